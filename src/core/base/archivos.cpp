@@ -1,0 +1,210 @@
+#include "core/base/archivos.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <random>
+#include <system_error>
+#include <unistd.h>
+
+#include "core/base/codificacion.h"
+
+namespace fs = std::filesystem;
+
+namespace velk {
+namespace {
+
+std::string fDecodificar(std::string_view bytes, Codificacion cod) {
+    switch (cod) {
+        case Codificacion::Win1252: return fDe1252(bytes);
+        case Codificacion::Dos850: return fDe850(bytes);
+        case Codificacion::Utf8: break;
+    }
+    return std::string(bytes);
+}
+
+std::string fCodificar(std::string_view texto, Codificacion cod) {
+    switch (cod) {
+        case Codificacion::Win1252: return fA1252(texto);
+        case Codificacion::Dos850: return fA850(texto);
+        case Codificacion::Utf8: break;
+    }
+    return std::string(texto);
+}
+
+std::string fMinusculas(std::string_view s) {
+    std::string r(s);
+    for (auto& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return r;
+}
+
+}  // namespace
+
+bool fLeerBytes(const fs::path& ruta, std::string& bytes) {
+    std::error_code ec;
+    if (!fs::is_regular_file(ruta, ec)) return false;
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) return false;
+    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    return !f.bad();
+}
+
+std::vector<std::string> fPartirLineas(std::string_view bytes) {
+    std::vector<std::string> lineas;
+    std::size_t inicio = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            lineas.emplace_back(bytes.substr(inicio, i - inicio));
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            inicio = i + 1;
+        }
+    }
+    if (inicio < bytes.size()) lineas.emplace_back(bytes.substr(inicio));
+    return lineas;
+}
+
+bool fLeerLineas(const fs::path& ruta, std::vector<std::string>& lineas, Codificacion cod) {
+    std::string bytes;
+    if (!fLeerBytes(ruta, bytes)) return false;
+    lineas = fPartirLineas(bytes);
+    for (auto& l : lineas) l = fDecodificar(l, cod);
+    return true;
+}
+
+bool fEscribirBytes(const fs::path& ruta, std::string_view bytes) {
+    std::error_code ec;
+    fs::path carpeta = ruta.parent_path();
+    if (carpeta.empty()) carpeta = ".";
+    if (!fs::is_directory(carpeta, ec)) return false;
+    if (fs::exists(ruta, ec) && (fs::is_directory(ruta, ec) || fSoloLectura(ruta))) return false;
+    static std::mt19937 azar{std::random_device{}()};
+    fs::path temporal;
+    for (int intento = 0; intento < 20; ++intento) {
+        temporal = carpeta / (".~" + ruta.filename().string() + "." + std::to_string(azar() % 1000000) + ".tmp");
+        if (!fs::exists(temporal, ec)) break;
+    }
+    {
+        std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
+        if (!f) return false;
+        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        f.flush();
+        if (!f) {
+            f.close();
+            fs::remove(temporal, ec);
+            return false;
+        }
+    }
+    fs::rename(temporal, ruta, ec);
+    if (ec) {
+        fs::remove(temporal, ec);
+        return false;
+    }
+    return true;
+}
+
+bool fEscribirLineas(const fs::path& ruta, const std::vector<std::string>& lineas, Codificacion cod) {
+    std::string bytes;
+    for (const auto& l : lineas) {
+        bytes += fCodificar(l, cod);
+        bytes += "\r\n";
+    }
+    return fEscribirBytes(ruta, bytes);
+}
+
+bool ArchivoTexto::fGuardar() const {
+    std::string bytes;
+    for (const auto& l : lineas_) {
+        bytes += fCodificar(l, cod_);
+        bytes += "\r\n";
+    }
+    bytes += fCodificar(actual_, cod_);
+    return fEscribirBytes(ruta_, bytes);
+}
+
+bool fExisteArchivo(const std::string& ruta) {
+    if (ruta.empty()) return false;
+    std::error_code ec;
+    return fs::is_regular_file(fs::path(ruta), ec);
+}
+
+bool fSoloLectura(const fs::path& ruta) {
+    std::error_code ec;
+    if (!fs::exists(ruta, ec)) return false;
+    // The permission bits say what the owner may do; access() asks the system, which
+    // also knows read-only mounts. Either one refusing the write makes it read-only.
+    auto permisos = fs::status(ruta, ec).permissions();
+    if (!ec && (permisos & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) ==
+                   fs::perms::none)
+        return true;
+    return ::access(ruta.c_str(), W_OK) != 0;
+}
+
+std::optional<fs::path> fBuscarEnCarpeta(const fs::path& carpeta, std::string_view nombre) {
+    std::error_code ec;
+    fs::path exacto = carpeta / fs::path(std::string(nombre));
+    if (fs::exists(exacto, ec)) return exacto;
+    std::string buscado = fMinusculas(nombre);
+    for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+        if (fMinusculas(it->path().filename().string()) == buscado) return it->path();
+    }
+    return std::nullopt;
+}
+
+std::string fRutaEnCarpeta(const std::string& carpeta, std::string_view nombre) {
+    if (auto hallado = fBuscarEnCarpeta(fs::path(carpeta), nombre))
+        return carpeta + hallado->filename().string();
+    return carpeta + std::string(nombre);
+}
+
+std::string fNombreDeRuta(const std::string& ruta, const std::string& carpetaCaso) {
+    if (carpetaCaso.empty()) return ruta;
+    auto pos = ruta.find(carpetaCaso);
+    if (pos == std::string::npos) return ruta;
+    std::size_t desde = carpetaCaso.size();
+    if (ruta.find_first_of("/\\", desde) != std::string::npos) return ruta;
+    return ruta.substr(desde);
+}
+
+std::string pNombreDeRuta(const std::string& ruta) {
+    auto pos = ruta.find_last_of("/\\");
+    if (pos == std::string::npos) return ruta;
+    return ruta.substr(pos + 1);
+}
+
+std::string fRutaLeida(const std::string& ruta, const std::string& carpetaCaso) {
+    std::string r = ruta;
+    std::replace(r.begin(), r.end(), '\\', '/');
+    if (r.empty()) return r;
+    bool conUnidad = r.size() >= 2 && std::isalpha(static_cast<unsigned char>(r[0])) && r[1] == ':';
+    if (!conUnidad && r.find('/') == std::string::npos) return carpetaCaso + r;
+    if (!conUnidad && fExisteArchivo(r)) return r;
+    // A path from another machine: look for its file name in the case folder.
+    std::string nombre = pNombreDeRuta(r);
+    if (auto hallado = fBuscarEnCarpeta(fs::path(carpetaCaso), nombre)) return carpetaCaso + hallado->filename().string();
+    return conUnidad ? carpetaCaso + nombre : r;
+}
+
+bool fNombreDentroDeCarpeta(const std::string& nombre) {
+    if (nombre.empty()) return false;
+    if (nombre[0] == '/' || nombre[0] == '\\') return false;
+    if (nombre.size() >= 2 && nombre[1] == ':') return false;
+    std::string parte;
+    for (std::size_t i = 0; i <= nombre.size(); ++i) {
+        if (i == nombre.size() || nombre[i] == '/' || nombre[i] == '\\') {
+            if (parte == "..") return false;
+            parte.clear();
+        } else {
+            parte += nombre[i];
+        }
+    }
+    return true;
+}
+
+std::string fCarpetaDe(const std::string& ruta) {
+    auto pos = ruta.find_last_of("/\\");
+    if (pos == std::string::npos) return std::string();
+    return ruta.substr(0, pos + 1);
+}
+
+}  // namespace velk

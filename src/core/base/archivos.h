@@ -1,0 +1,87 @@
+#pragma once
+// Text files and paths.
+//
+// Case files are Windows-1252 with CR LF line ends. Readers accept CR LF, LF and a
+// lone CR. Writers never leave a half-written file in place of a good one: the
+// content goes to a temporary file in the same folder, which then replaces the
+// target. Every writer answers whether it succeeded.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velk {
+
+enum class Codificacion { Win1252, Dos850, Utf8 };
+
+// Reads a whole file as bytes. Answers false when it cannot be read.
+bool fLeerBytes(const std::filesystem::path& ruta, std::string& bytes);
+// Splits bytes into lines (CR LF, LF or CR end a line; a last line without its end
+// counts too).
+std::vector<std::string> fPartirLineas(std::string_view bytes);
+// Reads a text file as UTF-8 lines. Answers false when it cannot be read.
+bool fLeerLineas(const std::filesystem::path& ruta, std::vector<std::string>& lineas,
+                 Codificacion cod = Codificacion::Win1252);
+
+// Writes bytes through a temporary file and a rename. Answers false (and leaves
+// any previous file as it was) when the folder or the target cannot be written.
+bool fEscribirBytes(const std::filesystem::path& ruta, std::string_view bytes);
+// Writes UTF-8 lines in the given code page, each ended by CR LF.
+bool fEscribirLineas(const std::filesystem::path& ruta, const std::vector<std::string>& lineas,
+                     Codificacion cod = Codificacion::Win1252);
+
+// Collects the lines of a text file and writes them at once with `fGuardar`.
+class ArchivoTexto {
+public:
+    explicit ArchivoTexto(std::filesystem::path ruta, Codificacion cod = Codificacion::Win1252)
+        : ruta_(std::move(ruta)), cod_(cod) {}
+    // Appends to the current line.
+    ArchivoTexto& operator<<(std::string_view texto) { actual_ += texto; return *this; }
+    // Ends the current line (CR LF).
+    void pFinLinea() { lineas_.push_back(std::move(actual_)); actual_.clear(); }
+    // A whole line.
+    void pLinea(std::string_view texto) { actual_ += texto; pFinLinea(); }
+    // Writes the file (a pending unfinished line is written without a line end).
+    bool fGuardar() const;
+    const std::vector<std::string>& lineas() const { return lineas_; }
+    const std::filesystem::path& ruta() const { return ruta_; }
+
+private:
+    std::filesystem::path ruta_;
+    Codificacion cod_;
+    std::vector<std::string> lineas_;
+    std::string actual_;
+};
+
+// True when the path is not empty and names an existing file. Never throws.
+bool fExisteArchivo(const std::string& ruta);
+// True when the file exists and cannot be written (the read-only test before a
+// data file is rewritten).
+bool fSoloLectura(const std::filesystem::path& ruta);
+
+// Looks a fixed file name up in a folder without regard to letter case
+// ("Datos.dat" finds "datos.dat"). Answers the path as it is on disk, or nothing.
+std::optional<std::filesystem::path> fBuscarEnCarpeta(const std::filesystem::path& carpeta,
+                                                       std::string_view nombre);
+// The path of a fixed name in a folder: the file as it is on disk when one exists
+// with another letter case, otherwise folder + name.
+std::string fRutaEnCarpeta(const std::string& carpeta, std::string_view nombre);
+
+// The name of a file relative to the case folder: the bare name for a file that lies
+// directly in `carpetaCaso`, otherwise the whole path.
+std::string fNombreDeRuta(const std::string& ruta, const std::string& carpetaCaso);
+// The text after the last separator ("/" or "\") of a path; the whole path when it
+// has none.
+std::string pNombreDeRuta(const std::string& ruta);
+// A path read from a case file: "\" becomes "/", and a path that does not exist is
+// looked for by its file name in the case folder.
+std::string fRutaLeida(const std::string& ruta, const std::string& carpetaCaso);
+// True when a file name that came from inside a case file stays inside the case
+// folder once joined to it (no "..", no absolute path, no drive).
+bool fNombreDentroDeCarpeta(const std::string& nombre);
+// The folder of a path, with its trailing separator.
+std::string fCarpetaDe(const std::string& ruta);
+
+}  // namespace velk

@@ -1,0 +1,49 @@
+#pragma once
+// The tables of the open case: file names, horizon and general state.
+//
+// The tables are process-wide. They are grouped in one struct whose member
+// initialisers are their start values; the global names refer to its members, and
+// `pReiniciarTablasCaso` returns them all to the start values at once.
+
+#include <cstdint>
+#include <string>
+
+#include "core/base/arreglo.h"
+
+namespace velk {
+
+struct TablasCaso {
+    // The case folder, ending in its separator.
+    std::string gCarpetaCaso;
+    // Case mode: "Sim" or "Opti".
+    std::string gModo = "Sim";
+    // The kind of the open scheme by its extension: "rhs", "rho", "re2", "red" or empty.
+    std::string gTipoEsquema;
+    // Unsaved changes: -1, none: 0.
+    std::int16_t gModificado = 0;
+    // Result of the last dialog or checking operation: 1 accepted or succeeded, 0 not.
+    std::int16_t gExito = 0;
+
+    // Time horizon.
+    std::int16_t gNumAnios = 0;
+    std::int16_t gAnioInicial = 0;
+    std::int16_t gPeriodosAnio = 12;
+    // First month of the hydrological year (10, October).
+    std::int16_t gMesInicial = 10;
+};
+
+extern TablasCaso gTablasCaso;
+
+inline std::string& gCarpetaCaso = gTablasCaso.gCarpetaCaso;
+inline std::string& gModo = gTablasCaso.gModo;
+inline std::string& gTipoEsquema = gTablasCaso.gTipoEsquema;
+inline std::int16_t& gModificado = gTablasCaso.gModificado;
+inline std::int16_t& gExito = gTablasCaso.gExito;
+inline std::int16_t& gNumAnios = gTablasCaso.gNumAnios;
+inline std::int16_t& gAnioInicial = gTablasCaso.gAnioInicial;
+inline std::int16_t& gPeriodosAnio = gTablasCaso.gPeriodosAnio;
+inline std::int16_t& gMesInicial = gTablasCaso.gMesInicial;
+
+void pReiniciarTablasCaso();
+
+}  // namespace velk

@@ -1,0 +1,116 @@
+#include "gui/base/interaccion_qt.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "gui/base/lienzo_qt.h"
+
+namespace velk {
+
+QWidget* InteraccionQt::fPadre() const {
+    if (QWidget* activa = QApplication::activeWindow()) return activa;
+    return padre_;
+}
+
+Respuesta InteraccionQt::fMensaje(const std::string& texto, Botones botones, Icono icono, const std::string& titulo) {
+    QMessageBox caja(fPadre());
+    caja.setText(QString::fromStdString(texto));
+    caja.setWindowTitle(QString::fromStdString(titulo));
+    switch (icono) {
+        case Icono::Ninguno: caja.setIcon(QMessageBox::NoIcon); break;
+        case Icono::Critico: caja.setIcon(QMessageBox::Critical); break;
+        case Icono::Pregunta: caja.setIcon(QMessageBox::Question); break;
+        case Icono::Exclamacion: caja.setIcon(QMessageBox::Warning); break;
+        case Icono::Informacion: caja.setIcon(QMessageBox::Information); break;
+    }
+    QMessageBox::StandardButtons b;
+    switch (botones) {
+        case Botones::Aceptar: b = QMessageBox::Ok; break;
+        case Botones::AceptarCancelar: b = QMessageBox::Ok | QMessageBox::Cancel; break;
+        case Botones::AbortarReintentarIgnorar: b = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore; break;
+        case Botones::SiNoCancelar: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+        case Botones::SiNo: b = QMessageBox::Yes | QMessageBox::No; break;
+        case Botones::ReintentarCancelar: b = QMessageBox::Retry | QMessageBox::Cancel; break;
+    }
+    caja.setStandardButtons(b);
+    switch (caja.exec()) {
+        case QMessageBox::Ok: return Respuesta::Aceptar;
+        case QMessageBox::Abort: return Respuesta::Abortar;
+        case QMessageBox::Retry: return Respuesta::Reintentar;
+        case QMessageBox::Ignore: return Respuesta::Ignorar;
+        case QMessageBox::Yes: return Respuesta::Si;
+        case QMessageBox::No: return Respuesta::No;
+        default: return Respuesta::Cancelar;
+    }
+}
+
+QString fFiltroQt(const std::string& filtro, int indice, QString* elegido) {
+    QStringList partes = QString::fromStdString(filtro).split('|');
+    QStringList filtros;
+    for (int i = 0; i + 1 < partes.size(); i += 2) {
+        QString patrones = partes[i + 1];
+        patrones.replace(';', ' ');
+        QString f = partes[i].contains('(') ? partes[i] : partes[i] + " (" + patrones + ")";
+        filtros << f;
+        if (elegido && i / 2 + 1 == indice) *elegido = f;
+    }
+    return filtros.join(";;");
+}
+
+std::optional<std::string> InteraccionQt::fElegirArchivoAbrir(const PedidoArchivo& pedido) {
+    QString elegido;
+    QString filtro = fFiltroQt(pedido.filtro, pedido.indiceFiltro, &elegido);
+    QString carpeta = QString::fromStdString(pedido.carpetaInicial + pedido.nombreInicial);
+    QString r = QFileDialog::getOpenFileName(fPadre(), QString::fromStdString(pedido.titulo), carpeta, filtro, &elegido);
+    if (r.isEmpty()) return std::nullopt;
+    return r.toStdString();
+}
+
+std::optional<std::string> InteraccionQt::fElegirArchivoGuardar(const PedidoArchivo& pedido) {
+    QString elegido;
+    QString filtro = fFiltroQt(pedido.filtro, pedido.indiceFiltro, &elegido);
+    QString carpeta = QString::fromStdString(pedido.carpetaInicial + pedido.nombreInicial);
+    QFileDialog::Options op;
+    if (!pedido.preguntarSobrescribir) op |= QFileDialog::DontConfirmOverwrite;
+    QString r = QFileDialog::getSaveFileName(fPadre(), QString::fromStdString(pedido.titulo), carpeta, filtro,
+                                             &elegido, op);
+    if (r.isEmpty()) return std::nullopt;
+    return r.toStdString();
+}
+
+std::optional<std::int32_t> InteraccionQt::fElegirColor(std::int32_t inicial) {
+    QColor c = QColorDialog::getColor(fColorQt(inicial), fPadre());
+    if (!c.isValid()) return std::nullopt;
+    return fColorDeQt(c);
+}
+
+std::optional<FuenteLienzo> InteraccionQt::fElegirFuente(const FuenteLienzo& inicial) {
+    QFont f(QString::fromStdString(inicial.nombre));
+    f.setPointSizeF(inicial.tam > 0 ? inicial.tam : 8);
+    f.setBold(inicial.negrita);
+    f.setItalic(inicial.cursiva);
+    f.setUnderline(inicial.subrayado);
+    bool ok = false;
+    QFont r = QFontDialog::getFont(&ok, f, fPadre());
+    if (!ok) return std::nullopt;
+    FuenteLienzo out;
+    out.nombre = r.family().toStdString();
+    out.tam = r.pointSizeF();
+    out.negrita = r.bold();
+    out.cursiva = r.italic();
+    out.subrayado = r.underline();
+    return out;
+}
+
+bool InteraccionQt::fElegirImpresora() {
+    QPrinter impresora;
+    QPrintDialog dialogo(&impresora, fPadre());
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+}  // namespace velk

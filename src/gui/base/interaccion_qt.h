@@ -1,0 +1,31 @@
+#pragma once
+// Message boxes and choosers with Qt's dialogs.
+
+#include <QWidget>
+#include <QPointer>
+
+#include "core/base/interaccion.h"
+
+namespace velk {
+
+class InteraccionQt : public Interaccion {
+public:
+    // Dialogs are owned by the active window, or by `padre` when none is active.
+    void pPadre(QWidget* padre) { padre_ = padre; }
+
+    Respuesta fMensaje(const std::string& texto, Botones botones, Icono icono, const std::string& titulo) override;
+    std::optional<std::string> fElegirArchivoAbrir(const PedidoArchivo& pedido) override;
+    std::optional<std::string> fElegirArchivoGuardar(const PedidoArchivo& pedido) override;
+    std::optional<std::int32_t> fElegirColor(std::int32_t inicial) override;
+    std::optional<FuenteLienzo> fElegirFuente(const FuenteLienzo& inicial) override;
+    bool fElegirImpresora() override;
+
+private:
+    QWidget* fPadre() const;
+    QPointer<QWidget> padre_;
+};
+
+// "Text (*.a)|*.a|Other|*.b" to Qt's filter list.
+QString fFiltroQt(const std::string& filtro, int indice, QString* elegido);
+
+}  // namespace velk

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/base/archivos.h"
+#include "core/base/arreglo.h"
+#include "core/base/codificacion.h"
+#include "core/base/colores.h"
+#include "core/base/lienzo.h"
+#include "core/case/tablas.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using prueba::PruebaVelk;
+
+TEST(Arreglo, UnoEnAdelanteYIndicesVigilados) {
+    Arreglo<int> a;
+    EXPECT_EQ(a.ultimo(), 0);
+    a.redim(3);
+    a[3] = 7;
+    EXPECT_EQ(a[3], 7);
+    EXPECT_THROW(a[4], ErrorIndice);
+    EXPECT_THROW(a[-1], ErrorIndice);
+    a.redimPreservar(5);
+    EXPECT_EQ(a[3], 7);
+    a.redim(5);
+    EXPECT_EQ(a[3], 0);
+    int suma = 0;
+    for (int v : Arreglo<int>{1, 2, 3}) suma += v;
+    EXPECT_EQ(suma, 6);
+
+    ArregloFijo<double, 12> meses;
+    meses[12] = 1.5;
+    EXPECT_THROW(meses[13], ErrorIndice);
+
+    Matriz<int> m(2, 3);
+    m(2, 3) = 5;
+    EXPECT_THROW(m(3, 0), ErrorIndice);
+    m.redimPreservar(4, 1);
+    EXPECT_EQ(m(2, 1), 0);
+    EXPECT_THROW(m(2, 3), ErrorIndice);
+}
+
+TEST(Codificacion, Windows1252IdaYVuelta) {
+    std::string bytes = "Ca\xF1" "a \x80 \x93x\x94 \x90";
+    std::string utf8 = fDe1252(bytes);
+    EXPECT_EQ(utf8, "Caña € “x” \xC2\x90");
+    EXPECT_EQ(fA1252(utf8), bytes);
+    EXPECT_EQ(fA1252("日本"), "??");
+    EXPECT_EQ(fDe850("\xA5\xB5"), "ÑÁ");
+    EXPECT_EQ(fA850("ÑÁ"), "\xA5\xB5");
+    EXPECT_EQ(fLargoUtf8("año"), 3u);
+}
+
+TEST(Colores, ComponentesDelValor) {
+    EXPECT_EQ(fRojo(0x80FF40), 64);
+    EXPECT_EQ(fVerde(0x80FF40), 255);
+    EXPECT_EQ(fAzul(0x80FF40), 128);
+    EXPECT_EQ(fRGB(64, 255, 128), 0x80FF40);
+}
+
+TEST_F(PruebaVelk, ArchivosConCrLfYReemplazoSeguro) {
+    auto ruta = carpeta / "Datos.dat";
+    ASSERT_TRUE(fEscribirLineas(ruta, {"'V 2.40'", "Peña"}));
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(ruta, bytes));
+    EXPECT_EQ(bytes, "'V 2.40'\r\nPe\xF1" "a\r\n");
+    std::vector<std::string> lineas;
+    ASSERT_TRUE(fLeerLineas(ruta, lineas));
+    EXPECT_EQ(lineas, (std::vector<std::string>{"'V 2.40'", "Peña"}));
+    EXPECT_EQ(fPartirLineas("a\nb\r\nc\rd"), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(fPartirLineas("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
+
+    // A read-only target is a failure and keeps its content; nothing temporary is left.
+    std::filesystem::permissions(ruta, std::filesystem::perms::owner_read);
+    EXPECT_TRUE(fSoloLectura(ruta));
+    EXPECT_FALSE(fEscribirLineas(ruta, {"otro"}));
+    ASSERT_TRUE(fLeerBytes(ruta, bytes));
+    EXPECT_EQ(bytes, "'V 2.40'\r\nPe\xF1" "a\r\n");
+    std::filesystem::permissions(ruta, std::filesystem::perms::owner_all);
+    EXPECT_FALSE(fEscribirLineas(carpeta / "no-existe" / "x.txt", {"x"}));
+    int archivos = 0;
+    for (auto& e : std::filesystem::directory_iterator(carpeta)) { (void)e; ++archivos; }
+    EXPECT_EQ(archivos, 1);
+
+    ArchivoTexto t(carpeta / "b.txt");
+    t << "uno" << " dos";
+    t.pFinLinea();
+    t.pLinea("tres");
+    ASSERT_TRUE(t.fGuardar());
+    ASSERT_TRUE(fLeerBytes(carpeta / "b.txt", bytes));
+    EXPECT_EQ(bytes, "uno dos\r\ntres\r\n");
+}
+
+TEST_F(PruebaVelk, NombresYRutas) {
+    ASSERT_TRUE(fEscribirLineas(carpeta / "datos.dat", {"x"}));
+    auto hallado = fBuscarEnCarpeta(carpeta, "Datos.dat");
+    ASSERT_TRUE(hallado);
+    EXPECT_EQ(hallado->filename(), "datos.dat");
+    EXPECT_FALSE(fBuscarEnCarpeta(carpeta, "Otro.dat"));
+    EXPECT_EQ(fRutaEnCarpeta(carpetaTexto(), "DATOS.DAT"), carpetaTexto() + "datos.dat");
+
+    EXPECT_TRUE(fExisteArchivo((carpeta / "datos.dat").string()));
+    EXPECT_FALSE(fExisteArchivo(""));
+    EXPECT_FALSE(fExisteArchivo(carpeta.string()));
+    EXPECT_FALSE(fExisteArchivo("Z:/no/hay/nada"));
+
+    std::string caso = "/casos/rio/";
+    EXPECT_EQ(fNombreDeRuta("/casos/rio/Apo.apo", caso), "Apo.apo");
+    EXPECT_EQ(fNombreDeRuta("/casos/rio/sub/Apo.apo", caso), "/casos/rio/sub/Apo.apo");
+    EXPECT_EQ(fNombreDeRuta("/otros/Evap.apo", caso), "/otros/Evap.apo");
+    EXPECT_EQ(pNombreDeRuta("C:\\casos\\rio\\Apo.apo"), "Apo.apo");
+    EXPECT_EQ(pNombreDeRuta("/casos/rio/Apo.apo"), "Apo.apo");
+    EXPECT_EQ(pNombreDeRuta("Apo.apo"), "Apo.apo");
+    EXPECT_EQ(pNombreDeRuta(""), "");
+
+    // A Windows path from another machine is found by its name in the case folder.
+    EXPECT_EQ(fRutaLeida("C:\\Casos\\DATOS.DAT", carpetaTexto()), carpetaTexto() + "datos.dat");
+    EXPECT_EQ(fRutaLeida("Apo.apo", carpetaTexto()), carpetaTexto() + "Apo.apo");
+
+    EXPECT_TRUE(fNombreDentroDeCarpeta("Riesgo.rsk"));
+    EXPECT_TRUE(fNombreDentroDeCarpeta("sub/Riesgo.rsk"));
+    EXPECT_FALSE(fNombreDentroDeCarpeta("../Riesgo.rsk"));
+    EXPECT_FALSE(fNombreDentroDeCarpeta("a\\..\\..\\b"));
+    EXPECT_FALSE(fNombreDentroDeCarpeta("/etc/passwd"));
+    EXPECT_FALSE(fNombreDentroDeCarpeta("C:\\x.rsk"));
+    EXPECT_FALSE(fNombreDentroDeCarpeta(""));
+}
+
+TEST_F(PruebaVelk, ElReinicioDevuelveLosValoresIniciales) {
+    gNumAnios = 30;
+    gMesInicial = 1;
+    gCarpetaCaso = "/x/";
+    gModificado = -1;
+    pReiniciarCaso();
+    EXPECT_EQ(gNumAnios, 0);
+    EXPECT_EQ(gMesInicial, 10);
+    EXPECT_EQ(gPeriodosAnio, 12);
+    EXPECT_EQ(gCarpetaCaso, "");
+    EXPECT_EQ(gModificado, 0);
+    EXPECT_EQ(gModo, "Sim");
+}
+
+TEST_F(PruebaVelk, MensajesGuionados) {
+    interaccion.respuestas.push_back(Respuesta::No);
+    EXPECT_EQ(fMensaje("¿Guardar?", Botones::SiNoCancelar, Icono::Pregunta, "Atención"), Respuesta::No);
+    EXPECT_EQ(fMensaje("Hecho"), Respuesta::Aceptar);
+    ASSERT_EQ(interaccion.mostrados.size(), 2u);
+    EXPECT_EQ(interaccion.mostrados[0].titulo, "Atención");
+    EXPECT_EQ(interaccion.mostrados[0].respuesta, Respuesta::No);
+    EXPECT_FALSE(fInteraccion().fElegirArchivoAbrir({}));  // nothing queued: cancelled
+    interaccion.archivos.push_back(std::string("/tmp/a.rhs"));
+    EXPECT_EQ(*fInteraccion().fElegirArchivoAbrir({}), "/tmp/a.rhs");
+    EXPECT_EQ(static_cast<int>(Respuesta::Si), 6);
+}
+
+TEST(Lienzo, ElGrabadorAnotaCadaLlamada) {
+    LienzoGrabador l;
+    l.pEscala(0, 100, 200, -100);
+    l.pAnchoLapiz(0);
+    EXPECT_EQ(l.anchoLapiz(), 1);
+    l.pLinea(0, 0, 10, 5, fRGB(255, 0, 0));
+    l.pLineaHasta(20, 5, 0);
+    l.pRellenoSolido(true);
+    l.pColorRelleno(fRGB(0, 0, 255));
+    l.pCirculo(5, 5, 2.5, 0);
+    l.pPosicion(1, 2);
+    l.pImprimir("N1");
+    ASSERT_EQ(l.llamadas.size(), 5u);
+    EXPECT_EQ(l.llamadas[1], "linea 0 0 10 5 color=255 ancho=1 estilo=0");
+    EXPECT_EQ(l.llamadas[2], "linea 10 5 20 5 color=0 ancho=1 estilo=0");
+    EXPECT_EQ(l.llamadas[3], "circulo 5 5 2.5 color=0 relleno=16711680 ancho=1 estilo=0");
+    EXPECT_EQ(l.llamadas[4], "texto 1 2 \"N1\" fuente=Arial 8 color=0");
+}
+
+}  // namespace
+}  // namespace velk

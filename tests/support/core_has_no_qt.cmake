@@ -1,0 +1,12 @@
+# Fails when a file of the core includes a Qt header or the core library refers to Qt.
+file(GLOB_RECURSE fuentes ${SRC}/*.h ${SRC}/*.cpp)
+foreach(f ${fuentes})
+  file(STRINGS ${f} lineas REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|qt)")
+  if(lineas)
+    message(FATAL_ERROR "${f} includes Qt: ${lineas}")
+  endif()
+endforeach()
+file(STRINGS ${LIB} qt REGEX "Qt6|QString|QObject" LIMIT_COUNT 1)
+if(qt)
+  message(FATAL_ERROR "the core library refers to Qt")
+endif()
