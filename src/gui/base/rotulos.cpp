@@ -97,6 +97,10 @@ void pFijarAyuda(QObject* control, const QString& texto) {
 }
 
 void pRotularControles(QObject* ventana, std::initializer_list<RotuloControl> tabla) {
+    pRotularControles(ventana, std::span<const RotuloControl>(tabla.begin(), tabla.size()));
+}
+
+void pRotularControles(QObject* ventana, std::span<const RotuloControl> tabla) {
     for (const auto& fila : tabla) {
         QObject* control = fControl(ventana, fila.control);
         QString texto = fTextoQt(fila.texto);

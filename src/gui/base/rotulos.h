@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -54,6 +55,7 @@ void pFijarTexto(QObject* control, const QString& texto);
 void pFijarAyuda(QObject* control, const QString& texto);
 
 // Applies a captions table to a window, in order.
+void pRotularControles(QObject* ventana, std::span<const RotuloControl> tabla);
 void pRotularControles(QObject* ventana, std::initializer_list<RotuloControl> tabla);
 
 // The language in which a window's captions were last set; a window whose
