@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -17,7 +18,10 @@ namespace {
 
 using prueba::PruebaVelk;
 
-std::string fBordeIzquierdo(const std::string& s) { return s.substr(0, s.find_first_not_of(' ') == std::string::npos ? s.size() : s.find_first_not_of(' ')); }
+std::string fBordeIzquierdo(const std::string& s) {
+    auto primero = s.find_first_not_of(' ');
+    return primero == std::string::npos ? s : s.substr(0, primero);
+}
 std::string fBordeDerecho(const std::string& s) {
     auto ultimo = s.find_last_not_of(' ');
     return ultimo == std::string::npos ? s : s.substr(ultimo + 1);
