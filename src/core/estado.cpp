@@ -1,6 +1,7 @@
 #include "core/estado.h"
 
 #include "core/case/dibujo.h"
+#include "core/case/periodos.h"
 #include "core/case/tablas.h"
 
 namespace velk {
@@ -8,6 +9,7 @@ namespace velk {
 void pReiniciarCaso() {
     pReiniciarTablasCaso();
     pReiniciarTablasDibujo();
+    pReiniciarTablasPeriodos();
 }
 
 }  // namespace velk
