@@ -1,5 +1,6 @@
 #include "core/estado.h"
 
+#include "core/case/dibujo.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
 
@@ -7,6 +8,7 @@ namespace velk {
 
 void pReiniciarCaso() {
     pReiniciarTablasCaso();
+    pReiniciarTablasDibujo();
     pReiniciarTablasSeries();
 }
 

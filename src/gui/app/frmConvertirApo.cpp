@@ -22,8 +22,12 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 QStringList fNombresPeriodos() {
     QStringList r;
     const int P = gPeriodosAnio > 0 ? gPeriodosAnio : 12;
-    for (int i = 1; i <= P; ++i)
-        r << (P == 12 ? q(fTexto(59 + i)) : q("p" + fFormaConSigno(static_cast<std::int64_t>(i))));
+    for (int i = 1; i <= P; ++i) {
+        // The case's own names when they are built, else the same names from the text table.
+        std::string nombre = i <= gNombresMesesCalendario.ultimo() ? gNombresMesesCalendario[i] : std::string();
+        if (nombre.empty()) nombre = P == 12 ? fTexto(59 + i) : "p" + fFormaConSigno(static_cast<std::int64_t>(i));
+        r << q(nombre);
+    }
     return r;
 }
 
