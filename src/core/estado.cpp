@@ -2,6 +2,7 @@
 
 #include "core/case/dibujo.h"
 #include "core/case/periodos.h"
+#include "core/case/series.h"
 #include "core/case/tablas.h"
 
 namespace velk {
@@ -10,6 +11,7 @@ void pReiniciarCaso() {
     pReiniciarTablasCaso();
     pReiniciarTablasDibujo();
     pReiniciarTablasPeriodos();
+    pReiniciarTablasSeries();
 }
 
 }  // namespace velk
