@@ -101,3 +101,25 @@ bool fAbrirDocumento(const std::string& ruta) {
 }
 
 }  // namespace velk
+
+namespace velk {
+
+void pAbrirAyuda(int entrada) {
+    bool hayComando = entrada >= 1 && entrada <= 3;
+    if (!hayComando || !fExisteArchivo(gArchAyuda)) {
+        fMensaje("No se encuentra la Ayuda asociada a este proyecto.", Botones::Aceptar, Icono::Informacion,
+                 fTexto(1351));
+        return;
+    }
+    if (fLanzador().fAbrirRuta(gArchAyuda)) return;
+    fMensaje("No se pudo abrir la Ayuda asociada a este proyecto.\nPruebe de abrir el archivo velk.chm de forma manual.",
+             Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+    PedidoArchivo pedido;
+    pedido.filtro = "Archivos de ayuda (*.chm)|*.chm";
+    pedido.carpetaInicial = gCarpetaCaso;
+    auto elegido = fInteraccion().fElegirArchivoAbrir(pedido);
+    if (!elegido || elegido->empty()) return;
+    fLanzador().fAbrirRuta(*elegido);
+}
+
+}  // namespace velk

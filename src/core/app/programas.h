@@ -63,3 +63,12 @@ void pAbrirSitioWeb();
 bool fAbrirDocumento(const std::string& ruta);
 
 }  // namespace velk
+
+namespace velk {
+
+// The help menu's entries 1 (contents), 2 (index) and 3 (search): opens the help
+// file "velk.chm" of the program folder; when it cannot be opened the user is asked
+// to pick a help file. A missing file, or another entry, is reported.
+void pAbrirAyuda(int entrada);
+
+}  // namespace velk
