@@ -1,5 +1,7 @@
 #pragma once
-// The tables of the open case: file names, horizon and general state.
+// The tables of the open case: file names, horizon, general state, the element
+// records of every class with their counts, the dimension constants and the two
+// flat lists (elements and intakes).
 //
 // The tables are process-wide. They are grouped in one struct whose member
 // initialisers are their start values; the global names refer to its members, and
@@ -9,8 +11,14 @@
 #include <string>
 
 #include "core/base/arreglo.h"
+#include "core/case/acuiferos.h"
+#include "core/case/indicadores.h"
+#include "core/case/registros.h"
 
 namespace velk {
+
+// The start values of `gParamAcuiferos`: 4, 2, 3, 11, 7, 1.
+ArregloFijo<std::int16_t, 5> fParamAcuiferosInicial();
 
 struct TablasCaso {
     // The case folder, ending in its separator.
@@ -50,6 +58,108 @@ struct TablasCaso {
     std::int16_t gPeriodosAnio = 12;
     // First month of the hydrological year (10, October).
     std::int16_t gMesInicial = 10;
+    // Period names by calendar period (0..P+1) and by period position (0..13); the
+    // text table fills them.
+    Arreglo<std::string> gNombresMesesCalendario = Arreglo<std::string>(13);
+    Arreglo<std::string> gNombresMeses = Arreglo<std::string>(13);
+    // Days per period.
+    std::int16_t gDiasPeriodo = 30;
+
+    // Dimension constants.
+    std::int16_t gMaxTomasUso = static_cast<std::int16_t>(kMaxTomasUso);
+    std::int16_t gMaxPuntosCurva = static_cast<std::int16_t>(kMaxPuntosCurva);
+    std::int16_t gMaxPuntosCondu = static_cast<std::int16_t>(kMaxPuntosCondu);
+    std::int16_t gMaxCeldasAcuifero = 40;
+    std::int16_t gDimAcuiferoA = 10;
+    std::int16_t gDimAcuiferoB = 10;
+    std::int16_t gNumNivelesUso = 4;
+    std::int16_t gAportacionesReservadas = 9;
+    std::int16_t gMaxElemDibujo = 510;
+    // The aquifer model type offered at each position 0..5 of the aquifer type list.
+    ArregloFijo<std::int16_t, 5> gParamAcuiferos = fParamAcuiferosInicial();
+
+    // Counts.
+    std::int16_t gNumNudosModelo = 0;  // reservoirs plus plain nodes
+    std::int16_t gNumEmbalses = 0;
+    std::int16_t gNumCondu1 = 0;
+    std::int16_t gNumCondu2 = 0;
+    std::int16_t gNumCondu3 = 0;
+    std::int16_t gNumCondu4 = 0;
+    std::int16_t gNumCondu5 = 0;
+    std::int16_t gNumAportaciones = 0;
+    std::int16_t gNumUsos = 0;
+    std::int16_t gNumCentrales = 0;
+    std::int16_t gNumRecargas = 0;
+    std::int16_t gNumAcuiferos = 0;
+    std::int16_t gNumBombeos = 0;
+    std::int16_t gNumRetornos = 0;
+    std::int16_t gNumIndicadores = 0;
+    std::int16_t gNumNudos = 0;          // plain nodes: model nodes minus reservoirs
+    std::int16_t gNumNudosFinales = 0;   // final nodes (network nodes of kind 4)
+    std::int16_t gNumNudosRed = 0;       // drawn network nodes of every kind
+    std::int16_t gTotalTomasUsos = 0;    // intakes of all demands as read or written
+    std::int16_t gNumTomas = 0;          // entries of the flat intake list
+    std::int16_t gNumElemLista = 0;      // reserved size of the flat element list
+    std::int16_t gNumGruposIsoFis = 0;   // iso-priority groups plus one (counts line)
+    std::int16_t gNumIndicadoresAvz = 0; // the indicator tables are in "derivu.avz"
+    // How the indicator tables are written: "SI", "NO" or "SI12".
+    std::string gMarcaIndicadores = "SI";
+
+    // The five control values of the physical data file (the third is the years).
+    ArregloFijo<std::int16_t, 5> gValoresControl;
+    // Counters of element sub-kinds raised while the physical data file is read.
+    ArregloFijo<std::int16_t, 8> gCuentasEspeciales;
+
+    // Element records, 1..count.
+    Arreglo<tEmbalse> gEmbalses;
+    Arreglo<tCondu1> gCondu1;
+    Arreglo<tCondu2> gCondu2;
+    Arreglo<tCondu3> gCondu3;
+    Arreglo<tCondu4> gCondu4;
+    Arreglo<tCondu5> gCondu5;
+    Arreglo<tAportacion> gAportaciones;
+    Arreglo<tUso> gUsos;
+    Arreglo<tCentral> gCentrales;
+    Arreglo<tRecarga> gRecargas;
+    Arreglo<tAcuifero> gAcuiferos;
+    Arreglo<tBombeo> gBombeos;
+    Arreglo<tRetorno> gRetornos;
+    Arreglo<tIndicadorAlarma> gIndicadoresAlarma;
+
+    // Reservoir number at each model node (0..gNumNudosModelo).
+    Arreglo<std::int16_t> gEmbalseDeNudo;
+    // Names of the model nodes (0..gNumNudosModelo + 1) and of the plain nodes.
+    Arreglo<std::string> gNombresNudosModelo;
+    Arreglo<std::string> gNombresNudos;
+    // Iso-priority group of each intake (demand, 1..gMaxTomasUso), plant and pumping.
+    Matriz<std::int16_t> gGrupoIsoToma;
+    Arreglo<std::int16_t> gGrupoIsoCentral;
+    Arreglo<std::int16_t> gGrupoIsoBombeo;
+
+    // The flat element list, 0..gNumElemLista, in the order of the physical data file.
+    Arreglo<tElementoLista> gListaElementos;
+    // The flat intake list, 1..gNumTomas: every intake of every demand.
+    Arreglo<tToma> gTomas;
+
+    // Risk data that the intake copies move: restriction coefficient of each intake
+    // (demand, 1..gMaxTomasUso) and the same in the order of the flat intake list.
+    Matriz<double> gCoefRestTomas;
+    Arreglo<double> gCoefRestTomasLista;
+
+    // Optimisation tables that the month rotation moves: monthly user costs of
+    // conduits of type 1 and monthly values of each demand (element, 1..P).
+    Matriz<double> gCostesMesCondu1;
+    Matriz<double> gDemandaMensual;
+
+    // Model options that the physical data file reads or writes (16-bit booleans,
+    // -1 true).
+    std::int16_t gOpRiesgo = 0;
+    std::int16_t gOpFactorApo = 0;
+
+    // Code-page pair tables of the physical data file reader, rows 0..12: the
+    // character found and the letter that replaces it.
+    ArregloFijo<std::string, 12> gCarOrigenAcentos;
+    ArregloFijo<std::string, 12> gCarDestinoAcentos;
 };
 
 extern TablasCaso gTablasCaso;
@@ -78,6 +188,83 @@ inline std::int16_t& gAnioInicial = gTablasCaso.gAnioInicial;
 inline std::int16_t& gPeriodosAnio = gTablasCaso.gPeriodosAnio;
 inline std::int16_t& gMesInicial = gTablasCaso.gMesInicial;
 
+inline auto& gNombresMesesCalendario = gTablasCaso.gNombresMesesCalendario;
+inline auto& gNombresMeses = gTablasCaso.gNombresMeses;
+inline auto& gMaxElemDibujo = gTablasCaso.gMaxElemDibujo;
+inline auto& gParamAcuiferos = gTablasCaso.gParamAcuiferos;
+inline auto& gValoresControl = gTablasCaso.gValoresControl;
+inline auto& gCuentasEspeciales = gTablasCaso.gCuentasEspeciales;
+inline auto& gEmbalses = gTablasCaso.gEmbalses;
+inline auto& gCondu1 = gTablasCaso.gCondu1;
+inline auto& gCondu2 = gTablasCaso.gCondu2;
+inline auto& gCondu3 = gTablasCaso.gCondu3;
+inline auto& gCondu4 = gTablasCaso.gCondu4;
+inline auto& gCondu5 = gTablasCaso.gCondu5;
+inline auto& gAportaciones = gTablasCaso.gAportaciones;
+inline auto& gUsos = gTablasCaso.gUsos;
+inline auto& gCentrales = gTablasCaso.gCentrales;
+inline auto& gRecargas = gTablasCaso.gRecargas;
+inline auto& gAcuiferos = gTablasCaso.gAcuiferos;
+inline auto& gBombeos = gTablasCaso.gBombeos;
+inline auto& gRetornos = gTablasCaso.gRetornos;
+inline auto& gIndicadoresAlarma = gTablasCaso.gIndicadoresAlarma;
+inline auto& gEmbalseDeNudo = gTablasCaso.gEmbalseDeNudo;
+inline auto& gNombresNudosModelo = gTablasCaso.gNombresNudosModelo;
+inline auto& gNombresNudos = gTablasCaso.gNombresNudos;
+inline auto& gGrupoIsoToma = gTablasCaso.gGrupoIsoToma;
+inline auto& gGrupoIsoCentral = gTablasCaso.gGrupoIsoCentral;
+inline auto& gGrupoIsoBombeo = gTablasCaso.gGrupoIsoBombeo;
+inline auto& gListaElementos = gTablasCaso.gListaElementos;
+inline auto& gTomas = gTablasCaso.gTomas;
+inline auto& gCoefRestTomas = gTablasCaso.gCoefRestTomas;
+inline auto& gCoefRestTomasLista = gTablasCaso.gCoefRestTomasLista;
+inline auto& gCostesMesCondu1 = gTablasCaso.gCostesMesCondu1;
+inline auto& gDemandaMensual = gTablasCaso.gDemandaMensual;
+inline auto& gCarOrigenAcentos = gTablasCaso.gCarOrigenAcentos;
+inline auto& gCarDestinoAcentos = gTablasCaso.gCarDestinoAcentos;
+inline auto& gMarcaIndicadores = gTablasCaso.gMarcaIndicadores;
+inline auto& gDiasPeriodo = gTablasCaso.gDiasPeriodo;
+inline auto& gMaxTomasUso = gTablasCaso.gMaxTomasUso;
+inline auto& gMaxPuntosCurva = gTablasCaso.gMaxPuntosCurva;
+inline auto& gMaxPuntosCondu = gTablasCaso.gMaxPuntosCondu;
+inline auto& gMaxCeldasAcuifero = gTablasCaso.gMaxCeldasAcuifero;
+inline auto& gDimAcuiferoA = gTablasCaso.gDimAcuiferoA;
+inline auto& gDimAcuiferoB = gTablasCaso.gDimAcuiferoB;
+inline auto& gNumNivelesUso = gTablasCaso.gNumNivelesUso;
+inline auto& gAportacionesReservadas = gTablasCaso.gAportacionesReservadas;
+inline auto& gNumNudosModelo = gTablasCaso.gNumNudosModelo;
+inline auto& gNumEmbalses = gTablasCaso.gNumEmbalses;
+inline auto& gNumCondu1 = gTablasCaso.gNumCondu1;
+inline auto& gNumCondu2 = gTablasCaso.gNumCondu2;
+inline auto& gNumCondu3 = gTablasCaso.gNumCondu3;
+inline auto& gNumCondu4 = gTablasCaso.gNumCondu4;
+inline auto& gNumCondu5 = gTablasCaso.gNumCondu5;
+inline auto& gNumAportaciones = gTablasCaso.gNumAportaciones;
+inline auto& gNumUsos = gTablasCaso.gNumUsos;
+inline auto& gNumCentrales = gTablasCaso.gNumCentrales;
+inline auto& gNumRecargas = gTablasCaso.gNumRecargas;
+inline auto& gNumAcuiferos = gTablasCaso.gNumAcuiferos;
+inline auto& gNumBombeos = gTablasCaso.gNumBombeos;
+inline auto& gNumRetornos = gTablasCaso.gNumRetornos;
+inline auto& gNumIndicadores = gTablasCaso.gNumIndicadores;
+inline auto& gNumNudos = gTablasCaso.gNumNudos;
+inline auto& gNumNudosFinales = gTablasCaso.gNumNudosFinales;
+inline auto& gNumNudosRed = gTablasCaso.gNumNudosRed;
+inline auto& gTotalTomasUsos = gTablasCaso.gTotalTomasUsos;
+inline auto& gNumTomas = gTablasCaso.gNumTomas;
+inline auto& gNumElemLista = gTablasCaso.gNumElemLista;
+inline auto& gNumGruposIsoFis = gTablasCaso.gNumGruposIsoFis;
+inline auto& gNumIndicadoresAvz = gTablasCaso.gNumIndicadoresAvz;
+inline auto& gOpRiesgo = gTablasCaso.gOpRiesgo;
+inline auto& gOpFactorApo = gTablasCaso.gOpFactorApo;
+
 void pReiniciarTablasCaso();
+
+// Gives every element array its shape from the counts in force: every record of
+// every class anew (all fields at their start values), the node tables, the
+// iso-priority groups and the flat element list, whose reserved size
+// `gNumElemLista` is the sum of the class counts plus `gMaxTomasUso` entries per
+// demand.
+void pDimensionarElementos();
 
 }  // namespace velk

@@ -1,0 +1,9 @@
+#include "core/case/dibujo.h"
+
+namespace velk {
+
+TablasDibujo gTablasDibujo;
+
+void pReiniciarTablasDibujo() { gTablasDibujo = TablasDibujo{}; }
+
+}  // namespace velk

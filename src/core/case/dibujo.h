@@ -1,0 +1,89 @@
+#pragma once
+// The drawn nodes and lines of the scheme, as far as the case tables use them: the
+// node numbering before a save, the node counts of the physical data file and the
+// intake check. The scheme drawing completes these tables.
+//
+// Every table has room for `kMaxElemDibujo` nodes and as many lines (positions
+// 0..510; position 0 is never an element).
+
+#include <cstdint>
+#include <string>
+
+#include "core/base/arreglo.h"
+
+namespace velk {
+
+inline constexpr long kMaxElemDibujo = 510;
+
+struct TablasDibujo {
+    // Drawn nodes.
+    std::int32_t gNumNudosDibujo = 0;
+    Matriz<double> gCoordNudos = Matriz<double>(2, kMaxElemDibujo);  // (1 x, 2 y; node)
+    Arreglo<std::int16_t> gClaseNudo = Arreglo<std::int16_t>(kMaxElemDibujo);
+    Arreglo<std::int16_t> gNroNudoEnClase = Arreglo<std::int16_t>(kMaxElemDibujo);
+    Arreglo<std::int32_t> gColorNudo = Arreglo<std::int32_t>(kMaxElemDibujo);  // negative: class colour
+    ArregloFijo<std::int16_t, 10> gNumNudosPorClase;
+    // Lines at each node: (1 incoming, 2 outgoing; node).
+    Matriz<std::int16_t> gNumLineasEnNudo = Matriz<std::int16_t>(2, kMaxElemDibujo);
+    // Network nodes by their number within class 10: row 0 the kind (1 plain node,
+    // 2 reservoir, 4 final node), row 1 the drawing variant.
+    Matriz<std::int16_t> gTipoNudoRed = Matriz<std::int16_t>(1, kMaxElemDibujo);
+
+    // Drawn lines.
+    std::int32_t gNumLineasDibujo = 0;
+    // Points (1..12 = x1, y1, ..., x6, y6; line).
+    Matriz<double> gPuntosLineas = Matriz<double>(12, kMaxElemDibujo);
+    Arreglo<std::int16_t> gClaseLinea = Arreglo<std::int16_t>(kMaxElemDibujo);
+    Arreglo<std::int16_t> gNroLineaEnClase = Arreglo<std::int16_t>(kMaxElemDibujo);
+    // Start (1) and end (2) node of each line, as drawn-node indexes.
+    Matriz<std::int16_t> gMzInciLineasDibujo = Matriz<std::int16_t>(2, kMaxElemDibujo);
+    Arreglo<std::int32_t> gColorLinea = Arreglo<std::int32_t>(kMaxElemDibujo);
+    ArregloFijo<std::int16_t, 30> gNumLineasPorClase;
+
+    // Node labels by drawn-node index: size, font, text, visible, position
+    // (1 x, 2 y; node), colour, style.
+    Arreglo<std::int16_t> gEtiqNudoTamano = Arreglo<std::int16_t>(kMaxElemDibujo);
+    Arreglo<std::string> gEtiqNudoFuente = Arreglo<std::string>(kMaxElemDibujo);
+    Arreglo<std::string> gEtiqNudoTexto = Arreglo<std::string>(kMaxElemDibujo);
+    Arreglo<std::int16_t> gEtiqNudoVisible = Arreglo<std::int16_t>(kMaxElemDibujo);
+    Matriz<double> gEtiqNudoPos = Matriz<double>(2, kMaxElemDibujo);
+    Arreglo<std::int32_t> gEtiqNudoColor = Arreglo<std::int32_t>(kMaxElemDibujo);
+    Arreglo<std::int16_t> gEtiqNudoEstilo = Arreglo<std::int16_t>(kMaxElemDibujo);
+    // Line labels by drawn-line index (an intake line's label carries its intake's name).
+    Arreglo<std::string> gEtiqLineaTexto = Arreglo<std::string>(kMaxElemDibujo);
+
+    // For every drawn line, the position in the flat intake list of the intake its
+    // label names (intake lines only; 0 otherwise). Built by `pComprobarTomas`.
+    Arreglo<std::int16_t> gTomaDeLinea;
+};
+
+extern TablasDibujo gTablasDibujo;
+
+inline auto& gNumNudosDibujo = gTablasDibujo.gNumNudosDibujo;
+inline auto& gCoordNudos = gTablasDibujo.gCoordNudos;
+inline auto& gClaseNudo = gTablasDibujo.gClaseNudo;
+inline auto& gNroNudoEnClase = gTablasDibujo.gNroNudoEnClase;
+inline auto& gColorNudo = gTablasDibujo.gColorNudo;
+inline auto& gNumNudosPorClase = gTablasDibujo.gNumNudosPorClase;
+inline auto& gNumLineasEnNudo = gTablasDibujo.gNumLineasEnNudo;
+inline auto& gTipoNudoRed = gTablasDibujo.gTipoNudoRed;
+inline auto& gNumLineasDibujo = gTablasDibujo.gNumLineasDibujo;
+inline auto& gPuntosLineas = gTablasDibujo.gPuntosLineas;
+inline auto& gClaseLinea = gTablasDibujo.gClaseLinea;
+inline auto& gNroLineaEnClase = gTablasDibujo.gNroLineaEnClase;
+inline auto& gMzInciLineasDibujo = gTablasDibujo.gMzInciLineasDibujo;
+inline auto& gColorLinea = gTablasDibujo.gColorLinea;
+inline auto& gNumLineasPorClase = gTablasDibujo.gNumLineasPorClase;
+inline auto& gEtiqNudoTamano = gTablasDibujo.gEtiqNudoTamano;
+inline auto& gEtiqNudoFuente = gTablasDibujo.gEtiqNudoFuente;
+inline auto& gEtiqNudoTexto = gTablasDibujo.gEtiqNudoTexto;
+inline auto& gEtiqNudoVisible = gTablasDibujo.gEtiqNudoVisible;
+inline auto& gEtiqNudoPos = gTablasDibujo.gEtiqNudoPos;
+inline auto& gEtiqNudoColor = gTablasDibujo.gEtiqNudoColor;
+inline auto& gEtiqNudoEstilo = gTablasDibujo.gEtiqNudoEstilo;
+inline auto& gEtiqLineaTexto = gTablasDibujo.gEtiqLineaTexto;
+inline auto& gTomaDeLinea = gTablasDibujo.gTomaDeLinea;
+
+void pReiniciarTablasDibujo();
+
+}  // namespace velk
