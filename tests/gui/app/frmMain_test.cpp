@@ -89,6 +89,14 @@ TEST_F(PruebaFrmMain, RecuerdaSuColocacionEntreArranques) {
     f = fIniciar();
     EXPECT_EQ(f->height(), 6500 / 15);
     EXPECT_EQ(f->width(), 800);
+
+    // Closed while minimised: the stored placement stays.
+    f->resize(640, 480);
+    f->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(f->isMinimized());
+    pCerrar(f);
+    QSettings s3(QString::fromStdString(config + "/velk.conf"), QSettings::IniFormat);
+    EXPECT_EQ(s3.value("Settings/MainWidth").toString(), "12000");
 }
 
 TEST_F(PruebaFrmMain, CambiaDeIdiomaYMuestraLosArchivosRecientes) {
