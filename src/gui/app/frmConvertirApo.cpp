@@ -10,6 +10,7 @@
 
 #include "core/base/formato.h"
 #include "core/base/textos.h"
+#include "core/case/periodos.h"
 #include "core/case/series_conversion.h"
 #include "core/case/tablas.h"
 
