@@ -479,29 +479,35 @@ void pContarNudos() {
 
 bool pCrearArchFis(const std::string& separador) {
     const std::string sep = separador.empty() ? std::string(" ") : separador;
+    // A write that does not happen is never reported as a success of an earlier one.
     if (gPeriodosAnio != 12) {
         pMensajePeriodos();
+        gExito = 0;
         return false;
     }
     gTotalTomasUsos = 0;
     if (gArchFisico.empty()) {
         fMensaje(fTexto(1557) + gArchFisico, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        gExito = 0;
         return false;
     }
     if (fSoloLectura(gArchFisico)) {
         fMensaje(fTexto(1637) + "\n" + gArchFisico + "\n" + fTexto(1638), Botones::Aceptar, Icono::Exclamacion,
                  fTexto(1351));
+        gExito = 0;
         return false;
     }
     // A write that fails leaves the case tables as they were before it.
     const TablasCaso casoAntes = gTablasCaso;
     const TablasDibujo dibujoAntes = gTablasDibujo;
-    auto fFallo = [&](const std::string& mensaje) {
+    // `mostrar` false: the section that failed has shown its own message.
+    auto fFallo = [&](bool mostrar, const std::string& detalle) {
         gTablasCaso = casoAntes;
         gTablasDibujo = dibujoAntes;
-        if (!mensaje.empty())
-            fMensaje(fTexto(1637) + "\n" + gArchFisico + "\n" + mensaje, Botones::Aceptar, Icono::Exclamacion,
-                     fTexto(1350));
+        gExito = 0;
+        if (mostrar)
+            fMensaje(fTexto(1637) + "\n" + gArchFisico + (detalle.empty() ? std::string() : "\n" + detalle),
+                     Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     };
     ArchivoTexto archivo(gArchFisico);
@@ -533,14 +539,14 @@ bool pCrearArchFis(const std::string& separador) {
         }
         if (gEsquemaPropio == "SI") {
             pComprobarTomas();
-            if (!fEscribirSeccionDibujo(w)) return fFallo(std::string());
+            if (!fEscribirSeccionDibujo(w)) return fFallo(false, std::string());
         }
     } catch (const ErrorArchFis& e) {
-        return fFallo(e.what());
+        return fFallo(true, e.what());
     } catch (const ErrorIndice& e) {
-        return fFallo(e.what());
+        return fFallo(true, e.what());
     }
-    if (!archivo.fGuardar()) return fFallo(std::string());
+    if (!archivo.fGuardar()) return fFallo(true, std::string());
     // The indicator file goes with the physical data file it belongs to.
     bool todo = true;
     if (gNumIndicadoresAvz > 0) todo = fCrearDerivu() && todo;

@@ -375,7 +375,7 @@ TEST_F(PruebaVelk, EscrituraQueFallaNoCambiaNada) {
     ASSERT_TRUE(fEscribirBytes(ruta, "anterior"));
     std::filesystem::permissions(ruta, std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
     gArchFisico = ruta.string();
-    gExito = 0;
+    gExito = 1;  // left over from an earlier operation
     gEmbalses[1].nudoVertido = 9;
     EXPECT_FALSE(pCrearArchFis(" "));
     EXPECT_EQ(gExito, 0);
@@ -384,6 +384,16 @@ TEST_F(PruebaVelk, EscrituraQueFallaNoCambiaNada) {
     EXPECT_EQ(gEmbalses[1].nudoVertido, 9);
     std::filesystem::permissions(ruta, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     EXPECT_EQ(fBytes(ruta), "anterior");
+
+    // A folder that does not exist: the message names the file; nothing changes.
+    interaccion.pLimpiar();
+    gArchFisico = (carpeta / "no" / "caso.rhs").string();
+    gExito = 1;
+    EXPECT_FALSE(pCrearArchFis(" "));
+    EXPECT_EQ(gExito, 0);
+    ASSERT_EQ(interaccion.mostrados.size(), 2u);  // the spill-node notice, then the failure
+    EXPECT_EQ(interaccion.mostrados[1].texto, fTexto(1637) + "\n" + gArchFisico);
+    EXPECT_EQ(gEmbalses[1].nudoVertido, 9);
 
     interaccion.pLimpiar();
     gArchFisico.clear();
