@@ -153,6 +153,18 @@ TEST_F(LecturaFis, LasTablasSeProtegenYUnFalloNoDejaNadaAMedias) {
     EXPECT_EQ(textos().at(0), fTexto(1557) + gArchFisico);
 }
 
+TEST_F(LecturaFis, EsquemaDeFueraConvierteLosNombresDeConductos) {
+    gTipoEsquema = "re2";
+    std::vector<std::string> l = {"'T'", "5 2000", "0 0 5 0 0", "'S'", "2 1 0 1 0 0 0 0 0 0 0 0 0 0 1 0",
+                                  "'Présa'", "1 1 0 0", "1", "0 0 0 0 0", "10", "20", kDoce, kDoce, kCeros,
+                                  kDiez, kDiez, kDiez, kCeros,
+                                  "'Ca‚nal é'", "1 2 1", kCeros + " 0", kDoce, "0 0 0 0 0"};
+    ASSERT_TRUE(fLeer(l)) << (textos().empty() ? "" : textos().back());
+    EXPECT_EQ(gEmbalses[1].nombre, "Présa");
+    EXPECT_EQ(gCondu2[1].nombre, "Caénal Ú");
+    EXPECT_EQ(gListaElementos[2].nombre, "Caénal Ú");
+}
+
 TEST_F(PruebaVelk, ConversionDeCaracteres) {
     std::string nombre;
     pLimpiarNombre("'Ö à ¥ µ \xC2\x90 § ¢ ¡ £ \xC2\xA0 ¤ ‚ é áéíóúñÁÉÍÓÚÑ'  resto", nombre);
