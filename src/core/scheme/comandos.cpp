@@ -408,9 +408,7 @@ long fPegarElemento(double x, double y, const OpcionesNuevoElemento& op) {
     for (long k = 1; k <= 12; ++k) gPuntosLineas(k, l) = gPuntosLineas(k, s) + (k % 2 == 0 ? op.tamSimbolo : 0.0);
     // A pasted line is attached to no node until its ends are dropped on nodes.
     gMzInciLineasDibujo(1, l) = gMzInciLineasDibujo(2, l) = 0;
-    // Only a simulation case transfers the copied record into the dialog.
-    const bool conDatos = sim;
-    if (!pCrearElementoLineal(l, conDatos ? b : std::int16_t{0}, nombre, op)) {
+    if (!pCrearElementoLineal(l, b, nombre, op)) {
         pQuitarUltimaLinea(false);
         return 0;
     }

@@ -270,7 +270,9 @@ bool pCrearElementoLineal(long linea, std::int16_t copiaDe, const std::string& n
     e.copiaDe = copiaDe;
     e.numero = gNroLineaEnClase[linea];
     e.nombre = fNombreNuevoLinea(e.clase, e.numero, gModo);
-    if (copiaDe != 0 && !e.nombre.empty()) e.nombre = fNombrePegado(nombreCopiado);
+    // Only a simulation case proposes a pasted line under the copied name; an
+    // optimisation case keeps the default name for the copied data.
+    if (copiaDe != 0 && gModo == "Sim" && !e.nombre.empty()) e.nombre = fNombrePegado(nombreCopiado);
     bool aceptado = false;
     switch (e.clase) {
         case 1: case 2: case 3: case 4: case 5: case 7: case 8:
