@@ -629,6 +629,38 @@ std::int32_t LectorArchFis::fEntero32() {
     return static_cast<std::int32_t>(r);
 }
 
+std::string LectorArchFis::fCampoTexto() {
+    for (;;) {
+        if (fAlFinal()) pFallar("el archivo termina antes de lo esperado");
+        const std::string& l = lineas_[static_cast<std::size_t>(linea_)];
+        while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
+        if (col_ < l.size()) break;
+        ++linea_;
+        col_ = 0;
+    }
+    const std::string& l = lineas_[static_cast<std::size_t>(linea_)];
+    std::string valor;
+    if (l[col_] == '"') {
+        const std::size_t cierre = l.find('"', col_ + 1);
+        const std::size_t fin = cierre == std::string::npos ? l.size() : cierre;
+        valor = l.substr(col_ + 1, fin - col_ - 1);
+        col_ = cierre == std::string::npos ? l.size() : cierre + 1;
+    } else {
+        const std::size_t fin = std::min(l.find(',', col_), l.size());
+        valor = fSinBlancosDerecha(l.substr(col_, fin - col_));
+        while (!valor.empty() && valor.back() == '\t') valor.pop_back();
+        col_ = fin;
+    }
+    while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
+    if (col_ < l.size() && l[col_] == ',') ++col_;
+    while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
+    if (col_ >= l.size()) {
+        ++linea_;
+        col_ = 0;
+    }
+    return valor;
+}
+
 std::string LectorArchFis::fNombre() {
     const std::string linea = fLineaEntera();
     std::string nombre;
