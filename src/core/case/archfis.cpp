@@ -531,8 +531,8 @@ bool pCrearArchFis(const std::string& separador) {
         pEscribirCentralesYOtros(w);
         pEscribirBloquesAcuiferos(w);
         pEscribirBombeos(w);
+        // The indicator blocks end with the empty line their reader reads ahead.
         pEscribirBloquesIndicadores(w);
-        if (gMarcaIndicadores == "NO") w.pLinea("");
         if (gNumIndicadoresAvz > 0) {
             w.pLinea("[IMPORTACION]");
             w.pLinea("0");
