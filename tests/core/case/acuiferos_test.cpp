@@ -160,6 +160,175 @@ TEST_P(Acuiferos, TodosLosModelosIdaYVuelta) {
 
     ASSERT_TRUE(fEscribir(GetParam()));
     EXPECT_EQ(fBytes(carpeta / "caso.rhs"), primera);
+    // The file name of an own data file stands between apostrophes whatever the
+    // separator; the eigenvalue model is written in the layout its reader reads.
+    const auto l = fLineas(carpeta / "caso.rhs");
+    EXPECT_EQ(l[l.size() - 1], "'acuífero sur.txt'");
+    const std::string s = GetParam();
+    std::size_t i = 0;
+    while (l[i].find("Acuífero 1") == std::string::npos) ++i;
+    EXPECT_EQ(l[i + 1], "1");
+    EXPECT_EQ(l[i + 2], "3" + s + "2" + s + "1");
+    EXPECT_EQ(l[i + 3], "1" + s + "2.5");
+    EXPECT_EQ(l[i + 4], "0.1" + s + "0.02" + s + "0.375");
+    EXPECT_EQ(l[i + 6].find("Recarga norte"), s == " " ? 1u : 0u);
+    EXPECT_EQ(l[i + 7], "0.25" + s + "0.5" + s + "0.75");
+}
+
+// The counts line of a file with only aquifers.
+std::vector<std::string> fCabecera(int acuiferos) {
+    return {"'t'", "10 1990", "0 0 10 0 0", "'s'", "0 0 0 0 0 0 0 0 0 0 0 " + std::to_string(acuiferos) + " 0 0 0 0"};
+}
+
+const std::string kDoce = "1 2 3 4 5 6 7 8 9 10 11 12";
+
+TEST_F(Acuiferos, ArchivosPropios) {
+    std::filesystem::create_directories(carpeta / "sub");
+    std::filesystem::create_directories(carpeta / "d:");
+    ASSERT_TRUE(fEscribirLineas(carpeta / "acu4.txt", {"Depósito", "104", "1, 2.5", "30.5", kDoce}));
+    ASSERT_TRUE(fEscribirLineas(carpeta / "sub" / "acu1.txt",
+                                {"Autovalores", "101", "2, 1, 1", "0, 5", "0.1 0.2", "1 2", "\"Acción, uno\"",
+                                 "0.5 0.25", "salida río, 3 4"}));
+    ASSERT_TRUE(fEscribirLineas(carpeta / "d:" / "acu7.txt",
+                                {"Manantial", "107", "2 2", "x", "x", "x", "x", "x", "x", "x", "3 7.5", "Lluvia, Riego"}));
+    ASSERT_TRUE(fEscribirLineas(carpeta / "otro.txt", {"Cambia", "104", "2 9", "1", kDoce}));
+    const std::string absoluto = (carpeta / "d:" / "acu7.txt").string();
+    auto l = fCabecera(5);
+    l.insert(l.end(), {"'A'", "104", "'acu4.txt'", "'B'", "101", "'sub\\acu1.txt'", "'C'", "107", "'" + absoluto + "'",
+                       "'D'", "111", "'falta.txt'", "'E'", "101", "'otro.txt'"});
+    ASSERT_TRUE(fEscribirLineas(carpeta / "caso.rhs", l));
+    ASSERT_TRUE(fLeer()) << fUltimoMensaje();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(fUltimoMensaje(), fTexto(1557) + "\n" + carpetaTexto() + "falta.txt");
+
+    const tAcuifero& a = gAcuiferos[1];
+    EXPECT_EQ(a.tipo, 104);
+    EXPECT_EQ(a.controlBombeos, 1);
+    EXPECT_EQ(a.volUmbral, 2.5);
+    EXPECT_EQ(a.volInicial, 30.5);
+    EXPECT_EQ(a.recargaLluviaMes[12], 12);
+    EXPECT_EQ(a.nombresSalidas[1], "volumen");
+
+    const tAcuifero& b = gAcuiferos[2];
+    EXPECT_EQ(b.tipo, 101);
+    EXPECT_EQ(b.numCeldas, 2);
+    EXPECT_EQ(b.volUmbral, 5);
+    EXPECT_NEAR(b.decaimiento[1], 0.0498, 1e-4);
+    EXPECT_EQ(b.valoresCelda[2], 2);
+    EXPECT_EQ(b.nombresAcciones[1], "Acción, uno");
+    EXPECT_EQ(b.coefAcciones(2, 1), 0.25);
+    EXPECT_EQ(b.nombresSalidas[1], "salida río");
+    EXPECT_EQ(b.coefSalidas(2, 1), 4);
+
+    const tAcuifero& c = gAcuiferos[3];
+    EXPECT_EQ(c.tipo, 107);
+    EXPECT_EQ(c.numAcciones, 2);
+    EXPECT_EQ(c.controlBombeos, 3);
+    EXPECT_EQ(c.volUmbral, 7.5);
+    EXPECT_EQ(c.nombresAcciones[1], "Lluvia");
+    EXPECT_EQ(c.nombresAcciones[2], "Riego");
+    EXPECT_EQ(c.nombresSalidas[2], "caudal manantial");
+
+    EXPECT_EQ(gAcuiferos[4].tipo, 111);
+    EXPECT_EQ(gAcuiferos[4].archivoDatos, "falta.txt");
+    EXPECT_EQ(gAcuiferos[5].tipo, 104);  // the own file's type replaces the case file's
+    EXPECT_EQ(gAcuiferos[5].volUmbral, 9);
+
+    // An own file that does not fit the tables: refused with the aquifer named, and
+    // the case tables stay as they were.
+    ASSERT_TRUE(fEscribirLineas(carpeta / "acu4.txt", {"Autovalores", "101", "2 11 0", "0 5"}));
+    const Arreglo<tAcuifero> antes = gAcuiferos;
+    interaccion.pLimpiar();
+    EXPECT_FALSE(fLeer());
+    EXPECT_NE(fUltimoMensaje().find("acuífero 1"), std::string::npos) << fUltimoMensaje();
+    EXPECT_NE(fUltimoMensaje().find("acciones elementales 11"), std::string::npos) << fUltimoMensaje();
+    EXPECT_EQ(gAcuiferos, antes);
+}
+
+TEST_F(Acuiferos, ModelosSinImplementarYSinParametros) {
+    auto l = fCabecera(4);
+    l.insert(l.end(), {"'Seis'", "6", " 2 ", "a", "b", "c", "1", "2", "3", "4", "5", "6", "'Cinco'", "5", "a", "b",
+                       "c", "d", "'Nueve'", "9", "'Dos'", "2", "0 1.5", "0.25 10"});
+    ASSERT_TRUE(fEscribirLineas(carpeta / "caso.rhs", l));
+    ASSERT_TRUE(fLeer()) << fUltimoMensaje();
+    EXPECT_EQ(interaccion.mostrados.size(), 2u);
+    EXPECT_EQ(gAcuiferos[1].numGruposOmitidos, 2);
+    EXPECT_EQ(gAcuiferos[3].tipo, 9);
+    EXPECT_EQ(gAcuiferos[3].numSalidas, 0);
+    EXPECT_EQ(gAcuiferos[4].alfa, 0.25);
+    EXPECT_EQ(gAcuiferos[4].volInicial, 10);
+    EXPECT_EQ(gListaElementos[4].nombre, "Dos");
+
+    // Groups beyond any file and actions beyond the tables are refused.
+    const std::vector<std::vector<std::string>> malos = {
+        {"'Seis'", "6", "-1"},
+        {"'Siete'", "7", "2 11", "0 0", "1 1", "1 1"},
+        {"'Uno'", "1", "2 0 11", "0 0", "1 1", "1 1"},
+    };
+    for (const auto& bloque : malos) {
+        l = fCabecera(1);
+        l.insert(l.end(), bloque.begin(), bloque.end());
+        ASSERT_TRUE(fEscribirLineas(carpeta / "caso.rhs", l));
+        interaccion.pLimpiar();
+        EXPECT_FALSE(fLeer()) << bloque[0];
+        EXPECT_NE(fUltimoMensaje().find("acuífero 1"), std::string::npos) << fUltimoMensaje();
+    }
+}
+
+TEST_F(Acuiferos, MasCeldasQueLasPrevistas) {
+    gNumAcuiferos = 2;
+    pDimensionarElementos();
+    pCrecerCeldasAcuiferos(50);
+    for (long a = 1; a <= 2; ++a) {
+        tAcuifero& q = gAcuiferos[a];
+        q.nombre = "A" + std::to_string(a);
+        q.tipo = 1;
+        q.numCeldas = static_cast<std::int16_t>(a == 1 ? 3 : 50);
+        q.numAcciones = 1;
+        q.nombresAcciones[1] = "Recarga";
+        for (long c = 1; c <= q.numCeldas; ++c) {
+            q.autovalores[c] = c / 8.0;
+            q.coefAcciones(c, 1) = c;
+        }
+    }
+    ASSERT_TRUE(fEscribir()) << fUltimoMensaje();
+    const Arreglo<tAcuifero> escritos = gAcuiferos;
+    pReiniciarCaso();
+    ASSERT_EQ(gMaxCeldasAcuifero, 40);
+    ASSERT_TRUE(fLeer()) << fUltimoMensaje();
+    EXPECT_EQ(gMaxCeldasAcuifero, 50);
+    EXPECT_EQ(gAcuiferos[1], escritos[1]);  // read before the growth, kept
+    EXPECT_EQ(gAcuiferos[2], escritos[2]);
+    EXPECT_EQ(gAcuiferos[2].coefAcciones(50, 1), 50);
+
+    // Actions beyond the tables are not written: the previous file stays.
+    const std::string antes = fBytes(carpeta / "caso.rhs");
+    gAcuiferos[1].numAcciones = 11;
+    interaccion.pLimpiar();
+    EXPECT_FALSE(fEscribir());
+    EXPECT_NE(fUltimoMensaje().find("acuífero 1"), std::string::npos) << fUltimoMensaje();
+    EXPECT_EQ(fBytes(carpeta / "caso.rhs"), antes);
+    EXPECT_EQ(gAcuiferos[1].numAcciones, 11);
+}
+
+TEST_F(Acuiferos, RotacionDeMeses) {
+    gNumAcuiferos = 3;
+    pDimensionarElementos();
+    gAcuiferos[1].tipo = 3;
+    gAcuiferos[2].tipo = 11;
+    gAcuiferos[3].tipo = 4;
+    for (long m = 1; m <= 12; ++m) {
+        gAcuiferos[1].volAforadoMes[m] = m;
+        gAcuiferos[2].alfaEvaporacionMes[m] = m;
+        gAcuiferos[2].recargaHistoricaMes[m] = m;
+        gAcuiferos[3].recargaLluviaMes[m] = m;
+    }
+    pRotarMeses(10, 1);
+    EXPECT_EQ(gAcuiferos[1].volAforadoMes[1], 4);  // January was at position 4
+    EXPECT_EQ(gAcuiferos[1].volAforadoMes[10], 1);
+    EXPECT_EQ(gAcuiferos[2].alfaEvaporacionMes[1], 4);
+    EXPECT_EQ(gAcuiferos[2].recargaHistoricaMes[10], 1);
+    EXPECT_EQ(gAcuiferos[3].recargaLluviaMes[1], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separadores, Acuiferos, ::testing::Values(std::string(" "), std::string("\t")),
