@@ -109,22 +109,25 @@ void pControlarCuenta(long valor, long maximo, const char* que, long a) {
                            "; caben de 0 a " + std::to_string(maximo) + ".");
 }
 
-std::string fLineaCeldas(const E& w, const Arreglo<double>& valores, long n) {
+// Lines longer than the reader's whole-line read would lose their last cells.
+constexpr std::size_t kLargoLinea = 3000;
+
+std::string fLineaCeldas(const E& w, const Arreglo<double>& valores, long n, long a) {
     std::string linea;
     for (long c = 1; c <= n; ++c) {
         if (c > 1) linea += w.separador();
         linea += E::fGeneral(valores[c]);
     }
+    if (linea.size() > kLargoLinea)
+        throw ErrorArchFis("El " + fQue(a) + " tiene demasiadas celdas para una línea de " +
+                           std::to_string(kLargoLinea) + " caracteres.");
     return linea;
 }
 
-std::string fLineaColumna(const E& w, const Matriz<double>& m, long columna, long n) {
-    std::string linea;
-    for (long c = 1; c <= n; ++c) {
-        if (c > 1) linea += w.separador();
-        linea += E::fGeneral(m(c, columna));
-    }
-    return linea;
+std::string fLineaColumna(const E& w, const Matriz<double>& m, long columna, long n, long a) {
+    Arreglo<double> valores(n);
+    for (long c = 1; c <= n; ++c) valores[c] = m(c, columna);
+    return fLineaCeldas(w, valores, n, a);
 }
 
 std::string fMensual14(const E& w, const ArregloFijo<double, kMaxPeriodosAnio + 2>& v) {
@@ -147,15 +150,15 @@ void pEscribirAutovalores(E& w, tAcuifero& q, long a) {
     w.pValores({E::fEntero(q.numCeldas), E::fEntero(q.numAcciones), E::fEntero(q.numSalidas)});
     pEscribirControl(w, q);
     for (long c = 1; c <= q.numCeldas; ++c) q.decaimiento[c] = fDecaimiento(q.autovalores[c]);
-    w.pLinea(fLineaCeldas(w, q.autovalores, q.numCeldas));
-    w.pLinea(fLineaCeldas(w, q.valoresCelda, q.numCeldas));
+    w.pLinea(fLineaCeldas(w, q.autovalores, q.numCeldas, a));
+    w.pLinea(fLineaCeldas(w, q.valoresCelda, q.numCeldas, a));
     for (long i = 1; i <= q.numAcciones; ++i) {
         w.pNombre(q.nombresAcciones[i]);
-        w.pLinea(fLineaColumna(w, q.coefAcciones, i, q.numCeldas));
+        w.pLinea(fLineaColumna(w, q.coefAcciones, i, q.numCeldas, a));
     }
     for (long j = 1; j <= q.numSalidas; ++j) {
         w.pNombre(q.nombresSalidas[j]);
-        w.pLinea(fLineaColumna(w, q.coefSalidas, j, q.numCeldas));
+        w.pLinea(fLineaColumna(w, q.coefSalidas, j, q.numCeldas, a));
     }
 }
 

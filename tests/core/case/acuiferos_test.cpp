@@ -309,6 +309,16 @@ TEST_F(Acuiferos, MasCeldasQueLasPrevistas) {
     EXPECT_NE(fUltimoMensaje().find("acuífero 1"), std::string::npos) << fUltimoMensaje();
     EXPECT_EQ(fBytes(carpeta / "caso.rhs"), antes);
     EXPECT_EQ(gAcuiferos[1].numAcciones, 11);
+
+    // Nor cells whose line the reader could not read whole.
+    gAcuiferos[1].numAcciones = 1;
+    pCrecerCeldasAcuiferos(200);
+    gAcuiferos[2].numCeldas = 200;
+    for (long c = 1; c <= 200; ++c) gAcuiferos[2].autovalores[c] = 1.23456789012345;
+    interaccion.pLimpiar();
+    EXPECT_FALSE(fEscribir());
+    EXPECT_NE(fUltimoMensaje().find("acuífero 2 tiene demasiadas celdas"), std::string::npos) << fUltimoMensaje();
+    EXPECT_EQ(fBytes(carpeta / "caso.rhs"), antes);
 }
 
 TEST_F(Acuiferos, RotacionDeMeses) {
