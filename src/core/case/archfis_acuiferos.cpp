@@ -51,7 +51,8 @@ int fModelo(std::int16_t tipo) { return tipo > 100 ? tipo - 100 : tipo; }
 
 double fDecaimiento(double autovalor) { return std::exp(-static_cast<double>(gDiasPeriodo) * autovalor); }
 
-void pFijarNombres(tAcuifero& q, std::initializer_list<const char*> salidas, std::initializer_list<const char*> acciones) {
+void pFijarNombres(tAcuifero& q, std::initializer_list<const char*> salidas,
+                   std::initializer_list<const char*> acciones) {
     long i = 0;
     for (const char* s : salidas) q.nombresSalidas[++i] = s;
     i = 0;

@@ -286,7 +286,8 @@ bool fLeerDerivu() {
             r.pContexto("bloque " + std::to_string(b));
             const std::int16_t i = r.fEntero16();
             if (i < 1 || i > gNumIndicadores)
-                r.pFallar("el indicador " + std::to_string(i) + " no está entre 1 y " + std::to_string(gNumIndicadores));
+                r.pFallar("el indicador " + std::to_string(i) + " no está entre 1 y " +
+                          std::to_string(gNumIndicadores));
             r.pContexto(fQue(i));
             tIndicadorAlarma& ind = gIndicadoresAlarma[i];
             pLeerPuntosMes(r, r.fLineaEntera(), ind);

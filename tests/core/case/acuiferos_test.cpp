@@ -190,7 +190,8 @@ TEST_F(Acuiferos, ArchivosPropios) {
                                 {"Autovalores", "101", "2, 1, 1", "0, 5", "0.1 0.2", "1 2", "\"Acción, uno\"",
                                  "0.5 0.25", "salida río, 3 4"}));
     ASSERT_TRUE(fEscribirLineas(carpeta / "d:" / "acu7.txt",
-                                {"Manantial", "107", "2 2", "x", "x", "x", "x", "x", "x", "x", "3 7.5", "Lluvia, Riego"}));
+                                {"Manantial", "107", "2 2", "x", "x", "x", "x", "x", "x", "x", "3 7.5",
+                                 "Lluvia, Riego"}));
     ASSERT_TRUE(fEscribirLineas(carpeta / "otro.txt", {"Cambia", "104", "2 9", "1", kDoce}));
     const std::string absoluto = (carpeta / "d:" / "acu7.txt").string();
     auto l = fCabecera(5);

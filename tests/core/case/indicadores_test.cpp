@@ -75,7 +75,8 @@ protected:
         pDimensionarElementos();
         gEmbalses[1].nombre = "Embalse Alto";
         gEmbalses[2].nombre = "Embalse Bajo";
-        for (long k = 1; k <= gNumIndicadores; ++k) gIndicadoresAlarma[k] = indicadores[static_cast<std::size_t>(k - 1)];
+        for (long k = 1; k <= gNumIndicadores; ++k)
+            gIndicadoresAlarma[k] = indicadores[static_cast<std::size_t>(k - 1)];
     }
     void pRutas() {
         gCarpetaCaso = carpetaTexto();
@@ -267,7 +268,8 @@ TEST_F(Indicadores, EmbalseFueraDelCasoSeAvisaYSeConserva) {
     ASSERT_TRUE(fEscribir());
     ASSERT_TRUE(fLeer());
     ASSERT_EQ(textos().size(), 1u);
-    EXPECT_EQ(textos()[0], "El embalse del indicador 1 es un nro. de embalse no válido.\nRevise el archivo de datos físicos.");
+    EXPECT_EQ(textos()[0],
+              "El embalse del indicador 1 es un nro. de embalse no válido.\nRevise el archivo de datos físicos.");
     EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1351));
     EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Informacion);
     EXPECT_EQ(gIndicadoresAlarma[1].embalses[2], 7);
