@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "core/case/acuiferos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/edicion.h"
@@ -133,7 +134,10 @@ void pEscribirRegistroNuevo(const ElementoNuevo& e) {
             case 3: pPonerRegistro(gCentrales, gNumCentrales, n, c, e.nombre); break;
             case 5: pPonerRegistro(gUsos, gNumUsos, n, c, e.nombre); break;
             case 6: pPonerRegistro(gRetornos, gNumRetornos, n, c, e.nombre); break;
-            case 7: pPonerRegistro(gAcuiferos, gNumAcuiferos, n, c, e.nombre); break;
+            case 7:
+                pPonerRegistro(gAcuiferos, gNumAcuiferos, n, c, e.nombre);
+                if (n >= 1) pAjustarCeldas(gAcuiferos[n]);
+                break;
             case 8: pPonerRegistro(gAportaciones, gNumAportaciones, n, c, e.nombre); break;
             case 10: {
                 const long m = gNroNudoEnClase[e.indice];

@@ -109,6 +109,23 @@ void pQuitarNudoRed(std::int16_t m, std::int16_t tipo, std::int16_t r) {
     if (tipo == 4 && gNumNudosFinales > 0) --gNumNudosFinales;
 }
 
+// Reservoir `r` is gone: the indicators no longer sum it, and name every later
+// reservoir by its new number.
+void pQuitarEmbalseDeIndicadores(std::int16_t r) {
+    for (long k = 1; k <= gNumIndicadores && k <= gIndicadoresAlarma.ultimo(); ++k) {
+        tIndicadorAlarma& ind = gIndicadoresAlarma[k];
+        const long n = std::min<long>(ind.numEmbalses, ind.embalses.ultimo());
+        long quedan = 0;
+        for (long j = 1; j <= n; ++j) {
+            const std::int16_t e = ind.embalses[j];
+            if (e == r) continue;
+            ind.embalses[++quedan] = e > r ? static_cast<std::int16_t>(e - 1) : e;
+        }
+        for (long j = quedan + 1; j <= n; ++j) ind.embalses[j] = 0;
+        ind.numEmbalses = static_cast<std::int16_t>(quedan);
+    }
+}
+
 }  // namespace
 
 bool pCopiarEmbalse(long desde, long hacia) {
@@ -323,6 +340,7 @@ bool pBorrarElementosFIS(long indice, std::int16_t tipo) {
                 for (long k = 1; k <= n; ++k)
                     if (gTipoNudoRed(0, k) == 2) ++r;
                 pQuitar(gNumEmbalses, r, [](long d, long h) { pCopiarEmbalse(d, h); });
+                pQuitarEmbalseDeIndicadores(r);
                 if (gNumNudosModelo > 0) --gNumNudosModelo;
             }
             if (kind == 1 || kind == 2 || kind == 4) pQuitarNudoRed(n, kind, r);

@@ -74,7 +74,13 @@ TEST_F(PruebaVelk, BorrarAcuiferoLimpiaLasReferencias) {
     pNudos({7, 7, 7});
     gNumAcuiferos = 3;
     gAcuiferos.redim(3);
-    for (int i = 1; i <= 3; ++i) gAcuiferos[i] = {"A" + std::to_string(i), static_cast<std::int16_t>(i == 2 ? 1 : 2)};
+    for (int i = 1; i <= 3; ++i) {
+        gAcuiferos[i].nombre = "A" + std::to_string(i);
+        gAcuiferos[i].tipo = static_cast<std::int16_t>(i == 2 ? 1 : 2);
+        gAcuiferos[i].numCeldas = static_cast<std::int16_t>(i);
+        gAcuiferos[i].autovalores[i] = 0.5 * i;
+    }
+    const tAcuifero segundo = gAcuiferos[2];
     gNumUsos = 5;
     gUsos.redim(5);
     tUso& u = gUsos[5];
@@ -104,7 +110,7 @@ TEST_F(PruebaVelk, BorrarAcuiferoLimpiaLasReferencias) {
     EXPECT_EQ(gCondu3[1].parametroControl, 0);
     // Whole records move, whatever their model type.
     EXPECT_EQ(gNumAcuiferos, 2);
-    EXPECT_EQ(gAcuiferos[1], (tAcuifero{"A2", 1}));
+    EXPECT_EQ(gAcuiferos[1], segundo);
 }
 
 TEST_F(PruebaVelk, NoALaConfirmacionNoCambiaNada) {
@@ -237,6 +243,32 @@ TEST_F(PruebaVelk, QuitarIndicadorRenumeraSusReferencias) {
     EXPECT_EQ(gIndicadoresAlarma[2].nombre, "I3");
     EXPECT_EQ(gCondu1[1].indicadorAlarma, 2);
     EXPECT_EQ(gCentrales[1].indicadorAlarma, 0);
+}
+
+TEST_F(PruebaVelk, BorrarEmbalseLoQuitaDeLosIndicadores) {
+    // Network nodes: reservoirs 1, 2 and 3.
+    for (int i = 1; i <= 3; ++i) {
+        pNudos({10});
+        gTipoNudoRed(0, i) = 2;
+    }
+    gNumEmbalses = gNumNudosModelo = 3;
+    gEmbalses.redim(3);
+    gEmbalseDeNudo.redim(3);
+    for (int i = 1; i <= 3; ++i) gEmbalseDeNudo[i] = static_cast<std::int16_t>(i);
+    gNumIndicadores = 1;
+    gIndicadoresAlarma.redim(1);
+    tIndicadorAlarma& ind = gIndicadoresAlarma[1];
+    ind.embalses.redim(3);
+    ind.numEmbalses = 3;
+    ind.embalses[1] = 3;
+    ind.embalses[2] = 2;
+    ind.embalses[3] = 1;
+    EXPECT_TRUE(pBorrarElementosFIS(2, 2));
+    EXPECT_EQ(gNumEmbalses, 2);
+    EXPECT_EQ(ind.numEmbalses, 2);
+    EXPECT_EQ(ind.embalses[1], 2);
+    EXPECT_EQ(ind.embalses[2], 1);
+    EXPECT_EQ(gEmbalseDeNudo[2], 2);
 }
 
 }  // namespace
