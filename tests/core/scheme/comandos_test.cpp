@@ -296,6 +296,12 @@ TEST_F(PruebaVelk, CambiarTipoDeConduccion) {
     EXPECT_EQ(gCondu4[1].cotaInicial, 12.0);
     EXPECT_EQ(gCondu4[1].volMaxMes[4], 1000.0);
     EXPECT_EQ(gCondu4[1].prioridad, 0);
+    // A conduit changed to its own type becomes the last of its type.
+    EXPECT_TRUE(pCambiarTipoCondu(1, 1));
+    EXPECT_EQ(gNroLineaEnClase[1], 2);
+    EXPECT_EQ(gNroLineaEnClase[3], 1);
+    EXPECT_EQ(gCondu1[1].nombre, "C1-3");
+    EXPECT_EQ(gCondu1[2].nombre, "C1-1");
     gModo = "Opti";
     EXPECT_FALSE(pCambiarTipoCondu(2, 1));
 }
