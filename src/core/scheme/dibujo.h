@@ -21,6 +21,9 @@ inline constexpr std::int16_t kMaxImagenes = 10;
 // The state of the scheme window that the drawing section saves in the screen
 // options. The window keeps it current; the core only reads it.
 struct EstadoPantalla {
+    // False until a scheme window reports its state; the saved screen options then
+    // stay as they were read.
+    bool vigente = false;
     double escalaIzquierda = 0;
     double escalaArriba = 0;
     double escalaAncho = 0;
