@@ -1,8 +1,12 @@
 // velk: planning and management of water-resource systems.
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <QStandardPaths>
 
+#include "core/app/programas.h"
+#include "gui/app/frmMain.h"
+#include "gui/app/lanzador_qt.h"
 #include "gui/base/interaccion_qt.h"
 
 int main(int argc, char* argv[]) {
@@ -10,12 +14,20 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("velk");
     velk::InteraccionQt interaccion;
     velk::pUsarInteraccion(&interaccion);
+    velk::LanzadorQt lanzador;
+    velk::pUsarLanzador(&lanzador);
 
-    QMainWindow ventana;
-    ventana.setWindowTitle("velk");
-    ventana.resize(900, 650);
-    ventana.show();
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(config);
+    const QStringList argumentos = QApplication::arguments();
+    const QString caso = argumentos.size() > 1 ? argumentos[1] : QString();
+
+    velk::frmMain* principal = velk::pIniciarPrograma(QApplication::applicationDirPath().toStdString(),
+                                                      config.toStdString(), caso.toStdString());
+    interaccion.pPadre(principal);
+    QObject::connect(principal, &velk::frmMain::terminado, &app, &QApplication::quit, Qt::QueuedConnection);
     int r = app.exec();
+    velk::pUsarLanzador(nullptr);
     velk::pUsarInteraccion(nullptr);
     return r;
 }

@@ -4,6 +4,8 @@
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/opciones.h"
+#include "core/case/periodos.h"
+#include "core/case/series.h"
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
 
@@ -16,6 +18,8 @@ void pReiniciarCaso() {
     pReiniciarOpciones();
     pReiniciarDatos();
     pReiniciarCompaneros();
+    pReiniciarTablasPeriodos();
+    pReiniciarTablasSeries();
 }
 
 }  // namespace velk

@@ -1,9 +1,16 @@
 #pragma once
 // The text table: every text the user sees, in Spanish (1), English (2) and
 // Portuguese (3). Entry n of language L has the id L * 10000 + n.
+//
+// The table is the file resources/textos.tsv (UTF-8; one entry a line: number,
+// Spanish, English, Portuguese, separated by TAB), built into the library and read
+// on first use. A number that is not in the table is a programming fault: its
+// look-up answers a marker text ("#" and the id) and `fHayTexto` is false, which
+// the tests catch.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace velk {
 
@@ -18,5 +25,17 @@ std::string fTexto(int n);
 std::string fTextoId(int id);
 // True when the table holds the id.
 bool fHayTexto(int id);
+
+// The text of entry n in the current language without its first character (the
+// hot-key marker "&" of texts that go into list items and status bar panels).
+std::string fTextoSinMarcador(int n);
+// A text without its first character (one whole character, not one byte).
+std::string fSinPrimerCaracter(const std::string& texto);
+
+// The entry numbers n of the table, in increasing order.
+std::vector<int> fNumerosTextos();
+// The faults found while reading the table (malformed lines, repeated numbers);
+// empty for a sound table.
+std::vector<std::string> fFallasTablaTextos();
 
 }  // namespace velk

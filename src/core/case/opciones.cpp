@@ -9,6 +9,7 @@
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/periodos.h"
 #include "core/case/tablas.h"
 
 namespace velk {
@@ -142,27 +143,6 @@ bool pNombreArchivoAnual() {
         return true;
     }
     return false;
-}
-
-void pNombresPeriodos() {
-    const long n = gPeriodosAnio > 0 ? gPeriodosAnio : 12;
-    if (n == 12) {
-        if (gNombresMesesCalendario.ultimo() < n + 1) gNombresMesesCalendario.redimPreservar(n + 1);
-        if (gNombresMeses.ultimo() < n + 1) gNombresMeses.redimPreservar(n + 1);
-        for (long i = 1; i <= 12; ++i) gNombresMesesCalendario[i] = fTexto(static_cast<int>(59 + i));
-    } else {
-        gNombresMesesCalendario.redim(n + 1);
-        gNombresMeses.redim(n + 1);
-        for (long i = 1; i <= n; ++i) gNombresMesesCalendario[i] = "p " + std::to_string(i);
-    }
-    gNombresMesesCalendario[n + 1] = fTexto(72);
-    long indice = gMesInicial - 1;
-    for (long d = 1; d <= n; ++d) {
-        ++indice;
-        if (indice > n || indice < 1) indice = 1;
-        gNombresMeses[d] = gNombresMesesCalendario[indice];
-    }
-    gNombresMeses[n + 1] = gNombresMesesCalendario[n + 1];
 }
 
 bool pEscribirArchOp() {

@@ -59,8 +59,6 @@ void pDerivarDiasPeriodo();
 // Switches the annual results file between "SalANU.wri" and "SalANU.htm" by the
 // HTML option; answers true when the name changed.
 bool pNombreArchivoAnual();
-// The period names by calendar period and by period position (from `gMesInicial`).
-void pNombresPeriodos();
 
 void pReiniciarOpciones();
 

@@ -58,10 +58,7 @@ struct TablasCaso {
     std::int16_t gPeriodosAnio = 12;
     // First month of the hydrological year (10, October).
     std::int16_t gMesInicial = 10;
-    // Period names by calendar period (0..P+1) and by period position (0..13); the
-    // text table fills them.
-    Arreglo<std::string> gNombresMesesCalendario = Arreglo<std::string>(13);
-    Arreglo<std::string> gNombresMeses = Arreglo<std::string>(13);
+    // The period names are in core/case/periodos.h.
     // Days per period.
     std::int16_t gDiasPeriodo = 30;
 
@@ -188,8 +185,6 @@ inline std::int16_t& gAnioInicial = gTablasCaso.gAnioInicial;
 inline std::int16_t& gPeriodosAnio = gTablasCaso.gPeriodosAnio;
 inline std::int16_t& gMesInicial = gTablasCaso.gMesInicial;
 
-inline auto& gNombresMesesCalendario = gTablasCaso.gNombresMesesCalendario;
-inline auto& gNombresMeses = gTablasCaso.gNombresMeses;
 inline auto& gMaxElemDibujo = gTablasCaso.gMaxElemDibujo;
 inline auto& gParamAcuiferos = gTablasCaso.gParamAcuiferos;
 inline auto& gValoresControl = gTablasCaso.gValoresControl;

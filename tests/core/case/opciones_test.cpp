@@ -2,6 +2,7 @@
 
 #include "core/base/archivos.h"
 #include "core/case/opciones.h"
+#include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "support/fixture.h"
 
@@ -91,21 +92,6 @@ TEST_F(Opciones, ValoresLeidosSegunLasColumnas) {
         EXPECT_EQ(gDiasPeriodo, c.dias) << c.linea;
         EXPECT_EQ(gOpTomasGraf, c.tomas) << c.linea;
     }
-}
-
-TEST_F(Opciones, NombresDePeriodosRotadosDesdeElMesInicial) {
-    gMesInicial = 10;
-    pNombresPeriodos();
-    EXPECT_EQ(gNombresMeses[1], fTexto(69));
-    EXPECT_EQ(gNombresMeses[4], fTexto(60));
-    EXPECT_EQ(gNombresMeses[12], fTexto(68));
-    EXPECT_EQ(gNombresMeses[13], fTexto(72));
-    gPeriodosAnio = 4;
-    gMesInicial = 6;
-    pNombresPeriodos();
-    EXPECT_EQ(gNombresMeses[1], "p 1");
-    EXPECT_EQ(gNombresMeses[4], "p 4");
-    EXPECT_EQ(gNombresMeses[5], fTexto(72));
 }
 
 TEST_F(Opciones, SinArchivoQuedanLosValoresPorDefecto) {

@@ -1,0 +1,113 @@
+#include "core/app/historial.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/app/aplicacion.h"
+#include "core/base/archivos.h"
+#include "core/base/codificacion.h"
+#include "core/base/formato.h"
+
+namespace velk {
+namespace {
+
+bool fEsUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        std::size_t antes = i;
+        char32_t c = fLeerUtf8(s, i);
+        // U+FFFD read from anything but its own three bytes is a malformed sequence.
+        if (c == 0xFFFD && s.substr(antes, 3) != "\xEF\xBF\xBD") return false;
+    }
+    return true;
+}
+
+std::string fRecortar(const std::string& s) {
+    auto a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return {};
+    auto b = s.find_last_not_of(" \t");
+    return s.substr(a, b - a + 1);
+}
+
+}  // namespace
+
+bool fLeerLineasConfig(const std::string& ruta, std::vector<std::string>& lineas) {
+    std::string bytes;
+    if (!fLeerBytes(ruta, bytes)) return false;
+    lineas = fPartirLineas(bytes);
+    if (!fEsUtf8(bytes))
+        for (auto& l : lineas) l = fDe1252(l);
+    return true;
+}
+
+LecturaHistorial fLeerHistorial(const std::string& ruta, Arreglo<std::string>& lista, std::int16_t& n) {
+    std::error_code ec;
+    if (ruta.empty() || !std::filesystem::is_regular_file(ruta, ec)) return LecturaHistorial::NoExiste;
+    std::vector<std::string> lineas;
+    if (!fLeerLineasConfig(ruta, lineas)) return LecturaHistorial::Error;
+    long long cuenta = 0;
+    if (lineas.size() >= 4 && !fLeerEntero(fRecortar(lineas[3]), cuenta)) cuenta = 0;
+    long long disponibles = static_cast<long long>(lineas.size()) - 4;
+    cuenta = std::clamp<long long>(cuenta, 0, std::min<long long>(gMaxHistorial, std::max(0LL, disponibles)));
+    n = static_cast<std::int16_t>(cuenta);
+    lista.redim(n);
+    for (long k = 1; k <= n; ++k) {
+        const std::string& l = lineas[static_cast<std::size_t>(3 + k)];
+        lista[k] = l.size() >= 2 ? l.substr(1, l.size() - 2) : std::string();
+    }
+    return LecturaHistorial::Leido;
+}
+
+bool fEscribirHistorial(const std::string& ruta, const Arreglo<std::string>& lista, std::int16_t n) {
+    n = std::min<std::int16_t>(n, gMaxHistorial);
+    std::vector<std::string> lineas{"Historial de últimos archivos del Trem Velk", "", "", fFormaConSigno(n)};
+    for (long k = 1; k <= n; ++k) {
+        const std::string& e = lista[k];
+        lineas.push_back(!e.empty() && e.back() == '"' ? e : "\"" + e + "\"");
+    }
+    return fEscribirLineas(ruta, lineas, Codificacion::Utf8);
+}
+
+void pPonerEnHistorial(Arreglo<std::string>& lista, std::int16_t& n, const std::string& ruta) {
+    long k = 0;
+    for (long i = 1; i <= n; ++i)
+        if (lista[i] == ruta) {
+            k = i;
+            break;
+        }
+    if (k == 0) {
+        // New entry: the oldest falls off when the list is full.
+        n = std::min<std::int16_t>(static_cast<std::int16_t>(n + 1), gMaxHistorial);
+        k = n;
+    }
+    lista.redimPreservar(std::max<long>(n, lista.ultimo()));
+    for (long i = k; i > 1; --i) lista[i] = lista[i - 1];
+    lista[1] = ruta;
+    lista.redimPreservar(n);
+}
+
+std::string fArchHistorial() { return gCarpetaConfig.empty() ? std::string() : gCarpetaConfig + "/" + kArchHistorial; }
+
+LecturaHistorial fCargarHistorial() {
+    gMaxHistorial = 6;
+    Arreglo<std::string> lista;
+    std::int16_t n = 0;
+    LecturaHistorial r = fLeerHistorial(fArchHistorial(), lista, n);
+    if (r == LecturaHistorial::Leido) {
+        gHistorial = lista;
+        gNumHistorial = n;
+    }
+    return r;
+}
+
+bool pActualizarHistorial(const std::string& ruta) {
+    pPonerEnHistorial(gHistorial, gNumHistorial, ruta);
+    std::string archivo = fArchHistorial();
+    if (archivo.empty()) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(gCarpetaConfig, ec);
+    return fEscribirHistorial(archivo, gHistorial, gNumHistorial);
+}
+
+}  // namespace velk

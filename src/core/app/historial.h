@@ -1,0 +1,40 @@
+#pragma once
+// The recent-files list "Historial.txt": at most six case paths, most recent first.
+//
+// File layout (CR LF line ends): a title line, two empty lines, the number of entries
+// written with a leading blank (" 3"), then one entry per line, the path between
+// double quotes.
+
+#include <cstdint>
+#include <string>
+
+#include "core/base/arreglo.h"
+
+namespace velk {
+
+enum class LecturaHistorial { Leido, NoExiste, Error };
+
+// Reads a recent-files file into `lista` (1..n) and `n`. At most `gMaxHistorial`
+// entries are taken, and reading stops at the end of the file.
+LecturaHistorial fLeerHistorial(const std::string& ruta, Arreglo<std::string>& lista, std::int16_t& n);
+// Writes a recent-files file with the entries 1..n (never more than `gMaxHistorial`).
+bool fEscribirHistorial(const std::string& ruta, const Arreglo<std::string>& lista, std::int16_t n);
+
+// Moves `ruta` to the top of the list (or adds it there, dropping the oldest entry
+// when the list is full). Paths are compared exactly, letter case included.
+void pPonerEnHistorial(Arreglo<std::string>& lista, std::int16_t& n, const std::string& ruta);
+
+// The recent-files file of the configuration folder.
+std::string fArchHistorial();
+// Reads the recent-files file into `gHistorial` and `gNumHistorial`. A missing file
+// leaves an empty list; a file that cannot be read leaves the list as it was.
+LecturaHistorial fCargarHistorial();
+// Puts `ruta` at the top of the recent-files list and rewrites the file.
+// Answers whether the file was written.
+bool pActualizarHistorial(const std::string& ruta);
+
+// Reads the lines of a small text file of the configuration folder: UTF-8 when the
+// bytes are valid UTF-8, otherwise Windows-1252 (files left by older versions).
+bool fLeerLineasConfig(const std::string& ruta, std::vector<std::string>& lineas);
+
+}  // namespace velk

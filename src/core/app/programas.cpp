@@ -1,0 +1,125 @@
+#include "core/app/programas.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/app/aplicacion.h"
+#include "core/app/historial.h"
+#include "core/base/archivos.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/tablas.h"
+
+namespace velk {
+namespace {
+
+class LanzadorNulo : public LanzadorGrabador {
+public:
+    LanzadorNulo() { exito = false; }
+};
+LanzadorNulo gLanzadorNulo;
+Lanzador* gLanzadorActual = &gLanzadorNulo;
+
+const char* kFaltaPrograma = "No se encuentra el programa auxiliar";
+const char* kPidePath = "\n Herramientas + Paths de prog. auxiliares";
+const char* kParaAbrir = "\n para abrir el archivo elegido";
+
+}  // namespace
+
+bool LanzadorGrabador::fAbrirRuta(const std::string& ruta) {
+    pedidos.push_back("ruta " + ruta);
+    return exito;
+}
+bool LanzadorGrabador::fAbrirDireccion(const std::string& direccion) {
+    pedidos.push_back("direccion " + direccion);
+    return exito;
+}
+bool LanzadorGrabador::fIniciarPrograma(const std::string& programa, const std::vector<std::string>& argumentos) {
+    std::string p = "programa " + programa;
+    for (const auto& a : argumentos) p += "|" + a;
+    pedidos.push_back(p);
+    return exito;
+}
+
+Lanzador& fLanzador() { return *gLanzadorActual; }
+void pUsarLanzador(Lanzador* lanzador) { gLanzadorActual = lanzador ? lanzador : &gLanzadorNulo; }
+
+std::array<std::string, 5> fProgramasAuxPorDefecto() {
+    return {"C:\\Windows\\Notepad.exe", "C:\\Windows\\wordpad.exe",
+            "C:\\Archivos de programa\\Internet Explorer\\Iexplore.exe", "C:\\Windows\\explorer.exe",
+            "C:\\Windows\\calc.exe"};
+}
+
+void pLeerArchIni() {
+    gProgramasAux = fProgramasAuxPorDefecto();
+    std::vector<std::string> lineas;
+    std::error_code ec;
+    if (gArchIni.empty() || !std::filesystem::is_regular_file(gArchIni, ec)) return;
+    if (!fLeerLineasConfig(gArchIni, lineas)) return;
+    for (std::size_t i = 0; i < 5 && i < lineas.size(); ++i) gProgramasAux[i] = lineas[i];
+}
+
+bool fGuardarArchIni(const std::array<std::string, 5>& rutas) {
+    if (gArchIni.empty()) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(gArchIni).parent_path(), ec);
+    if (!fEscribirLineas(gArchIni, std::vector<std::string>(rutas.begin(), rutas.end()), Codificacion::Utf8))
+        return false;
+    gProgramasAux = rutas;
+    return true;
+}
+
+void pAbrirExplorador() {
+    if (gCarpetaCaso.empty()) return;
+    if (fLanzador().fAbrirRuta(gCarpetaCaso)) return;
+    const std::string& explorador = gProgramasAux[3];
+    if (fExisteArchivo(explorador) && fLanzador().fIniciarPrograma(explorador, {gCarpetaCaso})) return;
+    fMensaje(std::string("Establezca el path del Explorador en el menú") + kPidePath + kParaAbrir, Botones::Aceptar,
+             Icono::Ninguno, kFaltaPrograma);
+}
+
+void pAbrirCalculadora() {
+    const std::string& calculadora = gProgramasAux[4];
+    if (fExisteArchivo(calculadora) && fLanzador().fIniciarPrograma(calculadora, {})) return;
+    fMensaje(std::string("Establezca el path de la Calculadora en el menú") + kPidePath, Botones::Aceptar,
+             Icono::Ninguno, calculadora.empty() ? "No se encuentra un programa auxiliar" : kFaltaPrograma);
+}
+
+void pAbrirSitioWeb() {
+    // A browser set by the user that exists is used; otherwise the desktop's opener.
+    const std::string& navegador = gProgramasAux[2];
+    if (fExisteArchivo(navegador) && fLanzador().fIniciarPrograma(navegador, {kSitioWeb})) return;
+    if (fLanzador().fAbrirDireccion(kSitioWeb)) return;
+    fMensaje(std::string("Establezca el path del Navegador en el menú") + kPidePath + kParaAbrir, Botones::Aceptar,
+             Icono::Ninguno, kFaltaPrograma);
+}
+
+bool fAbrirDocumento(const std::string& ruta) {
+    if (fExisteArchivo(ruta)) return fLanzador().fAbrirRuta(ruta);
+    fMensaje(fTexto(1557) + "\n" + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+    return false;
+}
+
+}  // namespace velk
+
+namespace velk {
+
+void pAbrirAyuda(int entrada) {
+    bool hayComando = entrada >= 1 && entrada <= 3;
+    if (!hayComando || !fExisteArchivo(gArchAyuda)) {
+        fMensaje("No se encuentra la Ayuda asociada a este proyecto.", Botones::Aceptar, Icono::Informacion,
+                 fTexto(1351));
+        return;
+    }
+    if (fLanzador().fAbrirRuta(gArchAyuda)) return;
+    fMensaje("No se pudo abrir la Ayuda asociada a este proyecto.\nPruebe de abrir el archivo velk.chm de forma manual.",
+             Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+    PedidoArchivo pedido;
+    pedido.filtro = "Archivos de ayuda (*.chm)|*.chm";
+    pedido.carpetaInicial = gCarpetaCaso;
+    auto elegido = fInteraccion().fElegirArchivoAbrir(pedido);
+    if (!elegido || elegido->empty()) return;
+    fLanzador().fAbrirRuta(*elegido);
+}
+
+}  // namespace velk

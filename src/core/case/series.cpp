@@ -1,0 +1,438 @@
+#include "core/case/series.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "core/base/archivos.h"
+#include "core/base/codificacion.h"
+#include "core/base/formato.h"
+#include "core/base/interaccion.h"
+#include "core/base/separar.h"
+#include "core/base/textos.h"
+#include "core/case/series_internos.h"
+
+namespace velk {
+
+TablasSeries gTablasSeries;
+
+void pReiniciarTablasSeries() { gTablasSeries = TablasSeries{}; }
+
+namespace apo {
+
+void pMensajeNoExiste(const std::string& ruta) {
+    fMensaje(fTexto(1557) + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+}
+
+bool fLineaVacia(std::string_view linea) {
+    return linea.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+std::string fSinBlancosFinales(std::string_view linea) {
+    auto fin = linea.find_last_not_of(" \t");
+    return fin == std::string_view::npos ? std::string() : std::string(linea.substr(0, fin + 1));
+}
+
+long fContarCampos(std::string_view linea, char separador) {
+    long n = 0;
+    bool enCampo = false;
+    for (char c : linea) {
+        if (c == separador) {
+            enCampo = false;
+        } else if (!enCampo) {
+            enCampo = true;
+            ++n;
+        }
+    }
+    return n;
+}
+
+char fSeparadorDeFila(std::string_view linea) { return linea.find('\t') != std::string_view::npos ? '\t' : ' '; }
+
+std::int16_t fEntero16(double valor, long linea, const char* que) {
+    double r = std::round(valor);
+    if (!std::isfinite(r) || r < -32768 || r > 32767)
+        throw ErrorFormatoApo(linea, fmt::format("{} fuera de rango", que));
+    return static_cast<std::int16_t>(r);
+}
+
+int fPeriodosAnio() { return gPeriodosAnio > 0 ? gPeriodosAnio : 12; }
+
+std::string fNombreMesArchivo(int mes, int periodosAnio) {
+    static const char* const kMeses[] = {"ENE", "FEB", "MAR", "ABR", "MAY", "JUN",
+                                         "JUL", "AGO", "SET", "OCT", "NOV", "DIC"};
+    if (periodosAnio == 12 && mes >= 1 && mes <= 12) return kMeses[mes - 1];
+    return "P" + fFormaConSigno(static_cast<std::int64_t>(mes));
+}
+
+}  // namespace apo
+
+using namespace apo;
+
+namespace {
+
+// The leading part of a header item: up to its first comma, leading blanks dropped,
+// a text in double quotes taken without them.
+std::vector<std::string> fItemsEncabezado(const std::string& linea) {
+    std::vector<std::string> items;
+    std::size_t pos = 0;
+    while (true) {
+        while (pos < linea.size() && linea[pos] == ' ') ++pos;
+        std::string item;
+        if (pos < linea.size() && linea[pos] == '"') {
+            auto cierre = linea.find('"', pos + 1);
+            item = linea.substr(pos + 1, cierre == std::string::npos ? std::string::npos : cierre - pos - 1);
+            pos = cierre == std::string::npos ? linea.size() : cierre + 1;
+            auto coma = linea.find(',', pos);
+            items.push_back(item);
+            if (coma == std::string::npos) break;
+            pos = coma + 1;
+        } else {
+            auto coma = linea.find(',', pos);
+            items.push_back(linea.substr(pos, coma == std::string::npos ? std::string::npos : coma - pos));
+            if (coma == std::string::npos) break;
+            pos = coma + 1;
+        }
+    }
+    return items;
+}
+
+bool fEsRegla(const std::string& item) { return item.size() >= 9 && item.compare(1, 8, "--------") == 0; }
+
+// The label of a table row: its first field.
+std::string fEtiquetaFila(const std::string& linea) {
+    auto inicio = linea.find_first_not_of(" \t");
+    if (inicio == std::string::npos) return std::string();
+    auto fin = linea.find_first_of(" \t", inicio);
+    return linea.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
+}
+
+std::string fDosDigitos(std::int32_t anio) { return fmt::format("{:02d}", ((anio % 100) + 100) % 100); }
+
+}  // namespace
+
+std::string fFechaCortaApo() {
+    std::time_t ahora = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&ahora, &t);
+    return fmt::format("{:02d}/{:02d}/{:04d}", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
+}
+
+bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int32_t& numSeries,
+                       Arreglo<std::string>& nombres, Matriz<double>& valores, std::int16_t& inicio,
+                       std::int16_t mesInicial) {
+    if (!fExisteArchivo(ruta)) {
+        pMensajeNoExiste(ruta);
+        return false;
+    }
+    std::vector<std::string> lineas;
+    if (!fLeerLineas(ruta, lineas)) throw ErrorFormatoApo(0, "no se puede leer");
+    if (lineas.size() < 5) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "faltan líneas de encabezado");
+
+    const double cuenta = fVal(lineas[3]);
+    if (!(cuenta >= 1 && cuenta <= 100000) || cuenta != std::floor(cuenta))
+        throw ErrorFormatoApo(4, "cantidad de series no válida");
+    const std::int32_t n = static_cast<std::int32_t>(cuenta);
+    if (periodos < 0) periodos = 0;
+
+    Arreglo<std::string> leidos;
+    const std::string& lineaNombres = lineas[4];
+    char comilla = 0;
+    if (!lineaNombres.empty() && (lineaNombres[0] == '"' || lineaNombres[0] == '\''))
+        comilla = lineaNombres[0];
+    else if (lineaNombres.size() > 1 && (lineaNombres[1] == '"' || lineaNombres[1] == '\''))
+        comilla = lineaNombres[1];
+    if (comilla != 0)
+        pSepararTextos(lineaNombres, comilla, 1, n, leidos, 2);
+    else
+        pSepararTextos(lineaNombres, '\t', 0, n, leidos, 2);
+
+    Matriz<double> leidas(n, periodos);
+    char separador = ' ';
+    bool decidido = false;
+    bool empezado = false;
+    std::int16_t anioInicio = 0;
+    long k = 0, s = 0;
+    Arreglo<double> fila;
+    for (std::size_t i = 5; i < lineas.size(); ++i) {
+        const long numLinea = static_cast<long>(i) + 1;
+        ++k;
+        if (k - s > periodos) break;
+        const std::string linea = fSinBlancosFinales(lineas[i]);
+        if (fLineaVacia(linea)) {
+            // Before the series starts an empty line is passed over; after it, it is
+            // a period without values.
+            if (!empezado) ++s;
+            continue;
+        }
+        if (!decidido) {
+            separador = fSeparadorDeFila(linea);
+            decidido = true;
+        }
+        const long campos = fContarCampos(linea, separador);
+        if (campos != n + 2)
+            throw ErrorFormatoApo(numLinea, campos < n + 2 ? "faltan valores en la fila" : "sobran valores en la fila");
+        char delim = separador;
+        pSepararValores(1, linea, delim, 0, n + 2, fila, 0);
+        const std::int16_t anio = fEntero16(fila[1], numLinea, "año");
+        const std::int16_t mes = fEntero16(fila[2], numLinea, "mes");
+        if (!empezado) {
+            const bool esInicio = inicio != 0 ? mes == mesInicial : (anio == gAnioInicial && mes == mesInicial);
+            if (!esInicio) {
+                ++s;
+                continue;
+            }
+            empezado = true;
+            anioInicio = anio;
+        }
+        const long p = k - s;
+        for (std::int32_t j = 1; j <= n; ++j) leidas(j, p) = fila[j + 2];
+    }
+
+    numSeries = n;
+    nombres = std::move(leidos);
+    valores = std::move(leidas);
+    if (empezado) {
+        gAnioInicialSerie = anioInicio;
+        inicio = 0;
+    }
+    return true;
+}
+
+std::int32_t fAnioDeEtiqueta(const std::string& etiqueta) {
+    std::size_t barra = etiqueta.size() > 1 ? etiqueta.find('/', 1) : std::string::npos;
+    std::size_t guion = etiqueta.size() > 1 ? etiqueta.find('-', 1) : std::string::npos;
+    std::size_t corte = std::string::npos;
+    if (barra != std::string::npos && guion != std::string::npos)
+        corte = std::max(barra, guion);
+    else if (barra != std::string::npos)
+        corte = barra;
+    else if (guion != std::string::npos)
+        corte = guion;
+    std::string numero;
+    if (corte != std::string::npos) {
+        std::size_t desde = corte >= 4 ? corte - 4 : 0;
+        numero = etiqueta.substr(desde, corte - desde);
+    } else {
+        numero = etiqueta.size() > 4 ? etiqueta.substr(etiqueta.size() - 4) : etiqueta;
+    }
+    double v = std::round(fVal(numero));
+    if (!std::isfinite(v) || v < -32768 || v > 32767) return -99999;
+    return static_cast<std::int32_t>(v);
+}
+
+bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int32_t& numSeries,
+                    Matriz<double>& valores, std::int16_t primeraFila) {
+    if (!fExisteArchivo(ruta)) {
+        pMensajeNoExiste(ruta);
+        return false;
+    }
+    std::vector<std::string> lineas;
+    if (!fLeerLineas(ruta, lineas)) throw ErrorFormatoApo(0, "no se puede leer");
+    const int P = fPeriodosAnio();
+
+    std::size_t regla = lineas.size();
+    for (std::size_t i = 0; i < lineas.size() && regla == lineas.size(); ++i)
+        for (const auto& item : fItemsEncabezado(lineas[i]))
+            if (fEsRegla(item)) {
+                regla = i;
+                break;
+            }
+    if (regla == lineas.size()) throw ErrorFormatoApo(static_cast<long>(lineas.size()), "falta la regla del encabezado");
+
+    const long filas = primeraFila != 0 ? static_cast<long>(lineas.size() - regla - 1) : std::max<long>(gNumAnios, 0);
+    Matriz<double> leidas(1, static_cast<long>(P) * filas);
+
+    char separador = ' ';
+    bool decidido = false;
+    bool empezado = false;
+    std::int16_t anioInicio = 0;
+    long tomadas = 0;
+    std::int32_t cuenta = 0;
+    Arreglo<double> fila;
+    for (std::size_t i = regla + 1; i < lineas.size(); ++i) {
+        const long numLinea = static_cast<long>(i) + 1;
+        const std::string linea = fSinBlancosFinales(lineas[i]);
+        const bool vacia = fLineaVacia(linea);
+        if (!empezado) {
+            if (vacia) continue;
+            if (!decidido) {
+                separador = fSeparadorDeFila(linea);
+                decidido = true;
+            }
+            const std::int32_t anio = fAnioDeEtiqueta(fEtiquetaFila(linea));
+            if (anio < -32768) throw ErrorFormatoApo(numLinea, "año fuera de rango");
+            if (primeraFila == 0 && anio != gAnioInicial) continue;
+            empezado = true;
+            anioInicio = static_cast<std::int16_t>(anio);
+        }
+        if (primeraFila == 0 && ++tomadas > filas) break;
+        if (vacia) continue;
+        // The label and the monthly values; a short row leaves its missing months at 0.
+        const long campos = fContarCampos(linea, separador);
+        if (campos > P + 1) throw ErrorFormatoApo(numLinea, "sobran valores en la fila");
+        char delim = separador;
+        pSepararValores(1, linea, delim, 0, P, fila, 1);
+        for (int m = 1; m <= P; ++m) leidas(1, ++cuenta) = fila[m];
+    }
+
+    numValores = cuenta;
+    numSeries = 1;
+    valores = std::move(leidas);
+    if (empezado) gAnioInicialSerie = anioInicio;
+    return true;
+}
+
+std::string fNombreArchivoSerie(const std::string& nombre, std::int32_t indice) {
+    std::string limpio;
+    std::size_t i = 0;
+    while (i < nombre.size()) {
+        char32_t c = fLeerUtf8(nombre, i);
+        const bool reservado = c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0xFFFD ||
+                               std::u32string_view(U"<>:\"/\\|?*").find(c) != std::u32string_view::npos;
+        if (reservado)
+            limpio += '_';
+        else if (c == '.' && !limpio.empty() && limpio.back() == '.')
+            continue;  // no ".." anywhere
+        else
+            pAgregarUtf8(limpio, c);
+    }
+    auto inicio = limpio.find_first_not_of(" .");
+    auto fin = limpio.find_last_not_of(" .");
+    limpio = inicio == std::string::npos ? std::string() : limpio.substr(inicio, fin - inicio + 1);
+    if (limpio.find_first_not_of(" ._") == std::string::npos) limpio.clear();
+    // Long names are cut at a character boundary.
+    if (fLargoUtf8(limpio) > 100) {
+        std::string corto;
+        std::size_t j = 0;
+        for (int cuenta = 0; cuenta < 100 && j < limpio.size(); ++cuenta) pAgregarUtf8(corto, fLeerUtf8(limpio, j));
+        limpio = corto.substr(0, corto.find_last_not_of(" .") + 1);
+    }
+    // Device names that Windows reserves ("CON", "aux.txt", "COM1"...).
+    std::string base = limpio.substr(0, limpio.find('.'));
+    for (auto& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    while (!base.empty() && base.back() == ' ') base.pop_back();
+    static const char* const kReservados[] = {"CON", "PRN", "AUX", "NUL"};
+    bool esReservado = std::find(std::begin(kReservados), std::end(kReservados), base) != std::end(kReservados);
+    if (base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) && base[3] >= '0' &&
+        base[3] <= '9')
+        esReservado = true;
+    if (limpio.empty() || esReservado || !fNombreDentroDeCarpeta(limpio)) return fmt::format("serie_{}", indice);
+    return limpio;
+}
+
+std::string fRutaArchivoSerie(const std::string& carpeta, const std::string& nombre, std::int32_t indice,
+                              const std::string& extension) {
+    std::string ext = fNombreArchivoSerie(extension, 0);
+    if (ext == "serie_0") ext = "apo";
+    return carpeta + fNombreArchivoSerie(nombre, indice) + "." + ext;
+}
+
+bool pEscribirAporSerie(std::int16_t indice, std::int32_t periodos, const Arreglo<std::string>& nombres,
+                        const Matriz<double>& valores, const std::string& extension, const std::string& carpeta,
+                        const std::string& separador, std::int16_t mesInicial) {
+    const int P = fPeriodosAnio();
+    if (mesInicial < 1 || mesInicial > P) mesInicial = 1;
+    const std::string sep = separador.empty() ? "   " : separador;
+    const std::string ruta = fRutaArchivoSerie(carpeta, nombres[indice], indice, extension);
+
+    ArchivoTexto f(ruta);
+    f.pLinea("Aportaciones");
+    f.pLinea("(archivo convertido por Velk el " + fFechaCortaApo() + ")");
+    f.pLinea(pNombreDeRuta(ruta.substr(0, ruta.rfind('.'))));
+    for (int i = 4; i <= 9; ++i) f.pLinea("");
+    f << "AÑO\\MES";
+    for (int d = 0; d < P; ++d) f << sep << "  " << fNombreMesArchivo((mesInicial - 1 + d) % P + 1, P) << " ";
+    f.pFinLinea();
+    f.pLinea(std::string(119, '-'));
+    const long anios = std::lround(static_cast<double>(periodos) / P);
+    for (long y = 1; y <= anios; ++y) {
+        const std::int32_t anio = gAnioInicialSerie + static_cast<std::int32_t>(y) - 1;
+        f << fFormaConSigno(static_cast<std::int64_t>(anio));
+        if (mesInicial != 1) f << "/" << fDosDigitos(anio + 1);
+        for (int m = 1; m <= P; ++m) {
+            const long p = (y - 1) * P + m;
+            const double v = (p <= periodos && p <= valores.ultimo2()) ? valores(indice, p) : 0.0;
+            f << sep << (v < 10 ? " " : "") << fFormaFija(v, 3);
+        }
+        f.pFinLinea();
+    }
+    return f.fGuardar();
+}
+
+std::string fEtiquetaAnio(std::int32_t anio, std::int16_t formato) {
+    if (anio < 200) anio += 1900;
+    switch (formato) {
+        case 1: return fmt::format("{}/{}", anio, fDosDigitos(anio + 1));
+        case 2: return fDosDigitos(anio);
+        case 3: return fmt::format("{}/{}", fDosDigitos(anio), fDosDigitos(anio + 1));
+        case 4: return fmt::format("{}-{}", fDosDigitos(anio), fDosDigitos(anio + 1));
+        default: return fmt::format("{}", anio);
+    }
+}
+
+bool pEscribirApoConvertido(const std::string& ruta, std::int32_t periodos, std::int32_t numSeries,
+                            const Arreglo<std::string>& nombres, const Matriz<double>& valores,
+                            const OpcionesConvApo& opciones, const std::string& separadorCaso) {
+    const int P = fPeriodosAnio();
+    std::int16_t mes = opciones[1];
+    if (mes < 1 || mes > P) mes = 1;
+    const std::int16_t formato = (opciones[2] >= 0 && opciones[2] <= 4) ? opciones[2] : 0;
+    const std::string sep = opciones[3] == 1 ? std::string("\t") : (separadorCaso.empty() ? "   " : separadorCaso);
+    const int decimales = (opciones[4] >= 0 && opciones[4] <= 3 ? opciones[4] : 0) + 1;
+
+    ArchivoTexto f(ruta);
+    f.pLinea("\"Aportaciones\"");
+    f.pLinea("\"(archivo convertido por Velk el " + fFechaCortaApo() + ")\"");
+    f.pLinea("\"Cantidad de años:" + fFormaConSigno(static_cast<double>(periodos) / P) + "\"");
+    f.pLinea(fFormaConSigno(static_cast<std::int64_t>(numSeries)));
+    f << "\"AÑO\" \"MES\"";
+    for (std::int32_t j = 1; j <= numSeries; ++j) {
+        std::string nombre = nombres[j];
+        nombre.erase(std::remove(nombre.begin(), nombre.end(), '"'), nombre.end());
+        f << sep << "\"" << nombre << "\"";
+    }
+    f.pFinLinea();
+    std::int32_t anio = gAnioInicialSerie;
+    for (std::int32_t p = 1; p <= periodos; ++p) {
+        f << fEtiquetaAnio(anio, formato) << sep << (mes < 10 ? " " : "") << fmt::format("{}", mes);
+        for (std::int32_t j = 1; j <= numSeries; ++j) {
+            const double v = p <= valores.ultimo2() ? valores(j, p) : 0.0;
+            f << sep << (v < 10 ? " " : "") << fFormaFija(v, decimales);
+        }
+        f.pFinLinea();
+        if (++mes > P) {
+            mes = 1;
+            ++anio;
+        }
+    }
+    return f.fGuardar();
+}
+
+bool fContarPeriodosApo(const std::string& ruta, std::int32_t& periodos, std::int16_t& mesPrimeraFila) {
+    if (!fExisteArchivo(ruta)) {
+        pMensajeNoExiste(ruta);
+        return false;
+    }
+    std::vector<std::string> lineas;
+    if (!fLeerLineas(ruta, lineas)) throw ErrorFormatoApo(0, "no se puede leer");
+    while (!lineas.empty() && fLineaVacia(lineas.back())) lineas.pop_back();
+    if (lineas.size() < 6 || fLineaVacia(lineas[5])) throw ErrorFormatoApo(6, "falta la primera fila de datos");
+    const std::string linea = fSinBlancosFinales(lineas[5]);
+    const char separador = fSeparadorDeFila(linea);
+    if (fContarCampos(linea, separador) < 2) throw ErrorFormatoApo(6, "falta el mes en la primera fila");
+    // The second field alone (the number splitter's last field would run to the end).
+    Arreglo<std::string> textos;
+    pSepararTextos(linea, separador, 0, 2, textos, 0);
+    const std::int16_t mes = fEntero16(fVal(textos[2]), 6, "mes");
+    if (mes < 1 || mes > fPeriodosAnio()) throw ErrorFormatoApo(6, "mes fuera de rango");
+    const int P = fPeriodosAnio();
+    periodos = static_cast<std::int32_t>((lineas.size() - 5) / static_cast<std::size_t>(P)) * P;
+    mesPrimeraFila = mes;
+    return true;
+}
+
+}  // namespace velk

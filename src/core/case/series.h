@@ -1,0 +1,114 @@
+#pragma once
+// Inflow series files ("*.apo").
+//
+// Two layouts:
+// - columns: three free lines, the number of series, a names line ("AÑO", "MES" and
+//   one name per series), then one row per period: year, month, one value per series;
+// - table: one series, a header up to a ruler of hyphens, then one row per
+//   hydrological year: a year label and the monthly values.
+//
+// The readers show text 1557 for a missing file and answer false. A file that is not
+// in the expected layout throws `ErrorFormatoApo`, which names the line; the
+// conversion reports it. The writers answer whether the file was written.
+//
+// The keywords the writers put in a file ("AÑO", "MES", "Cantidad de años:", the
+// month names of a table header) are always the Spanish ones, whatever the interface
+// language: they are part of the file format and the probes look for them.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "core/base/arreglo.h"
+#include "core/case/tablas.h"
+
+namespace velk {
+
+struct TablasSeries {
+    // The year of the first row taken by the last reader; the writers label their
+    // first year with it.
+    std::int16_t gAnioInicialSerie = 0;
+    // Start row (month and year) and end of the data (a fractional year) of the last
+    // column file probed.
+    std::int16_t gMesIniArchApo = 0;
+    std::int16_t gAnioIniArchApo = 0;
+    double gAnioFinArchApo = 0;
+};
+
+extern TablasSeries gTablasSeries;
+
+inline std::int16_t& gAnioInicialSerie = gTablasSeries.gAnioInicialSerie;
+inline std::int16_t& gMesIniArchApo = gTablasSeries.gMesIniArchApo;
+inline std::int16_t& gAnioIniArchApo = gTablasSeries.gAnioIniArchApo;
+inline double& gAnioFinArchApo = gTablasSeries.gAnioFinArchApo;
+
+void pReiniciarTablasSeries();
+
+// A file that is not in the layout the reader expects. `linea` is the line of the
+// file (from 1) where the reading stopped; 0 when no line applies.
+class ErrorFormatoApo : public std::runtime_error {
+public:
+    ErrorFormatoApo(long linea, const std::string& que) : std::runtime_error(que), linea(linea) {}
+    long linea;
+};
+
+// Reads a column file. `periodos` is the number of periods to store; `valores` is
+// sized (numSeries, periodos), all 0, and `nombres` 1..numSeries. With `inicio` set,
+// the first row whose month is `mesInicial` starts the series (and `inicio` is
+// cleared); otherwise the row of year `gAnioInicial` and month `mesInicial` does.
+// `gAnioInicialSerie` becomes the year of the start row. The first data row decides
+// the separator: TAB when it holds one, blanks otherwise. A row with another number
+// of values than the file announces is refused.
+bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int32_t& numSeries,
+                       Arreglo<std::string>& nombres, Matriz<double>& valores, std::int16_t& inicio,
+                       std::int16_t mesInicial = gMesInicial);
+
+// Reads a table file into series 1 of `valores`. With `primeraFila` set, the first
+// row after the ruler starts the series and every row to the end is read; otherwise
+// the row of year `gAnioInicial` starts it and `gNumAnios` lines are taken.
+// `numValores` is the count of values read; `numSeries` is 1.
+bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int32_t& numSeries,
+                    Matriz<double>& valores, std::int16_t primeraFila);
+
+// The year of a table row's label ("1940/41", "1940-41", "1940", " 71/72").
+std::int32_t fAnioDeEtiqueta(const std::string& etiqueta);
+
+// A series name made into a plain file name: no folder separators, no "..", no
+// control or reserved characters, no leading or trailing blanks and dots, not a
+// reserved device name; "serie_N" (N = `indice`) when nothing is left.
+std::string fNombreArchivoSerie(const std::string& nombre, std::int32_t indice);
+
+// The file `pEscribirAporSerie` writes: folder + plain name + "." + extension.
+std::string fRutaArchivoSerie(const std::string& carpeta, const std::string& nombre, std::int32_t indice,
+                              const std::string& extension);
+
+// Writes series `indice` in the table layout to `fRutaArchivoSerie(carpeta, ...)`.
+// The header and the year labels follow `mesInicial` (the first month of the
+// series' hydrological year); `separador` empty means three blanks.
+bool pEscribirAporSerie(std::int16_t indice, std::int32_t periodos, const Arreglo<std::string>& nombres,
+                        const Matriz<double>& valores, const std::string& extension, const std::string& carpeta,
+                        const std::string& separador, std::int16_t mesInicial);
+
+// The choices of the conversion options dialog: 1 first month (1..periods per
+// year, calendar order), 2 year format (0 "1971", 1 "1971/72", 2 "71", 3 "71/72",
+// 4 "71-72"), 3 separator (0 blanks, 1 TAB), 4 decimals (0..3 for 1..4).
+using OpcionesConvApo = ArregloFijo<std::int16_t, 4>;
+
+// The label of a year in a year format (a year below 200 counts as 1900 + year).
+std::string fEtiquetaAnio(std::int32_t anio, std::int16_t formato);
+
+// Writes all series in the column layout to `ruta`. `separadorCaso` is the case's
+// column separator, used when the options ask for blanks (three blanks when empty).
+bool pEscribirApoConvertido(const std::string& ruta, std::int32_t periodos, std::int32_t numSeries,
+                            const Arreglo<std::string>& nombres, const Matriz<double>& valores,
+                            const OpcionesConvApo& opciones, const std::string& separadorCaso);
+
+// Counts the whole years of periods of a column file (its data rows after line 5,
+// trailing empty lines left out) and gives the month of its first data row. Shows
+// text 1557 and answers false for a missing file.
+bool fContarPeriodosApo(const std::string& ruta, std::int32_t& periodos, std::int16_t& mesPrimeraFila);
+
+// The current date in the short form written in converted files ("12/12/2026").
+std::string fFechaCortaApo();
+
+}  // namespace velk

@@ -1,0 +1,23 @@
+#pragma once
+// Probes of inflow series files: they recognise a file's layout and whether it
+// covers the case's years, without reading its values.
+
+#include <cstdint>
+#include <string>
+
+namespace velk {
+
+// Table layout. Score: +1 for a month header holding "ene" or "ENE" on line 10, +1
+// for a ruler on line 11, +1 for a "/" on line 12; with `revisarAnios`, +100 when the
+// rows from the first one holding the case's first year reach `gNumAnios`. An empty
+// path or a missing file scores 0 silently. Answers the score too.
+std::int16_t fFormatoArchAportaciones(const std::string& ruta, std::int16_t& puntaje, std::int16_t revisarAnios);
+
+// Column layout. Score: 0 when the file cannot be probed; 1 for "AÑO"/"MES" on line
+// 5, +1 when a start row (month `gMesInicial` or later in the year) is found; with
+// `revisarAnios`, +100 when the file holds the case's years. Sets `gMesIniArchApo`,
+// `gAnioIniArchApo` (the start row) and `gAnioFinArchApo`. A path whose letter case
+// differs from the file's name on disk is accepted; a missing file is reported.
+void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, std::int16_t revisarAnios);
+
+}  // namespace velk

@@ -1,0 +1,933 @@
+#include "gui/app/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "core/app/aplicacion.h"
+#include "core/app/historial.h"
+#include "core/app/programas.h"
+#include "core/app/ventana.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/tablas.h"
+#include "gui/app/frmAboutVelk.h"
+#include "gui/app/frmPaths.h"
+#include "gui/app/frmSimOpti.h"
+#include "gui/app/ventana_esquema.h"
+
+namespace velk {
+
+frmMain* gFrmMain = nullptr;
+VentanaEsquema* gFrmOrugc = nullptr;
+
+namespace {
+
+constexpr int kTw = kTwipsPorPixel;
+constexpr QRgb kColorSeparador = 0x8080FF;  // &H00FF8080& (blue, green, red)
+
+// Runs one action of a command; an error skips that action and the command goes on.
+template <class F>
+void pProteger(F&& accion) {
+    try {
+        accion();
+    } catch (const std::exception&) {
+    }
+}
+
+template <class F, class... A>
+void pLlamar(const std::function<F>& gancho, A&&... args) {
+    if (gancho) pProteger([&] { gancho(std::forward<A>(args)...); });
+}
+
+QString fIndice(const char* nombre, int i) { return QString(nombre) + "(" + QString::number(i) + ")"; }
+
+std::unique_ptr<QSettings> fAjustes() {
+    if (gCarpetaConfig.empty()) return nullptr;
+    auto s = std::make_unique<QSettings>(QString::fromStdString(gCarpetaConfig + "/velk.conf"), QSettings::IniFormat);
+    s->beginGroup("Settings");
+    return s;
+}
+
+struct Boton {
+    const char* clave;
+    bool separador;
+    bool marcable;
+    QStyle::StandardPixmap icono;
+    const char* tema;
+};
+
+// The 34 buttons of the main tool bar, by index.
+const Boton kBotones[35] = {
+    {},
+    {"Nuevo", false, false, QStyle::SP_FileIcon, "document-new"},
+    {"Abrir", false, false, QStyle::SP_DialogOpenButton, "document-open"},
+    {"", true, false, {}, ""},
+    {"Guardar", false, false, QStyle::SP_DialogSaveButton, "document-save"},
+    {"Imprimir", false, false, QStyle::SP_FileDialogContentsView, "document-print"},
+    {"", true, false, {}, ""},
+    {"ZoomMas", false, false, QStyle::SP_TitleBarMaxButton, "zoom-in"},
+    {"ZoomTotal", false, false, QStyle::SP_DesktopIcon, "zoom-fit-best"},
+    {"ZoomPann", false, true, QStyle::SP_ArrowRight, "transform-move"},
+    {"ZoomMenos", false, false, QStyle::SP_TitleBarMinButton, "zoom-out"},
+    {"ZoomPrevio", false, false, QStyle::SP_ArrowBack, "go-previous"},
+    {"ZoomSiguiente", false, false, QStyle::SP_ArrowForward, "go-next"},
+    {"", true, false, {}, ""},
+    {"BarraBusqueda", false, true, QStyle::SP_FileDialogListView, "edit-find"},
+    {"BarraGraficos", false, true, QStyle::SP_FileDialogInfoView, "office-chart-line"},
+    {"", true, false, {}, ""},
+    {"OpcionesEsquema", false, false, QStyle::SP_FileDialogDetailedView, "preferences-other"},
+    {"", true, false, {}, ""},
+    {"PropEconomicas", false, false, QStyle::SP_DriveNetIcon, "accessories-calculator"},
+    {"", true, false, {}, ""},
+    {"ImagenFondo", false, false, QStyle::SP_DesktopIcon, "insert-image"},
+    {"", true, false, {}, ""},
+    {"PropGenerales", false, false, QStyle::SP_FileDialogInfoView, "document-properties"},
+    {"", true, false, {}, ""},
+    {"VerPrioridades", false, false, QStyle::SP_FileDialogListView, "view-sort-ascending"},
+    {"VerIndicadores", false, false, QStyle::SP_MessageBoxInformation, "view-statistics"},
+    {"", true, false, {}, ""},
+    {"VerOpGrafico", false, false, QStyle::SP_FileDialogDetailedView, "format-stroke-color"},
+    {"", true, false, {}, ""},
+    {"Explorador", false, false, QStyle::SP_DirOpenIcon, "system-file-manager"},
+    {"", true, false, {}, ""},
+    {"Calculadora", false, false, QStyle::SP_ComputerIcon, "accessories-calculator"},
+    {"", true, false, {}, ""},
+    {"CopiarImagen", false, false, QStyle::SP_DialogApplyButton, "edit-copy"},
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- splitter bars
+
+BarraSeparadora::BarraSeparadora(Qt::Orientation orientacion, QWidget* padre) : QFrame(padre) {
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(kColorSeparador));
+    setPalette(p);
+    if (orientacion == Qt::Vertical) {
+        setFixedWidth(90 / kTw);
+        setCursor(Qt::SizeHorCursor);
+    } else {
+        setFixedHeight(90 / kTw);
+    }
+    setMouseTracking(true);
+}
+
+void BarraSeparadora::mousePressEvent(QMouseEvent* e) {
+    if (alPulsar) alPulsar(e->button(), e->position().toPoint());
+}
+void BarraSeparadora::mouseMoveEvent(QMouseEvent* e) {
+    if (alMover) alMover(e->button(), e->position().toPoint());
+}
+void BarraSeparadora::mouseReleaseEvent(QMouseEvent* e) {
+    if (alSoltar) alSoltar(e->button(), e->position().toPoint());
+}
+
+// ---------------------------------------------------------------- construction
+
+frmMain::frmMain(QWidget* padre) : QMainWindow(padre) {
+    setObjectName("frmMain");
+    pCrearMenus();
+    pCrearBarra();
+
+    auto* central = new QWidget(this);
+    central->setObjectName("central");
+    pCrearPanelLateral();
+    PictureHerr->setParent(central);
+    picSplitterV = new BarraSeparadora(Qt::Vertical, central);
+    picSplitterV->setObjectName("picSplitterV");
+    mdiArea = new QMdiArea(central);
+    mdiArea->setObjectName("mdiArea");
+    picSplitterH = new BarraSeparadora(Qt::Horizontal, central);
+    picSplitterH->setObjectName("picSplitterH");
+    pCrearPanelGrafico();
+    PictureGrafico->setParent(central);
+
+    auto* fila = new QHBoxLayout;
+    fila->setContentsMargins(0, 0, 0, 0);
+    fila->setSpacing(0);
+    fila->addWidget(PictureHerr);
+    fila->addWidget(picSplitterV);
+    fila->addWidget(mdiArea, 1);
+    auto* columna = new QVBoxLayout(central);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+    columna->addLayout(fila, 1);
+    columna->addWidget(picSplitterH);
+    columna->addWidget(PictureGrafico);
+    setCentralWidget(central);
+
+    // Guide lines shown while a splitter is dragged.
+    LVsplitter = new QFrame(central);
+    LVsplitter->setObjectName("LVsplitter");
+    LVsplitter->setFrameShape(QFrame::VLine);
+    LVsplitter->setLineWidth(10 / kTw + 1);
+    LVsplitter->hide();
+    Lsplitter = new QFrame(central);
+    Lsplitter->setObjectName("Lsplitter");
+    Lsplitter->setFrameShape(QFrame::HLine);
+    Lsplitter->setLineWidth(10 / kTw + 1);
+    Lsplitter->hide();
+
+    picSplitterV->alPulsar = [this](Qt::MouseButton b, QPoint p) { pSeparadorV(0, b, p); };
+    picSplitterV->alSoltar = [this](Qt::MouseButton b, QPoint p) { pSeparadorV(2, b, p); };
+    picSplitterH->alPulsar = [this](Qt::MouseButton b, QPoint p) { pSeparadorH(0, b, p); };
+    picSplitterH->alMover = [this](Qt::MouseButton b, QPoint p) { pSeparadorH(1, b, p); };
+    picSplitterH->alSoltar = [this](Qt::MouseButton b, QPoint p) { pSeparadorH(2, b, p); };
+
+    // Status bar: mode, pointer position, prompt and two more texts.
+    statusBar()->setObjectName("sbStatusBar");
+    statusBar()->setFixedHeight(270 / kTw + 4);
+    for (int i = 1; i <= 5; ++i) {
+        paneles_[i] = new QLabel(this);
+        paneles_[i]->setObjectName(fIndice("Panel", i));
+        paneles_[i]->setFrameShape(QFrame::StyledPanel);
+        statusBar()->addWidget(paneles_[i], i == 3 ? 1 : 0);
+    }
+    pCargar();
+}
+
+frmMain::~frmMain() {
+    if (gFrmMain == this) gFrmMain = nullptr;
+}
+
+void frmMain::pCrearMenus() {
+    auto accion = [this](QMenu* menu, const char* nombre) {
+        QAction* a = menu->addAction(QString());
+        a->setObjectName(nombre);
+        return a;
+    };
+    // File.
+    mnuArchivo = menuBar()->addMenu(QString());
+    mnuArchivo->setObjectName("mnuArchivo");
+    mnuArchNuevo = accion(mnuArchivo, "mnuArchNuevo");
+    mnuArchNuevo->setShortcut(QKeySequence("Ctrl+N"));
+    mnuArchAbrir = accion(mnuArchivo, "mnuArchAbrir");
+    mnuArchAbrir->setShortcut(QKeySequence("Ctrl+A"));
+    mnuArchivo->addSeparator();
+    mnuImportar = mnuArchivo->addMenu(QString());
+    mnuImportar->setObjectName("mnuImportar");
+    mnuImportarATsim = accion(mnuImportar, "mnuImportarATsim");
+    mnuImportarATopti = accion(mnuImportar, "mnuImportarATopti");
+    mnuImportarAVsep = mnuImportar->addSeparator();
+    mnuImportarAV = accion(mnuImportar, "mnuImportarAV");
+    mnuImportarAVsep->setVisible(false);
+    mnuImportarAV->setVisible(false);
+    mnuArchivo->addSeparator();
+    for (int i = 1; i <= 6; ++i) {
+        mnuArchLista[i] = mnuArchivo->addAction(QString());
+        mnuArchLista[i]->setObjectName(fIndice("mnuArchLista", i));
+        mnuArchLista[i]->setVisible(false);
+        connect(mnuArchLista[i], &QAction::triggered, this, [this, i] { mnuArchLista_Click(i); });
+    }
+    mnuArchivo->addSeparator();
+    mnuArchSalir = accion(mnuArchivo, "mnuArchSalir");
+    mnuArchSalir->setShortcut(QKeySequence("Ctrl+S"));
+    connect(mnuArchNuevo, &QAction::triggered, this, &frmMain::mnuArchNuevo_Click);
+    connect(mnuArchAbrir, &QAction::triggered, this, &frmMain::mnuArchAbrir_Click);
+    connect(mnuImportarATsim, &QAction::triggered, this, &frmMain::mnuImportarATsim_Click);
+    connect(mnuImportarATopti, &QAction::triggered, this, &frmMain::mnuImportarATopti_Click);
+    connect(mnuImportarAV, &QAction::triggered, this, &frmMain::mnuImportarAV_Click);
+    connect(mnuArchSalir, &QAction::triggered, this, &frmMain::mnuArchSalir_Click);
+
+    // Tools.
+    mnuHerr = menuBar()->addMenu(QString());
+    mnuHerr->setObjectName("mnuHerr");
+    mnuHerrIdiomas = mnuHerr->addMenu(QString());
+    mnuHerrIdiomas->setObjectName("mnuHerrIdiomas");
+    static const char* const kIdiomas[6] = {"", "&castellano", "&english", "&português", "&italiano", "&français"};
+    for (int i = 1; i <= 5; ++i) {
+        mnuHerrIdioma[i] = mnuHerrIdiomas->addAction(QString::fromUtf8(kIdiomas[i]));
+        mnuHerrIdioma[i]->setObjectName(fIndice("mnuHerrIdioma", i));
+        mnuHerrIdioma[i]->setCheckable(true);
+        mnuHerrIdioma[i]->setEnabled(i <= 3);
+        connect(mnuHerrIdioma[i], &QAction::triggered, this, [this, i](bool marcado) {
+            // The click has toggled the mark: the handler reads the marks as they were.
+            mnuHerrIdioma[i]->setChecked(!marcado);
+            mnuHerrIdioma_Click(i);
+        });
+    }
+    mnuHerrConvertirApo = mnuHerr->addMenu(QString());
+    mnuHerrConvertirApo->setObjectName("mnuHerrConvertirApo");
+    for (int i = 1; i <= 2; ++i) {
+        mnuHerrConvertirApo1[i] = mnuHerrConvertirApo->addAction(QString());
+        mnuHerrConvertirApo1[i]->setObjectName(fIndice("mnuHerrConvertirApo1", i));
+        connect(mnuHerrConvertirApo1[i], &QAction::triggered, this, [this, i] { mnuHerrConvertirApo1_Click(i); });
+    }
+    mnuHerrPaths = accion(mnuHerr, "mnuHerrPaths");
+    connect(mnuHerrPaths, &QAction::triggered, this, &frmMain::mnuHerrPaths_Click);
+
+    // Help.
+    mnuAyuda = menuBar()->addMenu(QString());
+    mnuAyuda->setObjectName("mnuAyuda");
+    for (int i = 1; i <= 3; ++i) {
+        mnuAyudaContenido[i] = mnuAyuda->addAction(QString());
+        mnuAyudaContenido[i]->setObjectName(fIndice("mnuAyudaContenido", i));
+        connect(mnuAyudaContenido[i], &QAction::triggered, this, [this, i] { mnuAyudaContenido_Click(i); });
+    }
+    mnuAyudaContenido[3]->setVisible(false);
+    mnuAyuda->addSeparator();
+    mnuAyudaUso = accion(mnuAyuda, "mnuAyudaUso");
+    mnuAyudaLicencia = accion(mnuAyuda, "mnuAyudaLicencia");
+    mnuAyudaWeb = accion(mnuAyuda, "mnuAyudaWeb");
+    mnuAyuda->addSeparator();
+    mnuAyudaAcercaDe = accion(mnuAyuda, "mnuAyudaAcercaDe");
+    connect(mnuAyudaUso, &QAction::triggered, this, &frmMain::mnuAyudaUso_Click);
+    connect(mnuAyudaLicencia, &QAction::triggered, this, &frmMain::mnuAyudaLicencia_Click);
+    connect(mnuAyudaWeb, &QAction::triggered, this, &frmMain::mnuAyudaWeb_Click);
+    connect(mnuAyudaAcercaDe, &QAction::triggered, this, &frmMain::mnuAyudaAcercaDe_Click);
+
+    // Hidden pop-ups of the chart panel.
+    mnuEdicion = new QMenu(this);
+    mnuEdicion->setObjectName("mnuEdicion");
+    mnuEdCopiar = accion(mnuEdicion, "mnuEdCopiar");
+    mnuEdCopiar->setShortcut(QKeySequence("Ctrl+C"));
+    connect(mnuEdCopiar, &QAction::triggered, this, &frmMain::mnuEdCopiar_Click);
+    mnuGraficoPopup = new QMenu(this);
+    mnuGraficoPopup->setObjectName("mnuGrafico");
+    mnuGraficoSacar = accion(mnuGraficoPopup, "mnuGraficoSacar");
+}
+
+void frmMain::pCrearBarra() {
+    Toolbar1 = addToolBar(QString());
+    Toolbar1->setObjectName("Toolbar1");
+    Toolbar1->setMovable(false);
+    Toolbar1->setIconSize(QSize(20, 20));
+    for (int i = 1; i <= 34; ++i) {
+        const Boton& b = kBotones[i];
+        QAction* a;
+        if (b.separador) {
+            a = Toolbar1->addSeparator();
+        } else {
+            a = Toolbar1->addAction(QIcon::fromTheme(b.tema, style()->standardIcon(b.icono)), QString(b.clave));
+            a->setCheckable(b.marcable);
+            const QString clave(b.clave);
+            connect(a, &QAction::triggered, this, [this, clave] { Toolbar1_ButtonClick(clave); });
+        }
+        a->setData(QString(b.clave));
+        a->setObjectName(fIndice("Toolbar1", i));
+        botones_[i] = a;
+    }
+    // Frames carried by the tool bar.
+    frMensajes = new QGroupBox(Toolbar1);
+    frMensajes->setObjectName("frMensajes");
+    Lmensajes = new QLabel(frMensajes);
+    Lmensajes->setObjectName("Lmensajes");
+    (new QHBoxLayout(frMensajes))->addWidget(Lmensajes);
+    frModo = new QGroupBox(Toolbar1);
+    frModo->setObjectName("frModo");
+    OBsim = new QRadioButton(frModo);
+    OBsim->setObjectName("OBsim");
+    OBopti = new QRadioButton(frModo);
+    OBopti->setObjectName("OBopti");
+    auto* modo = new QHBoxLayout(frModo);
+    modo->addWidget(OBsim);
+    modo->addWidget(OBopti);
+    frAccion = new QGroupBox(Toolbar1);
+    frAccion->setObjectName("frAccion");
+    CBaccion = new QComboBox(frAccion);
+    CBaccion->setObjectName("CBaccion");
+    (new QHBoxLayout(frAccion))->addWidget(CBaccion);
+    for (QGroupBox* g : {frMensajes, frModo, frAccion}) g->layout()->setContentsMargins(4, 0, 4, 0);
+    Toolbar1->addWidget(frAccion);
+    Toolbar1->addWidget(frMensajes);
+    // The mode options are set by code only.
+    QAction* modoEnBarra = Toolbar1->addWidget(frModo);
+    modoEnBarra->setVisible(false);
+    frModo->setEnabled(false);
+}
+
+void frmMain::pCrearPanelLateral() {
+    PictureHerr = new QWidget(this);
+    PictureHerr->setObjectName("PictureHerr");
+    PictureHerr->setFixedWidth(2745 / kTw);
+    auto nuevo = [](auto* w, const QString& nombre) {
+        w->setObjectName(nombre);
+        return w;
+    };
+    LBarraHerr = nuevo(new QLabel(PictureHerr), "LBarraHerr");
+    CBcerrarSelec = nuevo(new QPushButton("x", PictureHerr), "CBcerrarSelec");
+    CBcerrarSelec->setFixedWidth(20);
+    frSeleccionar = nuevo(new QGroupBox(PictureHerr), "frSeleccionar");
+    LtipoEle = nuevo(new QLabel(frSeleccionar), "LtipoEle");
+    CBele[0] = nuevo(new QComboBox(frSeleccionar), "CBele(0)");
+    frEleOrden = nuevo(new QGroupBox(frSeleccionar), "frEleOrden");
+    OBeleOrden[0] = nuevo(new QRadioButton(frEleOrden), "OBeleOrden(0)");
+    OBeleOrden[1] = nuevo(new QRadioButton(frEleOrden), "OBeleOrden(1)");
+    OBeleOrden[0]->setChecked(true);
+    auto* orden = new QHBoxLayout(frEleOrden);
+    orden->addWidget(OBeleOrden[0]);
+    orden->addWidget(OBeleOrden[1]);
+    Lelemento = nuevo(new QLabel(frSeleccionar), "Lelemento");
+    CBele[1] = nuevo(new QComboBox(frSeleccionar), "CBele(1)");
+    lCantidad = nuevo(new QLabel(frSeleccionar), "lCantidad");
+    CBactualizarListaElem = nuevo(new QPushButton(frSeleccionar), "CBactualizarListaElem");
+    cbIrAlElem = nuevo(new QPushButton(frSeleccionar), "cbIrAlElem");
+    auto* sel = new QVBoxLayout(frSeleccionar);
+    sel->addWidget(LtipoEle);
+    sel->addWidget(CBele[0]);
+    sel->addWidget(frEleOrden);
+    sel->addWidget(Lelemento);
+    sel->addWidget(CBele[1]);
+    sel->addWidget(lCantidad);
+    auto* selBotones = new QHBoxLayout;
+    selBotones->addWidget(CBactualizarListaElem);
+    selBotones->addWidget(cbIrAlElem);
+    sel->addLayout(selBotones);
+
+    Line1 = nuevo(new QFrame(PictureHerr), "Line1");
+    Line1->setFrameShape(QFrame::HLine);
+
+    frVMR = nuevo(new QGroupBox(PictureHerr), "frVMR");
+    LBarraVMR = nuevo(new QLabel(frVMR), "LBarraVMR");
+    cbCerrarVMR = nuevo(new QPushButton("x", frVMR), "cbCerrarVMR");
+    cbCerrarVMR->setFixedWidth(20);
+    fraVMR = nuevo(new QGroupBox(frVMR), "fraVMR");
+    for (int i = 0; i <= 2; ++i) LelemVMR[i] = nuevo(new QLabel(fraVMR), fIndice("LelemVMR", i));
+    cbClaseCalculo = nuevo(new QComboBox(fraVMR), "cbClaseCalculo");
+    tbNodosSel = nuevo(new QLineEdit(fraVMR), "tbNodosSel");
+    tbDelta = nuevo(new QLineEdit(fraVMR), "tbDelta");
+    CBfinalVMR = nuevo(new QPushButton(fraVMR), "CBfinalVMR");
+    auto* vmr = new QVBoxLayout(fraVMR);
+    vmr->addWidget(LelemVMR[0]);
+    vmr->addWidget(cbClaseCalculo);
+    vmr->addWidget(LelemVMR[1]);
+    vmr->addWidget(tbNodosSel);
+    vmr->addWidget(LelemVMR[2]);
+    vmr->addWidget(tbDelta);
+    vmr->addWidget(CBfinalVMR);
+    auto* vmrTitulo = new QHBoxLayout;
+    vmrTitulo->addWidget(LBarraVMR, 1);
+    vmrTitulo->addWidget(cbCerrarVMR);
+    auto* vmrCapas = new QVBoxLayout(frVMR);
+    vmrCapas->addLayout(vmrTitulo);
+    vmrCapas->addWidget(fraVMR);
+    frVMR->hide();
+
+    auto* titulo = new QHBoxLayout;
+    titulo->addWidget(LBarraHerr, 1);
+    titulo->addWidget(CBcerrarSelec);
+    auto* capas = new QVBoxLayout(PictureHerr);
+    capas->setContentsMargins(2, 2, 2, 2);
+    capas->addLayout(titulo);
+    capas->addWidget(frSeleccionar);
+    capas->addWidget(Line1);
+    capas->addWidget(frVMR);
+    capas->addStretch();
+    connect(CBcerrarSelec, &QPushButton::clicked, this, &frmMain::CBcerrarSelec_Click);
+    connect(cbCerrarVMR, &QPushButton::clicked, this, &frmMain::cbCerrarVMR_Click);
+}
+
+void frmMain::pCrearPanelGrafico() {
+    PictureGrafico = new QWidget(this);
+    PictureGrafico->setObjectName("PictureGrafico");
+    PictureGrafico->setFixedHeight(2370 / kTw);
+    LBarraGrafico = new QLabel(PictureGrafico);
+    LBarraGrafico->setObjectName("LBarraGrafico");
+
+    // Chart-kind tool bar: "Graficar ..." and "Utilidades ..." with their drop-down items.
+    Tgrafico = new QToolBar(PictureGrafico);
+    Tgrafico->setObjectName("Tgrafico");
+    Tgrafico->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    TgraficoGraficar = new QToolButton(Tgrafico);
+    TgraficoGraficar->setObjectName("Tgrafico(1)");
+    TgraficoGraficar->setPopupMode(QToolButton::InstantPopup);
+    TgraficoMenu = new QMenu(TgraficoGraficar);
+    static const char* const kGraficar[13] = {"",       "Flujos", "Economicos", "EconomicosVM", "Calidad",
+                                              "ValorRecurso", "Riesgo", "", "EstadoUsos", "ProbUsos",
+                                              "",       "EstadoEmb", "ProbEmb"};
+    for (int i = 1; i <= 12; ++i) {
+        itemsGraficar_[i] = (i == 7 || i == 10) ? TgraficoMenu->addSeparator() : TgraficoMenu->addAction(QString());
+        itemsGraficar_[i]->setData(QString(kGraficar[i]));
+        itemsGraficar_[i]->setObjectName(fIndice("TgraficoItem", i));
+    }
+    TgraficoGraficar->setMenu(TgraficoMenu);
+    Tgrafico->addWidget(TgraficoGraficar);
+    Tgrafico->addSeparator();
+    TgraficoUtilidades = new QToolButton(Tgrafico);
+    TgraficoUtilidades->setObjectName("Tgrafico(4)");
+    TgraficoUtilidades->setPopupMode(QToolButton::InstantPopup);
+    TgraficoUtilMenu = new QMenu(TgraficoUtilidades);
+    for (int i = 1; i <= 7; ++i) {
+        itemsUtilidades_[i] = i == 5 ? TgraficoUtilMenu->addSeparator() : TgraficoUtilMenu->addAction(QString());
+        itemsUtilidades_[i]->setObjectName(fIndice("TgraficoUtil", i));
+    }
+    TgraficoUtilidades->setMenu(TgraficoUtilMenu);
+    Tgrafico->addWidget(TgraficoUtilidades);
+
+    // Chart tool bar: chart styles, value table, edit, EPS, clipboard, spreadsheet, years.
+    Toolbar4 = new QToolBar(PictureGrafico);
+    Toolbar4->setObjectName("Toolbar4");
+    Toolbar4->setIconSize(QSize(16, 16));
+    static const char* const kClaves4[18] = {"",          "BarrasApiladas", "Barras", "LineasApiladas", "Lineas", "",
+                                             "VerTabla",  "",               "EditarGrafico", "", "CrearEps", "",
+                                             "Portapapeles", "",            "",       "Excel", "AnioMenos",
+                                             "AnioMas"};
+    for (int i = 1; i <= 17; ++i) {
+        QAction* a = kClaves4[i][0] == '\0' ? Toolbar4->addSeparator()
+                                            : Toolbar4->addAction(style()->standardIcon(QStyle::SP_FileIcon),
+                                                                  QString(kClaves4[i]));
+        a->setData(QString(kClaves4[i]));
+        a->setObjectName(fIndice("Toolbar4", i));
+        botonesGrafico_[i] = a;
+    }
+
+    lserieElegida = new QLabel(PictureGrafico);
+    lserieElegida->setObjectName("lserieElegida");
+    MSChart1 = new QWidget(PictureGrafico);
+    MSChart1->setObjectName("MSChart1");
+    MSChart1->setAutoFillBackground(true);
+    QPalette blanco = MSChart1->palette();
+    blanco.setColor(QPalette::Window, Qt::white);
+    MSChart1->setPalette(blanco);
+    MSChart1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MSChart1, &QWidget::customContextMenuRequested, this,
+            [this](QPoint p) { mnuGraficoPopup->popup(MSChart1->mapToGlobal(p)); });
+    MSFlexGrid1 = new QTableWidget(PictureGrafico);
+    MSFlexGrid1->setObjectName("MSFlexGrid1");
+    MSFlexGrid1->hide();
+    MSFlexGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MSFlexGrid1, &QWidget::customContextMenuRequested, this,
+            [this](QPoint p) { mnuEdicion->popup(MSFlexGrid1->mapToGlobal(p)); });
+    MSFlexGrid1->addAction(mnuEdCopiar);
+
+    auto* barras = new QHBoxLayout;
+    barras->setContentsMargins(0, 0, 0, 0);
+    barras->addWidget(LBarraGrafico);
+    barras->addWidget(Tgrafico);
+    barras->addWidget(Toolbar4);
+    barras->addWidget(lserieElegida, 1);
+    auto* capas = new QVBoxLayout(PictureGrafico);
+    capas->setContentsMargins(2, 0, 2, 2);
+    capas->setSpacing(0);
+    capas->addLayout(barras);
+    capas->addWidget(MSChart1, 1);
+    capas->addWidget(MSFlexGrid1, 1);
+}
+
+// The load step.
+void frmMain::pCargar() {
+    ColocacionVentana c;
+    if (auto s = fAjustes()) {
+        auto leer = [&s](const char* clave) -> std::optional<std::string> {
+            if (!s->contains(clave)) return std::nullopt;
+            return s->value(clave).toString().toStdString();
+        };
+        c = fColocacionDeTextos(leer("MainLeft"), leer("MainTop"), leer("MainWidth"), leer("MainHeight"));
+    }
+    move(c.izquierda / kTw, c.arriba / kTw);
+    resize(c.ancho / kTw, c.alto / kTw);
+
+    frMensajes->hide();
+    for (int i : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 21, 23, 25, 26}) botones_[i]->setEnabled(false);
+    // The side panel, its splitter and the chart panel are shown on demand.
+    PictureHerr->hide();
+    picSplitterV->hide();
+    PictureGrafico->hide();
+}
+
+QAction* frmMain::fBotonPorClave(const QString& clave) const {
+    for (int i = 1; i <= 34; ++i)
+        if (botones_[i]->data().toString() == clave) return botones_[i];
+    return nullptr;
+}
+
+frmSimOpti& frmMain::fFrmSimOpti() {
+    if (!frmSimOpti_) frmSimOpti_ = std::make_unique<frmSimOpti>(this);
+    return *frmSimOpti_;
+}
+
+frmPaths& frmMain::fFrmPaths() {
+    if (!frmPaths_) frmPaths_ = std::make_unique<frmPaths>(this);
+    return *frmPaths_;
+}
+
+// ---------------------------------------------------------------- window events
+
+void frmMain::closeEvent(QCloseEvent* e) {
+    if (!salir_) {
+        // The scheme window goes first; it may keep the case open.
+        if (gFrmOrugc && !gFrmOrugc->fCerrar()) {
+            e->ignore();
+            return;
+        }
+        if (!isMinimized()) {
+            if (auto s = fAjustes()) {
+                s->setValue("MainLeft", QString::number(pos().x() * kTw));
+                s->setValue("MainTop", QString::number(pos().y() * kTw));
+                s->setValue("MainWidth", QString::number(width() * kTw));
+                s->setValue("MainHeight", QString::number(height() * kTw));
+                s->sync();
+            }
+        }
+        pLlamar(ganchos.pDescargarSatelites);
+    }
+    e->accept();
+    emit terminado();
+}
+
+void frmMain::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    AjusteVentana a = fAjusteVentana(width() * kTw, height() * kTw);
+    if (a.cerrarSatelites) pLlamar(ganchos.pDescargarSatelites);
+    if (a.alto && !isMinimized() && !isMaximized()) resize(width(), *a.alto / kTw + (*a.alto % kTw ? 1 : 0));
+    pAjustarPaneles();
+}
+
+void frmMain::pAjustarPaneles() {
+    PanelesEstado p;
+    for (int i = 1; i <= 5; ++i) p.ancho[i] = paneles_[i]->width() * kTw;
+    p = fPanelesEstado(p, statusBar()->width() * kTw, static_cast<std::size_t>(paneles_[2]->text().size()),
+                       !paneles_[3]->text().isEmpty());
+    paneles_[4]->setMinimumWidth(p.ancho[4] / kTw);
+    if (!paneles_[3]->text().isEmpty()) paneles_[2]->setMinimumWidth(p.ancho[2] / kTw);
+}
+
+void frmMain::pSeparadorV(int fase, Qt::MouseButton boton, QPoint p) {
+    if (fase == 0) {
+        LVsplitter->setGeometry(picSplitterV->x(), 0, picSplitterV->width(), centralWidget()->height());
+        LVsplitter->show();
+        LVsplitter->raise();
+        MoviendoSeparador = true;
+        InicioSeparadorX = static_cast<std::int16_t>(p.x());
+        return;
+    }
+    if (fase != 2 || boton != Qt::LeftButton) return;
+    int d = (p.x() - InicioSeparadorX) * kTw;
+    if (auto w = fAnchoPanelLateral(PictureHerr->width() * kTw, d, width() * kTw)) PictureHerr->setFixedWidth(*w / kTw);
+    LVsplitter->hide();
+    MoviendoSeparador = false;
+}
+
+void frmMain::pSeparadorH(int fase, Qt::MouseButton boton, QPoint p) {
+    if (fase == 0) {
+        Lsplitter->setGeometry(0, picSplitterH->y(), centralWidget()->width(), picSplitterH->height());
+        Lsplitter->show();
+        Lsplitter->raise();
+        MoviendoSeparador = true;
+        InicioSeparadorY = static_cast<std::int16_t>(p.y());
+        return;
+    }
+    if (fase == 1) {
+        picSplitterH->setCursor(botones_[15]->isChecked() ? Qt::SizeVerCursor : Qt::ArrowCursor);
+        return;
+    }
+    if (boton != Qt::LeftButton) return;
+    int d = (p.y() - InicioSeparadorY) * kTw;
+    if (auto h = fAltoPanelGrafico(PictureGrafico->height() * kTw, d, height() * kTw))
+        PictureGrafico->setFixedHeight(*h / kTw);
+    Lsplitter->hide();
+    MoviendoSeparador = false;
+}
+
+// ---------------------------------------------------------------- file menu
+
+void frmMain::pCrearVentanaEsquema() {
+    if (gNumDocumentos > 0) {
+        fMensaje(fTexto(84));
+        return;
+    }
+    std::int16_t r = 0;
+    if (CasoNuevo == 1) {
+        frmSimOpti& dialogo = fFrmSimOpti();
+        gExito = 2;
+        dialogo.exec();
+        r = gExito;
+        gExito = 0;
+        if (r != 6 && r != 7) return;
+    }
+    if (!ganchos.fCrearVentanaEsquema) return;
+    VentanaEsquema* v = nullptr;
+    pProteger([&] { v = ganchos.fCrearVentanaEsquema(); });
+    if (!v) return;
+    gNumDocumentos = static_cast<std::int16_t>(gNumDocumentos + 1);
+    gFrmOrugc = v;
+    QWidget* w = v->fWidget();
+    w->setWindowTitle("Document " + QString::number(gNumDocumentos));
+    if (!w->parentWidget()) mdiArea->addSubWindow(w);
+    w->show();
+    if (CasoNuevo == 1) {
+        frModo->setEnabled(true);
+        OBsim->setAutoExclusive(false);
+        OBopti->setAutoExclusive(false);
+        OBsim->setChecked(false);
+        OBopti->setChecked(false);
+        OBsim->setAutoExclusive(true);
+        OBopti->setAutoExclusive(true);
+        (r == 6 ? OBsim : OBopti)->setChecked(true);
+        frModo->setEnabled(false);
+    }
+    Toolbar1->show();
+}
+
+void frmMain::pDescargarVentanaEsquema() {
+    if (gFrmOrugc) gFrmOrugc->fCerrar();
+}
+
+void frmMain::mnuArchNuevo_Click() {
+    if (gNumDocumentos > 0) {
+        fMensaje(fTexto(84));
+        return;
+    }
+    CasoNuevo = 1;
+    gModificado = 0;
+    pCrearVentanaEsquema();
+    if (gNumDocumentos == 1 && gFrmOrugc) pProteger([] { gFrmOrugc->pHabilitarMenus(); });
+}
+
+void frmMain::mnuArchAbrir_Click() {
+    if (gNumDocumentos > 0) {
+        fMensaje(fTexto(84));
+        return;
+    }
+    pLlamar(ganchos.pAbrirCaso);
+}
+
+void frmMain::mnuArchLista_Click(int indice) {
+    if (gNumDocumentos > 0) {
+        fMensaje(fTexto(84));
+        return;
+    }
+    pLlamar(ganchos.pReabrirCaso, indice);
+}
+
+void frmMain::mnuArchSalir_Click() {
+    // Ends the program at once: the placement is not stored.
+    salir_ = true;
+    close();
+}
+
+void frmMain::pCargarHistorial() {
+    LecturaHistorial r = fCargarHistorial();
+    if (r == LecturaHistorial::Error) {
+        fMensaje(fTexto(1415) + fArchHistorial(), Botones::Aceptar, Icono::Critico);
+        return;
+    }
+    for (int i = 1; i <= 6; ++i) {
+        bool hay = i <= gNumHistorial;
+        if (hay) mnuArchLista[i]->setText("&" + QString::number(i) + "-" + QString::fromStdString(gHistorial[i]));
+        mnuArchLista[i]->setVisible(hay);
+    }
+}
+
+void frmMain::mnuImportarATsim_Click() {
+    CasoNuevo = 0;
+    gTipoEsquema.clear();
+    gExito = 0;
+    gModificado = 0;
+    pCrearVentanaEsquema();
+    if (!gFrmOrugc) return;
+    pProteger([] { gFrmOrugc->mnuImportarATsim_Click(); });
+    pLlamar(ganchos.pIniciarEstadoGrafico);
+    if (!gTipoEsquema.empty() && gExito != 0) return;
+    pDescargarVentanaEsquema();
+    if (gExito == 0) fMensaje(fTexto(1606));
+}
+
+void frmMain::mnuImportarATopti_Click() {
+    CasoNuevo = 0;
+    gTipoEsquema.clear();
+    gExito = 0;
+    gModificado = 0;
+    pCrearVentanaEsquema();
+    if (!gFrmOrugc) return;
+    pProteger([] { gFrmOrugc->mnuImportarATopti_Click(); });
+    pLlamar(ganchos.pIniciarEstadoGrafico);
+    if (gTipoEsquema.empty()) pDescargarVentanaEsquema();
+}
+
+void frmMain::mnuImportarAV_Click() { pLlamar(ganchos.pLeerArchSHP); }
+
+// ---------------------------------------------------------------- tools and help menus
+
+void frmMain::mnuHerrConvertirApo1_Click(int indice) { pLlamar(ganchos.pConvertirAporta, indice); }
+
+void frmMain::mnuHerrPaths_Click() { fFrmPaths().exec(); }
+
+void frmMain::mnuHerrIdioma_Click(int indice) {
+    if (indice < 1 || indice > 5 || !mnuHerrIdioma[indice]->isEnabled()) return;
+    int anterior = 0;
+    for (int i = 1; i <= 5; ++i) {
+        if (mnuHerrIdioma[i]->isChecked()) anterior = i;
+        mnuHerrIdioma[i]->setChecked(false);
+    }
+    gIdioma = static_cast<std::int16_t>(indice);
+    mnuHerrIdioma[indice]->setChecked(true);
+    if (anterior == indice) return;
+    pNombresIdiomaMDI(*this, true);
+}
+
+void frmMain::mnuAyudaContenido_Click(int indice) { pAbrirAyuda(indice); }
+
+void frmMain::mnuAyudaLicencia_Click() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    fAbrirDocumento(gArchLicenciaPdf);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMain::mnuAyudaUso_Click() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    fAbrirDocumento(gArchManual);
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMain::mnuAyudaWeb_Click() { pAbrirSitioWeb(); }
+
+void frmMain::mnuAyudaAcercaDe_Click() {
+    frmAboutVelk acerca(this);
+    acerca.exec();
+}
+
+void frmMain::mnuEdCopiar_Click() { pLlamar(ganchos.pCopiarBloqueGrilla); }
+
+// ---------------------------------------------------------------- side and chart panels
+
+void frmMain::CBcerrarSelec_Click() {
+    PictureHerr->hide();
+    picSplitterV->hide();
+    botones_[14]->setChecked(false);
+    if (gNumDocumentos > 0 && gFrmOrugc) gFrmOrugc->pMarcarBarraBusqueda(false);
+}
+
+void frmMain::cbCerrarVMR_Click() { frVMR->hide(); }
+
+void frmMain::pDeshabilitarBarraGrafico() {
+    MSFlexGrid1->hide();
+    for (int i = 1; i <= 17; ++i) botonesGrafico_[i]->setEnabled(false);
+}
+
+void frmMain::pCopiarImagen() {
+    QWidget* activa = QApplication::activeWindow();
+    if (!activa) activa = this;
+    QApplication::clipboard()->setPixmap(activa->grab());
+}
+
+// ---------------------------------------------------------------- main tool bar
+
+void frmMain::pAccion(int indice) {
+    if (indice < CBaccion->count()) CBaccion->setCurrentIndex(indice);
+}
+
+void frmMain::pBarraBusqueda() {
+    bool marcado;
+    if (gFrmOrugc) {
+        gFrmOrugc->pMarcarBarraBusqueda(!gFrmOrugc->fBarraBusquedaMarcada());
+        marcado = gFrmOrugc->fBarraBusquedaMarcada();
+    } else {
+        marcado = botones_[14]->isChecked();
+    }
+    PictureHerr->setVisible(marcado);
+    picSplitterV->setVisible(marcado);
+    pLlamar(ganchos.pLlenarComboElementos);
+}
+
+void frmMain::pBarraGraficos() {
+    pAccion(2);
+    bool marcado;
+    if (gFrmOrugc) {
+        gFrmOrugc->pMarcarBarraGrafico(!gFrmOrugc->fBarraGraficoMarcada());
+        marcado = gFrmOrugc->fBarraGraficoMarcada();
+    } else {
+        marcado = botones_[15]->isChecked();
+    }
+    PictureGrafico->setVisible(marcado);
+    if (marcado) {
+        int tipo = 0;
+        if (ganchos.fTipoGrafico) pProteger([&] { tipo = ganchos.fTipoGrafico(); });
+        if (tipo < 1) {
+            pDeshabilitarBarraGrafico();
+        } else {
+            botones_[28]->setEnabled(true);
+            botonesGrafico_[8]->setEnabled(true);
+        }
+    } else {
+        pLlamar(ganchos.pOcultarGraOpciones);
+        botones_[28]->setEnabled(false);
+        botonesGrafico_[8]->setEnabled(false);
+    }
+}
+
+void frmMain::Toolbar1_ButtonClick(const QString& clave) {
+    auto esquema = [](void (VentanaEsquema::*comando)()) {
+        if (gFrmOrugc) pProteger([&] { (gFrmOrugc->*comando)(); });
+    };
+    if (clave == "Nuevo") {
+        mnuArchNuevo_Click();
+    } else if (clave == "Abrir") {
+        mnuArchAbrir_Click();
+    } else if (clave == "Guardar") {
+        esquema(&VentanaEsquema::mnuArchGuardar_Click);
+    } else if (clave == "Imprimir") {
+        fMensaje("No implementado aun.", Botones::Aceptar, Icono::Informacion, fTexto(1351));
+    } else if (clave == "ZoomMas") {
+        esquema(&VentanaEsquema::mnuZoomMas_Click);
+        paneles_[3]->setText(QString::fromStdString(fTexto(1776)));
+    } else if (clave == "ZoomTotal") {
+        pAccion(3);
+        esquema(&VentanaEsquema::mnuZoomTotal_Click);
+    } else if (clave == "ZoomPann") {
+        // The button's pressed state has already been toggled by the click.
+        pAccion(3);
+        esquema(&VentanaEsquema::mnuZoomPan_Click);
+        paneles_[3]->setText(QString::fromStdString(fTexto(1777)));
+    } else if (clave == "ZoomMenos") {
+        pAccion(3);
+        esquema(&VentanaEsquema::mnuZoomMenos_Click);
+    } else if (clave == "ZoomPrevio") {
+        pAccion(3);
+        esquema(&VentanaEsquema::mnuZoomPrevio_Click);
+    } else if (clave == "ZoomSiguiente") {
+        pAccion(3);
+        esquema(&VentanaEsquema::mnuZoomSiguiente_Click);
+    } else if (clave == "BarraBusqueda") {
+        pBarraBusqueda();
+    } else if (clave == "BarraGraficos") {
+        pBarraGraficos();
+    } else if (clave == "OpcionesEsquema") {
+        pLlamar(ganchos.pMostrarOpEsquema);
+    } else if (clave == "PropEconomicas") {
+        esquema(&VentanaEsquema::mnuDefPropEco_Click);
+    } else if (clave == "ImagenFondo") {
+        pLlamar(ganchos.pMostrarImagen);
+    } else if (clave == "PropGenerales") {
+        pLlamar(ganchos.pMostrarGeneral);
+    } else if (clave == "VerPrioridades") {
+        pLlamar(ganchos.pMostrarPrioridades);
+    } else if (clave == "VerIndicadores") {
+        pLlamar(ganchos.pVerIndicadores);
+    } else if (clave == "VerOpGrafico") {
+        pAccion(2);
+        pLlamar(ganchos.pMostrarGraOpciones);
+    } else if (clave == "Explorador") {
+        pAbrirExplorador();
+    } else if (clave == "Calculadora") {
+        pAbrirCalculadora();
+    } else if (clave == "CopiarImagen") {
+        pCopiarImagen();
+    }
+    Toolbar1->update();
+}
+
+}  // namespace velk

@@ -1,0 +1,278 @@
+#pragma once
+// The main window: menus, the main tool bar, the side panel (element search and
+// resource-value calculation), the document area that holds the scheme window, the
+// chart panel, the two splitter bars and the status bar.
+//
+// Control arrays keep their index in the object name: "mnuHerrIdioma(1)".
+// Commands that belong to other windows are reached through `ganchos` (each does
+// nothing until its window connects it) and through the scheme window's interface
+// `VentanaEsquema` (`gFrmOrugc`).
+
+#include <QFrame>
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "core/base/arreglo.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMdiArea;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QToolBar;
+class QToolButton;
+
+namespace velk {
+
+class frmSimOpti;
+class frmPaths;
+
+// A splitter bar that reports the press and the release of the pointer.
+class BarraSeparadora : public QFrame {
+    Q_OBJECT
+public:
+    BarraSeparadora(Qt::Orientation orientacion, QWidget* padre);
+    std::function<void(Qt::MouseButton, QPoint)> alPulsar;
+    std::function<void(Qt::MouseButton, QPoint)> alMover;
+    std::function<void(Qt::MouseButton, QPoint)> alSoltar;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// Commands of other windows that the main window starts.
+struct GanchosMain {
+    // Creates the scheme window (null when it could not be created).
+    std::function<class VentanaEsquema*()> fCrearVentanaEsquema;
+    // File > "Abrir" (with the command-line case on the open made by start-up).
+    std::function<void()> pAbrirCaso;
+    // Reopens entry i (1 to 6) of the recent-files list.
+    std::function<void(int)> pReabrirCaso;
+    // Resets the chart state for a newly opened or imported case.
+    std::function<void()> pIniciarEstadoGrafico;
+    // The type of the chart drawn (below 1: none yet).
+    std::function<int()> fTipoGrafico;
+    // Inflow conversion, mode 1 (one file to several) or 2 (several to one).
+    std::function<void(int)> pConvertirAporta;
+    // Reads the ArcView node layer of the case folder.
+    std::function<void()> pLeerArchSHP;
+    // Copies the selection of the chart value table.
+    std::function<void()> pCopiarBloqueGrilla;
+    // Refills the element lists of the side panel.
+    std::function<void()> pLlenarComboElementos;
+    // Dialogs and windows of the open case.
+    std::function<void()> pMostrarOpEsquema;     // drawing options (modal)
+    std::function<void()> pMostrarImagen;        // background images (modal)
+    std::function<void()> pMostrarGeneral;       // general case definitions (modal)
+    std::function<void()> pMostrarPrioridades;   // element priorities (modeless)
+    std::function<void()> pVerIndicadores;       // demand results, after the stale-results check
+    std::function<void()> pMostrarGraOpciones;   // chart series format (modeless)
+    std::function<void()> pOcultarGraOpciones;
+    // Unloads the chart series format dialog, the priorities window and the demand
+    // results window.
+    std::function<void()> pDescargarSatelites;
+};
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* padre = nullptr);
+    ~frmMain() override;
+
+    // Button i (1 to 34) of the main tool bar, by index; its key is `data()`.
+    QAction* fBoton(int i) const { return botones_[i]; }
+    QAction* fBotonPorClave(const QString& clave) const;
+    // Panel i (1 to 5) of the status bar.
+    QLabel* fPanel(int i) const { return paneles_[i]; }
+
+    // Commands.
+    void Toolbar1_ButtonClick(const QString& clave);
+    void mnuArchNuevo_Click();
+    void mnuArchAbrir_Click();
+    void mnuArchLista_Click(int indice);
+    void mnuArchSalir_Click();
+    void mnuImportarATsim_Click();
+    void mnuImportarATopti_Click();
+    void mnuImportarAV_Click();
+    void mnuHerrConvertirApo1_Click(int indice);
+    void mnuHerrPaths_Click();
+    void mnuHerrIdioma_Click(int indice);
+    void mnuAyudaContenido_Click(int indice);
+    void mnuAyudaLicencia_Click();
+    void mnuAyudaUso_Click();
+    void mnuAyudaWeb_Click();
+    void mnuAyudaAcercaDe_Click();
+    void mnuEdCopiar_Click();
+    void CBcerrarSelec_Click();
+    void cbCerrarVMR_Click();
+
+    // Creates the scheme window for a new, opened or imported case (`CasoNuevo`
+    // says which); a new case first asks its kind.
+    void pCrearVentanaEsquema();
+    // Closes the scheme window of a case that was not read (asks nothing when unmodified).
+    void pDescargarVentanaEsquema();
+    // Reads "Historial.txt" into the list and the recent-files items of the File menu.
+    void pCargarHistorial();
+    // Hides the value table and disables the chart tool bar's buttons.
+    void pDeshabilitarBarraGrafico();
+    // Puts an image of the active window on the clipboard.
+    void pCopiarImagen();
+
+    // The case kind dialog and the paths dialog (created on first use).
+    frmSimOpti& fFrmSimOpti();
+    frmPaths& fFrmPaths();
+
+    GanchosMain ganchos;
+
+    // 1 while a new case is being created, 0 while one is opened or imported.
+    std::int16_t CasoNuevo = 0;
+    bool MoviendoSeparador = false;
+    std::int16_t InicioSeparadorX = 0;
+    std::int16_t InicioSeparadorY = 0;
+
+    // Menus.
+    QMenu* mnuArchivo;
+    QAction* mnuArchNuevo;
+    QAction* mnuArchAbrir;
+    QMenu* mnuImportar;
+    QAction* mnuImportarATsim;
+    QAction* mnuImportarATopti;
+    QAction* mnuImportarAVsep;
+    QAction* mnuImportarAV;
+    ArregloFijo<QAction*, 6> mnuArchLista{};  // 1..6
+    QAction* mnuArchSalir;
+    QMenu* mnuHerr;
+    QMenu* mnuHerrIdiomas;
+    ArregloFijo<QAction*, 5> mnuHerrIdioma{};  // 1..5
+    QMenu* mnuHerrConvertirApo;
+    ArregloFijo<QAction*, 2> mnuHerrConvertirApo1{};  // 1..2
+    QAction* mnuHerrPaths;
+    QMenu* mnuAyuda;
+    ArregloFijo<QAction*, 3> mnuAyudaContenido{};  // 1..3
+    QAction* mnuAyudaUso;
+    QAction* mnuAyudaLicencia;
+    QAction* mnuAyudaWeb;
+    QAction* mnuAyudaAcercaDe;
+    QMenu* mnuEdicion;  // pop-up of the chart value table
+    QAction* mnuEdCopiar;
+    QMenu* mnuGraficoPopup;  // pop-up of the chart
+    QAction* mnuGraficoSacar;
+
+    // Main tool bar and its frames.
+    QToolBar* Toolbar1;
+    QGroupBox* frMensajes;
+    QLabel* Lmensajes;
+    QGroupBox* frModo;
+    QRadioButton* OBsim;
+    QRadioButton* OBopti;
+    QGroupBox* frAccion;
+    QComboBox* CBaccion;
+
+    // Side panel.
+    QWidget* PictureHerr;
+    QLabel* LBarraHerr;
+    QGroupBox* frSeleccionar;
+    QLabel* LtipoEle;
+    ArregloFijo<QComboBox*, 1> CBele{};  // 0 classes, 1 elements
+    QGroupBox* frEleOrden;
+    ArregloFijo<QRadioButton*, 1> OBeleOrden{};
+    QLabel* Lelemento;
+    QLabel* lCantidad;
+    QPushButton* CBactualizarListaElem;
+    QPushButton* cbIrAlElem;
+    QPushButton* CBcerrarSelec;
+    QFrame* Line1;
+    QGroupBox* frVMR;
+    QLabel* LBarraVMR;
+    QGroupBox* fraVMR;
+    ArregloFijo<QLabel*, 2> LelemVMR{};
+    QComboBox* cbClaseCalculo;
+    QLineEdit* tbNodosSel;
+    QLineEdit* tbDelta;
+    QPushButton* CBfinalVMR;
+    QPushButton* cbCerrarVMR;
+
+    // Splitters and document area.
+    BarraSeparadora* picSplitterV;
+    BarraSeparadora* picSplitterH;
+    QFrame* LVsplitter;
+    QFrame* Lsplitter;
+    QMdiArea* mdiArea;
+
+    // Chart panel.
+    QWidget* PictureGrafico;
+    QLabel* LBarraGrafico;
+    QToolBar* Tgrafico;
+    QToolButton* TgraficoGraficar;   // button 1, "Graficar ..."
+    QMenu* TgraficoMenu;             // its drop-down items 1..12
+    QToolButton* TgraficoUtilidades;  // button 4, "Utilidades ..."
+    QMenu* TgraficoUtilMenu;          // its drop-down items 1..7
+    QToolBar* Toolbar4;
+    QLabel* lserieElegida;
+    QWidget* MSChart1;
+    QTableWidget* MSFlexGrid1;
+
+    // Items of the drop-down menus of the chart-kind tool bar, by index.
+    QAction* fItemGraficar(int i) const { return itemsGraficar_[i]; }
+    QAction* fItemUtilidades(int i) const { return itemsUtilidades_[i]; }
+    QAction* fBotonGrafico(int i) const { return botonesGrafico_[i]; }
+
+signals:
+    // The main window closed: the program ends.
+    void terminado();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void pCrearMenus();
+    void pCrearBarra();
+    void pCrearPanelLateral();
+    void pCrearPanelGrafico();
+    void pCargar();
+    void pSeparadorV(int fase, Qt::MouseButton boton, QPoint p);
+    void pSeparadorH(int fase, Qt::MouseButton boton, QPoint p);
+    void pAjustarPaneles();
+    void pBarraBusqueda();
+    void pBarraGraficos();
+    void pAccion(int indice);
+
+    ArregloFijo<QAction*, 34> botones_{};
+    ArregloFijo<QLabel*, 5> paneles_{};
+    ArregloFijo<QAction*, 12> itemsGraficar_{};
+    ArregloFijo<QAction*, 7> itemsUtilidades_{};
+    ArregloFijo<QAction*, 17> botonesGrafico_{};
+    std::unique_ptr<frmSimOpti> frmSimOpti_;
+    std::unique_ptr<frmPaths> frmPaths_;
+    bool salir_ = false;
+};
+
+// The main window (null before start-up).
+extern frmMain* gFrmMain;
+
+// Captions of the main window in the current language. `conCaso` is true when
+// called from a language menu or from the scheme window's captions.
+void pNombresIdiomaMDI(frmMain& f, bool conCaso);
+// Captions of the side panel, the chart panel's title and the remaining tool tips.
+void pNombresIdiomaBarras(frmMain& f);
+
+// Start-up: builds the paths, creates and shows the main window, sets the language,
+// reads the auxiliary program paths, captions the window and, with a case on the
+// command line, opens it. Folders are given without a trailing separator.
+// `conectar` runs once the window exists, before the command-line case is opened:
+// the other windows connect the main window's `ganchos` there.
+frmMain* pIniciarPrograma(const std::string& carpetaPrograma, const std::string& carpetaConfig,
+                          const std::string& lineaComandos,
+                          const std::function<void(frmMain&)>& conectar = {});
+
+}  // namespace velk

@@ -1,0 +1,40 @@
+// Start-up of the program.
+
+#include <QAction>
+
+#include "core/app/aplicacion.h"
+#include "core/app/programas.h"
+#include "core/base/textos.h"
+#include "gui/app/frmMain.h"
+
+namespace velk {
+
+frmMain* pIniciarPrograma(const std::string& carpetaPrograma, const std::string& carpetaConfig,
+                          const std::string& lineaComandos, const std::function<void(frmMain&)>& conectar) {
+    // The folders come first: the main window's load step reads its placement from
+    // the configuration folder.
+    pArmarRutasPrograma(carpetaPrograma, carpetaConfig);
+    gLineaComandos = lineaComandos;
+
+    auto* f = new frmMain;
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    gFrmMain = f;
+    if (conectar) conectar(*f);
+    f->show();
+
+    gIdioma = 1;
+    gIdiomaAplicado = 0;
+    f->mnuHerrIdioma[1]->setChecked(true);
+
+    pLeerArchIni();
+    pNombresIdiomaMDI(*f, false);
+
+    // Chart panel: the value table button is on; the risk and state charts wait for a case.
+    f->fBotonGrafico(6)->setEnabled(true);
+    for (int i = 6; i <= 12; ++i) f->fItemGraficar(i)->setEnabled(false);
+
+    if (!gLineaComandos.empty()) f->mnuArchAbrir_Click();
+    return f;
+}
+
+}  // namespace velk

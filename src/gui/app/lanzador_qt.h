@@ -1,0 +1,16 @@
+#pragma once
+// Starts programs with QProcess (an argument list, never a shell) and opens paths
+// and addresses with the desktop's opener.
+
+#include "core/app/programas.h"
+
+namespace velk {
+
+class LanzadorQt : public Lanzador {
+public:
+    bool fAbrirRuta(const std::string& ruta) override;
+    bool fAbrirDireccion(const std::string& direccion) override;
+    bool fIniciarPrograma(const std::string& programa, const std::vector<std::string>& argumentos) override;
+};
+
+}  // namespace velk

@@ -1,0 +1,199 @@
+#include "gui/base/rotulos.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPointer>
+
+#include <array>
+
+#include "core/base/textos.h"
+
+namespace velk {
+
+namespace {
+
+const char* const kIdiomaRotulado = "velkIdiomaRotulado";
+const char* const kIdiomaMarcado = "velkIdiomaMarcado";
+
+// Every language menu that exists, so that the scheme window's menu and the
+// drawing-section reader mark the language on all of them.
+QList<QPointer<QMenu>>& fMenusIdioma() {
+    static QList<QPointer<QMenu>> menus;
+    return menus;
+}
+
+class FiltroRotulos : public QObject {
+public:
+    FiltroRotulos(QWidget* ventana, std::function<void()> rotular)
+        : QObject(ventana), ventana_(ventana), rotular_(std::move(rotular)) {}
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == ventana_ && (evento->type() == QEvent::Show || evento->type() == QEvent::WindowActivate) &&
+            fDebeRotular(ventana_)) {
+            rotular_();
+            pAnotarRotulada(ventana_);
+        }
+        return false;
+    }
+
+private:
+    QWidget* ventana_;
+    std::function<void()> rotular_;
+};
+
+}  // namespace
+
+QString fNombreItem(const QString& nombre, int indice) { return QStringLiteral("%1(%2)").arg(nombre).arg(indice); }
+
+QString fTextoQt(int n) {
+    const int id = gIdioma * 10000 + n;
+    if (!fHayTexto(id)) throw ErrorRotulo("the text table has no text " + std::to_string(n));
+    return QString::fromStdString(fTextoId(id));
+}
+
+QObject* fControl(QObject* ventana, const QString& nombre) {
+    if (ventana == nullptr) throw ErrorRotulo("captions without a window");
+    if (ventana->objectName() == nombre) return ventana;
+    QObject* control = ventana->findChild<QObject*>(nombre);
+    if (control == nullptr) {
+        throw ErrorRotulo("window " + ventana->objectName().toStdString() + " has no control " + nombre.toStdString());
+    }
+    return control;
+}
+
+void pFijarTexto(QObject* control, const QString& texto) {
+    if (auto* accion = qobject_cast<QAction*>(control)) {
+        accion->setText(texto);
+    } else if (auto* menu = qobject_cast<QMenu*>(control)) {
+        menu->setTitle(texto);
+    } else if (auto* marco = qobject_cast<QGroupBox*>(control)) {
+        marco->setTitle(texto);
+    } else if (auto* boton = qobject_cast<QAbstractButton*>(control)) {
+        boton->setText(texto);
+    } else if (auto* etiqueta = qobject_cast<QLabel*>(control)) {
+        etiqueta->setText(texto);
+    } else if (auto* campo = qobject_cast<QLineEdit*>(control)) {
+        campo->setText(texto);
+    } else if (auto* ventana = qobject_cast<QWidget*>(control); ventana != nullptr && ventana->isWindow()) {
+        ventana->setWindowTitle(texto);
+    } else {
+        throw ErrorRotulo("control " + control->objectName().toStdString() + " takes no caption");
+    }
+}
+
+void pFijarAyuda(QObject* control, const QString& texto) {
+    if (auto* accion = qobject_cast<QAction*>(control)) {
+        accion->setToolTip(texto);
+    } else if (auto* widget = qobject_cast<QWidget*>(control)) {
+        widget->setToolTip(texto);
+    } else {
+        throw ErrorRotulo("control " + control->objectName().toStdString() + " takes no tool tip");
+    }
+}
+
+void pRotularControles(QObject* ventana, std::initializer_list<RotuloControl> tabla) {
+    pRotularControles(ventana, std::span<const RotuloControl>(tabla.begin(), tabla.size()));
+}
+
+void pRotularControles(QObject* ventana, std::span<const RotuloControl> tabla) {
+    for (const auto& fila : tabla) {
+        QObject* control = fControl(ventana, fila.control);
+        QString texto = fTextoQt(fila.texto);
+        switch (fila.como) {
+        case Rotulo::Texto: pFijarTexto(control, texto); break;
+        case Rotulo::SinMarcador: pFijarTexto(control, QString::fromStdString(fSinPrimerCaracter(texto.toStdString()))); break;
+        case Rotulo::Ayuda: pFijarAyuda(control, texto); break;
+        }
+    }
+}
+
+int fIdiomaRotulado(const QWidget* ventana) {
+    QVariant valor = ventana->property(kIdiomaRotulado);
+    return valor.isValid() ? valor.toInt() : 1;
+}
+
+void pAnotarRotulada(QWidget* ventana) { ventana->setProperty(kIdiomaRotulado, static_cast<int>(gIdioma)); }
+
+bool fDebeRotular(const QWidget* ventana) {
+    return gIdioma != gIdiomaAplicado || fIdiomaRotulado(ventana) != gIdioma;
+}
+
+void pRotularAlMostrar(QWidget* ventana, std::function<void()> rotular) {
+    ventana->installEventFilter(new FiltroRotulos(ventana, std::move(rotular)));
+}
+
+// ---- Language menus ------------------------------------------------------------
+
+QMenu* fCrearMenuIdiomas(QWidget* padre, std::function<void(int)> alElegir) {
+    static const std::array<const char*, 5> kIdiomas = {"&castellano", "&english", "&português", "&italiano",
+                                                         "&français"};
+    auto* menu = new QMenu(padre);
+    menu->setObjectName(QStringLiteral("mnuHerrIdiomas"));
+    menu->setTitle(fTextoQt(156));
+    for (int i = 1; i <= 5; ++i) {
+        auto* item = new QAction(QString::fromUtf8(kIdiomas[static_cast<std::size_t>(i - 1)]), menu);
+        item->setObjectName(fNombreItem(QStringLiteral("mnuHerrIdioma"), i));
+        item->setCheckable(true);
+        item->setEnabled(i <= 3);
+        menu->addAction(item);
+        // The mark is set by the handler, never by the click itself.
+        QObject::connect(item, &QAction::triggered, menu, [menu, i, alElegir](bool) {
+            pMarcarIdioma(menu, fIdiomaMarcado(menu));
+            if (alElegir) alElegir(i);
+        });
+    }
+    pMarcarIdioma(menu, gIdioma);
+    auto& menus = fMenusIdioma();
+    menus.removeAll(nullptr);
+    menus.append(menu);
+    return menu;
+}
+
+int fIdiomaMarcado(const QMenu* menu) {
+    QVariant valor = menu->property(kIdiomaMarcado);
+    return valor.isValid() ? valor.toInt() : 0;
+}
+
+void pMarcarIdioma(QMenu* menu, int indice) {
+    for (int i = 1; i <= 5; ++i) {
+        auto* item = menu->findChild<QAction*>(fNombreItem(QStringLiteral("mnuHerrIdioma"), i));
+        if (item != nullptr) item->setChecked(i == indice);
+    }
+    menu->setProperty(kIdiomaMarcado, indice);
+}
+
+void pMarcarIdiomaEnTodos(int indice) {
+    for (const auto& menu : fMenusIdioma()) {
+        if (menu) pMarcarIdioma(menu, indice);
+    }
+}
+
+namespace {
+bool fIdiomaElegible(int indice) { return indice >= 1 && indice <= 3; }
+}  // namespace
+
+bool fElegirIdiomaPrincipal(QMenu* menu, int indice) {
+    if (!fIdiomaElegible(indice)) return false;
+    const int anterior = fIdiomaMarcado(menu);
+    gIdioma = static_cast<std::int16_t>(indice);
+    pMarcarIdioma(menu, indice);
+    return anterior != indice;
+}
+
+bool fElegirIdiomaEsquema(QMenu* menu, int indice) {
+    if (!fIdiomaElegible(indice)) return false;
+    const int anterior = fIdiomaMarcado(menu);
+    gIdioma = static_cast<std::int16_t>(indice);
+    pMarcarIdiomaEnTodos(indice);
+    pMarcarIdioma(menu, indice);
+    if (anterior == indice) return false;
+    gIdiomaAplicado = static_cast<std::int16_t>(anterior);
+    return true;
+}
+
+}  // namespace velk

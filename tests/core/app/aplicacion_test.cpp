@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "core/app/aplicacion.h"
+#include "core/app/historial.h"
+#include "core/app/programas.h"
+#include "core/app/ventana.h"
+#include "core/base/archivos.h"
+#include "core/case/tablas.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+class PruebaAplicacion : public prueba::PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        pReiniciarAplicacion();
+        pArmarRutasPrograma((carpeta / "programa").string(), (carpeta / "config").string());
+        pUsarLanzador(&lanzador);
+    }
+    void TearDown() override {
+        pUsarLanzador(nullptr);
+        pReiniciarAplicacion();
+        PruebaVelk::TearDown();
+    }
+    std::vector<std::string> fLista() const {
+        return std::vector<std::string>(gHistorial.begin(), gHistorial.begin() + gNumHistorial);
+    }
+    LanzadorGrabador lanzador;
+};
+
+TEST_F(PruebaAplicacion, HistorialGuardaSeisConElMasRecientePrimero) {
+    for (int i = 1; i <= 7; ++i) ASSERT_TRUE(pActualizarHistorial("/casos/c" + std::to_string(i) + ".rhs"));
+    EXPECT_EQ(fLista(), (std::vector<std::string>{"/casos/c7.rhs", "/casos/c6.rhs", "/casos/c5.rhs", "/casos/c4.rhs",
+                                                  "/casos/c3.rhs", "/casos/c2.rhs"}));
+    // Reopening entry 4 moves it to the top; 5 and 6 stay where they were.
+    pActualizarHistorial("/casos/c4.rhs");
+    EXPECT_EQ(fLista(), (std::vector<std::string>{"/casos/c4.rhs", "/casos/c7.rhs", "/casos/c6.rhs", "/casos/c5.rhs",
+                                                  "/casos/c3.rhs", "/casos/c2.rhs"}));
+    // Letter case makes another entry.
+    pActualizarHistorial("/casos/C4.rhs");
+    EXPECT_EQ(gHistorial[1], "/casos/C4.rhs");
+    EXPECT_EQ(gHistorial[2], "/casos/c4.rhs");
+    EXPECT_EQ(gNumHistorial, 6);
+
+    // The file holds the same list, and reads back into it.
+    std::vector<std::string> lineas;
+    ASSERT_TRUE(fLeerLineas(fArchHistorial(), lineas, Codificacion::Utf8));
+    ASSERT_EQ(lineas.size(), 10u);
+    EXPECT_EQ(lineas[0], "Historial de últimos archivos del Trem Velk");
+    EXPECT_EQ(lineas[1], "");
+    EXPECT_EQ(lineas[3], " 6");
+    EXPECT_EQ(lineas[4], "\"/casos/C4.rhs\"");
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(fArchHistorial(), bytes));
+    EXPECT_NE(bytes.find(" 6\r\n\"/casos/C4.rhs\"\r\n"), std::string::npos);
+
+    auto antes = fLista();
+    pReiniciarAplicacion();
+    pArmarRutasPrograma((carpeta / "programa").string(), (carpeta / "config").string());
+    EXPECT_EQ(fCargarHistorial(), LecturaHistorial::Leido);
+    EXPECT_EQ(fLista(), antes);
+}
+
+TEST_F(PruebaAplicacion, HistorialLeeLoQueHayYNoMasDeSeis) {
+    struct Caso {
+        std::vector<std::string> lineas;
+        std::vector<std::string> esperado;
+    };
+    const std::vector<Caso> casos = {
+        // The count says more than the file holds: reading stops at its end.
+        {{"t", "", "", " 3", "\"a\"", "\"b\""}, {"a", "b"}},
+        // More than six: six are taken.
+        {{"t", "", "", "8", "\"1\"", "\"2\"", "\"3\"", "\"4\"", "\"5\"", "\"6\"", "\"7\"", "\"8\""},
+         {"1", "2", "3", "4", "5", "6"}},
+        // A count that is no number, and a file too short to hold one.
+        {{"t", "", "", "x", "\"a\""}, {}},
+        {{"t"}, {}},
+        // Blanks around the count are ignored.
+        {{"t", "", "", "  1  ", "\"C:\\casos\\río.rhs\""}, {"C:\\casos\\río.rhs"}},
+    };
+    for (const auto& c : casos) {
+        std::string ruta = (carpeta / "h.txt").string();
+        ASSERT_TRUE(fEscribirLineas(ruta, c.lineas, Codificacion::Utf8));
+        Arreglo<std::string> lista;
+        std::int16_t n = -1;
+        ASSERT_EQ(fLeerHistorial(ruta, lista, n), LecturaHistorial::Leido);
+        std::vector<std::string> leido(lista.begin(), lista.begin() + n);
+        EXPECT_EQ(leido, c.esperado) << c.lineas.size();
+    }
+    // A file from an older version in Windows-1252.
+    std::string ruta = (carpeta / "h1252.txt").string();
+    ASSERT_TRUE(fEscribirLineas(ruta, {"t", "", "", " 1", "\"C:\\río.rhs\""}, Codificacion::Win1252));
+    Arreglo<std::string> lista;
+    std::int16_t n = 0;
+    ASSERT_EQ(fLeerHistorial(ruta, lista, n), LecturaHistorial::Leido);
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(lista[1], "C:\\río.rhs");
+    EXPECT_EQ(fLeerHistorial((carpeta / "no.txt").string(), lista, n), LecturaHistorial::NoExiste);
+}
+
+TEST_F(PruebaAplicacion, ArchivoDePathsDeCincoLineas) {
+    // Missing file: the defaults.
+    gProgramasAux.fill("x");
+    pLeerArchIni();
+    EXPECT_EQ(gProgramasAux, fProgramasAuxPorDefecto());
+    EXPECT_EQ(gProgramasAux[0], "C:\\Windows\\Notepad.exe");
+
+    std::array<std::string, 5> rutas{"/usr/bin/ed", "", "/usr/bin/navegador", "/usr/bin/explorador", "/usr/bin/bc"};
+    ASSERT_TRUE(fGuardarArchIni(rutas));
+    EXPECT_EQ(gProgramasAux, rutas);
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(gArchIni, bytes));
+    EXPECT_EQ(bytes, "/usr/bin/ed\r\n\r\n/usr/bin/navegador\r\n/usr/bin/explorador\r\n/usr/bin/bc\r\n");
+    gProgramasAux = fProgramasAuxPorDefecto();
+    pLeerArchIni();
+    EXPECT_EQ(gProgramasAux, rutas);
+
+    // A short file keeps the defaults of the lines it lacks; lines after five are ignored.
+    ASSERT_TRUE(fEscribirLineas(gArchIni, {"a", "b"}, Codificacion::Utf8));
+    pLeerArchIni();
+    EXPECT_EQ(gProgramasAux[0], "a");
+    EXPECT_EQ(gProgramasAux[1], "b");
+    EXPECT_EQ(gProgramasAux[4], fProgramasAuxPorDefecto()[4]);
+
+    // A file that cannot be written leaves the paths as they were.
+    auto antes = gProgramasAux;
+    gArchIni = carpeta.string();  // a folder, not a file
+    EXPECT_FALSE(fGuardarArchIni(rutas));
+    EXPECT_EQ(gProgramasAux, antes);
+}
+
+TEST_F(PruebaAplicacion, ProgramasAuxiliaresSinShell) {
+    std::string existente = (carpeta / "programa.bin").string();
+    ASSERT_TRUE(fEscribirBytes(existente, "x"));
+
+    // Explorer: nothing without a case folder; the case folder goes to the opener.
+    pAbrirExplorador();
+    EXPECT_TRUE(lanzador.pedidos.empty());
+    gCarpetaCaso = "/casos/rio \"x\" & y/";
+    pAbrirExplorador();
+    EXPECT_EQ(lanzador.pedidos, (std::vector<std::string>{"ruta /casos/rio \"x\" & y/"}));
+    // When the opener fails, the configured explorer gets the folder as one argument.
+    lanzador.pedidos.clear();
+    lanzador.exito = false;
+    gProgramasAux[3] = existente;
+    pAbrirExplorador();
+    ASSERT_EQ(lanzador.pedidos.size(), 2u);
+    EXPECT_EQ(lanzador.pedidos[1], "programa " + existente + "|/casos/rio \"x\" & y/");
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);  // it failed too
+    EXPECT_EQ(interaccion.mostrados[0].titulo, "No se encuentra el programa auxiliar");
+    lanzador.exito = true;
+    interaccion.pLimpiar();
+    lanzador.pedidos.clear();
+
+    // Calculator: the two titles of the message.
+    struct Caso {
+        std::string ruta;
+        std::string titulo;
+    };
+    for (const Caso& c : {Caso{"", "No se encuentra un programa auxiliar"},
+                          Caso{"/no/existe/calc", "No se encuentra el programa auxiliar"}}) {
+        interaccion.pLimpiar();
+        gProgramasAux[4] = c.ruta;
+        pAbrirCalculadora();
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].titulo, c.titulo);
+        EXPECT_EQ(interaccion.mostrados[0].texto,
+                  "Establezca el path de la Calculadora en el menú\n Herramientas + Paths de prog. auxiliares");
+    }
+    EXPECT_TRUE(lanzador.pedidos.empty());
+    gProgramasAux[4] = existente;
+    pAbrirCalculadora();
+    EXPECT_EQ(lanzador.pedidos, (std::vector<std::string>{"programa " + existente}));
+
+    // Web site: the configured browser when it exists, otherwise the desktop's opener.
+    lanzador.pedidos.clear();
+    gProgramasAux[2] = "/no/existe/navegador";
+    pAbrirSitioWeb();
+    gProgramasAux[2] = existente;
+    pAbrirSitioWeb();
+    EXPECT_EQ(lanzador.pedidos, (std::vector<std::string>{std::string("direccion ") + kSitioWeb,
+                                                          "programa " + existente + "|" + kSitioWeb}));
+    interaccion.pLimpiar();
+    lanzador.exito = false;
+    gProgramasAux[2] = "";
+    pAbrirSitioWeb();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, "Establezca el path del Navegador en el menú\n Herramientas + Paths de "
+                                              "prog. auxiliares\n para abrir el archivo elegido");
+
+    // Documents: a missing one is reported with its path.
+    lanzador.exito = true;
+    interaccion.pLimpiar();
+    EXPECT_FALSE(fAbrirDocumento(gArchManual));
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1557) + "\n" + gArchManual);
+    EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1351));
+    EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Exclamacion);
+    EXPECT_TRUE(fAbrirDocumento(existente));
+}
+
+TEST(VentanaPrincipal, ColocacionYLimites) {
+    EXPECT_EQ(fColocacionDeTextos(std::nullopt, std::nullopt, std::nullopt, std::nullopt),
+              (ColocacionVentana{1000, 1000, 6500, 6500}));
+    EXPECT_EQ(fColocacionDeTextos("-30", "200", "9000", "7000"), (ColocacionVentana{-30, 200, 9000, 7000}));
+    EXPECT_EQ(fColocacionDeTextos("abc", "1.5", "0", "-4"), (ColocacionVentana{1000, 1000, 6500, 6500}));
+
+    // Side panel: 40 % of the window at most, but never below 2745; a drop to 0 or less changes nothing.
+    EXPECT_EQ(fAnchoPanelLateral(2745, 6000, 15000), 6000);
+    EXPECT_EQ(fAnchoPanelLateral(3000, 1000, 15000), 4000);
+    EXPECT_EQ(fAnchoPanelLateral(3000, -1000, 15000), 2745);
+    EXPECT_EQ(fAnchoPanelLateral(3000, 3000, 5000), 2745);  // 2745 wins over the cap
+    EXPECT_EQ(fAnchoPanelLateral(2745, -2745, 15000), std::nullopt);
+    // Chart panel: dragging up enlarges it, up to 60 % of the window; no lower bound.
+    EXPECT_EQ(fAltoPanelGrafico(2370, -1000, 10000), 3370);
+    EXPECT_EQ(fAltoPanelGrafico(2370, -9000, 10000), 6000);
+    EXPECT_EQ(fAltoPanelGrafico(2370, 2300, 10000), 70);
+    EXPECT_EQ(fAltoPanelGrafico(2370, 2370, 10000), std::nullopt);
+
+    EXPECT_TRUE(fAjusteVentana(2400, 1000).cerrarSatelites);
+    EXPECT_EQ(fAjusteVentana(2400, 1000).alto, std::nullopt);
+    EXPECT_EQ(fAjusteVentana(2415, 1000).alto, 4400);
+    EXPECT_EQ(fAjusteVentana(9000, 4400).alto, std::nullopt);
+
+    PanelesEstado p;
+    p.ancho[1] = 1500;
+    p.ancho[5] = 1000;
+    PanelesEstado r = fPanelesEstado(p, 12000, 10, true);
+    EXPECT_EQ(r.ancho[4], 1000);
+    EXPECT_EQ(r.ancho[2], 800);
+    EXPECT_EQ(r.ancho[3], 12000 - 1500 - 800 - 1000 - 1000 - 1800);
+    EXPECT_EQ(fPanelesEstado(p, 7000, 10, true).ancho[3], 0);  // narrow bar: panel 3 unchanged
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "core/base/textos.h"
+#include "core/case/series.h"
+#include "core/case/series_sondas.h"
+#include "core/case/series_util.h"
+#include "core/case/tablas.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using prueba::fLineasColumnas;
+using prueba::fLineasTabla;
+using prueba::pEscribir;
+
+class SondasApo : public prueba::PruebaVelk {
+protected:
+    std::string ruta(const std::string& nombre) const { return (carpeta / nombre).string(); }
+};
+
+TEST_F(SondasApo, TablaEscritaPorElProgramaEnCualquierIdioma) {
+    gAnioInicialSerie = 1940;
+    Matriz<double> v(1, 480);
+    Arreglo<std::string> nombres{"Rio"};
+    for (std::int16_t idioma : {1, 2}) {
+        gIdioma = idioma;
+        ASSERT_TRUE(pEscribirAporSerie(1, 480, nombres, v, "apo", carpetaTexto(), "", 10));
+        std::int16_t puntaje = -1;
+        EXPECT_EQ(fFormatoArchAportaciones(ruta("Rio.apo"), puntaje, 0), 3) << idioma;
+        EXPECT_EQ(puntaje, 3);
+    }
+    // Calendar-year rows carry no "/".
+    ASSERT_TRUE(pEscribirAporSerie(1, 480, nombres, v, "apo", carpetaTexto(), "", 1));
+    std::int16_t puntaje = 0;
+    EXPECT_EQ(fFormatoArchAportaciones(ruta("Rio.apo"), puntaje, 0), 2);
+}
+
+TEST_F(SondasApo, TablaQueCubreLosAniosDelCaso) {
+    auto l = fLineasTabla(1940, 61);
+    l[9] = "AÑO\\MES   OCT   NOV   DIC   ENE   FEB";
+    pEscribir(carpeta / "t.apo", l);
+    struct Caso {
+        int anio, anios, puntaje;
+    } casos[] = {{1960, 40, 103}, {1990, 40, 3}, {1930, 10, 3}};
+    for (const auto& c : casos) {
+        gAnioInicial = static_cast<std::int16_t>(c.anio);
+        gNumAnios = static_cast<std::int16_t>(c.anios);
+        std::int16_t puntaje = 0;
+        EXPECT_EQ(fFormatoArchAportaciones(ruta("t.apo"), puntaje, 1), c.puntaje) << c.anio;
+    }
+}
+
+TEST_F(SondasApo, TablaCortaOQueFaltaNoFalla) {
+    gNumAnios = 10;
+    std::int16_t puntaje = 5;
+    EXPECT_EQ(fFormatoArchAportaciones(ruta("no.apo"), puntaje, 1), 0);
+    EXPECT_EQ(fFormatoArchAportaciones("", puntaje, 1), 0);
+    auto l = fLineasTabla(1940, 1);
+    l.resize(10);
+    l[9] = "ene";
+    pEscribir(carpeta / "t.apo", l);
+    EXPECT_EQ(fFormatoArchAportaciones(ruta("t.apo"), puntaje, 1), 1);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    // The table probe wants the name as it is on disk.
+    EXPECT_EQ(fFormatoArchAportaciones(ruta("T.apo"), puntaje, 0), 0);
+}
+
+TEST_F(SondasApo, ColumnasBuscaLaFilaDeInicio) {
+    gMesInicial = 10;
+    struct Caso {
+        int mesPrimera;
+        int mesInicio, anioInicio;
+    } casos[] = {{10, 10, 1940}, {1, 10, 1940}, {11, 11, 1940}, {12, 12, 1940}};
+    for (const auto& c : casos) {
+        pEscribir(carpeta / "c.apo", fLineasColumnas({"A", "B"}, 1940, c.mesPrimera, 60));
+        std::int16_t puntaje = 0;
+        pLeerColumnasAportaciones(ruta("c.apo"), puntaje, 0);
+        EXPECT_EQ(puntaje, 2) << c.mesPrimera;
+        EXPECT_EQ(gMesIniArchApo, c.mesInicio);
+        EXPECT_EQ(gAnioIniArchApo, c.anioInicio);
+        EXPECT_DOUBLE_EQ(gAnioFinArchApo, 1940 + 1.0 / 12);
+    }
+}
+
+TEST_F(SondasApo, ColumnasConLosAniosDelCaso) {
+    gMesInicial = 10;
+    gAnioInicial = 1945;
+    pEscribir(carpeta / "c.apo", fLineasColumnas({"A"}, 1940, 10, 240, ' '));
+    struct Caso {
+        int anios, puntaje;
+    } casos[] = {{10, 102}, {16, 2}};
+    for (const auto& c : casos) {
+        gNumAnios = static_cast<std::int16_t>(c.anios);
+        std::int16_t puntaje = 0;
+        pLeerColumnasAportaciones(ruta("c.apo"), puntaje, 1);
+        EXPECT_EQ(puntaje, c.puntaje) << c.anios;
+        EXPECT_DOUBLE_EQ(gAnioFinArchApo, 1940 + 240.0 / 12);
+    }
+}
+
+TEST_F(SondasApo, ColumnasEscritasPorElProgramaEnIngles) {
+    gIdioma = 2;
+    gMesInicial = 10;
+    gAnioInicialSerie = 1940;
+    Matriz<double> v(1, 24);
+    Arreglo<std::string> nombres{"A"};
+    OpcionesConvApo op{};
+    op[1] = 10;
+    op[3] = 1;
+    ASSERT_TRUE(pEscribirApoConvertido(ruta("AportaCol.apo"), 24, 1, nombres, v, op, ""));
+    std::int16_t puntaje = 0;
+    pLeerColumnasAportaciones(ruta("AportaCol.apo"), puntaje, 0);
+    EXPECT_EQ(puntaje, 2);
+}
+
+TEST_F(SondasApo, ColumnasAceptaOtraCajaYAvisaDeUnArchivoQueFalta) {
+    gMesInicial = 10;
+    pEscribir(carpeta / "Datos.apo", fLineasColumnas({"A"}, 1940, 10, 24));
+    std::int16_t puntaje = 0;
+    pLeerColumnasAportaciones(ruta("DATOS.APO"), puntaje, 0);
+    EXPECT_EQ(puntaje, 2);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+
+    pLeerColumnasAportaciones(ruta("otro.apo"), puntaje, 0);
+    EXPECT_EQ(puntaje, 0);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto,
+              "No existe el archivo " + ruta("otro.apo") + " que pretende abrir.  Corrija este error.");
+    EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1350));
+}
+
+TEST_F(SondasApo, ColumnasSinFilaDeInicioTerminaEnElFinal) {
+    gMesInicial = 10;
+    auto l = fLineasColumnas({"A"}, 1940, 1, 5);
+    l[4] = "Y\tM\tA";
+    pEscribir(carpeta / "c.apo", l);
+    std::int16_t puntaje = 7;
+    pLeerColumnasAportaciones(ruta("c.apo"), puntaje, 1);
+    EXPECT_EQ(puntaje, 0);
+    EXPECT_EQ(gMesIniArchApo, 5);
+}
+
+}  // namespace
+}  // namespace velk

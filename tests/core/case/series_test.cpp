@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include "core/base/textos.h"
+#include "core/case/series.h"
+#include "core/case/series_util.h"
+#include "core/case/tablas.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using prueba::fLeer;
+using prueba::fLineasColumnas;
+using prueba::fLineasTabla;
+using prueba::fValorPrueba;
+using prueba::pEscribir;
+
+class SeriesApo : public prueba::PruebaVelk {
+protected:
+    std::string ruta(const std::string& nombre) const { return (carpeta / nombre).string(); }
+};
+
+TEST_F(SeriesApo, LineaDeNombresSeparadaOEntreComillas) {
+    for (const std::string linea : {"AÑO\tMES\tRio A\tRio B", "'AÑO' 'MES' 'Rio A' 'Rio B'",
+                                    "\"AÑO\"\t\"MES\"\t\"Rio A\"\t\"Rio B\"", " 'AÑO' 'MES' 'Rio A' 'Rio B'"}) {
+        auto l = fLineasColumnas({"x", "y"}, 1940, 10, 3);
+        l[4] = linea;
+        pEscribir(carpeta / "c.apo", l);
+        std::int32_t n = 0;
+        Arreglo<std::string> nombres;
+        Matriz<double> v;
+        std::int16_t inicio = 1;
+        ASSERT_TRUE(pLeerAporColumnas(ruta("c.apo"), 3, n, nombres, v, inicio, 10)) << linea;
+        ASSERT_EQ(n, 2);
+        EXPECT_EQ(nombres[1], "Rio A") << linea;
+        EXPECT_EQ(nombres[2], "Rio B") << linea;
+    }
+}
+
+TEST_F(SeriesApo, FilasConBlancosOTabuladores) {
+    for (char sep : {' ', '\t'}) {
+        pEscribir(carpeta / "c.apo", fLineasColumnas({"A", "B"}, 1940, 10, 24, sep));
+        std::int32_t n = 0;
+        Arreglo<std::string> nombres;
+        Matriz<double> v;
+        std::int16_t inicio = 1;
+        ASSERT_TRUE(pLeerAporColumnas(ruta("c.apo"), 24, n, nombres, v, inicio, 10));
+        for (int p = 1; p <= 24; ++p)
+            for (int j = 1; j <= 2; ++j) EXPECT_DOUBLE_EQ(v(j, p), fValorPrueba(j, p)) << p;
+    }
+}
+
+TEST_F(SeriesApo, ConLaMarcaDeInicioEmpiezaEnElPrimerMesInicialYSeLimpia) {
+    gMesInicial = 10;
+    gAnioInicial = 1941;  // the case's own start does not restart the series
+    pEscribir(carpeta / "c.apo", fLineasColumnas({"A"}, 1940, 1, 48));
+    std::int32_t n = 0;
+    Arreglo<std::string> nombres;
+    Matriz<double> v;
+    std::int16_t inicio = 1;
+    ASSERT_TRUE(pLeerAporColumnas(ruta("c.apo"), 24, n, nombres, v, inicio));
+    EXPECT_EQ(inicio, 0);
+    EXPECT_EQ(gAnioInicialSerie, 1940);
+    for (int p = 1; p <= 24; ++p) EXPECT_DOUBLE_EQ(v(1, p), fValorPrueba(1, p + 9)) << p;  // October 1940 on
+}
+
+TEST_F(SeriesApo, SinLaMarcaNecesitaElAnioYMesDelCaso) {
+    gMesInicial = 10;
+    gAnioInicial = 1942;
+    pEscribir(carpeta / "c.apo", fLineasColumnas({"A"}, 1940, 1, 48));
+    std::int32_t n = 0;
+    Arreglo<std::string> nombres;
+    Matriz<double> v;
+    std::int16_t inicio = 0;
+    ASSERT_TRUE(pLeerAporColumnas(ruta("c.apo"), 12, n, nombres, v, inicio));
+    EXPECT_DOUBLE_EQ(v(1, 1), fValorPrueba(1, 34));  // October 1942
+
+    gAnioInicial = 1960;  // never reached
+    ASSERT_TRUE(pLeerAporColumnas(ruta("c.apo"), 12, n, nombres, v, inicio));
+    for (int p = 1; p <= 12; ++p) EXPECT_EQ(v(1, p), 0);
+}
+
+TEST_F(SeriesApo, UnaLineaVaciaEsUnPeriodoSinValores) {
+    auto l = fLineasColumnas({"A"}, 1940, 10, 4);
+    l.insert(l.begin() + 7, "");
+    pEscribir(carpeta / "c.apo", l);
+    std::int32_t n = 0;
+    Arreglo<std::string> nombres;
+    Matriz<double> v;
+    std::int16_t inicio = 1;
+    ASSERT_TRUE(pLeerAporColumnas(ruta("c.apo"), 4, n, nombres, v, inicio, 10));
+    EXPECT_DOUBLE_EQ(v(1, 2), fValorPrueba(1, 2));
+    EXPECT_EQ(v(1, 3), 0);
+    EXPECT_DOUBLE_EQ(v(1, 4), fValorPrueba(1, 3));  // the wanted count is reached
+}
+
+TEST_F(SeriesApo, UnaFilaConOtraCantidadDeValoresSeRechazaNombrandoLaLinea) {
+    for (const std::string fila : {"1940\t12\t5", "1940\t12\t5\t6\t7"}) {
+        auto l = fLineasColumnas({"A", "B"}, 1940, 10, 4);
+        l[7] = fila;  // line 8
+        pEscribir(carpeta / "c.apo", l);
+        std::int32_t n = 0;
+        Arreglo<std::string> nombres;
+        Matriz<double> v;
+        std::int16_t inicio = 1;
+        try {
+            pLeerAporColumnas(ruta("c.apo"), 4, n, nombres, v, inicio, 10);
+            ADD_FAILURE() << fila;
+        } catch (const ErrorFormatoApo& e) {
+            EXPECT_EQ(e.linea, 8);
+        }
+    }
+}
+
+TEST_F(SeriesApo, UnArchivoQueFaltaSeAvisaYNoCambiaNada) {
+    std::int32_t n = 7;
+    Arreglo<std::string> nombres{"z"};
+    Matriz<double> v(1, 1);
+    std::int16_t inicio = 1;
+    EXPECT_FALSE(pLeerAporColumnas(ruta("no.apo"), 4, n, nombres, v, inicio));
+    std::int32_t cuenta = 0;
+    EXPECT_FALSE(pLeerAporTabla("", cuenta, n, v, 1));
+    ASSERT_EQ(interaccion.mostrados.size(), 2u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1557) + ruta("no.apo"));
+    EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1350));
+    EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Exclamacion);
+    EXPECT_EQ(n, 7);
+    EXPECT_EQ(nombres[1], "z");
+}
+
+TEST_F(SeriesApo, EtiquetasDeAnioDeLaTabla) {
+    struct Caso {
+        const char* etiqueta;
+        int anio;
+    } casos[] = {{"1940/41", 1940}, {"1940-41", 1940}, {"1940", 1940}, {"71/72", 71}, {"71-72", 71}};
+    for (const auto& c : casos) EXPECT_EQ(fAnioDeEtiqueta(c.etiqueta), c.anio) << c.etiqueta;
+}
+
+TEST_F(SeriesApo, LaReglaNecesitaNueveGuiones) {
+    auto l = fLineasTabla(1940, 3);
+    l[10] = "--------";
+    pEscribir(carpeta / "t.apo", l);
+    std::int32_t cuenta = 0, n = 0;
+    Matriz<double> v;
+    EXPECT_THROW(pLeerAporTabla(ruta("t.apo"), cuenta, n, v, 1), ErrorFormatoApo);
+    l[10] = "---------";
+    pEscribir(carpeta / "t.apo", l);
+    ASSERT_TRUE(pLeerAporTabla(ruta("t.apo"), cuenta, n, v, 1));
+    EXPECT_EQ(cuenta, 36);
+    EXPECT_EQ(n, 1);
+}
+
+TEST_F(SeriesApo, TablaDesdeLaPrimeraFilaODesdeElAnioDelCaso) {
+    auto l = fLineasTabla(1940, 5);
+    l[12] += "";  // 1941/42
+    l[13] = " 1942/43   -1   -2   3   4   5   6   7   8   9   10   11   12";  // negatives do not move the year
+    pEscribir(carpeta / "t.apo", l);
+    std::int32_t cuenta = 0, n = 0;
+    Matriz<double> v;
+    ASSERT_TRUE(pLeerAporTabla(ruta("t.apo"), cuenta, n, v, 1));
+    EXPECT_EQ(cuenta, 60);
+    EXPECT_EQ(gAnioInicialSerie, 1940);
+    EXPECT_DOUBLE_EQ(v(1, 1), 41);
+
+    gAnioInicial = 1942;
+    gNumAnios = 2;
+    ASSERT_TRUE(pLeerAporTabla(ruta("t.apo"), cuenta, n, v, 0));
+    EXPECT_EQ(cuenta, 24);
+    EXPECT_EQ(gAnioInicialSerie, 1942);
+    EXPECT_DOUBLE_EQ(v(1, 1), -1);
+    EXPECT_DOUBLE_EQ(v(1, 13), 44);  // 1943/44
+}
+
+TEST_F(SeriesApo, EscritorDeTabla) {
+    gIdioma = 2;  // the file's keywords stay Spanish
+    gAnioInicialSerie = 1940;
+    Matriz<double> v(1, 24);
+    v(1, 1) = 5.25;
+    v(1, 2) = 12.5;
+    Arreglo<std::string> nombres{"Rio"};
+    for (std::int16_t mes : {1, 10}) {
+        ASSERT_TRUE(pEscribirAporSerie(1, 24, nombres, v, "apo", carpetaTexto(), "", mes));
+        auto l = fLeer(carpeta / "Rio.apo");
+        ASSERT_EQ(l.size(), 13u);
+        EXPECT_EQ(l[0], "Aportaciones");
+        EXPECT_EQ(l[1].rfind("(archivo convertido por Velk el ", 0), 0u);
+        EXPECT_EQ(l[2], "Rio");
+        EXPECT_EQ(l[10], std::string(119, '-'));
+        if (mes == 1) {
+            EXPECT_EQ(l[9].rfind("AÑO\\MES     ENE      FEB ", 0), 0u) << l[9];
+            EXPECT_EQ(l[11].substr(0, 27), " 1940    5.250   12.500    ");
+            EXPECT_EQ(l[12].substr(0, 5), " 1941");
+        } else {
+            EXPECT_EQ(l[9].rfind("AÑO\\MES     OCT      NOV ", 0), 0u) << l[9];
+            EXPECT_EQ(l[11].substr(0, 30), " 1940/41    5.250   12.500    ");
+            EXPECT_EQ(l[12].substr(0, 8), " 1941/42");
+        }
+    }
+}
+
+TEST_F(SeriesApo, EscritorDeColumnas) {
+    gIdioma = 2;
+    gAnioInicialSerie = 71;
+    Matriz<double> v(2, 15);
+    v(1, 1) = 5.25;
+    v(2, 1) = 12.5;
+    Arreglo<std::string> nombres{"Rio A", "Rio \"B\""};
+    OpcionesConvApo op{};
+    op[1] = 11;
+    op[2] = 3;
+    op[3] = 1;
+    op[4] = 1;
+    ASSERT_TRUE(pEscribirApoConvertido(ruta("AportaCol.apo"), 15, 2, nombres, v, op, ""));
+    auto l = fLeer(carpeta / "AportaCol.apo");
+    ASSERT_EQ(l.size(), 20u);
+    EXPECT_EQ(l[0], "\"Aportaciones\"");
+    EXPECT_EQ(l[2], "\"Cantidad de años: 1.25\"");
+    EXPECT_EQ(l[3], " 2");
+    EXPECT_EQ(l[4], "\"AÑO\" \"MES\"\t\"Rio A\"\t\"Rio B\"");
+    EXPECT_EQ(l[5], "71/72\t11\t 5.25\t12.50");
+    EXPECT_EQ(l[7], "72/73\t 1\t 0.00\t 0.00");
+    EXPECT_EQ(l[19], "73/74\t 1\t 0.00\t 0.00");
+
+    op[3] = 0;
+    op[2] = 0;
+    ASSERT_TRUE(pEscribirApoConvertido(ruta("AportaCol.apo"), 12, 2, nombres, v, op, ""));
+    l = fLeer(carpeta / "AportaCol.apo");
+    EXPECT_EQ(l[2], "\"Cantidad de años: 1\"");
+    EXPECT_EQ(l[5], "1971   11    5.25   12.50");
+
+    struct Caso {
+        int formato;
+        const char* etiqueta;
+    } casos[] = {{0, "1971"}, {1, "1971/72"}, {2, "71"}, {3, "71/72"}, {4, "71-72"}};
+    for (const auto& c : casos) EXPECT_EQ(fEtiquetaAnio(1971, static_cast<std::int16_t>(c.formato)), c.etiqueta);
+    EXPECT_EQ(fEtiquetaAnio(1999, 1), "1999/00");
+}
+
+TEST_F(SeriesApo, AmbasDisposicionesIdaYVuelta) {
+    gAnioInicialSerie = 1950;
+    const int periodos = 36;
+    Matriz<double> v(3, periodos);
+    for (int j = 1; j <= 3; ++j)
+        for (int p = 1; p <= periodos; ++p) v(j, p) = fValorPrueba(j, p) * (p % 5 == 0 ? -1 : 1);
+    Arreglo<std::string> nombres{"Rio A", "Río Ñ", "C"};
+    for (std::int16_t separador : {0, 1}) {
+        OpcionesConvApo op{};
+        op[1] = 10;
+        op[2] = 1;
+        op[3] = separador;
+        op[4] = 0;
+        ASSERT_TRUE(pEscribirApoConvertido(ruta("c.apo"), periodos, 3, nombres, v, op, ""));
+        std::int32_t n = 0;
+        Arreglo<std::string> leidos;
+        Matriz<double> w;
+        std::int16_t inicio = 1;
+        gAnioInicialSerie = 0;
+        ASSERT_TRUE(pLeerAporColumnas(ruta("c.apo"), periodos, n, leidos, w, inicio, 10));
+        EXPECT_EQ(gAnioInicialSerie, 1950);
+        EXPECT_EQ(leidos, nombres);
+        EXPECT_EQ(w, v) << separador;
+    }
+    for (const std::string separador : {"", "\t"}) {
+        ASSERT_TRUE(pEscribirAporSerie(2, periodos, nombres, v, "apo", carpetaTexto(), separador, 10));
+        std::int32_t cuenta = 0, n = 0;
+        Matriz<double> w;
+        ASSERT_TRUE(pLeerAporTabla(ruta("Río Ñ.apo"), cuenta, n, w, 1));
+        ASSERT_EQ(cuenta, periodos);
+        for (int p = 1; p <= periodos; ++p) EXPECT_DOUBLE_EQ(w(1, p), v(2, p)) << p;
+    }
+}
+
+TEST_F(SeriesApo, CuentaLosAniosEnterosDeUnArchivoDeColumnas) {
+    for (char sep : {'\t', ' '}) {
+        auto l = fLineasColumnas({"A", "B"}, 1940, 4, 485, sep);
+        l.push_back("");
+        ASSERT_EQ(l.size(), 491u);
+        pEscribir(carpeta / "c.apo", l);
+        std::int32_t periodos = 0;
+        std::int16_t mes = 0;
+        const std::int16_t mesCaso = gMesInicial;
+        ASSERT_TRUE(fContarPeriodosApo(ruta("c.apo"), periodos, mes));
+        EXPECT_EQ(periodos, 480);
+        EXPECT_EQ(mes, 4);
+        EXPECT_EQ(gMesInicial, mesCaso);
+    }
+}
+
+TEST_F(SeriesApo, NombresDeArchivoSeguros) {
+    struct Caso {
+        const char* nombre;
+        const char* archivo;
+    } casos[] = {
+        {"Rio A", "Rio A"},       {"Río Ñ", "Río Ñ"},        {"../../etc/passwd", "_._etc_passwd"},
+        {"a/b\\c", "a_b_c"},      {"C:\\x", "C__x"},         {"..", "serie_3"},
+        {"", "serie_3"},          {"  .  ", "serie_3"},      {"///", "serie_3"},
+        {"CON", "serie_3"},       {"com1.txt", "serie_3"},   {"a..b", "a.b"},
+        {"x\ty\x01", "x_y_"},     {" nombre. ", "nombre"},   {"Console", "Console"},
+    };
+    for (const auto& c : casos) {
+        const std::string r = fNombreArchivoSerie(c.nombre, 3);
+        EXPECT_EQ(r, c.archivo) << c.nombre;
+        EXPECT_TRUE(fNombreDentroDeCarpeta(r));
+        EXPECT_EQ(r.find_first_of("/\\"), std::string::npos);
+    }
+    EXPECT_EQ(fRutaArchivoSerie("/d/", "../x", 1, "../apo"), "/d/_x._apo");
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "core/base/archivos.h"
+#include "core/case/tablas.h"
+#include "gui/app/frmAboutVelk.h"
+#include "gui/app/frmAvisoResul.h"
+#include "gui/app/frmPaths.h"
+#include "gui/app/frmSimOpti.h"
+#include "prueba_app.h"
+
+namespace velk::prueba {
+namespace {
+
+using PruebaDialogos = PruebaApp;
+
+TEST_F(PruebaDialogos, ClaseDeCasoNuevo) {
+    frmSimOpti d;
+    struct Caso {
+        QPushButton* boton;
+        std::int16_t exito;
+    };
+    for (const Caso& c : {Caso{d.CBsim, 6}, Caso{d.CBopti, 7}, Caso{d.CBcancelar, 2}}) {
+        gExito = 0;
+        d.show();
+        c.boton->click();
+        EXPECT_EQ(gExito, c.exito);
+        EXPECT_TRUE(d.isHidden());
+    }
+    // Esc, or the close box, cancels.
+    gExito = 0;
+    d.show();
+    d.reject();
+    EXPECT_EQ(gExito, 2);
+
+    gIdioma = 2;
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "  " + QString::fromStdString(fTextoId(20023)));
+    EXPECT_EQ(d.Lelija->text(), QString::fromStdString(fTextoId(20024)));
+    d.hide();
+}
+
+TEST_F(PruebaDialogos, AcercaDe) {
+    frmAboutVelk d;
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "  " + fT(590));
+    EXPECT_EQ(d.lblVersion->text(), fT(80) + "1.0.0  -  " + fT(598));
+    EXPECT_EQ(d.lblTitle->text(), fT(100));
+    EXPECT_EQ(d.cmdOK->text(), fT(19));
+    EXPECT_TRUE(d.cmdSysInfo->isHidden());
+    d.cmdOK->click();
+    EXPECT_TRUE(d.isHidden());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST_F(PruebaDialogos, AvisoDeResultadosAntiguos) {
+    frmAvisoResul d;
+    d.show();
+    EXPECT_EQ(d.windowTitle(), fT(1351) + "  ");
+    EXPECT_EQ(d.Lelija->text(), fT(1754) + "\n" + fT(1755) + "\n\n" + fT(1756) + "\n" + fT(1757));
+    d.CBsim->click();
+    EXPECT_EQ(gExito, 1);
+    EXPECT_TRUE(d.isHidden());
+    d.show();
+    d.CBcancelar->click();
+    EXPECT_EQ(gExito, 0);
+    gExito = 1;
+    d.show();
+    d.reject();
+    EXPECT_EQ(gExito, 0);
+}
+
+TEST_F(PruebaDialogos, PathsDeProgramasAuxiliares) {
+    gProgramasAux = {"/a", "/b", "/c", "/d", "/e"};
+    frmPaths d;
+    d.show();
+    EXPECT_EQ(d.Text1[4]->text(), "/e");
+    EXPECT_EQ(d.windowTitle(), QString("  " + fT(138)).remove(QChar(0x26)));
+    EXPECT_EQ(d.cbExplo[2]->toolTip(), fT(139));
+
+    // A cancelled browse leaves the row; a chosen program fills it.
+    d.cbExplo[0]->click();
+    EXPECT_EQ(d.Text1[0]->text(), "/a");
+    ASSERT_EQ(interaccion.pedidosArchivo.size(), 1u);
+    EXPECT_EQ(interaccion.pedidosArchivo[0].titulo, "Elegir el programa Notepad:");
+    interaccion.archivos.push_back(std::string("/usr/bin/editor"));
+    d.cbExplo[0]->click();
+    EXPECT_EQ(d.Text1[0]->text(), "/usr/bin/editor");
+
+    // Cancel: nothing changes, and the next showing offers the old paths.
+    d.CBcancelar->click();
+    EXPECT_TRUE(d.isHidden());
+    EXPECT_EQ(gProgramasAux[0], "/a");
+    EXPECT_FALSE(fExisteArchivo(gArchIni));
+    d.show();
+    EXPECT_EQ(d.Text1[0]->text(), "/a");
+
+    // Accept: five lines, an empty one included.
+    d.Text1[1]->clear();
+    d.CBaceptar->click();
+    EXPECT_TRUE(d.isHidden());
+    EXPECT_EQ(gProgramasAux, (std::array<std::string, 5>{"/a", "", "/c", "/d", "/e"}));
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(gArchIni, bytes));
+    EXPECT_EQ(bytes, "/a\r\n\r\n/c\r\n/d\r\n/e\r\n");
+
+    // A paths file that cannot be written: reported, the dialog stays, nothing changes.
+    gArchIni = carpeta.string();
+    d.show();
+    d.Text1[2]->setText("/nuevo");
+    d.CBaceptar->click();
+    EXPECT_FALSE(d.isHidden());
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Critico);
+    EXPECT_EQ(gProgramasAux[2], "/c");
+    d.hide();
+}
+
+}  // namespace
+}  // namespace velk::prueba

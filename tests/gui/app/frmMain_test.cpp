@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSettings>
+
+#include "core/app/historial.h"
+#include "core/base/archivos.h"
+#include "core/case/tablas.h"
+#include "gui/app/frmSimOpti.h"
+#include "prueba_app.h"
+
+namespace velk::prueba {
+namespace {
+
+using PruebaFrmMain = PruebaApp;
+
+TEST_F(PruebaFrmMain, ArrancaEnCastellanoConSusBotonesIniciales) {
+    gIdioma = 2;
+    frmMain* f = fIniciar();
+    EXPECT_EQ(gFrmMain, f);
+    EXPECT_EQ(gIdioma, 1);
+    EXPECT_EQ(gIdiomaAplicado, 0);
+    EXPECT_TRUE(f->mnuHerrIdioma[1]->isChecked());
+    EXPECT_FALSE(f->mnuHerrIdioma[4]->isEnabled());
+    EXPECT_EQ(f->windowTitle(), fT(100));
+    EXPECT_EQ(f->mnuArchNuevo->text(), fT(128));
+    EXPECT_EQ(f->mnuHerrConvertirApo1[2]->text(), fT(145));
+    EXPECT_EQ(f->mnuAyudaContenido[2]->text(), fT(506));
+    EXPECT_EQ(f->fPanel(2)->text(), fT(530) + ": x=    ; y=            ");
+    EXPECT_EQ(f->fBoton(34)->toolTip(), fT(130));
+    EXPECT_EQ(f->fBoton(26)->toolTip(), fT(289));
+    EXPECT_EQ(f->LtipoEle->text(), fT(756).trimmed());
+    EXPECT_EQ(f->fItemGraficar(8)->text(), "  " + fT(928));
+    EXPECT_EQ(f->cbClaseCalculo->count(), 8);
+    EXPECT_EQ(f->cbClaseCalculo->itemText(7), fT(547));
+
+    // The buttons of an open case wait for one.
+    for (int i = 1; i <= 34; ++i) {
+        bool esperado = !(i <= 15 && i >= 3) && i != 17 && i != 19 && i != 21 && i != 23 && i != 25 && i != 26;
+        EXPECT_EQ(f->fBoton(i)->isEnabled(), esperado) << i;
+    }
+    EXPECT_EQ(f->fBoton(9)->data().toString(), "ZoomPann");
+    EXPECT_TRUE(f->fBotonGrafico(6)->isEnabled());
+    for (int i = 6; i <= 12; ++i) EXPECT_FALSE(f->fItemGraficar(i)->isEnabled()) << i;
+    EXPECT_TRUE(f->fItemGraficar(5)->isEnabled());
+    EXPECT_TRUE(f->PictureHerr->isHidden());
+    EXPECT_TRUE(f->PictureGrafico->isHidden());
+    EXPECT_TRUE(f->frMensajes->isHidden());
+    // No paths file: the default program paths.
+    EXPECT_EQ(gProgramasAux, fProgramasAuxPorDefecto());
+    pCerrar(f);
+}
+
+TEST_F(PruebaFrmMain, RecuerdaSuColocacionEntreArranques) {
+    frmMain* f = fIniciar();
+    // First start: 1000, 1000, 6500 x 6500 twips.
+    EXPECT_EQ(f->pos(), QPoint(1000 / 15, 1000 / 15));
+    EXPECT_EQ(f->size(), QSize(6500 / 15, 6500 / 15));
+    f->move(120, 90);
+    f->resize(800, 600);
+    pCerrar(f);
+    QSettings s(QString::fromStdString(config + "/velk.conf"), QSettings::IniFormat);
+    EXPECT_EQ(s.value("Settings/MainWidth").toString(), "12000");
+    EXPECT_EQ(s.value("Settings/MainLeft").toString(), "1800");
+
+    f = fIniciar();
+    EXPECT_EQ(f->pos(), QPoint(120, 90));
+    EXPECT_EQ(f->size(), QSize(800, 600));
+    // "Salir" ends without storing the placement.
+    f->resize(700, 500);
+    QPointer<frmMain> p(f);
+    f->mnuArchSalir_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p.isNull());
+    QSettings s2(QString::fromStdString(config + "/velk.conf"), QSettings::IniFormat);
+    EXPECT_EQ(s2.value("Settings/MainWidth").toString(), "12000");
+
+    // A stored value that is no number takes its default.
+    s2.setValue("Settings/MainHeight", "alto");
+    s2.sync();
+    f = fIniciar();
+    EXPECT_EQ(f->height(), 6500 / 15);
+    EXPECT_EQ(f->width(), 800);
+
+    // Closed while minimised: the stored placement stays.
+    f->resize(640, 480);
+    f->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(f->isMinimized());
+    pCerrar(f);
+    QSettings s3(QString::fromStdString(config + "/velk.conf"), QSettings::IniFormat);
+    EXPECT_EQ(s3.value("Settings/MainWidth").toString(), "12000");
+}
+
+TEST_F(PruebaFrmMain, CambiaDeIdiomaYMuestraLosArchivosRecientes) {
+    ASSERT_TRUE(fEscribirLineas(fArchHistorial(), {"t", "", "", " 2", "\"/casos/b.rhs\"", "\"/casos/a.rho\""},
+                                Codificacion::Utf8));
+    frmMain* f = fIniciar();
+    EXPECT_TRUE(f->mnuArchLista[1]->isVisible());
+    EXPECT_EQ(f->mnuArchLista[1]->text(), "&1-/casos/b.rhs");
+    EXPECT_EQ(f->mnuArchLista[2]->text(), "&2-/casos/a.rho");
+    EXPECT_FALSE(f->mnuArchLista[3]->isVisible());
+
+    f->mnuHerrIdioma[2]->trigger();
+    EXPECT_EQ(gIdioma, 2);
+    EXPECT_TRUE(f->mnuHerrIdioma[2]->isChecked());
+    EXPECT_FALSE(f->mnuHerrIdioma[1]->isChecked());
+    EXPECT_EQ(f->windowTitle(), QString::fromStdString(fTextoId(20100)));
+    EXPECT_EQ(f->mnuAyuda->title(), QString::fromStdString(fTextoId(20500)));
+    EXPECT_EQ(gIdiomaAplicado, 0);
+    // The language that carries the mark changes nothing.
+    f->setWindowTitle("sin cambiar");
+    f->mnuHerrIdioma[2]->trigger();
+    EXPECT_EQ(f->windowTitle(), "sin cambiar");
+    EXPECT_TRUE(f->mnuHerrIdioma[2]->isChecked());
+    f->mnuHerrIdioma[1]->trigger();
+    EXPECT_EQ(gIdioma, 1);
+    EXPECT_EQ(f->windowTitle(), fT(100));
+    // Disabled languages never change it.
+    f->mnuHerrIdioma_Click(4);
+    EXPECT_EQ(gIdioma, 1);
+    pCerrar(f);
+}
+
+TEST_F(PruebaFrmMain, CasoNuevoPreguntaSuClase) {
+    int creadas = 0;
+    EsquemaFalso esquema;
+    frmMain* f = fIniciar("", [&](frmMain& m) {
+        m.ganchos.fCrearVentanaEsquema = [&]() -> VentanaEsquema* {
+            ++creadas;
+            return &esquema;
+        };
+    });
+    // Cancelled: no scheme window.
+    pAlMostrarse([f] { f->fFrmSimOpti().CBcancelar->click(); });
+    f->fBoton(1)->trigger();
+    EXPECT_EQ(creadas, 0);
+    EXPECT_EQ(gNumDocumentos, 0);
+    EXPECT_EQ(gExito, 0);
+    // Optimisation.
+    pAlMostrarse([f] { f->fFrmSimOpti().CBopti->click(); });
+    f->mnuArchNuevo_Click();
+    EXPECT_EQ(creadas, 1);
+    EXPECT_EQ(gNumDocumentos, 1);
+    EXPECT_EQ(gFrmOrugc, &esquema);
+    EXPECT_TRUE(f->OBopti->isChecked());
+    EXPECT_FALSE(f->OBsim->isChecked());
+    EXPECT_EQ(esquema.ventana.windowTitle(), "Document 1");
+    // A second case is refused while one is open.
+    f->mnuArchNuevo_Click();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(84));
+    EXPECT_EQ(creadas, 1);
+    // Closing the main window closes the scheme window first.
+    pCerrar(f);
+    EXPECT_EQ(esquema.cierres, 1);
+    EXPECT_EQ(gNumDocumentos, 0);
+}
+
+TEST_F(PruebaFrmMain, ImportacionesQueNoLeenNadaCierranLaVentana) {
+    EsquemaFalso esquema;
+    frmMain* f = fIniciar("", [&](frmMain& m) { m.ganchos.fCrearVentanaEsquema = [&] { return &esquema; }; });
+    gTipoEsquema = "rhs";
+    f->mnuImportarATsim->trigger();
+    EXPECT_EQ(esquema.importaciones, 1);
+    EXPECT_EQ(esquema.cierres, 1);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1606));
+    interaccion.pLimpiar();
+    f->mnuImportarATopti->trigger();
+    EXPECT_EQ(esquema.cierres, 2);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(gNumDocumentos, 0);
+    pCerrar(f);
+}
+
+TEST_F(PruebaFrmMain, ArgumentoDeLaLineaDeComandosAbreElCaso) {
+    int aperturas = 0;
+    frmMain* f = fIniciar("\"/casos/rio.rhs\"", [&](frmMain& m) { m.ganchos.pAbrirCaso = [&] { ++aperturas; }; });
+    EXPECT_EQ(aperturas, 1);
+    EXPECT_EQ(gLineaComandos, "\"/casos/rio.rhs\"");
+    pCerrar(f);
+}
+
+TEST_F(PruebaFrmMain, BotonesDeLaBarraPrincipal) {
+    frmMain* f = fIniciar();
+    f->Toolbar1_ButtonClick("Imprimir");
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, "No implementado aun.");
+    EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Informacion);
+    EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1351));
+
+    f->Toolbar1_ButtonClick("ZoomMas");
+    EXPECT_EQ(f->fPanel(3)->text(), fT(1776));
+
+    // Explorer: nothing without a case; the case folder to the desktop's opener.
+    f->fBoton(30)->trigger();
+    EXPECT_TRUE(lanzador.pedidos.empty());
+    gCarpetaCaso = carpetaTexto();
+    f->fBoton(30)->trigger();
+    EXPECT_EQ(lanzador.pedidos, (std::vector<std::string>{"ruta " + carpetaTexto()}));
+
+    interaccion.pLimpiar();
+    gProgramasAux[4].clear();
+    f->fBoton(32)->trigger();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].titulo, "No se encuentra un programa auxiliar");
+
+    QApplication::clipboard()->clear();
+    f->fBoton(34)->trigger();
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+
+    // Chart panel: shown with its buttons off before any chart; hidden again it
+    // disables "VerOpGrafico".
+    f->fBoton(15)->setEnabled(true);
+    f->fBoton(15)->trigger();
+    EXPECT_FALSE(f->PictureGrafico->isHidden());
+    EXPECT_FALSE(f->fBotonGrafico(8)->isEnabled());
+    EXPECT_TRUE(f->MSFlexGrid1->isHidden());
+    f->fBoton(15)->trigger();
+    EXPECT_TRUE(f->PictureGrafico->isHidden());
+    EXPECT_FALSE(f->fBoton(28)->isEnabled());
+
+    // Side panel, and its close button.
+    f->fBoton(14)->setEnabled(true);
+    f->fBoton(14)->trigger();
+    EXPECT_FALSE(f->PictureHerr->isHidden());
+    EXPECT_FALSE(f->picSplitterV->isHidden());
+    f->CBcerrarSelec->click();
+    EXPECT_TRUE(f->PictureHerr->isHidden());
+    EXPECT_FALSE(f->fBoton(14)->isChecked());
+    pCerrar(f);
+}
+
+TEST_F(PruebaFrmMain, SeparadoresConSusLimites) {
+    frmMain* f = fIniciar();
+    f->resize(1000, 800);
+    f->fBoton(14)->setEnabled(true);
+    f->fBoton(14)->trigger();
+    f->fBoton(15)->setEnabled(true);
+    f->fBoton(15)->trigger();
+    QCoreApplication::processEvents();
+    // Far right: 40 % of the window (6000 twips).
+    f->picSplitterV->alPulsar(Qt::LeftButton, QPoint(2, 10));
+    EXPECT_TRUE(f->MoviendoSeparador);
+    f->picSplitterV->alSoltar(Qt::LeftButton, QPoint(600, 10));
+    EXPECT_FALSE(f->MoviendoSeparador);
+    EXPECT_EQ(f->PictureHerr->width(), 400);
+    // Far left: 2745 twips.
+    f->picSplitterV->alPulsar(Qt::LeftButton, QPoint(2, 10));
+    f->picSplitterV->alSoltar(Qt::LeftButton, QPoint(-300, 10));
+    EXPECT_EQ(f->PictureHerr->width(), 2745 / 15);
+    // A drop that leaves no width changes nothing; a right-button release neither.
+    f->picSplitterV->alPulsar(Qt::LeftButton, QPoint(0, 10));
+    f->picSplitterV->alSoltar(Qt::LeftButton, QPoint(-2000, 10));
+    EXPECT_EQ(f->PictureHerr->width(), 2745 / 15);
+
+    // Dragging the horizontal bar up enlarges the chart panel, to 60 % of the window.
+    int alto = f->PictureGrafico->height();
+    f->picSplitterH->alPulsar(Qt::LeftButton, QPoint(10, 3));
+    f->picSplitterH->alSoltar(Qt::RightButton, QPoint(10, -50));
+    EXPECT_EQ(f->PictureGrafico->height(), alto);
+    f->picSplitterH->alPulsar(Qt::LeftButton, QPoint(10, 3));
+    f->picSplitterH->alSoltar(Qt::LeftButton, QPoint(10, -47));
+    EXPECT_EQ(f->PictureGrafico->height(), alto + 50);
+    f->picSplitterH->alPulsar(Qt::LeftButton, QPoint(10, 0));
+    f->picSplitterH->alSoltar(Qt::LeftButton, QPoint(10, -2000));
+    EXPECT_EQ(f->PictureGrafico->height(), static_cast<int>(0.6 * f->height() * 15) / 15);
+    pCerrar(f);
+}
+
+TEST_F(PruebaFrmMain, MenusDeAyuda) {
+    frmMain* f = fIniciar();
+    f->mnuAyudaContenido[1]->trigger();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, "No se encuentra la Ayuda asociada a este proyecto.");
+
+    // The help file opens with the desktop's opener; when that fails another file is asked for.
+    ASSERT_TRUE(fEscribirBytes(gArchAyuda, "ayuda"));
+    f->mnuAyudaContenido[2]->trigger();
+    EXPECT_EQ(lanzador.pedidos, (std::vector<std::string>{"ruta " + gArchAyuda}));
+    interaccion.pLimpiar();
+    lanzador.pedidos.clear();
+    lanzador.exito = false;
+    gCarpetaCaso = "/casos/";
+    f->mnuAyudaContenido[1]->trigger();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Exclamacion);
+    ASSERT_EQ(interaccion.pedidosArchivo.size(), 1u);
+    EXPECT_EQ(interaccion.pedidosArchivo[0].filtro, "Archivos de ayuda (*.chm)|*.chm");
+    EXPECT_EQ(interaccion.pedidosArchivo[0].carpetaInicial, "/casos/");
+    EXPECT_EQ(lanzador.pedidos.size(), 1u);  // cancelled: nothing more
+    lanzador.exito = true;
+
+    interaccion.pLimpiar();
+    f->mnuAyudaLicencia->trigger();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1557) + "\n" + gArchLicenciaPdf);
+
+    lanzador.pedidos.clear();
+    f->mnuAyudaWeb->trigger();
+    EXPECT_EQ(lanzador.pedidos, (std::vector<std::string>{std::string("direccion ") + kSitioWeb}));
+    pCerrar(f);
+}
+
+}  // namespace
+}  // namespace velk::prueba

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <memory>
+
+#include "core/base/textos.h"
+#include "gui/base/rotulos.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using prueba::PruebaVelk;
+
+// A small window with one control of each kind that takes a caption.
+struct Ventana {
+    Ventana() {
+        ventana.setObjectName("frmPrueba");
+        boton = new QPushButton(&ventana);
+        boton->setObjectName("CBaceptar");
+        marco = new QGroupBox(&ventana);
+        marco->setObjectName("frModo");
+        etiqueta = new QLabel(&ventana);
+        etiqueta->setObjectName("Lmodo");
+        menu = ventana.menuBar()->addMenu("x");
+        menu->setObjectName("mnuArchivo");
+        accion = menu->addAction("x");
+        accion->setObjectName(fNombreItem("mnuEjeProg", 1));
+    }
+    void rotular() {
+        pRotularControles(&ventana, {
+                                        {"frmPrueba", 100},
+                                        {"CBaceptar", 3},
+                                        {"CBaceptar", 4, Rotulo::Ayuda},
+                                        {"frModo", 550},
+                                        {"Lmodo", 533, Rotulo::SinMarcador},
+                                        {"mnuArchivo", 101},
+                                        {"mnuEjeProg(1)", 161},
+                                    });
+        pAnotarRotulada(&ventana);
+        ++veces;
+    }
+    QMainWindow ventana;
+    QPushButton* boton;
+    QGroupBox* marco;
+    QLabel* etiqueta;
+    QMenu* menu;
+    QAction* accion;
+    int veces = 0;
+};
+
+class Rotulos : public PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        gIdiomaAplicado = 0;
+    }
+    void TearDown() override {
+        gIdioma = 1;
+        gIdiomaAplicado = 0;
+        PruebaVelk::TearDown();
+    }
+};
+
+TEST_F(Rotulos, TablaDeControlesEnElIdiomaEnCurso) {
+    Ventana v;
+    v.rotular();
+    EXPECT_EQ(v.ventana.windowTitle(), "Trem Velk");
+    EXPECT_EQ(v.boton->text(), "&Aceptar");
+    EXPECT_EQ(v.marco->title(), " Modo ");
+    EXPECT_EQ(v.etiqueta->text(), "Nudos");
+    gIdioma = 2;
+    v.rotular();
+    EXPECT_EQ(v.boton->text(), "&OK");
+    EXPECT_EQ(v.boton->toolTip(), "&Cancel");
+    EXPECT_EQ(v.marco->title(), " Mode ");
+    EXPECT_EQ(v.etiqueta->text(), "Nodes");
+    EXPECT_EQ(v.menu->title(), "&File");
+    EXPECT_EQ(v.accion->text(), "&Simulation");
+    EXPECT_EQ(fIdiomaRotulado(&v.ventana), 2);
+}
+
+TEST_F(Rotulos, ControlOTextoInexistenteEsUnaFalla) {
+    Ventana v;
+    EXPECT_THROW(pRotularControles(&v.ventana, {{"CBnoExiste", 3}}), ErrorRotulo);
+    EXPECT_THROW(pRotularControles(&v.ventana, {{"CBaceptar", 29}}), ErrorRotulo);
+    EXPECT_THROW(fTextoQt(29), ErrorRotulo);
+}
+
+TEST_F(Rotulos, MenuDelVentanaPrincipal) {
+    QMainWindow principal;
+    int rotulados = 0;
+    QMenu* menu = nullptr;
+    menu = fCrearMenuIdiomas(&principal, [&](int i) {
+        if (fElegirIdiomaPrincipal(menu, i)) ++rotulados;
+    });
+    EXPECT_EQ(menu->title(), "Idio&ma");
+    EXPECT_EQ(fIdiomaMarcado(menu), 1);
+    auto item = [&](int i) { return menu->findChild<QAction*>(fNombreItem("mnuHerrIdioma", i)); };
+    EXPECT_EQ(item(3)->text(), "&português");
+    EXPECT_FALSE(item(4)->isEnabled());
+    EXPECT_FALSE(item(5)->isEnabled());
+
+    item(2)->trigger();
+    EXPECT_EQ(gIdioma, 2);
+    EXPECT_TRUE(item(2)->isChecked());
+    EXPECT_FALSE(item(1)->isChecked());
+    item(1)->trigger();
+    EXPECT_EQ(gIdioma, 1);
+    item(1)->trigger();  // the marked language again changes nothing
+    EXPECT_TRUE(item(1)->isChecked());
+    EXPECT_EQ(rotulados, 2);
+    EXPECT_EQ(gIdiomaAplicado, 0);  // the main window's menu leaves the marker
+
+    // Disabled items never change the language.
+    EXPECT_FALSE(fElegirIdiomaPrincipal(menu, 4));
+    EXPECT_EQ(gIdioma, 1);
+    EXPECT_EQ(fIdiomaMarcado(menu), 1);
+}
+
+TEST_F(Rotulos, MenuDelEsquemaMarcaAmbosYFijaElMarcador) {
+    QMainWindow principal, esquema;
+    QMenu* menuPrincipal = fCrearMenuIdiomas(&principal, nullptr);
+    int cambios = 0;
+    QMenu* menuEsquema = nullptr;
+    menuEsquema = fCrearMenuIdiomas(&esquema, [&](int i) {
+        if (fElegirIdiomaEsquema(menuEsquema, i)) ++cambios;
+    });
+    gIdiomaAplicado = 1;
+    menuEsquema->findChild<QAction*>(fNombreItem("mnuHerrIdioma", 3))->trigger();
+    EXPECT_EQ(gIdioma, 3);
+    EXPECT_EQ(gIdiomaAplicado, 1);
+    EXPECT_EQ(fIdiomaMarcado(menuPrincipal), 3);
+    EXPECT_EQ(fIdiomaMarcado(menuEsquema), 3);
+    EXPECT_TRUE(menuPrincipal->findChild<QAction*>(fNombreItem("mnuHerrIdioma", 3))->isChecked());
+    EXPECT_EQ(cambios, 1);
+    menuEsquema->findChild<QAction*>(fNombreItem("mnuHerrIdioma", 3))->trigger();
+    EXPECT_EQ(cambios, 1);
+    EXPECT_EQ(gIdiomaAplicado, 1);
+
+    // The drawing-section reader marks the language on both.
+    pMarcarIdiomaEnTodos(2);
+    EXPECT_EQ(fIdiomaMarcado(menuPrincipal), 2);
+    EXPECT_EQ(fIdiomaMarcado(menuEsquema), 2);
+}
+
+TEST_F(Rotulos, VentanaCreadaTrasCerrarElCasoSigueElIdioma) {
+    // In Spanish with the marker set, a new window keeps its design captions.
+    gIdiomaAplicado = 1;
+    {
+        Ventana v;
+        pRotularAlMostrar(&v.ventana, [&] { v.rotular(); });
+        v.ventana.show();
+        EXPECT_EQ(v.veces, 0);
+    }
+    // In English, after a close set the marker to the language, a window created
+    // later still shows English captions.
+    gIdioma = 2;
+    gIdiomaAplicado = 2;
+    Ventana v;
+    pRotularAlMostrar(&v.ventana, [&] { v.rotular(); });
+    v.ventana.show();
+    EXPECT_EQ(v.veces, 1);
+    EXPECT_EQ(v.boton->text(), "&OK");
+    v.ventana.hide();
+    v.ventana.show();
+    EXPECT_EQ(v.veces, 1);  // captions already in the language
+    // While the marker differs every showing re-captions.
+    gIdiomaAplicado = 1;
+    v.ventana.hide();
+    v.ventana.show();
+    EXPECT_EQ(v.veces, 2);
+}
+
+}  // namespace
+}  // namespace velk
