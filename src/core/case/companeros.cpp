@@ -62,6 +62,10 @@ void pDimensionarRiesgo() {
 
 bool pCrearCostos() {
     gCostos = TablasCompaneros::fCostosPorDefecto();
+    return pEscribirCostos();
+}
+
+bool pEscribirCostos() {
     const auto& c = gCostos;
     ArchivoTexto a(gArchCostos);
     a.pLinea("* COSTOS EMBALSES");

@@ -68,6 +68,8 @@ void pDimensionarRiesgo();
 
 // Sets the default coefficients and writes them to `gArchCostos`.
 bool pCrearCostos();
+// Writes the coefficients in force to `gArchCostos`.
+bool pEscribirCostos();
 // Reads `gArchCostos` into `gCostos`; a missing or bad file is shown and answered
 // false with `gCostos` unchanged.
 bool pLeerCostos();
