@@ -30,8 +30,10 @@ bool fEscribirCompanerosFis() {
 }
 
 bool fLeerCompanerosFis() {
-    // A missing cost file has been shown; the case is read all the same.
-    pLeerCostos();
+    // A missing cost file is shown and the case is read all the same. Without a
+    // cost file name (no control file, which has been reported already) the
+    // coefficients keep their values.
+    if (!gArchCostos.empty()) pLeerCostos();
     return true;
 }
 
