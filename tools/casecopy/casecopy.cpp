@@ -4,7 +4,6 @@
 //
 // Messages go to standard error; the exit status is 0 on success.
 
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -37,10 +36,7 @@ int main(int argc, char** argv) {
     const std::string primero = argv[1];
     if (primero == "--summary") {
         auto r = fAbrirCaso(fRuta(argv[2]));
-        if (!r) {
-            std::cerr << r.mensaje << "\n";
-            return 1;
-        }
+        if (!r) return 1;  // the message has been shown
         const std::pair<const char*, std::int16_t> cuentas[] = {
             {"gNumNudosModelo", gNumNudosModelo}, {"gNumEmbalses", gNumEmbalses},
             {"gNumCondu1", gNumCondu1},           {"gNumCondu2", gNumCondu2},
@@ -61,15 +57,8 @@ int main(int argc, char** argv) {
         std::cerr << "No existe la carpeta: " << salida << "\n";
         return 1;
     }
-    auto r = fAbrirCaso(esquema);
-    if (!r) {
-        std::cerr << r.mensaje << "\n";
-        return 1;
-    }
-    r = fGuardarCasoComo(salida + pNombreDeRuta(esquema));
-    if (!r) {
-        std::cerr << r.mensaje << "\n";
-        return 1;
-    }
+    // Every failure has shown its message on standard error.
+    if (!fAbrirCaso(esquema)) return 1;
+    if (!fGuardarCasoComo(salida + pNombreDeRuta(esquema))) return 1;
     return 0;
 }

@@ -19,10 +19,5 @@ int main(int argc, char** argv) {
     std::string carpeta = std::filesystem::absolute(argv[1], ec).lexically_normal().generic_string();
     if (carpeta.back() != '/') carpeta += '/';
     std::filesystem::create_directories(carpeta, ec);
-    auto r = velk::fGuardarCasoDemostracion(carpeta);
-    if (!r) {
-        std::cerr << r.mensaje << "\n";
-        return 1;
-    }
-    return 0;
+    return velk::fGuardarCasoDemostracion(carpeta) ? 0 : 1;
 }

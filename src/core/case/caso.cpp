@@ -48,8 +48,12 @@ private:
     Interaccion& anterior_;
 };
 
+// The failure of an operation: the last problem shown, or, when none was, the
+// given text, which is then shown.
 ResultadoCaso fFallo(const RegistroMensajes& registro, const std::string& porDefecto) {
-    return ResultadoCaso{false, registro.ultimo.empty() ? porDefecto : registro.ultimo};
+    if (!registro.ultimo.empty()) return ResultadoCaso{false, registro.ultimo};
+    pMensaje(porDefecto, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+    return ResultadoCaso{false, porDefecto};
 }
 
 std::string fExtension(const std::string& ruta) {
@@ -72,9 +76,7 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
     pReiniciarCaso();
     const std::string tipo = fExtension(ruta);
     if (tipo != "rhs") {
-        const std::string m = "No se puede abrir como caso de simulación: " + ruta;
-        pMensaje(m, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-        return ResultadoCaso{false, m};
+        return fFallo(registro, "No se puede abrir como caso de simulación: " + ruta);
     }
     if (!fExisteArchivo(ruta)) {
         pMensaje(fTexto(1557) + "\n" + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
@@ -92,6 +94,7 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
         // The options file exists and cannot be read: the case opens with defaults.
     }
     pLeerNombresSeries();
+    registro.ultimo.clear();  // the warnings so far did not stop the opening
     if (!pLeerArchFis()) {
         ResultadoCaso r = fFallo(registro, "No se pudo leer el archivo " + gArchFisico);
         pReiniciarCaso();
@@ -122,7 +125,9 @@ ResultadoCaso fGuardarCaso(const std::string& separador) {
 
     if (gNumNudosPorClase[10] >= gNumNudosModelo + 1) pNumerarNudosModelo();
     pTomasListaAMatriz();
+    registro.ultimo.clear();
     if (!pCrearArchFis(separador)) return fFallo(registro, "No se pudo guardar el archivo " + gArchFisico);
+    registro.ultimo.clear();
     if (!pCrearArchDatos()) return fFallo(registro, "No se pudo guardar el archivo " + gArchDatos);
     gModificado = 0;
     return ResultadoCaso{true, std::string()};

@@ -1,32 +1,19 @@
 # MODO copia: HERRAMIENTA ESQUEMA SALIDA, then every file of ESPERADO must be in
 # SALIDA with the same bytes and nothing more.
 # MODO demo: HERRAMIENTA SALIDA (the demonstration generator), then the same check.
-# MODO danado: the files of ESPERADO copied to SALIDA/entrada with the scheme file cut
-# short; the copy must fail with a message and write nothing into SALIDA/salida.
+# MODO danado: the copy of a damaged scheme must fail with a message and write nothing.
 file(REMOVE_RECURSE ${SALIDA})
 file(MAKE_DIRECTORY ${SALIDA})
 
 if(MODO STREQUAL "danado")
-  file(MAKE_DIRECTORY ${SALIDA}/entrada ${SALIDA}/salida)
-  file(GLOB archivos ${ESPERADO}/*)
-  file(COPY ${archivos} DESTINATION ${SALIDA}/entrada)
-  get_filename_component(nombre ${ESQUEMA} NAME)
-  file(READ ${ESQUEMA} contenido HEX)
-  string(LENGTH "${contenido}" largo)
-  math(EXPR corte "${largo} - 400")
-  string(SUBSTRING "${contenido}" 0 ${corte} contenido)
-  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\\\x\\1" contenido "${contenido}")
-  file(WRITE ${SALIDA}/tmp.cmake "file(WRITE \"${SALIDA}/entrada/${nombre}\" \"${contenido}\")")
-  include(${SALIDA}/tmp.cmake)
-  execute_process(COMMAND ${HERRAMIENTA} ${SALIDA}/entrada/${nombre} ${SALIDA}/salida
-                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  execute_process(COMMAND ${HERRAMIENTA} ${ESQUEMA} ${SALIDA} RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(rc EQUAL 0)
-    message(FATAL_ERROR "a cut scheme file was copied")
+    message(FATAL_ERROR "a damaged scheme file was copied")
   endif()
   if(err STREQUAL "")
     message(FATAL_ERROR "no message on standard error")
   endif()
-  file(GLOB escritos ${SALIDA}/salida/*)
+  file(GLOB escritos ${SALIDA}/*)
   if(escritos)
     message(FATAL_ERROR "files written after a failed open: ${escritos}")
   endif()
