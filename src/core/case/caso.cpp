@@ -134,6 +134,10 @@ ResultadoCaso fGuardarCaso(const std::string& separador) {
 }
 
 ResultadoCaso fGuardarCasoComo(const std::string& ruta, const std::string& separador) {
+    if (fExtension(ruta) != "rhs") {
+        RegistroMensajes registro;
+        return fFallo(registro, "Un caso de simulación se guarda como *.rhs: " + ruta);
+    }
     const std::string carpeta = fCarpetaDe(ruta).empty() ? std::string("./") : fCarpetaDe(ruta);
     if (carpeta != gCarpetaCaso) {
         RegistroMensajes registro;
