@@ -89,10 +89,10 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
     gModo = "Sim";
     pNombresFijos();
 
-    pLeerArchDatos();  // a missing control file has been shown; the case still opens
-    if (!pLeerArchOp()) {
-        // The options file exists and cannot be read: the case opens with defaults.
-    }
+    // A missing control file or an options file that cannot be read has been shown;
+    // the case opens all the same.
+    pLeerArchDatos();
+    pLeerArchOp();
     pLeerNombresSeries();
     registro.ultimo.clear();  // the warnings so far did not stop the opening
     if (!pLeerArchFis()) {

@@ -102,7 +102,7 @@ void pEscribirSeries(const std::string& carpeta) {
                 fila += std::string("   ") + (v < 10 ? " " : "") + fFormaFija(v, 3);
             a.pLinea(fila);
         }
-    a.fGuardar();
+    fGuardarOAvisar(a);
 }
 
 }  // namespace

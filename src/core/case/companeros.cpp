@@ -93,7 +93,7 @@ bool pEscribirCostos() {
     a.pLinea("* COSTOS DE RECARGA ARTIFICIAL");
     a.pLinea("    CR");
     a.pLinea("   " + fS(c[8][1]));
-    return a.fGuardar();
+    return fGuardarOAvisar(a);
 }
 
 bool pLeerCostos() {
@@ -178,7 +178,7 @@ bool pCrearDatGraf() {
     };
     acuiferos("RECARGA NETA DE ACUIFERO", gCuentasEspeciales[5]);
     acuiferos("BOMBEOS TOTALES", gCuentasEspeciales[6]);
-    return a.fGuardar();
+    return fGuardarOAvisar(a);
 }
 
 bool pCrearArchRiesgo(std::string& separador) {
@@ -250,14 +250,14 @@ bool pCrearArchRiesgo(std::string& separador) {
         a.pLinea(q + gCentrales[c].nombre + q);
         a.pLinea(fFormaImpresion(gValorRiesgoCentral[c]));
     }
-    if (!a.fGuardar()) return false;
+    if (!fGuardarOAvisar(a)) return false;
 
     ArchivoTexto v(gArchVolIniEmb);
     for (long e = 1; e <= gNumEmbalses; ++e) {
         v.pLinea(q + gEmbalses[e].nombre + q);
         v.pLinea(fFormaImpresion(gVolIniRiesgo[e]));
     }
-    return v.fGuardar();
+    return fGuardarOAvisar(v);
 }
 
 }  // namespace velk

@@ -49,6 +49,13 @@ bool fRutaDentroDeCaso(const std::string& ruta) {
     return fNombreDentroDeCarpeta(ruta.substr(gCarpetaCaso.size()));
 }
 
+bool fGuardarOAvisar(const ArchivoTexto& archivo) {
+    if (archivo.fGuardar()) return true;
+    pMensaje(fTexto(1637) + "\n" + archivo.ruta().generic_string(), Botones::Aceptar, Icono::Exclamacion,
+             fTexto(1350));
+    return false;
+}
+
 bool pCrearArchDatos() {
     if (gArchFisico.empty()) {
         pMensaje(fTexto(1593), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
@@ -97,7 +104,7 @@ bool pCrearArchDatos() {
         a.pLinea(fEntreComillas(gArchVolIniEmb));
     }
     gArchDerivu = fRutaEnCarpeta(gCarpetaCaso, "derivu.avz");
-    if (!a.fGuardar()) return false;
+    if (!fGuardarOAvisar(a)) return false;
     return bien;
 }
 

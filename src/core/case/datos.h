@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/base/archivos.h"
 #include "core/base/arreglo.h"
 
 namespace velk {
@@ -56,6 +57,10 @@ void pLeerNombresSeries();
 std::string fArchRiesgoDefecto();
 // True when a risk file path of the case stays inside the case folder.
 bool fRutaDentroDeCaso(const std::string& ruta);
+
+// Writes a case file; when it cannot be written, shows text 1637 with its path and
+// answers false.
+bool fGuardarOAvisar(const ArchivoTexto& archivo);
 
 void pReiniciarDatos();
 

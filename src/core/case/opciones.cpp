@@ -9,6 +9,7 @@
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/datos.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 
@@ -168,7 +169,7 @@ bool pEscribirArchOp() {
     }
     arch.pLinea("");
     arch.pLinea("fin\t0");
-    return arch.fGuardar();
+    return fGuardarOAvisar(arch);
 }
 
 bool pLeerArchOp() {

@@ -74,6 +74,17 @@ TEST_F(Caso, UnArchivoDeControlDeSoloLecturaNoDaPorGuardadoElCaso) {
     EXPECT_EQ(fArchivos(carpeta), antes);  // the scheme file was not written either
 }
 
+TEST_F(Caso, UnArchivoDeOpcionesQueNoSeEscribeSeInforma) {
+    pGuardarDemostracion();
+    fs::permissions(carpeta / "ArchOpVelk.txt", fs::perms::owner_read);
+    gModificado = -1;
+    const auto r = fGuardarCaso();
+    fs::permissions(carpeta / "ArchOpVelk.txt", fs::perms::owner_all);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.mensaje, fTexto(1637) + "\n" + gArchOpciones);
+    EXPECT_EQ(gModificado, -1);
+}
+
 TEST_F(Caso, UnaSeccionDeDibujoIncompletaNoAbreElCaso) {
     pGuardarDemostracion();
     std::string bytes = antes["Cuenca.rhs"];
