@@ -199,19 +199,8 @@ bool pCrearArchRiesgo(std::string& separador) {
     // The risk file names may come from the control file: never write outside the
     // case folder.
     if (gArchRiesgo.empty()) gArchRiesgo = fArchRiesgoDefecto();
-    if (!fRutaDentroDeCaso(gArchRiesgo)) {
-        const std::string defecto = fArchRiesgoDefecto();
-        pMensaje("El archivo de riesgo " + gArchRiesgo + " no está en la carpeta del caso; se usa " + defecto,
-                 Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
-        gArchRiesgo = defecto;
-    }
     if (gArchVolIniEmb.empty()) gArchVolIniEmb = gCarpetaCaso + "VolIniEmb.rsk";
-    if (!fRutaDentroDeCaso(gArchVolIniEmb)) {
-        const std::string defecto = gCarpetaCaso + "VolIniEmb.rsk";
-        pMensaje("El archivo de riesgo " + gArchVolIniEmb + " no está en la carpeta del caso; se usa " + defecto,
-                 Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
-        gArchVolIniEmb = defecto;
-    }
+    pRiesgoDentroDeCaso();
 
     ArchivoTexto a(gArchRiesgo);
     a.pLinea(q + gTituloCaso + q);

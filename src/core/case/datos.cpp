@@ -44,6 +44,17 @@ std::string fArchRiesgoDefecto() {
     return gArchFisico.substr(0, gArchFisico.size() - 3) + "rsk";
 }
 
+void pRiesgoDentroDeCaso() {
+    auto corregir = [](std::string& ruta, const std::string& defecto) {
+        if (fRutaDentroDeCaso(ruta)) return;
+        pMensaje("El archivo de riesgo " + ruta + " no está en la carpeta del caso; se usa " + defecto,
+                 Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+        ruta = defecto;
+    };
+    corregir(gArchRiesgo, fArchRiesgoDefecto());
+    corregir(gArchVolIniEmb, gCarpetaCaso + "VolIniEmb.rsk");
+}
+
 bool fRutaDentroDeCaso(const std::string& ruta) {
     if (gCarpetaCaso.empty() || ruta.compare(0, gCarpetaCaso.size(), gCarpetaCaso) != 0) return false;
     return fNombreDentroDeCarpeta(ruta.substr(gCarpetaCaso.size()));
@@ -96,9 +107,9 @@ bool pCrearArchDatos() {
     if (gArchRiesgo.size() > 3 && gOpRiesgo) gHayRiesgo = "SI";
     if (gHayRiesgo == "SI") {
         // Names that leave the case folder are never written back.
-        if (gArchRiesgo.empty() || !fRutaDentroDeCaso(gArchRiesgo)) gArchRiesgo = fArchRiesgoDefecto();
-        if (gArchVolIniEmb.empty() || !fRutaDentroDeCaso(gArchVolIniEmb))
-            gArchVolIniEmb = gCarpetaCaso + "VolIniEmb.rsk";
+        if (gArchRiesgo.empty()) gArchRiesgo = fArchRiesgoDefecto();
+        if (gArchVolIniEmb.empty()) gArchVolIniEmb = gCarpetaCaso + "VolIniEmb.rsk";
+        pRiesgoDentroDeCaso();
         a.pLinea("''");
         a.pLinea(fEntreComillas(gArchRiesgo));
         a.pLinea(fEntreComillas(gArchVolIniEmb));

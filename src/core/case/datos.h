@@ -57,6 +57,9 @@ void pLeerNombresSeries();
 std::string fArchRiesgoDefecto();
 // True when a risk file path of the case stays inside the case folder.
 bool fRutaDentroDeCaso(const std::string& ruta);
+// A risk file name (`gArchRiesgo`, `gArchVolIniEmb`) that leaves the case folder is
+// shown and replaced by its default name.
+void pRiesgoDentroDeCaso();
 
 // Writes a case file; when it cannot be written, shows text 1637 with its path and
 // answers false.

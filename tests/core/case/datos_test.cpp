@@ -98,7 +98,9 @@ TEST_F(ArchivoDatos, LosNombresDeRiesgoQueSalenDeLaCarpetaNoSeEscriben) {
         gOpRiesgo = -1;
         ASSERT_TRUE(pLeerArchDatos());
         EXPECT_EQ(gHayRiesgo, "SI");
+        interaccion.mostrados.clear();
         ASSERT_TRUE(pCrearArchDatos());
+        EXPECT_EQ(interaccion.mostrados.size(), 1u) << nombre;
         EXPECT_NE(fLeer(carpeta / "Datos.dat").find("\r\n''\r\n'Cuenca.rsk'\r\n'VolIniEmb.rsk'\r\n"),
                   std::string::npos)
             << nombre;
