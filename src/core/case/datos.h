@@ -11,13 +11,13 @@
 
 #include "core/base/archivos.h"
 #include "core/base/arreglo.h"
+#include "core/case/tablas.h"
 
 namespace velk {
 
 struct TablasDatos {
     std::string gArchEcoDatos;  // economic output file "EcoDatos.wri"
     std::string gArchDatGraf;   // chart-selection file "DatGraf.txt"
-    std::string gArchDerivu;    // restriction-indicator file "derivu.avz"
     // "SI" once the case has risk lines in its control file.
     std::string gHayRiesgo = "NO";
     // Series of the inflow and evaporation files, 1..count.
@@ -31,7 +31,6 @@ extern TablasDatos gTablasDatos;
 
 inline std::string& gArchEcoDatos = gTablasDatos.gArchEcoDatos;
 inline std::string& gArchDatGraf = gTablasDatos.gArchDatGraf;
-inline std::string& gArchDerivu = gTablasDatos.gArchDerivu;
 inline std::string& gHayRiesgo = gTablasDatos.gHayRiesgo;
 inline std::int16_t& gNumSeriesApo = gTablasDatos.gNumSeriesApo;
 inline Arreglo<std::string>& gNombresSeriesApo = gTablasDatos.gNombresSeriesApo;
