@@ -113,7 +113,7 @@ void pConstruirCasoDemostracion(const std::string& carpeta) {
     gModo = "Sim";
     gTipoEsquema = "rhs";
     gTituloCaso = "Cuenca del río Frío";
-    gSubtituloCaso = "Caso de demostración: dos embalses, riegos, abastecimiento y una central";
+    gSubtituloCaso = "Caso de demostración: dos embalses, riegos, abastecimiento, una central y un acuífero";
     gNumAnios = 4;
     gAnioInicial = 2001;
     gValoresControl[1] = 1;
@@ -131,6 +131,7 @@ void pConstruirCasoDemostracion(const std::string& carpeta) {
     gNumUsos = 3;
     gNumCentrales = 1;
     gNumRetornos = 2;
+    gNumAcuiferos = 1;
     gNumGruposIsoFis = 1;
     gNumNudos = 3;
     pDimensionarElementos();
@@ -231,6 +232,18 @@ void pConstruirCasoDemostracion(const std::string& carpeta) {
             gUsos[d].volMes[p] = s;
         }
     }
+    // The irrigation of Vega Alta recharges the aquifer; Los Llanos pumps from it
+    // when its volume is above 20 hm³.
+    gUsos[1].acuiferoRecarga = 1;
+    gUsos[1].accionRecarga = 1;
+    gUsos[3].acuiferoBombeo = 1;
+    gUsos[3].accionBombeo = 1;
+    gUsos[3].parametroBombeo = 1;
+    gUsos[3].umbralBombeo = 20;
+    gUsos[3].volMaxBombeo = 1.5;
+    // The counters of these sub-kinds, as the reader of the file raises them.
+    gCuentasEspeciales[5] = 1;
+    gCuentasEspeciales[6] = 1;
     gRetornos[1].nombre = "Retorno Vega";
     gRetornos[1].nudoEntrega = 5;
     gRetornos[2].nombre = "Retorno Villanueva";
@@ -247,6 +260,15 @@ void pConstruirCasoDemostracion(const std::string& carpeta) {
     c.volObjetivoMes = fConstante(12);
     c.saltoBruto = 48.5;
     c.coefEnergia = 0.0022;
+
+    // A single-cell aquifer under the plain of La Vega.
+    tAcuifero& acuifero = gAcuiferos[1];
+    acuifero.nombre = "Acuífero de la Vega";
+    acuifero.tipo = 2;
+    acuifero.controlBombeos = 1;
+    acuifero.volUmbral = 20;
+    acuifero.alfa = 0.035;
+    acuifero.volInicial = 120.5;
 
     // Inflows from the two series of Apo.apo.
     gAportaciones[1].nombre = "Aportación Río Frío";
@@ -265,6 +287,7 @@ void pConstruirCasoDemostracion(const std::string& carpeta) {
     const long rVega = fNudoDibujo(6, 1, 560, 120, "Retorno Vega");
     const long rVilla = fNudoDibujo(6, 2, 140, 320, "Retorno Villanueva");
     const long central = fNudoDibujo(3, 1, 480, 520, "Central El Salto");
+    fNudoDibujo(7, 1, 220, 110, "Acuífero de la Vega");
     gEtiqNudoTamano[nFrio] = 12;
     gEtiqNudoEstilo[nFrio] = 1;
     gEtiqNudoEstilo[nPena] = 1;

@@ -43,7 +43,9 @@ TEST_F(Caso, LaDemostracionSeAbreYSeGuardaIgual) {
     EXPECT_EQ(gNumEmbalses, 2);
     EXPECT_EQ(gNumUsos, 3);
     EXPECT_EQ(gUsos[1].tomas[2].nombre, "Toma Azud");
-    EXPECT_EQ(gNumNudosDibujo, 13);
+    EXPECT_EQ(gNumNudosDibujo, 14);
+    EXPECT_EQ(gAcuiferos[1].nombre, "Acuífero de la Vega");
+    EXPECT_EQ(gCuentasEspeciales[6], 1);
     gModificado = -1;
     ASSERT_TRUE(fGuardarCasoComo(carpetaTexto() + "Cuenca.rhs"));
     EXPECT_EQ(gModificado, 0);
