@@ -8,6 +8,7 @@
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
 #include "core/scheme/reglas.h"
 #include "core/scheme/registros_borrar.h"
 #include "core/scheme/trazado.h"
@@ -117,6 +118,13 @@ void pMoverLinea(long desde, long hacia) {
     gMzInciLineasDibujo(2, hacia) = gMzInciLineasDibujo(2, desde);
     gColorLinea[hacia] = gColorLinea[desde];
     gEtiqLineaTexto[hacia] = gEtiqLineaTexto[desde];
+    gEtiqLineaTamano[hacia] = gEtiqLineaTamano[desde];
+    gEtiqLineaFuente[hacia] = gEtiqLineaFuente[desde];
+    gEtiqLineaVisible[hacia] = gEtiqLineaVisible[desde];
+    gEtiqLineaPos(1, hacia) = gEtiqLineaPos(1, desde);
+    gEtiqLineaPos(2, hacia) = gEtiqLineaPos(2, desde);
+    gEtiqLineaColor[hacia] = gEtiqLineaColor[desde];
+    gEtiqLineaEstilo[hacia] = gEtiqLineaEstilo[desde];
     if (desde <= gTomaDeLinea.ultimo()) gTomaDeLinea[hacia] = gTomaDeLinea[desde];
     for (const auto& [clave, t] : fTablasAdjuntas())
         if (t.moverLinea) t.moverLinea(desde, hacia);
@@ -412,6 +420,7 @@ long fPegarElemento(double x, double y, const OpcionesNuevoElemento& op) {
         pQuitarUltimaLinea(false);
         return 0;
     }
+    pColocarEtiquetaLinea(l, op);
     gModificado = -1;
     return l;
 }

@@ -6,6 +6,7 @@
 #include "core/case/acuiferos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
 #include "core/scheme/edicion.h"
 #include "core/scheme/nombres.h"
 #include "core/scheme/registros_borrar.h"
@@ -264,9 +265,22 @@ bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& n
     return true;
 }
 
+void pColocarEtiquetaLinea(long linea, const OpcionesNuevoElemento& op) {
+    // Font size of a label before its own size is set (the label template's).
+    constexpr double kTamPlantilla = 8.25;
+    gEtiqLineaFuente[linea] = op.fuente;
+    gEtiqLineaTamano[linea] = op.tamLetra;
+    gEtiqLineaPos(1, linea) = gPuntosLineas(5, linea) + 0.7 * op.tamSimbolo;
+    gEtiqLineaPos(2, linea) = gPuntosLineas(6, linea) + 0.6 * kTamPlantilla;
+    gEtiqLineaColor[linea] = 0;
+    gEtiqLineaEstilo[linea] = 0;
+}
+
 bool pCrearElementoLineal(long linea, std::int16_t copiaDe, const std::string& nombreCopiado,
                           const OpcionesNuevoElemento&) {
     gColorLinea[linea] = -1;
+    // Shown unless its dialog hides it.
+    gEtiqLineaVisible[linea] = -1;
     ElementoNuevo e;
     e.tipo = 1;
     e.clase = gClaseLinea[linea];

@@ -73,6 +73,10 @@ std::int16_t fNumeroRegistro(std::int16_t tipo, long indice);
 // The name of the record behind drawn node or line `indice` (empty when none).
 std::string fNombreRegistro(std::int16_t tipo, long indice);
 
+// The name label of drawn line `linea` with the default style, 0.7 symbol sizes right
+// of its point 3 and 0.6 times the label template's font size above it.
+void pColocarEtiquetaLinea(long linea, const OpcionesNuevoElemento& op);
+
 // Takes the last drawn node out again (a cancelled placement or paste).
 void pQuitarUltimoNudo();
 // Takes the last drawn line and its record, if it got one, out again.

@@ -119,7 +119,7 @@ void pUnirTomaAUso(long k, std::int16_t uso) {
     if (u.numTomas < pos) u.numTomas = pos;
 }
 
-ResultadoLinea fTerminar(long nudo) {
+ResultadoLinea fTerminar(long nudo, const OpcionesNuevoElemento& op) {
     EstadoTrazado& t = T();
     const long n = t.LineaEnCurso;
     if (n < 1 || n > gNumLineasDibujo) return ResultadoLinea::Rechazada;
@@ -151,6 +151,7 @@ ResultadoLinea fTerminar(long nudo) {
     gMzInciLineasDibujo(1, n) = static_cast<std::int16_t>(inicio);
     gMzInciLineasDibujo(2, n) = static_cast<std::int16_t>(fin);
     pRecontarLineasEnNudos();
+    pColocarEtiquetaLinea(n, op);
     if (gClaseLinea[n] == 10) pUnirTomaAUso(gNroLineaEnClase[n], gNroNudoEnClase[fin]);
     ++t.ClicsLinea;
     t.EstadoLinea = 2;
@@ -166,7 +167,7 @@ ResultadoLinea fPulsacionLinea(long nudo, const ElegirClaseLinea& elegir, const 
     EstadoTrazado& t = T();
     if (t.EstadoLinea == 0) t.EstadoLinea = 2;
     if (nudo < 1 || nudo > gNumNudosDibujo) return ResultadoLinea::Nada;
-    if (t.EstadoLinea == 1 && t.LineaEnCurso != 0) return fTerminar(nudo);
+    if (t.EstadoLinea == 1 && t.LineaEnCurso != 0) return fTerminar(nudo, op);
     return fIniciar(nudo, elegir, op);
 }
 

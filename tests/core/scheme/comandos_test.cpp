@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/textos.h"
+#include "core/scheme/dibujo.h"
 #include "core/scheme/esquema_util.h"
 #include "core/scheme/registros_borrar.h"
 #include "support/fixture.h"
@@ -27,6 +28,8 @@ TEST_F(PruebaVelk, BorrarConduccionCompactaLasLineas) {
     ASSERT_EQ(fLinea(n[3], n[4], 1), ResultadoLinea::Completada);  // C1-3
     ASSERT_EQ(fLinea(n[0], n[4], 1), ResultadoLinea::Completada);  // C1-4
     ASSERT_EQ(gNumCondu1, 4);
+    gEtiqLineaEstilo[4] = 3;
+    const double xEtiqueta = gEtiqLineaPos(1, 4);
     gModificado = 0;
     EXPECT_TRUE(fBorrarConfirmado(interaccion, 1, 2));
     EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1738) + "\r" + fTexto(1739));
@@ -37,6 +40,8 @@ TEST_F(PruebaVelk, BorrarConduccionCompactaLasLineas) {
     // Later lines one place down with their labels, numbers and nodes.
     EXPECT_EQ(gClaseLinea[2], 2);
     EXPECT_EQ(gEtiqLineaTexto[3], "C1-3");
+    EXPECT_EQ(gEtiqLineaEstilo[3], 3);
+    EXPECT_DOUBLE_EQ(gEtiqLineaPos(1, 3), xEtiqueta);
     EXPECT_EQ(gNroLineaEnClase[3], 2);
     EXPECT_EQ(gNroLineaEnClase[4], 3);
     EXPECT_EQ(gMzInciLineasDibujo(1, 3), n[3]);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/base/textos.h"
+#include "core/scheme/dibujo.h"
 #include "core/scheme/esquema_util.h"
 #include "support/fixture.h"
 
@@ -135,6 +136,10 @@ TEST_F(PruebaVelk, LineasEntreNudosBajoLasReglas) {
     EXPECT_DOUBLE_EQ(gPuntosLineas(9, 1), 80.0);
     EXPECT_EQ(gNumLineasEnNudo(2, a), 1);
     EXPECT_EQ(gNumLineasEnNudo(1, b), 1);
+    // Its label: 0.7 symbol sizes right of point 3, visible, in the default font.
+    EXPECT_DOUBLE_EQ(gEtiqLineaPos(1, 1), 40.0 + 0.7 * 12.0);
+    EXPECT_EQ(gEtiqLineaVisible[1], -1);
+    EXPECT_EQ(gEtiqLineaFuente[1], "Times New Roman");
 
     // A connection from a reservoir becomes class 11 and only reaches a plant.
     EXPECT_EQ(fLinea(b, a, 9), ResultadoLinea::Rechazada);
