@@ -69,7 +69,7 @@ bool fHayCopia();
 // Pastes the remembered element: a node at (x, y) rounded to whole units, a line one
 // symbol size above the copied one and attached to no node. Answers the new drawing
 // index, 0 when nothing was pasted (refused, cancelled, or the copied element is gone).
-long fPegarElemento(double x, double y, const OpcionesNuevoElemento& op = {});
+long fPegarElemento(double x, double y, const OpcionesNuevoElemento& op = fOpcionesDibujo());
 
 // --- Search and editing ---
 // The class-list codes (1..15) and the drawing classes of nodes and lines.

@@ -265,6 +265,15 @@ bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& n
     return true;
 }
 
+OpcionesNuevoElemento fOpcionesDibujo() {
+    OpcionesNuevoElemento op;
+    op.tamSimbolo = gTamSimbolo;
+    op.fuente = gFuenteDefecto;
+    op.tamLetra = gTamLetraDefecto;
+    op.preguntarAntesDeNudo = gPreguntarAntesDeNudo != 0;
+    return op;
+}
+
 void pColocarEtiquetaLinea(long linea, const OpcionesNuevoElemento& op) {
     // Font size of a label before its own size is set (the label template's).
     constexpr double kTamPlantilla = 8.25;

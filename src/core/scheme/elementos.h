@@ -52,6 +52,9 @@ struct OpcionesNuevoElemento {
     std::int16_t tamLetra = 11;
     bool preguntarAntesDeNudo = true;
 };
+// The options of the drawing in use (symbol size, default label font and size, "ask
+// before creating a node").
+OpcionesNuevoElemento fOpcionesDibujo();
 
 // Names the node just appended at `nudo` (its class, number, kind and position set)
 // and shows its dialog; `copiaDe` is the copied node's record number for a paste
@@ -59,13 +62,13 @@ struct OpcionesNuevoElemento {
 // (cancelled, or a class that is not created this way): the node is taken out of the
 // drawing tables again. Answers whether the node stays.
 bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& nombreCopiado,
-                           const OpcionesNuevoElemento& op = {});
+                           const OpcionesNuevoElemento& op = fOpcionesDibujo());
 
 // Names the line just appended at `linea` (class and number set) and shows its
 // dialog; `copiaDe` / `nombreCopiado` for a paste. Answers whether it was accepted
 // (the caller removes a line that was not).
 bool pCrearElementoLineal(long linea, std::int16_t copiaDe, const std::string& nombreCopiado,
-                          const OpcionesNuevoElemento& op = {});
+                          const OpcionesNuevoElemento& op = fOpcionesDibujo());
 
 // The record class number of drawn node or line `indice` (see ElementoNuevo::numero).
 std::int16_t fNumeroRegistro(std::int16_t tipo, long indice);

@@ -21,7 +21,8 @@ inline constexpr int kTextoFinLinea = 1775;
 // A node-mode press at (x, y) with the class chosen in the node pop-up (0 nothing
 // chosen) and, for a network node (class 10), its kind (1 plain node, 2 reservoir).
 // Answers the drawing index of the node that stays, or 0.
-long fColocarNudo(double x, double y, std::int16_t clase, std::int16_t tipoRed, const OpcionesNuevoElemento& op = {});
+long fColocarNudo(double x, double y, std::int16_t clase, std::int16_t tipoRed,
+                  const OpcionesNuevoElemento& op = fOpcionesDibujo());
 
 // The drawn node that a press at (x, y) lies on: the nearest one (the lowest index
 // on a tie) when it is strictly closer than `tolerancia` and than 5 symbol sizes;
@@ -42,7 +43,8 @@ enum class ResultadoLinea {
 using ElegirClaseLinea = std::function<std::int16_t(const ArregloFijo<bool, 10>&)>;
 
 // A left press in line mode on drawn node `nudo` (0 none).
-ResultadoLinea fPulsacionLinea(long nudo, const ElegirClaseLinea& elegir, const OpcionesNuevoElemento& op = {});
+ResultadoLinea fPulsacionLinea(long nudo, const ElegirClaseLinea& elegir,
+                               const OpcionesNuevoElemento& op = fOpcionesDibujo());
 
 // "Cancelar línea" and Esc: drops the line waiting for its end, with the record its
 // dialog wrote. Answers whether a line was dropped.

@@ -65,7 +65,8 @@ TEST(ReglasConexion, ExtremoArrastrado) {
             for (int punto : {1, 2, 5, 6}) {
                 bool esperado = false;
                 for (const auto& x : kExtremos)
-                    if (x.linea == linea) esperado = (punto == 1 && x.inicio.count(c)) || (punto == 6 && x.fin.count(c));
+                    if (x.linea == linea)
+                        esperado = (punto == 1 && x.inicio.count(c)) || (punto == 6 && x.fin.count(c));
                 EXPECT_EQ(fConexionPermitidaClases(static_cast<std::int16_t>(linea), static_cast<std::int16_t>(punto),
                                                    static_cast<std::int16_t>(c)),
                           esperado)
