@@ -4,6 +4,7 @@
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
+#include "core/scheme/opciones_dibujo.h"
 
 namespace velk {
 
@@ -12,6 +13,7 @@ void pReiniciarCaso() {
     pReiniciarTablasDibujo();
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
+    pReiniciarOpcionesDibujo();
 }
 
 }  // namespace velk

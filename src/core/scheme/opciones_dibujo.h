@@ -1,0 +1,89 @@
+#pragma once
+// The state of the scheme drawing beyond what the scheme file keeps: the drawing
+// options the redraw reads, the zoom history of the scheme window, the classes in
+// hand, the maps from the class-list codes to the drawing classes, the node-pick
+// tolerance and the table of secondary relations.
+
+#include <cstdint>
+#include <string>
+
+#include "core/base/arreglo.h"
+#include "core/case/dibujo.h"
+
+namespace velk {
+
+// Slots of the zoom history.
+inline constexpr long kSlotsZoom = 91;
+// Node-pick tolerance of a freshly loaded scheme window: the nearest node anywhere.
+inline constexpr double kToleranciaInicial = 90000.0;
+
+// Fields of one view of the zoom history (rows of `gVistasZoom`).
+enum CampoVista : long {
+    kVistaIzquierda = 1,
+    kVistaArriba = 2,
+    kVistaDerecha = 3,
+    kVistaAbajo = 4,
+    kVistaFactor = 5,
+    kVistaAnchoVentana = 6,
+    kVistaAltoVentana = 7,
+};
+
+struct TablasOpcionesDibujo {
+    // Element numbers printed inside the symbols (-1).
+    std::int16_t gDibujarNumeros = -1;
+    // An arrowhead on every line, however short its last segment (-1).
+    std::int16_t gDibujarSiempreFlechas = 0;
+    // Arrow length in drawing units; 0 takes the symbol size.
+    std::int16_t gLargoFlechas = 0;
+    // Demand symbols drawn filled (-1).
+    std::int16_t gUsosLlenos = 0;
+
+    // Zoom history: (field 1..7, slot 1..91), the current slot.
+    Matriz<double> gVistasZoom = Matriz<double>(7, kSlotsZoom);
+    std::int16_t gZoomActual = 1;
+
+    // Drawing class of the node being created and of the line being drawn or handled.
+    std::int16_t gNroClaseNudo = 0;
+    std::int16_t gNroClaseLinea = 0;
+
+    // Drawn forms of the class-list codes 0..15 (0: none of that kind).
+    ArregloFijo<std::int16_t, 15> ClaseNudoDeClase = fClaseNudoDeClaseInicial();
+    ArregloFijo<std::int16_t, 15> ClaseLineaDeClase = fClaseLineaDeClaseInicial();
+
+    // Distance within which a click picks the nearest node.
+    double ToleranciaSeleccion = kToleranciaInicial;
+
+    // Secondary relations, 1..gNumLineasSec: six points (rows 1..12 as in
+    // gPuntosLineas), class 21..29, number within the class, layer name.
+    std::int32_t gNumLineasSec = 0;
+    Matriz<double> gPuntosLineasSec = Matriz<double>(12, kMaxElemDibujo);
+    Arreglo<std::int16_t> gTipoLineaAux = Arreglo<std::int16_t>(kMaxElemDibujo);
+    Arreglo<std::int16_t> gNroLineaSecEnClase = Arreglo<std::int16_t>(kMaxElemDibujo);
+    Arreglo<std::string> gCapaLineaAux;
+
+    static ArregloFijo<std::int16_t, 15> fClaseNudoDeClaseInicial();
+    static ArregloFijo<std::int16_t, 15> fClaseLineaDeClaseInicial();
+};
+
+extern TablasOpcionesDibujo gTablasOpcionesDibujo;
+
+inline auto& gDibujarNumeros = gTablasOpcionesDibujo.gDibujarNumeros;
+inline auto& gDibujarSiempreFlechas = gTablasOpcionesDibujo.gDibujarSiempreFlechas;
+inline auto& gLargoFlechas = gTablasOpcionesDibujo.gLargoFlechas;
+inline auto& gUsosLlenos = gTablasOpcionesDibujo.gUsosLlenos;
+inline auto& gVistasZoom = gTablasOpcionesDibujo.gVistasZoom;
+inline auto& gZoomActual = gTablasOpcionesDibujo.gZoomActual;
+inline auto& gNroClaseNudo = gTablasOpcionesDibujo.gNroClaseNudo;
+inline auto& gNroClaseLinea = gTablasOpcionesDibujo.gNroClaseLinea;
+inline auto& ClaseNudoDeClase = gTablasOpcionesDibujo.ClaseNudoDeClase;
+inline auto& ClaseLineaDeClase = gTablasOpcionesDibujo.ClaseLineaDeClase;
+inline auto& ToleranciaSeleccion = gTablasOpcionesDibujo.ToleranciaSeleccion;
+inline auto& gNumLineasSec = gTablasOpcionesDibujo.gNumLineasSec;
+inline auto& gPuntosLineasSec = gTablasOpcionesDibujo.gPuntosLineasSec;
+inline auto& gTipoLineaAux = gTablasOpcionesDibujo.gTipoLineaAux;
+inline auto& gNroLineaSecEnClase = gTablasOpcionesDibujo.gNroLineaSecEnClase;
+inline auto& gCapaLineaAux = gTablasOpcionesDibujo.gCapaLineaAux;
+
+void pReiniciarOpcionesDibujo();
+
+}  // namespace velk
