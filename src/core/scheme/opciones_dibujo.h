@@ -61,6 +61,12 @@ struct TablasOpcionesDibujo {
     Arreglo<std::int16_t> gNroLineaSecEnClase = Arreglo<std::int16_t>(kMaxElemDibujo);
     Arreglo<std::string> gCapaLineaAux;
 
+    // The return of each demand of an optimisation case (0 none) and its return
+    // coefficient, 1..gNumUsos; read by the secondary relations until the demand
+    // records carry them.
+    Arreglo<std::int16_t> gRetornoOptUso;
+    Arreglo<double> gCoefRetornoOptUso;
+
     static ArregloFijo<std::int16_t, 15> fClaseNudoDeClaseInicial();
     static ArregloFijo<std::int16_t, 15> fClaseLineaDeClaseInicial();
 };
@@ -83,6 +89,8 @@ inline auto& gPuntosLineasSec = gTablasOpcionesDibujo.gPuntosLineasSec;
 inline auto& gTipoLineaAux = gTablasOpcionesDibujo.gTipoLineaAux;
 inline auto& gNroLineaSecEnClase = gTablasOpcionesDibujo.gNroLineaSecEnClase;
 inline auto& gCapaLineaAux = gTablasOpcionesDibujo.gCapaLineaAux;
+inline auto& gRetornoOptUso = gTablasOpcionesDibujo.gRetornoOptUso;
+inline auto& gCoefRetornoOptUso = gTablasOpcionesDibujo.gCoefRetornoOptUso;
 
 void pReiniciarOpcionesDibujo();
 
