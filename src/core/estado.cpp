@@ -4,6 +4,7 @@
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
 #include "core/scheme/opciones_dibujo.h"
 
 namespace velk {
@@ -11,6 +12,7 @@ namespace velk {
 void pReiniciarCaso() {
     pReiniciarTablasCaso();
     pReiniciarTablasDibujo();
+    pReiniciarDibujoEsquema();
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
     pReiniciarOpcionesDibujo();
