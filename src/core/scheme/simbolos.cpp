@@ -71,8 +71,9 @@ void pDibujarSimboloNudo(double tam, double x, double y, std::int16_t rojo, std:
 }
 
 void pDibujarSimboloNudoFinal(double tam, double x, double y, std::int16_t rojo, std::int16_t verde,
-                              std::int16_t azul, Lienzo& l, std::int16_t, std::int16_t) {
+                              std::int16_t azul, Lienzo& l, std::int16_t, std::int16_t ancho) {
     const std::int32_t color = fRGB(rojo, verde, azul);
+    l.pAnchoLapiz(ancho);
     l.pRellenoSolido(true);
     l.pColorRelleno(color);
     l.pCirculo(x, y, 0.85 * tam, color);

@@ -26,7 +26,7 @@ void pDibujarSimboloAzud(VELK_ARGS_SIMBOLO);
 void pDibujarSimboloAporta(VELK_ARGS_SIMBOLO);
 // Plain node: a circle.
 void pDibujarSimboloNudo(VELK_ARGS_SIMBOLO);
-// Final node: a disc, with the pen width the surface has, and no number.
+// Final node: a disc, and no number.
 void pDibujarSimboloNudoFinal(VELK_ARGS_SIMBOLO);
 // Return: a circle open at the bottom right with an arrowhead into the gap.
 void pDibujarSimboloRetorno(VELK_ARGS_SIMBOLO);

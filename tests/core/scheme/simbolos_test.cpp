@@ -45,7 +45,7 @@ TEST_F(Simbolos, PrimitivasDeCadaClase) {
          {"circulo 100 200 8.5 color=197121 relleno=no ancho=2 estilo=0",
           "texto 95.8 204.7 \"12\" fuente=Arial 7 color=0"}},
         {"nudo final", [](Lienzo& l) { pDibujarSimboloNudoFinal(10, 100, 200, 1, 2, 3, l, 7, 2); },
-         {"circulo 100 200 8.5 color=197121 relleno=197121 ancho=1 estilo=0"}},
+         {"circulo 100 200 8.5 color=197121 relleno=197121 ancho=2 estilo=0"}},
         {"retorno", [](Lienzo& l) { pDibujarSimboloRetorno(10, 100, 200, 1, 2, 3, l, 0, 2); },
          {"arco 100 200 10 0 3.14159 color=197121 ancho=2 estilo=0",
           "arco 100 200 10 5.5 6.2831853 color=197121 ancho=2 estilo=0",
