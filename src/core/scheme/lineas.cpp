@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/base/colores.h"
+#include "core/case/dibujo.h"
+#include "core/scheme/dibujo.h"
 #include "core/scheme/opciones_dibujo.h"
 
 namespace velk {
@@ -117,6 +119,28 @@ void pDibujarMarcaCuadro(std::int16_t& ancho, double medioLado, const PuntosLine
     lienzo.pRectangulo(c.x - medioLado, c.y - medioLado, c.x + medioLado, c.y + medioLado, fRGB(rojo, verde, azul),
                        lleno != 0);
     lienzo.pRellenoSolido(false);
+}
+
+void pDibujarLineaPegada(double tam, PuntosLinea& puntos, Lienzo& lienzo) {
+    const long clase = gNroClaseLinea;
+    std::int16_t r = 0, g = 0, b = 0;
+    if (clase >= 1 && clase <= gColoresLineas.ultimo2()) {
+        r = gColoresLineas(1, clase);
+        g = gColoresLineas(2, clase);
+        b = gColoresLineas(3, clase);
+    }
+    std::int16_t ancho = 1;
+    pDibujarPolilinea(tam, ancho, puntos, r, g, b, lienzo, kCorteAmbos, 0);
+    ancho = 1;
+    pDibujarFlecha(ancho, tam, puntos, r, g, b, lienzo);
+    const long n = gNumLineasDibujo;
+    if (n < 1 || n > gEtiqLineaFuente.ultimo()) return;
+    gEtiqLineaFuente[n] = gFuenteDefecto;
+    gEtiqLineaTamano[n] = gTamLetraDefecto;
+    gEtiqLineaPos(1, n) = puntos[3].x + 0.7 * tam;
+    gEtiqLineaPos(2, n) = puntos[3].y + 0.6 * kTamFuentePlantilla;
+    gEtiqLineaColor[n] = 0;
+    gEtiqLineaEstilo[n] = 0;
 }
 
 }  // namespace velk

@@ -45,4 +45,14 @@ void pDibujarMarcaCirculo(std::int16_t& ancho, double radio, const PuntosLinea& 
 void pDibujarMarcaCuadro(std::int16_t& ancho, double medioLado, const PuntosLinea& puntos, std::int16_t rojo,
                          std::int16_t verde, std::int16_t azul, Lienzo& lienzo, std::int16_t lleno);
 
+// Font size of a new label before its own size is set (the label template's).
+inline constexpr double kTamFuentePlantilla = 8.25;
+
+// Draws a pasted line, already appended to the drawing tables as line
+// gNumLineasDibujo of class gNroClaseLinea with its label's text and visible flag
+// set, in its class colour, cut at both ends and with its arrowhead, and gives its
+// label the default font, size, black plain text, placed 0.7 `tam` right of point 3
+// as cut and 0.6 times the template's font size above it.
+void pDibujarLineaPegada(double tam, PuntosLinea& puntos, Lienzo& lienzo);
+
 }  // namespace velk

@@ -1,5 +1,7 @@
 #include "core/scheme/opciones_dibujo.h"
 
+#include "core/scheme/dibujo.h"
+
 namespace velk {
 
 TablasOpcionesDibujo gTablasOpcionesDibujo;
@@ -30,6 +32,42 @@ void pReiniciarOpcionesDibujo() {
     std::int16_t flechas = gDibujarSiempreFlechas;
     gTablasOpcionesDibujo = TablasOpcionesDibujo{};
     gDibujarSiempreFlechas = flechas;
+}
+
+void pIniciarModeloDibujo() {
+    auto& d = gTablasDibujo;
+    const TablasDibujo nuevas;
+    d.gNumNudosDibujo = 0;
+    d.gCoordNudos = nuevas.gCoordNudos;
+    d.gClaseNudo = nuevas.gClaseNudo;
+    d.gNroNudoEnClase = nuevas.gNroNudoEnClase;
+    d.gColorNudo = nuevas.gColorNudo;
+    d.gNumNudosPorClase = nuevas.gNumNudosPorClase;
+    d.gNumLineasEnNudo = nuevas.gNumLineasEnNudo;
+    d.gTipoNudoRed = nuevas.gTipoNudoRed;
+    d.gPuntosLineas = nuevas.gPuntosLineas;
+    d.gClaseLinea = nuevas.gClaseLinea;
+    d.gNroLineaEnClase = nuevas.gNroLineaEnClase;
+    d.gMzInciLineasDibujo = nuevas.gMzInciLineasDibujo;
+    d.gColorLinea = nuevas.gColorLinea;
+    d.gNumLineasPorClase = nuevas.gNumLineasPorClase;
+
+    gColoresNudos = TablasDibujoEsquema::fColoresNudosIniciales();
+    gColoresLineas = TablasDibujoEsquema::fColoresLineasIniciales();
+    gTamSimbolo = 12.0;
+    gTamSimboloBase = 12.0;
+    gTamNroSimbolo = 0.7;
+    gFactorZoom = 1.0;
+    gFuenteDefecto = "Times New Roman";
+    gTamLetraDefecto = 11;
+
+    auto& o = gTablasOpcionesDibujo;
+    o.gDibujarNumeros = -1;
+    o.ClaseNudoDeClase = TablasOpcionesDibujo::fClaseNudoDeClaseInicial();
+    o.ClaseLineaDeClase = TablasOpcionesDibujo::fClaseLineaDeClaseInicial();
+    o.ToleranciaSeleccion = kToleranciaInicial;
+    o.gVistasZoom.redim(7, kSlotsZoom);
+    o.gZoomActual = 1;
 }
 
 }  // namespace velk

@@ -94,4 +94,10 @@ inline auto& gCoefRetornoOptUso = gTablasOpcionesDibujo.gCoefRetornoOptUso;
 
 void pReiniciarOpcionesDibujo();
 
+// What the load of a scheme window sets of the drawing model: the node and line
+// tables anew (no drawn node; the line count and the label tables are left as they
+// are), the class maps, the default colours, the label defaults, the symbol sizes,
+// the node-pick tolerance and an empty zoom history.
+void pIniciarModeloDibujo();
+
 }  // namespace velk

@@ -111,5 +111,29 @@ TEST_F(Etiquetas, TablasLlenasRechazanConMensaje) {
     EXPECT_EQ(interaccion.mostrados[1].texto, "El esquema no admite más de 510 líneas. No se agregó el elemento.");
 }
 
+TEST_F(Etiquetas, CargaDeLaVentana) {
+    gNumNudosDibujo = 4;
+    gNumNudosPorClase[5] = 4;
+    gNumLineasDibujo = 2;
+    gEtiqLineaTexto[2] = "C1-2";
+    gColoresNudos(1, 8) = 1;  // a changed inflow colour...
+    ToleranciaSeleccion = 60;
+    pIniciarModeloDibujo();
+    EXPECT_EQ(gNumNudosDibujo, 0);
+    EXPECT_EQ(gNumNudosPorClase[5], 0);
+    EXPECT_EQ(gNumLineasDibujo, 2);  // the line count and the labels stay
+    EXPECT_EQ(gEtiqLineaTexto[2], "C1-2");
+    EXPECT_EQ(ToleranciaSeleccion, 90000.0);
+    EXPECT_EQ(gColoresNudos(1, 8), 90);
+    EXPECT_EQ(gColoresNudos(1, 9), 0);
+    EXPECT_EQ(gColoresLineas(1, 9), 90);  // taken from the inflow class once
+    EXPECT_EQ(gColoresLineas(1, 13), 0);
+    EXPECT_EQ(ClaseNudoDeClase[11], 10);
+    EXPECT_EQ(ClaseLineaDeClase[14], 10);
+    // A later change of the inflow colour leaves the connection colour.
+    gColoresNudos(1, 8) = 7;
+    EXPECT_EQ(gColoresLineas(1, 9), 90);
+}
+
 }  // namespace
 }  // namespace velk

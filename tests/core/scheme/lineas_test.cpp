@@ -6,6 +6,8 @@
 
 #include "core/base/colores.h"
 #include "core/base/formato.h"
+#include "core/case/dibujo.h"
+#include "core/scheme/dibujo.h"
 #include "core/scheme/lineas.h"
 #include "core/scheme/opciones_dibujo.h"
 #include "support/fixture.h"
@@ -141,6 +143,23 @@ TEST_F(Lineas, MarcasEnElMedioDeP3YP4) {
                               "rectangulo-lleno 47 22 53 28 color=255 ancho=1 estilo=0",
                           }));
     EXPECT_FALSE(l.rellenoSolido());
+}
+
+TEST_F(Lineas, LineaPegada) {
+    gNumLineasDibujo = 3;
+    gNroClaseLinea = 10;
+    gEtiqLineaEstilo[3] = 9;
+    gEtiqLineaColor[3] = 255;
+    auto p = fRecta(0, 0, 100, 0);
+    pDibujarLineaPegada(10, p, l);
+    EXPECT_EQ(l.llamadas.size(), 5u + 2);
+    EXPECT_EQ(l.llamadas[0], "linea 11 0 20 0 color=" + std::to_string(fRGB(0, 130, 60)) + " ancho=1 estilo=0");
+    EXPECT_EQ(gEtiqLineaPos(1, 3), 47);  // point 3 (40, 0) + 0.7 S
+    EXPECT_DOUBLE_EQ(gEtiqLineaPos(2, 3), 0.6 * kTamFuentePlantilla);
+    EXPECT_EQ(gEtiqLineaFuente[3], "Times New Roman");
+    EXPECT_EQ(gEtiqLineaTamano[3], 11);
+    EXPECT_EQ(gEtiqLineaColor[3], 0);
+    EXPECT_EQ(gEtiqLineaEstilo[3], 0);
 }
 
 }  // namespace
