@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/base/colores.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
@@ -174,6 +176,22 @@ TEST_F(Esquema, LineasQueNoSePuedenDibujar) {
     auto lineas = fDeTipo(l.llamadas, "linea");
     EXPECT_EQ(lineas.size(), 7u + 5 + 2);  // the inflow arrow, then the intake line and its arrowhead
     EXPECT_EQ(interaccion.mostrados.size(), 2u);
+}
+
+TEST_F(Esquema, ImagenesDeFondo) {
+    auto imagen = carpeta / "fondo.png";
+    std::ofstream(imagen) << "x";
+    gImagenArchivo[1] = (carpeta / "no-existe.png").string();
+    gImagenArchivo[2] = "\\\\servidor\\fondo.png";
+    gImagenArchivo[3] = imagen.string();
+    gImagenRect[1] = 10, gImagenRect[2] = 500, gImagenRect[3] = 300, gImagenRect[4] = -200;
+    LienzoGrabador l;
+    pDibujarEsquema(12, l, 1, -1);
+    EXPECT_EQ(l.llamadas, (Llamadas{"limpiar"}));  // no image shown
+    gImagenActual = 3;
+    l.llamadas.clear();
+    pDibujarEsquema(12, l, 1, -1);
+    EXPECT_EQ(l.llamadas, (Llamadas{"limpiar", "imagen \"" + imagen.string() + "\" 10 500 300 -200"}));
 }
 
 }  // namespace
