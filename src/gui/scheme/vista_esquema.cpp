@@ -124,8 +124,9 @@ void VistaEsquema::pPintarManijas(LienzoQt& l) const {
     }
 }
 
-void VistaEsquema::pPintar(QPainter& painter, double anchoPx, double altoPx) const {
+void VistaEsquema::pPintar(QPainter& painter, double anchoPx, double altoPx, bool suavizado) const {
     LienzoQt l(painter, anchoPx, altoPx, kFondo);
+    painter.setRenderHint(QPainter::Antialiasing, suavizado);
     l.pEscala(izquierda_, arriba_, ancho_, -alto_);
     pDibujarEsquema(gTamSimbolo, l, 1.0, -1);
     pDibujarEtiquetas(l, kFondo);
@@ -137,14 +138,14 @@ void VistaEsquema::paintEvent(QPaintEvent*) {
     pPintar(p, width(), height());
 }
 
-QImage VistaEsquema::fImagen(const QSize& tamano) const {
+QImage VistaEsquema::fImagen(const QSize& tamano, bool suavizado) const {
     QImage imagen(tamano, QImage::Format_RGB32);
     imagen.setDotsPerMeterX(static_cast<int>(logicalDpiX() / 0.0254));
     imagen.setDotsPerMeterY(static_cast<int>(logicalDpiY() / 0.0254));
     QPainter p(&imagen);
     // The view's proportions are those of the window; the image takes the same part
     // of the drawing.
-    pPintar(p, tamano.width(), tamano.height());
+    pPintar(p, tamano.width(), tamano.height(), suavizado);
     return imagen;
 }
 

@@ -56,8 +56,9 @@ public:
     TipoSeleccion tipoSeleccion() const { return tipoSel_; }
     long indiceSeleccion() const { return indiceSel_; }
 
-    // The scheme as the window paints it, into an image of the given size.
-    QImage fImagen(const QSize& tamano) const;
+    // The scheme as the window paints it, into an image of the given size
+    // (`suavizado` false paints without antialiasing, every stroke in its exact colour).
+    QImage fImagen(const QSize& tamano, bool suavizado = true) const;
     // The scheme for the printer: coordinates and symbol size 27 times the screen's,
     // without labels or handles, onto a painter whose device is anchoPx by altoPx.
     void pImprimir(QPainter& painter, double anchoPx, double altoPx) const;
@@ -66,7 +67,7 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
-    void pPintar(QPainter& painter, double anchoPx, double altoPx) const;
+    void pPintar(QPainter& painter, double anchoPx, double altoPx, bool suavizado = true) const;
     void pPintarManijas(LienzoQt& lienzo) const;
 
     double izquierda_ = 0, arriba_ = 6000, ancho_ = 8000, alto_ = 6000;
