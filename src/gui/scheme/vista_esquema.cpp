@@ -149,8 +149,9 @@ QImage VistaEsquema::fImagen(const QSize& tamano, bool suavizado) const {
     return imagen;
 }
 
-void VistaEsquema::pImprimir(QPainter& painter, double anchoPx, double altoPx) const {
+void VistaEsquema::pImprimir(QPainter& painter, double anchoPx, double altoPx, bool suavizado) const {
     LienzoQt l(painter, anchoPx, altoPx, kFondo);
+    painter.setRenderHint(QPainter::Antialiasing, suavizado);
     const double f = kFactorImpresora;
     l.pEscala(f * izquierda_, f * arriba_, f * ancho_, -f * alto_);
     l.pLimpiar();

@@ -61,7 +61,7 @@ public:
     QImage fImagen(const QSize& tamano, bool suavizado = true) const;
     // The scheme for the printer: coordinates and symbol size 27 times the screen's,
     // without labels or handles, onto a painter whose device is anchoPx by altoPx.
-    void pImprimir(QPainter& painter, double anchoPx, double altoPx) const;
+    void pImprimir(QPainter& painter, double anchoPx, double altoPx, bool suavizado = true) const;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
