@@ -1,5 +1,6 @@
 #include "core/estado.h"
 
+#include "core/app/general.h"
 #include "core/case/dibujo.h"
 #include "core/case/periodos.h"
 #include "core/case/series.h"
@@ -12,6 +13,7 @@ void pReiniciarCaso() {
     pReiniciarTablasDibujo();
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
+    pReiniciarGeneral();
 }
 
 }  // namespace velk
