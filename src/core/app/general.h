@@ -38,6 +38,16 @@ inline std::int16_t& gNumGruposIsoDistintos = gTablasGeneral.gNumGruposIsoDistin
 
 void pReiniciarGeneral();
 
+// The iso-priority groups: every intake, hydro plant and additional pumping, ordered
+// by its priority (intakes and plants) or group (pumpings), gets the number of its
+// group (0 for the lowest key, one more at each new key) in `gGrupoIsoToma`,
+// `gGrupoIsoCentral` and `gGrupoIsoBombeo`. `gGruposIso` becomes 0 followed by the
+// distinct intake priorities in ascending order (0 not repeated),
+// `gNumGruposIsoFis` the number of groups and `gNumGruposIsoDistintos` the length of
+// `gGruposIso`; `gCoefRestGruposIso` follows that length, values kept. Nothing is
+// done when no element carries a priority.
+void pArmarGruposIso();
+
 // ---------------------------------------------------------------- dialog text logic
 
 // The kinds of key filter of the dialog's fields.

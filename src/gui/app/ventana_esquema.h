@@ -52,6 +52,8 @@ public:
     // marks of `mnuHerrAcciones`, and the edit items (enabled only for select; any
     // other action also ends a pending paste).
     virtual void pFijarAccion(int /*accion*/) {}
+    // Enables the risk run of the model-run menu (`mnuEjeProg(3)`).
+    virtual void pHabilitarRiesgo() {}
     // The case mode chosen in the main window (`OBsim` / `OBopti`).
     virtual void pFijarModo(bool /*optimizacion*/) {}
 
