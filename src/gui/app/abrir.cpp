@@ -1,5 +1,6 @@
 #include "gui/app/abrir.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -127,9 +128,34 @@ void pReabrirCasoMain(frmMain& f, int indice) {
 }
 
 void pCerrarCasoMain(frmMain& f) {
-    f.CBcerrarSelec_Click();
-    f.CBaccion->clear();
+    for (int i : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 21, 23, 25, 26, 28, 30, 32, 34})
+        f.fBoton(i)->setEnabled(false);
+    f.fBotonGrafico(8)->setEnabled(false);
+    f.fBoton(1)->setEnabled(true);
+    f.fBoton(2)->setEnabled(true);
+    f.frAccion->setEnabled(false);
+    f.frMensajes->setEnabled(false);
+    {
+        const bool antes = f.CBaccion->blockSignals(true);
+        f.CBaccion->clear();
+        f.CBaccion->blockSignals(antes);
+    }
     f.Lmensajes->clear();
+    for (QRadioButton* o : {f.OBsim, f.OBopti}) {
+        const bool antes = o->blockSignals(true);
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+        o->blockSignals(antes);
+    }
+    f.fPanel(2)->setText(QString::fromStdString(fTexto(530)) + ": x=    ; y=            ");
+    f.fPanel(1)->clear();
+    f.fPanel(3)->clear();
+    f.CBcerrarSelec_Click();
+    f.PictureGrafico->hide();
+    f.fBoton(14)->setChecked(false);
+    f.fBoton(15)->setChecked(false);
+    if (f.ganchos.pDescargarSatelites) f.ganchos.pDescargarSatelites();
     pCerrarCaso();
     gIdiomaAplicado = gIdioma;
 }

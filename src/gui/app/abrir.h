@@ -16,9 +16,11 @@ void pAbrirCasoMain(frmMain& f);
 void pArchAbrir(frmMain& f);
 // Reopens entry `indice` (1 to 6) of the recent-files list, with backups.
 void pReabrirCasoMain(frmMain& f, int indice);
-// What closing a case does on the main window's side after the scheme window is
-// gone: the side panel closes, every case table returns to its start value and the
-// language marker follows the current language.
+// What closing a case does on the main window's side (the scheme window's close
+// step runs it once the case is no longer wanted): the tool bars, frames, action
+// list, mode options and status panels go back to "no case", the side and chart
+// panels close, the satellite windows are unloaded, every process-wide case table
+// returns to its start value and the language marker follows the current language.
 void pCerrarCasoMain(frmMain& f);
 
 // Connects the commands of this module, the element selection panel and the general

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <filesystem>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 
 #include "core/app/abrir.h"
@@ -91,6 +94,21 @@ TEST_F(PruebaAbrirMain, ReabrirDeLaListaHaceCopiasYUnaEntradaPerdidaAvisa) {
     EXPECT_EQ(gHistorial[2], carpetaTexto() + "Borrado.rhs");
 }
 
+TEST_F(PruebaAbrirMain, UnaReaperturaQueSeCortaNoDejaCasoNiVentana) {
+    const auto danado = fRutaFuente("tests/tools/casecopy/caso-danado");
+    for (const auto& e : std::filesystem::directory_iterator(danado))
+        std::filesystem::copy_file(e.path(), carpeta / e.path().filename());
+    const std::string ruta = carpetaTexto() + "Danado.rhs";
+    pActualizarHistorial(ruta);
+    frmMain* f = fIniciarConectado();
+    f->mnuArchLista_Click(1);
+    EXPECT_FALSE(interaccion.mostrados.empty());
+    EXPECT_EQ(gNumDocumentos, 0);
+    EXPECT_EQ(esquema.cierres, 1);
+    EXPECT_EQ(gNumEmbalses, 0);
+    EXPECT_TRUE(gTituloCaso.empty());
+}
+
 TEST_F(PruebaAbrirMain, ElCasoDeLaLineaDeComandosSeAbreUnaVez) {
     const std::string ruta = pGuardar();
     frmMain* f = fIniciarConectado("\"" + ruta + "\"");
@@ -101,6 +119,11 @@ TEST_F(PruebaAbrirMain, ElCasoDeLaLineaDeComandosSeAbreUnaVez) {
     pCerrarCasoMain(*f);
     EXPECT_EQ(gTipoEsquema, kTipoEsquemaCerrado);
     EXPECT_EQ(gNumEmbalses, 0);
+    EXPECT_TRUE(f->fBoton(2)->isEnabled());
+    EXPECT_FALSE(f->fBoton(3)->isEnabled());
+    EXPECT_FALSE(f->OBsim->isChecked());
+    EXPECT_EQ(f->CBaccion->count(), 0);
+    EXPECT_TRUE(f->fPanel(1)->text().isEmpty());
     // The next open asks for a file.
     f->mnuArchAbrir_Click();
     EXPECT_EQ(interaccion.pedidosArchivo.size(), 1u);
