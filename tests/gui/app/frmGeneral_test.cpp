@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QListWidgetItem>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -188,6 +189,40 @@ TEST_F(PruebaFrmGeneral, OptimizacionMuestraLosCoeficientesK) {
     EXPECT_EQ(gCoefK[1], 8000);
     EXPECT_EQ(gCoefK[2], 2);
     EXPECT_EQ(gParticionOpti[1], 12);
+}
+
+TEST_F(PruebaFrmGeneral, CoeficientesDeLosGruposSeGuardanAlAceptar) {
+    gOpRiesgo = -1;
+    pDimensionarRiesgo();
+    gNumSeriesRiesgo = 2;
+    gAnioIniRiesgo = 2000;
+    gAnioFinRiesgo = 2001;
+    gNumUsos = 1;
+    gUsos.redim(1);
+    gUsos[1].numTomas = 2;
+    gUsos[1].tomas[1].prioridad = 1;
+    gUsos[1].tomas[2].prioridad = 2;
+    frmGeneral g;
+    g.pActivar();
+    ASSERT_EQ(g.LBgruposIso->count(), 3);  // 0, 1, 2
+    EXPECT_EQ(g.LBgruposIso->item(2)->text(), "2");
+    g.LBgruposIso->setCurrentRow(1);
+    g.TBcoefRestGruposIso->setText("0.30");
+    g.LBgruposIso->setCurrentRow(2);
+    EXPECT_EQ(g.TBcoefRestGruposIso->text(), "0.00");
+    g.TBcoefRestGruposIso->setText("0.60");
+    g.CBcancelar_Click();
+    EXPECT_EQ(gCoefRestGruposIso[2], 0);
+    g.pActivar();
+    g.LBgruposIso->setCurrentRow(1);
+    g.TBcoefRestGruposIso->setText("0.30");
+    g.LBgruposIso->setCurrentRow(2);
+    g.TBcoefRestGruposIso->setText("0.60");
+    g.CBaceptar_Click();
+    EXPECT_EQ(gExito, 1);
+    EXPECT_EQ(gCoefRestGruposIso[2], 0.3);
+    EXPECT_EQ(gCoefRestGruposIso[3], 0.6);
+    EXPECT_EQ(gNumGruposIsoRiesgo, 3);
 }
 
 TEST_F(PruebaFrmGeneral, UnArchivoDeAportacionesElegidoSeRevisaYSeConserva) {
