@@ -1,5 +1,6 @@
 #include "core/estado.h"
 
+#include "core/app/general.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
@@ -20,6 +21,7 @@ void pReiniciarCaso() {
     pReiniciarCompaneros();
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
+    pReiniciarGeneral();
 }
 
 }  // namespace velk
