@@ -1,6 +1,10 @@
 #include "core/estado.h"
 
+#include "core/app/general.h"
+#include "core/case/companeros.h"
+#include "core/case/datos.h"
 #include "core/case/dibujo.h"
+#include "core/case/opciones.h"
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
@@ -16,6 +20,12 @@ void pReiniciarCaso() {
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
     pReiniciarOpcionesDibujo();
+    pReiniciarOpciones();
+    pReiniciarDatos();
+    pReiniciarCompaneros();
+    pReiniciarTablasPeriodos();
+    pReiniciarTablasSeries();
+    pReiniciarGeneral();
 }
 
 }  // namespace velk
