@@ -17,8 +17,6 @@ void pReiniciarCaso() {
     pReiniciarTablasCaso();
     pReiniciarTablasDibujo();
     pReiniciarDibujoEsquema();
-    pReiniciarTablasPeriodos();
-    pReiniciarTablasSeries();
     pReiniciarOpcionesDibujo();
     pReiniciarOpciones();
     pReiniciarDatos();

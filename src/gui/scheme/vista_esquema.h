@@ -60,7 +60,8 @@ public:
     // (`suavizado` false paints without antialiasing, every stroke in its exact colour).
     QImage fImagen(const QSize& tamano, bool suavizado = true) const;
     // The scheme for the printer: coordinates and symbol size 27 times the screen's,
-    // without labels or handles, onto a painter whose device is anchoPx by altoPx.
+    // without labels or handles, onto a painter whose device is anchoPx by altoPx (the
+    // print command sets the factor of the numbers inside the symbols first).
     void pImprimir(QPainter& painter, double anchoPx, double altoPx, bool suavizado = true) const;
 
 protected:
