@@ -9,7 +9,6 @@
 #include "core/case/series.h"
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
-#include "core/scheme/opciones_dibujo.h"
 
 namespace velk {
 
@@ -17,7 +16,6 @@ void pReiniciarCaso() {
     pReiniciarTablasCaso();
     pReiniciarTablasDibujo();
     pReiniciarDibujoEsquema();
-    pReiniciarOpcionesDibujo();
     pReiniciarOpciones();
     pReiniciarDatos();
     pReiniciarCompaneros();

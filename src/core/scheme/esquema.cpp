@@ -10,7 +10,6 @@
 #include "core/case/dibujo.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/lineas.h"
-#include "core/scheme/opciones_dibujo.h"
 #include "core/scheme/relaciones.h"
 #include "core/scheme/simbolos.h"
 

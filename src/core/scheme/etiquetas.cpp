@@ -4,7 +4,6 @@
 
 #include "core/case/dibujo.h"
 #include "core/scheme/dibujo.h"
-#include "core/scheme/opciones_dibujo.h"
 
 namespace velk {
 

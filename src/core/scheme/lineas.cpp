@@ -5,7 +5,6 @@
 #include "core/base/colores.h"
 #include "core/case/dibujo.h"
 #include "core/scheme/dibujo.h"
-#include "core/scheme/opciones_dibujo.h"
 
 namespace velk {
 

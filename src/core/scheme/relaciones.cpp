@@ -8,7 +8,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/geometria.h"
-#include "core/scheme/opciones_dibujo.h"
+#include "core/scheme/dibujo.h"
 
 namespace velk {
 

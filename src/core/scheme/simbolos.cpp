@@ -6,7 +6,6 @@
 #include "core/base/colores.h"
 #include "core/base/formato.h"
 #include "core/scheme/dibujo.h"
-#include "core/scheme/opciones_dibujo.h"
 
 namespace velk {
 

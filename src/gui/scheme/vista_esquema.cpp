@@ -7,7 +7,6 @@
 #include "core/scheme/dibujo.h"
 #include "core/scheme/esquema.h"
 #include "core/scheme/geometria.h"
-#include "core/scheme/opciones_dibujo.h"
 #include "gui/base/lienzo_qt.h"
 
 namespace velk {

@@ -7,7 +7,6 @@
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/esquema.h"
-#include "core/scheme/opciones_dibujo.h"
 #include "support/fixture.h"
 
 namespace velk {

@@ -4,7 +4,6 @@
 #include "core/scheme/capacidad.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/etiquetas.h"
-#include "core/scheme/opciones_dibujo.h"
 #include "support/fixture.h"
 
 namespace velk {

@@ -9,7 +9,6 @@
 #include "core/case/dibujo.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/lineas.h"
-#include "core/scheme/opciones_dibujo.h"
 #include "support/fixture.h"
 
 namespace velk {

@@ -4,7 +4,7 @@
 
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
-#include "core/scheme/opciones_dibujo.h"
+#include "core/scheme/dibujo.h"
 #include "core/scheme/relaciones.h"
 #include "support/fixture.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/base/colores.h"
 #include "core/scheme/dibujo.h"
-#include "core/scheme/opciones_dibujo.h"
 #include "core/scheme/simbolos.h"
 #include "support/fixture.h"
 

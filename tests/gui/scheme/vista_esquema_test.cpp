@@ -7,7 +7,6 @@
 #include "core/case/dibujo.h"
 #include "core/estado.h"
 #include "core/scheme/dibujo.h"
-#include "core/scheme/opciones_dibujo.h"
 #include "gui/scheme/vista_esquema.h"
 
 namespace velk {
@@ -93,7 +92,7 @@ TEST_F(VistaEsquemaPrueba, PintarNoCambiaNada) {
     vista.pRedibujar();
     EXPECT_EQ(gClaseNudo[1], 10);
     TablasDibujo antes = gTablasDibujo;
-    auto opciones = gTablasOpcionesDibujo.gNumLineasSec;
+    auto opciones = gTablasDibujoEsquema.gNumLineasSec;
     for (int i = 0; i < 3; ++i) vista.fImagen(QSize(400, 400));
     EXPECT_TRUE(antes.gClaseNudo == gTablasDibujo.gClaseNudo);
     EXPECT_TRUE(antes.gTipoNudoRed == gTablasDibujo.gTipoNudoRed);
