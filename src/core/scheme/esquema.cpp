@@ -1,8 +1,8 @@
 #include "core/scheme/esquema.h"
 
-#include <filesystem>
 #include <string>
 
+#include "core/base/archivos.h"
 #include "core/base/colores.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
@@ -50,8 +50,7 @@ void pImagenesFondo(Lienzo& l, double f) {
     for (long i = 1; i <= gImagenActual && i <= gImagenArchivo.ultimo(); ++i) {
         const std::string& ruta = gImagenArchivo[i];
         if (ruta.empty() || fEsRutaDeRed(ruta)) continue;
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(std::filesystem::u8path(ruta), ec)) continue;
+        if (!fExisteArchivo(ruta)) continue;
         l.pImagen(ruta, f * gImagenRect[1], f * gImagenRect[2], f * gImagenRect[3], f * gImagenRect[4]);
     }
 }

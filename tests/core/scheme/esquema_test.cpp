@@ -98,6 +98,15 @@ TEST_F(Esquema, EsquemaPequenoEnSuOrden) {
     pDibujarEsquema(10, l2, 1, -1);
     EXPECT_EQ(l2.llamadas, ll);
     EXPECT_TRUE(interaccion.mostrados.empty());
+
+    // Relations off: the table is not rebuilt and nothing of it is drawn.
+    gVerRelacionesSec = 0;
+    gEmbalses[1].nudoVertido = 0;
+    pPrepararEsquema();
+    EXPECT_EQ(gNumLineasSec, 1);
+    LienzoGrabador l3;
+    pDibujarEsquema(10, l3, 1, -1);
+    for (const auto& x : l3.llamadas) EXPECT_EQ(x.find("estilo=2"), std::string::npos) << x;
 }
 
 TEST_F(Esquema, ImpresoraMultiplicaLasCoordenadasNoLasFlechas) {
