@@ -8,7 +8,9 @@
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/scheme/capacidad.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/etiquetas.h"
 #include "core/scheme/reglas.h"
 #include "core/scheme/registros_borrar.h"
 #include "core/scheme/trazado.h"
@@ -61,14 +63,7 @@ void pMoverNudo(long nudo, double x, double y) {
     const double xo = gCoordNudos(1, nudo), yo = gCoordNudos(2, nudo);
     gCoordNudos(1, nudo) = x;
     gCoordNudos(2, nudo) = y;
-    for (long i = 1; i <= gNumLineasDibujo; ++i) {
-        for (long k : {1L, 11L}) {
-            if (gPuntosLineas(k, i) == xo && gPuntosLineas(k + 1, i) == yo) {
-                gPuntosLineas(k, i) = x;
-                gPuntosLineas(k + 1, i) = y;
-            }
-        }
-    }
+    pMoverExtremosLineas(xo, yo, x, y);
     gEtiqNudoPos(1, nudo) += x - xo;
     gEtiqNudoPos(2, nudo) += y - yo;
     gModificado = -1;
@@ -126,8 +121,6 @@ void pMoverLinea(long desde, long hacia) {
     gEtiqLineaColor[hacia] = gEtiqLineaColor[desde];
     gEtiqLineaEstilo[hacia] = gEtiqLineaEstilo[desde];
     if (desde <= gTomaDeLinea.ultimo()) gTomaDeLinea[hacia] = gTomaDeLinea[desde];
-    for (const auto& [clave, t] : fTablasAdjuntas())
-        if (t.moverLinea) t.moverLinea(desde, hacia);
 }
 
 void pMoverNudoTabla(long desde, long hacia) {
@@ -144,8 +137,6 @@ void pMoverNudoTabla(long desde, long hacia) {
     gEtiqNudoPos(2, hacia) = gEtiqNudoPos(2, desde);
     gEtiqNudoColor[hacia] = gEtiqNudoColor[desde];
     gEtiqNudoEstilo[hacia] = gEtiqNudoEstilo[desde];
-    for (const auto& [clave, t] : fTablasAdjuntas())
-        if (t.moverNudo) t.moverNudo(desde, hacia);
 }
 
 bool fBorrarLinea(long l) {
@@ -162,8 +153,6 @@ bool fBorrarLinea(long l) {
     gMzInciLineasDibujo(1, cuenta) = gMzInciLineasDibujo(2, cuenta) = 0;
     gEtiqLineaTexto[cuenta].clear();
     gNumLineasDibujo = static_cast<std::int32_t>(cuenta - 1);
-    for (const auto& [clave, t] : fTablasAdjuntas())
-        if (t.quitarLinea) t.quitarLinea(gNumLineasDibujo);
     pRecontarLineasEnNudos();
     pElementoQuitado(e);
     gModificado = -1;
@@ -209,8 +198,6 @@ bool fBorrarNudo(long n) {
     gClaseNudo[cuenta] = gNroNudoEnClase[cuenta] = 0;
     gEtiqNudoTexto[cuenta].clear();
     gNumNudosDibujo = static_cast<std::int32_t>(cuenta - 1);
-    for (const auto& [clave, t] : fTablasAdjuntas())
-        if (t.quitarNudo) t.quitarNudo(gNumNudosDibujo);
     pRecontarLineasEnNudos();
     pElementoQuitado(e);
     gModificado = -1;
@@ -377,10 +364,7 @@ long fPegarElemento(double x, double y, const OpcionesNuevoElemento& op) {
     const std::int16_t clase = Copia().clase;
     const std::int16_t b = Copia().numero;
     if (Copia().tipo == 2) {
-        if (gNumNudosDibujo >= kMaxElemDibujo) {
-            fMensaje("El esquema no admite más nudos.", Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
-            return 0;
-        }
+        if (!fHayLugarNudo()) return 0;
         const std::int16_t copiaDe = fNumeroRegistro(2, s);
         const std::string nombre = fNombreRegistro(2, s);
         const long n = gNumNudosDibujo + 1;
@@ -404,10 +388,7 @@ long fPegarElemento(double x, double y, const OpcionesNuevoElemento& op) {
         fMensaje(fTexto(1736) + "\r" + fTexto(1737), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         return 0;
     }
-    if (gNumLineasDibujo >= kMaxElemDibujo) {
-        fMensaje("El esquema no admite más líneas.", Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
-        return 0;
-    }
+    if (!fHayLugarLinea()) return 0;
     const std::string nombre = fNombreRegistro(1, s);
     const long l = gNumLineasDibujo + 1;
     gNumLineasDibujo = static_cast<std::int32_t>(l);

@@ -1,7 +1,5 @@
 #include "core/scheme/edicion.h"
 
-#include <algorithm>
-
 #include "core/case/dibujo.h"
 
 namespace velk {
@@ -41,24 +39,5 @@ ElementoDibujo fElementoDeIndice(std::int16_t tipo, long indice) {
     return {};
 }
 
-namespace {
-std::vector<std::pair<int, TablasAdjuntas>>& fRegistro() {
-    static std::vector<std::pair<int, TablasAdjuntas>> r;
-    return r;
-}
-}  // namespace
-
-int fRegistrarTablasAdjuntas(TablasAdjuntas t) {
-    static int siguiente = 0;
-    fRegistro().emplace_back(++siguiente, std::move(t));
-    return siguiente;
-}
-
-void pQuitarTablasAdjuntas(int clave) {
-    auto& r = fRegistro();
-    r.erase(std::remove_if(r.begin(), r.end(), [clave](const auto& p) { return p.first == clave; }), r.end());
-}
-
-const std::vector<std::pair<int, TablasAdjuntas>>& fTablasAdjuntas() { return fRegistro(); }
 
 }  // namespace velk

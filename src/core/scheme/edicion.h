@@ -1,15 +1,12 @@
 #pragma once
 // The editing state of the scheme window: the connection limits, the selected and
-// the copied element, the state of the line being drawn, and the hooks through
-// which the tables kept beside the drawn node and line tables follow the edits.
+// the copied element and the state of the line being drawn.
 //
 // The selected and the copied element are held by their class and their number
 // within the class, never by a drawing-table position, so that a deletion cannot
 // make them name another element.
 
 #include <cstdint>
-#include <functional>
-#include <vector>
 
 #include "core/base/arreglo.h"
 
@@ -65,23 +62,5 @@ long fIndiceDeElemento(const ElementoDibujo& e);
 // The identity of the drawn node (tipo 2) or line (tipo 1) at a drawing index.
 ElementoDibujo fElementoDeIndice(std::int16_t tipo, long indice);
 
-// Tables kept beside the drawn node and line tables (label styles of lines, the
-// window's label controls...) register here to follow the edits. `moverLinea` and
-// `moverNudo` copy entry `desde` onto entry `hacia` (hacia = desde - 1 while the
-// tables close a gap); `lineaNueva` and `nudoNuevo` give the entries of a new
-// element their start values; `quitarLinea` and `quitarNudo` say that the count
-// drops to `cuenta`.
-struct TablasAdjuntas {
-    std::function<void(long desde, long hacia)> moverLinea;
-    std::function<void(long desde, long hacia)> moverNudo;
-    std::function<void(long linea)> lineaNueva;
-    std::function<void(long nudo)> nudoNuevo;
-    std::function<void(long cuenta)> quitarLinea;
-    std::function<void(long cuenta)> quitarNudo;
-};
-// Registers a set of hooks; answers its key for `pQuitarTablasAdjuntas`.
-int fRegistrarTablasAdjuntas(TablasAdjuntas t);
-void pQuitarTablasAdjuntas(int clave);
-const std::vector<std::pair<int, TablasAdjuntas>>& fTablasAdjuntas();
 
 }  // namespace velk

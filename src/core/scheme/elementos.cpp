@@ -8,6 +8,7 @@
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/edicion.h"
+#include "core/scheme/lineas.h"
 #include "core/scheme/nombres.h"
 #include "core/scheme/registros_borrar.h"
 
@@ -46,16 +47,6 @@ void pPonerRegistro(Arreglo<T>& a, std::int16_t& cuenta, long numero, long copia
 template <class T>
 void pAsegurar(Arreglo<T>& a, long n) {
     if (a.ultimo() < n) a.redimPreservar(n);
-}
-
-void pAvisarNudoNuevo(long nudo) {
-    for (const auto& [clave, t] : fTablasAdjuntas())
-        if (t.nudoNuevo) t.nudoNuevo(nudo);
-}
-
-void pAvisarLineaNueva(long linea) {
-    for (const auto& [clave, t] : fTablasAdjuntas())
-        if (t.lineaNueva) t.lineaNueva(linea);
 }
 
 }  // namespace
@@ -188,8 +179,6 @@ void pQuitarUltimoNudo() {
     gNroNudoEnClase[n] = 0;
     gEtiqNudoTexto[n].clear();
     --gNumNudosDibujo;
-    for (const auto& [clave, t] : fTablasAdjuntas())
-        if (t.quitarNudo) t.quitarNudo(gNumNudosDibujo);
 }
 
 void pQuitarUltimaLinea(bool conRegistro) {
@@ -203,8 +192,6 @@ void pQuitarUltimaLinea(bool conRegistro) {
     gMzInciLineasDibujo(1, l) = gMzInciLineasDibujo(2, l) = 0;
     gEtiqLineaTexto[l].clear();
     --gNumLineasDibujo;
-    for (const auto& [clave, t] : fTablasAdjuntas())
-        if (t.quitarLinea) t.quitarLinea(gNumLineasDibujo);
 }
 
 bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& nombreCopiado,
@@ -261,7 +248,6 @@ bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& n
     gEtiqNudoPos(2, nudo) = gCoordNudos(2, nudo) + 0.5 * op.tamLetra;
     gEtiqNudoColor[nudo] = 0;
     gEtiqNudoEstilo[nudo] = 0;
-    pAvisarNudoNuevo(nudo);
     return true;
 }
 
@@ -275,12 +261,10 @@ OpcionesNuevoElemento fOpcionesDibujo() {
 }
 
 void pColocarEtiquetaLinea(long linea, const OpcionesNuevoElemento& op) {
-    // Font size of a label before its own size is set (the label template's).
-    constexpr double kTamPlantilla = 8.25;
     gEtiqLineaFuente[linea] = op.fuente;
     gEtiqLineaTamano[linea] = op.tamLetra;
     gEtiqLineaPos(1, linea) = gPuntosLineas(5, linea) + 0.7 * op.tamSimbolo;
-    gEtiqLineaPos(2, linea) = gPuntosLineas(6, linea) + 0.6 * kTamPlantilla;
+    gEtiqLineaPos(2, linea) = gPuntosLineas(6, linea) + 0.6 * kTamFuentePlantilla;
     gEtiqLineaColor[linea] = 0;
     gEtiqLineaEstilo[linea] = 0;
 }
@@ -314,7 +298,6 @@ bool pCrearElementoLineal(long linea, std::int16_t copiaDe, const std::string& n
             break;
         default: break;
     }
-    if (aceptado) pAvisarLineaNueva(linea);
     return aceptado;
 }
 

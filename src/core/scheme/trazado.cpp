@@ -6,6 +6,7 @@
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/scheme/capacidad.h"
 #include "core/scheme/edicion.h"
 #include "core/scheme/reglas.h"
 
@@ -19,10 +20,7 @@ EstadoTrazado& T() { return gTablasEdicion.trazado; }
 
 long fColocarNudo(double x, double y, std::int16_t clase, std::int16_t tipoRed, const OpcionesNuevoElemento& op) {
     if (clase < 1 || clase > 10) return 0;
-    if (gNumNudosDibujo >= kMaxElemDibujo) {
-        fMensaje("El esquema no admite más nudos.", Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
-        return 0;
-    }
+    if (!fHayLugarNudo()) return 0;
     const long n = gNumNudosDibujo + 1;
     gNumNudosDibujo = static_cast<std::int32_t>(n);
     gClaseNudo[n] = clase;
@@ -75,10 +73,7 @@ ResultadoLinea fIniciar(long nudo, const ElegirClaseLinea& elegir, const Opcione
     const std::int16_t claseNudo = gClaseNudo[nudo];
     const std::int16_t elegida = elegir ? elegir(fClasesLineaOfrecidas(claseNudo, gModo)) : std::int16_t{0};
     if (elegida < 1 || elegida > 10 || !fClasesLineaOfrecidas(claseNudo, gModo)[elegida]) return ResultadoLinea::Nada;
-    if (gNumLineasDibujo >= kMaxElemDibujo) {
-        fMensaje("El esquema no admite más líneas.", Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
-        return ResultadoLinea::Nada;
-    }
+    if (!fHayLugarLinea()) return ResultadoLinea::Nada;
     const std::int16_t clase = fClaseDeConexion(elegida, claseNudo);
     const long n = gNumLineasDibujo + 1;
     gNumLineasDibujo = static_cast<std::int32_t>(n);
