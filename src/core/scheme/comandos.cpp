@@ -369,7 +369,7 @@ long fPegarElemento(double x, double y, const OpcionesNuevoElemento& op) {
         const std::string nombre = fNombreRegistro(2, s);
         const long n = gNumNudosDibujo + 1;
         gNumNudosDibujo = static_cast<std::int32_t>(n);
-        gClaseNudo[n] = clase;
+        gClaseNudo[n] = gNroClaseNudo = clase;
         const std::int16_t cuenta = ++gNumNudosPorClase[clase];
         if (clase == 10) {
             gTipoNudoRed(0, cuenta) = gTipoNudoRed(0, b);
@@ -392,7 +392,7 @@ long fPegarElemento(double x, double y, const OpcionesNuevoElemento& op) {
     const std::string nombre = fNombreRegistro(1, s);
     const long l = gNumLineasDibujo + 1;
     gNumLineasDibujo = static_cast<std::int32_t>(l);
-    gClaseLinea[l] = clase;
+    gClaseLinea[l] = gNroClaseLinea = clase;
     gNroLineaEnClase[l] = ++gNumLineasPorClase[clase];
     for (long k = 1; k <= 12; ++k) gPuntosLineas(k, l) = gPuntosLineas(k, s) + (k % 2 == 0 ? op.tamSimbolo : 0.0);
     // A pasted line is attached to no node until its ends are dropped on nodes.

@@ -34,7 +34,7 @@ struct EstadoTrazado {
     double PuntoInicioX = 0, PuntoInicioY = 0;
     double PuntoFinX = 0, PuntoFinY = 0;
     // The class of the line being drawn (a connection already turned into 11 or 12).
-    std::int16_t gNroClaseLinea = 0;
+    std::int16_t claseLinea = 0;
     // Drawing index of the line being drawn, 0 none.
     std::int16_t LineaEnCurso = 0;
 };

@@ -7,6 +7,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/capacidad.h"
+#include "core/scheme/dibujo.h"
 #include "core/scheme/edicion.h"
 #include "core/scheme/reglas.h"
 
@@ -23,7 +24,7 @@ long fColocarNudo(double x, double y, std::int16_t clase, std::int16_t tipoRed, 
     if (!fHayLugarNudo()) return 0;
     const long n = gNumNudosDibujo + 1;
     gNumNudosDibujo = static_cast<std::int32_t>(n);
-    gClaseNudo[n] = clase;
+    gClaseNudo[n] = gNroClaseNudo = clase;
     ++gNumNudosPorClase[clase];
     const std::int16_t cuenta = gNumNudosPorClase[clase];
     if (clase == 10) {
@@ -83,10 +84,10 @@ ResultadoLinea fIniciar(long nudo, const ElegirClaseLinea& elegir, const Opcione
     // The new line touches no node until its end press.
     gMzInciLineasDibujo(1, n) = gMzInciLineasDibujo(2, n) = 0;
     for (long k = 1; k <= 12; ++k) gPuntosLineas(k, n) = 0;
-    T().gNroClaseLinea = clase;
+    T().claseLinea = gNroClaseLinea = clase;
     if (!pCrearElementoLineal(n, 0, {}, op)) {
         pQuitarUltimaLinea(false);
-        T().gNroClaseLinea = 0;
+        T().claseLinea = gNroClaseLinea = 0;
         return ResultadoLinea::Nada;
     }
     T().LineaEnCurso = static_cast<std::int16_t>(n);
@@ -139,7 +140,7 @@ ResultadoLinea fTerminar(long nudo, const OpcionesNuevoElemento& op) {
         t.LineaEnCurso = 0;
         --t.ClicsLinea;
         t.EstadoLinea = 2;
-        t.gNroClaseLinea = 0;
+        t.claseLinea = gNroClaseLinea = 0;
         return ResultadoLinea::Perdida;
     }
     pFijarPuntosLinea(n, t.PuntoInicioX, t.PuntoInicioY, t.PuntoFinX, t.PuntoFinY);
@@ -151,7 +152,7 @@ ResultadoLinea fTerminar(long nudo, const OpcionesNuevoElemento& op) {
     ++t.ClicsLinea;
     t.EstadoLinea = 2;
     t.LineaEnCurso = 0;
-    t.gNroClaseLinea = 0;
+    t.claseLinea = gNroClaseLinea = 0;
     gModificado = -1;
     return ResultadoLinea::Completada;
 }
@@ -174,7 +175,7 @@ bool pCancelarLinea() {
     --t.ClicsLinea;
     t.EstadoLinea = 0;
     t.LineaEnCurso = 0;
-    t.gNroClaseLinea = 0;
+    t.claseLinea = gNroClaseLinea = 0;
     return true;
 }
 
