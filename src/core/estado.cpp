@@ -4,6 +4,8 @@
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
+#include "core/scheme/modos.h"
+#include "core/scheme/vista.h"
 
 namespace velk {
 
@@ -12,6 +14,8 @@ void pReiniciarCaso() {
     pReiniciarTablasDibujo();
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
+    pReiniciarTablasVista();
+    pReiniciarTablasModos();
 }
 
 }  // namespace velk
