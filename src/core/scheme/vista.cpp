@@ -10,6 +10,22 @@ TablasVista gTablasVista;
 
 void pReiniciarTablasVista() { gTablasVista = TablasVista{}; }
 
+tVistaZoom fVistaZoom(long k) {
+    return {gVistasZoom(kVistaIzquierda, k), gVistasZoom(kVistaArriba, k), gVistasZoom(kVistaDerecha, k),
+            gVistasZoom(kVistaAbajo, k),     gVistasZoom(kVistaFactor, k), gVistasZoom(kVistaAnchoVentana, k),
+            gVistasZoom(kVistaAltoVentana, k)};
+}
+
+void pGuardarVistaZoom(long k, const tVistaZoom& v) {
+    gVistasZoom(kVistaIzquierda, k) = v.izquierda;
+    gVistasZoom(kVistaArriba, k) = v.arriba;
+    gVistasZoom(kVistaDerecha, k) = v.derecha;
+    gVistasZoom(kVistaAbajo, k) = v.abajo;
+    gVistasZoom(kVistaFactor, k) = v.factor;
+    gVistasZoom(kVistaAnchoVentana, k) = v.ancho;
+    gVistasZoom(kVistaAltoVentana, k) = v.alto;
+}
+
 double fUnidadEntera(double valor) { return std::nearbyint(valor); }
 
 RangoScroll fRangoScroll(double lado) {
@@ -47,7 +63,7 @@ void pExtensionNudos(double& izquierda, double& arriba, double& derecha, double&
 
 }  // namespace
 
-void VistaEsquema::pCargar(double ancho, double alto) {
+void ZoomEsquema::pCargar(double ancho, double alto) {
     anchoLienzo = ancho;
     altoLienzo = alto;
     escala = Escala::fDesdeEsquinas(0, alto, ancho, 0);
@@ -60,12 +76,12 @@ void VistaEsquema::pCargar(double ancho, double alto) {
     gDiagonalInicial = std::sqrt(ancho * ancho + alto * alto);
     HerramientaZoom = kZoomNinguna;
     ZoomsDesactualizados = 0;
-    gVistasZoom = {};
+    gVistasZoom.redim(7, kSlotsZoom);
     gZoomActual = 1;
-    gVistasZoom[1] = {escala.izquierda, escala.arriba, escala.derecha(), escala.abajo(), 1.0, ancho, alto};
+    pGuardarVistaZoom(1, {escala.izquierda, escala.arriba, escala.derecha(), escala.abajo(), 1.0, ancho, alto});
 }
 
-void VistaEsquema::pRedimensionar(double ancho, double alto) {
+void ZoomEsquema::pRedimensionar(double ancho, double alto) {
     if (ancho <= 0 || alto <= 0) return;
     // The unit size stays: the scale grows or shrinks with the canvas.
     if (anchoLienzo > 0) escala.ancho = escala.ancho / anchoLienzo * ancho;
@@ -78,41 +94,42 @@ void VistaEsquema::pRedimensionar(double ancho, double alto) {
     if (gZoomActual > 0) ZoomsDesactualizados = -1;
 }
 
-void VistaEsquema::pActualizarZooms() {
-    int n = kNumVistasZoom;
-    for (int j = 1; j <= kNumVistasZoom; ++j) {
-        if (gVistasZoom[j].derecha == 0 && gVistasZoom[j].alto == 0) {
+void ZoomEsquema::pActualizarZooms() {
+    int n = kSlotsZoom;
+    for (int j = 1; j <= kSlotsZoom; ++j) {
+        if (gVistasZoom(kVistaDerecha, j) == 0 && gVistasZoom(kVistaAltoVentana, j) == 0) {
             n = j - 1;
             break;
         }
     }
     for (int j = 1; j <= n; ++j) {
-        tVistaZoom& v = gVistasZoom[j];
+        tVistaZoom v = fVistaZoom(j);
         if (v.alto != 0) v.abajo = v.arriba - (v.arriba - v.abajo) / v.alto * altoLienzo;
         if (v.ancho != 0) v.derecha = v.izquierda - (v.izquierda - v.derecha) / v.ancho * anchoLienzo;
+        pGuardarVistaZoom(j, v);
     }
     for (int j = 1; j <= n; ++j) {
-        gVistasZoom[j].ancho = anchoLienzo;
-        gVistasZoom[j].alto = altoLienzo;
+        gVistasZoom(kVistaAnchoVentana, j) = anchoLienzo;
+        gVistasZoom(kVistaAltoVentana, j) = altoLienzo;
     }
     ZoomsDesactualizados = 0;
     if (altoLienzo != 0) gRelacionAspecto = anchoLienzo / altoLienzo;
 }
 
-void VistaEsquema::pEmpujarVista() {
+void ZoomEsquema::pEmpujarVista() {
     gZoomActual = static_cast<std::int16_t>(gZoomActual + 1);
-    if (gZoomActual > kNumVistasZoom || gZoomActual < 1) gZoomActual = 1;
-    gVistasZoom[gZoomActual] = {escala.izquierda, escala.arriba, escala.derecha(), escala.abajo(),
-                                gFactorZoom,      anchoLienzo,   altoLienzo};
+    if (gZoomActual > kSlotsZoom || gZoomActual < 1) gZoomActual = 1;
+    pGuardarVistaZoom(gZoomActual, {escala.izquierda, escala.arriba, escala.derecha(), escala.abajo(),
+                                gFactorZoom,      anchoLienzo,   altoLienzo});
 }
 
-void VistaEsquema::pFijarVistaInicial(const Escala& vista) {
+void ZoomEsquema::pFijarVistaInicial(const Escala& vista) {
     escala = vista;
     gZoomActual = 1;
-    gVistasZoom[1] = {escala.izquierda, escala.arriba, escala.derecha(), escala.abajo(), 1.0, anchoLienzo, altoLienzo};
+    pGuardarVistaZoom(1, {escala.izquierda, escala.arriba, escala.derecha(), escala.abajo(), 1.0, anchoLienzo, altoLienzo});
 }
 
-bool VistaEsquema::fZoomMenos() {
+bool ZoomEsquema::fZoomMenos() {
     gFactorZoom -= 0.2;
     if (!(gFactorZoom >= 0.3)) {
         gFactorZoom += 0.2;
@@ -123,14 +140,14 @@ bool VistaEsquema::fZoomMenos() {
     pActualizarZooms();
     escala = Escala::fDesdeEsquinas(v.izquierda - 0.1 * v.ancho, v.arriba - 0.1 * v.alto,
                                     v.izquierda + 1.1 * v.ancho, v.arriba + 1.1 * v.alto);
-    gVistasZoom[gZoomActual] = {escala.izquierda, escala.arriba, escala.derecha(), escala.abajo(),
-                                gFactorZoom,      anchoLienzo,   altoLienzo};
+    pGuardarVistaZoom(gZoomActual, {escala.izquierda, escala.arriba, escala.derecha(), escala.abajo(),
+                                gFactorZoom,      anchoLienzo,   altoLienzo});
     pSimboloSegunFactor();
     HerramientaZoom = kZoomNinguna;
     return true;
 }
 
-bool VistaEsquema::fZoomTotal() {
+bool ZoomEsquema::fZoomTotal() {
     const double margen = 5 * gTamSimbolo;
     double izquierda, arriba = 0, derecha = 0, abajo;
     pExtensionNudos(izquierda, arriba, derecha, abajo, margen);
@@ -148,44 +165,44 @@ bool VistaEsquema::fZoomTotal() {
     gFactorZoom = 1;
     pEmpujarVista();
     pActualizarZooms();
-    gVistasZoom[gZoomActual] = {izquierda, arriba, derecha, abajo, 1.0, anchoLienzo, altoLienzo};
+    pGuardarVistaZoom(gZoomActual, {izquierda, arriba, derecha, abajo, 1.0, anchoLienzo, altoLienzo});
     escala = Escala::fDesdeEsquinas(izquierda, arriba, derecha, abajo);
     HerramientaZoom = kZoomNinguna;
     return true;
 }
 
-void VistaEsquema::pAplicarRanura(int k, int otro) {
-    const tVistaZoom& v = gVistasZoom[k];
-    const tVistaZoom& o = gVistasZoom[otro];
+void ZoomEsquema::pAplicarRanura(int k, int otro) {
+    const tVistaZoom v = fVistaZoom(k);
+    const tVistaZoom o = fVistaZoom(otro);
     double derecha = v.derecha, abajo = v.abajo;
     if (v.ancho != 0) derecha = v.izquierda - (v.izquierda - v.derecha) / v.ancho * o.ancho;
     if (v.alto != 0) abajo = v.arriba - (v.arriba - v.abajo) / v.alto * o.alto;
     escala = Escala::fDesdeEsquinas(v.izquierda, v.arriba, derecha, abajo);
 }
 
-bool VistaEsquema::fZoomPrevio() {
+bool ZoomEsquema::fZoomPrevio() {
     if (ZoomsDesactualizados == -1) pActualizarZooms();
     if (gZoomActual < 2) return false;
     gZoomActual = static_cast<std::int16_t>(gZoomActual - 1);
     pAplicarRanura(gZoomActual, gZoomActual + 1);
-    gFactorZoom = gVistasZoom[gZoomActual].factor;
+    gFactorZoom = gVistasZoom(kVistaFactor, gZoomActual);
     pSimboloSegunFactor();
     HerramientaZoom = kZoomNinguna;
     return true;
 }
 
-bool VistaEsquema::fZoomSiguiente(bool& haySiguiente) {
+bool ZoomEsquema::fZoomSiguiente(bool& haySiguiente) {
     haySiguiente = true;
     if (ZoomsDesactualizados == -1) pActualizarZooms();
     if (gZoomActual < 1) return false;
     // The ring ends at its last slot.
-    if (gZoomActual >= kNumVistasZoom) {
+    if (gZoomActual >= kSlotsZoom) {
         haySiguiente = false;
         return false;
     }
     const int k = gZoomActual + 1;
-    const tVistaZoom& v = gVistasZoom[k];
-    const tVistaZoom& anterior = gVistasZoom[k - 1];
+    const tVistaZoom v = fVistaZoom(k);
+    const tVistaZoom anterior = fVistaZoom(k - 1);
     const double derecha = v.ancho != 0 ? v.izquierda - (v.izquierda - v.derecha) / v.ancho * anterior.ancho : 0;
     const double abajo = v.alto != 0 ? v.arriba - (v.arriba - v.abajo) / v.alto * anterior.alto : 0;
     if (v.izquierda == 0 && v.arriba == 0 && derecha == 0 && abajo == 0) {
@@ -197,17 +214,17 @@ bool VistaEsquema::fZoomSiguiente(bool& haySiguiente) {
     pSimboloSegunFactor();
     escala = Escala::fDesdeEsquinas(v.izquierda, v.arriba, derecha, abajo);
     HerramientaZoom = kZoomNinguna;
-    if (k >= kNumVistasZoom || (gVistasZoom[k + 1].derecha == 0 && gVistasZoom[k + 1].abajo == 0))
+    if (k >= kSlotsZoom || (gVistasZoom(kVistaDerecha, k + 1) == 0 && gVistasZoom(kVistaAbajo, k + 1) == 0))
         haySiguiente = false;
     return true;
 }
 
-void VistaEsquema::pPulsar(double x, double y) {
+void ZoomEsquema::pPulsar(double x, double y) {
     ZoomX1 = fUnidadEntera(x);
     ZoomY1 = fUnidadEntera(y);
 }
 
-bool VistaEsquema::fSoltarVentana(double x, double y) {
+bool ZoomEsquema::fSoltarVentana(double x, double y) {
     ZoomX2 = fUnidadEntera(x);
     ZoomY2 = fUnidadEntera(y);
     const double anchoNecesario = fUnidadEntera(std::abs(ZoomY2 - ZoomY1) * gRelacionAspecto);
@@ -224,13 +241,13 @@ bool VistaEsquema::fSoltarVentana(double x, double y) {
     OrigenScrollX = fUnidadEntera(escala.izquierda);
     pEmpujarVista();
     pActualizarZooms();
-    gVistasZoom[gZoomActual] = {escala.izquierda, escala.arriba, escala.derecha(), escala.abajo(),
-                                gFactorZoom,      anchoLienzo,   altoLienzo};
+    pGuardarVistaZoom(gZoomActual, {escala.izquierda, escala.arriba, escala.derecha(), escala.abajo(),
+                                gFactorZoom,      anchoLienzo,   altoLienzo});
     pSimboloSegunFactor();
     return true;
 }
 
-bool VistaEsquema::fSoltarPan(double x, double y) {
+bool ZoomEsquema::fSoltarPan(double x, double y) {
     ZoomX2 = fUnidadEntera(x);
     ZoomY2 = fUnidadEntera(y);
     escala.izquierda += ZoomX1 - ZoomX2;
@@ -239,12 +256,12 @@ bool VistaEsquema::fSoltarPan(double x, double y) {
     return true;
 }
 
-void VistaEsquema::pScrollHorizontal(int valor) {
+void ZoomEsquema::pScrollHorizontal(int valor) {
     if (OrigenScrollX > escala.izquierda) OrigenScrollX = fUnidadEntera(escala.izquierda);
     escala.izquierda = valor + OrigenScrollX;
 }
 
-void VistaEsquema::pScrollVertical(int valor) {
+void ZoomEsquema::pScrollVertical(int valor) {
     if (escala.arriba > OrigenScrollY) OrigenScrollY = fUnidadEntera(escala.arriba);
     escala.arriba = OrigenScrollY - valor;
 }

@@ -18,7 +18,19 @@
 
 namespace velk {
 
-inline constexpr std::int16_t kNumVistasZoom = 91;
+// Slots of the zoom history.
+inline constexpr long kSlotsZoom = 91;
+
+// Fields of one view of the zoom history (rows of `gVistasZoom`).
+enum CampoVista : long {
+    kVistaIzquierda = 1,
+    kVistaArriba = 2,
+    kVistaDerecha = 3,
+    kVistaAbajo = 4,
+    kVistaFactor = 5,
+    kVistaAnchoVentana = 6,
+    kVistaAltoVentana = 7,
+};
 
 // One stored view: the scale rectangle, the zoom factor and the canvas size (window
 // units) when it was stored. A slot never written holds zeros.
@@ -34,28 +46,32 @@ struct tVistaZoom {
 };
 
 struct TablasVista {
-    ArregloFijo<tVistaZoom, kNumVistasZoom> gVistasZoom;
-    // Slot of the current view (0 before a scheme window loads).
-    std::int16_t gZoomActual = 0;
-    // Canvas width / canvas height.
-    double gRelacionAspecto = 1.0;
-    // Diagonal of the view set at load.
-    double gDiagonalInicial = 0.0;
+    // Zoom history: (field 1..7, slot 1..91), and the slot of the current view.
+    Matriz<double> gVistasZoom = Matriz<double>(7, kSlotsZoom);
+    std::int16_t gZoomActual = 1;
     // Zoom factor of the current view, symbol size in use and chosen symbol size.
     double gFactorZoom = 1.0;
     double gTamSimbolo = 12.0;
     double gTamSimboloBase = 12.0;
+    // Canvas width / canvas height.
+    double gRelacionAspecto = 1.0;
+    // Diagonal of the view set at load.
+    double gDiagonalInicial = 0.0;
 };
 
 extern TablasVista gTablasVista;
 
 inline auto& gVistasZoom = gTablasVista.gVistasZoom;
 inline auto& gZoomActual = gTablasVista.gZoomActual;
-inline auto& gRelacionAspecto = gTablasVista.gRelacionAspecto;
-inline auto& gDiagonalInicial = gTablasVista.gDiagonalInicial;
 inline auto& gFactorZoom = gTablasVista.gFactorZoom;
 inline auto& gTamSimbolo = gTablasVista.gTamSimbolo;
 inline auto& gTamSimboloBase = gTablasVista.gTamSimboloBase;
+inline auto& gRelacionAspecto = gTablasVista.gRelacionAspecto;
+inline auto& gDiagonalInicial = gTablasVista.gDiagonalInicial;
+
+// Slot k of the zoom history as a view, and a view written into slot k.
+tVistaZoom fVistaZoom(long k);
+void pGuardarVistaZoom(long k, const tVistaZoom& v);
 
 void pReiniciarTablasVista();
 
@@ -88,10 +104,10 @@ RangoScroll fRangoScroll(double lado);
 // Tool of the Zoom action.
 enum HerramientaZoom : std::int16_t { kZoomNinguna = 0, kZoomVentana = 1, kZoomPan = 2 };
 
-// The view state of the scheme window and its commands. The commands change the
+// The view of the scheme window with its zoom tools, and the zoom commands. The commands change the
 // view, the zoom factor, the symbol size and the ring; they answer whether the
 // scheme must be redrawn. The window applies `escala` to its canvas.
-class VistaEsquema {
+class ZoomEsquema {
 public:
     // The view.
     Escala escala;

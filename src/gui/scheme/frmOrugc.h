@@ -132,7 +132,7 @@ public:
     void mnuHerrIdioma_Click(int indice);
 
     // The view, the zoom tools and the scroll origins.
-    VistaEsquema vista;
+    ZoomEsquema vista;
     // The line being drawn.
     LineaEnCurso linea;
     // Distance within which a press picks the nearest node.

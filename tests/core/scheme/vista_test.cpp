@@ -24,14 +24,14 @@ protected:
         gCoordNudos(1, gNumNudosDibujo) = x;
         gCoordNudos(2, gNumNudosDibujo) = y;
     }
-    VistaEsquema v;
+    ZoomEsquema v;
 };
 
 TEST_F(Vista, LoadShowsTheCanvasWithTheOriginBottomLeft) {
     EXPECT_EQ(v.escala, Escala::fDesdeEsquinas(0, 400, 800, 0));
     EXPECT_EQ(gZoomActual, 1);
-    EXPECT_EQ(gVistasZoom[1], (tVistaZoom{0, 400, 800, 0, 1.0, 800, 400}));
-    EXPECT_EQ(gVistasZoom[2], tVistaZoom{});
+    EXPECT_EQ(fVistaZoom(1), (tVistaZoom{0, 400, 800, 0, 1.0, 800, 400}));
+    EXPECT_EQ(fVistaZoom(2), tVistaZoom{});
     EXPECT_DOUBLE_EQ(gRelacionAspecto, 2.0);
     EXPECT_DOUBLE_EQ(gDiagonalInicial, std::sqrt(800.0 * 800 + 400 * 400));
     EXPECT_EQ(gTamSimbolo, 12.0);
@@ -85,7 +85,7 @@ TEST_F(Vista, ZoomWindowFollowsTheAspectRatio) {
     EXPECT_DOUBLE_EQ(gFactorZoom, 1.0);
     EXPECT_DOUBLE_EQ(gTamSimbolo, 12.0);
     EXPECT_EQ(gZoomActual, 2);
-    EXPECT_EQ(gVistasZoom[2], (tVistaZoom{100, 400, 300, 300, 1.0, 800, 400}));
+    EXPECT_EQ(fVistaZoom(2), (tVistaZoom{100, 400, 300, 300, 1.0, 800, 400}));
     EXPECT_EQ(v.OrigenScrollX, 100);
     EXPECT_EQ(v.OrigenScrollY, 400);
     EXPECT_EQ(v.HerramientaZoom, kZoomVentana);
@@ -102,7 +102,7 @@ TEST_F(Vista, ZoomWindowDraggedUpwardKeepsTheViewButStoresIt) {
     ASSERT_TRUE(v.fSoltarVentana(300, 300));
     EXPECT_EQ(v.escala, Escala::fDesdeEsquinas(0, 400, 800, 0));
     EXPECT_EQ(gZoomActual, 2);
-    EXPECT_EQ(gVistasZoom[2], (tVistaZoom{0, 400, 800, 0, 1.0, 800, 400}));
+    EXPECT_EQ(fVistaZoom(2), (tVistaZoom{0, 400, 800, 0, 1.0, 800, 400}));
 }
 
 TEST_F(Vista, ZoomTotal) {
@@ -125,7 +125,7 @@ TEST_F(Vista, ZoomTotal) {
     EXPECT_EQ(gFactorZoom, 1.0);
     EXPECT_EQ(gTamSimbolo, 12.0);
     EXPECT_EQ(gZoomActual, 2);
-    EXPECT_EQ(gVistasZoom[2].factor, 1.0);
+    EXPECT_EQ(fVistaZoom(2).factor, 1.0);
 
     // Nodes on both sides: the width is extended instead.
     gNumNudosDibujo = 0;
@@ -149,7 +149,7 @@ TEST_F(Vista, PanAndBack) {
     EXPECT_DOUBLE_EQ(v.escala.arriba, antes.arriba + 20);
     EXPECT_DOUBLE_EQ(v.escala.ancho, antes.ancho);
     EXPECT_EQ(gZoomActual, 3);
-    EXPECT_NEAR(gVistasZoom[3].factor, 0.8, 1e-12);
+    EXPECT_NEAR(fVistaZoom(3).factor, 0.8, 1e-12);
 
     ASSERT_TRUE(v.fZoomPrevio());
     EXPECT_NEAR(v.escala.izquierda, antes.izquierda, 1e-9);
@@ -172,7 +172,7 @@ TEST_F(Vista, RingOf91SlotsWrapsAndNextStopsAtItsEnd) {
         v.fSoltarPan(1, 0);
     }
     EXPECT_EQ(gZoomActual, 91);
-    EXPECT_DOUBLE_EQ(gVistasZoom[91].izquierda, -90);
+    EXPECT_DOUBLE_EQ(fVistaZoom(91).izquierda, -90);
     // Next at the last slot stops there.
     bool hay = true;
     EXPECT_FALSE(v.fZoomSiguiente(hay));
@@ -187,7 +187,7 @@ TEST_F(Vista, RingOf91SlotsWrapsAndNextStopsAtItsEnd) {
     v.pPulsar(0, 0);
     v.fSoltarPan(1, 0);
     EXPECT_EQ(gZoomActual, 1);
-    EXPECT_DOUBLE_EQ(gVistasZoom[1].izquierda, -91);
+    EXPECT_DOUBLE_EQ(fVistaZoom(1).izquierda, -91);
     // After the wrap, next reaches the older views.
     ASSERT_TRUE(v.fZoomSiguiente(hay));
     EXPECT_EQ(gZoomActual, 2);
@@ -204,8 +204,8 @@ TEST_F(Vista, ResizeBringsTheStoredViewsToTheNewSizeBeforePrevious) {
     EXPECT_DOUBLE_EQ(v.escala.ancho, 480);
     ASSERT_TRUE(v.fZoomPrevio());
     EXPECT_EQ(v.ZoomsDesactualizados, 0);
-    EXPECT_EQ(gVistasZoom[1], (tVistaZoom{0, 400, 400, 0, 1.0, 400, 400}));
-    EXPECT_NEAR(gVistasZoom[2].derecha, -80 + 480, 1e-9);
+    EXPECT_EQ(fVistaZoom(1), (tVistaZoom{0, 400, 400, 0, 1.0, 400, 400}));
+    EXPECT_NEAR(fVistaZoom(2).derecha, -80 + 480, 1e-9);
     EXPECT_EQ(v.escala, Escala::fDesdeEsquinas(0, 400, 400, 0));
 }
 

@@ -100,7 +100,7 @@ TEST_F(PruebaEsquema, NuevoCasoCargaLaVentana) {
     EXPECT_EQ(gNombresMeses[12], fTexto(68));
     EXPECT_EQ(gNombresMeses[13], "suma");
     EXPECT_EQ(gZoomActual, 1);
-    EXPECT_EQ(gVistasZoom[1].factor, 1.0);
+    EXPECT_EQ(fVistaZoom(1).factor, 1.0);
     EXPECT_EQ(e->ToleranciaSeleccion, 90000.0);
     EXPECT_EQ(e->ClaseNudoDeClase[11], 10);
     EXPECT_EQ(e->ClaseLineaDeClase[14], 10);
@@ -315,7 +315,7 @@ TEST_F(PruebaEsquema, CerrarSinCambiosNoPregunta) {
     EXPECT_EQ(f->fPanel(2)->text(), fT(530) + ": x=    ; y=            ");
     EXPECT_TRUE(f->menuBar()->actions().contains(f->mnuArchivo->menuAction()));
     EXPECT_EQ(gIdiomaAplicado, gIdioma);
-    EXPECT_EQ(gZoomActual, 0);
+    EXPECT_EQ(fVistaZoom(1), tVistaZoom{});
     // A new case may be created again.
     pAlMostrarse([this] { f->fFrmSimOpti().CBopti->click(); });
     f->mnuArchNuevo_Click();
