@@ -573,13 +573,13 @@ void frmOrugc::Form_Load() {
         connect(gFrmMain->CBaccion, &QComboBox::currentIndexChanged, this, [this](int i) { CBaccion_Click(i); });
         connect(gFrmMain->OBsim, &QRadioButton::toggled, this, [this](bool on) {
             if (on) {
-                OBsim->setChecked(true);
+                pFijarModo(false);
                 pPanel(1, fT(161).mid(1));
             }
         });
         connect(gFrmMain->OBopti, &QRadioButton::toggled, this, [this](bool on) {
             if (on) {
-                OBopti->setChecked(true);
+                pFijarModo(true);
                 pPanel(1, fT(162).mid(1));
             }
         });
@@ -1109,22 +1109,46 @@ void frmOrugc::OBaccion_Click(int indice) {
     if (fElegirAccion(static_cast<std::int16_t>(indice), linea, clase)) pOcultarMarcas();
 }
 
+// Both parts are idempotent: the main window may run the window's part as well.
 void frmOrugc::CBaccion_Click(int indice) {
     if (indice < 0 || indice > 3) return;
     pSoltarBotonesZoom(7, 11);
     if (gFrmMain) gFrmMain->Toolbar1->update();
-    if (!OBaccion[indice]->isChecked()) {
-        OBaccion[indice]->setChecked(true);
-        OBaccion_Click(indice);
+    pFijarAccion(indice);
+    pPanel(3, fT(fTextoIndicacionAccion(indice)));
+    if (gFrmMain) gFrmMain->setFocus();
+}
+
+void frmOrugc::pFijarAccion(int accion) {
+    if (accion < 0 || accion > 3) return;
+    if (!OBaccion[accion]->isChecked()) {
+        OBaccion[accion]->setChecked(true);
+        OBaccion_Click(accion);
     }
     pPuntero(Qt::ArrowCursor);
-    const bool seleccion = indice == kAccionSelec;
+    const bool seleccion = accion == kAccionSelec;
     mnuEditarBorrar->setEnabled(seleccion);
     mnuEditarCopiar->setEnabled(seleccion);
     if (!seleccion) gPegando = 0;
-    pPanel(3, fT(fTextoIndicacionAccion(indice)));
-    for (int i = 0; i <= 3; ++i) mnuHerrAcciones[i]->setChecked(i == indice);
-    if (gFrmMain) gFrmMain->setFocus();
+    for (int i = 0; i <= 3; ++i) mnuHerrAcciones[i]->setChecked(i == accion);
+}
+
+void frmOrugc::pFijarModo(bool optimizacion) {
+    QRadioButton* opcion = optimizacion ? OBopti : OBsim;
+    if (opcion->isChecked()) {
+        optimizacion ? OBopti_Click() : OBsim_Click();
+    } else {
+        opcion->setChecked(true);
+    }
+}
+
+void frmOrugc::pDibujarEsquema() { pRedibujar(); }
+
+void frmOrugc::pAplicarVista(const Escala& escala) {
+    vista.pFijarVistaInicial(escala);
+    gFactorZoom = 1.0;
+    gTamSimbolo = gTamSimboloBase;
+    pAplicarVista();
 }
 
 void frmOrugc::mnuHerrAcciones_Click(int indice) {

@@ -104,6 +104,18 @@ public:
     void HScroll1_Change();
     void VScroll1_Change();
 
+    // ---- What the main window asks of the open case's window
+    // The window's part of the main window's action list: the option `OBaccion(accion)`,
+    // the arrow pointer, the marks of `mnuHerrAcciones` and the edit items.
+    void pFijarAccion(int accion);
+    // The case type chosen in the main window; the window's handler runs even when
+    // the option was already on.
+    void pFijarModo(bool optimizacion);
+    // The whole-scheme redraw.
+    void pDibujarEsquema();
+    // Shows `escala` and makes it slot 1 of the zoom history (an opened case's view).
+    void pAplicarVista(const Escala& escala);
+
     // ---- Action modes and case type
     void OBaccion_Click(int indice);
     void mnuHerrAcciones_Click(int indice);

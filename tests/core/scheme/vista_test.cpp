@@ -209,6 +209,14 @@ TEST_F(Vista, ResizeBringsTheStoredViewsToTheNewSizeBeforePrevious) {
     EXPECT_EQ(v.escala, Escala::fDesdeEsquinas(0, 400, 400, 0));
 }
 
+TEST_F(Vista, AnOpenedCaseViewBecomesSlotOne) {
+    ASSERT_TRUE(v.fZoomMenos());
+    v.pFijarVistaInicial(Escala::fDesdeEsquinas(-100, 500, 700, 100));
+    EXPECT_EQ(gZoomActual, 1);
+    EXPECT_EQ(fVistaZoom(1), (tVistaZoom{-100, 500, 700, 100, 1.0, 800, 400}));
+    EXPECT_EQ(v.escala, Escala::fDesdeEsquinas(-100, 500, 700, 100));
+}
+
 TEST_F(Vista, ScrollBars) {
     const RangoScroll r = fRangoScroll(801);
     EXPECT_EQ(r.maximo, 400);
