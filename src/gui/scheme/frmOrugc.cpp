@@ -88,6 +88,7 @@ frmOrugc::frmOrugc(QWidget* padre) : QWidget(padre) {
     Form_Load();
     // Activation: the captions follow the language.
     pRotularAlMostrar(this, [this] { pNombresIdiomaFRMd(); });
+    for (const auto& conectar : ganchos.alCargar) pLlamar(conectar, *this);
 }
 
 frmOrugc::~frmOrugc() {
@@ -264,7 +265,16 @@ void frmOrugc::pCrearMenus() {
     clic(mnuArchGuardar, [this] { mnuArchGuardar_Click(); });
     clic(mnuArchCerrar, [this] { mnuArchCerrar_Click(); });
     clic(mnuArchSalir, [this] { mnuArchSalir_Click(); });
-    clic(mnuArchImprimir, [] { fMensaje("No implementado aun.", Botones::Aceptar, Icono::Informacion, fTexto(1351)); });
+    clic(mnuArchGuardarComo, [this] {
+        if (ganchos.fGuardarComo) pProteger([&] { ganchos.fGuardarComo(*this); });
+    });
+    clic(mnuArchImprimir, [this] {
+        if (ganchos.pImprimir) {
+            pProteger([&] { ganchos.pImprimir(*this); });
+        } else {
+            fMensaje("No implementado aun.", Botones::Aceptar, Icono::Informacion, fTexto(1351));
+        }
+    });
 
     // Edit.
     mnuEditar = menu("mnuEditar", "&Editar elem.");
@@ -1293,7 +1303,6 @@ void frmOrugc::mnuPropEco_Click(int indice) {
     if (indice != 1) return;
     std::string nombre;
     if (ganchos.fNombreSeleccion) pProteger([&] { nombre = ganchos.fNombreSeleccion(); });
-    propEcoCargado_ = true;
     pLlamar(ganchos.pMostrarPropEco, nombre);
 }
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/base/arreglo.h"
 #include "core/scheme/modos.h"
@@ -51,6 +52,12 @@ struct GanchosEsquema {
     std::function<void(frmOrugc&)> pCancelarLinea;
     // The line class of the line being drawn (for dropping it when the mode changes).
     std::function<std::int16_t()> fClaseLineaEnCurso;
+    // "Guardar como" and "Imprimir".
+    std::function<bool(frmOrugc&)> fGuardarComo;
+    std::function<void(frmOrugc&)> pImprimir;
+    // Run once each window has loaded: other parts connect their commands to the
+    // window's menu items (found by object name) here.
+    std::vector<std::function<void(frmOrugc&)>> alCargar;
 };
 
 class frmOrugc : public QWidget, public VentanaEsquema {
@@ -322,7 +329,6 @@ private:
     void pMenusEnPrincipal(bool poner);
 
     bool cerrada_ = false;
-    bool propEcoCargado_ = false;
     // Button 7 (zoom window) of the main tool bar is pressed.
     bool boton7Pulsado_ = false;
 };

@@ -483,8 +483,15 @@ TEST_F(PruebaEsquema, AyudaYBarras) {
 }
 
 TEST_F(PruebaEsquema, OtrosMenus) {
+    // Other parts connect their commands once the window has loaded.
+    int guardadosComo = 0;
+    frmOrugc::ganchos.alCargar.push_back([&](frmOrugc& v) {
+        QObject::connect(v.findChild<QAction*>("mnuArchGuardarComo"), &QAction::triggered, [&] { ++guardadosComo; });
+    });
     frmOrugc* e = fNuevo();
     ASSERT_NE(e, nullptr);
+    e->mnuArchGuardarComo->trigger();
+    EXPECT_EQ(guardadosComo, 1);
     std::vector<std::string> editores;
     frmOrugc::ganchos.pMostrarPropEco = [&](const std::string& n) { editores.push_back(n); };
     e->mnuDefPropEco->trigger();
