@@ -7,9 +7,9 @@
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
 #include "core/scheme/modos.h"
 #include "core/scheme/vista.h"
-#include "core/scheme/dibujo.h"
 
 namespace velk {
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "core/base/arreglo.h"
+#include "core/scheme/dibujo.h"  // gFactorZoom, gTamSimbolo, gTamSimboloBase
 
 namespace velk {
 
@@ -49,10 +50,6 @@ struct TablasVista {
     // Zoom history: (field 1..7, slot 1..91), and the slot of the current view.
     Matriz<double> gVistasZoom = Matriz<double>(7, kSlotsZoom);
     std::int16_t gZoomActual = 1;
-    // Zoom factor of the current view, symbol size in use and chosen symbol size.
-    double gFactorZoom = 1.0;
-    double gTamSimbolo = 12.0;
-    double gTamSimboloBase = 12.0;
     // Canvas width / canvas height.
     double gRelacionAspecto = 1.0;
     // Diagonal of the view set at load.
@@ -63,9 +60,6 @@ extern TablasVista gTablasVista;
 
 inline auto& gVistasZoom = gTablasVista.gVistasZoom;
 inline auto& gZoomActual = gTablasVista.gZoomActual;
-inline auto& gFactorZoom = gTablasVista.gFactorZoom;
-inline auto& gTamSimbolo = gTablasVista.gTamSimbolo;
-inline auto& gTamSimboloBase = gTablasVista.gTamSimboloBase;
 inline auto& gRelacionAspecto = gTablasVista.gRelacionAspecto;
 inline auto& gDiagonalInicial = gTablasVista.gDiagonalInicial;
 

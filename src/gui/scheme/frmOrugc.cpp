@@ -23,12 +23,14 @@
 
 #include "core/app/aplicacion.h"
 #include "core/app/programas.h"
+#include "core/app/ventana.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/estado.h"
+#include "core/scheme/dibujo.h"
 #include "gui/app/frmAboutVelk.h"
 #include "gui/app/frmConvertirApo.h"
 #include "gui/app/frmMain.h"
@@ -663,7 +665,12 @@ void frmOrugc::Form_Load() {
     gMaxCeldasAcuifero = 40;
     gParamAcuiferos = fParamAcuiferosInicial();
 
-    // 13. Text handle.
+    // 13. Label defaults and the text handle; 14. default colours.
+    gTamNroSimbolo = 0.7;
+    gFuenteDefecto = "Times New Roman";
+    gTamLetraDefecto = 11;
+    gColoresNudos = TablasDibujoEsquema::fColoresNudosIniciales();
+    gColoresLineas = TablasDibujoEsquema::fColoresLineasIniciales();
     const int ladoTexto = static_cast<int>(std::lround(0.6 * gTamSimbolo));
     frTexto->resize(ladoTexto, ladoTexto);
 
@@ -944,7 +951,10 @@ void frmOrugc::pNombresIdiomaFRMd() {
 
 // ---------------------------------------------------------------- view
 
-void frmOrugc::pAplicarVista() { Picture1->pFijarEscala(vista.escala); }
+void frmOrugc::pAplicarVista() {
+    Picture1->pFijarEscala(vista.escala);
+    pAnotarPantalla();
+}
 
 void frmOrugc::pRedibujar() { Picture1->update(); }
 
@@ -1161,6 +1171,50 @@ void frmOrugc::pAplicarVista(const Escala& escala) {
     pAplicarVista();
 }
 
+void frmOrugc::pAplicarVistaGuardada(bool reapertura) {
+    const auto& o = gOpcionesPantalla;
+    Escala e = vista.escala;
+    if (o[4] != 0 && o[3] > 0) {
+        e.izquierda = o[1];
+        e.arriba = o[2];
+    }
+    if (reapertura) {
+        if (gFrmMain && !gFrmMain->isMaximized()) {
+            const int alto = o[9] > 0 ? o[9] / kTwipsPorPixel : gFrmMain->height();
+            const int ancho = o[10] > 0 ? o[10] / kTwipsPorPixel : gFrmMain->width();
+            gFrmMain->resize(ancho, alto);
+        }
+        if (o[9] >= 1 && o[10] >= 1 && o[3] > 0 && o[4] != 0) {
+            e.ancho = o[3];
+            e.alto = o[4];
+        }
+    }
+    const bool barras = gBarrasDesplazamiento != 0;
+    mnuBarraDesplaza->setChecked(barras);
+    HScroll1->setVisible(barras);
+    VScroll1->setVisible(barras);
+    pAplicarVista(e);
+}
+
+void frmOrugc::pAnotarPantalla() {
+    EstadoPantalla& e = gEstadoPantalla;
+    e.vigente = true;
+    e.escalaIzquierda = vista.escala.izquierda;
+    e.escalaArriba = vista.escala.arriba;
+    e.escalaAncho = vista.escala.ancho;
+    e.escalaAlto = vista.escala.alto;
+    e.escalaAltoSinGrafico = 0;
+    e.barrasVisibles = !VScroll1->isHidden();
+    if (gFrmMain) {
+        e.altoVentana = gFrmMain->height() * kTwipsPorPixel;
+        e.anchoVentana = gFrmMain->width() * kTwipsPorPixel;
+        // The height the canvas would have without the chart panel.
+        QWidget* panel = gFrmMain->PictureGrafico;
+        if (!panel->isHidden() && vista.altoLienzo > 0)
+            e.escalaAltoSinGrafico = vista.escala.alto * (vista.altoLienzo + panel->height()) / vista.altoLienzo;
+    }
+}
+
 void frmOrugc::mnuHerrAcciones_Click(int indice) {
     if (gFrmMain && gFrmMain->CBaccion->count() > indice) {
         if (gFrmMain->CBaccion->currentIndex() == indice) {
@@ -1234,6 +1288,7 @@ void frmOrugc::mnuBarraDesplaza_Click() {
     mnuBarraDesplaza->setChecked(ver);
     VScroll1->setVisible(ver);
     HScroll1->setVisible(ver);
+    pAnotarPantalla();
 }
 
 void frmOrugc::mnuBarraEstado_Click() {

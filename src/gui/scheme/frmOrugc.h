@@ -122,6 +122,13 @@ public:
     void pDibujarEsquema();
     // Shows `escala` and makes it slot 1 of the zoom history (an opened case's view).
     void pAplicarVista(const Escala& escala);
+    // An opened case: the view kept in its screen options (on a reopen also the main
+    // window's size), the scroll bars as they were saved, and the zoom history
+    // started from that view.
+    void pAplicarVistaGuardada(bool reapertura);
+    // Notes the view, the scroll bars and the main window's size for the drawing
+    // section of the next save.
+    void pAnotarPantalla();
 
     // ---- Action modes and case type
     void OBaccion_Click(int indice);

@@ -19,9 +19,11 @@
 
 #include "core/base/archivos.h"
 #include "core/base/codificacion.h"
+#include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
 #include "gui/app/frmSimOpti.h"
 #include "gui/app/prueba_app.h"
 #include "gui/base/rotulos.h"
@@ -174,6 +176,91 @@ TEST_F(PruebaEsquema, ZoomsDesdeLosMenusYElRaton) {
     e->HScroll1->setValue(e->HScroll1->maximum());
     EXPECT_DOUBLE_EQ(e->Picture1->escala().izquierda, e->vista.OrigenScrollX + e->HScroll1->maximum());
     EXPECT_EQ(gZoomActual, ranura);
+}
+
+TEST_F(PruebaEsquema, CasoDeDemostracionEnLaVentana) {
+    // The demonstration case, copied into the test's folder.
+    const auto origen = fRutaFuente("samples/cuenca-demostracion");
+    const auto destino = carpeta / "cuenca";
+    std::filesystem::copy(origen, destino, std::filesystem::copy_options::recursive);
+    f = fIniciar();
+    f->CasoNuevo = 0;
+    f->pCrearVentanaEsquema();
+    auto* e = dynamic_cast<frmOrugc*>(gFrmOrugc);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(fAbrirCaso((destino / "Cuenca.rhs").string()));
+    ASSERT_GT(gNumNudosDibujo, 3);
+    e->pFijarModo(false);
+    e->pAplicarVistaGuardada(false);
+    e->pDibujarEsquema();
+    EXPECT_EQ(gZoomActual, 1);
+    EXPECT_EQ(fVistaZoom(1).factor, 1.0);
+
+    // Zoom total shows every node.
+    e->mnuZoomTotal->trigger();
+    const Escala total = e->Picture1->escala();
+    for (long i = 1; i <= gNumNudosDibujo; ++i) {
+        EXPECT_GE(gCoordNudos(1, i), total.izquierda);
+        EXPECT_LE(gCoordNudos(1, i), total.derecha());
+        EXPECT_LE(gCoordNudos(2, i), total.arriba);
+        EXPECT_GE(gCoordNudos(2, i), total.abajo());
+    }
+    EXPECT_EQ(gZoomActual, 2);
+    // In on the first node, out, back and forward.
+    f->CBaccion->setCurrentIndex(3);
+    e->mnuZoomMas_Click();
+    const double x = gCoordNudos(1, 1), y = gCoordNudos(2, 1);
+    e->Picture1_MouseDown(Qt::LeftButton, Qt::LeftButton, x - 50, y + 50);
+    e->Picture1_MouseUp(Qt::LeftButton, Qt::NoButton, x + 50, y - 50);
+    EXPECT_EQ(gZoomActual, 3);
+    EXPECT_LT(e->Picture1->escala().ancho, total.ancho);
+    e->mnuZoomMenos->trigger();
+    EXPECT_EQ(gZoomActual, 4);
+    e->mnuZoomPrevio->trigger();
+    e->mnuZoomPrevio->trigger();
+    EXPECT_EQ(e->Picture1->escala(), total);
+    e->mnuZoomSiguiente->trigger();
+    EXPECT_EQ(gZoomActual, 3);
+    EXPECT_TRUE(fBoton(12));
+
+    // The view goes into the drawing section of the next save.
+    EXPECT_TRUE(gEstadoPantalla.vigente);
+    EXPECT_EQ(gEstadoPantalla.escalaIzquierda, e->Picture1->escala().izquierda);
+
+    // Modified and closed: the question, answered No.
+    gModificado = -1;
+    interaccion.respuestas = {Respuesta::No};
+    EXPECT_TRUE(e->fCerrar());
+    EXPECT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(gNumNudosDibujo, 0);
+    EXPECT_EQ(gFrmOrugc, nullptr);
+}
+
+TEST_F(PruebaEsquema, VistaGuardadaDelCaso) {
+    frmOrugc* e = fNuevo();
+    ASSERT_NE(e, nullptr);
+    f->showNormal();
+    gOpcionesPantalla[1] = -100;
+    gOpcionesPantalla[2] = 900;
+    gOpcionesPantalla[3] = 1600;
+    gOpcionesPantalla[4] = -1000;
+    gOpcionesPantalla[9] = 9000;
+    gOpcionesPantalla[10] = 12000;
+    gBarrasDesplazamiento = 0;
+    const Escala antes = e->vista.escala;
+    e->pAplicarVistaGuardada(false);
+    EXPECT_EQ(e->Picture1->escala(), (Escala{-100, 900, antes.ancho, antes.alto}));
+    EXPECT_TRUE(e->VScroll1->isHidden());
+    EXPECT_TRUE(e->HScroll1->isHidden());
+    EXPECT_FALSE(e->mnuBarraDesplaza->isChecked());
+    // A reopen also takes the size of the view and of the main window.
+    e->pAplicarVistaGuardada(true);
+    EXPECT_EQ(f->width(), 800);
+    EXPECT_EQ(f->height(), 600);
+    EXPECT_EQ(e->Picture1->escala(), (Escala{-100, 900, 1600, -1000}));
+    EXPECT_EQ(fVistaZoom(1), (tVistaZoom{-100, 900, 1500, -100, 1.0, e->vista.anchoLienzo, e->vista.altoLienzo}));
+    EXPECT_EQ(gZoomActual, 1);
+    EXPECT_FALSE(gEstadoPantalla.barrasVisibles);
 }
 
 TEST_F(PruebaEsquema, ModosDeAccion) {
