@@ -1,5 +1,6 @@
 #include "core/estado.h"
 
+#include "core/app/general.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
@@ -24,6 +25,7 @@ void pReiniciarCaso() {
     pReiniciarTablasSeries();
     pReiniciarTablasVista();
     pReiniciarTablasModos();
+    pReiniciarGeneral();
 }
 
 }  // namespace velk
