@@ -31,10 +31,13 @@
 #include "core/case/tablas.h"
 #include "core/estado.h"
 #include "core/scheme/dibujo.h"
+#include "core/app/abrir.h"
+#include "gui/app/abrir.h"
 #include "gui/app/frmAboutVelk.h"
 #include "gui/app/frmConvertirApo.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmPaths.h"
+#include "gui/app/panel_elementos.h"
 #include "gui/base/rotulos.h"
 #include "gui/scheme/superficie.h"
 
@@ -69,12 +72,13 @@ void pPanel(int i, const QString& texto) {
     if (gFrmMain) gFrmMain->fPanel(i)->setText(texto);
 }
 
-// Switches off both options of a pair of exclusive radio buttons.
-void pApagarOpciones(QRadioButton* a, QRadioButton* b) {
-    for (QRadioButton* r : {a, b}) r->setAutoExclusive(false);
-    a->setChecked(false);
-    b->setChecked(false);
-    for (QRadioButton* r : {a, b}) r->setAutoExclusive(true);
+// The main window's action list: its handler runs this window's part.
+void pElegirEnLista(frmOrugc& v, int indice) {
+    if (gFrmMain && gFrmMain->CBaccion->count() > indice) {
+        pElegirAccion(*gFrmMain, indice);
+    } else {
+        v.CBaccion_Click(indice);
+    }
 }
 
 }  // namespace
@@ -580,23 +584,6 @@ void frmOrugc::Form_Load() {
     layout()->activate();
     Form_Resize();
     pMenusEnPrincipal(true);
-    if (gFrmMain) {
-        // The action list and the mode options of the main window drive this window.
-        connect(gFrmMain->CBaccion, &QComboBox::currentIndexChanged, this, [this](int i) { CBaccion_Click(i); });
-        connect(gFrmMain->OBsim, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) {
-                pFijarModo(false);
-                pPanel(1, fT(161).mid(1));
-            }
-        });
-        connect(gFrmMain->OBopti, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) {
-                pFijarModo(true);
-                pPanel(1, fT(162).mid(1));
-            }
-        });
-    }
-
     // 2. Main tool bar.
     for (int i = 3; i <= 11; ++i) pHabilitarBoton(i, true);
     for (int i : {1, 2, 14, 15}) pHabilitarBoton(i, false);
@@ -680,7 +667,8 @@ void frmOrugc::Form_Load() {
         pAnotarRotulada(this);
     }
 
-    // 16. The main window's action list, in node mode.
+    // 16. The main window's action list, in node mode. Its handler reaches this
+    // window only once the main window holds it, so the window's part runs here.
     if (gFrmMain) {
         QComboBox* cb = gFrmMain->CBaccion;
         {
@@ -690,9 +678,8 @@ void frmOrugc::Form_Load() {
             cb->setCurrentIndex(-1);
         }
         cb->setCurrentIndex(0);
-    } else {
-        CBaccion_Click(0);
     }
+    CBaccion_Click(0);
 
     // 17. Result features.
     if (gFrmMain) {
@@ -802,61 +789,19 @@ void frmOrugc::closeEvent(QCloseEvent* e) {
 }
 
 void frmOrugc::pCerrarEsquema() {
-    frmMain* f = gFrmMain;
-    // 1. Main tool bar.
-    for (int i = 3; i <= 14; ++i) pHabilitarBoton(i, false);
-    pHabilitarBoton(1, true);
-    pHabilitarBoton(2, true);
-    for (int i : {14, 15, 17, 19, 21, 23, 25, 26, 28, 30, 32, 34}) pHabilitarBoton(i, false);
-    if (f) f->fBotonGrafico(8)->setEnabled(false);
-    // 2. Action and selection frames.
-    if (f) {
-        f->frAccion->setEnabled(false);
-        {
-            QSignalBlocker bloqueo(f->CBaccion);
-            f->CBaccion->clear();
-        }
-        f->frMensajes->setEnabled(false);
-        f->Lmensajes->clear();
-    }
-    // 3.
+    // This window's file menu.
     mnuArchNuevo->setEnabled(true);
     mnuArchAbrir->setEnabled(true);
-    // 5. Mode options and the position panel.
-    if (f) {
-        {
-            QSignalBlocker b1(f->OBsim), b2(f->OBopti);
-            pApagarOpciones(f->OBsim, f->OBopti);
-        }
-        pPanel(2, fT(530) + ": x=    ; y=            ");
-    }
-    // 7. Selection panel and prompts.
-    if (f) {
-        pProteger([&] { f->CBcerrarSelec_Click(); });
-        pPanel(1, QString());
-        pPanel(3, QString());
-    }
-    // 8.
     gNumDocumentos = static_cast<std::int16_t>(gNumDocumentos > 0 ? gNumDocumentos - 1 : 0);
-    // 9. Chart and search panels.
-    if (f) {
-        if (mnuBarraGrafico->isChecked()) {
-            f->PictureGrafico->hide();
-            f->fBoton(15)->setChecked(false);
-        }
-        f->fBoton(14)->setChecked(false);
-        if (mnuBarraHerr2->isChecked()) {
-            f->PictureHerr->hide();
-            f->picSplitterV->hide();
-            f->fBoton(14)->setChecked(false);
-        }
-        // 10. Chart options, demand results and priorities.
-        pLlamar(f->ganchos.pDescargarSatelites);
+    if (gFrmMain) {
+        // The main window back to no case: tool bar, action list, mode options,
+        // panels, chart and search panels, the windows of the case, and the
+        // close-case reset.
+        pCerrarCasoMain(*gFrmMain);
+    } else {
+        pCerrarCaso();
+        gIdiomaAplicado = gIdioma;
     }
-    // 4, 6, 11. Chart state, drawing options and every case table.
-    pReiniciarCaso();
-    // 12.
-    gIdiomaAplicado = gIdioma;
 }
 
 // ---------------------------------------------------------------- captions
@@ -978,11 +923,7 @@ void frmOrugc::pPuntero(Qt::CursorShape forma) { Picture1->setCursor(forma); }
 void frmOrugc::mnuZoomMas_Click() {
     pSoltarBotonesZoom(8, 11);
     vista.HerramientaZoom = kZoomVentana;
-    if (gFrmMain && gFrmMain->CBaccion->count() > 3) gFrmMain->CBaccion->setCurrentIndex(3);
-    if (OBaccion[3]->isChecked() == false) {
-        OBaccion[3]->setChecked(true);
-        OBaccion_Click(3);
-    }
+    pElegirEnLista(*this, 3);
     // After the action list's handler, which sets the arrow.
     pPuntero(Qt::CrossCursor);
     boton7Pulsado_ = !boton7Pulsado_;
@@ -1129,15 +1070,16 @@ void frmOrugc::OBaccion_Click(int indice) {
     if (fElegirAccion(static_cast<std::int16_t>(indice), linea, clase)) pOcultarMarcas();
 }
 
-// Both parts are idempotent: the main window may run the window's part as well.
 void frmOrugc::CBaccion_Click(int indice) {
     if (indice < 0 || indice > 3) return;
     pSoltarBotonesZoom(7, 11);
     if (gFrmMain) gFrmMain->Toolbar1->update();
     pFijarAccion(indice);
     pPanel(3, fT(fTextoIndicacionAccion(indice)));
-    if (gFrmMain) gFrmMain->setFocus();
 }
+
+void frmOrugc::pHabilitarRiesgo() { mnuEjeProg[3]->setEnabled(true); }
+
 
 void frmOrugc::pFijarAccion(int accion) {
     if (accion < 0 || accion > 3) return;
@@ -1216,16 +1158,8 @@ void frmOrugc::pAnotarPantalla() {
 }
 
 void frmOrugc::mnuHerrAcciones_Click(int indice) {
-    if (gFrmMain && gFrmMain->CBaccion->count() > indice) {
-        if (gFrmMain->CBaccion->currentIndex() == indice) {
-            CBaccion_Click(indice);
-        } else {
-            gFrmMain->CBaccion->setCurrentIndex(indice);
-        }
-        gFrmMain->setFocus();
-    } else {
-        CBaccion_Click(indice);
-    }
+    pElegirEnLista(*this, indice);
+    if (gFrmMain) gFrmMain->setFocus();
     for (int i = 0; i <= 3; ++i) mnuHerrAcciones[i]->setChecked(i == indice);
 }
 
@@ -1312,13 +1246,7 @@ void frmOrugc::mnuBarraGrafico_Click() {
             pLlamar(gFrmMain->ganchos.pOcultarGraOpciones);
             gFrmMain->fBoton(15)->setChecked(false);
         }
-        if (gFrmMain->CBaccion->count() > 2) {
-            if (gFrmMain->CBaccion->currentIndex() == 2) {
-                CBaccion_Click(2);
-            } else {
-                gFrmMain->CBaccion->setCurrentIndex(2);
-            }
-        }
+        pElegirEnLista(*this, 2);
     }
 }
 
@@ -1362,7 +1290,7 @@ void frmOrugc::mnuPropEco_Click(int indice) {
 }
 
 void frmOrugc::mnuEditarAlarmas_Click() {
-    if (gFrmMain && gFrmMain->CBaccion->count() > 2) gFrmMain->CBaccion->setCurrentIndex(2);
+    pElegirEnLista(*this, 2);
     pLlamar(ganchos.pMostrarIndicaAlarma);
 }
 

@@ -92,7 +92,7 @@ public:
     void Form_Activate();
     void Form_Resize();
     // The captions of the window in the current language (and of the main window).
-    void pNombresIdiomaFRMd();
+    void pNombresIdiomaFRMd() override;
     void mnuArchCerrar_Click();
     // Asks about unsaved changes as "Cerrar" does and ends the program without the
     // close-window reset; answers false when the user stayed.
@@ -114,18 +114,18 @@ public:
     // ---- What the main window asks of the open case's window
     // The window's part of the main window's action list: the option `OBaccion(accion)`,
     // the arrow pointer, the marks of `mnuHerrAcciones` and the edit items.
-    void pFijarAccion(int accion);
+    void pFijarAccion(int accion) override;
     // The case type chosen in the main window; the window's handler runs even when
     // the option was already on.
-    void pFijarModo(bool optimizacion);
+    void pFijarModo(bool optimizacion) override;
     // The whole-scheme redraw.
-    void pDibujarEsquema();
+    void pDibujarEsquema() override;
     // Shows `escala` and makes it slot 1 of the zoom history (an opened case's view).
     void pAplicarVista(const Escala& escala);
     // An opened case: the view kept in its screen options (on a reopen also the main
     // window's size), the scroll bars as they were saved, and the zoom history
     // started from that view.
-    void pAplicarVistaGuardada(bool reapertura);
+    void pAplicarVistaGuardada(bool reapertura) override;
     // Notes the view, the scroll bars and the main window's size for the drawing
     // section of the next save.
     void pAnotarPantalla();
@@ -133,8 +133,11 @@ public:
     // ---- Action modes and case type
     void OBaccion_Click(int indice);
     void mnuHerrAcciones_Click(int indice);
-    // The main window's action list changed to entry `indice`.
+    // What the main window's action list does on entry `indice` (without a main
+    // window the window's part only).
     void CBaccion_Click(int indice);
+    // Enables the risk run of the models menu.
+    void pHabilitarRiesgo() override;
     void OBsim_Click();
     void OBopti_Click();
     // The action mode whose option is on (0 to 4).

@@ -24,6 +24,7 @@
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
+#include "gui/app/abrir.h"
 #include "gui/app/frmSimOpti.h"
 #include "gui/app/prueba_app.h"
 #include "gui/base/rotulos.h"
@@ -48,7 +49,7 @@ protected:
     }
     // Starts the program and creates a new case of the kind chosen.
     frmOrugc* fNuevo(bool simulacion = true) {
-        f = fIniciar();
+        f = fIniciar("", pConectarShell);
         pAlMostrarse([this, simulacion] {
             (simulacion ? f->fFrmSimOpti().CBsim : f->fFrmSimOpti().CBopti)->click();
         });
@@ -183,16 +184,18 @@ TEST_F(PruebaEsquema, CasoDeDemostracionEnLaVentana) {
     const auto origen = fRutaFuente("samples/cuenca-demostracion");
     const auto destino = carpeta / "cuenca";
     std::filesystem::copy(origen, destino, std::filesystem::copy_options::recursive);
-    f = fIniciar();
-    f->CasoNuevo = 0;
-    f->pCrearVentanaEsquema();
+    f = fIniciar("", pConectarShell);
+    interaccion.archivos.push_back((destino / "Cuenca.rhs").string());
+    f->mnuArchAbrir->trigger();
     auto* e = dynamic_cast<frmOrugc*>(gFrmOrugc);
     ASSERT_NE(e, nullptr);
-    ASSERT_TRUE(fAbrirCaso((destino / "Cuenca.rhs").string()));
     ASSERT_GT(gNumNudosDibujo, 3);
-    e->pFijarModo(false);
-    e->pAplicarVistaGuardada(false);
-    e->pDibujarEsquema();
+    EXPECT_TRUE(e->windowTitle().startsWith(fT(92)));
+    EXPECT_EQ(gModo, "Sim");
+    EXPECT_TRUE(e->OBsim->isChecked());
+    // Opened in select mode.
+    EXPECT_TRUE(e->OBaccion[2]->isChecked());
+    EXPECT_EQ(gModoDialogo, "Mostrar");
     EXPECT_EQ(gZoomActual, 1);
     EXPECT_EQ(fVistaZoom(1).factor, 1.0);
 
@@ -370,7 +373,7 @@ TEST_F(PruebaEsquema, CambioDeIdioma) {
 }
 
 TEST_F(PruebaEsquema, VentanaCreadaConOtroIdiomaSeRotula) {
-    f = fIniciar();
+    f = fIniciar("", pConectarShell);
     gIdioma = 2;
     gIdiomaAplicado = 2;
     pAlMostrarse([this] { f->fFrmSimOpti().CBsim->click(); });
