@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
@@ -35,6 +36,7 @@
 #include "gui/app/abrir.h"
 #include "gui/app/frmAboutVelk.h"
 #include "gui/app/frmConvertirApo.h"
+#include "gui/app/frmGeneral.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmPaths.h"
 #include "gui/app/panel_elementos.h"
@@ -1190,6 +1192,8 @@ void frmOrugc::OBopti_Click() {
         mnuEjeProg[i]->setChecked(false);
         if (e[i]) mnuEjeProg[i]->setEnabled(*e[i]);
     }
+    // No multiple simulations in an optimisation case.
+    if (gFrmMain) pProteger([] { fFrmGeneral().cbOpRiesgo->setChecked(false); });
     pProteger([&] { mnuConvertir->setText(fT(fTextoConvertir(false))); });
     mnuBarraVMR->setVisible(false);
 }

@@ -25,7 +25,9 @@
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
 #include "gui/app/abrir.h"
+#include "gui/app/frmGeneral.h"
 #include "gui/app/frmSimOpti.h"
+#include <QCheckBox>
 #include "gui/app/prueba_app.h"
 #include "gui/base/rotulos.h"
 #include "gui/scheme/frmOrugc.h"
@@ -332,6 +334,7 @@ TEST_F(PruebaEsquema, CasoDeOptimizacion) {
     EXPECT_FALSE(e->mnuBarraVMR->isVisible());
     EXPECT_FALSE(e->mnuVR->menuAction()->isEnabled());
     EXPECT_EQ(fLimiteEntradaUso(), 1);
+    EXPECT_FALSE(fFrmGeneral().cbOpRiesgo->isChecked());
     // Captions of an optimisation case leave out the conduit type change.
     e->mnuHerrIdioma[2]->trigger();
     EXPECT_FALSE(e->mnuFunCambiarCond->menuAction()->isVisible());
