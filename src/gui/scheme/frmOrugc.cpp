@@ -892,8 +892,11 @@ void frmOrugc::pNombresIdiomaFRMd() {
     mnuHerrAccion->setTitle(fT(532).trimmed());
 
     pAnotarRotulada(this);
-    // The main window.
-    if (gFrmMain) pNombresIdiomaMDI(*gFrmMain, true);
+    // The main window, and its class list with every option on.
+    if (gFrmMain) {
+        pNombresIdiomaMDI(*gFrmMain, true);
+        pLlenarComboClasesMain(*gFrmMain);
+    }
 }
 
 // ---------------------------------------------------------------- view
