@@ -15,23 +15,9 @@
 #include <cstdint>
 
 #include "core/base/arreglo.h"
-#include "core/scheme/dibujo.h"  // gFactorZoom, gTamSimbolo, gTamSimboloBase
+#include "core/scheme/dibujo.h"
 
 namespace velk {
-
-// Slots of the zoom history.
-inline constexpr long kSlotsZoom = 91;
-
-// Fields of one view of the zoom history (rows of `gVistasZoom`).
-enum CampoVista : long {
-    kVistaIzquierda = 1,
-    kVistaArriba = 2,
-    kVistaDerecha = 3,
-    kVistaAbajo = 4,
-    kVistaFactor = 5,
-    kVistaAnchoVentana = 6,
-    kVistaAltoVentana = 7,
-};
 
 // One stored view: the scale rectangle, the zoom factor and the canvas size (window
 // units) when it was stored. A slot never written holds zeros.
@@ -46,10 +32,9 @@ struct tVistaZoom {
     bool operator==(const tVistaZoom&) const = default;
 };
 
+// The zoom history `gVistasZoom`, its slot `gZoomActual`, the zoom factor and the
+// symbol sizes are part of the drawing model (core/scheme/dibujo.h).
 struct TablasVista {
-    // Zoom history: (field 1..7, slot 1..91), and the slot of the current view.
-    Matriz<double> gVistasZoom = Matriz<double>(7, kSlotsZoom);
-    std::int16_t gZoomActual = 1;
     // Canvas width / canvas height.
     double gRelacionAspecto = 1.0;
     // Diagonal of the view set at load.
@@ -58,8 +43,6 @@ struct TablasVista {
 
 extern TablasVista gTablasVista;
 
-inline auto& gVistasZoom = gTablasVista.gVistasZoom;
-inline auto& gZoomActual = gTablasVista.gZoomActual;
 inline auto& gRelacionAspecto = gTablasVista.gRelacionAspecto;
 inline auto& gDiagonalInicial = gTablasVista.gDiagonalInicial;
 

@@ -606,9 +606,10 @@ void frmOrugc::Form_Load() {
     pMarcarIdioma(mnuHerrIdiomas, gIdioma);
     if (gIdiomaAplicado == 0) gIdiomaAplicado = 1;
 
-    // 5. Drawn nodes and the pick tolerance.
-    gNumNudosDibujo = 0;
-    ToleranciaSeleccion = 90000.0;
+    // 5, 9, 11, 13, 14. The drawing model: no drawn node, the drawing tables anew, the
+    // pick tolerance, the class maps, the label defaults, the default colours, the
+    // symbol sizes and an empty zoom history.
+    pIniciarModeloDibujo();
 
     // 6. Calendar of the case.
     gPeriodosAnio = 12;
@@ -629,18 +630,9 @@ void frmOrugc::Form_Load() {
     const int ladoNudo = static_cast<int>(std::lround(1.4 * gTamSimbolo));
     frNudo->resize(ladoNudo, ladoNudo);
 
-    // 9. Drawing tables: per-class node counts; the bar marks.
-    gNumNudosPorClase = {};
+    // 9. The bar marks.
     mnuBarraHerr->setChecked(true);
     mnuBarraEstado->setChecked(true);
-
-    // 11. Class maps: class-list codes to node and line drawing classes.
-    ClaseNudoDeClase = {};
-    ClaseLineaDeClase = {};
-    for (auto [codigo, clase] : {std::pair{1, 7}, {2, 8}, {4, 3}, {10, 10}, {11, 10}, {13, 6}, {15, 5}})
-        ClaseNudoDeClase[codigo] = static_cast<std::int16_t>(clase);
-    for (auto [codigo, clase] : {std::pair{3, 8}, {5, 1}, {6, 2}, {7, 3}, {8, 4}, {9, 5}, {12, 7}, {14, 10}})
-        ClaseLineaDeClase[codigo] = static_cast<std::int16_t>(clase);
 
     // 12. Case dimensions and defaults.
     gMaxTomasUso = 5;
@@ -654,12 +646,7 @@ void frmOrugc::Form_Load() {
     gMaxCeldasAcuifero = 40;
     gParamAcuiferos = fParamAcuiferosInicial();
 
-    // 13. Label defaults and the text handle; 14. default colours.
-    gTamNroSimbolo = 0.7;
-    gFuenteDefecto = "Times New Roman";
-    gTamLetraDefecto = 11;
-    gColoresNudos = TablasDibujoEsquema::fColoresNudosIniciales();
-    gColoresLineas = TablasDibujoEsquema::fColoresLineasIniciales();
+    // 13. The text handle.
     const int ladoTexto = static_cast<int>(std::lround(0.6 * gTamSimbolo));
     frTexto->resize(ladoTexto, ladoTexto);
 

@@ -164,11 +164,6 @@ public:
     ZoomEsquema vista;
     // The line being drawn.
     LineaEnCurso linea;
-    // Distance within which a press picks the nearest node.
-    double ToleranciaSeleccion = 90000.0;
-    // Maps from the class-list codes (1 to 15) to the node and line drawing classes.
-    ArregloFijo<std::int16_t, 15> ClaseNudoDeClase{};
-    ArregloFijo<std::int16_t, 15> ClaseLineaDeClase{};
 
     // ---- Controls
     SuperficieEsquema* Picture1;

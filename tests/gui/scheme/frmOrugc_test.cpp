@@ -106,10 +106,10 @@ TEST_F(PruebaEsquema, NuevoCasoCargaLaVentana) {
     EXPECT_EQ(gNombresMeses[13], "suma");
     EXPECT_EQ(gZoomActual, 1);
     EXPECT_EQ(fVistaZoom(1).factor, 1.0);
-    EXPECT_EQ(e->ToleranciaSeleccion, 90000.0);
-    EXPECT_EQ(e->ClaseNudoDeClase[11], 10);
-    EXPECT_EQ(e->ClaseLineaDeClase[14], 10);
-    EXPECT_EQ(e->ClaseLineaDeClase[1], 0);
+    EXPECT_EQ(ToleranciaSeleccion, 90000.0);
+    EXPECT_EQ(ClaseNudoDeClase[11], 10);
+    EXPECT_EQ(ClaseLineaDeClase[14], 10);
+    EXPECT_EQ(ClaseLineaDeClase[1], 0);
     // Loaded with the language already applied: the design captions stay.
     EXPECT_EQ(gIdiomaAplicado, 1);
     EXPECT_EQ(e->mnuZoomMas->text(), "Zoom &+");
