@@ -893,11 +893,13 @@ void frmOrugc::pAplicarVista() {
     pAnotarPantalla();
 }
 
+// The view changed: a repaint (painting only reads the tables).
 void frmOrugc::pRedibujar() { Picture1->update(); }
 
 void frmOrugc::pActualizarZooms() { vista.pActualizarZooms(); }
 
 void frmOrugc::pOcultarMarcas() {
+    Picture1->pSeleccionar(TipoSeleccion::Ninguno, 0);
     for (int k = 0; k <= 5; ++k) frLinea[k]->hide();
     frNudo->hide();
     frTexto->hide();
@@ -1096,7 +1098,8 @@ void frmOrugc::pFijarModo(bool optimizacion) {
     }
 }
 
-void frmOrugc::pDibujarEsquema() { pRedibujar(); }
+// The drawing changed: the redraw's preparation, then a repaint.
+void frmOrugc::pDibujarEsquema() { Picture1->pRedibujar(); }
 
 void frmOrugc::pAplicarVista(const Escala& escala) {
     vista.pFijarVistaInicial(escala);

@@ -2,48 +2,25 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
-
-#include "gui/base/lienzo_qt.h"
 
 namespace velk {
 
-SuperficieEsquema::SuperficieEsquema(QWidget* padre) : QWidget(padre) {
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
-    setMouseTracking(true);
+SuperficieEsquema::SuperficieEsquema(QWidget* padre) : VistaEsquema(padre) {
     setFocusPolicy(Qt::StrongFocus);
+    pFijarEscala(escala_);
 }
 
 void SuperficieEsquema::pFijarEscala(const Escala& escala) {
     escala_ = escala;
-    update();
+    // The view takes its height positive, y upward.
+    pFijarVista(escala.izquierda, escala.arriba, escala.ancho, -escala.alto);
 }
 
-double SuperficieEsquema::fXUnidades(double px) const {
-    return width() > 0 ? escala_.izquierda + px / width() * escala_.ancho : escala_.izquierda;
-}
+double SuperficieEsquema::fXUnidades(double px) const { return fAUnidades(QPointF(px, 0)).x(); }
 
-double SuperficieEsquema::fYUnidades(double py) const {
-    return height() > 0 ? escala_.arriba + py / height() * escala_.alto : escala_.arriba;
-}
+double SuperficieEsquema::fYUnidades(double py) const { return fAUnidades(QPointF(0, py)).y(); }
 
-QPointF SuperficieEsquema::fAPixel(double x, double y) const {
-    const double px = escala_.ancho != 0 ? (x - escala_.izquierda) / escala_.ancho * width() : 0;
-    const double py = escala_.alto != 0 ? (y - escala_.arriba) / escala_.alto * height() : 0;
-    return {px, py};
-}
-
-void SuperficieEsquema::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    LienzoQt lienzo(painter, width(), height());
-    lienzo.pEscala(escala_.izquierda, escala_.arriba, escala_.ancho, escala_.alto);
-    lienzo.pLimpiar();
-    const PintorEsquema& p = pintor ? pintor : gPintarEsquema;
-    if (p) p(lienzo);
-}
+QPointF SuperficieEsquema::fAPixel(double x, double y) const { return fAPixeles(x, y); }
 
 void SuperficieEsquema::mousePressEvent(QMouseEvent* e) {
     setFocus();
@@ -59,16 +36,16 @@ void SuperficieEsquema::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void SuperficieEsquema::keyPressEvent(QKeyEvent* e) {
-    int codigo = e->key() == Qt::Key_Escape ? 27 : (e->text().isEmpty() ? 0 : e->text().at(0).unicode());
+    const int codigo = e->key() == Qt::Key_Escape ? 27 : (e->text().isEmpty() ? 0 : e->text().at(0).unicode());
     if (codigo != 0 && alTecla) {
         alTecla(codigo);
         return;
     }
-    QWidget::keyPressEvent(e);
+    VistaEsquema::keyPressEvent(e);
 }
 
 void SuperficieEsquema::resizeEvent(QResizeEvent* e) {
-    QWidget::resizeEvent(e);
+    VistaEsquema::resizeEvent(e);
     if (alRedimensionar) alRedimensionar();
 }
 

@@ -1,25 +1,16 @@
 #pragma once
-// The canvas of the scheme window (`Picture1`): a white surface that paints through
-// `LienzoQt` in the drawing units of the view and reports the mouse and the keys in
-// those units.
-//
-// The whole-scheme redraw plugs in through `gPintarEsquema` (or the canvas's own
-// `pintor`): painting only reads the drawing tables.
+// The canvas of the scheme window (`Picture1`): the scheme view, which paints the
+// whole scheme with its labels and handles, with the view kept as a scale (left,
+// top, width, negative height) and the mouse and the keys reported in drawing units.
 
-#include <QWidget>
 #include <functional>
 
-#include "core/base/lienzo.h"
 #include "core/scheme/vista.h"
+#include "gui/scheme/vista_esquema.h"
 
 namespace velk {
 
-// Paints the scheme on a canvas whose scale is already the view.
-using PintorEsquema = std::function<void(Lienzo&)>;
-// The redraw used by every canvas without a painter of its own.
-inline PintorEsquema gPintarEsquema;
-
-class SuperficieEsquema : public QWidget {
+class SuperficieEsquema : public VistaEsquema {
     Q_OBJECT
 public:
     explicit SuperficieEsquema(QWidget* padre = nullptr);
@@ -34,8 +25,6 @@ public:
     // A position in drawing units in pixels.
     QPointF fAPixel(double x, double y) const;
 
-    PintorEsquema pintor;
-
     // Mouse events in drawing units: the button (press and release) or the buttons held (move).
     std::function<void(Qt::MouseButton, Qt::MouseButtons, double, double)> alPulsar;
     std::function<void(Qt::MouseButton, Qt::MouseButtons, double, double)> alMover;
@@ -45,7 +34,6 @@ public:
     std::function<void()> alRedimensionar;
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
