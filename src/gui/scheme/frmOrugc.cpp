@@ -547,13 +547,7 @@ void frmOrugc::pCrearMenus() {
     mnuTextoBorrar->setVisible(false);
     mnuLineaCancela = menu("mnuLineaCancela", "Linea");
     mnuLineaCancelar = accion(mnuLineaCancela, "mnuLineaCancelar", "Cancelar línea");
-    clic(mnuLineaCancelar, [this] {
-        if (ganchos.pCancelarLinea) {
-            pProteger([&] { ganchos.pCancelarLinea(*this); });
-        } else {
-            fSoltarLineaInconclusa(linea, ganchos.fClaseLineaEnCurso ? ganchos.fClaseLineaEnCurso() : 0);
-        }
-    });
+    clic(mnuLineaCancelar, [this] { pCancelarLinea(true); });
 }
 
 // The window's menus, in the menu bar of the main window while the window is open.
@@ -1022,11 +1016,7 @@ void frmOrugc::Picture1_MouseUp(Qt::MouseButton boton, Qt::MouseButtons botones,
 void frmOrugc::Picture1_KeyPress(int codigo) {
     if (codigo != 27) return;
     pOcultarMarcas();
-    if (ganchos.pCancelarLinea) {
-        pProteger([&] { ganchos.pCancelarLinea(*this); });
-    } else {
-        fSoltarLineaInconclusa(linea, ganchos.fClaseLineaEnCurso ? ganchos.fClaseLineaEnCurso() : 0);
-    }
+    pCancelarLinea(true);
     const int entrada = gFrmMain ? gFrmMain->CBaccion->currentIndex() : fAccion();
     pPanel(3, fT(fTextoIndicacionAccion(entrada)));
     if (entrada >= 3 || entrada < 0) {
@@ -1061,7 +1051,19 @@ int frmOrugc::fAccion() const {
 void frmOrugc::OBaccion_Click(int indice) {
     std::int16_t clase = 0;
     if (ganchos.fClaseLineaEnCurso) pProteger([&] { clase = ganchos.fClaseLineaEnCurso(); });
+    // Leaving for any mode but select drops an unfinished line.
+    if (indice != kAccionSelec && ganchos.pCancelarLinea) pProteger([&] { ganchos.pCancelarLinea(*this, false); });
     if (fElegirAccion(static_cast<std::int16_t>(indice), linea, clase)) pOcultarMarcas();
+}
+
+void frmOrugc::pCancelarLinea(bool conIndicacion) {
+    if (ganchos.pCancelarLinea) {
+        pProteger([&] { ganchos.pCancelarLinea(*this, conIndicacion); });
+        return;
+    }
+    std::int16_t clase = 0;
+    if (ganchos.fClaseLineaEnCurso) pProteger([&] { clase = ganchos.fClaseLineaEnCurso(); });
+    fSoltarLineaInconclusa(linea, clase);
 }
 
 void frmOrugc::CBaccion_Click(int indice) {

@@ -48,9 +48,10 @@ struct GanchosEsquema {
     std::function<void(frmOrugc&, Qt::MouseButton, Qt::MouseButtons, double, double)> pPulsarLienzo;
     std::function<void(frmOrugc&, Qt::MouseButton, Qt::MouseButtons, double, double)> pMoverLienzo;
     std::function<void(frmOrugc&, Qt::MouseButton, Qt::MouseButtons, double, double)> pSoltarLienzo;
-    // Drops a line that has its start but no end (with its prompt).
-    std::function<void(frmOrugc&)> pCancelarLinea;
-    // The line class of the line being drawn (for dropping it when the mode changes).
+    // Drops a line that has its start but no end, with its prompt or without it (a
+    // change of mode). Without it the window drops the line it keeps in `linea`,
+    // of the class `fClaseLineaEnCurso` answers.
+    std::function<void(frmOrugc&, bool conIndicacion)> pCancelarLinea;
     std::function<std::int16_t()> fClaseLineaEnCurso;
     // "Guardar como" and "Imprimir".
     std::function<bool(frmOrugc&)> fGuardarComo;
@@ -97,6 +98,9 @@ public:
     // Asks about unsaved changes as "Cerrar" does and ends the program without the
     // close-window reset; answers false when the user stayed.
     bool mnuArchSalir_Click();
+
+    // Drops a line that has its start but no end.
+    void pCancelarLinea(bool conIndicacion);
 
     // ---- View
     void pActualizarZooms();
