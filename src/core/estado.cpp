@@ -9,6 +9,8 @@
 #include "core/case/series.h"
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/modos.h"
+#include "core/scheme/vista.h"
 
 namespace velk {
 
@@ -21,6 +23,8 @@ void pReiniciarCaso() {
     pReiniciarCompaneros();
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
+    pReiniciarTablasVista();
+    pReiniciarTablasModos();
     pReiniciarGeneral();
 }
 
