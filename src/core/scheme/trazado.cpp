@@ -170,8 +170,12 @@ ResultadoLinea fPulsacionLinea(long nudo, const ElegirClaseLinea& elegir, const 
 bool pCancelarLinea() {
     EstadoTrazado& t = T();
     if (t.EstadoLinea != 1 || t.LineaEnCurso == 0) return false;
-    // The line in course is the last one; its accepted dialog wrote a record.
-    if (t.LineaEnCurso == gNumLineasDibujo) pQuitarUltimaLinea(true);
+    // The line in course is the last one, still unattached; its accepted dialog
+    // wrote a record.
+    const long n = t.LineaEnCurso;
+    if (n == gNumLineasDibujo && gClaseLinea[n] == t.claseLinea && gMzInciLineasDibujo(1, n) == 0 &&
+        gMzInciLineasDibujo(2, n) == 0)
+        pQuitarUltimaLinea(true);
     --t.ClicsLinea;
     t.EstadoLinea = 0;
     t.LineaEnCurso = 0;
