@@ -65,6 +65,12 @@ void pColocarCuadro(frmOrugc& v, QFrame* f, double x, double y, double lado, dou
     const int l = std::max(3, static_cast<int>(std::lround(lado * e)));
     f->setGeometry(static_cast<int>(std::lround(p.x() - corrimiento * e)),
                    static_cast<int>(std::lround(p.y() - corrimiento * e)), l, l);
+    // A handle that would cross the canvas border stays hidden (the element is
+    // selected all the same).
+    if (!v.Picture1->rect().contains(f->geometry())) {
+        f->hide();
+        return;
+    }
     f->show();
     f->raise();
 }
@@ -359,6 +365,24 @@ void pColocarMarcas(frmOrugc& v) {
                            0);
         pMarcaTexto(v, gEtiqLineaPos(1, i), gEtiqLineaPos(2, i), gEtiqLineaVisible[i] != 0);
     }
+}
+
+void frmOrugc::pBuscarElem(std::int16_t& clase, std::int16_t& numero) {
+    pOcultarMarcas();
+    fBuscarElem(clase, numero);
+    pColocarMarcas(*this);
+}
+
+void frmOrugc::pCentrarEnElemento() {
+    double x = 0, y = 0;
+    if (!fCentroSeleccion(x, y)) return;
+    vista.escala.izquierda = x - vista.escala.ancho / 2;
+    vista.escala.arriba = y - vista.escala.alto / 2;
+    vista.pEmpujarVista();
+    pAplicarVista();
+    pRedibujar();
+    pColocarMarcas(*this);
+    frTexto->hide();
 }
 
 void pConectarEdicionEsquema() {

@@ -7,12 +7,14 @@
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
+#include <cmath>
 #include <deque>
 
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/vista.h"
 #include "gui/app/frmSimOpti.h"
 #include "gui/app/prueba_app.h"
 #include "gui/scheme/edicion_esquema.h"
@@ -62,9 +64,13 @@ protected:
         return e;
     }
     void pAccion(int i) { e->CBaccion_Click(i); }
+    // Positions of a nominal 5000 by 5000 square laid on the view the window shows.
+    double fK() const { return std::min(e->vista.escala.ancho, -e->vista.escala.alto) / 5000.0; }
+    double X(double a) const { return e->vista.escala.izquierda + a * fK(); }
+    double Y(double b) const { return e->vista.escala.abajo() + b * fK(); }
     void pClic(double x, double y, Qt::MouseButton b = Qt::LeftButton) {
-        e->Picture1_MouseDown(b, b, x, y);
-        e->Picture1_MouseUp(b, Qt::NoButton, x, y);
+        e->Picture1_MouseDown(b, b, X(x), Y(y));
+        e->Picture1_MouseUp(b, Qt::NoButton, X(x), Y(y));
     }
     void pNudo(const char* entrada, double x, double y) {
         elecciones.push_back(entrada);
@@ -156,9 +162,9 @@ TEST_F(PruebaEdicion, SeleccionarArrastrarCopiarPegarYBorrar) {
     EXPECT_EQ(fSeleccion(), (ElementoDibujo{2, 3, 1}));
     EXPECT_TRUE(e->frNudo->isVisible());
     // Dragging the node's handle moves the node.
-    e->Picture1_MouseDown(Qt::LeftButton, Qt::LeftButton, 3000, 3000);
-    e->Picture1_MouseUp(Qt::LeftButton, Qt::NoButton, 3500, 2500);
-    EXPECT_DOUBLE_EQ(gCoordNudos(1, 3), 3500.0);
+    e->Picture1_MouseDown(Qt::LeftButton, Qt::LeftButton, X(3000), Y(3000));
+    e->Picture1_MouseUp(Qt::LeftButton, Qt::NoButton, X(3500), Y(2500));
+    EXPECT_DOUBLE_EQ(gCoordNudos(1, 3), X(3500));
     EXPECT_EQ(gModificado, -1);
 
     // Copy the plant from the pop-up, paste it with a right press elsewhere.
@@ -169,7 +175,7 @@ TEST_F(PruebaEdicion, SeleccionarArrastrarCopiarPegarYBorrar) {
     pClic(4000, 2000, Qt::RightButton);
     ASSERT_EQ(gNumNudosDibujo, 4);
     EXPECT_EQ(gNumCentrales, 2);
-    EXPECT_DOUBLE_EQ(gCoordNudos(1, 4), 4000.0);
+    EXPECT_DOUBLE_EQ(gCoordNudos(1, 4), std::nearbyint(X(4000)));
 
     // Select the conduit by its inner point and change its type.
     pClic(1410, 3010);
@@ -186,6 +192,34 @@ TEST_F(PruebaEdicion, SeleccionarArrastrarCopiarPegarYBorrar) {
     EXPECT_EQ(gNumLineasDibujo, 0);
     EXPECT_EQ(gNumCondu2, 0);
     EXPECT_FALSE(e->frLinea[5]->isVisible());
+}
+
+TEST_F(PruebaEdicion, BuscarElementoEIrAEl) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pAccion(0);
+    pNudo("mnuClaNuEmbalse", 1000, 3000);
+    pNudo("mnuClaNuNudo", 2000, 3000);
+    pNudo("mnuClaNuEmbalse", 3000, 3000);
+    std::int16_t clase = 10, numero = 2;
+    e->pBuscarElem(clase, numero);
+    EXPECT_EQ(fIndiceSeleccionado(), 3);
+    clase = 11;
+    numero = 1;
+    e->pBuscarElem(clase, numero);
+    EXPECT_EQ(fIndiceSeleccionado(), 2);
+    const std::int16_t ranura = gZoomActual;
+    const double cx = X(2000), cy = Y(3000);
+    e->pCentrarEnElemento();
+    EXPECT_DOUBLE_EQ(e->vista.escala.izquierda + e->vista.escala.ancho / 2, cx);
+    EXPECT_DOUBLE_EQ(e->vista.escala.arriba + e->vista.escala.alto / 2, cy);
+    EXPECT_EQ(gZoomActual, ranura % 91 + 1);
+    EXPECT_TRUE(e->frNudo->isVisible());
+    // An element that does not exist leaves nothing selected.
+    clase = 2;
+    numero = 3;
+    e->pBuscarElem(clase, numero);
+    EXPECT_EQ(fIndiceSeleccionado(), 0);
+    EXPECT_FALSE(e->frNudo->isVisible());
 }
 
 }  // namespace
