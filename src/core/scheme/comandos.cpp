@@ -11,6 +11,7 @@
 #include "core/scheme/capacidad.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/etiquetas.h"
+#include "core/scheme/modos.h"
 #include "core/scheme/reglas.h"
 #include "core/scheme/registros_borrar.h"
 #include "core/scheme/trazado.h"
@@ -379,7 +380,9 @@ long fPegarElemento(double x, double y, const OpcionesNuevoElemento& op) {
         gCoordNudos(1, n) = std::nearbyint(x);
         gCoordNudos(2, n) = std::nearbyint(y);
         gColorNudo[n] = gColorNudo[s];
+        gModoDialogo = "Agregar";
         const bool queda = pCrearElementoPuntual(n, copiaDe, nombre, op);
+        gModoDialogo = "Mostrar";
         if (queda) gModificado = -1;
         return queda ? n : 0;
     }
@@ -397,7 +400,13 @@ long fPegarElemento(double x, double y, const OpcionesNuevoElemento& op) {
     for (long k = 1; k <= 12; ++k) gPuntosLineas(k, l) = gPuntosLineas(k, s) + (k % 2 == 0 ? op.tamSimbolo : 0.0);
     // A pasted line is attached to no node until its ends are dropped on nodes.
     gMzInciLineasDibujo(1, l) = gMzInciLineasDibujo(2, l) = 0;
-    if (!pCrearElementoLineal(l, b, nombre, op)) {
+    // The dialogs see a paste in "Agregar" mode, a simulation case's line as a copy.
+    gModoDialogo = "Agregar";
+    if (sim) gPegando = -1;
+    const bool aceptada = pCrearElementoLineal(l, b, nombre, op);
+    gModoDialogo = "Mostrar";
+    gPegando = 0;
+    if (!aceptada) {
         pQuitarUltimaLinea(false);
         return 0;
     }
@@ -547,6 +556,7 @@ bool fEditarSeleccion() {
     if (k == 4) k = 1;
     const auto it = fDialogosEdicion().find(fClaveEdicion(Sel().tipo, Sel().clase, k));
     if (it == fDialogosEdicion().end()) return false;
+    gModoDialogo = "Mostrar";
     return it->second(i, pos);
 }
 
