@@ -10,6 +10,7 @@
 
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
+#include "core/case/opciones.h"
 #include "core/case/tablas.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/dibujo.h"
@@ -129,13 +130,73 @@ void pElegirEn(frmOrugc& v, double x, double y) {
     pMensajeSeleccion(QString::fromStdString(tipo == 2 ? gEtiqNudoTexto[i] : gEtiqLineaTexto[i]));
 }
 
+// The flow-chart entries and the economic properties by the selected element.
+void pPrepararMenuFunciones(frmOrugc& v) {
+    for (int k = 0; k <= 3; ++k) v.mnuGraficoEconomico[k]->setVisible(false);
+    bool flujo = v.fArchResultadoHabilitado(3);
+    bool propEco = true;
+    ArregloFijo<bool, 8> vol;  // entries shown
+    const ElementoDibujo& s = fSeleccion();
+    const long i = fIndiceSeleccionado();
+    if (s.tipo == 2) {
+        v.mnuFunAlinear->setVisible(false);
+        switch (s.clase) {
+            case 5: vol[4] = vol[5] = true; break;
+            case 7: vol[1] = vol[6] = vol[7] = vol[8] = true; break;
+            case 10: {
+                const std::int16_t tipo = gTipoNudoRed(0, s.numero);
+                if (tipo == 2) {
+                    vol[1] = vol[2] = true;
+                    vol[3] = gModo == "Sim";
+                    const std::int16_t r = s.numero <= gEmbalseDeNudo.ultimo() ? gEmbalseDeNudo[s.numero] : 0;
+                    const std::int16_t perdidas =
+                        (r >= 1 && r <= gNumEmbalses && r <= gEmbalses.ultimo()) ? gEmbalses[r].tipoPerdidas : 1;
+                    if (perdidas == 0) vol[2] = vol[3] = false;
+                    else if (perdidas == 2) vol[3] = false;
+                } else {
+                    flujo = false;
+                    propEco = false;
+                }
+                break;
+            }
+            default: vol[1] = true; break;
+        }
+    } else if (s.tipo == 1 && i != 0) {
+        v.mnuFunAlinear->setVisible(true);
+        switch (s.clase) {
+            case 1: case 4: case 5: case 7: case 8: vol[1] = true; break;
+            case 2: case 3: vol[1] = vol[3] = true; break;
+            case 10:
+                if (gModo == "Sim" && gOpTomasGraf == -1) vol[1] = true;
+                else flujo = false;
+                break;
+            default:
+                flujo = false;
+                propEco = false;
+                break;
+        }
+        // Lines chart their volume and filtrations only.
+        vol[2] = vol[4] = vol[5] = vol[6] = vol[7] = vol[8] = false;
+    }
+    for (int k = 1; k <= 8; ++k) v.mnuGraficoFlujoVol[k]->setVisible(vol[k]);
+    v.mnuGraficoFlujo->menuAction()->setVisible(flujo);
+    v.mnuGrafico[0]->setVisible(flujo);
+    v.mnuPropEco[1]->setVisible(propEco);
+    v.mnuPropEco[0]->setVisible(propEco);
+}
+
 void pMenuElemento(frmOrugc& v) {
     const ElementoDibujo& s = fSeleccion();
     const bool sinDatos = s.tipo == 1 && (s.clase == 6 || s.clase == 9 || s.clase == 11 || s.clase == 12);
     v.mnuFunEditar->setEnabled(!sinDatos);
     v.mnuFunCopiar->setEnabled(!sinDatos);
-    if (s.tipo == 1 && s.clase == 10 && gModo == "Opti") v.mnuFunEditar->setVisible(false);
     pPrepararMenusSeleccion(v);
+    pPrepararMenuFunciones(v);
+    if (s.tipo == 1 && s.clase == 10 && gModo == "Opti") {
+        v.mnuFunEditar->setVisible(false);
+        v.mnuPropEco[0]->setVisible(false);
+        v.mnuPropEco[1]->setVisible(false);
+    }
     v.mnuFunPegar->setEnabled(fHayCopia());
     fMostrarMenu(v.mnuFunciones);
     v.mnuFunEditar->setEnabled(true);

@@ -194,6 +194,43 @@ TEST_F(PruebaEdicion, SeleccionarArrastrarCopiarPegarYBorrar) {
     EXPECT_FALSE(e->frLinea[5]->isVisible());
 }
 
+TEST_F(PruebaEdicion, MenuDelElementoSegunSuClase) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pAccion(0);
+    pNudo("mnuClaNuUso", 1000, 3000);
+    pNudo("mnuClaNuNudo", 2000, 3000);
+    pNudo("mnuClaNuAportacion", 3000, 3000);
+    pAccion(1);
+    elecciones.push_back("mnuClaLiConexion");
+    pClic(3000, 3000);
+    pClic(2000, 3000);
+    pAccion(2);
+    pClic(1000, 3000);
+    pClic(1000, 3000, Qt::RightButton);  // dismissed
+    EXPECT_EQ(menus.back(), "mnuFunciones");
+    EXPECT_TRUE(e->mnuGraficoFlujoVol[4]->isVisible());
+    EXPECT_TRUE(e->mnuGraficoFlujoVol[5]->isVisible());
+    EXPECT_FALSE(e->mnuGraficoFlujoVol[1]->isVisible());
+    EXPECT_FALSE(e->mnuFunAlinear->isVisible());
+    EXPECT_TRUE(e->mnuPropEco[1]->isVisible());
+    // A plain node has no economic properties; a connection cannot be copied or edited.
+    pClic(2000, 3000);
+    pClic(2000, 3000, Qt::RightButton);
+    EXPECT_FALSE(e->mnuPropEco[1]->isVisible());
+    pClic(2510, 3010);
+    ASSERT_EQ(fSeleccion().tipo, 1);
+    EXPECT_FALSE(e->mnuEditarBorrar->isEnabled());
+    bool copiar = true;
+    gMostrarMenuEmergente = [&](QMenu*) -> QAction* {
+        copiar = e->mnuFunCopiar->isEnabled();
+        return nullptr;
+    };
+    pClic(2510, 3010, Qt::RightButton);
+    EXPECT_FALSE(copiar);
+    EXPECT_TRUE(e->mnuFunAlinear->isVisible());
+    EXPECT_TRUE(e->mnuFunCopiar->isEnabled());  // enabled again afterwards
+}
+
 TEST_F(PruebaEdicion, BuscarElementoEIrAEl) {
     ASSERT_NE(fNuevo(), nullptr);
     pAccion(0);
