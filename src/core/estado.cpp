@@ -4,6 +4,8 @@
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
+#include "core/scheme/nombres_arch.h"
+#include "core/scheme/topologia.h"
 
 namespace velk {
 
@@ -12,6 +14,8 @@ void pReiniciarCaso() {
     pReiniciarTablasDibujo();
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
+    pReiniciarNombresArch();
+    pReiniciarTopologia();
 }
 
 }  // namespace velk
