@@ -11,6 +11,7 @@
 
 #include "core/app/aplicacion.h"
 #include "core/base/textos.h"
+#include "gui/base/rotulos.h"
 
 namespace velk {
 
@@ -87,6 +88,7 @@ void frmAboutVelk::pNombresIdioma() {
     lblDisclaimer->setText(QString::fromStdString(fTexto(595)));
     cmdOK->setText(QString::fromStdString(fTexto(19)));
     Lautor->setText(QString::fromStdString(fTexto(597)));
+    pAnotarRotulada(this);
 }
 
 void frmAboutVelk::showEvent(QShowEvent* e) {

@@ -7,6 +7,7 @@
 
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
+#include "gui/base/rotulos.h"
 
 namespace velk {
 
@@ -37,10 +38,11 @@ void frmAvisoResul::pNombresIdioma() {
     CBcancelar->setText(QString::fromStdString(fTexto(4)));
     Lelija->setText(QString::fromStdString(fTexto(1754) + "\n" + fTexto(1755) + "\n\n" + fTexto(1756) + "\n" +
                                            fTexto(1757)));
+    pAnotarRotulada(this);
 }
 
 void frmAvisoResul::showEvent(QShowEvent* e) {
-    pNombresIdioma();
+    if (fDebeRotular(this)) pNombresIdioma();
     QDialog::showEvent(e);
 }
 

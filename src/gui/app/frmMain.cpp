@@ -33,9 +33,11 @@
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "gui/app/frmAboutVelk.h"
+#include "gui/app/frmConvertirApo.h"
 #include "gui/app/frmPaths.h"
 #include "gui/app/frmSimOpti.h"
 #include "gui/app/ventana_esquema.h"
+#include "gui/base/rotulos.h"
 
 namespace velk {
 
@@ -207,6 +209,13 @@ frmMain::frmMain(QWidget* padre) : QMainWindow(padre) {
         statusBar()->addWidget(paneles_[i], i == 3 ? 1 : 0);
     }
     pCargar();
+
+    // Every language change re-captions the main window at once; should the
+    // language have changed without it (a case whose drawing section switched the
+    // language but could not be opened), it catches up when it is shown or activated.
+    pRotularAlMostrar(this, [this] {
+        if (fIdiomaRotulado(this) != gIdioma) pNombresIdiomaMDI(*this, false);
+    });
 }
 
 frmMain::~frmMain() {
@@ -255,20 +264,12 @@ void frmMain::pCrearMenus() {
     // Tools.
     mnuHerr = menuBar()->addMenu(QString());
     mnuHerr->setObjectName("mnuHerr");
-    mnuHerrIdiomas = mnuHerr->addMenu(QString());
-    mnuHerrIdiomas->setObjectName("mnuHerrIdiomas");
-    static const char* const kIdiomas[6] = {"", "&castellano", "&english", "&português", "&italiano", "&français"};
-    for (int i = 1; i <= 5; ++i) {
-        mnuHerrIdioma[i] = mnuHerrIdiomas->addAction(QString::fromUtf8(kIdiomas[i]));
-        mnuHerrIdioma[i]->setObjectName(fIndice("mnuHerrIdioma", i));
-        mnuHerrIdioma[i]->setCheckable(true);
-        mnuHerrIdioma[i]->setEnabled(i <= 3);
-        connect(mnuHerrIdioma[i], &QAction::triggered, this, [this, i](bool marcado) {
-            // The click has toggled the mark: the handler reads the marks as they were.
-            mnuHerrIdioma[i]->setChecked(!marcado);
-            mnuHerrIdioma_Click(i);
-        });
-    }
+    // The language menu is the shared one, so that the scheme window's menu marks
+    // the chosen language on both windows.
+    mnuHerrIdiomas = fCrearMenuIdiomas(this, [this](int i) { mnuHerrIdioma_Click(i); });
+    mnuHerr->addMenu(mnuHerrIdiomas);
+    for (int i = 1; i <= 5; ++i)
+        mnuHerrIdioma[i] = mnuHerrIdiomas->findChild<QAction*>(fNombreItem("mnuHerrIdioma", i));
     mnuHerrConvertirApo = mnuHerr->addMenu(QString());
     mnuHerrConvertirApo->setObjectName("mnuHerrConvertirApo");
     for (int i = 1; i <= 2; ++i) {
@@ -762,21 +763,17 @@ void frmMain::mnuImportarAV_Click() { pLlamar(ganchos.pLeerArchSHP); }
 
 // ---------------------------------------------------------------- tools and help menus
 
-void frmMain::mnuHerrConvertirApo1_Click(int indice) { pLlamar(ganchos.pConvertirAporta, indice); }
+void frmMain::mnuHerrConvertirApo1_Click(int indice) {
+    // The case's column separator: gSeparador once the general case definitions exist.
+    pProteger([&] { pConvertirApoMenuPrincipal(indice, this, " "); });
+}
 
 void frmMain::mnuHerrPaths_Click() { fFrmPaths().exec(); }
 
 void frmMain::mnuHerrIdioma_Click(int indice) {
-    if (indice < 1 || indice > 5 || !mnuHerrIdioma[indice]->isEnabled()) return;
-    int anterior = 0;
-    for (int i = 1; i <= 5; ++i) {
-        if (mnuHerrIdioma[i]->isChecked()) anterior = i;
-        mnuHerrIdioma[i]->setChecked(false);
-    }
-    gIdioma = static_cast<std::int16_t>(indice);
-    mnuHerrIdioma[indice]->setChecked(true);
-    if (anterior == indice) return;
-    pNombresIdiomaMDI(*this, true);
+    // Only the main window is re-captioned; the marker stays, so the scheme window
+    // follows at its next activation.
+    if (fElegirIdiomaPrincipal(mnuHerrIdiomas, indice)) pNombresIdiomaMDI(*this, true);
 }
 
 void frmMain::mnuAyudaContenido_Click(int indice) { pAbrirAyuda(indice); }

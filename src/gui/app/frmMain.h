@@ -61,8 +61,6 @@ struct GanchosMain {
     std::function<void()> pIniciarEstadoGrafico;
     // The type of the chart drawn (below 1: none yet).
     std::function<int()> fTipoGrafico;
-    // Inflow conversion, mode 1 (one file to several) or 2 (several to one).
-    std::function<void(int)> pConvertirAporta;
     // Reads the ArcView node layer of the case folder.
     std::function<void()> pLeerArchSHP;
     // Copies the selection of the chart value table.

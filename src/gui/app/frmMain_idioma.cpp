@@ -14,6 +14,7 @@
 #include "core/base/textos.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/ventana_esquema.h"
+#include "gui/base/rotulos.h"
 
 namespace velk {
 namespace {
@@ -116,6 +117,7 @@ void pNombresIdiomaMDI(frmMain& f, bool conCaso) {
     f.mnuEdCopiar->setText(fT(21));
 
     pNombresIdiomaBarras(f);
+    pAnotarRotulada(&f);
 }
 
 void pNombresIdiomaBarras(frmMain& f) {

@@ -14,6 +14,7 @@
 #include "core/app/programas.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "gui/base/rotulos.h"
 
 namespace velk {
 
@@ -63,12 +64,13 @@ void frmPaths::pNombresIdioma() {
     CBcancelar->setText(QString::fromStdString(fTexto(4)));
     for (int i = 0; i <= 4; ++i) cbExplo[i]->setToolTip(QString::fromStdString(fTexto(139)));
     setWindowTitle(QString::fromStdString("  " + fTexto(138)).remove('&'));
+    pAnotarRotulada(this);
 }
 
 void frmPaths::showEvent(QShowEvent* e) {
     // Each showing offers the paths in use: edits that were not accepted are dropped.
     for (int i = 0; i <= 4; ++i) Text1[i]->setText(QString::fromStdString(gProgramasAux[static_cast<std::size_t>(i)]));
-    pNombresIdioma();
+    if (fDebeRotular(this)) pNombresIdioma();
     QDialog::showEvent(e);
 }
 

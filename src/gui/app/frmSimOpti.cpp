@@ -7,6 +7,7 @@
 
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
+#include "gui/base/rotulos.h"
 
 namespace velk {
 
@@ -46,6 +47,7 @@ void frmSimOpti::pNombresIdioma() {
     CBsim->setText(QString::fromStdString(fTexto(161)));
     CBcancelar->setText(QString::fromStdString(fTexto(4)));
     Lelija->setText(QString::fromStdString(fTexto(24)));
+    pAnotarRotulada(this);
 }
 
 void frmSimOpti::showEvent(QShowEvent* e) {

@@ -6,6 +6,7 @@
 #include "core/app/programas.h"
 #include "core/base/textos.h"
 #include "gui/app/frmMain.h"
+#include "gui/base/rotulos.h"
 
 namespace velk {
 
@@ -24,7 +25,7 @@ frmMain* pIniciarPrograma(const std::string& carpetaPrograma, const std::string&
 
     gIdioma = 1;
     gIdiomaAplicado = 0;
-    f->mnuHerrIdioma[1]->setChecked(true);
+    pMarcarIdioma(f->mnuHerrIdiomas, 1);
 
     pLeerArchIni();
     pNombresIdiomaMDI(*f, false);

@@ -1,0 +1,1120 @@
+#include "core/case/archfis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/base/codificacion.h"
+#include "core/base/formato.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/archfis_acuiferos.h"
+#include "core/case/archfis_indicadores.h"
+#include "core/case/archfis_secciones.h"
+#include "core/case/dibujo.h"
+#include "core/case/operaciones.h"
+#include "core/case/tablas.h"
+
+namespace velk {
+
+namespace {
+
+constexpr std::size_t kLargoBuffer = 3000;
+constexpr long kMeses = 12;
+
+std::string fNumeroConBlanco(long n) { return " " + std::to_string(n); }
+
+bool fEsSeparadorValor(char c) { return c == ' ' || c == '\t' || c == ','; }
+
+std::string fSinBlancosDerecha(const std::string& s) {
+    std::size_t fin = s.find_last_not_of(' ');
+    return fin == std::string::npos ? std::string() : s.substr(0, fin + 1);
+}
+
+std::string fRecortar(const std::string& s) {
+    std::size_t ini = s.find_first_not_of(' ');
+    if (ini == std::string::npos) return std::string();
+    std::size_t fin = s.find_last_not_of(' ');
+    return s.substr(ini, fin - ini + 1);
+}
+
+// The UTF-8 characters of a text.
+std::vector<std::string> fCaracteres(const std::string& texto) {
+    std::vector<std::string> r;
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        std::size_t ini = i;
+        fLeerUtf8(texto, i);
+        r.push_back(texto.substr(ini, i - ini));
+    }
+    return r;
+}
+
+// The Windows-1252 code of one character.
+int fCodigo1252(const std::string& caracter) {
+    const std::string b = fA1252(caracter);
+    return b.empty() ? 0 : static_cast<unsigned char>(b[0]);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Code-page conversion and names
+
+void pLlenarTablasAcentos() {
+    const char* origen[] = {"Ö", "à", "¥", "µ", "\xC2\x90", "§", "¢", "¡", "£", "\xC2\xA0", "¤", "‚", "é"};
+    const char* destino[] = {"Í", "Ó", "Ñ", "Á", "É", "º", "ó", "í", "ú", "á", "ñ", "é", "Ú"};
+    for (long i = 0; i <= 12; ++i) {
+        gCarOrigenAcentos[i] = origen[i];
+        gCarDestinoAcentos[i] = destino[i];
+    }
+}
+
+std::string fConvertirConFilas(const std::string& texto, int ultimaFila) {
+    if (gCarOrigenAcentos[0].empty()) pLlenarTablasAcentos();
+    std::string r;
+    for (const std::string& c : fCaracteres(texto)) {
+        std::string nuevo = c;
+        for (int f = 0; f <= ultimaFila; ++f)
+            if (c == gCarOrigenAcentos[f]) {
+                nuevo = gCarDestinoAcentos[f];
+                break;
+            }
+        r += nuevo;
+    }
+    return r;
+}
+
+void fConvertirCaracteres(std::string& texto) { texto = fConvertirConFilas(texto, gTipoEsquema == "re2" ? 12 : 11); }
+
+void pControlarCaracteres(const std::string& nombre) {
+    for (const std::string& c : fCaracteres(nombre)) {
+        const int codigo = fCodigo1252(c);
+        if (codigo < 30 || (codigo >= 123 && codigo <= 191 && codigo != 186))
+            fMensaje("Nuevo caracter a reemplazar, nro " + std::to_string(codigo), Botones::Aceptar, Icono::Ninguno,
+                     std::string());
+    }
+}
+
+namespace {
+
+// The name between the opening quote and the next quote (or the rest of the line).
+std::string fNombreEntreComillas(const std::string& linea) {
+    if (linea.size() < 2) return std::string();
+    const std::size_t cierre = linea.find('\'', 1);
+    return cierre == std::string::npos ? linea.substr(1) : linea.substr(1, cierre - 1);
+}
+
+}  // namespace
+
+void pLimpiarNombre(const std::string& linea, std::string& nombre) {
+    nombre = fConvertirConFilas(fNombreEntreComillas(linea), 11);
+    pControlarCaracteres(nombre);
+}
+
+void pAcentosADos() {
+    const char* de[] = {"\xC2\xA0", "‚", "¡", "¢", "£", "§"};
+    const char* a[] = {"á", "é", "í", "ó", "ú", "º"};
+    const long n = std::min<long>(gNumElemLista, gListaElementos.ultimo());
+    for (long i = 1; i <= n; ++i) {
+        std::string& nombre = gListaElementos[i].nombre;
+        for (int f = 0; f < 6; ++f) {
+            std::size_t p = 0;
+            while ((p = nombre.find(de[f], p)) != std::string::npos) {
+                nombre.replace(p, std::char_traits<char>::length(de[f]), a[f]);
+                p += std::char_traits<char>::length(a[f]);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Splitters
+
+void pSepararPorBlancos(std::string& texto, std::int16_t n, Arreglo<std::string>& destino) {
+    // Collapse blank runs inside the data (a leading run shrinks to one blank).
+    for (;;) {
+        const std::size_t p0 = texto.find("  ");
+        if (p0 == std::string::npos) break;
+        const std::size_t p = p0 + 1;  // 1-based
+        if (!(p > 0 && p < fRecortar(texto).size())) break;
+        texto.erase(p0, 1);
+    }
+    if (n <= 0) return;
+    const long largo = static_cast<long>(texto.size());
+    const long hasta = static_cast<long>(fRecortar(texto).size()) + 2;
+    auto fCar = [&](long i) -> char { return i >= 1 && i <= largo ? texto[static_cast<std::size_t>(i - 1)] : '\0'; };
+    long s = 1, cuenta = 0;
+    for (long i = 2; i <= hasta; ++i) {
+        const bool ultimo = i == largo;
+        if (!(fCar(i) == ' ' || ultimo)) continue;
+        const bool sigueBlanco = fCar(i + 1) == ' ';
+        if (cuenta == n && sigueBlanco) return;
+        if (i - s < 2 && sigueBlanco) continue;
+        ++cuenta;
+        const long fin = ultimo && fCar(i) != ' ' ? i : i - 1;
+        if (cuenta <= destino.ultimo())
+            destino[cuenta] = texto.substr(static_cast<std::size_t>(s - 1), static_cast<std::size_t>(fin - s + 1));
+        s = i;
+        if (cuenta == n) return;
+    }
+}
+
+void pSepararPorBlancos(std::string& texto, std::int16_t n, Arreglo<double>& destino) {
+    Arreglo<std::string> tokens(n);
+    pSepararPorBlancos(texto, n, tokens);
+    for (long i = 1; i <= n && i <= destino.ultimo(); ++i)
+        if (!tokens[i].empty()) destino[i] = fVal(tokens[i]);
+}
+
+void pSepararEntreApostrofos(const std::string& texto, std::int16_t n, Arreglo<std::string>& destino) {
+    const std::string t = fSinBlancosDerecha(texto);
+    const long largo = static_cast<long>(t.size());
+    auto fCar = [&](long i) -> char { return i >= 1 && i <= largo ? t[static_cast<std::size_t>(i - 1)] : '\0'; };
+    long cuenta = 0, a = 1, b = 1;
+    bool previoNoSeparador = false;
+    auto pGuardar = [&](long desde, long hasta, bool esNombre) {
+        ++cuenta;
+        std::string token = desde <= hasta ? t.substr(static_cast<std::size_t>(desde - 1),
+                                                      static_cast<std::size_t>(hasta - desde + 1))
+                                           : std::string();
+        // The name keeps the blanks it ends with; values are trimmed.
+        if (esNombre) {
+            const std::size_t ini = token.find_first_not_of(' ');
+            token = ini == std::string::npos ? std::string() : token.substr(ini);
+        } else {
+            token = fRecortar(token);
+        }
+        if (cuenta <= destino.ultimo()) destino[cuenta] = token;
+    };
+    for (long paso = 1; paso <= largo - 1 && cuenta < n; ++paso) {
+        ++b;
+        const char sep = cuenta == 0 ? '\'' : ' ';
+        if (fCar(b) == sep) {
+            if (previoNoSeparador) {
+                pGuardar(a, b - 1, cuenta == 0);
+                a = b;
+                if (sep == '\'') {
+                    ++a;
+                    ++b;
+                }
+            }
+            previoNoSeparador = false;
+        } else {
+            previoNoSeparador = true;
+        }
+    }
+    // The last token has no separator after it.
+    if (cuenta < n && previoNoSeparador && a <= largo) pGuardar(a, largo, cuenta == 0);
+}
+
+void pSepararEntreComillas(const std::string& texto, std::int16_t n, Arreglo<std::string>& destino) {
+    long cuenta = 0;
+    std::size_t i = 0;
+    std::size_t pasos = 0;
+    while (i < texto.size() && cuenta < n && pasos < texto.size()) {
+        ++pasos;
+        if (texto[i] == '"') {
+            const std::size_t cierre = texto.find('"', i + 1);
+            if (cierre == std::string::npos) break;
+            ++cuenta;
+            if (cuenta <= destino.ultimo()) destino[cuenta] = texto.substr(i + 1, cierre - i - 1);
+            i = cierre + 1;
+        } else {
+            ++i;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Writer
+
+EscritorArchFis::EscritorArchFis(ArchivoTexto& archivo, const std::string& separador)
+    : archivo_(archivo), sep_(separador.empty() ? std::string(" ") : separador) {
+    comilla_ = sep_ == "\t" ? std::string() : std::string("'");
+}
+
+void EscritorArchFis::pNombre(const std::string& nombre) { archivo_.pLinea(comilla_ + nombre + comilla_); }
+
+void EscritorArchFis::pValores(const std::vector<std::string>& valores) {
+    std::string linea;
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        if (i > 0) linea += sep_;
+        linea += valores[i];
+    }
+    archivo_.pLinea(linea);
+}
+
+std::string EscritorArchFis::fGeneral(double valor) { return fFormaGeneral(valor); }
+std::string EscritorArchFis::fFija(double valor, int decimales) { return fFormaFija(valor, decimales); }
+
+std::string EscritorArchFis::fMensual(const tMeses& valores, int decimales) const {
+    std::string linea;
+    for (long m = 1; m <= kMeses; ++m) {
+        if (m > 1) linea += sep_;
+        linea += fFija(valores[m], decimales);
+    }
+    return linea;
+}
+
+namespace {
+
+using E = EscritorArchFis;
+
+// A node number as the file holds it: 0 when it lies beyond the model nodes.
+std::string fNudoArchivo(std::int16_t nudo) { return E::fEntero(nudo > gNumNudosModelo ? 0 : nudo); }
+
+void pMismoNudo(const char* clase, long j, std::int16_t inicial, std::int16_t final) {
+    if (inicial == final)
+        fMensaje(std::string(clase) + fNumeroConBlanco(j) + " empieza y termina en el mismo nudo.", Botones::Aceptar,
+                 Icono::Exclamacion, fTexto(1350));
+}
+
+// Decimals of the maximum-volume line of conduits of types 1 to 3.
+int fDecimalesMaximos(const tMeses& maximos) {
+    double m = 900000;
+    for (long k = 1; k <= kMeses; ++k) m = std::min(m, maximos[k]);
+    return m > 100 ? 0 : 3;
+}
+
+void pEscribirEmbalses(E& w) {
+    for (long i = 1; i <= gNumEmbalses; ++i) {
+        tEmbalse& e = gEmbalses[i];
+        w.pNombre(e.nombre);
+        if (e.nudoVertido > gNumNudosModelo) {
+            fMensaje("El nudo de vertido del embsle" + fNumeroConBlanco(i) +
+                         " es mayor que el último nudo.  Los vertidos se dirigen al propio nudo.",
+                     Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+            e.nudoVertido = e.nudo;
+        }
+        w.pValores({E::fEntero(e.nudo), E::fEntero(e.nudoVertido), E::fEntero(e.colAportacion),
+                    E::fEntero(e.colEvaporacion)});
+        w.pValores({E::fEntero(e.prioridad)});
+        w.pValores({E::fGeneral(e.coefInfiltracion[1]), E::fGeneral(e.coefInfiltracion[2]),
+                    E::fGeneral(e.coefInfiltracion[3]), E::fEntero(e.acuiferoInfiltracion),
+                    E::fEntero(e.accionInfiltracion)});
+        w.pValores({E::fGeneral(e.volInicial)});
+        w.pValores({E::fGeneral(e.volMaxSueltas)});
+        w.pLinea(w.fMensual(e.volMaxMes, 3));
+        w.pLinea(w.fMensual(e.volObjetivoMes, 3));
+        w.pLinea(w.fMensual(e.volMinMes, 3));
+        for (long fila = 1; fila <= 3; ++fila) {
+            std::vector<std::string> v;
+            for (long p = 1; p <= kMaxPuntosCurva; ++p) v.push_back(E::fFija(e.curva[p][fila], 3));
+            w.pValores(v);
+        }
+        w.pLinea(w.fMensual(e.evaporacionMes, 3));
+    }
+}
+
+void pEscribirMinimos(E& w, const tMeses& minimos, double fallo) {
+    w.pLinea(w.fMensual(minimos, 3) + w.separador() + E::fGeneral(fallo));
+}
+
+void pEscribirTabla(E& w, const tTablaCotaVolumen& tabla) {
+    for (long fila = 1; fila <= 2; ++fila) {
+        std::vector<std::string> v;
+        for (long p = 1; p <= kMaxPuntosCondu; ++p) v.push_back(E::fFija(tabla[p][fila], 3));
+        w.pValores(v);
+    }
+}
+
+void pEscribirConductos(E& w) {
+    for (long j = 1; j <= gNumCondu1; ++j) {
+        tCondu1& c = gCondu1[j];
+        for (long k = 1; k <= kMeses; ++k)
+            if (c.volMinMes[k] > 0) c.conVmin = 1;
+        w.pLinea(w.comilla() + c.nombre + w.comilla() + w.separador() + E::fFija(c.volMaxAnual, 2) + w.separador() +
+                 E::fEntero(c.indicadorAlarma) + w.separador() + E::fEntero(c.modoIndicador));
+        w.pValores({E::fEntero(c.nudoInicial), fNudoArchivo(c.nudoFinal), E::fEntero(c.prioridad),
+                    E::fEntero(c.indCoste), E::fEntero(c.coste)});
+        pMismoNudo("La conducción", j, c.nudoInicial, c.nudoFinal);
+        pEscribirMinimos(w, c.volMinMes, c.falloAdmisible);
+        w.pLinea(w.fMensual(c.volMaxMes, fDecimalesMaximos(c.volMaxMes)));
+    }
+    for (long j = 1; j <= gNumCondu2; ++j) {
+        const tCondu2& c = gCondu2[j];
+        w.pNombre(c.nombre);
+        w.pValores({E::fEntero(c.nudoInicial), fNudoArchivo(c.nudoFinal), E::fEntero(c.prioridad)});
+        pMismoNudo("La conducción (T2)", j, c.nudoInicial, c.nudoFinal);
+        pEscribirMinimos(w, c.volMinMes, c.falloAdmisible);
+        w.pLinea(w.fMensual(c.volMaxMes, fDecimalesMaximos(c.volMaxMes)));
+        w.pValores({E::fEntero(c.acuiferoInfiltracion), E::fEntero(c.accionInfiltracion),
+                    E::fFija(c.coefInfiltracion[1], 3), E::fFija(c.coefInfiltracion[2], 3),
+                    E::fFija(c.coefInfiltracion[3], 3)});
+    }
+    for (long j = 1; j <= gNumCondu3; ++j) {
+        const tCondu3& c = gCondu3[j];
+        w.pNombre(c.nombre);
+        w.pValores({E::fEntero(c.nudoInicial), fNudoArchivo(c.nudoFinal), E::fEntero(c.prioridad)});
+        pMismoNudo("La conducción (T3)", j, c.nudoInicial, c.nudoFinal);
+        pEscribirMinimos(w, c.volMinMes, c.falloAdmisible);
+        w.pLinea(w.fMensual(c.volMaxMes, fDecimalesMaximos(c.volMaxMes)));
+        w.pValores({E::fEntero(c.acuiferoInfiltracion), E::fEntero(c.parametroControl),
+                    E::fEntero(c.accionInfiltracion)});
+    }
+    for (long j = 1; j <= gNumCondu4; ++j) {
+        const tCondu4& c = gCondu4[j];
+        // The annual volume follows the closing quote at once; bare names (TAB
+        // separator) need the separator to tell the name from the volume.
+        w.pLinea(w.comilla() + c.nombre + w.comilla() + (w.tabulado() ? w.separador() : std::string()) +
+                 E::fFija(c.volMaxAnual, 2));
+        w.pValores({E::fEntero(c.nudoInicial), fNudoArchivo(c.nudoFinal), E::fEntero(c.prioridad),
+                    E::fEntero(c.indCoste), E::fEntero(c.coste)});
+        pMismoNudo("La conducción (T4)", j, c.nudoInicial, c.nudoFinal);
+        pEscribirMinimos(w, c.volMinMes, c.falloAdmisible);
+        w.pLinea(w.fMensual(c.volMaxMes, 0));
+        w.pValores({E::fFija(c.cotaInicial, 2), E::fFija(c.cotaFinal, 2)});
+        w.pValores({E::fEntero(c.numPuntos)});
+        pEscribirTabla(w, c.tablaCotaVolumen);
+    }
+    for (long j = 1; j <= gNumCondu5; ++j) {
+        const tCondu5& c = gCondu5[j];
+        w.pNombre(c.nombre);
+        w.pValores({E::fEntero(c.nudoInicial), fNudoArchivo(c.nudoFinal)});
+        pMismoNudo("La conducción (T5)", j, c.nudoInicial, c.nudoFinal);
+        w.pValores({E::fFija(c.cotaInicial, 2), E::fFija(c.cotaFinal, 2)});
+        w.pLinea(" " + E::fEntero(c.numPuntos));
+        pEscribirTabla(w, c.tablaCotaVolumen);
+    }
+}
+
+double fCoefPerdidas(const tToma& t) {
+    const double p = 1 - t.coefRetorno - t.coefConsumo;
+    return p >= 0 ? p : 0;
+}
+
+void pEscribirUsos(E& w) {
+    for (long d = 1; d <= gNumUsos; ++d) {
+        tUso& u = gUsos[d];
+        w.pNombre(u.nombre);
+        w.pLinea(w.fMensual(u.volMes, 3));
+        w.pValores({E::fEntero(u.acuiferoRecarga), E::fEntero(u.accionRecarga), E::fEntero(u.acuiferoBombeo),
+                    E::fEntero(u.accionBombeo), E::fEntero(u.parametroBombeo), E::fGeneral(u.umbralBombeo),
+                    E::fFija(u.volMaxBombeo, 3)});
+        std::vector<std::string> criterios;
+        for (long c = 1; c <= 6; ++c) criterios.push_back(E::fFija(u.criteriosFallo[c], 0));
+        w.pValores(criterios);
+        w.pValores({E::fEntero(u.numTomas)});
+        gTotalTomasUsos = static_cast<std::int16_t>(gTotalTomasUsos + u.numTomas);
+        for (long k = 1; k <= u.numTomas; ++k) {
+            tToma& t = u.tomas[k];
+            w.pNombre(t.nombre);
+            w.pValores({fNudoArchivo(t.nudoToma), E::fGeneral(t.cotaToma)});
+            if (t.retorno == 0) t.coefRetorno = 0;
+            w.pValores({E::fFija(t.volAnual, 3), E::fGeneral(t.coefRetorno), E::fGeneral(t.coefConsumo)});
+            w.pValores({E::fEntero(t.prioridad), E::fEntero(t.indicadorAlarma), E::fEntero(t.periodoIndicador)});
+            w.pValores({E::fEntero(t.retorno)});
+            if (t.retorno != 0) ++gCuentasEspeciales[7];
+            w.pLinea(w.fMensual(t.volMes, 3));
+            t.coefPerdidas = fCoefPerdidas(t);
+        }
+    }
+    for (long r = 1; r <= gNumRetornos; ++r) {
+        w.pNombre(gRetornos[r].nombre);
+        w.pValores({fNudoArchivo(gRetornos[r].nudoEntrega)});
+    }
+}
+
+void pEscribirCentralesYOtros(E& w) {
+    for (long n = 1; n <= gNumCentrales; ++n) {
+        const tCentral& c = gCentrales[n];
+        w.pNombre(c.nombre);
+        w.pValores({E::fEntero(c.nudoToma), fNudoArchivo(c.nudoDescarga), E::fFija(c.volMinMes, 3),
+                    E::fFija(c.volMaxMes, 3), E::fEntero(c.prioridad), E::fEntero(c.indicadorAlarma)});
+        w.pLinea(w.fMensual(c.volObjetivoMes, 3));
+        w.pValores({E::fEntero(c.embalsePie), E::fGeneral(c.saltoBruto), E::fGeneral(c.coefEnergia)});
+        if (c.embalsePie != 0) w.pValores({E::fGeneral(c.cotaMinima)});
+    }
+    for (long r = 1; r <= gNumRecargas; ++r) {
+        const tRecarga& c = gRecargas[r];
+        w.pNombre(c.nombre);
+        w.pValores({fNudoArchivo(c.nudoToma), E::fEntero(c.acuifero), E::fEntero(c.accionElemental),
+                    E::fFija(c.volMaxMes, 3)});
+    }
+    for (long i = 1; i <= gNumAportaciones; ++i) {
+        const tAportacion& a = gAportaciones[i];
+        w.pNombre(a.nombre);
+        if (a.nudoEntrada > gNumNudosModelo)
+            fMensaje("El nudo de entrada de la aportación" + fNumeroConBlanco(i) +
+                         " es mayor que el nudo final del sistema.",
+                     Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        std::vector<std::string> v{fNudoArchivo(a.nudoEntrada), E::fEntero(a.columnaArchivo)};
+        if (gOpFactorApo != 0) v.push_back(E::fGeneral(a.factor));
+        w.pValores(v);
+    }
+}
+
+void pEscribirBombeos(E& w) {
+    for (long b = 1; b <= gNumBombeos; ++b) {
+        const tBombeo& c = gBombeos[b];
+        w.pNombre(c.nombre);
+        w.pValores({E::fEntero(c.acuifero), E::fEntero(c.accionElemental), E::fEntero(c.parametroControl),
+                    E::fFija(c.volUmbral, 3), E::fFija(c.volMaxBombeo, 3), fNudoArchivo(c.nudoEntrega),
+                    E::fEntero(c.grupoIso), E::fGeneral(c.maxSI)});
+    }
+}
+
+void pMensajePeriodos() {
+    fMensaje(fTexto(1590), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+}
+
+// Node counts from the drawing: network nodes of kind 4 are final nodes.
+void pContarNudos() {
+    gNumNudosRed = static_cast<std::int16_t>(gNumNudosPorClase[1] + gNumNudosPorClase[2] + gNumNudosPorClase[4] +
+                                             gNumNudosPorClase[10]);
+    long finales = 0, modelo = 0;
+    for (long i = 1; i <= gNumNudosRed; ++i) {
+        if (gTipoNudoRed(0, i) == 4)
+            ++finales;
+        else
+            ++modelo;
+    }
+    gNumNudosFinales = static_cast<std::int16_t>(finales);
+    gNumNudosModelo = static_cast<std::int16_t>(modelo);
+    gNumNudos = static_cast<std::int16_t>(modelo - gNumEmbalses);
+}
+
+}  // namespace
+
+bool pCrearArchFis(const std::string& separador) {
+    const std::string sep = separador.empty() ? std::string(" ") : separador;
+    // A write that does not happen is never reported as a success of an earlier one.
+    if (gPeriodosAnio != 12) {
+        pMensajePeriodos();
+        gExito = 0;
+        return false;
+    }
+    gTotalTomasUsos = 0;
+    if (gArchFisico.empty()) {
+        fMensaje(fTexto(1557) + gArchFisico, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        gExito = 0;
+        return false;
+    }
+    if (fSoloLectura(gArchFisico)) {
+        fMensaje(fTexto(1637) + "\n" + gArchFisico + "\n" + fTexto(1638), Botones::Aceptar, Icono::Exclamacion,
+                 fTexto(1351));
+        gExito = 0;
+        return false;
+    }
+    // A write that fails leaves the case tables as they were before it.
+    const TablasCaso casoAntes = gTablasCaso;
+    const TablasDibujo dibujoAntes = gTablasDibujo;
+    // `mostrar` false: the section that failed has shown its own message.
+    auto fFallo = [&](bool mostrar, const std::string& detalle) {
+        gTablasCaso = casoAntes;
+        gTablasDibujo = dibujoAntes;
+        gExito = 0;
+        if (mostrar)
+            fMensaje(fTexto(1637) + "\n" + gArchFisico + (detalle.empty() ? std::string() : "\n" + detalle),
+                     Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return false;
+    };
+    ArchivoTexto archivo(gArchFisico);
+    EscritorArchFis w(archivo, sep);
+    try {
+        w.pNombre(gTituloCaso);
+        w.pValores({E::fEntero(gNumAnios), E::fEntero(gAnioInicial)});
+        gValoresControl[3] = gNumAnios;
+        w.pValores({E::fEntero(gValoresControl[1]), E::fEntero(gValoresControl[2]), E::fEntero(gValoresControl[3]),
+                    E::fEntero(gValoresControl[4]), E::fEntero(gValoresControl[5])});
+        w.pNombre(gSubtituloCaso);
+        pContarNudos();
+        w.pValores({E::fEntero(gNumNudosModelo), E::fEntero(gNumEmbalses), E::fEntero(gNumCondu1),
+                    E::fEntero(gNumCondu2), E::fEntero(gNumCondu3), E::fEntero(gNumCondu4), E::fEntero(gNumCondu5),
+                    E::fEntero(gNumAportaciones), E::fEntero(gNumUsos), E::fEntero(gNumCentrales),
+                    E::fEntero(gNumRecargas), E::fEntero(gNumAcuiferos), E::fEntero(gNumBombeos),
+                    E::fEntero(gNumRetornos), E::fEntero(gNumGruposIsoFis), E::fEntero(gNumIndicadores)});
+        pEscribirEmbalses(w);
+        pEscribirConductos(w);
+        pEscribirUsos(w);
+        pEscribirCentralesYOtros(w);
+        pEscribirBloquesAcuiferos(w);
+        pEscribirBombeos(w);
+        pEscribirBloquesIndicadores(w);
+        if (gMarcaIndicadores == "NO") w.pLinea("");
+        if (gNumIndicadoresAvz > 0) {
+            w.pLinea("[IMPORTACION]");
+            w.pLinea("0");
+        }
+        if (gEsquemaPropio == "SI") {
+            pComprobarTomas();
+            if (!fEscribirSeccionDibujo(w)) return fFallo(false, std::string());
+        }
+    } catch (const ErrorArchFis& e) {
+        return fFallo(true, e.what());
+    } catch (const ErrorIndice& e) {
+        return fFallo(true, e.what());
+    }
+    if (!archivo.fGuardar()) return fFallo(true, std::string());
+    // The indicator file goes with the physical data file it belongs to.
+    bool todo = true;
+    if (gNumIndicadoresAvz > 0) todo = fCrearDerivu() && todo;
+    gExito = 1;
+    todo = fEscribirCompanerosFis() && todo;
+    return todo;
+}
+
+// ---------------------------------------------------------------------------
+// Reader
+
+LectorArchFis::LectorArchFis(std::vector<std::string> lineas, bool tabulado, std::string ruta)
+    : lineas_(std::move(lineas)), tabulado_(tabulado), ruta_(std::move(ruta)) {}
+
+bool LectorArchFis::fAlFinal() const { return linea_ >= static_cast<long>(lineas_.size()); }
+
+void LectorArchFis::pFallar(const std::string& detalle) const {
+    std::string texto = "Error en el archivo " + ruta_ + "\nlínea " + std::to_string(linea_ + 1);
+    if (!contexto_.empty()) texto += " (" + contexto_ + ")";
+    throw ErrorArchFis(texto + ": " + detalle + ".");
+}
+
+std::string LectorArchFis::fLineaEntera() {
+    if (fAlFinal()) pFallar("el archivo termina antes de lo esperado");
+    std::string resto = lineas_[static_cast<std::size_t>(linea_)].substr(
+        std::min(col_, lineas_[static_cast<std::size_t>(linea_)].size()));
+    ++linea_;
+    col_ = 0;
+    if (resto.size() > kLargoBuffer) resto.resize(kLargoBuffer);
+    return resto;
+}
+
+std::string LectorArchFis::fSiguienteValor() {
+    for (;;) {
+        if (fAlFinal()) pFallar("el archivo termina antes de lo esperado");
+        const std::string& l = lineas_[static_cast<std::size_t>(linea_)];
+        while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
+        if (col_ < l.size()) break;
+        ++linea_;
+        col_ = 0;
+    }
+    const std::string& l = lineas_[static_cast<std::size_t>(linea_)];
+    const std::size_t ini = col_;
+    while (col_ < l.size() && !fEsSeparadorValor(l[col_])) ++col_;
+    std::string valor = l.substr(ini, col_ - ini);
+    // Pass the blanks and one comma after the value; a consumed line is left.
+    while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
+    if (col_ < l.size() && l[col_] == ',') ++col_;
+    while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
+    if (col_ >= l.size()) {
+        ++linea_;
+        col_ = 0;
+    }
+    return valor;
+}
+
+double LectorArchFis::fNumero(const std::string& token) {
+    double v = 0;
+    if (!fLeerDouble(token, v)) pFallar("se esperaba un número en lugar de \"" + fRecortar(token) + "\"");
+    return v;
+}
+
+std::int16_t LectorArchFis::fEntero16De(double valor, const std::string& que) {
+    const double r = std::nearbyint(valor);
+    if (!(r >= -32768 && r <= 32767)) pFallar("el valor " + que + " no cabe en un entero de 16 bits");
+    return static_cast<std::int16_t>(r);
+}
+
+double LectorArchFis::fReal() { return fNumero(fSiguienteValor()); }
+
+std::int16_t LectorArchFis::fEntero16() {
+    const std::string t = fSiguienteValor();
+    return fEntero16De(fNumero(t), t);
+}
+
+std::int32_t LectorArchFis::fEntero32() {
+    const std::string t = fSiguienteValor();
+    const double r = std::nearbyint(fNumero(t));
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) pFallar("el valor " + t + " no cabe en un entero de 32 bits");
+    return static_cast<std::int32_t>(r);
+}
+
+std::string LectorArchFis::fNombre() {
+    const std::string linea = fLineaEntera();
+    std::string nombre;
+    if (tabulado_) {
+        nombre = fConvertirConFilas(linea, 11);
+        pControlarCaracteres(nombre);
+    } else {
+        pLimpiarNombre(linea, nombre);
+    }
+    return nombre;
+}
+
+std::string LectorArchFis::fNombreConducto() {
+    const std::string linea = fLineaEntera();
+    const std::string crudo = tabulado_ ? linea : fNombreEntreComillas(linea);
+    std::string nombre = fConvertirConFilas(crudo, gTipoEsquema == "re2" ? 12 : 11);
+    pControlarCaracteres(nombre);
+    return nombre;
+}
+
+Arreglo<std::string> LectorArchFis::fTokens(long n) {
+    std::string linea = fLineaEntera();
+    std::replace(linea.begin(), linea.end(), '\t', ' ');
+    linea.resize(std::max(linea.size(), kLargoBuffer), ' ');
+    Arreglo<std::string> tokens(n);
+    pSepararPorBlancos(linea, static_cast<std::int16_t>(n), tokens);
+    return tokens;
+}
+
+void LectorArchFis::pMensual(tMeses& destino) {
+    const auto tokens = fTokens(kMeses);
+    tMeses nuevo;
+    for (long m = 1; m <= kMeses; ++m)
+        if (!tokens[m].empty()) nuevo[m] = fNumero(tokens[m]);
+    for (long m = 1; m <= kMeses; ++m) destino[m] = nuevo[m];
+}
+
+void LectorArchFis::pAgregarALista(const std::string& nombre, std::int16_t numero, std::int16_t clase) {
+    velk::pAgregarALista(ultimoLista_, nombre, numero, clase);
+}
+
+namespace {
+
+using L = LectorArchFis;
+
+std::string fQue(const char* clase, long n) { return std::string(clase) + " " + std::to_string(n); }
+
+// A node number that indexes a table of model nodes.
+void pControlarNudo(L& r, std::int16_t nudo, const char* campo) {
+    if (nudo < 0 || nudo > gNumNudosModelo)
+        r.pFallar(std::string(campo) + " " + std::to_string(nudo) + " está fuera de los nudos del modelo (0 a " +
+                  std::to_string(gNumNudosModelo) + ")");
+}
+
+void pLeerEmbalses(L& r) {
+    for (long i = 1; i <= gNumEmbalses; ++i) {
+        r.pContexto(fQue("embalse", i));
+        tEmbalse& e = gEmbalses[i];
+        e.nombre = r.fNombre();
+        r.pAgregarALista(e.nombre, static_cast<std::int16_t>(i), 1);
+        e.nudo = r.fEntero16();
+        e.nudoVertido = r.fEntero16();
+        e.colAportacion = r.fEntero16();
+        e.colEvaporacion = r.fEntero16();
+        if (e.nudoVertido != e.nudo) ++gCuentasEspeciales[1];
+        e.prioridad = r.fEntero16();
+        for (long c = 1; c <= 3; ++c) e.coefInfiltracion[c] = r.fReal();
+        e.acuiferoInfiltracion = r.fEntero16();
+        e.accionInfiltracion = r.fEntero16();
+        if (e.acuiferoInfiltracion != 0 && e.accionInfiltracion != 0) ++gCuentasEspeciales[2];
+        e.volInicial = r.fReal();
+        e.volMaxSueltas = r.fReal();
+        r.pMensual(e.volMaxMes);
+        r.pMensual(e.volObjetivoMes);
+        r.pMensual(e.volMinMes);
+        for (long fila = 1; fila <= 3; ++fila)
+            for (long p = 1; p <= kMaxPuntosCurva; ++p) e.curva[p][fila] = r.fReal();
+        r.pMensual(e.evaporacionMes);
+        e.tipoPerdidas = 0;
+        for (long m = 1; m <= kMeses; ++m)
+            if (e.evaporacionMes[m] != 0) e.tipoPerdidas = 2;
+        if (e.acuiferoInfiltracion >= 1 && e.accionInfiltracion > 0 &&
+            (e.coefInfiltracion[1] != 0 || e.coefInfiltracion[2] != 0 || e.coefInfiltracion[3] != 0))
+            e.tipoPerdidas = static_cast<std::int16_t>(e.tipoPerdidas + 3);
+        pControlarNudo(r, e.nudo, "el nudo");
+        gEmbalseDeNudo[e.nudo] = static_cast<std::int16_t>(i);
+    }
+}
+
+// The 12 monthly minima and the admissible failure, then the maxima, with the check
+// of every month.
+void pLeerMinimosYMaximos(L& r, long tipo, long j, tMeses& minimos, double& fallo, tMeses& maximos,
+                          std::int16_t& conVmin) {
+    const auto tokens = r.fTokens(kMeses + 1);
+    tMeses nuevo;
+    for (long m = 1; m <= kMeses; ++m)
+        if (!tokens[m].empty()) nuevo[m] = r.fNumero(tokens[m]);
+    for (long m = 1; m <= kMeses; ++m) minimos[m] = nuevo[m];
+    fallo = tokens[kMeses + 1].empty() ? 0 : r.fNumero(tokens[kMeses + 1]);
+    r.pMensual(maximos);
+    for (long k = 1; k <= kMeses; ++k) {
+        if (minimos[k] > 0) conVmin = 1;
+        if (minimos[k] > maximos[k])
+            fMensaje("En la conducción tipo " + std::to_string(tipo) + " nro." + fNumeroConBlanco(j) + ", en el mes" +
+                         fNumeroConBlanco(k) + " el Vmáx es inferior al Vmín.",
+                     Botones::Aceptar, Icono::Informacion, fTexto(1351));
+    }
+}
+
+// The name-and-values line of conduits of types 1 and 4: the name and n - 1 values.
+Arreglo<std::string> fNombreYValores(L& r, long n) {
+    const std::string linea = r.fLineaEntera();
+    Arreglo<std::string> tokens(n);
+    for (long t = 2; t <= n; ++t) tokens[t] = "0";
+    if (r.tabulado()) {
+        long t = 0;
+        std::size_t ini = 0;
+        while (t < n) {
+            const std::size_t fin = linea.find('\t', ini);
+            tokens[++t] = linea.substr(ini, fin == std::string::npos ? std::string::npos : fin - ini);
+            if (fin == std::string::npos) break;
+            ini = fin + 1;
+        }
+        tokens[1] = fConvertirConFilas(tokens[1], gTipoEsquema == "re2" ? 12 : 11);
+    } else {
+        pSepararEntreApostrofos(linea, static_cast<std::int16_t>(n), tokens);
+        std::string nombre = tokens[1].empty() ? std::string() : tokens[1].substr(1);
+        fConvertirCaracteres(nombre);
+        tokens[1] = nombre;
+    }
+    return tokens;
+}
+
+void pLeerTabla(L& r, std::int16_t numPuntos, tTablaCotaVolumen& tabla) {
+    if (numPuntos < 0 || numPuntos > kMaxPuntosCondu)
+        r.pFallar("el número de puntos " + std::to_string(numPuntos) + " está fuera de 0 a " +
+                  std::to_string(kMaxPuntosCondu));
+    for (long fila = 1; fila <= 2; ++fila) {
+        const auto tokens = r.fTokens(numPuntos);
+        for (long p = 1; p <= numPuntos; ++p)
+            if (!tokens[p].empty()) tabla[p][fila] = r.fNumero(tokens[p]);
+    }
+}
+
+std::int16_t fEmbalseEn(std::int16_t nudo) {
+    return nudo >= 0 && nudo <= gEmbalseDeNudo.ultimo() ? gEmbalseDeNudo[nudo] : 0;
+}
+
+void pLeerConductos(L& r) {
+    for (long j = 1; j <= gNumCondu1; ++j) {
+        r.pContexto(fQue("conducción tipo 1 nro.", j));
+        tCondu1& c = gCondu1[j];
+        auto tokens = fNombreYValores(r, 4);
+        c.nombre = tokens[1];
+        c.volMaxAnual = fVal(tokens[2]);
+        if (fRecortar(tokens[4]) == "12336") tokens[4] = "0";
+        c.indicadorAlarma = r.fEntero16De(r.fNumero(tokens[3]), tokens[3]);
+        c.modoIndicador = r.fEntero16De(r.fNumero(tokens[4]), tokens[4]);
+        r.pAgregarALista(c.nombre, static_cast<std::int16_t>(j), 2);
+        c.nudoInicial = r.fEntero16();
+        c.nudoFinal = r.fEntero16();
+        c.prioridad = r.fEntero16();
+        c.indCoste = r.fEntero16();
+        const std::int32_t coste = r.fEntero32();
+        if (coste < -32768) r.pFallar("el coste " + std::to_string(coste) + " no cabe en un entero de 16 bits");
+        c.coste = static_cast<std::int16_t>(coste > 32000 ? 32000 : coste);
+        pLeerMinimosYMaximos(r, 1, j, c.volMinMes, c.falloAdmisible, c.volMaxMes, c.conVmin);
+    }
+    for (long j = 1; j <= gNumCondu2; ++j) {
+        r.pContexto(fQue("conducción tipo 2 nro.", j));
+        tCondu2& c = gCondu2[j];
+        c.nombre = r.fNombreConducto();
+        r.pAgregarALista(c.nombre, static_cast<std::int16_t>(j), 3);
+        c.nudoInicial = r.fEntero16();
+        c.nudoFinal = r.fEntero16();
+        c.prioridad = r.fEntero16();
+        pLeerMinimosYMaximos(r, 2, j, c.volMinMes, c.falloAdmisible, c.volMaxMes, c.conVmin);
+        c.acuiferoInfiltracion = r.fEntero16();
+        c.accionInfiltracion = r.fEntero16();
+        for (long k = 1; k <= 3; ++k) c.coefInfiltracion[k] = r.fReal();
+        if (c.acuiferoInfiltracion != 0 && c.accionInfiltracion != 0) ++gCuentasEspeciales[3];
+    }
+    for (long j = 1; j <= gNumCondu3; ++j) {
+        r.pContexto(fQue("conducción tipo 3 nro.", j));
+        tCondu3& c = gCondu3[j];
+        c.nombre = r.fNombreConducto();
+        r.pAgregarALista(c.nombre, static_cast<std::int16_t>(j), 4);
+        c.nudoInicial = r.fEntero16();
+        c.nudoFinal = r.fEntero16();
+        c.prioridad = r.fEntero16();
+        pLeerMinimosYMaximos(r, 3, j, c.volMinMes, c.falloAdmisible, c.volMaxMes, c.conVmin);
+        c.acuiferoInfiltracion = r.fEntero16();
+        c.parametroControl = r.fEntero16();
+        c.accionInfiltracion = r.fEntero16();
+        if (c.acuiferoInfiltracion != 0 && c.accionInfiltracion != 0) ++gCuentasEspeciales[4];
+    }
+    for (long j = 1; j <= gNumCondu4; ++j) {
+        r.pContexto(fQue("conducción tipo 4 nro.", j));
+        tCondu4& c = gCondu4[j];
+        const auto tokens = fNombreYValores(r, 2);
+        c.nombre = tokens[1];
+        c.volMaxAnual = fVal(tokens[2]);
+        r.pAgregarALista(c.nombre, static_cast<std::int16_t>(j), 5);
+        c.nudoInicial = r.fEntero16();
+        c.nudoFinal = r.fEntero16();
+        c.prioridad = r.fEntero16();
+        c.indCoste = r.fEntero16();
+        c.coste = r.fEntero16();
+        pLeerMinimosYMaximos(r, 4, j, c.volMinMes, c.falloAdmisible, c.volMaxMes, c.conVmin);
+        c.cotaInicial = r.fReal();
+        c.cotaFinal = r.fReal();
+        c.numPuntos = r.fEntero16();
+        pLeerTabla(r, c.numPuntos, c.tablaCotaVolumen);
+        c.embalseInicial = fEmbalseEn(c.nudoInicial);
+        c.embalseFinal = fEmbalseEn(c.nudoFinal);
+    }
+    for (long j = 1; j <= gNumCondu5; ++j) {
+        r.pContexto(fQue("conducción tipo 5 nro.", j));
+        tCondu5& c = gCondu5[j];
+        c.nombre = r.fNombreConducto();
+        r.pAgregarALista(c.nombre, static_cast<std::int16_t>(j), 6);
+        c.nudoInicial = r.fEntero16();
+        c.nudoFinal = r.fEntero16();
+        c.cotaInicial = r.fReal();
+        c.cotaFinal = r.fReal();
+        c.numPuntos = r.fEntero16();
+        pLeerTabla(r, c.numPuntos, c.tablaCotaVolumen);
+        c.embalseInicial = fEmbalseEn(c.nudoInicial);
+        c.embalseFinal = fEmbalseEn(c.nudoFinal);
+    }
+}
+
+void pLeerUsos(L& r) {
+    for (long d = 1; d <= gNumUsos; ++d) {
+        r.pContexto(fQue("uso", d));
+        tUso& u = gUsos[d];
+        u.nombre = r.fNombre();
+        r.pAgregarALista(u.nombre, static_cast<std::int16_t>(d), 8);
+        r.pMensual(u.volMes);
+        u.acuiferoRecarga = r.fEntero16();
+        u.accionRecarga = r.fEntero16();
+        u.acuiferoBombeo = r.fEntero16();
+        u.accionBombeo = r.fEntero16();
+        u.parametroBombeo = r.fEntero16();
+        u.umbralBombeo = r.fReal();
+        u.volMaxBombeo = r.fReal();
+        if (u.acuiferoRecarga != 0 && u.accionRecarga != 0) ++gCuentasEspeciales[5];
+        for (long c = 1; c <= 6; ++c) u.criteriosFallo[c] = r.fReal();
+        if (u.acuiferoBombeo != 0 && u.accionBombeo != 0) {
+            r.pAgregarALista("Bomb. " + u.nombre, static_cast<std::int16_t>(d), 14);
+            ++gCuentasEspeciales[6];
+        }
+        u.numTomas = r.fEntero16();
+        if (u.numTomas < 0 || u.numTomas > gMaxTomasUso)
+            r.pFallar("el número de tomas " + std::to_string(u.numTomas) + " está fuera de 0 a " +
+                      std::to_string(gMaxTomasUso));
+        if (u.numTomas < 1)
+            fMensaje(fTexto(1566) + fNumeroConBlanco(d) + fTexto(1567), Botones::Aceptar, Icono::Informacion,
+                     fTexto(1350));
+        if (static_cast<long>(gTotalTomasUsos) + u.numTomas > 32767) r.pFallar("demasiadas tomas");
+        gTotalTomasUsos = static_cast<std::int16_t>(gTotalTomasUsos + u.numTomas);
+        if (10 * d + u.numTomas > 32767) r.pFallar("demasiados usos para numerar sus tomas");
+        for (long k = 1; k <= u.numTomas; ++k) {
+            r.pContexto(fQue("uso", d) + ", toma " + std::to_string(k));
+            const long i = gTomas.ultimo() + 1;
+            gTomas.redimPreservar(i);
+            gTomas[i].uso = static_cast<std::int16_t>(d);
+            gTomas[i].posicionEnUso = static_cast<std::int16_t>(k);
+            tToma& t = u.tomas[k];
+            t.nombre = r.fNombre();
+            gTomas[i].nombre = t.nombre;
+            r.pAgregarALista(t.nombre, static_cast<std::int16_t>(-(10 * d + k)), 15);
+            t.nudoToma = r.fEntero16();
+            t.cotaToma = r.fReal();
+            t.volAnual = r.fReal();
+            t.coefRetorno = r.fReal();
+            t.coefConsumo = r.fReal();
+            t.prioridad = r.fEntero16();
+            t.indicadorAlarma = r.fEntero16();
+            t.periodoIndicador = r.fEntero16();
+            if (t.periodoIndicador == 12336) t.periodoIndicador = 0;
+            t.retorno = r.fEntero16();
+            if (t.retorno != 0) ++gCuentasEspeciales[7];
+            r.pMensual(t.volMes);
+            t.coefPerdidas = fCoefPerdidas(t);
+            u.sumaCoefPerdidas += t.coefPerdidas;
+        }
+        for (long m = 1; m <= gPeriodosAnio; ++m) {
+            for (long k = 1; k <= u.numTomas; ++k) u.volMesTomas[m] += u.tomas[k].volMes[m];
+            u.volMes[gPeriodosAnio + 1] += u.volMes[m];
+        }
+    }
+    gNumTomas = gTotalTomasUsos;
+    for (long n = 1; n <= gNumRetornos; ++n) {
+        r.pContexto(fQue("retorno", n));
+        tRetorno& t = gRetornos[n];
+        t.nombre = r.fNombre();
+        r.pAgregarALista(t.nombre, static_cast<std::int16_t>(n), 13);
+        t.nudoEntrega = r.fEntero16();
+    }
+}
+
+void pLeerCentralesYOtros(L& r) {
+    for (long n = 1; n <= gNumCentrales; ++n) {
+        r.pContexto(fQue("central", n));
+        tCentral& c = gCentrales[n];
+        c.nombre = r.fNombre();
+        r.pAgregarALista(c.nombre, static_cast<std::int16_t>(n), 9);
+        c.nudoToma = r.fEntero16();
+        c.nudoDescarga = r.fEntero16();
+        c.volMinMes = r.fReal();
+        c.volMaxMes = r.fReal();
+        c.prioridad = r.fEntero16();
+        c.indicadorAlarma = r.fEntero16();
+        if (!(c.nudoToma != c.nudoDescarga && c.nudoToma != 0 && c.nudoDescarga != 0))
+            fMensaje("El nudo inicial o final de la central " + fNumeroConBlanco(n) +
+                         " en el archivo físico es incorrecto.",
+                     Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+        r.pMensual(c.volObjetivoMes);
+        c.embalsePie = r.fEntero16();
+        c.saltoBruto = r.fReal();
+        c.coefEnergia = r.fReal();
+        if (c.embalsePie != 0) {
+            c.cotaMinima = r.fReal();
+            if (c.embalsePie != c.nudoToma) {
+                ++gCuentasEspeciales[8];
+                fMensaje("La central" + fNumeroConBlanco(n) +
+                             " se abastece de un embalse y es absurdo que esté al pié de otro embalse.",
+                         Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+            }
+            for (long k = 1; k <= gNumEmbalses; ++k)
+                if (gEmbalses[k].nudo == c.embalsePie) c.embalseToma = static_cast<std::int16_t>(k);
+        }
+    }
+    for (long n = 1; n <= gNumRecargas; ++n) {
+        r.pContexto(fQue("recarga", n));
+        tRecarga& c = gRecargas[n];
+        c.nombre = r.fNombre();
+        r.pAgregarALista(c.nombre, static_cast<std::int16_t>(n), 10);
+        c.nudoToma = r.fEntero16();
+        c.acuifero = r.fEntero16();
+        c.accionElemental = r.fEntero16();
+        c.volMaxMes = r.fReal();
+    }
+    for (long n = 1; n <= gNumAportaciones; ++n) {
+        r.pContexto(fQue("aportación", n));
+        tAportacion& a = gAportaciones[n];
+        a.nombre = r.fNombre();
+        r.pAgregarALista(a.nombre, static_cast<std::int16_t>(n), 7);
+        // The values stand between blanks (or TABs); the third, the factor, is
+        // optional.
+        std::string linea = r.fLineaEntera();
+        std::replace(linea.begin(), linea.end(), '\t', ' ');
+        std::vector<std::string> v;
+        std::size_t p = 0;
+        while (p < linea.size()) {
+            const std::size_t ini = linea.find_first_not_of(' ', p);
+            if (ini == std::string::npos) break;
+            const std::size_t fin = linea.find(' ', ini);
+            v.push_back(linea.substr(ini, fin == std::string::npos ? std::string::npos : fin - ini));
+            p = fin == std::string::npos ? linea.size() : fin;
+        }
+        a.nudoEntrada = v.size() > 0 ? r.fEntero16De(fVal(v[0]), v[0]) : 0;
+        a.columnaArchivo = v.size() > 1 ? r.fEntero16De(fVal(v[1]), v[1]) : 0;
+        if (v.size() > 2) {
+            a.factor = fVal(v[2]);
+            gOpFactorApo = -1;
+        }
+    }
+}
+
+void pLeerBombeos(L& r) {
+    for (long n = 1; n <= gNumBombeos; ++n) {
+        r.pContexto(fQue("bombeo", n));
+        tBombeo& c = gBombeos[n];
+        c.nombre = r.fNombre();
+        r.pAgregarALista(c.nombre, static_cast<std::int16_t>(n), 12);
+        c.acuifero = r.fEntero16();
+        c.accionElemental = r.fEntero16();
+        c.parametroControl = r.fEntero16();
+        c.volUmbral = r.fReal();
+        c.volMaxBombeo = r.fReal();
+        c.nudoEntrega = r.fEntero16();
+        c.grupoIso = r.fEntero16();
+        c.maxSI = r.fReal();
+    }
+}
+
+void pLeerCabecera(L& r) {
+    r.pContexto("título");
+    gTituloCaso = r.fNombre();
+    r.pContexto("horizonte");
+    const auto tokens = r.fTokens(3);
+    if (tokens[1].empty() || tokens[2].empty()) r.pFallar("faltan los años del horizonte");
+    gNumAnios = r.fEntero16De(r.fNumero(tokens[1]), tokens[1]);
+    gAnioInicial = r.fEntero16De(r.fNumero(tokens[2]), tokens[2]);
+    double mes = 0;
+    if (!tokens[3].empty() && fLeerDouble(tokens[3], mes) && mes > 0) {
+        if (mes > gPeriodosAnio) r.pFallar("el mes inicial " + fRecortar(tokens[3]) + " no es un mes del año");
+        gMesInicial = r.fEntero16De(mes, tokens[3]);
+    }
+    r.pContexto("valores de control");
+    for (long c = 1; c <= 5; ++c) gValoresControl[c] = r.fEntero16();
+    r.pContexto("subtítulo");
+    gSubtituloCaso = r.fNombre();
+    r.pContexto("cantidades de elementos");
+    std::int16_t* cuentas[] = {&gNumNudosModelo, &gNumEmbalses, &gNumCondu1,  &gNumCondu2,      &gNumCondu3,
+                               &gNumCondu4,      &gNumCondu5,   &gNumAportaciones, &gNumUsos,   &gNumCentrales,
+                               &gNumRecargas,    &gNumAcuiferos, &gNumBombeos, &gNumRetornos, &gNumGruposIsoFis,
+                               &gNumIndicadores};
+    const char* nombres[] = {"gNumNudosModelo", "gNumEmbalses",   "gNumCondu1",    "gNumCondu2",
+                             "gNumCondu3",      "gNumCondu4",     "gNumCondu5",    "gNumAportaciones",
+                             "gNumUsos",        "gNumCentrales",  "gNumRecargas",  "gNumAcuiferos",
+                             "gNumBombeos",     "gNumRetornos",   "gNumGruposIsoFis", "gNumIndicadores"};
+    for (int c = 0; c < 16; ++c) {
+        *cuentas[c] = r.fEntero16();
+        if (*cuentas[c] < 0) r.pFallar(std::string(nombres[c]) + " es negativo (" + std::to_string(*cuentas[c]) + ")");
+    }
+    gNumNudos = static_cast<std::int16_t>(gNumNudosModelo - gNumEmbalses);
+    r.pContexto(std::string());
+}
+
+}  // namespace
+
+bool pLeerArchFis() {
+    // A read that fails leaves the case tables as they were before it.
+    const TablasCaso casoAntes = gTablasCaso;
+    const TablasDibujo dibujoAntes = gTablasDibujo;
+    auto fFallo = [&](const std::string& mensaje) {
+        gTablasCaso = casoAntes;
+        gTablasDibujo = dibujoAntes;
+        if (!mensaje.empty()) fMensaje(mensaje, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return false;
+    };
+    pLlenarTablasAcentos();
+    gMarcaIndicadores = "SI";
+    if (gPeriodosAnio != 12) {
+        pMensajePeriodos();
+        return fFallo(std::string());
+    }
+    gTotalTomasUsos = 0;
+    std::string bytes;
+    if (!fExisteArchivo(gArchFisico) || !fLeerBytes(gArchFisico, bytes)) {
+        fMensaje(fTexto(1557) + gArchFisico, Botones::Aceptar, Icono::Informacion, fTexto(1350));
+        return fFallo(std::string());
+    }
+    const bool re2 = gTipoEsquema == "re2";
+    std::vector<std::string> lineas = fPartirLineas(bytes);
+    for (auto& l : lineas) l = fDe1252(l);
+    // The horizon line tells the separator the file was written with.
+    const bool tabulado = lineas.size() > 1 && lineas[1].find('\t') != std::string::npos;
+    LectorArchFis r(std::move(lineas), tabulado, gArchFisico);
+    try {
+        gTomas.redim(0);
+        pLeerCabecera(r);
+        pDimensionarElementos();
+        pLeerEmbalses(r);
+        pLeerConductos(r);
+        pLeerUsos(r);
+        pLeerCentralesYOtros(r);
+        pLeerBloquesAcuiferos(r);
+        pLeerBombeos(r);
+        pLeerBloquesIndicadores(r);
+        r.pContexto(std::string());
+        if (gNumIndicadoresAvz == 1) {
+            r.fLineaEntera();
+            r.fLineaEntera();
+        }
+        if (!re2) {
+            if (gEsquemaPropio == "SI" && !fLeerSeccionDibujo(r)) return fFallo(std::string());
+            pTomasMatrizALista();
+        }
+    } catch (const ErrorArchFis& e) {
+        return fFallo(e.what());
+    } catch (const ErrorIndice& e) {
+        return fFallo(std::string("Error en el archivo ") + gArchFisico + ": " + e.what());
+    }
+    for (long a = 1; a <= gNumAcuiferos; ++a)
+        if (gAcuiferos[a].tipo > 100) {
+            if (!fLeerArchAcuiferos()) return fFallo(std::string());
+            break;
+        }
+    if (!fLeerCompanerosFis()) return fFallo(std::string());
+    if (gNumIndicadoresAvz == 1 && !fLeerDerivu()) return fFallo(std::string());
+    if (re2) pAcentosADos();
+    return true;
+}
+
+}  // namespace velk

@@ -1,0 +1,142 @@
+#pragma once
+// The physical data file of a simulation case (the scheme file "*.rhs"): a header
+// (title, horizon, control values, subtitle, the sixteen counts), one block per
+// element in a fixed class order, a tail and, for the program's own schemes, the
+// drawing section. The outside model programs read it.
+//
+// On disk: Windows-1252, CR LF. Names stand between apostrophes and values are
+// separated by one blank; a file written with the TAB separator has bare names and
+// TAB-separated values, and the reader reads both forms.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/base/archivos.h"
+#include "core/base/arreglo.h"
+#include "core/case/registros.h"
+
+namespace velk {
+
+// A data error of the physical data file: the reader shows it and abandons the read.
+class ErrorArchFis : public std::runtime_error {
+public:
+    explicit ErrorArchFis(const std::string& que) : std::runtime_error(que) {}
+};
+
+// Writes the lines of the physical data file with the case's separator and quote.
+class EscritorArchFis {
+public:
+    EscritorArchFis(ArchivoTexto& archivo, const std::string& separador);
+
+    const std::string& separador() const { return sep_; }
+    const std::string& comilla() const { return comilla_; }
+    bool tabulado() const { return sep_ == "\t"; }
+    ArchivoTexto& archivo() { return archivo_; }
+
+    // A name line: the quote, the name, the quote.
+    void pNombre(const std::string& nombre);
+    // A value line: the values joined by the separator.
+    void pValores(const std::vector<std::string>& valores);
+    // A line as it is.
+    void pLinea(const std::string& linea) { archivo_.pLinea(linea); }
+    // A monthly line: positions 1..12 in fixed form with `decimales` decimals.
+    std::string fMensual(const tMeses& valores, int decimales) const;
+
+    static std::string fEntero(long valor) { return std::to_string(valor); }
+    static std::string fGeneral(double valor);
+    static std::string fFija(double valor, int decimales);
+
+private:
+    ArchivoTexto& archivo_;
+    std::string sep_;
+    std::string comilla_;
+};
+
+// Reads the physical data file line by line and value by value. Every failure is an
+// `ErrorArchFis` naming the line and the element being read.
+class LectorArchFis {
+public:
+    LectorArchFis(std::vector<std::string> lineas, bool tabulado, std::string ruta);
+
+    bool tabulado() const { return tabulado_; }
+    // Lines consumed so far (the drawing section counts on from here).
+    long fLineasLeidas() const { return linea_; }
+    bool fAlFinal() const;
+    // The element being read, named in the messages ("embalse 2").
+    void pContexto(const std::string& contexto) { contexto_ = contexto; }
+
+    // Whole-line read: the rest of the current line (cut at 3000 characters).
+    std::string fLineaEntera();
+    // Sequential value read: values separated by blanks, TABs, commas or line ends.
+    double fReal();
+    std::int16_t fEntero16();
+    std::int32_t fEntero32();
+    // A name line through the name clean-up (code-page rows 0 to 11, character check).
+    std::string fNombre();
+    // A name line of a conduit: one conversion with rows 0 to 11, and row 12 too while
+    // an outside scheme is read, then the character check.
+    std::string fNombreConducto();
+    // A monthly line into positions 1..12 of a fresh table of zeros.
+    void pMensual(tMeses& destino);
+    // A monthly line of `n` values (the blank splitter's tokens as texts).
+    Arreglo<std::string> fTokens(long n);
+    // A token to a number; a token that is not one is a data error.
+    double fNumero(const std::string& token);
+    std::int16_t fEntero16De(double valor, const std::string& que);
+
+    // Appends an entry to the flat element list, in file order.
+    void pAgregarALista(const std::string& nombre, std::int16_t numero, std::int16_t clase);
+
+    [[noreturn]] void pFallar(const std::string& detalle) const;
+
+private:
+    std::string fSiguienteValor();
+    std::vector<std::string> lineas_;
+    bool tabulado_;
+    std::string ruta_;
+    long linea_ = 0;        // index of the current line
+    std::size_t col_ = 0;   // position within it
+    std::string contexto_;
+    std::int16_t ultimoLista_ = 0;
+};
+
+// Writes the physical data file of the open simulation case to `gArchFisico`.
+// `separador` is one blank or TAB (empty: one blank). Answers whether the file was
+// written; on failure a message was shown, the previous file is intact and the case
+// tables are as before.
+bool pCrearArchFis(const std::string& separador);
+// Reads the physical data file at `gArchFisico` into the case tables, with its
+// drawing section and companion files. Answers whether the case was read; on failure
+// a message was shown and the case tables are as before.
+bool pLeerArchFis();
+
+// The blank splitter: `texto` (its blank runs collapsed in place) into `destino`
+// 1..`n`; the tokens keep the blank before them; missing tokens leave the target as
+// it was. Cuts at blanks only.
+void pSepararPorBlancos(std::string& texto, std::int16_t n, Arreglo<std::string>& destino);
+void pSepararPorBlancos(std::string& texto, std::int16_t n, Arreglo<double>& destino);
+// The apostrophe splitter: the first token runs from the opening quote to the closing
+// quote (it keeps the opening quote), later tokens are cut at blanks.
+void pSepararEntreApostrofos(const std::string& texto, std::int16_t n, Arreglo<std::string>& destino);
+// The names between double quotes on one line into `destino` 1..`n`.
+void pSepararEntreComillas(const std::string& texto, std::int16_t n, Arreglo<std::string>& destino);
+
+// Fills the code-page pair tables `gCarOrigenAcentos` / `gCarDestinoAcentos`.
+void pLlenarTablasAcentos();
+// Converts the characters of `texto` with rows 0 to `ultimaFila` of the pair tables,
+// each character at most once.
+std::string fConvertirConFilas(const std::string& texto, int ultimaFila);
+// Rows 0 to 11, and row 12 too while an outside scheme is read (`gTipoEsquema` "re2").
+void fConvertirCaracteres(std::string& texto);
+// The name clean-up of a name line: the text between the opening quote and the next
+// quote (or the rest of the line), converted with rows 0 to 11 and checked.
+void pLimpiarNombre(const std::string& linea, std::string& nombre);
+// Shows the message of every character of a name outside the accepted ranges.
+void pControlarCaracteres(const std::string& nombre);
+// After an outside scheme is read: the DOS letters left in the names of the flat
+// element list become the Spanish letters they stand for.
+void pAcentosADos();
+
+}  // namespace velk

@@ -1,0 +1,307 @@
+#include "core/case/operaciones.h"
+
+#include <string>
+#include <vector>
+
+#include "core/base/formato.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/archfis_acuiferos.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+
+namespace velk {
+
+void pAgregarALista(std::int16_t& ultimo, const std::string& nombre, std::int16_t numero, std::int16_t clase) {
+    const long siguiente = static_cast<long>(ultimo) + 1;
+    if (siguiente > gListaElementos.ultimo()) {
+        gListaElementos.redimPreservar(siguiente);
+        if (siguiente > gNumElemLista) gNumElemLista = static_cast<std::int16_t>(siguiente);
+    }
+    gListaElementos[siguiente] = tElementoLista{nombre, numero, clase};
+    ultimo = static_cast<std::int16_t>(siguiente);
+}
+
+std::int16_t fPosicionEnLista(std::int16_t clase, std::int16_t numero) {
+    const long n = std::min<long>(gNumElemLista, gListaElementos.ultimo());
+    if (clase < 20) {
+        for (long i = 1; i <= n; ++i)
+            if (gListaElementos[i].clase == clase && gListaElementos[i].numero == numero)
+                return static_cast<std::int16_t>(i);
+        return -99;
+    }
+    const std::string texto = std::to_string(numero) + std::to_string(clase - 20);
+    long long v = 0;
+    if (!fLeerEntero(texto, v)) return -99;
+    const long long buscado = (clase == 20 || clase == 51) ? v : -v;
+    for (long i = 1; i <= n; ++i) {
+        const auto& e = gListaElementos[i];
+        if (e.nombre.empty() && e.clase == 0) continue;  // not an element
+        if (e.numero == buscado) return static_cast<std::int16_t>(i);
+    }
+    return -99;
+}
+
+namespace {
+
+// Copies the fields of an intake that the flat list carries (not its demand, its
+// position or its losses coefficient).
+void pCopiarToma(const tToma& de, tToma& a) {
+    a.nombre = de.nombre;
+    a.nudoToma = de.nudoToma;
+    a.cotaToma = de.cotaToma;
+    a.volAnual = de.volAnual;
+    a.prioridad = de.prioridad;
+    a.indicadorAlarma = de.indicadorAlarma;
+    a.periodoIndicador = de.periodoIndicador;
+    a.coefRetorno = de.coefRetorno;
+    a.coefConsumo = de.coefConsumo;
+    a.retorno = de.retorno;
+    for (long m = 1; m <= gPeriodosAnio; ++m) a.volMes[m] = de.volMes[m];
+}
+
+// A fresh flat-list entry that keeps only its demand, position and name.
+void pLimpiarEntrada(tToma& t) {
+    tToma limpia;
+    limpia.uso = t.uso;
+    limpia.posicionEnUso = t.posicionEnUso;
+    limpia.nombre = t.nombre;
+    t = limpia;
+}
+
+bool fTomaValida(std::int16_t d, std::int16_t k) {
+    return d >= 1 && d <= gNumUsos && d <= gUsos.ultimo() && k >= 1 && k <= gMaxTomasUso && k <= kMaxTomasUso;
+}
+
+}  // namespace
+
+void pTomasMatrizALista() {
+    if (gNumUsos <= 0 || gNumTomas <= 0) return;
+    if (gTomas.ultimo() < gNumTomas) gTomas.redimPreservar(gNumTomas);
+    for (long i = 0; i <= gNumTomas; ++i) pLimpiarEntrada(gTomas[i]);
+    gCoefRestTomasLista.redim(gNumTomas);
+    for (long i = 1; i <= gNumTomas; ++i) {
+        tToma& entrada = gTomas[i];
+        // An entry whose demand was never assigned has nothing to copy.
+        if (!fTomaValida(entrada.uso, entrada.posicionEnUso)) continue;
+        pCopiarToma(gUsos[entrada.uso].tomas[entrada.posicionEnUso], entrada);
+    }
+}
+
+void pListarTomas() {
+    long total = 0;
+    for (long d = 1; d <= gNumUsos; ++d) total += std::min<long>(gUsos[d].numTomas, kMaxTomasUso);
+    if (gNumUsos <= 0 || gNumTomas <= 0) return;
+    if (gTomas.ultimo() < std::max<long>(gNumTomas, total)) gTomas.redimPreservar(std::max<long>(gNumTomas, total));
+    for (long i = 0; i <= gNumTomas; ++i) pLimpiarEntrada(gTomas[i]);
+    long i = 0;
+    for (long d = 1; d <= gNumUsos; ++d) {
+        const long n = std::min<long>(gUsos[d].numTomas, kMaxTomasUso);
+        for (long k = 1; k <= n; ++k) {
+            ++i;
+            tToma& entrada = gTomas[i];
+            entrada.uso = static_cast<std::int16_t>(d);
+            entrada.posicionEnUso = static_cast<std::int16_t>(k);
+            pCopiarToma(gUsos[d].tomas[k], entrada);
+        }
+    }
+}
+
+void pTomasListaAMatriz() {
+    if (gNumUsos > 0) {
+        gCoefRestTomas.redimPreservar(gNumUsos, gMaxTomasUso);
+        gCoefRestTomasLista.redimPreservar(gNumTomas);
+    }
+    if (gTomas.ultimo() < gNumTomas) gTomas.redimPreservar(gNumTomas);
+    std::vector<long> quedan;  // entries kept, in order
+    long i = 1;
+    for (; i <= gNumTomas; ++i) {
+        const tToma& entrada = gTomas[i];
+        const std::int16_t d = entrada.uso, k = entrada.posicionEnUso;
+        if (d > gNumUsos) break;
+        if (!fTomaValida(d, k)) continue;  // an intake line of no demand: dropped
+        quedan.push_back(i);
+        tUso& uso = gUsos[d];
+        if (uso.numTomas < k) uso.numTomas = k;
+        tToma& toma = uso.tomas[k];
+        pCopiarToma(entrada, toma);
+        if (gOpRiesgo != 0 && gCoefRestTomasLista.ultimo() >= i) gCoefRestTomas(d, k) = gCoefRestTomasLista[i];
+    }
+    // Entries after the end of the walk stay as they are.
+    for (; i <= gNumTomas; ++i) quedan.push_back(i);
+    if (static_cast<long>(quedan.size()) == gNumTomas) return;
+    // Compact the list so that no real intake falls outside the reduced count.
+    Arreglo<tToma> tomas(static_cast<long>(quedan.size()));
+    Arreglo<double> coef(static_cast<long>(quedan.size()));
+    long j = 0;
+    for (long de : quedan) {
+        ++j;
+        tomas[j] = gTomas[de];
+        if (gCoefRestTomasLista.ultimo() >= de) coef[j] = gCoefRestTomasLista[de];
+    }
+    gTomas = std::move(tomas);
+    gCoefRestTomasLista = std::move(coef);
+    gNumTomas = static_cast<std::int16_t>(quedan.size());
+}
+
+Arreglo<std::int16_t> fPosicionesRotadas(std::int16_t anterior, std::int16_t nuevo, std::int16_t periodos) {
+    Arreglo<std::int16_t> s(periodos);
+    for (long l = 1; l <= periodos; ++l) {
+        const long mes = (nuevo - 1 + l - 1) % periodos + 1;
+        s[l] = static_cast<std::int16_t>(((mes - anterior) % periodos + periodos) % periodos + 1);
+    }
+    return s;
+}
+
+namespace {
+
+void pRotar(tMeses& t, const Arreglo<std::int16_t>& s) {
+    const tMeses copia = t;
+    for (long l = 1; l <= s.ultimo(); ++l) t[l] = copia[s[l]];
+}
+
+void pRotarFila(Matriz<double>& m, long fila, const Arreglo<std::int16_t>& s) {
+    if (fila > m.ultimo1() || m.ultimo2() < s.ultimo()) return;
+    std::vector<double> copia(static_cast<std::size_t>(s.ultimo()) + 1);
+    for (long l = 1; l <= s.ultimo(); ++l) copia[static_cast<std::size_t>(l)] = m(fila, l);
+    for (long l = 1; l <= s.ultimo(); ++l) m(fila, l) = copia[static_cast<std::size_t>(s[l])];
+}
+
+}  // namespace
+
+void pRotarMeses(std::int16_t anterior, std::int16_t nuevo) {
+    const std::int16_t p = gPeriodosAnio;
+    if (anterior == nuevo || p < 1 || p > kMaxPeriodosAnio) return;
+    if (anterior < 1 || anterior > p || nuevo < 1 || nuevo > p) return;
+    const auto s = fPosicionesRotadas(anterior, nuevo, p);
+    const bool sim = gModo != "Opti";
+
+    for (long i = 1; i <= gNumEmbalses; ++i) {
+        tEmbalse& e = gEmbalses[i];
+        pRotar(e.volMaxMes, s);
+        if (sim) pRotar(e.volObjetivoMes, s);
+        pRotar(e.volMinMes, s);
+        pRotar(e.evaporacionMes, s);
+    }
+    for (long j = 1; j <= gNumCondu1; ++j) {
+        pRotar(gCondu1[j].volMinMes, s);
+        pRotar(gCondu1[j].volMaxMes, s);
+        if (!sim && gCondu1[j].indCoste == 2) pRotarFila(gCostesMesCondu1, j, s);
+    }
+    if (sim) {
+        for (long j = 1; j <= gNumCondu2; ++j) {
+            pRotar(gCondu2[j].volMinMes, s);
+            pRotar(gCondu2[j].volMaxMes, s);
+        }
+        for (long j = 1; j <= gNumCondu3; ++j) {
+            pRotar(gCondu3[j].volMinMes, s);
+            pRotar(gCondu3[j].volMaxMes, s);
+        }
+        for (long j = 1; j <= gNumCondu4; ++j) {
+            pRotar(gCondu4[j].volMinMes, s);
+            pRotar(gCondu4[j].volMaxMes, s);
+        }
+    }
+    for (long d = 1; d <= gNumUsos; ++d) {
+        tUso& u = gUsos[d];
+        pRotar(u.volMes, s);  // the annual total at P + 1 stays
+        if (!sim) {
+            pRotarFila(gDemandaMensual, d, s);
+        } else {
+            const long n = std::min<long>(u.numTomas, kMaxTomasUso);
+            for (long k = 1; k <= n; ++k) pRotar(u.tomas[k].volMes, s);
+        }
+    }
+    if (sim) {
+        for (long i = 1; i <= gNumTomas && i <= gTomas.ultimo(); ++i) pRotar(gTomas[i].volMes, s);
+        for (long c = 1; c <= gNumCentrales; ++c) pRotar(gCentrales[c].volObjetivoMes, s);
+        pRotarMesesAcuiferos(s);
+    }
+}
+
+void pNumerarNudosModelo() {
+    gNumNudosFinales = 0;
+    gNumNudos = 0;
+    gNumNudosRed = static_cast<std::int16_t>(gNumNudosPorClase[1] + gNumNudosPorClase[2] + gNumNudosPorClase[4] +
+                                             gNumNudosPorClase[10]);
+    const long red = gNumNudosRed;
+    Arreglo<std::int16_t> nuevo(red);
+    long numero = 0;
+    for (long i = 1; i <= red; ++i)
+        if (gTipoNudoRed(0, i) != 4) nuevo[i] = static_cast<std::int16_t>(++numero);
+    const long noFinales = numero;
+    for (long i = 1; i <= red; ++i)
+        if (gTipoNudoRed(0, i) == 4) nuevo[i] = static_cast<std::int16_t>(++numero);
+    gNumNudos = static_cast<std::int16_t>(noFinales - gNumEmbalses);
+    gNumNudosFinales = static_cast<std::int16_t>(red - noFinales);
+
+    bool igual = true;
+    for (long i = 1; i <= red; ++i) igual = igual && nuevo[i] == i;
+    if (igual) return;
+
+    // New drawing index of every drawn node: the non-final nodes first, in order.
+    const long nudos = gNumNudosDibujo;
+    auto fEsFinal = [&](long j) { return gClaseNudo[j] == 10 && gTipoNudoRed(0, gNroNudoEnClase[j]) == 4; };
+    Arreglo<std::int16_t> indice(nudos);
+    long k = 0;
+    for (long j = 1; j <= nudos; ++j)
+        if (!fEsFinal(j)) indice[j] = static_cast<std::int16_t>(++k);
+    for (long j = 1; j <= nudos; ++j)
+        if (fEsFinal(j)) indice[j] = static_cast<std::int16_t>(++k);
+
+    const TablasDibujo antes = gTablasDibujo;
+    for (long j = 1; j <= nudos; ++j) {
+        const long n = indice[j];
+        gClaseNudo[n] = antes.gClaseNudo[j];
+        gCoordNudos(1, n) = antes.gCoordNudos(1, j);
+        gCoordNudos(2, n) = antes.gCoordNudos(2, j);
+        gColorNudo[n] = antes.gColorNudo[j];
+        gNumLineasEnNudo(1, n) = antes.gNumLineasEnNudo(1, j);
+        gNumLineasEnNudo(2, n) = antes.gNumLineasEnNudo(2, j);
+        gNroNudoEnClase[n] = antes.gClaseNudo[j] == 10 ? nuevo[antes.gNroNudoEnClase[j]] : antes.gNroNudoEnClase[j];
+        gEtiqNudoTexto[n] = antes.gEtiqNudoTexto[j];
+        gEtiqNudoVisible[n] = antes.gEtiqNudoVisible[j];
+        gEtiqNudoPos(1, n) = antes.gEtiqNudoPos(1, j);
+        gEtiqNudoPos(2, n) = antes.gEtiqNudoPos(2, j);
+        gEtiqNudoColor[n] = antes.gEtiqNudoColor[j];
+        gEtiqNudoEstilo[n] = antes.gEtiqNudoEstilo[j];
+        gEtiqNudoTamano[n] = antes.gEtiqNudoTamano[j];
+        gEtiqNudoFuente[n] = antes.gEtiqNudoFuente[j];
+    }
+    // The network nodes' names and kinds follow their new numbers.
+    if (gNombresNudosModelo.ultimo() < red) gNombresNudosModelo.redimPreservar(red);
+    const Arreglo<std::string> nombres = gNombresNudosModelo;
+    for (long i = 1; i <= red; ++i) {
+        gNombresNudosModelo[nuevo[i]] = nombres[i];
+        gTipoNudoRed(0, nuevo[i]) = antes.gTipoNudoRed(0, i);
+        gTipoNudoRed(1, nuevo[i]) = antes.gTipoNudoRed(1, i);
+    }
+    for (long l = 1; l <= gNumLineasDibujo; ++l)
+        for (long e = 1; e <= 2; ++e) {
+            const long j = antes.gMzInciLineasDibujo(e, l);
+            if (j >= 1 && j <= nudos) gMzInciLineasDibujo(e, l) = indice[j];
+        }
+}
+
+void pComprobarTomas() {
+    gTomaDeLinea.redim(gNumLineasDibujo);
+    std::int16_t maximo = 0;
+    for (long i = 1; i <= gNumLineasDibujo; ++i) {
+        if (gClaseLinea[i] != 10) continue;
+        std::int16_t p = 0;
+        for (long d = 1; d <= gNumUsos; ++d) {
+            const long n = std::min<long>(gUsos[d].numTomas, kMaxTomasUso);
+            for (long k = 1; k <= n; ++k) {
+                ++p;
+                if (gUsos[d].tomas[k].nombre == gEtiqLineaTexto[i]) gTomaDeLinea[i] = p;
+            }
+        }
+        if (gTomaDeLinea[i] > maximo) maximo = gTomaDeLinea[i];
+    }
+    if (maximo != gNumTomas)
+        fMensaje("Problema en la asignación de las tomas.  Controle los valores existentes en el archivo de datos "
+                 "físicos.",
+                 Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+}
+
+}  // namespace velk

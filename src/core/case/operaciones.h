@@ -1,0 +1,49 @@
+#pragma once
+// Operations that keep the case tables consistent: the flat element list look-up,
+// the intake copies between the demand records and the flat intake list, the
+// rotation of the monthly tables and the numbering of the network nodes.
+
+#include <cstdint>
+#include <string>
+
+#include "core/base/arreglo.h"
+
+namespace velk {
+
+// Puts an entry in the flat element list after the entry `ultimo` and moves `ultimo`
+// to it, growing the list (and `gNumElemLista`) when the reserved size is used up.
+void pAgregarALista(std::int16_t& ultimo, const std::string& nombre, std::int16_t numero, std::int16_t clase);
+
+// The index of an element's entry in the flat element list, or -99.
+// Class codes below 20 look for that class and number; a code 20 or above looks for
+// the number formed by the digits of `numero` followed by those of `clase` - 20
+// (positive for codes 20 and 51, negative for the others), so an intake is found as
+// class 20 + its position with its demand's number.
+std::int16_t fPosicionEnLista(std::int16_t clase, std::int16_t numero);
+
+// Copies the intakes of the demand records into the flat intake list, following each
+// entry's own demand and position (after a case is read, converted or imported).
+void pTomasMatrizALista();
+// Rebuilds the flat intake list from the demand records, demand by demand and intake
+// by intake (after the demands are renumbered). `gNumTomas` is kept.
+void pListarTomas();
+// Copies the flat intake list back into the demand records (before a save and after
+// an intake is drawn or edited). Entries of no demand are dropped from the list.
+void pTomasListaAMatriz();
+
+// Rotates every monthly table when the first month of the hydrological year changes
+// from `anterior` to `nuevo` (both 1..P).
+void pRotarMeses(std::int16_t anterior, std::int16_t nuevo);
+// For each new period position 1..P, the previous position that holds the same
+// calendar month.
+Arreglo<std::int16_t> fPosicionesRotadas(std::int16_t anterior, std::int16_t nuevo, std::int16_t periodos);
+
+// Renumbers the drawn network nodes so that the final nodes come last, moving the
+// drawn nodes, their labels and the node names with them.
+void pNumerarNudosModelo();
+
+// The intake check before the drawing section is written: fills `gTomaDeLinea` and
+// warns when the intake lines do not account for every intake.
+void pComprobarTomas();
+
+}  // namespace velk

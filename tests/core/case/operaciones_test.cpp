@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "core/base/textos.h"
+#include "core/case/archfis.h"
+#include "core/case/dibujo.h"
+#include "core/case/operaciones.h"
+#include "core/case/tablas.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using prueba::PruebaVelk;
+
+TEST_F(PruebaVelk, PosicionEnLista) {
+    gNumUsos = 7;
+    gNumEmbalses = 1;
+    pDimensionarElementos();
+    std::int16_t ultimo = 0;
+    pAgregarALista(ultimo, "E", 1, 1);
+    pAgregarALista(ultimo, "U3", 3, 8);
+    pAgregarALista(ultimo, "U7", 7, 8);
+    pAgregarALista(ultimo, "T72", -72, 15);
+    pAgregarALista(ultimo, "Ind", 0, 0);
+    EXPECT_EQ(fPosicionEnLista(8, 3), 2);
+    EXPECT_EQ(fPosicionEnLista(22, 7), 4);
+    EXPECT_EQ(fPosicionEnLista(1, 2), -99);
+    EXPECT_EQ(fPosicionEnLista(0, 0), 5);
+    // The list grows past its reservation instead of writing outside it.
+    gNumElemLista = 5;
+    gListaElementos.redimPreservar(5);
+    pAgregarALista(ultimo, "X", 1, 9);
+    EXPECT_EQ(gNumElemLista, 6);
+    EXPECT_EQ(fPosicionEnLista(9, 1), 6);
+}
+
+void pDosUsos() {
+    gNumUsos = 2;
+    pDimensionarElementos();
+    gUsos[1].numTomas = 2;
+    gUsos[2].numTomas = 1;
+    for (long d = 1; d <= 2; ++d)
+        for (long k = 1; k <= gUsos[d].numTomas; ++k) {
+            gUsos[d].tomas[k].nombre = "T" + std::to_string(d) + std::to_string(k);
+            gUsos[d].tomas[k].nudoToma = static_cast<std::int16_t>(10 * d + k);
+            gUsos[d].tomas[k].volMes[12] = static_cast<double>(d + k);
+        }
+    gNumTomas = 3;
+}
+
+TEST_F(PruebaVelk, CopiasDeTomasEntreUsosYLista) {
+    // A case with no demands copies nothing.
+    pTomasMatrizALista();
+    pListarTomas();
+    pTomasListaAMatriz();
+    EXPECT_EQ(gTomas.ultimo(), 0);
+
+    pDosUsos();
+    pListarTomas();
+    ASSERT_EQ(gTomas.ultimo(), 3);
+    EXPECT_EQ(gTomas[3].uso, 2);
+    EXPECT_EQ(gTomas[3].posicionEnUso, 1);
+    EXPECT_EQ(gTomas[2].nombre, "T12");
+    EXPECT_EQ(gTomas[2].volMes[12], 3);
+
+    // Edited in the list, back into the records; an entry for intake 4 of demand 1
+    // raises its count; an unassigned entry in the middle is dropped and the list
+    // closes up, keeping the intakes after it.
+    gTomas[1].nudoToma = 99;
+    gTomas.redimPreservar(5);
+    gTomas[4] = tToma{};
+    gTomas[5].uso = 1;
+    gTomas[5].posicionEnUso = 4;
+    gTomas[5].nombre = "T14";
+    gNumTomas = 5;
+    pTomasListaAMatriz();
+    EXPECT_EQ(gUsos[1].tomas[1].nudoToma, 99);
+    EXPECT_EQ(gUsos[1].numTomas, 4);
+    EXPECT_EQ(gUsos[1].tomas[4].nombre, "T14");
+    EXPECT_EQ(gNumTomas, 4);
+    EXPECT_EQ(gTomas[4].nombre, "T14");
+    EXPECT_EQ(gTomas[3].nombre, "T21");
+
+    gUsos[2].tomas[1].nombre = "Nueva";
+    pTomasMatrizALista();
+    EXPECT_EQ(gTomas[3].nombre, "Nueva");
+    EXPECT_EQ(gTomas[3].uso, 2);
+}
+
+TEST_F(PruebaVelk, RotarMesesDeOctubreAEnero) {
+    const auto s = fPosicionesRotadas(10, 1, 12);
+    EXPECT_EQ(s[1], 4);
+    EXPECT_EQ(s[10], 1);
+    gNumEmbalses = 1;
+    gNumCondu2 = 1;
+    gNumUsos = 1;
+    gNumCentrales = 1;
+    pDimensionarElementos();
+    for (long m = 1; m <= 12; ++m) {
+        gEmbalses[1].volMaxMes[m] = m;
+        gCondu2[1].volMaxMes[m] = m;
+        gUsos[1].volMes[m] = m;
+        gCentrales[1].volObjetivoMes[m] = m;
+    }
+    gUsos[1].volMes[13] = 78;
+    pRotarMeses(10, 1);
+    EXPECT_EQ(gEmbalses[1].volMaxMes[1], 4);   // January was at position 4
+    EXPECT_EQ(gEmbalses[1].volMaxMes[10], 1);  // October was at position 1
+    EXPECT_EQ(gCondu2[1].volMaxMes[1], 4);
+    EXPECT_EQ(gCentrales[1].volObjetivoMes[12], 3);
+    EXPECT_EQ(gUsos[1].volMes[13], 78);
+    pRotarMeses(1, 1);
+    EXPECT_EQ(gEmbalses[1].volMaxMes[1], 4);
+
+    // An optimisation case leaves conduits of types 2 to 4 and plants as they are.
+    gModo = "Opti";
+    pRotarMeses(1, 10);
+    EXPECT_EQ(gEmbalses[1].volMaxMes[1], 1);
+    EXPECT_EQ(gCondu2[1].volMaxMes[1], 4);
+    EXPECT_EQ(gCentrales[1].volObjetivoMes[1], 4);
+}
+
+TEST_F(PruebaVelk, NumerarNudosPoneLosFinalesAlFinal) {
+    // Three network nodes; the first drawn is a final node. One line ends on it.
+    gNumNudosDibujo = 3;
+    gNumNudosPorClase[10] = 3;
+    gNumEmbalses = 0;
+    const std::int16_t tipos[] = {4, 1, 1};
+    for (int j = 1; j <= 3; ++j) {
+        gClaseNudo[j] = 10;
+        gNroNudoEnClase[j] = static_cast<std::int16_t>(j);
+        gTipoNudoRed(0, j) = tipos[j - 1];
+        gCoordNudos(1, j) = 100.0 * j;
+        gEtiqNudoTexto[j] = "N" + std::to_string(j);
+        gEtiqNudoFuente[j] = "F" + std::to_string(j);
+    }
+    gNombresNudosModelo.redim(4);
+    gNombresNudosModelo[1] = "final";
+    gNumLineasDibujo = 1;
+    gMzInciLineasDibujo(1, 1) = 2;
+    gMzInciLineasDibujo(2, 1) = 1;
+    pNumerarNudosModelo();
+    EXPECT_EQ(gNumNudosFinales, 1);
+    EXPECT_EQ(gNumNudos, 2);
+    EXPECT_EQ(gCoordNudos(1, 3), 100);
+    EXPECT_EQ(gNroNudoEnClase[3], 3);
+    EXPECT_EQ(gTipoNudoRed(0, 3), 4);
+    EXPECT_EQ(gEtiqNudoTexto[3], "N1");
+    EXPECT_EQ(gEtiqNudoFuente[3], "F1");
+    EXPECT_EQ(gNombresNudosModelo[3], "final");
+    EXPECT_EQ(gCoordNudos(1, 1), 200);
+    EXPECT_EQ(gMzInciLineasDibujo(1, 1), 1);
+    EXPECT_EQ(gMzInciLineasDibujo(2, 1), 3);
+
+    // Already in order: nothing moves.
+    const TablasDibujo antes = gTablasDibujo;
+    pNumerarNudosModelo();
+    EXPECT_EQ(gCoordNudos(1, 3), antes.gCoordNudos(1, 3));
+    EXPECT_EQ(gMzInciLineasDibujo(2, 1), 3);
+}
+
+TEST_F(PruebaVelk, ComprobarTomasPorLasEtiquetasDeLasLineas) {
+    gNumUsos = 2;
+    pDimensionarElementos();
+    gUsos[1].numTomas = 2;
+    gUsos[1].tomas[1].nombre = "A";
+    gUsos[1].tomas[2].nombre = "B";
+    gUsos[2].numTomas = 1;
+    gUsos[2].tomas[1].nombre = "C";
+    gNumTomas = 3;
+    gNumLineasDibujo = 3;
+    gClaseLinea[1] = 10;
+    gEtiqLineaTexto[1] = "A";
+    gClaseLinea[2] = 3;
+    gEtiqLineaTexto[2] = "C";
+    gClaseLinea[3] = 10;
+    gEtiqLineaTexto[3] = "C";
+    pComprobarTomas();
+    EXPECT_EQ(gTomaDeLinea[1], 1);
+    EXPECT_EQ(gTomaDeLinea[2], 0);
+    EXPECT_EQ(gTomaDeLinea[3], 3);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    gClaseLinea[3] = 2;
+    pComprobarTomas();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto,
+              "Problema en la asignación de las tomas.  Controle los valores existentes en el archivo de datos "
+              "físicos.");
+    EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1350));
+}
+
+TEST_F(PruebaVelk, CuentaDeNudosDelDibujo) {
+    // 3 plain nodes, 2 reservoirs and 1 final node as network nodes.
+    gNumNudosPorClase[10] = 6;
+    const std::int16_t tipos[] = {1, 2, 1, 4, 2, 1};
+    for (int i = 1; i <= 6; ++i) gTipoNudoRed(0, i) = tipos[i - 1];
+    gNumEmbalses = 2;
+    pDimensionarElementos();
+    gEmbalses[1].nudo = 2;
+    gEmbalses[2].nudo = 5;
+    gEmbalses[1].nudoVertido = gEmbalses[2].nudoVertido = 1;
+    gArchFisico = (carpeta / "n.rhs").string();
+    gEsquemaPropio = "NO";
+    ASSERT_TRUE(pCrearArchFis(" "));
+    EXPECT_EQ(gNumNudosModelo, 5);
+    EXPECT_EQ(gNumNudos, 3);
+    EXPECT_EQ(gNumNudosFinales, 1);
+    EXPECT_EQ(gNumNudosRed, 6);
+}
+
+}  // namespace
+}  // namespace velk
