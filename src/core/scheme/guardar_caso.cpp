@@ -11,7 +11,6 @@
 #include "core/base/arreglo.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
-#include "core/case/archfis.h"
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
@@ -84,11 +83,10 @@ bool fDestinosEscribibles(const std::vector<std::string>& rutas) {
 // them back (and removes those it created), so the case on disk stays whole.
 class CopiaArchivos {
 public:
-    CopiaArchivos() {
-        for (const std::string* r : {&gArchFisico, &gArchDatos, &gArchOpciones, &gArchRiesgo, &gArchVolIniEmb,
-                                     &gArchCostos}) {
-            if (r->empty()) continue;
-            Copia c{*r, fExisteArchivo(*r), {}};
+    explicit CopiaArchivos(const std::vector<std::string>& rutas) {
+        for (const auto& r : rutas) {
+            if (r.empty()) continue;
+            Copia c{r, fExisteArchivo(r), {}};
             if (c.existia && !fLeerBytes(c.ruta, c.bytes)) continue;  // cannot be kept: left alone
             copias_.push_back(std::move(c));
         }
@@ -106,6 +104,8 @@ public:
         if (!ok) pDevolver();
         return ok;
     }
+
+private:
     void pDevolver() const {
         for (const auto& c : copias_) {
             if (c.existia) {
@@ -117,8 +117,6 @@ public:
             }
         }
     }
-
-private:
     struct Copia {
         std::string ruta;
         bool existia;
@@ -127,24 +125,22 @@ private:
     std::vector<Copia> copias_;
 };
 
-// The writers of a simulation case.
-bool fEscribirSimulacion(ServiciosGuardar& sv, const std::string& separador) {
-    if (!fDestinosEscribibles({gArchFisico, gArchDatos})) return false;
-    CopiaArchivos copia;
-    return copia.fEscribir([&] {
-        return sv.fCrearArchFis && sv.fCrearArchFis(separador) && sv.fCrearArchDatos && sv.fCrearArchDatos();
-    });
+// The files a simulation save writes in a folder for the scheme file `fisico`.
+std::vector<std::string> fArchivosDelCaso(const std::string& carpeta, const std::string& fisico) {
+    std::vector<std::string> r = {fisico};
+    if (fisico.size() > 3) r.push_back(fisico.substr(0, fisico.size() - 3) + "rsk");
+    for (const char* n : {"Datos.dat", "DatosO.dat", "ArchOpVelk.txt", "Costos.dat", "DatGraf.txt", "VolIniEmb.rsk",
+                          "derivu.avz", "DatAdi.txt"})
+        r.push_back(fRutaEnCarpeta(carpeta, n));
+    for (const std::string* a : {&gArchRiesgo, &gArchVolIniEmb, &gArchCostos})
+        if (!a->empty() && fCarpetaDe(*a) == carpeta) r.push_back(*a);
+    return r;
 }
 
-bool fEscribirOptimizacion(ServiciosGuardar& sv, const std::string& separador) {
-    if (!sv.fCrearArchOPT) {
-        fMensaje("Este sistema todavía no puede guardar casos de optimización.", Botones::Aceptar, Icono::Exclamacion,
-                 fTexto(1350));
-        return false;
-    }
-    if (!fDestinosEscribibles({gArchFisico})) return false;
-    CopiaArchivos copia;
-    return copia.fEscribir([&] { return sv.fCrearArchOPT(separador); });
+bool fFaltaEscritor() {
+    fMensaje("Este sistema todavía no puede guardar casos de optimización.", Botones::Aceptar, Icono::Exclamacion,
+             fTexto(1350));
+    return false;
 }
 
 // Runs a step that may meet a table index out of range (records and drawing that
@@ -169,7 +165,6 @@ void pTrasGuardar(ServiciosGuardar& sv) {
 
 ServiciosGuardar fServiciosGuardar() {
     ServiciosGuardar sv;
-    sv.fCrearArchFis = [](const std::string& separador) { return pCrearArchFis(separador); };
     return sv;
 }
 
@@ -199,6 +194,7 @@ std::optional<std::string> fDialogoGuardarComo() {
 ResultadoGuardar fGuardarComoEn(const std::string& rutaElegida, const std::string& tipoAnterior, bool conDialogos,
                                 ServiciosGuardar& sv) {
     const std::string ruta = fConExtension(rutaElegida);
+    const std::string tipo = fExtensionDelModo();
     if (conDialogos) {
         if (fExisteArchivo(ruta) &&
             fMensaje(fTexto(1612) + "\n" + ruta, Botones::SiNo, Icono::Exclamacion, fTexto(1351)) != Respuesta::Si)
@@ -210,52 +206,72 @@ ResultadoGuardar fGuardarComoEn(const std::string& rutaElegida, const std::strin
     }
 
     const NombresCaso antes = fTomarNombres();
+    const std::int16_t modeloAntes = gNumNudosModelo;
     auto fallar = [&](ResultadoGuardar r) {
         pDevolverNombres(antes);
         gExito = 0;
         return r;
     };
-    // The new names hold while the files are written; every name of the case,
-    // the risk file's too, follows the new scheme file and folder.
-    gArchFisico = ruta;
-    gTipoEsquema = fExtensionDelModo();
-    gCarpetaCaso = fCarpetaDe(ruta);
-    gArchRiesgo.clear();
-    gArchVolIniEmb.clear();
-    gArchSalAnu.clear();
-    gArchSalRes.clear();
-    pSetearNombresArch();
+    const std::string carpetaNueva = fCarpetaDe(ruta);
+    CopiaArchivos copia(fArchivosDelCaso(carpetaNueva, ruta));
+    // The design check writes its report into the new case's folder.
+    auto comprobar = [&](const std::string& tipoControl) {
+        gCarpetaCaso = carpetaNueva;
+        bool sano = pComprobarOru(tipoControl);
+        gCarpetaCaso = antes.carpetaCaso;
+        return sano;
+    };
     std::string separador = sv.fSeparador ? sv.fSeparador() : std::string();
     if (separador.empty()) separador = " ";
 
     bool escrito = false;
-    if (gTipoEsquema == "rhs") {
+    if (tipo == "rhs") {
         pSeleccionarModo(sv, "Sim");
         gEsquemaPropio = "SI";
+        // The writer numbers the model nodes when nodes were drawn since the last
+        // save; it is done first, so that the records get the final numbers.
+        if (gNumNudosPorClase[10] > gNumNudosModelo) pNumerarNudosModelo();
         if (!fSinFallaDeIndice([&] { return pPasarTopologiaDibujo(tipoAnterior); })) return fallar(ResultadoGuardar::Fallido);
         if (!fSinFallaDeIndice([] { pTomasListaAMatriz(); return true; })) return fallar(ResultadoGuardar::Fallido);
-        if (!pComprobarOru(tipoAnterior) &&
+        if (!comprobar(tipoAnterior) &&
             fMensaje(fTexto(1611), Botones::AceptarCancelar, Icono::Ninguno, fTexto(1354)) != Respuesta::Aceptar) {
             fMensaje(fTexto(1403), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             return fallar(ResultadoGuardar::Cancelado);
         }
-        escrito = fSinFallaDeIndice([&] { return fEscribirSimulacion(sv, separador); });
+        // Every name of the new case follows its scheme file, the risk files too.
+        gArchRiesgo.clear();
+        gArchVolIniEmb.clear();
+        gArchSalAnu.clear();
+        gArchSalRes.clear();
+        escrito = sv.fEscribirCasoComo &&
+                  fSinFallaDeIndice([&] { return copia.fEscribir([&] { return sv.fEscribirCasoComo(ruta, separador); }); });
     } else {
         pSeleccionarModo(sv, "Opti");
         gEsquemaPropio = "SI";
         if (!fSinFallaDeIndice([&] { return pPasarTopologiaDibujo(tipoAnterior); })) return fallar(ResultadoGuardar::Fallido);
-        const std::int16_t modeloAntes = gNumNudosModelo;
         gNumNudosModelo = static_cast<std::int16_t>(gNumNudosPorClase[1] + gNumNudosPorClase[2] + gNumNudosPorClase[4] +
                                                     gNumNudosPorClase[10]);
-        if (!pComprobarOru("")) {
+        if (!comprobar("")) {
             gNumNudosModelo = modeloAntes;
             fMensaje(fTexto(1403), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             return fallar(ResultadoGuardar::Fallido);
         }
-        escrito = fSinFallaDeIndice([&] { return fEscribirOptimizacion(sv, separador); });
+        gArchFisico = ruta;
+        gCarpetaCaso = carpetaNueva;
+        pSetearNombresArch();
+        escrito = sv.fCrearArchOPT ? fSinFallaDeIndice([&] {
+            return fDestinosEscribibles({gArchFisico}) && copia.fEscribir([&] { return sv.fCrearArchOPT(separador); });
+        })
+                                   : fFaltaEscritor();
     }
-    if (!escrito) return fallar(ResultadoGuardar::Fallido);
+    if (!escrito) {
+        gNumNudosModelo = modeloAntes;
+        return fallar(ResultadoGuardar::Fallido);
+    }
 
+    gArchFisico = ruta;
+    gTipoEsquema = tipo;
+    gCarpetaCaso = carpetaNueva;
     pSetearNombresArch();
     pTrasGuardar(sv);
     pActualizarHistorial(gArchFisico);
@@ -278,6 +294,7 @@ ResultadoGuardar fGuardar(ServiciosGuardar& sv) {
         return r;
     }
 
+    CopiaArchivos copia(fArchivosDelCaso(gCarpetaCaso, gArchFisico));
     bool escrito = false;
     if (gTipoEsquema == "rhs") {
         pSeleccionarModo(sv, "Sim");
@@ -287,13 +304,19 @@ ResultadoGuardar fGuardar(ServiciosGuardar& sv) {
         if (!fSinFallaDeIndice([] { pTomasListaAMatriz(); return true; })) return ResultadoGuardar::Fallido;
         pComprobarOru("");  // its findings do not stop the save
         gExito = 0;
-        escrito = fSinFallaDeIndice([&] { return fEscribirSimulacion(sv, ""); });
+        escrito = sv.fEscribirCaso && fSinFallaDeIndice([&] {
+                      return fDestinosEscribibles({gArchFisico, gArchDatos}) &&
+                             copia.fEscribir([&] { return sv.fEscribirCaso(""); });
+                  });
     } else {
         pSeleccionarModo(sv, "Opti");
         gEsquemaPropio = "SI";
         gExito = 0;
         if (!fSinFallaDeIndice([] { return pPasarTopologiaDibujo(""); })) return ResultadoGuardar::Fallido;
-        escrito = fSinFallaDeIndice([&] { return fEscribirOptimizacion(sv, ""); });
+        escrito = sv.fCrearArchOPT ? fSinFallaDeIndice([&] {
+            return fDestinosEscribibles({gArchFisico}) && copia.fEscribir([&] { return sv.fCrearArchOPT(""); });
+        })
+                                   : fFaltaEscritor();
     }
     pSetearNombresArch();
     if (!escrito) {

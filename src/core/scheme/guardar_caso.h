@@ -29,10 +29,13 @@ struct ServiciosGuardar {
     std::function<void()> pHistorialCambiado;
     // The case's column separator (empty: one blank).
     std::function<std::string()> fSeparador;
-    // The writers.
-    std::function<bool(const std::string&)> fCrearArchFis;
-    std::function<bool()> fCrearArchDatos;
-    std::function<bool(const std::string&)> fCrearArchOPT;
+    // The writers of a simulation case: every file of the case under its names, and
+    // the same under a new scheme file (the case's folder and names follow it). Both
+    // answer whether every file was written; they take the separator.
+    std::function<bool(const std::string& separador)> fEscribirCaso;
+    std::function<bool(const std::string& ruta, const std::string& separador)> fEscribirCasoComo;
+    // The writer of an optimisation case (under `gArchFisico`).
+    std::function<bool(const std::string& separador)> fCrearArchOPT;
 };
 
 // The writers the system has, with the rest empty.

@@ -29,13 +29,17 @@ protected:
         pUsarReloj([] { return FechaHora{2026, 1, 2, 3, 4}; });
         fs::create_directories(carpeta / "viejo");
         fs::create_directories(carpeta / "nuevo");
-        sv.fCrearArchFis = [this](const std::string& sep) {
+        sv.fEscribirCaso = [this](const std::string& sep) {
             llamadas.push_back("fis " + gArchFisico + " [" + sep + "]");
-            return fallaFis ? false : fEscribirLineas(gArchFisico, {"fis"});
-        };
-        sv.fCrearArchDatos = [this] {
+            if (fallaFis || !fEscribirLineas(gArchFisico, {"fis"})) return false;
             llamadas.push_back("datos " + gArchDatos);
-            return fallaDatos ? false : fEscribirLineas(gArchDatos, {"datos"});
+            return !fallaDatos && fEscribirLineas(gArchDatos, {"datos"});
+        };
+        sv.fEscribirCasoComo = [this](const std::string& ruta, const std::string& sep) {
+            gArchFisico = ruta;
+            gCarpetaCaso = fCarpetaDe(ruta);
+            gArchDatos = gCarpetaCaso + "Datos.dat";
+            return sv.fEscribirCaso(sep);
         };
         sv.fDefinicionesGenerales = [this] {
             llamadas.push_back("generales");
