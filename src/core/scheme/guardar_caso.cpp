@@ -178,6 +178,11 @@ std::string fConExtension(const std::string& ruta) {
     return ruta + ext;
 }
 
+namespace {
+bool gNombreElegido = false;
+bool fEligioNombre() { return gNombreElegido; }
+}  // namespace
+
 std::optional<std::string> fDialogoGuardarComo() {
     PedidoArchivo pedido;
     pedido.titulo = fTexto(1725);
@@ -185,9 +190,11 @@ std::optional<std::string> fDialogoGuardarComo() {
     pedido.filtro = gModo == "Sim" ? "Esquema de simulación (*.rhs)|*.rhs" : "Esquema de optimización (*.rho)|*.rho";
     pedido.preguntarSobrescribir = false;  // asked before writing, with the case's own question
     gExito = 0;
+    gNombreElegido = false;
     auto elegido = fInteraccion().fElegirArchivoGuardar(pedido);
     if (!elegido || elegido->empty()) return std::nullopt;
     gExito = 1;
+    gNombreElegido = true;
     return fConExtension(*elegido);
 }
 
@@ -290,7 +297,7 @@ ResultadoGuardar fGuardar(ServiciosGuardar& sv) {
     if (gTipoEsquema != "rhs" && gTipoEsquema != "rho") {
         ResultadoGuardar r = fGuardarComo(sv);
         // A new case whose chooser was cancelled is offered the chooser once more.
-        if (r == ResultadoGuardar::Cancelado && gTipoEsquema.empty()) r = fGuardarComo(sv);
+        if (r == ResultadoGuardar::Cancelado && gTipoEsquema.empty() && !fEligioNombre()) r = fGuardarComo(sv);
         return r;
     }
 

@@ -113,6 +113,14 @@ TEST_F(GuardarCaso, GuardarSinFormaPropiaPasaPorGuardarComo) {
     EXPECT_EQ(interaccion.pedidosArchivo.size(), 2u);
     EXPECT_TRUE(llamadas.empty());
     EXPECT_EQ(gModificado, -1);
+    // A name chosen but the overwrite declined: no second chooser.
+    interaccion.pLimpiar();
+    ASSERT_TRUE(fEscribirLineas(en("nuevo/otro.rhs"), {"anterior"}));
+    interaccion.archivos.push_back(en("nuevo/otro.rhs"));
+    interaccion.respuestas.push_back(Respuesta::No);
+    EXPECT_EQ(fGuardar(sv), ResultadoGuardar::Cancelado);
+    EXPECT_EQ(interaccion.pedidosArchivo.size(), 1u);
+    EXPECT_EQ(gTipoEsquema, "");
     // An imported outside scheme: once, and it stays what it was.
     interaccion.pLimpiar();
     gTipoEsquema = "re2";
