@@ -1,21 +1,31 @@
 #include "core/estado.h"
 
+#include "core/app/general.h"
+#include "core/case/companeros.h"
+#include "core/case/datos.h"
 #include "core/case/dibujo.h"
+#include "core/case/opciones.h"
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/scheme/topologia.h"
+#include "core/scheme/dibujo.h"
 
 namespace velk {
 
 void pReiniciarCaso() {
     pReiniciarTablasCaso();
     pReiniciarTablasDibujo();
+    pReiniciarDibujoEsquema();
+    pReiniciarOpciones();
+    pReiniciarDatos();
+    pReiniciarCompaneros();
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
     pReiniciarNombresArch();
     pReiniciarTopologia();
+    pReiniciarGeneral();
 }
 
 }  // namespace velk
