@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/app/general.h"
 #include "core/base/archivos.h"
 #include "core/base/codificacion.h"
 #include "core/base/interaccion.h"

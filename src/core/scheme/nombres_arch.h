@@ -58,9 +58,6 @@ struct TablasNombresArch {
     // Embalse2.rsk), empty when missing.
     std::array<std::string, 4> gRiesgoExiste;
 
-    // -1: one inflow series file for every inflow of an optimisation case.
-    std::int16_t gApoArchivoUnico = 0;
-
     EstadoMenus gEstadoMenus;
 };
 
@@ -79,7 +76,6 @@ inline auto& gArchVerDatos = gTablasNombresArch.gArchVerDatos;
 inline auto& gArchVerResultados = gTablasNombresArch.gArchVerResultados;
 inline auto& gArchivosPrn = gTablasNombresArch.gArchivosPrn;
 inline auto& gRiesgoExiste = gTablasNombresArch.gRiesgoExiste;
-inline auto& gApoArchivoUnico = gTablasNombresArch.gApoArchivoUnico;
 inline auto& gEstadoMenus = gTablasNombresArch.gEstadoMenus;
 
 void pReiniciarNombresArch();

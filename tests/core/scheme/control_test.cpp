@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/app/general.h"
 #include "core/base/archivos.h"
 #include "core/base/codificacion.h"
 #include "core/case/dibujo.h"
