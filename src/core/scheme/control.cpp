@@ -11,6 +11,7 @@
 #include "core/base/codificacion.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/nombres_arch.h"
@@ -21,9 +22,6 @@ namespace velk {
 namespace {
 
 Reloj gReloj;
-
-// Until the series names have their table.
-std::int16_t fNumSeriesApoCaso() { return 0; }
 
 FechaHora fAhoraSistema() {
     std::time_t t = std::time(nullptr);
@@ -240,7 +238,7 @@ std::set<Hallazgo> fHallazgosOru(const std::string& tipo) {
                 marcar(kCtlAportacion, b, 4);
         } else {
             if (a.columnaArchivo < 1) marcar(kCtlAportacion, b, 2);
-            if (a.columnaArchivo > fNumSeriesApoCaso()) marcar(kCtlAportacion, b, 3);
+            if (a.columnaArchivo > gNumSeriesApo) marcar(kCtlAportacion, b, 3);
         }
     }
     // Additional pumpings.

@@ -11,6 +11,8 @@
 #include "core/base/arreglo.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/caso.h"
+#include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
@@ -28,12 +30,14 @@ struct NombresCaso {
     std::string archDatos, archOpciones, archControl, archAportaciones, archEvaporacion, archCostos;
     std::string archRiesgo, archVolIniEmb, archSalRes, archSalAnu;
     TablasNombresArch tablas;
+    TablasDatos datos;
 };
 
 NombresCaso fTomarNombres() {
     return {gArchFisico,       gTipoEsquema,     gCarpetaCaso, gModo,        gEsquemaPropio, gArchDatos,
             gArchOpciones,     gArchControl,     gArchAportaciones, gArchEvaporacion, gArchCostos,
-            gArchRiesgo,       gArchVolIniEmb,   gArchSalRes,  gArchSalAnu,  gTablasNombresArch};
+            gArchRiesgo,       gArchVolIniEmb,   gArchSalRes,  gArchSalAnu,  gTablasNombresArch,
+            gTablasDatos};
 }
 
 void pDevolverNombres(const NombresCaso& n) {
@@ -53,6 +57,7 @@ void pDevolverNombres(const NombresCaso& n) {
     gArchSalRes = n.archSalRes;
     gArchSalAnu = n.archSalAnu;
     gTablasNombresArch = n.tablas;
+    gTablasDatos = n.datos;
     fHabilitarMenus();
 }
 
@@ -165,6 +170,10 @@ void pTrasGuardar(ServiciosGuardar& sv) {
 
 ServiciosGuardar fServiciosGuardar() {
     ServiciosGuardar sv;
+    sv.fEscribirCaso = [](const std::string& separador) { return fGuardarCaso(separador).exito; };
+    sv.fEscribirCasoComo = [](const std::string& ruta, const std::string& separador) {
+        return fGuardarCasoComo(ruta, separador).exito;
+    };
     return sv;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/case/datos.h"
 #include "core/case/tablas.h"
 
 namespace velk {
@@ -14,9 +15,6 @@ TablasNombresArch gTablasNombresArch;
 namespace {
 
 std::function<void(const EstadoMenus&)> gAplicadorMenus;
-
-// Until the restriction-indicator file name has its table.
-std::string fArchDerivuCaso() { return std::string(); }
 
 // The case folder followed by a fixed name, as the file is on disk when it exists
 // with another letter case.
@@ -77,7 +75,7 @@ void pSetearNombresArch() {
     gArchVerDatos[8] = gArchAportaciones;
     gArchVerDatos[9] = gArchEvaporacion;
     gArchVerDatos[10] = gArchCostos;
-    gArchVerDatos[11] = fArchDerivuCaso();
+    gArchVerDatos[11] = gArchDerivu;
 
     // 4, 5: result files.
     if (gArchSalAnu.empty()) gArchSalAnu = F("SalANU.wri");

@@ -5,6 +5,7 @@
 #include "core/app/general.h"
 #include "core/base/archivos.h"
 #include "core/base/codificacion.h"
+#include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/control.h"
@@ -113,13 +114,13 @@ TEST_F(Control, ElInformeTieneLasLineasExactasYCreceConCadaCorrida) {
 }
 
 TEST_F(Control, UnCasoSinErroresBorraElInformeAnterior) {
-    GTEST_SKIP() << "needs the number of inflow series";
     pCasoConProblemas();
     pComprobarOru("");
     ASSERT_TRUE(fs::exists(carpeta / "ControlVelk.txt"));
     gCondu1[1].conVmin = 0;
     gCondu1[4].nudoFinal = 4;
     gAportaciones[1].columnaArchivo = 1;
+    gNumSeriesApo = 1;
     gCentrales[2].coefEnergia = 0.2;
     gAportaciones[1].nudoEntrada = 4;  // node 4 gets an inflow...
     gCondu1[4].nudoInicial = 1;        // ...and nothing leaves it
@@ -291,6 +292,36 @@ TEST_F(Control, InformeQueNoSePuedeEscribir) {
     EXPECT_FALSE(pComprobarOru(""));
     EXPECT_EQ(gExito, 0);
     EXPECT_EQ(interaccion.mostrados.back().titulo, "Problema");
+}
+
+}  // namespace
+}  // namespace velk
+
+namespace velk {
+namespace {
+
+TEST_F(Control, ColumnasYArchivosDeAportaciones) {
+    gNumAportaciones = 2;
+    gNumNudosModelo = 3;
+    pDimensionarElementos();
+    gNumSeriesApo = 2;
+    for (int b = 1; b <= 2; ++b) gAportaciones[b].nudoEntrada = 1;
+    gAportaciones[1].columnaArchivo = 2;
+    gAportaciones[2].columnaArchivo = 3;
+    auto h = fHallazgos();
+    EXPECT_FALSE(h.count({kCtlAportacion, 1, 3}));
+    EXPECT_TRUE(h.count({kCtlAportacion, 2, 3}));
+    // An optimisation case with a series file per inflow looks for the file instead.
+    gModo = "Opti";
+    gArchivosPrn[gAportacionesReservadas + 1] = "a.apo";
+    h = fHallazgos();
+    EXPECT_FALSE(h.count({kCtlAportacion, 1, 4}));
+    EXPECT_TRUE(h.count({kCtlAportacion, 2, 4}));
+    EXPECT_FALSE(h.count({kCtlAportacion, 2, 3}));
+    gApoArchivoUnico = -1;
+    h = fHallazgos();
+    EXPECT_FALSE(h.count({kCtlAportacion, 2, 4}));
+    EXPECT_TRUE(h.count({kCtlAportacion, 2, 3}));
 }
 
 }  // namespace
