@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/app/general.h"
 #include "core/app/historial.h"
 #include "core/base/archivos.h"
 #include "core/base/arreglo.h"
@@ -174,6 +175,7 @@ ServiciosGuardar fServiciosGuardar() {
     sv.fEscribirCasoComo = [](const std::string& ruta, const std::string& separador) {
         return fGuardarCasoComo(ruta, separador).exito;
     };
+    sv.fSeparador = [] { return gSeparador; };
     return sv;
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 
 #include "core/scheme/abrir_con.h"
+#include "gui/app/frmGeneral.h"
 #include "core/case/tablas.h"
 
 namespace velk {
@@ -51,6 +52,12 @@ QAction* fDestino(QWidget* esquema, QWidget* principal, const std::string& clave
 ServiciosGuardar fServiciosGuardarVentanas(const VentanasGuardar& v) {
     ServiciosGuardar sv = fServiciosGuardar();
     sv.fDefinicionesGenerales = v.fDefinicionesGenerales;
+    if (!sv.fDefinicionesGenerales) {
+        sv.fDefinicionesGenerales = [] {
+            frmGeneral dialogo(QApplication::activeWindow());
+            return dialogo.pMostrar() == QDialog::Accepted;
+        };
+    }
     sv.pSeleccionarModo = v.pSeleccionarModo;
     sv.pPonerTitulo = v.pPonerTitulo;
     sv.pHistorialCambiado = v.pHistorialCambiado;

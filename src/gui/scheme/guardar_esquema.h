@@ -14,7 +14,7 @@ class QWidget;
 namespace velk {
 
 // What the windows give the save: the general definitions dialog (true on
-// "Aceptar"; empty: taken as accepted), the case type switch of the windows, the
+// "Aceptar"; empty: the system's dialog `frmGeneral`), the case type switch of the windows, the
 // scheme window's caption and the refresh of the recent-files menu.
 struct VentanasGuardar {
     std::function<bool()> fDefinicionesGenerales;

@@ -11,6 +11,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
 
 namespace velk {
 
@@ -83,6 +84,10 @@ ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar
     QPrintDialog dialogo(&impresora, padre);
     if (dialogo.exec() != QDialog::Accepted) return ResultadoImprimir::Cancelado;
     return fImprimirEn(impresora, pintar, tamNroSimbolo);
+}
+
+ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar) {
+    return fImprimirEsquema(padre, pintar, gTamNroSimbolo);
 }
 
 }  // namespace velk

@@ -28,5 +28,7 @@ ResultadoImprimir fImprimirEnPdf(const std::string& ruta, const PintarImpresion&
 // The command: the print dialog (a cancel ends it quietly) or, with no printer
 // installed, a PDF file chosen by the user (proposed beside the scheme file).
 ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar, double& tamNroSimbolo);
+// The same with the case's symbol number size `gTamNroSimbolo`.
+ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar);
 
 }  // namespace velk
