@@ -11,6 +11,8 @@
 #include "core/scheme/nombres_arch.h"
 #include "core/scheme/topologia.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/modos.h"
+#include "core/scheme/vista.h"
 
 namespace velk {
 
@@ -25,6 +27,8 @@ void pReiniciarCaso() {
     pReiniciarTablasSeries();
     pReiniciarNombresArch();
     pReiniciarTopologia();
+    pReiniciarTablasVista();
+    pReiniciarTablasModos();
     pReiniciarGeneral();
 }
 
