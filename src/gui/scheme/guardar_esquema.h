@@ -45,3 +45,12 @@ void pVerArchivoResultados(int i, bool anualHtm = false);
 void pAplicarEstadoMenus(QWidget* esquema, QWidget* principal, const EstadoMenus& estado);
 
 }  // namespace velk
+
+namespace velk {
+
+// Connects the scheme window's "Guardar", "Guardar como", "Imprimir", "Ver" and the
+// file viewer menus to these commands, and makes the menu states reach the open
+// scheme window and the main window. Called once at start-up.
+void pConectarArchivoEsquema();
+
+}  // namespace velk
