@@ -40,7 +40,11 @@ void pConectarArchivoEsquema() {
     frmOrugc::ganchos.pImprimir = [](frmOrugc& v) {
         fImprimirEsquema(&v, [&v](QPainter& p, double ancho, double alto) { v.Picture1->pImprimir(p, ancho, alto); });
     };
-    frmOrugc::ganchos.alCargar.push_back(pConectarMenus);
+    // Once, however often the program connects its windows.
+    bool conectado = false;
+    for (const auto& f : frmOrugc::ganchos.alCargar)
+        if (auto* p = f.target<void (*)(frmOrugc&)>(); p && *p == &pConectarMenus) conectado = true;
+    if (!conectado) frmOrugc::ganchos.alCargar.push_back(&pConectarMenus);
     pUsarAplicadorMenus([](const EstadoMenus& estado) {
         pAplicarEstadoMenus(gFrmOrugc ? gFrmOrugc->fWidget() : nullptr, gFrmMain, estado);
     });
