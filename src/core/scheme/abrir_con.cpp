@@ -85,7 +85,8 @@ bool pAbrirConPrograma(const std::string& archivo, std::int16_t tipo) {
         std::string enPrograma = gCarpetaPrograma + "/" + propio;
         if (fExisteArchivo(enPrograma)) return fIniciar(enPrograma, archivo);
     }
-    if (entrada == 1 && fExisteArchivo("C:\\Windows\\wordpad.exe")) return fIniciar("C:\\Windows\\wordpad.exe", archivo);
+    if (entrada == 1 && fExisteArchivo("C:\\Windows\\wordpad.exe"))
+        return fIniciar("C:\\Windows\\wordpad.exe", archivo);
 
     const std::string& configurado = gProgramasAux[static_cast<std::size_t>(entrada)];
     if (!configurado.empty() && configurado != defecto[static_cast<std::size_t>(entrada)]) {
@@ -98,9 +99,10 @@ bool pAbrirConPrograma(const std::string& archivo, std::int16_t tipo) {
         if (fExisteArchivo(f)) return fIniciar(f, archivo);
     if (fLanzador().fAbrirRuta(archivo)) return true;
     if (tipo == kNavegador && configurado.empty()) {
-        fMensaje("No se encuentra el Navegador para abrir el archivo.\nBúsquelo en la carpeta de trabajo y ábralo "
-                 "manualmente.",
-                 Botones::Aceptar, Icono::Ninguno, "velk");
+        fMensaje(
+            "No se encuentra el Navegador para abrir el archivo.\nBúsquelo en la carpeta de trabajo y ábralo "
+            "manualmente.",
+            Botones::Aceptar, Icono::Ninguno, "velk");
         return false;
     }
     pFaltaPrograma(quien);

@@ -42,20 +42,27 @@ long fCuantos(long cuenta, const A& arreglo) {
 }
 
 // The intakes of demand i that its record holds.
-long fTomasDe(const tUso& u) {
-    return std::max(0L, std::min<long>(u.numTomas, u.tomas.ultimo()));
-}
+long fTomasDe(const tUso& u) { return std::max(0L, std::min<long>(u.numTomas, u.tomas.ultimo())); }
 
 // The description of a kind in a check class (text number; 0 for none).
 int fTextoDescripcion(int clase, int tipo) {
     switch (clase) {
-        case kCtlNudo: return tipo == 1 ? 1620 : tipo == 2 ? 1621 : 0;
-        case kCtlEmbalse: return tipo == 1 ? 1620 : tipo == 2 ? 1622 : 0;
-        case 2: case 3: case 4: case 5: case 6:
+        case kCtlNudo:
+            return tipo == 1 ? 1620 : tipo == 2 ? 1621 : 0;
+        case kCtlEmbalse:
+            return tipo == 1 ? 1620 : tipo == 2 ? 1622 : 0;
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
             return tipo >= 1 && tipo <= 3 ? 1622 + tipo : 0;
-        case kCtlAportacion: return tipo >= 1 && tipo <= 4 ? 1626 + tipo : 0;
-        case kCtlUso: return tipo >= 1 && tipo <= 4 ? 1630 + tipo : 0;
-        default: return 0;
+        case kCtlAportacion:
+            return tipo >= 1 && tipo <= 4 ? 1626 + tipo : 0;
+        case kCtlUso:
+            return tipo >= 1 && tipo <= 4 ? 1630 + tipo : 0;
+        default:
+            return 0;
     }
 }
 
@@ -73,18 +80,26 @@ std::vector<Conducto> fConductos(int tipo) {
         }
     };
     switch (tipo) {
-        case 1: poner(gCondu1, gNumCondu1, true); break;
-        case 2: poner(gCondu2, gNumCondu2, true); break;
-        case 3: poner(gCondu3, gNumCondu3, true); break;
-        case 4: poner(gCondu4, gNumCondu4, true); break;
-        case 5: poner(gCondu5, gNumCondu5, false); break;
+        case 1:
+            poner(gCondu1, gNumCondu1, true);
+            break;
+        case 2:
+            poner(gCondu2, gNumCondu2, true);
+            break;
+        case 3:
+            poner(gCondu3, gNumCondu3, true);
+            break;
+        case 4:
+            poner(gCondu4, gNumCondu4, true);
+            break;
+        case 5:
+            poner(gCondu5, gNumCondu5, false);
+            break;
     }
     return r;
 }
 
-bool fEsNudoFinal(long m) {
-    return m >= 0 && m <= gTipoNudoRed.ultimo2() && gTipoNudoRed(0, m) == 4;
-}
+bool fEsNudoFinal(long m) { return m >= 0 && m <= gTipoNudoRed.ultimo2() && gTipoNudoRed(0, m) == 4; }
 
 }  // namespace
 
@@ -98,10 +113,7 @@ std::string fLineaHallazgo(const Hallazgo& h) {
 }
 
 std::vector<std::string> fCabeceraControl(const FechaHora& c) {
-    return {"",
-            "Errores de diseño del caso: " + gTituloCaso,
-            "***************************",
-            "",
+    return {"", "Errores de diseño del caso: " + gTituloCaso, "***************************", "",
             "Fecha y hora:  " + fDosCifras(c.dia) + " / " + fDosCifras(c.mes) + " / " + fDosCifras(c.anio) + " - " +
                 fDosCifras(c.hora) + ":" + fDosCifras(c.minuto)};
 }
@@ -109,7 +121,8 @@ std::vector<std::string> fCabeceraControl(const FechaHora& c) {
 std::set<Hallazgo> fHallazgosOru(const std::string& tipo) {
     std::set<Hallazgo> r;
     auto marcar = [&](int clase, long numero, int t) {
-        r.insert(Hallazgo{static_cast<std::int16_t>(clase), static_cast<std::int32_t>(numero), static_cast<std::int16_t>(t)});
+        r.insert(Hallazgo{static_cast<std::int16_t>(clase), static_cast<std::int32_t>(numero),
+                          static_cast<std::int16_t>(t)});
     };
     const bool sim = gModo == "Sim";
     const bool opti = gModo == "Opti";
@@ -149,8 +162,10 @@ std::set<Hallazgo> fHallazgosOru(const std::string& tipo) {
         bool conSalida = tomasDesde.count(n) > 0;
         for (int t = 1; t <= 5 && !conSalida; ++t)
             for (const auto& c : condu[t]) conSalida = conSalida || c.inicio == n;
-        for (long i = 1; i <= fCuantos(gNumCentrales, gCentrales) && !conSalida; ++i) conSalida = gCentrales[i].nudoToma == n;
-        for (long i = 1; i <= fCuantos(gNumRecargas, gRecargas) && !conSalida; ++i) conSalida = gRecargas[i].nudoToma == n;
+        for (long i = 1; i <= fCuantos(gNumCentrales, gCentrales) && !conSalida; ++i)
+            conSalida = gCentrales[i].nudoToma == n;
+        for (long i = 1; i <= fCuantos(gNumRecargas, gRecargas) && !conSalida; ++i)
+            conSalida = gRecargas[i].nudoToma == n;
         if (sim && e.nudoVertido != n) conSalida = true;
         if (!conSalida) marcar(kCtlEmbalse, k, 1);
         if (sim && e.nudoVertido > modelo) marcar(kCtlEmbalse, k, 2);
@@ -279,15 +294,17 @@ bool pComprobarOru(const std::string& tipo) {
     }
 
     const std::set<Hallazgo> hallazgos = fHallazgosOru(tipo);
-    if (gNumAportaciones < 1)
-        fMensaje(fTexto(1577), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+    if (gNumAportaciones < 1) fMensaje(fTexto(1577), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
 
-    const std::string informe = (gCarpetaCaso.empty() ? std::string() : fRutaEnCarpeta(gCarpetaCaso, "ControlVelk.txt"));
+    const std::string informe =
+        (gCarpetaCaso.empty() ? std::string() : fRutaEnCarpeta(gCarpetaCaso, "ControlVelk.txt"));
     if (hallazgos.empty()) {
         gExito = 1;
         std::error_code ec;
-        if (!gArchControl.empty() && fExisteArchivo(gArchControl)) std::filesystem::remove(gArchControl, ec);
-        else if (!informe.empty() && fExisteArchivo(informe)) std::filesystem::remove(informe, ec);
+        if (!gArchControl.empty() && fExisteArchivo(gArchControl))
+            std::filesystem::remove(gArchControl, ec);
+        else if (!informe.empty() && fExisteArchivo(informe))
+            std::filesystem::remove(informe, ec);
         return true;
     }
 

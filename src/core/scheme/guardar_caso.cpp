@@ -35,10 +35,10 @@ struct NombresCaso {
 };
 
 NombresCaso fTomarNombres() {
-    return {gArchFisico,       gTipoEsquema,     gCarpetaCaso, gModo,        gEsquemaPropio, gArchDatos,
-            gArchOpciones,     gArchControl,     gArchAportaciones, gArchEvaporacion, gArchCostos,
-            gArchRiesgo,       gArchVolIniEmb,   gArchSalRes,  gArchSalAnu,  gTablasNombresArch,
-            gTablasDatos};
+    return {
+        gArchFisico,  gTipoEsquema,       gCarpetaCaso,     gModo,       gEsquemaPropio, gArchDatos,     gArchOpciones,
+        gArchControl, gArchAportaciones,  gArchEvaporacion, gArchCostos, gArchRiesgo,    gArchVolIniEmb, gArchSalRes,
+        gArchSalAnu,  gTablasNombresArch, gTablasDatos};
 }
 
 void pDevolverNombres(const NombresCaso& n) {
@@ -77,8 +77,7 @@ std::string fMinusculas(std::string s) {
 bool fDestinosEscribibles(const std::vector<std::string>& rutas) {
     for (const auto& r : rutas) {
         if (!r.empty() && fSoloLectura(r)) {
-            fMensaje(fTexto(1637) + "\n" + r + "\n" + fTexto(1638), Botones::Aceptar, Icono::Exclamacion,
-                     fTexto(1351));
+            fMensaje(fTexto(1637) + "\n" + r + "\n" + fTexto(1638), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
             return false;
         }
     }
@@ -249,8 +248,13 @@ ResultadoGuardar fGuardarComoEn(const std::string& rutaElegida, const std::strin
         // The writer numbers the model nodes when nodes were drawn since the last
         // save; it is done first, so that the records get the final numbers.
         if (gNumNudosPorClase[10] > gNumNudosModelo) pNumerarNudosModelo();
-        if (!fSinFallaDeIndice([&] { return pPasarTopologiaDibujo(tipoAnterior); })) return fallar(ResultadoGuardar::Fallido);
-        if (!fSinFallaDeIndice([] { pTomasListaAMatriz(); return true; })) return fallar(ResultadoGuardar::Fallido);
+        if (!fSinFallaDeIndice([&] { return pPasarTopologiaDibujo(tipoAnterior); }))
+            return fallar(ResultadoGuardar::Fallido);
+        if (!fSinFallaDeIndice([] {
+                pTomasListaAMatriz();
+                return true;
+            }))
+            return fallar(ResultadoGuardar::Fallido);
         if (!comprobar(tipoAnterior) &&
             fMensaje(fTexto(1611), Botones::AceptarCancelar, Icono::Ninguno, fTexto(1354)) != Respuesta::Aceptar) {
             fMensaje(fTexto(1403), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
@@ -261,12 +265,14 @@ ResultadoGuardar fGuardarComoEn(const std::string& rutaElegida, const std::strin
         gArchVolIniEmb.clear();
         gArchSalAnu.clear();
         gArchSalRes.clear();
-        escrito = sv.fEscribirCasoComo &&
-                  fSinFallaDeIndice([&] { return copia.fEscribir([&] { return sv.fEscribirCasoComo(ruta, separador); }); });
+        escrito = sv.fEscribirCasoComo && fSinFallaDeIndice([&] {
+                      return copia.fEscribir([&] { return sv.fEscribirCasoComo(ruta, separador); });
+                  });
     } else {
         pSeleccionarModo(sv, "Opti");
         gEsquemaPropio = "SI";
-        if (!fSinFallaDeIndice([&] { return pPasarTopologiaDibujo(tipoAnterior); })) return fallar(ResultadoGuardar::Fallido);
+        if (!fSinFallaDeIndice([&] { return pPasarTopologiaDibujo(tipoAnterior); }))
+            return fallar(ResultadoGuardar::Fallido);
         gNumNudosModelo = static_cast<std::int16_t>(gNumNudosPorClase[1] + gNumNudosPorClase[2] + gNumNudosPorClase[4] +
                                                     gNumNudosPorClase[10]);
         if (!comprobar("")) {
@@ -319,7 +325,11 @@ ResultadoGuardar fGuardar(ServiciosGuardar& sv) {
         gEsquemaPropio = "SI";
         if (gNumNudosPorClase[10] > gNumNudosModelo) pNumerarNudosModelo();
         if (!fSinFallaDeIndice([] { return pPasarTopologiaDibujo(""); })) return ResultadoGuardar::Fallido;
-        if (!fSinFallaDeIndice([] { pTomasListaAMatriz(); return true; })) return ResultadoGuardar::Fallido;
+        if (!fSinFallaDeIndice([] {
+                pTomasListaAMatriz();
+                return true;
+            }))
+            return ResultadoGuardar::Fallido;
         pComprobarOru("");  // its findings do not stop the save
         gExito = 0;
         escrito = sv.fEscribirCaso && fSinFallaDeIndice([&] {

@@ -18,7 +18,9 @@ std::function<void(const EstadoMenus&)> gAplicadorMenus;
 
 // The case folder followed by a fixed name, as the file is on disk when it exists
 // with another letter case.
-std::string F(const char* nombre) { return gCarpetaCaso.empty() ? std::string(nombre) : fRutaEnCarpeta(gCarpetaCaso, nombre); }
+std::string F(const char* nombre) {
+    return gCarpetaCaso.empty() ? std::string(nombre) : fRutaEnCarpeta(gCarpetaCaso, nombre);
+}
 
 bool fTieneCarpeta(const std::string& nombre) {
     return nombre.find('/') != std::string::npos || nombre.find('\\') != std::string::npos;
@@ -98,8 +100,10 @@ void pSetearNombresArch() {
     for (long j = 0; j <= 11; ++j) {
         std::string& a = gArchVerDatos[j];
         auto dosPuntos = a.find(':');
-        if (dosPuntos != std::string::npos && dosPuntos >= 3) a.clear();
-        else if (!fExisteArchivoCaso(a)) a.clear();
+        if (dosPuntos != std::string::npos && dosPuntos >= 3)
+            a.clear();
+        else if (!fExisteArchivoCaso(a))
+            a.clear();
     }
     for (long j = 0; j <= 7; ++j)
         if (!fExisteArchivoCaso(gArchVerResultados[j])) gArchVerResultados[j].clear();
@@ -111,7 +115,7 @@ void pSetearNombresArch() {
     gArchivosPrn[30] = gArchVerResultados[3];
     if (opti) {
         const char* nombres[] = {"Embalses.prn", "Demandas.prn", "Conducci.prn", "Evapo.prn",
-                                 "Retornos.prn", "Pcacu.prn", "Rnbombac.prn"};
+                                 "Retornos.prn", "Pcacu.prn",    "Rnbombac.prn"};
         for (long k = 0; k < 7; ++k) gArchivosPrn[3 + k] = F(nombres[k]);
         // The inflow series files end at the first empty entry.
         bool vacio = false;
@@ -120,11 +124,11 @@ void pSetearNombresArch() {
             if (vacio) gArchivosPrn[k].clear();
         }
     } else {
-        const char* nombres[] = {"Embalses.prn", "Embfilt.prn", "Conduc1.prn", "Conduc2.prn", "Cond2fil.prn",
+        const char* nombres[] = {"Embalses.prn", "Embfilt.prn",  "Conduc1.prn", "Conduc2.prn", "Cond2fil.prn",
                                  "Conduc3.prn",  "Cond3fil.prn", "Conduc4.prn", "Conduc5.prn"};
         for (long k = 0; k < 9; ++k) gArchivosPrn[3 + k] = F(nombres[k]);
         gArchivosPrn[12] = gArchAportaciones;
-        const char* mas[] = {"Demandas.prn", "Centrals.prn", "recartf.prn", "Pcacu.prn",
+        const char* mas[] = {"Demandas.prn", "Centrals.prn", "recartf.prn",  "Pcacu.prn",
                              "Rnbombac.prn", "Bombad.prn",   "Retornos.prn", "TomasDem.prn"};
         for (long k = 0; k < 8; ++k) gArchivosPrn[13 + k] = F(mas[k]);
         gArchRiesgoDemandas = F("Demandas.rsk");
@@ -151,8 +155,10 @@ std::optional<std::int16_t> fModeloDeResultados(const std::string& ruta) {
     const std::string& l = lineas[0];
     std::string codigo;
     auto de = l.find("de ");
-    if (de != std::string::npos) codigo = l.substr(de + 3, 2);
-    else if (l.size() > 2) codigo = l.substr(2, 2);
+    if (de != std::string::npos)
+        codigo = l.substr(de + 3, 2);
+    else if (l.size() > 2)
+        codigo = l.substr(2, 2);
     if (codigo == "SP") return 1;
     if (codigo == "OP") return 2;
     if (codigo == "Ev") return 4;
@@ -201,7 +207,8 @@ EstadoMenus fHabilitarMenus() {
         if (fExisteArchivoCaso(*riesgo[k])) {
             auto hallado = fBuscarEnCarpeta(std::filesystem::path(*riesgo[k]).parent_path(),
                                             std::filesystem::path(*riesgo[k]).filename().string());
-            gRiesgoExiste[k] = hallado ? hallado->filename().string() : std::filesystem::path(*riesgo[k]).filename().string();
+            gRiesgoExiste[k] =
+                hallado ? hallado->filename().string() : std::filesystem::path(*riesgo[k]).filename().string();
             algunRiesgo = true;
         }
     }

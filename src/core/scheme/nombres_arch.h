@@ -38,11 +38,11 @@ struct EstadoMenus {
 };
 
 struct TablasNombresArch {
-    std::string gArchMarcaRiesgo;   // "Riesgo.txt"
-    std::string gArchMarcaEval;     // "RezoZuv.txt"
-    std::string gArchValRec;        // "DatosValRec.txt"
-    std::string gArchEcuaPrecio;    // "EcuaPrecio.txt"
-    std::string gArchDatAdi;        // "DatAdi.txt"
+    std::string gArchMarcaRiesgo;  // "Riesgo.txt"
+    std::string gArchMarcaEval;    // "RezoZuv.txt"
+    std::string gArchValRec;       // "DatosValRec.txt"
+    std::string gArchEcuaPrecio;   // "EcuaPrecio.txt"
+    std::string gArchDatAdi;       // "DatAdi.txt"
     // Risk result tables.
     std::string gArchRiesgoDemandas;
     std::string gArchRiesgoDemanda2;

@@ -41,22 +41,33 @@ bool fExtremos(long i, ExtremosLinea& x) {
 // Whether the records can take what line i says.
 bool fLineaValida(long i, const ExtremosLinea& x) {
     switch (x.clase) {
-        case 1: return fDentro(gCondu1, x.n);
-        case 2: return fDentro(gCondu2, x.n);
-        case 3: return fDentro(gCondu3, x.n);
-        case 4: return fDentro(gCondu4, x.n);
-        case 5: return fDentro(gCondu5, x.n);
-        case 6: return fDentro(gRetornos, x.n);
-        case 7: return fDentro(gRecargas, x.n);
-        case 8: return fDentro(gBombeos, x.n);
-        case 9: return fDentro(gAportaciones, x.s);
+        case 1:
+            return fDentro(gCondu1, x.n);
+        case 2:
+            return fDentro(gCondu2, x.n);
+        case 3:
+            return fDentro(gCondu3, x.n);
+        case 4:
+            return fDentro(gCondu4, x.n);
+        case 5:
+            return fDentro(gCondu5, x.n);
+        case 6:
+            return fDentro(gRetornos, x.n);
+        case 7:
+            return fDentro(gRecargas, x.n);
+        case 8:
+            return fDentro(gBombeos, x.n);
+        case 9:
+            return fDentro(gAportaciones, x.s);
         case 10:
             if (gModo == "Sim") return fDentro(gUsos, x.e) && fDentro(gTomas, x.n);
             if (gModo == "Opti") return x.e >= 1 && x.e <= gNumUsos;
             return true;
         case 11:
-        case 12: return fDentro(gCentrales, x.n);
-        default: return true;
+        case 12:
+            return fDentro(gCentrales, x.n);
+        default:
+            return true;
     }
 }
 
@@ -101,19 +112,43 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
         fExtremos(i, x);
         const std::int16_t n = x.n, s = x.s, e = x.e;
         switch (x.clase) {
-            case 1: gCondu1[n].nudoInicial = s; gCondu1[n].nudoFinal = e; break;
-            case 2: gCondu2[n].nudoInicial = s; gCondu2[n].nudoFinal = e; break;
-            case 3: gCondu3[n].nudoInicial = s; gCondu3[n].nudoFinal = e; break;
-            case 4: gCondu4[n].nudoInicial = s; gCondu4[n].nudoFinal = e; break;
-            case 5: gCondu5[n].nudoInicial = s; gCondu5[n].nudoFinal = e; break;
-            case 6: gRetornos[n].nudoEntrega = e; break;
-            case 7: gRecargas[n].nudoToma = s; gRecargas[n].acuifero = e; break;
-            case 8: gBombeos[n].acuifero = s; gBombeos[n].nudoEntrega = e; break;
+            case 1:
+                gCondu1[n].nudoInicial = s;
+                gCondu1[n].nudoFinal = e;
+                break;
+            case 2:
+                gCondu2[n].nudoInicial = s;
+                gCondu2[n].nudoFinal = e;
+                break;
+            case 3:
+                gCondu3[n].nudoInicial = s;
+                gCondu3[n].nudoFinal = e;
+                break;
+            case 4:
+                gCondu4[n].nudoInicial = s;
+                gCondu4[n].nudoFinal = e;
+                break;
+            case 5:
+                gCondu5[n].nudoInicial = s;
+                gCondu5[n].nudoFinal = e;
+                break;
+            case 6:
+                gRetornos[n].nudoEntrega = e;
+                break;
+            case 7:
+                gRecargas[n].nudoToma = s;
+                gRecargas[n].acuifero = e;
+                break;
+            case 8:
+                gBombeos[n].acuifero = s;
+                gBombeos[n].nudoEntrega = e;
+                break;
             case 9:
                 if (n != s)
-                    fMensaje("Puede deberse a que en el archivo físico las líneas auxiliares de centrales o "
-                             "aportaciones tengan mal la numeración.",
-                             Botones::Aceptar, Icono::Ninguno, fTexto(1351));
+                    fMensaje(
+                        "Puede deberse a que en el archivo físico las líneas auxiliares de centrales o "
+                        "aportaciones tengan mal la numeración.",
+                        Botones::Aceptar, Icono::Ninguno, fTexto(1351));
                 gAportaciones[s].nudoEntrada = e;
                 break;
             case 10:
@@ -127,9 +162,14 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
                     gNudoTomaOpt[e] = s;
                 }
                 break;
-            case 11: gCentrales[n].nudoToma = s; break;
-            case 12: gCentrales[n].nudoDescarga = e; break;
-            default: break;
+            case 11:
+                gCentrales[n].nudoToma = s;
+                break;
+            case 12:
+                gCentrales[n].nudoDescarga = e;
+                break;
+            default:
+                break;
         }
     }
     return true;
@@ -143,8 +183,8 @@ void pArmarMzInciLineas() {
     };
     for (long i = 1; i <= gNumLineasDibujo && i <= gClaseLinea.ultimo(); ++i) {
         std::int16_t clase = gClaseLinea[i];
-        bool rehacer = (clase >= 1 && clase <= 12 && clase != 10) ||
-                       (clase == 10 && (gModo == "Sim" || gModo == "Opti"));
+        bool rehacer =
+            (clase >= 1 && clase <= 12 && clase != 10) || (clase == 10 && (gModo == "Sim" || gModo == "Opti"));
         if (!rehacer) continue;
         gMzInciLineasDibujo(1, i) = nudoEn(gPuntosLineas(1, i), gPuntosLineas(2, i));
         gMzInciLineasDibujo(2, i) = nudoEn(gPuntosLineas(11, i), gPuntosLineas(12, i));

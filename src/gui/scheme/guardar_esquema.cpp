@@ -23,9 +23,11 @@ public:
 };
 
 // Positions of the main tool bar's buttons by key.
-const std::map<std::string, int> kBotonesToolbar1 = {
-    {"BarraBusqueda", 14}, {"BarraGraficos", 15}, {"PropEconomicas", 19}, {"VerPrioridades", 25},
-    {"VerIndicadores", 26}};
+const std::map<std::string, int> kBotonesToolbar1 = {{"BarraBusqueda", 14},
+                                                     {"BarraGraficos", 15},
+                                                     {"PropEconomicas", 19},
+                                                     {"VerPrioridades", 25},
+                                                     {"VerIndicadores", 26}};
 
 QAction* fAccion(QWidget* w, const QString& nombre) { return w ? w->findChild<QAction*>(nombre) : nullptr; }
 
@@ -40,8 +42,7 @@ QAction* fDestino(QWidget* esquema, QWidget* principal, const std::string& clave
     const QString q = QString::fromStdString(clave);
     if (q.startsWith("Toolbar1.")) {
         auto it = kBotonesToolbar1.find(clave.substr(9));
-        return it == kBotonesToolbar1.end() ? nullptr
-                                            : fAccion(principal, QString("Toolbar1(%1)").arg(it->second));
+        return it == kBotonesToolbar1.end() ? nullptr : fAccion(principal, QString("Toolbar1(%1)").arg(it->second));
     }
     if (q.startsWith("Tgrafico.Graficar.")) return fItemGraficar(principal, q.mid(18));
     return fAccion(esquema, q);
@@ -94,7 +95,8 @@ void pAplicarEstadoMenus(QWidget* esquema, QWidget* principal, const EstadoMenus
         if (QAction* a = fDestino(esquema, principal, clave)) a->setVisible(visible);
     if (estado.modeloMarcado) {
         for (int i : {1, 2, 4, 5, 6, 7})
-            if (QAction* a = fAccion(esquema, QString("mnuEjeProg(%1)").arg(i))) a->setChecked(i == *estado.modeloMarcado);
+            if (QAction* a = fAccion(esquema, QString("mnuEjeProg(%1)").arg(i)))
+                a->setChecked(i == *estado.modeloMarcado);
     }
 }
 

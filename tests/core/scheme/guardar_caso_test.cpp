@@ -89,7 +89,8 @@ protected:
 
 TEST_F(GuardarCaso, GuardarEscribeTodoYAvisaDelExito) {
     EXPECT_EQ(fGuardar(sv), ResultadoGuardar::Guardado);
-    EXPECT_EQ(llamadas, (std::vector<std::string>{"fis " + en("viejo/caso.rhs") + " []", "datos " + en("viejo/Datos.dat")}));
+    EXPECT_EQ(llamadas,
+              (std::vector<std::string>{"fis " + en("viejo/caso.rhs") + " []", "datos " + en("viejo/Datos.dat")}));
     EXPECT_EQ(gCondu1[1].nudoInicial, 1);  // the topology went into the records
     EXPECT_EQ(gCondu1[1].nudoFinal, 2);
     EXPECT_EQ(gModificado, 0);
@@ -215,8 +216,7 @@ TEST_F(GuardarCaso, ProblemasDeDisenoAceptadosSeGuardan) {
     interaccion.archivos.push_back(en("nuevo/otro.rhs"));
     interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Aceptar};  // report box, then OK to 1611
     EXPECT_EQ(fGuardarComo(sv), ResultadoGuardar::Guardado);
-    EXPECT_EQ(interaccion.mostrados[1].texto,
-              "¿Quiere guardar el archivo aún a pesar de los problemas encontrados?");
+    EXPECT_EQ(interaccion.mostrados[1].texto, "¿Quiere guardar el archivo aún a pesar de los problemas encontrados?");
     EXPECT_TRUE(fs::exists(carpeta / "nuevo/ControlVelk.txt"));
     EXPECT_EQ(gModificado, 0);
 }

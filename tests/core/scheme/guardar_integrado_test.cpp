@@ -95,7 +95,8 @@ TEST_F(GuardarIntegrado, GuardaGuardaComoYReabreIgual) {
     const std::string datosOriginal = bytes("a/Datos.dat");
     gModificado = -1;
     ServiciosGuardar sv = fServiciosGuardar();
-    ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado) << (interaccion.mostrados.empty() ? "" : interaccion.mostrados.back().texto);
+    ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado)
+        << (interaccion.mostrados.empty() ? "" : interaccion.mostrados.back().texto);
     EXPECT_EQ(interaccion.mostrados.back().texto, "El sistema se guardó exitosamente !!");
     EXPECT_EQ(gModificado, 0);
     // The demonstration basin ends in a plain node: the check reports it and the

@@ -118,8 +118,13 @@ TEST_F(NombresArch, ResultadosRiesgoYModelo) {
         std::string linea;
         std::int16_t item;
     };
-    for (const auto& c : std::vector<Caso>{{"xxSPyy", 1}, {"Modelo de OP", 2}, {"Corrida de Ev", 4},
-                                            {"de ME", 5}, {"de OE", 6}, {"de ZZ", 0}, {"", 0}}) {
+    for (const auto& c : std::vector<Caso>{{"xxSPyy", 1},
+                                           {"Modelo de OP", 2},
+                                           {"Corrida de Ev", 4},
+                                           {"de ME", 5},
+                                           {"de OE", 6},
+                                           {"de ZZ", 0},
+                                           {"", 0}}) {
         pCrear("TodoPRN.wri", {c.linea});
         EXPECT_EQ(fHabilitarMenus().modeloMarcado, std::optional<std::int16_t>(c.item)) << c.linea;
     }

@@ -109,8 +109,8 @@ TEST_F(Topologia, NumerosFueraDeSuClaseSonUnaFallaTopologica) {
         std::int16_t clase, numero;
         std::int16_t nroInicio, nroFin;
     };
-    const Caso casos[] = {{1, 2, 1, 2}, {2, 0, 1, 2}, {6, 5, 1, 1}, {9, 1, 9, 1}, {10, 10, 1, 1}, {10, 1, 1, 4},
-                          {12, -1, 1, 1}};
+    const Caso casos[] = {{1, 2, 1, 2},   {2, 0, 1, 2},  {6, 5, 1, 1},  {9, 1, 9, 1},
+                          {10, 10, 1, 1}, {10, 1, 1, 4}, {12, -1, 1, 1}};
     for (const auto& c : casos) {
         pReiniciarTablasDibujo();
         interaccion.pLimpiar();

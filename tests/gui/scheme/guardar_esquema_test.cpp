@@ -43,8 +43,10 @@ protected:
         std::int16_t n = 0;
         for (long i = 1; i <= gNumLineasDibujo; ++i)
             if (gClaseLinea[i] == 6) {
-                if (gClaseNudo[gMzInciLineasDibujo(1, i)] == 6) gNroLineaEnClase[i] = ++n;
-                else gClaseLinea[i] = 21;
+                if (gClaseNudo[gMzInciLineasDibujo(1, i)] == 6)
+                    gNroLineaEnClase[i] = ++n;
+                else
+                    gClaseLinea[i] = 21;
             }
         EXPECT_TRUE(fGuardarCasoComo(caso + "Cuenca.rhs").exito);
         f = fIniciar("", [](frmMain& m) {

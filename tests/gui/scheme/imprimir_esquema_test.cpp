@@ -71,7 +71,9 @@ TEST_F(ImprimirEsquema, AplicaLosEstadosDeMenus) {
     eje3->setChecked(true);
 
     EstadoMenus m;
-    m.habilitado = {{"mnuArchVer", false}, {"Toolbar1.VerIndicadores", false}, {"Tgrafico.Graficar.ProbUsos", true},
+    m.habilitado = {{"mnuArchVer", false},
+                    {"Toolbar1.VerIndicadores", false},
+                    {"Tgrafico.Graficar.ProbUsos", true},
                     {"mnuNoExiste", true}};
     m.visible = {{"mnuVerArchDatos(10)", false}};
     m.modeloMarcado = 7;
