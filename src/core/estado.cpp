@@ -8,6 +8,8 @@
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
+#include "core/scheme/nombres_arch.h"
+#include "core/scheme/topologia.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/modos.h"
 #include "core/scheme/vista.h"
@@ -23,6 +25,8 @@ void pReiniciarCaso() {
     pReiniciarCompaneros();
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
+    pReiniciarNombresArch();
+    pReiniciarTopologia();
     pReiniciarTablasVista();
     pReiniciarTablasModos();
     pReiniciarGeneral();
