@@ -44,46 +44,12 @@ protected:
         ASSERT_TRUE(r.exito) << ruta << " " << r.mensaje;
         pSetearNombresArch();
     }
-    // The demonstration case, with its return lines as the connection rules have
-    // them: one line from each return symbol to its node (the lines it draws from the
-    // uses to the return symbols are taken out).
+    // The demonstration case as it ships, saved by the writers and opened again.
     void pCasoDemostracion(const std::string& carpetaCaso) {
         pConstruirCasoDemostracion(carpetaCaso);
-        std::int16_t n = 0;
-        for (long i = 1; i <= gNumLineasDibujo;) {
-            if (gClaseLinea[i] == 6 && gClaseNudo[gMzInciLineasDibujo(1, i)] != 6) {
-                pQuitarLinea(i);
-                continue;
-            }
-            if (gClaseLinea[i] == 6) gNroLineaEnClase[i] = ++n;
-            ++i;
-        }
-        ASSERT_EQ(n, gNumRetornos);
         ASSERT_TRUE(fGuardarCasoComo(carpetaCaso + "Cuenca.rhs").exito);
         pAbrir(carpetaCaso + "Cuenca.rhs");
         interaccion.pLimpiar();
-    }
-    static void pQuitarLinea(long i) {
-        --gNumLineasPorClase[gClaseLinea[i]];
-        --gNumLineasEnNudo(2, gMzInciLineasDibujo(1, i));
-        --gNumLineasEnNudo(1, gMzInciLineasDibujo(2, i));
-        for (long j = i; j < gNumLineasDibujo; ++j) {
-            for (long k = 1; k <= 12; ++k) gPuntosLineas(k, j) = gPuntosLineas(k, j + 1);
-            for (long k = 1; k <= 2; ++k) {
-                gMzInciLineasDibujo(k, j) = gMzInciLineasDibujo(k, j + 1);
-                gEtiqLineaPos(k, j) = gEtiqLineaPos(k, j + 1);
-            }
-            gClaseLinea[j] = gClaseLinea[j + 1];
-            gNroLineaEnClase[j] = gNroLineaEnClase[j + 1];
-            gColorLinea[j] = gColorLinea[j + 1];
-            gEtiqLineaTexto[j] = gEtiqLineaTexto[j + 1];
-            gEtiqLineaTamano[j] = gEtiqLineaTamano[j + 1];
-            gEtiqLineaFuente[j] = gEtiqLineaFuente[j + 1];
-            gEtiqLineaVisible[j] = gEtiqLineaVisible[j + 1];
-            gEtiqLineaColor[j] = gEtiqLineaColor[j + 1];
-            gEtiqLineaEstilo[j] = gEtiqLineaEstilo[j + 1];
-        }
-        --gNumLineasDibujo;
     }
 };
 
