@@ -9,6 +9,8 @@
 #include "core/case/series.h"
 #include "core/case/tablas.h"
 #include "core/scheme/edicion.h"
+#include "core/scheme/nombres_arch.h"
+#include "core/scheme/topologia.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/modos.h"
 #include "core/scheme/vista.h"
@@ -25,6 +27,8 @@ void pReiniciarCaso() {
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
     pReiniciarTablasEdicion();
+    pReiniciarNombresArch();
+    pReiniciarTopologia();
     pReiniciarTablasVista();
     pReiniciarTablasModos();
     pReiniciarGeneral();

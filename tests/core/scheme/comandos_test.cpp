@@ -2,15 +2,15 @@
 
 #include "core/base/textos.h"
 #include "core/scheme/dibujo.h"
-#include "core/scheme/esquema_util.h"
+#include "core/scheme/edicion_util.h"
 #include "core/scheme/registros_borrar.h"
 #include "support/fixture.h"
 
 namespace velk {
 namespace {
 
-using prueba::fLinea;
-using prueba::fNudo;
+using prueba::fTrazarLineaPrueba;
+using prueba::fColocarNudoPrueba;
 using prueba::PruebaVelk;
 
 bool fBorrarConfirmado(InteraccionGuionada& i, std::int16_t tipo, long indice) {
@@ -21,12 +21,12 @@ bool fBorrarConfirmado(InteraccionGuionada& i, std::int16_t tipo, long indice) {
 
 TEST_F(PruebaVelk, BorrarConduccionCompactaLasLineas) {
     long n[5];
-    for (int i = 0; i < 5; ++i) n[i] = fNudo(10, i * 100.0, 0);
-    ASSERT_EQ(fLinea(n[0], n[1], 1), ResultadoLinea::Completada);  // C1-1
-    ASSERT_EQ(fLinea(n[1], n[2], 1), ResultadoLinea::Completada);  // C1-2
-    ASSERT_EQ(fLinea(n[2], n[3], 2), ResultadoLinea::Completada);  // C2-1
-    ASSERT_EQ(fLinea(n[3], n[4], 1), ResultadoLinea::Completada);  // C1-3
-    ASSERT_EQ(fLinea(n[0], n[4], 1), ResultadoLinea::Completada);  // C1-4
+    for (int i = 0; i < 5; ++i) n[i] = fColocarNudoPrueba(10, i * 100.0, 0);
+    ASSERT_EQ(fTrazarLineaPrueba(n[0], n[1], 1), ResultadoLinea::Completada);  // C1-1
+    ASSERT_EQ(fTrazarLineaPrueba(n[1], n[2], 1), ResultadoLinea::Completada);  // C1-2
+    ASSERT_EQ(fTrazarLineaPrueba(n[2], n[3], 2), ResultadoLinea::Completada);  // C2-1
+    ASSERT_EQ(fTrazarLineaPrueba(n[3], n[4], 1), ResultadoLinea::Completada);  // C1-3
+    ASSERT_EQ(fTrazarLineaPrueba(n[0], n[4], 1), ResultadoLinea::Completada);  // C1-4
     ASSERT_EQ(gNumCondu1, 4);
     gEtiqLineaEstilo[4] = 3;
     const double xEtiqueta = gEtiqLineaPos(1, 4);
@@ -52,9 +52,9 @@ TEST_F(PruebaVelk, BorrarConduccionCompactaLasLineas) {
 
 TEST_F(PruebaVelk, BorrarNudoBajaLosIndicesDeLasLineas) {
     long n[9];
-    for (int i = 0; i < 9; ++i) n[i] = fNudo(10, i * 100.0, 0);
-    ASSERT_EQ(fLinea(n[5], n[8], 1), ResultadoLinea::Completada);
-    ASSERT_EQ(fLinea(n[0], n[3], 1), ResultadoLinea::Completada);
+    for (int i = 0; i < 9; ++i) n[i] = fColocarNudoPrueba(10, i * 100.0, 0);
+    ASSERT_EQ(fTrazarLineaPrueba(n[5], n[8], 1), ResultadoLinea::Completada);
+    ASSERT_EQ(fTrazarLineaPrueba(n[0], n[3], 1), ResultadoLinea::Completada);
     EXPECT_TRUE(fBorrarConfirmado(interaccion, 2, 5));
     EXPECT_EQ(gNumNudosDibujo, 8);
     EXPECT_EQ(gMzInciLineasDibujo(1, 1), 5);
@@ -68,9 +68,9 @@ TEST_F(PruebaVelk, BorrarNudoBajaLosIndicesDeLasLineas) {
 }
 
 TEST_F(PruebaVelk, UsoConTomaNoSeBorraHastaQuitarLaToma) {
-    const long a = fNudo(10, 0, 0);
-    const long u = fNudo(5, 100, 0);
-    ASSERT_EQ(fLinea(a, u, 10), ResultadoLinea::Completada);
+    const long a = fColocarNudoPrueba(10, 0, 0);
+    const long u = fColocarNudoPrueba(5, 100, 0);
+    ASSERT_EQ(fTrazarLineaPrueba(a, u, 10), ResultadoLinea::Completada);
     EXPECT_FALSE(fBorrarConfirmado(interaccion, 2, u));
     EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1413));
     EXPECT_EQ(gNumUsos, 1);
@@ -83,11 +83,11 @@ TEST_F(PruebaVelk, UsoConTomaNoSeBorraHastaQuitarLaToma) {
 
 TEST_F(PruebaVelk, BorrarNudosDeRedConservaLosNudosDeLosEmbalses) {
     // Network nodes 1 plain, 2 reservoir E1, 3 plain, 4 plain, 5 reservoir E2.
-    fNudo(10, 0, 0, 1);
-    fNudo(10, 100, 0, 2);
-    fNudo(10, 200, 0, 1);
-    fNudo(10, 300, 0, 1);
-    fNudo(10, 400, 0, 2);
+    fColocarNudoPrueba(10, 0, 0, 1);
+    fColocarNudoPrueba(10, 100, 0, 2);
+    fColocarNudoPrueba(10, 200, 0, 1);
+    fColocarNudoPrueba(10, 300, 0, 1);
+    fColocarNudoPrueba(10, 400, 0, 2);
     gEmbalses[1].nudoVertido = 4;
     gEmbalses[2].nudoVertido = 3;
     gCentrales.redim(1);
@@ -124,10 +124,10 @@ TEST_F(PruebaVelk, BorrarNudosDeRedConservaLosNudosDeLosEmbalses) {
 
 TEST_F(PruebaVelk, SeleccionYCopiaPorIdentidad) {
     long n[4];
-    for (int i = 0; i < 4; ++i) n[i] = fNudo(10, i * 100.0, 0);
-    fLinea(n[0], n[1], 1);
-    fLinea(n[1], n[2], 1);
-    fLinea(n[2], n[3], 1);
+    for (int i = 0; i < 4; ++i) n[i] = fColocarNudoPrueba(10, i * 100.0, 0);
+    fTrazarLineaPrueba(n[0], n[1], 1);
+    fTrazarLineaPrueba(n[1], n[2], 1);
+    fTrazarLineaPrueba(n[2], n[3], 1);
     pSeleccionar(1, 3);  // C1-3
     pCopiarElemento(false);
     pSeleccionar(1, 1);
@@ -150,7 +150,7 @@ TEST_F(PruebaVelk, SeleccionYCopiaPorIdentidad) {
 }
 
 TEST_F(PruebaVelk, PegarUsoConSusDatosYSuColor) {
-    const long u = fNudo(5, 0, 0);
+    const long u = fColocarNudoPrueba(5, 0, 0);
     gUsos[1].criteriosFallo[2] = 7.5;
     gColorNudo[u] = 0x00FF00;
     pSeleccionar(2, u);
@@ -167,8 +167,8 @@ TEST_F(PruebaVelk, PegarUsoConSusDatosYSuColor) {
 }
 
 TEST_F(PruebaVelk, PegarEmbalseYCanceladoNoDejaRastro) {
-    fNudo(10, 0, 0, 1);
-    const long e = fNudo(10, 100, 0, 2);
+    fColocarNudoPrueba(10, 0, 0, 1);
+    const long e = fColocarNudoPrueba(10, 100, 0, 2);
     gEmbalses[1].volInicial = 33;
     pSeleccionar(2, e);
     pCopiarElemento(false);
@@ -194,9 +194,9 @@ TEST_F(PruebaVelk, PegarEmbalseYCanceladoNoDejaRastro) {
 }
 
 TEST_F(PruebaVelk, PegarConduccionSinConectar) {
-    const long a = fNudo(10, 0, 0);
-    const long b = fNudo(10, 100, 0);
-    ASSERT_EQ(fLinea(a, b, 1), ResultadoLinea::Completada);
+    const long a = fColocarNudoPrueba(10, 0, 0);
+    const long b = fColocarNudoPrueba(10, 100, 0);
+    ASSERT_EQ(fTrazarLineaPrueba(a, b, 1), ResultadoLinea::Completada);
     gCondu1[1].prioridad = 4;
     pSeleccionar(1, 1);
     pCopiarElemento(false);
@@ -219,9 +219,9 @@ TEST_F(PruebaVelk, PegarConduccionSinConectar) {
 }
 
 TEST_F(PruebaVelk, PegarConexionSeRechaza) {
-    const long ap = fNudo(8, 0, 0);
-    const long a = fNudo(10, 100, 0);
-    ASSERT_EQ(fLinea(ap, a, 9), ResultadoLinea::Completada);
+    const long ap = fColocarNudoPrueba(8, 0, 0);
+    const long a = fColocarNudoPrueba(10, 100, 0);
+    ASSERT_EQ(fTrazarLineaPrueba(ap, a, 9), ResultadoLinea::Completada);
     pSeleccionar(1, 1);
     pCopiarElemento(false);
     EXPECT_EQ(fPegarElemento(0, 0), 0);
@@ -231,12 +231,12 @@ TEST_F(PruebaVelk, PegarConexionSeRechaza) {
 }
 
 TEST_F(PruebaVelk, ArrastrarNudosYExtremos) {
-    const long a = fNudo(10, 0, 0);
-    const long b = fNudo(10, 100, 0);
-    const long u1 = fNudo(5, 200, 0);
-    const long u2 = fNudo(5, 300, 0);
-    ASSERT_EQ(fLinea(a, u1, 10), ResultadoLinea::Completada);
-    ASSERT_EQ(fLinea(a, b, 1), ResultadoLinea::Completada);
+    const long a = fColocarNudoPrueba(10, 0, 0);
+    const long b = fColocarNudoPrueba(10, 100, 0);
+    const long u1 = fColocarNudoPrueba(5, 200, 0);
+    const long u2 = fColocarNudoPrueba(5, 300, 0);
+    ASSERT_EQ(fTrazarLineaPrueba(a, u1, 10), ResultadoLinea::Completada);
+    ASSERT_EQ(fTrazarLineaPrueba(a, b, 1), ResultadoLinea::Completada);
     // The end of an intake onto a reservoir is refused; onto another use it re-connects.
     EXPECT_FALSE(fSoltarExtremoLinea(1, 6, b));
     EXPECT_TRUE(interaccion.mostrados.empty());
@@ -265,12 +265,12 @@ TEST_F(PruebaVelk, ArrastrarNudosYExtremos) {
 
 TEST_F(PruebaVelk, CambiarTipoDeConduccion) {
     long n[6];
-    for (int i = 0; i < 6; ++i) n[i] = fNudo(10, i * 100.0, 0);
-    fLinea(n[0], n[1], 1);
-    fLinea(n[1], n[2], 1);
-    fLinea(n[2], n[3], 1);
-    fLinea(n[3], n[4], 3);
-    fLinea(n[4], n[5], 3);
+    for (int i = 0; i < 6; ++i) n[i] = fColocarNudoPrueba(10, i * 100.0, 0);
+    fTrazarLineaPrueba(n[0], n[1], 1);
+    fTrazarLineaPrueba(n[1], n[2], 1);
+    fTrazarLineaPrueba(n[2], n[3], 1);
+    fTrazarLineaPrueba(n[3], n[4], 3);
+    fTrazarLineaPrueba(n[4], n[5], 3);
     tCondu1& c = gCondu1[2];
     c.prioridad = 3;
     c.falloAdmisible = 2.5;
@@ -312,17 +312,17 @@ TEST_F(PruebaVelk, CambiarTipoDeConduccion) {
 }
 
 TEST_F(PruebaVelk, BuscarPorClaseYNumero) {
-    fNudo(10, 0, 0, 2);    // reservoir 1
-    fNudo(10, 100, 0, 1);  // node 1
-    fNudo(10, 200, 0, 2);  // reservoir 2
-    fNudo(10, 300, 0, 1);  // node 2
-    fNudo(8, 400, 0);
+    fColocarNudoPrueba(10, 0, 0, 2);    // reservoir 1
+    fColocarNudoPrueba(10, 100, 0, 1);  // node 1
+    fColocarNudoPrueba(10, 200, 0, 2);  // reservoir 2
+    fColocarNudoPrueba(10, 300, 0, 1);  // node 2
+    fColocarNudoPrueba(8, 400, 0);
     EXPECT_EQ(fBuscarElem(10, 2), 3);
     EXPECT_EQ(fBuscarElem(11, 2), 4);
     EXPECT_EQ(fBuscarElem(2, 1), 5);
     EXPECT_EQ(fBuscarElem(2, 3), 0);
     EXPECT_EQ(fIndiceSeleccionado(), 0);
-    fLinea(2, 4, 1);
+    fTrazarLineaPrueba(2, 4, 1);
     EXPECT_EQ(fBuscarElem(5, 1), 1);
     double x = 0, y = 0;
     EXPECT_TRUE(fCentroSeleccion(x, y));

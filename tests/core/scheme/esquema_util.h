@@ -1,41 +1,37 @@
 #pragma once
-// Building small schemes through the editing commands, for the scheme tests.
+// Small drawings for the scheme tests: drawn nodes and lines added one by one.
 
 #include <cstdint>
 
 #include "core/case/dibujo.h"
-#include "core/case/tablas.h"
-#include "core/scheme/comandos.h"
-#include "core/scheme/elementos.h"
-#include "core/scheme/reglas.h"
-#include "core/scheme/trazado.h"
 
 namespace velk::prueba {
 
-// Places a node (class 10: kind 1 plain, 2 reservoir) at (x, y).
-inline long fNudo(std::int16_t clase, double x, double y, std::int16_t tipoRed = 1) {
-    return fColocarNudo(x, y, clase, tipoRed);
+// Adds a drawn node of a drawing class with its number within the class at (x, y);
+// answers its drawn-node index.
+inline std::int16_t fNudo(std::int16_t clase, std::int16_t numero, double x = 0, double y = 0) {
+    long i = ++gNumNudosDibujo;
+    gClaseNudo[i] = clase;
+    gNroNudoEnClase[i] = numero;
+    gCoordNudos(1, i) = x;
+    gCoordNudos(2, i) = y;
+    if (clase >= 1 && clase <= 10) ++gNumNudosPorClase[clase];
+    return static_cast<std::int16_t>(i);
 }
 
-// Draws a line of class `clase` (as chosen in the pop-up) from node a to node b.
-inline ResultadoLinea fLinea(long a, long b, std::int16_t clase) {
-    pReiniciarTrazado();
-    const ResultadoLinea r = fPulsacionLinea(a, [clase](const ArregloFijo<bool, 10>&) { return clase; });
-    if (r != ResultadoLinea::Iniciada) return r;
-    return fPulsacionLinea(b, {});
+// Adds a drawn line of a class with its number within the class from drawn node a
+// to drawn node b; answers its index.
+inline long fLinea(std::int16_t clase, std::int16_t numero, std::int16_t a, std::int16_t b) {
+    long i = ++gNumLineasDibujo;
+    gClaseLinea[i] = clase;
+    gNroLineaEnClase[i] = numero;
+    gMzInciLineasDibujo(1, i) = a;
+    gMzInciLineasDibujo(2, i) = b;
+    gPuntosLineas(1, i) = gCoordNudos(1, a);
+    gPuntosLineas(2, i) = gCoordNudos(2, a);
+    gPuntosLineas(11, i) = gCoordNudos(1, b);
+    gPuntosLineas(12, i) = gCoordNudos(2, b);
+    return i;
 }
-
-// Registers a node or line dialog for the life of the object.
-class DialogoDePrueba {
-public:
-    DialogoDePrueba(std::int16_t tipo, std::int16_t clase, std::int16_t tipoRed, DialogoElemento d)
-        : tipo_(tipo), clase_(clase), tipoRed_(tipoRed) {
-        pRegistrarDialogoElemento(tipo, clase, tipoRed, std::move(d));
-    }
-    ~DialogoDePrueba() { pRegistrarDialogoElemento(tipo_, clase_, tipoRed_, {}); }
-
-private:
-    std::int16_t tipo_, clase_, tipoRed_;
-};
 
 }  // namespace velk::prueba

@@ -4,15 +4,15 @@
 
 #include "core/base/textos.h"
 #include "core/scheme/dibujo.h"
-#include "core/scheme/esquema_util.h"
+#include "core/scheme/edicion_util.h"
 #include "support/fixture.h"
 
 namespace velk {
 namespace {
 
 using prueba::DialogoDePrueba;
-using prueba::fLinea;
-using prueba::fNudo;
+using prueba::fTrazarLineaPrueba;
+using prueba::fColocarNudoPrueba;
 using prueba::PruebaVelk;
 
 // Drawing-table invariants: class counts and numbers 1..count, lines on their nodes.
@@ -46,14 +46,14 @@ void pComprobarTablas() {
 }
 
 TEST_F(PruebaVelk, ColocarNudosDeCadaClase) {
-    const long n1 = fNudo(10, 0, 0, 1);
-    const long e1 = fNudo(10, 100, 0, 2);
-    const long ch = fNudo(3, 200, 0);
-    const long u = fNudo(5, 300, 0);
-    const long ret = fNudo(6, 400, 0);
-    const long acu = fNudo(7, 500, 0);
-    const long ap = fNudo(8, 600, 0);
-    EXPECT_EQ(fNudo(9, 700, 0), 0);  // a restriction indicator is not drawn
+    const long n1 = fColocarNudoPrueba(10, 0, 0, 1);
+    const long e1 = fColocarNudoPrueba(10, 100, 0, 2);
+    const long ch = fColocarNudoPrueba(3, 200, 0);
+    const long u = fColocarNudoPrueba(5, 300, 0);
+    const long ret = fColocarNudoPrueba(6, 400, 0);
+    const long acu = fColocarNudoPrueba(7, 500, 0);
+    const long ap = fColocarNudoPrueba(8, 600, 0);
+    EXPECT_EQ(fColocarNudoPrueba(9, 700, 0), 0);  // a restriction indicator is not drawn
     EXPECT_EQ(gNumNudosDibujo, 7);
     EXPECT_EQ(gEtiqNudoTexto[n1], fTexto(1022) + " 1");
     EXPECT_EQ(gEtiqNudoTexto[e1], "E-2");
@@ -82,27 +82,27 @@ TEST_F(PruebaVelk, ColocarNudosDeCadaClase) {
 }
 
 TEST_F(PruebaVelk, NudoCanceladoSeQuitaYSuNumeroVuelve) {
-    fNudo(8, 0, 0);
-    fNudo(8, 10, 0);
+    fColocarNudoPrueba(8, 0, 0);
+    fColocarNudoPrueba(8, 10, 0);
     {
         std::string propuesto;
         DialogoDePrueba cancelar(2, 8, 0, [&](ElementoNuevo& e) {
             propuesto = e.nombre;
             return false;
         });
-        EXPECT_EQ(fNudo(8, 20, 0), 0);
+        EXPECT_EQ(fColocarNudoPrueba(8, 20, 0), 0);
         EXPECT_EQ(propuesto, "Ap-3");
     }
     EXPECT_EQ(gNumNudosDibujo, 2);
     EXPECT_EQ(gNumAportaciones, 2);
-    EXPECT_EQ(fNudo(8, 20, 0), 3);
+    EXPECT_EQ(fColocarNudoPrueba(8, 20, 0), 3);
     EXPECT_EQ(gEtiqNudoTexto[3], "Ap-3");
     pComprobarTablas();
 }
 
 TEST_F(PruebaVelk, NudoDeRedSinPreguntarYConNudosFinales) {
     // Five class-10 nodes, two of them final nodes from a stored drawing.
-    for (int i = 1; i <= 5; ++i) fNudo(10, i * 10.0, 0);
+    for (int i = 1; i <= 5; ++i) fColocarNudoPrueba(10, i * 10.0, 0);
     gTipoNudoRed(0, 2) = gTipoNudoRed(0, 4) = 4;
     bool preguntado = false;
     DialogoDePrueba dialogo(2, 10, 1, [&](ElementoNuevo& e) {
@@ -121,12 +121,12 @@ TEST_F(PruebaVelk, NudoDeRedSinPreguntarYConNudosFinales) {
 }
 
 TEST_F(PruebaVelk, LineasEntreNudosBajoLasReglas) {
-    const long a = fNudo(10, 0, 0, 1);
-    const long b = fNudo(10, 100, 0, 2);
-    const long ch = fNudo(3, 200, 0);
-    const long u = fNudo(5, 300, 0);
-    const long ap = fNudo(8, 400, 0);
-    EXPECT_EQ(fLinea(a, b, 1), ResultadoLinea::Completada);
+    const long a = fColocarNudoPrueba(10, 0, 0, 1);
+    const long b = fColocarNudoPrueba(10, 100, 0, 2);
+    const long ch = fColocarNudoPrueba(3, 200, 0);
+    const long u = fColocarNudoPrueba(5, 300, 0);
+    const long ap = fColocarNudoPrueba(8, 400, 0);
+    EXPECT_EQ(fTrazarLineaPrueba(a, b, 1), ResultadoLinea::Completada);
     EXPECT_EQ(gEtiqLineaTexto[1], "C1-1");
     EXPECT_EQ(gNumCondu1, 1);
     EXPECT_EQ(gMzInciLineasDibujo(1, 1), a);
@@ -142,40 +142,40 @@ TEST_F(PruebaVelk, LineasEntreNudosBajoLasReglas) {
     EXPECT_EQ(gEtiqLineaFuente[1], "Times New Roman");
 
     // A connection from a reservoir becomes class 11 and only reaches a plant.
-    EXPECT_EQ(fLinea(b, a, 9), ResultadoLinea::Rechazada);
-    EXPECT_EQ(fLinea(b, ch, 9), ResultadoLinea::Completada);
+    EXPECT_EQ(fTrazarLineaPrueba(b, a, 9), ResultadoLinea::Rechazada);
+    EXPECT_EQ(fTrazarLineaPrueba(b, ch, 9), ResultadoLinea::Completada);
     EXPECT_EQ(gClaseLinea[2], 11);
     // From the plant it is class 12; a second outgoing line is refused.
-    EXPECT_EQ(fLinea(ch, a, 9), ResultadoLinea::Completada);
+    EXPECT_EQ(fTrazarLineaPrueba(ch, a, 9), ResultadoLinea::Completada);
     EXPECT_EQ(gClaseLinea[3], 12);
-    EXPECT_EQ(fLinea(ch, b, 9), ResultadoLinea::Rechazada);
+    EXPECT_EQ(fTrazarLineaPrueba(ch, b, 9), ResultadoLinea::Rechazada);
     // From an inflow it stays class 9.
-    EXPECT_EQ(fLinea(ap, a, 9), ResultadoLinea::Completada);
+    EXPECT_EQ(fTrazarLineaPrueba(ap, a, 9), ResultadoLinea::Completada);
     EXPECT_EQ(gClaseLinea[4], 9);
     // An intake joins its use.
-    EXPECT_EQ(fLinea(a, u, 10), ResultadoLinea::Completada);
+    EXPECT_EQ(fTrazarLineaPrueba(a, u, 10), ResultadoLinea::Completada);
     EXPECT_EQ(gNumTomas, 1);
     EXPECT_EQ(gTomas[1].nombre, "T-1");
     EXPECT_EQ(gTomas[1].uso, 1);
     EXPECT_EQ(gTomas[1].posicionEnUso, 1);
     EXPECT_EQ(gUsos[1].numTomas, 1);
-    EXPECT_EQ(fLinea(b, u, 10), ResultadoLinea::Completada);
+    EXPECT_EQ(fTrazarLineaPrueba(b, u, 10), ResultadoLinea::Completada);
     EXPECT_EQ(gTomas[2].posicionEnUso, 2);
     // A use starts no line; a line to its own start is refused.
-    EXPECT_EQ(fLinea(u, a, 1), ResultadoLinea::Rechazada);
-    EXPECT_EQ(fLinea(a, a, 1), ResultadoLinea::Rechazada);
+    EXPECT_EQ(fTrazarLineaPrueba(u, a, 1), ResultadoLinea::Rechazada);
+    EXPECT_EQ(fTrazarLineaPrueba(a, a, 1), ResultadoLinea::Rechazada);
     // A class not offered at the node is not taken.
-    EXPECT_EQ(fLinea(ap, a, 9), ResultadoLinea::Rechazada);  // an inflow has one outgoing line
-    EXPECT_EQ(fLinea(fNudo(8, 500, 0), a, 1), ResultadoLinea::Nada);
+    EXPECT_EQ(fTrazarLineaPrueba(ap, a, 9), ResultadoLinea::Rechazada);  // an inflow has one outgoing line
+    EXPECT_EQ(fTrazarLineaPrueba(fColocarNudoPrueba(8, 500, 0), a, 1), ResultadoLinea::Nada);
     EXPECT_EQ(gNumLineasDibujo, 6);
     pComprobarTablas();
 }
 
 TEST_F(PruebaVelk, LineaOpuestaSeRechazaConMensajeYSigueEsperando) {
-    const long a = fNudo(10, 0, 0);
-    const long b = fNudo(10, 100, 0);
-    const long c = fNudo(10, 200, 0);
-    ASSERT_EQ(fLinea(a, b, 1), ResultadoLinea::Completada);
+    const long a = fColocarNudoPrueba(10, 0, 0);
+    const long b = fColocarNudoPrueba(10, 100, 0);
+    const long c = fColocarNudoPrueba(10, 200, 0);
+    ASSERT_EQ(fTrazarLineaPrueba(a, b, 1), ResultadoLinea::Completada);
     pReiniciarTrazado();
     ASSERT_EQ(fPulsacionLinea(b, [](const auto&) { return std::int16_t{2}; }), ResultadoLinea::Iniciada);
     EXPECT_EQ(fPulsacionLinea(a, {}), ResultadoLinea::Opuesta);
@@ -188,8 +188,8 @@ TEST_F(PruebaVelk, LineaOpuestaSeRechazaConMensajeYSigueEsperando) {
 }
 
 TEST_F(PruebaVelk, CancelarLineaQuitaTambienSuRegistro) {
-    const long a = fNudo(10, 0, 0);
-    fNudo(10, 100, 0);
+    const long a = fColocarNudoPrueba(10, 0, 0);
+    fColocarNudoPrueba(10, 100, 0);
     gModificado = 0;
     pReiniciarTrazado();
     ASSERT_EQ(fPulsacionLinea(a, [](const auto&) { return std::int16_t{1}; }), ResultadoLinea::Iniciada);
@@ -206,27 +206,27 @@ TEST_F(PruebaVelk, CancelarLineaQuitaTambienSuRegistro) {
 }
 
 TEST_F(PruebaVelk, DialogoDeLineaCanceladoNoDejaNada) {
-    const long a = fNudo(10, 0, 0);
-    fNudo(10, 100, 0);
+    const long a = fColocarNudoPrueba(10, 0, 0);
+    fColocarNudoPrueba(10, 100, 0);
     DialogoDePrueba cancelar(1, 1, 0, [](ElementoNuevo&) { return false; });
-    EXPECT_EQ(fLinea(a, 2, 1), ResultadoLinea::Nada);
+    EXPECT_EQ(fTrazarLineaPrueba(a, 2, 1), ResultadoLinea::Nada);
     EXPECT_EQ(gNumLineasDibujo, 0);
     EXPECT_EQ(gNumCondu1, 0);
     EXPECT_EQ(gTablasEdicion.trazado.EstadoLinea, 2);
 }
 
 TEST_F(PruebaVelk, LineaSinDialogoMarcaElCasoModificado) {
-    const long ret = fNudo(6, 0, 0);
-    const long a = fNudo(10, 100, 0);
+    const long ret = fColocarNudoPrueba(6, 0, 0);
+    const long a = fColocarNudoPrueba(10, 100, 0);
     gModificado = 0;
-    EXPECT_EQ(fLinea(ret, a, 6), ResultadoLinea::Completada);
+    EXPECT_EQ(fTrazarLineaPrueba(ret, a, 6), ResultadoLinea::Completada);
     EXPECT_EQ(gModificado, -1);
     EXPECT_EQ(gEtiqLineaTexto[1], "");
 }
 
 TEST_F(PruebaVelk, FinDeLineaSinSusNudosLaQuitaYSigue) {
-    const long a = fNudo(10, 0, 0);
-    const long b = fNudo(10, 100, 0);
+    const long a = fColocarNudoPrueba(10, 0, 0);
+    const long b = fColocarNudoPrueba(10, 100, 0);
     pReiniciarTrazado();
     ASSERT_EQ(fPulsacionLinea(a, [](const auto&) { return std::int16_t{1}; }), ResultadoLinea::Iniciada);
     // The start node moved away before the end press.
@@ -241,9 +241,9 @@ TEST_F(PruebaVelk, FinDeLineaSinSusNudosLaQuitaYSigue) {
 }
 
 TEST_F(PruebaVelk, PulsacionSobreUnNudo) {
-    fNudo(10, 0, 0);
-    fNudo(10, 0, 0);  // same place: the lower index wins
-    fNudo(10, 500, 0);
+    fColocarNudoPrueba(10, 0, 0);
+    fColocarNudoPrueba(10, 0, 0);  // same place: the lower index wins
+    fColocarNudoPrueba(10, 500, 0);
     EXPECT_EQ(fNudoEnPulsacion(1, 1, 90000.0, 12.0), 1);
     EXPECT_EQ(fNudoEnPulsacion(560, 0, 90000.0, 12.0), 0);  // exactly 5 symbol sizes from node 3
     EXPECT_EQ(fNudoEnPulsacion(559, 0, 90000.0, 12.0), 3);
