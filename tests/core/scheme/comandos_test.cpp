@@ -4,6 +4,7 @@
 #include "core/scheme/dibujo.h"
 #include "core/scheme/edicion_util.h"
 #include "core/scheme/registros_borrar.h"
+#include "core/scheme/topologia.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -211,10 +212,17 @@ TEST_F(PruebaVelk, PegarConduccionSinConectar) {
     EXPECT_EQ(gCondu1[2].nombre, fTexto(77) + "C1-1");
     EXPECT_EQ(gCondu1[2].prioridad, 4);
     EXPECT_EQ(fLineasSinConectar(), std::vector<long>{2});
+    // It cannot be saved so.
+    EXPECT_FALSE(pPasarTopologiaDibujo(""));
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find(fTexto(77) + "C1-1"), std::string::npos);
+    EXPECT_EQ(gCondu1[2].nudoInicial, 0);
     // Its end dropped on a node attaches it.
     EXPECT_TRUE(fSoltarExtremoLinea(l, 1, a));
     EXPECT_TRUE(fSoltarExtremoLinea(l, 6, b));
     EXPECT_TRUE(fLineasSinConectar().empty());
+    EXPECT_TRUE(pPasarTopologiaDibujo(""));
+    EXPECT_EQ(gCondu1[2].nudoInicial, 1);
     EXPECT_EQ(gNumLineasEnNudo(2, a), 2);
 }
 
