@@ -7,6 +7,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
+#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/scheme/capacidad.h"
 #include "core/scheme/dibujo.h"
@@ -55,6 +56,16 @@ void pElementoQuitado(const ElementoDibujo& e) {
 void pOlvidarSeleccionYCopia() {
     Sel() = {};
     Copia() = {};
+}
+
+void pOlvidarSeleccionYCopia(std::int16_t tipo, std::int16_t clase) {
+    for (ElementoDibujo* x : {&Sel(), &Copia()})
+        if (x->tipo == tipo && x->clase == clase) *x = {};
+}
+
+void pNumerarNudosModeloEditando() {
+    pNumerarNudosModelo();
+    pOlvidarSeleccionYCopia(2, 10);
 }
 
 // --- Dragging ---

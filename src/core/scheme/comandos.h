@@ -28,8 +28,13 @@ std::int16_t fElegirPorDistancia(long nudo, double dNudo, long linea, double dLi
 // An element left the drawing (deleted): the selection and the copy forget it, and
 // follow the later elements of its class to their lower numbers.
 void pElementoQuitado(const ElementoDibujo& e);
-// The elements of a class were renumbered: selection and copy forget them.
+// The elements were renumbered: selection and copy forget them (all, or those of
+// one drawing class of nodes, tipo 2, or lines, tipo 1).
 void pOlvidarSeleccionYCopia();
+void pOlvidarSeleccionYCopia(std::int16_t tipo, std::int16_t clase);
+// The network nodes are numbered for the model (the final nodes last) before a save;
+// a selected or copied network node is forgotten.
+void pNumerarNudosModeloEditando();
 
 // --- Dragging ---
 // The selected node dropped at (x, y): the node, the line ends lying exactly on its

@@ -150,6 +150,17 @@ TEST_F(PruebaVelk, SeleccionYCopiaPorIdentidad) {
     EXPECT_EQ(gNumLineasDibujo, 1);
 }
 
+TEST_F(PruebaVelk, NumerarNudosDelModeloOlvidaLosNudosElegidos) {
+    fColocarNudoPrueba(10, 0, 0);
+    const long u = fColocarNudoPrueba(5, 100, 0);
+    pSeleccionar(2, u);
+    pCopiarElemento(false);
+    pSeleccionar(2, 1);
+    pNumerarNudosModeloEditando();
+    EXPECT_EQ(fIndiceSeleccionado(), 0);
+    EXPECT_EQ(gTablasEdicion.copia, (ElementoDibujo{2, 5, 1}));
+}
+
 TEST_F(PruebaVelk, PegarUsoConSusDatosYSuColor) {
     const long u = fColocarNudoPrueba(5, 0, 0);
     gUsos[1].criteriosFallo[2] = 7.5;
