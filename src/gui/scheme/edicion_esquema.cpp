@@ -5,8 +5,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <cmath>
+#include <optional>
 
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
@@ -14,11 +17,13 @@
 #include "core/case/tablas.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/etiquetas.h"
 #include "core/scheme/geometria.h"
 #include "core/scheme/modos.h"
 #include "core/scheme/reglas.h"
 #include "core/scheme/trazado.h"
 #include "gui/app/frmMain.h"
+#include "gui/base/lienzo_qt.h"
 #include "gui/scheme/frmOrugc.h"
 #include "gui/scheme/superficie.h"
 
@@ -57,6 +62,25 @@ struct Arrastre {
 };
 Arrastre gArrastre;
 
+// The label last pressed (its handle `frTexto` moves it): kind and index.
+struct EtiquetaActual {
+    TipoEtiqueta tipo = TipoEtiqueta::Nudo;
+    long indice = 0;
+};
+EtiquetaActual gEtiqueta;
+
+// The name label or free text shown at (x, y), measured as the labels are painted.
+std::optional<EtiquetaEsquema> fEtiquetaBajo(frmOrugc& v, double x, double y) {
+    QImage medida(1, 1, QImage::Format_RGB32);
+    medida.setDotsPerMeterX(static_cast<int>(v.Picture1->logicalDpiX() / 0.0254));
+    medida.setDotsPerMeterY(static_cast<int>(v.Picture1->logicalDpiY() / 0.0254));
+    QPainter p(&medida);
+    LienzoQt l(p, std::max(1, v.Picture1->width()), std::max(1, v.Picture1->height()));
+    const Escala& e = v.Picture1->escala();
+    l.pEscala(e.izquierda, e.arriba, e.ancho, e.alto);
+    return fEtiquetaEn(l, x, y);
+}
+
 // Drawing units to pixels along x.
 double fEscala(frmOrugc& v) { return std::abs(v.Picture1->fAPixel(1, 0).x() - v.Picture1->fAPixel(0, 0).x()); }
 
@@ -76,7 +100,8 @@ void pColocarCuadro(frmOrugc& v, QFrame* f, double x, double y, double lado, dou
     f->raise();
 }
 
-void pMarcaTexto(frmOrugc& v, double x, double y, bool visible) {
+void pMarcaTexto(frmOrugc& v, double x, double y, bool visible, TipoEtiqueta tipo, long indice) {
+    gEtiqueta = {tipo, indice};
     if (!visible) {
         v.frTexto->hide();
         return;
@@ -285,7 +310,33 @@ int fManijaEn(frmOrugc& v, const QPointF& pixel) {
     return -1;
 }
 
+// The label of `gEtiqueta` placed at (x, y).
+void pMoverEtiqueta(double x, double y) {
+    const long k = gEtiqueta.indice;
+    if (k < 1) return;
+    if (gEtiqueta.tipo == TipoEtiqueta::Nudo && k <= gNumNudosDibujo) {
+        gEtiqNudoPos(1, k) = x;
+        gEtiqNudoPos(2, k) = y;
+    } else if (gEtiqueta.tipo == TipoEtiqueta::Linea && k <= gNumLineasDibujo) {
+        gEtiqLineaPos(1, k) = x;
+        gEtiqLineaPos(2, k) = y;
+    } else if (gEtiqueta.tipo == TipoEtiqueta::Texto && k <= gNumTextos && k <= gTextoPos.ultimo2()) {
+        gTextoPos(1, k) = x;
+        gTextoPos(2, k) = y;
+    } else {
+        return;
+    }
+    gModificado = -1;
+}
+
 void pSoltarManija(frmOrugc& v, int manija, double x, double y, bool enSuSitio) {
+    if (manija == 20 && !enSuSitio) {
+        pMoverEtiqueta(x, y);
+        v.pRedibujar();
+        const QPointF p = v.Picture1->fAPixel(x, y);
+        v.frTexto->move(static_cast<int>(p.x()), static_cast<int>(p.y()));
+        return;
+    }
     const long i = fIndiceSeleccionado();
     if (i == 0) return;
     if (enSuSitio) {
@@ -308,14 +359,7 @@ void pSoltarManija(frmOrugc& v, int manija, double x, double y, bool enSuSitio) 
             pMoverPuntoLinea(i, k, x, y);
         }
     } else if (manija == 20) {
-        if (fSeleccion().tipo == 2) {
-            gEtiqNudoPos(1, i) = x;
-            gEtiqNudoPos(2, i) = y;
-        } else {
-            gEtiqLineaPos(1, i) = x;
-            gEtiqLineaPos(2, i) = y;
-        }
-        gModificado = -1;
+        pMoverEtiqueta(x, y);
     }
     v.pRedibujar();
     pColocarMarcas(v);
@@ -325,6 +369,22 @@ void pPulsar(frmOrugc& v, Qt::MouseButton boton, Qt::MouseButtons, double x, dou
     gPosicionClic = QPointF(std::nearbyint(x), std::nearbyint(y));
     v.mnuFunEditar->setVisible(true);
     const int accion = v.fAccion();
+    // A name label or free text lies over the drawing and takes the press on it.
+    const int manija = accion == kAccionSelec ? fManijaEn(v, v.Picture1->fAPixel(x, y)) : -1;
+    if (accion == kAccionSelec && (manija < 0 || (manija == 20 && boton == Qt::RightButton))) {
+        if (const auto etiqueta = fEtiquetaBajo(v, x, y)) {
+            if (boton == Qt::LeftButton) {
+                pMarcaTexto(v, etiqueta->x, etiqueta->y, true, etiqueta->tipo, etiqueta->indice);
+            } else if (boton == Qt::RightButton) {
+                // The label pop-up: "Borrar" only for free texts.
+                gEtiqueta = {etiqueta->tipo, etiqueta->indice};
+                v.mnuTextoBorrar->setVisible(etiqueta->tipo == TipoEtiqueta::Texto);
+                fMostrarMenu(v.mnuTexto);
+                v.mnuTextoBorrar->setVisible(false);
+            }
+            return;
+        }
+    }
     if (boton == Qt::RightButton && accion == kAccionSelec && fIndiceSeleccionado() != 0) {
         pMenuElemento(v);
         return;
@@ -419,12 +479,12 @@ void pColocarMarcas(frmOrugc& v) {
     if (i == 0) return;
     if (fSeleccion().tipo == 2) {
         pColocarCuadro(v, v.frNudo, gCoordNudos(1, i), gCoordNudos(2, i), 1.4 * gTamSimbolo, 0.65 * gTamSimbolo);
-        pMarcaTexto(v, gEtiqNudoPos(1, i), gEtiqNudoPos(2, i), gEtiqNudoVisible[i] != 0);
+        pMarcaTexto(v, gEtiqNudoPos(1, i), gEtiqNudoPos(2, i), gEtiqNudoVisible[i] != 0, TipoEtiqueta::Nudo, i);
     } else {
         for (int k = 0; k <= 5; ++k)
             pColocarCuadro(v, v.frLinea[k], gPuntosLineas(2 * k + 1, i), gPuntosLineas(2 * k + 2, i), gTamSimbolo / 3,
                            0);
-        pMarcaTexto(v, gEtiqLineaPos(1, i), gEtiqLineaPos(2, i), gEtiqLineaVisible[i] != 0);
+        pMarcaTexto(v, gEtiqLineaPos(1, i), gEtiqLineaPos(2, i), gEtiqLineaVisible[i] != 0, TipoEtiqueta::Linea, i);
     }
 }
 

@@ -178,11 +178,11 @@ TEST_F(PruebaEdicion, SeleccionarArrastrarCopiarPegarYBorrar) {
     EXPECT_DOUBLE_EQ(gCoordNudos(1, 4), std::nearbyint(X(4000)));
 
     // Select the conduit by its inner point and change its type.
-    pClic(1410, 3010);
+    pClic(1210, 3010);
     ASSERT_EQ(fSeleccion().tipo, 1);
     EXPECT_TRUE(e->frLinea[5]->isVisible());
     elecciones.push_back("mnuFunCambiarCondu(2)");
-    pClic(1410, 3010, Qt::RightButton);
+    pClic(1210, 3010, Qt::RightButton);
     EXPECT_EQ(gClaseLinea[1], 2);
     EXPECT_EQ(gNumCondu2, 1);
 
@@ -199,10 +199,10 @@ TEST_F(PruebaEdicion, MenuDelElementoSegunSuClase) {
     pAccion(0);
     pNudo("mnuClaNuUso", 1000, 3000);
     pNudo("mnuClaNuNudo", 2000, 3000);
-    pNudo("mnuClaNuAportacion", 3000, 3000);
+    pNudo("mnuClaNuAportacion", 4500, 3000);
     pAccion(1);
     elecciones.push_back("mnuClaLiConexion");
-    pClic(3000, 3000);
+    pClic(4500, 3000);
     pClic(2000, 3000);
     pAccion(2);
     pClic(1000, 3000);
@@ -217,7 +217,7 @@ TEST_F(PruebaEdicion, MenuDelElementoSegunSuClase) {
     pClic(2000, 3000);
     pClic(2000, 3000, Qt::RightButton);
     EXPECT_FALSE(e->mnuPropEco[1]->isVisible());
-    pClic(2510, 3010);
+    pClic(3510, 3010);
     ASSERT_EQ(fSeleccion().tipo, 1);
     EXPECT_FALSE(e->mnuEditarBorrar->isEnabled());
     bool copiar = true;
@@ -225,10 +225,31 @@ TEST_F(PruebaEdicion, MenuDelElementoSegunSuClase) {
         copiar = e->mnuFunCopiar->isEnabled();
         return nullptr;
     };
-    pClic(2510, 3010, Qt::RightButton);
+    pClic(3510, 3010, Qt::RightButton);
     EXPECT_FALSE(copiar);
     EXPECT_TRUE(e->mnuFunAlinear->isVisible());
     EXPECT_TRUE(e->mnuFunCopiar->isEnabled());  // enabled again afterwards
+}
+
+TEST_F(PruebaEdicion, ArrastrarElNombreDeUnNudo) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pAccion(0);
+    pNudo("mnuClaNuUso", 1000, 3000);
+    pAccion(2);
+    // A press on the label takes it: its handle shows at the label.
+    const double lx = gEtiqNudoPos(1, 1), ly = gEtiqNudoPos(2, 1);
+    e->Picture1_MouseDown(Qt::LeftButton, Qt::LeftButton, lx + 2, ly - 2);
+    e->Picture1_MouseUp(Qt::LeftButton, Qt::NoButton, lx + 2, ly - 2);
+    ASSERT_TRUE(e->frTexto->isVisible());
+    // Dragging the handle moves the label, not the node.
+    e->Picture1_MouseDown(Qt::LeftButton, Qt::LeftButton, lx + 1, ly - 1);
+    e->Picture1_MouseUp(Qt::LeftButton, Qt::NoButton, X(2000), Y(2000));
+    EXPECT_DOUBLE_EQ(gEtiqNudoPos(1, 1), X(2000));
+    EXPECT_DOUBLE_EQ(gEtiqNudoPos(2, 1), Y(2000));
+    EXPECT_DOUBLE_EQ(gCoordNudos(1, 1), X(1000));
+    // A right press on it offers the label pop-up without "Borrar".
+    e->Picture1_MouseDown(Qt::RightButton, Qt::RightButton, X(2000) + 2, Y(2000) - 2);
+    EXPECT_EQ(menus.back(), "mnuTexto");
 }
 
 TEST_F(PruebaEdicion, BuscarElementoEIrAEl) {
