@@ -1,6 +1,7 @@
 #include "core/scheme/reglas.h"
 
 #include "core/case/dibujo.h"
+#include "core/case/tablas.h"
 #include "core/scheme/edicion.h"
 
 namespace velk {
@@ -45,6 +46,8 @@ bool fLimiteConexiones(std::int16_t direccion, long nudo) {
     if (direccion != 1 && direccion != 2) return false;
     const std::int16_t c = fClaseDeNudo(nudo);
     if (c < 1 || c > 10) return false;
+    // The case type in force sets the incoming limit of uses.
+    pFijarLimitesPorModo(gModo);
     return LimitesConexiones(direccion, c) >= fContarLineasEnNudo(direccion, nudo) + 1;
 }
 

@@ -15,7 +15,7 @@
 namespace velk {
 
 // The case type sets the incoming limit of uses: 5 in a simulation case, 1 in an
-// optimisation case.
+// optimisation case. The limit check applies the case mode `gModo` in force.
 void pFijarLimitesPorModo(const std::string& modo);
 
 // Lines that end at (direccion 1) or start from (direccion 2) drawn node `nudo`, in

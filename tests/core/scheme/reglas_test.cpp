@@ -124,14 +124,13 @@ void pEsquema(const std::vector<int>& clases, const std::vector<std::pair<int, i
 TEST_F(PruebaVelk, LimitesDeUnUsoSegunElModo) {
     // Node 1 a network node, node 2 a use with five intakes.
     pEsquema({10, 5}, {{1, 2}, {1, 2}, {1, 2}, {1, 2}});
-    pFijarLimitesPorModo("Sim");
     EXPECT_TRUE(fLimiteConexiones(1, 2));  // a fifth
     gNumLineasDibujo = 5;
     gMzInciLineasDibujo(1, 5) = 1;
     gMzInciLineasDibujo(2, 5) = 2;
     EXPECT_FALSE(fLimiteConexiones(1, 2));  // a sixth
     EXPECT_FALSE(fLimiteConexiones(2, 2));  // a use starts nothing
-    pFijarLimitesPorModo("Opti");
+    gModo = "Opti";
     gNumLineasDibujo = 1;
     EXPECT_FALSE(fLimiteConexiones(1, 2));
     gNumLineasDibujo = 0;
