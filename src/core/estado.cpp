@@ -4,14 +4,18 @@
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
+#include "core/scheme/opciones_esquema.h"
 
 namespace velk {
 
 void pReiniciarCaso() {
     pReiniciarTablasCaso();
     pReiniciarTablasDibujo();
+    pReiniciarDibujoEsquema();
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
+    pReiniciarOpcionesEsquema();
 }
 
 }  // namespace velk
