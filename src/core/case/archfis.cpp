@@ -531,8 +531,8 @@ bool pCrearArchFis(const std::string& separador) {
         pEscribirCentralesYOtros(w);
         pEscribirBloquesAcuiferos(w);
         pEscribirBombeos(w);
+        // The indicator blocks end with the empty line their reader reads ahead.
         pEscribirBloquesIndicadores(w);
-        if (gMarcaIndicadores == "NO") w.pLinea("");
         if (gNumIndicadoresAvz > 0) {
             w.pLinea("[IMPORTACION]");
             w.pLinea("0");
@@ -627,6 +627,38 @@ std::int32_t LectorArchFis::fEntero32() {
     const double r = std::nearbyint(fNumero(t));
     if (!(r >= -2147483648.0 && r <= 2147483647.0)) pFallar("el valor " + t + " no cabe en un entero de 32 bits");
     return static_cast<std::int32_t>(r);
+}
+
+std::string LectorArchFis::fCampoTexto() {
+    for (;;) {
+        if (fAlFinal()) pFallar("el archivo termina antes de lo esperado");
+        const std::string& l = lineas_[static_cast<std::size_t>(linea_)];
+        while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
+        if (col_ < l.size()) break;
+        ++linea_;
+        col_ = 0;
+    }
+    const std::string& l = lineas_[static_cast<std::size_t>(linea_)];
+    std::string valor;
+    if (l[col_] == '"') {
+        const std::size_t cierre = l.find('"', col_ + 1);
+        const std::size_t fin = cierre == std::string::npos ? l.size() : cierre;
+        valor = l.substr(col_ + 1, fin - col_ - 1);
+        col_ = cierre == std::string::npos ? l.size() : cierre + 1;
+    } else {
+        const std::size_t fin = std::min(l.find(',', col_), l.size());
+        valor = fSinBlancosDerecha(l.substr(col_, fin - col_));
+        while (!valor.empty() && valor.back() == '\t') valor.pop_back();
+        col_ = fin;
+    }
+    while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
+    if (col_ < l.size() && l[col_] == ',') ++col_;
+    while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
+    if (col_ >= l.size()) {
+        ++linea_;
+        col_ = 0;
+    }
+    return valor;
 }
 
 std::string LectorArchFis::fNombre() {

@@ -73,6 +73,9 @@ public:
     double fReal();
     std::int16_t fEntero16();
     std::int32_t fEntero32();
+    // Sequential read of a text field: leading blanks skipped; a text in double
+    // quotes loses them; otherwise the text runs to the next comma or the line end.
+    std::string fCampoTexto();
     // A name line through the name clean-up (code-page rows 0 to 11, character check).
     std::string fNombre();
     // A name line of a conduit: one conversion with rows 0 to 11, and row 12 too while

@@ -1,23 +1,478 @@
 #include "core/case/archfis_acuiferos.h"
 
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/base/archivos.h"
+#include "core/base/codificacion.h"
+#include "core/base/formato.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/acuiferos.h"
 #include "core/case/archfis.h"
 #include "core/case/tablas.h"
 
 namespace velk {
 
-// The aquifer blocks are not written or read yet: a case with aquifers is refused
-// rather than written or read incompletely.
+// ---------------------------------------------------------------------------
+// Per-cell tables
 
-void pEscribirBloquesAcuiferos(EscritorArchFis&) {
-    if (gNumAcuiferos > 0) throw ErrorArchFis("los acuíferos todavía no se pueden escribir");
+void pAjustarCeldas(tAcuifero& q) {
+    const long celdas = std::max<long>(gMaxCeldasAcuifero, q.autovalores.ultimo());
+    if (q.autovalores.ultimo() < celdas) q.autovalores.redimPreservar(celdas);
+    if (q.decaimiento.ultimo() < celdas) q.decaimiento.redimPreservar(celdas);
+    if (q.valoresCelda.ultimo() < celdas) q.valoresCelda.redimPreservar(celdas);
+    if (q.coefAcciones.ultimo1() < celdas) q.coefAcciones.redimPreservar(celdas, q.coefAcciones.ultimo2());
+    if (q.coefSalidas.ultimo1() < celdas) q.coefSalidas.redimPreservar(celdas, q.coefSalidas.ultimo2());
 }
 
-void pLeerBloquesAcuiferos(LectorArchFis& lector) {
-    if (gNumAcuiferos > 0) lector.pFallar("los acuíferos todavía no se pueden leer");
+void pCrecerCeldasAcuiferos(long celdas) {
+    if (celdas > gMaxCeldasAcuifero) gMaxCeldasAcuifero = static_cast<std::int16_t>(std::min<long>(celdas, 32767));
+    for (long a = 0; a <= gAcuiferos.ultimo(); ++a) pAjustarCeldas(gAcuiferos[a]);
 }
 
-bool fLeerArchAcuiferos() { return true; }
+namespace {
 
-void pRotarMesesAcuiferos(const Arreglo<std::int16_t>&) {}
+using E = EscritorArchFis;
+using L = LectorArchFis;
+
+constexpr long kMeses = 12;
+// Three-line groups of a model-6 aquifer that a file may hold.
+constexpr long kMaxGruposOmitidos = 32767;
+
+std::string fQue(long a) { return "acuífero " + std::to_string(a); }
+
+// The model a type stands for: the type itself, or the type minus 100 for an own
+// data file.
+int fModelo(std::int16_t tipo) { return tipo > 100 ? tipo - 100 : tipo; }
+
+double fDecaimiento(double autovalor) { return std::exp(-static_cast<double>(gDiasPeriodo) * autovalor); }
+
+void pFijarNombres(tAcuifero& q, std::initializer_list<const char*> salidas,
+                   std::initializer_list<const char*> acciones) {
+    long i = 0;
+    for (const char* s : salidas) q.nombresSalidas[++i] = s;
+    i = 0;
+    for (const char* s : acciones) q.nombresAcciones[++i] = s;
+}
+
+// The outputs and actions that each model fixes, as the reader names them.
+void pNombresDelModelo(tAcuifero& q) {
+    switch (fModelo(q.tipo)) {
+    case 2:
+        q.numSalidas = 2;
+        q.numAcciones = 1;
+        pFijarNombres(q, {"volumen", "caudal salida"}, {"recarga neta"});
+        break;
+    case 3:
+        q.numSalidas = 2;
+        q.numAcciones = 2;
+        pFijarNombres(q, {"volumen", "caudal sal. man"}, {"recarga lejos", "recarga cerca"});
+        break;
+    case 4:
+        q.numSalidas = 1;
+        q.numAcciones = 1;
+        pFijarNombres(q, {"volumen"}, {"recarga neta"});
+        break;
+    case 5:
+        q.numSalidas = 2;
+        q.numAcciones = -1;
+        pFijarNombres(q, {"no activo", "no activo"}, {});
+        break;
+    case 6:
+        q.numSalidas = 4;
+        q.numAcciones = -1;
+        pFijarNombres(q, {"no activo", "no activo", "no activo", "no activo"}, {});
+        break;
+    case 7:
+        q.numSalidas = 2;
+        pFijarNombres(q, {"volumen", "caudal manantial", "salidas totales  manantial"}, {});
+        break;
+    case 11:
+        q.numSalidas = 4;
+        q.numAcciones = 1;
+        pFijarNombres(q, {"rel. con el río", "salida azarbes", "evaporación", "volumen"}, {"recarga neta"});
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Writer
+
+void pControlarCuenta(long valor, long maximo, const char* que, long a) {
+    if (valor < 0 || valor > maximo)
+        throw ErrorArchFis("El " + fQue(a) + " tiene " + std::to_string(valor) + " " + que +
+                           "; caben de 0 a " + std::to_string(maximo) + ".");
+}
+
+// Lines longer than the reader's whole-line read would lose their last cells.
+constexpr std::size_t kLargoLinea = 3000;
+
+std::string fLineaCeldas(const E& w, const Arreglo<double>& valores, long n, long a) {
+    std::string linea;
+    for (long c = 1; c <= n; ++c) {
+        if (c > 1) linea += w.separador();
+        linea += E::fGeneral(valores[c]);
+    }
+    if (linea.size() > kLargoLinea)
+        throw ErrorArchFis("El " + fQue(a) + " tiene demasiadas celdas para una línea de " +
+                           std::to_string(kLargoLinea) + " caracteres.");
+    return linea;
+}
+
+std::string fLineaColumna(const E& w, const Matriz<double>& m, long columna, long n, long a) {
+    Arreglo<double> valores(n);
+    for (long c = 1; c <= n; ++c) valores[c] = m(c, columna);
+    return fLineaCeldas(w, valores, n, a);
+}
+
+std::string fMensual14(const E& w, const ArregloFijo<double, kMaxPeriodosAnio + 2>& v) {
+    tMeses m;
+    for (long k = 1; k <= kMeses; ++k) m[k] = v[k];
+    return w.fMensual(m, 3);
+}
+
+void pEscribirControl(E& w, const tAcuifero& q) {
+    w.pValores({E::fEntero(q.controlBombeos), E::fGeneral(q.volUmbral)});
+}
+
+// Model 1 in the layout its reader reads: counts, control, eigenvalues, the second
+// per-cell row, then every action and every output with its per-cell row.
+void pEscribirAutovalores(E& w, tAcuifero& q, long a) {
+    pAjustarCeldas(q);
+    pControlarCuenta(q.numCeldas, q.autovalores.ultimo(), "celdas", a);
+    pControlarCuenta(q.numAcciones, kDimAcuiferoA, "acciones elementales", a);
+    pControlarCuenta(q.numSalidas, kDimAcuiferoB, "salidas", a);
+    w.pValores({E::fEntero(q.numCeldas), E::fEntero(q.numAcciones), E::fEntero(q.numSalidas)});
+    pEscribirControl(w, q);
+    for (long c = 1; c <= q.numCeldas; ++c) q.decaimiento[c] = fDecaimiento(q.autovalores[c]);
+    w.pLinea(fLineaCeldas(w, q.autovalores, q.numCeldas, a));
+    w.pLinea(fLineaCeldas(w, q.valoresCelda, q.numCeldas, a));
+    for (long i = 1; i <= q.numAcciones; ++i) {
+        w.pNombre(q.nombresAcciones[i]);
+        w.pLinea(fLineaColumna(w, q.coefAcciones, i, q.numCeldas, a));
+    }
+    for (long j = 1; j <= q.numSalidas; ++j) {
+        w.pNombre(q.nombresSalidas[j]);
+        w.pLinea(fLineaColumna(w, q.coefSalidas, j, q.numCeldas, a));
+    }
+}
+
+long fGruposOmitidos(double grupos) {
+    const double r = std::nearbyint(grupos);
+    if (!(r > 0)) return 0;
+    return r > kMaxGruposOmitidos ? kMaxGruposOmitidos : static_cast<long>(r);
+}
+
+}  // namespace
+
+void pEscribirBloquesAcuiferos(EscritorArchFis& w) {
+    for (long a = 1; a <= gNumAcuiferos; ++a) {
+        tAcuifero& q = gAcuiferos[a];
+        w.pNombre(q.nombre);
+        w.pValores({E::fEntero(q.tipo)});
+        if (q.tipo > 100) {
+            // Between apostrophes whatever the separator.
+            w.pLinea("'" + q.archivoDatos + "'");
+            continue;
+        }
+        switch (q.tipo) {
+        case 1:
+            pEscribirAutovalores(w, q, a);
+            break;
+        case 2:
+            pNombresDelModelo(q);
+            pEscribirControl(w, q);
+            w.pValores({E::fGeneral(q.alfa), E::fFija(q.volInicial, 3)});
+            break;
+        case 3:
+            pNombresDelModelo(q);
+            pEscribirControl(w, q);
+            w.pValores({E::fGeneral(q.alfaManantial), E::fFija(q.volInicial, 3)});
+            w.pLinea(w.fMensual(q.volAforadoMes, 3));
+            break;
+        case 4:
+            pNombresDelModelo(q);
+            pEscribirControl(w, q);
+            w.pValores({E::fFija(q.volInicial, 3)});
+            w.pLinea(w.fMensual(q.recargaLluviaMes, 3));
+            break;
+        case 5:
+            q.numSalidas = 2;
+            q.numAcciones = -1;
+            for (int k = 0; k < 4; ++k) w.pLinea("");
+            break;
+        case 6: {
+            q.numSalidas = 4;
+            q.numAcciones = -1;
+            const long grupos = fGruposOmitidos(q.numGruposOmitidos);
+            w.pLinea(fFormaImpresion(static_cast<double>(grupos)));
+            for (long k = 0; k < 3 + 3 * grupos; ++k) w.pLinea("");
+            break;
+        }
+        case 7:
+            pControlarCuenta(q.numAcciones, kDimAcuiferoA, "acciones elementales", a);
+            q.numSalidas = 2;
+            q.nombresSalidas[1] = "volumen";
+            w.pValores({E::fEntero(q.numCeldas), E::fEntero(q.numAcciones)});
+            pEscribirControl(w, q);
+            w.pValores({E::fGeneral(q.alfaCeldas[1]), E::fGeneral(q.alfaCeldas[2])});
+            w.pValores({E::fGeneral(q.volInicialCeldas[1]), E::fGeneral(q.volInicialCeldas[2])});
+            for (long i = 1; i <= q.numAcciones; ++i) {
+                w.pNombre(q.nombresAcciones[i]);
+                w.pValores({E::fGeneral(q.coefAcciones(i, 1)), E::fGeneral(q.coefAcciones(i, 2))});
+            }
+            break;
+        case 11:
+            pNombresDelModelo(q);
+            pEscribirControl(w, q);
+            w.pLinea(fMensual14(w, q.alfaEvaporacionMes));
+            w.pValores({E::fFija(q.volInicialNiveles[1], 3), E::fFija(q.volInicialNiveles[2], 3),
+                        E::fFija(q.volInicialNiveles[3], 3)});
+            w.pLinea(w.fMensual(q.recargaHistoricaMes, 3));
+            break;
+        default:
+            break;  // no parameter lines
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Reader
+
+namespace {
+
+void pControlarLeido(L& r, long valor, long maximo, const char* que) {
+    if (valor < 0 || valor > maximo)
+        r.pFallar("el número de " + std::string(que) + " " + std::to_string(valor) + " está fuera de 0 a " +
+                  std::to_string(maximo));
+}
+
+// A line of `n` per-cell values (missing values give 0).
+Arreglo<double> fLineaCeldas(L& r, long n) {
+    const auto tokens = r.fTokens(n);
+    Arreglo<double> v(n);
+    for (long c = 1; c <= n; ++c)
+        if (!tokens[c].empty()) v[c] = r.fNumero(tokens[c]);
+    return v;
+}
+
+// A name of an action or output: a name line in the physical data file, the next
+// text field in an own data file.
+std::string fNombreSerie(L& r, bool propio) { return propio ? r.fCampoTexto() : r.fNombre(); }
+
+void pLeerControl(L& r, tAcuifero& q) {
+    q.controlBombeos = r.fEntero16();
+    q.volUmbral = r.fReal();
+}
+
+void pSaltar(L& r, long lineas) {
+    for (long k = 0; k < lineas; ++k) r.fLineaEntera();
+}
+
+void pLeerAutovalores(L& r, tAcuifero& q, bool propio) {
+    q.numCeldas = r.fEntero16();
+    q.numAcciones = r.fEntero16();
+    q.numSalidas = r.fEntero16();
+    pControlarLeido(r, q.numCeldas, 32767, "celdas");
+    pControlarLeido(r, q.numAcciones, kDimAcuiferoA, "acciones elementales");
+    pControlarLeido(r, q.numSalidas, kDimAcuiferoB, "salidas");
+    if (q.numCeldas > gMaxCeldasAcuifero) pCrecerCeldasAcuiferos(q.numCeldas);
+    pAjustarCeldas(q);
+    pLeerControl(r, q);
+    const long n = q.numCeldas;
+    const auto autovalores = fLineaCeldas(r, n);
+    for (long c = 1; c <= n; ++c) {
+        q.autovalores[c] = autovalores[c];
+        q.decaimiento[c] = fDecaimiento(autovalores[c]);
+    }
+    const auto valores = fLineaCeldas(r, n);
+    for (long c = 1; c <= n; ++c) q.valoresCelda[c] = valores[c];
+    for (long i = 1; i <= q.numAcciones; ++i) {
+        q.nombresAcciones[i] = fNombreSerie(r, propio);
+        const auto v = fLineaCeldas(r, n);
+        for (long c = 1; c <= n; ++c) q.coefAcciones(c, i) = v[c];
+    }
+    for (long j = 1; j <= q.numSalidas; ++j) {
+        q.nombresSalidas[j] = fNombreSerie(r, propio);
+        const auto v = fLineaCeldas(r, n);
+        for (long c = 1; c <= n; ++c) q.coefSalidas(c, j) = v[c];
+    }
+}
+
+void pNoImplementado() {
+    fMensaje("Submodelo de acuífero no implementado !!", Botones::Aceptar, Icono::Exclamacion, "Cuidado !");
+}
+
+// The lines of a model after the type line (physical data file or own data file).
+void pLeerModelo(L& r, tAcuifero& q, bool propio) {
+    const int modelo = fModelo(q.tipo);
+    if (propio ? (q.tipo < 101 || q.tipo > 111) : q.tipo > 100) return;
+    switch (modelo) {
+    case 1:
+        pLeerAutovalores(r, q, propio);
+        break;
+    case 2:
+        pLeerControl(r, q);
+        q.alfa = r.fReal();
+        q.volInicial = r.fReal();
+        break;
+    case 3:
+        pLeerControl(r, q);
+        q.alfaManantial = r.fReal();
+        q.volInicial = r.fReal();
+        r.pMensual(q.volAforadoMes);
+        break;
+    case 4:
+        pLeerControl(r, q);
+        q.volInicial = r.fReal();
+        r.pMensual(q.recargaLluviaMes);
+        break;
+    case 5:
+        pSaltar(r, 4);
+        if (!propio) pNoImplementado();
+        break;
+    case 6: {
+        q.numGruposOmitidos = r.fReal();
+        const double grupos = std::nearbyint(q.numGruposOmitidos);
+        if (!(grupos >= 0 && grupos <= kMaxGruposOmitidos))
+            r.pFallar("el número de grupos " + fFormaGeneral(q.numGruposOmitidos) + " está fuera de 0 a " +
+                      std::to_string(kMaxGruposOmitidos));
+        pSaltar(r, 3);
+        if (!propio) pNoImplementado();
+        pSaltar(r, 3 * static_cast<long>(grupos));
+        break;
+    }
+    case 7:
+        q.numCeldas = r.fEntero16();
+        q.numAcciones = r.fEntero16();
+        pControlarLeido(r, q.numAcciones, kDimAcuiferoA, "acciones elementales");
+        if (propio) {
+            pSaltar(r, 3 + 2 * static_cast<long>(q.numAcciones));
+            pLeerControl(r, q);
+            for (long i = 1; i <= q.numAcciones; ++i) q.nombresAcciones[i] = r.fCampoTexto();
+        } else {
+            pLeerControl(r, q);
+            q.alfaCeldas[1] = r.fReal();
+            q.alfaCeldas[2] = r.fReal();
+            q.volInicialCeldas[1] = r.fReal();
+            q.volInicialCeldas[2] = r.fReal();
+            for (long i = 1; i <= q.numAcciones; ++i) {
+                q.nombresAcciones[i] = r.fNombre();
+                q.coefAcciones(i, 1) = r.fReal();
+                q.coefAcciones(i, 2) = r.fReal();
+            }
+        }
+        break;
+    case 11: {
+        pLeerControl(r, q);
+        tMeses alfas;
+        r.pMensual(alfas);
+        for (long k = 1; k <= kMeses; ++k) q.alfaEvaporacionMes[k] = alfas[k];
+        q.alfaEvaporacionMes[kMeses + 1] = 0;
+        q.alfaEvaporacionMes[kMeses + 2] = 0;
+        for (long k = 1; k <= 3; ++k) q.volInicialNiveles[k] = r.fReal();
+        r.pMensual(q.recargaHistoricaMes);
+        break;
+    }
+    default:
+        return;  // no parameter lines
+    }
+    pNombresDelModelo(q);
+}
+
+// The file name between apostrophes of an aquifer read from its own data file.
+std::string fNombreArchivo(const std::string& linea) {
+    std::string t = linea;
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();
+    const std::size_t ini = t.find_first_not_of(" \t");
+    t = ini == std::string::npos ? std::string() : t.substr(ini);
+    if (t.size() >= 2 && (t.front() == '\'' || t.front() == '"') && t.back() == t.front())
+        t = t.substr(1, t.size() - 2);
+    return t;
+}
+
+}  // namespace
+
+void pLeerBloquesAcuiferos(LectorArchFis& r) {
+    for (long a = 1; a <= gNumAcuiferos; ++a) {
+        r.pContexto(fQue(a));
+        tAcuifero& q = gAcuiferos[a];
+        pAjustarCeldas(q);
+        q.nombre = r.fNombre();
+        r.pAgregarALista(q.nombre, static_cast<std::int16_t>(a), 11);
+        q.tipo = r.fEntero16();
+        if (q.tipo > 100)
+            q.archivoDatos = fNombreArchivo(r.fLineaEntera());
+        else
+            pLeerModelo(r, q, false);
+    }
+    r.pContexto(std::string());
+}
+
+void pLeerArchAcuiferos(std::int16_t a) {
+    tAcuifero& q = gAcuiferos[a];
+    const std::string ruta =
+        q.archivoDatos.find(':') != std::string::npos ? q.archivoDatos : gCarpetaCaso + q.archivoDatos;
+    // The name comes from the case file: it is only ever opened for reading.
+    const std::string abrir = q.archivoDatos.empty() ? std::string() : fRutaLeida(ruta, gCarpetaCaso);
+    std::string bytes;
+    if (abrir.empty() || !fExisteArchivo(abrir) || !fLeerBytes(abrir, bytes)) {
+        fMensaje(fTexto(1557) + "\n" + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return;
+    }
+    std::vector<std::string> lineas = fPartirLineas(bytes);
+    for (auto& l : lineas) l = fDe1252(l);
+    LectorArchFis r(std::move(lineas), false, abrir);
+    r.pContexto(fQue(a));
+    pAjustarCeldas(q);
+    r.fLineaEntera();  // title
+    q.tipo = r.fEntero16();
+    pLeerModelo(r, q, true);
+}
+
+bool fLeerArchAcuiferos() {
+    try {
+        for (long a = 1; a <= gNumAcuiferos; ++a)
+            if (gAcuiferos[a].tipo > 100) pLeerArchAcuiferos(static_cast<std::int16_t>(a));
+    } catch (const ErrorArchFis& e) {
+        fMensaje(e.what(), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return false;
+    } catch (const ErrorIndice& e) {
+        fMensaje(std::string("Error en el archivo de un acuífero: ") + e.what(), Botones::Aceptar, Icono::Exclamacion,
+                 fTexto(1350));
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Month rotation
+
+namespace {
+
+template <class T>
+void pRotar(T& tabla, const Arreglo<std::int16_t>& s) {
+    const T copia = tabla;
+    for (long l = 1; l <= s.ultimo(); ++l) tabla[l] = copia[s[l]];
+}
+
+}  // namespace
+
+void pRotarMesesAcuiferos(const Arreglo<std::int16_t>& s) {
+    for (long a = 1; a <= gNumAcuiferos; ++a) {
+        tAcuifero& q = gAcuiferos[a];
+        if (q.tipo == 3) pRotar(q.volAforadoMes, s);
+        if (q.tipo == 11) {
+            pRotar(q.alfaEvaporacionMes, s);
+            pRotar(q.recargaHistoricaMes, s);
+        }
+    }
+}
 
 }  // namespace velk

@@ -11,12 +11,19 @@ namespace velk {
 class EscritorArchFis;
 class LectorArchFis;
 
-// The aquifer blocks, aquifers 1..gNumAquiferos, after the inflows. Each aquifer
-// read appends its flat element list entry (class 11).
+// The aquifer blocks, aquifers 1..gNumAcuiferos, after the inflows. Each aquifer
+// read appends its flat element list entry (class 11). A block that does not fit
+// the tables (actions, outputs) is an `ErrorArchFis` naming the aquifer.
 void pEscribirBloquesAcuiferos(EscritorArchFis& escritor);
 void pLeerBloquesAcuiferos(LectorArchFis& lector);
-// After the physical data file is closed: the own data files of the aquifers whose
-// model type is above 100. Answers false (after its message) when one cannot be read.
+// The own data file of aquifer `a` (model type above 100) into its record: the path
+// is the aquifer's file name when it holds ":", else the case folder followed by it.
+// A missing file shows its message and leaves the aquifer as the physical data file
+// gave it; a file that does not fit the tables is an `ErrorArchFis`.
+void pLeerArchAcuiferos(std::int16_t a);
+// After the physical data file is closed: the own data files of every aquifer whose
+// model type is above 100, in aquifer order. Answers false (after its message) when
+// one holds data that cannot be read.
 bool fLeerArchAcuiferos();
 // The monthly tables of the aquifers in the month rotation (`s`: for each new period
 // position the previous one).

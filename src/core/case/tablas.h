@@ -51,6 +51,7 @@ struct TablasCaso {
     std::string gArchVolIniEmb;     // initial reservoir volumes for risk runs
     std::string gArchSalRes;        // summary results
     std::string gArchSalAnu;        // annual results
+    std::string gArchDerivu;        // restriction-indicator file "derivu.avz"
 
     // Time horizon.
     std::int16_t gNumAnios = 0;
@@ -178,6 +179,7 @@ inline std::string& gArchRiesgo = gTablasCaso.gArchRiesgo;
 inline std::string& gArchVolIniEmb = gTablasCaso.gArchVolIniEmb;
 inline std::string& gArchSalRes = gTablasCaso.gArchSalRes;
 inline std::string& gArchSalAnu = gTablasCaso.gArchSalAnu;
+inline std::string& gArchDerivu = gTablasCaso.gArchDerivu;
 inline std::int16_t& gModificado = gTablasCaso.gModificado;
 inline std::int16_t& gExito = gTablasCaso.gExito;
 inline std::int16_t& gNumAnios = gTablasCaso.gNumAnios;

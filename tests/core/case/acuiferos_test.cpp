@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/base/archivos.h"
+#include "core/base/codificacion.h"
+#include "core/base/textos.h"
+#include "core/case/acuiferos.h"
+#include "core/case/archfis.h"
+#include "core/case/archfis_acuiferos.h"
+#include "core/case/operaciones.h"
+#include "core/case/tablas.h"
+#include "core/estado.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using prueba::PruebaVelk;
+
+std::string fBytes(const std::filesystem::path& ruta) {
+    std::string b;
+    EXPECT_TRUE(fLeerBytes(ruta, b));
+    return b;
+}
+
+std::vector<std::string> fLineas(const std::filesystem::path& ruta) { return fPartirLineas(fDe1252(fBytes(ruta))); }
+
+void pMeses(tMeses& t, double base) {
+    for (long m = 1; m <= 12; ++m) t[m] = base + 0.125 * m;
+}
+
+// One aquifer of every model type the file knows, with data in every field its
+// model keeps.
+void pAcuiferosDeTodoTipo() {
+    const std::int16_t tipos[] = {1, 2, 3, 4, 5, 6, 7, 11, 9, 104};
+    gNumAcuiferos = 10;
+    pDimensionarElementos();
+    for (long a = 1; a <= 10; ++a) {
+        tAcuifero& q = gAcuiferos[a];
+        q.tipo = tipos[a - 1];
+        q.nombre = "Acuífero " + std::to_string(q.tipo);
+        if (q.tipo != 5 && q.tipo != 6 && q.tipo != 9 && q.tipo < 100) {
+            q.controlBombeos = static_cast<std::int16_t>(a % 5);
+            q.volUmbral = 2.5 * a;
+        }
+    }
+    tAcuifero& m1 = gAcuiferos[1];
+    m1.numCeldas = 3;
+    m1.numAcciones = 2;
+    m1.numSalidas = 1;
+    const double autovalores[] = {0.1, 0.02, 0.375};
+    const double pequenos[] = {1e-5, 2e-5, 3.5e-5};
+    for (long c = 1; c <= 3; ++c) {
+        m1.autovalores[c] = autovalores[c - 1];
+        m1.valoresCelda[c] = -1.5 * c;
+        m1.coefAcciones(c, 1) = 0.25 * c;
+        m1.coefAcciones(c, 2) = pequenos[c - 1];
+        m1.coefSalidas(c, 1) = 3.0 + c;
+    }
+    m1.nombresAcciones[1] = "Recarga norte";
+    m1.nombresAcciones[2] = "Bombeo sur";
+    m1.nombresSalidas[1] = "Salida río";
+    gAcuiferos[2].alfa = 0.035;
+    gAcuiferos[2].volInicial = 120.5;
+    gAcuiferos[3].alfaManantial = 0.4;
+    gAcuiferos[3].volInicial = 80.25;
+    pMeses(gAcuiferos[3].volAforadoMes, 1);
+    gAcuiferos[4].volInicial = 44.125;
+    pMeses(gAcuiferos[4].recargaLluviaMes, 2);
+    gAcuiferos[6].numGruposOmitidos = 2;
+    tAcuifero& m7 = gAcuiferos[7];
+    m7.numCeldas = 2;
+    m7.numAcciones = 2;
+    m7.alfaCeldas[1] = 0.3;
+    m7.alfaCeldas[2] = 0.05;
+    m7.volInicialCeldas[1] = 10.5;
+    m7.volInicialCeldas[2] = 7;
+    m7.nombresAcciones[1] = "Lluvia";
+    m7.nombresAcciones[2] = "Riego";
+    m7.coefAcciones(1, 1) = 0.6;
+    m7.coefAcciones(1, 2) = 0.4;
+    m7.coefAcciones(2, 1) = 0.2;
+    m7.coefAcciones(2, 2) = 0.8;
+    tAcuifero& m11 = gAcuiferos[8];
+    for (long m = 1; m <= 12; ++m) m11.alfaEvaporacionMes[m] = 0.01 * m;
+    pMeses(m11.recargaHistoricaMes, 3);
+    m11.volInicialNiveles[1] = 1.5;
+    m11.volInicialNiveles[2] = 2.5;
+    m11.volInicialNiveles[3] = 3.5;
+    gAcuiferos[10].archivoDatos = "acuífero sur.txt";  // not written: the file is missing
+}
+
+class Acuiferos : public PruebaVelk, public ::testing::WithParamInterface<std::string> {
+protected:
+    bool fEscribir(const std::string& sep = " ") {
+        gArchFisico = (carpeta / "caso.rhs").string();
+        gCarpetaCaso = carpetaTexto();
+        return pCrearArchFis(sep);
+    }
+    bool fLeer() {
+        gArchFisico = (carpeta / "caso.rhs").string();
+        gCarpetaCaso = carpetaTexto();
+        gEsquemaPropio = "NO";
+        return pLeerArchFis();
+    }
+    std::string fUltimoMensaje() const {
+        return interaccion.mostrados.empty() ? std::string() : interaccion.mostrados.back().texto;
+    }
+};
+
+TEST_P(Acuiferos, TodosLosModelosIdaYVuelta) {
+    pAcuiferosDeTodoTipo();
+    ASSERT_TRUE(fEscribir(GetParam())) << fUltimoMensaje();
+    const Arreglo<tAcuifero> escritos = gAcuiferos;
+    const std::string primera = fBytes(carpeta / "caso.rhs");
+    // The eigenvalue model was written whole: its decay is derived on writing.
+    EXPECT_NEAR(escritos[1].decaimiento[1], std::exp(-3.0), 1e-12);
+
+    pReiniciarCaso();
+    interaccion.pLimpiar();
+    ASSERT_TRUE(fLeer()) << fUltimoMensaje();
+    // Models 5 and 6 are announced; the missing own file of the type-104 aquifer too.
+    std::vector<std::string> textos;
+    for (const auto& m : interaccion.mostrados) textos.push_back(m.texto);
+    ASSERT_EQ(textos.size(), 3u);
+    EXPECT_EQ(textos[0], "Submodelo de acuífero no implementado !!");
+    EXPECT_EQ(interaccion.mostrados[0].titulo, "Cuidado !");
+    EXPECT_EQ(textos[1], "Submodelo de acuífero no implementado !!");
+    EXPECT_EQ(textos[2], fTexto(1557) + "\n" + carpetaTexto() + "acuífero sur.txt");
+    EXPECT_EQ(interaccion.mostrados[2].titulo, fTexto(1350));
+
+    ASSERT_EQ(gNumAcuiferos, 10);
+    for (long a = 1; a <= 10; ++a) {
+        tAcuifero esperado = escritos[a];
+        // The reader names the outputs and actions that the model fixes.
+        if (esperado.tipo != 1 && esperado.tipo != 7) {
+            esperado.nombresSalidas = gAcuiferos[a].nombresSalidas;
+            esperado.nombresAcciones = gAcuiferos[a].nombresAcciones;
+        }
+        if (esperado.tipo == 7) esperado.nombresSalidas = gAcuiferos[a].nombresSalidas;
+        EXPECT_EQ(gAcuiferos[a], esperado) << "tipo " << esperado.tipo;
+        EXPECT_EQ(gListaElementos[a].clase, 11);
+        EXPECT_EQ(gListaElementos[a].numero, a);
+        EXPECT_EQ(gListaElementos[a].nombre, esperado.nombre);
+    }
+    EXPECT_EQ(gAcuiferos[2].nombresSalidas[1], "volumen");
+    EXPECT_EQ(gAcuiferos[2].nombresSalidas[2], "caudal salida");
+    EXPECT_EQ(gAcuiferos[2].nombresAcciones[1], "recarga neta");
+    EXPECT_EQ(gAcuiferos[3].nombresAcciones[2], "recarga cerca");
+    EXPECT_EQ(gAcuiferos[7].nombresSalidas[3], "salidas totales  manantial");
+    EXPECT_EQ(gAcuiferos[8].nombresSalidas[2], "salida azarbes");
+    EXPECT_EQ(gAcuiferos[8].alfaEvaporacionMes[13], 0);
+    EXPECT_EQ(gAcuiferos[5].numAcciones, -1);
+    EXPECT_EQ(gAcuiferos[6].numSalidas, 4);
+    EXPECT_EQ(gAcuiferos[10].archivoDatos, "acuífero sur.txt");
+
+    ASSERT_TRUE(fEscribir(GetParam()));
+    EXPECT_EQ(fBytes(carpeta / "caso.rhs"), primera);
+    // The file name of an own data file stands between apostrophes whatever the
+    // separator; the eigenvalue model is written in the layout its reader reads.
+    const auto l = fLineas(carpeta / "caso.rhs");
+    EXPECT_EQ(l[l.size() - 1], "'acuífero sur.txt'");
+    const std::string s = GetParam();
+    std::size_t i = 0;
+    while (l[i].find("Acuífero 1") == std::string::npos) ++i;
+    EXPECT_EQ(l[i + 1], "1");
+    EXPECT_EQ(l[i + 2], "3" + s + "2" + s + "1");
+    EXPECT_EQ(l[i + 3], "1" + s + "2.5");
+    EXPECT_EQ(l[i + 4], "0.1" + s + "0.02" + s + "0.375");
+    EXPECT_EQ(l[i + 6].find("Recarga norte"), s == " " ? 1u : 0u);
+    EXPECT_EQ(l[i + 7], "0.25" + s + "0.5" + s + "0.75");
+}
+
+// The counts line of a file with only aquifers.
+std::vector<std::string> fCabecera(int acuiferos) {
+    return {"'t'", "10 1990", "0 0 10 0 0", "'s'", "0 0 0 0 0 0 0 0 0 0 0 " + std::to_string(acuiferos) + " 0 0 0 0"};
+}
+
+const std::string kDoce = "1 2 3 4 5 6 7 8 9 10 11 12";
+
+TEST_F(Acuiferos, ArchivosPropios) {
+    std::filesystem::create_directories(carpeta / "sub");
+    std::filesystem::create_directories(carpeta / "d:");
+    ASSERT_TRUE(fEscribirLineas(carpeta / "acu4.txt", {"Depósito", "104", "1, 2.5", "30.5", kDoce}));
+    ASSERT_TRUE(fEscribirLineas(carpeta / "sub" / "acu1.txt",
+                                {"Autovalores", "101", "2, 1, 1", "0, 5", "0.1 0.2", "1 2", "\"Acción, uno\"",
+                                 "0.5 0.25", "salida río, 3 4"}));
+    ASSERT_TRUE(fEscribirLineas(carpeta / "d:" / "acu7.txt",
+                                {"Manantial", "107", "2 2", "x", "x", "x", "x", "x", "x", "x", "3 7.5",
+                                 "Lluvia, Riego"}));
+    ASSERT_TRUE(fEscribirLineas(carpeta / "otro.txt", {"Cambia", "104", "2 9", "1", kDoce}));
+    const std::string absoluto = (carpeta / "d:" / "acu7.txt").string();
+    auto l = fCabecera(5);
+    l.insert(l.end(), {"'A'", "104", "'acu4.txt'", "'B'", "101", "'sub\\acu1.txt'", "'C'", "107", "'" + absoluto + "'",
+                       "'D'", "111", "'falta.txt'", "'E'", "101", "'otro.txt'"});
+    ASSERT_TRUE(fEscribirLineas(carpeta / "caso.rhs", l));
+    ASSERT_TRUE(fLeer()) << fUltimoMensaje();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(fUltimoMensaje(), fTexto(1557) + "\n" + carpetaTexto() + "falta.txt");
+
+    const tAcuifero& a = gAcuiferos[1];
+    EXPECT_EQ(a.tipo, 104);
+    EXPECT_EQ(a.controlBombeos, 1);
+    EXPECT_EQ(a.volUmbral, 2.5);
+    EXPECT_EQ(a.volInicial, 30.5);
+    EXPECT_EQ(a.recargaLluviaMes[12], 12);
+    EXPECT_EQ(a.nombresSalidas[1], "volumen");
+
+    const tAcuifero& b = gAcuiferos[2];
+    EXPECT_EQ(b.tipo, 101);
+    EXPECT_EQ(b.numCeldas, 2);
+    EXPECT_EQ(b.volUmbral, 5);
+    EXPECT_NEAR(b.decaimiento[1], 0.0498, 1e-4);
+    EXPECT_EQ(b.valoresCelda[2], 2);
+    EXPECT_EQ(b.nombresAcciones[1], "Acción, uno");
+    EXPECT_EQ(b.coefAcciones(2, 1), 0.25);
+    EXPECT_EQ(b.nombresSalidas[1], "salida río");
+    EXPECT_EQ(b.coefSalidas(2, 1), 4);
+
+    const tAcuifero& c = gAcuiferos[3];
+    EXPECT_EQ(c.tipo, 107);
+    EXPECT_EQ(c.numAcciones, 2);
+    EXPECT_EQ(c.controlBombeos, 3);
+    EXPECT_EQ(c.volUmbral, 7.5);
+    EXPECT_EQ(c.nombresAcciones[1], "Lluvia");
+    EXPECT_EQ(c.nombresAcciones[2], "Riego");
+    EXPECT_EQ(c.nombresSalidas[2], "caudal manantial");
+
+    EXPECT_EQ(gAcuiferos[4].tipo, 111);
+    EXPECT_EQ(gAcuiferos[4].archivoDatos, "falta.txt");
+    EXPECT_EQ(gAcuiferos[5].tipo, 104);  // the own file's type replaces the case file's
+    EXPECT_EQ(gAcuiferos[5].volUmbral, 9);
+
+    // An own file that does not fit the tables: refused with the aquifer named, and
+    // the case tables stay as they were.
+    ASSERT_TRUE(fEscribirLineas(carpeta / "acu4.txt", {"Autovalores", "101", "2 11 0", "0 5"}));
+    const Arreglo<tAcuifero> antes = gAcuiferos;
+    interaccion.pLimpiar();
+    EXPECT_FALSE(fLeer());
+    EXPECT_NE(fUltimoMensaje().find("acuífero 1"), std::string::npos) << fUltimoMensaje();
+    EXPECT_NE(fUltimoMensaje().find("acciones elementales 11"), std::string::npos) << fUltimoMensaje();
+    EXPECT_EQ(gAcuiferos, antes);
+}
+
+TEST_F(Acuiferos, ModelosSinImplementarYSinParametros) {
+    auto l = fCabecera(4);
+    l.insert(l.end(), {"'Seis'", "6", " 2 ", "a", "b", "c", "1", "2", "3", "4", "5", "6", "'Cinco'", "5", "a", "b",
+                       "c", "d", "'Nueve'", "9", "'Dos'", "2", "0 1.5", "0.25 10"});
+    ASSERT_TRUE(fEscribirLineas(carpeta / "caso.rhs", l));
+    ASSERT_TRUE(fLeer()) << fUltimoMensaje();
+    EXPECT_EQ(interaccion.mostrados.size(), 2u);
+    EXPECT_EQ(gAcuiferos[1].numGruposOmitidos, 2);
+    EXPECT_EQ(gAcuiferos[3].tipo, 9);
+    EXPECT_EQ(gAcuiferos[3].numSalidas, 0);
+    EXPECT_EQ(gAcuiferos[4].alfa, 0.25);
+    EXPECT_EQ(gAcuiferos[4].volInicial, 10);
+    EXPECT_EQ(gListaElementos[4].nombre, "Dos");
+
+    // Groups beyond any file and actions beyond the tables are refused.
+    const std::vector<std::vector<std::string>> malos = {
+        {"'Seis'", "6", "-1"},
+        {"'Siete'", "7", "2 11", "0 0", "1 1", "1 1"},
+        {"'Uno'", "1", "2 0 11", "0 0", "1 1", "1 1"},
+    };
+    for (const auto& bloque : malos) {
+        l = fCabecera(1);
+        l.insert(l.end(), bloque.begin(), bloque.end());
+        ASSERT_TRUE(fEscribirLineas(carpeta / "caso.rhs", l));
+        interaccion.pLimpiar();
+        EXPECT_FALSE(fLeer()) << bloque[0];
+        EXPECT_NE(fUltimoMensaje().find("acuífero 1"), std::string::npos) << fUltimoMensaje();
+    }
+}
+
+TEST_F(Acuiferos, MasCeldasQueLasPrevistas) {
+    gNumAcuiferos = 2;
+    pDimensionarElementos();
+    pCrecerCeldasAcuiferos(50);
+    for (long a = 1; a <= 2; ++a) {
+        tAcuifero& q = gAcuiferos[a];
+        q.nombre = "A" + std::to_string(a);
+        q.tipo = 1;
+        q.numCeldas = static_cast<std::int16_t>(a == 1 ? 3 : 50);
+        q.numAcciones = 1;
+        q.nombresAcciones[1] = "Recarga";
+        for (long c = 1; c <= q.numCeldas; ++c) {
+            q.autovalores[c] = c / 8.0;
+            q.coefAcciones(c, 1) = c;
+        }
+    }
+    ASSERT_TRUE(fEscribir()) << fUltimoMensaje();
+    const Arreglo<tAcuifero> escritos = gAcuiferos;
+    pReiniciarCaso();
+    ASSERT_EQ(gMaxCeldasAcuifero, 40);
+    ASSERT_TRUE(fLeer()) << fUltimoMensaje();
+    EXPECT_EQ(gMaxCeldasAcuifero, 50);
+    EXPECT_EQ(gAcuiferos[1], escritos[1]);  // read before the growth, kept
+    EXPECT_EQ(gAcuiferos[2], escritos[2]);
+    EXPECT_EQ(gAcuiferos[2].coefAcciones(50, 1), 50);
+
+    // Actions beyond the tables are not written: the previous file stays.
+    const std::string antes = fBytes(carpeta / "caso.rhs");
+    gAcuiferos[1].numAcciones = 11;
+    interaccion.pLimpiar();
+    EXPECT_FALSE(fEscribir());
+    EXPECT_NE(fUltimoMensaje().find("acuífero 1"), std::string::npos) << fUltimoMensaje();
+    EXPECT_EQ(fBytes(carpeta / "caso.rhs"), antes);
+    EXPECT_EQ(gAcuiferos[1].numAcciones, 11);
+
+    // Nor cells whose line the reader could not read whole.
+    gAcuiferos[1].numAcciones = 1;
+    pCrecerCeldasAcuiferos(200);
+    gAcuiferos[2].numCeldas = 200;
+    for (long c = 1; c <= 200; ++c) gAcuiferos[2].autovalores[c] = 1.23456789012345;
+    interaccion.pLimpiar();
+    EXPECT_FALSE(fEscribir());
+    EXPECT_NE(fUltimoMensaje().find("acuífero 2 tiene demasiadas celdas"), std::string::npos) << fUltimoMensaje();
+    EXPECT_EQ(fBytes(carpeta / "caso.rhs"), antes);
+}
+
+TEST_F(Acuiferos, RotacionDeMeses) {
+    gNumAcuiferos = 3;
+    pDimensionarElementos();
+    gAcuiferos[1].tipo = 3;
+    gAcuiferos[2].tipo = 11;
+    gAcuiferos[3].tipo = 4;
+    for (long m = 1; m <= 12; ++m) {
+        gAcuiferos[1].volAforadoMes[m] = m;
+        gAcuiferos[2].alfaEvaporacionMes[m] = m;
+        gAcuiferos[2].recargaHistoricaMes[m] = m;
+        gAcuiferos[3].recargaLluviaMes[m] = m;
+    }
+    pRotarMeses(10, 1);
+    EXPECT_EQ(gAcuiferos[1].volAforadoMes[1], 4);  // January was at position 4
+    EXPECT_EQ(gAcuiferos[1].volAforadoMes[10], 1);
+    EXPECT_EQ(gAcuiferos[2].alfaEvaporacionMes[1], 4);
+    EXPECT_EQ(gAcuiferos[2].recargaHistoricaMes[10], 1);
+    EXPECT_EQ(gAcuiferos[3].recargaLluviaMes[1], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separadores, Acuiferos, ::testing::Values(std::string(" "), std::string("\t")),
+                         [](const auto& info) { return info.param == " " ? "Blanco" : "Tab"; });
+
+}  // namespace
+}  // namespace velk
