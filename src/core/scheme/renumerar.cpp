@@ -102,12 +102,14 @@ void pRenumerarTablasDeElementos(std::int16_t clase, const Permutacion& p) {
 // position of the entry now at position q. Hook for the economic tables.
 void pRenumerarDatosDeLista(const Orden& desde) { (void)desde; }
 
-// References that the aquifer and restriction-indicator records hold to elements of
-// other classes, and the per-aquifer tables. Hook for the aquifer and indicator
-// modules.
-void pRenumerarReferenciasAcuiferosEIndicadores(std::int16_t clase, const Permutacion& p) {
-    (void)clase;
-    (void)p;
+// The reservoirs that each restriction indicator adds up. (An aquifer's own tables
+// are inside its record and move with it.)
+void pRenumerarReferenciasIndicadores(std::int16_t clase, const Permutacion& p) {
+    if (clase != kClaseEmbalses) return;
+    for (long i = 1; i <= gNumIndicadores && i <= gIndicadoresAlarma.ultimo(); ++i) {
+        tIndicadorAlarma& ind = gIndicadoresAlarma[i];
+        for (long k = 1; k <= ind.numEmbalses && k <= ind.embalses.ultimo(); ++k) pMapear(ind.embalses[k], p);
+    }
 }
 
 // ---------------------------------------------------------------------------------
@@ -564,7 +566,7 @@ bool pRenumerarClase(std::int16_t clase, std::int16_t n, const Arreglo<std::int1
             pRenumerarLineasDibujo(dibujo.clase, p);
     }
     pRenumerarTablasDeElementos(clase, p);
-    pRenumerarReferenciasAcuiferosEIndicadores(clase, p);
+    pRenumerarReferenciasIndicadores(clase, p);
     pReordenarLista(clase, p);
     return true;
 }

@@ -255,6 +255,10 @@ TEST_F(PruebaVelk, AcuiferosReescribenCadaReferencia) {
     pDimensionarElementos();
     for (std::int16_t a = 1; a <= 3; ++a) {
         gAcuiferos[a].nombre = "Acu-" + std::to_string(a);
+        gAcuiferos[a].tipo = static_cast<std::int16_t>(a == 2 ? 101 : 1);
+        gAcuiferos[a].archivoDatos = a == 2 ? "acu2.dat" : "";
+        gAcuiferos[a].coefAcciones(3, 2) = 0.5 * a;
+        gAcuiferos[a].alfaEvaporacionMes[4] = 1.25 * a;
         fNudo(7, a, gAcuiferos[a].nombre);
     }
     gEmbalses[1].acuiferoInfiltracion = 1;
@@ -266,6 +270,11 @@ TEST_F(PruebaVelk, AcuiferosReescribenCadaReferencia) {
     gBombeos[1].acuifero = 0;  // none stays none
     ASSERT_TRUE(pRenumerarAcuiferos(3, fOrden({3, 1, 2})));
     EXPECT_EQ(gAcuiferos[1].nombre, "Acu-3");
+    // Every per-aquifer table moves with its aquifer.
+    EXPECT_EQ(gAcuiferos[3].archivoDatos, "acu2.dat");
+    EXPECT_EQ(gAcuiferos[3].tipo, 101);
+    EXPECT_DOUBLE_EQ(gAcuiferos[1].coefAcciones(3, 2), 1.5);
+    EXPECT_DOUBLE_EQ(gAcuiferos[2].alfaEvaporacionMes[4], 1.25);
     EXPECT_EQ(gEmbalses[1].acuiferoInfiltracion, 2);
     EXPECT_EQ(gCondu2[1].acuiferoInfiltracion, 3);
     EXPECT_EQ(gCondu3[1].acuiferoInfiltracion, 1);
@@ -283,7 +292,10 @@ TEST_F(PruebaVelk, EmbalsesIntercambianNudosDelModelo) {
     gNumCentrales = 1;
     gNumCondu1 = 1;
     gNumCondu4 = 1;
+    gNumIndicadores = 1;
     pDimensionarElementos();
+    gIndicadoresAlarma[1].numEmbalses = 2;
+    gIndicadoresAlarma[1].embalses = Arreglo<std::int16_t>{2, 1};
     gNumNudosRed = 3;
     const long nA = fNudo(10, 1, "A");
     const long nN = fNudo(10, 2, "N");
@@ -336,6 +348,7 @@ TEST_F(PruebaVelk, EmbalsesIntercambianNudosDelModelo) {
     EXPECT_EQ(gCondu1[1].nudoFinal, 1);
     EXPECT_EQ(gCondu4[1].embalseInicial, 2);
     EXPECT_EQ(gCondu4[1].embalseFinal, 1);
+    EXPECT_EQ(gIndicadoresAlarma[1].embalses, (Arreglo<std::int16_t>{1, 2}));
     // The drawn network nodes stay in number order in the table, with their
     // coordinates, labels and lines.
     for (long i = 1; i <= 3; ++i) EXPECT_EQ(gNroNudoEnClase[i], i);
