@@ -11,6 +11,21 @@
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 
+// Tables kept by other modules that follow the elements when those modules are part
+// of the program.
+#if __has_include("core/case/companeros.h")
+#include "core/case/companeros.h"
+#define VELK_RENUMERAR_RIESGO 1
+#endif
+#if __has_include("core/scheme/nombres_arch.h")
+#include "core/scheme/nombres_arch.h"
+#define VELK_RENUMERAR_ARCHIVOS 1
+#endif
+#if __has_include("core/scheme/opciones_dibujo.h")
+#include "core/scheme/opciones_dibujo.h"
+#define VELK_RENUMERAR_RETORNO_OPT 1
+#endif
+
 namespace velk {
 
 namespace {
@@ -73,9 +88,10 @@ void pPermutarFilas(Matriz<T>& m, const Permutacion& p) {
 // Tables kept by other parts of the system, keyed by or holding element numbers.
 // Each one follows its elements here; a table that does not exist yet has its place.
 
-// Per-element tables of the risk data, the optimisation data and the series file
-// entries of inflows (`gArchivosPrn` at `gAportacionesReservadas` + number): moved
-// by the modules that own them, once those tables are part of the case.
+// Per-element tables outside the records: optimisation values, iso-priority groups,
+// risk data, the returns of the demands of an optimisation case and the series file
+// entries of the inflows of an optimisation case (`gArchivosPrn` at
+// `gAportacionesReservadas` + number).
 void pRenumerarTablasDeElementos(std::int16_t clase, const Permutacion& p) {
     switch (clase) {
         case kClaseCondu1:
@@ -83,14 +99,50 @@ void pRenumerarTablasDeElementos(std::int16_t clase, const Permutacion& p) {
             break;
         case kClaseCentrales:
             pPermutar(gGrupoIsoCentral, p);
+#ifdef VELK_RENUMERAR_RIESGO
+            pPermutar(gValorRiesgoCentral, p);
+#endif
             break;
         case kClaseBombeos:
             pPermutar(gGrupoIsoBombeo, p);
+            break;
+        case kClaseEmbalses:
+#ifdef VELK_RENUMERAR_RIESGO
+            pPermutar(gNumIntervalosEmb, p);
+            pPermutarFilas(gIntervalosEmb, p);
+            pPermutar(gVolIniRiesgo, p);
+            pPermutarFilas(gNivelesRiesgoEmb, p);
+#endif
             break;
         case kClaseUsos:
             pPermutarFilas(gDemandaMensual, p);
             pPermutarFilas(gCoefRestTomas, p);
             pPermutarFilas(gGrupoIsoToma, p);
+#ifdef VELK_RENUMERAR_RIESGO
+            pPermutar(gCoefRestUso, p);
+            pPermutarFilas(gVolNivelesUso, p);
+            pPermutarFilas(gProbNivelesUso, p);
+#endif
+#ifdef VELK_RENUMERAR_RETORNO_OPT
+            pPermutar(gRetornoOptUso, p);
+            pPermutar(gCoefRetornoOptUso, p);
+#endif
+            break;
+        case kClaseRetornos:
+#ifdef VELK_RENUMERAR_RETORNO_OPT
+            for (long d = 1; d <= gRetornoOptUso.ultimo(); ++d) pMapear(gRetornoOptUso[d], p);
+#endif
+            break;
+        case kClaseAportaciones:
+#ifdef VELK_RENUMERAR_ARCHIVOS
+            if (gModo == "Opti") {
+                const long base = gAportacionesReservadas;
+                if (base + p.n <= gArchivosPrn.ultimo()) {
+                    const auto copia = gArchivosPrn;
+                    for (long k = 1; k <= p.n; ++k) gArchivosPrn[base + k] = copia[base + p.orden[k]];
+                }
+            }
+#endif
             break;
         default:
             break;
