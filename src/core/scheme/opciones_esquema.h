@@ -36,7 +36,8 @@ struct TablasOpcionesEsquema {
     // The shift of the whole scheme last typed (drawing units).
     double gDesplazamientoX = 0;
     double gDesplazamientoY = 0;
-    // Name labels drawn on an opaque background (-1) or transparent (0).
+    // Name labels drawn on an opaque background (-1) or transparent (0); for the
+    // scheme view, not written with the case.
     std::int16_t gEtiquetasOpacas = 0;
 };
 

@@ -307,10 +307,8 @@ void frmOpEsquema::CBaceptar_Click() {
         tamano = static_cast<std::int16_t>(fValor(CBtamTextos));
     }
     if (tamano > 0) pAplicarFuenteEtiquetas(fuenteElegida_ ? fuente_.nombre : gFuenteDefecto, tamano);
-    if (opacoPulsado_) {
-        pFijarOpcion(gEtiquetasOpacas, ChFondoOpaco->isChecked());
-        gModificado = -1;
-    }
+    // The label background is a property of the view, not written with the case.
+    if (opacoPulsado_) gEtiquetasOpacas = ChFondoOpaco->isChecked() ? -1 : 0;
     if (ocultarPulsado_) pVisibilidadEtiquetas(!chOcultar->isChecked());
     if (desplazamientoTecleado_) {
         gDesplazamientoX = fVal(TBcoord[0]->text().toStdString());
