@@ -1,6 +1,9 @@
 #include "core/estado.h"
 
+#include "core/case/companeros.h"
+#include "core/case/datos.h"
 #include "core/case/dibujo.h"
+#include "core/case/opciones.h"
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
@@ -13,6 +16,9 @@ void pReiniciarCaso() {
     pReiniciarTablasCaso();
     pReiniciarTablasDibujo();
     pReiniciarDibujoEsquema();
+    pReiniciarOpciones();
+    pReiniciarDatos();
+    pReiniciarCompaneros();
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
     pReiniciarOpcionesEsquema();

@@ -1,18 +1,40 @@
 #include "core/case/archfis_secciones.h"
 
 #include "core/case/archfis.h"
+#include "core/case/companeros.h"
+#include "core/case/opciones.h"
+#include "core/case/seccion_dibujo.h"
+#include "core/case/tablas.h"
 
 namespace velk {
 
-// The drawing section and the companion files are handled by their own modules;
-// until those are connected here the physical data file ends after its tail.
+bool fEscribirSeccionDibujo(EscritorArchFis& escritor) { return pAdicionaDatosTopologicos(escritor.archivo()); }
 
-bool fEscribirSeccionDibujo(EscritorArchFis&) { return true; }
+bool fLeerSeccionDibujo(LectorArchFis& lector) {
+    std::int32_t contador = static_cast<std::int32_t>(lector.fLineasLeidas());
+    FuenteLineas siguiente = [&](std::string& linea) {
+        if (lector.fAlFinal()) return false;
+        linea = lector.fLineaEntera();
+        return true;
+    };
+    return pLeerDatosTopologicos(siguiente, contador);
+}
 
-bool fLeerSeccionDibujo(LectorArchFis&) { return true; }
+bool fEscribirCompanerosFis() {
+    bool todo = true;
+    if (gOpRiesgo) {
+        std::string separador;
+        todo = pCrearArchRiesgo(separador) && todo;
+    }
+    return pEscribirArchOp() && todo;
+}
 
-bool fEscribirCompanerosFis() { return true; }
-
-bool fLeerCompanerosFis() { return true; }
+bool fLeerCompanerosFis() {
+    // A missing cost file is shown and the case is read all the same. Without a
+    // cost file name (no control file, which has been reported already) the
+    // coefficients keep their values.
+    if (!gArchCostos.empty()) pLeerCostos();
+    return true;
+}
 
 }  // namespace velk

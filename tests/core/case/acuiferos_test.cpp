@@ -99,6 +99,7 @@ protected:
     bool fEscribir(const std::string& sep = " ") {
         gArchFisico = (carpeta / "caso.rhs").string();
         gCarpetaCaso = carpetaTexto();
+        gEsquemaPropio = "NO";  // the aquifer blocks only, without the drawing section
         return pCrearArchFis(sep);
     }
     bool fLeer() {

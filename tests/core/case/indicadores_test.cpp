@@ -85,6 +85,7 @@ protected:
     }
     bool fEscribir(const std::string& sep = " ") {
         pRutas();
+        gEsquemaPropio = "NO";  // the indicator blocks only, without the drawing section
         return pCrearArchFis(sep);
     }
     bool fLeer() {

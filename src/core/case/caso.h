@@ -1,0 +1,36 @@
+#pragma once
+// Opening and saving a simulation case as a whole: the scheme file "*.rhs" with its
+// control file, options file, series names, companion files and drawing section.
+
+#include <string>
+
+namespace velk {
+
+// The outcome of opening or saving a case: whether it was done, and otherwise the
+// message that stopped it (it has been shown already).
+struct ResultadoCaso {
+    bool exito = false;
+    std::string mensaje;
+    explicit operator bool() const { return exito; }
+};
+
+// Opens the simulation case of the scheme file `ruta`: resets the case tables, takes
+// the scheme file's folder as the case folder, reads the control file "Datos.dat"
+// (a missing one is shown and the opening goes on), the options file, the series
+// names and the physical data file with its drawing section and companion files.
+// On failure the case tables are reset.
+ResultadoCaso fAbrirCaso(const std::string& ruta);
+
+// Saves the open simulation case into its folder under its file names: the physical
+// data file with its drawing section, the risk data files and the options file, then
+// the control file with the cost and chart-selection files. Nothing is written when a
+// drawn element has no number within its class or the scheme file or the control
+// file cannot be replaced; a file that fails on the way is named in the result.
+// `separador` is the physical data file's separator (empty: one blank).
+ResultadoCaso fGuardarCaso(const std::string& separador = std::string());
+
+// Saves the open case as the scheme file `ruta`: its folder becomes the case folder
+// and every case file name follows it.
+ResultadoCaso fGuardarCasoComo(const std::string& ruta, const std::string& separador = std::string());
+
+}  // namespace velk

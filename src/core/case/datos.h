@@ -1,0 +1,69 @@
+#pragma once
+// The control file "Datos.dat" of a simulation case and the series names of its
+// inflow and evaporation files.
+//
+// The control file names the case's files, one per line between single quotes: the
+// physical data file, the inflow and evaporation series, the cost file, the output
+// files, the chart-selection file and, with risk data, the risk data files.
+
+#include <cstdint>
+#include <string>
+
+#include "core/base/archivos.h"
+#include "core/base/arreglo.h"
+#include "core/case/tablas.h"
+
+namespace velk {
+
+struct TablasDatos {
+    std::string gArchEcoDatos;  // economic output file "EcoDatos.wri"
+    std::string gArchDatGraf;   // chart-selection file "DatGraf.txt"
+    // "SI" once the case has risk lines in its control file.
+    std::string gHayRiesgo = "NO";
+    // Series of the inflow and evaporation files, 1..count.
+    std::int16_t gNumSeriesApo = 0;
+    Arreglo<std::string> gNombresSeriesApo;
+    std::int16_t gNumSeriesEvapo = 0;
+    Arreglo<std::string> gNombresSeriesEvapo;
+};
+
+extern TablasDatos gTablasDatos;
+
+inline std::string& gArchEcoDatos = gTablasDatos.gArchEcoDatos;
+inline std::string& gArchDatGraf = gTablasDatos.gArchDatGraf;
+inline std::string& gHayRiesgo = gTablasDatos.gHayRiesgo;
+inline std::int16_t& gNumSeriesApo = gTablasDatos.gNumSeriesApo;
+inline Arreglo<std::string>& gNombresSeriesApo = gTablasDatos.gNombresSeriesApo;
+inline std::int16_t& gNumSeriesEvapo = gTablasDatos.gNumSeriesEvapo;
+inline Arreglo<std::string>& gNombresSeriesEvapo = gTablasDatos.gNombresSeriesEvapo;
+
+// Writes the control file `gArchDatos`, and the default cost file when the case has
+// none, and the chart-selection file when the single chart file option is on.
+// Answers whether every file it had to write was written; a missing physical data
+// file name (text 1593) or a read-only control file (texts 1637, 1638) is shown and
+// answered false with nothing written.
+bool pCrearArchDatos();
+
+// Reads the control file `gArchDatos` into the case's file names. Answers (and sets
+// `gExito` to 1) when the file was read to its end.
+bool pLeerArchDatos();
+
+// Reads the number and names of the series of the inflow and evaporation files.
+void pLeerNombresSeries();
+
+// The default risk data file: the physical data file's path with "rsk" for its last
+// three characters.
+std::string fArchRiesgoDefecto();
+// True when a risk file path of the case stays inside the case folder.
+bool fRutaDentroDeCaso(const std::string& ruta);
+// A risk file name (`gArchRiesgo`, `gArchVolIniEmb`) that leaves the case folder is
+// shown and replaced by its default name.
+void pRiesgoDentroDeCaso();
+
+// Writes a case file; when it cannot be written, shows text 1637 with its path and
+// answers false.
+bool fGuardarOAvisar(const ArchivoTexto& archivo);
+
+void pReiniciarDatos();
+
+}  // namespace velk

@@ -1,0 +1,201 @@
+#include "core/case/opciones.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "core/base/archivos.h"
+#include "core/base/codificacion.h"
+#include "core/base/formato.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/datos.h"
+#include "core/case/periodos.h"
+#include "core/case/tablas.h"
+
+namespace velk {
+
+TablasOpciones gTablasOpciones;
+
+void pReiniciarOpciones() { gTablasOpciones = TablasOpciones{}; }
+
+namespace {
+
+struct Ranura {
+    const char* clave;  // empty: the slot has no key
+    const char* descripcion;
+};
+
+// The 45 option slots (index 0 unused).
+constexpr std::array<Ranura, 46> kRanuras = {{
+    {"", ""},
+    {"Eriesgo", "Ejecuta con series múltiples (riesgo)."},
+    {"EevaEco", "Ejecuta la evaluación económica de la asignación."},
+    {"Eeconom", "Ejecuta la optimización económica."},
+    {"EcapAdi", "En optimización, permite usar capacidades adicionales."},
+    {"", ""},
+    {"SsalAnu", "Crea el archivo con las salidas detalladas por año."},
+    {"SanuHtm", "El archivo anual es en formato htm."},
+    {"SarTodo", "Crea un único archivo para gráficos o 1 archivo por cada tipo de elemento."},
+    {"SgrafAT", "En optimización, crea los archivos de salida en formato compatibe."},
+    {"SgrToma", "Incluye en el archivo de gráficos los valores de las tomas."},
+    {"SvaloFO", "En simulación, imprime los valores de la función objetivo."},
+    {"SadiOpt", "En optimización, crea archivos de salidas para gráficos con evapo, acuíferos, etc."},
+    {"SgraEPS", "En el archivo de control agrega una salida para dibujar fácil gráficos en *.eps."},
+    {"StabTEX", "En el archivo de control agrega una salida para tablas en LaTex."},
+    {"ScoefFO", "Imprime los coeficientes para las distintas prioridades y niveles en la Fun. Obj."},
+    {"", ""},
+    {"Cmetodo", "Método para resolver la red interna lineal (OOK o PL)"},
+    {"CcalcAT", "Método de interpolación para el volumen del embalse, etc."},
+    {"CmesIni", "Mes inicial de la simulación."},
+    {"CnMeses", "Cantidad de períodos en el año (sólo probado con 12)."},
+    {"CiteMax", "Iteraciones máximas."},
+    {"CiteMin", "Iteraciones mínimas."},
+    {"", "En RuduRora uso los costos en la RI de OG o los que yo creo que corresponden (Vf, V y E)"},
+    {"", "Emula todo los cálculos."},
+    {"CmaxUso", "En VoriVad, limita el máximo de los usos a 1,5 veces lo que aparece en el archivo físico."},
+    {"CembVfi", "En optimización, condición en los embalses del sistema (Vfin=Vini ?)."},
+    {"", "En optimización, permitir el solape de algunos años entre periodos sucesivos (no impl!)."},
+    {"CconAcu", "En optimización, desactiva las entradas y salidas a acuíferos para comparar con GAMS."},
+    {"", ""},
+    {"", "En simulación, usa red de flujo o PL en cada mes."},
+    {"Ccampañ", "En simulación, si el déficit a los usos supera un %, Se hace V= 0 para el resto del año."},
+    {"CminRel", "En simulación, para las condu1 lee 3 valores más en la línea de Qmin que son el tipo y nro de "
+                "conducción con la que está relacionado el Vmin porcentualmente, y el %"},
+    {"", "Sólo para RovIve: si la FO en la red es lineal o no lineal."},
+    {"CapoCol", "En optimización, todas las aportaciones en un único archivo, con los valores en columnas."},
+    {"CmulApo", "Permite usar un factor de multiplicación para cada aportación."},
+    {"CconduE", "Permite definir para las condu. tipo 1 propiedades para calcular la energía que se genera con el "
+                "volumen que por ellas circula."},
+    {"CmaxEne", "Permite usar un límite a la generación de energía de las centrales, de forma que el resto del agua "
+                "pase pero sin generar."},
+    {"SenerCH", "En el archivo TodoPRN.wri se agrega una columna para la energía generada por cada central."},
+    {"CvMcenE", "Para las centrales, hace que el máximo corresponda a energía y no al volumen."},
+    {"CcrMism", "Recalcula el coef. de rest. con el V del mismo mes, en vez de con el V del mes anterior."},
+    {"ScotaEm", "Imprime para cada embalse una columna con la cota en el archivo Todo.wri."},
+    {"Csuavi1", "Para suavizar los flujos por las conducciones 1, mediante un 3er arco."},
+    {"CfallCR", "Calcula los fallos considerando los indicadores de restricción."},
+    {"", ""},
+    {"", ""},
+}};
+
+// The flags of slots 35 to 43, in slot order.
+std::array<std::int16_t*, 9> fBanderas35a43() {
+    return {&gOpFactorApo, &gOpEnergiaCondu1, &gOpMaxEnergia, &gOpEnergiaTodo, &gOpMaxCentralEnergia,
+            &gOpCoefMismoMes, &gOpCotaTodo, &gOpSuavizar, &gOpFallosIndicador};
+}
+
+// Characters (not bytes) from position `desde` (1-based), at most `n`.
+std::string fCaracteres(std::string_view s, std::size_t desde, std::size_t n) {
+    std::string r;
+    std::size_t i = 0, k = 1;
+    while (i < s.size() && k < desde + n) {
+        std::size_t inicio = i;
+        fLeerUtf8(s, i);
+        if (k >= desde) r.append(s.substr(inicio, i - inicio));
+        ++k;
+    }
+    return r;
+}
+
+void pAplicarClave(const std::string& clave, double valor) {
+    const bool activa = valor > 0;
+    if (clave == "SanuHtm") {
+        if (activa) gOpAnualHtm = -1;
+    } else if (clave == "SarTodo") {
+        if (activa) gOpSinArchUnico = 0;
+    } else if (clave == "SgrToma") {
+        if (activa) gOpTomasGraf = -1;
+    } else if (clave == "CmesIni") {
+        if (activa && valor <= 32767) gMesInicial = static_cast<std::int16_t>(valor);
+    } else if (clave == "CnMeses") {
+        if (activa && valor <= 32767) gPeriodosAnio = static_cast<std::int16_t>(valor);
+        pDerivarDiasPeriodo();
+    } else {
+        auto banderas = fBanderas35a43();
+        for (int s = 35; s <= 43; ++s)
+            if (clave == kRanuras[static_cast<std::size_t>(s)].clave && activa) *banderas[static_cast<std::size_t>(s - 35)] = -1;
+    }
+}
+
+}  // namespace
+
+void pDerivarDiasPeriodo() {
+    const int n = gPeriodosAnio;
+    if (n <= 0) return;
+    const int dias = 365 / n;
+    if (dias < 10)
+        gDiasPeriodo = 7;
+    else if (dias < 40)
+        gDiasPeriodo = 30;
+    else if (dias == 365)
+        gDiasPeriodo = 365;
+}
+
+bool pNombreArchivoAnual() {
+    if (gArchSalAnu.size() <= 2) return false;
+    const std::string fin = gArchSalAnu.substr(gArchSalAnu.size() - 3);
+    if (fin == "wri" && gOpAnualHtm) {
+        gArchSalAnu = gCarpetaCaso + "SalANU.htm";
+        return true;
+    }
+    if (fin == "htm" && !gOpAnualHtm) {
+        gArchSalAnu = gCarpetaCaso + "SalANU.wri";
+        return true;
+    }
+    return false;
+}
+
+bool pEscribirArchOp() {
+    std::array<std::int16_t, 46> valor{};
+    if (gOpAnualHtm) valor[7] = 1;
+    if (!gOpSinArchUnico) valor[8] = 1;
+    if (gOpTomasGraf) valor[10] = 1;
+    auto banderas = fBanderas35a43();
+    for (int s = 35; s <= 43; ++s)
+        if (*banderas[static_cast<std::size_t>(s - 35)]) valor[static_cast<std::size_t>(s)] = 1;
+    if (gMesInicial != 10) valor[19] = gMesInicial;
+    if (gPeriodosAnio != 12) valor[20] = gPeriodosAnio;
+
+    if (gArchOpciones.empty()) gArchOpciones = gCarpetaCaso + "ArchOpVelk.txt";
+    ArchivoTexto arch(gArchOpciones);
+    arch.pLinea("Archivo de opciones del Trem Velk");
+    arch.pLinea("");
+    arch.pLinea("");
+    for (std::size_t s = 1; s <= 45; ++s) {
+        if (valor[s] == 0 || kRanuras[s].clave[0] == '\0') continue;
+        arch << kRanuras[s].clave << "\t" << std::to_string(valor[s]) << "\t" << kRanuras[s].descripcion;
+        arch.pFinLinea();
+    }
+    arch.pLinea("");
+    arch.pLinea("fin\t0");
+    return fGuardarOAvisar(arch);
+}
+
+bool pLeerArchOp() {
+    gOpSinArchUnico = -1;
+    gOpAnualHtm = 0;
+    gArchOpciones = gCarpetaCaso + "ArchOpVelk.txt";
+    if (auto real = fBuscarEnCarpeta(gCarpetaCaso, "ArchOpVelk.txt")) gArchOpciones = real->generic_string();
+    if (fExisteArchivo(gArchOpciones)) {
+        std::vector<std::string> lineas;
+        if (!fLeerLineas(gArchOpciones, lineas)) {
+            pMensaje(fTexto(1415), Botones::Aceptar, Icono::Critico);
+            return false;
+        }
+        // The first two lines are the title and an empty line; any further line
+        // whose first seven characters are a known key sets its option.
+        for (std::size_t k = 2; k < lineas.size(); ++k) {
+            const std::string& linea = lineas[k];
+            std::string clave = fCaracteres(linea, 1, 7);
+            std::string campo = (clave == "CmesIni" || clave == "CnMeses") ? fCaracteres(linea, 9, 2)
+                                                                            : fCaracteres(linea, 8, 2);
+            pAplicarClave(clave, fVal(campo));
+        }
+    }
+    pNombreArchivoAnual();
+    pNombresPeriodos();
+    return true;
+}
+
+}  // namespace velk

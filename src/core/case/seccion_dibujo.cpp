@@ -1,0 +1,495 @@
+#include "core/case/seccion_dibujo.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "core/base/formato.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
+
+namespace velk {
+
+namespace {
+
+const char* const kProblemaLectura = "Problema en la lectura de los datos topológicos.";
+
+std::string fEnt(std::int64_t v) { return fFormaImpresion(v); }
+std::string fReal(double v) { return fFormaImpresion(v); }
+std::string fDos(double v) { return fFormaFija(v, 2); }
+std::string fCoord(double v) { return fFormaImpresion(fVal(fFormaFija(v, 2))); }
+
+// Rounds to an integer, halves to the even neighbour, limited to the 16-bit range.
+std::int16_t fRanura(double v) {
+    if (!std::isfinite(v)) return 0;
+    double r = std::nearbyint(v);
+    if (r > 32767) r = 32767;
+    if (r < -32768) r = -32768;
+    return static_cast<std::int16_t>(r);
+}
+
+std::string fTamano(std::int16_t tam) { return tam == gTamLetraDefecto ? fEnt(-1) : fEnt(tam); }
+std::string fFuente(const std::string& f) { return f == gFuenteDefecto ? "-Def" : f; }
+
+std::string fUnir(const std::vector<std::string>& campos) {
+    std::string r;
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        if (i) r += '\t';
+        r += campos[i];
+    }
+    return r;
+}
+
+// Field conversions: answer false when the field is not a number of the target.
+bool fDoble(const std::string& campo, double& v) { return fLeerDouble(campo, v); }
+
+template <class T>
+bool fEntero(const std::string& campo, T& destino) {
+    double v = 0;
+    if (!fLeerDouble(campo, v) || !std::isfinite(v)) return false;
+    v = std::nearbyint(v);
+    if (v < static_cast<double>(std::numeric_limits<T>::min()) || v > static_cast<double>(std::numeric_limits<T>::max()))
+        return false;
+    destino = static_cast<T>(v);
+    return true;
+}
+
+template <class T>
+void pAsignar(const std::string& campo, T& destino) {
+    T v{};
+    if (fEntero(campo, v)) destino = v;
+}
+void pAsignar(const std::string& campo, double& destino) {
+    double v = 0;
+    if (fDoble(campo, v)) destino = v;
+}
+
+// Visible unless the field is a number other than 1.
+std::int16_t fVisible(const std::string& campo) {
+    double v = 0;
+    if (!fLeerDouble(campo, v)) return -1;
+    return v == 1 ? -1 : 0;
+}
+
+// A label size: the default for -1 (or a field that is not a number).
+void pTamanoLeido(const std::string& campo, std::int16_t& destino) {
+    double v = 0;
+    if (!fLeerDouble(campo, v) || v == -1) {
+        destino = gTamLetraDefecto;
+        return;
+    }
+    pAsignar(campo, destino);
+}
+
+std::string fFuenteLeida(const std::string& campo) { return campo == "-Def" ? gFuenteDefecto : campo; }
+
+struct Lector {
+    const FuenteLineas& siguiente;
+    std::int32_t& contador;
+    std::string error;
+
+    bool fLinea(std::string& linea) {
+        if (!siguiente(linea)) {
+            error = std::string(kProblemaLectura) + "\n(" + std::to_string(contador + 1) + ")";
+            return false;
+        }
+        ++contador;
+        return true;
+    }
+    bool fFallar(const std::string& detalle) {
+        error = std::string(kProblemaLectura) + "\n" + detalle + " (" + std::to_string(contador) + ")";
+        return false;
+    }
+};
+
+bool fLeerSeccion(Lector& l) {
+    std::string linea;
+    Arreglo<std::string> c;
+    // Background images.
+    if (!l.fLinea(linea) || !l.fLinea(linea) || !l.fLinea(linea)) return false;
+    {
+        std::string t = linea;
+        t.erase(0, t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
+        t.erase(t.find_last_not_of(' ') + 1);
+        std::int16_t n = 0;
+        if (t.size() > 2 || !fEntero(t, n) || n < 0 || n > kMaxImagenes)
+            return l.fFallar("Hay problemas al leer la cantidad de imágenes de fondo.");
+        gNumImagenes = n;
+    }
+    for (long i = 1; i <= gNumImagenes; ++i) {
+        if (!l.fLinea(linea)) return false;
+        pSepararPorTabuladores(linea, 8, c);
+        for (long p = 0; p <= 5; ++p) pAsignar(c[p + 2], gImagenParam(i, p));
+        gImagenArchivo[i] = c[8];
+        if (gImagenParam(i, 0) == 1) {
+            gImagenActual = static_cast<std::int16_t>(i);
+            gImagenRect[1] = gImagenParam(i, 1);
+            gImagenRect[2] = gImagenParam(i, 2);
+            gImagenRect[3] = gImagenParam(i, 5) * gImagenParam(i, 3);
+            gImagenRect[4] = -(gImagenParam(i, 4) * gImagenParam(i, 3));
+        }
+    }
+    // Symbol and label defaults.
+    if (!l.fLinea(linea)) return false;
+    pSepararPorTabuladores(linea, 5, c);
+    pAsignar(c[1], gTamSimboloBase);
+    pAsignar(c[2], gTamLetraDefecto);
+    gFuenteDefecto = c[3];
+    gTamSimbolo = gTamSimboloBase;
+    if (std::count(linea.begin(), linea.end(), '\t') >= 4) {
+        pAsignar(c[4], gGrosorLineasSimbolo);
+        pAsignar(c[5], gTamNroSimbolo);
+    }
+    // Drawn nodes and lines.
+    if (!l.fLinea(linea) || !l.fLinea(linea)) return false;
+    if (linea != "Datos topológicos")
+        pMensaje(kProblemaLectura, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+    if (!l.fLinea(linea)) return false;
+    pSepararPorTabuladores(linea, 2, c);
+    std::int32_t nudos = 0, lineas = 0;
+    if (!fEntero(c[1], nudos) || !fEntero(c[2], lineas)) return l.fFallar(linea);
+    if (nudos > kMaxElemDibujo || lineas > kMaxElemDibujo)
+        return l.fFallar("Más de " + std::to_string(kMaxElemDibujo) + " elementos dibujados.");
+    if (nudos < 0 || lineas < 0) return l.fFallar(linea);
+    if (nudos < 1 || lineas < 1) pMensaje(kProblemaLectura, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+    gNumNudosDibujo = nudos;
+    gNumLineasDibujo = lineas;
+
+    // Fresh tables.
+    const auto vacio = TablasDibujo{};
+    gCoordNudos = vacio.gCoordNudos;
+    gPuntosLineas = vacio.gPuntosLineas;
+    gEtiqNudoTamano = vacio.gEtiqNudoTamano;
+    gEtiqNudoFuente = vacio.gEtiqNudoFuente;
+    gEtiqNudoTexto = vacio.gEtiqNudoTexto;
+    gEtiqNudoVisible = vacio.gEtiqNudoVisible;
+    gEtiqNudoPos = vacio.gEtiqNudoPos;
+    gEtiqNudoColor = vacio.gEtiqNudoColor;
+    gEtiqNudoEstilo = vacio.gEtiqNudoEstilo;
+    gEtiqLineaTexto = vacio.gEtiqLineaTexto;
+    gColorNudo = vacio.gColorNudo;
+    gColorLinea = vacio.gColorLinea;
+    gNumNudosPorClase = vacio.gNumNudosPorClase;
+    gNumLineasPorClase = vacio.gNumLineasPorClase;
+    gNumLineasEnNudo = vacio.gNumLineasEnNudo;
+    {
+        const auto esquema = TablasDibujoEsquema{};
+        gEtiqLineaTamano = esquema.gEtiqLineaTamano;
+        gEtiqLineaFuente = esquema.gEtiqLineaFuente;
+        gEtiqLineaVisible = esquema.gEtiqLineaVisible;
+        gEtiqLineaPos = esquema.gEtiqLineaPos;
+        gEtiqLineaColor = esquema.gEtiqLineaColor;
+        gEtiqLineaEstilo = esquema.gEtiqLineaEstilo;
+    }
+    Arreglo<std::string> lista(gNumNudosDibujo);
+    gNumNudosFinales = 0;
+    long j = 0, m = 0;
+
+    for (long i = 1; i <= gNumNudosDibujo; ++i) {
+        if (!l.fLinea(linea)) return false;
+        pSepararPorTabuladores(linea, 16, c);
+        std::int16_t clase = 0;
+        if (!fEntero(c[2], clase) || clase < 1 || clase > 10) return l.fFallar("Nudo " + std::to_string(i) + ": " + c[2]);
+        gClaseNudo[i] = clase;
+        pAsignar(c[3], gNroNudoEnClase[i]);
+        pAsignar(c[6], gCoordNudos(1, i));
+        pAsignar(c[7], gCoordNudos(2, i));
+        ++gNumNudosPorClase[clase];
+        gEtiqNudoTexto[i] = c[8];
+        gEtiqNudoVisible[i] = fVisible(c[9]);
+        pAsignar(c[10], gEtiqNudoPos(1, i));
+        pAsignar(c[11], gEtiqNudoPos(2, i));
+        pTamanoLeido(c[12], gEtiqNudoTamano[i]);
+        gEtiqNudoFuente[i] = fFuenteLeida(c[13]);
+        pAsignar(c[14], gEtiqNudoColor[i]);
+        pAsignar(c[15], gEtiqNudoEstilo[i]);
+        pAsignar(c[16], gColorNudo[i]);
+        if (clase == 10) {
+            ++j;
+            if (gNombresNudosModelo.ultimo() < j + 20) gNombresNudosModelo.redimPreservar(j + 20);
+            pAsignar(c[4], gTipoNudoRed(0, j));
+            pAsignar(c[5], gTipoNudoRed(1, j));
+            gNombresNudosModelo[j] = c[8];
+            if (gTipoNudoRed(0, j) == 4) ++gNumNudosFinales;
+            if (gTipoNudoRed(0, j) != 2) {
+                ++m;
+                if (m > gNombresNudos.ultimo()) gNombresNudos.redimPreservar(m);
+                const long pos = gNroNudoEnClase[i];
+                if (pos < 1 || pos > lista.ultimo())
+                    return l.fFallar("Nudo " + std::to_string(i) + ": " + c[3]);
+                lista[pos] = c[8];
+            }
+        }
+    }
+    long k = 0;
+    for (long p = 1; p <= std::min<long>(j, lista.ultimo()); ++p) {
+        if (lista[p].empty()) continue;
+        ++k;
+        if (k > gNombresNudos.ultimo()) gNombresNudos.redimPreservar(k);
+        gNombresNudos[k] = lista[p];
+    }
+    gNumNudosPorClase[1] = 0;
+    gNumNudosPorClase[2] = 0;
+    gNumNudosPorClase[4] = 0;
+    gNumNudosRed = gNumNudosPorClase[10];
+    if (gModo == "Sim") {
+        gNumNudos = static_cast<std::int16_t>(j - gNumNudosFinales - gNumEmbalses);
+        gNumNudosModelo = static_cast<std::int16_t>(gNumNudos + gNumEmbalses);
+    }
+
+    for (long i = 1; i <= gNumLineasDibujo; ++i) {
+        if (!l.fLinea(linea)) return false;
+        pSepararPorTabuladores(linea, 26, c);
+        std::int16_t clase = 0, desde = 0, hasta = 0;
+        if (!fEntero(c[2], clase) || clase < 1 || clase > 30 || !fEntero(c[4], desde) || !fEntero(c[5], hasta) ||
+            desde < 1 || desde > gNumNudosDibujo || hasta < 1 || hasta > gNumNudosDibujo)
+            return l.fFallar("Línea " + std::to_string(i));
+        gClaseLinea[i] = clase;
+        pAsignar(c[3], gNroLineaEnClase[i]);
+        gMzInciLineasDibujo(1, i) = desde;
+        gMzInciLineasDibujo(2, i) = hasta;
+        ++gNumLineasPorClase[clase];
+        ++gNumLineasEnNudo(2, desde);
+        ++gNumLineasEnNudo(1, hasta);
+        gEtiqLineaTexto[i] = c[18];
+        gEtiqLineaVisible[i] = fVisible(c[19]);
+        pAsignar(c[20], gEtiqLineaPos(1, i));
+        pAsignar(c[21], gEtiqLineaPos(2, i));
+        pTamanoLeido(c[22], gEtiqLineaTamano[i]);
+        gEtiqLineaFuente[i] = fFuenteLeida(c[23]);
+        pAsignar(c[24], gEtiqLineaColor[i]);
+        pAsignar(c[25], gEtiqLineaEstilo[i]);
+        pAsignar(c[26], gColorLinea[i]);
+        for (long p = 1; p <= 6; ++p) {
+            pAsignar(c[2 * p + 4], gPuntosLineas(2 * p - 1, i));
+            pAsignar(c[2 * p + 5], gPuntosLineas(2 * p, i));
+        }
+    }
+
+    // Free texts.
+    if (!l.fLinea(linea) || !l.fLinea(linea) || !l.fLinea(linea)) return false;
+    std::int16_t textos = 0;
+    if (!fEntero(linea, textos) || textos < 0) return l.fFallar(linea);
+    gNumTextos = textos;
+    {
+        const auto esquema = TablasDibujoEsquema{};
+        gTextoTamano = esquema.gTextoTamano;
+        gTextoFuente = esquema.gTextoFuente;
+        gTextoTexto = esquema.gTextoTexto;
+        gTextoVisible = esquema.gTextoVisible;
+        gTextoPos = esquema.gTextoPos;
+        gTextoColor = esquema.gTextoColor;
+        gTextoEstilo = esquema.gTextoEstilo;
+        pDimensionarTextos(gNumTextos);
+    }
+    for (long i = 1; i <= gNumTextos; ++i) {
+        if (!l.fLinea(linea)) return false;
+        pSepararPorTabuladores(linea, 8, c);
+        gTextoTexto[i] = c[2];
+        pAsignar(c[3], gTextoPos(1, i));
+        pAsignar(c[4], gTextoPos(2, i));
+        pTamanoLeido(c[5], gTextoTamano[i]);
+        gTextoFuente[i] = fFuenteLeida(c[6]);
+        pAsignar(c[7], gTextoColor[i]);
+        pAsignar(c[8], gTextoEstilo[i]);
+        gTextoVisible[i] = -1;
+    }
+
+    // Default colours.
+    if (!l.fLinea(linea) || !l.fLinea(linea)) return false;
+    for (long clase = 1; clase <= 10; ++clase) {
+        if (!l.fLinea(linea)) return false;
+        pSepararPorTabuladores(linea, 4, c);
+        for (long r = 1; r <= 3; ++r) pAsignar(c[r + 1], gColoresNudos(r, clase));
+    }
+    for (long clase = 1; clase <= 12; ++clase) {
+        if (!l.fLinea(linea)) return false;
+        pSepararPorTabuladores(linea, 4, c);
+        for (long r = 1; r <= 3; ++r) pAsignar(c[r + 1], gColoresLineas(r, clase));
+    }
+
+    // Screen options.
+    if (!l.fLinea(linea) || !l.fLinea(linea) || !l.fLinea(linea)) return false;
+    {
+        long slot = 0;
+        std::string campo;
+        for (std::size_t p = 0; p <= linea.size() && slot < 10; ++p) {
+            if (p < linea.size() && linea[p] != ' ') {
+                campo += linea[p];
+                continue;
+            }
+            if (campo.empty()) continue;
+            ++slot;
+            pAsignar(campo, gOpcionesPantalla[slot]);
+            campo.clear();
+        }
+    }
+    if (gOpcionesPantalla[5] >= 1 && gOpcionesPantalla[5] <= 3) gIdioma = gOpcionesPantalla[5];
+    gBarrasDesplazamiento = gOpcionesPantalla[6] != 0 ? -1 : 0;
+    gTextosOcultos = gOpcionesPantalla[7] != 0 ? -1 : 0;
+    gPreguntarAntesDeNudo = gOpcionesPantalla[8] != 0 ? -1 : 0;
+    return true;
+}
+
+}  // namespace
+
+void pSepararPorTabuladores(const std::string& fila, std::int16_t n, Arreglo<std::string>& campos) {
+    campos.redim(n);
+    std::size_t inicio = 0;
+    for (long k = 1; k <= n; ++k) {
+        if (inicio > fila.size()) break;
+        if (k == n) {
+            campos[k] = fila.substr(inicio);
+            break;
+        }
+        auto tab = fila.find('\t', inicio);
+        if (tab == std::string::npos) {
+            campos[k] = fila.substr(inicio);
+            inicio = fila.size() + 1;
+        } else {
+            campos[k] = fila.substr(inicio, tab - inicio);
+            inicio = tab + 1;
+        }
+    }
+}
+
+bool fComprobarNumerosDibujo() {
+    for (long i = 1; i <= gNumNudosDibujo; ++i) {
+        if (gNroNudoEnClase[i] == 0) {
+            pMensaje("El nudo " + std::to_string(i) + " (" + gEtiqNudoTexto[i] +
+                         ") no tiene número en su clase. No se guardó el esquema.",
+                     Botones::Aceptar, Icono::Critico, fTexto(1350));
+            return false;
+        }
+    }
+    for (long i = 1; i <= gNumLineasDibujo; ++i) {
+        if (gNroLineaEnClase[i] == 0) {
+            pMensaje("La línea " + std::to_string(i) + " no puede ser tipo 0. No se guardó el esquema.",
+                     Botones::Aceptar, Icono::Critico, fTexto(1350));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool pAdicionaDatosTopologicos(ArchivoTexto& a) {
+    if (!fComprobarNumerosDibujo()) return false;
+    a.pLinea("");
+    a.pLinea("Imágenes de fondo");
+    a.pLinea(fEnt(gNumImagenes));
+    for (long i = 1; i <= gNumImagenes; ++i) {
+        std::vector<std::string> f{fEnt(i)};
+        for (long p = 0; p <= 5; ++p) f.push_back(fReal(gImagenParam(i, p)));
+        f.push_back(gImagenArchivo[i]);
+        a.pLinea(fUnir(f));
+    }
+    a.pLinea(fUnir({fFormaFija(gTamSimbolo, 3), fEnt(gTamLetraDefecto), gFuenteDefecto, fReal(gGrosorLineasSimbolo),
+                    fReal(gTamNroSimbolo)}));
+    a.pLinea("");
+    a.pLinea("Datos topológicos");
+    a.pLinea(fEnt(gNumNudosDibujo) + "\t" + fEnt(gNumLineasDibujo));
+    long k = 0;
+    for (long i = 1; i <= gNumNudosDibujo; ++i) {
+        std::string nombre = gEtiqNudoTexto[i];
+        std::string tipo = "0", variante = "0";
+        if (gClaseNudo[i] == 10) {
+            ++k;
+            const std::int16_t clase = gTipoNudoRed(0, k);
+            if (clase != 2 && gNombresNudosModelo.ultimo() >= k) nombre = gNombresNudosModelo[k];
+            if (gTipoNudoRed(1, k) == 4) gTipoNudoRed(1, k) = 0;
+            tipo = fEnt(clase);
+            variante = fEnt(gTipoNudoRed(1, k));
+        }
+        a.pLinea(fUnir({fEnt(i), fEnt(gClaseNudo[i]), fEnt(gNroNudoEnClase[i]), tipo, variante,
+                        fCoord(gCoordNudos(1, i)), fCoord(gCoordNudos(2, i)), nombre,
+                        fEnt(gEtiqNudoVisible[i] ? 1 : 0), fDos(gEtiqNudoPos(1, i)), fDos(gEtiqNudoPos(2, i)),
+                        fTamano(gEtiqNudoTamano[i]), fFuente(gEtiqNudoFuente[i]), fEnt(gEtiqNudoColor[i]),
+                        fEnt(gEtiqNudoEstilo[i]), fEnt(gColorNudo[i])}));
+    }
+    for (long i = 1; i <= gNumLineasDibujo; ++i) {
+        std::int64_t numero = gNroLineaEnClase[i];
+        if (gClaseLinea[i] == 10 && gModo == "Sim" && gTomaDeLinea.ultimo() >= i) numero = gTomaDeLinea[i];
+        std::vector<std::string> f{fEnt(i), fEnt(gClaseLinea[i]), fEnt(numero), fEnt(gMzInciLineasDibujo(1, i)),
+                                   fEnt(gMzInciLineasDibujo(2, i))};
+        for (long p = 1; p <= 12; ++p) f.push_back(fCoord(gPuntosLineas(p, i)));
+        f.push_back(gEtiqLineaTexto[i]);
+        f.push_back(fEnt(gEtiqLineaVisible[i] ? 1 : 0));
+        f.push_back(fDos(gEtiqLineaPos(1, i)));
+        f.push_back(fDos(gEtiqLineaPos(2, i)));
+        f.push_back(fTamano(gEtiqLineaTamano[i]));
+        f.push_back(fFuente(gEtiqLineaFuente[i]));
+        f.push_back(fEnt(gEtiqLineaColor[i]));
+        f.push_back(fEnt(gEtiqLineaEstilo[i]));
+        f.push_back(fEnt(gColorLinea[i]));
+        a.pLinea(fUnir(f));
+    }
+    long visibles = 0;
+    for (long i = 1; i <= gNumTextos; ++i)
+        if (gTextoVisible[i]) ++visibles;
+    a.pLinea("");
+    a.pLinea("Cantidad de textos adicionales:");
+    a.pLinea(fEnt(visibles));
+    long t = 0;
+    for (long i = 1; i <= gNumTextos; ++i) {
+        if (!gTextoVisible[i]) continue;
+        ++t;
+        a.pLinea(fUnir({fEnt(t), gTextoTexto[i], fDos(gTextoPos(1, i)), fDos(gTextoPos(2, i)),
+                        fTamano(gTextoTamano[i]), fFuente(gTextoFuente[i]), fEnt(gTextoColor[i]),
+                        fEnt(gTextoEstilo[i])}));
+    }
+    a.pLinea("");
+    a.pLinea("Colores por defecto de los elementos");
+    for (long c = 1; c <= 10; ++c)
+        a.pLinea(fUnir({fEnt(c), fEnt(gColoresNudos(1, c)), fEnt(gColoresNudos(2, c)), fEnt(gColoresNudos(3, c))}));
+    for (long c = 1; c <= 12; ++c)
+        a.pLinea(
+            fUnir({fEnt(c), fEnt(gColoresLineas(1, c)), fEnt(gColoresLineas(2, c)), fEnt(gColoresLineas(3, c))}));
+    a.pLinea("");
+    a.pLinea("Opciones de pantalla");
+    const EstadoPantalla& e = gEstadoPantalla;
+    if (e.vigente) {
+        gOpcionesPantalla[1] = fRanura(e.escalaIzquierda);
+        gOpcionesPantalla[2] = fRanura(e.escalaArriba);
+        gOpcionesPantalla[3] = fRanura(e.escalaAncho);
+        gOpcionesPantalla[4] = fRanura(e.escalaAltoSinGrafico != 0 ? e.escalaAltoSinGrafico : e.escalaAlto);
+        gOpcionesPantalla[9] = fRanura(e.altoVentana);
+        gOpcionesPantalla[10] = fRanura(e.anchoVentana);
+        gBarrasDesplazamiento = e.barrasVisibles ? -1 : 0;
+    }
+    gOpcionesPantalla[5] = gIdioma;
+    gOpcionesPantalla[6] = gBarrasDesplazamiento ? 1 : 0;
+    gOpcionesPantalla[7] = gTextosOcultos ? 1 : 0;
+    gOpcionesPantalla[8] = gPreguntarAntesDeNudo ? 1 : 0;
+    std::string zona;
+    for (long s = 1; s <= 10; ++s) {
+        const std::size_t columna = static_cast<std::size_t>(14 * (s - 1));
+        if (zona.size() < columna)
+            zona.append(columna - zona.size(), ' ');
+        else if (s > 1 && zona.size() > columna)
+            zona.append(14 - (zona.size() % 14), ' ');
+        zona += fEnt(gOpcionesPantalla[s]);
+    }
+    a.pLinea(zona);
+    return true;
+}
+
+bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador) {
+    Lector l{siguiente, contador, {}};
+    if (fLeerSeccion(l)) return true;
+    pMensaje(l.error, Botones::Aceptar, Icono::Critico, fTexto(1350));
+    return false;
+}
+
+bool pLeerDatosTopologicos(const std::vector<std::string>& lineas, std::size_t& pos, std::int32_t& contador) {
+    FuenteLineas f = [&](std::string& s) {
+        if (pos >= lineas.size()) return false;
+        s = lineas[pos++];
+        return true;
+    };
+    return pLeerDatosTopologicos(f, contador);
+}
+
+}  // namespace velk

@@ -1,0 +1,42 @@
+#pragma once
+// The drawing section of the scheme file: appended after the model data of the
+// program's own schemes, it carries the background images, the symbol and label
+// defaults, every drawn node and line with its label and colour, the free texts, the
+// default colour of every drawing class and the screen options.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/base/archivos.h"
+#include "core/base/arreglo.h"
+
+namespace velk {
+
+// Checks that every drawn node and line has its number within its class. Shows the
+// problem and answers false otherwise; a save must then write nothing.
+bool fComprobarNumerosDibujo();
+
+// Appends the section to the lines of the data file being written. Answers false,
+// after its message and without appending anything, when a drawn element has no
+// number within its class. Stores the current screen state in `gOpcionesPantalla`
+// and turns a network node's drawing variant 4 into 0.
+bool pAdicionaDatosTopologicos(ArchivoTexto& archivo);
+
+// A source of the lines of the data file being read: gives the next line and
+// answers false at the end of the file.
+using FuenteLineas = std::function<bool(std::string&)>;
+
+// Reads the section into the drawing tables. `contador` counts the lines read.
+// Answers false, after a message naming the problem, when the section is
+// incomplete or holds more rows than the tables, or a row names a class or node the
+// tables do not hold; the case must then not be opened.
+bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador);
+// The same over lines already in memory, from position `pos` (0-based) on.
+bool pLeerDatosTopologicos(const std::vector<std::string>& lineas, std::size_t& pos, std::int32_t& contador);
+
+// The TAB splitter: field k of the row into campos[k], 1..n; the last field runs to
+// the end of the row, further TABs included; missing fields are empty.
+void pSepararPorTabuladores(const std::string& fila, std::int16_t n, Arreglo<std::string>& campos);
+
+}  // namespace velk

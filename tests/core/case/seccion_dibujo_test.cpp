@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include "core/base/archivos.h"
+#include "core/case/dibujo.h"
+#include "core/case/seccion_dibujo.h"
+#include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using prueba::PruebaVelk;
+
+class SeccionDibujo : public PruebaVelk {
+protected:
+    // A reservoir and a plain node (network nodes), a demand; a conduit and an intake;
+    // two free texts, the second hidden; one background image.
+    void pDibujoPequenio() {
+        gNumEmbalses = 1;
+        gNumNudosModelo = 2;
+        gNombresNudosModelo.redim(3);
+        gNombresNudosModelo[2] = "Nudo Alto";
+        gNumNudosDibujo = 3;
+        const std::int16_t clases[] = {0, 10, 10, 5};
+        const std::int16_t numeros[] = {0, 1, 2, 1};
+        const char* nombres[] = {"", "Embalse Río", "viejo", "Riego"};
+        for (long i = 1; i <= 3; ++i) {
+            gClaseNudo[i] = clases[i];
+            gNroNudoEnClase[i] = numeros[i];
+            ++gNumNudosPorClase[clases[i]];
+            gCoordNudos(1, i) = 100.0 * i + 12.456;
+            gCoordNudos(2, i) = -50.0 * i;
+            gEtiqNudoTexto[i] = nombres[i];
+            gEtiqNudoVisible[i] = -1;
+            gEtiqNudoPos(1, i) = 12.456;
+            gEtiqNudoPos(2, i) = 3;
+            gEtiqNudoTamano[i] = 11;
+            gEtiqNudoFuente[i] = "Times New Roman";
+            gColorNudo[i] = -1;
+        }
+        gEtiqNudoTamano[3] = 9;
+        gEtiqNudoFuente[3] = "times new roman";
+        gEtiqNudoEstilo[3] = 4;
+        gEtiqNudoVisible[2] = 0;
+        gTipoNudoRed(0, 1) = 2;
+        gTipoNudoRed(0, 2) = 1;
+        gTipoNudoRed(1, 2) = 4;
+        gNumLineasDibujo = 2;
+        const std::int16_t lclases[] = {0, 1, 10};
+        for (long i = 1; i <= 2; ++i) {
+            gClaseLinea[i] = lclases[i];
+            gNroLineaEnClase[i] = 1;
+            ++gNumLineasPorClase[lclases[i]];
+            for (long p = 1; p <= 12; ++p) gPuntosLineas(p, i) = p * 0.5;
+            gEtiqLineaTexto[i] = i == 1 ? "Canal" : "Toma";
+            gEtiqLineaVisible[i] = -1;
+            gEtiqLineaTamano[i] = 11;
+            gEtiqLineaFuente[i] = "Arial";
+            gEtiqLineaColor[i] = 255;
+            gColorLinea[i] = 65280;
+        }
+        gMzInciLineasDibujo(1, 1) = 1;
+        gMzInciLineasDibujo(2, 1) = 2;
+        gMzInciLineasDibujo(1, 2) = 2;
+        gMzInciLineasDibujo(2, 2) = 3;
+        gTomaDeLinea.redim(2);
+        gTomaDeLinea[2] = 3;
+        gNumTextos = 2;
+        pDimensionarTextos(2);
+        gTextoTexto[1] = "Oculto";
+        gTextoVisible[1] = 0;
+        gTextoTexto[2] = "Cuenca del Sur";
+        gTextoVisible[2] = -1;
+        gTextoTamano[2] = 14;
+        gTextoFuente[2] = "Times New Roman";
+        gTextoPos(1, 2) = 5;
+        gTextoPos(2, 2) = -7.5;
+        gNumImagenes = 1;
+        gImagenArchivo[1] = "fondo.png";
+        gImagenParam(1, 0) = 1;
+        gImagenParam(1, 1) = 10;
+        gImagenParam(1, 2) = 20;
+        gImagenParam(1, 3) = 0.5;
+        gImagenParam(1, 4) = 300;
+        gImagenParam(1, 5) = 400;
+        for (long s = 1; s <= 10; ++s) gOpcionesPantalla[s] = static_cast<std::int16_t>(s * 100);
+    }
+
+    std::vector<std::string> fEscribir() {
+        ArchivoTexto a(carpeta / "x.rhs");
+        a.pLinea("datos");
+        EXPECT_TRUE(pAdicionaDatosTopologicos(a));
+        return a.lineas();
+    }
+
+    bool fLeer(std::vector<std::string> lineas) {
+        std::size_t pos = 1;
+        std::int32_t contador = 1;
+        const bool bien = pLeerDatosTopologicos(lineas, pos, contador);
+        if (bien) {
+            EXPECT_EQ(pos, lineas.size());
+            EXPECT_EQ(contador, static_cast<std::int32_t>(lineas.size()));
+        }
+        return bien;
+    }
+};
+
+TEST_F(SeccionDibujo, FilasSegunSuFormato) {
+    pDibujoPequenio();
+    const auto l = fEscribir();
+    const std::vector<std::string> cabeza = {
+        "datos", "", "Imágenes de fondo", " 1 ", " 1 \t 1 \t 10 \t 20 \t .5 \t 300 \t 400 \tfondo.png",
+        "12.000\t 11 \tTimes New Roman\t 0 \t .7 ", "", "Datos topológicos", " 3 \t 2 ",
+        " 1 \t 10 \t 1 \t 2 \t 0 \t 112.46 \t-50 \tEmbalse Río\t 1 \t12.46\t3.00\t-1 \t-Def\t 0 \t 0 \t-1 ",
+        " 2 \t 10 \t 2 \t 1 \t 0 \t 212.46 \t-100 \tNudo Alto\t 0 \t12.46\t3.00\t-1 \t-Def\t 0 \t 0 \t-1 ",
+        " 3 \t 5 \t 1 \t0\t0\t 312.46 \t-150 \tRiego\t 1 \t12.46\t3.00\t 9 \ttimes new roman\t 0 \t 4 \t-1 ",
+        " 1 \t 1 \t 1 \t 1 \t 2 \t .5 \t 1 \t 1.5 \t 2 \t 2.5 \t 3 \t 3.5 \t 4 \t 4.5 \t 5 \t 5.5 \t 6 "
+        "\tCanal\t 1 \t0.00\t0.00\t-1 \tArial\t 255 \t 0 \t 65280 ",
+        " 2 \t 10 \t 3 \t 2 \t 3 \t .5 \t 1 \t 1.5 \t 2 \t 2.5 \t 3 \t 3.5 \t 4 \t 4.5 \t 5 \t 5.5 \t 6 "
+        "\tToma\t 1 \t0.00\t0.00\t-1 \tArial\t 255 \t 0 \t 65280 ",
+        "", "Cantidad de textos adicionales:", " 1 ", " 1 \tCuenca del Sur\t5.00\t-7.50\t 14 \t-Def\t 0 \t 0 ",
+        "", "Colores por defecto de los elementos", " 1 \t 120 \t 120 \t 120 "};
+    ASSERT_GT(l.size(), cabeza.size());
+    for (std::size_t i = 0; i < cabeza.size(); ++i) EXPECT_EQ(l[i], cabeza[i]) << i;
+    EXPECT_EQ(l[cabeza.size() + 9 + 9], " 10 \t 0 \t 130 \t 60 ");
+    EXPECT_EQ(l[l.size() - 2], "Opciones de pantalla");
+    // Each value at the start of a 14-character zone.
+    const std::string zonas = l.back();
+    EXPECT_EQ(zonas.size(), 14u * 9 + 6);
+    const char* valores[] = {" 100 ", " 200 ", " 300 ", " 400 ", " 1 ", " 1 ", " 0 ", " 1 ", " 900 ", " 1000 "};
+    for (std::size_t k = 0; k < 10; ++k) {
+        const std::string v = valores[k];
+        EXPECT_EQ(zonas.substr(14 * k, v.size()), v) << k;
+        if (k < 9) EXPECT_EQ(zonas.substr(14 * k + v.size(), 14 - v.size()), std::string(14 - v.size(), ' ')) << k;
+    }
+    EXPECT_EQ(gTipoNudoRed(1, 2), 0);  // variant 4 is saved as 0
+}
+
+TEST_F(SeccionDibujo, SeLeeLoQueSeEscribe) {
+    pDibujoPequenio();
+    const auto l = fEscribir();
+    const auto dibujo = gTablasDibujo;
+    const auto esquema = gTablasDibujoEsquema;
+    pReiniciarCaso();
+    gNumEmbalses = 1;
+    gIdioma = 2;
+    ASSERT_TRUE(fLeer(l)) << (interaccion.mostrados.empty() ? "" : interaccion.mostrados[0].texto);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(gIdioma, 1);
+    EXPECT_EQ(gNumNudosDibujo, 3);
+    EXPECT_EQ(gNumLineasDibujo, 2);
+    EXPECT_DOUBLE_EQ(gCoordNudos(1, 1), 112.46);
+    EXPECT_DOUBLE_EQ(gEtiqNudoPos(1, 3), 12.46);
+    EXPECT_EQ(gEtiqNudoTexto[2], "Nudo Alto");
+    EXPECT_EQ(gEtiqNudoTamano[1], 11);
+    EXPECT_EQ(gEtiqNudoFuente[3], "times new roman");
+    EXPECT_EQ(gEtiqNudoVisible[2], 0);
+    EXPECT_EQ(gNombresNudos[1], "Nudo Alto");
+    EXPECT_EQ(gNumNudos, 1);
+    EXPECT_EQ(gNumNudosModelo, 2);
+    EXPECT_EQ(gNumNudosRed, 2);
+    EXPECT_EQ(gNumNudosPorClase[5], 1);
+    EXPECT_EQ(gNumLineasPorClase[10], 1);
+    EXPECT_EQ(gNroLineaEnClase[2], 3);
+    EXPECT_EQ(gNumLineasEnNudo(1, 2), 1);
+    EXPECT_EQ(gNumLineasEnNudo(2, 2), 1);
+    EXPECT_EQ(gPuntosLineas, dibujo.gPuntosLineas);
+    EXPECT_EQ(gColorLinea, dibujo.gColorLinea);
+    EXPECT_EQ(gNumTextos, 1);
+    EXPECT_EQ(gTextoTexto[1], "Cuenca del Sur");
+    EXPECT_EQ(gTextoVisible[1], -1);
+    EXPECT_EQ(gImagenActual, 1);
+    EXPECT_DOUBLE_EQ(gImagenRect[3], 200);
+    EXPECT_DOUBLE_EQ(gImagenRect[4], -150);
+    EXPECT_EQ(gColoresNudos, esquema.gColoresNudos);
+    EXPECT_EQ(gOpcionesPantalla, esquema.gOpcionesPantalla);
+    // Written again, the section is the same.
+    gTomaDeLinea = dibujo.gTomaDeLinea;
+    gNombresNudosModelo[2] = "Nudo Alto";
+    EXPECT_EQ(fEscribir(), l);
+}
+
+TEST_F(SeccionDibujo, UnElementoSinNumeroNoSeGuarda) {
+    pDibujoPequenio();
+    for (int caso = 0; caso < 2; ++caso) {
+        pDibujoPequenio();
+        if (caso == 0) gNroNudoEnClase[3] = 0;
+        else gNroLineaEnClase[2] = 0;
+        ArchivoTexto a(carpeta / "x.rhs");
+        a.pLinea("datos");
+        interaccion.mostrados.clear();
+        EXPECT_FALSE(pAdicionaDatosTopologicos(a));
+        EXPECT_EQ(a.lineas().size(), 1u);
+        EXPECT_EQ(interaccion.mostrados.size(), 1u);
+    }
+}
+
+TEST_F(SeccionDibujo, UnaSeccionDefectuosaSeRechaza) {
+    pDibujoPequenio();
+    const auto l = fEscribir();
+    auto cambiada = [&](std::size_t fila, const std::string& texto) {
+        auto c = l;
+        c[fila] = texto;
+        return c;
+    };
+    std::vector<std::vector<std::string>> malas = {
+        std::vector<std::string>(l.begin(), l.end() - 3),                  // ends early
+        cambiada(8, " 511 \t 2 "),                                         // more rows than the tables hold
+        cambiada(3, " 100 "),                                              // image count
+        cambiada(13, " 2 \t 10 \t 3 \t 2 \t 9 \t 0"),                     // end node that does not exist
+        cambiada(11, " 3 \t 11 \t 1 \t0\t0\t 1 \t 1 \tx\t 1 \t0\t0\t-1 \t-Def\t 0 \t 0 \t-1 "),  // class
+        std::vector<std::string>{"datos"},
+    };
+    for (std::size_t i = 0; i < malas.size(); ++i) {
+        pReiniciarCaso();
+        EXPECT_FALSE(fLeer(malas[i])) << i;
+        EXPECT_EQ(interaccion.mostrados.size(), 1u) << i;
+        interaccion.mostrados.clear();
+    }
+}
+
+TEST_F(SeccionDibujo, CamposQueNoSonNumerosConservanSuValor) {
+    pDibujoPequenio();
+    auto l = fEscribir();
+    l[11] = " 3 \t 5 \t 1 \t0\t0\t 312.46 \t-150 \t\tx\t12.46\t3.00\tgrande\t-Def\trojo\t 4 \t-1 ";
+    pReiniciarCaso();
+    gNumEmbalses = 1;
+    ASSERT_TRUE(fLeer(l));
+    EXPECT_EQ(gEtiqNudoTexto[3], "");
+    EXPECT_EQ(gEtiqNudoVisible[3], -1);
+    EXPECT_EQ(gEtiqNudoTamano[3], 11);
+    EXPECT_EQ(gEtiqNudoColor[3], 0);
+    EXPECT_EQ(gEtiqNudoEstilo[3], 4);
+}
+
+TEST_F(SeccionDibujo, OpcionesDePantallaLimitadasA16Bits) {
+    pDibujoPequenio();
+    gEstadoPantalla.vigente = true;
+    gEstadoPantalla.altoVentana = 40000.4;
+    gEstadoPantalla.anchoVentana = -50000;
+    gEstadoPantalla.escalaAncho = 2.5;  // halves to even
+    gEstadoPantalla.escalaAlto = 3.5;
+    gEstadoPantalla.barrasVisibles = false;
+    const auto l = fEscribir();
+    EXPECT_EQ(gOpcionesPantalla[9], 32767);
+    EXPECT_EQ(gOpcionesPantalla[10], -32768);
+    EXPECT_EQ(gOpcionesPantalla[3], 2);
+    EXPECT_EQ(gOpcionesPantalla[4], 4);
+    EXPECT_EQ(gOpcionesPantalla[6], 0);
+    EXPECT_EQ(l.back().substr(14 * 8), " 32767 " + std::string(7, ' ') + "-32768 ");
+}
+
+TEST_F(PruebaVelk, SepararPorTabuladores) {
+    Arreglo<std::string> c;
+    pSepararPorTabuladores("a\t\tb\tc\td", 3, c);
+    EXPECT_EQ(c[1], "a");
+    EXPECT_EQ(c[2], "");
+    EXPECT_EQ(c[3], "b\tc\td");
+    pSepararPorTabuladores("a", 3, c);
+    EXPECT_EQ(c[1], "a");
+    EXPECT_EQ(c[3], "");
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,64 @@
+// casecopy SCHEME OUTDIR: opens the simulation case of SCHEME and saves it into
+// OUTDIR under the same file names.
+// casecopy --summary SCHEME: prints the sixteen counts of the case, one per line.
+//
+// Messages go to standard error; the exit status is 0 on success.
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "core/base/archivos.h"
+#include "core/base/interaccion.h"
+#include "core/case/caso.h"
+#include "core/case/tablas.h"
+
+namespace {
+
+int fUso() {
+    std::cerr << "uso: casecopy ESQUEMA CARPETA_SALIDA\n       casecopy --summary ESQUEMA\n";
+    return 2;
+}
+
+std::string fRuta(const std::string& argumento) {
+    std::error_code ec;
+    auto absoluta = std::filesystem::absolute(argumento, ec);
+    return (ec ? std::filesystem::path(argumento) : absoluta).lexically_normal().generic_string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace velk;
+    velk::InteraccionConsola consola;
+    pUsarInteraccion(&consola);
+    if (argc != 3) return fUso();
+    const std::string primero = argv[1];
+    if (primero == "--summary") {
+        auto r = fAbrirCaso(fRuta(argv[2]));
+        if (!r) return 1;  // the message has been shown
+        const std::pair<const char*, std::int16_t> cuentas[] = {
+            {"gNumNudosModelo", gNumNudosModelo}, {"gNumEmbalses", gNumEmbalses},
+            {"gNumCondu1", gNumCondu1},           {"gNumCondu2", gNumCondu2},
+            {"gNumCondu3", gNumCondu3},           {"gNumCondu4", gNumCondu4},
+            {"gNumCondu5", gNumCondu5},           {"gNumAportaciones", gNumAportaciones},
+            {"gNumUsos", gNumUsos},               {"gNumCentrales", gNumCentrales},
+            {"gNumRecargas", gNumRecargas},       {"gNumAcuiferos", gNumAcuiferos},
+            {"gNumBombeos", gNumBombeos},         {"gNumRetornos", gNumRetornos},
+            {"gNumGruposIsoFis", gNumGruposIsoFis}, {"gNumIndicadores", gNumIndicadores}};
+        for (const auto& [nombre, valor] : cuentas) std::cout << nombre << "=" << valor << "\n";
+        return 0;
+    }
+    const std::string esquema = fRuta(primero);
+    std::string salida = fRuta(argv[2]);
+    if (!salida.empty() && salida.back() != '/') salida += '/';
+    std::error_code ec;
+    if (!std::filesystem::is_directory(salida, ec)) {
+        std::cerr << "No existe la carpeta: " << salida << "\n";
+        return 1;
+    }
+    // Every failure has shown its message on standard error.
+    if (!fAbrirCaso(esquema)) return 1;
+    if (!fGuardarCasoComo(salida + pNombreDeRuta(esquema))) return 1;
+    return 0;
+}
