@@ -9,14 +9,11 @@
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
+#include "core/case/companeros.h"
 #include "core/case/tablas.h"
 
 // Tables kept by other modules that follow the elements when those modules are part
 // of the program.
-#if __has_include("core/case/companeros.h")
-#include "core/case/companeros.h"
-#define VELK_RENUMERAR_RIESGO 1
-#endif
 #if __has_include("core/scheme/nombres_arch.h")
 #include "core/scheme/nombres_arch.h"
 #define VELK_RENUMERAR_ARCHIVOS 1
@@ -99,30 +96,24 @@ void pRenumerarTablasDeElementos(std::int16_t clase, const Permutacion& p) {
             break;
         case kClaseCentrales:
             pPermutar(gGrupoIsoCentral, p);
-#ifdef VELK_RENUMERAR_RIESGO
             pPermutar(gValorRiesgoCentral, p);
-#endif
             break;
         case kClaseBombeos:
             pPermutar(gGrupoIsoBombeo, p);
             break;
         case kClaseEmbalses:
-#ifdef VELK_RENUMERAR_RIESGO
             pPermutar(gNumIntervalosEmb, p);
             pPermutarFilas(gIntervalosEmb, p);
             pPermutar(gVolIniRiesgo, p);
             pPermutarFilas(gNivelesRiesgoEmb, p);
-#endif
             break;
         case kClaseUsos:
             pPermutarFilas(gDemandaMensual, p);
             pPermutarFilas(gCoefRestTomas, p);
             pPermutarFilas(gGrupoIsoToma, p);
-#ifdef VELK_RENUMERAR_RIESGO
             pPermutar(gCoefRestUso, p);
             pPermutarFilas(gVolNivelesUso, p);
             pPermutarFilas(gProbNivelesUso, p);
-#endif
 #ifdef VELK_RENUMERAR_RETORNO_OPT
             pPermutar(gRetornoOptUso, p);
             pPermutar(gCoefRetornoOptUso, p);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/base/archivos.h"
 #include "core/case/dibujo.h"
+#include "core/case/seccion_dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/editar_etiquetas.h"
@@ -173,6 +175,81 @@ TEST_F(PruebaVelk, ImagenesDeFondo) {
     EXPECT_EQ(fImagenMostrada(), 0);
     EXPECT_DOUBLE_EQ(gImagenParam(1, kImagenX), 7);
     EXPECT_DOUBLE_EQ(gImagenParam(1, kImagenZoom), 1.5);
+}
+
+TEST_F(PruebaVelk, EtiquetasOpcionesEImagenesSeGuardanConElCaso) {
+    gNumUsos = 1;
+    gNumCondu1 = 1;
+    gNumEmbalses = 0;
+    gNumNudosModelo = 1;
+    pDimensionarElementos();
+    gNumNudosDibujo = 2;
+    const std::int16_t clases[] = {0, 10, 5};
+    for (long i = 1; i <= 2; ++i) {
+        gClaseNudo[i] = clases[i];
+        gNroNudoEnClase[i] = 1;
+        ++gNumNudosPorClase[clases[i]];
+        gCoordNudos(1, i) = 100.0 * i;
+        gEtiqNudoVisible[i] = -1;
+        gEtiqNudoFuente[i] = "Times New Roman";
+        gEtiqNudoTamano[i] = 11;
+    }
+    gTipoNudoRed(0, 1) = 1;
+    gEtiqNudoTexto[1] = "N1";
+    gEtiqNudoTexto[2] = "U-1";
+    gNumLineasDibujo = 1;
+    gClaseLinea[1] = 1;
+    gNroLineaEnClase[1] = 1;
+    ++gNumLineasPorClase[1];
+    gMzInciLineasDibujo(1, 1) = 1;
+    gMzInciLineasDibujo(2, 1) = 2;
+    gPuntosLineas(1, 1) = 100;
+    gPuntosLineas(11, 1) = 200;
+    gEtiqLineaTexto[1] = "C1-1";
+    gEtiqLineaVisible[1] = -1;
+    gEtiqLineaFuente[1] = "Times New Roman";
+    gEtiqLineaTamano[1] = 11;
+
+    pAceptarEtiqueta(kItemNudo, 2, "Riego Sur", false, FuenteElegida{"Arial", 12.5, true, false, false, 255});
+    fAgregarTexto();
+    pAceptarEtiqueta(kItemTexto, 1, "Cuenca", false, std::nullopt);
+    pUbicarTextoNuevo(1, 10, 20, 12);
+    fAgregarTexto();
+    pAceptarEtiqueta(kItemTexto, 2, "Borrado", false, std::nullopt);
+    pUbicarTextoNuevo(2, 0, 0, 12);
+    pBorrarTexto(2);
+    pOcultarEtiqueta(kItemLinea, 1);
+    pFijarColorDeItem(5, 0x123456);
+    gDesplazamientoX = 50;
+    pDesplazarEsquema();
+    fAgregarImagen("fondo.png", 300, 400);
+    fAplicarImagen(1, 5, 6, 2, false);
+    EXPECT_EQ(gUsos[1].nombre, "Riego Sur");
+
+    ArchivoTexto a(carpeta / "x.rhs");
+    a.pLinea("datos");
+    ASSERT_TRUE(pAdicionaDatosTopologicos(a));
+    const TablasDibujo dibujo = gTablasDibujo;
+    pReiniciarTablasDibujo();
+    pReiniciarDibujoEsquema();
+    std::size_t pos = 1;
+    std::int32_t contador = 1;
+    ASSERT_TRUE(pLeerDatosTopologicos(a.lineas(), pos, contador));
+
+    EXPECT_EQ(gEtiqNudoTexto[2], "Riego Sur");
+    EXPECT_EQ(fEstiloEtiqueta(kItemNudo, 2), (EstiloEtiqueta{"Arial", 12, 1, 255}));
+    EXPECT_DOUBLE_EQ(gCoordNudos(1, 2), dibujo.gCoordNudos(1, 2));
+    EXPECT_DOUBLE_EQ(gCoordNudos(1, 2), 250);
+    EXPECT_DOUBLE_EQ(gPuntosLineas(11, 1), 250);
+    EXPECT_EQ(gEtiqLineaVisible[1], 0);
+    ASSERT_EQ(gNumTextos, 1);  // the deleted text is not written
+    EXPECT_EQ(gTextoTexto[1], "Cuenca");
+    EXPECT_DOUBLE_EQ(gTextoPos(1, 1), 76.8);
+    EXPECT_EQ(fColorDeItem(5), 0x123456);
+    EXPECT_EQ(gNumImagenes, 1);
+    EXPECT_EQ(gImagenActual, 1);
+    EXPECT_DOUBLE_EQ(gImagenParam(1, kImagenZoom), 2);
+    EXPECT_DOUBLE_EQ(gImagenRect[3], 800);
 }
 
 }  // namespace

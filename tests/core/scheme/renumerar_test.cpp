@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/case/companeros.h"
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
@@ -194,6 +195,9 @@ TEST_F(PruebaVelk, UsosConSusTomasYReferenciasDeRetorno) {
     gDemandaMensual.redim(2, 12);
     gDemandaMensual(1, 4) = 1.5;
     gDemandaMensual(2, 4) = 2.5;
+    pDimensionarRiesgo();
+    gCoefRestUso[1] = 0.25;
+    gProbNivelesUso(2, 3) = 7;
     const long u1 = fNudo(5, 1, "U-1");
     const long u2 = fNudo(5, 2, "U-2");
     long lineaToma[6];
@@ -213,6 +217,8 @@ TEST_F(PruebaVelk, UsosConSusTomasYReferenciasDeRetorno) {
     EXPECT_EQ(gNroNudoEnClase[u1], 2);
     EXPECT_EQ(gNroNudoEnClase[u2], 1);
     EXPECT_DOUBLE_EQ(gDemandaMensual(1, 4), 2.5);
+    EXPECT_DOUBLE_EQ(gCoefRestUso[2], 0.25);
+    EXPECT_EQ(gProbNivelesUso(1, 3), 7);
     // The intakes of the old demand 2 are flat numbers 1 to 3, those of demand 1 are
     // 4 and 5, each in its old position; the lines carry them.
     const char* nombres[] = {"", "T21", "T22", "T23", "T11", "T12"};
@@ -325,6 +331,10 @@ TEST_F(PruebaVelk, EmbalsesIntercambianNudosDelModelo) {
     gCondu4[1].embalseInicial = 1;
     gCondu4[1].embalseFinal = 2;
     const long l = fLinea(1, 1, nA, nB, "C1-1");
+    pDimensionarRiesgo();
+    gVolIniRiesgo[1] = 11.5;
+    gNivelesRiesgoEmb(1, 9) = 9;
+    gNumIntervalosEmb[2] = 3;
 
     ASSERT_TRUE(pRenumerarEmbalses(2, fOrden({2, 1})));
     EXPECT_EQ(gEmbalses[1].nombre, "B");
@@ -349,6 +359,10 @@ TEST_F(PruebaVelk, EmbalsesIntercambianNudosDelModelo) {
     EXPECT_EQ(gCondu4[1].embalseInicial, 2);
     EXPECT_EQ(gCondu4[1].embalseFinal, 1);
     EXPECT_EQ(gIndicadoresAlarma[1].embalses, (Arreglo<std::int16_t>{1, 2}));
+    // The risk data go with their reservoirs.
+    EXPECT_DOUBLE_EQ(gVolIniRiesgo[2], 11.5);
+    EXPECT_EQ(gNivelesRiesgoEmb(2, 9), 9);
+    EXPECT_EQ(gNumIntervalosEmb[1], 3);
     // The drawn network nodes stay in number order in the table, with their
     // coordinates, labels and lines.
     for (long i = 1; i <= 3; ++i) EXPECT_EQ(gNroNudoEnClase[i], i);
