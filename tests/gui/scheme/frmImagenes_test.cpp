@@ -77,6 +77,16 @@ TEST_F(PruebaVelk, ImagenesDeFondoSeAgreganAplicanYSeRecuerdan) {
     int pos = 2;
     EXPECT_EQ(f.TBcoord[0]->validator()->validate(letra, pos), QValidator::Invalid);
 
+    // TIFF and JPEG pictures load too.
+    for (const char* nombre : {"orto.tif", "foto.jpg"}) {
+        const std::string ruta = carpetaTexto() + nombre;
+        ASSERT_TRUE(QImage(8, 6, QImage::Format_RGB32).save(QString::fromStdString(ruta)));
+        interaccion.archivos.push_back(ruta);
+        f.Carchivo->click();
+    }
+    EXPECT_EQ(gNumImagenes, 3);
+    EXPECT_DOUBLE_EQ(gImagenParam(3, kImagenAncho), 8);
+
     // A missing file: message 1500.
     gImagenArchivo[1] = carpetaTexto() + "no-existe.png";
     interaccion.mostrados.clear();
