@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "core/app/programas.h"
+#include "gui/app/abrir.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/lanzador_qt.h"
 #include "gui/base/interaccion_qt.h"
@@ -23,7 +24,7 @@ int main(int argc, char* argv[]) {
     const QString caso = argumentos.size() > 1 ? argumentos[1] : QString();
 
     velk::frmMain* principal = velk::pIniciarPrograma(QApplication::applicationDirPath().toStdString(),
-                                                      config.toStdString(), caso.toStdString());
+                                                      config.toStdString(), caso.toStdString(), velk::pConectarShell);
     interaccion.pPadre(principal);
     QObject::connect(principal, &velk::frmMain::terminado, &app, &QApplication::quit, Qt::QueuedConnection);
     int r = app.exec();

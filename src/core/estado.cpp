@@ -1,5 +1,6 @@
 #include "core/estado.h"
 
+#include "core/app/general.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
@@ -22,6 +23,7 @@ void pReiniciarCaso() {
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
     pReiniciarOpcionesEsquema();
+    pReiniciarGeneral();
 }
 
 }  // namespace velk

@@ -2,7 +2,9 @@
 // The drawing model of the scheme beyond the drawn node and line tables of
 // core/case/dibujo.h: default colours of the drawing classes, the styles of line
 // labels, the free texts, the drawing options, the background images and the screen
-// options saved with the scheme file.
+// options saved with the scheme file; and what the scheme window keeps beside them:
+// the zoom history, the classes in hand, the maps from the class-list codes to the
+// drawing classes, the node-pick tolerance and the secondary relations.
 //
 // Label tables are indexed by the drawn element's position in its table (1 to the
 // count). The start values are those of a freshly loaded scheme window.
@@ -34,6 +36,22 @@ struct EstadoPantalla {
     bool barrasVisibles = true;
     double altoVentana = 6500;   // main window, twips
     double anchoVentana = 6500;  // main window, twips
+};
+
+// Slots of the zoom history.
+inline constexpr long kSlotsZoom = 91;
+// Node-pick tolerance of a freshly loaded scheme window: the nearest node anywhere.
+inline constexpr double kToleranciaInicial = 90000.0;
+
+// Fields of one view of the zoom history (rows of `gVistasZoom`).
+enum CampoVista : long {
+    kVistaIzquierda = 1,
+    kVistaArriba = 2,
+    kVistaDerecha = 3,
+    kVistaAbajo = 4,
+    kVistaFactor = 5,
+    kVistaAnchoVentana = 6,
+    kVistaAltoVentana = 7,
 };
 
 struct TablasDibujoEsquema {
@@ -88,8 +106,48 @@ struct TablasDibujoEsquema {
     std::int16_t gBarrasDesplazamiento = -1;
     EstadoPantalla gEstadoPantalla;
 
+    // Element numbers printed inside the symbols (-1).
+    std::int16_t gDibujarNumeros = -1;
+    // An arrowhead on every line, however short its last segment (-1).
+    std::int16_t gDibujarSiempreFlechas = 0;
+    // Arrow length in drawing units; 0 takes the symbol size.
+    std::int16_t gLargoFlechas = 0;
+    // Demand symbols drawn filled (-1).
+    std::int16_t gUsosLlenos = 0;
+
+    // Zoom history: (field 1..7, slot 1..91), the current slot.
+    Matriz<double> gVistasZoom = Matriz<double>(7, kSlotsZoom);
+    std::int16_t gZoomActual = 1;
+
+    // Drawing class of the node being created and of the line being drawn or handled.
+    std::int16_t gNroClaseNudo = 0;
+    std::int16_t gNroClaseLinea = 0;
+
+    // Drawn forms of the class-list codes 0..15 (0: none of that kind).
+    ArregloFijo<std::int16_t, 15> ClaseNudoDeClase = fClaseNudoDeClaseInicial();
+    ArregloFijo<std::int16_t, 15> ClaseLineaDeClase = fClaseLineaDeClaseInicial();
+
+    // Distance within which a click picks the nearest node.
+    double ToleranciaSeleccion = kToleranciaInicial;
+
+    // Secondary relations, 1..gNumLineasSec: six points (rows 1..12 as in
+    // gPuntosLineas), class 21..29, number within the class, layer name.
+    std::int32_t gNumLineasSec = 0;
+    Matriz<double> gPuntosLineasSec = Matriz<double>(12, kMaxElemDibujo);
+    Arreglo<std::int16_t> gTipoLineaAux = Arreglo<std::int16_t>(kMaxElemDibujo);
+    Arreglo<std::int16_t> gNroLineaSecEnClase = Arreglo<std::int16_t>(kMaxElemDibujo);
+    Arreglo<std::string> gCapaLineaAux;
+
+    // The return of each demand of an optimisation case (0 none) and its return
+    // coefficient, 1..gNumUsos; read by the secondary relations until the demand
+    // records carry them.
+    Arreglo<std::int16_t> gRetornoOptUso;
+    Arreglo<double> gCoefRetornoOptUso;
+
     static Matriz<std::int16_t> fColoresNudosIniciales();
     static Matriz<std::int16_t> fColoresLineasIniciales();
+    static ArregloFijo<std::int16_t, 15> fClaseNudoDeClaseInicial();
+    static ArregloFijo<std::int16_t, 15> fClaseLineaDeClaseInicial();
 };
 
 extern TablasDibujoEsquema gTablasDibujoEsquema;
@@ -128,11 +186,36 @@ inline auto& gImagenRect = gTablasDibujoEsquema.gImagenRect;
 inline auto& gOpcionesPantalla = gTablasDibujoEsquema.gOpcionesPantalla;
 inline auto& gBarrasDesplazamiento = gTablasDibujoEsquema.gBarrasDesplazamiento;
 inline auto& gEstadoPantalla = gTablasDibujoEsquema.gEstadoPantalla;
+inline auto& gDibujarNumeros = gTablasDibujoEsquema.gDibujarNumeros;
+inline auto& gDibujarSiempreFlechas = gTablasDibujoEsquema.gDibujarSiempreFlechas;
+inline auto& gLargoFlechas = gTablasDibujoEsquema.gLargoFlechas;
+inline auto& gUsosLlenos = gTablasDibujoEsquema.gUsosLlenos;
+inline auto& gVistasZoom = gTablasDibujoEsquema.gVistasZoom;
+inline auto& gZoomActual = gTablasDibujoEsquema.gZoomActual;
+inline auto& gNroClaseNudo = gTablasDibujoEsquema.gNroClaseNudo;
+inline auto& gNroClaseLinea = gTablasDibujoEsquema.gNroClaseLinea;
+inline auto& ClaseNudoDeClase = gTablasDibujoEsquema.ClaseNudoDeClase;
+inline auto& ClaseLineaDeClase = gTablasDibujoEsquema.ClaseLineaDeClase;
+inline auto& ToleranciaSeleccion = gTablasDibujoEsquema.ToleranciaSeleccion;
+inline auto& gNumLineasSec = gTablasDibujoEsquema.gNumLineasSec;
+inline auto& gPuntosLineasSec = gTablasDibujoEsquema.gPuntosLineasSec;
+inline auto& gTipoLineaAux = gTablasDibujoEsquema.gTipoLineaAux;
+inline auto& gNroLineaSecEnClase = gTablasDibujoEsquema.gNroLineaSecEnClase;
+inline auto& gCapaLineaAux = gTablasDibujoEsquema.gCapaLineaAux;
+inline auto& gRetornoOptUso = gTablasDibujoEsquema.gRetornoOptUso;
+inline auto& gCoefRetornoOptUso = gTablasDibujoEsquema.gCoefRetornoOptUso;
 
 // Sizes the free-text arrays to 0..n, keeping their contents.
 void pDimensionarTextos(long n);
 
-// Back to the state of a freshly loaded scheme window.
+// Back to the state of a freshly loaded scheme window (the arrow option, set once at
+// program start, stays).
 void pReiniciarDibujoEsquema();
+
+// What the load of a scheme window sets of the drawing model: the node and line
+// tables anew (no drawn node; the line count and the label tables are left as they
+// are), the class maps, the default colours, the label defaults, the symbol sizes,
+// the node-pick tolerance and an empty zoom history.
+void pIniciarModeloDibujo();
 
 }  // namespace velk

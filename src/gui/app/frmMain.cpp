@@ -373,7 +373,7 @@ void frmMain::pCrearPanelLateral() {
     CBcerrarSelec->setFixedWidth(20);
     frSeleccionar = nuevo(new QGroupBox(PictureHerr), "frSeleccionar");
     LtipoEle = nuevo(new QLabel(frSeleccionar), "LtipoEle");
-    CBele[0] = nuevo(new QComboBox(frSeleccionar), "CBele(0)");
+    CBtipoEle = nuevo(new QComboBox(frSeleccionar), "CBtipoEle");
     frEleOrden = nuevo(new QGroupBox(frSeleccionar), "frEleOrden");
     OBeleOrden[0] = nuevo(new QRadioButton(frEleOrden), "OBeleOrden(0)");
     OBeleOrden[1] = nuevo(new QRadioButton(frEleOrden), "OBeleOrden(1)");
@@ -382,15 +382,18 @@ void frmMain::pCrearPanelLateral() {
     orden->addWidget(OBeleOrden[0]);
     orden->addWidget(OBeleOrden[1]);
     Lelemento = nuevo(new QLabel(frSeleccionar), "Lelemento");
+    CBele[0] = nuevo(new QComboBox(frSeleccionar), "CBele(0)");
     CBele[1] = nuevo(new QComboBox(frSeleccionar), "CBele(1)");
+    CBele[1]->hide();
     lCantidad = nuevo(new QLabel(frSeleccionar), "lCantidad");
     CBactualizarListaElem = nuevo(new QPushButton(frSeleccionar), "CBactualizarListaElem");
     cbIrAlElem = nuevo(new QPushButton(frSeleccionar), "cbIrAlElem");
     auto* sel = new QVBoxLayout(frSeleccionar);
     sel->addWidget(LtipoEle);
-    sel->addWidget(CBele[0]);
+    sel->addWidget(CBtipoEle);
     sel->addWidget(frEleOrden);
     sel->addWidget(Lelemento);
+    sel->addWidget(CBele[0]);
     sel->addWidget(CBele[1]);
     sel->addWidget(lCantidad);
     auto* selBotones = new QHBoxLayout;

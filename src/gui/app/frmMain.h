@@ -180,7 +180,8 @@ public:
     QLabel* LBarraHerr;
     QGroupBox* frSeleccionar;
     QLabel* LtipoEle;
-    ArregloFijo<QComboBox*, 1> CBele{};  // 0 classes, 1 elements
+    QComboBox* CBtipoEle;                // the class list
+    ArregloFijo<QComboBox*, 1> CBele{};  // element lists: 0 by number, 1 alphabetical (hidden at start)
     QGroupBox* frEleOrden;
     ArregloFijo<QRadioButton*, 1> OBeleOrden{};
     QLabel* Lelemento;

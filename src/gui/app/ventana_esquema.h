@@ -3,6 +3,8 @@
 // window implements it; the main window reaches it through `gFrmOrugc` (null while
 // no case is open). Every operation does nothing by default.
 
+#include <cstdint>
+
 class QWidget;
 
 namespace velk {
@@ -39,6 +41,29 @@ public:
     // whether the risk result table k (1 to 4) was found.
     virtual bool fArchResultadoHabilitado(int) const { return false; }
     virtual bool fRiesgoExiste(int) const { return false; }
+
+    // The element selection panel: selects the element of class code `clase` and
+    // number `numero` (code 0 shows nothing) and the Select action, and answers the
+    // element found; centres the view on the selected element.
+    virtual void pBuscarElem(std::int16_t& /*clase*/, std::int16_t& /*numero*/) {}
+    virtual void pCentrarEnElemento() {}
+    // The mouse action i (0 nodes, 1 lines, 2 select, 3 zoom) chosen in the main
+    // window's action list: the option `OBaccion(i)`, the arrow pointer, the check
+    // marks of `mnuHerrAcciones`, and the edit items (enabled only for select; any
+    // other action also ends a pending paste).
+    virtual void pFijarAccion(int /*accion*/) {}
+    // Enables the risk run of the model-run menu (`mnuEjeProg(3)`).
+    virtual void pHabilitarRiesgo() {}
+    // The case mode chosen in the main window (`OBsim` / `OBopti`).
+    virtual void pFijarModo(bool /*optimizacion*/) {}
+
+    // Opening a case: the window's captions, the redraw of the whole scheme, the
+    // stored view (scale and, on a reopen, the main window's size) from the screen
+    // options with the first entry of the zoom history, and every case file name.
+    virtual void pNombresIdiomaFRMd() {}
+    virtual void pDibujarEsquema() {}
+    virtual void pAplicarVistaGuardada(bool /*reapertura*/) {}
+    virtual void pSetearNombresArch() {}
 
     // Closes the window; a modified case is offered to be saved first. Answers false
     // when the user kept it open. The window is gone (and `gFrmOrugc` null) on true.

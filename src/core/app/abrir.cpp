@@ -1,0 +1,59 @@
+#include "core/app/abrir.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/base/archivos.h"
+#include "core/case/caso.h"
+#include "core/case/datos.h"
+#include "core/case/tablas.h"
+#include "core/estado.h"
+
+namespace velk {
+
+namespace {
+
+std::filesystem::path fRuta(const std::string& s) { return std::filesystem::path(s); }
+
+std::string fTipo(const std::string& ruta) {
+    std::string t = ruta.size() >= 3 ? ruta.substr(ruta.size() - 3) : std::string();
+    for (char& c : t)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return t;
+}
+
+bool fCopiar(const std::string& desde, const std::string& hacia) {
+    std::error_code ec;
+    std::filesystem::copy_file(fRuta(desde), fRuta(hacia), std::filesystem::copy_options::overwrite_existing, ec);
+    return !ec;
+}
+
+}  // namespace
+
+bool fRespaldarArchivo(const std::string& ruta) {
+    if (ruta.empty() || !fExisteArchivo(ruta)) return false;
+    const std::string bak = ruta + ".bak";
+    bool bien = true;
+    if (fExisteArchivo(bak)) bien = fCopiar(bak, bak + ".bak");
+    return fCopiar(ruta, bak) && bien;
+}
+
+bool fLeerCasoDeRuta(const std::string& ruta, bool reapertura) {
+    const std::string tipo = fTipo(ruta);
+    if (reapertura && (tipo == "rhs" || tipo == "rho")) fRespaldarArchivo(ruta);
+    ResultadoCaso r = fAbrirCaso(ruta);
+    if (!r) return false;
+    gEsquemaPropio = "SI";
+    if (reapertura && tipo == "rhs") {
+        fRespaldarArchivo(gArchDerivu);
+        fRespaldarArchivo(gArchRiesgo);
+    }
+    return true;
+}
+
+void pCerrarCaso() {
+    pReiniciarCaso();
+    gTipoEsquema = kTipoEsquemaCerrado;
+}
+
+}  // namespace velk

@@ -1,0 +1,123 @@
+#include "core/app/general.h"
+
+#include <cmath>
+
+#include "core/base/archivos.h"
+#include "core/base/formato.h"
+#include "core/case/tablas.h"
+
+namespace velk {
+
+TablasGeneral gTablasGeneral;
+
+ArregloFijo<double, 2> TablasGeneral::fCoefKInicial() {
+    ArregloFijo<double, 2> k;
+    k[0] = 10000;
+    k[1] = 10000;
+    k[2] = 1;
+    return k;
+}
+
+void pReiniciarGeneral() { gTablasGeneral = TablasGeneral{}; }
+
+namespace {
+
+std::string fSinBlancosIniciales(const std::string& s) {
+    std::size_t a = s.find_first_not_of(' ');
+    return a == std::string::npos ? std::string() : s.substr(a);
+}
+
+}  // namespace
+
+bool fTeclaCampoGeneral(FiltroCampo filtro, std::string& texto, int tecla) {
+    const bool digito = tecla >= '0' && tecla <= '9';
+    const std::size_t largo = fSinBlancosIniciales(texto).size();
+    if (filtro == FiltroCampo::Decimal) {
+        if (tecla == 8 || digito) return true;
+        return tecla == '.' && texto.find('.') == std::string::npos;
+    }
+    if (tecla == 8) {
+        if (!texto.empty()) texto.pop_back();
+        return false;
+    }
+    if (!digito) return false;
+    if (filtro == FiltroCampo::Anio) {
+        if (largo == 0 && tecla != '1' && tecla != '2') return false;
+        return largo < 4;
+    }
+    return largo < 3;
+}
+
+std::string fTextoEntero(long valor) { return std::to_string(valor); }
+
+std::int16_t fEnteroDeCampo(const std::string& texto) {
+    double v = std::nearbyint(fVal(texto));  // the default rounding: halves to even
+    if (v > 32767) v = 32767;
+    if (v < -32768) v = -32768;
+    return static_cast<std::int16_t>(v);
+}
+
+bool fTextoParticionAnios(std::int16_t anios, std::string& texto) {
+    if (anios >= 100) return false;
+    if (anios >= 10) {
+        texto = std::to_string(anios);
+    } else {
+        texto = fFormaConSigno(static_cast<std::int64_t>(anios));
+    }
+    return true;
+}
+
+bool fTextoParticionPeriodos(std::int16_t periodos, std::string& texto) {
+    if (periodos >= 99) return false;
+    if (periodos == 0)
+        texto = "   ";
+    else if (periodos < 0)
+        texto = " " + std::to_string(periodos);
+    else if (periodos <= 8)
+        texto = "  " + std::to_string(periodos);
+    else
+        texto = " " + std::to_string(periodos);
+    return true;
+}
+
+std::string fTextoProductoParticion(const std::string& anios, const std::string& periodos) {
+    long p = static_cast<long>(fVal(anios)) * static_cast<long>(fVal(periodos));
+    return fFormaConSigno(static_cast<std::int64_t>(p));
+}
+
+int fPosicionMesRiesgo(std::int16_t mes, std::int16_t mesInicial, std::int16_t periodos) {
+    return mes >= mesInicial ? mes - mesInicial : mes - mesInicial + periodos;
+}
+
+std::int16_t fMesDePosicion(int pos, int posMesIni, std::int16_t periodos) {
+    int m = pos + posMesIni + 1;
+    if (m > periodos) m -= periodos;
+    if (m < 0) m += periodos;
+    return static_cast<std::int16_t>(m);
+}
+
+bool fPeriodoRiesgoCorrecto(std::int16_t anioIni, std::int16_t mesIni, std::int16_t anioFin, std::int16_t mesFin) {
+    if (anioFin < anioIni) return false;
+    return !(anioFin == anioIni && mesFin < mesIni);
+}
+
+std::string fNombreArchivoSalida(const std::string& ruta) {
+    std::string n = pNombreDeRuta(ruta);
+    if (n == "Resumen.opt") return "SalRES.wri";
+    if (n == "Result.opt") return "SalANU.wri";
+    return n;
+}
+
+std::string fEtiquetaArchivo(const std::string& ruta, const std::string& carpetaCaso) {
+    std::string carpeta = fCarpetaDe(ruta);
+    std::string nombre = pNombreDeRuta(ruta);
+    if (carpeta.empty() || carpeta == carpetaCaso) return nombre;
+    std::size_t i = 0;
+    while (i < carpeta.size() && i < carpetaCaso.size() && carpeta[i] == carpetaCaso[i]) ++i;
+    if (i == 0) return nombre;
+    std::size_t sep = carpeta.find_last_of("/\\", i - 1);
+    if (sep == std::string::npos) return ruta;
+    return ruta.substr(sep);
+}
+
+}  // namespace velk

@@ -1,0 +1,93 @@
+#pragma once
+// The general definitions of a case that belong to no element and that no case file
+// reader keeps: the column separator of the files the program writes, the
+// single-inflow-file option and the partition and objective-function coefficients
+// of an optimisation case, and the number of distinct iso-priority groups; with the
+// text logic of the general definitions dialog (key filters, number forms, the
+// risk-period months, the file label) and the iso-priority groups.
+
+#include <cstdint>
+#include <string>
+
+#include "core/base/arreglo.h"
+
+namespace velk {
+
+struct TablasGeneral {
+    // Column separator of the files the program writes: " " or TAB; empty until chosen.
+    std::string gSeparador;
+    // Optimisation case: every inflow reads a column of one common series file (-1).
+    std::int16_t gApoArchivoUnico = 0;
+    // Optimisation case: (0) years taken together, (1) number of periods.
+    ArregloFijo<std::int16_t, 1> gParticionOpti;
+    // Objective-function coefficients K alfa, K beta, K sigma.
+    ArregloFijo<double, 2> gCoefK = fCoefKInicial();
+    // Length of `gGruposIso` after the groups were built.
+    std::int16_t gNumGruposIsoDistintos = 0;
+
+    static ArregloFijo<double, 2> fCoefKInicial();
+};
+
+extern TablasGeneral gTablasGeneral;
+
+inline std::string& gSeparador = gTablasGeneral.gSeparador;
+inline std::int16_t& gApoArchivoUnico = gTablasGeneral.gApoArchivoUnico;
+inline auto& gParticionOpti = gTablasGeneral.gParticionOpti;
+inline auto& gCoefK = gTablasGeneral.gCoefK;
+inline std::int16_t& gNumGruposIsoDistintos = gTablasGeneral.gNumGruposIsoDistintos;
+
+void pReiniciarGeneral();
+
+// The iso-priority groups: every intake, hydro plant and additional pumping, ordered
+// by its priority (intakes and plants) or group (pumpings), gets the number of its
+// group (0 for the lowest key, one more at each new key) in `gGrupoIsoToma`,
+// `gGrupoIsoCentral` and `gGrupoIsoBombeo`. `gGruposIso` becomes 0 followed by the
+// distinct intake priorities in ascending order (0 not repeated),
+// `gNumGruposIsoFis` the number of groups and `gNumGruposIsoDistintos` the length of
+// `gGruposIso`; `gCoefRestGruposIso` follows that length, values kept. Nothing is
+// done when no element carries a priority.
+void pArmarGruposIso();
+
+// ---------------------------------------------------------------- dialog text logic
+
+// The kinds of key filter of the dialog's fields.
+enum class FiltroCampo {
+    Anio,     // digits, an empty field takes only 1 or 2, at most 4 characters
+    Anios,    // digits, at most 3 characters
+    Decimal,  // digits and one "."; Backspace reaches the field
+};
+// Applies key `tecla` (a character code; 8 Backspace) to the text of a field.
+// Answers true when the field itself should take the key. In the digit-only fields
+// Backspace is handled here (the last character is removed) and answered false.
+bool fTeclaCampoGeneral(FiltroCampo filtro, std::string& texto, int tecla);
+
+// A whole number as the dialog shows it: its digits, without a leading blank.
+std::string fTextoEntero(long valor);
+// A number read from a field (leading-number rule: empty or not a number reads 0),
+// rounded to the nearest integer, a half to the even neighbour.
+std::int16_t fEnteroDeCampo(const std::string& texto);
+// The partition boxes of an optimisation case. An answer without value leaves the
+// box as it is.
+bool fTextoParticionAnios(std::int16_t anios, std::string& texto);
+bool fTextoParticionPeriodos(std::int16_t periodos, std::string& texto);
+// The product of the two partition values with a leading blank for positive values.
+std::string fTextoProductoParticion(const std::string& anios, const std::string& periodos);
+
+// Risk-period months: the list position (0-based, hydrological-year order starting
+// at `mesInicial`) of calendar month `mes`, and back, the calendar month of list
+// position `pos` when the first month chosen is at position `posMesIni` of the
+// calendar list.
+int fPosicionMesRiesgo(std::int16_t mes, std::int16_t mesInicial, std::int16_t periodos);
+std::int16_t fMesDePosicion(int pos, int posMesIni, std::int16_t periodos);
+// True when the risk period does not end before it starts.
+bool fPeriodoRiesgoCorrecto(std::int16_t anioIni, std::int16_t mesIni, std::int16_t anioFin, std::int16_t mesFin);
+
+// The file name shown for a result file: "Resumen.opt" as "SalRES.wri" and
+// "Result.opt" as "SalANU.wri" (the file-name part only).
+std::string fNombreArchivoSalida(const std::string& ruta);
+// The text of a file label: the file name alone when the file lies in the case
+// folder, otherwise the path from the separator before the first folder that
+// differs from the case folder.
+std::string fEtiquetaArchivo(const std::string& ruta, const std::string& carpetaCaso);
+
+}  // namespace velk

@@ -1,0 +1,195 @@
+#include "core/app/grilla_texto.h"
+
+#include "core/base/formato.h"
+#include "core/base/textos.h"
+
+namespace velk {
+
+void pTeclaNumericaGrilla(std::int16_t tecla, std::string& texto) {
+    bool menos = texto.find('-') != std::string::npos;
+    bool punto = texto.find('.') != std::string::npos;
+    if (tecla == 46) {
+        if (!punto) texto += '.';
+    } else if (tecla == 45) {
+        if (!menos)
+            texto.insert(texto.begin(), '-');
+        else if (!texto.empty())
+            texto.erase(texto.begin());
+    } else if (tecla >= 48 && tecla <= 57) {
+        texto += static_cast<char>(tecla);
+    }
+}
+
+namespace {
+
+void pAgregarFila(std::string& s, const std::vector<std::string>& fila) {
+    for (std::size_t i = 0; i < fila.size(); ++i) {
+        if (i > 0) s += '\t';
+        s += fila[i];
+    }
+}
+
+std::vector<std::string> fPartirEn(std::string_view s, char c) {
+    std::vector<std::string> partes;
+    std::size_t inicio = 0;
+    for (;;) {
+        std::size_t p = s.find(c, inicio);
+        if (p == std::string_view::npos) {
+            partes.emplace_back(s.substr(inicio));
+            return partes;
+        }
+        partes.emplace_back(s.substr(inicio, p - inicio));
+        inicio = p + 1;
+    }
+}
+
+std::string fRecortar(std::string_view s) {
+    std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) return {};
+    std::size_t b = s.find_last_not_of(' ');
+    return std::string(s.substr(a, b - a + 1));
+}
+
+bool fCaracterNumerico(char c) {
+    return (c >= '0' && c <= '9') || c == '.' || c == ' ' || c == '\t' || c == '-' || c == '+' || c == 'e' ||
+           c == 'E';
+}
+
+// A field of a pasted row: empty or one number.
+bool fCampoValido(const std::string& campo) {
+    if (campo.empty()) return true;
+    for (char c : campo)
+        if (!fCaracterNumerico(c) || c == '\t') return false;
+    double v = 0;
+    return fLeerDouble(campo, v);
+}
+
+bool fCabecera(const std::string& linea) {
+    if (linea.empty()) return false;
+    char c = linea[0];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if ((c >= 'a' && c <= 'z') || c == ' ') return true;
+    for (char d : linea)
+        if (!fCaracterNumerico(d)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string fTextoCopiaGrilla(const FilasTexto& cabeceras, const FilasTexto& bloque) {
+    std::string s;
+    for (const auto& fila : cabeceras) {
+        pAgregarFila(s, fila);
+        s += '\r';
+    }
+    for (std::size_t i = 0; i < bloque.size(); ++i) {
+        if (i > 0) s += '\r';
+        pAgregarFila(s, bloque[i]);
+    }
+    return s;
+}
+
+PegadoGrilla fLeerPegadoGrilla(std::string_view texto, int filas, int columnas) {
+    PegadoGrilla r;
+    if (texto.find_first_of("\r\n") == std::string_view::npos || filas < 1 || columnas < 1) return r;
+    // The lines, whatever their ends.
+    std::vector<std::string> lineas;
+    std::size_t i = 0;
+    while (i < texto.size()) {
+        std::size_t p = texto.find_first_of("\r\n", i);
+        if (p == std::string_view::npos) {
+            lineas.emplace_back(texto.substr(i));
+            break;
+        }
+        lineas.emplace_back(texto.substr(i, p - i));
+        i = p + 1;
+        if (texto[p] == '\r' && i < texto.size() && texto[i] == '\n') ++i;
+    }
+    std::size_t primera = (!lineas.empty() && fCabecera(lineas[0])) ? 1 : 0;
+    for (std::size_t k = primera; k < lineas.size() && static_cast<int>(r.filas.size()) < filas; ++k) {
+        const std::string& linea = lineas[k];
+        if (linea.empty()) break;
+        int nroFila = static_cast<int>(r.filas.size()) + 1;
+        std::vector<std::string> campos = fPartirEn(linea, '\t');
+        for (auto& c : campos) c = fRecortar(c);
+        for (const auto& c : campos) {
+            if (!fCampoValido(c)) {
+                r.filas.clear();
+                r.motivo = "El valor \"" + c + "\" de la fila " + std::to_string(nroFila) +
+                           " del texto a pegar no es un número.  La acción se aborta.";
+                return r;
+            }
+        }
+        std::vector<std::string> fila;
+        if (campos.size() == 1) {
+            fila.assign(static_cast<std::size_t>(columnas), campos[0]);
+        } else if (columnas == 1 || static_cast<int>(campos.size()) < columnas) {
+            r.filas.clear();
+            r.motivo = fTexto(1576);
+            return r;
+        } else {
+            fila.assign(campos.begin(), campos.begin() + columnas);
+        }
+        r.filas.push_back(std::move(fila));
+    }
+    r.aceptado = !r.filas.empty();
+    return r;
+}
+
+bool fOrdenTablaCorrecto(const std::function<double(int, int)>& valor, std::int16_t modo, int filaIni,
+                         int filaFin, int colIni, int colFin, bool optimizacion) {
+    if (modo == 1) {
+        for (int c = colIni; c <= colFin; ++c)
+            for (int f = filaIni; f < filaFin; ++f) {
+                if (optimizacion && f == 3) continue;
+                if (valor(f + 1, c) > valor(f, c)) return false;
+            }
+        return true;
+    }
+    for (int f = filaIni; f <= filaFin; ++f)
+        for (int c = colIni; c < colFin; ++c) {
+            double derecha = valor(f, c + 1);
+            if (derecha < valor(f, c) && derecha != 0) return false;
+        }
+    return true;
+}
+
+std::int16_t fDecimalesSegunAncho(double valor, std::int16_t& decimales, std::int16_t reduccion, std::int16_t ancho) {
+    std::string s = fFormaGeneral(valor);
+    if (!s.empty() && s[0] == '.') s.insert(s.begin(), '0');
+    std::size_t pp = s.find('.');
+    int P = pp == std::string::npos ? 0 : static_cast<int>(pp) + 1;
+    int L = static_cast<int>(s.size());
+    int d = 0;
+    bool recortarCeros = true;
+    if (ancho > 0) {
+        if (P == 0) {
+            d = L < ancho ? 1 : 0;
+            recortarCeros = false;
+        } else {
+            d = L < ancho ? L - P : ancho - P;
+        }
+    } else {
+        if (valor == 0)
+            d = 1;
+        else if (valor < 0.1)
+            d = valor > 0 ? 4 : 3;
+        else if (valor < 1)
+            d = 3;
+        else if (valor < 10)
+            d = 2;
+        else if (valor < 100)
+            d = 1;
+        else
+            d = 0;
+        if (d >= reduccion) d -= reduccion;
+        if (L < d + P) d = L - P;
+    }
+    if (recortarCeros)
+        while (d + P > 0 && d + P <= L && s[static_cast<std::size_t>(d + P - 1)] == '0' && d > 1) --d;
+    if (d < 0) d = 0;
+    decimales = static_cast<std::int16_t>(d);
+    return decimales;
+}
+
+}  // namespace velk

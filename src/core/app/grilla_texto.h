@@ -1,0 +1,61 @@
+#pragma once
+// The text side of the grid routines that every dialog with a table shares: the
+// numeric key filter of a cell being typed into, the clipboard text of a copied
+// block, the reading of a pasted text, the order check of a block and the number of
+// decimals with which a value is shown. The grid class (gui/base/grilla.h) applies
+// them to its cells.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velk {
+
+// Key filter of a numeric cell editor: "." is appended unless the text holds one,
+// "-" toggles a leading minus, a digit is appended; any other key changes nothing.
+void pTeclaNumericaGrilla(std::int16_t tecla, std::string& texto);
+
+// The clipboard text of a copied block: each header row ended by CR, then the block
+// with TAB between cells and CR between rows (no CR after the last row).
+using FilasTexto = std::vector<std::vector<std::string>>;
+std::string fTextoCopiaGrilla(const FilasTexto& cabeceras, const FilasTexto& bloque);
+
+// A pasted text read for a selection of `filas` rows and `columnas` columns.
+struct PegadoGrilla {
+    // True when the rows may be written; false when nothing must be written.
+    bool aceptado = false;
+    // The values of the rows to write, from the selection's first row on (never more
+    // rows than the selection has), each with one value per selected column.
+    FilasTexto filas;
+    // Why the text was refused (empty when it was accepted, or when there was
+    // nothing to paste).
+    std::string motivo;
+};
+// Reads a pasted text. Lines may end in CR, LF or CR LF. A text with no line end,
+// or with nothing after its header line, pastes nothing. The first line is a header
+// line, and is skipped, when it begins with a letter or a blank or holds anything
+// that cannot be a row of numbers. A row holds fields separated by TAB; each field is
+// empty or one number (sign, decimals and exponent allowed). One field fills every
+// selected column; otherwise the row must have at least as many fields as columns
+// (extra fields are dropped). The whole block is examined before anything is
+// accepted: a bad value or a row of the wrong size refuses all of it.
+PegadoGrilla fLeerPegadoGrilla(std::string_view texto, int filas, int columnas);
+
+// Order check of a block of a table. `valor(fila, columna)` gives the number of a
+// cell (an empty or non-numeric cell reads 0). Mode 1: the values must not increase
+// down each column (in an optimisation case rows 3 and 4 are not compared with each
+// other). Any other mode: the values must not decrease to the right along each row,
+// except that a 0 may follow any value. Answers true when the block is in order.
+// No cell outside the block is read.
+bool fOrdenTablaCorrecto(const std::function<double(int, int)>& valor, std::int16_t modo, int filaIni,
+                         int filaFin, int colIni, int colFin, bool optimizacion);
+
+// The number of decimals with which `valor` is shown, by the field width when it is
+// above 0, otherwise by the value's size less `reduccion`; never more decimals than
+// the value's shortest text has, trailing zeros dropped while more than one is left.
+// Also left in `decimales`.
+std::int16_t fDecimalesSegunAncho(double valor, std::int16_t& decimales, std::int16_t reduccion, std::int16_t ancho);
+
+}  // namespace velk

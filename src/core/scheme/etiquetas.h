@@ -1,0 +1,50 @@
+#pragma once
+// The name labels of the drawn nodes and lines and the free texts of the scheme, as
+// the scheme view paints and hit-tests them from the label tables, the style codes
+// of their fonts, and the line ends that follow a dragged node.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/base/lienzo.h"
+
+namespace velk {
+
+enum class TipoEtiqueta { Nudo, Linea, Texto };
+
+// One label as painted: its text at its position (left, top in drawing units).
+struct EtiquetaEsquema {
+    TipoEtiqueta tipo = TipoEtiqueta::Nudo;
+    long indice = 0;  // drawn-node, drawn-line or free-text index
+    std::string texto;
+    FuenteLienzo fuente;
+    double x = 0, y = 0;
+    std::int32_t color = 0;
+    bool fondoOpaco = false;  // free texts hide what lies under them
+};
+
+// Font style codes: bold 1, italic 3, underline 5, summed; any other code is plain.
+void pAplicarEstiloFuente(FuenteLienzo& fuente, std::int16_t codigo);
+std::int16_t fCodigoEstiloFuente(const FuenteLienzo& fuente);
+
+// The labels to show, in painting order: node names, line names, free texts; the
+// hidden ones are left out.
+std::vector<EtiquetaEsquema> fEtiquetasVisibles();
+
+// Paints the visible labels; free texts on `colorFondo`.
+void pDibujarEtiquetas(Lienzo& lienzo, std::int32_t colorFondo);
+
+// The label shown at (x, y) (the last painted when several overlap), measured with
+// the surface's text metrics (the surface's font is left as it was).
+std::optional<EtiquetaEsquema> fEtiquetaEn(Lienzo& l, double x, double y);
+
+// Moves to (x1, y1) every end (point 1 or 6) of the drawn lines and of the
+// secondary relations that lies exactly at (x0, y0).
+void pMoverExtremosLineas(double x0, double y0, double x1, double y1);
+
+// The number of line ends lying exactly at the centre of drawn node `nudo`.
+std::int16_t fContarExtremosEnNudo(std::int16_t nudo);
+
+}  // namespace velk

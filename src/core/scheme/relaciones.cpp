@@ -1,0 +1,136 @@
+#include "core/scheme/relaciones.h"
+
+#include <optional>
+#include <string>
+
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/scheme/geometria.h"
+#include "core/scheme/dibujo.h"
+
+namespace velk {
+
+namespace {
+
+// Drawing node classes the relations reach.
+constexpr std::int16_t kClaseUso = 5;
+constexpr std::int16_t kClaseRetorno = 6;
+constexpr std::int16_t kClaseAcuifero = 7;
+constexpr std::int16_t kClaseNudoRed = 10;
+constexpr std::int16_t kClaseToma = 10;  // line class of intakes
+
+// Layer names of the exports, as their layer table names them.
+constexpr const char* kCapaRetornos = "RETORNOS";
+constexpr const char* kCapaFiltraciones = "FILTRACIONES";
+constexpr const char* kCapaFiltracionesCond = "FILTRACIONESCOND";
+constexpr const char* kCapaAcuiferos = "ACUIFEROS";
+
+std::optional<PuntoLienzo> fNudo(std::int16_t clase, long numero) {
+    for (long i = 1; i <= gNumNudosDibujo; ++i)
+        if (gClaseNudo[i] == clase && gNroNudoEnClase[i] == numero) return PuntoLienzo{gCoordNudos(1, i), gCoordNudos(2, i)};
+    return std::nullopt;
+}
+
+std::optional<PuntoLienzo> fPunto3DeLinea(std::int16_t clase, long numero) {
+    for (long j = 1; j <= gNumLineasDibujo; ++j)
+        if (gClaseLinea[j] == clase && gNroLineaEnClase[j] == numero) return PuntoLienzo{gPuntosLineas(5, j), gPuntosLineas(6, j)};
+    return std::nullopt;
+}
+
+class Constructor {
+public:
+    explicit Constructor(bool nombresCapa) : nombresCapa_(nombresCapa) {}
+
+    void pRelacion(std::int16_t clase, std::optional<PuntoLienzo> inicio, std::optional<PuntoLienzo> fin,
+                   const char* capa) {
+        // The table ends at its capacity: further relations are left out.
+        if (gNumLineasSec >= kMaxElemDibujo) return;
+        long n = ++gNumLineasSec;
+        gNroClaseLinea = clase;
+        gTipoLineaAux[n] = clase;
+        ++gNumLineasPorClase[clase];
+        gNroLineaSecEnClase[n] = gNumLineasPorClase[clase];
+        if (!inicio || !fin) {
+            gNumLineasSec = n - 1;
+            pMensaje("Problema en la identificación de inicio o fin de línea secundaria.", Botones::Aceptar,
+                     Icono::Exclamacion, fTexto(1350));
+            return;
+        }
+        PuntosLinea p;
+        pFijarExtremosLinea(inicio->x, inicio->y, fin->x, fin->y, p);
+        for (long k = 1; k <= 6; ++k) {
+            gPuntosLineasSec(2 * k - 1, n) = p[k].x;
+            gPuntosLineasSec(2 * k, n) = p[k].y;
+        }
+        if (nombresCapa_) {
+            gCapaLineaAux.redimPreservar(n);
+            gCapaLineaAux[n] = capa;
+        }
+    }
+
+private:
+    bool nombresCapa_;
+};
+
+}  // namespace
+
+void pCalcularLineasSecundarias(std::int16_t nombresCapa) {
+    gPuntosLineasSec.redim(12, kMaxElemDibujo);
+    gTipoLineaAux.redim(kMaxElemDibujo);
+    gNroLineaSecEnClase.redim(kMaxElemDibujo);
+    gNumLineasSec = 0;
+    for (long c = 21; c <= 29; ++c) gNumLineasPorClase[c] = 0;
+    Constructor b(nombresCapa != 0);
+
+    if (gModo == "Sim") {
+        gCuentasEspeciales[6] = 0;
+        for (long i = 1; i <= gNumEmbalses; ++i) {
+            const auto& e = gEmbalses[i];
+            if (e.nudoVertido > 0 && e.nudoVertido != e.nudo)
+                b.pRelacion(21, fNudo(kClaseNudoRed, e.nudo), fNudo(kClaseNudoRed, e.nudoVertido), kCapaRetornos);
+            if (e.accionInfiltracion > 0 && e.acuiferoInfiltracion > 0)
+                b.pRelacion(22, fNudo(kClaseNudoRed, e.nudo), fNudo(kClaseAcuifero, e.acuiferoInfiltracion),
+                            kCapaFiltraciones);
+        }
+        for (long i = 1; i <= gNumCondu2; ++i) {
+            const auto& c = gCondu2[i];
+            if (c.accionInfiltracion != 0 && c.acuiferoInfiltracion != 0)
+                b.pRelacion(23, fPunto3DeLinea(2, i), fNudo(kClaseAcuifero, c.acuiferoInfiltracion),
+                            kCapaFiltracionesCond);
+        }
+        for (long i = 1; i <= gNumCondu3; ++i) {
+            const auto& c = gCondu3[i];
+            if (c.acuiferoInfiltracion != 0)
+                b.pRelacion(24, fPunto3DeLinea(3, i), fNudo(kClaseAcuifero, c.acuiferoInfiltracion),
+                            kCapaFiltracionesCond);
+        }
+        long tomaPlana = 0;
+        for (long j = 1; j <= gNumUsos; ++j) {
+            const auto& u = gUsos[j];
+            if (u.accionRecarga != 0 && u.acuiferoRecarga != 0)
+                b.pRelacion(25, fNudo(kClaseUso, j), fNudo(kClaseAcuifero, u.acuiferoRecarga), kCapaAcuiferos);
+            if (u.accionBombeo != 0 && u.acuiferoBombeo != 0) {
+                if (gCuentasEspeciales[6] < INT16_MAX) ++gCuentasEspeciales[6];
+                b.pRelacion(26, fNudo(kClaseAcuifero, u.acuiferoBombeo), fNudo(kClaseUso, j), kCapaAcuiferos);
+            }
+            for (long k = 1; k <= u.numTomas; ++k) {
+                ++tomaPlana;
+                const auto& t = u.tomas[k];
+                if (t.retorno != 0)
+                    b.pRelacion(27, fPunto3DeLinea(kClaseToma, tomaPlana), fNudo(kClaseRetorno, t.retorno),
+                                kCapaRetornos);
+            }
+        }
+    } else if (gModo == "Opti") {
+        for (long i = 1; i <= gNumUsos; ++i) {
+            std::int16_t retorno = i <= gRetornoOptUso.ultimo() ? gRetornoOptUso[i] : 0;
+            double coef = i <= gCoefRetornoOptUso.ultimo() ? gCoefRetornoOptUso[i] : 0;
+            if (coef != 0 && retorno != 0)
+                b.pRelacion(29, fNudo(kClaseUso, i), fNudo(kClaseRetorno, retorno), kCapaRetornos);
+        }
+    }
+}
+
+}  // namespace velk

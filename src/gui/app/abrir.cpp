@@ -1,0 +1,170 @@
+#include "gui/app/abrir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QWidget>
+
+#include "core/app/abrir.h"
+#include "core/app/aplicacion.h"
+#include "core/app/historial.h"
+#include "core/base/archivos.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/tablas.h"
+#include "gui/app/frmGeneral.h"
+#include "gui/app/frmMain.h"
+#include "gui/app/panel_elementos.h"
+#include "gui/app/ventana_esquema.h"
+
+namespace velk {
+
+namespace {
+
+QString fQ(const std::string& s) { return QString::fromStdString(s); }
+
+// Selects the simulation mode option with the mode frame enabled for the change.
+void pElegirSim(frmMain& f) {
+    const bool antes = f.frModo->isEnabled();
+    f.frModo->setEnabled(true);
+    if (f.OBsim->isChecked()) {
+        // Selecting it again passes the mode on all the same.
+        f.OBsim->setAutoExclusive(false);
+        f.OBsim->setChecked(false);
+        f.OBsim->setAutoExclusive(true);
+    }
+    f.OBsim->setChecked(true);
+    f.frModo->setEnabled(antes);
+}
+
+// What follows the reading of a case, on the scheme window and the main window.
+void pTrasLeer(frmMain& f, const std::string& ruta, bool reapertura) {
+    pElegirSim(f);
+    if (!gFrmOrugc) return;
+    gFrmOrugc->pNombresIdiomaFRMd();
+    gFrmOrugc->pAplicarVistaGuardada(reapertura);
+    gFrmOrugc->pDibujarEsquema();
+    gFrmOrugc->fWidget()->setWindowTitle(fQ(fTexto(92) + gTituloCaso + " (" + ruta + ")"));
+    pLlenarComboClasesMain(f);
+    gFrmOrugc->pSetearNombresArch();
+}
+
+std::string fSinComillas(std::string s) {
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+    return s;
+}
+
+}  // namespace
+
+void pArchAbrir(frmMain& f) {
+    gEsquemaPropio = "SI";
+    std::string ruta;
+    if (!gLineaComandos.empty()) {
+        // The command-line case is opened once, by start-up.
+        ruta = fSinComillas(gLineaComandos);
+        gLineaComandos.clear();
+    } else {
+        PedidoArchivo pedido;
+        pedido.titulo = fTexto(1724);
+        pedido.filtro = "Esquema de simulación (*.rhs)|*.rhs|Esquema de optimización (*.rho)|*.rho";
+        pedido.carpetaInicial = gCarpetaCaso;
+        std::optional<std::string> elegido = fInteraccion().fElegirArchivoAbrir(pedido);
+        if (!elegido || elegido->empty()) return;
+        ruta = *elegido;
+    }
+    if (!fLeerCasoDeRuta(ruta, false)) {
+        gTipoEsquema.clear();
+        return;
+    }
+    pActualizarHistorial(ruta);
+    f.pCargarHistorial();
+    pTrasLeer(f, ruta, false);
+}
+
+void pAbrirCasoMain(frmMain& f) {
+    f.CasoNuevo = 0;
+    gTipoEsquema.clear();
+    gModificado = 0;
+    f.pCrearVentanaEsquema();
+    if (!gFrmOrugc) return;
+    pArchAbrir(f);
+    if (!gTipoEsquema.empty()) {
+        if (f.ganchos.pIniciarEstadoGrafico) f.ganchos.pIniciarEstadoGrafico();
+        pElegirAccion(f, 2);
+    } else {
+        f.pDescargarVentanaEsquema();
+    }
+}
+
+void pReabrirCasoMain(frmMain& f, int indice) {
+    f.CasoNuevo = 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Cursor {
+        ~Cursor() { QApplication::restoreOverrideCursor(); }
+    } cursor;
+    f.pCrearVentanaEsquema();
+    if (!gFrmOrugc) return;
+    const std::string ruta = indice >= 1 && indice <= gNumHistorial ? gHistorial[indice] : std::string();
+    gModificado = 0;
+    if (ruta.empty() || !fExisteArchivo(ruta)) {
+        fMensaje(fTexto(1401) + "\r(" + ruta + ")", Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        f.pDescargarVentanaEsquema();
+        return;
+    }
+    if (!fLeerCasoDeRuta(ruta, true)) {
+        // Nothing half-read stays, and no empty window.
+        gTipoEsquema.clear();
+        f.pDescargarVentanaEsquema();
+        return;
+    }
+    pTrasLeer(f, ruta, true);
+    pActualizarHistorial(ruta);
+    f.pCargarHistorial();
+    if (f.ganchos.pIniciarEstadoGrafico) f.ganchos.pIniciarEstadoGrafico();
+    pElegirAccion(f, 2);
+}
+
+void pCerrarCasoMain(frmMain& f) {
+    for (int i : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 21, 23, 25, 26, 28, 30, 32, 34})
+        f.fBoton(i)->setEnabled(false);
+    f.fBotonGrafico(8)->setEnabled(false);
+    f.fBoton(1)->setEnabled(true);
+    f.fBoton(2)->setEnabled(true);
+    f.frAccion->setEnabled(false);
+    f.frMensajes->setEnabled(false);
+    {
+        const bool antes = f.CBaccion->blockSignals(true);
+        f.CBaccion->clear();
+        f.CBaccion->blockSignals(antes);
+    }
+    f.Lmensajes->clear();
+    for (QRadioButton* o : {f.OBsim, f.OBopti}) {
+        const bool antes = o->blockSignals(true);
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+        o->blockSignals(antes);
+    }
+    f.fPanel(2)->setText(QString::fromStdString(fTexto(530)) + ": x=    ; y=            ");
+    f.fPanel(1)->clear();
+    f.fPanel(3)->clear();
+    f.CBcerrarSelec_Click();
+    f.PictureGrafico->hide();
+    f.fBoton(14)->setChecked(false);
+    f.fBoton(15)->setChecked(false);
+    if (f.ganchos.pDescargarSatelites) f.ganchos.pDescargarSatelites();
+    pCerrarCaso();
+    gIdiomaAplicado = gIdioma;
+}
+
+void pConectarShell(frmMain& f) {
+    pConectarPanel(f);
+    f.ganchos.pAbrirCaso = [&f] { pAbrirCasoMain(f); };
+    f.ganchos.pReabrirCaso = [&f](int i) { pReabrirCasoMain(f, i); };
+    f.ganchos.pMostrarGeneral = [] { pMostrarGeneral(); };
+}
+
+}  // namespace velk

@@ -1,0 +1,781 @@
+#include "gui/app/frmGeneral.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <QPointer>
+
+#include "core/app/general.h"
+#include "core/base/archivos.h"
+#include "core/base/formato.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/companeros.h"
+#include "core/case/datos.h"
+#include "core/case/operaciones.h"
+#include "core/case/periodos.h"
+#include "core/case/series.h"
+#include "core/case/series_sondas.h"
+#include "core/case/tablas.h"
+#include "gui/app/frmMain.h"
+#include "gui/app/ventana_esquema.h"
+#include "gui/base/rotulos.h"
+
+namespace velk {
+
+namespace {
+
+QString fQ(const std::string& s) { return QString::fromStdString(s); }
+std::string fS(const QString& s) { return s.toStdString(); }
+QString fT(int n) { return fQ(fTexto(n)); }
+
+template <class W>
+W* fNuevo(W* w, const QString& nombre) {
+    w->setObjectName(nombre);
+    return w;
+}
+
+QString fIdx(const char* nombre, int i) { return fNombreItem(nombre, i); }
+
+const char* const kTitulosArchivo[4] = {
+    "Seleccionar el archivo de datos de aportaciones.", "Seleccionar el archivo de datos de evaporaciones.",
+    "Seleccionar el archivo de datos físicos.", "Seleccionar el archivo de costes ficticios (para la FO)."};
+const char* const kFiltrosArchivo[4] = {
+    "Archivo de aportaciones (*.apo)|*.apo|Todos los archivos (*.*)|*.*", "Archivo de evaporaciones (*.*)|*.*",
+    "Archivo de datos físicos (*.rhs)|*.rhs|Todos los archivos (*.*)|*.*",
+    "Archivo de costes ficticios (*.dat)|*.dat"};
+
+constexpr const char* kMensajeMesInicial =
+    "Al cambiar el mes inicial deberá corregir los volúmenes iniciales de los embalses y acuíferos.";
+constexpr const char* kMensajePeriodoRiesgo = "El período elegido para el análisis de riesgo está mal, revíselo.";
+constexpr const char* kMensajeAnioFinRiesgo = "El año final para el análisis de riesgo está mal, revíselo.";
+
+// The case's start year, set to the dialog's while an inflow file is probed.
+class AnioDelDialogo {
+public:
+    explicit AnioDelDialogo(std::int16_t anio) : anterior_(gAnioInicial) {
+        if (anio > 0) gAnioInicial = anio;
+    }
+    ~AnioDelDialogo() { gAnioInicial = anterior_; }
+
+private:
+    std::int16_t anterior_;
+};
+
+std::int16_t fSondearColumnas(const std::string& ruta) {
+    std::int16_t puntaje = 0;
+    try {
+        pLeerColumnasAportaciones(ruta, puntaje, 1);
+    } catch (const std::exception&) {
+        puntaje = 0;
+    }
+    return puntaje;
+}
+
+QPointer<frmGeneral> gFrmGeneral;
+bool gDescargarGeneral = false;
+
+}  // namespace
+
+frmGeneral::frmGeneral(QWidget* padre) : QDialog(padre) {
+    setObjectName("frmGeneral");
+    setModal(true);
+    SSTab1 = fNuevo(new QTabWidget(this), "SSTab1");
+    CBaceptar = fNuevo(new QPushButton(this), "CBaceptar");
+    CBcancelar = fNuevo(new QPushButton(this), "CBcancelar");
+    CBaceptar->setAutoDefault(false);
+    CBcancelar->setAutoDefault(false);
+
+    // Tab 0: general information.
+    auto* tab0 = new QWidget;
+    frGeneral = fNuevo(new QGroupBox(tab0), "frGeneral");
+    auto* g0 = new QGridLayout(frGeneral);
+    for (int i = 0; i <= 5; ++i) LInf[i] = fNuevo(new QLabel, fIdx("LInf", i));
+    for (int i = 0; i <= 1; ++i) TBtitulo[i] = fNuevo(new QLineEdit, fIdx("TBtitulo", i));
+    TBanioIni = fNuevo(new QLineEdit, "TBanioIni");
+    TBnAnios = fNuevo(new QLineEdit, "TBnAnios");
+    g0->addWidget(LInf[0], 0, 0);
+    g0->addWidget(TBtitulo[0], 0, 1, 1, 3);
+    g0->addWidget(LInf[1], 1, 0);
+    g0->addWidget(TBtitulo[1], 1, 1, 1, 3);
+    g0->addWidget(LInf[2], 2, 0);
+    g0->addWidget(TBanioIni, 2, 1);
+    g0->addWidget(LInf[3], 2, 2);
+    g0->addWidget(TBnAnios, 2, 3);
+    frPeriodos = fNuevo(new QGroupBox, "frPeriodos");
+    frPeriodos->setFlat(true);
+    auto* gp = new QHBoxLayout(frPeriodos);
+    for (int i = 0; i <= 1; ++i) {
+        TBparticion[i] = fNuevo(new QLineEdit, fIdx("TBparticion", i));
+        gp->addWidget(LInf[4 + i]);
+        gp->addWidget(TBparticion[i]);
+    }
+    g0->addWidget(frPeriodos, 3, 0, 1, 4);
+    (new QVBoxLayout(tab0))->addWidget(frGeneral);
+    SSTab1->addTab(tab0, QString());
+
+    // Tab 1: data files.
+    auto* tab1 = new QWidget;
+    frArchivosDatos = fNuevo(new QGroupBox(tab1), "frArchivosDatos");
+    auto* g1 = new QGridLayout(frArchivosDatos);
+    for (int i = 0; i <= 3; ++i) {
+        Carchivo[i] = fNuevo(new QPushButton, fIdx("Carchivo", i));
+        Carchivo[i]->setAutoDefault(false);
+        Carchivo[i]->setToolTip("Buscar el archivo.");
+        Larchivo[i] = fNuevo(new QLabel, fIdx("Larchivo", i));
+        Larchivo[i]->setWordWrap(true);
+        g1->addWidget(Carchivo[i], i, 0);
+        g1->addWidget(Larchivo[i], i, 1);
+        connect(Carchivo[i], &QPushButton::clicked, this, [this, i] { Carchivo_Click(i); });
+    }
+    frCoefK = fNuevo(new QGroupBox, "frCoefK");
+    auto* gk = new QHBoxLayout(frCoefK);
+    const char* const kEtiquetasK[3] = {"K alfa=", "K beta=", "K sigma="};
+    for (int i = 0; i <= 2; ++i) {
+        TBcoefK[i] = fNuevo(new QLineEdit, fIdx("TBcoefK", i));
+        gk->addWidget(new QLabel(kEtiquetasK[i]));
+        gk->addWidget(TBcoefK[i]);
+    }
+    g1->addWidget(frCoefK, 4, 0, 1, 2);
+    (new QVBoxLayout(tab1))->addWidget(frArchivosDatos);
+    SSTab1->addTab(tab1, QString());
+
+    // Tab 2: result files.
+    auto* tab2 = new QWidget;
+    frArchivosSalida = fNuevo(new QGroupBox(tab2), "frArchivosSalida");
+    auto* g2 = new QGridLayout(frArchivosSalida);
+    for (int i = 0; i <= 3; ++i) {
+        TBarchSal[i] = fNuevo(new QLineEdit, fIdx("TBarchSal", i));
+        LarchSal[i] = fNuevo(new QLabel, fIdx("LarchSal", i));
+        g2->addWidget(LarchSal[i], i, 0);
+        g2->addWidget(TBarchSal[i], i, 1);
+        if (i >= 2) {
+            TBarchSal[i]->hide();
+            TBarchSal[i]->setEnabled(false);
+            LarchSal[i]->hide();
+            LarchSal[i]->setEnabled(false);
+        }
+    }
+    (new QVBoxLayout(tab2))->addWidget(frArchivosSalida);
+    SSTab1->addTab(tab2, QString());
+
+    // Tab 3: options.
+    auto* tab3 = new QWidget;
+    frOpcionesGC = fNuevo(new QGroupBox(" Opciones para los archivos que yo creo ", tab3), "frOpcionesGC");
+    auto* g3 = new QVBoxLayout(frOpcionesGC);
+    frSeparador = fNuevo(new QGroupBox, "frSeparador");
+    obSeparador[0] = fNuevo(new QRadioButton, "obSeparador(0)");
+    obSeparador[1] = fNuevo(new QRadioButton("TAB"), "obSeparador(1)");
+    obSeparador[0]->setChecked(true);
+    auto* gs = new QHBoxLayout(frSeparador);
+    gs->addWidget(obSeparador[0]);
+    gs->addWidget(obSeparador[1]);
+    for (int i = 0; i <= 1; ++i)
+        connect(obSeparador[i], &QRadioButton::clicked, this, [this, i] { obSeparador_Click(i); });
+    g3->addWidget(frSeparador);
+    auto* gm = new QHBoxLayout;
+    LmesIni = fNuevo(new QLabel, "LmesIni");
+    LBmesIni = fNuevo(new QComboBox, "LBmesIni");
+    gm->addWidget(LmesIni);
+    gm->addWidget(LBmesIni);
+    g3->addLayout(gm);
+    frSoloSim = fNuevo(new QGroupBox, "frSoloSim");
+    cbOpRiesgo = fNuevo(new QCheckBox, "cbOpRiesgo");
+    chbFactorApoSim =
+        fNuevo(new QCheckBox("Permitir un factor de multiplicación en las aportaciones"), "chbFactorApoSim");
+    auto* gss = new QVBoxLayout(frSoloSim);
+    gss->addWidget(cbOpRiesgo);
+    gss->addWidget(chbFactorApoSim);
+    frSoloOpti = fNuevo(new QGroupBox(" Opciones sólo para optimización "), "frSoloOpti");
+    chApoEnCol = fNuevo(new QCheckBox("Archivo de aportaciones único"), "chApoEnCol");
+    (new QVBoxLayout(frSoloOpti))->addWidget(chApoEnCol);
+    auto* l3 = new QVBoxLayout(tab3);
+    l3->addWidget(frOpcionesGC);
+    l3->addWidget(frSoloSim);
+    l3->addWidget(frSoloOpti);
+    SSTab1->addTab(tab3, QString());
+
+    // Tab 4: risk data.
+    auto* tab4 = new QWidget;
+    frPeriodoRiesgo = fNuevo(new QGroupBox(tab4), "frPeriodoRiesgo");
+    auto* g4 = new QGridLayout(frPeriodoRiesgo);
+    Label4 = fNuevo(new QLabel, "Label4");
+    Label5 = fNuevo(new QLabel, "Label5");
+    g4->addWidget(Label4, 0, 1);
+    g4->addWidget(Label5, 0, 2);
+    for (int i = 0; i <= 1; ++i) {
+        Label3[i] = fNuevo(new QLabel, fIdx("Label3", i));
+        LBmesRiesgo[i] = fNuevo(new QComboBox, fIdx("LBmesRiesgo", i));
+        TBanioRiesgo[i] = fNuevo(new QLineEdit, fIdx("TBanioRiesgo", i));
+        auto* fila = new QHBoxLayout;
+        fila->addWidget(LBmesRiesgo[i]);
+        fila->addWidget(TBanioRiesgo[i]);
+        g4->addWidget(Label3[i], 1, 1 + i);
+        g4->addLayout(fila, 2, 1 + i);
+    }
+    LnSeries = fNuevo(new QLabel, "LnSeries");
+    TBaniosRiesgo = fNuevo(new QLineEdit, "TBaniosRiesgo");
+    g4->addWidget(LnSeries, 3, 1);
+    g4->addWidget(TBaniosRiesgo, 3, 2);
+    frGruposIso = fNuevo(new QGroupBox(tab4), "frGruposIso");
+    auto* gg = new QHBoxLayout(frGruposIso);
+    LBgruposIso = fNuevo(new QListWidget, "LBgruposIso");
+    LcoefRestriccion = fNuevo(new QLabel, "LcoefRestriccion");
+    TBcoefRestGruposIso = fNuevo(new QLineEdit, "TBcoefRestGruposIso");
+    gg->addWidget(LBgruposIso);
+    gg->addWidget(LcoefRestriccion);
+    gg->addWidget(TBcoefRestGruposIso);
+    LcoefRestCentrales = fNuevo(new QLabel, "LcoefRestCentrales");
+    TBcoefRestCentrales = fNuevo(new QLineEdit, "TBcoefRestCentrales");
+    auto* l4 = new QVBoxLayout(tab4);
+    l4->addWidget(frPeriodoRiesgo);
+    l4->addWidget(frGruposIso);
+    auto* fc = new QHBoxLayout;
+    fc->addWidget(LcoefRestCentrales);
+    fc->addWidget(TBcoefRestCentrales);
+    l4->addLayout(fc);
+    SSTab1->addTab(tab4, QString());
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(CBaceptar);
+    botones->addWidget(CBcancelar);
+    auto* capas = new QVBoxLayout(this);
+    capas->addWidget(SSTab1);
+    capas->addLayout(botones);
+
+    // Key filters and range checks.
+    for (QLineEdit* e : {TBanioIni, TBnAnios, TBanioRiesgo[0], TBanioRiesgo[1], TBaniosRiesgo,
+                         TBcoefRestCentrales, TBcoefRestGruposIso, TBcoefK[0], TBcoefK[1], TBcoefK[2],
+                         TBparticion[0], TBparticion[1]})
+        e->installEventFilter(this);
+
+    connect(CBaceptar, &QPushButton::clicked, this, &frmGeneral::CBaceptar_Click);
+    connect(CBcancelar, &QPushButton::clicked, this, &frmGeneral::CBcancelar_Click);
+    connect(SSTab1, &QTabWidget::currentChanged, this, &frmGeneral::SSTab1_Click);
+    connect(LBmesIni, &QComboBox::currentIndexChanged, this, [this](int) { LBmesIni_Click(); });
+    connect(LBgruposIso, &QListWidget::currentRowChanged, this, [this](int) { LBgruposIso_Click(); });
+    for (int i = 0; i <= 1; ++i)
+        connect(TBparticion[i], &QLineEdit::textChanged, this, [this] { TBparticion_Change(); });
+    connect(chApoEnCol, &QCheckBox::toggled, this, [this](bool on) { apoUnico = on ? -1 : 0; });
+    connect(chbFactorApoSim, &QCheckBox::toggled, this, [this](bool on) { factorApo = on ? -1 : 0; });
+
+    // Load: the K coefficients' start values, the month lists, tab 0.
+    TBcoefK[0]->setText("10000");
+    TBcoefK[1]->setText("10000");
+    TBcoefK[2]->setText("1");
+    pLlenarMeses();
+    separador = " ";
+    pNombresIdioma();
+    SSTab1->setCurrentIndex(0);
+}
+
+void frmGeneral::pLlenarMeses() {
+    if (gNombresMeses.ultimo() < gPeriodosAnio || gNombresMesesCalendario.ultimo() < gPeriodosAnio) pNombresPeriodos();
+    llenando_ = true;
+    for (int i = 0; i <= 1; ++i) {
+        LBmesRiesgo[i]->clear();
+        for (int j = 1; j <= gPeriodosAnio && j <= gNombresMeses.ultimo(); ++j) LBmesRiesgo[i]->addItem(fQ(gNombresMeses[j]));
+    }
+    LBmesIni->clear();
+    for (int j = 1; j <= gPeriodosAnio && j <= gNombresMesesCalendario.ultimo(); ++j)
+        LBmesIni->addItem(fQ(gNombresMesesCalendario[j]));
+    LBmesIni->setCurrentIndex(gMesInicial - 1);
+    mesIniElegido = gMesInicial;
+    llenando_ = false;
+}
+
+void frmGeneral::pNombresIdioma() {
+    setWindowTitle(fT(850) + "  ");
+    CBaceptar->setText(fT(3));
+    CBcancelar->setText(fT(4));
+    SSTab1->setTabText(0, fT(851));
+    QString t861 = fT(861);
+    int p = t861.indexOf(" (");
+    SSTab1->setTabText(1, p >= 0 ? t861.left(p) : t861);
+    SSTab1->setTabText(2, fT(870));
+    SSTab1->setTabText(3, fT(880));
+    SSTab1->setTabText(4, fT(890));
+    static const RotuloControl kTabla[] = {
+        {"frGeneral", 852},         {"LInf(0)", 853},          {"LInf(1)", 854},          {"LInf(2)", 855},
+        {"LInf(3)", 856},           {"LInf(4)", 857},          {"LInf(5)", 858},          {"frArchivosDatos", 861},
+        {"Carchivo(0)", 862},       {"Carchivo(1)", 863},      {"Carchivo(2)", 864},      {"Carchivo(3)", 865},
+        {"LarchSal(0)", 872},       {"LarchSal(1)", 873},      {"LarchSal(2)", 874},      {"LarchSal(3)", 875},
+        {"frCoefK", 866},           {"frArchivosSalida", 871}, {"frSeparador", 881},      {"obSeparador(0)", 882},
+        {"LmesIni", 883},           {"frSoloSim", 884},        {"cbOpRiesgo", 885},       {"frGruposIso", 891},
+        {"LcoefRestriccion", 892},  {"frPeriodoRiesgo", 893},  {"Label4", 894},           {"Label5", 895},
+        {"Label3(0)", 896},         {"Label3(1)", 896},        {"LnSeries", 898},         {"LcoefRestCentrales", 899},
+    };
+    pRotularControles(this, std::span<const RotuloControl>(kTabla));
+    pAnotarRotulada(this);
+}
+
+std::int16_t frmGeneral::fAnioInicialDialogo() const { return fEnteroDeCampo(fS(TBanioIni->text())); }
+
+void frmGeneral::pActivar() {
+    llenando_ = true;
+    cbOpRiesgo->setChecked(gOpRiesgo == -1);
+    rutaArchivo = {};
+    archApoAceptado.clear();
+    grupoIso = grupoIsoPrevio = 0;
+    separador = gSeparador == "\t" ? "\t" : " ";
+    obSeparador[separador == "\t" ? 1 : 0]->setChecked(true);
+    if (gModo != "Opti") {
+        frSoloOpti->hide();
+        frSoloSim->show();
+        pFISaFormGeneral(*this);
+        archApoActivacion = gArchAportaciones;
+        chbFactorApoSim->setChecked(gOpFactorApo == -1);
+        factorApo = gOpFactorApo == -1 ? -1 : 0;
+    } else {
+        frSoloOpti->show();
+        frSoloSim->hide();
+        chApoEnCol->setChecked(gApoArchivoUnico == -1);
+        apoUnico = gApoArchivoUnico == -1 ? -1 : 0;
+        archApoActivacion = gApoArchivoUnico == -1 ? gArchAportaciones : std::string();
+        pOPTaFormGeneral(*this);
+    }
+    llenando_ = false;
+    pAjustarModoGeneral();
+    if (fDebeRotular(this)) pNombresIdioma();
+    // The month lists follow the case's first month as it stands now.
+    pLlenarMeses();
+    if (gOpRiesgo != 0 && gModo != "Opti") pRiesgoAForm();
+    mesIniActivacion = gMesInicial;
+    numAnios = gNumAnios;
+    SSTab1_Click(SSTab1->currentIndex());
+}
+
+int frmGeneral::pMostrar() {
+    pActivar();
+    return exec();
+}
+
+void frmGeneral::pAjustarModoGeneral() {
+    SSTab1->setTabVisible(4, gOpRiesgo != 0);
+    if (gOpRiesgo != 0) pArmarGruposIso();
+    const bool opti = gModo == "Opti";
+    frPeriodos->setVisible(opti);
+    frCoefK->setVisible(opti);
+    for (QWidget* w : {static_cast<QWidget*>(TBarchSal[0]), static_cast<QWidget*>(TBarchSal[1]),
+                       static_cast<QWidget*>(TBnAnios), static_cast<QWidget*>(LInf[3])})
+        w->setEnabled(!opti);
+    for (int i = 0; i <= 3; ++i) {
+        Carchivo[i]->setEnabled(!opti);
+        Carchivo[i]->setVisible(!opti || (i != 1 && i != 2));
+    }
+    if (opti) return;
+    if (gOpRiesgo == -1) {
+        if (gNumGruposIsoFis != gNumGruposIsoRiesgo + 1 && gNumGruposIsoFis != 0 && gNumGruposIsoRiesgo != 0)
+            fMensaje(fTexto(1486), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        llenando_ = true;
+        LBgruposIso->clear();
+        coefGrupos.clear();
+        for (long i = 1; i <= gNumGruposIsoDistintos && i <= gGruposIso.ultimo(); ++i) {
+            LBgruposIso->addItem(fQ(fTextoEntero(gGruposIso[i])));
+            coefGrupos.push_back(i <= gCoefRestGruposIso.ultimo() ? gCoefRestGruposIso[i] : 0.0);
+        }
+        LBgruposIso->setCurrentRow(-1);
+        grupoIso = grupoIsoPrevio = 0;
+        llenando_ = false;
+    }
+}
+
+void frmGeneral::pRiesgoAForm() {
+    const std::int16_t P = gPeriodosAnio;
+    if (gNumSeriesRiesgo > 0) TBaniosRiesgo->setText(fQ(fTextoEntero(gNumSeriesRiesgo)));
+    if (gAnioIniRiesgo > 0) TBanioRiesgo[0]->setText(fQ(fTextoEntero(gAnioIniRiesgo)));
+    if (gAnioFinRiesgo > 0) TBanioRiesgo[1]->setText(fQ(fTextoEntero(gAnioFinRiesgo)));
+    if (gMesIniRiesgo > 0) LBmesRiesgo[0]->setCurrentIndex(fPosicionMesRiesgo(gMesIniRiesgo, gMesInicial, P));
+    if (gMesFinRiesgo > 0) LBmesRiesgo[1]->setCurrentIndex(fPosicionMesRiesgo(gMesFinRiesgo, gMesInicial, P));
+    TBcoefRestCentrales->setText(fQ(fFormaFija(gCoefRestCentrales, 2)));
+}
+
+// ---------------------------------------------------------------- transfer
+
+void pFISaFormGeneral(frmGeneral& f) {
+    f.TBtitulo[0]->setText(fQ(gTituloCaso));
+    f.TBtitulo[1]->setText(fQ(gSubtituloCaso));
+    if (gNumAnios > 0) f.TBnAnios->setText(fQ(fTextoEntero(gNumAnios)));
+    if (gAnioInicial > 0) f.TBanioIni->setText(fQ(fTextoEntero(gAnioInicial)));
+    const std::string* archivos[4] = {&gArchAportaciones, &gArchEvaporacion, &gArchFisico, &gArchCostos};
+    for (int i = 0; i <= 3; ++i) {
+        f.rutaArchivo[static_cast<std::size_t>(i)] = *archivos[i];
+        f.Larchivo[i]->setText(fQ(pNombreDeRuta(*archivos[i])));
+    }
+    f.TBarchSal[0]->setText(fQ(fNombreArchivoSalida(gArchSalRes)));
+    f.TBarchSal[1]->setText(fQ(fNombreArchivoSalida(gArchSalAnu)));
+}
+
+void pFormAFISGeneral(frmGeneral& f) {
+    gTituloCaso = fS(f.TBtitulo[0]->text());
+    gSubtituloCaso = fS(f.TBtitulo[1]->text());
+    gNumAnios = fEnteroDeCampo(fS(f.TBnAnios->text()));
+    gAnioInicial = fEnteroDeCampo(fS(f.TBanioIni->text()));
+    // A label keeps the whole path of its file: a file outside the case folder keeps
+    // its folder.
+    auto ruta = [&f](int i) {
+        const std::string& r = f.rutaArchivo[static_cast<std::size_t>(i)];
+        return r.empty() ? gCarpetaCaso + fS(f.Larchivo[i]->text()) : r;
+    };
+    if (!f.Larchivo[0]->text().isEmpty()) gArchAportaciones = ruta(0);
+    if (!f.Larchivo[1]->text().isEmpty()) gArchEvaporacion = ruta(1);
+    if (!f.Larchivo[3]->text().isEmpty()) gArchCostos = ruta(3);
+    if (gArchFisico.empty() && !f.Larchivo[2]->text().isEmpty()) gArchFisico = ruta(2);
+    if (!f.TBarchSal[0]->text().isEmpty()) gArchSalRes = gCarpetaCaso + fS(f.TBarchSal[0]->text());
+    if (!f.TBarchSal[1]->text().isEmpty()) gArchSalAnu = gCarpetaCaso + fS(f.TBarchSal[1]->text());
+    if (gOpRiesgo == 0) return;
+    const std::int16_t P = gPeriodosAnio;
+    // The month lists are in the order of the case's first month when the dialog
+    // was shown.
+    const int posMesIni = f.mesIniActivacion - 1;
+    gMesIniRiesgo = fMesDePosicion(f.LBmesRiesgo[0]->currentIndex(), posMesIni, P);
+    gMesFinRiesgo = fMesDePosicion(f.LBmesRiesgo[1]->currentIndex(), posMesIni, P);
+    gAnioIniRiesgo = fEnteroDeCampo(fS(f.TBanioRiesgo[0]->text()));
+    gAnioFinRiesgo = fEnteroDeCampo(fS(f.TBanioRiesgo[1]->text()));
+    if (!fPeriodoRiesgoCorrecto(gAnioIniRiesgo, gMesIniRiesgo, gAnioFinRiesgo, gMesFinRiesgo))
+        fMensaje(kMensajePeriodoRiesgo, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+    gNumSeriesRiesgo = fEnteroDeCampo(fS(f.TBaniosRiesgo->text()));
+    gNumGruposIsoRiesgo = static_cast<std::int16_t>(f.LBgruposIso->count());
+    gGruposIso.redim(gNumGruposIsoRiesgo);
+    for (int i = 0; i < f.LBgruposIso->count(); ++i)
+        gGruposIso[i + 1] = fEnteroDeCampo(fS(f.LBgruposIso->item(i)->text()));
+    gCoefRestCentrales = fVal(fS(f.TBcoefRestCentrales->text()));
+}
+
+void pOPTaFormGeneral(frmGeneral& f) {
+    f.TBtitulo[0]->setText(fQ(gTituloCaso));
+    f.TBtitulo[1]->setText(fQ(gSubtituloCaso));
+    if (gNumAnios > 0) f.TBnAnios->setText(fQ(fTextoEntero(gNumAnios)));
+    if (gAnioInicial > 0) f.TBanioIni->setText(fQ(fTextoEntero(gAnioInicial)));
+    std::string t;
+    if (fTextoParticionAnios(gParticionOpti[0], t)) f.TBparticion[0]->setText(fQ(t));
+    if (fTextoParticionPeriodos(gParticionOpti[1], t)) f.TBparticion[1]->setText(fQ(t));
+    f.Larchivo[0]->setText(fT(900));
+    f.Larchivo[3]->setText(fT(901));
+    f.TBarchSal[0]->setText(fQ(pNombreDeRuta(gArchSalRes)));
+    f.TBarchSal[1]->setText(fQ(pNombreDeRuta(gArchSalAnu)));
+    for (int i = 0; i <= 2; ++i) f.TBcoefK[i]->setText(fQ(fFormaGeneral(gCoefK[i])));
+}
+
+void pFormAoptGeneral(frmGeneral& f) {
+    gTituloCaso = fS(f.TBtitulo[0]->text());
+    gSubtituloCaso = fS(f.TBtitulo[1]->text());
+    gNumAnios = fEnteroDeCampo(fS(f.TBnAnios->text()));
+    gAnioInicial = fEnteroDeCampo(fS(f.TBanioIni->text()));
+    gParticionOpti[0] = fEnteroDeCampo(fS(f.TBparticion[0]->text()));
+    gParticionOpti[1] = fEnteroDeCampo(fS(f.TBparticion[1]->text()));
+    for (int i = 0; i <= 2; ++i) gCoefK[i] = fVal(fS(f.TBcoefK[i]->text()));
+}
+
+// ---------------------------------------------------------------- events
+
+void frmGeneral::SSTab1_Click(int tab) {
+    if (tab == 1) {
+        if (gModo == "Opti" && apoUnico == 0 && gApoArchivoUnico == 0) {
+            Carchivo[0]->setEnabled(false);
+            Larchivo[0]->setText(fT(900));
+        } else {
+            // The file chosen in this visit, or the case's.
+            const std::string& r = !rutaArchivo[0].empty() ? rutaArchivo[0] : gArchAportaciones;
+            Larchivo[0]->setText(fQ(fEtiquetaArchivo(r, gCarpetaCaso)));
+            Carchivo[0]->setEnabled(true);
+        }
+    } else if (tab == 3) {
+        frOpcionesGC->setVisible(gTipoEsquema == "rho" || gTipoEsquema == "rhs");
+        frSoloSim->setVisible(gModo != "Opti");
+    }
+}
+
+void frmGeneral::Carchivo_Click(int i) {
+    PedidoArchivo pedido;
+    pedido.titulo = kTitulosArchivo[i];
+    pedido.filtro = kFiltrosArchivo[i];
+    pedido.carpetaInicial = gCarpetaCaso;
+    std::optional<std::string> elegido =
+        i == 2 ? fInteraccion().fElegirArchivoGuardar(pedido) : fInteraccion().fElegirArchivoAbrir(pedido);
+    if (!elegido || elegido->empty()) return;
+    rutaArchivo[static_cast<std::size_t>(i)] = *elegido;
+    Larchivo[i]->setText(fQ(fEtiquetaArchivo(*elegido, gCarpetaCaso)));
+    if (i < 3) Carchivo[i + 1]->setFocus();
+    if (i == 0) pRevisarArchAportaciones(*elegido);
+}
+
+void frmGeneral::pRevisarArchAportaciones(const std::string& ruta) {
+    std::int16_t puntaje = 0;
+    {
+        AnioDelDialogo anio(fAnioInicialDialogo());
+        puntaje = fSondearColumnas(ruta);
+    }
+    if (puntaje <= 1) {
+        fMensaje(fTexto(1440), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return;
+    }
+    const std::int16_t anio = gAnioInicial > 0 ? gAnioInicial : fAnioInicialDialogo();
+    if (anio > 0 && puntaje < 100) {
+        fMensaje(fTexto(1442), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return;
+    }
+    archApoAceptado = ruta;
+    if (!gArchAportaciones.empty() && gArchAportaciones == ruta) return;
+    fMensaje(fTexto(1443) + "\r" + fTexto(1444) + "\r" + fTexto(1445), Botones::Aceptar, Icono::Exclamacion,
+             fTexto(1351));
+}
+
+void frmGeneral::LBmesIni_Click() {
+    if (llenando_ || LBmesIni->currentIndex() < 0) return;
+    mesIniElegido = static_cast<std::int16_t>(LBmesIni->currentIndex() + 1);
+    if (mesIniElegido != gMesInicial)
+        fMensaje(kMensajeMesInicial, Botones::Aceptar, Icono::Informacion, fTexto(1351));
+}
+
+void frmGeneral::LBgruposIso_Click() {
+    if (llenando_) return;
+    if (grupoIsoPrevio > 0 && grupoIsoPrevio <= static_cast<int>(coefGrupos.size()))
+        coefGrupos[static_cast<std::size_t>(grupoIsoPrevio - 1)] = fVal(fS(TBcoefRestGruposIso->text()));
+    grupoIso = LBgruposIso->currentRow() + 1;
+    if (grupoIso > 0 && grupoIso <= static_cast<int>(coefGrupos.size()))
+        TBcoefRestGruposIso->setText(fQ(fFormaFija(coefGrupos[static_cast<std::size_t>(grupoIso - 1)], 2)));
+    grupoIsoPrevio = grupoIso;
+}
+
+void frmGeneral::obSeparador_Click(int i) { separador = i == 1 ? "\t" : " "; }
+
+void frmGeneral::TBparticion_Change() {
+    if (llenando_) return;
+    TBnAnios->setText(fQ(fTextoProductoParticion(fS(TBparticion[0]->text()), fS(TBparticion[1]->text()))));
+}
+
+bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
+    const double v = fVal(fS(campo->text()));
+    if (campo == TBanioRiesgo[0] || campo == TBanioRiesgo[1]) {
+        if (campo->text().trimmed().isEmpty() || (v >= 1900 && v <= 2200)) return true;
+        fMensaje(fTexto(1483), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+        campo->clear();
+        return false;
+    }
+    if (campo == TBaniosRiesgo) {
+        if (v >= 0 && v <= 200) return true;
+        fMensaje(fTexto(1484), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+        campo->clear();
+        campo->setFocus();
+        return false;
+    }
+    if (campo == TBcoefRestCentrales || campo == TBcoefRestGruposIso) {
+        bool bien = v >= 0 && v <= 1;
+        if (!bien) {
+            fMensaje(fTexto(1485), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+            campo->clear();
+            campo->setFocus();
+        }
+        campo->setText(fQ(fFormaFija(bien ? v : 0.0, 2)));
+        return bien;
+    }
+    return true;
+}
+
+bool frmGeneral::eventFilter(QObject* objeto, QEvent* e) {
+    auto* campo = qobject_cast<QLineEdit*>(objeto);
+    if (!campo) return QDialog::eventFilter(objeto, e);
+    if (e->type() == QEvent::FocusOut) {
+        pRevisarAlSalir(campo);
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    int tecla = 0;
+    if (k->key() == Qt::Key_Backspace)
+        tecla = 8;
+    else if (!k->text().isEmpty())
+        tecla = k->text().at(0).unicode();
+    else
+        return false;  // moving keys reach the field
+    if (tecla == 27 || tecla == '\r' || tecla == '\t') return false;
+    FiltroCampo filtro = FiltroCampo::Decimal;
+    if (campo == TBanioIni || campo == TBanioRiesgo[0] || campo == TBanioRiesgo[1])
+        filtro = FiltroCampo::Anio;
+    else if (campo == TBnAnios || campo == TBaniosRiesgo)
+        filtro = FiltroCampo::Anios;
+    std::string texto = fS(campo->text());
+    bool pasa = fTeclaCampoGeneral(filtro, texto, tecla);
+    if (!pasa && tecla == 8 && filtro != FiltroCampo::Decimal) campo->setText(fQ(texto));
+    return !pasa;
+}
+
+void frmGeneral::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        // Esc unloads the dialog: nothing is written back and the next showing
+        // starts afresh.
+        gDescargarGeneral = true;
+        reject();
+        if (gFrmOrugc && gFrmOrugc->fWidget()) gFrmOrugc->fWidget()->setFocus();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- checks and "Aceptar"
+
+void frmGeneral::pValidarDefiniciones(std::int16_t& ok) {
+    ok = 0;
+    const std::int16_t anio = fAnioInicialDialogo();
+    if (anio < 1900 || anio > 2200) {
+        fMensaje(fTexto(1480), Botones::AceptarCancelar, Icono::Exclamacion, fTexto(1353));
+        TBanioIni->clear();
+        return;
+    }
+    const std::int16_t anios = fEnteroDeCampo(fS(TBnAnios->text()));
+    if (anios < 1) {
+        fMensaje(fTexto(1481), Botones::AceptarCancelar, Icono::Exclamacion, fTexto(1353));
+        TBnAnios->setText("1");
+        return;
+    }
+    if (gOpRiesgo != 0) {
+        if (fEnteroDeCampo(fS(TBaniosRiesgo->text())) < 1) {
+            fMensaje(fTexto(1482), Botones::AceptarCancelar, Icono::Exclamacion, fTexto(1353));
+            TBaniosRiesgo->setText("1");
+            TBaniosRiesgo->setFocus();
+            return;
+        }
+        const std::int16_t a0 = fEnteroDeCampo(fS(TBanioRiesgo[0]->text()));
+        const std::int16_t a1 = fEnteroDeCampo(fS(TBanioRiesgo[1]->text()));
+        if (a0 > a1 || (a0 == a1 && LBmesRiesgo[1]->currentIndex() < LBmesRiesgo[0]->currentIndex())) {
+            fMensaje(kMensajePeriodoRiesgo, Botones::AceptarCancelar, Icono::Exclamacion, fTexto(1353));
+            TBanioRiesgo[1]->setFocus();
+            return;
+        }
+        if (a1 < 1) {
+            fMensaje(kMensajeAnioFinRiesgo, Botones::AceptarCancelar, Icono::Exclamacion, fTexto(1353));
+            TBanioRiesgo[1]->setFocus();
+            return;
+        }
+    }
+    // The inflow file of the dialog (chosen in this visit, or the case's).
+    const std::string archivo = !rutaArchivo[0].empty() ? rutaArchivo[0] : gArchAportaciones;
+    if (archivo.empty() || gModo != "Sim") {
+        ok = -1;
+        return;
+    }
+    if (gAnioFinArchApo <= 0 || archivo != gArchAportaciones) {
+        AnioDelDialogo anioDialogo(anio);
+        if (fSondearColumnas(archivo) <= 1) {
+            fMensaje(fTexto(1440), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            return;
+        }
+    }
+    const double P = gPeriodosAnio;
+    const double inicio = mesIniElegido / P + anio;
+    const double fin = inicio + anios;
+    if (gMesIniArchApo / P + gAnioIniArchApo > inicio) {
+        fMensaje("El archivo de aportaciones no tiene los datos del año y mes iniciales", Botones::Aceptar,
+                 Icono::Exclamacion, fTexto(1350));
+        return;
+    }
+    if (gMesIniArchApo / P + gAnioFinArchApo < fin) {
+        fMensaje(
+            "El archivo de aportaciones no tiene un período de datos tan largo como el que pretente modelar.\r"
+            " Corrija éste problema.",
+            Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return;
+    }
+    ok = -1;
+}
+
+void frmGeneral::CBaceptar_Click() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Cursor {
+        ~Cursor() { QApplication::restoreOverrideCursor(); }
+    } cursor;
+    std::int16_t ok = 0;
+    pValidarDefiniciones(ok);
+    if (ok == 0) return;
+    const std::int16_t antes = gOpRiesgo;
+    gOpRiesgo = cbOpRiesgo->isChecked() ? -1 : 0;
+    if (antes == 0) {
+        if (gOpRiesgo != 0) {
+            // The risk data file of the case is not read here yet: empty risk data
+            // are set up, and the fields show them.
+            pDimensionarRiesgo();
+            if (gFrmMain) {
+                const int entradas[4] = {8, 9, 11, 12};
+                for (int k = 0; k < 4; ++k)
+                    gFrmMain->fItemGraficar(entradas[k])->setEnabled(gFrmOrugc && gFrmOrugc->fRiesgoExiste(k + 1));
+            }
+        } else if (gFrmMain) {
+            for (int e : {8, 9, 11, 12}) gFrmMain->fItemGraficar(e)->setEnabled(false);
+        }
+        // Only the risk fields are filled from the case: the user's other edits stay.
+        pAjustarModoGeneral();
+        if (gOpRiesgo != 0 && gModo != "Opti") pRiesgoAForm();
+    }
+    gApoArchivoUnico = chApoEnCol->isChecked() ? -1 : 0;
+    gOpFactorApo = chbFactorApoSim->isChecked() ? -1 : 0;
+    if (grupoIso > 0 && grupoIso <= static_cast<int>(coefGrupos.size()))
+        coefGrupos[static_cast<std::size_t>(grupoIso - 1)] = fVal(fS(TBcoefRestGruposIso->text()));
+    if (gOpRiesgo != 0) {
+        if (gCoefRestGruposIso.ultimo() < static_cast<long>(coefGrupos.size()))
+            gCoefRestGruposIso.redimPreservar(static_cast<long>(coefGrupos.size()));
+        for (std::size_t i = 0; i < coefGrupos.size(); ++i) gCoefRestGruposIso[static_cast<long>(i) + 1] = coefGrupos[i];
+    }
+    gSeparador = separador;
+    if (gModo != "Opti") {
+        pFormAFISGeneral(*this);
+        if (gOpRiesgo != 0 && gFrmOrugc) gFrmOrugc->pHabilitarRiesgo();
+        gOpFactorApo = factorApo;
+    } else {
+        pFormAoptGeneral(*this);
+        gApoArchivoUnico = apoUnico;
+        if (!archApoAceptado.empty()) gArchAportaciones = archApoAceptado;
+    }
+    gExito = 1;
+    hide();
+    accept();
+    gModificado = -1;
+    if (!gArchAportaciones.empty() && gArchAportaciones != archApoActivacion) {
+        pLeerNombresSeries();
+        if (gNumSeriesApo == 0) pLeerNombresSeries();
+    } else {
+        gArchAportaciones = archApoActivacion;
+    }
+    if (mesIniElegido != gMesInicial && mesIniElegido >= 1 && mesIniElegido <= gPeriodosAnio) {
+        const std::int16_t anterior = gMesInicial;
+        gMesInicial = mesIniElegido;
+        pNombresPeriodos();
+        pRotarMeses(anterior, gMesInicial);
+    }
+}
+
+void frmGeneral::CBcancelar_Click() {
+    gExito = 0;
+    hide();
+    reject();
+}
+
+// ---------------------------------------------------------------- the program's dialog
+
+frmGeneral& fFrmGeneral() {
+    if (!gFrmGeneral || gDescargarGeneral) {
+        delete gFrmGeneral.data();
+        gDescargarGeneral = false;
+        gFrmGeneral = new frmGeneral(gFrmMain);
+    }
+    return *gFrmGeneral;
+}
+
+void pMostrarGeneral() { fFrmGeneral().pMostrar(); }
+
+}  // namespace velk

@@ -1,0 +1,142 @@
+#pragma once
+// "Definiciones del caso": the title and subtitle, the horizon, the partition and
+// objective-function coefficients of an optimisation case, the case's data and
+// result files, the column separator, the simulation and optimisation options and
+// the risk-analysis data.
+//
+// The dialog edits its own copy: nothing of the case changes until "Aceptar" (the
+// start year, the separator and the group coefficients included); "Cancelar" and Esc
+// leave the case as it was. Callers read `gExito`: 1 accepted, 0 cancelled.
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/base/arreglo.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace velk {
+
+class frmGeneral : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmGeneral(QWidget* padre = nullptr);
+
+    // Activation: fills the dialog from the case and lays it out for the mode.
+    void pActivar();
+    // Activation, then modal showing.
+    int pMostrar();
+
+    void pNombresIdioma();
+    void pAjustarModoGeneral();
+    // The checks of "Aceptar": `ok` -1 accepted, 0 refused (the message was shown).
+    void pValidarDefiniciones(std::int16_t& ok);
+    void pRevisarArchAportaciones(const std::string& ruta);
+
+    void CBaceptar_Click();
+    void CBcancelar_Click();
+    void SSTab1_Click(int tab);
+    void Carchivo_Click(int i);
+    void LBmesIni_Click();
+    void LBgruposIso_Click();
+    void obSeparador_Click(int i);
+    void TBparticion_Change();
+    // Range check of a field when it loses the focus; answers false when the field
+    // was emptied.
+    bool pRevisarAlSalir(QLineEdit* campo);
+
+    // Controls.
+    QTabWidget* SSTab1;
+    QPushButton* CBaceptar;
+    QPushButton* CBcancelar;
+    QGroupBox* frGeneral;
+    ArregloFijo<QLineEdit*, 1> TBtitulo{};
+    QLineEdit* TBanioIni;
+    QLineEdit* TBnAnios;
+    ArregloFijo<QLabel*, 5> LInf{};
+    QGroupBox* frPeriodos;
+    ArregloFijo<QLineEdit*, 1> TBparticion{};
+    QGroupBox* frArchivosDatos;
+    ArregloFijo<QPushButton*, 3> Carchivo{};
+    ArregloFijo<QLabel*, 3> Larchivo{};
+    QGroupBox* frCoefK;
+    ArregloFijo<QLineEdit*, 2> TBcoefK{};
+    QGroupBox* frArchivosSalida;
+    ArregloFijo<QLineEdit*, 3> TBarchSal{};
+    ArregloFijo<QLabel*, 3> LarchSal{};
+    QGroupBox* frOpcionesGC;
+    QGroupBox* frSeparador;
+    ArregloFijo<QRadioButton*, 1> obSeparador{};
+    QComboBox* LBmesIni;
+    QLabel* LmesIni;
+    QGroupBox* frSoloSim;
+    QCheckBox* cbOpRiesgo;
+    QCheckBox* chbFactorApoSim;
+    QGroupBox* frSoloOpti;
+    QCheckBox* chApoEnCol;
+    QGroupBox* frPeriodoRiesgo;
+    QLabel* Label4;
+    QLabel* Label5;
+    ArregloFijo<QLabel*, 1> Label3{};
+    ArregloFijo<QComboBox*, 1> LBmesRiesgo{};
+    ArregloFijo<QLineEdit*, 1> TBanioRiesgo{};
+    QLineEdit* TBaniosRiesgo;
+    QLabel* LnSeries;
+    QGroupBox* frGruposIso;
+    QListWidget* LBgruposIso;
+    QLineEdit* TBcoefRestGruposIso;
+    QLabel* LcoefRestriccion;
+    QLineEdit* TBcoefRestCentrales;
+    QLabel* LcoefRestCentrales;
+
+    // State of the visit.
+    std::array<std::string, 4> rutaArchivo;  // the file of each label (full path)
+    int grupoIso = 0;                         // selected group (position + 1), 0 none
+    int grupoIsoPrevio = 0;
+    std::vector<double> coefGrupos;           // coefficients of the groups, 1..n at 0..n-1
+    std::int16_t apoUnico = 0;                // single inflow file choice (-1/0)
+    std::int16_t factorApo = 0;               // inflow factor choice (-1/0)
+    std::string archApoAceptado;              // inflow file accepted by the check
+    std::string archApoActivacion;            // the case's inflow file at activation
+    std::int16_t mesIniActivacion = 10;
+    std::int16_t mesIniElegido = 10;
+    std::int16_t numAnios = 0;
+    std::string separador;                    // " " or TAB
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
+
+private:
+    void pLlenarMeses();
+    // The risk fields alone, from the case.
+    void pRiesgoAForm();
+    // The start year typed so far (0 when empty).
+    std::int16_t fAnioInicialDialogo() const;
+    bool llenando_ = false;
+};
+
+// The transfer of the general definitions between the case and the dialog.
+void pFISaFormGeneral(frmGeneral& f);
+void pFormAFISGeneral(frmGeneral& f);
+void pOPTaFormGeneral(frmGeneral& f);
+void pFormAoptGeneral(frmGeneral& f);
+
+// The dialog of the program (created on first use), and its showing for the open
+// case; Esc unloads it.
+frmGeneral& fFrmGeneral();
+void pMostrarGeneral();
+
+}  // namespace velk

@@ -1,0 +1,52 @@
+#pragma once
+// The element selection panel of the main window, and the list fillers that every
+// window with a class list and two element lists shares.
+//
+// A class list keeps the class code of each position as the item's data
+// (Qt::UserRole): each window's list keeps its own codes. Filling a list selects
+// through `setCurrentIndex`, so a window that connects `currentIndexChanged` sees the
+// selection as a click.
+
+#include <QComboBox>
+
+#include <cstdint>
+
+#include "core/app/panel_elementos.h"
+
+namespace velk {
+
+class frmMain;
+
+// Fills a class list. Flags: offer "todos"; intakes allowed (two conditions, both
+// needed); include the nodes; select the first item.
+void pLlenarComboClases(QComboBox& CBtipoEle, std::int16_t ofrecerTodos, std::int16_t tomas1,
+                        std::int16_t incluirNudos, std::int16_t tomas2, std::int16_t elegirPrimero);
+// The class code of the selected position (0 for none).
+tClaseCombo fClaseElegida(const QComboBox& CBtipoEle);
+// Fills the element lists (0 by number, 1 alphabetical) for the class selected in
+// `CBtipoEle`, sets the main window's count label and selects the first item of each
+// non-empty list.
+void pLlenarComboElementos(const QComboBox& CBtipoEle, QComboBox& CBele0, QComboBox& CBele1,
+                           std::int16_t listarTodos, std::int16_t sinEfecto = 0);
+
+// The main window's own lists, as the main window fills them.
+void pLlenarComboClasesMain(frmMain& f);
+void pLlenarComboElementosMain(frmMain& f);
+
+// Handlers of the panel and of the main tool bar's action list and mode options.
+void CBtipoEle_Click(frmMain& f);
+void CBele_Click(frmMain& f, int lista);
+void OBeleOrden_Click(frmMain& f, int indice);
+void cbIrAlElem_Click(frmMain& f);
+void CBactualizarListaElem_Click(frmMain& f);
+void CBaccion_Click(frmMain& f);
+// Shows a name in `Lmensajes` (its change handling included).
+void pFijarLmensajes(frmMain& f, const QString& texto);
+// Puts the action list on position i, running its click handling even when it was
+// already there.
+void pElegirAccion(frmMain& f, int i);
+
+// Connects the handlers above to the main window's controls and hooks.
+void pConectarPanel(frmMain& f);
+
+}  // namespace velk

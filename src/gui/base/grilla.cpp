@@ -1,0 +1,219 @@
+#include "gui/base/grilla.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QPalette>
+
+#include "core/app/grilla_texto.h"
+#include "core/app/ventana.h"
+#include "core/base/formato.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/tablas.h"
+
+namespace velk {
+
+Grilla::Grilla(QWidget* padre) : QTableWidget(padre) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setRowCount(2);
+    setColumnCount(2);
+    pPintarFijas();
+    connect(this, &QTableWidget::itemSelectionChanged, this, &Grilla::pSeleccionDelUsuario);
+}
+
+void Grilla::pFijarRows(int n) {
+    setRowCount(std::max(n, 0));
+    pPintarFijas();
+    if (fila_ >= n || filaSel_ >= n) {
+        fila_ = filaSel_ = std::max(std::min(filasFijas_, n - 1), 0);
+        pMostrarSeleccion();
+    }
+}
+
+void Grilla::pFijarCols(int n) {
+    setColumnCount(std::max(n, 0));
+    pPintarFijas();
+    if (col_ >= n || colSel_ >= n) {
+        col_ = colSel_ = std::max(std::min(colsFijas_, n - 1), 0);
+        pMostrarSeleccion();
+    }
+}
+
+void Grilla::pFijarFixedRows(int n) {
+    filasFijas_ = std::max(n, 0);
+    pPintarFijas();
+}
+
+void Grilla::pFijarFixedCols(int n) {
+    colsFijas_ = std::max(n, 0);
+    pPintarFijas();
+}
+
+QString Grilla::TextMatrix(int fila, int col) const {
+    const QTableWidgetItem* it = item(fila, col);
+    return it ? it->text() : QString();
+}
+
+void Grilla::pFijarTextMatrix(int fila, int col, const QString& texto) {
+    if (fila < 0 || col < 0 || fila >= rowCount() || col >= columnCount()) return;
+    QTableWidgetItem* it = item(fila, col);
+    if (!it) {
+        it = new QTableWidgetItem;
+        setItem(fila, col, it);
+        pPintarFijas();
+        it = item(fila, col);
+    }
+    it->setText(texto);
+}
+
+void Grilla::pPintarFijas() {
+    QColor gris = palette().color(QPalette::Button);
+    for (int f = 0; f < rowCount(); ++f)
+        for (int c = 0; c < columnCount(); ++c) {
+            QTableWidgetItem* it = item(f, c);
+            if (!it) {
+                it = new QTableWidgetItem;
+                setItem(f, c, it);
+            }
+            bool fija = f < filasFijas_ || c < colsFijas_;
+            it->setFlags(fija ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable));
+            it->setBackground(fija ? QBrush(gris) : QBrush());
+        }
+}
+
+void Grilla::pFijarRow(int fila) {
+    fila_ = filaSel_ = fila;
+    pMostrarSeleccion();
+}
+
+void Grilla::pFijarCol(int col) {
+    col_ = colSel_ = col;
+    pMostrarSeleccion();
+}
+
+void Grilla::pFijarRowSel(int fila) {
+    filaSel_ = fila;
+    pMostrarSeleccion();
+}
+
+void Grilla::pFijarColSel(int col) {
+    colSel_ = col;
+    pMostrarSeleccion();
+}
+
+void Grilla::pMostrarSeleccion() {
+    aplicando_ = true;
+    clearSelection();
+    if (fila_ >= 0 && col_ >= 0 && fila_ < rowCount() && col_ < columnCount()) {
+        setCurrentCell(fila_, col_, QItemSelectionModel::NoUpdate);
+        setRangeSelected(QTableWidgetSelectionRange(fFilaIni(), fColIni(), std::min(fFilaFin(), rowCount() - 1),
+                                                    std::min(fColFin(), columnCount() - 1)),
+                         true);
+    }
+    aplicando_ = false;
+}
+
+void Grilla::pSeleccionDelUsuario() {
+    if (aplicando_) return;
+    const auto rangos = selectedRanges();
+    if (rangos.isEmpty()) return;
+    const auto& r = rangos.first();
+    int f = currentRow(), c = currentColumn();
+    if (f < r.topRow() || f > r.bottomRow()) f = r.topRow();
+    if (c < r.leftColumn() || c > r.rightColumn()) c = r.leftColumn();
+    fila_ = f;
+    col_ = c;
+    filaSel_ = f == r.topRow() ? r.bottomRow() : r.topRow();
+    colSel_ = c == r.leftColumn() ? r.rightColumn() : r.leftColumn();
+}
+
+QString Grilla::Clip() const {
+    QString s;
+    for (int f = fFilaIni(); f <= fFilaFin(); ++f) {
+        if (f > fFilaIni()) s += '\r';
+        for (int c = fColIni(); c <= fColFin(); ++c) {
+            if (c > fColIni()) s += '\t';
+            s += TextMatrix(f, c);
+        }
+    }
+    return s;
+}
+
+int Grilla::ColWidth(int col) const { return columnWidth(col) * kTwipsPorPixel; }
+
+void Grilla::pFijarColWidth(int col, int twips) { setColumnWidth(col, twips / kTwipsPorPixel); }
+
+// ---------------------------------------------------------------- shared routines
+
+void pCopiarBloqueGrilla(Grilla& grilla, std::int16_t desplazamiento, std::int16_t& todaTabla) {
+    int colIni = grilla.fColIni();
+    int colFin = grilla.fColFin();
+    int filaIni = grilla.fFilaIni();
+    int filaFin = grilla.fFilaFin();
+    const bool toda = todaTabla != 0;
+    if (toda) {
+        colIni = std::max(colIni - desplazamiento, 0);
+        colFin = grilla.Cols() - 1;
+        filaIni = grilla.FixedRows();
+        filaFin = grilla.Rows() - 1;
+    }
+    FilasTexto cabeceras, bloque;
+    for (int f = 0; f < grilla.FixedRows() && f < filaIni; ++f) {
+        std::vector<std::string> fila;
+        for (int c = colIni; c <= colFin; ++c) fila.push_back(grilla.TextMatrix(f, c).toStdString());
+        cabeceras.push_back(std::move(fila));
+    }
+    for (int f = filaIni; f <= filaFin; ++f) {
+        std::vector<std::string> fila;
+        for (int c = colIni; c <= colFin; ++c) fila.push_back(grilla.TextMatrix(f, c).toStdString());
+        bloque.push_back(std::move(fila));
+    }
+    QClipboard* portapapeles = QApplication::clipboard();
+    portapapeles->clear();
+    portapapeles->setText(QString::fromStdString(fTextoCopiaGrilla(cabeceras, bloque)));
+    if (toda) {
+        grilla.pFijarRow(std::min(1, grilla.Rows() - 1));
+        grilla.pFijarCol(std::min(1, grilla.Cols() - 1));
+        grilla.pFijarRowSel(grilla.Rows() - 1);
+        grilla.pFijarColSel(grilla.Cols() - 1);
+        todaTabla = 0;
+    }
+}
+
+void pPegarBloqueGrilla(Grilla& grilla) {
+    const int filaIni = grilla.fFilaIni(), colIni = grilla.fColIni();
+    const int filas = grilla.fFilaFin() - filaIni + 1, columnas = grilla.fColFin() - colIni + 1;
+    PegadoGrilla p =
+        fLeerPegadoGrilla(QApplication::clipboard()->text().toStdString(), filas, columnas);
+    if (!p.aceptado) {
+        if (!p.motivo.empty()) fMensaje(p.motivo, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+        return;
+    }
+    for (std::size_t f = 0; f < p.filas.size(); ++f)
+        for (std::size_t c = 0; c < p.filas[f].size(); ++c)
+            grilla.pFijarTextMatrix(filaIni + static_cast<int>(f), colIni + static_cast<int>(c),
+                                    QString::fromStdString(p.filas[f][c]));
+}
+
+void pBorrarBloqueGrilla(Grilla& grilla) {
+    for (int f = grilla.fFilaIni(); f <= grilla.fFilaFin(); ++f)
+        for (int c = grilla.fColIni(); c <= grilla.fColFin(); ++c) grilla.pFijarTextMatrix(f, c, QString());
+}
+
+void fControlarOrdenTabla(Grilla& grilla, std::int16_t& modo, int filaIni, int filaFin, int colIni, int colFin) {
+    auto valor = [&grilla](int f, int c) { return fVal(grilla.TextMatrix(f, c).toStdString()); };
+    if (fOrdenTablaCorrecto(valor, modo, filaIni, filaFin, colIni, colFin, gModo == "Opti")) return;
+    modo = -99;
+    fMensaje(fTexto(1363), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+}
+
+void pTeclaNumericaGrilla(std::int16_t tecla, QString& texto) {
+    std::string t = texto.toStdString();
+    pTeclaNumericaGrilla(tecla, t);
+    texto = QString::fromStdString(t);
+}
+
+}  // namespace velk

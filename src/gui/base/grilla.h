@@ -1,0 +1,84 @@
+#pragma once
+// The grid of the dialogs with tables: a matrix of cell texts addressed by row and
+// column from 0, with fixed (header) rows at the top and fixed columns at the left,
+// a current cell and a selection from the current cell to a second corner. It sits
+// on a QTableWidget whose own headers stay hidden: the fixed rows and columns are
+// cells of the matrix, shaded and not selectable.
+//
+// The shared routines of the dialogs work on its selection: copy to the clipboard,
+// paste from it, clear, and the order check.
+
+#include <QTableWidget>
+
+#include <cstdint>
+
+namespace velk {
+
+class Grilla : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit Grilla(QWidget* padre = nullptr);
+
+    int Rows() const { return rowCount(); }
+    int Cols() const { return columnCount(); }
+    void pFijarRows(int n);
+    void pFijarCols(int n);
+    int FixedRows() const { return filasFijas_; }
+    int FixedCols() const { return colsFijas_; }
+    void pFijarFixedRows(int n);
+    void pFijarFixedCols(int n);
+
+    QString TextMatrix(int fila, int col) const;
+    void pFijarTextMatrix(int fila, int col, const QString& texto);
+
+    // The current cell; setting it also collapses the selection onto it.
+    int Row() const { return fila_; }
+    int Col() const { return col_; }
+    void pFijarRow(int fila);
+    void pFijarCol(int col);
+    // The selection's second corner.
+    int RowSel() const { return filaSel_; }
+    int ColSel() const { return colSel_; }
+    void pFijarRowSel(int fila);
+    void pFijarColSel(int col);
+    // The selection's bounds, in order.
+    int fFilaIni() const { return std::min(fila_, filaSel_); }
+    int fFilaFin() const { return std::max(fila_, filaSel_); }
+    int fColIni() const { return std::min(col_, colSel_); }
+    int fColFin() const { return std::max(col_, colSel_); }
+
+    // The selected block as text: TAB between cells, CR between rows.
+    QString Clip() const;
+
+    // Column width in twips.
+    int ColWidth(int col) const;
+    void pFijarColWidth(int col, int twips);
+
+private:
+    void pPintarFijas();
+    void pMostrarSeleccion();
+    void pSeleccionDelUsuario();
+
+    int filasFijas_ = 1;
+    int colsFijas_ = 1;
+    int fila_ = 1, col_ = 1, filaSel_ = 1, colSel_ = 1;
+    bool aplicando_ = false;
+};
+
+// Copies the selected block, under the header rows of its columns, to the clipboard.
+// With `todaTabla` not 0 (the fixed corner was clicked) the whole table is copied,
+// its first column moved left by `desplazamiento` (0 or 1, not below column 0); the
+// data area stays selected and `todaTabla` is cleared.
+void pCopiarBloqueGrilla(Grilla& grilla, std::int16_t desplazamiento, std::int16_t& todaTabla);
+// Pastes the clipboard text into the selection. The whole text is examined first:
+// a refused text is reported (title text 1351) and nothing is written.
+void pPegarBloqueGrilla(Grilla& grilla);
+// Empties every cell of the selection.
+void pBorrarBloqueGrilla(Grilla& grilla);
+// Checks the order of a block (mode 1 down the columns, otherwise along the rows).
+// On a fault `modo` becomes -99 and text 1363 is shown; otherwise it stays.
+void fControlarOrdenTabla(Grilla& grilla, std::int16_t& modo, int filaIni, int filaFin, int colIni, int colFin);
+// The key filter of a numeric cell being typed into (the text is changed in place).
+void pTeclaNumericaGrilla(std::int16_t tecla, QString& texto);
+
+}  // namespace velk

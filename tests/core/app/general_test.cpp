@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "core/app/general.h"
+#include "core/case/tablas.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using PruebaGeneral = prueba::PruebaVelk;
+
+TEST_F(PruebaGeneral, FiltrosDeTeclas) {
+    std::string t;
+    EXPECT_FALSE(fTeclaCampoGeneral(FiltroCampo::Anio, t, '3'));
+    EXPECT_TRUE(fTeclaCampoGeneral(FiltroCampo::Anio, t, '2'));
+    t = "200";
+    EXPECT_TRUE(fTeclaCampoGeneral(FiltroCampo::Anio, t, '5'));
+    t = "2005";
+    EXPECT_FALSE(fTeclaCampoGeneral(FiltroCampo::Anio, t, '1'));
+    EXPECT_FALSE(fTeclaCampoGeneral(FiltroCampo::Anio, t, 8));
+    EXPECT_EQ(t, "200");
+    t.clear();
+    EXPECT_FALSE(fTeclaCampoGeneral(FiltroCampo::Anios, t, 8));
+    EXPECT_EQ(t, "");
+    t = "12";
+    EXPECT_TRUE(fTeclaCampoGeneral(FiltroCampo::Anios, t, '3'));
+    t = "123";
+    EXPECT_FALSE(fTeclaCampoGeneral(FiltroCampo::Anios, t, '3'));
+    EXPECT_FALSE(fTeclaCampoGeneral(FiltroCampo::Anios, t, 'a'));
+    t = "0.5";
+    EXPECT_FALSE(fTeclaCampoGeneral(FiltroCampo::Decimal, t, '.'));
+    EXPECT_TRUE(fTeclaCampoGeneral(FiltroCampo::Decimal, t, '7'));
+    EXPECT_TRUE(fTeclaCampoGeneral(FiltroCampo::Decimal, t, 8));
+    EXPECT_FALSE(fTeclaCampoGeneral(FiltroCampo::Decimal, t, '-'));
+}
+
+TEST_F(PruebaGeneral, FormasDeLosNumeros) {
+    EXPECT_EQ(fEnteroDeCampo("2.5"), 2);
+    EXPECT_EQ(fEnteroDeCampo("3.5"), 4);
+    EXPECT_EQ(fEnteroDeCampo(""), 0);
+    EXPECT_EQ(fEnteroDeCampo("12abc"), 12);
+    std::string t = "x";
+    ASSERT_TRUE(fTextoParticionAnios(5, t));
+    EXPECT_EQ(t, " 5");
+    ASSERT_TRUE(fTextoParticionAnios(12, t));
+    EXPECT_EQ(t, "12");
+    EXPECT_FALSE(fTextoParticionAnios(100, t));
+    ASSERT_TRUE(fTextoParticionPeriodos(3, t));
+    EXPECT_EQ(t, "  3");
+    ASSERT_TRUE(fTextoParticionPeriodos(12, t));
+    EXPECT_EQ(t, " 12");
+    ASSERT_TRUE(fTextoParticionPeriodos(0, t));
+    EXPECT_EQ(t, "   ");
+    EXPECT_EQ(fTextoProductoParticion(" 5", " 12"), " 60");
+}
+
+TEST_F(PruebaGeneral, MesesDelPeriodoDeRiesgo) {
+    int pos[] = {0, 2, 3, 11};
+    std::int16_t meses[] = {10, 12, 1, 9};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(fPosicionMesRiesgo(meses[i], 10, 12), pos[i]);
+        EXPECT_EQ(fMesDePosicion(pos[i], 9, 12), meses[i]);  // October at position 9 of the calendar list
+    }
+    EXPECT_EQ(fPosicionMesRiesgo(2, 4, 12), 10);
+    EXPECT_EQ(fPosicionMesRiesgo(4, 4, 12), 0);
+    EXPECT_FALSE(fPeriodoRiesgoCorrecto(1990, 3, 1990, 1));
+    EXPECT_TRUE(fPeriodoRiesgoCorrecto(1990, 11, 1991, 2));
+    EXPECT_TRUE(fPeriodoRiesgoCorrecto(2003, 3, 2003, 3));
+    EXPECT_FALSE(fPeriodoRiesgoCorrecto(2003, 3, 2002, 5));
+}
+
+TEST_F(PruebaGeneral, NombresDeArchivos) {
+    EXPECT_EQ(fNombreArchivoSalida("/c/Rio/Resumen.opt"), "SalRES.wri");
+    EXPECT_EQ(fNombreArchivoSalida("/c/Rio/Result.opt"), "SalANU.wri");
+    EXPECT_EQ(fNombreArchivoSalida("/c/Rio/resumen.opt"), "resumen.opt");
+    EXPECT_EQ(fEtiquetaArchivo("/c/Casos/Rio/Apo.apo", "/c/Casos/Rio/"), "Apo.apo");
+    EXPECT_EQ(fEtiquetaArchivo("/c/Casos/Otro/Apo.apo", "/c/Casos/Rio/"), "/Otro/Apo.apo");
+    EXPECT_EQ(fEtiquetaArchivo("/c/Casos/Rio/sub/Apo.apo", "/c/Casos/Rio/"), "/sub/Apo.apo");
+    EXPECT_EQ(fEtiquetaArchivo("d:/x/Apo.apo", "/c/Casos/Rio/"), "Apo.apo");
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "core/app/grilla_texto.h"
+#include "core/base/formato.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using PruebaGrillaTexto = prueba::PruebaVelk;
+
+TEST_F(PruebaGrillaTexto, LaTeclaMenosCambiaElSignoYElPuntoEntraUnaVez) {
+    std::string t = "12.5";
+    pTeclaNumericaGrilla(45, t);
+    EXPECT_EQ(t, "-12.5");
+    pTeclaNumericaGrilla(46, t);
+    EXPECT_EQ(t, "-12.5");
+    pTeclaNumericaGrilla(45, t);
+    EXPECT_EQ(t, "12.5");
+    pTeclaNumericaGrilla('a', t);
+    EXPECT_EQ(t, "12.5");
+    pTeclaNumericaGrilla('7', t);
+    EXPECT_EQ(t, "12.57");
+    std::string vacio;
+    pTeclaNumericaGrilla(46, vacio);
+    EXPECT_EQ(vacio, ".");
+}
+
+TEST_F(PruebaGrillaTexto, LaCopiaLlevaLasCabecerasYElBloque) {
+    EXPECT_EQ(fTextoCopiaGrilla({{"Ene", "Feb"}}, {{"1", "2"}, {"3", "4"}}), "Ene\tFeb\r1\t2\r3\t4");
+}
+
+TEST_F(PruebaGrillaTexto, PegarUnaCopiaPropiaSaltaLaCabecera) {
+    std::string copia = fTextoCopiaGrilla({{"Ene", "Feb"}}, {{"1", "2"}, {"3", "4"}});
+    auto r = fLeerPegadoGrilla(copia, 2, 2);
+    ASSERT_TRUE(r.aceptado);
+    EXPECT_EQ(r.filas, (FilasTexto{{"1", "2"}, {"3", "4"}}));
+    // Three columns: the rows have too few fields, nothing is written.
+    r = fLeerPegadoGrilla(copia, 2, 3);
+    EXPECT_FALSE(r.aceptado);
+    EXPECT_TRUE(r.filas.empty());
+    EXPECT_EQ(r.motivo, fTexto(1576));
+    // One column: a row of two fields does not fit.
+    r = fLeerPegadoGrilla(copia, 2, 1);
+    EXPECT_FALSE(r.aceptado);
+    EXPECT_EQ(r.motivo, fTexto(1576));
+}
+
+TEST_F(PruebaGrillaTexto, PegarAceptaTodosLosFinesDeLineaSignosYExponentes) {
+    for (std::string texto : {"-3\t2.5\r\n1e3\t+4\r\n", "-3\t2.5\n1e3\t+4", "-3\t2.5\r1e3\t+4\r"}) {
+        auto r = fLeerPegadoGrilla(texto, 5, 2);
+        ASSERT_TRUE(r.aceptado) << texto;
+        EXPECT_EQ(r.filas, (FilasTexto{{"-3", "2.5"}, {"1e3", "+4"}})) << texto;
+    }
+    // A header line with CR LF line ends is skipped and the data follow.
+    auto r = fLeerPegadoGrilla("Ene\tFeb\r\n5\t6\r\n", 3, 2);
+    ASSERT_TRUE(r.aceptado);
+    EXPECT_EQ(r.filas, (FilasTexto{{"5", "6"}}));
+}
+
+TEST_F(PruebaGrillaTexto, PegarRevisaTodoElBloqueAntesDeAceptar) {
+    // The second row holds a value that is not a number: nothing is accepted, and
+    // the reason names it.
+    auto r = fLeerPegadoGrilla("1\t2\r3\t4x\r", 2, 2);
+    EXPECT_FALSE(r.aceptado);
+    EXPECT_TRUE(r.filas.empty());
+    EXPECT_NE(r.motivo.find("4x"), std::string::npos);
+    r = fLeerPegadoGrilla("1\t2\r3,5\t4\r", 2, 2);
+    EXPECT_FALSE(r.aceptado);
+    // Rows beyond the selection are not examined.
+    r = fLeerPegadoGrilla("1\t2\rxx\t4\r", 1, 2);
+    ASSERT_TRUE(r.aceptado);
+    EXPECT_EQ(r.filas.size(), 1u);
+}
+
+TEST_F(PruebaGrillaTexto, UnValorSoloLlenaLaFilaYSinFinDeLineaNoPegaNada) {
+    auto r = fLeerPegadoGrilla("Cab\r5", 4, 3);
+    ASSERT_TRUE(r.aceptado);
+    EXPECT_EQ(r.filas, (FilasTexto{{"5", "5", "5"}}));
+    r = fLeerPegadoGrilla("5", 4, 3);
+    EXPECT_FALSE(r.aceptado);
+    EXPECT_TRUE(r.motivo.empty());
+    // Extra fields are dropped.
+    r = fLeerPegadoGrilla("1\t2\t3\r", 1, 2);
+    EXPECT_EQ(r.filas, (FilasTexto{{"1", "2"}}));
+}
+
+TEST_F(PruebaGrillaTexto, OrdenDeLaTabla) {
+    // Along a row (mode 0) and down a column (mode 1).
+    auto fila = [](std::vector<double> v) { return [v](int, int c) { return v[static_cast<std::size_t>(c)]; }; };
+    auto col = [](std::vector<double> v) { return [v](int f, int) { return v[static_cast<std::size_t>(f)]; }; };
+    EXPECT_TRUE(fOrdenTablaCorrecto(fila({1, 2, 3, 0, 0}), 0, 1, 1, 0, 4, false));
+    EXPECT_TRUE(fOrdenTablaCorrecto(fila({5, 0, 7}), 0, 1, 1, 0, 2, false));
+    EXPECT_FALSE(fOrdenTablaCorrecto(fila({1, 3, 2}), 0, 1, 1, 0, 2, false));
+    EXPECT_TRUE(fOrdenTablaCorrecto(col({100, 80, 80, 20}), 1, 0, 3, 1, 1, false));
+    EXPECT_FALSE(fOrdenTablaCorrecto(col({100, 120, 80, 20}), 1, 0, 3, 1, 1, false));
+    // In an optimisation case rows 3 and 4 are not compared; row 2 with 3 still is.
+    EXPECT_TRUE(fOrdenTablaCorrecto(col({0, 0, 90, 50, 70, 10}), 1, 2, 5, 1, 1, true));
+    EXPECT_FALSE(fOrdenTablaCorrecto(col({0, 0, 90, 50, 70, 10}), 1, 2, 5, 1, 1, false));
+    EXPECT_FALSE(fOrdenTablaCorrecto(col({0, 0, 40, 50, 30, 10}), 1, 2, 5, 1, 1, true));
+}
+
+TEST_F(PruebaGrillaTexto, DecimalesSegunAncho) {
+    struct Caso {
+        double valor;
+        std::int16_t reduccion, ancho, esperado;
+    };
+    for (Caso c : {Caso{0, 0, 0, 1}, {5, 0, 0, 1}, {0.25, 0, 0, 2}, {2.5, 0, 0, 1}, {150.25, 0, 0, 0},
+                   {0.1000001, 0, 0, 1}, {1500, 0, 0, 0}, {12.5, 0, 0, 1}, {0.05, 0, 0, 2}, {-0.125, 0, 0, 3},
+                   {2.125, 1, 0, 1}, {0.0123, 5, 0, 4}, {12, 0, 5, 1}, {12345, 0, 5, 0}, {1.2345, 0, 10, 4},
+                   {1.23456789, 0, 5, 3}}) {
+        std::int16_t d = -7;
+        EXPECT_EQ(fDecimalesSegunAncho(c.valor, d, c.reduccion, c.ancho), c.esperado) << c.valor << " " << c.ancho;
+        EXPECT_EQ(d, c.esperado);
+    }
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <filesystem>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "core/app/abrir.h"
+#include "core/app/historial.h"
+#include "core/base/archivos.h"
+#include "core/case/caso_demostracion.h"
+#include "core/case/tablas.h"
+#include "gui/app/abrir.h"
+#include "prueba_app.h"
+
+namespace velk::prueba {
+namespace {
+
+class PruebaAbrirMain : public PruebaApp {
+protected:
+    void TearDown() override {
+        if (gFrmOrugc) gFrmOrugc->fCerrar();
+        PruebaApp::TearDown();
+    }
+    std::string pGuardar() {
+        EXPECT_TRUE(fGuardarCasoDemostracion(carpetaTexto()));
+        pReiniciarCaso();
+        interaccion.mostrados.clear();
+        return carpetaTexto() + "Cuenca.rhs";
+    }
+    frmMain* fIniciarConectado(const std::string& linea = "") {
+        return fIniciar(linea, [&](frmMain& m) {
+            pConectarShell(m);
+            m.ganchos.fCrearVentanaEsquema = [&]() -> VentanaEsquema* { return &esquema; };
+        });
+    }
+    EsquemaFalso esquema;
+};
+
+TEST_F(PruebaAbrirMain, AbrirPorElDialogoLeeElCasoYLoAnota) {
+    const std::string ruta = pGuardar();
+    frmMain* f = fIniciarConectado();
+    interaccion.archivos.push_back(ruta);
+    f->mnuArchAbrir_Click();
+    ASSERT_EQ(interaccion.pedidosArchivo.size(), 1u);
+    EXPECT_EQ(interaccion.pedidosArchivo[0].titulo, fTexto(1724));
+    EXPECT_EQ(gNumDocumentos, 1);
+    EXPECT_EQ(gTipoEsquema, "rhs");
+    EXPECT_GT(gNumEmbalses, 0);
+    EXPECT_EQ(gNumHistorial, 1);
+    EXPECT_EQ(gHistorial[1], ruta);
+    EXPECT_FALSE(fExisteArchivo(ruta + ".bak"));
+    EXPECT_EQ(esquema.ventana.windowTitle(), QString::fromStdString(fTexto(92) + gTituloCaso + " (" + ruta + ")"));
+    EXPECT_GT(f->CBtipoEle->count(), 1);
+    EXPECT_TRUE(f->OBsim->isChecked());
+}
+
+TEST_F(PruebaAbrirMain, CancelarOFallarNoDejaVentana) {
+    frmMain* f = fIniciarConectado();
+    f->mnuArchAbrir_Click();  // the dialog is cancelled
+    EXPECT_EQ(gNumDocumentos, 0);
+    EXPECT_EQ(esquema.cierres, 1);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(gNumHistorial, 0);
+    // A file that cannot be read: its message, no window, nothing read.
+    interaccion.archivos.push_back(carpetaTexto() + "NoEsta.rhs");
+    f->mnuArchAbrir_Click();
+    EXPECT_EQ(gNumDocumentos, 0);
+    EXPECT_EQ(esquema.cierres, 2);
+    EXPECT_FALSE(interaccion.mostrados.empty());
+    EXPECT_EQ(gNumEmbalses, 0);
+    EXPECT_EQ(gNumHistorial, 0);
+}
+
+TEST_F(PruebaAbrirMain, ReabrirDeLaListaHaceCopiasYUnaEntradaPerdidaAvisa) {
+    const std::string ruta = pGuardar();
+    pActualizarHistorial(carpetaTexto() + "Borrado.rhs");
+    pActualizarHistorial(ruta);
+    frmMain* f = fIniciarConectado();
+    f->mnuArchLista_Click(1);
+    EXPECT_EQ(gNumDocumentos, 1);
+    EXPECT_TRUE(fExisteArchivo(ruta + ".bak"));
+    EXPECT_GT(gNumEmbalses, 0);
+    EXPECT_EQ(gHistorial[1], ruta);
+    ASSERT_TRUE(esquema.fCerrar());
+    interaccion.mostrados.clear();
+    f->mnuArchLista_Click(2);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1401) + "\r(" + carpetaTexto() + "Borrado.rhs)");
+    EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1350));
+    EXPECT_EQ(gNumDocumentos, 0);
+    EXPECT_EQ(gNumHistorial, 2);
+    EXPECT_EQ(gHistorial[2], carpetaTexto() + "Borrado.rhs");
+}
+
+TEST_F(PruebaAbrirMain, UnaReaperturaQueSeCortaNoDejaCasoNiVentana) {
+    const auto danado = fRutaFuente("tests/tools/casecopy/caso-danado");
+    for (const auto& e : std::filesystem::directory_iterator(danado))
+        std::filesystem::copy_file(e.path(), carpeta / e.path().filename());
+    const std::string ruta = carpetaTexto() + "Danado.rhs";
+    pActualizarHistorial(ruta);
+    frmMain* f = fIniciarConectado();
+    f->mnuArchLista_Click(1);
+    EXPECT_FALSE(interaccion.mostrados.empty());
+    EXPECT_EQ(gNumDocumentos, 0);
+    EXPECT_EQ(esquema.cierres, 1);
+    EXPECT_EQ(gNumEmbalses, 0);
+    EXPECT_TRUE(gTituloCaso.empty());
+}
+
+TEST_F(PruebaAbrirMain, ElCasoDeLaLineaDeComandosSeAbreUnaVez) {
+    const std::string ruta = pGuardar();
+    frmMain* f = fIniciarConectado("\"" + ruta + "\"");
+    EXPECT_EQ(gNumDocumentos, 1);
+    EXPECT_EQ(gTipoEsquema, "rhs");
+    EXPECT_TRUE(interaccion.pedidosArchivo.empty());
+    ASSERT_TRUE(esquema.fCerrar());
+    pCerrarCasoMain(*f);
+    EXPECT_EQ(gTipoEsquema, kTipoEsquemaCerrado);
+    EXPECT_EQ(gNumEmbalses, 0);
+    EXPECT_TRUE(f->fBoton(2)->isEnabled());
+    EXPECT_FALSE(f->fBoton(3)->isEnabled());
+    EXPECT_FALSE(f->OBsim->isChecked());
+    EXPECT_EQ(f->CBaccion->count(), 0);
+    EXPECT_TRUE(f->fPanel(1)->text().isEmpty());
+    // The next open asks for a file.
+    f->mnuArchAbrir_Click();
+    EXPECT_EQ(interaccion.pedidosArchivo.size(), 1u);
+}
+
+}  // namespace
+}  // namespace velk::prueba

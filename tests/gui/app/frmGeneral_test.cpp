@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "core/app/general.h"
+#include "core/case/companeros.h"
+#include "core/case/periodos.h"
+#include "core/case/tablas.h"
+#include "gui/app/frmGeneral.h"
+#include "prueba_app.h"
+
+namespace velk::prueba {
+namespace {
+
+class PruebaFrmGeneral : public PruebaApp {
+protected:
+    void SetUp() override {
+        PruebaApp::SetUp();
+        gCarpetaCaso = carpetaTexto();
+        gTipoEsquema = "rhs";
+        gTituloCaso = "Rio";
+        gNumAnios = 10;
+        gAnioInicial = 1990;
+        pNombresPeriodos();
+    }
+    static void pTeclear(QLineEdit* e, const QString& teclas) {
+        for (QChar c : teclas) {
+            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(e, &k);
+        }
+    }
+    std::vector<std::string> fTextos() const {
+        std::vector<std::string> v;
+        for (const auto& m : interaccion.mostrados) v.push_back(m.texto);
+        return v;
+    }
+};
+
+TEST_F(PruebaFrmGeneral, AceptarGuardaYCancelarNoCambiaNada) {
+    frmGeneral g;
+    g.pActivar();
+    EXPECT_EQ(g.TBtitulo[0]->text(), "Rio");
+    EXPECT_EQ(g.TBanioIni->text(), "1990");
+    g.TBanioIni->clear();
+    pTeclear(g.TBanioIni, "3");  // refused in an empty field
+    EXPECT_EQ(g.TBanioIni->text(), "");
+    pTeclear(g.TBanioIni, "2005");
+    EXPECT_EQ(g.TBanioIni->text(), "2005");
+    EXPECT_EQ(gAnioInicial, 1990);  // not stored while typing
+    g.obSeparador[1]->click();
+    g.TBtitulo[0]->setText("Otro");
+    g.CBcancelar_Click();
+    EXPECT_EQ(gExito, 0);
+    EXPECT_EQ(gAnioInicial, 1990);
+    EXPECT_EQ(gSeparador, "");
+    EXPECT_EQ(gTituloCaso, "Rio");
+
+    g.pActivar();
+    EXPECT_EQ(g.TBtitulo[0]->text(), "Rio");
+    g.TBanioIni->setText("2100");  // accepted up to 2200
+    g.obSeparador[1]->click();
+    g.TBarchSal[0]->setText("Sal.txt");
+    g.CBaceptar_Click();
+    EXPECT_EQ(gExito, 1);
+    EXPECT_EQ(gModificado, -1);
+    EXPECT_EQ(gAnioInicial, 2100);
+    EXPECT_EQ(gSeparador, "\t");
+    EXPECT_EQ(gArchSalRes, carpetaTexto() + "Sal.txt");
+}
+
+TEST_F(PruebaFrmGeneral, ChequeosDeAceptar) {
+    frmGeneral g;
+    g.pActivar();
+    for (const char* anio : {"1899", "2201"}) {
+        interaccion.mostrados.clear();
+        g.TBanioIni->setText(anio);
+        g.CBaceptar_Click();
+        ASSERT_EQ(fTextos(), std::vector<std::string>{fTexto(1480)}) << anio;
+        EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1353));
+        EXPECT_EQ(g.TBanioIni->text(), "");
+        EXPECT_EQ(gExito, 0);
+    }
+    interaccion.mostrados.clear();
+    g.TBanioIni->setText("2000");
+    g.TBnAnios->setText("0");
+    g.CBaceptar_Click();
+    EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1481)});
+    EXPECT_EQ(g.TBnAnios->text(), "1");
+    EXPECT_EQ(gAnioInicial, 1990);
+}
+
+TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
+    gOpRiesgo = -1;
+    pDimensionarRiesgo();
+    gNumSeriesRiesgo = 5;
+    gMesIniRiesgo = 3;
+    gAnioIniRiesgo = 2003;
+    gMesFinRiesgo = 2;
+    gAnioFinRiesgo = 2003;
+    frmGeneral g;
+    g.pActivar();
+    EXPECT_EQ(g.LBmesRiesgo[0]->currentIndex(), 5);  // March in a year from October
+    EXPECT_EQ(g.LBmesRiesgo[1]->currentIndex(), 4);
+    g.CBaceptar_Click();
+    ASSERT_FALSE(interaccion.mostrados.empty());
+    EXPECT_EQ(interaccion.mostrados[0].texto, "El período elegido para el análisis de riesgo está mal, revíselo.");
+    EXPECT_EQ(gExito, 0);
+    interaccion.mostrados.clear();
+    g.LBmesRiesgo[1]->setCurrentIndex(5);
+    g.TBcoefRestCentrales->setText("0.75");
+    g.CBaceptar_Click();
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(gExito, 1);
+    EXPECT_EQ(gMesFinRiesgo, 3);
+    EXPECT_EQ(gCoefRestCentrales, 0.75);
+    // Out of range on leaving the field: emptied and shown as zero.
+    g.TBcoefRestCentrales->setText("1.5");
+    EXPECT_FALSE(g.pRevisarAlSalir(g.TBcoefRestCentrales));
+    EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1485));
+    EXPECT_EQ(g.TBcoefRestCentrales->text(), "0.00");
+    g.TBcoefRestCentrales->setText("0.5");
+    EXPECT_TRUE(g.pRevisarAlSalir(g.TBcoefRestCentrales));
+    EXPECT_EQ(g.TBcoefRestCentrales->text(), "0.50");
+}
+
+TEST_F(PruebaFrmGeneral, ActivarElRiesgoSoloRellenaSusCampos) {
+    frmGeneral g;
+    g.pActivar();
+    EXPECT_FALSE(g.SSTab1->isTabVisible(4));
+    g.TBtitulo[0]->setText("Nuevo titulo");
+    g.cbOpRiesgo->setChecked(true);
+    g.CBaceptar_Click();
+    EXPECT_EQ(gExito, 1);
+    EXPECT_EQ(gOpRiesgo, -1);
+    EXPECT_EQ(gTituloCaso, "Nuevo titulo");
+    g.pActivar();
+    EXPECT_TRUE(g.SSTab1->isTabVisible(4));
+}
+
+TEST_F(PruebaFrmGeneral, CambiarElMesInicialRotaLosMeses) {
+    gNumEmbalses = 1;
+    gEmbalses.redim(1);
+    for (int p = 1; p <= 12; ++p) gEmbalses[1].volMaxMes[p] = p;
+    frmGeneral g;
+    g.pActivar();
+    EXPECT_EQ(g.LBmesIni->currentIndex(), 9);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    g.LBmesIni->setCurrentIndex(0);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1351));
+    EXPECT_EQ(gMesInicial, 10);
+    g.CBaceptar_Click();
+    EXPECT_EQ(gMesInicial, 1);
+    EXPECT_EQ(gNombresMeses[1], fTexto(60));
+    EXPECT_EQ(gNombresMeses[12], fTexto(71));
+    EXPECT_EQ(gEmbalses[1].volMaxMes[1], 4);
+}
+
+TEST_F(PruebaFrmGeneral, OptimizacionMuestraLosCoeficientesK) {
+    gModo = "Opti";
+    gCoefK[0] = 5000;
+    gCoefK[1] = 8000;
+    gCoefK[2] = 2;
+    gParticionOpti[0] = 5;
+    gParticionOpti[1] = 12;
+    frmGeneral g;
+    g.pActivar();
+    EXPECT_EQ(g.TBcoefK[0]->text(), "5000");
+    EXPECT_EQ(g.TBcoefK[2]->text(), "2");
+    EXPECT_EQ(g.TBparticion[0]->text(), " 5");
+    EXPECT_EQ(g.TBparticion[1]->text(), " 12");
+    EXPECT_EQ(g.Larchivo[0]->text(), fT(900));
+    g.SSTab1->setCurrentIndex(1);
+    EXPECT_FALSE(g.Carchivo[0]->isEnabled());
+    g.TBanioIni->setText("2000");
+    g.CBaceptar_Click();
+    EXPECT_EQ(gExito, 1);
+    EXPECT_EQ(gCoefK[0], 5000);
+    EXPECT_EQ(gCoefK[1], 8000);
+    EXPECT_EQ(gCoefK[2], 2);
+    EXPECT_EQ(gParticionOpti[1], 12);
+}
+
+TEST_F(PruebaFrmGeneral, CoeficientesDeLosGruposSeGuardanAlAceptar) {
+    gOpRiesgo = -1;
+    pDimensionarRiesgo();
+    gNumSeriesRiesgo = 2;
+    gAnioIniRiesgo = 2000;
+    gAnioFinRiesgo = 2001;
+    gNumUsos = 1;
+    gUsos.redim(1);
+    gUsos[1].numTomas = 2;
+    gUsos[1].tomas[1].prioridad = 1;
+    gUsos[1].tomas[2].prioridad = 2;
+    frmGeneral g;
+    g.pActivar();
+    ASSERT_EQ(g.LBgruposIso->count(), 3);  // 0, 1, 2
+    EXPECT_EQ(g.LBgruposIso->item(2)->text(), "2");
+    g.LBgruposIso->setCurrentRow(1);
+    g.TBcoefRestGruposIso->setText("0.30");
+    g.LBgruposIso->setCurrentRow(2);
+    EXPECT_EQ(g.TBcoefRestGruposIso->text(), "0.00");
+    g.TBcoefRestGruposIso->setText("0.60");
+    g.CBcancelar_Click();
+    EXPECT_EQ(gCoefRestGruposIso[2], 0);
+    g.pActivar();
+    g.LBgruposIso->setCurrentRow(1);
+    g.TBcoefRestGruposIso->setText("0.30");
+    g.LBgruposIso->setCurrentRow(2);
+    g.TBcoefRestGruposIso->setText("0.60");
+    g.CBaceptar_Click();
+    EXPECT_EQ(gExito, 1);
+    EXPECT_EQ(gCoefRestGruposIso[2], 0.3);
+    EXPECT_EQ(gCoefRestGruposIso[3], 0.6);
+    EXPECT_EQ(gNumGruposIsoRiesgo, 3);
+}
+
+TEST_F(PruebaFrmGeneral, UnArchivoDeAportacionesElegidoSeRevisaYSeConserva) {
+    const std::string otro = carpetaTexto() + "otra/Apo.apo";
+    frmGeneral g;
+    g.pActivar();
+    interaccion.archivos.push_back(otro);
+    g.Carchivo_Click(0);
+    ASSERT_EQ(interaccion.pedidosArchivo.size(), 1u);
+    EXPECT_EQ(interaccion.pedidosArchivo[0].carpetaInicial, carpetaTexto());
+    // A missing file: the probe's message, then the format message.
+    ASSERT_FALSE(interaccion.mostrados.empty());
+    EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1440));
+    EXPECT_EQ(g.Larchivo[0]->text(), "/otra/Apo.apo");
+    // Switching tabs keeps showing the file chosen in this visit.
+    g.SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(g.Larchivo[0]->text(), "/otra/Apo.apo");
+    // "Aceptar" examines it again and refuses it.
+    interaccion.mostrados.clear();
+    g.CBaceptar_Click();
+    EXPECT_EQ(gExito, 0);
+    EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1440));
+    EXPECT_TRUE(gArchAportaciones.empty());
+}
+
+}  // namespace
+}  // namespace velk::prueba

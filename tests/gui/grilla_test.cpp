@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+
+#include "core/case/tablas.h"
+#include "gui/base/grilla.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+class PruebaGrilla : public prueba::PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        g.pFijarRows(4);
+        g.pFijarCols(4);
+        g.pFijarFixedRows(1);
+        g.pFijarFixedCols(1);
+        for (int c = 0; c < 4; ++c) g.pFijarTextMatrix(0, c, QString("C%1").arg(c));
+        for (int f = 1; f < 4; ++f) {
+            g.pFijarTextMatrix(f, 0, QString("F%1").arg(f));
+            for (int c = 1; c < 4; ++c) g.pFijarTextMatrix(f, c, QString::number(f * 10 + c));
+        }
+    }
+    void pSeleccionar(int f1, int c1, int f2, int c2) {
+        g.pFijarRow(f1);
+        g.pFijarCol(c1);
+        g.pFijarRowSel(f2);
+        g.pFijarColSel(c2);
+    }
+    Grilla g;
+};
+
+TEST_F(PruebaGrilla, CopiaYPegaUnBloque) {
+    pSeleccionar(2, 2, 1, 1);  // corners in either order
+    EXPECT_EQ(g.Clip(), "11\t12\r21\t22");
+    std::int16_t toda = 0;
+    pCopiarBloqueGrilla(g, 0, toda);
+    EXPECT_EQ(QApplication::clipboard()->text(), "C1\tC2\r11\t12\r21\t22");
+    pSeleccionar(2, 2, 3, 3);
+    pPegarBloqueGrilla(g);
+    EXPECT_EQ(g.TextMatrix(2, 2), "11");
+    EXPECT_EQ(g.TextMatrix(3, 3), "22");
+    EXPECT_EQ(g.TextMatrix(1, 1), "11");
+    EXPECT_TRUE(interaccion.mostrados.empty());
+}
+
+TEST_F(PruebaGrilla, UnPegadoRechazadoNoEscribeNadaYLoDice) {
+    QApplication::clipboard()->setText("C1\tC2\r\n1\t2\r\n3\t4\r\n");
+    pSeleccionar(1, 1, 2, 3);
+    pPegarBloqueGrilla(g);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1576));
+    EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1351));
+    EXPECT_EQ(g.TextMatrix(1, 1), "11");
+    QApplication::clipboard()->setText("-1.5\t2E2\n3\t4\n");
+    pSeleccionar(1, 1, 2, 2);
+    pPegarBloqueGrilla(g);
+    EXPECT_EQ(g.TextMatrix(1, 1), "-1.5");
+    EXPECT_EQ(g.TextMatrix(1, 2), "2E2");
+    EXPECT_EQ(g.TextMatrix(2, 2), "4");
+}
+
+TEST_F(PruebaGrilla, CopiaDeTodaLaTablaYBorrado) {
+    pSeleccionar(1, 1, 3, 3);
+    std::int16_t toda = -1;
+    pCopiarBloqueGrilla(g, 1, toda);
+    EXPECT_EQ(toda, 0);
+    EXPECT_EQ(QApplication::clipboard()->text(), "C0\tC1\tC2\tC3\rF1\t11\t12\t13\rF2\t21\t22\t23\rF3\t31\t32\t33");
+    EXPECT_EQ(g.FixedCols(), 1);
+    EXPECT_EQ(g.fFilaIni(), 1);
+    EXPECT_EQ(g.fColFin(), 3);
+    pSeleccionar(2, 2, 3, 3);
+    pBorrarBloqueGrilla(g);
+    EXPECT_EQ(g.TextMatrix(2, 2), "");
+    EXPECT_EQ(g.TextMatrix(3, 3), "");
+    EXPECT_EQ(g.TextMatrix(1, 3), "13");
+}
+
+TEST_F(PruebaGrilla, ElControlDeOrdenMarcaYAvisa) {
+    std::int16_t modo = 0;
+    fControlarOrdenTabla(g, modo, 1, 3, 1, 3);  // rows grow to the right
+    EXPECT_EQ(modo, 0);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    modo = 1;
+    fControlarOrdenTabla(g, modo, 1, 3, 1, 3);  // columns grow downwards
+    EXPECT_EQ(modo, -99);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1363));
+    EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1353));
+}
+
+}  // namespace
+}  // namespace velk
