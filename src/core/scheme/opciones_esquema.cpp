@@ -9,19 +9,7 @@ namespace velk {
 
 TablasOpcionesEsquema gTablasOpcionesEsquema;
 
-#if VELK_OPCIONES_DIBUJO_PROPIAS
-TablasOpcionesFlechas gTablasOpcionesFlechas;
-#endif
-
-void pReiniciarOpcionesEsquema() {
-    gTablasOpcionesEsquema = TablasOpcionesEsquema{};
-#if VELK_OPCIONES_DIBUJO_PROPIAS
-    // The arrow option is set at program start and outlives the cases.
-    const std::int16_t flechas = gDibujarSiempreFlechas;
-    gTablasOpcionesFlechas = TablasOpcionesFlechas{};
-    gDibujarSiempreFlechas = flechas;
-#endif
-}
+void pReiniciarOpcionesEsquema() { gTablasOpcionesEsquema = TablasOpcionesEsquema{}; }
 
 std::vector<ClaseColoreada> fClasesDeItemColor(int item) {
     switch (item) {

@@ -7,30 +7,7 @@
 #include <string>
 #include <vector>
 
-// The arrow and symbol options that the redraw reads live with the redraw's options;
-// until those are part of the program they are kept here.
-#if __has_include("core/scheme/opciones_dibujo.h")
-#include "core/scheme/opciones_dibujo.h"
-#define VELK_OPCIONES_DIBUJO_PROPIAS 0
-#else
-#define VELK_OPCIONES_DIBUJO_PROPIAS 1
-#endif
-
 namespace velk {
-
-#if VELK_OPCIONES_DIBUJO_PROPIAS
-struct TablasOpcionesFlechas {
-    // An arrowhead on every line (-1), arrow length in drawing units (0: the symbol
-    // size), demand symbols drawn filled (-1).
-    std::int16_t gDibujarSiempreFlechas = 0;
-    std::int16_t gLargoFlechas = 0;
-    std::int16_t gUsosLlenos = 0;
-};
-extern TablasOpcionesFlechas gTablasOpcionesFlechas;
-inline auto& gDibujarSiempreFlechas = gTablasOpcionesFlechas.gDibujarSiempreFlechas;
-inline auto& gLargoFlechas = gTablasOpcionesFlechas.gLargoFlechas;
-inline auto& gUsosLlenos = gTablasOpcionesFlechas.gUsosLlenos;
-#endif
 
 struct TablasOpcionesEsquema {
     // The shift of the whole scheme last typed (drawing units).

@@ -11,16 +11,13 @@
 #include "core/case/operaciones.h"
 #include "core/case/companeros.h"
 #include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
 
 // Tables kept by other modules that follow the elements when those modules are part
 // of the program.
 #if __has_include("core/scheme/nombres_arch.h")
 #include "core/scheme/nombres_arch.h"
 #define VELK_RENUMERAR_ARCHIVOS 1
-#endif
-#if __has_include("core/scheme/opciones_dibujo.h")
-#include "core/scheme/opciones_dibujo.h"
-#define VELK_RENUMERAR_RETORNO_OPT 1
 #endif
 
 namespace velk {
@@ -114,15 +111,11 @@ void pRenumerarTablasDeElementos(std::int16_t clase, const Permutacion& p) {
             pPermutar(gCoefRestUso, p);
             pPermutarFilas(gVolNivelesUso, p);
             pPermutarFilas(gProbNivelesUso, p);
-#ifdef VELK_RENUMERAR_RETORNO_OPT
             pPermutar(gRetornoOptUso, p);
             pPermutar(gCoefRetornoOptUso, p);
-#endif
             break;
         case kClaseRetornos:
-#ifdef VELK_RENUMERAR_RETORNO_OPT
             for (long d = 1; d <= gRetornoOptUso.ultimo(); ++d) pMapear(gRetornoOptUso[d], p);
-#endif
             break;
         case kClaseAportaciones:
 #ifdef VELK_RENUMERAR_ARCHIVOS
