@@ -5,6 +5,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/etiquetas.h"
 
 namespace velk {
 
@@ -18,10 +19,6 @@ bool fDentro(const A& a, long i) {
 void pModificado() { gModificado = -1; }
 
 }  // namespace
-
-std::int16_t fCodigoEstilo(bool negrita, bool cursiva, bool subrayado) {
-    return static_cast<std::int16_t>((negrita ? 1 : 0) + (cursiva ? 3 : 0) + (subrayado ? 5 : 0));
-}
 
 std::int16_t fTamanoRedondeado(double tamano) {
     const double piso = std::floor(tamano);
@@ -92,7 +89,8 @@ void pAceptarEtiqueta(std::int16_t tipo, long item, const std::string& texto, bo
     } else if (elegida) {
         estilo.fuente = elegida->nombre;
         estilo.tamano = fTamanoRedondeado(elegida->tamano);
-        estilo.estilo = fCodigoEstilo(elegida->negrita, elegida->cursiva, elegida->subrayado);
+        estilo.estilo = fCodigoEstiloFuente(
+            FuenteLienzo{elegida->nombre, elegida->tamano, elegida->negrita, elegida->cursiva, elegida->subrayado});
         estilo.color = elegida->color;
     }
     pFijarEstiloEtiqueta(tipo, item, estilo);

@@ -32,8 +32,6 @@ struct FuenteElegida {
     std::int32_t color = 0;
 };
 
-// Style code of a font: bold 1 + italic 3 + underline 5.
-std::int16_t fCodigoEstilo(bool negrita, bool cursiva, bool subrayado);
 // A font size rounded to a whole number, a half to the even neighbour (10.5 -> 10,
 // 11.5 -> 12).
 std::int16_t fTamanoRedondeado(double tamano);

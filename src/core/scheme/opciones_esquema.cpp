@@ -17,7 +17,11 @@ std::vector<ClaseColoreada> fClasesDeItemColor(int item) {
         case 2: return {{true, 8}, {false, 9}};
         case 3: return {{false, 8}};
         case 4: return {{true, 3}, {false, 11}, {false, 12}};
-        case 5: case 6: case 7: case 8: case 9: return {{false, static_cast<std::int16_t>(item - 4)}};
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9: return {{false, static_cast<std::int16_t>(item - 4)}};
         case 10: return {{true, 2}};
         case 11: return {{true, 10}};
         case 12: return {{false, 7}};

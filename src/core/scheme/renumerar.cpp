@@ -88,16 +88,12 @@ void pPermutarFilas(Matriz<T>& m, const Permutacion& p) {
 // `gAportacionesReservadas` + number).
 void pRenumerarTablasDeElementos(std::int16_t clase, const Permutacion& p) {
     switch (clase) {
-        case kClaseCondu1:
-            pPermutarFilas(gCostesMesCondu1, p);
-            break;
+        case kClaseCondu1: pPermutarFilas(gCostesMesCondu1, p); break;
         case kClaseCentrales:
             pPermutar(gGrupoIsoCentral, p);
             pPermutar(gValorRiesgoCentral, p);
             break;
-        case kClaseBombeos:
-            pPermutar(gGrupoIsoBombeo, p);
-            break;
+        case kClaseBombeos: pPermutar(gGrupoIsoBombeo, p); break;
         case kClaseEmbalses:
             pPermutar(gNumIntervalosEmb, p);
             pPermutarFilas(gIntervalosEmb, p);
@@ -128,8 +124,7 @@ void pRenumerarTablasDeElementos(std::int16_t clase, const Permutacion& p) {
             }
 #endif
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -163,7 +158,8 @@ std::int16_t fClaseLista(std::int16_t clase) {
         case kClaseRetornos: return 13;
         case kClaseUsos: return 8;
         default:
-            if (clase >= kClaseCondu1 && clase <= kClaseCondu5) return static_cast<std::int16_t>(clase - kClaseCondu1 + 2);
+            if (clase >= kClaseCondu1 && clase <= kClaseCondu5)
+                return static_cast<std::int16_t>(clase - kClaseCondu1 + 2);
             return 0;
     }
 }
@@ -473,8 +469,8 @@ void pFinalesAlFinal(Orden& orden, long n) {
 }
 
 struct ClaseDibujo {
-    bool nudo = true;       // a symbol or a line
-    std::int16_t clase = 0; // drawing class (0: none)
+    bool nudo = true;        // a symbol or a line
+    std::int16_t clase = 0;  // drawing class (0: none)
 };
 
 ClaseDibujo fDibujoDeClase(std::int16_t clase) {
@@ -607,21 +603,39 @@ bool pRenumerarClase(std::int16_t clase, std::int16_t n, const Arreglo<std::int1
     return true;
 }
 
-bool pRenumerarAcuiferos(std::int16_t n, const Arreglo<std::int16_t>& o) { return pRenumerarClase(kClaseAcuiferos, n, o); }
+bool pRenumerarAcuiferos(std::int16_t n, const Arreglo<std::int16_t>& o) {
+    return pRenumerarClase(kClaseAcuiferos, n, o);
+}
 bool pRenumerarAportaciones(std::int16_t n, const Arreglo<std::int16_t>& o) {
     return pRenumerarClase(kClaseAportaciones, n, o);
 }
-bool pRenumerarBombeosAdi(std::int16_t n, const Arreglo<std::int16_t>& o) { return pRenumerarClase(kClaseBombeos, n, o); }
-bool pRenumerarCentrales(std::int16_t n, const Arreglo<std::int16_t>& o) { return pRenumerarClase(kClaseCentrales, n, o); }
+bool pRenumerarBombeosAdi(std::int16_t n, const Arreglo<std::int16_t>& o) {
+    return pRenumerarClase(kClaseBombeos, n, o);
+}
+bool pRenumerarCentrales(std::int16_t n, const Arreglo<std::int16_t>& o) {
+    return pRenumerarClase(kClaseCentrales, n, o);
+}
 bool pRenumerarCondu1(std::int16_t n, const Arreglo<std::int16_t>& o) { return pRenumerarClase(kClaseCondu1, n, o); }
-bool pRenumerarCondu2(std::int16_t n, const Arreglo<std::int16_t>& o) { return pRenumerarClase(kClaseCondu1 + 1, n, o); }
-bool pRenumerarCondu3(std::int16_t n, const Arreglo<std::int16_t>& o) { return pRenumerarClase(kClaseCondu1 + 2, n, o); }
-bool pRenumerarCondu4(std::int16_t n, const Arreglo<std::int16_t>& o) { return pRenumerarClase(kClaseCondu1 + 3, n, o); }
+bool pRenumerarCondu2(std::int16_t n, const Arreglo<std::int16_t>& o) {
+    return pRenumerarClase(kClaseCondu1 + 1, n, o);
+}
+bool pRenumerarCondu3(std::int16_t n, const Arreglo<std::int16_t>& o) {
+    return pRenumerarClase(kClaseCondu1 + 2, n, o);
+}
+bool pRenumerarCondu4(std::int16_t n, const Arreglo<std::int16_t>& o) {
+    return pRenumerarClase(kClaseCondu1 + 3, n, o);
+}
 bool pRenumerarCondu5(std::int16_t n, const Arreglo<std::int16_t>& o) { return pRenumerarClase(kClaseCondu5, n, o); }
-bool pRenumerarEmbalses(std::int16_t n, const Arreglo<std::int16_t>& o) { return pRenumerarClase(kClaseEmbalses, n, o); }
+bool pRenumerarEmbalses(std::int16_t n, const Arreglo<std::int16_t>& o) {
+    return pRenumerarClase(kClaseEmbalses, n, o);
+}
 bool pRenumerarNudos(std::int16_t n, const Arreglo<std::int16_t>& o) { return pRenumerarClase(kClaseNudos, n, o); }
-bool pRenumerarRecargas(std::int16_t n, const Arreglo<std::int16_t>& o) { return pRenumerarClase(kClaseRecargas, n, o); }
-bool pRenumerarRetornos(std::int16_t n, const Arreglo<std::int16_t>& o) { return pRenumerarClase(kClaseRetornos, n, o); }
+bool pRenumerarRecargas(std::int16_t n, const Arreglo<std::int16_t>& o) {
+    return pRenumerarClase(kClaseRecargas, n, o);
+}
+bool pRenumerarRetornos(std::int16_t n, const Arreglo<std::int16_t>& o) {
+    return pRenumerarClase(kClaseRetornos, n, o);
+}
 bool pRenumerarUsos(std::int16_t n, const Arreglo<std::int16_t>& o) { return pRenumerarClase(kClaseUsos, n, o); }
 
 }  // namespace velk

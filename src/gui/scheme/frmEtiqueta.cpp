@@ -102,15 +102,17 @@ void frmTexto::CBfuente_Click() {
     FuenteLienzo propuesta;
     propuesta.nombre = OBfont0->isChecked() || original_.fuente.empty() ? gFuenteDefecto : original_.fuente;
     propuesta.tam = OBfont0->isChecked() || original_.tamano == 0 ? gTamLetraDefecto : original_.tamano;
-    propuesta.negrita = original_.estilo == 1 || original_.estilo == 4 || original_.estilo == 6 || original_.estilo == 9;
-    propuesta.cursiva = original_.estilo == 3 || original_.estilo == 4 || original_.estilo == 8 || original_.estilo == 9;
+    propuesta.negrita =
+        original_.estilo == 1 || original_.estilo == 4 || original_.estilo == 6 || original_.estilo == 9;
+    propuesta.cursiva =
+        original_.estilo == 3 || original_.estilo == 4 || original_.estilo == 8 || original_.estilo == 9;
     propuesta.subrayado = original_.estilo >= 5;
     const auto fuente = fInteraccion().fElegirFuente(propuesta);
     if (!fuente) return;
     // The colour of the label comes with the font: a cancelled colour keeps the label's.
     const auto color = fInteraccion().fElegirColor(original_.color);
-    elegida_ = FuenteElegida{fuente->nombre, fuente->tam, fuente->negrita, fuente->cursiva, fuente->subrayado,
-                             color.value_or(original_.color)};
+    elegida_ = FuenteElegida{fuente->nombre,  fuente->tam,       fuente->negrita,
+                             fuente->cursiva, fuente->subrayado, color.value_or(original_.color)};
 }
 
 void frmTexto::CBaceptar_Click() {

@@ -199,9 +199,8 @@ void frmImagen::CBeliminarArch_Click() {
 }
 
 void frmImagen::CBaplicar_Click() {
-    const long s = LBimagenes->currentRow() >= 0 && LBimagenes->currentItem()->isSelected()
-                       ? LBimagenes->currentRow() + 1
-                       : 0;
+    const long s =
+        LBimagenes->currentRow() >= 0 && LBimagenes->currentItem()->isSelected() ? LBimagenes->currentRow() + 1 : 0;
     const double x = fVal(TBcoord[0]->text().toStdString());
     const double y = fVal(TBcoord[1]->text().toStdString());
     const double z = fVal(TBcoord[2]->text().toStdString());

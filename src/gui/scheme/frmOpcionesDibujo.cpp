@@ -74,14 +74,12 @@ frmOpEsquema::frmOpEsquema(QWidget* padre)
         Label1[i]->setObjectName(fNombreItem("Label1", i));
     }
     frSimbolos = fMarco(this, "frSimbolos");
-    CBtamSimbolo = fLista(frSimbolos, "CBtamSimbolo",
-                          {"4", "5", "6", "7", "8", "9", "10", "11", "12", "14", "16", "18", "22", "26", "30", "36",
-                           "42", "50"},
-                          "12");
-    CBtamNroSimbolo = fLista(frSimbolos, "CBtamNroSimbolo",
-                             {"0.10", "0.20", "0.25", "0.30", "0.35", "0.40", "0.45", "0.50", "0.55", "0.60", "0.70",
-                              "0.80"},
-                             "0.35");
+    CBtamSimbolo = fLista(
+        frSimbolos, "CBtamSimbolo",
+        {"4", "5", "6", "7", "8", "9", "10", "11", "12", "14", "16", "18", "22", "26", "30", "36", "42", "50"}, "12");
+    CBtamNroSimbolo = fLista(
+        frSimbolos, "CBtamNroSimbolo",
+        {"0.10", "0.20", "0.25", "0.30", "0.35", "0.40", "0.45", "0.50", "0.55", "0.60", "0.70", "0.80"}, "0.35");
     auto* simbolos = new QGridLayout(frSimbolos);
     simbolos->addWidget(Label1[0], 0, 0);
     simbolos->addWidget(CBtamSimbolo, 0, 1);
@@ -159,9 +157,8 @@ frmOpEsquema::frmOpEsquema(QWidget* padre)
         desplazar->addWidget(new QLabel(QString::fromUtf8(etiquetas[i]), frDeaplazar), i, 0);
         desplazar->addWidget(TBcoord[i], i, 1);
         connect(TBcoord[i], &QLineEdit::textEdited, this, [this] { desplazamientoTecleado_ = true; });
-        connect(TBcoord[i], &QLineEdit::editingFinished, this, [this, i] {
-            (i == 0 ? gDesplazamientoX : gDesplazamientoY) = fVal(TBcoord[i]->text().toStdString());
-        });
+        connect(TBcoord[i], &QLineEdit::editingFinished, this,
+                [this, i] { (i == 0 ? gDesplazamientoX : gDesplazamientoY) = fVal(TBcoord[i]->text().toStdString()); });
     }
 
     CBaceptar = new QPushButton(this);
@@ -207,27 +204,13 @@ frmOpEsquema::frmOpEsquema(QWidget* padre)
 }
 
 void frmOpEsquema::pNombresIdioma() {
-    pRotularControles(this, {{"CBaceptar", 3},
-                             {"CBcancelar", 4},
-                             {"frSimbolos", 1101},
-                             {"Label1(0)", 1102},
-                             {"Label1(3)", 1102},
-                             {"Label1(1)", 1103},
-                             {"Label1(2)", 1104},
-                             {"frFonts", 1105},
-                             {"CBfuente", 1106},
-                             {"chTodosTextos", 1107},
-                             {"frColoresDefecto", 1108},
-                             {"CBcolor", 1109},
-                             {"chbUsosLlenos", 1115},
-                             {"frTodosTextos", 1116},
-                             {"ChFondoOpaco", 1117},
-                             {"chOcultar", 1118},
-                             {"chbVerRelaSec", 1119},
-                             {"chbPreguntaPorNudos", 1137},
-                             {"chSiempreFlechas", 1146},
-                             {"lLargoFlechas", 1147},
-                             {"frLineas", 1148}});
+    pRotularControles(this, {{"CBaceptar", 3},           {"CBcancelar", 4},          {"frSimbolos", 1101},
+                             {"Label1(0)", 1102},        {"Label1(3)", 1102},        {"Label1(1)", 1103},
+                             {"Label1(2)", 1104},        {"frFonts", 1105},          {"CBfuente", 1106},
+                             {"chTodosTextos", 1107},    {"frColoresDefecto", 1108}, {"CBcolor", 1109},
+                             {"chbUsosLlenos", 1115},    {"frTodosTextos", 1116},    {"ChFondoOpaco", 1117},
+                             {"chOcultar", 1118},        {"chbVerRelaSec", 1119},    {"chbPreguntaPorNudos", 1137},
+                             {"chSiempreFlechas", 1146}, {"lLargoFlechas", 1147},    {"frLineas", 1148}});
     setWindowTitle(fTextoQt(1100) + QStringLiteral("  "));
     frOpciones->setTitle(QString());
     CBtipoEle->clear();
@@ -257,7 +240,8 @@ void frmOpEsquema::pMostrarColor() {
     CBcolor->setEnabled(item > 0);
     QPalette paleta = Lcolor->palette();
     const std::int32_t c = fColorDeItem(item);
-    paleta.setColor(QPalette::Window, item > 0 ? QColor(fRojo(c), fVerde(c), fAzul(c)) : palette().color(QPalette::Window));
+    paleta.setColor(QPalette::Window,
+                    item > 0 ? QColor(fRojo(c), fVerde(c), fAzul(c)) : palette().color(QPalette::Window));
     Lcolor->setPalette(paleta);
 }
 

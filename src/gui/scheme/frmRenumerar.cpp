@@ -27,8 +27,8 @@ struct ClaseOfrecida {
     std::int16_t codigo;
     int texto;
 };
-constexpr ClaseOfrecida kClases[] = {{1, 40},  {2, 41},  {3, 42},  {4, 43},  {5, 44},  {6, 45},  {7, 46},
-                                     {8, 47},  {9, 48},  {10, 49}, {11, 50}, {12, 51}, {13, 52}, {15, 54}};
+constexpr ClaseOfrecida kClases[] = {{1, 40}, {2, 41}, {3, 42},  {4, 43},  {5, 44},  {6, 45},  {7, 46},
+                                     {8, 47}, {9, 48}, {10, 49}, {11, 50}, {12, 51}, {13, 52}, {15, 54}};
 
 // The name of element k of a class (for the nodes, the plain node of rank k).
 std::string fNombreElemento(std::int16_t codigo, long k) {

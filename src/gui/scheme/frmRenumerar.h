@@ -32,8 +32,8 @@ public:
     QRadioButton* OBeleOrden1;  // "OBeleOrden(1)": alphabetic
     QLabel* Label1;
     QLabel* Label2;
-    QListWidget* CBele0;  // "CBele(0)": existing order by number
-    QListWidget* CBele1;  // "CBele(1)": existing order by name
+    QListWidget* CBele0;       // "CBele(0)": existing order by number
+    QListWidget* CBele1;       // "CBele(1)": existing order by name
     QPushButton* cbElegir[4];  // "cbElegir(0)".."cbElegir(3)"
     QListWidget* lbElemSelec;
     QPushButton* CBaceptar;

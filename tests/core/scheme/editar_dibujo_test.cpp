@@ -15,14 +15,11 @@ namespace {
 
 using prueba::PruebaVelk;
 
-TEST_F(PruebaVelk, TamanoYEstiloDeFuente) {
+TEST_F(PruebaVelk, TamanoDeFuenteRedondeado) {
     EXPECT_EQ(fTamanoRedondeado(10.5), 10);
     EXPECT_EQ(fTamanoRedondeado(11.5), 12);
     EXPECT_EQ(fTamanoRedondeado(11.4), 11);
     EXPECT_EQ(fTamanoRedondeado(9.0), 9);
-    EXPECT_EQ(fCodigoEstilo(true, true, false), 4);
-    EXPECT_EQ(fCodigoEstilo(false, false, true), 5);
-    EXPECT_EQ(fCodigoEstilo(true, true, true), 9);
 }
 
 void pEmbalseYToma() {

@@ -210,8 +210,8 @@ TEST_F(PruebaVelk, UsosConSusTomasYReferenciasDeRetorno) {
     pAgregarALista(ultimo, "U-1", 1, 8);
     pAgregarALista(ultimo, "U-2", 2, 8);
     for (long t = 1; t <= 5; ++t)
-        pAgregarALista(ultimo, gTomas[t].nombre, static_cast<std::int16_t>(-(10 * gTomas[t].uso + gTomas[t].posicionEnUso)),
-                       15);
+        pAgregarALista(ultimo, gTomas[t].nombre,
+                       static_cast<std::int16_t>(-(10 * gTomas[t].uso + gTomas[t].posicionEnUso)), 15);
 
     ASSERT_TRUE(pRenumerarUsos(2, fOrden({2, 1})));
     EXPECT_EQ(gUsos[1].nombre, "U-2");
