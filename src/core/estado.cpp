@@ -10,6 +10,8 @@
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/opciones_esquema.h"
+#include "core/scheme/modos.h"
+#include "core/scheme/vista.h"
 
 namespace velk {
 
@@ -23,6 +25,8 @@ void pReiniciarCaso() {
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
     pReiniciarOpcionesEsquema();
+    pReiniciarTablasVista();
+    pReiniciarTablasModos();
     pReiniciarGeneral();
 }
 

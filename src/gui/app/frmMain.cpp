@@ -38,6 +38,7 @@
 #include "gui/app/frmSimOpti.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/rotulos.h"
+#include "gui/scheme/frmOrugc.h"
 
 namespace velk {
 
@@ -209,6 +210,8 @@ frmMain::frmMain(QWidget* padre) : QMainWindow(padre) {
         statusBar()->addWidget(paneles_[i], i == 3 ? 1 : 0);
     }
     pCargar();
+    // New and opened cases get a scheme window.
+    pConectarVentanaEsquema(*this);
 
     // Every language change re-captions the main window at once; should the
     // language have changed without it (a case whose drawing section switched the
