@@ -24,7 +24,18 @@ void pMostrar(D& dialogo) {
 
 }  // namespace
 
-void pMostrarRenumerar(QWidget* padre) { pMostrar(fFrmReordenarElem(padre)); }
+void pMostrarRenumerar(QWidget* padre) {
+    // Renumbering reservoirs or nodes can change the drawing indexes of network nodes:
+    // the selection handles go.
+    auto& dialogo = fFrmReordenarElem(padre);
+    QObject::connect(
+        &dialogo, &frmReordenarElem::esquemaCambiado, &dialogo,
+        [] {
+            if (auto* w = dynamic_cast<frmOrugc*>(gFrmOrugc)) w->pOcultarMarcas();
+        },
+        Qt::SingleShotConnection);
+    pMostrar(dialogo);
+}
 void pMostrarOpEsquema(QWidget* padre) { pMostrar(fFrmOpEsquema(padre)); }
 void pMostrarImagen(QWidget* padre) { pMostrar(fFrmImagen(padre)); }
 
