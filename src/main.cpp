@@ -9,6 +9,7 @@
 #include "gui/app/frmMain.h"
 #include "gui/app/lanzador_qt.h"
 #include "gui/base/interaccion_qt.h"
+#include "gui/scheme/guardar_esquema.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -24,7 +25,10 @@ int main(int argc, char* argv[]) {
     const QString caso = argumentos.size() > 1 ? argumentos[1] : QString();
 
     velk::frmMain* principal = velk::pIniciarPrograma(QApplication::applicationDirPath().toStdString(),
-                                                      config.toStdString(), caso.toStdString(), velk::pConectarShell);
+                                                      config.toStdString(), caso.toStdString(), [](velk::frmMain& f) {
+                                                          velk::pConectarShell(f);
+                                                          velk::pConectarArchivoEsquema();
+                                                      });
     interaccion.pPadre(principal);
     QObject::connect(principal, &velk::frmMain::terminado, &app, &QApplication::quit, Qt::QueuedConnection);
     int r = app.exec();

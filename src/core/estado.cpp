@@ -8,6 +8,8 @@
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
+#include "core/scheme/nombres_arch.h"
+#include "core/scheme/topologia.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/opciones_esquema.h"
 #include "core/scheme/modos.h"
@@ -25,6 +27,8 @@ void pReiniciarCaso() {
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
     pReiniciarOpcionesEsquema();
+    pReiniciarNombresArch();
+    pReiniciarTopologia();
     pReiniciarTablasVista();
     pReiniciarTablasModos();
     pReiniciarGeneral();

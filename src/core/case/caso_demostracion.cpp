@@ -303,9 +303,7 @@ void pConstruirCasoDemostracion(const std::string& carpeta) {
     pLineaDibujo(10, nVega, uVega, "Toma Azud");
     pLineaDibujo(10, nPena, uVilla, "Toma Villanueva");
     pLineaDibujo(10, nVega, uLlanos, "Toma Los Llanos");
-    pLineaDibujo(6, uVega, rVega, "");
     pLineaDibujo(6, rVega, nDesemb, "");
-    pLineaDibujo(6, uVilla, rVilla, "");
     pLineaDibujo(6, rVilla, nVega, "");
     pLineaDibujo(11, nFrio, central, "");
     pLineaDibujo(12, central, nConf, "");

@@ -16,6 +16,7 @@
 #include "core/base/arreglo.h"
 #include "core/scheme/modos.h"
 #include "core/scheme/vista.h"
+#include "core/scheme/nombres_arch.h"
 #include "gui/app/ventana_esquema.h"
 
 class QAction;
@@ -73,6 +74,8 @@ public:
     // ---- VentanaEsquema
     QWidget* fWidget() override { return this; }
     void mnuArchGuardar_Click() override;
+    void pSetearNombresArch() override { velk::pSetearNombresArch(); }
+    void pHabilitarMenus() override { velk::fHabilitarMenus(); }
     void mnuZoomMas_Click() override;
     void mnuZoomTotal_Click() override;
     void mnuZoomPan_Click() override;

@@ -1,0 +1,359 @@
+#include "core/scheme/guardar_caso.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "core/app/general.h"
+#include "core/app/historial.h"
+#include "core/base/archivos.h"
+#include "core/base/arreglo.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/caso.h"
+#include "core/case/datos.h"
+#include "core/case/dibujo.h"
+#include "core/case/operaciones.h"
+#include "core/case/tablas.h"
+#include "core/scheme/control.h"
+#include "core/scheme/nombres_arch.h"
+#include "core/scheme/topologia.h"
+
+namespace velk {
+
+namespace {
+
+// The case's names, kept to be put back when a save as fails.
+struct NombresCaso {
+    std::string archFisico, tipoEsquema, carpetaCaso, modo, esquemaPropio;
+    std::string archDatos, archOpciones, archControl, archAportaciones, archEvaporacion, archCostos;
+    std::string archRiesgo, archVolIniEmb, archSalRes, archSalAnu;
+    TablasNombresArch tablas;
+    TablasDatos datos;
+};
+
+NombresCaso fTomarNombres() {
+    return {
+        gArchFisico,  gTipoEsquema,       gCarpetaCaso,     gModo,       gEsquemaPropio, gArchDatos,     gArchOpciones,
+        gArchControl, gArchAportaciones,  gArchEvaporacion, gArchCostos, gArchRiesgo,    gArchVolIniEmb, gArchSalRes,
+        gArchSalAnu,  gTablasNombresArch, gTablasDatos};
+}
+
+void pDevolverNombres(const NombresCaso& n) {
+    gArchFisico = n.archFisico;
+    gTipoEsquema = n.tipoEsquema;
+    gCarpetaCaso = n.carpetaCaso;
+    gModo = n.modo;
+    gEsquemaPropio = n.esquemaPropio;
+    gArchDatos = n.archDatos;
+    gArchOpciones = n.archOpciones;
+    gArchControl = n.archControl;
+    gArchAportaciones = n.archAportaciones;
+    gArchEvaporacion = n.archEvaporacion;
+    gArchCostos = n.archCostos;
+    gArchRiesgo = n.archRiesgo;
+    gArchVolIniEmb = n.archVolIniEmb;
+    gArchSalRes = n.archSalRes;
+    gArchSalAnu = n.archSalAnu;
+    gTablasNombresArch = n.tablas;
+    gTablasDatos = n.datos;
+    fHabilitarMenus();
+}
+
+void pSeleccionarModo(ServiciosGuardar& sv, const std::string& modo) {
+    gModo = modo;
+    if (sv.pSeleccionarModo) sv.pSeleccionarModo(modo);
+}
+
+std::string fMinusculas(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+// A read-only target refuses the save before anything is written, so that no file
+// of the case is replaced while another one cannot be.
+bool fDestinosEscribibles(const std::vector<std::string>& rutas) {
+    for (const auto& r : rutas) {
+        if (!r.empty() && fSoloLectura(r)) {
+            fMensaje(fTexto(1637) + "\n" + r + "\n" + fTexto(1638), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The files a save writes, as they were before it: a save that fails half-way puts
+// them back (and removes those it created), so the case on disk stays whole.
+class CopiaArchivos {
+public:
+    explicit CopiaArchivos(const std::vector<std::string>& rutas) {
+        for (const auto& r : rutas) {
+            if (r.empty()) continue;
+            Copia c{r, fExisteArchivo(r), {}};
+            if (c.existia && !fLeerBytes(c.ruta, c.bytes)) continue;  // cannot be kept: left alone
+            copias_.push_back(std::move(c));
+        }
+    }
+    // Runs the writers; on a failure (or a fault thrown) the files are put back.
+    template <class F>
+    bool fEscribir(F&& escritores) const {
+        bool ok = false;
+        try {
+            ok = escritores();
+        } catch (...) {
+            pDevolver();
+            throw;
+        }
+        if (!ok) pDevolver();
+        return ok;
+    }
+
+private:
+    void pDevolver() const {
+        for (const auto& c : copias_) {
+            if (c.existia) {
+                std::string ahora;
+                if (!fLeerBytes(c.ruta, ahora) || ahora != c.bytes) fEscribirBytes(c.ruta, c.bytes);
+            } else {
+                std::error_code ec;
+                std::filesystem::remove(c.ruta, ec);
+            }
+        }
+    }
+    struct Copia {
+        std::string ruta;
+        bool existia;
+        std::string bytes;
+    };
+    std::vector<Copia> copias_;
+};
+
+// The files a simulation save writes in a folder for the scheme file `fisico`.
+std::vector<std::string> fArchivosDelCaso(const std::string& carpeta, const std::string& fisico) {
+    std::vector<std::string> r = {fisico};
+    if (fisico.size() > 3) r.push_back(fisico.substr(0, fisico.size() - 3) + "rsk");
+    for (const char* n : {"Datos.dat", "DatosO.dat", "ArchOpVelk.txt", "Costos.dat", "DatGraf.txt", "VolIniEmb.rsk",
+                          "derivu.avz", "DatAdi.txt"})
+        r.push_back(fRutaEnCarpeta(carpeta, n));
+    for (const std::string* a : {&gArchRiesgo, &gArchVolIniEmb, &gArchCostos})
+        if (!a->empty() && fCarpetaDe(*a) == carpeta) r.push_back(*a);
+    return r;
+}
+
+bool fFaltaEscritor() {
+    fMensaje("Este sistema todavía no puede guardar casos de optimización.", Botones::Aceptar, Icono::Exclamacion,
+             fTexto(1350));
+    return false;
+}
+
+// Runs a step that may meet a table index out of range (records and drawing that
+// disagree): it is reported as a topological fault and the save stops.
+template <class F>
+bool fSinFallaDeIndice(F&& paso) {
+    try {
+        return paso();
+    } catch (const ErrorIndice&) {
+        fMensaje(fTexto(1568), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return false;
+    }
+}
+
+void pTrasGuardar(ServiciosGuardar& sv) {
+    gModificado = 0;
+    gExito = 1;
+    if (sv.pPonerTitulo) sv.pPonerTitulo(fTituloVentanaCaso());
+}
+
+}  // namespace
+
+ServiciosGuardar fServiciosGuardar() {
+    ServiciosGuardar sv;
+    sv.fEscribirCaso = [](const std::string& separador) { return fGuardarCaso(separador).exito; };
+    sv.fEscribirCasoComo = [](const std::string& ruta, const std::string& separador) {
+        return fGuardarCasoComo(ruta, separador).exito;
+    };
+    sv.fSeparador = [] { return gSeparador; };
+    return sv;
+}
+
+std::string fTituloVentanaCaso() { return fTexto(92) + gTituloCaso + " (" + gArchFisico + ")"; }
+
+std::string fExtensionDelModo() { return gModo == "Sim" ? "rhs" : "rho"; }
+
+std::string fConExtension(const std::string& ruta) {
+    const std::string ext = "." + fExtensionDelModo();
+    if (ruta.size() > ext.size() && fMinusculas(ruta.substr(ruta.size() - ext.size())) == ext) return ruta;
+    return ruta + ext;
+}
+
+namespace {
+bool gNombreElegido = false;
+bool fEligioNombre() { return gNombreElegido; }
+}  // namespace
+
+std::optional<std::string> fDialogoGuardarComo() {
+    PedidoArchivo pedido;
+    pedido.titulo = fTexto(1725);
+    pedido.carpetaInicial = gCarpetaCaso;
+    pedido.filtro = gModo == "Sim" ? "Esquema de simulación (*.rhs)|*.rhs" : "Esquema de optimización (*.rho)|*.rho";
+    pedido.preguntarSobrescribir = false;  // asked before writing, with the case's own question
+    gExito = 0;
+    gNombreElegido = false;
+    auto elegido = fInteraccion().fElegirArchivoGuardar(pedido);
+    if (!elegido || elegido->empty()) return std::nullopt;
+    gExito = 1;
+    gNombreElegido = true;
+    return fConExtension(*elegido);
+}
+
+ResultadoGuardar fGuardarComoEn(const std::string& rutaElegida, const std::string& tipoAnterior, bool conDialogos,
+                                ServiciosGuardar& sv) {
+    const std::string ruta = fConExtension(rutaElegida);
+    const std::string tipo = fExtensionDelModo();
+    if (conDialogos) {
+        if (fExisteArchivo(ruta) &&
+            fMensaje(fTexto(1612) + "\n" + ruta, Botones::SiNo, Icono::Exclamacion, fTexto(1351)) != Respuesta::Si)
+            return ResultadoGuardar::Cancelado;
+        if (sv.fDefinicionesGenerales && !sv.fDefinicionesGenerales()) {
+            gExito = 0;
+            return ResultadoGuardar::Cancelado;
+        }
+    }
+
+    const NombresCaso antes = fTomarNombres();
+    const std::int16_t modeloAntes = gNumNudosModelo;
+    auto fallar = [&](ResultadoGuardar r) {
+        pDevolverNombres(antes);
+        gExito = 0;
+        return r;
+    };
+    const std::string carpetaNueva = fCarpetaDe(ruta);
+    CopiaArchivos copia(fArchivosDelCaso(carpetaNueva, ruta));
+    // The design check writes its report into the new case's folder.
+    auto comprobar = [&](const std::string& tipoControl) {
+        gCarpetaCaso = carpetaNueva;
+        bool sano = pComprobarOru(tipoControl);
+        gCarpetaCaso = antes.carpetaCaso;
+        return sano;
+    };
+    std::string separador = sv.fSeparador ? sv.fSeparador() : std::string();
+    if (separador.empty()) separador = " ";
+
+    bool escrito = false;
+    if (tipo == "rhs") {
+        pSeleccionarModo(sv, "Sim");
+        gEsquemaPropio = "SI";
+        // The writer numbers the model nodes when nodes were drawn since the last
+        // save; it is done first, so that the records get the final numbers.
+        if (gNumNudosPorClase[10] > gNumNudosModelo) pNumerarNudosModelo();
+        if (!fSinFallaDeIndice([&] { return pPasarTopologiaDibujo(tipoAnterior); }))
+            return fallar(ResultadoGuardar::Fallido);
+        if (!fSinFallaDeIndice([] {
+                pTomasListaAMatriz();
+                return true;
+            }))
+            return fallar(ResultadoGuardar::Fallido);
+        if (!comprobar(tipoAnterior) &&
+            fMensaje(fTexto(1611), Botones::AceptarCancelar, Icono::Ninguno, fTexto(1354)) != Respuesta::Aceptar) {
+            fMensaje(fTexto(1403), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            return fallar(ResultadoGuardar::Cancelado);
+        }
+        // Every name of the new case follows its scheme file, the risk files too.
+        gArchRiesgo.clear();
+        gArchVolIniEmb.clear();
+        gArchSalAnu.clear();
+        gArchSalRes.clear();
+        escrito = sv.fEscribirCasoComo && fSinFallaDeIndice([&] {
+                      return copia.fEscribir([&] { return sv.fEscribirCasoComo(ruta, separador); });
+                  });
+    } else {
+        pSeleccionarModo(sv, "Opti");
+        gEsquemaPropio = "SI";
+        if (!fSinFallaDeIndice([&] { return pPasarTopologiaDibujo(tipoAnterior); }))
+            return fallar(ResultadoGuardar::Fallido);
+        gNumNudosModelo = static_cast<std::int16_t>(gNumNudosPorClase[1] + gNumNudosPorClase[2] + gNumNudosPorClase[4] +
+                                                    gNumNudosPorClase[10]);
+        if (!comprobar("")) {
+            gNumNudosModelo = modeloAntes;
+            fMensaje(fTexto(1403), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            return fallar(ResultadoGuardar::Fallido);
+        }
+        gArchFisico = ruta;
+        gCarpetaCaso = carpetaNueva;
+        pSetearNombresArch();
+        escrito = sv.fCrearArchOPT ? fSinFallaDeIndice([&] {
+            return fDestinosEscribibles({gArchFisico}) && copia.fEscribir([&] { return sv.fCrearArchOPT(separador); });
+        })
+                                   : fFaltaEscritor();
+    }
+    if (!escrito) {
+        gNumNudosModelo = modeloAntes;
+        return fallar(ResultadoGuardar::Fallido);
+    }
+
+    gArchFisico = ruta;
+    gTipoEsquema = tipo;
+    gCarpetaCaso = carpetaNueva;
+    pSetearNombresArch();
+    pTrasGuardar(sv);
+    pActualizarHistorial(gArchFisico);
+    if (sv.pHistorialCambiado) sv.pHistorialCambiado();
+    return ResultadoGuardar::Guardado;
+}
+
+ResultadoGuardar fGuardarComo(ServiciosGuardar& sv) {
+    const std::string tipoAnterior = gTipoEsquema;
+    auto ruta = fDialogoGuardarComo();
+    if (!ruta) return ResultadoGuardar::Cancelado;
+    return fGuardarComoEn(*ruta, tipoAnterior, true, sv);
+}
+
+ResultadoGuardar fGuardar(ServiciosGuardar& sv) {
+    if (gTipoEsquema != "rhs" && gTipoEsquema != "rho") {
+        ResultadoGuardar r = fGuardarComo(sv);
+        // A new case whose chooser was cancelled is offered the chooser once more.
+        if (r == ResultadoGuardar::Cancelado && gTipoEsquema.empty() && !fEligioNombre()) r = fGuardarComo(sv);
+        return r;
+    }
+
+    CopiaArchivos copia(fArchivosDelCaso(gCarpetaCaso, gArchFisico));
+    bool escrito = false;
+    if (gTipoEsquema == "rhs") {
+        pSeleccionarModo(sv, "Sim");
+        gEsquemaPropio = "SI";
+        if (gNumNudosPorClase[10] > gNumNudosModelo) pNumerarNudosModelo();
+        if (!fSinFallaDeIndice([] { return pPasarTopologiaDibujo(""); })) return ResultadoGuardar::Fallido;
+        if (!fSinFallaDeIndice([] {
+                pTomasListaAMatriz();
+                return true;
+            }))
+            return ResultadoGuardar::Fallido;
+        pComprobarOru("");  // its findings do not stop the save
+        gExito = 0;
+        escrito = sv.fEscribirCaso && fSinFallaDeIndice([&] {
+                      return fDestinosEscribibles({gArchFisico, gArchDatos}) &&
+                             copia.fEscribir([&] { return sv.fEscribirCaso(""); });
+                  });
+    } else {
+        pSeleccionarModo(sv, "Opti");
+        gEsquemaPropio = "SI";
+        gExito = 0;
+        if (!fSinFallaDeIndice([] { return pPasarTopologiaDibujo(""); })) return ResultadoGuardar::Fallido;
+        escrito = sv.fCrearArchOPT ? fSinFallaDeIndice([&] {
+            return fDestinosEscribibles({gArchFisico}) && copia.fEscribir([&] { return sv.fCrearArchOPT(""); });
+        })
+                                   : fFaltaEscritor();
+    }
+    pSetearNombresArch();
+    if (!escrito) {
+        gExito = 0;
+        return fGuardarComo(sv);
+    }
+    fMensaje(fTexto(1402), Botones::Aceptar, Icono::Informacion, std::string());
+    pTrasGuardar(sv);
+    return ResultadoGuardar::Guardado;
+}
+
+}  // namespace velk

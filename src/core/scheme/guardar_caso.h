@@ -1,0 +1,70 @@
+#pragma once
+// "Guardar" and "Guardar como" of the scheme window, without the window: the topology
+// pass, the design check and the writers, in the order the case needs, with the
+// questions asked through `fMensaje` and the file chooser.
+//
+// The modified flag is cleared, and success reported, only when every file was
+// written. A new scheme file, scheme type and case folder are adopted only after a
+// successful save; on any failure the case keeps its names and its old files.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace velk {
+
+enum class ResultadoGuardar { Guardado, Cancelado, Fallido };
+
+// What the save needs from the windows and from the writers. Empty members: the
+// general definitions are taken as accepted, the mode is only set in `gModo`, no
+// caption or recent-files menu to refresh, and a missing writer is a failure.
+struct ServiciosGuardar {
+    // The general definitions dialog, modal; true on "Aceptar".
+    std::function<bool()> fDefinicionesGenerales;
+    // Switches the case type on the windows ("Sim" or "Opti").
+    std::function<void(const std::string&)> pSeleccionarModo;
+    // The scheme window's caption.
+    std::function<void(const std::string&)> pPonerTitulo;
+    // The recent-files list changed.
+    std::function<void()> pHistorialCambiado;
+    // The case's column separator (empty: one blank).
+    std::function<std::string()> fSeparador;
+    // The writers of a simulation case: every file of the case under its names, and
+    // the same under a new scheme file (the case's folder and names follow it). Both
+    // answer whether every file was written; they take the separator.
+    std::function<bool(const std::string& separador)> fEscribirCaso;
+    std::function<bool(const std::string& ruta, const std::string& separador)> fEscribirCasoComo;
+    // The writer of an optimisation case (under `gArchFisico`).
+    std::function<bool(const std::string& separador)> fCrearArchOPT;
+};
+
+// The writers the system has, with the rest empty.
+ServiciosGuardar fServiciosGuardar();
+
+// The window caption of the open case: text 92, the title and the scheme file.
+std::string fTituloVentanaCaso();
+
+// The extension of the case's mode: "rhs" in a simulation case, "rho" otherwise.
+std::string fExtensionDelModo();
+// The chosen name with the mode's extension added when it does not end in it.
+std::string fConExtension(const std::string& ruta);
+
+// The save-as file chooser: answers the chosen path with its extension (nothing when
+// cancelled) and sets `gExito` to 1 or 0. The case's names do not change here.
+std::optional<std::string> fDialogoGuardarComo();
+
+// Saves the open case as `ruta`. `tipoAnterior` is the scheme type the case had
+// (the topology pass and the design check treat an imported "re2" case apart).
+// With `conDialogos`, an existing file is only replaced when the user says so, and
+// the general definitions dialog comes first.
+ResultadoGuardar fGuardarComoEn(const std::string& ruta, const std::string& tipoAnterior, bool conDialogos,
+                                ServiciosGuardar& sv);
+
+// "Guardar como": the chooser, then `fGuardarComoEn`.
+ResultadoGuardar fGuardarComo(ServiciosGuardar& sv);
+
+// "Guardar": the case in its own form; a case without a form of its own ("re2",
+// "red", never saved) and a failed write go through "Guardar como".
+ResultadoGuardar fGuardar(ServiciosGuardar& sv);
+
+}  // namespace velk

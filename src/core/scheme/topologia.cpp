@@ -1,0 +1,194 @@
+#include "core/scheme/topologia.h"
+
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+
+namespace velk {
+
+TablasTopologia gTablasTopologia;
+
+void pReiniciarTopologia() { gTablasTopologia = TablasTopologia{}; }
+
+namespace {
+
+template <class A>
+bool fDentro(const A& arreglo, long i) {
+    return i >= 1 && i <= arreglo.ultimo();
+}
+
+// The line's own number within its class and the numbers within their classes of
+// its start and end nodes. False when an end is no drawn-node index.
+struct ExtremosLinea {
+    std::int16_t clase = 0;
+    std::int16_t n = 0;
+    std::int16_t s = 0;
+    std::int16_t e = 0;
+};
+
+bool fExtremos(long i, ExtremosLinea& x) {
+    x.clase = gClaseLinea[i];
+    x.n = gNroLineaEnClase[i];
+    long a = gMzInciLineasDibujo(1, i);
+    long b = gMzInciLineasDibujo(2, i);
+    if (a < 0 || a > gNroNudoEnClase.ultimo() || b < 0 || b > gNroNudoEnClase.ultimo()) return false;
+    x.s = gNroNudoEnClase[a];
+    x.e = gNroNudoEnClase[b];
+    return true;
+}
+
+// Whether the records can take what line i says.
+bool fLineaValida(long i, const ExtremosLinea& x) {
+    switch (x.clase) {
+        case 1:
+            return fDentro(gCondu1, x.n);
+        case 2:
+            return fDentro(gCondu2, x.n);
+        case 3:
+            return fDentro(gCondu3, x.n);
+        case 4:
+            return fDentro(gCondu4, x.n);
+        case 5:
+            return fDentro(gCondu5, x.n);
+        case 6:
+            return fDentro(gRetornos, x.n);
+        case 7:
+            return fDentro(gRecargas, x.n);
+        case 8:
+            return fDentro(gBombeos, x.n);
+        case 9:
+            return fDentro(gAportaciones, x.s);
+        case 10:
+            if (gModo == "Sim") return fDentro(gUsos, x.e) && fDentro(gTomas, x.n);
+            if (gModo == "Opti") return x.e >= 1 && x.e <= gNumUsos;
+            return true;
+        case 11:
+        case 12:
+            return fDentro(gCentrales, x.n);
+        default:
+            return true;
+    }
+}
+
+void pFallaTopologica() { fMensaje(fTexto(1568), Botones::Aceptar, Icono::Exclamacion, fTexto(1350)); }
+
+}  // namespace
+
+bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
+    const long numLineas = gNumLineasDibujo;
+    if (numLineas < 0 || numLineas > gClaseLinea.ultimo()) {
+        pFallaTopologica();
+        return false;
+    }
+    // Every line is checked first: a refused save leaves the records as they were.
+    for (long i = 1; i <= numLineas; ++i) {
+        ExtremosLinea x;
+        if (!fExtremos(i, x)) {
+            pFallaTopologica();
+            return false;
+        }
+        if (x.clase == 10 && x.e == 0 && (gModo == "Sim" || gModo == "Opti")) {
+            std::string toma = gEtiqLineaTexto.ultimo() >= i ? gEtiqLineaTexto[i] : std::string();
+            fMensaje("Problema con la topología: el uso no puede ser el 0.\nLínea de toma " + std::to_string(x.n) +
+                         (toma.empty() ? std::string() : " (" + toma + ")") + ".",
+                     Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            return false;
+        }
+        if (!fLineaValida(i, x)) {
+            pFallaTopologica();
+            return false;
+        }
+    }
+
+    if (gModo == "Sim") {
+        for (long u = 1; u <= gNumUsos && u <= gUsos.ultimo(); ++u) gUsos[u].numTomas = 0;
+    } else if (gModo == "Opti" && gNudoTomaOpt.ultimo() < gNumUsos) {
+        gNudoTomaOpt.redimPreservar(gNumUsos);
+    }
+
+    for (long i = 1; i <= numLineas; ++i) {
+        ExtremosLinea x;
+        fExtremos(i, x);
+        const std::int16_t n = x.n, s = x.s, e = x.e;
+        switch (x.clase) {
+            case 1:
+                gCondu1[n].nudoInicial = s;
+                gCondu1[n].nudoFinal = e;
+                break;
+            case 2:
+                gCondu2[n].nudoInicial = s;
+                gCondu2[n].nudoFinal = e;
+                break;
+            case 3:
+                gCondu3[n].nudoInicial = s;
+                gCondu3[n].nudoFinal = e;
+                break;
+            case 4:
+                gCondu4[n].nudoInicial = s;
+                gCondu4[n].nudoFinal = e;
+                break;
+            case 5:
+                gCondu5[n].nudoInicial = s;
+                gCondu5[n].nudoFinal = e;
+                break;
+            case 6:
+                gRetornos[n].nudoEntrega = e;
+                break;
+            case 7:
+                gRecargas[n].nudoToma = s;
+                gRecargas[n].acuifero = e;
+                break;
+            case 8:
+                gBombeos[n].acuifero = s;
+                gBombeos[n].nudoEntrega = e;
+                break;
+            case 9:
+                if (n != s)
+                    fMensaje(
+                        "Puede deberse a que en el archivo físico las líneas auxiliares de centrales o "
+                        "aportaciones tengan mal la numeración.",
+                        Botones::Aceptar, Icono::Ninguno, fTexto(1351));
+                gAportaciones[s].nudoEntrada = e;
+                break;
+            case 10:
+                if (gModo == "Sim") {
+                    tUso& uso = gUsos[e];
+                    uso.numTomas = static_cast<std::int16_t>(uso.numTomas + 1);
+                    gTomas[n].uso = e;
+                    gTomas[n].posicionEnUso = uso.numTomas;
+                    gTomas[n].nudoToma = s;
+                } else if (gModo == "Opti") {
+                    gNudoTomaOpt[e] = s;
+                }
+                break;
+            case 11:
+                gCentrales[n].nudoToma = s;
+                break;
+            case 12:
+                gCentrales[n].nudoDescarga = e;
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+void pArmarMzInciLineas() {
+    auto nudoEn = [](double x, double y) -> std::int16_t {
+        for (long j = 1; j <= gNumNudosDibujo && j <= gCoordNudos.ultimo2(); ++j)
+            if (gCoordNudos(1, j) == x && gCoordNudos(2, j) == y) return static_cast<std::int16_t>(j);
+        return 0;
+    };
+    for (long i = 1; i <= gNumLineasDibujo && i <= gClaseLinea.ultimo(); ++i) {
+        std::int16_t clase = gClaseLinea[i];
+        bool rehacer =
+            (clase >= 1 && clase <= 12 && clase != 10) || (clase == 10 && (gModo == "Sim" || gModo == "Opti"));
+        if (!rehacer) continue;
+        gMzInciLineasDibujo(1, i) = nudoEn(gPuntosLineas(1, i), gPuntosLineas(2, i));
+        gMzInciLineasDibujo(2, i) = nudoEn(gPuntosLineas(11, i), gPuntosLineas(12, i));
+    }
+}
+
+}  // namespace velk

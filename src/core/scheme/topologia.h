@@ -1,0 +1,41 @@
+#pragma once
+// The drawn connections and the element records describe the same scheme twice:
+// the records by node numbers, the drawing by the drawn nodes at the ends of each
+// line. These passes keep them in step.
+
+#include <cstdint>
+#include <string>
+
+#include "core/base/arreglo.h"
+
+namespace velk {
+
+// The single intake node of each demand of an optimisation case (0..gNumUsos).
+struct TablasTopologia {
+    Arreglo<std::int16_t> gNudoTomaOpt;
+};
+
+extern TablasTopologia gTablasTopologia;
+
+inline auto& gNudoTomaOpt = gTablasTopologia.gNudoTomaOpt;
+
+void pReiniciarTopologia();
+
+// Copies the connections of the drawing into the element records (conduit ends,
+// return and pumping delivery nodes, recharge intake and aquifer, inflow entry
+// nodes, the demands' intakes, the plants' intake and discharge nodes). The scheme
+// type is not used; callers pass the one the case had.
+//
+// Every line is checked before any record is written. A line whose number within
+// its class, or whose end, lies outside its record class, or a drawn-line end that
+// is no drawn node, shows text 1568; an intake line that ends at demand 0 shows
+// which line it is. In both cases nothing is written and the answer is false: the
+// save must not go on.
+bool pPasarTopologiaDibujo(const std::string& tipoEsquema);
+
+// Fills the start and end node of every drawn line of classes 1 to 12 from the
+// coordinates of its first and last point (exact equality; 0 when no node matches).
+// Intake lines only in a simulation or optimisation case.
+void pArmarMzInciLineas();
+
+}  // namespace velk

@@ -1,0 +1,53 @@
+#include <QAction>
+#include <QPainter>
+#include <QString>
+
+#include "core/case/opciones.h"
+#include "gui/app/frmMain.h"
+#include "gui/scheme/frmOrugc.h"
+#include "gui/scheme/guardar_esquema.h"
+#include "gui/scheme/imprimir_esquema.h"
+#include "gui/scheme/superficie.h"
+
+namespace velk {
+
+namespace {
+
+VentanasGuardar fVentanasDe(frmOrugc& ventana) {
+    VentanasGuardar v;
+    v.pSeleccionarModo = [&ventana](const std::string& modo) { ventana.pFijarModo(modo == "Opti"); };
+    v.pPonerTitulo = [&ventana](const std::string& titulo) { ventana.setWindowTitle(QString::fromStdString(titulo)); };
+    v.pHistorialCambiado = [] {
+        if (gFrmMain) gFrmMain->pCargarHistorial();
+    };
+    return v;
+}
+
+void pConectarMenus(frmOrugc& ventana) {
+    QObject::connect(ventana.mnuArchVer, &QAction::triggered, &ventana, [] { pVerArchivoEsquema(); });
+    for (int i = 0; i <= 11; ++i)
+        QObject::connect(ventana.mnuVerArchDatos[i], &QAction::triggered, &ventana, [i] { pVerArchivoDatos(i); });
+    for (int i = 0; i <= 7; ++i)
+        QObject::connect(ventana.mnuVerArchResultados[i], &QAction::triggered, &ventana,
+                         [i] { pVerArchivoResultados(i, gOpAnualHtm != 0); });
+}
+
+}  // namespace
+
+void pConectarArchivoEsquema() {
+    frmOrugc::ganchos.fGuardar = [](frmOrugc& v) { return fGuardarEsquema(fVentanasDe(v)); };
+    frmOrugc::ganchos.fGuardarComo = [](frmOrugc& v) { return fGuardarComoEsquema(fVentanasDe(v)); };
+    frmOrugc::ganchos.pImprimir = [](frmOrugc& v) {
+        fImprimirEsquema(&v, [&v](QPainter& p, double ancho, double alto) { v.Picture1->pImprimir(p, ancho, alto); });
+    };
+    // Once, however often the program connects its windows.
+    bool conectado = false;
+    for (const auto& f : frmOrugc::ganchos.alCargar)
+        if (auto* p = f.target<void (*)(frmOrugc&)>(); p && *p == &pConectarMenus) conectado = true;
+    if (!conectado) frmOrugc::ganchos.alCargar.push_back(&pConectarMenus);
+    pUsarAplicadorMenus([](const EstadoMenus& estado) {
+        pAplicarEstadoMenus(gFrmOrugc ? gFrmOrugc->fWidget() : nullptr, gFrmMain, estado);
+    });
+}
+
+}  // namespace velk

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/app/aplicacion.h"
+#include "core/base/archivos.h"
+#include "core/case/caso.h"
+#include "core/case/caso_demostracion.h"
+#include "core/case/dibujo.h"
+#include "core/scheme/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/scheme/control.h"
+#include "core/scheme/guardar_caso.h"
+#include "core/scheme/nombres_arch.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The save flow over the system's own readers and writers.
+class GuardarIntegrado : public prueba::PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        pReiniciarAplicacion();
+        gCarpetaConfig = (carpeta / "config").string();
+        pUsarReloj([] { return FechaHora{2026, 1, 2, 3, 4}; });
+    }
+    void TearDown() override {
+        pUsarReloj({});
+        pReiniciarAplicacion();
+        PruebaVelk::TearDown();
+    }
+    std::string en(const std::string& r) const { return (carpeta / r).string(); }
+    std::string bytes(const std::string& r) const {
+        std::string b;
+        EXPECT_TRUE(fLeerBytes(en(r), b)) << r;
+        return b;
+    }
+    void pAbrir(const std::string& ruta) {
+        auto r = fAbrirCaso(ruta);
+        ASSERT_TRUE(r.exito) << ruta << " " << r.mensaje;
+        pSetearNombresArch();
+    }
+    // The demonstration case as it ships, saved by the writers and opened again.
+    void pCasoDemostracion(const std::string& carpetaCaso) {
+        pConstruirCasoDemostracion(carpetaCaso);
+        ASSERT_TRUE(fGuardarCasoComo(carpetaCaso + "Cuenca.rhs").exito);
+        pAbrir(carpetaCaso + "Cuenca.rhs");
+        interaccion.pLimpiar();
+    }
+};
+
+TEST_F(GuardarIntegrado, GuardaGuardaComoYReabreIgual) {
+    fs::create_directories(carpeta / "a");
+    fs::create_directories(carpeta / "b");
+    pCasoDemostracion(en("a") + "/");
+    const std::string original = bytes("a/Cuenca.rhs");
+    const std::string datosOriginal = bytes("a/Datos.dat");
+    gModificado = -1;
+    ServiciosGuardar sv = fServiciosGuardar();
+    ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado)
+        << (interaccion.mostrados.empty() ? "" : interaccion.mostrados.back().texto);
+    EXPECT_EQ(interaccion.mostrados.back().texto, "El sistema se guardó exitosamente !!");
+    EXPECT_EQ(gModificado, 0);
+    // The demonstration basin ends in a plain node: the check reports it and the
+    // case is written all the same.
+    std::vector<std::string> informe;
+    ASSERT_TRUE(fLeerLineas(en("a/ControlVelk.txt"), informe));
+    EXPECT_EQ(informe.back(), "Problema en la definición del Oru en nudo 5, error clase 1.  (sin líneas salientes).");
+    EXPECT_EQ(bytes("a/Cuenca.rhs"), original);  // the topology agrees with what was read
+    EXPECT_EQ(bytes("a/Datos.dat"), datosOriginal);
+
+    const auto embalses = gEmbalses;
+    const auto condu1 = gCondu1;
+    const auto usos = gUsos;
+    const auto tomas = gTomas;
+    const auto aportaciones = gAportaciones;
+    interaccion.archivos.push_back(en("b/Otro"));
+    gModificado = -1;
+    ASSERT_EQ(fGuardarComo(sv), ResultadoGuardar::Guardado);
+    EXPECT_EQ(gArchFisico, en("b/Otro.rhs"));
+    EXPECT_EQ(gModificado, 0);
+    EXPECT_TRUE(fs::exists(carpeta / "b/Datos.dat"));
+    EXPECT_EQ(bytes("a/Cuenca.rhs"), original);  // the old case is untouched
+
+    pAbrir(en("b/Otro.rhs"));
+    EXPECT_EQ(gTituloCaso, "Cuenca del río Frío");
+    EXPECT_TRUE(gEmbalses == embalses);
+    EXPECT_TRUE(gCondu1 == condu1);
+    EXPECT_TRUE(gUsos == usos);
+    EXPECT_TRUE(gTomas == tomas);
+    EXPECT_TRUE(gAportaciones == aportaciones);
+}
+
+TEST_F(GuardarIntegrado, UnControlDeSoloLecturaDejaElCasoModificadoYSusArchivos) {
+    fs::create_directories(carpeta / "a");
+    pCasoDemostracion(en("a") + "/");
+    const std::string original = bytes("a/Cuenca.rhs");
+    fs::permissions(en("a/Datos.dat"), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    if (!fSoloLectura(en("a/Datos.dat"))) GTEST_SKIP() << "running with rights over read-only files";
+    gEmbalses[1].nombre = "Otro nombre";
+    gModificado = -1;
+    ServiciosGuardar sv = fServiciosGuardar();
+    EXPECT_EQ(fGuardar(sv), ResultadoGuardar::Cancelado);  // then "Guardar como", cancelled
+    EXPECT_EQ(gModificado, -1);
+    EXPECT_EQ(bytes("a/Cuenca.rhs"), original);
+    fs::permissions(en("a/Datos.dat"), fs::perms::owner_write, fs::perm_options::add);
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/scheme/esquema_util.h"
+#include "core/scheme/topologia.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using prueba::fLinea;
+using prueba::fNudo;
+
+class Topologia : public prueba::PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        gNumCondu1 = gNumCondu2 = gNumCondu3 = gNumCondu4 = gNumCondu5 = 1;
+        gNumRetornos = gNumRecargas = gNumBombeos = gNumCentrales = 1;
+        gNumAportaciones = 4;
+        gNumUsos = 3;
+        gNumTomas = 9;
+        pDimensionarElementos();
+        gTomas.redim(9);
+    }
+};
+
+TEST_F(Topologia, CadaClaseDeLineaEscribeSusCampos) {
+    auto n3 = fNudo(10, 3), n5 = fNudo(10, 5), acu = fNudo(7, 2), apo = fNudo(6, 4), uso = fNudo(8, 2),
+         cen = fNudo(9, 1);
+    for (std::int16_t c = 1; c <= 5; ++c) fLinea(c, 1, n3, n5);
+    fLinea(6, 1, uso, n5);
+    fLinea(7, 1, n3, acu);
+    fLinea(8, 1, acu, n5);
+    fLinea(9, 4, apo, n3);
+    fLinea(10, 9, n5, uso);
+    fLinea(11, 1, n3, cen);
+    fLinea(12, 1, cen, n5);
+    gUsos[3].numTomas = 4;  // a use without intake lines ends with none
+
+    ASSERT_TRUE(pPasarTopologiaDibujo(""));
+    EXPECT_EQ(gCondu1[1].nudoInicial, 3);
+    EXPECT_EQ(gCondu1[1].nudoFinal, 5);
+    EXPECT_EQ(gCondu3[1].nudoInicial, 3);
+    EXPECT_EQ(gCondu5[1].nudoFinal, 5);
+    EXPECT_EQ(gRetornos[1].nudoEntrega, 5);
+    EXPECT_EQ(gRecargas[1].nudoToma, 3);
+    EXPECT_EQ(gRecargas[1].acuifero, 2);
+    EXPECT_EQ(gBombeos[1].acuifero, 2);
+    EXPECT_EQ(gBombeos[1].nudoEntrega, 5);
+    EXPECT_EQ(gAportaciones[4].nudoEntrada, 3);
+    EXPECT_EQ(gTomas[9].uso, 2);
+    EXPECT_EQ(gTomas[9].posicionEnUso, 1);
+    EXPECT_EQ(gTomas[9].nudoToma, 5);
+    EXPECT_EQ(gUsos[2].numTomas, 1);
+    EXPECT_EQ(gUsos[3].numTomas, 0);
+    EXPECT_EQ(gCentrales[1].nudoToma, 3);
+    EXPECT_EQ(gCentrales[1].nudoDescarga, 5);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+}
+
+TEST_F(Topologia, LaPosicionDeLaTomaSigueElOrdenDeLasLineas) {
+    auto n1 = fNudo(10, 1), n2 = fNudo(10, 2), uso = fNudo(8, 1);
+    for (int i = 1; i <= 6; ++i) fLinea(0, 0, n1, n2);
+    fLinea(10, 7, n1, uso);  // position 7 of the line table
+    gClaseLinea[3] = 10;     // position 3
+    gNroLineaEnClase[3] = 3;
+    gMzInciLineasDibujo(1, 3) = n2;
+    gMzInciLineasDibujo(2, 3) = uso;
+    ASSERT_TRUE(pPasarTopologiaDibujo(""));
+    EXPECT_EQ(gTomas[3].posicionEnUso, 1);
+    EXPECT_EQ(gTomas[3].nudoToma, 2);
+    EXPECT_EQ(gTomas[7].posicionEnUso, 2);
+    EXPECT_EQ(gUsos[1].numTomas, 2);
+    // In an optimisation case the single intake node of the use is written.
+    gModo = "Opti";
+    ASSERT_TRUE(pPasarTopologiaDibujo(""));
+    EXPECT_EQ(gNudoTomaOpt[1], 1);
+}
+
+TEST_F(Topologia, AportacionConNumeroDistintoAvisaYUsaElDelSimbolo) {
+    auto apo = fNudo(6, 4), n = fNudo(10, 7);
+    fLinea(9, 2, apo, n);
+    ASSERT_TRUE(pPasarTopologiaDibujo(""));
+    EXPECT_EQ(gAportaciones[4].nudoEntrada, 7);
+    EXPECT_EQ(gAportaciones[2].nudoEntrada, 0);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].titulo, "Atención");
+}
+
+TEST_F(Topologia, TomaAlUsoCeroDetieneSinTocarLosRegistros) {
+    auto n = fNudo(10, 2), nada = fNudo(8, 0);
+    fLinea(1, 1, n, n);
+    fLinea(10, 4, n, nada);
+    gEtiqLineaTexto[2] = "T-1 U1";
+    gUsos[1].numTomas = 2;
+    EXPECT_FALSE(pPasarTopologiaDibujo(""));
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto,
+              "Problema con la topología: el uso no puede ser el 0.\nLínea de toma 4 (T-1 U1).");
+    EXPECT_EQ(interaccion.mostrados[0].titulo, "Problema");
+    EXPECT_EQ(gCondu1[1].nudoInicial, 0);
+    EXPECT_EQ(gUsos[1].numTomas, 2);
+}
+
+TEST_F(Topologia, NumerosFueraDeSuClaseSonUnaFallaTopologica) {
+    struct Caso {
+        std::int16_t clase, numero;
+        std::int16_t nroInicio, nroFin;
+    };
+    const Caso casos[] = {{1, 2, 1, 2},   {2, 0, 1, 2},  {6, 5, 1, 1},  {9, 1, 9, 1},
+                          {10, 10, 1, 1}, {10, 1, 1, 4}, {12, -1, 1, 1}};
+    for (const auto& c : casos) {
+        pReiniciarTablasDibujo();
+        interaccion.pLimpiar();
+        auto a = fNudo(10, c.nroInicio), b = fNudo(8, c.nroFin);
+        fLinea(1, 1, a, b);
+        fLinea(c.clase, c.numero, a, b);
+        EXPECT_FALSE(pPasarTopologiaDibujo("")) << c.clase << " " << c.numero;
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, "Problema de definición topológico.");
+        EXPECT_EQ(gCondu1[1].nudoFinal, 0);
+    }
+}
+
+TEST_F(Topologia, RelacionesSecundariasYClaseCeroNoCambianNada) {
+    auto a = fNudo(10, 1), b = fNudo(10, 2);
+    for (std::int16_t c : {0, 21, 25, 29}) fLinea(c, 1, a, b);
+    auto antes = gTablasCaso;
+    ASSERT_TRUE(pPasarTopologiaDibujo(""));
+    EXPECT_TRUE(gTablasCaso.gCondu1 == antes.gCondu1 && gTablasCaso.gTomas == antes.gTomas &&
+                gTablasCaso.gAportaciones == antes.gAportaciones);
+}
+
+TEST_F(Topologia, ArmarExtremosPorCoordenadasExactas) {
+    auto a = fNudo(10, 1, 10, 20), b = fNudo(10, 2, 30, 40);
+    fNudo(10, 3, 30, 40);  // same place as b, later in the table
+    long l1 = fLinea(1, 1, a, b);
+    long l2 = fLinea(10, 1, a, b);
+    long l3 = fLinea(21, 1, a, b);
+    gPuntosLineas(11, l1) = 30.000001;
+    for (long l : {l1, l2, l3}) gMzInciLineasDibujo(1, l) = gMzInciLineasDibujo(2, l) = 99;
+    gModo = "";
+    pArmarMzInciLineas();
+    EXPECT_EQ(gMzInciLineasDibujo(1, l1), a);
+    EXPECT_EQ(gMzInciLineasDibujo(2, l1), 0);
+    EXPECT_EQ(gMzInciLineasDibujo(1, l2), 99);  // intake lines only with a mode
+    EXPECT_EQ(gMzInciLineasDibujo(2, l3), 99);  // secondary relations never
+    gModo = "Sim";
+    pArmarMzInciLineas();
+    EXPECT_EQ(gMzInciLineasDibujo(1, l2), a);
+    EXPECT_EQ(gMzInciLineasDibujo(2, l2), b);  // the first of the two nodes at that place
+}
+
+}  // namespace
+}  // namespace velk

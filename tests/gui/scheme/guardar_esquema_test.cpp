@@ -1,0 +1,98 @@
+// The scheme window's file commands: save, view, print and the menu states.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPrinterInfo>
+#include <filesystem>
+
+#include "core/base/archivos.h"
+#include "core/case/caso.h"
+#include "core/case/caso_demostracion.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
+#include "core/scheme/nombres_arch.h"
+#include "gui/app/abrir.h"
+#include "gui/app/prueba_app.h"
+#include "gui/scheme/frmOrugc.h"
+#include "gui/scheme/guardar_esquema.h"
+
+namespace velk::prueba {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PruebaGuardarEsquema : public PruebaApp {
+protected:
+    void SetUp() override {
+        PruebaApp::SetUp();
+        frmOrugc::ganchos = {};
+    }
+    void TearDown() override {
+        frmOrugc::ganchos = {};
+        pUsarAplicadorMenus({});
+        PruebaApp::TearDown();
+    }
+    // A case on disk whose drawing and records agree, opened in the scheme window.
+    frmOrugc* fAbrirCasoEnVentana() {
+        const std::string caso = (carpeta / "caso").string() + "/";
+        fs::create_directories(caso);
+        pConstruirCasoDemostracion(caso);
+        // Only the lines from the return symbols are return lines.
+        std::int16_t n = 0;
+        for (long i = 1; i <= gNumLineasDibujo; ++i)
+            if (gClaseLinea[i] == 6) {
+                if (gClaseNudo[gMzInciLineasDibujo(1, i)] == 6)
+                    gNroLineaEnClase[i] = ++n;
+                else
+                    gClaseLinea[i] = 21;
+            }
+        EXPECT_TRUE(fGuardarCasoComo(caso + "Cuenca.rhs").exito);
+        f = fIniciar("", [](frmMain& m) {
+            pConectarShell(m);
+            pConectarArchivoEsquema();
+        });
+        interaccion.archivos.push_back(caso + "Cuenca.rhs");
+        f->mnuArchAbrir->trigger();
+        interaccion.pLimpiar();
+        return dynamic_cast<frmOrugc*>(gFrmOrugc);
+    }
+    frmMain* f = nullptr;
+};
+
+TEST_F(PruebaGuardarEsquema, GuardarVerEImprimirDesdeLaVentana) {
+    frmOrugc* e = fAbrirCasoEnVentana();
+    ASSERT_NE(e, nullptr);
+    gModificado = -1;
+    e->mnuArchGuardar->trigger();
+    EXPECT_EQ(gModificado, 0);
+    ASSERT_FALSE(interaccion.mostrados.empty());
+    EXPECT_EQ(interaccion.mostrados.back().texto, "El sistema se guardó exitosamente !!");
+    EXPECT_TRUE(e->windowTitle().startsWith("Caso: "));
+    // The menu states follow the files on disk.
+    EXPECT_TRUE(e->mnuArchVer->isEnabled());
+    EXPECT_TRUE(e->mnuVerArchDatos[0]->isEnabled());
+    EXPECT_FALSE(e->mnuVerArchResultados[1]->isEnabled());
+
+    e->mnuArchVer->trigger();
+    ASSERT_FALSE(lanzador.pedidos.empty());
+    EXPECT_EQ(lanzador.pedidos.back(), "ruta " + gArchFisico);
+
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    const std::string pdf = (carpeta / "caso" / "Cuenca.pdf").string();
+    interaccion.archivos.push_back(pdf);
+    const double tamNro = gTamNroSimbolo;
+    e->mnuArchImprimir->trigger();
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(pdf, bytes));
+    EXPECT_EQ(bytes.substr(0, 4), "%PDF");
+    EXPECT_DOUBLE_EQ(gTamNroSimbolo, tamNro);
+    // A cancelled chooser prints nothing and says nothing.
+    interaccion.pLimpiar();
+    e->mnuArchImprimir->trigger();
+    EXPECT_TRUE(interaccion.mostrados.empty());
+}
+
+}  // namespace
+}  // namespace velk::prueba
