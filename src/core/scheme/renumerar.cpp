@@ -1,24 +1,18 @@
 #include "core/scheme/renumerar.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/companeros.h"
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
-#include "core/case/companeros.h"
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
-
-// Tables kept by other modules that follow the elements when those modules are part
-// of the program.
-#if __has_include("core/scheme/nombres_arch.h")
 #include "core/scheme/nombres_arch.h"
-#define VELK_RENUMERAR_ARCHIVOS 1
-#endif
 
 namespace velk {
 
@@ -114,7 +108,6 @@ void pRenumerarTablasDeElementos(std::int16_t clase, const Permutacion& p) {
             for (long d = 1; d <= gRetornoOptUso.ultimo(); ++d) pMapear(gRetornoOptUso[d], p);
             break;
         case kClaseAportaciones:
-#ifdef VELK_RENUMERAR_ARCHIVOS
             if (gModo == "Opti") {
                 const long base = gAportacionesReservadas;
                 if (base + p.n <= gArchivosPrn.ultimo()) {
@@ -122,7 +115,6 @@ void pRenumerarTablasDeElementos(std::int16_t clase, const Permutacion& p) {
                     for (long k = 1; k <= p.n; ++k) gArchivosPrn[base + k] = copia[base + p.orden[k]];
                 }
             }
-#endif
             break;
         default: break;
     }

@@ -8,6 +8,7 @@
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/nombres_arch.h"
 #include "core/scheme/renumerar.h"
 #include "support/fixture.h"
 
@@ -423,6 +424,33 @@ TEST_F(PruebaVelk, NudosConNudoFinalAlFinal) {
         EXPECT_EQ(gNroNudoEnClase[i], i);
         EXPECT_EQ(gEtiqNudoTexto[i], etiquetas[i]);
     }
+}
+
+TEST_F(PruebaVelk, AportacionesConSusArchivosDeSeriesYFactores) {
+    gNumAportaciones = 2;
+    pDimensionarElementos();
+    pDosNudosRed();
+    for (std::int16_t a = 1; a <= 2; ++a) {
+        gAportaciones[a].nombre = "Ap-" + std::to_string(a);
+        gAportaciones[a].factor = 0.5 * a;
+        fNudo(8, a, gAportaciones[a].nombre);
+        fLinea(9, a, gNumNudosDibujo, 1, "");
+        gArchivosPrn[gAportacionesReservadas + a] = "serie" + std::to_string(a) + ".apo";
+    }
+    gArchivosPrn[gAportacionesReservadas + 3] = "otro";
+    // A simulation case keeps the file entries in place.
+    ASSERT_TRUE(pRenumerarAportaciones(2, fOrden({2, 1})));
+    EXPECT_DOUBLE_EQ(gAportaciones[1].factor, 1.0);
+    EXPECT_EQ(gArchivosPrn[gAportacionesReservadas + 1], "serie1.apo");
+    EXPECT_EQ(gNroLineaEnClase[1], 2);
+    // An optimisation case moves them with their inflows.
+    gModo = "Opti";
+    ASSERT_TRUE(pRenumerarAportaciones(2, fOrden({2, 1})));
+    EXPECT_EQ(gAportaciones[1].nombre, "Ap-1");
+    EXPECT_EQ(gArchivosPrn[gAportacionesReservadas + 1], "serie2.apo");
+    EXPECT_EQ(gArchivosPrn[gAportacionesReservadas + 2], "serie1.apo");
+    EXPECT_EQ(gArchivosPrn[gAportacionesReservadas + 3], "otro");
+    EXPECT_EQ(gNroLineaEnClase[1], 1);
 }
 
 TEST_F(PruebaVelk, DibujoIncompletoNoCambiaNada) {
