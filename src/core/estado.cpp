@@ -11,6 +11,7 @@
 #include "core/scheme/nombres_arch.h"
 #include "core/scheme/topologia.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/opciones_esquema.h"
 #include "core/scheme/modos.h"
 #include "core/scheme/vista.h"
 
@@ -25,6 +26,7 @@ void pReiniciarCaso() {
     pReiniciarCompaneros();
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
+    pReiniciarOpcionesEsquema();
     pReiniciarNombresArch();
     pReiniciarTopologia();
     pReiniciarTablasVista();
