@@ -12,6 +12,7 @@
 #include "core/scheme/nombres_arch.h"
 #include "core/scheme/topologia.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/opciones_esquema.h"
 #include "core/scheme/modos.h"
 #include "core/scheme/vista.h"
 
@@ -27,6 +28,7 @@ void pReiniciarCaso() {
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
     pReiniciarTablasEdicion();
+    pReiniciarOpcionesEsquema();
     pReiniciarNombresArch();
     pReiniciarTopologia();
     pReiniciarTablasVista();

@@ -1,0 +1,237 @@
+#include "gui/scheme/frmImagenes.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+#include "core/base/formato.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
+#include "core/scheme/imagenes.h"
+#include "gui/base/rotulos.h"
+
+namespace velk {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Pictures the platform cannot read here, in the current language.
+std::string fMensajeFormato(const QString& ruta) {
+    const QString ext = QFileInfo(ruta).suffix().toLower();
+    const std::string nombre = QFileInfo(ruta).fileName().toStdString();
+    const bool metarchivo = ext == "emf" || ext == "wmf";
+    switch (gIdioma) {
+        case 2:
+            return metarchivo ? "EMF and WMF pictures cannot be shown on this system. Save \"" + nombre +
+                                    "\" as PNG, JPEG, GIF, BMP or TIFF and add that file."
+                              : "\"" + nombre + "\" is not a picture that can be read (PNG, JPEG, GIF, BMP or TIFF).";
+        case 3:
+            return metarchivo ? "As imagens EMF e WMF não podem ser mostradas neste sistema. Salve \"" + nombre +
+                                    "\" como PNG, JPEG, GIF, BMP ou TIFF e adicione esse arquivo."
+                              : "\"" + nombre + "\" não é uma imagem que possa ser lida (PNG, JPEG, GIF, BMP ou TIFF).";
+        default:
+            return metarchivo ? "Las imágenes EMF y WMF no se pueden mostrar en este sistema. Guarde \"" + nombre +
+                                    "\" como PNG, JPEG, GIF, BMP o TIFF y agregue ese archivo."
+                              : "\"" + nombre + "\" no es una imagen que se pueda leer (PNG, JPEG, GIF, BMP o TIFF).";
+    }
+}
+
+}  // namespace
+
+frmImagen::frmImagen(QWidget* padre)
+    : QDialog(padre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName("frmImagen");
+    setModal(true);
+    frImagenes = new QGroupBox(this);
+    frImagenes->setObjectName("frImagenes");
+    LBimagenes = new QListWidget(frImagenes);
+    LBimagenes->setObjectName("LBimagenes");
+    Carchivo = new QPushButton(frImagenes);
+    Carchivo->setObjectName("Carchivo");
+    CBeliminarArch = new QPushButton(frImagenes);
+    CBeliminarArch->setObjectName("CBeliminarArch");
+    for (auto* b : {Carchivo, CBeliminarArch}) b->setAutoDefault(false);
+    auto* lista = new QGridLayout(frImagenes);
+    lista->addWidget(LBimagenes, 0, 0, 1, 2);
+    lista->addWidget(Carchivo, 1, 0);
+    lista->addWidget(CBeliminarArch, 1, 1);
+
+    frPosicion = new QGroupBox(this);
+    frPosicion->setObjectName("frPosicion");
+    auto* posicion = new QGridLayout(frPosicion);
+    auto* validador = new QRegularExpressionValidator(QRegularExpression("[-0-9.]*"), this);
+    for (int i = 0; i < 3; ++i) {
+        Lposicion[i] = new QLabel(frPosicion);
+        Lposicion[i]->setObjectName(fNombreItem("Lposicion", i));
+        TBcoord[i] = new QLineEdit(frPosicion);
+        TBcoord[i]->setObjectName(fNombreItem("TBcoord", i));
+        TBcoord[i]->setValidator(validador);
+        posicion->addWidget(Lposicion[i], i, 0);
+        posicion->addWidget(TBcoord[i], i, 1);
+    }
+    CBocultarTodas = new QCheckBox(frPosicion);
+    CBocultarTodas->setObjectName("CBocultarTodas");
+    posicion->addWidget(CBocultarTodas, 3, 0, 1, 2);
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setFixedSize(73, 73);
+    Image1->setFrameShape(QFrame::Box);
+    Image1->setScaledContents(true);
+    CBaplicar = new QPushButton(this);
+    CBaplicar->setObjectName("CBaplicar");
+    CBcancelar = new QPushButton(this);
+    CBcancelar->setObjectName("CBcancelar");
+    CBcancelar->setAutoDefault(false);
+
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(frPosicion);
+    derecha->addWidget(Image1, 0, Qt::AlignHCenter);
+    derecha->addWidget(CBaplicar);
+    derecha->addWidget(CBcancelar);
+    derecha->addStretch();
+    auto* todo = new QHBoxLayout(this);
+    todo->addWidget(frImagenes, 1);
+    todo->addLayout(derecha);
+    resize(520, 300);
+
+    TBcoord[2]->setText("1.0");
+    connect(Carchivo, &QPushButton::clicked, this, &frmImagen::Carchivo_Click);
+    connect(CBeliminarArch, &QPushButton::clicked, this, &frmImagen::CBeliminarArch_Click);
+    connect(CBaplicar, &QPushButton::clicked, this, &frmImagen::CBaplicar_Click);
+    connect(CBcancelar, &QPushButton::clicked, this, &frmImagen::CBcancelar_Click);
+    connect(LBimagenes, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { LBimagenes_Click(LBimagenes->row(item)); });
+    connect(CBocultarTodas, &QCheckBox::clicked, this, [this] { CBaplicar->setFocus(); });
+    const std::int16_t idioma = gIdioma;
+    gIdioma = 1;
+    pNombresIdioma();
+    gIdioma = idioma;
+    pRotularAlMostrar(this, [this] { pNombresIdioma(); });
+}
+
+void frmImagen::pNombresIdioma() {
+    pRotularControles(this, {{"Carchivo", 991},
+                             {"CBeliminarArch", 992},
+                             {"frPosicion", 993},
+                             {"Lposicion(0)", 994},
+                             {"Lposicion(1)", 995},
+                             {"Lposicion(2)", 996},
+                             {"CBocultarTodas", 997},
+                             {"CBaplicar", 20},
+                             {"CBcancelar", 19}});
+    setWindowTitle(fTextoQt(990) + QStringLiteral("  "));
+    frImagenes->setTitle(QStringLiteral(" ") + fTextoQt(990) + QStringLiteral(" "));
+}
+
+void frmImagen::showEvent(QShowEvent* evento) {
+    // The list shows the image table, full paths.
+    LBimagenes->clear();
+    elegida_ = 0;
+    bool hallada = false;
+    for (long i = 1; i <= gNumImagenes; ++i) {
+        LBimagenes->addItem(q(gImagenArchivo[i]));
+        if (!hallada && gImagenParam(i, kImagenMostrada) == 1) {
+            hallada = true;
+            gImagenActual = static_cast<std::int16_t>(i);
+            gImagenRect[1] = gImagenParam(i, kImagenX);
+            gImagenRect[2] = gImagenParam(i, kImagenY);
+            pMostrarParametros(i);
+            LBimagenes->setCurrentRow(static_cast<int>(i - 1));
+            elegida_ = i;
+        }
+    }
+    CBocultarTodas->setChecked(!hallada);
+    QDialog::showEvent(evento);
+}
+
+void frmImagen::pMostrarParametros(long k) {
+    TBcoord[0]->setText(q(fFormaConSigno(gImagenParam(k, kImagenX))));
+    TBcoord[1]->setText(q(fFormaConSigno(gImagenParam(k, kImagenY))));
+    if (gImagenParam(k, kImagenZoom) == 0) gImagenParam(k, kImagenZoom) = 1;
+    TBcoord[2]->setText(q(fFormaFija(gImagenParam(k, kImagenZoom), 2)));
+}
+
+void frmImagen::Carchivo_Click() {
+    if (LBimagenes->count() >= kMaxImagenes) return;
+    PedidoArchivo pedido;
+    pedido.titulo = fTexto(1722);
+    pedido.carpetaInicial = gCarpetaCaso;
+    pedido.filtro =
+        "Imágenes JPEG (*.jpg)|*.jpg|Imágenes GIF (*.gif)|*.gif|Imágenes TIFF (*.tif)|*.tif|Imágenes BMP "
+        "(*.bmp)|*.bmp|Imágenes EMF (*.emf)|*.emf|Imágenes WMF (*.wmf)|*.wmf|Imágenes en cualquier formato (*.*)|*.*";
+    const auto ruta = fInteraccion().fElegirArchivoAbrir(pedido);
+    if (!ruta || ruta->empty()) return;
+    const QString qruta = q(*ruta);
+    const QImage imagen(qruta);
+    if (imagen.isNull()) {
+        fMensaje(fMensajeFormato(qruta), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return;
+    }
+    const std::int16_t k = fAgregarImagen(*ruta, imagen.height(), imagen.width());
+    if (k == 0) return;
+    if (ruta->find_last_of("/\\") != std::string::npos) TBcoord[2]->setText("1.00");
+    LBimagenes->addItem(q(fEntradaImagen(*ruta)));
+}
+
+void frmImagen::CBeliminarArch_Click() {
+    const int fila = LBimagenes->currentRow();
+    if (fila < 0) return;
+    delete LBimagenes->takeItem(fila);
+    pEliminarImagen(fila + 1);
+    Image1->clear();
+    elegida_ = 0;
+    emit esquemaCambiado();
+}
+
+void frmImagen::CBaplicar_Click() {
+    const long s =
+        LBimagenes->currentRow() >= 0 && LBimagenes->currentItem()->isSelected() ? LBimagenes->currentRow() + 1 : 0;
+    const double x = fVal(TBcoord[0]->text().toStdString());
+    const double y = fVal(TBcoord[1]->text().toStdString());
+    const double z = fVal(TBcoord[2]->text().toStdString());
+    fAplicarImagen(s, x, y, z, CBocultarTodas->isChecked());
+    emit esquemaCambiado();
+}
+
+void frmImagen::LBimagenes_Click(int fila) {
+    const long k = fila + 1;
+    if (k < 1 || k > gNumImagenes) return;
+    elegida_ = k;
+    const std::string& ruta = gImagenArchivo[k];
+    std::error_code error;
+    const bool existe = !ruta.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(ruta), error);
+    if (existe) {
+        Image1->setPixmap(QPixmap::fromImage(QImage(q(ruta))));
+        gImagenRect[1] = gImagenParam(k, kImagenX);
+        gImagenRect[2] = gImagenParam(k, kImagenY);
+        pMostrarParametros(k);
+    } else {
+        fMensaje(fTexto(1500), Botones::Aceptar, Icono::Informacion, fTexto(1350));
+    }
+    CBocultarTodas->setChecked(gImagenParam(k, kImagenMostrada) != 1);
+}
+
+void frmImagen::CBcancelar_Click() { hide(); }
+
+frmImagen& fFrmImagen(QWidget* padre) {
+    static QPointer<frmImagen> dialogo;
+    if (!dialogo) dialogo = new frmImagen(padre);
+    return *dialogo;
+}
+
+}  // namespace velk

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <fstream>
+
+#include "core/base/textos.h"
+#include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
+#include "core/scheme/imagenes.h"
+#include "gui/scheme/frmImagenes.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using prueba::PruebaVelk;
+
+TEST_F(PruebaVelk, ImagenesDeFondoSeAgreganAplicanYSeRecuerdan) {
+    gCarpetaCaso = carpetaTexto();
+    const std::string png = carpetaTexto() + "mapa.png";
+    ASSERT_TRUE(QImage(40, 30, QImage::Format_RGB32).save(QString::fromStdString(png)));
+    const std::string emf = carpetaTexto() + "plano.emf";
+    std::ofstream(emf) << "no picture";
+
+    frmImagen f;
+    f.show();
+    EXPECT_TRUE(f.CBocultarTodas->isChecked());
+    // An EMF file: a clear message and no entry.
+    interaccion.archivos.push_back(emf);
+    f.Carchivo->click();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find("EMF"), std::string::npos);
+    EXPECT_EQ(gNumImagenes, 0);
+    EXPECT_EQ(gModificado, 0);
+    // A picture of the case folder is listed by its name; its size is recorded.
+    interaccion.archivos.push_back(png);
+    f.Carchivo->click();
+    ASSERT_EQ(f.LBimagenes->count(), 1);
+    EXPECT_EQ(f.LBimagenes->item(0)->text(), QString("mapa.png"));
+    EXPECT_EQ(gImagenArchivo[1], png);
+    EXPECT_DOUBLE_EQ(gImagenParam(1, kImagenAlto), 30);
+    EXPECT_DOUBLE_EQ(gImagenParam(1, kImagenAncho), 40);
+    EXPECT_EQ(gModificado, -1);
+
+    // A never applied image shows zoom 1.
+    f.LBimagenes->setCurrentRow(0);
+    f.LBimagenes_Click(0);
+    EXPECT_EQ(f.TBcoord[2]->text(), QString("1.00"));
+    EXPECT_TRUE(f.CBocultarTodas->isChecked());
+    f.TBcoord[0]->setText("-100");
+    f.TBcoord[1]->setText("250.5");
+    f.TBcoord[2]->setText("2");
+    f.CBocultarTodas->setChecked(false);
+    int redibujos = 0;
+    QObject::connect(&f, &frmImagen::esquemaCambiado, [&] { ++redibujos; });
+    f.CBaplicar->click();
+    EXPECT_EQ(redibujos, 1);
+    EXPECT_EQ(gImagenActual, 1);
+    EXPECT_DOUBLE_EQ(gImagenRect[3], 80);
+    EXPECT_DOUBLE_EQ(gImagenRect[4], -60);
+    EXPECT_DOUBLE_EQ(gImagenParam(1, kImagenX), -100);
+
+    // The next opening lists full paths and shows the applied image's values.
+    f.CBcancelar->click();
+    f.show();
+    EXPECT_EQ(f.LBimagenes->item(0)->text().toStdString(), png);
+    EXPECT_FALSE(f.CBocultarTodas->isChecked());
+    EXPECT_EQ(f.TBcoord[0]->text(), QString("-100"));
+    EXPECT_EQ(f.TBcoord[1]->text(), QString(" 250.5"));
+    // Letters are not accepted in the coordinate boxes.
+    QString letra("1a");
+    int pos = 2;
+    EXPECT_EQ(f.TBcoord[0]->validator()->validate(letra, pos), QValidator::Invalid);
+
+    // TIFF and JPEG pictures load too.
+    for (const char* nombre : {"orto.tif", "foto.jpg"}) {
+        const std::string ruta = carpetaTexto() + nombre;
+        ASSERT_TRUE(QImage(8, 6, QImage::Format_RGB32).save(QString::fromStdString(ruta)));
+        interaccion.archivos.push_back(ruta);
+        f.Carchivo->click();
+    }
+    EXPECT_EQ(gNumImagenes, 3);
+    EXPECT_DOUBLE_EQ(gImagenParam(3, kImagenAncho), 8);
+
+    // A missing file: message 1500.
+    gImagenArchivo[1] = carpetaTexto() + "no-existe.png";
+    interaccion.mostrados.clear();
+    f.LBimagenes_Click(0);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1500));
+}
+
+}  // namespace
+}  // namespace velk

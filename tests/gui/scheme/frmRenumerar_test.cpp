@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/base/textos.h"
+#include "core/case/tablas.h"
+#include "gui/scheme/frmRenumerar.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using prueba::PruebaVelk;
+
+void pTresConducciones() {
+    gNumCondu2 = 3;
+    pDimensionarElementos();
+    gCondu2[1].nombre = "C2-Norte";
+    gCondu2[2].nombre = "12-Azud";
+    gCondu2[3].nombre = "Bajo - Canal";
+}
+
+int fIndiceClase(QComboBox* c, int codigo) {
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemData(i).toInt() == codigo) return i;
+    return -1;
+}
+
+TEST_F(PruebaVelk, RenumerarEnOrdenAlfabeticoConGuionesEnLosNombres) {
+    pTresConducciones();
+    frmReordenarElem f;
+    int redibujos = 0;
+    QObject::connect(&f, &frmReordenarElem::esquemaCambiado, [&] { ++redibujos; });
+    f.show();
+    EXPECT_EQ(f.CBtipoEle->itemText(0).toStdString(), fTexto(38));
+    EXPECT_EQ(f.CBtipoEle->count(), 2);
+    // Aceptar with the header chosen: the message, nothing changes, the dialog stays.
+    f.CBaceptar->click();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1136));
+    EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1351));
+    EXPECT_TRUE(f.isVisible());
+
+    f.CBtipoEle->setCurrentIndex(fIndiceClase(f.CBtipoEle, 6));
+    f.CBtipoEle_Click();
+    EXPECT_EQ(f.CBele0->item(0)->text(), QString(" 1- C2-Norte"));
+    EXPECT_EQ(f.CBele0->count(), 3);
+    // Nothing proposed: Aceptar does nothing.
+    f.CBaceptar->click();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(gModificado, 0);
+
+    f.OBeleOrden1->click();
+    f.cbElegir[1]->click();  // "Seleccionar todos" in the alphabetic view
+    EXPECT_EQ(f.lbElemSelec->count(), 3);
+    EXPECT_EQ(f.CBele0->count(), 0);
+    f.CBaceptar->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(gModificado, -1);
+    EXPECT_EQ(redibujos, 1);
+    EXPECT_EQ(gCondu2[1].nombre, "12-Azud");
+    EXPECT_EQ(gCondu2[2].nombre, "Bajo - Canal");
+    EXPECT_EQ(gCondu2[3].nombre, "C2-Norte");
+}
+
+TEST_F(PruebaVelk, ProponerYDevolverEntreLasListas) {
+    pTresConducciones();
+    frmReordenarElem f;
+    f.show();
+    f.CBtipoEle->setCurrentIndex(fIndiceClase(f.CBtipoEle, 6));
+    f.CBtipoEle_Click();
+    // Proposed in the alphabetic view: in neither existing list afterwards.
+    f.OBeleOrden1->click();
+    f.CBele1->item(0)->setSelected(true);  // "12-Azud - 2"
+    f.cbElegir[0]->click();
+    EXPECT_EQ(f.lbElemSelec->count(), 1);
+    EXPECT_EQ(f.CBele1->count(), 2);
+    f.OBeleOrden0->click();
+    EXPECT_EQ(f.CBele0->count(), 2);
+    EXPECT_EQ(f.NumElemExistentes, 2);
+    EXPECT_EQ(f.NumElemPropuestos, 1);
+    // Taken back: in both again.
+    f.cbElegir[3]->click();
+    EXPECT_EQ(f.CBele0->count(), 3);
+    EXPECT_EQ(f.CBele1->count(), 3);
+    EXPECT_EQ(f.lbElemSelec->count(), 0);
+    // A partial order is completed: proposing element 3 alone makes it number 1.
+    f.CBele0->clearSelection();
+    for (int i = 0; i < f.CBele0->count(); ++i)
+        if (f.CBele0->item(i)->text().startsWith(" 3-")) f.CBele0->item(i)->setSelected(true);
+    f.cbElegir[0]->click();
+    f.CBaceptar->click();
+    EXPECT_EQ(gCondu2[1].nombre, "Bajo - Canal");
+    EXPECT_EQ(gCondu2[2].nombre, "C2-Norte");
+    EXPECT_EQ(gCondu2[3].nombre, "12-Azud");
+}
+
+TEST_F(PruebaVelk, RenumerarRotulaEnLaLenguaVigente) {
+    pTresConducciones();
+    gIdioma = 2;
+    frmReordenarElem f;
+    f.show();
+    EXPECT_EQ(f.windowTitle().toStdString(), fTextoId(20000 + 1120));
+    EXPECT_EQ(f.CBaceptar->text().toStdString(), fTextoId(20000 + 3));
+    EXPECT_EQ(f.CBtipoEle->itemText(0).toStdString(), fTextoId(20000 + 38));
+    gIdioma = 1;
+}
+
+}  // namespace
+}  // namespace velk
