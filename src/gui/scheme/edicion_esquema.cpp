@@ -17,6 +17,7 @@
 #include "core/case/tablas.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/editar_etiquetas.h"
 #include "core/scheme/etiquetas.h"
 #include "core/scheme/geometria.h"
 #include "core/scheme/modos.h"
@@ -24,6 +25,7 @@
 #include "core/scheme/trazado.h"
 #include "gui/app/frmMain.h"
 #include "gui/base/lienzo_qt.h"
+#include "gui/scheme/frmEtiqueta.h"
 #include "gui/scheme/frmOrugc.h"
 #include "gui/scheme/superficie.h"
 
@@ -241,6 +243,8 @@ void pPulsarNudos(frmOrugc& v, double x, double y) {
     else if (a == v.mnuClaNuAportacion) clase = 8;
     else if (a == v.mnuClaNuIndicadorAlarma && gNumEmbalses > 0 && frmOrugc::ganchos.pMostrarIndicaAlarma)
         frmOrugc::ganchos.pMostrarIndicaAlarma();
+    else if (a == v.mnuClaNuTexto && fNuevoTextoLibre(&v, gPosicionClic.x(), gPosicionClic.y(), gTamSimbolo) != 0)
+        v.pRedibujar();
     if (clase != 0) {
         pMostrarPosicion(x, y);
         pIndicar(1774);
@@ -462,6 +466,22 @@ void pConectarMenus(frmOrugc& v) {
             pv->pRedibujar();
             pv->pOcultarMarcas();
         }
+    });
+    // The label pop-up acts on the label last pressed.
+    QObject::connect(v.mnuTextoOcultar, &QAction::triggered, &v, [pv] {
+        if (gEtiqueta.indice < 1) return;
+        const std::int16_t tipo = gEtiqueta.tipo == TipoEtiqueta::Nudo    ? kItemNudo
+                                  : gEtiqueta.tipo == TipoEtiqueta::Linea ? kItemLinea
+                                                                          : kItemTexto;
+        pOcultarEtiqueta(tipo, gEtiqueta.indice);
+        pv->frTexto->hide();
+        pv->pRedibujar();
+    });
+    QObject::connect(v.mnuTextoBorrar, &QAction::triggered, &v, [pv] {
+        if (gEtiqueta.indice < 1 || gEtiqueta.tipo != TipoEtiqueta::Texto) return;
+        pBorrarTexto(gEtiqueta.indice);
+        pv->frTexto->hide();
+        pv->pRedibujar();
     });
     for (int k = 1; k <= 5; ++k)
         QObject::connect(v.mnuFunCambiarCondu[k], &QAction::triggered, &v, [pv, k] {

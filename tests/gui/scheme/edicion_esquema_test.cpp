@@ -248,8 +248,12 @@ TEST_F(PruebaEdicion, ArrastrarElNombreDeUnNudo) {
     EXPECT_DOUBLE_EQ(gEtiqNudoPos(2, 1), Y(2000));
     EXPECT_DOUBLE_EQ(gCoordNudos(1, 1), X(1000));
     // A right press on it offers the label pop-up without "Borrar".
+    elecciones.push_back("mnuTextoOcultar");
+    gModificado = 0;
     e->Picture1_MouseDown(Qt::RightButton, Qt::RightButton, X(2000) + 2, Y(2000) - 2);
     EXPECT_EQ(menus.back(), "mnuTexto");
+    EXPECT_EQ(gEtiqNudoVisible[1], 0);
+    EXPECT_EQ(gModificado, -1);
 }
 
 TEST_F(PruebaEdicion, BuscarElementoEIrAEl) {
