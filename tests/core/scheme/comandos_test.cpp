@@ -4,6 +4,7 @@
 #include "core/scheme/dibujo.h"
 #include "core/scheme/edicion_util.h"
 #include "core/scheme/registros_borrar.h"
+#include "core/scheme/renumerar.h"
 #include "core/scheme/topologia.h"
 #include "support/fixture.h"
 
@@ -157,6 +158,23 @@ TEST_F(PruebaVelk, NumerarNudosDelModeloOlvidaLosNudosElegidos) {
     pCopiarElemento(false);
     pSeleccionar(2, 1);
     pNumerarNudosModeloEditando();
+    EXPECT_EQ(fIndiceSeleccionado(), 0);
+    EXPECT_EQ(gTablasEdicion.copia, (ElementoDibujo{2, 5, 1}));
+}
+
+TEST_F(PruebaVelk, RenumerarOlvidaLaSeleccionDeSuClase) {
+    const long a = fColocarNudoPrueba(10, 0, 0);
+    const long b = fColocarNudoPrueba(10, 100, 0);
+    const long u = fColocarNudoPrueba(5, 200, 0);
+    fTrazarLineaPrueba(a, b, 1);
+    fTrazarLineaPrueba(a, b, 2);
+    fTrazarLineaPrueba(a, b, 1);
+    pSeleccionar(1, 1);
+    pSeleccionar(2, u);
+    pCopiarElemento(false);
+    pSeleccionar(1, 3);
+    Arreglo<std::int16_t> orden{2, 1};
+    ASSERT_TRUE(pRenumerarCondu1(2, orden));
     EXPECT_EQ(fIndiceSeleccionado(), 0);
     EXPECT_EQ(gTablasEdicion.copia, (ElementoDibujo{2, 5, 1}));
 }
