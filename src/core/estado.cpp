@@ -8,6 +8,7 @@
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
+#include "core/scheme/edicion.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/scheme/topologia.h"
 #include "core/scheme/dibujo.h"
@@ -26,6 +27,7 @@ void pReiniciarCaso() {
     pReiniciarCompaneros();
     pReiniciarTablasPeriodos();
     pReiniciarTablasSeries();
+    pReiniciarTablasEdicion();
     pReiniciarOpcionesEsquema();
     pReiniciarNombresArch();
     pReiniciarTopologia();

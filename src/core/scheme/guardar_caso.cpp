@@ -17,6 +17,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/scheme/comandos.h"
 #include "core/scheme/control.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/scheme/topologia.h"
@@ -247,7 +248,7 @@ ResultadoGuardar fGuardarComoEn(const std::string& rutaElegida, const std::strin
         gEsquemaPropio = "SI";
         // The writer numbers the model nodes when nodes were drawn since the last
         // save; it is done first, so that the records get the final numbers.
-        if (gNumNudosPorClase[10] > gNumNudosModelo) pNumerarNudosModelo();
+        if (gNumNudosPorClase[10] > gNumNudosModelo) pNumerarNudosModeloEditando();
         if (!fSinFallaDeIndice([&] { return pPasarTopologiaDibujo(tipoAnterior); }))
             return fallar(ResultadoGuardar::Fallido);
         if (!fSinFallaDeIndice([] {
@@ -323,7 +324,7 @@ ResultadoGuardar fGuardar(ServiciosGuardar& sv) {
     if (gTipoEsquema == "rhs") {
         pSeleccionarModo(sv, "Sim");
         gEsquemaPropio = "SI";
-        if (gNumNudosPorClase[10] > gNumNudosModelo) pNumerarNudosModelo();
+        if (gNumNudosPorClase[10] > gNumNudosModelo) pNumerarNudosModeloEditando();
         if (!fSinFallaDeIndice([] { return pPasarTopologiaDibujo(""); })) return ResultadoGuardar::Fallido;
         if (!fSinFallaDeIndice([] {
                 pTomasListaAMatriz();

@@ -11,6 +11,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/scheme/comandos.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/nombres_arch.h"
 
@@ -592,6 +593,8 @@ bool pRenumerarClase(std::int16_t clase, std::int16_t n, const Arreglo<std::int1
     pRenumerarTablasDeElementos(clase, p);
     pRenumerarReferenciasIndicadores(clase, p);
     pReordenarLista(clase, p);
+    // The selected and the copied element are held by their numbers.
+    if (dibujo.clase != 0) pOlvidarSeleccionYCopia(dibujo.nudo ? 2 : 1, dibujo.clase);
     return true;
 }
 

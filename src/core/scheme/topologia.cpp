@@ -88,6 +88,17 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
             pFallaTopologica();
             return false;
         }
+        // A line whose ends lie on no drawn node (a pasted line not yet attached) is
+        // not saved: its records would name nodes it does not touch.
+        if (x.clase >= 1 && x.clase <= 12 && x.clase != 10 &&
+            (gMzInciLineasDibujo(1, i) == 0 || gMzInciLineasDibujo(2, i) == 0)) {
+            const std::string nombre = gEtiqLineaTexto.ultimo() >= i ? gEtiqLineaTexto[i] : std::string();
+            fMensaje("La línea " + std::to_string(i) + (nombre.empty() ? std::string() : " (" + nombre + ")") +
+                         " no está unida a sus nudos." + "\r" +
+                         "Lleve sus extremos sobre los nudos que une antes de guardar el caso.",
+                     Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            return false;
+        }
         if (x.clase == 10 && x.e == 0 && (gModo == "Sim" || gModo == "Opti")) {
             std::string toma = gEtiqLineaTexto.ultimo() >= i ? gEtiqLineaTexto[i] : std::string();
             fMensaje("Problema con la topología: el uso no puede ser el 0.\nLínea de toma " + std::to_string(x.n) +

@@ -88,6 +88,10 @@ public:
     bool fBarraGraficoMarcada() const override;
     void pMarcarBarraGrafico(bool marcada) override;
     bool fArchResultadoHabilitado(int i) const override;
+    // The element search and "Ir al elem." (defined with the scheme editing,
+    // gui/scheme/edicion_esquema.cpp).
+    void pBuscarElem(std::int16_t& clase, std::int16_t& numero) override;
+    void pCentrarEnElemento() override;
     // Asks about unsaved changes (Yes, No, Cancel); Yes closes only after a save that
     // succeeded. Then the close-window reset, and the window goes.
     bool fCerrar() override;

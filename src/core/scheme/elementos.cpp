@@ -1,0 +1,304 @@
+#include "core/scheme/elementos.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/case/acuiferos.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
+#include "core/scheme/edicion.h"
+#include "core/scheme/lineas.h"
+#include "core/scheme/nombres.h"
+#include "core/scheme/registros_borrar.h"
+
+namespace velk {
+
+namespace {
+
+std::map<long, DialogoElemento>& fDialogos() {
+    static std::map<long, DialogoElemento> d;
+    return d;
+}
+
+long fClave(std::int16_t tipo, std::int16_t clase, std::int16_t tipoRed) {
+    return tipo * 10000L + clase * 10L + (clase == 10 ? tipoRed : 0);
+}
+
+// Reservoirs among network nodes 1..m.
+long fEmbalsesHasta(long m) {
+    long r = 0;
+    for (long k = 1; k <= m && k <= gTipoNudoRed.ultimo2(); ++k)
+        if (gTipoNudoRed(0, k) == 2) ++r;
+    return r;
+}
+
+template <class T>
+void pPonerRegistro(Arreglo<T>& a, std::int16_t& cuenta, long numero, long copiaDe, const std::string& nombre) {
+    if (numero < 1) return;
+    T nuevo{};
+    if (copiaDe >= 1 && copiaDe <= cuenta && copiaDe <= a.ultimo()) nuevo = a[copiaDe];
+    nuevo.nombre = nombre;
+    if (a.ultimo() < numero) a.redimPreservar(numero);
+    a[numero] = std::move(nuevo);
+    if (cuenta < numero) cuenta = static_cast<std::int16_t>(numero);
+}
+
+template <class T>
+void pAsegurar(Arreglo<T>& a, long n) {
+    if (a.ultimo() < n) a.redimPreservar(n);
+}
+
+}  // namespace
+
+void pRegistrarDialogoElemento(std::int16_t tipo, std::int16_t clase, std::int16_t tipoRed, DialogoElemento d) {
+    const long k = fClave(tipo, clase, tipoRed);
+    if (d) fDialogos()[k] = std::move(d);
+    else fDialogos().erase(k);
+}
+
+std::int16_t fNumeroRegistro(std::int16_t tipo, long indice) {
+    if (tipo == 1) return (indice >= 1 && indice <= gNumLineasDibujo) ? gNroLineaEnClase[indice] : std::int16_t{0};
+    if (tipo != 2 || indice < 1 || indice > gNumNudosDibujo) return 0;
+    const std::int16_t n = gNroNudoEnClase[indice];
+    if (gClaseNudo[indice] != 10 || n > gTipoNudoRed.ultimo2()) return n;
+    const long r = fEmbalsesHasta(n);
+    return static_cast<std::int16_t>(gTipoNudoRed(0, n) == 2 ? r : n - r);
+}
+
+std::string fNombreRegistro(std::int16_t tipo, long indice) {
+    const std::int16_t n = fNumeroRegistro(tipo, indice);
+    auto nombre = [n](const auto& a, std::int16_t cuenta) {
+        return (n >= 1 && n <= cuenta && n <= a.ultimo()) ? a[n].nombre : std::string();
+    };
+    if (tipo == 1) {
+        switch (gClaseLinea[indice]) {
+            case 1: return nombre(gCondu1, gNumCondu1);
+            case 2: return nombre(gCondu2, gNumCondu2);
+            case 3: return nombre(gCondu3, gNumCondu3);
+            case 4: return nombre(gCondu4, gNumCondu4);
+            case 5: return nombre(gCondu5, gNumCondu5);
+            case 7: return nombre(gRecargas, gNumRecargas);
+            case 8: return nombre(gBombeos, gNumBombeos);
+            case 10: return nombre(gTomas, gNumTomas);
+            default: return {};
+        }
+    }
+    if (tipo != 2) return {};
+    switch (gClaseNudo[indice]) {
+        case 3: return nombre(gCentrales, gNumCentrales);
+        case 5: return nombre(gUsos, gNumUsos);
+        case 6: return nombre(gRetornos, gNumRetornos);
+        case 7: return nombre(gAcuiferos, gNumAcuiferos);
+        case 8: return nombre(gAportaciones, gNumAportaciones);
+        case 10: {
+            const long m = gNroNudoEnClase[indice];
+            if (m <= gTipoNudoRed.ultimo2() && gTipoNudoRed(0, m) == 2) return nombre(gEmbalses, gNumEmbalses);
+            return (n >= 1 && n <= gNombresNudos.ultimo()) ? gNombresNudos[n] : std::string();
+        }
+        default: return gEtiqNudoTexto[indice];
+    }
+}
+
+void pEscribirRegistroNuevo(const ElementoNuevo& e) {
+    const long n = e.numero, c = e.copiaDe;
+    if (e.tipo == 1) {
+        switch (e.clase) {
+            case 1: pPonerRegistro(gCondu1, gNumCondu1, n, c, e.nombre); break;
+            case 2: pPonerRegistro(gCondu2, gNumCondu2, n, c, e.nombre); break;
+            case 3: pPonerRegistro(gCondu3, gNumCondu3, n, c, e.nombre); break;
+            case 4: pPonerRegistro(gCondu4, gNumCondu4, n, c, e.nombre); break;
+            case 5: pPonerRegistro(gCondu5, gNumCondu5, n, c, e.nombre); break;
+            case 7: pPonerRegistro(gRecargas, gNumRecargas, n, c, e.nombre); break;
+            case 8: pPonerRegistro(gBombeos, gNumBombeos, n, c, e.nombre); break;
+            case 10:
+                if (gModo == "Sim") {
+                    pPonerRegistro(gTomas, gNumTomas, n, c, e.nombre);
+                    // The new intake belongs to no demand until its line is completed.
+                    gTomas[n].uso = gTomas[n].posicionEnUso = 0;
+                }
+                break;
+            default: break;
+        }
+        if (e.indice >= 1) gEtiqLineaTexto[e.indice] = e.nombre;
+    } else if (e.tipo == 2) {
+        switch (e.clase) {
+            case 3: pPonerRegistro(gCentrales, gNumCentrales, n, c, e.nombre); break;
+            case 5: pPonerRegistro(gUsos, gNumUsos, n, c, e.nombre); break;
+            case 6: pPonerRegistro(gRetornos, gNumRetornos, n, c, e.nombre); break;
+            case 7:
+                pPonerRegistro(gAcuiferos, gNumAcuiferos, n, c, e.nombre);
+                if (n >= 1) pAjustarCeldas(gAcuiferos[n]);
+                break;
+            case 8: pPonerRegistro(gAportaciones, gNumAportaciones, n, c, e.nombre); break;
+            case 10: {
+                const long m = gNroNudoEnClase[e.indice];
+                pAsegurar(gEmbalseDeNudo, m);
+                pAsegurar(gNombresNudosModelo, m + 1);
+                if (e.tipoRed == 2) {
+                    pPonerRegistro(gEmbalses, gNumEmbalses, n, c, e.nombre);
+                    gEmbalses[n].nudo = static_cast<std::int16_t>(m);
+                    // A copied spill into the copied reservoir's own node is not this one's.
+                    if (c != 0) gEmbalses[n].nudoVertido = 0;
+                    gEmbalseDeNudo[m] = static_cast<std::int16_t>(n);
+                } else {
+                    pAsegurar(gNombresNudos, n);
+                    gNombresNudos[n] = e.nombre;
+                    gEmbalseDeNudo[m] = 0;
+                    ++gNumNudos;
+                }
+                gNombresNudosModelo[m] = e.nombre;
+                ++gNumNudosModelo;
+                ++gNumNudosRed;
+                break;
+            }
+            default: break;
+        }
+        if (e.indice >= 1) gEtiqNudoTexto[e.indice] = e.nombre;
+    }
+    gModificado = -1;
+}
+
+namespace {
+
+bool fMostrarDialogo(ElementoNuevo& e) {
+    const auto it = fDialogos().find(fClave(e.tipo, e.clase, e.tipoRed));
+    if (it != fDialogos().end() && e.preguntar) return it->second(e);
+    pEscribirRegistroNuevo(e);
+    return true;
+}
+
+}  // namespace
+
+void pQuitarUltimoNudo() {
+    const long n = gNumNudosDibujo;
+    if (n < 1) return;
+    const std::int16_t c = gClaseNudo[n];
+    if (c >= 1 && c <= 10 && gNumNudosPorClase[c] > 0) --gNumNudosPorClase[c];
+    gClaseNudo[n] = 0;
+    gNroNudoEnClase[n] = 0;
+    gEtiqNudoTexto[n].clear();
+    --gNumNudosDibujo;
+}
+
+void pQuitarUltimaLinea(bool conRegistro) {
+    const long l = gNumLineasDibujo;
+    if (l < 1) return;
+    const std::int16_t c = gClaseLinea[l];
+    if (conRegistro) pQuitarRegistroLinea(c, gNroLineaEnClase[l]);
+    if (c >= 1 && c <= 30 && gNumLineasPorClase[c] > 0) --gNumLineasPorClase[c];
+    gClaseLinea[l] = 0;
+    gNroLineaEnClase[l] = 0;
+    gMzInciLineasDibujo(1, l) = gMzInciLineasDibujo(2, l) = 0;
+    gEtiqLineaTexto[l].clear();
+    --gNumLineasDibujo;
+}
+
+bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& nombreCopiado,
+                           const OpcionesNuevoElemento& op) {
+    const std::int16_t clase = gClaseNudo[nudo];
+    const std::int16_t m = gNroNudoEnClase[nudo];
+    ElementoNuevo e;
+    e.tipo = 2;
+    e.clase = clase;
+    e.indice = nudo;
+    e.copiaDe = copiaDe;
+    e.numero = fNumeroRegistro(2, nudo);
+    if (clase == 10) {
+        e.tipoRed = gTipoNudoRed(0, m);
+        // Final nodes among the network nodes, counted again.
+        long finales = 0;
+        for (long k = 1; k <= m; ++k)
+            if (gTipoNudoRed(0, k) == 4) ++finales;
+        gNumNudosFinales = static_cast<std::int16_t>(finales);
+    }
+    e.nombre = fNombreNuevoNudo(nudo);
+    // A pasted node is proposed as a copy, except a reservoir of the old class 2.
+    if (copiaDe != 0 && clase != 2 && !e.nombre.empty()) e.nombre = fNombrePegado(nombreCopiado);
+
+    bool aceptado = false;
+    gEtiqNudoVisible[nudo] = -1;
+    switch (clase) {
+        case 1: case 2: case 3: case 5: case 6: case 7: case 8:
+            aceptado = fMostrarDialogo(e);
+            break;
+        case 4:
+            aceptado = true;
+            gModificado = -1;
+            break;
+        case 10:
+            if (e.tipoRed == 1) {
+                e.preguntar = op.preguntarAntesDeNudo;
+                aceptado = fMostrarDialogo(e);
+                if (!e.preguntar) gEtiqNudoVisible[nudo] = 0;
+            } else if (e.tipoRed == 2) {
+                aceptado = fMostrarDialogo(e);
+            }
+            break;
+        default: break;
+    }
+    if (!aceptado) {
+        gEtiqNudoVisible[nudo] = 0;
+        pQuitarUltimoNudo();
+        return false;
+    }
+    gEtiqNudoFuente[nudo] = op.fuente;
+    gEtiqNudoTamano[nudo] = op.tamLetra;
+    gEtiqNudoPos(1, nudo) = gCoordNudos(1, nudo) + 1.4 * op.tamSimbolo;
+    gEtiqNudoPos(2, nudo) = gCoordNudos(2, nudo) + 0.5 * op.tamLetra;
+    gEtiqNudoColor[nudo] = 0;
+    gEtiqNudoEstilo[nudo] = 0;
+    return true;
+}
+
+OpcionesNuevoElemento fOpcionesDibujo() {
+    OpcionesNuevoElemento op;
+    op.tamSimbolo = gTamSimbolo;
+    op.fuente = gFuenteDefecto;
+    op.tamLetra = gTamLetraDefecto;
+    op.preguntarAntesDeNudo = gPreguntarAntesDeNudo != 0;
+    return op;
+}
+
+void pColocarEtiquetaLinea(long linea, const OpcionesNuevoElemento& op) {
+    gEtiqLineaFuente[linea] = op.fuente;
+    gEtiqLineaTamano[linea] = op.tamLetra;
+    gEtiqLineaPos(1, linea) = gPuntosLineas(5, linea) + 0.7 * op.tamSimbolo;
+    gEtiqLineaPos(2, linea) = gPuntosLineas(6, linea) + 0.6 * kTamFuentePlantilla;
+    gEtiqLineaColor[linea] = 0;
+    gEtiqLineaEstilo[linea] = 0;
+}
+
+bool pCrearElementoLineal(long linea, std::int16_t copiaDe, const std::string& nombreCopiado,
+                          const OpcionesNuevoElemento&) {
+    gColorLinea[linea] = -1;
+    // Shown unless its dialog hides it.
+    gEtiqLineaVisible[linea] = -1;
+    ElementoNuevo e;
+    e.tipo = 1;
+    e.clase = gClaseLinea[linea];
+    e.indice = linea;
+    e.copiaDe = copiaDe;
+    e.numero = gNroLineaEnClase[linea];
+    e.nombre = fNombreNuevoLinea(e.clase, e.numero, gModo);
+    // Only a simulation case proposes a pasted line under the copied name; an
+    // optimisation case keeps the default name for the copied data.
+    if (copiaDe != 0 && gModo == "Sim" && !e.nombre.empty()) e.nombre = fNombrePegado(nombreCopiado);
+    bool aceptado = false;
+    switch (e.clase) {
+        case 1: case 2: case 3: case 4: case 5: case 7: case 8:
+            aceptado = fMostrarDialogo(e);
+            break;
+        case 10:
+            if (gModo == "Sim") aceptado = fMostrarDialogo(e);
+            else aceptado = true;
+            break;
+        case 6: case 9: case 11: case 12:
+            aceptado = true;
+            break;
+        default: break;
+    }
+    return aceptado;
+}
+
+}  // namespace velk

@@ -1,0 +1,88 @@
+#pragma once
+// New elements of the scheme: the default name, the property dialog and the record.
+//
+// Every property dialog of a new element is reached through one dispatch point.
+// A class registers its dialog here; until it does, a new element of that class is
+// accepted at once with its default name and an empty record (a pasted element with
+// a copy of the copied record under its pasted name), as its dialog's "Aceptar"
+// would leave it.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace velk {
+
+// What the dialog of a new element gets.
+struct ElementoNuevo {
+    std::int16_t tipo = 0;     // 1 line, 2 node
+    std::int16_t clase = 0;    // drawing class
+    std::int16_t tipoRed = 0;  // kind of a network node (class 10), else 0
+    long indice = 0;           // drawing index of the new element
+    // Number of its record within its record class: the class count for most classes,
+    // the reservoir number of a reservoir, the plain-node number of a plain node, the
+    // position in the flat intake list of an intake.
+    std::int16_t numero = 0;
+    std::string nombre;          // proposed name
+    std::int16_t copiaDe = 0;    // record number of the copied element (same record class), 0 none
+    bool preguntar = true;       // false: a network node created without asking
+};
+
+// A class's dialog, shown modally in "Agregar" mode with `nombre` proposed (and, for
+// a paste, the copied record's values). On "Aceptar" it writes record `numero` (see
+// `pEscribirRegistroNuevo`), stores the name and the "Visible" flag in the label
+// tables at `indice`, marks the case modified and answers true; "Cancelar" answers
+// false and writes nothing.
+using DialogoElemento = std::function<bool(ElementoNuevo&)>;
+
+// Registers the dialog of a drawing class (tipo 1 line, 2 node; for class 10 the
+// network-node kind 1 or 2). An empty function removes it.
+void pRegistrarDialogoElemento(std::int16_t tipo, std::int16_t clase, std::int16_t tipoRed, DialogoElemento d);
+
+// The record of a new element as an accepted dialog without changes leaves it: an
+// empty record (or a copy of record `copiaDe`) named `nombre` at `numero`, with the
+// class count and, for network nodes, the network-node tables raised. Marks the case
+// modified.
+void pEscribirRegistroNuevo(const ElementoNuevo& e);
+
+// Options of the drawing that a new element takes.
+struct OpcionesNuevoElemento {
+    double tamSimbolo = 12.0;
+    std::string fuente = "Times New Roman";
+    std::int16_t tamLetra = 11;
+    bool preguntarAntesDeNudo = true;
+};
+// The options of the drawing in use (symbol size, default label font and size, "ask
+// before creating a node").
+OpcionesNuevoElemento fOpcionesDibujo();
+
+// Names the node just appended at `nudo` (its class, number, kind and position set)
+// and shows its dialog; `copiaDe` is the copied node's record number for a paste
+// (0 new). Accepted: its label gets the default style beside the node. Not accepted
+// (cancelled, or a class that is not created this way): the node is taken out of the
+// drawing tables again. Answers whether the node stays.
+bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& nombreCopiado,
+                           const OpcionesNuevoElemento& op = fOpcionesDibujo());
+
+// Names the line just appended at `linea` (class and number set) and shows its
+// dialog; `copiaDe` / `nombreCopiado` for a paste. Answers whether it was accepted
+// (the caller removes a line that was not).
+bool pCrearElementoLineal(long linea, std::int16_t copiaDe, const std::string& nombreCopiado,
+                          const OpcionesNuevoElemento& op = fOpcionesDibujo());
+
+// The record class number of drawn node or line `indice` (see ElementoNuevo::numero).
+std::int16_t fNumeroRegistro(std::int16_t tipo, long indice);
+
+// The name of the record behind drawn node or line `indice` (empty when none).
+std::string fNombreRegistro(std::int16_t tipo, long indice);
+
+// The name label of drawn line `linea` with the default style, 0.7 symbol sizes right
+// of its point 3 and 0.6 times the label template's font size above it.
+void pColocarEtiquetaLinea(long linea, const OpcionesNuevoElemento& op);
+
+// Takes the last drawn node out again (a cancelled placement or paste).
+void pQuitarUltimoNudo();
+// Takes the last drawn line and its record, if it got one, out again.
+void pQuitarUltimaLinea(bool conRegistro);
+
+}  // namespace velk

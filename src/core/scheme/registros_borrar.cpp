@@ -1,0 +1,353 @@
+#include "core/scheme/registros_borrar.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+
+namespace velk {
+
+namespace {
+
+struct Rechazo {
+    const char* literal;  // fixed text, when `texto` is 0
+    int texto;
+    int titulo;
+    Icono icono;
+};
+
+std::string fTextoRechazo(const Rechazo& r) { return r.texto != 0 ? fTexto(r.texto) : std::string(r.literal); }
+
+// Entry `desde` of a per-element table onto entry `hacia`, when the table holds it.
+template <class T>
+void pMoverEntrada(Arreglo<T>& a, long desde, long hacia) {
+    if (desde < 0 || desde > a.ultimo()) return;
+    if (hacia > a.ultimo()) a.redimPreservar(hacia);
+    a[hacia] = T(a[desde]);
+}
+
+// Row `desde` of a per-element table (element, column) onto row `hacia`.
+template <class T>
+void pMoverFila(Matriz<T>& m, long desde, long hacia) {
+    if (desde < 0 || desde > m.ultimo1()) return;
+    if (hacia > m.ultimo1()) m.redimPreservar(hacia, m.ultimo2());
+    for (long j = 0; j <= m.ultimo2(); ++j) m(hacia, j) = m(desde, j);
+}
+
+// Entries after `k` up to `hasta` one place down.
+template <class T>
+void pCerrarHueco(Arreglo<T>& a, long k, long hasta) {
+    hasta = std::min(hasta, a.ultimo());
+    for (long j = k + 1; j <= hasta; ++j) a[j - 1] = a[j];
+}
+
+template <class T>
+bool fCopiar(Arreglo<T>& a, std::int16_t& cuenta, long desde, long hacia, const Rechazo& r) {
+    if (hacia < 1 || hacia > cuenta + 1L || desde < 1 || desde > a.ultimo()) {
+        fMensaje(fTextoRechazo(r), Botones::Aceptar, r.icono, fTexto(r.titulo));
+        return false;
+    }
+    if (hacia == cuenta + 1L) cuenta = static_cast<std::int16_t>(hacia);
+    if (a.ultimo() < hacia) a.redimPreservar(hacia);
+    a[hacia] = T(a[desde]);
+    return true;
+}
+
+// The record `k` of a class out: the later records one place down, the count lowered.
+template <class F>
+void pQuitar(std::int16_t& cuenta, long k, F copiar) {
+    if (k < 1 || k > cuenta) return;
+    for (long m = k + 1; m <= cuenta; ++m) copiar(m, m - 1);
+    --cuenta;
+}
+
+std::int16_t fMapa(std::int16_t v, std::int16_t quitado) {
+    if (v == quitado) return 0;
+    return v > quitado ? static_cast<std::int16_t>(v - 1) : v;
+}
+
+bool fConfirmarRelaciones() {
+    return fMensaje(fTexto(1740) + "\r" + fTexto(1741), Botones::SiNo, Icono::Exclamacion, fTexto(1351)) ==
+           Respuesta::Si;
+}
+
+// Takes network node `m` (number within class 10) of kind `tipo` out of the
+// network-node tables; `r` is its reservoir number when it is a reservoir.
+void pQuitarNudoRed(std::int16_t m, std::int16_t tipo, std::int16_t r) {
+    // Position among the plain and final nodes.
+    long reservas = 0;
+    for (long k = 1; k <= m && k <= gTipoNudoRed.ultimo2(); ++k)
+        if (gTipoNudoRed(0, k) == 2) ++reservas;
+    const long red = std::max<long>(gNumNudosPorClase[1] + gNumNudosPorClase[2] + gNumNudosPorClase[4] +
+                                        gNumNudosPorClase[10],
+                                    gNumNudosModelo);
+
+    // One map of node numbers: m becomes 0, every later node one lower.
+    for (long e = 1; e <= gNumEmbalses && e <= gEmbalses.ultimo(); ++e) {
+        gEmbalses[e].nudo = fMapa(gEmbalses[e].nudo, m);
+        gEmbalses[e].nudoVertido = fMapa(gEmbalses[e].nudoVertido, m);
+    }
+    for (long c = 1; c <= gNumCentrales && c <= gCentrales.ultimo(); ++c)
+        gCentrales[c].embalsePie = fMapa(gCentrales[c].embalsePie, m);
+
+    pCerrarHueco(gEmbalseDeNudo, m, red);
+    if (const long u = std::min(red, gEmbalseDeNudo.ultimo()); u >= m) gEmbalseDeNudo[u] = 0;
+    if (tipo == 2)
+        for (long k = 1; k <= gEmbalseDeNudo.ultimo(); ++k)
+            if (gEmbalseDeNudo[k] > r) --gEmbalseDeNudo[k];
+    pCerrarHueco(gNombresNudosModelo, m, red + 1);
+    if (const long u = std::min(red + 1, gNombresNudosModelo.ultimo()); u >= m) gNombresNudosModelo[u] = "";
+    if (tipo != 2) {
+        const long p = m - reservas;
+        pCerrarHueco(gNombresNudos, p, gNombresNudos.ultimo());
+        if (gNombresNudos.ultimo() >= p) gNombresNudos[gNombresNudos.ultimo()] = "";
+    }
+    if (gNumNudosRed > 0) --gNumNudosRed;
+    if (tipo == 4 && gNumNudosFinales > 0) --gNumNudosFinales;
+}
+
+// Reservoir `r` is gone: the indicators no longer sum it, and name every later
+// reservoir by its new number.
+void pQuitarEmbalseDeIndicadores(std::int16_t r) {
+    for (long k = 1; k <= gNumIndicadores && k <= gIndicadoresAlarma.ultimo(); ++k) {
+        tIndicadorAlarma& ind = gIndicadoresAlarma[k];
+        const long n = std::min<long>(ind.numEmbalses, ind.embalses.ultimo());
+        long quedan = 0;
+        for (long j = 1; j <= n; ++j) {
+            const std::int16_t e = ind.embalses[j];
+            if (e == r) continue;
+            ind.embalses[++quedan] = e > r ? static_cast<std::int16_t>(e - 1) : e;
+        }
+        for (long j = quedan + 1; j <= n; ++j) ind.embalses[j] = 0;
+        ind.numEmbalses = static_cast<std::int16_t>(quedan);
+    }
+}
+
+}  // namespace
+
+bool pCopiarEmbalse(long desde, long hacia) {
+    return fCopiar(gEmbalses, gNumEmbalses, desde, hacia, {nullptr, 1578, 1351, Icono::Informacion});
+}
+bool pCopiarCondu1(long desde, long hacia) {
+    if (!fCopiar(gCondu1, gNumCondu1, desde, hacia, {nullptr, 1579, 1351, Icono::Informacion})) return false;
+    pMoverFila(gCostesMesCondu1, desde, hacia);
+    return true;
+}
+bool pCopiarCondu2(long desde, long hacia) {
+    return fCopiar(gCondu2, gNumCondu2, desde, hacia,
+                   {"La conducción 2 no puede tener el número pretendido.", 0, 1351, Icono::Informacion});
+}
+bool pCopiarCondu3(long desde, long hacia) {
+    return fCopiar(gCondu3, gNumCondu3, desde, hacia,
+                   {"La conducción 3 no puede tener el número pretendido.", 0, 1351, Icono::Informacion});
+}
+bool pCopiarCondu4(long desde, long hacia) {
+    return fCopiar(gCondu4, gNumCondu4, desde, hacia,
+                   {"La conducción 4 no puede tener el número pretendido.", 0, 1350, Icono::Exclamacion});
+}
+bool pCopiarCondu5(long desde, long hacia) {
+    return fCopiar(gCondu5, gNumCondu5, desde, hacia,
+                   {"La conducción 5 no puede tener el número pretendido.", 0, 1350, Icono::Exclamacion});
+}
+bool pCopiarRetorno(long desde, long hacia) {
+    return fCopiar(gRetornos, gNumRetornos, desde, hacia,
+                   {"El retorno no puede tener el número pretendido.", 0, 1351, Icono::Informacion});
+}
+bool pCopiarAporta(long desde, long hacia) {
+    return fCopiar(gAportaciones, gNumAportaciones, desde, hacia,
+                   {"La aportación no puede tener el número pretendido.", 0, 1350, Icono::Exclamacion});
+}
+bool pCopiarCentral(long desde, long hacia) {
+    if (!fCopiar(gCentrales, gNumCentrales, desde, hacia,
+                 {"La central no puede tener el número pretendido.", 0, 1351, Icono::Informacion}))
+        return false;
+    pMoverEntrada(gGrupoIsoCentral, desde, hacia);
+    return true;
+}
+bool pCopiarUso(long desde, long hacia) {
+    if (!fCopiar(gUsos, gNumUsos, desde, hacia,
+                 {"El uso no puede tener el número pretendido.", 0, 1351, Icono::Informacion}))
+        return false;
+    pMoverFila(gDemandaMensual, desde, hacia);
+    pMoverFila(gGrupoIsoToma, desde, hacia);
+    pMoverFila(gCoefRestTomas, desde, hacia);
+    return true;
+}
+bool pCopiarToma(long desde, long hacia) {
+    if (!fCopiar(gTomas, gNumTomas, desde, hacia,
+                 {"La toma no puede tener el número pretendido.", 0, 1351, Icono::Informacion}))
+        return false;
+    pMoverEntrada(gCoefRestTomasLista, desde, hacia);
+    return true;
+}
+bool pCopiarRecarga(long desde, long hacia) {
+    return fCopiar(gRecargas, gNumRecargas, desde, hacia,
+                   {"La recarga artif. no puede tener el número pretendido.", 0, 1351, Icono::Informacion});
+}
+bool pCopiarIndicaAlarma(long desde, long hacia) {
+    return fCopiar(gIndicadoresAlarma, gNumIndicadores, desde, hacia,
+                   {"La alarma de restricción no puede tener el número pretendido.", 0, 1351, Icono::Informacion});
+}
+bool pCopiarBombeo(long desde, long hacia) {
+    if (!fCopiar(gBombeos, gNumBombeos, desde, hacia,
+                 {"El bombeo adi. no puede tener el número pretendido.", 0, 1351, Icono::Informacion}))
+        return false;
+    pMoverEntrada(gGrupoIsoBombeo, desde, hacia);
+    return true;
+}
+bool pCopiarAcuifero(long desde, long hacia) {
+    return fCopiar(gAcuiferos, gNumAcuiferos, desde, hacia,
+                   {"El acuífero no puede tener el número pretendido.", 0, 1351, Icono::Informacion});
+}
+
+void pCambiarRefAcuifero(std::int16_t viejo, std::int16_t nuevo) {
+    for (long e = 1; e <= gNumEmbalses && e <= gEmbalses.ultimo(); ++e) {
+        tEmbalse& x = gEmbalses[e];
+        if (x.acuiferoInfiltracion != viejo) continue;
+        x.acuiferoInfiltracion = nuevo;
+        if (nuevo == 0) x.accionInfiltracion = 0;
+    }
+    for (long c = 1; c <= gNumCondu2 && c <= gCondu2.ultimo(); ++c) {
+        tCondu2& x = gCondu2[c];
+        if (x.acuiferoInfiltracion != viejo) continue;
+        x.acuiferoInfiltracion = nuevo;
+        if (nuevo == 0) x.accionInfiltracion = 0;
+    }
+    for (long c = 1; c <= gNumCondu3 && c <= gCondu3.ultimo(); ++c) {
+        tCondu3& x = gCondu3[c];
+        if (x.acuiferoInfiltracion != viejo) continue;
+        x.acuiferoInfiltracion = nuevo;
+        if (nuevo == 0) x.accionInfiltracion = x.parametroControl = 0;
+    }
+    for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) {
+        tUso& u = gUsos[d];
+        if (u.acuiferoRecarga == viejo) {
+            u.acuiferoRecarga = nuevo;
+            if (nuevo == 0) u.accionRecarga = 0;
+        }
+        if (u.acuiferoBombeo == viejo) {
+            u.acuiferoBombeo = nuevo;
+            if (nuevo == 0) {
+                u.accionBombeo = u.parametroBombeo = 0;
+                u.umbralBombeo = u.volMaxBombeo = 0.0;
+            }
+        }
+    }
+}
+
+void pCambiarRefRetorno(std::int16_t viejo, std::int16_t nuevo) {
+    if (gModo != "Sim") return;
+    for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) {
+        tUso& u = gUsos[d];
+        for (long k = 1; k <= u.numTomas && k <= kMaxTomasUso; ++k)
+            if (u.tomas[k].retorno == viejo) u.tomas[k].retorno = nuevo;
+    }
+    // The flat list is rewritten entry by entry: its order need not be the demands'.
+    for (long i = 1; i <= gNumTomas && i <= gTomas.ultimo(); ++i)
+        if (gTomas[i].retorno == viejo) gTomas[i].retorno = nuevo;
+}
+
+void pCambiarRefNudo(std::int16_t viejo, std::int16_t nuevo) {
+    for (long e = 1; e <= gNumEmbalses && e <= gEmbalses.ultimo(); ++e)
+        if (gEmbalses[e].nudoVertido == viejo) gEmbalses[e].nudoVertido = nuevo;
+}
+
+void pCambiarRefIndicaAlarma(std::int16_t viejo, std::int16_t nuevo) {
+    for (long c = 1; c <= gNumCondu1 && c <= gCondu1.ultimo(); ++c)
+        if (gCondu1[c].indicadorAlarma == viejo) gCondu1[c].indicadorAlarma = nuevo;
+    for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) {
+        tUso& u = gUsos[d];
+        for (long k = 1; k <= u.numTomas && k <= kMaxTomasUso; ++k)
+            if (u.tomas[k].indicadorAlarma == viejo) u.tomas[k].indicadorAlarma = nuevo;
+    }
+    for (long i = 1; i <= gNumTomas && i <= gTomas.ultimo(); ++i)
+        if (gTomas[i].indicadorAlarma == viejo) gTomas[i].indicadorAlarma = nuevo;
+    for (long c = 1; c <= gNumCentrales && c <= gCentrales.ultimo(); ++c)
+        if (gCentrales[c].indicadorAlarma == viejo) gCentrales[c].indicadorAlarma = nuevo;
+}
+
+void pQuitarIndicadorAlarma(long k) {
+    if (k < 1 || k > gNumIndicadores) return;
+    const std::int16_t cuenta = gNumIndicadores;
+    for (long m = k + 1; m <= cuenta; ++m) pCopiarIndicaAlarma(m, m - 1);
+    pCambiarRefIndicaAlarma(static_cast<std::int16_t>(k), 0);
+    for (long m = k + 1; m <= cuenta; ++m)
+        pCambiarRefIndicaAlarma(static_cast<std::int16_t>(m), static_cast<std::int16_t>(m - 1));
+    --gNumIndicadores;
+}
+
+void pQuitarRegistroLinea(std::int16_t clase, long n) {
+    switch (clase) {
+        case 1: pQuitar(gNumCondu1, n, pCopiarCondu1); break;
+        case 2: pQuitar(gNumCondu2, n, pCopiarCondu2); break;
+        case 3: pQuitar(gNumCondu3, n, pCopiarCondu3); break;
+        case 4: pQuitar(gNumCondu4, n, pCopiarCondu4); break;
+        case 5: pQuitar(gNumCondu5, n, pCopiarCondu5); break;
+        case 7: pQuitar(gNumRecargas, n, pCopiarRecarga); break;
+        case 8: pQuitar(gNumBombeos, n, pCopiarBombeo); break;
+        case 10: pQuitar(gNumTomas, n, pCopiarToma); break;
+        default: break;
+    }
+}
+
+bool pBorrarElementosFIS(long indice, std::int16_t tipo) {
+    if (tipo == 1) {
+        if (indice < 1 || indice > gNumLineasDibujo) return false;
+        pQuitarRegistroLinea(gClaseLinea[indice], gNroLineaEnClase[indice]);
+        return true;
+    }
+    if (tipo != 2 || indice < 1 || indice > gNumNudosDibujo) return false;
+    const std::int16_t clase = gClaseNudo[indice];
+    const std::int16_t n = gNroNudoEnClase[indice];
+    const bool sim = gModo == "Sim";
+    switch (clase) {
+        case 3: pQuitar(gNumCentrales, n, pCopiarCentral); return true;
+        case 5: pQuitar(gNumUsos, n, pCopiarUso); return true;
+        case 8: pQuitar(gNumAportaciones, n, pCopiarAporta); return true;
+        case 6: {
+            if (!fConfirmarRelaciones()) return false;
+            const std::int16_t cuenta = gNumRetornos;
+            pQuitar(gNumRetornos, n, pCopiarRetorno);
+            pCambiarRefRetorno(n, 0);
+            for (long m = n + 1; m <= cuenta; ++m)
+                pCambiarRefRetorno(static_cast<std::int16_t>(m), static_cast<std::int16_t>(m - 1));
+            return true;
+        }
+        case 7: {
+            if (!fConfirmarRelaciones()) return false;
+            const std::int16_t cuenta = gNumAcuiferos;
+            pQuitar(gNumAcuiferos, n, pCopiarAcuifero);
+            pCambiarRefAcuifero(n, 0);
+            for (long m = n + 1; m <= cuenta; ++m)
+                pCambiarRefAcuifero(static_cast<std::int16_t>(m), static_cast<std::int16_t>(m - 1));
+            return true;
+        }
+        case 10: {
+            const std::int16_t kind = n <= gTipoNudoRed.ultimo2() ? gTipoNudoRed(0, n) : std::int16_t{0};
+            if (kind == 4 && sim) {
+                fMensaje("pBorrarElementosFIS Stop");
+                return false;
+            }
+            if ((kind == 1 || kind == 2) && sim && !fConfirmarRelaciones()) return false;
+            std::int16_t r = 0;
+            if (kind == 1 || kind == 4) {
+                if (gNumNudos > 0) --gNumNudos;
+                if (kind == 1 && gNumNudosModelo > 0) --gNumNudosModelo;
+            } else if (kind == 2) {
+                for (long k = 1; k <= n; ++k)
+                    if (gTipoNudoRed(0, k) == 2) ++r;
+                pQuitar(gNumEmbalses, r, [](long d, long h) { pCopiarEmbalse(d, h); });
+                pQuitarEmbalseDeIndicadores(r);
+                if (gNumNudosModelo > 0) --gNumNudosModelo;
+            }
+            if (kind == 1 || kind == 2 || kind == 4) pQuitarNudoRed(n, kind, r);
+            return true;
+        }
+        default: return true;
+    }
+}
+
+}  // namespace velk

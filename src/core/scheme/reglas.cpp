@@ -1,0 +1,145 @@
+#include "core/scheme/reglas.h"
+
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/scheme/edicion.h"
+
+namespace velk {
+
+namespace {
+
+// 1, 2 and 10 are alike: all answer 10.
+std::int16_t fClaseRed(std::int16_t c) { return (c == 1 || c == 2 || c == 10) ? 10 : c; }
+bool fEsRed(std::int16_t c) { return fClaseRed(c) == 10; }
+bool fRedOFinal(std::int16_t c) { return fEsRed(c) || c == 4; }
+
+std::int16_t fClaseDeNudo(long nudo) {
+    return (nudo >= 1 && nudo <= gNumNudosDibujo) ? gClaseNudo[nudo] : std::int16_t{0};
+}
+
+}  // namespace
+
+void pFijarLimitesPorModo(const std::string& modo) {
+    LimitesConexiones(1, 5) = modo == "Opti" ? 1 : 5;
+}
+
+std::int16_t fContarLineasEnNudo(std::int16_t direccion, long nudo) {
+    if (direccion != 1 && direccion != 2) return 0;
+    // Incoming lines have the node as their end (row 2), outgoing ones as their start.
+    const long fila = direccion == 1 ? 2 : 1;
+    std::int16_t n = 0;
+    for (long i = 1; i <= gNumLineasDibujo; ++i)
+        if (gMzInciLineasDibujo(fila, i) == nudo) ++n;
+    return n;
+}
+
+void pRecontarLineasEnNudos() {
+    for (long j = 1; j <= kMaxElemDibujo; ++j) gNumLineasEnNudo(1, j) = gNumLineasEnNudo(2, j) = 0;
+    for (long i = 1; i <= gNumLineasDibujo; ++i) {
+        const long s = gMzInciLineasDibujo(1, i), e = gMzInciLineasDibujo(2, i);
+        if (s >= 1 && s <= kMaxElemDibujo) ++gNumLineasEnNudo(2, s);
+        if (e >= 1 && e <= kMaxElemDibujo) ++gNumLineasEnNudo(1, e);
+    }
+}
+
+bool fLimiteConexiones(std::int16_t direccion, long nudo) {
+    if (direccion != 1 && direccion != 2) return false;
+    const std::int16_t c = fClaseDeNudo(nudo);
+    if (c < 1 || c > 10) return false;
+    // The case type in force sets the incoming limit of uses.
+    pFijarLimitesPorModo(gModo);
+    return LimitesConexiones(direccion, c) >= fContarLineasEnNudo(direccion, nudo) + 1;
+}
+
+bool fParClases(std::int16_t claseLinea, std::int16_t s, std::int16_t e) {
+    switch (claseLinea) {
+        case 1: case 2: case 3: case 4: case 5: return fRedOFinal(e);
+        case 6: return fEsRed(e);
+        case 7: return e == 7;
+        case 8: return fEsRed(e);
+        case 9: return (s == 3 && fRedOFinal(e)) || (s == 8 && fEsRed(e)) || (fEsRed(s) && e == 3);
+        case 10: return e == 5;
+        case 11: return fEsRed(s) && e == 3;
+        case 12: return s == 3 && fRedOFinal(e);
+        default: return false;
+    }
+}
+
+bool fParClasesValido(std::int16_t claseLinea, long inicio, long fin) {
+    return fParClases(claseLinea, fClaseDeNudo(inicio), fClaseDeNudo(fin));
+}
+
+bool fConexionPermitidaClases(std::int16_t claseLinea, std::int16_t punto, std::int16_t c) {
+    if (punto == 1) {
+        switch (claseLinea) {
+            case 1: case 2: case 3: case 4: case 5: case 7: case 10: case 11: return fEsRed(c);
+            case 6: return c == 6;
+            case 8: return c == 7;
+            case 9: return c == 8;
+            case 12: return c == 3;
+            default: return false;
+        }
+    }
+    if (punto == 6) {
+        switch (claseLinea) {
+            case 1: case 2: case 3: case 4: case 5: return fRedOFinal(c);
+            case 6: case 8: case 9: case 12: return fEsRed(c);
+            case 7: return c == 7;
+            case 10: return c == 5;
+            case 11: return c == 3;
+            default: return false;
+        }
+    }
+    return false;
+}
+
+bool fConexionPermitida(long linea, std::int16_t punto, long nudo) {
+    if (linea < 1 || linea > gNumLineasDibujo) return false;
+    if (!fConexionPermitidaClases(gClaseLinea[linea], punto, fClaseDeNudo(nudo))) return false;
+    // The other end's node.
+    const long otro = punto == 1 ? gMzInciLineasDibujo(2, linea) : gMzInciLineasDibujo(1, linea);
+    return otro != nudo;
+}
+
+ArregloFijo<bool, 10> fClasesLineaOfrecidas(std::int16_t claseNudo, const std::string& modo) {
+    ArregloFijo<bool, 10> o;
+    const bool sim = modo != "Opti";
+    if (fEsRed(claseNudo)) {
+        o[1] = o[10] = true;
+        if (sim) o[2] = o[3] = o[4] = o[7] = o[9] = true;
+    } else if (claseNudo == 3) {
+        o[9] = sim;
+    } else if (claseNudo == 6) {
+        o[6] = true;
+    } else if (claseNudo == 7) {
+        o[8] = sim;
+    } else if (claseNudo == 8) {
+        o[9] = true;
+    }
+    return o;
+}
+
+bool fPuedeIniciarLinea(long nudo) {
+    if (!fLimiteConexiones(2, nudo)) return false;
+    const std::int16_t c = fClaseDeNudo(nudo);
+    if (c == 10) {
+        const long m = gNroNudoEnClase[nudo];
+        if (m >= 0 && m <= gTipoNudoRed.ultimo2() && gTipoNudoRed(0, m) == 4) return false;
+    }
+    return c != 5 && c != 4;
+}
+
+std::int16_t fClaseDeConexion(std::int16_t claseElegida, std::int16_t claseNudoInicio) {
+    if (claseElegida != 9) return claseElegida;
+    if (fEsRed(claseNudoInicio)) return 11;
+    if (claseNudoInicio == 3) return 12;
+    return 9;
+}
+
+bool fHayLinea(long desde, long hacia, long hasta) {
+    for (long i = 1; i <= hasta && i <= gNumLineasDibujo; ++i)
+        if (gMzInciLineasDibujo(1, i) == desde && gMzInciLineasDibujo(2, i) == hacia) return true;
+    return false;
+}
+
+}  // namespace velk

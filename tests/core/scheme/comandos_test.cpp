@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include "core/base/textos.h"
+#include "core/scheme/dibujo.h"
+#include "core/scheme/edicion_util.h"
+#include "core/scheme/registros_borrar.h"
+#include "core/scheme/renumerar.h"
+#include "core/scheme/topologia.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using prueba::fTrazarLineaPrueba;
+using prueba::fColocarNudoPrueba;
+using prueba::PruebaVelk;
+
+bool fBorrarConfirmado(InteraccionGuionada& i, std::int16_t tipo, long indice) {
+    pSeleccionar(tipo, indice);
+    i.respuestas.push_back(Respuesta::Si);
+    return fComandoBorrar();
+}
+
+TEST_F(PruebaVelk, BorrarConduccionCompactaLasLineas) {
+    long n[5];
+    for (int i = 0; i < 5; ++i) n[i] = fColocarNudoPrueba(10, i * 100.0, 0);
+    ASSERT_EQ(fTrazarLineaPrueba(n[0], n[1], 1), ResultadoLinea::Completada);  // C1-1
+    ASSERT_EQ(fTrazarLineaPrueba(n[1], n[2], 1), ResultadoLinea::Completada);  // C1-2
+    ASSERT_EQ(fTrazarLineaPrueba(n[2], n[3], 2), ResultadoLinea::Completada);  // C2-1
+    ASSERT_EQ(fTrazarLineaPrueba(n[3], n[4], 1), ResultadoLinea::Completada);  // C1-3
+    ASSERT_EQ(fTrazarLineaPrueba(n[0], n[4], 1), ResultadoLinea::Completada);  // C1-4
+    ASSERT_EQ(gNumCondu1, 4);
+    gEtiqLineaEstilo[4] = 3;
+    const double xEtiqueta = gEtiqLineaPos(1, 4);
+    gModificado = 0;
+    EXPECT_TRUE(fBorrarConfirmado(interaccion, 1, 2));
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1738) + "\r" + fTexto(1739));
+    EXPECT_EQ(gNumLineasDibujo, 4);
+    EXPECT_EQ(gNumCondu1, 3);
+    EXPECT_EQ(gCondu1[2].nombre, "C1-3");
+    EXPECT_EQ(gNumLineasPorClase[1], 3);
+    // Later lines one place down with their labels, numbers and nodes.
+    EXPECT_EQ(gClaseLinea[2], 2);
+    EXPECT_EQ(gEtiqLineaTexto[3], "C1-3");
+    EXPECT_EQ(gEtiqLineaEstilo[3], 3);
+    EXPECT_DOUBLE_EQ(gEtiqLineaPos(1, 3), xEtiqueta);
+    EXPECT_EQ(gNroLineaEnClase[3], 2);
+    EXPECT_EQ(gNroLineaEnClase[4], 3);
+    EXPECT_EQ(gMzInciLineasDibujo(1, 3), n[3]);
+    EXPECT_EQ(gMzInciLineasDibujo(2, 3), n[4]);
+    EXPECT_EQ(gNumLineasEnNudo(2, n[1]), 0);  // the counts follow the table
+    EXPECT_EQ(gModificado, -1);
+}
+
+TEST_F(PruebaVelk, BorrarNudoBajaLosIndicesDeLasLineas) {
+    long n[9];
+    for (int i = 0; i < 9; ++i) n[i] = fColocarNudoPrueba(10, i * 100.0, 0);
+    ASSERT_EQ(fTrazarLineaPrueba(n[5], n[8], 1), ResultadoLinea::Completada);
+    ASSERT_EQ(fTrazarLineaPrueba(n[0], n[3], 1), ResultadoLinea::Completada);
+    EXPECT_TRUE(fBorrarConfirmado(interaccion, 2, 5));
+    EXPECT_EQ(gNumNudosDibujo, 8);
+    EXPECT_EQ(gMzInciLineasDibujo(1, 1), 5);
+    EXPECT_EQ(gMzInciLineasDibujo(2, 1), 8);
+    EXPECT_EQ(gMzInciLineasDibujo(1, 2), 1);
+    EXPECT_EQ(gMzInciLineasDibujo(2, 2), 4);
+    EXPECT_EQ(gNroNudoEnClase[8], 8);
+    EXPECT_DOUBLE_EQ(gCoordNudos(1, 5), 500.0);
+    EXPECT_EQ(gNumNudos, 8);
+    EXPECT_EQ(gNombresNudos[5], fTexto(1022) + " 6");
+}
+
+TEST_F(PruebaVelk, UsoConTomaNoSeBorraHastaQuitarLaToma) {
+    const long a = fColocarNudoPrueba(10, 0, 0);
+    const long u = fColocarNudoPrueba(5, 100, 0);
+    ASSERT_EQ(fTrazarLineaPrueba(a, u, 10), ResultadoLinea::Completada);
+    EXPECT_FALSE(fBorrarConfirmado(interaccion, 2, u));
+    EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1413));
+    EXPECT_EQ(gNumUsos, 1);
+    EXPECT_TRUE(fBorrarConfirmado(interaccion, 1, 1));
+    EXPECT_EQ(gNumTomas, 0);
+    EXPECT_TRUE(fBorrarConfirmado(interaccion, 2, u));
+    EXPECT_EQ(gNumUsos, 0);
+    EXPECT_EQ(gNumNudosDibujo, 1);
+}
+
+TEST_F(PruebaVelk, BorrarNudosDeRedConservaLosNudosDeLosEmbalses) {
+    // Network nodes 1 plain, 2 reservoir E1, 3 plain, 4 plain, 5 reservoir E2.
+    fColocarNudoPrueba(10, 0, 0, 1);
+    fColocarNudoPrueba(10, 100, 0, 2);
+    fColocarNudoPrueba(10, 200, 0, 1);
+    fColocarNudoPrueba(10, 300, 0, 1);
+    fColocarNudoPrueba(10, 400, 0, 2);
+    gEmbalses[1].nudoVertido = 4;
+    gEmbalses[2].nudoVertido = 3;
+    gCentrales.redim(1);
+    gNumCentrales = 0;
+    interaccion.respuestas.push_back(Respuesta::Si);  // the record deletion asks too
+    EXPECT_TRUE(fBorrarConfirmado(interaccion, 2, 3));  // plain node 3
+    EXPECT_EQ(gEmbalses[1].nudo, 2);
+    EXPECT_EQ(gEmbalses[1].nudoVertido, 3);  // node 4 is now 3
+    EXPECT_EQ(gEmbalses[2].nudo, 4);
+    EXPECT_EQ(gEmbalses[2].nudoVertido, 0);  // it spilled into the deleted node
+    EXPECT_EQ(gEmbalseDeNudo[2], 1);
+    EXPECT_EQ(gEmbalseDeNudo[3], 0);
+    EXPECT_EQ(gEmbalseDeNudo[4], 2);
+    EXPECT_EQ(gNombresNudosModelo[3], fTexto(1022) + " 4");
+    EXPECT_EQ(gNombresNudosModelo[4], "E-5");
+    EXPECT_EQ(gNombresNudos[2], fTexto(1022) + " 4");
+    EXPECT_EQ(gTipoNudoRed(0, 4), 2);
+    EXPECT_EQ(gNumNudos, 2);
+    EXPECT_EQ(gNumNudosModelo, 4);
+
+    gEmbalses[2].nudoVertido = 3;
+    interaccion.respuestas.push_back(Respuesta::Si);
+    EXPECT_TRUE(fBorrarConfirmado(interaccion, 2, 2));  // reservoir E1
+    EXPECT_EQ(gNumEmbalses, 1);
+    EXPECT_EQ(gEmbalses[1].nombre, "E-5");
+    EXPECT_EQ(gEmbalses[1].nudo, 3);
+    EXPECT_EQ(gEmbalses[1].nudoVertido, 2);
+    EXPECT_EQ(gEmbalseDeNudo[3], 1);
+    EXPECT_EQ(gEmbalseDeNudo[2], 0);
+    EXPECT_EQ(gNombresNudosModelo[2], fTexto(1022) + " 4");
+    EXPECT_EQ(gTipoNudoRed(0, 3), 2);
+    EXPECT_EQ(gNumNudosPorClase[10], 3);
+}
+
+TEST_F(PruebaVelk, SeleccionYCopiaPorIdentidad) {
+    long n[4];
+    for (int i = 0; i < 4; ++i) n[i] = fColocarNudoPrueba(10, i * 100.0, 0);
+    fTrazarLineaPrueba(n[0], n[1], 1);
+    fTrazarLineaPrueba(n[1], n[2], 1);
+    fTrazarLineaPrueba(n[2], n[3], 1);
+    pSeleccionar(1, 3);  // C1-3
+    pCopiarElemento(false);
+    pSeleccionar(1, 1);
+    interaccion.respuestas.push_back(Respuesta::Si);
+    ASSERT_TRUE(fComandoBorrar());
+    // The selection was the deleted line: nothing more is deleted.
+    EXPECT_EQ(fIndiceSeleccionado(), 0);
+    interaccion.respuestas.push_back(Respuesta::Si);
+    EXPECT_FALSE(fComandoBorrar());
+    EXPECT_EQ(gNumLineasDibujo, 2);
+    // The copy followed its conduit to number 2 and is still the one chosen.
+    EXPECT_EQ(gTablasEdicion.copia, (ElementoDibujo{1, 1, 2}));
+    EXPECT_EQ(fNombreRegistro(1, fIndiceDeElemento(gTablasEdicion.copia)), "C1-3");
+    pSeleccionar(1, 2);
+    interaccion.respuestas.push_back(Respuesta::Si);
+    ASSERT_TRUE(fComandoBorrar());
+    EXPECT_FALSE(fHayCopia());
+    EXPECT_EQ(fPegarElemento(0, 0), 0);
+    EXPECT_EQ(gNumLineasDibujo, 1);
+}
+
+TEST_F(PruebaVelk, NumerarNudosDelModeloOlvidaLosNudosElegidos) {
+    fColocarNudoPrueba(10, 0, 0);
+    const long u = fColocarNudoPrueba(5, 100, 0);
+    pSeleccionar(2, u);
+    pCopiarElemento(false);
+    pSeleccionar(2, 1);
+    pNumerarNudosModeloEditando();
+    EXPECT_EQ(fIndiceSeleccionado(), 0);
+    EXPECT_EQ(gTablasEdicion.copia, (ElementoDibujo{2, 5, 1}));
+}
+
+TEST_F(PruebaVelk, RenumerarOlvidaLaSeleccionDeSuClase) {
+    const long a = fColocarNudoPrueba(10, 0, 0);
+    const long b = fColocarNudoPrueba(10, 100, 0);
+    const long u = fColocarNudoPrueba(5, 200, 0);
+    fTrazarLineaPrueba(a, b, 1);
+    fTrazarLineaPrueba(a, b, 2);
+    fTrazarLineaPrueba(a, b, 1);
+    pSeleccionar(1, 1);
+    pSeleccionar(2, u);
+    pCopiarElemento(false);
+    pSeleccionar(1, 3);
+    Arreglo<std::int16_t> orden{2, 1};
+    ASSERT_TRUE(pRenumerarCondu1(2, orden));
+    EXPECT_EQ(fIndiceSeleccionado(), 0);
+    EXPECT_EQ(gTablasEdicion.copia, (ElementoDibujo{2, 5, 1}));
+}
+
+TEST_F(PruebaVelk, PegarUsoConSusDatosYSuColor) {
+    const long u = fColocarNudoPrueba(5, 0, 0);
+    gUsos[1].criteriosFallo[2] = 7.5;
+    gColorNudo[u] = 0x00FF00;
+    pSeleccionar(2, u);
+    pCopiarElemento(true);
+    const long p = fPegarElemento(120.4, 80.5);
+    ASSERT_EQ(p, 2);
+    EXPECT_DOUBLE_EQ(gCoordNudos(1, p), 120.0);
+    EXPECT_DOUBLE_EQ(gCoordNudos(2, p), 80.0);  // halves to the even neighbour
+    EXPECT_EQ(gColorNudo[p], 0x00FF00);
+    EXPECT_EQ(gNumUsos, 2);
+    EXPECT_EQ(gUsos[2].nombre, fTexto(77) + "U-1");
+    EXPECT_EQ(gUsos[2].criteriosFallo[2], 7.5);
+    EXPECT_EQ(gEtiqNudoTexto[p], fTexto(77) + "U-1");
+}
+
+TEST_F(PruebaVelk, PegarEmbalseYCanceladoNoDejaRastro) {
+    fColocarNudoPrueba(10, 0, 0, 1);
+    const long e = fColocarNudoPrueba(10, 100, 0, 2);
+    gEmbalses[1].volInicial = 33;
+    pSeleccionar(2, e);
+    pCopiarElemento(false);
+    const long p = fPegarElemento(0, 200);
+    ASSERT_EQ(p, 3);
+    EXPECT_EQ(gTipoNudoRed(0, 3), 2);
+    EXPECT_EQ(gNumEmbalses, 2);
+    EXPECT_EQ(gEmbalses[2].volInicial, 33.0);
+    EXPECT_EQ(gEmbalses[2].nudo, 3);
+    EXPECT_EQ(gEmbalseDeNudo[3], 2);
+    {
+        prueba::DialogoDePrueba cancelar(2, 10, 2, [](ElementoNuevo&) { return false; });
+        EXPECT_EQ(fPegarElemento(0, 300), 0);
+    }
+    EXPECT_EQ(gNumNudosDibujo, 3);
+    EXPECT_EQ(gNumEmbalses, 2);
+    // A final node is not pasted.
+    gTipoNudoRed(0, 1) = 4;
+    pSeleccionar(2, 1);
+    pCopiarElemento(false);
+    EXPECT_EQ(fPegarElemento(0, 400), 0);
+    EXPECT_EQ(gNumNudosDibujo, 3);
+}
+
+TEST_F(PruebaVelk, PegarConduccionSinConectar) {
+    const long a = fColocarNudoPrueba(10, 0, 0);
+    const long b = fColocarNudoPrueba(10, 100, 0);
+    ASSERT_EQ(fTrazarLineaPrueba(a, b, 1), ResultadoLinea::Completada);
+    gCondu1[1].prioridad = 4;
+    pSeleccionar(1, 1);
+    pCopiarElemento(false);
+    const long l = fPegarElemento(0, 0);
+    ASSERT_EQ(l, 2);
+    EXPECT_EQ(gMzInciLineasDibujo(1, l), 0);
+    EXPECT_EQ(gMzInciLineasDibujo(2, l), 0);
+    EXPECT_DOUBLE_EQ(gPuntosLineas(1, l), 0.0);
+    EXPECT_DOUBLE_EQ(gPuntosLineas(2, l), 12.0);
+    EXPECT_DOUBLE_EQ(gPuntosLineas(11, l), 100.0);
+    EXPECT_EQ(gNumCondu1, 2);
+    EXPECT_EQ(gCondu1[2].nombre, fTexto(77) + "C1-1");
+    EXPECT_EQ(gCondu1[2].prioridad, 4);
+    EXPECT_EQ(fLineasSinConectar(), std::vector<long>{2});
+    // It cannot be saved so.
+    EXPECT_FALSE(pPasarTopologiaDibujo(""));
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find(fTexto(77) + "C1-1"), std::string::npos);
+    EXPECT_EQ(gCondu1[2].nudoInicial, 0);
+    // Its end dropped on a node attaches it.
+    EXPECT_TRUE(fSoltarExtremoLinea(l, 1, a));
+    EXPECT_TRUE(fSoltarExtremoLinea(l, 6, b));
+    EXPECT_TRUE(fLineasSinConectar().empty());
+    EXPECT_TRUE(pPasarTopologiaDibujo(""));
+    EXPECT_EQ(gCondu1[2].nudoInicial, 1);
+    EXPECT_EQ(gNumLineasEnNudo(2, a), 2);
+}
+
+TEST_F(PruebaVelk, PegarConexionSeRechaza) {
+    const long ap = fColocarNudoPrueba(8, 0, 0);
+    const long a = fColocarNudoPrueba(10, 100, 0);
+    ASSERT_EQ(fTrazarLineaPrueba(ap, a, 9), ResultadoLinea::Completada);
+    pSeleccionar(1, 1);
+    pCopiarElemento(false);
+    EXPECT_EQ(fPegarElemento(0, 0), 0);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1736) + "\r" + fTexto(1737));
+    EXPECT_EQ(gNumLineasDibujo, 1);
+}
+
+TEST_F(PruebaVelk, ArrastrarNudosYExtremos) {
+    const long a = fColocarNudoPrueba(10, 0, 0);
+    const long b = fColocarNudoPrueba(10, 100, 0);
+    const long u1 = fColocarNudoPrueba(5, 200, 0);
+    const long u2 = fColocarNudoPrueba(5, 300, 0);
+    ASSERT_EQ(fTrazarLineaPrueba(a, u1, 10), ResultadoLinea::Completada);
+    ASSERT_EQ(fTrazarLineaPrueba(a, b, 1), ResultadoLinea::Completada);
+    // The end of an intake onto a reservoir is refused; onto another use it re-connects.
+    EXPECT_FALSE(fSoltarExtremoLinea(1, 6, b));
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_TRUE(fSoltarExtremoLinea(1, 6, u2));
+    EXPECT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(gMzInciLineasDibujo(2, 1), u2);
+    EXPECT_DOUBLE_EQ(gPuntosLineas(11, 1), 300.0);
+    EXPECT_DOUBLE_EQ(gPuntosLineas(3, 1), 40.0);  // inner points stay
+    EXPECT_EQ(gNumLineasEnNudo(1, u1), 0);
+    EXPECT_EQ(gNumLineasEnNudo(1, u2), 1);
+    // The start of a conduit onto its own end node is refused.
+    EXPECT_FALSE(fSoltarExtremoLinea(2, 1, b));
+    // A moved node takes its line ends and its label along.
+    const double etiqueta = gEtiqNudoPos(1, a);
+    pMoverNudo(a, 10, 20);
+    EXPECT_DOUBLE_EQ(gPuntosLineas(1, 1), 10.0);
+    EXPECT_DOUBLE_EQ(gPuntosLineas(2, 2), 20.0);
+    EXPECT_DOUBLE_EQ(gEtiqNudoPos(1, a), etiqueta + 10);
+    // Aligning puts the inner points back at fifths.
+    pMoverPuntoLinea(2, 3, 77, 77);
+    pSeleccionar(1, 2);
+    EXPECT_TRUE(pAlinearLinea());
+    EXPECT_DOUBLE_EQ(gPuntosLineas(5, 2), 10 + 2 * 18.0);
+    EXPECT_DOUBLE_EQ(gPuntosLineas(6, 2), 20 - 2 * 4.0);
+}
+
+TEST_F(PruebaVelk, CambiarTipoDeConduccion) {
+    long n[6];
+    for (int i = 0; i < 6; ++i) n[i] = fColocarNudoPrueba(10, i * 100.0, 0);
+    fTrazarLineaPrueba(n[0], n[1], 1);
+    fTrazarLineaPrueba(n[1], n[2], 1);
+    fTrazarLineaPrueba(n[2], n[3], 1);
+    fTrazarLineaPrueba(n[3], n[4], 3);
+    fTrazarLineaPrueba(n[4], n[5], 3);
+    tCondu1& c = gCondu1[2];
+    c.prioridad = 3;
+    c.falloAdmisible = 2.5;
+    c.volMaxAnual = 99;
+    c.indicadorAlarma = 1;
+    c.volMaxMes[4] = 8;
+    pSeleccionar(1, 2);
+    EXPECT_TRUE(pCambiarTipoCondu(2, 3));
+    EXPECT_EQ(gNumCondu1, 2);
+    EXPECT_EQ(gCondu1[2].nombre, "C1-3");
+    EXPECT_EQ(gNroLineaEnClase[3], 2);
+    EXPECT_EQ(gNumCondu3, 3);
+    EXPECT_EQ(gClaseLinea[2], 3);
+    EXPECT_EQ(gNroLineaEnClase[2], 3);
+    const tCondu3& t = gCondu3[3];
+    EXPECT_EQ(t.nombre, "C1-2");
+    EXPECT_EQ(t.prioridad, 3);
+    EXPECT_EQ(t.falloAdmisible, 2.5);
+    EXPECT_EQ(t.volMaxMes[4], 8.0);
+    EXPECT_EQ(t.acuiferoInfiltracion, 0);
+    EXPECT_EQ(fSeleccion(), (ElementoDibujo{1, 3, 3}));
+    EXPECT_EQ(gMzInciLineasDibujo(1, 2), n[1]);
+    // A type-5 conduit becomes type 4 with 1000 as the monthly maximum.
+    gCondu3[3].volMaxMes[4] = 1;
+    EXPECT_TRUE(pCambiarTipoCondu(2, 5));
+    gCondu5[1].cotaInicial = 12;
+    EXPECT_TRUE(pCambiarTipoCondu(2, 4));
+    EXPECT_EQ(gCondu4[1].cotaInicial, 12.0);
+    EXPECT_EQ(gCondu4[1].volMaxMes[4], 1000.0);
+    EXPECT_EQ(gCondu4[1].prioridad, 0);
+    // A conduit changed to its own type becomes the last of its type.
+    EXPECT_TRUE(pCambiarTipoCondu(1, 1));
+    EXPECT_EQ(gNroLineaEnClase[1], 2);
+    EXPECT_EQ(gNroLineaEnClase[3], 1);
+    EXPECT_EQ(gCondu1[1].nombre, "C1-3");
+    EXPECT_EQ(gCondu1[2].nombre, "C1-1");
+    gModo = "Opti";
+    EXPECT_FALSE(pCambiarTipoCondu(2, 1));
+}
+
+TEST_F(PruebaVelk, BuscarPorClaseYNumero) {
+    fColocarNudoPrueba(10, 0, 0, 2);    // reservoir 1
+    fColocarNudoPrueba(10, 100, 0, 1);  // node 1
+    fColocarNudoPrueba(10, 200, 0, 2);  // reservoir 2
+    fColocarNudoPrueba(10, 300, 0, 1);  // node 2
+    fColocarNudoPrueba(8, 400, 0);
+    EXPECT_EQ(fBuscarElem(10, 2), 3);
+    EXPECT_EQ(fBuscarElem(11, 2), 4);
+    EXPECT_EQ(fBuscarElem(2, 1), 5);
+    EXPECT_EQ(fBuscarElem(2, 3), 0);
+    EXPECT_EQ(fIndiceSeleccionado(), 0);
+    fTrazarLineaPrueba(2, 4, 1);
+    EXPECT_EQ(fBuscarElem(5, 1), 1);
+    double x = 0, y = 0;
+    EXPECT_TRUE(fCentroSeleccion(x, y));
+    EXPECT_DOUBLE_EQ(x, 200.0);
+    EXPECT_EQ(fPosicionEnDialogo(2, 4), 1);
+    EXPECT_EQ(fPosicionEnDialogo(2, 3), 1);
+    EXPECT_EQ(fNumeroDeEntrada("12 - Rio Grande", 0), 12);
+    EXPECT_EQ(fNumeroDeEntrada("Rio - Grande del norte - 7", 1), 7);
+    EXPECT_EQ(fNumeroDeEntrada("Embalse - 15", 1), 15);
+}
+
+}  // namespace
+}  // namespace velk

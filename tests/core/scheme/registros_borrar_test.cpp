@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include "core/base/textos.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/scheme/registros_borrar.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using prueba::PruebaVelk;
+
+// Drawn nodes of the given classes, numbered within their classes in order.
+void pNudos(std::initializer_list<int> clases) {
+    for (int c : clases) {
+        const long n = ++gNumNudosDibujo;
+        gClaseNudo[n] = static_cast<std::int16_t>(c);
+        gNroNudoEnClase[n] = ++gNumNudosPorClase[c];
+    }
+}
+
+void pRetornos(int n) {
+    gNumRetornos = static_cast<std::int16_t>(n);
+    gRetornos.redim(n);
+    for (int i = 1; i <= n; ++i) gRetornos[i].nombre = "R" + std::to_string(i);
+}
+
+TEST_F(PruebaVelk, BorrarElUltimoNoMueveNada) {
+    pNudos({3, 3, 3});
+    gNumCentrales = 3;
+    gCentrales.redim(3);
+    for (int i = 1; i <= 3; ++i) gCentrales[i].nombre = "CH" + std::to_string(i);
+    EXPECT_TRUE(pBorrarElementosFIS(3, 2));
+    EXPECT_EQ(gNumCentrales, 2);
+    EXPECT_EQ(gCentrales[2].nombre, "CH2");
+    EXPECT_EQ(gCentrales[3].nombre, "CH3");  // stays beyond the count
+    EXPECT_TRUE(interaccion.mostrados.empty());
+}
+
+TEST_F(PruebaVelk, BorrarRetornoRenumeraLasTomas) {
+    pNudos({6, 6, 6, 6});
+    pRetornos(4);
+    gNumUsos = 2;
+    gUsos.redim(2);
+    gUsos[1].numTomas = 2;
+    gUsos[1].tomas[1].retorno = 2;
+    gUsos[1].tomas[2].retorno = 3;
+    gUsos[2].numTomas = 1;
+    gUsos[2].tomas[1].retorno = 4;
+    // The flat list in another order than the demands'.
+    gNumTomas = 3;
+    gTomas.redim(3);
+    gTomas[1].retorno = 4;
+    gTomas[2].retorno = 2;
+    gTomas[3].retorno = 3;
+    interaccion.respuestas.push_back(Respuesta::Si);
+    EXPECT_TRUE(pBorrarElementosFIS(2, 2));
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1740) + "\r" + fTexto(1741));
+    EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1351));
+    EXPECT_EQ(gNumRetornos, 3);
+    EXPECT_EQ(gRetornos[2].nombre, "R3");
+    EXPECT_EQ(gRetornos[3].nombre, "R4");
+    EXPECT_EQ(gUsos[1].tomas[1].retorno, 0);
+    EXPECT_EQ(gUsos[1].tomas[2].retorno, 2);
+    EXPECT_EQ(gUsos[2].tomas[1].retorno, 3);
+    EXPECT_EQ(gTomas[1].retorno, 3);
+    EXPECT_EQ(gTomas[2].retorno, 0);
+    EXPECT_EQ(gTomas[3].retorno, 2);
+}
+
+TEST_F(PruebaVelk, BorrarAcuiferoLimpiaLasReferencias) {
+    pNudos({7, 7, 7});
+    gNumAcuiferos = 3;
+    gAcuiferos.redim(3);
+    for (int i = 1; i <= 3; ++i) {
+        gAcuiferos[i].nombre = "A" + std::to_string(i);
+        gAcuiferos[i].tipo = static_cast<std::int16_t>(i == 2 ? 1 : 2);
+        gAcuiferos[i].numCeldas = static_cast<std::int16_t>(i);
+        gAcuiferos[i].autovalores[i] = 0.5 * i;
+    }
+    const tAcuifero segundo = gAcuiferos[2];
+    gNumUsos = 5;
+    gUsos.redim(5);
+    tUso& u = gUsos[5];
+    u.acuiferoBombeo = 1;
+    u.accionBombeo = 3;
+    u.parametroBombeo = 2;
+    u.umbralBombeo = 10.5;
+    u.volMaxBombeo = 7.5;
+    gNumEmbalses = 1;
+    gEmbalses.redim(1);
+    gEmbalses[1].acuiferoInfiltracion = 3;
+    gEmbalses[1].accionInfiltracion = 4;
+    gNumCondu3 = 1;
+    gCondu3.redim(1);
+    gCondu3[1].acuiferoInfiltracion = 1;
+    gCondu3[1].parametroControl = 9;
+    interaccion.respuestas.push_back(Respuesta::Si);
+    EXPECT_TRUE(pBorrarElementosFIS(1, 2));
+    EXPECT_EQ(u.acuiferoBombeo, 0);
+    EXPECT_EQ(u.accionBombeo, 0);
+    EXPECT_EQ(u.parametroBombeo, 0);
+    EXPECT_EQ(u.umbralBombeo, 0.0);
+    EXPECT_EQ(u.volMaxBombeo, 0.0);
+    EXPECT_EQ(gEmbalses[1].acuiferoInfiltracion, 2);
+    EXPECT_EQ(gEmbalses[1].accionInfiltracion, 4);
+    EXPECT_EQ(gCondu3[1].acuiferoInfiltracion, 0);
+    EXPECT_EQ(gCondu3[1].parametroControl, 0);
+    // Whole records move, whatever their model type.
+    EXPECT_EQ(gNumAcuiferos, 2);
+    EXPECT_EQ(gAcuiferos[1], segundo);
+}
+
+TEST_F(PruebaVelk, NoALaConfirmacionNoCambiaNada) {
+    pNudos({6, 6});
+    pRetornos(2);
+    gNumUsos = 1;
+    gUsos.redim(1);
+    gUsos[1].numTomas = 1;
+    gUsos[1].tomas[1].retorno = 2;
+    const TablasCaso antes = gTablasCaso;
+    interaccion.respuestas.push_back(Respuesta::No);
+    EXPECT_FALSE(pBorrarElementosFIS(1, 2));
+    EXPECT_EQ(gNumRetornos, antes.gNumRetornos);
+    EXPECT_EQ(gRetornos, antes.gRetornos);
+    EXPECT_EQ(gUsos, antes.gUsos);
+}
+
+TEST_F(PruebaVelk, NudosDeRedPreguntanSoloEnSimulacion) {
+    for (const char* modo : {"Sim", "Opti"}) {
+        pReiniciarCaso();
+        interaccion.pLimpiar();
+        gModo = modo;
+        pNudos({10, 10});
+        gTipoNudoRed(0, 1) = 1;
+        gTipoNudoRed(0, 2) = 2;
+        gNumNudos = 1;
+        gNumEmbalses = 1;
+        gNumNudosModelo = 2;
+        gEmbalses.redim(1);
+        gEmbalseDeNudo.redim(2);
+        gEmbalseDeNudo[2] = 1;
+        EXPECT_TRUE(pBorrarElementosFIS(2, 2));
+        EXPECT_TRUE(pBorrarElementosFIS(1, 2));
+        EXPECT_EQ(interaccion.mostrados.size(), std::string(modo) == "Sim" ? 2u : 0u) << modo;
+        EXPECT_EQ(gNumEmbalses, 0);
+        EXPECT_EQ(gNumNudos, 0);
+    }
+}
+
+TEST_F(PruebaVelk, NudoFinalSoloSeBorraEnOptimizacion) {
+    pNudos({10});
+    gTipoNudoRed(0, 1) = 4;
+    gNumNudos = 1;
+    EXPECT_FALSE(pBorrarElementosFIS(1, 2));
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, "pBorrarElementosFIS Stop");
+    gModo = "Opti";
+    EXPECT_TRUE(pBorrarElementosFIS(1, 2));
+    EXPECT_EQ(gNumNudos, 0);
+}
+
+TEST_F(PruebaVelk, BorrarUsoMueveRegistrosEnterosTambienEnOptimizacion) {
+    gModo = "Opti";
+    pNudos({5, 5, 5});
+    gNumUsos = 3;
+    gUsos.redim(3);
+    gDemandaMensual.redim(3, 12);
+    for (int i = 1; i <= 3; ++i) {
+        gUsos[i].nombre = "U" + std::to_string(i);
+        gDemandaMensual(i, 1) = i * 10.0;
+    }
+    EXPECT_TRUE(pBorrarElementosFIS(1, 2));
+    EXPECT_EQ(gNumUsos, 2);
+    EXPECT_EQ(gUsos[1].nombre, "U2");
+    EXPECT_EQ(gDemandaMensual(1, 1), 20.0);
+    EXPECT_EQ(gDemandaMensual(2, 1), 30.0);
+}
+
+TEST_F(PruebaVelk, BorrarTomaMueveLaListaPlana) {
+    gNumLineasDibujo = 3;
+    for (long l = 1; l <= 3; ++l) {
+        gClaseLinea[l] = 10;
+        gNroLineaEnClase[l] = static_cast<std::int16_t>(l);
+    }
+    gNumTomas = 3;
+    gTomas.redim(3);
+    gCoefRestTomasLista.redim(3);
+    for (int i = 1; i <= 3; ++i) {
+        gTomas[i].nombre = "T" + std::to_string(i);
+        gCoefRestTomasLista[i] = i;
+    }
+    EXPECT_TRUE(pBorrarElementosFIS(2, 1));
+    EXPECT_EQ(gNumTomas, 2);
+    EXPECT_EQ(gTomas[2].nombre, "T3");
+    EXPECT_EQ(gCoefRestTomasLista[2], 3.0);
+}
+
+TEST_F(PruebaVelk, LineasSinRegistroNoCambianNada) {
+    for (std::int16_t c : {6, 9, 11, 12}) {
+        gNumLineasDibujo = 1;
+        gClaseLinea[1] = c;
+        gNroLineaEnClase[1] = 1;
+        const TablasCaso antes = gTablasCaso;
+        EXPECT_TRUE(pBorrarElementosFIS(1, 1));
+        EXPECT_EQ(gTablasCaso.gNumCondu1, antes.gNumCondu1);
+        EXPECT_EQ(gTablasCaso.gNumTomas, antes.gNumTomas);
+    }
+}
+
+TEST_F(PruebaVelk, CopiarHastaLaCuentaMasUno) {
+    gNumCondu4 = 2;
+    gCondu4.redim(2);
+    gCondu4[1].nombre = "C4-1";
+    gCondu4[1].numPuntos = 3;
+    gCondu4[1].embalseInicial = 2;
+    EXPECT_TRUE(pCopiarCondu4(1, 3));
+    EXPECT_EQ(gNumCondu4, 3);
+    EXPECT_EQ(gCondu4[3], gCondu4[1]);  // whole record, the reservoirs too
+    EXPECT_FALSE(pCopiarCondu4(1, 5));
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, "La conducción 4 no puede tener el número pretendido.");
+    EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1350));
+    EXPECT_EQ(gNumCondu4, 3);
+    EXPECT_FALSE(pCopiarEmbalse(1, 2));
+    EXPECT_EQ(interaccion.mostrados[1].texto, fTexto(1578));
+}
+
+TEST_F(PruebaVelk, QuitarIndicadorRenumeraSusReferencias) {
+    gNumIndicadores = 3;
+    gIndicadoresAlarma.redim(3);
+    for (int i = 1; i <= 3; ++i) gIndicadoresAlarma[i].nombre = "I" + std::to_string(i);
+    gNumCondu1 = 1;
+    gCondu1.redim(1);
+    gCondu1[1].indicadorAlarma = 3;
+    gNumCentrales = 1;
+    gCentrales.redim(1);
+    gCentrales[1].indicadorAlarma = 2;
+    pQuitarIndicadorAlarma(2);
+    EXPECT_EQ(gNumIndicadores, 2);
+    EXPECT_EQ(gIndicadoresAlarma[2].nombre, "I3");
+    EXPECT_EQ(gCondu1[1].indicadorAlarma, 2);
+    EXPECT_EQ(gCentrales[1].indicadorAlarma, 0);
+}
+
+TEST_F(PruebaVelk, BorrarEmbalseLoQuitaDeLosIndicadores) {
+    // Network nodes: reservoirs 1, 2 and 3.
+    for (int i = 1; i <= 3; ++i) {
+        pNudos({10});
+        gTipoNudoRed(0, i) = 2;
+    }
+    gNumEmbalses = gNumNudosModelo = 3;
+    gEmbalses.redim(3);
+    gEmbalseDeNudo.redim(3);
+    for (int i = 1; i <= 3; ++i) gEmbalseDeNudo[i] = static_cast<std::int16_t>(i);
+    gNumIndicadores = 1;
+    gIndicadoresAlarma.redim(1);
+    tIndicadorAlarma& ind = gIndicadoresAlarma[1];
+    ind.embalses.redim(3);
+    ind.numEmbalses = 3;
+    ind.embalses[1] = 3;
+    ind.embalses[2] = 2;
+    ind.embalses[3] = 1;
+    EXPECT_TRUE(pBorrarElementosFIS(2, 2));
+    EXPECT_EQ(gNumEmbalses, 2);
+    EXPECT_EQ(ind.numEmbalses, 2);
+    EXPECT_EQ(ind.embalses[1], 2);
+    EXPECT_EQ(ind.embalses[2], 1);
+    EXPECT_EQ(gEmbalseDeNudo[2], 2);
+}
+
+}  // namespace
+}  // namespace velk

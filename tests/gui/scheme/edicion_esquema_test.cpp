@@ -1,0 +1,288 @@
+// Editing the scheme in the scheme window: placing nodes, drawing lines, selecting,
+// dragging, the element pop-up, copy and paste, delete.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFrame>
+#include <QMenu>
+#include <QPushButton>
+#include <cmath>
+#include <deque>
+
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/scheme/comandos.h"
+#include "core/scheme/dibujo.h"
+#include "core/scheme/vista.h"
+#include "gui/app/frmSimOpti.h"
+#include "gui/app/prueba_app.h"
+#include "gui/scheme/edicion_esquema.h"
+#include "gui/scheme/frmOrugc.h"
+#include "gui/scheme/superficie.h"
+
+namespace velk::prueba {
+namespace {
+
+// An entry of a menu or of its submenus, by name.
+QAction* fEntrada(QMenu* menu, const QString& nombre) {
+    for (QAction* x : menu->actions()) {
+        if (x->objectName() == nombre) return x;
+        if (x->menu())
+            if (QAction* a = fEntrada(x->menu(), nombre)) return a;
+    }
+    return nullptr;
+}
+
+class PruebaEdicion : public PruebaApp {
+protected:
+    void SetUp() override {
+        PruebaApp::SetUp();
+        frmOrugc::ganchos = {};
+        pConectarEdicionEsquema();
+        // The user's choices in the pop-ups, by entry name; an empty name dismisses.
+        gMostrarMenuEmergente = [this](QMenu* menu) -> QAction* {
+            menus.push_back(menu->objectName());
+            if (elecciones.empty()) return nullptr;
+            const QString nombre = elecciones.front();
+            elecciones.pop_front();
+            QAction* a = nombre.isEmpty() ? nullptr : fEntrada(menu, nombre);
+            if (a && a->isEnabled()) a->trigger();
+            return a;
+        };
+    }
+    void TearDown() override {
+        gMostrarMenuEmergente = {};
+        frmOrugc::ganchos = {};
+        PruebaApp::TearDown();
+    }
+    frmOrugc* fNuevo() {
+        f = fIniciar();
+        pAlMostrarse([this] { f->fFrmSimOpti().CBsim->click(); });
+        f->mnuArchNuevo_Click();
+        e = dynamic_cast<frmOrugc*>(gFrmOrugc);
+        return e;
+    }
+    void pAccion(int i) { e->CBaccion_Click(i); }
+    // Positions of a nominal 5000 by 5000 square laid on the view the window shows.
+    double fK() const { return std::min(e->vista.escala.ancho, -e->vista.escala.alto) / 5000.0; }
+    double X(double a) const { return e->vista.escala.izquierda + a * fK(); }
+    double Y(double b) const { return e->vista.escala.abajo() + b * fK(); }
+    void pClic(double x, double y, Qt::MouseButton b = Qt::LeftButton) {
+        e->Picture1_MouseDown(b, b, X(x), Y(y));
+        e->Picture1_MouseUp(b, Qt::NoButton, X(x), Y(y));
+    }
+    void pNudo(const char* entrada, double x, double y) {
+        elecciones.push_back(entrada);
+        pClic(x, y);
+    }
+
+    frmMain* f = nullptr;
+    frmOrugc* e = nullptr;
+    std::deque<QString> elecciones;
+    std::vector<QString> menus;
+};
+
+TEST_F(PruebaEdicion, ColocarNudosYTrazarLineas) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pAccion(0);
+    pNudo("mnuClaNuNudo", 1000, 3000);
+    pNudo("mnuClaNuEmbalse", 2000, 3000);
+    pNudo("mnuClaNuUso", 3000, 3000);
+    pNudo("mnuClaNuAportacion", 1000, 4000);
+    pNudo("", 500, 500);  // dismissed
+    ASSERT_EQ(gNumNudosDibujo, 4);
+    EXPECT_EQ(gNumEmbalses, 1);
+    EXPECT_EQ(gNumUsos, 1);
+    EXPECT_EQ(gNumAportaciones, 1);
+    EXPECT_EQ(menus.front(), "mnuClaseNudo");
+
+    pAccion(1);
+    elecciones.push_back("mnuClaLiCondu1");
+    pClic(1000, 3000);
+    EXPECT_TRUE(e->frLinea[0]->isVisible());
+    pClic(2000, 3000);
+    ASSERT_EQ(gNumLineasDibujo, 1);
+    EXPECT_EQ(gNumCondu1, 1);
+    EXPECT_FALSE(e->frLinea[0]->isVisible());
+    // A use starts no line: no pop-up is shown.
+    const auto shown = menus.size();
+    pClic(3000, 3000);
+    EXPECT_EQ(menus.size(), shown);
+    // An intake, then a line cancelled with the right button.
+    elecciones.push_back("mnuClaLiToma");
+    pClic(2000, 3000);
+    pClic(3000, 3000);
+    EXPECT_EQ(gNumTomas, 1);
+    elecciones.push_back("mnuClaLiCondu2");
+    pClic(2000, 3000);
+    EXPECT_EQ(gNumCondu2, 1);
+    elecciones.push_back("mnuLineaCancelar");
+    pClic(2000, 3000, Qt::RightButton);
+    EXPECT_EQ(menus.back(), "mnuLineaCancela");
+    EXPECT_EQ(gNumCondu2, 0);
+    EXPECT_EQ(gNumLineasDibujo, 2);
+    // Esc and a change of mode drop an unfinished line too, with its record.
+    elecciones.push_back("mnuClaLiCondu3");
+    pClic(2000, 3000);
+    EXPECT_EQ(gNumCondu3, 1);
+    e->Picture1_KeyPress(27);
+    EXPECT_EQ(gNumCondu3, 0);
+    EXPECT_EQ(gNumLineasDibujo, 2);
+    elecciones.push_back("mnuClaLiCondu4");
+    pClic(2000, 3000);
+    EXPECT_EQ(gNumCondu4, 1);
+    pAccion(0);
+    EXPECT_EQ(gNumCondu4, 0);
+    EXPECT_EQ(gNumLineasDibujo, 2);
+    // Back in line mode the next press starts a new line.
+    pAccion(1);
+    elecciones.push_back("mnuClaLiCondu1");
+    pClic(1000, 3000);
+    pClic(2000, 3000);
+    EXPECT_EQ(gNumCondu1, 2);
+    EXPECT_EQ(gNumLineasDibujo, 3);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+}
+
+TEST_F(PruebaEdicion, SeleccionarArrastrarCopiarPegarYBorrar) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pAccion(0);
+    pNudo("mnuClaNuNudo", 1000, 3000);
+    pNudo("mnuClaNuNudo", 2000, 3000);
+    pNudo("mnuClaNuCentral", 3000, 3000);
+    pAccion(1);
+    elecciones.push_back("mnuClaLiCondu1");
+    pClic(1000, 3000);
+    pClic(2000, 3000);
+    ASSERT_EQ(gNumLineasDibujo, 1);
+
+    pAccion(2);
+    pClic(3000, 3000);
+    EXPECT_EQ(fSeleccion(), (ElementoDibujo{2, 3, 1}));
+    EXPECT_TRUE(e->frNudo->isVisible());
+    // Dragging the node's handle moves the node.
+    e->Picture1_MouseDown(Qt::LeftButton, Qt::LeftButton, X(3000), Y(3000));
+    e->Picture1_MouseUp(Qt::LeftButton, Qt::NoButton, X(3500), Y(2500));
+    EXPECT_DOUBLE_EQ(gCoordNudos(1, 3), X(3500));
+    EXPECT_EQ(gModificado, -1);
+
+    // Copy the plant from the pop-up, paste it with a right press elsewhere.
+    elecciones.push_back("mnuFunCopiar");
+    pClic(3500, 2500, Qt::RightButton);
+    EXPECT_EQ(menus.back(), "mnuFunciones");
+    elecciones.push_back("mnuFunPegar");
+    pClic(4000, 2000, Qt::RightButton);
+    ASSERT_EQ(gNumNudosDibujo, 4);
+    EXPECT_EQ(gNumCentrales, 2);
+    EXPECT_DOUBLE_EQ(gCoordNudos(1, 4), std::nearbyint(X(4000)));
+
+    // Select the conduit by its inner point and change its type.
+    pClic(1210, 3010);
+    ASSERT_EQ(fSeleccion().tipo, 1);
+    EXPECT_TRUE(e->frLinea[5]->isVisible());
+    elecciones.push_back("mnuFunCambiarCondu(2)");
+    pClic(1210, 3010, Qt::RightButton);
+    EXPECT_EQ(gClaseLinea[1], 2);
+    EXPECT_EQ(gNumCondu2, 1);
+
+    // Delete it from the edit menu.
+    interaccion.respuestas.push_back(Respuesta::Si);
+    e->mnuEditarBorrar->trigger();
+    EXPECT_EQ(gNumLineasDibujo, 0);
+    EXPECT_EQ(gNumCondu2, 0);
+    EXPECT_FALSE(e->frLinea[5]->isVisible());
+}
+
+TEST_F(PruebaEdicion, MenuDelElementoSegunSuClase) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pAccion(0);
+    pNudo("mnuClaNuUso", 1000, 3000);
+    pNudo("mnuClaNuNudo", 2000, 3000);
+    pNudo("mnuClaNuAportacion", 4500, 3000);
+    pAccion(1);
+    elecciones.push_back("mnuClaLiConexion");
+    pClic(4500, 3000);
+    pClic(2000, 3000);
+    pAccion(2);
+    pClic(1000, 3000);
+    pClic(1000, 3000, Qt::RightButton);  // dismissed
+    EXPECT_EQ(menus.back(), "mnuFunciones");
+    EXPECT_TRUE(e->mnuGraficoFlujoVol[4]->isVisible());
+    EXPECT_TRUE(e->mnuGraficoFlujoVol[5]->isVisible());
+    EXPECT_FALSE(e->mnuGraficoFlujoVol[1]->isVisible());
+    EXPECT_FALSE(e->mnuFunAlinear->isVisible());
+    EXPECT_TRUE(e->mnuPropEco[1]->isVisible());
+    // A plain node has no economic properties; a connection cannot be copied or edited.
+    pClic(2000, 3000);
+    pClic(2000, 3000, Qt::RightButton);
+    EXPECT_FALSE(e->mnuPropEco[1]->isVisible());
+    pClic(3510, 3010);
+    ASSERT_EQ(fSeleccion().tipo, 1);
+    EXPECT_FALSE(e->mnuEditarBorrar->isEnabled());
+    bool copiar = true;
+    gMostrarMenuEmergente = [&](QMenu*) -> QAction* {
+        copiar = e->mnuFunCopiar->isEnabled();
+        return nullptr;
+    };
+    pClic(3510, 3010, Qt::RightButton);
+    EXPECT_FALSE(copiar);
+    EXPECT_TRUE(e->mnuFunAlinear->isVisible());
+    EXPECT_TRUE(e->mnuFunCopiar->isEnabled());  // enabled again afterwards
+}
+
+TEST_F(PruebaEdicion, ArrastrarElNombreDeUnNudo) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pAccion(0);
+    pNudo("mnuClaNuUso", 1000, 3000);
+    pAccion(2);
+    // A press on the label takes it: its handle shows at the label.
+    const double lx = gEtiqNudoPos(1, 1), ly = gEtiqNudoPos(2, 1);
+    e->Picture1_MouseDown(Qt::LeftButton, Qt::LeftButton, lx + 2, ly - 2);
+    e->Picture1_MouseUp(Qt::LeftButton, Qt::NoButton, lx + 2, ly - 2);
+    ASSERT_TRUE(e->frTexto->isVisible());
+    // Dragging the handle moves the label, not the node.
+    e->Picture1_MouseDown(Qt::LeftButton, Qt::LeftButton, lx + 1, ly - 1);
+    e->Picture1_MouseUp(Qt::LeftButton, Qt::NoButton, X(2000), Y(2000));
+    EXPECT_DOUBLE_EQ(gEtiqNudoPos(1, 1), X(2000));
+    EXPECT_DOUBLE_EQ(gEtiqNudoPos(2, 1), Y(2000));
+    EXPECT_DOUBLE_EQ(gCoordNudos(1, 1), X(1000));
+    // A right press on it offers the label pop-up without "Borrar".
+    elecciones.push_back("mnuTextoOcultar");
+    gModificado = 0;
+    e->Picture1_MouseDown(Qt::RightButton, Qt::RightButton, X(2000) + 2, Y(2000) - 2);
+    EXPECT_EQ(menus.back(), "mnuTexto");
+    EXPECT_EQ(gEtiqNudoVisible[1], 0);
+    EXPECT_EQ(gModificado, -1);
+}
+
+TEST_F(PruebaEdicion, BuscarElementoEIrAEl) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pAccion(0);
+    pNudo("mnuClaNuEmbalse", 1000, 3000);
+    pNudo("mnuClaNuNudo", 2000, 3000);
+    pNudo("mnuClaNuEmbalse", 3000, 3000);
+    std::int16_t clase = 10, numero = 2;
+    e->pBuscarElem(clase, numero);
+    EXPECT_EQ(fIndiceSeleccionado(), 3);
+    clase = 11;
+    numero = 1;
+    e->pBuscarElem(clase, numero);
+    EXPECT_EQ(fIndiceSeleccionado(), 2);
+    const std::int16_t ranura = gZoomActual;
+    const double cx = X(2000), cy = Y(3000);
+    e->pCentrarEnElemento();
+    EXPECT_DOUBLE_EQ(e->vista.escala.izquierda + e->vista.escala.ancho / 2, cx);
+    EXPECT_DOUBLE_EQ(e->vista.escala.arriba + e->vista.escala.alto / 2, cy);
+    EXPECT_EQ(gZoomActual, ranura % 91 + 1);
+    EXPECT_TRUE(e->frNudo->isVisible());
+    // An element that does not exist leaves nothing selected.
+    clase = 2;
+    numero = 3;
+    e->pBuscarElem(clase, numero);
+    EXPECT_EQ(fIndiceSeleccionado(), 0);
+    EXPECT_FALSE(e->frNudo->isVisible());
+}
+
+}  // namespace
+}  // namespace velk::prueba
