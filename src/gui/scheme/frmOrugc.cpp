@@ -125,6 +125,9 @@ void frmOrugc::pCrearControles() {
     Picture1->alSoltar = [this](Qt::MouseButton b, Qt::MouseButtons bs, double x, double y) {
         Picture1_MouseUp(b, bs, x, y);
     };
+    Picture1->alDobleClic = [this](Qt::MouseButton b, Qt::MouseButtons bs, double x, double y) {
+        Picture1_DblClick(b, bs, x, y);
+    };
     Picture1->alTecla = [this](int codigo) { Picture1_KeyPress(codigo); };
     Picture1->alRedimensionar = [this] { Form_Resize(); };
 
@@ -1011,6 +1014,13 @@ void frmOrugc::Picture1_MouseUp(Qt::MouseButton boton, Qt::MouseButtons botones,
         return;
     }
     if (ganchos.pSoltarLienzo) pProteger([&] { ganchos.pSoltarLienzo(*this, boton, botones, x, y); });
+}
+
+void frmOrugc::Picture1_DblClick(Qt::MouseButton boton, Qt::MouseButtons botones, double x, double y) {
+    bool tomado = false;
+    if (fAccion() != kAccionZoom && ganchos.fDobleClicLienzo)
+        pProteger([&] { tomado = ganchos.fDobleClicLienzo(*this, boton, botones, x, y); });
+    if (!tomado) Picture1_MouseDown(boton, botones, x, y);
 }
 
 void frmOrugc::Picture1_KeyPress(int codigo) {
