@@ -1061,8 +1061,9 @@ int frmOrugc::fAccion() const {
 void frmOrugc::OBaccion_Click(int indice) {
     std::int16_t clase = 0;
     if (ganchos.fClaseLineaEnCurso) pProteger([&] { clase = ganchos.fClaseLineaEnCurso(); });
-    // Leaving for any mode but select drops an unfinished line.
-    if (indice != kAccionSelec && ganchos.pCancelarLinea) pProteger([&] { ganchos.pCancelarLinea(*this, false); });
+    // Any change of mode, to select as well, drops an unfinished line.
+    if (ganchos.pCancelarLinea) pProteger([&] { ganchos.pCancelarLinea(*this, false); });
+    else if (indice == kAccionSelec) fSoltarLineaInconclusa(linea, clase);
     if (fElegirAccion(static_cast<std::int16_t>(indice), linea, clase)) pOcultarMarcas();
 }
 

@@ -22,6 +22,7 @@
 #include "core/scheme/dibujo.h"
 #include "core/scheme/vista.h"
 #include "gui/app/frmSimOpti.h"
+#include "gui/app/panel_elementos.h"
 #include "gui/app/prueba_app.h"
 #include "gui/scheme/edicion_esquema.h"
 #include "gui/scheme/frmEtiqueta.h"
@@ -261,6 +262,33 @@ TEST_F(PruebaEdicion, ArrastrarElNombreDeUnNudo) {
     EXPECT_EQ(menus.back(), "mnuTexto");
     EXPECT_EQ(gEtiqNudoVisible[1], 0);
     EXPECT_EQ(gModificado, -1);
+}
+
+TEST_F(PruebaEdicion, SelecDesdeLaListaDeAccionesCancelaLaLinea) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pConectarPanel(*f);
+    pAccion(0);
+    pNudo("mnuClaNuNudo", 1000, 3000);
+    pNudo("mnuClaNuNudo", 2000, 3000);
+    f->CBaccion->setCurrentIndex(1);
+    elecciones.push_back("mnuClaLiCondu1");
+    pClic(1000, 3000);
+    ASSERT_EQ(gNumCondu1, 1);
+    ASSERT_TRUE(e->frLinea[0]->isVisible());
+    // The main window's action list: Select drops the line with its record.
+    f->CBaccion->setCurrentIndex(2);
+    EXPECT_EQ(e->fAccion(), kAccionSelec);
+    EXPECT_EQ(gNumCondu1, 0);
+    EXPECT_EQ(gNumLineasDibujo, 0);
+    EXPECT_FALSE(e->frLinea[0]->isVisible());
+    // Back in line mode the next two presses draw a whole line.
+    f->CBaccion->setCurrentIndex(1);
+    elecciones.push_back("mnuClaLiCondu1");
+    pClic(1000, 3000);
+    pClic(2000, 3000);
+    EXPECT_EQ(gNumCondu1, 1);
+    EXPECT_EQ(gNumLineasDibujo, 1);
+    EXPECT_EQ(gMzInciLineasDibujo(2, 1), 2);
 }
 
 TEST_F(PruebaEdicion, TextosLibresYDobleClicEnLasEtiquetas) {
