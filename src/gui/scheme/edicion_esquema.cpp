@@ -71,6 +71,11 @@ struct EtiquetaActual {
 };
 EtiquetaActual gEtiqueta;
 
+// The label editor's kind of a label.
+std::int16_t fTipoItem(TipoEtiqueta tipo) {
+    return tipo == TipoEtiqueta::Nudo ? kItemNudo : tipo == TipoEtiqueta::Linea ? kItemLinea : kItemTexto;
+}
+
 // The name label or free text shown at (x, y), measured as the labels are painted.
 std::optional<EtiquetaEsquema> fEtiquetaBajo(frmOrugc& v, double x, double y) {
     QImage medida(1, 1, QImage::Format_RGB32);
@@ -414,6 +419,25 @@ void pPulsar(frmOrugc& v, Qt::MouseButton boton, Qt::MouseButtons, double x, dou
     }
 }
 
+// A double click in select mode on a name label or a free text opens it in the label
+// editor; a node or line label edited renames its element.
+bool fDobleClic(frmOrugc& v, Qt::MouseButton boton, double x, double y) {
+    if (boton != Qt::LeftButton || v.fAccion() != kAccionSelec) return false;
+    const auto etiqueta = fEtiquetaBajo(v, x, y);
+    if (!etiqueta) return false;
+    gArrastre = {};
+    pMarcaTexto(v, etiqueta->x, etiqueta->y, true, etiqueta->tipo, etiqueta->indice);
+    if (!fEditarEtiqueta(&v, fTipoItem(etiqueta->tipo), etiqueta->indice)) return true;
+    v.pRedibujar();
+    // The selected element's name, when it was this label's element.
+    const ElementoDibujo& s = fSeleccion();
+    const long i = fIndiceSeleccionado();
+    if (i == etiqueta->indice && ((s.tipo == 2 && etiqueta->tipo == TipoEtiqueta::Nudo) ||
+                                  (s.tipo == 1 && etiqueta->tipo == TipoEtiqueta::Linea)))
+        pMensajeSeleccion(QString::fromStdString(fTextoEtiqueta(fTipoItem(etiqueta->tipo), i)));
+    return true;
+}
+
 void pSoltar(frmOrugc& v, Qt::MouseButton boton, Qt::MouseButtons, double x, double y) {
     if (boton != Qt::LeftButton || gArrastre.manija < 0) return;
     const Arrastre a = gArrastre;
@@ -470,10 +494,7 @@ void pConectarMenus(frmOrugc& v) {
     // The label pop-up acts on the label last pressed.
     QObject::connect(v.mnuTextoOcultar, &QAction::triggered, &v, [pv] {
         if (gEtiqueta.indice < 1) return;
-        const std::int16_t tipo = gEtiqueta.tipo == TipoEtiqueta::Nudo    ? kItemNudo
-                                  : gEtiqueta.tipo == TipoEtiqueta::Linea ? kItemLinea
-                                                                          : kItemTexto;
-        pOcultarEtiqueta(tipo, gEtiqueta.indice);
+        pOcultarEtiqueta(fTipoItem(gEtiqueta.tipo), gEtiqueta.indice);
         pv->frTexto->hide();
         pv->pRedibujar();
     });
@@ -534,6 +555,9 @@ void pConectarEdicionEsquema() {
     g.pMoverLienzo = [](frmOrugc& v, Qt::MouseButton, Qt::MouseButtons bs, double x, double y) { pMover(v, bs, x, y); };
     g.pSoltarLienzo = [](frmOrugc& v, Qt::MouseButton b, Qt::MouseButtons bs, double x, double y) {
         pSoltar(v, b, bs, x, y);
+    };
+    g.fDobleClicLienzo = [](frmOrugc& v, Qt::MouseButton b, Qt::MouseButtons, double x, double y) {
+        return fDobleClic(v, b, x, y);
     };
     // "Cancelar línea", Esc and a change of mode drop an unfinished line with its record.
     g.pCancelarLinea = [](frmOrugc& v, bool conIndicacion) {

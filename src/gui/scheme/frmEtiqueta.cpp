@@ -133,8 +133,13 @@ frmTexto& fFrmTexto(QWidget* padre) {
 bool fEditarEtiqueta(QWidget* padre, std::int16_t tipo, long item) {
     frmTexto& f = fFrmTexto(padre);
     f.pFijarItem(tipo, item);
+    // Only this use's "Aceptar" counts; a cancel leaves `gExito` as it was.
+    const auto antes = gExito;
+    gExito = 0;
     f.exec();
-    return gExito == 1;
+    if (gExito == 1) return true;
+    gExito = antes;
+    return false;
 }
 
 long fNuevoTextoLibre(QWidget* padre, double x, double y, double tamSimbolo) {

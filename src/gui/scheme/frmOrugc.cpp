@@ -125,6 +125,9 @@ void frmOrugc::pCrearControles() {
     Picture1->alSoltar = [this](Qt::MouseButton b, Qt::MouseButtons bs, double x, double y) {
         Picture1_MouseUp(b, bs, x, y);
     };
+    Picture1->alDobleClic = [this](Qt::MouseButton b, Qt::MouseButtons bs, double x, double y) {
+        Picture1_DblClick(b, bs, x, y);
+    };
     Picture1->alTecla = [this](int codigo) { Picture1_KeyPress(codigo); };
     Picture1->alRedimensionar = [this] { Form_Resize(); };
 
@@ -1013,6 +1016,13 @@ void frmOrugc::Picture1_MouseUp(Qt::MouseButton boton, Qt::MouseButtons botones,
     if (ganchos.pSoltarLienzo) pProteger([&] { ganchos.pSoltarLienzo(*this, boton, botones, x, y); });
 }
 
+void frmOrugc::Picture1_DblClick(Qt::MouseButton boton, Qt::MouseButtons botones, double x, double y) {
+    bool tomado = false;
+    if (fAccion() != kAccionZoom && ganchos.fDobleClicLienzo)
+        pProteger([&] { tomado = ganchos.fDobleClicLienzo(*this, boton, botones, x, y); });
+    if (!tomado) Picture1_MouseDown(boton, botones, x, y);
+}
+
 void frmOrugc::Picture1_KeyPress(int codigo) {
     if (codigo != 27) return;
     pOcultarMarcas();
@@ -1051,8 +1061,9 @@ int frmOrugc::fAccion() const {
 void frmOrugc::OBaccion_Click(int indice) {
     std::int16_t clase = 0;
     if (ganchos.fClaseLineaEnCurso) pProteger([&] { clase = ganchos.fClaseLineaEnCurso(); });
-    // Leaving for any mode but select drops an unfinished line.
-    if (indice != kAccionSelec && ganchos.pCancelarLinea) pProteger([&] { ganchos.pCancelarLinea(*this, false); });
+    // Any change of mode, to select as well, drops an unfinished line.
+    if (ganchos.pCancelarLinea) pProteger([&] { ganchos.pCancelarLinea(*this, false); });
+    else if (indice == kAccionSelec) fSoltarLineaInconclusa(linea, clase);
     if (fElegirAccion(static_cast<std::int16_t>(indice), linea, clase)) pOcultarMarcas();
 }
 

@@ -49,6 +49,9 @@ struct GanchosEsquema {
     std::function<void(frmOrugc&, Qt::MouseButton, Qt::MouseButtons, double, double)> pPulsarLienzo;
     std::function<void(frmOrugc&, Qt::MouseButton, Qt::MouseButtons, double, double)> pMoverLienzo;
     std::function<void(frmOrugc&, Qt::MouseButton, Qt::MouseButtons, double, double)> pSoltarLienzo;
+    // A double click on the canvas: answers true when it took it (a label opened in
+    // the label editor); otherwise the double click counts as a plain press.
+    std::function<bool(frmOrugc&, Qt::MouseButton, Qt::MouseButtons, double, double)> fDobleClicLienzo;
     // Drops a line that has its start but no end, with its prompt or without it (a
     // change of mode). Without it the window drops the line it keeps in `linea`,
     // of the class `fClaseLineaEnCurso` answers.
@@ -118,6 +121,7 @@ public:
     void Picture1_MouseDown(Qt::MouseButton boton, Qt::MouseButtons botones, double x, double y);
     void Picture1_MouseMove(Qt::MouseButton boton, Qt::MouseButtons botones, double x, double y);
     void Picture1_MouseUp(Qt::MouseButton boton, Qt::MouseButtons botones, double x, double y);
+    void Picture1_DblClick(Qt::MouseButton boton, Qt::MouseButtons botones, double x, double y);
     void Picture1_KeyPress(int codigo);
     void HScroll1_Change();
     void VScroll1_Change();

@@ -35,6 +35,15 @@ void SuperficieEsquema::mouseReleaseEvent(QMouseEvent* e) {
     if (alSoltar) alSoltar(e->button(), e->buttons(), fXUnidades(e->position().x()), fYUnidades(e->position().y()));
 }
 
+void SuperficieEsquema::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (!alDobleClic) {
+        mousePressEvent(e);
+        return;
+    }
+    setFocus();
+    alDobleClic(e->button(), e->buttons(), fXUnidades(e->position().x()), fYUnidades(e->position().y()));
+}
+
 void SuperficieEsquema::keyPressEvent(QKeyEvent* e) {
     const int codigo = e->key() == Qt::Key_Escape ? 27 : (e->text().isEmpty() ? 0 : e->text().at(0).unicode());
     if (codigo != 0 && alTecla) {

@@ -29,6 +29,8 @@ public:
     std::function<void(Qt::MouseButton, Qt::MouseButtons, double, double)> alPulsar;
     std::function<void(Qt::MouseButton, Qt::MouseButtons, double, double)> alMover;
     std::function<void(Qt::MouseButton, Qt::MouseButtons, double, double)> alSoltar;
+    // The second press of a double click (without it, a plain press).
+    std::function<void(Qt::MouseButton, Qt::MouseButtons, double, double)> alDobleClic;
     // A key: its character code (27 for Esc).
     std::function<void(int)> alTecla;
     std::function<void()> alRedimensionar;
@@ -37,6 +39,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 

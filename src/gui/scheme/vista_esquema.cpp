@@ -7,6 +7,7 @@
 #include "core/scheme/dibujo.h"
 #include "core/scheme/esquema.h"
 #include "core/scheme/geometria.h"
+#include "core/scheme/opciones_esquema.h"
 #include "gui/base/lienzo_qt.h"
 
 namespace velk {
@@ -15,6 +16,27 @@ namespace {
 
 constexpr std::int32_t kFondo = 0xFFFFFF;
 constexpr double kLadoManija = 5.0;  // pixels
+
+// The name labels and free texts. Free texts always hide what lies under them; the
+// node and line names too when the drawing options ask for opaque labels.
+void pPintarEtiquetas(Lienzo& l) {
+    if (gEtiquetasOpacas == 0) {
+        pDibujarEtiquetas(l, kFondo);
+        return;
+    }
+    const FuenteLienzo fuente = l.fuente();
+    const std::int32_t color = l.colorTexto();
+    for (const auto& e : fEtiquetasVisibles()) {
+        l.pFuente(e.fuente);
+        const double abajo = l.escalaAlto() < 0 ? e.y - l.fAltoTexto(e.texto) : e.y + l.fAltoTexto(e.texto);
+        l.pRectangulo(e.x, e.y, e.x + l.fAnchoTexto(e.texto), abajo, kFondo, true);
+        l.pColorTexto(e.color);
+        l.pPosicion(e.x, e.y);
+        l.pImprimir(e.texto);
+    }
+    l.pFuente(fuente);
+    l.pColorTexto(color);
+}
 
 }  // namespace
 
@@ -128,7 +150,7 @@ void VistaEsquema::pPintar(QPainter& painter, double anchoPx, double altoPx, boo
     painter.setRenderHint(QPainter::Antialiasing, suavizado);
     l.pEscala(izquierda_, arriba_, ancho_, -alto_);
     pDibujarEsquema(gTamSimbolo, l, 1.0, -1);
-    pDibujarEtiquetas(l, kFondo);
+    pPintarEtiquetas(l);
     pPintarManijas(l);
 }
 

@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
@@ -16,8 +22,10 @@
 #include "core/scheme/dibujo.h"
 #include "core/scheme/vista.h"
 #include "gui/app/frmSimOpti.h"
+#include "gui/app/panel_elementos.h"
 #include "gui/app/prueba_app.h"
 #include "gui/scheme/edicion_esquema.h"
+#include "gui/scheme/frmEtiqueta.h"
 #include "gui/scheme/frmOrugc.h"
 #include "gui/scheme/superficie.h"
 
@@ -254,6 +262,92 @@ TEST_F(PruebaEdicion, ArrastrarElNombreDeUnNudo) {
     EXPECT_EQ(menus.back(), "mnuTexto");
     EXPECT_EQ(gEtiqNudoVisible[1], 0);
     EXPECT_EQ(gModificado, -1);
+}
+
+TEST_F(PruebaEdicion, SelecDesdeLaListaDeAccionesCancelaLaLinea) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pConectarPanel(*f);
+    pAccion(0);
+    pNudo("mnuClaNuNudo", 1000, 3000);
+    pNudo("mnuClaNuNudo", 2000, 3000);
+    f->CBaccion->setCurrentIndex(1);
+    elecciones.push_back("mnuClaLiCondu1");
+    pClic(1000, 3000);
+    ASSERT_EQ(gNumCondu1, 1);
+    ASSERT_TRUE(e->frLinea[0]->isVisible());
+    // The main window's action list: Select drops the line with its record.
+    f->CBaccion->setCurrentIndex(2);
+    EXPECT_EQ(e->fAccion(), kAccionSelec);
+    EXPECT_EQ(gNumCondu1, 0);
+    EXPECT_EQ(gNumLineasDibujo, 0);
+    EXPECT_FALSE(e->frLinea[0]->isVisible());
+    // Back in line mode the next two presses draw a whole line.
+    f->CBaccion->setCurrentIndex(1);
+    elecciones.push_back("mnuClaLiCondu1");
+    pClic(1000, 3000);
+    pClic(2000, 3000);
+    EXPECT_EQ(gNumCondu1, 1);
+    EXPECT_EQ(gNumLineasDibujo, 1);
+    EXPECT_EQ(gMzInciLineasDibujo(2, 1), 2);
+}
+
+TEST_F(PruebaEdicion, TextosLibresYDobleClicEnLasEtiquetas) {
+    ASSERT_NE(fNuevo(), nullptr);
+    auto editor = [](const char* texto, bool aceptar) {
+        QTimer::singleShot(0, [texto, aceptar] {
+            fFrmTexto().TBtexto->setText(texto);
+            (aceptar ? fFrmTexto().CBaceptar : fFrmTexto().CBcancelar)->click();
+        });
+    };
+    // A new free text from the node-class pop-up, right of the press.
+    pAccion(0);
+    pNudo("mnuClaNuUso", 1000, 3000);
+    editor("Zona regable", true);
+    pNudo("mnuClaNuTexto", 3000, 1000);
+    ASSERT_EQ(gNumTextos, 1);
+    EXPECT_EQ(gTextoTexto[1], "Zona regable");
+    EXPECT_DOUBLE_EQ(gTextoPos(1, 1), std::nearbyint(X(3000)) + 1.4 * gTamSimbolo);
+    EXPECT_EQ(gNumNudosDibujo, 1);
+    editor("Nada", false);
+    pNudo("mnuClaNuTexto", 3000, 2000);
+    EXPECT_EQ(gNumTextos, 1);
+
+    // A double click on the use's name renames the use; the selection's name follows.
+    pAccion(2);
+    pClic(1000, 3000);
+    ASSERT_EQ(fSeleccion().tipo, 2);
+    const QPointF nombre = e->Picture1->fAPixel(gEtiqNudoPos(1, 1) + 2, gEtiqNudoPos(2, 1) - 2);
+    editor("Riegos del norte", true);
+    QMouseEvent doble(QEvent::MouseButtonDblClick, nombre, e->Picture1->mapToGlobal(nombre), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(e->Picture1, &doble);
+    EXPECT_EQ(gUsos[1].nombre, "Riegos del norte");
+    EXPECT_EQ(gEtiqNudoTexto[1], "Riegos del norte");
+    EXPECT_EQ(f->Lmensajes->text(), QString("Riegos del norte"));
+    // Cancelled, the name stays.
+    editor("Otro", false);
+    e->Picture1_DblClick(Qt::LeftButton, Qt::LeftButton, gEtiqNudoPos(1, 1) + 2, gEtiqNudoPos(2, 1) - 2);
+    EXPECT_EQ(gUsos[1].nombre, "Riegos del norte");
+    // The free text too.
+    editor("Zona regable sur", true);
+    e->Picture1_DblClick(Qt::LeftButton, Qt::LeftButton, gTextoPos(1, 1) + 2, gTextoPos(2, 1) - 2);
+    EXPECT_EQ(gTextoTexto[1], "Zona regable sur");
+
+    // The label pop-up on the free text: "Ocultar" leaves it, "Borrar" hides it.
+    elecciones.push_back("mnuTextoOcultar");
+    e->Picture1_MouseDown(Qt::RightButton, Qt::RightButton, gTextoPos(1, 1) + 2, gTextoPos(2, 1) - 2);
+    EXPECT_EQ(menus.back(), "mnuTexto");
+    EXPECT_EQ(gTextoVisible[1], -1);
+    elecciones.push_back("mnuTextoBorrar");
+    e->Picture1_MouseDown(Qt::RightButton, Qt::RightButton, gTextoPos(1, 1) + 2, gTextoPos(2, 1) - 2);
+    EXPECT_EQ(gTextoVisible[1], 0);
+    EXPECT_FALSE(e->mnuTextoBorrar->isVisible());
+    // Elsewhere a double click counts as a press: here it places a node.
+    pAccion(0);
+    elecciones.push_back("mnuClaNuNudo");
+    e->Picture1_DblClick(Qt::LeftButton, Qt::LeftButton, X(4500), Y(4500));
+    EXPECT_EQ(gNumNudosDibujo, 2);
+    delete &fFrmTexto();
 }
 
 TEST_F(PruebaEdicion, BuscarElementoEIrAEl) {

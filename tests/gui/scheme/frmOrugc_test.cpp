@@ -279,16 +279,17 @@ TEST_F(PruebaEsquema, ModosDeAccion) {
     gNumLineasPorClase[3] = 1;
     e->linea = {1, 1};
     frmOrugc::ganchos.fClaseLineaEnCurso = [] { return std::int16_t{3}; };
+    frmOrugc::ganchos.pCancelarLinea = {};  // the window keeps the line itself
     e->mnuHerrAcciones[2]->trigger();
-    EXPECT_EQ(gNumLineasDibujo, 1);  // the select mode keeps it
+    EXPECT_EQ(gNumLineasDibujo, 0);
+    EXPECT_EQ(gNumLineasPorClase[3], 0);
+    EXPECT_EQ(e->linea.EstadoLinea, 0);
     EXPECT_EQ(gModoDialogo, "Mostrar");
     EXPECT_TRUE(e->mnuEditarBorrar->isEnabled());
     EXPECT_TRUE(e->mnuEditarCopiar->isEnabled());
     for (int i = 0; i <= 3; ++i) EXPECT_EQ(e->mnuHerrAcciones[i]->isChecked(), i == 2) << i;
     e->mnuHerrAcciones[3]->trigger();
     EXPECT_EQ(gNumLineasDibujo, 0);
-    EXPECT_EQ(gNumLineasPorClase[3], 0);
-    EXPECT_EQ(e->linea.EstadoLinea, 0);
     EXPECT_FALSE(e->mnuEditarBorrar->isEnabled());
     EXPECT_EQ(f->CBaccion->currentIndex(), 3);
 

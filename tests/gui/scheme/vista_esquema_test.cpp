@@ -7,6 +7,7 @@
 #include "core/case/dibujo.h"
 #include "core/estado.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/opciones_esquema.h"
 #include "gui/scheme/vista_esquema.h"
 
 namespace velk {
@@ -113,6 +114,30 @@ TEST_F(VistaEsquemaPrueba, AciertosEnPixeles) {
     vista.pSeleccionar(TipoSeleccion::Nudo, 2);
     QImage img = vista.fImagen(QSize(400, 400));
     EXPECT_EQ(img.pixelColor(50, 299), QColor(0, 0, 0));
+}
+
+TEST_F(VistaEsquemaPrueba, NombresOpacosTapanLoQueHayDebajo) {
+    pEsquemaPequeno();
+    // The reservoir's name laid over the plant connection (row 299).
+    gEtiqNudoPos(2, 1) = 105;
+    auto naranjas = [this] {
+        const QImage img = vista.fImagen(QSize(400, 400), false);
+        int n = 0;
+        for (int x = 201; x < 215; ++x)
+            for (int y = 296; y < 303; ++y) n += img.pixelColor(x, y) == QColor(255, 130, 0);
+        return n;
+    };
+    gEtiquetasOpacas = 0;
+    EXPECT_GT(naranjas(), 0);
+    gEtiquetasOpacas = -1;
+    EXPECT_EQ(naranjas(), 0);
+    // The label is painted all the same.
+    const QImage img = vista.fImagen(QSize(400, 400), false);
+    bool texto = false;
+    for (int x = 200; x < 230 && !texto; ++x)
+        for (int y = 295; y < 310 && !texto; ++y) texto = img.pixelColor(x, y).lightness() < 128;
+    EXPECT_TRUE(texto);
+    gEtiquetasOpacas = 0;
 }
 
 }  // namespace
