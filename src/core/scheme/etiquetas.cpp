@@ -77,12 +77,12 @@ Caja fCaja(const Lienzo& l, const EtiquetaEsquema& e) {
 
 }  // namespace
 
-void pDibujarEtiquetas(Lienzo& l, std::int32_t colorFondo) {
+void pDibujarEtiquetas(Lienzo& l, std::int32_t colorFondo, bool todasOpacas) {
     const FuenteLienzo antes = l.fuente();
     const std::int32_t colorAntes = l.colorTexto();
     for (const auto& e : fEtiquetasVisibles()) {
         l.pFuente(e.fuente);
-        if (e.fondoOpaco) {
+        if (e.fondoOpaco || todasOpacas) {
             Caja c = fCaja(l, e);
             l.pRectangulo(c.x1, c.y1, c.x2, c.y2, colorFondo, true);
         }

@@ -34,7 +34,8 @@ std::int16_t fCodigoEstiloFuente(const FuenteLienzo& fuente);
 std::vector<EtiquetaEsquema> fEtiquetasVisibles();
 
 // Paints the visible labels; free texts on `colorFondo`.
-void pDibujarEtiquetas(Lienzo& lienzo, std::int32_t colorFondo);
+// With `todasOpacas` every label hides what lies under it, not only the free texts.
+void pDibujarEtiquetas(Lienzo& lienzo, std::int32_t colorFondo, bool todasOpacas = false);
 
 // The label shown at (x, y) (the last painted when several overlap), measured with
 // the surface's text metrics (the surface's font is left as it was).

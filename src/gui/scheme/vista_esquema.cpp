@@ -19,24 +19,7 @@ constexpr double kLadoManija = 5.0;  // pixels
 
 // The name labels and free texts. Free texts always hide what lies under them; the
 // node and line names too when the drawing options ask for opaque labels.
-void pPintarEtiquetas(Lienzo& l) {
-    if (gEtiquetasOpacas == 0) {
-        pDibujarEtiquetas(l, kFondo);
-        return;
-    }
-    const FuenteLienzo fuente = l.fuente();
-    const std::int32_t color = l.colorTexto();
-    for (const auto& e : fEtiquetasVisibles()) {
-        l.pFuente(e.fuente);
-        const double abajo = l.escalaAlto() < 0 ? e.y - l.fAltoTexto(e.texto) : e.y + l.fAltoTexto(e.texto);
-        l.pRectangulo(e.x, e.y, e.x + l.fAnchoTexto(e.texto), abajo, kFondo, true);
-        l.pColorTexto(e.color);
-        l.pPosicion(e.x, e.y);
-        l.pImprimir(e.texto);
-    }
-    l.pFuente(fuente);
-    l.pColorTexto(color);
-}
+void pPintarEtiquetas(Lienzo& l) { pDibujarEtiquetas(l, kFondo, gEtiquetasOpacas != 0); }
 
 }  // namespace
 
