@@ -88,11 +88,19 @@ std::string fConvertirConFilas(const std::string& texto, int ultimaFila) {
 void fConvertirCaracteres(std::string& texto) { texto = fConvertirConFilas(texto, gTipoEsquema == "re2" ? 12 : 11); }
 
 void pControlarCaracteres(const std::string& nombre) {
+    // A name full of stray bytes must not bury the user in messages: each character
+    // is shown once per read, and no more than a few characters in all.
+    constexpr std::size_t kMaxAvisos = 8;
     for (const std::string& c : fCaracteres(nombre)) {
         const int codigo = fCodigo1252(c);
-        if (codigo < 30 || (codigo >= 123 && codigo <= 191 && codigo != 186))
+        if (codigo < 30 || (codigo >= 123 && codigo <= 191 && codigo != 186)) {
+            const char marca = static_cast<char>(codigo & 0xFF);
+            if (gCaracteresAvisados.find(marca) != std::string::npos || gCaracteresAvisados.size() >= kMaxAvisos)
+                continue;
+            gCaracteresAvisados += marca;
             fMensaje("Nuevo caracter a reemplazar, nro " + std::to_string(codigo), Botones::Aceptar, Icono::Ninguno,
                      std::string());
+        }
     }
 }
 
@@ -1097,6 +1105,7 @@ bool pLeerArchFis() {
     };
     pLlenarTablasAcentos();
     gMarcaIndicadores = "SI";
+    gCaracteresAvisados.clear();
     if (gPeriodosAnio != 12) {
         pMensajePeriodos();
         return fFallo(std::string());
