@@ -135,9 +135,12 @@ std::vector<Variante> fVariantes(const std::string& bytes, std::size_t paso) {
         std::string s = l[k];
         const auto nums = fNumeros(s);
         if (nums.empty()) continue;
-        for (auto it = nums.rbegin(); it != nums.rend(); ++it) s.replace(it->first, it->second - it->first, "99999");
-        l[k] = s;
-        v.push_back({"línea " + std::to_string(k + 1) + " con 99999", fUnir(l)});
+        for (const char* grande : {"99999", "32767"}) {
+            std::string t = s;
+            for (auto it = nums.rbegin(); it != nums.rend(); ++it) t.replace(it->first, it->second - it->first, grande);
+            l[k] = t;
+            v.push_back({"línea " + std::to_string(k + 1) + " con " + grande, fUnir(l)});
+        }
     }
 
     const std::string raros[] = {std::string("\x00\x01\x1f", 3), "\xff\xfe\x80\xc3", "\x81\x8d\x8f\x90\x9d",
@@ -312,6 +315,23 @@ TEST_F(LectoresRobustez, ArchivoDeDatosFisicosYSeccionDeDibujo) {
 TEST_F(LectoresRobustez, ArchivoDeControlOpcionesYCostos) {
     pAbrirVariantes("Datos.dat", 1);
     pAbrirVariantes("ArchOpVelk.txt", 1);
+    // Options out of their ranges: the case opens with a first month of its year, or
+    // not at all.
+    const std::string opciones = fBytes("ArchOpVelk.txt");
+    for (const char* clave : {"CmesIni", "CnMeses"})
+        for (const char* valor : {"99", "13", "0", "-5", "x", "1e"}) {
+            const std::string linea = std::string(clave) + "\t" + valor + "\tcomentario\r\n";
+            const Variante v{linea, opciones.substr(0, opciones.find("fin")) + linea + "fin\t0\r\n"};
+            pPoner("ArchOpVelk.txt", v.bytes);
+            pLeer("ArchOpVelk.txt", v, [&] { return static_cast<bool>(fAbrirCaso(ruta)); },
+                  [&](bool ok) {
+                      if (!ok) return;
+                      EXPECT_EQ(gPeriodosAnio, 12);
+                      EXPECT_GE(gMesInicial, 1);
+                      EXPECT_LE(gMesInicial, gPeriodosAnio);
+                  });
+        }
+    pPoner("ArchOpVelk.txt", opciones);
 
     // The cost reader on its own: a failure leaves the coefficients as they were.
     gArchCostos = carpetaTexto() + "Costos.dat";
