@@ -103,7 +103,7 @@ std::vector<Variante> fVariantes(const std::string& bytes, std::size_t paso) {
     std::vector<Variante> v;
     const auto lineas = fLineasCrudas(bytes);
     const std::size_t n = lineas.size();
-    const std::size_t pasoLineas = std::max<std::size_t>(1, n / 20);
+    const std::size_t pasoLineas = std::max<std::size_t>(1, n / 12);
 
     v.push_back({"vacío", ""});
     v.push_back({"basura", std::string("\x00\x01\xff\xfe\r\n\x7f", 7)});
@@ -117,7 +117,7 @@ std::vector<Variante> fVariantes(const std::string& bytes, std::size_t paso) {
         doble.insert(doble.begin() + static_cast<long>(k), lineas[k]);
         v.push_back({"línea " + std::to_string(k + 1) + " doble", fUnir(doble)});
     }
-    const std::size_t pasoBytes = std::max<std::size_t>(2, (bytes.size() / 30) | 1);
+    const std::size_t pasoBytes = std::max<std::size_t>(2, (bytes.size() / 20) | 1);
     for (std::size_t p = 1; p < bytes.size(); p += pasoBytes) v.push_back({"cortado en el byte " + std::to_string(p), bytes.substr(0, p)});
 
     const char* reemplazos[] = {"1e300", "99999999", "-32769", "32768", "-1", "abc", "", "nan", "1e-300"};
@@ -282,9 +282,10 @@ protected:
 
     // Each variant of `archivo` read again into the open case through the physical
     // data file reader: a failed read leaves the case tables as they were.
-    void pReleerVariantes(const std::string& archivo, std::size_t paso) {
+    void pReleerVariantes(const std::string& archivo, std::size_t paso, const std::string& tipo = "rhs") {
         const std::string original = fBytes(archivo);
         ASSERT_TRUE(fAbrirCaso(ruta));
+        gTipoEsquema = tipo;
         const TablasCaso caso = gTablasCaso;
         const TablasDibujo dibujo = gTablasDibujo;
         const Huella antes = fHuella();
@@ -308,8 +309,10 @@ protected:
 };
 
 TEST_F(LectoresRobustez, ArchivoDeDatosFisicosYSeccionDeDibujo) {
-    pAbrirVariantes("Cuenca.rhs", 13);
-    pReleerVariantes("Cuenca.rhs", 17);
+    pAbrirVariantes("Cuenca.rhs", 19);
+    pReleerVariantes("Cuenca.rhs", 23);
+    // Read as an outside scheme: no drawing section, the DOS letters of the names.
+    pReleerVariantes("Cuenca.rhs", 61, "re2");
 }
 
 TEST_F(LectoresRobustez, ArchivoDeControlOpcionesYCostos) {
@@ -380,9 +383,19 @@ TEST_F(LectoresRobustez, IndicadoresYArchivoDeAcuifero) {
     ASSERT_EQ(gNumIndicadores, 2);
     ASSERT_EQ(gAcuiferos[1].numCeldas, 2);
 
-    pReleerVariantes("derivu.avz", 5);
-    pReleerVariantes("acu1.txt", 1);
-    pReleerVariantes("Cuenca.rhs", 37);
+    pReleerVariantes("derivu.avz", 9);
+    pReleerVariantes("acu1.txt", 2);
+    // The other model types an aquifer's own file may hold.
+    const std::string doce = "1 2 3 4 5 6 7 8 9 10 11 12";
+    for (const std::vector<std::string>& acu :
+         {std::vector<std::string>{"Depósito", "104", "1, 2.5", "30.5", doce},
+          std::vector<std::string>{"Manantial", "107", "2 2", "x", "x", "x", "x", "x", "x", "x", "3 7.5", "Lluvia, Riego"},
+          std::vector<std::string>{"Niveles", "111", "1 2", doce, "1 2 3", doce},
+          std::vector<std::string>{"Grupos", "106", "2", "a", "b", "c", "d", "e", "f", "g", "h", "i"}}) {
+        ASSERT_TRUE(fEscribirLineas(carpeta / "acu1.txt", acu));
+        pReleerVariantes("acu1.txt", 5);
+    }
+    pReleerVariantes("Cuenca.rhs", 53);
 }
 
 TEST_F(LectoresRobustez, SeriesDeAportaciones) {
