@@ -11,9 +11,11 @@
 #include "core/case/archfis_acuiferos.h"
 #include "core/case/archfis_indicadores.h"
 #include "core/case/archfis_secciones.h"
+#include "core/case/companeros.h"
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
 
 namespace velk {
 
@@ -1098,12 +1100,20 @@ void pLeerCabecera(L& r) {
 }  // namespace
 
 bool pLeerArchFis() {
-    // A read that fails leaves the case tables as they were before it.
+    // A read that fails leaves the case tables as they were before it: the drawing
+    // section also sets the drawing options, the free texts and the language, and the
+    // cost coefficients are read before the indicator file.
     const TablasCaso casoAntes = gTablasCaso;
     const TablasDibujo dibujoAntes = gTablasDibujo;
+    const TablasDibujoEsquema esquemaAntes = gTablasDibujoEsquema;
+    const auto costosAntes = gCostos;
+    const std::int16_t idiomaAntes = gIdioma;
     auto fFallo = [&](const std::string& mensaje) {
         gTablasCaso = casoAntes;
         gTablasDibujo = dibujoAntes;
+        gTablasDibujoEsquema = esquemaAntes;
+        gCostos = costosAntes;
+        gIdioma = idiomaAntes;
         if (!mensaje.empty()) fMensaje(mensaje, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     };
