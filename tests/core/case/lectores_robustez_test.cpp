@@ -29,6 +29,7 @@
 #include "core/case/series_sondas.h"
 #include "core/case/tablas.h"
 #include "core/estado.h"
+#include "core/scheme/dibujo.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -191,6 +192,14 @@ struct Huella {
     std::int32_t nudos = 0, lineas = 0;
     Matriz<double> coordenadas;
     Arreglo<std::string> etiquetas;
+    // The drawing options and free texts the section brings.
+    std::int16_t textos = 0, imagenes = 0, idioma = 0;
+    Arreglo<std::string> textosLibres;
+    std::string fuente;
+    double tamSimbolo = 0;
+    ArregloFijo<std::int16_t, 12> pantalla;
+    Matriz<std::int16_t> colores;
+    ArregloFijo<Arreglo<std::int16_t>, 8> costos;
     bool operator==(const Huella&) const = default;
 };
 
@@ -209,7 +218,16 @@ Huella fHuella() {
                   gNumNudosDibujo,
                   gNumLineasDibujo,
                   gCoordNudos,
-                  gEtiqNudoTexto};
+                  gEtiqNudoTexto,
+                  gNumTextos,
+                  gNumImagenes,
+                  gIdioma,
+                  gTextoTexto,
+                  gFuenteDefecto,
+                  gTamSimboloBase,
+                  gOpcionesPantalla,
+                  gColoresNudos,
+                  gCostos};
 }
 
 class LectoresRobustez : public PruebaVelk {
@@ -275,6 +293,8 @@ protected:
                       EXPECT_EQ(gNumAcuiferos, 0);
                       EXPECT_EQ(gNumNudosDibujo, 0);
                       EXPECT_EQ(gTituloCaso, "");
+                      EXPECT_EQ(gNumTextos, 0);
+                      EXPECT_EQ(gNumImagenes, 0);
                   });
         }
         pPoner(archivo, original);
@@ -286,13 +306,26 @@ protected:
         const std::string original = fBytes(archivo);
         ASSERT_TRUE(fAbrirCaso(ruta));
         gTipoEsquema = tipo;
+        // Values the file does not hold, so that a half-read shows.
+        gTituloCaso = "Título anterior";
+        gNumTextos = 0;
+        gFuenteDefecto = "Fuente anterior";
+        gTamSimboloBase = 3;
+        gColoresNudos(1, 1) = 7;
+        gOpcionesPantalla[1] = 77;
+        gCostos[1][1] = 99;
+        const auto costos = gCostos;
         const TablasCaso caso = gTablasCaso;
         const TablasDibujo dibujo = gTablasDibujo;
+        const TablasDibujoEsquema esquema = gTablasDibujoEsquema;
         const Huella antes = fHuella();
         for (const auto& v : fVariantes(original, paso)) {
             pPoner(archivo, v.bytes);
             gTablasCaso = caso;
             gTablasDibujo = dibujo;
+            gTablasDibujoEsquema = esquema;
+            gCostos = costos;
+            gIdioma = 1;
             pLeer(archivo, v, [] { return pLeerArchFis(); },
                   [&](bool ok) {
                       if (!ok) {
@@ -303,6 +336,9 @@ protected:
         pPoner(archivo, original);
         gTablasCaso = caso;
         gTablasDibujo = dibujo;
+        gTablasDibujoEsquema = esquema;
+        gCostos = costos;
+        gIdioma = 1;
     }
 
     std::string ruta;
