@@ -7,24 +7,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/base/archivos.h"
 #include "core/case/acuiferos.h"
 #include "core/case/archfis.h"
-#include "core/case/archfis_acuiferos.h"
-#include "core/case/archfis_indicadores.h"
 #include "core/case/caso.h"
 #include "core/case/companeros.h"
-#include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/indicadores.h"
-#include "core/case/opciones.h"
-#include "core/case/seccion_dibujo.h"
 #include "core/case/series.h"
 #include "core/case/series_sondas.h"
 #include "core/case/tablas.h"
@@ -249,7 +247,7 @@ protected:
     }
 
     // Runs one read of one variant: it must come back without an exception (the
-    // readers that announce one may throw `permitida`), show a bounded number of
+    // readers that announce one may throw a `Permitida`), show a bounded number of
     // messages and satisfy `despues` (given whether it succeeded).
     template <class Permitida = void>
     void pLeer(const std::string& que, const Variante& v, const std::function<bool()>& leer,
