@@ -11,9 +11,11 @@
 #include "core/case/archfis_acuiferos.h"
 #include "core/case/archfis_indicadores.h"
 #include "core/case/archfis_secciones.h"
+#include "core/case/companeros.h"
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
 
 namespace velk {
 
@@ -88,11 +90,19 @@ std::string fConvertirConFilas(const std::string& texto, int ultimaFila) {
 void fConvertirCaracteres(std::string& texto) { texto = fConvertirConFilas(texto, gTipoEsquema == "re2" ? 12 : 11); }
 
 void pControlarCaracteres(const std::string& nombre) {
+    // A name full of stray bytes must not bury the user in messages: each character
+    // is shown once per read, and no more than a few characters in all.
+    constexpr std::size_t kMaxAvisos = 8;
     for (const std::string& c : fCaracteres(nombre)) {
         const int codigo = fCodigo1252(c);
-        if (codigo < 30 || (codigo >= 123 && codigo <= 191 && codigo != 186))
+        if (codigo < 30 || (codigo >= 123 && codigo <= 191 && codigo != 186)) {
+            const char marca = static_cast<char>(codigo & 0xFF);
+            if (gCaracteresAvisados.find(marca) != std::string::npos || gCaracteresAvisados.size() >= kMaxAvisos)
+                continue;
+            gCaracteresAvisados += marca;
             fMensaje("Nuevo caracter a reemplazar, nro " + std::to_string(codigo), Botones::Aceptar, Icono::Ninguno,
                      std::string());
+        }
     }
 }
 
@@ -761,12 +771,16 @@ void pLeerMinimosYMaximos(L& r, long tipo, long j, tMeses& minimos, double& fall
     for (long m = 1; m <= kMeses; ++m) minimos[m] = nuevo[m];
     fallo = tokens[kMeses + 1].empty() ? 0 : r.fNumero(tokens[kMeses + 1]);
     r.pMensual(maximos);
+    // One message per conduit, for the first month out of order.
+    bool avisado = false;
     for (long k = 1; k <= kMeses; ++k) {
         if (minimos[k] > 0) conVmin = 1;
-        if (minimos[k] > maximos[k])
+        if (minimos[k] > maximos[k] && !avisado) {
+            avisado = true;
             fMensaje("En la conducción tipo " + std::to_string(tipo) + " nro." + fNumeroConBlanco(j) + ", en el mes" +
                          fNumeroConBlanco(k) + " el Vmáx es inferior al Vmín.",
                      Botones::Aceptar, Icono::Informacion, fTexto(1351));
+        }
     }
 }
 
@@ -1086,17 +1100,26 @@ void pLeerCabecera(L& r) {
 }  // namespace
 
 bool pLeerArchFis() {
-    // A read that fails leaves the case tables as they were before it.
+    // A read that fails leaves the case tables as they were before it: the drawing
+    // section also sets the drawing options, the free texts and the language, and the
+    // cost coefficients are read before the indicator file.
     const TablasCaso casoAntes = gTablasCaso;
     const TablasDibujo dibujoAntes = gTablasDibujo;
+    const TablasDibujoEsquema esquemaAntes = gTablasDibujoEsquema;
+    const auto costosAntes = gCostos;
+    const std::int16_t idiomaAntes = gIdioma;
     auto fFallo = [&](const std::string& mensaje) {
         gTablasCaso = casoAntes;
         gTablasDibujo = dibujoAntes;
+        gTablasDibujoEsquema = esquemaAntes;
+        gCostos = costosAntes;
+        gIdioma = idiomaAntes;
         if (!mensaje.empty()) fMensaje(mensaje, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     };
     pLlenarTablasAcentos();
     gMarcaIndicadores = "SI";
+    gCaracteresAvisados.clear();
     if (gPeriodosAnio != 12) {
         pMensajePeriodos();
         return fFallo(std::string());

@@ -178,6 +178,7 @@ bool pLeerArchOp() {
     gArchOpciones = gCarpetaCaso + "ArchOpVelk.txt";
     if (auto real = fBuscarEnCarpeta(gCarpetaCaso, "ArchOpVelk.txt")) gArchOpciones = real->generic_string();
     if (fExisteArchivo(gArchOpciones)) {
+        const std::int16_t mesAntes = gMesInicial;
         std::vector<std::string> lineas;
         if (!fLeerLineas(gArchOpciones, lineas)) {
             pMensaje(fTexto(1415), Botones::Aceptar, Icono::Critico);
@@ -192,6 +193,9 @@ bool pLeerArchOp() {
                                                                             : fCaracteres(linea, 8, 2);
             pAplicarClave(clave, fVal(campo));
         }
+        // A first month that is not a period of the year would index past the period
+        // tables: it is left as it was.
+        if (gMesInicial > gPeriodosAnio) gMesInicial = mesAntes;
     }
     pNombreArchivoAnual();
     pNombresPeriodos();

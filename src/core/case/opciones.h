@@ -49,7 +49,8 @@ bool pEscribirArchOp();
 
 // Reads the options file of the case folder (`gArchOpciones` becomes the case folder
 // and "ArchOpVelk.txt") when it exists, then sets the name of the annual results
-// file and the period names. Answers false only when the file exists and cannot be
+// file and the period names. A first month beyond the periods of the year is
+// ignored. Answers false only when the file exists and cannot be
 // read (text 1415 was shown).
 bool pLeerArchOp();
 

@@ -102,6 +102,9 @@ struct TablasCaso {
     std::int16_t gNumIndicadoresAvz = 0; // the indicator tables are in "derivu.avz"
     // How the indicator tables are written: "SI", "NO" or "SI12".
     std::string gMarcaIndicadores = "SI";
+    // The character codes a name check has shown since the physical data file's
+    // read began (each is shown once, and only the first few).
+    std::string gCaracteresAvisados;
 
     // The five control values of the physical data file (the third is the years).
     ArregloFijo<std::int16_t, 5> gValoresControl;
@@ -220,6 +223,7 @@ inline auto& gDemandaMensual = gTablasCaso.gDemandaMensual;
 inline auto& gCarOrigenAcentos = gTablasCaso.gCarOrigenAcentos;
 inline auto& gCarDestinoAcentos = gTablasCaso.gCarDestinoAcentos;
 inline auto& gMarcaIndicadores = gTablasCaso.gMarcaIndicadores;
+inline auto& gCaracteresAvisados = gTablasCaso.gCaracteresAvisados;
 inline auto& gDiasPeriodo = gTablasCaso.gDiasPeriodo;
 inline auto& gMaxTomasUso = gTablasCaso.gMaxTomasUso;
 inline auto& gMaxPuntosCurva = gTablasCaso.gMaxPuntosCurva;

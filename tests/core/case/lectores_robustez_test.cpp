@@ -1,0 +1,497 @@
+// The case readers against damaged files: the demonstration case's files, cut,
+// with lines lost or doubled, with numbers out of every range or not numbers at all,
+// with control and stray bytes in the names and with other line ends. Every read
+// must come back (with success or failure), let no exception out, show a bounded
+// number of messages and, when it fails, leave the case tables as its contract says.
+// The variants are fixed: the same files are read on every run.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/base/archivos.h"
+#include "core/case/acuiferos.h"
+#include "core/case/archfis.h"
+#include "core/case/caso.h"
+#include "core/case/companeros.h"
+#include "core/case/dibujo.h"
+#include "core/case/indicadores.h"
+#include "core/case/series.h"
+#include "core/case/series_sondas.h"
+#include "core/case/tablas.h"
+#include "core/estado.h"
+#include "core/scheme/dibujo.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using prueba::PruebaVelk;
+namespace fs = std::filesystem;
+
+// Most messages one read may show.
+constexpr std::size_t kMaxMensajes = 12;
+
+struct Variante {
+    std::string nombre;
+    std::string bytes;
+};
+
+std::vector<std::string> fLineasCrudas(const std::string& bytes) {
+    // Lines with their ends, so that joining them gives the bytes back.
+    std::vector<std::string> r;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        std::size_t f = bytes.find('\n', i);
+        f = f == std::string::npos ? bytes.size() : f + 1;
+        r.push_back(bytes.substr(i, f - i));
+        i = f;
+    }
+    return r;
+}
+
+std::string fUnir(const std::vector<std::string>& lineas) {
+    std::string r;
+    for (const auto& l : lineas) r += l;
+    return r;
+}
+
+bool fCifra(char c) { return c >= '0' && c <= '9'; }
+
+// The numbers of a text: [inicio, fin) of each run of digits with its sign, point
+// and exponent.
+std::vector<std::pair<std::size_t, std::size_t>> fNumeros(const std::string& b) {
+    std::vector<std::pair<std::size_t, std::size_t>> r;
+    std::size_t i = 0;
+    while (i < b.size()) {
+        if (!fCifra(b[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t ini = i;
+        if (ini > 0 && b[ini - 1] == '-') --ini;
+        while (i < b.size() && (fCifra(b[i]) || b[i] == '.' || b[i] == 'E' || b[i] == 'e')) ++i;
+        r.emplace_back(ini, i);
+    }
+    return r;
+}
+
+// The names of a text: the insides of '...' or "..." on one line.
+std::vector<std::size_t> fPosicionesNombres(const std::string& b) {
+    std::vector<std::size_t> r;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (b[i] != '\'' && b[i] != '"') continue;
+        const auto f = b.find(b[i], i + 1);
+        const auto eol = b.find_first_of("\r\n", i + 1);
+        if (f == std::string::npos || (eol != std::string::npos && f > eol)) continue;
+        r.push_back(i + 1);
+        i = f;
+    }
+    return r;
+}
+
+// The damaged forms of a file. `paso` thins out the per-position variants.
+std::vector<Variante> fVariantes(const std::string& bytes, std::size_t paso) {
+    std::vector<Variante> v;
+    const auto lineas = fLineasCrudas(bytes);
+    const std::size_t n = lineas.size();
+    const std::size_t pasoLineas = std::max<std::size_t>(1, n / 12);
+
+    v.push_back({"vacío", ""});
+    v.push_back({"basura", std::string("\x00\x01\xff\xfe\r\n\x7f", 7)});
+    for (std::size_t k = 0; k < n; k += pasoLineas) {
+        v.push_back({"cortado tras la línea " + std::to_string(k),
+                     fUnir(std::vector<std::string>(lineas.begin(), lineas.begin() + static_cast<long>(k)))});
+        auto sin = lineas;
+        sin.erase(sin.begin() + static_cast<long>(k));
+        v.push_back({"sin la línea " + std::to_string(k + 1), fUnir(sin)});
+        auto doble = lineas;
+        doble.insert(doble.begin() + static_cast<long>(k), lineas[k]);
+        v.push_back({"línea " + std::to_string(k + 1) + " doble", fUnir(doble)});
+    }
+    const std::size_t pasoBytes = std::max<std::size_t>(2, (bytes.size() / 20) | 1);
+    for (std::size_t p = 1; p < bytes.size(); p += pasoBytes) v.push_back({"cortado en el byte " + std::to_string(p), bytes.substr(0, p)});
+
+    const char* reemplazos[] = {"1e300", "99999999", "-32769", "32768", "-1", "abc", "", "nan", "1e-300"};
+    const auto numeros = fNumeros(bytes);
+    std::size_t r = 0;
+    for (std::size_t k = 0; k < numeros.size(); k += paso) {
+        const auto [ini, fin] = numeros[k];
+        const char* nuevo = reemplazos[r++ % std::size(reemplazos)];
+        v.push_back({"número " + std::to_string(k) + " por '" + nuevo + "'",
+                     bytes.substr(0, ini) + nuevo + bytes.substr(fin)});
+    }
+    // Every number of one line at once.
+    for (std::size_t k = 0; k < n; k += pasoLineas) {
+        auto l = lineas;
+        std::string s = l[k];
+        const auto nums = fNumeros(s);
+        if (nums.empty()) continue;
+        for (const char* grande : {"99999", "32767"}) {
+            std::string t = s;
+            for (auto it = nums.rbegin(); it != nums.rend(); ++it) t.replace(it->first, it->second - it->first, grande);
+            l[k] = t;
+            v.push_back({"línea " + std::to_string(k + 1) + " con " + grande, fUnir(l)});
+        }
+    }
+
+    const std::string raros[] = {std::string("\x00\x01\x1f", 3), "\xff\xfe\x80\xc3", "\x81\x8d\x8f\x90\x9d",
+                                 std::string(300, '\x07'), std::string(5000, 'x')};
+    const auto nombres = fPosicionesNombres(bytes);
+    std::size_t q = 0;
+    for (std::size_t k = 0; k < nombres.size(); k += std::max<std::size_t>(1, paso / 3)) {
+        const std::string& raro = raros[q++ % std::size(raros)];
+        v.push_back({"nombre " + std::to_string(k) + " con bytes raros",
+                     bytes.substr(0, nombres[k]) + raro + bytes.substr(nombres[k])});
+    }
+
+    std::string soloCr, soloLf, mezcla;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            soloCr += '\r';
+            soloLf += '\n';
+            mezcla += (i % 3 == 0) ? "\n" : "\r";
+            ++i;
+            continue;
+        }
+        soloCr += bytes[i];
+        soloLf += bytes[i];
+        mezcla += bytes[i];
+    }
+    v.push_back({"fines CR", soloCr});
+    v.push_back({"fines LF", soloLf});
+    v.push_back({"fines mezclados", mezcla});
+    v.push_back({"sin fin de la última línea", bytes.substr(0, bytes.find_last_not_of("\r\n") + 1)});
+    v.push_back({"TAB por blancos", [&] {
+                     std::string s = bytes;
+                     for (auto& c : s)
+                         if (c == ' ') c = '\t';
+                     return s;
+                 }()});
+    return v;
+}
+
+// What a failed open or read must leave behind.
+struct Huella {
+    std::string titulo, subtitulo, fisico;
+    std::vector<std::int16_t> cuentas;
+    Arreglo<tEmbalse> embalses;
+    Arreglo<tUso> usos;
+    Arreglo<tAcuifero> acuiferos;
+    Arreglo<tIndicadorAlarma> indicadores;
+    Arreglo<tElementoLista> lista;
+    std::int32_t nudos = 0, lineas = 0;
+    Matriz<double> coordenadas;
+    Arreglo<std::string> etiquetas;
+    // The drawing options and free texts the section brings.
+    std::int16_t textos = 0, imagenes = 0, idioma = 0;
+    Arreglo<std::string> textosLibres;
+    std::string fuente;
+    double tamSimbolo = 0;
+    ArregloFijo<std::int16_t, 12> pantalla;
+    Matriz<std::int16_t> colores;
+    ArregloFijo<Arreglo<std::int16_t>, 8> costos;
+    bool operator==(const Huella&) const = default;
+};
+
+Huella fHuella() {
+    return Huella{gTituloCaso,
+                  gSubtituloCaso,
+                  gArchFisico,
+                  {gNumAnios, gAnioInicial, gMesInicial, gNumNudosModelo, gNumEmbalses, gNumCondu1, gNumCondu2,
+                   gNumCondu3, gNumCondu4, gNumCondu5, gNumAportaciones, gNumUsos, gNumCentrales, gNumRecargas,
+                   gNumAcuiferos, gNumBombeos, gNumRetornos, gNumIndicadores},
+                  gEmbalses,
+                  gUsos,
+                  gAcuiferos,
+                  gIndicadoresAlarma,
+                  gListaElementos,
+                  gNumNudosDibujo,
+                  gNumLineasDibujo,
+                  gCoordNudos,
+                  gEtiqNudoTexto,
+                  gNumTextos,
+                  gNumImagenes,
+                  gIdioma,
+                  gTextoTexto,
+                  gFuenteDefecto,
+                  gTamSimboloBase,
+                  gOpcionesPantalla,
+                  gColoresNudos,
+                  gCostos};
+}
+
+class LectoresRobustez : public PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        for (const auto& e : fs::directory_iterator(prueba::fRutaFuente("samples/cuenca-demostracion")))
+            if (e.is_regular_file()) fs::copy_file(e.path(), carpeta / e.path().filename());
+        ruta = carpetaTexto() + "Cuenca.rhs";
+    }
+
+    std::string fBytes(const std::string& archivo) {
+        std::string b;
+        EXPECT_TRUE(fLeerBytes(carpeta / archivo, b)) << archivo;
+        return b;
+    }
+    void pPoner(const std::string& archivo, const std::string& bytes) {
+        ASSERT_TRUE(fEscribirBytes(carpeta / archivo, bytes)) << archivo;
+    }
+
+    // Runs one read of one variant: it must come back without an exception (the
+    // readers that announce one may throw a `Permitida`), show a bounded number of
+    // messages and satisfy `despues` (given whether it succeeded).
+    template <class Permitida = void>
+    void pLeer(const std::string& que, const Variante& v, const std::function<bool()>& leer,
+               const std::function<void(bool)>& despues) {
+        SCOPED_TRACE(que + ": " + v.nombre);
+        interaccion.pLimpiar();
+        bool ok = false;
+        try {
+            ok = leer();
+        } catch (const ErrorIndice& e) {
+            ADD_FAILURE() << "índice fuera de rango escapado: " << e.what();
+            return;
+        } catch (const std::exception& e) {
+            if constexpr (!std::is_void_v<Permitida>) {
+                if (dynamic_cast<const Permitida*>(&e)) return;
+            }
+            ADD_FAILURE() << "excepción escapada: " << e.what();
+            return;
+        } catch (...) {
+            ADD_FAILURE() << "excepción desconocida escapada";
+            return;
+        }
+        EXPECT_LE(interaccion.mostrados.size(), kMaxMensajes)
+            << (interaccion.mostrados.empty() ? std::string() : interaccion.mostrados.back().texto);
+        for (const auto& m : interaccion.mostrados)
+            EXPECT_EQ(m.texto.find("índice "), std::string::npos) << "índice fuera de rango: " << m.texto;
+        despues(ok);
+    }
+
+    // Each variant of `archivo` through the whole-case open: a failed open leaves
+    // the case tables reset.
+    void pAbrirVariantes(const std::string& archivo, std::size_t paso) {
+        const std::string original = fBytes(archivo);
+        for (const auto& v : fVariantes(original, paso)) {
+            pPoner(archivo, v.bytes);
+            pLeer(archivo, v, [&] { return static_cast<bool>(fAbrirCaso(ruta)); },
+                  [&](bool ok) {
+                      if (ok) return;
+                      EXPECT_EQ(gArchFisico, "");
+                      EXPECT_EQ(gNumEmbalses, 0);
+                      EXPECT_EQ(gNumAcuiferos, 0);
+                      EXPECT_EQ(gNumNudosDibujo, 0);
+                      EXPECT_EQ(gTituloCaso, "");
+                      EXPECT_EQ(gNumTextos, 0);
+                      EXPECT_EQ(gNumImagenes, 0);
+                  });
+        }
+        pPoner(archivo, original);
+    }
+
+    // Each variant of `archivo` read again into the open case through the physical
+    // data file reader: a failed read leaves the case tables as they were.
+    void pReleerVariantes(const std::string& archivo, std::size_t paso, const std::string& tipo = "rhs") {
+        const std::string original = fBytes(archivo);
+        ASSERT_TRUE(fAbrirCaso(ruta));
+        gTipoEsquema = tipo;
+        // Values the file does not hold, so that a half-read shows.
+        gTituloCaso = "Título anterior";
+        gNumTextos = 0;
+        gFuenteDefecto = "Fuente anterior";
+        gTamSimboloBase = 3;
+        gColoresNudos(1, 1) = 7;
+        gOpcionesPantalla[1] = 77;
+        gCostos[1][1] = 99;
+        const auto costos = gCostos;
+        const TablasCaso caso = gTablasCaso;
+        const TablasDibujo dibujo = gTablasDibujo;
+        const TablasDibujoEsquema esquema = gTablasDibujoEsquema;
+        const Huella antes = fHuella();
+        for (const auto& v : fVariantes(original, paso)) {
+            pPoner(archivo, v.bytes);
+            gTablasCaso = caso;
+            gTablasDibujo = dibujo;
+            gTablasDibujoEsquema = esquema;
+            gCostos = costos;
+            gIdioma = 1;
+            pLeer(archivo, v, [] { return pLeerArchFis(); },
+                  [&](bool ok) {
+                      if (!ok) {
+                          EXPECT_TRUE(fHuella() == antes);
+                      }
+                  });
+        }
+        pPoner(archivo, original);
+        gTablasCaso = caso;
+        gTablasDibujo = dibujo;
+        gTablasDibujoEsquema = esquema;
+        gCostos = costos;
+        gIdioma = 1;
+    }
+
+    std::string ruta;
+};
+
+TEST_F(LectoresRobustez, ArchivoDeDatosFisicosYSeccionDeDibujo) {
+    pAbrirVariantes("Cuenca.rhs", 19);
+    pReleerVariantes("Cuenca.rhs", 23);
+    // Read as an outside scheme: no drawing section, the DOS letters of the names.
+    pReleerVariantes("Cuenca.rhs", 61, "re2");
+}
+
+TEST_F(LectoresRobustez, ArchivoDeControlOpcionesYCostos) {
+    pAbrirVariantes("Datos.dat", 1);
+    pAbrirVariantes("ArchOpVelk.txt", 1);
+    // Options out of their ranges: the case opens with a first month of its year, or
+    // not at all.
+    const std::string opciones = fBytes("ArchOpVelk.txt");
+    for (const char* clave : {"CmesIni", "CnMeses"})
+        for (const char* valor : {"99", "13", "0", "-5", "x", "1e"}) {
+            const std::string linea = std::string(clave) + "\t" + valor + "\tcomentario\r\n";
+            const Variante v{linea, opciones.substr(0, opciones.find("fin")) + linea + "fin\t0\r\n"};
+            pPoner("ArchOpVelk.txt", v.bytes);
+            pLeer("ArchOpVelk.txt", v, [&] { return static_cast<bool>(fAbrirCaso(ruta)); },
+                  [&](bool ok) {
+                      if (!ok) return;
+                      EXPECT_EQ(gPeriodosAnio, 12);
+                      EXPECT_GE(gMesInicial, 1);
+                      EXPECT_LE(gMesInicial, gPeriodosAnio);
+                  });
+        }
+    pPoner("ArchOpVelk.txt", opciones);
+
+    // The cost reader on its own: a failure leaves the coefficients as they were.
+    gArchCostos = carpetaTexto() + "Costos.dat";
+    const std::string original = fBytes("Costos.dat");
+    for (const auto& v : fVariantes(original, 1)) {
+        pPoner("Costos.dat", v.bytes);
+        gCostos[1][1] = 7;
+        const auto antes = gCostos;
+        pLeer("Costos.dat", v, [] { return pLeerCostos(); },
+              [&](bool ok) {
+                  if (!ok) {
+                      EXPECT_EQ(gCostos, antes);
+                  }
+              });
+    }
+}
+
+// The demonstration case with two indicators whose per-period tables go to
+// "derivu.avz" and an aquifer with its own data file.
+TEST_F(LectoresRobustez, IndicadoresYArchivoDeAcuifero) {
+    ASSERT_TRUE(fAbrirCaso(ruta));
+    gNumIndicadores = 2;
+    gIndicadoresAlarma.redim(2);
+    for (long k = 1; k <= 2; ++k) {
+        tIndicadorAlarma& ind = gIndicadoresAlarma[k];
+        ind.nombre = "Alarma " + std::to_string(k);
+        ind.embalses.redim(gNumEmbalses);
+        ind.numEmbalses = 2;
+        ind.embalses[1] = 2;
+        ind.embalses[2] = 1;
+        for (long m = 1; m <= 12; ++m) {
+            ind.puntosMes[m] = static_cast<std::int16_t>(m % 2 == 0 ? 2 : 3);
+            for (long p = 1; p <= ind.puntosMes[m]; ++p) {
+                ind.tablasMes[1][m][p] = 100.0 * p + m;
+                ind.tablasMes[2][m][p] = 0.25 * p;
+            }
+        }
+    }
+    gAcuiferos[1].tipo = 101;
+    gAcuiferos[1].archivoDatos = "acu1.txt";
+    ASSERT_TRUE(fEscribirLineas(carpeta / "acu1.txt", {"Autovalores", "101", "2, 1, 1", "0, 5", "0.1 0.2", "1 2",
+                                                        "\"Acción, uno\"", "0.5 0.25", "salida río, 3 4"}));
+    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_TRUE(fs::exists(carpeta / "derivu.avz"));
+    ASSERT_TRUE(fAbrirCaso(ruta));
+    ASSERT_EQ(gNumIndicadores, 2);
+    ASSERT_EQ(gAcuiferos[1].numCeldas, 2);
+
+    pReleerVariantes("derivu.avz", 9);
+    pReleerVariantes("acu1.txt", 2);
+    // The other model types an aquifer's own file may hold.
+    const std::string doce = "1 2 3 4 5 6 7 8 9 10 11 12";
+    for (const std::vector<std::string>& acu :
+         {std::vector<std::string>{"Depósito", "104", "1, 2.5", "30.5", doce},
+          std::vector<std::string>{"Manantial", "107", "2 2", "x", "x", "x", "x", "x", "x", "x", "3 7.5", "Lluvia, Riego"},
+          std::vector<std::string>{"Niveles", "111", "1 2", doce, "1 2 3", doce},
+          std::vector<std::string>{"Grupos", "106", "2", "a", "b", "c", "d", "e", "f", "g", "h", "i"}}) {
+        ASSERT_TRUE(fEscribirLineas(carpeta / "acu1.txt", acu));
+        pReleerVariantes("acu1.txt", 5);
+    }
+    pReleerVariantes("Cuenca.rhs", 53);
+}
+
+TEST_F(LectoresRobustez, SeriesDeAportaciones) {
+    ASSERT_TRUE(fAbrirCaso(ruta));
+    const std::string columnas = fBytes("Apo.apo");
+    pAbrirVariantes("Apo.apo", 7);
+
+    // A table file of the first series.
+    {
+        std::int32_t numSeries = 0;
+        Arreglo<std::string> nombres;
+        Matriz<double> valores;
+        std::int16_t inicio = 1;
+        ASSERT_TRUE(pLeerAporColumnas(carpetaTexto() + "Apo.apo", 48, numSeries, nombres, valores, inicio, 10));
+        ASSERT_TRUE(pEscribirAporSerie(1, 48, nombres, valores, "apt", carpetaTexto(), std::string(), 10));
+    }
+    const std::string tabla = fRutaArchivoSerie(carpetaTexto(), "Río Frío", 1, "apt");
+    const std::string nombreTabla = fs::path(tabla).filename().string();
+    ASSERT_TRUE(fs::exists(tabla));
+
+    for (const auto& v : fVariantes(columnas, 5)) {
+        pPoner("Apo.apo", v.bytes);
+        const std::string apo = carpetaTexto() + "Apo.apo";
+        for (std::int32_t periodos : {48, 12, 0}) {
+            pLeer<ErrorFormatoApo>("columnas", v, [&] {
+                std::int32_t numSeries = 0;
+                Arreglo<std::string> nombres;
+                Matriz<double> valores;
+                std::int16_t inicio = periodos == 12 ? 0 : 1;
+                return pLeerAporColumnas(apo, periodos, numSeries, nombres, valores, inicio, 10);
+            }, [](bool) {});
+        }
+        pLeer("sonda de columnas", v, [&] {
+            std::int16_t puntaje = 0;
+            pLeerColumnasAportaciones(apo, puntaje, 1);
+            return true;
+        }, [](bool) {});
+        pLeer<ErrorFormatoApo>("recuento de periodos", v, [&] {
+            std::int32_t periodos = 0;
+            std::int16_t mes = 0;
+            return fContarPeriodosApo(apo, periodos, mes);
+        }, [](bool) {});
+    }
+    pPoner("Apo.apo", columnas);
+
+    const std::string original = fBytes(nombreTabla);
+    for (const auto& v : fVariantes(original, 2)) {
+        pPoner(nombreTabla, v.bytes);
+        for (std::int16_t primeraFila : {1, 0}) {
+            pLeer<ErrorFormatoApo>("tabla", v, [&] {
+                std::int32_t numValores = 0, numSeries = 0;
+                Matriz<double> valores;
+                return pLeerAporTabla(tabla, numValores, numSeries, valores, primeraFila);
+            }, [](bool) {});
+        }
+        pLeer("sonda de tabla", v, [&] {
+            std::int16_t puntaje = 0;
+            fFormatoArchAportaciones(tabla, puntaje, 1);
+            return true;
+        }, [](bool) {});
+    }
+}
+
+}  // namespace
+}  // namespace velk
