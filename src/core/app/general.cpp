@@ -1,3 +1,4 @@
+#include "core/base/cadenas.h"
 #include "core/app/general.h"
 
 #include <cmath>
@@ -22,16 +23,11 @@ void pReiniciarGeneral() { gTablasGeneral = TablasGeneral{}; }
 
 namespace {
 
-std::string fSinBlancosIniciales(const std::string& s) {
-    std::size_t a = s.find_first_not_of(' ');
-    return a == std::string::npos ? std::string() : s.substr(a);
-}
-
 }  // namespace
 
 bool fTeclaCampoGeneral(FiltroCampo filtro, std::string& texto, int tecla) {
     const bool digito = tecla >= '0' && tecla <= '9';
-    const std::size_t largo = fSinBlancosIniciales(texto).size();
+    const std::size_t largo = fRecortarIzquierda(texto).size();
     if (filtro == FiltroCampo::Decimal) {
         if (tecla == 8 || digito) return true;
         return tecla == '.' && texto.find('.') == std::string::npos;

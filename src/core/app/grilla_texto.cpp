@@ -1,3 +1,4 @@
+#include "core/base/cadenas.h"
 #include "core/app/grilla_texto.h"
 
 #include "core/base/formato.h"
@@ -41,13 +42,6 @@ std::vector<std::string> fPartirEn(std::string_view s, char c) {
         partes.emplace_back(s.substr(inicio, p - inicio));
         inicio = p + 1;
     }
-}
-
-std::string fRecortar(std::string_view s) {
-    std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string_view::npos) return {};
-    std::size_t b = s.find_last_not_of(' ');
-    return std::string(s.substr(a, b - a + 1));
 }
 
 bool fCaracterNumerico(char c) {

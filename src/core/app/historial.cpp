@@ -1,3 +1,4 @@
+#include "core/base/cadenas.h"
 #include "core/app/historial.h"
 
 #include <algorithm>
@@ -23,13 +24,6 @@ bool fEsUtf8(std::string_view s) {
     return true;
 }
 
-std::string fRecortar(const std::string& s) {
-    auto a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return {};
-    auto b = s.find_last_not_of(" \t");
-    return s.substr(a, b - a + 1);
-}
-
 }  // namespace
 
 bool fLeerLineasConfig(const std::string& ruta, std::vector<std::string>& lineas) {
@@ -47,7 +41,7 @@ LecturaHistorial fLeerHistorial(const std::string& ruta, Arreglo<std::string>& l
     std::vector<std::string> lineas;
     if (!fLeerLineasConfig(ruta, lineas)) return LecturaHistorial::Error;
     long long cuenta = 0;
-    if (lineas.size() >= 4 && !fLeerEntero(fRecortar(lineas[3]), cuenta)) cuenta = 0;
+    if (lineas.size() >= 4 && !fLeerEntero(fRecortar(lineas[3], " \t"), cuenta)) cuenta = 0;
     long long disponibles = static_cast<long long>(lineas.size()) - 4;
     cuenta = std::clamp<long long>(cuenta, 0, std::min<long long>(gMaxHistorial, std::max(0LL, disponibles)));
     n = static_cast<std::int16_t>(cuenta);

@@ -1,3 +1,4 @@
+#include "core/base/cadenas.h"
 #include "core/app/panel_elementos.h"
 
 #include <algorithm>
@@ -10,19 +11,6 @@
 namespace velk {
 
 namespace {
-
-std::string fMinusculas(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-std::string fRecortar(const std::string& s) {
-    std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string::npos) return {};
-    std::size_t b = s.find_last_not_of(' ');
-    return s.substr(a, b - a + 1);
-}
 
 std::int16_t fCantidad(tClaseCombo c) {
     switch (c) {
@@ -94,7 +82,7 @@ std::string fNum(long k) { return fFormaConSigno(static_cast<std::int64_t>(k)); 
 
 void pOrdenar(std::vector<std::string>& v) {
     std::stable_sort(v.begin(), v.end(),
-                     [](const std::string& a, const std::string& b) { return fMinusculas(a) < fMinusculas(b); });
+                     [](const std::string& a, const std::string& b) { return fMinusculasAscii(a) < fMinusculasAscii(b); });
 }
 
 }  // namespace
@@ -187,9 +175,9 @@ bool fNombreParaCambioOrden(const std::string& texto, int haciaLista, std::strin
 }
 
 int fBuscarItemQueContiene(const std::vector<std::string>& items, const std::string& nombre) {
-    const std::string buscado = fMinusculas(nombre);
+    const std::string buscado = fMinusculasAscii(nombre);
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (fMinusculas(items[i]).find(buscado) != std::string::npos) return static_cast<int>(i);
+        if (fMinusculasAscii(items[i]).find(buscado) != std::string::npos) return static_cast<int>(i);
     return -1;
 }
 

@@ -1,3 +1,4 @@
+#include "core/base/cadenas.h"
 #include "core/case/archfis.h"
 
 #include <algorithm>
@@ -27,18 +28,6 @@ constexpr long kMeses = 12;
 std::string fNumeroConBlanco(long n) { return " " + std::to_string(n); }
 
 bool fEsSeparadorValor(char c) { return c == ' ' || c == '\t' || c == ','; }
-
-std::string fSinBlancosDerecha(const std::string& s) {
-    std::size_t fin = s.find_last_not_of(' ');
-    return fin == std::string::npos ? std::string() : s.substr(0, fin + 1);
-}
-
-std::string fRecortar(const std::string& s) {
-    std::size_t ini = s.find_first_not_of(' ');
-    if (ini == std::string::npos) return std::string();
-    std::size_t fin = s.find_last_not_of(' ');
-    return s.substr(ini, fin - ini + 1);
-}
 
 // The UTF-8 characters of a text.
 std::vector<std::string> fCaracteres(const std::string& texto) {
@@ -178,7 +167,7 @@ void pSepararPorBlancos(std::string& texto, std::int16_t n, Arreglo<double>& des
 }
 
 void pSepararEntreApostrofos(const std::string& texto, std::int16_t n, Arreglo<std::string>& destino) {
-    const std::string t = fSinBlancosDerecha(texto);
+    const std::string t = fRecortarDerecha(texto);
     const long largo = static_cast<long>(t.size());
     auto fCar = [&](long i) -> char { return i >= 1 && i <= largo ? t[static_cast<std::size_t>(i - 1)] : '\0'; };
     long cuenta = 0, a = 1, b = 1;
@@ -657,7 +646,7 @@ std::string LectorArchFis::fCampoTexto() {
         col_ = cierre == std::string::npos ? l.size() : cierre + 1;
     } else {
         const std::size_t fin = std::min(l.find(',', col_), l.size());
-        valor = fSinBlancosDerecha(l.substr(col_, fin - col_));
+        valor = fRecortarDerecha(l.substr(col_, fin - col_));
         while (!valor.empty() && valor.back() == '\t') valor.pop_back();
         col_ = fin;
     }

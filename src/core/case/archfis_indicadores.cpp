@@ -1,3 +1,4 @@
+#include "core/base/cadenas.h"
 #include "core/case/archfis_indicadores.h"
 
 #include <algorithm>
@@ -25,18 +26,6 @@ constexpr long kMeses = 12;
 constexpr long kPuntos = kMaxPuntosIndicador;
 
 std::string fQue(long n) { return "indicador de alarma " + std::to_string(n); }
-
-std::string fSinBlancos(const std::string& s) {
-    const std::size_t ini = s.find_first_not_of(" \t");
-    if (ini == std::string::npos) return std::string();
-    const std::size_t fin = s.find_last_not_of(" \t");
-    return s.substr(ini, fin - ini + 1);
-}
-
-std::string fSinBlancosIzquierda(const std::string& s) {
-    const std::size_t ini = s.find_first_not_of(" \t");
-    return ini == std::string::npos ? std::string() : s.substr(ini);
-}
 
 // The blank- or TAB-separated fields of a line.
 std::vector<std::string> fCampos(const std::string& linea) {
@@ -232,7 +221,7 @@ void pLeerBloquesIndicadores(LectorArchFis& r) {
         pLeerEmbalses(r, n, ind);
 
         std::string cuenta = r.fLineaEntera();
-        cuenta = fSinBlancos(cuenta.substr(0, std::min(cuenta.find(','), cuenta.size())));
+        cuenta = fRecortar(cuenta.substr(0, std::min(cuenta.find(','), cuenta.size())), " \t");
         if (cuenta.size() >= 3) {
             // Per-period counts and tables inline.
             if (!comunLeido) gMarcaIndicadores = "SI12";
@@ -257,7 +246,7 @@ void pLeerBloquesIndicadores(LectorArchFis& r) {
         const std::string siguiente = r.fLineaEntera();
         if (!fEsLineaDeValores(siguiente)) {
             gMarcaIndicadores = "NO";
-            pendiente = fSinBlancosIzquierda(siguiente);
+            pendiente = fRecortarIzquierda(siguiente, " \t");
             continue;
         }
         gMarcaIndicadores = "SI";

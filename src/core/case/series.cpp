@@ -1,3 +1,4 @@
+#include "core/base/cadenas.h"
 #include "core/case/series.h"
 
 #include <algorithm>
@@ -29,11 +30,6 @@ void pMensajeNoExiste(const std::string& ruta) {
 
 bool fLineaVacia(std::string_view linea) {
     return linea.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-std::string fSinBlancosFinales(std::string_view linea) {
-    auto fin = linea.find_last_not_of(" \t");
-    return fin == std::string_view::npos ? std::string() : std::string(linea.substr(0, fin + 1));
 }
 
 long fContarCampos(std::string_view linea, char separador) {
@@ -161,7 +157,7 @@ bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int3
         const long numLinea = static_cast<long>(i) + 1;
         ++k;
         if (k - s > periodos) break;
-        const std::string linea = fSinBlancosFinales(lineas[i]);
+        const std::string linea = fRecortarDerecha(lineas[i], " \t");
         if (fLineaVacia(linea)) {
             // Before the series starts an empty line is passed over; after it, it is
             // a period without values.
@@ -255,7 +251,7 @@ bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int3
     Arreglo<double> fila;
     for (std::size_t i = regla + 1; i < lineas.size(); ++i) {
         const long numLinea = static_cast<long>(i) + 1;
-        const std::string linea = fSinBlancosFinales(lineas[i]);
+        const std::string linea = fRecortarDerecha(lineas[i], " \t");
         const bool vacia = fLineaVacia(linea);
         if (!empezado) {
             if (vacia) continue;
@@ -421,7 +417,7 @@ bool fContarPeriodosApo(const std::string& ruta, std::int32_t& periodos, std::in
     if (!fLeerLineas(ruta, lineas)) throw ErrorFormatoApo(0, "no se puede leer");
     while (!lineas.empty() && fLineaVacia(lineas.back())) lineas.pop_back();
     if (lineas.size() < 6 || fLineaVacia(lineas[5])) throw ErrorFormatoApo(6, "falta la primera fila de datos");
-    const std::string linea = fSinBlancosFinales(lineas[5]);
+    const std::string linea = fRecortarDerecha(lineas[5], " \t");
     const char separador = fSeparadorDeFila(linea);
     if (fContarCampos(linea, separador) < 2) throw ErrorFormatoApo(6, "falta el mes en la primera fila");
     // The second field alone (the number splitter's last field would run to the end).

@@ -11,8 +11,6 @@ namespace velk::apo {
 void pMensajeNoExiste(const std::string& ruta);
 // True when the line holds nothing but blanks and TABs.
 bool fLineaVacia(std::string_view linea);
-// The line without its trailing blanks and TABs.
-std::string fSinBlancosFinales(std::string_view linea);
 // The fields of a row cut at a separator, a run of separators counting as one.
 long fContarCampos(std::string_view linea, char separador);
 // The separator of a data row: TAB when it holds one, else a blank.

@@ -1,3 +1,4 @@
+#include "core/base/cadenas.h"
 #include "core/case/series_sondas.h"
 
 #include <vector>
@@ -78,7 +79,7 @@ void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, s
     std::size_t i = 5;
     bool hallado = false;
     for (; i < lineas.size(); ++i) {
-        const std::string linea = fSinBlancosFinales(lineas[i]);
+        const std::string linea = fRecortarDerecha(lineas[i], " \t");
         if (fLineaVacia(linea)) continue;
         if (separador == ' ') separador = fSeparadorDeFila(linea);
         Arreglo<std::string> campos;

@@ -1,0 +1,26 @@
+#include "core/base/cadenas.h"
+
+namespace velk {
+
+std::string fRecortar(std::string_view texto, std::string_view que) {
+    return fRecortarDerecha(fRecortarIzquierda(texto, que), que);
+}
+
+std::string fRecortarIzquierda(std::string_view texto, std::string_view que) {
+    auto a = texto.find_first_not_of(que);
+    return a == std::string_view::npos ? std::string() : std::string(texto.substr(a));
+}
+
+std::string fRecortarDerecha(std::string_view texto, std::string_view que) {
+    auto b = texto.find_last_not_of(que);
+    return b == std::string_view::npos ? std::string() : std::string(texto.substr(0, b + 1));
+}
+
+std::string fMinusculasAscii(std::string_view texto) {
+    std::string r(texto);
+    for (char& c : r)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return r;
+}
+
+}  // namespace velk

@@ -1,0 +1,17 @@
+#pragma once
+// Small text helpers shared by the readers and dialogs.
+
+#include <string>
+#include <string_view>
+
+namespace velk {
+
+// The text without the given characters at its ends (blanks by default, as the
+// platform's Trim, LTrim and RTrim).
+std::string fRecortar(std::string_view texto, std::string_view que = " ");
+std::string fRecortarIzquierda(std::string_view texto, std::string_view que = " ");
+std::string fRecortarDerecha(std::string_view texto, std::string_view que = " ");
+// ASCII letters to lower case; other bytes unchanged.
+std::string fMinusculasAscii(std::string_view texto);
+
+}  // namespace velk
