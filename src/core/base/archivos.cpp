@@ -7,6 +7,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "core/base/cadenas.h"
 #include "core/base/codificacion.h"
 
 namespace fs = std::filesystem;
@@ -30,12 +31,6 @@ std::string fCodificar(std::string_view texto, Codificacion cod) {
         case Codificacion::Utf8: break;
     }
     return std::string(texto);
-}
-
-std::string fMinusculas(std::string_view s) {
-    std::string r(s);
-    for (auto& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return r;
 }
 
 }  // namespace
@@ -144,9 +139,9 @@ std::optional<fs::path> fBuscarEnCarpeta(const fs::path& carpeta, std::string_vi
     std::error_code ec;
     fs::path exacto = carpeta / fs::path(std::string(nombre));
     if (fs::exists(exacto, ec)) return exacto;
-    std::string buscado = fMinusculas(nombre);
+    std::string buscado = fMinusculasAscii(nombre);
     for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
-        if (fMinusculas(it->path().filename().string()) == buscado) return it->path();
+        if (fMinusculasAscii(it->path().filename().string()) == buscado) return it->path();
     }
     return std::nullopt;
 }
