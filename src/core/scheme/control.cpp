@@ -300,11 +300,12 @@ bool pComprobarOru(const std::string& tipo) {
         (gCarpetaCaso.empty() ? std::string() : fRutaEnCarpeta(gCarpetaCaso, "ControlVelk.txt"));
     if (hallazgos.empty()) {
         gExito = 1;
+        // The report of this case goes: the one in the case folder, which is where a
+        // run with findings writes it (a save as checks in the new folder while the
+        // names still point at the old one, whose report is not this run's to drop).
+        const std::string viejo = informe.empty() ? gArchControl : informe;
         std::error_code ec;
-        if (!gArchControl.empty() && fExisteArchivo(gArchControl))
-            std::filesystem::remove(gArchControl, ec);
-        else if (!informe.empty() && fExisteArchivo(informe))
-            std::filesystem::remove(informe, ec);
+        if (fExisteArchivo(viejo)) std::filesystem::remove(viejo, ec);
         return true;
     }
 
@@ -314,10 +315,12 @@ bool pComprobarOru(const std::string& tipo) {
 
     std::vector<std::string> lineas = fCabeceraControl(fAhora());
     for (const auto& h : hallazgos) lineas.push_back(fLineaHallazgo(h));
+    // Appended: the earlier blocks are kept. A report that is there but cannot be
+    // read is not replaced by this block alone.
     std::string bytes;
-    if (fExisteArchivo(gArchControl) && !fLeerBytes(gArchControl, bytes)) bytes.clear();
+    const bool legible = !fExisteArchivo(gArchControl) || fLeerBytes(gArchControl, bytes);
     for (const auto& l : lineas) bytes += fA1252(l) + "\r\n";
-    if (!fEscribirBytes(gArchControl, bytes)) {
+    if (!legible || !fEscribirBytes(gArchControl, bytes)) {
         fMensaje("No se pudo escribir el archivo de control:\n" + gArchControl, Botones::Aceptar, Icono::Exclamacion,
                  fTexto(1350));
         return false;

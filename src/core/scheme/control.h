@@ -62,9 +62,9 @@ std::vector<std::string> fCabeceraControl(const FechaHora& cuando);
 // `gExito` (1 nothing found, 0 findings or the check could not run) and answers it
 // as a truth value. Findings: the report block is appended to "ControlVelk.txt"
 // (text 1749 is shown once), `gArchControl` and entry 0 of `gArchVerResultados`
-// name it; none: the report is deleted. The node counts are recomputed from the
-// drawing only when they are unset or too small; `gNumNudosModelo` is otherwise
-// left as it was.
+// name it; none: the report in the case folder is deleted. The node counts are
+// recomputed from the drawing only when they are unset or too small;
+// `gNumNudosModelo` is otherwise left as it was.
 bool pComprobarOru(const std::string& tipo);
 
 }  // namespace velk

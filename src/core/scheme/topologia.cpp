@@ -89,9 +89,12 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
             return false;
         }
         // A line whose ends lie on no drawn node (a pasted line not yet attached) is
-        // not saved: its records would name nodes it does not touch.
-        if (x.clase >= 1 && x.clase <= 12 && x.clase != 10 &&
-            (gMzInciLineasDibujo(1, i) == 0 || gMzInciLineasDibujo(2, i) == 0)) {
+        // not saved: its records would name nodes it does not touch. Intake lines
+        // count only in a simulation or optimisation case.
+        const bool seGuarda = (x.clase >= 1 && x.clase <= 12 && x.clase != 10) ||
+                              (x.clase == 10 && (gModo == "Sim" || gModo == "Opti"));
+        auto suelto = [](long d) { return d < 1 || d > gNumNudosDibujo; };
+        if (seGuarda && (suelto(gMzInciLineasDibujo(1, i)) || suelto(gMzInciLineasDibujo(2, i)))) {
             const std::string nombre = gEtiqLineaTexto.ultimo() >= i ? gEtiqLineaTexto[i] : std::string();
             fMensaje("La línea " + std::to_string(i) + (nombre.empty() ? std::string() : " (" + nombre + ")") +
                          " no está unida a sus nudos." + "\r" +

@@ -27,10 +27,11 @@ void pReiniciarTopologia();
 // type is not used; callers pass the one the case had.
 //
 // Every line is checked before any record is written. A line whose number within
-// its class, or whose end, lies outside its record class, or a drawn-line end that
-// is no drawn node, shows text 1568; an intake line that ends at demand 0 shows
-// which line it is. In both cases nothing is written and the answer is false: the
-// save must not go on.
+// its class, or whose end, lies outside its record class shows text 1568; a line
+// whose start or end is not on a drawn node (intake lines only in a simulation or
+// optimisation case) and an intake line that ends at demand 0 show which line it
+// is. In every such case nothing is written and the answer is false: the save must
+// not go on.
 bool pPasarTopologiaDibujo(const std::string& tipoEsquema);
 
 // Fills the start and end node of every drawn line of classes 1 to 12 from the

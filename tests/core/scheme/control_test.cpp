@@ -135,6 +135,43 @@ TEST_F(Control, UnCasoSinErroresBorraElInformeAnterior) {
     EXPECT_TRUE(interaccion.mostrados.empty());
 }
 
+TEST_F(Control, SinErroresBorraElInformeDeLaCarpetaDelCasoYNoElDeOtra) {
+    // A save as checks in the new folder while the names still point at the old case.
+    const fs::path otra = carpeta / "otra";
+    fs::create_directories(otra);
+    ASSERT_TRUE(fEscribirBytes(otra / "ControlVelk.txt", "viejo\r\n"));
+    ASSERT_TRUE(fEscribirBytes(carpeta / "ControlVelk.txt", "viejo\r\n"));
+    gArchControl = (otra / "ControlVelk.txt").string();
+    gNumAportaciones = 1;
+    gNumNudosModelo = 1;
+    pDimensionarElementos();
+    gAportaciones[1].nudoEntrada = 1;
+    gAportaciones[1].columnaArchivo = 1;
+    gNumSeriesApo = 1;
+    ASSERT_TRUE(fHallazgos().empty());
+    EXPECT_TRUE(pComprobarOru(""));
+    EXPECT_FALSE(fs::exists(carpeta / "ControlVelk.txt"));
+    EXPECT_TRUE(fs::exists(otra / "ControlVelk.txt"));
+}
+
+TEST_F(Control, UnInformeIlegibleNoSePierde) {
+    pCasoConProblemas();
+    const fs::path informe = carpeta / "ControlVelk.txt";
+    ASSERT_TRUE(fEscribirBytes(informe, "bloque anterior\r\n"));
+    fs::permissions(informe, fs::perms::none);
+    std::string bytes;
+    if (fLeerBytes(informe, bytes)) {
+        fs::permissions(informe, fs::perms::owner_all);
+        GTEST_SKIP() << "permissions do not stop this user from reading";
+    }
+    EXPECT_FALSE(pComprobarOru(""));
+    EXPECT_EQ(gExito, 0);
+    EXPECT_EQ(interaccion.mostrados.back().titulo, "Problema");
+    fs::permissions(informe, fs::perms::owner_all);
+    ASSERT_TRUE(fLeerBytes(informe, bytes));
+    EXPECT_EQ(bytes, "bloque anterior\r\n");
+}
+
 TEST_F(Control, ElNumeroDeNudosDelModeloNoSeRebaja) {
     pCasoConProblemas();
     gNumNudosModelo = 5;  // higher than every conduit's end node

@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(Topologia, CadaClaseDeLineaEscribeSusCampos) {
+TEST_F(Topologia, CadaClaseDeLineaEscribeSusCamposEnAmbosModos) {
     auto n3 = fNudo(10, 3), n5 = fNudo(10, 5), acu = fNudo(7, 2), apo = fNudo(6, 4), uso = fNudo(8, 2),
          cen = fNudo(9, 1);
     for (std::int16_t c = 1; c <= 5; ++c) fLinea(c, 1, n3, n5);
@@ -37,27 +37,43 @@ TEST_F(Topologia, CadaClaseDeLineaEscribeSusCampos) {
     fLinea(10, 9, n5, uso);
     fLinea(11, 1, n3, cen);
     fLinea(12, 1, cen, n5);
-    gUsos[3].numTomas = 4;  // a use without intake lines ends with none
+    const auto registros = gTablasCaso;
 
-    ASSERT_TRUE(pPasarTopologiaDibujo(""));
-    EXPECT_EQ(gCondu1[1].nudoInicial, 3);
-    EXPECT_EQ(gCondu1[1].nudoFinal, 5);
-    EXPECT_EQ(gCondu3[1].nudoInicial, 3);
-    EXPECT_EQ(gCondu5[1].nudoFinal, 5);
-    EXPECT_EQ(gRetornos[1].nudoEntrega, 5);
-    EXPECT_EQ(gRecargas[1].nudoToma, 3);
-    EXPECT_EQ(gRecargas[1].acuifero, 2);
-    EXPECT_EQ(gBombeos[1].acuifero, 2);
-    EXPECT_EQ(gBombeos[1].nudoEntrega, 5);
-    EXPECT_EQ(gAportaciones[4].nudoEntrada, 3);
-    EXPECT_EQ(gTomas[9].uso, 2);
-    EXPECT_EQ(gTomas[9].posicionEnUso, 1);
-    EXPECT_EQ(gTomas[9].nudoToma, 5);
-    EXPECT_EQ(gUsos[2].numTomas, 1);
-    EXPECT_EQ(gUsos[3].numTomas, 0);
-    EXPECT_EQ(gCentrales[1].nudoToma, 3);
-    EXPECT_EQ(gCentrales[1].nudoDescarga, 5);
-    EXPECT_TRUE(interaccion.mostrados.empty());
+    for (const char* modo : {"Sim", "Opti"}) {
+        SCOPED_TRACE(modo);
+        gTablasCaso = registros;
+        gModo = modo;
+        gUsos[3].numTomas = 4;  // in a simulation case a use without intake lines ends with none
+        ASSERT_TRUE(pPasarTopologiaDibujo(""));
+        auto extremos = [](const auto& c) { return std::pair<int, int>(c.nudoInicial, c.nudoFinal); };
+        const std::pair<int, int> de3a5(3, 5);
+        EXPECT_EQ(extremos(gCondu1[1]), de3a5);
+        EXPECT_EQ(extremos(gCondu2[1]), de3a5);
+        EXPECT_EQ(extremos(gCondu3[1]), de3a5);
+        EXPECT_EQ(extremos(gCondu4[1]), de3a5);
+        EXPECT_EQ(extremos(gCondu5[1]), de3a5);
+        EXPECT_EQ(gRetornos[1].nudoEntrega, 5);
+        EXPECT_EQ(gRecargas[1].nudoToma, 3);
+        EXPECT_EQ(gRecargas[1].acuifero, 2);
+        EXPECT_EQ(gBombeos[1].acuifero, 2);
+        EXPECT_EQ(gBombeos[1].nudoEntrega, 5);
+        EXPECT_EQ(gAportaciones[4].nudoEntrada, 3);
+        EXPECT_EQ(gCentrales[1].nudoToma, 3);
+        EXPECT_EQ(gCentrales[1].nudoDescarga, 5);
+        if (gModo == "Sim") {
+            EXPECT_EQ(gTomas[9].uso, 2);
+            EXPECT_EQ(gTomas[9].posicionEnUso, 1);
+            EXPECT_EQ(gTomas[9].nudoToma, 5);
+            EXPECT_EQ(gUsos[2].numTomas, 1);
+            EXPECT_EQ(gUsos[3].numTomas, 0);
+        } else {
+            EXPECT_EQ(gNudoTomaOpt[2], 5);
+            EXPECT_TRUE(gTomas == registros.gTomas);  // the flat intake list is not touched
+            EXPECT_EQ(gUsos[2].numTomas, 0);
+            EXPECT_EQ(gUsos[3].numTomas, 4);
+        }
+        EXPECT_TRUE(interaccion.mostrados.empty());
+    }
 }
 
 TEST_F(Topologia, LaPosicionDeLaTomaSigueElOrdenDeLasLineas) {
@@ -102,6 +118,44 @@ TEST_F(Topologia, TomaAlUsoCeroDetieneSinTocarLosRegistros) {
     EXPECT_EQ(interaccion.mostrados[0].titulo, "Problema");
     EXPECT_EQ(gCondu1[1].nudoInicial, 0);
     EXPECT_EQ(gUsos[1].numTomas, 2);
+}
+
+TEST_F(Topologia, LineasNoUnidasASusNudosDetienenSinTocarLosRegistros) {
+    // (class, start, end, mode): an end 0 is no drawn node; 9 lies past the drawn nodes.
+    struct Caso {
+        std::int16_t clase;
+        std::int16_t inicio, fin;
+        const char* modo;
+    };
+    const Caso casos[] = {{10, 0, 2, "Sim"}, {10, 0, 2, "Opti"}, {10, 1, 0, "Sim"}, {1, 1, 9, "Sim"}, {9, 9, 1, "Sim"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.clase << " " << c.inicio << " " << c.fin << " " << c.modo);
+        pReiniciarTablasDibujo();
+        interaccion.pLimpiar();
+        gModo = c.modo;
+        gUsos[1].numTomas = 2;
+        auto n = fNudo(10, 3), uso = fNudo(8, 1);
+        gNroNudoEnClase[9] = 1;  // a stale entry past the drawn nodes
+        fLinea(1, 1, n, uso);
+        long l = fLinea(c.clase, 1, n, uso);
+        gMzInciLineasDibujo(1, l) = c.inicio;
+        gMzInciLineasDibujo(2, l) = c.fin;
+        EXPECT_FALSE(pPasarTopologiaDibujo(""));
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_NE(interaccion.mostrados[0].texto.find("no está unida a sus nudos"), std::string::npos);
+        EXPECT_EQ(gCondu1[1].nudoInicial, 0);
+        EXPECT_EQ(gUsos[1].numTomas, 2);
+        EXPECT_EQ(gTomas[1].nudoToma, 0);
+    }
+    // Without a case mode intake lines are not saved, attached or not.
+    pReiniciarTablasDibujo();
+    interaccion.pLimpiar();
+    gModo = "";
+    auto n = fNudo(10, 3);
+    long l = fLinea(10, 1, n, n);
+    gMzInciLineasDibujo(2, l) = 0;
+    EXPECT_TRUE(pPasarTopologiaDibujo(""));
+    EXPECT_TRUE(interaccion.mostrados.empty());
 }
 
 TEST_F(Topologia, NumerosFueraDeSuClaseSonUnaFallaTopologica) {
