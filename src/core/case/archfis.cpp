@@ -89,7 +89,7 @@ void pControlarCaracteres(const std::string& nombre) {
             if (gCaracteresAvisados.find(marca) != std::string::npos || gCaracteresAvisados.size() >= kMaxAvisos)
                 continue;
             gCaracteresAvisados += marca;
-            fMensaje("Nuevo caracter a reemplazar, nro " + std::to_string(codigo), Botones::Aceptar, Icono::Ninguno,
+            fMensaje("Nuevo caracter a reemplazar, nro " + fNumeroConBlanco(codigo), Botones::Aceptar, Icono::Ninguno,
                      std::string());
         }
     }
@@ -994,6 +994,8 @@ void pLeerCentralesYOtros(L& r) {
                              " se abastece de un embalse y es absurdo que esté al pié de otro embalse.",
                          Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
             }
+            // Only a plant at the foot of a reservoir is linked to one: with no foot
+            // node (0) a reservoir left without a node would otherwise match.
             for (long k = 1; k <= gNumEmbalses; ++k)
                 if (gEmbalses[k].nudo == c.embalsePie) c.embalseToma = static_cast<std::int16_t>(k);
         }

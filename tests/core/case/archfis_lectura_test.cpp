@@ -181,8 +181,8 @@ TEST_F(PruebaVelk, ConversionDeCaracteres) {
     pLimpiarNombre("'a{b¿", nombre);
     EXPECT_EQ(nombre, "a{b¿");
     ASSERT_EQ(interaccion.mostrados.size(), 2u);
-    EXPECT_EQ(interaccion.mostrados[0].texto, "Nuevo caracter a reemplazar, nro 123");
-    EXPECT_EQ(interaccion.mostrados[1].texto, "Nuevo caracter a reemplazar, nro 191");
+    EXPECT_EQ(interaccion.mostrados[0].texto, "Nuevo caracter a reemplazar, nro  123");
+    EXPECT_EQ(interaccion.mostrados[1].texto, "Nuevo caracter a reemplazar, nro  191");
 }
 
 TEST_F(PruebaVelk, AcentosDeEsquemasDeFuera) {
