@@ -2,6 +2,8 @@
 
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/scheme/edicion.h"
+#include "core/scheme/reglas.h"
 
 namespace velk {
 
@@ -21,12 +23,14 @@ bool fSoltarLineaInconclusa(LineaEnCurso& linea, std::int16_t claseLinea) {
 
 bool fElegirAccion(std::int16_t accion, LineaEnCurso& linea, std::int16_t claseLinea) {
     gModoLineas = accion == kAccionLineas ? -1 : 0;
+    // Every mode, the select mode too, drops a line that has its start but no end:
+    // left behind it would stay in the drawing tables without an end node.
+    fSoltarLineaInconclusa(linea, claseLinea);
     bool ocultar = false;
     if (accion == kAccionSelec) {
         gModoDialogo = "Mostrar";
     } else {
         ocultar = true;
-        fSoltarLineaInconclusa(linea, claseLinea);
     }
     if (accion == kAccionNudos || accion == kAccionLineas) {
         gModoDialogo = "Agregar";
@@ -67,9 +71,12 @@ EstadosProgramas fEstadosProgramas(bool simulacion, bool riesgo) {
     return e;
 }
 
-void pFijarTipoCaso(bool simulacion) { gModo = simulacion ? "Sim" : "Opti"; }
+void pFijarTipoCaso(bool simulacion) {
+    gModo = simulacion ? "Sim" : "Opti";
+    pFijarLimitesPorModo(gModo);
+}
 
-std::int16_t fLimiteEntradaUso() { return gModo == "Opti" ? 1 : 5; }
+std::int16_t fLimiteEntradaUso() { return LimitesConexiones(1, 5); }
 
 int fTextoConvertir(bool simulacion) { return simulacion ? 120 : 121; }
 

@@ -47,9 +47,9 @@ struct LineaEnCurso {
 // Answers whether there was one.
 bool fSoltarLineaInconclusa(LineaEnCurso& linea, std::int16_t claseLinea);
 
-// A mode option switched on: sets `gModoLineas` and `gModoDialogo` and, leaving
-// the select mode's counterpart, drops an unfinished line. Answers whether the
-// selection handles must be hidden (every mode but select).
+// A mode option switched on: sets `gModoLineas` and `gModoDialogo` and drops an
+// unfinished line (whatever the mode). Answers whether the selection handles must
+// be hidden (every mode but select).
 bool fElegirAccion(std::int16_t accion, LineaEnCurso& linea, std::int16_t claseLinea);
 
 // The prompt of the main window's action list entry (status bar panel 3).
@@ -68,11 +68,12 @@ inline constexpr std::array<const char*, 10> kClasesSoloSimulacion = {
 using EstadosProgramas = std::array<std::optional<bool>, 9>;
 EstadosProgramas fEstadosProgramas(bool simulacion, bool riesgo);
 
-// Sets the case mode `gModo` ("Sim" or "Opti").
+// Sets the case mode `gModo` ("Sim" or "Opti") and the incoming limit of a demand
+// in `LimitesConexiones` that goes with it.
 void pFijarTipoCaso(bool simulacion);
 
-// The number of lines a demand accepts coming in: 5 in a simulation case, 1 in an
-// optimisation case.
+// The number of lines a demand accepts coming in (`LimitesConexiones`): 5 in a
+// simulation case, 1 in an optimisation case.
 std::int16_t fLimiteEntradaUso();
 
 // The text of the conversion command: 120 "Conve&rtir sim-opti" or 121.

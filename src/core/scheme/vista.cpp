@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/case/dibujo.h"
+#include "core/scheme/geometria.h"
 
 namespace velk {
 
@@ -38,28 +39,7 @@ RangoScroll fRangoScroll(double lado) {
 
 namespace {
 
-constexpr double kSinExtension = 999999999999.0;
-
 void pSimboloSegunFactor() { gTamSimbolo = gTamSimboloBase * std::sqrt(gFactorZoom); }
-
-// Extents of the drawn node centres widened by `margen`; right and top start from
-// the values passed in, left and bottom stay at `kSinExtension` without nodes.
-void pExtensionNudos(double& izquierda, double& arriba, double& derecha, double& abajo, double margen) {
-    izquierda = kSinExtension;
-    abajo = kSinExtension;
-    if (gNumNudosDibujo < 1) return;
-    double minX = gCoordNudos(1, 1), maxX = minX, minY = gCoordNudos(2, 1), maxY = minY;
-    for (long i = 2; i <= gNumNudosDibujo; ++i) {
-        minX = std::min(minX, gCoordNudos(1, i));
-        maxX = std::max(maxX, gCoordNudos(1, i));
-        minY = std::min(minY, gCoordNudos(2, i));
-        maxY = std::max(maxY, gCoordNudos(2, i));
-    }
-    izquierda = minX - margen;
-    abajo = minY - margen;
-    if (maxX > derecha) derecha = maxX + margen;
-    if (maxY > arriba) arriba = maxY + margen;
-}
 
 }  // namespace
 
@@ -150,7 +130,7 @@ bool ZoomEsquema::fZoomMenos() {
 bool ZoomEsquema::fZoomTotal() {
     const double margen = 5 * gTamSimbolo;
     double izquierda, arriba = 0, derecha = 0, abajo;
-    pExtensionNudos(izquierda, arriba, derecha, abajo, margen);
+    pExtensionEsquema(izquierda, arriba, derecha, abajo, margen);
     if (izquierda == kSinExtension || abajo == kSinExtension) return false;
     const double w = derecha - izquierda, h = arriba - abajo;
     const double anchoNecesario = fUnidadEntera(std::abs(h) * gRelacionAspecto);

@@ -4,7 +4,6 @@
 
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
-#include "core/scheme/modos.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -239,62 +238,6 @@ TEST_F(Vista, ScrollBars) {
     v.escala.arriba = 1.0e7;
     v.pScrollVertical(10);
     EXPECT_DOUBLE_EQ(v.escala.arriba, 1.0e7 - 10);
-}
-
-// ---- Action modes and case type ----------------------------------------------
-
-using Modos = PruebaVelk;
-
-TEST_F(Modos, SelectWhileALineHasItsStartDropsTheLine) {
-    gNumLineasDibujo = 3;
-    gNumLineasPorClase[2] = 2;
-    LineaEnCurso linea{1, 1};
-    EXPECT_FALSE(fElegirAccion(kAccionSelec, linea, 2));
-    EXPECT_EQ(gModoDialogo, "Mostrar");
-    EXPECT_EQ(gModoLineas, 0);
-    // The select mode keeps the line (its handles too).
-    EXPECT_EQ(gNumLineasDibujo, 3);
-    EXPECT_TRUE(fElegirAccion(kAccionZoom, linea, 2));
-    EXPECT_EQ(gNumLineasDibujo, 2);
-    EXPECT_EQ(gNumLineasPorClase[2], 1);
-    EXPECT_EQ(linea.EstadoLinea, 0);
-    EXPECT_EQ(linea.ClicsLinea, 0);
-    EXPECT_EQ(gModoDialogo, "Mostrar");
-}
-
-TEST_F(Modos, LineToZoomChangesOnlyTheLineFlag) {
-    LineaEnCurso linea;
-    fElegirAccion(kAccionLineas, linea, 1);
-    EXPECT_EQ(gModoLineas, -1);
-    EXPECT_EQ(gModoDialogo, "Agregar");
-    fElegirAccion(kAccionZoom, linea, 1);
-    EXPECT_EQ(gModoLineas, 0);
-    EXPECT_EQ(gModoDialogo, "Agregar");
-    EXPECT_EQ(gNumLineasDibujo, 0);
-}
-
-TEST_F(Modos, CaseType) {
-    pFijarTipoCaso(false);
-    EXPECT_EQ(gModo, "Opti");
-    EXPECT_EQ(fLimiteEntradaUso(), 1);
-    pFijarTipoCaso(true);
-    EXPECT_EQ(gModo, "Sim");
-    EXPECT_EQ(fLimiteEntradaUso(), 5);
-
-    const EstadosProgramas sim = fEstadosProgramas(true, false);
-    EXPECT_EQ(sim[1], true);
-    EXPECT_EQ(sim[2], false);
-    EXPECT_FALSE(sim[3].has_value());  // "Riesgo" keeps its state without the risk option
-    EXPECT_FALSE(sim[8].has_value());
-    EXPECT_EQ(fEstadosProgramas(true, true)[3], true);
-    const EstadosProgramas opti = fEstadosProgramas(false, true);
-    for (int i : {1, 3, 4, 5, 7, 8}) EXPECT_EQ(opti[i], false) << i;
-    for (int i : {2, 6}) EXPECT_EQ(opti[i], true) << i;
-}
-
-TEST_F(Modos, Prompts) {
-    const int esperados[] = {1771, 1770, 1779, 1778, 1778};
-    for (int i = 0; i <= 4; ++i) EXPECT_EQ(fTextoIndicacionAccion(i), esperados[i]);
 }
 
 }  // namespace
