@@ -85,6 +85,8 @@ ResultadoLinea fIniciar(long nudo, const ElegirClaseLinea& elegir, const Opcione
     gMzInciLineasDibujo(1, n) = gMzInciLineasDibujo(2, n) = 0;
     for (long k = 1; k <= 12; ++k) gPuntosLineas(k, n) = 0;
     T().claseLinea = gNroClaseLinea = clase;
+    // The dialog of the new line reads its start node here.
+    T().NudoInicioLinea = static_cast<std::int16_t>(nudo);
     if (!pCrearElementoLineal(n, 0, {}, op)) {
         pQuitarUltimaLinea(false);
         T().claseLinea = gNroClaseLinea = 0;
@@ -93,13 +95,16 @@ ResultadoLinea fIniciar(long nudo, const ElegirClaseLinea& elegir, const Opcione
     T().LineaEnCurso = static_cast<std::int16_t>(n);
     ++T().ClicsLinea;
     T().EstadoLinea = 1;
-    T().NudoInicioLinea = static_cast<std::int16_t>(nudo);
     T().PuntoInicioX = gCoordNudos(1, nudo);
     T().PuntoInicioY = gCoordNudos(2, nudo);
     return ResultadoLinea::Iniciada;
 }
 
-// The intake just completed at flat-list position k joins use `uso`.
+// The intake just completed at flat-list position k joins use `uso`: only this entry
+// is copied into the use, since rebuilding every use from the flat list would drop
+// and renumber the entries of intakes not yet on a use (a pasted intake line), which
+// their lines still refer to. An optimisation case keeps no intake records: its
+// intakes are joined to their uses by the topology pass before a save.
 void pUnirTomaAUso(long k, std::int16_t uso) {
     if (gModo != "Sim" || k < 1 || k > gNumTomas || k > gTomas.ultimo()) return;
     std::int16_t pos = 0;

@@ -42,7 +42,9 @@ enum class ResultadoLinea {
 // class chosen, 0 when dismissed.
 using ElegirClaseLinea = std::function<std::int16_t(const ArregloFijo<bool, 10>&)>;
 
-// A left press in line mode on drawn node `nudo` (0 none).
+// A left press in line mode on drawn node `nudo` (0 none). From the start press on,
+// also while the new line's dialog is open, `gTablasEdicion.trazado.NudoInicioLinea`
+// holds the line's start node.
 ResultadoLinea fPulsacionLinea(long nudo, const ElegirClaseLinea& elegir,
                                const OpcionesNuevoElemento& op = fOpcionesDibujo());
 

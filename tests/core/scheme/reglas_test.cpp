@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/case/dibujo.h"
@@ -78,22 +79,63 @@ TEST(ReglasConexion, ExtremoArrastrado) {
 }
 
 TEST(ReglasConexion, ClasesOfrecidasAlInicio) {
+    // Every start node class in both case modes (conduits of type 5 are never offered).
     struct Caso {
         int nudo;
-        const char* modo;
-        std::set<int> clases;
+        std::set<int> sim, opti;
     };
+    const std::set<int> red = {1, 2, 3, 4, 7, 9, 10};
     const std::vector<Caso> casos = {
-        {1, "Sim", {1, 2, 3, 4, 7, 9, 10}}, {2, "Sim", {1, 2, 3, 4, 7, 9, 10}}, {10, "Sim", {1, 2, 3, 4, 7, 9, 10}},
-        {10, "Opti", {1, 10}},              {3, "Sim", {9}},                    {3, "Opti", {}},
-        {6, "Sim", {6}},                    {6, "Opti", {6}},                   {7, "Sim", {8}},
-        {7, "Opti", {}},                    {8, "Sim", {9}},                    {8, "Opti", {9}},
-        {4, "Sim", {}},                     {5, "Sim", {}},                     {9, "Sim", {}},
+        {1, red, {1, 10}}, {2, red, {1, 10}}, {3, {9}, {}}, {4, {}, {}},   {5, {}, {}},
+        {6, {6}, {6}},     {7, {8}, {}},      {8, {9}, {9}}, {9, {}, {}},  {10, red, {1, 10}},
     };
-    for (const auto& c : casos) {
-        const auto o = fClasesLineaOfrecidas(static_cast<std::int16_t>(c.nudo), c.modo);
-        for (int k = 1; k <= 10; ++k) EXPECT_EQ(o[k], c.clases.count(k) == 1) << c.nudo << " " << c.modo << " " << k;
+    for (const auto& c : casos)
+        for (const char* modo : {"Sim", "Opti"}) {
+            const auto& clases = std::string(modo) == "Sim" ? c.sim : c.opti;
+            const auto o = fClasesLineaOfrecidas(static_cast<std::int16_t>(c.nudo), modo);
+            for (int k = 1; k <= 10; ++k) EXPECT_EQ(o[k], clases.count(k) == 1) << c.nudo << " " << modo << " " << k;
+        }
+}
+
+// Node 1 of class `clase` with `cuantas` lines in direction `direccion` (1 incoming,
+// 2 outgoing), all to or from network node 2.
+void pNudoConLineas(int clase, int direccion, int cuantas) {
+    gNumNudosDibujo = 2;
+    gClaseNudo[1] = static_cast<std::int16_t>(clase);
+    gClaseNudo[2] = 10;
+    gNumLineasDibujo = cuantas;
+    for (long i = 1; i <= cuantas; ++i) {
+        gClaseLinea[i] = 1;
+        gMzInciLineasDibujo(1, i) = static_cast<std::int16_t>(direccion == 1 ? 2 : 1);
+        gMzInciLineasDibujo(2, i) = static_cast<std::int16_t>(direccion == 1 ? 1 : 2);
     }
+}
+
+TEST_F(PruebaVelk, LimitesDeCadaClaseEnAmbosModos) {
+    // (class, incoming in a simulation case, incoming in an optimisation case, outgoing)
+    struct Limite {
+        int clase, entradaSim, entradaOpti, salida;
+    };
+    const std::vector<Limite> limites = {
+        {1, 99, 99, 99}, {2, 99, 99, 99}, {3, 1, 1, 1}, {4, 99, 99, 0}, {5, 5, 1, 0},
+        {6, 0, 0, 1},    {7, 5, 5, 5},    {8, 0, 0, 1}, {9, 0, 0, 0},   {10, 99, 99, 99},
+    };
+    for (const auto& l : limites)
+        for (const char* modo : {"Sim", "Opti"}) {
+            gModo = modo;
+            for (int d : {1, 2}) {
+                const int limite = d == 2 ? l.salida : (gModo == "Sim" ? l.entradaSim : l.entradaOpti);
+                // The limit is the number of lines the node may have.
+                if (limite >= 1) {
+                    pNudoConLineas(l.clase, d, limite - 1);
+                    EXPECT_TRUE(fLimiteConexiones(static_cast<std::int16_t>(d), 1))
+                        << "clase " << l.clase << " " << modo << " direccion " << d;
+                }
+                pNudoConLineas(l.clase, d, limite);
+                EXPECT_FALSE(fLimiteConexiones(static_cast<std::int16_t>(d), 1))
+                    << "clase " << l.clase << " " << modo << " direccion " << d;
+            }
+        }
 }
 
 TEST(ReglasConexion, ClaseDeUnaConexion) {

@@ -187,6 +187,31 @@ TEST_F(PruebaVelk, LineaOpuestaSeRechazaConMensajeYSigueEsperando) {
     pComprobarTablas();
 }
 
+TEST_F(PruebaVelk, LineaOpuestaDeOtraClaseTambienSeRechaza) {
+    const long e = fColocarNudoPrueba(10, 0, 0, 2);
+    const long ch = fColocarNudoPrueba(3, 100, 0);
+    ASSERT_EQ(fTrazarLineaPrueba(e, ch, 9), ResultadoLinea::Completada);  // class 11
+    EXPECT_EQ(fTrazarLineaPrueba(ch, e, 9), ResultadoLinea::Opuesta);     // class 12 back
+    EXPECT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(gTablasEdicion.trazado.EstadoLinea, 1);
+    EXPECT_TRUE(pCancelarLinea());
+    EXPECT_EQ(gNumLineasDibujo, 1);
+    pComprobarTablas();
+}
+
+TEST_F(PruebaVelk, ElDialogoDeUnaLineaNuevaConoceSuNudoDeInicio) {
+    const long e = fColocarNudoPrueba(10, 0, 0, 2);
+    const long u = fColocarNudoPrueba(5, 100, 0);
+    long inicio = 0;
+    DialogoDePrueba dialogo(1, 10, 0, [&](ElementoNuevo& x) {
+        inicio = gTablasEdicion.trazado.NudoInicioLinea;
+        pEscribirRegistroNuevo(x);
+        return true;
+    });
+    EXPECT_EQ(fTrazarLineaPrueba(e, u, 10), ResultadoLinea::Completada);
+    EXPECT_EQ(inicio, e);
+}
+
 TEST_F(PruebaVelk, CancelarLineaQuitaTambienSuRegistro) {
     const long a = fColocarNudoPrueba(10, 0, 0);
     fColocarNudoPrueba(10, 100, 0);
