@@ -5,8 +5,11 @@
 
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/companeros.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
+#include "core/scheme/nombres_arch.h"
 
 namespace velk {
 
@@ -126,10 +129,30 @@ void pQuitarEmbalseDeIndicadores(std::int16_t r) {
     }
 }
 
+// Reservoir `r` is gone: the reservoir numbers that plants and conduits of types 4
+// and 5 hold, r to 0 and every later one one lower.
+void pCambiarRefEmbalse(std::int16_t r) {
+    for (long c = 1; c <= gNumCentrales && c <= gCentrales.ultimo(); ++c)
+        gCentrales[c].embalseToma = fMapa(gCentrales[c].embalseToma, r);
+    for (long j = 1; j <= gNumCondu4 && j <= gCondu4.ultimo(); ++j) {
+        gCondu4[j].embalseInicial = fMapa(gCondu4[j].embalseInicial, r);
+        gCondu4[j].embalseFinal = fMapa(gCondu4[j].embalseFinal, r);
+    }
+    for (long j = 1; j <= gNumCondu5 && j <= gCondu5.ultimo(); ++j) {
+        gCondu5[j].embalseInicial = fMapa(gCondu5[j].embalseInicial, r);
+        gCondu5[j].embalseFinal = fMapa(gCondu5[j].embalseFinal, r);
+    }
+}
+
 }  // namespace
 
 bool pCopiarEmbalse(long desde, long hacia) {
-    return fCopiar(gEmbalses, gNumEmbalses, desde, hacia, {nullptr, 1578, 1351, Icono::Informacion});
+    if (!fCopiar(gEmbalses, gNumEmbalses, desde, hacia, {nullptr, 1578, 1351, Icono::Informacion})) return false;
+    pMoverEntrada(gNumIntervalosEmb, desde, hacia);
+    pMoverFila(gIntervalosEmb, desde, hacia);
+    pMoverFila(gNivelesRiesgoEmb, desde, hacia);
+    pMoverEntrada(gVolIniRiesgo, desde, hacia);
+    return true;
 }
 bool pCopiarCondu1(long desde, long hacia) {
     if (!fCopiar(gCondu1, gNumCondu1, desde, hacia, {nullptr, 1579, 1351, Icono::Informacion})) return false;
@@ -157,14 +180,21 @@ bool pCopiarRetorno(long desde, long hacia) {
                    {"El retorno no puede tener el número pretendido.", 0, 1351, Icono::Informacion});
 }
 bool pCopiarAporta(long desde, long hacia) {
-    return fCopiar(gAportaciones, gNumAportaciones, desde, hacia,
-                   {"La aportación no puede tener el número pretendido.", 0, 1350, Icono::Exclamacion});
+    if (!fCopiar(gAportaciones, gNumAportaciones, desde, hacia,
+                 {"La aportación no puede tener el número pretendido.", 0, 1350, Icono::Exclamacion}))
+        return false;
+    // An optimisation case names each inflow's series file after the reserved entries.
+    const long base = gAportacionesReservadas;
+    if (gModo == "Opti" && base + desde <= gArchivosPrn.ultimo() && base + hacia <= gArchivosPrn.ultimo())
+        gArchivosPrn[base + hacia] = std::string(gArchivosPrn[base + desde]);
+    return true;
 }
 bool pCopiarCentral(long desde, long hacia) {
     if (!fCopiar(gCentrales, gNumCentrales, desde, hacia,
                  {"La central no puede tener el número pretendido.", 0, 1351, Icono::Informacion}))
         return false;
     pMoverEntrada(gGrupoIsoCentral, desde, hacia);
+    pMoverEntrada(gValorRiesgoCentral, desde, hacia);
     return true;
 }
 bool pCopiarUso(long desde, long hacia) {
@@ -174,6 +204,11 @@ bool pCopiarUso(long desde, long hacia) {
     pMoverFila(gDemandaMensual, desde, hacia);
     pMoverFila(gGrupoIsoToma, desde, hacia);
     pMoverFila(gCoefRestTomas, desde, hacia);
+    pMoverEntrada(gCoefRestUso, desde, hacia);
+    pMoverFila(gVolNivelesUso, desde, hacia);
+    pMoverFila(gProbNivelesUso, desde, hacia);
+    pMoverEntrada(gRetornoOptUso, desde, hacia);
+    pMoverEntrada(gCoefRetornoOptUso, desde, hacia);
     return true;
 }
 bool pCopiarToma(long desde, long hacia) {
@@ -239,6 +274,11 @@ void pCambiarRefAcuifero(std::int16_t viejo, std::int16_t nuevo) {
 }
 
 void pCambiarRefRetorno(std::int16_t viejo, std::int16_t nuevo) {
+    if (gModo == "Opti") {
+        for (long d = 1; d <= gNumUsos && d <= gRetornoOptUso.ultimo(); ++d)
+            if (gRetornoOptUso[d] == viejo) gRetornoOptUso[d] = nuevo;
+        return;
+    }
     if (gModo != "Sim") return;
     for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) {
         tUso& u = gUsos[d];
@@ -341,6 +381,7 @@ bool pBorrarElementosFIS(long indice, std::int16_t tipo) {
                     if (gTipoNudoRed(0, k) == 2) ++r;
                 pQuitar(gNumEmbalses, r, [](long d, long h) { pCopiarEmbalse(d, h); });
                 pQuitarEmbalseDeIndicadores(r);
+                pCambiarRefEmbalse(r);
                 if (gNumNudosModelo > 0) --gNumNudosModelo;
             }
             if (kind == 1 || kind == 2 || kind == 4) pQuitarNudoRed(n, kind, r);

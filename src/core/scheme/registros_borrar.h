@@ -5,8 +5,9 @@
 // become m - 1.
 //
 // Records are moved whole, with the entries that other tables keep per element
-// (iso-priority groups, restriction coefficients, optimisation month tables), so
-// nothing of an element is left behind.
+// (iso-priority groups, restriction coefficients, risk data, optimisation month
+// tables, the returns of the demands and the series files of the inflows of an
+// optimisation case), so nothing of an element is left behind.
 
 #include <cstdint>
 
@@ -17,7 +18,8 @@ namespace velk {
 // declines the confirmation or the removal is refused; nothing has changed then.
 // For a network node it also takes the node out of the network-node tables (names,
 // reservoir of each node, the node numbers that reservoirs and plants hold), with
-// one old-to-new map of network-node numbers.
+// one old-to-new map of network-node numbers; a reservoir also leaves the indicators
+// and the reservoir numbers that plants and conduits of types 4 and 5 hold.
 bool pBorrarElementosFIS(long indice, std::int16_t tipo);
 
 // Copy record `desde` of a class onto record `hacia` (at most the count + 1; the

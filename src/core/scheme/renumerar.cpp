@@ -370,7 +370,8 @@ void pRenumerarRegistrosUsos(const Permutacion& p) {
     for (long t = 1; t <= tomas; ++t) {
         nuevaToma[t] = static_cast<std::int16_t>(t);
         const std::int16_t d = gTomas[t].uso, k = gTomas[t].posicionEnUso;
-        if (d < 1 || d > p.n) {
+        if (d > p.n) continue;  // not a renumbered demand's: its line keeps its number
+        if (d < 1) {
             fMensaje("problema en la renumera de tomas");
             fMensaje("Problema en la renumeración de tomas", Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             continue;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/base/textos.h"
+#include "core/case/companeros.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
+#include "core/scheme/nombres_arch.h"
 #include "core/scheme/registros_borrar.h"
 #include "support/fixture.h"
 
@@ -172,11 +175,67 @@ TEST_F(PruebaVelk, BorrarUsoMueveRegistrosEnterosTambienEnOptimizacion) {
         gUsos[i].nombre = "U" + std::to_string(i);
         gDemandaMensual(i, 1) = i * 10.0;
     }
+    pDimensionarRiesgo();
+    gRetornoOptUso.redim(3);
+    gCoefRetornoOptUso.redim(3);
+    for (int i = 1; i <= 3; ++i) {
+        gCoefRestUso[i] = 0.1 * i;
+        gVolNivelesUso(i, 2) = static_cast<std::int16_t>(i);
+        gProbNivelesUso(i, 4) = static_cast<std::int16_t>(10 * i);
+        gRetornoOptUso[i] = static_cast<std::int16_t>(i);
+        gCoefRetornoOptUso[i] = 0.5 * i;
+    }
     EXPECT_TRUE(pBorrarElementosFIS(1, 2));
     EXPECT_EQ(gNumUsos, 2);
     EXPECT_EQ(gUsos[1].nombre, "U2");
     EXPECT_EQ(gDemandaMensual(1, 1), 20.0);
     EXPECT_EQ(gDemandaMensual(2, 1), 30.0);
+    // What other tables keep of each demand moves with it.
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_DOUBLE_EQ(gCoefRestUso[i], 0.1 * (i + 1)) << i;
+        EXPECT_EQ(gVolNivelesUso(i, 2), i + 1) << i;
+        EXPECT_EQ(gProbNivelesUso(i, 4), 10 * (i + 1)) << i;
+        EXPECT_EQ(gRetornoOptUso[i], i + 1) << i;
+        EXPECT_DOUBLE_EQ(gCoefRetornoOptUso[i], 0.5 * (i + 1)) << i;
+    }
+}
+
+TEST_F(PruebaVelk, BorrarRetornoEnOptimizacionRenumeraLosRetornosDeLosUsos) {
+    gModo = "Opti";
+    pNudos({6, 6, 6, 6});
+    pRetornos(4);
+    gNumUsos = 4;
+    gUsos.redim(4);
+    gRetornoOptUso = Arreglo<std::int16_t>{0, 2, 3, 4, 0};
+    interaccion.respuestas.push_back(Respuesta::Si);
+    EXPECT_TRUE(pBorrarElementosFIS(2, 2));
+    EXPECT_EQ(gNumRetornos, 3);
+    EXPECT_EQ(gRetornoOptUso, (Arreglo<std::int16_t>{0, 0, 2, 3, 0}));
+}
+
+TEST_F(PruebaVelk, BorrarAportacionOCentralMueveLoQueOtrasTablasGuardan) {
+    for (const char* modo : {"Opti", "Sim"}) {
+        pReiniciarCaso();
+        gModo = modo;
+        pNudos({8, 8, 8, 3, 3});
+        gNumAportaciones = 3;
+        gAportaciones.redim(3);
+        for (int i = 1; i <= 3; ++i) gArchivosPrn[gAportacionesReservadas + i] = "S" + std::to_string(i) + ".apo";
+        gNumCentrales = 2;
+        gCentrales.redim(2);
+        pDimensionarRiesgo();
+        gValorRiesgoCentral[1] = 1.5;
+        gValorRiesgoCentral[2] = 2.5;
+        EXPECT_TRUE(pBorrarElementosFIS(1, 2));
+        EXPECT_TRUE(pBorrarElementosFIS(4, 2));
+        EXPECT_EQ(gNumAportaciones, 2);
+        // The series files are the inflows' own only in an optimisation case.
+        const bool opti = std::string(modo) == "Opti";
+        EXPECT_EQ(gArchivosPrn[gAportacionesReservadas + 1], opti ? "S2.apo" : "S1.apo") << modo;
+        EXPECT_EQ(gArchivosPrn[gAportacionesReservadas + 2], opti ? "S3.apo" : "S2.apo") << modo;
+        EXPECT_EQ(gNumCentrales, 1);
+        EXPECT_DOUBLE_EQ(gValorRiesgoCentral[1], 2.5) << modo;
+    }
 }
 
 TEST_F(PruebaVelk, BorrarTomaMueveLaListaPlana) {
@@ -263,12 +322,44 @@ TEST_F(PruebaVelk, BorrarEmbalseLoQuitaDeLosIndicadores) {
     ind.embalses[1] = 3;
     ind.embalses[2] = 2;
     ind.embalses[3] = 1;
+    // Reservoir numbers held by plants and conduits of types 4 and 5.
+    gNumCentrales = 2;
+    gCentrales.redim(2);
+    gCentrales[1].embalseToma = 3;
+    gCentrales[2].embalseToma = 2;
+    gNumCondu4 = 1;
+    gCondu4.redim(1);
+    gCondu4[1].embalseInicial = 1;
+    gCondu4[1].embalseFinal = 3;
+    gNumCondu5 = 1;
+    gCondu5.redim(1);
+    gCondu5[1].embalseInicial = 2;
+    gCondu5[1].embalseFinal = 3;
+    // Risk data of each reservoir.
+    pDimensionarRiesgo();
+    for (int i = 1; i <= 3; ++i) {
+        gNumIntervalosEmb[i] = static_cast<std::int16_t>(i);
+        gIntervalosEmb(i, 1) = static_cast<std::int16_t>(10 * i);
+        gNivelesRiesgoEmb(i, 9) = static_cast<std::int16_t>(20 * i);
+        gVolIniRiesgo[i] = 1.5 * i;
+    }
     EXPECT_TRUE(pBorrarElementosFIS(2, 2));
     EXPECT_EQ(gNumEmbalses, 2);
     EXPECT_EQ(ind.numEmbalses, 2);
     EXPECT_EQ(ind.embalses[1], 2);
     EXPECT_EQ(ind.embalses[2], 1);
     EXPECT_EQ(gEmbalseDeNudo[2], 2);
+    EXPECT_EQ(gCentrales[1].embalseToma, 2);
+    EXPECT_EQ(gCentrales[2].embalseToma, 0);
+    EXPECT_EQ(gCondu4[1].embalseInicial, 1);
+    EXPECT_EQ(gCondu4[1].embalseFinal, 2);
+    EXPECT_EQ(gCondu5[1].embalseInicial, 0);
+    EXPECT_EQ(gCondu5[1].embalseFinal, 2);
+    EXPECT_EQ(gNumIntervalosEmb[2], 3);
+    EXPECT_EQ(gIntervalosEmb(2, 1), 30);
+    EXPECT_EQ(gNivelesRiesgoEmb(2, 9), 60);
+    EXPECT_DOUBLE_EQ(gVolIniRiesgo[2], 4.5);
+    EXPECT_EQ(gNumIntervalosEmb[1], 1);
 }
 
 }  // namespace

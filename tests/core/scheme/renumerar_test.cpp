@@ -256,6 +256,34 @@ TEST_F(PruebaVelk, UsosConSusTomasYReferenciasDeRetorno) {
     EXPECT_EQ(gRetornoOptUso, (Arreglo<std::int16_t>{0, 1}));
 }
 
+TEST_F(PruebaVelk, TomaDeUnUsoNoRenumeradoConservaSuNumeroSinAviso) {
+    gNumUsos = 2;
+    gModo = "Sim";
+    pDimensionarElementos();
+    pDosNudosRed();
+    for (long d = 1; d <= 2; ++d) {
+        gUsos[d].nombre = "U-" + std::to_string(d);
+        gUsos[d].numTomas = 1;
+        gUsos[d].tomas[1].nombre = "T" + std::to_string(d);
+    }
+    gNumTomas = 3;
+    gTomas.redim(3);
+    pListarTomas();
+    gTomas[3].nombre = "T3";
+    gTomas[3].uso = 3;  // names no demand that is renumbered
+    gTomas[3].posicionEnUso = 1;
+    const long u1 = fNudo(5, 1, "U-1");
+    const long u2 = fNudo(5, 2, "U-2");
+    const long l1 = fLinea(10, 1, 1, u1, "T1");
+    const long l2 = fLinea(10, 2, 1, u2, "T2");
+    const long l3 = fLinea(10, 3, 2, u2, "T3");
+    ASSERT_TRUE(pRenumerarUsos(2, fOrden({2, 1})));
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(gNroLineaEnClase[l1], 2);
+    EXPECT_EQ(gNroLineaEnClase[l2], 1);
+    EXPECT_EQ(gNroLineaEnClase[l3], 3);
+}
+
 TEST_F(PruebaVelk, AcuiferosReescribenCadaReferencia) {
     gNumAcuiferos = 3;
     gNumEmbalses = 1;
