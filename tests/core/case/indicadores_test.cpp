@@ -259,6 +259,20 @@ TEST_F(Indicadores, TablasPorMesEnLineaSeGuardanEnElArchivoDeIndicadores) {
     ASSERT_TRUE(fLeerLineas(l)) << fUltimo();
     EXPECT_EQ(gMarcaIndicadores, "SI12");
     EXPECT_EQ(gIndicadoresAlarma[1].tablasMes[1][7][1], 5);
+
+    // After a common table with every period's row the mark stays "SI", so that the
+    // next save keeps those rows.
+    l = fCabecera(2);
+    l.insert(l.end(), {"'Común'", "0 ", "2", "1 2 "});
+    for (long m = 1; m <= 12; ++m) l.push_back(std::to_string(m) + " 0.5 ");
+    l.insert(l.end(), {"'Mensual'", "0 ", "1 1 1 1 1 1 1 1 1 1 1 1"});
+    for (long m = 1; m <= 24; ++m) l.push_back("5");
+    ASSERT_TRUE(fLeerLineas(l)) << fUltimo();
+    EXPECT_EQ(gMarcaIndicadores, "SI");
+    ASSERT_TRUE(fEscribir());
+    ASSERT_TRUE(fLeer()) << fUltimo();
+    EXPECT_EQ(gIndicadoresAlarma[1].tablaComun[13][1], 12);
+    EXPECT_EQ(gIndicadoresAlarma[2].tablasMes[2][12][1], 5);
 }
 
 TEST_F(Indicadores, EmbalseFueraDelCasoSeAvisaYSeConserva) {
@@ -329,6 +343,9 @@ TEST_F(Indicadores, LecturaAcotada) {
         {{"'I'", "0 ", "11", "1 ", "1 ", ""}, 1, "caben de 0 a 10"},
         {{"'I'", "0 ", "1 1 1 1 1 1 1 1 1 1 1 12"}, 1, "caben de 0 a 10"},
         {{"'I'", "-1 ", "1", "1 ", "1 ", ""}, 1, "suma -1 embalses"},
+        // After a common table a line that is neither empty nor holds an apostrophe
+        // is the next period's coefficients.
+        {{"'I'", "0 ", "2", "1 2 ", "0.5 1 ", "Fin", "'J'"}, 2, "se esperaba un número"},
     };
     for (const Caso& c : casos) {
         auto l = fCabecera(c.indicadores);
