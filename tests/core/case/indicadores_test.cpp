@@ -194,17 +194,24 @@ TEST_F(Indicadores, LineasDelArchivoFisico) {
     EXPECT_EQ(l[i + 33], "0");
     EXPECT_EQ(l.size(), i + 34);
 
-    // One coefficient row: the last common table is followed by the empty line that
-    // its reader reads ahead, and by nothing else.
-    gMarcaIndicadores = "NO";
-    pCaso({fPorMes("Mensual"), fComun("Común", 3)});
-    ASSERT_TRUE(fEscribir());
-    l = fLineas(gArchFisico);
-    i = 0;
-    while (l[i] != "'Común'") ++i;
-    EXPECT_EQ(l[i + 4], "0.03125 0.046875 0.0625 ");
-    EXPECT_EQ(l[i + 5], "");
-    EXPECT_EQ(l[i + 6], "[IMPORTACION]");
+    // One coefficient row ("NO", and "SI12" left by inline tables): the last common
+    // table is followed by the empty line that its reader reads ahead, and by
+    // nothing else; the file reads back.
+    for (const char* marca : {"NO", "SI12"}) {
+        gMarcaIndicadores = marca;
+        pCaso({fPorMes("Mensual"), fComun("Común", 3)});
+        ASSERT_TRUE(fEscribir());
+        l = fLineas(gArchFisico);
+        i = 0;
+        while (l[i] != "'Común'") ++i;
+        EXPECT_EQ(l[i + 4], "0.03125 0.046875 0.0625 ") << marca;
+        EXPECT_EQ(l[i + 5], "") << marca;
+        EXPECT_EQ(l[i + 6], "[IMPORTACION]") << marca;
+        EXPECT_EQ(l.size(), i + 8) << marca;
+        ASSERT_TRUE(fLeer()) << fUltimo();
+        EXPECT_EQ(gMarcaIndicadores, "NO");
+        EXPECT_EQ(gIndicadoresAlarma[2].tablaComun[2][3], 0.0625);
+    }
     // A last indicator with per-period tables needs no such line, whatever the mark.
     pCaso({fComun("Común", 3), fPorMes("Mensual")});
     ASSERT_TRUE(fEscribir());
