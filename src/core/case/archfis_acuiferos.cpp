@@ -59,6 +59,39 @@ void pFijarNombres(tAcuifero& q, std::initializer_list<const char*> salidas,
     for (const char* s : acciones) q.nombresAcciones[++i] = s;
 }
 
+// The numbers of outputs and actions that the writer sets for the models that fix
+// them; it leaves their names as they are.
+void pCuentasDelModelo(tAcuifero& q) {
+    switch (q.tipo) {
+    case 2:
+        q.numSalidas = 2;
+        q.numAcciones = 1;
+        break;
+    case 3:
+        q.numSalidas = 2;
+        q.numAcciones = 2;
+        break;
+    case 4:
+        q.numSalidas = 1;
+        q.numAcciones = 1;
+        break;
+    case 5:
+        q.numSalidas = 2;
+        q.numAcciones = -1;
+        break;
+    case 6:
+        q.numSalidas = 4;
+        q.numAcciones = -1;
+        break;
+    case 11:
+        q.numSalidas = 4;
+        q.numAcciones = 1;
+        break;
+    default:
+        break;
+    }
+}
+
 // The outputs and actions that each model fixes, as the reader names them.
 void pNombresDelModelo(tAcuifero& q) {
     switch (fModelo(q.tipo)) {
@@ -163,10 +196,14 @@ void pEscribirAutovalores(E& w, tAcuifero& q, long a) {
     }
 }
 
-long fGruposOmitidos(double grupos) {
+// The three-line groups of a model-6 aquifer: its count rounded to a whole number;
+// a count its reader would refuse is not written.
+long fGruposOmitidos(double grupos, long a) {
     const double r = std::nearbyint(grupos);
-    if (!(r > 0)) return 0;
-    return r > kMaxGruposOmitidos ? kMaxGruposOmitidos : static_cast<long>(r);
+    if (!(r >= 0 && r <= kMaxGruposOmitidos))
+        throw ErrorArchFis("El " + fQue(a) + " tiene " + fFormaGeneral(grupos) + " grupos de líneas; caben de 0 a " +
+                           std::to_string(kMaxGruposOmitidos) + ".");
+    return static_cast<long>(r);
 }
 
 }  // namespace
@@ -186,31 +223,31 @@ void pEscribirBloquesAcuiferos(EscritorArchFis& w) {
             pEscribirAutovalores(w, q, a);
             break;
         case 2:
-            pNombresDelModelo(q);
+            pCuentasDelModelo(q);
             pEscribirControl(w, q);
             w.pValores({E::fGeneral(q.alfa), E::fFija(q.volInicial, 3)});
             break;
         case 3:
-            pNombresDelModelo(q);
+            pCuentasDelModelo(q);
             pEscribirControl(w, q);
             w.pValores({E::fGeneral(q.alfaManantial), E::fFija(q.volInicial, 3)});
             w.pLinea(w.fMensual(q.volAforadoMes, 3));
             break;
         case 4:
-            pNombresDelModelo(q);
+            pCuentasDelModelo(q);
             pEscribirControl(w, q);
             w.pValores({E::fFija(q.volInicial, 3)});
             w.pLinea(w.fMensual(q.recargaLluviaMes, 3));
             break;
         case 5:
-            q.numSalidas = 2;
-            q.numAcciones = -1;
+            pCuentasDelModelo(q);
             for (int k = 0; k < 4; ++k) w.pLinea("");
             break;
         case 6: {
-            q.numSalidas = 4;
-            q.numAcciones = -1;
-            const long grupos = fGruposOmitidos(q.numGruposOmitidos);
+            pCuentasDelModelo(q);
+            const long grupos = fGruposOmitidos(q.numGruposOmitidos, a);
+            // The count the groups follow, as a whole number: a file holds as many
+            // groups as its count line says, for every program that reads it.
             w.pLinea(fFormaImpresion(static_cast<double>(grupos)));
             for (long k = 0; k < 3 + 3 * grupos; ++k) w.pLinea("");
             break;
@@ -229,7 +266,7 @@ void pEscribirBloquesAcuiferos(EscritorArchFis& w) {
             }
             break;
         case 11:
-            pNombresDelModelo(q);
+            pCuentasDelModelo(q);
             pEscribirControl(w, q);
             w.pLinea(fMensual14(w, q.alfaEvaporacionMes));
             w.pValores({E::fFija(q.volInicialNiveles[1], 3), E::fFija(q.volInicialNiveles[2], 3),
@@ -386,7 +423,10 @@ void pLeerModelo(L& r, tAcuifero& q, bool propio) {
     pNombresDelModelo(q);
 }
 
-// The file name between apostrophes of an aquifer read from its own data file.
+// The own data file's name from its line: the whole line, blanks around it and the
+// apostrophes (or double quotes) that enclose it removed. Taken whole, a name that
+// holds a comma stays one name and the next aquifer starts on its own line; a name
+// not between quotes keeps its first and last characters.
 std::string fNombreArchivo(const std::string& linea) {
     std::string t = linea;
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.pop_back();

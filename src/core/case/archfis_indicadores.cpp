@@ -145,13 +145,17 @@ std::string fNombreDeLinea(const L& r, const std::string& linea) {
     return nombre;
 }
 
-// A line of coefficients: values only, no name between apostrophes.
-bool fEsLineaDeValores(const std::string& linea) {
-    if (linea.find('\'') != std::string::npos) return false;
+// Whether the line read after a common table's first coefficient row is the next
+// name line (or the empty line after the last indicator) rather than the
+// coefficients of period 2: an empty line or one that holds an apostrophe. Names in
+// a TAB-separated file stand bare, so there a line of values only is a coefficient
+// row and any other line a name.
+bool fEsLineaDeNombre(const L& r, const std::string& linea) {
+    if (linea.find('\'') != std::string::npos || fRecortarIzquierda(linea, " \t").empty()) return true;
+    if (!r.tabulado()) return false;
     const auto campos = fCampos(linea);
-    if (campos.empty()) return false;
     double v = 0;
-    return std::all_of(campos.begin(), campos.end(), [&](const std::string& c) { return fLeerDouble(c, v); });
+    return !std::all_of(campos.begin(), campos.end(), [&](const std::string& c) { return fLeerDouble(c, v); });
 }
 
 // `n` values of a line into points 1..n of a table row (missing values give 0).
@@ -223,7 +227,10 @@ void pLeerBloquesIndicadores(LectorArchFis& r) {
         std::string cuenta = r.fLineaEntera();
         cuenta = fRecortar(cuenta.substr(0, std::min(cuenta.find(','), cuenta.size())), " \t");
         if (cuenta.size() >= 3) {
-            // Per-period counts and tables inline.
+            // Per-period counts and tables inline. They mark the file "SI12" only
+            // when no common table was read before them: the mark decides how common
+            // tables are saved, and "SI12" writes one coefficient row, which would
+            // drop the other periods of a common table read with all of them.
             if (!comunLeido) gMarcaIndicadores = "SI12";
             ind.puntosComun = 0;
             pLeerPuntosMes(r, cuenta, ind);
@@ -244,7 +251,7 @@ void pLeerBloquesIndicadores(LectorArchFis& r) {
         for (long fila = 1; fila <= 2; ++fila) pLeerFila(r, r.fLineaEntera(), puntos, ind.tablaComun[fila]);
         comunLeido = true;
         const std::string siguiente = r.fLineaEntera();
-        if (!fEsLineaDeValores(siguiente)) {
+        if (fEsLineaDeNombre(r, siguiente)) {
             gMarcaIndicadores = "NO";
             pendiente = fRecortarIzquierda(siguiente, " \t");
             continue;

@@ -120,6 +120,15 @@ TEST_P(Acuiferos, TodosLosModelosIdaYVuelta) {
     const std::string primera = fBytes(carpeta / "caso.rhs");
     // The eigenvalue model was written whole: its decay is derived on writing.
     EXPECT_NEAR(escritos[1].decaimiento[1], std::exp(-3.0), 1e-12);
+    // The writer sets the counts the models fix, and of the names only the first
+    // output of model 7; the reader names the rest.
+    EXPECT_EQ(escritos[2].numSalidas, 2);
+    EXPECT_EQ(escritos[8].numSalidas, 4);
+    EXPECT_EQ(escritos[8].numAcciones, 1);
+    EXPECT_EQ(escritos[2].nombresSalidas[1], "");
+    EXPECT_EQ(escritos[8].nombresAcciones[1], "");
+    EXPECT_EQ(escritos[7].nombresSalidas[1], "volumen");
+    EXPECT_EQ(escritos[7].nombresSalidas[2], "");
 
     pReiniciarCaso();
     interaccion.pLimpiar();
@@ -174,6 +183,15 @@ TEST_P(Acuiferos, TodosLosModelosIdaYVuelta) {
     EXPECT_EQ(l[i + 4], "0.1" + s + "0.02" + s + "0.375");
     EXPECT_EQ(l[i + 6].find("Recarga norte"), s == " " ? 1u : 0u);
     EXPECT_EQ(l[i + 7], "0.25" + s + "0.5" + s + "0.75");
+    // Model 6: its group count in print form, three empty lines and three per group.
+    while (l[i].find("Acuífero 6") == std::string::npos) ++i;
+    EXPECT_EQ(l[i + 2], " 2 ");
+    for (std::size_t k = 3; k <= 11; ++k) EXPECT_EQ(l[i + k], "") << k;
+    EXPECT_NE(l[i + 12].find("Acuífero 7"), std::string::npos);
+    // Model 5: four empty lines.
+    EXPECT_EQ(l[i - 4], "");
+    EXPECT_EQ(l[i - 1], "");
+    EXPECT_NE(l[i - 6].find("Acuífero 5"), std::string::npos);
 }
 
 // The counts line of a file with only aquifers.
@@ -260,6 +278,12 @@ TEST_F(Acuiferos, ModelosSinImplementarYSinParametros) {
     EXPECT_EQ(gAcuiferos[4].alfa, 0.25);
     EXPECT_EQ(gAcuiferos[4].volInicial, 10);
     EXPECT_EQ(gListaElementos[4].nombre, "Dos");
+
+    // A group count the reader would refuse is not written.
+    gAcuiferos[1].numGruposOmitidos = -1;
+    interaccion.pLimpiar();
+    EXPECT_FALSE(fEscribir());
+    EXPECT_NE(fUltimoMensaje().find("acuífero 1 tiene -1 grupos"), std::string::npos) << fUltimoMensaje();
 
     // Groups beyond any file and actions beyond the tables are refused.
     const std::vector<std::vector<std::string>> malos = {

@@ -194,17 +194,24 @@ TEST_F(Indicadores, LineasDelArchivoFisico) {
     EXPECT_EQ(l[i + 33], "0");
     EXPECT_EQ(l.size(), i + 34);
 
-    // One coefficient row: the last common table is followed by the empty line that
-    // its reader reads ahead, and by nothing else.
-    gMarcaIndicadores = "NO";
-    pCaso({fPorMes("Mensual"), fComun("Común", 3)});
-    ASSERT_TRUE(fEscribir());
-    l = fLineas(gArchFisico);
-    i = 0;
-    while (l[i] != "'Común'") ++i;
-    EXPECT_EQ(l[i + 4], "0.03125 0.046875 0.0625 ");
-    EXPECT_EQ(l[i + 5], "");
-    EXPECT_EQ(l[i + 6], "[IMPORTACION]");
+    // One coefficient row ("NO", and "SI12" left by inline tables): the last common
+    // table is followed by the empty line that its reader reads ahead, and by
+    // nothing else; the file reads back.
+    for (const char* marca : {"NO", "SI12"}) {
+        gMarcaIndicadores = marca;
+        pCaso({fPorMes("Mensual"), fComun("Común", 3)});
+        ASSERT_TRUE(fEscribir());
+        l = fLineas(gArchFisico);
+        i = 0;
+        while (l[i] != "'Común'") ++i;
+        EXPECT_EQ(l[i + 4], "0.03125 0.046875 0.0625 ") << marca;
+        EXPECT_EQ(l[i + 5], "") << marca;
+        EXPECT_EQ(l[i + 6], "[IMPORTACION]") << marca;
+        EXPECT_EQ(l.size(), i + 8) << marca;
+        ASSERT_TRUE(fLeer()) << fUltimo();
+        EXPECT_EQ(gMarcaIndicadores, "NO");
+        EXPECT_EQ(gIndicadoresAlarma[2].tablaComun[2][3], 0.0625);
+    }
     // A last indicator with per-period tables needs no such line, whatever the mark.
     pCaso({fComun("Común", 3), fPorMes("Mensual")});
     ASSERT_TRUE(fEscribir());
@@ -259,6 +266,20 @@ TEST_F(Indicadores, TablasPorMesEnLineaSeGuardanEnElArchivoDeIndicadores) {
     ASSERT_TRUE(fLeerLineas(l)) << fUltimo();
     EXPECT_EQ(gMarcaIndicadores, "SI12");
     EXPECT_EQ(gIndicadoresAlarma[1].tablasMes[1][7][1], 5);
+
+    // After a common table with every period's row the mark stays "SI", so that the
+    // next save keeps those rows.
+    l = fCabecera(2);
+    l.insert(l.end(), {"'Común'", "0 ", "2", "1 2 "});
+    for (long m = 1; m <= 12; ++m) l.push_back(std::to_string(m) + " 0.5 ");
+    l.insert(l.end(), {"'Mensual'", "0 ", "1 1 1 1 1 1 1 1 1 1 1 1"});
+    for (long m = 1; m <= 24; ++m) l.push_back("5");
+    ASSERT_TRUE(fLeerLineas(l)) << fUltimo();
+    EXPECT_EQ(gMarcaIndicadores, "SI");
+    ASSERT_TRUE(fEscribir());
+    ASSERT_TRUE(fLeer()) << fUltimo();
+    EXPECT_EQ(gIndicadoresAlarma[1].tablaComun[13][1], 12);
+    EXPECT_EQ(gIndicadoresAlarma[2].tablasMes[2][12][1], 5);
 }
 
 TEST_F(Indicadores, EmbalseFueraDelCasoSeAvisaYSeConserva) {
@@ -329,6 +350,9 @@ TEST_F(Indicadores, LecturaAcotada) {
         {{"'I'", "0 ", "11", "1 ", "1 ", ""}, 1, "caben de 0 a 10"},
         {{"'I'", "0 ", "1 1 1 1 1 1 1 1 1 1 1 12"}, 1, "caben de 0 a 10"},
         {{"'I'", "-1 ", "1", "1 ", "1 ", ""}, 1, "suma -1 embalses"},
+        // After a common table a line that is neither empty nor holds an apostrophe
+        // is the next period's coefficients.
+        {{"'I'", "0 ", "2", "1 2 ", "0.5 1 ", "Fin", "'J'"}, 2, "se esperaba un número"},
     };
     for (const Caso& c : casos) {
         auto l = fCabecera(c.indicadores);
