@@ -243,7 +243,6 @@ bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int3
     Matriz<double> leidas(1, static_cast<long>(P) * filas);
 
     char separador = ' ';
-    bool decidido = false;
     bool empezado = false;
     std::int16_t anioInicio = 0;
     long tomadas = 0;
@@ -255,10 +254,8 @@ bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int3
         const bool vacia = fLineaVacia(linea);
         if (!empezado) {
             if (vacia) continue;
-            if (!decidido) {
-                separador = fSeparadorDeFila(linea);
-                decidido = true;
-            }
+            // Every row up to the start may switch to TAB, which then stays.
+            if (separador == ' ') separador = fSeparadorDeFila(linea);
             const std::int32_t anio = fAnioDeEtiqueta(fEtiquetaFila(linea));
             if (anio < -32768) throw ErrorFormatoApo(numLinea, "año fuera de rango");
             if (primeraFila == 0 && anio != gAnioInicial) continue;

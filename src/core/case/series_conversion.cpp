@@ -58,6 +58,7 @@ std::string fNombreSinExtension(const std::string& ruta) {
 
 void pMensajeProblema(const std::string& texto) { fMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1350)); }
 
+// A file that cannot be written is told as such, not as a format fault of the input.
 void pMensajeNoEscrito(const std::string& ruta) { pMensajeProblema(fTexto(1403) + "\n" + ruta); }
 
 // Asks before an existing file is replaced.
@@ -224,6 +225,8 @@ bool pConvertirAporta(std::int16_t modo, const std::string& separadorCaso) {
         if (fMensaje(fTexto(1733), Botones::SiNo, Icono::Ninguno, fTexto(1354)) != Respuesta::Si) break;
     }
 
+    // The format message names the file being read when the fault showed: in mode 2
+    // that may be an earlier file than the last one chosen.
     std::string actual = elegidos.back();
     try {
         return modo == 1 ? fConvertirVariasSeries(elegidos.front(), separadorCaso, actual)

@@ -203,6 +203,29 @@ TEST_F(ConversionApo, DeVariosArchivosAlineaLosAniosYAvisa) {
     EXPECT_EQ(gAnioInicialSerie, 1940);
 }
 
+TEST_F(ConversionApo, DeVariosArchivosNombraElArchivoEnFaltaYNoLoConfundeConUnoQueNoSeEscribe) {
+    auto sinRegla = fLineasTabla(1950, 3);
+    sinRegla[10] = "";
+    pEscribir(ruta("malo.apo"), sinRegla);
+    pEscribir(ruta("bueno.apo"), fLineasTabla(1950, 3));
+    interaccion.archivos = {ruta("malo.apo"), ruta("bueno.apo")};
+    interaccion.respuestas = {Respuesta::Si, Respuesta::No};
+    EXPECT_FALSE(pConvertirAporta(2));
+    EXPECT_EQ(ultimo().texto.rfind("El formato del archivo de aportaciones " + ruta("malo.apo") +
+                                       " no es correcto.  Corríjalo.",
+                                   0),
+              0u)
+        << ultimo().texto;
+
+    // The output cannot be written (a folder holds its name).
+    fs::create_directories(carpeta / "AportaCol.apo");
+    interaccion.archivos = {ruta("bueno.apo")};
+    interaccion.respuestas = {Respuesta::No};
+    EXPECT_FALSE(pConvertirAporta(2));
+    EXPECT_EQ(ultimo().texto, fTexto(1403) + "\n" + ruta("AportaCol.apo"));
+    EXPECT_EQ(ultimo().titulo, fTexto(1350));
+}
+
 TEST_F(ConversionApo, DeVariosArchivosPreguntaAntesDeReemplazarAportaCol) {
     pEscribir(ruta("uno.apo"), fLineasTabla(1950, 3));
     pEscribir(ruta("aportacol.apo"), {"mio"});

@@ -171,6 +171,24 @@ TEST_F(SeriesApo, TablaDesdeLaPrimeraFilaODesdeElAnioDelCaso) {
     EXPECT_DOUBLE_EQ(v(1, 13), 44);  // 1943/44
 }
 
+TEST_F(SeriesApo, UnaFilaConTabuladoresAntesDelInicioLosFijaParaElResto) {
+    // Rows passed over before the case's year with blanks, the rest with TABs.
+    auto l = fLineasTabla(1940, 4);
+    for (std::size_t i = 13; i < l.size(); ++i)
+        for (auto pos = l[i].find("   "); pos != std::string::npos; pos = l[i].find("   ")) l[i].replace(pos, 3, "\t");
+    pEscribir(carpeta / "t.apo", l);
+    gAnioInicial = 1942;
+    gNumAnios = 2;
+    std::int32_t cuenta = 0, n = 0;
+    Matriz<double> v;
+    ASSERT_TRUE(pLeerAporTabla(ruta("t.apo"), cuenta, n, v, 0));
+    ASSERT_EQ(cuenta, 24);
+    for (int m = 1; m <= 12; ++m) {
+        EXPECT_DOUBLE_EQ(v(1, m), m + 42) << m;
+        EXPECT_DOUBLE_EQ(v(1, 12 + m), m + 43) << m;
+    }
+}
+
 TEST_F(SeriesApo, EscritorDeTabla) {
     gIdioma = 2;  // the file's keywords stay Spanish
     gAnioInicialSerie = 1940;
