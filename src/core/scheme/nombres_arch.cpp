@@ -98,9 +98,10 @@ void pSetearNombresArch() {
 
     // 6, 7: missing files are blanked.
     for (long j = 0; j <= 11; ++j) {
+        // A ":" from the fourth character on cannot be part of a usable name (a
+        // drive letter "C:" is looked up as any other name).
         std::string& a = gArchVerDatos[j];
-        auto dosPuntos = a.find(':');
-        if (dosPuntos != std::string::npos && dosPuntos >= 3)
+        if (a.find(':', 3) != std::string::npos)
             a.clear();
         else if (!fExisteArchivoCaso(a))
             a.clear();

@@ -152,6 +152,23 @@ TEST_F(NombresArch, NombreConDosPuntosSeBorraSinBuscarlo) {
     pCrear("a:b.dat");
     pSetearNombresArch();
     EXPECT_EQ(gArchVerDatos[10], "");
+
+    // A drive letter first does not spare a later ":"; a drive letter alone is
+    // looked up as any other name.
+    struct Directorio {
+        std::filesystem::path antes = std::filesystem::current_path();
+        ~Directorio() { std::filesystem::current_path(antes); }
+    } directorio;
+    std::filesystem::current_path(carpeta);
+    std::filesystem::create_directory("C:");
+    ASSERT_TRUE(fEscribirLineas("C:/a:b.dat", {"x"}));
+    ASSERT_TRUE(fEscribirLineas("C:/ab.dat", {"x"}));
+    gCarpetaCaso.clear();
+    gArchCostos = "C:/a:b.dat";
+    gArchDerivu = "C:/ab.dat";
+    pSetearNombresArch();
+    EXPECT_EQ(gArchVerDatos[10], "");
+    EXPECT_EQ(gArchVerDatos[11], "C:/ab.dat");
 }
 
 }  // namespace
