@@ -235,7 +235,11 @@ bool pPrepararEsquema() {
         gClaseNudo[i] = kNudoRed;
     }
 
-    if (gVerRelacionesSec != 0) pCalcularLineasSecundarias(0);
+    if (gVerRelacionesSec != 0) {
+        pCalcularLineasSecundarias(0);
+        // The class in use is that of the last relation drawn, not of one left out.
+        if (gNumLineasSec > 0) gNroClaseLinea = gTipoLineaAux[gNumLineasSec];
+    }
 
     bool completo = true;
     for (long j = 1; j <= gNumLineasDibujo; ++j) {

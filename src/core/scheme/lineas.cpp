@@ -86,7 +86,9 @@ void pDibujarFlechaSec(std::int16_t& ancho, double largo, const PuntosLinea& p, 
     pAnchoMinimo(ancho, lienzo);
     double d = fDistancia(p[3], p[4]);
     const double l = 0.65 * largo;
-    if (d == 0 || !(0.3 * l <= d)) return;
+    // The threshold is 0.3 x 0.65 x L in that order: 0.3 x (0.65 L) ends a bit higher
+    // for some lengths (2.34 with L = 12) and would drop the arrowhead at the limit.
+    if (d == 0 || !(0.3 * 0.65 * largo <= d)) return;
     pFlechaEn(p[3], p[4], l, d, fRGB(rojo, verde, azul), lienzo);
 }
 

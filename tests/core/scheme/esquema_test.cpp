@@ -186,6 +186,29 @@ TEST_F(Esquema, LineasQueNoSePuedenDibujar) {
     EXPECT_EQ(interaccion.mostrados.size(), 2u);
 }
 
+TEST_F(Esquema, ClaseEnUsoTrasLasRelaciones) {
+    // No lines: the class in use is that of the last relation drawn, even when a
+    // later one was left out for want of its aquifer.
+    gModo = "Sim";
+    pNudo(7, 0, 100);    // aquifer 1
+    pNudo(5, 100, 100);  // demand 1
+    gNumUsos = 1;
+    gUsos.redim(1);
+    gUsos[1].accionRecarga = 1;
+    gUsos[1].acuiferoRecarga = 1;  // class 25, drawn
+    gUsos[1].accionBombeo = 1;
+    gUsos[1].acuiferoBombeo = 5;   // class 26, no aquifer 5
+    gVerRelacionesSec = -1;
+    ASSERT_TRUE(pPrepararEsquema());
+    EXPECT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(gNumLineasSec, 1);
+    EXPECT_EQ(gNroClaseLinea, 25);
+    // A line after them sets its own class.
+    pLinea(6, 2, 1);
+    ASSERT_TRUE(pPrepararEsquema());
+    EXPECT_EQ(gNroClaseLinea, 6);
+}
+
 TEST_F(Esquema, ImagenesDeFondo) {
     auto imagen = carpeta / "fondo.png";
     std::ofstream(imagen) << "x";

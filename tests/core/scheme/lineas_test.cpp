@@ -123,6 +123,18 @@ TEST_F(Lineas, FlechaSecundariaEnMedio) {
     l.llamadas.clear();
     pDibujarFlechaSec(ancho, 10, p, 255, 0, 0, l);
     EXPECT_TRUE(l.llamadas.empty());
+    // With L = 12 a middle segment of exactly 0.3 x 0.65 x 12 = 2.34 gets its arrowhead.
+    gDibujarSiempreFlechas = 0;
+    p = fRecta(0, 0, 100, 0);
+    p[3] = {0, 0};
+    p[4] = {2.34, 0};
+    l.llamadas.clear();
+    pDibujarFlechaSec(ancho, 12, p, 255, 0, 0, l);
+    EXPECT_EQ(l.llamadas.size(), 2u);
+    p[4] = {2.33, 0};
+    l.llamadas.clear();
+    pDibujarFlechaSec(ancho, 12, p, 255, 0, 0, l);
+    EXPECT_TRUE(l.llamadas.empty());
 }
 
 TEST_F(Lineas, MarcasEnElMedioDeP3YP4) {
