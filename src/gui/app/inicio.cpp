@@ -5,6 +5,7 @@
 #include "core/app/aplicacion.h"
 #include "core/app/programas.h"
 #include "core/base/textos.h"
+#include "core/scheme/dibujo.h"
 #include "gui/app/frmMain.h"
 #include "gui/base/rotulos.h"
 
@@ -28,7 +29,10 @@ frmMain* pIniciarPrograma(const std::string& carpetaPrograma, const std::string&
     pMarcarIdioma(f->mnuHerrIdiomas, 1);
 
     pLeerArchIni();
+    // Drawing options of a fresh session: arrows only where needed, and ask before a node.
+    gDibujarSiempreFlechas = 0;
     pNombresIdiomaMDI(*f, false);
+    gPreguntarAntesDeNudo = -1;
 
     // Chart panel: the value table button is on; the risk and state charts wait for a case.
     f->fBotonGrafico(6)->setEnabled(true);

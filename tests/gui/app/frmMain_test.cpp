@@ -14,6 +14,7 @@
 #include "core/app/historial.h"
 #include "core/base/archivos.h"
 #include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
 #include "gui/app/frmSimOpti.h"
 #include "prueba_app.h"
 
@@ -24,8 +25,12 @@ using PruebaFrmMain = PruebaApp;
 
 TEST_F(PruebaFrmMain, ArrancaEnCastellanoConSusBotonesIniciales) {
     gIdioma = 2;
+    gDibujarSiempreFlechas = -1;
+    gPreguntarAntesDeNudo = 0;
     frmMain* f = fIniciar();
     EXPECT_EQ(gFrmMain, f);
+    EXPECT_EQ(gDibujarSiempreFlechas, 0);
+    EXPECT_EQ(gPreguntarAntesDeNudo, -1);
     EXPECT_EQ(gIdioma, 1);
     EXPECT_EQ(gIdiomaAplicado, 0);
     EXPECT_TRUE(f->mnuHerrIdioma[1]->isChecked());
