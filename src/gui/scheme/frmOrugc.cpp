@@ -318,9 +318,14 @@ void frmOrugc::pCrearMenus() {
         mnuHerrAcciones[i]->setCheckable(true);
         clic(mnuHerrAcciones[i], [this, i] { mnuHerrAcciones_Click(i); });
     }
+    // Each tool stands apart from the next.
+    separador(mnuHerr);
     mnuPropGenerales = accion(mnuHerr, "mnuPropGenerales", "&Prop. generales");
+    separador(mnuHerr);
     mnuHerrRenumerar = accion(mnuHerr, "mnuHerrRenumerar", "&Renumerar elementos");
+    separador(mnuHerr);
     mnuHerrOpciones = accion(mnuHerr, "mnuHerrOpciones", "&Opciones del dibujo");
+    separador(mnuHerr);
     mnuHerrConvertirApo = sub(mnuHerr, "mnuHerrConvertirApo", "&Convertir archivos de aportaciones");
     mnuHerrConvertirApo1[1] = accion(mnuHerrConvertirApo, fNombreItem("mnuHerrConvertirApo1", 1),
                                      "De un único archivo a &varios");
@@ -331,10 +336,13 @@ void frmOrugc::pCrearMenus() {
     mnuHerrConvertirApo1[4] = accion(mnuHerrConvertirApo, fNombreItem("mnuHerrConvertirApo1", 4),
                                      "Multiplicar valores por ctte.");
     mnuHerrConvertirApo1[4]->setVisible(false);
+    separador(mnuHerr);
     mnuHerrImagen = accion(mnuHerr, "mnuHerrImagen", "&Imágen de fondo");
+    separador(mnuHerr);
     mnuHerrIdiomas = fCrearMenuIdiomas(this, [this](int i) { mnuHerrIdioma_Click(i); });
     mnuHerrIdiomas->setTitle(fU("Idioma"));
     mnuHerr->addMenu(mnuHerrIdiomas);
+    separador(mnuHerr);
     for (int i = 1; i <= 5; ++i)
         mnuHerrIdioma[i] = mnuHerrIdiomas->findChild<QAction*>(fNombreItem("mnuHerrIdioma", i));
     mnuHerrPaths = accion(mnuHerr, "mnuHerrPaths", "Paths de pro&g. auxiliares");
@@ -480,11 +488,11 @@ void frmOrugc::pCrearMenus() {
                                           "&Déficit", "&Bombeos", "&Recarga",     "&Caudal sal."};
     for (int i = 1; i <= 8; ++i)
         mnuGraficoFlujoVol[i] = accion(mnuGraficoFlujo, fNombreItem("mnuGraficoFlujoVol", i), kFlujo[i]);
-    mnuGraficoEconomico[0] = separador(mnuFunciones, fNombreItem("mnuGraficoEconomico", 0));
+    mnuGraficoEconomico[0] = separador(mnuGraficoFlujo, fNombreItem("mnuGraficoEconomico", 0));
     mnuGraficoEconomico[0]->setVisible(false);
     static const char* const kEco[4] = {"", "Gráfico &económico", "Gráfico económico V&M", "Gráfico &valor del recurso"};
     for (int i = 1; i <= 3; ++i)
-        mnuGraficoEconomico[i] = accion(mnuFunciones, fNombreItem("mnuGraficoEconomico", i), kEco[i]);
+        mnuGraficoEconomico[i] = accion(mnuGraficoFlujo, fNombreItem("mnuGraficoEconomico", i), kEco[i]);
     mnuPropEco[0] = separador(mnuFunciones, fNombreItem("mnuPropEco", 0));
     mnuPropEco[1] = accion(mnuFunciones, fNombreItem("mnuPropEco", 1), "&Propiedades Económicas");
     clic(mnuPropEco[1], [this] { mnuPropEco_Click(1); });
@@ -1289,14 +1297,18 @@ void frmOrugc::mnuDefPropEco_Click() {
         fMensaje(fTexto(1404), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         return;
     }
-    pLlamar(ganchos.pMostrarPropEco, std::string());
+    // No element preselected.
+    elemElegido_.clear();
+    pLlamar(ganchos.pMostrarPropEco, elemElegido_);
 }
 
 void frmOrugc::mnuPropEco_Click(int indice) {
     if (indice != 1) return;
+    // Without a selection the element chosen last stays chosen.
     std::string nombre;
     if (ganchos.fNombreSeleccion) pProteger([&] { nombre = ganchos.fNombreSeleccion(); });
-    pLlamar(ganchos.pMostrarPropEco, nombre);
+    if (!nombre.empty()) elemElegido_ = nombre;
+    pLlamar(ganchos.pMostrarPropEco, elemElegido_);
 }
 
 void frmOrugc::mnuEditarAlarmas_Click() {

@@ -349,6 +349,8 @@ private:
     void pMenusEnPrincipal(bool poner);
 
     bool cerrada_ = false;
+    // The element the economic properties editor opens on (empty: every element).
+    std::string elemElegido_;
     // Button 7 (zoom window) of the main tool bar is pressed.
     bool boton7Pulsado_ = false;
 };

@@ -576,6 +576,42 @@ TEST_F(PruebaEsquema, AyudaYBarras) {
     EXPECT_FALSE(e->mnuBarraHerr2->isChecked());
 }
 
+// The entries of a menu by object name ("|" a visible separator, hidden ones left out).
+std::vector<std::string> fEntradas(const QMenu* m) {
+    std::vector<std::string> v;
+    for (const QAction* a : m->actions()) {
+        if (!a->isVisible()) continue;
+        if (a->isSeparator()) {
+            v.push_back("|");
+        } else {
+            v.push_back((a->menu() ? a->menu()->objectName() : a->objectName()).toStdString());
+        }
+    }
+    return v;
+}
+
+TEST_F(PruebaEsquema, MenusHerramientasYFuncionesComoSeDisenaron) {
+    frmOrugc* e = fNuevo();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(fEntradas(e->mnuHerr),
+              (std::vector<std::string>{"mnuBarraEstado", "mnuBarraHerr", "mnuBarraHerr2", "mnuBarraGrafico",
+                                        "mnuBarraVMR", "mnuBarraDesplaza", "|", "mnuHerrAccion", "|",
+                                        "mnuPropGenerales", "|", "mnuHerrRenumerar", "|", "mnuHerrOpciones", "|",
+                                        "mnuHerrConvertirApo", "|", "mnuHerrImagen", "|", "mnuHerrIdiomas", "|",
+                                        "mnuHerrPaths"}));
+    EXPECT_TRUE(e->mnuBarraDesplaza->isChecked());
+    EXPECT_TRUE(e->mnuBarraHerr->isChecked());
+    EXPECT_TRUE(e->mnuBarraEstado->isChecked());
+    EXPECT_FALSE(e->mnuHerrIdioma[4]->isEnabled());
+    EXPECT_FALSE(e->mnuHerrIdioma[5]->isEnabled());
+    // The economic charts of the element pop-up sit in its flow-chart submenu.
+    for (int i = 0; i <= 3; ++i) {
+        EXPECT_TRUE(e->mnuGraficoFlujo->actions().contains(e->mnuGraficoEconomico[i])) << i;
+        EXPECT_FALSE(e->mnuFunciones->actions().contains(e->mnuGraficoEconomico[i])) << i;
+    }
+    EXPECT_EQ(e->mnuGraficoFlujo->actions().size(), 12);
+}
+
 TEST_F(PruebaEsquema, OtrosMenus) {
     // Other parts connect their commands once the window has loaded.
     int guardadosComo = 0;
@@ -596,10 +632,19 @@ TEST_F(PruebaEsquema, OtrosMenus) {
     e->mnuDefPropEco->trigger();
     ASSERT_EQ(editores.size(), 1u);
     EXPECT_EQ(editores[0], "");
-    frmOrugc::ganchos.fNombreSeleccion = [] { return std::string("U-1"); };
+    std::string seleccion = "U-1";
+    frmOrugc::ganchos.fNombreSeleccion = [&] { return seleccion; };
     e->mnuPropEco[1]->trigger();
     ASSERT_EQ(editores.size(), 2u);
     EXPECT_EQ(editores[1], "U-1");
+    // Without a selection the element chosen last stays chosen, until the command
+    // for every element clears it.
+    seleccion.clear();
+    e->mnuPropEco[1]->trigger();
+    e->mnuDefPropEco->trigger();
+    e->mnuPropEco[1]->trigger();
+    e->mnuPropEco_Click(0);
+    EXPECT_EQ(editores, (std::vector<std::string>{"", "U-1", "U-1", "", ""}));
 
     int generales = 0, alarmas = 0;
     f->ganchos.pMostrarGeneral = [&] { ++generales; };
