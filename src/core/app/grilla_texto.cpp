@@ -149,7 +149,10 @@ bool fOrdenTablaCorrecto(const std::function<double(int, int)>& valor, std::int1
 }
 
 std::int16_t fDecimalesSegunAncho(double valor, std::int16_t& decimales, std::int16_t reduccion, std::int16_t ancho) {
-    std::string s = fFormaGeneral(valor);
+    // The value's text without its leading blank: a value between -1 and 0 keeps no
+    // zero before its point ("-.5"); only a text that begins with the point gets one.
+    std::string s = fFormaConSigno(valor);
+    if (!s.empty() && s[0] == ' ') s.erase(s.begin());
     if (!s.empty() && s[0] == '.') s.insert(s.begin(), '0');
     std::size_t pp = s.find('.');
     int P = pp == std::string::npos ? 0 : static_cast<int>(pp) + 1;

@@ -108,7 +108,7 @@ TEST_F(PruebaGrillaTexto, DecimalesSegunAncho) {
     for (Caso c : {Caso{0, 0, 0, 1}, {5, 0, 0, 1}, {0.25, 0, 0, 2}, {2.5, 0, 0, 1}, {150.25, 0, 0, 0},
                    {0.1000001, 0, 0, 1}, {1500, 0, 0, 0}, {12.5, 0, 0, 1}, {0.05, 0, 0, 2}, {-0.125, 0, 0, 3},
                    {2.125, 1, 0, 1}, {0.0123, 5, 0, 4}, {12, 0, 5, 1}, {12345, 0, 5, 0}, {1.2345, 0, 10, 4},
-                   {1.23456789, 0, 5, 3}}) {
+                   {1.23456789, 0, 5, 3}, {-0.5, 0, 3, 1}, {-0.25, 0, 4, 2}}) {
         std::int16_t d = -7;
         EXPECT_EQ(fDecimalesSegunAncho(c.valor, d, c.reduccion, c.ancho), c.esperado) << c.valor << " " << c.ancho;
         EXPECT_EQ(d, c.esperado);
