@@ -9,7 +9,12 @@ namespace velk {
 
 namespace {
 
-double fDistancia(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+// The square root of dx squared plus dy squared, worked that way: std::hypot can differ
+// in the last bit, and a distance right at a tolerance must compare as it always has.
+double fDistancia(double x1, double y1, double x2, double y2) {
+    const double dx = x2 - x1, dy = y2 - y1;
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 // Index of the nearest of the first `cuenta` nodes and its distance (0 and
 // kSinDistancia with none).
@@ -35,6 +40,8 @@ void pBuscarNudoCercano(double tolerancia, double x, double y, double& xSal, dou
     nudo = 0;
     distancia = kSinDistancia;
     auto [mejor, dMejor] = fNudoMasCercano(x, y, tabla, static_cast<std::int16_t>(cuenta));
+    // A hit needs a node: with no node at all, a tolerance above the no-hit distance
+    // must not report node 0 as found.
     if (mejor > 0 && dMejor < tolerancia) {
         encontrado = 1;
         nudo = static_cast<std::int16_t>(mejor);
@@ -70,7 +77,7 @@ void pBuscarLineaCercana(double& tolerancia, double x, double y, long cuenta, st
     distancia = kSinDistancia;
     long mejor = 0;
     double dMejor = kSinDistancia;
-    cuenta = std::min<long>(cuenta, gNumLineasDibujo);
+    cuenta = std::min<long>(cuenta, gNumLineasDibujo);  // never the stale rows of deleted lines
     for (long i = 1; i <= cuenta; ++i) {
         double d = kSinDistancia;
         for (long k = 2; k <= 5; ++k)

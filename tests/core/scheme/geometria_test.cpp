@@ -45,6 +45,11 @@ TEST_F(Geometria, NudoCercano) {
         {5.01, 5, 0, 1, 1, 0, 0, 5},
         {20, 60, 60, 0, 0, 60, 60, kSinDistancia},  // nothing near: the click itself
         {90000, 99, 99, 1, 4, 100, 100, std::hypot(1, 1)},
+        // The distance is the root of dx squared plus dy squared: from (-0.1, -0.1) to
+        // node 1 that is 0.14142135623730953 (a hypot gives one bit less), so at that
+        // tolerance it is no hit.
+        {0.14142135623730953, -0.1, -0.1, 0, 0, -0.1, -0.1, kSinDistancia},
+        {0.15, -0.1, -0.1, 1, 1, 0, 0, 0.14142135623730953},
     };
     for (const auto& c : casos) {
         double xs = -1, ys = -1, d = -1;
@@ -89,6 +94,8 @@ TEST_F(Geometria, LineaCercanaPorSusPuntosInteriores) {
         {0, 0, 0, 0, kSinDistancia},    // on the start node, 100 from the first inner point
         {150, 50, 1, 3, 50},
         {100, -60, 0, 0, kSinDistancia},  // exactly 60: no hit
+        // Root of the squares just under 60 (a hypot rounds it to 60): a hit.
+        {100.5, -59.997916630496427, 1, 1, 59.999999999999993},
     };
     for (const auto& c : casos) {
         double tol = 5;
