@@ -7,14 +7,12 @@
 
 namespace velk {
 
-namespace {
-
-// The square root of dx squared plus dy squared, worked that way: std::hypot can differ
-// in the last bit, and a distance right at a tolerance must compare as it always has.
 double fDistancia(double x1, double y1, double x2, double y2) {
     const double dx = x2 - x1, dy = y2 - y1;
     return std::sqrt(dx * dx + dy * dy);
 }
+
+namespace {
 
 // Index of the nearest of the first `cuenta` nodes and its distance (0 and
 // kSinDistancia with none).

@@ -14,6 +14,11 @@ namespace velk {
 // The six points of a line, 1 (on the start node) to 6 (on the end node).
 using PuntosLinea = ArregloFijo<PuntoLienzo, 6>;
 
+// The distance between two points: the square root of dx squared plus dy squared,
+// worked that way (std::hypot can differ in the last bit, and a distance right at a
+// tolerance must compare as it always has).
+double fDistancia(double x1, double y1, double x2, double y2);
+
 // Distance that stands for "nothing found".
 inline constexpr double kSinDistancia = 9999999999999.0;
 // Start value of the extents.

@@ -1,3 +1,4 @@
+#include "core/scheme/geometria.h"
 #include "core/scheme/lineas.h"
 
 #include <cmath>
@@ -10,7 +11,7 @@ namespace velk {
 
 namespace {
 
-double fDistancia(const PuntoLienzo& a, const PuntoLienzo& b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double fDistancia(const PuntoLienzo& a, const PuntoLienzo& b) { return velk::fDistancia(a.x, a.y, b.x, b.y); }
 
 void pAnchoMinimo(std::int16_t& ancho, Lienzo& lienzo) {
     if (ancho == 0) ancho = 1;

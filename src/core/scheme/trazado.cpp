@@ -1,3 +1,4 @@
+#include "core/scheme/geometria.h"
 #include "core/scheme/trazado.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ long fNudoEnPulsacion(double x, double y, double tolerancia, double tamSimbolo) 
     long mejor = 0;
     double dMejor = 0;
     for (long i = 1; i <= gNumNudosDibujo; ++i) {
-        const double d = std::hypot(gCoordNudos(1, i) - x, gCoordNudos(2, i) - y);
+        const double d = fDistancia(x, y, gCoordNudos(1, i), gCoordNudos(2, i));
         if (mejor == 0 || d < dMejor) {
             mejor = i;
             dMejor = d;
