@@ -551,7 +551,13 @@ std::int16_t fPosicionEnDialogo(std::int16_t tipo, long indice) {
     if (tipo != 2 || indice < 1 || indice > gNumNudosDibujo) return -1;
     const std::int16_t c = gClaseNudo[indice];
     if (c == 4 || c == 9) return -1;
-    if (c != 10) return static_cast<std::int16_t>(gNroNudoEnClase[indice] - 1);
+    const std::int16_t b = gNroNudoEnClase[indice];
+    if (c == 2 && (gTipoEsquema == "red" || gTipoEsquema == "re2")) {
+        // In a scheme read from outside the reservoir list follows the reservoirs' own nodes.
+        for (long i = 1; i <= gNumEmbalses && i <= gEmbalses.ultimo(); ++i)
+            if (gEmbalses[i].nudo == b) return static_cast<std::int16_t>(i - 1);
+    }
+    if (c != 10) return static_cast<std::int16_t>(b - 1);
     const std::int16_t k = fTipoRedDe(indice);
     if (k != 1 && k != 2 && k != 4) return -1;
     // fNumeroRegistro gives the reservoir number or the plain-node number (finals included).

@@ -366,6 +366,17 @@ TEST_F(PruebaVelk, BuscarPorClaseYNumero) {
     EXPECT_DOUBLE_EQ(x, 200.0);
     EXPECT_EQ(fPosicionEnDialogo(2, 4), 1);
     EXPECT_EQ(fPosicionEnDialogo(2, 3), 1);
+    // A drawn reservoir of a scheme read from outside opens on the reservoir that names it.
+    const long e = fColocarNudoPrueba(2, 500, 0);
+    gNumEmbalses = 2;
+    if (gEmbalses.ultimo() < 2) gEmbalses.redimPreservar(2);
+    gEmbalses[1].nudo = 7;
+    gEmbalses[2].nudo = gNroNudoEnClase[e];
+    EXPECT_EQ(fPosicionEnDialogo(2, e), gNroNudoEnClase[e] - 1);
+    gTipoEsquema = "re2";
+    EXPECT_EQ(fPosicionEnDialogo(2, e), 1);
+    gEmbalses[2].nudo = 7;
+    EXPECT_EQ(fPosicionEnDialogo(2, e), gNroNudoEnClase[e] - 1);
     EXPECT_EQ(fNumeroDeEntrada("12 - Rio Grande", 0), 12);
     EXPECT_EQ(fNumeroDeEntrada("Rio - Grande del norte - 7", 1), 7);
     EXPECT_EQ(fNumeroDeEntrada("Embalse - 15", 1), 15);
