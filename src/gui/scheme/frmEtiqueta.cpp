@@ -99,6 +99,9 @@ void frmTexto::showEvent(QShowEvent* evento) {
 void frmTexto::OBfont_Click() { CBfuente->setEnabled(OBfont1->isChecked()); }
 
 void frmTexto::CBfuente_Click() {
+    // The font dialog proposes the label's own font (name, size and style) so that a
+    // label keeps its font unless the user changes it; "Por defecto" proposes the
+    // default font and size.
     FuenteLienzo propuesta;
     propuesta.nombre = OBfont0->isChecked() || original_.fuente.empty() ? gFuenteDefecto : original_.fuente;
     propuesta.tam = OBfont0->isChecked() || original_.tamano == 0 ? gTamLetraDefecto : original_.tamano;

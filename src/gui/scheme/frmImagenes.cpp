@@ -189,8 +189,10 @@ void frmImagen::Carchivo_Click() {
 }
 
 void frmImagen::CBeliminarArch_Click() {
+    // Only a selected entry is removed (a ctrl-click can leave the current entry
+    // unselected).
     const int fila = LBimagenes->currentRow();
-    if (fila < 0) return;
+    if (fila < 0 || !LBimagenes->currentItem()->isSelected()) return;
     delete LBimagenes->takeItem(fila);
     pEliminarImagen(fila + 1);
     Image1->clear();
@@ -216,7 +218,14 @@ void frmImagen::LBimagenes_Click(int fila) {
     std::error_code error;
     const bool existe = !ruta.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(ruta), error);
     if (existe) {
-        Image1->setPixmap(QPixmap::fromImage(QImage(q(ruta))));
+        const QImage imagen(q(ruta));
+        if (imagen.isNull()) {
+            // A file that is there but cannot be read as a picture: say so, and leave
+            // the dialog as it was.
+            fMensaje(fMensajeFormato(q(ruta)), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            return;
+        }
+        Image1->setPixmap(QPixmap::fromImage(imagen));
         gImagenRect[1] = gImagenParam(k, kImagenX);
         gImagenRect[2] = gImagenParam(k, kImagenY);
         pMostrarParametros(k);

@@ -93,6 +93,29 @@ TEST_F(PruebaVelk, ImagenesDeFondoSeAgreganAplicanYSeRecuerdan) {
     f.LBimagenes_Click(0);
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1500));
+
+    // A listed file that is there but is no readable picture: a clear message, and the
+    // dialog stays as it was.
+    gImagenArchivo[2] = emf;
+    f.TBcoord[0]->setText("5");
+    f.CBocultarTodas->setChecked(false);
+    interaccion.mostrados.clear();
+    f.LBimagenes_Click(1);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find("EMF"), std::string::npos);
+    EXPECT_EQ(f.TBcoord[0]->text(), QString("5"));
+    EXPECT_FALSE(f.CBocultarTodas->isChecked());
+
+    // "Eliminar" removes only a selected entry.
+    f.LBimagenes->setCurrentRow(2);
+    f.LBimagenes->currentItem()->setSelected(false);
+    f.CBeliminarArch->click();
+    EXPECT_EQ(gNumImagenes, 3);
+    EXPECT_EQ(f.LBimagenes->count(), 3);
+    f.LBimagenes->currentItem()->setSelected(true);
+    f.CBeliminarArch->click();
+    EXPECT_EQ(gNumImagenes, 2);
+    EXPECT_EQ(f.LBimagenes->count(), 2);
 }
 
 }  // namespace
