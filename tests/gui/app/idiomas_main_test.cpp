@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -59,6 +63,34 @@ TEST_F(PruebaIdiomasMain, ElMenuDeIdiomasRotulaLaVentanaYSigueAlDelEsquema) {
     // Nor do the disabled languages.
     f->mnuHerrIdioma_Click(5);
     EXPECT_EQ(gIdioma, 2);
+    pCerrar(f);
+}
+
+TEST_F(PruebaIdiomasMain, ListasYPanelesDeEstadoSinElMarcadorEnOtroIdioma) {
+    frmMain* f = fIniciar();
+    // The action list as the scheme window fills it, and a simulation case.
+    for (const char* a : {"Nudos", "Líneas", "Selecc.", "Zoom"}) f->CBaccion->addItem(QString::fromUtf8(a));
+    f->OBsim->setChecked(true);
+
+    f->mnuHerrIdioma[2]->trigger();
+    const QStringList acciones{"Nodes", "Lines", "Select", "Zoom"};
+    ASSERT_EQ(f->CBaccion->count(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(f->CBaccion->itemText(i), acciones[i]) << i;
+    EXPECT_EQ(f->fPanel(1)->text(), "Simulation");
+    EXPECT_EQ(f->fPanel(2)->text(), " Position : x=    ; y=            ");
+    EXPECT_EQ(f->frAccion->title(), fTId(20532));
+    EXPECT_EQ(f->OBsim->text(), fTId(20161));
+    // Tool tips keep the marker.
+    EXPECT_EQ(f->fBoton(2)->toolTip(), fTId(20102));
+    ASSERT_EQ(f->cbClaseCalculo->count(), 8);
+    EXPECT_EQ(f->cbClaseCalculo->itemText(0), fTId(20540));
+    EXPECT_EQ(f->cbClaseCalculo->itemText(7), fTId(20547));
+
+    // An optimisation case in Portuguese.
+    f->OBopti->setChecked(true);
+    f->mnuHerrIdioma[3]->trigger();
+    EXPECT_EQ(f->fPanel(1)->text(), fTId(30162).mid(1));
+    EXPECT_EQ(f->CBaccion->itemText(0), fTId(30533).mid(1));
     pCerrar(f);
 }
 
