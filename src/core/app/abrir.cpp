@@ -33,9 +33,10 @@ bool fCopiar(const std::string& desde, const std::string& hacia) {
 bool fRespaldarArchivo(const std::string& ruta) {
     if (ruta.empty() || !fExisteArchivo(ruta)) return false;
     const std::string bak = ruta + ".bak";
-    bool bien = true;
-    if (fExisteArchivo(bak)) bien = fCopiar(bak, bak + ".bak");
-    return fCopiar(ruta, bak) && bien;
+    // When the older copy cannot be moved on, the backup stays as it is: overwriting
+    // it would lose the state of the reopen before, while the file itself is kept.
+    if (fExisteArchivo(bak) && !fCopiar(bak, bak + ".bak")) return false;
+    return fCopiar(ruta, bak);
 }
 
 bool fLeerCasoDeRuta(const std::string& ruta, bool reapertura) {

@@ -12,7 +12,8 @@ namespace velk {
 inline constexpr const char* kTipoEsquemaCerrado = ":   Modo = \"";
 
 // Backup of file F: F.bak (when it exists) is copied over F.bak.bak, then F over
-// F.bak. Answers whether the copies were made (a missing F makes none).
+// F.bak. Answers whether the copies were made (a missing F makes none; when F.bak
+// cannot be moved on, F.bak is left as it was).
 bool fRespaldarArchivo(const std::string& ruta);
 
 // Reads the case of scheme file `ruta` into the case tables. The kind is the path's

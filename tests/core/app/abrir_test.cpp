@@ -60,6 +60,20 @@ TEST_F(PruebaAbrir, LaReaperturaRespaldaElArchivoDeIndicadores) {
     EXPECT_EQ(fLeer(gArchDerivu + ".bak"), derivu);
 }
 
+TEST_F(PruebaAbrir, UnRespaldoQueNoPuedeRotarSeConserva) {
+    const std::string ruta = carpetaTexto() + "Esquema.rhs";
+    fEscribirBytes(ruta, "nuevo\r\n");
+    fEscribirBytes(ruta + ".bak", "anterior\r\n");
+    // Something that is not a file holds the place of the older copy.
+    fs::create_directory(ruta + ".bak.bak");
+    EXPECT_FALSE(fRespaldarArchivo(ruta));
+    EXPECT_EQ(fLeer(ruta + ".bak"), "anterior\r\n");
+    fs::remove(ruta + ".bak.bak");
+    EXPECT_TRUE(fRespaldarArchivo(ruta));
+    EXPECT_EQ(fLeer(ruta + ".bak.bak"), "anterior\r\n");
+    EXPECT_EQ(fLeer(ruta + ".bak"), "nuevo\r\n");
+}
+
 TEST_F(PruebaAbrir, UnaExtensionEnMayusculasSeLee) {
     const std::string ruta = pGuardar();
     const std::string mayus = carpetaTexto() + "CUENCA.RHS";

@@ -45,6 +45,8 @@ TEST_F(PruebaAbrirMain, AbrirPorElDialogoLeeElCasoYLoAnota) {
     f->mnuArchAbrir_Click();
     ASSERT_EQ(interaccion.pedidosArchivo.size(), 1u);
     EXPECT_EQ(interaccion.pedidosArchivo[0].titulo, fTexto(1724));
+    EXPECT_EQ(interaccion.pedidosArchivo[0].filtro,
+              "Esquema de simulación (*.rhs)|*.rhs|Esquema de optimización (*.rho)|*.rho");
     EXPECT_EQ(gNumDocumentos, 1);
     EXPECT_EQ(gTipoEsquema, "rhs");
     EXPECT_GT(gNumEmbalses, 0);
