@@ -871,6 +871,7 @@ void frmOrugc::pNombresIdiomaFRMd() {
 
     // Conduit type change: simulation cases only.
     if (!opti) {
+        mnuFunCambiarCond->menuAction()->setVisible(true);  // shown again after an optimisation case
         mnuFunCambiarCond->setTitle(fT(560));
         for (int i = 1; i <= 5; ++i) mnuFunCambiarCondu[i]->setText(fT(561) + QString::number(i));
     } else {
