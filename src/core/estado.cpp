@@ -8,6 +8,7 @@
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
+#include "core/dialogs/nodes/marco.h"
 #include "core/scheme/edicion.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/scheme/topologia.h"
@@ -34,6 +35,7 @@ void pReiniciarCaso() {
     pReiniciarTablasVista();
     pReiniciarTablasModos();
     pReiniciarGeneral();
+    pReiniciarTablasDialogos();
 }
 
 }  // namespace velk

@@ -6,6 +6,7 @@
 #include "core/case/acuiferos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/dialogs/transfer/nudo.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/edicion.h"
 #include "core/scheme/lineas.h"
@@ -164,6 +165,13 @@ namespace {
 bool fMostrarDialogo(ElementoNuevo& e) {
     const auto it = fDialogos().find(fClave(e.tipo, e.clase, e.tipoRed));
     if (it != fDialogos().end() && e.preguntar) return it->second(e);
+    if (e.tipo == 2 && e.clase == 10 && e.tipoRed == 1) {
+        // A plain node placed without its dialog: the plain-node store, as "nudo".
+        pGuardarNudoSinDialogo(gNroNudoEnClase[e.indice], e.nombre);
+        gEtiqNudoTexto[e.indice] = e.nombre;
+        gModificado = -1;
+        return true;
+    }
     pEscribirRegistroNuevo(e);
     return true;
 }

@@ -38,6 +38,7 @@
 #include "gui/app/frmSimOpti.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/rotulos.h"
+#include "gui/dialogs/dialogos_elementos.h"
 #include "gui/scheme/edicion_esquema.h"
 #include "gui/scheme/frmOrugc.h"
 
@@ -215,6 +216,8 @@ frmMain::frmMain(QWidget* padre) : QMainWindow(padre) {
     pConectarVentanaEsquema(*this);
     // Placing, drawing, selecting and the element commands in that window.
     pConectarEdicionEsquema();
+    // The element property dialogs.
+    pConectarDialogosElementos();
 
     // Every language change re-captions the main window at once; should the
     // language have changed without it (a case whose drawing section switched the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -80,9 +81,18 @@ protected:
         e->Picture1_MouseDown(b, b, X(x), Y(y));
         e->Picture1_MouseUp(b, Qt::NoButton, X(x), Y(y));
     }
+    // Accepts, as it stands, an element dialog that opens before the next events.
+    static void pAceptarDialogo() {
+        QTimer::singleShot(0, [] {
+            if (QWidget* w = QApplication::activeModalWidget())
+                if (auto* b = w->findChild<QPushButton*>("CBaceptar")) b->click();
+        });
+    }
     void pNudo(const char* entrada, double x, double y) {
         elecciones.push_back(entrada);
+        pAceptarDialogo();
         pClic(x, y);
+        QCoreApplication::processEvents();
     }
 
     frmMain* f = nullptr;
@@ -345,7 +355,9 @@ TEST_F(PruebaEdicion, TextosLibresYDobleClicEnLasEtiquetas) {
     // Elsewhere a double click counts as a press: here it places a node.
     pAccion(0);
     elecciones.push_back("mnuClaNuNudo");
+    pAceptarDialogo();
     e->Picture1_DblClick(Qt::LeftButton, Qt::LeftButton, X(4500), Y(4500));
+    QCoreApplication::processEvents();
     EXPECT_EQ(gNumNudosDibujo, 2);
     delete &fFrmTexto();
 }

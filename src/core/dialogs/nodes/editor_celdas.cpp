@@ -1,0 +1,97 @@
+#include "core/dialogs/nodes/editor_celdas.h"
+
+#include "core/app/grilla_texto.h"
+#include "core/base/formato.h"
+#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/transfer/reglas.h"
+
+namespace velk {
+
+void EditorCeldas::pReiniciar() {
+    filaEdicion_ = colEdicion_ = 0;
+}
+
+void EditorCeldas::pEntrar(int fila, int col) {
+    filaSalida_ = fila;
+    colSalida_ = col == 0 ? 1 : col;
+}
+
+void EditorCeldas::pSalir(CeldasGrilla& g) {
+    if (iniciado_ == 1 && filaSalida_ > 0) {
+        iniciado_ = 0;
+        std::string t = g.fTexto(filaSalida_, colSalida_);
+        if (const auto coma = t.find(','); coma != std::string::npos) t.erase(coma, 1);
+        g.pFijarTexto(filaSalida_, colSalida_, fTextoCelda(fNumeroInicial(t)));
+    }
+    if (alSalir) alSalir();
+}
+
+void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
+    if (columnaTotal && g.fCol() == g.fCols() - 1) return;
+    std::string quitado;
+    if (k == kTeclaEnter) {
+        if (reg_.largo > 0) {
+            std::int16_t d = 0;
+            fDecimalesSegunAncho(reg_.valor, d, 0, 0);
+            decimalesMostrados_ = d;
+            g.pFijarTexto(g.fFila(), g.fCol(), fFormaFija(reg_.valor, d));
+        }
+        // One row down, or up from the last row; never onto a heading row.
+        int nueva = g.fFila() + 1;
+        if (nueva >= g.fFilas()) nueva = g.fFila() - 1;
+        if (nueva >= g.fFilasFijas() && nueva != g.fFila()) {
+            pSalir(g);
+            g.pFijarFila(nueva);
+            pEntrar(g.fFila(), g.fCol());
+        }
+    } else if (k == kTeclaRetroceso && !g.fTexto(g.fFila(), g.fCol()).empty()) {
+        std::string t = g.fTexto(g.fFila(), g.fCol());
+        quitado = t.substr(t.size() - 1);
+        t.pop_back();
+        g.pFijarTexto(g.fFila(), g.fCol(), t);
+        if (quitado == ".") reg_.punto = reg_.decimales = 0;
+    }
+    const std::string celda = g.fTexto(g.fFila(), g.fCol());
+    if (celda.empty()) reg_.punto = reg_.decimales = 0;
+    if (g.fFila() != filaEdicion_ || g.fCol() != colEdicion_ || iniciado_ == 0) {
+        filaEdicionPrevia_ = filaEdicion_;
+        colEdicionPrevia_ = colEdicion_;
+        iniciado_ = 1;
+        filaEdicion_ = g.fFila();
+        colEdicion_ = g.fCol();
+        reg_ = Registro{};
+    }
+    if (k == kTeclaRetroceso) {
+        reg_.texto = celda;
+        reg_.punto = celda.find('.') != std::string::npos ? 1 : 0;
+        reg_.largo = static_cast<std::int16_t>(celda.size());
+        const auto p = celda.find('.');
+        reg_.decimales = static_cast<std::int16_t>(p == std::string::npos ? 0 : celda.size() - p - 1);
+        reg_.valor = fNumeroInicial(celda);
+        return;
+    }
+    const bool digito = k >= '0' && k <= '9';
+    if (digito || k == '.') {
+        // One point only.
+        if (k == '.' && reg_.punto == 1) return;
+        const std::int16_t punto = k == '.' ? std::int16_t{1} : reg_.punto;
+        const std::int16_t decimales = (digito && punto == 1) ? static_cast<std::int16_t>(reg_.decimales + 1)
+                                                              : reg_.decimales;
+        const std::int16_t largo = static_cast<std::int16_t>(reg_.largo + 1);
+        if ((largo > 7 && punto == 0) || (largo > 8 && punto == 1)) return;
+        reg_.punto = punto;
+        reg_.decimales = decimales;
+        reg_.largo = largo;
+        filaEdicion_ = g.fFila();
+        colEdicion_ = g.fCol();
+        reg_.texto += static_cast<char>(k);
+        reg_.valor = fNumeroInicial(reg_.texto);
+        g.pAlinearDerecha(g.fFila(), g.fCol());
+        std::string mostrado = fFormaFija(reg_.valor, reg_.decimales);
+        if (k == '.') mostrado += '.';
+        g.pFijarTexto(g.fFila(), g.fCol(), mostrado);
+        return;
+    }
+}
+
+}  // namespace velk

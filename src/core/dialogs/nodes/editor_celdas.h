@@ -1,0 +1,62 @@
+#pragma once
+// The in-cell numeric editor of the monthly grids of the element dialogs. The grids
+// are read-only to the grid control: the keys go to this editor, which builds the
+// number in a cell-edit record and writes the formatted number into the current
+// cell at every key. Digits and one "." are typed (at most 7 characters without a
+// point, 8 with one), no minus sign; Backspace removes the last character; Enter
+// writes the number and moves one row down (up from the last row), never onto a
+// heading row.
+//
+// One editor per grid. The dialog calls `pTecla` on every key press, `pEntrar` when
+// a cell becomes current and `pSalir` when the current cell is left (after the
+// change, the left cell being the one `pEntrar` remembered), `pPegado` after a
+// paste, and `pReiniciar` when another element is chosen.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/dialogs/transfer/formulario.h"
+
+namespace velk {
+
+class EditorCeldas {
+public:
+    // Grids whose last column holds the row total ignore keys in it.
+    bool columnaTotal = false;
+    // The grid's own checks and totals, run after a cell was left.
+    std::function<void()> alSalir;
+
+    void pTecla(CeldasGrilla& g, std::int16_t tecla);
+    void pEntrar(int fila, int col);
+    void pSalir(CeldasGrilla& g);
+    // A paste was made: leaving the cell reformats it and runs the checks.
+    void pPegado() { iniciado_ = 1; }
+    // Another element was chosen: the next key starts a new value.
+    void pReiniciar();
+
+    // The whole-grid mark of the copy (set by a click in the fixed corner).
+    std::int16_t todaTabla = 0;
+
+    // The state, for the tests and the dialogs that read it.
+    struct Registro {
+        std::string texto;
+        std::int16_t punto = 0;
+        std::int16_t largo = 0;
+        double valor = 0;
+        std::int16_t decimales = 0;
+    };
+    const Registro& fRegistro() const { return reg_; }
+    bool fIniciado() const { return iniciado_ != 0; }
+    std::int16_t fDecimalesMostrados() const { return decimalesMostrados_; }
+
+private:
+    int filaEdicion_ = 0, colEdicion_ = 0;
+    int filaEdicionPrevia_ = 0, colEdicionPrevia_ = 0;
+    std::int16_t iniciado_ = 0;
+    int filaSalida_ = 0, colSalida_ = 0;
+    std::int16_t decimalesMostrados_ = 0;
+    Registro reg_;
+};
+
+}  // namespace velk

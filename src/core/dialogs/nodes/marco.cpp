@@ -1,0 +1,115 @@
+#include "core/dialogs/nodes/marco.h"
+
+#include "core/base/textos.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
+#include "core/dialogs/transfer/reglas.h"
+
+namespace velk {
+
+TablasDialogos gTablasDialogos;
+
+void pReiniciarTablasDialogos() { gTablasDialogos = TablasDialogos{}; }
+
+long fDibujadoDeElemento(std::int16_t tipo, std::int16_t clase, std::int16_t numero) {
+    if (tipo == 2) {
+        for (long k = 1; k <= gNumNudosDibujo; ++k)
+            if (gClaseNudo[k] == clase && gNroNudoEnClase[k] == numero) return k;
+    } else if (tipo == 1) {
+        for (long k = 1; k <= gNumLineasDibujo; ++k)
+            if (gClaseLinea[k] == clase && gNroLineaEnClase[k] == numero) return k;
+    }
+    return 0;
+}
+
+void pFijarElementoActual(long indice) {
+    if (indice <= 0) return;
+    gNroElemActual = gItemActual = static_cast<std::int16_t>(indice);
+}
+
+std::vector<std::string> fNombresRefrescados(std::vector<std::string> nombres, std::int16_t numero,
+                                             const std::string& nombre) {
+    if (numero >= 1 && numero <= static_cast<long>(nombres.size()))
+        nombres[static_cast<std::size_t>(numero - 1)] = nombre;
+    return nombres;
+}
+
+void pEscribirEtiqueta(std::int16_t tipo, long indice, const std::string& nombre, bool visible) {
+    if (indice < 1) return;
+    if (tipo == 2 && indice <= gEtiqNudoTexto.ultimo()) {
+        gEtiqNudoTexto[indice] = nombre;
+        gEtiqNudoVisible[indice] = visible ? -1 : 0;
+    } else if (tipo == 1 && indice <= gEtiqLineaTexto.ultimo()) {
+        gEtiqLineaTexto[indice] = nombre;
+        gEtiqLineaVisible[indice] = visible ? -1 : 0;
+    }
+}
+
+void pTerminarAceptacion() {
+    gModificado = -1;
+    gExito = 1;
+}
+
+namespace {
+
+bool fDigito(std::int16_t k) { return k >= '0' && k <= '9'; }
+
+}  // namespace
+
+std::int16_t fFiltrarTeclaDecimal(std::int16_t tecla, const std::string& texto) {
+    if (fFiltrarTeclaDecimalLibre(tecla) == 0) return 0;
+    if (tecla == '.' && texto.find('.') != std::string::npos) return 0;
+    return tecla;
+}
+
+std::int16_t fFiltrarTeclaDecimalLibre(std::int16_t tecla) {
+    return (tecla == '.' || tecla == kTeclaRetroceso || fDigito(tecla)) ? tecla : std::int16_t{0};
+}
+
+std::int16_t fFiltrarTeclaEntera(std::int16_t tecla) {
+    return (tecla == kTeclaRetroceso || fDigito(tecla)) ? tecla : std::int16_t{0};
+}
+
+std::int16_t fFiltrarTeclaDigito(std::int16_t tecla) { return fDigito(tecla) ? tecla : std::int16_t{0}; }
+
+ControlCampo fValidarNoNegativo(const std::string& texto, int textoMensaje) {
+    if (fNumeroInicial(texto) >= 0) return {};
+    return {MensajeCampo{textoMensaje}, std::string()};
+}
+
+ControlCampo fValidarPrioridad(const std::string& texto, const std::string& anterior) {
+    const double v = fNumeroInicial(texto);
+    if (v < 0) return {MensajeCampo{1360}, std::string("0")};
+    if (v >= 32767.5) return {MensajeCampo{1362}, anterior};
+    ControlCampo c;
+    c.texto = std::to_string(fEnteroDeCampo(v));
+    return c;
+}
+
+ControlCampo fValidarEnRango(const std::string& texto, double minimo, double maximo, int textoMensaje,
+                             const std::string& reinicio) {
+    const double v = fNumeroInicial(texto);
+    if (v >= minimo && v <= maximo) return {};
+    return {MensajeCampo{textoMensaje}, reinicio};
+}
+
+ControlCampo fValidarEntero16(const std::string& texto, const std::string& anterior) {
+    const double v = fNumeroInicial(texto);
+    if (v > -0.5 && v < 32767.5) return {};
+    return {MensajeCampo{1362}, anterior};
+}
+
+void pMostrarMensajeCampo(const MensajeCampo& m) {
+    fMensaje(fTexto(m.texto), Botones::Aceptar, m.icono, fTexto(m.titulo));
+}
+
+void pMultiplicarMensuales(CeldasGrilla& g, const std::string& factor, int fila, int colIni, int colFin) {
+    const double k = fNumeroInicial(factor);
+    for (int c = colIni; c <= colFin && c < g.fCols(); ++c) {
+        const double v = g.fValor(fila, c) * k;
+        g.pFijarTexto(fila, c, fTextoCelda(v));
+    }
+}
+
+}  // namespace velk

@@ -1,0 +1,99 @@
+#include "core/dialogs/transfer/formulario.h"
+
+#include "core/base/formato.h"
+#include "core/dialogs/transfer/reglas.h"
+
+namespace velk {
+
+void CajaTexto::pCargar(double valor) { pCargar(valor, fFormaGeneral(valor)); }
+
+void CajaTexto::pCargar(double valor, std::string textoMostrado) {
+    texto = std::move(textoMostrado);
+    textoCargado = texto;
+    valorCargado = valor;
+}
+
+void CajaTexto::pCargarTexto(std::string t) {
+    texto = std::move(t);
+    textoCargado.clear();
+    valorCargado.reset();
+}
+
+double CajaTexto::fValor() const {
+    if (valorCargado && texto == textoCargado) return *valorCargado;
+    return fNumeroInicial(texto);
+}
+
+std::int16_t CajaTexto::fEntero() const { return fEnteroDeCampo(fValor()); }
+
+void ListaOpciones::pCargar(std::int16_t i) {
+    if (i >= 0 && i < static_cast<int>(items.size())) {
+        indice = i;
+        guardado.reset();
+    } else {
+        indice = -1;
+        guardado = i;
+    }
+}
+
+void ListaOpciones::pElegir(int i) {
+    indice = (i >= 0 && i < static_cast<int>(items.size())) ? i : -1;
+    guardado.reset();
+}
+
+std::int16_t ListaOpciones::fValor() const {
+    if (indice >= 0) return static_cast<std::int16_t>(indice);
+    return guardado.value_or(0);
+}
+
+double CeldasGrilla::fValor(int fila, int col) const { return fNumeroInicial(fTexto(fila, col)); }
+
+void TablaTexto::pDimensionar(int filas, int cols, int filasFijas) {
+    filas_ = filas < 0 ? 0 : filas;
+    cols_ = cols < 0 ? 0 : cols;
+    filasFijas_ = filasFijas;
+    celdas_.assign(static_cast<std::size_t>(filas_) * static_cast<std::size_t>(cols_), Celda{});
+    fila_ = filasFijas_ < filas_ ? filasFijas_ : 0;
+    col_ = 0;
+}
+
+const TablaTexto::Celda& TablaTexto::fCelda(int fila, int col) const {
+    static const Celda vacia;
+    if (fila < 0 || col < 0 || fila >= filas_ || col >= cols_) return vacia;
+    return celdas_[static_cast<std::size_t>(fila) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)];
+}
+
+TablaTexto::Celda& TablaTexto::fCelda(int fila, int col) {
+    return const_cast<Celda&>(static_cast<const TablaTexto*>(this)->fCelda(fila, col));
+}
+
+std::string TablaTexto::fTexto(int fila, int col) const { return fCelda(fila, col).texto; }
+
+void TablaTexto::pFijarTexto(int fila, int col, const std::string& texto) {
+    if (fila < 0 || col < 0 || fila >= filas_ || col >= cols_) return;
+    fCelda(fila, col).texto = texto;
+}
+
+void TablaTexto::pFijarFila(int fila) {
+    if (fila >= 0 && fila < filas_) fila_ = fila;
+}
+
+void TablaTexto::pFijarCol(int col) {
+    if (col >= 0 && col < cols_) col_ = col;
+}
+
+void TablaTexto::pCargar(int fila, int col, double valor, std::int16_t ancho, std::int16_t reduccion) {
+    if (fila < 0 || col < 0 || fila >= filas_ || col >= cols_) return;
+    Celda& c = fCelda(fila, col);
+    c.texto = fTextoCelda(valor, ancho, reduccion);
+    c.textoCargado = c.texto;
+    c.valorCargado = valor;
+}
+
+double TablaTexto::fValor(int fila, int col) const {
+    const Celda& c = fCelda(fila, col);
+    if (c.valorCargado && c.texto == c.textoCargado) return *c.valorCargado;
+    return fNumeroInicial(c.texto);
+}
+
+}  // namespace velk

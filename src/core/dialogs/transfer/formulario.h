@@ -1,0 +1,163 @@
+#pragma once
+// The plain forms of the element property dialogs: one struct per dialog class that
+// stands for its controls (text boxes, lists, option groups, check boxes, grids as
+// text matrices, visible and enabled flags). The transfer procedures move a record
+// into a form and back; the dialog window shows a form and reads it back (the Qt
+// side binds each member to its control). The paste command and the placement of
+// a node without its dialog use a form that no window shows.
+//
+// A box or a cell keeps the value it was loaded with: while its text is the text it
+// was loaded with, it stores that value, not the shorter text it shows (12.3456
+// loaded and shown "12.3" stores 12.3456 again).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velk {
+
+// A text box.
+struct CajaTexto {
+    std::string texto;
+    bool visible = true;
+    bool habilitada = true;
+
+    // Loads a number in the plain form.
+    void pCargar(double valor);
+    // Loads a number with the given text (a fixed number of decimals).
+    void pCargar(double valor, std::string textoMostrado);
+    // Loads a text that is no number (a name); no value is kept.
+    void pCargarTexto(std::string t);
+    // The value: the loaded one while the text is unchanged, else the leading
+    // number of the text.
+    double fValor() const;
+    // The value as a 16-bit field (rounded, halves to even).
+    std::int16_t fEntero() const;
+
+    std::optional<double> valorCargado;
+    std::string textoCargado;
+};
+
+// A check box.
+struct Marca {
+    bool marcada = false;
+    bool visible = true;
+    bool habilitada = true;
+};
+
+// A list or combo box: its items, the selected item (-1 none), and for a combo with
+// an editable part its text.
+struct ListaOpciones {
+    std::vector<std::string> items;
+    int indice = -1;
+    std::string texto;
+    bool visible = true;
+    bool habilitada = true;
+
+    // Selects the stored index `i` when the list holds it. A stored index the list
+    // lacks selects nothing and is kept, so that "Aceptar" writes it back unless the
+    // user chooses an item.
+    void pCargar(std::int16_t i);
+    // The user's (or a handler's) choice; -1 clears the selection.
+    void pElegir(int i);
+    // The index to store: the selection, or the kept stored index.
+    std::int16_t fValor() const;
+
+    std::optional<std::int16_t> guardado;
+};
+
+// A group of option buttons, one of which (or none, -1) is chosen.
+struct GrupoOpciones {
+    int elegida = -1;
+    bool visible = true;
+    bool habilitada = true;
+};
+
+// An option group with option i chosen.
+inline GrupoOpciones fOpcionElegida(int i) {
+    GrupoOpciones g;
+    g.elegida = i;
+    return g;
+}
+
+// The cells of a grid and its current cell, as the cell editor sees them (the Qt
+// grid of the dialogs implements it too).
+class CeldasGrilla {
+public:
+    virtual ~CeldasGrilla() = default;
+    virtual int fFilas() const = 0;
+    virtual int fCols() const = 0;
+    virtual int fFilasFijas() const = 0;
+    virtual int fFila() const = 0;
+    virtual int fCol() const = 0;
+    virtual std::string fTexto(int fila, int col) const = 0;
+    virtual void pFijarTexto(int fila, int col, const std::string& texto) = 0;
+    // Makes another row current (the column stays).
+    virtual void pFijarFila(int fila) = 0;
+    virtual void pAlinearDerecha(int, int) {}
+    // The cell's number (the leading number of its text unless the grid keeps more).
+    virtual double fValor(int fila, int col) const;
+};
+
+// A grid as a text matrix (row and column from 0; the heading rows are cells too),
+// with the value each cell was loaded with.
+class TablaTexto : public CeldasGrilla {
+public:
+    TablaTexto() = default;
+    TablaTexto(int filas, int cols, int filasFijas = 1) { pDimensionar(filas, cols, filasFijas); }
+    // New size; every cell empty, current cell at the first data row and column 0.
+    void pDimensionar(int filas, int cols, int filasFijas = 1);
+
+    int fFilas() const override { return filas_; }
+    int fCols() const override { return cols_; }
+    int fFilasFijas() const override { return filasFijas_; }
+    int fFila() const override { return fila_; }
+    int fCol() const override { return col_; }
+    std::string fTexto(int fila, int col) const override;
+    void pFijarTexto(int fila, int col, const std::string& texto) override;
+    void pFijarFila(int fila) override;
+    void pFijarCol(int col);
+
+    // Loads a number formatted with the decimals of `fDecimalesSegunAncho`(width,
+    // reduction) and keeps it as the cell's value.
+    void pCargar(int fila, int col, double valor, std::int16_t ancho = 0, std::int16_t reduccion = 0);
+    // The cell's value: the loaded one while its text is unchanged, else the leading
+    // number of its text.
+    double fValor(int fila, int col) const override;
+
+    bool visible = true;
+    bool habilitada = true;
+
+private:
+    struct Celda {
+        std::string texto;
+        std::optional<double> valorCargado;
+        std::string textoCargado;
+    };
+    const Celda& fCelda(int fila, int col) const;
+    Celda& fCelda(int fila, int col);
+
+    int filas_ = 0, cols_ = 0, filasFijas_ = 1;
+    int fila_ = 0, col_ = 0;
+    std::vector<Celda> celdas_;
+};
+
+// A text box hidden and disabled.
+inline CajaTexto fCajaOculta() {
+    CajaTexto c;
+    c.visible = c.habilitada = false;
+    return c;
+}
+
+// The controls every element dialog has: the name combo `CBnombre` (its list, its
+// selection and its text), the new element's name `TBnombre`, the "Visible" box
+// `ChBnombre` and the number label `lNum`.
+struct FormElemento {
+    ListaOpciones CBnombre;
+    CajaTexto TBnombre = fCajaOculta();
+    Marca ChBnombre;
+    std::string lNum;
+};
+
+}  // namespace velk

@@ -1,0 +1,129 @@
+#include "core/dialogs/transfer/nudo.h"
+
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/dialogs/nodes/marco.h"
+#include "core/scheme/modos.h"
+
+namespace velk {
+
+namespace {
+
+template <class T>
+void pAgrandar(Arreglo<T>& a, long n) {
+    if (a.ultimo() < n) a.redimPreservar(n);
+}
+
+bool fEnRed(long j) { return j >= 1 && j <= gTipoNudoRed.ultimo2(); }
+
+void pCargarNudo(std::int16_t p, FormNudo& f, long limite) {
+    if (p < 1 || p > limite || p > gNombresNudos.ultimo()) return;
+    f.CBnombre.texto = gNombresNudos[p];
+    const long j = fExplorarRed(p).red;
+    f.OBazud.elegida = 0;
+    if (fEnRed(j)) {
+        if (gTipoNudoRed(0, j) == 4) f.OBazud.elegida = 2;
+        if (gTipoNudoRed(1, j) == 1) f.OBazud.elegida = 1;
+    }
+    const long item = gItemActual;
+    f.ChBnombre.marcada = item >= 0 && item <= gEtiqNudoVisible.ultimo() && gEtiqNudoVisible[item] != 0;
+}
+
+bool fAgregando() { return gModoDialogo == "Agregar"; }
+
+}  // namespace
+
+void pFISaFormNudo(std::int16_t p, FormNudo& f) { pCargarNudo(p, f, gNumNudos + gNumNudosFinales); }
+
+void pOPTaFormNudo(std::int16_t p, FormNudo& f) { pCargarNudo(p, f, gNumNudos); }
+
+bool pFormAFISNudo(std::int16_t p, const FormNudo& f) {
+    const bool agregar = fAgregando();
+    if (p < 1) return false;
+    if (agregar && fEnRed(p)) {
+        if (f.OBazud.elegida == 2) gTipoNudoRed(0, p) = gTipoNudoRed(1, p) = 4;
+        if (f.OBazud.elegida == 1) gTipoNudoRed(1, p) = 1;
+    }
+    const std::int16_t r = fExplorarRed(p).embalses;
+    gNumNudosFinales = fNudosFinalesHasta(gNumNudosPorClase[10]);
+    if (agregar) {
+        if (gNumNudos < p) {
+            gNumNudos = static_cast<std::int16_t>(p - gNumEmbalses - gNumNudosFinales);
+            gNumNudosModelo = static_cast<std::int16_t>(gNumNudos + gNumEmbalses);
+            pAgrandar(gNombresNudosModelo, gNumNudosModelo + gNumEmbalses);
+            pAgrandar(gNombresNudos, gNumNudos + gNumNudosFinales);
+            pAgrandar(gEmbalseDeNudo, gNumEmbalses + gNumNudos);
+        }
+        const std::int16_t q = fNudosNoEmbalseHasta(p);
+        pAgrandar(gNombresNudosModelo, p + (p - q));
+        pAgrandar(gNombresNudos, p + (p - q));
+        gNombresNudosModelo[p] = f.TBnombre.texto;
+        gNombresNudos[q] = f.TBnombre.texto;
+        // The drawn network nodes are counted again (a new node's entry of
+        // `gEmbalseDeNudo` came with the enlargement, 0).
+        gNumNudosRed = gNumNudosPorClase[10];
+        return false;
+    }
+    const long j = p + r;
+    pAgrandar(gNombresNudosModelo, j);
+    pAgrandar(gNombresNudos, p);
+    gNombresNudosModelo[j] = f.CBnombre.texto;
+    gNombresNudos[p] = f.CBnombre.texto;
+    if (!fEnRed(j)) return false;
+    const std::int16_t tipo = gTipoNudoRed(0, j), variante = gTipoNudoRed(1, j);
+    switch (f.OBazud.elegida) {
+        case 2: gTipoNudoRed(0, j) = gTipoNudoRed(1, j) = 4; break;
+        case 1: gTipoNudoRed(0, j) = gTipoNudoRed(1, j) = 1; break;
+        case 0: gTipoNudoRed(0, j) = 1; gTipoNudoRed(1, j) = 0; break;
+        default: break;
+    }
+    return gTipoNudoRed(0, j) != tipo || gTipoNudoRed(1, j) != variante;
+}
+
+bool pFormAoptNudo(std::int16_t p, const FormNudo& f) {
+    const bool agregar = fAgregando();
+    if (p < 1) return false;
+    std::int16_t r = fExplorarRed(p).embalses;
+    if (gNumNudos < p) {
+        gNumNudos = static_cast<std::int16_t>(p - gNumEmbalses);
+        pAgrandar(gNombresNudosModelo, p);
+        pAgrandar(gNombresNudos, p + gNumNudosFinales);
+        pAgrandar(gEmbalseDeNudo, p + gNumEmbalses);
+    }
+    if (agregar) r = 0;
+    const long j = p + r;
+    const std::string& nombre = agregar ? f.TBnombre.texto : f.CBnombre.texto;
+    const std::int16_t numero = agregar ? fNudosNoEmbalseHasta(p) : p;
+    pAgrandar(gNombresNudosModelo, j);
+    pAgrandar(gNombresNudos, numero);
+    gNombresNudosModelo[j] = nombre;
+    gNombresNudos[numero] = nombre;
+    if (agregar) gNumNudosRed = gNumNudosPorClase[10];
+    if (!fEnRed(j)) return false;
+    std::int16_t tipo = gTipoNudoRed(0, j), variante = gTipoNudoRed(1, j);
+    gTipoNudoRed(0, j) = 1;
+    gTipoNudoRed(1, j) = 0;
+    switch (f.OBazud.elegida) {
+        case 2:
+            // A final node counts as unchanged.
+            gTipoNudoRed(0, j) = gTipoNudoRed(1, j) = 4;
+            tipo = variante = 4;
+            break;
+        case 1: gTipoNudoRed(1, j) = 1; break;
+        default: break;
+    }
+    return gTipoNudoRed(0, j) != tipo || gTipoNudoRed(1, j) != variante;
+}
+
+void pGuardarNudoSinDialogo(std::int16_t red, const std::string& nombre) {
+    FormNudo f;
+    f.TBnombre.pCargarTexto(nombre);
+    f.OBazud.elegida = 0;
+    const std::string modo = gModoDialogo;
+    gModoDialogo = "Agregar";
+    if (gModo == "Opti") pFormAoptNudo(red, f);
+    else pFormAFISNudo(red, f);
+    gModoDialogo = modo;
+}
+
+}  // namespace velk

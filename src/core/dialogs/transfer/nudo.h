@@ -1,0 +1,45 @@
+#pragma once
+// The plain-node transfer: the plain and final nodes of the network (network nodes
+// that are no reservoir) between the node tables and the form of `frmNudo`.
+//
+// A network node has a network number (1 to `gNumNudosPorClase`(10), shared with
+// the reservoirs) and, when it is no reservoir, a node number: its position among
+// the non-reservoir network nodes (the index of `gNombresNudos`).
+
+#include <cstdint>
+#include <string>
+
+#include "core/dialogs/transfer/formulario.h"
+#include "core/dialogs/transfer/reglas.h"
+
+namespace velk {
+
+// The form of `frmNudo`: the frame's controls and the drawing choice `OBazud`
+// (0 "nudo", 1 "azud", 2 "nudo final").
+struct FormNudo : FormElemento {
+    GrupoOpciones OBazud = fOpcionElegida(0);
+};
+
+// Record to form: node number `p` (nothing when p exceeds the plain and final
+// nodes; in "Opti" when it exceeds the plain nodes). The name goes to the text of
+// `CBnombre`, the kind and variant choose the option, the label flag of drawn item
+// `gItemActual` sets "Visible".
+void pFISaFormNudo(std::int16_t p, FormNudo& f);
+void pOPTaFormNudo(std::int16_t p, FormNudo& f);
+
+// Form to record. In "Agregar" `p` is the new node's network number and the name
+// comes from `TBnombre`; otherwise `p` is the node number and the name comes from
+// the text of `CBnombre`. Answers whether the node's drawing changed (the caller
+// redraws the whole scheme).
+bool pFormAFISNudo(std::int16_t p, const FormNudo& f);
+bool pFormAoptNudo(std::int16_t p, const FormNudo& f);
+
+inline constexpr Transferencia<FormNudo> kTransferenciaNudo{&pFISaFormNudo, &pOPTaFormNudo, &pFormAFISNudo,
+                                                            &pFormAoptNudo};
+
+// A plain node placed without its dialog ("Preguntar antes de crear un nudo" off):
+// the store of the case mode runs in "Agregar" with "nudo" chosen and `nombre` as
+// the new node's name, for network number `red`.
+void pGuardarNudoSinDialogo(std::int16_t red, const std::string& nombre);
+
+}  // namespace velk

@@ -1,0 +1,111 @@
+#include "core/dialogs/transfer/reglas.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "core/app/grilla_texto.h"
+#include "core/base/formato.h"
+#include "core/case/dibujo.h"
+
+namespace velk {
+
+double fNumeroInicial(std::string_view texto) {
+    std::size_t i = 0;
+    while (i < texto.size() && texto[i] == ' ') ++i;
+    std::string num;
+    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
+        if (texto[i] == '-') num += '-';
+        ++i;
+    }
+    bool digitos = false, punto = false;
+    for (; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c >= '0' && c <= '9') {
+            num += c;
+            digitos = true;
+        } else if (c == '.' && !punto) {
+            num += c;
+            punto = true;
+        } else {
+            break;
+        }
+    }
+    if (!digitos) return 0.0;
+    double v = 0;
+    const auto r = std::from_chars(num.data(), num.data() + num.size(), v);
+    return r.ec == std::errc() ? v : 0.0;
+}
+
+std::int16_t fEnteroDeCampo(double valor) {
+    if (std::isnan(valor)) return 0;
+    const double r = std::nearbyint(valor);
+    if (r > 32767) return 32767;
+    if (r < -32768) return -32768;
+    return static_cast<std::int16_t>(r);
+}
+
+std::string fTextoCelda(double valor, std::int16_t ancho, std::int16_t reduccion) {
+    std::int16_t d = 0;
+    fDecimalesSegunAncho(valor, d, reduccion, ancho);
+    return fFormaFija(valor, d);
+}
+
+namespace {
+
+long fUltimoNudoRed() {
+    const long n = gNumNudosPorClase[10];
+    return n < gTipoNudoRed.ultimo2() ? n : gTipoNudoRed.ultimo2();
+}
+
+}  // namespace
+
+PosicionRed fExplorarRed(std::int16_t p) {
+    long cuenta = 0, embalses = 0;
+    const long ultimo = fUltimoNudoRed();
+    for (long i = 1; i <= ultimo && cuenta < p; ++i) {
+        if (gTipoNudoRed(0, i) == 2) ++embalses;
+        else ++cuenta;
+    }
+    return {static_cast<std::int16_t>(p + embalses), static_cast<std::int16_t>(embalses)};
+}
+
+std::int16_t fNudosNoEmbalseHasta(long m) {
+    long n = 0;
+    for (long i = 1; i <= m && i <= gTipoNudoRed.ultimo2(); ++i)
+        if (gTipoNudoRed(0, i) != 2) ++n;
+    return static_cast<std::int16_t>(n);
+}
+
+std::int16_t fNudosFinalesHasta(long m) {
+    long n = 0;
+    for (long i = 1; i <= m && i <= gTipoNudoRed.ultimo2(); ++i)
+        if (gTipoNudoRed(0, i) == 4) ++n;
+    return static_cast<std::int16_t>(n);
+}
+
+const ClaseDialogo* fClaseDialogo(std::string_view dialogo) {
+    // Dialog, class-list code, drawing kind, "Opti" procedures, stores in "Opti".
+    static constexpr std::array<ClaseDialogo, 12> kClases{{
+        {"frmNudo", 11, 2, true, true},
+        {"frmEmbalse", 10, 2, true, true},
+        {"frmCentral", 4, 2, false, false},
+        {"frmUso", 15, 2, true, true},
+        {"frmRetorno", 13, 2, true, true},
+        {"frmAcuifero", 1, 2, false, false},
+        {"frmAporta", 2, 2, true, true},
+        // Conduits: the code is 4 plus the conduit type; an optimisation case has
+        // type 1 only.
+        {"frmCondu", 5, 1, true, true},
+        {"frmRecarga", 12, 1, false, false},
+        {"frmBombeo", 3, 1, false, false},
+        {"frmToma", 14, 1, false, false},
+        // The indicator editor has no drawn element and writes in both modes.
+        {"frmIndicaAlarma", 0, 0, false, true},
+    }};
+    for (const auto& c : kClases)
+        if (c.dialogo == dialogo) return &c;
+    return nullptr;
+}
+
+}  // namespace velk

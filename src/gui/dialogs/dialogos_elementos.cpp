@@ -1,0 +1,15 @@
+#include "gui/dialogs/dialogos_elementos.h"
+
+#include "core/scheme/comandos.h"
+#include "core/scheme/elementos.h"
+#include "gui/dialogs/nodes/frmNudo.h"
+
+namespace velk {
+
+void pConectarDialogosElementos() {
+    // Plain and final nodes (network nodes of kind 1 and 4).
+    pRegistrarDialogoElemento(2, 10, 1, [](ElementoNuevo& e) { return fFrmNudo().fMostrarNuevo(e); });
+    pRegistrarDialogoEdicion(2, 10, 1, [](long i, std::int16_t p) { return fFrmNudo().fMostrarExistente(i, p); });
+}
+
+}  // namespace velk

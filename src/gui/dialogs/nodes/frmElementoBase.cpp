@@ -1,0 +1,610 @@
+#include "gui/dialogs/nodes/frmElementoBase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCursor>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/base/textos.h"
+#include "core/case/dibujo.h"
+#include "core/case/periodos.h"
+#include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
+#include "core/scheme/modos.h"
+#include "gui/app/ventana_esquema.h"
+#include "gui/base/grilla.h"
+#include "gui/base/rotulos.h"
+#include "gui/scheme/edicion_esquema.h"
+
+namespace velk {
+
+namespace {
+
+QString fQ(const std::string& s) { return QString::fromStdString(s); }
+
+// The cells of a Qt grid as the cell editor sees them.
+class CeldasQt : public CeldasGrilla {
+public:
+    explicit CeldasQt(Grilla& g) : g_(g) {}
+    int fFilas() const override { return g_.Rows(); }
+    int fCols() const override { return g_.Cols(); }
+    int fFilasFijas() const override { return g_.FixedRows(); }
+    int fFila() const override { return g_.Row(); }
+    int fCol() const override { return g_.Col(); }
+    std::string fTexto(int f, int c) const override { return g_.TextMatrix(f, c).toStdString(); }
+    void pFijarTexto(int f, int c, const std::string& t) override { g_.pFijarTextMatrix(f, c, fQ(t)); }
+    void pFijarFila(int f) override { g_.pFijarRow(f); }
+    void pAlinearDerecha(int f, int c) override {
+        if (QTableWidgetItem* it = g_.item(f, c)) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+private:
+    Grilla& g_;
+};
+
+// The character code a key press delivers (0 for keys that deliver none).
+std::int16_t fCodigoTecla(const QKeyEvent* k) {
+    if (k->key() == Qt::Key_Backspace) return kTeclaRetroceso;
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return kTeclaEnter;
+    if (k->key() == Qt::Key_Escape) return kTeclaEscape;
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+    const QString t = k->text();
+    if (t.size() != 1 || t[0].unicode() < 32 || t[0].unicode() > 126) return 0;
+    return static_cast<std::int16_t>(t[0].unicode());
+}
+
+}  // namespace
+
+struct frmElementoBase::Enlace {
+    QWidget* control = nullptr;
+    std::function<void()> aplicar;
+    std::function<void()> leer;
+};
+
+struct frmElementoBase::GrillaEnlazada {
+    Grilla* grilla = nullptr;
+    TablaTexto* tabla = nullptr;
+    EditorCeldas editor;
+    int colPrimerMes = -1;
+    bool conSuma = false;
+    std::int16_t mesAplicado = 0;
+    bool moviendo = false;
+};
+
+struct frmElementoBase::CampoControlado {
+    QLineEdit* caja = nullptr;
+    Control control;
+    std::string anterior;
+    bool pendiente = false;
+};
+
+frmElementoBase::frmElementoBase(QWidget* padre, const char* nombre)
+    : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(nombre);
+    setModal(true);
+    clase_ = fClaseDialogo(nombre);
+
+    frNombre = new QGroupBox(this);
+    frNombre->setObjectName("frNombre");
+    CBnombre = new QComboBox(frNombre);
+    CBnombre->setObjectName("CBnombre");
+    CBnombre->setEditable(true);
+    CBnombre->setInsertPolicy(QComboBox::NoInsert);
+    CBnombre->setMinimumWidth(2175 / 15);
+    TBnombre = new QLineEdit(frNombre);
+    TBnombre->setObjectName("TBnombre");
+    TBnombre->hide();
+    TBnombre->setEnabled(false);
+    ChBnombre = new QCheckBox(frNombre);
+    ChBnombre->setObjectName("ChBnombre");
+    auto* nombreLayout = new QGridLayout(frNombre);
+    nombreLayout->addWidget(ChBnombre, 0, 0);
+    // `TBnombre` lies exactly over `CBnombre`.
+    nombreLayout->addWidget(CBnombre, 0, 1);
+    nombreLayout->addWidget(TBnombre, 0, 1);
+    nombreLayout->setColumnStretch(1, 1);
+
+    lNum = new QLabel(this);
+    lNum->setObjectName("lNum");
+    lNum->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    CBaceptar = new QPushButton(this);
+    CBaceptar->setObjectName("CBaceptar");
+    CBcancelar = new QPushButton(this);
+    CBcancelar->setObjectName("CBcancelar");
+    // Enter in a field or a grid never accepts.
+    for (QPushButton* b : {CBaceptar, CBcancelar}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setMinimumWidth(975 / 15);
+    }
+
+    cuerpo_ = new QVBoxLayout;
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(frNombre);
+    izquierda->addLayout(cuerpo_);
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(lNum);
+    derecha->addStretch(1);
+    derecha->addWidget(CBaceptar);
+    derecha->addWidget(CBcancelar);
+    auto* todo = new QHBoxLayout(this);
+    todo->addLayout(izquierda, 1);
+    todo->addLayout(derecha);
+
+    connect(CBnombre, &QComboBox::activated, this, &frmElementoBase::CBnombre_Click);
+    connect(CBaceptar, &QPushButton::clicked, this, &frmElementoBase::CBaceptar_Click);
+    connect(CBcancelar, &QPushButton::clicked, this, &frmElementoBase::CBcancelar_Click);
+    // Any key in the name combo marks the name as edited.
+    CBnombre->installEventFilter(this);
+    CBnombre->lineEdit()->installEventFilter(this);
+}
+
+frmElementoBase::~frmElementoBase() = default;
+
+// ---------------------------------------------------------------- showing
+
+bool frmElementoBase::fMostrarNuevo(ElementoNuevo& e) {
+    // The controls keep what they showed last.
+    pLeerForm();
+    gModoDialogo = "Agregar";
+    if (e.copiaDe != 0) pCargarRegistro(e.copiaDe);
+    fForm().TBnombre.pCargarTexto(e.nombre);
+    gExito = 0;
+    Form_Activate();
+    pFijarTamano();
+    exec();
+    return gExito == 1;
+}
+
+bool frmElementoBase::fMostrarExistente(long indice, std::int16_t posicion) {
+    pLeerForm();
+    gModoDialogo = "Mostrar";
+    if (clase_ && clase_->tipoDibujo == 1) {
+        if (indice >= 1 && indice <= gNumLineasDibujo) gNroClaseLinea = gClaseLinea[indice];
+    } else if (indice >= 1 && indice <= gNumNudosDibujo) {
+        gNroClaseNudo = gClaseNudo[indice];
+    }
+    gNroElemActual = gItemActual = static_cast<std::int16_t>(indice);
+    gIndiceElemDialogo = posicion;
+    gExito = 0;
+    Form_Activate();
+    pFijarTamano();
+    exec();
+    gIndiceElemDialogo = -99;
+    return gExito == 1;
+}
+
+void frmElementoBase::pFijarTamano() {
+    // Once, before the window first shows: a fixed border.
+    if (tamanoFijo_) return;
+    tamanoFijo_ = true;
+    layout()->activate();
+    setFixedSize(sizeHint());
+}
+
+// ---------------------------------------------------------------- frame handlers
+
+void frmElementoBase::Form_Activate() {
+    gNombreEditado = 0;
+    for (auto& c : campos_) c->pendiente = false;
+    pLlenarListasRelacionadas();
+    FormElemento& f = fForm();
+    if (gModoDialogo != "Agregar") {
+        const int recordado = f.CBnombre.indice;
+        f.CBnombre.items = fNombresClase();
+        f.TBnombre.visible = false;
+        pElegir(gIndiceElemDialogo >= 0 ? gIndiceElemDialogo : recordado);
+    } else {
+        f.TBnombre.visible = f.TBnombre.habilitada = true;
+        pReiniciarNuevo();
+        f.lNum = fNumeroMostradoNuevo();
+    }
+    if (multiplicador_) multiplicador_->setText("1.0");
+    if (fDebeRotular(this)) {
+        pNombresIdioma();
+        pAnotarRotulada(this);
+        // The period names follow the language too.
+        for (auto& g : grillas_) g->mesAplicado = 0;
+    }
+    pEncabezadosMeses();
+    pAplicarForm();
+    if (f.TBnombre.visible) TBnombre->raise();
+}
+
+void frmElementoBase::pElegir(int indice) {
+    FormElemento& f = fForm();
+    f.CBnombre.pElegir(indice);
+    if (f.CBnombre.indice >= 0) f.CBnombre.texto = f.CBnombre.items[static_cast<std::size_t>(f.CBnombre.indice)];
+    const int n = indice + (gModoDialogo != "Agregar" ? 1 : 0);
+    if (n <= 0 || f.CBnombre.indice < 0) return;
+    const auto numero = static_cast<std::int16_t>(n);
+    pFijarElementoActual(fDibujadoDe(numero, indice));
+    pCargarRegistro(numero);
+    numero_ = numero;
+    for (auto& g : grillas_) g->editor.pReiniciar();
+    f.lNum = fNumeroMostrado(indice);
+    std::int16_t codigo = fCodigoLista();
+    std::int16_t buscado = numero;
+    if (gFrmOrugc && codigo != 0) gFrmOrugc->pBuscarElem(codigo, buscado);
+}
+
+void frmElementoBase::CBnombre_Click(int indice) {
+    pLeerForm();
+    pElegir(indice);
+    pAplicarForm();
+}
+
+void frmElementoBase::CBaceptar_Click() {
+    if (!fRevisarPendientes()) return;
+    pLeerForm();
+    if (!fControlesPropios()) return;
+    FormElemento& f = fForm();
+    const std::int16_t tipo = clase_ ? clase_->tipoDibujo : std::int16_t{0};
+    std::int16_t n = numero_;
+    if (gModoDialogo == "Agregar") {
+        n = fNumeroNuevo();
+        f.CBnombre.items.push_back(f.TBnombre.texto);
+        f.CBnombre.texto = f.TBnombre.texto;
+        const long ultimo = tipo == 1 ? gNumLineasDibujo : gNumNudosDibujo;
+        if (tipo != 0) pEscribirEtiqueta(tipo, ultimo, f.TBnombre.texto, f.ChBnombre.marcada);
+    } else {
+        if (gNombreEditado == 1) f.CBnombre.items = fNombresRefrescados(f.CBnombre.items, n, f.CBnombre.texto);
+        if (tipo != 0) pEscribirEtiqueta(tipo, gNroElemActual, f.CBnombre.texto, f.ChBnombre.marcada);
+    }
+    const bool redibujar = fGuardarRegistro(n);
+    numero_ = n;
+    {
+        const QSignalBlocker b(CBnombre);
+        pAplicarForm();
+    }
+    QDialog::accept();
+    pTerminarAceptacion();
+    pAlOcultar();
+    if (redibujar && gFrmOrugc) gFrmOrugc->pDibujarEsquema();
+}
+
+void frmElementoBase::CBcancelar_Click() { reject(); }
+
+void frmElementoBase::reject() {
+    for (auto& c : campos_) c->pendiente = false;
+    QDialog::reject();
+    pAlCancelar();
+    pAlOcultar();
+}
+
+// ---------------------------------------------------------------- hooks' defaults
+
+std::int16_t frmElementoBase::fNumeroNuevo() const {
+    if (clase_ && clase_->tipoDibujo == 1)
+        return (gNroClaseLinea >= 1 && gNroClaseLinea <= 30) ? gNumLineasPorClase[gNroClaseLinea] : std::int16_t{0};
+    return (gNroClaseNudo >= 1 && gNroClaseNudo <= 10) ? gNumNudosPorClase[gNroClaseNudo] : std::int16_t{0};
+}
+
+std::string frmElementoBase::fNumeroMostradoNuevo() const { return std::to_string(fNumeroNuevo()); }
+
+std::string frmElementoBase::fNumeroMostrado(int indice) const { return std::to_string(indice + 1); }
+
+long frmElementoBase::fDibujadoDe(std::int16_t n, int) const {
+    return fDibujadoDeElemento(clase_ ? clase_->tipoDibujo : std::int16_t{2}, fClaseDibujo(), n);
+}
+
+std::int16_t frmElementoBase::fCodigoLista() const { return clase_ ? clase_->codigoLista : std::int16_t{0}; }
+
+EditorCeldas& frmElementoBase::fEditor(int i) { return grillas_.at(static_cast<std::size_t>(i))->editor; }
+
+// ---------------------------------------------------------------- captions
+
+void frmElementoBase::pRotularMarco() {
+    pRotularControles(this, {{"frNombre", 1}, {"ChBnombre", 2}, {"CBaceptar", 3}, {"CBcancelar", 4}});
+}
+
+void frmElementoBase::pFijarTitulo(int texto) { setWindowTitle(QStringLiteral("  ") + fTextoQt(texto)); }
+
+void frmElementoBase::pEncabezadosMeses() {
+    for (auto& g : grillas_) {
+        if (g->colPrimerMes < 0 || g->mesAplicado == gMesInicial) continue;
+        g->mesAplicado = gMesInicial;
+        const int ultimo = gPeriodosAnio + (g->conSuma ? 1 : 0);
+        for (int m = 1; m <= ultimo && m <= gNombresMeses.ultimo(); ++m)
+            g->tabla->pFijarTexto(0, g->colPrimerMes + m - 1, gNombresMeses[m]);
+    }
+}
+
+// ---------------------------------------------------------------- form and controls
+
+void frmElementoBase::pAplicarForm() {
+    FormElemento& f = fForm();
+    {
+        const QSignalBlocker b1(CBnombre), b2(TBnombre), b3(ChBnombre);
+        CBnombre->clear();
+        for (const auto& s : f.CBnombre.items) CBnombre->addItem(fQ(s));
+        CBnombre->setCurrentIndex(f.CBnombre.indice);
+        CBnombre->setEditText(fQ(f.CBnombre.texto));
+        CBnombre->setEnabled(f.CBnombre.habilitada);
+        TBnombre->setText(fQ(f.TBnombre.texto));
+        TBnombre->setVisible(f.TBnombre.visible);
+        TBnombre->setEnabled(f.TBnombre.habilitada);
+        ChBnombre->setChecked(f.ChBnombre.marcada);
+        ChBnombre->setEnabled(f.ChBnombre.habilitada);
+        lNum->setText(fQ(f.lNum));
+    }
+    for (auto& e : enlaces_) {
+        const QSignalBlocker b(e.control);
+        e.aplicar();
+    }
+}
+
+void frmElementoBase::pLeerForm() {
+    FormElemento& f = fForm();
+    if (CBnombre->currentIndex() != f.CBnombre.indice) f.CBnombre.pElegir(CBnombre->currentIndex());
+    f.CBnombre.texto = CBnombre->currentText().toStdString();
+    f.TBnombre.texto = TBnombre->text().toStdString();
+    f.ChBnombre.marcada = ChBnombre->isChecked();
+    for (auto& e : enlaces_) e.leer();
+}
+
+void frmElementoBase::pEnlazar(QLineEdit* c, CajaTexto* m) {
+    enlaces_.push_back({c,
+                        [c, m] {
+                            c->setText(fQ(m->texto));
+                            c->setVisible(m->visible);
+                            c->setEnabled(m->habilitada);
+                        },
+                        [c, m] { m->texto = c->text().toStdString(); }});
+}
+
+void frmElementoBase::pEnlazar(QCheckBox* c, Marca* m) {
+    enlaces_.push_back({c,
+                        [c, m] {
+                            c->setChecked(m->marcada);
+                            c->setVisible(m->visible);
+                            c->setEnabled(m->habilitada);
+                        },
+                        [c, m] { m->marcada = c->isChecked(); }});
+}
+
+void frmElementoBase::pEnlazar(QComboBox* c, ListaOpciones* m) {
+    enlaces_.push_back({c,
+                        [c, m] {
+                            c->clear();
+                            for (const auto& s : m->items) c->addItem(fQ(s));
+                            c->setCurrentIndex(m->indice);
+                            if (c->isEditable()) c->setEditText(fQ(m->texto));
+                            c->setVisible(m->visible);
+                            c->setEnabled(m->habilitada);
+                        },
+                        [c, m] {
+                            if (c->currentIndex() != m->indice) m->pElegir(c->currentIndex());
+                            if (c->isEditable()) m->texto = c->currentText().toStdString();
+                        }});
+}
+
+void frmElementoBase::pEnlazar(std::vector<QRadioButton*> c, GrupoOpciones* m) {
+    QWidget* primero = c.empty() ? nullptr : c.front();
+    enlaces_.push_back({primero,
+                        [c, m] {
+                            // No option is chosen when the form says none.
+                            for (std::size_t i = 0; i < c.size(); ++i) {
+                                const QSignalBlocker b(c[i]);
+                                c[i]->setAutoExclusive(false);
+                                c[i]->setChecked(static_cast<int>(i) == m->elegida);
+                                c[i]->setAutoExclusive(true);
+                                c[i]->setEnabled(m->habilitada);
+                                c[i]->setVisible(m->visible);
+                            }
+                        },
+                        [c, m] {
+                            m->elegida = -1;
+                            for (std::size_t i = 0; i < c.size(); ++i)
+                                if (c[i]->isChecked()) m->elegida = static_cast<int>(i);
+                        }});
+}
+
+void frmElementoBase::pEnlazar(QLabel* c, std::string* m) {
+    enlaces_.push_back({c, [c, m] { c->setText(fQ(*m)); }, [] {}});
+}
+
+// ---------------------------------------------------------------- key filters and checks
+
+void frmElementoBase::pFiltrarTeclas(QLineEdit* c, FiltroTeclas filtro) {
+    c->setProperty("velkFiltro", static_cast<int>(filtro) + 1);
+    c->installEventFilter(this);
+}
+
+void frmElementoBase::pValidarAlSalir(QLineEdit* c, Control control) {
+    auto campo = std::make_unique<CampoControlado>();
+    campo->caja = c;
+    campo->control = std::move(control);
+    campos_.push_back(std::move(campo));
+    c->installEventFilter(this);
+}
+
+bool frmElementoBase::fRevisarCampo(CampoControlado& c) {
+    if (!c.pendiente) return true;
+    c.pendiente = false;
+    const ControlCampo r = c.control(c.caja->text().toStdString(), c.anterior);
+    if (r.texto) {
+        const QSignalBlocker b(c.caja);
+        c.caja->setText(fQ(*r.texto));
+    }
+    if (!r.fRechazado()) return true;
+    pMostrarMensajeCampo(*r.mensaje);
+    c.caja->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool frmElementoBase::fRevisarPendientes() {
+    for (auto& c : campos_)
+        if (!fRevisarCampo(*c)) return false;
+    return true;
+}
+
+// ---------------------------------------------------------------- grids
+
+EditorCeldas& frmElementoBase::pAgregarGrilla(Grilla* g, TablaTexto* t, bool columnaTotal, int colPrimerMes,
+                                             bool conSuma) {
+    auto e = std::make_unique<GrillaEnlazada>();
+    e->grilla = g;
+    e->tabla = t;
+    e->editor.columnaTotal = columnaTotal;
+    e->colPrimerMes = colPrimerMes;
+    e->conSuma = conSuma;
+    GrillaEnlazada* p = e.get();
+    grillas_.push_back(std::move(e));
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->installEventFilter(this);
+    g->viewport()->installEventFilter(this);
+    connect(g, &QTableWidget::currentCellChanged, this, [p](int fila, int col, int, int) {
+        if (p->moviendo) return;
+        CeldasQt celdas(*p->grilla);
+        p->editor.pSalir(celdas);
+        p->editor.pEntrar(fila, col);
+    });
+    enlaces_.push_back({g,
+                        [p] {
+                            Grilla& q = *p->grilla;
+                            const TablaTexto& tabla = *p->tabla;
+                            if (q.Rows() != tabla.fFilas()) q.pFijarRows(tabla.fFilas());
+                            if (q.Cols() != tabla.fCols()) q.pFijarCols(tabla.fCols());
+                            for (int f = 0; f < tabla.fFilas(); ++f)
+                                for (int c = 0; c < tabla.fCols(); ++c) q.pFijarTextMatrix(f, c, fQ(tabla.fTexto(f, c)));
+                            q.setVisible(tabla.visible);
+                            q.setEnabled(tabla.habilitada);
+                        },
+                        [p] {
+                            for (int f = 0; f < p->tabla->fFilas() && f < p->grilla->Rows(); ++f)
+                                for (int c = 0; c < p->tabla->fCols() && c < p->grilla->Cols(); ++c)
+                                    p->tabla->pFijarTexto(f, c, p->grilla->TextMatrix(f, c).toStdString());
+                        }});
+    return p->editor;
+}
+
+void frmElementoBase::pAgregarMultiplicar(QLineEdit* TBmultiplicador, QPushButton* Cmultiplicar, int grilla,
+                                          int fila, int colIni, int colFin) {
+    multiplicador_ = TBmultiplicador;
+    TBmultiplicador->setText("1.0");
+    pFiltrarTeclas(TBmultiplicador, FiltroTeclas::Decimal);
+    Cmultiplicar->setAutoDefault(false);
+    connect(Cmultiplicar, &QPushButton::clicked, this, [this, grilla, fila, colIni, colFin] {
+        GrillaEnlazada& g = *grillas_.at(static_cast<std::size_t>(grilla));
+        pLeerForm();
+        pMultiplicarMensuales(*g.tabla, multiplicador_->text().toStdString(), fila, colIni, colFin);
+        pAplicarForm();
+    });
+}
+
+bool frmElementoBase::fTeclaGrilla(GrillaEnlazada& g, QEvent* evento) {
+    auto* k = static_cast<QKeyEvent*>(evento);
+    if (k->matches(QKeySequence::Copy)) {
+        pCopiarBloqueGrilla(*g.grilla, 0, g.editor.todaTabla);
+        return true;
+    }
+    if (k->matches(QKeySequence::Paste)) {
+        if (QApplication::clipboard()->text().isEmpty()) return true;
+        pPegarBloqueGrilla(*g.grilla);
+        g.editor.pPegado();
+        return true;
+    }
+    const std::int16_t codigo = fCodigoTecla(k);
+    if (codigo == 0 || codigo == kTeclaEscape) return false;
+    CeldasQt celdas(*g.grilla);
+    g.moviendo = true;
+    g.editor.pTecla(celdas, codigo);
+    g.moviendo = false;
+    return true;
+}
+
+void frmElementoBase::pMenuGrilla(GrillaEnlazada& g) {
+    QMenu menu(this);
+    menu.setObjectName("mnuEditar");
+    QAction* copiar = menu.addAction(fQ(fTexto(21)));
+    copiar->setObjectName("mnuEdCopiar");
+    copiar->setShortcut(QKeySequence::Copy);
+    QAction* pegar = menu.addAction(fQ(fTexto(22)));
+    pegar->setObjectName("mnuEdPegar");
+    pegar->setShortcut(QKeySequence::Paste);
+    // "Pegar" only while the clipboard holds text.
+    pegar->setEnabled(!QApplication::clipboard()->text().isEmpty());
+    QPointer<Grilla> grilla(g.grilla);
+    connect(copiar, &QAction::triggered, this, [&g] { pCopiarBloqueGrilla(*g.grilla, 0, g.editor.todaTabla); });
+    connect(pegar, &QAction::triggered, this, [&g] {
+        pPegarBloqueGrilla(*g.grilla);
+        g.editor.pPegado();
+    });
+    if (gMostrarMenuEmergente) gMostrarMenuEmergente(&menu);
+    else menu.exec(QCursor::pos());
+}
+
+bool frmElementoBase::eventFilter(QObject* objeto, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    if (objeto == CBnombre || objeto == CBnombre->lineEdit()) {
+        if (tipo == QEvent::KeyPress) gNombreEditado = 1;
+        return false;
+    }
+    for (auto& g : grillas_) {
+        if (objeto == g->grilla && tipo == QEvent::KeyPress) return fTeclaGrilla(*g, evento);
+        if (objeto == g->grilla->viewport() && tipo == QEvent::MouseButtonPress) {
+            auto* m = static_cast<QMouseEvent*>(evento);
+            if (m->button() == Qt::RightButton) {
+                pMenuGrilla(*g);
+                return true;
+            }
+            if (m->button() == Qt::LeftButton) {
+                const QPoint p = m->position().toPoint();
+                const bool esquina = g->grilla->rowAt(p.y()) == 0 && g->grilla->columnAt(p.x()) == 0;
+                g->editor.todaTabla = esquina ? std::int16_t{-1} : std::int16_t{0};
+            }
+            return false;
+        }
+    }
+    auto* caja = qobject_cast<QLineEdit*>(objeto);
+    if (!caja) return false;
+    if (tipo == QEvent::KeyPress) {
+        const int filtro = caja->property("velkFiltro").toInt();
+        if (filtro == 0) return false;
+        const std::int16_t k = fCodigoTecla(static_cast<QKeyEvent*>(evento));
+        // Esc and Enter go on to the dialog; other keys without a character pass.
+        if (k == 0 || k == kTeclaEscape || k == kTeclaEnter) return false;
+        std::int16_t r = k;
+        switch (static_cast<FiltroTeclas>(filtro - 1)) {
+            case FiltroTeclas::Decimal: r = fFiltrarTeclaDecimal(k, caja->text().toStdString()); break;
+            case FiltroTeclas::DecimalLibre: r = fFiltrarTeclaDecimalLibre(k); break;
+            case FiltroTeclas::Entera: r = fFiltrarTeclaEntera(k); break;
+            case FiltroTeclas::Digito: r = fFiltrarTeclaDigito(k); break;
+        }
+        return r == 0;
+    }
+    for (auto& c : campos_) {
+        if (c->caja != caja) continue;
+        if (tipo == QEvent::FocusIn) {
+            c->anterior = caja->text().toStdString();
+        } else if (tipo == QEvent::FocusOut && isVisible()) {
+            // The check runs once the focus has moved.
+            c->pendiente = true;
+            CampoControlado* p = c.get();
+            QTimer::singleShot(0, this, [this, p] {
+                if (isVisible()) fRevisarCampo(*p);
+            });
+        }
+    }
+    return false;
+}
+
+}  // namespace velk

@@ -1,0 +1,204 @@
+#pragma once
+// The frame every element property dialog is built on (`frmNudo`, `frmEmbalse`,
+// `frmCondu`, ...): the name selector `CBnombre` with the new element's name
+// `TBnombre` laid over it, the "Visible" box `ChBnombre`, the number label `lNum`,
+// "Aceptar" `CBaceptar` and "Cancelar" `CBcancelar` (Esc and the close box are
+// "Cancelar"), the activation sequence, the element choice, the acceptance steps,
+// the key filters and checks of text boxes, and the monthly grids with their cell
+// editor, pop-up "Copiar"/"Pegar" and "Multiplicar".
+//
+// A dialog keeps its controls' values in a plain form (core/dialogs/transfer):
+// a struct derived from `FormElemento` with one member per control. The transfer
+// procedures of its class move a record into that form and back; the frame shows
+// the form in the controls (`pAplicarForm`, signals blocked, so that no handler runs
+// on values set by code) and reads the controls back into it (`pLeerForm`). The
+// dialog binds each own control to its form member once (`pEnlazar`).
+//
+// Nothing of the case changes before "Aceptar"; "Cancelar" hides the dialog and
+// writes nothing. A dialog is one instance per open case (its parent is the scheme
+// window, which destroys it when the case closes); between two showings its
+// controls keep what they showed last.
+//
+// How a dialog is built on the frame:
+//   1. a form struct `Form<Class> : FormElemento` and the transfer procedures of the
+//      class in core/dialogs/transfer, with a `Transferencia<Form<Class>>`;
+//   2. a class derived from `frmElementoBase` that creates its own controls in
+//      `fCuerpo()`, binds them with `pEnlazar`, sets its key filters and checks
+//      (`pFiltrarTeclas`, `pValidarAlSalir`) and grids (`pAgregarGrilla`), and fills
+//      the hooks below (at least `fForm`, `fNombresClase`, `pCargarRegistro`,
+//      `fGuardarRegistro`, `pNombresIdioma`);
+//   3. its registration with the scheme window's dispatch point
+//      (gui/dialogs/dialogos_elementos.cpp).
+
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/dialogs/nodes/editor_celdas.h"
+#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/transfer/formulario.h"
+#include "core/dialogs/transfer/reglas.h"
+#include "core/scheme/elementos.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+
+namespace velk {
+
+class Grilla;
+
+// The key filters of text boxes.
+enum class FiltroTeclas { Decimal, DecimalLibre, Entera, Digito };
+
+class frmElementoBase : public QDialog {
+    Q_OBJECT
+public:
+    ~frmElementoBase() override;
+
+    // ---- The frame's controls (object names as the fields)
+    QGroupBox* frNombre;
+    QComboBox* CBnombre;
+    QLineEdit* TBnombre;
+    QCheckBox* ChBnombre;
+    QLabel* lNum;
+    QPushButton* CBaceptar;
+    QPushButton* CBcancelar;
+
+    // ---- Showing (the scheme window's dispatch point)
+    // A new element ("Agregar"): `TBnombre` takes the proposed name; a paste first
+    // loads record `copiaDe` into the form. Modal; answers whether it was accepted.
+    bool fMostrarNuevo(ElementoNuevo& e);
+    // An existing element ("Mostrar"): drawn index `indice`, zero-based position in
+    // the name list `posicion`. Modal; answers whether it was accepted. Afterwards
+    // `gIndiceElemDialogo` is -99.
+    bool fMostrarExistente(long indice, std::int16_t posicion);
+
+    // ---- The frame's handlers
+    // The activation sequence: related lists, the name list and the element shown
+    // ("Mostrar") or the new element's name box ("Agregar"), "1.0" in the factor
+    // box, the captions when the language changed, the month headings when the
+    // first month changed. A dialog re-activated after a nested dialog calls it too.
+    void Form_Activate();
+    // The choice of entry `indice` of `CBnombre` (as by the user): loads that element.
+    void CBnombre_Click(int indice);
+    void CBaceptar_Click();
+    void CBcancelar_Click();
+    // Esc and the close box: the same as "Cancelar".
+    void reject() override;
+
+    // ---- Form and controls
+    void pAplicarForm();
+    void pLeerForm();
+    // The number within its class of the element shown (0 none).
+    std::int16_t fNumeroElemento() const { return numero_; }
+    // The editor of grid `i` (in the order added).
+    EditorCeldas& fEditor(int i);
+
+protected:
+    // `nombre` is the dialog's object name and its entry in the class table
+    // (`fClaseDialogo`).
+    frmElementoBase(QWidget* padre, const char* nombre);
+
+    // The area below the name frame where the dialog puts its own controls.
+    QVBoxLayout* fCuerpo() const { return cuerpo_; }
+
+    // ---- Hooks each dialog fills
+    virtual FormElemento& fForm() = 0;
+    // The names listed in `CBnombre`, element 1 first.
+    virtual std::vector<std::string> fNombresClase() const = 0;
+    // Record `n` into the form by `gModo` (`pCargarSegunModo`).
+    virtual void pCargarRegistro(std::int16_t n) = 0;
+    // The form into record `n` by `gModo` (`fGuardarSegunModo`); answers whether the
+    // drawing changed.
+    virtual bool fGuardarRegistro(std::int16_t n) = 0;
+    // The dialog's captions (call `pRotularMarco` and set the window title with
+    // `pFijarTitulo`).
+    virtual void pNombresIdioma() = 0;
+    // The dialog's own checks on "Aceptar": false blocks (the message shown).
+    virtual bool fControlesPropios() { return true; }
+    // Refills the related-element lists of the form (reservoirs, indicators...).
+    virtual void pLlenarListasRelacionadas() {}
+    // What the dialog resets for a new element.
+    virtual void pReiniciarNuevo() {}
+    // The new element's number within its class: the count of its drawing class.
+    virtual std::int16_t fNumeroNuevo() const;
+    // `lNum` for a new element and for the element at list position `indice`.
+    virtual std::string fNumeroMostradoNuevo() const;
+    virtual std::string fNumeroMostrado(int indice) const;
+    // The drawn element of element `n` (list position `indice`), 0 to keep the
+    // current one: the first drawn element of `fClaseDibujo` numbered n.
+    virtual long fDibujadoDe(std::int16_t n, int indice) const;
+    virtual std::int16_t fClaseDibujo() const = 0;
+    // The class-list code for the element search (the class table's by default).
+    virtual std::int16_t fCodigoLista() const;
+    // After "Cancelar" (before `pAlOcultar`).
+    virtual void pAlCancelar() {}
+    // After the dialog was hidden by "Aceptar" or "Cancelar".
+    virtual void pAlOcultar() {}
+
+    // ---- Tools for the dialogs
+    void pRotularMarco();
+    // The window caption: two blanks and text n.
+    void pFijarTitulo(int texto);
+    // Binds a control to its form member (applied and read with the form).
+    void pEnlazar(QLineEdit* c, CajaTexto* m);
+    void pEnlazar(QCheckBox* c, Marca* m);
+    void pEnlazar(QComboBox* c, ListaOpciones* m);
+    void pEnlazar(std::vector<QRadioButton*> c, GrupoOpciones* m);
+    void pEnlazar(QLabel* c, std::string* m);
+    // A key filter on a text box.
+    void pFiltrarTeclas(QLineEdit* c, FiltroTeclas filtro);
+    // A check made when the box is left (its previous text is the one it had when it
+    // got the focus). A refused value shows the message after the focus moved, puts
+    // the answered text into the box and gives it the focus back; "Aceptar" runs a
+    // check still pending first and stops on a refusal.
+    using Control = std::function<ControlCampo(const std::string& texto, const std::string& anterior)>;
+    void pValidarAlSalir(QLineEdit* c, Control control);
+    // A monthly grid bound to its form table, with the cell editor, the pop-up
+    // "Copiar"/"Pegar" (Ctrl+C, Ctrl+V), the whole-grid mark of the fixed corner and,
+    // when `colPrimerMes` is 0 or more, the period names of `gNombresMeses` in row 0
+    // from that column (with "suma" after them when `conSuma`). Answers its editor.
+    EditorCeldas& pAgregarGrilla(Grilla* g, TablaTexto* t, bool columnaTotal, int colPrimerMes, bool conSuma);
+    // "Multiplicar": `Cmultiplicar` multiplies row `fila`, columns `colIni` to
+    // `colFin` of grid `grilla` by `TBmultiplicador` ("1.0" at every activation).
+    void pAgregarMultiplicar(QLineEdit* TBmultiplicador, QPushButton* Cmultiplicar, int grilla, int fila,
+                             int colIni, int colFin);
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // Fixes the dialog's size to its layout's; done once, before it first shows
+    // (the showings call it).
+    void pFijarTamano();
+
+private:
+    struct Enlace;
+    struct GrillaEnlazada;
+    struct CampoControlado;
+
+    void pElegir(int indice);
+    bool fRevisarPendientes();
+    bool fRevisarCampo(CampoControlado& c);
+    bool fTeclaGrilla(GrillaEnlazada& g, QEvent* evento);
+    void pMenuGrilla(GrillaEnlazada& g);
+    void pEncabezadosMeses();
+
+    const ClaseDialogo* clase_ = nullptr;
+    std::int16_t numero_ = 0;
+    QVBoxLayout* cuerpo_ = nullptr;
+    std::vector<Enlace> enlaces_;
+    std::vector<std::unique_ptr<GrillaEnlazada>> grillas_;
+    std::vector<std::unique_ptr<CampoControlado>> campos_;
+    QLineEdit* multiplicador_ = nullptr;
+    bool tamanoFijo_ = false;
+};
+
+}  // namespace velk

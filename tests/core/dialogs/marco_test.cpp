@@ -1,0 +1,162 @@
+// The frame of the element dialogs without a window: key filters, checks on leaving
+// a box, the cell editor of the monthly grids and "Multiplicar".
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/dialogs/nodes/editor_celdas.h"
+#include "core/dialogs/nodes/marco.h"
+#include "support/fixture.h"
+
+namespace velk::prueba {
+namespace {
+
+TEST(FiltrosTeclas, CadaFiltroDejaPasarSusTeclas) {
+    struct Caso {
+        char tecla;
+        bool decimal, decimalConPunto, libre, entera, digito;
+    };
+    // decimalConPunto: the decimal filter on a box that already holds "1.5".
+    const Caso casos[] = {
+        {'7', true, true, true, true, true},
+        {'.', true, false, true, false, false},
+        {'\b', true, true, true, true, false},
+        {'-', false, false, false, false, false},
+        {'a', false, false, false, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(1, c.tecla));
+        const auto k = static_cast<std::int16_t>(c.tecla);
+        EXPECT_EQ(fFiltrarTeclaDecimal(k, "") != 0, c.decimal);
+        EXPECT_EQ(fFiltrarTeclaDecimal(k, "1.5") != 0, c.decimalConPunto);
+        EXPECT_EQ(fFiltrarTeclaDecimalLibre(k) != 0, c.libre);
+        EXPECT_EQ(fFiltrarTeclaEntera(k) != 0, c.entera);
+        EXPECT_EQ(fFiltrarTeclaDigito(k) != 0, c.digito);
+    }
+}
+
+TEST(ControlesCampo, MensajeYValorRepuesto) {
+    ControlCampo c = fValidarPrioridad("-3", "5");
+    ASSERT_TRUE(c.fRechazado());
+    EXPECT_EQ(c.mensaje->texto, 1360);
+    EXPECT_EQ(c.mensaje->titulo, 1353);
+    EXPECT_EQ(c.mensaje->icono, Icono::Exclamacion);
+    EXPECT_EQ(*c.texto, "0");
+    c = fValidarPrioridad("4.5", "5");
+    EXPECT_FALSE(c.fRechazado());
+    EXPECT_EQ(*c.texto, "4");
+    c = fValidarPrioridad("40000", "5");
+    EXPECT_EQ(c.mensaje->texto, 1362);
+    EXPECT_EQ(*c.texto, "5");
+
+    c = fValidarEnRango("0.003", 0, 0.002725, 1575, "0.002725");
+    EXPECT_EQ(c.mensaje->texto, 1575);
+    EXPECT_EQ(*c.texto, "0.002725");
+    EXPECT_FALSE(fValidarEnRango("0.002", 0, 0.002725, 1575, "0.002725").fRechazado());
+
+    c = fValidarNoNegativo("-1", 1400);
+    EXPECT_EQ(c.mensaje->texto, 1400);
+    EXPECT_EQ(*c.texto, "");
+    EXPECT_FALSE(fValidarNoNegativo("0", 1400).fRechazado());
+
+    c = fValidarEntero16("32768", "12");
+    EXPECT_EQ(c.mensaje->texto, 1362);
+    EXPECT_EQ(*c.texto, "12");
+    EXPECT_TRUE(fValidarEntero16("-1", "12").fRechazado());
+    EXPECT_FALSE(fValidarEntero16("32767", "12").fRechazado());
+}
+
+// A monthly grid: heading row 0, one value row, 13 columns.
+class EditorCeldasPrueba : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t.pDimensionar(2, 13);
+        t.pFijarFila(1);
+        t.pFijarCol(2);
+        e.pEntrar(1, 2);
+    }
+    // Types the keys, answering what the cell shows after each.
+    std::string fTeclear(const std::string& teclas) {
+        std::string vistos;
+        for (char k : teclas) {
+            e.pTecla(t, static_cast<std::int16_t>(k));
+            vistos += "[" + t.fTexto(t.fFila(), t.fCol()) + "]";
+        }
+        return vistos;
+    }
+    TablaTexto t;
+    EditorCeldas e;
+};
+
+TEST_F(EditorCeldasPrueba, TecleoDeUnNumero) {
+    EXPECT_EQ(fTeclear("1.25"), "[1][1.][1.2][1.25]");
+    // Backspace over the point, then a digit.
+    EXPECT_EQ(fTeclear("\b\b\b5"), "[1.2][1.][1][15]");
+    // A second point is refused; a minus sign is no key of the editor.
+    EXPECT_EQ(fTeclear(".-"), "[15.][15.]");
+}
+
+TEST_F(EditorCeldasPrueba, OchoCifrasSinPuntoNoCaben) {
+    EXPECT_TRUE(fTeclear("12345678").ends_with("[1234567][1234567]"));
+    t.pFijarTexto(1, 3, "");
+    t.pFijarCol(3);
+    // With a point, eight characters fit.
+    fTeclear("123456.78");
+    EXPECT_EQ(t.fTexto(1, 3), "123456.7");
+}
+
+TEST_F(EditorCeldasPrueba, LaPrimeraCifraReemplaza) {
+    t.pCargar(1, 2, 7.5);
+    EXPECT_EQ(fTeclear("3"), "[3]");
+}
+
+TEST_F(EditorCeldasPrueba, AlSalirSeReformatea) {
+    fTeclear("12.50");
+    EXPECT_EQ(t.fTexto(1, 2), "12.50");
+    int controles = 0;
+    e.alSalir = [&controles] { ++controles; };
+    e.pSalir(t);
+    EXPECT_EQ(t.fTexto(1, 2), "12.5");
+    EXPECT_EQ(controles, 1);
+    EXPECT_FALSE(e.fIniciado());
+}
+
+TEST_F(EditorCeldasPrueba, EnterNoPasaAlEncabezado) {
+    fTeclear("4\r");
+    EXPECT_EQ(t.fTexto(1, 2), "4.0");
+    EXPECT_EQ(t.fFila(), 1);
+    EXPECT_EQ(t.fTexto(0, 2), "");
+    // With two value rows Enter on the last one moves up.
+    TablaTexto dos(3, 13);
+    EditorCeldas e2;
+    dos.pFijarFila(2);
+    dos.pFijarCol(1);
+    e2.pTecla(dos, kTeclaEnter);
+    EXPECT_EQ(dos.fFila(), 1);
+    e2.pTecla(dos, kTeclaEnter);
+    EXPECT_EQ(dos.fFila(), 2);
+}
+
+TEST_F(EditorCeldasPrueba, LaColumnaDelTotalNoSeTeclea) {
+    e.columnaTotal = true;
+    t.pFijarCol(12);
+    fTeclear("5");
+    EXPECT_EQ(t.fTexto(1, 12), "");
+}
+
+TEST(Multiplicar, DuplicaValoresYTotal) {
+    TablaTexto t(2, 13);
+    for (int c = 0; c < 12; ++c) t.pCargar(1, c, 1.25);
+    t.pCargar(1, 12, 15);
+    pMultiplicarMensuales(t, "2", 1, 0, 12);
+    EXPECT_EQ(t.fTexto(1, 0), "2.5");
+    EXPECT_EQ(t.fTexto(1, 12), "30.0");
+    // The loaded values count, not their shorter display.
+    t.pCargar(1, 0, 12.3456);
+    pMultiplicarMensuales(t, "2", 1, 0, 0);
+    EXPECT_EQ(t.fTexto(1, 0), "24.7");
+}
+
+}  // namespace
+}  // namespace velk::prueba

@@ -1,0 +1,108 @@
+// The no-edit round trip of the transfers: every element of a class loaded into its
+// form and stored back unedited leaves the case tables as they were. Each class
+// with transfer procedures joins the table below with its count and its round (a
+// load and a store by the case mode, under the normalisations its Part accepts).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "core/case/caso.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/transfer/nudo.h"
+#include "core/scheme/modos.h"
+#include "support/fixture.h"
+
+namespace velk::prueba {
+namespace {
+
+struct RondaClase {
+    const char* dialogo;
+    std::function<std::int16_t()> cuenta;
+    std::function<void(std::int16_t)> ronda;
+};
+
+template <class Form>
+std::function<void(std::int16_t)> fRonda(const char* dialogo, const Transferencia<Form>& t) {
+    return [dialogo, &t](std::int16_t n) {
+        Form f;
+        pCargarSegunModo(t, n, f);
+        fGuardarSegunModo(*fClaseDialogo(dialogo), t, n, f);
+    };
+}
+
+const std::vector<RondaClase>& fClases() {
+    static const std::vector<RondaClase> clases{
+        // Plain node: no normalisation.
+        {"frmNudo", [] { return static_cast<std::int16_t>(gNumNudos + gNumNudosFinales); },
+         fRonda("frmNudo", kTransferenciaNudo)},
+    };
+    return clases;
+}
+
+std::map<std::string, std::string> fArchivos(const std::filesystem::path& carpeta) {
+    std::map<std::string, std::string> r;
+    for (const auto& e : std::filesystem::directory_iterator(carpeta)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        r[e.path().filename().string()] = s.str();
+    }
+    return r;
+}
+
+// The tables the node transfers write, as text.
+std::string fTablasNudos() {
+    std::ostringstream s;
+    s << gNumNudos << ' ' << gNumNudosFinales << ' ' << gNumNudosModelo << ' ' << gNumNudosRed << '\n';
+    for (long i = 0; i <= gNombresNudos.ultimo(); ++i) s << gNombresNudos[i] << '|';
+    for (long i = 0; i <= gNombresNudosModelo.ultimo(); ++i) s << gNombresNudosModelo[i] << '|';
+    for (long i = 0; i <= gEmbalseDeNudo.ultimo(); ++i) s << gEmbalseDeNudo[i] << ' ';
+    for (long i = 1; i <= gNumNudosPorClase[10]; ++i) s << gTipoNudoRed(0, i) << gTipoNudoRed(1, i) << ' ';
+    return s.str();
+}
+
+class RondaSinCambios : public PruebaVelk {
+protected:
+    void pAbrirDemostracion() {
+        const auto destino = carpeta / "cuenca";
+        std::filesystem::copy(fRutaFuente("samples/cuenca-demostracion"), destino,
+                              std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(fAbrirCaso((destino / "Cuenca.rhs").string()).exito);
+        caso = destino;
+    }
+    void pTodasLasRondas() {
+        gModoDialogo = "Mostrar";
+        for (const RondaClase& c : fClases()) {
+            SCOPED_TRACE(c.dialogo);
+            for (std::int16_t n = 1; n <= c.cuenta(); ++n) c.ronda(n);
+        }
+    }
+    std::filesystem::path caso;
+};
+
+TEST_F(RondaSinCambios, SimulacionGuardaLosMismosArchivos) {
+    pAbrirDemostracion();
+    ASSERT_TRUE(fGuardarCaso().exito);
+    const auto antes = fArchivos(caso);
+    pTodasLasRondas();
+    ASSERT_TRUE(fGuardarCaso().exito);
+    EXPECT_EQ(fArchivos(caso), antes);
+}
+
+TEST_F(RondaSinCambios, OptimizacionDejaLasTablas) {
+    pAbrirDemostracion();
+    gModo = "Opti";
+    const std::string antes = fTablasNudos();
+    pTodasLasRondas();
+    EXPECT_EQ(fTablasNudos(), antes);
+}
+
+}  // namespace
+}  // namespace velk::prueba

@@ -1,0 +1,275 @@
+// The frame of the element dialogs, on a small dialog built on it: its records are
+// a list of this test, drawn as hydro plants (node class 3).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/base/textos.h"
+#include "core/case/dibujo.h"
+#include "core/case/periodos.h"
+#include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
+#include "core/scheme/modos.h"
+#include "gui/base/grilla.h"
+#include "gui/dialogs/nodes/frmElementoBase.h"
+#include "support/fixture.h"
+
+namespace velk::prueba {
+namespace {
+
+struct RegistroPrueba {
+    std::string nombre;
+    std::vector<double> meses = std::vector<double>(13, 0.0);
+};
+std::vector<RegistroPrueba> gRegistros;  // element n at position n - 1
+
+struct FormPrueba : FormElemento {
+    TablaTexto MSFlexGrid1{2, 13};
+};
+
+class frmPrueba : public frmElementoBase {
+public:
+    frmPrueba() : frmElementoBase(nullptr, "frmCentral") {
+        MSFlexGrid1 = new Grilla(this);
+        MSFlexGrid1->setObjectName("MSFlexGrid1");
+        MSFlexGrid1->pFijarFixedCols(0);
+        TBmultiplicador = new QLineEdit(this);
+        TBmultiplicador->setObjectName("TBmultiplicador");
+        Cmultiplicar = new QPushButton("x", this);
+        Cmultiplicar->setObjectName("Cmultiplicar");
+        fCuerpo()->addWidget(MSFlexGrid1);
+        fCuerpo()->addWidget(TBmultiplicador);
+        fCuerpo()->addWidget(Cmultiplicar);
+        pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, true, 0, true);
+        pAgregarMultiplicar(TBmultiplicador, Cmultiplicar, 0, 1, 0, 12);
+    }
+    Grilla* MSFlexGrid1;
+    QLineEdit* TBmultiplicador;
+    QPushButton* Cmultiplicar;
+    FormPrueba form;
+    int guardados = 0;
+
+protected:
+    FormElemento& fForm() override { return form; }
+    std::vector<std::string> fNombresClase() const override {
+        std::vector<std::string> v;
+        for (const auto& r : gRegistros) v.push_back(r.nombre);
+        return v;
+    }
+    void pCargarRegistro(std::int16_t n) override {
+        const RegistroPrueba& r = gRegistros.at(static_cast<std::size_t>(n - 1));
+        form.CBnombre.texto = r.nombre;
+        for (int c = 0; c <= 12; ++c) form.MSFlexGrid1.pCargar(1, c, r.meses[static_cast<std::size_t>(c)]);
+        form.ChBnombre.marcada = gEtiqNudoVisible[gItemActual] != 0;
+    }
+    bool fGuardarRegistro(std::int16_t n) override {
+        ++guardados;
+        if (n > static_cast<std::int16_t>(gRegistros.size())) gRegistros.resize(static_cast<std::size_t>(n));
+        RegistroPrueba& r = gRegistros[static_cast<std::size_t>(n - 1)];
+        r.nombre = gModoDialogo == "Agregar" ? form.TBnombre.texto : form.CBnombre.texto;
+        for (int c = 0; c <= 12; ++c) r.meses[static_cast<std::size_t>(c)] = form.MSFlexGrid1.fValor(1, c);
+        return false;
+    }
+    void pNombresIdioma() override {
+        pRotularMarco();
+        pFijarTitulo(1020);
+    }
+    std::int16_t fClaseDibujo() const override { return 3; }
+};
+
+class PruebaMarco : public PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        pNombresPeriodos();
+        gRegistros.clear();
+        for (int i = 1; i <= 2; ++i) {
+            const long k = ++gNumNudosDibujo;
+            gClaseNudo[k] = 3;
+            gNroNudoEnClase[k] = static_cast<std::int16_t>(i);
+            gNumNudosPorClase[3] = static_cast<std::int16_t>(i);
+            gEtiqNudoTexto[k] = "CH-" + std::to_string(i);
+            gEtiqNudoVisible[k] = -1;
+            RegistroPrueba r;
+            r.nombre = gEtiqNudoTexto[k];
+            for (int m = 0; m < 12; ++m) r.meses[static_cast<std::size_t>(m)] = 1.25 * i;
+            r.meses[12] = 15.0 * i;
+            gRegistros.push_back(r);
+        }
+        f = new frmPrueba;
+    }
+    void TearDown() override {
+        delete f;
+        gRegistros.clear();
+        PruebaVelk::TearDown();
+    }
+    // Opens element n (1-based) and runs `accion` inside the modal dialog.
+    bool fAbrir(std::int16_t n, std::function<void()> accion) {
+        QTimer::singleShot(0, f, std::move(accion));
+        return f->fMostrarExistente(n, static_cast<std::int16_t>(n - 1));
+    }
+    // A new element drawn last, opened with the proposed name.
+    bool fNuevo(std::function<void()> accion) {
+        const long k = ++gNumNudosDibujo;
+        gClaseNudo[k] = gNroClaseNudo = 3;
+        gNroNudoEnClase[k] = ++gNumNudosPorClase[3];
+        ElementoNuevo e;
+        e.tipo = 2;
+        e.clase = 3;
+        e.indice = k;
+        e.numero = gNumNudosPorClase[3];
+        e.nombre = "CH-3";
+        QTimer::singleShot(0, f, std::move(accion));
+        return f->fMostrarNuevo(e);
+    }
+    void pTecla(QWidget* w, int tecla, const QString& texto = {}) {
+        QKeyEvent p(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+        QApplication::sendEvent(w, &p);
+    }
+    frmPrueba* f = nullptr;
+};
+
+TEST_F(PruebaMarco, CancelarYEscNoEscribenNada) {
+    for (int modo = 0; modo < 2; ++modo) {
+        EXPECT_FALSE(fAbrir(2, [this, modo] {
+            EXPECT_EQ(f->CBnombre->currentText(), "CH-2");
+            EXPECT_EQ(f->lNum->text(), "2");
+            EXPECT_EQ(f->MSFlexGrid1->TextMatrix(1, 0), "2.5");
+            f->CBnombre->setEditText("Otro");
+            f->ChBnombre->setChecked(false);
+            if (modo == 0) f->CBcancelar->click();
+            else pTecla(f, Qt::Key_Escape);
+        }));
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(gRegistros[1].nombre, "CH-2");
+        EXPECT_EQ(gEtiqNudoVisible[2], -1);
+        EXPECT_EQ(gModificado, 0);
+        EXPECT_EQ(f->guardados, 0);
+    }
+}
+
+TEST_F(PruebaMarco, EnterEnUnaCajaNoAcepta) {
+    EXPECT_FALSE(fAbrir(1, [this] {
+        f->CBnombre->setFocus();
+        pTecla(f->CBnombre->lineEdit(), Qt::Key_Return);
+        EXPECT_TRUE(f->isVisible());
+        f->CBcancelar->click();
+    }));
+}
+
+TEST_F(PruebaMarco, AgregarAnadeElNombreYEtiquetaElUltimoDibujado) {
+    EXPECT_FALSE(fAbrir(2, [this] { f->CBcancelar->click(); }));
+    EXPECT_TRUE(fNuevo([this] {
+        EXPECT_TRUE(f->TBnombre->isVisible());
+        EXPECT_EQ(f->TBnombre->text(), "CH-3");
+        EXPECT_EQ(f->lNum->text(), "3");
+        f->TBnombre->setText("Central nueva");
+        f->ChBnombre->setChecked(false);
+        f->CBaceptar->click();
+    }));
+    ASSERT_EQ(gRegistros.size(), 3u);
+    EXPECT_EQ(gRegistros[2].nombre, "Central nueva");
+    EXPECT_EQ(f->CBnombre->itemText(f->CBnombre->count() - 1), "Central nueva");
+    EXPECT_EQ(gEtiqNudoTexto[3], "Central nueva");
+    EXPECT_EQ(gEtiqNudoVisible[3], 0);
+    EXPECT_EQ(gModificado, -1);
+    EXPECT_EQ(gExito, 1);
+    // A new element starts from what the dialog showed last: element 2's values.
+    EXPECT_DOUBLE_EQ(gRegistros[2].meses[0], 2.5);
+}
+
+TEST_F(PruebaMarco, RenombrarEnMostrarRefrescaEntradaYEtiqueta) {
+    EXPECT_TRUE(fAbrir(1, [this] {
+        f->CBnombre->setFocus();
+        pTecla(f->CBnombre->lineEdit(), Qt::Key_X, "x");
+        f->CBnombre->setEditText("Central de arriba");
+        f->CBaceptar->click();
+    }));
+    EXPECT_EQ(gRegistros[0].nombre, "Central de arriba");
+    EXPECT_EQ(gEtiqNudoTexto[1], "Central de arriba");
+    EXPECT_EQ(f->CBnombre->itemText(0), "Central de arriba");
+    EXPECT_EQ(f->CBnombre->itemText(1), "CH-2");
+    // An unchanged "Aceptar" stores the loaded values, not their display.
+    gRegistros[1].meses[3] = 12.3456;
+    EXPECT_TRUE(fAbrir(2, [this] {
+        EXPECT_EQ(f->MSFlexGrid1->TextMatrix(1, 3), "12.3");
+        f->CBaceptar->click();
+    }));
+    EXPECT_DOUBLE_EQ(gRegistros[1].meses[3], 12.3456);
+}
+
+TEST_F(PruebaMarco, ElegirOtroElementoLoCarga) {
+    EXPECT_FALSE(fAbrir(1, [this] {
+        f->CBnombre_Click(1);
+        EXPECT_EQ(f->lNum->text(), "2");
+        EXPECT_EQ(f->CBnombre->currentText(), "CH-2");
+        EXPECT_EQ(gNroElemActual, 2);
+        EXPECT_EQ(f->fNumeroElemento(), 2);
+        f->CBcancelar->click();
+    }));
+}
+
+TEST_F(PruebaMarco, ElIdiomaCambiaEnLaSiguienteActivacion) {
+    gIdioma = 2;
+    gIdiomaAplicado = 1;
+    pNombresPeriodos();
+    EXPECT_FALSE(fAbrir(1, [this] {
+        EXPECT_EQ(f->CBaceptar->text().toStdString(), fTextoId(20003));
+        EXPECT_EQ(f->windowTitle().toStdString(), "  " + fTextoId(21020));
+        EXPECT_EQ(f->MSFlexGrid1->TextMatrix(0, 12).toStdString(), fTextoId(20072));
+        f->CBcancelar->click();
+    }));
+    gIdioma = 1;
+}
+
+TEST_F(PruebaMarco, MultiplicarDuplicaValoresYTotal) {
+    EXPECT_TRUE(fAbrir(1, [this] {
+        EXPECT_EQ(f->TBmultiplicador->text(), "1.0");
+        f->TBmultiplicador->setText("2");
+        f->Cmultiplicar->click();
+        EXPECT_EQ(f->MSFlexGrid1->TextMatrix(1, 0), "2.5");
+        EXPECT_EQ(f->MSFlexGrid1->TextMatrix(1, 12), "30.0");
+        f->CBaceptar->click();
+    }));
+    EXPECT_DOUBLE_EQ(gRegistros[0].meses[5], 2.5);
+    EXPECT_DOUBLE_EQ(gRegistros[0].meses[12], 30);
+}
+
+TEST_F(PruebaMarco, TecleoEnLaGrillaYPegadoDeOtroTamano) {
+    EXPECT_TRUE(fAbrir(1, [this] {
+        Grilla* g = f->MSFlexGrid1;
+        g->pFijarRow(1);
+        g->pFijarCol(4);
+        pTecla(g, Qt::Key_3, "3");
+        pTecla(g, Qt::Key_Period, ".");
+        pTecla(g, Qt::Key_5, "5");
+        EXPECT_EQ(g->TextMatrix(1, 4), "3.5");
+        // Enter never moves onto the heading row.
+        pTecla(g, Qt::Key_Return);
+        EXPECT_EQ(g->Row(), 1);
+        // Two values into three selected columns.
+        QApplication::clipboard()->setText("1\t2\r");
+        g->pFijarCol(5);
+        g->pFijarColSel(7);
+        QKeyEvent v(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
+        QApplication::sendEvent(g, &v);
+        f->CBaceptar->click();
+    }));
+    ASSERT_FALSE(interaccion.mostrados.empty());
+    EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1576));
+    EXPECT_EQ(interaccion.mostrados.back().titulo, fTexto(1351));
+    EXPECT_DOUBLE_EQ(gRegistros[0].meses[4], 3.5);
+}
+
+}  // namespace
+}  // namespace velk::prueba

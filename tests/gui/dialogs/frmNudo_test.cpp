@@ -1,0 +1,177 @@
+// The plain node dialog at the scheme window's dispatch point.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "core/base/textos.h"
+#include "core/case/caso.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/scheme/comandos.h"
+#include "core/scheme/dibujo.h"
+#include "core/scheme/modos.h"
+#include "core/scheme/trazado.h"
+#include "gui/dialogs/dialogos_elementos.h"
+#include "gui/dialogs/nodes/frmNudo.h"
+#include "support/fixture.h"
+
+namespace velk::prueba {
+namespace {
+
+class PruebaFrmNudo : public PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        pConectarDialogosElementos();
+    }
+    void TearDown() override {
+        delete &fFrmNudo();
+        pRegistrarDialogoElemento(2, 10, 1, {});
+        pRegistrarDialogoEdicion(2, 10, 1, {});
+        PruebaVelk::TearDown();
+    }
+    void pAbrirDemostracion() {
+        const auto destino = carpeta / "cuenca";
+        std::filesystem::copy(fRutaFuente("samples/cuenca-demostracion"), destino,
+                              std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(fAbrirCaso((destino / "Cuenca.rhs").string()).exito);
+    }
+    // The drawn node of network number m.
+    static long fDibujado(std::int16_t m) {
+        for (long k = 1; k <= gNumNudosDibujo; ++k)
+            if (gClaseNudo[k] == 10 && gNroNudoEnClase[k] == m) return k;
+        return 0;
+    }
+    // Opens drawn node k through the dispatch point, running `accion` inside.
+    bool fEditar(long k, std::function<void()> accion) {
+        pSeleccionar(2, k);
+        QTimer::singleShot(0, &fFrmNudo(), std::move(accion));
+        return fEditarSeleccion();
+    }
+    long fColocar(std::function<void()> accion) {
+        gModoDialogo = "Agregar";
+        QTimer::singleShot(0, &fFrmNudo(), std::move(accion));
+        return fColocarNudo(100, 100, 10, 1, OpcionesNuevoElemento{});
+    }
+    frmNudo& d() { return fFrmNudo(); }
+};
+
+TEST_F(PruebaFrmNudo, ElTercerNudoMuestraSuNumeroDeRed) {
+    pAbrirDemostracion();
+    // Network nodes: two reservoirs, then three plain nodes.
+    const long k = fDibujado(5);
+    ASSERT_GT(k, 0);
+    EXPECT_FALSE(fEditar(k, [this] {
+        EXPECT_EQ(d().CBnombre->count(), 3);
+        EXPECT_EQ(d().CBnombre->currentIndex(), 2);
+        EXPECT_EQ(d().CBnombre->currentText(), "Desembocadura");
+        EXPECT_EQ(d().lNum->text(), "5");
+        EXPECT_FALSE(d().TBnombre->isVisible());
+        EXPECT_TRUE(d().OBazud[0]->isChecked());
+        // Another entry: its node, its network number.
+        d().CBnombre_Click(0);
+        EXPECT_EQ(d().lNum->text(), "3");
+        EXPECT_EQ(gNroElemActual, fDibujado(3));
+        d().CBcancelar->click();
+    }));
+}
+
+TEST_F(PruebaFrmNudo, UnNudoNuevoCanceladoNoQueda) {
+    pAbrirDemostracion();
+    const auto nudos = gNumNudosDibujo;
+    const auto plain = gNumNudos;
+    EXPECT_EQ(fColocar([this] {
+                  EXPECT_TRUE(d().TBnombre->isVisible());
+                  EXPECT_EQ(d().TBnombre->text().toStdString(), fTexto(1022) + " 6");
+                  EXPECT_EQ(d().lNum->text(), "6");
+                  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                  QApplication::sendEvent(&d(), &esc);
+              }),
+              0);
+    EXPECT_EQ(gNumNudosDibujo, nudos);
+    EXPECT_EQ(gNumNudos, plain);
+    EXPECT_EQ(gModificado, 0);
+}
+
+TEST_F(PruebaFrmNudo, UnAzudNuevoSeVuelveAAbrirConSusValores) {
+    pAbrirDemostracion();
+    const long k = fColocar([this] {
+        d().TBnombre->setText("Azud nuevo");
+        d().OBazud[1]->setChecked(true);
+        d().CBaceptar->click();
+    });
+    ASSERT_GT(k, 0);
+    const std::int16_t m = gNroNudoEnClase[k];
+    EXPECT_EQ(gTipoNudoRed(1, m), 1);
+    EXPECT_EQ(gNumNudos, 4);
+    EXPECT_EQ(gNombresNudos[4], "Azud nuevo");
+    EXPECT_EQ(gEtiqNudoTexto[k], "Azud nuevo");
+    EXPECT_EQ(gModificado, -1);
+    // The option went back to "nudo" for the next new node.
+    EXPECT_TRUE(d().OBazud[0]->isChecked());
+
+    EXPECT_TRUE(fEditar(k, [this, m] {
+        EXPECT_EQ(d().CBnombre->currentText(), "Azud nuevo");
+        EXPECT_EQ(d().lNum->text().toInt(), m);
+        EXPECT_TRUE(d().OBazud[1]->isChecked());
+        d().CBnombre->setEditText("Azud de abajo");
+        d().OBazud[2]->setChecked(true);
+        d().CBaceptar->click();
+    }));
+    EXPECT_EQ(gEtiqNudoTexto[k], "Azud de abajo");
+    EXPECT_EQ(gNombresNudosModelo[m], "Azud de abajo");
+    EXPECT_EQ(gTipoNudoRed(0, m), 4);
+}
+
+TEST_F(PruebaFrmNudo, SinPreguntarSeCreaComoNudo) {
+    pAbrirDemostracion();
+    gModoDialogo = "Agregar";
+    OpcionesNuevoElemento op;
+    op.preguntarAntesDeNudo = false;
+    const long k = fColocarNudo(100, 100, 10, 1, op);
+    ASSERT_GT(k, 0);
+    EXPECT_EQ(gNumNudos, 4);
+    EXPECT_EQ(gTipoNudoRed(0, gNroNudoEnClase[k]), 1);
+    EXPECT_EQ(gEtiqNudoVisible[k], 0);
+    EXPECT_FALSE(d().isVisible());
+}
+
+TEST_F(PruebaFrmNudo, HablaLosTresIdiomas) {
+    pAbrirDemostracion();
+    for (std::int16_t idioma : {2, 3, 1}) {
+        gIdioma = idioma;
+        EXPECT_FALSE(fEditar(fDibujado(3), [this, idioma] {
+            EXPECT_EQ(d().windowTitle().toStdString(), "  " + fTextoId(idioma * 10000 + 1020));
+            EXPECT_EQ(d().OBazud[2]->text().toStdString(), fTextoId(idioma * 10000 + 1024));
+            EXPECT_EQ(d().CBcancelar->text().toStdString(), fTextoId(idioma * 10000 + 4));
+            d().CBcancelar->click();
+        }));
+    }
+}
+
+TEST_F(PruebaFrmNudo, UnEsquemaRedNoListaNudosFinales) {
+    pAbrirDemostracion();
+    gTipoNudoRed(0, 5) = gTipoNudoRed(1, 5) = 4;
+    gNumNudos = 2;
+    gNumNudosFinales = 1;
+    gTipoEsquema = "red";
+    EXPECT_FALSE(fEditar(fDibujado(3), [this] {
+        EXPECT_EQ(d().CBnombre->count(), 2);
+        d().CBcancelar->click();
+    }));
+}
+
+}  // namespace
+}  // namespace velk::prueba
