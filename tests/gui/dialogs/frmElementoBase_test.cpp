@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,12 +51,18 @@ public:
         fCuerpo()->addWidget(MSFlexGrid1);
         fCuerpo()->addWidget(TBmultiplicador);
         fCuerpo()->addWidget(Cmultiplicar);
+        TBprioridad = new QLineEdit(this);
+        TBprioridad->setObjectName("TBprioridad");
+        fCuerpo()->addWidget(TBprioridad);
+        pFiltrarTeclas(TBprioridad, FiltroTeclas::Digito);
+        pValidarAlSalir(TBprioridad, fValidarPrioridad);
         pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, true, 0, true);
         pAgregarMultiplicar(TBmultiplicador, Cmultiplicar, 0, 1, 0, 12);
     }
     Grilla* MSFlexGrid1;
     QLineEdit* TBmultiplicador;
     QPushButton* Cmultiplicar;
+    QLineEdit* TBprioridad;
     FormPrueba form;
     int guardados = 0;
 
@@ -230,6 +237,31 @@ TEST_F(PruebaMarco, ElIdiomaCambiaEnLaSiguienteActivacion) {
         f->CBcancelar->click();
     }));
     gIdioma = 1;
+}
+
+TEST_F(PruebaMarco, FiltroYControlAlSalirDeUnaCaja) {
+    EXPECT_FALSE(fAbrir(1, [this] {
+        QLineEdit* c = f->TBprioridad;
+        c->setText("5");
+        pTecla(c, Qt::Key_Minus, "-");
+        pTecla(c, Qt::Key_Backspace);
+        pTecla(c, Qt::Key_7, "7");
+        EXPECT_EQ(c->text(), "57");
+        // A negative priority pasted in: refused once the box is left, even by "Aceptar".
+        QFocusEvent entra(QEvent::FocusIn);
+        QApplication::sendEvent(c, &entra);
+        c->setText("-3");
+        QFocusEvent sale(QEvent::FocusOut);
+        QApplication::sendEvent(c, &sale);
+        f->CBaceptar->click();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(c->text(), "0");
+        f->CBcancelar->click();
+    }));
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1360));
+    EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1353));
+    EXPECT_EQ(gModificado, 0);
 }
 
 TEST_F(PruebaMarco, MultiplicarDuplicaValoresYTotal) {

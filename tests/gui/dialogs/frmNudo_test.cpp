@@ -135,6 +135,32 @@ TEST_F(PruebaFrmNudo, UnAzudNuevoSeVuelveAAbrirConSusValores) {
     EXPECT_EQ(gTipoNudoRed(0, m), 4);
 }
 
+TEST_F(PruebaFrmNudo, EnUnCasoDeOptimizacion) {
+    pAbrirDemostracion();
+    gModo = "Opti";
+    const long k = fColocar([this] {
+        d().TBnombre->setText("Azud opti");
+        d().OBazud[1]->setChecked(true);
+        d().CBaceptar->click();
+    });
+    ASSERT_GT(k, 0);
+    const std::int16_t m = gNroNudoEnClase[k];
+    EXPECT_EQ(gTipoNudoRed(0, m), 1);
+    EXPECT_EQ(gTipoNudoRed(1, m), 1);
+    EXPECT_EQ(gNumNudos, 4);
+    EXPECT_EQ(gNombresNudosModelo[m], "Azud opti");
+    EXPECT_TRUE(fEditar(k, [this, m] {
+        EXPECT_EQ(d().CBnombre->currentText(), "Azud opti");
+        EXPECT_EQ(d().lNum->text().toInt(), m);
+        EXPECT_TRUE(d().OBazud[1]->isChecked());
+        d().CBnombre->setEditText("Azud renombrado");
+        d().CBaceptar->click();
+    }));
+    EXPECT_EQ(gEtiqNudoTexto[k], "Azud renombrado");
+    EXPECT_EQ(gNombresNudos[4], "Azud renombrado");
+    EXPECT_EQ(gTipoNudoRed(1, m), 1);
+}
+
 TEST_F(PruebaFrmNudo, SinPreguntarSeCreaComoNudo) {
     pAbrirDemostracion();
     gModoDialogo = "Agregar";

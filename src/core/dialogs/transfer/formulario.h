@@ -156,7 +156,8 @@ inline CajaTexto fCajaOculta() {
 struct FormElemento {
     ListaOpciones CBnombre;
     CajaTexto TBnombre = fCajaOculta();
-    Marca ChBnombre;
+    // Names are shown unless the user hides them.
+    Marca ChBnombre{.marcada = true};
     std::string lNum;
 };
 

@@ -204,6 +204,7 @@ void frmElementoBase::pFijarTamano() {
 void frmElementoBase::Form_Activate() {
     gNombreEditado = 0;
     for (auto& c : campos_) c->pendiente = false;
+    pDisponerSegunModo();
     pLlenarListasRelacionadas();
     FormElemento& f = fForm();
     if (gModoDialogo != "Agregar") {
@@ -434,6 +435,11 @@ void frmElementoBase::pValidarAlSalir(QLineEdit* c, Control control) {
     campo->control = std::move(control);
     campos_.push_back(std::move(campo));
     c->installEventFilter(this);
+}
+
+void frmElementoBase::pCampoEntero16(QLineEdit* c) {
+    pFiltrarTeclas(c, FiltroTeclas::Entera);
+    pValidarAlSalir(c, fValidarEntero16);
 }
 
 bool frmElementoBase::fRevisarCampo(CampoControlado& c) {

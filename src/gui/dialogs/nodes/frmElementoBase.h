@@ -84,7 +84,7 @@ public:
     bool fMostrarExistente(long indice, std::int16_t posicion);
 
     // ---- The frame's handlers
-    // The activation sequence: related lists, the name list and the element shown
+    // The activation sequence: the layout by case mode, related lists, the name list and the element shown
     // ("Mostrar") or the new element's name box ("Agregar"), "1.0" in the factor
     // box, the captions when the language changed, the month headings when the
     // first month changed. A dialog re-activated after a nested dialog calls it too.
@@ -126,6 +126,8 @@ protected:
     virtual void pNombresIdioma() = 0;
     // The dialog's own checks on "Aceptar": false blocks (the message shown).
     virtual bool fControlesPropios() { return true; }
+    // Lays the dialog out for the case mode `gModo` (first step of the activation).
+    virtual void pDisponerSegunModo() {}
     // Refills the related-element lists of the form (reservoirs, indicators...).
     virtual void pLlenarListasRelacionadas() {}
     // What the dialog resets for a new element.
@@ -164,6 +166,9 @@ protected:
     // check still pending first and stops on a refusal.
     using Control = std::function<ControlCampo(const std::string& texto, const std::string& anterior)>;
     void pValidarAlSalir(QLineEdit* c, Control control);
+    // A box of a 16-bit field: whole digits typed, 0 to 32767 on leaving (text 1362,
+    // the previous text put back).
+    void pCampoEntero16(QLineEdit* c);
     // A monthly grid bound to its form table, with the cell editor, the pop-up
     // "Copiar"/"Pegar" (Ctrl+C, Ctrl+V), the whole-grid mark of the fixed corner and,
     // when `colPrimerMes` is 0 or more, the period names of `gNombresMeses` in row 0
