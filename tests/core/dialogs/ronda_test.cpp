@@ -5,11 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <map>
-#include <sstream>
 
 #include "core/case/caso.h"
 #include "core/case/dibujo.h"
@@ -17,7 +13,7 @@
 #include "core/dialogs/nodes/marco.h"
 #include "core/dialogs/transfer/nudo.h"
 #include "core/scheme/modos.h"
-#include "support/fixture.h"
+#include "support/caso_demostracion.h"
 
 namespace velk::prueba {
 namespace {
@@ -46,17 +42,6 @@ const std::vector<RondaClase>& fClases() {
     return clases;
 }
 
-std::map<std::string, std::string> fArchivos(const std::filesystem::path& carpeta) {
-    std::map<std::string, std::string> r;
-    for (const auto& e : std::filesystem::directory_iterator(carpeta)) {
-        std::ifstream in(e.path(), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        r[e.path().filename().string()] = s.str();
-    }
-    return r;
-}
-
 // The tables the node transfers write, as text.
 std::string fTablasNudos() {
     std::ostringstream s;
@@ -71,11 +56,8 @@ std::string fTablasNudos() {
 class RondaSinCambios : public PruebaVelk {
 protected:
     void pAbrirDemostracion() {
-        const auto destino = carpeta / "cuenca";
-        std::filesystem::copy(fRutaFuente("samples/cuenca-demostracion"), destino,
-                              std::filesystem::copy_options::recursive);
-        ASSERT_TRUE(fAbrirCaso((destino / "Cuenca.rhs").string()).exito);
-        caso = destino;
+        caso = fCopiarDemostracion(carpeta);
+        ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
     }
     void pTodasLasRondas() {
         gModoDialogo = "Mostrar";
@@ -90,10 +72,10 @@ protected:
 TEST_F(RondaSinCambios, SimulacionGuardaLosMismosArchivos) {
     pAbrirDemostracion();
     ASSERT_TRUE(fGuardarCaso().exito);
-    const auto antes = fArchivos(caso);
+    const auto antes = fArchivosDeCarpeta(caso);
     pTodasLasRondas();
     ASSERT_TRUE(fGuardarCaso().exito);
-    EXPECT_EQ(fArchivos(caso), antes);
+    EXPECT_EQ(fArchivosDeCarpeta(caso), antes);
 }
 
 TEST_F(RondaSinCambios, OptimizacionDejaLasTablas) {

@@ -13,41 +13,21 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include <filesystem>
-
 #include "core/base/textos.h"
-#include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/modos.h"
 #include "core/scheme/trazado.h"
-#include "gui/dialogs/dialogos_elementos.h"
-#include "gui/dialogs/nodes/frmNudo.h"
-#include "support/fixture.h"
+#include "gui/dialogs/prueba_dialogos.h"
 
 namespace velk::prueba {
 namespace {
 
-class PruebaFrmNudo : public PruebaVelk {
+class PruebaFrmNudo : public PruebaDialogos {
 protected:
-    void SetUp() override {
-        PruebaVelk::SetUp();
-        pConectarDialogosElementos();
-    }
-    void TearDown() override {
-        delete &fFrmNudo();
-        pRegistrarDialogoElemento(2, 10, 1, {});
-        pRegistrarDialogoEdicion(2, 10, 1, {});
-        PruebaVelk::TearDown();
-    }
-    void pAbrirDemostracion() {
-        const auto destino = carpeta / "cuenca";
-        std::filesystem::copy(fRutaFuente("samples/cuenca-demostracion"), destino,
-                              std::filesystem::copy_options::recursive);
-        ASSERT_TRUE(fAbrirCaso((destino / "Cuenca.rhs").string()).exito);
-    }
+    void pAbrirDemostracion() { fAbrirDemostracion(); }
     // The drawn node of network number m.
     static long fDibujado(std::int16_t m) {
         for (long k = 1; k <= gNumNudosDibujo; ++k)

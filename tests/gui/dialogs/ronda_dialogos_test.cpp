@@ -9,53 +9,18 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
-
-#include "core/case/caso.h"
 #include "core/case/dibujo.h"
-#include "core/scheme/comandos.h"
-#include "core/scheme/elementos.h"
-#include "gui/dialogs/dialogos_elementos.h"
-#include "gui/dialogs/nodes/frmNudo.h"
-#include "support/fixture.h"
+#include "gui/dialogs/prueba_dialogos.h"
 
 namespace velk::prueba {
 namespace {
 
-std::map<std::string, std::string> fArchivos(const std::filesystem::path& carpeta) {
-    std::map<std::string, std::string> r;
-    for (const auto& e : std::filesystem::directory_iterator(carpeta)) {
-        std::ifstream in(e.path(), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        r[e.path().filename().string()] = s.str();
-    }
-    return r;
-}
-
-class RondaDialogos : public PruebaVelk {
-protected:
-    void SetUp() override {
-        PruebaVelk::SetUp();
-        pConectarDialogosElementos();
-    }
-    void TearDown() override {
-        delete &fFrmNudo();
-        pRegistrarDialogoElemento(2, 10, 1, {});
-        pRegistrarDialogoEdicion(2, 10, 1, {});
-        PruebaVelk::TearDown();
-    }
-};
+using RondaDialogos = PruebaDialogos;
 
 TEST_F(RondaDialogos, AceptarSinCambiosGuardaLosMismosArchivos) {
-    const auto caso = carpeta / "cuenca";
-    std::filesystem::copy(fRutaFuente("samples/cuenca-demostracion"), caso, std::filesystem::copy_options::recursive);
-    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
+    const auto caso = fAbrirDemostracion();
     ASSERT_TRUE(fGuardarCaso().exito);
-    const auto antes = fArchivos(caso);
+    const auto antes = fArchivosDeCarpeta(caso);
 
     int aceptados = 0;
     auto abrir = [&aceptados](std::int16_t tipo, long i) {
@@ -73,7 +38,7 @@ TEST_F(RondaDialogos, AceptarSinCambiosGuardaLosMismosArchivos) {
     EXPECT_GE(aceptados, 3);
 
     ASSERT_TRUE(fGuardarCaso().exito);
-    EXPECT_EQ(fArchivos(caso), antes);
+    EXPECT_EQ(fArchivosDeCarpeta(caso), antes);
 }
 
 }  // namespace

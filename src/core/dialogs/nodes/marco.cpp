@@ -3,7 +3,7 @@
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
-#include "core/scheme/dibujo.h"
+#include "core/case/dibujo_esquema.h"
 #include "core/dialogs/transfer/reglas.h"
 
 namespace velk {
