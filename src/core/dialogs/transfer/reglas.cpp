@@ -1,7 +1,6 @@
 #include "core/dialogs/transfer/reglas.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 #include "core/app/grilla_texto.h"
@@ -11,30 +10,17 @@
 namespace velk {
 
 double fNumeroInicial(std::string_view texto) {
-    std::size_t i = 0;
-    while (i < texto.size() && texto[i] == ' ') ++i;
-    std::string num;
-    if (i < texto.size() && (texto[i] == '+' || texto[i] == '-')) {
-        if (texto[i] == '-') num += '-';
-        ++i;
+    // The leading run of blanks, a sign, and digits with one point; the model files'
+    // read then takes it (it has no blank or exponent left to skip or join).
+    std::size_t i = texto.find_first_not_of(' ');
+    if (i == std::string_view::npos) return 0.0;
+    std::size_t j = i + ((texto[i] == '+' || texto[i] == '-') ? 1 : 0);
+    bool punto = false;
+    for (; j < texto.size(); ++j) {
+        if (texto[j] == '.' && !punto) punto = true;
+        else if (texto[j] < '0' || texto[j] > '9') break;
     }
-    bool digitos = false, punto = false;
-    for (; i < texto.size(); ++i) {
-        const char c = texto[i];
-        if (c >= '0' && c <= '9') {
-            num += c;
-            digitos = true;
-        } else if (c == '.' && !punto) {
-            num += c;
-            punto = true;
-        } else {
-            break;
-        }
-    }
-    if (!digitos) return 0.0;
-    double v = 0;
-    const auto r = std::from_chars(num.data(), num.data() + num.size(), v);
-    return r.ec == std::errc() ? v : 0.0;
+    return fVal(texto.substr(i, j - i));
 }
 
 std::int16_t fEnteroDeCampo(double valor) {
