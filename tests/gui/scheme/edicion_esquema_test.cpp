@@ -132,7 +132,9 @@ TEST_F(PruebaEdicion, ColocarNudosYTrazarLineas) {
     EXPECT_EQ(menus.size(), shown);
     EXPECT_FALSE(e->frLinea[0]->isVisible());
     // A final node starts no line either, but the marker shows the press on it.
+    pAceptarDialogo();
     const long final = fColocarNudo(X(4000), Y(3000), 10, 1);
+    QCoreApplication::processEvents();
     ASSERT_GT(final, 0);
     gTipoNudoRed(0, gNroNudoEnClase[final]) = 4;  // a final node, as a case file brings it
     pClic(4000, 3000);
