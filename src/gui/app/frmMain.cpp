@@ -40,6 +40,7 @@
 #include "gui/base/rotulos.h"
 #include "gui/scheme/edicion_esquema.h"
 #include "gui/scheme/frmOrugc.h"
+#include "gui/runs/ejecutar_qt.h"
 
 namespace velk {
 
@@ -215,6 +216,8 @@ frmMain::frmMain(QWidget* padre) : QMainWindow(padre) {
     pConectarVentanaEsquema(*this);
     // Placing, drawing, selecting and the element commands in that window.
     pConectarEdicionEsquema();
+    // The model runs of the "Modelos" menu.
+    pConectarEjecucion();
 
     // Every language change re-captions the main window at once; should the
     // language have changed without it (a case whose drawing section switched the
