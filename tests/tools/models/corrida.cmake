@@ -20,11 +20,9 @@ execute_process(COMMAND "${RESULTADOS}" "${carpeta}/Cuenca.rhs" RESULT_VARIABLE 
                 OUTPUT_VARIABLE resumen ERROR_VARIABLE avisos)
 message(STATUS "model: ${rc}\n${salida}${errores}\ncaseresults: ${rcr}\n${resumen}${avisos}")
 
-function(exigir condicion texto)
-  if(NOT ${condicion})
-    message(FATAL_ERROR "${texto}")
-  endif()
-endfunction()
+macro(exigir condicion texto)
+  cmake_language(EVAL CODE "if(NOT (${condicion}))\n message(FATAL_ERROR \"${texto}\")\nendif()")
+endmacro()
 
 if(FALLA STREQUAL "ninguna")
   exigir("rc EQUAL 0" "the stand-in failed")
