@@ -8,6 +8,8 @@
 #include "core/base/interaccion.h"
 #include "core/runs/lectores.h"
 #include "core/runs/resultados.h"
+#include "core/runs/resumen.h"
+#include "core/runs/riesgo.h"
 #include "core/runs/todoprn.h"
 #include "runs_util.h"
 #include "support/fixture.h"
@@ -189,6 +191,79 @@ TEST_F(TodoPRN, UnaTablaEconomicaRechazadaSoloSePierdeElla) {
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto.rfind(fTexto(1560) + (carpeta / "SalVEe.wri").string(), 0), 0u);
     EXPECT_NE(interaccion.mostrados[0].texto.find("Línea 2"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velk
+
+namespace velk {
+namespace {
+
+TEST_F(TodoPRN, ReconstruccionDeOptimizacion) {
+    gModo = "Opti";
+    gNumCondu1 = 0;
+    gNumUsos = 1;
+    gNumAportaciones = 2;
+    gAportaciones.redim(2);
+    gAportaciones[1].nombre = "Río";
+    gAportaciones[2].nombre = "Arroyo";
+    std::vector<std::string> embalse{" 0  40"}, demandas;
+    for (long p = 1; p <= 24; ++p) {
+        embalse.push_back(" " + std::to_string(p) + "  " + std::to_string(50 + p));
+        demandas.push_back(" " + std::to_string(p) + "  4");
+    }
+    prueba::pEscribir(carpeta / "Embalses.prn", prueba::fPRN("'Embalse'", 12, embalse));
+    prueba::pEscribir(carpeta / "Demandas.prn", prueba::fPRN("'Riego'", 12, demandas));
+    pSetearNombresArch();
+    gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+    ASSERT_TRUE(pCrearTodoPRNopt());
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
+    auto lineas = fPartirLineas(bytes);
+    ASSERT_EQ(lineas.size(), 32u);
+    EXPECT_EQ(lineas[0], "Salida con los resultados de la optimizaci\xF3n para graficar.   Caso: Caso peque\xF1o");
+    EXPECT_EQ(lineas[1], std::string(59, '*'));
+    EXPECT_EQ(lineas[4], "Nro de periodos:    24    - Nro de columnas:     5");
+    // The inflows whose series file was not read keep an empty name and zeros.
+    EXPECT_EQ(lineas[6], "periodo\t a\xF1o\tmes\tEmbalse    \tdRiego     \tsRiego     \t           \t           ");
+    EXPECT_EQ(lineas[8], "     1\t   1\t  1\t   51.000\t    4.000\t    6.000\t    0.000\t    0.000");
+}
+
+TEST_F(TodoPRN, ArchivosDanadosNoSeLeenDeMas) {
+    // Every reader on cut and altered copies of good files: each comes back, with
+    // the file or its refusal, and never reads past what it was given.
+    ASSERT_TRUE(pCrearTodoPRNsim());
+    std::string todo, prn;
+    ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
+    ASSERT_TRUE(fLeerBytes(carpeta / "Conduc1.prn", prn));
+    std::vector<std::string> variantes;
+    for (const std::string* b : {&todo, &prn}) {
+        for (std::size_t corte = 0; corte < b->size(); corte += 37) variantes.push_back(b->substr(0, corte));
+        for (std::size_t i = 0; i < b->size(); i += 53) {
+            std::string v = *b;
+            v[i] = static_cast<char>(v[i] ^ 0x5A);
+            variantes.push_back(v);
+        }
+    }
+    long rechazados = 0;
+    for (const auto& v : variantes) {
+        LecturaTabla l;
+        if (!fLeerTablaResultadosBytes(v, true, 3, l)) ++rechazados;
+        std::int32_t cuenta = 2;
+        Arreglo<std::string> n;
+        Matriz<double> m;
+        RechazoLectura r;
+        fLeerArchPRNBytes(v, 24, cuenta, n, m, 2, 0, r);
+        Indicadores ind;
+        long linea = 0;
+        fLeerResumenBytes(v, ind, linea);
+        bool enVolIni = false;
+        fLeerDatosRiesgoBytes(v, v, r, enVolIni);
+        std::int16_t pasos = 0, filas = 0;
+        fLeerTablaRiesgoBytes(v, 1, m, pasos, filas, r);
+    }
+    EXPECT_GT(rechazados, 0);
 }
 
 }  // namespace
