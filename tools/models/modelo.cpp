@@ -227,6 +227,13 @@ std::string fPoner(std::string linea, std::size_t pos, const std::string& texto)
     return linea;
 }
 
+// A line with each text put at its column (from 1).
+std::string fLineaFija(std::initializer_list<std::pair<std::size_t, std::string>> trozos) {
+    std::string l;
+    for (const auto& [pos, texto] : trozos) l = fPoner(l, pos, texto);
+    return l;
+}
+
 std::string fSalRes(const std::vector<Indicador>& ind) {
     std::string s = "  RESUMEN DE RESULTADOS DE LA SIMULACION (sustituto)\r\n  Caso: " + gTituloCaso + "\r\n\r\n";
     s += " " + std::string(50, '*') + "\r\n";
@@ -238,30 +245,28 @@ std::string fSalRes(const std::vector<Indicador>& ind) {
         for (int k = 0; k < 9; ++k) s += "\r\n";
         for (long k = 1; k <= gUsos[d].numTomas; ++k) s += "   - toma " + gUsos[d].tomas[k].nombre + "\r\n";
         s += "\r\n";
-        std::string m;
-        m = fPoner(m, 1, "FALLOS:");
-        m = fPoner(m, 9, fmt::format("{:4d}", r.fallosMens));
-        m = fPoner(m, 15, "GARANTIA:");
-        m = fPoner(m, 24, fmt::format("{:5.1f}", r.garMens));
-        m = fPoner(m, 31, "VOLUMETRICA:");
-        m = fPoner(m, 43, fmt::format("{:5.1f}", r.garVol));
-        m = fPoner(m, 50, "DEF. MENS.:");
-        m = fPoner(m, 62, fmt::format("{:9.3f}", r.def1m));
-        m = fPoner(m, 73, "2 MES (" + fmt::format("{:8.3f}", r.def2m) + ")");
-        std::string a;
-        a = fPoner(a, 1, "FALLOS:");
-        a = fPoner(a, 9, fmt::format("{:5d}", r.fallosAnu));
-        a = fPoner(a, 16, "GARANTIA:");
-        a = fPoner(a, 25, fmt::format("{:6.1f}", r.garAnu));
-        std::string t;
-        t = fPoner(t, 1, "UTAH");
-        t = fPoner(t, 8, fmt::format("{:<10}", r.utah));
-        t = fPoner(t, 20, "1:");
-        t = fPoner(t, 23, fmt::format("{:5.1f}%", r.def1a));
-        t = fPoner(t, 30, "2:");
-        t = fPoner(t, 32, fmt::format("{:6.1f}%", r.def2a));
-        t = fPoner(t, 40, "10:");
-        t = fPoner(t, 43, fmt::format("{:6.1f}%", r.def10a));
+        // The monthly, annual and deficit lines, each field at its column.
+        const std::string m = fLineaFija({{1, "FALLOS:"},
+                                          {9, fmt::format("{:4d}", r.fallosMens)},
+                                          {15, "GARANTIA:"},
+                                          {24, fmt::format("{:5.1f}", r.garMens)},
+                                          {31, "VOLUMETRICA:"},
+                                          {43, fmt::format("{:5.1f}", r.garVol)},
+                                          {50, "DEF. MENS.:"},
+                                          {62, fmt::format("{:9.3f}", r.def1m)},
+                                          {73, "2 MES (" + fmt::format("{:8.3f}", r.def2m) + ")"}});
+        const std::string a = fLineaFija({{1, "FALLOS:"},
+                                          {9, fmt::format("{:5d}", r.fallosAnu)},
+                                          {16, "GARANTIA:"},
+                                          {25, fmt::format("{:6.1f}", r.garAnu)}});
+        const std::string t = fLineaFija({{1, "UTAH"},
+                                          {8, fmt::format("{:<10}", r.utah)},
+                                          {20, "1:"},
+                                          {23, fmt::format("{:5.1f}%", r.def1a)},
+                                          {30, "2:"},
+                                          {32, fmt::format("{:6.1f}%", r.def2a)},
+                                          {40, "10:"},
+                                          {43, fmt::format("{:6.1f}%", r.def10a)}});
         s += m + "\r\n" + a + "\r\n" + t + "\r\n";
     }
     return s;

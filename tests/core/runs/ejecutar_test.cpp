@@ -145,9 +145,7 @@ protected:
         PruebaVelk::SetUp();
         // The demonstration case, in a folder whose name has blanks, quotes and ";".
         caso = carpeta / "caso 'a' \"b\"; c";
-        fs::create_directories(caso);
-        for (const auto& e : fs::directory_iterator(prueba::fRutaFuente("samples/cuenca-demostracion")))
-            fs::copy_file(e.path(), caso / e.path().filename());
+        prueba::pCopiarCasoDemostracion(caso);
         ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").generic_string()));
         pSetearNombresArch();
         programas = carpeta / "programas";

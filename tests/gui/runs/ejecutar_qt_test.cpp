@@ -28,9 +28,7 @@ protected:
     void SetUp() override {
         PruebaVelk::SetUp();
         caso = carpeta / "caso 'a' \"b\"; c";
-        fs::create_directories(caso);
-        for (const auto& e : fs::directory_iterator(prueba::fRutaFuente("samples/cuenca-demostracion")))
-            fs::copy_file(e.path(), caso / e.path().filename());
+        prueba::pCopiarCasoDemostracion(caso);
         ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").generic_string()));
         pSetearNombresArch();
         gCarpetaPrograma = VELK_PROGRAM_DIR;
