@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QByteArray>
 #include <filesystem>
 
@@ -15,7 +16,10 @@
 #include "core/runs/resultados.h"
 #include "core/runs/riesgo.h"
 #include "core/scheme/nombres_arch.h"
+#include "gui/app/abrir.h"
+#include "gui/app/prueba_app.h"
 #include "gui/runs/ejecutar_qt.h"
+#include "gui/scheme/frmOrugc.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -122,6 +126,39 @@ TEST_F(EjecutarQt, LaCorridaDeRiesgoDejaSusTablas) {
         EXPECT_EQ(gColsTablaRiesgo, gNumAnios * gPeriodosAnio);
     }
     EXPECT_EQ(gFilasTablaRiesgo, 2 * gNumEmbalses);
+}
+
+class MenuModelos : public prueba::PruebaApp {
+protected:
+    void TearDown() override {
+        if (gFrmOrugc) gFrmOrugc->fCerrar();
+        gCarpetaModelos.clear();
+        PruebaApp::TearDown();
+    }
+};
+
+TEST_F(MenuModelos, SimulacionDesdeElMenu) {
+    // The models folder comes from the per-user settings.
+    ASSERT_TRUE(fEscribirBytes(fs::path(config) / "velk.conf",
+                               std::string("[modelos]\ncarpeta=") + VELK_PROGRAM_DIR + "\n"));
+    const fs::path caso = carpeta / "cuenca";
+    prueba::pCopiarCasoDemostracion(caso);
+    frmMain* f = fIniciar("", pConectarShell);
+    interaccion.archivos.push_back((caso / "Cuenca.rhs").string());
+    f->mnuArchAbrir->trigger();
+    auto* e = dynamic_cast<frmOrugc*>(gFrmOrugc);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->mnuEjeProg[1]->isEnabled());
+    interaccion.pLimpiar();
+    interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+    e->mnuEjeProg[1]->trigger();
+    ASSERT_GE(interaccion.mostrados.size(), 2u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1405) + "Simulador ?");
+    EXPECT_EQ(interaccion.mostrados[1].texto, fTexto(1412));
+    EXPECT_TRUE(e->mnuEjeProg[1]->isChecked());
+    EXPECT_FALSE(e->mnuEjeProg[4]->isChecked());
+    EXPECT_GT(gNumColumnasRes[1], 5);
+    EXPECT_FALSE(f->PictureGrafico->isVisible());
 }
 
 }  // namespace
