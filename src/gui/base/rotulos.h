@@ -43,6 +43,9 @@ QString fNombreItem(const QString& nombre, int indice);
 // Text n of the table in the current language; throws `ErrorRotulo` when the table
 // does not hold it.
 QString fTextoQt(int n);
+// A caption without its keyboard marker ("&Nuevo" -> "Nuevo"; "&&" stays one "&"),
+// as tool tips show it.
+QString fSinMarcador(const QString& texto);
 
 // The control of `ventana` named `nombre` (the window itself when the name is its
 // own); throws `ErrorRotulo` when there is none.
@@ -53,6 +56,9 @@ QObject* fControl(QObject* ventana, const QString& nombre);
 void pFijarTexto(QObject* control, const QString& texto);
 // Sets the tool tip of a widget or an action.
 void pFijarAyuda(QObject* control, const QString& texto);
+// Every label of the window whose caption has a keyboard marker becomes the buddy of
+// the field beside it (next grid cell, form field or next widget of its box).
+void pEnlazarEtiquetas(QWidget* ventana);
 
 // Applies a captions table to a window, in order.
 void pRotularControles(QObject* ventana, std::span<const RotuloControl> tabla);

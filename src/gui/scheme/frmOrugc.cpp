@@ -948,7 +948,13 @@ void frmOrugc::mnuZoomMenos_Click() {
 }
 
 void frmOrugc::mnuZoomTotal_Click() {
-    if (!vista.fZoomTotal()) return;
+    bool hecho = false;
+    Picture1->pMedir([&](Lienzo& l) {
+        vista.medidor = &l;
+        hecho = vista.fZoomTotal();
+        vista.medidor = nullptr;
+    });
+    if (!hecho) return;
     pAplicarVista();
     pRedibujar();
     pPuntero(Qt::ArrowCursor);
