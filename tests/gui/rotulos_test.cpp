@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -111,6 +114,19 @@ TEST(RotulosMarcador, AyudasSinMarcadorYEtiquetasCompanerasDeSuCampo) {
     pEnlazarEtiquetas(&w);
     EXPECT_EQ(tam->buddy(), lista);
     EXPECT_EQ(nota->buddy(), nullptr);
+}
+
+TEST(RotulosQt, LosTextosPropiosDeQtSiguenElIdioma) {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_es.qm"))
+        GTEST_SKIP() << "qt6-translations-l10n is not installed (scripts/install-deps)";
+    const std::pair<int, const char*> casos[] = {{1, "Cancelar"}, {2, "Cancel"}, {3, "Cancelar"}, {1, "Cancelar"}};
+    for (const auto& [idioma, cancelar] : casos) {
+        pUsarTraduccionesQt(idioma);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString(cancelar)) << idioma;
+    }
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Look in:"));
+    pUsarTraduccionesQt(2);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Look in:"));
 }
 
 TEST_F(Rotulos, ControlOTextoInexistenteEsUnaFalla) {

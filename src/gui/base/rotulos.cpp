@@ -1,6 +1,9 @@
 #include "gui/base/rotulos.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QAction>
 #include <QEvent>
 #include <QFormLayout>
@@ -183,7 +186,31 @@ int fIdiomaRotulado(const QWidget* ventana) {
     return valor.isValid() ? valor.toInt() : 1;
 }
 
-void pAnotarRotulada(QWidget* ventana) { ventana->setProperty(kIdiomaRotulado, static_cast<int>(gIdioma)); }
+void pAnotarRotulada(QWidget* ventana) {
+    ventana->setProperty(kIdiomaRotulado, static_cast<int>(gIdioma));
+    pUsarTraduccionesQt(gIdioma);
+}
+
+void pUsarTraduccionesQt(int idioma) {
+    static int cargado = 2;  // Qt speaks English by itself
+    static QTranslator* traductor = nullptr;
+    if (idioma == cargado || QCoreApplication::instance() == nullptr) return;
+    cargado = idioma;
+    if (traductor != nullptr) {
+        QCoreApplication::removeTranslator(traductor);
+        delete traductor;
+        traductor = nullptr;
+    }
+    const char* nombre = idioma == 1 ? "qtbase_es" : idioma == 3 ? "qtbase_pt_BR" : nullptr;
+    if (nombre == nullptr) return;
+    auto* nuevo = new QTranslator(QCoreApplication::instance());
+    if (!nuevo->load(QString::fromLatin1(nombre), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete nuevo;  // without the translations Qt's own texts stay in English
+        return;
+    }
+    QCoreApplication::installTranslator(nuevo);
+    traductor = nuevo;
+}
 
 bool fDebeRotular(const QWidget* ventana) {
     return gIdioma != gIdiomaAplicado || fIdiomaRotulado(ventana) != gIdioma;
@@ -247,6 +274,7 @@ bool fElegirIdiomaPrincipal(QMenu* menu, int indice) {
     if (!fIdiomaElegible(indice)) return false;
     const int anterior = fIdiomaMarcado(menu);
     gIdioma = static_cast<std::int16_t>(indice);
+    pUsarTraduccionesQt(indice);
     pMarcarIdioma(menu, indice);
     return anterior != indice;
 }
@@ -255,6 +283,7 @@ bool fElegirIdiomaEsquema(QMenu* menu, int indice) {
     if (!fIdiomaElegible(indice)) return false;
     const int anterior = fIdiomaMarcado(menu);
     gIdioma = static_cast<std::int16_t>(indice);
+    pUsarTraduccionesQt(indice);
     pMarcarIdiomaEnTodos(indice);
     pMarcarIdioma(menu, indice);
     if (anterior == indice) return false;

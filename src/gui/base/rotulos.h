@@ -67,7 +67,12 @@ void pRotularControles(QObject* ventana, std::initializer_list<RotuloControl> ta
 // The language in which a window's captions were last set; a window whose
 // captions never ran shows its design captions, which are Spanish (1).
 int fIdiomaRotulado(const QWidget* ventana);
-// Notes that the window's captions are now in the current language.
+// Qt's own texts (file dialogs, message box buttons) in a language of the program
+// (1 Spanish, 2 English, 3 Portuguese), from the Qt translations of the system; the
+// captions of a window switch them with the language.
+void pUsarTraduccionesQt(int idioma);
+// Notes that the window's captions are now in the current language (and Qt's own
+// texts follow it).
 void pAnotarRotulada(QWidget* ventana);
 // A window re-captions when the language differs from the marker `gIdiomaAplicado`,
 // and also whenever its own captions are not in the current language (so a window
