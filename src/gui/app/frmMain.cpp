@@ -845,6 +845,7 @@ void frmMain::pCopiarImagen() {
     QWidget* activa = QApplication::activeWindow();
     if (!activa) activa = this;
     QApplication::clipboard()->setPixmap(activa->grab());
+    fPanel(3)->setText(QString::fromStdString(fTexto(131)));
 }
 
 // ---------------------------------------------------------------- main tool bar

@@ -221,13 +221,20 @@ TEST_F(PruebaFrmMain, BotonesDeLaBarraPrincipal) {
 
     interaccion.pLimpiar();
     gProgramasAux[4].clear();
-    f->fBoton(32)->trigger();
+    {
+        // No calculator set and none of the desktop's on the PATH: the message.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QByteArray());
+        f->fBoton(32)->trigger();
+        qputenv("PATH", path);
+    }
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].titulo, "No se encuentra un programa auxiliar");
 
     QApplication::clipboard()->clear();
     f->fBoton(34)->trigger();
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    EXPECT_EQ(f->fPanel(3)->text(), QString::fromStdString(fTexto(131)));
 
     // Chart panel: shown with its buttons off before any chart; hidden again it
     // disables "VerOpGrafico".
