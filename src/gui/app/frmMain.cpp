@@ -389,7 +389,8 @@ void frmMain::pCrearPanelLateral() {
     OBeleOrden[0] = nuevo(new QRadioButton(frEleOrden), "OBeleOrden(0)");
     OBeleOrden[1] = nuevo(new QRadioButton(frEleOrden), "OBeleOrden(1)");
     OBeleOrden[0]->setChecked(true);
-    auto* orden = new QHBoxLayout(frEleOrden);
+    // One above the other: the panel is narrow and the captions must show whole.
+    auto* orden = new QVBoxLayout(frEleOrden);
     orden->addWidget(OBeleOrden[0]);
     orden->addWidget(OBeleOrden[1]);
     Lelemento = nuevo(new QLabel(frSeleccionar), "Lelemento");
@@ -407,10 +408,9 @@ void frmMain::pCrearPanelLateral() {
     sel->addWidget(CBele[0]);
     sel->addWidget(CBele[1]);
     sel->addWidget(lCantidad);
-    auto* selBotones = new QHBoxLayout;
-    selBotones->addWidget(CBactualizarListaElem);
-    selBotones->addWidget(cbIrAlElem);
-    sel->addLayout(selBotones);
+    // One above the other, each as wide as the panel, so that their captions fit.
+    sel->addWidget(CBactualizarListaElem);
+    sel->addWidget(cbIrAlElem);
 
     Line1 = nuevo(new QFrame(PictureHerr), "Line1");
     Line1->setFrameShape(QFrame::HLine);
