@@ -137,6 +137,8 @@ void pConstruirCasoDemostracion(const std::string& carpeta) {
     gNumNudos = 2;
     gNumNudosFinales = 1;
     pDimensionarElementos();
+    // The labels' font, which new names take too.
+    gFuenteDefecto = "Arial";
 
     const long nPena = fNudoRed(2, 120, 620, "Embalse La Peña");
     const long nFrio = fNudoRed(2, 420, 660, "Embalse Río Frío");
