@@ -2,7 +2,6 @@
 
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <exception>
@@ -11,12 +10,23 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
+#include "gui/base/interaccion_qt.h"
 
 namespace velk {
 
 namespace {
 
 void pNoSePudo() { fMensaje(fTexto(1400), Botones::Aceptar, Icono::Exclamacion, fTexto(1350)); }
+
+std::function<bool()>& fHayImpresoraFijada() {
+    static std::function<bool()> hay;
+    return hay;
+}
+
+bool fHayImpresora() {
+    if (fHayImpresoraFijada()) return fHayImpresoraFijada()();
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
 
 std::string fPdfPropuesto() {
     if (gArchFisico.empty()) return "esquema.pdf";
@@ -56,7 +66,7 @@ ResultadoImprimir fImprimirEnPdf(const std::string& ruta, const PintarImpresion&
 }
 
 ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar) {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
+    if (!fHayImpresora()) {
         PedidoArchivo pedido;
         pedido.titulo = "Imprimir en un archivo PDF";
         pedido.filtro = "Documento PDF (*.pdf)|*.pdf";
@@ -69,11 +79,12 @@ ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar
         if (std::filesystem::path(pdf).extension().string().empty()) pdf += ".pdf";
         return fImprimirEnPdf(pdf, pintar);
     }
-    QPrinter impresora(QPrinter::HighResolution);
-    QPrintDialog dialogo(&impresora, padre);
-    if (dialogo.exec() != QDialog::Accepted) return ResultadoImprimir::Cancelado;
-    return fImprimirEn(impresora, pintar);
+    (void)padre;  // the chooser is owned by the active window
+    if (!fInteraccion().fElegirImpresora()) return ResultadoImprimir::Cancelado;
+    return fImprimirEn(fImpresora(), pintar);
 }
 
+
+void pUsarHayImpresora(std::function<bool()> hay) { fHayImpresoraFijada() = std::move(hay); }
 
 }  // namespace velk

@@ -24,8 +24,13 @@ ResultadoImprimir fImprimirEn(QPrinter& impresora, const PintarImpresion& pintar
 // The same into a PDF file, with a margin of 12 mm.
 ResultadoImprimir fImprimirEnPdf(const std::string& ruta, const PintarImpresion& pintar);
 
-// The command: the print dialog (a cancel ends it quietly) or, with no printer
-// installed, a PDF file chosen by the user (proposed beside the scheme file).
+// The command: the print chooser (a cancel ends it quietly) and the program's
+// printer or, with no printer installed, a PDF file chosen by the user (proposed
+// beside the scheme file).
 ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar);
+
+// Answers in place of the system whether a printer is installed (tests); an empty
+// one asks the system again.
+void pUsarHayImpresora(std::function<bool()> hay);
 
 }  // namespace velk
