@@ -411,6 +411,8 @@ void frmGeneral::pRiesgoAForm() {
 void pFISaFormGeneral(frmGeneral& f) {
     f.TBtitulo[0]->setText(fQ(gTituloCaso));
     f.TBtitulo[1]->setText(fQ(gSubtituloCaso));
+    // A long title shows its start.
+    for (int i = 0; i <= 1; ++i) f.TBtitulo[i]->setCursorPosition(0);
     if (gNumAnios > 0) f.TBnAnios->setText(fQ(fTextoEntero(gNumAnios)));
     if (gAnioInicial > 0) f.TBanioIni->setText(fQ(fTextoEntero(gAnioInicial)));
     const std::string* archivos[4] = {&gArchAportaciones, &gArchEvaporacion, &gArchFisico, &gArchCostos};
@@ -461,6 +463,8 @@ void pFormAFISGeneral(frmGeneral& f) {
 void pOPTaFormGeneral(frmGeneral& f) {
     f.TBtitulo[0]->setText(fQ(gTituloCaso));
     f.TBtitulo[1]->setText(fQ(gSubtituloCaso));
+    // A long title shows its start.
+    for (int i = 0; i <= 1; ++i) f.TBtitulo[i]->setCursorPosition(0);
     if (gNumAnios > 0) f.TBnAnios->setText(fQ(fTextoEntero(gNumAnios)));
     if (gAnioInicial > 0) f.TBanioIni->setText(fQ(fTextoEntero(gAnioInicial)));
     std::string t;
