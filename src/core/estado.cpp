@@ -9,6 +9,8 @@
 #include "core/case/series.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/nodes/marco.h"
+#include "core/runs/resultados.h"
+#include "core/runs/riesgo.h"
 #include "core/scheme/edicion.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/scheme/topologia.h"
@@ -36,6 +38,8 @@ void pReiniciarCaso() {
     pReiniciarTablasModos();
     pReiniciarGeneral();
     pReiniciarTablasDialogos();
+    pReiniciarResultados();
+    pReiniciarRiesgo();
 }
 
 }  // namespace velk
