@@ -35,8 +35,9 @@ std::function<void(std::int16_t)> fRonda(const char* dialogo, const Transferenci
 
 const std::vector<RondaClase>& fClases() {
     static const std::vector<RondaClase> clases{
-        // Plain node: no normalisation.
-        {"frmNudo", [] { return static_cast<std::int16_t>(gNumNudos + gNumNudosFinales); },
+        // Plain node: no normalisation; an optimisation case has no final nodes to load.
+        {"frmNudo",
+         [] { return static_cast<std::int16_t>(gModo == "Opti" ? gNumNudos : gNumNudos + gNumNudosFinales); },
          fRonda("frmNudo", kTransferenciaNudo)},
     };
     return clases;

@@ -59,7 +59,7 @@ TEST_F(PruebaFrmNudo, ElTercerNudoMuestraSuNumeroDeRed) {
         EXPECT_EQ(d().CBnombre->currentText(), "Desembocadura");
         EXPECT_EQ(d().lNum->text(), "5");
         EXPECT_FALSE(d().TBnombre->isVisible());
-        EXPECT_TRUE(d().OBazud[0]->isChecked());
+        EXPECT_TRUE(d().OBazud[gTipoNudoRed(0, 5) == 4 ? 2 : 0]->isChecked());
         // Another entry: its node, its network number.
         d().CBnombre_Click(0);
         EXPECT_EQ(d().lNum->text(), "3");
@@ -74,8 +74,9 @@ TEST_F(PruebaFrmNudo, UnNudoNuevoCanceladoNoQueda) {
     const auto plain = gNumNudos;
     EXPECT_EQ(fColocar([this] {
                   EXPECT_TRUE(d().TBnombre->isVisible());
-                  EXPECT_EQ(d().TBnombre->text().toStdString(), fTexto(1022) + " 6");
-                  EXPECT_EQ(d().lNum->text(), "6");
+                  const std::string numero = std::to_string(gNumNudosPorClase[10] - gNumNudosFinales);
+                  EXPECT_EQ(d().TBnombre->text().toStdString(), fTexto(1022) + " " + numero);
+                  EXPECT_EQ(d().lNum->text().toStdString(), numero);
                   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
                   QApplication::sendEvent(&d(), &esc);
               }),
@@ -87,6 +88,7 @@ TEST_F(PruebaFrmNudo, UnNudoNuevoCanceladoNoQueda) {
 
 TEST_F(PruebaFrmNudo, UnAzudNuevoSeVuelveAAbrirConSusValores) {
     pAbrirDemostracion();
+    const auto plain = gNumNudos;
     const long k = fColocar([this] {
         d().TBnombre->setText("Azud nuevo");
         d().OBazud[1]->setChecked(true);
@@ -95,8 +97,8 @@ TEST_F(PruebaFrmNudo, UnAzudNuevoSeVuelveAAbrirConSusValores) {
     ASSERT_GT(k, 0);
     const std::int16_t m = gNroNudoEnClase[k];
     EXPECT_EQ(gTipoNudoRed(1, m), 1);
-    EXPECT_EQ(gNumNudos, 4);
-    EXPECT_EQ(gNombresNudos[4], "Azud nuevo");
+    EXPECT_EQ(gNumNudos, plain + 1);
+    EXPECT_EQ(gNombresNudos[gNumNudos + gNumNudosFinales], "Azud nuevo");
     EXPECT_EQ(gEtiqNudoTexto[k], "Azud nuevo");
     EXPECT_EQ(gModificado, -1);
     // The option went back to "nudo" for the next new node.
@@ -146,9 +148,10 @@ TEST_F(PruebaFrmNudo, SinPreguntarSeCreaComoNudo) {
     gModoDialogo = "Agregar";
     OpcionesNuevoElemento op;
     op.preguntarAntesDeNudo = false;
+    const auto plain = gNumNudos;
     const long k = fColocarNudo(100, 100, 10, 1, op);
     ASSERT_GT(k, 0);
-    EXPECT_EQ(gNumNudos, 4);
+    EXPECT_EQ(gNumNudos, plain + 1);
     EXPECT_EQ(gTipoNudoRed(0, gNroNudoEnClase[k]), 1);
     EXPECT_EQ(gEtiqNudoVisible[k], 0);
     EXPECT_FALSE(d().isVisible());
