@@ -1,6 +1,7 @@
 #include "core/estado.h"
 
 #include "core/app/general.h"
+#include "core/case/archopt.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
@@ -10,7 +11,6 @@
 #include "core/case/tablas.h"
 #include "core/scheme/edicion.h"
 #include "core/scheme/nombres_arch.h"
-#include "core/scheme/topologia.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/opciones_esquema.h"
 #include "core/scheme/modos.h"
@@ -30,10 +30,10 @@ void pReiniciarCaso() {
     pReiniciarTablasEdicion();
     pReiniciarOpcionesEsquema();
     pReiniciarNombresArch();
-    pReiniciarTopologia();
     pReiniciarTablasVista();
     pReiniciarTablasModos();
     pReiniciarGeneral();
+    pReiniciarTablasOpt();
 }
 
 }  // namespace velk

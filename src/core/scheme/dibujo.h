@@ -138,11 +138,6 @@ struct TablasDibujoEsquema {
     Arreglo<std::int16_t> gNroLineaSecEnClase = Arreglo<std::int16_t>(kMaxElemDibujo);
     Arreglo<std::string> gCapaLineaAux;
 
-    // The return of each demand of an optimisation case (0 none) and its return
-    // coefficient, 1..gNumUsos; read by the secondary relations until the demand
-    // records carry them.
-    Arreglo<std::int16_t> gRetornoOptUso;
-    Arreglo<double> gCoefRetornoOptUso;
 
     static Matriz<std::int16_t> fColoresNudosIniciales();
     static Matriz<std::int16_t> fColoresLineasIniciales();
@@ -202,8 +197,6 @@ inline auto& gPuntosLineasSec = gTablasDibujoEsquema.gPuntosLineasSec;
 inline auto& gTipoLineaAux = gTablasDibujoEsquema.gTipoLineaAux;
 inline auto& gNroLineaSecEnClase = gTablasDibujoEsquema.gNroLineaSecEnClase;
 inline auto& gCapaLineaAux = gTablasDibujoEsquema.gCapaLineaAux;
-inline auto& gRetornoOptUso = gTablasDibujoEsquema.gRetornoOptUso;
-inline auto& gCoefRetornoOptUso = gTablasDibujoEsquema.gCoefRetornoOptUso;
 
 // Sizes the free-text arrays to 0..n, keeping their contents.
 void pDimensionarTextos(long n);

@@ -12,6 +12,7 @@
 #include "core/base/arreglo.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/archopt.h"
 #include "core/case/caso.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
@@ -143,10 +144,10 @@ std::vector<std::string> fArchivosDelCaso(const std::string& carpeta, const std:
     return r;
 }
 
-bool fFaltaEscritor() {
-    fMensaje("Este sistema todavía no puede guardar casos de optimización.", Botones::Aceptar, Icono::Exclamacion,
-             fTexto(1350));
-    return false;
+// An optimisation save that renumbered the final nodes changed the drawing.
+void pRedibujarSiReordeno(ServiciosGuardar& sv) {
+    if (gNudosReordenados && sv.pRedibujarEsquema) sv.pRedibujarEsquema();
+    gNudosReordenados = false;
 }
 
 // Runs a step that may meet a table index out of range (records and drawing that
@@ -176,6 +177,7 @@ ServiciosGuardar fServiciosGuardar() {
         return fGuardarCasoComo(ruta, separador).exito;
     };
     sv.fSeparador = [] { return gSeparador; };
+    sv.fCrearArchOPT = [](const std::string& separador) { return fGuardarCaso(separador).exito; };
     return sv;
 }
 
@@ -281,13 +283,10 @@ ResultadoGuardar fGuardarComoEn(const std::string& rutaElegida, const std::strin
             fMensaje(fTexto(1403), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             return fallar(ResultadoGuardar::Fallido);
         }
-        gArchFisico = ruta;
-        gCarpetaCaso = carpetaNueva;
-        pSetearNombresArch();
-        escrito = sv.fCrearArchOPT ? fSinFallaDeIndice([&] {
-            return fDestinosEscribibles({gArchFisico}) && copia.fEscribir([&] { return sv.fCrearArchOPT(separador); });
-        })
-                                   : fFaltaEscritor();
+        escrito = sv.fEscribirCasoComo && fSinFallaDeIndice([&] {
+                      return copia.fEscribir([&] { return sv.fEscribirCasoComo(ruta, separador); });
+                  });
+        pRedibujarSiReordeno(sv);
     }
     if (!escrito) {
         gNumNudosModelo = modeloAntes;
@@ -342,10 +341,10 @@ ResultadoGuardar fGuardar(ServiciosGuardar& sv) {
         gEsquemaPropio = "SI";
         gExito = 0;
         if (!fSinFallaDeIndice([] { return pPasarTopologiaDibujo(""); })) return ResultadoGuardar::Fallido;
-        escrito = sv.fCrearArchOPT ? fSinFallaDeIndice([&] {
-            return fDestinosEscribibles({gArchFisico}) && copia.fEscribir([&] { return sv.fCrearArchOPT(""); });
-        })
-                                   : fFaltaEscritor();
+        escrito = sv.fCrearArchOPT && fSinFallaDeIndice([&] {
+                      return fDestinosEscribibles({gArchFisico}) && copia.fEscribir([&] { return sv.fCrearArchOPT(""); });
+                  });
+        pRedibujarSiReordeno(sv);
     }
     pSetearNombresArch();
     if (!escrito) {

@@ -102,11 +102,9 @@ void pRenumerarTablasDeElementos(std::int16_t clase, const Permutacion& p) {
             pPermutar(gCoefRestUso, p);
             pPermutarFilas(gVolNivelesUso, p);
             pPermutarFilas(gProbNivelesUso, p);
-            pPermutar(gRetornoOptUso, p);
-            pPermutar(gCoefRetornoOptUso, p);
             break;
         case kClaseRetornos:
-            for (long d = 1; d <= gRetornoOptUso.ultimo(); ++d) pMapear(gRetornoOptUso[d], p);
+            for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) pMapear(gUsos[d].retornoOpt, p);
             break;
         case kClaseAportaciones:
             if (gModo == "Opti") {
@@ -227,8 +225,10 @@ void pMapearNudosDeRegistros(const Orden& mapa) {
     lineas(gCondu3, gNumCondu3);
     lineas(gCondu4, gNumCondu4);
     lineas(gCondu5, gNumCondu5);
-    for (long d = 1; d <= gNumUsos; ++d)
+    for (long d = 1; d <= gNumUsos; ++d) {
         for (long k = 1; k <= kMaxTomasUso; ++k) pMapearNudo(gUsos[d].tomas[k].nudoToma, mapa);
+        pMapearNudo(gUsos[d].nudoTomaOpt, mapa);
+    }
     for (long t = 1; t <= std::min<long>(gNumTomas, gTomas.ultimo()); ++t) pMapearNudo(gTomas[t].nudoToma, mapa);
     for (long c = 1; c <= gNumCentrales; ++c) {
         pMapearNudo(gCentrales[c].nudoToma, mapa);
