@@ -21,14 +21,19 @@
 namespace velk {
 
 struct TablasOpt {
+    // Every inflow reads a column of one common series file (-1).
+    std::int16_t gApoArchivoUnico = 0;
+    // (0) years taken together, (1) number of periods.
+    ArregloFijo<std::int16_t, 1> gParticionOpti;
+    // Objective-function coefficients K alfa, K beta, K sigma.
+    ArregloFijo<double, 2> gCoefK = fCoefKInicial();
     // Listed demands of "DatAdi.txt" with a recharge aquifer and with a pumping aquifer.
     std::int16_t gNumUsosConRecarga = 0;
     std::int16_t gNumUsosConBombeo = 0;
     // The case was read with a "DatAdi.txt": every save writes one into the case folder.
     bool gConDatAdi = false;
-    // The last optimisation save renumbered the network nodes so that the final
-    // nodes come last (the scheme view must be redrawn).
-    bool gNudosReordenados = false;
+
+    static ArregloFijo<double, 2> fCoefKInicial();
 };
 
 extern TablasOpt gTablasOpt;
@@ -36,16 +41,19 @@ extern TablasOpt gTablasOpt;
 inline auto& gNumUsosConRecarga = gTablasOpt.gNumUsosConRecarga;
 inline auto& gNumUsosConBombeo = gTablasOpt.gNumUsosConBombeo;
 inline auto& gConDatAdi = gTablasOpt.gConDatAdi;
-inline auto& gNudosReordenados = gTablasOpt.gNudosReordenados;
+inline std::int16_t& gApoArchivoUnico = gTablasOpt.gApoArchivoUnico;
+inline auto& gParticionOpti = gTablasOpt.gParticionOpti;
+inline auto& gCoefK = gTablasOpt.gCoefK;
 
 void pReiniciarTablasOpt();
 
-// Writes the open optimisation case: the final nodes are renumbered last, then the
-// data file at `gArchFisico` (with the drawing section when `gEsquemaPropio` is
-// "SI"), the options file and, for a case that has one, "DatAdi.txt". `separador`
-// empty becomes one blank (and is given back so). Everything that can refuse the
-// save (no path, more inflows than 18 - `gAportacionesReservadas`, periods other than
-// 12, a read-only target, a drawing that disagrees with the records) is checked
+// Writes the open optimisation case: the data file at `gArchFisico` (with the drawing
+// section when `gEsquemaPropio` is "SI"), the options file and, for a case that has
+// one, "DatAdi.txt" of the case folder. The save from the scheme window puts the
+// final nodes last first (`pOrdenarNudosFinales`, core/scheme/nudos_finales.h).
+// `separador` empty becomes one blank (and is given back so). Everything that can
+// refuse the save (no path, more inflows than 18 - `gAportacionesReservadas`, periods
+// other than 12, a read-only target, a drawn element without its number) is checked
 // before anything is written; a refusal shows its message and writes nothing.
 // Answers true (and sets `gExito` to 1) only when every file was written.
 bool pCrearArchOPT(std::string& separador);

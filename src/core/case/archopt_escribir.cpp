@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "core/app/general.h"
 #include "core/base/archivos.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
@@ -14,12 +13,18 @@
 #include "core/case/opciones.h"
 #include "core/case/seccion_dibujo.h"
 #include "core/case/tablas.h"
-#include "core/scheme/nombres_arch.h"
-#include "core/scheme/nudos_finales.h"
 
 namespace velk {
 
 TablasOpt gTablasOpt;
+
+ArregloFijo<double, 2> TablasOpt::fCoefKInicial() {
+    ArregloFijo<double, 2> k;
+    k[0] = 10000;
+    k[1] = 10000;
+    k[2] = 1;
+    return k;
+}
 
 void pReiniciarTablasOpt() { gTablasOpt = TablasOpt{}; }
 
@@ -173,7 +178,6 @@ void pEscribirDatAdi(E& w) {
 }  // namespace
 
 bool pCrearArchOPT(std::string& separador) {
-    gNudosReordenados = false;
     if (separador.empty()) separador = " ";
     // Everything that can refuse the save, before anything changes.
     if (gArchFisico.empty()) {
@@ -189,23 +193,21 @@ bool pCrearArchOPT(std::string& separador) {
         return false;
     }
     const bool conDatAdi = gConDatAdi;
-    if (conDatAdi && gArchDatAdi.empty()) gArchDatAdi = fRutaEnCarpeta(gCarpetaCaso, "DatAdi.txt");
+    const std::string rutaDatAdi = fRutaEnCarpeta(gCarpetaCaso, "DatAdi.txt");
     if (gArchOpciones.empty()) gArchOpciones = fRutaEnCarpeta(gCarpetaCaso, "ArchOpVelk.txt");
-    for (const std::string* r : {&gArchFisico, &gArchOpciones, conDatAdi ? &gArchDatAdi : nullptr}) {
-        if (r && fSoloLectura(*r)) {
-            pMensajeSoloLectura(*r);
+    std::vector<std::string> destinos = {gArchFisico, gArchOpciones};
+    if (conDatAdi) destinos.push_back(rutaDatAdi);
+    for (const std::string& r : destinos) {
+        if (fSoloLectura(r)) {
+            pMensajeSoloLectura(r);
             return false;
         }
     }
 
     if (gEsquemaPropio == "SI" && !fComprobarNumerosDibujo()) return false;
 
-    const ResultadoOrden orden = pOrdenarNudosFinales();
-    gNudosReordenados = orden == ResultadoOrden::Reordenado;
-    if (orden == ResultadoOrden::Fallido) return false;
-
     ArchivoTexto datos(gArchFisico);
-    ArchivoTexto adicional(gArchDatAdi);
+    ArchivoTexto adicional(rutaDatAdi);
     try {
         E w(datos, separador);
         pCabecera(w);
@@ -241,7 +243,7 @@ bool pCrearArchOPT(std::string& separador) {
     }
     if (!pEscribirArchOp()) return false;
     if (conDatAdi && !adicional.fGuardar()) {
-        fMensaje(fTexto(1637) + "\n" + gArchDatAdi, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        fMensaje(fTexto(1637) + "\n" + rutaDatAdi, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }
     gExito = 1;

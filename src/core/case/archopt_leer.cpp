@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/app/general.h"
 #include "core/base/archivos.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
@@ -18,8 +17,7 @@
 #include "core/case/operaciones.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
-#include "core/scheme/dibujo.h"
-#include "core/scheme/nombres_arch.h"
+#include "core/case/dibujo_esquema.h"
 
 namespace velk {
 
@@ -390,8 +388,6 @@ bool fLeerArchOptDeBytes(std::string_view datos, const std::string& rutaDatos, c
     const TablasCaso casoAntes = gTablasCaso;
     const TablasDibujo dibujoAntes = gTablasDibujo;
     const TablasDibujoEsquema esquemaAntes = gTablasDibujoEsquema;
-    const TablasGeneral generalAntes = gTablasGeneral;
-    const TablasNombresArch nombresAntes = gTablasNombresArch;
     const TablasOpt optAntes = gTablasOpt;
     const TablasPeriodos periodosAntes = gTablasPeriodos;
     const std::int16_t idiomaAntes = gIdioma;
@@ -399,8 +395,6 @@ bool fLeerArchOptDeBytes(std::string_view datos, const std::string& rutaDatos, c
         gTablasCaso = casoAntes;
         gTablasDibujo = dibujoAntes;
         gTablasDibujoEsquema = esquemaAntes;
-        gTablasGeneral = generalAntes;
-        gTablasNombresArch = nombresAntes;
         gTablasOpt = optAntes;
         gTablasPeriodos = periodosAntes;
         gIdioma = idiomaAntes;
@@ -433,7 +427,6 @@ bool fLeerArchOptDeBytes(std::string_view datos, const std::string& rutaDatos, c
         pLeerConductos(r, ultimo);
         pLeerUsos(r, ultimo);
         if (gEsquemaPropio == "SI" && !fLeerSeccionDibujo(r)) return fFallo(std::string());
-        gArchDatAdi = rutaDatAdi;
         if (datAdi) {
             L a = fLector(*datAdi, rutaDatAdi);
             pLeerDatAdi(a, ultimo, static_cast<long>(fPartirLineas(*datAdi).size()));

@@ -16,7 +16,6 @@
 #include "core/case/seccion_dibujo.h"
 #include "core/case/tablas.h"
 #include "core/estado.h"
-#include "core/scheme/nombres_arch.h"
 
 namespace velk {
 
@@ -200,7 +199,6 @@ ResultadoCaso fGuardarCasoComo(const std::string& ruta, const std::string& separ
     gArchFisico = carpeta + pNombreDeRuta(ruta);
     gTipoEsquema = tipo;
     pNombresFijos();
-    if (tipo == "rho") gArchDatAdi = fRutaEnCarpeta(gCarpetaCaso, "DatAdi.txt");
     return fGuardarCaso(separador);
 }
 

@@ -5,9 +5,7 @@
 #include "core/base/archivos.h"
 #include "core/base/colores.h"
 #include "core/base/formato.h"
-#include "core/app/general.h"
 #include "core/case/archopt.h"
-#include "core/scheme/nombres_arch.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
@@ -15,7 +13,7 @@
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/estado.h"
-#include "core/scheme/dibujo.h"
+#include "core/case/dibujo_esquema.h"
 
 namespace velk {
 

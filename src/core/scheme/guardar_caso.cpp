@@ -12,7 +12,6 @@
 #include "core/base/arreglo.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
-#include "core/case/archopt.h"
 #include "core/case/caso.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
@@ -21,6 +20,7 @@
 #include "core/scheme/comandos.h"
 #include "core/scheme/control.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/scheme/nudos_finales.h"
 #include "core/scheme/topologia.h"
 
 namespace velk {
@@ -34,13 +34,14 @@ struct NombresCaso {
     std::string archRiesgo, archVolIniEmb, archSalRes, archSalAnu;
     TablasNombresArch tablas;
     TablasDatos datos;
+    ArregloFijo<std::string, 30> archivosPrn;
 };
 
 NombresCaso fTomarNombres() {
     return {
         gArchFisico,  gTipoEsquema,       gCarpetaCaso,     gModo,       gEsquemaPropio, gArchDatos,     gArchOpciones,
         gArchControl, gArchAportaciones,  gArchEvaporacion, gArchCostos, gArchRiesgo,    gArchVolIniEmb, gArchSalRes,
-        gArchSalAnu,  gTablasNombresArch, gTablasDatos};
+        gArchSalAnu,  gTablasNombresArch, gTablasDatos,     gArchivosPrn};
 }
 
 void pDevolverNombres(const NombresCaso& n) {
@@ -61,6 +62,7 @@ void pDevolverNombres(const NombresCaso& n) {
     gArchSalAnu = n.archSalAnu;
     gTablasNombresArch = n.tablas;
     gTablasDatos = n.datos;
+    gArchivosPrn = n.archivosPrn;
     fHabilitarMenus();
 }
 
@@ -144,12 +146,6 @@ std::vector<std::string> fArchivosDelCaso(const std::string& carpeta, const std:
     return r;
 }
 
-// An optimisation save that renumbered the final nodes changed the drawing.
-void pRedibujarSiReordeno(ServiciosGuardar& sv) {
-    if (gNudosReordenados && sv.pRedibujarEsquema) sv.pRedibujarEsquema();
-    gNudosReordenados = false;
-}
-
 // Runs a step that may meet a table index out of range (records and drawing that
 // disagree): it is reported as a topological fault and the save stops.
 template <class F>
@@ -160,6 +156,20 @@ bool fSinFallaDeIndice(F&& paso) {
         fMensaje(fTexto(1568), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }
+}
+
+// The first step of writing an optimisation case: the final nodes last in the
+// drawing (the view is redrawn when they moved). False when drawing and records
+// disagree: the save stops.
+bool fNudosFinalesAlFinal(ServiciosGuardar& sv) {
+    ResultadoOrden orden = ResultadoOrden::Fallido;
+    if (!fSinFallaDeIndice([&] {
+            orden = pOrdenarNudosFinales();
+            return true;
+        }))
+        return false;
+    if (orden == ResultadoOrden::Reordenado && sv.pRedibujarEsquema) sv.pRedibujarEsquema();
+    return orden != ResultadoOrden::Fallido;
 }
 
 void pTrasGuardar(ServiciosGuardar& sv) {
@@ -283,10 +293,9 @@ ResultadoGuardar fGuardarComoEn(const std::string& rutaElegida, const std::strin
             fMensaje(fTexto(1403), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             return fallar(ResultadoGuardar::Fallido);
         }
-        escrito = sv.fEscribirCasoComo && fSinFallaDeIndice([&] {
+        escrito = sv.fEscribirCasoComo && fNudosFinalesAlFinal(sv) && fSinFallaDeIndice([&] {
                       return copia.fEscribir([&] { return sv.fEscribirCasoComo(ruta, separador); });
                   });
-        pRedibujarSiReordeno(sv);
     }
     if (!escrito) {
         gNumNudosModelo = modeloAntes;
@@ -341,10 +350,9 @@ ResultadoGuardar fGuardar(ServiciosGuardar& sv) {
         gEsquemaPropio = "SI";
         gExito = 0;
         if (!fSinFallaDeIndice([] { return pPasarTopologiaDibujo(""); })) return ResultadoGuardar::Fallido;
-        escrito = sv.fCrearArchOPT && fSinFallaDeIndice([&] {
+        escrito = sv.fCrearArchOPT && fNudosFinalesAlFinal(sv) && fSinFallaDeIndice([&] {
                       return fDestinosEscribibles({gArchFisico}) && copia.fEscribir([&] { return sv.fCrearArchOPT(""); });
                   });
-        pRedibujarSiReordeno(sv);
     }
     pSetearNombresArch();
     if (!escrito) {

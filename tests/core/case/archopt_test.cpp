@@ -40,7 +40,6 @@ protected:
         gEsquemaPropio = "NO";
         gCarpetaCaso = carpetaTexto();
         gArchFisico = carpetaTexto() + "Caso.rho";
-        gArchDatAdi = carpetaTexto() + "DatAdi.txt";
         gConDatAdi = true;
         gTituloCaso = "Río Frío";
         gSubtituloCaso = "O'Brien's case";
@@ -256,7 +255,6 @@ TEST_F(ArchOpt, SeEscribeSeLeeYSeEscribeIgualConBlancoYConTabulador) {
         gNumNudosPorClase[10] = 5;
         for (long i = 1; i <= 5; ++i) gTipoNudoRed(0, i) = 1;
         gArchFisico = carpetaTexto() + "Otra.rho";
-        gArchDatAdi = carpetaTexto() + "DatAdi.txt";
         s = sep;
         ASSERT_TRUE(pCrearArchOPT(s));
         EXPECT_EQ(fLeer(carpeta / "Otra.rho"), datos);
