@@ -219,7 +219,7 @@ void pRotarMeses(std::int16_t anterior, std::int16_t nuevo) {
     }
 }
 
-void pNumerarNudosModelo() {
+bool pNumerarNudosModelo() {
     gNumNudosFinales = 0;
     gNumNudos = 0;
     gNumNudosRed = static_cast<std::int16_t>(gNumNudosPorClase[1] + gNumNudosPorClase[2] + gNumNudosPorClase[4] +
@@ -237,7 +237,7 @@ void pNumerarNudosModelo() {
 
     bool igual = true;
     for (long i = 1; i <= red; ++i) igual = igual && nuevo[i] == i;
-    if (igual) return;
+    if (igual) return false;
 
     // New drawing index of every drawn node: the non-final nodes first, in order.
     const long nudos = gNumNudosDibujo;
@@ -281,6 +281,7 @@ void pNumerarNudosModelo() {
             const long j = antes.gMzInciLineasDibujo(e, l);
             if (j >= 1 && j <= nudos) gMzInciLineasDibujo(e, l) = indice[j];
         }
+    return true;
 }
 
 void pComprobarTomas() {

@@ -39,8 +39,9 @@ void pRotarMeses(std::int16_t anterior, std::int16_t nuevo);
 Arreglo<std::int16_t> fPosicionesRotadas(std::int16_t anterior, std::int16_t nuevo, std::int16_t periodos);
 
 // Renumbers the drawn network nodes so that the final nodes come last, moving the
-// drawn nodes, their labels and the node names with them.
-void pNumerarNudosModelo();
+// drawn nodes, their labels and the node names with them. Answers whether any node
+// moved.
+bool pNumerarNudosModelo();
 
 // The intake check before the drawing section is written: fills `gTomaDeLinea` and
 // warns when the intake lines do not account for every intake.

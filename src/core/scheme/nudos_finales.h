@@ -9,11 +9,9 @@ enum class ResultadoOrden { SinCambios, Reordenado, Fallido };
 
 // Counts the network nodes (`gNumNudosRed`, `gNumNudosFinales`, `gNumNudos`;
 // `gNumNudosModelo` becomes 0) and, when a final node comes before another network
-// node, tells the user once (text 1594) and reorders the drawing: the final nodes
-// move behind every other drawn node with their whole drawing data, the network
-// nodes take their new numbers, the lines follow their ends, the line counts of the
-// nodes are counted again, a selected or copied network node is forgotten, and the
-// line ends are written into the records again. `Fallido` when that last step found
+// node, reorders the drawing (`pNumerarNudosModelo`), tells the user once (text
+// 1594), counts the lines of the nodes again, forgets a selected or copied network
+// node and writes the line ends into the records again. `Fallido` when that last step found
 // drawing and records in disagreement (it has shown why): the save must stop.
 ResultadoOrden pOrdenarNudosFinales();
 
