@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app/abrir.h"
 #include "core/app/general.h"
 #include "core/base/archivos.h"
 #include "core/base/codificacion.h"
@@ -459,8 +460,26 @@ TEST_F(ArchOpt, LasNegativasDelGuardadoNoEscribenNada) {
         EXPECT_NE(interaccion.mostrados[0].texto.find("DatAdi.txt"), std::string::npos);
     }
     fs::permissions(carpeta / "DatAdi.txt", fs::perms::owner_write, fs::perm_options::add);
+    // Through the case save: the case stays modified.
+    gModificado = -1;
+    gNumAportaciones = 10;
+    EXPECT_FALSE(fGuardarCaso());
+    EXPECT_EQ(gModificado, -1);
     EXPECT_EQ(fLeer(carpeta / "Caso.rho"), datos);
     EXPECT_EQ(fLeer(carpeta / "DatAdi.txt"), adicional);
+}
+
+TEST_F(ArchOpt, ReabrirDesdeLaListaRespaldaElEsquema) {
+    pConstruir();
+    gEsquemaPropio = "SI";
+    gNumNudosPorClase[10] = 0;
+    std::string s;
+    ASSERT_TRUE(pCrearArchOPT(s));
+    pReiniciarCaso();
+    ASSERT_TRUE(fLeerCasoDeRuta(carpetaTexto() + "Caso.rho", true));
+    EXPECT_EQ(gModo, "Opti");
+    EXPECT_EQ(gNumUsos, 3);
+    EXPECT_EQ(fLeer(carpeta / "Caso.rho.bak"), fLeer(carpeta / "Caso.rho"));
 }
 
 TEST_F(ArchOpt, SeparadorYNombresDelLector) {
