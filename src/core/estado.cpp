@@ -1,6 +1,7 @@
 #include "core/estado.h"
 
 #include "core/app/general.h"
+#include "core/case/archopt.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
@@ -13,7 +14,6 @@
 #include "core/runs/riesgo.h"
 #include "core/scheme/edicion.h"
 #include "core/scheme/nombres_arch.h"
-#include "core/scheme/topologia.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/opciones_esquema.h"
 #include "core/scheme/modos.h"
@@ -33,11 +33,11 @@ void pReiniciarCaso() {
     pReiniciarTablasEdicion();
     pReiniciarOpcionesEsquema();
     pReiniciarNombresArch();
-    pReiniciarTopologia();
     pReiniciarTablasVista();
     pReiniciarTablasModos();
     pReiniciarGeneral();
     pReiniciarTablasDialogos();
+    pReiniciarTablasOpt();
     pReiniciarResultados();
     pReiniciarRiesgo();
 }

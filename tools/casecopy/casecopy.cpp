@@ -1,6 +1,7 @@
-// casecopy SCHEME OUTDIR: opens the simulation case of SCHEME and saves it into
-// OUTDIR under the same file names.
-// casecopy --summary SCHEME: prints the sixteen counts of the case, one per line.
+// casecopy SCHEME OUTDIR: opens the case of SCHEME ("*.rhs" or "*.rho") and saves it
+// into OUTDIR under the same file names.
+// casecopy --summary SCHEME: prints the sixteen counts of the case, one per line
+// (the classes an optimisation case does not have are 0).
 //
 // Messages go to standard error; the exit status is 0 on success.
 

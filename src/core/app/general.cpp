@@ -11,14 +11,6 @@ namespace velk {
 
 TablasGeneral gTablasGeneral;
 
-ArregloFijo<double, 2> TablasGeneral::fCoefKInicial() {
-    ArregloFijo<double, 2> k;
-    k[0] = 10000;
-    k[1] = 10000;
-    k[2] = 1;
-    return k;
-}
-
 void pReiniciarGeneral() { gTablasGeneral = TablasGeneral{}; }
 
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 // The general definitions of a case that belong to no element and that no case file
-// reader keeps: the column separator of the files the program writes, the
-// single-inflow-file option and the partition and objective-function coefficients
-// of an optimisation case, and the number of distinct iso-priority groups; with the
+// reader keeps: the column separator of the files the program writes and the number
+// of distinct iso-priority groups (the single-inflow-file option, the partition and
+// the objective-function coefficients of an optimisation case are read with its
+// data files, core/case/archopt.h); with the
 // text logic of the general definitions dialog (key filters, number forms, the
 // risk-period months, the file label) and the iso-priority groups.
 
@@ -10,30 +11,20 @@
 #include <string>
 
 #include "core/base/arreglo.h"
+#include "core/case/archopt.h"
 
 namespace velk {
 
 struct TablasGeneral {
     // Column separator of the files the program writes: " " or TAB; empty until chosen.
     std::string gSeparador;
-    // Optimisation case: every inflow reads a column of one common series file (-1).
-    std::int16_t gApoArchivoUnico = 0;
-    // Optimisation case: (0) years taken together, (1) number of periods.
-    ArregloFijo<std::int16_t, 1> gParticionOpti;
-    // Objective-function coefficients K alfa, K beta, K sigma.
-    ArregloFijo<double, 2> gCoefK = fCoefKInicial();
     // Length of `gGruposIso` after the groups were built.
     std::int16_t gNumGruposIsoDistintos = 0;
-
-    static ArregloFijo<double, 2> fCoefKInicial();
 };
 
 extern TablasGeneral gTablasGeneral;
 
 inline std::string& gSeparador = gTablasGeneral.gSeparador;
-inline std::int16_t& gApoArchivoUnico = gTablasGeneral.gApoArchivoUnico;
-inline auto& gParticionOpti = gTablasGeneral.gParticionOpti;
-inline auto& gCoefK = gTablasGeneral.gCoefK;
 inline std::int16_t& gNumGruposIsoDistintos = gTablasGeneral.gNumGruposIsoDistintos;
 
 void pReiniciarGeneral();

@@ -106,6 +106,12 @@ std::string fNombreEntreComillas(const std::string& linea) {
 
 }  // namespace
 
+std::string fNombreHastaUltimoApostrofo(const std::string& linea) {
+    if (linea.empty() || linea[0] != '\'') return linea;
+    const std::size_t cierre = linea.rfind('\'');
+    return cierre == 0 ? linea.substr(1) : linea.substr(1, cierre - 1);
+}
+
 void pLimpiarNombre(const std::string& linea, std::string& nombre) {
     nombre = fConvertirConFilas(fNombreEntreComillas(linea), 11);
     pControlarCaracteres(nombre);
@@ -662,6 +668,7 @@ std::string LectorArchFis::fCampoTexto() {
 
 std::string LectorArchFis::fNombre() {
     const std::string linea = fLineaEntera();
+    if (sinConversion_) return tabulado_ ? linea : fNombreHastaUltimoApostrofo(linea);
     std::string nombre;
     if (tabulado_) {
         nombre = fConvertirConFilas(linea, 11);

@@ -66,6 +66,10 @@ public:
     bool fAlFinal() const;
     // The element being read, named in the messages ("embalse 2").
     void pContexto(const std::string& contexto) { contexto_ = contexto; }
+    // Name lines are taken as they stand, without the code-page clean-up: the text
+    // between the opening apostrophe and the last one (the optimisation data files).
+    void pNombresSinConversion() { sinConversion_ = true; }
+    const std::string& ruta() const { return ruta_; }
 
     // Whole-line read: the rest of the current line (cut at 3000 characters).
     std::string fLineaEntera();
@@ -103,6 +107,7 @@ private:
     std::size_t col_ = 0;   // position within it
     std::string contexto_;
     std::int16_t ultimoLista_ = 0;
+    bool sinConversion_ = false;
 };
 
 // Writes the physical data file of the open simulation case to `gArchFisico`.
@@ -141,6 +146,10 @@ void fConvertirCaracteres(std::string& texto);
 // The name clean-up of a name line: the text between the opening quote and the next
 // quote (or the rest of the line), converted with rows 0 to 11 and checked.
 void pLimpiarNombre(const std::string& linea, std::string& nombre);
+// The name of a name line of the optimisation data files: a line that begins with an
+// apostrophe gives the text up to its last apostrophe (a name may hold apostrophes
+// itself), any other line is the name whole.
+std::string fNombreHastaUltimoApostrofo(const std::string& linea);
 // Shows the message of every character of a name outside the accepted ranges.
 void pControlarCaracteres(const std::string& nombre);
 // After an outside scheme is read: the DOS letters left in the names of the flat

@@ -208,74 +208,85 @@ long fGruposOmitidos(double grupos, long a) {
 
 }  // namespace
 
+void pEscribirModeloAcuifero(EscritorArchFis& w, tAcuifero& q, long a, bool datAdi) {
+    if (q.tipo > 100) {
+        // Between apostrophes whatever the separator.
+        w.pLinea("'" + q.archivoDatos + "'");
+        return;
+    }
+    switch (q.tipo) {
+    case 1:
+        pEscribirAutovalores(w, q, a);
+        break;
+    case 2:
+        pCuentasDelModelo(q);
+        pEscribirControl(w, q);
+        w.pValores({E::fGeneral(q.alfa), E::fFija(q.volInicial, 3)});
+        break;
+    case 3:
+        pCuentasDelModelo(q);
+        pEscribirControl(w, q);
+        w.pValores({E::fGeneral(q.alfaManantial), E::fFija(q.volInicial, 3)});
+        w.pLinea(w.fMensual(q.volAforadoMes, 3));
+        break;
+    case 4:
+        pCuentasDelModelo(q);
+        pEscribirControl(w, q);
+        w.pValores({E::fFija(q.volInicial, 3)});
+        w.pLinea(w.fMensual(q.recargaLluviaMes, 3));
+        break;
+    case 5:
+        pCuentasDelModelo(q);
+        for (int k = 0; k < 4; ++k) w.pLinea("");
+        break;
+    case 6: {
+        pCuentasDelModelo(q);
+        const long grupos = fGruposOmitidos(q.numGruposOmitidos, a);
+        // The count the groups follow, as a whole number: a file holds as many
+        // groups as its count line says, for every program that reads it.
+        w.pLinea(fFormaImpresion(static_cast<double>(grupos)));
+        for (long k = 0; k < 3 + 3 * grupos; ++k) w.pLinea("");
+        break;
+    }
+    case 7:
+        pControlarCuenta(q.numAcciones, kDimAcuiferoA, "acciones elementales", a);
+        q.numSalidas = 2;
+        q.nombresSalidas[1] = "volumen";
+        w.pValores({E::fEntero(q.numCeldas), E::fEntero(q.numAcciones)});
+        pEscribirControl(w, q);
+        w.pValores({E::fGeneral(q.alfaCeldas[1]), E::fGeneral(q.alfaCeldas[2])});
+        w.pValores({E::fGeneral(q.volInicialCeldas[1]), E::fGeneral(q.volInicialCeldas[2])});
+        for (long i = 1; i <= q.numAcciones; ++i) {
+            w.pNombre(q.nombresAcciones[i]);
+            w.pValores({E::fGeneral(q.coefAcciones(i, 1)), E::fGeneral(q.coefAcciones(i, 2))});
+        }
+        break;
+    case 11: {
+        pCuentasDelModelo(q);
+        pEscribirControl(w, q);
+        std::string alfas = fMensual14(w, q.alfaEvaporacionMes);
+        // "DatAdi.txt" reads two values more; they are written when they hold
+        // something, so that a file written by the program keeps its form.
+        const double extra1 = q.alfaEvaporacionMes[kMeses + 1], extra2 = q.alfaEvaporacionMes[kMeses + 2];
+        if (datAdi && (extra1 != 0 || extra2 != 0))
+            alfas += w.separador() + E::fFija(extra1, 3) + w.separador() + E::fFija(extra2, 3);
+        w.pLinea(alfas);
+        w.pValores({E::fFija(q.volInicialNiveles[1], 3), E::fFija(q.volInicialNiveles[2], 3),
+                    E::fFija(q.volInicialNiveles[3], 3)});
+        w.pLinea(w.fMensual(q.recargaHistoricaMes, 3));
+        break;
+    }
+    default:
+        break;  // no parameter lines
+    }
+}
+
 void pEscribirBloquesAcuiferos(EscritorArchFis& w) {
     for (long a = 1; a <= gNumAcuiferos; ++a) {
         tAcuifero& q = gAcuiferos[a];
         w.pNombre(q.nombre);
         w.pValores({E::fEntero(q.tipo)});
-        if (q.tipo > 100) {
-            // Between apostrophes whatever the separator.
-            w.pLinea("'" + q.archivoDatos + "'");
-            continue;
-        }
-        switch (q.tipo) {
-        case 1:
-            pEscribirAutovalores(w, q, a);
-            break;
-        case 2:
-            pCuentasDelModelo(q);
-            pEscribirControl(w, q);
-            w.pValores({E::fGeneral(q.alfa), E::fFija(q.volInicial, 3)});
-            break;
-        case 3:
-            pCuentasDelModelo(q);
-            pEscribirControl(w, q);
-            w.pValores({E::fGeneral(q.alfaManantial), E::fFija(q.volInicial, 3)});
-            w.pLinea(w.fMensual(q.volAforadoMes, 3));
-            break;
-        case 4:
-            pCuentasDelModelo(q);
-            pEscribirControl(w, q);
-            w.pValores({E::fFija(q.volInicial, 3)});
-            w.pLinea(w.fMensual(q.recargaLluviaMes, 3));
-            break;
-        case 5:
-            pCuentasDelModelo(q);
-            for (int k = 0; k < 4; ++k) w.pLinea("");
-            break;
-        case 6: {
-            pCuentasDelModelo(q);
-            const long grupos = fGruposOmitidos(q.numGruposOmitidos, a);
-            // The count the groups follow, as a whole number: a file holds as many
-            // groups as its count line says, for every program that reads it.
-            w.pLinea(fFormaImpresion(static_cast<double>(grupos)));
-            for (long k = 0; k < 3 + 3 * grupos; ++k) w.pLinea("");
-            break;
-        }
-        case 7:
-            pControlarCuenta(q.numAcciones, kDimAcuiferoA, "acciones elementales", a);
-            q.numSalidas = 2;
-            q.nombresSalidas[1] = "volumen";
-            w.pValores({E::fEntero(q.numCeldas), E::fEntero(q.numAcciones)});
-            pEscribirControl(w, q);
-            w.pValores({E::fGeneral(q.alfaCeldas[1]), E::fGeneral(q.alfaCeldas[2])});
-            w.pValores({E::fGeneral(q.volInicialCeldas[1]), E::fGeneral(q.volInicialCeldas[2])});
-            for (long i = 1; i <= q.numAcciones; ++i) {
-                w.pNombre(q.nombresAcciones[i]);
-                w.pValores({E::fGeneral(q.coefAcciones(i, 1)), E::fGeneral(q.coefAcciones(i, 2))});
-            }
-            break;
-        case 11:
-            pCuentasDelModelo(q);
-            pEscribirControl(w, q);
-            w.pLinea(fMensual14(w, q.alfaEvaporacionMes));
-            w.pValores({E::fFija(q.volInicialNiveles[1], 3), E::fFija(q.volInicialNiveles[2], 3),
-                        E::fFija(q.volInicialNiveles[3], 3)});
-            w.pLinea(w.fMensual(q.recargaHistoricaMes, 3));
-            break;
-        default:
-            break;  // no parameter lines
-        }
+        pEscribirModeloAcuifero(w, q, a, false);
     }
 }
 
@@ -346,8 +357,9 @@ void pNoImplementado() {
     fMensaje("Submodelo de acuífero no implementado !!", Botones::Aceptar, Icono::Exclamacion, "Cuidado !");
 }
 
-// The lines of a model after the type line (physical data file or own data file).
-void pLeerModelo(L& r, tAcuifero& q, bool propio) {
+// The lines of a model after the type line (physical data file, "DatAdi.txt" or own
+// data file).
+void pLeerModelo(L& r, tAcuifero& q, bool propio, bool datAdi = false) {
     const int modelo = fModelo(q.tipo);
     if (propio ? (q.tipo < 101 || q.tipo > 111) : q.tipo > 100) return;
     switch (modelo) {
@@ -408,11 +420,11 @@ void pLeerModelo(L& r, tAcuifero& q, bool propio) {
         break;
     case 11: {
         pLeerControl(r, q);
-        tMeses alfas;
-        r.pMensual(alfas);
-        for (long k = 1; k <= kMeses; ++k) q.alfaEvaporacionMes[k] = alfas[k];
-        q.alfaEvaporacionMes[kMeses + 1] = 0;
-        q.alfaEvaporacionMes[kMeses + 2] = 0;
+        // "DatAdi.txt" may hold two values more on the evaporation row.
+        const long n = datAdi ? kMeses + 2 : kMeses;
+        const auto alfas = r.fTokens(n);
+        for (long k = 1; k <= kMeses + 2; ++k)
+            q.alfaEvaporacionMes[k] = k <= n && !alfas[k].empty() ? r.fNumero(alfas[k]) : 0;
         for (long k = 1; k <= 3; ++k) q.volInicialNiveles[k] = r.fReal();
         r.pMensual(q.recargaHistoricaMes);
         break;
@@ -439,6 +451,14 @@ std::string fNombreArchivo(const std::string& linea) {
 
 }  // namespace
 
+void pLeerModeloAcuifero(LectorArchFis& r, tAcuifero& q, bool datAdi) {
+    pAjustarCeldas(q);
+    if (q.tipo > 100)
+        q.archivoDatos = fNombreArchivo(r.fLineaEntera());
+    else
+        pLeerModelo(r, q, false, datAdi);
+}
+
 void pLeerBloquesAcuiferos(LectorArchFis& r) {
     for (long a = 1; a <= gNumAcuiferos; ++a) {
         r.pContexto(fQue(a));
@@ -447,10 +467,7 @@ void pLeerBloquesAcuiferos(LectorArchFis& r) {
         q.nombre = r.fNombre();
         r.pAgregarALista(q.nombre, static_cast<std::int16_t>(a), 11);
         q.tipo = r.fEntero16();
-        if (q.tipo > 100)
-            q.archivoDatos = fNombreArchivo(r.fLineaEntera());
-        else
-            pLeerModelo(r, q, false);
+        pLeerModeloAcuifero(r, q, false);
     }
     r.pContexto(std::string());
 }

@@ -10,12 +10,19 @@ namespace velk {
 
 class EscritorArchFis;
 class LectorArchFis;
+struct tAcuifero;
 
 // The aquifer blocks, aquifers 1..gNumAcuiferos, after the inflows. Each aquifer
 // read appends its flat element list entry (class 11). A block that does not fit
 // the tables (actions, outputs) is an `ErrorArchFis` naming the aquifer.
 void pEscribirBloquesAcuiferos(EscritorArchFis& escritor);
 void pLeerBloquesAcuiferos(LectorArchFis& lector);
+// The lines of aquifer `a` after its type line: the model block of its type, or its
+// own data file's name between apostrophes (types above 100). `datAdi`: the block of
+// "DatAdi.txt", whose evaporation row of model 11 carries two values more (written
+// only when one is not 0).
+void pEscribirModeloAcuifero(EscritorArchFis& escritor, tAcuifero& acuifero, long a, bool datAdi);
+void pLeerModeloAcuifero(LectorArchFis& lector, tAcuifero& acuifero, bool datAdi);
 // The own data file of aquifer `a` (model type above 100) into its record: the path
 // is the aquifer's file name when it holds ":", else the case folder followed by it.
 // A missing file shows its message and leaves the aquifer as the physical data file

@@ -1,11 +1,13 @@
 #include "core/case/caso.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/base/archivos.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/archfis.h"
+#include "core/case/archopt.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
@@ -75,15 +77,16 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
     RegistroMensajes registro;
     pReiniciarCaso();
     const std::string tipo = fExtension(ruta);
-    if (tipo != "rhs") {
-        return fFallo(registro, "No se puede abrir como caso de simulación: " + ruta);
+    if (tipo != "rhs" && tipo != "rho") {
+        return fFallo(registro, "No se puede abrir como caso: " + ruta);
     }
     if (!fExisteArchivo(ruta)) {
         pMensaje(fTexto(1557) + "\n" + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return fFallo(registro, ruta);
     }
-    // A file that cannot be a case is refused before its companions are looked for.
-    if (std::string bytes; fLeerBytes(ruta, bytes) && !fPuedeSerCaso(bytes)) {
+    // A file that cannot be a simulation case is refused before its companions are
+    // looked for (the optimisation reader refuses a damaged file itself).
+    if (std::string bytes; tipo == "rhs" && fLeerBytes(ruta, bytes) && !fPuedeSerCaso(bytes)) {
         pMensaje(fMensajeNoEsCaso(ruta), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return fFallo(registro, ruta);
     }
@@ -91,8 +94,20 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
     if (gCarpetaCaso.empty()) gCarpetaCaso = "./";
     gArchFisico = gCarpetaCaso + pNombreDeRuta(ruta);
     gTipoEsquema = tipo;
-    gModo = "Sim";
+    gModo = tipo == "rho" ? "Opti" : "Sim";
     pNombresFijos();
+    if (tipo == "rho") {
+        gEsquemaPropio = "SI";
+        pLeerArchOp();
+        registro.ultimo.clear();
+        if (!pLeerArchOpt()) {
+            ResultadoCaso r = fFallo(registro, "No se pudo leer el archivo " + gArchFisico);
+            pReiniciarCaso();
+            return r;
+        }
+        gModificado = 0;
+        return ResultadoCaso{true, std::string()};
+    }
 
     // A missing control file or an options file that cannot be read has been shown;
     // the case opens all the same.
@@ -117,6 +132,12 @@ ResultadoCaso fGuardarCaso(const std::string& separador) {
     }
     if (gCarpetaCaso.empty()) gCarpetaCaso = fCarpetaDe(gArchFisico);
     if (gArchDatos.empty() || gArchOpciones.empty()) pNombresFijos();
+    if (fExtension(gArchFisico) == "rho") {
+        std::string sep = separador;
+        if (!pCrearArchOPT(sep)) return fFallo(registro, "No se pudo guardar el archivo " + gArchFisico);
+        gModificado = 0;
+        return ResultadoCaso{true, std::string()};
+    }
 
     // Everything that can refuse the save is checked before a file is written.
     if (!fComprobarNumerosDibujo()) return fFallo(registro, "Elemento dibujado sin número");
@@ -139,9 +160,10 @@ ResultadoCaso fGuardarCaso(const std::string& separador) {
 }
 
 ResultadoCaso fGuardarCasoComo(const std::string& ruta, const std::string& separador) {
-    if (fExtension(ruta) != "rhs") {
+    const std::string tipo = fExtension(ruta);
+    if (tipo != "rhs" && tipo != "rho") {
         RegistroMensajes registro;
-        return fFallo(registro, "Un caso de simulación se guarda como *.rhs: " + ruta);
+        return fFallo(registro, "Un caso se guarda como *.rhs o *.rho: " + ruta);
     }
     const std::string carpeta = fCarpetaDe(ruta).empty() ? std::string("./") : fCarpetaDe(ruta);
     if (carpeta != gCarpetaCaso) {
@@ -156,7 +178,11 @@ ResultadoCaso fGuardarCasoComo(const std::string& ruta, const std::string& separ
         };
         for (std::string* a : {&gArchSalAnu, &gArchSalRes, &gArchEcoDatos, &gArchRiesgo, &gArchVolIniEmb})
             if (directo(*a)) *a = carpeta + a->substr(anterior.size());
-        for (std::string* a : {&gArchAportaciones, &gArchEvaporacion}) {
+        std::vector<std::string*> series = {&gArchAportaciones, &gArchEvaporacion};
+        if (tipo == "rho")
+            for (long i = 1; i <= gNumAportaciones && gAportacionesReservadas + i <= gArchivosPrn.ultimo(); ++i)
+                series.push_back(&gArchivosPrn[gAportacionesReservadas + i]);
+        for (std::string* a : series) {
             if (!directo(*a)) continue;
             const std::string nuevo = carpeta + a->substr(anterior.size());
             std::string bytes;
@@ -177,7 +203,7 @@ ResultadoCaso fGuardarCasoComo(const std::string& ruta, const std::string& separ
         }
     }
     gArchFisico = carpeta + pNombreDeRuta(ruta);
-    gTipoEsquema = fExtension(ruta);
+    gTipoEsquema = tipo;
     pNombresFijos();
     return fGuardarCaso(separador);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Opening and saving a simulation case as a whole: the scheme file "*.rhs" with its
-// control file, options file, series names, companion files and drawing section.
+// Opening and saving a case as a whole: a simulation case's scheme file "*.rhs" with
+// its control file, options file, series names, companion files and drawing section;
+// an optimisation case's scheme file "*.rho" with its options file and "DatAdi.txt".
 
 #include <string>
 
@@ -14,14 +15,16 @@ struct ResultadoCaso {
     explicit operator bool() const { return exito; }
 };
 
-// Opens the simulation case of the scheme file `ruta`: resets the case tables, takes
-// the scheme file's folder as the case folder, reads the control file "Datos.dat"
-// (a missing one is shown and the opening goes on), the options file, the series
-// names and the physical data file with its drawing section and companion files.
-// On failure the case tables are reset.
+// Opens the case of the scheme file `ruta`: resets the case tables, takes the scheme
+// file's folder as the case folder and reads, for "*.rhs", the control file
+// "Datos.dat" (a missing one is shown and the opening goes on), the options file, the
+// series names and the physical data file with its drawing section and companion
+// files; for "*.rho", the options file and the optimisation data files. On failure
+// the case tables are reset.
 ResultadoCaso fAbrirCaso(const std::string& ruta);
 
-// Saves the open simulation case into its folder under its file names: the physical
+// Saves the open case into its folder under its file names. An optimisation case
+// ("rho") writes its optimisation data files. A simulation case writes the physical
 // data file with its drawing section, the risk data files and the options file, then
 // the control file with the cost and chart-selection files. Nothing is written when a
 // drawn element has no number within its class or the scheme file or the control
@@ -30,7 +33,8 @@ ResultadoCaso fAbrirCaso(const std::string& ruta);
 ResultadoCaso fGuardarCaso(const std::string& separador = std::string());
 
 // Saves the open case as the scheme file `ruta`: its folder becomes the case folder
-// and every case file name follows it.
+// and every case file name follows it; series files named by bare name are copied
+// along, and "DatAdi.txt" goes with a case that has one.
 ResultadoCaso fGuardarCasoComo(const std::string& ruta, const std::string& separador = std::string());
 
 }  // namespace velk

@@ -5,6 +5,7 @@
 #include "core/base/archivos.h"
 #include "core/base/colores.h"
 #include "core/base/formato.h"
+#include "core/case/archopt.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
@@ -346,6 +347,141 @@ void pConstruirCasoDemostracion(const std::string& carpeta) {
 ResultadoCaso fGuardarCasoDemostracion(const std::string& carpeta) {
     pConstruirCasoDemostracion(carpeta);
     gArchFisico = carpeta + "Cuenca.rhs";
+    return fGuardarCaso();
+}
+
+void pConstruirCasoOptimizacion(const std::string& carpeta) {
+    pReiniciarCaso();
+    gCarpetaCaso = carpeta;
+    gModo = "Opti";
+    gTipoEsquema = "rho";
+    gEsquemaPropio = "SI";
+    gTituloCaso = "Cuenca del río Frío (optimización)";
+    gSubtituloCaso = "Caso de demostración: un embalse, dos regadíos y un retorno";
+    gParticionOpti[0] = 1;
+    gParticionOpti[1] = 4;
+    gNumAnios = 4;
+    gAnioInicial = 2001;
+    gValoresControl[1] = 1;
+    gValoresControl[2] = 1;
+    gValoresControl[3] = 4;
+    gNumNudosModelo = 3;
+    gNumEmbalses = 1;
+    gNumNudos = 2;
+    gNumAportaciones = 2;
+    gNumCondu1 = 2;
+    gNumUsos = 2;
+    gNumRetornos = 1;
+    pDimensionarElementosOpt();
+
+    // The network: the reservoir, a confluence and the final node, which comes last.
+    const long nPena = fNudoRed(2, 120, 620, "Embalse La Peña");
+    const long nConf = fNudoRed(1, 300, 400, "Confluencia");
+    const long nDesemb = fNudoRed(4, 360, 100, "Desembocadura");
+
+    tEmbalse& e = gEmbalses[1];
+    e.nombre = "Embalse La Peña";
+    e.nudo = 1;
+    e.volMaxMes = fConstante(45);
+    e.volMinMes = fConstante(5);
+    const double superficies[10] = {0, 120, 260, 410, 560, 700, 830, 950, 1060, 1160};
+    for (long p = 1; p <= 10; ++p) {
+        e.curva[p][2] = superficies[p - 1];
+        e.curva[p][3] = 5.0 * (p - 1);
+    }
+    e.evaporacionMes = fMeses({30, 15, 10, 10, 15, 25, 40, 60, 90, 120, 110, 70});
+    e.tipoPerdidas = 2;
+    e.volInicial = 20;
+    e.prioridad = 2;
+    gEmbalseDeNudo[1] = 1;
+
+    // One series file for both inflows, a column each.
+    gApoArchivoUnico = -1;
+    gArchAportaciones = carpeta + "Apo.apo";
+    const char* aportaciones[] = {"Aportación Río Frío", "Aportación Arroyo Claro"};
+    for (long i = 1; i <= 2; ++i) {
+        gAportaciones[i].nombre = aportaciones[i - 1];
+        gAportaciones[i].nudoEntrada = static_cast<std::int16_t>(i);
+        gAportaciones[i].columnaArchivo = static_cast<std::int16_t>(i);
+        gAportaciones[i].factor = 1;
+        gArchivosPrn[gAportacionesReservadas + i] = gArchAportaciones;
+    }
+
+    tCondu1& alto = gCondu1[1];
+    alto.nombre = "Canal Alto";
+    alto.nudoInicial = 1;
+    alto.nudoFinal = 2;
+    alto.volMinMes = fConstante(0.5);
+    alto.volMaxMes = fConstante(30);
+    alto.conVmin = 1;
+    alto.prioridad = 1;
+    alto.falloAdmisible = 10;
+    alto.porcNivel[1] = 30;
+    alto.porcNivel[2] = 60;
+    alto.porcNivel[3] = 100;
+    alto.porcNivel[4] = 100;
+    alto.numNiveles = 2;
+    tCondu1& bajo = gCondu1[2];
+    bajo.nombre = "Río Bajo";
+    bajo.nudoInicial = 2;
+    bajo.nudoFinal = 3;
+    bajo.volMaxMes = fConstante(80);
+    bajo.indCoste = 2;
+    for (long p = 1; p <= 12; ++p) gCostesMesCondu1(2, p) = 0.5;
+    bajo.prioridad = 3;
+
+    const char* usos[] = {"Regadío Vega Alta", "Abastecimiento Villanueva"};
+    const double anuales[] = {24, 6};
+    const tMeses repartos[] = {fMeses({0, 0, 0, 0, 0, 5, 10, 15, 25, 25, 15, 5}), fConstante(100.0 / 12)};
+    for (long d = 1; d <= 2; ++d) {
+        tUso& u = gUsos[d];
+        u.nombre = usos[d - 1];
+        u.nudoTomaOpt = static_cast<std::int16_t>(d);
+        u.volAnualOpt = anuales[d - 1];
+        for (long p = 1; p <= 12; ++p) {
+            gDemandaMensual(d, p) = repartos[d - 1][p];
+            u.volMes[p] = anuales[d - 1] * repartos[d - 1][p] / 100;
+        }
+        u.prioridadOpt = static_cast<std::int16_t>(d == 1 ? 2 : 1);
+        u.porcVolNivel[1] = 50;
+        u.porcVolNivel[2] = 80;
+        u.porcVolNivel[3] = 100;
+        u.numNivelesOpt = 3;
+        for (long c = 1; c <= 6; ++c) u.criteriosFallo[c] = c <= 3 ? 10.0 * c : 0.0;
+    }
+    gUsos[1].retornoOpt = 1;
+    gUsos[1].coefRetornoOpt = 0.3;
+    gRetornos[1].nombre = "Retorno Vega";
+    gRetornos[1].nudoEntrega = 3;
+
+    const long aFrio = fNudoDibujo(8, 1, 40, 760, aportaciones[0]);
+    const long aArroyo = fNudoDibujo(8, 2, 480, 520, aportaciones[1]);
+    const long uVega = fNudoDibujo(5, 1, 560, 330, usos[0]);
+    const long uVilla = fNudoDibujo(5, 2, 40, 450, usos[1]);
+    const long rVega = fNudoDibujo(6, 1, 560, 120, "Retorno Vega");
+    gEtiqNudoEstilo[nPena] = 1;
+    gEtiqNudoColor[nDesemb] = fRGB(0, 0, 160);
+    pLineaDibujo(1, nPena, nConf, "Canal Alto");
+    pLineaDibujo(1, nConf, nDesemb, "Río Bajo");
+    pLineaDibujo(9, aFrio, nPena, "");
+    pLineaDibujo(9, aArroyo, nConf, "");
+    pLineaDibujo(10, nPena, uVega, "");
+    pLineaDibujo(10, nConf, uVilla, "");
+    pLineaDibujo(6, rVega, nDesemb, "");
+
+    gOpcionesPantalla[1] = -20;
+    gOpcionesPantalla[2] = 880;
+    gOpcionesPantalla[3] = 700;
+    gOpcionesPantalla[4] = -900;
+    gOpcionesPantalla[9] = 9000;
+    gOpcionesPantalla[10] = 12000;
+    pEscribirSeries(carpeta);
+    gModificado = -1;
+}
+
+ResultadoCaso fGuardarCasoOptimizacion(const std::string& carpeta) {
+    pConstruirCasoOptimizacion(carpeta);
+    gArchFisico = carpeta + "Cuenca.rho";
     return fGuardarCaso();
 }
 

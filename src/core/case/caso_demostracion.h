@@ -16,4 +16,10 @@ void pConstruirCasoDemostracion(const std::string& carpeta);
 // Builds the demonstration case and saves it as `carpeta` + "Cuenca.rhs".
 ResultadoCaso fGuardarCasoDemostracion(const std::string& carpeta);
 
+// The optimisation demonstration case: the same basin reduced to one reservoir, two
+// inflows of one series file, two conduits, two demands and a return, saved as
+// `carpeta` + "Cuenca.rho".
+void pConstruirCasoOptimizacion(const std::string& carpeta);
+ResultadoCaso fGuardarCasoOptimizacion(const std::string& carpeta);
+
 }  // namespace velk

@@ -238,8 +238,10 @@ void pMapearNudosDeRegistros(const Arreglo<std::int16_t>& mapa) {
     lineas(gCondu3, gNumCondu3);
     lineas(gCondu4, gNumCondu4);
     lineas(gCondu5, gNumCondu5);
-    for (long d = 1; d <= hasta(gNumUsos, gUsos); ++d)
+    for (long d = 1; d <= hasta(gNumUsos, gUsos); ++d) {
         for (long k = 1; k <= kMaxTomasUso; ++k) pMapearNudo(gUsos[d].tomas[k].nudoToma, mapa);
+        pMapearNudo(gUsos[d].nudoTomaOpt, mapa);
+    }
     for (long t = 1; t <= hasta(gNumTomas, gTomas); ++t) pMapearNudo(gTomas[t].nudoToma, mapa);
     for (long c = 1; c <= hasta(gNumCentrales, gCentrales); ++c) {
         pMapearNudo(gCentrales[c].nudoToma, mapa);
@@ -252,7 +254,7 @@ void pMapearNudosDeRegistros(const Arreglo<std::int16_t>& mapa) {
     for (long r = 1; r <= hasta(gNumRetornos, gRetornos); ++r) pMapearNudo(gRetornos[r].nudoEntrega, mapa);
 }
 
-void pNumerarNudosModelo() {
+bool pNumerarNudosModelo() {
     gNumNudosFinales = 0;
     gNumNudos = 0;
     gNumNudosRed = static_cast<std::int16_t>(gNumNudosPorClase[1] + gNumNudosPorClase[2] + gNumNudosPorClase[4] +
@@ -270,7 +272,7 @@ void pNumerarNudosModelo() {
 
     bool igual = true;
     for (long i = 1; i <= red; ++i) igual = igual && nuevo[i] == i;
-    if (igual) return;
+    if (igual) return false;
 
     // New drawing index of every drawn node: the non-final nodes first, in order.
     const long nudos = gNumNudosDibujo;
@@ -336,6 +338,7 @@ void pNumerarNudosModelo() {
         if (de >= 1 && de <= nombresNudos.ultimo() && a >= 1 && a <= gNombresNudos.ultimo())
             gNombresNudos[a] = nombresNudos[de];
     }
+    return true;
 }
 
 void pComprobarTomas() {

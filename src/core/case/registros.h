@@ -22,6 +22,8 @@ inline constexpr long kMaxPeriodosAnio = 12;
 inline constexpr long kMaxTomasUso = 5;
 inline constexpr long kMaxPuntosCurva = 10;
 inline constexpr long kMaxPuntosCondu = 10;
+// Levels of a demand's (and a conduit's minimum) volume in an optimisation case.
+inline constexpr long kNivelesUso = 4;
 
 // One value per period position 1..P (and P+1).
 using tMeses = ArregloFijo<double, kMaxPeriodosAnio + 1>;
@@ -69,6 +71,10 @@ struct tCondu1 {
     double falloAdmisible = 0;  // %
     tMeses volMaxMes;
     std::int16_t conVmin = 0;  // 1 when some monthly minimum is above 0
+    // Optimisation case: percentage of the minimum volume at levels 1..4 (level 4 is
+    // 100) and the levels in use before the first one of 100.
+    ArregloFijo<double, kNivelesUso> porcNivel;
+    std::int16_t numNiveles = 0;
 
     bool operator==(const tCondu1&) const = default;
 };
@@ -182,6 +188,21 @@ struct tUso {
     ArregloFijo<tToma, kMaxTomasUso> tomas;
     double sumaCoefPerdidas = 0;  // derived
     tMeses volMesTomas;           // derived: sum of the intakes' monthly volumes
+    // Optimisation case: the demand takes its water from one node through one intake
+    // line; its annual volume, priority, return element (0 none) and coefficient, the
+    // percentage of the volume at each level and the levels in use.
+    std::int16_t nudoTomaOpt = 0;
+    double volAnualOpt = 0;
+    std::int16_t prioridadOpt = 0;
+    std::int16_t retornoOpt = 0;
+    double coefRetornoOpt = 0;
+    ArregloFijo<double, kNivelesUso> porcVolNivel;
+    std::int16_t numNivelesOpt = 0;
+    // Optimisation case, "DatAdi.txt": values kept and written back.
+    double coefAdicional = 0;
+    std::int16_t indiceAdicional = 0;
+    double valorAdicional1 = 0;
+    double valorAdicional2 = 0;
 
     bool operator==(const tUso&) const = default;
 };

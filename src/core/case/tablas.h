@@ -147,6 +147,11 @@ struct TablasCaso {
     Matriz<double> gCoefRestTomas;
     Arreglo<double> gCoefRestTomasLista;
 
+    // The result and series tables (1..30; no entry 0; empty: no such file). In an
+    // optimisation case entry `gAportacionesReservadas` + i is the series file of
+    // inflow i.
+    ArregloFijo<std::string, 30> gArchivosPrn;
+
     // Optimisation tables that the month rotation moves: monthly user costs of
     // conduits of type 1 and monthly values of each demand (element, 1..P).
     Matriz<double> gCostesMesCondu1;
@@ -220,6 +225,7 @@ inline auto& gCoefRestTomas = gTablasCaso.gCoefRestTomas;
 inline auto& gCoefRestTomasLista = gTablasCaso.gCoefRestTomasLista;
 inline auto& gCostesMesCondu1 = gTablasCaso.gCostesMesCondu1;
 inline auto& gDemandaMensual = gTablasCaso.gDemandaMensual;
+inline auto& gArchivosPrn = gTablasCaso.gArchivosPrn;
 inline auto& gCarOrigenAcentos = gTablasCaso.gCarOrigenAcentos;
 inline auto& gCarDestinoAcentos = gTablasCaso.gCarDestinoAcentos;
 inline auto& gMarcaIndicadores = gTablasCaso.gMarcaIndicadores;

@@ -144,7 +144,7 @@ std::set<Hallazgo> fHallazgosOru(const std::string& tipo) {
         for (long i = 1; i <= fCuantos(gNumUsos, gUsos); ++i)
             for (long k = 1; k <= fTomasDe(gUsos[i]); ++k) tomasDesde.insert(gUsos[i].tomas[k].nudoToma);
     } else if (opti) {
-        for (long i = 1; i <= fCuantos(gNumUsos, gNudoTomaOpt); ++i) tomasDesde.insert(gNudoTomaOpt[i]);
+        for (long i = 1; i <= fCuantos(gNumUsos, gUsos); ++i) tomasDesde.insert(gUsos[i].nudoTomaOpt);
     }
     sale.insert(tomasDesde.begin(), tomasDesde.end());
     for (long i = 1; i <= fCuantos(gNumCentrales, gCentrales); ++i) {

@@ -70,12 +70,6 @@ struct TablasVentanaEsquema {
     Arreglo<std::int16_t> gNroLineaSecEnClase = Arreglo<std::int16_t>(kMaxElemDibujo);
     Arreglo<std::string> gCapaLineaAux;
 
-    // The return of each demand of an optimisation case (0 none) and its return
-    // coefficient, 1..gNumUsos; read by the secondary relations until the demand
-    // records carry them.
-    Arreglo<std::int16_t> gRetornoOptUso;
-    Arreglo<double> gCoefRetornoOptUso;
-
     static ArregloFijo<std::int16_t, 15> fClaseNudoDeClaseInicial();
     static ArregloFijo<std::int16_t, 15> fClaseLineaDeClaseInicial();
 };
@@ -100,8 +94,6 @@ inline auto& gPuntosLineasSec = gTablasVentanaEsquema.gPuntosLineasSec;
 inline auto& gTipoLineaAux = gTablasVentanaEsquema.gTipoLineaAux;
 inline auto& gNroLineaSecEnClase = gTablasVentanaEsquema.gNroLineaSecEnClase;
 inline auto& gCapaLineaAux = gTablasVentanaEsquema.gCapaLineaAux;
-inline auto& gRetornoOptUso = gTablasVentanaEsquema.gRetornoOptUso;
-inline auto& gCoefRetornoOptUso = gTablasVentanaEsquema.gCoefRetornoOptUso;
 
 // Back to the state of a freshly loaded scheme window, what the scheme file saves
 // included (the arrow option, set once at program start, stays).

@@ -20,6 +20,7 @@
 #include "core/scheme/comandos.h"
 #include "core/scheme/control.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/scheme/nudos_finales.h"
 #include "core/scheme/topologia.h"
 
 namespace velk {
@@ -33,13 +34,14 @@ struct NombresCaso {
     std::string archRiesgo, archVolIniEmb, archSalRes, archSalAnu;
     TablasNombresArch tablas;
     TablasDatos datos;
+    ArregloFijo<std::string, 30> archivosPrn;
 };
 
 NombresCaso fTomarNombres() {
     return {
         gArchFisico,  gTipoEsquema,       gCarpetaCaso,     gModo,       gEsquemaPropio, gArchDatos,     gArchOpciones,
         gArchControl, gArchAportaciones,  gArchEvaporacion, gArchCostos, gArchRiesgo,    gArchVolIniEmb, gArchSalRes,
-        gArchSalAnu,  gTablasNombresArch, gTablasDatos};
+        gArchSalAnu,  gTablasNombresArch, gTablasDatos,     gArchivosPrn};
 }
 
 void pDevolverNombres(const NombresCaso& n) {
@@ -60,6 +62,7 @@ void pDevolverNombres(const NombresCaso& n) {
     gArchSalAnu = n.archSalAnu;
     gTablasNombresArch = n.tablas;
     gTablasDatos = n.datos;
+    gArchivosPrn = n.archivosPrn;
     fHabilitarMenus();
 }
 
@@ -143,12 +146,6 @@ std::vector<std::string> fArchivosDelCaso(const std::string& carpeta, const std:
     return r;
 }
 
-bool fFaltaEscritor() {
-    fMensaje("Este sistema todavía no puede guardar casos de optimización.", Botones::Aceptar, Icono::Exclamacion,
-             fTexto(1350));
-    return false;
-}
-
 // Runs a step that may meet a table index out of range (records and drawing that
 // disagree): it is reported as a topological fault and the save stops.
 template <class F>
@@ -159,6 +156,20 @@ bool fSinFallaDeIndice(F&& paso) {
         fMensaje(fTexto(1568), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }
+}
+
+// The first step of writing an optimisation case: the final nodes last in the
+// drawing (the view is redrawn when they moved). False when drawing and records
+// disagree: the save stops.
+bool fNudosFinalesAlFinal(ServiciosGuardar& sv) {
+    ResultadoOrden orden = ResultadoOrden::Fallido;
+    if (!fSinFallaDeIndice([&] {
+            orden = pOrdenarNudosFinales();
+            return true;
+        }))
+        return false;
+    if (orden == ResultadoOrden::Reordenado && sv.pRedibujarEsquema) sv.pRedibujarEsquema();
+    return orden != ResultadoOrden::Fallido;
 }
 
 void pTrasGuardar(ServiciosGuardar& sv) {
@@ -176,6 +187,7 @@ ServiciosGuardar fServiciosGuardar() {
         return fGuardarCasoComo(ruta, separador).exito;
     };
     sv.fSeparador = [] { return gSeparador; };
+    sv.fCrearArchOPT = [](const std::string& separador) { return fGuardarCaso(separador).exito; };
     return sv;
 }
 
@@ -281,13 +293,9 @@ ResultadoGuardar fGuardarComoEn(const std::string& rutaElegida, const std::strin
             fMensaje(fTexto(1403), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             return fallar(ResultadoGuardar::Fallido);
         }
-        gArchFisico = ruta;
-        gCarpetaCaso = carpetaNueva;
-        pSetearNombresArch();
-        escrito = sv.fCrearArchOPT ? fSinFallaDeIndice([&] {
-            return fDestinosEscribibles({gArchFisico}) && copia.fEscribir([&] { return sv.fCrearArchOPT(separador); });
-        })
-                                   : fFaltaEscritor();
+        escrito = sv.fEscribirCasoComo && fNudosFinalesAlFinal(sv) && fSinFallaDeIndice([&] {
+                      return copia.fEscribir([&] { return sv.fEscribirCasoComo(ruta, separador); });
+                  });
     }
     if (!escrito) {
         gNumNudosModelo = modeloAntes;
@@ -342,10 +350,9 @@ ResultadoGuardar fGuardar(ServiciosGuardar& sv) {
         gEsquemaPropio = "SI";
         gExito = 0;
         if (!fSinFallaDeIndice([] { return pPasarTopologiaDibujo(""); })) return ResultadoGuardar::Fallido;
-        escrito = sv.fCrearArchOPT ? fSinFallaDeIndice([&] {
-            return fDestinosEscribibles({gArchFisico}) && copia.fEscribir([&] { return sv.fCrearArchOPT(""); });
-        })
-                                   : fFaltaEscritor();
+        escrito = sv.fCrearArchOPT && fNudosFinalesAlFinal(sv) && fSinFallaDeIndice([&] {
+                      return fDestinosEscribibles({gArchFisico}) && copia.fEscribir([&] { return sv.fCrearArchOPT(""); });
+                  });
     }
     pSetearNombresArch();
     if (!escrito) {

@@ -34,8 +34,11 @@ struct ServiciosGuardar {
     // answer whether every file was written; they take the separator.
     std::function<bool(const std::string& separador)> fEscribirCaso;
     std::function<bool(const std::string& ruta, const std::string& separador)> fEscribirCasoComo;
-    // The writer of an optimisation case (under `gArchFisico`).
+    // The writer of an optimisation case (under `gArchFisico`); "Guardar como" of an
+    // optimisation case goes through `fEscribirCasoComo` as well.
     std::function<bool(const std::string& separador)> fCrearArchOPT;
+    // The scheme view, after a save that renumbered the final nodes.
+    std::function<void()> pRedibujarEsquema;
 };
 
 // The writers the system has, with the rest empty.

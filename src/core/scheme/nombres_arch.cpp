@@ -31,6 +31,11 @@ void pPrefijarCarpeta(std::string& nombre) {
     if (!nombre.empty() && !fTieneCarpeta(nombre)) nombre = gCarpetaCaso + nombre;
 }
 
+// In an optimisation case, the entry of the series file of an inflow of the case.
+bool fEsSerieDeAportacion(long k) {
+    return k > gAportacionesReservadas && k <= static_cast<long>(gAportacionesReservadas) + gNumAportaciones;
+}
+
 }  // namespace
 
 void pReiniciarNombresArch() { gTablasNombresArch = TablasNombresArch{}; }
@@ -118,9 +123,11 @@ void pSetearNombresArch() {
         const char* nombres[] = {"Embalses.prn", "Demandas.prn", "Conducci.prn", "Evapo.prn",
                                  "Retornos.prn", "Pcacu.prn",    "Rnbombac.prn"};
         for (long k = 0; k < 7; ++k) gArchivosPrn[3 + k] = F(nombres[k]);
-        // The inflow series files end at the first empty entry.
+        // The inflow series files end at the first empty entry after the inflows'
+        // own; an inflow keeps the name it has, so that a save writes it again.
         bool vacio = false;
         for (long k = 11; k <= 20; ++k) {
+            if (fEsSerieDeAportacion(k)) continue;
             if (gArchivosPrn[k].empty()) vacio = true;
             if (vacio) gArchivosPrn[k].clear();
         }
@@ -139,7 +146,8 @@ void pSetearNombresArch() {
     }
     // 9.
     for (long k = 1; k <= 30; ++k)
-        if (!gArchivosPrn[k].empty() && !fExisteArchivoCaso(gArchivosPrn[k])) gArchivosPrn[k].clear();
+        if (!gArchivosPrn[k].empty() && !(opti && fEsSerieDeAportacion(k)) && !fExisteArchivoCaso(gArchivosPrn[k]))
+            gArchivosPrn[k].clear();
 
     fHabilitarMenus();
 }

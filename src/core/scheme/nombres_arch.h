@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/base/arreglo.h"
+#include "core/case/tablas.h"
 
 namespace velk {
 
@@ -49,11 +50,10 @@ struct TablasNombresArch {
     std::string gArchRiesgoEmbalses;
     std::string gArchRiesgoEmbalse2;
 
-    // The data-file viewer (0..11), the result-file viewer (0..7) and the result and
-    // series tables (1..30; no entry 0). Empty: no such file.
+    // The data-file viewer (0..11) and the result-file viewer (0..7). Empty: no such
+    // file. (The result and series tables `gArchivosPrn` are in core/case/tablas.h.)
     ArregloFijo<std::string, 11> gArchVerDatos;
     ArregloFijo<std::string, 7> gArchVerResultados;
-    ArregloFijo<std::string, 30> gArchivosPrn;
     // The risk result tables found on disk (Demandas.rsk, Demanda2.rsk, Embalses.rsk,
     // Embalse2.rsk), empty when missing.
     std::array<std::string, 4> gRiesgoExiste;
@@ -74,7 +74,6 @@ inline auto& gArchRiesgoEmbalses = gTablasNombresArch.gArchRiesgoEmbalses;
 inline auto& gArchRiesgoEmbalse2 = gTablasNombresArch.gArchRiesgoEmbalse2;
 inline auto& gArchVerDatos = gTablasNombresArch.gArchVerDatos;
 inline auto& gArchVerResultados = gTablasNombresArch.gArchVerResultados;
-inline auto& gArchivosPrn = gTablasNombresArch.gArchivosPrn;
 inline auto& gRiesgoExiste = gTablasNombresArch.gRiesgoExiste;
 inline auto& gEstadoMenus = gTablasNombresArch.gEstadoMenus;
 

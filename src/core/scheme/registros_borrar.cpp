@@ -207,8 +207,6 @@ bool pCopiarUso(long desde, long hacia) {
     pMoverEntrada(gCoefRestUso, desde, hacia);
     pMoverFila(gVolNivelesUso, desde, hacia);
     pMoverFila(gProbNivelesUso, desde, hacia);
-    pMoverEntrada(gRetornoOptUso, desde, hacia);
-    pMoverEntrada(gCoefRetornoOptUso, desde, hacia);
     return true;
 }
 bool pCopiarToma(long desde, long hacia) {
@@ -275,8 +273,8 @@ void pCambiarRefAcuifero(std::int16_t viejo, std::int16_t nuevo) {
 
 void pCambiarRefRetorno(std::int16_t viejo, std::int16_t nuevo) {
     if (gModo == "Opti") {
-        for (long d = 1; d <= gNumUsos && d <= gRetornoOptUso.ultimo(); ++d)
-            if (gRetornoOptUso[d] == viejo) gRetornoOptUso[d] = nuevo;
+        for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d)
+            if (gUsos[d].retornoOpt == viejo) gUsos[d].retornoOpt = nuevo;
         return;
     }
     if (gModo != "Sim") return;

@@ -125,8 +125,8 @@ void pCalcularLineasSecundarias(std::int16_t nombresCapa) {
         }
     } else if (gModo == "Opti") {
         for (long i = 1; i <= gNumUsos; ++i) {
-            std::int16_t retorno = i <= gRetornoOptUso.ultimo() ? gRetornoOptUso[i] : 0;
-            double coef = i <= gCoefRetornoOptUso.ultimo() ? gCoefRetornoOptUso[i] : 0;
+            std::int16_t retorno = i <= gUsos.ultimo() ? gUsos[i].retornoOpt : 0;
+            double coef = i <= gUsos.ultimo() ? gUsos[i].coefRetornoOpt : 0;
             if (coef != 0 && retorno != 0)
                 b.pRelacion(29, fNudo(kClaseUso, i), fNudo(kClaseRetorno, retorno), kCapaRetornos);
         }

@@ -102,11 +102,9 @@ void pRenumerarTablasDeElementos(std::int16_t clase, const Permutacion& p) {
             pPermutar(gCoefRestUso, p);
             pPermutarFilas(gVolNivelesUso, p);
             pPermutarFilas(gProbNivelesUso, p);
-            pPermutar(gRetornoOptUso, p);
-            pPermutar(gCoefRetornoOptUso, p);
             break;
         case kClaseRetornos:
-            for (long d = 1; d <= gRetornoOptUso.ultimo(); ++d) pMapear(gRetornoOptUso[d], p);
+            for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) pMapear(gUsos[d].retornoOpt, p);
             break;
         case kClaseAportaciones:
             if (gModo == "Opti") {

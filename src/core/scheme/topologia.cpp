@@ -7,9 +7,7 @@
 
 namespace velk {
 
-TablasTopologia gTablasTopologia;
 
-void pReiniciarTopologia() { gTablasTopologia = TablasTopologia{}; }
 
 namespace {
 
@@ -117,8 +115,6 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
 
     if (gModo == "Sim") {
         for (long u = 1; u <= gNumUsos && u <= gUsos.ultimo(); ++u) gUsos[u].numTomas = 0;
-    } else if (gModo == "Opti" && gNudoTomaOpt.ultimo() < gNumUsos) {
-        gNudoTomaOpt.redimPreservar(gNumUsos);
     }
 
     for (long i = 1; i <= numLineas; ++i) {
@@ -173,7 +169,7 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
                     gTomas[n].posicionEnUso = uso.numTomas;
                     gTomas[n].nudoToma = s;
                 } else if (gModo == "Opti") {
-                    gNudoTomaOpt[e] = s;
+                    gUsos[e].nudoTomaOpt = s;
                 }
                 break;
             case 11:

@@ -10,20 +10,10 @@
 
 namespace velk {
 
-// The single intake node of each demand of an optimisation case (0..gNumUsos).
-struct TablasTopologia {
-    Arreglo<std::int16_t> gNudoTomaOpt;
-};
-
-extern TablasTopologia gTablasTopologia;
-
-inline auto& gNudoTomaOpt = gTablasTopologia.gNudoTomaOpt;
-
-void pReiniciarTopologia();
-
 // Copies the connections of the drawing into the element records (conduit ends,
 // return and pumping delivery nodes, recharge intake and aquifer, inflow entry
-// nodes, the demands' intakes, the plants' intake and discharge nodes). The scheme
+// nodes, the demands' intakes (the single intake node `tUso.nudoTomaOpt` of an
+// optimisation demand), the plants' intake and discharge nodes). The scheme
 // type is not used; callers pass the one the case had.
 //
 // Every line is checked before any record is written. A line whose number within

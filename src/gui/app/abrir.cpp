@@ -28,23 +28,24 @@ namespace {
 
 QString fQ(const std::string& s) { return QString::fromStdString(s); }
 
-// Selects the simulation mode option with the mode frame enabled for the change.
-void pElegirSim(frmMain& f) {
+// Selects the option of the case's mode with the mode frame enabled for the change.
+void pElegirModo(frmMain& f) {
+    QRadioButton* opcion = gModo == "Opti" ? f.OBopti : f.OBsim;
     const bool antes = f.frModo->isEnabled();
     f.frModo->setEnabled(true);
-    if (f.OBsim->isChecked()) {
+    if (opcion->isChecked()) {
         // Selecting it again passes the mode on all the same.
-        f.OBsim->setAutoExclusive(false);
-        f.OBsim->setChecked(false);
-        f.OBsim->setAutoExclusive(true);
+        opcion->setAutoExclusive(false);
+        opcion->setChecked(false);
+        opcion->setAutoExclusive(true);
     }
-    f.OBsim->setChecked(true);
+    opcion->setChecked(true);
     f.frModo->setEnabled(antes);
 }
 
 // What follows the reading of a case, on the scheme window and the main window.
 void pTrasLeer(frmMain& f, const std::string& ruta, bool reapertura) {
-    pElegirSim(f);
+    pElegirModo(f);
     if (!gFrmOrugc) return;
     gFrmOrugc->pNombresIdiomaFRMd();
     gFrmOrugc->pAplicarVistaGuardada(reapertura);

@@ -20,6 +20,7 @@ VentanasGuardar fVentanasDe(frmOrugc& ventana) {
     v.pHistorialCambiado = [] {
         if (gFrmMain) gFrmMain->pCargarHistorial();
     };
+    v.pRedibujarEsquema = [&ventana] { ventana.pDibujarEsquema(); };
     return v;
 }
 

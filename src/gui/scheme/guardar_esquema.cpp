@@ -62,6 +62,7 @@ ServiciosGuardar fServiciosGuardarVentanas(const VentanasGuardar& v) {
     sv.pSeleccionarModo = v.pSeleccionarModo;
     sv.pPonerTitulo = v.pPonerTitulo;
     sv.pHistorialCambiado = v.pHistorialCambiado;
+    sv.pRedibujarEsquema = v.pRedibujarEsquema;
     return sv;
 }
 

@@ -21,6 +21,7 @@ struct VentanasGuardar {
     std::function<void(const std::string&)> pSeleccionarModo;
     std::function<void(const std::string&)> pPonerTitulo;
     std::function<void()> pHistorialCambiado;
+    std::function<void()> pRedibujarEsquema;
 };
 
 // The save services with the system's writers and the windows' parts.

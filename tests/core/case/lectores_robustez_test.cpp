@@ -349,6 +349,15 @@ TEST_F(LectoresRobustez, ArchivoDeDatosFisicosYSeccionDeDibujo) {
     pReleerVariantes("Cuenca.rhs", 61, "re2");
 }
 
+TEST_F(LectoresRobustez, ArchivosDeOptimizacion) {
+    for (const auto& e : fs::directory_iterator(prueba::fRutaFuente("tests/tools/casecopy/caso-optimizacion")))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), carpeta / e.path().filename(), fs::copy_options::overwrite_existing);
+    ruta = carpetaTexto() + "Opti.rho";
+    pAbrirVariantes("Opti.rho", 13);
+    pAbrirVariantes("DatAdi.txt", 5);
+}
+
 TEST_F(LectoresRobustez, ArchivoDeControlOpcionesYCostos) {
     pAbrirVariantes("Datos.dat", 1);
     pAbrirVariantes("ArchOpVelk.txt", 1);

@@ -78,6 +78,15 @@ TEST_F(NombresArch, CasoDeOptimizacion) {
     EXPECT_EQ(gArchivosPrn[12], F("a3.apo"));
     for (int k = 13; k <= 20; ++k) EXPECT_EQ(gArchivosPrn[k], "") << k;
     EXPECT_EQ(gArchRiesgoDemandas, "");  // not named in an optimisation case
+
+    // The series files of the case's inflows keep their names, on disk or not, so
+    // that a save writes them again.
+    gNumAportaciones = 5;
+    gArchivosPrn[13] = F("a4.apo");
+    gArchivosPrn[14] = F("a5.apo");
+    pSetearNombresArch();
+    EXPECT_EQ(gArchivosPrn[13], F("a4.apo"));
+    EXPECT_EQ(gArchivosPrn[14], F("a5.apo"));
 }
 
 TEST_F(NombresArch, SeriesSinCarpetaYRiesgoYaElegido) {

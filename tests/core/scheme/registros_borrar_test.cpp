@@ -176,14 +176,13 @@ TEST_F(PruebaVelk, BorrarUsoMueveRegistrosEnterosTambienEnOptimizacion) {
         gDemandaMensual(i, 1) = i * 10.0;
     }
     pDimensionarRiesgo();
-    gRetornoOptUso.redim(3);
-    gCoefRetornoOptUso.redim(3);
     for (int i = 1; i <= 3; ++i) {
         gCoefRestUso[i] = 0.1 * i;
         gVolNivelesUso(i, 2) = static_cast<std::int16_t>(i);
         gProbNivelesUso(i, 4) = static_cast<std::int16_t>(10 * i);
-        gRetornoOptUso[i] = static_cast<std::int16_t>(i);
-        gCoefRetornoOptUso[i] = 0.5 * i;
+        gUsos[i].retornoOpt = static_cast<std::int16_t>(i);
+        gUsos[i].coefRetornoOpt = 0.5 * i;
+        gUsos[i].nudoTomaOpt = static_cast<std::int16_t>(i + 3);
     }
     EXPECT_TRUE(pBorrarElementosFIS(1, 2));
     EXPECT_EQ(gNumUsos, 2);
@@ -195,8 +194,9 @@ TEST_F(PruebaVelk, BorrarUsoMueveRegistrosEnterosTambienEnOptimizacion) {
         EXPECT_DOUBLE_EQ(gCoefRestUso[i], 0.1 * (i + 1)) << i;
         EXPECT_EQ(gVolNivelesUso(i, 2), i + 1) << i;
         EXPECT_EQ(gProbNivelesUso(i, 4), 10 * (i + 1)) << i;
-        EXPECT_EQ(gRetornoOptUso[i], i + 1) << i;
-        EXPECT_DOUBLE_EQ(gCoefRetornoOptUso[i], 0.5 * (i + 1)) << i;
+        EXPECT_EQ(gUsos[i].retornoOpt, i + 1) << i;
+        EXPECT_DOUBLE_EQ(gUsos[i].coefRetornoOpt, 0.5 * (i + 1)) << i;
+        EXPECT_EQ(gUsos[i].nudoTomaOpt, i + 4) << i;
     }
 }
 
@@ -206,11 +206,12 @@ TEST_F(PruebaVelk, BorrarRetornoEnOptimizacionRenumeraLosRetornosDeLosUsos) {
     pRetornos(4);
     gNumUsos = 4;
     gUsos.redim(4);
-    gRetornoOptUso = Arreglo<std::int16_t>{0, 2, 3, 4, 0};
+    for (int i = 2; i <= 4; ++i) gUsos[i].retornoOpt = static_cast<std::int16_t>(i);
     interaccion.respuestas.push_back(Respuesta::Si);
     EXPECT_TRUE(pBorrarElementosFIS(2, 2));
     EXPECT_EQ(gNumRetornos, 3);
-    EXPECT_EQ(gRetornoOptUso, (Arreglo<std::int16_t>{0, 0, 2, 3, 0}));
+    const std::int16_t esperados[] = {0, 0, 0, 2, 3};
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(gUsos[i].retornoOpt, esperados[i]) << i;
 }
 
 TEST_F(PruebaVelk, BorrarAportacionOCentralMueveLoQueOtrasTablasGuardan) {

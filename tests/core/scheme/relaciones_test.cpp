@@ -130,11 +130,9 @@ TEST_F(Relaciones, ConduccionesDeTipos2Y3) {
 
 TEST_F(Relaciones, OptimizacionSoloClase29) {
     gModo = "Opti";
-    gRetornoOptUso.redim(2);
-    gCoefRetornoOptUso.redim(2);
-    gRetornoOptUso[2] = 1;
-    gCoefRetornoOptUso[2] = 0.3;
-    gRetornoOptUso[1] = 1;  // coefficient 0: none
+    gUsos[2].retornoOpt = 1;
+    gUsos[2].coefRetornoOpt = 0.3;
+    gUsos[1].retornoOpt = 1;  // coefficient 0: none
     pCalcularLineasSecundarias(0);
     ASSERT_EQ(gNumLineasSec, 1);
     EXPECT_EQ(fRel(1), "29 1: (200,100)-(200,0)");

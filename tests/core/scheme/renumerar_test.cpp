@@ -199,8 +199,7 @@ TEST_F(PruebaVelk, UsosConSusTomasYReferenciasDeRetorno) {
     gDemandaMensual(2, 4) = 2.5;
     pDimensionarRiesgo();
     gCoefRestUso[1] = 0.25;
-    gRetornoOptUso.redim(2);
-    gRetornoOptUso[1] = 2;  // optimisation: demand 1 returns through return 2
+    gUsos[1].retornoOpt = 2;  // optimisation: demand 1 returns through return 2
     gProbNivelesUso(2, 3) = 7;
     const long u1 = fNudo(5, 1, "U-1");
     const long u2 = fNudo(5, 2, "U-2");
@@ -223,7 +222,8 @@ TEST_F(PruebaVelk, UsosConSusTomasYReferenciasDeRetorno) {
     EXPECT_DOUBLE_EQ(gDemandaMensual(1, 4), 2.5);
     EXPECT_DOUBLE_EQ(gCoefRestUso[2], 0.25);
     EXPECT_EQ(gProbNivelesUso(1, 3), 7);
-    EXPECT_EQ(gRetornoOptUso, (Arreglo<std::int16_t>{0, 2}));
+    EXPECT_EQ(gUsos[1].retornoOpt, 0);
+    EXPECT_EQ(gUsos[2].retornoOpt, 2);
     // The intakes of the old demand 2 are flat numbers 1 to 3, those of demand 1 are
     // 4 and 5, each in its old position; the lines carry them.
     const char* nombres[] = {"", "T21", "T22", "T23", "T11", "T12"};
@@ -253,7 +253,7 @@ TEST_F(PruebaVelk, UsosConSusTomasYReferenciasDeRetorno) {
     EXPECT_EQ(gTomas[1].retorno, 1);
     EXPECT_EQ(gTomas[5].retorno, 2);
     EXPECT_EQ(gRetornos[gUsos[2].tomas[1].retorno].nombre, "Ret-1");
-    EXPECT_EQ(gRetornoOptUso, (Arreglo<std::int16_t>{0, 1}));
+    EXPECT_EQ(gUsos[2].retornoOpt, 1);
 }
 
 TEST_F(PruebaVelk, TomaDeUnUsoNoRenumeradoConservaSuNumeroSinAviso) {

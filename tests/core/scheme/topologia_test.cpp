@@ -67,7 +67,7 @@ TEST_F(Topologia, CadaClaseDeLineaEscribeSusCamposEnAmbosModos) {
             EXPECT_EQ(gUsos[2].numTomas, 1);
             EXPECT_EQ(gUsos[3].numTomas, 0);
         } else {
-            EXPECT_EQ(gNudoTomaOpt[2], 5);
+            EXPECT_EQ(gUsos[2].nudoTomaOpt, 5);
             EXPECT_TRUE(gTomas == registros.gTomas);  // the flat intake list is not touched
             EXPECT_EQ(gUsos[2].numTomas, 0);
             EXPECT_EQ(gUsos[3].numTomas, 4);
@@ -92,7 +92,7 @@ TEST_F(Topologia, LaPosicionDeLaTomaSigueElOrdenDeLasLineas) {
     // In an optimisation case the single intake node of the use is written.
     gModo = "Opti";
     ASSERT_TRUE(pPasarTopologiaDibujo(""));
-    EXPECT_EQ(gNudoTomaOpt[1], 1);
+    EXPECT_EQ(gUsos[1].nudoTomaOpt, 1);
 }
 
 TEST_F(Topologia, AportacionConNumeroDistintoAvisaYUsaElDelSimbolo) {

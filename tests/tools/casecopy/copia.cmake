@@ -1,6 +1,7 @@
 # MODO copia: HERRAMIENTA ESQUEMA SALIDA, then every file of ESPERADO must be in
 # SALIDA with the same bytes and nothing more.
-# MODO demo: HERRAMIENTA SALIDA (the demonstration generator), then the same check.
+# MODO demo: HERRAMIENTA [OPCION] SALIDA (the demonstration generator), then the same
+# check.
 # MODO danado: the copy of a damaged scheme must fail with a message and write nothing.
 file(REMOVE_RECURSE ${SALIDA})
 file(MAKE_DIRECTORY ${SALIDA})
@@ -23,7 +24,7 @@ endif()
 if(MODO STREQUAL "copia")
   execute_process(COMMAND ${HERRAMIENTA} ${ESQUEMA} ${SALIDA} RESULT_VARIABLE rc ERROR_VARIABLE err)
 else()
-  execute_process(COMMAND ${HERRAMIENTA} ${SALIDA} RESULT_VARIABLE rc ERROR_VARIABLE err)
+  execute_process(COMMAND ${HERRAMIENTA} ${OPCION} ${SALIDA} RESULT_VARIABLE rc ERROR_VARIABLE err)
 endif()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "exit status ${rc}: ${err}")

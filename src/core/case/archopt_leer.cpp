@@ -1,0 +1,463 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/base/archivos.h"
+#include "core/base/codificacion.h"
+#include "core/base/formato.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/archfis.h"
+#include "core/case/archfis_acuiferos.h"
+#include "core/case/archfis_secciones.h"
+#include "core/case/archopt.h"
+#include "core/case/datos.h"
+#include "core/case/dibujo.h"
+#include "core/case/operaciones.h"
+#include "core/case/periodos.h"
+#include "core/case/tablas.h"
+#include "core/case/dibujo_esquema.h"
+
+namespace velk {
+
+namespace {
+
+using L = LectorArchFis;
+
+constexpr long kMeses = 12;
+
+bool fEsBlanco(char c) { return c == ' ' || c == '\t'; }
+
+// The values of a line, cut at blanks and TABs.
+std::vector<std::string> fCampos(const std::string& linea) {
+    std::vector<std::string> r;
+    std::size_t i = 0;
+    while (i < linea.size()) {
+        while (i < linea.size() && fEsBlanco(linea[i])) ++i;
+        const std::size_t ini = i;
+        while (i < linea.size() && !fEsBlanco(linea[i])) ++i;
+        if (i > ini) r.push_back(linea.substr(ini, i - ini));
+    }
+    return r;
+}
+
+// A line of at least `n` numbers (further values are not read).
+std::vector<double> fFila(L& r, long n) {
+    const std::vector<std::string> campos = fCampos(r.fLineaEntera());
+    if (static_cast<long>(campos.size()) < n) {
+        throw ErrorArchFis("Error en el archivo " + r.ruta() + "\nlínea " + std::to_string(r.fLineasLeidas()) +
+                           ": se esperaban " + std::to_string(n) + " valores y hay " +
+                           std::to_string(campos.size()) + ".");
+    }
+    std::vector<double> v(static_cast<std::size_t>(n) + 1);
+    for (long k = 1; k <= n; ++k) {
+        double x = 0;
+        if (!fLeerDouble(campos[static_cast<std::size_t>(k - 1)], x))
+            throw ErrorArchFis("Error en el archivo " + r.ruta() + "\nlínea " + std::to_string(r.fLineasLeidas()) +
+                               ": se esperaba un número en lugar de \"" + campos[static_cast<std::size_t>(k - 1)] +
+                               "\".");
+        v[static_cast<std::size_t>(k)] = x;
+    }
+    return v;
+}
+
+std::int16_t fEntero(L& r, double v) {
+    const double x = std::nearbyint(v);
+    if (!(x >= -32768 && x <= 32767))
+        throw ErrorArchFis("Error en el archivo " + r.ruta() + "\nlínea " + std::to_string(r.fLineasLeidas()) +
+                           ": el valor " + fFormaGeneral(v) + " no cabe en un entero de 16 bits.");
+    return static_cast<std::int16_t>(x);
+}
+
+[[noreturn]] void pFallarLinea(L& r, const std::string& detalle) {
+    throw ErrorArchFis("Error en el archivo " + r.ruta() + "\nlínea " + std::to_string(r.fLineasLeidas()) + ": " +
+                       detalle + ".");
+}
+
+std::int16_t fEnteroLinea(L& r) { return fEntero(r, fFila(r, 1)[1]); }
+
+void pMensual(L& r, tMeses& destino) {
+    const auto v = fFila(r, kMeses);
+    for (long p = 1; p <= kMeses; ++p) destino[p] = v[static_cast<std::size_t>(p)];
+}
+
+// The levels before the first one of exactly 100.
+std::int16_t fNivelesAntesDe100(const ArregloFijo<double, kNivelesUso>& porc) {
+    std::int16_t n = 0;
+    for (long i = 1; i <= kNivelesUso - 1 && porc[i] != 100; ++i) ++n;
+    return n;
+}
+
+void pProblemaEnLinea(L& r, const char* porque) {
+    fMensaje("Problema en la línea " + fFormaConSigno(static_cast<std::int64_t>(r.fLineasLeidas())) + porque,
+             Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+}
+
+// A line "number name": the number and, after its separator, the name.
+std::pair<std::int16_t, std::string> fNumeroYNombre(L& r) {
+    const std::string linea = r.fLineaEntera();
+    std::size_t i = 0;
+    while (i < linea.size() && fEsBlanco(linea[i])) ++i;
+    const std::size_t ini = i;
+    while (i < linea.size() && !fEsBlanco(linea[i])) ++i;
+    double v = 0;
+    if (i == ini || !fLeerDouble(linea.substr(ini, i - ini), v))
+        pFallarLinea(r, "se esperaba un número al principio de la línea");
+    std::string resto;
+    if (r.tabulado()) {
+        resto = i < linea.size() ? linea.substr(i + 1) : std::string();
+    } else {
+        while (i < linea.size() && fEsBlanco(linea[i])) ++i;
+        resto = fNombreHastaUltimoApostrofo(linea.substr(i));
+    }
+    return {fEntero(r, v), resto};
+}
+
+std::string fRutaSerie(const std::string& nombre) {
+    if (nombre.empty()) return std::string();
+    if (nombre.find('\\') == std::string::npos && nombre.find('/') == std::string::npos) return gCarpetaCaso + nombre;
+    std::string r = nombre;
+    std::replace(r.begin(), r.end(), '\\', '/');
+    return r;
+}
+
+void pLeerCabecera(L& r) {
+    r.fLineaEntera();  // version
+    gTituloCaso = r.fNombre();
+    gSubtituloCaso = r.fNombre();
+    const auto l4 = fFila(r, 3);
+    gParticionOpti[0] = fEntero(r, l4[1]);
+    gParticionOpti[1] = fEntero(r, l4[2]);
+    gAnioInicial = fEntero(r, l4[3]);
+    const long anios = static_cast<long>(gParticionOpti[1]) * gParticionOpti[0];
+    if (anios < 0 || anios > 32767) pFallarLinea(r, "el número de años está fuera de 0 a 32767");
+    gNumAnios = static_cast<std::int16_t>(anios);
+    const auto l5 = fFila(r, 4);
+    for (long c = 1; c <= 4; ++c) gValoresControl[c] = fEntero(r, l5[static_cast<std::size_t>(c)]);
+    const auto l6 = fFila(r, 6);
+    std::int16_t* cuentas[] = {&gNumNudosModelo, &gNumEmbalses, &gNumAportaciones,
+                               &gNumCondu1,      &gNumUsos,     &gNumRetornos};
+    for (std::size_t c = 0; c < 6; ++c) {
+        *cuentas[c] = fEntero(r, l6[c + 1]);
+        if (*cuentas[c] < 0) pFallarLinea(r, "una cantidad de elementos es negativa");
+    }
+    gNumNudos = static_cast<std::int16_t>(gNumNudosModelo - gNumEmbalses);
+    const auto l7 = fFila(r, 3);
+    for (long k = 0; k <= 2; ++k) gCoefK[k] = l7[static_cast<std::size_t>(k + 1)];
+}
+
+void pLeerEmbalses(L& r, std::int16_t& ultimo) {
+    for (long i = 1; i <= gNumEmbalses; ++i) {
+        tEmbalse& e = gEmbalses[i];
+        e.nombre = r.fNombre();
+        pAgregarALista(ultimo, e.nombre, static_cast<std::int16_t>(i), 1);
+        e.nudo = fEnteroLinea(r);
+        pMensual(r, e.volMaxMes);
+        pMensual(r, e.volMinMes);
+        for (long fila = 2; fila <= 3; ++fila) {
+            const auto v = fFila(r, kMaxPuntosCurva);
+            for (long p = 1; p <= kMaxPuntosCurva; ++p) e.curva[p][fila] = v[static_cast<std::size_t>(p)];
+        }
+        pMensual(r, e.evaporacionMes);
+        e.tipoPerdidas = 0;
+        for (long p = 1; p <= kMeses; ++p)
+            if (e.evaporacionMes[p] != 0) e.tipoPerdidas = 2;
+        // A node outside the model nodes has no place in the node table.
+        if (e.nudo >= 0 && e.nudo <= gEmbalseDeNudo.ultimo()) gEmbalseDeNudo[e.nudo] = static_cast<std::int16_t>(i);
+        const auto v = fFila(r, 3);
+        e.volInicial = v[1];
+        e.prioridad = fEntero(r, v[3]);
+    }
+}
+
+void pLeerAportaciones(L& r, std::int16_t& ultimo) {
+    const long base = gAportacionesReservadas;
+    for (long i = 1; i <= gNumAportaciones; ++i) {
+        tAportacion& a = gAportaciones[i];
+        a.nombre = r.fNombre();
+        pAgregarALista(ultimo, a.nombre, static_cast<std::int16_t>(i), 7);
+        const std::vector<std::string> campos = fCampos(r.fLineaEntera());
+        if (campos.empty()) pFallarLinea(r, "falta el nudo de la aportación");
+        double v = 0;
+        for (std::size_t k = 0; k < std::min<std::size_t>(campos.size(), 2); ++k)
+            if (!fLeerDouble(campos[k], v)) pFallarLinea(r, "se esperaba un número en lugar de \"" + campos[k] + "\"");
+        fLeerDouble(campos[0], v);
+        a.nudoEntrada = fEntero(r, v);
+        if (campos.size() >= 2) {
+            fLeerDouble(campos[1], v);
+            a.columnaArchivo = fEntero(r, v);
+            if (a.columnaArchivo > 0) gApoArchivoUnico = -1;
+        }
+        gArchivosPrn[base + i] = fRutaSerie(r.fNombre());
+        a.factor = fFila(r, 1)[1];
+    }
+    if (gApoArchivoUnico == -1) gArchAportaciones = gArchivosPrn[base + 1];
+}
+
+void pLeerConductos(L& r, std::int16_t& ultimo) {
+    for (long j = 1; j <= gNumCondu1; ++j) {
+        tCondu1& c = gCondu1[j];
+        c.nombre = r.fNombre();
+        pAgregarALista(ultimo, c.nombre, static_cast<std::int16_t>(j), 2);
+        const auto v = fFila(r, 3);
+        c.nudoInicial = fEntero(r, v[1]);
+        c.nudoFinal = fEntero(r, v[2]);
+        c.indCoste = fEntero(r, v[3]);
+        pMensual(r, c.volMinMes);
+        c.conVmin = 0;
+        for (long p = 1; p <= kMeses; ++p)
+            if (c.volMinMes[p] > 0) c.conVmin = 1;
+        pMensual(r, c.volMaxMes);
+        if (c.indCoste == 2) {
+            tMeses costes;
+            pMensual(r, costes);
+            for (long p = 1; p <= kMeses; ++p) gCostesMesCondu1(j, p) = costes[p];
+        }
+        const auto f = fFila(r, 3);
+        c.prioridad = fEntero(r, f[1]);
+        c.falloAdmisible = f[3];
+        if (c.conVmin == 1) {
+            const auto n = fFila(r, 3);
+            for (long k = 1; k <= 3; ++k) c.porcNivel[k] = n[static_cast<std::size_t>(k)];
+            c.porcNivel[gNumNivelesUso] = 100;
+            c.numNiveles = fNivelesAntesDe100(c.porcNivel);
+        }
+    }
+}
+
+void pLeerUsos(L& r, std::int16_t& ultimo) {
+    for (long d = 1; d <= gNumUsos; ++d) {
+        tUso& u = gUsos[d];
+        u.nombre = r.fNombre();
+        pAgregarALista(ultimo, u.nombre, static_cast<std::int16_t>(d), 8);
+        u.nudoTomaOpt = fEnteroLinea(r);
+        if (u.nudoTomaOpt < 1) pProblemaEnLinea(r, ", porque el nudo de toma debe ser mayor que 0.");
+        u.volAnualOpt = fFila(r, 1)[1];
+        if (u.volAnualOpt < 0) pProblemaEnLinea(r, ", porque el volumen anual no puede ser negativo.");
+        tMeses porcentajes;
+        pMensual(r, porcentajes);
+        for (long p = 1; p <= kMeses; ++p) {
+            gDemandaMensual(d, p) = porcentajes[p];
+            u.volMes[p] = u.volAnualOpt * porcentajes[p] / 100;
+        }
+        const auto v = fFila(r, 3);
+        u.prioridadOpt = fEntero(r, v[1]);
+        u.retornoOpt = fEntero(r, v[2]);
+        if (u.retornoOpt < 0 || u.retornoOpt > gNumRetornos)
+            pFallarLinea(r, "el retorno " + std::to_string(u.retornoOpt) + " del uso no existe");
+        u.coefRetornoOpt = v[3];
+        const auto n = fFila(r, 3);
+        for (long k = 1; k <= 3; ++k) u.porcVolNivel[k] = n[static_cast<std::size_t>(k)];
+        u.numNivelesOpt = static_cast<std::int16_t>(1 + fNivelesAntesDe100(u.porcVolNivel));
+        const auto c = fFila(r, 6);
+        for (long k = 1; k <= 6; ++k) u.criteriosFallo[k] = c[static_cast<std::size_t>(k)];
+    }
+    for (long i = 1; i <= gNumRetornos; ++i) {
+        gRetornos[i].nombre = r.fNombre();
+        pAgregarALista(ultimo, gRetornos[i].nombre, static_cast<std::int16_t>(i), 13);
+        gRetornos[i].nudoEntrega = fEnteroLinea(r);
+    }
+}
+
+void pLeerDatAdi(L& r, std::int16_t& ultimo, long totalLineas) {
+    for (int k = 0; k < 5; ++k) r.fLineaEntera();
+    const auto cab = fFila(r, 2);
+    const std::int16_t acuiferos = fEntero(r, cab[1]);
+    const std::int16_t listados = fEntero(r, cab[2]);
+    if (acuiferos < 0 || listados < 0) pFallarLinea(r, "una cantidad es negativa");
+    if (2L * acuiferos + 4L * listados > totalLineas - r.fLineasLeidas())
+        pFallarLinea(r, "las cantidades de acuíferos y usos no caben en el archivo");
+    gNumAcuiferos = acuiferos;
+    gAcuiferos.redim(gNumAcuiferos);
+    gNumUsosConRecarga = 0;
+    gNumUsosConBombeo = 0;
+    for (long d = 1; d <= gNumUsos; ++d) {
+        tUso& u = gUsos[d];
+        u.acuiferoRecarga = u.accionRecarga = u.acuiferoBombeo = u.accionBombeo = u.parametroBombeo = 0;
+        u.umbralBombeo = u.volMaxBombeo = 0;
+        u.indiceAdicional = 0;
+        u.valorAdicional1 = u.valorAdicional2 = 0;
+    }
+    auto fAcuifero = [&](double v) {
+        const std::int16_t a = fEntero(r, v);
+        if (a < 0 || a > gNumAcuiferos) pFallarLinea(r, "el acuífero " + std::to_string(a) + " no existe");
+        return a;
+    };
+    for (long k = 1; k <= listados; ++k) {
+        const auto [d, nombre] = fNumeroYNombre(r);
+        if (d < 1 || d > gNumUsos) pFallarLinea(r, "el uso " + std::to_string(d) + " no existe");
+        tUso& u = gUsos[d];
+        const auto v = fFila(r, 7);
+        u.acuiferoRecarga = fAcuifero(v[1]);
+        u.accionRecarga = fEntero(r, v[2]);
+        u.acuiferoBombeo = fAcuifero(v[3]);
+        u.accionBombeo = fEntero(r, v[4]);
+        u.parametroBombeo = fEntero(r, v[5]);
+        u.umbralBombeo = v[6];
+        u.volMaxBombeo = v[7];
+        if (u.acuiferoRecarga != 0) {
+            ++gNumUsosConRecarga;
+            pAgregarALista(ultimo, std::string(), d, 800);
+        }
+        if (u.acuiferoBombeo != 0) {
+            ++gNumUsosConBombeo;
+            pAgregarALista(ultimo, std::string(), d, 14);
+        }
+        const auto c = fFila(r, 2);
+        u.coefRetornoOpt = c[1];
+        u.coefAdicional = c[2];
+        const auto a = fFila(r, 3);
+        u.indiceAdicional = fEntero(r, a[1]);
+        u.valorAdicional1 = a[2];
+        u.valorAdicional2 = a[3];
+    }
+    for (long k = 1; k <= gNumAcuiferos; ++k) {
+        const auto [a, nombre] = fNumeroYNombre(r);
+        if (a < 1 || a > gNumAcuiferos) pFallarLinea(r, "el acuífero " + std::to_string(a) + " no existe");
+        r.pContexto("acuífero " + std::to_string(a));
+        tAcuifero& q = gAcuiferos[a];
+        q.tipo = fEnteroLinea(r);
+        q.nombre = nombre;
+        pAgregarALista(ultimo, q.nombre, a, 11);
+        pLeerModeloAcuifero(r, q, true);
+        r.pContexto(std::string());
+    }
+}
+
+L fLector(std::string_view bytes, const std::string& ruta) {
+    std::vector<std::string> lineas = fPartirLineas(bytes);
+    for (auto& l : lineas) l = fDe1252(l);
+    // The line of the horizon tells the separator the file was written with.
+    const bool tabulado = lineas.size() > 3 && lineas[3].find('\t') != std::string::npos;
+    L r(std::move(lineas), tabulado, ruta);
+    r.pNombresSinConversion();
+    return r;
+}
+
+}  // namespace
+
+void pDimensionarElementosOpt() {
+    long lista = static_cast<long>(gNumEmbalses) + gNumAportaciones + gNumCondu1 + gNumUsos + gNumRetornos +
+                 gNumUsosConRecarga + gNumUsosConBombeo + gNumAcuiferos;
+    gNumElemLista = static_cast<std::int16_t>(std::min<long>(lista, 32767));
+    gListaElementos.redim(gNumElemLista);
+    gEmbalses.redim(gNumEmbalses);
+    gCondu1.redim(gNumCondu1);
+    gUsos.redim(gNumUsos);
+    gAportaciones.redim(gNumAportaciones);
+    gRetornos.redim(gNumRetornos);
+    gCostesMesCondu1.redim(gNumCondu1, kMeses);
+    gDemandaMensual.redim(gNumUsos, kMeses + 1);
+    gNombresNudosModelo.redim(gNumNudosModelo);
+    gNombresNudos.redim(gNumNudosModelo);
+    gEmbalseDeNudo.redim(gNumNudosModelo);
+    pNombresPeriodos();
+}
+
+void pLimpiarNombreOpt(std::string& linea, std::string& nombre) {
+    nombre = fNombreHastaUltimoApostrofo(linea);
+    linea = nombre;
+}
+
+namespace {
+template <class T, class F>
+long fSeparar(std::string& linea, std::int16_t n, Arreglo<T>& destino, F convertir) {
+    linea += ' ';
+    const auto campos = fCampos(linea);
+    long k = 0;
+    for (; k < n && k < static_cast<long>(campos.size()) && k + 1 <= destino.ultimo(); ++k)
+        destino[k + 1] = convertir(campos[static_cast<std::size_t>(k)]);
+    return k;
+}
+}  // namespace
+
+long pSepararPorBlancosOpt(std::string& linea, std::int16_t n, Arreglo<double>& destino) {
+    return fSeparar(linea, n, destino, [](const std::string& s) { return fVal(s); });
+}
+
+long pSepararPorBlancosOpt(std::string& linea, std::int16_t n, Arreglo<std::string>& destino) {
+    return fSeparar(linea, n, destino, [](const std::string& s) { return s; });
+}
+
+void pDosAAcentosOpt() { pAcentosADos(); }
+
+bool fLeerArchOptDeBytes(std::string_view datos, const std::string& rutaDatos, const std::string_view* datAdi,
+                         const std::string& rutaDatAdi) {
+    // A read that fails leaves every table as it was.
+    const TablasCaso casoAntes = gTablasCaso;
+    const TablasDibujo dibujoAntes = gTablasDibujo;
+    const TablasDibujoEsquema esquemaAntes = gTablasDibujoEsquema;
+    const TablasOpt optAntes = gTablasOpt;
+    const TablasPeriodos periodosAntes = gTablasPeriodos;
+    const std::int16_t idiomaAntes = gIdioma;
+    auto fFallo = [&](const std::string& mensaje) {
+        gTablasCaso = casoAntes;
+        gTablasDibujo = dibujoAntes;
+        gTablasDibujoEsquema = esquemaAntes;
+        gTablasOpt = optAntes;
+        gTablasPeriodos = periodosAntes;
+        gIdioma = idiomaAntes;
+        if (!mensaje.empty()) fMensaje(mensaje, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return false;
+    };
+    if (gPeriodosAnio != 12) {
+        fMensaje(fTexto(1590), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return false;
+    }
+    L r = fLector(datos, rutaDatos);
+    const long totalLineas = static_cast<long>(fPartirLineas(datos).size());
+    std::int16_t ultimo = 0;
+    try {
+        gNumUsosConRecarga = gNumUsosConBombeo = 0;
+        gNumAcuiferos = 0;
+        gConDatAdi = datAdi != nullptr;
+        pLeerCabecera(r);
+        if (gNumAportaciones > 18 - gAportacionesReservadas)
+            return fFallo("Demasiadas aportaciones\n" + rutaDatos + "\nlínea 6");
+        // Every element needs its lines: a count the file cannot hold is refused
+        // before anything is sized by it.
+        const long necesarias =
+            8L * gNumEmbalses + 4L * gNumAportaciones + 5L * gNumCondu1 + 7L * gNumUsos + 2L * gNumRetornos;
+        if (necesarias > totalLineas - r.fLineasLeidas())
+            pFallarLinea(r, "las cantidades de elementos no caben en el archivo");
+        pDimensionarElementosOpt();
+        pLeerEmbalses(r, ultimo);
+        pLeerAportaciones(r, ultimo);
+        pLeerConductos(r, ultimo);
+        pLeerUsos(r, ultimo);
+        if (gEsquemaPropio == "SI" && !fLeerSeccionDibujo(r)) return fFallo(std::string());
+        if (datAdi) {
+            L a = fLector(*datAdi, rutaDatAdi);
+            pLeerDatAdi(a, ultimo, static_cast<long>(fPartirLineas(*datAdi).size()));
+        }
+    } catch (const ErrorArchFis& e) {
+        return fFallo(e.what());
+    } catch (const ErrorIndice& e) {
+        return fFallo(std::string("Error en el archivo ") + rutaDatos + ": " + e.what());
+    }
+    gNumElemLista = ultimo;
+    pDosAAcentosOpt();
+    return true;
+}
+
+bool pLeerArchOpt() {
+    std::string datos;
+    if (gArchFisico.empty() || !fExisteArchivo(gArchFisico) || !fLeerBytes(gArchFisico, datos)) {
+        fMensaje(fTexto(1557) + gArchFisico, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return false;
+    }
+    const std::string rutaDatAdi = fRutaEnCarpeta(gCarpetaCaso, "DatAdi.txt");
+    std::string adicional;
+    const bool hayDatAdi = fExisteArchivo(rutaDatAdi);
+    if (hayDatAdi && !fLeerBytes(rutaDatAdi, adicional)) {
+        fMensaje(fTexto(1557) + rutaDatAdi, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return false;
+    }
+    const std::string_view vista(adicional);
+    if (!fLeerArchOptDeBytes(datos, gArchFisico, hayDatAdi ? &vista : nullptr, rutaDatAdi)) return false;
+    if (gApoArchivoUnico == -1) pLeerNombresSeries();
+    return true;
+}
+
+}  // namespace velk

@@ -1,0 +1,34 @@
+#include "core/scheme/nudos_finales.h"
+
+#include <string>
+
+#include "core/base/arreglo.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/operaciones.h"
+#include "core/case/tablas.h"
+#include "core/scheme/comandos.h"
+#include "core/scheme/reglas.h"
+#include "core/scheme/topologia.h"
+
+namespace velk {
+
+ResultadoOrden pOrdenarNudosFinales() {
+    gNumNudosModelo = 0;
+    // A reservoir's record counts the final nodes last from the start (a new
+    // reservoir takes the number of network nodes less the final nodes): its node
+    // and the reservoir table by node stay as they are.
+    Arreglo<std::int16_t> nudosEmbalses(gNumEmbalses);
+    for (long e = 1; e <= gNumEmbalses && e <= gEmbalses.ultimo(); ++e) nudosEmbalses[e] = gEmbalses[e].nudo;
+    const Arreglo<std::int16_t> embalseDeNudo = gEmbalseDeNudo;
+    if (!pNumerarNudosModelo()) return ResultadoOrden::SinCambios;
+    for (long e = 1; e <= gNumEmbalses && e <= gEmbalses.ultimo(); ++e) gEmbalses[e].nudo = nudosEmbalses[e];
+    gEmbalseDeNudo = embalseDeNudo;
+    fMensaje(fTexto(1594), Botones::Aceptar, Icono::Informacion, std::string());
+    pRecontarLineasEnNudos();
+    pOlvidarSeleccionYCopia(2, 10);
+    if (!pPasarTopologiaDibujo("")) return ResultadoOrden::Fallido;
+    return ResultadoOrden::Reordenado;
+}
+
+}  // namespace velk
