@@ -119,9 +119,9 @@ protected:
         ASSERT_FALSE(semilla.empty());
         std::set<std::string> vistos;
         for (const auto& reg : a.registros) {
-            if (reg.tipo == "TABLE") continue;  // the tables' own fixed handles
+            if (reg.tipo == "TABLE" || reg.tipo == "SECTION") continue;  // fixed table handles, the header
             for (const auto& [c, v] : reg.grupos)
-                if (c == "  5" || c == "105") {
+                if (c == "105" || (c == "  5" && reg.tipo != "DIMSTYLE")) {  // DIMSTYLE's 5 is a block name
                     EXPECT_TRUE(vistos.insert(v).second) << v;
                     EXPECT_LT(fValorHandle(v), fValorHandle(semilla)) << v;
                 }
