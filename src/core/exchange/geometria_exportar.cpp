@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/case/dibujo.h"
-#include "core/scheme/dibujo.h"
+#include "core/case/dibujo_esquema.h"
 
 namespace velk {
 

@@ -4,7 +4,7 @@
 
 #include "core/base/formato.h"
 #include "core/exchange/opciones_eps.h"
-#include "core/scheme/dibujo.h"
+#include "core/case/dibujo_esquema.h"
 
 namespace velk {
 

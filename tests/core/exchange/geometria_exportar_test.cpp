@@ -4,7 +4,7 @@
 
 #include "core/case/dibujo.h"
 #include "core/exchange/geometria_exportar.h"
-#include "core/scheme/dibujo.h"
+#include "core/case/dibujo_esquema.h"
 #include "support/fixture.h"
 
 namespace velk::prueba {

@@ -4,7 +4,7 @@
 
 #include "core/exchange/opciones_eps.h"
 #include "core/exchange/tablas_dxf.h"
-#include "core/scheme/dibujo.h"
+#include "core/case/dibujo_esquema.h"
 #include "support/fixture.h"
 
 namespace velk::prueba {
