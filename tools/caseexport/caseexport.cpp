@@ -3,10 +3,10 @@
 //
 // Messages go to standard error; the exit status is 0 only when the file was written.
 
-#include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "core/base/archivos.h"
 #include "core/base/interaccion.h"
 #include "core/case/caso.h"
 #include "core/exchange/dxf.h"
@@ -19,12 +19,6 @@ int fUso() {
     return 2;
 }
 
-std::string fRuta(const std::string& argumento) {
-    std::error_code ec;
-    auto absoluta = std::filesystem::absolute(argumento, ec);
-    return (ec ? std::filesystem::path(argumento) : absoluta).lexically_normal().generic_string();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -34,8 +28,8 @@ int main(int argc, char** argv) {
     if (argc != 4) return fUso();
     const std::string formato = argv[2];
     if (formato != "dxf") return fUso();
-    if (!fAbrirCaso(fRuta(argv[1]))) return 1;  // the message has been shown
+    if (!fAbrirCaso(fRutaAbsoluta(argv[1]))) return 1;  // the message has been shown
     // What the scheme window does before it shows the case (secondary relations).
     pPrepararEsquema();
-    return fEscribirEsqDxf(fRuta(argv[3])) ? 0 : 1;
+    return fEscribirEsqDxf(fRutaAbsoluta(argv[3])) ? 0 : 1;
 }
