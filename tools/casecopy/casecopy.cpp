@@ -21,12 +21,6 @@ int fUso() {
     return 2;
 }
 
-std::string fRuta(const std::string& argumento) {
-    std::error_code ec;
-    auto absoluta = std::filesystem::absolute(argumento, ec);
-    return (ec ? std::filesystem::path(argumento) : absoluta).lexically_normal().generic_string();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,7 +30,7 @@ int main(int argc, char** argv) {
     if (argc != 3) return fUso();
     const std::string primero = argv[1];
     if (primero == "--summary") {
-        auto r = fAbrirCaso(fRuta(argv[2]));
+        auto r = fAbrirCaso(fRutaAbsoluta(argv[2]));
         if (!r) return 1;  // the message has been shown
         const std::pair<const char*, std::int16_t> cuentas[] = {
             {"gNumNudosModelo", gNumNudosModelo}, {"gNumEmbalses", gNumEmbalses},
@@ -50,8 +44,8 @@ int main(int argc, char** argv) {
         for (const auto& [nombre, valor] : cuentas) std::cout << nombre << "=" << valor << "\n";
         return 0;
     }
-    const std::string esquema = fRuta(primero);
-    std::string salida = fRuta(argv[2]);
+    const std::string esquema = fRutaAbsoluta(primero);
+    std::string salida = fRutaAbsoluta(argv[2]);
     if (!salida.empty() && salida.back() != '/') salida += '/';
     std::error_code ec;
     if (!std::filesystem::is_directory(salida, ec)) {

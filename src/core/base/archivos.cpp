@@ -210,4 +210,10 @@ std::string fCarpetaDe(const std::string& ruta) {
     return ruta.substr(0, pos + 1);
 }
 
+std::string fRutaAbsoluta(const std::string& argumento) {
+    std::error_code ec;
+    auto absoluta = std::filesystem::absolute(argumento, ec);
+    return (ec ? std::filesystem::path(argumento) : absoluta).lexically_normal().generic_string();
+}
+
 }  // namespace velk

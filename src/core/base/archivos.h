@@ -87,5 +87,7 @@ std::string fRutaLeida(const std::string& ruta, const std::string& carpetaCaso);
 bool fNombreDentroDeCarpeta(const std::string& nombre);
 // The folder of a path, with its trailing separator.
 std::string fCarpetaDe(const std::string& ruta);
+// A path given on a command line as an absolute path with "/" separators.
+std::string fRutaAbsoluta(const std::string& argumento);
 
 }  // namespace velk

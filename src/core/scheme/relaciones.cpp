@@ -7,6 +7,7 @@
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/exchange/tablas_dxf.h"
 #include "core/scheme/geometria.h"
 #include "core/scheme/dibujo.h"
 
@@ -20,12 +21,6 @@ constexpr std::int16_t kClaseRetorno = 6;
 constexpr std::int16_t kClaseAcuifero = 7;
 constexpr std::int16_t kClaseNudoRed = 10;
 constexpr std::int16_t kClaseToma = 10;  // line class of intakes
-
-// Layer names of the exports, as their layer table names them.
-constexpr const char* kCapaRetornos = "RETORNOS";
-constexpr const char* kCapaFiltraciones = "FILTRACIONES";
-constexpr const char* kCapaFiltracionesCond = "FILTRACIONESCOND";
-constexpr const char* kCapaAcuiferos = "ACUIFEROS";
 
 std::optional<PuntoLienzo> fNudo(std::int16_t clase, long numero) {
     for (long i = 1; i <= gNumNudosDibujo; ++i)
@@ -44,7 +39,7 @@ public:
     explicit Constructor(bool nombresCapa) : nombresCapa_(nombresCapa) {}
 
     void pRelacion(std::int16_t clase, std::optional<PuntoLienzo> inicio, std::optional<PuntoLienzo> fin,
-                   const char* capa) {
+                   std::int16_t capa) {
         // The table ends at its capacity: further relations are left out.
         if (gNumLineasSec >= kMaxElemDibujo) return;
         long n = ++gNumLineasSec;
@@ -66,7 +61,7 @@ public:
         }
         if (nombresCapa_) {
             gCapaLineaAux.redimPreservar(n);
-            gCapaLineaAux[n] = capa;
+            gCapaLineaAux[n] = fNombreCapaDxf(capa);
         }
     }
 

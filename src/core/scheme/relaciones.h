@@ -10,7 +10,8 @@ namespace velk {
 
 // Rebuilds the secondary-relation table (gNumLineasSec, gPuntosLineasSec,
 // gTipoLineaAux, gNroLineaSecEnClase and the counts 21..29 of gNumLineasPorClase)
-// from nothing. `nombresCapa` not 0 also fills gCapaLineaAux with the layer names.
+// from nothing. `nombresCapa` not 0 also fills gCapaLineaAux with the layer names of
+// the exports' layer table (core/exchange/tablas_dxf.h).
 // A relation whose start or end is not drawn is left out with a message. The
 // demand-pumping counter (6) of gCuentasEspeciales is counted anew.
 void pCalcularLineasSecundarias(std::int16_t nombresCapa);

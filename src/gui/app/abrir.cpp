@@ -20,6 +20,7 @@
 #include "gui/app/frmMain.h"
 #include "gui/app/panel_elementos.h"
 #include "gui/app/ventana_esquema.h"
+#include "gui/exchange/exportar_esquema.h"
 #include "gui/scheme/dialogos_esquema.h"
 
 namespace velk {
@@ -167,6 +168,7 @@ void pCerrarCasoMain(frmMain& f) {
 void pConectarShell(frmMain& f) {
     pConectarPanel(f);
     pConectarDialogosEsquema(f);
+    pConectarExportacion();
     f.ganchos.pAbrirCaso = [&f] { pAbrirCasoMain(f); };
     f.ganchos.pReabrirCaso = [&f](int i) { pReabrirCasoMain(f, i); };
     f.ganchos.pMostrarGeneral = [] { pMostrarGeneral(); };

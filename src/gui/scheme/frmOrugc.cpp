@@ -268,7 +268,8 @@ void frmOrugc::pCrearMenus() {
     mnuExportarEcuaciones->setVisible(false);
     separador(mnuArchivo);
     mnuConvertir = accion(mnuArchivo, "mnuConvertir", "Convertir Sim-Opti");
-    // The exports and the conversion have no writer yet: shown disabled.
+    // Shown disabled until their commands are connected (the DXF export's by
+    // gui/exchange); the others have no writer yet.
     for (QAction* a : {mnuExportarEPS, mnuExportarDXF, mnuExportarExcel, mnuExportarAV, mnuConvertir})
         a->setEnabled(false);
     separador(mnuArchivo);

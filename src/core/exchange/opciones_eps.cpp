@@ -1,0 +1,9 @@
+#include "core/exchange/opciones_eps.h"
+
+namespace velk {
+
+OpcionesEps gOpcionesEps;
+
+void pReiniciarOpcionesEps() { gOpcionesEps = OpcionesEps{}; }
+
+}  // namespace velk

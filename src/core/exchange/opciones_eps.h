@@ -1,0 +1,47 @@
+#pragma once
+// The options of the scheme drawing exports: what the EPS options dialog stores when
+// it is accepted, read by the scheme EPS and by the DXF export (element size, letter
+// size, symbol line width). They start with the dialog's own defaults and keep their
+// values for as long as the program runs (closing the case does not touch them).
+
+#include <cstdint>
+#include <string>
+
+namespace velk {
+
+struct OpcionesEps {
+    // Letter size of the node-number labels (the exports set it again for the others).
+    std::int16_t gEPStamLetra = 16;
+    // Element size: the unit of every node symbol, end marker and arrowhead.
+    std::int16_t gEPStamElem = 15;
+    // Line width of the line elements (half of it for the secondary relations).
+    double gEPSgrosorLineas = 1.8;
+    // Line width of the node symbols.
+    double gEPSgrosorSimbolos = 2;
+    // Translation of the drawing (the EPS header replaces it by 100 and 500).
+    std::int16_t gEPSposX = 10;
+    std::int16_t gEPSposY = 400;
+    // Scale of the drawing.
+    double gEPSescala = 1;
+    // Node symbols filled ("SI") or drawn as outlines ("NO").
+    std::string gEPSsimbolosRellenos = "NO";
+    // Names written on the conduits ("SI" / "NO").
+    std::string gEPSnombreCondu = "NO";
+};
+
+extern OpcionesEps gOpcionesEps;
+
+inline auto& gEPStamLetra = gOpcionesEps.gEPStamLetra;
+inline auto& gEPStamElem = gOpcionesEps.gEPStamElem;
+inline auto& gEPSgrosorLineas = gOpcionesEps.gEPSgrosorLineas;
+inline auto& gEPSgrosorSimbolos = gOpcionesEps.gEPSgrosorSimbolos;
+inline auto& gEPSposX = gOpcionesEps.gEPSposX;
+inline auto& gEPSposY = gOpcionesEps.gEPSposY;
+inline auto& gEPSescala = gOpcionesEps.gEPSescala;
+inline auto& gEPSsimbolosRellenos = gOpcionesEps.gEPSsimbolosRellenos;
+inline auto& gEPSnombreCondu = gOpcionesEps.gEPSnombreCondu;
+
+// Back to the dialog's defaults (program start; tests).
+void pReiniciarOpcionesEps();
+
+}  // namespace velk

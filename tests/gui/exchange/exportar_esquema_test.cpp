@@ -1,0 +1,119 @@
+// The scheme window's DXF command: chooser, overwrite question, file and messages.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <filesystem>
+
+#include "core/base/archivos.h"
+#include "core/case/caso_demostracion.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/exchange/dxf.h"
+#include "core/exchange/opciones_eps.h"
+#include "core/exchange/tablas_dxf.h"
+#include "gui/app/abrir.h"
+#include "gui/app/prueba_app.h"
+#include "gui/scheme/frmOrugc.h"
+
+namespace velk::prueba {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PruebaExportarDxf : public PruebaApp {
+protected:
+    void SetUp() override {
+        PruebaApp::SetUp();
+        frmOrugc::ganchos = {};
+        gArchDxf.clear();
+    }
+    void TearDown() override {
+        frmOrugc::ganchos = {};
+        gArchDxf.clear();
+        pReiniciarOpcionesEps();
+        pReiniciarTablasDxf();
+        PruebaApp::TearDown();
+    }
+    // The demonstration case opened in the scheme window.
+    frmOrugc* fAbrirDemostracion() {
+        caso = (carpeta / "caso").string() + "/";
+        fs::create_directories(caso);
+        EXPECT_TRUE(fGuardarCasoDemostracion(caso));
+        f = fIniciar("", [](frmMain& m) { pConectarShell(m); });
+        interaccion.archivos.push_back(caso + "Cuenca.rhs");
+        f->mnuArchAbrir->trigger();
+        interaccion.pLimpiar();
+        return dynamic_cast<frmOrugc*>(gFrmOrugc);
+    }
+    static std::string fLeer(const std::string& ruta) {
+        std::string bytes;
+        fLeerBytes(ruta, bytes);
+        return bytes;
+    }
+
+    std::string caso;
+    frmMain* f = nullptr;
+};
+
+TEST_F(PruebaExportarDxf, ElegirEscribirYAvisar) {
+    frmOrugc* e = fAbrirDemostracion();
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->mnuExportarDXF->isEnabled());
+    const std::string ruta = caso + "Cuenca.dxf";
+    interaccion.archivos.push_back(ruta);
+    e->mnuExportarDXF->trigger();
+    ASSERT_EQ(interaccion.pedidosArchivo.size(), 1u);
+    EXPECT_EQ(interaccion.pedidosArchivo[0].titulo, "Guardar el dibujo del esquema del Oru");
+    EXPECT_EQ(interaccion.pedidosArchivo[0].filtro, "Archivo dxf (*.dxf)|*.dxf");
+    EXPECT_EQ(interaccion.pedidosArchivo[0].carpetaInicial, gCarpetaCaso);
+    EXPECT_EQ(interaccion.pedidosArchivo[0].nombreInicial, "");
+    EXPECT_EQ(gArchDxf, ruta);
+    EXPECT_EQ(fLeer(ruta).substr(0, 15), "  0\r\nSECTION\r\n ");
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, "Archivo " + ruta + "\n  creado exitosamente. !!");
+    EXPECT_EQ(interaccion.mostrados[0].titulo, "Mensaje");
+
+    // The file exists: "No" keeps it, "Yes" replaces it; the last name is proposed.
+    ASSERT_TRUE(fEscribirBytes(ruta, "viejo"));
+    interaccion.pLimpiar();
+    interaccion.archivos.push_back(ruta);
+    interaccion.respuestas.push_back(Respuesta::No);
+    e->mnuExportarDXF->trigger();
+    EXPECT_EQ(interaccion.pedidosArchivo.at(0).nombreInicial, "Cuenca.dxf");
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, "¿ Desea sobreescribir el archivo existente ?\n" + ruta);
+    EXPECT_EQ(interaccion.mostrados[0].botones, Botones::SiNo);
+    EXPECT_EQ(interaccion.mostrados[0].titulo, "Atención");
+    EXPECT_EQ(fLeer(ruta), "viejo");
+    interaccion.pLimpiar();
+    interaccion.archivos.push_back(ruta);
+    interaccion.respuestas.push_back(Respuesta::Si);
+    e->mnuExportarDXF->trigger();
+    EXPECT_NE(fLeer(ruta), "viejo");
+    EXPECT_EQ(interaccion.mostrados.size(), 2u);
+
+    // Cancelled: nothing.
+    interaccion.pLimpiar();
+    e->mnuExportarDXF->trigger();
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(gArchDxf, ruta);
+}
+
+TEST_F(PruebaExportarDxf, UnArchivoQueNoSePuedeEscribir) {
+    frmOrugc* e = fAbrirDemostracion();
+    ASSERT_NE(e, nullptr);
+    const std::string ruta = caso + "no-existe/Cuenca.dxf";
+    interaccion.archivos.push_back(ruta);
+    e->mnuExportarDXF->trigger();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, "Error abriendo el archivo " + ruta);
+    EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Critico);
+    EXPECT_FALSE(fExisteArchivo(ruta));
+    // The case stays open.
+    EXPECT_EQ(gFrmOrugc, static_cast<VentanaEsquema*>(e));
+    EXPECT_GT(gNumNudosDibujo, 0);
+}
+
+}  // namespace
+}  // namespace velk::prueba
