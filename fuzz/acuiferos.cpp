@@ -8,7 +8,7 @@
 
 using namespace velk;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam) {
+VELK_OBJETIVO_FUZZ(acuiferos) {
     fuzz::fEmpezar();
     gCarpetaCaso = fuzz::fCarpeta();
     fuzz::pEscribir(gCarpetaCaso + "Acuifero.txt", datos, tam);

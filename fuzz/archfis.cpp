@@ -38,7 +38,7 @@ bool fTomaSinNombre() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam) {
+VELK_OBJETIVO_FUZZ(archfis) {
     fuzz::fEmpezar();
     const std::string a = fCarpetaVacia("a"), b = fCarpetaVacia("b"), c = fCarpetaVacia("c");
     fuzz::pEscribir(a + "Caso.rhs", datos, tam);

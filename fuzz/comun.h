@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,15 +22,40 @@
 
 namespace velk::fuzz {
 
-// The target's folder (one per process, so that parallel jobs do not share files),
-// ending in "/".
-inline const std::string& fCarpeta() {
-    static const std::string carpeta = [] {
+// A target: feeds the bytes of one input to its reader. Every target registers
+// under its name, so that the regression test of the normal build runs the inputs
+// that once crashed a reader through the same code.
+using ObjetivoFuzz = int (*)(const std::uint8_t*, std::size_t);
+inline std::map<std::string, ObjetivoFuzz>& fObjetivos() {
+    static std::map<std::string, ObjetivoFuzz> objetivos;
+    return objetivos;
+}
+struct RegistroObjetivo {
+    RegistroObjetivo(const char* nombre, ObjetivoFuzz objetivo) { fObjetivos()[nombre] = objetivo; }
+};
+
+// What a round trip that changed the data does besides printing it: nothing in the
+// fuzz run (it aborts, and libFuzzer keeps the input); the tests throw.
+inline std::function<void(const std::string&)>& fAlDiferir() {
+    static std::function<void(const std::string&)> accion;
+    return accion;
+}
+
+// The folder the targets write their files in; by default one per process under the
+// temporary folder, so that parallel jobs do not share files.
+inline std::string& fCarpetaBase() {
+    static std::string base;
+    return base;
+}
+
+// The target's folder, ending in "/".
+inline std::string fCarpeta() {
+    if (fCarpetaBase().empty()) {
         const auto ruta = std::filesystem::temp_directory_path() / ("velk-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(ruta);
-        return ruta.generic_string() + "/";
-    }();
-    return carpeta;
+        fCarpetaBase() = ruta.generic_string() + "/";
+    }
+    std::filesystem::create_directories(fCarpetaBase());
+    return fCarpetaBase();
 }
 
 // A clean start for one input: the case reset and prompts that answer their first
@@ -78,6 +105,7 @@ inline std::string fBytes(const std::string& ruta) {
     std::fprintf(stderr, "round trip changed %s:\n--- first\n%s\n--- second\n%s\n", que, a.c_str(), b.c_str());
     for (const auto& m : fMostradosAntes()) std::fprintf(stderr, "shown before: %s\n", m.c_str());
     for (const auto& m : fPrompts().mostrados) std::fprintf(stderr, "shown: %s\n", m.texto.c_str());
+    if (fAlDiferir()) fAlDiferir()(std::string("round trip changed ") + que);
     std::abort();
 }
 
@@ -110,3 +138,17 @@ inline bool fEsUtf8(std::string_view texto) {
 }
 
 }  // namespace velk::fuzz
+
+// Defines the target `nombre`: its body follows the macro, with the input in `datos`
+// and `tam`. The fuzz build (VELK_FUZZ_ENTRADA) makes it the libFuzzer entry point.
+#ifdef VELK_FUZZ_ENTRADA
+#define VELK_ENTRADA_FUZZ(funcion) \
+    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* d, std::size_t t) { return funcion(d, t); }
+#else
+#define VELK_ENTRADA_FUZZ(funcion)
+#endif
+#define VELK_OBJETIVO_FUZZ(nombre)                                                                   \
+    static int velk_fuzz_##nombre(const std::uint8_t* datos, std::size_t tam);                      \
+    static const ::velk::fuzz::RegistroObjetivo velk_registro_##nombre(#nombre, velk_fuzz_##nombre); \
+    VELK_ENTRADA_FUZZ(velk_fuzz_##nombre)                                                            \
+    static int velk_fuzz_##nombre(const std::uint8_t* datos, std::size_t tam)

@@ -8,7 +8,7 @@
 using namespace velk;
 
 namespace {
-std::string fTexto(const ArregloFijo<Arreglo<std::int16_t>, 8>& costos) {
+std::string fCostosTexto(const ArregloFijo<Arreglo<std::int16_t>, 8>& costos) {
     std::string t;
     for (long b = 1; b <= 8; ++b) {
         for (long k = 1; k <= costos[b].ultimo(); ++k) t += std::to_string(costos[b][k]) + " ";
@@ -18,19 +18,19 @@ std::string fTexto(const ArregloFijo<Arreglo<std::int16_t>, 8>& costos) {
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam) {
+VELK_OBJETIVO_FUZZ(costos) {
     fuzz::fEmpezar();
     gCarpetaCaso = fuzz::fCarpeta();
     gArchCostos = gCarpetaCaso + "Costos.dat";
     fuzz::pEscribir(gArchCostos, datos, tam);
     if (!pLeerCostos()) return 0;
-    const std::string leidos = fTexto(gCostos);
+    const std::string leidos = fCostosTexto(gCostos);
     gArchCostos = gCarpetaCaso + "Costos2.dat";
     if (!pEscribirCostos()) return 0;
     const std::string copia = gArchCostos;
     pReiniciarCaso();
     gArchCostos = copia;
     if (!pLeerCostos()) fuzz::pDiferencia("the costs", leidos, "unreadable");
-    fuzz::pIguales("the costs", leidos, fTexto(gCostos));
+    fuzz::pIguales("the costs", leidos, fCostosTexto(gCostos));
     return 0;
 }

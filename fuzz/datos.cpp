@@ -15,7 +15,7 @@ bool fLeer(const std::string& carpeta, const std::string& nombre) {
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam) {
+VELK_OBJETIVO_FUZZ(datos) {
     fuzz::fEmpezar();
     const std::string carpeta = fuzz::fSubcarpeta("caso");
     fuzz::pEscribir(carpeta + "Datos.dat", datos, tam);

@@ -6,7 +6,7 @@
 
 using namespace velk;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam) {
+VELK_OBJETIVO_FUZZ(historial) {
     fuzz::fEmpezar();
     const std::string ruta = fuzz::fCarpeta() + "Historial.txt";
     fuzz::pEscribir(ruta, datos, tam);

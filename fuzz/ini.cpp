@@ -7,7 +7,7 @@
 
 using namespace velk;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam) {
+VELK_OBJETIVO_FUZZ(ini) {
     fuzz::fEmpezar();
     gArchIni = fuzz::fCarpeta() + "Trem-Velk.ini";
     fuzz::pEscribir(gArchIni, datos, tam);

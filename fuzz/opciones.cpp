@@ -7,7 +7,7 @@
 
 using namespace velk;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam) {
+VELK_OBJETIVO_FUZZ(opciones) {
     fuzz::fEmpezar();
     const std::string a = fuzz::fSubcarpeta("a"), b = fuzz::fSubcarpeta("b");
     fuzz::pEscribir(a + "ArchOpVelk.txt", datos, tam);

@@ -24,7 +24,7 @@ std::optional<std::string> fLeerYEscribir(const std::vector<std::string>& lineas
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam) {
+VELK_OBJETIVO_FUZZ(seccion_dibujo) {
     fuzz::fEmpezar();
     std::vector<std::string> lineas = fPartirLineas(std::string_view(reinterpret_cast<const char*>(datos), tam));
     for (auto& l : lineas) l = fDe1252(l);

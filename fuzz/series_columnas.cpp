@@ -21,7 +21,8 @@ bool fLeerYEscribir(const std::string& ruta, const std::string& salida) {
     Matriz<double> valores;
     // A file out of layout is refused with its line (the conversion shows it).
     try {
-        if (!fContarPeriodosApo(ruta, periodos, mes)) return false;
+        // The conversion wants more than one year of periods.
+        if (!fContarPeriodosApo(ruta, periodos, mes) || periodos <= gPeriodosAnio) return false;
         if (!pLeerAporColumnas(ruta, periodos, n, nombres, valores, inicio, mes)) return false;
     } catch (const ErrorFormatoApo&) {
         return false;
@@ -36,7 +37,7 @@ bool fLeerYEscribir(const std::string& ruta, const std::string& salida) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam) {
+VELK_OBJETIVO_FUZZ(series_columnas) {
     fuzz::fEmpezar();
     gCarpetaCaso = fuzz::fCarpeta();
     gNumAnios = 3;

@@ -30,7 +30,7 @@ std::string fLeerYEscribir(const std::string& ruta, const std::string& carpeta) 
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tam) {
+VELK_OBJETIVO_FUZZ(series_tabla) {
     fuzz::fEmpezar();
     gCarpetaCaso = fuzz::fCarpeta();
     gNumAnios = 3;
