@@ -193,7 +193,8 @@ void pLeerSeries(std::string& nombre, bool aportaciones, std::int16_t& numSeries
     if (nombre.empty() && !aportaciones) return;
     if (!nombre.empty()) nombre = fRutaLeida(nombre, gCarpetaCaso);
     std::vector<std::string> lineas;
-    if (nombre.empty() || !fExisteArchivo(nombre) || !fLeerLineas(nombre, lineas)) {
+    // Only the count and the names lines are needed, not the series.
+    if (nombre.empty() || !fExisteArchivo(nombre) || !fLeerPrimerasLineas(nombre, 5, lineas)) {
         pMensaje(fTexto(aportaciones ? 1569 : 1570) + "\n" + nombre, Botones::Aceptar, Icono::Exclamacion,
                  fTexto(1353));
         return;

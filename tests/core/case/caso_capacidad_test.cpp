@@ -8,6 +8,7 @@
 #include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/scheme/control.h"
 #include "support/caso_capacidad.h"
 #include "support/fixture.h"
 
@@ -45,6 +46,15 @@ TEST_F(CasoCapacidad, SeEscribeSeAbreYSeGuardaIgual) {
         ASSERT_TRUE(fLeerBytes(b + nombre, despues));
         EXPECT_EQ(antes, despues);
     }
+}
+
+// The generated case is a sound basin: the design check finds nothing in it.
+TEST_F(CasoCapacidad, ElControlDeDisenoNoEncuentraNada) {
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaTexto(), 100, 3));
+    ASSERT_TRUE(fAbrirCaso(carpetaTexto() + "Capacidad.rhs"));
+    std::string hallazgos;
+    for (const auto& h : fHallazgosOru("")) hallazgos += fLineaHallazgo(h) + "\n";
+    EXPECT_EQ(hallazgos, "");
 }
 
 }  // namespace
