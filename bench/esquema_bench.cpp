@@ -8,7 +8,7 @@
 #include "casos.h"
 #include "core/base/interaccion.h"
 #include "core/scheme/control.h"
-#include "core/scheme/dibujo.h"
+#include "core/case/dibujo_esquema.h"
 #include "core/scheme/esquema.h"
 #include "core/scheme/renumerar.h"
 #include "core/case/tablas.h"
