@@ -2,6 +2,8 @@
 // QPainter canvas (against an empty paint of the same image), the design check and
 // a renumbering, at each drawn-element count.
 
+#include <filesystem>
+
 #include <QImage>
 #include <QPainter>
 
@@ -67,7 +69,14 @@ BENCHMARK(BM_PinturaVacia)->Apply(pTamanos);
 void BM_ControlDiseno(benchmark::State& estado) {
     pAbrir(estado.range(0));
     pUsarReloj([] { return FechaHora{2026, 1, 1, 12, 0}; });
-    for (auto _ : estado) pComprobarOru("");
+    for (auto _ : estado) {
+        // A report with findings is appended to: each run starts without one.
+        estado.PauseTiming();
+        std::error_code ec;
+        std::filesystem::remove(gArchControl, ec);
+        estado.ResumeTiming();
+        pComprobarOru("");
+    }
     pUsarReloj(nullptr);
     pElementos(estado);
 }

@@ -27,6 +27,9 @@ VELK_OBJETIVO_FUZZ(datos) {
     if (!fLeer(carpeta, "Datos2.dat")) fuzz::pDiferencia("the control file", primero, "unreadable");
     gArchDatos = carpeta + "Datos3.dat";
     if (!pCrearArchDatos()) fuzz::pDiferencia("the control file", primero, "not written");
+    // An inflow file name that was no file name (the case folder itself, say) was
+    // written empty; the second write says that it puts the default one instead.
+    if (fuzz::fSeMostro(fTexto(1591))) return 0;
     fuzz::pIguales("the control file", primero, fuzz::fBytes(gArchDatos));
     return 0;
 }

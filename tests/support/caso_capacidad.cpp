@@ -147,8 +147,9 @@ void pEscribirSeriesCapacidad(const std::string& carpeta, long anios) {
 void pConstruirCasoCapacidad(const std::string& carpeta, long nudos, long anios) {
     nudos = std::clamp<long>(nudos, kLineasModulo, kMaxElemDibujo);
     const long modulos = nudos / kLineasModulo;
-    const long sobrantes = nudos - modulos * kNudosModulo - 1;  // aquifers beyond the modules
-    const long lineasSobrantes = nudos - modulos * kLineasModulo;
+    const long sobrantes = nudos - modulos * kNudosModulo;  // aquifers beyond the modules
+    // The last module has no conduit further down.
+    const long lineasSobrantes = nudos - modulos * kLineasModulo + 1;
 
     pReiniciarCaso();
     gCarpetaCaso = carpeta;
@@ -164,7 +165,7 @@ void pConstruirCasoCapacidad(const std::string& carpeta, long nudos, long anios)
     gNumEmbalses = static_cast<std::int16_t>(2 * modulos);
     gNumNudosModelo = static_cast<std::int16_t>(6 * modulos);
     gNumNudos = static_cast<std::int16_t>(gNumNudosModelo - gNumEmbalses);
-    gNumCondu1 = static_cast<std::int16_t>(2 * modulos + lineasSobrantes);
+    gNumCondu1 = static_cast<std::int16_t>(2 * modulos - 1 + lineasSobrantes);
     gNumCondu2 = gNumCondu3 = gNumCondu4 = gNumCondu5 = static_cast<std::int16_t>(modulos);
     gNumAportaciones = static_cast<std::int16_t>(2 * modulos);
     gNumUsos = gNumRetornos = gNumCentrales = gNumRecargas = gNumBombeos = static_cast<std::int16_t>(modulos);
@@ -191,7 +192,6 @@ void pConstruirCasoCapacidad(const std::string& carpeta, long nudos, long anios)
         x.e = fNudoRed(1, ox + 120, oy + 40, fN("Nudo E", m));
         x.f = fNudoRed(1, ox + 120, oy + 120, fN("Nudo F", m));
     }
-    const long final = fNudoRed(4, 600, -260.0 * ((modulos + 5) / 6) - 60, "Desembocadura");
     for (long m = 0; m < modulos; ++m) {
         Modulo& x = ms[static_cast<std::size_t>(m)];
         const double ox = 200.0 * (m % 6), oy = -260.0 * (m / 6);
@@ -363,13 +363,13 @@ void pConstruirCasoCapacidad(const std::string& carpeta, long nudos, long anios)
         bo.nudoEntrega = nr(x.b);
         pLineaDibujo(8, x.q[1], x.b, bo.nombre);
 
-        // Down the chain to the next module, the last one to the final node.
-        const long abajo = m + 1 < modulos ? ms[static_cast<std::size_t>(m + 1)].r1 : final;
-        conducto1(x.e, abajo, fN("Río", m), 400);
+        // Down the chain to the next module.
+        if (m + 1 < modulos) conducto1(x.e, ms[static_cast<std::size_t>(m + 1)].r1, fN("Río", m), 400);
     }
+    // Ditches between modules, no two between the same nodes while there are pairs.
     for (long s = 0; s < lineasSobrantes; ++s) {
-        const Modulo& x = ms[static_cast<std::size_t>(s % modulos)];
-        conducto1(x.a, x.f, fN("Acequia", s), 8);
+        const long desde = s % modulos, hacia = modulos > 1 ? (desde + 1 + s / modulos) % modulos : desde;
+        conducto1(ms[static_cast<std::size_t>(desde)].a, ms[static_cast<std::size_t>(hacia)].f, fN("Acequia", s), 8);
     }
     gCuentasEspeciales[5] = static_cast<std::int16_t>(modulos);
     gCuentasEspeciales[6] = static_cast<std::int16_t>(modulos);

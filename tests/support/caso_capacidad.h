@@ -6,7 +6,7 @@
 // The case repeats a module of the basin (two reservoirs, four plain nodes, two
 // inflows, a demand with five intakes and its return, a plant, a recharge, a pumping
 // and six aquifers of the model kinds, with conduits of types 1 to 5), chained by
-// conduits down to one final node; the drawn nodes left over are aquifers of the
+// conduits; the drawn nodes left over are aquifers of the
 // remaining model kinds (one with its own data file), the drawn lines left over are
 // further conduits. It has restriction indicators with common and per-period tables
 // (the file "derivu.avz") and an inflow series file with a column per inflow.
