@@ -20,7 +20,12 @@ void pReiniciarDatos() { gTablasDatos = TablasDatos{}; }
 
 namespace {
 
-std::string fEntreComillas(const std::string& ruta) { return "'" + fNombreDeRuta(ruta, gCarpetaCaso) + "'"; }
+// A name of one character would read back as no file (the series lines need two):
+// such a file is written with its whole path.
+std::string fEntreComillas(const std::string& ruta) {
+    const std::string nombre = fNombreDeRuta(ruta, gCarpetaCaso);
+    return "'" + (nombre.size() == 1 ? ruta : nombre) + "'";
+}
 
 // The name of a control-file line: the line without its first and last character.
 std::string fNombreDeLinea(const std::string& linea) {
