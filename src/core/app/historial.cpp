@@ -57,8 +57,8 @@ bool fEscribirHistorial(const std::string& ruta, const Arreglo<std::string>& lis
     n = std::min<std::int16_t>(n, gMaxHistorial);
     std::vector<std::string> lineas{"Historial de últimos archivos del Trem Velk", "", "", fFormaConSigno(n)};
     for (long k = 1; k <= n; ++k) {
-        const std::string& e = lista[k];
-        lineas.push_back(!e.empty() && e.back() == '"' ? e : "\"" + e + "\"");
+        // Always between quotes: the reader takes off the first and the last character.
+        lineas.push_back("\"" + lista[k] + "\"");
     }
     return fEscribirLineas(ruta, lineas, Codificacion::Utf8);
 }

@@ -48,7 +48,13 @@ bool fLeerBytes(const fs::path& ruta, std::string& bytes) {
     if (!fs::is_regular_file(ruta, ec)) return false;
     std::ifstream f(ruta, std::ios::binary);
     if (!f) return false;
-    bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    // In blocks, not character by character: the size is a hint (a file may grow
+    // or shrink while it is read), the end of the stream decides.
+    bytes.clear();
+    const auto tam = fs::file_size(ruta, ec);
+    if (!ec) bytes.reserve(static_cast<std::size_t>(tam));
+    char bloque[65536];
+    while (f.read(bloque, sizeof bloque) || f.gcount() > 0) bytes.append(bloque, static_cast<std::size_t>(f.gcount()));
     return !f.bad();
 }
 
@@ -71,6 +77,34 @@ bool fLeerLineas(const fs::path& ruta, std::vector<std::string>& lineas, Codific
     std::string bytes;
     if (!fLeerBytes(ruta, bytes)) return false;
     lineas = fPartirLineas(bytes);
+    for (auto& l : lineas) l = fDecodificar(l, cod);
+    return true;
+}
+
+bool fLeerPrimerasLineas(const fs::path& ruta, std::size_t n, std::vector<std::string>& lineas, Codificacion cod) {
+    std::error_code ec;
+    if (!fs::is_regular_file(ruta, ec)) return false;
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) return false;
+    // Blocks until n line ends are in (a CR counts once the next byte tells whether
+    // its LF follows).
+    std::string bytes;
+    char bloque[8192];
+    std::size_t finales = 0, visto = 0;
+    while (finales < n && (f.read(bloque, sizeof bloque) || f.gcount() > 0)) {
+        bytes.append(bloque, static_cast<std::size_t>(f.gcount()));
+        for (; visto < bytes.size() && finales < n; ++visto) {
+            if (bytes[visto] == '\n') {
+                ++finales;
+            } else if (bytes[visto] == '\r') {
+                if (visto + 1 >= bytes.size()) break;
+                if (bytes[visto + 1] != '\n') ++finales;
+            }
+        }
+    }
+    if (f.bad()) return false;
+    lineas = fPartirLineas(bytes);
+    if (lineas.size() > n) lineas.resize(n);
     for (auto& l : lineas) l = fDecodificar(l, cod);
     return true;
 }

@@ -29,6 +29,11 @@ std::vector<std::string> fPartirLineas(std::string_view bytes);
 bool fLeerLineas(const std::filesystem::path& ruta, std::vector<std::string>& lineas,
                  Codificacion cod = Codificacion::Win1252);
 
+// Reads the first `n` lines of a text file as UTF-8 lines (fewer when the file has
+// fewer), reading no more of the file than they need. Answers false when it cannot
+// be read.
+bool fLeerPrimerasLineas(const std::filesystem::path& ruta, std::size_t n, std::vector<std::string>& lineas,
+                         Codificacion cod = Codificacion::Win1252);
 // Writes bytes through a temporary file and a rename. Answers false (and leaves
 // any previous file as it was) when the folder or the target cannot be written.
 bool fEscribirBytes(const std::filesystem::path& ruta, std::string_view bytes);

@@ -137,13 +137,32 @@ void pAcentosADos() {
 // Splitters
 
 void pSepararPorBlancos(std::string& texto, std::int16_t n, Arreglo<std::string>& destino) {
-    // Collapse blank runs inside the data (a leading run shrinks to one blank).
-    for (;;) {
-        const std::size_t p0 = texto.find("  ");
-        if (p0 == std::string::npos) break;
-        const std::size_t p = p0 + 1;  // 1-based
-        if (!(p > 0 && p < fRecortar(texto).size())) break;
-        texto.erase(p0, 1);
+    // Collapse blank runs inside the data (a leading run shrinks to one blank). The
+    // rule: while the first pair of blanks starts (1-based) before the length of the
+    // trimmed text, one blank of the pair goes. Done in one pass: the first pair
+    // never lies before the previous one, and the trimmed length shrinks by one for
+    // every blank that goes after the first character that is not a blank.
+    {
+        const std::size_t primero = texto.find_first_not_of(' ');
+        std::size_t recortado =
+            primero == std::string::npos ? 0 : texto.find_last_not_of(' ') - primero + 1;
+        std::size_t w = 0, r = 0;
+        bool hayDato = false;
+        for (; r < texto.size(); ++r) {
+            const char c = texto[r];
+            if (c == ' ' && w > 0 && texto[w - 1] == ' ') {
+                if (!(w < recortado)) break;  // the pair starts at w - 1, 1-based w
+                if (hayDato) --recortado;
+                continue;  // this blank goes
+            }
+            if (c != ' ') hayDato = true;
+            texto[w++] = c;
+        }
+        if (r < texto.size()) {
+            texto.erase(w, r - w);
+        } else {
+            texto.resize(w);
+        }
     }
     if (n <= 0) return;
     const long largo = static_cast<long>(texto.size());
@@ -690,7 +709,9 @@ std::string LectorArchFis::fNombreConducto() {
 Arreglo<std::string> LectorArchFis::fTokens(long n) {
     std::string linea = fLineaEntera();
     std::replace(linea.begin(), linea.end(), '\t', ' ');
-    linea.resize(std::max(linea.size(), kLargoBuffer), ' ');
+    // Blanks after the data, as in the fixed buffer the splitter was made for: three
+    // are enough for it to see the same tokens as with the whole buffer.
+    linea.resize(std::max(linea.size(), std::min(linea.size() + 3, kLargoBuffer)), ' ');
     Arreglo<std::string> tokens(n);
     pSepararPorBlancos(linea, static_cast<std::int16_t>(n), tokens);
     return tokens;

@@ -69,6 +69,7 @@ void pNombresFijos() {
     gArchDatos = fRutaEnCarpeta(gCarpetaCaso, "Datos.dat");
     gArchOpciones = fRutaEnCarpeta(gCarpetaCaso, "ArchOpVelk.txt");
     gArchControl = fRutaEnCarpeta(gCarpetaCaso, "ControlVelk.txt");
+    gArchDerivu = fRutaEnCarpeta(gCarpetaCaso, "derivu.avz");
 }
 
 }  // namespace

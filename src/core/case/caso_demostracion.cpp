@@ -33,6 +33,31 @@ tMeses fConstante(double v) {
     return m;
 }
 
+void pEscribirSeries(const std::string& carpeta) {
+    // Four hydrological years of monthly inflows (hm³), October to September.
+    const double rio[12] = {18.5, 32.0, 45.2, 51.7, 48.3, 40.1, 36.4, 28.9, 15.2, 8.7, 6.1, 9.8};
+    const double arroyo[12] = {4.2, 7.9, 11.3, 12.8, 11.6, 9.4, 8.1, 6.0, 3.1, 1.5, 0.9, 1.8};
+    const double factores[4] = {1.0, 0.72, 1.35, 0.88};
+    ArchivoTexto a(carpeta + "Apo.apo");
+    a.pLinea("\"Aportaciones\"");
+    a.pLinea("\"Cuenca del río Frío: aportaciones mensuales de demostración\"");
+    a.pLinea("\"Cantidad de años: 4\"");
+    a.pLinea(" 2");
+    a.pLinea("\"AÑO\" \"MES\"   \"Río Frío\"   \"Arroyo Claro\"");
+    for (int y = 0; y < 4; ++y)
+        for (int p = 0; p < 12; ++p) {
+            const int mes = (9 + p) % 12 + 1;
+            const int anio = 2001 + y + (mes < 10 ? 1 : 0);
+            std::string fila = std::to_string(anio) + "   " + (mes < 10 ? " " : "") + std::to_string(mes);
+            for (double v : {rio[p] * factores[y], arroyo[p] * factores[(y + 1) % 4]})
+                fila += std::string("   ") + (v < 10 ? " " : "") + fFormaFija(v, 3);
+            a.pLinea(fila);
+        }
+    fGuardarOAvisar(a);
+}
+
+}  // namespace
+
 long fNudoDibujo(std::int16_t clase, std::int16_t numero, double x, double y, const std::string& nombre) {
     const long i = ++gNumNudosDibujo;
     gClaseNudo[i] = clase;
@@ -82,31 +107,6 @@ void pLineaDibujo(std::int16_t clase, long desde, long hasta, const std::string&
     gEtiqLineaFuente[i] = "Arial";
     gEtiqLineaColor[i] = fRGB(60, 60, 60);
 }
-
-void pEscribirSeries(const std::string& carpeta) {
-    // Four hydrological years of monthly inflows (hm³), October to September.
-    const double rio[12] = {18.5, 32.0, 45.2, 51.7, 48.3, 40.1, 36.4, 28.9, 15.2, 8.7, 6.1, 9.8};
-    const double arroyo[12] = {4.2, 7.9, 11.3, 12.8, 11.6, 9.4, 8.1, 6.0, 3.1, 1.5, 0.9, 1.8};
-    const double factores[4] = {1.0, 0.72, 1.35, 0.88};
-    ArchivoTexto a(carpeta + "Apo.apo");
-    a.pLinea("\"Aportaciones\"");
-    a.pLinea("\"Cuenca del río Frío: aportaciones mensuales de demostración\"");
-    a.pLinea("\"Cantidad de años: 4\"");
-    a.pLinea(" 2");
-    a.pLinea("\"AÑO\" \"MES\"   \"Río Frío\"   \"Arroyo Claro\"");
-    for (int y = 0; y < 4; ++y)
-        for (int p = 0; p < 12; ++p) {
-            const int mes = (9 + p) % 12 + 1;
-            const int anio = 2001 + y + (mes < 10 ? 1 : 0);
-            std::string fila = std::to_string(anio) + "   " + (mes < 10 ? " " : "") + std::to_string(mes);
-            for (double v : {rio[p] * factores[y], arroyo[p] * factores[(y + 1) % 4]})
-                fila += std::string("   ") + (v < 10 ? " " : "") + fFormaFija(v, 3);
-            a.pLinea(fila);
-        }
-    fGuardarOAvisar(a);
-}
-
-}  // namespace
 
 void pConstruirCasoDemostracion(const std::string& carpeta) {
     pReiniciarCaso();

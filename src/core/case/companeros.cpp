@@ -83,7 +83,7 @@ bool pEscribirCostos() {
     a.pLinea("   " + fS(c[4][1]) + "   " + fS(c[4][2]));
     a.pLinea("* COSTOS OTRAS CONDUCCIONES");
     a.pLinea("    CFi ");
-    a.pLinea("   1800.");
+    a.pLinea("  " + fS(c[5][1]) + ".");
     a.pLinea("* COSTOS DE USOS CONSUNTIVOS");
     a.pLinea("    CTC    CK     CDC");
     a.pLinea("   " + fS(c[6][1]) + "   " + fS(c[6][2]) + "    " + fS(c[6][3]));

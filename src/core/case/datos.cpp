@@ -20,7 +20,12 @@ void pReiniciarDatos() { gTablasDatos = TablasDatos{}; }
 
 namespace {
 
-std::string fEntreComillas(const std::string& ruta) { return "'" + fNombreDeRuta(ruta, gCarpetaCaso) + "'"; }
+// A name of one character would read back as no file (the series lines need two):
+// such a file is written with its whole path.
+std::string fEntreComillas(const std::string& ruta) {
+    const std::string nombre = fNombreDeRuta(ruta, gCarpetaCaso);
+    return "'" + (nombre.size() == 1 ? ruta : nombre) + "'";
+}
 
 // The name of a control-file line: the line without its first and last character.
 std::string fNombreDeLinea(const std::string& linea) {
@@ -193,7 +198,8 @@ void pLeerSeries(std::string& nombre, bool aportaciones, std::int16_t& numSeries
     if (nombre.empty() && !aportaciones) return;
     if (!nombre.empty()) nombre = fRutaLeida(nombre, gCarpetaCaso);
     std::vector<std::string> lineas;
-    if (nombre.empty() || !fExisteArchivo(nombre) || !fLeerLineas(nombre, lineas)) {
+    // Only the count and the names lines are needed, not the series.
+    if (nombre.empty() || !fExisteArchivo(nombre) || !fLeerPrimerasLineas(nombre, 5, lineas)) {
         pMensaje(fTexto(aportaciones ? 1569 : 1570) + "\n" + nombre, Botones::Aceptar, Icono::Exclamacion,
                  fTexto(1353));
         return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/base/formato.h"
@@ -343,17 +344,19 @@ bool pNumerarNudosModelo() {
 
 void pComprobarTomas() {
     gTomaDeLinea.redim(gNumLineasDibujo);
+    // The position of each intake name in the flat list; of two intakes with one
+    // name, the later one.
+    std::unordered_map<std::string, std::int16_t> posiciones;
+    std::int16_t p = 0;
+    for (long d = 1; d <= gNumUsos; ++d) {
+        const long n = std::min<long>(gUsos[d].numTomas, kMaxTomasUso);
+        for (long k = 1; k <= n; ++k) posiciones[gUsos[d].tomas[k].nombre] = ++p;
+    }
     std::int16_t maximo = 0;
     for (long i = 1; i <= gNumLineasDibujo; ++i) {
         if (gClaseLinea[i] != 10) continue;
-        std::int16_t p = 0;
-        for (long d = 1; d <= gNumUsos; ++d) {
-            const long n = std::min<long>(gUsos[d].numTomas, kMaxTomasUso);
-            for (long k = 1; k <= n; ++k) {
-                ++p;
-                if (gUsos[d].tomas[k].nombre == gEtiqLineaTexto[i]) gTomaDeLinea[i] = p;
-            }
-        }
+        const auto it = posiciones.find(gEtiqLineaTexto[i]);
+        if (it != posiciones.end()) gTomaDeLinea[i] = it->second;
         if (gTomaDeLinea[i] > maximo) maximo = gTomaDeLinea[i];
     }
     if (maximo != gNumTomas)
