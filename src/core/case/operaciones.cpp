@@ -283,6 +283,20 @@ void pNumerarNudosModelo() {
         }
 }
 
+std::vector<std::string> fTomasSinNombre() {
+    std::vector<std::string> r;
+    for (long i = 1; i <= gNumLineasDibujo; ++i) {
+        if (gClaseLinea[i] != 10) continue;
+        bool hallada = false;
+        for (long d = 1; d <= gNumUsos && !hallada; ++d) {
+            const long n = std::min<long>(gUsos[d].numTomas, kMaxTomasUso);
+            for (long k = 1; k <= n && !hallada; ++k) hallada = gUsos[d].tomas[k].nombre == gEtiqLineaTexto[i];
+        }
+        if (!hallada) r.push_back(gEtiqLineaTexto[i]);
+    }
+    return r;
+}
+
 void pComprobarTomas() {
     gTomaDeLinea.redim(gNumLineasDibujo);
     std::int16_t maximo = 0;
@@ -296,6 +310,9 @@ void pComprobarTomas() {
                 if (gUsos[d].tomas[k].nombre == gEtiqLineaTexto[i]) gTomaDeLinea[i] = p;
             }
         }
+        // A line whose name matches no intake keeps the number it had, so that the
+        // case can be read and saved again; the message below reports it.
+        if (gTomaDeLinea[i] == 0) gTomaDeLinea[i] = gNroLineaEnClase[i];
         if (gTomaDeLinea[i] > maximo) maximo = gTomaDeLinea[i];
     }
     if (maximo != gNumTomas)

@@ -30,7 +30,7 @@ namespace {
 struct NombresCaso {
     std::string archFisico, tipoEsquema, carpetaCaso, modo, esquemaPropio;
     std::string archDatos, archOpciones, archControl, archAportaciones, archEvaporacion, archCostos;
-    std::string archRiesgo, archVolIniEmb, archSalRes, archSalAnu;
+    std::string archRiesgo, archVolIniEmb, archSalRes, archSalAnu, archDerivu;
     TablasNombresArch tablas;
     TablasDatos datos;
 };
@@ -39,7 +39,7 @@ NombresCaso fTomarNombres() {
     return {
         gArchFisico,  gTipoEsquema,       gCarpetaCaso,     gModo,       gEsquemaPropio, gArchDatos,     gArchOpciones,
         gArchControl, gArchAportaciones,  gArchEvaporacion, gArchCostos, gArchRiesgo,    gArchVolIniEmb, gArchSalRes,
-        gArchSalAnu,  gTablasNombresArch, gTablasDatos};
+        gArchSalAnu,  gArchDerivu,        gTablasNombresArch, gTablasDatos};
 }
 
 void pDevolverNombres(const NombresCaso& n) {
@@ -58,6 +58,7 @@ void pDevolverNombres(const NombresCaso& n) {
     gArchVolIniEmb = n.archVolIniEmb;
     gArchSalRes = n.archSalRes;
     gArchSalAnu = n.archSalAnu;
+    gArchDerivu = n.archDerivu;
     gTablasNombresArch = n.tablas;
     gTablasDatos = n.datos;
     fHabilitarMenus();
@@ -85,62 +86,13 @@ bool fDestinosEscribibles(const std::vector<std::string>& rutas) {
     return true;
 }
 
-// The files a save writes, as they were before it: a save that fails half-way puts
-// them back (and removes those it created), so the case on disk stays whole.
-class CopiaArchivos {
-public:
-    explicit CopiaArchivos(const std::vector<std::string>& rutas) {
-        for (const auto& r : rutas) {
-            if (r.empty()) continue;
-            Copia c{r, fExisteArchivo(r), {}};
-            if (c.existia && !fLeerBytes(c.ruta, c.bytes)) continue;  // cannot be kept: left alone
-            copias_.push_back(std::move(c));
-        }
-    }
-    // Runs the writers; on a failure (or a fault thrown) the files are put back.
-    template <class F>
-    bool fEscribir(F&& escritores) const {
-        bool ok = false;
-        try {
-            ok = escritores();
-        } catch (...) {
-            pDevolver();
-            throw;
-        }
-        if (!ok) pDevolver();
-        return ok;
-    }
-
-private:
-    void pDevolver() const {
-        for (const auto& c : copias_) {
-            if (c.existia) {
-                std::string ahora;
-                if (!fLeerBytes(c.ruta, ahora) || ahora != c.bytes) fEscribirBytes(c.ruta, c.bytes);
-            } else {
-                std::error_code ec;
-                std::filesystem::remove(c.ruta, ec);
-            }
-        }
-    }
-    struct Copia {
-        std::string ruta;
-        bool existia;
-        std::string bytes;
-    };
-    std::vector<Copia> copias_;
-};
-
-// The files a simulation save writes in a folder for the scheme file `fisico`.
-std::vector<std::string> fArchivosDelCaso(const std::string& carpeta, const std::string& fisico) {
-    std::vector<std::string> r = {fisico};
-    if (fisico.size() > 3) r.push_back(fisico.substr(0, fisico.size() - 3) + "rsk");
-    for (const char* n : {"Datos.dat", "DatosO.dat", "ArchOpVelk.txt", "Costos.dat", "DatGraf.txt", "VolIniEmb.rsk",
-                          "derivu.avz", "DatAdi.txt"})
-        r.push_back(fRutaEnCarpeta(carpeta, n));
-    for (const std::string* a : {&gArchRiesgo, &gArchVolIniEmb, &gArchCostos})
-        if (!a->empty() && fCarpetaDe(*a) == carpeta) r.push_back(*a);
-    return r;
+// Runs the writers of a save with every file written under a temporary name and
+// put in place only when all were written; on a failure (or a fault thrown) the
+// temporaries go and every old file stays.
+template <class F>
+bool fEscribirTodoONada(const std::string& carpeta, F&& escritores) {
+    GuardadoConjunto guardado(carpeta);
+    return escritores() && fConfirmarGuardado(guardado);
 }
 
 bool fFaltaEscritor() {
@@ -231,7 +183,6 @@ ResultadoGuardar fGuardarComoEn(const std::string& rutaElegida, const std::strin
         return r;
     };
     const std::string carpetaNueva = fCarpetaDe(ruta);
-    CopiaArchivos copia(fArchivosDelCaso(carpetaNueva, ruta));
     // The design check writes its report into the new case's folder.
     auto comprobar = [&](const std::string& tipoControl) {
         gCarpetaCaso = carpetaNueva;
@@ -267,7 +218,8 @@ ResultadoGuardar fGuardarComoEn(const std::string& rutaElegida, const std::strin
         gArchSalAnu.clear();
         gArchSalRes.clear();
         escrito = sv.fEscribirCasoComo && fSinFallaDeIndice([&] {
-                      return copia.fEscribir([&] { return sv.fEscribirCasoComo(ruta, separador); });
+                      return fEscribirTodoONada(carpetaNueva,
+                                                [&] { return sv.fEscribirCasoComo(ruta, separador); });
                   });
     } else {
         pSeleccionarModo(sv, "Opti");
@@ -285,7 +237,8 @@ ResultadoGuardar fGuardarComoEn(const std::string& rutaElegida, const std::strin
         gCarpetaCaso = carpetaNueva;
         pSetearNombresArch();
         escrito = sv.fCrearArchOPT ? fSinFallaDeIndice([&] {
-            return fDestinosEscribibles({gArchFisico}) && copia.fEscribir([&] { return sv.fCrearArchOPT(separador); });
+            return fDestinosEscribibles({gArchFisico}) &&
+                   fEscribirTodoONada(carpetaNueva, [&] { return sv.fCrearArchOPT(separador); });
         })
                                    : fFaltaEscritor();
     }
@@ -319,7 +272,6 @@ ResultadoGuardar fGuardar(ServiciosGuardar& sv) {
         return r;
     }
 
-    CopiaArchivos copia(fArchivosDelCaso(gCarpetaCaso, gArchFisico));
     bool escrito = false;
     if (gTipoEsquema == "rhs") {
         pSeleccionarModo(sv, "Sim");
@@ -335,7 +287,7 @@ ResultadoGuardar fGuardar(ServiciosGuardar& sv) {
         gExito = 0;
         escrito = sv.fEscribirCaso && fSinFallaDeIndice([&] {
                       return fDestinosEscribibles({gArchFisico, gArchDatos}) &&
-                             copia.fEscribir([&] { return sv.fEscribirCaso(""); });
+                             fEscribirTodoONada(gCarpetaCaso, [&] { return sv.fEscribirCaso(""); });
                   });
     } else {
         pSeleccionarModo(sv, "Opti");
@@ -343,7 +295,8 @@ ResultadoGuardar fGuardar(ServiciosGuardar& sv) {
         gExito = 0;
         if (!fSinFallaDeIndice([] { return pPasarTopologiaDibujo(""); })) return ResultadoGuardar::Fallido;
         escrito = sv.fCrearArchOPT ? fSinFallaDeIndice([&] {
-            return fDestinosEscribibles({gArchFisico}) && copia.fEscribir([&] { return sv.fCrearArchOPT(""); });
+            return fDestinosEscribibles({gArchFisico}) &&
+                   fEscribirTodoONada(gCarpetaCaso, [&] { return sv.fCrearArchOPT(""); });
         })
                                    : fFaltaEscritor();
     }
