@@ -16,7 +16,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
-#include "core/scheme/dibujo.h"
+#include "core/case/dibujo_esquema.h"
 
 namespace velk {
 

@@ -12,7 +12,7 @@
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/estado.h"
-#include "core/scheme/dibujo.h"
+#include "core/case/dibujo_esquema.h"
 
 namespace velk {
 

@@ -9,7 +9,7 @@
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
-#include "core/scheme/dibujo.h"
+#include "core/case/dibujo_esquema.h"
 
 namespace velk {
 

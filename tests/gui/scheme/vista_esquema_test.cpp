@@ -93,7 +93,7 @@ TEST_F(VistaEsquemaPrueba, PintarNoCambiaNada) {
     vista.pRedibujar();
     EXPECT_EQ(gClaseNudo[1], 10);
     TablasDibujo antes = gTablasDibujo;
-    auto opciones = gTablasDibujoEsquema.gNumLineasSec;
+    auto opciones = gNumLineasSec;
     for (int i = 0; i < 3; ++i) vista.fImagen(QSize(400, 400));
     EXPECT_TRUE(antes.gClaseNudo == gTablasDibujo.gClaseNudo);
     EXPECT_TRUE(antes.gTipoNudoRed == gTablasDibujo.gTipoNudoRed);
