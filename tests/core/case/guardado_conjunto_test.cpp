@@ -92,6 +92,18 @@ protected:
             EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << e.path();
     }
 
+    // A save that fails: one message naming the file, every file as it was, no
+    // temporary left.
+    void pGuardarSinCambios() {
+        const auto antes = fContenido(origen);
+        gTituloCaso = "Título que no se guarda";
+        interaccion.pLimpiar();
+        EXPECT_FALSE(fGuardarCaso());
+        EXPECT_EQ(fMensajesDeArchivo(interaccion), 1u);
+        EXPECT_EQ(fContenido(origen), antes);
+        pSinTemporales();
+    }
+
     fs::path origen;
     std::string ruta;
 };
@@ -108,15 +120,9 @@ TEST_F(GuardadoConjuntoCaso, UnaEscrituraQueFallaNoCambiaNingunArchivo) {
 
     for (int n = 1; n <= escritos; ++n) {
         SCOPED_TRACE("falla la escritura " + std::to_string(n));
-        const auto antes = fContenido(origen);
         int cuenta = 0;
         pUsarFallaEscritura([&](const fs::path&) { return ++cuenta != n; });
-        gTituloCaso = "Título que no se guarda";
-        interaccion.pLimpiar();
-        EXPECT_FALSE(fGuardarCaso());
-        EXPECT_EQ(fMensajesDeArchivo(interaccion), 1u);
-        EXPECT_EQ(fContenido(origen), antes);
-        pSinTemporales();
+        pGuardarSinCambios();
         pUsarFallaEscritura(nullptr);
     }
     // With every write let through, every file is replaced.
@@ -134,13 +140,7 @@ TEST_F(GuardadoConjuntoCaso, UnaCarpetaEnLugarDeUnArchivo) {
         ASSERT_TRUE(fLeerBytes(origen / nombre, guardado));
         fs::remove(origen / nombre);
         fs::create_directories(origen / nombre);
-        const auto antes = fContenido(origen);
-        gTituloCaso = "Título que no se guarda";
-        interaccion.pLimpiar();
-        EXPECT_FALSE(fGuardarCaso());
-        EXPECT_EQ(fMensajesDeArchivo(interaccion), 1u);
-        EXPECT_EQ(fContenido(origen), antes);
-        pSinTemporales();
+        pGuardarSinCambios();
         fs::remove(origen / nombre);
         ASSERT_TRUE(fEscribirBytes(origen / nombre, guardado));
     }
