@@ -15,6 +15,11 @@ namespace fs = std::filesystem;
 namespace velk {
 namespace {
 
+std::function<bool(const fs::path&)>& fFallaLectura() {
+    static std::function<bool(const fs::path&)> falla;
+    return falla;
+}
+
 std::string fDecodificar(std::string_view bytes, Codificacion cod) {
     switch (cod) {
         case Codificacion::Win1252: return fDe1252(bytes);
@@ -35,7 +40,10 @@ std::string fCodificar(std::string_view texto, Codificacion cod) {
 
 }  // namespace
 
+void pUsarFallaLectura(std::function<bool(const fs::path&)> falla) { fFallaLectura() = std::move(falla); }
+
 bool fLeerBytes(const fs::path& ruta, std::string& bytes) {
+    if (fFallaLectura() && fFallaLectura()(ruta)) return false;
     std::error_code ec;
     fs::path leer = ruta;
     if (auto* g = GuardadoConjunto::fActivo())

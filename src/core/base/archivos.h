@@ -20,6 +20,9 @@ enum class Codificacion { Win1252, Dos850, Utf8 };
 
 // Reads a whole file as bytes. Answers false when it cannot be read.
 bool fLeerBytes(const std::filesystem::path& ruta, std::string& bytes);
+// Makes `fLeerBytes` fail for the paths the function accepts, as for a file that
+// cannot be read whoever runs the program (tests); an empty one ends it.
+void pUsarFallaLectura(std::function<bool(const std::filesystem::path&)> falla);
 // Splits bytes into lines (CR LF, LF or CR end a line; a last line without its end
 // counts too). A UTF-8 byte-order mark at the start is skipped.
 std::vector<std::string> fPartirLineas(std::string_view bytes);

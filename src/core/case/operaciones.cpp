@@ -1,5 +1,6 @@
 #include "core/case/operaciones.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,38 @@ void pRotarMeses(std::int16_t anterior, std::int16_t nuevo) {
     }
 }
 
+void pMapearNudo(std::int16_t& v, const Arreglo<std::int16_t>& mapa) {
+    if (v >= 1 && v <= mapa.ultimo()) v = mapa[v];
+}
+
+void pMapearNudosDeRegistros(const Arreglo<std::int16_t>& mapa) {
+    auto hasta = [](std::int16_t cuenta, const auto& a) { return std::min<long>(cuenta, a.ultimo()); };
+    for (long i = 1; i <= hasta(gNumEmbalses, gEmbalses); ++i) pMapearNudo(gEmbalses[i].nudoVertido, mapa);
+    auto lineas = [&](auto& a, std::int16_t n) {
+        for (long j = 1; j <= hasta(n, a); ++j) {
+            pMapearNudo(a[j].nudoInicial, mapa);
+            pMapearNudo(a[j].nudoFinal, mapa);
+        }
+    };
+    lineas(gCondu1, gNumCondu1);
+    lineas(gCondu2, gNumCondu2);
+    lineas(gCondu3, gNumCondu3);
+    lineas(gCondu4, gNumCondu4);
+    lineas(gCondu5, gNumCondu5);
+    for (long d = 1; d <= hasta(gNumUsos, gUsos); ++d)
+        for (long k = 1; k <= kMaxTomasUso; ++k) pMapearNudo(gUsos[d].tomas[k].nudoToma, mapa);
+    for (long t = 1; t <= hasta(gNumTomas, gTomas); ++t) pMapearNudo(gTomas[t].nudoToma, mapa);
+    for (long c = 1; c <= hasta(gNumCentrales, gCentrales); ++c) {
+        pMapearNudo(gCentrales[c].nudoToma, mapa);
+        pMapearNudo(gCentrales[c].nudoDescarga, mapa);
+        pMapearNudo(gCentrales[c].embalsePie, mapa);
+    }
+    for (long r = 1; r <= hasta(gNumRecargas, gRecargas); ++r) pMapearNudo(gRecargas[r].nudoToma, mapa);
+    for (long a = 1; a <= hasta(gNumAportaciones, gAportaciones); ++a) pMapearNudo(gAportaciones[a].nudoEntrada, mapa);
+    for (long b = 1; b <= hasta(gNumBombeos, gBombeos); ++b) pMapearNudo(gBombeos[b].nudoEntrega, mapa);
+    for (long r = 1; r <= hasta(gNumRetornos, gRetornos); ++r) pMapearNudo(gRetornos[r].nudoEntrega, mapa);
+}
+
 void pNumerarNudosModelo() {
     gNumNudosFinales = 0;
     gNumNudos = 0;
@@ -281,6 +314,28 @@ void pNumerarNudosModelo() {
             const long j = antes.gMzInciLineasDibujo(e, l);
             if (j >= 1 && j <= nudos) gMzInciLineasDibujo(e, l) = indice[j];
         }
+
+    // What the records and tables hold by network-node number follows the nodes: the
+    // references of the records, each reservoir's own node, the reservoir of each
+    // node, and the names of the nodes that are not reservoirs, which go by their
+    // rank among those nodes.
+    pMapearNudosDeRegistros(nuevo);
+    for (long e = 1; e <= std::min<long>(gNumEmbalses, gEmbalses.ultimo()); ++e) pMapearNudo(gEmbalses[e].nudo, nuevo);
+    if (gEmbalseDeNudo.ultimo() < red) gEmbalseDeNudo.redimPreservar(red);
+    const Arreglo<std::int16_t> embalses = gEmbalseDeNudo;
+    for (long i = 1; i <= red; ++i) gEmbalseDeNudo[nuevo[i]] = embalses[i];
+    // Rank of each number among the non-reservoir nodes, before and after.
+    Arreglo<std::int16_t> rangoAntes(red), rangoDespues(red);
+    for (long i = 1, r = 0, q = 0; i <= red; ++i) {
+        if (antes.gTipoNudoRed(0, i) != 2) rangoAntes[i] = static_cast<std::int16_t>(++r);
+        if (gTipoNudoRed(0, i) != 2) rangoDespues[i] = static_cast<std::int16_t>(++q);
+    }
+    const Arreglo<std::string> nombresNudos = gNombresNudos;
+    for (long i = 1; i <= red; ++i) {
+        const long de = rangoAntes[i], a = rangoDespues[nuevo[i]];
+        if (de >= 1 && de <= nombresNudos.ultimo() && a >= 1 && a <= gNombresNudos.ultimo())
+            gNombresNudos[a] = nombresNudos[de];
+    }
 }
 
 std::vector<std::string> fTomasSinNombre() {

@@ -39,8 +39,15 @@ void pRotarMeses(std::int16_t anterior, std::int16_t nuevo);
 // calendar month.
 Arreglo<std::int16_t> fPosicionesRotadas(std::int16_t anterior, std::int16_t nuevo, std::int16_t periodos);
 
+// Gives the network-node references that the records hold (spill nodes, line ends,
+// intake, plant and inflow nodes, a plant's reservoir foot) their new numbers:
+// `mapa`[old number] is the new one; numbers beyond the map stay.
+void pMapearNudo(std::int16_t& v, const Arreglo<std::int16_t>& mapa);
+void pMapearNudosDeRegistros(const Arreglo<std::int16_t>& mapa);
+
 // Renumbers the drawn network nodes so that the final nodes come last, moving the
-// drawn nodes, their labels and the node names with them.
+// drawn nodes, their labels, the node names and every reference by network-node
+// number with them.
 void pNumerarNudosModelo();
 
 // The intake check before the drawing section is written: fills `gTomaDeLinea` and

@@ -412,7 +412,6 @@ bool fContarPeriodosApo(const std::string& ruta, std::int32_t& periodos, std::in
     }
     std::vector<std::string> lineas;
     if (!fLeerLineas(ruta, lineas)) throw ErrorFormatoApo(0, "no se puede leer");
-    while (!lineas.empty() && fLineaVacia(lineas.back())) lineas.pop_back();
     if (lineas.size() < 6 || fLineaVacia(lineas[5])) throw ErrorFormatoApo(6, "falta la primera fila de datos");
     const std::string linea = fRecortarDerecha(lineas[5], " \t");
     const char separador = fSeparadorDeFila(linea);

@@ -210,37 +210,6 @@ void pReordenarLista(std::int16_t clase, const Permutacion& p) {
 // nodes; a renumbering of reservoirs or of plain nodes gives drawn network nodes
 // other class-10 numbers, and every record that names a node follows.
 
-void pMapearNudo(std::int16_t& v, const Orden& mapa) {
-    if (v >= 1 && v <= mapa.ultimo()) v = mapa[v];
-}
-
-void pMapearNudosDeRegistros(const Orden& mapa) {
-    for (long i = 1; i <= gNumEmbalses; ++i) pMapearNudo(gEmbalses[i].nudoVertido, mapa);
-    auto lineas = [&](auto& a, long n) {
-        for (long j = 1; j <= n; ++j) {
-            pMapearNudo(a[j].nudoInicial, mapa);
-            pMapearNudo(a[j].nudoFinal, mapa);
-        }
-    };
-    lineas(gCondu1, gNumCondu1);
-    lineas(gCondu2, gNumCondu2);
-    lineas(gCondu3, gNumCondu3);
-    lineas(gCondu4, gNumCondu4);
-    lineas(gCondu5, gNumCondu5);
-    for (long d = 1; d <= gNumUsos; ++d)
-        for (long k = 1; k <= kMaxTomasUso; ++k) pMapearNudo(gUsos[d].tomas[k].nudoToma, mapa);
-    for (long t = 1; t <= std::min<long>(gNumTomas, gTomas.ultimo()); ++t) pMapearNudo(gTomas[t].nudoToma, mapa);
-    for (long c = 1; c <= gNumCentrales; ++c) {
-        pMapearNudo(gCentrales[c].nudoToma, mapa);
-        pMapearNudo(gCentrales[c].nudoDescarga, mapa);
-        pMapearNudo(gCentrales[c].embalsePie, mapa);
-    }
-    for (long r = 1; r <= gNumRecargas; ++r) pMapearNudo(gRecargas[r].nudoToma, mapa);
-    for (long a = 1; a <= gNumAportaciones; ++a) pMapearNudo(gAportaciones[a].nudoEntrada, mapa);
-    for (long b = 1; b <= gNumBombeos; ++b) pMapearNudo(gBombeos[b].nudoEntrega, mapa);
-    for (long r = 1; r <= gNumRetornos; ++r) pMapearNudo(gRetornos[r].nudoEntrega, mapa);
-}
-
 // The network nodes by class-10 number: 1..count.
 long fNumNudosRed() {
     long red = 0;

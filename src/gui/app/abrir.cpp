@@ -11,6 +11,7 @@
 #include "core/app/abrir.h"
 #include "core/app/aplicacion.h"
 #include "core/app/historial.h"
+#include "core/app/ventana.h"
 #include "core/base/archivos.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
@@ -154,6 +155,7 @@ void pCerrarCasoMain(frmMain& f) {
     f.fPanel(3)->clear();
     f.CBcerrarSelec_Click();
     f.PictureGrafico->hide();
+    f.PictureGrafico->setFixedHeight(frmMain::kAltoPanelGrafico / kTwipsPorPixel);
     f.fBoton(14)->setChecked(false);
     f.fBoton(15)->setChecked(false);
     if (f.ganchos.pDescargarSatelites) f.ganchos.pDescargarSatelites();

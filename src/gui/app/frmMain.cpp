@@ -250,6 +250,9 @@ void frmMain::pCrearMenus() {
     mnuImportarAV = accion(mnuImportar, "mnuImportarAV");
     mnuImportarAVsep->setVisible(false);
     mnuImportarAV->setVisible(false);
+    // Outside schemes cannot be read yet: the entries are shown disabled.
+    mnuImportarATsim->setEnabled(false);
+    mnuImportarATopti->setEnabled(false);
     mnuArchivo->addSeparator();
     for (int i = 1; i <= 6; ++i) {
         mnuArchLista[i] = mnuArchivo->addAction(QString());
@@ -453,7 +456,7 @@ void frmMain::pCrearPanelLateral() {
 void frmMain::pCrearPanelGrafico() {
     PictureGrafico = new QWidget(this);
     PictureGrafico->setObjectName("PictureGrafico");
-    PictureGrafico->setFixedHeight(2370 / kTw);
+    PictureGrafico->setFixedHeight(kAltoPanelGrafico / kTw);
     LBarraGrafico = new QLabel(PictureGrafico);
     LBarraGrafico->setObjectName("LBarraGrafico");
 

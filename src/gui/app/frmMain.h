@@ -209,6 +209,8 @@ public:
 
     // Chart panel.
     QWidget* PictureGrafico;
+    // Height of the chart panel at start and after a case is closed, in twips.
+    static constexpr int kAltoPanelGrafico = 2370;
     QLabel* LBarraGrafico;
     QToolBar* Tgrafico;
     QToolButton* TgraficoGraficar;   // button 1, "Graficar ..."

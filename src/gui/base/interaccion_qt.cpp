@@ -107,9 +107,13 @@ std::optional<FuenteLienzo> InteraccionQt::fElegirFuente(const FuenteLienzo& ini
     return out;
 }
 
+QPrinter& fImpresora() {
+    static QPrinter impresora(QPrinter::HighResolution);
+    return impresora;
+}
+
 bool InteraccionQt::fElegirImpresora() {
-    QPrinter impresora;
-    QPrintDialog dialogo(&impresora, fPadre());
+    QPrintDialog dialogo(&fImpresora(), fPadre());
     return dialogo.exec() == QDialog::Accepted;
 }
 

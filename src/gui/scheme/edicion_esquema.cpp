@@ -283,7 +283,9 @@ std::int16_t fElegirClaseLinea(frmOrugc& v, const ArregloFijo<bool, 10>& ofrecid
 void pPulsarLineas(frmOrugc& v, double x, double y) {
     const long n = fNudoEnPulsacion(x, y, ToleranciaSeleccion, gTamSimbolo);
     const bool inicio = gTablasEdicion.trazado.EstadoLinea != 1;
-    if (n != 0 && inicio && fPuedeIniciarLinea(n))
+    // The start marker goes on the pressed node as soon as its outgoing lines allow
+    // one more, even where no line can start (a final node): it shows the press.
+    if (n != 0 && inicio && fLimiteConexiones(2, n))
         pColocarCuadro(v, v.frLinea[0], gCoordNudos(1, n), gCoordNudos(2, n), gTamSimbolo / 3, 0);
     const ResultadoLinea r =
         fPulsacionLinea(n, [&v](const ArregloFijo<bool, 10>& o) { return fElegirClaseLinea(v, o); }, fOpcionesDibujo());

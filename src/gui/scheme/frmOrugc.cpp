@@ -268,6 +268,9 @@ void frmOrugc::pCrearMenus() {
     mnuExportarEcuaciones->setVisible(false);
     separador(mnuArchivo);
     mnuConvertir = accion(mnuArchivo, "mnuConvertir", "Convertir Sim-Opti");
+    // The exports and the conversion have no writer yet: shown disabled.
+    for (QAction* a : {mnuExportarEPS, mnuExportarDXF, mnuExportarExcel, mnuExportarAV, mnuConvertir})
+        a->setEnabled(false);
     separador(mnuArchivo);
     mnuArchSalir = accion(mnuArchivo, "mnuArchSalir", "&Salir");
     mnuArchSalir->setShortcut(QKeySequence("Ctrl+S"));

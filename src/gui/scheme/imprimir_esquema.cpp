@@ -2,7 +2,6 @@
 
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <exception>
@@ -12,6 +11,7 @@
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
+#include "gui/base/interaccion_qt.h"
 
 namespace velk {
 
@@ -29,6 +29,16 @@ private:
     double& tam_;
     double antes_;
 };
+
+std::function<bool()>& fHayImpresoraFijada() {
+    static std::function<bool()> hay;
+    return hay;
+}
+
+bool fHayImpresora() {
+    if (fHayImpresoraFijada()) return fHayImpresoraFijada()();
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
 
 std::string fPdfPropuesto() {
     if (gArchFisico.empty()) return "esquema.pdf";
@@ -67,7 +77,7 @@ ResultadoImprimir fImprimirEnPdf(const std::string& ruta, const PintarImpresion&
 }
 
 ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar, double& tamNroSimbolo) {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
+    if (!fHayImpresora()) {
         PedidoArchivo pedido;
         pedido.titulo = "Imprimir en un archivo PDF";
         pedido.filtro = "Documento PDF (*.pdf)|*.pdf";
@@ -80,14 +90,15 @@ ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar
         if (std::filesystem::path(pdf).extension().string().empty()) pdf += ".pdf";
         return fImprimirEnPdf(pdf, pintar, tamNroSimbolo);
     }
-    QPrinter impresora(QPrinter::HighResolution);
-    QPrintDialog dialogo(&impresora, padre);
-    if (dialogo.exec() != QDialog::Accepted) return ResultadoImprimir::Cancelado;
-    return fImprimirEn(impresora, pintar, tamNroSimbolo);
+    (void)padre;  // the chooser is owned by the active window
+    if (!fInteraccion().fElegirImpresora()) return ResultadoImprimir::Cancelado;
+    return fImprimirEn(fImpresora(), pintar, tamNroSimbolo);
 }
 
 ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar) {
     return fImprimirEsquema(padre, pintar, gTamNroSimbolo);
 }
+
+void pUsarHayImpresora(std::function<bool()> hay) { fHayImpresoraFijada() = std::move(hay); }
 
 }  // namespace velk

@@ -25,10 +25,15 @@ ResultadoImprimir fImprimirEn(QPrinter& impresora, const PintarImpresion& pintar
 // The same into a PDF file.
 ResultadoImprimir fImprimirEnPdf(const std::string& ruta, const PintarImpresion& pintar, double& tamNroSimbolo);
 
-// The command: the print dialog (a cancel ends it quietly) or, with no printer
-// installed, a PDF file chosen by the user (proposed beside the scheme file).
+// The command: the print chooser (a cancel ends it quietly) and the program's
+// printer or, with no printer installed, a PDF file chosen by the user (proposed
+// beside the scheme file).
 ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar, double& tamNroSimbolo);
 // The same with the case's symbol number size `gTamNroSimbolo`.
 ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar);
+
+// Answers in place of the system whether a printer is installed (tests); an empty
+// one asks the system again.
+void pUsarHayImpresora(std::function<bool()> hay);
 
 }  // namespace velk

@@ -36,8 +36,9 @@ protected:
     }
 };
 
-TEST_F(LecturaFis, EmbalsesYConductosConSusDerivadosYAvisos) {
-    std::vector<std::string> l = {
+// A reservoir and conduits of types 1, 2 and 4; the horizon line gives the first month 4.
+std::vector<std::string> fLineasEmbalsesYConductos() {
+    return {
         "'Río Frío' ", "10 1990 4", "1 2 10 4 5", "'sub'", "3 1 1 1 0 1 0 0 0 0 0 0 0 0 1 0",
         // reservoir: evaporation only
         "'E1'", "1 1 0 0", "1", "0 0 0 0 0", "10", "20", kDoce, kDoce, kCeros, kDiez, kDiez, kDiez,
@@ -49,6 +50,27 @@ TEST_F(LecturaFis, EmbalsesYConductosConSusDerivadosYAvisos) {
         // conduit type 4: the volume right behind the closing quote, 2 points
         "'Canal Alto'12.50", "1 3 1 0 0", kCeros + " 0", kDoce, "100.00 90.00", "2",
         "1.5 2.5 7 7 7 7 7 7 7 7", "3 4 7 7 7 7 7 7 7 7"};
+}
+
+TEST_F(LecturaFis, LineaDelHorizonte) {
+    // A third value above 0 is the first month; two values, or a third 0, leave it.
+    struct Caso {
+        const char* linea;
+        std::int16_t mes;
+    } casos[] = {{"10 1990 4", 4}, {"10 1990", 7}, {"10 1990 0", 7}, {"10 1990 12", 12}};
+    for (const auto& c : casos) {
+        auto l = fLineasEmbalsesYConductos();
+        l[1] = c.linea;
+        gMesInicial = 7;
+        ASSERT_TRUE(fLeer(l)) << c.linea << ": " << (textos().empty() ? "" : textos().back());
+        EXPECT_EQ(gNumAnios, 10) << c.linea;
+        EXPECT_EQ(gAnioInicial, 1990) << c.linea;
+        EXPECT_EQ(gMesInicial, c.mes) << c.linea;
+    }
+}
+
+TEST_F(LecturaFis, EmbalsesYConductosConSusDerivadosYAvisos) {
+    const auto l = fLineasEmbalsesYConductos();
     ASSERT_TRUE(fLeer(l)) << (textos().empty() ? "" : textos().back());
     EXPECT_EQ(gTituloCaso, "Río Frío");
     EXPECT_EQ(gMesInicial, 4);

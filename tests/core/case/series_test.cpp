@@ -289,19 +289,26 @@ TEST_F(SeriesApo, AmbasDisposicionesIdaYVuelta) {
 }
 
 TEST_F(SeriesApo, CuentaLosAniosEnterosDeUnArchivoDeColumnas) {
-    for (char sep : {'\t', ' '}) {
-        auto l = fLineasColumnas({"A", "B"}, 1940, 4, 485, sep);
-        l.push_back("");
-        ASSERT_EQ(l.size(), 491u);
-        pEscribir(carpeta / "c.apo", l);
-        std::int32_t periodos = 0;
-        std::int16_t mes = 0;
-        const std::int16_t mesCaso = gMesInicial;
-        ASSERT_TRUE(fContarPeriodosApo(ruta("c.apo"), periodos, mes));
-        EXPECT_EQ(periodos, 480);
-        EXPECT_EQ(mes, 4);
-        EXPECT_EQ(gMesInicial, mesCaso);
-    }
+    // Every line counts, the blank ones at the end too (the files the program
+    // writes end with their last row).
+    struct Caso {
+        std::int32_t filas;
+        int blancas;
+        std::int32_t periodos;
+    } casos[] = {{485, 0, 480}, {485, 1, 480}, {24, 0, 24}, {24, 12, 36}, {23, 1, 24}};
+    for (const auto& c : casos)
+        for (char sep : {'\t', ' '}) {
+            auto l = fLineasColumnas({"A", "B"}, 1940, 4, c.filas, sep);
+            for (int b = 0; b < c.blancas; ++b) l.push_back("");
+            pEscribir(carpeta / "c.apo", l);
+            std::int32_t periodos = 0;
+            std::int16_t mes = 0;
+            const std::int16_t mesCaso = gMesInicial;
+            ASSERT_TRUE(fContarPeriodosApo(ruta("c.apo"), periodos, mes));
+            EXPECT_EQ(periodos, c.periodos) << c.filas << " + " << c.blancas;
+            EXPECT_EQ(mes, 4);
+            EXPECT_EQ(gMesInicial, mesCaso);
+        }
 }
 
 TEST_F(SeriesApo, NombresDeArchivoSeguros) {

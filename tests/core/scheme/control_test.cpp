@@ -158,16 +158,13 @@ TEST_F(Control, UnInformeIlegibleNoSePierde) {
     pCasoConProblemas();
     const fs::path informe = carpeta / "ControlVelk.txt";
     ASSERT_TRUE(fEscribirBytes(informe, "bloque anterior\r\n"));
-    fs::permissions(informe, fs::perms::none);
+    pUsarFallaLectura([&](const fs::path& ruta) { return ruta == informe; });
     std::string bytes;
-    if (fLeerBytes(informe, bytes)) {
-        fs::permissions(informe, fs::perms::owner_all);
-        GTEST_SKIP() << "permissions do not stop this user from reading";
-    }
+    EXPECT_FALSE(fLeerBytes(informe, bytes));
     EXPECT_FALSE(pComprobarOru(""));
+    pUsarFallaLectura({});
     EXPECT_EQ(gExito, 0);
     EXPECT_EQ(interaccion.mostrados.back().titulo, "Problema");
-    fs::permissions(informe, fs::perms::owner_all);
     ASSERT_TRUE(fLeerBytes(informe, bytes));
     EXPECT_EQ(bytes, "bloque anterior\r\n");
 }

@@ -8,6 +8,7 @@
 #include "core/case/caso_demostracion.h"
 #include "core/case/dibujo.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/edicion_util.h"
 #include "core/case/tablas.h"
 #include "core/scheme/control.h"
 #include "core/scheme/guardar_caso.h"
@@ -93,6 +94,70 @@ TEST_F(GuardarIntegrado, GuardaGuardaComoYReabreIgual) {
     EXPECT_TRUE(gUsos == usos);
     EXPECT_TRUE(gTomas == tomas);
     EXPECT_TRUE(gAportaciones == aportaciones);
+}
+
+TEST_F(GuardarIntegrado, UnNudoFinalDibujadoPrimeroNoMueveLasReferencias) {
+    // A new case drawn with its final node first, then a reservoir and a plain node:
+    // the save numbers the final node last, and every record that names a network
+    // node must name the same node after the save and after a reopen.
+    fs::create_directories(carpeta / "n");
+    gModo = "Sim";
+    gTipoEsquema.clear();
+    gPeriodosAnio = 12;
+    gMesInicial = 10;
+    gNumAnios = 1;
+    gAnioInicial = 2000;
+    gTituloCaso = "Final primero";
+    // The final node as a case file brings it: a network node of kind 4.
+    const long final = prueba::fColocarNudoPrueba(10, 500, 100, 1);
+    gTipoNudoRed(0, gNroNudoEnClase[final]) = 4;
+    --gNumNudos;
+    --gNumNudosModelo;  // final nodes are no model nodes
+    gNumNudosFinales = 1;
+    const long embalse = prueba::fColocarNudoPrueba(10, 100, 500, 2);
+    const long nudo = prueba::fColocarNudoPrueba(10, 300, 300, 1);
+    const long aportacion = prueba::fColocarNudoPrueba(8, 100, 700);
+    const long uso = prueba::fColocarNudoPrueba(5, 500, 500);
+    ASSERT_EQ(prueba::fTrazarLineaPrueba(aportacion, embalse, 9), ResultadoLinea::Completada);
+    ASSERT_EQ(prueba::fTrazarLineaPrueba(embalse, nudo, 1), ResultadoLinea::Completada);
+    ASSERT_EQ(prueba::fTrazarLineaPrueba(nudo, final, 1), ResultadoLinea::Completada);
+    ASSERT_EQ(prueba::fTrazarLineaPrueba(nudo, uso, 10), ResultadoLinea::Completada);
+    gEmbalses[1].nudoVertido = gNroNudoEnClase[nudo];
+    gAportaciones[1].columnaArchivo = 1;
+    const std::string nombreEmbalse = gEtiqNudoTexto[embalse], nombreNudo = gEtiqNudoTexto[nudo],
+                      nombreFinal = gEtiqNudoTexto[final];
+    // The drawn network node of a class-10 number, by its name.
+    auto nombreDe = [](std::int16_t m) {
+        for (long i = 1; i <= gNumNudosDibujo; ++i)
+            if (gClaseNudo[i] == 10 && gNroNudoEnClase[i] == m) return gEtiqNudoTexto[i];
+        return std::string("(ninguno " + std::to_string(m) + ")");
+    };
+    auto comprobar = [&](bool reabierto) {
+        SCOPED_TRACE(reabierto ? "reabierto" : "guardado");
+        EXPECT_EQ(nombreDe(gEmbalses[1].nudo), nombreEmbalse);
+        EXPECT_EQ(nombreDe(gEmbalses[1].nudoVertido), nombreNudo);
+        ASSERT_LE(gEmbalses[1].nudo, gEmbalseDeNudo.ultimo());
+        EXPECT_EQ(gEmbalseDeNudo[gEmbalses[1].nudo], 1);
+        EXPECT_EQ(nombreDe(gAportaciones[1].nudoEntrada), nombreEmbalse);
+        EXPECT_EQ(nombreDe(gCondu1[1].nudoInicial), nombreEmbalse);
+        EXPECT_EQ(nombreDe(gCondu1[1].nudoFinal), nombreNudo);
+        // The file holds 0 for a line into a final node (no model node).
+        if (reabierto) EXPECT_EQ(gCondu1[2].nudoFinal, 0);
+        else EXPECT_EQ(nombreDe(gCondu1[2].nudoFinal), nombreFinal);
+        EXPECT_EQ(nombreDe(gUsos[1].tomas[1].nudoToma), nombreNudo);
+        ASSERT_GE(gNombresNudos.ultimo(), 1);
+        EXPECT_EQ(gNombresNudos[1], nombreNudo);
+    };
+
+    interaccion.archivos.push_back(en("n/Final"));
+    interaccion.respuestas.push_back(Respuesta::Aceptar);  // the design check's question, if asked
+    ServiciosGuardar sv = fServiciosGuardar();
+    ASSERT_EQ(fGuardarComo(sv), ResultadoGuardar::Guardado)
+        << (interaccion.mostrados.empty() ? "" : interaccion.mostrados.back().texto);
+    EXPECT_EQ(gTipoNudoRed(0, 3), 4);  // the final node numbered last
+    comprobar(false);
+    pAbrir(en("n/Final.rhs"));
+    comprobar(true);
 }
 
 TEST_F(GuardarIntegrado, UnControlDeSoloLecturaDejaElCasoModificadoYSusArchivos) {

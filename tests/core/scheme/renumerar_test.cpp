@@ -466,9 +466,16 @@ TEST_F(PruebaVelk, AportacionesConSusArchivosDeSeriesYFactores) {
         gArchivosPrn[gAportacionesReservadas + a] = "serie" + std::to_string(a) + ".apo";
     }
     gArchivosPrn[gAportacionesReservadas + 3] = "otro";
-    // A simulation case keeps the file entries in place.
+    // The factor belongs to its inflow and follows it, whether or not the case
+    // writes the factors (it keeps them for when the option is set again).
+    for (const std::int16_t opcion : {std::int16_t{0}, std::int16_t{-1}}) {
+        gOpFactorApo = opcion;
+        ASSERT_TRUE(pRenumerarAportaciones(2, fOrden({2, 1})));
+        EXPECT_DOUBLE_EQ(gAportaciones[1].factor, opcion == 0 ? 1.0 : 0.5) << opcion;
+        EXPECT_EQ(gAportaciones[1].nombre, opcion == 0 ? "Ap-2" : "Ap-1") << opcion;
+    }
     ASSERT_TRUE(pRenumerarAportaciones(2, fOrden({2, 1})));
-    EXPECT_DOUBLE_EQ(gAportaciones[1].factor, 1.0);
+    // A simulation case keeps the file entries in place.
     EXPECT_EQ(gArchivosPrn[gAportacionesReservadas + 1], "serie1.apo");
     EXPECT_EQ(gNroLineaEnClase[1], 2);
     // An optimisation case moves them with their inflows.

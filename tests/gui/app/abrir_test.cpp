@@ -117,8 +117,12 @@ TEST_F(PruebaAbrirMain, ElCasoDeLaLineaDeComandosSeAbreUnaVez) {
     EXPECT_EQ(gNumDocumentos, 1);
     EXPECT_EQ(gTipoEsquema, "rhs");
     EXPECT_TRUE(interaccion.pedidosArchivo.empty());
+    f->PictureGrafico->setFixedHeight(400);
+    f->PictureGrafico->show();
     ASSERT_TRUE(esquema.fCerrar());
     pCerrarCasoMain(*f);
+    EXPECT_TRUE(f->PictureGrafico->isHidden());
+    EXPECT_EQ(f->PictureGrafico->height(), 2370 / 15);
     EXPECT_EQ(gTipoEsquema, kTipoEsquemaCerrado);
     EXPECT_EQ(gNumEmbalses, 0);
     EXPECT_TRUE(f->fBoton(2)->isEnabled());

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <cmath>
 #include <deque>
 
@@ -20,6 +21,8 @@
 #include "core/case/tablas.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/elementos.h"
+#include "core/scheme/trazado.h"
 #include "core/scheme/vista.h"
 #include "gui/app/frmSimOpti.h"
 #include "gui/app/panel_elementos.h"
@@ -113,10 +116,19 @@ TEST_F(PruebaEdicion, ColocarNudosYTrazarLineas) {
     ASSERT_EQ(gNumLineasDibujo, 1);
     EXPECT_EQ(gNumCondu1, 1);
     EXPECT_FALSE(e->frLinea[0]->isVisible());
-    // A use starts no line: no pop-up is shown.
+    // A use starts no line: no pop-up is shown, and no marker (it takes no line out).
     const auto shown = menus.size();
     pClic(3000, 3000);
     EXPECT_EQ(menus.size(), shown);
+    EXPECT_FALSE(e->frLinea[0]->isVisible());
+    // A final node starts no line either, but the marker shows the press on it.
+    const long final = fColocarNudo(X(4000), Y(3000), 10, 1);
+    ASSERT_GT(final, 0);
+    gTipoNudoRed(0, gNroNudoEnClase[final]) = 4;  // a final node, as a case file brings it
+    pClic(4000, 3000);
+    EXPECT_EQ(menus.size(), shown);
+    EXPECT_TRUE(e->frLinea[0]->isVisible());
+    EXPECT_EQ(gNumLineasDibujo, 1);
     // An intake, then a line cancelled with the right button.
     elecciones.push_back("mnuClaLiToma");
     pClic(2000, 3000);
@@ -151,6 +163,68 @@ TEST_F(PruebaEdicion, ColocarNudosYTrazarLineas) {
     EXPECT_EQ(gNumCondu1, 2);
     EXPECT_EQ(gNumLineasDibujo, 3);
     EXPECT_TRUE(interaccion.mostrados.empty());
+}
+
+TEST_F(PruebaEdicion, IndicacionesDeLaBarraDeEstadoYElIndicadorDeAlarma) {
+    ASSERT_NE(fNuevo(), nullptr);
+    // What panel 3 says while each pop-up and each new element's dialog is open.
+    std::vector<QString> vistas;
+    const auto elegir = gMostrarMenuEmergente;
+    gMostrarMenuEmergente = [&, elegir](QMenu* m) {
+        vistas.push_back(f->fPanel(3)->text());
+        return elegir(m);
+    };
+    auto dialogo = [&](ElementoNuevo&) {
+        vistas.push_back(f->fPanel(3)->text());
+        return true;
+    };
+    pRegistrarDialogoElemento(2, 10, 1, dialogo);
+    pRegistrarDialogoElemento(1, 1, 0, dialogo);
+    struct Paso {
+        int accion;  // 0 nodes, 1 lines
+        const char* entrada;
+        double x, y;
+        std::vector<int> durante;  // the prompts seen in the pop-up and the dialog
+        int despues;
+    } pasos[] = {
+        {0, "mnuClaNuNudo", 1000, 3000, {1773, 1774}, 1771},
+        {0, "", 2000, 3000, {1773}, 1771},
+        {0, "mnuClaNuNudo", 2000, 3000, {1773, 1774}, 1771},
+        {1, "mnuClaLiCondu1", 1000, 3000, {1772, 1774}, 1775},
+        {1, nullptr, 2000, 3000, {}, 1770},
+        {1, "", 1000, 3000, {1772}, 1770},
+    };
+    for (const auto& p : pasos) {
+        if (e->OBaccion[p.accion]->isChecked() == false) pAccion(p.accion);
+        vistas.clear();
+        if (p.entrada) elecciones.push_back(p.entrada);
+        pClic(p.x, p.y);
+        std::vector<QString> esperadas;
+        for (int t : p.durante) esperadas.push_back(fT(t));
+        EXPECT_EQ(vistas, esperadas) << p.x << " " << (p.entrada ? p.entrada : "-");
+        EXPECT_EQ(f->fPanel(3)->text(), fT(p.despues)) << p.x << " " << (p.entrada ? p.entrada : "-");
+    }
+    EXPECT_EQ(gNumLineasDibujo, 1);
+    pRegistrarDialogoElemento(2, 10, 1, {});
+    pRegistrarDialogoElemento(1, 1, 0, {});
+
+    // "&Indicador Alarma" opens the indicator editor only when the case has
+    // reservoirs; it places no node either way.
+    int editor = 0;
+    frmOrugc::ganchos.pMostrarIndicaAlarma = [&] { ++editor; };
+    pAccion(0);
+    EXPECT_TRUE(e->mnuClaNuIndicadorAlarma->isEnabled());
+    const auto nudos = gNumNudosDibujo;
+    pNudo("mnuClaNuIndicadorAlarma", 3000, 1000);
+    EXPECT_EQ(editor, 0);
+    EXPECT_EQ(gNumNudosDibujo, nudos);
+    EXPECT_EQ(f->fPanel(3)->text(), fT(1771));
+    pNudo("mnuClaNuEmbalse", 3000, 3000);
+    ASSERT_EQ(gNumEmbalses, 1);
+    pNudo("mnuClaNuIndicadorAlarma", 3000, 1000);
+    EXPECT_EQ(editor, 1);
+    EXPECT_EQ(gNumNudosDibujo, nudos + 1);
+    EXPECT_EQ(f->fPanel(3)->text(), fT(1771));
 }
 
 TEST_F(PruebaEdicion, SeleccionarArrastrarCopiarPegarYBorrar) {

@@ -87,6 +87,10 @@ TEST_F(PruebaEsquema, NuevoCasoCargaLaVentana) {
     EXPECT_FALSE(barra.contains(f->mnuArchivo->menuAction()));
     EXPECT_FALSE(e->mnuArchNuevo->isEnabled());
     EXPECT_FALSE(e->mnuVR->menuAction()->isVisible());
+    // Entries whose commands are not there yet are disabled, not silent.
+    for (QAction* a : {e->mnuExportarEPS, e->mnuExportarDXF, e->mnuExportarExcel, e->mnuExportarAV,
+                       e->mnuExportarAVact, e->mnuConvertir, e->mnuImportarAV})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     // Node mode, chosen through the main window's action list.
     ASSERT_EQ(f->CBaccion->count(), 4);
     EXPECT_EQ(f->CBaccion->itemText(1), fT(534).mid(1));

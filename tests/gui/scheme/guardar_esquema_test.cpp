@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QPrinterInfo>
+#include <QPainter>
 #include <filesystem>
 
 #include "core/base/archivos.h"
@@ -17,6 +17,7 @@
 #include "gui/app/prueba_app.h"
 #include "gui/scheme/frmOrugc.h"
 #include "gui/scheme/guardar_esquema.h"
+#include "gui/scheme/imprimir_esquema.h"
 
 namespace velk::prueba {
 namespace {
@@ -79,7 +80,8 @@ TEST_F(PruebaGuardarEsquema, GuardarVerEImprimirDesdeLaVentana) {
     ASSERT_FALSE(lanzador.pedidos.empty());
     EXPECT_EQ(lanzador.pedidos.back(), "ruta " + gArchFisico);
 
-    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    // With no printer installed: a PDF file.
+    pUsarHayImpresora([] { return false; });
     const std::string pdf = (carpeta / "caso" / "Cuenca.pdf").string();
     interaccion.archivos.push_back(pdf);
     const double tamNro = gTamNroSimbolo;
@@ -92,6 +94,17 @@ TEST_F(PruebaGuardarEsquema, GuardarVerEImprimirDesdeLaVentana) {
     interaccion.pLimpiar();
     e->mnuArchImprimir->trigger();
     EXPECT_TRUE(interaccion.mostrados.empty());
+    // With a printer: its chooser, cancelled, the same.
+    pUsarHayImpresora([] { return true; });
+    interaccion.pLimpiar();
+    interaccion.impresoras.push_back(false);
+    e->mnuArchImprimir->trigger();
+    EXPECT_TRUE(interaccion.impresoras.empty());  // the chooser was asked
+    EXPECT_TRUE(interaccion.pedidosArchivo.empty());
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(fImprimirEsquema(e, [](QPainter&, double, double) { ADD_FAILURE() << "printed"; }),
+              ResultadoImprimir::Cancelado);
+    pUsarHayImpresora({});
 }
 
 }  // namespace
