@@ -8,6 +8,8 @@
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
+#include "core/runs/resultados.h"
+#include "core/runs/riesgo.h"
 #include "core/scheme/edicion.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/scheme/topologia.h"
@@ -34,6 +36,8 @@ void pReiniciarCaso() {
     pReiniciarTablasVista();
     pReiniciarTablasModos();
     pReiniciarGeneral();
+    pReiniciarResultados();
+    pReiniciarRiesgo();
 }
 
 }  // namespace velk

@@ -2,7 +2,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -79,12 +85,48 @@ TEST_F(Rotulos, TablaDeControlesEnElIdiomaEnCurso) {
     gIdioma = 2;
     v.rotular();
     EXPECT_EQ(v.boton->text(), "&OK");
-    EXPECT_EQ(v.boton->toolTip(), "&Cancel");
+    EXPECT_EQ(v.boton->toolTip(), "Cancel");
     EXPECT_EQ(v.marco->title(), " Mode ");
     EXPECT_EQ(v.etiqueta->text(), "Nodes");
     EXPECT_EQ(v.menu->title(), "&File");
     EXPECT_EQ(v.accion->text(), "&Simulation");
     EXPECT_EQ(fIdiomaRotulado(&v.ventana), 2);
+}
+
+TEST(RotulosMarcador, AyudasSinMarcadorYEtiquetasCompanerasDeSuCampo) {
+    const std::pair<QString, QString> casos[] = {{"&Nuevo", "Nuevo"},
+                                                 {"Im&primir", "Imprimir"},
+                                                 {"Zoom &+ (agrandar)", "Zoom + (agrandar)"},
+                                                 {"Agua && riego", "Agua & riego"},
+                                                 {"Sin marca", "Sin marca"}};
+    for (const auto& [con, sin] : casos) EXPECT_EQ(fSinMarcador(con), sin) << con.toStdString();
+
+    QWidget w;
+    auto* grilla = new QGridLayout(&w);
+    auto* tam = new QLabel("&Tamaño:", &w);
+    auto* lista = new QComboBox(&w);
+    auto* nota = new QLabel("Sin marca", &w);
+    auto* campo = new QLineEdit(&w);
+    grilla->addWidget(tam, 0, 0);
+    grilla->addWidget(lista, 0, 1);
+    grilla->addWidget(nota, 1, 0);
+    grilla->addWidget(campo, 1, 1);
+    pEnlazarEtiquetas(&w);
+    EXPECT_EQ(tam->buddy(), lista);
+    EXPECT_EQ(nota->buddy(), nullptr);
+}
+
+TEST(RotulosQt, LosTextosPropiosDeQtSiguenElIdioma) {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_es.qm"))
+        GTEST_SKIP() << "qt6-translations-l10n is not installed (scripts/install-deps)";
+    const std::pair<int, const char*> casos[] = {{1, "Cancelar"}, {2, "Cancel"}, {3, "Cancelar"}, {1, "Cancelar"}};
+    for (const auto& [idioma, cancelar] : casos) {
+        pUsarTraduccionesQt(idioma);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString(cancelar)) << idioma;
+    }
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Look in:"));
+    pUsarTraduccionesQt(2);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Look in:"));
 }
 
 TEST_F(Rotulos, ControlOTextoInexistenteEsUnaFalla) {

@@ -40,4 +40,11 @@ inline std::filesystem::path fRutaFuente(const std::string& relativa) {
     return std::filesystem::path(VELK_SOURCE_DIR) / relativa;
 }
 
+// Copies the demonstration case of samples/ into `destino` (created when missing).
+inline void pCopiarCasoDemostracion(const std::filesystem::path& destino) {
+    std::filesystem::create_directories(destino);
+    for (const auto& e : std::filesystem::directory_iterator(fRutaFuente("samples/cuenca-demostracion")))
+        std::filesystem::copy_file(e.path(), destino / e.path().filename());
+}
+
 }  // namespace velk::prueba

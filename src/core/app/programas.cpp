@@ -1,5 +1,6 @@
 #include "core/app/programas.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -45,9 +46,36 @@ Lanzador& fLanzador() { return *gLanzadorActual; }
 void pUsarLanzador(Lanzador* lanzador) { gLanzadorActual = lanzador ? lanzador : &gLanzadorNulo; }
 
 std::array<std::string, 5> fProgramasAuxPorDefecto() {
-    return {"C:\\Windows\\Notepad.exe", "C:\\Windows\\wordpad.exe",
-            "C:\\Archivos de programa\\Internet Explorer\\Iexplore.exe", "C:\\Windows\\explorer.exe",
-            "C:\\Windows\\calc.exe"};
+    // Nothing set: the viewers and the explorer use the desktop's opener, the
+    // calculator the desktop's own when one is installed.
+    return {};
+}
+
+std::string fBuscarEnPath(const std::string& nombre, const std::string& path) {
+    std::size_t i = 0;
+    while (i <= path.size()) {
+        std::size_t f = path.find(':', i);
+        if (f == std::string::npos) f = path.size();
+        const std::string carpeta = path.substr(i, f - i);
+        if (!carpeta.empty()) {
+            const std::filesystem::path ruta = std::filesystem::path(carpeta) / nombre;
+            std::error_code ec;
+            const auto estado = std::filesystem::status(ruta, ec);
+            if (!ec && std::filesystem::is_regular_file(estado) &&
+                (estado.permissions() & (std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec |
+                                         std::filesystem::perms::others_exec)) != std::filesystem::perms::none)
+                return ruta.string();
+        }
+        i = f + 1;
+    }
+    return {};
+}
+
+std::string fCalculadoraDelEscritorio(const std::string& path) {
+    for (const char* nombre : {"gnome-calculator", "kcalc", "qalculate-gtk", "qalculate-qt", "galculator", "mate-calc",
+                               "xcalc"})
+        if (std::string ruta = fBuscarEnPath(nombre, path); !ruta.empty()) return ruta;
+    return {};
 }
 
 void pLeerArchIni() {
@@ -81,6 +109,11 @@ void pAbrirExplorador() {
 void pAbrirCalculadora() {
     const std::string& calculadora = gProgramasAux[4];
     if (fExisteArchivo(calculadora) && fLanzador().fIniciarPrograma(calculadora, {})) return;
+    if (calculadora.empty()) {
+        const char* path = std::getenv("PATH");
+        const std::string delEscritorio = fCalculadoraDelEscritorio(path ? path : "");
+        if (!delEscritorio.empty() && fLanzador().fIniciarPrograma(delEscritorio, {})) return;
+    }
     fMensaje(std::string("Establezca el path de la Calculadora en el menú") + kPidePath, Botones::Aceptar,
              Icono::Ninguno, calculadora.empty() ? "No se encuentra un programa auxiliar" : kFaltaPrograma);
 }

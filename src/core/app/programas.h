@@ -43,8 +43,13 @@ void pUsarLanzador(Lanzador* lanzador);
 // The maker's web site.
 inline constexpr const char* kSitioWeb = "https://velk.example.org/";
 
-// The five default program paths.
+// The five default program paths: all empty (nothing set; see the openers below).
 std::array<std::string, 5> fProgramasAuxPorDefecto();
+// The program `nombre` in the folders of `path` (a PATH text, ":" between folders)
+// when it is there and can be run; empty otherwise.
+std::string fBuscarEnPath(const std::string& nombre, const std::string& path);
+// The desktop's calculator found by name on `path` (empty when none is installed).
+std::string fCalculadoraDelEscritorio(const std::string& path);
 // Reads the paths file into `gProgramasAux`: the defaults when it is missing or
 // cannot be read; a default for each of the five lines that the file lacks.
 void pLeerArchIni();

@@ -1153,6 +1153,26 @@ Separacion fSeparacion(const std::vector<std::string>& lineas) {
 
 }  // namespace
 
+// Whether the bytes can be a case file at all: a text without NUL bytes whose header
+// (title, horizon, control values, subtitle, counts) holds no control characters and
+// whose horizon line begins with a number. Anything else is refused before a single
+// name is looked at, so that a stray file raises one message, not one per byte.
+bool fPuedeSerCaso(const std::string& bytes) {
+    if (bytes.find('\0') != std::string::npos) return false;
+    const std::vector<std::string> lineas = fPartirLineas(bytes);
+    if (lineas.size() < 5) return false;
+    for (std::size_t i = 0; i < 5; ++i)
+        for (unsigned char c : lineas[i])
+            if (c < 0x20 && c != '\t') return false;
+    const std::string horizonte = fRecortar(lineas[1]);
+    return !horizonte.empty() &&
+           ((horizonte[0] >= '0' && horizonte[0] <= '9') || horizonte[0] == '-' || horizonte[0] == '+');
+}
+
+std::string fMensajeNoEsCaso(const std::string& ruta) {
+    return "El archivo " + ruta + " no es un archivo de caso: no se puede abrir.";
+}
+
 bool pLeerArchFis() {
     // A read that fails leaves the case tables as they were before it: the drawing
     // section also sets the drawing options, the free texts and the language, and the
@@ -1184,6 +1204,8 @@ bool pLeerArchFis() {
         fMensaje(fTexto(1557) + gArchFisico, Botones::Aceptar, Icono::Informacion, fTexto(1350));
         return fFallo(std::string());
     }
+    if (!fPuedeSerCaso(bytes))
+        return fFallo(fMensajeNoEsCaso(gArchFisico));
     const bool re2 = gTipoEsquema == "re2";
     std::vector<std::string> lineas = fPartirLineas(bytes);
     for (auto& l : lineas) l = fDe1252(l);

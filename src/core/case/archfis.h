@@ -120,6 +120,11 @@ bool pCrearArchFis(const std::string& separador);
 // drawing section and companion files. Answers whether the case was read; on failure
 // a message was shown and the case tables are as before.
 bool pLeerArchFis();
+// Whether the bytes of a file can be a case's physical data file (no NUL bytes, a
+// header of text lines whose horizon begins with a number), and the one message that
+// refuses one that cannot, naming the file.
+bool fPuedeSerCaso(const std::string& bytes);
+std::string fMensajeNoEsCaso(const std::string& ruta);
 
 // The blank splitter: `texto` (its blank runs collapsed in place) into `destino`
 // 1..`n`; the tokens keep the blank before them; missing tokens leave the target as

@@ -107,6 +107,11 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
         pMensaje(fTexto(1557) + "\n" + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return fFallo(registro, ruta);
     }
+    // A file that cannot be a case is refused before its companions are looked for.
+    if (std::string bytes; fLeerBytes(ruta, bytes) && !fPuedeSerCaso(bytes)) {
+        pMensaje(fMensajeNoEsCaso(ruta), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return fFallo(registro, ruta);
+    }
     gCarpetaCaso = fCarpetaDe(ruta);
     if (gCarpetaCaso.empty()) gCarpetaCaso = "./";
     gArchFisico = gCarpetaCaso + pNombreDeRuta(ruta);

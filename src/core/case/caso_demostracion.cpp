@@ -121,8 +121,9 @@ void pConstruirCasoDemostracion(const std::string& carpeta) {
     gValoresControl[4] = 0;
     gValoresControl[5] = 0;
 
-    // Counts; the network nodes: two reservoirs and three plain nodes.
-    gNumNudosModelo = 5;
+    // Counts; the network nodes: two reservoirs, two plain nodes and the outlet, a
+    // final node (numbered after the others and not counted as a model node).
+    gNumNudosModelo = 4;
     gNumEmbalses = 2;
     gNumCondu1 = 2;
     gNumCondu2 = 1;
@@ -133,14 +134,17 @@ void pConstruirCasoDemostracion(const std::string& carpeta) {
     gNumRetornos = 2;
     gNumAcuiferos = 1;
     gNumGruposIsoFis = 1;
-    gNumNudos = 3;
+    gNumNudos = 2;
+    gNumNudosFinales = 1;
     pDimensionarElementos();
+    // The labels' font, which new names take too.
+    gFuenteDefecto = "Arial";
 
     const long nPena = fNudoRed(2, 120, 620, "Embalse La Peña");
     const long nFrio = fNudoRed(2, 420, 660, "Embalse Río Frío");
     const long nConf = fNudoRed(1, 300, 440, "Confluencia");
     const long nVega = fNudoRed(1, 330, 250, "Azud de la Vega");
-    const long nDesemb = fNudoRed(1, 360, 60, "Desembocadura");
+    const long nDesemb = fNudoRed(4, 360, 60, "Desembocadura");
 
     // Reservoirs.
     auto embalse = [&](long k, const std::string& nombre, std::int16_t nudo, double capacidad, double inicial) {
@@ -245,7 +249,7 @@ void pConstruirCasoDemostracion(const std::string& carpeta) {
     gCuentasEspeciales[5] = 1;
     gCuentasEspeciales[6] = 1;
     gRetornos[1].nombre = "Retorno Vega";
-    gRetornos[1].nudoEntrega = 5;
+    gRetornos[1].nudoEntrega = 4;
     gRetornos[2].nombre = "Retorno Villanueva";
     gRetornos[2].nudoEntrega = 4;
 
@@ -303,7 +307,7 @@ void pConstruirCasoDemostracion(const std::string& carpeta) {
     pLineaDibujo(10, nVega, uVega, "Toma Azud");
     pLineaDibujo(10, nPena, uVilla, "Toma Villanueva");
     pLineaDibujo(10, nVega, uLlanos, "Toma Los Llanos");
-    pLineaDibujo(6, rVega, nDesemb, "");
+    pLineaDibujo(6, rVega, nVega, "");
     pLineaDibujo(6, rVilla, nVega, "");
     pLineaDibujo(11, nFrio, central, "");
     pLineaDibujo(12, central, nConf, "");

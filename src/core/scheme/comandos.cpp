@@ -107,8 +107,18 @@ void pMoverPuntoLinea(long linea, std::int16_t punto, double x, double y) {
 
 // --- Delete ---
 
+namespace {
+bool fTieneConexiones(long n);
+}  // namespace
+
 bool fComandoBorrar() {
-    if (fIndiceSeleccionado() == 0) return false;
+    const long i = fIndiceSeleccionado();
+    if (i == 0) return false;
+    // A node on which lines end cannot go: said before asking whether to delete it.
+    if (Sel().tipo != 1 && fTieneConexiones(i)) {
+        fMensaje(fTexto(1413), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+        return false;
+    }
     if (fMensaje(fTexto(1738) + "\r" + fTexto(1739), Botones::SiNo, Icono::Exclamacion, fTexto(1351)) !=
         Respuesta::Si)
         return false;

@@ -1,9 +1,11 @@
 #include "core/scheme/etiquetas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/case/dibujo.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/geometria.h"
 
 namespace velk {
 
@@ -92,6 +94,52 @@ void pDibujarEtiquetas(Lienzo& l, std::int32_t colorFondo, bool todasOpacas) {
     }
     l.pFuente(antes);
     l.pColorTexto(colorAntes);
+}
+
+bool fExtensionConEtiquetas(double& izquierda, double& arriba, double& derecha, double& abajo, double margen,
+                            Lienzo& medidor, double anchoPx, double altoPx) {
+    double iz = 0, ar = arriba, de = derecha, ab = 0;
+    pExtensionEsquema(iz, ar, de, ab, margen);
+    const bool hayNudos = iz != kSinExtension && ab != kSinExtension;
+    struct Medida {
+        double x, y, ancho, alto;
+    };
+    std::vector<Medida> medidas;
+    const FuenteLienzo antes = medidor.fuente();
+    medidor.pEscala(0, 0, std::max(anchoPx, 1.0), std::max(altoPx, 1.0));
+    for (const auto& e : fEtiquetasVisibles()) {
+        if (e.texto.empty()) continue;
+        medidor.pFuente(e.fuente);
+        medidas.push_back({e.x, e.y, medidor.fAnchoTexto(e.texto), medidor.fAltoTexto(e.texto)});
+    }
+    medidor.pFuente(antes);
+    if (!hayNudos && medidas.empty()) return false;
+    if (!hayNudos) {
+        iz = de = medidas.front().x;
+        ar = ab = medidas.front().y;
+    }
+    // The texts keep their size in pixels whatever the view: their size in drawing
+    // units follows the box, which they widen; a few rounds settle it.
+    const double baseIz = iz, baseAr = ar, baseDe = de, baseAb = ab;
+    constexpr double kMargenPx = 8.0;
+    for (int ronda = 0; ronda < 4; ++ronda) {
+        const double upp = std::max((de - iz) / std::max(anchoPx, 1.0), (ar - ab) / std::max(altoPx, 1.0));
+        const double m = kMargenPx * upp;
+        double niz = baseIz, nar = baseAr, nde = baseDe, nab = baseAb;
+        // A side that a text widens goes out to a whole unit.
+        for (const auto& e : medidas) {
+            if (e.x - m < niz) niz = std::floor(e.x - m);
+            if (e.x + e.ancho * upp + m > nde) nde = std::ceil(e.x + e.ancho * upp + m);
+            if (e.y + m > nar) nar = std::ceil(e.y + m);
+            if (e.y - e.alto * upp - m < nab) nab = std::floor(e.y - e.alto * upp - m);
+        }
+        iz = niz, ar = nar, de = nde, ab = nab;
+    }
+    izquierda = iz;
+    arriba = ar;
+    derecha = de;
+    abajo = ab;
+    return true;
 }
 
 std::optional<EtiquetaEsquema> fEtiquetaEn(Lienzo& l, double x, double y) {

@@ -41,6 +41,15 @@ void pDibujarEtiquetas(Lienzo& lienzo, std::int32_t colorFondo, bool todasOpacas
 // the surface's text metrics (the surface's font is left as it was).
 std::optional<EtiquetaEsquema> fEtiquetaEn(Lienzo& l, double x, double y);
 
+// The box of the drawn nodes with `margen` around their centres (left, top, right,
+// bottom in drawing units; right and top start from the values passed in, as
+// `pExtensionEsquema` does), widened so that every visible name and free text fits
+// whole, with a small margin, when the box is shown on a canvas of `anchoPx` by
+// `altoPx` pixels with its proportions kept. `medidor` measures the texts in pixels
+// (one unit a pixel: its scale is set so). False when nothing is drawn or written.
+bool fExtensionConEtiquetas(double& izquierda, double& arriba, double& derecha, double& abajo, double margen,
+                            Lienzo& medidor, double anchoPx, double altoPx);
+
 // Moves to (x1, y1) every end (point 1 or 6) of the drawn lines and of the
 // secondary relations that lies exactly at (x0, y0).
 void pMoverExtremosLineas(double x0, double y0, double x1, double y1);

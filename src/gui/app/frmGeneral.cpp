@@ -31,6 +31,7 @@
 #include "core/case/series.h"
 #include "core/case/series_sondas.h"
 #include "core/case/tablas.h"
+#include "core/runs/riesgo.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/rotulos.h"
@@ -410,6 +411,8 @@ void frmGeneral::pRiesgoAForm() {
 void pFISaFormGeneral(frmGeneral& f) {
     f.TBtitulo[0]->setText(fQ(gTituloCaso));
     f.TBtitulo[1]->setText(fQ(gSubtituloCaso));
+    // A long title shows its start.
+    for (int i = 0; i <= 1; ++i) f.TBtitulo[i]->setCursorPosition(0);
     if (gNumAnios > 0) f.TBnAnios->setText(fQ(fTextoEntero(gNumAnios)));
     if (gAnioInicial > 0) f.TBanioIni->setText(fQ(fTextoEntero(gAnioInicial)));
     const std::string* archivos[4] = {&gArchAportaciones, &gArchEvaporacion, &gArchFisico, &gArchCostos};
@@ -460,6 +463,8 @@ void pFormAFISGeneral(frmGeneral& f) {
 void pOPTaFormGeneral(frmGeneral& f) {
     f.TBtitulo[0]->setText(fQ(gTituloCaso));
     f.TBtitulo[1]->setText(fQ(gSubtituloCaso));
+    // A long title shows its start.
+    for (int i = 0; i <= 1; ++i) f.TBtitulo[i]->setCursorPosition(0);
     if (gNumAnios > 0) f.TBnAnios->setText(fQ(fTextoEntero(gNumAnios)));
     if (gAnioInicial > 0) f.TBanioIni->setText(fQ(fTextoEntero(gAnioInicial)));
     std::string t;
@@ -707,15 +712,24 @@ void frmGeneral::CBaceptar_Click() {
     gOpRiesgo = cbOpRiesgo->isChecked() ? -1 : 0;
     if (antes == 0) {
         if (gOpRiesgo != 0) {
-            // The risk data file of the case is not read here yet: empty risk data
-            // are set up, and the fields show them.
-            pDimensionarRiesgo();
+            // The case's risk data file when it exists, else empty risk data. A
+            // file that is refused leaves the option off, so that no save
+            // overwrites it.
+            if (fExisteArchivo(gArchRiesgo)) {
+                if (!pLeerDatosRiesgo()) {
+                    gOpRiesgo = 0;
+                    cbOpRiesgo->setChecked(false);
+                }
+            } else {
+                pDimensionarRiesgo();
+            }
             if (gFrmMain) {
                 const int entradas[4] = {8, 9, 11, 12};
                 for (int k = 0; k < 4; ++k)
                     gFrmMain->fItemGraficar(entradas[k])->setEnabled(gFrmOrugc && gFrmOrugc->fRiesgoExiste(k + 1));
             }
-        } else if (gFrmMain) {
+        }
+        if (gOpRiesgo == 0 && gFrmMain) {
             for (int e : {8, 9, 11, 12}) gFrmMain->fItemGraficar(e)->setEnabled(false);
         }
         // Only the risk fields are filled from the case: the user's other edits stay.

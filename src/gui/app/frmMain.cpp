@@ -1,6 +1,8 @@
 #include "gui/app/frmMain.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -37,9 +39,11 @@
 #include "gui/app/frmPaths.h"
 #include "gui/app/frmSimOpti.h"
 #include "gui/app/ventana_esquema.h"
+#include "gui/base/iconos.h"
 #include "gui/base/rotulos.h"
 #include "gui/scheme/edicion_esquema.h"
 #include "gui/scheme/frmOrugc.h"
+#include "gui/runs/ejecutar_qt.h"
 
 namespace velk {
 
@@ -78,47 +82,47 @@ struct Boton {
     const char* clave;
     bool separador;
     bool marcable;
-    QStyle::StandardPixmap icono;
-    const char* tema;
+    const char* tema;    // a standard command: its freedesktop icon name
+    const char* propio;  // a command of this system: its own icon (resources/iconos)
 };
 
 // The 34 buttons of the main tool bar, by index.
 const Boton kBotones[35] = {
     {},
-    {"Nuevo", false, false, QStyle::SP_FileIcon, "document-new"},
-    {"Abrir", false, false, QStyle::SP_DialogOpenButton, "document-open"},
-    {"", true, false, {}, ""},
-    {"Guardar", false, false, QStyle::SP_DialogSaveButton, "document-save"},
-    {"Imprimir", false, false, QStyle::SP_FileDialogContentsView, "document-print"},
-    {"", true, false, {}, ""},
-    {"ZoomMas", false, false, QStyle::SP_TitleBarMaxButton, "zoom-in"},
-    {"ZoomTotal", false, false, QStyle::SP_DesktopIcon, "zoom-fit-best"},
-    {"ZoomPann", false, true, QStyle::SP_ArrowRight, "transform-move"},
-    {"ZoomMenos", false, false, QStyle::SP_TitleBarMinButton, "zoom-out"},
-    {"ZoomPrevio", false, false, QStyle::SP_ArrowBack, "go-previous"},
-    {"ZoomSiguiente", false, false, QStyle::SP_ArrowForward, "go-next"},
-    {"", true, false, {}, ""},
-    {"BarraBusqueda", false, true, QStyle::SP_FileDialogListView, "edit-find"},
-    {"BarraGraficos", false, true, QStyle::SP_FileDialogInfoView, "office-chart-line"},
-    {"", true, false, {}, ""},
-    {"OpcionesEsquema", false, false, QStyle::SP_FileDialogDetailedView, "preferences-other"},
-    {"", true, false, {}, ""},
-    {"PropEconomicas", false, false, QStyle::SP_DriveNetIcon, "accessories-calculator"},
-    {"", true, false, {}, ""},
-    {"ImagenFondo", false, false, QStyle::SP_DesktopIcon, "insert-image"},
-    {"", true, false, {}, ""},
-    {"PropGenerales", false, false, QStyle::SP_FileDialogInfoView, "document-properties"},
-    {"", true, false, {}, ""},
-    {"VerPrioridades", false, false, QStyle::SP_FileDialogListView, "view-sort-ascending"},
-    {"VerIndicadores", false, false, QStyle::SP_MessageBoxInformation, "view-statistics"},
-    {"", true, false, {}, ""},
-    {"VerOpGrafico", false, false, QStyle::SP_FileDialogDetailedView, "format-stroke-color"},
-    {"", true, false, {}, ""},
-    {"Explorador", false, false, QStyle::SP_DirOpenIcon, "system-file-manager"},
-    {"", true, false, {}, ""},
-    {"Calculadora", false, false, QStyle::SP_ComputerIcon, "accessories-calculator"},
-    {"", true, false, {}, ""},
-    {"CopiarImagen", false, false, QStyle::SP_DialogApplyButton, "edit-copy"},
+    {"Nuevo", false, false, "document-new", ""},
+    {"Abrir", false, false, "document-open", ""},
+    {"", true, false, "", ""},
+    {"Guardar", false, false, "document-save", ""},
+    {"Imprimir", false, false, "document-print", ""},
+    {"", true, false, "", ""},
+    {"ZoomMas", false, false, "zoom-in", ""},
+    {"ZoomTotal", false, false, "zoom-fit-best", ""},
+    {"ZoomPann", false, true, "", "desplazar"},
+    {"ZoomMenos", false, false, "zoom-out", ""},
+    {"ZoomPrevio", false, false, "go-previous", ""},
+    {"ZoomSiguiente", false, false, "go-next", ""},
+    {"", true, false, "", ""},
+    {"BarraBusqueda", false, true, "edit-find", ""},
+    {"BarraGraficos", false, true, "", "graficos"},
+    {"", true, false, "", ""},
+    {"OpcionesEsquema", false, false, "", "opciones_esquema"},
+    {"", true, false, "", ""},
+    {"PropEconomicas", false, false, "", "prop_economicas"},
+    {"", true, false, "", ""},
+    {"ImagenFondo", false, false, "", "imagen_fondo"},
+    {"", true, false, "", ""},
+    {"PropGenerales", false, false, "", "prop_generales"},
+    {"", true, false, "", ""},
+    {"VerPrioridades", false, false, "", "prioridades"},
+    {"VerIndicadores", false, false, "", "indicadores"},
+    {"", true, false, "", ""},
+    {"VerOpGrafico", false, false, "", "editar_grafico"},
+    {"", true, false, "", ""},
+    {"Explorador", false, false, "system-file-manager", ""},
+    {"", true, false, "", ""},
+    {"Calculadora", false, false, "accessories-calculator", ""},
+    {"", true, false, "", ""},
+    {"CopiarImagen", false, false, "edit-copy", ""},
 };
 
 }  // namespace
@@ -215,6 +219,8 @@ frmMain::frmMain(QWidget* padre) : QMainWindow(padre) {
     pConectarVentanaEsquema(*this);
     // Placing, drawing, selecting and the element commands in that window.
     pConectarEdicionEsquema();
+    // The model runs of the "Modelos" menu.
+    pConectarEjecucion();
 
     // Every language change re-captions the main window at once; should the
     // language have changed without it (a case whose drawing section switched the
@@ -331,7 +337,9 @@ void frmMain::pCrearBarra() {
         if (b.separador) {
             a = Toolbar1->addSeparator();
         } else {
-            a = Toolbar1->addAction(QIcon::fromTheme(b.tema, style()->standardIcon(b.icono)), QString(b.clave));
+            const QIcon icono = b.propio[0] != '\0' ? fIconoPropio(QString::fromLatin1(b.propio))
+                                                     : fIconoTema(QString::fromLatin1(b.tema));
+            a = Toolbar1->addAction(icono, QString(b.clave));
             a->setCheckable(b.marcable);
             const QString clave(b.clave);
             connect(a, &QAction::triggered, this, [this, clave] { Toolbar1_ButtonClick(clave); });
@@ -387,7 +395,8 @@ void frmMain::pCrearPanelLateral() {
     OBeleOrden[0] = nuevo(new QRadioButton(frEleOrden), "OBeleOrden(0)");
     OBeleOrden[1] = nuevo(new QRadioButton(frEleOrden), "OBeleOrden(1)");
     OBeleOrden[0]->setChecked(true);
-    auto* orden = new QHBoxLayout(frEleOrden);
+    // One above the other: the panel is narrow and the captions must show whole.
+    auto* orden = new QVBoxLayout(frEleOrden);
     orden->addWidget(OBeleOrden[0]);
     orden->addWidget(OBeleOrden[1]);
     Lelemento = nuevo(new QLabel(frSeleccionar), "Lelemento");
@@ -405,10 +414,9 @@ void frmMain::pCrearPanelLateral() {
     sel->addWidget(CBele[0]);
     sel->addWidget(CBele[1]);
     sel->addWidget(lCantidad);
-    auto* selBotones = new QHBoxLayout;
-    selBotones->addWidget(CBactualizarListaElem);
-    selBotones->addWidget(cbIrAlElem);
-    sel->addLayout(selBotones);
+    // One above the other, each as wide as the panel, so that their captions fit.
+    sel->addWidget(CBactualizarListaElem);
+    sel->addWidget(cbIrAlElem);
 
     Line1 = nuevo(new QFrame(PictureHerr), "Line1");
     Line1->setFrameShape(QFrame::HLine);
@@ -543,15 +551,27 @@ void frmMain::pCrearPanelGrafico() {
 // The load step.
 void frmMain::pCargar() {
     ColocacionVentana c;
+    bool guardada = false;
     if (auto s = fAjustes()) {
         auto leer = [&s](const char* clave) -> std::optional<std::string> {
             if (!s->contains(clave)) return std::nullopt;
             return s->value(clave).toString().toStdString();
         };
+        guardada = s->contains("MainWidth") || s->contains("MainHeight");
         c = fColocacionDeTextos(leer("MainLeft"), leer("MainTop"), leer("MainWidth"), leer("MainHeight"));
     }
-    move(c.izquierda / kTw, c.arriba / kTw);
-    resize(c.ancho / kTw, c.alto / kTw);
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    if (!guardada && pantalla != nullptr) {
+        // The first start: three quarters of the screen, centred, so that the menu bar
+        // and the tool bar show whole.
+        const QRect libre = pantalla->availableGeometry();
+        const QSize tam(libre.width() * 3 / 4, libre.height() * 3 / 4);
+        resize(tam);
+        move(libre.x() + (libre.width() - tam.width()) / 2, libre.y() + (libre.height() - tam.height()) / 2);
+    } else {
+        move(c.izquierda / kTw, c.arriba / kTw);
+        resize(c.ancho / kTw, c.alto / kTw);
+    }
 
     frMensajes->hide();
     for (int i : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 21, 23, 25, 26}) botones_[i]->setEnabled(false);
@@ -831,6 +851,7 @@ void frmMain::pCopiarImagen() {
     QWidget* activa = QApplication::activeWindow();
     if (!activa) activa = this;
     QApplication::clipboard()->setPixmap(activa->grab());
+    fPanel(3)->setText(QString::fromStdString(fTexto(131)));
 }
 
 // ---------------------------------------------------------------- main tool bar

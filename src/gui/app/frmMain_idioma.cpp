@@ -23,6 +23,8 @@ QString fT(int n) { return QString::fromStdString(fTexto(n)); }
 // A text for a list item or a status bar panel: its first character (the hot-key
 // marker) is dropped.
 QString fTSinMarca(int n) { return fT(n).mid(1); }
+// A tool tip: the text without its keyboard marker.
+QString fAyuda(int n) { return fSinMarcador(fT(n)); }
 
 }  // namespace
 
@@ -68,7 +70,7 @@ void pNombresIdiomaMDI(frmMain& f, bool conCaso) {
     for (int i = 0; i <= 3 && i < f.CBaccion->count(); ++i) f.CBaccion->setItemText(i, fTSinMarca(533 + i));
 
     for (auto [i, n] : {std::pair{1, 128}, {2, 102}, {4, 103}, {5, 107}, {28, 945}, {30, 125}, {32, 126}, {34, 130}})
-        f.fBoton(i)->setToolTip(fT(n));
+        f.fBoton(i)->setToolTip(fAyuda(n));
 
     if (f.OBopti->isChecked()) f.fPanel(1)->setText(fTSinMarca(162));
     if (f.OBsim->isChecked()) f.fPanel(1)->setText(fTSinMarca(161));
@@ -83,11 +85,11 @@ void pNombresIdiomaMDI(frmMain& f, bool conCaso) {
     // Chart tool bar.
     for (auto [i, n] : {std::pair{1, 941}, {2, 942}, {3, 944}, {4, 943}, {6, 967}, {8, 945}, {10, 971}, {12, 975},
                         {15, 976}, {16, 977}, {17, 978}})
-        f.fBotonGrafico(i)->setToolTip(fT(n));
+        f.fBotonGrafico(i)->setToolTip(fAyuda(n));
 
     // Chart-kind tool bar: "Graficar ..." and its items.
     f.TgraficoGraficar->setText(fT(910));
-    f.TgraficoGraficar->setToolTip(fT(911));
+    f.TgraficoGraficar->setToolTip(fAyuda(911));
     for (auto [i, n] : {std::pair{1, 922}, {2, 923}, {3, 924}, {4, 925}, {5, 926}, {6, 163}})
         f.fItemGraficar(i)->setText(fT(n));
     for (auto [i, n] : {std::pair{8, 928}, {9, 929}, {11, 930}, {12, 931}})
@@ -99,7 +101,7 @@ void pNombresIdiomaMDI(frmMain& f, bool conCaso) {
             f.fItemGraficar(i)->setEnabled(gFrmOrugc->fRiesgoExiste(k));
     }
     f.TgraficoUtilidades->setText(fT(912));
-    f.TgraficoUtilidades->setToolTip(fT(913));
+    f.TgraficoUtilidades->setToolTip(fAyuda(913));
     for (auto [i, n] : {std::pair{1, 961}, {2, 962}, {3, 963}, {4, 973}, {6, 966}, {7, 967}})
         f.fItemUtilidades(i)->setText(fT(n));
 
@@ -109,9 +111,9 @@ void pNombresIdiomaMDI(frmMain& f, bool conCaso) {
     f.cbClaseCalculo->clear();
     for (int n = 540; n <= 547; ++n) f.cbClaseCalculo->addItem(fT(n));
 
-    f.tbNodosSel->setToolTip(fT(1750));
-    f.tbDelta->setToolTip(fT(1751));
-    f.CBfinalVMR->setToolTip(fT(1752));
+    f.tbNodosSel->setToolTip(fAyuda(1750));
+    f.tbDelta->setToolTip(fAyuda(1751));
+    f.CBfinalVMR->setToolTip(fAyuda(1752));
 
     f.mnuGraficoSacar->setText(fT(1097));
     f.mnuEdCopiar->setText(fT(21));
@@ -132,7 +134,7 @@ void pNombresIdiomaBarras(frmMain& f) {
     f.LBarraGrafico->setText(fT(520));
     for (auto [i, n] : {std::pair{7, 274}, {8, 277}, {9, 276}, {10, 275}, {11, 278}, {12, 279}, {14, 159}, {15, 154},
                         {17, 153}, {19, 135}, {21, 155}, {23, 151}, {25, 272}, {26, 289}})
-        f.fBoton(i)->setToolTip(fT(n));
+        f.fBoton(i)->setToolTip(fAyuda(n));
 }
 
 }  // namespace velk

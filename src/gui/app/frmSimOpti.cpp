@@ -24,7 +24,7 @@ frmSimOpti::frmSimOpti(QWidget* padre) : QDialog(padre, Qt::Tool | Qt::MSWindows
     CBcancelar->setObjectName("CBcancelar");
     for (QPushButton* b : {CBsim, CBopti, CBcancelar}) {
         b->setAutoDefault(false);
-        b->setFixedSize(1095 / 15, 375 / 15);
+        b->setMinimumSize(1095 / 15, 375 / 15);  // wider when the caption needs it
     }
     auto* botones = new QHBoxLayout;
     botones->addWidget(CBsim);

@@ -7,6 +7,7 @@
 #include "core/base/textos.h"
 #include "core/scheme/dibujo.h"
 #include "gui/app/frmMain.h"
+#include "gui/base/iconos.h"
 #include "gui/base/rotulos.h"
 
 namespace velk {
@@ -18,6 +19,8 @@ frmMain* pIniciarPrograma(const std::string& carpetaPrograma, const std::string&
     pArmarRutasPrograma(carpetaPrograma, carpetaConfig);
     gLineaComandos = lineaComandos;
 
+    // The icon theme and the program's icon before the first window.
+    pPrepararIconos();
     auto* f = new frmMain;
     f->setAttribute(Qt::WA_DeleteOnClose);
     gFrmMain = f;

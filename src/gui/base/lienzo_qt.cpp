@@ -47,7 +47,7 @@ QPen LienzoQt::fLapiz(std::int32_t color) const {
 
 QFont LienzoQt::fFuenteQt() const {
     QFont f(QString::fromStdString(fuente().nombre));
-    f.setPointSizeF(fuente().tam > 0 ? fuente().tam : 1);
+    f.setPointSizeF((fuente().tam > 0 ? fuente().tam : 1) * factorFuente_);
     f.setBold(fuente().negrita);
     f.setItalic(fuente().cursiva);
     f.setUnderline(fuente().subrayado);

@@ -29,6 +29,10 @@ public:
     double fAltoTexto(const std::string& texto) const override;
     void pImagen(const std::string& ruta, double x, double y, double ancho, double alto) override;
 
+    // Fonts drawn at `factor` times their point size: a painter scaled up from a
+    // screen-sized page onto a finer device (the printer) keeps the screen's text size.
+    void pFactorFuente(double factor) { factorFuente_ = factor; }
+
     // User units to device pixels.
     QPointF fAPixel(double x, double y) const;
     double fUnidadesPorPixelX() const;
@@ -41,6 +45,7 @@ private:
     QPainter& p_;
     double anchoPx_, altoPx_;
     std::int32_t fondo_;
+    double factorFuente_ = 1.0;
 };
 
 }  // namespace velk

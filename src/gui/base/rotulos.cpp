@@ -1,8 +1,13 @@
 #include "gui/base/rotulos.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QAction>
 #include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +61,21 @@ QString fTextoQt(int n) {
     return QString::fromStdString(fTextoId(id));
 }
 
+QString fSinMarcador(const QString& texto) {
+    QString r;
+    r.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        if (texto[i] == u'&') {
+            if (i + 1 < texto.size() && texto[i + 1] == u'&') r += u'&';
+            ++i;
+            if (i < texto.size() && texto[i] != u'&') r += texto[i];
+            continue;
+        }
+        r += texto[i];
+    }
+    return r;
+}
+
 QObject* fControl(QObject* ventana, const QString& nombre) {
     if (ventana == nullptr) throw ErrorRotulo("captions without a window");
     if (ventana->objectName() == nombre) return ventana;
@@ -86,7 +106,8 @@ void pFijarTexto(QObject* control, const QString& texto) {
     }
 }
 
-void pFijarAyuda(QObject* control, const QString& texto) {
+void pFijarAyuda(QObject* control, const QString& conMarcador) {
+    const QString texto = fSinMarcador(conMarcador);
     if (auto* accion = qobject_cast<QAction*>(control)) {
         accion->setToolTip(texto);
     } else if (auto* widget = qobject_cast<QWidget*>(control)) {
@@ -100,6 +121,52 @@ void pRotularControles(QObject* ventana, std::initializer_list<RotuloControl> ta
     pRotularControles(ventana, std::span<const RotuloControl>(tabla.begin(), tabla.size()));
 }
 
+namespace {
+
+// Whether a caption holds a keyboard marker ("&" before a character other than "&").
+bool fTieneMarcador(const QString& texto) {
+    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
+        if (texto[i] != u'&') continue;
+        if (texto[i + 1] != u'&') return true;
+        ++i;
+    }
+    return false;
+}
+
+// The field beside a label in its layout: the next cell of its grid row, the field of
+// its form row or the next widget of its box.
+QWidget* fCampoVecino(QLabel* etiqueta) {
+    QWidget* padre = etiqueta->parentWidget();
+    if (padre == nullptr || padre->layout() == nullptr) return nullptr;
+    QLayout* l = padre->layout();
+    const int i = l->indexOf(etiqueta);
+    if (i < 0) return nullptr;
+    QWidget* campo = nullptr;
+    if (auto* grilla = qobject_cast<QGridLayout*>(l)) {
+        int fila = 0, columna = 0, filas = 0, columnas = 0;
+        grilla->getItemPosition(i, &fila, &columna, &filas, &columnas);
+        if (QLayoutItem* item = grilla->itemAtPosition(fila, columna + columnas)) campo = item->widget();
+    } else if (auto* forma = qobject_cast<QFormLayout*>(l)) {
+        int fila = 0;
+        QFormLayout::ItemRole rol{};
+        forma->getWidgetPosition(etiqueta, &fila, &rol);
+        if (QLayoutItem* item = forma->itemAt(fila, QFormLayout::FieldRole)) campo = item->widget();
+    } else if (QLayoutItem* item = l->itemAt(i + 1)) {
+        campo = item->widget();
+    }
+    return campo != nullptr && campo->focusPolicy() != Qt::NoFocus ? campo : nullptr;
+}
+
+}  // namespace
+
+void pEnlazarEtiquetas(QWidget* ventana) {
+    if (ventana == nullptr) return;
+    for (QLabel* etiqueta : ventana->findChildren<QLabel*>()) {
+        if (etiqueta->buddy() != nullptr || !fTieneMarcador(etiqueta->text())) continue;
+        if (QWidget* campo = fCampoVecino(etiqueta)) etiqueta->setBuddy(campo);
+    }
+}
+
 void pRotularControles(QObject* ventana, std::span<const RotuloControl> tabla) {
     for (const auto& fila : tabla) {
         QObject* control = fControl(ventana, fila.control);
@@ -110,6 +177,8 @@ void pRotularControles(QObject* ventana, std::span<const RotuloControl> tabla) {
         case Rotulo::Ayuda: pFijarAyuda(control, texto); break;
         }
     }
+    // A label with a marker becomes the buddy of its field, so the marker is its shortcut.
+    pEnlazarEtiquetas(qobject_cast<QWidget*>(ventana));
 }
 
 int fIdiomaRotulado(const QWidget* ventana) {
@@ -117,7 +186,31 @@ int fIdiomaRotulado(const QWidget* ventana) {
     return valor.isValid() ? valor.toInt() : 1;
 }
 
-void pAnotarRotulada(QWidget* ventana) { ventana->setProperty(kIdiomaRotulado, static_cast<int>(gIdioma)); }
+void pAnotarRotulada(QWidget* ventana) {
+    ventana->setProperty(kIdiomaRotulado, static_cast<int>(gIdioma));
+    pUsarTraduccionesQt(gIdioma);
+}
+
+void pUsarTraduccionesQt(int idioma) {
+    static int cargado = 2;  // Qt speaks English by itself
+    static QTranslator* traductor = nullptr;
+    if (idioma == cargado || QCoreApplication::instance() == nullptr) return;
+    cargado = idioma;
+    if (traductor != nullptr) {
+        QCoreApplication::removeTranslator(traductor);
+        delete traductor;
+        traductor = nullptr;
+    }
+    const char* nombre = idioma == 1 ? "qtbase_es" : idioma == 3 ? "qtbase_pt_BR" : nullptr;
+    if (nombre == nullptr) return;
+    auto* nuevo = new QTranslator(QCoreApplication::instance());
+    if (!nuevo->load(QString::fromLatin1(nombre), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete nuevo;  // without the translations Qt's own texts stay in English
+        return;
+    }
+    QCoreApplication::installTranslator(nuevo);
+    traductor = nuevo;
+}
 
 bool fDebeRotular(const QWidget* ventana) {
     return gIdioma != gIdiomaAplicado || fIdiomaRotulado(ventana) != gIdioma;
@@ -181,6 +274,7 @@ bool fElegirIdiomaPrincipal(QMenu* menu, int indice) {
     if (!fIdiomaElegible(indice)) return false;
     const int anterior = fIdiomaMarcado(menu);
     gIdioma = static_cast<std::int16_t>(indice);
+    pUsarTraduccionesQt(indice);
     pMarcarIdioma(menu, indice);
     return anterior != indice;
 }
@@ -189,6 +283,7 @@ bool fElegirIdiomaEsquema(QMenu* menu, int indice) {
     if (!fIdiomaElegible(indice)) return false;
     const int anterior = fIdiomaMarcado(menu);
     gIdioma = static_cast<std::int16_t>(indice);
+    pUsarTraduccionesQt(indice);
     pMarcarIdiomaEnTodos(indice);
     pMarcarIdioma(menu, indice);
     if (anterior == indice) return false;

@@ -43,6 +43,9 @@ QString fNombreItem(const QString& nombre, int indice);
 // Text n of the table in the current language; throws `ErrorRotulo` when the table
 // does not hold it.
 QString fTextoQt(int n);
+// A caption without its keyboard marker ("&Nuevo" -> "Nuevo"; "&&" stays one "&"),
+// as tool tips show it.
+QString fSinMarcador(const QString& texto);
 
 // The control of `ventana` named `nombre` (the window itself when the name is its
 // own); throws `ErrorRotulo` when there is none.
@@ -53,6 +56,9 @@ QObject* fControl(QObject* ventana, const QString& nombre);
 void pFijarTexto(QObject* control, const QString& texto);
 // Sets the tool tip of a widget or an action.
 void pFijarAyuda(QObject* control, const QString& texto);
+// Every label of the window whose caption has a keyboard marker becomes the buddy of
+// the field beside it (next grid cell, form field or next widget of its box).
+void pEnlazarEtiquetas(QWidget* ventana);
 
 // Applies a captions table to a window, in order.
 void pRotularControles(QObject* ventana, std::span<const RotuloControl> tabla);
@@ -61,7 +67,12 @@ void pRotularControles(QObject* ventana, std::initializer_list<RotuloControl> ta
 // The language in which a window's captions were last set; a window whose
 // captions never ran shows its design captions, which are Spanish (1).
 int fIdiomaRotulado(const QWidget* ventana);
-// Notes that the window's captions are now in the current language.
+// Qt's own texts (file dialogs, message box buttons) in a language of the program
+// (1 Spanish, 2 English, 3 Portuguese), from the Qt translations of the system; the
+// captions of a window switch them with the language.
+void pUsarTraduccionesQt(int idioma);
+// Notes that the window's captions are now in the current language (and Qt's own
+// texts follow it).
 void pAnotarRotulada(QWidget* ventana);
 // A window re-captions when the language differs from the marker `gIdiomaAplicado`,
 // and also whenever its own captions are not in the current language (so a window

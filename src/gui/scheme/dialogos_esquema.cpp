@@ -16,9 +16,13 @@ void pRedibujarEsquema() {
     if (gFrmOrugc) gFrmOrugc->pDibujarEsquema();
 }
 
+// The dialogs stay loaded between openings: their redraw is connected once.
 template <class D>
 void pMostrar(D& dialogo) {
-    QObject::connect(&dialogo, &D::esquemaCambiado, &dialogo, pRedibujarEsquema, Qt::UniqueConnection);
+    if (!dialogo.property("velkRedibuja").toBool()) {
+        dialogo.setProperty("velkRedibuja", true);
+        QObject::connect(&dialogo, &D::esquemaCambiado, &dialogo, pRedibujarEsquema);
+    }
     dialogo.exec();
 }
 

@@ -658,11 +658,10 @@ void frmOrugc::Form_Load() {
     const int ladoTexto = static_cast<int>(std::lround(0.6 * gTamSimbolo));
     frTexto->resize(ladoTexto, ladoTexto);
 
-    // 15. Captions.
-    if (fDebeRotular(this)) {
-        pNombresIdiomaFRMd();
-        pAnotarRotulada(this);
-    }
+    // 15. Captions, always from the captions table: a new case and an opened one
+    // show the same texts.
+    pNombresIdiomaFRMd();
+    pAnotarRotulada(this);
 
     // 16. The main window's action list, in node mode. Its handler reaches this
     // window only once the main window holds it, so the window's part runs here.
@@ -803,7 +802,7 @@ void frmOrugc::pCerrarEsquema() {
 
 // ---------------------------------------------------------------- captions
 
-void frmOrugc::pNombresIdiomaFRMd() {
+std::vector<RotuloControl> frmOrugc::fTablaRotulos() {
     const bool opti = gModo == "Opti";
     std::vector<RotuloControl> t = {
         // File.
@@ -867,6 +866,12 @@ void frmOrugc::pNombresIdiomaFRMd() {
     for (int i = 0; i <= 4; ++i) t.push_back({fNombreItem("OBaccion", i), 533 + i});
     for (int i = 1; i <= 8; ++i) t.push_back({fNombreItem("mnuGraficoFlujoVol", i), 570 + i});
     for (int i = 0; i <= 3; ++i) t.push_back({fNombreItem("mnuHerrAcciones", i), 533 + i});
+    return t;
+}
+
+void frmOrugc::pNombresIdiomaFRMd() {
+    const bool opti = gModo == "Opti";
+    const std::vector<RotuloControl> t = fTablaRotulos();
     pRotularControles(this, std::span<const RotuloControl>(t));
 
     // Period names.
@@ -951,7 +956,13 @@ void frmOrugc::mnuZoomMenos_Click() {
 }
 
 void frmOrugc::mnuZoomTotal_Click() {
-    if (!vista.fZoomTotal()) return;
+    bool hecho = false;
+    Picture1->pMedir([&](Lienzo& l) {
+        vista.medidor = &l;
+        hecho = vista.fZoomTotal();
+        vista.medidor = nullptr;
+    });
+    if (!hecho) return;
     pAplicarVista();
     pRedibujar();
     pPuntero(Qt::ArrowCursor);

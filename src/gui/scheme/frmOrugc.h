@@ -18,6 +18,7 @@
 #include "core/scheme/vista.h"
 #include "core/scheme/nombres_arch.h"
 #include "gui/app/ventana_esquema.h"
+#include "gui/base/rotulos.h"
 
 class QAction;
 class QFrame;
@@ -104,6 +105,9 @@ public:
     void Form_Resize();
     // The captions of the window in the current language (and of the main window).
     void pNombresIdiomaFRMd() override;
+    // The captions table of the window (control object name, text number) for the
+    // current case type.
+    static std::vector<RotuloControl> fTablaRotulos();
     void mnuArchCerrar_Click();
     // Asks about unsaved changes as "Cerrar" does and ends the program without the
     // close-window reset; answers false when the user stayed.

@@ -10,7 +10,6 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
-#include "core/scheme/dibujo.h"
 #include "gui/base/interaccion_qt.h"
 
 namespace velk {
@@ -18,17 +17,6 @@ namespace velk {
 namespace {
 
 void pNoSePudo() { fMensaje(fTexto(1400), Botones::Aceptar, Icono::Exclamacion, fTexto(1350)); }
-
-// The number size on paper while printing, put back however the printing ends.
-class TamNumerosImpresion {
-public:
-    explicit TamNumerosImpresion(double& tam) : tam_(tam), antes_(tam) { tam_ = tam_ / 27.0 * 6.0; }
-    ~TamNumerosImpresion() { tam_ = antes_; }
-
-private:
-    double& tam_;
-    double antes_;
-};
 
 std::function<bool()>& fHayImpresoraFijada() {
     static std::function<bool()> hay;
@@ -47,8 +35,7 @@ std::string fPdfPropuesto() {
 
 }  // namespace
 
-ResultadoImprimir fImprimirEn(QPrinter& impresora, const PintarImpresion& pintar, double& tamNroSimbolo) {
-    TamNumerosImpresion tam(tamNroSimbolo);
+ResultadoImprimir fImprimirEn(QPrinter& impresora, const PintarImpresion& pintar) {
     QPainter painter;
     if (!painter.begin(&impresora)) {
         pNoSePudo();
@@ -69,14 +56,16 @@ ResultadoImprimir fImprimirEn(QPrinter& impresora, const PintarImpresion& pintar
     return ResultadoImprimir::Impreso;
 }
 
-ResultadoImprimir fImprimirEnPdf(const std::string& ruta, const PintarImpresion& pintar, double& tamNroSimbolo) {
+ResultadoImprimir fImprimirEnPdf(const std::string& ruta, const PintarImpresion& pintar) {
     QPrinter impresora(QPrinter::HighResolution);
     impresora.setOutputFormat(QPrinter::PdfFormat);
     impresora.setOutputFileName(QString::fromStdString(ruta));
-    return fImprimirEn(impresora, pintar, tamNroSimbolo);
+    // A margin as a printer leaves one: nothing is drawn at the edge of the sheet.
+    impresora.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    return fImprimirEn(impresora, pintar);
 }
 
-ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar, double& tamNroSimbolo) {
+ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar) {
     if (!fHayImpresora()) {
         PedidoArchivo pedido;
         pedido.titulo = "Imprimir en un archivo PDF";
@@ -88,16 +77,13 @@ ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar
         if (!ruta || ruta->empty()) return ResultadoImprimir::Cancelado;
         std::string pdf = *ruta;
         if (std::filesystem::path(pdf).extension().string().empty()) pdf += ".pdf";
-        return fImprimirEnPdf(pdf, pintar, tamNroSimbolo);
+        return fImprimirEnPdf(pdf, pintar);
     }
     (void)padre;  // the chooser is owned by the active window
     if (!fInteraccion().fElegirImpresora()) return ResultadoImprimir::Cancelado;
-    return fImprimirEn(fImpresora(), pintar, tamNroSimbolo);
+    return fImprimirEn(fImpresora(), pintar);
 }
 
-ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar) {
-    return fImprimirEsquema(padre, pintar, gTamNroSimbolo);
-}
 
 void pUsarHayImpresora(std::function<bool()> hay) { fHayImpresoraFijada() = std::move(hay); }
 

@@ -39,8 +39,11 @@ void VistaEsquema::pFijarVista(double izquierda, double arriba, double ancho, do
 
 void VistaEsquema::pVistaTotal(double margen) {
     double iz = 0, ar = 0, de = 0, ab = 0;
-    pExtensionEsquema(iz, ar, de, ab, margen);
-    if (iz == kSinExtension || ab == kSinExtension) return;
+    bool hay = false;
+    pMedir([&](Lienzo& l) {
+        hay = fExtensionConEtiquetas(iz, ar, de, ab, margen, l, std::max(1, width()), std::max(1, height()));
+    });
+    if (!hay) return;
     double an = std::max(de - iz, 1.0), al = std::max(ar - ab, 1.0);
     // Keep the window's proportions: widen the narrower side around its centre.
     double proporcion = height() > 0 ? static_cast<double>(width()) / height() : 1.0;
@@ -89,16 +92,24 @@ std::int16_t VistaEsquema::fLineaEn(const QPointF& pixel) const {
     return encontrado ? linea : 0;
 }
 
-std::optional<EtiquetaEsquema> VistaEsquema::fEtiquetaEn(const QPointF& pixel) const {
-    // Measured on an image with the window's resolution, as the labels are painted.
+void VistaEsquema::pMedir(const std::function<void(Lienzo&)>& medir) const {
+    // On an image with the window's resolution, as the labels are painted.
     QImage medida(1, 1, QImage::Format_RGB32);
     medida.setDotsPerMeterX(static_cast<int>(logicalDpiX() / 0.0254));
     medida.setDotsPerMeterY(static_cast<int>(logicalDpiY() / 0.0254));
     QPainter p(&medida);
     LienzoQt l(p, std::max(1, width()), std::max(1, height()), kFondo);
-    l.pEscala(izquierda_, arriba_, ancho_, -alto_);
-    QPointF u = fAUnidades(pixel);
-    return velk::fEtiquetaEn(l, u.x(), u.y());
+    medir(l);
+}
+
+std::optional<EtiquetaEsquema> VistaEsquema::fEtiquetaEn(const QPointF& pixel) const {
+    std::optional<EtiquetaEsquema> hallada;
+    pMedir([&](Lienzo& l) {
+        l.pEscala(izquierda_, arriba_, ancho_, -alto_);
+        QPointF u = fAUnidades(pixel);
+        hallada = velk::fEtiquetaEn(l, u.x(), u.y());
+    });
+    return hallada;
 }
 
 void VistaEsquema::pSeleccionar(TipoSeleccion tipo, long indice) {
@@ -154,12 +165,29 @@ QImage VistaEsquema::fImagen(const QSize& tamano, bool suavizado) const {
 }
 
 void VistaEsquema::pImprimir(QPainter& painter, double anchoPx, double altoPx, bool suavizado) const {
-    LienzoQt l(painter, anchoPx, altoPx, kFondo);
+    // The page is painted as a screen of the page's size in inches would show it, then
+    // scaled onto the device: symbols, numbers, names and free texts keep the
+    // proportions they have on screen.
+    const double dpiPantalla = std::max(1, logicalDpiX());
+    const double dpiDispositivo = painter.device() ? std::max(1, painter.device()->logicalDpiX()) : dpiPantalla;
+    const double k = dpiDispositivo / dpiPantalla;
+    const double ancho = anchoPx / k, alto = altoPx / k;
+    painter.save();
+    painter.scale(k, k);
     painter.setRenderHint(QPainter::Antialiasing, suavizado);
-    const double f = kFactorImpresora;
-    l.pEscala(f * izquierda_, f * arriba_, f * ancho_, -f * alto_);
+    LienzoQt l(painter, ancho, alto, kFondo);
+    l.pFactorFuente(1.0 / k);
     l.pLimpiar();
-    pDibujarEsquema(gTamSimbolo * f, l, f, 0);
+    // The whole scheme with its names and title, centred with the page's proportions.
+    double iz = 0, ar = -kSinExtension, de = -kSinExtension, ab = 0;
+    if (fExtensionConEtiquetas(iz, ar, de, ab, 2 * gTamSimbolo, l, ancho, alto)) {
+        const double upp = std::max((de - iz) / ancho, (ar - ab) / alto);
+        const double cx = (iz + de) / 2, cy = (ar + ab) / 2;
+        l.pEscala(cx - upp * ancho / 2, cy + upp * alto / 2, upp * ancho, -upp * alto);
+        pDibujarEsquema(gTamSimbolo, l, 1.0, 0);
+        pPintarEtiquetas(l);
+    }
+    painter.restore();
 }
 
 }  // namespace velk

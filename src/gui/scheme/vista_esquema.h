@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "core/scheme/etiquetas.h"
@@ -17,6 +18,7 @@ class QPainter;
 
 namespace velk {
 
+class Lienzo;
 class LienzoQt;
 
 // What is selected, for the handles.
@@ -34,7 +36,8 @@ public:
     double arriba() const { return arriba_; }
     double ancho() const { return ancho_; }
     double alto() const { return alto_; }
-    // Shows every drawn node with a margin, keeping the window's proportions.
+    // Shows every drawn node with a margin and every visible name and free text,
+    // keeping the window's proportions.
     void pVistaTotal(double margen = 60.0);
 
     // After a change of the drawing: the redraw's preparation, then a repaint.
@@ -48,6 +51,9 @@ public:
     std::int16_t fNudoEn(const QPointF& pixel, double tolerancia) const;
     // The drawn line whose inner points lie nearest to a pixel (0 none).
     std::int16_t fLineaEn(const QPointF& pixel) const;
+    // Runs `medir` with a surface that measures texts as this view paints them (its
+    // scale at one unit a pixel of the view).
+    void pMedir(const std::function<void(Lienzo&)>& medir) const;
     // The name label or free text under a pixel.
     std::optional<EtiquetaEsquema> fEtiquetaEn(const QPointF& pixel) const;
 
@@ -59,9 +65,10 @@ public:
     // The scheme as the window paints it, into an image of the given size
     // (`suavizado` false paints without antialiasing, every stroke in its exact colour).
     QImage fImagen(const QSize& tamano, bool suavizado = true) const;
-    // The scheme for the printer: coordinates and symbol size 27 times the screen's,
-    // without labels or handles, onto a painter whose device is anchoPx by altoPx (the
-    // print command sets the factor of the numbers inside the symbols first).
+    // The scheme for the printer: the whole scheme with its names and free texts, fitted
+    // with its proportions to a painter whose printable area is anchoPx by altoPx device
+    // pixels, drawn as the screen draws it (a page as big as the paper at the screen's
+    // resolution, scaled onto the device).
     void pImprimir(QPainter& painter, double anchoPx, double altoPx, bool suavizado = true) const;
 
 protected:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/app/aplicacion.h"
 #include "core/app/historial.h"
 #include "core/app/programas.h"
@@ -105,7 +107,7 @@ TEST_F(PruebaAplicacion, ArchivoDePathsDeCincoLineas) {
     gProgramasAux.fill("x");
     pLeerArchIni();
     EXPECT_EQ(gProgramasAux, fProgramasAuxPorDefecto());
-    EXPECT_EQ(gProgramasAux[0], "C:\\Windows\\Notepad.exe");
+    for (const auto& ruta : gProgramasAux) EXPECT_TRUE(ruta.empty()) << ruta;
 
     std::array<std::string, 5> rutas{"/usr/bin/ed", "", "/usr/bin/navegador", "/usr/bin/explorador", "/usr/bin/bc"};
     ASSERT_TRUE(fGuardarArchIni(rutas));
@@ -232,6 +234,29 @@ TEST(VentanaPrincipal, ColocacionYLimites) {
     EXPECT_EQ(r.ancho[2], 800);
     EXPECT_EQ(r.ancho[3], 12000 - 1500 - 800 - 1000 - 1000 - 1800);
     EXPECT_EQ(fPanelesEstado(p, 7000, 10, true).ancho[3], 0);  // narrow bar: panel 3 unchanged
+}
+
+}  // namespace
+}  // namespace velk
+
+namespace velk {
+namespace {
+
+// The desktop's calculator is found by name on the PATH, only where it can be run.
+using PruebaPath = prueba::PruebaVelk;
+
+TEST_F(PruebaPath, CalculadoraDelEscritorioPorSuNombreEnElPath) {
+    namespace fs = std::filesystem;
+    const fs::path a = carpeta / "a", b = carpeta / "b";
+    fs::create_directories(a);
+    fs::create_directories(b);
+    ASSERT_TRUE(fEscribirBytes((a / "gnome-calculator").string(), "texto"));  // not executable
+    ASSERT_TRUE(fEscribirBytes((b / "kcalc").string(), "#!/bin/sh\n"));
+    fs::permissions(b / "kcalc", fs::perms::owner_exec, fs::perm_options::add);
+    const std::string path = a.string() + ":" + b.string();
+    EXPECT_EQ(fCalculadoraDelEscritorio(path), (b / "kcalc").string());
+    EXPECT_EQ(fCalculadoraDelEscritorio(a.string()), "");
+    EXPECT_EQ(fCalculadoraDelEscritorio(""), "");
 }
 
 }  // namespace

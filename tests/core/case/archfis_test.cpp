@@ -7,6 +7,7 @@
 #include "core/base/codificacion.h"
 #include "core/base/textos.h"
 #include "core/case/archfis.h"
+#include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
@@ -408,6 +409,37 @@ TEST_F(PruebaVelk, EscrituraQueFallaNoCambiaNada) {
     ASSERT_EQ(interaccion.mostrados.size(), 2u);
     EXPECT_EQ(interaccion.mostrados[1].texto, fTexto(1590));
     EXPECT_EQ(fBytes(ruta), "anterior");
+}
+
+}  // namespace
+}  // namespace velk
+
+namespace velk {
+namespace {
+
+// Files named like a case that are none: one message naming the file, never a question
+// per stray character nor the file's bytes.
+TEST_F(PruebaVelk, UnArchivoQueNoEsCasoSeRechazaConUnMensaje) {
+    std::string azar;
+    for (int i = 0; i < 600; ++i) azar += static_cast<char>((i * 151 + 7) % 256);
+    const std::vector<std::pair<std::string, std::string>> casos = {
+        {"azar.rhs", azar},
+        {"texto.rhs", "\xE9\xF1\xBF\xA4 basura\r\nno es un horizonte\r\n1 1 4 0 0\r\n'x'\r\n5 2\r\n"},
+        {"control.rhs", "'T\x01\x02\x03'\r\n4 2001\r\n1 1 4 0 0\r\n'x'\r\n0 0 0\r\n"},
+        {"corto.rhs", "'Solo un titulo'\r\n"},
+    };
+    for (const auto& [nombre, bytes] : casos) {
+        SCOPED_TRACE(nombre);
+        const std::string ruta = (carpeta / nombre).string();
+        ASSERT_TRUE(fEscribirBytes(ruta, bytes));
+        interaccion.pLimpiar();
+        EXPECT_FALSE(fAbrirCaso(ruta));
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        const std::string& texto = interaccion.mostrados[0].texto;
+        EXPECT_NE(texto.find(nombre), std::string::npos) << texto;
+        EXPECT_EQ(texto.find("basura"), std::string::npos) << texto;
+        EXPECT_EQ(texto.find("caracter"), std::string::npos) << texto;
+    }
 }
 
 }  // namespace

@@ -73,7 +73,11 @@ TEST_F(PruebaVelk, UsoConTomaNoSeBorraHastaQuitarLaToma) {
     const long a = fColocarNudoPrueba(10, 0, 0);
     const long u = fColocarNudoPrueba(5, 100, 0);
     ASSERT_EQ(fTrazarLineaPrueba(a, u, 10), ResultadoLinea::Completada);
-    EXPECT_FALSE(fBorrarConfirmado(interaccion, 2, u));
+    // Refused at once: the only box is the refusal, no question before it.
+    pSeleccionar(2, u);
+    const auto antes = interaccion.mostrados.size();
+    EXPECT_FALSE(fComandoBorrar());
+    ASSERT_EQ(interaccion.mostrados.size(), antes + 1);
     EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1413));
     EXPECT_EQ(gNumUsos, 1);
     EXPECT_TRUE(fBorrarConfirmado(interaccion, 1, 1));

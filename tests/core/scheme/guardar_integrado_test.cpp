@@ -66,16 +66,18 @@ TEST_F(GuardarIntegrado, GuardaGuardaComoYReabreIgual) {
         << (interaccion.mostrados.empty() ? "" : interaccion.mostrados.back().texto);
     EXPECT_EQ(interaccion.mostrados.back().texto, "El sistema se guardó exitosamente !!");
     EXPECT_EQ(gModificado, 0);
-    // The demonstration basin ends in a plain node: the check reports it and the
-    // case is written all the same.
-    std::vector<std::string> informe;
-    ASSERT_TRUE(fLeerLineas(en("a/ControlVelk.txt"), informe));
-    EXPECT_EQ(informe.back(), "Problema en la definición del Oru en nudo 5, error clase 1.  (sin líneas salientes).");
+    // The demonstration basin passes its own design check: no problem shown, no report.
+    EXPECT_EQ(gExito, 1);
+    EXPECT_FALSE(fs::exists(carpeta / "a/ControlVelk.txt"));
+    for (const auto& m : interaccion.mostrados) EXPECT_NE(m.texto, fTexto(1749)) << m.texto;
     EXPECT_EQ(bytes("a/Cuenca.rhs"), original);  // the topology agrees with what was read
     EXPECT_EQ(bytes("a/Datos.dat"), datosOriginal);
 
     const auto embalses = gEmbalses;
-    const auto condu1 = gCondu1;
+    // A conduit into the final outlet is written, and read back, as ending in node 0.
+    auto condu1 = gCondu1;
+    for (long i = 1; i <= condu1.ultimo(); ++i)
+        if (condu1[i].nudoFinal > gNumNudosModelo) condu1[i].nudoFinal = 0;
     const auto usos = gUsos;
     const auto tomas = gTomas;
     const auto aportaciones = gAportaciones;

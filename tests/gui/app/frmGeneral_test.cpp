@@ -50,6 +50,9 @@ TEST_F(PruebaFrmGeneral, AceptarGuardaYCancelarNoCambiaNada) {
     frmGeneral g;
     g.pActivar();
     EXPECT_EQ(g.TBtitulo[0]->text(), "Rio");
+    // The titles show their start, however long.
+    EXPECT_EQ(g.TBtitulo[0]->cursorPosition(), 0);
+    EXPECT_EQ(g.TBtitulo[1]->cursorPosition(), 0);
     EXPECT_EQ(g.TBanioIni->text(), "1990");
     g.TBanioIni->clear();
     pTeclear(g.TBanioIni, "3");  // refused in an empty field

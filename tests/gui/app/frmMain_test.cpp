@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +21,8 @@
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
 #include "gui/app/frmSimOpti.h"
+#include "gui/base/iconos.h"
+#include "gui/base/rotulos.h"
 #include "prueba_app.h"
 
 namespace velk::prueba {
@@ -40,8 +47,8 @@ TEST_F(PruebaFrmMain, ArrancaEnCastellanoConSusBotonesIniciales) {
     EXPECT_EQ(f->mnuHerrConvertirApo1[2]->text(), fT(145));
     EXPECT_EQ(f->mnuAyudaContenido[2]->text(), fT(506));
     EXPECT_EQ(f->fPanel(2)->text(), fT(530) + ": x=    ; y=            ");
-    EXPECT_EQ(f->fBoton(34)->toolTip(), fT(130));
-    EXPECT_EQ(f->fBoton(26)->toolTip(), fT(289));
+    EXPECT_EQ(f->fBoton(34)->toolTip(), fSinMarcador(fT(130)));
+    EXPECT_EQ(f->fBoton(26)->toolTip(), fSinMarcador(fT(289)));
     EXPECT_EQ(f->LtipoEle->text(), fT(756).trimmed());
     EXPECT_EQ(f->fItemGraficar(8)->text(), "  " + fT(928));
     EXPECT_EQ(f->cbClaseCalculo->count(), 8);
@@ -66,9 +73,9 @@ TEST_F(PruebaFrmMain, ArrancaEnCastellanoConSusBotonesIniciales) {
 
 TEST_F(PruebaFrmMain, RecuerdaSuColocacionEntreArranques) {
     frmMain* f = fIniciar();
-    // First start: 1000, 1000, 6500 x 6500 twips.
-    EXPECT_EQ(f->pos(), QPoint(1000 / 15, 1000 / 15));
-    EXPECT_EQ(f->size(), QSize(6500 / 15, 6500 / 15));
+    // First start: three quarters of the screen.
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(f->size(), QSize(libre.width() * 3 / 4, libre.height() * 3 / 4));
     f->move(120, 90);
     f->resize(800, 600);
     pCerrar(f);
@@ -225,13 +232,20 @@ TEST_F(PruebaFrmMain, BotonesDeLaBarraPrincipal) {
 
     interaccion.pLimpiar();
     gProgramasAux[4].clear();
-    f->fBoton(32)->trigger();
+    {
+        // No calculator set and none of the desktop's on the PATH: the message.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QByteArray());
+        f->fBoton(32)->trigger();
+        qputenv("PATH", path);
+    }
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].titulo, "No se encuentra un programa auxiliar");
 
     QApplication::clipboard()->clear();
     f->fBoton(34)->trigger();
     EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+    EXPECT_EQ(f->fPanel(3)->text(), QString::fromStdString(fTexto(131)));
 
     // Chart panel: shown with its buttons off before any chart; hidden again it
     // disables "VerOpGrafico".
@@ -323,6 +337,46 @@ TEST_F(PruebaFrmMain, MenusDeAyuda) {
     lanzador.pedidos.clear();
     f->mnuAyudaWeb->trigger();
     EXPECT_EQ(lanzador.pedidos, (std::vector<std::string>{std::string("direccion ") + kSitioWeb}));
+    pCerrar(f);
+}
+
+}  // namespace
+}  // namespace velk::prueba
+
+namespace velk::prueba {
+namespace {
+
+// The first start, with no stored placement: three quarters of the screen, centred.
+TEST_F(PruebaApp, ElPrimerArranqueOcupaTresCuartosDeLaPantalla) {
+    frmMain* f = fIniciar();
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(f->size(), QSize(libre.width() * 3 / 4, libre.height() * 3 / 4));
+    EXPECT_NEAR(f->geometry().center().x(), libre.center().x(), 2);
+    EXPECT_NEAR(f->geometry().center().y(), libre.center().y(), 2);
+    pCerrar(f);
+}
+
+// Every tool bar button shows an icon of its own: the standard commands from the icon
+// theme, this system's commands drawn for it; and the windows carry the program's icon.
+TEST_F(PruebaApp, CadaBotonTieneUnIconoPropioDeSuOrden) {
+    frmMain* f = fIniciar();
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    QList<QImage> vistos;
+    for (int i = 1; i <= 34; ++i) {
+        QAction* a = f->fBoton(i);
+        if (a->isSeparator()) continue;
+        const QImage imagen = a->icon().pixmap(QSize(24, 24)).toImage();
+        ASSERT_FALSE(imagen.isNull()) << a->data().toString().toStdString();
+        // No two buttons share a picture.
+        for (const QImage& otra : vistos) EXPECT_NE(imagen, otra) << a->data().toString().toStdString();
+        vistos << imagen;
+    }
+    for (const char* tema : {"document-new", "document-open", "document-save", "document-print", "zoom-in",
+                             "zoom-out", "zoom-fit-best", "go-previous", "go-next", "edit-copy"})
+        EXPECT_TRUE(QIcon::hasThemeIcon(tema)) << tema;
+    for (const char* propio : {"velk", "desplazar", "graficos", "opciones_esquema", "prop_economicas", "imagen_fondo",
+                               "prop_generales", "prioridades", "indicadores", "editar_grafico"})
+        EXPECT_FALSE(fIconoPropio(propio).isNull()) << propio;
     pCerrar(f);
 }
 

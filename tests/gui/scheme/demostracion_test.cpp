@@ -70,16 +70,20 @@ TEST_F(DemostracionDibujada, EmbalseYConexionDeCentralEnSusColores) {
     EXPECT_TRUE(fColorCerca(pantalla, enConexion, 2, QColor(255, 130, 0)));
     EXPECT_EQ(pantalla.pixelColor(2, 2), QColor(255, 255, 255));
 
-    // The printer image at scale 27 shows the same colours at the same places (with the
-    // factor of the numbers the print command sets).
-    QImage impresa(800, 600, QImage::Format_RGB32);
-    gTamNroSimbolo = gTamNroSimbolo / 27 * 6;
+    // The printed page shows the whole scheme in the same colours.
+    QImage impresa(600, 800, QImage::Format_RGB32);
     {
         QPainter p(&impresa);
-        vista.pImprimir(p, 800, 600, false);
+        vista.pImprimir(p, 600, 800, false);
     }
-    EXPECT_TRUE(fColorCerca(impresa, enEmbalse, 2, QColor(250, 0, 0)));
-    EXPECT_TRUE(fColorCerca(impresa, enConexion, 2, QColor(255, 130, 0)));
+    bool rojo = false, naranja = false;
+    for (int y = 0; y < impresa.height(); ++y)
+        for (int x = 0; x < impresa.width(); ++x) {
+            rojo = rojo || impresa.pixelColor(x, y) == QColor(250, 0, 0);
+            naranja = naranja || impresa.pixelColor(x, y) == QColor(255, 130, 0);
+        }
+    EXPECT_TRUE(rojo);
+    EXPECT_TRUE(naranja);
     EXPECT_TRUE(interaccion.mostrados.empty());
 }
 

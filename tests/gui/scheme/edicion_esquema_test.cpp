@@ -69,6 +69,8 @@ protected:
     }
     frmOrugc* fNuevo() {
         f = fIniciar();
+        // The window size the positions below were laid out for.
+        f->resize(6500 / 15, 6500 / 15);
         pAlMostrarse([this] { f->fFrmSimOpti().CBsim->click(); });
         f->mnuArchNuevo_Click();
         e = dynamic_cast<frmOrugc*>(gFrmOrugc);

@@ -24,6 +24,7 @@
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/etiquetas.h"
 #include "gui/app/abrir.h"
 #include "gui/app/frmGeneral.h"
 #include "gui/app/frmSimOpti.h"
@@ -68,6 +69,39 @@ protected:
 
     frmMain* f = nullptr;
 };
+
+// Every control of the captions table shows its text, the same for a new case and
+// for an opened one.
+void pComprobarRotulos(frmOrugc& e) {
+    for (const auto& fila : frmOrugc::fTablaRotulos()) {
+        QObject* control = fControl(&e, fila.control);
+        QString visto;
+        if (auto* menu = qobject_cast<QMenu*>(control)) visto = menu->title();
+        else if (auto* accion = qobject_cast<QAction*>(control)) visto = accion->text();
+        else continue;
+        EXPECT_EQ(visto, fT(fila.texto)) << fila.control.toStdString();
+    }
+}
+
+TEST_F(PruebaEsquema, RotulosDeLaTablaTantoNuevoComoAbierto) {
+    frmOrugc* e = fNuevo();
+    ASSERT_NE(e, nullptr);
+    pComprobarRotulos(*e);
+    EXPECT_EQ(e->mnuVerArchRes->title(), fT(280));
+    gModificado = 0;
+    pCerrar(f);
+    pVaciarEliminados();
+
+    const auto destino = carpeta / "cuenca";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-demostracion"), destino,
+                          std::filesystem::copy_options::recursive);
+    f = fIniciar("", pConectarShell);
+    interaccion.archivos.push_back((destino / "Cuenca.rhs").string());
+    f->mnuArchAbrir->trigger();
+    auto* abierto = dynamic_cast<frmOrugc*>(gFrmOrugc);
+    ASSERT_NE(abierto, nullptr);
+    pComprobarRotulos(*abierto);
+}
 
 TEST_F(PruebaEsquema, NuevoCasoCargaLaVentana) {
     frmOrugc* e = fNuevo();
@@ -114,9 +148,9 @@ TEST_F(PruebaEsquema, NuevoCasoCargaLaVentana) {
     EXPECT_EQ(ClaseNudoDeClase[11], 10);
     EXPECT_EQ(ClaseLineaDeClase[14], 10);
     EXPECT_EQ(ClaseLineaDeClase[1], 0);
-    // Loaded with the language already applied: the design captions stay.
+    // Captioned from the table even with the language already applied.
     EXPECT_EQ(gIdiomaAplicado, 1);
-    EXPECT_EQ(e->mnuZoomMas->text(), "Zoom &+");
+    EXPECT_EQ(e->mnuZoomMas->text(), fT(274));
     EXPECT_TRUE(e->mnuBarraDesplaza->isChecked());
     EXPECT_TRUE(e->mnuBarraHerr->isChecked());
     EXPECT_TRUE(e->mnuBarraEstado->isChecked());
@@ -205,9 +239,14 @@ TEST_F(PruebaEsquema, CasoDeDemostracionEnLaVentana) {
     EXPECT_EQ(gZoomActual, 1);
     EXPECT_EQ(fVistaZoom(1).factor, 1.0);
 
-    // Zoom total shows every node.
+    // Zoom total shows every node, and every name and free text from its corner on
+    // (the title above all).
     e->mnuZoomTotal->trigger();
     const Escala total = e->Picture1->escala();
+    for (const auto& et : fEtiquetasVisibles()) {
+        EXPECT_GE(et.x, total.izquierda) << et.texto;
+        EXPECT_LE(et.y, total.arriba) << et.texto;
+    }
     for (long i = 1; i <= gNumNudosDibujo; ++i) {
         EXPECT_GE(gCoordNudos(1, i), total.izquierda);
         EXPECT_LE(gCoordNudos(1, i), total.derecha());

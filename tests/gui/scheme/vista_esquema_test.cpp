@@ -74,16 +74,23 @@ TEST_F(VistaEsquemaPrueba, PintaEnPantallaYEnLaImpresora) {
         for (int y = 50; y < 65 && !texto; ++y) texto = pantalla.pixelColor(x, y).lightness() < 128;
     EXPECT_TRUE(texto);
 
-    // The printer at scale 27 gives the same picture, without labels.
+    // The printer gives the same drawing fitted to its page, with the name label.
     QImage impresa(400, 400, QImage::Format_RGB32);
     {
         QPainter p(&impresa);
-        vista.pImprimir(p, 400, 400);
+        vista.pImprimir(p, 400, 400, false);
     }
-    EXPECT_EQ(impresa.pixelColor(92, 93), QColor(250, 0, 0));
-    EXPECT_EQ(impresa.pixelColor(200, 299), QColor(255, 130, 0));
-    for (int x = 200; x < 230; ++x)
-        for (int y = 50; y < 65; ++y) ASSERT_EQ(impresa.pixelColor(x, y), QColor(255, 255, 255));
+    bool rojo = false, naranja = false, oscuro = false;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const QColor c = impresa.pixelColor(x, y);
+            rojo = rojo || c == QColor(250, 0, 0);
+            naranja = naranja || c == QColor(255, 130, 0);
+            oscuro = oscuro || c == QColor(0, 0, 0);
+        }
+    EXPECT_TRUE(rojo);
+    EXPECT_TRUE(naranja);
+    EXPECT_TRUE(oscuro);
 }
 
 TEST_F(VistaEsquemaPrueba, PintarNoCambiaNada) {

@@ -1,0 +1,45 @@
+#pragma once
+// The column layout of the all-results chart table "TodoPRN.wri" for the open case.
+//
+// One ordered list of groups, from the case's counts and options: the model
+// stand-ins write their tables in it, the rebuild fills it from the per-class
+// tables, its length is the expected column count, and the charts take their class
+// ranges from it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velk {
+
+struct GrupoColumnas {
+    // Element class code of the group's elements (1 reservoirs, 2..6 conduits of
+    // types 1..5, 7 inflows, 8 demands, 9 hydro plants, 10 recharges, 11 aquifers,
+    // 12 pumpings, 13 returns, 15 intakes).
+    std::int16_t clase = 0;
+    // Columns of the group.
+    std::int32_t elementos = 0;
+    // How the column names are made from the elements' names: the prefix put before
+    // each name ("f", "d", "s", "b", "r", "Ev ", "E"), empty for the plain name.
+    std::string prefijo;
+    // The per-class table the rebuild takes the group from ("Embalses.prn"); "*apo"
+    // for the inflow series; empty when no table carries it.
+    std::string fuente;
+    // Demands: two columns per demand, "d" + name then "s" + name.
+    bool intercalado = false;
+};
+
+// The groups in file order, for `gModo`.
+std::vector<GrupoColumnas> fDisposicionColumnas();
+
+// The column names of the layout, 1 to its length (before they are cut to 11
+// characters).
+std::vector<std::string> fNombresColumnas();
+
+// The number of columns of the layout.
+std::int32_t fLargoDisposicion(const std::vector<GrupoColumnas>& grupos);
+
+// The output series names of every aquifer in order (the "Pcacu.prn" columns).
+std::vector<std::string> fNombresSalidasAcuiferos();
+
+}  // namespace velk

@@ -1,0 +1,74 @@
+#pragma once
+// Readers of the result files the model programs leave in the case folder: the
+// per-class tables "*.prn" and the tables in the all-results layout ("TodoPRN.wri",
+// "SalVEe.wri", "SalVMR.wri", "SalVMe.wri") with the indicator block that follows
+// the all-results table.
+//
+// Each reader has an entry point on bytes (the fuzz targets use it) and one on a
+// path that shows the messages. A malformed file is refused with the line where
+// the reading stopped; nothing is read past the end of a file or a table.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/base/arreglo.h"
+#include "core/runs/resultados.h"
+
+namespace velk {
+
+// Why a file was refused: the line (from 1; 0 none) and what was wrong there.
+struct RechazoLectura {
+    long linea = 0;
+    std::string que;
+};
+
+// A per-class table. `filas` data rows are stored after the first
+// `anios` x `gPeriodosAnio` are passed over; `cabecera` > 0 passes over lines before
+// the names row, < 0 after it. `cuenta` columns are taken and comes back lowered by
+// the trailing nameless all-zero columns. Answers false with `rechazo` set when the
+// file is refused; the outputs are then unchanged.
+bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t& cuenta,
+                       Arreglo<std::string>& nombres, Matriz<double>& valores, std::int16_t anios,
+                       std::int16_t cabecera, RechazoLectura& rechazo);
+// The same on a file: a missing file shows text 1557, a refused one its line.
+bool pLeerArchPRN(const std::string& ruta, std::int32_t filas, std::int32_t& cuenta, Arreglo<std::string>& nombres,
+                  Matriz<double>& valores, std::int16_t anios, std::int16_t cabecera);
+
+// How the indicator block of an all-results table ended.
+enum class EstadoIndicadores {
+    NoAplica,     // not the all-results table
+    Completo,     // every part read
+    Cortado,      // the file ended inside the block (after its heading)
+    SinBloque,    // the file ended before the block's heading was over
+    Ilegible,     // a field was not a number (`rechazo` says where)
+};
+
+struct LecturaTabla {
+    TablaLeida tabla;  // columns include the extra series columns
+    Indicadores indicadores;
+    EstadoIndicadores estado = EstadoIndicadores::NoAplica;
+    RechazoLectura rechazo;  // the table's refusal, or the unreadable indicator field
+};
+
+// A table in the all-results layout. `salto` leading fields of the names row and of
+// every row are passed over; `todo` marks the all-results table (one more line
+// before the rows, then the indicator block). Answers false when refused.
+bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t salto, LecturaTabla& lectura);
+
+// The same on a file, with its messages (1557 missing, 1560 refused, the indicator
+// and duplicate-name warnings). The indicators and `gIndicadoresDelResumen` are set
+// as the block allows. Answers false when nothing was read.
+bool pLeerTablaResultados(const std::string& ruta, TablaLeida& tabla, std::int16_t salto);
+
+}  // namespace velk
+
+namespace velk {
+
+// The lines of a Windows-1252 text as UTF-8.
+std::vector<std::string> fLineasResultado(std::string_view bytes);
+// A strict number: the whole field (blanks around it allowed), finite.
+bool fNumeroCampo(std::string_view campo, double& valor);
+
+}  // namespace velk

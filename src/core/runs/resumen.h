@@ -1,0 +1,25 @@
+#pragma once
+// The summary results file ("SalRES.wri" of a simulation, "Resumen.opt" of an
+// optimisation): the block of demand indicators in it.
+
+#include <string_view>
+
+#include "core/runs/lectores.h"
+#include "core/runs/resultados.h"
+
+namespace velk {
+
+// How a summary read ended.
+enum class LecturaResumen { Leido, SinBloque, Fallo };
+
+// Reads the indicator block of a summary file's bytes into `ind` (re-created at the
+// case's counts). `linea` tells where a failure stopped.
+LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long& linea);
+
+// Reads `gArchSalRes` into the demand indicators (the conduit records come back
+// empty); `gExito` 1 when the whole block was read. Missing file: text 1557; no
+// block: texts 1635 and 1602; a block that cannot be read: texts 1601 and 1602, and
+// the indicators stay as they were.
+void pLeerArchResumen();
+
+}  // namespace velk

@@ -1,0 +1,297 @@
+#include "core/runs/riesgo.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+#include "core/base/archivos.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/companeros.h"
+#include "core/case/tablas.h"
+#include "core/scheme/nombres_arch.h"
+
+namespace velk {
+
+TablasRiesgo gTablasRiesgo;
+
+void pReiniciarRiesgo() { gTablasRiesgo = TablasRiesgo{}; }
+
+void pSepararCamposRiesgo(std::string& linea, std::int16_t cuenta, Arreglo<std::string>& campos) {
+    for (auto& c : linea)
+        if (c == '\t') c = ' ';
+    std::size_t i = linea.find_first_not_of(' ');
+    linea = i == std::string::npos ? std::string() : linea.substr(i);
+    campos.redim(cuenta);
+    if (cuenta < 1) return;
+    std::size_t s = 0;
+    long k = 0;
+    for (std::size_t p = 1; p < linea.size() && k < cuenta; ++p) {
+        // A blank followed by a non-blank (or by the end of the line) ends a field.
+        if (linea[p] == ' ' && (p + 1 >= linea.size() || linea[p + 1] != ' ')) {
+            ++k;
+            campos[k] = linea.substr(s, p - s);
+            s = p;
+        }
+    }
+    if (k + 1 == cuenta) campos[k + 1] = linea.substr(s);
+}
+
+namespace {
+
+struct Rechazo {
+    long linea;
+    std::string que;
+};
+
+class LectorRiesgo {
+public:
+    explicit LectorRiesgo(std::string_view bytes) : lineas_(fLineasResultado(bytes)) {}
+    std::string fLinea(const char* que) {
+        if (i_ >= lineas_.size()) throw Rechazo{static_cast<long>(i_) + 1, std::string("el archivo termina antes de ") + que};
+        return lineas_[i_++];
+    }
+    // `n` numbers of the next line.
+    std::vector<double> fNumeros(long n, const char* que) {
+        std::string l = fLinea(que);
+        std::vector<double> r;
+        if (n < 1) return r;
+        Arreglo<std::string> campos;
+        pSepararCamposRiesgo(l, static_cast<std::int16_t>(n), campos);
+        for (long k = 1; k <= n; ++k) {
+            double v = 0;
+            if (!fNumeroCampo(campos[k], v))
+                throw Rechazo{static_cast<long>(i_), fmt::format("el valor {} de {} no es un número", k, que)};
+            r.push_back(v);
+        }
+        return r;
+    }
+    double fNumero(const char* que) { return fNumeros(1, que)[0]; }
+    std::int16_t fEntero(double v) const {
+        double r = std::round(v);
+        if (r < -32768 || r > 32767) throw Rechazo{static_cast<long>(i_), "un valor no cabe"};
+        return static_cast<std::int16_t>(r);
+    }
+    long fActual() const { return static_cast<long>(i_); }
+
+private:
+    std::vector<std::string> lineas_;
+    std::size_t i_ = 0;
+};
+
+// The case's risk tables, read into a copy first.
+struct DatosRiesgo {
+    std::int16_t mesIni = 0, anioIni = 0, mesFin = 0, anioFin = 0, series = 0, grupos = 0;
+    Arreglo<std::int16_t> gruposIso;
+    Arreglo<double> coefGrupos;
+    double coefCentrales = 0;
+    Arreglo<std::int16_t> numIntervalos;
+    Matriz<std::int16_t> intervalos, niveles, volNiveles, probNiveles;
+    Arreglo<double> coefUso, valorCentral, volIni;
+    Matriz<double> coefTomas;
+    Arreglo<double> coefTomasLista;
+};
+
+}  // namespace
+
+bool fLeerDatosRiesgoBytes(std::string_view riesgo, std::string_view volIni, RechazoLectura& rechazo,
+                           bool& enVolIni) {
+    DatosRiesgo d;
+    d.numIntervalos.redim(gNumEmbalses);
+    d.intervalos.redim(gNumEmbalses, gMaxIntervalosEmb);
+    d.niveles.redim(gNumEmbalses, gNumNivelesEmb);
+    d.coefUso.redim(gNumUsos);
+    d.volNiveles.redim(gNumUsos, gNumNivelesVolUso);
+    d.probNiveles.redim(gNumUsos, gNumNivelesProbUso);
+    d.coefTomas.redim(gNumUsos, gMaxTomasUso);
+    d.valorCentral.redim(gNumCentrales);
+    d.volIni.redim(gNumEmbalses);
+    long totalTomas = 0;
+    for (long j = 1; j <= gNumUsos && j <= gUsos.ultimo(); ++j) totalTomas += std::min<long>(gUsos[j].numTomas, gMaxTomasUso);
+    d.coefTomasLista.redim(std::max<long>(totalTomas, gCoefRestTomasLista.ultimo()));
+    for (long k = 1; k <= gCoefRestTomasLista.ultimo(); ++k) d.coefTomasLista[k] = gCoefRestTomasLista[k];
+    enVolIni = false;
+    try {
+        LectorRiesgo l(riesgo);
+        l.fLinea("el título");
+        l.fLinea("el subtítulo");
+        auto c = l.fNumeros(5, "las fechas");
+        d.mesIni = l.fEntero(c[0]);
+        d.anioIni = l.fEntero(c[1]);
+        d.mesFin = l.fEntero(c[2]);
+        d.anioFin = l.fEntero(c[3]);
+        d.series = l.fEntero(c[4]);
+        d.grupos = l.fEntero(l.fNumero("los grupos"));
+        if (d.grupos < 0 || d.grupos > 1000) throw Rechazo{l.fActual(), "la cantidad de grupos no es válida"};
+        d.gruposIso.redim(d.grupos + 1);
+        d.coefGrupos.redim(d.grupos + 1);
+        auto g = l.fNumeros(d.grupos, "los grupos");
+        for (long k = 1; k <= d.grupos; ++k) d.gruposIso[k] = l.fEntero(g[static_cast<std::size_t>(k - 1)]);
+        auto cg = l.fNumeros(d.grupos, "los coeficientes de los grupos");
+        for (long k = 1; k <= d.grupos; ++k) d.coefGrupos[k] = cg[static_cast<std::size_t>(k - 1)];
+        d.coefCentrales = std::round(l.fNumero("el coeficiente de las centrales"));
+        for (long e = 1; e <= gNumEmbalses; ++e) {
+            l.fLinea("los embalses");
+            std::int16_t m = l.fEntero(l.fNumero("los embalses"));
+            if (m < 0 || m > gMaxIntervalosEmb)
+                throw Rechazo{l.fActual(), fmt::format("el embalse {} tiene {} intervalos (como mucho {})", e, m,
+                                                       gMaxIntervalosEmb)};
+            d.numIntervalos[e] = m;
+            auto v = l.fNumeros(m, "los intervalos");
+            for (long i = 1; i <= m; ++i) d.intervalos(e, i) = l.fEntero(v[static_cast<std::size_t>(i - 1)]);
+            auto n = l.fNumeros(gNumNivelesEmb, "los niveles de riesgo");
+            for (long i = 1; i <= gNumNivelesEmb; ++i) d.niveles(e, i) = l.fEntero(n[static_cast<std::size_t>(i - 1)]);
+        }
+        long lista = 0;
+        for (long j = 1; j <= gNumUsos; ++j) {
+            l.fLinea("las demandas");
+            d.coefUso[j] = l.fNumero("las demandas");
+            auto v = l.fNumeros(gNumNivelesVolUso, "los niveles de volumen");
+            for (long i = 1; i <= gNumNivelesVolUso; ++i) d.volNiveles(j, i) = l.fEntero(v[static_cast<std::size_t>(i - 1)]);
+            auto p = l.fNumeros(gNumNivelesProbUso, "los niveles de probabilidad");
+            for (long i = 1; i <= gNumNivelesProbUso; ++i) d.probNiveles(j, i) = l.fEntero(p[static_cast<std::size_t>(i - 1)]);
+            const long tomas = j <= gUsos.ultimo() ? std::min<long>(gUsos[j].numTomas, gMaxTomasUso) : 0;
+            for (long k = 1; k <= tomas; ++k) {
+                l.fLinea("las tomas");
+                d.coefTomas(j, k) = l.fNumero("las tomas");
+                ++lista;
+                if (lista <= d.coefTomasLista.ultimo()) d.coefTomasLista[lista] = d.coefTomas(j, k);
+            }
+        }
+        for (long c2 = 1; c2 <= gNumCentrales; ++c2) {
+            l.fLinea("las centrales");
+            d.valorCentral[c2] = l.fNumero("las centrales");
+        }
+        enVolIni = true;
+        LectorRiesgo v(volIni);
+        for (long e = 1; e <= gNumEmbalses; ++e) {
+            v.fLinea("los embalses");
+            d.volIni[e] = v.fNumero("los embalses");
+        }
+    } catch (const Rechazo& r) {
+        rechazo = {r.linea, r.que};
+        return false;
+    }
+    gMesIniRiesgo = d.mesIni;
+    gAnioIniRiesgo = d.anioIni;
+    gMesFinRiesgo = d.mesFin;
+    gAnioFinRiesgo = d.anioFin;
+    gNumSeriesRiesgo = d.series;
+    gNumGruposIsoRiesgo = d.grupos;
+    gGruposIso = std::move(d.gruposIso);
+    gCoefRestGruposIso = std::move(d.coefGrupos);
+    gCoefRestCentrales = d.coefCentrales;
+    gNumIntervalosEmb = std::move(d.numIntervalos);
+    gIntervalosEmb = std::move(d.intervalos);
+    gNivelesRiesgoEmb = std::move(d.niveles);
+    gCoefRestUso = std::move(d.coefUso);
+    gVolNivelesUso = std::move(d.volNiveles);
+    gProbNivelesUso = std::move(d.probNiveles);
+    gCoefRestTomas = std::move(d.coefTomas);
+    gCoefRestTomasLista = std::move(d.coefTomasLista);
+    gValorRiesgoCentral = std::move(d.valorCentral);
+    gVolIniRiesgo = std::move(d.volIni);
+    return true;
+}
+
+namespace {
+
+bool fLeerOAvisar(const std::string& ruta, std::string& bytes) {
+    if (ruta.empty() || !fExisteArchivo(ruta) || !fLeerBytes(ruta, bytes)) {
+        fMensaje(fTexto(1557) + ruta + ".", Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool pLeerDatosRiesgo() {
+    std::string riesgo, volIni;
+    if (!fLeerOAvisar(gArchRiesgo, riesgo)) return false;
+    if (!fLeerOAvisar(gArchVolIniEmb, volIni)) return false;
+    RechazoLectura r;
+    bool enVolIni = false;
+    if (fLeerDatosRiesgoBytes(riesgo, volIni, r, enVolIni)) return true;
+    pAvisarArchivoRechazado(enVolIni ? gArchVolIniEmb : gArchRiesgo, r.linea, r.que);
+    return false;
+}
+
+bool fLeerTablaRiesgoBytes(std::string_view bytes, std::int16_t tipo, Matriz<double>& tabla, std::int16_t& pasos,
+                           std::int16_t& filas, RechazoLectura& rechazo) {
+    if (tipo < 1 || tipo > 4) {
+        rechazo = {0, "tipo de gráfico de riesgo desconocido"};
+        return false;
+    }
+    const long elementos = tipo <= 2 ? gNumUsos : gNumEmbalses;
+    const long porElemento = tipo <= 2 ? 4 : (tipo == 3 ? gNumNivelesEmb : 0);
+    try {
+        LectorRiesgo l(bytes);
+        l.fLinea("la cabecera");
+        auto c = l.fNumeros(5, "la cabecera");
+        double t = std::round(c[2]);
+        if (t < 1 || t > 32767) throw Rechazo{2, "la cantidad de pasos no es válida"};
+        const long T = static_cast<long>(t);
+        auto R = [&](long e) -> long {
+            if (porElemento > 0) return porElemento;
+            long m = e <= gNumIntervalosEmb.ultimo() ? gNumIntervalosEmb[e] : 0;
+            if (m < 0 || m > gMaxIntervalosEmb)
+                throw Rechazo{0, fmt::format("el embalse {} tiene {} intervalos (como mucho {})", e, m, gMaxIntervalosEmb)};
+            return m;
+        };
+        long total = 0;
+        for (long e = 1; e <= elementos; ++e) total += R(e);
+        if (total > 32767 || total * T > 20000000) throw Rechazo{2, "la tabla es demasiado grande"};
+        Matriz<double> m(total, T);
+        long desplazamiento = 0;
+        for (long e = 1; e <= elementos; ++e) {
+            const long r = R(e);
+            l.fLinea("los elementos del caso");
+            if (tipo == 2 || tipo == 4) l.fLinea("los elementos del caso");
+            for (long p = 1; p <= T; ++p) {
+                auto v = l.fNumeros(r, "los elementos del caso");
+                for (long k = 1; k <= r; ++k) m(desplazamiento + k, p) = v[static_cast<std::size_t>(k - 1)];
+            }
+            desplazamiento += r;
+        }
+        tabla = std::move(m);
+        pasos = static_cast<std::int16_t>(T);
+        filas = static_cast<std::int16_t>(total);
+        return true;
+    } catch (const Rechazo& r) {
+        rechazo = {r.linea, r.que};
+        return false;
+    }
+}
+
+const std::string& fArchTablaRiesgo(std::int16_t tipo) {
+    static const std::string vacio;
+    switch (tipo) {
+    case 1: return gArchRiesgoDemanda2;
+    case 2: return gArchRiesgoDemandas;
+    case 3: return gArchRiesgoEmbalse2;
+    case 4: return gArchRiesgoEmbalses;
+    default: return vacio;
+    }
+}
+
+bool pLeerResultadoRiesgo() {
+    const std::string& ruta = fArchTablaRiesgo(gTipoGraficoRiesgo);
+    std::string bytes;
+    if (ruta.empty() || !fExisteArchivo(ruta) || !fLeerBytes(ruta, bytes)) {
+        fMensaje(fTexto(1557) + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return false;
+    }
+    RechazoLectura r;
+    Matriz<double> t;
+    std::int16_t pasos = 0, filas = 0;
+    if (!fLeerTablaRiesgoBytes(bytes, gTipoGraficoRiesgo, t, pasos, filas, r)) {
+        pAvisarArchivoRechazado(ruta, r.linea, r.que);
+        return false;
+    }
+    gTablaRiesgo = std::move(t);
+    gColsTablaRiesgo = pasos;
+    gFilasTablaRiesgo = filas;
+    return true;
+}
+
+}  // namespace velk

@@ -1,0 +1,65 @@
+#pragma once
+// The risk data of a simulation case (the physical data file's name with "rsk" and
+// "VolIniEmb.rsk") and the four risk result tables a risk run leaves in the case
+// folder ("Demanda2.rsk", "Demandas.rsk", "Embalse2.rsk", "Embalses.rsk").
+//
+// Numbers are separated by blanks (a TAB counts as a blank). A file shorter than
+// the case's elements need, a field that is not a number or a reservoir with more
+// than 20 intervals is refused with its line, and what was read before stays.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/base/arreglo.h"
+#include "core/runs/lectores.h"
+
+namespace velk {
+
+inline constexpr std::int16_t gMaxIntervalosEmb = 20;
+inline constexpr std::int16_t gNumNivelesEmb = 9;
+inline constexpr std::int16_t gNumNivelesProbUso = 4;
+inline constexpr std::int16_t gNumNivelesVolUso = 4;
+
+struct TablasRiesgo {
+    // The risk chart kind (1 "EstadoUsos", 2 "ProbUsos", 3 "EstadoEmb", 4 "ProbEmb").
+    std::int16_t gTipoGraficoRiesgo = 0;
+    // [row, step]; row 0 and step 0 stay 0.
+    Matriz<double> gTablaRiesgo;
+    std::int16_t gColsTablaRiesgo = 0;
+    std::int16_t gFilasTablaRiesgo = 0;
+};
+
+extern TablasRiesgo gTablasRiesgo;
+
+inline auto& gTipoGraficoRiesgo = gTablasRiesgo.gTipoGraficoRiesgo;
+inline auto& gTablaRiesgo = gTablasRiesgo.gTablaRiesgo;
+inline auto& gColsTablaRiesgo = gTablasRiesgo.gColsTablaRiesgo;
+inline auto& gFilasTablaRiesgo = gTablasRiesgo.gFilasTablaRiesgo;
+
+void pReiniciarRiesgo();
+
+// Splits a line into at most `cuenta` fields 1..cuenta (blank separated; the line
+// comes back without its leading blanks).
+void pSepararCamposRiesgo(std::string& linea, std::int16_t cuenta, Arreglo<std::string>& campos);
+
+// Reads both risk data files' bytes into the risk tables of the case (all
+// re-created first). Answers false with `rechazo` set (and the tables as they
+// were) when a file is refused; `enVolIni` tells which file.
+bool fLeerDatosRiesgoBytes(std::string_view riesgo, std::string_view volIni, RechazoLectura& rechazo,
+                           bool& enVolIni);
+// The same on the case's files: a missing file shows text 1557 with its path; a
+// refused one its line. Answers whether the data were read.
+bool pLeerDatosRiesgo();
+
+// The table of `tipo` (1..4) from its bytes, with the file's own step count.
+bool fLeerTablaRiesgoBytes(std::string_view bytes, std::int16_t tipo, Matriz<double>& tabla, std::int16_t& pasos,
+                           std::int16_t& filas, RechazoLectura& rechazo);
+// Reads the result table of `gTipoGraficoRiesgo` into `gTablaRiesgo`. A missing
+// file shows text 1557 with its path. Answers whether it was read.
+bool pLeerResultadoRiesgo();
+
+// The result table file of a kind (empty when the case has none).
+const std::string& fArchTablaRiesgo(std::int16_t tipo);
+
+}  // namespace velk

@@ -1,0 +1,39 @@
+#pragma once
+// The all-results chart table "TodoPRN.wri": its writers and its rebuilding from
+// the per-class result tables and the inflow series of the case.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/base/arreglo.h"
+
+namespace velk {
+
+// The moment written on line 4 (tests set a fixed one; empty: the clock).
+void pUsarRelojTodoPRN(std::function<std::chrono::system_clock::time_point()> reloj);
+
+// The text of a table in the all-results layout: line 1 `titulo` (followed by text
+// 92 and the case title), a ruler of `regla` asterisks, the date, the counts, the
+// names row, an empty line and one row per period of the horizon. Names are
+// 1..columnas, values [column, period].
+std::string fTextoTablaResultados(const std::string& titulo, int regla, std::int32_t columnas,
+                                  const Arreglo<std::string>& nombres, const Matriz<double>& valores);
+
+void pEscribirTodoPRNsim(const std::string& ruta, std::int32_t columnas, const Arreglo<std::string>& nombres,
+                         const Matriz<double>& valores);
+void pEscribirTodoPRNopt(const std::string& ruta, std::int32_t columnas, const Arreglo<std::string>& nombres,
+                         const Matriz<double>& valores);
+
+// The rebuilds of a simulation and of an optimisation case. Each answers whether
+// the table was written; a per-class table that was refused stops it and the old
+// table stays.
+bool pCrearTodoPRNsim();
+bool pCrearTodoPRNopt();
+
+// The two title lines' texts.
+inline constexpr const char* kTituloTodoSim = "Salida con los resultados de simulación para graficar.   ";
+inline constexpr const char* kTituloTodoOpt = "Salida con los resultados de la optimización para graficar.   ";
+
+}  // namespace velk

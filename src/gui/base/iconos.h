@@ -1,0 +1,30 @@
+#pragma once
+// The icons of the program: the standard commands by their freedesktop names from the
+// icon theme (Adwaita, installed with the program, is the fallback theme so that they
+// show on any desktop), and the commands of this system drawn for it as small SVG
+// pictures built into the program (resources/iconos).
+
+#include <QIcon>
+#include <QString>
+#include <cstddef>
+#include <vector>
+
+namespace velk {
+
+struct IconoIncrustado {
+    const char* nombre;
+    const unsigned char* bytes;
+    const std::size_t* largo;
+};
+// Every SVG of resources/iconos, by its file name without extension.
+extern const std::vector<IconoIncrustado> gIconosIncrustados;
+
+// Sets the fallback icon theme and the program's own icon on the application.
+void pPrepararIconos();
+// One of the program's own icons ("velk", "prioridades"...); a null icon when there is
+// none of that name or the SVG cannot be drawn.
+QIcon fIconoPropio(const QString& nombre);
+// A standard icon by its freedesktop name.
+QIcon fIconoTema(const QString& nombre);
+
+}  // namespace velk

@@ -1,0 +1,152 @@
+#include "gui/runs/ejecutar_qt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include "core/app/aplicacion.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/tablas.h"
+#include "core/runs/fechas.h"
+#include "gui/app/frmAvisoResul.h"
+#include "gui/app/frmMain.h"
+#include "gui/scheme/frmOrugc.h"
+
+namespace velk {
+
+ResultadoProceso ProcesoQt::fEjecutar(const std::string& programa, const std::string& carpeta,
+                                      const std::string& nombreCorrida) {
+    ResultadoProceso r;
+    QDialog ventana(QApplication::activeWindow());
+    ventana.setObjectName("frmEjecutando");
+    ventana.setWindowTitle(QString::fromStdString(nombreCorrida));
+    ventana.setModal(true);
+    auto* capas = new QVBoxLayout(&ventana);
+    auto* nombre = new QLabel(QString::fromStdString(nombreCorrida), &ventana);
+    nombre->setObjectName("lNombreCorrida");
+    auto* salida = new QPlainTextEdit(&ventana);
+    salida->setObjectName("txtSalida");
+    salida->setReadOnly(true);
+    salida->setMinimumSize(520, 260);
+    auto* barra = new QProgressBar(&ventana);
+    barra->setObjectName("pbOcupado");
+    barra->setRange(0, 0);
+    auto* cancelar = new QPushButton(QString::fromStdString(fTexto(4)), &ventana);
+    cancelar->setObjectName("CBcancelar");
+    capas->addWidget(nombre);
+    capas->addWidget(salida);
+    capas->addWidget(barra);
+    capas->addWidget(cancelar, 0, Qt::AlignRight);
+
+    QProcess proceso;
+    proceso.setProgram(QString::fromStdString(programa));
+    proceso.setArguments({});
+    proceso.setWorkingDirectory(QString::fromStdString(carpeta));
+    proceso.setStandardInputFile(QProcess::nullDevice());
+    proceso.setProcessChannelMode(QProcess::MergedChannels);
+    bool cancelado = false, noIniciado = false;
+    QObject::connect(&proceso, &QProcess::readyRead, &ventana, [&] {
+        QString texto = QString::fromLocal8Bit(proceso.readAll());
+        r.salida += texto.toStdString();
+        salida->moveCursor(QTextCursor::End);
+        salida->insertPlainText(texto);
+        salida->ensureCursorVisible();
+    });
+    QObject::connect(&proceso, &QProcess::finished, &ventana, [&] { ventana.accept(); });
+    QObject::connect(&proceso, &QProcess::errorOccurred, &ventana, [&](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart) {
+            noIniciado = true;
+            r.salida += proceso.errorString().toStdString();
+            ventana.reject();
+        }
+    });
+    QObject::connect(cancelar, &QPushButton::clicked, &ventana, [&] {
+        if (proceso.state() == QProcess::NotRunning) return;
+        if (fMensaje("¿Desea detener la ejecución de " + nombreCorrida + "?", Botones::SiNo, Icono::Pregunta,
+                     fTexto(1351)) != Respuesta::Si)
+            return;
+        cancelado = true;
+        proceso.kill();
+    });
+    proceso.start();
+    if (proceso.state() != QProcess::NotRunning || !noIniciado) ventana.exec();
+    if (proceso.state() != QProcess::NotRunning) {
+        proceso.kill();
+        proceso.waitForFinished(5000);
+        cancelado = cancelado || !noIniciado;
+    }
+    r.salida += QString::fromLocal8Bit(proceso.readAll()).toStdString();
+    if (noIniciado) r.estado = ResultadoProceso::Estado::NoIniciado;
+    else if (cancelado) r.estado = ResultadoProceso::Estado::Cancelado;
+    else if (proceso.exitStatus() == QProcess::CrashExit) r.estado = ResultadoProceso::Estado::Caido;
+    else {
+        r.estado = ResultadoProceso::Estado::Terminado;
+        r.codigo = proceso.exitCode();
+    }
+    return r;
+}
+
+namespace {
+
+void pConectarMenu(frmOrugc& ventana) {
+    for (int i = 1; i <= 8; ++i)
+        QObject::connect(ventana.mnuEjeProg[i], &QAction::triggered, &ventana, [i] {
+            try {
+                mnuEjeProg_Click(static_cast<std::int16_t>(i));
+            } catch (const std::exception& e) {
+                fMensaje(e.what(), Botones::Aceptar, Icono::Critico, fTexto(1350));
+            }
+        });
+}
+
+frmOrugc* fVentana() { return dynamic_cast<frmOrugc*>(gFrmOrugc); }
+
+}  // namespace
+
+void pConectarEjecucion() {
+    static ProcesoQt proceso;
+    pUsarProcesoModelo(&proceso);
+    QSettings ajustes(QString::fromStdString(gCarpetaConfig + "/velk.conf"), QSettings::IniFormat);
+    gCarpetaModelos = ajustes.value("modelos/carpeta").toString().toStdString();
+    bool conectado = false;
+    for (const auto& f : frmOrugc::ganchos.alCargar)
+        if (auto* p = f.target<void (*)(frmOrugc&)>(); p && *p == &pConectarMenu) conectado = true;
+    if (!conectado) frmOrugc::ganchos.alCargar.push_back(&pConectarMenu);
+    gGanchosEjecucion.fGuardar = [] {
+        frmOrugc* v = fVentana();
+        return v && frmOrugc::ganchos.fGuardar && frmOrugc::ganchos.fGuardar(*v);
+    };
+    gGanchosEjecucion.pMarcarModelo = [](int entrada) {
+        if (frmOrugc* v = fVentana())
+            for (int i = 1; i <= 8; ++i) v->mnuEjeProg[i]->setChecked(i == entrada);
+    };
+    gGanchosEjecucion.pCursorEspera = [](bool espera) {
+        if (frmOrugc* v = fVentana()) v->setCursor(espera ? Qt::WaitCursor : Qt::CrossCursor);
+    };
+    gGanchosEjecucion.pReiniciarGraficos = [] {
+        if (!gFrmMain) return;
+        auto& g = gFrmMain->ganchos;
+        if (g.pIniciarEstadoGrafico) g.pIniciarEstadoGrafico();
+        if (g.pDescargarSatelites) g.pDescargarSatelites();
+        gFrmMain->pDeshabilitarBarraGrafico();
+        if (QAction* b = gFrmMain->fBotonPorClave("VerOpGrafico")) b->setEnabled(false);
+        if (QAction* b = gFrmMain->fBotonPorClave("BarraGraficos")) b->setChecked(false);
+        if (gFrmOrugc) gFrmOrugc->pMarcarBarraGrafico(false);
+        gFrmMain->PictureGrafico->hide();
+    };
+    pUsarAvisoResul([]() -> std::int16_t {
+        frmAvisoResul aviso(QApplication::activeWindow());
+        aviso.exec();
+        return gExito;
+    });
+}
+
+}  // namespace velk

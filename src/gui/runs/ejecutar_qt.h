@@ -1,0 +1,24 @@
+#pragma once
+// The model runs in the windows: the "Modelos" menu entries of the scheme window,
+// the watched process with its progress window, and the stale-results notice.
+
+#include <string>
+
+#include "core/runs/ejecutar.h"
+
+namespace velk {
+
+// Runs the program with `QProcess` (no shell, no arguments, standard input closed,
+// working folder the case folder) while a modal window shows the run's name, the
+// program's output and a busy bar; "Cancelar" stops the program after a question.
+class ProcesoQt : public ProcesoModelo {
+public:
+    ResultadoProceso fEjecutar(const std::string& programa, const std::string& carpeta,
+                               const std::string& nombreCorrida) override;
+};
+
+// Connects the model menu of every scheme window, the run's window hooks, the
+// models folder of the settings and the stale-results notice.
+void pConectarEjecucion();
+
+}  // namespace velk

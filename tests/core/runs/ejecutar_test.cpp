@@ -1,0 +1,280 @@
+// The stale-results check and the model-run command with a fake program.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+
+#include "core/app/aplicacion.h"
+#include "core/base/archivos.h"
+#include "core/case/caso.h"
+#include "core/case/companeros.h"
+#include "core/case/tablas.h"
+#include "core/runs/columnas.h"
+#include "core/runs/ejecutar.h"
+#include "core/runs/fechas.h"
+#include "core/runs/resultados.h"
+#include "core/runs/todoprn.h"
+#include "core/scheme/nombres_arch.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using prueba::PruebaVelk;
+namespace fs = std::filesystem;
+
+class Fechas : public PruebaVelk {
+protected:
+    void pArchivo(const std::string& nombre, int segundos) {
+        fs::path r = carpeta / nombre;
+        ASSERT_TRUE(fEscribirBytes(r, "x"));
+        fs::last_write_time(r, base + std::chrono::seconds(segundos));
+    }
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        base = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        gCarpetaCaso = carpetaTexto();
+        for (const char* n : {"Caso.rhs", "Datos.dat", "Apo.apo", "Costos.dat", "EcuaPrecio.txt"}) pArchivo(n, 0);
+        gArchFisico = carpetaTexto() + "Caso.rhs";
+        gArchDatos = carpetaTexto() + "Datos.dat";
+        gArchAportaciones = carpetaTexto() + "Apo.apo";
+        gArchCostos = carpetaTexto() + "Costos.dat";
+        gArchEcuaPrecio = carpetaTexto() + "EcuaPrecio.txt";
+        gArchValRec = carpetaTexto() + "DatosValRec.txt";
+        gArchRiesgo = carpetaTexto() + "Caso.rsk";
+        gArchVolIniEmb = carpetaTexto() + "VolIniEmb.rsk";
+        gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+        gArchivosPrn[2] = carpetaTexto() + "SalVMR.wri";
+        gArchRiesgoDemanda2 = carpetaTexto() + "Demanda2.rsk";
+        gArchRiesgoDemandas = carpetaTexto() + "Demandas.rsk";
+        gArchRiesgoEmbalse2 = carpetaTexto() + "Embalse2.rsk";
+        gArchRiesgoEmbalses = carpetaTexto() + "Embalses.rsk";
+        pUsarAvisoResul([this] {
+            ++avisos;
+            return respuesta;
+        });
+    }
+    void TearDown() override {
+        pUsarAvisoResul(nullptr);
+        PruebaVelk::TearDown();
+    }
+    fs::file_time_type base;
+    int avisos = 0;
+    std::int16_t respuesta = 0;
+};
+
+TEST_F(Fechas, ResultadosFrenteALosDatos) {
+    struct Caso {
+        const char* nombre;
+        int resultado;  // seconds after the inputs
+        std::int16_t forzar;
+        int avisos;
+        std::int16_t exito;
+    } casos[] = {
+        {"más nuevos", 5, -1, 0, 1},
+        {"mismo segundo", 0, -1, 0, 1},
+        {"más viejos, forzado", -5, -1, 1, 0},
+        {"más viejos, forzado otra vez", -5, -1, 1, 0},
+        {"más viejos, sin forzar", -5, 0, 0, 1},  // already shown once for kind 1
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        pArchivo("TodoPRN.wri", c.resultado);
+        avisos = 0;
+        pVerificarFechasResultados(1, c.forzar);
+        EXPECT_EQ(avisos, c.avisos);
+        EXPECT_EQ(gExito, c.exito);
+    }
+    // The first stale result of a kind is announced even without forcing.
+    avisos = 0;
+    pArchivo("SalVMR.wri", -5);
+    pVerificarFechasResultados(4, 0);
+    EXPECT_EQ(avisos, 1);
+    EXPECT_EQ(gExito, 1);
+}
+
+TEST_F(Fechas, EntradasPropiasDeCadaTipo) {
+    // Kind 4 without "DatosValRec.txt": only the price equations count.
+    pArchivo("SalVMR.wri", 3);
+    pArchivo("EcuaPrecio.txt", 2);
+    pVerificarFechasResultados(4, -1);
+    EXPECT_EQ(avisos, 0);
+    pArchivo("DatosValRec.txt", 4);
+    pVerificarFechasResultados(4, -1);
+    EXPECT_EQ(avisos, 1);
+    // Kind 5: the oldest of the four risk tables against the risk data.
+    avisos = 0;
+    pArchivo("Caso.rsk", 10);
+    for (const char* n : {"Demanda2.rsk", "Demandas.rsk", "Embalse2.rsk"}) pArchivo(n, 20);
+    pArchivo("Embalses.rsk", 5);
+    pVerificarFechasResultados(5, -1);
+    EXPECT_EQ(avisos, 1);
+    pArchivo("Embalses.rsk", 10);
+    pVerificarFechasResultados(5, -1);
+    EXPECT_EQ(avisos, 1);
+}
+
+// A fake model program: answers as told, and may leave an all-results table.
+class ProcesoFalso : public ProcesoModelo {
+public:
+    ResultadoProceso fEjecutar(const std::string& programa, const std::string& carpeta,
+                               const std::string& nombreCorrida) override {
+        llamadas.push_back(programa + "|" + carpeta + "|" + nombreCorrida);
+        marcaDurante = fs::exists(carpeta + "Riesgo.txt");
+        historialDurante = fs::exists(carpeta + "Historial.txt");
+        if (escribe) {
+            auto n = fNombresColumnas();
+            Arreglo<std::string> nombres(static_cast<long>(n.size()));
+            for (std::size_t i = 0; i < n.size(); ++i) nombres[static_cast<long>(i) + 1] = n[i];
+            Matriz<double> v(static_cast<long>(n.size()), static_cast<long>(gNumAnios) * gPeriodosAnio);
+            fEscribirBytes(carpeta + "TodoPRN.wri",
+                           fTextoTablaResultados("x ", 54, static_cast<std::int32_t>(n.size()), nombres, v));
+        }
+        return resultado;
+    }
+    ResultadoProceso resultado{ResultadoProceso::Estado::Terminado, 0, "linea 1\nlinea 2\n"};
+    bool escribe = true;
+    bool marcaDurante = false, historialDurante = false;
+    std::vector<std::string> llamadas;
+};
+
+class Ejecutar : public PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        // The demonstration case, in a folder whose name has blanks, quotes and ";".
+        caso = carpeta / "caso 'a' \"b\"; c";
+        prueba::pCopiarCasoDemostracion(caso);
+        ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").generic_string()));
+        pSetearNombresArch();
+        programas = carpeta / "programas";
+        fs::create_directories(programas);
+        for (const char* p : {"SP", "SE", "RUrovAva"}) ASSERT_TRUE(fEscribirBytes(programas / p, "#"));
+        gCarpetaPrograma = programas.generic_string();
+        pUsarProcesoModelo(&proceso);
+        gGanchosEjecucion = {};
+        gGanchosEjecucion.pMarcarModelo = [this](int i) { marca = i; };
+    }
+    void TearDown() override {
+        pUsarProcesoModelo(nullptr);
+        gGanchosEjecucion = {};
+        gCarpetaPrograma.clear();
+        PruebaVelk::TearDown();
+    }
+    std::vector<std::string> fTextos() const {
+        std::vector<std::string> r;
+        for (const auto& m : interaccion.mostrados) r.push_back(m.texto);
+        return r;
+    }
+    fs::path caso, programas;
+    ProcesoFalso proceso;
+    int marca = -1;
+};
+
+TEST_F(Ejecutar, UnaCorridaBuenaCargaLosResultados) {
+    interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+    EXPECT_TRUE(mnuEjeProg_Click(1));
+    ASSERT_EQ(proceso.llamadas.size(), 1u);
+    EXPECT_EQ(proceso.llamadas[0], (programas / "SP").generic_string() + "|" + gCarpetaCaso + "|Simulador");
+    EXPECT_TRUE(proceso.historialDurante);
+    EXPECT_FALSE(fs::exists(caso / "Historial.txt"));
+    auto t = fTextos();
+    ASSERT_GE(t.size(), 2u);
+    EXPECT_EQ(t[0], fTexto(1405) + "Simulador ?");
+    EXPECT_EQ(t[1], fTexto(1412));
+    EXPECT_EQ(marca, 1);
+    EXPECT_GT(gNumColumnasRes[1], 5);
+}
+
+TEST_F(Ejecutar, LosPasosQueLaDetienen) {
+    // No to saving a modified case: nothing else happens.
+    gModificado = -1;
+    interaccion.respuestas = {Respuesta::No};
+    EXPECT_FALSE(mnuEjeProg_Click(1));
+    EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1748)});
+    // A save that fails stops the run.
+    interaccion.pLimpiar();
+    gGanchosEjecucion.fGuardar = [] { return false; };
+    EXPECT_FALSE(mnuEjeProg_Click(1));
+    EXPECT_EQ(fTextos().size(), 1u);
+    gModificado = 0;
+    // Entry 3 with its reminder; the risk files are missing: code 6 is the last.
+    interaccion.pLimpiar();
+    gArchRiesgo = gCarpetaCaso + "no.rsk";
+    gArchVolIniEmb = gCarpetaCaso + "no2.rsk";
+    EXPECT_FALSE(mnuEjeProg_Click(3));
+    auto t = fTextos();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0], fTexto(1405) + "Riesgo ?\r\r" + fTexto(1555) + "\r" + fTexto(1556));
+    EXPECT_EQ(t[1], fTexto(1409) + " 6" + fTexto(1410));
+    // Entry 5 without the price equations and the resource value data: code 8.
+    interaccion.pLimpiar();
+    EXPECT_FALSE(mnuEjeProg_Click(5));
+    EXPECT_EQ(fTextos().back(), fTexto(1409) + " 8" + fTexto(1410));
+    // An inflow file that does not cover the years: before the file codes.
+    interaccion.pLimpiar();
+    gNumAnios = 200;
+    EXPECT_FALSE(mnuEjeProg_Click(5));
+    EXPECT_EQ(fTextos().back(), fTexto(1406) + "\r" + gArchAportaciones + "\r" + fTexto(1407));
+    EXPECT_TRUE(proceso.llamadas.empty());
+}
+
+TEST_F(Ejecutar, ProgramaAusenteOFallido) {
+    fs::remove(programas / "SP");
+    ASSERT_TRUE(fEscribirBytes(caso / "EcuaPrecio.txt", ""));
+    EXPECT_FALSE(mnuEjeProg_Click(4));
+    EXPECT_EQ(fTextos().back(), fTexto(1411) + "\r" + gCarpetaPrograma);
+    EXPECT_FALSE(fs::exists(gArchMarcaEval));
+    ASSERT_TRUE(fEscribirBytes(programas / "SP", "#"));
+    // A first good run, then runs that fail: the results stay, no check mark.
+    interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+    ASSERT_TRUE(mnuEjeProg_Click(1));
+    const auto columnas = gNumColumnasRes[1];
+    using E = ResultadoProceso::Estado;
+    for (auto r : {ResultadoProceso{E::Terminado, 3, "a\nfallo final\n"}, ResultadoProceso{E::Caido, 0, ""},
+                   ResultadoProceso{E::NoIniciado, 0, ""}, ResultadoProceso{E::Cancelado, 0, ""}}) {
+        interaccion.pLimpiar();
+        marca = -1;
+        proceso.resultado = r;
+        proceso.escribe = false;
+        EXPECT_FALSE(mnuEjeProg_Click(1));
+        EXPECT_EQ(marca, 0);
+        EXPECT_EQ(gNumColumnasRes[1], columnas);
+        EXPECT_EQ(interaccion.mostrados.back().icono, Icono::Exclamacion);
+    }
+    // The code and the last output are in the report.
+    proceso.resultado = {E::Terminado, 3, "a\nfallo final\n"};
+    interaccion.pLimpiar();
+    mnuEjeProg_Click(1);
+    EXPECT_NE(fTextos().back().find("código 3"), std::string::npos);
+    EXPECT_NE(fTextos().back().find("fallo final"), std::string::npos);
+    // A clean end that left no new result file is reported, not loaded.
+    proceso.resultado = {E::Terminado, 0, ""};
+    fs::last_write_time(caso / "TodoPRN.wri", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    interaccion.pLimpiar();
+    interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+    EXPECT_FALSE(mnuEjeProg_Click(1));
+    EXPECT_NE(fTextos().back().find("no dejó ningún archivo de resultados"), std::string::npos);
+}
+
+TEST_F(Ejecutar, LaMarcaDeRiesgoSoloDuranteLaCorrida) {
+    // A list of the same name already in the case folder stays.
+    ASSERT_TRUE(fEscribirBytes(caso / "Historial.txt", "propia"));
+    std::string separador = " ";
+    gNumSeriesRiesgo = 10;
+    gAnioIniRiesgo = gAnioFinRiesgo = 1;
+    ASSERT_TRUE(pCrearArchRiesgo(separador));
+    pSetearNombresArch();
+    interaccion.respuestas = {Respuesta::Aceptar, Respuesta::No};
+    EXPECT_FALSE(mnuEjeProg_Click(3));
+    EXPECT_TRUE(proceso.marcaDurante);
+    EXPECT_FALSE(fs::exists(gArchMarcaRiesgo));
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(caso / "Historial.txt", bytes));
+    EXPECT_EQ(bytes, "propia");
+    EXPECT_EQ(marca, 0);
+}
+
+}  // namespace
+}  // namespace velk

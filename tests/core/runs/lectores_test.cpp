@@ -1,0 +1,371 @@
+// The per-class table reader, the result table reader with its indicator block, the
+// summary reader and the risk readers, on small fixtures and damaged variants.
+
+#include <gtest/gtest.h>
+
+#include "core/case/companeros.h"
+#include "core/runs/lectores.h"
+#include "core/runs/resumen.h"
+#include "core/runs/riesgo.h"
+#include "core/runs/todoprn.h"
+#include "runs_util.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using prueba::PruebaVelk;
+
+class Lectores : public PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        prueba::pCasoPequeno(carpetaTexto());
+    }
+};
+
+TEST_F(Lectores, TablaPorClase) {
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        std::int32_t cuenta, filas;
+        std::int16_t anios, cabecera;
+        std::vector<std::string> nombres;
+        std::vector<double> fila1;
+        std::int32_t cuentaFinal;
+    } casos[] = {
+        {"comillas simples", "t\r\n'Embalse Norte' 'Embalse Sur'\r\n 1 2\r\n", 2, 1, 0, 0,
+         {"Embalse Norte", "Embalse Sur"}, {1, 2}, 2},
+        {"blanco y comillas dobles", "t\r\n \"A\" \"B\"\r\n 1 2\r\n", 2, 1, 0, 0, {"A", "B"}, {1, 2}, 2},
+        {"nombres con TAB", "t\r\nEmbalse1\tEmbalse2\tEmbalse3\r\n1 2 3\r\n", 3, 1, 0, 0,
+         {"Embalse1", "Embalse2", "Embalse3"}, {1, 2, 3}, 3},
+        {"blancos repetidos", "t\r\n'a' 'b' 'c'\r\n     1    12.500     0.000\r\n", 3, 1, 0, 0, {"a", "b", "c"},
+         {1, 12.5, 0}, 3},
+        {"filas con TAB", "t\r\n'a' 'b'\r\n1\t2\r\n3\t4\r\n", 2, 2, 0, 0, {"a", "b"}, {1, 2}, 2},
+        {"cabecera antes", "t\r\nx\r\ny\r\n'a'\r\n 7\r\n", 1, 1, 0, 2, {"a"}, {7}, 1},
+        {"cabecera despues", "t\r\n'a'\r\nx\r\n 7\r\n", 1, 1, 0, -1, {"a"}, {7}, 1},
+        {"columnas vacias al final", "t\r\n'a' 'b' 'c'\r\n 1 2 3 0 0\r\n", 5, 1, 0, 0, {"a", "b", "c", "", ""},
+         {1, 2, 3, 0, 0}, 3},
+        {"ultima con valor", "t\r\n'a' 'b' 'c'\r\n 1 2 3 0 0.5\r\n", 5, 1, 0, 0, {"a", "b", "c", "", ""},
+         {1, 2, 3, 0, 0.5}, 5},
+        {"cuarta con valor", "t\r\n'a' 'b' 'c'\r\n 1 2 3 4 0\r\n", 5, 1, 0, 0, {"a", "b", "c", "", ""},
+         {1, 2, 3, 4, 0}, 4},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::int32_t cuenta = c.cuenta;
+        Arreglo<std::string> n;
+        Matriz<double> v;
+        RechazoLectura r;
+        ASSERT_TRUE(fLeerArchPRNBytes(c.texto, c.filas, cuenta, n, v, c.anios, c.cabecera, r)) << r.que;
+        EXPECT_EQ(cuenta, c.cuentaFinal);
+        for (std::size_t k = 0; k < c.nombres.size(); ++k) EXPECT_EQ(n[static_cast<long>(k) + 1], c.nombres[k]);
+        for (std::size_t k = 0; k < c.fila1.size(); ++k) EXPECT_DOUBLE_EQ(v(static_cast<long>(k) + 1, 1), c.fila1[k]);
+    }
+}
+
+TEST_F(Lectores, TablaPorClasePasaAniosEnteros) {
+    std::string texto = "t\r\n'a'\r\n";
+    for (int i = 1; i <= 140; ++i) texto += " " + std::to_string(i) + "\r\n";
+    std::int32_t cuenta = 1;
+    Arreglo<std::string> n;
+    Matriz<double> v;
+    RechazoLectura r;
+    ASSERT_TRUE(fLeerArchPRNBytes(texto, 120, cuenta, n, v, 1, 0, r));
+    EXPECT_DOUBLE_EQ(v(1, 1), 13);
+    EXPECT_DOUBLE_EQ(v(1, 120), 132);
+}
+
+TEST_F(Lectores, TablaPorClaseDanada) {
+    struct Caso {
+        std::string texto;
+        long linea;
+    } casos[] = {{"", 1}, {"titulo\r\n", 2}, {"t\r\n'a' 'b'\r\n 1 2\r\n 1 dos\r\n", 4}, {"t\r\n'a'\r\n nan\r\n", 3}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        std::int32_t cuenta = 2;
+        Arreglo<std::string> n{"previo"};
+        Matriz<double> v;
+        RechazoLectura r;
+        EXPECT_FALSE(fLeerArchPRNBytes(c.texto, 5, cuenta, n, v, 0, 0, r));
+        EXPECT_EQ(r.linea, c.linea);
+        EXPECT_EQ(cuenta, 2);
+        EXPECT_EQ(n[1], "previo");
+    }
+}
+
+std::string fTabla(long periodos, long columnas, long filas, const std::string& cola = "") {
+    std::string s = "l1\r\nl2\r\nl3\r\nl4\r\n";
+    s += "Nro de periodos: " + std::string(5 - std::to_string(periodos).size(), ' ') + std::to_string(periodos) +
+         "    - Nro de columnas: " + std::string(5 - std::to_string(columnas).size(), ' ') +
+         std::to_string(columnas) + "\r\n\r\nperiodo\t año\tmes";
+    for (long c = 1; c <= columnas; ++c) s += "\tcol" + std::to_string(c) + "       ";
+    s += "\r\n";
+    for (long p = 1; p <= filas; ++p) {
+        s += "     " + std::to_string(p) + "\t   1\t  1";
+        for (long c = 1; c <= columnas; ++c) s += "\t    1.500";
+        s += "\r\n";
+    }
+    return s + cola;
+}
+
+TEST_F(Lectores, TablaDeResultados) {
+    LecturaTabla l;
+    ASSERT_TRUE(fLeerTablaResultadosBytes(fTabla(120, 37, 120), false, 3, l));
+    EXPECT_EQ(l.tabla.periodos, 120);
+    EXPECT_EQ(l.tabla.columnas, 42);
+    EXPECT_EQ(l.tabla.nombres[1], "col1");
+    for (long v = 1; v <= 4; ++v) EXPECT_EQ(l.tabla.nombres[37 + v], "Suma  " + std::to_string(v));
+    EXPECT_EQ(l.tabla.nombres[42], "Media");
+    EXPECT_DOUBLE_EQ(l.tabla.valores(37, 120), 1.5);
+    gIdioma = 2;
+    ASSERT_TRUE(fLeerTablaResultadosBytes(fTabla(2, 1, 2), false, 3, l));
+    EXPECT_EQ(l.tabla.nombres[6], "Mean");
+}
+
+TEST_F(Lectores, TablaDeResultadosDanada) {
+    std::string sinNumero = fTabla(2, 2, 2);
+    sinNumero.replace(sinNumero.rfind("1.500"), 5, "1,500");
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        long linea;
+    } casos[] = {
+        {"vacio", "", 1},
+        {"corta", "a\r\nb\r\nc\r\n", 4},
+        {"sin cantidades", "1\r\n2\r\n3\r\n4\r\nNro de periodos:   x\r\n", 5},
+        {"cero columnas", fTabla(2, 0, 2), 5},
+        {"sin nombres", fTabla(2, 2, 0).substr(0, fTabla(2, 2, 0).find("periodo\t")), 7},
+        {"faltan filas", fTabla(240, 2, 200), 208},
+        {"valor no numerico", sinNumero, 9},
+        {"fila corta", fTabla(2, 3, 1) + "     2\t   1\t  1\t 1\r\n", 9},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        LecturaTabla l;
+        EXPECT_FALSE(fLeerTablaResultadosBytes(c.texto, false, 3, l));
+        EXPECT_EQ(l.rechazo.linea, c.linea);
+    }
+}
+
+TEST_F(Lectores, BloqueDeIndicadores) {
+    gNumCondu1 = 3;
+    gCondu1.redim(3);
+    gCondu1[1].conVmin = 1;
+    gCondu1[3].conVmin = 1;
+    const std::string bloque =
+        "\r\n\r\n\r\n\r\n\r\n\r\n"
+        "emb\r\nEmbalse\t1\t2\t3\t4\r\n"
+        "c\r\nc\r\nCanal\tV\t2\t91.5\r\nOtro\tV\t5\t80\r\n"
+        "d\r\nd\r\nRiego\t3\t90\t95\t1.5\t2.5\t1\t50\tNO CUMPLE\t10\t12.5\t-9\r\n\t\r\n";
+    gArchivosPrn[30] = "x";
+    LecturaTabla l;
+    // Line 8, after the names row, is passed over.
+    ASSERT_TRUE(fLeerTablaResultadosBytes(fTabla(1, 1, 0, "\r\n     1\t   1\t  1\t 2\r\n") + bloque, true, 3, l));
+    EXPECT_EQ(l.estado, EstadoIndicadores::Completo);
+    EXPECT_DOUBLE_EQ(l.tabla.valores(1, 1), 2);
+    EXPECT_DOUBLE_EQ(l.indicadores.conducciones[1][1].fallos, 2);
+    EXPECT_DOUBLE_EQ(l.indicadores.conducciones[1][2].fallos, 0);
+    EXPECT_DOUBLE_EQ(l.indicadores.conducciones[1][3].garantiaMens, 80);
+    const auto& u = l.indicadores.usos[1];
+    EXPECT_EQ(u.fallosMens, 3);
+    EXPECT_EQ(u.criterioUtah, "NO CUMPLE");
+    EXPECT_DOUBLE_EQ(u.defMax2Anios, 12.5);
+    EXPECT_DOUBLE_EQ(u.defMax10Anios, -9);
+    EXPECT_EQ(l.indicadores.usos[2], tIndicadoresUso{});
+
+    // Optimisation: a type-1 line of 7 fields.
+    gModo = "Opti";
+    const std::string opti = "\r\n\r\n\r\n\r\n\r\n\r\nemb\r\nE\t1\t2\t3\t4\r\nc\r\nc\r\nCanal\tV\t2\t0\t1\t0\t97.5\r\n";
+    ASSERT_TRUE(fLeerTablaResultadosBytes(fTabla(1, 1, 0, "\r\n     1\t   1\t  1\t 2\r\n") + opti, true, 3, l));
+    EXPECT_EQ(l.estado, EstadoIndicadores::Cortado);
+    EXPECT_DOUBLE_EQ(l.indicadores.conducciones[1][1].fallos, 3);
+    EXPECT_DOUBLE_EQ(l.indicadores.conducciones[1][1].garantiaMens, 97.5);
+    EXPECT_EQ(l.indicadores.conducciones[1][1].detalleFallos, "2;0;1;0");
+
+    // A field that is not a number.
+    gModo = "Sim";
+    std::string malo = bloque;
+    malo.replace(malo.find("91.5"), 4, "abc");
+    ASSERT_TRUE(fLeerTablaResultadosBytes(fTabla(1, 1, 0, "\r\n     1\t   1\t  1\t 2\r\n") + malo, true, 3, l));
+    EXPECT_EQ(l.estado, EstadoIndicadores::Ilegible);
+    EXPECT_EQ(l.rechazo.linea, 20);
+}
+
+// A simulation summary with the block of the demands.
+std::string fResumen(const std::string& tomaFinal = "   - toma 3") {
+    std::string s = "Informe\r\nMANDAS USO fuera del bloque\r\n*************\r\nMANDAS USO sin regla\r\n";
+    s += " *************\r\n RESULTADOS DE LAS DEMANDAS USO CONSUNTIVO\r\n\r\n\r\n";
+    auto demanda = [&](int tomas, const std::string& ultima, const std::string& tercera) {
+        for (int k = 0; k < 10; ++k) s += "\r\n";
+        for (int k = 1; k <= tomas; ++k) s += (k == tomas ? ultima : "   - toma") + "\r\n";
+        s += "\r\n";
+        s += "FALLOS:    3  GARANTIA: 95.0  VOLUMETRICA: 97.5  DEF. MENS.:     1.250  2 MES (   2.500)\r\n";
+        s += "FALLOS:     1  GARANTIA:  50.0\r\n";
+        s += tercera + "\r\n";
+    };
+    demanda(0, "", "UTAH   CUMPLE      1:   5.0% 2:  12.5% 10:  -9.0%");
+    demanda(3, tomaFinal, "UTAH   NO: CUMPLE  1:****   2:  12.5% 10:  *****");
+    return s;
+}
+
+TEST_F(Lectores, ResumenDeSimulacion) {
+    Indicadores ind;
+    long linea = 0;
+    ASSERT_EQ(fLeerResumenBytes(fResumen(), ind, linea), LecturaResumen::Leido);
+    const auto& a = ind.usos[1];
+    EXPECT_EQ(a.fallosMens, 3);
+    EXPECT_DOUBLE_EQ(a.garantiaMens, 95);
+    EXPECT_DOUBLE_EQ(a.garantiaVol, 97.5);
+    EXPECT_DOUBLE_EQ(a.defMax1Mes, 1.25);
+    EXPECT_DOUBLE_EQ(a.defMax2Meses, 2.5);
+    EXPECT_EQ(a.fallosAnu, 1);
+    EXPECT_DOUBLE_EQ(a.garantiaAnu, 50);
+    EXPECT_EQ(a.criterioUtah, "CUMPLE");
+    EXPECT_DOUBLE_EQ(a.defMax1Anio, 5);
+    EXPECT_DOUBLE_EQ(a.defMax2Anios, 12.5);
+    EXPECT_DOUBLE_EQ(a.defMax10Anios, -9);
+    const auto& b = ind.usos[2];
+    EXPECT_EQ(b.criterioUtah, " CUMPLE  1:");  // a ":" in the ten characters: the eleven from p+10
+    EXPECT_DOUBLE_EQ(b.defMax1Anio, 0);     // asterisks: not read
+    EXPECT_DOUBLE_EQ(b.defMax10Anios, 0);
+    EXPECT_EQ(ind.conducciones[1].ultimo(), 2);
+
+    // The last intake line without "-", and no block at all.
+    EXPECT_EQ(fLeerResumenBytes(fResumen("   toma 3"), ind, linea), LecturaResumen::Fallo);
+    EXPECT_EQ(fLeerResumenBytes("*************\r\nMANDAS USO\r\n", ind, linea), LecturaResumen::SinBloque);
+    gArchSalRes = (carpeta / "SalRES.wri").string();
+    prueba::pEscribir(gArchSalRes, fResumen("   toma 3"));
+    gIndicadoresUsos.redim(2);
+    gIndicadoresUsos[1].fallosMens = 7;
+    pLeerArchResumen();
+    EXPECT_EQ(gExito, 0);
+    EXPECT_EQ(gIndicadoresUsos[1].fallosMens, 7);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto.rfind(fTexto(1601) + "\r" + fTexto(1602), 0), 0u);
+}
+
+TEST_F(Lectores, ResumenDeOptimizacion) {
+    gModo = "Opti";
+    gNumUsos = 1;
+    std::string s = " *************\r\n DEMANDAS\r\n\r\n\r\n\r\n\r\n";
+    s += "   3 FALLOS GAR.MENS.:  95.0 GAR.VOLUM.:  97.5 MAX.DEFIC.MENS.:  1.25 MAX.DEF.2 MES.CONS:  2.50\r\n";
+    s += "   2 FALLOS) anual    50.0  UTAH   CUMPLE    10.0 POR 1  12.5 POR 2  -9.0 POR 10 \r\n";
+    s += "     2 DE MAG. 1    1 DE MAG. 2\r\n";
+    Indicadores ind;
+    long linea = 0;
+    ASSERT_EQ(fLeerResumenBytes(s, ind, linea), LecturaResumen::Leido);
+    const auto& u = ind.usos[1];
+    EXPECT_EQ(u.fallosMens, 3);
+    EXPECT_DOUBLE_EQ(u.garantiaMens, 95);
+    EXPECT_DOUBLE_EQ(u.defMax2Meses, 2.5);
+    EXPECT_EQ(u.fallosAnu, 2);
+    EXPECT_DOUBLE_EQ(u.garantiaAnu, 50);
+    EXPECT_DOUBLE_EQ(u.defMax1Anio, 10);
+    EXPECT_DOUBLE_EQ(u.defMax2Anios, 12.5);
+    EXPECT_DOUBLE_EQ(u.defMax10Anios, -9);
+    EXPECT_EQ(u.textoFallos, " 2;1;0;0");
+}
+
+TEST_F(Lectores, CamposDeRiesgo) {
+    struct Caso {
+        std::int16_t cuenta;
+        std::vector<std::string> esperados;
+    } casos[] = {{3, {"10", "20", "35"}}, {2, {"10", "20"}}};
+    for (const auto& c : casos) {
+        std::string linea = "  10   20  35 ";
+        Arreglo<std::string> campos;
+        pSepararCamposRiesgo(linea, c.cuenta, campos);
+        EXPECT_EQ(linea, "10   20  35 ");
+        for (std::size_t k = 0; k < c.esperados.size(); ++k) {
+            double v = 0;
+            ASSERT_TRUE(fNumeroCampo(campos[static_cast<long>(k) + 1], v)) << campos[static_cast<long>(k) + 1];
+            EXPECT_EQ(v, std::stod(c.esperados[k]));
+        }
+    }
+}
+
+TEST_F(Lectores, DatosDeRiesgoLeidosComoSeEscribieron) {
+    for (std::int16_t grupos : {0, 2}) {
+        SCOPED_TRACE(grupos);
+        gArchFisico = carpetaTexto() + "Caso.rhs";
+        gArchRiesgo = carpetaTexto() + "Caso.rsk";
+        gArchVolIniEmb = carpetaTexto() + "VolIniEmb.rsk";
+        gMesIniRiesgo = 10, gAnioIniRiesgo = 1990, gMesFinRiesgo = 9, gAnioFinRiesgo = 1999, gNumSeriesRiesgo = 50;
+        gNumGruposIsoRiesgo = grupos;
+        pDimensionarRiesgo();
+        for (long g = 1; g <= grupos; ++g) gGruposIso[g] = static_cast<std::int16_t>(g + 1), gCoefRestGruposIso[g] = 0.5;
+        gNumIntervalosEmb[1] = 3;
+        gIntervalosEmb(1, 1) = 10, gIntervalosEmb(1, 2) = 50, gIntervalosEmb(1, 3) = 100;
+        for (long j = 1; j <= 9; ++j) gNivelesRiesgoEmb(1, j) = static_cast<std::int16_t>(j * 10);
+        gCoefRestUso[2] = 0.25;
+        for (long j = 1; j <= 4; ++j) gVolNivelesUso(2, j) = static_cast<std::int16_t>(j * 20), gProbNivelesUso(2, j) = 90;
+        gCoefRestTomas(2, 3) = 0.75;
+        gVolIniRiesgo[1] = 42.5;
+        std::string separador = " ";
+        ASSERT_TRUE(pCrearArchRiesgo(separador));
+        auto antes = gTablasCompaneros;
+        pDimensionarRiesgo();
+        gNumIntervalosEmb[1] = 0;
+        gVolIniRiesgo[1] = 0;
+        ASSERT_TRUE(pLeerDatosRiesgo());
+        EXPECT_EQ(gNumGruposIsoRiesgo, grupos);
+        EXPECT_EQ(gNumIntervalosEmb, antes.gNumIntervalosEmb);
+        EXPECT_EQ(gIntervalosEmb, antes.gIntervalosEmb);
+        EXPECT_EQ(gNivelesRiesgoEmb, antes.gNivelesRiesgoEmb);
+        EXPECT_EQ(gVolNivelesUso, antes.gVolNivelesUso);
+        EXPECT_EQ(gProbNivelesUso, antes.gProbNivelesUso);
+        EXPECT_EQ(gCoefRestUso, antes.gCoefRestUso);
+        EXPECT_DOUBLE_EQ(gCoefRestTomas(2, 3), 0.75);
+        EXPECT_DOUBLE_EQ(gVolIniRiesgo[1], 42.5);
+        EXPECT_EQ(gNumSeriesRiesgo, 50);
+        // A file cut short is refused and the data read before stay.
+        std::string bytes;
+        ASSERT_TRUE(fLeerBytes(gArchRiesgo, bytes));
+        ASSERT_TRUE(fEscribirBytes(gArchRiesgo, bytes.substr(0, bytes.size() / 2)));
+        interaccion.pLimpiar();
+        EXPECT_FALSE(pLeerDatosRiesgo());
+        EXPECT_EQ(gIntervalosEmb, antes.gIntervalosEmb);
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_NE(interaccion.mostrados[0].texto.find("Línea"), std::string::npos);
+    }
+}
+
+TEST_F(Lectores, TablasDeResultadosDeRiesgo) {
+    gNumEmbalses = 2;
+    gNumIntervalosEmb.redim(2);
+    gNumIntervalosEmb[1] = 3;
+    gNumIntervalosEmb[2] = 2;
+    auto tabla = [](long pasos, const std::vector<long>& filas) {
+        std::string s = "riesgo\r\n 1 2 " + std::to_string(pasos) + " 4 5\r\n";
+        double v = 0;
+        for (long r : filas) {
+            s += "elemento\r\n\r\n";
+            for (long t = 1; t <= pasos; ++t) {
+                for (long k = 1; k <= r; ++k) s += " " + std::to_string(++v);
+                s += "\r\n";
+            }
+        }
+        return s;
+    };
+    Matriz<double> m;
+    std::int16_t pasos = 0, filas = 0;
+    RechazoLectura r;
+    ASSERT_TRUE(fLeerTablaRiesgoBytes(tabla(2, {3, 2}), 4, m, pasos, filas, r)) << r.que;
+    EXPECT_EQ(filas, 5);
+    EXPECT_EQ(pasos, 2);
+    EXPECT_DOUBLE_EQ(m(4, 1), 7);  // the second reservoir's rows follow the first's three
+    // Another table with its own step count; two demands of four rows.
+    ASSERT_TRUE(fLeerTablaRiesgoBytes(tabla(3, {4, 4}), 2, m, pasos, filas, r)) << r.que;
+    EXPECT_EQ(filas, 8);
+    EXPECT_EQ(pasos, 3);
+    // Shorter than the elements need, and over 20 intervals.
+    EXPECT_FALSE(fLeerTablaRiesgoBytes(tabla(3, {4}), 2, m, pasos, filas, r));
+    EXPECT_GT(r.linea, 0);
+    gNumIntervalosEmb[2] = 21;
+    EXPECT_FALSE(fLeerTablaRiesgoBytes(tabla(2, {3, 21}), 4, m, pasos, filas, r));
+    EXPECT_EQ(pasos, 3);
+}
+
+}  // namespace
+}  // namespace velk

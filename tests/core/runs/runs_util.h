@@ -1,0 +1,55 @@
+#pragma once
+// A small simulation case built in memory for the result readers' tests: two years
+// of twelve periods, one reservoir, two conduits of type 1, and two demands, the
+// first without intakes and the second with three.
+
+#include <filesystem>
+#include <string>
+
+#include "core/base/archivos.h"
+#include "core/base/codificacion.h"
+#include "core/case/tablas.h"
+#include "core/scheme/nombres_arch.h"
+
+namespace velk::prueba {
+
+inline void pCasoPequeno(const std::string& carpeta) {
+    gCarpetaCaso = carpeta;
+    gModo = "Sim";
+    gTituloCaso = "Caso pequeño";
+    gNumAnios = 2;
+    gPeriodosAnio = 12;
+    gNumEmbalses = 1;
+    gNumCondu1 = 2;
+    gNumUsos = 2;
+    gEmbalses.redim(1);
+    gEmbalses[1].nombre = "Embalse";
+    gCondu1.redim(2);
+    gCondu1[1].nombre = "Canal";
+    gCondu1[2].nombre = "Conducción Larga Norte";  // 22 characters
+    gCondu1[1].conVmin = 1;
+    gUsos.redim(2);
+    gUsos[1].nombre = "Riego";
+    gUsos[2].nombre = "Abasto";
+    gUsos[2].numTomas = 3;
+    for (long k = 1; k <= 3; ++k) gUsos[2].tomas[k].nombre = "Toma " + std::to_string(k);
+    for (long m = 1; m <= 12; ++m) {
+        gUsos[1].volMes[m] = 10;
+        gUsos[2].volMes[m] = m;
+    }
+    gTotalTomasUsos = 3;
+}
+
+inline void pEscribir(const std::filesystem::path& ruta, const std::string& texto) {
+    ASSERT_TRUE(fEscribirBytes(ruta, fA1252(texto)));
+}
+
+// A per-class table with `pasadas` rows of zeros before the rows.
+inline std::string fPRN(const std::string& nombres, long pasadas, const std::vector<std::string>& filas) {
+    std::string s = "Titulo\r\n" + nombres + "\r\n";
+    for (long k = 0; k < pasadas; ++k) s += "  0.000  0.000\r\n";
+    for (const auto& f : filas) s += f + "\r\n";
+    return s;
+}
+
+}  // namespace velk::prueba

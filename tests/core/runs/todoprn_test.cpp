@@ -1,0 +1,270 @@
+// The all-results table: its rebuild from the per-class tables and its reader.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "core/base/archivos.h"
+#include "core/base/interaccion.h"
+#include "core/runs/lectores.h"
+#include "core/runs/resultados.h"
+#include "core/runs/resumen.h"
+#include "core/runs/riesgo.h"
+#include "core/runs/todoprn.h"
+#include "runs_util.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using prueba::PruebaVelk;
+
+class TodoPRN : public PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        prueba::pCasoPequeno(carpetaTexto());
+        // 12 December 2026, 09:05 local time.
+        std::tm tm{};
+        tm.tm_year = 126, tm.tm_mon = 11, tm.tm_mday = 12, tm.tm_hour = 9, tm.tm_min = 5, tm.tm_isdst = -1;
+        auto t = std::chrono::system_clock::from_time_t(std::mktime(&tm));
+        pUsarRelojTodoPRN([t] { return t; });
+        std::vector<std::string> embalse{"  40.000"};  // volume at the start
+        std::vector<std::string> conduc, demandas;
+        for (long p = 1; p <= 24; ++p) {
+            embalse.push_back(p == 2 ? "1234567" : "  " + std::to_string(50 + p));
+            conduc.push_back(p == 1 ? "  12.5   -0.5" : "  1  2");
+            demandas.push_back(p == 14 ? "  0  3.2" : "  4  5");
+        }
+        prueba::pEscribir(carpeta / "Embalses.prn", prueba::fPRN("'Embalse'", 36, embalse));
+        prueba::pEscribir(carpeta / "Conduc1.prn", prueba::fPRN("\"Canal\" \"Conducción Larga Norte\"", 24, conduc));
+        prueba::pEscribir(carpeta / "Demandas.prn", prueba::fPRN("'Riego' 'Abasto'", 72, demandas));
+        pSetearNombresArch();
+        gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+    }
+    void TearDown() override {
+        pUsarRelojTodoPRN(nullptr);
+        PruebaVelk::TearDown();
+    }
+};
+
+TEST_F(TodoPRN, LaReconstruccionEscribeLaDisposicionExacta) {
+    ASSERT_TRUE(pCrearTodoPRNsim());
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, "El archivo TodoPRN.wri se ha actualizado exitosamente !");
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
+    const std::string cabecera =
+        "Salida con los resultados de simulaci\xF3n para graficar.   Caso: Caso peque\xF1o\r\n" +
+        std::string(54, '*') + "\r\n\r\nFecha y hora:  12 / 12 / 26 - 09:05\r\n"
+        "Nro de periodos:    24    - Nro de columnas:     7\r\n\r\n"
+        "periodo\t a\xF1o\tmes\tEmbalse    \tCanal      \tConducci\xF3n \tdRiego     \tsRiego     \t"
+        "dAbasto    \tsAbasto    \r\n\r\n";
+    ASSERT_GE(bytes.size(), cabecera.size());
+    EXPECT_EQ(bytes.substr(0, cabecera.size()), cabecera);
+    auto lineas = fPartirLineas(bytes);
+    ASSERT_EQ(lineas.size(), 8u + 24u);
+    // Rows: period, year, month, then the values in 9 characters with 3 decimals.
+    struct Caso {
+        std::size_t linea;
+        std::string texto;
+    } casos[] = {
+        {9, "     1\t   1\t  1\t   51.000\t   12.500\t   -0.500\t    4.000\t    6.000\t    5.000\t   -4.000"},
+        {10, "     2\t   1\t  2\t1234567.000\t    1.000\t    2.000\t    4.000\t    6.000\t    5.000\t   -3.000"},
+        {21, "    13\t   2\t  1\t   63.000\t    1.000\t    2.000\t    4.000\t    6.000\t    5.000\t   -4.000"},
+        {22, "    14\t   2\t  2\t   64.000\t    1.000\t    2.000\t    0.000\t   10.000\t    3.200\t   -1.200"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(lineas[c.linea - 1], c.texto) << "línea " << c.linea;
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+
+    // The reader gives back every period (line 8 is passed over).
+    gArchivosPrn[30] = (carpeta / "TodoPRN.wri").string();
+    LecturaTabla l;
+    ASSERT_TRUE(fLeerTablaResultadosBytes(bytes, true, 3, l));
+    EXPECT_EQ(l.tabla.periodos, 24);
+    EXPECT_EQ(l.tabla.columnas, 12);
+    EXPECT_EQ(l.tabla.nombres[3], "Conducción");
+    EXPECT_DOUBLE_EQ(l.tabla.valores(1, 1), 51);
+    EXPECT_DOUBLE_EQ(l.tabla.valores(1, 24), 74);
+    EXPECT_DOUBLE_EQ(l.tabla.valores(6, 14), 3.2);
+    EXPECT_EQ(l.tabla.nombres[8], "Suma  1");
+    EXPECT_EQ(l.tabla.nombres[12], "Media");
+    EXPECT_EQ(l.estado, EstadoIndicadores::SinBloque);
+}
+
+TEST_F(TodoPRN, UnaTablaRechazadaDejaElArchivoAnterior) {
+    prueba::pEscribir(carpeta / "TodoPRN.wri", "anterior");
+    prueba::pEscribir(carpeta / "Conduc1.prn", prueba::fPRN("'Canal'", 24, {"  1  x"}));
+    EXPECT_FALSE(pCrearTodoPRNsim());
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
+    EXPECT_EQ(bytes, "anterior");
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find("Conduc1.prn"), std::string::npos);
+    EXPECT_NE(interaccion.mostrados[0].texto.find("Línea 27"), std::string::npos);
+}
+
+TEST_F(TodoPRN, ElCargadorPreguntaYGuardaUnaCopia) {
+    using R = Respuesta;
+    // 1561 with OK: a ".bak" copy and a new table; Cancel reads the old one.
+    for (R r : {R::Aceptar, R::Cancelar}) {
+        SCOPED_TRACE(static_cast<int>(r));
+        prueba::pEscribir(carpeta / "TodoPRN.wri", fTextoTablaResultados("viejo ", 54, 0, {}, {}));
+        std::filesystem::last_write_time(carpeta / "TodoPRN.wri",
+                                         std::filesystem::last_write_time(carpeta / "Conduc1.prn") -
+                                             std::chrono::seconds(1));
+        std::filesystem::remove(carpeta / "TodoPRN.wri.bak");
+        interaccion.pLimpiar();
+        interaccion.respuestas = {r};
+        pCargarResultados(0);
+        ASSERT_FALSE(interaccion.mostrados.empty());
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1561));
+        EXPECT_EQ(std::filesystem::exists(carpeta / "TodoPRN.wri.bak"), r == R::Aceptar);
+    }
+    // The old table (no columns) is refused: the slot keeps what the first load stored.
+    EXPECT_EQ(gNumColumnasRes[1], 12);
+}
+
+TEST_F(TodoPRN, SinTablaGeneralNiClaves) {
+    // Only "Embalses.prn": text 1597.
+    std::filesystem::remove(carpeta / "Conduc1.prn");
+    std::filesystem::remove(carpeta / "Demandas.prn");
+    pSetearNombresArch();
+    EXPECT_FALSE(pCargarResultados(0));
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1597) + "\r" + carpetaTexto());
+}
+
+TEST_F(TodoPRN, FaltaLaTablaGeneralYSeCancela) {
+    interaccion.respuestas = {Respuesta::Cancelar};
+    pCargarResultados(0);
+    ASSERT_EQ(interaccion.mostrados.size(), 2u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1562));
+    EXPECT_EQ(interaccion.mostrados[1].texto, fTexto(1598));
+}
+
+TEST_F(TodoPRN, ConIndicadorUnoSeReconstruyeSiempre) {
+    ASSERT_TRUE(pCrearTodoPRNsim());
+    interaccion.pLimpiar();
+    gExito = 0;
+    EXPECT_TRUE(pCargarResultados(1));
+    EXPECT_EQ(gExito, 1);
+    EXPECT_TRUE(std::filesystem::exists(carpeta / "TodoPRN.wri.bak"));
+    EXPECT_EQ(gNumColumnasRes[1], 12);
+    EXPECT_EQ(gNumPeriodosRes[1], 24);
+    EXPECT_EQ(gIndicadoresDelResumen, -1);
+}
+
+TEST_F(TodoPRN, ColumnasDeMasODeMenos) {
+    // The layout of this case has 8 columns (the infiltration column of the
+    // reservoir counts although its table is missing).
+    struct Caso {
+        long columnas;
+        bool aviso;
+        long esperadas;
+    } casos[] = {{27, false, 32}, {4, true, 13}, {5, false, 13}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.columnas);
+        Arreglo<std::string> n(c.columnas);
+        for (long i = 1; i <= c.columnas; ++i) n[i] = "c" + std::to_string(i);
+        Matriz<double> v(c.columnas, 24);
+        prueba::pEscribir(carpeta / "TodoPRN.wri",
+                          fTextoTablaResultados("x ", 54, static_cast<std::int32_t>(c.columnas), n, v));
+        interaccion.pLimpiar();
+        ASSERT_TRUE(pCargarResultados(0));
+        bool aviso = false;
+        for (const auto& m : interaccion.mostrados) aviso = aviso || m.texto == fTexto(1615) + "\r" + fTexto(1616);
+        EXPECT_EQ(aviso, c.aviso);
+        EXPECT_EQ(gTablasResultados.gCapacidadColumnas, c.esperadas);
+        EXPECT_EQ(gNumColumnasRes[1], c.columnas + 5);
+    }
+}
+
+TEST_F(TodoPRN, UnaTablaEconomicaRechazadaSoloSePierdeElla) {
+    ASSERT_TRUE(pCrearTodoPRNsim());
+    prueba::pEscribir(carpeta / "SalVEe.wri", "corto\r\n");
+    pSetearNombresArch();
+    interaccion.pLimpiar();
+    EXPECT_FALSE(pCargarResultados(0));
+    EXPECT_EQ(gNumColumnasRes[1], 12);
+    EXPECT_EQ(gNumColumnasRes[2], 0);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto.rfind(fTexto(1560) + (carpeta / "SalVEe.wri").string(), 0), 0u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find("Línea 2"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velk
+
+namespace velk {
+namespace {
+
+TEST_F(TodoPRN, ReconstruccionDeOptimizacion) {
+    gModo = "Opti";
+    gNumCondu1 = 0;
+    gNumUsos = 1;
+    gNumAportaciones = 2;
+    gAportaciones.redim(2);
+    gAportaciones[1].nombre = "Río";
+    gAportaciones[2].nombre = "Arroyo";
+    std::vector<std::string> embalse{" 0  40"}, demandas;
+    for (long p = 1; p <= 24; ++p) {
+        embalse.push_back(" " + std::to_string(p) + "  " + std::to_string(50 + p));
+        demandas.push_back(" " + std::to_string(p) + "  4");
+    }
+    prueba::pEscribir(carpeta / "Embalses.prn", prueba::fPRN("'Embalse'", 12, embalse));
+    prueba::pEscribir(carpeta / "Demandas.prn", prueba::fPRN("'Riego'", 12, demandas));
+    pSetearNombresArch();
+    gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+    ASSERT_TRUE(pCrearTodoPRNopt());
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
+    auto lineas = fPartirLineas(bytes);
+    ASSERT_EQ(lineas.size(), 32u);
+    EXPECT_EQ(lineas[0], "Salida con los resultados de la optimizaci\xF3n para graficar.   Caso: Caso peque\xF1o");
+    EXPECT_EQ(lineas[1], std::string(59, '*'));
+    EXPECT_EQ(lineas[4], "Nro de periodos:    24    - Nro de columnas:     5");
+    // The inflows whose series file was not read keep an empty name and zeros.
+    EXPECT_EQ(lineas[6], "periodo\t a\xF1o\tmes\tEmbalse    \tdRiego     \tsRiego     \t           \t           ");
+    EXPECT_EQ(lineas[8], "     1\t   1\t  1\t   51.000\t    4.000\t    6.000\t    0.000\t    0.000");
+}
+
+TEST_F(TodoPRN, ArchivosDanadosNoSeLeenDeMas) {
+    // Every reader on cut and altered copies of good files: each comes back, with
+    // the file or its refusal, and never reads past what it was given.
+    ASSERT_TRUE(pCrearTodoPRNsim());
+    std::string todo, prn;
+    ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
+    ASSERT_TRUE(fLeerBytes(carpeta / "Conduc1.prn", prn));
+    std::vector<std::string> variantes;
+    for (const std::string* b : {&todo, &prn}) {
+        for (std::size_t corte = 0; corte < b->size(); corte += 37) variantes.push_back(b->substr(0, corte));
+        for (std::size_t i = 0; i < b->size(); i += 53) {
+            std::string v = *b;
+            v[i] = static_cast<char>(v[i] ^ 0x5A);
+            variantes.push_back(v);
+        }
+    }
+    long rechazados = 0;
+    for (const auto& v : variantes) {
+        LecturaTabla l;
+        if (!fLeerTablaResultadosBytes(v, true, 3, l)) ++rechazados;
+        std::int32_t cuenta = 2;
+        Arreglo<std::string> n;
+        Matriz<double> m;
+        RechazoLectura r;
+        fLeerArchPRNBytes(v, 24, cuenta, n, m, 2, 0, r);
+        Indicadores ind;
+        long linea = 0;
+        fLeerResumenBytes(v, ind, linea);
+        bool enVolIni = false;
+        fLeerDatosRiesgoBytes(v, v, r, enVolIni);
+        std::int16_t pasos = 0, filas = 0;
+        fLeerTablaRiesgoBytes(v, 1, m, pasos, filas, r);
+    }
+    EXPECT_GT(rechazados, 0);
+}
+
+}  // namespace
+}  // namespace velk

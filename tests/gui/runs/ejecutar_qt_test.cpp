@@ -1,0 +1,165 @@
+// The model runs through the watched process, with the stand-ins of the program
+// folder, on the demonstration case.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QByteArray>
+#include <filesystem>
+
+#include "core/app/aplicacion.h"
+#include "core/base/archivos.h"
+#include "core/case/caso.h"
+#include "core/case/companeros.h"
+#include "core/case/tablas.h"
+#include "core/runs/columnas.h"
+#include "core/runs/resultados.h"
+#include "core/runs/riesgo.h"
+#include "core/scheme/nombres_arch.h"
+#include "gui/app/abrir.h"
+#include "gui/app/prueba_app.h"
+#include "gui/runs/ejecutar_qt.h"
+#include "gui/scheme/frmOrugc.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EjecutarQt : public prueba::PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        caso = carpeta / "caso 'a' \"b\"; c";
+        prueba::pCopiarCasoDemostracion(caso);
+        ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").generic_string()));
+        pSetearNombresArch();
+        gCarpetaPrograma = VELK_PROGRAM_DIR;
+        pUsarProcesoModelo(&proceso);
+        gGanchosEjecucion = {};
+    }
+    void TearDown() override {
+        qunsetenv("VELK_MODELO_FALLA");
+        pUsarProcesoModelo(nullptr);
+        gCarpetaPrograma.clear();
+        PruebaVelk::TearDown();
+    }
+    fs::path caso;
+    ProcesoQt proceso;
+};
+
+TEST_F(EjecutarQt, SimulacionEnElCasoDeDemostracion) {
+    interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+    ASSERT_TRUE(mnuEjeProg_Click(1));
+    for (const auto& m : interaccion.mostrados) {
+        EXPECT_EQ(m.texto.find(fTexto(1561)), std::string::npos);
+        EXPECT_EQ(m.texto.find(fTexto(1615)), std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(caso / "Historial.txt"));
+    std::int32_t esperadas = 0;
+    pContarColumnasEsperadas(esperadas);
+    ASSERT_EQ(gNumColumnasRes[1], esperadas + 5);
+    ASSERT_EQ(gNumPeriodosRes[1], gNumAnios * gPeriodosAnio);
+    // Storage within the month's limits, supply never above demand.
+    long col = 0;
+    const auto& v = gValoresRes[1];
+    for (const auto& g : fDisposicionColumnas()) {
+        for (long j = 1; j <= g.elementos; ++j) {
+            ++col;
+            for (long p = 1; p <= gNumPeriodosRes[1]; ++p) {
+                const long m = (p - 1) % gPeriodosAnio + 1;
+                if (g.clase == 1 && g.prefijo.empty()) {
+                    EXPECT_LE(v(p, col), gEmbalses[j].volMaxMes[m] + 1e-6);
+                    EXPECT_GE(v(p, col), std::min(gEmbalses[j].volMinMes[m], gEmbalses[j].volMaxMes[m]) - 1e-6);
+                }
+                if (g.intercalado && j % 2 == 1) {
+                    EXPECT_LE(v(p, col), gUsos[(j + 1) / 2].volMes[m] + 1e-6);
+                    EXPECT_GE(v(p, col + 1), -1e-6);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(gIndicadoresDelResumen, 0);
+    ASSERT_EQ(gIndicadoresUsos.ultimo(), gNumUsos);
+    EXPECT_EQ(gIndicadoresUsos[1].defMax10Anios, -9);
+}
+
+TEST_F(EjecutarQt, UnProgramaQueFallaSeInformaYQuedanLosResultados) {
+    interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+    ASSERT_TRUE(mnuEjeProg_Click(1));
+    const auto columnas = gNumColumnasRes[1];
+    qputenv("VELK_MODELO_FALLA", "antes");
+    interaccion.pLimpiar();
+    EXPECT_FALSE(mnuEjeProg_Click(1));
+    ASSERT_FALSE(interaccion.mostrados.empty());
+    EXPECT_NE(interaccion.mostrados.back().texto.find("código 3"), std::string::npos);
+    EXPECT_NE(interaccion.mostrados.back().texto.find("Falla pedida"), std::string::npos);
+    EXPECT_EQ(gNumColumnasRes[1], columnas);
+    // A program that is not there.
+    gCarpetaPrograma = carpeta.generic_string();
+    interaccion.pLimpiar();
+    EXPECT_FALSE(mnuEjeProg_Click(1));
+    EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1411) + "\r" + gCarpetaPrograma);
+}
+
+TEST_F(EjecutarQt, LaCorridaDeRiesgoDejaSusTablas) {
+    gOpRiesgo = -1;
+    gNumSeriesRiesgo = 10;
+    gAnioIniRiesgo = gAnioFinRiesgo = 1;
+    pDimensionarRiesgo();
+    for (long e = 1; e <= gNumEmbalses; ++e) {
+        gNumIntervalosEmb[e] = 2;
+        gIntervalosEmb(e, 1) = 50;
+        gIntervalosEmb(e, 2) = 100;
+    }
+    std::string separador = " ";
+    ASSERT_TRUE(pCrearArchRiesgo(separador));
+    pSetearNombresArch();
+    interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+    ASSERT_TRUE(mnuEjeProg_Click(3));
+    EXPECT_FALSE(fs::exists(caso / "Riesgo.txt"));
+    for (std::int16_t k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        gTipoGraficoRiesgo = k;
+        ASSERT_TRUE(pLeerResultadoRiesgo());
+        EXPECT_EQ(gColsTablaRiesgo, gNumAnios * gPeriodosAnio);
+    }
+    EXPECT_EQ(gFilasTablaRiesgo, 2 * gNumEmbalses);
+}
+
+class MenuModelos : public prueba::PruebaApp {
+protected:
+    void TearDown() override {
+        if (gFrmOrugc) gFrmOrugc->fCerrar();
+        gCarpetaModelos.clear();
+        PruebaApp::TearDown();
+    }
+};
+
+TEST_F(MenuModelos, SimulacionDesdeElMenu) {
+    // The models folder comes from the per-user settings.
+    ASSERT_TRUE(fEscribirBytes(fs::path(config) / "velk.conf",
+                               std::string("[modelos]\ncarpeta=") + VELK_PROGRAM_DIR + "\n"));
+    const fs::path caso = carpeta / "cuenca";
+    prueba::pCopiarCasoDemostracion(caso);
+    frmMain* f = fIniciar("", pConectarShell);
+    interaccion.archivos.push_back((caso / "Cuenca.rhs").string());
+    f->mnuArchAbrir->trigger();
+    auto* e = dynamic_cast<frmOrugc*>(gFrmOrugc);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->mnuEjeProg[1]->isEnabled());
+    interaccion.pLimpiar();
+    interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+    e->mnuEjeProg[1]->trigger();
+    ASSERT_GE(interaccion.mostrados.size(), 2u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1405) + "Simulador ?");
+    EXPECT_EQ(interaccion.mostrados[1].texto, fTexto(1412));
+    EXPECT_TRUE(e->mnuEjeProg[1]->isChecked());
+    EXPECT_FALSE(e->mnuEjeProg[4]->isChecked());
+    EXPECT_GT(gNumColumnasRes[1], 5);
+    EXPECT_FALSE(f->PictureGrafico->isVisible());
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,3 @@
+#include "modelo.h"
+
+int main() { return velk::modelos::fEjecutarModelo(VELK_MODELO); }
