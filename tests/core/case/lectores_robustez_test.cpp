@@ -520,6 +520,15 @@ std::function<std::string(std::string)> fCambio(std::string de, std::string a) {
     return [de, a](std::string b) { return fCambiar(std::move(b), de, a); };
 }
 
+// The counts line (line 5) replaced.
+std::function<std::string(std::string)> fCuentas(std::string cuentas) {
+    return [cuentas](std::string b) {
+        std::size_t p = 0;
+        for (int k = 0; k < 4; ++k) p = b.find('\n', p) + 1;
+        return b.substr(0, p) + cuentas + b.substr(b.find('\r', p));
+    };
+}
+
 bool fSinInterrogacion(const std::string& texto) { return texto.find('?') == std::string::npos; }
 
 TEST_F(LectoresRobustez, DefectosDeLecturaHallados) {
@@ -532,10 +541,9 @@ TEST_F(LectoresRobustez, DefectosDeLecturaHallados) {
     const std::string horizonte = "4 2001\r\n1 1 4 0 0\r\n";
     const std::vector<Defecto> defectos = {
         {"cantidades que el archivo no puede tener", "Cuenca.rhs",
-         fCambio("5 2 2 1 1 0 0 2 3 1 0 1 0 2 1 0", "5 2 2 1 1 0 0 2 3 1 0 32767 0 2 1 0"), "líneas"},
+         fCuentas("5 2 2 1 1 0 0 2 3 1 0 32767 0 2 1 0"), "líneas"},
         {"todas las cantidades al máximo", "Cuenca.rhs",
-         fCambio("5 2 2 1 1 0 0 2 3 1 0 1 0 2 1 0",
-                 "32767 32767 32767 32767 32767 32767 32767 32767 32767 32767 32767 32767 32767 32767 1 32767"),
+         fCuentas("32767 32767 32767 32767 32767 32767 32767 32767 32767 32767 32767 32767 32767 32767 1 32767"),
          "líneas"},
         {"un acuífero de 32767 celdas", "Cuenca.rhs", fCambio("\r\n2\r\n1 20\r\n0.035 120.500", "\r\n1\r\n32767 1 0\r\n1 0"),
          "celdas"},
