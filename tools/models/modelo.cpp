@@ -411,9 +411,8 @@ bool fEscribirPorClase(const Balance& b) {
     return ok;
 }
 
-bool fEscribirAnual(const Balance& b) {
-    std::string ruta = gArchSalAnu.empty() ? fRuta(gOpAnualHtm != 0 ? "SalANU.htm" : "SalANU.wri") : gArchSalAnu;
-    const bool htm = gOpAnualHtm != 0;
+bool fEscribirAnual(const Balance& b, bool htm) {
+    std::string ruta = gArchSalAnu.empty() ? fRuta(htm ? "SalANU.htm" : "SalANU.wri") : gArchSalAnu;
     std::string s = htm ? "<html><head><meta charset=\"windows-1252\"><title>Resultados anuales</title></head><body>\r\n"
                           "<h1>Resultados anuales (sustituto)</h1>\r\n<table border=\"1\">\r\n<tr><th>Año</th>"
                         : "Resultados anuales (sustituto)\r\n\r\nAño";
@@ -470,10 +469,7 @@ bool fEscribirRiesgo(const Balance& b) {
     return ok;
 }
 
-bool fEscribirEconomicas(const Balance& b, bool beneficios, bool valorRecurso) {
-    Arreglo<std::string> n;
-    Matriz<double> v;
-    pColumnas(b, n, v);
+bool fEscribirEconomicas(const Arreglo<std::string>& n, const Matriz<double>& v, bool beneficios, bool valorRecurso) {
     const long C = n.ultimo();
     auto escribir = [&](const char* nombre, const char* titulo, double precio) {
         Matriz<double> e(C, P);
@@ -493,6 +489,155 @@ bool fEscribirEconomicas(const Balance& b, bool beneficios, bool valorRecurso) {
     return ok;
 }
 
+bool fEscribirEconomicas(const Balance& b, bool beneficios, bool valorRecurso) {
+    Arreglo<std::string> n;
+    Matriz<double> v;
+    pColumnas(b, n, v);
+    return fEscribirEconomicas(n, v, beneficios, valorRecurso);
+}
+
+// ---------------------------------------------------------------- optimisation cases
+
+// A table of an optimisation run: title, the names row (in apostrophes), `pasadas`
+// rows of zeros, then one row per entry of the columns (from `desde`), each led by
+// its number.
+std::string fTablaOpt(const std::vector<std::string>& nombres, long pasadas, const std::vector<Serie>& columnas,
+                      long desde, long hasta) {
+    std::string s = "Resultados de la optimizacion (sustituto)\r\n";
+    for (const auto& n : nombres) s += " '" + n + "'";
+    s += "\r\n";
+    auto fila = [&](long numero, auto valor) {
+        s += fmt::format("{:6d}", numero);
+        for (std::size_t c = 0; c < nombres.size(); ++c) s += fmt::format(" {:12.3f}", valor(c));
+        s += "\r\n";
+    };
+    for (long k = 0; k < pasadas; ++k) fila(0, [](std::size_t) { return 0.0; });
+    for (long k = desde; k <= hasta; ++k)
+        fila(k, [&](std::size_t c) {
+            return c < columnas.size() && k < static_cast<long>(columnas[c].size()) ? columnas[c][static_cast<std::size_t>(k)] : 0.0;
+        });
+    return s;
+}
+
+std::vector<std::string> fNombresAcuiferosOpt() {
+    std::vector<std::string> r = fNombres(gAcuiferos, gNumAcuiferos, "b");
+    for (auto& n : fNombres(gAcuiferos, gNumAcuiferos, "r")) r.push_back(n);
+    return r;
+}
+
+std::vector<std::string> fNombresRecargaBombeoOpt() {
+    std::vector<std::string> r;
+    for (long d = 1; d <= gNumUsos; ++d)
+        if (gUsos[d].acuiferoRecarga > 0) r.push_back("r" + gUsos[d].nombre);
+    for (long d = 1; d <= gNumUsos; ++d)
+        if (gUsos[d].acuiferoBombeo > 0) r.push_back("b" + gUsos[d].nombre);
+    return r;
+}
+
+bool fEscribirTablasOpt(const Balance& b) {
+    const long Y = gPeriodosAnio;
+    bool ok = true;
+    auto tabla = [&](const char* nombre, const std::vector<std::string>& nombres, long pasadas,
+                     const std::vector<Serie>& cols, long desde, long hasta) {
+        if (!nombres.empty()) ok = fGuardar(fRuta(nombre), fTablaOpt(nombres, pasadas, cols, desde, hasta)) && ok;
+    };
+    // Reservoirs: the volume at the start (row 0), then at the end of every period.
+    std::vector<Serie> vol;
+    for (long e = 1; e <= gNumEmbalses; ++e) {
+        Serie s = b.embalses[static_cast<std::size_t>(e - 1)];
+        s[0] = b.volInicial[static_cast<std::size_t>(e - 1)];
+        vol.push_back(s);
+    }
+    tabla("Embalses.prn", fNombres(gEmbalses, gNumEmbalses), Y, vol, 0, P);
+    // Demands: the deficit of every period.
+    std::vector<Serie> deficit;
+    for (long d = 1; d <= gNumUsos; ++d) {
+        Serie s = b.suministro[static_cast<std::size_t>(d - 1)];
+        for (long p = 1; p <= P; ++p) s[static_cast<std::size_t>(p)] = std::max(0.0, fMes(gUsos[d].volMes, p) - s[static_cast<std::size_t>(p)]);
+        deficit.push_back(s);
+    }
+    tabla("Demandas.prn", fNombres(gUsos, gNumUsos), Y, deficit, 1, P);
+    tabla("Conducci.prn", fNombres(gCondu1, gNumCondu1), 2 * Y,
+          std::vector<Serie>(b.conducciones.begin(), b.conducciones.begin() + gNumCondu1), 1, P);
+    tabla("Evapo.prn", fNombres(gEmbalses, gNumEmbalses), 0, {}, 1, P);
+    tabla("Retornos.prn", fNombres(gRetornos, gNumRetornos), 0, {}, 1, P);
+    tabla("Pcacu.prn", fNombresAcuiferosOpt(), 0, {}, 1, P);
+    tabla("Rnbombac.prn", fNombresRecargaBombeoOpt(), 0, {}, 1, P);
+    return ok;
+}
+
+// The summary of an optimisation run with the indicator block of every demand.
+std::string fResumenOpt(const Balance& b, const std::vector<Indicador>& ind) {
+    std::string s = "  RESUMEN DE RESULTADOS DE LA OPTIMIZACION (sustituto)\r\n  Caso: " + gTituloCaso + "\r\n\r\n";
+    s += " " + std::string(50, '*') + "\r\n";
+    s += " INDICADORES DE LAS DEMANDAS\r\n";
+    for (long d = 1; d <= gNumUsos; ++d) {
+        const Indicador& r = ind[static_cast<std::size_t>(d - 1)];
+        s += " Demanda " + std::to_string(d) + ": " + gUsos[d].nombre + "\r\n\r\n\r\n\r\n";
+        s += fmt::format(" {:3d} FALLOS  GAR.MENS.: {:5.1f}  GAR.VOLUM.: {:5.1f}  MAX.DEFIC.MENS.: {:6.1f}  "
+                         "MAX.DEF.2 MES.CONS: {:6.1f}\r\n",
+                         std::min(r.fallosMens, 999), r.garMens, r.garVol, r.def1m, r.def2m);
+        s += fmt::format(" ({:3d} FALLOS) GARANTIA anual:  {:6.1f}  UTAH  {:<10} {:4.0f} POR 1 AÑO; {:4.0f} POR 2 AÑOS; "
+                         "{:5.1f} POR 10 AÑOS\r\n",
+                         std::min(r.fallosAnu, 999), r.garAnu, r.utah, r.def1a, r.def2a, r.def10a);
+        // Months whose deficit passes a tenth, a quarter, a half and three quarters of the demand.
+        std::string g;
+        for (double parte : {0.10, 0.25, 0.50, 0.75}) {
+            int n = 0;
+            for (long p = 1; p <= P; ++p) {
+                double dem = fMes(gUsos[d].volMes, p);
+                if (dem > 0 && dem - b.suministro[static_cast<std::size_t>(d - 1)][static_cast<std::size_t>(p)] > parte * dem) ++n;
+            }
+            g += fmt::format(" {:4d} DE MAG. >{:2.0f}%", std::min(n, 9999), parte * 100);
+        }
+        s += g + "\r\n";
+    }
+    return s;
+}
+
+// The per-class tables, the annual results, the summary and, from the tables, the
+// all-results table; for `OE` also the economic tables.
+bool fEjecutarOptimizacion(const Balance& b, const std::string& modelo) {
+    std::vector<Indicador> ind;
+    for (long d = 1; d <= gNumUsos; ++d) ind.push_back(fIndicador(d, b.suministro[static_cast<std::size_t>(d - 1)]));
+    bool ok = fEscribirTablasOpt(b);
+    ok = fEscribirAnual(b, false) && ok;
+    ok = fGuardar(gArchSalRes.empty() ? fRuta("Resumen.opt") : gArchSalRes, fResumenOpt(b, ind)) && ok;
+    if (!ok) return false;
+    // The all-results table: the columns of the tables in their order (a demand as
+    // its deficit and its supply, a reservoir's evaporation after the conduits), then
+    // the inflows.
+    Arreglo<std::string> n;
+    Matriz<double> v;
+    std::vector<std::pair<std::string, Serie>> cols;
+    const Serie cero(static_cast<std::size_t>(P) + 1, 0.0);
+    for (long e = 1; e <= gNumEmbalses; ++e) cols.emplace_back(gEmbalses[e].nombre, b.embalses[static_cast<std::size_t>(e - 1)]);
+    for (long d = 1; d <= gNumUsos; ++d) {
+        const Serie& su = b.suministro[static_cast<std::size_t>(d - 1)];
+        Serie def = cero;
+        for (long p = 1; p <= P; ++p) def[static_cast<std::size_t>(p)] = std::max(0.0, fMes(gUsos[d].volMes, p) - su[static_cast<std::size_t>(p)]);
+        cols.emplace_back("d" + gUsos[d].nombre, def);
+        cols.emplace_back("s" + gUsos[d].nombre, su);
+    }
+    for (long k = 1; k <= gNumCondu1; ++k) cols.emplace_back(gCondu1[k].nombre, b.conducciones[static_cast<std::size_t>(k - 1)]);
+    for (long e = 1; e <= gNumEmbalses; ++e) cols.emplace_back("Ev " + gEmbalses[e].nombre, cero);
+    for (long k = 1; k <= gNumRetornos; ++k) cols.emplace_back(gRetornos[k].nombre, cero);
+    for (const auto& nombre : fNombresAcuiferosOpt()) cols.emplace_back(nombre, cero);
+    for (const auto& nombre : fNombresRecargaBombeoOpt()) cols.emplace_back(nombre, cero);
+    for (long k = 1; k <= gNumAportaciones; ++k) cols.emplace_back(gAportaciones[k].nombre, b.aportes[static_cast<std::size_t>(k - 1)]);
+    const long C = static_cast<long>(cols.size());
+    n.redim(C);
+    v.redim(C, P);
+    for (long i = 1; i <= C; ++i) {
+        n[i] = cols[static_cast<std::size_t>(i - 1)].first;
+        for (long p = 1; p <= P; ++p) v(i, p) = cols[static_cast<std::size_t>(i - 1)].second[static_cast<std::size_t>(p)];
+    }
+    ok = fGuardar(fRuta("TodoPRN.wri"), fTextoTablaResultados("Salida de " + modelo + " con los resultados para graficar.   ",
+                                                              59, static_cast<std::int32_t>(C), n, v));
+    if (ok && modelo == "OE") ok = fEscribirEconomicas(n, v, true, false);
+    return ok;
+}
+
 }  // namespace
 
 int fEjecutarModelo(const char* nombre) {
@@ -504,10 +649,6 @@ int fEjecutarModelo(const char* nombre) {
     std::int16_t n = 0;
     if (fLeerHistorial("Historial.txt", lista, n) != LecturaHistorial::Leido || n < 1) {
         std::cerr << "No se encuentra la lista de casos (Historial.txt) en la carpeta de trabajo.\n";
-        return 2;
-    }
-    if (modelo == "OP" || modelo == "OE") {
-        std::cerr << "El sustituto de " << modelo << " aún no lee casos de optimización.\n";
         return 2;
     }
     if (!fAbrirCaso(lista[1])) {
@@ -534,7 +675,7 @@ int fEjecutarModelo(const char* nombre) {
         for (long d = 1; d <= gNumUsos; ++d) ind.push_back(fIndicador(d, b.suministro[static_cast<std::size_t>(d - 1)]));
         ok = fEscribirPorClase(b) && ok;
         ok = fGuardar(fRuta("SalRES.wri"), fSalRes(ind)) && ok;
-        ok = fEscribirAnual(b) && ok;
+        ok = fEscribirAnual(b, gOpAnualHtm != 0) && ok;
         if (fs::exists(fRuta("Riesgo.txt"), ec)) ok = fEscribirRiesgo(b) && ok;
         if (fs::exists(fRuta("RezoZuv.txt"), ec)) ok = fEscribirEconomicas(b, true, false) && ok;
         Arreglo<std::string> nombres;
@@ -548,6 +689,12 @@ int fEjecutarModelo(const char* nombre) {
             return 4;
         }
         ok = fGuardar(fRuta("TodoPRN.wri"), todo + fBloqueIndicadores(b, ind)) && ok;
+    } else if (modelo == "OP" || modelo == "OE") {
+        if (gModo != "Opti") {
+            std::cerr << "El caso " << lista[1] << " no es de optimización.\n";
+            return 2;
+        }
+        ok = fEjecutarOptimizacion(b, modelo);
     } else if (modelo == "SE") {
         ok = fEscribirEconomicas(b, true, false);
     } else if (modelo == "RUrovAva") {

@@ -1,13 +1,16 @@
 # Runs a model stand-in on a copy of a case in a folder whose name has blanks, quotes
-# and ";", then reads the results back with caseresults and checks the outcome.
+# and ";" (ESQUEMA, the scheme file, "Cuenca.rhs" unless named), then reads the results back with caseresults and checks the outcome.
 set(carpeta "${SALIDA}/caso 'a' b; c")
+if(NOT ESQUEMA)
+  set(ESQUEMA Cuenca.rhs)
+endif()
 file(REMOVE_RECURSE "${SALIDA}")
 file(MAKE_DIRECTORY "${carpeta}")
 file(GLOB archivos "${CASO}/*")
 file(COPY ${archivos} DESTINATION "${carpeta}")
 string(ASCII 13 CR)
 file(WRITE "${carpeta}/Historial.txt"
-  "Historial${CR}\n${CR}\n${CR}\n 1${CR}\n\"${carpeta}/Cuenca.rhs\"${CR}\n")
+  "Historial${CR}\n${CR}\n${CR}\n 1${CR}\n\"${carpeta}/${ESQUEMA}\"${CR}\n")
 if(FALLA STREQUAL "ninguna")
   set(ENV{VELK_MODELO_FALLA} "")
 else()
@@ -16,7 +19,7 @@ endif()
 execute_process(COMMAND "${MODELO}" WORKING_DIRECTORY "${carpeta}" RESULT_VARIABLE rc
                 OUTPUT_VARIABLE salida ERROR_VARIABLE errores)
 file(REMOVE "${carpeta}/Historial.txt")
-execute_process(COMMAND "${RESULTADOS}" "${carpeta}/Cuenca.rhs" RESULT_VARIABLE rcr
+execute_process(COMMAND "${RESULTADOS}" "${carpeta}/${ESQUEMA}" RESULT_VARIABLE rcr
                 OUTPUT_VARIABLE resumen ERROR_VARIABLE avisos)
 message(STATUS "model: ${rc}\n${salida}${errores}\ncaseresults: ${rcr}\n${resumen}${avisos}")
 
@@ -24,7 +27,32 @@ macro(exigir condicion texto)
   cmake_language(EVAL CODE "if(NOT (${condicion}))\n message(FATAL_ERROR \"${texto}\")\nendif()")
 endmacro()
 
-if(FALLA STREQUAL "ninguna")
+if(OPTIMIZACION)
+  # An optimisation stand-in (OP or OE) on the optimisation sample: two demands,
+  # four years, the indicators from the summary; the economic tables only from OE.
+  exigir("rc EQUAL 0" "the stand-in failed")
+  exigir("rcr EQUAL 0" "caseresults refused the results")
+  string(FIND "${avisos}" "no corresponden al esquema" aviso1615)
+  exigir("aviso1615 EQUAL -1" "the columns do not match the layout")
+  string(FIND "${avisos}" "Debería actualizar" pregunta)
+  exigir("pregunta EQUAL -1" "a rebuild was asked for")
+  exigir("resumen MATCHES \"slot 1: periods=48 columns=16\"" "slot 1 is not the optimisation layout")
+  exigir("resumen MATCHES \"names: Embalse La\\\\|dRegad\"" "the reservoir and the deficit do not come first")
+  exigir("resumen MATCHES \"indicators: summary file\"" "the summary was not read")
+  exigir("resumen MATCHES \"demand 2: fallosMens=[0-9]+ garantiaMens=[0-9.]+\"" "no indicators of demand 2")
+  exigir("resumen MATCHES \"defMax10Anios=-9\"" "a ten-year deficit under ten years")
+  foreach(f Embalses.prn Demandas.prn Conducci.prn Result.opt Resumen.opt TodoPRN.wri)
+    exigir("EXISTS \"${carpeta}/${f}\"" "missing ${f}")
+  endforeach()
+  if(OPTIMIZACION STREQUAL "OE")
+    exigir("resumen MATCHES \"slot 2: periods=48 columns=16\"" "the benefits were not loaded")
+    exigir("resumen MATCHES \"slot 4: periods=48 columns=16\"" "the marginal values were not loaded")
+  else()
+    exigir("resumen MATCHES \"slot 2: periods=0\"" "OP wrote benefits")
+    exigir("NOT EXISTS \"${carpeta}/SalVEe.wri\"" "OP wrote benefits")
+  endif()
+  exigir("NOT EXISTS \"${carpeta}/Historial.txt\"" "the recent-files copy stayed")
+elseif(FALLA STREQUAL "ninguna")
   exigir("rc EQUAL 0" "the stand-in failed")
   exigir("rcr EQUAL 0" "caseresults refused the results")
   string(FIND "${avisos}" "no corresponden al esquema" aviso1615)
