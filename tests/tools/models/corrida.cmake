@@ -27,15 +27,21 @@ macro(exigir condicion texto)
   cmake_language(EVAL CODE "if(NOT (${condicion}))\n message(FATAL_ERROR \"${texto}\")\nendif()")
 endmacro()
 
-if(OPTIMIZACION)
-  # An optimisation stand-in (OP or OE) on the optimisation sample: two demands,
-  # four years, the indicators from the summary; the economic tables only from OE.
+# A run that ended well, read back without a complaint about the layout and with no
+# rebuild asked for.
+macro(exigir_aceptados)
   exigir("rc EQUAL 0" "the stand-in failed")
   exigir("rcr EQUAL 0" "caseresults refused the results")
   string(FIND "${avisos}" "no corresponden al esquema" aviso1615)
   exigir("aviso1615 EQUAL -1" "the columns do not match the layout")
   string(FIND "${avisos}" "Debería actualizar" pregunta)
   exigir("pregunta EQUAL -1" "a rebuild was asked for")
+endmacro()
+
+if(OPTIMIZACION)
+  # An optimisation stand-in (OP or OE) on the optimisation sample: two demands,
+  # four years, the indicators from the summary; the economic tables only from OE.
+  exigir_aceptados()
   exigir("resumen MATCHES \"slot 1: periods=48 columns=16\"" "slot 1 is not the optimisation layout")
   exigir("resumen MATCHES \"names: Embalse La\\\\|dRegad\"" "the reservoir and the deficit do not come first")
   exigir("resumen MATCHES \"indicators: summary file\"" "the summary was not read")
@@ -53,12 +59,7 @@ if(OPTIMIZACION)
   endif()
   exigir("NOT EXISTS \"${carpeta}/Historial.txt\"" "the recent-files copy stayed")
 elseif(FALLA STREQUAL "ninguna")
-  exigir("rc EQUAL 0" "the stand-in failed")
-  exigir("rcr EQUAL 0" "caseresults refused the results")
-  string(FIND "${avisos}" "no corresponden al esquema" aviso1615)
-  exigir("aviso1615 EQUAL -1" "the columns do not match the layout")
-  string(FIND "${avisos}" "Debería actualizar" pregunta)
-  exigir("pregunta EQUAL -1" "a rebuild was asked for")
+  exigir_aceptados()
   exigir("resumen MATCHES \"slot 1: periods=48 columns=34\"" "slot 1 is not the demonstration layout")
   exigir("resumen MATCHES \"indicators: all-results table\"" "the indicator block was not read")
   exigir("resumen MATCHES \"demand 3: fallosMens=[0-9]+ garantiaMens=[0-9.]+\"" "no indicators of demand 3")
