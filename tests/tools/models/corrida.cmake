@@ -43,7 +43,7 @@ if(OPTIMIZACION)
   # four years, the indicators from the summary; the economic tables only from OE.
   exigir_aceptados()
   exigir("resumen MATCHES \"slot 1: periods=48 columns=16\"" "slot 1 is not the optimisation layout")
-  exigir("resumen MATCHES \"names: Embalse La\\\\|dRegad\"" "the reservoir and the deficit do not come first")
+  exigir("resumen MATCHES \"names: Embalse La[|]dRegad\"" "the reservoir and the deficit do not come first")
   exigir("resumen MATCHES \"indicators: summary file\"" "the summary was not read")
   exigir("resumen MATCHES \"demand 2: fallosMens=[0-9]+ garantiaMens=[0-9.]+\"" "no indicators of demand 2")
   exigir("resumen MATCHES \"defMax10Anios=-9\"" "a ten-year deficit under ten years")
