@@ -45,13 +45,16 @@ void pUsarFallaLectura(std::function<bool(const fs::path&)> falla) { fFallaLectu
 bool fLeerBytes(const fs::path& ruta, std::string& bytes) {
     if (fFallaLectura() && fFallaLectura()(ruta)) return false;
     std::error_code ec;
-    if (!fs::is_regular_file(ruta, ec)) return false;
-    std::ifstream f(ruta, std::ios::binary);
+    fs::path leer = ruta;
+    if (auto* g = GuardadoConjunto::fActivo())
+        if (auto pendiente = g->fPendiente(ruta)) leer = *pendiente;
+    if (!fs::is_regular_file(leer, ec)) return false;
+    std::ifstream f(leer, std::ios::binary);
     if (!f) return false;
     // In blocks, not character by character: the size is a hint (a file may grow
     // or shrink while it is read), the end of the stream decides.
     bytes.clear();
-    const auto tam = fs::file_size(ruta, ec);
+    const auto tam = fs::file_size(leer, ec);
     if (!ec) bytes.reserve(static_cast<std::size_t>(tam));
     char bloque[65536];
     while (f.read(bloque, sizeof bloque) || f.gcount() > 0) bytes.append(bloque, static_cast<std::size_t>(f.gcount()));
@@ -60,6 +63,8 @@ bool fLeerBytes(const fs::path& ruta, std::string& bytes) {
 
 std::vector<std::string> fPartirLineas(std::string_view bytes) {
     std::vector<std::string> lineas;
+    // A byte-order mark at the start of a file is no part of its first line.
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     std::size_t inicio = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         char c = bytes[i];
@@ -83,8 +88,11 @@ bool fLeerLineas(const fs::path& ruta, std::vector<std::string>& lineas, Codific
 
 bool fLeerPrimerasLineas(const fs::path& ruta, std::size_t n, std::vector<std::string>& lineas, Codificacion cod) {
     std::error_code ec;
-    if (!fs::is_regular_file(ruta, ec)) return false;
-    std::ifstream f(ruta, std::ios::binary);
+    fs::path leer = ruta;
+    if (auto* g = GuardadoConjunto::fActivo())
+        if (auto pendiente = g->fPendiente(ruta)) leer = *pendiente;
+    if (!fs::is_regular_file(leer, ec)) return false;
+    std::ifstream f(leer, std::ios::binary);
     if (!f) return false;
     // Blocks until n line ends are in (a CR counts once the next byte tells whether
     // its LF follows).
@@ -109,34 +117,181 @@ bool fLeerPrimerasLineas(const fs::path& ruta, std::size_t n, std::vector<std::s
     return true;
 }
 
+namespace {
+
+FallaEscritura gFallaEscritura;
+GuardadoConjunto* gGuardadoActivo = nullptr;
+
+fs::path fNombreAuxiliar(const fs::path& ruta, const char* extension) {
+    static std::mt19937 azar{std::random_device{}()};
+    std::error_code ec;
+    fs::path carpeta = ruta.parent_path();
+    if (carpeta.empty()) carpeta = ".";
+    fs::path r;
+    for (int intento = 0; intento < 20; ++intento) {
+        r = carpeta / (".~" + ruta.filename().string() + "." + std::to_string(azar() % 1000000) + extension);
+        if (!fs::exists(r, ec)) break;
+    }
+    return r;
+}
+
+// The key of a target: its absolute, normalised path.
+fs::path fClave(const fs::path& ruta) {
+    std::error_code ec;
+    fs::path a = fs::absolute(ruta, ec);
+    return (ec ? ruta : a).lexically_normal();
+}
+
+}  // namespace
+
+void pUsarFallaEscritura(FallaEscritura falla) { gFallaEscritura = std::move(falla); }
+
 bool fEscribirBytes(const fs::path& ruta, std::string_view bytes) {
     std::error_code ec;
     fs::path carpeta = ruta.parent_path();
     if (carpeta.empty()) carpeta = ".";
-    if (!fs::is_directory(carpeta, ec)) return false;
-    if (fs::exists(ruta, ec) && (fs::is_directory(ruta, ec) || fSoloLectura(ruta))) return false;
-    static std::mt19937 azar{std::random_device{}()};
-    fs::path temporal;
-    for (int intento = 0; intento < 20; ++intento) {
-        temporal = carpeta / (".~" + ruta.filename().string() + "." + std::to_string(azar() % 1000000) + ".tmp");
-        if (!fs::exists(temporal, ec)) break;
-    }
+    GuardadoConjunto* guardado = GuardadoConjunto::fActivo();
+    auto fFallar = [&] {
+        if (guardado) guardado->pAnotarFallo(ruta);
+        return false;
+    };
+    if (guardado && !guardado->fPermitido(ruta)) return fFallar();
+    if (!fs::is_directory(carpeta, ec)) return fFallar();
+    if (fs::exists(ruta, ec) && (fs::is_directory(ruta, ec) || fSoloLectura(ruta))) return fFallar();
+    if (gFallaEscritura && !gFallaEscritura(ruta)) return fFallar();
+    const fs::path temporal = fNombreAuxiliar(ruta, ".tmp");
     {
         std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
+        if (!f) return fFallar();
         f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         f.flush();
         if (!f) {
             f.close();
             fs::remove(temporal, ec);
-            return false;
+            return fFallar();
         }
+    }
+    if (guardado) {
+        guardado->pAnotar(ruta, temporal);
+        return true;
     }
     fs::rename(temporal, ruta, ec);
     if (ec) {
         fs::remove(temporal, ec);
         return false;
     }
+    return true;
+}
+
+GuardadoConjunto::GuardadoConjunto(const std::string& carpeta) {
+    if (gGuardadoActivo) {
+        unido_ = true;
+        return;
+    }
+    if (!carpeta.empty()) {
+        carpeta_ = fClave(carpeta);
+        if (carpeta_.filename().empty()) carpeta_ = carpeta_.parent_path();
+    }
+    gGuardadoActivo = this;
+}
+
+GuardadoConjunto::~GuardadoConjunto() {
+    if (unido_) return;
+    if (!cerrado_) pDescartar();
+    gGuardadoActivo = nullptr;
+}
+
+GuardadoConjunto* GuardadoConjunto::fActivo() { return gGuardadoActivo; }
+
+void GuardadoConjunto::pAnotar(const fs::path& destino, const fs::path& temporal) {
+    const fs::path clave = fClave(destino);
+    auto it = pendientes_.find(clave);
+    std::error_code ec;
+    if (it != pendientes_.end()) {
+        fs::remove(it->second, ec);
+        it->second = temporal;
+        return;
+    }
+    pendientes_.emplace(clave, temporal);
+    orden_.push_back(clave);
+}
+
+void GuardadoConjunto::pAnotarFallo(const fs::path& destino) {
+    if (!fallido_.empty()) return;
+    fallido_ = destino.generic_string();
+    falloAlEscribir_ = true;
+}
+
+bool GuardadoConjunto::fPermitido(const fs::path& destino) const {
+    if (carpeta_.empty()) return true;
+    const fs::path d = fClave(destino).parent_path();
+    return std::mismatch(carpeta_.begin(), carpeta_.end(), d.begin(), d.end()).first == carpeta_.end();
+}
+
+std::optional<fs::path> GuardadoConjunto::fPendiente(const fs::path& destino) const {
+    auto it = pendientes_.find(fClave(destino));
+    if (it == pendientes_.end()) return std::nullopt;
+    return it->second;
+}
+
+void GuardadoConjunto::pDescartar() {
+    std::error_code ec;
+    for (const auto& [destino, temporal] : pendientes_) fs::remove(temporal, ec);
+    pendientes_.clear();
+    orden_.clear();
+    cerrado_ = true;
+}
+
+bool GuardadoConjunto::fConfirmar() {
+    if (unido_) return true;
+    if (cerrado_) return fallido_.empty();
+    if (!fallido_.empty()) {
+        pDescartar();
+        return false;
+    }
+    std::error_code ec;
+    auto fFallar = [&](const fs::path& destino) {
+        fallido_ = destino.generic_string();
+        pDescartar();
+        return false;
+    };
+    // A target that cannot take a file refuses the whole save before anything moves.
+    for (const auto& destino : orden_)
+        if (fs::is_directory(destino, ec)) return fFallar(destino);
+    // Each old file steps aside under a spare name until every new one is in place.
+    struct Hecho {
+        fs::path destino, apartado;
+    };
+    std::vector<Hecho> hechos;
+    auto fDeshacer = [&] {
+        for (auto it = hechos.rbegin(); it != hechos.rend(); ++it) {
+            fs::remove(it->destino, ec);
+            if (!it->apartado.empty()) fs::rename(it->apartado, it->destino, ec);
+        }
+    };
+    for (const auto& destino : orden_) {
+        Hecho h{destino, {}};
+        if (fs::exists(destino, ec)) {
+            h.apartado = fNombreAuxiliar(destino, ".old");
+            fs::rename(destino, h.apartado, ec);
+            if (ec) {
+                fDeshacer();
+                return fFallar(destino);
+            }
+        }
+        fs::rename(pendientes_.at(destino), destino, ec);
+        if (ec) {
+            if (!h.apartado.empty()) fs::rename(h.apartado, destino, ec);
+            fDeshacer();
+            return fFallar(destino);
+        }
+        hechos.push_back(h);
+    }
+    for (const auto& h : hechos)
+        if (!h.apartado.empty()) fs::remove(h.apartado, ec);
+    pendientes_.clear();
+    orden_.clear();
+    cerrado_ = true;
     return true;
 }
 
@@ -161,6 +316,8 @@ bool ArchivoTexto::fGuardar() const {
 
 bool fExisteArchivo(const std::string& ruta) {
     if (ruta.empty()) return false;
+    if (auto* g = GuardadoConjunto::fActivo())
+        if (g->fPendiente(ruta)) return true;
     std::error_code ec;
     return fs::is_regular_file(fs::path(ruta), ec);
 }
@@ -214,7 +371,8 @@ std::string fRutaLeida(const std::string& ruta, const std::string& carpetaCaso) 
     std::replace(r.begin(), r.end(), '\\', '/');
     if (r.empty()) return r;
     bool conUnidad = r.size() >= 2 && std::isalpha(static_cast<unsigned char>(r[0])) && r[1] == ':';
-    if (!conUnidad && r.find('/') == std::string::npos) return carpetaCaso + r;
+    // A relative name, with or without folders, is relative to the case folder.
+    if (!conUnidad && r[0] != '/') return carpetaCaso + r;
     if (!conUnidad && fExisteArchivo(r)) return r;
     // A path from another machine: look for its file name in the case folder.
     std::string nombre = pNombreDeRuta(r);

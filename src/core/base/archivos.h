@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ bool fLeerBytes(const std::filesystem::path& ruta, std::string& bytes);
 // cannot be read whoever runs the program (tests); an empty one ends it.
 void pUsarFallaLectura(std::function<bool(const std::filesystem::path&)> falla);
 // Splits bytes into lines (CR LF, LF or CR end a line; a last line without its end
-// counts too).
+// counts too). A UTF-8 byte-order mark at the start is skipped.
 std::vector<std::string> fPartirLineas(std::string_view bytes);
 // Reads a text file as UTF-8 lines. Answers false when it cannot be read.
 bool fLeerLineas(const std::filesystem::path& ruta, std::vector<std::string>& lineas,
@@ -36,7 +37,59 @@ bool fLeerPrimerasLineas(const std::filesystem::path& ruta, std::size_t n, std::
                          Codificacion cod = Codificacion::Win1252);
 // Writes bytes through a temporary file and a rename. Answers false (and leaves
 // any previous file as it was) when the folder or the target cannot be written.
+// While a `GuardadoConjunto` is open the temporary file waits for it instead.
 bool fEscribirBytes(const std::filesystem::path& ruta, std::string_view bytes);
+
+// A save of several files as one. While it is open, every file `fEscribirBytes`
+// writes goes to a temporary name in its target folder; `fConfirmar` renames them
+// all into place only when every one was written, and a save that is not
+// confirmed removes its temporaries, so every old file stays as it was. While it
+// is open, `fExisteArchivo` and `fLeerBytes` see the files written so far.
+// One opened while another is open joins it: the first one decides.
+class GuardadoConjunto {
+public:
+    // `carpeta` not empty: files may only be written in it (or below it); a write
+    // elsewhere fails.
+    explicit GuardadoConjunto(const std::string& carpeta = std::string());
+    ~GuardadoConjunto();
+    GuardadoConjunto(const GuardadoConjunto&) = delete;
+    GuardadoConjunto& operator=(const GuardadoConjunto&) = delete;
+
+    // Puts every written file in place, or none. False when a write failed before
+    // or a rename fails now; `fallido` then names the file, and every target holds
+    // what it held before. Joined saves answer true and leave it to the first.
+    bool fConfirmar();
+    const std::string& fallido() const { return fallido_; }
+    // Whether this one joined another that was open.
+    bool fUnido() const { return unido_; }
+    // Whether the failure was a write that its writer has reported already.
+    bool fFalloAlEscribir() const { return falloAlEscribir_; }
+
+    // The open save, if any (used by the file layer).
+    static GuardadoConjunto* fActivo();
+    // Notes a written temporary for `destino` (a temporary noted before is removed).
+    void pAnotar(const std::filesystem::path& destino, const std::filesystem::path& temporal);
+    void pAnotarFallo(const std::filesystem::path& destino);
+    bool fPermitido(const std::filesystem::path& destino) const;
+    // The temporary that holds the pending content of `destino`, if any.
+    std::optional<std::filesystem::path> fPendiente(const std::filesystem::path& destino) const;
+
+private:
+    void pDescartar();
+    bool unido_ = false;
+    bool cerrado_ = false;
+    bool falloAlEscribir_ = false;
+    std::filesystem::path carpeta_;
+    std::map<std::filesystem::path, std::filesystem::path> pendientes_;  // target -> temporary
+    std::vector<std::filesystem::path> orden_;
+    std::string fallido_;
+};
+
+// The seam through which tests make writes fail as a full disk would: called before
+// each file is written with its target; answering false makes that write fail.
+// An empty function (the default) lets every write through.
+using FallaEscritura = std::function<bool(const std::filesystem::path& destino)>;
+void pUsarFallaEscritura(FallaEscritura falla);
 // Writes UTF-8 lines in the given code page, each ended by CR LF.
 bool fEscribirLineas(const std::filesystem::path& ruta, const std::vector<std::string>& lineas,
                      Codificacion cod = Codificacion::Win1252);

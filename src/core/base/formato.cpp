@@ -224,6 +224,8 @@ bool fLeerDouble(std::string_view texto, double& valor) {
     double v = 0;
     auto res = std::from_chars(t.data(), t.data() + t.size(), v);
     if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return false;
+    // "nan" and "inf" are not values a case can hold.
+    if (!std::isfinite(v)) return false;
     valor = v;
     return true;
 }

@@ -68,5 +68,8 @@ struct tAcuifero {
 void pCrecerCeldasAcuiferos(long celdas);
 // The per-cell tables of one aquifer with room for `gMaxCeldasAcuifero` cells.
 void pAjustarCeldas(tAcuifero& acuifero);
+// The per-cell tables of one aquifer with room for `celdas` cells (never less than
+// they have): a reader grows each aquifer to what it needs.
+void pDarCeldas(tAcuifero& acuifero, long celdas);
 
 }  // namespace velk

@@ -99,9 +99,13 @@ namespace {
 
 // The name between the opening quote and the next quote (or the rest of the line).
 std::string fNombreEntreComillas(const std::string& linea) {
-    if (linea.size() < 2) return std::string();
-    const std::size_t cierre = linea.find('\'', 1);
-    return cierre == std::string::npos ? linea.substr(1) : linea.substr(1, cierre - 1);
+    // The opening quote is one character; a line that lacks it loses its first
+    // character whole, never a part of it.
+    std::size_t inicio = 0;
+    if (!linea.empty()) fLeerUtf8(linea, inicio);
+    if (inicio >= linea.size()) return std::string();
+    const std::size_t cierre = linea.find('\'', inicio);
+    return cierre == std::string::npos ? linea.substr(inicio) : linea.substr(inicio, cierre - inicio);
 }
 
 }  // namespace
@@ -583,7 +587,10 @@ bool pCrearArchFis(const std::string& separador) {
 // Reader
 
 LectorArchFis::LectorArchFis(std::vector<std::string> lineas, bool tabulado, std::string ruta)
-    : lineas_(std::move(lineas)), tabulado_(tabulado), ruta_(std::move(ruta)) {}
+    : lineas_(std::move(lineas)), tabulado_(tabulado), ruta_(std::move(ruta)) {
+    hastaElFin_.assign(lineas_.size() + 1, 0);
+    for (std::size_t i = lineas_.size(); i-- > 0;) hastaElFin_[i] = hastaElFin_[i + 1] + lineas_[i].size() + 1;
+}
 
 bool LectorArchFis::fAlFinal() const { return linea_ >= static_cast<long>(lineas_.size()); }
 
@@ -595,12 +602,22 @@ void LectorArchFis::pFallar(const std::string& detalle) const {
 
 std::string LectorArchFis::fLineaEntera() {
     if (fAlFinal()) pFallar("el archivo termina antes de lo esperado");
+    // Whole lines of any length: what the writer writes is read back whole.
     std::string resto = lineas_[static_cast<std::size_t>(linea_)].substr(
         std::min(col_, lineas_[static_cast<std::size_t>(linea_)].size()));
     ++linea_;
     col_ = 0;
-    if (resto.size() > kLargoBuffer) resto.resize(kLargoBuffer);
     return resto;
+}
+
+long LectorArchFis::fLineasRestantes() const {
+    return std::max<long>(0, static_cast<long>(lineas_.size()) - linea_);
+}
+
+std::size_t LectorArchFis::fCaracteresRestantes() const {
+    if (fAlFinal()) return 0;
+    const std::size_t actual = lineas_[static_cast<std::size_t>(linea_)].size();
+    return hastaElFin_[static_cast<std::size_t>(linea_)] - std::min(col_, actual);
 }
 
 std::string LectorArchFis::fSiguienteValor() {
@@ -1112,8 +1129,54 @@ void pLeerCabecera(L& r) {
         *cuentas[c] = r.fEntero16();
         if (*cuentas[c] < 0) r.pFallar(std::string(nombres[c]) + " es negativo (" + std::to_string(*cuentas[c]) + ")");
     }
+    // Every element starts with a name line: counts the rest of the file cannot
+    // hold are refused before any table grows to them.
+    long elementos = 0;
+    for (int c = 1; c < 16; ++c)
+        if (c != 14) elementos += *cuentas[c];
+    if (elementos > r.fLineasRestantes())
+        r.pFallar("las cantidades de elementos suman " + std::to_string(elementos) + " y al archivo le quedan " +
+                  std::to_string(r.fLineasRestantes()) + " líneas");
     gNumNudos = static_cast<std::int16_t>(gNumNudosModelo - gNumEmbalses);
     r.pContexto(std::string());
+}
+
+// Drawn intake lines are matched to the intakes by name: one that matches none is
+// named here, once, and keeps its number (the design check reports it).
+void pAvisarTomasSinNombre() {
+    const auto sueltas = fTomasSinNombre();
+    if (sueltas.empty()) return;
+    std::string lista;
+    for (std::size_t k = 0; k < sueltas.size() && k < 10; ++k) lista += "\n'" + sueltas[k] + "'";
+    if (sueltas.size() > 10) lista += "\n...";
+    fMensaje("Estas líneas de toma del dibujo no corresponden a ninguna toma del archivo " + gArchFisico + ":" + lista,
+             Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+}
+
+enum class Separacion { Blanco, Tabulado, Mezclada };
+
+// The layout a file was written in, from what its header holds: names between
+// quotes (title and subtitle) mean the blank separator, bare names the TAB; the
+// value lines of the header (horizon, control values, counts) are, most of them,
+// separated the same way, or the file mixes both forms.
+Separacion fSeparacion(const std::vector<std::string>& lineas) {
+    auto fConComilla = [&](std::size_t i) { return i < lineas.size() && !lineas[i].empty() && lineas[i][0] == '\''; };
+    int tabuladas = 0, blancas = 0;
+    for (std::size_t i : {1u, 2u, 4u}) {
+        if (i >= lineas.size()) continue;
+        const std::string valores = fRecortar(lineas[i]);
+        if (valores.find('\t') != std::string::npos) {
+            if (valores.find(' ') == std::string::npos) ++tabuladas;
+        } else if (valores.find(' ') != std::string::npos) {
+            ++blancas;
+        }
+    }
+    const bool comillas = fConComilla(0);
+    if (lineas.size() >= 4 && comillas != fConComilla(3)) return Separacion::Mezclada;
+    // A stray TAB in one line does not outvote the others.
+    if (comillas) return tabuladas > blancas ? Separacion::Mezclada : Separacion::Blanco;
+    if (blancas > tabuladas) return Separacion::Mezclada;
+    return tabuladas > 0 ? Separacion::Tabulado : Separacion::Blanco;
 }
 
 }  // namespace
@@ -1174,10 +1237,12 @@ bool pLeerArchFis() {
     const bool re2 = gTipoEsquema == "re2";
     std::vector<std::string> lineas = fPartirLineas(bytes);
     for (auto& l : lineas) l = fDe1252(l);
-    // The horizon line tells the separator the file was written with.
-    const bool tabulado = lineas.size() > 1 && lineas[1].find('\t') != std::string::npos;
-    LectorArchFis r(std::move(lineas), tabulado, gArchFisico);
+    const Separacion separacion = fSeparacion(lineas);
+    LectorArchFis r(std::move(lineas), separacion == Separacion::Tabulado, gArchFisico);
     try {
+        if (separacion == Separacion::Mezclada)
+            r.pFallar("los nombres están entre comillas, como con el separador blanco, y los valores separados por "
+                      "TAB (o al revés); el archivo mezcla las dos formas");
         gTomas.redim(0);
         pLeerCabecera(r);
         pDimensionarElementos();
@@ -1196,6 +1261,7 @@ bool pLeerArchFis() {
         if (!re2) {
             if (gEsquemaPropio == "SI" && !fLeerSeccionDibujo(r)) return fFallo(std::string());
             pTomasMatrizALista();
+            pAvisarTomasSinNombre();
         }
     } catch (const ErrorArchFis& e) {
         return fFallo(e.what());

@@ -71,8 +71,13 @@ public:
     void pNombresSinConversion() { sinConversion_ = true; }
     const std::string& ruta() const { return ruta_; }
 
-    // Whole-line read: the rest of the current line (cut at 3000 characters).
+    // Whole-line read: the rest of the current line, whatever its length.
     std::string fLineaEntera();
+    // Lines not read yet (the current one included), and their characters from the
+    // current position: what a count read from the file is checked against before
+    // a table grows.
+    long fLineasRestantes() const;
+    std::size_t fCaracteresRestantes() const;
     // Sequential value read: values separated by blanks, TABs, commas or line ends.
     double fReal();
     std::int16_t fEntero16();
@@ -101,6 +106,7 @@ public:
 private:
     std::string fSiguienteValor();
     std::vector<std::string> lineas_;
+    std::vector<std::size_t> hastaElFin_;  // characters from the start of each line to the end
     bool tabulado_;
     std::string ruta_;
     long linea_ = 0;        // index of the current line

@@ -20,8 +20,10 @@ namespace velk {
 // ---------------------------------------------------------------------------
 // Per-cell tables
 
-void pAjustarCeldas(tAcuifero& q) {
-    const long celdas = std::max<long>(gMaxCeldasAcuifero, q.autovalores.ultimo());
+void pAjustarCeldas(tAcuifero& q) { pDarCeldas(q, gMaxCeldasAcuifero); }
+
+void pDarCeldas(tAcuifero& q, long celdas) {
+    celdas = std::max<long>(celdas, q.autovalores.ultimo());
     if (q.autovalores.ultimo() < celdas) q.autovalores.redimPreservar(celdas);
     if (q.decaimiento.ultimo() < celdas) q.decaimiento.redimPreservar(celdas);
     if (q.valoresCelda.ultimo() < celdas) q.valoresCelda.redimPreservar(celdas);
@@ -330,10 +332,14 @@ void pLeerAutovalores(L& r, tAcuifero& q, bool propio) {
     pControlarLeido(r, q.numCeldas, 32767, "celdas");
     pControlarLeido(r, q.numAcciones, kDimAcuiferoA, "acciones elementales");
     pControlarLeido(r, q.numSalidas, kDimAcuiferoB, "salidas");
-    if (q.numCeldas > gMaxCeldasAcuifero) pCrecerCeldasAcuiferos(q.numCeldas);
-    pAjustarCeldas(q);
-    pLeerControl(r, q);
+    // A cell takes at least a digit and a separator: a count the rest of the file
+    // cannot hold is refused, and only this aquifer's tables grow to it.
     const long n = q.numCeldas;
+    if (2 * static_cast<std::size_t>(n) > r.fCaracteresRestantes() + 1)
+        r.pFallar("el número de celdas " + std::to_string(n) + " no cabe en lo que queda del archivo");
+    if (n > gMaxCeldasAcuifero) gMaxCeldasAcuifero = q.numCeldas;
+    pDarCeldas(q, n);
+    pLeerControl(r, q);
     const auto autovalores = fLineaCeldas(r, n);
     for (long c = 1; c <= n; ++c) {
         q.autovalores[c] = autovalores[c];
@@ -463,7 +469,6 @@ void pLeerBloquesAcuiferos(LectorArchFis& r) {
     for (long a = 1; a <= gNumAcuiferos; ++a) {
         r.pContexto(fQue(a));
         tAcuifero& q = gAcuiferos[a];
-        pAjustarCeldas(q);
         q.nombre = r.fNombre();
         r.pAgregarALista(q.nombre, static_cast<std::int16_t>(a), 11);
         q.tipo = r.fEntero16();
@@ -487,7 +492,6 @@ void pLeerArchAcuiferos(std::int16_t a) {
     for (auto& l : lineas) l = fDe1252(l);
     LectorArchFis r(std::move(lineas), false, abrir);
     r.pContexto(fQue(a));
-    pAjustarCeldas(q);
     r.fLineaEntera();  // title
     q.tipo = r.fEntero16();
     pLeerModelo(r, q, true);

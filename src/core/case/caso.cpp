@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <vector>
+#include <filesystem>
 
 #include "core/base/archivos.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/acuiferos.h"
 #include "core/case/archfis.h"
 #include "core/case/archopt.h"
 #include "core/case/companeros.h"
@@ -70,6 +72,28 @@ void pNombresFijos() {
     gArchOpciones = fRutaEnCarpeta(gCarpetaCaso, "ArchOpVelk.txt");
     gArchControl = fRutaEnCarpeta(gCarpetaCaso, "ControlVelk.txt");
     gArchDerivu = fRutaEnCarpeta(gCarpetaCaso, "derivu.avz");
+}
+
+// A file the case names that lies in its old folder, copied to the new one under
+// the same relative name. A different file already there is only replaced when the
+// user says so (text 1612); answers false when the copy cannot be made or the
+// user keeps the other file (the save then stops).
+bool fCopiarAlCaso(const std::string& origen, const std::string& destino) {
+    std::string bytes, existente;
+    if (!fExisteArchivo(origen)) return true;  // nothing to copy: the opening reports it
+    if (fExisteArchivo(destino) && fLeerBytes(destino, existente)) {
+        if (!fLeerBytes(origen, bytes)) bytes = existente;
+        if (bytes == existente) return true;
+        if (fMensaje(fTexto(1612) + "\n" + destino, Botones::SiNo, Icono::Exclamacion, fTexto(1351)) != Respuesta::Si)
+            return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(destino).parent_path(), ec);
+    if (!fLeerBytes(origen, bytes) || !fEscribirBytes(destino, bytes)) {
+        pMensaje(fTexto(1637) + "\n" + destino, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -152,26 +176,38 @@ ResultadoCaso fGuardarCaso(const std::string& separador) {
 
     if (gNumNudosPorClase[10] >= gNumNudosModelo + 1) pNumerarNudosModelo();
     pTomasListaAMatriz();
+    // Every file goes in at once when all were written; a failure leaves them all.
+    GuardadoConjunto guardado(gCarpetaCaso);
     registro.ultimo.clear();
     if (!pCrearArchFis(separador)) return fFallo(registro, "No se pudo guardar el archivo " + gArchFisico);
     registro.ultimo.clear();
     if (!pCrearArchDatos()) return fFallo(registro, "No se pudo guardar el archivo " + gArchDatos);
-    gModificado = 0;
+    registro.ultimo.clear();
+    if (!fConfirmarGuardado(guardado)) return fFallo(registro, guardado.fallido());
+    if (!guardado.fUnido()) gModificado = 0;
     return ResultadoCaso{true, std::string()};
 }
 
+bool fConfirmarGuardado(GuardadoConjunto& guardado) {
+    if (guardado.fConfirmar()) return true;
+    // A write that failed was reported by its writer; a file that could not be put
+    // in place is reported here.
+    if (!guardado.fFalloAlEscribir())
+        pMensaje(fTexto(1637) + "\n" + guardado.fallido(), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+    return false;
+}
+
 ResultadoCaso fGuardarCasoComo(const std::string& ruta, const std::string& separador) {
+    RegistroMensajes registro;
     const std::string tipo = fExtension(ruta);
-    if (tipo != "rhs" && tipo != "rho") {
-        RegistroMensajes registro;
-        return fFallo(registro, "Un caso se guarda como *.rhs o *.rho: " + ruta);
-    }
+    if (tipo != "rhs" && tipo != "rho") return fFallo(registro, "Un caso se guarda como *.rhs o *.rho: " + ruta);
     const std::string carpeta = fCarpetaDe(ruta).empty() ? std::string("./") : fCarpetaDe(ruta);
+    GuardadoConjunto guardado(carpeta);
     if (carpeta != gCarpetaCaso) {
-        RegistroMensajes registro;
-        // The case's own files follow it to the new folder: the names of the files
-        // that lie directly in the old folder move, the series files are copied
-        // there, the costs are written there as they are in memory.
+        // Every name of the case moves to the new folder before anything is written:
+        // the names of the files that lie directly in the old folder move, the files
+        // the case reads from there (series, aquifer data files) are copied, the
+        // costs are written there as they are in memory.
         const std::string anterior = gCarpetaCaso;
         auto directo = [&](const std::string& arch) {
             return !arch.empty() && arch.compare(0, anterior.size(), anterior) == 0 &&
@@ -186,27 +222,31 @@ ResultadoCaso fGuardarCasoComo(const std::string& ruta, const std::string& separ
         for (std::string* a : series) {
             if (!directo(*a)) continue;
             const std::string nuevo = carpeta + a->substr(anterior.size());
-            std::string bytes;
-            if (fExisteArchivo(*a) && !fExisteArchivo(nuevo)) {
-                if (!fLeerBytes(*a, bytes) || !fEscribirBytes(nuevo, bytes)) {
-                    pMensaje(fTexto(1637) + "\n" + nuevo, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-                    return fFallo(registro, nuevo);
-                }
-            }
+            if (!fCopiarAlCaso(*a, nuevo)) return fFallo(registro, nuevo);
             *a = nuevo;
+        }
+        for (long k = 1; k <= gNumAcuiferos && k <= gAcuiferos.ultimo(); ++k) {
+            const std::string& nombre = gAcuiferos[k].archivoDatos;
+            if (gAcuiferos[k].tipo <= 100 || !fNombreDentroDeCarpeta(nombre)) continue;
+            std::string relativo = nombre;
+            std::replace(relativo.begin(), relativo.end(), '\\', '/');
+            if (!fCopiarAlCaso(fRutaLeida(anterior + relativo, anterior), carpeta + relativo))
+                return fFallo(registro, carpeta + relativo);
         }
         const bool habiaCostos = fExisteArchivo(gArchCostos);
         gArchCostos = carpeta + "Costos.dat";
         gCarpetaCaso = carpeta;
-        if (habiaCostos && !fSoloLectura(gArchCostos) && !pEscribirCostos()) {
-            pMensaje(fTexto(1637) + "\n" + gArchCostos, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-            return fFallo(registro, gArchCostos);
-        }
+        if (habiaCostos && !pEscribirCostos()) return fFallo(registro, gArchCostos);
     }
     gArchFisico = carpeta + pNombreDeRuta(ruta);
     gTipoEsquema = tipo;
     pNombresFijos();
-    return fGuardarCaso(separador);
+    ResultadoCaso r = fGuardarCaso(separador);
+    if (!r) return r;
+    registro.ultimo.clear();
+    if (!fConfirmarGuardado(guardado)) return fFallo(registro, guardado.fallido());
+    if (!guardado.fUnido()) gModificado = 0;
+    return r;
 }
 
 }  // namespace velk

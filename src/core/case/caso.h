@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/base/archivos.h"
+
 namespace velk {
 
 // The outcome of opening or saving a case: whether it was done, and otherwise the
@@ -28,13 +30,21 @@ ResultadoCaso fAbrirCaso(const std::string& ruta);
 // data file with its drawing section, the risk data files and the options file, then
 // the control file with the cost and chart-selection files. Nothing is written when a
 // drawn element has no number within its class or the scheme file or the control
-// file cannot be replaced; a file that fails on the way is named in the result.
+// file cannot be replaced; a file that fails on the way is named in the result, and
+// then no file of the case is replaced (all are written before any goes in).
 // `separador` is the physical data file's separator (empty: one blank).
 ResultadoCaso fGuardarCaso(const std::string& separador = std::string());
 
+// Puts the files of a save in place (`GuardadoConjunto::fConfirmar`) and shows the
+// file that could not be, unless its writer has shown it already.
+bool fConfirmarGuardado(GuardadoConjunto& guardado);
+
 // Saves the open case as the scheme file `ruta`: its folder becomes the case folder
-// and every case file name follows it; series files named by bare name are copied
-// along, and "DatAdi.txt" goes with a case that has one.
+// and every case file name follows it before anything is written; the files the
+// case reads from its old folder (series, aquifer data files) are copied along, and
+// a different file of the same name in the new folder is only replaced when the
+// user says so; "DatAdi.txt" goes with a case that has one. Every file goes in at once,
+// or none.
 ResultadoCaso fGuardarCasoComo(const std::string& ruta, const std::string& separador = std::string());
 
 }  // namespace velk

@@ -101,7 +101,9 @@ bool pCrearArchDatos() {
     a.pLinea(fEntreComillas(gArchCostos));
     if (gArchEcoDatos.empty()) gArchEcoDatos = gCarpetaCaso + "EcoDatos.wri";
     a.pLinea(fEntreComillas(gArchEcoDatos));
-    if (gArchSalAnu.empty()) gArchSalAnu = gCarpetaCaso + "SalANU.wri";
+    // The annual results name follows the HTML option the same way on every save.
+    if (gArchSalAnu.empty()) gArchSalAnu = gCarpetaCaso + (gOpAnualHtm ? "SalANU.htm" : "SalANU.wri");
+    pNombreArchivoAnual();
     a.pLinea(fEntreComillas(gArchSalAnu));
     if (gArchSalRes.empty()) gArchSalRes = gCarpetaCaso + "SalRES.wri";
     a.pLinea(fEntreComillas(gArchSalRes));

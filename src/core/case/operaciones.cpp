@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/base/formato.h"
@@ -342,6 +343,18 @@ bool pNumerarNudosModelo() {
     return true;
 }
 
+std::vector<std::string> fTomasSinNombre() {
+    std::unordered_set<std::string> nombres;
+    for (long d = 1; d <= gNumUsos; ++d) {
+        const long n = std::min<long>(gUsos[d].numTomas, kMaxTomasUso);
+        for (long k = 1; k <= n; ++k) nombres.insert(gUsos[d].tomas[k].nombre);
+    }
+    std::vector<std::string> r;
+    for (long i = 1; i <= gNumLineasDibujo; ++i)
+        if (gClaseLinea[i] == 10 && !nombres.count(gEtiqLineaTexto[i])) r.push_back(gEtiqLineaTexto[i]);
+    return r;
+}
+
 void pComprobarTomas() {
     gTomaDeLinea.redim(gNumLineasDibujo);
     // The position of each intake name in the flat list; of two intakes with one
@@ -357,6 +370,9 @@ void pComprobarTomas() {
         if (gClaseLinea[i] != 10) continue;
         const auto it = posiciones.find(gEtiqLineaTexto[i]);
         if (it != posiciones.end()) gTomaDeLinea[i] = it->second;
+        // A line whose name matches no intake keeps the number it had, so that the
+        // case can be read and saved again; the message below reports it.
+        if (gTomaDeLinea[i] == 0) gTomaDeLinea[i] = gNroLineaEnClase[i];
         if (gTomaDeLinea[i] > maximo) maximo = gTomaDeLinea[i];
     }
     if (maximo != gNumTomas)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/base/arreglo.h"
 
@@ -53,5 +54,7 @@ bool pNumerarNudosModelo();
 // The intake check before the drawing section is written: fills `gTomaDeLinea` and
 // warns when the intake lines do not account for every intake.
 void pComprobarTomas();
+// The names of the drawn intake lines that match no intake of the demand records.
+std::vector<std::string> fTomasSinNombre();
 
 }  // namespace velk

@@ -31,7 +31,7 @@ namespace {
 struct NombresCaso {
     std::string archFisico, tipoEsquema, carpetaCaso, modo, esquemaPropio;
     std::string archDatos, archOpciones, archControl, archAportaciones, archEvaporacion, archCostos;
-    std::string archRiesgo, archVolIniEmb, archSalRes, archSalAnu;
+    std::string archRiesgo, archVolIniEmb, archSalRes, archSalAnu, archDerivu;
     TablasNombresArch tablas;
     TablasDatos datos;
     ArregloFijo<std::string, 30> archivosPrn;
@@ -41,7 +41,7 @@ NombresCaso fTomarNombres() {
     return {
         gArchFisico,  gTipoEsquema,       gCarpetaCaso,     gModo,       gEsquemaPropio, gArchDatos,     gArchOpciones,
         gArchControl, gArchAportaciones,  gArchEvaporacion, gArchCostos, gArchRiesgo,    gArchVolIniEmb, gArchSalRes,
-        gArchSalAnu,  gTablasNombresArch, gTablasDatos,     gArchivosPrn};
+        gArchSalAnu,  gArchDerivu,        gTablasNombresArch, gTablasDatos,     gArchivosPrn};
 }
 
 void pDevolverNombres(const NombresCaso& n) {
@@ -60,6 +60,7 @@ void pDevolverNombres(const NombresCaso& n) {
     gArchVolIniEmb = n.archVolIniEmb;
     gArchSalRes = n.archSalRes;
     gArchSalAnu = n.archSalAnu;
+    gArchDerivu = n.archDerivu;
     gTablasNombresArch = n.tablas;
     gTablasDatos = n.datos;
     gArchivosPrn = n.archivosPrn;
@@ -88,62 +89,13 @@ bool fDestinosEscribibles(const std::vector<std::string>& rutas) {
     return true;
 }
 
-// The files a save writes, as they were before it: a save that fails half-way puts
-// them back (and removes those it created), so the case on disk stays whole.
-class CopiaArchivos {
-public:
-    explicit CopiaArchivos(const std::vector<std::string>& rutas) {
-        for (const auto& r : rutas) {
-            if (r.empty()) continue;
-            Copia c{r, fExisteArchivo(r), {}};
-            if (c.existia && !fLeerBytes(c.ruta, c.bytes)) continue;  // cannot be kept: left alone
-            copias_.push_back(std::move(c));
-        }
-    }
-    // Runs the writers; on a failure (or a fault thrown) the files are put back.
-    template <class F>
-    bool fEscribir(F&& escritores) const {
-        bool ok = false;
-        try {
-            ok = escritores();
-        } catch (...) {
-            pDevolver();
-            throw;
-        }
-        if (!ok) pDevolver();
-        return ok;
-    }
-
-private:
-    void pDevolver() const {
-        for (const auto& c : copias_) {
-            if (c.existia) {
-                std::string ahora;
-                if (!fLeerBytes(c.ruta, ahora) || ahora != c.bytes) fEscribirBytes(c.ruta, c.bytes);
-            } else {
-                std::error_code ec;
-                std::filesystem::remove(c.ruta, ec);
-            }
-        }
-    }
-    struct Copia {
-        std::string ruta;
-        bool existia;
-        std::string bytes;
-    };
-    std::vector<Copia> copias_;
-};
-
-// The files a simulation save writes in a folder for the scheme file `fisico`.
-std::vector<std::string> fArchivosDelCaso(const std::string& carpeta, const std::string& fisico) {
-    std::vector<std::string> r = {fisico};
-    if (fisico.size() > 3) r.push_back(fisico.substr(0, fisico.size() - 3) + "rsk");
-    for (const char* n : {"Datos.dat", "DatosO.dat", "ArchOpVelk.txt", "Costos.dat", "DatGraf.txt", "VolIniEmb.rsk",
-                          "derivu.avz", "DatAdi.txt"})
-        r.push_back(fRutaEnCarpeta(carpeta, n));
-    for (const std::string* a : {&gArchRiesgo, &gArchVolIniEmb, &gArchCostos})
-        if (!a->empty() && fCarpetaDe(*a) == carpeta) r.push_back(*a);
-    return r;
+// Runs the writers of a save with every file written under a temporary name and
+// put in place only when all were written; on a failure (or a fault thrown) the
+// temporaries go and every old file stays.
+template <class F>
+bool fEscribirTodoONada(const std::string& carpeta, F&& escritores) {
+    GuardadoConjunto guardado(carpeta);
+    return escritores() && fConfirmarGuardado(guardado);
 }
 
 // Runs a step that may meet a table index out of range (records and drawing that
@@ -243,7 +195,6 @@ ResultadoGuardar fGuardarComoEn(const std::string& rutaElegida, const std::strin
         return r;
     };
     const std::string carpetaNueva = fCarpetaDe(ruta);
-    CopiaArchivos copia(fArchivosDelCaso(carpetaNueva, ruta));
     // The design check writes its report into the new case's folder.
     auto comprobar = [&](const std::string& tipoControl) {
         gCarpetaCaso = carpetaNueva;
@@ -279,7 +230,8 @@ ResultadoGuardar fGuardarComoEn(const std::string& rutaElegida, const std::strin
         gArchSalAnu.clear();
         gArchSalRes.clear();
         escrito = sv.fEscribirCasoComo && fSinFallaDeIndice([&] {
-                      return copia.fEscribir([&] { return sv.fEscribirCasoComo(ruta, separador); });
+                      return fEscribirTodoONada(carpetaNueva,
+                                                [&] { return sv.fEscribirCasoComo(ruta, separador); });
                   });
     } else {
         pSeleccionarModo(sv, "Opti");
@@ -294,7 +246,7 @@ ResultadoGuardar fGuardarComoEn(const std::string& rutaElegida, const std::strin
             return fallar(ResultadoGuardar::Fallido);
         }
         escrito = sv.fEscribirCasoComo && fNudosFinalesAlFinal(sv) && fSinFallaDeIndice([&] {
-                      return copia.fEscribir([&] { return sv.fEscribirCasoComo(ruta, separador); });
+                      return fEscribirTodoONada(carpetaNueva, [&] { return sv.fEscribirCasoComo(ruta, separador); });
                   });
     }
     if (!escrito) {
@@ -327,7 +279,6 @@ ResultadoGuardar fGuardar(ServiciosGuardar& sv) {
         return r;
     }
 
-    CopiaArchivos copia(fArchivosDelCaso(gCarpetaCaso, gArchFisico));
     bool escrito = false;
     if (gTipoEsquema == "rhs") {
         pSeleccionarModo(sv, "Sim");
@@ -343,7 +294,7 @@ ResultadoGuardar fGuardar(ServiciosGuardar& sv) {
         gExito = 0;
         escrito = sv.fEscribirCaso && fSinFallaDeIndice([&] {
                       return fDestinosEscribibles({gArchFisico, gArchDatos}) &&
-                             copia.fEscribir([&] { return sv.fEscribirCaso(""); });
+                             fEscribirTodoONada(gCarpetaCaso, [&] { return sv.fEscribirCaso(""); });
                   });
     } else {
         pSeleccionarModo(sv, "Opti");
@@ -351,7 +302,7 @@ ResultadoGuardar fGuardar(ServiciosGuardar& sv) {
         gExito = 0;
         if (!fSinFallaDeIndice([] { return pPasarTopologiaDibujo(""); })) return ResultadoGuardar::Fallido;
         escrito = sv.fCrearArchOPT && fNudosFinalesAlFinal(sv) && fSinFallaDeIndice([&] {
-                      return fDestinosEscribibles({gArchFisico}) && copia.fEscribir([&] { return sv.fCrearArchOPT(""); });
+                      return fDestinosEscribibles({gArchFisico}) && fEscribirTodoONada(gCarpetaCaso, [&] { return sv.fCrearArchOPT(""); });
                   });
     }
     pSetearNombresArch();

@@ -323,7 +323,11 @@ TEST_F(Acuiferos, MasCeldasQueLasPrevistas) {
     ASSERT_EQ(gMaxCeldasAcuifero, 40);
     ASSERT_TRUE(fLeer()) << fUltimoMensaje();
     EXPECT_EQ(gMaxCeldasAcuifero, 50);
-    EXPECT_EQ(gAcuiferos[1], escritos[1]);  // read before the growth, kept
+    // Each aquifer's tables grow to what it needs, not to the largest of all.
+    EXPECT_EQ(gAcuiferos[1].autovalores.ultimo(), 40);
+    tAcuifero primero = gAcuiferos[1];
+    pDarCeldas(primero, 50);
+    EXPECT_EQ(primero, escritos[1]);
     EXPECT_EQ(gAcuiferos[2], escritos[2]);
     EXPECT_EQ(gAcuiferos[2].coefAcciones(50, 1), 50);
 

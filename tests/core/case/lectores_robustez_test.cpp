@@ -21,8 +21,10 @@
 #include "core/case/archfis.h"
 #include "core/case/caso.h"
 #include "core/case/companeros.h"
+#include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/indicadores.h"
+#include "core/case/opciones.h"
 #include "core/case/series.h"
 #include "core/case/series_sondas.h"
 #include "core/case/tablas.h"
@@ -500,6 +502,137 @@ TEST_F(LectoresRobustez, SeriesDeAportaciones) {
             return true;
         }, [](bool) {});
     }
+}
+
+// Faults the fuzzing of the readers found, each as a small damage to the
+// demonstration case: the file is either refused with a message that names the file
+// and the line, or read, and then saved so that it reads back to the same bytes.
+struct Defecto {
+    std::string nombre;
+    std::string archivo;
+    std::function<std::string(std::string)> danar;
+    // Empty: the case must be read. Otherwise a text of the refusal message.
+    std::string rechazo;
+    // For a case that is read: what must hold after the first read.
+    std::function<void()> comprobar = [] {};
+};
+
+// The bytes with the first occurrence of `de` replaced by `a`.
+std::string fCambiar(std::string bytes, const std::string& de, const std::string& a) {
+    const auto p = bytes.find(de);
+    EXPECT_NE(p, std::string::npos) << de;
+    if (p != std::string::npos) bytes.replace(p, de.size(), a);
+    return bytes;
+}
+
+std::function<std::string(std::string)> fCambio(std::string de, std::string a) {
+    return [de, a](std::string b) { return fCambiar(std::move(b), de, a); };
+}
+
+// The counts line (line 5) replaced.
+std::function<std::string(std::string)> fCuentas(std::string cuentas) {
+    return [cuentas](std::string b) {
+        std::size_t p = 0;
+        for (int k = 0; k < 4; ++k) p = b.find('\n', p) + 1;
+        return b.substr(0, p) + cuentas + b.substr(b.find('\r', p));
+    };
+}
+
+bool fSinInterrogacion(const std::string& texto) { return texto.find('?') == std::string::npos; }
+
+TEST_F(LectoresRobustez, DefectosDeLecturaHallados) {
+    const std::string doce1e250 = [] {
+        std::string l = "1e250";
+        for (int k = 1; k < 12; ++k) l += " 1e250";
+        return l;
+    }();
+    const std::string nombreLargo(3100, '\xF1');  // "ñ" in the file's code page
+    const std::string horizonte = "4 2001\r\n1 1 4 0 0\r\n";
+    const std::vector<Defecto> defectos = {
+        {"cantidades que el archivo no puede tener", "Cuenca.rhs",
+         fCuentas("5 2 2 1 1 0 0 2 3 1 0 32767 0 2 1 0"), "líneas"},
+        {"todas las cantidades al máximo", "Cuenca.rhs",
+         fCuentas("32767 32767 32767 32767 32767 32767 32767 32767 32767 32767 32767 32767 32767 32767 1 32767"),
+         "líneas"},
+        {"un acuífero de 32767 celdas", "Cuenca.rhs", fCambio("\r\n2\r\n1 20\r\n0.035 120.500", "\r\n1\r\n32767 1 0\r\n1 0"),
+         "celdas"},
+        {"nan en un valor real", "Cuenca.rhs", fCambio("\r\n50\r\n", "\r\nnan\r\n"), "\"nan\""},
+        {"inf en un valor real", "Cuenca.rhs", fCambio("\r\n50\r\n", "\r\ninf\r\n"), "\"inf\""},
+        {"-inf en una línea mensual", "Cuenca.rhs", fCambio("85.000 85.000 85.000 85.000 72.250", "-inf 85.000 85.000 85.000 72.250"),
+         "\"-inf\""},
+        {"marca de orden de bytes antes del título", "Cuenca.rhs", [](std::string b) { return "\xEF\xBB\xBF" + b; }, "",
+         [] { EXPECT_EQ(gTituloCaso, "Cuenca del río Frío"); }},
+        {"línea de nombre que empieza con é", "Cuenca.rhs", fCambio("'Embalse La Pe\xF1" "a'", "\xE9" "Embalse La Pe\xF1" "a'"), "",
+         [] { EXPECT_EQ(gEmbalses[1].nombre, "Embalse La Peña"); }},
+        {"nombre acentuado de más de 3000 caracteres", "Cuenca.rhs", fCambio("'Tramo Medio'", "'" + nombreLargo + "'"), "",
+         [] {
+             EXPECT_EQ(gCondu3[1].nombre.size(), 2u * 3100u);
+             EXPECT_TRUE(fSinInterrogacion(gCondu3[1].nombre));
+         }},
+        {"una línea mensual de 1e250", "Cuenca.rhs",
+         fCambio("140.000 140.000 140.000 140.000 119.000 140.000 140.000 140.000 140.000 140.000 140.000 140.000", doce1e250),
+         "", [] { EXPECT_EQ(gEmbalses[2].volMaxMes[12], 1e250); }},
+        {"un TAB en la línea del horizonte", "Cuenca.rhs", fCambio(horizonte, "4\t2001\r\n1 1 4 0 0\r\n"), "",
+         [] {
+             EXPECT_EQ(gNumAnios, 4);
+             EXPECT_EQ(gEmbalses[1].nombre, "Embalse La Peña");
+         }},
+        {"nombres entre comillas y valores con TAB", "Cuenca.rhs", fCambio(horizonte, "4\t2001\r\n1\t1\t4\t0\t0\r\n"), "mezcla"},
+        {"una toma renombrada en los datos", "Cuenca.rhs", fCambio("'Toma Azud'", "'Toma del Azud'"), "",
+         [&] {
+             ASSERT_FALSE(interaccion.mostrados.empty());
+             EXPECT_NE(interaccion.mostrados.back().texto.find("'Toma Azud'"), std::string::npos)
+                 << interaccion.mostrados.back().texto;
+         }},
+        {"un nombre relativo con carpeta", "Datos.dat", fCambio("'Apo.apo'", "'series/Apo.apo'"), "",
+         [] {
+             EXPECT_EQ(gNumSeriesApo, 2);
+             EXPECT_EQ(gArchAportaciones, gCarpetaCaso + "series/Apo.apo");
+         }},
+    };
+    fs::create_directories(carpeta / "series");
+    fs::copy_file(carpeta / "Apo.apo", carpeta / "series" / "Apo.apo");
+    const std::string fisico = fBytes("Cuenca.rhs"), datos = fBytes("Datos.dat");
+    for (const auto& d : defectos) {
+        SCOPED_TRACE(d.nombre);
+        pPoner("Cuenca.rhs", fisico);
+        pPoner("Datos.dat", datos);
+        pPoner(d.archivo, d.danar(fBytes(d.archivo)));
+        interaccion.pLimpiar();
+        const bool leido = static_cast<bool>(fAbrirCaso(ruta));
+        if (!d.rechazo.empty()) {
+            EXPECT_FALSE(leido);
+            ASSERT_FALSE(interaccion.mostrados.empty());
+            const std::string& m = interaccion.mostrados.back().texto;
+            EXPECT_NE(m.find(d.rechazo), std::string::npos) << m;
+            EXPECT_NE(m.find(d.archivo), std::string::npos) << m;
+            EXPECT_NE(m.find("línea "), std::string::npos) << m;
+            continue;
+        }
+        ASSERT_TRUE(leido) << (interaccion.mostrados.empty() ? std::string() : interaccion.mostrados.back().texto);
+        d.comprobar();
+        ASSERT_TRUE(fGuardarCaso());
+        const std::string primero = fBytes("Cuenca.rhs"), control = fBytes("Datos.dat");
+        EXPECT_TRUE(fSinInterrogacion(primero.substr(0, primero.find("Datos topol"))));
+        ASSERT_TRUE(fAbrirCaso(ruta));
+        ASSERT_TRUE(fGuardarCaso());
+        EXPECT_EQ(fBytes("Cuenca.rhs"), primero);
+        EXPECT_EQ(fBytes("Datos.dat"), control);
+    }
+}
+
+// With the annual results in HTML and a control file without the annual results
+// line, every save names the same file.
+TEST_F(LectoresRobustez, SalidaAnualHtmlConDatosDanados) {
+    pPoner("ArchOpVelk.txt", fBytes("ArchOpVelk.txt") + "SanuHtm\t1\tHTML\r\n");
+    pPoner("Datos.dat", fCambiar(fBytes("Datos.dat"), "'SalANU.wri'", "'"));
+    ASSERT_TRUE(fAbrirCaso(ruta));
+    ASSERT_TRUE(fGuardarCaso());
+    const std::string primero = fBytes("Datos.dat");
+    EXPECT_NE(primero.find("'SalANU.htm'"), std::string::npos) << primero;
+    ASSERT_TRUE(fAbrirCaso(ruta));
+    ASSERT_TRUE(fGuardarCaso());
+    EXPECT_EQ(fBytes("Datos.dat"), primero);
 }
 
 }  // namespace

@@ -1,0 +1,254 @@
+// A save of a case either replaces every file or none: the writes fail through the
+// file layer's seam (the Nth file written, a folder in place of a file) and every
+// old file must stay as it was, with no temporary left behind and one message.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "core/base/archivos.h"
+#include "core/case/acuiferos.h"
+#include "core/case/caso.h"
+#include "core/case/indicadores.h"
+#include "core/case/tablas.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using prueba::PruebaVelk;
+namespace fs = std::filesystem;
+
+// Every file under a folder with its bytes (folders as a mark).
+std::map<std::string, std::string> fContenido(const fs::path& carpeta) {
+    std::map<std::string, std::string> r;
+    for (const auto& e : fs::recursive_directory_iterator(carpeta)) {
+        const std::string nombre = fs::relative(e.path(), carpeta).generic_string();
+        if (e.is_directory()) {
+            r[nombre] = "<carpeta>";
+            continue;
+        }
+        std::string b;
+        fLeerBytes(e.path(), b);
+        r[nombre] = b;
+    }
+    return r;
+}
+
+std::size_t fMensajesDeArchivo(const InteraccionGuionada& i) {
+    std::size_t n = 0;
+    for (const auto& m : i.mostrados)
+        if (m.texto.find(fTexto(1637)) != std::string::npos) ++n;
+    return n;
+}
+
+class GuardadoConjuntoCaso : public PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        origen = carpeta / "origen";
+        fs::create_directories(origen);
+        for (const auto& e : fs::directory_iterator(prueba::fRutaFuente("samples/cuenca-demostracion")))
+            if (e.is_regular_file()) fs::copy_file(e.path(), origen / e.path().filename());
+        ruta = origen.string() + "/Cuenca.rhs";
+    }
+    void TearDown() override {
+        pUsarFallaEscritura(nullptr);
+        PruebaVelk::TearDown();
+    }
+
+    // The case with two indicators whose tables go to "derivu.avz" and an aquifer
+    // with its own data file, saved once.
+    void pCasoConCompaneros() {
+        ASSERT_TRUE(fAbrirCaso(ruta));
+        gNumIndicadores = 1;
+        gIndicadoresAlarma.redim(1);
+        tIndicadorAlarma& ind = gIndicadoresAlarma[1];
+        ind.nombre = "Alarma";
+        ind.embalses.redim(gNumEmbalses);
+        ind.numEmbalses = 1;
+        ind.embalses[1] = 1;
+        for (long m = 1; m <= 12; ++m) {
+            ind.puntosMes[m] = 2;
+            for (long p = 1; p <= 2; ++p) {
+                ind.tablasMes[1][m][p] = 10.0 * p + m;
+                ind.tablasMes[2][m][p] = 0.5 * p;
+            }
+        }
+        gAcuiferos[1].tipo = 104;
+        gAcuiferos[1].archivoDatos = "acu1.txt";
+        ASSERT_TRUE(fEscribirLineas(origen / "acu1.txt",
+                                    {"Depósito", "104", "1, 2.5", "30.5", "1 2 3 4 5 6 7 8 9 10 11 12"}));
+        ASSERT_TRUE(fGuardarCaso());
+        ASSERT_TRUE(fs::exists(origen / "derivu.avz"));
+        ASSERT_TRUE(fAbrirCaso(ruta));
+    }
+
+    // No temporary or spare file is left anywhere under the test's folder.
+    void pSinTemporales() {
+        for (const auto& e : fs::recursive_directory_iterator(carpeta))
+            EXPECT_NE(e.path().filename().string().rfind(".~", 0), 0u) << e.path();
+    }
+
+    // A save that fails: one message naming the file, every file as it was, no
+    // temporary left.
+    void pGuardarSinCambios() {
+        const auto antes = fContenido(origen);
+        gTituloCaso = "Título que no se guarda";
+        interaccion.pLimpiar();
+        EXPECT_FALSE(fGuardarCaso());
+        EXPECT_EQ(fMensajesDeArchivo(interaccion), 1u);
+        EXPECT_EQ(fContenido(origen), antes);
+        pSinTemporales();
+    }
+
+    fs::path origen;
+    std::string ruta;
+};
+
+TEST_F(GuardadoConjuntoCaso, UnaEscrituraQueFallaNoCambiaNingunArchivo) {
+    pCasoConCompaneros();
+    // How many files one save writes.
+    int escritos = 0;
+    pUsarFallaEscritura([&](const fs::path&) { return ++escritos, true; });
+    gTituloCaso = "Otro título";
+    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_GE(escritos, 5);  // scheme, indicators, options, control file, chart selection
+    ASSERT_TRUE(fAbrirCaso(ruta));
+
+    for (int n = 1; n <= escritos; ++n) {
+        SCOPED_TRACE("falla la escritura " + std::to_string(n));
+        int cuenta = 0;
+        pUsarFallaEscritura([&](const fs::path&) { return ++cuenta != n; });
+        pGuardarSinCambios();
+        pUsarFallaEscritura(nullptr);
+    }
+    // With every write let through, every file is replaced.
+    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_TRUE(fAbrirCaso(ruta));
+    EXPECT_EQ(gTituloCaso, "Título que no se guarda");
+    pSinTemporales();
+}
+
+TEST_F(GuardadoConjuntoCaso, UnaCarpetaEnLugarDeUnArchivo) {
+    pCasoConCompaneros();
+    for (const char* nombre : {"Datos.dat", "ArchOpVelk.txt", "derivu.avz", "DatGraf.txt"}) {
+        SCOPED_TRACE(nombre);
+        std::string guardado;
+        ASSERT_TRUE(fLeerBytes(origen / nombre, guardado));
+        fs::remove(origen / nombre);
+        fs::create_directories(origen / nombre);
+        pGuardarSinCambios();
+        fs::remove(origen / nombre);
+        ASSERT_TRUE(fEscribirBytes(origen / nombre, guardado));
+    }
+}
+
+// "Guardar como" into another folder: every file of the case lands there, the old
+// folder is left as it was, and the copy opens with every table.
+TEST_F(GuardadoConjuntoCaso, GuardarComoEnOtraCarpeta) {
+    pCasoConCompaneros();
+    const auto antes = fContenido(origen);
+    const fs::path destino = carpeta / "copia";
+    fs::create_directories(destino);
+    const std::string nueva = destino.string() + "/Copia.rhs";
+
+    // A write that fails there changes nothing anywhere.
+    for (const char* falla : {"Costos.dat", "acu1.txt", "Copia.rhs", "Apo.apo"}) {
+        SCOPED_TRACE(falla);
+        pUsarFallaEscritura([&](const fs::path& p) { return p.filename() != falla; });
+        interaccion.pLimpiar();
+        EXPECT_FALSE(fGuardarCasoComo(nueva));
+        EXPECT_EQ(fMensajesDeArchivo(interaccion), 1u);
+        EXPECT_TRUE(fs::is_empty(destino));
+        EXPECT_EQ(fContenido(origen), antes);
+        pSinTemporales();
+        ASSERT_TRUE(fAbrirCaso(ruta));
+    }
+    pUsarFallaEscritura(nullptr);
+
+    ASSERT_TRUE(fGuardarCasoComo(nueva));
+    EXPECT_EQ(fContenido(origen), antes);
+    for (const char* nombre : {"Copia.rhs", "Datos.dat", "derivu.avz", "acu1.txt", "Apo.apo", "Costos.dat"})
+        EXPECT_TRUE(fs::exists(destino / nombre)) << nombre;
+    pSinTemporales();
+    interaccion.pLimpiar();
+    ASSERT_TRUE(fAbrirCaso(nueva));
+    EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+    ASSERT_EQ(gNumIndicadores, 1);
+    EXPECT_EQ(gIndicadoresAlarma[1].tablasMes[1][12][2], 32);
+    EXPECT_EQ(gAcuiferos[1].volInicial, 30.5);
+    // Saved again in its own folder, the copy keeps its indicator tables.
+    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_TRUE(fAbrirCaso(nueva));
+    EXPECT_EQ(gIndicadoresAlarma[1].tablasMes[1][12][2], 32);
+}
+
+// A series file of other content in the target folder is replaced only when the
+// user says so; kept, the save stops before anything is written.
+TEST_F(GuardadoConjuntoCaso, SerieDistintaEnLaCarpetaNueva) {
+    const fs::path destino = carpeta / "copia";
+    fs::create_directories(destino);
+    ASSERT_TRUE(fEscribirBytes(destino / "Apo.apo", "otras aportaciones\r\n"));
+    const std::string nueva = destino.string() + "/Copia.rhs";
+
+    ASSERT_TRUE(fAbrirCaso(ruta));
+    interaccion.pLimpiar();
+    interaccion.respuestas = {Respuesta::No};
+    EXPECT_FALSE(fGuardarCasoComo(nueva));
+    ASSERT_FALSE(interaccion.mostrados.empty());
+    EXPECT_NE(interaccion.mostrados.front().texto.find(fTexto(1612)), std::string::npos);
+    EXPECT_EQ(fContenido(destino).size(), 1u);
+    EXPECT_EQ(fContenido(destino)["Apo.apo"], "otras aportaciones\r\n");
+
+    ASSERT_TRUE(fAbrirCaso(ruta));
+    interaccion.respuestas = {Respuesta::Si};
+    ASSERT_TRUE(fGuardarCasoComo(nueva));
+    std::string original, copia;
+    ASSERT_TRUE(fLeerBytes(origen / "Apo.apo", original));
+    ASSERT_TRUE(fLeerBytes(destino / "Apo.apo", copia));
+    EXPECT_EQ(copia, original);
+}
+
+// The file layer alone: nothing reaches its target before the save is confirmed,
+// files written during it are seen by later reads, and a save outside its folder
+// is refused.
+TEST_F(GuardadoConjuntoCaso, CapaDeArchivos) {
+    const fs::path a = carpeta / "a.txt", b = carpeta / "b.txt";
+    ASSERT_TRUE(fEscribirBytes(a, "viejo"));
+    {
+        GuardadoConjunto guardado(carpeta.string() + "/");
+        ASSERT_TRUE(fEscribirBytes(a, "nuevo"));
+        ASSERT_TRUE(fEscribirBytes(b, "b"));
+        std::string leido;
+        ASSERT_TRUE(fLeerBytes(a, leido));
+        EXPECT_EQ(leido, "nuevo");
+        EXPECT_TRUE(fExisteArchivo(b.string()));
+        EXPECT_FALSE(fs::exists(b));
+        EXPECT_FALSE(fEscribirBytes(carpeta.parent_path() / "fuera.txt", "x"));
+        EXPECT_FALSE(fs::exists(carpeta.parent_path() / "fuera.txt"));
+        EXPECT_FALSE(guardado.fConfirmar());
+        EXPECT_TRUE(guardado.fFalloAlEscribir());
+    }
+    std::string leido;
+    ASSERT_TRUE(fLeerBytes(a, leido));
+    EXPECT_EQ(leido, "viejo");
+    EXPECT_FALSE(fs::exists(b));
+    pSinTemporales();
+
+    {
+        GuardadoConjunto guardado;
+        ASSERT_TRUE(fEscribirBytes(a, "nuevo"));
+        ASSERT_TRUE(fEscribirBytes(b, "b"));
+        EXPECT_TRUE(guardado.fConfirmar());
+    }
+    ASSERT_TRUE(fLeerBytes(a, leido));
+    EXPECT_EQ(leido, "nuevo");
+    EXPECT_TRUE(fs::exists(b));
+    pSinTemporales();
+}
+
+}  // namespace
+}  // namespace velk
