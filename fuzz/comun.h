@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "core/base/codificacion.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/tablas.h"
 #include "core/estado.h"
 
 namespace velk::fuzz {
@@ -152,3 +154,48 @@ inline bool fEsUtf8(std::string_view texto) {
     static const ::velk::fuzz::RegistroObjetivo velk_registro_##nombre(#nombre, velk_fuzz_##nombre); \
     VELK_ENTRADA_FUZZ(velk_fuzz_##nombre)                                                            \
     static int velk_fuzz_##nombre(const std::uint8_t* datos, std::size_t tam)
+
+namespace velk::fuzz {
+
+// An input that stands for two files: the bytes before the first `marca` and, when
+// the marca is there, those after it (null without it).
+struct DosArchivos {
+    std::string primero;
+    std::optional<std::string> segundo;
+};
+inline DosArchivos fDosArchivos(const std::uint8_t* datos, std::size_t tam, std::string_view marca) {
+    const std::string todo(reinterpret_cast<const char*>(datos), tam);
+    const std::size_t p = todo.find(marca);
+    if (p == std::string::npos) return {todo, std::nullopt};
+    return {todo.substr(0, p), todo.substr(p + marca.size())};
+}
+
+// A small simulation case for the readers of the model results: two years of twelve
+// periods, two reservoirs (three and two risk intervals), two demands (the second
+// with three intakes), one conduit and one hydro plant.
+inline void pCasoResultados() {
+    gModo = "Sim";
+    gCarpetaCaso = fCarpeta();
+    gTituloCaso = "Caso";
+    gNumAnios = 2;
+    gPeriodosAnio = 12;
+    gNumEmbalses = 2;
+    gEmbalses.redim(2);
+    gEmbalses[1].nombre = "Embalse";
+    gEmbalses[2].nombre = "Otro";
+    gNumCondu1 = 1;
+    gCondu1.redim(1);
+    gCondu1[1].nombre = "Canal";
+    gNumUsos = 2;
+    gUsos.redim(2);
+    gUsos[1].nombre = "Riego";
+    gUsos[2].nombre = "Abasto";
+    gUsos[2].numTomas = 3;
+    for (long k = 1; k <= 3; ++k) gUsos[2].tomas[k].nombre = "Toma " + std::to_string(k);
+    gTotalTomasUsos = 3;
+    gNumCentrales = 1;
+    gCentrales.redim(1);
+    gCentrales[1].nombre = "Central";
+}
+
+}  // namespace velk::fuzz

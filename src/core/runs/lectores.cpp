@@ -1,5 +1,6 @@
 #include "core/runs/lectores.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -70,6 +71,7 @@ class Cursor {
 public:
     explicit Cursor(std::vector<std::string> lineas) : lineas_(std::move(lineas)) {}
     bool fHayMas() const { return i_ < lineas_.size(); }
+    long fRestantes() const { return static_cast<long>(lineas_.size() - i_); }
     long fLinea() const { return static_cast<long>(i_); }  // the last line taken, from 1
     const std::string& fTomar(const char* falta) {
         if (!fHayMas()) throw Rechazo{static_cast<long>(i_) + 1, falta};
@@ -80,6 +82,9 @@ private:
     std::vector<std::string> lineas_;
     std::size_t i_ = 0;
 };
+
+// The most values a result table may hold (far above what the largest case writes).
+constexpr long kMaxCeldasTabla = 50'000'000;
 
 constexpr const char* kFinAntesNombres = "el archivo termina antes de la fila de nombres";
 
@@ -305,10 +310,14 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
         if (P < 1) throw Rechazo{5, "la cantidad de periodos es menor que 1"};
         if (C < 1) throw Rechazo{5, "la cantidad de columnas es menor que 1"};
         const long X = gNumSeriesExtra;
+        // Every row has its line: the rows the file cannot hold are refused where it
+        // ends, before they are stored, so only those it holds take room.
+        const long filas = std::clamp<long>(c.fRestantes() - 2 - (todo ? 1 : 0), 0, P);
+        if ((C + X) * filas > kMaxCeldasTabla) throw Rechazo{5, "la tabla es demasiado grande"};
         t.periodos = static_cast<std::int32_t>(P);
         t.columnas = static_cast<std::int32_t>(C + X);
         t.nombres.redim(C + X);
-        t.valores.redim(C + X, P);
+        t.valores.redim(C + X, filas);
         c.fTomar(kFinAntesNombres);
         const std::string& fila = c.fTomar(kFinAntesNombres);
         if (!fila.empty() && fila != "\t") {

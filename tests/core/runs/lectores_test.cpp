@@ -139,6 +139,7 @@ TEST_F(Lectores, TablaDeResultadosDanada) {
         {"faltan filas", fTabla(240, 2, 200), 208},
         {"valor no numerico", sinNumero, 9},
         {"fila corta", fTabla(2, 3, 1) + "     2\t   1\t  1\t 1\r\n", 9},
+        {"demasiado grande", fTabla(99999, 99999, 0) + std::string(1000, '\n'), 5},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
