@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -93,10 +94,9 @@ frmIndicaAlarma::frmIndicaAlarma(QWidget* padre) : frmElementoBase(padre, "frmIn
     MSFlexGrid2->setObjectName("MSFlexGrid2");
     MSFlexGrid2->pFijarRows(11);
     MSFlexGrid2->pFijarCols(3);
-    MSFlexGrid2->pFijarColWidth(0, 570);
-    MSFlexGrid2->pFijarColWidth(1, 900);
-    MSFlexGrid2->pFijarColWidth(2, 770);
-    MSFlexGrid2->setFixedSize(2330 / 15 + 20, 2730 / 15 + 20);
+    MSFlexGrid2->setWordWrap(false);
+    MSFlexGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFlexGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tabla->addWidget(MSFlexGrid2);
 
     // The calculator and the indicator buttons.
@@ -107,6 +107,7 @@ frmIndicaAlarma::frmIndicaAlarma(QWidget* padre) : frmElementoBase(padre, "frmIn
     cbVariable->setObjectName("cbVariable");
     tbX = new QLineEdit(frInterpolacion);
     tbX->setObjectName("tbX");
+    tbX->setMaximumWidth(1200 / 15);
     lValor = new QLabel(frInterpolacion);
     lValor->setObjectName("lValor");
     calculo->addWidget(cbVariable, 0, 0);
@@ -182,8 +183,8 @@ frmIndicaAlarma::frmIndicaAlarma(QWidget* padre) : frmElementoBase(padre, "frmIn
         editor.pElegirVariable(i);
         pRefrescar();
     });
-    connect(tbX, &QLineEdit::textChanged, this, [this](const QString& t) {
-        editor.form.tbX.texto = t.toStdString();
+    connect(tbX, &QLineEdit::textChanged, this, [this] {
+        pLeerForm();
         editor.pCalcular();
         lValor->setText(QString::fromStdString(editor.form.lValor));
     });
@@ -199,6 +200,8 @@ frmIndicaAlarma::frmIndicaAlarma(QWidget* padre) : frmElementoBase(padre, "frmIn
     });
 
     editor.pCargar();
+    pAplicarForm();
+    pAjustarGrilla();
     // The design captions are Spanish.
     const std::int16_t idioma = gIdioma;
     gIdioma = 1;
@@ -236,6 +239,33 @@ void frmIndicaAlarma::pAmpliarMenuGrilla(QMenu& menu, Grilla& grilla) {
         pBorrarBloqueGrilla(grilla);
         pLeerForm();
     });
+}
+
+void frmIndicaAlarma::pAjustarGrilla() {
+    // The design widths (570, 900 and 770 twips), wider where the headings or an
+    // eight-character number need it; every row in sight.
+    Grilla& g = *MSFlexGrid2;
+    QFont negrita = g.font();
+    negrita.setBold(true);
+    const QFontMetrics m(negrita);
+    const int diseno[3] = {570, 900, 770};
+    int ancho = 0;
+    for (int c = 0; c < 3; ++c) {
+        if (QTableWidgetItem* it = g.item(0, c)) it->setFont(negrita);
+        int w = std::max(diseno[c] / 15, m.horizontalAdvance(g.TextMatrix(0, c)) + 12);
+        if (c > 0) w = std::max(w, m.horizontalAdvance(QStringLiteral("00000000")) + 12);
+        g.setColumnWidth(c, w);
+        ancho += w;
+    }
+    for (int f = 1; f < g.Rows(); ++f)
+        if (QTableWidgetItem* it = g.item(f, 0)) {
+            it->setFont(negrita);
+            it->setTextAlignment(Qt::AlignCenter);
+        }
+    g.resizeRowsToContents();
+    int alto = 0;
+    for (int f = 0; f < g.Rows(); ++f) alto += g.rowHeight(f);
+    g.setFixedSize(ancho + 2 * g.frameWidth(), alto + 2 * g.frameWidth());
 }
 
 void frmIndicaAlarma::pRefrescar() {

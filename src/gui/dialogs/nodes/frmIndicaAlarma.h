@@ -57,6 +57,7 @@ protected:
 
 private:
     void pRefrescar();
+    void pAjustarGrilla();
     void pAceptar();
     void pMoverElegidos(bool aSeleccion);
 };

@@ -31,9 +31,12 @@ namespace {
 
 QString fQ(const std::string& s) { return QString::fromStdString(s); }
 
+// A column at its design width in twips, or wider when its texts need it; 0 hides it.
 void pFijarAncho(Grilla& g, int col, int twips) {
     g.setColumnHidden(col, twips <= 0);
-    if (twips > 0) g.pFijarColWidth(col, twips);
+    if (twips <= 0) return;
+    g.resizeColumnToContents(col);
+    g.setColumnWidth(col, std::max(g.columnWidth(col) + 4, twips / 15));
 }
 
 QPointer<frmPrioridadesElem>& fVentana() {
@@ -66,6 +69,7 @@ frmPrioridadesElem::frmPrioridadesElem(QWidget* padre) : QWidget(padre, Qt::Tool
     MSFlexGrid1 = new Grilla(frResultados);
     MSFlexGrid1->setObjectName("MSFlexGrid1");
     MSFlexGrid1->pFijarFixedCols(0);
+    MSFlexGrid1->setWordWrap(false);
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->viewport()->installEventFilter(this);
     auto* cabecera = new QHBoxLayout;
@@ -91,12 +95,14 @@ frmPrioridadesElem::frmPrioridadesElem(QWidget* padre) : QWidget(padre, Qt::Tool
     MSFlexGrid2 = new Grilla(tab1);
     MSFlexGrid2->setObjectName("MSFlexGrid2");
     MSFlexGrid2->pFijarFixedCols(0);
+    MSFlexGrid2->setWordWrap(false);
     MSFlexGrid2->pFijarCols(3);
     MSFlexGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* capa1 = new QVBoxLayout(tab1);
     capa1->addWidget(CBnombre, 0, Qt::AlignLeft);
     capa1->addWidget(Label1);
-    capa1->addWidget(MSFlexGrid2, 1);
+    capa1->addWidget(MSFlexGrid2, 0, Qt::AlignLeft);
+    capa1->addStretch(1);
     SSTab1->addTab(tab1, QString());
 
     auto* todo = new QVBoxLayout(this);
@@ -198,7 +204,6 @@ void frmPrioridadesElem::pLlenarGrilla() {
     for (int c = 0; c < cols; ++c) {
         g.pFijarTextMatrix(0, c, fQ(tabla_.encabezados[static_cast<std::size_t>(c)]));
         if (QTableWidgetItem* it = g.item(0, c)) it->setFont(negrita);
-        pFijarAncho(g, c, tabla_.anchos[static_cast<std::size_t>(c)]);
     }
     for (std::size_t f = 0; f < tabla_.filas.size(); ++f)
         for (int c = 0; c < cols; ++c) {
@@ -207,6 +212,8 @@ void frmPrioridadesElem::pLlenarGrilla() {
             if (tabla_.derecha[static_cast<std::size_t>(c)])
                 if (QTableWidgetItem* it = g.item(fila, c)) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
+    for (int c = 0; c < cols; ++c) pFijarAncho(g, c, tabla_.anchos[static_cast<std::size_t>(c)]);
+    g.resizeRowsToContents();
     pAjustarTamano();
 }
 
@@ -335,12 +342,23 @@ void frmPrioridadesElem::CBnombre_Click(int i) {
     for (const auto& k : e) n = std::max(n, k.size());
     g.setVisible(n != 0);
     g.pFijarRows(static_cast<int>(n) + 1);
+    QFont negrita = g.font();
+    negrita.setBold(true);
     for (int k = 0; k < 3; ++k) {
         const auto& textos = e[static_cast<std::size_t>(k)];
-        pFijarAncho(g, k, textos.empty() ? 0 : 1700);
+        if (QTableWidgetItem* it = g.item(0, k)) it->setFont(negrita);
         for (std::size_t f = 0; f < n; ++f)
             g.pFijarTextMatrix(static_cast<int>(f) + 1, k, f < textos.size() ? fQ(textos[f]) : QString());
+        pFijarAncho(g, k, textos.empty() ? 0 : 1700);
     }
+    g.resizeRowsToContents();
+    // As large as its rows and columns.
+    int ancho = 0, alto = 0;
+    for (int k = 0; k < 3; ++k)
+        if (!g.isColumnHidden(k)) ancho += g.columnWidth(k);
+    for (int f = 0; f < g.Rows() && f <= 30; ++f) alto += g.rowHeight(f);
+    g.setFixedSize(ancho + 2 * g.frameWidth() + (g.Rows() > 31 ? g.verticalScrollBar()->sizeHint().width() : 0),
+                   alto + 2 * g.frameWidth());
 }
 
 // ---------------------------------------------------------------- showing and unloading
