@@ -52,7 +52,7 @@ protected:
     std::vector<int> fTextosMostrados() const {
         std::vector<int> r;
         for (const auto& m : interaccion.mostrados)
-            for (int t : {1510, 1512, 1513, 1758, 1759, 1760, 1761, 1795})
+            for (int t : {1510, 1512, 1513, 1758, 1759, 1760, 1761, 1766})
                 if (m.texto.rfind(fTexto(t), 0) == 0) r.push_back(t);
         return r;
     }
@@ -266,7 +266,7 @@ TEST_F(PruebaIndicador, NuevoIndicadorYLimite) {
     e.pMover(true, {0});
     EXPECT_FALSE(e.fAceptar());
     EXPECT_EQ(gNumIndicadores, 20);
-    EXPECT_EQ(fTextosMostrados(), (std::vector<int>{1795, 1795}));
+    EXPECT_EQ(fTextosMostrados(), (std::vector<int>{1766, 1766}));
 }
 
 TEST_F(PruebaIndicador, EliminarPreguntaYRenumera) {

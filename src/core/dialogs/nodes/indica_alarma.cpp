@@ -110,7 +110,7 @@ void EditorIndicaAlarma::pPrepararNuevo() {
 
 bool EditorIndicaAlarma::fNuevoIndicador() {
     if (gNumIndicadores >= kMaxIndicadores) {
-        pMensaje(fTexto(1795), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+        pMensaje(fTexto(1766), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         return false;
     }
     if (gModoDialogo != "Agregar") seCambioSolo_ = true;
@@ -269,7 +269,7 @@ bool EditorIndicaAlarma::fAceptar() {
     if (agregando_) {
         // The case files hold a fixed number of indicators.
         if (gNumIndicadores >= kMaxIndicadores) {
-            pMensaje(fTexto(1795), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+            pMensaje(fTexto(1766), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
             return false;
         }
         form.CBnombre.items.push_back(form.TBnombre.texto);

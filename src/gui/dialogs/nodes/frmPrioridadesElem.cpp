@@ -170,6 +170,7 @@ void frmPrioridadesElem::pActivar() {
     SSTab1->setTabEnabled(1, indicadores);
     restringidos_ = indicadores ? pPonerRestriccion() : std::vector<ElemRestringidos>{};
     if (!indicadores && SSTab1->currentIndex() == 1) SSTab1->setCurrentIndex(0);
+    else if (SSTab1->currentIndex() == 1) pElegirTab(1);
 }
 
 void frmPrioridadesElem::pLlenarClases() {
