@@ -2,6 +2,7 @@
 
 #include "core/scheme/comandos.h"
 #include "core/scheme/elementos.h"
+#include "gui/dialogs/nodes/frmEmbalse.h"
 #include "gui/dialogs/nodes/frmNudo.h"
 
 namespace velk {
@@ -10,6 +11,9 @@ void pConectarDialogosElementos() {
     // Plain and final nodes (network nodes of kind 1 and 4).
     pRegistrarDialogoElemento(2, 10, 1, [](ElementoNuevo& e) { return fFrmNudo().fMostrarNuevo(e); });
     pRegistrarDialogoEdicion(2, 10, 1, [](long i, std::int16_t p) { return fFrmNudo().fMostrarExistente(i, p); });
+    // Reservoirs (network nodes of kind 2).
+    pRegistrarDialogoElemento(2, 10, 2, [](ElementoNuevo& e) { return fFrmEmbalse().fMostrarNuevo(e); });
+    pRegistrarDialogoEdicion(2, 10, 2, [](long i, std::int16_t p) { return fFrmEmbalse().fMostrarExistente(i, p); });
 }
 
 }  // namespace velk
