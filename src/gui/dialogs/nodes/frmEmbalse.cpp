@@ -28,8 +28,6 @@ namespace velk {
 
 namespace {
 
-constexpr int kTwips = 15;
-
 bool fOpti() { return gModo == "Opti"; }
 
 template <class W>
@@ -52,7 +50,8 @@ void pSobreRotulo(QLabel* rotulo, QLineEdit* caja, const QString& antes, int bla
     const QFontMetrics m(rotulo->font());
     caja->move(m.horizontalAdvance(antes), 0);
     caja->setFixedWidth(m.horizontalAdvance(QString(blancos, ' ')) - 4);
-    rotulo->setMinimumHeight(caja->sizeHint().height());
+    rotulo->setFixedHeight(caja->sizeHint().height());
+    rotulo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 }  // namespace
@@ -119,6 +118,7 @@ frmEmbalse::frmEmbalse(QWidget* padre) : frmElementoBase(padre, "frmEmbalse") {
     (new QVBoxLayout(frInterpolaFiltra))->addWidget(Lfiltra);
     pSobreRotulo(Lfiltra, tbVolFiltra, "V= ", 20);
     infiltracion->addWidget(frInterpolaFiltra, 3, 0, 1, 6);
+    infiltracion->setRowStretch(4, 1);
 
     auto* p0 = new QGridLayout(pestana0);
     p0->addWidget(frVobj, 0, 0);
@@ -186,6 +186,10 @@ frmEmbalse::frmEmbalse(QWidget* padre) : frmElementoBase(padre, "frmEmbalse") {
     calculo->addWidget(cbVariable);
     calculo->addWidget(lValor, 1);
     pSobreRotulo(lValor, tbX, "C= ", 16);
+    // Its room below the tabs stays when it is hidden.
+    QSizePolicy politica = frInterpolacion->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    frInterpolacion->setSizePolicy(politica);
     frInterpolacion->hide();
 
     fCuerpo()->addWidget(SSTab1);
@@ -196,11 +200,6 @@ frmEmbalse::frmEmbalse(QWidget* padre) : frmElementoBase(padre, "frmEmbalse") {
     pTabla(MSFlexGrid2, &form.MSFlexGrid2, 2, -1);
     pTabla(MSFlexGrid3, &form.MSFlexGrid3, 3, 1);
     pTabla(MSFlexGrid4, &form.MSFlexGrid4, 4, -1);
-    const auto altoGrilla = [](Grilla* g, int twips) { g->setFixedHeight(twips / kTwips + 4); };
-    altoGrilla(MSFlexGrid1, 1284);
-    altoGrilla(MSFlexGrid2, 1043);
-    altoGrilla(MSFlexGrid3, 570);
-    altoGrilla(MSFlexGrid4, 560);
     // The locked rows are painted with the button colour.
     pEnlazar(
         MSFlexGrid2,
@@ -332,12 +331,23 @@ void frmEmbalse::pTabla(Grilla* g, TablaTexto* t, int tabla, int colPrimerMes) {
     e.desplazamientoCopia = 1;
     e.filaBloqueada = [tabla](int fila) { return fFilaBloqueadaEmbalse(tabla, fila, fOpti()); };
     e.salirEditada = [tabla](CeldasGrilla& c, int fila, int col) { pSalirCeldaEmbalse(tabla, c, fila, col, fOpti()); };
-    const int ancho0[5] = {0, 760, 819, 590, 1380};
-    const int ancho[5] = {0, 487, 577, 500, 440};
+    // Widths and heights for the fonts of this platform (the monthly tables scroll
+    // sideways when their columns are wider than the dialog).
+    const int ancho0[5] = {0, 1150, 1150, 1150, 2000};
+    const int ancho[5] = {0, 720, 780, 720, 600};
     g->pFijarRows(t->fFilas());
     g->pFijarCols(t->fCols());
     g->pFijarColWidth(0, ancho0[tabla]);
     for (int c = 1; c < t->fCols(); ++c) g->pFijarColWidth(c, ancho[tabla]);
+    g->setWordWrap(false);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int alto = g->fontMetrics().height() + 6;
+    for (int f = 0; f < t->fFilas(); ++f) g->setRowHeight(f, alto);
+    g->setFixedHeight(alto * t->fFilas() + 2 * g->frameWidth());
+    int total = 2 * g->frameWidth();
+    for (int c = 0; c < t->fCols(); ++c) total += g->columnWidth(c);
+    g->setFixedWidth(total);
 }
 
 void frmEmbalse::pMostrarPestana(int pestana) {
