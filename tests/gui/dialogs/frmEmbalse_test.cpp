@@ -104,6 +104,28 @@ TEST_F(PruebaFrmEmbalse, UnEmbalseNuevoVierteEnSiMismoTrasUnNudoFinal) {
     EXPECT_EQ(gEmbalses[1].nombre, "Embalse La Peña");
 }
 
+TEST_F(PruebaFrmEmbalse, UnEmbalsePegadoAbreConLosValoresCopiados) {
+    fAbrirDemostracion();
+    pSeleccionar(2, fDibujado(2));
+    pCopiarElemento(false);
+    QTimer::singleShot(0, &d(), [this] {
+        EXPECT_EQ(d().TBnombre->text().left(9), "Copia de ");
+        EXPECT_EQ(d().TBvolIni->text(), "90");
+        EXPECT_EQ(d().MSFlexGrid2->TextMatrix(1, 10), "545.0");
+        d().CBaceptar->click();
+    });
+    const long k = fPegarElemento(300, 300);
+    ASSERT_GT(k, 0);
+    ASSERT_EQ(gNumEmbalses, 3);
+    EXPECT_EQ(gEmbalses[3].volInicial, 90);
+    EXPECT_EQ(gEmbalses[3].curva, gEmbalses[2].curva);
+    EXPECT_EQ(gEmbalses[3].volMaxMes, gEmbalses[2].volMaxMes);
+    // Its own node, into which it spills (a final node of the case comes before it).
+    EXPECT_EQ(gEmbalses[3].nudo, 6 - fNudosFinalesHasta(6));
+    EXPECT_EQ(gEmbalses[3].nudoVertido, gEmbalses[3].nudo);
+    EXPECT_EQ(gEmbalseDeNudo[gEmbalses[3].nudo], 3);
+}
+
 TEST_F(PruebaFrmEmbalse, AceptarRechazaSinEscribirNada) {
     fAbrirDemostracion();
     const tEmbalse antes = gEmbalses[1];
