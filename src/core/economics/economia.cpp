@@ -163,6 +163,13 @@ bool fEscribirEcuaPrecioGuardado(const std::string& ruta) {
     return fEscribirBytes(ruta, fTextoDe(gCoefEcoOri, modos, false));
 }
 
+bool fHayFuncionesGuardadas() {
+    for (long e = 1; e <= gCoefEcoOri.elementos(); ++e)
+        for (long m = 1; m <= fMeses(gCoefEcoOri); ++m)
+            if (fMesNoNulo(gCoefEcoOri, e, m)) return true;
+    return false;
+}
+
 // ---------------------------------------------------------------------------------
 // Reading.
 
@@ -467,7 +474,7 @@ namespace {
 std::string fNoLineal(long elemento, long meses) {
     for (long m = 1; m <= meses; ++m)
         for (long k = 3; k <= 7; ++k)
-            if (gCoefEco(elemento, m, k) != 0) return fTexto(1796) + " " + fNombreMes(m);
+            if (gCoefEco(elemento, m, k) != 0) return "No se puede convertir una función económica no lineal (mes " + fNombreMes(m) + ").";
     return std::string();
 }
 }  // namespace
@@ -478,7 +485,7 @@ std::string fAnualAMensual(long elemento) {
     double anual = 0;
     for (long m = 1; m <= meses; ++m) anual += fVolumenMes(elemento, m);
     for (long m = 1; m <= meses; ++m)
-        if (fVolumenMes(elemento, m) == 0) return fTexto(1795) + " " + fNombreMes(m);
+        if (fVolumenMes(elemento, m) == 0) return "No se puede convertir: el volumen del uso es 0 en el mes " + fNombreMes(m) + ".";
     const double a = gCoefEco(elemento, 1, 1), b = gCoefEco(elemento, 1, 2);
     for (long m = meses; m >= 1; --m) {
         for (long k = 3; k <= 7; ++k) gCoefEco(elemento, m, k) = 0;
@@ -495,10 +502,10 @@ std::string fMensualAAnual(long elemento) {
     if (std::string no = fNoLineal(elemento, meses); !no.empty()) return no;
     double s = 0;
     for (long m = 1; m <= meses; ++m) {
-        if (gCoefEco(elemento, m, 2) == 0) return fTexto(1797) + " " + fNombreMes(m);
+        if (gCoefEco(elemento, m, 2) == 0) return "No se puede convertir: el coeficiente b es 0 en el mes " + fNombreMes(m) + ".";
         s += 1.0 / gCoefEco(elemento, m, 2);
     }
-    if (s == 0) return fTexto(1797) + " " + fNombreMes(1);
+    if (s == 0) return "No se puede convertir: el coeficiente b es 0 en el mes " + fNombreMes(1) + ".";
     const double a = gCoefEco(elemento, 1, 1), b = 1.0 / s;
     // The annual function stands in every month, so that the file holds it once.
     for (long m = 1; m <= meses; ++m) {

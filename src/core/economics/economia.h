@@ -96,6 +96,8 @@ bool pLeerArchEcuaPrecio(const std::string& ruta);
 // Writes the saved functions (not the ones being edited) to `ruta`, through the
 // file layer only: the case save uses it after elements changed numbers.
 bool fEscribirEcuaPrecioGuardado(const std::string& ruta);
+// True when some saved function is not all zero.
+bool fHayFuncionesGuardadas();
 
 // The load of the functions: dimensions the tables, reads the file and keeps the
 // copy of what was read. False when the file was refused (the tables stay empty and

@@ -119,4 +119,17 @@ MapaElementos fMapaBorrado(std::int16_t clase, std::int16_t numero) {
     };
 }
 
+MapaElementos fMapaCambioClase(std::int16_t clase, std::int16_t numero, std::int16_t claseNueva, std::int16_t nuevo) {
+    const MapaElementos borrado = fMapaBorrado(clase, numero);
+    return [=](std::int16_t c, std::int16_t n) -> std::optional<Clave> {
+        if (c == clase && n == numero) return Clave{claseNueva, nuevo};
+        return borrado(c, n);
+    };
+}
+
+bool& fSeguimientoSuspendido() {
+    static bool suspendido = false;
+    return suspendido;
+}
+
 }  // namespace velk

@@ -33,5 +33,13 @@ void pSeguirListaElementos(const MapaElementos& mapa);
 // the later elements of the class move one number down; a demand takes its pumping
 // entry and its intakes along.
 MapaElementos fMapaBorrado(std::int16_t clase, std::int16_t numero);
+// The map of a conduit of flat-list class `clase` and number `numero` that becomes
+// number `nuevo` of class `claseNueva`: the later conduits of its old class move
+// one number down.
+MapaElementos fMapaCambioClase(std::int16_t clase, std::int16_t numero, std::int16_t claseNueva, std::int16_t nuevo);
+
+// While a command is made of several steps (a conduit-type change removes and adds a
+// record), the record removal leaves the list to the command's own step.
+bool& fSeguimientoSuspendido();
 
 }  // namespace velk

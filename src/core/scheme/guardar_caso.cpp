@@ -141,7 +141,9 @@ namespace {
 // it along. Runs inside the case's joint save, so a failed save puts it back.
 bool fEscribirEcuaPrecioConCaso(const std::string& anterior) {
     const std::string ruta = gCarpetaCaso + "EcuaPrecio.txt";
-    if (gTablasEco.gEcoRenumerado && gTablasEco.gEcoCargado) return fEscribirEcuaPrecioGuardado(ruta);
+    if (gTablasEco.gEcoRenumerado && gTablasEco.gEcoCargado &&
+        (fHayFuncionesGuardadas() || fExisteArchivo(ruta) || fExisteArchivo(anterior)))
+        return fEscribirEcuaPrecioGuardado(ruta);
     if (anterior.empty() || anterior == ruta || !fExisteArchivo(anterior)) return true;
     std::string bytes;
     return fLeerBytes(anterior, bytes) && fEscribirBytes(ruta, bytes);

@@ -428,7 +428,7 @@ bool pBorrarElementosFIS(long indice, std::int16_t tipo) {
     const auto [clase, numero] = fElementoDeLista(indice, tipo);
     if (clase != 0) fAsegurarEco(gArchEcuaPrecio);
     if (!fBorrarRegistros(indice, tipo)) return false;
-    if (clase != 0) pSeguirListaElementos(fMapaBorrado(clase, numero));
+    if (clase != 0 && !fSeguimientoSuspendido()) pSeguirListaElementos(fMapaBorrado(clase, numero));
     return true;
 }
 
