@@ -10,10 +10,7 @@ using namespace velk;
 namespace {
 void pCasoEco() {
     fuzz::pCasoResultados();
-    const auto l = fListaDesdeRegistros();
-    gNumElemLista = static_cast<std::int16_t>(l.size());
-    gListaElementos.redim(gNumElemLista);
-    for (std::size_t i = 0; i < l.size(); ++i) gListaElementos[static_cast<long>(i) + 1] = l[i];
+    pListaDesdeRegistros();
 }
 }  // namespace
 

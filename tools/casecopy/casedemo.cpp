@@ -21,10 +21,7 @@ namespace {
 // demand (one per month in its first months) and the first conduit of type 1.
 bool fEcuaPrecioDemostracion(const std::string& carpeta) {
     using namespace velk;
-    const auto lista = fListaDesdeRegistros();
-    gNumElemLista = static_cast<std::int16_t>(lista.size());
-    gListaElementos.redim(gNumElemLista);
-    for (std::size_t i = 0; i < lista.size(); ++i) gListaElementos[static_cast<long>(i) + 1] = lista[i];
+    pListaDesdeRegistros();
     pNombresPeriodos();
     pDimensionarEco();
     auto todos = [](long e, double a, double b) {

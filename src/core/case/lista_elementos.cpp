@@ -48,4 +48,11 @@ std::vector<tElementoLista> fListaDesdeRegistros() {
     return l;
 }
 
+void pListaDesdeRegistros() {
+    const std::vector<tElementoLista> l = fListaDesdeRegistros();
+    gNumElemLista = static_cast<std::int16_t>(l.size());
+    gListaElementos.redim(gNumElemLista);
+    for (long q = 1; q <= gNumElemLista; ++q) gListaElementos[q] = l[static_cast<std::size_t>(q - 1)];
+}
+
 }  // namespace velk

@@ -13,5 +13,7 @@
 namespace velk {
 
 std::vector<tElementoLista> fListaDesdeRegistros();
+// Replaces the flat list (and its count) with `fListaDesdeRegistros`.
+void pListaDesdeRegistros();
 
 }  // namespace velk

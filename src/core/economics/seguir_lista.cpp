@@ -87,10 +87,9 @@ void pSeguirListaElementos(const MapaElementos& mapa) {
     const long n = std::min<long>(gNumElemLista, gListaElementos.ultimo());
     std::vector<tElementoLista> anterior;
     for (long i = 1; i <= n; ++i) anterior.push_back(gListaElementos[i]);
-    const std::vector<tElementoLista> nueva = fListaDesdeRegistros();
-    gNumElemLista = static_cast<std::int16_t>(nueva.size());
-    gListaElementos.redim(gNumElemLista);
-    for (long q = 1; q <= gNumElemLista; ++q) gListaElementos[q] = nueva[static_cast<std::size_t>(q - 1)];
+    pListaDesdeRegistros();
+    std::vector<tElementoLista> nueva;
+    for (long q = 1; q <= gNumElemLista; ++q) nueva.push_back(gListaElementos[q]);
     if (!gTablasEco.gEcoCargado) return;
     std::vector<long> origen(nueva.size() + 1, 0);
     for (std::size_t p = 0; p < anterior.size(); ++p) {

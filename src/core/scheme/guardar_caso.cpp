@@ -137,16 +137,15 @@ void pTrasGuardar(ServiciosGuardar& sv) {
 namespace {
 
 // The price-equation file with the case: after elements changed numbers it is
-// written again from the saved functions; a case saved into another folder takes
-// it along. Runs inside the case's joint save, so a failed save puts it back.
+// written again from the saved functions (a case saved into another folder has
+// already taken the file along). Runs inside the case's joint save, so a failed
+// save puts it back.
 bool fEscribirEcuaPrecioConCaso(const std::string& anterior) {
     const std::string ruta = gCarpetaCaso + "EcuaPrecio.txt";
     if (gTablasEco.gEcoRenumerado && gTablasEco.gEcoCargado &&
         (fHayFuncionesGuardadas() || fExisteArchivo(ruta) || fExisteArchivo(anterior)))
         return fEscribirEcuaPrecioGuardado(ruta);
-    if (anterior.empty() || anterior == ruta || !fExisteArchivo(anterior)) return true;
-    std::string bytes;
-    return fLeerBytes(anterior, bytes) && fEscribirBytes(ruta, bytes);
+    return true;
 }
 
 }  // namespace

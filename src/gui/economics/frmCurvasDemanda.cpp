@@ -17,7 +17,6 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -712,23 +711,20 @@ void frmCurvasDemanda::pConfirmarCelda(int fila, int col) {
 void frmCurvasDemanda::pCopiar() { pCopiarBloqueGrilla(*MSFlexGrid1, 0, todaTabla_); }
 
 void frmCurvasDemanda::pPegar() {
-    const int filaIni = MSFlexGrid1->fFilaIni(), colIni = MSFlexGrid1->fColIni();
-    pPegarBloqueGrilla(*MSFlexGrid1);
-    // Every pasted cell is stored, with the linearity check.
-    const QStringList filas = QApplication::clipboard()->text().split(QRegularExpression("\r\n|\r|\n"));
-    int filaFin = filaIni;
-    int colFin = colIni;
-    int f = filaIni;
-    for (const QString& l : filas) {
-        if (l.isEmpty() || l[0].isLetter() || l[0] == ' ') continue;
-        colFin = std::max(colFin, colIni + static_cast<int>(l.split('\t').size()) - 1);
-        filaFin = f++;
-    }
-    for (int fi = filaIni; fi <= std::min(filaFin, 7); ++fi)
-        for (int c = colIni; c <= std::min(colFin, MSFlexGrid1->Cols() - 1); ++c) {
-            editor_.pArmar();
-            pConfirmarCelda(fi, c);
-        }
+    // The cells a paste changes are stored, each with the linearity check; the
+    // others store nothing.
+    Grilla& g = *MSFlexGrid1;
+    std::vector<QString> antes;
+    for (int f = 1; f <= 7; ++f)
+        for (int c = 1; c < g.Cols(); ++c) antes.push_back(g.TextMatrix(f, c));
+    pPegarBloqueGrilla(g);
+    std::size_t i = 0;
+    for (int f = 1; f <= 7; ++f)
+        for (int c = 1; c < g.Cols(); ++c)
+            if (g.TextMatrix(f, c) != antes[i++]) {
+                editor_.pArmar();
+                pConfirmarCelda(f, c);
+            }
 }
 
 bool frmCurvasDemanda::eventFilter(QObject* objeto, QEvent* evento) {

@@ -56,12 +56,7 @@ protected:
         pListar();
         pDimensionarEco();
     }
-    void pListar() {
-        const auto l = fListaDesdeRegistros();
-        gNumElemLista = static_cast<std::int16_t>(l.size());
-        gListaElementos.redim(gNumElemLista);
-        for (std::size_t i = 0; i < l.size(); ++i) gListaElementos[static_cast<long>(i) + 1] = l[i];
-    }
+    void pListar() { pListaDesdeRegistros(); }
     long fPos(std::int16_t clase, std::int16_t numero) { return fPosicionEnLista(clase, numero); }
     void pFuncion(long e, long mes, double a, double b) {
         gCoefEco(e, mes, 1) = a;
@@ -480,6 +475,27 @@ TEST_F(FuncionesDelCaso, SiguenARenumeracionBorradoYGuardado) {
     EXPECT_EQ(fA(nombres[2]), 2);
     EXPECT_EQ(fA(nombres[12]), 12);
     EXPECT_TRUE(interaccion.mostrados.empty() || interaccion.mostrados.back().texto.find("ecuación") == std::string::npos);
+}
+
+}  // namespace
+}  // namespace velk
+
+namespace velk {
+namespace {
+
+// The list built from the records is the list each reader builds.
+TEST_F(PruebaVelk, ListaDesdeRegistrosComoLaDeCadaLector) {
+    for (const char* caso : {"samples/cuenca-demostracion/Cuenca.rhs", "samples/cuenca-optimizacion/Cuenca.rho"}) {
+        SCOPED_TRACE(caso);
+        pReiniciarCaso();
+        auto r = fAbrirCaso(prueba::fRutaFuente(caso).string());
+        ASSERT_TRUE(r) << r.mensaje;
+        const auto l = fListaDesdeRegistros();
+        ASSERT_LE(static_cast<long>(l.size()), gListaElementos.ultimo());
+        for (std::size_t i = 0; i < l.size(); ++i) EXPECT_EQ(gListaElementos[static_cast<long>(i) + 1], l[i]) << i;
+        for (long i = static_cast<long>(l.size()) + 1; i <= gListaElementos.ultimo(); ++i)
+            EXPECT_EQ(gListaElementos[i], tElementoLista{}) << i;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -102,6 +103,22 @@ TEST_F(EditorEconomico, MuestraEditaYGuarda) {
     EXPECT_EQ(gCoefEco(uso, 3, 3), 0);
     ASSERT_FALSE(interaccion.mostrados.empty());
     EXPECT_NE(interaccion.mostrados.back().texto.find("lineales"), std::string::npos);
+
+    // A paste stores every pasted cell, with the linearity check.
+    f->MSFlexGrid1->pFijarRow(1);
+    f->MSFlexGrid1->pFijarCol(6);
+    f->MSFlexGrid1->pFijarRowSel(3);
+    f->MSFlexGrid1->pFijarColSel(7);
+    QApplication::clipboard()->setText("4\t5\r0.5\t0.75\r1\t0");
+    interaccion.mostrados.clear();
+    f->pPegar();
+    EXPECT_EQ(gCoefEco(uso, 6, 1), 4);
+    EXPECT_EQ(gCoefEco(uso, 7, 1), 5);
+    EXPECT_EQ(gCoefEco(uso, 6, 2), 0.5);
+    EXPECT_EQ(gCoefEco(uso, 7, 2), 0.75);
+    EXPECT_EQ(gCoefEco(uso, 6, 3), 0);
+    EXPECT_EQ(fCelda(3, 6), "0.0");
+    EXPECT_EQ(interaccion.mostrados.size(), 1u);
 
     // Three elements: three curves with a legend, no editing frame.
     f->lbElementos->clearSelection();
