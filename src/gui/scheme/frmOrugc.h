@@ -44,8 +44,10 @@ struct GanchosEsquema {
     // Before the case closes: unsaved economic functions are saved, discarded or keep
     // the case open (false).
     std::function<bool()> fPreguntarGuardarEco;
-    // The restriction indicator editor (modal).
+    // The restriction indicator editor: modal, and without modality (from the
+    // node-class menu).
     std::function<void()> pMostrarIndicaAlarma;
+    std::function<void()> pMostrarIndicaAlarmaNoModal;
     // The name of the selected element (empty without a selection).
     std::function<std::string()> fNombreSeleccion;
     // The canvas events outside the zoom tools (placing, drawing lines, selecting):
