@@ -10,6 +10,7 @@
 #include "core/case/series.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/nodes/marco.h"
+#include "core/economics/economia.h"
 #include "core/runs/resultados.h"
 #include "core/runs/riesgo.h"
 #include "core/scheme/edicion.h"
@@ -40,6 +41,7 @@ void pReiniciarCaso() {
     pReiniciarTablasOpt();
     pReiniciarResultados();
     pReiniciarRiesgo();
+    pReiniciarTablasEco();
 }
 
 }  // namespace velk

@@ -233,6 +233,10 @@ ResultadoCaso fGuardarCasoComo(const std::string& ruta, const std::string& separ
             if (!fCopiarAlCaso(fRutaLeida(anterior + relativo, anterior), carpeta + relativo))
                 return fFallo(registro, carpeta + relativo);
         }
+        // The elements' economic functions go with the case.
+        if (const auto eco = fBuscarEnCarpeta(anterior, "EcuaPrecio.txt"))
+            if (!fCopiarAlCaso(eco->generic_string(), carpeta + "EcuaPrecio.txt"))
+                return fFallo(registro, carpeta + "EcuaPrecio.txt");
         const bool habiaCostos = fExisteArchivo(gArchCostos);
         gArchCostos = carpeta + "Costos.dat";
         gCarpetaCaso = carpeta;

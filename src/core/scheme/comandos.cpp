@@ -9,10 +9,13 @@
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/economics/economia.h"
+#include "core/economics/seguir_lista.h"
 #include "core/scheme/capacidad.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/etiquetas.h"
 #include "core/scheme/modos.h"
+#include "core/scheme/nombres_arch.h"
 #include "core/scheme/reglas.h"
 #include "core/scheme/registros_borrar.h"
 #include "core/scheme/trazado.h"
@@ -349,7 +352,11 @@ bool pCambiarTipoCondu(long linea, std::int16_t tipo) {
     }
     const bool eraSeleccion = Sel() == ElementoDibujo{1, viejo, n};
     const bool eraCopia = Copia() == ElementoDibujo{1, viejo, n};
+    // The conduit keeps its economic function under its new class and number.
+    fAsegurarEco(gArchEcuaPrecio);
+    fSeguimientoSuspendido() = true;
     pBorrarElementosFIS(linea, 1);
+    fSeguimientoSuspendido() = false;
     --gNumLineasPorClase[viejo];
     for (long i = 1; i <= gNumLineasDibujo; ++i)
         if (i != linea && gClaseLinea[i] == viejo && gNroLineaEnClase[i] > n) --gNroLineaEnClase[i];
@@ -364,6 +371,7 @@ bool pCambiarTipoCondu(long linea, std::int16_t tipo) {
     }
     gClaseLinea[linea] = tipo;
     gNroLineaEnClase[linea] = nuevo;
+    pSeguirListaElementos(fMapaCambioClase(static_cast<std::int16_t>(viejo + 1), n, static_cast<std::int16_t>(tipo + 1), nuevo));
     if (eraSeleccion) Sel() = {1, tipo, nuevo};
     if (eraCopia) Copia() = {1, tipo, nuevo};
     gModificado = -1;

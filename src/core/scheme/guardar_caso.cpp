@@ -17,6 +17,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/economics/economia.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/control.h"
 #include "core/scheme/nombres_arch.h"
@@ -126,20 +127,40 @@ bool fNudosFinalesAlFinal(ServiciosGuardar& sv) {
 
 void pTrasGuardar(ServiciosGuardar& sv) {
     gModificado = 0;
+    gTablasEco.gEcoRenumerado = false;
     gExito = 1;
     if (sv.pPonerTitulo) sv.pPonerTitulo(fTituloVentanaCaso());
 }
 
 }  // namespace
 
+namespace {
+
+// The price-equation file with the case: after elements changed numbers it is
+// written again from the saved functions (a case saved into another folder has
+// already taken the file along). Runs inside the case's joint save, so a failed
+// save puts it back.
+bool fEscribirEcuaPrecioConCaso(const std::string& anterior) {
+    const std::string ruta = gCarpetaCaso + "EcuaPrecio.txt";
+    if (gTablasEco.gEcoRenumerado && gTablasEco.gEcoCargado &&
+        (fHayFuncionesGuardadas() || fExisteArchivo(ruta) || fExisteArchivo(anterior)))
+        return fEscribirEcuaPrecioGuardado(ruta);
+    return true;
+}
+
+}  // namespace
+
 ServiciosGuardar fServiciosGuardar() {
     ServiciosGuardar sv;
-    sv.fEscribirCaso = [](const std::string& separador) { return fGuardarCaso(separador).exito; };
+    sv.fEscribirCaso = [](const std::string& separador) {
+        return fGuardarCaso(separador).exito && fEscribirEcuaPrecioConCaso(std::string());
+    };
     sv.fEscribirCasoComo = [](const std::string& ruta, const std::string& separador) {
-        return fGuardarCasoComo(ruta, separador).exito;
+        const std::string anterior = gArchEcuaPrecio;
+        return fGuardarCasoComo(ruta, separador).exito && fEscribirEcuaPrecioConCaso(anterior);
     };
     sv.fSeparador = [] { return gSeparador; };
-    sv.fCrearArchOPT = [](const std::string& separador) { return fGuardarCaso(separador).exito; };
+    sv.fCrearArchOPT = sv.fEscribirCaso;
     return sv;
 }
 

@@ -8,6 +8,8 @@
 #include "core/case/companeros.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/economics/economia.h"
+#include "core/economics/seguir_lista.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/nombres_arch.h"
 
@@ -331,7 +333,9 @@ void pQuitarRegistroLinea(std::int16_t clase, long n) {
     }
 }
 
-bool pBorrarElementosFIS(long indice, std::int16_t tipo) {
+namespace {
+
+bool fBorrarRegistros(long indice, std::int16_t tipo) {
     if (tipo == 1) {
         if (indice < 1 || indice > gNumLineasDibujo) return false;
         pQuitarRegistroLinea(gClaseLinea[indice], gNroLineaEnClase[indice]);
@@ -387,6 +391,45 @@ bool pBorrarElementosFIS(long indice, std::int16_t tipo) {
         }
         default: return true;
     }
+}
+
+}  // namespace
+
+// The flat-list class code and number of the element of a drawn line or node, or
+// class 0 when the element has no entry.
+std::pair<std::int16_t, std::int16_t> fElementoDeLista(long indice, std::int16_t tipo) {
+    if (tipo == 1 && indice >= 1 && indice <= gNumLineasDibujo) {
+        const std::int16_t c = gClaseLinea[indice], n = gNroLineaEnClase[indice];
+        if (c >= 1 && c <= 5) return {static_cast<std::int16_t>(c + 1), n};
+        if (c == 7) return {10, n};
+        if (c == 8) return {12, n};
+        return {0, 0};
+    }
+    if (tipo != 2 || indice < 1 || indice > gNumNudosDibujo) return {0, 0};
+    const std::int16_t c = gClaseNudo[indice], n = gNroNudoEnClase[indice];
+    switch (c) {
+        case 3: return {9, n};
+        case 5: return {8, n};
+        case 6: return {13, n};
+        case 7: return {11, n};
+        case 8: return {7, n};
+        case 10: {
+            if (n < 1 || n > gTipoNudoRed.ultimo2() || gTipoNudoRed(0, n) != 2) return {0, 0};
+            std::int16_t r = 0;
+            for (long k = 1; k <= n; ++k)
+                if (gTipoNudoRed(0, k) == 2) ++r;
+            return {1, r};
+        }
+        default: return {0, 0};
+    }
+}
+
+bool pBorrarElementosFIS(long indice, std::int16_t tipo) {
+    const auto [clase, numero] = fElementoDeLista(indice, tipo);
+    if (clase != 0) fAsegurarEco(gArchEcuaPrecio);
+    if (!fBorrarRegistros(indice, tipo)) return false;
+    if (clase != 0 && !fSeguimientoSuspendido()) pSeguirListaElementos(fMapaBorrado(clase, numero));
+    return true;
 }
 
 }  // namespace velk

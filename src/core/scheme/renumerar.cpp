@@ -11,6 +11,8 @@
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/economics/economia.h"
+#include "core/economics/seguir_lista.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/nombres_arch.h"
@@ -119,10 +121,12 @@ void pRenumerarTablasDeElementos(std::int16_t clase, const Permutacion& p) {
     }
 }
 
-// The data kept per entry of the flat element list (the economic functions
-// `gCoefEco` and `gModoMesesEco`) follows the list's entries: `desde[q]` is the old
-// position of the entry now at position q. Hook for the economic tables.
-void pRenumerarDatosDeLista(const Orden& desde) { (void)desde; }
+// The data kept per entry of the flat element list (the economic functions) follows
+// the list's entries: `desde[q]` is the old position of the entry now at position q,
+// `anterior` the list before.
+void pRenumerarDatosDeLista(const std::vector<tElementoLista>& anterior, const Orden& desde) {
+    pSeguirPosiciones(anterior, desde);
+}
 
 // The reservoirs that each restriction indicator adds up. (An aquifer's own tables
 // are inside its record and move with it.)
@@ -161,6 +165,8 @@ void pReordenarLista(std::int16_t clase, const Permutacion& p) {
     if (c == 0 || total < 1) return;
     Orden desde(total);
     for (long q = 0; q <= total; ++q) desde[q] = static_cast<std::int16_t>(q);
+    std::vector<tElementoLista> anterior;
+    for (long q = 0; q <= total; ++q) anterior.push_back(gListaElementos[q]);
     // The demands carry their pumping entries (class 14) and their intakes (class 15,
     // number -(10 x demand + position)).
     std::vector<std::int16_t> clases{c};
@@ -200,7 +206,7 @@ void pReordenarLista(std::int16_t clase, const Permutacion& p) {
             desde[q] = static_cast<std::int16_t>(entradas[r].posicion);
         }
     }
-    if (cambio) pRenumerarDatosDeLista(desde);
+    if (cambio) pRenumerarDatosDeLista(anterior, desde);
 }
 
 // ---------------------------------------------------------------------------------
@@ -508,6 +514,9 @@ bool pRenumerarClase(std::int16_t clase, std::int16_t n, const Arreglo<std::int1
                  Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }
+    // The price-equation file names elements by class and number: its functions are
+    // read before the numbers change, so that they follow their elements.
+    fAsegurarEco(gArchEcuaPrecio);
 
     switch (clase) {
         case kClaseAcuiferos: {

@@ -18,6 +18,7 @@
 #include "core/case/tablas.h"
 #include "gui/app/frmGeneral.h"
 #include "gui/app/frmMain.h"
+#include "gui/economics/frmCurvasDemanda.h"
 #include "gui/app/panel_elementos.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/exchange/exportar_esquema.h"
@@ -169,6 +170,7 @@ void pConectarShell(frmMain& f) {
     pConectarPanel(f);
     pConectarDialogosEsquema(f);
     pConectarExportacion();
+    pConectarPropEco(f);
     f.ganchos.pAbrirCaso = [&f] { pAbrirCasoMain(f); };
     f.ganchos.pReabrirCaso = [&f](int i) { pReabrirCasoMain(f, i); };
     f.ganchos.pMostrarGeneral = [] { pMostrarGeneral(); };

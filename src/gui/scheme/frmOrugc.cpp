@@ -745,6 +745,7 @@ bool frmOrugc::fGuardar() {
 void frmOrugc::mnuArchGuardar_Click() { fGuardar(); }
 
 bool frmOrugc::fPreguntarGuardar() {
+    if (ganchos.fPreguntarGuardarEco && !ganchos.fPreguntarGuardarEco()) return false;
     if (gModificado == 0) return true;
     Respuesta r = fMensaje(fTexto(1747), Botones::SiNoCancelar, Icono::Informacion, fTexto(1351));
     if (r == Respuesta::Si) return fGuardar();

@@ -41,6 +41,9 @@ struct GanchosEsquema {
     std::function<bool(frmOrugc&)> fGuardar;
     // The economic properties editor, for every element (empty name) or for one.
     std::function<void(const std::string&)> pMostrarPropEco;
+    // Before the case closes: unsaved economic functions are saved, discarded or keep
+    // the case open (false).
+    std::function<bool()> fPreguntarGuardarEco;
     // The restriction indicator editor: modal, and without modality (from the
     // node-class menu).
     std::function<void()> pMostrarIndicaAlarma;

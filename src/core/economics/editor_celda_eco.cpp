@@ -1,0 +1,100 @@
+#include "core/economics/editor_celda_eco.h"
+
+#include <cmath>
+
+#include "core/base/formato.h"
+#include "core/economics/economia.h"
+
+namespace velk {
+
+std::string fMensajeNoLineal() {
+    return "Por ahora los modelos sólo admiten funciones económicas lineales,\r el valor ingresado se reemplazará por 0.";
+}
+
+std::string EditorCeldaEco::fMostrar() const {
+    if (cuenta_ == 0) return signo_;
+    return signo_ + fFormaFija(valor_, decimales_) + (ultimoPunto_ ? "." : "");
+}
+
+EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fila, const std::string& textoCelda) {
+    if (tecla == 27) return {Accion::Esc, {}};
+    if (!armado_ || columna != columna_ || fila != fila_) {
+        armado_ = true;
+        columna_ = columna;
+        fila_ = fila;
+        cuenta_ = 0;
+        valor_ = 0;
+        signo_.clear();
+        punto_ = ultimoPunto_ = false;
+        decimales_ = 0;
+        digitos_.clear();
+    }
+    if ((tecla >= '0' && tecla <= '9') || tecla == '.') {
+        if (tecla == '.' && punto_) return {};
+        const bool conPunto = punto_ || tecla == '.';
+        if (cuenta_ + 1 > (conPunto ? 8 : 7)) return {};
+        ++cuenta_;
+        digitos_ += tecla;
+        if (tecla == '.') {
+            punto_ = ultimoPunto_ = true;
+        } else {
+            const int d = tecla - '0';
+            ultimoPunto_ = false;
+            if (punto_) {
+                ++decimales_;
+                valor_ += d / std::pow(10.0, decimales_);
+            } else {
+                valor_ = valor_ * 10 + d;
+            }
+        }
+        return {Accion::Texto, fMostrar()};
+    }
+    if (tecla == '-') {
+        if (punto_ || !signo_.empty()) return {};
+        signo_ = "-";
+        return {Accion::Texto, fMostrar()};
+    }
+    if (tecla == 8) {
+        std::string t = textoCelda;
+        if (!t.empty()) t.pop_back();
+        if (!digitos_.empty()) {
+            const char ultimo = digitos_.back();
+            digitos_.pop_back();
+            --cuenta_;
+            if (ultimo == '.') {
+                punto_ = false;
+                decimales_ = 0;
+            } else if (punto_ && decimales_ > 0) {
+                --decimales_;
+                valor_ = fVal(digitos_);
+            } else {
+                valor_ = std::floor(valor_ / 10);
+            }
+            ultimoPunto_ = !digitos_.empty() && digitos_.back() == '.';
+        } else if (!signo_.empty()) {
+            signo_.clear();
+        }
+        return {Accion::Texto, t};
+    }
+    if (tecla == 13) {
+        if (cuenta_ > 0 || !signo_.empty()) return {Accion::Enter, fTextoCelda(signo_.empty() ? valor_ : -valor_)};
+        return {Accion::Enter, textoCelda};
+    }
+    return {};
+}
+
+EditorCeldaEco::Confirmacion EditorCeldaEco::fSalirCelda(int fila, const std::string& textoCelda) {
+    Confirmacion c;
+    if (!armado_ || fila < 1 || fila > 7) return c;
+    armado_ = false;
+    columna_ = fila_ = -1;
+    c.confirmar = true;
+    c.valor = fValorCelda(textoCelda);
+    if (fila >= 3 && c.valor != 0) {
+        c.rechazado = true;
+        c.valor = 0;
+    }
+    return c;
+}
+
+}  // namespace velk

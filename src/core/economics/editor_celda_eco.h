@@ -1,0 +1,53 @@
+#pragma once
+// The in-cell editor of the economic coefficient grid, one key at a time, and the
+// commit of a cell when it is left. Only linear functions are taken by the models:
+// rows c to g (3 to 7) accept 0 alone.
+
+#include <cstdint>
+#include <string>
+
+namespace velk {
+
+class EditorCeldaEco {
+public:
+    enum class Accion { Ninguna, Texto, Enter, Esc };
+    struct Resultado {
+        Accion accion = Accion::Ninguna;
+        std::string texto;  // the cell's new text (Texto, Enter)
+    };
+
+    // A key typed in cell (columna, fila) whose text is `textoCelda`.
+    Resultado fTecla(char tecla, int columna, int fila, const std::string& textoCelda);
+
+    // A paste armed the commit of the cells it wrote.
+    void pArmar() { armado_ = true; }
+    // Showing an element suspends the commit.
+    void pDesarmar() { armado_ = false; }
+    bool fArmado() const { return armado_; }
+
+    struct Confirmacion {
+        bool confirmar = false;  // the cell is to be stored
+        double valor = 0;
+        bool rechazado = false;  // a non-zero value in rows c to g, stored as 0
+    };
+    // Leaving a cell: stores it only when the commit is armed (by typing or a paste)
+    // and the row is a coefficient; disarms.
+    Confirmacion fSalirCelda(int fila, const std::string& textoCelda);
+
+private:
+    std::string fMostrar() const;
+    bool armado_ = false;
+    int columna_ = -1, fila_ = -1;
+    int cuenta_ = 0;
+    double valor_ = 0;
+    std::string signo_;
+    bool punto_ = false;
+    bool ultimoPunto_ = false;
+    int decimales_ = 0;
+    std::string digitos_;  // the digits typed, for backspace
+};
+
+// The linearity message of a refused value.
+std::string fMensajeNoLineal();
+
+}  // namespace velk

@@ -1,0 +1,134 @@
+#include "core/economics/seguir_lista.h"
+
+#include <algorithm>
+
+#include "core/case/lista_elementos.h"
+#include "core/case/tablas.h"
+#include "core/economics/economia.h"
+
+namespace velk {
+
+namespace {
+
+using Clave = std::pair<std::int16_t, std::int16_t>;
+
+// An equation-list row's key in flat-list coding (intakes -(10 d + k), class 15).
+Clave fClaveLista(std::int16_t tipo, std::int16_t elem) {
+    if (tipo >= 21 && tipo <= 25) return {15, static_cast<std::int16_t>(-(10 * elem + (tipo - 20)))};
+    return {tipo, elem};
+}
+Clave fClaveArchivo(const Clave& c) {
+    if (c.first == 15 && c.second < 0) {
+        const int v = -c.second;
+        return {static_cast<std::int16_t>(20 + v % 10), static_cast<std::int16_t>(v / 10)};
+    }
+    return c;
+}
+
+// Moves the rows: new position q takes old position `origen`[q] (0 for an empty row).
+void pMoverFilas(const std::vector<long>& origen, const MapaElementos& mapa) {
+    const TablasEco viejas = gTablasEco;
+    pDimensionarEco();
+    const long meses = std::min(gCoefEco.meses(), viejas.gCoefEco.meses());
+    for (long q = 1; q < static_cast<long>(origen.size()); ++q) {
+        const long p = origen[static_cast<std::size_t>(q)];
+        if (p < 1 || p > viejas.gCoefEco.elementos() || q > gCoefEco.elementos()) continue;
+        for (long m = 1; m <= meses; ++m)
+            for (long k = 1; k <= 7; ++k) {
+                gCoefEco(q, m, k) = viejas.gCoefEco(p, m, k);
+                gCoefEcoOri(q, m, k) = viejas.gCoefEcoOri(p, m, k);
+            }
+        gModoMesesEco[q] = viejas.gModoMesesEco[p];
+        gTablasEco.gModoMesesEcoOri[q] = viejas.gModoMesesEcoOri[p];
+        gValAnualesEco[q] = viejas.gValAnualesEco[p];
+        for (long c = 1; c <= 3; ++c) gColoresEco(q, c) = viejas.gColoresEco(p, c);
+    }
+    // The equation list keeps the rows of the elements that remain, renumbered.
+    std::vector<std::pair<Clave, std::int16_t>> filas;
+    for (long r = 1; r <= viejas.gNumEcuaciones && r <= viejas.gEcuaciones.ultimo1(); ++r) {
+        const Clave c = fClaveLista(viejas.gEcuaciones(r, 1), viejas.gEcuaciones(r, 2));
+        const auto nueva = mapa(c.first, c.second);
+        if (nueva) filas.push_back({fClaveArchivo(*nueva), viejas.gEcuaciones(r, 3)});
+    }
+    gNumEcuaciones = static_cast<std::int16_t>(filas.size());
+    gEcuaciones.redim(gNumEcuaciones, 3);
+    for (long r = 1; r <= gNumEcuaciones; ++r) {
+        const auto& [clave, mes] = filas[static_cast<std::size_t>(r - 1)];
+        gEcuaciones(r, 1) = clave.first;
+        gEcuaciones(r, 2) = clave.second;
+        gEcuaciones(r, 3) = mes;
+    }
+    gTablasEco.gEcoCargado = viejas.gEcoCargado;
+    gTablasEco.gEstadoEdicionEco = viejas.gEstadoEdicionEco;
+    gTablasEco.gEcoRenumerado = true;
+}
+
+}  // namespace
+
+void pSeguirPosiciones(const std::vector<tElementoLista>& anterior, const Arreglo<std::int16_t>& desde) {
+    if (!gTablasEco.gEcoCargado) return;
+    const long n = std::min<long>(desde.ultimo(), gListaElementos.ultimo());
+    std::vector<long> origen(static_cast<std::size_t>(n) + 1, 0);
+    for (long q = 1; q <= n; ++q) origen[static_cast<std::size_t>(q)] = desde[q];
+    // Old key -> new key through the positions.
+    auto mapa = [&](std::int16_t clase, std::int16_t numero) -> std::optional<Clave> {
+        for (long q = 1; q <= n; ++q) {
+            const long p = desde[q];
+            if (p >= 1 && p < static_cast<long>(anterior.size()) && anterior[static_cast<std::size_t>(p)].clase == clase &&
+                anterior[static_cast<std::size_t>(p)].numero == numero)
+                return Clave{gListaElementos[q].clase, gListaElementos[q].numero};
+        }
+        return Clave{clase, numero};
+    };
+    pMoverFilas(origen, mapa);
+}
+
+void pSeguirListaElementos(const MapaElementos& mapa) {
+    const long n = std::min<long>(gNumElemLista, gListaElementos.ultimo());
+    std::vector<tElementoLista> anterior;
+    for (long i = 1; i <= n; ++i) anterior.push_back(gListaElementos[i]);
+    pListaDesdeRegistros();
+    std::vector<tElementoLista> nueva;
+    for (long q = 1; q <= gNumElemLista; ++q) nueva.push_back(gListaElementos[q]);
+    if (!gTablasEco.gEcoCargado) return;
+    std::vector<long> origen(nueva.size() + 1, 0);
+    for (std::size_t p = 0; p < anterior.size(); ++p) {
+        const auto destino = mapa(anterior[p].clase, anterior[p].numero);
+        if (!destino || anterior[p].clase == 0) continue;
+        for (std::size_t q = 0; q < nueva.size(); ++q)
+            if (nueva[q].clase == destino->first && nueva[q].numero == destino->second && origen[q + 1] == 0) {
+                origen[q + 1] = static_cast<long>(p) + 1;
+                break;
+            }
+    }
+    pMoverFilas(origen, mapa);
+}
+
+MapaElementos fMapaBorrado(std::int16_t clase, std::int16_t numero) {
+    return [clase, numero](std::int16_t c, std::int16_t n) -> std::optional<Clave> {
+        if (clase == 8 && c == 15 && n < 0) {
+            const int d = -n / 10, k = -n % 10;
+            if (d == numero) return std::nullopt;
+            return Clave{c, static_cast<std::int16_t>(d > numero ? -(10 * (d - 1) + k) : n)};
+        }
+        const bool misma = c == clase || (clase == 8 && (c == 14 || c == 800));
+        if (!misma) return Clave{c, n};
+        if (n == numero) return std::nullopt;
+        return Clave{c, static_cast<std::int16_t>(n > numero ? n - 1 : n)};
+    };
+}
+
+MapaElementos fMapaCambioClase(std::int16_t clase, std::int16_t numero, std::int16_t claseNueva, std::int16_t nuevo) {
+    const MapaElementos borrado = fMapaBorrado(clase, numero);
+    return [=](std::int16_t c, std::int16_t n) -> std::optional<Clave> {
+        if (c == clase && n == numero) return Clave{claseNueva, nuevo};
+        return borrado(c, n);
+    };
+}
+
+bool& fSeguimientoSuspendido() {
+    static bool suspendido = false;
+    return suspendido;
+}
+
+}  // namespace velk

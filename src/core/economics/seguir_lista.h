@@ -1,0 +1,45 @@
+#pragma once
+// The economic functions follow their elements when the flat element list changes:
+// a renumbering moves the list's entries, a deletion, a change of a conduit's type
+// or a conversion of the case rebuilds the list from the records. Each row of the
+// economic tables goes with its element (by class code and number, through an
+// old-to-new map); a deleted element's row goes and a new element gets an empty row.
+// When the functions are loaded and anything moved, the next case save writes the
+// price-equation file again with the new numbers.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/base/arreglo.h"
+#include "core/case/registros.h"
+
+namespace velk {
+
+// The new class code and number of an element named by its old ones; none when
+// the element is gone.
+using MapaElementos = std::function<std::optional<std::pair<std::int16_t, std::int16_t>>(std::int16_t, std::int16_t)>;
+
+// The list was reordered in place: the entry now at position q was at `desde`[q],
+// and `anterior` is the list before.
+void pSeguirPosiciones(const std::vector<tElementoLista>& anterior, const Arreglo<std::int16_t>& desde);
+
+// Rebuilds the flat list from the records and carries each row by `mapa`.
+void pSeguirListaElementos(const MapaElementos& mapa);
+
+// The map of a deleted element of flat-list class `clase` and number `numero`:
+// the later elements of the class move one number down; a demand takes its pumping
+// entry and its intakes along.
+MapaElementos fMapaBorrado(std::int16_t clase, std::int16_t numero);
+// The map of a conduit of flat-list class `clase` and number `numero` that becomes
+// number `nuevo` of class `claseNueva`: the later conduits of its old class move
+// one number down.
+MapaElementos fMapaCambioClase(std::int16_t clase, std::int16_t numero, std::int16_t claseNueva, std::int16_t nuevo);
+
+// While a command is made of several steps (a conduit-type change removes and adds a
+// record), the record removal leaves the list to the command's own step.
+bool& fSeguimientoSuspendido();
+
+}  // namespace velk

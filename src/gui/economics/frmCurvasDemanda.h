@@ -1,0 +1,136 @@
+#pragma once
+// The economic properties editor: the elements' economic functions, one for all
+// months, one per month or one annual function, with their curves, equation and
+// evaluation, saved to the price-equation file of the case. One modeless window per
+// open case (a child of the scheme window, so that closing the case unloads it),
+// created on first use and hidden by Esc, "Save" and "Salir".
+
+#include <QWidget>
+
+#include <string>
+
+#include "core/base/arreglo.h"
+#include "core/economics/editor_celda_eco.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QCustomPlot;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+
+namespace velk {
+
+class Grilla;
+class frmMain;
+
+class frmCurvasDemanda : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmCurvasDemanda(QWidget* padre);
+
+    // The window of the open case, created (and the functions read) on first use;
+    // null when the file was refused.
+    static frmCurvasDemanda* fInstancia(QWidget* esquema);
+    static frmCurvasDemanda* fActual();
+
+    // Shows the window on the element named `elegido` (empty: none chosen).
+    void pMostrarEn(const std::string& elegido);
+    // The activation steps: layout by mode, grid and curve refreshed, captions in
+    // the current language, class list refilled, the chosen element selected.
+    void pActivar();
+
+    // Tool bar commands.
+    bool fGuardar();
+    void pGuardarComo();
+    void pSalir();
+    void pCopiarImagen();
+    void pVerValores();
+
+    // Paste into the grid from the clipboard, committing every pasted cell.
+    void pPegar();
+    void pCopiar();
+
+    long fElementoActual() const { return actual_; }
+    int fMesActual() const { return mes_; }
+
+    QToolBar* Toolbar1;
+    QAction *Save, *SaveAs, *Salir, *CopiarImagen, *VerValores;
+    QLineEdit *tbNombreElem, *Label1;
+    QFrame* fraContenedor;
+    QComboBox* CBtipoEle;
+    QLabel* LtipoEle;
+    QGroupBox* frElemento;
+    QListWidget* lbElementos;
+    QCheckBox* chbNoNulos;
+    QGroupBox* frEjesGraf;
+    QLabel *lMaximo, *lMinimo;
+    QLineEdit *tbMaximo, *tbMinimo;
+    QGroupBox* frInterpolacion;
+    QComboBox* cbEcu;
+    QLineEdit* tbX;
+    QLabel* lValor;
+    QCustomPlot* MSChart2;
+    QFrame* fr2;
+    QCheckBox *chbExpandir, *chbValAnuales;
+    QPushButton *cbMensualizar, *cbCopiar;
+    QGroupBox* fraMeses;
+    ArregloFijo<QRadioButton*, 12> obMes{};
+    QLabel *lmes, *lAdvertencia, *lEcuacion2, *lnro;
+    Grilla* MSFlexGrid1;
+    QMenu* mnuEditar;
+    QAction *mnEdCopiar, *mnuEdPegar;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    void pConstruir();
+    void pNombresIdioma();
+    void pLlenarListaElementos();
+    // Selects the entry named `elegido_`; false when none.
+    bool pElegirPorNombre();
+    void pMostrarSeleccion();
+    void pMostrarElemento();
+    void pPonerValoresEnGrillaNuevo();
+    void pActualizarValoresGrafico(int serie);
+    void pEvaluarFuncion();
+    void pAjustarGrillaMeses(int n);
+    void pDisposicion(int modo);
+    void chbExpandir_Click();
+    void chbValAnuales_Click();
+    void cbMensualizar_Click();
+    void obMes_Click(int i);
+    void cbCopiar_Click();
+    void pEntrarCelda(int fila, int col);
+    void pConfirmarCelda(int fila, int col);
+    void pOcultarVentana(bool focoEsquema);
+    bool fEscribirYGuardar();
+    double fValorCaja(const QLineEdit* caja) const;
+
+    long actual_ = 0;
+    int mes_ = 1;
+    int filaCoef_ = 1;
+    int anchoDisposicion_ = 6900;
+    bool valoresOcultos_ = false;
+    bool mostrando_ = false;
+    bool rotulando_ = false;
+    std::int16_t todaTabla_ = 0;
+    std::string elegido_;
+    EditorCeldaEco editor_;
+};
+
+// Connects the scheme window's menu command, the element pop-up, the main tool
+// bar's button and the close-case question.
+void pConectarPropEco(frmMain& principal);
+
+}  // namespace velk
