@@ -9,6 +9,7 @@
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
+#include "core/charts/estado_grafico.h"
 #include "core/dialogs/nodes/marco.h"
 #include "core/runs/resultados.h"
 #include "core/runs/riesgo.h"
@@ -40,6 +41,7 @@ void pReiniciarCaso() {
     pReiniciarTablasOpt();
     pReiniciarResultados();
     pReiniciarRiesgo();
+    pReiniciarGrafico();
 }
 
 }  // namespace velk

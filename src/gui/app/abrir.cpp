@@ -21,6 +21,7 @@
 #include "gui/app/panel_elementos.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/exchange/exportar_esquema.h"
+#include "gui/runs/conectar_resultados.h"
 #include "gui/scheme/dialogos_esquema.h"
 
 namespace velk {
@@ -169,6 +170,7 @@ void pConectarShell(frmMain& f) {
     pConectarPanel(f);
     pConectarDialogosEsquema(f);
     pConectarExportacion();
+    pConectarResultados(f);
     f.ganchos.pAbrirCaso = [&f] { pAbrirCasoMain(f); };
     f.ganchos.pReabrirCaso = [&f](int i) { pReabrirCasoMain(f, i); };
     f.ganchos.pMostrarGeneral = [] { pMostrarGeneral(); };

@@ -40,6 +40,17 @@ inline void pCasoPequeno(const std::string& carpeta) {
     gTotalTomasUsos = 3;
 }
 
+// The case's data files on disk (scheme, control file, inflows, costs), so that the
+// stale-results check finds every input.
+inline void pArchivosDeDatos(const std::filesystem::path& carpeta) {
+    const char* nombres[] = {"Cuenca.rhs", "Datos.dat", "Aportes.apo", "Costos.dat"};
+    std::string* rutas[] = {&gArchFisico, &gArchDatos, &gArchAportaciones, &gArchCostos};
+    for (int k = 0; k < 4; ++k) {
+        *rutas[k] = (carpeta / nombres[k]).string();
+        ASSERT_TRUE(fEscribirBytes(*rutas[k], "x"));
+    }
+}
+
 inline void pEscribir(const std::filesystem::path& ruta, const std::string& texto) {
     ASSERT_TRUE(fEscribirBytes(ruta, fA1252(texto)));
 }
