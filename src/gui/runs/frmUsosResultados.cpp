@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -96,6 +97,16 @@ frmUsosResultados::frmUsosResultados(QWidget* padre)
     MSFlexGrid1->setObjectName("MSFlexGrid1");
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setToolTip("Resultados de la aplicación de los modelos.");
+    // Rows of 241 twips, as the size rules count them, in a font that fits them;
+    // the headings wrap in their 540 twips.
+    {
+        QFont fuente = MSFlexGrid1->font();
+        fuente.setPointSize(8);
+        MSFlexGrid1->setFont(fuente);
+        MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
+        MSFlexGrid1->verticalHeader()->setDefaultSectionSize(fPx(241));
+        MSFlexGrid1->setTextElideMode(Qt::ElideNone);
+    }
     MSFlexGrid1->installEventFilter(this);
     MSFlexGrid1->viewport()->installEventFilter(this);
 
@@ -201,8 +212,13 @@ void frmUsosResultados::pEncabezadosConducciones() {
 void frmUsosResultados::pEscribirFilas(const FilasResultados& filas) {
     for (std::size_t i = 0; i < filas.filas.size(); ++i) {
         const int f = static_cast<int>(i) + 1;
-        for (int c = 0; c < filas.columnas; ++c)
-            MSFlexGrid1->pFijarTextMatrix(f, c, fQ(filas.filas[i][static_cast<std::size_t>(c)]));
+        for (int c = 0; c < filas.columnas; ++c) {
+            const QString texto = fQ(filas.filas[i][static_cast<std::size_t>(c)]);
+            MSFlexGrid1->pFijarTextMatrix(f, c, texto);
+            // The grid's general alignment: numbers to the right, texts to the left.
+            if (auto* it = MSFlexGrid1->item(f, c); it && c > 0)
+                it->setTextAlignment((fNumeroCelda(texto) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        }
         if (auto* it = MSFlexGrid1->item(f, 0)) {
             QFont fuente = it->font();
             fuente.setBold(true);
