@@ -133,24 +133,9 @@ protected:
     void SetUp() override {
         PruebaVelk::SetUp();
         prueba::pCasoPequeno(carpetaTexto());
-        std::vector<std::string> embalse{"  40.000"}, conduc, demandas;
-        for (long p = 1; p <= 24; ++p) {
-            embalse.push_back("  50");
-            conduc.push_back("  1  2");
-            demandas.push_back("  4  5");
-        }
-        prueba::pEscribir(carpeta / "Embalses.prn", prueba::fPRN("'Embalse'", 36, embalse));
-        prueba::pEscribir(carpeta / "Conduc1.prn", prueba::fPRN("\"Canal\" \"Norte\"", 24, conduc));
-        prueba::pEscribir(carpeta / "Demandas.prn", prueba::fPRN("'Riego' 'Abasto'", 72, demandas));
-        pSetearNombresArch();
-        gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+        prueba::pTablasPorClase(carpeta);
     }
-    // What the command showed, by text.
-    std::vector<std::string> textos() const {
-        std::vector<std::string> r;
-        for (const auto& m : interaccion.mostrados) r.push_back(m.texto);
-        return r;
-    }
+    std::vector<std::string> textos() const { return prueba::fTextosMostrados(interaccion); }
 };
 
 TEST_F(Reconstruir, TablaAlDiaSeRehaceYSeAnuncia) {
