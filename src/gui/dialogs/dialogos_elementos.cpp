@@ -2,7 +2,9 @@
 
 #include "core/scheme/comandos.h"
 #include "core/scheme/elementos.h"
+#include "gui/dialogs/nodes/frmIndicaAlarma.h"
 #include "gui/dialogs/nodes/frmNudo.h"
+#include "gui/scheme/frmOrugc.h"
 
 namespace velk {
 
@@ -10,6 +12,9 @@ void pConectarDialogosElementos() {
     // Plain and final nodes (network nodes of kind 1 and 4).
     pRegistrarDialogoElemento(2, 10, 1, [](ElementoNuevo& e) { return fFrmNudo().fMostrarNuevo(e); });
     pRegistrarDialogoEdicion(2, 10, 1, [](long i, std::int16_t p) { return fFrmNudo().fMostrarExistente(i, p); });
+    // Restriction indicators: modal from the menu command, modeless from the node-class menu.
+    frmOrugc::ganchos.pMostrarIndicaAlarma = [] { fFrmIndicaAlarma().pMostrar(true); };
+    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal = [] { fFrmIndicaAlarma().pMostrar(false); };
 }
 
 }  // namespace velk
