@@ -9,6 +9,7 @@
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
+#include "core/charts/estado_grafico.h"
 #include "core/dialogs/nodes/marco.h"
 #include "core/economics/economia.h"
 #include "core/runs/resultados.h"
@@ -42,6 +43,7 @@ void pReiniciarCaso() {
     pReiniciarResultados();
     pReiniciarRiesgo();
     pReiniciarTablasEco();
+    pReiniciarGrafico();
 }
 
 }  // namespace velk

@@ -387,9 +387,9 @@ bool pLeerTablaResultados(const std::string& ruta, TablaLeida& tabla, std::int16
     }
     switch (l.estado) {
     case EstadoIndicadores::NoAplica: break;
-    case EstadoIndicadores::Completo: gTablasResultados.gIndicadores = std::move(l.indicadores); break;
+    case EstadoIndicadores::Completo: pPonerIndicadores(std::move(l.indicadores)); break;
     case EstadoIndicadores::Cortado:
-        gTablasResultados.gIndicadores = std::move(l.indicadores);
+        pPonerIndicadores(std::move(l.indicadores));
         gIndicadoresDelResumen = -1;
         break;
     case EstadoIndicadores::SinBloque: gIndicadoresDelResumen = -1; break;

@@ -20,6 +20,11 @@ TablasResultados gTablasResultados;
 
 void pReiniciarResultados() { gTablasResultados = TablasResultados{}; }
 
+void pPonerIndicadores(Indicadores&& ind) {
+    gTablasResultados.gIndicadores = std::move(ind);
+    ++gCargasIndicadores;
+}
+
 Indicadores Indicadores::fVacios() {
     Indicadores r;
     r.usos.redim(gNumUsos);

@@ -85,6 +85,8 @@ struct TablasResultados {
     Indicadores gIndicadores;
     // -1 once an all-results table without its indicator block was read.
     std::int16_t gIndicadoresDelResumen = 0;
+    // Counts the loads of the indicators (each reader that replaces them adds one).
+    std::int32_t gCargasIndicadores = 0;
     // The stale-results notice was shown for kind 1..5.
     ArregloFijo<std::int16_t, 5> gAvisoResulMostrado;
 };
@@ -105,9 +107,13 @@ inline auto& gTotalSalidasAcuiferos = gTablasResultados.gTotalSalidasAcuiferos;
 inline auto& gIndicadoresUsos = gTablasResultados.gIndicadores.usos;
 inline auto& gIndicadoresConducciones = gTablasResultados.gIndicadores.conducciones;
 inline auto& gIndicadoresDelResumen = gTablasResultados.gIndicadoresDelResumen;
+inline auto& gCargasIndicadores = gTablasResultados.gCargasIndicadores;
 inline auto& gAvisoResulMostrado = gTablasResultados.gAvisoResulMostrado;
 
 void pReiniciarResultados();
+
+// Replaces the demand and conduit indicators with what a reader read.
+void pPonerIndicadores(Indicadores&& ind);
 
 // The expected column count of the all-results table of the open case (the length
 // of `fDisposicionColumnas`); also sets the reservoir counts with evaporation and

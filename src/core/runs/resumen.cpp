@@ -219,7 +219,7 @@ void pLeerArchResumen() {
     Indicadores ind;
     switch (fLeerResumenBytes(bytes, ind, linea)) {
     case LecturaResumen::Leido:
-        gTablasResultados.gIndicadores = std::move(ind);
+        pPonerIndicadores(std::move(ind));
         gExito = 1;
         return;
     case LecturaResumen::SinBloque:

@@ -22,6 +22,7 @@
 #include "gui/app/panel_elementos.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/exchange/exportar_esquema.h"
+#include "gui/runs/conectar_resultados.h"
 #include "gui/scheme/dialogos_esquema.h"
 
 namespace velk {
@@ -171,6 +172,7 @@ void pConectarShell(frmMain& f) {
     pConectarDialogosEsquema(f);
     pConectarExportacion();
     pConectarPropEco(f);
+    pConectarResultados(f);
     f.ganchos.pAbrirCaso = [&f] { pAbrirCasoMain(f); };
     f.ganchos.pReabrirCaso = [&f](int i) { pReabrirCasoMain(f, i); };
     f.ganchos.pMostrarGeneral = [] { pMostrarGeneral(); };

@@ -2,7 +2,6 @@
 #include <QPainter>
 #include <QString>
 
-#include "core/case/opciones.h"
 #include "gui/app/frmMain.h"
 #include "gui/scheme/frmOrugc.h"
 #include "gui/scheme/guardar_esquema.h"
@@ -26,11 +25,6 @@ VentanasGuardar fVentanasDe(frmOrugc& ventana) {
 
 void pConectarMenus(frmOrugc& ventana) {
     QObject::connect(ventana.mnuArchVer, &QAction::triggered, &ventana, [] { pVerArchivoEsquema(); });
-    for (int i = 0; i <= 11; ++i)
-        QObject::connect(ventana.mnuVerArchDatos[i], &QAction::triggered, &ventana, [i] { pVerArchivoDatos(i); });
-    for (int i = 0; i <= 7; ++i)
-        QObject::connect(ventana.mnuVerArchResultados[i], &QAction::triggered, &ventana,
-                         [i] { pVerArchivoResultados(i, gOpAnualHtm != 0); });
 }
 
 }  // namespace

@@ -79,16 +79,6 @@ bool fGuardarComoEsquema(const VentanasGuardar& ventanas) {
 
 void pVerArchivoEsquema() { pAbrirConPrograma(gArchFisico, kEditorTexto); }
 
-void pVerArchivoDatos(int i) {
-    if (i < 0 || i > 11) return;
-    pAbrirConPrograma(gArchVerDatos[i], kEditorTexto);
-}
-
-void pVerArchivoResultados(int i, bool anualHtm) {
-    if (i < 0 || i > 7) return;
-    pAbrirConPrograma(gArchVerResultados[i], (i == 1 && anualHtm) ? kNavegador : kProcesadorTexto);
-}
-
 void pAplicarEstadoMenus(QWidget* esquema, QWidget* principal, const EstadoMenus& estado) {
     for (const auto& [clave, habilitado] : estado.habilitado)
         if (QAction* a = fDestino(esquema, principal, clave)) a->setEnabled(habilitado);

@@ -34,10 +34,8 @@ bool fGuardarComoEsquema(const VentanasGuardar& ventanas);
 
 // "Ver (con Notepad)": the scheme file in the text editor.
 void pVerArchivoEsquema();
-// The data-file viewer item i (0..11) and the result-file viewer item i (0..7); the
-// annual results go to the browser when `anualHtm` is set.
-void pVerArchivoDatos(int i);
-void pVerArchivoResultados(int i, bool anualHtm = false);
+// The data-file and result-file viewers are `core/runs/visores.h`, connected by
+// `pConectarResultados` (`gui/runs/conectar_resultados.h`).
 
 // Applies menu states: scheme window items by object name, main window tool bar
 // buttons ("Toolbar1(i)") and chart kinds ("TgraficoItem(i)", by their key), and the

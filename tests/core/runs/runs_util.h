@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/base/archivos.h"
 #include "core/base/codificacion.h"
+#include "core/base/interaccion.h"
 #include "core/case/tablas.h"
 #include "core/scheme/nombres_arch.h"
 
@@ -40,6 +42,17 @@ inline void pCasoPequeno(const std::string& carpeta) {
     gTotalTomasUsos = 3;
 }
 
+// The case's data files on disk (scheme, control file, inflows, costs), so that the
+// stale-results check finds every input.
+inline void pArchivosDeDatos(const std::filesystem::path& carpeta) {
+    const char* nombres[] = {"Cuenca.rhs", "Datos.dat", "Aportes.apo", "Costos.dat"};
+    std::string* rutas[] = {&gArchFisico, &gArchDatos, &gArchAportaciones, &gArchCostos};
+    for (int k = 0; k < 4; ++k) {
+        *rutas[k] = (carpeta / nombres[k]).string();
+        ASSERT_TRUE(fEscribirBytes(*rutas[k], "x"));
+    }
+}
+
 inline void pEscribir(const std::filesystem::path& ruta, const std::string& texto) {
     ASSERT_TRUE(fEscribirBytes(ruta, fA1252(texto)));
 }
@@ -50,6 +63,29 @@ inline std::string fPRN(const std::string& nombres, long pasadas, const std::vec
     for (long k = 0; k < pasadas; ++k) s += "  0.000  0.000\r\n";
     for (const auto& f : filas) s += f + "\r\n";
     return s;
+}
+
+// Per-class tables of the small case (reservoir, conduits of type 1, demands) with
+// plain values, the case's file names set, and the all-results table named.
+inline void pTablasPorClase(const std::filesystem::path& carpeta) {
+    std::vector<std::string> embalse{"  40.000"}, conduc, demandas;
+    for (long p = 1; p <= 24; ++p) {
+        embalse.push_back("  50");
+        conduc.push_back("  1  2");
+        demandas.push_back("  4  5");
+    }
+    pEscribir(carpeta / "Embalses.prn", fPRN("'Embalse'", 36, embalse));
+    pEscribir(carpeta / "Conduc1.prn", fPRN("\"Canal\" \"Norte\"", 24, conduc));
+    pEscribir(carpeta / "Demandas.prn", fPRN("'Riego' 'Abasto'", 72, demandas));
+    pSetearNombresArch();
+    gArchivosPrn[30] = (carpeta / "TodoPRN.wri").string();
+}
+
+// The texts of the messages shown.
+inline std::vector<std::string> fTextosMostrados(const InteraccionGuionada& interaccion) {
+    std::vector<std::string> r;
+    for (const auto& m : interaccion.mostrados) r.push_back(m.texto);
+    return r;
 }
 
 }  // namespace velk::prueba
