@@ -422,6 +422,11 @@ void frmElementoBase::pEnlazar(QLabel* c, std::string* m) {
     enlaces_.push_back({c, [c, m] { c->setText(fQ(*m)); }, [] {}});
 }
 
+void frmElementoBase::pEnlazarPropio(QWidget* c, std::function<void()> aplicar, std::function<void()> leer) {
+    if (!leer) leer = [] {};
+    enlaces_.push_back({c, std::move(aplicar), std::move(leer)});
+}
+
 // ---------------------------------------------------------------- key filters and checks
 
 void frmElementoBase::pFiltrarTeclas(QLineEdit* c, FiltroTeclas filtro) {
