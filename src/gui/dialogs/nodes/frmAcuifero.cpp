@@ -1,6 +1,7 @@
 #include "gui/dialogs/nodes/frmAcuifero.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -118,9 +119,10 @@ frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero")
     MSFlexGrid1->setObjectName("MSFlexGrid1");
     MSFlexGrid1->pFijarRows(3);
     MSFlexGrid1->pFijarCols(13);
-    MSFlexGrid1->pFijarColWidth(0, 680);
-    for (int c = 1; c <= 12; ++c) MSFlexGrid1->pFijarColWidth(c, 475);
-    MSFlexGrid1->setFixedHeight(86);
+    MSFlexGrid1->pFijarColWidth(0, 1200);
+    for (int c = 1; c <= 12; ++c) MSFlexGrid1->pFijarColWidth(c, 540);
+    MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     (new QVBoxLayout(frVolumen))->addWidget(MSFlexGrid1);
 
     auto* parametros = new QVBoxLayout(frParametrosAcu);
@@ -160,8 +162,11 @@ frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero")
         frVolumen->setVisible(form.textoVolumen != 0);
         if (form.textoVolumen != 0) frVolumen->setTitle(fTextoQt(form.textoVolumen));
         for (int f = 1; f < 3; ++f) MSFlexGrid1->setRowHidden(f, f >= form.filasGrilla);
+        pAjustarGrillaAlContenido(*MSFlexGrid1);
         Carchivo->setEnabled(form.archivoHabilitado);
         LarchAporta->setVisible(form.etiquetaArchivoVisible);
+        // The nested layouts first take in what was shown or hidden.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         layout()->invalidate();
         layout()->activate();
         setFixedSize(sizeHint());

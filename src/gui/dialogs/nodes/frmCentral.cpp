@@ -98,9 +98,10 @@ frmCentral::frmCentral(QWidget* padre) : frmElementoBase(padre, "frmCentral") {
     MSFlexGrid1->pFijarFixedCols(0);
     MSFlexGrid1->pFijarRows(2);
     MSFlexGrid1->pFijarCols(13);
-    for (int c = 0; c < 12; ++c) MSFlexGrid1->pFijarColWidth(c, 475);
-    MSFlexGrid1->pFijarColWidth(12, 578);
-    MSFlexGrid1->setFixedHeight(62);
+    for (int c = 0; c < 12; ++c) MSFlexGrid1->pFijarColWidth(c, 540);
+    MSFlexGrid1->pFijarColWidth(12, 660);
+    MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Lmultiplicar = fEtiqueta(frVolumenObj, "Lmultiplicar");
     TBmultiplicador = fCaja(frVolumenObj, "TBmultiplicador", "1.0");
     TBmultiplicador->setFixedWidth(45);
@@ -159,6 +160,7 @@ frmCentral::frmCentral(QWidget* padre) : frmElementoBase(padre, "frmCentral") {
 
     pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, true, 0, true);
     pAgregarMultiplicar(TBmultiplicador, Cmultiplicar, 0, 1, 0, 12);
+    pEnlazarPropio(MSFlexGrid1, [this] { pAjustarGrillaAlContenido(*MSFlexGrid1); });
     // The total follows every cell that is left.
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] {
         QTimer::singleShot(0, this, [this] {
