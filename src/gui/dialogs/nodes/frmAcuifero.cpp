@@ -21,6 +21,7 @@
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/grilla.h"
 #include "gui/base/rotulos.h"
+#include "gui/dialogs/nodes/controles.h"
 
 namespace velk {
 
@@ -28,30 +29,10 @@ namespace {
 
 QString fQ(const std::string& s) { return QString::fromStdString(s); }
 
-QLineEdit* fCaja(QWidget* padre, const QString& nombre) {
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(nombre);
-    c->setAlignment(Qt::AlignRight);
-    c->setFixedWidth(70);
-    return c;
-}
-
-QLabel* fEtiqueta(QWidget* padre, const QString& nombre) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(nombre);
-    return l;
-}
-
-QGroupBox* fMarco(QWidget* padre, const char* nombre) {
-    auto* g = new QGroupBox(padre);
-    g->setObjectName(nombre);
-    return g;
-}
-
 }  // namespace
 
 frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero") {
-    frTipoAcu = fMarco(this, "frTipoAcu");
+    frTipoAcu = fMarcoNombrado(this, "frTipoAcu");
     CBtipoAcuifero = new QComboBox(frTipoAcu);
     CBtipoAcuifero->setObjectName("CBtipoAcuifero");
     CBtipoAcuifero->setMinimumWidth(160);
@@ -61,46 +42,46 @@ frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero")
     tipo->addWidget(CBtipoAcuifero);
     tipo->addWidget(Cpropiedades);
 
-    frColumnas = fMarco(this, "frColumnas");
+    frColumnas = fMarcoNombrado(this, "frColumnas");
     for (int i = 0; i < 2; ++i) {
         OBdatosAcui[static_cast<std::size_t>(i)] = new QRadioButton(frColumnas);
         OBdatosAcui[static_cast<std::size_t>(i)]->setObjectName(fNombreItem("OBdatosAcui", i));
     }
     Carchivo = new QPushButton(frColumnas);
     Carchivo->setObjectName("Carchivo");
-    LarchAporta = fEtiqueta(frColumnas, "LarchAporta");
+    LarchAporta = fEtiquetaNombrada(frColumnas, "LarchAporta");
     auto* datos = new QGridLayout(frColumnas);
     datos->addWidget(OBdatosAcui[0], 0, 0);
     datos->addWidget(OBdatosAcui[1], 0, 1);
     datos->addWidget(Carchivo, 0, 2);
     datos->addWidget(LarchAporta, 1, 0, 1, 3);
 
-    frParametrosAcu = fMarco(this, "frParametrosAcu");
+    frParametrosAcu = fMarcoNombrado(this, "frParametrosAcu");
     auto* cajas = new QGridLayout;
     for (int i = 0; i < 3; ++i) {
-        LvolIni[static_cast<std::size_t>(i)] = fEtiqueta(frParametrosAcu, fNombreItem("LvolIni", i));
-        TBvolIni[static_cast<std::size_t>(i)] = fCaja(frParametrosAcu, fNombreItem("TBvolIni", i));
+        LvolIni[static_cast<std::size_t>(i)] = fEtiquetaNombrada(frParametrosAcu, fNombreItem("LvolIni", i));
+        TBvolIni[static_cast<std::size_t>(i)] = fCajaNumero(frParametrosAcu, fNombreItem("TBvolIni", i));
         cajas->addWidget(LvolIni[static_cast<std::size_t>(i)], i, 0);
         cajas->addWidget(TBvolIni[static_cast<std::size_t>(i)], i, 1);
     }
     for (int i = 0; i < 2; ++i) {
-        Lalfa[static_cast<std::size_t>(i)] = fEtiqueta(frParametrosAcu, fNombreItem("Lalfa", i));
-        TBalfa[static_cast<std::size_t>(i)] = fCaja(frParametrosAcu, fNombreItem("TBalfa", i));
+        Lalfa[static_cast<std::size_t>(i)] = fEtiquetaNombrada(frParametrosAcu, fNombreItem("Lalfa", i));
+        TBalfa[static_cast<std::size_t>(i)] = fCajaNumero(frParametrosAcu, fNombreItem("TBalfa", i));
         cajas->addWidget(Lalfa[static_cast<std::size_t>(i)], i, 2);
         cajas->addWidget(TBalfa[static_cast<std::size_t>(i)], i, 3);
     }
-    lCeldas = fEtiqueta(frParametrosAcu, "lCeldas");
+    lCeldas = fEtiquetaNombrada(frParametrosAcu, "lCeldas");
     lCeldas->setText("Celdas:");
-    tbCeldas = fCaja(frParametrosAcu, "tbCeldas");
+    tbCeldas = fCajaNumero(frParametrosAcu, "tbCeldas");
     cajas->addWidget(lCeldas, 2, 2);
     cajas->addWidget(tbCeldas, 2, 3);
-    lMsgAcuifero = fEtiqueta(frParametrosAcu, "lMsgAcuifero");
+    lMsgAcuifero = fEtiquetaNombrada(frParametrosAcu, "lMsgAcuifero");
     lMsgAcuifero->setWordWrap(true);
     lMsgAcuifero->setText(
         "Luego de guardar el archivo de datos físicos, debe editarlo e introducir en él las acciones exteriores "
         "sobre éste acuífero y sus coef. de reparto entre las 2 celdas.");
 
-    frControlBombeo = fMarco(frParametrosAcu, "frControlBombeo");
+    frControlBombeo = fMarcoNombrado(frParametrosAcu, "frControlBombeo");
     auto* control = new QGridLayout(frControlBombeo);
     for (int i = 0; i < 5; ++i) {
         auto*& b = OBcontrolBombeos[static_cast<std::size_t>(i)];
@@ -109,12 +90,12 @@ frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero")
         control->addWidget(b, i / 3, i % 3);
         connect(b, &QRadioButton::clicked, this, [this, i] { OBcontrolBombeos_Click(i); });
     }
-    Lumbral = fEtiqueta(frControlBombeo, "Lumbral");
-    TBvolUmbral = fCaja(frControlBombeo, "TBvolUmbral");
+    Lumbral = fEtiquetaNombrada(frControlBombeo, "Lumbral");
+    TBvolUmbral = fCajaNumero(frControlBombeo, "TBvolUmbral");
     control->addWidget(Lumbral, 2, 0, 1, 2, Qt::AlignRight);
     control->addWidget(TBvolUmbral, 2, 2);
 
-    frVolumen = fMarco(frParametrosAcu, "frVolumen");
+    frVolumen = fMarcoNombrado(frParametrosAcu, "frVolumen");
     MSFlexGrid1 = new Grilla(frVolumen);
     MSFlexGrid1->setObjectName("MSFlexGrid1");
     MSFlexGrid1->pFijarRows(3);

@@ -20,32 +20,9 @@
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/grilla.h"
 #include "gui/base/rotulos.h"
+#include "gui/dialogs/nodes/controles.h"
 
 namespace velk {
-
-namespace {
-
-QLineEdit* fCaja(QWidget* padre, const char* nombre, const char* texto) {
-    auto* c = new QLineEdit(texto, padre);
-    c->setObjectName(nombre);
-    c->setAlignment(Qt::AlignRight);
-    c->setFixedWidth(70);
-    return c;
-}
-
-QLabel* fEtiqueta(QWidget* padre, const char* nombre) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(nombre);
-    return l;
-}
-
-QGroupBox* fMarco(QWidget* padre, const char* nombre) {
-    auto* g = new QGroupBox(padre);
-    g->setObjectName(nombre);
-    return g;
-}
-
-}  // namespace
 
 frmCentral::frmCentral(QWidget* padre) : frmElementoBase(padre, "frmCentral") {
     SSTab1 = new QTabWidget(this);
@@ -58,30 +35,30 @@ frmCentral::frmCentral(QWidget* padre) : frmElementoBase(padre, "frmCentral") {
     SSTab1->setTabEnabled(1, false);
     SSTab1->setTabEnabled(2, false);
 
-    frEmbalsePie = fMarco(fisicos, "frEmbalsePie");
+    frEmbalsePie = fMarcoNombrado(fisicos, "frEmbalsePie");
     CBnudoPie = new QComboBox(frEmbalsePie);
     CBnudoPie->setObjectName("CBnudoPie");
     CBnudoPie->setMinimumWidth(150);
     (new QHBoxLayout(frEmbalsePie))->addWidget(CBnudoPie);
-    frAlarma = fMarco(fisicos, "frAlarma");
+    frAlarma = fMarcoNombrado(fisicos, "frAlarma");
     CBindicaAlarma = new QComboBox(frAlarma);
     CBindicaAlarma->setObjectName("CBindicaAlarma");
     CBindicaAlarma->setMinimumWidth(150);
     (new QHBoxLayout(frAlarma))->addWidget(CBindicaAlarma);
 
-    frOtros = fMarco(fisicos, "frOtros");
-    TBprioridad = fCaja(frOtros, "TBprioridad", "0");
-    TBvolMin = fCaja(frOtros, "TBvolMin", "0");
-    TBvolMax = fCaja(frOtros, "TBvolMax", "0");
-    TBsalto = fCaja(frOtros, "TBsalto", "0");
-    TBcotaMinTurb = fCaja(frOtros, "TBcotaMinTurb", "0");
-    TBcoefEnergia = fCaja(frOtros, "TBcoefEnergia", "0.0027");
-    Lprioridad = fEtiqueta(frOtros, "Lprioridad");
-    LvolMinimo = fEtiqueta(frOtros, "LvolMinimo");
-    LvolMaximo = fEtiqueta(frOtros, "LvolMaximo");
-    LsaltoBruto = fEtiqueta(frOtros, "LsaltoBruto");
-    LcotaMinTurb = fEtiqueta(frOtros, "LcotaMinTurb");
-    LcoefEnergia = fEtiqueta(frOtros, "LcoefEnergia");
+    frOtros = fMarcoNombrado(fisicos, "frOtros");
+    TBprioridad = fCajaNumero(frOtros, "TBprioridad", "0");
+    TBvolMin = fCajaNumero(frOtros, "TBvolMin", "0");
+    TBvolMax = fCajaNumero(frOtros, "TBvolMax", "0");
+    TBsalto = fCajaNumero(frOtros, "TBsalto", "0");
+    TBcotaMinTurb = fCajaNumero(frOtros, "TBcotaMinTurb", "0");
+    TBcoefEnergia = fCajaNumero(frOtros, "TBcoefEnergia", "0.0027");
+    Lprioridad = fEtiquetaNombrada(frOtros, "Lprioridad");
+    LvolMinimo = fEtiquetaNombrada(frOtros, "LvolMinimo");
+    LvolMaximo = fEtiquetaNombrada(frOtros, "LvolMaximo");
+    LsaltoBruto = fEtiquetaNombrada(frOtros, "LsaltoBruto");
+    LcotaMinTurb = fEtiquetaNombrada(frOtros, "LcotaMinTurb");
+    LcoefEnergia = fEtiquetaNombrada(frOtros, "LcoefEnergia");
     auto* otros = new QGridLayout(frOtros);
     const std::pair<QLabel*, QLineEdit*> filas[] = {{Lprioridad, TBprioridad}, {LvolMinimo, TBvolMin},
                                                     {LvolMaximo, TBvolMax},   {LsaltoBruto, TBsalto},
@@ -92,7 +69,7 @@ frmCentral::frmCentral(QWidget* padre) : frmElementoBase(padre, "frmCentral") {
         otros->addWidget(c, f++, 1);
     }
 
-    frVolumenObj = fMarco(fisicos, "frVolumenObj");
+    frVolumenObj = fMarcoNombrado(fisicos, "frVolumenObj");
     MSFlexGrid1 = new Grilla(frVolumenObj);
     MSFlexGrid1->setObjectName("MSFlexGrid1");
     MSFlexGrid1->pFijarFixedCols(0);
@@ -102,8 +79,8 @@ frmCentral::frmCentral(QWidget* padre) : frmElementoBase(padre, "frmCentral") {
     MSFlexGrid1->pFijarColWidth(12, 660);
     MSFlexGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Lmultiplicar = fEtiqueta(frVolumenObj, "Lmultiplicar");
-    TBmultiplicador = fCaja(frVolumenObj, "TBmultiplicador", "1.0");
+    Lmultiplicar = fEtiquetaNombrada(frVolumenObj, "Lmultiplicar");
+    TBmultiplicador = fCajaNumero(frVolumenObj, "TBmultiplicador", "1.0");
     TBmultiplicador->setFixedWidth(45);
     Cmultiplicar = new QPushButton(frVolumenObj);
     Cmultiplicar->setObjectName("Cmultiplicar");
