@@ -5,7 +5,9 @@
 #include "gui/dialogs/nodes/frmAcuifero.h"
 #include "gui/dialogs/nodes/frmAporta.h"
 #include "gui/dialogs/nodes/frmCentral.h"
+#include "gui/dialogs/nodes/frmIndicaAlarma.h"
 #include "gui/dialogs/nodes/frmNudo.h"
+#include "gui/scheme/frmOrugc.h"
 
 namespace velk {
 
@@ -20,6 +22,9 @@ void pConectarDialogosElementos() {
     pRegistrarDialogoEdicion(2, 7, 0, [](long i, std::int16_t p) { return fFrmAcuifero().fMostrarExistente(i, p); });
     pRegistrarDialogoElemento(2, 8, 0, [](ElementoNuevo& e) { return fFrmAporta().fMostrarNuevo(e); });
     pRegistrarDialogoEdicion(2, 8, 0, [](long i, std::int16_t p) { return fFrmAporta().fMostrarExistente(i, p); });
+    // Restriction indicators: modal from the menu command, modeless from the node-class menu.
+    frmOrugc::ganchos.pMostrarIndicaAlarma = [] { fFrmIndicaAlarma().pMostrar(true); };
+    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal = [] { fFrmIndicaAlarma().pMostrar(false); };
 }
 
 }  // namespace velk

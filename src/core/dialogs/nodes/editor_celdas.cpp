@@ -22,6 +22,7 @@ void EditorCeldas::pSalir(CeldasGrilla& g) {
         std::string t = g.fTexto(filaSalida_, colSalida_);
         if (const auto coma = t.find(','); coma != std::string::npos) t.erase(coma, 1);
         g.pFijarTexto(filaSalida_, colSalida_, fTextoCelda(fNumeroInicial(t)));
+        if (alSalirEditada) alSalirEditada(filaSalida_, colSalida_);
     }
     if (alSalir) alSalir();
 }

@@ -26,6 +26,9 @@ public:
     bool columnaTotal = false;
     // The grid's own checks and totals, run after a cell was left.
     std::function<void()> alSalir;
+    // The grid's own check of an edited cell, run when it is left (after its
+    // number was written back), with the cell's row and column.
+    std::function<void(int fila, int col)> alSalirEditada;
 
     void pTecla(CeldasGrilla& g, std::int16_t tecla);
     void pEntrar(int fila, int col);
