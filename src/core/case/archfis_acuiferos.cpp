@@ -210,6 +210,8 @@ long fGruposOmitidos(double grupos, long a) {
 
 }  // namespace
 
+void pNombresModeloAcuifero(tAcuifero& q) { pNombresDelModelo(q); }
+
 void pEscribirModeloAcuifero(EscritorArchFis& w, tAcuifero& q, long a, bool datAdi) {
     if (q.tipo > 100) {
         // Between apostrophes whatever the separator.

@@ -32,6 +32,9 @@ void pLeerArchAcuiferos(std::int16_t a);
 // model type is above 100, in aquifer order. Answers false (after its message) when
 // one holds data that cannot be read.
 bool fLeerArchAcuiferos();
+// The output series and elementary actions that model `acuifero.tipo` fixes (their
+// counts and names), as the reader and the aquifer dialog set them.
+void pNombresModeloAcuifero(tAcuifero& acuifero);
 // The monthly tables of the aquifers in the month rotation (`s`: for each new period
 // position the previous one).
 void pRotarMesesAcuiferos(const Arreglo<std::int16_t>& s);

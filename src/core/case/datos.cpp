@@ -241,6 +241,11 @@ void pLeerSeries(std::string& nombre, bool aportaciones, std::int16_t& numSeries
 
 }  // namespace
 
+void pLeerNombresSeriesDe(const std::string& ruta, std::int16_t& numSeries, Arreglo<std::string>& nombres) {
+    std::string r = ruta;
+    pLeerSeries(r, true, numSeries, nombres);
+}
+
 void pLeerNombresSeries() {
     pLeerSeries(gArchAportaciones, true, gNumSeriesApo, gNombresSeriesApo);
     pLeerSeries(gArchEvaporacion, false, gNumSeriesEvapo, gNombresSeriesEvapo);

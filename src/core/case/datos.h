@@ -50,6 +50,9 @@ bool pLeerArchDatos();
 
 // Reads the number and names of the series of the inflow and evaporation files.
 void pLeerNombresSeries();
+// Reads the series names of inflow series file `ruta` into `numSeries` and `nombres`;
+// a file that cannot be read shows its message and leaves both as they were.
+void pLeerNombresSeriesDe(const std::string& ruta, std::int16_t& numSeries, Arreglo<std::string>& nombres);
 
 // The default risk data file: the physical data file's path with "rsk" for its last
 // three characters.

@@ -43,13 +43,14 @@ bool fIniciar(const std::string& programa, const std::string& archivo) {
 
 }  // namespace
 
-bool pAbrirConPrograma(const std::string& archivo, std::int16_t tipo) {
+bool pAbrirConPrograma(const std::string& archivo, std::int16_t tipo, bool fueraDeCaso) {
     if (archivo.empty() || !fExisteArchivo(archivo)) {
         fMensaje(fTexto(1416) + "\n" + archivo + "\n" + std::string(48, ' ') + fTexto(1417), Botones::Aceptar,
                  Icono::Exclamacion, fTexto(1350));
         return false;
     }
-    if (!fDentroDeCarpetaCaso(archivo)) {
+    const bool dentro = fDentroDeCarpetaCaso(archivo);
+    if (!dentro && !fueraDeCaso) {
         fMensaje("El archivo está fuera de la carpeta del caso:\n" + archivo, Botones::Aceptar, Icono::Exclamacion,
                  fTexto(1350));
         return false;
@@ -97,7 +98,7 @@ bool pAbrirConPrograma(const std::string& archivo, std::int16_t tipo) {
     if (!configurado.empty() && fExisteArchivo(configurado)) return fIniciar(configurado, archivo);
     for (const auto& f : fijos)
         if (fExisteArchivo(f)) return fIniciar(f, archivo);
-    if (fLanzador().fAbrirRuta(archivo)) return true;
+    if (dentro && fLanzador().fAbrirRuta(archivo)) return true;
     if (tipo == kNavegador && configurado.empty()) {
         fMensaje(
             "No se encuentra el Navegador para abrir el archivo.\nBúsquelo en la carpeta de trabajo y ábralo "

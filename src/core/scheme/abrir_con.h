@@ -18,6 +18,9 @@ enum TipoPrograma : std::int16_t { kEditorTexto = 0, kProcesadorTexto = 1, kNave
 // With none configured (or the default one, absent here) the desktop's opener
 // stands in. A missing file, or one outside the case folder, is refused with a
 // message. Answers whether something was started.
-bool pAbrirConPrograma(const std::string& archivo, std::int16_t tipo);
+//
+// `fueraDeCaso`: a file the user chose outside the case folder (a series file) is
+// opened too, but only in a program of its kind, never by the desktop's opener.
+bool pAbrirConPrograma(const std::string& archivo, std::int16_t tipo, bool fueraDeCaso = false);
 
 }  // namespace velk

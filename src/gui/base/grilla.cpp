@@ -216,4 +216,14 @@ void pTeclaNumericaGrilla(std::int16_t tecla, QString& texto) {
     texto = QString::fromStdString(t);
 }
 
+void pAjustarGrillaAlContenido(Grilla& g) {
+    for (int f = g.FixedRows(); f < g.Rows(); ++f)
+        for (int c = g.FixedCols(); c < g.Cols(); ++c)
+            if (QTableWidgetItem* it = g.item(f, c)) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    int ancho = 2 * g.frameWidth(), alto = 2 * g.frameWidth();
+    for (int c = 0; c < g.Cols(); ++c) ancho += g.isColumnHidden(c) ? 0 : g.columnWidth(c);
+    for (int f = 0; f < g.Rows(); ++f) alto += g.isRowHidden(f) ? 0 : g.rowHeight(f);
+    g.setFixedSize(ancho, alto);
+}
+
 }  // namespace velk

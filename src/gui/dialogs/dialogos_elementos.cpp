@@ -2,6 +2,9 @@
 
 #include "core/scheme/comandos.h"
 #include "core/scheme/elementos.h"
+#include "gui/dialogs/nodes/frmAcuifero.h"
+#include "gui/dialogs/nodes/frmAporta.h"
+#include "gui/dialogs/nodes/frmCentral.h"
 #include "gui/dialogs/nodes/frmIndicaAlarma.h"
 #include "gui/dialogs/nodes/frmEmbalse.h"
 #include "gui/dialogs/nodes/frmNudo.h"
@@ -13,6 +16,13 @@ void pConectarDialogosElementos() {
     // Plain and final nodes (network nodes of kind 1 and 4).
     pRegistrarDialogoElemento(2, 10, 1, [](ElementoNuevo& e) { return fFrmNudo().fMostrarNuevo(e); });
     pRegistrarDialogoEdicion(2, 10, 1, [](long i, std::int16_t p) { return fFrmNudo().fMostrarExistente(i, p); });
+    // Hydro plants, aquifers and inflows.
+    pRegistrarDialogoElemento(2, 3, 0, [](ElementoNuevo& e) { return fFrmCentral().fMostrarNuevo(e); });
+    pRegistrarDialogoEdicion(2, 3, 0, [](long i, std::int16_t p) { return fFrmCentral().fMostrarExistente(i, p); });
+    pRegistrarDialogoElemento(2, 7, 0, [](ElementoNuevo& e) { return fFrmAcuifero().fMostrarNuevo(e); });
+    pRegistrarDialogoEdicion(2, 7, 0, [](long i, std::int16_t p) { return fFrmAcuifero().fMostrarExistente(i, p); });
+    pRegistrarDialogoElemento(2, 8, 0, [](ElementoNuevo& e) { return fFrmAporta().fMostrarNuevo(e); });
+    pRegistrarDialogoEdicion(2, 8, 0, [](long i, std::int16_t p) { return fFrmAporta().fMostrarExistente(i, p); });
     // Restriction indicators: modal from the menu command, modeless from the node-class menu.
     frmOrugc::ganchos.pMostrarIndicaAlarma = [] { fFrmIndicaAlarma().pMostrar(true); };
     frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal = [] { fFrmIndicaAlarma().pMostrar(false); };

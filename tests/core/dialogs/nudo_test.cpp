@@ -211,7 +211,8 @@ TEST(ReglasTransferencia, TablaDeClases) {
     const ClaseDialogo* central = fClaseDialogo("frmCentral");
     ASSERT_NE(central, nullptr);
     EXPECT_FALSE(central->conOpti);
-    EXPECT_FALSE(central->guardaEnOpti);
+    // An optimisation case stores the plant's name only.
+    EXPECT_TRUE(central->guardaEnOpti);
     EXPECT_TRUE(fClaseDialogo("frmIndicaAlarma")->guardaEnOpti);
     EXPECT_EQ(fClaseDialogo("frmNudo")->codigoLista, 11);
     EXPECT_EQ(fClaseDialogo("frmToma")->tipoDibujo, 1);

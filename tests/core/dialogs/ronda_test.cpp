@@ -14,7 +14,11 @@
 #include "core/dialogs/nodes/marco.h"
 #include "core/case/companeros.h"
 #include "core/dialogs/transfer/embalse.h"
+#include "core/dialogs/transfer/acuifero.h"
+#include "core/dialogs/transfer/aporta.h"
+#include "core/dialogs/transfer/central.h"
 #include "core/dialogs/transfer/nudo.h"
+#include "core/case/archopt.h"
 #include "core/scheme/modos.h"
 #include "support/caso_demostracion.h"
 
@@ -28,9 +32,11 @@ struct RondaClase {
 };
 
 template <class Form>
-std::function<void(std::int16_t)> fRonda(const char* dialogo, const Transferencia<Form>& t) {
-    return [dialogo, &t](std::int16_t n) {
+std::function<void(std::int16_t)> fRonda(const char* dialogo, const Transferencia<Form>& t,
+                                         void (*preparar)(std::int16_t, Form&) = nullptr) {
+    return [dialogo, &t, preparar](std::int16_t n) {
         Form f;
+        if (preparar) preparar(n, f);
         pCargarSegunModo(t, n, f);
         fGuardarSegunModo(*fClaseDialogo(dialogo), t, n, f);
     };
@@ -42,6 +48,20 @@ const std::vector<RondaClase>& fClases() {
         {"frmNudo",
          [] { return static_cast<std::int16_t>(gModo == "Opti" ? gNumNudos : gNumNudos + gNumNudosFinales); },
          fRonda("frmNudo", kTransferenciaNudo)},
+        // Inflows: the dialog's activation fills the column list and the file shown.
+        {"frmAporta", [] { return gNumAportaciones; },
+         fRonda<FormAporta>("frmAporta", kTransferenciaAporta,
+                            [](std::int16_t n, FormAporta& f) {
+                                EstadoAporta e;
+                                pAjustarModoAporta(f, e, n);
+                            })},
+        // Plants: the activation fills the reservoir and indicator lists.
+        {"frmCentral", [] { return gNumCentrales; },
+         fRonda<FormCentral>("frmCentral", kTransferenciaCentral,
+                             [](std::int16_t, FormCentral& f) { pListasCentral(f); })},
+        {"frmAcuifero", [] { return gNumAcuiferos; },
+         fRonda<FormAcuifero>("frmAcuifero", kTransferenciaAcuifero,
+                              [](std::int16_t, FormAcuifero& f) { pListaTiposAcuifero(f); })},
         // Restriction indicators: shown in their editor and accepted unchanged.
         {"frmIndicaAlarma", [] { return gNumIndicadores; },
          [](std::int16_t n) {
@@ -93,6 +113,32 @@ TEST_F(RondaSinCambios, SimulacionGuardaLosMismosArchivos) {
     EXPECT_EQ(fArchivosDeCarpeta(caso), antes);
 }
 
+TEST_F(RondaSinCambios, AcuiferosDeCadaModelo) {
+    pAbrirDemostracion();
+    for (std::int16_t tipo : {2, 3, 4, 7, 11, 104}) {
+        SCOPED_TRACE(tipo);
+        tAcuifero& q = gAcuiferos[1];
+        q.tipo = tipo;
+        q.controlBombeos = tipo == 11 ? 4 : 1;
+        q.volUmbral = 2.5;
+        q.alfaManantial = 0.0123;
+        q.numCeldas = q.numAcciones = tipo == 7 ? 2 : q.numAcciones;
+        q.nombresAcciones[1] = "a1";
+        q.nombresAcciones[2] = "a2";
+        q.archivoDatos = "Vega.acu";
+        for (int i = 1; i <= 12; ++i) {
+            q.volAforadoMes[i] = q.recargaLluviaMes[i] = q.recargaHistoricaMes[i] = 1.25 * i;
+            q.alfaEvaporacionMes[i] = 0.001 * i;
+        }
+        q.alfaCeldas[1] = q.volInicialNiveles[2] = q.volInicialCeldas[2] = 0.5;
+        ASSERT_TRUE(fGuardarCaso().exito);
+        const auto antes = fArchivosDeCarpeta(caso);
+        pTodasLasRondas();
+        ASSERT_TRUE(fGuardarCaso().exito);
+        EXPECT_EQ(fArchivosDeCarpeta(caso), antes);
+    }
+}
+
 TEST_F(RondaSinCambios, ConIndicadoresDeUnaTablaYDeUnaPorPeriodo) {
     pAbrirDemostracion();
     ASSERT_GE(gNumEmbalses, 2);
@@ -132,9 +178,13 @@ TEST_F(RondaSinCambios, OptimizacionDejaLasTablas) {
     gModo = "Opti";
     const std::string antes = fTablasNudos();
     const auto embalses = gEmbalses;
+    const auto centrales = gCentrales;
+    const auto acuiferos = gAcuiferos;
     pTodasLasRondas();
     EXPECT_EQ(fTablasNudos(), antes);
     EXPECT_EQ(gEmbalses, embalses);
+    EXPECT_TRUE(gCentrales == centrales);
+    EXPECT_TRUE(gAcuiferos == acuiferos);
 }
 
 TEST_F(RondaSinCambios, ConCorridasDeRiesgoDejaLosDatosDeRiesgo) {
@@ -155,6 +205,21 @@ TEST_F(RondaSinCambios, ConCorridasDeRiesgoDejaLosDatosDeRiesgo) {
     EXPECT_EQ(gNivelesRiesgoEmb, antes.gNivelesRiesgoEmb);
     EXPECT_EQ(gVolIniRiesgo, antes.gVolIniRiesgo);
     EXPECT_EQ(gEmbalses, embalses);
+}
+
+TEST_F(RondaSinCambios, AportacionesDeOptimizacion) {
+    const auto destino = carpeta / "opti";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), destino);
+    ASSERT_TRUE(fAbrirCaso((destino / "Cuenca.rho").string()).exito);
+    // One common series file, then one file per inflow.
+    for (std::int16_t unico : {-1, 0}) {
+        gApoArchivoUnico = unico;
+        const auto aportaciones = gAportaciones;
+        const auto series = gArchivosPrn;
+        pTodasLasRondas();
+        EXPECT_TRUE(gAportaciones == aportaciones) << unico;
+        EXPECT_TRUE(gArchivosPrn == series) << unico;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "core/scheme/elementos.h"
 #include "gui/dialogs/dialogos_elementos.h"
 #include "gui/dialogs/nodes/frmEmbalse.h"
+#include "gui/dialogs/nodes/frmAcuifero.h"
+#include "gui/dialogs/nodes/frmAporta.h"
+#include "gui/dialogs/nodes/frmCentral.h"
 #include "gui/dialogs/nodes/frmNudo.h"
 #include "support/caso_demostracion.h"
 
@@ -25,6 +28,13 @@ protected:
         delete &fFrmEmbalse();
         pRegistrarDialogoElemento(2, 10, 2, {});
         pRegistrarDialogoEdicion(2, 10, 2, {});
+        delete &fFrmCentral();
+        delete &fFrmAcuifero();
+        delete &fFrmAporta();
+        for (std::int16_t clase : {3, 7, 8}) {
+            pRegistrarDialogoElemento(2, clase, 0, {});
+            pRegistrarDialogoEdicion(2, clase, 0, {});
+        }
         PruebaVelk::TearDown();
     }
     // Opens a copy of the demonstration case; answers its folder.

@@ -276,6 +276,7 @@ TEST_F(PruebaEdicion, SeleccionarArrastrarCopiarPegarYBorrar) {
     pClic(3500, 2500, Qt::RightButton);
     EXPECT_EQ(menus.back(), "mnuFunciones");
     elecciones.push_back("mnuFunPegar");
+    pAceptarDialogo();
     pClic(4000, 2000, Qt::RightButton);
     ASSERT_EQ(gNumNudosDibujo, 4);
     EXPECT_EQ(gNumCentrales, 2);

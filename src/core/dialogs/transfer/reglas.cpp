@@ -75,10 +75,10 @@ const ClaseDialogo* fClaseDialogo(std::string_view dialogo) {
     static constexpr std::array<ClaseDialogo, 12> kClases{{
         {"frmNudo", 11, 2, true, true},
         {"frmEmbalse", 10, 2, true, true},
-        {"frmCentral", 4, 2, false, false},
+        {"frmCentral", 4, 2, false, true},
         {"frmUso", 15, 2, true, true},
         {"frmRetorno", 13, 2, true, true},
-        {"frmAcuifero", 1, 2, false, false},
+        {"frmAcuifero", 1, 2, false, true},
         {"frmAporta", 2, 2, true, true},
         // Conduits: the code is 4 plus the conduit type; an optimisation case has
         // type 1 only.

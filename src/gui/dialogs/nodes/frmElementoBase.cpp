@@ -221,8 +221,9 @@ void frmElementoBase::Form_Activate() {
     if (fDebeRotular(this)) {
         pNombresIdioma();
         pAnotarRotulada(this);
-        // The period names follow the language too.
+        // The period names follow the language too, and the size the captions.
         for (auto& g : grillas_) g->mesAplicado = 0;
+        tamanoFijo_ = false;
     }
     pEncabezadosMeses();
     pAplicarForm();
@@ -423,6 +424,7 @@ void frmElementoBase::pEnlazar(QLabel* c, std::string* m) {
 }
 
 void frmElementoBase::pEnlazar(QWidget* c, std::function<void()> aplicar, std::function<void()> leer) {
+    if (!leer) leer = [] {};
     enlaces_.push_back({c, std::move(aplicar), std::move(leer)});
 }
 

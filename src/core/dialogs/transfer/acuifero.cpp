@@ -1,0 +1,308 @@
+#include "core/dialogs/transfer/acuifero.h"
+
+#include "core/app/general.h"
+#include "core/base/archivos.h"
+#include "core/base/formato.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/acuiferos.h"
+#include "core/case/archfis_acuiferos.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/scheme/elementos.h"
+#include "core/scheme/modos.h"
+
+namespace velk {
+
+namespace {
+
+// What each kind shows: alfas, initial volumes 1 to 3, cells, the five control
+// options, the grid's rows with their titles and the caption of its frame.
+constexpr std::array<DisposicionAcuifero, 5> kDisposiciones{{
+    {4, {false, false}, {true, false, false}, false, {true, true, false, false, false}, 2, "V. Rec.", "", 632},
+    {2, {true, false}, {true, false, false}, false, {true, true, true, false, false}, 0, "", "", 0},
+    {3, {true, false}, {true, false, false}, false, {true, true, true, false, false}, 2, "V. Afo.", "", 631},
+    {11, {true, true}, {true, true, true}, false, {true, true, true, true, true}, 3, "Alfa", "V. Rec. Hist.", 633},
+    {7, {true, true}, {true, true, false}, true, {true, true, true, false, false}, 0, "", "", 0},
+}};
+
+bool fVisible() {
+    const long i = gItemActual;
+    return i >= 0 && i <= gEtiqNudoVisible.ultimo() && gEtiqNudoVisible[i] != 0;
+}
+
+void pCargarAlfa(CajaTexto& c, double v) { c.pCargar(v, fFormaFija(v, 4)); }
+
+int fPeriodos() { return gPeriodosAnio < 12 ? gPeriodosAnio : 12; }
+
+// No kind shown: the parameter area closed and its button disabled.
+void pSinTipo(FormAcuifero& f) {
+    f.CBtipoAcuifero.pElegir(-1);
+    f.parametrosVisibles = false;
+    f.propiedadesHabilitado = false;
+}
+
+template <class A>
+void pCargarFila(FormAcuifero& f, int fila, const A& a) {
+    for (int i = 1; i <= fPeriodos(); ++i) f.MSFlexGrid1.pCargar(fila, i, a[i], 5, 0);
+}
+
+template <class A>
+void pLeerFila(const FormAcuifero& f, int fila, A& a) {
+    for (int i = 1; i <= fPeriodos(); ++i) a[i] = f.MSFlexGrid1.fValor(fila, i);
+}
+
+const std::string& fNombreGuardado(const FormAcuifero& f) {
+    return gModoDialogo == "Agregar" ? f.TBnombre.texto : f.CBnombre.texto;
+}
+
+tAcuifero& fCrecer(std::int16_t n) {
+    if (gAcuiferos.ultimo() < n) {
+        const long antes = gAcuiferos.ultimo();
+        gAcuiferos.redimPreservar(n);
+        for (long a = antes + 1; a <= n; ++a) pAjustarCeldas(gAcuiferos[a]);
+    }
+    if (n > gNumAcuiferos) gNumAcuiferos = n;
+    return gAcuiferos[n];
+}
+
+}  // namespace
+
+const DisposicionAcuifero* fDisposicionAcuifero(std::int16_t codigo) {
+    for (const auto& d : kDisposiciones)
+        if (d.codigo == codigo) return &d;
+    return nullptr;
+}
+
+int fPosicionTipoAcuifero(std::int16_t codigo) {
+    for (long p = 0; p <= 5; ++p)
+        if (gParamAcuiferos[p] == codigo) return static_cast<int>(p);
+    return -1;
+}
+
+void pListaTiposAcuifero(FormAcuifero& f) {
+    f.CBtipoAcuifero.items.clear();
+    for (int t = 625; t <= 630; ++t) f.CBtipoAcuifero.items.push_back(fTexto(t));
+}
+
+void pElegirTipoAcuifero(FormAcuifero& f, int pos) {
+    const std::int16_t codigo = (pos >= 0 && pos <= 5) ? gParamAcuiferos[pos] : std::int16_t{0};
+    const DisposicionAcuifero* d = fDisposicionAcuifero(codigo);
+    if (!d) {
+        fMensaje("Clase de acuífero no implementado.\nElija otra clase de acuífero", Botones::Aceptar,
+                 Icono::Exclamacion, fTexto(1351));
+        f.parametrosVisibles = false;
+        pElegirTipoAcuifero(f, 0);
+        return;
+    }
+    f.CBtipoAcuifero.pElegir(pos);
+    f.codigo = codigo;
+    f.propiedadesHabilitado = true;
+    f.frParametrosAcu = fTexto(611) + (pos < static_cast<int>(f.CBtipoAcuifero.items.size())
+                                           ? f.CBtipoAcuifero.items[static_cast<std::size_t>(pos)]
+                                           : std::string());
+    for (int i = 0; i < 2; ++i) f.TBalfa[static_cast<std::size_t>(i)].visible = d->alfa[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 3; ++i)
+        f.TBvolIni[static_cast<std::size_t>(i)].visible = d->volIni[static_cast<std::size_t>(i)];
+    f.tbCeldas.visible = d->celdas;
+    f.opcionVisible = d->opciones;
+    // A hidden option is not chosen.
+    const int elegida = f.OBcontrolBombeos.elegida;
+    if (elegida >= 0 && elegida < 5 && !f.opcionVisible[static_cast<std::size_t>(elegida)])
+        pElegirControlAcuifero(f, -1);
+    f.filasGrilla = d->filas;
+    f.MSFlexGrid1.visible = d->filas > 0;
+    f.textoVolumen = d->textoVolumen;
+    if (d->filas > 0) {
+        f.MSFlexGrid1.pFijarTexto(1, 0, d->titulo1);
+        f.MSFlexGrid1.pFijarTexto(2, 0, d->titulo2);
+    }
+}
+
+void pAlternarParametros(FormAcuifero& f) { f.parametrosVisibles = !f.parametrosVisibles; }
+
+void pElegirControlAcuifero(FormAcuifero& f, int i) {
+    f.OBcontrolBombeos.elegida = i;
+    f.TBvolUmbral.habilitada = i > 0 && f.OBcontrolBombeos.habilitada;
+}
+
+void pElegirDatosAcuifero(FormAcuifero& f, int i) {
+    f.OBdatosAcui.elegida = i;
+    f.archivoHabilitado = i == 1 && f.OBdatosAcui.habilitada;
+    if (i != 1) f.etiquetaArchivoVisible = false;
+    else if (!f.archivoDatos.empty()) f.etiquetaArchivoVisible = true;
+}
+
+std::string fRutaArchivoAcuifero(const std::string& archivo) {
+    if (archivo.empty() || archivo.find(':') != std::string::npos || archivo.front() == '/') return archivo;
+    return gCarpetaCaso + archivo;
+}
+
+bool fElegirArchivoAcuifero(FormAcuifero& f, const std::string& ruta) {
+    if (ruta.empty()) return false;
+    // A file of the case folder by its name, any other by its full path.
+    f.archivoDatos = (!gCarpetaCaso.empty() && fCarpetaDe(ruta) == gCarpetaCaso) ? pNombreDeRuta(ruta) : ruta;
+    f.LarchAporta = fTexto(646) + " " + fEtiquetaArchivo(ruta, gCarpetaCaso);
+    f.etiquetaArchivoVisible = true;
+    return true;
+}
+
+void pSoloLecturaAcuifero(FormAcuifero& f, bool soloLectura) {
+    const bool h = !soloLectura;
+    for (auto& c : f.TBvolIni) c.habilitada = h;
+    for (auto& c : f.TBalfa) c.habilitada = h;
+    f.tbCeldas.habilitada = h;
+    f.CBtipoAcuifero.habilitada = h;
+    f.OBcontrolBombeos.habilitada = h;
+    f.OBdatosAcui.habilitada = h;
+    f.MSFlexGrid1.habilitada = h;
+    pElegirControlAcuifero(f, f.OBcontrolBombeos.elegida);
+    f.archivoHabilitado = h && f.OBdatosAcui.elegida == 1;
+}
+
+void pNuevoAcuifero(FormAcuifero& f) {
+    f.archivoDatos.clear();
+    f.codigoCargado = 0;
+    pElegirDatosAcuifero(f, 0);
+    pElegirTipoAcuifero(f, 0);
+}
+
+void pFISaFormAcuifero(std::int16_t n, FormAcuifero& f) {
+    if (n < 1 || n > gNumAcuiferos) return;
+    const tAcuifero& q = gAcuiferos[n];
+    f.CBnombre.texto = q.nombre;
+    f.archivoDatos = q.archivoDatos;
+    const int pos = fPosicionTipoAcuifero(q.tipo);
+    if (q.tipo > 100) {
+        pSinTipo(f);
+    } else if (q.tipo == 1) {
+        fMensaje("Clase de acuífero no implementado.\nElija otra clase de acuífero", Botones::Aceptar,
+                 Icono::Exclamacion, fTexto(1351));
+        pSinTipo(f);
+    } else if (pos < 0 || !fDisposicionAcuifero(q.tipo)) {
+        fMensaje(fTexto(1595), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        pSinTipo(f);
+    } else {
+        pElegirTipoAcuifero(f, pos);
+        pElegirControlAcuifero(f, q.controlBombeos);
+        f.TBvolUmbral.pCargar(q.volUmbral);
+        switch (q.tipo) {
+            case 2:
+                f.TBvolIni[0].pCargar(q.volInicial);
+                pCargarAlfa(f.TBalfa[0], q.alfa);
+                break;
+            case 3:
+                pCargarFila(f, 1, q.volAforadoMes);
+                f.TBvolIni[0].pCargar(q.volInicial);
+                pCargarAlfa(f.TBalfa[0], q.alfaManantial);
+                break;
+            case 4:
+                pCargarFila(f, 1, q.recargaLluviaMes);
+                f.TBvolIni[0].pCargar(q.volInicial);
+                break;
+            case 7:
+                pCargarAlfa(f.TBalfa[0], q.alfaCeldas[1]);
+                pCargarAlfa(f.TBalfa[1], q.alfaCeldas[2]);
+                f.TBvolIni[0].pCargar(q.volInicialCeldas[1]);
+                f.TBvolIni[1].pCargar(q.volInicialCeldas[2]);
+                f.tbCeldas.pCargar(q.numAcciones);
+                fMensaje("Los datos de éste acuífero se incorporan directamente en el archivo", Botones::Aceptar,
+                         Icono::Exclamacion, fTexto(1350));
+                break;
+            case 11:
+                pCargarFila(f, 1, q.alfaEvaporacionMes);
+                pCargarFila(f, 2, q.recargaHistoricaMes);
+                pCargarAlfa(f.TBalfa[0], q.alfaEvaporacionMes[1]);
+                pCargarAlfa(f.TBalfa[1], q.alfaEvaporacionMes[2]);
+                for (int i = 0; i < 3; ++i) f.TBvolIni[static_cast<std::size_t>(i)].pCargar(q.volInicialNiveles[i + 1]);
+                break;
+            default:
+                break;
+        }
+    }
+    // The stored code stays unless the user picks a kind.
+    f.codigo = f.codigoCargado = q.tipo;
+    if (q.tipo < 101) {
+        pElegirDatosAcuifero(f, 0);
+    } else {
+        f.LarchAporta = fTexto(646) + " " + fEtiquetaArchivo(fRutaArchivoAcuifero(q.archivoDatos), gCarpetaCaso);
+        pElegirDatosAcuifero(f, 1);
+        f.etiquetaArchivoVisible = true;
+    }
+    f.ChBnombre.marcada = fVisible();
+}
+
+bool pFormAFISAcuifero(std::int16_t n, const FormAcuifero& f) {
+    if (n < 1) return false;
+    tAcuifero& q = fCrecer(n);
+    q.nombre = fNombreGuardado(f);
+    std::int16_t tipo = f.codigo;
+    // A kind picked for an aquifer with its own file keeps the file while
+    // "por archivo" stays chosen.
+    if (f.codigoCargado > 100 && tipo > 0 && tipo <= 100 && f.OBdatosAcui.elegida == 1) tipo += 100;
+    q.tipo = tipo;
+    q.archivoDatos = f.archivoDatos;
+    if (!fDisposicionAcuifero(tipo)) {
+        if (tipo <= 100) fMensaje(fTexto(1595), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+        return false;
+    }
+    q.controlBombeos = static_cast<std::int16_t>(f.OBcontrolBombeos.elegida < 0 ? 0 : f.OBcontrolBombeos.elegida);
+    q.volUmbral = q.controlBombeos == 0 ? 0.0 : f.TBvolUmbral.fValor();
+    q.volInicial = f.TBvolIni[0].fValor();
+    pNombresModeloAcuifero(q);
+    switch (tipo) {
+        case 2: q.alfa = f.TBalfa[0].fValor(); break;
+        case 3:
+            q.alfaManantial = f.TBalfa[0].fValor();
+            pLeerFila(f, 1, q.volAforadoMes);
+            break;
+        case 4: pLeerFila(f, 1, q.recargaLluviaMes); break;
+        case 11:
+            pLeerFila(f, 1, q.alfaEvaporacionMes);
+            pLeerFila(f, 2, q.recargaHistoricaMes);
+            for (int i = 0; i < 3; ++i) q.volInicialNiveles[i + 1] = f.TBvolIni[static_cast<std::size_t>(i)].fValor();
+            break;
+        case 7:
+            q.numCeldas = q.numAcciones = f.tbCeldas.fEntero();
+            // The two cells' values the dialog shows.
+            q.alfaCeldas[1] = f.TBalfa[0].fValor();
+            q.alfaCeldas[2] = f.TBalfa[1].fValor();
+            q.volInicialCeldas[1] = f.TBvolIni[0].fValor();
+            q.volInicialCeldas[2] = f.TBvolIni[1].fValor();
+            break;
+        default: break;
+    }
+    return false;
+}
+
+bool pFormAoptAcuifero(std::int16_t n, const FormAcuifero& f) {
+    if (n < 1) return false;
+    if (n > gNumAcuiferos) {
+        ElementoNuevo e;
+        e.tipo = 2;
+        e.clase = 7;
+        e.numero = n;
+        e.nombre = fNombreGuardado(f);
+        pEscribirRegistroNuevo(e);
+    } else {
+        gAcuiferos[n].nombre = fNombreGuardado(f);
+    }
+    return false;
+}
+
+ControlCampo fValidarCeldasAcuifero(const std::string& texto, const std::string& anterior) {
+    const double v = fNumeroInicial(texto);
+    if (v > -0.5 && v < kMaxCeldasManantial + 0.5) return {};
+    return {MensajeCampo{1429}, anterior};
+}
+
+bool fAceptarAcuifero(const FormAcuifero& f, bool agregar) {
+    if (gModo != "Sim") return true;
+    if (agregar && f.CBtipoAcuifero.indice < 0) {
+        fMensaje(fTexto(1418), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace velk

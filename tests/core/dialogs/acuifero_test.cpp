@@ -1,0 +1,177 @@
+// The aquifer transfer and the kind layout, pumping control and data file of its
+// dialog.
+
+#include <gtest/gtest.h>
+
+#include "core/case/acuiferos.h"
+#include "core/case/tablas.h"
+#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/transfer/acuifero.h"
+#include "core/scheme/modos.h"
+#include "support/fixture.h"
+
+namespace velk::prueba {
+namespace {
+
+class PruebaAcuifero : public PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        gCarpetaCaso = carpetaTexto();
+        gNumAcuiferos = 1;
+        gAcuiferos.redim(1);
+        pAjustarCeldas(gAcuiferos[1]);
+        gAcuiferos[1].nombre = "A1";
+        gModoDialogo = "Mostrar";
+        pListaTiposAcuifero(form);
+    }
+    // Aquifer 1 shown, edited by `editar`, stored.
+    template <class F>
+    void pRonda(F editar) {
+        pFISaFormAcuifero(1, form);
+        editar(form);
+        pFormAFISAcuifero(1, form);
+    }
+    FormAcuifero form;
+};
+
+TEST_F(PruebaAcuifero, DisposicionPorTipo) {
+    pNuevoAcuifero(form);
+    EXPECT_EQ(form.CBtipoAcuifero.indice, 0);
+    EXPECT_EQ(form.codigo, 4);
+    EXPECT_FALSE(form.TBalfa[0].visible || form.TBvolIni[1].visible || form.tbCeldas.visible);
+    EXPECT_EQ(form.opcionVisible, (std::array<bool, 5>{true, true, false, false, false}));
+    EXPECT_EQ(form.filasGrilla, 2);
+    EXPECT_EQ(form.MSFlexGrid1.fTexto(1, 0), "V. Rec.");
+    EXPECT_EQ(form.textoVolumen, 632);
+
+    pElegirTipoAcuifero(form, 3);
+    EXPECT_EQ(form.codigo, 11);
+    EXPECT_TRUE(form.TBalfa[1].visible && form.TBvolIni[2].visible);
+    EXPECT_EQ(form.filasGrilla, 3);
+    EXPECT_EQ(form.MSFlexGrid1.fTexto(2, 0), "V. Rec. Hist.");
+    pElegirControlAcuifero(form, 4);
+    EXPECT_TRUE(form.TBvolUmbral.habilitada);
+    // A hidden option is left unchosen, on "depósito" and on the multi-cell spring.
+    for (int pos : {0, 4}) {
+        pElegirTipoAcuifero(form, 3);
+        pElegirControlAcuifero(form, 4);
+        pElegirTipoAcuifero(form, pos);
+        EXPECT_EQ(form.OBcontrolBombeos.elegida, -1) << pos;
+        EXPECT_FALSE(form.TBvolUmbral.habilitada);
+    }
+    EXPECT_TRUE(form.tbCeldas.visible);
+    EXPECT_FALSE(form.MSFlexGrid1.visible);
+
+    // "autovalores" is refused and the list goes back to "depósito".
+    form.parametrosVisibles = true;
+    pElegirTipoAcuifero(form, 5);
+    EXPECT_EQ(interaccion.mostrados.back().texto, "Clase de acuífero no implementado.\nElija otra clase de acuífero");
+    EXPECT_EQ(form.CBtipoAcuifero.indice, 0);
+    EXPECT_EQ(form.codigo, 4);
+    EXPECT_FALSE(form.parametrosVisibles);
+}
+
+TEST_F(PruebaAcuifero, SalidasYAccionesPorModelo) {
+    struct Caso {
+        int posicion;
+        std::int16_t salidas;
+        std::int16_t acciones;
+        const char* salida2;
+    };
+    for (const Caso& c : {Caso{0, 1, 1, ""}, Caso{1, 2, 1, "caudal salida"}, Caso{2, 2, 2, "caudal sal. man"},
+                          Caso{3, 4, 1, "salida azarbes"}, Caso{4, 2, 2, "caudal manantial"}}) {
+        gAcuiferos[1] = tAcuifero{};
+        pAjustarCeldas(gAcuiferos[1]);
+        pRonda([&](FormAcuifero& f) {
+            pElegirTipoAcuifero(f, c.posicion);
+            f.tbCeldas.texto = "2";
+        });
+        const tAcuifero& q = gAcuiferos[1];
+        EXPECT_EQ(q.tipo, gParamAcuiferos[c.posicion]);
+        EXPECT_EQ(q.numSalidas, c.salidas) << c.posicion;
+        EXPECT_EQ(q.numAcciones, c.acciones) << c.posicion;
+        EXPECT_EQ(q.nombresSalidas[2], c.salida2);
+    }
+    EXPECT_EQ(gAcuiferos[1].numCeldas, 2);
+    // An empty cells box: no cells, no actions.
+    pRonda([](FormAcuifero& f) { f.tbCeldas.texto = ""; });
+    EXPECT_EQ(gAcuiferos[1].numCeldas, 0);
+    EXPECT_EQ(gAcuiferos[1].numAcciones, 0);
+    EXPECT_TRUE(fValidarCeldasAcuifero("11", "2").fRechazado());
+    EXPECT_EQ(*fValidarCeldasAcuifero("11", "2").texto, "2");
+    EXPECT_FALSE(fValidarCeldasAcuifero("10", "2").fRechazado());
+}
+
+TEST_F(PruebaAcuifero, ControlDeBombeosYTresNiveles) {
+    gAcuiferos[1].tipo = 4;
+    pRonda([](FormAcuifero& f) {
+        pElegirControlAcuifero(f, 0);
+        f.TBvolUmbral.texto = "5";
+    });
+    EXPECT_EQ(gAcuiferos[1].controlBombeos, 0);
+    EXPECT_EQ(gAcuiferos[1].volUmbral, 0.0);
+    pRonda([](FormAcuifero& f) {
+        pElegirControlAcuifero(f, 1);
+        f.TBvolUmbral.texto = "5";
+    });
+    EXPECT_EQ(gAcuiferos[1].volUmbral, 5.0);
+
+    tAcuifero& q = gAcuiferos[1];
+    q.tipo = 11;
+    for (int i = 1; i <= 12; ++i) {
+        q.alfaEvaporacionMes[i] = 0.01 * i;
+        q.recargaHistoricaMes[i] = i;
+    }
+    q.volInicialNiveles[3] = 7;
+    const tAcuifero antes = q;
+    pFISaFormAcuifero(1, form);
+    EXPECT_EQ(form.TBalfa[1].texto, "0.0200");
+    EXPECT_EQ(form.TBvolIni[2].texto, "7");
+    pFormAFISAcuifero(1, form);
+    EXPECT_EQ(gAcuiferos[1].alfaEvaporacionMes, antes.alfaEvaporacionMes);
+    EXPECT_EQ(gAcuiferos[1].recargaHistoricaMes, antes.recargaHistoricaMes);
+    EXPECT_EQ(gAcuiferos[1].volInicialNiveles, antes.volInicialNiveles);
+}
+
+TEST_F(PruebaAcuifero, CodigosSinTipoYArchivoPropio) {
+    // An unknown code: its message, no kind shown, the code kept.
+    gAcuiferos[1].tipo = 5;
+    pElegirTipoAcuifero(form, 3);
+    pFISaFormAcuifero(1, form);
+    EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1595));
+    EXPECT_EQ(form.CBtipoAcuifero.indice, -1);
+    pFormAFISAcuifero(1, form);
+    EXPECT_EQ(gAcuiferos[1].tipo, 5);
+
+    // A code above 100 keeps its code and file; a kind picked keeps the file.
+    gAcuiferos[1].tipo = 104;
+    gAcuiferos[1].archivoDatos = "Vega.acu";
+    interaccion.pLimpiar();
+    pFISaFormAcuifero(1, form);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(form.OBdatosAcui.elegida, 1);
+    EXPECT_EQ(form.LarchAporta, "Archivo: Vega.acu");
+    pFormAFISAcuifero(1, form);
+    EXPECT_EQ(gAcuiferos[1].tipo, 104);
+    EXPECT_EQ(gAcuiferos[1].archivoDatos, "Vega.acu");
+    pRonda([](FormAcuifero& f) { pElegirTipoAcuifero(f, 1); });
+    EXPECT_EQ(gAcuiferos[1].tipo, 102);
+
+    // The file chosen is written on "Aceptar" only, to the aquifer accepted.
+    pFISaFormAcuifero(1, form);
+    EXPECT_TRUE(fElegirArchivoAcuifero(form, carpetaTexto() + "Nuevo.acu"));
+    EXPECT_EQ(form.LarchAporta, "Archivo: Nuevo.acu");
+    EXPECT_EQ(gAcuiferos[1].archivoDatos, "Vega.acu");
+    pFormAFISAcuifero(1, form);
+    EXPECT_EQ(gAcuiferos[1].archivoDatos, "Nuevo.acu");
+    EXPECT_FALSE(fElegirArchivoAcuifero(form, ""));
+
+    // A new aquifer without a kind is refused.
+    form.CBtipoAcuifero.pElegir(-1);
+    EXPECT_FALSE(fAceptarAcuifero(form, true));
+    EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1418));
+}
+
+}  // namespace
+}  // namespace velk::prueba

@@ -1,0 +1,223 @@
+// The inflow, hydro plant and aquifer dialogs at the scheme window's dispatch point.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <fstream>
+
+#include "core/app/aplicacion.h"
+#include "core/app/programas.h"
+#include "core/base/textos.h"
+#include "core/case/datos.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/scheme/comandos.h"
+#include "core/scheme/modos.h"
+#include "core/scheme/trazado.h"
+#include "gui/base/grilla.h"
+#include "gui/dialogs/prueba_dialogos.h"
+
+namespace velk::prueba {
+namespace {
+
+class PruebaNodos : public PruebaDialogos {
+protected:
+    // The drawn node of drawing class `clase` numbered n.
+    static long fDibujado(std::int16_t clase, std::int16_t n) {
+        for (long k = 1; k <= gNumNudosDibujo; ++k)
+            if (gClaseNudo[k] == clase && gNroNudoEnClase[k] == n) return k;
+        return 0;
+    }
+    // Opens element n of drawing class `clase`, running `accion` inside the dialog.
+    bool fEditar(QWidget* d, std::int16_t clase, std::int16_t n, std::function<void()> accion) {
+        pSeleccionar(2, fDibujado(clase, n));
+        QTimer::singleShot(0, d, std::move(accion));
+        return fEditarSeleccion();
+    }
+    long fColocar(QWidget* d, std::int16_t clase, std::function<void()> accion) {
+        gModoDialogo = "Agregar";
+        QTimer::singleShot(0, d, std::move(accion));
+        return fColocarNudo(300, 300, clase, 0, OpcionesNuevoElemento{});
+    }
+    static void pEscape(QWidget* d) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(d, &esc);
+    }
+};
+
+TEST_F(PruebaNodos, AportacionEligeSuArchivoSoloAlAceptar) {
+    const auto caso = fAbrirDemostracion();
+    frmAporta& d = fFrmAporta();
+    const std::string comun = gArchAportaciones;
+    // A file of three series, which "Cancelar" and Esc leave out of the case.
+    std::ifstream in(caso / "Apo.apo", std::ios::binary);
+    std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string nuevo = (caso / "Otra.apo").string();
+    std::ofstream(nuevo, std::ios::binary) << texto;
+    for (bool conEsc : {false, true}) {
+        interaccion.archivos.push_back(nuevo);
+        EXPECT_FALSE(fEditar(&d, 8, 1, [&] {
+            EXPECT_EQ(d.CBcolAporta->count(), 3);
+            EXPECT_EQ(d.CBcolAporta->itemText(0), "por determinar");
+            EXPECT_EQ(d.LarchAporta->text(), "Archivo: Apo.apo");
+            EXPECT_TRUE(d.CBverArchAporta->isVisible());
+            d.Carchivo->click();
+            EXPECT_EQ(d.LarchAporta->text(), "Archivo: Otra.apo");
+            EXPECT_EQ(d.CBcolAporta->currentIndex(), 0);
+            if (conEsc) pEscape(&d);
+            else d.CBcancelar->click();
+        }));
+        EXPECT_EQ(gArchAportaciones, comun);
+        EXPECT_EQ(gNumSeriesApo, 2);
+        EXPECT_EQ(gModificado, 0);
+    }
+    EXPECT_EQ(interaccion.pedidosArchivo.back().titulo, fTexto(1721));
+    EXPECT_EQ(interaccion.pedidosArchivo.back().carpetaInicial, gCarpetaCaso);
+
+    // Accepted: the new file, every other column to choose again.
+    interaccion.archivos.push_back(nuevo);
+    EXPECT_TRUE(fEditar(&d, 8, 2, [&] {
+        EXPECT_EQ(d.LarchAporta->text(), "Archivo: Apo.apo");
+        d.Carchivo->click();
+        d.CBcolAporta->setCurrentIndex(2);
+        d.CBaceptar->click();
+    }));
+    EXPECT_EQ(gArchAportaciones, nuevo);
+    EXPECT_EQ(gAportaciones[1].columnaArchivo, 0);
+    EXPECT_EQ(gAportaciones[2].columnaArchivo, 2);
+
+    // "Ver archivo": the configured editor gets the file as one argument.
+    LanzadorGrabador lanzador;
+    pUsarLanzador(&lanzador);
+    const std::string editor = (carpeta / "editor").string();
+    std::ofstream(editor) << "x";
+    gProgramasAux[0] = editor;
+    EXPECT_FALSE(fEditar(&d, 8, 2, [&] {
+        d.CBverArchAporta->click();
+        d.CBcancelar->click();
+    }));
+    EXPECT_EQ(lanzador.pedidos, (std::vector<std::string>{"programa " + editor + "|" + nuevo}));
+    pUsarLanzador(nullptr);
+}
+
+TEST_F(PruebaNodos, CentralConSuEmbalseYSusObjetivos) {
+    fAbrirDemostracion();
+    frmCentral& d = fFrmCentral();
+    EXPECT_TRUE(fEditar(&d, 3, 1, [&] {
+        EXPECT_FALSE(d.SSTab1->isTabEnabled(1));
+        d.CBnudoPie->setCurrentIndex(1);
+        d.CBnudoPie_Click(1);
+        EXPECT_TRUE(d.TBcotaMinTurb->isEnabled());
+        EXPECT_EQ(d.LsaltoBruto->text(), "Cota de la central [m]=");
+        // The total column takes no key.
+        d.MSFlexGrid1->setFocus();
+        d.MSFlexGrid1->setCurrentCell(1, 12);
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+        QApplication::sendEvent(d.MSFlexGrid1, &k);
+        EXPECT_EQ(d.MSFlexGrid1->TextMatrix(1, 12), "144");
+        d.TBvolMax->setText("11");
+        d.CBaceptar->click();
+        // A target above the maximum keeps the dialog open.
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(interaccion.mostrados.back().titulo, fTexto(1353));
+        d.TBvolMax->setText("12");
+        d.CBaceptar->click();
+    }));
+    EXPECT_EQ(gCentrales[1].embalsePie, gEmbalses[1].nudo);
+    EXPECT_EQ(gCentrales[1].volMaxMes, 12.0);
+
+    // An optimisation case shows the plant read-only and stores only its name.
+    gModo = "Opti";
+    const tCentral antes = gCentrales[1];
+    EXPECT_TRUE(fEditar(&d, 3, 1, [&] {
+        EXPECT_FALSE(d.TBvolMax->isEnabled());
+        EXPECT_FALSE(d.MSFlexGrid1->isEnabled());
+        d.CBnombre->setEditText("Central nueva");
+        d.CBaceptar->click();
+    }));
+    EXPECT_EQ(gCentrales[1].nombre, "Central nueva");
+    EXPECT_EQ(gCentrales[1].volObjetivoMes, antes.volObjetivoMes);
+}
+
+TEST_F(PruebaNodos, AcuiferoNuevoEmpiezaEnDeposito) {
+    fAbrirDemostracion();
+    frmAcuifero& d = fFrmAcuifero();
+    const auto acuiferos = gNumAcuiferos;
+    const long k = fColocar(&d, 7, [&] {
+        EXPECT_EQ(d.CBtipoAcuifero->currentIndex(), 0);
+        EXPECT_FALSE(d.frParametrosAcu->isVisible());
+        d.Cpropiedades->click();
+        EXPECT_TRUE(d.frParametrosAcu->isVisible());
+        EXPECT_EQ(d.Cpropiedades->text().toStdString(), fTexto(624));
+        EXPECT_FALSE(d.TBalfa[0]->isVisible());
+        EXPECT_FALSE(d.OBcontrolBombeos[2]->isVisible());
+        EXPECT_FALSE(d.TBvolUmbral->isEnabled());
+        d.CBtipoAcuifero->setCurrentIndex(3);
+        d.CBtipoAcuifero_Click(3);
+        EXPECT_TRUE(d.OBcontrolBombeos[4]->isVisible());
+        EXPECT_TRUE(d.TBvolIni[2]->isVisible());
+        d.OBcontrolBombeos[1]->click();
+        EXPECT_TRUE(d.TBvolUmbral->isEnabled());
+        d.TBvolUmbral->setText("3");
+        // The data file goes to the new aquifer on "Aceptar".
+        interaccion.archivos.push_back(gCarpetaCaso + "Vega.acu");
+        d.OBdatosAcui[1]->click();
+        d.Carchivo->click();
+        EXPECT_EQ(d.LarchAporta->text(), "Archivo: Vega.acu");
+        d.CBaceptar->click();
+    });
+    ASSERT_GT(k, 0);
+    EXPECT_EQ(gNumAcuiferos, acuiferos + 1);
+    const tAcuifero& q = gAcuiferos[gNumAcuiferos];
+    EXPECT_EQ(q.tipo, 11);
+    EXPECT_EQ(q.controlBombeos, 1);
+    EXPECT_EQ(q.volUmbral, 3.0);
+    EXPECT_EQ(q.archivoDatos, "Vega.acu");
+    EXPECT_EQ(gAcuiferos[1].archivoDatos, "");
+
+    gModo = "Opti";
+    EXPECT_FALSE(fEditar(&d, 7, 1, [&] {
+        EXPECT_FALSE(d.CBtipoAcuifero->isEnabled());
+        EXPECT_FALSE(d.TBvolIni[0]->isEnabled());
+        d.CBcancelar->click();
+    }));
+}
+
+TEST_F(PruebaNodos, HablanLosTresIdiomas) {
+    fAbrirDemostracion();
+    struct Dialogo {
+        QWidget* d;
+        std::int16_t clase;
+        int titulo;
+        QWidget* control;
+        int texto;
+    };
+    const Dialogo dialogos[] = {{&fFrmAporta(), 8, 640, fFrmAporta().Carchivo, 644},
+                                {&fFrmCentral(), 3, 670, fFrmCentral().LvolMaximo, 676},
+                                {&fFrmAcuifero(), 7, 600, fFrmAcuifero().frTipoAcu, 603}};
+    for (std::int16_t idioma : {2, 3, 1}) {
+        gIdioma = idioma;
+        for (const Dialogo& x : dialogos) {
+            interaccion.pLimpiar();
+            EXPECT_FALSE(fEditar(x.d, x.clase, 1, [&] {
+                EXPECT_EQ(x.d->windowTitle().toStdString(), "  " + fTextoId(idioma * 10000 + x.titulo));
+                const auto* caja = qobject_cast<QGroupBox*>(x.control);
+                const QString t = caja ? caja->title() : x.control->property("text").toString();
+                EXPECT_EQ(t.toStdString(), fTextoId(idioma * 10000 + x.texto));
+                pEscape(x.d);
+            }));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velk::prueba
