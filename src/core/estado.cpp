@@ -9,6 +9,7 @@
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
+#include "core/dialogs/lines/condu_dialogo.h"
 #include "core/dialogs/nodes/marco.h"
 #include "core/runs/resultados.h"
 #include "core/runs/riesgo.h"
@@ -37,6 +38,7 @@ void pReiniciarCaso() {
     pReiniciarTablasModos();
     pReiniciarGeneral();
     pReiniciarTablasDialogos();
+    pReiniciarTablasCondu();
     pReiniciarTablasOpt();
     pReiniciarResultados();
     pReiniciarRiesgo();

@@ -11,6 +11,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/lines/condu_dialogo.h"
 #include "core/dialogs/transfer/nudo.h"
 #include "core/scheme/modos.h"
 #include "support/caso_demostracion.h"
@@ -33,12 +34,27 @@ std::function<void(std::int16_t)> fRonda(const char* dialogo, const Transferenci
     };
 }
 
+std::function<void(std::int16_t)> fRondaCondu(std::int16_t tipo) {
+    return [tipo](std::int16_t n) {
+        FormCondu f;
+        pLlenarListasCondu(f, tipo);
+        pCargarCondu(tipo, n, f);
+        fGuardarCondu(tipo, n, f);
+    };
+}
+
 const std::vector<RondaClase>& fClases() {
     static const std::vector<RondaClase> clases{
         // Plain node: no normalisation; an optimisation case has no final nodes to load.
         {"frmNudo",
          [] { return static_cast<std::int16_t>(gModo == "Opti" ? gNumNudos : gNumNudos + gNumNudosFinales); },
          fRonda("frmNudo", kTransferenciaNudo)},
+        // Conduits of the five types (an optimisation case has type 1 only).
+        {"frmCondu 1", [] { return gNumCondu1; }, fRondaCondu(1)},
+        {"frmCondu 2", [] { return gNumCondu2; }, fRondaCondu(2)},
+        {"frmCondu 3", [] { return gNumCondu3; }, fRondaCondu(3)},
+        {"frmCondu 4", [] { return gNumCondu4; }, fRondaCondu(4)},
+        {"frmCondu 5", [] { return gNumCondu5; }, fRondaCondu(5)},
     };
     return clases;
 }
@@ -83,8 +99,11 @@ TEST_F(RondaSinCambios, OptimizacionDejaLasTablas) {
     pAbrirDemostracion();
     gModo = "Opti";
     const std::string antes = fTablasNudos();
+    std::vector<tCondu1> conducciones;
+    for (long i = 1; i <= gNumCondu1; ++i) conducciones.push_back(gCondu1[i]);
     pTodasLasRondas();
     EXPECT_EQ(fTablasNudos(), antes);
+    for (long i = 1; i <= gNumCondu1; ++i) EXPECT_EQ(gCondu1[i], conducciones[static_cast<std::size_t>(i - 1)]) << i;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/scheme/comandos.h"
 #include "core/scheme/elementos.h"
 #include "gui/dialogs/dialogos_elementos.h"
+#include "gui/dialogs/lines/frmCondu.h"
 #include "gui/dialogs/nodes/frmNudo.h"
 #include "support/caso_demostracion.h"
 
@@ -21,6 +22,11 @@ protected:
         delete &fFrmNudo();
         pRegistrarDialogoElemento(2, 10, 1, {});
         pRegistrarDialogoEdicion(2, 10, 1, {});
+        delete &fFrmCondu();
+        for (std::int16_t c = 1; c <= 5; ++c) {
+            pRegistrarDialogoElemento(1, c, 0, {});
+            pRegistrarDialogoEdicion(1, c, 0, {});
+        }
         PruebaVelk::TearDown();
     }
     // Opens a copy of the demonstration case; answers its folder.

@@ -21,7 +21,9 @@ void EditorCeldas::pSalir(CeldasGrilla& g) {
         iniciado_ = 0;
         std::string t = g.fTexto(filaSalida_, colSalida_);
         if (const auto coma = t.find(','); coma != std::string::npos) t.erase(coma, 1);
-        g.pFijarTexto(filaSalida_, colSalida_, fTextoCelda(fNumeroInicial(t)));
+        double v = fNumeroInicial(t);
+        if (controlar) v = controlar(g, filaSalida_, colSalida_, v);
+        g.pFijarTexto(filaSalida_, colSalida_, soloEnteros ? fFormaFija(v, 0) : fTextoCelda(v));
     }
     if (alSalir) alSalir();
 }
@@ -32,7 +34,7 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
     if (k == kTeclaEnter) {
         if (reg_.largo > 0) {
             std::int16_t d = 0;
-            fDecimalesSegunAncho(reg_.valor, d, 0, 0);
+            if (!soloEnteros) fDecimalesSegunAncho(reg_.valor, d, 0, 0);
             decimalesMostrados_ = d;
             g.pFijarTexto(g.fFila(), g.fCol(), fFormaFija(reg_.valor, d));
         }
@@ -70,6 +72,7 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
         reg_.valor = fNumeroInicial(celda);
         return;
     }
+    if (k == '.' && soloEnteros) return;
     const bool digito = k >= '0' && k <= '9';
     if (digito || k == '.') {
         // One point only.

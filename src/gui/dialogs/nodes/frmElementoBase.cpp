@@ -422,6 +422,10 @@ void frmElementoBase::pEnlazar(QLabel* c, std::string* m) {
     enlaces_.push_back({c, [c, m] { c->setText(fQ(*m)); }, [] {}});
 }
 
+void frmElementoBase::pEnlazarAplicar(QWidget* c, std::function<void()> aplicar) {
+    enlaces_.push_back({c, std::move(aplicar), [] {}});
+}
+
 // ---------------------------------------------------------------- key filters and checks
 
 void frmElementoBase::pFiltrarTeclas(QLineEdit* c, FiltroTeclas filtro) {

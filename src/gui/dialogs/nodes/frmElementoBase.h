@@ -158,6 +158,9 @@ protected:
     void pEnlazar(QComboBox* c, ListaOpciones* m);
     void pEnlazar(std::vector<QRadioButton*> c, GrupoOpciones* m);
     void pEnlazar(QLabel* c, std::string* m);
+    // A control the dialog applies itself (a frame or label shown or enabled by the
+    // form): `aplicar` runs whenever the form is applied, signals blocked.
+    void pEnlazarAplicar(QWidget* c, std::function<void()> aplicar);
     // A key filter on a text box.
     void pFiltrarTeclas(QLineEdit* c, FiltroTeclas filtro);
     // A check made when the box is left (its previous text is the one it had when it
