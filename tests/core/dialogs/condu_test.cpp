@@ -341,7 +341,8 @@ TEST_F(ControlesCondu, DisposicionPorTipoYModo) {
         EXPECT_EQ(marcos, c.marcos) << c.tipo << (c.opti ? " Opti" : " Sim");
     }
     EXPECT_EQ(fDisposicionCondu(1, true).TBcosteUsuario, false);
-    EXPECT_FALSE(fDisposicionCondu(4, false).TBcosteUsuario.has_value());
+    EXPECT_EQ(fDisposicionCondu(4, false).TBcosteUsuario, true);
+    EXPECT_FALSE(fDisposicionCondu(2, false).TBcosteUsuario.has_value());
 }
 
 TEST_F(ControlesCondu, ValoresDeUnaConduccionNueva) {

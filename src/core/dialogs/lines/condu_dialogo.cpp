@@ -34,7 +34,11 @@ DisposicionCondu fDisposicionCondu(std::int16_t tipo, bool optimizacion) {
             break;
         case 2: d.frVmin = d.frFiltraciones = d.frVolumen = true; break;
         case 3: d.frVmin = d.frFiltra3 = d.frVolumen = true; break;
-        case 4: d.frVmin = d.frVolMax = d.frCotas = d.frCostos = d.frVolumen = d.frCondiHidraulicas = true; break;
+        case 4:
+            d.frVmin = d.frVolMax = d.frCotas = d.frCostos = d.frVolumen = d.frCondiHidraulicas = true;
+            // Type 4 exists in simulation cases only, where the user's cost is a box.
+            d.TBcosteUsuario = true;
+            break;
         case 5: d.frCotas = d.frCondiHidraulicas = true; break;
         default: break;
     }

@@ -32,7 +32,7 @@ inline constexpr double gQmaxDefecto = 1000.0;
 // ---- Layout -------------------------------------------------------------------
 
 // The frames shown for a type and case mode; `TBcosteUsuario` shown, hidden, or
-// left as it is (none).
+// left as it is (none: types without a cost).
 struct DisposicionCondu {
     bool frVmin = false, frVolMax = false, frCostos = false, frAlarma = false, frNiveles = false,
          frFiltraciones = false, frFiltra3 = false, frCotas = false, frVolumen = false, frCondiHidraulicas = false;

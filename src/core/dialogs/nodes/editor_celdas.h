@@ -42,6 +42,8 @@ public:
 
     // The whole-grid mark of the copy (set by a click in the fixed corner).
     std::int16_t todaTabla = 0;
+    // How far a whole-grid copy reaches left of its first column (1: the row headings).
+    std::int16_t desplazamientoCopia = 0;
 
     // The state, for the tests and the dialogs that read it.
     struct Registro {

@@ -1,6 +1,9 @@
 #include "gui/dialogs/lines/frmCondu.h"
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -43,23 +46,25 @@ T* fCrear(QWidget* padre, const QString& nombre) {
 
 QGroupBox* fMarco(QWidget* padre, const char* nombre) { return fCrear<QGroupBox>(padre, nombre); }
 
-// A grid of `filas` rows of 18 pixels, heading column and value columns in twips,
-// sized to show every cell.
-void pFormarGrilla(Grilla* g, int filas, int cols, int anchoCabecera, int anchoColumna) {
+// A grid of `filas` rows, its heading column as wide as `cabecera` and its value
+// columns as wide as `valor` (never narrower than the given twips), sized to show
+// every cell.
+void pFormarGrilla(Grilla* g, int filas, int cols, const QString& cabecera, int anchoCabecera,
+                   const QString& valor, int anchoColumna) {
     g->pFijarRows(filas);
     g->pFijarCols(cols);
     g->pFijarFixedRows(1);
     g->pFijarFixedCols(1);
-    g->pFijarColWidth(0, anchoCabecera);
-    for (int c = 1; c < cols; ++c) g->pFijarColWidth(c, anchoColumna);
-    g->verticalHeader()->setDefaultSectionSize(18);
-    g->verticalHeader()->setMinimumSectionSize(18);
-    for (int f = 0; f < filas; ++f) g->setRowHeight(f, 18);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const QFontMetrics fm(g->font());
+    const int alto = fm.height() + 4;
+    g->setColumnWidth(0, std::max(anchoCabecera / 15, fm.horizontalAdvance(cabecera) + 10));
+    for (int c = 1; c < cols; ++c) g->setColumnWidth(c, std::max(anchoColumna / 15, fm.horizontalAdvance(valor) + 8));
+    for (int f = 0; f < filas; ++f) g->setRowHeight(f, alto);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int ancho = 2 * g->frameWidth();
     for (int c = 0; c < cols; ++c) ancho += g->columnWidth(c);
-    g->setFixedSize(ancho, filas * 18 + 2 * g->frameWidth());
+    g->setFixedSize(ancho, filas * alto + 2 * g->frameWidth());
 }
 
 void pEstado(QWidget* w, const EstadoControl& e) {
@@ -201,15 +206,15 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
     // ---- Tables
     frVolumen = fMarco(this, "frVolumen");
     MSFlexGrid1 = fCrear<Grilla>(frVolumen, "MSFlexGrid1");
-    pFormarGrilla(MSFlexGrid1, 3, 13, 718, 474);
+    pFormarGrilla(MSFlexGrid1, 3, 13, "Vol. máx.", 718, "0000.00", 474);
     (new QVBoxLayout(frVolumen))->addWidget(MSFlexGrid1);
     frCoefK = fMarco(this, "frCoefK");
     MSFlexGrid2 = fCrear<Grilla>(frCoefK, "MSFlexGrid2");
-    pFormarGrilla(MSFlexGrid2, 2, 13, 758, 460);
+    pFormarGrilla(MSFlexGrid2, 2, 13, "Coef. k", 758, "0000.00", 460);
     (new QVBoxLayout(frCoefK))->addWidget(MSFlexGrid2);
     frCondiHidraulicas = fMarco(this, "frCondiHidraulicas");
     MSFlexGrid3 = fCrear<Grilla>(frCondiHidraulicas, "MSFlexGrid3");
-    pFormarGrilla(MSFlexGrid3, 4, 11, 910, 532);
+    pFormarGrilla(MSFlexGrid3, 4, 11, "Delta h [m]", 910, "0000.00", 532);
     (new QVBoxLayout(frCondiHidraulicas))->addWidget(MSFlexGrid3);
 
     // ---- Colour
@@ -320,6 +325,8 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
             if (c.mensaje) pMostrarMensajeCampo(*c.mensaje);
             return c.valor;
         };
+    // A whole-table copy takes the row headings along.
+    for (int i = 0; i < 3; ++i) fEditor(i).desplazamientoCopia = 1;
     // The minimum-volume controls follow a minimum typed (this filter runs before the
     // frame's cell editor).
     MSFlexGrid1->installEventFilter(this);
@@ -381,6 +388,12 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
     connect(CBacuiInfiltra3, &QComboBox::activated, this, &frmCondu::CBacuiInfiltra3_Click);
     connect(CBnuevoIndicador, &QPushButton::clicked, this, &frmCondu::CBnuevoIndicador_Click);
     connect(CBcolor, &QPushButton::clicked, this, &frmCondu::CBcolor_Click);
+
+    // The dialog takes the size of the frames the type and mode show.
+    pEnlazarAplicar(this, [this] {
+        layout()->activate();
+        setFixedSize(sizeHint());
+    });
 
     form.CBnombre.texto = "Conducción";
     form.TBnombre.texto = "Conducción T2-";
@@ -517,6 +530,7 @@ void frmCondu::pDisponerSegunModo() {
     setWindowTitle(QStringLiteral("  ") + fTextoQt(700) + QString::number(gTipoConduEditada));
     pDisponerCondu(form, gTipoConduEditada, gModo == "Opti");
     form.CBnuevoIndicador.habilitada = fHayEditorIndicadorNuevo();
+    CBcancelar->setFocus(Qt::OtherFocusReason);
     if (gModoDialogo == "Agregar" && !DatosPegados) pMostrarColor(fColorDeClase());
     else if (gModoDialogo != "Agregar") {
         const long l = gItemActual;

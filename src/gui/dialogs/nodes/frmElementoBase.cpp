@@ -523,7 +523,7 @@ void frmElementoBase::pAgregarMultiplicar(QLineEdit* TBmultiplicador, QPushButto
 bool frmElementoBase::fTeclaGrilla(GrillaEnlazada& g, QEvent* evento) {
     auto* k = static_cast<QKeyEvent*>(evento);
     if (k->matches(QKeySequence::Copy)) {
-        pCopiarBloqueGrilla(*g.grilla, 0, g.editor.todaTabla);
+        pCopiarBloqueGrilla(*g.grilla, g.editor.desplazamientoCopia, g.editor.todaTabla);
         return true;
     }
     if (k->matches(QKeySequence::Paste)) {
@@ -553,7 +553,7 @@ void frmElementoBase::pMenuGrilla(GrillaEnlazada& g) {
     // "Pegar" only while the clipboard holds text.
     pegar->setEnabled(!QApplication::clipboard()->text().isEmpty());
     QPointer<Grilla> grilla(g.grilla);
-    connect(copiar, &QAction::triggered, this, [&g] { pCopiarBloqueGrilla(*g.grilla, 0, g.editor.todaTabla); });
+    connect(copiar, &QAction::triggered, this, [&g] { pCopiarBloqueGrilla(*g.grilla, g.editor.desplazamientoCopia, g.editor.todaTabla); });
     connect(pegar, &QAction::triggered, this, [&g] {
         pPegarBloqueGrilla(*g.grilla);
         g.editor.pPegado();
