@@ -276,16 +276,16 @@ void pConstruirCasoDemostracion(const std::string& carpeta) {
     acuifero.volInicial = 120.5;
 
     // Inflows from the two series of Apo.apo.
-    gAportaciones[1].nombre = "Aportación Río Frío";
+    gAportaciones[1].nombre = "Cabecera Río Frío";
     gAportaciones[1].nudoEntrada = 2;
     gAportaciones[1].columnaArchivo = 1;
-    gAportaciones[2].nombre = "Aportación Arroyo Claro";
+    gAportaciones[2].nombre = "Arroyo Claro";
     gAportaciones[2].nudoEntrada = 1;
     gAportaciones[2].columnaArchivo = 2;
 
     // The drawing: node symbols, then lines.
-    const long aFrio = fNudoDibujo(8, 1, 540, 760, "Aportación Río Frío");
-    const long aArroyo = fNudoDibujo(8, 2, 40, 740, "Aportación Arroyo Claro");
+    const long aFrio = fNudoDibujo(8, 1, 540, 760, "Cabecera Río Frío");
+    const long aArroyo = fNudoDibujo(8, 2, 40, 740, "Arroyo Claro");
     const long uVega = fNudoDibujo(5, 1, 560, 330, "Regadío Vega Alta");
     const long uVilla = fNudoDibujo(5, 2, 40, 450, "Abastecimiento Villanueva");
     const long uLlanos = fNudoDibujo(5, 3, 120, 200, "Regadío Los Llanos");
@@ -398,7 +398,7 @@ void pConstruirCasoOptimizacion(const std::string& carpeta) {
     // One series file for both inflows, a column each.
     gApoArchivoUnico = -1;
     gArchAportaciones = carpeta + "Apo.apo";
-    const char* aportaciones[] = {"Aportación Río Frío", "Aportación Arroyo Claro"};
+    const char* aportaciones[] = {"Cabecera Río Frío", "Arroyo Claro"};
     for (long i = 1; i <= 2; ++i) {
         gAportaciones[i].nombre = aportaciones[i - 1];
         gAportaciones[i].nudoEntrada = static_cast<std::int16_t>(i);

@@ -10,6 +10,7 @@
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/archopt.h"
 #include "core/case/opciones.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
@@ -269,10 +270,40 @@ bool pCrearTodoPRNopt() {
     std::vector<std::pair<std::string, std::vector<double>>> aportes(
         static_cast<std::size_t>(std::max<long>(0, gNumAportaciones)),
         {std::string(), std::vector<double>(static_cast<std::size_t>(P) + 1, 0.0)});
+    // Inflows that read columns of one common series file: that file is read once in
+    // its column layout and each inflow takes its own column.
+    const bool comun = gApoArchivoUnico == -1;
+    if (comun && gArchAportaciones.size() > 4 && gNumAportaciones > 0) {
+        std::int32_t series = 0;
+        Arreglo<std::string> nombres;
+        Matriz<double> valores;
+        std::int16_t inicio = 0;
+        bool leido = false;
+        try {
+            leido = pLeerAporColumnas(gArchAportaciones, static_cast<std::int32_t>(P), series, nombres, valores,
+                                      inicio);
+        } catch (const ErrorFormatoApo& error) {
+            pAvisarArchivoRechazado(gArchAportaciones, error.linea, error.what());
+            return false;
+        }
+        if (!leido)
+            fMensaje("Problema en la lectura de los datos de aportaciones en optimización.", Botones::Aceptar,
+                     Icono::Exclamacion, fTexto(1350));
+        for (long k = 1; leido && k <= gNumAportaciones; ++k) {
+            auto& [nombre, col] = aportes[static_cast<std::size_t>(k - 1)];
+            nombre = fNombreDe(gAportaciones, k);
+            if (k > gAportaciones.ultimo()) continue;
+            const auto& a = gAportaciones[k];
+            if (a.columnaArchivo < 1 || a.columnaArchivo > valores.ultimo1()) continue;
+            for (long p = 1; p <= P && p <= valores.ultimo2(); ++p)
+                col[static_cast<std::size_t>(p)] = valores(a.columnaArchivo, p) * a.factor;
+        }
+    }
     for (long e = 3; e <= 20; ++e) {
         const std::string& ruta = gArchivosPrn[e];
         if (ruta.size() <= 4) continue;
         if (e > reservadas) {
+            if (comun) continue;
             long k = e - reservadas;
             if (k > gNumAportaciones) continue;
             std::int32_t n = 0, series = 0;

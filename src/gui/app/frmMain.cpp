@@ -42,6 +42,7 @@
 #include "gui/base/iconos.h"
 #include "gui/base/rotulos.h"
 #include "gui/dialogs/dialogos_elementos.h"
+#include "gui/dialogs/nodes/frmPrioridadesElem.h"
 #include "gui/scheme/edicion_esquema.h"
 #include "gui/scheme/frmOrugc.h"
 #include "gui/runs/ejecutar_qt.h"
@@ -222,6 +223,8 @@ frmMain::frmMain(QWidget* padre) : QMainWindow(padre) {
     pConectarEdicionEsquema();
     // The element property dialogs.
     pConectarDialogosElementos();
+    // The element priorities window.
+    pConectarPrioridades(*this);
     // The model runs of the "Modelos" menu.
     pConectarEjecucion();
 

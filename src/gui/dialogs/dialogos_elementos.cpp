@@ -4,7 +4,10 @@
 #include "core/dialogs/lines/condu_dialogo.h"
 #include "core/scheme/elementos.h"
 #include "gui/dialogs/lines/frmCondu.h"
+#include "gui/dialogs/lines/nuevo_indicador.h"
+#include "gui/dialogs/nodes/frmIndicaAlarma.h"
 #include "gui/dialogs/nodes/frmNudo.h"
+#include "gui/scheme/frmOrugc.h"
 
 namespace velk {
 
@@ -24,6 +27,11 @@ void pConectarDialogosElementos() {
             return fFrmCondu().fMostrarExistente(i, p);
         });
     }
+    // Restriction indicators: modal from the menu command, modeless from the node-class menu.
+    frmOrugc::ganchos.pMostrarIndicaAlarma = [] { fFrmIndicaAlarma().pMostrar(true); };
+    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal = [] { fFrmIndicaAlarma().pMostrar(false); };
+    // "Nuevo indicador ..." of the conduit and intake dialogs.
+    pRegistrarEditorIndicadorNuevo(fNuevoIndicadorAlarma);
 }
 
 }  // namespace velk

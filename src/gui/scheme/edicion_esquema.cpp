@@ -246,8 +246,10 @@ void pPulsarNudos(frmOrugc& v, double x, double y) {
     else if (a == v.mnuClaNuRetorno) clase = 6;
     else if (a == v.mnuClaNuAcuifero) clase = 7;
     else if (a == v.mnuClaNuAportacion) clase = 8;
-    else if (a == v.mnuClaNuIndicadorAlarma && gNumEmbalses > 0 && frmOrugc::ganchos.pMostrarIndicaAlarma)
-        frmOrugc::ganchos.pMostrarIndicaAlarma();
+    else if (a == v.mnuClaNuIndicadorAlarma && gNumEmbalses > 0 && frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal) {
+        gNroClaseNudo = 9;
+        frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+    }
     else if (a == v.mnuClaNuTexto && fNuevoTextoLibre(&v, gPosicionClic.x(), gPosicionClic.y(), gTamSimbolo) != 0)
         v.pRedibujar();
     if (clase != 0) {

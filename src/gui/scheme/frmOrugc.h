@@ -41,8 +41,10 @@ struct GanchosEsquema {
     std::function<bool(frmOrugc&)> fGuardar;
     // The economic properties editor, for every element (empty name) or for one.
     std::function<void(const std::string&)> pMostrarPropEco;
-    // The restriction indicator editor (modal).
+    // The restriction indicator editor: modal, and without modality (from the
+    // node-class menu).
     std::function<void()> pMostrarIndicaAlarma;
+    std::function<void()> pMostrarIndicaAlarmaNoModal;
     // The name of the selected element (empty without a selection).
     std::function<std::string()> fNombreSeleccion;
     // The canvas events outside the zoom tools (placing, drawing lines, selecting):

@@ -10,6 +10,7 @@
 #include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/dialogs/nodes/indica_alarma.h"
 #include "core/dialogs/nodes/marco.h"
 #include "core/dialogs/lines/condu_dialogo.h"
 #include "core/dialogs/transfer/nudo.h"
@@ -49,6 +50,15 @@ const std::vector<RondaClase>& fClases() {
         {"frmNudo",
          [] { return static_cast<std::int16_t>(gModo == "Opti" ? gNumNudos : gNumNudos + gNumNudosFinales); },
          fRonda("frmNudo", kTransferenciaNudo)},
+        // Restriction indicators: shown in their editor and accepted unchanged.
+        {"frmIndicaAlarma", [] { return gNumIndicadores; },
+         [](std::int16_t n) {
+             EditorIndicaAlarma e;
+             e.pCargar();
+             gIndiceElemDialogo = static_cast<std::int16_t>(n - 1);
+             e.pActivar();
+             EXPECT_TRUE(e.fAceptar());
+         }},
         // Conduits of the five types (an optimisation case has type 1 only).
         {"frmCondu 1", [] { return gNumCondu1; }, fRondaCondu(1)},
         {"frmCondu 2", [] { return gNumCondu2; }, fRondaCondu(2)},
@@ -88,6 +98,40 @@ protected:
 
 TEST_F(RondaSinCambios, SimulacionGuardaLosMismosArchivos) {
     pAbrirDemostracion();
+    ASSERT_TRUE(fGuardarCaso().exito);
+    const auto antes = fArchivosDeCarpeta(caso);
+    pTodasLasRondas();
+    ASSERT_TRUE(fGuardarCaso().exito);
+    EXPECT_EQ(fArchivosDeCarpeta(caso), antes);
+}
+
+TEST_F(RondaSinCambios, ConIndicadoresDeUnaTablaYDeUnaPorPeriodo) {
+    pAbrirDemostracion();
+    ASSERT_GE(gNumEmbalses, 2);
+    gNumIndicadores = 2;
+    gIndicadoresAlarma.redim(2);
+    for (std::int16_t n = 1; n <= 2; ++n) {
+        tIndicadorAlarma& ind = gIndicadoresAlarma[n];
+        ind.nombre = "Alarma " + std::to_string(n);
+        ind.embalses.redim(gNumEmbalses);
+        ind.numEmbalses = n;
+        for (std::int16_t j = 1; j <= n; ++j) ind.embalses[j] = j;
+    }
+    // One table for every period, and one per period.
+    tIndicadorAlarma& comun = gIndicadoresAlarma[1];
+    comun.puntosComun = 3;
+    for (long p = 1; p <= 3; ++p) {
+        comun.tablaComun[1][p] = 25.0 * static_cast<double>(p - 1);
+        for (long m = 2; m <= 13; ++m) comun.tablaComun[m][p] = 1.0 - 0.25 * static_cast<double>(p - 1);
+    }
+    tIndicadorAlarma& mensual = gIndicadoresAlarma[2];
+    for (long m = 1; m <= 12; ++m) {
+        mensual.puntosMes[m] = 2;
+        mensual.tablasMes[1][m][1] = 0;
+        mensual.tablasMes[2][m][1] = 1;
+        mensual.tablasMes[1][m][2] = 10.5 + static_cast<double>(m);
+        mensual.tablasMes[2][m][2] = 0.125;
+    }
     ASSERT_TRUE(fGuardarCaso().exito);
     const auto antes = fArchivosDeCarpeta(caso);
     pTodasLasRondas();

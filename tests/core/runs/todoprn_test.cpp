@@ -6,6 +6,7 @@
 
 #include "core/base/archivos.h"
 #include "core/base/interaccion.h"
+#include "core/case/archopt.h"
 #include "core/runs/lectores.h"
 #include "core/runs/resultados.h"
 #include "core/runs/resumen.h"
@@ -228,6 +229,49 @@ TEST_F(TodoPRN, ReconstruccionDeOptimizacion) {
     // The inflows whose series file was not read keep an empty name and zeros.
     EXPECT_EQ(lineas[6], "periodo\t a\xF1o\tmes\tEmbalse    \tdRiego     \tsRiego     \t           \t           ");
     EXPECT_EQ(lineas[8], "     1\t   1\t  1\t   51.000\t    4.000\t    6.000\t    0.000\t    0.000");
+}
+
+TEST_F(TodoPRN, OptimizacionConArchivoComunDeAportaciones) {
+    // Every inflow reads a column of one common series file (the file's name stands
+    // in each inflow's entry): the file is read in its column layout.
+    gModo = "Opti";
+    gNumCondu1 = 0;
+    gNumUsos = 0;
+    gNumAportaciones = 2;
+    gAportaciones.redim(2);
+    gAportaciones[1].nombre = "Río";
+    gAportaciones[1].columnaArchivo = 2;
+    gAportaciones[1].factor = 2;
+    gAportaciones[2].nombre = "Arroyo";
+    gAportaciones[2].columnaArchivo = 1;
+    gAportaciones[2].factor = 1;
+    gAnioInicial = 2001;
+    gMesInicial = 10;
+    std::string apo = "\"Aportaciones\"\r\n\"Prueba\"\r\n\"Cantidad de a\xF1os: 2\"\r\n 2\r\n"
+                      "\"A\xD1O\" \"MES\" \"Uno\" \"Dos\"\r\n";
+    for (int p = 0; p < 24; ++p) {
+        const int mes = (9 + p) % 12 + 1, anio = 2001 + p / 12 + (mes < 10 ? 1 : 0);
+        apo += std::to_string(anio) + " " + std::to_string(mes) + " " + std::to_string(p + 1) + " " +
+               std::to_string(100 + p) + "\r\n";
+    }
+    prueba::pEscribir(carpeta / "Apo.apo", apo);
+    std::vector<std::string> embalse{" 0  40"};
+    for (long p = 1; p <= 24; ++p) embalse.push_back(" " + std::to_string(p) + "  " + std::to_string(50 + p));
+    prueba::pEscribir(carpeta / "Embalses.prn", prueba::fPRN("'Embalse'", 12, embalse));
+    gApoArchivoUnico = -1;
+    gArchAportaciones = carpetaTexto() + "Apo.apo";
+    pSetearNombresArch();
+    for (long k = 1; k <= 2; ++k) gArchivosPrn[gAportacionesReservadas + k] = gArchAportaciones;
+    gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+    ASSERT_TRUE(pCrearTodoPRNopt());
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
+    auto lineas = fPartirLineas(bytes);
+    ASSERT_EQ(lineas.size(), 32u);
+    EXPECT_EQ(lineas[6], "periodo\t a\xF1o\tmes\tEmbalse    \tR\xEDo        \tArroyo     ");
+    EXPECT_EQ(lineas[8], "     1\t   1\t  1\t   51.000\t  200.000\t    1.000");
+    EXPECT_EQ(lineas[31], "    24\t   2\t 12\t   74.000\t  246.000\t   24.000");
 }
 
 TEST_F(TodoPRN, ArchivosDanadosNoSeLeenDeMas) {

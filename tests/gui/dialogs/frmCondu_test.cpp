@@ -202,6 +202,7 @@ TEST_F(PruebaFrmCondu, NuevoIndicadorCancelado) {
     fAbrirDemostracion();
     const long l = fLinea(1, 1);
     // Without the editor the button is disabled.
+    pRegistrarEditorIndicadorNuevo({});
     EXPECT_FALSE(fEditar(l, [this] {
         EXPECT_FALSE(d().CBnuevoIndicador->isEnabled());
         d().CBcancelar->click();

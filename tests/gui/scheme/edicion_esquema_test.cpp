@@ -230,7 +230,7 @@ TEST_F(PruebaEdicion, IndicacionesDeLaBarraDeEstadoYElIndicadorDeAlarma) {
     // "&Indicador Alarma" opens the indicator editor only when the case has
     // reservoirs; it places no node either way.
     int editor = 0;
-    frmOrugc::ganchos.pMostrarIndicaAlarma = [&] { ++editor; };
+    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal = [&] { ++editor; };
     pAccion(0);
     EXPECT_TRUE(e->mnuClaNuIndicadorAlarma->isEnabled());
     const auto nudos = gNumNudosDibujo;

@@ -24,6 +24,7 @@ void EditorCeldas::pSalir(CeldasGrilla& g) {
         double v = fNumeroInicial(t);
         if (controlar) v = controlar(g, filaSalida_, colSalida_, v);
         g.pFijarTexto(filaSalida_, colSalida_, soloEnteros ? fFormaFija(v, 0) : fTextoCelda(v));
+        if (alSalirEditada) alSalirEditada(filaSalida_, colSalida_);
     }
     if (alSalir) alSalir();
 }

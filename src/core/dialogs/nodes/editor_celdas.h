@@ -31,6 +31,9 @@ public:
     // The grid's own check of a value typed or pasted into cell (fila, col), run when
     // the cell is left, before it is rewritten: answers the value the cell keeps.
     std::function<double(CeldasGrilla& g, int fila, int col, double valor)> controlar;
+    // The grid's own check of an edited cell, run when it is left (after its
+    // number was written back), with the cell's row and column.
+    std::function<void(int fila, int col)> alSalirEditada;
 
     void pTecla(CeldasGrilla& g, std::int16_t tecla);
     void pEntrar(int fila, int col);

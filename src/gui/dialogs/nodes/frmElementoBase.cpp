@@ -558,6 +558,7 @@ void frmElementoBase::pMenuGrilla(GrillaEnlazada& g) {
         pPegarBloqueGrilla(*g.grilla);
         g.editor.pPegado();
     });
+    pAmpliarMenuGrilla(menu, *g.grilla);
     if (gMostrarMenuEmergente) gMostrarMenuEmergente(&menu);
     else menu.exec(QCursor::pos());
 }

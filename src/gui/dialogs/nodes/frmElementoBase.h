@@ -49,6 +49,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QVBoxLayout;
@@ -143,6 +144,8 @@ protected:
     virtual std::int16_t fClaseDibujo() const = 0;
     // The class-list code for the element search (the class table's by default).
     virtual std::int16_t fCodigoLista() const;
+    // Items of the dialog's own added to a grid's pop-up menu before it shows.
+    virtual void pAmpliarMenuGrilla(QMenu&, Grilla&) {}
     // After "Cancelar" (before `pAlOcultar`).
     virtual void pAlCancelar() {}
     // After the dialog was hidden by "Aceptar" or "Cancelar".

@@ -1,0 +1,368 @@
+#include "core/dialogs/nodes/indica_alarma.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/base/cadenas.h"
+#include "core/base/formato.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/periodos.h"
+#include "core/case/tablas.h"
+#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/transfer/reglas.h"
+#include "core/scheme/modos.h"
+#include "core/scheme/registros_borrar.h"
+
+namespace velk {
+
+namespace {
+
+constexpr int kFilas = static_cast<int>(kMaxPuntosIndicador);
+
+void pError(const std::string& texto) { pMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1353)); }
+
+long fPeriodos() { return std::clamp<long>(gPeriodosAnio, 1, kMaxPeriodosAnio); }
+
+bool fVacia(const TablaTexto& g, int fila, int col) { return fRecortar(g.fTexto(fila, col)).empty(); }
+
+// The X letter, "=", 17 blanks, the Y letter and "= ".
+std::string fRotuloCalculo(int direccion) {
+    return std::string(direccion == 0 ? "V" : "I") + "=" + std::string(17, ' ') + (direccion == 0 ? "I" : "V") + "= ";
+}
+
+}  // namespace
+
+void EditorIndicaAlarma::pCargar() {
+    TablaTexto& g = form.MSFlexGrid2;
+    g.pFijarTexto(0, 0, fTexto(1012));
+    g.pFijarTexto(0, 1, fTexto(1013));
+    g.pFijarTexto(0, 2, fTexto(1014));
+    for (int i = 1; i <= kFilas; ++i) g.pFijarTexto(i, 0, std::to_string(i));
+    form.CBmeses.items.clear();
+    for (long m = 1; m <= fPeriodos() && m <= gNombresMeses.ultimo(); ++m) form.CBmeses.items.push_back(gNombresMeses[m]);
+    form.CBmeses.pElegir(0);
+    form.CBmeses.visible = form.CBmeses.habilitada = form.OBmeses.elegida == 1;
+    form.lbElemDisp.numeros.clear();
+    form.lbElemSelec.numeros.clear();
+    periodo_ = 1;
+    form.cbVariable.items = {"VI", "IV"};
+    pElegirVariable(0);
+}
+
+void EditorIndicaAlarma::pActivar() {
+    gNombreEditado = 0;
+    seCambioSolo_ = false;
+    form.CBnombre.items.clear();
+    for (long i = 1; i <= gNumIndicadores && i <= gIndicadoresAlarma.ultimo(); ++i)
+        form.CBnombre.items.push_back(gIndicadoresAlarma[i].nombre);
+    if (gModoDialogo == "Agregar") {
+        pPrepararNuevo();
+        return;
+    }
+    agregando_ = false;
+    form.TBnombre.visible = form.TBnombre.habilitada = false;
+    const int n = static_cast<int>(form.CBnombre.items.size());
+    int indice = gIndiceElemDialogo >= 0 ? gIndiceElemDialogo : form.CBnombre.indice;
+    if (indice < 0 || indice >= n) indice = n > 0 ? 0 : -1;
+    pMostrar(indice);
+}
+
+void EditorIndicaAlarma::pListarTodosDisponibles() {
+    form.lbElemDisp.numeros.clear();
+    form.lbElemSelec.numeros.clear();
+    for (std::int16_t j = 1; j <= gNumEmbalses; ++j) form.lbElemDisp.numeros.push_back(j);
+}
+
+void EditorIndicaAlarma::pMostrar(int indice) {
+    form.CBnombre.pElegir(indice);
+    if (form.CBnombre.indice < 0) {
+        numero_ = 0;
+        pListarTodosDisponibles();
+        return;
+    }
+    numero_ = static_cast<std::int16_t>(form.CBnombre.indice + 1);
+    if (form.CBmeses.indice < 0 && !form.CBmeses.items.empty()) form.CBmeses.pElegir(0);
+    periodo_ = static_cast<std::int16_t>(std::max(form.CBmeses.indice + 1, 1));
+    pFISaFormIndicaAlarma(numero_, form);
+    form.CBmeses.visible = form.CBmeses.habilitada = form.OBmeses.elegida == 1;
+    pCargarCopia();
+}
+
+void EditorIndicaAlarma::pCargarCopia() {
+    const tIndicadorAlarma& ind = gIndicadoresAlarma[numero_];
+    CopiaTablasIndicador& c = form.tablasEdicion;
+    for (long fila = 1; fila <= 2; ++fila)
+        for (long m = 1; m <= kMaxPeriodosAnio; ++m)
+            for (long p = 1; p <= kMaxPuntosIndicador; ++p) c.tablas[fila][m][p] = ind.tablasMes[fila][m][p];
+    for (long m = 1; m <= kMaxPeriodosAnio; ++m) c.puntos[m] = ind.puntosMes[m];
+}
+
+void EditorIndicaAlarma::pPrepararNuevo() {
+    agregando_ = true;
+    numero_ = 0;
+    form.TBnombre.pCargarTexto(fTexto(1011) + fFormaConSigno(static_cast<std::int64_t>(gNumIndicadores) + 1));
+    form.TBnombre.visible = form.TBnombre.habilitada = true;
+    form.CBnombre.pElegir(-1);
+    form.CBnombre.texto.clear();
+    pListarTodosDisponibles();
+}
+
+bool EditorIndicaAlarma::fNuevoIndicador() {
+    if (gNumIndicadores >= kMaxIndicadores) {
+        pMensaje(fTexto(1766), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+        return false;
+    }
+    if (gModoDialogo != "Agregar") seCambioSolo_ = true;
+    gModoDialogo = "Agregar";
+    pPrepararNuevo();
+    return true;
+}
+
+// ---------------------------------------------------------------- reservoirs
+
+void EditorIndicaAlarma::pMover(bool aSeleccion, std::vector<int> posiciones) {
+    auto& desde = (aSeleccion ? form.lbElemDisp : form.lbElemSelec).numeros;
+    auto& hacia = (aSeleccion ? form.lbElemSelec : form.lbElemDisp).numeros;
+    std::sort(posiciones.begin(), posiciones.end());
+    posiciones.erase(std::unique(posiciones.begin(), posiciones.end()), posiciones.end());
+    std::vector<std::int16_t> quedan;
+    for (int i = 0; i < static_cast<int>(desde.size()); ++i) {
+        if (std::binary_search(posiciones.begin(), posiciones.end(), i)) hacia.push_back(desde[static_cast<std::size_t>(i)]);
+        else quedan.push_back(desde[static_cast<std::size_t>(i)]);
+    }
+    desde = std::move(quedan);
+}
+
+void EditorIndicaAlarma::pMoverTodos(bool aSeleccion) {
+    const auto n = (aSeleccion ? form.lbElemDisp : form.lbElemSelec).numeros.size();
+    std::vector<int> todas(n);
+    for (std::size_t i = 0; i < n; ++i) todas[i] = static_cast<int>(i);
+    pMover(aSeleccion, std::move(todas));
+}
+
+// ---------------------------------------------------------------- the table
+
+void EditorIndicaAlarma::pSalirCelda(int fila, int col) {
+    TablaTexto& g = form.MSFlexGrid2;
+    if (fila < 1 || fila > kFilas || fVacia(g, fila, col)) return;
+    const double v = g.fValor(fila, col);
+    int texto = 0;
+    if (col == 2 && (v < 0 || v > 1)) texto = 1512;
+    else if (col == 1 && v < 0) texto = 1513;
+    else if (col == 1 && fila >= 2 && g.fValor(fila - 1, 1) > v) texto = 1760;
+    if (texto == 0) return;
+    pError(fTexto(texto));
+    g.pFijarTexto(fila, col, "");
+}
+
+bool EditorIndicaAlarma::fDosPuntos() const {
+    const TablaTexto& g = form.MSFlexGrid2;
+    for (int i = 1; i <= 2; ++i)
+        if (g.fValor(i, 1) == 0.0 && g.fValor(i, 2) == 0.0) return false;
+    return true;
+}
+
+bool EditorIndicaAlarma::fOrdenCorrecto() const {
+    const TablaTexto& g = form.MSFlexGrid2;
+    int puntos = 1;
+    while (puntos < kFilas && g.fValor(puntos + 1, 1) != 0.0) ++puntos;
+    for (int i = 2; i <= puntos; ++i)
+        if (g.fValor(i, 1) < g.fValor(i - 1, 1)) return false;
+    return true;
+}
+
+int EditorIndicaAlarma::fPuntosGrilla() const {
+    const TablaTexto& g = form.MSFlexGrid2;
+    int puntos = 0;
+    while (puntos < kFilas && !fVacia(g, puntos + 1, 1) && !fVacia(g, puntos + 1, 2)) ++puntos;
+    return puntos;
+}
+
+void EditorIndicaAlarma::pGuardarPeriodo(int periodo, int puntos) {
+    CopiaTablasIndicador& c = form.tablasEdicion;
+    c.puntos[periodo] = static_cast<std::int16_t>(puntos);
+    for (int i = 1; i <= puntos; ++i) {
+        c.tablas[1][periodo][i] = form.MSFlexGrid2.fValor(i, 1);
+        c.tablas[2][periodo][i] = form.MSFlexGrid2.fValor(i, 2);
+    }
+}
+
+void EditorIndicaAlarma::pMostrarPeriodo(int periodo) {
+    TablaTexto& g = form.MSFlexGrid2;
+    const CopiaTablasIndicador& c = form.tablasEdicion;
+    const int puntos = std::clamp<int>(c.puntos[periodo], 0, kFilas);
+    for (int i = 1; i <= kFilas; ++i) {
+        g.pFijarTexto(i, 1, i <= puntos ? fFormaGeneral(c.tablas[1][periodo][i]) : "");
+        g.pFijarTexto(i, 2, i <= puntos ? fFormaGeneral(c.tablas[2][periodo][i]) : "");
+    }
+    periodo_ = static_cast<std::int16_t>(periodo);
+    form.CBmeses.pElegir(periodo - 1);
+}
+
+bool EditorIndicaAlarma::fCambiarPeriodo(int nuevo) {
+    if (nuevo < 1 || nuevo > fPeriodos() || nuevo == periodo_) {
+        form.CBmeses.pElegir(periodo_ - 1);
+        return nuevo == periodo_;
+    }
+    if (!fDosPuntos()) {
+        pError(fTexto(1510) + "\r" + fTexto(1511));
+        pMostrarPeriodo(periodo_);
+        return false;
+    }
+    if (!fOrdenCorrecto()) {
+        pError(fTexto(1760));
+        form.CBmeses.pElegir(periodo_ - 1);
+        return false;
+    }
+    if (const int puntos = fPuntosGrilla(); puntos >= 2) pGuardarPeriodo(periodo_, puntos);
+    pMostrarPeriodo(nuevo);
+    return true;
+}
+
+void EditorIndicaAlarma::pElegirOpcion(int opcion) {
+    if (opcion == form.OBmeses.elegida) return;
+    form.OBmeses.elegida = opcion;
+    form.CBmeses.visible = form.CBmeses.habilitada = opcion == 1;
+    if (opcion == 1) {
+        if (periodo_ != 1) fCambiarPeriodo(1);
+        form.CBmeses.pElegir(0);
+        periodo_ = 1;
+        return;
+    }
+    // One table for all periods: period 1's table over every other period; the grid
+    // shows it (the entries of period 1 stay as typed).
+    if (periodo_ != 1) pMostrarPeriodo(1);
+    CopiaTablasIndicador& c = form.tablasEdicion;
+    for (long m = 2; m <= fPeriodos(); ++m) {
+        c.puntos[m] = c.puntos[1];
+        for (long fila = 1; fila <= 2; ++fila)
+            for (long p = 1; p <= kMaxPuntosIndicador; ++p) c.tablas[fila][m][p] = c.tablas[fila][1][p];
+    }
+}
+
+// ---------------------------------------------------------------- accept, cancel, delete
+
+bool EditorIndicaAlarma::fAceptar() {
+    if (form.lbElemSelec.numeros.empty()) {
+        pError(fTexto(1758));
+        return false;
+    }
+    if (!fDosPuntos()) {
+        pError(fTexto(1759));
+        return false;
+    }
+    if (!fOrdenCorrecto()) {
+        pError(fTexto(1760));
+        return false;
+    }
+    const int puntosGrilla = fPuntosGrilla();
+    if (form.OBmeses.elegida == 1) {
+        for (long m = 1; m <= fPeriodos(); ++m) {
+            const int puntos = m == periodo_ ? puntosGrilla : form.tablasEdicion.puntos[m];
+            if (puntos == 0) {
+                pError(fTexto(1761) + fFormaConSigno(static_cast<std::int64_t>(m)));
+                return false;
+            }
+        }
+    }
+    if (agregando_) {
+        // The case files hold a fixed number of indicators.
+        if (gNumIndicadores >= kMaxIndicadores) {
+            pMensaje(fTexto(1766), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+            return false;
+        }
+        form.CBnombre.items.push_back(form.TBnombre.texto);
+        form.CBnombre.pElegir(static_cast<int>(form.CBnombre.items.size()) - 1);
+        form.CBnombre.texto = form.TBnombre.texto;
+        numero_ = static_cast<std::int16_t>(form.CBnombre.items.size());
+    } else if (gNombreEditado == 1 && numero_ > 0 && numero_ <= static_cast<int>(form.CBnombre.items.size())) {
+        form.CBnombre.items[static_cast<std::size_t>(numero_ - 1)] = form.CBnombre.texto;
+    }
+    gMarcaIndicadores = "SI";
+    if (numero_ > 0) {
+        const int periodo = form.OBmeses.elegida == 1 ? periodo_ : 1;
+        CopiaTablasIndicador& c = form.tablasEdicion;
+        c.puntos[periodo] = static_cast<std::int16_t>(puntosGrilla);
+        for (int i = 1; i <= kFilas; ++i) {
+            c.tablas[1][periodo][i] = form.MSFlexGrid2.fValor(i, 1);
+            c.tablas[2][periodo][i] = form.MSFlexGrid2.fValor(i, 2);
+        }
+        if (gNumEmbalses > 0) pFormAFISIndicaAlarma(numero_, form);
+    }
+    if (agregando_) {
+        agregando_ = false;
+        form.TBnombre.visible = form.TBnombre.habilitada = false;
+    }
+    if (seCambioSolo_) gModoDialogo = "Mostrar";
+    seCambioSolo_ = false;
+    gModificado = -1;
+    return true;
+}
+
+void EditorIndicaAlarma::pCancelar() {
+    form.TBnombre.visible = form.TBnombre.habilitada = false;
+    if (seCambioSolo_) gModoDialogo = "Mostrar";
+    seCambioSolo_ = false;
+    if (agregando_) {
+        agregando_ = false;
+        numero_ = 0;
+    }
+}
+
+bool EditorIndicaAlarma::fEliminar() {
+    if (agregando_ || numero_ < 1 || numero_ > gNumIndicadores) return false;
+    if (fMensaje(fTexto(1738) + "\r" + fTexto(1739), Botones::SiNo, Icono::Exclamacion, fTexto(1351)) !=
+        Respuesta::Si)
+        return false;
+    pQuitarIndicadorAlarma(numero_);
+    gModificado = -1;
+    numero_ = 0;
+    form.CBnombre.items.clear();
+    for (long i = 1; i <= gNumIndicadores; ++i) form.CBnombre.items.push_back(gIndicadoresAlarma[i].nombre);
+    form.CBnombre.texto.clear();
+    pMostrar(form.CBnombre.items.empty() ? -1 : 0);
+    return true;
+}
+
+// ---------------------------------------------------------------- calculator
+
+double fInterpolarIndicador(const TablaTexto& g, int columnaX, bool ultimoTramo, double x) {
+    const int columnaY = columnaX == 1 ? 2 : 1;
+    int n = 0;
+    while (n < kFilas && !(fVacia(g, n + 1, 1) && fVacia(g, n + 1, 2))) ++n;
+    if (n < 2) return 0.0;
+    auto X = [&](int i) { return g.fValor(i, columnaX); };
+    auto Y = [&](int i) { return g.fValor(i, columnaY); };
+    int tramo = 0;
+    for (int i = 1; i < n; ++i) {
+        const double lo = std::min(X(i), X(i + 1)), hi = std::max(X(i), X(i + 1));
+        if (x >= lo && x <= hi) {
+            tramo = i;
+            if (!ultimoTramo) break;
+        }
+    }
+    if (tramo == 0) {
+        // Beyond the points: along the segment at the nearer end.
+        const bool creciente = X(n) >= X(1);
+        const bool debajo = x < std::min(X(1), X(n));
+        tramo = (debajo == creciente) ? 1 : n - 1;
+    }
+    const double dx = X(tramo + 1) - X(tramo);
+    const double s = dx == 0.0 ? 0.0 : (Y(tramo + 1) - Y(tramo)) / dx;
+    return s * x + (Y(tramo) - X(tramo) * s);
+}
+
+void EditorIndicaAlarma::pElegirVariable(int direccion) {
+    form.cbVariable.pElegir(direccion);
+    form.lValor = fRotuloCalculo(direccion == 1 ? 1 : 0);
+}
+
+void EditorIndicaAlarma::pCalcular() {
+    const int direccion = form.cbVariable.indice == 1 ? 1 : 0;
+    const double y = fInterpolarIndicador(form.MSFlexGrid2, direccion == 0 ? 1 : 2, direccion == 1,
+                                          fNumeroInicial(form.tbX.texto));
+    form.lValor = fRotuloCalculo(direccion) + fFormaFija(y, 2);
+}
+
+}  // namespace velk

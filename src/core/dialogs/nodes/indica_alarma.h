@@ -1,0 +1,87 @@
+#pragma once
+// The restriction indicator editor without a window: which indicator is shown, the
+// period whose table the grid shows, the reservoir lists, the table option, the
+// checks of the cells, of a period change and of "Aceptar", a new indicator, the
+// deletion and the interpolation calculator. `frmIndicaAlarma` shows its form.
+//
+// Nothing of the case changes before "Aceptar" but a deletion, which asks first and
+// marks the case modified. The per-period tables are edited in the form's working
+// copy, which "Cancelar" leaves behind.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/dialogs/transfer/indica_alarma.h"
+
+namespace velk {
+
+class EditorIndicaAlarma {
+public:
+    FormIndicaAlarma form;
+
+    // Once, before the first showing: the grid headings and point numbers, the
+    // periods and the calculator's directions.
+    void pCargar();
+    // Every showing: a new indicator in "Agregar", else the indicators with the one
+    // at `gIndiceElemDialogo` (or the one shown before) chosen.
+    void pActivar();
+    // The choice of entry `indice` of `CBnombre` (-1: none).
+    void pMostrar(int indice);
+    // "Nuevo indicador": false (after a message) when the case holds the most
+    // indicators it can.
+    bool fNuevoIndicador();
+    // The indicator shown (0: none, also while a new one is prepared).
+    std::int16_t fNumero() const { return numero_; }
+    // The period the grid shows (1..`gPeriodosAnio`).
+    std::int16_t fPeriodo() const { return periodo_; }
+    bool fAgregando() const { return agregando_; }
+
+    // Reservoirs: the entries at `posiciones` of one list (or all of them) to the
+    // end of the other, in list order.
+    void pMover(bool aSeleccion, std::vector<int> posiciones);
+    void pMoverTodos(bool aSeleccion);
+
+    // An edited cell of the grid was left: a refused value is shown and emptied.
+    void pSalirCelda(int fila, int col);
+    // The user chose period `nuevo`; false when refused (`CBmeses` is back on the
+    // period shown).
+    bool fCambiarPeriodo(int nuevo);
+    // The table option (0 one table, 1 one per period).
+    void pElegirOpcion(int opcion);
+
+    // "Aceptar": false (after a message) keeps the editor open; true stores.
+    bool fAceptar();
+    // "Cancelar" and Esc: stores nothing.
+    void pCancelar();
+    // "Eliminar indicador": asks, then deletes the indicator shown. Answers whether
+    // it was deleted.
+    bool fEliminar();
+
+    // The calculator: direction 0 "VI" (volume to coefficient), 1 "IV".
+    void pElegirVariable(int direccion);
+    // Works out `lValor` from `tbX`.
+    void pCalcular();
+
+private:
+    void pPrepararNuevo();
+    void pListarTodosDisponibles();
+    void pCargarCopia();
+    void pMostrarPeriodo(int periodo);
+    bool fDosPuntos() const;
+    bool fOrdenCorrecto() const;
+    int fPuntosGrilla() const;
+    void pGuardarPeriodo(int periodo, int puntos);
+
+    std::int16_t numero_ = 0;
+    std::int16_t periodo_ = 1;
+    bool agregando_ = false;
+    bool seCambioSolo_ = false;
+};
+
+// The calculator on the table's points (rows before the first empty one): the
+// value y at x, linear between points and along the first or last segment beyond
+// them; `columnaX` 1 (volume) or 2 (coefficient). Fewer than 2 points give 0.
+double fInterpolarIndicador(const TablaTexto& g, int columnaX, bool ultimoTramo, double x);
+
+}  // namespace velk

@@ -1,0 +1,73 @@
+#pragma once
+// `frmIndicaAlarma`: the editor of the restriction indicators of the case. It uses
+// the element dialog frame in part (the name combo with the new name over it,
+// "Aceptar", "Cancelar", Esc, captions, the grid editor and its pop-up): no number,
+// no drawn element, no "Visible" box. The logic is `EditorIndicaAlarma`.
+//
+// Shown modally from "Editar &ind. de restricción" and from the conduit and intake
+// dialogs ("Nuevo indicador", `fNuevoIndicadorAlarma`), without modality from the
+// node-class menu.
+
+#include "core/dialogs/nodes/indica_alarma.h"
+#include "gui/dialogs/nodes/frmElementoBase.h"
+
+class QListWidget;
+
+namespace velk {
+
+class frmIndicaAlarma : public frmElementoBase {
+    Q_OBJECT
+public:
+    explicit frmIndicaAlarma(QWidget* padre = nullptr);
+
+    QGroupBox* frEmbalsesAlarma;
+    QLabel* Ldisponibles;
+    QLabel* Lseleccionados;
+    QListWidget* lbElemDisp;
+    QListWidget* lbElemSelec;
+    QPushButton* cbElegir[4];
+    QGroupBox* frRestricciones;
+    QRadioButton* OBmeses[2];
+    QComboBox* CBmeses;
+    Grilla* MSFlexGrid2;
+    QGroupBox* frInterpolacion;
+    QComboBox* cbVariable;
+    QLineEdit* tbX;
+    QLabel* lValor;
+    QPushButton* CBnuevoIndicador;
+    QPushButton* cbEliminar;
+
+    EditorIndicaAlarma editor;
+
+    // Shows the editor, modally or not; the activation runs by `gModoDialogo`.
+    void pMostrar(bool modal);
+    // The activation of every showing.
+    void pActivar();
+    void pNombresIdioma() override;
+    void reject() override;
+
+protected:
+    FormElemento& fForm() override { return editor.form; }
+    std::vector<std::string> fNombresClase() const override;
+    void pCargarRegistro(std::int16_t) override {}
+    bool fGuardarRegistro(std::int16_t) override { return false; }
+    std::int16_t fClaseDibujo() const override { return 0; }
+    long fDibujadoDe(std::int16_t, int) const override { return 0; }
+    void pAmpliarMenuGrilla(QMenu& menu, Grilla& grilla) override;
+
+private:
+    void pRefrescar();
+    void pAjustarGrilla();
+    void pAceptar();
+    void pMoverElegidos(bool aSeleccion);
+};
+
+// The editor of the open case (created on first use, a child of the scheme window).
+frmIndicaAlarma& fFrmIndicaAlarma();
+
+// A new indicator from another dialog: shows the editor modally in "Agregar" (as
+// the caller set `gModoDialogo`, which it leaves so) and answers the accepted new
+// indicator's number, 0 when it was cancelled.
+std::int16_t fNuevoIndicadorAlarma();
+
+}  // namespace velk

@@ -1,0 +1,323 @@
+// The restriction indicator transfer and the editor without its window.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/base/textos.h"
+#include "core/case/periodos.h"
+#include "core/case/tablas.h"
+#include "core/dialogs/nodes/indica_alarma.h"
+#include "core/dialogs/nodes/marco.h"
+#include "core/scheme/modos.h"
+#include "support/fixture.h"
+
+namespace velk::prueba {
+namespace {
+
+class PruebaIndicador : public PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        gNumEmbalses = 4;
+        gEmbalses.redim(4);
+        for (long j = 1; j <= 4; ++j) gEmbalses[j].nombre = "E" + std::to_string(j);
+        // Two reservoirs of one name stay apart.
+        gEmbalses[2].nombre = "E1";
+        gNombresMeses.redim(13);
+        for (long m = 1; m <= 12; ++m) gNombresMeses[m] = "M" + std::to_string(m);
+        gModoDialogo = "Mostrar";
+        e.pCargar();
+    }
+    // Indicator n with a common table of points (volume, coefficient) on reservoirs.
+    static void pIndicador(std::int16_t n, std::vector<std::int16_t> embalses,
+                           std::vector<std::pair<double, double>> puntos) {
+        gNumIndicadores = std::max(gNumIndicadores, n);
+        gIndicadoresAlarma.redimPreservar(gNumIndicadores);
+        tIndicadorAlarma& ind = gIndicadoresAlarma[n];
+        ind.nombre = "I" + std::to_string(n);
+        ind.embalses.redim(4);
+        ind.numEmbalses = static_cast<std::int16_t>(embalses.size());
+        for (std::size_t i = 0; i < embalses.size(); ++i) ind.embalses[static_cast<long>(i) + 1] = embalses[i];
+        ind.puntosComun = static_cast<std::int16_t>(puntos.size());
+        for (std::size_t i = 0; i < puntos.size(); ++i) {
+            ind.tablaComun[1][static_cast<long>(i) + 1] = puntos[i].first;
+            for (long m = 2; m <= 13; ++m) ind.tablaComun[m][static_cast<long>(i) + 1] = puntos[i].second;
+        }
+    }
+    void pFila(int fila, const std::string& v, const std::string& c) {
+        e.form.MSFlexGrid2.pFijarTexto(fila, 1, v);
+        e.form.MSFlexGrid2.pFijarTexto(fila, 2, c);
+    }
+    std::vector<int> fTextosMostrados() const {
+        std::vector<int> r;
+        for (const auto& m : interaccion.mostrados)
+            for (int t : {1510, 1512, 1513, 1758, 1759, 1760, 1761, 1766})
+                if (m.texto.rfind(fTexto(t), 0) == 0) r.push_back(t);
+        return r;
+    }
+    EditorIndicaAlarma e;
+};
+
+TEST_F(PruebaIndicador, LosEmbalsesSeGuardanPorNumeroCreciente) {
+    gModoDialogo = "Agregar";
+    e.pActivar();
+    // Reservoirs 4, 1 and 3, moved in that order.
+    e.pMover(true, {3});
+    e.pMover(true, {0});
+    e.pMover(true, {1});
+    EXPECT_EQ(e.form.lbElemSelec.numeros, (std::vector<std::int16_t>{4, 1, 3}));
+    EXPECT_EQ(e.form.lbElemDisp.fNombres(), (std::vector<std::string>{"E1"}));
+    pFila(1, "0", ".4");
+    pFila(2, "50", ".7");
+    pFila(3, "80", "1");
+    ASSERT_TRUE(e.fAceptar());
+    ASSERT_EQ(gNumIndicadores, 1);
+    const tIndicadorAlarma& ind = gIndicadoresAlarma[1];
+    EXPECT_EQ(ind.nombre, fTexto(1011) + " 1");
+    ASSERT_EQ(ind.numEmbalses, 3);
+    EXPECT_EQ((std::vector<std::int16_t>{ind.embalses[1], ind.embalses[2], ind.embalses[3]}),
+              (std::vector<std::int16_t>{1, 3, 4}));
+    // A common table of 3 rows: 3 points, every period as the first.
+    EXPECT_EQ(ind.puntosComun, 3);
+    EXPECT_EQ(ind.puntosMes[1], 0);
+    for (long m = 2; m <= 13; ++m) EXPECT_EQ(ind.tablaComun[m][2], 0.7) << m;
+    EXPECT_EQ(gMarcaIndicadores, "SI");
+    EXPECT_EQ(gModificado, -1);
+
+    // Shown again: the lists by reservoir number.
+    gModoDialogo = "Mostrar";
+    gIndiceElemDialogo = 0;
+    e.pActivar();
+    EXPECT_EQ(e.form.lbElemSelec.numeros, (std::vector<std::int16_t>{1, 3, 4}));
+    EXPECT_EQ(e.form.lbElemDisp.numeros, (std::vector<std::int16_t>{2}));
+    EXPECT_EQ(e.form.MSFlexGrid2.fTexto(2, 1), " 50");
+    EXPECT_EQ(e.form.MSFlexGrid2.fTexto(1, 2), " .4");
+    EXPECT_EQ(e.form.MSFlexGrid2.fTexto(4, 1), "");
+}
+
+TEST_F(PruebaIndicador, TablasLlenasYCeldasVacias) {
+    pIndicador(1, {1}, {{0, 1}, {10, 0.5}});
+    // Every row filled, the last coefficient empty: 10 points, that one 0.
+    FormIndicaAlarma f;
+    f.OBmeses.elegida = 0;
+    f.CBnombre.texto = "Diez";
+    f.lbElemSelec.numeros = {2};
+    for (int i = 1; i <= 10; ++i) {
+        f.MSFlexGrid2.pFijarTexto(i, 1, std::to_string(i * 10));
+        f.MSFlexGrid2.pFijarTexto(i, 2, i == 10 ? "" : ".5");
+    }
+    pFormAFISIndicaAlarma(1, f);
+    EXPECT_EQ(gIndicadoresAlarma[1].nombre, "Diez");
+    EXPECT_EQ(gIndicadoresAlarma[1].puntosComun, 10);
+    EXPECT_EQ(gIndicadoresAlarma[1].tablaComun[1][10], 100);
+    EXPECT_EQ(gIndicadoresAlarma[1].tablaComun[7][10], 0);
+    // One table per period with no all-zero point: 10 points each.
+    f.OBmeses.elegida = 1;
+    for (long m = 1; m <= 12; ++m)
+        for (long p = 1; p <= 10; ++p) {
+            f.tablasEdicion.tablas[1][m][p] = static_cast<double>(p);
+            f.tablasEdicion.tablas[2][m][p] = m == 3 && p == 4 ? 0.0 : 0.1;
+        }
+    f.tablasEdicion.tablas[1][5][6] = f.tablasEdicion.tablas[2][5][6] = 0;
+    pFormAFISIndicaAlarma(1, f);
+    EXPECT_EQ(gIndicadoresAlarma[1].puntosComun, 0);
+    EXPECT_EQ(gIndicadoresAlarma[1].puntosMes[3], 10);
+    EXPECT_EQ(gIndicadoresAlarma[1].puntosMes[5], 5);
+    EXPECT_EQ(gIndicadoresAlarma[1].tablasMes[2][3][4], 0.0);
+    // A number above the count leaves the form alone.
+    FormIndicaAlarma g;
+    g.CBnombre.texto = "sin tocar";
+    pFISaFormIndicaAlarma(2, g);
+    EXPECT_EQ(g.CBnombre.texto, "sin tocar");
+}
+
+TEST_F(PruebaIndicador, ComprobacionesDeCeldas) {
+    struct Caso {
+        int fila, col;
+        const char* texto;
+        int mensaje;
+    };
+    pFila(1, "10", ".5");
+    const std::vector<Caso> casos{{2, 2, "1.5", 1512}, {2, 1, "-3", 1513}, {2, 1, "5", 1760},
+                                  {2, 1, "10", 0},     {2, 2, "1", 0},     {2, 2, "0", 0}};
+    for (const Caso& c : casos) {
+        interaccion.pLimpiar();
+        e.form.MSFlexGrid2.pFijarTexto(c.fila, c.col, c.texto);
+        e.pSalirCelda(c.fila, c.col);
+        EXPECT_EQ(fTextosMostrados(), c.mensaje ? std::vector<int>{c.mensaje} : std::vector<int>{}) << c.texto;
+        EXPECT_EQ(e.form.MSFlexGrid2.fTexto(c.fila, c.col), c.mensaje ? "" : c.texto) << c.texto;
+    }
+}
+
+TEST_F(PruebaIndicador, AceptarExigeEmbalsesDosPuntosYVolumenesCrecientes) {
+    pIndicador(1, {2}, {{0, 1}, {10, 0.5}});
+    gIndiceElemDialogo = 0;
+    e.pActivar();
+    const auto antes = gIndicadoresAlarma[1];
+    // A second row (0, 0) is no point.
+    pFila(1, "0", ".4");
+    pFila(2, "0", "0");
+    EXPECT_FALSE(e.fAceptar());
+    pFila(2, "50", ".7");
+    pFila(3, "40", ".8");
+    EXPECT_FALSE(e.fAceptar());
+    e.pMoverTodos(false);
+    EXPECT_FALSE(e.fAceptar());
+    EXPECT_EQ(fTextosMostrados(), (std::vector<int>{1759, 1760, 1758}));
+    EXPECT_EQ(gIndicadoresAlarma[1], antes);
+    EXPECT_EQ(gModificado, 0);
+    // (0, 0.4), (50, 0.7) and an equal volume pass.
+    e.pMoverTodos(true);
+    pFila(3, "50", ".9");
+    EXPECT_TRUE(e.fAceptar());
+    EXPECT_EQ(gIndicadoresAlarma[1].puntosComun, 3);
+    EXPECT_EQ(gIndicadoresAlarma[1].numEmbalses, 4);
+}
+
+TEST_F(PruebaIndicador, CambioDePeriodoYCopiaDeTrabajo) {
+    pIndicador(1, {1}, {{0, 1}, {10, 0.5}});
+    gIndiceElemDialogo = 0;
+    e.pActivar();
+    const auto antes = gIndicadoresAlarma[1];
+    e.pElegirOpcion(1);
+    ASSERT_TRUE(e.form.CBmeses.visible);
+    // Period 1 keeps the common table; period 2 starts empty.
+    ASSERT_TRUE(e.fCambiarPeriodo(2));
+    EXPECT_EQ(e.form.tablasEdicion.puntos[1], 2);
+    EXPECT_EQ(e.form.MSFlexGrid2.fTexto(1, 1), "");
+    // Fewer than 2 points: the period returns and the table shown is period 2's.
+    pFila(1, "5", ".9");
+    EXPECT_FALSE(e.fCambiarPeriodo(3));
+    EXPECT_EQ(e.form.CBmeses.indice, 1);
+    EXPECT_EQ(e.form.MSFlexGrid2.fTexto(1, 1), "");
+    // A smaller volume: refused, the entries kept for correction.
+    pFila(1, "5", ".9");
+    pFila(2, "3", ".5");
+    EXPECT_FALSE(e.fCambiarPeriodo(3));
+    EXPECT_EQ(e.form.MSFlexGrid2.fTexto(2, 1), "3");
+    pFila(2, "8", ".5");
+    ASSERT_TRUE(e.fCambiarPeriodo(1));
+    EXPECT_EQ(e.form.MSFlexGrid2.fTexto(2, 1), "10");
+    EXPECT_EQ(fTextosMostrados(), (std::vector<int>{1510, 1760}));
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1510) + "\r" + fTexto(1511));
+    // Nothing reached the record; "Cancelar" keeps it so.
+    e.pCancelar();
+    EXPECT_EQ(gIndicadoresAlarma[1], antes);
+
+    // One table for all periods copies period 1 over the others.
+    e.pElegirOpcion(0);
+    EXPECT_FALSE(e.form.CBmeses.visible);
+    for (long m = 2; m <= 12; ++m) {
+        EXPECT_EQ(e.form.tablasEdicion.puntos[m], 2) << m;
+        EXPECT_EQ(e.form.tablasEdicion.tablas[1][m][2], 10) << m;
+    }
+}
+
+TEST_F(PruebaIndicador, UnaTablaPorPeriodoExigeTodosLosPeriodos) {
+    pIndicador(1, {1}, {{0, 1}, {10, 0.5}});
+    gIndiceElemDialogo = 0;
+    e.pActivar();
+    e.pElegirOpcion(1);
+    ASSERT_TRUE(e.fCambiarPeriodo(2));
+    pFila(1, "0", "1");
+    pFila(2, "20", ".2");
+    EXPECT_FALSE(e.fAceptar());
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1761) + " 3");
+    for (int m = 3; m <= 12; ++m) {
+        ASSERT_TRUE(e.fCambiarPeriodo(m));
+        pFila(1, "0", "1");
+        pFila(2, std::to_string(m), ".5");
+    }
+    ASSERT_TRUE(e.fAceptar());
+    const tIndicadorAlarma& ind = gIndicadoresAlarma[1];
+    EXPECT_EQ(ind.puntosComun, 0);
+    EXPECT_EQ(ind.puntosMes[1], 2);
+    EXPECT_EQ(ind.tablasMes[1][1][2], 10);
+    EXPECT_EQ(ind.tablasMes[1][2][2], 20);
+    EXPECT_EQ(ind.tablasMes[1][12][2], 12);
+}
+
+TEST_F(PruebaIndicador, NuevoIndicadorYLimite) {
+    pIndicador(1, {1}, {{0, 1}, {10, 0.5}});
+    pIndicador(2, {2}, {{0, 1}, {10, 0.5}});
+    gIndiceElemDialogo = 1;
+    e.pActivar();
+    ASSERT_TRUE(e.fNuevoIndicador());
+    EXPECT_EQ(gModoDialogo, "Agregar");
+    EXPECT_EQ(e.form.TBnombre.texto, fTexto(1011) + " 3");
+    EXPECT_EQ(e.form.lbElemDisp.numeros.size(), 4u);
+    // The table shown stays as the new one's.
+    EXPECT_EQ(e.form.MSFlexGrid2.fTexto(2, 1), " 10");
+    e.pMover(true, {0});
+    ASSERT_TRUE(e.fAceptar());
+    EXPECT_EQ(gNumIndicadores, 3);
+    EXPECT_EQ(gIndicadoresAlarma[3].nombre, fTexto(1011) + " 3");
+    EXPECT_EQ(e.form.CBnombre.items.back(), fTexto(1011) + " 3");
+    // The editor switched itself: back to "Mostrar".
+    EXPECT_EQ(gModoDialogo, "Mostrar");
+
+    // The case files hold 20 indicators.
+    for (std::int16_t n = 4; n <= 20; ++n) pIndicador(n, {1}, {{0, 1}, {10, 0.5}});
+    EXPECT_FALSE(e.fNuevoIndicador());
+    gModoDialogo = "Agregar";
+    e.pActivar();
+    e.pMover(true, {0});
+    EXPECT_FALSE(e.fAceptar());
+    EXPECT_EQ(gNumIndicadores, 20);
+    EXPECT_EQ(fTextosMostrados(), (std::vector<int>{1766, 1766}));
+}
+
+TEST_F(PruebaIndicador, EliminarPreguntaYRenumera) {
+    for (std::int16_t n = 1; n <= 4; ++n) pIndicador(n, {n}, {{0, 1}, {10, 0.5}});
+    gNumCondu1 = 2;
+    gCondu1.redim(2);
+    gCondu1[1].indicadorAlarma = 2;
+    gCondu1[2].indicadorAlarma = 4;
+    gIndiceElemDialogo = 1;
+    e.pActivar();
+    // "No": nothing is deleted.
+    interaccion.respuestas = {Respuesta::No};
+    EXPECT_FALSE(e.fEliminar());
+    EXPECT_EQ(gNumIndicadores, 4);
+    EXPECT_EQ(gModificado, 0);
+    EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1738) + "\r" + fTexto(1739));
+    interaccion.respuestas = {Respuesta::Si};
+    ASSERT_TRUE(e.fEliminar());
+    EXPECT_EQ(gNumIndicadores, 3);
+    EXPECT_EQ(gModificado, -1);
+    EXPECT_EQ(gIndicadoresAlarma[2].nombre, "I3");
+    EXPECT_EQ(gCondu1[1].indicadorAlarma, 0);
+    EXPECT_EQ(gCondu1[2].indicadorAlarma, 3);
+    // The first remaining one is shown.
+    EXPECT_EQ(e.fNumero(), 1);
+    EXPECT_EQ(e.form.CBnombre.items, (std::vector<std::string>{"I1", "I3", "I4"}));
+    EXPECT_EQ(e.form.lbElemSelec.numeros, (std::vector<std::int16_t>{1}));
+    // While a new one is prepared there is nothing to delete.
+    ASSERT_TRUE(e.fNuevoIndicador());
+    EXPECT_FALSE(e.fEliminar());
+    EXPECT_EQ(gNumIndicadores, 3);
+}
+
+TEST_F(PruebaIndicador, Calculadora) {
+    pFila(1, "0", "1.0");
+    pFila(2, "100", ".5");
+    struct Caso {
+        int direccion;
+        const char* x;
+        const char* valor;
+    };
+    for (const Caso c : {Caso{0, "50", "V=                 I= 0.75"}, Caso{0, "0", "V=                 I= 1.00"},
+                         Caso{0, "150", "V=                 I= 0.25"}, Caso{1, "0.75", "I=                 V= 50.00"}}) {
+        e.pElegirVariable(c.direccion);
+        e.form.tbX.texto = c.x;
+        e.pCalcular();
+        EXPECT_EQ(e.form.lValor, c.valor) << c.x;
+    }
+    e.pElegirVariable(1);
+    EXPECT_EQ(e.form.lValor, "I=                 V= ");
+}
+
+}  // namespace
+}  // namespace velk::prueba

@@ -1,0 +1,229 @@
+// The restriction indicator editor and the element priorities window, in the program.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "core/base/textos.h"
+#include "core/case/tablas.h"
+#include "core/scheme/modos.h"
+#include "gui/app/abrir.h"
+#include "gui/app/prueba_app.h"
+#include "gui/base/grilla.h"
+#include "gui/dialogs/nodes/frmIndicaAlarma.h"
+#include "gui/dialogs/nodes/frmPrioridadesElem.h"
+#include "gui/scheme/edicion_esquema.h"
+#include "gui/scheme/frmOrugc.h"
+#include "support/caso_demostracion.h"
+
+namespace velk::prueba {
+namespace {
+
+class PruebaRestricciones : public PruebaApp {
+protected:
+    void TearDown() override {
+        gMostrarMenuEmergente = nullptr;
+        pDescargarPrioridades();
+        frmOrugc::ganchos = {};
+        PruebaApp::TearDown();
+    }
+    // The program with a copy of the demonstration case open in its scheme window.
+    void pAbrir() {
+        const auto caso = fCopiarDemostracion(carpeta);
+        f = fIniciar("\"" + (caso / "Cuenca.rhs").string() + "\"", pConectarShell);
+        ASSERT_NE(gFrmOrugc, nullptr);
+        ASSERT_GT(gNumEmbalses, 0);
+        interaccion.mostrados.clear();
+    }
+    static void pTecla(QWidget* w, int tecla) {
+        QKeyEvent k(QEvent::KeyPress, tecla, Qt::NoModifier);
+        QApplication::sendEvent(w, &k);
+    }
+    static frmIndicaAlarma& d() { return fFrmIndicaAlarma(); }
+    // A new indicator on the first reservoir with points (0, 1) and (100, 0.5).
+    static void pLlenarNuevo() {
+        emit d().lbElemDisp->itemDoubleClicked(d().lbElemDisp->item(0));
+        d().MSFlexGrid2->pFijarTextMatrix(1, 1, "0");
+        d().MSFlexGrid2->pFijarTextMatrix(1, 2, "1");
+        d().MSFlexGrid2->pFijarTextMatrix(2, 1, "100");
+        d().MSFlexGrid2->pFijarTextMatrix(2, 2, ".5");
+    }
+    frmMain* f = nullptr;
+};
+
+TEST_F(PruebaRestricciones, EditorSinModoDesdeElMenuDeClasesYNuevoDesdeOtroDialogo) {
+    pAbrir();
+    gModoDialogo = "Agregar";
+    gMarcaIndicadores = "NO";
+    ASSERT_TRUE(frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal);
+    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+    ASSERT_TRUE(d().isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(d().TBnombre->isVisible());
+    EXPECT_EQ(d().TBnombre->text().toStdString(), fTexto(1011) + " 1");
+    EXPECT_EQ(d().lbElemDisp->count(), gNumEmbalses);
+    EXPECT_FALSE(d().ChBnombre->isVisible());
+    EXPECT_FALSE(d().cbEliminar->isEnabled());
+    pLlenarNuevo();
+    // Esc stores nothing.
+    pTecla(&d(), Qt::Key_Escape);
+    EXPECT_FALSE(d().isVisible());
+    EXPECT_EQ(gNumIndicadores, 0);
+    EXPECT_EQ(gMarcaIndicadores, "NO");
+    EXPECT_EQ(gModificado, 0);
+
+    // From a conduit's "Nuevo indicador": modal, answers the new number.
+    gExito = 0;
+    bool modal = false;
+    QTimer::singleShot(0, [&modal] {
+        modal = QApplication::activeModalWidget() == &d();
+        pLlenarNuevo();
+        // The calculator on the table.
+        d().tbX->setText("50");
+        EXPECT_EQ(d().lValor->text(), "V=                 I= 0.75");
+        d().CBaceptar->click();
+    });
+    EXPECT_EQ(fNuevoIndicadorAlarma(), 1);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(gModoDialogo, "Agregar");
+    EXPECT_EQ(gExito, 0);
+    EXPECT_EQ(gModificado, -1);
+    EXPECT_EQ(gMarcaIndicadores, "SI");
+    EXPECT_EQ(gIndicadoresAlarma[1].puntosComun, 2);
+    EXPECT_EQ(gIndicadoresAlarma[1].numEmbalses, 1);
+
+    // Cancelled: 0.
+    QTimer::singleShot(0, [] { d().CBcancelar->click(); });
+    EXPECT_EQ(fNuevoIndicadorAlarma(), 0);
+}
+
+TEST_F(PruebaRestricciones, EditarYEliminarDesdeElMenu) {
+    pAbrir();
+    gModoDialogo = "Agregar";
+    QTimer::singleShot(0, [] {
+        pLlenarNuevo();
+        d().CBaceptar->click();
+    });
+    ASSERT_EQ(fNuevoIndicadorAlarma(), 1);
+    gModificado = 0;
+    gModoDialogo = "Mostrar";
+    gIndiceElemDialogo = -99;
+    QTimer::singleShot(0, [this] {
+        EXPECT_EQ(d().CBnombre->currentText().toStdString(), fTexto(1011) + " 1");
+        EXPECT_TRUE(d().cbEliminar->isEnabled());
+        EXPECT_EQ(d().lbElemSelec->count(), 1);
+        // The grid's pop-up clears the selected cells.
+        QMenu* visto = nullptr;
+        gMostrarMenuEmergente = [&visto](QMenu* m) -> QAction* {
+            visto = m;
+            QAction* eliminar = m->findChild<QAction*>("mnuEdEliminar");
+            if (eliminar) eliminar->trigger();
+            return eliminar;
+        };
+        Grilla& g = *d().MSFlexGrid2;
+        g.pFijarRow(2);
+        g.pFijarCol(1);
+        g.pFijarRowSel(2);
+        g.pFijarColSel(2);
+        QMouseEvent clic(QEvent::MouseButtonPress, g.visualRect(g.model()->index(2, 1)).center(),
+                         g.viewport()->mapToGlobal(QPoint()), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(g.viewport(), &clic);
+        ASSERT_NE(visto, nullptr);
+        EXPECT_EQ(g.TextMatrix(2, 1), "");
+        EXPECT_EQ(g.TextMatrix(2, 2), "");
+        // Now one point: "Aceptar" refuses with text 1759.
+        d().CBaceptar->click();
+        EXPECT_TRUE(d().isVisible());
+        ASSERT_FALSE(interaccion.mostrados.empty());
+        EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1759));
+        // Deleted after the question.
+        interaccion.respuestas = {Respuesta::Si};
+        d().cbEliminar->click();
+        EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1738) + "\r" + fTexto(1739));
+        EXPECT_FALSE(d().cbEliminar->isEnabled());
+        EXPECT_EQ(d().lbElemSelec->count(), 0);
+        d().CBcancelar->click();
+    });
+    QAction* editar = gFrmOrugc->fWidget()->findChild<QAction*>("mnuEditarAlarmas");
+    ASSERT_NE(editar, nullptr);
+    editar->setEnabled(true);
+    editar->trigger();
+    EXPECT_FALSE(d().isVisible());
+    EXPECT_EQ(gNumIndicadores, 0);
+    EXPECT_EQ(gModificado, -1);
+}
+
+TEST_F(PruebaRestricciones, VentanaDePrioridades) {
+    pAbrir();
+    QAction* menu = gFrmOrugc->fWidget()->findChild<QAction*>("mnuVerPrioridades");
+    ASSERT_NE(menu, nullptr);
+    menu->setEnabled(true);
+    menu->trigger();
+    ASSERT_TRUE(fHayPrioridades());
+    frmPrioridadesElem& p = fFrmPrioridadesElem();
+    ASSERT_TRUE(p.isVisible());
+    EXPECT_EQ(p.CBtipoEle->currentText().toStdString(), fTexto(39));
+    EXPECT_EQ(p.lCantidad->text().toStdString(), fTexto(85) + " " + std::to_string(p.MSFlexGrid1->Rows() - 1));
+    // Without indicators the second tab is disabled.
+    EXPECT_FALSE(p.SSTab1->isTabEnabled(1));
+
+    // Another class, a hidden column, then all of them again.
+    p.CBtipoEle_Click(p.CBtipoEle->count() - 1);
+    EXPECT_NE(p.fCodigo(), 0);
+    EXPECT_TRUE(p.MSFlexGrid1->isColumnHidden(1));
+    p.pOcultarColumnas(2, 3);
+    EXPECT_TRUE(p.MSFlexGrid1->isColumnHidden(3));
+    EXPECT_TRUE(p.chbVerTodasCols->isVisible());
+    p.chbVerTodasCols->setChecked(true);
+    EXPECT_FALSE(p.MSFlexGrid1->isColumnHidden(3));
+    EXPECT_FALSE(p.MSFlexGrid1->isColumnHidden(p.MSFlexGrid1->Cols() - 1));
+    EXPECT_FALSE(p.chbVerTodasCols->isVisible());
+
+    // The pop-up on a data row offers "Copiar" alone, on the heading the sorts too.
+    std::vector<QString> acciones;
+    gMostrarMenuEmergente = [&acciones](QMenu* m) -> QAction* {
+        acciones.clear();
+        for (QAction* a : m->actions())
+            if (!a->isSeparator()) acciones.push_back(a->objectName());
+        return nullptr;
+    };
+    p.pMenu(false, 0);
+    EXPECT_EQ(acciones, (std::vector<QString>{"mnuEdCopiar"}));
+    p.pMenu(true, 0);
+    EXPECT_EQ(acciones.size(), 4u);
+
+    // Esc hides it; the next showing starts on "todos" again.
+    pTecla(&p, Qt::Key_Escape);
+    EXPECT_FALSE(p.isVisible());
+    f->Toolbar1_ButtonClick("VerPrioridades");
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(p.fCodigo(), 0);
+
+    // With an indicator the tab shows what it restricts; gone with the case.
+    gNumIndicadores = 1;
+    gIndicadoresAlarma.redim(1);
+    gIndicadoresAlarma[1].nombre = "Alarma";
+    p.pActivar();
+    ASSERT_TRUE(p.SSTab1->isTabEnabled(1));
+    p.SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(p.CBnombre->currentText(), "Alarma");
+    EXPECT_FALSE(p.MSFlexGrid2->isVisible());
+    gModificado = 0;
+    ASSERT_TRUE(gFrmOrugc->fCerrar());
+    EXPECT_FALSE(fHayPrioridades());
+}
+
+}  // namespace
+}  // namespace velk::prueba
