@@ -10,6 +10,7 @@
 #include "core/case/series.h"
 #include "core/case/tablas.h"
 #include "core/charts/estado_grafico.h"
+#include "core/dialogs/lines/condu_dialogo.h"
 #include "core/dialogs/nodes/marco.h"
 #include "core/economics/economia.h"
 #include "core/runs/resultados.h"
@@ -39,6 +40,7 @@ void pReiniciarCaso() {
     pReiniciarTablasModos();
     pReiniciarGeneral();
     pReiniciarTablasDialogos();
+    pReiniciarTablasCondu();
     pReiniciarTablasOpt();
     pReiniciarResultados();
     pReiniciarRiesgo();

@@ -1,10 +1,13 @@
 #include "gui/dialogs/dialogos_elementos.h"
 
 #include "core/scheme/comandos.h"
+#include "core/dialogs/lines/condu_dialogo.h"
 #include "core/scheme/elementos.h"
 #include "gui/dialogs/nodes/frmAcuifero.h"
 #include "gui/dialogs/nodes/frmAporta.h"
 #include "gui/dialogs/nodes/frmCentral.h"
+#include "gui/dialogs/lines/frmCondu.h"
+#include "gui/dialogs/lines/nuevo_indicador.h"
 #include "gui/dialogs/nodes/frmIndicaAlarma.h"
 #include "gui/dialogs/nodes/frmEmbalse.h"
 #include "gui/dialogs/nodes/frmNudo.h"
@@ -29,6 +32,20 @@ void pConectarDialogosElementos() {
     // Reservoirs (network nodes of kind 2).
     pRegistrarDialogoElemento(2, 10, 2, [](ElementoNuevo& e) { return fFrmEmbalse().fMostrarNuevo(e); });
     pRegistrarDialogoEdicion(2, 10, 2, [](long i, std::int16_t p) { return fFrmEmbalse().fMostrarExistente(i, p); });
+
+    // Conduits of types 1 to 5 (line classes 1 to 5).
+    for (std::int16_t c = 1; c <= 5; ++c) {
+        pRegistrarDialogoElemento(1, c, 0, [c](ElementoNuevo& e) {
+            gTipoConduEditada = c;
+            return fFrmCondu().fMostrarNueva(e);
+        });
+        pRegistrarDialogoEdicion(1, c, 0, [c](long i, std::int16_t p) {
+            gTipoConduEditada = c;
+            return fFrmCondu().fMostrarExistente(i, p);
+        });
+    }
+    // "Nuevo indicador ..." of the conduit and intake dialogs.
+    pRegistrarEditorIndicadorNuevo(fNuevoIndicadorAlarma);
 }
 
 }  // namespace velk

@@ -17,6 +17,7 @@
 #include "core/dialogs/transfer/acuifero.h"
 #include "core/dialogs/transfer/aporta.h"
 #include "core/dialogs/transfer/central.h"
+#include "core/dialogs/lines/condu_dialogo.h"
 #include "core/dialogs/transfer/nudo.h"
 #include "core/case/archopt.h"
 #include "core/scheme/modos.h"
@@ -39,6 +40,15 @@ std::function<void(std::int16_t)> fRonda(const char* dialogo, const Transferenci
         if (preparar) preparar(n, f);
         pCargarSegunModo(t, n, f);
         fGuardarSegunModo(*fClaseDialogo(dialogo), t, n, f);
+    };
+}
+
+std::function<void(std::int16_t)> fRondaCondu(std::int16_t tipo) {
+    return [tipo](std::int16_t n) {
+        FormCondu f;
+        pLlenarListasCondu(f, tipo);
+        pCargarCondu(tipo, n, f);
+        fGuardarCondu(tipo, n, f);
     };
 }
 
@@ -73,6 +83,12 @@ const std::vector<RondaClase>& fClases() {
          }},
         // Reservoir: the losses kind is derived.
         {"frmEmbalse", [] { return gNumEmbalses; }, fRonda("frmEmbalse", kTransferenciaEmbalse)},
+        // Conduits of the five types (an optimisation case has type 1 only).
+        {"frmCondu 1", [] { return gNumCondu1; }, fRondaCondu(1)},
+        {"frmCondu 2", [] { return gNumCondu2; }, fRondaCondu(2)},
+        {"frmCondu 3", [] { return gNumCondu3; }, fRondaCondu(3)},
+        {"frmCondu 4", [] { return gNumCondu4; }, fRondaCondu(4)},
+        {"frmCondu 5", [] { return gNumCondu5; }, fRondaCondu(5)},
     };
     return clases;
 }
@@ -178,6 +194,8 @@ TEST_F(RondaSinCambios, OptimizacionDejaLasTablas) {
     gModo = "Opti";
     const std::string antes = fTablasNudos();
     const auto embalses = gEmbalses;
+    std::vector<tCondu1> conducciones;
+    for (long i = 1; i <= gNumCondu1; ++i) conducciones.push_back(gCondu1[i]);
     const auto centrales = gCentrales;
     const auto acuiferos = gAcuiferos;
     pTodasLasRondas();
@@ -185,6 +203,7 @@ TEST_F(RondaSinCambios, OptimizacionDejaLasTablas) {
     EXPECT_EQ(gEmbalses, embalses);
     EXPECT_TRUE(gCentrales == centrales);
     EXPECT_TRUE(gAcuiferos == acuiferos);
+    for (long i = 1; i <= gNumCondu1; ++i) EXPECT_EQ(gCondu1[i], conducciones[static_cast<std::size_t>(i - 1)]) << i;
 }
 
 TEST_F(RondaSinCambios, ConCorridasDeRiesgoDejaLosDatosDeRiesgo) {

@@ -10,6 +10,7 @@
 #include "gui/dialogs/nodes/frmAcuifero.h"
 #include "gui/dialogs/nodes/frmAporta.h"
 #include "gui/dialogs/nodes/frmCentral.h"
+#include "gui/dialogs/lines/frmCondu.h"
 #include "gui/dialogs/nodes/frmNudo.h"
 #include "support/caso_demostracion.h"
 
@@ -34,6 +35,11 @@ protected:
         for (std::int16_t clase : {3, 7, 8}) {
             pRegistrarDialogoElemento(2, clase, 0, {});
             pRegistrarDialogoEdicion(2, clase, 0, {});
+        }
+        delete &fFrmCondu();
+        for (std::int16_t c = 1; c <= 5; ++c) {
+            pRegistrarDialogoElemento(1, c, 0, {});
+            pRegistrarDialogoEdicion(1, c, 0, {});
         }
         PruebaVelk::TearDown();
     }

@@ -122,6 +122,7 @@ TEST_F(PruebaEdicion, ColocarNudosYTrazarLineas) {
 
     pAccion(1);
     elecciones.push_back("mnuClaLiCondu1");
+    pAceptarDialogo();
     pClic(1000, 3000);
     EXPECT_TRUE(e->frLinea[0]->isVisible());
     pClic(2000, 3000);
@@ -157,6 +158,7 @@ TEST_F(PruebaEdicion, ColocarNudosYTrazarLineas) {
     pClic(3000, 3000);
     EXPECT_EQ(gNumTomas, 1);
     elecciones.push_back("mnuClaLiCondu2");
+    pAceptarDialogo();
     pClic(2000, 3000);
     EXPECT_EQ(gNumCondu2, 1);
     elecciones.push_back("mnuLineaCancelar");
@@ -166,12 +168,14 @@ TEST_F(PruebaEdicion, ColocarNudosYTrazarLineas) {
     EXPECT_EQ(gNumLineasDibujo, 2);
     // Esc and a change of mode drop an unfinished line too, with its record.
     elecciones.push_back("mnuClaLiCondu3");
+    pAceptarDialogo();
     pClic(2000, 3000);
     EXPECT_EQ(gNumCondu3, 1);
     e->Picture1_KeyPress(27);
     EXPECT_EQ(gNumCondu3, 0);
     EXPECT_EQ(gNumLineasDibujo, 2);
     elecciones.push_back("mnuClaLiCondu4");
+    pAceptarDialogo();
     pClic(2000, 3000);
     EXPECT_EQ(gNumCondu4, 1);
     pAccion(0);
@@ -180,6 +184,7 @@ TEST_F(PruebaEdicion, ColocarNudosYTrazarLineas) {
     // Back in line mode the next press starts a new line.
     pAccion(1);
     elecciones.push_back("mnuClaLiCondu1");
+    pAceptarDialogo();
     pClic(1000, 3000);
     pClic(2000, 3000);
     EXPECT_EQ(gNumCondu1, 2);
@@ -257,6 +262,7 @@ TEST_F(PruebaEdicion, SeleccionarArrastrarCopiarPegarYBorrar) {
     pNudo("mnuClaNuCentral", 3000, 3000);
     pAccion(1);
     elecciones.push_back("mnuClaLiCondu1");
+    pAceptarDialogo();
     pClic(1000, 3000);
     pClic(2000, 3000);
     ASSERT_EQ(gNumLineasDibujo, 1);
@@ -369,6 +375,7 @@ TEST_F(PruebaEdicion, SelecDesdeLaListaDeAccionesCancelaLaLinea) {
     pNudo("mnuClaNuNudo", 2000, 3000);
     f->CBaccion->setCurrentIndex(1);
     elecciones.push_back("mnuClaLiCondu1");
+    pAceptarDialogo();
     pClic(1000, 3000);
     ASSERT_EQ(gNumCondu1, 1);
     ASSERT_TRUE(e->frLinea[0]->isVisible());
@@ -381,6 +388,7 @@ TEST_F(PruebaEdicion, SelecDesdeLaListaDeAccionesCancelaLaLinea) {
     // Back in line mode the next two presses draw a whole line.
     f->CBaccion->setCurrentIndex(1);
     elecciones.push_back("mnuClaLiCondu1");
+    pAceptarDialogo();
     pClic(1000, 3000);
     pClic(2000, 3000);
     EXPECT_EQ(gNumCondu1, 1);

@@ -24,7 +24,9 @@ void EditorCeldas::pSalir(CeldasGrilla& g) {
         } else {
             std::string t = g.fTexto(filaSalida_, colSalida_);
             if (const auto coma = t.find(','); coma != std::string::npos) t.erase(coma, 1);
-            g.pFijarTexto(filaSalida_, colSalida_, fTextoCelda(fNumeroInicial(t)));
+            double v = fNumeroInicial(t);
+            if (controlar) v = controlar(g, filaSalida_, colSalida_, v);
+            g.pFijarTexto(filaSalida_, colSalida_, soloEnteros ? fFormaFija(v, 0) : fTextoCelda(v));
         }
         if (alSalirEditada) alSalirEditada(filaSalida_, colSalida_);
     }
@@ -38,7 +40,7 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
     if (k == kTeclaEnter) {
         if (reg_.largo > 0 && !fBloqueada(g.fFila())) {
             std::int16_t d = 0;
-            fDecimalesSegunAncho(reg_.valor, d, 0, 0);
+            if (!soloEnteros) fDecimalesSegunAncho(reg_.valor, d, 0, 0);
             decimalesMostrados_ = d;
             g.pFijarTexto(g.fFila(), g.fCol(), fFormaFija(reg_.valor, d));
         }
@@ -76,6 +78,7 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
         reg_.valor = fNumeroInicial(celda);
         return;
     }
+    if (k == '.' && soloEnteros) return;
     const bool digito = k >= '0' && k <= '9';
     if (digito || k == '.') {
         // One point only.

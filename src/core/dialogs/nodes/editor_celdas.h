@@ -26,6 +26,11 @@ public:
     bool columnaTotal = false;
     // The grid's own checks and totals, run after a cell was left.
     std::function<void()> alSalir;
+    // Grids of whole numbers: "." is ignored and values show with no decimals.
+    bool soloEnteros = false;
+    // The grid's own check of a value typed or pasted into cell (fila, col), run when
+    // the cell is left, before it is rewritten: answers the value the cell keeps.
+    std::function<double(CeldasGrilla& g, int fila, int col, double valor)> controlar;
     // The grid's own check of an edited cell, run when it is left (after its
     // number was written back), with the cell's row and column.
     std::function<void(int fila, int col)> alSalirEditada;

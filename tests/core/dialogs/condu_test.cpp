@@ -1,0 +1,442 @@
+// The conduit transfer of the five types in both case modes, and the checks of the
+// conduit dialog without a window.
+
+#include <gtest/gtest.h>
+
+#include "core/case/acuiferos.h"
+#include "core/case/dibujo.h"
+#include "core/case/dibujo_esquema.h"
+#include "core/case/indicadores.h"
+#include "core/case/tablas.h"
+#include "core/dialogs/lines/condu_dialogo.h"
+#include "core/dialogs/nodes/editor_celdas.h"
+#include "core/scheme/modos.h"
+#include "support/fixture.h"
+
+namespace velk::prueba {
+namespace {
+
+class TransferenciaCondu : public PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        gModoDialogo = "Mostrar";
+        gModo = "Sim";
+    }
+    // n conduits of each type.
+    static void pConducciones(std::int16_t n) {
+        gNumCondu1 = gNumCondu2 = gNumCondu3 = gNumCondu4 = gNumCondu5 = n;
+        gCondu1.redim(n);
+        gCondu2.redim(n);
+        gCondu3.redim(n);
+        gCondu4.redim(n);
+        gCondu5.redim(n);
+    }
+    // A loaded form stored back unedited.
+    static FormCondu fCargado(std::int16_t tipo, std::int16_t n) {
+        FormCondu f;
+        pLlenarListasCondu(f, tipo);
+        pCargarCondu(tipo, n, f);
+        return f;
+    }
+};
+
+TEST_F(TransferenciaCondu, VolumenesMensualesSeMuestranYVuelvenIguales) {
+    pConducciones(1);
+    tCondu1& c = gCondu1[1];
+    c.volMinMes[1] = 1500;
+    c.volMaxMes[1] = 2000;
+    c.volMinMes[2] = 0.05;
+    c.volMaxMes[2] = 10000;
+    c.volMaxMes[3] = 9999.5;
+    c.conVmin = 1;
+    const tCondu1 antes = c;
+    FormCondu f = fCargado(1, 1);
+    EXPECT_EQ(f.MSFlexGrid1.fTexto(2, 1), "1500");
+    EXPECT_EQ(f.MSFlexGrid1.fTexto(2, 2), "0.05");
+    EXPECT_EQ(f.MSFlexGrid1.fTexto(1, 2), " 1000");
+    EXPECT_EQ(f.MSFlexGrid1.fTexto(1, 3), " 9999.5");
+    // Loading changes no record; a stored 10000 becomes 1000 on storing only.
+    EXPECT_EQ(gCondu1[1], antes);
+    pFormAFISCondu1(1, f);
+    EXPECT_EQ(gCondu1[1].volMinMes[1], 1500);
+    EXPECT_EQ(gCondu1[1].volMinMes[2], 0.05);
+    EXPECT_EQ(gCondu1[1].volMaxMes[2], 1000);
+    EXPECT_EQ(gCondu1[1].volMaxMes[3], 9999.5);
+}
+
+TEST_F(TransferenciaCondu, ElMaximoAnualYElIndicadorDelTipo1) {
+    pConducciones(1);
+    gNumIndicadores = 2;
+    gIndicadoresAlarma.redim(2);
+    gCondu1[1].indicadorAlarma = 3;
+    gCondu1[1].modoIndicador = 1;
+    gCondu1[1].volMaxAnual = 50;
+    FormCondu f = fCargado(1, 1);
+    // An indicator the list lacks: nothing chosen, the stored one kept.
+    EXPECT_EQ(f.CBindicaAlarma.indice, -1);
+    EXPECT_EQ(f.OBActuaIndicador.elegida, 1);
+    EXPECT_TRUE(f.OBActuaHabilitada[1]);
+    f.TBlimiteAnual.texto = "0";
+    pFormAFISCondu1(1, f);
+    EXPECT_EQ(gCondu1[1].indicadorAlarma, 3);
+    EXPECT_EQ(gCondu1[1].modoIndicador, 1);
+    EXPECT_EQ(gCondu1[1].volMaxAnual, 0.01);
+    pElegirLimiteAnual(f, 0);
+    pFormAFISCondu1(1, f);
+    EXPECT_EQ(gCondu1[1].volMaxAnual, 0);
+    // Type 4 keeps a limit of 0 as not limited.
+    pElegirLimiteAnual(f, 1);
+    pFormAFISCondu4(1, f);
+    EXPECT_EQ(gCondu4[1].volMaxAnual, 0);
+}
+
+TEST_F(TransferenciaCondu, PrioridadRedondeadaYElementosNuevosVacios) {
+    pConducciones(2);
+    FormCondu f;
+    f.CBnombre.texto = "C";
+    for (const auto& [texto, esperado] : {std::pair{"2.5", 2}, std::pair{"3.5", 4}, std::pair{"", 0}}) {
+        f.TBprioridad.pCargarTexto(texto);
+        pFormAFISCondu2(1, f);
+        EXPECT_EQ(gCondu2[1].prioridad, esperado) << texto;
+    }
+    pFormAFISCondu3(5, f);
+    EXPECT_EQ(gNumCondu3, 5);
+    EXPECT_EQ(gCondu3[3], tCondu3{});
+    EXPECT_EQ(gCondu3[4], tCondu3{});
+    EXPECT_EQ(gCondu3[5].nombre, "C");
+    // "Agregar" takes the new name's box.
+    gModoDialogo = "Agregar";
+    f.TBnombre.pCargarTexto("Nueva");
+    pFormAFISCondu1(3, f);
+    EXPECT_EQ(gCondu1[3].nombre, "Nueva");
+}
+
+TEST_F(TransferenciaCondu, AccionesDelAcuiferoElegido) {
+    pConducciones(1);
+    gNumAcuiferos = 1;
+    gAcuiferos.redim(1);
+    gAcuiferos[1].nombre = "Acuífero";
+    gAcuiferos[1].numAcciones = 1;
+    gAcuiferos[1].nombresAcciones[1] = "recarga neta";
+    gAcuiferos[1].numSalidas = 2;
+    gAcuiferos[1].nombresSalidas[1] = "volumen";
+    gAcuiferos[1].nombresSalidas[2] = "caudal salida";
+    gCondu2[1].acuiferoInfiltracion = 1;
+    gCondu2[1].accionInfiltracion = 4;
+    gCondu3[1] = {.acuiferoInfiltracion = 1, .accionInfiltracion = 1, .parametroControl = 2};
+    FormCondu f = fCargado(2, 1);
+    EXPECT_EQ(f.CBaeInfiltra.items, (std::vector<std::string>{"ninguna", "recarga neta"}));
+    // The short action list keeps its item 0.
+    EXPECT_EQ(f.CBaeInfiltra.indice, 0);
+    pFormAFISCondu2(1, f);
+    EXPECT_EQ(gCondu2[1].accionInfiltracion, 0);
+    EXPECT_EQ(gCondu2[1].acuiferoInfiltracion, 1);
+
+    f = fCargado(3, 1);
+    EXPECT_EQ(f.CBpcInfiltra3.items.size(), 3u);
+    EXPECT_EQ(f.CBpcInfiltra3.indice, 2);
+    EXPECT_TRUE(f.CBpcInfiltra3.habilitada);
+    // "ninguno" disables the lists and leaves them as they are.
+    pElegirAcuiferoInfiltra3(f, 0);
+    EXPECT_FALSE(f.CBaeInfiltra3.habilitada);
+    EXPECT_EQ(f.CBpcInfiltra3.items.size(), 3u);
+}
+
+TEST_F(TransferenciaCondu, TablaHidraulicaYCotas) {
+    pConducciones(1);
+    tCondu4& c = gCondu4[1];
+    c.numPuntos = 3;
+    for (int p = 1; p <= 3; ++p) {
+        c.tablaCotaVolumen[p][1] = p;
+        c.tablaCotaVolumen[p][2] = 10 * p;
+    }
+    c.embalseInicial = 2;
+    c.cotaInicial = 50;
+    c.cotaFinal = 40;
+    FormCondu f = fCargado(4, 1);
+    EXPECT_EQ(f.MSFlexGrid3.fTexto(1, 10), " 3");
+    EXPECT_EQ(f.MSFlexGrid3.fTexto(2, 10), " 30");
+    EXPECT_EQ(f.TBcota[0].texto, "");
+    EXPECT_FALSE(f.TBcota[0].habilitada);
+    EXPECT_EQ(f.TBcota[1].texto, "40");
+    pFormAFISCondu4(1, f);
+    EXPECT_EQ(c.numPuntos, 10);
+    EXPECT_EQ(c.tablaCotaVolumen[7][2], 30);
+    EXPECT_EQ(c.cotaInicial, 0);
+    EXPECT_EQ(c.embalseInicial, 2);
+
+    // Type 5 of 0 points after the type-4 table: an empty table, kept as 0 points.
+    tCondu5& d = gCondu5[1];
+    d.cotaFinal = 12.5;
+    d.nudoFinal = 7;
+    gNumEmbalses = 1;
+    gEmbalses.redim(1);
+    gEmbalses[1].nudo = 7;
+    pCargarCondu(5, 1, f);
+    EXPECT_EQ(f.MSFlexGrid3.fTexto(1, 1), "");
+    EXPECT_EQ(f.TBcota[1].texto, "12.5");
+    EXPECT_FALSE(f.TBcota[1].habilitada);
+    pFormAFISCondu5(1, f);
+    EXPECT_EQ(d.numPuntos, 0);
+    EXPECT_EQ(d.cotaFinal, 12.5);
+    EXPECT_EQ(d.embalseFinal, 1);
+}
+
+TEST_F(TransferenciaCondu, ConVminSigueALosMinimos) {
+    pConducciones(1);
+    FormCondu f = fCargado(4, 1);
+    f.MSFlexGrid1.pFijarTexto(2, 12, "0.5");
+    pFormAFISCondu4(1, f);
+    EXPECT_EQ(gCondu4[1].conVmin, 1);
+    f.MSFlexGrid1.pFijarTexto(2, 12, "0");
+    pFormAFISCondu4(1, f);
+    EXPECT_EQ(gCondu4[1].conVmin, 0);
+}
+
+TEST_F(TransferenciaCondu, OptimizacionNivelesYCoeficientes) {
+    pConducciones(1);
+    gModo = "Opti";
+    gCostesMesCondu1.redim(1, 12);
+    gCostesMesCondu1(1, 3) = 0.7;
+    tCondu1& c = gCondu1[1];
+    c.porcNivel[1] = 33.4;
+    c.porcNivel[4] = 100;
+    c.indCoste = 1;
+    FormCondu f = fCargado(1, 1);
+    for (const auto& b : f.TBnivel) EXPECT_EQ(b.texto, "0");
+    EXPECT_FALSE(f.frCoefK.visible);
+    pCargarCondu(1, 1, f);
+    pFormAoptCondu1(1, f);
+    EXPECT_EQ(c.porcNivel[1], 0);
+    EXPECT_EQ(c.porcNivel[4], 100);
+    EXPECT_EQ(gCostesMesCondu1(1, 3), 0.7);
+
+    // With minimums: a level shown rounded is stored as it was unless edited.
+    c.conVmin = 1;
+    c.volMinMes[1] = 1;
+    c.porcNivel[1] = 33.4;
+    c.indCoste = 2;
+    pCargarCondu(1, 1, f);
+    EXPECT_EQ(f.TBnivel[0].texto, "33");
+    EXPECT_TRUE(f.frCoefK.visible);
+    EXPECT_EQ(f.MSFlexGrid2.fTexto(1, 3), " .7");
+    f.MSFlexGrid2.pFijarTexto(1, 4, "2");
+    f.TBnivel[1].texto = "60";
+    pFormAoptCondu1(1, f);
+    EXPECT_EQ(c.porcNivel[1], 33.4);
+    EXPECT_EQ(c.porcNivel[2], 60);
+    EXPECT_EQ(gCostesMesCondu1(1, 4), 2);
+    // The writer of a new conduit grows the coefficients too.
+    gModoDialogo = "Agregar";
+    pFormAoptCondu1(2, f);
+    EXPECT_EQ(gCostesMesCondu1(2, 4), 2);
+}
+
+TEST_F(TransferenciaCondu, UnElementoMasAllaDeLaCuentaNoSeCarga) {
+    pConducciones(1);
+    FormCondu f;
+    f.CBnombre.texto = "antes";
+    for (std::int16_t t = 1; t <= 5; ++t) pCargarCondu(t, 2, f);
+    EXPECT_EQ(f.CBnombre.texto, "antes");
+    // Types 2 to 5 are not stored in an optimisation case.
+    gModo = "Opti";
+    EXPECT_FALSE(fGuardarCondu(2, 3, f));
+    EXPECT_EQ(gNumCondu2, 1);
+}
+
+// ---- Checks ---------------------------------------------------------------------
+
+using ControlesCondu = TransferenciaCondu;
+
+TEST_F(ControlesCondu, CamposAlSalir) {
+    EXPECT_EQ(fValidarPrioridad("", "").texto, "0");
+    EXPECT_EQ(fValidarPrioridad("007", "").texto, "7");
+    EXPECT_FALSE(fValidarFallo("0").fRechazado());
+    EXPECT_FALSE(fValidarFallo("100").fRechazado());
+    const ControlCampo f = fValidarFallo("101");
+    EXPECT_EQ(f.mensaje->texto, 1551);
+    EXPECT_EQ(f.texto, "");
+    EXPECT_EQ(fValidarCosteUsuario("-32768", "5").texto, "-32768");
+    EXPECT_EQ(fValidarCosteUsuario("40000", "5").texto, "5");
+    EXPECT_EQ(fValidarCosteUsuario("12.5", "5").texto, "12");
+
+    struct Caso {
+        std::array<std::string, 3> niveles;
+        int caja;
+        bool rechazado;
+    };
+    for (const Caso& c : {Caso{{"50", "50", "50"}, 1, false}, Caso{{"60", "50", "92"}, 1, true},
+                          Caso{{"50", "78", "100"}, 2, false}, Caso{{"50", "78", "100.5"}, 2, true},
+                          Caso{{"", "78", "92"}, 0, false}}) {
+        const ControlCampo r = fValidarNivel(c.niveles, c.caja);
+        EXPECT_EQ(r.fRechazado(), c.rechazado) << c.niveles[0] << ' ' << c.niveles[1] << ' ' << c.niveles[2];
+        if (c.rechazado) EXPECT_EQ(r.mensaje->texto, 1362);
+    }
+}
+
+TEST_F(ControlesCondu, CotasYLimiteAnual) {
+    FormCondu f;
+    f.TBcota[0].texto = f.TBcota[1].texto = "100";
+    EXPECT_FALSE(fControlarCotas(f));
+    f.TBcota[1].texto = "100.1";
+    EXPECT_EQ(fControlarCotas(f)->texto, 1460);
+    f.TBcota[0].habilitada = false;
+    EXPECT_FALSE(fControlarCotas(f));
+
+    for (int m = 1; m <= 12; ++m) f.MSFlexGrid1.pCargar(2, m, 10.0);
+    f.TBlimiteAnual.texto = "100";
+    ControlLimiteAnual c = fControlarLimiteAnual(f);
+    ASSERT_EQ(c.mensajes.size(), 1u);
+    EXPECT_EQ(c.mensajes[0].texto, 1452);
+    EXPECT_EQ(c.texto, "120");
+    f.TBlimiteAnual.texto = "-1";
+    c = fControlarLimiteAnual(f);
+    ASSERT_EQ(c.mensajes.size(), 2u);
+    EXPECT_EQ(c.mensajes[0].texto, 1451);
+    EXPECT_EQ(c.mensajes[1].texto, 1452);
+    EXPECT_EQ(c.texto, "120");
+    for (int m = 1; m <= 12; ++m) f.MSFlexGrid1.pCargar(2, m, 0.0);
+    f.TBlimiteAnual.texto = "0";
+    EXPECT_TRUE(fControlarLimiteAnual(f).mensajes.empty());
+}
+
+TEST_F(ControlesCondu, OpcionesDelIndicador) {
+    gNumIndicadores = 1;
+    gIndicadoresAlarma.redim(1);
+    gIndicadoresAlarma[1].nombre = "Sequía";
+    FormCondu f;
+    pLlenarListasCondu(f, 1);
+    EXPECT_EQ(f.CBindicaAlarma.items, (std::vector<std::string>{"ninguno", "Sequía"}));
+    // An indicator without an annual limit: the annual option stays disabled.
+    f.CBindicaAlarma.pElegir(1);
+    pElegirIndicador(f, 1);
+    EXPECT_TRUE(f.frActuaIndicador.habilitada);
+    EXPECT_FALSE(f.OBActuaHabilitada[1]);
+    pElegirLimiteAnual(f, 1);
+    f.TBlimiteAnual.texto = "40";
+    pElegirIndicador(f, 1);
+    EXPECT_TRUE(f.OBActuaHabilitada[1]);
+    // "No limitado" with the minimum option chosen chooses the monthly one.
+    f.OBActuaIndicador.elegida = 2;
+    pElegirLimiteAnual(f, 0);
+    EXPECT_EQ(f.OBActuaIndicador.elegida, 0);
+    EXPECT_FALSE(f.OBActuaHabilitada[1]);
+    pElegirUltimoIndicador(f);
+    EXPECT_EQ(f.CBindicaAlarma.indice, 1);
+}
+
+TEST_F(ControlesCondu, DisposicionPorTipoYModo) {
+    struct Caso {
+        std::int16_t tipo;
+        bool opti;
+        std::vector<bool> marcos;  // Vmin, VolMax, Costos, Alarma, Niveles, Filtraciones, Filtra3, Cotas, Volumen, Hidraulicas
+    };
+    for (const Caso& c : {Caso{1, false, {1, 1, 1, 1, 0, 0, 0, 0, 1, 0}}, Caso{1, true, {1, 0, 1, 0, 1, 0, 0, 0, 1, 0}},
+                          Caso{2, false, {1, 0, 0, 0, 0, 1, 0, 0, 1, 0}}, Caso{3, false, {1, 0, 0, 0, 0, 0, 1, 0, 1, 0}},
+                          Caso{4, false, {1, 1, 1, 0, 0, 0, 0, 1, 1, 1}}, Caso{5, false, {0, 0, 0, 0, 0, 0, 0, 1, 0, 1}}}) {
+        const DisposicionCondu d = fDisposicionCondu(c.tipo, c.opti);
+        const std::vector<bool> marcos{d.frVmin,    d.frVolMax,    d.frCostos, d.frAlarma,  d.frNiveles,
+                                       d.frFiltraciones, d.frFiltra3, d.frCotas, d.frVolumen, d.frCondiHidraulicas};
+        EXPECT_EQ(marcos, c.marcos) << c.tipo << (c.opti ? " Opti" : " Sim");
+    }
+    EXPECT_EQ(fDisposicionCondu(1, true).TBcosteUsuario, false);
+    EXPECT_EQ(fDisposicionCondu(4, false).TBcosteUsuario, true);
+    EXPECT_FALSE(fDisposicionCondu(2, false).TBcosteUsuario.has_value());
+}
+
+TEST_F(ControlesCondu, ValoresDeUnaConduccionNueva) {
+    FormCondu f;
+    pValoresInicialesCondu(f);
+    EXPECT_EQ(f.MSFlexGrid1.fTexto(1, 12), "1000");
+    EXPECT_EQ(f.MSFlexGrid1.fTexto(2, 1), "0.00");
+    EXPECT_EQ(f.MSFlexGrid3.fTexto(1, 10), "1000");
+    EXPECT_FALSE(f.TBprioridad.habilitada);
+    // A typed minimum enables the controls with priority and failure "0".
+    f.TBprioridad.texto = "9";
+    ASSERT_TRUE(fTeclaHabilitaVmin(2, '5'));
+    EXPECT_FALSE(fTeclaHabilitaVmin(2, '0'));
+    pHabilitarVmin(f, true);
+    EXPECT_EQ(f.TBprioridad.texto, "0");
+    EXPECT_TRUE(f.TBnivel[2].habilitada);
+    pHabilitarVmin(f, false);
+    EXPECT_EQ(f.TBnivel[2].texto, "0");
+    EXPECT_FALSE(f.LineNivelActiva[0]);
+}
+
+// ---- Tables ---------------------------------------------------------------------
+
+class TablasCondu : public ControlesCondu {
+protected:
+    // Keys typed into cell (fila, col) of a table with the dialog's checks.
+    std::vector<std::string> fTeclear(TablaTexto& t, int grilla, int fila, int col, const std::string& teclas) {
+        e.controlar = [grilla](CeldasGrilla& g, int f, int c, double v) {
+            return fControlarCeldaCondu(grilla, g, f, c, v).valor;
+        };
+        t.pFijarFila(fila);
+        t.pFijarCol(col);
+        e.pEntrar(fila, col);
+        std::vector<std::string> vistos;
+        for (char k : teclas) {
+            e.pTecla(t, k == '\r' ? kTeclaEnter : k == '\b' ? kTeclaRetroceso : static_cast<std::int16_t>(k));
+            vistos.push_back(t.fTexto(fila, col));
+        }
+        return vistos;
+    }
+    EditorCeldas e;
+};
+
+TEST_F(TablasCondu, TecleoEnLasCeldas) {
+    FormCondu f;
+    pValoresInicialesCondu(f);
+    EXPECT_EQ(fTeclear(f.MSFlexGrid1, 1, 1, 1, "123456789").back(), "1234567");
+    EXPECT_EQ(fTeclear(f.MSFlexGrid1, 1, 1, 2, "2.50"), (std::vector<std::string>{"2", "2.", "2.5", "2.50"}));
+    fTeclear(f.MSFlexGrid1, 1, 1, 2, "\r");
+    EXPECT_EQ(f.MSFlexGrid1.fTexto(1, 2), "2.5");
+    // The k table takes whole numbers.
+    e.soloEnteros = true;
+    EXPECT_EQ(fTeclear(f.MSFlexGrid2, 2, 1, 1, "3.7\r").back(), "37");
+}
+
+TEST_F(TablasCondu, ComprobacionesAlSalirDeLaCelda) {
+    FormCondu f;
+    pValoresInicialesCondu(f);
+    f.MSFlexGrid1.pFijarTexto(2, 3, "20");
+    fTeclear(f.MSFlexGrid1, 1, 1, 3, "10");
+    e.pSalir(f.MSFlexGrid1);
+    EXPECT_EQ(f.MSFlexGrid1.fTexto(1, 3), "20.0");
+    const ControlCelda c = fControlarCeldaCondu(1, f.MSFlexGrid1, 1, 3, 10);
+    EXPECT_EQ(c.mensaje->texto, 1362);
+
+    f.MSFlexGrid3.pFijarTexto(1, 3, "5");
+    for (const char* v : {"3", "0"}) {
+        fTeclear(f.MSFlexGrid3, 3, 1, 4, v);
+        e.pSalir(f.MSFlexGrid3);
+        EXPECT_EQ(f.MSFlexGrid3.fTexto(1, 4), "5.0") << v;
+        EXPECT_EQ(fControlarCeldaCondu(3, f.MSFlexGrid3, 1, 4, 3).mensaje->texto, 1461);
+    }
+    // A value with a grouping comma keeps its value after a key that changes nothing.
+    f.MSFlexGrid1.pFijarTexto(2, 5, "1,000");
+    f.MSFlexGrid1.pFijarTexto(1, 5, "2000");
+    fTeclear(f.MSFlexGrid1, 1, 2, 5, "-");
+    e.pSalir(f.MSFlexGrid1);
+    EXPECT_EQ(f.MSFlexGrid1.fTexto(2, 5), "1000");
+    EXPECT_FALSE(fMinimosEnCero(f.MSFlexGrid1));
+}
+
+TEST_F(TablasCondu, OrdenAlAceptar) {
+    FormCondu f;
+    pValoresInicialesCondu(f);
+    EXPECT_FALSE(fControlarTablasCondu(f, 4));
+    f.MSFlexGrid1.pFijarTexto(2, 4, "1001");
+    EXPECT_EQ(fControlarTablasCondu(f, 1)->texto, 1363);
+    // Type 5 shows no volume table; trailing zeros of the hydraulic table pass.
+    EXPECT_FALSE(fControlarTablasCondu(f, 5));
+    f.MSFlexGrid3.pFijarTexto(1, 10, "0");
+    EXPECT_FALSE(fControlarTablasCondu(f, 5));
+    f.MSFlexGrid3.pFijarTexto(1, 5, "999");
+    EXPECT_EQ(fControlarTablasCondu(f, 5)->texto, 1363);
+}
+
+}  // namespace
+}  // namespace velk::prueba

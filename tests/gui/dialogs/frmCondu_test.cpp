@@ -1,0 +1,284 @@
+// The conduit dialog at the scheme window's dispatch point, offscreen.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "core/base/textos.h"
+#include "core/case/dibujo.h"
+#include "core/case/dibujo_esquema.h"
+#include "core/case/indicadores.h"
+#include "core/case/tablas.h"
+#include "core/dialogs/lines/condu_dialogo.h"
+#include "core/scheme/comandos.h"
+#include "core/scheme/dibujo.h"
+#include "core/scheme/modos.h"
+#include "core/scheme/trazado.h"
+#include "gui/base/grilla.h"
+#include "gui/dialogs/lines/nuevo_indicador.h"
+#include "gui/dialogs/prueba_dialogos.h"
+
+namespace velk::prueba {
+namespace {
+
+class PruebaFrmCondu : public PruebaDialogos {
+protected:
+    void TearDown() override {
+        pRegistrarEditorIndicadorNuevo({});
+        PruebaDialogos::TearDown();
+    }
+    frmCondu& d() { return fFrmCondu(); }
+    // The first drawn network node of kind `tipo` (1 plain, 2 reservoir).
+    static long fNudoRed(std::int16_t tipo, int cual = 1) {
+        for (long k = 1; k <= gNumNudosDibujo; ++k)
+            if (gClaseNudo[k] == 10 && gTipoNudoRed(0, gNroNudoEnClase[k]) == tipo && --cual == 0) return k;
+        return 0;
+    }
+    // Draws a conduit of type `tipo` from drawn node a to b, running `accion` in its dialog.
+    ResultadoLinea fTrazar(std::int16_t tipo, long a, long b, std::function<void()> accion) {
+        gModoDialogo = "Agregar";
+        pReiniciarTrazado();
+        QTimer::singleShot(0, &d(), std::move(accion));
+        const ResultadoLinea r = fPulsacionLinea(a, [tipo](const ArregloFijo<bool, 10>&) { return tipo; });
+        if (r != ResultadoLinea::Iniciada) return r;
+        return fPulsacionLinea(b, {});
+    }
+    // Opens drawn line i through the dispatch point, running `accion` inside.
+    bool fEditar(long i, std::function<void()> accion) {
+        pSeleccionar(1, i);
+        QTimer::singleShot(0, &d(), std::move(accion));
+        return fEditarSeleccion();
+    }
+    static long fLinea(std::int16_t clase, std::int16_t n) {
+        for (long i = 1; i <= gNumLineasDibujo; ++i)
+            if (gClaseLinea[i] == clase && gNroLineaEnClase[i] == n) return i;
+        return 0;
+    }
+    // A new conduit of type `tipo` shown without drawing (types the line pop-up does
+    // not offer from a node).
+    bool fNueva(std::int16_t tipo, std::function<void()> accion) {
+        const long l = ++gNumLineasDibujo;
+        gClaseLinea[l] = gNroClaseLinea = tipo;
+        gNroLineaEnClase[l] = ++gNumLineasPorClase[tipo];
+        gItemActual = static_cast<std::int16_t>(l);
+        gModoDialogo = "Agregar";
+        gTipoConduEditada = tipo;
+        ElementoNuevo e{.tipo = 1, .clase = tipo, .indice = l, .numero = gNroLineaEnClase[l], .nombre = "C-nueva"};
+        QTimer::singleShot(0, &d(), std::move(accion));
+        return d().fMostrarNueva(e);
+    }
+    // The typed keys into the current cell of a grid.
+    static void pTeclear(QWidget* w, const QString& teclas) {
+        for (QChar c : teclas) {
+            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &k);
+        }
+    }
+    std::vector<bool> fMarcosVisibles() {
+        std::vector<bool> v;
+        for (QGroupBox* g : {d().frVmin, d().frVolMax, d().frCostos, d().frAlarma, d().frNiveles, d().frFiltraciones,
+                             d().frFiltra3, d().frCotas, d().frVolumen, d().frCondiHidraulicas})
+            v.push_back(g->isVisible());
+        return v;
+    }
+};
+
+TEST_F(PruebaFrmCondu, DisposicionPorTipoYModo) {
+    fAbrirDemostracion();
+    for (std::int16_t tipo = 1; tipo <= 5; ++tipo)
+        for (const char* modo : {"Sim", "Opti"}) {
+            if (tipo > 1 && std::string(modo) == "Opti") continue;
+            gModo = modo;
+            EXPECT_FALSE(fNueva(tipo, [&] {
+                SCOPED_TRACE(std::to_string(tipo) + modo);
+                const DisposicionCondu e = fDisposicionCondu(tipo, gModo == "Opti");
+                EXPECT_EQ(fMarcosVisibles(),
+                          (std::vector<bool>{e.frVmin, e.frVolMax, e.frCostos, e.frAlarma, e.frNiveles,
+                                             e.frFiltraciones, e.frFiltra3, e.frCotas, e.frVolumen,
+                                             e.frCondiHidraulicas}));
+                EXPECT_EQ(d().windowTitle().toStdString(), "  " + fTexto(700) + std::to_string(tipo));
+                EXPECT_FALSE(d().frCoefK->isVisible());
+                if (tipo == 1) EXPECT_EQ(d().TBcosteUsuario->isVisible(), gModo == "Sim");
+                d().CBcancelar->click();
+            }));
+        }
+}
+
+TEST_F(PruebaFrmCondu, UnaConduccionNuevaYSusMinimos) {
+    fAbrirDemostracion();
+    const long a = fNudoRed(2), b = fNudoRed(1);
+    const auto cuenta = gNumCondu1;
+    EXPECT_EQ(fTrazar(1, a, b,
+                      [this] {
+                          EXPECT_EQ(d().TBnombre->text().toStdString(), "C1-" + std::to_string(gNumCondu1 + 1));
+                          EXPECT_EQ(d().MSFlexGrid1->TextMatrix(1, 5), "1000");
+                          EXPECT_EQ(d().MSFlexGrid1->TextMatrix(2, 5), "0.00");
+                          EXPECT_FALSE(d().TBprioridad->isEnabled());
+                          // A minimum typed enables the minimum-volume controls with "0".
+                          d().MSFlexGrid1->pFijarRow(2);
+                          d().MSFlexGrid1->pFijarCol(3);
+                          pTeclear(d().MSFlexGrid1, "5");
+                          EXPECT_TRUE(d().TBprioridad->isEnabled());
+                          EXPECT_EQ(d().TBprioridad->text(), "0");
+                          EXPECT_EQ(d().TBfallo->text(), "0");
+                          // A maximum below it is refused on "Aceptar", and nothing is written.
+                          d().MSFlexGrid1->pFijarTextMatrix(1, 4, "1");
+                          d().MSFlexGrid1->pFijarTextMatrix(2, 4, "2");
+                          d().CBaceptar->click();
+                          EXPECT_TRUE(d().isVisible());
+                          EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1363));
+                          d().MSFlexGrid1->pFijarTextMatrix(1, 4, "3");
+                          d().TBnombre->setText("Canal nuevo");
+                          d().CBaceptar->click();
+                      }),
+              ResultadoLinea::Completada);
+    ASSERT_EQ(gNumCondu1, cuenta + 1);
+    const tCondu1& c = gCondu1[gNumCondu1];
+    EXPECT_EQ(c.nombre, "Canal nuevo");
+    EXPECT_EQ(c.volMinMes[3], 5);
+    EXPECT_EQ(c.volMaxMes[4], 3);
+    EXPECT_EQ(c.conVmin, 1);
+    EXPECT_EQ(gEtiqLineaTexto[gNumLineasDibujo], "Canal nuevo");
+}
+
+TEST_F(PruebaFrmCondu, CancelarNoCambiaNada) {
+    fAbrirDemostracion();
+    gModificado = 0;
+    const long l = fLinea(1, 2);
+    ASSERT_GT(l, 0);
+    const tCondu1 antes = gCondu1[2];
+    const std::string etiqueta = gEtiqLineaTexto[l];
+    const std::int32_t color = gColorLinea[l];
+    interaccion.colores.push_back(0x0000FF);
+    EXPECT_FALSE(fEditar(l, [this] {
+        EXPECT_EQ(d().CBnombre->currentText(), "Río Bajo");
+        EXPECT_EQ(d().lNum->text(), "2");
+        EXPECT_TRUE(d().TBprioridad->isEnabled());
+        d().CBnombre->setEditText("Otro nombre");
+        d().TBprioridad->setText("9");
+        d().CBcolor->click();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&d(), &esc);
+    }));
+    EXPECT_EQ(gCondu1[2], antes);
+    EXPECT_EQ(gEtiqLineaTexto[l], etiqueta);
+    EXPECT_EQ(gColorLinea[l], color);
+    EXPECT_EQ(gModificado, 0);
+}
+
+TEST_F(PruebaFrmCondu, RenombrarYColorEnMostrar) {
+    fAbrirDemostracion();
+    const long l = fLinea(1, 1);
+    interaccion.colores.push_back(0x00FF00);
+    EXPECT_TRUE(fEditar(l, [this] {
+        d().CBnombre->setFocus();
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+        QApplication::sendEvent(d().CBnombre, &k);
+        d().CBnombre->setEditText("Canal Renombrado");
+        d().CBcolor->click();
+        d().CBaceptar->click();
+    }));
+    EXPECT_EQ(gCondu1[1].nombre, "Canal Renombrado");
+    EXPECT_EQ(gCondu1[2].nombre, "Río Bajo");
+    EXPECT_EQ(gEtiqLineaTexto[l], "Canal Renombrado");
+    EXPECT_EQ(gColorLinea[l], 0x00FF00);
+    EXPECT_EQ(gModificado, -1);
+    EXPECT_TRUE(fEditar(fLinea(1, 2), [this] {
+        EXPECT_EQ(d().CBnombre->itemText(0), "Canal Renombrado");
+        EXPECT_EQ(d().CBnombre->itemText(1), "Río Bajo");
+        d().CBcancelar->click();
+    }) == false);
+}
+
+TEST_F(PruebaFrmCondu, NuevoIndicadorCancelado) {
+    fAbrirDemostracion();
+    const long l = fLinea(1, 1);
+    // Without the editor the button is disabled.
+    pRegistrarEditorIndicadorNuevo({});
+    EXPECT_FALSE(fEditar(l, [this] {
+        EXPECT_FALSE(d().CBnuevoIndicador->isEnabled());
+        d().CBcancelar->click();
+    }));
+    std::string modoEnEditor;
+    pRegistrarEditorIndicadorNuevo([&modoEnEditor] {
+        modoEnEditor = gModoDialogo;
+        gModoDialogo = "Mostrar";
+        return std::int16_t{0};
+    });
+    gNumIndicadores = 1;
+    gIndicadoresAlarma.redim(1);
+    gIndicadoresAlarma[1].nombre = "Sequía";
+    EXPECT_FALSE(fEditar(l, [this] {
+        ASSERT_TRUE(d().CBnuevoIndicador->isEnabled());
+        d().CBnuevoIndicador->click();
+        EXPECT_EQ(d().CBindicaAlarma->currentText(), "Sequía");
+        EXPECT_TRUE(d().OBActuaIndicador[0]->isEnabled());
+        EXPECT_EQ(gModoDialogo, "Mostrar");
+        d().CBcancelar->click();
+    }));
+    EXPECT_EQ(modoEnEditor, "Agregar");
+}
+
+TEST_F(PruebaFrmCondu, TiposCuatroYCincoConCotas) {
+    fAbrirDemostracion();
+    const long a = fNudoRed(2), b = fNudoRed(1);
+    // Type 4 from a reservoir: the inlet takes no elevation; the outlet starts at "0".
+    EXPECT_EQ(fTrazar(4, a, b,
+                      [this] {
+                          EXPECT_FALSE(d().TBcota[0]->isEnabled());
+                          EXPECT_TRUE(d().TBcota[1]->isEnabled());
+                          EXPECT_EQ(d().TBcota[1]->text(), "0");
+                          EXPECT_EQ(d().MSFlexGrid3->TextMatrix(1, 10), "1000");
+                          for (int p = 1; p <= 10; ++p) d().MSFlexGrid3->pFijarTextMatrix(1, p, QString::number(10 * p));
+                          d().MSFlexGrid3->pFijarTextMatrix(1, 4, "3");
+                          d().CBaceptar->click();
+                          EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1363));
+                          d().MSFlexGrid3->pFijarTextMatrix(1, 4, "40");
+                          d().TBcota[1]->setText("12");
+                          d().CBaceptar->click();
+                      }),
+              ResultadoLinea::Completada);
+    ASSERT_EQ(gNumCondu4, 1);
+    EXPECT_EQ(gCondu4[1].embalseInicial, 1);
+    EXPECT_EQ(gCondu4[1].cotaFinal, 12);
+    EXPECT_EQ(gCondu4[1].numPuntos, 10);
+    EXPECT_EQ(gCondu4[1].tablaCotaVolumen[3][1], 30);
+    // Opened again: the boxes follow the line's nodes.
+    EXPECT_FALSE(fEditar(gNumLineasDibujo, [this] {
+        EXPECT_EQ(d().TBcota[0]->text(), "");
+        EXPECT_FALSE(d().Lentrada->isEnabled());
+        EXPECT_EQ(d().TBcota[1]->text(), "12");
+        d().CBcancelar->click();
+    }));
+    // A new type 5 gets the hydraulic values of a new conduit.
+    EXPECT_TRUE(fNueva(5, [this] {
+        EXPECT_EQ(d().MSFlexGrid3->TextMatrix(2, 1), "0.00");
+        d().CBaceptar->click();
+    }));
+    EXPECT_EQ(gCondu5[1].tablaCotaVolumen[10][1], 1000);
+}
+
+TEST_F(PruebaFrmCondu, RotulosEnIngles) {
+    fAbrirDemostracion();
+    gIdioma = 2;
+    EXPECT_FALSE(fNueva(3, [this] {
+        EXPECT_EQ(d().windowTitle().toStdString(), "  " + fTextoId(20700) + "3");
+        EXPECT_EQ(d().frFiltra3->title().toStdString(), fTextoId(20730));
+        EXPECT_EQ(d().Lnivel[3]->text().toStdString(), "4° " + fTextoId(20706));
+        EXPECT_EQ(d().CBacuiInfiltra3->itemText(0).toStdString(), fTextoId(20036));
+        EXPECT_EQ(d().MSFlexGrid1->TextMatrix(0, 0).toStdString(), fTextoId(20059));
+        d().CBcancelar->click();
+    }));
+    gIdioma = 1;
+}
+
+}  // namespace
+}  // namespace velk::prueba
