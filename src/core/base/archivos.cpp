@@ -306,6 +306,9 @@ bool fEscribirLineas(const fs::path& ruta, const std::vector<std::string>& linea
 
 bool ArchivoTexto::fGuardar() const {
     std::string bytes;
+    std::size_t total = actual_.size();
+    for (const auto& l : lineas_) total += l.size() + 2;
+    bytes.reserve(total);
     for (const auto& l : lineas_) {
         bytes += fCodificar(l, cod_);
         bytes += "\r\n";

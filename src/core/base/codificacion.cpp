@@ -102,10 +102,25 @@ std::size_t fLargoUtf8(std::string_view s) {
     return n;
 }
 
+namespace {
+
+// The length of the leading run of ASCII bytes, which every one of these encodings
+// keeps as it is.
+std::size_t fPrefijoAscii(std::string_view s) {
+    std::size_t n = 0;
+    while (n < s.size() && static_cast<unsigned char>(s[n]) < 0x80) ++n;
+    return n;
+}
+
+}  // namespace
+
 std::string fDe1252(std::string_view bytes) {
+    const std::size_t ascii = fPrefijoAscii(bytes);
+    if (ascii == bytes.size()) return std::string(bytes);
     std::string r;
-    r.reserve(bytes.size());
-    for (char ch : bytes) {
+    r.reserve(bytes.size() + 8);
+    r.append(bytes.substr(0, ascii));
+    for (char ch : bytes.substr(ascii)) {
         auto b = static_cast<unsigned char>(ch);
         if (b < 0x80) r += ch;
         else if (b < 0xA0) pAgregarUtf8(r, kWin1252[b - 0x80]);
@@ -115,9 +130,12 @@ std::string fDe1252(std::string_view bytes) {
 }
 
 std::string fA1252(std::string_view utf8) {
+    const std::size_t ascii = fPrefijoAscii(utf8);
+    if (ascii == utf8.size()) return std::string(utf8);
     std::string r;
     r.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
+    r.append(utf8.substr(0, ascii));
+    for (std::size_t i = ascii; i < utf8.size();) {
         char32_t c = fLeerUtf8(utf8, i);
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) r += static_cast<char>(c);
         else r += fByteDesde(c, kWin1252, 0x80, 32);

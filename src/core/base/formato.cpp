@@ -1,6 +1,8 @@
 #include "core/base/formato.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <fmt/format.h>
 
@@ -21,15 +23,27 @@ Decimal fDescomponer(double valor) {
     Decimal d;
     if (valor == 0 || !std::isfinite(valor)) return d;
     d.negativo = valor < 0;
+    const double absoluto = std::fabs(valor);
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific);
-    std::string s(buf, res.ptr);
-    auto e = s.find('e');
-    std::string mant = s.substr(0, e);
-    int exp = std::stoi(s.substr(e + 1));
-    for (char c : mant)
-        if (c != '.') d.digitos += c;
-    d.exp10 = exp + 1;
+    if (absoluto < 1e15 && absoluto == std::floor(absoluto)) {
+        // A whole number below 10^15 is exact, and its own digits are its shortest
+        // round-trip text (most of the values a case file holds).
+        auto res = std::to_chars(buf, buf + sizeof buf, static_cast<std::uint64_t>(absoluto));
+        d.exp10 = static_cast<int>(res.ptr - buf);
+        d.digitos.assign(buf, res.ptr);
+    } else {
+        auto res = std::to_chars(buf, buf + sizeof buf, absoluto, std::chars_format::scientific);
+        const char* e = std::find(buf, res.ptr, 'e');
+        d.digitos.reserve(static_cast<std::size_t>(e - buf));
+        for (const char* c = buf; c < e; ++c)
+            if (*c != '.') d.digitos += *c;
+        const char* x = e + 1;
+        const bool negativo = x < res.ptr && *x == '-';
+        if (x < res.ptr && (*x == '-' || *x == '+')) ++x;
+        int exp = 0;
+        std::from_chars(x, res.ptr, exp);
+        d.exp10 = (negativo ? -exp : exp) + 1;
+    }
     while (!d.digitos.empty() && d.digitos.back() == '0') d.digitos.pop_back();
     return d;
 }
@@ -218,12 +232,17 @@ bool fLeerDouble(std::string_view texto, double& valor) {
     texto = fSinBlancos(texto);
     if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
     if (texto.empty()) return false;
-    std::string t(texto);
-    for (auto& c : t)
-        if (c == 'D' || c == 'd') c = 'e';
+    // The exponent may be written with a D: read on a copy with an e in its place.
+    std::string t;
+    if (texto.find_first_of("Dd") != std::string_view::npos) {
+        t.assign(texto);
+        for (auto& c : t)
+            if (c == 'D' || c == 'd') c = 'e';
+        texto = t;
+    }
     double v = 0;
-    auto res = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (res.ec != std::errc() || res.ptr != t.data() + t.size()) return false;
+    auto res = std::from_chars(texto.data(), texto.data() + texto.size(), v);
+    if (res.ec != std::errc() || res.ptr != texto.data() + texto.size()) return false;
     // "nan" and "inf" are not values a case can hold.
     if (!std::isfinite(v)) return false;
     valor = v;

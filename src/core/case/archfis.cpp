@@ -1187,7 +1187,15 @@ Separacion fSeparacion(const std::vector<std::string>& lineas) {
 // name is looked at, so that a stray file raises one message, not one per byte.
 bool fPuedeSerCaso(const std::string& bytes) {
     if (bytes.find('\0') != std::string::npos) return false;
-    const std::vector<std::string> lineas = fPartirLineas(bytes);
+    // Only the first five lines are looked at: split no further.
+    std::size_t fin = 0;
+    for (int vistas = 0; fin < bytes.size() && vistas < 5;) {
+        const char c = bytes[fin++];
+        if (c != '\r' && c != '\n') continue;
+        ++vistas;
+        if (c == '\r' && fin < bytes.size() && bytes[fin] == '\n') ++fin;
+    }
+    const std::vector<std::string> lineas = fPartirLineas(std::string_view(bytes).substr(0, fin));
     if (lineas.size() < 5) return false;
     for (std::size_t i = 0; i < 5; ++i)
         for (unsigned char c : lineas[i])

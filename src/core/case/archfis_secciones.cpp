@@ -17,7 +17,7 @@ bool fLeerSeccionDibujo(LectorArchFis& lector) {
         linea = lector.fLineaEntera();
         return true;
     };
-    return pLeerDatosTopologicos(siguiente, contador);
+    return pLeerDatosTopologicos(siguiente, contador, lector.ruta());
 }
 
 bool fEscribirCompanerosFis() {

@@ -1,9 +1,12 @@
 #include "core/case/seccion_dibujo.h"
 
+#include <charconv>
 #include <cmath>
+#include <string_view>
 #include <limits>
 #include <vector>
 
+#include "core/base/cadenas.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
@@ -20,7 +23,10 @@ const char* const kProblemaLectura = "Problema en la lectura de los datos topol�
 std::string fEnt(std::int64_t v) { return fFormaImpresion(v); }
 std::string fReal(double v) { return fFormaImpresion(v); }
 std::string fDos(double v) { return fFormaFija(v, 2); }
-std::string fCoord(double v) { return fFormaImpresion(fVal(fFormaFija(v, 2))); }
+// Rounded to two decimals; a whole number is its own rounding.
+std::string fCoord(double v) {
+    return fFormaImpresion(std::isfinite(v) && std::floor(v) == v ? v : fVal(fFormaFija(v, 2)));
+}
 
 // Rounds to an integer, halves to the even neighbour, limited to the 16-bit range.
 std::int16_t fRanura(double v) {
@@ -57,14 +63,38 @@ bool fEntero(const std::string& campo, T& destino) {
     return true;
 }
 
+// A field that starts with a number but carries something after it ("660x"): a
+// damaged number, refused rather than read as nothing. A field with no number at
+// all (an empty one, a word) is skipped and its target keeps its value.
+struct CampoNoNumerico {
+    std::string campo;
+};
+
+bool fNumeroConResto(const std::string& campo) {
+    std::string_view t = campo;
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    double v = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (r.ec == std::errc::invalid_argument || r.ptr == t.data()) return false;
+    std::string_view resto(r.ptr, static_cast<std::size_t>(t.data() + t.size() - r.ptr));
+    return resto.find_first_not_of(" \t") != std::string_view::npos;
+}
+
 template <class T>
 void pAsignar(const std::string& campo, T& destino) {
     T v{};
-    if (fEntero(campo, v)) destino = v;
+    if (fEntero(campo, v))
+        destino = v;
+    else if (fNumeroConResto(campo))
+        throw CampoNoNumerico{campo};
 }
 void pAsignar(const std::string& campo, double& destino) {
     double v = 0;
-    if (fDoble(campo, v)) destino = v;
+    if (fDoble(campo, v))
+        destino = v;
+    else if (fNumeroConResto(campo))
+        throw CampoNoNumerico{campo};
 }
 
 // Visible unless the field is a number other than 1.
@@ -476,9 +506,16 @@ bool pAdicionaDatosTopologicos(ArchivoTexto& a) {
     return true;
 }
 
-bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador) {
+bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador, const std::string& ruta) {
     Lector l{siguiente, contador, {}};
-    if (fLeerSeccion(l)) return true;
+    try {
+        if (fLeerSeccion(l)) return true;
+    } catch (const CampoNoNumerico& e) {
+        l.error = std::string(kProblemaLectura) + "\n";
+        if (!ruta.empty()) l.error += "Error en el archivo " + ruta + "\n";
+        l.error += "línea " + std::to_string(contador) + ": se esperaba un número en lugar de \"" +
+                   fRecortar(e.campo, " \t") + "\".";
+    }
     pMensaje(l.error, Botones::Aceptar, Icono::Critico, fTexto(1350));
     return false;
 }

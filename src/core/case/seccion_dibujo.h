@@ -30,8 +30,10 @@ using FuenteLineas = std::function<bool(std::string&)>;
 // Reads the section into the drawing tables. `contador` counts the lines read.
 // Answers false, after a message naming the problem, when the section is
 // incomplete or holds more rows than the tables, or a row names a class or node the
-// tables do not hold; the case must then not be opened.
-bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador);
+// tables do not hold, or a field holds something other than a number (named with
+// `ruta`, the file being read, when given, and the line); the case must then not be
+// opened.
+bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador, const std::string& ruta = {});
 // The same over lines already in memory, from position `pos` (0-based) on.
 bool pLeerDatosTopologicos(const std::vector<std::string>& lineas, std::size_t& pos, std::int32_t& contador);
 

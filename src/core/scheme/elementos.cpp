@@ -271,8 +271,13 @@ OpcionesNuevoElemento fOpcionesDibujo() {
 void pColocarEtiquetaLinea(long linea, const OpcionesNuevoElemento& op) {
     gEtiqLineaFuente[linea] = op.fuente;
     gEtiqLineaTamano[linea] = op.tamLetra;
-    gEtiqLineaPos(1, linea) = gPuntosLineas(5, linea) + 0.7 * op.tamSimbolo;
-    gEtiqLineaPos(2, linea) = gPuntosLineas(6, linea) + 0.6 * kTamFuentePlantilla;
+    PuntosLinea p;
+    for (long k = 1; k <= 6; ++k) p[k] = {gPuntosLineas(2 * k - 1, linea), gPuntosLineas(2 * k, linea)};
+    std::pair<double, double> caja{0, 0};
+    if (op.medirEtiqueta) caja = op.medirEtiqueta(gEtiqLineaTexto[linea], FuenteLienzo{op.fuente, static_cast<double>(op.tamLetra)});
+    const PuntoLienzo pos = fPosicionEtiquetaLinea(p, op.tamSimbolo, caja.first, caja.second);
+    gEtiqLineaPos(1, linea) = pos.x;
+    gEtiqLineaPos(2, linea) = pos.y;
     gEtiqLineaColor[linea] = 0;
     gEtiqLineaEstilo[linea] = 0;
 }

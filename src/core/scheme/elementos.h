@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+
+#include "core/base/lienzo.h"
 
 namespace velk {
 
@@ -51,6 +54,9 @@ struct OpcionesNuevoElemento {
     std::string fuente = "Times New Roman";
     std::int16_t tamLetra = 11;
     bool preguntarAntesDeNudo = true;
+    // Measures a label's text in drawing units (width, height) as the view in use
+    // shows it; without it a new line's label is placed as a point.
+    std::function<std::pair<double, double>(const std::string& texto, const FuenteLienzo& fuente)> medirEtiqueta;
 };
 // The options of the drawing in use (symbol size, default label font and size, "ask
 // before creating a node").

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "core/base/textos.h"
@@ -76,8 +77,9 @@ std::int16_t fTipoItem(TipoEtiqueta tipo) {
     return tipo == TipoEtiqueta::Nudo ? kItemNudo : tipo == TipoEtiqueta::Linea ? kItemLinea : kItemTexto;
 }
 
-// The name label or free text shown at (x, y), measured as the labels are painted.
-std::optional<EtiquetaEsquema> fEtiquetaBajo(frmOrugc& v, double x, double y) {
+// Runs `medir` on a surface with the view's scale and resolution, where texts
+// measure as the labels are painted.
+void pMedirComoVista(frmOrugc& v, const std::function<void(Lienzo&)>& medir) {
     QImage medida(1, 1, QImage::Format_RGB32);
     medida.setDotsPerMeterX(static_cast<int>(v.Picture1->logicalDpiX() / 0.0254));
     medida.setDotsPerMeterY(static_cast<int>(v.Picture1->logicalDpiY() / 0.0254));
@@ -85,7 +87,28 @@ std::optional<EtiquetaEsquema> fEtiquetaBajo(frmOrugc& v, double x, double y) {
     LienzoQt l(p, std::max(1, v.Picture1->width()), std::max(1, v.Picture1->height()));
     const Escala& e = v.Picture1->escala();
     l.pEscala(e.izquierda, e.arriba, e.ancho, e.alto);
-    return fEtiquetaEn(l, x, y);
+    medir(l);
+}
+
+// The name label or free text shown at (x, y), measured as the labels are painted.
+std::optional<EtiquetaEsquema> fEtiquetaBajo(frmOrugc& v, double x, double y) {
+    std::optional<EtiquetaEsquema> hallada;
+    pMedirComoVista(v, [&](Lienzo& l) { hallada = fEtiquetaEn(l, x, y); });
+    return hallada;
+}
+
+// The drawing options for a new element, with a new line's label measured in the view.
+OpcionesNuevoElemento fOpcionesConVista(frmOrugc& v) {
+    OpcionesNuevoElemento op = fOpcionesDibujo();
+    op.medirEtiqueta = [&v](const std::string& texto, const FuenteLienzo& fuente) {
+        std::pair<double, double> caja{0, 0};
+        pMedirComoVista(v, [&](Lienzo& l) {
+            l.pFuente(fuente);
+            caja = {l.fAnchoTexto(texto), l.fAltoTexto(texto)};
+        });
+        return caja;
+    };
+    return op;
 }
 
 // Drawing units to pixels along x.
@@ -290,7 +313,7 @@ void pPulsarLineas(frmOrugc& v, double x, double y) {
     if (n != 0 && inicio && fLimiteConexiones(2, n))
         pColocarCuadro(v, v.frLinea[0], gCoordNudos(1, n), gCoordNudos(2, n), gTamSimbolo / 3, 0);
     const ResultadoLinea r =
-        fPulsacionLinea(n, [&v](const ArregloFijo<bool, 10>& o) { return fElegirClaseLinea(v, o); }, fOpcionesDibujo());
+        fPulsacionLinea(n, [&v](const ArregloFijo<bool, 10>& o) { return fElegirClaseLinea(v, o); }, fOpcionesConVista(v));
     switch (r) {
         case ResultadoLinea::Iniciada:
             pMostrarPosicion(x, y);
@@ -486,7 +509,7 @@ void pConectarMenus(frmOrugc& v) {
     });
     QObject::connect(v.mnuFunPegar, &QAction::triggered, &v, [pv] {
         pIndicar(1774);
-        if (fPegarElemento(gPosicionClic.x(), gPosicionClic.y(), fOpcionesDibujo()) != 0) pv->pRedibujar();
+        if (fPegarElemento(gPosicionClic.x(), gPosicionClic.y(), fOpcionesConVista(*pv)) != 0) pv->pRedibujar();
         pIndicar(kTextoInicioLinea);
     });
     QObject::connect(v.mnuFunAlinear, &QAction::triggered, &v, [pv] {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/base/archivos.h"
+#include "core/case/archfis.h"
+#include "core/case/archfis_secciones.h"
 #include "core/case/dibujo.h"
 #include "core/case/seccion_dibujo.h"
 #include "core/case/tablas.h"
@@ -232,6 +234,53 @@ TEST_F(SeccionDibujo, CamposQueNoSonNumerosConservanSuValor) {
     EXPECT_EQ(gEtiqNudoTamano[3], 11);
     EXPECT_EQ(gEtiqNudoColor[3], 0);
     EXPECT_EQ(gEtiqNudoEstilo[3], 4);
+}
+
+TEST_F(SeccionDibujo, UnNumeroConRestoSeRechazaNombrandoLaLinea) {
+    // A number followed by something else would be read as nothing: refused with the
+    // line and the field, and, read from the scheme file, the file's path.
+    pDibujoPequenio();
+    const auto l = fEscribir();
+    auto conCampo = [&](std::size_t fila, std::size_t campo, const std::string& texto) {
+        auto c = l;
+        std::vector<std::string> campos;
+        std::size_t inicio = 0;
+        for (std::size_t tab; (tab = c[fila].find('\t', inicio)) != std::string::npos; inicio = tab + 1)
+            campos.push_back(c[fila].substr(inicio, tab - inicio));
+        campos.push_back(c[fila].substr(inicio));
+        campos.at(campo - 1) = texto;
+        c[fila].clear();
+        for (std::size_t k = 0; k < campos.size(); ++k) c[fila] += (k ? "\t" : "") + campos[k];
+        return c;
+    };
+    struct Caso {
+        std::vector<std::string> lineas;
+        std::size_t fila;
+        std::string campo;
+    } casos[] = {
+        {conCampo(9, 7, "660\xc3\x9e"), 9, "660\xc3\x9e"},  // a node's y
+        {conCampo(12, 24, "255x"), 12, "255x"},                // a line label's colour
+        {conCampo(12, 8, " 1.5,2 "), 12, "1.5,2"},              // a line's point
+    };
+    for (const auto& c : casos) {
+        pReiniciarCaso();
+        interaccion.mostrados.clear();
+        EXPECT_FALSE(fLeer(c.lineas)) << c.campo;
+        ASSERT_EQ(interaccion.mostrados.size(), 1u) << c.campo;
+        EXPECT_NE(interaccion.mostrados[0].texto.find("línea " + std::to_string(c.fila + 1) +
+                                                       ": se esperaba un número en lugar de \"" + c.campo + "\""),
+                  std::string::npos)
+            << interaccion.mostrados[0].texto;
+    }
+    pReiniciarCaso();
+    interaccion.mostrados.clear();
+    LectorArchFis lector(casos[0].lineas, true, "/casos/Cuenca.rhs");
+    lector.fLineaEntera();
+    EXPECT_FALSE(fLeerSeccionDibujo(lector));
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find("Error en el archivo /casos/Cuenca.rhs\nlínea 10: "),
+              std::string::npos)
+        << interaccion.mostrados[0].texto;
 }
 
 TEST_F(SeccionDibujo, OpcionesDePantallaLimitadasA16Bits) {

@@ -8,6 +8,7 @@
 #include "core/base/formato.h"
 #include "core/case/dibujo.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/geometria.h"
 #include "core/scheme/lineas.h"
 #include "support/fixture.h"
 
@@ -64,6 +65,78 @@ TEST_F(Lineas, PolilineaRecortadaEnLosSimbolos) {
     pDibujarPolilinea(10, ancho, p, 255, 0, 0, l, kCorteAmbos, 0);
     EXPECT_EQ(l.llamadas.front(), "linea 0 0 2 0 color=255 ancho=2 estilo=0");
     EXPECT_EQ(l.llamadas.back(), "linea 8 0 10 0 color=255 ancho=2 estilo=0");
+}
+
+TEST_F(Lineas, LineasCortasConservanUnTramoYSuFlecha) {
+    // Straight lines of many lengths from just past the cut radius to ten symbols,
+    // at symbol sizes 12 and 22, with arrowheads of the symbol's length and of 12 and
+    // 32: each keeps a drawn stretch, ends no farther than 1.1 S from either node, and
+    // gets its arrowhead.
+    struct Caso {
+        double tam, largo;
+    } casos[] = {{12, 12}, {12, 32}, {22, 22}, {22, 12}};
+    gDibujarSiempreFlechas = 0;
+    const double largos[] = {1.2, 1.3, 1.5, 2.0, 2.2, 2.5, 3.0, 4.0, 5.0, 5.5, 6.0, 6.5, 7.0, 10.0};
+    for (const auto& c : casos) {
+        for (double veces : largos) {
+            for (double angulo : {0.0, 0.7, 1.5707963, 2.5}) {
+                const double lt = veces * c.tam;
+                const double x6 = 100 + lt * std::cos(angulo), y6 = 50 + lt * std::sin(angulo);
+                PuntosLinea p = fRecta(100, 50, x6, y6);
+                std::int16_t ancho = 1;
+                l.llamadas.clear();
+                pDibujarPolilinea(c.tam, ancho, p, 255, 0, 0, l, kCorteAmbos, 0, c.largo);
+                const std::string que = fmt::format("S={} L={} largo={} S angulo={}", c.tam, c.largo, veces, angulo);
+                const double a = 1.1 * c.tam;
+                EXPECT_LE(fDistancia(p[1].x, p[1].y, 100, 50), a + 1e-9) << que;
+                EXPECT_LE(fDistancia(p[6].x, p[6].y, x6, y6), a + 1e-9) << que;
+                double tramo = 0;
+                for (long k = 1; k <= 5; ++k) tramo += fDistancia(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y);
+                EXPECT_GE(tramo, std::min(lt, 0.5 * c.tam) - 1e-9) << que;
+                // The documented cut where the line has room for it.
+                if (lt >= 5 * (a + 0.5 * std::max(c.tam, c.largo))) {
+                    EXPECT_NEAR(fDistancia(p[6].x, p[6].y, x6, y6), a, 1e-9) << que;
+                    EXPECT_NEAR(fDistancia(p[1].x, p[1].y, 100, 50), a, 1e-9) << que;
+                }
+                l.llamadas.clear();
+                ancho = 1;
+                pDibujarFlecha(ancho, c.largo, p, 255, 0, 0, l);
+                EXPECT_EQ(l.llamadas.size(), 2u) << que;
+            }
+        }
+    }
+}
+
+TEST_F(Lineas, EtiquetaDeLineaNuevaAlLadoDeLaLinea) {
+    // Level, vertical and both diagonals, in either direction, with a wide and a tall
+    // label box: the box never holds a point of the line, and stays near point 3.
+    struct Caso {
+        double x6, y6;
+    } casos[] = {{200, 0}, {-200, 0}, {0, 200}, {0, -200}, {150, 150}, {-150, -150}, {150, -150}, {-150, 150}, {200, 30}};
+    struct Caja {
+        double ancho, alto;
+    } cajas[] = {{60, 14}, {12, 40}, {0, 0}};
+    for (const auto& c : casos) {
+        for (const auto& caja : cajas) {
+            const PuntosLinea p = fRecta(0, 0, c.x6, c.y6);
+            const PuntoLienzo pos = fPosicionEtiquetaLinea(p, 22, caja.ancho, caja.alto);
+            const std::string que = fmt::format("({}, {}) caja {}x{}", c.x6, c.y6, caja.ancho, caja.alto);
+            for (int k = 0; k <= 1000; ++k) {
+                const double x = c.x6 * k / 1000.0, y = c.y6 * k / 1000.0;
+                const bool dentro = x > pos.x && x < pos.x + caja.ancho && y < pos.y && y > pos.y - caja.alto;
+                ASSERT_FALSE(dentro) << que << " punto " << x << " " << y;
+            }
+            EXPECT_DOUBLE_EQ(pos.x, p[3].x + 0.7 * 22) << que;
+            EXPECT_LE(std::abs(pos.y - p[3].y), 0.6 * kTamFuentePlantilla + caja.alto + 1e-9) << que;
+        }
+    }
+    // Where the documented place is clear of the line it is kept.
+    const PuntosLinea vertical = fRecta(0, 0, 0, 200);
+    const PuntoLienzo pos = fPosicionEtiquetaLinea(vertical, 22, 60, 14);
+    EXPECT_DOUBLE_EQ(pos.x, 0.7 * 22);
+    EXPECT_DOUBLE_EQ(pos.y, vertical[3].y + 0.6 * kTamFuentePlantilla);
+    EXPECT_TRUE(fCajaCruzaLinea(fRecta(0, 0, 200, 0), 10, 5, 60, 14));
+    EXPECT_FALSE(fCajaCruzaLinea(fRecta(0, 0, 200, 0), 10, 20, 60, 14));
 }
 
 TEST_F(Lineas, FlechaYSuUmbral) {

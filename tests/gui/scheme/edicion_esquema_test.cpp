@@ -128,6 +128,14 @@ TEST_F(PruebaEdicion, ColocarNudosYTrazarLineas) {
     ASSERT_EQ(gNumLineasDibujo, 1);
     EXPECT_EQ(gNumCondu1, 1);
     EXPECT_FALSE(e->frLinea[0]->isVisible());
+    // Its name, in the case's label font, lies beside the level line, not on it, as
+    // the view measures and paints it.
+    EXPECT_EQ(gEtiqLineaFuente[1], gFuenteDefecto);
+    for (int k = 0; k <= 100; ++k) {
+        const double x = X(1000) + (X(2000) - X(1000)) * k / 100.0;
+        const auto hallada = e->Picture1->fEtiquetaEn(e->Picture1->fAPixel(x, Y(3000)));
+        EXPECT_FALSE(hallada && hallada->tipo == TipoEtiqueta::Linea && hallada->indice == 1) << k;
+    }
     // A use starts no line: no pop-up is shown, and no marker (it takes no line out).
     const auto shown = menus.size();
     pClic(3000, 3000);
