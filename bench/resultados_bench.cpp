@@ -1,6 +1,6 @@
 // Reading the all-results table "TodoPRN.wri" of the case at capacity (as many
 // columns as the case's elements ask, every period of its years) and exporting its
-// scheme as DXF, against reading the same bytes with plain file I/O.
+// scheme as DXF and as EPS, against reading the same bytes with plain file I/O.
 
 #include <filesystem>
 #include <fstream>
@@ -9,7 +9,10 @@
 #include "casos.h"
 #include "core/base/arreglo.h"
 #include "core/case/tablas.h"
+#include "core/eps/esquema_eps.h"
 #include "core/exchange/dxf.h"
+#include "core/exchange/geometria_exportar.h"
+#include "core/exchange/opciones_eps.h"
 #include "core/runs/lectores.h"
 #include "core/runs/resultados.h"
 #include "core/runs/todoprn.h"
@@ -72,6 +75,18 @@ void BM_ExportarDxf(benchmark::State& estado) {
     pElementos(estado);
 }
 BENCHMARK(BM_ExportarDxf)->Apply(pTamanos);
+
+void BM_ExportarEps(benchmark::State& estado) {
+    pAbrir(estado.range(0));
+    pReiniciarOpcionesEps();
+    gRadioSimbolo = gEPStamElem * 1.6;
+    for (auto _ : estado) {
+        auto texto = fTextoEsqEps();
+        benchmark::DoNotOptimize(texto);
+    }
+    pElementos(estado);
+}
+BENCHMARK(BM_ExportarEps)->Apply(pTamanos);
 
 }  // namespace
 }  // namespace velk::bench

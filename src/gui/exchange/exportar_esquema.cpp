@@ -7,7 +7,9 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
+#include "core/eps/esquema_eps.h"
 #include "core/exchange/dxf.h"
+#include "gui/eps/frmEps.h"
 #include "gui/scheme/frmOrugc.h"
 
 namespace velk {
@@ -33,6 +35,16 @@ void pExportarEsquemaDxf() {
     QGuiApplication::restoreOverrideCursor();
 }
 
+void pExportarEsquemaEps() {
+    if (!fPedirArchivoExportar(gArchEpsEsquema, 1726, "Encapsulated postcript (*.eps)|*.eps")) return;
+    gExito = 0;
+    frmEps::fInstancia()->exec();
+    if (gExito != 1) return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    pImprimirEsqEPS();
+    QGuiApplication::restoreOverrideCursor();
+}
+
 void pConectarExportacion() {
     frmOrugc::ganchos.alCargar.push_back([](frmOrugc& w) {
         // Once per window, however often the program's parts are connected.
@@ -40,6 +52,8 @@ void pConectarExportacion() {
         w.mnuExportarDXF->setProperty("velkConectado", true);
         w.mnuExportarDXF->setEnabled(true);
         QObject::connect(w.mnuExportarDXF, &QAction::triggered, &w, [] { pExportarEsquemaDxf(); });
+        w.mnuExportarEPS->setEnabled(true);
+        QObject::connect(w.mnuExportarEPS, &QAction::triggered, &w, [] { pExportarEsquemaEps(); });
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The scheme window's export commands of the drawing: the shared file chooser with
-// its overwrite question, and the DXF command of File, Export, Scheme.
+// its overwrite question, and the DXF and EPS commands of File, Export, Scheme.
 
 #include <string>
 
@@ -16,7 +16,10 @@ bool fPedirArchivoExportar(std::string& ruta, int textoTitulo, const std::string
 // "En formato *.dxf": the file, then the export with the wait cursor.
 void pExportarEsquemaDxf();
 
-// Connects and enables the DXF command of every scheme window that loads.
+// "En formato *.eps": the file, the options dialog, then the export when accepted.
+void pExportarEsquemaEps();
+
+// Connects and enables the DXF and EPS commands of every scheme window that loads.
 void pConectarExportacion();
 
 }  // namespace velk

@@ -1,0 +1,205 @@
+#include "gui/eps/frmEps.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+#include "core/base/formato.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/tablas.h"
+#include "core/exchange/geometria_exportar.h"
+#include "core/exchange/opciones_eps.h"
+#include "gui/app/ventana_esquema.h"
+#include "gui/base/rotulos.h"
+
+namespace velk {
+
+namespace {
+
+QPointer<frmEps> gFrmEps;
+
+// A place in twips of the layout (15 twips a pixel).
+QRect fTwips(int izquierda, int arriba, int ancho, int alto) {
+    return QRect(izquierda / 15, arriba / 15, ancho / 15, alto / 15);
+}
+
+}  // namespace
+
+double fNumeroCampoEps(const QString& texto) {
+    QString t = texto;
+    t.replace(',', '.');
+    return fVal(t.toStdString());
+}
+
+frmEps::frmEps(QWidget* padre)
+    : QDialog(padre, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint) {
+    setObjectName("frmEps");
+    setModal(true);
+    setFixedSize(6780 / 15, 2760 / 15);
+    frOpciones = new QGroupBox(this);
+    frOpciones->setObjectName("frOpciones");
+    frOpciones->setGeometry(fTwips(120, 40, 5295, 2655));
+    struct Campo {
+        int arribaTwips, izquierdaCampo, anchoCampo;
+    };
+    const Campo campos[7] = {{360, 2400, 495},  {720, 2400, 375}, {1440, 3360, 375}, {2160, 3240, 375},
+                             {2520, 2400, 375}, {2880, 2400, 375}, {3240, 2400, 375}};
+    const char* diseno[7] = {"Tamaño de las letras: (30)", "Tamaño de los elementos: ",
+                             "Grosor de las líneas: (recomendado 2,2)", "Grosor de las líneas para los símbolos:",
+                             "Posición x:", "Posición y:", "Escala:"};
+    for (int i = 0; i < 7; ++i) {
+        lOpciones1[i] = new QLabel(QString::fromUtf8(diseno[i]), frOpciones);
+        lOpciones1[i]->setObjectName(fNombreItem("lOpciones1", i));
+        lOpciones1[i]->setGeometry(fTwips(360 - 120, campos[i].arribaTwips, campos[i].izquierdaCampo - 360, 285));
+        tOpciones1[i] = new QLineEdit(frOpciones);
+        tOpciones1[i]->setObjectName(fNombreItem("tOpciones1", i));
+        tOpciones1[i]->setAlignment(Qt::AlignRight);
+        tOpciones1[i]->setGeometry(fTwips(campos[i].izquierdaCampo - 120, campos[i].arribaTwips - 40,
+                                          campos[i].anchoCampo + 120, 285 + 60));
+        lOpciones1[i]->setBuddy(tOpciones1[i]);
+        if (i >= 4) {
+            lOpciones1[i]->hide();
+            tOpciones1[i]->hide();
+        }
+    }
+    tOpciones1[4]->setText("10");
+    tOpciones1[5]->setText("400");
+    Label2 = new QLabel(QString::fromUtf8("(si el tamaño de los elementos es muy grande aparecen líneas extrañas)"),
+                        frOpciones);
+    Label2->setObjectName("Label2");
+    Label2->setGeometry(fTwips(120, 1080, 5100, 285));
+    Check1 = new QCheckBox(QString::fromUtf8("Símbolos rellenos:"), frOpciones);
+    Check1->setObjectName("Check1");
+    Check1->setLayoutDirection(Qt::RightToLeft);  // its text on the left
+    Check1->setGeometry(fTwips(240, 1800, 3100, 285));
+    frNombreCondu = new QGroupBox(QStringLiteral("Nombre a conducciones "), frOpciones);
+    frNombreCondu->setObjectName("frNombreCondu");
+    frNombreCondu->setGeometry(fTwips(3120, 240, 2055, 735));
+    obNombre[0] = new QRadioButton(QStringLiteral("Si"), frNombreCondu);
+    obNombre[1] = new QRadioButton(QStringLiteral("No"), frNombreCondu);
+    for (int i = 0; i < 2; ++i) {
+        obNombre[i]->setObjectName(fNombreItem("obNombre", i));
+        obNombre[i]->setGeometry(fTwips(240 + 840 * i, 300, 800, 300));
+    }
+    obNombre[1]->setChecked(true);
+    CBaceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
+    CBaceptar->setObjectName("CBaceptar");
+    CBaceptar->setGeometry(fTwips(5520, 1320, 1095, 495));
+    CBcancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+    CBcancelar->setObjectName("CBcancelar");
+    CBcancelar->setGeometry(fTwips(5520, 1920, 1095, 495));
+    // Hidden parts of the layout.
+    frSalidas = new QGroupBox(QStringLiteral("Arch. a crear "), this);
+    frSalidas->setObjectName("frSalidas");
+    frSalidas->hide();
+    Line1 = new QFrame(this);
+    Line1->setObjectName("Line1");
+    Line1->hide();
+    Label1 = new QLabel(QStringLiteral("Modificar si se sale de la hoja al abrir el archivo *.ps"), this);
+    Label1->setObjectName("Label1");
+    Label1->hide();
+    setWindowTitle(QString::fromUtf8("Opciones para la creación del archivo *.eps del esquema"));
+    frOpciones->setTitle(QStringLiteral(" Opciones EPS  "));
+
+    connect(CBaceptar, &QPushButton::clicked, this, &frmEps::CBaceptar_Click);
+    connect(CBcancelar, &QPushButton::clicked, this, &frmEps::CBcancelar_Click);
+
+    // Defaults.
+    tOpciones1[2]->setText("1.8");
+    tOpciones1[3]->setText("2");
+    tOpciones1[1]->setText("15");
+    tOpciones1[6]->setText("1");
+    tOpciones1[0]->setText(QString::fromStdString(fFormaGeneral(fNumeroCampoEps(tOpciones1[1]->text()) * 1.1)));
+}
+
+frmEps* frmEps::fInstancia() {
+    if (!gFrmEps) gFrmEps = new frmEps(nullptr);
+    return gFrmEps;
+}
+
+void frmEps::pDescargar() {
+    if (gFrmEps) {
+        gFrmEps->hide();
+        gFrmEps->deleteLater();
+        gFrmEps = nullptr;
+    }
+}
+
+void frmEps::pNombresIdioma() {
+    pRotularControles(this, {{"frmEps", 830},
+                             {"CBaceptar", 3},
+                             {"CBcancelar", 4},
+                             {"frOpciones", 831},
+                             {fNombreItem("lOpciones1", 0), 832},
+                             {fNombreItem("lOpciones1", 1), 833},
+                             {fNombreItem("lOpciones1", 2), 835},
+                             {fNombreItem("lOpciones1", 3), 837},
+                             {"Label2", 834},
+                             {"Check1", 836},
+                             {"frSalidas", 838},
+                             {"frNombreCondu", 839},
+                             {fNombreItem("obNombre", 0), 30},
+                             {fNombreItem("obNombre", 1), 31}});
+    setWindowTitle(windowTitle() + "  ");
+    pAnotarRotulada(this);
+}
+
+void frmEps::showEvent(QShowEvent* e) {
+    if (fDebeRotular(this)) pNombresIdioma();
+    QDialog::showEvent(e);
+}
+
+void frmEps::CBaceptar_Click() {
+    double v[7];
+    for (int i = 0; i < 7; ++i) v[i] = fNumeroCampoEps(tOpciones1[i]->text());
+    // Sizes are whole numbers from 1 up; widths not negative.
+    for (int i : {0, 1, 2, 3}) {
+        const bool entero = i < 2;
+        const double r = entero ? std::nearbyint(v[i]) : v[i];
+        if ((entero && (r < 1 || r > 32767)) || (!entero && !(r >= 0))) {
+            pMensaje(lOpciones1[i]->text().toStdString() + "\n" + fTexto(1361), Botones::Aceptar,
+                     Icono::Exclamacion, fTexto(1354));
+            tOpciones1[i]->setFocus();
+            return;
+        }
+    }
+    auto entero16 = [](double x) {
+        const double r = std::nearbyint(x);
+        return static_cast<std::int16_t>(r < -32768 ? -32768 : r > 32767 ? 32767 : r);
+    };
+    gEPSsimbolosRellenos = Check1->isChecked() ? "SI" : "NO";
+    gEPSnombreCondu = obNombre[1]->isChecked() ? "NO" : "SI";
+    gEPSgrosorLineas = v[2];
+    gEPStamLetra = entero16(v[0]);
+    gEPStamElem = entero16(v[1]);
+    gEPSgrosorSimbolos = v[3];
+    gEPSposX = entero16(v[4]);
+    gEPSposY = entero16(v[5]);
+    gEPSescala = v[6];
+    gExito = 1;
+    gRadioSimbolo = gEPStamElem * 1.6;
+    hide();
+    done(QDialog::Accepted);
+}
+
+void frmEps::CBcancelar_Click() {
+    hide();
+    done(QDialog::Rejected);
+}
+
+void frmEps::reject() {
+    // Esc: the dialog is unloaded; the scheme window takes the focus back.
+    QDialog::reject();
+    pDescargar();
+    if (auto* w = dynamic_cast<QWidget*>(gFrmOrugc)) w->activateWindow();
+}
+
+}  // namespace velk
