@@ -3,6 +3,7 @@
 #include "core/scheme/comandos.h"
 #include "core/scheme/elementos.h"
 #include "gui/dialogs/nodes/frmIndicaAlarma.h"
+#include "gui/dialogs/nodes/frmEmbalse.h"
 #include "gui/dialogs/nodes/frmNudo.h"
 #include "gui/scheme/frmOrugc.h"
 
@@ -15,6 +16,9 @@ void pConectarDialogosElementos() {
     // Restriction indicators: modal from the menu command, modeless from the node-class menu.
     frmOrugc::ganchos.pMostrarIndicaAlarma = [] { fFrmIndicaAlarma().pMostrar(true); };
     frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal = [] { fFrmIndicaAlarma().pMostrar(false); };
+    // Reservoirs (network nodes of kind 2).
+    pRegistrarDialogoElemento(2, 10, 2, [](ElementoNuevo& e) { return fFrmEmbalse().fMostrarNuevo(e); });
+    pRegistrarDialogoEdicion(2, 10, 2, [](long i, std::int16_t p) { return fFrmEmbalse().fMostrarExistente(i, p); });
 }
 
 }  // namespace velk

@@ -12,6 +12,8 @@
 #include "core/case/tablas.h"
 #include "core/dialogs/nodes/indica_alarma.h"
 #include "core/dialogs/nodes/marco.h"
+#include "core/case/companeros.h"
+#include "core/dialogs/transfer/embalse.h"
 #include "core/dialogs/transfer/nudo.h"
 #include "core/scheme/modos.h"
 #include "support/caso_demostracion.h"
@@ -49,6 +51,8 @@ const std::vector<RondaClase>& fClases() {
              e.pActivar();
              EXPECT_TRUE(e.fAceptar());
          }},
+        // Reservoir: the losses kind is derived.
+        {"frmEmbalse", [] { return gNumEmbalses; }, fRonda("frmEmbalse", kTransferenciaEmbalse)},
     };
     return clases;
 }
@@ -127,8 +131,30 @@ TEST_F(RondaSinCambios, OptimizacionDejaLasTablas) {
     pAbrirDemostracion();
     gModo = "Opti";
     const std::string antes = fTablasNudos();
+    const auto embalses = gEmbalses;
     pTodasLasRondas();
     EXPECT_EQ(fTablasNudos(), antes);
+    EXPECT_EQ(gEmbalses, embalses);
+}
+
+TEST_F(RondaSinCambios, ConCorridasDeRiesgoDejaLosDatosDeRiesgo) {
+    pAbrirDemostracion();
+    gOpRiesgo = -1;
+    pDimensionarRiesgo();
+    gNumIntervalosEmb[2] = 3;
+    gIntervalosEmb(2, 1) = 5;
+    gIntervalosEmb(2, 2) = 25;
+    gIntervalosEmb(2, 3) = 100;
+    for (long k = 1; k <= 9; ++k) gNivelesRiesgoEmb(1, k) = static_cast<std::int16_t>(10 * k);
+    gVolIniRiesgo[1] = 12.345;
+    const auto antes = gTablasCompaneros;
+    const auto embalses = gEmbalses;
+    pTodasLasRondas();
+    EXPECT_EQ(gNumIntervalosEmb, antes.gNumIntervalosEmb);
+    EXPECT_EQ(gIntervalosEmb, antes.gIntervalosEmb);
+    EXPECT_EQ(gNivelesRiesgoEmb, antes.gNivelesRiesgoEmb);
+    EXPECT_EQ(gVolIniRiesgo, antes.gVolIniRiesgo);
+    EXPECT_EQ(gEmbalses, embalses);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/scheme/comandos.h"
 #include "core/scheme/elementos.h"
 #include "gui/dialogs/dialogos_elementos.h"
+#include "gui/dialogs/nodes/frmEmbalse.h"
 #include "gui/dialogs/nodes/frmNudo.h"
 #include "support/caso_demostracion.h"
 
@@ -21,6 +22,9 @@ protected:
         delete &fFrmNudo();
         pRegistrarDialogoElemento(2, 10, 1, {});
         pRegistrarDialogoEdicion(2, 10, 1, {});
+        delete &fFrmEmbalse();
+        pRegistrarDialogoElemento(2, 10, 2, {});
+        pRegistrarDialogoEdicion(2, 10, 2, {});
         PruebaVelk::TearDown();
     }
     // Opens a copy of the demonstration case; answers its folder.

@@ -19,9 +19,13 @@ void EditorCeldas::pEntrar(int fila, int col) {
 void EditorCeldas::pSalir(CeldasGrilla& g) {
     if (iniciado_ == 1 && filaSalida_ > 0) {
         iniciado_ = 0;
-        std::string t = g.fTexto(filaSalida_, colSalida_);
-        if (const auto coma = t.find(','); coma != std::string::npos) t.erase(coma, 1);
-        g.pFijarTexto(filaSalida_, colSalida_, fTextoCelda(fNumeroInicial(t)));
+        if (salirEditada) {
+            salirEditada(g, filaSalida_, colSalida_);
+        } else {
+            std::string t = g.fTexto(filaSalida_, colSalida_);
+            if (const auto coma = t.find(','); coma != std::string::npos) t.erase(coma, 1);
+            g.pFijarTexto(filaSalida_, colSalida_, fTextoCelda(fNumeroInicial(t)));
+        }
         if (alSalirEditada) alSalirEditada(filaSalida_, colSalida_);
     }
     if (alSalir) alSalir();
@@ -29,9 +33,10 @@ void EditorCeldas::pSalir(CeldasGrilla& g) {
 
 void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
     if (columnaTotal && g.fCol() == g.fCols() - 1) return;
+    if (k != kTeclaEnter && fBloqueada(g.fFila())) return;
     std::string quitado;
     if (k == kTeclaEnter) {
-        if (reg_.largo > 0) {
+        if (reg_.largo > 0 && !fBloqueada(g.fFila())) {
             std::int16_t d = 0;
             fDecimalesSegunAncho(reg_.valor, d, 0, 0);
             decimalesMostrados_ = d;

@@ -29,6 +29,14 @@ public:
     // The grid's own check of an edited cell, run when it is left (after its
     // number was written back), with the cell's row and column.
     std::function<void(int fila, int col)> alSalirEditada;
+    // Rows that take no typing and no paste (Enter still moves).
+    std::function<bool(int fila)> filaBloqueada;
+    // In place of the rewrite of a cell left after an edit: the grid's own checks,
+    // which write the cell once.
+    std::function<void(CeldasGrilla&, int fila, int col)> salirEditada;
+    // The column offset of a whole-grid copy (1 takes the heading column too).
+    std::int16_t desplazamientoCopia = 0;
+    bool fBloqueada(int fila) const { return filaBloqueada && filaBloqueada(fila); }
 
     void pTecla(CeldasGrilla& g, std::int16_t tecla);
     void pEntrar(int fila, int col);

@@ -83,9 +83,13 @@ void TablaTexto::pFijarCol(int col) {
 }
 
 void TablaTexto::pCargar(int fila, int col, double valor, std::int16_t ancho, std::int16_t reduccion) {
+    pCargar(fila, col, valor, fTextoCelda(valor, ancho, reduccion));
+}
+
+void TablaTexto::pCargar(int fila, int col, double valor, std::string textoMostrado) {
     if (fila < 0 || col < 0 || fila >= filas_ || col >= cols_) return;
     Celda& c = fCelda(fila, col);
-    c.texto = fTextoCelda(valor, ancho, reduccion);
+    c.texto = std::move(textoMostrado);
     c.textoCargado = c.texto;
     c.valorCargado = valor;
 }

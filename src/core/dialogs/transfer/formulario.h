@@ -122,6 +122,8 @@ public:
     // Loads a number formatted with the decimals of `fDecimalesSegunAncho`(width,
     // reduction) and keeps it as the cell's value.
     void pCargar(int fila, int col, double valor, std::int16_t ancho = 0, std::int16_t reduccion = 0);
+    // Loads a number shown with the given text and keeps it as the cell's value.
+    void pCargar(int fila, int col, double valor, std::string textoMostrado);
     // The cell's value: the loaded one while its text is unchanged, else the leading
     // number of its text.
     double fValor(int fila, int col) const override;

@@ -422,6 +422,10 @@ void frmElementoBase::pEnlazar(QLabel* c, std::string* m) {
     enlaces_.push_back({c, [c, m] { c->setText(fQ(*m)); }, [] {}});
 }
 
+void frmElementoBase::pEnlazar(QWidget* c, std::function<void()> aplicar, std::function<void()> leer) {
+    enlaces_.push_back({c, std::move(aplicar), std::move(leer)});
+}
+
 // ---------------------------------------------------------------- key filters and checks
 
 void frmElementoBase::pFiltrarTeclas(QLineEdit* c, FiltroTeclas filtro) {
@@ -519,11 +523,11 @@ void frmElementoBase::pAgregarMultiplicar(QLineEdit* TBmultiplicador, QPushButto
 bool frmElementoBase::fTeclaGrilla(GrillaEnlazada& g, QEvent* evento) {
     auto* k = static_cast<QKeyEvent*>(evento);
     if (k->matches(QKeySequence::Copy)) {
-        pCopiarBloqueGrilla(*g.grilla, 0, g.editor.todaTabla);
+        pCopiarBloqueGrilla(*g.grilla, g.editor.desplazamientoCopia, g.editor.todaTabla);
         return true;
     }
     if (k->matches(QKeySequence::Paste)) {
-        if (QApplication::clipboard()->text().isEmpty()) return true;
+        if (QApplication::clipboard()->text().isEmpty() || g.editor.fBloqueada(g.grilla->Row())) return true;
         pPegarBloqueGrilla(*g.grilla);
         g.editor.pPegado();
         return true;
@@ -549,8 +553,10 @@ void frmElementoBase::pMenuGrilla(GrillaEnlazada& g) {
     // "Pegar" only while the clipboard holds text.
     pegar->setEnabled(!QApplication::clipboard()->text().isEmpty());
     QPointer<Grilla> grilla(g.grilla);
-    connect(copiar, &QAction::triggered, this, [&g] { pCopiarBloqueGrilla(*g.grilla, 0, g.editor.todaTabla); });
+    connect(copiar, &QAction::triggered, this,
+            [&g] { pCopiarBloqueGrilla(*g.grilla, g.editor.desplazamientoCopia, g.editor.todaTabla); });
     connect(pegar, &QAction::triggered, this, [&g] {
+        if (g.editor.fBloqueada(g.grilla->Row())) return;
         pPegarBloqueGrilla(*g.grilla);
         g.editor.pPegado();
     });

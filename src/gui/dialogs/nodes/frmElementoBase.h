@@ -161,6 +161,8 @@ protected:
     void pEnlazar(QComboBox* c, ListaOpciones* m);
     void pEnlazar(std::vector<QRadioButton*> c, GrupoOpciones* m);
     void pEnlazar(QLabel* c, std::string* m);
+    // Any other binding: `aplicar` shows the form in `c`, `leer` reads it back.
+    void pEnlazar(QWidget* c, std::function<void()> aplicar, std::function<void()> leer);
     // A key filter on a text box.
     void pFiltrarTeclas(QLineEdit* c, FiltroTeclas filtro);
     // A check made when the box is left (its previous text is the one it had when it
