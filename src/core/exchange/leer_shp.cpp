@@ -60,8 +60,9 @@ private:
 };
 
 bool fCabecera(Lector& l, int& tipo, CajaSHP* caja) {
-    std::uint32_t codigo = 0, t = 0;
-    if (!l.fBE(codigo) || codigo != 9994 || !l.fSaltar(24) || !l.fLE(t)) return false;
+    std::uint32_t codigo = 0, largo = 0, version = 0, t = 0;
+    if (!l.fBE(codigo) || codigo != 9994 || !l.fSaltar(20) || !l.fBE(largo) || !l.fLE(version) || !l.fLE(t))
+        return false;
     tipo = static_cast<int>(t);
     CajaSHP c;
     if (!l.fDoble(c.xmin) || !l.fDoble(c.ymin) || !l.fDoble(c.xmax) || !l.fDoble(c.ymax) || !l.fSaltar(32))

@@ -112,7 +112,7 @@ TEST(CapaAV, TablaDBase) {
     EXPECT_EQ(bdf[43], 'N');
     EXPECT_EQ(bdf[48], 4);
     EXPECT_EQ(bdf[96], 0x0D);
-    EXPECT_EQ(bdf.substr(97, 45), " 1   Embalse La Pe\xF1" "a" + std::string(21, ' '));
+    EXPECT_EQ(bdf.substr(97, 45), " 1   Embalse La Pe\xF1" "a" + std::string(25, ' '));
     EXPECT_EQ(bdf.substr(142, 45), " 2   " + std::string(40, 'x'));
     EXPECT_EQ(bdf.substr(187, 45), " 0   " + std::string(40, ' '));
     EXPECT_EQ(bdf.back(), 0x1A);
