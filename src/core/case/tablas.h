@@ -166,12 +166,16 @@ struct TablasCaso {
     // character found and the letter that replaces it.
     ArregloFijo<std::string, 12> gCarOrigenAcentos;
     ArregloFijo<std::string, 12> gCarDestinoAcentos;
+    // Set by the ArcView uses update: the "usos" layer then carries the demand
+    // results of this case; cleared with the case.
+    bool gAVconResultadosUsos = false;
 };
 
 extern TablasCaso gTablasCaso;
 
 inline std::string& gCarpetaCaso = gTablasCaso.gCarpetaCaso;
 inline std::string& gModo = gTablasCaso.gModo;
+inline bool& gAVconResultadosUsos = gTablasCaso.gAVconResultadosUsos;
 inline std::string& gTipoEsquema = gTablasCaso.gTipoEsquema;
 inline std::string& gEsquemaPropio = gTablasCaso.gEsquemaPropio;
 inline std::string& gTituloCaso = gTablasCaso.gTituloCaso;
