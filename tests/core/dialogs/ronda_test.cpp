@@ -19,6 +19,7 @@
 #include "core/dialogs/transfer/central.h"
 #include "core/dialogs/lines/condu_dialogo.h"
 #include "core/dialogs/transfer/nudo.h"
+#include "core/dialogs/transfer/retorno.h"
 #include "core/case/archopt.h"
 #include "core/scheme/modos.h"
 #include "support/caso_demostracion.h"
@@ -89,6 +90,11 @@ const std::vector<RondaClase>& fClases() {
         {"frmCondu 3", [] { return gNumCondu3; }, fRondaCondu(3)},
         {"frmCondu 4", [] { return gNumCondu4; }, fRondaCondu(4)},
         {"frmCondu 5", [] { return gNumCondu5; }, fRondaCondu(5)},
+        // Returns, recharges and pumpings: no normalisation (the last two are not
+        // stored in an optimisation case).
+        {"frmRetorno", [] { return gNumRetornos; }, fRonda("frmRetorno", kTransferenciaRetorno)},
+        {"frmRecarga", [] { return gNumRecargas; }, fRonda("frmRecarga", kTransferenciaRecarga)},
+        {"frmBombeo", [] { return gNumBombeos; }, fRonda("frmBombeo", kTransferenciaBombeo)},
     };
     return clases;
 }
@@ -198,11 +204,13 @@ TEST_F(RondaSinCambios, OptimizacionDejaLasTablas) {
     for (long i = 1; i <= gNumCondu1; ++i) conducciones.push_back(gCondu1[i]);
     const auto centrales = gCentrales;
     const auto acuiferos = gAcuiferos;
+    const auto retornos = gRetornos;
     pTodasLasRondas();
     EXPECT_EQ(fTablasNudos(), antes);
     EXPECT_EQ(gEmbalses, embalses);
     EXPECT_TRUE(gCentrales == centrales);
     EXPECT_TRUE(gAcuiferos == acuiferos);
+    EXPECT_TRUE(gRetornos == retornos);
     for (long i = 1; i <= gNumCondu1; ++i) EXPECT_EQ(gCondu1[i], conducciones[static_cast<std::size_t>(i - 1)]) << i;
 }
 

@@ -94,14 +94,6 @@ void TablaTexto::pCargar(int fila, int col, double valor, std::string textoMostr
     c.valorCargado = valor;
 }
 
-void TablaTexto::pCargar(int fila, int col, double valor, std::string textoMostrado) {
-    if (fila < 0 || col < 0 || fila >= filas_ || col >= cols_) return;
-    Celda& c = fCelda(fila, col);
-    c.texto = std::move(textoMostrado);
-    c.textoCargado = c.texto;
-    c.valorCargado = valor;
-}
-
 double TablaTexto::fValor(int fila, int col) const {
     const Celda& c = fCelda(fila, col);
     if (c.valorCargado && c.texto == c.textoCargado) return *c.valorCargado;
