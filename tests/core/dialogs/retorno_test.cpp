@@ -23,12 +23,10 @@ protected:
         gAcuiferos.redim(2);
         tAcuifero& q = gAcuiferos[2];
         q.numAcciones = 3;
-        q.nombresAcciones.redim(3);
         q.nombresAcciones[1] = "A1";
         q.nombresAcciones[2] = "A2";
         q.nombresAcciones[3] = "A3";
         q.numSalidas = 2;
-        q.nombresSalidas.redim(2);
         q.nombresSalidas[1] = "S1";
         q.nombresSalidas[2] = "S2";
         gNumRetornos = 1;

@@ -20,6 +20,8 @@
 #include "core/dialogs/lines/condu_dialogo.h"
 #include "core/dialogs/transfer/nudo.h"
 #include "core/dialogs/transfer/retorno.h"
+#include "core/dialogs/transfer/toma.h"
+#include "core/dialogs/transfer/uso.h"
 #include "core/case/archopt.h"
 #include "core/scheme/modos.h"
 #include "support/caso_demostracion.h"
@@ -95,6 +97,13 @@ const std::vector<RondaClase>& fClases() {
         {"frmRetorno", [] { return gNumRetornos; }, fRonda("frmRetorno", kTransferenciaRetorno)},
         {"frmRecarga", [] { return gNumRecargas; }, fRonda("frmRecarga", kTransferenciaRecarga)},
         {"frmBombeo", [] { return gNumBombeos; }, fRonda("frmBombeo", kTransferenciaBombeo)},
+        // Demands: the activation fills the aquifer and return lists.
+        {"frmUso", [] { return gNumUsos; },
+         fRonda<FormUso>("frmUso", kTransferenciaUso, [](std::int16_t, FormUso& f) { pListasUso(f); })},
+        // Intakes: the activation fills the indicator and return lists; an existing
+        // intake's store copies the flat list back into the demands.
+        {"frmToma", [] { return gNumTomas; },
+         fRonda<FormToma>("frmToma", kTransferenciaToma, [](std::int16_t, FormToma& f) { pListasToma(f); })},
     };
     return clases;
 }
@@ -205,12 +214,22 @@ TEST_F(RondaSinCambios, OptimizacionDejaLasTablas) {
     const auto centrales = gCentrales;
     const auto acuiferos = gAcuiferos;
     const auto retornos = gRetornos;
+    const auto usos = gUsos;
+    const auto demandaMensual = gDemandaMensual;
     pTodasLasRondas();
     EXPECT_EQ(fTablasNudos(), antes);
     EXPECT_EQ(gEmbalses, embalses);
     EXPECT_TRUE(gCentrales == centrales);
     EXPECT_TRUE(gAcuiferos == acuiferos);
     EXPECT_TRUE(gRetornos == retornos);
+    EXPECT_TRUE(gDemandaMensual == demandaMensual);
+    // The optimisation monthly volumes are derived again from the percentages.
+    ASSERT_EQ(gUsos.ultimo(), usos.ultimo());
+    for (long i = 1; i <= gNumUsos; ++i) {
+        tUso u = gUsos[i];
+        for (int m = 1; m <= gPeriodosAnio; ++m) u.volMes[m] = usos[i].volMes[m];
+        EXPECT_TRUE(u == usos[i]) << i;
+    }
     for (long i = 1; i <= gNumCondu1; ++i) EXPECT_EQ(gCondu1[i], conducciones[static_cast<std::size_t>(i - 1)]) << i;
 }
 
@@ -227,6 +246,9 @@ TEST_F(RondaSinCambios, ConCorridasDeRiesgoDejaLosDatosDeRiesgo) {
     const auto antes = gTablasCompaneros;
     const auto embalses = gEmbalses;
     pTodasLasRondas();
+    EXPECT_EQ(gVolNivelesUso, antes.gVolNivelesUso);
+    EXPECT_EQ(gProbNivelesUso, antes.gProbNivelesUso);
+    EXPECT_EQ(gCoefRestUso, antes.gCoefRestUso);
     EXPECT_EQ(gNumIntervalosEmb, antes.gNumIntervalosEmb);
     EXPECT_EQ(gIntervalosEmb, antes.gIntervalosEmb);
     EXPECT_EQ(gNivelesRiesgoEmb, antes.gNivelesRiesgoEmb);
