@@ -59,6 +59,7 @@ TEST_F(PruebaRetorno, RetornoIgualEnAmbosModosYCreceConElNombre) {
         EXPECT_EQ(gRetornos[2], (tRetorno{f.TBnombre.texto, 0}));
         gModoDialogo = "Mostrar";
         gNumRetornos = 1;
+        gRetornos[1].nombre = "Ret-1";
     }
     // A number above the count loads nothing.
     FormRetorno f;

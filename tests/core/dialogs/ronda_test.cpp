@@ -222,7 +222,13 @@ TEST_F(RondaSinCambios, OptimizacionDejaLasTablas) {
     EXPECT_TRUE(gCentrales == centrales);
     EXPECT_TRUE(gAcuiferos == acuiferos);
     EXPECT_TRUE(gRetornos == retornos);
-    EXPECT_TRUE(gDemandaMensual == demandaMensual);
+    // A simulation case shown as an optimisation one has no percentages yet: the
+    // table may grow, with zeros.
+    for (long i = 1; i <= gDemandaMensual.ultimo1(); ++i)
+        for (long m = 1; m <= gDemandaMensual.ultimo2(); ++m) {
+            const bool habia = i <= demandaMensual.ultimo1() && m <= demandaMensual.ultimo2();
+            EXPECT_EQ(gDemandaMensual(i, m), habia ? demandaMensual(i, m) : 0.0) << i << ' ' << m;
+        }
     // The optimisation monthly volumes are derived again from the percentages.
     ASSERT_EQ(gUsos.ultimo(), usos.ultimo());
     for (long i = 1; i <= gNumUsos; ++i) {
