@@ -8,6 +8,7 @@
 #include "core/dialogs/nodes/marco.h"
 #include "core/dialogs/transfer/retorno.h"
 #include "core/scheme/modos.h"
+#include "support/acuifero_prueba.h"
 #include "support/fixture.h"
 
 namespace velk::prueba {
@@ -21,14 +22,7 @@ protected:
         PruebaVelk::SetUp();
         gNumAcuiferos = 2;
         gAcuiferos.redim(2);
-        tAcuifero& q = gAcuiferos[2];
-        q.numAcciones = 3;
-        q.nombresAcciones[1] = "A1";
-        q.nombresAcciones[2] = "A2";
-        q.nombresAcciones[3] = "A3";
-        q.numSalidas = 2;
-        q.nombresSalidas[1] = "S1";
-        q.nombresSalidas[2] = "S2";
+        pAcuiferoConAcciones(2);
         gNumRetornos = 1;
         gRetornos.redim(1);
         gRetornos[1] = {"Ret-1", 7};

@@ -7,6 +7,7 @@
 #include "core/dialogs/transfer/uso.h"
 #include "core/runs/riesgo.h"
 #include "core/scheme/modos.h"
+#include "support/acuifero_prueba.h"
 #include "support/fixture.h"
 
 namespace velk::prueba {
@@ -21,15 +22,8 @@ protected:
         gNumAcuiferos = 2;
         gAcuiferos.redim(2);
         gAcuiferos[1].nombre = "Q1";
-        tAcuifero& q = gAcuiferos[2];
-        q.nombre = "Q2";
-        q.numAcciones = 3;
-        q.nombresAcciones[1] = "A1";
-        q.nombresAcciones[2] = "A2";
-        q.nombresAcciones[3] = "A3";
-        q.numSalidas = 2;
-        q.nombresSalidas[1] = "S1";
-        q.nombresSalidas[2] = "S2";
+        gAcuiferos[2].nombre = "Q2";
+        pAcuiferoConAcciones(2);
         gNumRetornos = 1;
         gRetornos.redim(1);
         gRetornos[1].nombre = "Ret-1";
