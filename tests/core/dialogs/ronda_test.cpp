@@ -19,6 +19,9 @@
 #include "core/dialogs/transfer/central.h"
 #include "core/dialogs/lines/condu_dialogo.h"
 #include "core/dialogs/transfer/nudo.h"
+#include "core/dialogs/transfer/retorno.h"
+#include "core/dialogs/transfer/toma.h"
+#include "core/dialogs/transfer/uso.h"
 #include "core/case/archopt.h"
 #include "core/scheme/modos.h"
 #include "support/caso_demostracion.h"
@@ -89,6 +92,18 @@ const std::vector<RondaClase>& fClases() {
         {"frmCondu 3", [] { return gNumCondu3; }, fRondaCondu(3)},
         {"frmCondu 4", [] { return gNumCondu4; }, fRondaCondu(4)},
         {"frmCondu 5", [] { return gNumCondu5; }, fRondaCondu(5)},
+        // Returns, recharges and pumpings: no normalisation (the last two are not
+        // stored in an optimisation case).
+        {"frmRetorno", [] { return gNumRetornos; }, fRonda("frmRetorno", kTransferenciaRetorno)},
+        {"frmRecarga", [] { return gNumRecargas; }, fRonda("frmRecarga", kTransferenciaRecarga)},
+        {"frmBombeo", [] { return gNumBombeos; }, fRonda("frmBombeo", kTransferenciaBombeo)},
+        // Demands: the activation fills the aquifer and return lists.
+        {"frmUso", [] { return gNumUsos; },
+         fRonda<FormUso>("frmUso", kTransferenciaUso, [](std::int16_t, FormUso& f) { pListasUso(f); })},
+        // Intakes: the activation fills the indicator and return lists; an existing
+        // intake's store copies the flat list back into the demands.
+        {"frmToma", [] { return gNumTomas; },
+         fRonda<FormToma>("frmToma", kTransferenciaToma, [](std::int16_t, FormToma& f) { pListasToma(f); })},
     };
     return clases;
 }
@@ -198,11 +213,29 @@ TEST_F(RondaSinCambios, OptimizacionDejaLasTablas) {
     for (long i = 1; i <= gNumCondu1; ++i) conducciones.push_back(gCondu1[i]);
     const auto centrales = gCentrales;
     const auto acuiferos = gAcuiferos;
+    const auto retornos = gRetornos;
+    const auto usos = gUsos;
+    const auto demandaMensual = gDemandaMensual;
     pTodasLasRondas();
     EXPECT_EQ(fTablasNudos(), antes);
     EXPECT_EQ(gEmbalses, embalses);
     EXPECT_TRUE(gCentrales == centrales);
     EXPECT_TRUE(gAcuiferos == acuiferos);
+    EXPECT_TRUE(gRetornos == retornos);
+    // A simulation case shown as an optimisation one has no percentages yet: the
+    // table may grow, with zeros.
+    for (long i = 1; i <= gDemandaMensual.ultimo1(); ++i)
+        for (long m = 1; m <= gDemandaMensual.ultimo2(); ++m) {
+            const bool habia = i <= demandaMensual.ultimo1() && m <= demandaMensual.ultimo2();
+            EXPECT_EQ(gDemandaMensual(i, m), habia ? demandaMensual(i, m) : 0.0) << i << ' ' << m;
+        }
+    // The optimisation monthly volumes are derived again from the percentages.
+    ASSERT_EQ(gUsos.ultimo(), usos.ultimo());
+    for (long i = 1; i <= gNumUsos; ++i) {
+        tUso u = gUsos[i];
+        for (int m = 1; m <= gPeriodosAnio; ++m) u.volMes[m] = usos[i].volMes[m];
+        EXPECT_TRUE(u == usos[i]) << i;
+    }
     for (long i = 1; i <= gNumCondu1; ++i) EXPECT_EQ(gCondu1[i], conducciones[static_cast<std::size_t>(i - 1)]) << i;
 }
 
@@ -219,6 +252,9 @@ TEST_F(RondaSinCambios, ConCorridasDeRiesgoDejaLosDatosDeRiesgo) {
     const auto antes = gTablasCompaneros;
     const auto embalses = gEmbalses;
     pTodasLasRondas();
+    EXPECT_EQ(gVolNivelesUso, antes.gVolNivelesUso);
+    EXPECT_EQ(gProbNivelesUso, antes.gProbNivelesUso);
+    EXPECT_EQ(gCoefRestUso, antes.gCoefRestUso);
     EXPECT_EQ(gNumIntervalosEmb, antes.gNumIntervalosEmb);
     EXPECT_EQ(gIntervalosEmb, antes.gIntervalosEmb);
     EXPECT_EQ(gNivelesRiesgoEmb, antes.gNivelesRiesgoEmb);

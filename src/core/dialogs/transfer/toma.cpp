@@ -1,0 +1,104 @@
+#include "core/dialogs/transfer/toma.h"
+
+#include "core/base/formato.h"
+#include "core/base/textos.h"
+#include "core/case/dibujo_esquema.h"
+#include "core/case/operaciones.h"
+#include "core/case/tablas.h"
+#include "core/dialogs/nodes/marco.h"
+#include "core/scheme/modos.h"
+
+namespace velk {
+
+namespace {
+
+bool fVisible() {
+    const long i = gItemActual;
+    return i >= 0 && i <= gEtiqLineaVisible.ultimo() && gEtiqLineaVisible[i] != 0;
+}
+
+bool fEnEmbalse(std::int16_t nudo) {
+    for (long k = 1; k <= gNumEmbalses && k <= gEmbalses.ultimo(); ++k)
+        if (gEmbalses[k].nudo == nudo) return true;
+    return false;
+}
+
+}  // namespace
+
+void pListasToma(FormToma& f) {
+    f.CBindicaAlarma.items = {fTexto(36)};
+    for (long i = 1; i <= gNumIndicadores && i <= gIndicadoresAlarma.ultimo(); ++i)
+        f.CBindicaAlarma.items.push_back(gIndicadoresAlarma[i].nombre);
+    f.CBretorno.items = {fTexto(36)};
+    for (long r = 1; r <= gNumRetornos && r <= gRetornos.ultimo(); ++r) f.CBretorno.items.push_back(gRetornos[r].nombre);
+}
+
+void pElegirIndicadorToma(FormToma& f, int k) {
+    f.CBindicaAlarma.pElegir(k);
+    f.OBActuaIndicador.habilitada = k > 0;
+}
+
+void pElegirRetornoToma(FormToma& f, int k) {
+    f.CBretorno.pElegir(k);
+    f.TBcoefRetorno.habilitada = k > 0;
+    if (k == 0) f.TBcoefRetorno.pCargarTexto("");
+}
+
+void pFISaFormToma(std::int16_t i, FormToma& f) {
+    if (i < 1 || i > gTomas.ultimo()) return;
+    const tToma& t = gTomas[i];
+    f.CBnombre.texto = t.nombre;
+    f.TBcotaToma.pCargar(t.cotaToma);
+    f.TBvolMaxAnual.pCargar(t.volAnual);
+    f.TBprioridad.pCargar(t.prioridad);
+    f.TBcoefRetorno.pCargar(t.coefRetorno);
+    f.TBcoefConsumo.pCargar(t.coefConsumo);
+    if (!f.CBindicaAlarma.items.empty()) {
+        f.CBindicaAlarma.pCargar(t.indicadorAlarma);
+        if (f.CBindicaAlarma.indice >= 0) pElegirIndicadorToma(f, f.CBindicaAlarma.indice);
+    }
+    f.CBretorno.pCargar(t.retorno);
+    if (f.CBretorno.indice >= 0) pElegirRetornoToma(f, f.CBretorno.indice);
+    f.TBcotaToma.habilitada = fEnEmbalse(t.nudoToma);
+    f.periodoIndicadorGuardado = t.periodoIndicador;
+    f.OBActuaIndicador.elegida = t.periodoIndicador == 0 || t.periodoIndicador == 1 ? t.periodoIndicador : -1;
+    const int p = gPeriodosAnio;
+    double suma = 0;
+    for (int m = 1; m <= p; ++m) {
+        f.MSFlexGrid1.pCargar(1, m - 1, t.volMes[m], 4, 0);
+        suma += t.volMes[m];
+    }
+    f.MSFlexGrid1.pCargar(1, p, suma, 5, 0);
+    if (gOpRiesgo != 0) {
+        const double c = i <= gCoefRestTomasLista.ultimo() ? gCoefRestTomasLista[i] : 0.0;
+        f.TBcoefRestriccionTom.pCargar(c, fFormaFija(c, 2));
+    }
+    f.ChBnombre.marcada = fVisible();
+}
+
+bool pFormAFISToma(std::int16_t i, const FormToma& f) {
+    if (i < 1) return false;
+    if (i > gNumTomas) gNumTomas = i;
+    if (gTomas.ultimo() < i) gTomas.redimPreservar(i);
+    if (gCoefRestTomasLista.ultimo() < i) gCoefRestTomasLista.redimPreservar(i);
+    tToma& t = gTomas[i];
+    t.nombre = gModoDialogo == "Agregar" ? f.TBnombre.texto : f.CBnombre.texto;
+    t.cotaToma = f.TBcotaToma.fValor();
+    t.volAnual = f.TBvolMaxAnual.fValor();
+    t.prioridad = f.TBprioridad.fEntero();
+    t.indicadorAlarma = f.CBindicaAlarma.fValor();
+    t.coefRetorno = f.TBcoefRetorno.fValor();
+    t.coefConsumo = f.TBcoefConsumo.fValor();
+    t.retorno = f.CBretorno.fValor();
+    if (t.retorno == 0) t.coefRetorno = 0;
+    // A stored choice that is neither option stays unless the user picks one.
+    if (f.OBActuaIndicador.elegida == -1) t.periodoIndicador = f.periodoIndicadorGuardado;
+    else if (t.indicadorAlarma == 0) t.periodoIndicador = 0;
+    else t.periodoIndicador = f.OBActuaIndicador.elegida == 1 && f.OBActuaIndicador.habilitada ? 1 : 0;
+    for (int m = 1; m <= gPeriodosAnio; ++m) t.volMes[m] = f.MSFlexGrid1.fValor(1, m - 1);
+    if (gOpRiesgo != 0) gCoefRestTomasLista[i] = f.TBcoefRestriccionTom.fValor();
+    if (gModoDialogo != "Agregar") pTomasListaAMatriz();
+    return false;
+}
+
+}  // namespace velk
