@@ -17,6 +17,7 @@
 #include "core/case/dibujo_esquema.h"
 #include "core/case/tablas.h"
 #include "core/eps/postscript.h"
+#include "core/exchange/exportacion.h"
 #include "core/exchange/geometria_exportar.h"
 #include "core/exchange/opciones_eps.h"
 #include "core/exchange/tablas_dxf.h"
@@ -426,16 +427,11 @@ std::string fTextoEsqEps() {
     return std::move(archivo.texto());
 }
 
-bool fEscribirEsqEps(const std::string& ruta) {
-    if (fEscribirBytes(ruta, fTextoEsqEps())) return true;
-    pMensaje(fTexto(1415) + ruta, Botones::Aceptar, Icono::Critico);
-    return false;
-}
+bool fEscribirEsqEps(const std::string& ruta) { return fGuardarExportacion(ruta, fTextoEsqEps()); }
 
 bool pImprimirEsqEPS() {
     if (!fEscribirEsqEps(gArchEpsEsquema)) return false;
-    pMensaje(fTexto(101).substr(1) + " " + gArchEpsEsquema + "\n" + fTexto(1599) + " !!", Botones::Aceptar,
-             Icono::Ninguno, fTexto(1354));
+    pAvisarExportacion(gArchEpsEsquema);
     return true;
 }
 

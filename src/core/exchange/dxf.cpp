@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/exchange/exportacion.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
@@ -681,17 +682,11 @@ std::optional<std::string> fTextoEsqDxf() {
     }
 }
 
-bool fEscribirEsqDxf(const std::string& ruta) {
-    const auto texto = fTextoEsqDxf();
-    if (texto && fEscribirBytes(ruta, *texto)) return true;
-    pMensaje(fTexto(1415) + ruta, Botones::Aceptar, Icono::Critico);
-    return false;
-}
+bool fEscribirEsqDxf(const std::string& ruta) { return fGuardarExportacion(ruta, fTextoEsqDxf()); }
 
 bool pImprimirEsqDxf() {
     if (!fEscribirEsqDxf(gArchDxf)) return false;
-    pMensaje(fTexto(101).substr(1) + " " + gArchDxf + "\n" + fTexto(1599) + " !!", Botones::Aceptar,
-             Icono::Ninguno, fTexto(1354));
+    pAvisarExportacion(gArchDxf);
     return true;
 }
 
