@@ -86,4 +86,19 @@ inline auto& gTomaDeLinea = gTablasDibujo.gTomaDeLinea;
 
 void pReiniciarTablasDibujo();
 
+// ---- Network nodes and model nodes ----------------------------------------------
+// The model node of a network node (drawing class 10) is its position among the
+// network nodes that are not final nodes; a final node has none while the scheme is
+// drawn (a save numbers the final nodes after the others).
+
+// The last class-10 number the tables hold.
+long fUltimoRed();
+// Network nodes 1..m whose kind is 4 (final node).
+std::int16_t fNudosFinalesHasta(long m);
+// The model node of class-10 node `j`; 0 for a final node or a number beyond the
+// network.
+std::int16_t fNudoModeloDeRed(long j);
+// The class-10 node of model node `m`; 0 when none.
+long fRedDeNudoModelo(std::int16_t m);
+
 }  // namespace velk

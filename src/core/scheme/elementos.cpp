@@ -215,10 +215,7 @@ bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& n
     if (clase == 10) {
         e.tipoRed = gTipoNudoRed(0, m);
         // Final nodes among the network nodes, counted again.
-        long finales = 0;
-        for (long k = 1; k <= m; ++k)
-            if (gTipoNudoRed(0, k) == 4) ++finales;
-        gNumNudosFinales = static_cast<std::int16_t>(finales);
+        gNumNudosFinales = fNudosFinalesHasta(m);
     }
     e.nombre = fNombreNuevoNudo(nudo);
     // A pasted node is proposed as a copy, except a reservoir of the old class 2.

@@ -5,12 +5,7 @@
 
 namespace velk {
 
-std::int16_t fNumeroVisibleNudoRed(long m) {
-    long finales = 0;
-    for (long k = 1; k <= m && k <= gTipoNudoRed.ultimo2(); ++k)
-        if (gTipoNudoRed(0, k) == 4) ++finales;
-    return static_cast<std::int16_t>(m - finales);
-}
+std::int16_t fNumeroVisibleNudoRed(long m) { return static_cast<std::int16_t>(m - fNudosFinalesHasta(m)); }
 
 std::string fNombreNuevoNudo(long nudo) {
     const std::int16_t c = gClaseNudo[nudo];

@@ -28,6 +28,10 @@ std::optional<PuntoLienzo> fNudo(std::int16_t clase, long numero) {
     return std::nullopt;
 }
 
+// The drawn network node of model node `m` (the two numbers differ once a final node
+// is drawn before it).
+std::optional<PuntoLienzo> fNudoModelo(std::int16_t m) { return fNudo(kClaseNudoRed, fRedDeNudoModelo(m)); }
+
 std::optional<PuntoLienzo> fPunto3DeLinea(std::int16_t clase, long numero) {
     for (long j = 1; j <= gNumLineasDibujo; ++j)
         if (gClaseLinea[j] == clase && gNroLineaEnClase[j] == numero) return PuntoLienzo{gPuntosLineas(5, j), gPuntosLineas(6, j)};
@@ -84,10 +88,9 @@ void pCalcularLineasSecundarias(std::int16_t nombresCapa) {
         for (long i = 1; i <= gNumEmbalses; ++i) {
             const auto& e = gEmbalses[i];
             if (e.nudoVertido > 0 && e.nudoVertido != e.nudo)
-                b.pRelacion(21, fNudo(kClaseNudoRed, e.nudo), fNudo(kClaseNudoRed, e.nudoVertido), kCapaRetornos);
+                b.pRelacion(21, fNudoModelo(e.nudo), fNudoModelo(e.nudoVertido), kCapaRetornos);
             if (e.accionInfiltracion > 0 && e.acuiferoInfiltracion > 0)
-                b.pRelacion(22, fNudo(kClaseNudoRed, e.nudo), fNudo(kClaseAcuifero, e.acuiferoInfiltracion),
-                            kCapaFiltraciones);
+                b.pRelacion(22, fNudoModelo(e.nudo), fNudo(kClaseAcuifero, e.acuiferoInfiltracion), kCapaFiltraciones);
         }
         for (long i = 1; i <= gNumCondu2; ++i) {
             const auto& c = gCondu2[i];

@@ -6,6 +6,7 @@
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/relaciones.h"
+#include "core/scheme/esquema_util.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -126,6 +127,34 @@ TEST_F(Relaciones, ConduccionesDeTipos2Y3) {
     gPuntosLineas(6, 1) = 5;
     pCalcularLineasSecundarias(0);
     EXPECT_EQ(fRel(1), "23 1: (45,5)-(0,100)");
+}
+
+// A final node drawn before the reservoir: the reservoir's model nodes are no longer
+// their class-10 numbers, and the relations still reach the reservoir and its spill node.
+TEST_F(PruebaVelk, RelacionesConNudoFinalAntesDelEmbalse) {
+    gModo = "Sim";
+    prueba::fNudo(10, 1, 0, 0);      // final node
+    prueba::fNudo(10, 2, 100, 0);    // reservoir: model node 1
+    prueba::fNudo(10, 3, 200, 0);    // plain node: model node 2
+    prueba::fNudo(7, 1, 100, 100);   // aquifer 1
+    gTipoNudoRed(0, 1) = 4;
+    gTipoNudoRed(0, 2) = 2;
+    gTipoNudoRed(0, 3) = 1;
+    gNumEmbalses = 1;
+    gEmbalses.redim(1);
+    gEmbalses[1].nudo = 1;
+    gEmbalses[1].nudoVertido = 2;
+    gEmbalses[1].accionInfiltracion = 1;
+    gEmbalses[1].acuiferoInfiltracion = 1;
+    pCalcularLineasSecundarias(0);
+    ASSERT_EQ(gNumLineasSec, 2);
+    const auto extremos = [](long n) {
+        return fmt::format("{} ({},{})-({},{})", gTipoLineaAux[n], gPuntosLineasSec(1, n), gPuntosLineasSec(2, n),
+                           gPuntosLineasSec(11, n), gPuntosLineasSec(12, n));
+    };
+    EXPECT_EQ(extremos(1), "21 (100,0)-(200,0)");
+    EXPECT_EQ(extremos(2), "22 (100,0)-(100,100)");
+    EXPECT_TRUE(interaccion.mostrados.empty());
 }
 
 TEST_F(Relaciones, OptimizacionSoloClase29) {

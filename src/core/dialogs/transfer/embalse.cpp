@@ -28,8 +28,6 @@ void pAgrandar(Arreglo<T>& a, long n) {
 bool fOpti() { return gModo == "Opti"; }
 bool fAgregando() { return gModoDialogo == "Agregar"; }
 
-long fUltimoRed() { return std::min<long>(gNumNudosPorClase[10], gTipoNudoRed.ultimo2()); }
-
 void pMensaje1362() { pMostrarMensajeCampo(MensajeCampo{.texto = 1362}); }
 
 void pFijarVisible(FormEmbalse& f) {
@@ -290,17 +288,6 @@ bool pFormAoptEmbalse(std::int16_t n, const FormEmbalse& f) {
 }
 
 // ---------------------------------------------------------------- network numbering
-
-std::int16_t fNudoModeloDeRed(long j) {
-    if (j < 1 || j > fUltimoRed() || gTipoNudoRed(0, j) == 4) return 0;
-    return static_cast<std::int16_t>(j - fNudosFinalesHasta(j));
-}
-
-long fRedDeNudoModelo(std::int16_t m) {
-    for (long j = 1; j <= fUltimoRed(); ++j)
-        if (fNudoModeloDeRed(j) == m && m > 0) return j;
-    return 0;
-}
 
 long fRedDeEmbalse(std::int16_t n) {
     long finales = 0;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/case/dibujo.h"
 #include "core/dialogs/nodes/marco.h"
 #include "core/dialogs/transfer/formulario.h"
 #include "core/dialogs/transfer/reglas.h"
@@ -87,11 +88,8 @@ std::int16_t fTipoPerdidas(const struct tEmbalse& e, bool conInfiltracion);
 
 // ---- Network numbering --------------------------------------------------------
 
-// The model node of class-10 node `j` (its position among the non-final network
-// nodes); 0 for a final node or a number beyond the network.
-std::int16_t fNudoModeloDeRed(long j);
-// The class-10 node of model node `m`; 0 when none.
-long fRedDeNudoModelo(std::int16_t m);
+// The mapping between class-10 nodes and model nodes (`fNudoModeloDeRed`,
+// `fRedDeNudoModelo`) is in core/case/dibujo.h.
 // The class-10 node of reservoir `n`: the reservoir node whose `gEmbalseDeNudo`
 // entry is n; 0 when none.
 long fRedDeEmbalse(std::int16_t n);

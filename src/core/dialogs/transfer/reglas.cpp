@@ -63,13 +63,6 @@ std::int16_t fNudosNoEmbalseHasta(long m) {
     return static_cast<std::int16_t>(n);
 }
 
-std::int16_t fNudosFinalesHasta(long m) {
-    long n = 0;
-    for (long i = 1; i <= m && i <= gTipoNudoRed.ultimo2(); ++i)
-        if (gTipoNudoRed(0, i) == 4) ++n;
-    return static_cast<std::int16_t>(n);
-}
-
 const ClaseDialogo* fClaseDialogo(std::string_view dialogo) {
     // Dialog, class-list code, drawing kind, "Opti" procedures, stores in "Opti".
     static constexpr std::array<ClaseDialogo, 12> kClases{{

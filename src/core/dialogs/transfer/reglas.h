@@ -40,9 +40,9 @@ struct PosicionRed {
     std::int16_t embalses = 0;
 };
 PosicionRed fExplorarRed(std::int16_t p);
-// Network nodes 1..m whose kind is not 2 (not a reservoir), and whose kind is 4.
+// Network nodes 1..m whose kind is not 2 (not a reservoir); those whose kind is 4
+// are counted by `fNudosFinalesHasta` (core/case/dibujo.h).
 std::int16_t fNudosNoEmbalseHasta(long m);
-std::int16_t fNudosFinalesHasta(long m);
 
 // What each element dialog loads and stores in each case mode.
 struct ClaseDialogo {
