@@ -128,13 +128,16 @@ void pActualizarNombreElem(std::int16_t tipo, long item) {
             case 6: nombrar(gRetornos, gNumRetornos, n, nombre); break;
             case 7: nombrar(gAcuiferos, gNumAcuiferos, n, nombre); break;
             case 8: nombrar(gAportaciones, gNumAportaciones, n, nombre); break;
-            case 10:
-                for (long e = 1; e <= gNumEmbalses && e <= gEmbalses.ultimo(); ++e)
-                    if (gEmbalses[e].nudo == n) {
+            case 10: {
+                // Reservoirs name their node by model node.
+                const std::int16_t m = fNudoModeloDeRed(n);
+                for (long e = 1; m > 0 && e <= gNumEmbalses && e <= gEmbalses.ultimo(); ++e)
+                    if (gEmbalses[e].nudo == m) {
                         gEmbalses[e].nombre = nombre;
                         break;
                     }
                 break;
+            }
             default: break;
         }
     } else if (tipo == kItemLinea) {

@@ -31,8 +31,11 @@ void pEmbalseYToma() {
     gNumNudosDibujo = 2;
     gClaseNudo[1] = 10;  // a plain node
     gNroNudoEnClase[1] = 1;
+    gTipoNudoRed(0, 1) = 1;
     gClaseNudo[2] = 10;  // the reservoir's node
     gNroNudoEnClase[2] = 2;
+    gTipoNudoRed(0, 2) = 2;
+    gNumNudosPorClase[10] = 2;
     for (long i = 1; i <= 2; ++i) {
         gEtiqNudoFuente[i] = "Arial";
         gEtiqNudoTamano[i] = 14;
@@ -70,6 +73,17 @@ TEST_F(PruebaVelk, EtiquetaRenombraSuElementoYConservaSuFuente) {
     pAceptarEtiqueta(kItemLinea, 1, "Toma norte", false, std::nullopt);
     EXPECT_EQ(gTomas[2].nombre, "Toma norte");
     EXPECT_EQ(gUsos[1].tomas[2].nombre, "Toma norte");
+}
+
+TEST_F(PruebaVelk, EtiquetaDeEmbalseTrasNudoFinal) {
+    pEmbalseYToma();
+    // Node 1 a final node: the reservoir's node 2 is model node 1.
+    gTipoNudoRed(0, 1) = 4;
+    gEmbalses[1].nudo = 1;
+    pAceptarEtiqueta(kItemNudo, 1, "Fin", false, std::nullopt);
+    EXPECT_EQ(gEmbalses[1].nombre, "E-1");
+    pAceptarEtiqueta(kItemNudo, 2, "Presa", false, std::nullopt);
+    EXPECT_EQ(gEmbalses[1].nombre, "Presa");
 }
 
 TEST_F(PruebaVelk, TextosLibresNuevosCanceladosOcultosYBorrados) {
