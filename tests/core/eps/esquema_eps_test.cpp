@@ -88,6 +88,19 @@ protected:
         }
     }
     static std::vector<std::string> fArchivo() { return fLineas(fTextoEsqEps()); }
+    // Ghostscript renders the file to a PNG beside it: empty when it succeeded,
+    // otherwise what it said.
+    static std::string fErroresGhostscript(const std::filesystem::path& eps) {
+        const auto salida = eps.parent_path() / "gs.txt";
+        const std::string orden = "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m -sOutputFile=" +
+                                  std::filesystem::path(eps).replace_extension(".png").string() + " " +
+                                  eps.string() + " > " + salida.string() + " 2>&1";
+        const int codigo = std::system(orden.c_str());
+        std::ifstream archivo(salida);
+        const std::string texto((std::istreambuf_iterator<char>(archivo)), {});
+        if (codigo == 0 && texto.find("Error") == std::string::npos) return "";
+        return texto.empty() ? "gs ended with " + std::to_string(codigo) : texto;
+    }
 };
 
 TEST(FormasEps, NumerosSinLocale) {
@@ -231,6 +244,44 @@ TEST_F(ExportarEps, LineasYRelaciones) {
 
 }
 
+// A reservoir that spills into a node and seeps into an aquifer, and a conduit of
+// type 2 that seeps into it too: three dashed relations, and Ghostscript reads them.
+TEST_F(ExportarEps, RelacionesSecundarias) {
+    gModo = "Sim";
+    gVerRelacionesSec = -1;
+    pNudo(1, 10, 100, 100);  // network node 1: the reservoir
+    pNudo(2, 10, 300, 100);  // network node 2: a plain node
+    pNudo(3, 7, 100, 300);   // aquifer 3
+    gNumNudosPorClase[10] = 2;
+    gTipoNudoRed(0, 1) = 2;
+    gTipoNudoRed(0, 2) = 1;
+    pLinea(1, 2, {100, 100}, {300, 100});  // conduit of type 2 number 1
+    gNroLineaEnClase[1] = 1;
+    gNumEmbalses = 1;
+    gNumCondu2 = 1;
+    pDimensionarElementos();
+    gEmbalses[1].nudo = 1;
+    gEmbalses[1].nudoVertido = 2;
+    gEmbalses[1].accionInfiltracion = 1;
+    gEmbalses[1].acuiferoInfiltracion = 3;
+    gCondu2[1].accionInfiltracion = 1;
+    gCondu2[1].acuiferoInfiltracion = 3;
+    const auto ruta = carpeta / "relaciones.eps";
+    ASSERT_TRUE(fEscribirEsqEps(ruta.string()));
+    std::ifstream archivo(ruta, std::ios::binary);
+    const auto l = fLineas(std::string((std::istreambuf_iterator<char>(archivo)), {}));
+    // The spill starts at the reservoir's centre, the seepages at the symbol's edge and
+    // at point 3 of the conduit; each ends at the symbol it reaches.
+    EXPECT_EQ(fTras(l, "%% Relaciones secundarias", 15),
+              (std::vector<std::string>{"%%", "  0.90 setlinewidth", "[6 6] 0 setdash", "%             RETORNOS",
+                                        gCapasDxf[10].colorPS, "n 100.000   100.000  m", "  288.000   100.000  l s",
+                                        "%             FILTRACIONES", "", "n 100.000   112.000  m",
+                                        "  100.000   288.000  l s", "%             FILTRACIONESCOND",
+                                        " 0.6  0.35  0.35  setrgbcolor", "n 180.000   100.000  m",
+                                        "  104.457   288.858  l s"}));
+    EXPECT_EQ(fErroresGhostscript(ruta), "");
+}
+
 TEST_F(ExportarEps, Etiquetas) {
     pNudo(1, 5, 100, 100);
     pNudo(2, 5, 200, 100);
@@ -286,16 +337,9 @@ TEST_F(ExportarEps, CajaCubreEtiquetasLargas) {
 }
 
 TEST_F(ExportarEps, GhostscriptLeeEsquemaVacio) {
-    if (!std::filesystem::exists("/usr/bin/gs")) GTEST_SKIP() << "no Ghostscript";
-    const std::string ruta = (carpeta / "vacio.eps").string();
-    ASSERT_TRUE(fEscribirEsqEps(ruta));
-    const std::string orden = "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m -sOutputFile=" +
-                              (carpeta / "vacio.png").string() + " " + ruta + " > " +
-                              (carpeta / "gs.txt").string() + " 2>&1";
-    EXPECT_EQ(std::system(orden.c_str()), 0);
-    std::ifstream salida(carpeta / "gs.txt");
-    const std::string texto((std::istreambuf_iterator<char>(salida)), {});
-    EXPECT_EQ(texto.find("Error"), std::string::npos) << texto;
+    const auto ruta = carpeta / "vacio.eps";
+    ASSERT_TRUE(fEscribirEsqEps(ruta.string()));
+    EXPECT_EQ(fErroresGhostscript(ruta), "");
 }
 
 TEST_F(ExportarEps, ArchivoNoEscribibleYMensajeDeExito) {
