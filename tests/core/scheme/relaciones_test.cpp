@@ -14,6 +14,12 @@ namespace {
 
 using prueba::PruebaVelk;
 
+// Class, start and end point of relation n.
+std::string fRel(long n) {
+    return fmt::format("{} {}:{} ({},{})-({},{})", gTipoLineaAux[n], gNroLineaSecEnClase[n], "", gPuntosLineasSec(1, n),
+                       gPuntosLineasSec(2, n), gPuntosLineasSec(11, n), gPuntosLineasSec(12, n));
+}
+
 class Relaciones : public PruebaVelk {
 protected:
     long pNudo(std::int16_t clase, double x, double y) {
@@ -32,12 +38,6 @@ protected:
             gPuntosLineas(2 * k - 1, j) = x1 + (k - 1) * (x6 - x1) / 5;
             gPuntosLineas(2 * k, j) = y1 + (k - 1) * (y6 - y1) / 5;
         }
-    }
-    // Class, start and end point of relation n.
-    std::string fRel(long n) {
-        return fmt::format("{} {}:{} ({},{})-({},{})", gTipoLineaAux[n], gNroLineaSecEnClase[n], "",
-                           gPuntosLineasSec(1, n), gPuntosLineasSec(2, n), gPuntosLineasSec(11, n),
-                           gPuntosLineasSec(12, n));
     }
 
     void SetUp() override {
@@ -148,12 +148,8 @@ TEST_F(PruebaVelk, RelacionesConNudoFinalAntesDelEmbalse) {
     gEmbalses[1].acuiferoInfiltracion = 1;
     pCalcularLineasSecundarias(0);
     ASSERT_EQ(gNumLineasSec, 2);
-    const auto extremos = [](long n) {
-        return fmt::format("{} ({},{})-({},{})", gTipoLineaAux[n], gPuntosLineasSec(1, n), gPuntosLineasSec(2, n),
-                           gPuntosLineasSec(11, n), gPuntosLineasSec(12, n));
-    };
-    EXPECT_EQ(extremos(1), "21 (100,0)-(200,0)");
-    EXPECT_EQ(extremos(2), "22 (100,0)-(100,100)");
+    EXPECT_EQ(fRel(1), "21 1: (100,0)-(200,0)");
+    EXPECT_EQ(fRel(2), "22 1: (100,0)-(100,100)");
     EXPECT_TRUE(interaccion.mostrados.empty());
 }
 
