@@ -9,6 +9,8 @@ BASES = {
     "BM_AbrirGuardar": "BM_CopiaPlana",
     "BM_RedibujoImagen": "BM_PinturaVacia",
     "BM_VentanaPrincipal": "BM_VentanaVacia",
+    "BM_GraficoEpsBarras": "BM_GraficoEpsPlano",
+    "BM_GraficoEpsLineas": "BM_GraficoEpsPlano",
 }
 UNIDAD = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 
