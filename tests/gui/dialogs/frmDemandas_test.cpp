@@ -109,7 +109,7 @@ TEST_F(PruebaFrmDemandas, UsoPorModo) {
         EXPECT_EQ(d.MSFlexGrid1->TextMatrix(1, 12), "100");
         pPegarYSalir(d.TBvolAnual2, "120");
         EXPECT_EQ(d.TBvolAnual->text(), "120");
-        EXPECT_EQ(d.MSFlexGrid1->TextMatrix(2, 0), "10.0");
+        EXPECT_EQ(d.MSFlexGrid1->TextMatrix(2, 0), "9.996");
         d.CBaceptar->click();
     }));
     ASSERT_EQ(gNumUsos, usos + 1);

@@ -39,6 +39,21 @@ void pFormarGrillaMeses(Grilla* g, int filas, int cols, const QString& muestra) 
     const int ancho = fm.horizontalAdvance(muestra) + 8;
     for (int c = 0; c < cols; ++c) g->setColumnWidth(c, c + 1 == cols ? ancho + 10 : ancho);
     for (int f = 0; f < filas; ++f) g->setRowHeight(f, alto);
+    // Headings bold and centred, values right-aligned.
+    for (int f = 0; f < filas; ++f)
+        for (int c = 0; c < cols; ++c) {
+            g->pFijarTextMatrix(f, c, g->TextMatrix(f, c));
+            QTableWidgetItem* it = g->item(f, c);
+            if (!it) continue;
+            if (f == 0) {
+                QFont letra = it->font();
+                letra.setBold(true);
+                it->setFont(letra);
+                it->setTextAlignment(Qt::AlignCenter);
+            } else {
+                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+        }
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     int total = 2 * g->frameWidth();
