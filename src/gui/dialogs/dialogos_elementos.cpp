@@ -57,7 +57,7 @@ void pConectarDialogosElementos() {
     pRegistrarDialogoEdicion(2, 6, 0, [](long i, std::int16_t p) { return fFrmRetorno().fMostrarExistente(i, p); });
     pRegistrarDialogoElemento(1, 10, 0, [](ElementoNuevo& e) { return fFrmToma().fMostrarNueva(e); });
     pRegistrarDialogoEdicion(1, 10, 0, [](long i, std::int16_t p) { return fFrmToma().fMostrarToma(i, p); });
-    pRegistrarDialogoElemento(1, 7, 0, [](ElementoNuevo& e) { return fFrmRecarga().fMostrarNuevo(e); });
+    pRegistrarDialogoElemento(1, 7, 0, [](ElementoNuevo& e) { return fFrmRecarga().fMostrarNueva(e); });
     pRegistrarDialogoEdicion(1, 7, 0, [](long i, std::int16_t p) { return fFrmRecarga().fMostrarExistente(i, p); });
     pRegistrarDialogoElemento(1, 8, 0, [](ElementoNuevo& e) { return fFrmBombeo().fMostrarNueva(e); });
     pRegistrarDialogoEdicion(1, 8, 0, [](long i, std::int16_t p) { return fFrmBombeo().fMostrarExistente(i, p); });

@@ -240,6 +240,8 @@ TEST_F(PruebaFrmDemandas, RetornoRecargaYBombeoNuevos) {
     const long acuifero = fDibujado(2, 7, 1), nudo = fDibujado(2, 10, 3);
     EXPECT_TRUE(fLineaNueva(fFrmRecarga(), 7, nudo, acuifero, [&] {
         EXPECT_EQ(fFrmRecarga().TBnombre->text(), "Rec-1");
+        EXPECT_EQ(fFrmRecarga().CBaeInfiltra->count(), 1);
+        EXPECT_EQ(fFrmRecarga().CBaeInfiltra->currentText(), "por determinar");
         fFrmRecarga().TBvolMaxRecarga->setText("4");
         fFrmRecarga().CBaceptar->click();
     }));
@@ -268,6 +270,43 @@ TEST_F(PruebaFrmDemandas, RetornoRecargaYBombeoNuevos) {
         EXPECT_FALSE(fFrmBombeo().CBaeBombeo->isEnabled());
         fFrmBombeo().CBaceptar->click();
     }));
+}
+
+TEST_F(PruebaFrmDemandas, PegarUsoYElegirOtroRetorno) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    frmUso& d = fFrmUso();
+    gUsos[1].criteriosFallo[2] = 44;
+    const long n = ++gNumNudosDibujo;
+    gClaseNudo[n] = gNroClaseNudo = 5;
+    gNroNudoEnClase[n] = ++gNumNudosPorClase[5];
+    QTimer::singleShot(0, &d, [&] {
+        EXPECT_EQ(d.TBnombre->text().toStdString(), fTexto(77) + gUsos[1].nombre);
+        EXPECT_EQ(d.tbFallo[1]->text(), "44");
+        EXPECT_EQ(d.CBacuiRecarga->currentIndex(), gUsos[1].acuiferoRecarga);
+        d.CBaceptar->click();
+    });
+    EXPECT_TRUE(pCrearElementoPuntual(n, 1, gUsos[1].nombre));
+    EXPECT_EQ(gUsos[gNumUsos].criteriosFallo[2], 44);
+    EXPECT_EQ(gUsos[gNumUsos].acuiferoRecarga, gUsos[1].acuiferoRecarga);
+
+    // Another return chosen in the list, renamed: its own label, the order kept.
+    frmRetorno& r = fFrmRetorno();
+    const long segundo = fDibujado(2, 6, 2);
+    EXPECT_TRUE(fEditar(r, 2, fDibujado(2, 6, 1), [&] {
+        r.CBnombre->setCurrentIndex(1);
+        r.CBnombre_Click(1);
+        EXPECT_EQ(gNroElemActual, segundo);
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+        QApplication::sendEvent(r.CBnombre, &k);
+        r.CBnombre->setEditText("Retorno Nuevo");
+        r.CBaceptar->click();
+    }));
+    EXPECT_EQ(gRetornos[2].nombre, "Retorno Nuevo");
+    EXPECT_EQ(gRetornos[1].nombre, "Retorno Vega");
+    EXPECT_EQ(gEtiqNudoTexto[segundo], "Retorno Nuevo");
+    EXPECT_EQ(r.CBnombre->itemText(0), "Retorno Vega");
+    EXPECT_EQ(r.CBnombre->itemText(1), "Retorno Nuevo");
 }
 
 TEST_F(PruebaFrmDemandas, CaptionsInEnglish) {

@@ -70,6 +70,20 @@ void frmRecarga::pCargarRegistro(std::int16_t n) {
     pSoloLecturaRecarga(form, gModo == "Opti");
 }
 
+void frmRecarga::pReiniciarNuevo() {
+    // A new recharge has no aquifer until the save takes the line's end: its list
+    // holds "por determinar" only. A pasted one keeps the copied list.
+    if (copiaDe_ == 0) pLlenarAccionesRecarga(0, form.CBaeInfiltra);
+    pSoloLecturaRecarga(form, gModo == "Opti");
+}
+
+bool frmRecarga::fMostrarNueva(ElementoNuevo& e) {
+    copiaDe_ = e.copiaDe;
+    const bool aceptado = fMostrarNuevo(e);
+    copiaDe_ = 0;
+    return aceptado;
+}
+
 bool frmRecarga::fGuardarRegistro(std::int16_t n) {
     const bool r = fGuardarSegunModo(*fClaseDialogo("frmRecarga"), kTransferenciaRecarga, n, form);
     if (gModo == "Sim") fMensaje(fRecordatorioRecarga(), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));

@@ -25,6 +25,8 @@ public:
     FormRecarga form;
 
     void pNombresIdioma() override;
+    // A new or pasted recharge (the scheme window's dispatch point).
+    bool fMostrarNueva(ElementoNuevo& e);
 
 protected:
     FormElemento& fForm() override { return form; }
@@ -32,7 +34,11 @@ protected:
     void pCargarRegistro(std::int16_t n) override;
     bool fGuardarRegistro(std::int16_t n) override;
     void pDisponerSegunModo() override;
+    void pReiniciarNuevo() override;
     std::int16_t fClaseDibujo() const override { return 7; }
+
+private:
+    std::int16_t copiaDe_ = 0;
 };
 
 // The dialog of the open case (created on first use, a child of the scheme window).
