@@ -11,6 +11,7 @@
 #include "core/case/tablas.h"
 #include "core/charts/estado_grafico.h"
 #include "core/dialogs/lines/condu_dialogo.h"
+#include "core/dialogs/lines/demandas_dialogo.h"
 #include "core/dialogs/nodes/marco.h"
 #include "core/economics/economia.h"
 #include "core/runs/resultados.h"
@@ -41,6 +42,7 @@ void pReiniciarCaso() {
     pReiniciarGeneral();
     pReiniciarTablasDialogos();
     pReiniciarTablasCondu();
+    pReiniciarTablasDemandasDialogo();
     pReiniciarTablasOpt();
     pReiniciarResultados();
     pReiniciarRiesgo();

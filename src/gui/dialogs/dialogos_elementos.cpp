@@ -8,6 +8,11 @@
 #include "gui/dialogs/nodes/frmCentral.h"
 #include "gui/dialogs/lines/frmCondu.h"
 #include "gui/dialogs/lines/nuevo_indicador.h"
+#include "gui/dialogs/lines/frmBombeo.h"
+#include "gui/dialogs/lines/frmRecarga.h"
+#include "gui/dialogs/lines/frmRetorno.h"
+#include "gui/dialogs/lines/frmToma.h"
+#include "gui/dialogs/lines/frmUso.h"
 #include "gui/dialogs/nodes/frmIndicaAlarma.h"
 #include "gui/dialogs/nodes/frmEmbalse.h"
 #include "gui/dialogs/nodes/frmNudo.h"
@@ -44,6 +49,18 @@ void pConectarDialogosElementos() {
             return fFrmCondu().fMostrarExistente(i, p);
         });
     }
+    // Demands and returns (node classes 5 and 6); intakes, recharges and pumpings
+    // (line classes 10, 7 and 8).
+    pRegistrarDialogoElemento(2, 5, 0, [](ElementoNuevo& e) { return fFrmUso().fMostrarNueva(e); });
+    pRegistrarDialogoEdicion(2, 5, 0, [](long i, std::int16_t p) { return fFrmUso().fMostrarExistente(i, p); });
+    pRegistrarDialogoElemento(2, 6, 0, [](ElementoNuevo& e) { return fFrmRetorno().fMostrarNuevo(e); });
+    pRegistrarDialogoEdicion(2, 6, 0, [](long i, std::int16_t p) { return fFrmRetorno().fMostrarExistente(i, p); });
+    pRegistrarDialogoElemento(1, 10, 0, [](ElementoNuevo& e) { return fFrmToma().fMostrarNueva(e); });
+    pRegistrarDialogoEdicion(1, 10, 0, [](long i, std::int16_t p) { return fFrmToma().fMostrarToma(i, p); });
+    pRegistrarDialogoElemento(1, 7, 0, [](ElementoNuevo& e) { return fFrmRecarga().fMostrarNueva(e); });
+    pRegistrarDialogoEdicion(1, 7, 0, [](long i, std::int16_t p) { return fFrmRecarga().fMostrarExistente(i, p); });
+    pRegistrarDialogoElemento(1, 8, 0, [](ElementoNuevo& e) { return fFrmBombeo().fMostrarNueva(e); });
+    pRegistrarDialogoEdicion(1, 8, 0, [](long i, std::int16_t p) { return fFrmBombeo().fMostrarExistente(i, p); });
     // "Nuevo indicador ..." of the conduit and intake dialogs.
     pRegistrarEditorIndicadorNuevo(fNuevoIndicadorAlarma);
 }

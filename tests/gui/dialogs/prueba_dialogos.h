@@ -11,6 +11,11 @@
 #include "gui/dialogs/nodes/frmAporta.h"
 #include "gui/dialogs/nodes/frmCentral.h"
 #include "gui/dialogs/lines/frmCondu.h"
+#include "gui/dialogs/lines/frmBombeo.h"
+#include "gui/dialogs/lines/frmRecarga.h"
+#include "gui/dialogs/lines/frmRetorno.h"
+#include "gui/dialogs/lines/frmToma.h"
+#include "gui/dialogs/lines/frmUso.h"
 #include "gui/dialogs/nodes/frmNudo.h"
 #include "support/caso_demostracion.h"
 
@@ -40,6 +45,20 @@ protected:
         for (std::int16_t c = 1; c <= 5; ++c) {
             pRegistrarDialogoElemento(1, c, 0, {});
             pRegistrarDialogoEdicion(1, c, 0, {});
+        }
+        // Demands, returns, intakes, recharges and pumpings.
+        delete &fFrmToma();
+        delete &fFrmUso();
+        delete &fFrmRetorno();
+        delete &fFrmRecarga();
+        delete &fFrmBombeo();
+        for (std::int16_t clase : {5, 6}) {
+            pRegistrarDialogoElemento(2, clase, 0, {});
+            pRegistrarDialogoEdicion(2, clase, 0, {});
+        }
+        for (std::int16_t clase : {7, 8, 10}) {
+            pRegistrarDialogoElemento(1, clase, 0, {});
+            pRegistrarDialogoEdicion(1, clase, 0, {});
         }
         PruebaVelk::TearDown();
     }

@@ -154,6 +154,7 @@ TEST_F(PruebaEdicion, ColocarNudosYTrazarLineas) {
     EXPECT_EQ(gNumLineasDibujo, 1);
     // An intake, then a line cancelled with the right button.
     elecciones.push_back("mnuClaLiToma");
+    pAceptarDialogo();
     pClic(2000, 3000);
     pClic(3000, 3000);
     EXPECT_EQ(gNumTomas, 1);

@@ -13,7 +13,7 @@ void EditorCeldas::pReiniciar() {
 
 void EditorCeldas::pEntrar(int fila, int col) {
     filaSalida_ = fila;
-    colSalida_ = col == 0 ? 1 : col;
+    colSalida_ = col < primeraColumna ? primeraColumna : col;
 }
 
 void EditorCeldas::pSalir(CeldasGrilla& g) {
@@ -88,6 +88,7 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
                                                               : reg_.decimales;
         const std::int16_t largo = static_cast<std::int16_t>(reg_.largo + 1);
         if ((largo > 7 && punto == 0) || (largo > 8 && punto == 1)) return;
+        if (admitir && !admitir(fNumeroInicial(reg_.texto + static_cast<char>(k)))) return;
         reg_.punto = punto;
         reg_.decimales = decimales;
         reg_.largo = largo;

@@ -36,9 +36,14 @@ public:
     std::function<void(int fila, int col)> alSalirEditada;
     // Rows that take no typing and no paste (Enter still moves).
     std::function<bool(int fila)> filaBloqueada;
+    // The grid's own bound on the number being typed: a key that would make a
+    // value it refuses is dropped (the hook shows its message).
+    std::function<bool(double valor)> admitir;
     // In place of the rewrite of a cell left after an edit: the grid's own checks,
     // which write the cell once.
     std::function<void(CeldasGrilla&, int fila, int col)> salirEditada;
+    // The first column that takes values (0 for grids without a heading column).
+    int primeraColumna = 1;
     // The column offset of a whole-grid copy (1 takes the heading column too).
     std::int16_t desplazamientoCopia = 0;
     bool fBloqueada(int fila) const { return filaBloqueada && filaBloqueada(fila); }

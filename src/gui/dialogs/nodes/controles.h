@@ -5,6 +5,7 @@
 #include <QString>
 
 class QGroupBox;
+namespace velk { class Grilla; }
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -14,5 +15,9 @@ namespace velk {
 QLineEdit* fCajaNumero(QWidget* padre, const QString& nombre, const QString& texto = QString());
 QLabel* fEtiquetaNombrada(QWidget* padre, const QString& nombre);
 QGroupBox* fMarcoNombrado(QWidget* padre, const QString& nombre);
+// A monthly grid with one heading row and no heading column, `filas` rows of `cols`
+// columns each as wide as `muestra` (the last a little wider), sized to show every
+// cell without scroll bars.
+void pFormarGrillaMeses(Grilla* g, int filas, int cols, const QString& muestra);
 
 }  // namespace velk

@@ -508,6 +508,19 @@ EditorCeldas& frmElementoBase::pAgregarGrilla(Grilla* g, TablaTexto* t, bool col
     return p->editor;
 }
 
+void frmElementoBase::pTerminarCeldas() {
+    for (auto& g : grillas_) {
+        if (!g->editor.fIniciado()) continue;
+        CeldasQt celdas(*g->grilla);
+        g->editor.pSalir(celdas);
+    }
+}
+
+void frmElementoBase::pConCeldas(int i, const std::function<void(CeldasGrilla&)>& f) {
+    CeldasQt celdas(*grillas_.at(static_cast<std::size_t>(i))->grilla);
+    f(celdas);
+}
+
 void frmElementoBase::pAgregarMultiplicar(QLineEdit* TBmultiplicador, QPushButton* Cmultiplicar, int grilla,
                                           int fila, int colIni, int colFin) {
     multiplicador_ = TBmultiplicador;

@@ -185,6 +185,12 @@ protected:
     void pAgregarMultiplicar(QLineEdit* TBmultiplicador, QPushButton* Cmultiplicar, int grilla, int fila,
                              int colIni, int colFin);
 
+    // Finishes the number being typed in every grid as leaving its cell would (the
+    // cell rewritten, the grid's checks and totals run); "Aceptar" checks after it.
+    void pTerminarCeldas();
+    // Runs `f` on the cells of grid `i` as the window shows them.
+    void pConCeldas(int i, const std::function<void(CeldasGrilla&)>& f);
+
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     // Fixes the dialog's size to its layout's; done once, before it first shows
     // (the showings call it).

@@ -1,0 +1,128 @@
+#pragma once
+// The logic of the demand, intake, return, artificial recharge and additional
+// pumping dialogs (`frmUso`, `frmToma`, `frmRetorno`, `frmRecarga`, `frmBombeo`)
+// without a window: the lists and values of a new element, the monthly tables of
+// demands and intakes (sums, percentages, derived volumes), and the checks made when
+// a box is left and on "Aceptar". The checks answer the message to show (title 1353
+// unless stated) and the text to put back.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/transfer/retorno.h"
+#include "core/dialogs/transfer/toma.h"
+#include "core/dialogs/transfer/uso.h"
+
+namespace velk {
+
+struct TablasDemandasDialogo {
+    // The demand the demand dialog opens on from an intake's "Ver uso"; 0 otherwise.
+    std::int16_t gUsoDesdeToma = 0;
+};
+
+extern TablasDemandasDialogo gTablasDemandasDialogo;
+
+inline auto& gUsoDesdeToma = gTablasDemandasDialogo.gUsoDesdeToma;
+
+void pReiniciarTablasDemandasDialogo();
+
+// Several messages of one check, shown in turn, and the text the box takes.
+struct ControlSucesivo {
+    std::vector<MensajeCampo> mensajes;
+    std::optional<std::string> texto;
+    // As a single check: the last message (the others shown before).
+    ControlCampo fUltimo() const;
+};
+
+// ---- Demands ------------------------------------------------------------------
+
+// The upper bound of failure criterion box k (0 to 5).
+inline constexpr std::array<double, 6> kTopesCriteriosFallo{100, 1200, 100, 100, 200, 1000};
+// Failure criterion box k: 0 to its bound (text 1551, the box emptied).
+ControlCampo fValidarCriterioFallo(const std::string& texto, int k);
+// Risk level box k (0 to 3 supplied-volume levels, 4 to 7 their risks): 0 to 100
+// (text 1552), then not below the box before it nor above the box after it within
+// its group (text 1461); every failure empties the box, and an emptied box is
+// compared as 0.
+ControlSucesivo fValidarNivelRiesgo(const std::array<std::string, 8>& textos, int k);
+// Demand level boundary k (0 to 2): 0 to 100 (text 1552, emptied), then not below
+// the boundary before it (text 1461, it takes that one's text) nor above the one
+// after it (text 1461, it takes that one's text).
+ControlSucesivo fValidarNivelUso(const std::array<std::string, 3>& textos, int k);
+
+// The lists of the activation: the aquifer lists on "ninguno" (their action and
+// parameter lists reduced to their first entry and disabled) and the return list.
+void pLlenarCombosUso(FormUso& f);
+// "Valores recomendados": the supply levels 25, 50, 75, 98 and their risks 5, 10,
+// 15, 20.
+void pValoresRecomendadosUso(FormUso& f);
+// A new demand: no return; in an optimisation case 8.33 % a month, "100" in the sum
+// and the volumes they give.
+void pNuevoUso(FormUso& f, bool optimizacion);
+
+// The monthly table of a demand (row 1 volumes or percentages, row 2 the volumes of
+// an optimisation case, the last column the sums).
+// The sum of row 1, shown with the decimals for a width of 5.
+void pSumarMesesUso(CeldasGrilla& g);
+// Row 2 of every column: row 1 times `volAnual` / 100, shown with the decimals for
+// width `ancho` (never below 0).
+void pVolumenesUso(CeldasGrilla& g, double volAnual, std::int16_t ancho);
+// A percentage typed so far in an optimisation case: refused above 100.
+inline bool fAdmitirPorcentaje(double valor) { return valor <= 100; }
+// The message of a refused key, title 1351, information icon.
+inline constexpr const char* kPorcentajeMayor100 = "El porcentaje en un mes no puede ser mayor de 100.";
+// A percentage left above 100 becomes 100 with this message (title 1351,
+// information icon).
+std::string fMensajePorcentajeSuperior100();
+// The checks of "Aceptar": the risk levels increasing (text 1461) when the risk
+// option is on; the monthly percentages summing to 100 (99.9 to 100.1, the sum
+// rounded to 6 decimals; text 1550) in an optimisation case.
+std::optional<MensajeCampo> fControlarAceptarUso(const FormUso& f, bool riesgo, bool optimizacion);
+
+// ---- Intakes ------------------------------------------------------------------
+
+// A new intake: maximum annual volume "1000", consumption "1.0", priority "0" when
+// empty, no indicator and no return.
+void pNuevaToma(FormToma& f);
+// The elevation box by the drawn start node `nudo` of the intake's line: enabled at
+// a reservoir ("0" when a new intake's box is empty), else disabled and empty.
+void pCotaTomaPorNudo(FormToma& f, long nudo, bool nueva);
+// The intake names as the demand records hold them, demand by demand.
+std::vector<std::string> fNombresTomasEnUsos();
+// Whether the flat intake list holds intakes no demand record holds yet.
+bool fTomasSinUso();
+inline constexpr const char* kGuardarTomaNueva = "Debe guardar el archivo antes de editar una toma recién creada.";
+// The sum of the monthly table, shown with the decimals for a width of 6.
+void pSumarMesesToma(CeldasGrilla& g);
+// The checks of "Aceptar": consumption plus return (counted only while its box is
+// enabled) above 1 refuses (text 1540); a sum above the maximum annual volume asks
+// (text 1541, OK goes on, Cancel stops).
+struct ControlAceptarToma {
+    std::optional<MensajeCampo> rechazo;
+    bool preguntarVolumenAnual = false;
+};
+ControlAceptarToma fControlarAceptarToma(const FormToma& f);
+
+// ---- Recharges and pumpings ----------------------------------------------------
+
+// The recharge's reminder after a simulation "Aceptar" (title 1351, exclamation).
+std::string fRecordatorioRecarga();
+// In an optimisation case nothing of a recharge or pumping is stored but its name:
+// its fields are shown read-only.
+void pSoloLecturaRecarga(FormRecarga& f, bool soloLectura);
+void pSoloLecturaBombeo(FormBombeo& f, bool soloLectura);
+// The pumping's control parameter chosen at position k: the threshold enabled from 1 on.
+void pElegirParametroBombeo(FormBombeo& f, int k);
+// The aquifer of drawn node `nudo` (an aquifer node), 0 for another node.
+std::int16_t fAcuiferoDeNudo(long nudo);
+// A new pumping from aquifer `acuifero`: its lists filled from it, first entries chosen.
+void pNuevoBombeo(FormBombeo& f, std::int16_t acuifero);
+// The pumping's activation percentage: 0 to 100 (text 1551, emptied); the box then
+// shows its value with no decimals.
+ControlCampo fValidarFalloBombeo(const std::string& texto);
+
+}  // namespace velk

@@ -1,0 +1,211 @@
+// The checks and monthly-table rules of the demand, intake, recharge and pumping
+// dialogs.
+
+#include <gtest/gtest.h>
+
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/dialogs/lines/demandas_dialogo.h"
+#include "core/dialogs/nodes/editor_celdas.h"
+#include "support/acuifero_prueba.h"
+#include "support/fixture.h"
+
+namespace velk::prueba {
+namespace {
+
+using PruebaDemandasDialogo = PruebaVelk;
+
+std::optional<int> fMensajeDe(const ControlCampo& c) {
+    return c.mensaje ? std::optional<int>(c.mensaje->texto) : std::nullopt;
+}
+
+TEST_F(PruebaDemandasDialogo, CamposAlSalir) {
+    struct Caso {
+        ControlCampo control;
+        std::optional<int> texto;
+        std::optional<std::string> queda;
+    };
+    const Caso casos[] = {
+        {fValidarCriterioFallo("1200", 1), std::nullopt, std::nullopt},
+        {fValidarCriterioFallo("1201", 1), 1551, ""},
+        {fValidarCriterioFallo("101", 0), 1551, ""},
+        {fValidarCriterioFallo("200", 4), std::nullopt, std::nullopt},
+        {fValidarCriterioFallo("201", 4), 1551, ""},
+        {fValidarCriterioFallo("1000", 5), std::nullopt, std::nullopt},
+        {fValidarFalloBombeo("150"), 1551, "0"},
+        {fValidarFalloBombeo("100"), std::nullopt, "100"},
+        {fValidarFalloBombeo(""), std::nullopt, "0"},
+        {fValidarNoNegativo("-5", 1514), 1514, ""},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(fMensajeDe(c.control), c.texto);
+        EXPECT_EQ(c.control.texto, c.queda);
+    }
+}
+
+TEST_F(PruebaDemandasDialogo, NivelesDeRiesgoYDelUso) {
+    const std::array<std::string, 8> bien{"25", "50", "50", "98", "5", "10", "15", "20"};
+    for (int k = 0; k < 8; ++k) EXPECT_TRUE(fValidarNivelRiesgo(bien, k).mensajes.empty()) << k;
+    std::array<std::string, 8> mal = bien;
+    mal[2] = "40";
+    const ControlSucesivo c = fValidarNivelRiesgo(mal, 2);
+    ASSERT_EQ(c.mensajes.size(), 1U);
+    EXPECT_EQ(c.mensajes[0].texto, 1461);
+    EXPECT_EQ(c.texto, "");
+    // Out of range: emptied, then compared as 0 with the box before it.
+    mal[2] = "150";
+    const ControlSucesivo r = fValidarNivelRiesgo(mal, 2);
+    ASSERT_EQ(r.mensajes.size(), 2U);
+    EXPECT_EQ(r.mensajes[0].texto, 1552);
+    EXPECT_EQ(r.fUltimo().mensaje->texto, 1461);
+
+    // A level boundary below the one before it takes that one's text.
+    const ControlSucesivo n = fValidarNivelUso({"50", "40", "92"}, 1);
+    ASSERT_EQ(n.mensajes.size(), 1U);
+    EXPECT_EQ(n.texto, "50");
+    EXPECT_EQ(fValidarNivelUso({"50", "95", "92"}, 1).texto, "92");
+    EXPECT_TRUE(fValidarNivelUso({"33", "67", "90"}, 2).mensajes.empty());
+}
+
+TEST_F(PruebaDemandasDialogo, AceptarUso) {
+    FormUso f;
+    const std::array<const char*, 8> niveles{"25", "50", "50", "98", "5", "10", "15", "20"};
+    for (std::size_t k = 0; k < 8; ++k) f.TBniveles[k].pCargarTexto(niveles[k]);
+    EXPECT_FALSE(fControlarAceptarUso(f, true, false));
+    f.TBniveles[2].pCargarTexto("40");
+    EXPECT_EQ(fControlarAceptarUso(f, true, false)->texto, 1461);
+    // Risk off: the levels are not looked at.
+    EXPECT_FALSE(fControlarAceptarUso(f, false, false));
+
+    struct Suma {
+        double ultimo;
+        bool aceptada;
+    };
+    // Eleven months of 9.1 and the last one.
+    for (const Suma s : {Suma{99.95 - 100.1, true}, Suma{99.8 - 100.1, false}, Suma{100.2 - 100.1, false},
+                         Suma{99.9 - 100.1, true}, Suma{0.0, true}}) {
+        for (int c = 0; c < 11; ++c) f.MSFlexGrid1.pCargar(1, c, 9.1);
+        f.MSFlexGrid1.pCargar(1, 11, s.ultimo);
+        const auto m = fControlarAceptarUso(f, false, true);
+        EXPECT_EQ(!m.has_value(), s.aceptada) << s.ultimo;
+        if (m) {
+            EXPECT_EQ(m->texto, 1550);
+        }
+    }
+}
+
+TEST_F(PruebaDemandasDialogo, TablaDeUnUsoDeOptimizacion) {
+    FormUso f;
+    f.TBvolAnual2.pCargar(120);
+    pNuevoUso(f, true);
+    for (int c = 0; c < 12; ++c) EXPECT_EQ(f.MSFlexGrid1.fTexto(1, c), "8.33");
+    EXPECT_EQ(f.MSFlexGrid1.fTexto(1, 12), "100");
+    EXPECT_DOUBLE_EQ(fNumeroInicial(f.MSFlexGrid1.fTexto(2, 0)), 10.0);
+    // 99.96 % is accepted.
+    EXPECT_FALSE(fControlarAceptarUso(f, false, true));
+    // The annual volume doubled doubles row 2.
+    pVolumenesUso(f.MSFlexGrid1, 240, 5);
+    EXPECT_EQ(f.MSFlexGrid1.fTexto(2, 0), "19.99");
+    EXPECT_DOUBLE_EQ(fNumeroInicial(f.MSFlexGrid1.fTexto(2, 12)), 240.0);
+    // "Multiplicar" by 2 doubles months and sum; an empty factor gives 0.
+    pMultiplicarMensuales(f.MSFlexGrid1, "2", 1, 0, 12);
+    EXPECT_NEAR(f.MSFlexGrid1.fValor(1, 0), 16.66, 0.05);
+    EXPECT_DOUBLE_EQ(f.MSFlexGrid1.fValor(1, 12), 200);
+    pMultiplicarMensuales(f.MSFlexGrid1, "", 1, 0, 12);
+    EXPECT_EQ(f.MSFlexGrid1.fValor(1, 12), 0);
+    for (int c = 0; c < 12; ++c) f.MSFlexGrid1.pCargar(1, c, c + 1.0);
+    pSumarMesesUso(f.MSFlexGrid1);
+    EXPECT_EQ(f.MSFlexGrid1.fTexto(1, 12), "78.0");
+}
+
+TEST_F(PruebaDemandasDialogo, PorcentajeTecleadoHasta100) {
+    TablaTexto g(3, 13);
+    EditorCeldas e;
+    e.columnaTotal = true;
+    e.admitir = fAdmitirPorcentaje;
+    g.pFijarFila(1);
+    for (char k : std::string("100")) e.pTecla(g, k);
+    EXPECT_EQ(g.fTexto(1, 0), "100");
+    // A fourth digit toward 1000 is refused; "10" then "1" makes 101, refused too.
+    e.pTecla(g, '0');
+    EXPECT_EQ(g.fTexto(1, 0), "100");
+    g.pFijarCol(1);
+    for (char k : std::string("101")) e.pTecla(g, k);
+    EXPECT_EQ(g.fTexto(1, 1), "10");
+}
+
+TEST_F(PruebaDemandasDialogo, AceptarToma) {
+    FormToma f;
+    f.TBcoefConsumo.pCargarTexto("0.6");
+    f.TBcoefRetorno.pCargarTexto("0.5");
+    f.TBvolMaxAnual.pCargarTexto("1000");
+    EXPECT_EQ(fControlarAceptarToma(f).rechazo->texto, 1540);
+    // Without a return the coefficient does not count.
+    f.TBcoefRetorno.habilitada = false;
+    EXPECT_FALSE(fControlarAceptarToma(f).rechazo);
+    EXPECT_FALSE(fControlarAceptarToma(f).preguntarVolumenAnual);
+    for (int c = 0; c < 12; ++c) f.MSFlexGrid1.pCargar(1, c, 100);
+    pSumarMesesToma(f.MSFlexGrid1);
+    EXPECT_TRUE(fControlarAceptarToma(f).preguntarVolumenAnual);
+}
+
+TEST_F(PruebaDemandasDialogo, NuevaTomaYCota) {
+    FormToma f;
+    pListasToma(f);
+    pNuevaToma(f);
+    EXPECT_EQ(f.TBvolMaxAnual.texto, "1000");
+    EXPECT_EQ(f.TBcoefConsumo.texto, "1.0");
+    EXPECT_EQ(f.TBprioridad.texto, "0");
+    EXPECT_EQ(f.CBretorno.indice, 0);
+    EXPECT_FALSE(f.TBcoefRetorno.habilitada);
+    EXPECT_FALSE(f.OBActuaIndicador.habilitada);
+    // A plain node: no elevation; a reservoir: "0".
+    gNumNudosDibujo = 2;
+    gClaseNudo[1] = gClaseNudo[2] = 10;
+    gNroNudoEnClase[1] = 1;
+    gNroNudoEnClase[2] = 2;
+    gTipoNudoRed.redim(1, 2);
+    gTipoNudoRed(0, 1) = 1;
+    gTipoNudoRed(0, 2) = 2;
+    pCotaTomaPorNudo(f, 1, true);
+    EXPECT_FALSE(f.TBcotaToma.habilitada);
+    EXPECT_EQ(f.TBcotaToma.texto, "");
+    pCotaTomaPorNudo(f, 2, true);
+    EXPECT_TRUE(f.TBcotaToma.habilitada);
+    EXPECT_EQ(f.TBcotaToma.texto, "0");
+}
+
+TEST_F(PruebaDemandasDialogo, TomasEnUsosYBombeoNuevo) {
+    gNumUsos = 1;
+    gUsos.redim(1);
+    gUsos[1].numTomas = 1;
+    gUsos[1].tomas[1].nombre = "T-1";
+    gNumTomas = 1;
+    EXPECT_EQ(fNombresTomasEnUsos(), std::vector<std::string>{"T-1"});
+    EXPECT_FALSE(fTomasSinUso());
+    gNumTomas = 2;
+    EXPECT_TRUE(fTomasSinUso());
+
+    // A new pumping lists the actions of the aquifer its line starts at.
+    gNumAcuiferos = 2;
+    gAcuiferos.redim(2);
+    pAcuiferoConAcciones(2);
+    gNumNudosDibujo = 1;
+    gClaseNudo[1] = 7;
+    gNroNudoEnClase[1] = 2;
+    EXPECT_EQ(fAcuiferoDeNudo(1), 2);
+    FormBombeo b;
+    b.CBaeBombeo.indice = 2;
+    pNuevoBombeo(b, fAcuiferoDeNudo(1));
+    EXPECT_EQ(b.CBaeBombeo.items.size(), 4U);
+    EXPECT_EQ(b.CBaeBombeo.indice, 0);
+    EXPECT_EQ(b.CBpcBombeo.indice, 0);
+    EXPECT_FALSE(b.TBumbralBombeo.habilitada);
+    pElegirParametroBombeo(b, 1);
+    EXPECT_TRUE(b.TBumbralBombeo.habilitada);
+    pSoloLecturaBombeo(b, true);
+    EXPECT_FALSE(b.TBumbralBombeo.habilitada || b.CBaeBombeo.habilitada || b.TBfallo.habilitada);
+}
+
+}  // namespace
+}  // namespace velk::prueba

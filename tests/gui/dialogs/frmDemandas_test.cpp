@@ -1,0 +1,333 @@
+// The demand, intake, return, recharge and pumping dialogs at the scheme window's
+// dispatch point, offscreen.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "core/base/textos.h"
+#include "core/case/companeros.h"
+#include "core/case/dibujo.h"
+#include "core/case/dibujo_esquema.h"
+#include "core/case/tablas.h"
+#include "core/dialogs/lines/demandas_dialogo.h"
+#include "core/runs/riesgo.h"
+#include "core/scheme/comandos.h"
+#include "core/scheme/dibujo.h"
+#include "core/scheme/modos.h"
+#include "gui/base/grilla.h"
+#include "gui/dialogs/prueba_dialogos.h"
+
+namespace velk::prueba {
+namespace {
+
+class PruebaFrmDemandas : public PruebaDialogos {
+protected:
+    // Opens drawn element i (tipo 1 line, 2 node) through the dispatch point,
+    // running `accion` inside the dialog `d`.
+    bool fEditar(QWidget& d, std::int16_t tipo, long i, std::function<void()> accion) {
+        pSeleccionar(tipo, i);
+        QTimer::singleShot(0, &d, std::move(accion));
+        return fEditarSeleccion();
+    }
+    // A new node of class `clase` placed through the dispatch point.
+    bool fNudoNuevo(QWidget& d, std::int16_t clase, std::function<void()> accion) {
+        const long n = ++gNumNudosDibujo;
+        gClaseNudo[n] = gNroClaseNudo = clase;
+        gNroNudoEnClase[n] = ++gNumNudosPorClase[clase];
+        gCoordNudos(1, n) = gCoordNudos(2, n) = 100;
+        QTimer::singleShot(0, &d, std::move(accion));
+        return pCrearElementoPuntual(n, 0, "");
+    }
+    // A new line of class `clase` from drawn node a to b through the dispatch point.
+    bool fLineaNueva(QWidget& d, std::int16_t clase, long a, long b, std::function<void()> accion) {
+        const long l = ++gNumLineasDibujo;
+        gClaseLinea[l] = gNroClaseLinea = clase;
+        gNroLineaEnClase[l] = ++gNumLineasPorClase[clase];
+        gMzInciLineasDibujo(1, l) = a;
+        gMzInciLineasDibujo(2, l) = b;
+        QTimer::singleShot(0, &d, std::move(accion));
+        return pCrearElementoLineal(l, 0, "");
+    }
+    static long fDibujado(std::int16_t tipo, std::int16_t clase, std::int16_t n) {
+        const long cuantos = tipo == 1 ? gNumLineasDibujo : gNumNudosDibujo;
+        for (long i = 1; i <= cuantos; ++i)
+            if ((tipo == 1 ? gClaseLinea[i] : gClaseNudo[i]) == clase &&
+                (tipo == 1 ? gNroLineaEnClase[i] : gNroNudoEnClase[i]) == n)
+                return i;
+        return 0;
+    }
+    // Text pasted into a box that is then left.
+    static void pPegarYSalir(QLineEdit* c, const QString& texto) {
+        QFocusEvent entra(QEvent::FocusIn);
+        QApplication::sendEvent(c, &entra);
+        c->setText(texto);
+        QFocusEvent sale(QEvent::FocusOut);
+        QApplication::sendEvent(c, &sale);
+        QApplication::processEvents();
+    }
+    std::string fUltimoMensaje() const { return interaccion.mostrados.empty() ? "" : interaccion.mostrados.back().texto; }
+};
+
+TEST_F(PruebaFrmDemandas, UsoPorModo) {
+    fAbrirDemostracion();
+    frmUso& d = fFrmUso();
+    const long nodo = fDibujado(2, 5, 1);
+    for (const char* modo : {"Sim", "Opti"}) {
+        gModo = modo;
+        gOpRiesgo = 1;
+        const bool opti = gModo == "Opti";
+        EXPECT_FALSE(fEditar(d, 2, nodo, [&] {
+            SCOPED_TRACE(modo);
+            EXPECT_EQ(d.CBnombre->currentText().toStdString(), gUsos[1].nombre);
+            EXPECT_EQ(d.frRecarga->isVisibleTo(&d), !opti);
+            EXPECT_EQ(d.frBombeo->isVisibleTo(&d), !opti);
+            EXPECT_EQ(d.frVmin->isVisibleTo(&d), opti);
+            EXPECT_EQ(d.frReparto->isVisibleTo(&d), opti);
+            EXPECT_EQ(!d.TBvolAnual2->isHidden(), opti);
+            EXPECT_EQ(d.MSFlexGrid1->Rows(), opti ? 3 : 2);
+            EXPECT_EQ(d.SSTab1->isTabEnabled(2), !opti);
+            EXPECT_FALSE(d.SSTab1->isTabEnabled(3) || d.SSTab1->isTabEnabled(4));
+            EXPECT_EQ(d.frVolumen->title().toStdString(), fTexto(opti ? 1212 : 1211));
+            d.CBcancelar->click();
+        }));
+    }
+    // A new optimisation demand: 8.33 a month, accepted as it stands.
+    const auto usos = gNumUsos;
+    EXPECT_TRUE(fNudoNuevo(d, 5, [&] {
+        EXPECT_EQ(d.TBnombre->text().toStdString(), "U-" + std::to_string(usos + 1));
+        for (int c = 0; c < 12; ++c) EXPECT_EQ(d.MSFlexGrid1->TextMatrix(1, c), "8.33");
+        EXPECT_EQ(d.MSFlexGrid1->TextMatrix(1, 12), "100");
+        pPegarYSalir(d.TBvolAnual2, "120");
+        EXPECT_EQ(d.TBvolAnual->text(), "120");
+        EXPECT_EQ(d.MSFlexGrid1->TextMatrix(2, 0), "9.996");
+        d.CBaceptar->click();
+    }));
+    ASSERT_EQ(gNumUsos, usos + 1);
+    EXPECT_NEAR(gUsos[gNumUsos].volMes[1], 120 * 8.33 / 100, 1e-9);
+}
+
+TEST_F(PruebaFrmDemandas, UsoRechazaNivelesYCancelaSinEscribir) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    gOpRiesgo = 1;
+    frmUso& d = fFrmUso();
+    const long nodo = fDibujado(2, 5, 2);
+    const tUso antes = gUsos[2];
+    gModificado = 0;
+    EXPECT_FALSE(fEditar(d, 2, nodo, [&] {
+        pPegarYSalir(d.tbFallo[1], "1201");
+        EXPECT_EQ(fUltimoMensaje(), fTexto(1551));
+        EXPECT_EQ(d.tbFallo[1]->text(), "");
+        d.chValRecom->click();
+        EXPECT_EQ(d.TBniveles[3]->text(), "98");
+        d.TBniveles[2]->setText("40");
+        d.CBaceptar->click();
+        EXPECT_EQ(fUltimoMensaje(), fTexto(1461));
+        EXPECT_TRUE(d.isVisible());
+        d.CBcancelar->click();
+    }));
+    EXPECT_TRUE(gUsos[2] == antes);
+    EXPECT_EQ(gModificado, 0);
+    // Accepted with the recommended levels.
+    EXPECT_TRUE(fEditar(d, 2, nodo, [&] {
+        d.chValRecom->click();
+        d.CBaceptar->click();
+    }));
+    EXPECT_EQ(gVolNivelesUso(2, 3), 75);
+    EXPECT_EQ(gProbNivelesUso(2, 4), 20);
+}
+
+TEST_F(PruebaFrmDemandas, TomaVerUsoYGuarda) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    frmToma& d = fFrmToma();
+    const long linea = fDibujado(1, 10, 3);
+    ASSERT_GT(linea, 0);
+    const std::int16_t uso = gTomas[3].uso;
+    ASSERT_GT(uso, 0);
+    std::string visto;
+    EXPECT_FALSE(fEditar(d, 1, linea, [&] {
+        EXPECT_FALSE(d.cbUso->isHidden());
+        // The intake starts at a reservoir.
+        EXPECT_TRUE(d.TBcotaToma->isEnabled());
+        QTimer::singleShot(0, &fFrmUso(), [&] {
+            visto = fFrmUso().CBnombre->currentText().toStdString();
+            EXPECT_EQ(gUsoDesdeToma, uso);
+            fFrmUso().CBcancelar->click();
+        });
+        d.cbUso->click();
+        EXPECT_EQ(gUsoDesdeToma, 0);
+        EXPECT_EQ(d.CBnombre->currentText().toStdString(), gTomas[3].nombre);
+        EXPECT_EQ(gNroElemActual, linea);
+        // Consumption and return above 1 are refused; nothing is written.
+        d.CBretorno->setCurrentIndex(1);
+        d.CBretorno_Click(1);
+        d.TBcoefConsumo->setText("0.6");
+        d.TBcoefRetorno->setText("0.5");
+        d.CBaceptar->click();
+        EXPECT_EQ(fUltimoMensaje(), fTexto(1540));
+        EXPECT_TRUE(d.isVisible());
+        d.CBcancelar->click();
+    }));
+    EXPECT_EQ(visto, gUsos[uso].nombre);
+    // A month typed and "Aceptar" at once: the sum counts it.
+    interaccion.respuestas.push_back(Respuesta::Cancelar);
+    EXPECT_TRUE(fEditar(d, 1, linea, [&] {
+        d.TBvolMaxAnual->setText("1");
+        d.SSTab1->setCurrentIndex(1);
+        d.MSFlexGrid1->pFijarRow(1);
+        d.MSFlexGrid1->pFijarCol(0);
+        d.MSFlexGrid1->setFocus();
+        for (QChar c : QString("900")) {
+            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(d.MSFlexGrid1, &k);
+        }
+        d.CBaceptar->click();
+        EXPECT_EQ(fUltimoMensaje(), fTexto(1541));
+        EXPECT_TRUE(d.isVisible());
+        d.CBaceptar->click();
+    }));
+    EXPECT_EQ(gTomas[3].volMes[1], 900);
+    EXPECT_EQ(gTomas[3].volAnual, 1);
+    EXPECT_EQ(gUsos[uso].tomas[gTomas[3].posicionEnUso].volMes[1], 900);
+}
+
+TEST_F(PruebaFrmDemandas, TomaNuevaYGuardia) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    frmToma& d = fFrmToma();
+    const auto tomas = gNumTomas;
+    EXPECT_TRUE(fLineaNueva(d, 10, fDibujado(2, 10, 3), 0, [&] {
+        EXPECT_EQ(d.TBnombre->text().toStdString(), "T-" + std::to_string(tomas + 1));
+        EXPECT_EQ(d.TBvolMaxAnual->text(), "1000");
+        EXPECT_EQ(d.TBcoefConsumo->text(), "1.0");
+        EXPECT_EQ(d.CBretorno->currentIndex(), 0);
+        EXPECT_EQ(d.CBindicaAlarma->currentIndex(), 0);
+        EXPECT_FALSE(d.TBcotaToma->isEnabled());
+        EXPECT_TRUE(d.cbUso->isHidden());
+        d.CBaceptar->click();
+    }));
+    EXPECT_EQ(gNumTomas, tomas + 1);
+    // The new intake is in no demand yet: existing intakes are not shown.
+    EXPECT_FALSE(fEditar(d, 1, fDibujado(1, 10, 1), [] {}));
+    EXPECT_EQ(fUltimoMensaje(), kGuardarTomaNueva);
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(PruebaFrmDemandas, RetornoRecargaYBombeoNuevos) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    const auto retornos = gNumRetornos;
+    EXPECT_TRUE(fNudoNuevo(fFrmRetorno(), 6, [&] {
+        EXPECT_EQ(fFrmRetorno().TBnombre->text().toStdString(), "Ret-" + std::to_string(retornos + 1));
+        EXPECT_EQ(fFrmRetorno().lNum->text().toStdString(), std::to_string(retornos + 1));
+        fFrmRetorno().ChBnombre->setChecked(false);
+        fFrmRetorno().CBaceptar->click();
+    }));
+    EXPECT_EQ(gNumRetornos, retornos + 1);
+    EXPECT_EQ(gEtiqNudoVisible[gNumNudosDibujo], 0);
+
+    const long acuifero = fDibujado(2, 7, 1), nudo = fDibujado(2, 10, 3);
+    EXPECT_TRUE(fLineaNueva(fFrmRecarga(), 7, nudo, acuifero, [&] {
+        EXPECT_EQ(fFrmRecarga().TBnombre->text(), "Rec-1");
+        EXPECT_EQ(fFrmRecarga().CBaeInfiltra->count(), 1);
+        EXPECT_EQ(fFrmRecarga().CBaeInfiltra->currentText(), "por determinar");
+        fFrmRecarga().TBvolMaxRecarga->setText("4");
+        fFrmRecarga().CBaceptar->click();
+    }));
+    ASSERT_EQ(gNumRecargas, 1);
+    EXPECT_EQ(gRecargas[1].volMaxMes, 4);
+    EXPECT_EQ(gRecargas[1].acuifero, 0);
+    EXPECT_NE(fUltimoMensaje().find("Recuerde"), std::string::npos);
+
+    const std::size_t acciones = static_cast<std::size_t>(gAcuiferos[1].numAcciones) + 1;
+    EXPECT_TRUE(fLineaNueva(fFrmBombeo(), 8, acuifero, nudo, [&] {
+        frmBombeo& b = fFrmBombeo();
+        EXPECT_EQ(b.TBnombre->text(), "BA-1");
+        EXPECT_EQ(static_cast<std::size_t>(b.CBaeBombeo->count()), acciones);
+        EXPECT_FALSE(b.TBumbralBombeo->isEnabled());
+        pPegarYSalir(b.TBfallo, "150");
+        EXPECT_EQ(fUltimoMensaje(), fTexto(1551));
+        EXPECT_EQ(b.TBfallo->text(), "0");
+        b.CBaceptar->click();
+    }));
+    ASSERT_EQ(gNumBombeos, 1);
+    EXPECT_EQ(gBombeos[1].acuifero, 1);
+    // In an optimisation case the pumping's fields are read-only.
+    gModo = "Opti";
+    EXPECT_TRUE(fEditar(fFrmBombeo(), 1, gNumLineasDibujo, [&] {
+        EXPECT_FALSE(fFrmBombeo().TBvolMaxBombeo->isEnabled());
+        EXPECT_FALSE(fFrmBombeo().CBaeBombeo->isEnabled());
+        fFrmBombeo().CBaceptar->click();
+    }));
+}
+
+TEST_F(PruebaFrmDemandas, PegarUsoYElegirOtroRetorno) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    frmUso& d = fFrmUso();
+    gUsos[1].criteriosFallo[2] = 44;
+    const long n = ++gNumNudosDibujo;
+    gClaseNudo[n] = gNroClaseNudo = 5;
+    gNroNudoEnClase[n] = ++gNumNudosPorClase[5];
+    QTimer::singleShot(0, &d, [&] {
+        EXPECT_EQ(d.TBnombre->text().toStdString(), fTexto(77) + gUsos[1].nombre);
+        EXPECT_EQ(d.tbFallo[1]->text(), "44");
+        EXPECT_EQ(d.CBacuiRecarga->currentIndex(), gUsos[1].acuiferoRecarga);
+        d.CBaceptar->click();
+    });
+    EXPECT_TRUE(pCrearElementoPuntual(n, 1, gUsos[1].nombre));
+    EXPECT_EQ(gUsos[gNumUsos].criteriosFallo[2], 44);
+    EXPECT_EQ(gUsos[gNumUsos].acuiferoRecarga, gUsos[1].acuiferoRecarga);
+
+    // Another return chosen in the list, renamed: its own label, the order kept.
+    frmRetorno& r = fFrmRetorno();
+    const long segundo = fDibujado(2, 6, 2);
+    EXPECT_TRUE(fEditar(r, 2, fDibujado(2, 6, 1), [&] {
+        r.CBnombre->setCurrentIndex(1);
+        r.CBnombre_Click(1);
+        EXPECT_EQ(gNroElemActual, segundo);
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+        QApplication::sendEvent(r.CBnombre, &k);
+        r.CBnombre->setEditText("Retorno Nuevo");
+        r.CBaceptar->click();
+    }));
+    EXPECT_EQ(gRetornos[2].nombre, "Retorno Nuevo");
+    EXPECT_EQ(gRetornos[1].nombre, "Retorno Vega");
+    EXPECT_EQ(gEtiqNudoTexto[segundo], "Retorno Nuevo");
+    EXPECT_EQ(r.CBnombre->itemText(0), "Retorno Vega");
+    EXPECT_EQ(r.CBnombre->itemText(1), "Retorno Nuevo");
+}
+
+TEST_F(PruebaFrmDemandas, CaptionsInEnglish) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    gIdioma = 2;
+    struct Caso {
+        QWidget* d;
+        std::int16_t tipo, clase;
+        int titulo;
+    };
+    for (const Caso& c : {Caso{&fFrmUso(), 2, 5, 1230}, Caso{&fFrmRetorno(), 2, 6, 1127},
+                          Caso{&fFrmToma(), 1, 10, 1200}}) {
+        EXPECT_FALSE(fEditar(*c.d, c.tipo, fDibujado(c.tipo, c.clase, 1), [&] {
+            EXPECT_EQ(c.d->windowTitle().toStdString(), "  " + fTexto(c.titulo));
+            EXPECT_EQ(c.d->findChild<QPushButton*>("CBaceptar")->text().toStdString(), fTexto(3));
+            static_cast<QDialog*>(c.d)->reject();
+        }));
+    }
+    EXPECT_NE(fTexto(1230), "Características del uso");
+}
+
+}  // namespace
+}  // namespace velk::prueba
