@@ -15,36 +15,14 @@
 #include "gui/app/prueba_app.h"
 #include "gui/exchange/exportar_datos.h"
 #include "gui/scheme/frmOrugc.h"
+#include "gui/exchange/prueba_exportacion.h"
 
 namespace velk::prueba {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PruebaExportarDatos : public PruebaApp {
-protected:
-    void SetUp() override {
-        PruebaApp::SetUp();
-        frmOrugc::ganchos = {};
-    }
-    void TearDown() override {
-        frmOrugc::ganchos = {};
-        PruebaApp::TearDown();
-    }
-    frmOrugc* fAbrirDemostracion() {
-        caso = (carpeta / "caso").string() + "/";
-        fs::create_directories(caso);
-        EXPECT_TRUE(fGuardarCasoDemostracion(caso));
-        f = fIniciar("", [](frmMain& m) { pConectarShell(m); });
-        interaccion.archivos.push_back(caso + "Cuenca.rhs");
-        f->mnuArchAbrir->trigger();
-        interaccion.pLimpiar();
-        return dynamic_cast<frmOrugc*>(gFrmOrugc);
-    }
-
-    std::string caso;
-    frmMain* f = nullptr;
-};
+class PruebaExportarDatos : public PruebaExportacion {};
 
 TEST_F(PruebaExportarDatos, ExcelYArcView) {
     frmOrugc* e = fAbrirDemostracion();
