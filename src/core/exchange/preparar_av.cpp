@@ -443,7 +443,8 @@ bool fActualizarAVUsos() {
     }
     gAVconResultadosUsos = true;
     const ResultadoAV r = fExportarCapasAV(fCarpetaAV(), true);
-    pAvisarCapasAV(r);
+    // The update itself ends silently; what was not written is named.
+    if (!r.grandes.empty() || !r.desbordes.empty()) pAvisarCapasAV(r);
     return r.completo && r.grandes.empty();
 }
 

@@ -55,7 +55,7 @@ std::string fCarpetaAV();
 
 // The uses update: reads the results (the summary file, loading the result store
 // first when it is empty), then writes the demand layer with its result fields.
-// Answers whether the layer was written.
+// Only what could not be written is shown. Answers whether the layer was written.
 bool fActualizarAVUsos();
 
 }  // namespace velk
