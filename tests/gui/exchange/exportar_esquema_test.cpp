@@ -15,45 +15,30 @@
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
 #include "gui/scheme/frmOrugc.h"
+#include "gui/exchange/prueba_exportacion.h"
 
 namespace velk::prueba {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PruebaExportarDxf : public PruebaApp {
+class PruebaExportarDxf : public PruebaExportacion {
 protected:
     void SetUp() override {
-        PruebaApp::SetUp();
-        frmOrugc::ganchos = {};
+        PruebaExportacion::SetUp();
         gArchDxf.clear();
     }
     void TearDown() override {
-        frmOrugc::ganchos = {};
         gArchDxf.clear();
         pReiniciarOpcionesEps();
         pReiniciarTablasDxf();
-        PruebaApp::TearDown();
-    }
-    // The demonstration case opened in the scheme window.
-    frmOrugc* fAbrirDemostracion() {
-        caso = (carpeta / "caso").string() + "/";
-        fs::create_directories(caso);
-        EXPECT_TRUE(fGuardarCasoDemostracion(caso));
-        f = fIniciar("", [](frmMain& m) { pConectarShell(m); });
-        interaccion.archivos.push_back(caso + "Cuenca.rhs");
-        f->mnuArchAbrir->trigger();
-        interaccion.pLimpiar();
-        return dynamic_cast<frmOrugc*>(gFrmOrugc);
+        PruebaExportacion::TearDown();
     }
     static std::string fLeer(const std::string& ruta) {
         std::string bytes;
         fLeerBytes(ruta, bytes);
         return bytes;
     }
-
-    std::string caso;
-    frmMain* f = nullptr;
 };
 
 TEST_F(PruebaExportarDxf, ElegirEscribirYAvisar) {

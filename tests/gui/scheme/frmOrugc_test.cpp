@@ -122,11 +122,10 @@ TEST_F(PruebaEsquema, NuevoCasoCargaLaVentana) {
     EXPECT_FALSE(e->mnuArchNuevo->isEnabled());
     EXPECT_FALSE(e->mnuVR->menuAction()->isVisible());
     // Entries whose commands are not there yet are disabled, not silent.
-    for (QAction* a : {e->mnuExportarExcel, e->mnuExportarAV, e->mnuExportarAVact,
-                       e->mnuConvertir, e->mnuImportarAV})
+    for (QAction* a : {e->mnuExportarAVact, e->mnuConvertir, e->mnuImportarAV})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_TRUE(e->mnuExportarDXF->isEnabled());
-    EXPECT_TRUE(e->mnuExportarEPS->isEnabled());
+    for (QAction* a : {e->mnuExportarDXF, e->mnuExportarEPS, e->mnuExportarExcel, e->mnuExportarAV})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     // Node mode, chosen through the main window's action list.
     ASSERT_EQ(f->CBaccion->count(), 4);
     EXPECT_EQ(f->CBaccion->itemText(1), fT(534).mid(1));

@@ -1,0 +1,83 @@
+#include "core/exchange/libro.h"
+
+#include <xlsxwriter.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace velk {
+namespace {
+
+class LibroXlsx : public Libro {
+public:
+    explicit LibroXlsx(std::string ruta) : ruta_(std::move(ruta)), temporal_(ruta_ + ".velk-tmp") {
+        libro_ = workbook_new(temporal_.c_str());
+        bien_ = libro_ != nullptr;
+    }
+    ~LibroXlsx() override {
+        if (libro_) {
+            workbook_close(libro_);
+            std::error_code ec;
+            std::filesystem::remove(temporal_, ec);
+        }
+    }
+    void pAgregarHoja(const std::string& nombre) override {
+        if (!libro_) return;
+        lxw_worksheet* hoja = workbook_add_worksheet(libro_, nombre.c_str());
+        if (!hoja) bien_ = false;
+        else hojas_[nombre] = hoja;
+    }
+    void pEntero(const std::string& h, int f, int c, long v) override { pDoble(h, f, c, static_cast<double>(v)); }
+    void pDoble(const std::string& h, int f, int c, double v) override {
+        if (lxw_worksheet* hoja = fHoja(h, f, c)) pAnotar(worksheet_write_number(hoja, fila(f), col(c), v, nullptr));
+    }
+    void pTexto(const std::string& h, int f, int c, const std::string& v) override {
+        if (lxw_worksheet* hoja = fHoja(h, f, c))
+            pAnotar(v.empty() ? LXW_NO_ERROR : worksheet_write_string(hoja, fila(f), col(c), v.c_str(), nullptr));
+    }
+    bool fCerrar() override {
+        if (!libro_) return false;
+        const lxw_error e = workbook_close(libro_);
+        libro_ = nullptr;
+        std::error_code ec;
+        if (e == LXW_NO_ERROR && bien_) {
+            std::filesystem::rename(temporal_, ruta_, ec);
+            if (!ec) return true;
+        }
+        std::filesystem::remove(temporal_, ec);
+        return false;
+    }
+
+private:
+    static lxw_row_t fila(int f) { return static_cast<lxw_row_t>(f - 1); }
+    static lxw_col_t col(int c) { return static_cast<lxw_col_t>(c - 1); }
+    lxw_worksheet* fHoja(const std::string& h, int f, int c) {
+        const auto it = hojas_.find(h);
+        if (it == hojas_.end() || f < 1 || c < 1) {
+            bien_ = false;
+            return nullptr;
+        }
+        return it->second;
+    }
+    void pAnotar(lxw_error e) {
+        if (e != LXW_NO_ERROR) bien_ = false;
+    }
+
+    std::string ruta_, temporal_;
+    lxw_workbook* libro_ = nullptr;
+    std::map<std::string, lxw_worksheet*> hojas_;
+    bool bien_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Libro> fLibroXlsx(const std::string& ruta) { return std::make_unique<LibroXlsx>(ruta); }
+
+const LibroGrabado::Valor* LibroGrabado::fCelda(const std::string& h, int f, int c) const {
+    const auto hoja = celdas.find(h);
+    if (hoja == celdas.end()) return nullptr;
+    const auto celda = hoja->second.find({f, c});
+    return celda == hoja->second.end() ? nullptr : &celda->second;
+}
+
+}  // namespace velk
