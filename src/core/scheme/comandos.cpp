@@ -128,8 +128,6 @@ bool fComandoBorrar() {
     return pBorrarElemento();
 }
 
-namespace {
-
 void pMoverLinea(long desde, long hacia) {
     for (long k = 1; k <= 12; ++k) gPuntosLineas(k, hacia) = gPuntosLineas(k, desde);
     gNroLineaEnClase[hacia] = gNroLineaEnClase[desde];
@@ -163,6 +161,8 @@ void pMoverNudoTabla(long desde, long hacia) {
     gEtiqNudoColor[hacia] = gEtiqNudoColor[desde];
     gEtiqNudoEstilo[hacia] = gEtiqNudoEstilo[desde];
 }
+
+namespace {
 
 bool fBorrarLinea(long l) {
     const ElementoDibujo e = fElementoDeIndice(1, l);

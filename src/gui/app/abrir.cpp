@@ -21,6 +21,7 @@
 #include "gui/economics/frmCurvasDemanda.h"
 #include "gui/app/panel_elementos.h"
 #include "gui/app/ventana_esquema.h"
+#include "gui/economics/valor_recurso_qt.h"
 #include "gui/exchange/exportar_esquema.h"
 #include "gui/runs/conectar_resultados.h"
 #include "gui/scheme/dialogos_esquema.h"
@@ -171,6 +172,7 @@ void pConectarShell(frmMain& f) {
     pConectarPanel(f);
     pConectarDialogosEsquema(f);
     pConectarExportacion();
+    pConectarValorRecurso(f);
     pConectarPropEco(f);
     pConectarResultados(f);
     f.ganchos.pAbrirCaso = [&f] { pAbrirCasoMain(f); };

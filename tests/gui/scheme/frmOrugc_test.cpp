@@ -122,9 +122,9 @@ TEST_F(PruebaEsquema, NuevoCasoCargaLaVentana) {
     EXPECT_FALSE(e->mnuArchNuevo->isEnabled());
     EXPECT_FALSE(e->mnuVR->menuAction()->isVisible());
     // Entries whose commands are not there yet are disabled, not silent.
-    for (QAction* a : {e->mnuExportarExcel, e->mnuExportarAV, e->mnuExportarAVact,
-                       e->mnuConvertir, e->mnuImportarAV})
+    for (QAction* a : {e->mnuExportarExcel, e->mnuExportarAV, e->mnuExportarAVact, e->mnuImportarAV})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_TRUE(e->mnuConvertir->isEnabled());
     EXPECT_TRUE(e->mnuExportarDXF->isEnabled());
     EXPECT_TRUE(e->mnuExportarEPS->isEnabled());
     // Node mode, chosen through the main window's action list.
