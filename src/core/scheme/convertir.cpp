@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "core/base/archivos.h"
 #include "core/base/interaccion.h"
@@ -239,9 +240,6 @@ void pConvertirOptiASim() {
         gAportaciones[i].columnaArchivo = 0;
     }
 
-    gNumTomas = gNumUsos;
-    gTotalTomasUsos = gNumUsos;
-    gTomas.redim(gNumUsos);
     gCoefRestTomas.redim(gNumUsos, gMaxTomasUso);
     for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) {
         tUso& u = gUsos[d];
@@ -264,11 +262,36 @@ void pConvertirOptiASim() {
         }
         u.numNivelesOpt = 0;
         u.volAnualOpt = 0;
-        gTomas[d].uso = static_cast<std::int16_t>(d);
-        gTomas[d].posicionEnUso = 1;
     }
     gDemandaMensual.redim(gNumUsos, p + 1);
-    pTomasMatrizALista();
+    // The flat intake list follows the drawn intake lines, as the save reads them:
+    // the first line into a demand is its intake; a further line into the same
+    // demand becomes a further intake of its own, without volumes.
+    std::vector<std::pair<long, std::int16_t>> lineasToma;  // (number within class, demand)
+    for (long l = 1; l <= gNumLineasDibujo; ++l) {
+        if (gClaseLinea[l] != 10) continue;
+        const long e = gMzInciLineasDibujo(2, l);
+        if (e < 1 || e > gNumNudosDibujo || gClaseNudo[e] != 5) continue;
+        lineasToma.emplace_back(gNroLineaEnClase[l], gNroNudoEnClase[e]);
+    }
+    if (lineasToma.empty())
+        for (long d = 1; d <= gNumUsos; ++d) lineasToma.emplace_back(d, static_cast<std::int16_t>(d));
+    long numero = 0;
+    for (const auto& [n, d] : lineasToma) numero = std::max(numero, n);
+    gNumTomas = gTotalTomasUsos = static_cast<std::int16_t>(numero);
+    gTomas.redim(numero);
+    for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) gUsos[d].numTomas = 0;
+    for (const auto& [n, d] : lineasToma) {
+        if (d < 1 || d > gNumUsos || d > gUsos.ultimo()) continue;
+        tUso& u = gUsos[d];
+        if (u.numTomas >= kMaxTomasUso) continue;
+        const std::int16_t k = ++u.numTomas;
+        tToma& t = u.tomas[k];
+        if (k > 1) t.nombre = "T-" + std::to_string(k) + " U" + std::to_string(d);
+        gTomas[n] = t;
+        gTomas[n].uso = d;
+        gTomas[n].posicionEnUso = k;
+    }
 
     gNumIndicadores = gNumBombeos = gNumCentrales = gNumAcuiferos = gNumRecargas = 0;
     gCentrales.redim(0), gRecargas.redim(0), gAcuiferos.redim(0), gBombeos.redim(0), gIndicadoresAlarma.redim(0);

@@ -30,7 +30,7 @@
 
 namespace velk {
 
-QValidator::State FiltroTeclas::validate(QString& texto, int&) const {
+QValidator::State FiltroCaracteres::validate(QString& texto, int&) const {
     int puntos = 0;
     for (QChar c : texto) {
         if (!admitidos_.contains(c)) return Invalid;
@@ -100,7 +100,7 @@ frmSeleccionarNudos::frmSeleccionarNudos(QWidget* padre) : QDialog(padre) {
     Lnegativo = crear(new QLabel(QString::fromUtf8("(si el valor es negativo, la cantidad se detrae)"), this), "Lnegativo");
     tbDelta = crear(new QLineEdit(this), "tbDelta");
     tbDelta->setAlignment(Qt::AlignRight);
-    tbDelta->setValidator(new FiltroTeclas("0123456789.-", 1, tbDelta));
+    tbDelta->setValidator(new FiltroCaracteres("0123456789.-", 1, tbDelta));
     cbAceptar = crear(new QPushButton(QStringLiteral("&Aceptar"), this), "cbAceptar");
     cbCancelar = crear(new QPushButton(QStringLiteral("&Cancelar"), this), "cbCancelar");
     setWindowTitle(QString::fromUtf8(" Establecer el valor de delta en los elementos seleccionados"));
@@ -188,9 +188,11 @@ void pConectarPanelVMR(frmMain& f) {
                        static_cast<QWidget*>(f.LelemVMR[2]), static_cast<QWidget*>(f.tbDelta),
                        static_cast<QWidget*>(f.CBfinalVMR)})
         w->hide();
+    // The step captions are longer than the side panel is wide.
+    for (int i = 0; i <= 2; ++i) f.LelemVMR[i]->setWordWrap(true);
     f.tbDelta->setText("1.00");
-    f.tbNodosSel->setValidator(new FiltroTeclas("0123456789 ,", 0, f.tbNodosSel));
-    f.tbDelta->setValidator(new FiltroTeclas("0123456789.", 1000, f.tbDelta));
+    f.tbNodosSel->setValidator(new FiltroCaracteres("0123456789 ,", 0, f.tbNodosSel));
+    f.tbDelta->setValidator(new FiltroCaracteres("0123456789.", 1000, f.tbDelta));
     f.tbDelta->installEventFilter(new AlSalirDelta(f.tbDelta));
     QObject::connect(f.cbClaseCalculo, &QComboBox::activated, &f, [&f](int posicion) {
         gClaseCalculoVMR = fClaseDePosicionVMR(posicion);

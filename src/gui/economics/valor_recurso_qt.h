@@ -19,9 +19,9 @@ class frmOrugc;
 
 // Accepts a text made only of the given characters, with at most `puntos` points
 // (typed or pasted alike).
-class FiltroTeclas : public QValidator {
+class FiltroCaracteres : public QValidator {
 public:
-    FiltroTeclas(QString admitidos, int puntos, QObject* padre) : QValidator(padre), admitidos_(std::move(admitidos)), puntos_(puntos) {}
+    FiltroCaracteres(QString admitidos, int puntos, QObject* padre) : QValidator(padre), admitidos_(std::move(admitidos)), puntos_(puntos) {}
     State validate(QString& texto, int& pos) const override;
 
 private:

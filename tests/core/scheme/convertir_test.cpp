@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <map>
+#include <tuple>
+#include <vector>
 
 #include "core/app/aplicacion.h"
 #include "core/base/archivos.h"
@@ -94,11 +96,13 @@ TEST_F(Convertir, DemostracionIdaYVuelta) {
     pConEco();
     fEco(3, 1) = 32;  // the type-2 conduit
     fEco(8, 3) = 83;
-    // Lines by their labels: colour and label position follow each line.
-    std::map<std::string, std::pair<std::int32_t, double>> lineas;
+    // The lines that stay keep their order, labels and colours.
+    using Linea = std::tuple<std::string, std::int32_t, double, double>;
+    auto linea = [](long l) { return Linea{gEtiqLineaTexto[l], gColorLinea[l], gEtiqLineaPos(1, l), gEtiqLineaPos(2, l)}; };
+    std::vector<Linea> lineas, quedan;
     for (long l = 1; l <= gNumLineasDibujo; ++l)
         if (gClaseLinea[l] != 11 && gClaseLinea[l] != 12 && gClaseLinea[l] != 7 && gClaseLinea[l] != 8)
-            lineas[gEtiqLineaTexto[l]] = {gColorLinea[l], gEtiqLineaPos(1, l)};
+            lineas.push_back(linea(l));
     pSeleccionar(1, 1);
 
     ASSERT_EQ(fConvertirEn(en("b/Opti.rho")), ResultadoGuardar::Guardado) << ultimo();
@@ -116,14 +120,12 @@ TEST_F(Convertir, DemostracionIdaYVuelta) {
     for (long l = 1; l <= gNumLineasDibujo; ++l) {
         const std::int16_t c = gClaseLinea[l];
         EXPECT_TRUE(c != 7 && c != 8 && c != 11 && c != 12 && (c < 2 || c > 5)) << l;
-        const auto it = lineas.find(gEtiqLineaTexto[l]);
-        ASSERT_NE(it, lineas.end()) << gEtiqLineaTexto[l];
-        EXPECT_EQ(it->second, (std::pair{gColorLinea[l], gEtiqLineaPos(1, l)})) << gEtiqLineaTexto[l];
+        quedan.push_back(linea(l));
         if (c == 1) {
             EXPECT_EQ(gCondu1[gNroLineaEnClase[l]].nombre, gEtiqLineaTexto[l]);
         }
     }
-    EXPECT_EQ(static_cast<long>(lineas.size()), gNumLineasDibujo);
+    EXPECT_EQ(quedan, lineas);
     pExtremosEnSusNudos();
     EXPECT_EQ(fEco(2, static_cast<std::int16_t>(c1 + 1)), 32);
     EXPECT_EQ(fEco(8, 3), 83);
@@ -137,12 +139,20 @@ TEST_F(Convertir, DemostracionIdaYVuelta) {
     // And back: one intake per demand, named after its demand.
     gEmbalses[1].volMaxMes[1] = 100;
     gEmbalses[1].volMinMes[1] = 20;
-    ASSERT_EQ(fConvertirEn(en("c/Sim.rhs")), ResultadoGuardar::Guardado) << ultimo();
+    fs::create_directories(carpeta / "c");
+    ASSERT_EQ(fConvertirEn(en("c/Sim.rhs")), ResultadoGuardar::Guardado) << [this] {
+        std::string t;
+        for (const auto& m : interaccion.mostrados) t += m.texto + " | ";
+        return t;
+    }();
     EXPECT_EQ(gModo, "Sim");
     EXPECT_EQ(gEmbalses[1].volObjetivoMes[1], 60);
     EXPECT_EQ(gUsos[3].numTomas, 1);
     EXPECT_EQ(gUsos[3].tomas[1].nombre, "T-1 U3");
-    EXPECT_EQ(gNumTomas, gNumUsos);
+    // One intake per drawn intake line: a second line into a demand is a second intake.
+    long lineasToma = 0;
+    for (long l = 1; l <= gNumLineasDibujo; ++l) lineasToma += gClaseLinea[l] == 10;
+    EXPECT_EQ(gNumTomas, lineasToma);
     EXPECT_EQ(gCoefK[0], 10000);
     pAbrir(en("c/Sim.rhs"));
     EXPECT_EQ(gModo, "Sim");
@@ -154,18 +164,22 @@ TEST_F(Convertir, ConduccionesNivelesYDemandas) {
     gModo = "Sim";
     gPeriodosAnio = 12;
     gNumAnios = 7;
-    long n[8];
-    for (int i = 0; i < 8; ++i) n[i] = prueba::fColocarNudoPrueba(10, i * 100.0, 0);
-    const std::int16_t clases[6] = {1, 1, 2, 3, 4, 5};
-    for (int i = 0; i < 6; ++i)
-        ASSERT_EQ(prueba::fTrazarLineaPrueba(n[i], n[i + 1], clases[i]), ResultadoLinea::Completada) << i;
+    // A type-5 conduit stands in the records only.
+    const std::int16_t clases[5] = {1, 1, 2, 3, 4};
+    for (int i = 0; i < 5; ++i) {
+        const long a = prueba::fColocarNudoPrueba(10, i * 100.0, 0, 2);
+        const long b = prueba::fColocarNudoPrueba(10, i * 100.0, 100, 2);
+        ASSERT_EQ(prueba::fTrazarLineaPrueba(a, b, clases[i]), ResultadoLinea::Completada) << i;
+    }
     gCondu1[1].coste = 7;
     gCondu2[1].conVmin = 1;
     gCondu2[1].prioridad = 4;
     gCondu3[1].conVmin = 0;
     gCondu4[1].indCoste = 2;
     gCondu4[1].coste = 9;
-    gCondu5[1].cotaInicial = 3;
+    gNumCondu5 = 1;
+    gCondu5.redim(1);
+    gCondu5[1].nombre = "C5-1";
     gNumUsos = 2;
     gUsos.redim(2);
     gUsos[1].volMes[1] = 10, gUsos[1].volMes[2] = 20, gUsos[1].volMes[3] = 30;
@@ -191,7 +205,8 @@ TEST_F(Convertir, ConduccionesNivelesYDemandas) {
     EXPECT_EQ(gCondu1[4].numNiveles, 0);
     EXPECT_EQ(gCondu1[6].volMaxMes, tMeses{});
     EXPECT_EQ(gCondu1[6].prioridad, 0);
-    for (long l = 1; l <= 6; ++l) {
+    EXPECT_EQ(gCondu1[6].nombre, "C5-1");
+    for (long l = 1; l <= 5; ++l) {
         EXPECT_EQ(gClaseLinea[l], 1);
         EXPECT_EQ(gNroLineaEnClase[l], l);
     }
@@ -222,6 +237,7 @@ TEST_F(Convertir, LoQueSeRechazaNoCambiaNada) {
 
     // A cancelled chooser and a declined overwrite.
     const std::int16_t c1 = gNumCondu1;
+    interaccion.archivos.clear();
     interaccion.archivos.push_back(std::nullopt);
     ServiciosGuardar sv = fServiciosGuardar();
     ServiciosConvertir sc;

@@ -114,6 +114,7 @@ TEST_F(PanelVMR, PasosTeclasYArchivo) {
     EXPECT_EQ(f->tbDelta->text(), "0.500");
     EXPECT_EQ(f->cbClaseCalculo->currentIndex(), 3);
     EXPECT_TRUE(f->CBfinalVMR->isVisibleTo(f));
+    f->grab().save(QString::fromStdString((carpeta / "panel.png").string()));
 
     // A damaged file: said, and the panel keeps what it held.
     ASSERT_TRUE(fEscribirBytes(gArchValRec, "corto\r\n"));
@@ -123,7 +124,6 @@ TEST_F(PanelVMR, PasosTeclasYArchivo) {
     EXPECT_EQ(interaccion.mostrados.back().texto,
               "Los datos del archivo " + gArchValRec + " no se leyeron bien.\n Rehaga dicho archivo.");
     EXPECT_EQ(f->tbNodosSel->text(), " 1,  2, ");
-    f->grab().save(QString::fromStdString((carpeta / "panel.png").string()));
 }
 
 TEST_F(PanelVMR, DialogoDelta) {
