@@ -16,6 +16,7 @@
 #include "core/scheme/etiquetas.h"
 #include "core/scheme/modos.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/scheme/quitar_dibujo.h"
 #include "core/scheme/reglas.h"
 #include "core/scheme/registros_borrar.h"
 #include "core/scheme/trazado.h"
@@ -162,6 +163,29 @@ void pMoverNudoTabla(long desde, long hacia) {
     gEtiqNudoEstilo[hacia] = gEtiqNudoEstilo[desde];
 }
 
+void pQuitarLineaDibujo(long l) {
+    const long cuenta = gNumLineasDibujo;
+    for (long i = l + 1; i <= cuenta; ++i) pMoverLinea(i, i - 1);
+    // The last entry is free again.
+    for (long k = 1; k <= 12; ++k) gPuntosLineas(k, cuenta) = 0;
+    gClaseLinea[cuenta] = gNroLineaEnClase[cuenta] = 0;
+    gMzInciLineasDibujo(1, cuenta) = gMzInciLineasDibujo(2, cuenta) = 0;
+    gEtiqLineaTexto[cuenta].clear();
+    gNumLineasDibujo = static_cast<std::int32_t>(cuenta - 1);
+}
+
+void pQuitarNudoDibujo(long n) {
+    const long cuenta = gNumNudosDibujo;
+    for (long i = n + 1; i <= cuenta; ++i) pMoverNudoTabla(i, i - 1);
+    for (long i = 1; i <= gNumLineasDibujo; ++i)
+        for (long f = 1; f <= 2; ++f)
+            if (gMzInciLineasDibujo(f, i) > n) --gMzInciLineasDibujo(f, i);
+    gCoordNudos(1, cuenta) = gCoordNudos(2, cuenta) = 0;
+    gClaseNudo[cuenta] = gNroNudoEnClase[cuenta] = 0;
+    gEtiqNudoTexto[cuenta].clear();
+    gNumNudosDibujo = static_cast<std::int32_t>(cuenta - 1);
+}
+
 namespace {
 
 bool fBorrarLinea(long l) {
@@ -171,13 +195,7 @@ bool fBorrarLinea(long l) {
     const long cuenta = gNumLineasDibujo;
     for (long i = 1; i <= cuenta; ++i)
         if (i != l && gClaseLinea[i] == e.clase && gNroLineaEnClase[i] > e.numero) --gNroLineaEnClase[i];
-    for (long i = l + 1; i <= cuenta; ++i) pMoverLinea(i, i - 1);
-    // The last entry is free again.
-    for (long k = 1; k <= 12; ++k) gPuntosLineas(k, cuenta) = 0;
-    gClaseLinea[cuenta] = gNroLineaEnClase[cuenta] = 0;
-    gMzInciLineasDibujo(1, cuenta) = gMzInciLineasDibujo(2, cuenta) = 0;
-    gEtiqLineaTexto[cuenta].clear();
-    gNumLineasDibujo = static_cast<std::int32_t>(cuenta - 1);
+    pQuitarLineaDibujo(l);
     pRecontarLineasEnNudos();
     pElementoQuitado(e);
     gModificado = -1;
@@ -215,14 +233,7 @@ bool fBorrarNudo(long n) {
     const long cuenta = gNumNudosDibujo;
     for (long i = 1; i <= cuenta; ++i)
         if (i != n && gClaseNudo[i] == e.clase && gNroNudoEnClase[i] > e.numero) --gNroNudoEnClase[i];
-    for (long i = n + 1; i <= cuenta; ++i) pMoverNudoTabla(i, i - 1);
-    for (long i = 1; i <= gNumLineasDibujo; ++i)
-        for (long f = 1; f <= 2; ++f)
-            if (gMzInciLineasDibujo(f, i) > n) --gMzInciLineasDibujo(f, i);
-    gCoordNudos(1, cuenta) = gCoordNudos(2, cuenta) = 0;
-    gClaseNudo[cuenta] = gNroNudoEnClase[cuenta] = 0;
-    gEtiqNudoTexto[cuenta].clear();
-    gNumNudosDibujo = static_cast<std::int32_t>(cuenta - 1);
+    pQuitarNudoDibujo(n);
     pRecontarLineasEnNudos();
     pElementoQuitado(e);
     gModificado = -1;

@@ -16,6 +16,7 @@
 #include "core/economics/seguir_lista.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/scheme/quitar_dibujo.h"
 #include "core/scheme/reglas.h"
 
 namespace velk {
@@ -37,28 +38,6 @@ std::optional<std::int16_t> fEntero16(double v) {
 
 double fCosteMes1(long j) {
     return j <= gCostesMesCondu1.ultimo1() && gCostesMesCondu1.ultimo2() >= 1 ? gCostesMesCondu1(j, 1) : 0.0;
-}
-
-void pQuitarLineaDibujo(long l) {
-    const long cuenta = gNumLineasDibujo;
-    for (long i = l + 1; i <= cuenta; ++i) pMoverLinea(i, i - 1);
-    for (long k = 1; k <= 12; ++k) gPuntosLineas(k, cuenta) = 0;
-    gClaseLinea[cuenta] = gNroLineaEnClase[cuenta] = 0;
-    gMzInciLineasDibujo(1, cuenta) = gMzInciLineasDibujo(2, cuenta) = 0;
-    gEtiqLineaTexto[cuenta].clear();
-    gNumLineasDibujo = static_cast<std::int32_t>(cuenta - 1);
-}
-
-void pQuitarNudoDibujo(long n) {
-    const long cuenta = gNumNudosDibujo;
-    for (long i = n + 1; i <= cuenta; ++i) pMoverNudoTabla(i, i - 1);
-    for (long i = 1; i <= gNumLineasDibujo; ++i)
-        for (long f = 1; f <= 2; ++f)
-            if (gMzInciLineasDibujo(f, i) > n) --gMzInciLineasDibujo(f, i);
-    gCoordNudos(1, cuenta) = gCoordNudos(2, cuenta) = 0;
-    gClaseNudo[cuenta] = gNroNudoEnClase[cuenta] = 0;
-    gEtiqNudoTexto[cuenta].clear();
-    gNumNudosDibujo = static_cast<std::int32_t>(cuenta - 1);
 }
 
 // The list of the new mode, each economic row carried by `mapa`.
