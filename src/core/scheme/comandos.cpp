@@ -16,6 +16,7 @@
 #include "core/scheme/etiquetas.h"
 #include "core/scheme/modos.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/scheme/quitar_dibujo.h"
 #include "core/scheme/reglas.h"
 #include "core/scheme/registros_borrar.h"
 #include "core/scheme/trazado.h"
@@ -128,8 +129,6 @@ bool fComandoBorrar() {
     return pBorrarElemento();
 }
 
-namespace {
-
 void pMoverLinea(long desde, long hacia) {
     for (long k = 1; k <= 12; ++k) gPuntosLineas(k, hacia) = gPuntosLineas(k, desde);
     gNroLineaEnClase[hacia] = gNroLineaEnClase[desde];
@@ -164,13 +163,8 @@ void pMoverNudoTabla(long desde, long hacia) {
     gEtiqNudoEstilo[hacia] = gEtiqNudoEstilo[desde];
 }
 
-bool fBorrarLinea(long l) {
-    const ElementoDibujo e = fElementoDeIndice(1, l);
-    if (!pBorrarElementosFIS(l, 1)) return false;
-    if (e.clase >= 1 && e.clase <= 30 && gNumLineasPorClase[e.clase] > 0) --gNumLineasPorClase[e.clase];
+void pQuitarLineaDibujo(long l) {
     const long cuenta = gNumLineasDibujo;
-    for (long i = 1; i <= cuenta; ++i)
-        if (i != l && gClaseLinea[i] == e.clase && gNroLineaEnClase[i] > e.numero) --gNroLineaEnClase[i];
     for (long i = l + 1; i <= cuenta; ++i) pMoverLinea(i, i - 1);
     // The last entry is free again.
     for (long k = 1; k <= 12; ++k) gPuntosLineas(k, cuenta) = 0;
@@ -178,6 +172,30 @@ bool fBorrarLinea(long l) {
     gMzInciLineasDibujo(1, cuenta) = gMzInciLineasDibujo(2, cuenta) = 0;
     gEtiqLineaTexto[cuenta].clear();
     gNumLineasDibujo = static_cast<std::int32_t>(cuenta - 1);
+}
+
+void pQuitarNudoDibujo(long n) {
+    const long cuenta = gNumNudosDibujo;
+    for (long i = n + 1; i <= cuenta; ++i) pMoverNudoTabla(i, i - 1);
+    for (long i = 1; i <= gNumLineasDibujo; ++i)
+        for (long f = 1; f <= 2; ++f)
+            if (gMzInciLineasDibujo(f, i) > n) --gMzInciLineasDibujo(f, i);
+    gCoordNudos(1, cuenta) = gCoordNudos(2, cuenta) = 0;
+    gClaseNudo[cuenta] = gNroNudoEnClase[cuenta] = 0;
+    gEtiqNudoTexto[cuenta].clear();
+    gNumNudosDibujo = static_cast<std::int32_t>(cuenta - 1);
+}
+
+namespace {
+
+bool fBorrarLinea(long l) {
+    const ElementoDibujo e = fElementoDeIndice(1, l);
+    if (!pBorrarElementosFIS(l, 1)) return false;
+    if (e.clase >= 1 && e.clase <= 30 && gNumLineasPorClase[e.clase] > 0) --gNumLineasPorClase[e.clase];
+    const long cuenta = gNumLineasDibujo;
+    for (long i = 1; i <= cuenta; ++i)
+        if (i != l && gClaseLinea[i] == e.clase && gNroLineaEnClase[i] > e.numero) --gNroLineaEnClase[i];
+    pQuitarLineaDibujo(l);
     pRecontarLineasEnNudos();
     pElementoQuitado(e);
     gModificado = -1;
@@ -215,14 +233,7 @@ bool fBorrarNudo(long n) {
     const long cuenta = gNumNudosDibujo;
     for (long i = 1; i <= cuenta; ++i)
         if (i != n && gClaseNudo[i] == e.clase && gNroNudoEnClase[i] > e.numero) --gNroNudoEnClase[i];
-    for (long i = n + 1; i <= cuenta; ++i) pMoverNudoTabla(i, i - 1);
-    for (long i = 1; i <= gNumLineasDibujo; ++i)
-        for (long f = 1; f <= 2; ++f)
-            if (gMzInciLineasDibujo(f, i) > n) --gMzInciLineasDibujo(f, i);
-    gCoordNudos(1, cuenta) = gCoordNudos(2, cuenta) = 0;
-    gClaseNudo[cuenta] = gNroNudoEnClase[cuenta] = 0;
-    gEtiqNudoTexto[cuenta].clear();
-    gNumNudosDibujo = static_cast<std::int32_t>(cuenta - 1);
+    pQuitarNudoDibujo(n);
     pRecontarLineasEnNudos();
     pElementoQuitado(e);
     gModificado = -1;

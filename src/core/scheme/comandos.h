@@ -48,6 +48,10 @@ bool fSoltarExtremoLinea(long linea, std::int16_t punto, long nudo);
 void pMoverPuntoLinea(long linea, std::int16_t punto, double x, double y);
 
 // --- Delete ---
+// Every table entry of drawn line (node) `desde`, its label included, is copied to
+// position `hacia`.
+void pMoverLinea(long desde, long hacia);
+void pMoverNudoTabla(long desde, long hacia);
 // The delete commands: asks text 1738/1739 and deletes the selected element.
 // Answers whether it was deleted.
 bool fComandoBorrar();

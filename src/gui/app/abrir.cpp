@@ -22,6 +22,7 @@
 #include "gui/app/panel_elementos.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/exchange/exportar_datos.h"
+#include "gui/economics/valor_recurso_qt.h"
 #include "gui/exchange/exportar_esquema.h"
 #include "gui/runs/conectar_resultados.h"
 #include "gui/scheme/dialogos_esquema.h"
@@ -173,6 +174,7 @@ void pConectarShell(frmMain& f) {
     pConectarDialogosEsquema(f);
     pConectarExportacion();
     pConectarExportacionDatos(f);
+    pConectarValorRecurso(f);
     pConectarPropEco(f);
     pConectarResultados(f);
     f.ganchos.pAbrirCaso = [&f] { pAbrirCasoMain(f); };

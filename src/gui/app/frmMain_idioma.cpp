@@ -12,6 +12,7 @@
 
 #include "core/app/aplicacion.h"
 #include "core/base/textos.h"
+#include "core/economics/valor_recurso.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/rotulos.h"
@@ -110,6 +111,7 @@ void pNombresIdiomaMDI(frmMain& f, bool conCaso) {
 
     f.cbClaseCalculo->clear();
     for (int n = 540; n <= 547; ++n) f.cbClaseCalculo->addItem(fT(n));
+    f.cbClaseCalculo->setCurrentIndex(fPosicionDeClaseVMR(gClaseCalculoVMR));  // the chosen class stays
 
     f.tbNodosSel->setToolTip(fAyuda(1750));
     f.tbDelta->setToolTip(fAyuda(1751));

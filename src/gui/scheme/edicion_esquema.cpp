@@ -150,7 +150,7 @@ void pPrepararMenusSeleccion(frmOrugc& v) {
     v.mnuFunCambiarCond->menuAction()->setEnabled(conduccion);
     v.mnuFunCambiarCond->menuAction()->setVisible(conduccion);
     v.mnuBoba->setVisible(conduccion);
-    for (int k = 1; k <= 4; ++k) v.mnuFunCambiarCondu[k]->setEnabled(conduccion && k != s.clase);
+    for (int k = 1; k <= 4; ++k) v.mnuFunCambiarCondu[k]->setEnabled(conduccion);
     const bool sinDatos = linea && (s.clase == 6 || s.clase == 9 || s.clase == 11 || s.clase == 12);
     v.mnuEditarBorrar->setEnabled(!sinDatos && !s.fVacio());
     v.mnuPropEco[0]->setVisible(!sinDatos);

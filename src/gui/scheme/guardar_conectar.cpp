@@ -10,8 +10,6 @@
 
 namespace velk {
 
-namespace {
-
 VentanasGuardar fVentanasDe(frmOrugc& ventana) {
     VentanasGuardar v;
     v.pSeleccionarModo = [&ventana](const std::string& modo) { ventana.pFijarModo(modo == "Opti"); };
@@ -22,6 +20,8 @@ VentanasGuardar fVentanasDe(frmOrugc& ventana) {
     v.pRedibujarEsquema = [&ventana] { ventana.pDibujarEsquema(); };
     return v;
 }
+
+namespace {
 
 void pConectarMenus(frmOrugc& ventana) {
     QObject::connect(ventana.mnuArchVer, &QAction::triggered, &ventana, [] { pVerArchivoEsquema(); });

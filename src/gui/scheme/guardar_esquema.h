@@ -13,6 +13,8 @@ class QWidget;
 
 namespace velk {
 
+class frmOrugc;
+
 // What the windows give the save: the general definitions dialog (true on
 // "Aceptar"; empty: the system's dialog `frmGeneral`), the case type switch of the windows, the
 // scheme window's caption and the refresh of the recent-files menu.
@@ -23,6 +25,9 @@ struct VentanasGuardar {
     std::function<void()> pHistorialCambiado;
     std::function<void()> pRedibujarEsquema;
 };
+
+// The windows' parts of scheme window `ventana`.
+VentanasGuardar fVentanasDe(frmOrugc& ventana);
 
 // The save services with the system's writers and the windows' parts.
 ServiciosGuardar fServiciosGuardarVentanas(const VentanasGuardar& ventanas);

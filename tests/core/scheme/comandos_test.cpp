@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/base/textos.h"
+#include "core/case/lista_elementos.h"
+#include "core/case/operaciones.h"
+#include "core/economics/economia.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/edicion_util.h"
 #include "core/scheme/registros_borrar.h"
@@ -350,6 +353,35 @@ TEST_F(PruebaVelk, CambiarTipoDeConduccion) {
     EXPECT_EQ(gCondu1[2].nombre, "C1-1");
     gModo = "Opti";
     EXPECT_FALSE(pCambiarTipoCondu(2, 1));
+}
+
+// The economic functions follow the changed conduit and the one after it.
+TEST_F(PruebaVelk, CambiarTipoLlevaLasFunciones) {
+    long n[4];
+    for (int i = 0; i < 4; ++i) n[i] = fColocarNudoPrueba(10, i * 100.0, 0);
+    for (int i = 0; i < 3; ++i) fTrazarLineaPrueba(n[i], n[i + 1], 2);
+    gCondu2[2].falloAdmisible = 12.5;
+    gCondu2[2].coefInfiltracion[1] = 0.3;
+    pListaDesdeRegistros();
+    pDimensionarEco();
+    gTablasEco.gEcoCargado = true;
+    auto eco = [](std::int16_t clase, std::int16_t numero) -> double& {
+        const std::int16_t p = fPosicionEnLista(clase, numero);
+        EXPECT_GT(p, 0) << clase << " " << numero;
+        return gCoefEco(p < 1 ? 1 : p, 1, 1);
+    };
+    eco(3, 2) = 22;
+    eco(3, 3) = 33;
+    EXPECT_TRUE(pCambiarTipoCondu(2, 1));
+    EXPECT_EQ(gCondu1[1].falloAdmisible, 12.5);  // a fraction stays
+    EXPECT_EQ(eco(2, 1), 22);
+    EXPECT_EQ(eco(3, 2), 33);
+    EXPECT_EQ(gNroLineaEnClase[3], 2);
+    // Back to type 2: the infiltration coefficients are gone.
+    EXPECT_TRUE(pCambiarTipoCondu(2, 2));
+    EXPECT_EQ(gCondu2[3].coefInfiltracion[1], 0);
+    EXPECT_EQ(eco(3, 3), 22);
+    EXPECT_EQ(gModificado, -1);
 }
 
 TEST_F(PruebaVelk, BuscarPorClaseYNumero) {

@@ -122,9 +122,9 @@ TEST_F(PruebaEsquema, NuevoCasoCargaLaVentana) {
     EXPECT_FALSE(e->mnuArchNuevo->isEnabled());
     EXPECT_FALSE(e->mnuVR->menuAction()->isVisible());
     // Entries whose commands are not there yet are disabled, not silent.
-    for (QAction* a : {e->mnuExportarAVact, e->mnuConvertir, e->mnuImportarAV})
+    for (QAction* a : {e->mnuExportarAVact, e->mnuImportarAV})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    for (QAction* a : {e->mnuExportarDXF, e->mnuExportarEPS, e->mnuExportarExcel, e->mnuExportarAV})
+    for (QAction* a : {e->mnuConvertir, e->mnuExportarDXF, e->mnuExportarEPS, e->mnuExportarExcel, e->mnuExportarAV})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     // Node mode, chosen through the main window's action list.
     ASSERT_EQ(f->CBaccion->count(), 4);

@@ -1,0 +1,332 @@
+#include "core/scheme/convertir.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "core/base/archivos.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/archopt.h"
+#include "core/case/dibujo.h"
+#include "core/case/dibujo_esquema.h"
+#include "core/case/operaciones.h"
+#include "core/case/tablas.h"
+#include "core/economics/economia.h"
+#include "core/economics/seguir_lista.h"
+#include "core/scheme/comandos.h"
+#include "core/scheme/nombres_arch.h"
+#include "core/scheme/quitar_dibujo.h"
+#include "core/scheme/reglas.h"
+
+namespace velk {
+
+namespace {
+
+using Clave = std::pair<std::int16_t, std::int16_t>;
+
+long fPeriodos() { return std::min<long>(gPeriodosAnio, kMaxPeriodosAnio); }
+
+// A value rounded to the nearest whole number (halves to even) when it fits 16 bits.
+std::optional<std::int16_t> fEntero16(double v) {
+    if (!std::isfinite(v)) return std::nullopt;
+    const double r = std::nearbyint(v);
+    if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    return static_cast<std::int16_t>(r);
+}
+
+double fCosteMes1(long j) {
+    return j <= gCostesMesCondu1.ultimo1() && gCostesMesCondu1.ultimo2() >= 1 ? gCostesMesCondu1(j, 1) : 0.0;
+}
+
+// The list of the new mode, each economic row carried by `mapa`.
+void pListaDelModo(const std::string& modo, const MapaElementos& mapa) {
+    const std::string antes = gModo;
+    gModo = modo;
+    pSeguirListaElementos(mapa);
+    gModo = antes;
+    pOlvidarSeleccionYCopia();
+    pRecontarLineasEnNudos();
+}
+
+}  // namespace
+
+std::optional<std::string> fMotivoSinConversion(bool aOptimizacion) {
+    if (aOptimizacion) {
+        if (gNumAportaciones > 18 - gAportacionesReservadas) return std::string("Demasiadas aportaciones");
+        return std::nullopt;
+    }
+    for (long j = 1; j <= gNumCondu1 && j <= gCondu1.ultimo(); ++j)
+        if (!fEntero16(fCosteMes1(j))) return fTexto(1693) + gCondu1[j].nombre;
+    return std::nullopt;
+}
+
+void pConvertirSimAOpti() {
+    fAsegurarEco(gArchEcuaPrecio);
+    const long p = fPeriodos();
+    const std::int16_t c1 = gNumCondu1, c2 = gNumCondu2, c3 = gNumCondu3, c4 = gNumCondu4, c5 = gNumCondu5;
+    const long n = c1 + c2 + c3 + c4 + c5;
+
+    // Type-1 conduits: the old ones keep their records, the others are appended.
+    gCondu1.redimPreservar(std::max<long>(n, gCondu1.ultimo()));
+    const long nodos = gNumEmbalses + gNumNudos + gNumNudosFinales;
+    if (gEmbalseDeNudo.ultimo() < nodos) gEmbalseDeNudo.redimPreservar(nodos);
+    Matriz<double> costes(std::max<long>(n, 0), kMaxPeriodosAnio);
+    for (long j = 1; j <= c1; ++j)
+        for (long m = 1; m <= p; ++m) costes(j, m) = gCondu1[j].coste;
+    long j = c1;
+    auto anexar = [&](const auto& tabla, std::int16_t cuenta) {
+        for (long k = 1; k <= cuenta && k <= tabla.ultimo(); ++k) {
+            const auto& o = tabla[k];
+            tCondu1 c;
+            c.nombre = o.nombre;
+            c.nudoInicial = o.nudoInicial;
+            c.nudoFinal = o.nudoFinal;
+            if constexpr (requires { o.prioridad; }) {
+                c.prioridad = o.prioridad;
+                c.falloAdmisible = o.falloAdmisible;
+                c.volMinMes = o.volMinMes;
+                c.volMaxMes = o.volMaxMes;
+                c.conVmin = o.conVmin;
+            }
+            ++j;
+            if constexpr (requires { o.indCoste; }) {
+                c.indCoste = o.indCoste;
+                for (long m = 1; m <= p; ++m) costes(j, m) = o.coste;
+            }
+            gCondu1[j] = c;
+        }
+    };
+    anexar(gCondu2, c2);
+    anexar(gCondu3, c3);
+    anexar(gCondu4, c4);
+    anexar(gCondu5, c5);
+    gNumCondu1 = static_cast<std::int16_t>(n);
+    gCostesMesCondu1 = costes;
+    for (long k = 1; k <= n; ++k) {
+        tCondu1& c = gCondu1[k];
+        if (c.conVmin != 1) continue;
+        c.porcNivel[1] = 50;
+        c.porcNivel[2] = 75;
+        c.porcNivel[3] = 90;
+        c.porcNivel[gNumNivelesUso] = 100;
+        c.numNiveles = 4;
+    }
+    gNumCondu2 = gNumCondu3 = gNumCondu4 = gNumCondu5 = 0;
+    gCondu2.redim(0), gCondu3.redim(0), gCondu4.redim(0), gCondu5.redim(0);
+
+    // Inflows: no series file chosen yet.
+    for (long i = 1; i <= gNumAportaciones && i <= gAportaciones.ultimo(); ++i) {
+        if (gAportacionesReservadas + i <= 30) gArchivosPrn[gAportacionesReservadas + i] = gCarpetaCaso;
+        gAportaciones[i].factor = 1.0;
+        gAportaciones[i].columnaArchivo = 0;
+    }
+
+    // Demands: their optimisation values from their volumes and their first intake.
+    gDemandaMensual.redim(gNumUsos, p + 1);
+    for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) {
+        tUso& u = gUsos[d];
+        double anual = 0;
+        for (long m = 1; m <= p; ++m) anual += u.volMes[m];
+        u.volAnualOpt = anual;
+        // A demand without volume has no share in any period.
+        for (long m = 1; m <= p; ++m) gDemandaMensual(d, m) = anual != 0 ? u.volMes[m] / anual * 100 : 0.0;
+        const tToma primera = u.numTomas >= 1 ? u.tomas[1] : tToma{};
+        u.prioridadOpt = primera.prioridad;
+        u.retornoOpt = primera.retorno;
+        u.coefRetornoOpt = primera.coefRetorno;
+        u.nudoTomaOpt = primera.nudoToma;
+        u.porcVolNivel = {};
+        u.porcVolNivel[1] = 50;
+        u.porcVolNivel[2] = 75;
+        u.porcVolNivel[3] = 90;
+        u.porcVolNivel[gNumNivelesUso] = 100;
+        u.numNivelesOpt = 4;
+        u.numTomas = 0;
+        u.tomas = {};
+        u.acuiferoRecarga = u.accionRecarga = u.acuiferoBombeo = u.accionBombeo = u.parametroBombeo = 0;
+        u.umbralBombeo = u.volMaxBombeo = 0.0;
+    }
+
+    gNumTomas = gNumIndicadores = gNumBombeos = gNumCentrales = gNumAcuiferos = gNumRecargas = 0;
+    gTotalTomasUsos = 0;
+    gTomas.redim(0);
+    gCentrales.redim(0), gRecargas.redim(0), gAcuiferos.redim(0), gBombeos.redim(0), gIndicadoresAlarma.redim(0);
+    gParticionOpti[0] = 1;
+    gParticionOpti[1] = gNumAnios;
+
+    // The drawing: lines of recharges, pumpings and plants go, conduits become type 1,
+    // plants and aquifers go.
+    for (long l = 1; l <= gNumLineasDibujo;) {
+        const std::int16_t c = gClaseLinea[l];
+        if (c == 7 || c == 8 || c == 11 || c == 12) pQuitarLineaDibujo(l);
+        else ++l;
+    }
+    const long desplazamiento[6] = {0, 0, c1, c1 + c2, c1 + c2 + c3, c1 + c2 + c3 + c4};
+    for (long l = 1; l <= gNumLineasDibujo; ++l) {
+        const std::int16_t c = gClaseLinea[l];
+        if (c < 2 || c > 5) continue;
+        gClaseLinea[l] = 1;
+        gNroLineaEnClase[l] = static_cast<std::int16_t>(gNroLineaEnClase[l] + desplazamiento[c]);
+    }
+    for (long k = 1; k <= gNumNudosDibujo;) {
+        const std::int16_t c = gClaseNudo[k];
+        if (c == 3 || c == 7) pQuitarNudoDibujo(k);
+        else ++k;
+    }
+    gNumLineasPorClase[1] = static_cast<std::int16_t>(n);
+    for (int c : {2, 3, 4, 5, 7, 8, 11, 12}) gNumLineasPorClase[c] = 0;
+    gNumNudosPorClase[3] = gNumNudosPorClase[7] = 0;
+
+    // A conduit's function follows it into type 1; the dropped classes take theirs along.
+    const std::int16_t primero[7] = {0, 0, 0, c1, static_cast<std::int16_t>(c1 + c2),
+                                     static_cast<std::int16_t>(c1 + c2 + c3),
+                                     static_cast<std::int16_t>(c1 + c2 + c3 + c4)};
+    pListaDelModo("Opti", [primero](std::int16_t c, std::int16_t num) -> std::optional<Clave> {
+        if (c >= 3 && c <= 6) return Clave{2, static_cast<std::int16_t>(primero[c] + num)};
+        if (c == 0 || c == 9 || c == 10 || c == 11 || c == 12 || c == 14 || c == 15 || c == 800) return std::nullopt;
+        return Clave{c, num};
+    });
+}
+
+void pConvertirOptiASim() {
+    fAsegurarEco(gArchEcuaPrecio);
+    const long p = fPeriodos();
+    for (long e = 1; e <= gNumEmbalses && e <= gEmbalses.ultimo(); ++e) {
+        tEmbalse& r = gEmbalses[e];
+        r.coefInfiltracion = {};
+        r.volMaxSueltas = 0;
+        r.nudoVertido = r.colAportacion = r.colEvaporacion = 0;
+        r.acuiferoInfiltracion = r.accionInfiltracion = 0;
+        r.volObjetivoMes = {};
+        for (long m = 1; m <= p; ++m) r.volObjetivoMes[m] = (r.volMaxMes[m] + r.volMinMes[m]) / 2;
+    }
+    gEmbalseDeNudo.redim(gNumNudosModelo);
+
+    for (long j = 1; j <= gNumCondu1 && j <= gCondu1.ultimo(); ++j) {
+        tCondu1& c = gCondu1[j];
+        c.volMaxAnual = 0;
+        c.falloAdmisible = 0;
+        c.indicadorAlarma = c.modoIndicador = 0;
+        c.coste = fEntero16(fCosteMes1(j)).value_or(0);
+        c.numNiveles = 0;
+        c.porcNivel = {};
+    }
+
+    for (long i = 1; i <= gNumAportaciones && i <= gAportaciones.ultimo(); ++i) {
+        gAportaciones[i].factor = 0.0;
+        gAportaciones[i].columnaArchivo = 0;
+    }
+
+    gCoefRestTomas.redim(gNumUsos, gMaxTomasUso);
+    for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) {
+        tUso& u = gUsos[d];
+        u.tomas = {};
+        u.sumaCoefPerdidas = 0;
+        u.acuiferoRecarga = u.accionRecarga = u.acuiferoBombeo = u.accionBombeo = u.parametroBombeo = 0;
+        u.umbralBombeo = u.volMaxBombeo = 0.0;
+        u.volMesTomas = {};
+        u.numTomas = 1;
+        tToma& t = u.tomas[1];
+        t.nombre = "T-1 U" + std::to_string(d);
+        t.prioridad = u.prioridadOpt;
+        t.retorno = u.retornoOpt;
+        t.coefRetorno = u.coefRetornoOpt;
+        t.nudoToma = u.nudoTomaOpt;
+        for (long m = 1; m <= p; ++m) {
+            t.volMes[m] = u.volMes[m];
+            u.volMesTomas[m] = u.volMes[m];
+            t.volAnual += u.volMes[m];
+        }
+        u.numNivelesOpt = 0;
+        u.volAnualOpt = 0;
+    }
+    gDemandaMensual.redim(gNumUsos, p + 1);
+    // The flat intake list follows the drawn intake lines, as the save reads them:
+    // the first line into a demand is its intake; a further line into the same
+    // demand becomes a further intake of its own, without volumes.
+    std::vector<std::pair<long, std::int16_t>> lineasToma;  // (number within class, demand)
+    for (long l = 1; l <= gNumLineasDibujo; ++l) {
+        if (gClaseLinea[l] != 10) continue;
+        const long e = gMzInciLineasDibujo(2, l);
+        if (e < 1 || e > gNumNudosDibujo || gClaseNudo[e] != 5) continue;
+        lineasToma.emplace_back(gNroLineaEnClase[l], gNroNudoEnClase[e]);
+    }
+    if (lineasToma.empty())
+        for (long d = 1; d <= gNumUsos; ++d) lineasToma.emplace_back(d, static_cast<std::int16_t>(d));
+    long numero = 0;
+    for (const auto& [n, d] : lineasToma) numero = std::max(numero, n);
+    gNumTomas = gTotalTomasUsos = static_cast<std::int16_t>(numero);
+    gTomas.redim(numero);
+    for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) gUsos[d].numTomas = 0;
+    for (const auto& [n, d] : lineasToma) {
+        if (d < 1 || d > gNumUsos || d > gUsos.ultimo()) continue;
+        tUso& u = gUsos[d];
+        if (u.numTomas >= kMaxTomasUso) continue;
+        const std::int16_t k = ++u.numTomas;
+        tToma& t = u.tomas[k];
+        if (k > 1) t.nombre = "T-" + std::to_string(k) + " U" + std::to_string(d);
+        gTomas[n] = t;
+        gTomas[n].uso = d;
+        gTomas[n].posicionEnUso = k;
+    }
+
+    gNumIndicadores = gNumBombeos = gNumCentrales = gNumAcuiferos = gNumRecargas = 0;
+    gCentrales.redim(0), gRecargas.redim(0), gAcuiferos.redim(0), gBombeos.redim(0), gIndicadoresAlarma.redim(0);
+    gNumUsosConRecarga = gNumUsosConBombeo = 0;
+    gConDatAdi = false;
+    gNumAnios = static_cast<std::int16_t>(gParticionOpti[0] * gParticionOpti[1]);
+    gCoefK[0] = 10000;
+    gCoefK[1] = 10000;
+    gCoefK[2] = 1;
+
+    // Every element keeps its function; the aquifers and the demands' aquifer entries
+    // take theirs along.
+    pListaDelModo("Sim", [](std::int16_t c, std::int16_t num) -> std::optional<Clave> {
+        if (c == 11 || c == 14 || c == 800) return std::nullopt;
+        return Clave{c, num};
+    });
+}
+
+ResultadoGuardar fConvertirCaso(ServiciosGuardar& sv, ServiciosConvertir& sc) {
+    const std::string modoAntes = gModo, tipoAntes = gTipoEsquema;
+    const bool propio = (tipoAntes == "rhs" || tipoAntes == "rho") && !gArchFisico.empty();
+    if (!propio) {
+        fMensaje(fTexto(1695), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+        return ResultadoGuardar::Cancelado;
+    }
+    const bool aOpti = tipoAntes == "rhs";
+    if (const auto motivo = fMotivoSinConversion(aOpti)) {
+        fMensaje(*motivo, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return ResultadoGuardar::Cancelado;
+    }
+    // The chooser offers the scheme file of the new mode.
+    gModo = aOpti ? "Opti" : "Sim";
+    const auto ruta = fDialogoGuardarComo();
+    gModo = modoAntes;
+    if (!ruta) return ResultadoGuardar::Cancelado;
+    if (fExisteArchivo(*ruta) &&
+        fMensaje(fTexto(1612) + "\n" + *ruta, Botones::SiNo, Icono::Exclamacion, fTexto(1351)) != Respuesta::Si)
+        return ResultadoGuardar::Cancelado;
+
+    if (aOpti) pConvertirSimAOpti();
+    else pConvertirOptiASim();
+    gModo = aOpti ? "Opti" : "Sim";
+    if (sv.pSeleccionarModo) sv.pSeleccionarModo(gModo);
+    gModificado = -1;
+    if (sc.pMostrarConvertido) sc.pMostrarConvertido();
+
+    const ResultadoGuardar r = fGuardarComoEn(*ruta, tipoAntes, false, sv);
+    if (r == ResultadoGuardar::Guardado) {
+        fMensaje(fTexto(1742) + "\r" + fTexto(1743), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+        return r;
+    }
+    // The converted case has no file of its own yet: "Guardar" asks for a name.
+    gTipoEsquema.clear();
+    gModificado = -1;
+    fMensaje(fTexto(1694), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+    return ResultadoGuardar::Fallido;
+}
+
+}  // namespace velk

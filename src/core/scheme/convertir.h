@@ -1,0 +1,44 @@
+#pragma once
+// The conversion of the open case between simulation and optimisation: the element
+// records, the drawing tables with their labels, the flat element list with the
+// economic functions that follow their elements, and the command that converts and
+// saves the case at once under a new scheme file.
+
+#include <optional>
+#include <string>
+
+#include "core/scheme/guardar_caso.h"
+
+namespace velk {
+
+// Why the open case cannot be converted to the other mode (the message to show),
+// nothing when it can: too many inflows for the optimisation model, a monthly
+// cost that does not fit the user cost of 16 bits.
+std::optional<std::string> fMotivoSinConversion(bool aOptimizacion);
+
+// The simulation case becomes an optimisation case: conduits of types 2 to 5 are
+// folded into type 1 (records and drawn lines), hydro plants, recharges, aquifers,
+// pumpings, indicators and intakes leave the case, and their drawn nodes and lines
+// leave the drawing with their labels.
+void pConvertirSimAOpti();
+// The optimisation case becomes a simulation case: reservoir targets, one intake per
+// demand and the user costs of the conduits are made from the optimisation values.
+void pConvertirOptiASim();
+// Both end with the flat element list of the new mode (the economic functions follow
+// their elements), the selected and copied element forgotten and the line counts at
+// the nodes rebuilt. Neither sets the mode, the scheme type or the file names.
+
+// What the command needs of the windows beyond the save's services.
+struct ServiciosConvertir {
+    // The converted case on the windows: the redraw and the main window's class list.
+    std::function<void()> pMostrarConvertido;
+};
+
+// The command: only a case saved as "*.rhs" or "*.rho" is converted; the checks come
+// before the file chooser; a cancelled chooser or a declined overwrite changes
+// nothing. The case is converted, then saved under the chosen name; the closing
+// message comes only after a successful save. When the save fails, the case stays
+// open converted, modified and without a scheme file of its own.
+ResultadoGuardar fConvertirCaso(ServiciosGuardar& sv, ServiciosConvertir& sc);
+
+}  // namespace velk

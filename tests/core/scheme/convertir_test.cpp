@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "core/app/aplicacion.h"
+#include "core/base/archivos.h"
+#include "core/case/archopt.h"
+#include "core/case/caso.h"
+#include "core/case/caso_demostracion.h"
+#include "core/case/dibujo.h"
+#include "core/case/dibujo_esquema.h"
+#include "core/case/lista_elementos.h"
+#include "core/case/operaciones.h"
+#include "core/case/tablas.h"
+#include "core/economics/economia.h"
+#include "core/scheme/comandos.h"
+#include "core/scheme/control.h"
+#include "core/scheme/convertir.h"
+#include "core/scheme/edicion_util.h"
+#include "core/scheme/nombres_arch.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Convertir : public prueba::PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        pReiniciarAplicacion();
+        gCarpetaConfig = (carpeta / "config").string();
+        pUsarReloj([] { return FechaHora{2026, 1, 2, 3, 4}; });
+    }
+    void TearDown() override {
+        pUsarFallaEscritura({});
+        pUsarReloj({});
+        pReiniciarAplicacion();
+        PruebaVelk::TearDown();
+    }
+    std::string en(const std::string& r) const { return (carpeta / r).string(); }
+    void pAbrir(const std::string& ruta) {
+        auto r = fAbrirCaso(ruta);
+        ASSERT_TRUE(r.exito) << ruta << " " << r.mensaje;
+        pSetearNombresArch();
+        interaccion.pLimpiar();
+    }
+    void pCasoDemostracion() {
+        fs::create_directories(carpeta / "a");
+        pConstruirCasoDemostracion(en("a") + "/");
+        ASSERT_TRUE(fGuardarCasoComo(en("a/Cuenca.rhs")).exito);
+        pAbrir(en("a/Cuenca.rhs"));
+    }
+    // Converts through the command into `ruta`.
+    ResultadoGuardar fConvertirEn(const std::string& ruta) {
+        interaccion.archivos.push_back(ruta);
+        ServiciosGuardar sv = fServiciosGuardar();
+        ServiciosConvertir sc;
+        sc.pMostrarConvertido = [this] { ++mostrados; };
+        return fConvertirCaso(sv, sc);
+    }
+    // The economic row of an element, by its flat-list class and number.
+    double& fEco(std::int16_t clase, std::int16_t numero) {
+        const std::int16_t p = fPosicionEnLista(clase, numero);
+        EXPECT_GT(p, 0) << clase << " " << numero;
+        return gCoefEco(p < 1 ? 1 : p, 1, 1);
+    }
+    void pConEco() {
+        pListaDesdeRegistros();
+        pDimensionarEco();
+        gTablasEco.gEcoCargado = true;
+    }
+    std::string ultimo() const { return interaccion.mostrados.empty() ? "" : interaccion.mostrados.back().texto; }
+    int mostrados = 0;
+};
+
+// Each line's ends lie on the nodes it names.
+void pExtremosEnSusNudos() {
+    for (long l = 1; l <= gNumLineasDibujo; ++l) {
+        const long a = gMzInciLineasDibujo(1, l), b = gMzInciLineasDibujo(2, l);
+        ASSERT_TRUE(a >= 1 && a <= gNumNudosDibujo && b >= 1 && b <= gNumNudosDibujo) << l;
+        EXPECT_EQ(gPuntosLineas(1, l), gCoordNudos(1, a)) << l;
+        EXPECT_EQ(gPuntosLineas(12, l), gCoordNudos(2, b)) << l;
+    }
+}
+
+TEST_F(Convertir, DemostracionIdaYVuelta) {
+    pCasoDemostracion();
+    const std::int16_t c1 = gNumCondu1;
+    ASSERT_EQ(gNumCondu2, 1);
+    ASSERT_GT(gNumCentrales, 0);
+    pConEco();
+    fEco(3, 1) = 32;  // the type-2 conduit
+    fEco(8, 3) = 83;
+    // The lines that stay keep their order, labels and colours.
+    using Linea = std::tuple<std::string, std::int32_t, double, double>;
+    auto linea = [](long l) { return Linea{gEtiqLineaTexto[l], gColorLinea[l], gEtiqLineaPos(1, l), gEtiqLineaPos(2, l)}; };
+    std::vector<Linea> lineas, quedan;
+    for (long l = 1; l <= gNumLineasDibujo; ++l)
+        if (gClaseLinea[l] != 11 && gClaseLinea[l] != 12 && gClaseLinea[l] != 7 && gClaseLinea[l] != 8)
+            lineas.push_back(linea(l));
+    pSeleccionar(1, 1);
+
+    ASSERT_EQ(fConvertirEn(en("b/Opti.rho")), ResultadoGuardar::Guardado) << ultimo();
+    EXPECT_EQ(mostrados, 1);
+    EXPECT_EQ(ultimo(), fTexto(1742) + "\r" + fTexto(1743));
+    EXPECT_EQ(gModo, "Opti");
+    EXPECT_EQ(gTipoEsquema, "rho");
+    EXPECT_EQ(gArchFisico, en("b/Opti.rho"));
+    EXPECT_EQ(gModificado, 0);
+    EXPECT_EQ(fIndiceSeleccionado(), 0);
+    EXPECT_EQ(gNumCondu1, c1 + 2);
+    EXPECT_EQ(gNumCentrales + gNumAcuiferos + gNumTomas + gNumCondu2 + gNumCondu3, 0);
+    for (long k = 1; k <= gNumNudosDibujo; ++k) EXPECT_TRUE(gClaseNudo[k] != 3 && gClaseNudo[k] != 7) << k;
+    EXPECT_EQ(gNumLineasPorClase[1], gNumCondu1);
+    for (long l = 1; l <= gNumLineasDibujo; ++l) {
+        const std::int16_t c = gClaseLinea[l];
+        EXPECT_TRUE(c != 7 && c != 8 && c != 11 && c != 12 && (c < 2 || c > 5)) << l;
+        quedan.push_back(linea(l));
+        if (c == 1) {
+            EXPECT_EQ(gCondu1[gNroLineaEnClase[l]].nombre, gEtiqLineaTexto[l]);
+        }
+    }
+    EXPECT_EQ(quedan, lineas);
+    pExtremosEnSusNudos();
+    EXPECT_EQ(fEco(2, static_cast<std::int16_t>(c1 + 1)), 32);
+    EXPECT_EQ(fEco(8, 3), 83);
+
+    // Reopened in its new mode.
+    const std::int16_t conduOpti = gNumCondu1;
+    pAbrir(en("b/Opti.rho"));
+    EXPECT_EQ(gModo, "Opti");
+    EXPECT_EQ(gNumCondu1, conduOpti);
+
+    // And back: one intake per demand, named after its demand.
+    gEmbalses[1].volMaxMes[1] = 100;
+    gEmbalses[1].volMinMes[1] = 20;
+    fs::create_directories(carpeta / "c");
+    ASSERT_EQ(fConvertirEn(en("c/Sim.rhs")), ResultadoGuardar::Guardado) << [this] {
+        std::string t;
+        for (const auto& m : interaccion.mostrados) t += m.texto + " | ";
+        return t;
+    }();
+    EXPECT_EQ(gModo, "Sim");
+    EXPECT_EQ(gEmbalses[1].volObjetivoMes[1], 60);
+    EXPECT_EQ(gUsos[3].numTomas, 1);
+    EXPECT_EQ(gUsos[3].tomas[1].nombre, "T-1 U3");
+    // One intake per drawn intake line: a second line into a demand is a second intake.
+    long lineasToma = 0;
+    for (long l = 1; l <= gNumLineasDibujo; ++l) lineasToma += gClaseLinea[l] == 10;
+    EXPECT_EQ(gNumTomas, lineasToma);
+    EXPECT_EQ(gCoefK[0], 10000);
+    pAbrir(en("c/Sim.rhs"));
+    EXPECT_EQ(gModo, "Sim");
+    EXPECT_EQ(gUsos[3].tomas[1].nombre, "T-1 U3");
+    EXPECT_EQ(gNumCondu1, conduOpti);
+}
+
+TEST_F(Convertir, ConduccionesNivelesYDemandas) {
+    gModo = "Sim";
+    gPeriodosAnio = 12;
+    gNumAnios = 7;
+    // A type-5 conduit stands in the records only.
+    const std::int16_t clases[5] = {1, 1, 2, 3, 4};
+    for (int i = 0; i < 5; ++i) {
+        const long a = prueba::fColocarNudoPrueba(10, i * 100.0, 0, 2);
+        const long b = prueba::fColocarNudoPrueba(10, i * 100.0, 100, 2);
+        ASSERT_EQ(prueba::fTrazarLineaPrueba(a, b, clases[i]), ResultadoLinea::Completada) << i;
+    }
+    gCondu1[1].coste = 7;
+    gCondu2[1].conVmin = 1;
+    gCondu2[1].prioridad = 4;
+    gCondu3[1].conVmin = 0;
+    gCondu4[1].indCoste = 2;
+    gCondu4[1].coste = 9;
+    gNumCondu5 = 1;
+    gCondu5.redim(1);
+    gCondu5[1].nombre = "C5-1";
+    gNumUsos = 2;
+    gUsos.redim(2);
+    gUsos[1].volMes[1] = 10, gUsos[1].volMes[2] = 20, gUsos[1].volMes[3] = 30;
+    gUsos[1].numTomas = 1;
+    gUsos[1].tomas[1].prioridad = 2;
+    gUsos[1].tomas[1].nudoToma = 5;
+    pConEco();
+    fEco(4, 1) = 43;   // the type-3 conduit
+    fEco(2, 2) = 22;   // the second type-1 conduit
+
+    pConvertirSimAOpti();
+    ASSERT_EQ(gNumCondu1, 6);
+    EXPECT_EQ(gCondu1[4].nombre, "C3-1");
+    EXPECT_EQ(gCostesMesCondu1(1, 5), 7);
+    EXPECT_EQ(gCostesMesCondu1(5, 1), 9);
+    EXPECT_EQ(gCondu1[5].indCoste, 2);
+    EXPECT_EQ(gCondu1[3].prioridad, 4);
+    EXPECT_EQ(gCondu1[3].numNiveles, 4);
+    EXPECT_EQ(gCondu1[3].porcNivel[1], 50);
+    EXPECT_EQ(gCondu1[3].porcNivel[2], 75);
+    EXPECT_EQ(gCondu1[3].porcNivel[3], 90);
+    EXPECT_EQ(gCondu1[3].porcNivel[4], 100);
+    EXPECT_EQ(gCondu1[4].numNiveles, 0);
+    EXPECT_EQ(gCondu1[6].volMaxMes, tMeses{});
+    EXPECT_EQ(gCondu1[6].prioridad, 0);
+    EXPECT_EQ(gCondu1[6].nombre, "C5-1");
+    for (long l = 1; l <= 5; ++l) {
+        EXPECT_EQ(gClaseLinea[l], 1);
+        EXPECT_EQ(gNroLineaEnClase[l], l);
+    }
+    EXPECT_EQ(gUsos[1].volAnualOpt, 60);
+    EXPECT_NEAR(gDemandaMensual(1, 1), 16.6667, 1e-3);
+    EXPECT_NEAR(gDemandaMensual(1, 2), 33.3333, 1e-3);
+    EXPECT_EQ(gDemandaMensual(1, 3), 50);
+    EXPECT_EQ(gDemandaMensual(2, 1), 0);  // no volume: no shares
+    EXPECT_EQ(gUsos[1].prioridadOpt, 2);
+    EXPECT_EQ(gUsos[1].nudoTomaOpt, 5);
+    EXPECT_EQ(gUsos[1].numNivelesOpt, 4);
+    EXPECT_EQ(gParticionOpti[1], 7);
+    gModo = "Opti";
+    EXPECT_EQ(fEco(2, 4), 43);
+    EXPECT_EQ(fEco(2, 2), 22);
+}
+
+TEST_F(Convertir, LoQueSeRechazaNoCambiaNada) {
+    pCasoDemostracion();
+    // Too many inflows: said before the chooser.
+    gAportacionesReservadas = 18 - gNumAportaciones + 1;
+    EXPECT_EQ(fConvertirEn(en("b/Opti.rho")), ResultadoGuardar::Cancelado);
+    EXPECT_EQ(ultimo(), "Demasiadas aportaciones");
+    EXPECT_TRUE(interaccion.pedidosArchivo.empty());
+    EXPECT_EQ(gModo, "Sim");
+    gAportacionesReservadas = 18 - gNumAportaciones;
+    EXPECT_EQ(fMotivoSinConversion(true), std::nullopt);
+
+    // A cancelled chooser and a declined overwrite.
+    const std::int16_t c1 = gNumCondu1;
+    interaccion.archivos.clear();
+    interaccion.archivos.push_back(std::nullopt);
+    ServiciosGuardar sv = fServiciosGuardar();
+    ServiciosConvertir sc;
+    EXPECT_EQ(fConvertirCaso(sv, sc), ResultadoGuardar::Cancelado);
+    ASSERT_TRUE(fEscribirBytes(en("a/Existe.rho"), "x"));
+    interaccion.respuestas.push_back(Respuesta::No);
+    EXPECT_EQ(fConvertirEn(en("a/Existe.rho")), ResultadoGuardar::Cancelado);
+    EXPECT_EQ(gModo, "Sim");
+    EXPECT_EQ(gTipoEsquema, "rhs");
+    EXPECT_EQ(gArchFisico, en("a/Cuenca.rhs"));
+    EXPECT_EQ(gNumCondu1, c1);
+
+    // A save that fails: converted, modified and without a file of its own.
+    pUsarFallaEscritura([](const fs::path&) { return false; });
+    EXPECT_EQ(fConvertirEn(en("b/Opti.rho")), ResultadoGuardar::Fallido);
+    EXPECT_EQ(ultimo(), fTexto(1694));
+    EXPECT_EQ(gModo, "Opti");
+    EXPECT_EQ(gTipoEsquema, "");
+    EXPECT_EQ(gModificado, -1);
+    EXPECT_EQ(gArchFisico, en("a/Cuenca.rhs"));
+    EXPECT_FALSE(fs::exists(carpeta / "b/Opti.rho"));
+
+    // An imported case converts nothing.
+    gTipoEsquema = "re2";
+    EXPECT_EQ(fConvertirEn(en("b/Opti.rho")), ResultadoGuardar::Cancelado);
+    EXPECT_EQ(ultimo(), fTexto(1695));
+}
+
+TEST_F(Convertir, CostesAlVolverASimulacion) {
+    gModo = "Opti";
+    gPeriodosAnio = 12;
+    gNumCondu1 = 3;
+    gCondu1.redim(3);
+    gCostesMesCondu1.redim(3, 12);
+    gCostesMesCondu1(1, 1) = 2.5;
+    gCostesMesCondu1(2, 1) = 3.5;
+    gCostesMesCondu1(3, 1) = 40000;
+    EXPECT_EQ(fMotivoSinConversion(false), fTexto(1693) + gCondu1[3].nombre);
+    gCostesMesCondu1(3, 1) = -1;
+    EXPECT_EQ(fMotivoSinConversion(false), std::nullopt);
+    gCondu1[1].falloAdmisible = 5;
+    gParticionOpti[0] = 2;
+    gParticionOpti[1] = 3;
+    pConvertirOptiASim();
+    EXPECT_EQ(gCondu1[1].coste, 2);
+    EXPECT_EQ(gCondu1[2].coste, 4);
+    EXPECT_EQ(gCondu1[3].coste, -1);
+    EXPECT_EQ(gCondu1[1].falloAdmisible, 0);
+    EXPECT_EQ(gNumAnios, 6);
+}
+
+}  // namespace
+}  // namespace velk
