@@ -13,6 +13,7 @@
 #include "core/dialogs/lines/condu_dialogo.h"
 #include "core/dialogs/nodes/marco.h"
 #include "core/economics/economia.h"
+#include "core/exchange/esquema_externo.h"
 #include "core/runs/resultados.h"
 #include "core/runs/riesgo.h"
 #include "core/scheme/edicion.h"
@@ -46,6 +47,7 @@ void pReiniciarCaso() {
     pReiniciarRiesgo();
     pReiniciarTablasEco();
     pReiniciarGrafico();
+    pReiniciarTablasZeZ();
 }
 
 }  // namespace velk
