@@ -13,6 +13,7 @@
 #include "core/case/tablas.h"
 #include "core/exchange/esquema_externo.h"
 #include "core/exchange/importar_esquema.h"
+#include "core/scheme/topologia.h"
 
 namespace velk::fuzz {
 
@@ -50,6 +51,7 @@ inline int fProbarEsquemaZeZ(FormatoZeZ formato, const std::uint8_t* datos, std:
         gArchRED = ruta;
         if (!pLeerArchRED() || !pPasarREDaNudosYlineas()) return 0;
     }
+    pArmarMzInciLineas();
     gTipoEsquema = re2 ? "rhs" : "rho";
     gEsquemaPropio = "SI";
     if (!fGuardarCasoComo(b + "Caso" + extension)) return 0;
