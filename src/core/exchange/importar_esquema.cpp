@@ -17,6 +17,7 @@
 #include "core/case/dibujo_esquema.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/estado.h"
 #include "core/exchange/esquema_externo.h"
 #include "core/scheme/capacidad.h"
 #include "core/scheme/control.h"
@@ -602,10 +603,37 @@ bool pImportarATopti() { return fSecuenciaOpti(true); }
 bool pAbrirCasoATsim() { return fSecuenciaSim(true); }
 bool pAbrirCasoATopti() { return fSecuenciaOpti(false); }
 
-void pPrepararImportacion(const std::string& ruta) {
+namespace {
+
+std::string fTipoDeRuta(const std::string& ruta) {
     std::string tipo = ruta.size() >= 3 ? ruta.substr(ruta.size() - 3) : std::string();
     for (char& ch : tipo)
         if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return tipo;
+}
+
+}  // namespace
+
+bool fEsEsquemaExterno(const std::string& ruta) {
+    const std::string tipo = fTipoDeRuta(ruta);
+    return tipo == "re2" || tipo == "red";
+}
+
+bool fReabrirEsquemaExterno(const std::string& ruta) {
+    pReiniciarCaso();
+    pPrepararImportacion(ruta);
+    const bool bien = gTipoEsquema == "red" ? pAbrirCasoATopti() : pAbrirCasoATsim();
+    if (!bien) {
+        pReiniciarCaso();
+        return false;
+    }
+    if (gModo == "Opti") gArchDatos = fRutaEnCarpeta(gCarpetaCaso, "DatosO.dat");
+    pSetearNombresArch();
+    return true;
+}
+
+void pPrepararImportacion(const std::string& ruta) {
+    const std::string tipo = fTipoDeRuta(ruta);
     gCarpetaCaso = fCarpetaDe(ruta);
     gArchDatos = fRutaEnCarpeta(gCarpetaCaso, "Datos.dat");
     if (tipo == "red") {
