@@ -14,6 +14,7 @@
 #include "core/dialogs/lines/demandas_dialogo.h"
 #include "core/dialogs/nodes/marco.h"
 #include "core/economics/economia.h"
+#include "core/exchange/esquema_externo.h"
 #include "core/runs/resultados.h"
 #include "core/runs/riesgo.h"
 #include "core/scheme/edicion.h"
@@ -48,6 +49,7 @@ void pReiniciarCaso() {
     pReiniciarRiesgo();
     pReiniciarTablasEco();
     pReiniciarGrafico();
+    pReiniciarTablasZeZ();
 }
 
 }  // namespace velk

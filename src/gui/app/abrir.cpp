@@ -16,6 +16,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
+#include "core/exchange/importar_esquema.h"
 #include "gui/app/frmGeneral.h"
 #include "gui/app/frmMain.h"
 #include "gui/economics/frmCurvasDemanda.h"
@@ -32,21 +33,6 @@ namespace velk {
 namespace {
 
 QString fQ(const std::string& s) { return QString::fromStdString(s); }
-
-// Selects the option of the case's mode with the mode frame enabled for the change.
-void pElegirModo(frmMain& f) {
-    QRadioButton* opcion = gModo == "Opti" ? f.OBopti : f.OBsim;
-    const bool antes = f.frModo->isEnabled();
-    f.frModo->setEnabled(true);
-    if (opcion->isChecked()) {
-        // Selecting it again passes the mode on all the same.
-        opcion->setAutoExclusive(false);
-        opcion->setChecked(false);
-        opcion->setAutoExclusive(true);
-    }
-    opcion->setChecked(true);
-    f.frModo->setEnabled(antes);
-}
 
 // What follows the reading of a case, on the scheme window and the main window.
 void pTrasLeer(frmMain& f, const std::string& ruta, bool reapertura) {
@@ -66,6 +52,20 @@ std::string fSinComillas(std::string s) {
 }
 
 }  // namespace
+
+void pElegirModo(frmMain& f) {
+    QRadioButton* opcion = gModo == "Opti" ? f.OBopti : f.OBsim;
+    const bool antes = f.frModo->isEnabled();
+    f.frModo->setEnabled(true);
+    if (opcion->isChecked()) {
+        // Selecting it again passes the mode on all the same.
+        opcion->setAutoExclusive(false);
+        opcion->setChecked(false);
+        opcion->setAutoExclusive(true);
+    }
+    opcion->setChecked(true);
+    f.frModo->setEnabled(antes);
+}
 
 void pArchAbrir(frmMain& f) {
     gEsquemaPropio = "SI";
@@ -122,13 +122,15 @@ void pReabrirCasoMain(frmMain& f, int indice) {
         f.pDescargarVentanaEsquema();
         return;
     }
-    if (!fLeerCasoDeRuta(ruta, true)) {
+    const bool externo = fEsEsquemaExterno(ruta);
+    if (externo ? !fReabrirEsquemaExterno(ruta) : !fLeerCasoDeRuta(ruta, true)) {
         // Nothing half-read stays, and no empty window.
         gTipoEsquema.clear();
         f.pDescargarVentanaEsquema();
         return;
     }
-    pTrasLeer(f, ruta, true);
+    pTrasLeer(f, externo ? gArchFisico : ruta, !externo);
+    if (externo && gFrmOrugc) gFrmOrugc->mnuZoomTotal_Click();
     pActualizarHistorial(ruta);
     f.pCargarHistorial();
     if (f.ganchos.pIniciarEstadoGrafico) f.ganchos.pIniciarEstadoGrafico();

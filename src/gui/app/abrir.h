@@ -23,6 +23,10 @@ void pReabrirCasoMain(frmMain& f, int indice);
 // returns to its start value and the language marker follows the current language.
 void pCerrarCasoMain(frmMain& f);
 
+// Selects the main window's option of the case's mode (`OBsim` / `OBopti`), with
+// the mode frame enabled for the change.
+void pElegirModo(frmMain& f);
+
 // Connects the commands of this module, the element selection panel and the general
 // definitions dialog to the main window's hooks.
 void pConectarShell(frmMain& f);

@@ -262,9 +262,6 @@ void frmMain::pCrearMenus() {
     mnuImportarAV = accion(mnuImportar, "mnuImportarAV");
     mnuImportarAVsep->setVisible(false);
     mnuImportarAV->setVisible(false);
-    // Outside schemes cannot be read yet: the entries are shown disabled.
-    mnuImportarATsim->setEnabled(false);
-    mnuImportarATopti->setEnabled(false);
     mnuArchivo->addSeparator();
     for (int i = 1; i <= 6; ++i) {
         mnuArchLista[i] = mnuArchivo->addAction(QString());
@@ -781,8 +778,10 @@ void frmMain::mnuImportarATsim_Click() {
     pProteger([] { gFrmOrugc->mnuImportarATsim_Click(); });
     pLlamar(ganchos.pIniciarEstadoGrafico);
     if (!gTipoEsquema.empty() && gExito != 0) return;
+    // Closing the window resets the case: the outcome is taken first.
+    const bool fallo = gExito == 0;
     pDescargarVentanaEsquema();
-    if (gExito == 0) fMensaje(fTexto(1606));
+    if (fallo) fMensaje(fTexto(1606));
 }
 
 void frmMain::mnuImportarATopti_Click() {
@@ -794,7 +793,11 @@ void frmMain::mnuImportarATopti_Click() {
     if (!gFrmOrugc) return;
     pProteger([] { gFrmOrugc->mnuImportarATopti_Click(); });
     pLlamar(ganchos.pIniciarEstadoGrafico);
-    if (gTipoEsquema.empty()) pDescargarVentanaEsquema();
+    if (!gTipoEsquema.empty()) return;
+    // A scheme that could not be imported is reported as the simulation import does.
+    const bool fallo = gExito == 0;
+    pDescargarVentanaEsquema();
+    if (fallo) fMensaje(fTexto(1606));
 }
 
 void frmMain::mnuImportarAV_Click() { pLlamar(ganchos.pLeerArchSHP); }

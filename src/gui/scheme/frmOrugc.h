@@ -92,6 +92,9 @@ public:
     void mnuZoomPrevio_Click() override;
     void mnuZoomSiguiente_Click() override;
     void mnuDefPropEco_Click() override;
+    // The imports of outside schemes (gui/exchange/importar_esquema.cpp).
+    void mnuImportarATsim_Click() override;
+    void mnuImportarATopti_Click() override;
     bool fBarraBusquedaMarcada() const override;
     void pMarcarBarraBusqueda(bool marcada) override;
     bool fBarraGraficoMarcada() const override;

@@ -179,27 +179,18 @@ TEST_F(PruebaFrmMain, CasoNuevoPreguntaSuClase) {
 TEST_F(PruebaFrmMain, ImportacionesQueNoLeenNadaCierranLaVentana) {
     EsquemaFalso esquema;
     frmMain* f = fIniciar("", [&](frmMain& m) { m.ganchos.fCrearVentanaEsquema = [&] { return &esquema; }; });
-    // Outside schemes cannot be read yet: both entries are shown disabled and do
-    // nothing, with no message.
+    // A window whose import read nothing is closed again and text 1606 is shown,
+    // for both imports.
     for (QAction* a : {f->mnuImportarATsim, f->mnuImportarATopti}) {
+        interaccion.pLimpiar();
         EXPECT_TRUE(a->isVisible());
-        EXPECT_FALSE(a->isEnabled());
+        EXPECT_TRUE(a->isEnabled());
         a->trigger();
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1606));
     }
-    EXPECT_EQ(esquema.importaciones, 0);
-    EXPECT_EQ(gNumDocumentos, 0);
-    EXPECT_TRUE(interaccion.mostrados.empty());
-    // The commands themselves, for when the reading is there.
-    gTipoEsquema = "rhs";
-    f->mnuImportarATsim_Click();
-    EXPECT_EQ(esquema.importaciones, 1);
-    EXPECT_EQ(esquema.cierres, 1);
-    ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1606));
-    interaccion.pLimpiar();
-    f->mnuImportarATopti_Click();
+    EXPECT_EQ(esquema.importaciones, 2);
     EXPECT_EQ(esquema.cierres, 2);
-    EXPECT_TRUE(interaccion.mostrados.empty());
     EXPECT_EQ(gNumDocumentos, 0);
     pCerrar(f);
 }

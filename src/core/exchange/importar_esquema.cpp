@@ -1,0 +1,651 @@
+#include "core/exchange/importar_esquema.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/base/archivos.h"
+#include "core/base/codificacion.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/archfis.h"
+#include "core/case/archopt.h"
+#include "core/case/datos.h"
+#include "core/case/dibujo.h"
+#include "core/case/dibujo_esquema.h"
+#include "core/case/operaciones.h"
+#include "core/case/tablas.h"
+#include "core/estado.h"
+#include "core/exchange/esquema_externo.h"
+#include "core/scheme/capacidad.h"
+#include "core/scheme/control.h"
+#include "core/scheme/etiquetas.h"
+#include "core/scheme/nombres_arch.h"
+#include "core/scheme/topologia.h"
+
+namespace velk {
+
+namespace {
+
+// A failure of the conversion: its message is shown once, where it is caught.
+struct FalloImportacion {
+    std::string mensaje;
+    std::string titulo;
+};
+
+[[noreturn]] void pFallar(const std::string& mensaje, const std::string& titulo = std::string()) {
+    throw FalloImportacion{mensaje, titulo};
+}
+
+std::string fEn(long i) { return " (registro " + std::to_string(i) + " del esquema)"; }
+
+// File units to drawing units.
+double fX(double x) { return x / 5.0; }
+double fY(double y) { return y * 1.0 / 5.0 + 300.0; }
+
+// An element record of the case, its number checked against the class count.
+template <class T>
+T& fRegistro(Arreglo<T>& tabla, long cuenta, long n, const char* que, long i) {
+    if (n < 1 || n > cuenta || n > tabla.ultimo())
+        pFallar("El esquema nombra " + std::string(que) + " número " + std::to_string(n) + ", que el caso no tiene" +
+                fEn(i) + ".");
+    return tabla[n];
+}
+
+// One network node (drawing class 10) in creation order.
+struct EntradaRed {
+    std::int16_t nudo = 0;  // drawn node index
+    double x = 0, y = 0;
+    long modelo = 0;  // model node number
+    std::int16_t tipo = 0, variante = 0;
+};
+
+struct Conversion {
+    FormatoZeZ formato;
+    bool re2() const { return formato == FormatoZeZ::RE2; }
+    std::vector<EntradaRed> red{EntradaRed{}};          // positions from 1
+    std::map<long, std::int16_t> nudoDeRegistro;        // record position -> drawn node
+    std::map<long, std::int16_t> lineaDeRegistro;       // record position -> drawn line
+    std::map<long, std::string> tomaDeRegistro;         // intake records: the matched intake's name
+};
+
+Conversion* gConversion = nullptr;
+
+std::int16_t fClaseNudo(FormatoZeZ formato, std::int16_t tipo) {
+    switch (tipo) {
+    case 1:
+    case 2: return 10;
+    case 3: return 8;
+    case 4: return 5;
+    case 7: return formato == FormatoZeZ::RED ? 6 : 0;
+    case 8: return formato == FormatoZeZ::RE2 ? 7 : 0;
+    case 9: return formato == FormatoZeZ::RE2 ? 3 : 0;
+    case 10: return formato == FormatoZeZ::RE2 ? 6 : 0;
+    default: return 0;
+    }
+}
+
+void pPasadaNudos(Conversion& c) {
+    long finales = 0;
+    for (long i = 1; i <= gCantElemZeZ; ++i) {
+        const tElementoZeZ& e = gElementosZeZ[i];
+        if (!fEsNudoZeZ(c.formato, e.tipo)) continue;
+        const std::int16_t clase = fClaseNudo(c.formato, e.tipo);
+        if (!fHayLugarNudo()) pFallar("Se alcanzó el máximo de nudos.");
+        const auto d = static_cast<std::int16_t>(++gNumNudosDibujo);
+        c.nudoDeRegistro[i] = d;
+        gCoordNudos(1, d) = fX((static_cast<std::int32_t>(e.x1) + e.x2) / 2.0);
+        gCoordNudos(2, d) = fY((static_cast<std::int32_t>(e.y1) + e.y2) / 2.0);
+        gColorNudo[d] = e.tipo == 4 ? gColorElemZeZ[i] : -1;
+        gClaseNudo[d] = clase;
+        const std::int16_t cuenta = ++gNumNudosPorClase[clase];
+        gNroNudoEnClase[d] = cuenta;
+        if (clase == 10) {
+            const bool final = c.re2() ? e.numero == 0 : e.numero == gNumNudosModelo;
+            EntradaRed r;
+            r.nudo = d;
+            r.x = gCoordNudos(1, d);
+            r.y = gCoordNudos(2, d);
+            r.tipo = final ? 4 : e.tipo;
+            r.variante = final ? 4 : 0;
+            gTipoNudoRed(0, cuenta) = r.tipo;
+            gTipoNudoRed(1, cuenta) = r.variante;
+            if (c.re2())
+                r.modelo = e.numero == 0 ? gNumNudosModelo + ++finales : e.numero;
+            else
+                r.modelo = e.numero;
+            c.red.push_back(r);
+        }
+        if (!c.re2())
+            gNroNudoEnClase[d] = e.numero;
+        else if (e.numero != 0)
+            gNroNudoEnClase[d] = e.numero;
+        else if (clase == 10)
+            gNroNudoEnClase[d] = static_cast<std::int16_t>(c.red.back().modelo);
+    }
+}
+
+// The model number a "*.re2" network entry stands for.
+long fModeloRE2(const EntradaRed& r) {
+    if (r.modelo != 999) return r.modelo;
+    return gNroNudo999;
+}
+
+void pRecolocarRE2(Conversion& c) {
+    const long n = static_cast<long>(c.red.size()) - 1;
+    // The model numbers must be 1 to N, each once: anything else would place nodes
+    // where no network node stands.
+    std::vector<bool> visto(static_cast<std::size_t>(n) + 1, false);
+    for (long k = 1; k <= n; ++k) {
+        const long m = fModeloRE2(c.red[static_cast<std::size_t>(k)]);
+        if (m < 1 || m > n || visto[static_cast<std::size_t>(m)])
+            pFallar("Los números de los nudos del esquema no van de 1 a " + std::to_string(n) + " (nudo número " +
+                    std::to_string(m) + "). No se importó nada.");
+        visto[static_cast<std::size_t>(m)] = true;
+    }
+    const std::vector<EntradaRed> antes = c.red;
+    for (long k = 1; k <= n; ++k) {
+        const EntradaRed& r = antes[static_cast<std::size_t>(k)];
+        if (r.modelo == k) continue;
+        if (r.modelo == 999) fMensaje("nudo final= 999; atención !");
+        const long m = fModeloRE2(r);
+        const std::int16_t destino = antes[static_cast<std::size_t>(m)].nudo;
+        gNroNudoEnClase[destino] = static_cast<std::int16_t>(m);
+        if (m == k) continue;
+        gCoordNudos(1, destino) = r.x;
+        gCoordNudos(2, destino) = r.y;
+        gTipoNudoRed(0, m) = r.tipo;
+        gTipoNudoRed(1, m) = r.variante;
+    }
+    for (long p = 1; p <= n; ++p) gNudoDibujoDeModelo[p] = antes[static_cast<std::size_t>(p)].nudo;
+}
+
+void pRecolocarRED(Conversion& c) {
+    const long n = static_cast<long>(c.red.size()) - 1;
+    // Repeated numbers: the first keeps the number, the others go one up.
+    for (long g = 1; g <= n; ++g) {
+        bool primero = true;
+        for (long k = 1; k <= n; ++k) {
+            EntradaRed& r = c.red[static_cast<std::size_t>(k)];
+            if (r.modelo != g) continue;
+            if (primero)
+                primero = false;
+            else
+                r.modelo = g + 1;
+        }
+    }
+    long distintos = 0;
+    for (long g = 1; g <= n; ++g)
+        for (long k = 1; k <= n; ++k)
+            if (c.red[static_cast<std::size_t>(k)].modelo == g) {
+                ++distintos;
+                break;
+            }
+    if (distintos != n)
+        fMensaje("Problema en la importación del esquema con los múltiples nudos finales.", Botones::Aceptar,
+                 Icono::Exclamacion, fTexto(1351));
+    const std::vector<EntradaRed> antes = c.red;
+    long f = 0;
+    for (long k = 1; k <= n; ++k) {
+        const EntradaRed& r = antes[static_cast<std::size_t>(k)];
+        long m = r.modelo;
+        if (m == k) continue;
+        if (m < 1 || m > n) {
+            ++f;
+            const long pos = gNumNudosModelo + f;
+            if (pos < 0 || pos > gNudoDibujoDeModelo.ultimo() || n + 1 - f < 1)
+                pFallar("Los números de los nudos finales del esquema no caben en la tabla de nudos. No se importó nada.");
+            gNudoDibujoDeModelo[pos] = r.nudo;
+            m = n + 1 - f;
+        }
+        const std::int16_t destino = antes[static_cast<std::size_t>(m)].nudo;
+        gCoordNudos(1, destino) = r.x;
+        gCoordNudos(2, destino) = r.y;
+        gTipoNudoRed(0, m) = r.tipo;
+        gTipoNudoRed(1, m) = r.variante;
+        gNroNudoEnClase[destino] = static_cast<std::int16_t>(r.modelo > gNumNudosModelo ? gNumNudosModelo : r.modelo);
+    }
+    for (long p = 1; p <= n; ++p) gNudoDibujoDeModelo[p] = antes[static_cast<std::size_t>(p)].nudo;
+}
+
+// ---------------------------------------------------------------------------
+// Line ends
+
+std::int16_t fNudoFinalMasCercano(long registro) {
+    const tElementoZeZ& e = gElementosZeZ[registro];
+    const double rx = e.puntos[6], ry = e.puntos[7];
+    double mejor = 9999999999999.0;
+    std::int16_t nudo = 0;
+    const Conversion& c = *gConversion;
+    for (std::size_t p = 1; p < c.red.size(); ++p) {
+        if (gTipoNudoRed(0, static_cast<long>(p)) != 4 && gTipoNudoRed(1, static_cast<long>(p)) != 4) continue;
+        const std::int16_t d = c.red[p].nudo;
+        const double dx = 5.0 * gCoordNudos(1, d) - rx;
+        const double dy = (gCoordNudos(2, d) - 300.0) * 5.0 - ry;
+        const double dist = std::sqrt(dx * dx + dy * dy);
+        if (dist < mejor) {
+            mejor = dist;
+            nudo = d;
+        }
+    }
+    return nudo;
+}
+
+std::int16_t fExtremo(std::int16_t selector, long numero, long registro) {
+    std::int16_t nudo = 0;
+    if (selector == 1 || selector == 2) {
+        if (numero < 0 || numero > gNudoDibujoDeModelo.ultimo())
+            pFallar("El esquema nombra el nudo " + std::to_string(numero) + ", fuera de 0 a " +
+                    std::to_string(gNudoDibujoDeModelo.ultimo()) + fEn(registro) + ".");
+        nudo = gNudoDibujoDeModelo[numero];
+        const bool buscar = gConversion && registro > 0 && (gConversion->re2() ? numero == 0 : nudo == 0);
+        if (buscar) nudo = fNudoFinalMasCercano(registro);
+    } else {
+        for (long k = 1; k <= gNumNudosZeZ; ++k)
+            if (gNudosZeZ[k].tipo == selector && gNudosZeZ[k].numero == numero) {
+                nudo = gNudosZeZ[k].nudoDibujo;
+                break;
+            }
+    }
+    if (nudo == 0) pFallar("Un final de conducción se asigna al nudo 0 !!");
+    return nudo;
+}
+
+// ---------------------------------------------------------------------------
+// Intakes
+
+std::vector<std::string> fCaracteres(const std::string& s) {
+    std::vector<std::string> r;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t antes = i;
+        fLeerUtf8(s, i);
+        r.push_back(s.substr(antes, i - antes));
+    }
+    return r;
+}
+
+std::string fUnir(const std::vector<std::string>& c, std::size_t n) {
+    std::string s;
+    for (std::size_t i = 0; i < n && i < c.size(); ++i) s += c[i];
+    return s;
+}
+
+// The intake (demand, position) named by an intake record. The record's name takes
+// the form the physical data reader leaves intake names in.
+std::pair<std::int16_t, std::int16_t> fBuscarToma(long registro) {
+    const std::string nombre = fConvertirConFilas(fNombreZeZ(gElementosZeZ[registro].nombre), 11);
+    const long usos = std::min<long>(gNumUsos, gUsos.ultimo());
+    for (long u = 1; u <= usos; ++u)
+        for (long t = 1; t <= std::min<long>(gUsos[u].numTomas, gUsos[u].tomas.ultimo()); ++t)
+            if (gUsos[u].tomas[t].nombre == nombre) return {static_cast<std::int16_t>(u), static_cast<std::int16_t>(t)};
+    const std::vector<std::string> delRegistro = fCaracteres(nombre);
+    static const std::string k130 = "\xE2\x80\x9A";  // the character of code 130
+    for (long u = 1; u <= usos; ++u)
+        for (long t = 1; t <= std::min<long>(gUsos[u].numTomas, gUsos[u].tomas.ultimo()); ++t) {
+            std::string& deToma = gUsos[u].tomas[t].nombre;
+            const std::vector<std::string> c = fCaracteres(deToma);
+            std::size_t p = 0;
+            while (p < c.size() && c[p] != k130) ++p;
+            if (p == c.size()) continue;
+            if (fUnir(c, p) != fUnir(delRegistro, p) || delRegistro.size() < p) continue;
+            deToma = fUnir(delRegistro, c.size());
+            return {static_cast<std::int16_t>(u), static_cast<std::int16_t>(t)};
+        }
+    pFallar("Problema en la identificación del inicio o del fin de la toma de nombre: " + fNombreZeZ(gElementosZeZ[registro].nombre));
+}
+
+// ---------------------------------------------------------------------------
+// Lines
+
+struct LineaNueva {
+    std::int16_t clase = 0;
+    std::int16_t desde = 0, hasta = 0;
+    std::int16_t numero = 0;
+};
+
+void pAgregarLinea(Conversion& c, long i, const LineaNueva& l) {
+    const tElementoZeZ& e = gElementosZeZ[i];
+    if (!fHayLugarLinea()) pFallar("Se alcanzó el máximo de líneas.");
+    const auto d = static_cast<std::int16_t>(++gNumLineasDibujo);
+    c.lineaDeRegistro[i] = d;
+    gPuntosLineas(1, d) = gCoordNudos(1, l.desde);
+    gPuntosLineas(2, d) = gCoordNudos(2, l.desde);
+    for (long k = 0; k < 4; ++k) {
+        gPuntosLineas(3 + 2 * k, d) = fX(e.puntos[static_cast<std::size_t>(2 * k)]);
+        gPuntosLineas(4 + 2 * k, d) = fY(e.puntos[static_cast<std::size_t>(2 * k + 1)]);
+    }
+    gPuntosLineas(11, d) = gCoordNudos(1, l.hasta);
+    gPuntosLineas(12, d) = gCoordNudos(2, l.hasta);
+    gColorLinea[d] = c.re2() && e.tipo >= 11 && e.tipo <= 13 ? -1 : gColorElemZeZ[i];
+    gClaseLinea[d] = l.clase;
+    const std::int16_t cuenta = ++gNumLineasPorClase[l.clase];
+    gNroLineaEnClase[d] = c.re2() ? l.numero : cuenta;
+}
+
+// The element record at zero-based position `p` of a connection.
+const tElementoZeZ& fConectado(std::int16_t p, long i) {
+    if (p < 0 || p + 1 > gCantElemZeZ)
+        pFallar("Una conexión apunta al registro " + std::to_string(p + 1) + ", fuera de los " +
+                std::to_string(gCantElemZeZ) + " leídos" + fEn(i) + ".");
+    return gElementosZeZ[p + 1];
+}
+
+void pLineaRE2(Conversion& c, long i) {
+    const tElementoZeZ& e = gElementosZeZ[i];
+    const long n = e.numero;
+    LineaNueva l;
+    auto conducto = [&](auto& tabla, long cuenta, std::int16_t clase, bool conRegistro) {
+        auto& r = fRegistro(tabla, cuenta, n, "la conducción", i);
+        l.clase = clase;
+        l.desde = fExtremo(1, r.nudoInicial, 0);
+        l.hasta = fExtremo(1, r.nudoFinal, conRegistro ? i : 0);
+        l.numero = static_cast<std::int16_t>(n);
+    };
+    std::pair<std::int16_t, std::int16_t> toma{0, 0};
+    switch (e.tipo) {
+    case 5: {
+        auto& r = fRegistro(gCondu1, gNumCondu1, n, "la conducción", i);
+        if (r.nudoFinal == 999) {
+            fMensaje("nudo final= 999; atención !");
+            r.nudoFinal = gNroNudo999;
+        }
+        conducto(gCondu1, gNumCondu1, 1, true);
+        break;
+    }
+    case 6: conducto(gCondu2, gNumCondu2, 2, true); break;
+    case 7: conducto(gCondu3, gNumCondu3, 3, true); break;
+    case 15: conducto(gCondu4, gNumCondu4, 4, false); break;
+    case 16: conducto(gCondu5, gNumCondu5, 5, false); break;
+    case 12: {
+        const auto& r = fRegistro(gRecargas, gNumRecargas, n, "la recarga", i);
+        l = {7, fExtremo(1, r.nudoToma, 0), fExtremo(8, r.acuifero, 0), static_cast<std::int16_t>(n)};
+        break;
+    }
+    case 13: {
+        const auto& r = fRegistro(gBombeos, gNumBombeos, n, "el bombeo", i);
+        l = {8, fExtremo(8, r.acuifero, 0), fExtremo(1, r.nudoEntrega, 0), static_cast<std::int16_t>(n)};
+        break;
+    }
+    case 14: {
+        toma = fBuscarToma(i);
+        const tToma& t = gUsos[toma.first].tomas[toma.second];
+        l = {10, fExtremo(1, t.nudoToma, 0), fExtremo(4, toma.first, 0), 0};
+        fPosicionToma(toma.first, toma.second, l.numero);
+        c.tomaDeRegistro[i] = t.nombre;
+        break;
+    }
+    case 11: {
+        const tElementoZeZ& ini = fConectado(e.x1, i);
+        const tElementoZeZ& fin = fConectado(e.y1, i);
+        const std::int16_t s = ini.numero, en = fin.numero;
+        switch (ini.tipo) {
+        case 2: l = {12, fExtremo(2, s, 0), fExtremo(fin.tipo, en, 0), en}; break;
+        case 3: {
+            const auto& a = fRegistro(gAportaciones, gNumAportaciones, s, "la aportación", i);
+            l = {9, fExtremo(3, s, 0), fExtremo(1, a.nudoEntrada, 0), s};
+            break;
+        }
+        case 9: {
+            const auto& a = fRegistro(gCentrales, gNumCentrales, s, "la central", i);
+            l = {12, fExtremo(9, s, 0), fExtremo(1, a.nudoDescarga, 0), s};
+            break;
+        }
+        case 10: {
+            const auto& a = fRegistro(gRetornos, gNumRetornos, s, "el retorno", i);
+            l = {6, fExtremo(10, s, 0), fExtremo(1, a.nudoEntrega, 0), s};
+            break;
+        }
+        default: l = {11, fExtremo(1, s, 0), fExtremo(9, en, 0), en}; break;
+        }
+        break;
+    }
+    default: return;
+    }
+    if (l.numero == 0) pFallar("Línea de orden o. El programa se detendrá.");
+    pAgregarLinea(c, i, l);
+}
+
+void pLineaRED(Conversion& c, long i) {
+    const tElementoZeZ& e = gElementosZeZ[i];
+    LineaNueva l;
+    if (e.tipo == 5) {
+        const auto& r = fRegistro(gCondu1, gNumCondu1, e.numero, "la conducción", i);
+        l = {1, fExtremo(1, r.nudoInicial, i), fExtremo(1, r.nudoFinal, i), 0};
+    } else if (e.tipo == 6) {
+        const tElementoZeZ& ini = fConectado(e.x1, i);
+        const tElementoZeZ& fin = fConectado(e.y1, i);
+        const std::int16_t s = ini.numero, en = fin.numero;
+        if (ini.tipo == 1 || ini.tipo == 2) {
+            const auto& u = fRegistro(gUsos, gNumUsos, en, "la demanda", i);
+            l = {10, fExtremo(1, u.nudoTomaOpt, 0), fExtremo(4, en, 0), 0};
+        } else if (ini.tipo == 3) {
+            const auto& a = fRegistro(gAportaciones, gNumAportaciones, s, "la aportación", i);
+            l = {9, fExtremo(3, s, 0), fExtremo(1, a.nudoEntrada, 0), 0};
+        } else if (ini.tipo == 7) {
+            const auto& a = fRegistro(gRetornos, gNumRetornos, s, "el retorno", i);
+            l = {6, fExtremo(7, s, 0), fExtremo(1, a.nudoEntrega, 0), 0};
+        } else {
+            return;
+        }
+    } else {
+        return;
+    }
+    pAgregarLinea(c, i, l);
+}
+
+// ---------------------------------------------------------------------------
+// Labels
+
+void pEtiquetaNudo(long d, const std::string& texto, bool visible, double x, double y) {
+    gEtiqNudoTexto[d] = texto;
+    gEtiqNudoVisible[d] = visible ? -1 : 0;
+    gEtiqNudoFuente[d] = gFuenteDefecto;
+    gEtiqNudoTamano[d] = gTamLetraDefecto;
+    gEtiqNudoPos(1, d) = x;
+    gEtiqNudoPos(2, d) = y;
+    gEtiqNudoColor[d] = 0;
+    gEtiqNudoEstilo[d] = 0;
+}
+
+void pEtiquetas(Conversion& c) {
+    std::map<long, bool> visibleDeRegistro;
+    for (long k = 1; k <= gCantConNombreZeZ; ++k) {
+        visibleDeRegistro[gRegConNombreZeZ[k]] = gNombreVisibleZeZ[k] == 1;
+        if (gNombreVisibleZeZ[k] == 0) ++gCantNumerosLinea;
+    }
+    // Every drawn node gets its entry, so that entries and nodes stay aligned; a node
+    // without a name gets a hidden one.
+    for (const auto& [i, d] : c.nudoDeRegistro) {
+        const tElementoZeZ& e = gElementosZeZ[i];
+        const auto v = visibleDeRegistro.find(i);
+        pEtiquetaNudo(d, fNombreZeZ(e.nombre), v != visibleDeRegistro.end() && v->second, fX(e.etiquetaX),
+                      fY(e.etiquetaY));
+    }
+    if (c.re2()) {
+        // The labels follow the network nodes that were placed by model number.
+        struct Etiqueta {
+            std::string texto;
+            std::int16_t visible;
+            double x, y;
+            std::int32_t color;
+            std::int16_t estilo;
+        };
+        std::vector<std::pair<std::int16_t, Etiqueta>> movidas;
+        for (std::size_t k = 1; k < c.red.size(); ++k) {
+            const long p = fModeloRE2(c.red[k]);
+            if (p == static_cast<long>(k)) continue;
+            const std::int16_t origen = c.red[k].nudo, destino = c.red[static_cast<std::size_t>(p)].nudo;
+            FuenteLienzo fuente;
+            pAplicarEstiloFuente(fuente, gEtiqNudoEstilo[origen]);
+            movidas.push_back({destino,
+                               {gEtiqNudoTexto[origen], gEtiqNudoVisible[origen], gEtiqNudoPos(1, origen),
+                                gEtiqNudoPos(2, origen), gEtiqNudoColor[origen], fCodigoEstiloFuente(fuente)}});
+        }
+        for (const auto& [d, et] : movidas) {
+            gEtiqNudoTexto[d] = et.texto;
+            gEtiqNudoVisible[d] = et.visible;
+            gEtiqNudoPos(1, d) = et.x;
+            gEtiqNudoPos(2, d) = et.y;
+            gEtiqNudoColor[d] = et.color;
+            gEtiqNudoEstilo[d] = et.estilo;
+        }
+    }
+    for (const auto& [i, d] : c.lineaDeRegistro) {
+        const tElementoZeZ& e = gElementosZeZ[i];
+        const auto v = visibleDeRegistro.find(i);
+        // An intake line's label names its intake, also when the match renamed it.
+        const auto toma = c.tomaDeRegistro.find(i);
+        gEtiqLineaTexto[d] = toma != c.tomaDeRegistro.end() ? toma->second : fNombreZeZ(e.nombre);
+        gEtiqLineaVisible[d] = v != visibleDeRegistro.end() && v->second ? -1 : 0;
+        gEtiqLineaFuente[d] = gFuenteDefecto;
+        gEtiqLineaTamano[d] = gTamLetraDefecto;
+        gEtiqLineaPos(1, d) = fX(e.etiquetaX);
+        gEtiqLineaPos(2, d) = fY(e.etiquetaY);
+        gEtiqLineaColor[d] = 0;
+        gEtiqLineaEstilo[d] = 0;
+    }
+}
+
+bool fConvertir(FormatoZeZ formato) {
+    Conversion c;
+    c.formato = formato;
+    gConversion = &c;
+    struct Fin {
+        ~Fin() { gConversion = nullptr; }
+    } fin;
+    pReiniciarTablasDibujo();
+    gNudoDibujoDeModelo = Arreglo<std::int16_t>(kMaxElemDibujo);
+    gCantNumerosLinea = 0;
+    try {
+        pPasadaNudos(c);
+        // The node table knows its drawn nodes (named node elements only).
+        for (long k = 1; k <= gNumNudosZeZ; ++k) {
+            const auto it = c.nudoDeRegistro.find(gNudosZeZ[k].registro);
+            gNudosZeZ[k].nudoDibujo = it == c.nudoDeRegistro.end() ? 0 : it->second;
+        }
+        if (c.re2())
+            pRecolocarRE2(c);
+        else
+            pRecolocarRED(c);
+        for (long i = 1; i <= gCantElemZeZ; ++i) {
+            if (!fEsLineaZeZ(formato, gElementosZeZ[i].tipo)) continue;
+            if (c.re2())
+                pLineaRE2(c, i);
+            else
+                pLineaRED(c, i);
+        }
+        pEtiquetas(c);
+    } catch (const FalloImportacion& f) {
+        fMensaje(f.mensaje, Botones::Aceptar, f.titulo.empty() ? Icono::Ninguno : Icono::Exclamacion, f.titulo);
+        pReiniciarTablasDibujo();
+        return false;
+    }
+    if (c.re2()) pTomasMatrizALista();
+    return true;
+}
+
+}  // namespace
+
+bool pPasarRE2aNudosYlineas() { return fConvertir(FormatoZeZ::RE2); }
+bool pPasarREDaNudosYlineas() { return fConvertir(FormatoZeZ::RED); }
+
+bool pUbicarExtremoLinea(std::int16_t selector, std::int16_t numero, std::int16_t& nudo, std::int16_t registro) {
+    try {
+        nudo = fExtremo(selector, numero, registro);
+        return true;
+    } catch (const FalloImportacion& f) {
+        fMensaje(f.mensaje);
+        nudo = 0;
+        return false;
+    }
+}
+
+void fPosicionToma(std::int16_t u, std::int16_t t, std::int16_t& posicion) {
+    long p = 0;
+    for (long k = 1; k < u && k <= gUsos.ultimo(); ++k) p += gUsos[k].numTomas;
+    posicion = static_cast<std::int16_t>(p + t);
+}
+
+// ---------------------------------------------------------------------------
+// Sequences
+
+namespace {
+
+bool fSecuenciaSim(bool controlar) {
+    gExito = 0;
+    if (!pLeerArchDatos()) return false;
+    pLeerNombresSeries();
+    if (!pLeerArchFis()) return false;
+    if (!pLeerArchRE2() || !pPasarRE2aNudosYlineas()) return false;
+    if (controlar) pComprobarOru(std::string());
+    pArmarMzInciLineas();
+    gExito = 1;
+    return true;
+}
+
+bool fSecuenciaOpti(bool controlar) {
+    pSetearNombresArch();
+    if (!pLeerArchOpt()) return false;
+    if (!pLeerArchRED()) return false;
+    gModo = "Opti";
+    if (!pPasarREDaNudosYlineas()) return false;
+    if (controlar) pComprobarOru(std::string());
+    pArmarMzInciLineas();
+    return true;
+}
+
+}  // namespace
+
+bool pImportarATsim() { return fSecuenciaSim(true); }
+bool pImportarATopti() { return fSecuenciaOpti(true); }
+bool pAbrirCasoATsim() { return fSecuenciaSim(true); }
+bool pAbrirCasoATopti() { return fSecuenciaOpti(false); }
+
+namespace {
+
+std::string fTipoDeRuta(const std::string& ruta) {
+    std::string tipo = ruta.size() >= 3 ? ruta.substr(ruta.size() - 3) : std::string();
+    for (char& ch : tipo)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return tipo;
+}
+
+}  // namespace
+
+bool fEsEsquemaExterno(const std::string& ruta) {
+    const std::string tipo = fTipoDeRuta(ruta);
+    return tipo == "re2" || tipo == "red";
+}
+
+bool fReabrirEsquemaExterno(const std::string& ruta) {
+    pReiniciarCaso();
+    pPrepararImportacion(ruta);
+    const bool bien = gTipoEsquema == "red" ? pAbrirCasoATopti() : pAbrirCasoATsim();
+    if (!bien) {
+        pReiniciarCaso();
+        return false;
+    }
+    if (gModo == "Opti") gArchDatos = fRutaEnCarpeta(gCarpetaCaso, "DatosO.dat");
+    pSetearNombresArch();
+    return true;
+}
+
+void pPrepararImportacion(const std::string& ruta) {
+    const std::string tipo = fTipoDeRuta(ruta);
+    gCarpetaCaso = fCarpetaDe(ruta);
+    gArchDatos = fRutaEnCarpeta(gCarpetaCaso, "Datos.dat");
+    if (tipo == "red") {
+        gArchRED = ruta;
+        gArchFisico = fRutaEnCarpeta(gCarpetaCaso, "Datgen.opt");
+        gModo = "Opti";
+    } else {
+        gArchRE2 = ruta;
+        gModo = "Sim";
+    }
+    gTipoEsquema = tipo;
+    gEsquemaPropio = "NO";
+}
+
+}  // namespace velk

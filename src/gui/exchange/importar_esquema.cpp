@@ -1,0 +1,73 @@
+// The scheme window's imports of outside schemes ("*.re2", "*.red"), which the main
+// window's import items call on a fresh scheme window.
+
+#include <QApplication>
+
+#include "core/app/historial.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/tablas.h"
+#include "core/exchange/importar_esquema.h"
+#include "gui/app/abrir.h"
+#include "gui/app/frmMain.h"
+#include "gui/app/panel_elementos.h"
+#include "gui/scheme/frmOrugc.h"
+
+namespace velk {
+
+namespace {
+
+// Asks for the scheme file; empty when the chooser was cancelled.
+std::string fElegirEsquema(const char* filtro) {
+    PedidoArchivo pedido;
+    pedido.titulo = fTexto(1727);
+    pedido.filtro = filtro;
+    pedido.carpetaInicial = gCarpetaCaso;
+    const std::optional<std::string> elegido = fInteraccion().fElegirArchivoAbrir(pedido);
+    return elegido ? *elegido : std::string();
+}
+
+// Reads and draws the chosen scheme. A failure has shown its message; the case
+// globals are then left so that the main window closes this window and reports it.
+void pImportar(frmOrugc& f, const char* filtro, bool (*secuencia)()) {
+    const std::string ruta = fElegirEsquema(filtro);
+    if (ruta.empty()) {
+        gExito = 1;  // cancelled: nothing to report
+        return;
+    }
+    pPrepararImportacion(ruta);
+    bool bien = false;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        struct Cursor {
+            ~Cursor() { QApplication::restoreOverrideCursor(); }
+        } cursor;
+        bien = secuencia();
+    }
+    if (!bien) {
+        gTipoEsquema.clear();
+        gExito = 0;
+        return;
+    }
+    if (gFrmMain) pElegirModo(*gFrmMain);
+    f.pNombresIdiomaFRMd();
+    f.pDibujarEsquema();
+    f.mnuZoomTotal_Click();
+    f.setWindowTitle(QString::fromStdString(fTexto(92) + gTituloCaso + " (" + gArchFisico + ")"));
+    f.pSetearNombresArch();
+    pActualizarHistorial(ruta);
+    if (gFrmMain) {
+        gFrmMain->pCargarHistorial();
+        pLlenarComboClasesMain(*gFrmMain);
+    }
+    f.setWindowTitle(QString::fromStdString(fTexto(92) + gTituloCaso + " (" + gArchFisico + ")"));
+    gExito = 1;
+}
+
+}  // namespace
+
+void frmOrugc::mnuImportarATsim_Click() { pImportar(*this, "Esquema de ZovUvi (*.re2)|*.re2", &pImportarATsim); }
+
+void frmOrugc::mnuImportarATopti_Click() { pImportar(*this, "Esquema de ZovUvi (*.red)|*.red", &pImportarATopti); }
+
+}  // namespace velk

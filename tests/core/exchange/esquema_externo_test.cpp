@@ -1,0 +1,356 @@
+// The readers of the outside schemes ("*.re2", "*.red") and the scheme they leave
+// in the drawing, with files written byte by byte from the layout.
+
+#include <filesystem>
+#include <optional>
+
+#include "core/base/archivos.h"
+#include "core/case/caso.h"
+#include "core/case/caso_demostracion.h"
+#include "core/case/dibujo.h"
+#include "core/case/dibujo_esquema.h"
+#include "core/case/tablas.h"
+#include "core/economics/economia.h"
+#include "core/exchange/esquema_externo.h"
+#include "core/exchange/importar_esquema.h"
+#include "support/esquema_externo_prueba.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+using prueba::fBytesZeZ;
+using prueba::fLineaZeZ;
+using prueba::fNudoZeZ;
+using prueba::RegistroZeZ;
+
+class EsquemaExterno : public prueba::PruebaVelk {
+protected:
+    bool fLeer(FormatoZeZ f, const std::vector<RegistroZeZ>& r, std::optional<long> cuenta = std::nullopt) {
+        return fLeerEsquemaZeZ(fBytesZeZ(f, r, cuenta), f, "prueba");
+    }
+    bool fMostro(const std::string& texto) const {
+        for (const auto& m : interaccion.mostrados)
+            if (m.texto.find(texto) != std::string::npos) return true;
+        return false;
+    }
+    // A model of `nudos` plain nodes with names, and type-1 conduits between them.
+    void pModelo(std::int16_t nudos, std::vector<std::pair<std::int16_t, std::int16_t>> conductos = {}) {
+        gNumNudosModelo = nudos;
+        gNombresNudosModelo.redim(nudos + 1);
+        for (long j = 1; j <= nudos; ++j) gNombresNudosModelo[j] = "N" + std::to_string(j);
+        gNumCondu1 = static_cast<std::int16_t>(conductos.size());
+        gCondu1.redim(gNumCondu1);
+        for (std::size_t k = 0; k < conductos.size(); ++k) {
+            gCondu1[static_cast<long>(k) + 1].nudoInicial = conductos[k].first;
+            gCondu1[static_cast<long>(k) + 1].nudoFinal = conductos[k].second;
+        }
+    }
+};
+
+RegistroZeZ fVacio(std::int16_t tipo) {
+    RegistroZeZ r;
+    r.tipo = tipo;
+    return r;
+}
+
+TEST_F(EsquemaExterno, LecturaDeRegistros) {
+    struct Caso {
+        const char* que;
+        FormatoZeZ formato;
+        std::vector<RegistroZeZ> registros;
+        std::optional<long> cuenta;
+        std::int16_t leidos;
+        std::int16_t conNombre;
+    };
+    std::vector<RegistroZeZ> cien{fNudoZeZ(1, 1, 0, 0, "A"), fNudoZeZ(3, 1, 50, 0, "B")};
+    for (int k = 0; k < 100; ++k) cien.push_back(fVacio(5));
+    cien.back().color = 0x123456;
+    std::vector<RegistroZeZ> conexiones{fNudoZeZ(1, 1, 0, 0, "A")}, otras{fNudoZeZ(1, 1, 0, 0, "A")};
+    for (int k = 0; k < 10; ++k) conexiones.push_back(fVacio(6)), otras.push_back(fVacio(5));
+    conexiones.push_back(fNudoZeZ(2, 2, 9, 9, "E"));
+    otras.push_back(fNudoZeZ(2, 2, 9, 9, "E"));
+    const std::vector<Caso> casos{
+        {"a run of 100 empty names stops a re2", FormatoZeZ::RE2, cien, 150, 102, 2},
+        {"empty connections do not stop a red", FormatoZeZ::RED, conexiones, std::nullopt, 12, 12},
+        {"ten other empty records stop a red", FormatoZeZ::RED, otras, std::nullopt, 11, 1},
+        {"an empty type-11 record is named", FormatoZeZ::RE2, {fVacio(11), fNudoZeZ(1, 1, 0, 0, "A")}, std::nullopt, 2, 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        pReiniciarCaso();
+        ASSERT_TRUE(fLeer(c.formato, c.registros, c.cuenta));
+        EXPECT_EQ(gCantElemZeZ, c.leidos);
+        EXPECT_EQ(gCantConNombreZeZ, c.conNombre);
+        EXPECT_EQ(gModoMesesEco.ultimo(), c.leidos);
+    }
+    pReiniciarCaso();
+    ASSERT_TRUE(fLeer(FormatoZeZ::RE2, cien, 150));
+    EXPECT_EQ(gColorElemZeZ[102], 0x123456);
+}
+
+TEST_F(EsquemaExterno, NudosLlanosYNombres) {
+    // 999 after plain nodes numbered up to 12: it becomes 13.
+    pModelo(12);
+    std::vector<RegistroZeZ> r;
+    for (std::int16_t j = 1; j <= 12; ++j) r.push_back(fNudoZeZ(1, j, 0, 0, "N" + std::to_string(j)));
+    r.push_back(fNudoZeZ(1, 999, 0, 0, "Final"));
+    ASSERT_TRUE(fLeer(FormatoZeZ::RE2, r));
+    EXPECT_EQ(gNroNudo999, 13);
+    EXPECT_EQ(gNombresNudosModelo[13], "Final");
+    EXPECT_TRUE(fMostro("nudo final= 999; atención !"));
+
+    // Two plain nodes numbered 0 follow the model's nodes, in file order.
+    pReiniciarCaso();
+    pModelo(4);
+    ASSERT_TRUE(fLeer(FormatoZeZ::RE2, {fNudoZeZ(1, 0, 0, 0, "F1"), fNudoZeZ(1, 1, 0, 0, "N1"), fNudoZeZ(1, 0, 0, 0, "F2")}));
+    EXPECT_EQ(gNumNudosFinales, 2);
+    EXPECT_EQ(gNombresNudosModelo[5], "F1");
+    EXPECT_EQ(gNombresNudosModelo[6], "F2");
+    EXPECT_EQ(gNombresNudos[1], "N1");
+
+    // The element-name list: DOS ó becomes ó, DOS ñ stays; a full field stays whole;
+    // a red lists no plain nodes.
+    pReiniciarCaso();
+    const std::string lleno(30, 'x');
+    ASSERT_TRUE(fLeer(FormatoZeZ::RE2, {fNudoZeZ(4, 1, 0, 0, "Riego Le\xA2n"), fNudoZeZ(4, 2, 0, 0, "Ca\xA4o"),
+                                        fNudoZeZ(1, 1, 0, 0, lleno)}));
+    EXPECT_EQ(gNombresElemZeZ[1], "Riego León");
+    EXPECT_EQ(gNombresElemZeZ[2], "Ca¤o");
+    EXPECT_EQ(gNombresElemZeZ[3], lleno);
+    EXPECT_EQ(gClaseElemZeZ[3], 1);
+    pReiniciarCaso();
+    pModelo(1);
+    ASSERT_TRUE(fLeer(FormatoZeZ::RED, {fNudoZeZ(1, 1, 0, 0, "N1"), fNudoZeZ(4, 1, 0, 0, "Riego")}));
+    EXPECT_EQ(gNombresElemZeZ[1], "Riego");
+    EXPECT_EQ(gNombresElemZeZ[2], "");
+    EXPECT_EQ(gNumNudos, 1);
+}
+
+TEST_F(EsquemaExterno, ArchivosDanadosSeRechazan) {
+    struct Caso {
+        const char* que;
+        std::string bytes;
+        FormatoZeZ formato;
+    };
+    const std::vector<RegistroZeZ> uno{fNudoZeZ(1, 1, 0, 0, "A")};
+    const std::vector<Caso> casos{
+        {"truncated header", std::string("ZeZ1\0\0", 6), FormatoZeZ::RE2},
+        {"count 0", fBytesZeZ(FormatoZeZ::RE2, uno, 0), FormatoZeZ::RE2},
+        {"count -1", fBytesZeZ(FormatoZeZ::RED, uno, -1), FormatoZeZ::RED},
+        {"count 40000", fBytesZeZ(FormatoZeZ::RE2, uno, 40000), FormatoZeZ::RE2},
+        {"plain node beyond the name table", fBytesZeZ(FormatoZeZ::RE2, {fNudoZeZ(1, 300, 0, 0, "A")}), FormatoZeZ::RE2},
+        {"negative plain node", fBytesZeZ(FormatoZeZ::RED, {fNudoZeZ(1, -4, 0, 0, "A")}), FormatoZeZ::RED},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        pReiniciarCaso();
+        interaccion.mostrados.clear();
+        EXPECT_FALSE(fLeerEsquemaZeZ(c.bytes, c.formato, "/casos/roto.re2"));
+        EXPECT_TRUE(fMostro("/casos/roto.re2"));
+        EXPECT_EQ(gCantElemZeZ, 0);
+        EXPECT_EQ(gCantConNombreZeZ, 0);
+    }
+    // A missing file: text 1557 with the path.
+    gArchRED = carpetaTexto() + "no.red";
+    EXPECT_FALSE(pLeerArchRED());
+    EXPECT_TRUE(fMostro(fTexto(1557) + gArchRED));
+}
+
+TEST_F(EsquemaExterno, NudosYLineasDibujados) {
+    // Network records numbered 3, 1, 2 in file order; a demand of colour 255; a
+    // conduit 1 -> 2 and one from 3 to a final node.
+    pModelo(3, {{1, 2}, {3, 0}});
+    std::vector<RegistroZeZ> r{fNudoZeZ(1, 3, 300, 0, "N3"), fNudoZeZ(1, 1, 100, 0, "N1"),
+                               fNudoZeZ(2, 2, 200, 0, "N2"), fNudoZeZ(4, 1, 500, 500, "Riego"),
+                               fNudoZeZ(1, 0, 900, 100, "Lejos"), fNudoZeZ(1, 0, 400, 100, "Cerca")};
+    r[3].color = 255;
+    r.push_back(fLineaZeZ(5, 1, "C1"));
+    RegistroZeZ c2 = fLineaZeZ(5, 2, "C2");
+    c2.puntos[6] = 410;
+    c2.puntos[7] = 100;
+    r.push_back(c2);
+    gNumUsos = 1;
+    gUsos.redim(1);
+    ASSERT_TRUE(fLeer(FormatoZeZ::RE2, r));
+    ASSERT_TRUE(pPasarRE2aNudosYlineas());
+    EXPECT_EQ(gNumNudosDibujo, 6);
+    // The first drawn network node stands for model node 1, and so on.
+    for (long p = 1; p <= 3; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(gNudoDibujoDeModelo[p], p);
+        EXPECT_DOUBLE_EQ(gCoordNudos(1, p), 20.0 * static_cast<double>(p));
+        EXPECT_DOUBLE_EQ(gCoordNudos(2, p), 300.0);
+        EXPECT_EQ(gNroNudoEnClase[p], p);
+        EXPECT_EQ(gEtiqNudoTexto[p], "N" + std::to_string(p));  // labels follow
+    }
+    EXPECT_EQ(gTipoNudoRed(0, 2), 2);
+    EXPECT_EQ(gClaseNudo[4], 5);
+    EXPECT_EQ(gColorNudo[4], 255);
+    EXPECT_EQ(gColorNudo[1], -1);
+    EXPECT_DOUBLE_EQ(gCoordNudos(2, 4), 400.0);
+    EXPECT_EQ(gTipoNudoRed(0, 4), 4);
+    EXPECT_EQ(gNroNudoEnClase[5], 4);  // a final node numbered after the model's nodes
+    ASSERT_EQ(gNumLineasDibujo, 2);
+    EXPECT_DOUBLE_EQ(gPuntosLineas(1, 1), 20.0);
+    EXPECT_DOUBLE_EQ(gPuntosLineas(11, 1), 40.0);
+    // The end 0 goes to the nearest final node ("Cerca").
+    EXPECT_DOUBLE_EQ(gPuntosLineas(11, 2), 80.0);
+    EXPECT_EQ(gNroLineaEnClase[2], 2);
+    EXPECT_EQ(gCantNumerosLinea, 0);
+}
+
+TEST_F(EsquemaExterno, FinalesDeUnRed) {
+    // Three final nodes numbered like the last model node (5) among seven network nodes.
+    pModelo(5);
+    std::vector<RegistroZeZ> r;
+    for (std::int16_t j = 1; j <= 4; ++j) r.push_back(fNudoZeZ(1, j, static_cast<std::int16_t>(100 * j), 0, "N"));
+    for (int k = 0; k < 3; ++k) r.push_back(fNudoZeZ(1, 5, static_cast<std::int16_t>(1000 + 100 * k), 0, "F"));
+    ASSERT_TRUE(fLeer(FormatoZeZ::RED, r));
+    ASSERT_TRUE(pPasarREDaNudosYlineas());
+    for (long d = 5; d <= 7; ++d) {
+        EXPECT_EQ(gNroNudoEnClase[d], 5);
+        EXPECT_EQ(gTipoNudoRed(0, d), 4);
+        EXPECT_EQ(gNudoDibujoDeModelo[d], d);
+    }
+    EXPECT_DOUBLE_EQ(gCoordNudos(1, 7), 240.0);
+}
+
+TEST_F(EsquemaExterno, TomasConexionesYEtiquetas) {
+    // A demand with an intake whose name holds code 130, a return connected to node 1,
+    // an unnamed node, three hidden names.
+    pModelo(2);
+    gNumUsos = 1;
+    gUsos.redim(1);
+    gUsos[1].numTomas = 2;
+    gUsos[1].tomas[1].nombre = "Otra";
+    gUsos[1].tomas[2].nombre = "Toma \xE2\x80\x9A";  // "Toma ‚"
+    gUsos[1].tomas[2].nudoToma = 2;
+    gNumTomas = 2;
+    gTomas.redim(2);
+    for (long k = 1; k <= 2; ++k) gTomas[k].uso = 1, gTomas[k].posicionEnUso = static_cast<std::int16_t>(k);
+    gNumRetornos = 1;
+    gRetornos.redim(1);
+    gRetornos[1].nudoEntrega = 1;
+    std::vector<RegistroZeZ> r{fNudoZeZ(1, 1, 0, 0, "N1", false), fNudoZeZ(3, 7, 50, 50, ""),
+                               fNudoZeZ(1, 2, 100, 0, "N2"),     fNudoZeZ(4, 1, 100, 100, "Riego", false),
+                               fNudoZeZ(10, 1, 0, 100, "Ret")};
+    r.push_back(fLineaZeZ(14, 0, "Toma Norte", 0, 0, true));
+    r.push_back(fLineaZeZ(11, 0, "", 4, 0, false));
+    ASSERT_TRUE(fLeer(FormatoZeZ::RE2, r));
+    ASSERT_TRUE(pPasarRE2aNudosYlineas());
+    EXPECT_EQ(gUsos[1].tomas[2].nombre, "Toma N");
+    EXPECT_EQ(gTomas[2].nombre, "Toma N");
+    ASSERT_EQ(gNumLineasDibujo, 2);
+    EXPECT_EQ(gClaseLinea[1], 10);
+    EXPECT_EQ(gNroLineaEnClase[1], 2);
+    EXPECT_EQ(gClaseLinea[2], 6);
+    EXPECT_EQ(gNroLineaEnClase[2], 1);
+    EXPECT_EQ(gColorLinea[2], -1);
+    // Labels stay with their nodes after the unnamed one.
+    EXPECT_EQ(gEtiqNudoTexto[3], "N2");
+    EXPECT_EQ(gEtiqNudoTexto[5], "Ret");
+    EXPECT_EQ(gEtiqNudoVisible[2], 0);
+    EXPECT_EQ(gEtiqNudoVisible[1], 0);
+    EXPECT_NE(gEtiqNudoVisible[3], 0);
+    EXPECT_DOUBLE_EQ(gEtiqNudoPos(1, 3), 23.0);
+    EXPECT_EQ(gEtiqLineaTexto[1], "Toma N");
+    EXPECT_EQ(gEtiqLineaVisible[2], 0);
+    EXPECT_EQ(gCantNumerosLinea, 3);
+    // A second import counts again from 0.
+    gUsos[1].tomas[2].nombre = "Toma Norte";
+    ASSERT_TRUE(pPasarRE2aNudosYlineas());
+    EXPECT_EQ(gCantNumerosLinea, 3);
+}
+
+TEST_F(EsquemaExterno, ConversionesQueSeAbandonan) {
+    struct Caso {
+        const char* que;
+        std::vector<RegistroZeZ> registros;
+        const char* mensaje;
+    };
+    std::vector<RegistroZeZ> llenos;
+    for (int k = 0; k < 511; ++k) llenos.push_back(fNudoZeZ(3, static_cast<std::int16_t>(k + 1), 0, 0, "A"));
+    const std::vector<Caso> casos{
+        {"a connection outside the records", {fNudoZeZ(1, 1, 0, 0, "N1"), fLineaZeZ(11, 0, "x", 0, 9)}, "fuera de los 2"},
+        {"numbers not 1 to N", {fNudoZeZ(1, 1, 0, 0, "N1"), fNudoZeZ(1, 3, 0, 0, "N3")}, "no van de 1 a 2"},
+        {"a conduit the case lacks", {fNudoZeZ(1, 1, 0, 0, "N1"), fLineaZeZ(5, 4, "x")}, "número 4"},
+        {"an unmatched intake", {fNudoZeZ(1, 1, 0, 0, "N1"), fLineaZeZ(14, 0, "Nadie")}, "toma de nombre: Nadie"},
+        {"a line numbered 0", {fNudoZeZ(1, 1, 0, 0, "N1"), fNudoZeZ(9, 0, 0, 0, "P"), fLineaZeZ(11, 0, "x", 0, 1)},
+         "Línea de orden o"},
+        {"an end at node 0", {fNudoZeZ(1, 1, 0, 0, "N1"), fLineaZeZ(5, 1, "x")}, "nudo 0 !!"},
+        {"the 511th node", llenos, "Se alcanzó el máximo de nudos."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        pReiniciarCaso();
+        pModelo(2, {{1, 2}});
+        interaccion.mostrados.clear();
+        ASSERT_TRUE(fLeer(FormatoZeZ::RE2, c.registros));
+        EXPECT_FALSE(pPasarRE2aNudosYlineas());
+        EXPECT_TRUE(fMostro(c.mensaje));
+        EXPECT_EQ(gNumNudosDibujo, 0);
+        EXPECT_EQ(gNumLineasDibujo, 0);
+    }
+    // 510 nodes fit.
+    pReiniciarCaso();
+    llenos.pop_back();
+    ASSERT_TRUE(fLeer(FormatoZeZ::RE2, llenos));
+    EXPECT_TRUE(pPasarRE2aNudosYlineas());
+    EXPECT_EQ(gNumNudosDibujo, 510);
+}
+
+// The demonstration case drawn by the outside suite: imported beside its control and
+// physical data files, it draws the same scheme, and saved as the program's own
+// scheme it reopens identical.
+TEST_F(EsquemaExterno, ImportarElCasoDeDemostracion) {
+    const std::string c = carpetaTexto();
+    ASSERT_TRUE(fGuardarCasoDemostracion(c));
+    pReiniciarCaso();
+    ASSERT_TRUE(fAbrirCaso(c + "Cuenca.rhs"));
+    const TablasDibujo original = gTablasDibujo;
+    ASSERT_TRUE(fEscribirBytes(c + "Cuenca.re2", fBytesZeZ(FormatoZeZ::RE2, prueba::fRegistrosDelDibujo(FormatoZeZ::RE2))));
+    pReiniciarCaso();
+    interaccion.mostrados.clear();
+    pPrepararImportacion(c + "Cuenca.re2");
+    ASSERT_TRUE(pImportarATsim());
+    ASSERT_EQ(gNumNudosDibujo, original.gNumNudosDibujo);
+    ASSERT_EQ(gNumLineasDibujo, original.gNumLineasDibujo);
+    for (long d = 1; d <= gNumNudosDibujo; ++d) {
+        SCOPED_TRACE(d);
+        EXPECT_EQ(gClaseNudo[d], original.gClaseNudo[d]);
+        EXPECT_NEAR(gCoordNudos(1, d), original.gCoordNudos(1, d), 0.1);
+        EXPECT_NEAR(gCoordNudos(2, d), original.gCoordNudos(2, d), 0.1);
+        EXPECT_EQ(gEtiqNudoTexto[d], original.gEtiqNudoTexto[d]);
+    }
+    for (long l = 1; l <= gNumLineasDibujo; ++l) {
+        SCOPED_TRACE(l);
+        // A plant's intake from a reservoir comes in as a reservoir connection.
+        const bool deEmbalse = original.gClaseLinea[l] == 11 && gClaseNudo[gMzInciLineasDibujo(1, l)] == 10 &&
+                               gTipoNudoRed(0, gNroNudoEnClase[gMzInciLineasDibujo(1, l)]) == 2;
+        EXPECT_EQ(gClaseLinea[l], deEmbalse ? 12 : original.gClaseLinea[l]);
+        EXPECT_EQ(gMzInciLineasDibujo(1, l), original.gMzInciLineasDibujo(1, l));
+        EXPECT_EQ(gMzInciLineasDibujo(2, l), original.gMzInciLineasDibujo(2, l));
+    }
+    // Saved as an own scheme, it reopens with the same drawing.
+    gTipoEsquema = "rhs";
+    gEsquemaPropio = "SI";
+    ASSERT_TRUE(fGuardarCasoComo(c + "Importado.rhs"));
+    const TablasDibujo guardado = gTablasDibujo;
+    const std::string bytes = [&] {
+        std::string b;
+        fLeerBytes(c + "Importado.rhs", b);
+        return b;
+    }();
+    pReiniciarCaso();
+    ASSERT_TRUE(fAbrirCaso(c + "Importado.rhs"));
+    EXPECT_EQ(gNumNudosDibujo, guardado.gNumNudosDibujo);
+    EXPECT_EQ(gNumLineasDibujo, guardado.gNumLineasDibujo);
+    ASSERT_TRUE(fGuardarCaso());
+    std::string otra;
+    fLeerBytes(c + "Importado.rhs", otra);
+    EXPECT_EQ(otra, bytes);
+}
+
+}  // namespace
+}  // namespace velk

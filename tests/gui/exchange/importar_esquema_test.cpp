@@ -1,0 +1,142 @@
+// The main window's imports of outside schemes with a scripted chooser, and the
+// reopen of an imported case from the recent-files list.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QRadioButton>
+#include <filesystem>
+
+#include "core/app/historial.h"
+#include "core/base/archivos.h"
+#include "core/case/caso.h"
+#include "core/case/caso_demostracion.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "gui/app/abrir.h"
+#include "gui/app/prueba_app.h"
+#include "gui/scheme/frmOrugc.h"
+#include "support/esquema_externo_prueba.h"
+
+namespace velk::prueba {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PruebaImportar : public PruebaApp {
+protected:
+    void SetUp() override {
+        PruebaApp::SetUp();
+        frmOrugc::ganchos = {};
+    }
+    void TearDown() override {
+        if (gFrmOrugc) gFrmOrugc->fCerrar();
+        frmOrugc::ganchos = {};
+        PruebaApp::TearDown();
+    }
+    // The demonstration case of the mode with its scheme as the outside suite draws
+    // it beside it; answers the scheme's path.
+    std::string fCasoConEsquema(FormatoZeZ formato) {
+        const bool re2 = formato == FormatoZeZ::RE2;
+        const std::string caso = (carpeta / "caso").string() + "/";
+        fs::create_directories(caso);
+        EXPECT_TRUE(re2 ? fGuardarCasoDemostracion(caso) : fGuardarCasoOptimizacion(caso));
+        pReiniciarCaso();
+        EXPECT_TRUE(fAbrirCaso(caso + (re2 ? "Cuenca.rhs" : "Cuenca.rho")));
+        nudos = gNumNudosDibujo;
+        const std::string ruta = caso + (re2 ? "Cuenca.re2" : "Cuenca.red");
+        EXPECT_TRUE(fEscribirBytes(ruta, fBytesZeZ(formato, fRegistrosDelDibujo(formato))));
+        if (!re2) fs::copy_file(caso + "Cuenca.rho", caso + "Datgen.opt");
+        pReiniciarCaso();
+        return ruta;
+    }
+    std::string fTitulo() const {
+        return gFrmOrugc ? gFrmOrugc->fWidget()->windowTitle().toStdString() : std::string();
+    }
+    bool fMostro(const std::string& texto) const {
+        for (const auto& m : interaccion.mostrados)
+            if (m.texto.find(texto) != std::string::npos) return true;
+        return false;
+    }
+    long nudos = 0;
+};
+
+TEST_F(PruebaImportar, ImportarUnRe2YReabrirlo) {
+    const std::string ruta = fCasoConEsquema(FormatoZeZ::RE2);
+    frmMain* f = fIniciar("", [](frmMain& m) { pConectarShell(m); });
+    ASSERT_TRUE(f->mnuImportarATsim->isEnabled());
+    interaccion.archivos.push_back(ruta);
+    f->mnuImportarATsim->trigger();
+    ASSERT_EQ(interaccion.pedidosArchivo.size(), 1u);
+    EXPECT_EQ(interaccion.pedidosArchivo[0].titulo, fTexto(1727));
+    EXPECT_EQ(interaccion.pedidosArchivo[0].filtro, "Esquema de ZovUvi (*.re2)|*.re2");
+    ASSERT_NE(gFrmOrugc, nullptr);
+    EXPECT_EQ(gTipoEsquema, "re2");
+    EXPECT_EQ(gEsquemaPropio, "NO");
+    EXPECT_EQ(gNumNudosDibujo, nudos);
+    EXPECT_EQ(fTitulo(), fTexto(92) + gTituloCaso + " (" + gArchFisico + ")");
+    EXPECT_TRUE(f->OBsim->isChecked());
+    ASSERT_EQ(gNumHistorial, 1);
+    EXPECT_EQ(gHistorial[1], ruta);
+    const QImage imagen = gFrmOrugc->fWidget()->grab().toImage();
+    imagen.save(QString::fromStdString((carpeta / "importado.png").string()));
+
+    // Closed and reopened from the list: drawn again, and nothing backed up.
+    ASSERT_TRUE(gFrmOrugc->fCerrar());
+    EXPECT_EQ(gNumNudosDibujo, 0);
+    interaccion.pLimpiar();
+    f->mnuArchLista_Click(1);
+    ASSERT_NE(gFrmOrugc, nullptr);
+    EXPECT_EQ(gTipoEsquema, "re2");
+    EXPECT_EQ(gNumNudosDibujo, nudos);
+    EXPECT_EQ(fTitulo(), fTexto(92) + gTituloCaso + " (" + gArchFisico + ")");
+    EXPECT_FALSE(fExisteArchivo(ruta + ".bak"));
+}
+
+TEST_F(PruebaImportar, ImportarUnRed) {
+    const std::string ruta = fCasoConEsquema(FormatoZeZ::RED);
+    frmMain* f = fIniciar("", [](frmMain& m) { pConectarShell(m); });
+    interaccion.archivos.push_back(ruta);
+    f->mnuImportarATopti->trigger();
+    ASSERT_EQ(interaccion.pedidosArchivo.size(), 1u);
+    EXPECT_EQ(interaccion.pedidosArchivo[0].filtro, "Esquema de ZovUvi (*.red)|*.red");
+    ASSERT_NE(gFrmOrugc, nullptr);
+    EXPECT_EQ(gTipoEsquema, "red");
+    EXPECT_EQ(gModo, "Opti");
+    EXPECT_EQ(gNumNudosDibujo, nudos);
+    EXPECT_TRUE(f->OBopti->isChecked());
+    EXPECT_EQ(gHistorial[1], ruta);
+}
+
+TEST_F(PruebaImportar, CancelarOUnArchivoDanadoNoDejanVentana) {
+    const std::string ruta = fCasoConEsquema(FormatoZeZ::RE2);
+    frmMain* f = fIniciar("", [](frmMain& m) { pConectarShell(m); });
+    for (QAction* item : {f->mnuImportarATsim, f->mnuImportarATopti}) {
+        interaccion.pLimpiar();
+        item->trigger();  // cancelled
+        EXPECT_EQ(gFrmOrugc, nullptr);
+        EXPECT_TRUE(interaccion.mostrados.empty());
+    }
+    // A damaged scheme: its message and text 1606; no window, no recent entry, and
+    // the file as it was.
+    std::string danado = fBytesZeZ(FormatoZeZ::RE2, {fNudoZeZ(1, 1, 0, 0, "A")}, 40000);
+    ASSERT_TRUE(fEscribirBytes(ruta, danado));
+    const std::string red = ruta.substr(0, ruta.size() - 3) + "red";
+    ASSERT_TRUE(fEscribirBytes(red, danado));
+    fs::copy_file(fs::path(ruta).parent_path() / "Cuenca.rhs", fs::path(ruta).parent_path() / "Datgen.opt");
+    for (auto [item, archivo] : {std::pair{f->mnuImportarATsim, ruta}, std::pair{f->mnuImportarATopti, red}}) {
+        SCOPED_TRACE(archivo);
+        interaccion.pLimpiar();
+        interaccion.archivos.push_back(archivo);
+        item->trigger();
+        EXPECT_EQ(gFrmOrugc, nullptr);
+        EXPECT_TRUE(fMostro(fTexto(1606)));
+        EXPECT_EQ(gNumHistorial, 0);
+        std::string ahora;
+        fLeerBytes(archivo, ahora);
+        EXPECT_EQ(ahora, danado);
+    }
+}
+
+}  // namespace
+}  // namespace velk::prueba
