@@ -35,6 +35,10 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
+#include "core/charts/estado_grafico.h"
+#include "core/charts/modelo_grafico.h"
+#include "core/charts/panel_grafico.h"
+#include "core/charts/tabla_valores.h"
 #include "gui/app/frmAboutVelk.h"
 #include "gui/app/frmConvertirApo.h"
 #include "gui/app/frmPaths.h"
@@ -941,22 +945,19 @@ void frmMain::CBcerrarSelec_Click() {
 
 void frmMain::cbCerrarVMR_Click() { frVMR->hide(); }
 
-void frmMain::pDeshabilitarBarraGrafico() {
-    if (ganchos.pDeshabilitarBarraGrafico) {
-        pLlamar(ganchos.pDeshabilitarBarraGrafico);
-        return;
-    }
-    MSFlexGrid1->hide();
-    for (int i : {1, 2, 3, 4, 6, 10, 12}) botonesGrafico_[i]->setEnabled(false);
-}
+void frmMain::pDeshabilitarBarraGrafico() { pProteger([] { ::velk::pDeshabilitarBarraGrafico(); }); }
 
 void frmMain::CBcerrarGrafico_Click() {
     PictureGrafico->hide();
-    pLlamar(ganchos.pOcultarGraOpciones);
+    pProteger([] { pCerrarPanelGrafico(); });
     botones_[15]->setChecked(false);
     botones_[28]->setEnabled(false);
-    botonesGrafico_[8]->setEnabled(false);
     if (gNumDocumentos > 0 && gFrmOrugc) gFrmOrugc->pMarcarBarraGrafico(false);
+}
+
+void frmMain::pBotonEditarGrafico(bool habilitado) {
+    gPanelGrafico.habilitado[kBotonEditarGrafico] = habilitado;
+    pAvisarCambioGrafico(kCambioPanel);
 }
 
 void frmMain::pCopiarImagen() {
@@ -1002,12 +1003,12 @@ void frmMain::pBarraGraficos() {
             pDeshabilitarBarraGrafico();
         } else {
             botones_[28]->setEnabled(true);
-            botonesGrafico_[8]->setEnabled(true);
+            pBotonEditarGrafico(true);
         }
     } else {
         pLlamar(ganchos.pOcultarGraOpciones);
         botones_[28]->setEnabled(false);
-        botonesGrafico_[8]->setEnabled(false);
+        pBotonEditarGrafico(false);
     }
 }
 

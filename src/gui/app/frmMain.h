@@ -80,8 +80,8 @@ struct GanchosMain {
     // Unloads the chart series format dialog, the priorities window and the demand
     // results window.
     std::function<void()> pDescargarSatelites;
-    // Hides the value table and disables the chart tool bar's data buttons.
-    std::function<void()> pDeshabilitarBarraGrafico;
+    // The spreadsheet chart window (modeless).
+    std::function<void()> pMostrarHojaExcel;
 };
 
 class frmMain : public QMainWindow {
@@ -126,6 +126,8 @@ public:
     void pCargarHistorial();
     // Hides the value table and disables the chart tool bar's buttons.
     void pDeshabilitarBarraGrafico();
+    // The chart tool bar's "EditarGrafico" button on or off.
+    void pBotonEditarGrafico(bool habilitado);
     // Puts an image of the active window on the clipboard.
     void pCopiarImagen();
 

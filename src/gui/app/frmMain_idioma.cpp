@@ -15,7 +15,7 @@
 #include "gui/app/frmMain.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/rotulos.h"
-#include "gui/charts/panel_grafico.h"
+#include "gui/charts/panel_grafico_qt.h"
 
 namespace velk {
 namespace {
