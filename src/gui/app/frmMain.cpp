@@ -47,6 +47,7 @@
 #include "gui/base/grilla.h"
 #include "gui/base/iconos.h"
 #include "gui/charts/grafico_qt.h"
+#include "gui/charts/panel_grafico_qt.h"
 #include "gui/base/rotulos.h"
 #include "gui/dialogs/dialogos_elementos.h"
 #include "gui/dialogs/nodes/frmPrioridadesElem.h"
@@ -525,7 +526,7 @@ void frmMain::pCrearPanelGrafico() {
     Toolbar4->setObjectName("Toolbar4");
     Toolbar4->setIconSize(QSize(16, 16));
     auto* tipos = new QActionGroup(Toolbar4);
-    tipos->setExclusive(true);
+    tipos->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (int i = 1; i <= 18; ++i) {
         const BotonGrafico& b = kBotones4[i];
         QAction* a;
@@ -945,11 +946,15 @@ void frmMain::CBcerrarSelec_Click() {
 
 void frmMain::cbCerrarVMR_Click() { frVMR->hide(); }
 
-void frmMain::pDeshabilitarBarraGrafico() { pProteger([] { ::velk::pDeshabilitarBarraGrafico(); }); }
+void frmMain::pDeshabilitarBarraGrafico() {
+    pProteger([] { ::velk::pDeshabilitarBarraGrafico(); });
+    pReflejarPanelGrafico(*this);
+}
 
 void frmMain::CBcerrarGrafico_Click() {
     PictureGrafico->hide();
     pProteger([] { pCerrarPanelGrafico(); });
+    pReflejarPanelGrafico(*this);
     botones_[15]->setChecked(false);
     botones_[28]->setEnabled(false);
     if (gNumDocumentos > 0 && gFrmOrugc) gFrmOrugc->pMarcarBarraGrafico(false);
@@ -958,6 +963,7 @@ void frmMain::CBcerrarGrafico_Click() {
 void frmMain::pBotonEditarGrafico(bool habilitado) {
     gPanelGrafico.habilitado[kBotonEditarGrafico] = habilitado;
     pAvisarCambioGrafico(kCambioPanel);
+    pReflejarPanelGrafico(*this);
 }
 
 void frmMain::pCopiarImagen() {
@@ -1001,6 +1007,7 @@ void frmMain::pBarraGraficos() {
         if (ganchos.fTipoGrafico) pProteger([&] { tipo = ganchos.fTipoGrafico(); });
         if (tipo < 1) {
             pDeshabilitarBarraGrafico();
+            pBotonEditarGrafico(false);
         } else {
             botones_[28]->setEnabled(true);
             pBotonEditarGrafico(true);

@@ -155,8 +155,11 @@ void pReflejarPanelGrafico(frmMain& f) {
     }
 
     // The panel's height (the table adds its band) and the chart once a kind is drawn.
-    const int alto = std::max(p.alto, 2332) / kTw;
-    if (f.PictureGrafico->height() != alto) f.PictureGrafico->setFixedHeight(alto);
+    // Only a change of the core's height moves the panel (a splitter drag reaches the
+    // core through the resize).
+    const QVariant antes = f.PictureGrafico->property("velkAlto");
+    if (antes.isValid() && antes.toInt() != p.alto) f.PictureGrafico->setFixedHeight(std::max(p.alto, 2332) / kTw);
+    f.PictureGrafico->setProperty("velkAlto", p.alto);
     f.MSChart1->setVisible(gTipoGrafico > 0);
 }
 
