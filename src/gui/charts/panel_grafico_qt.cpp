@@ -158,7 +158,7 @@ void pReflejarPanelGrafico(frmMain& f) {
     // Only a change of the core's height moves the panel (a splitter drag reaches the
     // core through the resize).
     const QVariant antes = f.PictureGrafico->property("velkAlto");
-    if (antes.isValid() && antes.toInt() != p.alto) f.PictureGrafico->setFixedHeight(std::max(p.alto, 2332) / kTw);
+    if (antes.isValid() && antes.toInt() != p.alto) f.PictureGrafico->setFixedHeight((std::max(p.alto, 2332) + kTw / 2) / kTw);
     f.PictureGrafico->setProperty("velkAlto", p.alto);
     f.MSChart1->setVisible(gTipoGrafico > 0);
 }
@@ -323,34 +323,39 @@ void pConectarPanelGrafico(frmMain& f) {
     QObject::connect(f.mnuGraficoSacar, &QAction::triggered, &f, [] { pPaso([] { pSacarSerie(); }); });
 
     // The panel's layout on resize, and its shown state.
+    // (Only widgets are kept: it may see the panel's last events while the main window
+    // is being destroyed.)
     struct Filtro : QObject {
-        explicit Filtro(frmMain& f) : QObject(&f), f(f) {}
+        Filtro(QWidget* ventana, QWidget* panel, QWidget* boton)
+            : QObject(panel), ventana(ventana), panel(panel), boton(boton) {}
         bool eventFilter(QObject* o, QEvent* e) override {
-            if (o != f.PictureGrafico) return false;
+            if (o != panel) return false;
             if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
                 gPanelGrafico.visible = e->type() == QEvent::Show;
-            } else if (e->type() == QEvent::Resize) {
+            } else if (e->type() == QEvent::Resize && gFrmMain) {
                 DisenoPanelGrafico d;
-                d.altoPanel = f.PictureGrafico->height() * kTw;
-                d.anchoPanel = f.PictureGrafico->width() * kTw;
-                d.anchoVentana = f.width() * kTw;
-                d.anchoBoton = f.CBcerrarGrafico->width() * kTw;
+                d.altoPanel = panel->height() * kTw;
+                d.anchoPanel = panel->width() * kTw;
+                d.anchoVentana = ventana->width() * kTw;
+                d.anchoBoton = boton->width() * kTw;
                 pPaso([&] {
                     pDisenarPanelGrafico(d);
                     pReglaLeyenda(d.anchoPanel);
                     pReglaTrazado();
                 });
-                if (d.altoPanel / kTw > f.PictureGrafico->height()) f.PictureGrafico->setFixedHeight(d.altoPanel / kTw);
+                if (d.altoPanel / kTw > panel->height()) panel->setFixedHeight(d.altoPanel / kTw);
             }
             return false;
         }
-        frmMain& f;
+        QWidget* ventana;
+        QWidget* panel;
+        QWidget* boton;
     };
-    f.PictureGrafico->installEventFilter(new Filtro(f));
+    f.PictureGrafico->installEventFilter(new Filtro(&f, f.PictureGrafico, f.CBcerrarGrafico));
 
     // The widgets mirror the core's chart state on every notice.
     const int id = fSuscribirGrafico([p = QPointer<frmMain>(&f)](std::uint32_t cambios) {
-        if (!p) return;
+        if (!p || gFrmMain != p) return;
         if (cambios & kCambioPanel) pReflejarPanelGrafico(*p);
         if (cambios & kCambioTabla) pReflejarTablaValores(*p);
         if (cambios & (kCambioDatos | kCambioEstilo | kCambioDiseno)) p->MSChart1->pProgramarRedibujo();

@@ -30,6 +30,7 @@
 #include "gui/charts/grafico_qt.h"
 #include "gui/charts/panel_grafico_qt.h"
 #include "gui/scheme/frmOrugc.h"
+#include "gui/scheme/guardar_esquema.h"
 #include "support/caso_capacidad.h"
 
 namespace velk {
@@ -65,7 +66,10 @@ protected:
         caso = carpeta / "caso";
         fs::create_directories(caso);
         ASSERT_TRUE(fGuardarCasoCapacidad(caso.string() + "/", 18, 3));
-        f = fIniciar("", pConectarShell);
+        f = fIniciar("", [](frmMain& m) {
+            pConectarShell(m);
+            pConectarArchivoEsquema();
+        });
         interaccion.archivos.push_back((caso / "Capacidad.rhs").string());
         f->mnuArchAbrir->trigger();
         e = dynamic_cast<frmOrugc*>(gFrmOrugc);
@@ -184,7 +188,7 @@ TEST_F(PanelGraficoPrueba, TablaMostradaCopiadaYOcultada) {
     f->fBotonGrafico(6)->trigger();
     EXPECT_FALSE(f->MSFlexGrid1->isHidden());
     EXPECT_TRUE(f->fBotonGrafico(6)->isChecked());
-    EXPECT_EQ(f->PictureGrafico->height(), alto + 1390 / 15);
+    EXPECT_NEAR(f->PictureGrafico->height(), alto + 1390 / 15.0, 1);
     EXPECT_EQ(f->fBotonGrafico(6)->toolTip(), fSinMarcador(fT(957)));
     EXPECT_EQ(f->fItemUtilidades(7)->text(), fT(957));
     Grilla& g = *f->MSFlexGrid1;
