@@ -623,6 +623,11 @@ void frmMain::pCrearPanelGrafico() {
     MSFlexGrid1->setObjectName("MSFlexGrid1");
     MSFlexGrid1->hide();
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid1->setTextElideMode(Qt::ElideNone);
+    MSFlexGrid1->setWordWrap(false);
+    QFont letraTabla = MSFlexGrid1->font();
+    letraTabla.setPointSizeF(8);
+    MSFlexGrid1->setFont(letraTabla);
     MSFlexGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(MSFlexGrid1, &QWidget::customContextMenuRequested, this,
             [this](QPoint p) { mnuEdicion->popup(MSFlexGrid1->viewport()->mapToGlobal(p)); });

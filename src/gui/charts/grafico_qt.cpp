@@ -94,6 +94,7 @@ GraficoQt::GraficoQt(QWidget* padre) : QCustomPlot(padre) {
     legend->setRowSpacing(0);
     axisRect()->insetLayout()->take(legend);
     cajaLeyenda_ = new QCPLayoutGrid;
+    cajaLeyenda_->setMargins(QMargins(2, 2, 6, 2));
     plotLayout()->addElement(1, 1, cajaLeyenda_);
     plotLayout()->setColumnStretchFactor(1, 0.001);
     cajaLeyenda_->addElement(0, 0, legend);
@@ -295,6 +296,10 @@ void GraficoQt::pDibujar(const DibujoGrafico& d) {
     }
     pColocarLeyenda(d);
     pRotulos(d);
+    // As many value ticks as the plot's height holds.
+    const int marcas = std::clamp((height() - 70) / 30, 2, 6);
+    yAxis->ticker()->setTickCount(marcas);
+    yAxis2->ticker()->setTickCount(marcas);
 
     if (d.ejeY.automatica)
         yAxis->rescale(true);
@@ -315,7 +320,8 @@ void GraficoQt::pDibujar(const DibujoGrafico& d) {
         const bool automatica = e == yAxis ? d.ejeY.automatica : d.ejeY2.automatica;
         if (automatica) e->setRange(r.lower - (r.lower < 0 ? r.size() * 0.05 : 0), r.upper + r.size() * 0.05);
     }
-    replot(QCustomPlot::rpQueuedReplot);
+    // The redraw itself is already queued: the plot is replotted at once.
+    replot(QCustomPlot::rpRefreshHint);
 }
 
 void GraficoQt::pRotulos(const DibujoGrafico& d) {

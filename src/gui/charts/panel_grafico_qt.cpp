@@ -20,6 +20,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
+#include "core/charts/configurar_grafico.h"
 #include "core/charts/datos_grafico.h"
 #include "core/charts/estado_grafico.h"
 #include "core/charts/modelo_grafico.h"
@@ -111,6 +112,11 @@ void pRotularPanelGrafico(frmMain& f, bool conCaso) {
     f.LserieElegida->setText(gPanelGrafico.serieElegida.empty() ? fT(968)
                                                                  : QString::fromStdString(gPanelGrafico.serieElegida));
     f.mnuGraficoSacar->setText(fT(1097));
+    // The titles of the kind shown, in the new language.
+    if (gTipoGrafico >= 1 && gTipoGrafico <= 4 && gTipoConfigGrafico >= 1 && gTipoConfigGrafico <= 4) {
+        pConfigurarGraficoResultados();
+        pAvisarCambioGrafico(kCambioEstilo);
+    }
 }
 
 }  // namespace velk
@@ -177,7 +183,7 @@ void pReflejarTablaValores(frmMain& f) {
         for (int c = 0; c < t.columnas; ++c) {
             g.pFijarTextMatrix(r, c, QString::fromStdString(t.fTexto(r, c)));
             if (QTableWidgetItem* it = g.item(r, c)) {
-                const bool titulo = t.negrita(r + 1, c + 1) != 0;
+                const bool titulo = t.negrita(r, c) != 0;
                 it->setFont(titulo ? negrita : g.font());
                 it->setTextAlignment(titulo ? Qt::AlignCenter : (r == 0 || c == 0 ? Qt::AlignLeft : Qt::AlignRight) |
                                                                     Qt::AlignVCenter);

@@ -173,6 +173,76 @@ TEST_F(PanelGraficoPrueba, ExportarEpsPreguntaAntesDeSobreescribir) {
     EXPECT_TRUE(interaccion.mostrados.empty());
 }
 
+TEST_F(PanelGraficoPrueba, ComandosDeResultadosYSusMarcas) {
+    // Each kind from the scheme window's menu and from "Graficar": its chart, its
+    // check mark alone, here and there.
+    struct Caso {
+        QAction* menu;
+        int item;  // of "Graficar"
+        const char* clave;
+        std::int16_t tipo;
+        const char* columna;  // first series
+    } casos[] = {
+        {e->mnuResGraficosFlu, 1, "Flujos", 1, "Flujo 1"},
+        {e->mnuResGraficosEco, 2, "Economicos", 2, "Flujo 1"},
+        {e->mnuResGraficosPVM, 3, "EconomicosVM", 3, "Flujo 1"},
+        {e->mnuResGraficosVM, 5, "ValorRecurso", 4, "Recurso A"},
+    };
+    auto marcas = [&](std::int16_t tipo) {
+        for (const auto& c : casos) {
+            EXPECT_EQ(c.menu->isChecked(), c.tipo == tipo) << c.clave;
+            EXPECT_EQ(f->fItemGraficar(c.item)->isChecked(), c.tipo == tipo) << c.clave;
+        }
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.clave);
+        c.menu->trigger();
+        EXPECT_EQ(gTipoGrafico, c.tipo);
+        EXPECT_EQ(gNombresSeries[1], c.columna);
+        EXPECT_FALSE(f->PictureGrafico->isHidden());
+        EXPECT_FALSE(f->MSChart1->isHidden());
+        EXPECT_TRUE(e->mnuBarraGrafico->isChecked());
+        marcas(c.tipo);
+    }
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.clave);
+        f->fItemGraficar(c.item)->trigger();
+        EXPECT_EQ(gTipoGrafico, c.tipo);
+        marcas(c.tipo);
+    }
+    EXPECT_TRUE(interaccion.mostrados.empty());
+
+    // "Flujos" twice draws once.
+    f->fItemGraficar(1)->trigger();
+    pDibujar();
+    const int dibujos = f->MSChart1->fDibujos();
+    f->fItemGraficar(1)->trigger();
+    e->mnuResGraficosFlu->trigger();
+    pDibujar();
+    EXPECT_EQ(f->MSChart1->fDibujos(), dibujos);
+    marcas(1);
+
+    // A missing result file: its message, the chart and the marks as they were.
+    const struct {
+        QAction* menu;
+        const char* archivo;
+        int texto;
+    } faltan[] = {{e->mnuResGraficosPVM, "SalVMe.wri", 1490}, {e->mnuResGraficosVM, "SalVMR.wri", 1492},
+                  {e->mnuResGraficosEco, "SalVEe.wri", 1490}};
+    for (const auto& c : faltan) {
+        SCOPED_TRACE(c.archivo);
+        fs::remove(caso / c.archivo);
+        gFrmOrugc->pSetearNombresArch();
+        interaccion.pLimpiar();
+        c.menu->setEnabled(true);
+        c.menu->trigger();
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(c.texto));
+        EXPECT_EQ(gTipoGrafico, 1);
+        marcas(1);
+    }
+}
+
 TEST_F(PanelGraficoPrueba, TablaMostradaCopiadaYOcultada) {
     e->mnuResGraficosFlu->trigger();
     const std::int16_t slot = pMostrarSerie(1);
