@@ -71,6 +71,17 @@ std::int32_t fAnchoEsquema() {
 
 frmOrugc* fEsquema() { return dynamic_cast<frmOrugc*>(gFrmOrugc); }
 
+// Shows the value table when hidden, hides it when shown; from the tool bar button
+// it is laid out again first.
+void pAlternarTabla(const frmMain& f, bool desdeBoton) {
+    pPaso([&] {
+        if (gTablaVisible != 0)
+            pOcultarTablaValores();
+        else
+            pMostrarTablaValores(desdeBoton, fAnchoVentana(f), fAnchoEsquema());
+    });
+}
+
 // Utilities items by key.
 int fItemUtilidad(const QString& clave) {
     static const char* const kClaves[] = {"", "Minimos", "Medias", "Maximos", "Objetivos"};
@@ -213,12 +224,7 @@ void Toolbar4_ButtonClick(frmMain& f, const QString& clave) {
     } else if (clave == "EditarGrafico") {
         if (gGanchosGrafico.pMostrarGraOpciones) pPaso(gGanchosGrafico.pMostrarGraOpciones);
     } else if (clave == "VerTabla") {
-        pPaso([&] {
-            if (gTablaVisible != 0)
-                pOcultarTablaValores();
-            else
-                pMostrarTablaValores(true, fAnchoVentana(f), fAnchoEsquema());
-        });
+        pAlternarTabla(f, true);
     } else if (clave == "ExportarEPS") {
         if (!fPedirArchivoExportar(gArchEpsGrafico, 1723, "Encapsulated postcript (*.eps)|*.eps")) return;
         // The chart's EPS writer is not part of the program yet.
@@ -242,12 +248,7 @@ void Tgrafico_ButtonMenuClick(frmMain& f, const QString& clave) {
     } else if (clave == "Valores") {
         pPaso([] { pValoresEnGrafico(); });
     } else if (clave == "Tabla") {
-        pPaso([&] {
-            if (gTablaVisible != 0)
-                pOcultarTablaValores();
-            else
-                pMostrarTablaValores(false, fAnchoVentana(f), fAnchoEsquema());
-        });
+        pAlternarTabla(f, false);
     } else if (!clave.isEmpty()) {
         pPaso([&] { pMenuGraficar(clave.toStdString()); });
     }

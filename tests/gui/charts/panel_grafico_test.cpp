@@ -336,9 +336,23 @@ TEST_F(PanelGraficoPrueba, BarrasLineasYApiladas) {
     EXPECT_EQ(filas[0], "\tFlujo 1\tFlujo 2");
     EXPECT_TRUE(filas[1].endsWith("\t101\t201"));
 
-    // A click chooses the series, Delete takes it out of the chart and the legend.
+    // A click chooses the series, another one a point, whose value the pop-up shows.
     g.pClicEnSerie(2, 1);
     EXPECT_EQ(gSerieActual, 2);
+    EXPECT_FALSE(f->mnuGraficoValor->isVisible());
+    g.pClicEnSerie(2, 3);
+    EXPECT_TRUE(f->mnuGraficoValor->isVisible());
+    EXPECT_EQ(f->mnuGraficoValor->text(), "203.00");
+
+    // A utilities toggle flips only when its series was drawn (none can be yet).
+    Tgrafico_ButtonMenuClick(*f, "Medias");
+    EXPECT_EQ(f->fItemUtilidades(2)->text(), fT(962));
+    EXPECT_FALSE(f->fItemUtilidades(2)->isChecked());
+    Tgrafico_ButtonMenuClick(*f, "Valores");
+    EXPECT_EQ(f->fItemUtilidades(6)->text(), fT(956));
+    EXPECT_EQ(MSChart1.serie(2).ubicacionRotulos, 6);
+
+    // Delete takes the chosen series out of the chart and the legend.
     QKeyEvent supr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
     QApplication::sendEvent(&g, &supr);
     pDibujar();
