@@ -101,5 +101,24 @@ TEST_F(TablaValores, MostrarOcultarYBarra) {
     EXPECT_TRUE(gPanelGrafico.habilitado[kBotonVerTabla]);
 }
 
+TEST_F(TablaValores, CierreDelEsquema) {
+    pPrepararGrafico(2, 2);
+    fAgregar(1);
+    gSerieActual = 1;
+    pMostrarTablaValores(true, 15000, 12000);
+    gContadorGraficos = 4;
+    gResultadosCargados = 1;
+    gTipoGrafico = 2;
+    pCerrarEsquemaGrafico();
+    EXPECT_EQ(gTablaVisible, 0);
+    EXPECT_FALSE(gPanelGrafico.verTablaPresionado);
+    EXPECT_EQ(gContadorGraficos, 0);
+    EXPECT_EQ(gResultadosCargados, 0);
+    EXPECT_EQ(gTipoGrafico, 0);
+    EXPECT_EQ(gValoresSeries.ultimo1(), 0);
+    EXPECT_EQ(MSChart1.filas(), 0);
+    EXPECT_TRUE(MSChart1.serie(1).excluida);
+}
+
 }  // namespace
 }  // namespace velk
