@@ -11,13 +11,6 @@
 
 namespace velk {
 
-ModeloGrafico MSChart1;
-TablasGrafico gTablasGrafico;
-
-void pReiniciarGrafico() {
-    gTablasGrafico = TablasGrafico{};
-    MSChart1 = ModeloGrafico{};
-}
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "gui/app/ventana_esquema.h"
 #include "gui/exchange/exportar_datos.h"
 #include "gui/economics/valor_recurso_qt.h"
+#include "gui/charts/panel_grafico_qt.h"
 #include "gui/exchange/exportar_esquema.h"
 #include "gui/runs/conectar_resultados.h"
 #include "gui/scheme/dialogos_esquema.h"
@@ -140,7 +141,6 @@ void pReabrirCasoMain(frmMain& f, int indice) {
 void pCerrarCasoMain(frmMain& f) {
     for (int i : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 21, 23, 25, 26, 28, 30, 32, 34})
         f.fBoton(i)->setEnabled(false);
-    f.fBotonGrafico(8)->setEnabled(false);
     f.fBoton(1)->setEnabled(true);
     f.fBoton(2)->setEnabled(true);
     f.frAccion->setEnabled(false);
@@ -168,11 +168,13 @@ void pCerrarCasoMain(frmMain& f) {
     f.fBoton(15)->setChecked(false);
     if (f.ganchos.pDescargarSatelites) f.ganchos.pDescargarSatelites();
     pCerrarCaso();
+    f.pBotonEditarGrafico(false);
     gIdiomaAplicado = gIdioma;
 }
 
 void pConectarShell(frmMain& f) {
     pConectarPanel(f);
+    pConectarPanelGrafico(f);
     pConectarDialogosEsquema(f);
     pConectarExportacion();
     pConectarExportacionDatos(f);

@@ -1,6 +1,7 @@
 #include "gui/app/frmMain.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QApplication>
@@ -34,12 +35,19 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
+#include "core/charts/estado_grafico.h"
+#include "core/charts/modelo_grafico.h"
+#include "core/charts/panel_grafico.h"
+#include "core/charts/tabla_valores.h"
 #include "gui/app/frmAboutVelk.h"
 #include "gui/app/frmConvertirApo.h"
 #include "gui/app/frmPaths.h"
 #include "gui/app/frmSimOpti.h"
 #include "gui/app/ventana_esquema.h"
+#include "gui/base/grilla.h"
 #include "gui/base/iconos.h"
+#include "gui/charts/grafico_qt.h"
+#include "gui/charts/panel_grafico_qt.h"
 #include "gui/base/rotulos.h"
 #include "gui/dialogs/dialogos_elementos.h"
 #include "gui/dialogs/nodes/frmPrioridadesElem.h"
@@ -327,6 +335,10 @@ void frmMain::pCrearMenus() {
     mnuGraficoPopup = new QMenu(this);
     mnuGraficoPopup->setObjectName("mnuGrafico");
     mnuGraficoSacar = accion(mnuGraficoPopup, "mnuGraficoSacar");
+    mnubobq = mnuGraficoPopup->addSeparator();
+    mnubobq->setObjectName("mnubobq");
+    mnuGraficoValor = accion(mnuGraficoPopup, "mnuGraficoValor");
+    mnuGraficoValor->setText(QStringLiteral("Valor"));
 }
 
 void frmMain::pCrearBarra() {
@@ -468,17 +480,97 @@ void frmMain::pCrearPanelGrafico() {
     PictureGrafico = new QWidget(this);
     PictureGrafico->setObjectName("PictureGrafico");
     PictureGrafico->setFixedHeight(kAltoPanelGrafico / kTw);
+    PictureGrafico->setAutoFillBackground(true);
+    {
+        QPalette blanco = PictureGrafico->palette();
+        blanco.setColor(QPalette::Window, Qt::white);
+        PictureGrafico->setPalette(blanco);
+    }
     LBarraGrafico = new QLabel(PictureGrafico);
     LBarraGrafico->setObjectName("LBarraGrafico");
+    QFont negrita = LBarraGrafico->font();
+    negrita.setBold(true);
+    LBarraGrafico->setFont(negrita);
 
-    // Chart-kind tool bar: "Graficar ..." and "Utilidades ..." with their drop-down items.
+    // Chart tool bar: chart styles, value table, edit, EPS, clipboard, mean,
+    // spreadsheet, years.
+    struct BotonGrafico {
+        const char* clave;
+        const char* icono;  // own icon, or a freedesktop name after "="
+    };
+    static const BotonGrafico kBotones4[19] = {
+        {},
+        {"BarrasApi", "barras_apiladas"},
+        {"Barras", "barras"},
+        {"LineasApi", "lineas_apiladas"},
+        {"Lineas", "lineas"},
+        {"", ""},
+        {"VerTabla", "tabla_valores"},
+        {"", ""},
+        {"EditarGrafico", "editar_grafico"},
+        {"", ""},
+        {"ExportarEPS", "exportar_eps"},
+        {"", ""},
+        {"CopiarImagen", "=edit-copy"},
+        {"Media", "media"},
+        {"", ""},
+        {"HojaExcel", "hoja_calculo"},
+        {"Atras", "=go-previous"},
+        {"Adelante", "=go-next"},
+        {"", ""},
+    };
+    Toolbar4 = new QToolBar(PictureGrafico);
+    Toolbar4->setObjectName("Toolbar4");
+    Toolbar4->setIconSize(QSize(16, 16));
+    auto* tipos = new QActionGroup(Toolbar4);
+    tipos->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (int i = 1; i <= 18; ++i) {
+        const BotonGrafico& b = kBotones4[i];
+        QAction* a;
+        if (b.clave[0] == '\0') {
+            a = Toolbar4->addSeparator();
+        } else {
+            const QString icono = QString::fromLatin1(b.icono);
+            a = Toolbar4->addAction(icono.startsWith('=') ? fIconoTema(icono.mid(1)) : fIconoPropio(icono),
+                                    QString(b.clave));
+            const QString clave(b.clave);
+            connect(a, &QAction::triggered, this, [this, clave] {
+                if (alPulsarBotonGrafico) pProteger([&] { alPulsarBotonGrafico(clave); });
+            });
+        }
+        if (i <= 4) {
+            a->setCheckable(true);
+            tipos->addAction(a);
+        }
+        if (i == 6) a->setCheckable(true);
+        a->setData(QString(b.clave));
+        a->setObjectName(fIndice("Toolbar4", i));
+        botonesGrafico_[i] = a;
+    }
+
+    // Chart-kind tool bar: "Graficar ...", "Tipo", a gap, "Utilidades ...", "Exportar"
+    // and "Imagen"; only the choice of a drop-down item does anything.
     Tgrafico = new QToolBar(PictureGrafico);
     Tgrafico->setObjectName("Tgrafico");
     Tgrafico->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    TgraficoGraficar = new QToolButton(Tgrafico);
-    TgraficoGraficar->setObjectName("Tgrafico(1)");
-    TgraficoGraficar->setPopupMode(QToolButton::InstantPopup);
-    TgraficoMenu = new QMenu(TgraficoGraficar);
+    auto boton = [this](int i, const char* clave, bool desplegable) {
+        auto* t = new QToolButton(Tgrafico);
+        t->setObjectName(fIndice("Tgrafico", i));
+        t->setProperty("clave", QString(clave));
+        t->setAutoRaise(true);
+        if (desplegable) {
+            t->setPopupMode(QToolButton::InstantPopup);
+            auto* menu = new QMenu(t);
+            t->setMenu(menu);
+            connect(menu, &QMenu::triggered, this, [this](QAction* a) {
+                if (alElegirItemTgrafico) pProteger([&] { alElegirItemTgrafico(a->data().toString()); });
+            });
+        }
+        botonesTgrafico_[i] = t;
+        return t;
+    };
+    TgraficoGraficar = boton(1, "Graficar", true);
+    TgraficoMenu = TgraficoGraficar->menu();
     static const char* const kGraficar[13] = {"",       "Flujos", "Economicos", "EconomicosVM", "Calidad",
                                               "ValorRecurso", "Riesgo", "", "EstadoUsos", "ProbUsos",
                                               "",       "EstadoEmb", "ProbEmb"};
@@ -487,68 +579,79 @@ void frmMain::pCrearPanelGrafico() {
         itemsGraficar_[i]->setData(QString(kGraficar[i]));
         itemsGraficar_[i]->setObjectName(fIndice("TgraficoItem", i));
     }
-    TgraficoGraficar->setMenu(TgraficoMenu);
+    // "Calidad" and "Riesgo" have no working behaviour: hidden and disabled always.
+    for (int i : {4, 6}) {
+        itemsGraficar_[i]->setVisible(false);
+        itemsGraficar_[i]->setEnabled(false);
+    }
+    for (int i : {8, 9, 11, 12}) itemsGraficar_[i]->setEnabled(false);
+    // The kind shown carries the check mark.
+    for (int i : {1, 2, 3, 5}) itemsGraficar_[i]->setCheckable(true);
     Tgrafico->addWidget(TgraficoGraficar);
+    QToolButton* tipo = boton(2, "Tipo", true);
+    itemTipo_ = tipo->menu()->addAction(QStringLiteral("trilobite"));
+    itemTipo_->setObjectName("TgraficoTipo(1)");
+    Tgrafico->addWidget(tipo);
+    botonesTgrafico_[3] = nullptr;
     Tgrafico->addSeparator();
-    TgraficoUtilidades = new QToolButton(Tgrafico);
-    TgraficoUtilidades->setObjectName("Tgrafico(4)");
-    TgraficoUtilidades->setPopupMode(QToolButton::InstantPopup);
-    TgraficoUtilMenu = new QMenu(TgraficoUtilidades);
+    TgraficoUtilidades = boton(4, "Utilidades", true);
+    TgraficoUtilMenu = TgraficoUtilidades->menu();
+    static const char* const kUtilidades[8] = {"", "Minimos", "Medias", "Maximos", "Objetivos", "", "Valores", "Tabla"};
     for (int i = 1; i <= 7; ++i) {
         itemsUtilidades_[i] = i == 5 ? TgraficoUtilMenu->addSeparator() : TgraficoUtilMenu->addAction(QString());
+        itemsUtilidades_[i]->setData(QString(kUtilidades[i]));
         itemsUtilidades_[i]->setObjectName(fIndice("TgraficoUtil", i));
     }
-    TgraficoUtilidades->setMenu(TgraficoUtilMenu);
     Tgrafico->addWidget(TgraficoUtilidades);
+    Tgrafico->addWidget(boton(5, "Exportar", true));
+    Tgrafico->addWidget(boton(6, "Imagen", false));
 
-    // Chart tool bar: chart styles, value table, edit, EPS, clipboard, spreadsheet, years.
-    Toolbar4 = new QToolBar(PictureGrafico);
-    Toolbar4->setObjectName("Toolbar4");
-    Toolbar4->setIconSize(QSize(16, 16));
-    static const char* const kClaves4[18] = {"",          "BarrasApiladas", "Barras", "LineasApiladas", "Lineas", "",
-                                             "VerTabla",  "",               "EditarGrafico", "", "CrearEps", "",
-                                             "Portapapeles", "",            "",       "Excel", "AnioMenos",
-                                             "AnioMas"};
-    for (int i = 1; i <= 17; ++i) {
-        QAction* a = kClaves4[i][0] == '\0' ? Toolbar4->addSeparator()
-                                            : Toolbar4->addAction(style()->standardIcon(QStyle::SP_FileIcon),
-                                                                  QString(kClaves4[i]));
-        a->setData(QString(kClaves4[i]));
-        a->setObjectName(fIndice("Toolbar4", i));
-        botonesGrafico_[i] = a;
-    }
+    LserieElegida = new QLabel(PictureGrafico);
+    LserieElegida->setObjectName("LserieElegida");
+    LserieElegida->hide();
+    CBcerrarGrafico = new QPushButton(QStringLiteral("x"), PictureGrafico);
+    CBcerrarGrafico->setObjectName("CBcerrarGrafico");
+    CBcerrarGrafico->setFixedSize(300 / kTw, 300 / kTw);
+    connect(CBcerrarGrafico, &QPushButton::clicked, this, &frmMain::CBcerrarGrafico_Click);
 
-    lserieElegida = new QLabel(PictureGrafico);
-    lserieElegida->setObjectName("lserieElegida");
-    MSChart1 = new QWidget(PictureGrafico);
-    MSChart1->setObjectName("MSChart1");
-    MSChart1->setAutoFillBackground(true);
-    QPalette blanco = MSChart1->palette();
-    blanco.setColor(QPalette::Window, Qt::white);
-    MSChart1->setPalette(blanco);
-    MSChart1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(MSChart1, &QWidget::customContextMenuRequested, this,
-            [this](QPoint p) { mnuGraficoPopup->popup(MSChart1->mapToGlobal(p)); });
-    MSFlexGrid1 = new QTableWidget(PictureGrafico);
+    MSChart1 = new GraficoQt(PictureGrafico);
+    MSChart1->hide();
+    MSFlexGrid1 = new Grilla(PictureGrafico);
     MSFlexGrid1->setObjectName("MSFlexGrid1");
     MSFlexGrid1->hide();
+    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid1->setTextElideMode(Qt::ElideNone);
+    MSFlexGrid1->setWordWrap(false);
+    QFont letraTabla = MSFlexGrid1->font();
+    letraTabla.setPointSizeF(8);
+    MSFlexGrid1->setFont(letraTabla);
     MSFlexGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(MSFlexGrid1, &QWidget::customContextMenuRequested, this,
-            [this](QPoint p) { mnuEdicion->popup(MSFlexGrid1->mapToGlobal(p)); });
+            [this](QPoint p) { mnuEdicion->popup(MSFlexGrid1->viewport()->mapToGlobal(p)); });
     MSFlexGrid1->addAction(mnuEdCopiar);
+    mnuEdCopiar->setShortcutContext(Qt::WidgetWithChildrenShortcut);
 
     auto* barras = new QHBoxLayout;
-    barras->setContentsMargins(0, 0, 0, 0);
+    barras->setContentsMargins(120 / kTw, 0, 90 / kTw, 0);
+    barras->setSpacing(6);
     barras->addWidget(LBarraGrafico);
-    barras->addWidget(Tgrafico);
     barras->addWidget(Toolbar4);
-    barras->addWidget(lserieElegida, 1);
+    barras->addWidget(Tgrafico);
+    barras->addWidget(LserieElegida, 1);
+    barras->addStretch();
+    barras->addWidget(CBcerrarGrafico);
     auto* capas = new QVBoxLayout(PictureGrafico);
-    capas->setContentsMargins(2, 0, 2, 2);
+    capas->setContentsMargins(0, 0, 81 / kTw, 45 / kTw);
     capas->setSpacing(0);
     capas->addLayout(barras);
     capas->addWidget(MSChart1, 1);
-    capas->addWidget(MSFlexGrid1, 1);
+    capas->addWidget(MSFlexGrid1);
+}
+
+QAction* frmMain::fBotonGraficoPorClave(const QString& clave) const {
+    for (int i = 1; i <= 18; ++i)
+        if (!clave.isEmpty() && botonesGrafico_[i]->data().toString() == clave) return botonesGrafico_[i];
+    return nullptr;
 }
 
 // The load step.
@@ -852,8 +955,23 @@ void frmMain::CBcerrarSelec_Click() {
 void frmMain::cbCerrarVMR_Click() { frVMR->hide(); }
 
 void frmMain::pDeshabilitarBarraGrafico() {
-    MSFlexGrid1->hide();
-    for (int i = 1; i <= 17; ++i) botonesGrafico_[i]->setEnabled(false);
+    pProteger([] { ::velk::pDeshabilitarBarraGrafico(); });
+    pReflejarPanelGrafico(*this);
+}
+
+void frmMain::CBcerrarGrafico_Click() {
+    PictureGrafico->hide();
+    pProteger([] { pCerrarPanelGrafico(); });
+    pReflejarPanelGrafico(*this);
+    botones_[15]->setChecked(false);
+    botones_[28]->setEnabled(false);
+    if (gNumDocumentos > 0 && gFrmOrugc) gFrmOrugc->pMarcarBarraGrafico(false);
+}
+
+void frmMain::pBotonEditarGrafico(bool habilitado) {
+    gPanelGrafico.habilitado[kBotonEditarGrafico] = habilitado;
+    pAvisarCambioGrafico(kCambioPanel);
+    pReflejarPanelGrafico(*this);
 }
 
 void frmMain::pCopiarImagen() {
@@ -897,14 +1015,15 @@ void frmMain::pBarraGraficos() {
         if (ganchos.fTipoGrafico) pProteger([&] { tipo = ganchos.fTipoGrafico(); });
         if (tipo < 1) {
             pDeshabilitarBarraGrafico();
+            pBotonEditarGrafico(false);
         } else {
             botones_[28]->setEnabled(true);
-            botonesGrafico_[8]->setEnabled(true);
+            pBotonEditarGrafico(true);
         }
     } else {
         pLlamar(ganchos.pOcultarGraOpciones);
         botones_[28]->setEnabled(false);
-        botonesGrafico_[8]->setEnabled(false);
+        pBotonEditarGrafico(false);
     }
 }
 

@@ -33,6 +33,8 @@ namespace velk {
 
 class frmSimOpti;
 class frmPaths;
+class GraficoQt;
+class Grilla;
 
 // A splitter bar that reports the press and the release of the pointer.
 class BarraSeparadora : public QFrame {
@@ -78,6 +80,8 @@ struct GanchosMain {
     // Unloads the chart series format dialog, the priorities window and the demand
     // results window.
     std::function<void()> pDescargarSatelites;
+    // The spreadsheet chart window (modeless).
+    std::function<void()> pMostrarHojaExcel;
 };
 
 class frmMain : public QMainWindow {
@@ -122,6 +126,8 @@ public:
     void pCargarHistorial();
     // Hides the value table and disables the chart tool bar's buttons.
     void pDeshabilitarBarraGrafico();
+    // The chart tool bar's "EditarGrafico" button on or off.
+    void pBotonEditarGrafico(bool habilitado);
     // Puts an image of the active window on the clipboard.
     void pCopiarImagen();
 
@@ -162,8 +168,10 @@ public:
     QAction* mnuAyudaAcercaDe;
     QMenu* mnuEdicion;  // pop-up of the chart value table
     QAction* mnuEdCopiar;
-    QMenu* mnuGraficoPopup;  // pop-up of the chart
+    QMenu* mnuGraficoPopup;  // pop-up of the chart ("mnuGrafico")
     QAction* mnuGraficoSacar;
+    QAction* mnubobq;  // separator before the point's value
+    QAction* mnuGraficoValor;
 
     // Main tool bar and its frames.
     QToolBar* Toolbar1;
@@ -212,20 +220,38 @@ public:
     // Height of the chart panel at start and after a case is closed, in twips.
     static constexpr int kAltoPanelGrafico = 2370;
     QLabel* LBarraGrafico;
+    // Chart-kind tool bar: buttons 1 "Graficar", 2 "Tipo", 3 a gap, 4 "Utilidades",
+    // 5 "Exportar", 6 "Imagen".
     QToolBar* Tgrafico;
-    QToolButton* TgraficoGraficar;   // button 1, "Graficar ..."
-    QMenu* TgraficoMenu;             // its drop-down items 1..12
+    QToolButton* TgraficoGraficar;    // button 1, "Graficar ..."
+    QMenu* TgraficoMenu;              // its drop-down items 1..12
     QToolButton* TgraficoUtilidades;  // button 4, "Utilidades ..."
     QMenu* TgraficoUtilMenu;          // its drop-down items 1..7
     QToolBar* Toolbar4;
-    QLabel* lserieElegida;
-    QWidget* MSChart1;
-    QTableWidget* MSFlexGrid1;
+    QLabel* LserieElegida;
+    QPushButton* CBcerrarGrafico;
+    GraficoQt* MSChart1;
+    Grilla* MSFlexGrid1;
 
     // Items of the drop-down menus of the chart-kind tool bar, by index.
     QAction* fItemGraficar(int i) const { return itemsGraficar_[i]; }
     QAction* fItemUtilidades(int i) const { return itemsUtilidades_[i]; }
+    // Button i (1 to 18) of the chart tool bar (separators included); its key is `data()`.
     QAction* fBotonGrafico(int i) const { return botonesGrafico_[i]; }
+    QAction* fBotonGraficoPorClave(const QString& clave) const;
+    // Button i (1 to 6) of the chart-kind tool bar.
+    QToolButton* fBotonTgrafico(int i) const { return botonesTgrafico_[i]; }
+    // The only item of button 2's drop-down.
+    QAction* fItemTipo() const { return itemTipo_; }
+
+    // Closes the chart panel (its close button).
+    void CBcerrarGrafico_Click();
+    // The chart's public method that does nothing.
+    void pCurvaDuracion() {}
+
+    // The chart panel's commands, connected by the chart part.
+    std::function<void(const QString&)> alPulsarBotonGrafico;  // Toolbar4, by key
+    std::function<void(const QString&)> alElegirItemTgrafico;  // Tgrafico's drop-down items, by key
 
 signals:
     // The main window closed: the program ends.
@@ -252,7 +278,9 @@ private:
     ArregloFijo<QLabel*, 5> paneles_{};
     ArregloFijo<QAction*, 12> itemsGraficar_{};
     ArregloFijo<QAction*, 7> itemsUtilidades_{};
-    ArregloFijo<QAction*, 17> botonesGrafico_{};
+    ArregloFijo<QAction*, 18> botonesGrafico_{};
+    ArregloFijo<QToolButton*, 6> botonesTgrafico_{};
+    QAction* itemTipo_ = nullptr;
     std::unique_ptr<frmSimOpti> frmSimOpti_;
     std::unique_ptr<frmPaths> frmPaths_;
     bool salir_ = false;

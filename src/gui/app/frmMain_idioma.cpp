@@ -16,6 +16,7 @@
 #include "gui/app/frmMain.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/rotulos.h"
+#include "gui/charts/panel_grafico_qt.h"
 
 namespace velk {
 namespace {
@@ -83,30 +84,8 @@ void pNombresIdiomaMDI(frmMain& f, bool conCaso) {
     f.fraVMR->setTitle(fT(1133));
     f.CBfinalVMR->setText(fT(1134));
 
-    // Chart tool bar.
-    for (auto [i, n] : {std::pair{1, 941}, {2, 942}, {3, 944}, {4, 943}, {6, 967}, {8, 945}, {10, 971}, {12, 975},
-                        {15, 976}, {16, 977}, {17, 978}})
-        f.fBotonGrafico(i)->setToolTip(fAyuda(n));
-
-    // Chart-kind tool bar: "Graficar ..." and its items.
-    f.TgraficoGraficar->setText(fT(910));
-    f.TgraficoGraficar->setToolTip(fAyuda(911));
-    for (auto [i, n] : {std::pair{1, 922}, {2, 923}, {3, 924}, {4, 925}, {5, 926}, {6, 163}})
-        f.fItemGraficar(i)->setText(fT(n));
-    for (auto [i, n] : {std::pair{8, 928}, {9, 929}, {11, 930}, {12, 931}})
-        f.fItemGraficar(i)->setText("  " + fT(n));
-    if (conCaso && gNumDocumentos == 1 && gFrmOrugc) {
-        for (auto [i, r] : {std::pair{1, 3}, {2, 4}, {3, 6}, {5, 5}})
-            f.fItemGraficar(i)->setEnabled(gFrmOrugc->fArchResultadoHabilitado(r));
-        for (auto [i, k] : {std::pair{8, 1}, {9, 2}, {11, 3}, {12, 4}})
-            f.fItemGraficar(i)->setEnabled(gFrmOrugc->fRiesgoExiste(k));
-    }
-    f.TgraficoUtilidades->setText(fT(912));
-    f.TgraficoUtilidades->setToolTip(fAyuda(913));
-    for (auto [i, n] : {std::pair{1, 961}, {2, 962}, {3, 963}, {4, 973}, {6, 966}, {7, 967}})
-        f.fItemUtilidades(i)->setText(fT(n));
-
-    f.lserieElegida->setText(fT(968));
+    // Chart panel: its tool bars, toggles captioned by their state, the chosen series.
+    pRotularPanelGrafico(f, conCaso);
     f.frMensajes->setTitle(fT(1559));
 
     f.cbClaseCalculo->clear();
@@ -117,7 +96,6 @@ void pNombresIdiomaMDI(frmMain& f, bool conCaso) {
     f.tbDelta->setToolTip(fAyuda(1751));
     f.CBfinalVMR->setToolTip(fAyuda(1752));
 
-    f.mnuGraficoSacar->setText(fT(1097));
     f.mnuEdCopiar->setText(fT(21));
 
     pNombresIdiomaBarras(f);

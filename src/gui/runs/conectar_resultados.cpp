@@ -2,7 +2,6 @@
 
 #include <QAction>
 
-#include "core/charts/configurar_grafico.h"
 #include "core/runs/visores.h"
 #include "gui/app/frmMain.h"
 #include "gui/runs/frmUsosResultados.h"
@@ -38,12 +37,6 @@ void pConectarResultados(frmMain& f) {
     f.ganchos.pDescargarSatelites = [descargar] {
         if (descargar) descargar();
         pDescargarResultadosUsos();
-    };
-    // The default look comes last in the chart-state reset.
-    auto iniciar = f.ganchos.pIniciarEstadoGrafico;
-    f.ganchos.pIniciarEstadoGrafico = [iniciar] {
-        if (iniciar) iniciar();
-        pConfigurarGraficoInicial();
     };
 }
 

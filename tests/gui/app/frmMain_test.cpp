@@ -23,6 +23,7 @@
 #include "gui/app/frmSimOpti.h"
 #include "gui/base/iconos.h"
 #include "gui/base/rotulos.h"
+#include "gui/base/grilla.h"
 #include "prueba_app.h"
 
 namespace velk::prueba {

@@ -1,0 +1,185 @@
+#include "core/charts/tipos_grafico.h"
+
+#include <algorithm>
+
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/tablas.h"
+#include "core/charts/configurar_grafico.h"
+#include "core/charts/datos_grafico.h"
+#include "core/charts/estado_grafico.h"
+#include "core/charts/modelo_grafico.h"
+#include "core/charts/panel_grafico.h"
+#include "core/charts/tabla_valores.h"
+#include "core/runs/fechas.h"
+#include "core/runs/resultados.h"
+#include "core/runs/riesgo.h"
+
+namespace velk {
+
+namespace {
+
+struct TipoResultado {
+    std::int16_t tabla;       // result table
+    std::int16_t tipo;        // gTipoGrafico
+    long entrada;             // entry of gArchivosPrn
+    std::int16_t config;      // gTipoConfigGrafico
+    int mensaje;              // missing results
+    std::int16_t verificar;   // stale-results kind
+};
+
+constexpr TipoResultado kFlujos{1, 1, 30, 1, 1491, 1};
+constexpr TipoResultado kEconomico{2, 2, 1, 2, 1490, 2};
+constexpr TipoResultado kEconomicoVM{4, 3, 29, 4, 1490, 3};
+constexpr TipoResultado kValorRecurso{3, 4, 2, 3, 1492, 4};
+
+void pAviso(int texto) { pMensaje(fTexto(texto), Botones::Aceptar, Icono::Informacion, fTexto(1351)); }
+
+void pEntrada(const TipoResultado& k) {
+    if (k.tipo == 1) {
+        if (gResultadosCargados == 0) pCargarResultados(0);
+        else if (gTipoGrafico == 1) return;
+    }
+    if (gArchivosPrn[k.entrada].empty()) {
+        pAviso(k.mensaje);
+        return;
+    }
+    std::int32_t periodos = 0, columnas = 0;
+    Arreglo<std::string> nombres;
+    Matriz<double> valores;
+    pCopiarTablaResultados(k.tabla, periodos, columnas, nombres, valores);
+    // A table that was not loaded changes nothing.
+    if (periodos <= 0 || columnas <= 0) {
+        pAviso(k.mensaje);
+        return;
+    }
+    gTipoGrafico = k.tipo;
+    gTipoGraficoRiesgo = 0;
+    gNumPasosGrafico = periodos;
+    gNumSeriesDisp = columnas;
+    gNombresSeries = std::move(nombres);
+    gValoresSeries = std::move(valores);
+    gSerieEnGrafico.redim(columnas);
+    pCargarDatosGrafico(0, -1);
+    // The kind shows its own window (the years last shown; the whole horizon after
+    // an open), inside the table.
+    const std::int64_t P = std::max<std::int16_t>(1, gPeriodosAnio);
+    const std::int64_t tabla = periodos;
+    std::int64_t inicio = std::clamp<std::int64_t>(P * gAnioInicialGrafico, 0, tabla);
+    std::int64_t pasos = (static_cast<std::int64_t>(gAnioFinalGrafico) - gAnioInicialGrafico) * P;
+    if (gAnioFinalGrafico <= gAnioInicialGrafico) {
+        inicio = 0;
+        pasos = tabla;
+    }
+    gPasoInicialGrafico = static_cast<std::int32_t>(inicio);
+    gNumPasosGrafico = static_cast<std::int32_t>(std::clamp<std::int64_t>(pasos, 0, tabla - inicio));
+    gTipoConfigGrafico = k.config;
+    pConfigurarGraficoResultados();
+    pModoLineas();
+    gNumSeriesUsadas = 0;
+    if (k.tipo != 1) {
+        pSerieElegida(fTexto(968));
+        gPanelGrafico.habilitado[kBotonVerTabla] = true;
+    }
+    pAvisarCambioGrafico(kCambioTodo);
+}
+
+void pCursor(bool espera) {
+    if (gGanchosGrafico.pCursorEspera) gGanchosGrafico.pCursorEspera(espera);
+}
+
+void pLimpiarSeriesEnGrafico() {
+    for (long i = 1; i <= gNumSeriesDisp && i <= gSerieEnGrafico.ultimo(); ++i) gSerieEnGrafico[i] = 0;
+}
+
+// The check mark follows the kind shown.
+void pMarcarTipo() {
+    gPanelGrafico.marcaTipo = gTipoGrafico >= 1 && gTipoGrafico <= 5 ? gTipoGrafico : std::int16_t{0};
+}
+
+void pComando(const TipoResultado& k, void (*entrada)()) {
+    pVerificarFechasResultados(k.verificar, 1);
+    if (gTipoEsquema.empty() || gExito == 0) return;
+    if (k.tipo == 1) pLimpiarSeriesEnGrafico();
+    if (gGanchosGrafico.pHerramientaSeleccion) gGanchosGrafico.pHerramientaSeleccion();
+    pCursor(true);
+    if (gResultadosCargados == 0) pCargarResultados(0);
+    if (gTablaVisible == 1) pDesactivarGrilla();
+    gElemElegido.clear();
+    gNumColumnasMedia = 1;
+    if (!gPanelGrafico.visible) {
+        if (gGanchosGrafico.pMostrarPanel) gGanchosGrafico.pMostrarPanel();
+        gPanelGrafico.visible = true;
+        entrada();
+        if (k.tipo == 1) gPanelGrafico.habilitado[kBotonVerTabla] = true;
+    } else if (gTipoGrafico != k.tipo) {
+        entrada();
+    }
+    if (gGanchosGrafico.pBotonOpcionesGrafico) gGanchosGrafico.pBotonOpcionesGrafico(true);
+    gPanelGrafico.habilitado[kBotonEditarGrafico] = true;
+    pMarcarTipo();
+    if (gGanchosGrafico.pMostrarGraOpciones) gGanchosGrafico.pMostrarGraOpciones();
+    pCursor(false);
+    pAvisarCambioGrafico(kCambioPanel);
+}
+
+}  // namespace
+
+void pGraficoFlujos() { pEntrada(kFlujos); }
+void pGraficoEconomico() { pEntrada(kEconomico); }
+void pGraficoEconomicoVM() { pEntrada(kEconomicoVM); }
+void pGraficoValorRecurso() { pEntrada(kValorRecurso); }
+
+void mnuResGraficosFlu_Click() { pComando(kFlujos, pGraficoFlujos); }
+void mnuResGraficosEco_Click() { pComando(kEconomico, pGraficoEconomico); }
+void mnuResGraficosPVM_Click() { pComando(kEconomicoVM, pGraficoEconomicoVM); }
+void mnuResGraficosVM_Click() { pComando(kValorRecurso, pGraficoValorRecurso); }
+
+void pMenuGraficar(const std::string& clave) {
+    struct Resultado {
+        const char* clave;
+        std::int16_t tipo;
+        void (*comando)();
+    };
+    static constexpr Resultado kResultados[] = {
+        {"Flujos", 1, mnuResGraficosFlu_Click},
+        {"Economicos", 2, mnuResGraficosEco_Click},
+        {"EconomicosVM", 3, mnuResGraficosPVM_Click},
+        {"ValorRecurso", 4, mnuResGraficosVM_Click},
+    };
+    static constexpr const char* kRiesgos[] = {"EstadoUsos", "ProbUsos", "EstadoEmb", "ProbEmb"};
+    auto& p = gPanelGrafico;
+    pCursor(true);
+    for (const auto& r : kResultados) {
+        if (clave != r.clave) continue;
+        p.sumaVisible = true;
+        p.seleccionarTodosHabilitado = false;
+        p.utilidadesHabilitado = true;
+        if (gTipoEsquema.empty() && gResultadosCargados == 0) pCargarResultados(0);
+        if (gTablaVisible == 1) pDesactivarGrilla();
+        gElemElegido.clear();
+        gNumColumnasMedia = 1;
+        if (gTipoGrafico != r.tipo) r.comando();
+        // Only a kind that is shown counts as chosen.
+        if (gExito == 1 && gTipoGrafico == r.tipo) {
+            if (gGanchosGrafico.pMostrarGraOpciones) gGanchosGrafico.pMostrarGraOpciones();
+            if (r.tipo == 1) pLimpiarSeriesEnGrafico();
+        }
+        pMarcarTipo();
+    }
+    for (std::int16_t r = 1; r <= 4; ++r) {
+        if (clave != kRiesgos[r - 1]) continue;
+        p.sumaVisible = false;
+        p.seleccionarTodosHabilitado = true;
+        p.utilidadesHabilitado = false;
+        if (gTablaVisible == 1) pDesactivarGrilla();
+        gElemElegido.clear();
+        gTipoGraficoRiesgo = r;
+        gTipoGrafico = 5;
+        if (gGanchosGrafico.pGraficoRiesgo) gGanchosGrafico.pGraficoRiesgo();
+    }
+    pCursor(false);
+    pAvisarCambioGrafico(kCambioPanel);
+}
+
+}  // namespace velk

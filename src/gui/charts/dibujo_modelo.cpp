@@ -1,0 +1,82 @@
+// The drawing description of the core's chart model.
+
+#include <algorithm>
+
+#include "core/charts/estado_grafico.h"
+#include "core/charts/modelo_grafico.h"
+#include "gui/charts/grafico_qt.h"
+
+namespace velk {
+
+namespace {
+
+constexpr double kTwipsPorPunto = 15.0;
+
+QColor fColor(const ColorGrafico& c) { return QColor(c.r & 255, c.g & 255, c.b & 255); }
+
+EjeDibujo fEje(const EjeGrafico& e) {
+    EjeDibujo r;
+    r.titulo = e.titulo.visible ? e.titulo.texto : std::string();
+    r.escalaOculta = e.escalaOculta;
+    r.automatica = e.escalaValores.automatica;
+    r.minimo = e.escalaValores.minimo;
+    r.maximo = e.escalaValores.maximo;
+    r.colorRejilla = fColor(e.plumaMayor);
+    r.colorTexto = fColor(e.rotulo.colorFuente);
+    return r;
+}
+
+// Marker sizes: the dialog writes twips (30 a step); the chart-type buttons write
+// the control's own small unit (7, 40), taken as pixels up to 15.
+double fTamanoMarcador(std::int32_t t) {
+    if (t <= 0) return 6;
+    const double px = t <= 15 ? t : t / kTwipsPorPunto;
+    return std::clamp(px, 3.0, 15.0);
+}
+
+}  // namespace
+
+DibujoGrafico fDibujoDesdeModelo(const ModeloGrafico& m) {
+    DibujoGrafico d;
+    d.tipo = m.tipo;
+    d.apilado = m.apilado;
+    d.filas = std::max<std::int32_t>(0, m.filas());
+    for (std::int32_t r = 1; r <= d.filas; ++r) d.etiquetasX.push_back(m.fRotuloFila(r));
+    d.cadaRotulo = std::max<int>(1, m.ejes[0].escalaCategorias.divisionesPorRotulo);
+    const bool barras = m.tipo != kTipoLineas2D;
+    for (std::int32_t k = 1; k <= m.columnas(); ++k) {
+        const SerieGrafico& s = m.serie(k);
+        if (s.excluida) continue;
+        SerieDibujo e;
+        e.slot = k;
+        e.leyenda = s.leyenda;
+        e.enLeyenda = !s.leyenda.empty();
+        e.valores.reserve(static_cast<std::size_t>(d.filas));
+        for (std::int32_t r = 1; r <= d.filas; ++r) e.valores.push_back(m.fDato(r, k));
+        e.color = fColor(barras ? s.relleno : s.pluma.color);
+        e.estiloPluma = s.mostrarLinea ? s.pluma.estilo : 0;
+        e.grosorPluma = std::max(1.0, s.pluma.ancho / kTwipsPorPunto);
+        e.marcadorVisible = s.mostrarMarcadores && s.marcador.visible;
+        e.marcador = s.marcador.estilo;
+        e.tamanoMarcador = fTamanoMarcador(s.marcador.tamano);
+        e.colorMarcador = s.marcadorAutomatico ? e.color : fColor(s.marcador.pluma.color);
+        e.ejeSecundario = s.ejeSecundario;
+        e.oculta = s.oculta;
+        e.rotulos = s.ubicacionRotulos != 0;
+        d.series.push_back(std::move(e));
+    }
+    d.titulo = m.titulo.texto;
+    d.pie = m.pie.texto;
+    d.pieVisible = m.pie.visible;
+    d.leyendaVisible = m.leyenda.visible;
+    d.ubicacionLeyenda = m.leyenda.ubicacion == kUbicacionPersonalizada ? 4 : m.leyenda.ubicacion;
+    const std::int32_t anchoLeyenda = m.leyenda.rectangulo.derecha - m.leyenda.rectangulo.izquierda;
+    if (anchoLeyenda > 0) d.anchoLeyenda = static_cast<int>(anchoLeyenda / kTwipsPorPunto);
+    d.decimalesRotulos = gDecimalesGrilla + 2;
+    d.ejeX = fEje(m.ejes[0]);
+    d.ejeY = fEje(m.ejes[1]);
+    d.ejeY2 = fEje(m.ejes[2]);
+    return d;
+}
+
+}  // namespace velk

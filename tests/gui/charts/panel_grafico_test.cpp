@@ -1,0 +1,365 @@
+// The chart panel of the main window, offscreen, on a case of three years whose
+// folder holds the four result tables.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QToolButton>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/base/archivos.h"
+#include "core/base/textos.h"
+#include "core/case/tablas.h"
+#include "core/charts/datos_grafico.h"
+#include "core/charts/estado_grafico.h"
+#include "core/charts/modelo_grafico.h"
+#include "core/charts/panel_grafico.h"
+#include "core/runs/resultados.h"
+#include "core/scheme/nombres_arch.h"
+#include "gui/app/abrir.h"
+#include "gui/app/prueba_app.h"
+#include "gui/base/grilla.h"
+#include "gui/charts/grafico_qt.h"
+#include "gui/charts/panel_grafico_qt.h"
+#include "gui/scheme/frmOrugc.h"
+#include "gui/scheme/guardar_esquema.h"
+#include "support/caso_capacidad.h"
+
+namespace velk {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString fT(int n) { return QString::fromStdString(fTexto(n)); }
+
+// A result table in the all-results layout: `nombres` columns over `periodos`
+// periods, the value of column c at period p being 100 c + p. The all-results table
+// (`todo`) has one more line before its rows.
+std::string fTablaResultados(const std::vector<std::string>& nombres, long periodos, bool todo) {
+    const long columnas = static_cast<long>(nombres.size());
+    auto ancho5 = [](long n) { return std::string(5 - std::to_string(n).size(), ' ') + std::to_string(n); };
+    std::string s = "l1\r\nl2\r\nl3\r\nl4\r\nNro de periodos: " + ancho5(periodos) +
+                    "    - Nro de columnas: " + ancho5(columnas) + "\r\n\r\nperiodo\t año\tmes";
+    for (const auto& n : nombres) s += "\t" + n;
+    s += "\r\n";
+    if (todo) s += "\r\n";
+    for (long p = 1; p <= periodos; ++p) {
+        s += std::to_string(p) + "\t1\t1";
+        for (long c = 1; c <= columnas; ++c) s += "\t" + std::to_string(100 * c + p);
+        s += "\r\n";
+    }
+    return s;
+}
+
+class PanelGraficoPrueba : public prueba::PruebaApp {
+protected:
+    void SetUp() override {
+        PruebaApp::SetUp();
+        caso = carpeta / "caso";
+        fs::create_directories(caso);
+        ASSERT_TRUE(fGuardarCasoCapacidad(caso.string() + "/", 18, 3));
+        f = fIniciar("", [](frmMain& m) {
+            pConectarShell(m);
+            pConectarArchivoEsquema();
+        });
+        interaccion.archivos.push_back((caso / "Capacidad.rhs").string());
+        f->mnuArchAbrir->trigger();
+        e = dynamic_cast<frmOrugc*>(gFrmOrugc);
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(gNumAnios, 3);
+        std::int32_t columnas = 0;
+        pContarColumnasEsperadas(columnas);
+        std::vector<std::string> flujos;
+        for (std::int32_t c = 1; c <= columnas; ++c) flujos.push_back("Flujo " + std::to_string(c));
+        pEscribir("TodoPRN.wri", fTablaResultados(flujos, 36, true));
+        pEscribir("SalVEe.wri", fTablaResultados({"Flujo 1", "Beneficio"}, 36, false));
+        pEscribir("SalVMe.wri", fTablaResultados({"Flujo 1", "Marginal"}, 36, false));
+        pEscribir("SalVMR.wri", fTablaResultados({"Recurso A", "Recurso B"}, 36, false));
+        gFrmOrugc->pSetearNombresArch();
+        interaccion.pLimpiar();
+    }
+    void TearDown() override {
+        if (gFrmOrugc) gFrmOrugc->fCerrar();
+        PruebaApp::TearDown();
+    }
+    // A result file, newer than every input of the case.
+    void pEscribir(const char* nombre, const std::string& texto) {
+        const fs::path r = caso / nombre;
+        ASSERT_TRUE(fEscribirBytes(r.string(), texto));
+        fs::last_write_time(r, fs::file_time_type::clock::now() + std::chrono::hours(1));
+    }
+    // Puts available series `serie` on the chart, as the series lists do.
+    std::int16_t pMostrarSerie(std::int16_t serie) {
+        std::int16_t slot = 0;
+        pAgregarSerie(serie, slot);
+        if (slot > 0) {
+            MSChart1.serie(slot).excluida = false;
+            pAvisarCambioGrafico(kCambioEstilo);
+        }
+        return slot;
+    }
+    void pDibujar() { QCoreApplication::processEvents(); }
+    std::vector<QString> fMensajes() const {
+        std::vector<QString> r;
+        for (const auto& m : interaccion.mostrados) r.push_back(QString::fromStdString(m.texto));
+        return r;
+    }
+
+    fs::path caso;
+    frmMain* f = nullptr;
+    frmOrugc* e = nullptr;
+};
+
+TEST_F(PanelGraficoPrueba, BarrasYMenusDelPanel) {
+    // The chart tool bar: 18 positions by key, six of them separators.
+    const char* claves[] = {"",      "BarrasApi", "Barras", "LineasApi", "Lineas", "", "VerTabla", "", "EditarGrafico", "",
+                            "ExportarEPS", "", "CopiarImagen", "Media", "", "HojaExcel", "Atras", "Adelante", ""};
+    for (int i = 1; i <= 18; ++i) {
+        EXPECT_EQ(f->fBotonGrafico(i)->data().toString(), claves[i]) << i;
+        EXPECT_EQ(f->fBotonGrafico(i)->isSeparator(), claves[i][0] == '\0') << i;
+    }
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(f->fBotonGrafico(i)->actionGroup()) << i;
+    EXPECT_TRUE(f->fBotonGrafico(6)->isCheckable());
+    // The chart-kind tool bar's six buttons; "Calidad" and "Riesgo" hidden and disabled.
+    for (int i : {1, 2, 4, 5, 6}) EXPECT_NE(f->fBotonTgrafico(i), nullptr) << i;
+    EXPECT_EQ(f->fBotonTgrafico(4), f->TgraficoUtilidades);
+    for (int i : {4, 6}) {
+        EXPECT_FALSE(f->fItemGraficar(i)->isVisible()) << i;
+        EXPECT_FALSE(f->fItemGraficar(i)->isEnabled()) << i;
+    }
+    // Captions by language.
+    EXPECT_EQ(f->fBotonGrafico(1)->toolTip(), fSinMarcador(fT(941)));
+    EXPECT_EQ(f->fBotonTgrafico(2)->text(), fT(914));
+    EXPECT_EQ(f->fItemUtilidades(7)->text(), fT(967));
+    f->mnuHerrIdioma_Click(2);
+    EXPECT_EQ(f->fBotonGrafico(17)->toolTip(), "One year more");
+    EXPECT_EQ(f->fBotonTgrafico(6)->text(), "&Image");
+    EXPECT_EQ(f->fItemGraficar(1)->text(), "&Flows");
+    f->mnuHerrIdioma_Click(1);
+    // "Calidad", "Media" and the "trilobite" item change nothing.
+    Tgrafico_ButtonMenuClick(*f, "Calidad");
+    f->fItemTipo()->trigger();
+    Toolbar4_ButtonClick(*f, "Media");
+    EXPECT_EQ(gTipoGrafico, 0);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+}
+
+TEST_F(PanelGraficoPrueba, ExportarEpsPreguntaAntesDeSobreescribir) {
+    const std::string eps = (caso / "grafico.eps").string();
+    ASSERT_TRUE(fEscribirBytes(eps, "viejo"));
+    // No: nothing is written, the name is kept.
+    interaccion.archivos.push_back(eps);
+    interaccion.respuestas = {Respuesta::No};
+    Toolbar4_ButtonClick(*f, "ExportarEPS");
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1612) + "\n" + eps);
+    EXPECT_EQ(interaccion.pedidosArchivo.back().titulo, fTexto(1723));
+    EXPECT_EQ(gArchEpsGrafico, eps);
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(eps, bytes));
+    EXPECT_EQ(bytes, "viejo");
+    // A cancelled chooser says nothing.
+    interaccion.pLimpiar();
+    interaccion.archivos.push_back(std::nullopt);
+    Toolbar4_ButtonClick(*f, "ExportarEPS");
+    EXPECT_TRUE(interaccion.mostrados.empty());
+}
+
+TEST_F(PanelGraficoPrueba, ComandosDeResultadosYSusMarcas) {
+    // Each kind from the scheme window's menu and from "Graficar": its chart, its
+    // check mark alone, here and there.
+    struct Caso {
+        QAction* menu;
+        int item;  // of "Graficar"
+        const char* clave;
+        std::int16_t tipo;
+        const char* columna;  // first series
+    } casos[] = {
+        {e->mnuResGraficosFlu, 1, "Flujos", 1, "Flujo 1"},
+        {e->mnuResGraficosEco, 2, "Economicos", 2, "Flujo 1"},
+        {e->mnuResGraficosPVM, 3, "EconomicosVM", 3, "Flujo 1"},
+        {e->mnuResGraficosVM, 5, "ValorRecurso", 4, "Recurso A"},
+    };
+    auto marcas = [&](std::int16_t tipo) {
+        for (const auto& c : casos) {
+            EXPECT_EQ(c.menu->isChecked(), c.tipo == tipo) << c.clave;
+            EXPECT_EQ(f->fItemGraficar(c.item)->isChecked(), c.tipo == tipo) << c.clave;
+        }
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.clave);
+        c.menu->trigger();
+        EXPECT_EQ(gTipoGrafico, c.tipo);
+        EXPECT_EQ(gNombresSeries[1], c.columna);
+        EXPECT_FALSE(f->PictureGrafico->isHidden());
+        EXPECT_FALSE(f->MSChart1->isHidden());
+        EXPECT_TRUE(e->mnuBarraGrafico->isChecked());
+        marcas(c.tipo);
+    }
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.clave);
+        f->fItemGraficar(c.item)->trigger();
+        EXPECT_EQ(gTipoGrafico, c.tipo);
+        marcas(c.tipo);
+    }
+    EXPECT_TRUE(interaccion.mostrados.empty());
+
+    // "Flujos" twice draws once.
+    f->fItemGraficar(1)->trigger();
+    pDibujar();
+    const int dibujos = f->MSChart1->fDibujos();
+    f->fItemGraficar(1)->trigger();
+    e->mnuResGraficosFlu->trigger();
+    pDibujar();
+    EXPECT_EQ(f->MSChart1->fDibujos(), dibujos);
+    marcas(1);
+
+    // A missing result file: its message, the chart and the marks as they were.
+    const struct {
+        QAction* menu;
+        const char* archivo;
+        int texto;
+    } faltan[] = {{e->mnuResGraficosPVM, "SalVMe.wri", 1490}, {e->mnuResGraficosVM, "SalVMR.wri", 1492},
+                  {e->mnuResGraficosEco, "SalVEe.wri", 1490}};
+    for (const auto& c : faltan) {
+        SCOPED_TRACE(c.archivo);
+        fs::remove(caso / c.archivo);
+        gFrmOrugc->pSetearNombresArch();
+        interaccion.pLimpiar();
+        c.menu->setEnabled(true);
+        c.menu->trigger();
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(c.texto));
+        EXPECT_EQ(gTipoGrafico, 1);
+        marcas(1);
+    }
+}
+
+TEST_F(PanelGraficoPrueba, TablaMostradaCopiadaYOcultada) {
+    e->mnuResGraficosFlu->trigger();
+    const std::int16_t slot = pMostrarSerie(1);
+    ASSERT_EQ(slot, 1);
+    pDibujar();
+    f->MSChart1->pClicEnSerie(slot, 1);
+    EXPECT_EQ(gSerieActual, 1);
+    EXPECT_FALSE(f->LserieElegida->isHidden());
+    EXPECT_EQ(f->LserieElegida->text(), fT(968) + "Flujo 1");
+    ASSERT_TRUE(f->fBotonGrafico(6)->isEnabled());
+
+    const int alto = f->PictureGrafico->height();
+    f->fBotonGrafico(6)->trigger();
+    EXPECT_FALSE(f->MSFlexGrid1->isHidden());
+    EXPECT_TRUE(f->fBotonGrafico(6)->isChecked());
+    EXPECT_NEAR(f->PictureGrafico->height(), alto + 1390 / 15.0, 1);
+    EXPECT_EQ(f->fBotonGrafico(6)->toolTip(), fSinMarcador(fT(957)));
+    EXPECT_EQ(f->fItemUtilidades(7)->text(), fT(957));
+    Grilla& g = *f->MSFlexGrid1;
+    EXPECT_EQ(g.Rows(), 6);
+    EXPECT_EQ(g.Cols(), 14);
+    EXPECT_EQ(g.TextMatrix(0, 0), fT(58) + " \\ " + fT(59));
+    EXPECT_EQ(g.TextMatrix(1, 1), "101.00");
+    EXPECT_EQ(g.TextMatrix(3, 12), "136.00");
+
+    // The right button opens the copy menu; the copy takes the selected cells.
+    QApplication::clipboard()->clear();
+    g.pFijarRow(1);
+    g.pFijarCol(1);
+    g.pFijarRowSel(1);
+    g.pFijarColSel(2);
+    f->mnuEdCopiar->trigger();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("101.00\t102.00"));
+
+    // Hidden from the utilities menu: the button is released with it.
+    Tgrafico_ButtonMenuClick(*f, "Tabla");
+    EXPECT_TRUE(g.isHidden());
+    EXPECT_FALSE(f->fBotonGrafico(6)->isChecked());
+    EXPECT_EQ(f->PictureGrafico->height(), alto);
+    EXPECT_EQ(f->fItemUtilidades(7)->text(), fT(967));
+}
+
+TEST_F(PanelGraficoPrueba, BarrasLineasYApiladas) {
+    e->mnuResGraficosFlu->trigger();
+    ASSERT_EQ(pMostrarSerie(1), 1);
+    ASSERT_EQ(pMostrarSerie(2), 2);
+    GraficoQt& g = *f->MSChart1;
+    pDibujar();
+
+    // Several changes, one redraw.
+    const int dibujos = g.fDibujos();
+    Toolbar4_ButtonClick(*f, "BarrasApi");
+    pAvisarCambioGrafico(kCambioDatos);
+    pDibujar();
+    EXPECT_EQ(g.fDibujos(), dibujos + 1);
+    EXPECT_TRUE(f->fBotonGrafico(1)->isChecked());
+    auto* b1 = qobject_cast<QCPBars*>(g.fTrazoDeSlot(1));
+    auto* b2 = qobject_cast<QCPBars*>(g.fTrazoDeSlot(2));
+    ASSERT_TRUE(b1 && b2);
+    EXPECT_EQ(b2->barBelow(), b1);
+
+    Toolbar4_ButtonClick(*f, "Barras");
+    pDibujar();
+    b2 = qobject_cast<QCPBars*>(g.fTrazoDeSlot(2));
+    ASSERT_TRUE(b2);
+    EXPECT_EQ(b2->barBelow(), nullptr);
+    EXPECT_NE(b2->barsGroup(), nullptr);
+    EXPECT_FALSE(f->fBotonGrafico(1)->isChecked());
+    EXPECT_TRUE(f->fBotonGrafico(2)->isChecked());
+
+    // Stacked lines draw running sums; every slot gets the markers.
+    Toolbar4_ButtonClick(*f, "LineasApi");
+    pDibujar();
+    auto* l2 = qobject_cast<QCPGraph*>(g.fTrazoDeSlot(2));
+    ASSERT_TRUE(l2);
+    EXPECT_DOUBLE_EQ(l2->data()->at(0)->value, 101 + 201);
+    EXPECT_EQ(l2->scatterStyle().shape(), QCPScatterStyle::ssDisc);
+    Toolbar4_ButtonClick(*f, "Lineas");
+    pDibujar();
+    l2 = qobject_cast<QCPGraph*>(g.fTrazoDeSlot(2));
+    ASSERT_TRUE(l2);
+    EXPECT_DOUBLE_EQ(l2->data()->at(0)->value, 201);
+    EXPECT_EQ(g.legend->itemCount(), 2);
+
+    // Image and values on the clipboard: legend headings, a labelled row per step.
+    Toolbar4_ButtonClick(*f, "CopiarImagen");
+    const QMimeData* datos = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(datos);
+    EXPECT_TRUE(datos->hasImage());
+    const QStringList filas = datos->text().split("\r\n");
+    EXPECT_EQ(filas[0], "\tFlujo 1\tFlujo 2");
+    EXPECT_TRUE(filas[1].endsWith("\t101\t201"));
+
+    // A click chooses the series, another one a point, whose value the pop-up shows.
+    g.pClicEnSerie(2, 1);
+    EXPECT_EQ(gSerieActual, 2);
+    EXPECT_FALSE(f->mnuGraficoValor->isVisible());
+    g.pClicEnSerie(2, 3);
+    EXPECT_TRUE(f->mnuGraficoValor->isVisible());
+    EXPECT_EQ(f->mnuGraficoValor->text(), "203.00");
+
+    // A utilities toggle flips only when its series was drawn (none can be yet).
+    Tgrafico_ButtonMenuClick(*f, "Medias");
+    EXPECT_EQ(f->fItemUtilidades(2)->text(), fT(962));
+    EXPECT_FALSE(f->fItemUtilidades(2)->isChecked());
+    Tgrafico_ButtonMenuClick(*f, "Valores");
+    EXPECT_EQ(f->fItemUtilidades(6)->text(), fT(956));
+    EXPECT_EQ(MSChart1.serie(2).ubicacionRotulos, 6);
+
+    // Delete takes the chosen series out of the chart and the legend.
+    QKeyEvent supr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(&g, &supr);
+    pDibujar();
+    EXPECT_EQ(g.fTrazoDeSlot(2), nullptr);
+    EXPECT_EQ(g.legend->itemCount(), 1);
+    EXPECT_TRUE(f->LserieElegida->isHidden());
+}
+
+}  // namespace
+}  // namespace velk
