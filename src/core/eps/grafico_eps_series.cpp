@@ -20,14 +20,18 @@ std::string F1(double v) { return fFormato(v, "####.0"); }
 std::string F2(double v) { return fFormato(v, "####.0#"); }
 
 // The plotted values of every row (1..n) at every step (0..N): the value, or the
-// year's total; stacked, the running total of the row and the rows before it.
+// year's total; stacked, the running total of the row and the rows before it. A
+// step without a value (NaN, as after a zero divisor) is not plotted and adds
+// nothing to the rows above it; `base` is the running total below the row (NaN
+// when no earlier row has a value there).
 struct Trazado {
     long n = 0;
     long N = 0;
     long primero = 1, ultimo = 0;  // the shown steps
-    std::vector<std::vector<double>> P;
+    std::vector<std::vector<double>> P, base;
 
     double& operator()(long s, long t) { return P[static_cast<std::size_t>(s)][static_cast<std::size_t>(t)]; }
+    double fBase(long s, long t) const { return base[static_cast<std::size_t>(s)][static_cast<std::size_t>(t)]; }
 };
 
 double fValor(const tGraficoEps& g, long c, long t) {
@@ -42,9 +46,14 @@ Trazado fTrazado(const tGraficoEps& g) {
     tr.N = std::max<long>(0, gEPSgraUltimoPaso);
     tr.primero = std::max<long>(1, static_cast<long>(std::ceil(gEPSgraEjeX.minimo)));
     tr.ultimo = std::min<long>(tr.N, static_cast<long>(std::floor(gEPSgraEjeX.maximo)));
-    tr.P.assign(static_cast<std::size_t>(tr.n + 1), std::vector<double>(static_cast<std::size_t>(tr.N + 1), 0.0));
+    const auto filas = static_cast<std::size_t>(tr.n + 1);
+    const auto pasos = static_cast<std::size_t>(tr.N + 1);
+    tr.P.assign(filas, std::vector<double>(pasos, 0.0));
+    tr.base.assign(filas, std::vector<double>(pasos, std::nan("")));
     const bool anual = g.gGraficoTotalesAnuales != 0;
+    const bool apilado = g.gGraficoApilado == -1;
     const long periodos = gPeriodosAnio;
+    std::vector<double> suma(pasos, std::nan(""));
     for (long s = 1; s <= tr.n; ++s) {
         const long c = gEPSgraSeries[s].columna;
         for (long t = 1; t <= tr.N; ++t) {
@@ -52,8 +61,13 @@ Trazado fTrazado(const tGraficoEps& g) {
             if (anual)
                 for (long j = 1; j <= periodos; ++j) v += fValor(g, c, (t - 1) * periodos + j);
             else v = fValor(g, c, t);
+            double& total = suma[static_cast<std::size_t>(t)];
+            tr.base[static_cast<std::size_t>(s)][static_cast<std::size_t>(t)] = total;
+            if (apilado && !std::isnan(v)) {
+                total = std::isnan(total) ? v : total + v;
+                v = total;
+            }
             tr(s, t) = v;
-            if (g.gGraficoApilado == -1 && s > 1) tr(s, t) += tr(s - 1, t);
         }
     }
     return tr;
@@ -125,7 +139,7 @@ void pMarcadores(Trazado& tr, long s, const char* ancho, double grosor, double c
     const double ymin = gEPSgraEjeY.minimo, ymax = gEPSgraEjeY.maximo;
     for (long t = tr.primero; t <= tr.ultimo; ++t) {
         const double v = tr(s, t);
-        if (v < ymin || v > ymax) continue;
+        if (std::isnan(v) || v < ymin || v > ymax) continue;
         const double x = std::floor(fX(static_cast<double>(t))) - corrimiento;
         const double y = std::floor(fY(v));
         pContarDibujado(x - S, y - S);
@@ -170,9 +184,14 @@ void pEpsGraBarras(const tGraficoEps& g) {
         const double baseApilada = fY(ymin / (ymin - ymax));
         double x0 = 0;
         for (long t = tr.primero; t <= tr.ultimo; ++t) {
-            const double yb = !apilado ? yB : s > 1 ? fY(tr(s - 1, t)) : baseApilada;
-            const double yT = fY(tr(s, t));
             const double xL = x0 + M + (k - 1) * (U + G), xR = xL + U;
+            if (std::isnan(tr(s, t))) {
+                x0 = fX(static_cast<double>(t));
+                continue;
+            }
+            const double debajo = tr.fBase(s, t);
+            const double yb = !apilado ? yB : !std::isnan(debajo) ? fY(debajo) : baseApilada;
+            const double yT = fY(tr(s, t));
             pContarDibujado(xL, yb);
             pContarDibujado(xR, yT);
             pLinea(a, "  n " + F2(xL) + " " + F2(yT) + "  m");
@@ -210,6 +229,7 @@ void pEpsGraLineas(const tGraficoEps& g) {
             std::string ultimo;
             for (long t = tr.primero; t <= tr.ultimo; ++t) {
                 double& v = tr(s, t);
+                if (std::isnan(v)) continue;
                 if (std::fabs(v) < 0.0005) v = 0;
                 if (v > ymax || v < ymin) continue;
                 ++aceptados;

@@ -27,6 +27,7 @@
 #include "core/charts/panel_grafico.h"
 #include "core/charts/tabla_valores.h"
 #include "core/charts/tipos_grafico.h"
+#include "core/eps/grafico_eps_modelo.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/grilla.h"
@@ -227,8 +228,9 @@ void Toolbar4_ButtonClick(frmMain& f, const QString& clave) {
         pAlternarTabla(f, true);
     } else if (clave == "ExportarEPS") {
         if (!fPedirArchivoExportar(gArchEpsGrafico, 1723, "Encapsulated postcript (*.eps)|*.eps")) return;
-        // The chart's EPS writer is not part of the program yet.
-        fMensaje("No implementado aun.", Botones::Aceptar, Icono::Informacion, fTexto(1351));
+        // The writer shows its own closing message or names the file it could not write.
+        CursorEspera cursor;
+        pPaso([] { pExportarGraficoMostradoEPS(gArchEpsGrafico); });
     } else if (clave == "CopiarImagen") {
         pPaso([&] { pCopiarGrafico(f); });
     } else if (clave == "HojaExcel") {
