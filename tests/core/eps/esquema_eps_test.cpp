@@ -23,6 +23,7 @@
 #include "core/scheme/dibujo.h"
 #include "core/scheme/geometria.h"
 #include "support/fixture.h"
+#include "support/ghostscript.h"
 
 namespace velk::prueba {
 namespace {
@@ -88,19 +89,6 @@ protected:
         }
     }
     static std::vector<std::string> fArchivo() { return fLineas(fTextoEsqEps()); }
-    // Ghostscript renders the file to a PNG beside it: empty when it succeeded,
-    // otherwise what it said.
-    static std::string fErroresGhostscript(const std::filesystem::path& eps) {
-        const auto salida = eps.parent_path() / "gs.txt";
-        const std::string orden = "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m -sOutputFile=" +
-                                  std::filesystem::path(eps).replace_extension(".png").string() + " " +
-                                  eps.string() + " > " + salida.string() + " 2>&1";
-        const int codigo = std::system(orden.c_str());
-        std::ifstream archivo(salida);
-        const std::string texto((std::istreambuf_iterator<char>(archivo)), {});
-        if (codigo == 0 && texto.find("Error") == std::string::npos) return "";
-        return texto.empty() ? "gs ended with " + std::to_string(codigo) : texto;
-    }
 };
 
 TEST(FormasEps, NumerosSinLocale) {

@@ -544,6 +544,34 @@ TEST_F(GraficoEps, SeriesDeLineas) {
     EXPECT_EQ(fCuenta(l, fA1252("% Gráfico de series apiladas")), 3);
 }
 
+// A step without a value (after a zero divisor) gets no bar, no vertex and no marker.
+TEST_F(GraficoEps, PasosSinValor) {
+    struct Caso {
+        bool lineas;
+        std::int16_t apilado;
+    };
+    for (const Caso c : {Caso{false, 0}, Caso{false, -1}, Caso{true, 0}, Caso{true, -1}}) {
+        SCOPED_TRACE(std::to_string(c.lineas) + " " + std::to_string(c.apilado));
+        tGraficoEps g = fGraficoPrueba(3, 1, c.lineas);
+        g.gGraficoApilado = c.apilado;
+        g.ejeY.maximo = 400;
+        g.gValoresSeries(1, 2) = std::nan("");
+        const auto l = fSeries(g);
+        long barras = 0, vertices = 0, marcadores = 0;
+        for (const auto& s : l) {
+            EXPECT_EQ(s.find("nan"), std::string::npos) << s;
+            if (fEmpieza(s, "  n ")) ++barras;
+            else if (fEmpieza(s, "n ") && s.size() > 3 && s.substr(s.size() - 3) == "  m") ++vertices;
+            else if (fEmpieza(s, "n ")) ++marcadores;
+            else if (s.size() > 3 && s.substr(s.size() - 3) == "  l" && fEmpieza(s, "  ")) ++vertices;
+        }
+        EXPECT_EQ(marcadores, 35);
+        // 12 steps a row; the last step of a line is written with the closing vertex.
+        if (c.lineas) EXPECT_EQ(vertices, 3 * 11 - 1);
+        else EXPECT_EQ(barras, 35);
+    }
+}
+
 // ---- The file ----
 
 TEST_F(GraficoEps, EscrituraAtomicaYMensajes) {

@@ -32,6 +32,7 @@
 #include "gui/scheme/frmOrugc.h"
 #include "gui/scheme/guardar_esquema.h"
 #include "support/caso_capacidad.h"
+#include "support/ghostscript.h"
 
 namespace velk {
 namespace {
@@ -171,6 +172,19 @@ TEST_F(PanelGraficoPrueba, ExportarEpsPreguntaAntesDeSobreescribir) {
     interaccion.archivos.push_back(std::nullopt);
     Toolbar4_ButtonClick(*f, "ExportarEPS");
     EXPECT_TRUE(interaccion.mostrados.empty());
+}
+
+TEST_F(PanelGraficoPrueba, ExportarEpsEscribeElGraficoMostrado) {
+    e->mnuResGraficosFlu->trigger();
+    ASSERT_EQ(pMostrarSerie(1), 1);
+    ASSERT_EQ(pMostrarSerie(2), 2);
+    const std::string eps = (caso / "grafico.eps").string();
+    interaccion.archivos.push_back(eps);
+    Toolbar4_ButtonClick(*f, "ExportarEPS");
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(101).substr(1) + " " + eps + "\n" + fTexto(1599) + " !!");
+    EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1354));
+    EXPECT_EQ(prueba::fErroresGhostscript(eps), "");
 }
 
 TEST_F(PanelGraficoPrueba, ComandosDeResultadosYSusMarcas) {

@@ -1,0 +1,66 @@
+// The chart EPS snapshot of the shown chart, taken from the chart model and state.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/base/textos.h"
+#include "core/charts/configurar_grafico.h"
+#include "core/eps/grafico_eps_modelo.h"
+#include "core/charts/grafico_prueba.h"
+
+namespace velk::prueba {
+namespace {
+
+using GraficoEpsMostrado = PruebaGrafico;
+
+TEST_F(GraficoEpsMostrado, CopiaLoQueElGraficoMuestra) {
+    pPrepararGrafico(3, 2);
+    const std::int16_t s1 = fAgregar(1), s2 = fAgregar(2);
+    ASSERT_TRUE(s1 > 0 && s2 > 0);
+    gTipoConfigGrafico = 1;
+    pConfigurarGraficoResultados();
+    auto& c = MSChart1;
+    c.serie(s2).oculta = true;
+    c.serie(s1).pluma = {2, 25, {10, 20, 30}};
+    c.ejes[1].escalaValores.minimo = -5;
+    c.ejes[1].escalaValores.maximo = 20;
+    c.ejes[0].escalaCategorias.divisionesPorRotulo = 12;
+
+    tGraficoEps g = fGraficoEpsMostrado();
+    EXPECT_EQ(g.tipo, kTipoBarras2D);
+    EXPECT_EQ(g.titulo, c.titulo.texto);
+    EXPECT_EQ(g.ejeY.titulo, fTexto(1702));
+    EXPECT_EQ(g.ejeX.titulo, fTexto(1699));
+    EXPECT_EQ(g.orientacionTituloY, 2);
+    EXPECT_EQ(g.ejeY.minimo, -5);
+    EXPECT_EQ(g.divisionesPorRotulo, 12);
+    ASSERT_EQ(g.series.ultimo(), gNumSeriesGrafico);
+    EXPECT_EQ(g.gColumnaDeSerie[s1], 1);
+    EXPECT_EQ(g.gColumnaDeSerie[s2], 2);
+    EXPECT_TRUE(g.series[s2].oculta);
+    EXPECT_EQ(g.series[s1].estiloPluma, 2);
+    EXPECT_EQ(g.series[s1].anchoPluma, 25);
+    EXPECT_EQ(g.series[s1].colorPluma.azul, 30);
+    EXPECT_EQ(g.gValoresSeries(2, 5), 2005);
+    EXPECT_EQ(g.gAnioFinalGrafico, 3);
+    EXPECT_EQ(g.gEtiquetasMes[1], fEtiquetaPaso(1));
+
+    // Stacked lines: the markers the line buttons give, the stacking flag.
+    pBotonTipoGrafico("LineasApi");
+    g = fGraficoEpsMostrado();
+    EXPECT_EQ(g.tipo, kTipoLineas2D);
+    EXPECT_EQ(g.gGraficoApilado, -1);
+    EXPECT_TRUE(g.series[s1].marcadorVisible);
+    EXPECT_EQ(g.series[s1].estiloMarcador, 9);
+
+    // A chart without a window end gets the case's last year, also on the chart.
+    gAnioFinalGrafico = 0;
+    const auto ruta = carpeta / "g.eps";
+    EXPECT_TRUE(pExportarGraficoMostradoEPS(ruta.string()));
+    EXPECT_EQ(gAnioFinalGrafico, 3);
+    pReiniciarEpsGrafico();
+}
+
+}  // namespace
+}  // namespace velk::prueba
