@@ -42,7 +42,8 @@ tGraficoEps fGraficoEpsMostrado() {
     for (long b = 1; b <= slots; ++b) {
         const SerieGrafico& s = c.serie(static_cast<std::int32_t>(b));
         tSerieGraficoEps& d = g.series[b];
-        d.oculta = s.oculta;
+        // A slot the chart leaves out is not drawn on screen either.
+        d.oculta = s.oculta || s.excluida;
         d.estiloPluma = s.pluma.estilo;
         d.anchoPluma = s.pluma.ancho;
         d.colorPluma = fColor(s.pluma.color);
@@ -50,7 +51,10 @@ tGraficoEps fGraficoEpsMostrado() {
         d.estiloMarcador = s.marcador.estilo;
         d.tamMarcador = s.marcador.tamano;
         d.colorMarcador = fColor(s.marcador.pluma.color);
-        g.gColumnaDeSerie[b] = b <= gColumnaDeSerie.ultimo() ? gColumnaDeSerie[b] : 0;
+        // The series the slot shows: the one put there from the series lists, else the
+        // one recorded for it (the utility series).
+        const std::int16_t enSlot = b <= gColumnaEnSlot.ultimo() ? gColumnaEnSlot[b] : 0;
+        g.gColumnaDeSerie[b] = enSlot > 0 ? enSlot : b <= gColumnaDeSerie.ultimo() ? gColumnaDeSerie[b] : 0;
     }
 
     pEje(c.ejes[0], g.ejeX);
