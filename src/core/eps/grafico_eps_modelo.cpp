@@ -1,6 +1,8 @@
 #include "core/eps/grafico_eps_modelo.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/charts/datos_grafico.h"
 #include "core/charts/estado_grafico.h"
@@ -25,6 +27,49 @@ void pEje(const EjeGrafico& e, tEjeGraficoEps& d) {
     d.tamTitulo = e.titulo.tamanoFuente;
     d.estiloRejilla = e.estiloPlumaMayor;
     d.colorRejilla = fColor(e.plumaMayor);
+}
+
+// An automatic value scale is worked out by the chart from what it shows: the range
+// of the shown values of the primary axis (running sums when stacked, zero included
+// under bars), widened to whole steps of 1, 2 or 5 times a power of ten, with about
+// five major divisions and two minor ones each.
+void pEscalaAutomatica(const ModeloGrafico& c, tEjeGraficoEps& d) {
+    double bajo = std::numeric_limits<double>::infinity();
+    double alto = -bajo;
+    for (std::int32_t f = 1; f <= c.filas(); ++f) {
+        double suma = 0;
+        for (std::int32_t b = 1; b <= c.columnas(); ++b) {
+            const SerieGrafico& s = c.serie(b);
+            if (s.oculta || s.excluida || s.ejeSecundario) continue;
+            const std::optional<double> v = c.fDato(f, b);
+            if (!v || !std::isfinite(*v)) continue;
+            const double y = c.apilado ? (suma += *v) : *v;
+            bajo = std::min(bajo, y);
+            alto = std::max(alto, y);
+        }
+    }
+    if (!std::isfinite(bajo)) return;  // nothing shown: the stored scale stands
+    if (c.tipo == 1) {
+        bajo = std::min(bajo, 0.0);
+        alto = std::max(alto, 0.0);
+    }
+    if (alto <= bajo) {
+        bajo -= 1;
+        alto += 1;
+    }
+    const double crudo = (alto - bajo) / 5;
+    const double potencia = std::pow(10.0, std::floor(std::log10(crudo)));
+    double paso = 10 * potencia;
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * potencia >= crudo) {
+            paso = m * potencia;
+            break;
+        }
+    d.minimo = std::floor(bajo / paso) * paso;
+    d.maximo = std::ceil(alto / paso) * paso;
+    const double divisiones = std::round((d.maximo - d.minimo) / paso);
+    d.divisionMayor = static_cast<std::int16_t>(std::clamp(divisiones, 1.0, 100.0));
+    d.divisionMenor = static_cast<std::int16_t>(2 * d.divisionMayor);
 }
 
 }  // namespace
@@ -59,6 +104,7 @@ tGraficoEps fGraficoEpsMostrado() {
 
     pEje(c.ejes[0], g.ejeX);
     pEje(c.ejes[1], g.ejeY);
+    if (c.ejes[1].escalaValores.automatica) pEscalaAutomatica(c, g.ejeY);
     g.divisionesPorRotulo = c.ejes[0].escalaCategorias.divisionesPorRotulo;
     g.orientacionTituloY = c.ejes[1].titulo.orientacion;
     g.tituloXVisible = c.ejes[0].titulo.visible;

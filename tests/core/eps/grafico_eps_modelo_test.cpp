@@ -23,6 +23,7 @@ TEST_F(GraficoEpsMostrado, CopiaLoQueElGraficoMuestra) {
     auto& c = MSChart1;
     c.serie(s2).oculta = true;
     c.serie(s1).pluma = {2, 25, {10, 20, 30}};
+    c.ejes[1].escalaValores.automatica = false;
     c.ejes[1].escalaValores.minimo = -5;
     c.ejes[1].escalaValores.maximo = 20;
     c.ejes[0].escalaCategorias.divisionesPorRotulo = 12;
@@ -60,6 +61,42 @@ TEST_F(GraficoEpsMostrado, CopiaLoQueElGraficoMuestra) {
     EXPECT_TRUE(pExportarGraficoMostradoEPS(ruta.string()));
     EXPECT_EQ(gAnioFinalGrafico, 3);
     pReiniciarEpsGrafico();
+}
+
+// An automatic scale comes from the shown values, as the screen's does: bars from
+// zero, lines around their values, in whole steps, with major and minor divisions.
+TEST_F(GraficoEpsMostrado, EscalaAutomaticaDeLosValoresMostrados) {
+    pPrepararGrafico(3, 2);
+    ASSERT_GT(fAgregar(1), 0);
+    ASSERT_GT(fAgregar(2), 0);
+    auto& c = MSChart1;
+    c.ejes[1].escalaValores.automatica = true;
+    double bajo = 1e300, alto = -1e300;
+    for (std::int32_t f = 1; f <= c.filas(); ++f)
+        for (std::int32_t b = 1; b <= c.columnas(); ++b)
+            if (const auto v = c.fDato(f, b)) {
+                bajo = std::min(bajo, *v);
+                alto = std::max(alto, *v);
+            }
+    ASSERT_GT(bajo, 0);
+    for (const char* boton : {"Barras", "Lineas"}) {
+        pBotonTipoGrafico(boton);
+        const tGraficoEps g = fGraficoEpsMostrado();
+        SCOPED_TRACE(boton);
+        if (c.tipo == kTipoBarras2D)
+            EXPECT_EQ(g.ejeY.minimo, 0);
+        else
+            EXPECT_GT(g.ejeY.minimo, 0);
+        EXPECT_LE(g.ejeY.minimo, bajo);
+        EXPECT_GE(g.ejeY.maximo, alto);
+        ASSERT_GE(g.ejeY.divisionMayor, 1);
+        EXPECT_LE(g.ejeY.divisionMayor, 10);
+        EXPECT_EQ(g.ejeY.divisionMenor, 2 * g.ejeY.divisionMayor);
+        const double paso = (g.ejeY.maximo - g.ejeY.minimo) / g.ejeY.divisionMayor;
+        const double mantisa = paso / std::pow(10.0, std::floor(std::log10(paso)));
+        EXPECT_TRUE(std::abs(mantisa - 1) < 1e-9 || std::abs(mantisa - 2) < 1e-9 || std::abs(mantisa - 5) < 1e-9)
+            << paso;
+    }
 }
 
 }  // namespace
