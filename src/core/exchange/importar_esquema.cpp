@@ -537,6 +537,13 @@ bool fConvertir(FormatoZeZ formato) {
                 pLineaRED(c, i);
         }
         pEtiquetas(c);
+        // The case's data place its elements at model nodes 1 to `gNumNudosModelo`: a
+        // scheme with fewer network nodes would be saved as a case that cannot be
+        // read again.
+        const long red = static_cast<long>(c.red.size()) - 1;
+        if (red < gNumNudosModelo)
+            pFallar("El esquema tiene " + std::to_string(red) + " nudos de la red y el caso " +
+                    std::to_string(gNumNudosModelo) + " nudos del modelo. No se importó nada.");
     } catch (const FalloImportacion& f) {
         fMensaje(f.mensaje, Botones::Aceptar, f.titulo.empty() ? Icono::Ninguno : Icono::Exclamacion, f.titulo);
         pReiniciarTablasDibujo();
