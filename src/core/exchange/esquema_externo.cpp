@@ -26,7 +26,13 @@ bool fEsLineaZeZ(FormatoZeZ formato, std::int16_t tipo) {
     return tipo == 5 || tipo == 6;
 }
 
-std::string fNombreZeZ(const std::string& campo) { return fDe1252(campo.substr(0, campo.find('\0'))); }
+// Control characters (a tab would split the fields of the case's own files) become spaces.
+std::string fNombreZeZ(const std::string& campo) {
+    std::string nombre = campo.substr(0, campo.find('\0'));
+    for (char& ch : nombre)
+        if (static_cast<unsigned char>(ch) < 32) ch = ' ';
+    return fDe1252(nombre);
+}
 
 namespace {
 

@@ -537,6 +537,17 @@ bool fConvertir(FormatoZeZ formato) {
                 pLineaRED(c, i);
         }
         pEtiquetas(c);
+        // The case's data place its elements at model nodes 1 to `gNumNudosModelo`: a
+        // scheme with fewer network nodes would be saved as a case that cannot be
+        // read again.
+        const long red = static_cast<long>(c.red.size()) - 1;
+        for (std::size_t k = 1; k < c.red.size(); ++k)
+            if (gNroNudoEnClase[c.red[k].nudo] < 1 || gNroNudoEnClase[c.red[k].nudo] > red)
+                pFallar("El nudo de la red número " + std::to_string(gNroNudoEnClase[c.red[k].nudo]) +
+                        " del esquema no está entre 1 y " + std::to_string(red) + ". No se importó nada.");
+        if (red < gNumNudosModelo)
+            pFallar("El esquema tiene " + std::to_string(red) + " nudos de la red y el caso " +
+                    std::to_string(gNumNudosModelo) + " nudos del modelo. No se importó nada.");
     } catch (const FalloImportacion& f) {
         fMensaje(f.mensaje, Botones::Aceptar, f.titulo.empty() ? Icono::Ninguno : Icono::Exclamacion, f.titulo);
         pReiniciarTablasDibujo();

@@ -6,8 +6,9 @@
 //
 // Every failure (a full drawing, a line end that cannot be attached, an intake
 // without its record, a number outside the case's tables, model numbers that are
-// not 1 to N) shows its message and answers false; the import is then abandoned and
-// the caller closes the case. Nothing is ever written.
+// not 1 to N, a network node numbered outside 1 to N, fewer network nodes than the
+// case's model nodes) shows its message and answers false; the import is then
+// abandoned and the caller closes the case. Nothing is ever written.
 
 #include <cstdint>
 #include <string>

@@ -279,6 +279,8 @@ TEST_F(EsquemaExterno, ConversionesQueSeAbandonan) {
         {"a line numbered 0", {fNudoZeZ(1, 1, 0, 0, "N1"), fNudoZeZ(9, 0, 0, 0, "P"), fLineaZeZ(11, 0, "x", 0, 1)},
          "Línea de orden o"},
         {"an end at node 0", {fNudoZeZ(1, 1, 0, 0, "N1"), fLineaZeZ(5, 1, "x")}, "nudo 0 !!"},
+        {"fewer network nodes than the model", {fNudoZeZ(1, 1, 0, 0, "N1"), fNudoZeZ(3, 1, 0, 0, "A")},
+         "1 nudos de la red y el caso 2 nudos del modelo"},
         {"the 511th node", llenos, "Se alcanzó el máximo de nudos."},
     };
     for (const Caso& c : casos) {
