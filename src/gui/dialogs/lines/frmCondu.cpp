@@ -28,6 +28,7 @@
 #include "core/dialogs/nodes/marco.h"
 #include "core/scheme/edicion.h"
 #include "core/scheme/modos.h"
+#include "gui/dialogs/lines/color_elemento.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/grilla.h"
 #include "gui/base/rotulos.h"
@@ -217,14 +218,6 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
     pFormarGrilla(MSFlexGrid3, 4, 11, "Delta h [m]", 910, "0000.00", 532);
     (new QVBoxLayout(frCondiHidraulicas))->addWidget(MSFlexGrid3);
 
-    // ---- Colour
-    CBcolor = fCrear<QPushButton>(this, "CBcolor");
-    CBcolor->setAutoDefault(false);
-    Lcolor = fCrear<QLabel>(this, "Lcolor");
-    Lcolor->setFixedSize(40, 20);
-    Lcolor->setAutoFillBackground(true);
-    Lcolor->setFrameShape(QFrame::Box);
-
     // ---- Layout: the rows of frames; hidden frames take no room.
     auto* fila1 = new QHBoxLayout;
     for (QWidget* w : {static_cast<QWidget*>(frVmin), static_cast<QWidget*>(frFiltraciones),
@@ -237,11 +230,7 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
     fila2->addWidget(frNiveles, 0, Qt::AlignTop);
     fila2->addWidget(frCotas, 0, Qt::AlignTop);
     fila2->addStretch(1);
-    auto* color = new QHBoxLayout;
-    color->addStretch(1);
-    color->addWidget(Lcolor);
-    color->addWidget(CBcolor);
-    fila2->addLayout(color);
+    fila2->addLayout(fFilaColor(this, CBcolor, Lcolor));
     fCuerpo()->addLayout(fila1);
     fCuerpo()->addLayout(fila2);
     fCuerpo()->addWidget(frVolumen, 0, Qt::AlignLeft);
@@ -611,17 +600,10 @@ void frmCondu::CBnuevoIndicador_Click() {
 }
 
 void frmCondu::CBcolor_Click() {
-    std::optional<std::int32_t> color;
     const long l = gItemActual;
     const std::int32_t guardado = (l >= 1 && l <= gColorLinea.ultimo()) ? gColorLinea[l] : -1;
-    try {
-        color = fInteraccion().fElegirColor(guardado != -1 ? guardado : fColorDeClase());
-    } catch (const std::exception& e) {
-        // A failing chooser ends this choice only.
-        fMensaje(std::string("pElegirColor: ") + e.what(), Botones::Aceptar, Icono::Critico, fTexto(1350));
-        return;
-    }
-    if (!color || *color == guardado) return;
+    const std::optional<std::int32_t> color = fElegirColorElemento(guardado, fColorDeClase());
+    if (!color) return;
     ColorCambiado = -1;
     colorElegido = *color;
     pMostrarColor(*color);
@@ -662,9 +644,7 @@ std::int32_t frmCondu::fColorDeClase() const {
 }
 
 void frmCondu::pMostrarColor(std::int32_t color) {
-    QPalette p = Lcolor->palette();
-    p.setColor(QPalette::Window, QColor(fRojo(color), fVerde(color), fAzul(color)));
-    Lcolor->setPalette(p);
+    pPintarMuestraColor(Lcolor, color);
 }
 
 void frmCondu::pAplicarVmin() {

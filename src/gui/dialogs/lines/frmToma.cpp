@@ -27,6 +27,7 @@
 #include "gui/base/grilla.h"
 #include "gui/base/rotulos.h"
 #include "gui/dialogs/lines/frmUso.h"
+#include "gui/dialogs/lines/color_elemento.h"
 #include "gui/dialogs/lines/nuevo_indicador.h"
 #include "gui/dialogs/nodes/controles.h"
 
@@ -131,17 +132,7 @@ frmToma::frmToma(QWidget* padre) : frmElementoBase(padre, "frmToma") {
     g2->setColumnStretch(2, 1);
 
     // ---- Colour
-    CBcolor = new QPushButton(this);
-    CBcolor->setObjectName("CBcolor");
-    CBcolor->setAutoDefault(false);
-    Lcolor = fEtiquetaNombrada(this, "Lcolor");
-    Lcolor->setFixedSize(40, 20);
-    Lcolor->setAutoFillBackground(true);
-    Lcolor->setFrameShape(QFrame::Box);
-    auto* color = new QHBoxLayout;
-    color->addStretch(1);
-    color->addWidget(Lcolor);
-    color->addWidget(CBcolor);
+    auto* color = fFilaColor(this, CBcolor, Lcolor);
     fCuerpo()->addWidget(SSTab1);
     fCuerpo()->addLayout(color);
 
@@ -367,15 +358,8 @@ void frmToma::cbUso_Click() {
 void frmToma::CBcolor_Click() {
     const long l = gModoDialogo == "Agregar" ? gNumLineasDibujo : gItemActual;
     const std::int32_t guardado = (l >= 1 && l <= gColorLinea.ultimo()) ? gColorLinea[l] : -1;
-    std::optional<std::int32_t> color;
-    try {
-        color = fInteraccion().fElegirColor(guardado != -1 ? guardado : fColorDeClase());
-    } catch (const std::exception& e) {
-        // A failing chooser ends this choice only.
-        fMensaje(std::string("pElegirColor: ") + e.what(), Botones::Aceptar, Icono::Critico, fTexto(1350));
-        return;
-    }
-    if (!color || *color == guardado) return;
+    const std::optional<std::int32_t> color = fElegirColorElemento(guardado, fColorDeClase());
+    if (!color) return;
     ColorCambiado = -1;
     colorElegido = *color;
     pMostrarColor(*color);
@@ -389,9 +373,7 @@ std::int32_t frmToma::fColorDeClase() const {
 }
 
 void frmToma::pMostrarColor(std::int32_t color) {
-    QPalette p = Lcolor->palette();
-    p.setColor(QPalette::Window, QColor(fRojo(color), fVerde(color), fAzul(color)));
-    Lcolor->setPalette(p);
+    pPintarMuestraColor(Lcolor, color);
 }
 
 frmToma& fFrmToma() {

@@ -24,6 +24,7 @@
 #include "core/dialogs/transfer/reglas.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/modos.h"
+#include "gui/dialogs/lines/color_elemento.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/grilla.h"
 #include "gui/base/rotulos.h"
@@ -210,17 +211,7 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
     g2->setRowStretch(2, 1);
 
     // ---- Colour
-    CBcolor = new QPushButton(this);
-    CBcolor->setObjectName("CBcolor");
-    CBcolor->setAutoDefault(false);
-    Lcolor = fEtiquetaNombrada(this, "Lcolor");
-    Lcolor->setFixedSize(40, 20);
-    Lcolor->setAutoFillBackground(true);
-    Lcolor->setFrameShape(QFrame::Box);
-    auto* color = new QHBoxLayout;
-    color->addStretch(1);
-    color->addWidget(Lcolor);
-    color->addWidget(CBcolor);
+    auto* color = fFilaColor(this, CBcolor, Lcolor);
     fCuerpo()->addWidget(SSTab1);
     fCuerpo()->addLayout(color);
 
@@ -534,15 +525,8 @@ void frmUso::CBcolor_Click() {
     const long i = fNodo();
     const std::int32_t guardado = (i >= 1 && i <= gColorNudo.ultimo()) ? gColorNudo[i] : -1;
     const std::int32_t clase = fRGB(gColoresNudos(1, 5), gColoresNudos(2, 5), gColoresNudos(3, 5));
-    std::optional<std::int32_t> color;
-    try {
-        color = fInteraccion().fElegirColor(guardado >= 0 ? guardado : clase);
-    } catch (const std::exception& e) {
-        // A failing chooser ends this choice only.
-        fMensaje(std::string("pElegirColor: ") + e.what(), Botones::Aceptar, Icono::Critico, fTexto(1350));
-        return;
-    }
-    if (!color || *color == guardado) return;
+    const std::optional<std::int32_t> color = fElegirColorElemento(guardado, clase);
+    if (!color) return;
     ColorCambiado = -1;
     colorElegido = *color;
     pMostrarColor(*color);
@@ -556,9 +540,7 @@ void frmUso::pVolumenesEnGrilla(std::int16_t ancho) {
 }
 
 void frmUso::pMostrarColor(std::int32_t color) {
-    QPalette p = Lcolor->palette();
-    p.setColor(QPalette::Window, QColor(fRojo(color), fVerde(color), fAzul(color)));
-    Lcolor->setPalette(p);
+    pPintarMuestraColor(Lcolor, color);
 }
 
 frmUso& fFrmUso() {
