@@ -89,6 +89,13 @@ struct EjeGrafico {
     bool escalaOculta = false;
     RotuloEjeGrafico rotulo;
     TituloEjeGrafico titulo;
+    // Widths of the grid pens (twips); the category scale chosen by the control;
+    // ticks: style 0 none, 3 shown, their length in chart units.
+    std::int32_t anchoPlumaMayor = 0;
+    std::int32_t anchoPlumaMenor = 0;
+    bool categoriasAutomatica = true;
+    std::int16_t estiloMarca = 3;
+    std::int32_t largoMarca = 100;
 };
 
 // Location types of the title, footnote and legend: 0 top, 1 top left, 2 top right,
@@ -167,6 +174,8 @@ public:
     std::int32_t ancho = 13095;
     std::int32_t alto = 3375;
     ColorGrafico fondo{255, 255, 255};
+    // The chart control shown on the panel (hidden while no slot is shown).
+    bool visible = true;
 
     // Series by slot 1..columnas() (position 0 unused). Grows with the column count.
     std::vector<SerieGrafico> series = std::vector<SerieGrafico>(1);

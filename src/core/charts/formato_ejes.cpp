@@ -1,0 +1,227 @@
+#include "core/charts/formato_ejes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/base/formato.h"
+#include "core/case/tablas.h"
+#include "core/charts/datos_grafico.h"
+#include "core/charts/estado_grafico.h"
+#include "core/charts/formato_series.h"
+#include "core/charts/modelo_grafico.h"
+#include "core/charts/panel_grafico.h"
+#include "core/runs/resultados.h"
+
+namespace velk {
+
+namespace {
+
+std::int32_t fPeriodos() { return gPeriodosAnio > 0 ? gPeriodosAnio : 1; }
+
+// The last end year the window may take: the horizon, within the table's periods.
+std::int32_t fUltimoAnio() {
+    std::int32_t n = std::max<std::int32_t>(0, gNumAnios);
+    if (gNumPeriodosTabla > 0) n = std::min<std::int32_t>(n, gNumPeriodosTabla / fPeriodos());
+    return n;
+}
+
+// A year typed, taken to the nearest whole number (halves to even).
+std::int32_t fAnio(double v) {
+    const double r = std::nearbyint(std::clamp(v, 0.0, 1e9));
+    return static_cast<std::int32_t>(r);
+}
+
+// Divisions typed: the whole part, at least 1 (0 when fewer, which is refused).
+std::int16_t fDivisiones(double v) { return static_cast<std::int16_t>(std::clamp(std::trunc(v), 0.0, 32767.0)); }
+
+void pAvisar() { pAvisarCambioGrafico(kCambioEstilo | kCambioDiseno); }
+
+using Textos = std::array<std::optional<std::string>, 4>;
+
+// The shown window from the first (campo 0) or the end year (campo 1).
+Textos fAplicarVentana(int campo, double v) {
+    Textos r;
+    const std::int32_t ultimo = fUltimoAnio();
+    std::int32_t a = gAnioInicialGrafico;
+    std::int32_t b = gAnioFinalGrafico;
+    if (campo == 0) {
+        a = fAnio(v);
+        if (a > ultimo) {
+            a = 0;
+            r[0] = "0";
+        }
+    } else {
+        b = fAnio(v);
+        if (b > ultimo) {
+            b = ultimo;
+            r[1] = fFormaConSigno(ultimo);
+        }
+    }
+    if (b <= a) {
+        // Refused: the years in force stay.
+        r[campo] = fFormaGeneral(campo == 0 ? gAnioInicialGrafico : gAnioFinalGrafico);
+        return r;
+    }
+    const auto& cursor = gGanchosGrafico.pCursorEspera;
+    if (cursor) cursor(true);
+    pFijarVentanaGrafico(a, b);
+    if (cursor) cursor(false);
+    return r;
+}
+
+}  // namespace
+
+void pElegirEje(int posicion) { gEjeElegido = static_cast<std::int16_t>(std::clamp(posicion, 0, 2)); }
+
+EjeGrafico& fEjeElegidoGrafico() { return MSChart1.ejes[std::clamp<long>(gEjeElegido, 0, 2)]; }
+
+void pAnchoPlumaEje(int indice, int posicion) {
+    auto& e = fEjeElegidoGrafico();
+    const std::int32_t ancho = fAnchoDePosicion(posicion);
+    if (indice == 3) e.anchoPlumaEje = ancho;
+    else if (indice == 5) e.anchoPlumaMayor = ancho;
+    else if (indice == 7) e.anchoPlumaMenor = ancho;
+    else return;
+    pAvisar();
+}
+
+void pColorPlumaEje(int indice, std::int32_t color) {
+    auto& e = fEjeElegidoGrafico();
+    const ColorGrafico c = fColorDeValor(color);
+    if (indice == 4) e.plumaEje = c;
+    else if (indice == 6) e.plumaMayor = c;
+    else if (indice == 8) e.plumaMenor = c;
+    else return;
+    pAvisar();
+}
+
+int fPosicionPlumaEje(int indice) {
+    const auto& e = fEjeElegidoGrafico();
+    if (indice == 3) return fPosicionDeAncho(e.anchoPlumaEje);
+    if (indice == 5) return fPosicionDeAncho(e.anchoPlumaMayor);
+    return fPosicionDeAncho(e.anchoPlumaMenor);
+}
+
+std::int32_t fColorPlumaEje(int indice) {
+    const auto& e = fEjeElegidoGrafico();
+    if (indice == 4) return fValorColor(e.plumaEje);
+    if (indice == 6) return fValorColor(e.plumaMayor);
+    return fValorColor(e.plumaMenor);
+}
+
+void pMostrarEscalaEje(bool mostrar) {
+    fEjeElegidoGrafico().escalaOculta = !mostrar;
+    pAvisar();
+}
+
+void pEscalaAutomaticaEje(bool automatica) {
+    auto& e = fEjeElegidoGrafico();
+    e.categoriasAutomatica = automatica;
+    e.escalaValores.automatica = automatica;
+    pAvisar();
+}
+
+void pMostrarMarcasEje(bool mostrar) {
+    auto& e = fEjeElegidoGrafico();
+    e.estiloMarca = mostrar ? 3 : 0;
+    MSChart1.rectanguloTrazado.abajo += mostrar ? e.largoMarca : -e.largoMarca;
+    pAvisar();
+}
+
+void pRejillaMayorEje(bool mostrar) {
+    fEjeElegidoGrafico().estiloPlumaMayor = mostrar ? 1 : 0;
+    pAvisar();
+}
+
+void pRejillaMenorEje(bool mostrar) {
+    fEjeElegidoGrafico().estiloPlumaMenor = mostrar ? 1 : 0;
+    pAvisar();
+}
+
+void pTituloEjeX(bool mostrar) {
+    MSChart1.ejes[0].titulo.visible = mostrar;
+    pAvisar();
+}
+
+double fLeerCampoEscala(const std::string& texto) {
+    std::string s;
+    bool punto = false;
+    for (const char ch : texto) {
+        if (ch >= '0' && ch <= '9') {
+            s += ch;
+        } else if (ch == '.' && !punto) {
+            punto = true;
+            s += ch;
+        } else {
+            break;
+        }
+    }
+    return s.empty() || s == "." ? 0.0 : fVal(s);
+}
+
+std::array<std::string, 4> fTextosEscala() {
+    const auto& e = fEjeElegidoGrafico();
+    std::array<std::string, 4> t;
+    if (gEjeElegido == 0) {
+        t[0] = fFormaGeneral(static_cast<double>(gPasoInicialGrafico) / fPeriodos());
+        t[1] = fFormaGeneral(gAnioFinalGrafico);
+    } else {
+        t[0] = fFormaGeneral(e.escalaValores.minimo);
+        t[1] = fFormaGeneral(e.escalaValores.maximo);
+    }
+    t[2] = fFormaGeneral(e.escalaValores.divisionMayor);
+    t[3] = fFormaGeneral(e.escalaValores.divisionMenor);
+    return t;
+}
+
+std::array<std::optional<std::string>, 4> fAplicarCampoEscala(int campo, const std::string& texto) {
+    Textos r;
+    if (campo < 0 || campo > 3) return r;
+    auto& e = fEjeElegidoGrafico();
+    auto& v = e.escalaValores;
+    const double x = fLeerCampoEscala(texto);
+    switch (campo) {
+        case 0:
+        case 1:
+            if (gEjeElegido == 0) return fAplicarVentana(campo, x);
+            if (campo == 0 ? x >= v.maximo : x <= v.minimo) {
+                r[campo] = fFormaGeneral(campo == 0 ? v.minimo : v.maximo);
+                return r;
+            }
+            (campo == 0 ? v.minimo : v.maximo) = x;
+            break;
+        case 2:
+        case 3: {
+            const std::int16_t n = fDivisiones(x);
+            if (n < 1) {
+                r[campo] = fFormaGeneral(campo == 2 ? v.divisionMayor : v.divisionMenor);
+                return r;
+            }
+            v.automatica = false;
+            if (campo == 2) {
+                v.divisionMayor = n;
+                e.escalaCategorias.divisionesPorRotulo = n;
+            } else {
+                v.divisionMenor = n;
+                e.escalaCategorias.divisionesPorMarca = n;
+            }
+            break;
+        }
+    }
+    pAvisar();
+    return r;
+}
+
+void pModoEtiquetasX(int modo) {
+    if (gEjeElegido != 0 || modo < 0 || modo > 7) return;
+    gEtiquetaMensual = modo >= 3 ? 1 : 0;
+    gPalabraAnio = modo == 2 ? 1 : 0;
+    if (modo >= 3) gModoEtiquetaMes = static_cast<std::int16_t>(modo - 2);
+    if (gGraficoTotalesAnuales != 0 && modo <= 2) MSChart1.ejes[0].categoriasAutomatica = true;
+    const std::int16_t palabra = modo == 2 ? -1 : 0;
+    const std::int16_t numerar = modo == 0 || modo == 3 ? -1 : 0;
+    pCrearEtiquetasTiempo(palabra, numerar);
+    pAvisar();
+}
+
+}  // namespace velk

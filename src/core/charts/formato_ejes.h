@@ -1,0 +1,63 @@
+#pragma once
+// The axes page of the series format dialog without its widgets: the chosen axis
+// (`gEjeElegido`: 0 X, 1 Y, 2 secondary Y) of the chart model `MSChart1`, its pens,
+// grid lines, scale and ticks, the shown window of years and the eight X-label
+// modes.
+//
+// What the windows call: `pElegirEje` from the axis list, the `p...Eje` routines from
+// the pen lists, colour boxes and check boxes, `fAplicarCampoEscala` when a typed
+// scale field is left, `pModoEtiquetasX` from the label options. Every routine tells
+// the listeners.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace velk {
+
+struct EjeGrafico;
+
+// The axis chosen (its position in the axis list, 0..2).
+void pElegirEje(int posicion);
+EjeGrafico& fEjeElegidoGrafico();
+
+// Pens of the chosen axis by the page's list index: 3 axis line, 5 major grid,
+// 7 minor grid (width position 0..6); 4, 6, 8 the same three by colour.
+void pAnchoPlumaEje(int indice, int posicion);
+void pColorPlumaEje(int indice, std::int32_t color);
+// The width position (0..6) and colour the page shows for a pen index 3..8.
+int fPosicionPlumaEje(int indice);
+std::int32_t fColorPlumaEje(int indice);
+
+// The check boxes: the scale shown, automatic scale, ticks shown (the plot's lower
+// edge moves by the tick length), major and minor grid lines, the X axis title.
+void pMostrarEscalaEje(bool mostrar);
+void pEscalaAutomaticaEje(bool automatica);
+void pMostrarMarcasEje(bool mostrar);
+void pRejillaMayorEje(bool mostrar);
+void pRejillaMenorEje(bool mostrar);
+void pTituloEjeX(bool mostrar);
+
+// A scale field as the page reads it: its leading digits and decimal point ("3/4"
+// reads 3; empty or no number reads 0).
+double fLeerCampoEscala(const std::string& texto);
+// The texts of the four scale fields for the chosen axis: minimum and maximum (on
+// the X axis the first and end year of the shown window), divisions per label and
+// per tick.
+std::array<std::string, 4> fTextosEscala();
+
+// Applies a typed scale field 0..3 of the chosen axis. A minimum not below the
+// maximum, divisions below 1 and an end year not after the first year are
+// refused and change nothing. On the X axis fields 0 and 1 set the shown window of
+// years (kept within 0..`gNumAnios` and inside the table: a first year past the
+// end becomes 0, an end year past it the last year) and refill the chart. The
+// answer holds the new texts of the fields that must show something else than
+// what was typed (the value in force after a refusal, a corrected year).
+std::array<std::optional<std::string>, 4> fAplicarCampoEscala(int campo, const std::string& texto);
+
+// X-label mode 0..7 ("Número del año" .. "Mes /año"); nothing unless the X axis
+// is chosen. Rebuilds the label parts and writes the row labels.
+void pModoEtiquetasX(int modo);
+
+}  // namespace velk
