@@ -1,14 +1,65 @@
 #pragma once
 // Page of the series format dialog: the axes, their scales and the X labels (tab 1).
+// The controls act on the axis chosen in `cbEje` (`gEjeElegido`) through
+// core/charts/formato_ejes.h.
+
+#include <cstdint>
 
 #include "gui/charts/gra_opciones_pagina.h"
 
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
 namespace velk {
+
+class CajaColorOpciones;
 
 class GraOpcionesEjes : public PaginaGraOpciones {
     Q_OBJECT
 public:
     GraOpcionesEjes(frmGraOpciones& dialogo, QWidget* padre);
+
+    void pCargar(int paso) override;
+    void pIdioma() override;
+
+    QLabel* lEje;
+    QComboBox* cbEje;
+    // Index 3, 5, 7: width lists; 4, 6, 8: colour boxes (0..2 are the series page's).
+    QComboBox* cbLin1[9] = {};
+    QLabel* lLin1[9] = {};
+    QGroupBox* fraLinea4;
+    QGroupBox* fraLinea5;
+    QGroupBox* fraLinea8;
+    QGroupBox* fraLinea9;
+    QGroupBox* frEscalaX;
+    QCheckBox* chbEscala[6];
+    QLabel* lEscala[4];
+    QLineEdit* tbEscala[4];
+    QRadioButton* obEscala[8];
+    QLabel* lScale;
+    QComboBox* cbTipoEsc;
+
+    // 1 after a key went down in a scale field; 1 after the X window's texts changed.
+    std::int16_t EscalaTecleada = 0;
+    std::int16_t VentanaXModificada = 0;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void cbEje_Click(int posicion);
+    void cbLin1_DropDown(int indice);
+    void chbEscala_Click(int indice, bool marcada);
+    void tbEscala_Change(int indice);
+    void tbEscala_LostFocus(int indice);
+    void pCamposHabilitados(bool habilitados);
+    void pRotularAnios();
+
+    bool llenando_ = false;
 };
 
 }  // namespace velk

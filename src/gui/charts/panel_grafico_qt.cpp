@@ -178,7 +178,7 @@ void pReflejarPanelGrafico(frmMain& f) {
     const QVariant antes = f.PictureGrafico->property("velkAlto");
     if (antes.isValid() && antes.toInt() != p.alto) f.PictureGrafico->setFixedHeight((std::max(p.alto, 2332) + kTw / 2) / kTw);
     f.PictureGrafico->setProperty("velkAlto", p.alto);
-    f.MSChart1->setVisible(gTipoGrafico > 0);
+    f.MSChart1->setVisible(gTipoGrafico > 0 && MSChart1.visible);
 }
 
 void pReflejarTablaValores(frmMain& f) {

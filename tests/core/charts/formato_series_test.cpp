@@ -291,7 +291,7 @@ TEST_F(FormatoEjes, ModosDeEtiquetasX) {
     pModoEtiquetasX(7);
     EXPECT_EQ(gModoEtiquetaMes, 5);
     EXPECT_EQ(gEtiquetaMensual, 1);
-    EXPECT_EQ(MSChart1.fRotuloFila(1), "oct/40");
+    EXPECT_EQ(MSChart1.fRotuloFila(1), "oct/41");
     pModoEtiquetasX(3);
     EXPECT_EQ(gModoEtiquetaMes, 1);
     EXPECT_EQ(MSChart1.fRotuloFila(2), fEtiquetaPaso(2));

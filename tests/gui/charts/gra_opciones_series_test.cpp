@@ -1,0 +1,320 @@
+// The "Series" and "Ejes" pages of the series format dialog, offscreen, on a chart of
+// ten years with two series shown: the list codes written into the chart, the
+// options and the secondary scale, the chosen-series entry, the colour boxes, the
+// scale fields as typed (with their refusals), the year window and the captions.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "core/base/textos.h"
+#include "core/charts/grafico_prueba.h"
+#include "core/charts/panel_grafico.h"
+#include "gui/base/rotulos.h"
+#include "gui/charts/frmGraOpciones.h"
+#include "gui/charts/gra_opciones_ejes.h"
+#include "gui/charts/gra_opciones_series.h"
+
+namespace velk {
+namespace {
+
+class GraOpcionesSeriesPrueba : public prueba::PruebaGrafico {
+protected:
+    void SetUp() override {
+        PruebaGrafico::SetUp();
+        pPrepararGrafico(10, 3);
+        a = fAgregar(1);
+        b = fAgregar(2);
+        MSChart1.tipo = kTipoLineas2D;
+        gSerieElegida = 0;
+        gSerieActual = 0;
+        d = &fFrmGraOpciones();
+    }
+    void TearDown() override {
+        pDescargarGraOpciones();
+        PruebaGrafico::TearDown();
+    }
+    template <typename T>
+    T* fC(const QString& nombre) {
+        T* c = d->findChild<T*>(nombre);
+        EXPECT_NE(c, nullptr) << nombre.toStdString();
+        return c;
+    }
+    QComboBox* fLista(const char* nombre, int i) { return fC<QComboBox>(fNombreItem(nombre, i)); }
+    QCheckBox* fCasilla(const char* nombre, int i) { return fC<QCheckBox>(fNombreItem(nombre, i)); }
+    QLineEdit* fCampo(int i) { return fC<QLineEdit>(fNombreItem("tbEscala", i)); }
+    // Types into a scale field as the keyboard does, then leaves it.
+    void pTeclear(QLineEdit* campo, const QString& teclas, bool salir = true) {
+        for (const QChar c : teclas) {
+            const int tecla = c == '\b' ? static_cast<int>(Qt::Key_Backspace) : static_cast<int>(c.unicode());
+            QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(campo, &e);
+        }
+        if (!salir) return;
+        QFocusEvent f(QEvent::FocusOut);
+        QApplication::sendEvent(campo, &f);
+    }
+    void pPagina(int tab) { d->SSTab1->setCurrentIndex(tab); }
+
+    std::int16_t a = 0, b = 0;
+    frmGraOpciones* d = nullptr;
+};
+
+TEST_F(GraOpcionesSeriesPrueba, CodigosDeLasListas) {
+    // Without a chosen slot the page leaves the chart alone.
+    pPagina(frmGraOpciones::kSeries);
+    const SerieGrafico antes = MSChart1.serie(a);
+    fLista("cbLin1", 2)->setCurrentIndex(6);
+    fLista("cbLin2", 0)->setCurrentIndex(5);
+    EXPECT_EQ(MSChart1.serie(a).pluma, antes.pluma);
+    EXPECT_EQ(MSChart1.serie(a).marcador, antes.marcador);
+
+    auto* cbSerie = fC<QComboBox>("cbSerie");
+    ASSERT_EQ(cbSerie->count(), gNumSeriesGrafico);
+    EXPECT_EQ(cbSerie->itemText(0), QString::fromStdString(gNombresSeries[1]));
+    EXPECT_EQ(cbSerie->itemText(2), QString());
+    cbSerie->setCurrentIndex(a - 1);
+    EXPECT_EQ(gSerieElegida, a);
+    EXPECT_EQ(gSerieActual, 1);
+    EXPECT_EQ(d->lserieElegida->text().toStdString(), fCaptionSerie(1));
+    EXPECT_EQ(gPanelGrafico.serieElegida, fCaptionSerie(1));
+
+    const SerieGrafico& s = MSChart1.serie(a);
+    auto* ancho = fLista("cbLin1", 2);
+    ancho->setCurrentIndex(0);
+    EXPECT_EQ(s.pluma.ancho, 0);
+    ancho->setCurrentIndex(6);
+    EXPECT_EQ(s.pluma.ancho, 90);
+    fLista("cbLin1", 0)->setCurrentIndex(3);
+    EXPECT_EQ(s.pluma.estilo, 4);
+    auto* tamano = fLista("cbLin2", 2);
+    tamano->setCurrentIndex(0);
+    EXPECT_EQ(s.marcador.tamano, 0);
+    EXPECT_FALSE(s.marcador.visible);
+    tamano->setCurrentIndex(6);
+    EXPECT_EQ(s.marcador.tamano, 180);
+    EXPECT_TRUE(s.marcador.visible);
+
+    auto* estilo = fLista("cbLin2", 0);
+    auto* relleno = fC<QCheckBox>("chbRelleno");
+    estilo->setCurrentIndex(0);
+    EXPECT_EQ(s.marcador.estilo, -1);
+    estilo->setCurrentIndex(5);  // "círculo"
+    EXPECT_EQ(s.marcador.estilo, 4);
+    EXPECT_FALSE(relleno->isHidden());
+    relleno->setChecked(true);
+    EXPECT_EQ(s.marcador.estilo, 9);
+    estilo->setCurrentIndex(1);  // "raya"
+    EXPECT_TRUE(relleno->isHidden());
+    EXPECT_EQ(s.marcador.estilo, 0);
+
+    // Choosing the slot again applies the shown entries to a newly chosen slot only
+    // through the user's choice; the lists keep their positions.
+    cbSerie->setCurrentIndex(b - 1);
+    EXPECT_EQ(gSerieElegida, b);
+    EXPECT_EQ(ancho->currentIndex(), 6);
+    EXPECT_EQ(MSChart1.serie(b).pluma.ancho, 0);
+    emit ancho->activated(6);
+    EXPECT_EQ(MSChart1.serie(b).pluma.ancho, 90);
+
+    // A free slot: no series, the format controls keep acting on the slot before.
+    cbSerie->setCurrentIndex(4);
+    EXPECT_EQ(d->lserieElegida->text().toStdString(), fTexto(968));
+    EXPECT_EQ(gSerieActual, 0);
+    EXPECT_EQ(gSerieElegida, b);
+    EXPECT_FALSE(gPanelGrafico.serieElegidaVisible);
+    fLista("cbLin1", 0)->setCurrentIndex(1);
+    EXPECT_EQ(MSChart1.serie(b).pluma.estilo, 2);
+}
+
+TEST_F(GraOpcionesSeriesPrueba, OpcionesYEjeSecundario) {
+    pPagina(frmGraOpciones::kSeries);
+    auto* cbSerie = fC<QComboBox>("cbSerie");
+    auto* y2 = fCasilla("chbSeries", 0);
+    auto* ocultar = fCasilla("chbSeries", 1);
+    auto* sacar = fCasilla("chbSeries", 2);
+    auto* sinMarcas = fCasilla("chbSeries", 3);
+    cbSerie->setCurrentIndex(a - 1);
+    y2->setChecked(true);
+    EXPECT_TRUE(MSChart1.serie(a).ejeSecundario);
+    EXPECT_FALSE(MSChart1.ejes[2].escalaOculta);
+    // The other slot is not on Y2: choosing it clears the box, whose reaction acts
+    // on that slot and keeps the scale for the first one.
+    cbSerie->setCurrentIndex(b - 1);
+    EXPECT_FALSE(y2->isChecked());
+    EXPECT_FALSE(MSChart1.ejes[2].escalaOculta);
+    EXPECT_TRUE(MSChart1.serie(a).ejeSecundario);
+    // Hiding the only series on Y2 hides the scale.
+    cbSerie->setCurrentIndex(a - 1);
+    EXPECT_TRUE(y2->isChecked());
+    ocultar->setChecked(true);
+    EXPECT_TRUE(MSChart1.serie(a).oculta);
+    EXPECT_TRUE(MSChart1.ejes[2].escalaOculta);
+    ocultar->setChecked(false);
+    EXPECT_FALSE(MSChart1.ejes[2].escalaOculta);
+
+    // A slot whose markers are off checks "Sacar marcadores" when chosen: the marker
+    // group off and "Ninguno". Cleared, the markers come back at size 100.
+    EXPECT_TRUE(sinMarcas->isChecked());
+    EXPECT_FALSE(fC<QWidget>(fNombreItem("fraLinea", 1))->isEnabled());
+    EXPECT_TRUE(fC<QRadioButton>("obNinguno")->isChecked());
+    sinMarcas->setChecked(false);
+    EXPECT_TRUE(MSChart1.serie(a).mostrarMarcadores);
+    EXPECT_TRUE(fC<QRadioButton>("obMarPer2")->isChecked());
+    EXPECT_EQ(MSChart1.serie(a).marcador.tamano, 100);
+    sinMarcas->setChecked(true);
+    EXPECT_FALSE(MSChart1.serie(a).mostrarMarcadores);
+
+    // Taking out both shown series hides the chart; one back shows it.
+    sacar->setChecked(true);
+    cbSerie->setCurrentIndex(b - 1);
+    sacar->setChecked(true);
+    EXPECT_FALSE(MSChart1.visible);
+    sacar->setChecked(false);
+    EXPECT_TRUE(MSChart1.visible);
+}
+
+TEST_F(GraOpcionesSeriesPrueba, ColoresPorElElegidor) {
+    pPagina(frmGraOpciones::kSeries);
+    fC<QComboBox>("cbSerie")->setCurrentIndex(a - 1);
+    auto* caja = fLista("cbLin1", 1);
+    const ColorGrafico antes = MSChart1.serie(a).pluma.color;
+    caja->showPopup();  // cancelled: nothing changes
+    EXPECT_EQ(MSChart1.serie(a).pluma.color, antes);
+    interaccion.colores.push_back(0x0000FF);
+    caja->showPopup();
+    EXPECT_EQ(MSChart1.serie(a).pluma.color, (ColorGrafico{255, 0, 0}));
+    EXPECT_EQ(d->ScolorSerie->palette().color(QPalette::Window), QColor(255, 0, 0));
+    interaccion.colores.push_back(0x00FF00);
+    fLista("cbLin2", 1)->showPopup();
+    EXPECT_EQ(MSChart1.serie(a).marcador.pluma.color, (ColorGrafico{0, 255, 0}));
+    EXPECT_EQ(MSChart1.serie(a).marcador.relleno, (ColorGrafico{0, 255, 0}));
+    // An axis pen on the axes page.
+    pPagina(frmGraOpciones::kEjes);
+    fC<QComboBox>("cbEje")->setCurrentIndex(1);
+    interaccion.colores.push_back(0x808080);
+    fLista("cbLin1", 6)->showPopup();
+    EXPECT_EQ(MSChart1.ejes[1].plumaMayor, (ColorGrafico{128, 128, 128}));
+}
+
+TEST_F(GraOpcionesSeriesPrueba, EjesCarga) {
+    // 120 periods: one X tick per year.
+    EXPECT_EQ(fCampo(3)->text(), "12");
+    EXPECT_EQ(MSChart1.ejes[0].escalaCategorias.divisionesPorMarca, 12);
+    EXPECT_EQ(fCampo(1)->text(), "10");
+    EXPECT_EQ(fC<QLabel>(fNombreItem("lEscala", 1))->text(), QString::fromStdString(fTexto(1029)));
+    EXPECT_TRUE(MSChart1.ejes[2].escalaOculta);
+}
+
+TEST_F(GraOpcionesSeriesPrueba, VentanaDeAniosTecleada) {
+    pPagina(frmGraOpciones::kEjes);
+    auto* cbEje = fC<QComboBox>("cbEje");
+    cbEje->setCurrentIndex(1);
+    cbEje->setCurrentIndex(0);
+    fCasilla("chbEscala", 1)->setChecked(false);
+    auto* inicio = fCampo(0);
+    auto* fin = fCampo(1);
+    EXPECT_EQ(inicio->text(), "0");
+    EXPECT_EQ(fin->text(), "10");
+    // Leaving a field without a key applies nothing.
+    fin->setText("5");
+    QFocusEvent salida(QEvent::FocusOut);
+    QApplication::sendEvent(fin, &salida);
+    EXPECT_EQ(gAnioFinalGrafico, 10);
+
+    fin->clear();
+    pTeclear(fin, "15");
+    EXPECT_EQ(gAnioFinalGrafico, 10);
+    EXPECT_EQ(fin->text(), " 10");
+    inicio->clear();
+    pTeclear(inicio, "12");
+    EXPECT_EQ(gAnioInicialGrafico, 0);
+    EXPECT_EQ(inicio->text(), "0");
+    inicio->clear();
+    pTeclear(inicio, "3");
+    EXPECT_EQ(gPasoInicialGrafico, 36);
+    EXPECT_EQ(gNumPasosGrafico, 84);
+    EXPECT_EQ(MSChart1.filas(), 84);
+    // Equal years are refused: the field shows the year in force, the window stays.
+    fin->clear();
+    pTeclear(fin, "3");
+    EXPECT_EQ(fin->text(), "10");
+    EXPECT_EQ(gNumPasosGrafico, 84);
+    // Backspace and the minus sign are discarded.
+    fin->setText("8");
+    pTeclear(fin, "\b-", false);
+    EXPECT_EQ(fin->text(), "8");
+}
+
+TEST_F(GraOpcionesSeriesPrueba, EscalaTecleadaYRechazos) {
+    pPagina(frmGraOpciones::kEjes);
+    fC<QComboBox>("cbEje")->setCurrentIndex(1);
+    EXPECT_EQ(fC<QLabel>(fNombreItem("lEscala", 0))->text(), QString::fromStdString(fTexto(1051)));
+    EXPECT_TRUE(fC<QWidget>("frEscalaX")->isHidden());
+    fCasilla("chbEscala", 1)->setChecked(false);
+    EXPECT_FALSE(MSChart1.ejes[1].escalaValores.automatica);
+    auto& v = MSChart1.ejes[1].escalaValores;
+    v.minimo = 0;
+    v.maximo = 100;
+    v.divisionMayor = 5;
+    fCampo(0)->setText("0");
+    fCampo(0)->clear();
+    pTeclear(fCampo(0), "200");  // not below the maximum
+    EXPECT_EQ(fCampo(0)->text(), "0");
+    EXPECT_EQ(v.minimo, 0);
+    fCampo(2)->clear();
+    pTeclear(fCampo(2), "0");  // no divisions
+    EXPECT_EQ(fCampo(2)->text(), "5");
+    EXPECT_EQ(v.divisionMayor, 5);
+    fCampo(3)->clear();
+    pTeclear(fCampo(3), "3/4");
+    EXPECT_EQ(fCampo(3)->text(), "3/4");
+    EXPECT_EQ(MSChart1.ejes[1].escalaCategorias.divisionesPorMarca, 3);
+    EXPECT_EQ(v.divisionMenor, 3);
+    fCampo(2)->clear();
+    pTeclear(fCampo(2), "4");
+    EXPECT_EQ(v.divisionMayor, 4);
+    EXPECT_EQ(MSChart1.ejes[1].escalaCategorias.divisionesPorRotulo, 4);
+
+    // Scale shown off: ticks box and labels frame hidden, only "Div. x etiq." off.
+    auto* escala = fCasilla("chbEscala", 0);
+    escala->setChecked(false);
+    EXPECT_TRUE(MSChart1.ejes[1].escalaOculta);
+    EXPECT_TRUE(fCasilla("chbEscala", 2)->isHidden());
+    EXPECT_FALSE(fCampo(2)->isEnabled());
+    EXPECT_TRUE(fCampo(3)->isEnabled());
+    // A width off the list's steps shows the nearest position.
+    MSChart1.ejes[2].anchoPlumaEje = 44;
+    fC<QComboBox>("cbEje")->setCurrentIndex(2);
+    EXPECT_EQ(fLista("cbLin1", 3)->currentIndex(), 3);
+}
+
+TEST_F(GraOpcionesSeriesPrueba, ModoDeEtiquetasYRotulos) {
+    pPagina(frmGraOpciones::kEjes);
+    fC<QComboBox>("cbEje")->setCurrentIndex(0);
+    fC<QRadioButton>(fNombreItem("obEscala", 7))->setChecked(true);
+    EXPECT_EQ(gModoEtiquetaMes, 5);
+    EXPECT_EQ(MSChart1.fRotuloFila(1), "oct/41");
+    fC<QRadioButton>(fNombreItem("obEscala", 1))->setChecked(true);
+    EXPECT_EQ(gEtiquetaMensual, 0);
+
+    gIdioma = 2;
+    d->paginaSeries->pIdioma();
+    d->paginaEjes->pIdioma();
+    EXPECT_EQ(fCasilla("chbSeries", 0)->text(), QString::fromStdString(fTexto(1095)));
+    EXPECT_EQ(fCasilla("chbSeries", 0)->text(), "Secondary axis");
+    EXPECT_EQ(fC<QLabel>(fNombreItem("lEscala", 0))->text(), "First year:");
+    EXPECT_EQ(fC<QRadioButton>(fNombreItem("obEscala", 4))->text(), "First letter of the month");
+}
+
+}  // namespace
+}  // namespace velk
