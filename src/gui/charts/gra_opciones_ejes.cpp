@@ -26,18 +26,6 @@ namespace velk {
 
 namespace {
 
-QLabel* fEtiqueta(QWidget* padre, const QString& nombre, const QString& texto) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    return l;
-}
-
-template <typename T>
-T* fNombrado(T* control, const QString& nombre) {
-    control->setObjectName(nombre);
-    return control;
-}
-
 QString fQ(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr std::int32_t kRgb111 = 1 + 256 * 1 + 65536 * 1;
@@ -55,8 +43,8 @@ GraOpcionesEjes::GraOpcionesEjes(frmGraOpciones& dialogo, QWidget* padre) : Pagi
     caja->setContentsMargins(6, 6, 6, 6);
     caja->setSpacing(3);
 
-    lEje = fEtiqueta(this, "lEje", "Eje:");
-    cbEje = fNombrado(new QComboBox(this), "cbEje");
+    lEje = fEtiquetaOpciones(this, "lEje", "Eje:");
+    cbEje = fNombradoOpciones(new QComboBox(this), "cbEje");
     auto* filaEje = new QHBoxLayout;
     filaEje->addWidget(lEje);
     filaEje->addWidget(cbEje, 1);
@@ -67,9 +55,9 @@ GraOpcionesEjes::GraOpcionesEjes(frmGraOpciones& dialogo, QWidget* padre) : Pagi
         auto* c = new CajaColorOpciones(marco);
         c->setObjectName(fNombreItem("cbLin1", color));
         cbLin1[color] = c;
-        cbLin1[ancho] = fNombrado(new QComboBox(marco), fNombreItem("cbLin1", ancho));
-        lLin1[lColor] = fEtiqueta(marco, fNombreItem("lLin1", lColor), "Color:");
-        lLin1[lAncho] = fEtiqueta(marco, fNombreItem("lLin1", lAncho), "Grosor:");
+        cbLin1[ancho] = fNombradoOpciones(new QComboBox(marco), fNombreItem("cbLin1", ancho));
+        lLin1[lColor] = fEtiquetaOpciones(marco, fNombreItem("lLin1", lColor), "Color:");
+        lLin1[lAncho] = fEtiquetaOpciones(marco, fNombreItem("lLin1", lAncho), "Grosor:");
         g->addWidget(lLin1[lColor], fila, 0);
         g->addWidget(cbLin1[color], fila, 1);
         g->addWidget(lLin1[lAncho], fila + 1, 0);
@@ -82,41 +70,41 @@ GraOpcionesEjes::GraOpcionesEjes(frmGraOpciones& dialogo, QWidget* padre) : Pagi
     };
 
     auto* filaPlumas = new QHBoxLayout;
-    fraLinea4 = fNombrado(new QGroupBox(QString::fromUtf8(" Línea y Ticks "), this), fNombreItem("fraLinea", 4));
+    fraLinea4 = fNombradoOpciones(new QGroupBox(QString::fromUtf8(" Línea y Ticks "), this), fNombreItem("fraLinea", 4));
     auto* g4 = new QGridLayout(fraLinea4);
     g4->setVerticalSpacing(2);
     pPlumas(fraLinea4, g4, 1, 4, 4, 3, 3);
     g4->setRowStretch(0, 1);
     filaPlumas->addWidget(fraLinea4);
-    fraLinea8 = fNombrado(new QGroupBox(QString::fromUtf8(" Líneas aux. principales "), this), fNombreItem("fraLinea", 8));
+    fraLinea8 = fNombradoOpciones(new QGroupBox(QString::fromUtf8(" Líneas aux. principales "), this), fNombreItem("fraLinea", 8));
     auto* g8 = new QGridLayout(fraLinea8);
     g8->setVerticalSpacing(2);
-    chbEscala[3] = fNombrado(new QCheckBox(QString::fromUtf8("Ver líneas auxiliares"), fraLinea8), fNombreItem("chbEscala", 3));
+    chbEscala[3] = fNombradoOpciones(new QCheckBox(QString::fromUtf8("Ver líneas auxiliares"), fraLinea8), fNombreItem("chbEscala", 3));
     g8->addWidget(chbEscala[3], 0, 0, 1, 2);
     pPlumas(fraLinea8, g8, 1, 6, 5, 5, 6);
     filaPlumas->addWidget(fraLinea8);
     caja->addLayout(filaPlumas);
     // Minor grid lines: never shown.
-    fraLinea9 = fNombrado(new QGroupBox(QString::fromUtf8(" Líneas aux. secundarias"), this), fNombreItem("fraLinea", 9));
+    fraLinea9 = fNombradoOpciones(new QGroupBox(QString::fromUtf8(" Líneas aux. secundarias"), this), fNombreItem("fraLinea", 9));
     auto* g9 = new QGridLayout(fraLinea9);
-    chbEscala[4] = fNombrado(new QCheckBox(QString::fromUtf8("Ver líneas secundarias"), fraLinea9), fNombreItem("chbEscala", 4));
+    chbEscala[4] = fNombradoOpciones(new QCheckBox(QString::fromUtf8("Ver líneas secundarias"), fraLinea9), fNombreItem("chbEscala", 4));
     g9->addWidget(chbEscala[4], 0, 0, 1, 2);
     pPlumas(fraLinea9, g9, 1, 8, 8, 7, 7);
     fraLinea9->hide();
 
     // Scale.
-    fraLinea5 = fNombrado(new QGroupBox(" Escala ", this), fNombreItem("fraLinea", 5));
+    fraLinea5 = fNombradoOpciones(new QGroupBox(" Escala ", this), fNombreItem("fraLinea", 5));
     auto* g5 = new QGridLayout(fraLinea5);
     g5->setVerticalSpacing(2);
     const char* casillas[3] = {"Mostrar escala", "Escala automática", "Mostrar tips"};
     for (int i = 0; i < 3; ++i) {
-        chbEscala[i] = fNombrado(new QCheckBox(QString::fromUtf8(casillas[i]), fraLinea5), fNombreItem("chbEscala", i));
+        chbEscala[i] = fNombradoOpciones(new QCheckBox(QString::fromUtf8(casillas[i]), fraLinea5), fNombreItem("chbEscala", i));
         g5->addWidget(chbEscala[i], i == 2 ? 1 : 0, i == 1 ? 2 : 0, 1, 2);
     }
     const char* campos[4] = {"Mínimo:", "Máximo:", "Div. x etiq.", "Div. x tips"};
     for (int i = 0; i < 4; ++i) {
-        lEscala[i] = fEtiqueta(fraLinea5, fNombreItem("lEscala", i), QString::fromUtf8(campos[i]));
-        tbEscala[i] = fNombrado(new QLineEdit(fraLinea5), fNombreItem("tbEscala", i));
+        lEscala[i] = fEtiquetaOpciones(fraLinea5, fNombreItem("lEscala", i), QString::fromUtf8(campos[i]));
+        tbEscala[i] = fNombradoOpciones(new QLineEdit(fraLinea5), fNombreItem("tbEscala", i));
         tbEscala[i]->setMaximumWidth(70);
         tbEscala[i]->installEventFilter(this);
         g5->addWidget(lEscala[i], 2 + i % 2, (i / 2) * 2);
@@ -130,15 +118,15 @@ GraOpcionesEjes::GraOpcionesEjes(frmGraOpciones& dialogo, QWidget* padre) : Pagi
     caja->addWidget(fraLinea5);
 
     // X labels.
-    frEscalaX = fNombrado(new QGroupBox(" Etiquetas del eje X ", this), "frEscalaX");
+    frEscalaX = fNombradoOpciones(new QGroupBox(" Etiquetas del eje X ", this), "frEscalaX");
     auto* gx = new QGridLayout(frEscalaX);
     gx->setVerticalSpacing(1);
-    chbEscala[5] = fNombrado(new QCheckBox(QString::fromUtf8("Mostrar título del eje"), frEscalaX), fNombreItem("chbEscala", 5));
+    chbEscala[5] = fNombradoOpciones(new QCheckBox(QString::fromUtf8("Mostrar título del eje"), frEscalaX), fNombreItem("chbEscala", 5));
     gx->addWidget(chbEscala[5], 0, 0, 1, 2);
     const char* modos[8] = {"Número del año", "Año", "Palabra \"año\" y año", "Número de mes",
                             "Primera letra del mes", "Nro. de año / nro. de mes", "Mes (para 1 año)", "Mes /año"};
     for (int k = 0; k < 8; ++k) {
-        obEscala[k] = fNombrado(new QRadioButton(QString::fromUtf8(modos[k]), frEscalaX), fNombreItem("obEscala", k));
+        obEscala[k] = fNombradoOpciones(new QRadioButton(QString::fromUtf8(modos[k]), frEscalaX), fNombreItem("obEscala", k));
         gx->addWidget(obEscala[k], 1 + k % 4, k / 4);
         connect(obEscala[k], &QRadioButton::toggled, this, [k](bool on) {
             if (on) pModoEtiquetasX(k);
@@ -148,8 +136,8 @@ GraOpcionesEjes::GraOpcionesEjes(frmGraOpciones& dialogo, QWidget* padre) : Pagi
     caja->addStretch(1);
 
     // The scale kind list: hidden, no effect.
-    lScale = fEtiqueta(this, "lScale", "Escala eje:");
-    cbTipoEsc = fNombrado(new QComboBox(this), "cbTipoEsc");
+    lScale = fEtiquetaOpciones(this, "lScale", "Escala eje:");
+    cbTipoEsc = fNombradoOpciones(new QComboBox(this), "cbTipoEsc");
     lScale->hide();
     cbTipoEsc->hide();
 

@@ -46,19 +46,13 @@ void pLlenarListaOpciones(QComboBox* lista, const QStringList& entradas, bool& l
     llenando = antes;
 }
 
-namespace {
-
-QLabel* fEtiqueta(QWidget* padre, const QString& nombre, const QString& texto) {
+QLabel* fEtiquetaOpciones(QWidget* padre, const QString& nombre, const QString& texto) {
     auto* l = new QLabel(texto, padre);
     l->setObjectName(nombre);
     return l;
 }
 
-template <typename T>
-T* fNombrado(T* control, const QString& nombre) {
-    control->setObjectName(nombre);
-    return control;
-}
+namespace {
 
 QString fQ(const std::string& s) { return QString::fromStdString(s); }
 
@@ -70,25 +64,25 @@ GraOpcionesSeries::GraOpcionesSeries(frmGraOpciones& dialogo, QWidget* padre) : 
     caja->setContentsMargins(6, 6, 6, 6);
     caja->setSpacing(4);
 
-    lSerie = fEtiqueta(this, "lSerie", "Serie:");
-    cbSerie = fNombrado(new QComboBox(this), "cbSerie");
+    lSerie = fEtiquetaOpciones(this, "lSerie", "Serie:");
+    cbSerie = fNombradoOpciones(new QComboBox(this), "cbSerie");
     auto* filaSerie = new QHBoxLayout;
     filaSerie->addWidget(lSerie);
     filaSerie->addWidget(cbSerie, 1);
     caja->addLayout(filaSerie);
 
     // Line.
-    fraLinea0 = fNombrado(new QGroupBox(QString::fromUtf8(" Línea "), this), fNombreItem("fraLinea", 0));
+    fraLinea0 = fNombradoOpciones(new QGroupBox(QString::fromUtf8(" Línea "), this), fNombreItem("fraLinea", 0));
     auto* gl = new QGridLayout(fraLinea0);
     gl->setVerticalSpacing(2);
-    obNinguna = fNombrado(new QRadioButton("Ninguna", fraLinea0), "obNinguna");
-    obLinPer1 = fNombrado(new QRadioButton("Pesonalizada", fraLinea0), "obLinPer1");
+    obNinguna = fNombradoOpciones(new QRadioButton("Ninguna", fraLinea0), "obNinguna");
+    obLinPer1 = fNombradoOpciones(new QRadioButton("Pesonalizada", fraLinea0), "obLinPer1");
     gl->addWidget(obNinguna, 0, 0);
     gl->addWidget(obLinPer1, 1, 0);
     cajaLinea = new CajaColorOpciones(fraLinea0);
     const char* textosLinea[3] = {"Estilo", "Color:", "Grosor:"};
     for (int i = 0; i < 3; ++i) {
-        lLin1[i] = fEtiqueta(fraLinea0, fNombreItem("lLin1", i), textosLinea[i]);
+        lLin1[i] = fEtiquetaOpciones(fraLinea0, fNombreItem("lLin1", i), textosLinea[i]);
         cbLin1[i] = i == 1 ? cajaLinea : new QComboBox(fraLinea0);
         cbLin1[i]->setObjectName(fNombreItem("cbLin1", i));
         gl->addWidget(lLin1[i], i, 1);
@@ -98,12 +92,12 @@ GraOpcionesSeries::GraOpcionesSeries(frmGraOpciones& dialogo, QWidget* padre) : 
     caja->addWidget(fraLinea0);
 
     // Marker.
-    fraLinea1 = fNombrado(new QGroupBox(" Marcador ", this), fNombreItem("fraLinea", 1));
+    fraLinea1 = fNombradoOpciones(new QGroupBox(" Marcador ", this), fNombreItem("fraLinea", 1));
     auto* gm = new QGridLayout(fraLinea1);
     gm->setVerticalSpacing(2);
-    obNinguno = fNombrado(new QRadioButton("Ninguno", fraLinea1), "obNinguno");
-    obMarPer2 = fNombrado(new QRadioButton("Personalizado", fraLinea1), "obMarPer2");
-    chbRelleno = fNombrado(new QCheckBox("Relleno", fraLinea1), "chbRelleno");
+    obNinguno = fNombradoOpciones(new QRadioButton("Ninguno", fraLinea1), "obNinguno");
+    obMarPer2 = fNombradoOpciones(new QRadioButton("Personalizado", fraLinea1), "obMarPer2");
+    chbRelleno = fNombradoOpciones(new QCheckBox("Relleno", fraLinea1), "chbRelleno");
     chbRelleno->hide();
     gm->addWidget(obNinguno, 0, 0);
     gm->addWidget(obMarPer2, 1, 0);
@@ -111,7 +105,7 @@ GraOpcionesSeries::GraOpcionesSeries(frmGraOpciones& dialogo, QWidget* padre) : 
     cajaMarcador = new CajaColorOpciones(fraLinea1);
     const char* textosMarcador[3] = {"Estilo", "Color:", "Tamaño"};
     for (int i = 0; i < 3; ++i) {
-        lLin2[i] = fEtiqueta(fraLinea1, fNombreItem("lLin2", i), QString::fromUtf8(textosMarcador[i]));
+        lLin2[i] = fEtiquetaOpciones(fraLinea1, fNombreItem("lLin2", i), QString::fromUtf8(textosMarcador[i]));
         cbLin2[i] = i == 1 ? cajaMarcador : new QComboBox(fraLinea1);
         cbLin2[i]->setObjectName(fNombreItem("cbLin2", i));
         gm->addWidget(lLin2[i], i, 1);
@@ -121,12 +115,12 @@ GraOpcionesSeries::GraOpcionesSeries(frmGraOpciones& dialogo, QWidget* padre) : 
     caja->addWidget(fraLinea1);
 
     // Options.
-    fraLinea2 = fNombrado(new QGroupBox(" Opciones ", this), fNombreItem("fraLinea", 2));
+    fraLinea2 = fNombradoOpciones(new QGroupBox(" Opciones ", this), fNombreItem("fraLinea", 2));
     auto* go = new QGridLayout(fraLinea2);
     go->setVerticalSpacing(2);
     const char* opciones[4] = {"Eje secundario", "Ocultar serie", "Sacar serie", "Sacar marcadores"};
     for (int i = 0; i < 4; ++i) {
-        chbSeries[i] = fNombrado(new QCheckBox(opciones[i], fraLinea2), fNombreItem("chbSeries", i));
+        chbSeries[i] = fNombradoOpciones(new QCheckBox(opciones[i], fraLinea2), fNombreItem("chbSeries", i));
         go->addWidget(chbSeries[i], i / 2, i % 2);
     }
     caja->addWidget(fraLinea2);

@@ -33,6 +33,14 @@ private:
     std::int32_t color_ = 0;
 };
 
+// A label named `nombre` with a design caption, and a control named `nombre`.
+QLabel* fEtiquetaOpciones(QWidget* padre, const QString& nombre, const QString& texto);
+template <typename T>
+T* fNombradoOpciones(T* control, const QString& nombre) {
+    control->setObjectName(nombre);
+    return control;
+}
+
 // Fills a list of the dialog with `entradas`, leaving no entry selected and
 // running no reaction (as adding entries selects none).
 void pLlenarListaOpciones(QComboBox* lista, const QStringList& entradas, bool& llenando);
