@@ -127,7 +127,6 @@ void pCargarDatosGrafico(std::int16_t nuevo, std::int16_t reponerEtiquetas) {
         gPasoVmEle = 0;
         gColumnaResVmEle = 0;
         c.ejes[2].escalaOculta = true;
-        c.visible = true;
         for (std::int32_t k = 1; k <= c.columnas(); ++k) {
             auto& s = c.serie(k);
             s.excluida = true;

@@ -6,7 +6,6 @@
 #include "core/charts/datos_grafico.h"
 #include "core/charts/estado_grafico.h"
 #include "core/charts/modelo_grafico.h"
-#include "core/charts/tabla_valores.h"
 
 namespace velk {
 
@@ -37,10 +36,9 @@ void pVisibilidadTrasSacar() {
     for (std::int32_t k = 1; k <= gNumSeriesGrafico; ++k)
         if (!MSChart1.serie(k).excluida) ++mostradas;
     if (mostradas == 0) {
-        MSChart1.visible = false;
-        if (gTablaVisible == 1) pOcultarTablaValores();
+        gPanelGrafico.graficoOculto = true;
     } else if (mostradas == 1) {
-        MSChart1.visible = true;
+        gPanelGrafico.graficoOculto = false;
         if (gContadorGraficos < 2) pUbicarTituloYLeyenda();
     }
 }

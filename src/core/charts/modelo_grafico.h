@@ -174,8 +174,6 @@ public:
     std::int32_t ancho = 13095;
     std::int32_t alto = 3375;
     ColorGrafico fondo{255, 255, 255};
-    // The chart control shown on the panel (hidden while no slot is shown).
-    bool visible = true;
 
     // Series by slot 1..columnas() (position 0 unused). Grows with the column count.
     std::vector<SerieGrafico> series = std::vector<SerieGrafico>(1);

@@ -147,15 +147,15 @@ TEST_F(FormatoSeries, EscalaDelEjeSecundario) {
 TEST_F(FormatoSeries, SacarLaUltimaSerieOcultaElGrafico) {
     pPrepararGrafico(2, 3);
     const auto a = fAgregar(1);
-    gSerieActual = 1;
-    pMostrarTablaValores(false, 15000, 12000);
-    ASSERT_EQ(gTablaVisible, 1);
+    const auto b = fAgregar(2);
     gSerieElegida = a;
     pOpcionSerie(2, true);
-    EXPECT_FALSE(MSChart1.visible);
-    EXPECT_EQ(gTablaVisible, 0);
+    EXPECT_FALSE(gPanelGrafico.graficoOculto);
+    gSerieElegida = b;
+    pOpcionSerie(2, true);
+    EXPECT_TRUE(gPanelGrafico.graficoOculto);
     pOpcionSerie(2, false);
-    EXPECT_TRUE(MSChart1.visible);
+    EXPECT_FALSE(gPanelGrafico.graficoOculto);
 }
 
 using FormatoEjes = prueba::PruebaGrafico;

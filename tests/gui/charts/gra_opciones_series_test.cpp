@@ -178,9 +178,9 @@ TEST_F(GraOpcionesSeriesPrueba, OpcionesYEjeSecundario) {
     sacar->setChecked(true);
     cbSerie->setCurrentIndex(b - 1);
     sacar->setChecked(true);
-    EXPECT_FALSE(MSChart1.visible);
+    EXPECT_TRUE(gPanelGrafico.graficoOculto);
     sacar->setChecked(false);
-    EXPECT_TRUE(MSChart1.visible);
+    EXPECT_FALSE(gPanelGrafico.graficoOculto);
 }
 
 TEST_F(GraOpcionesSeriesPrueba, ColoresPorElElegidor) {
