@@ -32,11 +32,17 @@ TEST(FormatoSeriesCodigos, PosicionesDeLasListas) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.posicion);
-        if (c.estiloLinea >= 0) EXPECT_EQ(fEstiloLineaDePosicion(c.posicion), c.estiloLinea);
-        if (c.ancho >= 0) EXPECT_EQ(fAnchoDePosicion(c.posicion), c.ancho);
+        if (c.estiloLinea >= 0) {
+            EXPECT_EQ(fEstiloLineaDePosicion(c.posicion), c.estiloLinea);
+        }
+        if (c.ancho >= 0) {
+            EXPECT_EQ(fAnchoDePosicion(c.posicion), c.ancho);
+        }
         EXPECT_EQ(fEstiloMarcadorDePosicion(c.posicion, false), c.marcador);
         EXPECT_EQ(fEstiloMarcadorDePosicion(c.posicion, true), c.marcadorRelleno);
-        if (c.tamano >= 0) EXPECT_EQ(fTamanoMarcadorDePosicion(c.posicion), c.tamano);
+        if (c.tamano >= 0) {
+            EXPECT_EQ(fTamanoMarcadorDePosicion(c.posicion), c.tamano);
+        }
     }
     // A width off the steps shows the nearest position, never past the last.
     const std::pair<std::int32_t, int> anchos[] = {{0, 0}, {7, 0}, {8, 1}, {44, 3}, {90, 6}, {105, 6}, {5000, 6}, {-30, 0}};
@@ -242,8 +248,11 @@ TEST_F(FormatoEjes, EscalaTecleadaYRechazos) {
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.texto) + " in field " + std::to_string(c.campo));
         const auto r = fAplicarCampoEscala(c.campo, c.texto);
-        if (c.muestra) EXPECT_EQ(r[c.campo], std::optional<std::string>(c.muestra));
-        else EXPECT_FALSE(r[c.campo]);
+        if (c.muestra) {
+            EXPECT_EQ(r[c.campo], std::optional<std::string>(c.muestra));
+        } else {
+            EXPECT_FALSE(r[c.campo]);
+        }
     }
     EXPECT_EQ(e.escalaValores.minimo, 10);
     EXPECT_EQ(e.escalaValores.maximo, 50);
