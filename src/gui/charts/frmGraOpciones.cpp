@@ -289,6 +289,12 @@ void frmGraOpciones::cbtCancelar_Click() {
 
 void frmGraOpciones::reject() { cbtCancelar_Click(); }
 
+void frmGraOpciones::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // Shown again while still the active window: no activation change will come.
+    if (isActiveWindow()) Form_Activate();
+}
+
 void frmGraOpciones::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) Form_Activate();

@@ -59,6 +59,30 @@ void pColumnaDeSlot(std::int16_t slot, std::int16_t serie) {
     if (slot >= 0 && slot <= gColumnaDeSerie.ultimo()) gColumnaDeSerie[slot] = serie;
 }
 
+// Takes `serie` out of its slot, which leaves the chart.
+void pQuitarDelGrafico(std::int16_t serie) {
+    std::int16_t slot = 0;
+    pQuitarSerie(serie, slot);
+    if (slot > 0) {
+        MSChart1.serie(slot).excluida = true;
+        pColumnaDeSlot(slot, 0);
+    }
+}
+
+// Shows `serie`, just put into `slot`.
+void pMostrarEnSlot(std::int16_t serie, std::int16_t slot) {
+    MSChart1.serie(slot).excluida = false;
+    pMarcarEnGrafico(serie, 1);
+    pColumnaDeSlot(slot, serie);
+}
+
+// Moves an entry from one list to the other (unselected).
+void pMover(QListWidgetItem* e, QListWidget* desde, QListWidget* hacia) {
+    desde->takeItem(desde->row(e));
+    hacia->addItem(e);
+    e->setSelected(false);
+}
+
 }  // namespace
 
 GraOpcionesOrden::GraOpcionesOrden(frmGraOpciones& dialogo, QWidget* padre) : PaginaGraOpciones(dialogo, padre) {
@@ -339,9 +363,7 @@ void GraOpcionesOrden::pSeleccionar() {
         if (lbElemSelec->count() == 0)
             for (std::int32_t k = 1; k <= std::min<std::int32_t>(gNumSeriesGrafico, gNumSeriesDisp); ++k)
                 MSChart1.serie(k).excluida = true;
-        lbElemDisp->takeItem(lbElemDisp->row(e));
-        lbElemSelec->addItem(e);
-        e->setSelected(false);
+        pMover(e, lbElemDisp, lbElemSelec);
         if (serie > 0) {
             gSerieActual = serie;
             gPanelGrafico.habilitado[kBotonVerTabla] = true;
@@ -377,13 +399,9 @@ void GraOpcionesOrden::pSeleccionarTodos() {
                 return;
             }
             gSerieActual = serie;
-            MSChart1.serie(slot).excluida = false;
-            pMarcarEnGrafico(serie, 1);
-            pColumnaDeSlot(slot, serie);
+            pMostrarEnSlot(serie, slot);
         }
-        lbElemDisp->takeItem(0);
-        lbElemSelec->addItem(e);
-        e->setSelected(false);
+        pMover(e, lbElemDisp, lbElemSelec);
     }
     pContar();
     pOcultarGrafico(false);
@@ -396,18 +414,11 @@ void GraOpcionesOrden::pSeleccionarTodos() {
 void GraOpcionesOrden::pEliminar() {
     while (QListWidgetItem* e = fPrimeraElegida(lbElemSelec)) {
         const std::int16_t serie = fSerieDe(e);
-        lbElemSelec->takeItem(lbElemSelec->row(e));
-        lbElemDisp->addItem(e);
-        e->setSelected(false);
+        pMover(e, lbElemSelec, lbElemDisp);
         gElemElegido = fRecortar(e->text().toStdString());
         if (serie > 0) {
             gSerieActual = serie;
-            std::int16_t slot = 0;
-            pQuitarSerie(serie, slot);
-            if (slot > 0) {
-                MSChart1.serie(slot).excluida = true;
-                pColumnaDeSlot(slot, 0);
-            }
+            pQuitarDelGrafico(serie);
         }
         if (gSerieActual == gSerieAuxiliar) MSChart1.serie(fSlotUtilidad()).excluida = true;
     }
@@ -420,20 +431,14 @@ void GraOpcionesOrden::pEliminar() {
 
 void GraOpcionesOrden::pEliminarTodos() {
     while (lbElemSelec->count() > 0) {
-        QListWidgetItem* e = lbElemSelec->takeItem(0);
-        e->setSelected(false);
+        QListWidgetItem* e = lbElemSelec->item(0);
         gElemElegido = fRecortar(e->text().toStdString());
-        lbElemDisp->addItem(e);
+        pMover(e, lbElemSelec, lbElemDisp);
     }
     for (std::int32_t s = 1; s <= gNumSeriesGrafico && s <= gColumnaEnSlot.ultimo(); ++s) {
         gSerieActual = gColumnaEnSlot[s];
         if (gSerieActual <= 0) continue;
-        std::int16_t slot = 0;
-        pQuitarSerie(gSerieActual, slot);
-        if (slot > 0) {
-            MSChart1.serie(slot).excluida = true;
-            pColumnaDeSlot(slot, 0);
-        }
+        pQuitarDelGrafico(gSerieActual);
     }
     pContar();
     pOcultarGrafico(true);
@@ -483,13 +488,9 @@ void GraOpcionesOrden::lbElemDisp_DblClick() {
         gSerieActual = serie;
         pAgregarSerie(serie, slot);
         if (slot == -99) return;
-        MSChart1.serie(slot).excluida = false;
-        pMarcarEnGrafico(serie, 1);
-        pColumnaDeSlot(slot, serie);
+        pMostrarEnSlot(serie, slot);
     }
-    lbElemDisp->takeItem(lbElemDisp->row(e));
-    lbElemSelec->addItem(e);
-    e->setSelected(false);
+    pMover(e, lbElemDisp, lbElemSelec);
     pContar();
     pOcultarGrafico(false);
     if (gContadorGraficos < 2) pUbicarTituloYLeyenda();
@@ -507,17 +508,10 @@ void GraOpcionesOrden::lbElemSelec_DblClick() {
     if (!e) return;
     const std::int16_t serie = fSerieDe(e);
     gElemElegido = fRecortar(e->text().toStdString());
-    lbElemSelec->takeItem(lbElemSelec->row(e));
-    lbElemDisp->addItem(e);
-    e->setSelected(false);
+    pMover(e, lbElemSelec, lbElemDisp);
     if (serie > 0) {
         gSerieActual = serie;
-        std::int16_t slot = 0;
-        pQuitarSerie(serie, slot);
-        if (slot > 0) {
-            MSChart1.serie(slot).excluida = true;
-            pColumnaDeSlot(slot, 0);
-        }
+        pQuitarDelGrafico(serie);
         pLimpiarSerieActual();
         gPanelGrafico.habilitado[kBotonVerTabla] = false;
         if (gSerieAuxiliar == serie) {
@@ -540,9 +534,7 @@ void GraOpcionesOrden::pDevolverSerie(std::int16_t serie) {
     if (serie <= 0) return;
     for (int i = 0; i < lbElemSelec->count(); ++i) {
         if (fSerieDe(lbElemSelec->item(i)) != serie) continue;
-        QListWidgetItem* e = lbElemSelec->takeItem(i);
-        lbElemDisp->addItem(e);
-        e->setSelected(false);
+        pMover(lbElemSelec->item(i), lbElemSelec, lbElemDisp);
         pContar();
         return;
     }
