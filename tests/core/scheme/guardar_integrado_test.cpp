@@ -144,6 +144,17 @@ protected:
         ASSERT_NE(it, l.items.end()) << nombre;
         l.pElegir(static_cast<int>(it - l.items.begin()));
     }
+    // An inflow into the reservoir, which flows to the plain node and on to the final
+    // node; a demand takes from the plain node.
+    static void pTrazarRed(long final, long embalse, long nudo) {
+        const long aportacion = prueba::fColocarNudoPrueba(8, 100, 900);
+        const long uso = prueba::fColocarNudoPrueba(5, 500, 900);
+        ASSERT_EQ(prueba::fTrazarLineaPrueba(aportacion, embalse, 9), ResultadoLinea::Completada);
+        ASSERT_EQ(prueba::fTrazarLineaPrueba(embalse, nudo, 1), ResultadoLinea::Completada);
+        ASSERT_EQ(prueba::fTrazarLineaPrueba(nudo, final, 1), ResultadoLinea::Completada);
+        ASSERT_EQ(prueba::fTrazarLineaPrueba(nudo, uso, 10), ResultadoLinea::Completada);
+        gAportaciones[1].columnaArchivo = 1;
+    }
     ResultadoGuardar fGuardarEn(const std::string& nombre) {
         fs::create_directories(carpeta / "n");
         interaccion.archivos.push_back(en("n/" + nombre));
@@ -160,15 +171,9 @@ TEST_F(DibujoNuevo, UnNudoFinalDibujadoPrimeroNoMueveLasReferencias) {
     const long final = fColocarNudoFinal(500, 100);
     const long embalse = prueba::fColocarNudoPrueba(10, 100, 500, 2);
     const long nudo = prueba::fColocarNudoPrueba(10, 300, 300, 1);
-    const long aportacion = prueba::fColocarNudoPrueba(8, 100, 700);
-    const long uso = prueba::fColocarNudoPrueba(5, 500, 500);
-    ASSERT_EQ(prueba::fTrazarLineaPrueba(aportacion, embalse, 9), ResultadoLinea::Completada);
-    ASSERT_EQ(prueba::fTrazarLineaPrueba(embalse, nudo, 1), ResultadoLinea::Completada);
-    ASSERT_EQ(prueba::fTrazarLineaPrueba(nudo, final, 1), ResultadoLinea::Completada);
-    ASSERT_EQ(prueba::fTrazarLineaPrueba(nudo, uso, 10), ResultadoLinea::Completada);
+    ASSERT_NO_FATAL_FAILURE(pTrazarRed(final, embalse, nudo));
     // The records name network nodes by model node, as the reservoir dialog's list does.
     gEmbalses[1].nudoVertido = fNudoModeloDeRed(gNroNudoEnClase[nudo]);
-    gAportaciones[1].columnaArchivo = 1;
     const std::string nombreEmbalse = gEtiqNudoTexto[embalse], nombreNudo = gEtiqNudoTexto[nudo],
                       nombreFinal = gEtiqNudoTexto[final];
     auto comprobar = [&](bool reabierto) {
@@ -234,13 +239,7 @@ TEST_P(OrdenDeNudos, ElEmbalseYSuVertidoNombranSusNudosAlGuardarYReabrir) {
     if (nombreDe(fRedDeNudoModelo(gEmbalses[1].nudoVertido)) != nombreNudo) pElegirVertido(nombreNudo);
     EXPECT_EQ(gEmbalses[1].nudoVertido, fNudoModeloDeRed(gNroNudoEnClase[nudo]));
 
-    const long aportacion = prueba::fColocarNudoPrueba(8, 100, 900);
-    const long uso = prueba::fColocarNudoPrueba(5, 500, 900);
-    ASSERT_EQ(prueba::fTrazarLineaPrueba(aportacion, embalse, 9), ResultadoLinea::Completada);
-    ASSERT_EQ(prueba::fTrazarLineaPrueba(embalse, nudo, 1), ResultadoLinea::Completada);
-    ASSERT_EQ(prueba::fTrazarLineaPrueba(nudo, final, 1), ResultadoLinea::Completada);
-    ASSERT_EQ(prueba::fTrazarLineaPrueba(nudo, uso, 10), ResultadoLinea::Completada);
-    gAportaciones[1].columnaArchivo = 1;
+    ASSERT_NO_FATAL_FAILURE(pTrazarRed(final, embalse, nudo));
     // The model node of R and of P: their order among the nodes that are not final.
     const std::string orden = GetParam().orden;
     const std::int16_t nudoR = orden.find('R') < orden.find('P') ? 1 : 2, nudoP = 3 - nudoR;
