@@ -226,11 +226,21 @@ void pMapearNudo(std::int16_t& v, const Arreglo<std::int16_t>& mapa) {
     if (v >= 1 && v <= mapa.ultimo()) v = mapa[v];
 }
 
+namespace {
+
+long fHasta(std::int16_t cuenta, const auto& a) { return std::min<long>(cuenta, a.ultimo()); }
+
+}  // namespace
+
 void pMapearNudosDeRegistros(const Arreglo<std::int16_t>& mapa) {
-    auto hasta = [](std::int16_t cuenta, const auto& a) { return std::min<long>(cuenta, a.ultimo()); };
-    for (long i = 1; i <= hasta(gNumEmbalses, gEmbalses); ++i) pMapearNudo(gEmbalses[i].nudoVertido, mapa);
+    for (long i = 1; i <= fHasta(gNumEmbalses, gEmbalses); ++i) pMapearNudo(gEmbalses[i].nudoVertido, mapa);
+    for (long c = 1; c <= fHasta(gNumCentrales, gCentrales); ++c) pMapearNudo(gCentrales[c].embalsePie, mapa);
+    pMapearExtremosDeLineas(mapa);
+}
+
+void pMapearExtremosDeLineas(const Arreglo<std::int16_t>& mapa) {
     auto lineas = [&](auto& a, std::int16_t n) {
-        for (long j = 1; j <= hasta(n, a); ++j) {
+        for (long j = 1; j <= fHasta(n, a); ++j) {
             pMapearNudo(a[j].nudoInicial, mapa);
             pMapearNudo(a[j].nudoFinal, mapa);
         }
@@ -240,20 +250,19 @@ void pMapearNudosDeRegistros(const Arreglo<std::int16_t>& mapa) {
     lineas(gCondu3, gNumCondu3);
     lineas(gCondu4, gNumCondu4);
     lineas(gCondu5, gNumCondu5);
-    for (long d = 1; d <= hasta(gNumUsos, gUsos); ++d) {
+    for (long d = 1; d <= fHasta(gNumUsos, gUsos); ++d) {
         for (long k = 1; k <= kMaxTomasUso; ++k) pMapearNudo(gUsos[d].tomas[k].nudoToma, mapa);
         pMapearNudo(gUsos[d].nudoTomaOpt, mapa);
     }
-    for (long t = 1; t <= hasta(gNumTomas, gTomas); ++t) pMapearNudo(gTomas[t].nudoToma, mapa);
-    for (long c = 1; c <= hasta(gNumCentrales, gCentrales); ++c) {
+    for (long t = 1; t <= fHasta(gNumTomas, gTomas); ++t) pMapearNudo(gTomas[t].nudoToma, mapa);
+    for (long c = 1; c <= fHasta(gNumCentrales, gCentrales); ++c) {
         pMapearNudo(gCentrales[c].nudoToma, mapa);
         pMapearNudo(gCentrales[c].nudoDescarga, mapa);
-        pMapearNudo(gCentrales[c].embalsePie, mapa);
     }
-    for (long r = 1; r <= hasta(gNumRecargas, gRecargas); ++r) pMapearNudo(gRecargas[r].nudoToma, mapa);
-    for (long a = 1; a <= hasta(gNumAportaciones, gAportaciones); ++a) pMapearNudo(gAportaciones[a].nudoEntrada, mapa);
-    for (long b = 1; b <= hasta(gNumBombeos, gBombeos); ++b) pMapearNudo(gBombeos[b].nudoEntrega, mapa);
-    for (long r = 1; r <= hasta(gNumRetornos, gRetornos); ++r) pMapearNudo(gRetornos[r].nudoEntrega, mapa);
+    for (long r = 1; r <= fHasta(gNumRecargas, gRecargas); ++r) pMapearNudo(gRecargas[r].nudoToma, mapa);
+    for (long a = 1; a <= fHasta(gNumAportaciones, gAportaciones); ++a) pMapearNudo(gAportaciones[a].nudoEntrada, mapa);
+    for (long b = 1; b <= fHasta(gNumBombeos, gBombeos); ++b) pMapearNudo(gBombeos[b].nudoEntrega, mapa);
+    for (long r = 1; r <= fHasta(gNumRetornos, gRetornos); ++r) pMapearNudo(gRetornos[r].nudoEntrega, mapa);
 }
 
 bool pNumerarNudosModelo() {
@@ -319,15 +328,12 @@ bool pNumerarNudosModelo() {
             if (j >= 1 && j <= nudos) gMzInciLineasDibujo(e, l) = indice[j];
         }
 
-    // What the records and tables hold by network-node number follows the nodes: the
-    // references of the records, each reservoir's own node, the reservoir of each
-    // node, and the names of the nodes that are not reservoirs, which go by their
-    // rank among those nodes.
-    pMapearNudosDeRegistros(nuevo);
-    for (long e = 1; e <= std::min<long>(gNumEmbalses, gEmbalses.ultimo()); ++e) pMapearNudo(gEmbalses[e].nudo, nuevo);
-    if (gEmbalseDeNudo.ultimo() < red) gEmbalseDeNudo.redimPreservar(red);
-    const Arreglo<std::int16_t> embalses = gEmbalseDeNudo;
-    for (long i = 1; i <= red; ++i) gEmbalseDeNudo[nuevo[i]] = embalses[i];
+    // The line ends that the records copied from the drawing follow the nodes. What
+    // the records hold by model node (each reservoir's node and spill node, a
+    // plant's reservoir node, the reservoir of each model node) stays: the model
+    // nodes are the nodes that are not final in their order, and final nodes after
+    // them, which is what this numbering gives.
+    pMapearExtremosDeLineas(nuevo);
     // Rank of each number among the non-reservoir nodes, before and after.
     Arreglo<std::int16_t> rangoAntes(red), rangoDespues(red);
     for (long i = 1, r = 0, q = 0; i <= red; ++i) {

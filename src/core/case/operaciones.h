@@ -45,10 +45,16 @@ Arreglo<std::int16_t> fPosicionesRotadas(std::int16_t anterior, std::int16_t nue
 // `mapa`[old number] is the new one; numbers beyond the map stay.
 void pMapearNudo(std::int16_t& v, const Arreglo<std::int16_t>& mapa);
 void pMapearNudosDeRegistros(const Arreglo<std::int16_t>& mapa);
+// Only the line ends that the topology pass copies from the drawing (conduit ends,
+// intake, plant, recharge, inflow, pumping and return nodes).
+void pMapearExtremosDeLineas(const Arreglo<std::int16_t>& mapa);
 
 // Renumbers the drawn network nodes so that the final nodes come last, moving the
-// drawn nodes, their labels, the node names and every reference by network-node
-// number with them. Answers whether any node moved.
+// drawn nodes, their labels, the node names and the line ends of the records with
+// them. What the records hold by model node (reservoir node, spill node, a plant's
+// reservoir foot, `gEmbalseDeNudo`) keeps its numbers: the model numbering counts
+// the nodes that are not final in their order, final nodes after them, and this
+// renumbering leaves it as it is. Answers whether any node moved.
 bool pNumerarNudosModelo();
 
 // The intake check before the drawing section is written: fills `gTomaDeLinea` and

@@ -489,7 +489,8 @@ long fBuscarElem(std::int16_t codigo, std::int16_t numero) {
             ++i;
             if (cn == 10 && i <= gTipoNudoRed.ultimo2() && gTipoNudoRed(0, i) == 2) {
                 ++r;
-                if (codigo == 10 && i <= gEmbalseDeNudo.ultimo() && gEmbalseDeNudo[i] == numero) {
+                const std::int16_t modelo = fNudoModeloDeRed(i);  // the table goes by model node
+                if (codigo == 10 && modelo <= gEmbalseDeNudo.ultimo() && gEmbalseDeNudo[modelo] == numero) {
                     pSeleccionar(2, j);
                     return j;
                 }

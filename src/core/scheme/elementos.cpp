@@ -133,19 +133,23 @@ void pEscribirRegistroNuevo(const ElementoNuevo& e) {
                 break;
             case 8: pPonerRegistro(gAportaciones, gNumAportaciones, n, c, e.nombre); break;
             case 10: {
+                // The names go by class-10 number; the reservoir's node and the
+                // reservoir table by node go by model node, as the reservoir dialog
+                // keeps them (final nodes drawn before it are not counted).
                 const long m = gNroNudoEnClase[e.indice];
-                pAsegurar(gEmbalseDeNudo, m);
+                const std::int16_t modelo = fNudoModeloDeRed(m);
+                pAsegurar(gEmbalseDeNudo, modelo);
                 pAsegurar(gNombresNudosModelo, m + 1);
                 if (e.tipoRed == 2) {
                     pPonerRegistro(gEmbalses, gNumEmbalses, n, c, e.nombre);
-                    gEmbalses[n].nudo = static_cast<std::int16_t>(m);
+                    gEmbalses[n].nudo = modelo;
                     // A copied spill into the copied reservoir's own node is not this one's.
                     if (c != 0) gEmbalses[n].nudoVertido = 0;
-                    gEmbalseDeNudo[m] = static_cast<std::int16_t>(n);
+                    if (modelo > 0) gEmbalseDeNudo[modelo] = static_cast<std::int16_t>(n);
                 } else {
                     pAsegurar(gNombresNudos, n);
                     gNombresNudos[n] = e.nombre;
-                    gEmbalseDeNudo[m] = 0;
+                    if (modelo > 0) gEmbalseDeNudo[modelo] = 0;
                     ++gNumNudos;
                 }
                 gNombresNudosModelo[m] = e.nombre;

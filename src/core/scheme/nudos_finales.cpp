@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/base/arreglo.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/operaciones.h"
@@ -16,14 +15,9 @@ namespace velk {
 ResultadoOrden pOrdenarNudosFinales() {
     gNumNudosModelo = 0;
     // A reservoir's record counts the final nodes last from the start (a new
-    // reservoir takes the number of network nodes less the final nodes): its node
-    // and the reservoir table by node stay as they are.
-    Arreglo<std::int16_t> nudosEmbalses(gNumEmbalses);
-    for (long e = 1; e <= gNumEmbalses && e <= gEmbalses.ultimo(); ++e) nudosEmbalses[e] = gEmbalses[e].nudo;
-    const Arreglo<std::int16_t> embalseDeNudo = gEmbalseDeNudo;
+    // reservoir takes the number of network nodes less the final nodes): the
+    // numbering leaves its node and the reservoir table by node as they are.
     if (!pNumerarNudosModelo()) return ResultadoOrden::SinCambios;
-    for (long e = 1; e <= gNumEmbalses && e <= gEmbalses.ultimo(); ++e) gEmbalses[e].nudo = nudosEmbalses[e];
-    gEmbalseDeNudo = embalseDeNudo;
     fMensaje(fTexto(1594), Botones::Aceptar, Icono::Informacion, std::string());
     pRecontarLineasEnNudos();
     pOlvidarSeleccionYCopia(2, 10);

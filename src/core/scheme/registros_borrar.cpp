@@ -90,16 +90,24 @@ void pQuitarNudoRed(std::int16_t m, std::int16_t tipo, std::int16_t r) {
                                         gNumNudosPorClase[10],
                                     gNumNudosModelo);
 
-    // One map of node numbers: m becomes 0, every later node one lower.
+    // The records and the reservoir table name the node by model node: the nodes
+    // that are not final in their order, the final nodes after them.
+    std::int16_t modelo = fNudoModeloDeRed(m);
+    if (tipo == 4) {
+        const long ultimo = std::min<long>(red, gTipoNudoRed.ultimo2());
+        modelo = static_cast<std::int16_t>(ultimo - fNudosFinalesHasta(ultimo) + fNudosFinalesHasta(m));
+    }
+    if (modelo < 1) modelo = m;
+    // One map of node numbers: the node becomes 0, every later node one lower.
     for (long e = 1; e <= gNumEmbalses && e <= gEmbalses.ultimo(); ++e) {
-        gEmbalses[e].nudo = fMapa(gEmbalses[e].nudo, m);
-        gEmbalses[e].nudoVertido = fMapa(gEmbalses[e].nudoVertido, m);
+        gEmbalses[e].nudo = fMapa(gEmbalses[e].nudo, modelo);
+        gEmbalses[e].nudoVertido = fMapa(gEmbalses[e].nudoVertido, modelo);
     }
     for (long c = 1; c <= gNumCentrales && c <= gCentrales.ultimo(); ++c)
-        gCentrales[c].embalsePie = fMapa(gCentrales[c].embalsePie, m);
+        gCentrales[c].embalsePie = fMapa(gCentrales[c].embalsePie, modelo);
 
-    pCerrarHueco(gEmbalseDeNudo, m, red);
-    if (const long u = std::min(red, gEmbalseDeNudo.ultimo()); u >= m) gEmbalseDeNudo[u] = 0;
+    pCerrarHueco(gEmbalseDeNudo, modelo, red);
+    if (const long u = std::min(red, gEmbalseDeNudo.ultimo()); u >= modelo) gEmbalseDeNudo[u] = 0;
     if (tipo == 2)
         for (long k = 1; k <= gEmbalseDeNudo.ultimo(); ++k)
             if (gEmbalseDeNudo[k] > r) --gEmbalseDeNudo[k];

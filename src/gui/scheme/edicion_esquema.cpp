@@ -203,7 +203,8 @@ void pPrepararMenuFunciones(frmOrugc& v) {
                 if (tipo == 2) {
                     vol[1] = vol[2] = true;
                     vol[3] = gModo == "Sim";
-                    const std::int16_t r = s.numero <= gEmbalseDeNudo.ultimo() ? gEmbalseDeNudo[s.numero] : 0;
+                    const std::int16_t modelo = fNudoModeloDeRed(s.numero);
+                    const std::int16_t r = modelo <= gEmbalseDeNudo.ultimo() ? gEmbalseDeNudo[modelo] : 0;
                     const std::int16_t perdidas =
                         (r >= 1 && r <= gNumEmbalses && r <= gEmbalses.ultimo()) ? gEmbalses[r].tipoPerdidas : 1;
                     if (perdidas == 0) vol[2] = vol[3] = false;

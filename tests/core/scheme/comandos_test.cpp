@@ -384,6 +384,16 @@ TEST_F(PruebaVelk, CambiarTipoLlevaLasFunciones) {
     EXPECT_EQ(gModificado, -1);
 }
 
+TEST_F(PruebaVelk, BuscarUnEmbalseDibujadoTrasUnNudoFinal) {
+    // The reservoir table goes by model node, which does not count the final node.
+    const long final = fColocarNudoPrueba(10, 0, 0, 1);
+    gTipoNudoRed(0, gNroNudoEnClase[final]) = 4;
+    fColocarNudoPrueba(10, 100, 0, 1);
+    const long embalse = fColocarNudoPrueba(10, 200, 0, 2);
+    EXPECT_EQ(gEmbalses[1].nudo, 2);
+    EXPECT_EQ(fBuscarElem(10, 1), embalse);
+}
+
 TEST_F(PruebaVelk, BuscarPorClaseYNumero) {
     fColocarNudoPrueba(10, 0, 0, 2);    // reservoir 1
     fColocarNudoPrueba(10, 100, 0, 1);  // node 1

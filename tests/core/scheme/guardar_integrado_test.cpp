@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 #include "core/app/aplicacion.h"
 #include "core/base/archivos.h"
@@ -10,8 +12,10 @@
 #include "core/scheme/dibujo.h"
 #include "core/scheme/edicion_util.h"
 #include "core/case/tablas.h"
+#include "core/dialogs/transfer/embalse.h"
 #include "core/scheme/control.h"
 #include "core/scheme/guardar_caso.h"
+#include "core/scheme/modos.h"
 #include "core/scheme/nombres_arch.h"
 #include "support/fixture.h"
 
@@ -98,42 +102,80 @@ TEST_F(GuardarIntegrado, GuardaGuardaComoYReabreIgual) {
     EXPECT_TRUE(gAportaciones == aportaciones);
 }
 
-TEST_F(GuardarIntegrado, UnNudoFinalDibujadoPrimeroNoMueveLasReferencias) {
+// A new simulation case drawn on the scheme, with helpers for its network nodes.
+class DibujoNuevo : public GuardarIntegrado {
+protected:
+    void SetUp() override {
+        GuardarIntegrado::SetUp();
+        gModo = "Sim";
+        gTipoEsquema.clear();
+        gPeriodosAnio = 12;
+        gMesInicial = 10;
+        gNumAnios = 1;
+        gAnioInicial = 2000;
+        gTituloCaso = "Final primero";
+    }
+    // A final node as a case file brings it: a network node of kind 4, no model node.
+    static long fColocarNudoFinal(double x, double y) {
+        const long i = prueba::fColocarNudoPrueba(10, x, y, 1);
+        gTipoNudoRed(0, gNroNudoEnClase[i]) = 4;
+        --gNumNudos;
+        --gNumNudosModelo;
+        ++gNumNudosFinales;
+        return i;
+    }
+    // The drawn network node of a class-10 number, by its name.
+    static std::string nombreDe(std::int16_t m) {
+        for (long i = 1; i <= gNumNudosDibujo; ++i)
+            if (gClaseNudo[i] == 10 && gNroNudoEnClase[i] == m) return gEtiqNudoTexto[i];
+        return "(ninguno " + std::to_string(m) + ")";
+    }
+    // The spill node of reservoir 1 chosen by name in its dialog's list.
+    static void pElegirVertido(const std::string& nombre) {
+        gModoDialogo = "Mostrar";
+        FormEmbalse f;
+        pLlenarListasEmbalse(f, false);
+        pFISaFormEmbalse(1, f);
+        pElegirPorNombre(f.CBnudoVertidos, nombre);
+        pFormAFISEmbalse(1, f);
+    }
+    static void pElegirPorNombre(ListaOpciones& l, const std::string& nombre) {
+        const auto it = std::find(l.items.begin(), l.items.end(), nombre);
+        ASSERT_NE(it, l.items.end()) << nombre;
+        l.pElegir(static_cast<int>(it - l.items.begin()));
+    }
+    // An inflow into the reservoir, which flows to the plain node and on to the final
+    // node; a demand takes from the plain node.
+    static void pTrazarRed(long final, long embalse, long nudo) {
+        const long aportacion = prueba::fColocarNudoPrueba(8, 100, 900);
+        const long uso = prueba::fColocarNudoPrueba(5, 500, 900);
+        ASSERT_EQ(prueba::fTrazarLineaPrueba(aportacion, embalse, 9), ResultadoLinea::Completada);
+        ASSERT_EQ(prueba::fTrazarLineaPrueba(embalse, nudo, 1), ResultadoLinea::Completada);
+        ASSERT_EQ(prueba::fTrazarLineaPrueba(nudo, final, 1), ResultadoLinea::Completada);
+        ASSERT_EQ(prueba::fTrazarLineaPrueba(nudo, uso, 10), ResultadoLinea::Completada);
+        gAportaciones[1].columnaArchivo = 1;
+    }
+    ResultadoGuardar fGuardarEn(const std::string& nombre) {
+        fs::create_directories(carpeta / "n");
+        interaccion.archivos.push_back(en("n/" + nombre));
+        interaccion.respuestas.push_back(Respuesta::Aceptar);  // the design check's question, if asked
+        ServiciosGuardar sv = fServiciosGuardar();
+        return fGuardarComo(sv);
+    }
+};
+
+TEST_F(DibujoNuevo, UnNudoFinalDibujadoPrimeroNoMueveLasReferencias) {
     // A new case drawn with its final node first, then a reservoir and a plain node:
     // the save numbers the final node last, and every record that names a network
     // node must name the same node after the save and after a reopen.
-    fs::create_directories(carpeta / "n");
-    gModo = "Sim";
-    gTipoEsquema.clear();
-    gPeriodosAnio = 12;
-    gMesInicial = 10;
-    gNumAnios = 1;
-    gAnioInicial = 2000;
-    gTituloCaso = "Final primero";
-    // The final node as a case file brings it: a network node of kind 4.
-    const long final = prueba::fColocarNudoPrueba(10, 500, 100, 1);
-    gTipoNudoRed(0, gNroNudoEnClase[final]) = 4;
-    --gNumNudos;
-    --gNumNudosModelo;  // final nodes are no model nodes
-    gNumNudosFinales = 1;
+    const long final = fColocarNudoFinal(500, 100);
     const long embalse = prueba::fColocarNudoPrueba(10, 100, 500, 2);
     const long nudo = prueba::fColocarNudoPrueba(10, 300, 300, 1);
-    const long aportacion = prueba::fColocarNudoPrueba(8, 100, 700);
-    const long uso = prueba::fColocarNudoPrueba(5, 500, 500);
-    ASSERT_EQ(prueba::fTrazarLineaPrueba(aportacion, embalse, 9), ResultadoLinea::Completada);
-    ASSERT_EQ(prueba::fTrazarLineaPrueba(embalse, nudo, 1), ResultadoLinea::Completada);
-    ASSERT_EQ(prueba::fTrazarLineaPrueba(nudo, final, 1), ResultadoLinea::Completada);
-    ASSERT_EQ(prueba::fTrazarLineaPrueba(nudo, uso, 10), ResultadoLinea::Completada);
-    gEmbalses[1].nudoVertido = gNroNudoEnClase[nudo];
-    gAportaciones[1].columnaArchivo = 1;
+    ASSERT_NO_FATAL_FAILURE(pTrazarRed(final, embalse, nudo));
+    // The records name network nodes by model node, as the reservoir dialog's list does.
+    gEmbalses[1].nudoVertido = fNudoModeloDeRed(gNroNudoEnClase[nudo]);
     const std::string nombreEmbalse = gEtiqNudoTexto[embalse], nombreNudo = gEtiqNudoTexto[nudo],
                       nombreFinal = gEtiqNudoTexto[final];
-    // The drawn network node of a class-10 number, by its name.
-    auto nombreDe = [](std::int16_t m) {
-        for (long i = 1; i <= gNumNudosDibujo; ++i)
-            if (gClaseNudo[i] == 10 && gNroNudoEnClase[i] == m) return gEtiqNudoTexto[i];
-        return std::string("(ninguno " + std::to_string(m) + ")");
-    };
     auto comprobar = [&](bool reabierto) {
         SCOPED_TRACE(reabierto ? "reabierto" : "guardado");
         EXPECT_EQ(nombreDe(gEmbalses[1].nudo), nombreEmbalse);
@@ -151,16 +193,87 @@ TEST_F(GuardarIntegrado, UnNudoFinalDibujadoPrimeroNoMueveLasReferencias) {
         EXPECT_EQ(gNombresNudos[1], nombreNudo);
     };
 
-    interaccion.archivos.push_back(en("n/Final"));
-    interaccion.respuestas.push_back(Respuesta::Aceptar);  // the design check's question, if asked
-    ServiciosGuardar sv = fServiciosGuardar();
-    ASSERT_EQ(fGuardarComo(sv), ResultadoGuardar::Guardado)
+    ASSERT_EQ(fGuardarEn("Final"), ResultadoGuardar::Guardado)
         << (interaccion.mostrados.empty() ? "" : interaccion.mostrados.back().texto);
     EXPECT_EQ(gTipoNudoRed(0, 3), 4);  // the final node numbered last
     comprobar(false);
     pAbrir(en("n/Final.rhs"));
     comprobar(true);
 }
+
+// The order in which the final node (F), the reservoir (R) and a plain node (P) are
+// drawn, and whether the reservoir is placed through its dialog.
+struct OrdenNudos {
+    const char* orden;
+    bool dialogo;
+};
+
+class OrdenDeNudos : public DibujoNuevo, public ::testing::WithParamInterface<OrdenNudos> {};
+
+TEST_P(OrdenDeNudos, ElEmbalseYSuVertidoNombranSusNudosAlGuardarYReabrir) {
+    // The reservoir dialog as the scheme window shows it for a new reservoir: the
+    // spill node is the plain node when it is drawn already.
+    std::string nombreNudo;
+    std::optional<prueba::DialogoDePrueba> dialogo;
+    if (GetParam().dialogo) dialogo.emplace(2, 10, 2, [&](ElementoNuevo& e) {
+        gModoDialogo = "Agregar";
+        FormEmbalse f;
+        f.TBnombre.pCargarTexto(e.nombre);
+        pLlenarListasEmbalse(f, true);
+        if (!nombreNudo.empty()) pElegirPorNombre(f.CBnudoVertidos, nombreNudo);
+        gEtiqNudoTexto[e.indice] = e.nombre;
+        pFormAFISEmbalse(e.numero, f);
+        return true;
+    });
+    long final = 0, embalse = 0, nudo = 0;
+    double y = 100;
+    for (const char* c = GetParam().orden; *c; ++c, y += 200) {
+        if (*c == 'F') final = fColocarNudoFinal(500, y);
+        if (*c == 'R') embalse = prueba::fColocarNudoPrueba(10, 100, y, 2);
+        if (*c == 'P') nudo = prueba::fColocarNudoPrueba(10, 300, y, 1), nombreNudo = gEtiqNudoTexto[nudo];
+    }
+    ASSERT_GT(final * embalse * nudo, 0);
+    const std::string nombreEmbalse = gEtiqNudoTexto[embalse];
+    // Both placements hold the reservoir's model node.
+    EXPECT_EQ(gEmbalses[1].nudo, fNudoModeloDeRed(gNroNudoEnClase[embalse]));
+    if (nombreDe(fRedDeNudoModelo(gEmbalses[1].nudoVertido)) != nombreNudo) pElegirVertido(nombreNudo);
+    EXPECT_EQ(gEmbalses[1].nudoVertido, fNudoModeloDeRed(gNroNudoEnClase[nudo]));
+
+    ASSERT_NO_FATAL_FAILURE(pTrazarRed(final, embalse, nudo));
+    // The model node of R and of P: their order among the nodes that are not final.
+    const std::string orden = GetParam().orden;
+    const std::int16_t nudoR = orden.find('R') < orden.find('P') ? 1 : 2, nudoP = 3 - nudoR;
+    auto comprobar = [&](const char* cuando) {
+        SCOPED_TRACE(cuando);
+        EXPECT_EQ(gEmbalses[1].nudo, nudoR);
+        EXPECT_EQ(gEmbalses[1].nudoVertido, nudoP);
+        EXPECT_EQ(nombreDe(gEmbalses[1].nudo), nombreEmbalse);
+        EXPECT_EQ(nombreDe(gEmbalses[1].nudoVertido), nombreNudo);
+        ASSERT_LE(gEmbalses[1].nudo, gEmbalseDeNudo.ultimo());
+        EXPECT_EQ(gEmbalseDeNudo[gEmbalses[1].nudo], 1);
+        EXPECT_EQ(gEmbalseDeNudo[nudoP], 0);
+    };
+    ASSERT_EQ(fGuardarEn("Orden"), ResultadoGuardar::Guardado)
+        << (interaccion.mostrados.empty() ? "" : interaccion.mostrados.back().texto);
+    comprobar("guardado");
+    pAbrir(en("n/Orden.rhs"));
+    comprobar("reabierto");
+    // What a second save writes is what the first wrote.
+    const std::string escrito = bytes("n/Orden.rhs");
+    gModificado = -1;
+    ServiciosGuardar sv = fServiciosGuardar();
+    ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado);
+    EXPECT_EQ(bytes("n/Orden.rhs"), escrito);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordenes, OrdenDeNudos,
+                         ::testing::Values(OrdenNudos{"FRP", false}, OrdenNudos{"FRP", true},
+                                           OrdenNudos{"PFR", false}, OrdenNudos{"PFR", true},
+                                           OrdenNudos{"FPR", false}, OrdenNudos{"FPR", true},
+                                           OrdenNudos{"RPF", false}, OrdenNudos{"RPF", true}),
+                         [](const ::testing::TestParamInfo<OrdenNudos>& i) {
+                             return std::string(i.param.orden) + (i.param.dialogo ? "_dialogo" : "_sinDialogo");
+                         });
 
 TEST_F(GuardarIntegrado, UnControlDeSoloLecturaDejaElCasoModificadoYSusArchivos) {
     fs::create_directories(carpeta / "a");

@@ -165,6 +165,39 @@ TEST_F(PruebaVelk, NudoFinalSoloSeBorraEnOptimizacion) {
     EXPECT_EQ(gNumNudos, 0);
 }
 
+TEST_F(PruebaVelk, BorrarUnNudoDeRedMueveLosNudosModeloConUnNudoFinalAntes) {
+    // Network nodes final, plain, reservoir: the reservoir is model node 2 and spills
+    // into the plain node, model node 1. Deleting the plain node makes the reservoir
+    // model node 1; deleting the final node (optimisation only) moves no model node.
+    struct Caso {
+        const char* modo;
+        long borrado;
+        std::int16_t nudo, vertido;
+    };
+    for (const Caso& c : {Caso{"Sim", 2, 1, 0}, Caso{"Opti", 1, 2, 1}}) {
+        SCOPED_TRACE(c.modo);
+        pReiniciarCaso();
+        gModo = c.modo;
+        pNudos({10, 10, 10});
+        gTipoNudoRed(0, 1) = 4;
+        gTipoNudoRed(0, 2) = 1;
+        gTipoNudoRed(0, 3) = 2;
+        gNumNudos = gNumEmbalses = gNumNudosFinales = 1;
+        gNumNudosModelo = 2;
+        gEmbalses.redim(1);
+        gEmbalses[1].nudo = 2;
+        gEmbalses[1].nudoVertido = 1;
+        gEmbalseDeNudo.redim(3);
+        gEmbalseDeNudo[2] = 1;
+        if (gModo == "Sim") interaccion.respuestas.push_back(Respuesta::Si);  // the relations' question
+        EXPECT_TRUE(pBorrarElementosFIS(c.borrado, 2));
+        EXPECT_EQ(gEmbalses[1].nudo, c.nudo);
+        EXPECT_EQ(gEmbalses[1].nudoVertido, c.vertido);
+        EXPECT_EQ(gEmbalseDeNudo[c.nudo], 1);
+        EXPECT_EQ(gEmbalseDeNudo[3 - c.nudo], 0);
+    }
+}
+
 TEST_F(PruebaVelk, BorrarUsoMueveRegistrosEnterosTambienEnOptimizacion) {
     gModo = "Opti";
     pNudos({5, 5, 5});
