@@ -140,6 +140,7 @@ struct SerieGrafico {
     bool mostrarLinea = true;     // draw the line of a line chart
     PlumaGrafico pluma;           // the line (the outline of a bar)
     ColorGrafico relleno;         // the bar colour
+    std::int16_t estiloRelleno = 1;  // brush of the bars: 1 solid, 0 none (outline only)
     bool mostrarMarcadores = false;  // the series marker shown (lines)
     bool marcadorAutomatico = true;
     MarcadorGrafico marcador;

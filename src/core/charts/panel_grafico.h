@@ -18,6 +18,11 @@
 
 namespace velk {
 
+// The core's own utility series and risk chart, the default of their hooks.
+std::int16_t fBuscarObjetivoSerieCore(std::int16_t serie);
+bool pAgregarSerieAuxiliarCore(std::int16_t serie, std::int16_t codigo);
+void pGraficoRiesgoCore();
+
 // What the chart routines ask of the windows. Any hook left empty is skipped.
 struct GanchosGrafico {
     // The series format dialog shown (not modal) / hidden.
@@ -35,11 +40,23 @@ struct GanchosGrafico {
     // available ones.
     std::function<void(int)> pDevolverSerieLista;
     // Which element a series belongs to for its utility series (0, 2, 4 or 44).
-    std::function<std::int16_t(std::int16_t)> fBuscarObjetivoSerie;
+    // The core's `pBuscarObjetivoSerie` (core/charts/series_auxiliares.h) unless
+    // replaced.
+    std::function<std::int16_t(std::int16_t)> fBuscarObjetivoSerie = fBuscarObjetivoSerieCore;
     // Draws the utility series `codigo` of a series; answers whether it was drawn.
-    std::function<bool(std::int16_t serie, std::int16_t codigo)> pAgregarSerieAuxiliar;
-    // The risk chart of `gTipoGraficoRiesgo`.
-    std::function<void()> pGraficoRiesgo;
+    // The core's `pAgregarSerieAuxiliar` unless replaced.
+    std::function<bool(std::int16_t serie, std::int16_t codigo)> pAgregarSerieAuxiliar = pAgregarSerieAuxiliarCore;
+    // The risk chart of `gTipoGraficoRiesgo`: the core's `pGraficoRiesgo`
+    // (core/charts/grafico_riesgo.h) unless replaced.
+    std::function<void()> pGraficoRiesgo = pGraficoRiesgoCore;
+    // The risk element dialog `frmGraRiesgo` shown modally for `gTipoGraficoRiesgo`;
+    // answers whether it was accepted (`gExito` 1, `gElemGraficoRiesgo` set). Left
+    // empty: nothing is chosen and no risk chart is drawn.
+    std::function<bool()> fElegirElementoRiesgo;
+    // The series format dialog shown on its series page (`SSTab1` page 4), so that
+    // the user picks the levels of a risk chart (every level already excluded by
+    // the core); the name is the element of `gElemElegido` (empty for a risk chart).
+    std::function<void(const std::string& elemento)> pMostrarSeriesElemento;
 };
 extern GanchosGrafico gGanchosGrafico;
 

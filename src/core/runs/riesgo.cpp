@@ -16,6 +16,13 @@ TablasRiesgo gTablasRiesgo;
 
 void pReiniciarRiesgo() { gTablasRiesgo = TablasRiesgo{}; }
 
+void pOlvidarTablaRiesgo() {
+    gTablaRiesgo = Matriz<double>{};
+    gColsTablaRiesgo = 0;
+    gFilasTablaRiesgo = 0;
+    gTipoRiesgoCargado = 0;
+}
+
 void pSepararCamposRiesgo(std::string& linea, std::int16_t cuenta, Arreglo<std::string>& campos) {
     for (auto& c : linea)
         if (c == '\t') c = ' ';

@@ -28,6 +28,8 @@ struct TablasRiesgo {
     Matriz<double> gTablaRiesgo;
     std::int16_t gColsTablaRiesgo = 0;
     std::int16_t gFilasTablaRiesgo = 0;
+    // The kind whose table `gTablaRiesgo` holds (0 none).
+    std::int16_t gTipoRiesgoCargado = 0;
 };
 
 extern TablasRiesgo gTablasRiesgo;
@@ -36,8 +38,13 @@ inline auto& gTipoGraficoRiesgo = gTablasRiesgo.gTipoGraficoRiesgo;
 inline auto& gTablaRiesgo = gTablasRiesgo.gTablaRiesgo;
 inline auto& gColsTablaRiesgo = gTablasRiesgo.gColsTablaRiesgo;
 inline auto& gFilasTablaRiesgo = gTablasRiesgo.gFilasTablaRiesgo;
+inline auto& gTipoRiesgoCargado = gTablasRiesgo.gTipoRiesgoCargado;
 
+// The close-case reset (the table and its kind dropped with the rest).
 void pReiniciarRiesgo();
+// The risk table read and its kind dropped, the chart kind kept: results marked
+// unloaded (a model run), so that the next risk chart reads its table again.
+void pOlvidarTablaRiesgo();
 
 // Splits a line into at most `cuenta` fields 1..cuenta (blank separated; the line
 // comes back without its leading blanks).
