@@ -10,7 +10,7 @@
 
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
-#include "core/charts/estado_grafico.h"
+#include "core/charts/grafico_riesgo.h"
 #include "core/runs/riesgo.h"
 #include "gui/app/frmMain.h"
 #include "gui/base/rotulos.h"
@@ -66,13 +66,8 @@ void frmGraRiesgo::pNombresIdioma() {
 
 void frmGraRiesgo::pLlenarNombres() {
     CBnombre->clear();
-    auto agregar = [this](const auto& tabla, long cuenta) {
-        for (long k = 1; k <= cuenta && k <= tabla.ultimo(); ++k) CBnombre->addItem(QString::fromStdString(tabla[k].nombre));
-    };
-    if (gTipoGraficoRiesgo > 2)
-        agregar(gEmbalses, gNumEmbalses);
-    else
-        agregar(gUsos, gNumUsos);
+    for (const std::string& nombre : fNombresElementosRiesgo(gTipoGraficoRiesgo))
+        CBnombre->addItem(QString::fromStdString(nombre));
     if (CBnombre->count() > 0) CBnombre->setCurrentIndex(0);
     // With no name there is nothing to accept.
     CBaceptar->setEnabled(CBnombre->count() > 0);
@@ -86,11 +81,9 @@ void frmGraRiesgo::showEvent(QShowEvent* evento) {
 
 void frmGraRiesgo::CBaceptar_Click() {
     if (CBnombre->count() == 0) return;
-    // An optimisation case keeps the element its caller offered.
-    if (gModo == "Sim") gElemGraficoRiesgo = static_cast<std::int16_t>(CBnombre->currentIndex() + 1);
     hide();
     if (gFrmMain) gFrmMain->activateWindow();
-    gExito = 1;
+    pAceptarElementoRiesgo(CBnombre->currentIndex());
 }
 
 void frmGraRiesgo::CBcancelar_Click() {
