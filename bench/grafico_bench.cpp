@@ -1,7 +1,7 @@
 // The result chart at the largest sizes: a chart table of about 2,000 columns over
 // N steps (32,760, the 16-bit step count, and a tenth of it), a new chart with all
-// eleven slots filled, a window move, the annual-totals switch and the value table
-// filled with a series over the whole horizon.
+// eleven slots filled, a window move, the annual-totals switch, the value table
+// filled with a series over the whole horizon and a mean utility series.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@
 #include "core/charts/datos_grafico.h"
 #include "core/charts/estado_grafico.h"
 #include "core/charts/modelo_grafico.h"
+#include "core/charts/series_auxiliares.h"
 #include "core/charts/tabla_valores.h"
 #include "core/estado.h"
 #include "core/runs/resultados.h"
@@ -100,6 +101,17 @@ void BM_TablaValores(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_TablaValores)->Apply(pPasos);
+
+// The mean utility series of a series over the whole horizon, kept in the last
+// series and drawn in the last slot.
+void BM_SerieAuxiliarMedia(benchmark::State& estado) {
+    pTablaGrafico(static_cast<std::int32_t>(estado.range(0)));
+    pOnceSlots();
+    for (auto _ : estado) {
+        benchmark::DoNotOptimize(pAgregarSerieAuxiliar(300, kAuxMedia));
+    }
+}
+BENCHMARK(BM_SerieAuxiliarMedia)->Apply(pPasos);
 
 }  // namespace
 }  // namespace velk::bench

@@ -130,6 +130,7 @@ void pCargarDatosGrafico(std::int16_t nuevo, std::int16_t reponerEtiquetas) {
         for (std::int32_t k = 1; k <= c.columnas(); ++k) {
             auto& s = c.serie(k);
             s.excluida = true;
+            s.estiloRelleno = 1;
             pColorDefectoSlot(s, k);
         }
     } else {
@@ -290,6 +291,13 @@ void pModoLineas() {
     pAvisarCambioGrafico(kCambioEstilo | kCambioPanel);
 }
 
+void pMarcadorLineas(SerieGrafico& s, std::int32_t slot) {
+    s.marcadorAutomatico = false;
+    s.marcador.visible = true;
+    s.marcador.estilo = 9;
+    s.marcador.tamano = slot == 3 ? 40 : 7;
+}
+
 void pBotonTipoGrafico(const std::string& clave) {
     int boton = 0;
     if (clave == "BarrasApi") boton = kBotonBarrasApi;
@@ -304,12 +312,7 @@ void pBotonTipoGrafico(const std::string& clave) {
     for (std::int32_t k = 1; k <= c.columnas(); ++k) {
         auto& s = c.serie(k);
         s.mostrarMarcadores = lineas;
-        if (lineas) {
-            s.marcadorAutomatico = false;
-            s.marcador.visible = true;
-            s.marcador.estilo = 9;
-            s.marcador.tamano = k == 3 ? 40 : 7;
-        }
+        if (lineas) pMarcadorLineas(s, k);
     }
     gGraficoApilado = apilado ? -1 : 0;
     c.tipo = lineas ? kTipoLineas2D : kTipoBarras2D;

@@ -16,6 +16,8 @@
 
 namespace velk {
 
+struct SerieGrafico;
+
 // nuevo 0 starts a new chart, anything else refills the occupied slots for the
 // shown window; reponerEtiquetas not 0 sizes the label tables to the window first.
 // The row labels are always written.
@@ -56,6 +58,10 @@ void pUbicarTituloYLeyenda();
 // through the change notice: `gGraficoApilado` and `MSChart1.tipo`).
 void pModoBarrasApiladas();
 void pModoLineas();
+
+// The markers of a line chart on slot `slot`: set by hand, shown, filled circles of
+// size 7 (40 in slot 3, in the control's own unit). The caller shows them.
+void pMarcadorLineas(SerieGrafico& s, std::int32_t slot);
 
 // A chart-type button of the tool bar by key: "BarrasApi", "Barras", "LineasApi",
 // "Lineas". Sets the markers of every slot (bars none; lines filled circles),

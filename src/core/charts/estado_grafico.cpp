@@ -3,6 +3,7 @@
 #include "core/charts/modelo_grafico.h"
 #include "core/charts/tabla_valores.h"
 #include "core/runs/resultados.h"
+#include "core/runs/riesgo.h"
 
 namespace velk {
 
@@ -43,6 +44,7 @@ void pCerrarEsquemaGrafico() {
     if (gTablaVisible == 1) pDesactivarGrilla();
     gContadorGraficos = 0;
     gResultadosCargados = 0;
+    pOlvidarTablaRiesgo();
     gTipoGrafico = 0;
     gValoresSeries = Matriz<double>{};
     MSChart1.pFilas(0);

@@ -21,7 +21,7 @@ namespace velk {
 // The core's own utility series and risk chart, the default of their hooks.
 std::int16_t fBuscarObjetivoSerieCore(std::int16_t serie);
 bool pAgregarSerieAuxiliarCore(std::int16_t serie, std::int16_t codigo);
-void pGraficoRiesgoCore();
+bool pGraficoRiesgoCore();
 
 // What the chart routines ask of the windows. Any hook left empty is skipped.
 struct GanchosGrafico {
@@ -47,8 +47,8 @@ struct GanchosGrafico {
     // The core's `pAgregarSerieAuxiliar` unless replaced.
     std::function<bool(std::int16_t serie, std::int16_t codigo)> pAgregarSerieAuxiliar = pAgregarSerieAuxiliarCore;
     // The risk chart of `gTipoGraficoRiesgo`: the core's `pGraficoRiesgo`
-    // (core/charts/grafico_riesgo.h) unless replaced.
-    std::function<void()> pGraficoRiesgo = pGraficoRiesgoCore;
+    // (core/charts/grafico_riesgo.h) unless replaced. Answers whether it was drawn.
+    std::function<bool()> pGraficoRiesgo = pGraficoRiesgoCore;
     // The risk element dialog `frmGraRiesgo` shown modally for `gTipoGraficoRiesgo`;
     // answers whether it was accepted (`gExito` 1, `gElemGraficoRiesgo` set). Left
     // empty: nothing is chosen and no risk chart is drawn.

@@ -175,8 +175,10 @@ void pMenuGraficar(const std::string& clave) {
         if (gTablaVisible == 1) pDesactivarGrilla();
         gElemElegido.clear();
         gTipoGraficoRiesgo = r;
+        const std::int16_t antes = gTipoGrafico;
         gTipoGrafico = 5;
-        if (gGanchosGrafico.pGraficoRiesgo) gGanchosGrafico.pGraficoRiesgo();
+        // A risk chart not drawn leaves the kind shown as it was.
+        if (!gGanchosGrafico.pGraficoRiesgo || !gGanchosGrafico.pGraficoRiesgo()) gTipoGrafico = antes;
     }
     pCursor(false);
     pAvisarCambioGrafico(kCambioPanel);

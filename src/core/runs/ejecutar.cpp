@@ -14,6 +14,7 @@
 #include "core/case/series_sondas.h"
 #include "core/case/tablas.h"
 #include "core/runs/resultados.h"
+#include "core/runs/riesgo.h"
 #include "core/scheme/nombres_arch.h"
 
 namespace velk {
@@ -236,6 +237,8 @@ bool mnuEjeProg_Click(std::int16_t indice) {
     if (indice == 5 && gModo == "Sim" && !fExisteArchivo(gArchDatos)) pCrearArchDatos();
     if (gGanchosEjecucion.pMarcarModelo) gGanchosEjecucion.pMarcarModelo(indice);
     gResultadosCargados = 0;
+    // A risk run may have written new risk tables.
+    pOlvidarTablaRiesgo();
     pLlamar(gGanchosEjecucion.pReiniciarGraficos);
     // 12. Reload.
     pSetearNombresArch();

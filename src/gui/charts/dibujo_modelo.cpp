@@ -54,6 +54,7 @@ DibujoGrafico fDibujoDesdeModelo(const ModeloGrafico& m) {
         e.valores.reserve(static_cast<std::size_t>(d.filas));
         for (std::int32_t r = 1; r <= d.filas; ++r) e.valores.push_back(m.fDato(r, k));
         e.color = fColor(barras ? s.relleno : s.pluma.color);
+        e.sinRelleno = barras && s.estiloRelleno == 0;
         e.estiloPluma = s.mostrarLinea ? s.pluma.estilo : 0;
         e.grosorPluma = std::max(1.0, s.pluma.ancho / kTwipsPorPunto);
         e.marcadorVisible = s.mostrarMarcadores && s.marcador.visible;

@@ -268,7 +268,10 @@ void GraficoQt::pDibujar(const DibujoGrafico& d) {
             auto* b = new QCPBars(xAxis, ejeValor);
             b->setData(claves, valores, true);
             b->setPen(QPen(s.color.darker(130), 0));
-            b->setBrush(s.color);
+            if (s.sinRelleno)
+                b->setBrush(Qt::NoBrush);
+            else
+                b->setBrush(s.color);
             if (grupo) {
                 b->setWidth(kAnchoGrupo / nBarras);
                 b->setBarsGroup(grupo);

@@ -27,6 +27,7 @@ struct SerieDibujo {
     bool enLeyenda = true;
     std::vector<std::optional<double>> valores;  // by row 1..filas (index 0 is row 1)
     QColor color = Qt::blue;
+    bool sinRelleno = false;  // bars drawn as outlines
     int estiloPluma = 1;     // 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, 6 fine dots; 0 none
     double grosorPluma = 1;  // pixels
     int marcador = -1;       // -1 none, 0 dash .. 8 down triangle, 9..13 filled forms

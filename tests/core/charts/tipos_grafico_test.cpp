@@ -134,7 +134,10 @@ TEST_F(TiposGrafico, MenuGraficarMarcaElTipoMostrado) {
     EXPECT_EQ(gPanelGrafico.marcaTipo, 1);
     // Risk kinds: the utilities off, "Seleccionar todos" on, the risk hook runs.
     int riesgo = 0;
-    gGanchosGrafico.pGraficoRiesgo = [&] { ++riesgo; };
+    gGanchosGrafico.pGraficoRiesgo = [&] {
+        ++riesgo;
+        return true;
+    };
     pMenuGraficar("ProbEmb");
     EXPECT_EQ(riesgo, 1);
     EXPECT_EQ(gTipoGraficoRiesgo, 4);
