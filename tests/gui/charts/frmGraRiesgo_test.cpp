@@ -41,7 +41,14 @@ protected:
     bool fElegir(std::int16_t tipo, std::function<void(frmGraRiesgo&)> accion) {
         gTipoGraficoRiesgo = tipo;
         gExito = 0;
-        QTimer::singleShot(0, [accion] { accion(fFrmGraRiesgo()); });
+        QTimer::singleShot(0, [accion] {
+            accion(fFrmGraRiesgo());
+            // A dialog still open is a failed test, not a hung one.
+            if (fFrmGraRiesgo().isVisible()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                fFrmGraRiesgo().reject();
+            }
+        });
         return fElegirElementoRiesgo();
     }
     static QStringList fNombres(const frmGraRiesgo& d) {

@@ -135,13 +135,13 @@ protected:
             if (gColumnaEnSlot[k] > 0) ++n;
         return n;
     }
-    // A risk result table: a heading, the step count, then per element an empty
-    // block whose lines give the element's rows at each step; values count 1, 2, ...
+    // A states risk table: a heading, the step count, then per element a heading
+    // line and a line per step with the element's rows; values count 1, 2, ...
     static std::string fTablaRiesgo(long pasos, const std::vector<long>& filas) {
         std::string s = "riesgo\r\n 1 2 " + std::to_string(pasos) + " 4 5\r\n";
         long v = 0;
         for (long r : filas) {
-            s += "elemento\r\n\r\n";
+            s += "elemento\r\n";
             for (long t = 1; t <= pasos; ++t) {
                 for (long k = 1; k <= r; ++k) s += " " + std::to_string(++v);
                 s += "\r\n";
@@ -395,10 +395,10 @@ TEST_F(PanelGraficoPrueba, BarrasLineasYApiladas) {
     EXPECT_TRUE(f->mnuGraficoValor->isVisible());
     EXPECT_EQ(f->mnuGraficoValor->text(), "203.00");
 
-    // A utilities toggle flips only when its series was drawn (none can be yet).
+    // A utilities toggle flips when its series was drawn: the monthly mean is.
     Tgrafico_ButtonMenuClick(*f, "Medias");
-    EXPECT_EQ(f->fItemUtilidades(2)->text(), fT(962));
-    EXPECT_FALSE(f->fItemUtilidades(2)->isChecked());
+    EXPECT_EQ(f->fItemUtilidades(2)->text(), fT(952));
+    EXPECT_TRUE(f->fItemUtilidades(2)->isChecked());
     Tgrafico_ButtonMenuClick(*f, "Valores");
     EXPECT_EQ(f->fItemUtilidades(6)->text(), fT(956));
     EXPECT_EQ(MSChart1.serie(2).ubicacionRotulos, 6);
@@ -485,7 +485,7 @@ TEST_F(PanelGraficoPrueba, GraficoDeRiesgoDesdeElMenu) {
     // Two reservoirs of nine levels; the reservoir states table over 4 steps.
     ASSERT_EQ(gNumEmbalses, 2);
     gNumSeriesRiesgo = 1;
-    pDimensionarRiesgo();
+    gNivelesRiesgoEmb.redim(2, 9);
     for (long r = 1; r <= 2; ++r)
         for (long j = 1; j <= 9; ++j) gNivelesRiesgoEmb(r, j) = static_cast<std::int16_t>(10 * j);
     pEscribir("Embalse2.rsk", fTablaRiesgo(4, {9, 9}));
@@ -498,14 +498,16 @@ TEST_F(PanelGraficoPrueba, GraficoDeRiesgoDesdeElMenu) {
     QStringList nombres;
     pAlMostrarse([&] {
         frmGraRiesgo& d = fFrmGraRiesgo();
+        ASSERT_TRUE(d.isVisible());
         for (int i = 0; i < d.CBnombre->count(); ++i) nombres << d.CBnombre->itemText(i);
         d.CBnombre->setCurrentIndex(1);
         d.CBaceptar->click();
     });
     e->mnuResGraficosRiesgo1[3]->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(interaccion.mostrados.empty());
     EXPECT_EQ(nombres, (QStringList{QString::fromStdString(gEmbalses[1].nombre),
                                     QString::fromStdString(gEmbalses[2].nombre)}));
-    EXPECT_TRUE(interaccion.mostrados.empty());
     EXPECT_EQ(gTipoGrafico, 5);
     EXPECT_EQ(gTipoGraficoRiesgo, 3);
     EXPECT_EQ(gElemGraficoRiesgo, 2);
@@ -554,6 +556,7 @@ TEST_F(PanelGraficoPrueba, GraficoDeRiesgoDesdeElMenu) {
         if (fFrmGraRiesgo().isVisible()) fFrmGraRiesgo().CBaceptar->click();
     });
     e->mnuResGraficosRiesgo1[4]->trigger();
+    QCoreApplication::processEvents();
     pDibujar();
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto.rfind(fTexto(1557), 0), 0u);
