@@ -33,7 +33,7 @@ TEST(TablaTextos, SeLeeSinFallasYEnElRangoDeNumeros) {
     auto numeros = fNumerosTextos();
     ASSERT_FALSE(numeros.empty());
     EXPECT_EQ(numeros.front(), 1);
-    EXPECT_EQ(numeros.back(), 1779);
+    EXPECT_EQ(numeros.back(), 1780);
 }
 
 TEST(TablaTextos, LasTresLenguasConservanMarcadoresYBlancos) {
@@ -96,12 +96,12 @@ TEST_F(PruebaVelk, TextoSegunElIdiomaEnCurso) {
 
 TEST_F(PruebaVelk, NumeroAusenteEsDetectable) {
     // 29 is a gap of the numbering; ids outside the three languages do not exist.
-    for (int id : {10029, 20029, 11780, 40001, 1, 0, -10001}) {
+    for (int id : {10029, 20029, 11781, 40001, 1, 0, -10001}) {
         EXPECT_FALSE(fHayTexto(id)) << id;
         EXPECT_EQ(fTextoId(id), "#" + std::to_string(id));
     }
     EXPECT_EQ(fTexto(29), "#10029");
-    EXPECT_TRUE(fHayTexto(31779));
+    EXPECT_TRUE(fHayTexto(31780));
 }
 
 // Every literal text number used by the program must be in the table: a missing

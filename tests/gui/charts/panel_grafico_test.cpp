@@ -404,10 +404,13 @@ TEST_F(PanelGraficoPrueba, BarrasLineasYApiladas) {
     EXPECT_TRUE(f->mnuGraficoValor->isVisible());
     EXPECT_EQ(f->mnuGraficoValor->text(), "203.00");
 
-    // A utilities toggle flips when its series was drawn: the monthly mean is.
+    // A utilities toggle flips when its series was drawn: the monthly mean, in black
+    // in the last slot.
     Tgrafico_ButtonMenuClick(*f, "Medias");
     EXPECT_EQ(f->fItemUtilidades(2)->text(), fT(952));
     EXPECT_TRUE(f->fItemUtilidades(2)->isChecked());
+    EXPECT_EQ(MSChart1.serie(gSerieAuxiliar == 2 ? std::min<int>(gNumSeriesGrafico, gNumSeriesDisp) : 0).pluma.color,
+              (ColorGrafico{0, 0, 0}));
     Tgrafico_ButtonMenuClick(*f, "Valores");
     EXPECT_EQ(f->fItemUtilidades(6)->text(), fT(956));
     EXPECT_EQ(MSChart1.serie(2).ubicacionRotulos, 6);
