@@ -51,6 +51,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
+// The chart series format dialog's page with the choice of the series ("Orden").
+inline constexpr int kPaginaSeriesGraOpciones = 4;
+
 // Commands of other windows that the main window starts.
 struct GanchosMain {
     // Creates the scheme window (null when it could not be created).
@@ -76,6 +79,9 @@ struct GanchosMain {
     std::function<void()> pMostrarPrioridades;   // element priorities (modeless)
     std::function<void()> pVerIndicadores;       // demand results, after the stale-results check
     std::function<void()> pMostrarGraOpciones;   // chart series format (modeless)
+    // Makes page `pagina` (0..4 of `SSTab1`) the chart series format dialog's
+    // current page; the risk chart opens it on the choice of series.
+    std::function<void(int pagina)> pPaginaGraOpciones;
     std::function<void()> pOcultarGraOpciones;
     // Unloads the chart series format dialog, the priorities window and the demand
     // results window.

@@ -19,19 +19,24 @@
 #include "core/app/ventana.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/charts/configurar_grafico.h"
 #include "core/charts/datos_grafico.h"
 #include "core/charts/estado_grafico.h"
+#include "core/charts/grafico_flujo.h"
+#include "core/charts/grafico_riesgo.h"
 #include "core/charts/modelo_grafico.h"
 #include "core/charts/panel_grafico.h"
 #include "core/charts/tabla_valores.h"
 #include "core/charts/tipos_grafico.h"
 #include "core/eps/grafico_eps_modelo.h"
+#include "core/scheme/comandos.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/grilla.h"
 #include "gui/base/rotulos.h"
+#include "gui/charts/frmGraRiesgo.h"
 #include "gui/charts/grafico_qt.h"
 #include "gui/exchange/exportar_esquema.h"
 #include "gui/scheme/frmOrugc.h"
@@ -276,6 +281,31 @@ void pConectarMenusGrafico(frmOrugc& w) {
         });
     }
     w.mnuResGraficosRiesgo->menuAction()->setCheckable(true);
+
+    // The element pop-up's "Gráfico de flujo": the selected element's series.
+    for (int i = 1; i <= 8; ++i) {
+        QObject::connect(w.mnuGraficoFlujoVol[i], &QAction::triggered, &w, [i] {
+            const ElementoDibujo s = fSeleccion();
+            const long k = fIndiceSeleccionado();
+            if (k == 0) return;
+            const bool esLinea = s.tipo == 1;
+            const std::string nombre = esLinea ? gEtiqLineaTexto[k] : gEtiqNudoTexto[k];
+            pPaso([&] { mnuGraficoFlujoVol_Click(i, s.clase, esLinea, nombre); });
+            if (gFrmMain) pReflejarPanelGrafico(*gFrmMain);
+        });
+    }
+
+    // "Gráficos de riesgo": opening it chooses the risk kind; its items draw.
+    QObject::connect(w.mnuResGraficosRiesgo, &QMenu::aboutToShow, &w, [] {
+        pPaso([] { mnuResGraficosRiesgo_Click(); });
+        if (gFrmMain) gFrmMain->show();
+    });
+    for (int i : {0, 1, 3, 4}) {
+        QObject::connect(w.mnuResGraficosRiesgo1[i], &QAction::triggered, &w, [i] {
+            pPaso([i] { mnuResGraficosRiesgo1_Click(i); });
+            if (gFrmMain) pReflejarPanelGrafico(*gFrmMain);
+        });
+    }
 }
 
 }  // namespace
@@ -306,6 +336,19 @@ void pConectarPanelGrafico(frmMain& f) {
         if (f.CBaccion->count() > 2) f.CBaccion->setCurrentIndex(2);
     };
     gGanchosGrafico.pBotonOpcionesGrafico = [&f](bool habilitado) { f.fBoton(28)->setEnabled(habilitado); };
+    // The risk chart's element dialog, with the arrow over it while the command's
+    // hourglass is up; then its levels are chosen on the series format dialog's
+    // "Orden" page.
+    gGanchosGrafico.fElegirElementoRiesgo = [&f] {
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        const bool aceptado = fElegirElementoRiesgo(&f);
+        QApplication::restoreOverrideCursor();
+        return aceptado;
+    };
+    gGanchosGrafico.pMostrarSeriesElemento = [&f](const std::string&) {
+        if (f.ganchos.pPaginaGraOpciones) f.ganchos.pPaginaGraOpciones(kPaginaSeriesGraOpciones);
+        if (f.ganchos.pMostrarGraOpciones) f.ganchos.pMostrarGraOpciones();
+    };
 
     // The main window's chart hooks.
     f.ganchos.pIniciarEstadoGrafico = [&f] { pIniciarEstadoGrafico(fAnchoVentana(f), fAnchoEsquema()); };

@@ -253,6 +253,13 @@ void pMenuElemento(frmOrugc& v) {
         v.mnuPropEco[0]->setVisible(false);
         v.mnuPropEco[1]->setVisible(false);
     }
+    // While the chart panel shows another kind than flows, no flow chart is offered.
+    int tipoGrafico = 0;
+    if (gFrmMain && gFrmMain->ganchos.fTipoGrafico) tipoGrafico = gFrmMain->ganchos.fTipoGrafico();
+    if (tipoGrafico > 1) {
+        v.mnuGrafico[0]->setVisible(false);
+        v.mnuGraficoFlujo->menuAction()->setVisible(false);
+    }
     v.mnuFunPegar->setEnabled(fHayCopia());
     fMostrarMenu(v.mnuFunciones);
     v.mnuFunEditar->setEnabled(true);

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
+#include <QComboBox>
 #include <QToolButton>
 
 #include <filesystem>
@@ -18,19 +20,26 @@
 
 #include "core/base/archivos.h"
 #include "core/base/textos.h"
+#include "core/case/companeros.h"
+#include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/charts/datos_grafico.h"
 #include "core/charts/estado_grafico.h"
+#include "core/charts/grafico_flujo.h"
 #include "core/charts/modelo_grafico.h"
 #include "core/charts/panel_grafico.h"
 #include "core/runs/resultados.h"
+#include "core/runs/riesgo.h"
+#include "core/scheme/comandos.h"
 #include "core/scheme/nombres_arch.h"
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
 #include "gui/charts/panel_prueba.h"
 #include "gui/base/grilla.h"
+#include "gui/charts/frmGraRiesgo.h"
 #include "gui/charts/grafico_qt.h"
 #include "gui/charts/panel_grafico_qt.h"
+#include "gui/scheme/edicion_esquema.h"
 #include "gui/scheme/frmOrugc.h"
 #include "gui/scheme/guardar_esquema.h"
 #include "support/caso_capacidad.h"
@@ -310,6 +319,160 @@ TEST_F(PanelGraficoPrueba, BarrasLineasYApiladas) {
     EXPECT_EQ(g.fTrazoDeSlot(2), nullptr);
     EXPECT_EQ(g.legend->itemCount(), 1);
     EXPECT_TRUE(f->LserieElegida->isHidden());
+}
+
+TEST_F(PanelGraficoPrueba, FlujoDelElementoDesdeElEsquema) {
+    // The flows table names a column after the first reservoir.
+    const std::string embalse = gEmbalses[1].nombre;
+    flujos[0] = fNombreColumnaResultado(embalse);
+    pEscribir("TodoPRN.wri", fTablaResultados(flujos, 36, true));
+    gFrmOrugc->pSetearNombresArch();
+    const long nudo = fNudoDibujado(embalse);
+    ASSERT_GT(nudo, 0);
+    pSeleccionar(2, nudo);
+    ASSERT_TRUE(f->PictureGrafico->isHidden());
+
+    // "&Volumen": the panel opens with a flows chart of that one series.
+    e->mnuGraficoFlujoVol[1]->trigger();
+    EXPECT_EQ(gTipoGrafico, 1);
+    EXPECT_FALSE(f->PictureGrafico->isHidden());
+    EXPECT_TRUE(e->mnuBarraGrafico->isChecked());
+    ASSERT_EQ(gSerieActual, 1);
+    EXPECT_EQ(gSerieEnGrafico[1], 1);
+    EXPECT_EQ(fSeriesMostradas(), 1);
+    EXPECT_EQ(f->LserieElegida->text(), fT(968) + QString::fromStdString(flujos[0]));
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    // Again: still one series.
+    e->mnuGraficoFlujoVol[1]->trigger();
+    EXPECT_EQ(fSeriesMostradas(), 1);
+
+    // "&Déficit" finds no column: the eight-piece message, the chart as it was.
+    e->mnuGraficoFlujoVol[5]->trigger();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fMensajeSinColumnaFlujo());
+    EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1351));
+    EXPECT_EQ(fSeriesMostradas(), 1);
+    EXPECT_EQ(gTipoGrafico, 1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PanelGraficoPrueba, MenuDelElementoSinFlujoConOtroTipo) {
+    const long nudo = fNudoDibujado(gEmbalses[1].nombre);
+    ASSERT_GT(nudo, 0);
+    pSeleccionar(2, nudo);
+    e->CBaccion_Click(2);
+    bool flujo = false, separador = false;
+    gMostrarMenuEmergente = [&](QMenu* m) -> QAction* {
+        if (m == e->mnuFunciones) {
+            flujo = e->mnuGraficoFlujo->menuAction()->isVisible();
+            separador = e->mnuGrafico[0]->isVisible();
+        }
+        return nullptr;
+    };
+    // A right press away from every label opens the selected element's pop-up.
+    auto menu = [&] {
+        const double x = e->vista.escala.izquierda + 1, y = e->vista.escala.abajo() + 1;
+        e->Picture1_MouseDown(Qt::RightButton, Qt::RightButton, x, y);
+        e->Picture1_MouseUp(Qt::RightButton, Qt::NoButton, x, y);
+    };
+    const struct {
+        QAction* comando;
+        bool ofrecido;
+    } casos[] = {{nullptr, true}, {e->mnuResGraficosEco, false}, {e->mnuResGraficosVM, false},
+                 {e->mnuResGraficosFlu, true}};
+    for (const auto& c : casos) {
+        if (c.comando) c.comando->trigger();
+        SCOPED_TRACE(gTipoGrafico);
+        menu();
+        EXPECT_EQ(flujo, c.ofrecido);
+        EXPECT_EQ(separador, c.ofrecido);
+    }
+    gMostrarMenuEmergente = {};
+}
+
+TEST_F(PanelGraficoPrueba, GraficoDeRiesgoDesdeElMenu) {
+    // Two reservoirs of nine levels; the reservoir states table over 4 steps.
+    ASSERT_EQ(gNumEmbalses, 2);
+    gNumSeriesRiesgo = 1;
+    gNivelesRiesgoEmb.redim(2, 9);
+    for (long r = 1; r <= 2; ++r)
+        for (long j = 1; j <= 9; ++j) gNivelesRiesgoEmb(r, j) = static_cast<std::int16_t>(10 * j);
+    pEscribir("Embalse2.rsk", fTablaRiesgo(4, {9, 9}));
+    gFrmOrugc->pSetearNombresArch();
+    int pagina = -1, dialogos = 0;
+    f->ganchos.pPaginaGraOpciones = [&](int p) { pagina = p; };
+    f->ganchos.pMostrarGraOpciones = [&] { ++dialogos; };
+
+    // The dialog lists the reservoirs; the second one is charted.
+    QStringList nombres;
+    pAlMostrarse([&] {
+        frmGraRiesgo& d = fFrmGraRiesgo();
+        ASSERT_TRUE(d.isVisible());
+        for (int i = 0; i < d.CBnombre->count(); ++i) nombres << d.CBnombre->itemText(i);
+        d.CBnombre->setCurrentIndex(1);
+        d.CBaceptar->click();
+    });
+    e->mnuResGraficosRiesgo1[3]->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(nombres, (QStringList{QString::fromStdString(gEmbalses[1].nombre),
+                                    QString::fromStdString(gEmbalses[2].nombre)}));
+    EXPECT_EQ(gTipoGrafico, 5);
+    EXPECT_EQ(gTipoGraficoRiesgo, 3);
+    EXPECT_EQ(gElemGraficoRiesgo, 2);
+    ASSERT_EQ(gNumSeriesDisp, 9);
+    EXPECT_EQ(gNombresSeries[1], "Un 10 % de prob.");
+    // The second reservoir's rows: its first step follows the first's 4 × 9 values.
+    EXPECT_DOUBLE_EQ(gValoresSeries(1, 1), 37);
+    EXPECT_DOUBLE_EQ(gValoresSeries(2, 1), 38);
+    EXPECT_DOUBLE_EQ(gValoresSeries(1, 2), 46);
+    // Every level excluded; the levels are chosen on the series dialog's "Orden".
+    EXPECT_EQ(fSeriesMostradas(), 0);
+    EXPECT_EQ(pagina, kPaginaSeriesGraOpciones);
+    EXPECT_GE(dialogos, 1);
+    EXPECT_FALSE(f->PictureGrafico->isHidden());
+    EXPECT_TRUE(f->fBoton(28)->isEnabled());
+    EXPECT_FALSE(e->mnuResGraficosRiesgo->menuAction()->isChecked());
+    EXPECT_FALSE(e->mnuResGraficosFlu->isChecked());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // A level shown draws lines with filled circles.
+    const std::int16_t slot = pMostrarSerie(1);
+    ASSERT_GT(slot, 0);
+    pDibujar();
+    auto* linea = qobject_cast<QCPGraph*>(f->MSChart1->fTrazoDeSlot(slot));
+    ASSERT_TRUE(linea);
+    EXPECT_EQ(linea->scatterStyle().shape(), QCPScatterStyle::ssDisc);
+    EXPECT_DOUBLE_EQ(linea->data()->at(0)->value, 37);
+
+    // Cancel and Esc draw nothing.
+    const int dibujos = f->MSChart1->fDibujos();
+    pAlMostrarse([] { fFrmGraRiesgo().CBcancelar->click(); });
+    e->mnuResGraficosRiesgo1[3]->trigger();
+    pAlMostrarse([] {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(fFrmGraRiesgo().CBnombre, &esc);
+    });
+    e->mnuResGraficosRiesgo1[3]->trigger();
+    pDibujar();
+    EXPECT_EQ(f->MSChart1->fDibujos(), dibujos);
+    EXPECT_EQ(gElemGraficoRiesgo, 2);
+    EXPECT_EQ(fSeriesMostradas(), 1);
+
+    // A kind whose table is missing: the reader's message, the chart as it was.
+    interaccion.pLimpiar();
+    pAlMostrarse([] {
+        if (fFrmGraRiesgo().isVisible()) fFrmGraRiesgo().CBaceptar->click();
+    });
+    e->mnuResGraficosRiesgo1[4]->trigger();
+    QCoreApplication::processEvents();
+    pDibujar();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto.rfind(fTexto(1557), 0), 0u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find("Embalses.rsk"), std::string::npos);
+    EXPECT_EQ(gNumSeriesDisp, 9);
+    EXPECT_EQ(gNombresSeries[1], "Un 10 % de prob.");
+    EXPECT_EQ(fSeriesMostradas(), 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "core/base/archivos.h"
 #include "core/base/textos.h"
+#include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/charts/datos_grafico.h"
 #include "core/charts/estado_grafico.h"
@@ -63,7 +64,6 @@ protected:
         ASSERT_EQ(gNumAnios, 3);
         std::int32_t columnas = 0;
         pContarColumnasEsperadas(columnas);
-        std::vector<std::string> flujos;
         for (std::int32_t c = 1; c <= columnas; ++c) flujos.push_back("Flujo " + std::to_string(c));
         pEscribir("TodoPRN.wri", fTablaResultados(flujos, 36, true));
         pEscribir("SalVEe.wri", fTablaResultados({"Flujo 1", "Beneficio"}, 36, false));
@@ -99,9 +99,39 @@ protected:
         return r;
     }
 
+    // The drawn node whose label is `nombre` (0 none).
+    static long fNudoDibujado(const std::string& nombre) {
+        for (long k = 1; k <= gNumNudosDibujo; ++k)
+            if (gEtiqNudoTexto[k] == nombre) return k;
+        return 0;
+    }
+    // Number of ordinary slots that show a series.
+    static int fSeriesMostradas() {
+        int n = 0;
+        for (long k = 1; k <= gNumSeriesGrafico - gNumColumnasMedia && k <= gColumnaEnSlot.ultimo(); ++k)
+            if (gColumnaEnSlot[k] > 0) ++n;
+        return n;
+    }
+    // A states risk table: a heading, the step count, then per element a heading
+    // line and a line per step with the element's rows; values count 1, 2, ...
+    static std::string fTablaRiesgo(long pasos, const std::vector<long>& filas) {
+        std::string s = "riesgo\r\n 1 2 " + std::to_string(pasos) + " 4 5\r\n";
+        long v = 0;
+        for (long r : filas) {
+            s += "elemento\r\n";
+            for (long t = 1; t <= pasos; ++t) {
+                for (long k = 1; k <= r; ++k) s += " " + std::to_string(++v);
+                s += "\r\n";
+            }
+        }
+        return s;
+    }
+
     std::filesystem::path caso;
     frmMain* f = nullptr;
     frmOrugc* e = nullptr;
+    // The names of the all-results columns written by SetUp.
+    std::vector<std::string> flujos;
 };
 
 }  // namespace velk::prueba
