@@ -32,6 +32,7 @@
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/grilla.h"
 #include "gui/base/rotulos.h"
+#include "gui/charts/frmHojaExcel.h"
 #include "gui/charts/grafico_qt.h"
 #include "gui/exchange/exportar_esquema.h"
 #include "gui/scheme/frmOrugc.h"
@@ -147,8 +148,10 @@ void pReflejarPanelGrafico(frmMain& f) {
     f.LserieElegida->setVisible(p.serieElegidaVisible);
 
     f.TgraficoUtilidades->setEnabled(p.utilidadesHabilitado);
-    f.fItemUtilidades(1)->setEnabled(p.minimosHabilitado);
-    f.fItemUtilidades(3)->setEnabled(p.maximosHabilitado);
+    f.fItemUtilidades(1)->setEnabled(p.minimosHabilitado && p.itemsPeriodoHabilitados);
+    f.fItemUtilidades(2)->setEnabled(p.itemsPeriodoHabilitados);
+    f.fItemUtilidades(3)->setEnabled(p.maximosHabilitado && p.itemsPeriodoHabilitados);
+    f.fItemUtilidades(6)->setEnabled(p.itemsPeriodoHabilitados);
     f.fItemUtilidades(4)->setVisible(p.objetivosVisible);
     for (int i : {1, 2, 3, 4, 6, 7}) {
         QAction* a = f.fItemUtilidades(i);
@@ -314,6 +317,7 @@ void pConectarPanelGrafico(frmMain& f) {
         std::int16_t todaTabla = 0;
         pCopiarBloqueGrilla(*f.MSFlexGrid1, 0, todaTabla);
     };
+    f.ganchos.pMostrarHojaExcel = [&f] { pMostrarHojaExcel(f); };
     f.alPulsarBotonGrafico = [&f](const QString& clave) { Toolbar4_ButtonClick(f, clave); };
     f.alElegirItemTgrafico = [&f](const QString& clave) { Tgrafico_ButtonMenuClick(f, clave); };
 

@@ -1,0 +1,335 @@
+#include "gui/charts/gra_opciones_grafico.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "core/app/ventana.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/charts/estado_grafico.h"
+#include "core/charts/modelo_grafico.h"
+#include "core/charts/opciones_grafico.h"
+#include "gui/base/rotulos.h"
+
+namespace velk {
+
+namespace {
+
+constexpr int kTw = kTwipsPorPixel;
+
+QString fT(int n) { return QString::fromStdString(fTexto(n)); }
+QString fConBlanco(std::int32_t n) { return (n < 0 ? "-" : " ") + QString::number(std::abs(n)); }
+
+// A step of a handler: a failing step is skipped and the handler goes on.
+template <class F>
+void pPaso(F&& paso) {
+    try {
+        paso();
+    } catch (const std::exception&) {
+    }
+}
+
+// The hourglass while the annual totals are worked out.
+struct CursorEspera {
+    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
+    CursorEspera(const CursorEspera&) = delete;
+    CursorEspera& operator=(const CursorEspera&) = delete;
+};
+
+// Number boxes take typed digits only (the backspace too is refused; the box is
+// edited by selecting and overtyping). Keys without a character pass.
+struct SoloDigitos : QObject {
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Delete || k->text().isEmpty()) return false;
+        if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut) ||
+            k->matches(QKeySequence::SelectAll))
+            return false;
+        for (QChar ch : k->text())
+            if (!ch.isDigit() || ch.unicode() > '9') return true;
+        return false;
+    }
+};
+
+QLineEdit* fCajaNumero(const char* nombre, QObject* filtro) {
+    auto* t = new QLineEdit;
+    t->setObjectName(nombre);
+    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    t->setMaximumWidth(900 / kTw);
+    t->installEventFilter(filtro);
+    return t;
+}
+
+QGroupBox* fMarco(const char* nombre, const QString& titulo) {
+    auto* g = new QGroupBox(titulo);
+    g->setObjectName(nombre);
+    return g;
+}
+
+}  // namespace
+
+CajaColorGrafico::CajaColorGrafico(QWidget* padre) : QComboBox(padre) { setMinimumWidth(900 / kTw); }
+
+void CajaColorGrafico::showPopup() { emit desplegada(); }
+
+void CajaColorGrafico::pMostrarColor(std::int32_t color) {
+    const ColorGrafico c = fColorDeValor(color);
+    setStyleSheet(QString("QComboBox { background-color: rgb(%1, %2, %3); }").arg(c.r).arg(c.g).arg(c.b));
+}
+
+GraOpcionesGrafico::GraOpcionesGrafico(QWidget* dialogo, QWidget* padre) : QWidget(padre), dialogo_(dialogo) {
+    setObjectName("GraOpcionesGrafico");
+    auto* filtro = new SoloDigitos(this);
+
+    fraOpciones = fMarco("fraLinea(3)", " Opciones ");
+    chbAnual = new QCheckBox("Totales anuales");
+    chbAnual->setObjectName("chbAnual");
+
+    auto* fraColorFondo = fMarco("fraColorFondo", " Color del fondo ");
+    cbColorFondo = new CajaColorGrafico;
+    cbColorFondo->setObjectName("cbColorFondo");
+    (new QHBoxLayout(fraColorFondo))->addWidget(cbColorFondo);
+
+    auto* frDecimales = fMarco("frDecimalesGrilla", " Decimales en la tabla ");
+    cbDecimalesGrilla = new QComboBox;
+    cbDecimalesGrilla->setObjectName("cbDecimalesGrilla");
+    cbDecimalesGrilla->setEditable(true);
+    (new QHBoxLayout(frDecimales))->addWidget(cbDecimalesGrilla);
+
+    auto* frPlot = fMarco("frPlot", " Máx X (temp) ");
+    auto* label1 = new QLabel("X máx plot:");
+    label1->setObjectName("Label1");
+    tbPlotMaxX = fCajaNumero("tbPlotMaxX", filtro);
+    auto* cajaPlot = new QHBoxLayout(frPlot);
+    cajaPlot->addWidget(label1);
+    cajaPlot->addWidget(tbPlotMaxX);
+
+    auto* frAlto = fMarco("frAlto", " Área del gráfico ");
+    auto* label2 = new QLabel("Alto:");
+    label2->setObjectName("Label2");
+    tbAltoArea = fCajaNumero("tbAltoArea", filtro);
+    auto* cajaAlto = new QHBoxLayout(frAlto);
+    cajaAlto->addWidget(label2);
+    cajaAlto->addWidget(tbAltoArea);
+
+    auto* fraOpVarios = fMarco("fraOpVarios", " Varios ");
+    auto* fraLeyenda = fMarco("fraLeyenda", " Leyenda ");
+    const char* textos[] = {"Mostrar leyenda", "Mostrar marcadores", "Apilar series", "Línea alrrededor"};
+    for (int i = 0; i <= 3; ++i) {
+        chbGrafico[i] = new QCheckBox(textos[i]);
+        chbGrafico[i]->setObjectName(fNombreItem("chbGrafico", i));
+    }
+    chbGrafico[3]->setChecked(true);
+    auto* lGrafico = new QLabel("Tipo de gráfico");
+    lGrafico->setObjectName("lGrafico");
+    cbGrafico = new QComboBox;
+    cbGrafico->setObjectName("cbGrafico");
+    auto* varios = new QVBoxLayout(fraOpVarios);
+    varios->addWidget(chbGrafico[1]);
+    varios->addWidget(chbGrafico[2]);
+    varios->addWidget(lGrafico);
+    varios->addWidget(cbGrafico);
+
+    lUbiLey = new QLabel("Ubicación:");
+    lUbiLey->setObjectName("lUbiLey");
+    auto* rejilla = new QGridLayout;
+    rejilla->setSpacing(0);
+    for (int i = 0; i <= 8; ++i) {
+        cbUbiLey[i] = new QPushButton;
+        cbUbiLey[i]->setObjectName(fNombreItem("cbUbiLey", i));
+        cbUbiLey[i]->setFixedSize(495 / kTw, 375 / kTw);
+        rejilla->addWidget(cbUbiLey[i], i / 3, i % 3);
+    }
+    cbUbiLey[4]->setVisible(false);
+    cbUbiLey[4]->setEnabled(false);
+    auto sitio = cbUbiLey[4]->sizePolicy();
+    sitio.setRetainSizeWhenHidden(true);
+    cbUbiLey[4]->setSizePolicy(sitio);
+    auto* leyenda = new QGridLayout(fraLeyenda);
+    leyenda->addWidget(chbGrafico[0], 0, 0, 1, 2);
+    leyenda->addWidget(chbGrafico[3], 1, 0, 1, 2);
+    leyenda->addWidget(lUbiLey, 2, 0, Qt::AlignTop);
+    leyenda->addLayout(rejilla, 2, 1);
+
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(chbAnual);
+    izquierda->addWidget(fraColorFondo);
+    izquierda->addWidget(frDecimales);
+    izquierda->addWidget(frPlot);
+    izquierda->addWidget(frAlto);
+    izquierda->addStretch();
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(fraOpVarios);
+    derecha->addWidget(fraLeyenda);
+    derecha->addStretch();
+    auto* opciones = new QHBoxLayout(fraOpciones);
+    opciones->addLayout(izquierda);
+    opciones->addLayout(derecha);
+    (new QVBoxLayout(this))->addWidget(fraOpciones);
+
+    // The type list starts without a choice, so that the load's choice runs its reaction.
+    cbGrafico->addItems({fT(1113), fT(1114)});
+    cbGrafico->setCurrentIndex(-1);
+
+    connect(chbAnual, &QCheckBox::toggled, this, [this] { chbAnual_Click(); });
+    connect(cbColorFondo, &CajaColorGrafico::desplegada, this, [this] { cbColorFondo_DropDown(); });
+    connect(cbDecimalesGrilla, &QComboBox::currentIndexChanged, this, [this] { cbDecimalesGrilla_Click(); });
+    connect(tbPlotMaxX, &QLineEdit::editingFinished, this, [this] { tbPlotMaxX_LostFocus(); });
+    connect(tbAltoArea, &QLineEdit::editingFinished, this, [this] { tbAltoArea_LostFocus(); });
+    connect(cbGrafico, &QComboBox::currentIndexChanged, this, [this] { cbGrafico_Click(); });
+    for (int i = 0; i <= 3; ++i)
+        connect(chbGrafico[i], &QCheckBox::toggled, this, [this, i] { chbGrafico_Click(i); });
+    for (int i = 0; i <= 8; ++i)
+        connect(cbUbiLey[i], &QPushButton::clicked, this, [this, i] { cbUbiLey_Click(i); });
+
+    // Type and stacking follow the chart (the tool bar's buttons change them too).
+    suscripcion_ = fSuscribirGrafico([p = QPointer<GraOpcionesGrafico>(this)](std::uint32_t cambios) {
+        if (p && (cambios & (kCambioEstilo | kCambioPanel))) p->pSeguirGrafico();
+    });
+}
+
+GraOpcionesGrafico::~GraOpcionesGrafico() { pDesuscribirGrafico(suscripcion_); }
+
+template <class T>
+T* GraOpcionesGrafico::fControl(const char* nombre) const {
+    return dialogo_ ? dialogo_->findChild<T*>(nombre) : nullptr;
+}
+
+void GraOpcionesGrafico::pCargar() {
+    // Stacking first for a chart that is not of lines, then the type.
+    if (MSChart1.tipo == kTipoLineas2D) {
+        cbGrafico->setCurrentIndex(1);
+    } else {
+        chbGrafico[2]->setChecked(true);
+        cbGrafico->setCurrentIndex(0);
+    }
+    chbGrafico[0]->setChecked(MSChart1.leyenda.visible);
+    cbDecimalesGrilla->clear();
+    cbDecimalesGrilla->addItems({"2", "3", "4"});
+    cbDecimalesGrilla->setCurrentIndex(0);
+}
+
+void GraOpcionesGrafico::pActivar() {
+    tbPlotMaxX->setText(fConBlanco(MSChart1.rectanguloTrazado.derecha));
+    tbAltoArea->setText(fConBlanco(gPanelGrafico.alto));
+    if (gGraficoTotalesAnuales != 0 && !chbAnual->isChecked()) chbAnual->setChecked(true);
+}
+
+void GraOpcionesGrafico::pSeguirGrafico() {
+    const int tipo = MSChart1.tipo == kTipoLineas2D ? 1 : 0;
+    if (cbGrafico->currentIndex() >= 0 && cbGrafico->currentIndex() != tipo) cbGrafico->setCurrentIndex(tipo);
+    if (chbGrafico[2]->isChecked() != MSChart1.apilado) chbGrafico[2]->setChecked(MSChart1.apilado);
+}
+
+void GraOpcionesGrafico::chbAnual_Click() {
+    CursorEspera cursor;
+    const bool activo = chbAnual->isChecked();
+    // The X labels by year number, or by month number again.
+    pPaso([&] {
+        if (auto* o = fControl<QRadioButton>(activo ? "obEscala(0)" : "obEscala(3)")) o->setChecked(true);
+    });
+    DivisionesEscala d;
+    pPaso([&] { d = pTotalesAnualesGrafico(activo); });
+    pPaso([&] {
+        if (auto* t = fControl<QLineEdit>("tbEscala(2)")) t->setText(QString::fromStdString(d.porRotulo));
+        if (auto* t = fControl<QLineEdit>("tbEscala(3)")) t->setText(QString::fromStdString(d.porMarca));
+    });
+}
+
+void GraOpcionesGrafico::cbColorFondo_DropDown() {
+    const auto color = fInteraccion().fElegirColor(fValorColor(MSChart1.fondo));
+    if (!color) return;
+    pPaso([&] { pColorFondoGrafico(*color); });
+    cbColorFondo->pMostrarColor(*color);
+    if (auto* cerrar = fControl<QWidget>("cbtCancelar")) cerrar->setFocus();
+}
+
+void GraOpcionesGrafico::cbDecimalesGrilla_Click() {
+    if (cbDecimalesGrilla->currentIndex() >= 0)
+        pDecimalesTablaGrafico(static_cast<std::int16_t>(cbDecimalesGrilla->currentIndex()));
+}
+
+void GraOpcionesGrafico::tbPlotMaxX_LostFocus() {
+    std::int32_t x = 0;
+    pPaso([&] { x = pBordeTrazadoGrafico(fNumeroCaja(tbPlotMaxX->text().toStdString())); });
+    // The box shows the edge in force.
+    if (fNumeroCaja(tbPlotMaxX->text().toStdString()) != x) tbPlotMaxX->setText(fConBlanco(x));
+}
+
+void GraOpcionesGrafico::tbAltoArea_LostFocus() {
+    const std::int32_t n = fNumeroCaja(tbAltoArea->text().toStdString());
+    std::int32_t alto = n;
+    pPaso([&] { alto = pAltoPanelGraficoOpciones(n); });
+    if (alto != n) tbAltoArea->setText(QString::number(alto));
+}
+
+void GraOpcionesGrafico::cbGrafico_Click() {
+    const int entrada = cbGrafico->currentIndex();
+    if (entrada < 0) return;
+    pPaso([&] { pTipoGraficoOpciones(static_cast<std::int16_t>(entrada)); });
+    // The series page keeps what a bar can show: its colour only.
+    const bool lineas = MSChart1.tipo == kTipoLineas2D;
+    const auto habilitar = [this](const char* nombre, bool si) {
+        if (auto* w = fControl<QWidget>(nombre)) w->setEnabled(si);
+    };
+    const char* estiloYGrosor[] = {"lLin1(0)", "cbLin1(0)", "lLin1(2)", "cbLin1(2)"};
+    pPaso([&] {
+        if (auto* linea = fControl<QGroupBox>("fraLinea(0)")) linea->setTitle(lineas ? "Línea" : "Barra");
+        if (lineas) {
+            habilitar("fraLinea(1)", true);
+            for (const char* n : estiloYGrosor) habilitar(n, true);
+            habilitar("obNinguna", true);
+            return;
+        }
+        if (gSerieActual > 0)
+            if (auto* sacar = fControl<QCheckBox>("chbSeries(3)")) sacar->setChecked(true);
+        habilitar("fraLinea(1)", false);
+        if (auto* ninguna = fControl<QRadioButton>("obNinguna")) {
+            const bool exclusiva = ninguna->autoExclusive();
+            ninguna->setAutoExclusive(false);
+            ninguna->setChecked(false);
+            ninguna->setAutoExclusive(exclusiva);
+            ninguna->setEnabled(false);
+        }
+        if (gSerieActual > 0)
+            if (auto* personal = fControl<QRadioButton>("obLinPer1")) personal->setChecked(true);
+        for (const char* n : estiloYGrosor) habilitar(n, false);
+    });
+}
+
+void GraOpcionesGrafico::chbGrafico_Click(int indice) {
+    const bool marcado = chbGrafico[indice]->isChecked();
+    switch (indice) {
+    case 0:
+        pPaso([&] { pLeyendaGraficoOpciones(marcado); });
+        chbGrafico[3]->setVisible(marcado);
+        lUbiLey->setVisible(marcado);
+        for (int i = 0; i <= 8; ++i) cbUbiLey[i]->setVisible(marcado && i != 4);
+        break;
+    case 1: pPaso([&] { pMarcadoresGraficoOpciones(marcado); }); break;
+    case 2: pPaso([&] { pApilarGraficoOpciones(marcado); }); break;
+    case 3: pPaso([&] { pMarcoLeyendaGraficoOpciones(marcado); }); break;
+    default: break;
+    }
+}
+
+void GraOpcionesGrafico::cbUbiLey_Click(int indice) {
+    pPaso([&] { pUbicarLeyendaGraficoOpciones(indice); });
+}
+
+}  // namespace velk

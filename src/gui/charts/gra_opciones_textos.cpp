@@ -1,0 +1,227 @@
+#include "gui/charts/gra_opciones_textos.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "core/app/ventana.h"
+#include "core/base/interaccion.h"
+#include "core/charts/datos_grafico.h"
+#include "core/charts/modelo_grafico.h"
+#include "core/charts/textos_grafico.h"
+#include "gui/base/rotulos.h"
+
+namespace velk {
+
+namespace {
+
+constexpr int kTw = kTwipsPorPixel;
+
+template <class F>
+void pPaso(F&& paso) {
+    try {
+        paso();
+    } catch (const std::exception&) {
+    }
+}
+
+QGroupBox* fMarco(const char* nombre, const QString& titulo) {
+    auto* g = new QGroupBox(titulo);
+    g->setObjectName(nombre);
+    return g;
+}
+
+QLabel* fEtiqueta(const char* nombre, const QString& texto) {
+    auto* l = new QLabel(texto);
+    l->setObjectName(nombre);
+    return l;
+}
+
+}  // namespace
+
+GraOpcionesTextos::GraOpcionesTextos(QWidget* dialogo, QWidget* padre) : QWidget(padre), dialogo_(dialogo) {
+    setObjectName("GraOpcionesTextos");
+    cbTexto = new QComboBox;
+    cbTexto->setObjectName("cbTexto");
+    cbTexto->addItems({"Título", "Titulo eje X", "Título eje Y", "Título eje Y2", "Nota al pie", "Leyenda",
+                       "Etiq. eje X", "Etiq. eje Y", "Etiq. eje Y2"});
+    tbTexto = new QLineEdit;
+    tbTexto->setObjectName("tbTexto");
+
+    auto* fuente = fMarco("fraLinea(10)", " Fuente ");
+    cbtFuente = new QPushButton("Estilo");
+    cbtFuente->setObjectName("cbtFuente");
+    cbTamFuente = new QComboBox;
+    cbTamFuente->setObjectName("cbTamFuente");
+    for (int t : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28}) cbTamFuente->addItem(" " + QString::number(t));
+    cbTamFuente->addItems({"36", "48", "72"});
+    auto* cajaFuente = new QHBoxLayout(fuente);
+    cajaFuente->addWidget(cbtFuente);
+    cajaFuente->addWidget(fEtiqueta("lTamFuente", "Tamaño"));
+    cajaFuente->addWidget(cbTamFuente);
+
+    auto* orientacion = fMarco("fraLinea(7)", " Orientación del texto ");
+    obOrientacion[0] = new QRadioButton("Horizontal");
+    obOrientacion[1] = new QRadioButton("Vertical");
+    for (int i = 0; i <= 1; ++i) {
+        obOrientacion[i]->setObjectName(fNombreItem("obOrientacion", i));
+        cbAlineacion[i] = new QComboBox;
+        cbAlineacion[i]->setObjectName(fNombreItem("cbAlineacion", i));
+    }
+    cbAlineacion[0]->addItems({"izquierda", "derecha", "centrada"});
+    cbAlineacion[1]->addItems({"arriba", "abajo", "centro"});
+    auto* nota = fEtiqueta("lOtientacion", "Nota: Alineación tiene efecto cuando el texto ocupa más de un renglón.");
+    nota->setWordWrap(true);
+    auto* cajaOrientacion = new QGridLayout(orientacion);
+    cajaOrientacion->addWidget(obOrientacion[0], 0, 0);
+    cajaOrientacion->addWidget(obOrientacion[1], 1, 0);
+    cajaOrientacion->addWidget(fEtiqueta("lAlineacion", "Alineación:"), 0, 1);
+    cajaOrientacion->addWidget(cbAlineacion[0], 0, 2);
+    cajaOrientacion->addWidget(cbAlineacion[1], 1, 2);
+    cajaOrientacion->addWidget(nota, 2, 0, 1, 3);
+
+    fraTexLoc = fMarco("fraTexLoc", " Ubicación del texto ");
+    auto* rejilla = new QGridLayout(fraTexLoc);
+    rejilla->setSpacing(0);
+    for (int i = 0; i <= 8; ++i) {
+        cbUbicacion[i] = new QPushButton;
+        cbUbicacion[i]->setObjectName(fNombreItem("cbUbicacion", i));
+        cbUbicacion[i]->setFixedSize(495 / kTw, 375 / kTw);
+        rejilla->addWidget(cbUbicacion[i], i / 3, i % 3);
+    }
+    cbUbicacion[4]->setVisible(false);
+    cbUbicacion[4]->setEnabled(false);
+    // The hidden centre keeps its room.
+    auto sitio = cbUbicacion[4]->sizePolicy();
+    sitio.setRetainSizeWhenHidden(true);
+    cbUbicacion[4]->setSizePolicy(sitio);
+
+    cbTitulo = new QPushButton("Aj. Título");
+    cbTitulo->setObjectName("cbTitulo");
+
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(fEtiqueta("lTexto", "Texto:"));
+    arriba->addWidget(cbTexto, 1);
+    auto* abajo = new QHBoxLayout;
+    abajo->addWidget(fraTexLoc);
+    auto* columna = new QVBoxLayout;
+    columna->addWidget(fuente);
+    columna->addWidget(cbTitulo, 0, Qt::AlignLeft);
+    abajo->addLayout(columna, 1);
+    auto* todo = new QVBoxLayout(this);
+    todo->addLayout(arriba);
+    todo->addWidget(tbTexto);
+    todo->addWidget(orientacion);
+    todo->addLayout(abajo);
+    todo->addStretch();
+
+    // The lists start without a choice, so that any first choice runs its reaction.
+    for (QComboBox* c : {cbTexto, cbTamFuente, cbAlineacion[0], cbAlineacion[1]}) c->setCurrentIndex(-1);
+
+    connect(cbTexto, &QComboBox::currentIndexChanged, this, [this] { cbTexto_Click(); });
+    connect(tbTexto, &QLineEdit::editingFinished, this, [this] { tbTexto_LostFocus(); });
+    connect(cbtFuente, &QPushButton::clicked, this, [this] { cbtFuente_Click(); });
+    connect(cbTamFuente, &QComboBox::currentIndexChanged, this, [this] { cbTamFuente_Click(); });
+    for (int i = 0; i <= 1; ++i) {
+        connect(obOrientacion[i], &QRadioButton::toggled, this, [this, i](bool si) {
+            if (si) obOrientacion_Click(i);
+        });
+        connect(cbAlineacion[i], &QComboBox::currentIndexChanged, this, [this, i] { cbAlineacion_Click(i); });
+    }
+    for (int i = 0; i <= 8; ++i)
+        connect(cbUbicacion[i], &QPushButton::clicked, this, [this, i] { cbUbicacion_Click(i); });
+    connect(cbTitulo, &QPushButton::clicked, this, [this] { cbTitulo_Click(); });
+
+    tituloVisto_ = MSChart1.titulo.texto;
+    suscripcion_ = fSuscribirGrafico([p = QPointer<GraOpcionesTextos>(this)](std::uint32_t) {
+        if (p) p->pSeguirTitulo();
+    });
+}
+
+GraOpcionesTextos::~GraOpcionesTextos() { pDesuscribirGrafico(suscripcion_); }
+
+void GraOpcionesTextos::pCargar() {
+    cbTexto->setCurrentIndex(0);
+    tbTexto->setText(QString::fromStdString(MSChart1.titulo.texto));
+}
+
+std::int16_t GraOpcionesTextos::fElegido() const { return static_cast<std::int16_t>(cbTexto->currentIndex() + 1); }
+
+void GraOpcionesTextos::pFocoCerrar() {
+    if (QWidget* cerrar = dialogo_ ? dialogo_->findChild<QWidget*>("cbtCancelar") : nullptr) cerrar->setFocus();
+}
+
+void GraOpcionesTextos::pSeguirTitulo() {
+    if (MSChart1.titulo.texto == tituloVisto_) return;
+    tituloVisto_ = MSChart1.titulo.texto;
+    // Only while the box holds the title: another text's wording is never replaced.
+    if (cbTexto->currentIndex() == 0) tbTexto->setText(QString::fromStdString(tituloVisto_));
+}
+
+void GraOpcionesTextos::cbTexto_Click() {
+    const std::int16_t t = fElegido();
+    if (t < 1) return;
+    fraTexLoc->setVisible(t == kTextoTitulo || t == kTextoPie);
+    const bool conRedaccion = t < kTextoLeyenda;
+    tbTexto->setEnabled(conRedaccion);
+    tbTexto->setVisible(conRedaccion);
+    std::optional<std::string> redaccion;
+    pPaso([&] { redaccion = pElegirTextoGrafico(t); });
+    if (redaccion) tbTexto->setText(QString::fromStdString(*redaccion));
+}
+
+void GraOpcionesTextos::tbTexto_LostFocus() {
+    pPaso([&] { pRedactarTextoGrafico(fElegido(), tbTexto->text().toStdString()); });
+}
+
+void GraOpcionesTextos::cbtFuente_Click() {
+    gTextoElegido = fElegido();
+    const FuenteTextoGrafico ahora = fFuenteTextoGrafico(gTextoElegido);
+    FuenteLienzo inicial;
+    inicial.nombre = ahora.nombre;
+    inicial.tam = ahora.tamano;
+    const auto elegida = fInteraccion().fElegirFuente(inicial);
+    // A cancel changes nothing.
+    if (!elegida) return;
+    pPaso([&] { pFuenteTextoGrafico(gTextoElegido, elegida->nombre, elegida->tam); });
+    pFocoCerrar();
+}
+
+void GraOpcionesTextos::cbTamFuente_Click() {
+    if (cbTamFuente->currentIndex() < 0) return;
+    const double tamano = cbTamFuente->currentText().trimmed().toDouble();
+    pPaso([&] { pTamanoTextoGrafico(gTextoElegido, tamano); });
+    pFocoCerrar();
+}
+
+void GraOpcionesTextos::obOrientacion_Click(int indice) {
+    gTextoElegido = fElegido();
+    pPaso([&] { pOrientarTextoGrafico(gTextoElegido, indice == 0 ? 0 : 2); });
+}
+
+void GraOpcionesTextos::cbAlineacion_Click(int indice) {
+    gTextoElegido = fElegido();
+    const int posicion = cbAlineacion[indice]->currentIndex();
+    if (posicion < 0) return;
+    pPaso([&] { pAlinearTextoGrafico(gTextoElegido, indice == 1, static_cast<std::int16_t>(posicion)); });
+}
+
+void GraOpcionesTextos::cbUbicacion_Click(int indice) {
+    gTextoElegido = fElegido();
+    pPaso([&] { pUbicarTextoGrafico(gTextoElegido, indice); });
+}
+
+void GraOpcionesTextos::cbTitulo_Click() {
+    pPaso([] { pUbicarTituloYLeyenda(); });
+}
+
+}  // namespace velk

@@ -1,0 +1,63 @@
+#pragma once
+// The texts page ("&Textos") of the series format dialog: the chooser of the nine
+// chart texts, the wording of the title, axis titles and footnote, the font ("Estilo"
+// through the font chooser, only name and size taken) and size, the orientation, the
+// alignments, the place of the title and the footnote, and "Aj. Título". Every
+// handler writes the chart model through core/charts/textos_grafico.h; a value set
+// from code runs the control's reaction. A new chart title shows in the wording box
+// while the title is chosen.
+
+#include <QWidget>
+
+#include "core/base/arreglo.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
+
+namespace velk {
+
+class GraOpcionesTextos : public QWidget {
+    Q_OBJECT
+public:
+    // `dialogo`: the series format dialog (its close button takes the focus after a
+    // font change).
+    explicit GraOpcionesTextos(QWidget* dialogo, QWidget* padre = nullptr);
+    ~GraOpcionesTextos() override;
+
+    // The dialog's load: the title chosen, its wording in the box.
+    void pCargar();
+
+    QComboBox* cbTexto = nullptr;
+    QLineEdit* tbTexto = nullptr;
+    QGroupBox* fraTexLoc = nullptr;
+    QPushButton* cbtFuente = nullptr;
+    QComboBox* cbTamFuente = nullptr;
+    ArregloFijo<QRadioButton*, 1> obOrientacion{};
+    ArregloFijo<QComboBox*, 1> cbAlineacion{};
+    ArregloFijo<QPushButton*, 8> cbUbicacion{};
+    QPushButton* cbTitulo = nullptr;
+
+    // The handlers, as the controls run them.
+    void cbTexto_Click();
+    void tbTexto_LostFocus();
+    void cbtFuente_Click();
+    void cbTamFuente_Click();
+    void obOrientacion_Click(int indice);
+    void cbAlineacion_Click(int indice);
+    void cbUbicacion_Click(int indice);
+    void cbTitulo_Click();
+
+private:
+    std::int16_t fElegido() const;
+    void pFocoCerrar();
+    void pSeguirTitulo();
+
+    QWidget* dialogo_;
+    int suscripcion_ = 0;
+    std::string tituloVisto_;
+};
+
+}  // namespace velk
