@@ -46,6 +46,7 @@
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/grilla.h"
 #include "gui/base/iconos.h"
+#include "gui/charts/frmGraOpciones.h"
 #include "gui/charts/grafico_qt.h"
 #include "gui/charts/panel_grafico_qt.h"
 #include "gui/base/rotulos.h"
@@ -233,6 +234,8 @@ frmMain::frmMain(QWidget* padre) : QMainWindow(padre) {
     pConectarDialogosElementos();
     // The element priorities window.
     pConectarPrioridades(*this);
+    // The chart series format dialog.
+    pConectarGraOpciones(*this);
     // The model runs of the "Modelos" menu.
     pConectarEjecucion();
 

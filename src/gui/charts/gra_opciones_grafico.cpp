@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -16,12 +15,11 @@
 #include <exception>
 
 #include "core/app/ventana.h"
-#include "core/base/interaccion.h"
-#include "core/base/textos.h"
 #include "core/charts/estado_grafico.h"
 #include "core/charts/modelo_grafico.h"
 #include "core/charts/opciones_grafico.h"
 #include "gui/base/rotulos.h"
+#include "gui/charts/frmGraOpciones.h"
 
 namespace velk {
 
@@ -29,7 +27,6 @@ namespace {
 
 constexpr int kTw = kTwipsPorPixel;
 
-QString fT(int n) { return QString::fromStdString(fTexto(n)); }
 QString fConBlanco(std::int32_t n) { return (n < 0 ? "-" : " ") + QString::number(std::abs(n)); }
 
 // A step of a handler: a failing step is skipped and the handler goes on.
@@ -92,8 +89,8 @@ void CajaColorGrafico::pMostrarColor(std::int32_t color) {
     setStyleSheet(QString("QComboBox { background-color: rgb(%1, %2, %3); }").arg(c.r).arg(c.g).arg(c.b));
 }
 
-GraOpcionesGrafico::GraOpcionesGrafico(QWidget* dialogo, QWidget* padre) : QWidget(padre), dialogo_(dialogo) {
-    setObjectName("GraOpcionesGrafico");
+GraOpcionesGrafico::GraOpcionesGrafico(frmGraOpciones& dialogo, QWidget* padre) : PaginaGraOpciones(dialogo, padre) {
+    setObjectName("paginagrafico");
     auto* filtro = new SoloDigitos(this);
 
     fraOpciones = fMarco("fraLinea(3)", " Opciones ");
@@ -182,8 +179,9 @@ GraOpcionesGrafico::GraOpcionesGrafico(QWidget* dialogo, QWidget* padre) : QWidg
     opciones->addLayout(derecha);
     (new QVBoxLayout(this))->addWidget(fraOpciones);
 
-    // The type list starts without a choice, so that the load's choice runs its reaction.
-    cbGrafico->addItems({fT(1113), fT(1114)});
+    // The type list (texts 1113, 1114) starts without a choice, so that the load's
+    // choice runs its reaction.
+    cbGrafico->addItems(fListaFija("cbGrafico"));
     cbGrafico->setCurrentIndex(-1);
 
     connect(chbAnual, &QCheckBox::toggled, this, [this] { chbAnual_Click(); });
@@ -196,41 +194,54 @@ GraOpcionesGrafico::GraOpcionesGrafico(QWidget* dialogo, QWidget* padre) : QWidg
         connect(chbGrafico[i], &QCheckBox::toggled, this, [this, i] { chbGrafico_Click(i); });
     for (int i = 0; i <= 8; ++i)
         connect(cbUbiLey[i], &QPushButton::clicked, this, [this, i] { cbUbiLey_Click(i); });
-
-    // Type and stacking follow the chart (the tool bar's buttons change them too).
-    suscripcion_ = fSuscribirGrafico([p = QPointer<GraOpcionesGrafico>(this)](std::uint32_t cambios) {
-        if (p && (cambios & (kCambioEstilo | kCambioPanel))) p->pSeguirGrafico();
-    });
 }
-
-GraOpcionesGrafico::~GraOpcionesGrafico() { pDesuscribirGrafico(suscripcion_); }
 
 template <class T>
 T* GraOpcionesGrafico::fControl(const char* nombre) const {
-    return dialogo_ ? dialogo_->findChild<T*>(nombre) : nullptr;
+    return dialogo().findChild<T*>(nombre);
 }
 
-void GraOpcionesGrafico::pCargar() {
-    // Stacking first for a chart that is not of lines, then the type.
-    if (MSChart1.tipo == kTipoLineas2D) {
-        cbGrafico->setCurrentIndex(1);
-    } else {
-        chbGrafico[2]->setChecked(true);
-        cbGrafico->setCurrentIndex(0);
+void GraOpcionesGrafico::pCargar(int paso) {
+    switch (paso) {
+    case 13:
+        // Stacking first for a chart that is not of lines, then the type.
+        if (MSChart1.tipo == kTipoLineas2D) {
+            cbGrafico->setCurrentIndex(1);
+        } else {
+            chbGrafico[2]->setChecked(true);
+            cbGrafico->setCurrentIndex(0);
+        }
+        break;
+    case 14: chbGrafico[0]->setChecked(MSChart1.leyenda.visible); break;
+    case 23:
+        cbDecimalesGrilla->clear();
+        cbDecimalesGrilla->addItems(fListaFija("cbDecimalesGrilla"));
+        cbDecimalesGrilla->setCurrentIndex(0);
+        break;
+    default: break;
     }
-    chbGrafico[0]->setChecked(MSChart1.leyenda.visible);
-    cbDecimalesGrilla->clear();
-    cbDecimalesGrilla->addItems({"2", "3", "4"});
-    cbDecimalesGrilla->setCurrentIndex(0);
 }
 
-void GraOpcionesGrafico::pActivar() {
-    tbPlotMaxX->setText(fConBlanco(MSChart1.rectanguloTrazado.derecha));
-    tbAltoArea->setText(fConBlanco(gPanelGrafico.alto));
-    if (gGraficoTotalesAnuales != 0 && !chbAnual->isChecked()) chbAnual->setChecked(true);
+void GraOpcionesGrafico::pActivar(int paso) {
+    switch (paso) {
+    case 2: tbPlotMaxX->setText(fConBlanco(MSChart1.rectanguloTrazado.derecha)); break;
+    case 7: tbAltoArea->setText(fConBlanco(gPanelGrafico.alto)); break;
+    case 9:
+        if (gGraficoTotalesAnuales != 0 && !chbAnual->isChecked()) chbAnual->setChecked(true);
+        break;
+    default: break;
+    }
 }
 
-void GraOpcionesGrafico::pSeguirGrafico() {
+void GraOpcionesGrafico::pIdioma() {
+    pRotularControles(this, fRotulosPagina(frmGraOpciones::kGrafico));
+    // The type list in the current language, its choice kept.
+    const QStringList textos = fListaFija("cbGrafico");
+    for (int i = 0; i < cbGrafico->count() && i < textos.size(); ++i) cbGrafico->setItemText(i, textos[i]);
+}
+
+void GraOpcionesGrafico::pReflejar(std::uint32_t cambios) {
+    if (!(cambios & (kCambioEstilo | kCambioPanel))) return;
     const int tipo = MSChart1.tipo == kTipoLineas2D ? 1 : 0;
     if (cbGrafico->currentIndex() >= 0 && cbGrafico->currentIndex() != tipo) cbGrafico->setCurrentIndex(tipo);
     if (chbGrafico[2]->isChecked() != MSChart1.apilado) chbGrafico[2]->setChecked(MSChart1.apilado);
@@ -252,11 +263,11 @@ void GraOpcionesGrafico::chbAnual_Click() {
 }
 
 void GraOpcionesGrafico::cbColorFondo_DropDown() {
-    const auto color = fInteraccion().fElegirColor(fValorColor(MSChart1.fondo));
+    const auto color = dialogo().fElegirColor(fValorColor(MSChart1.fondo));
     if (!color) return;
     pPaso([&] { pColorFondoGrafico(*color); });
     cbColorFondo->pMostrarColor(*color);
-    if (auto* cerrar = fControl<QWidget>("cbtCancelar")) cerrar->setFocus();
+    dialogo().cbtCancelar->setFocus();
 }
 
 void GraOpcionesGrafico::cbDecimalesGrilla_Click() {

@@ -7,9 +7,9 @@
 // core/charts/opciones_grafico.h; a value set from code runs the control's reaction.
 
 #include <QComboBox>
-#include <QWidget>
 
 #include "core/base/arreglo.h"
+#include "gui/charts/gra_opciones_pagina.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -31,18 +31,19 @@ signals:
     void desplegada();
 };
 
-class GraOpcionesGrafico : public QWidget {
+class GraOpcionesGrafico : public PaginaGraOpciones {
     Q_OBJECT
 public:
-    // `dialogo`: the series format dialog, where the controls of the other pages are
-    // found by name.
-    explicit GraOpcionesGrafico(QWidget* dialogo, QWidget* padre = nullptr);
-    ~GraOpcionesGrafico() override;
+    GraOpcionesGrafico(frmGraOpciones& dialogo, QWidget* padre);
 
-    // The dialog's load: stacking (non-line charts), type, legend, decimals.
-    void pCargar();
-    // The dialog's activation: the plot edge and panel height boxes, annual totals.
-    void pActivar();
+    // Load: stacking for a chart that is not of lines and the type (step 13), the
+    // legend (14), the decimals (23).
+    void pCargar(int paso) override;
+    // Activation: the plot edge box (step 2), the height box (7), annual totals (9).
+    void pActivar(int paso) override;
+    void pIdioma() override;
+    // Type and stacking follow the chart (the tool bar's buttons change them too).
+    void pReflejar(std::uint32_t cambios) override;
 
     QGroupBox* fraOpciones = nullptr;  // fraLinea(3)
     QCheckBox* chbAnual = nullptr;
@@ -69,11 +70,6 @@ private:
     // A control of the dialog by name (null when that page has none).
     template <class T>
     T* fControl(const char* nombre) const;
-    // The type list and the stacking box after the chart (the tool bar's buttons).
-    void pSeguirGrafico();
-
-    QWidget* dialogo_;
-    int suscripcion_ = 0;
 };
 
 }  // namespace velk

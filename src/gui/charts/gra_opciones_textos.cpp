@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -14,11 +13,11 @@
 #include <exception>
 
 #include "core/app/ventana.h"
-#include "core/base/interaccion.h"
 #include "core/charts/datos_grafico.h"
 #include "core/charts/modelo_grafico.h"
 #include "core/charts/textos_grafico.h"
 #include "gui/base/rotulos.h"
+#include "gui/charts/frmGraOpciones.h"
 
 namespace velk {
 
@@ -48,12 +47,10 @@ QLabel* fEtiqueta(const char* nombre, const QString& texto) {
 
 }  // namespace
 
-GraOpcionesTextos::GraOpcionesTextos(QWidget* dialogo, QWidget* padre) : QWidget(padre), dialogo_(dialogo) {
-    setObjectName("GraOpcionesTextos");
+GraOpcionesTextos::GraOpcionesTextos(frmGraOpciones& dialogo, QWidget* padre) : PaginaGraOpciones(dialogo, padre) {
+    setObjectName("paginatextos");
     cbTexto = new QComboBox;
     cbTexto->setObjectName("cbTexto");
-    cbTexto->addItems({"Título", "Titulo eje X", "Título eje Y", "Título eje Y2", "Nota al pie", "Leyenda",
-                       "Etiq. eje X", "Etiq. eje Y", "Etiq. eje Y2"});
     tbTexto = new QLineEdit;
     tbTexto->setObjectName("tbTexto");
 
@@ -62,8 +59,6 @@ GraOpcionesTextos::GraOpcionesTextos(QWidget* dialogo, QWidget* padre) : QWidget
     cbtFuente->setObjectName("cbtFuente");
     cbTamFuente = new QComboBox;
     cbTamFuente->setObjectName("cbTamFuente");
-    for (int t : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28}) cbTamFuente->addItem(" " + QString::number(t));
-    cbTamFuente->addItems({"36", "48", "72"});
     auto* cajaFuente = new QHBoxLayout(fuente);
     cajaFuente->addWidget(cbtFuente);
     cajaFuente->addWidget(fEtiqueta("lTamFuente", "Tamaño"));
@@ -77,8 +72,6 @@ GraOpcionesTextos::GraOpcionesTextos(QWidget* dialogo, QWidget* padre) : QWidget
         cbAlineacion[i] = new QComboBox;
         cbAlineacion[i]->setObjectName(fNombreItem("cbAlineacion", i));
     }
-    cbAlineacion[0]->addItems({"izquierda", "derecha", "centrada"});
-    cbAlineacion[1]->addItems({"arriba", "abajo", "centro"});
     auto* nota = fEtiqueta("lOtientacion", "Nota: Alineación tiene efecto cuando el texto ocupa más de un renglón.");
     nota->setWordWrap(true);
     auto* cajaOrientacion = new QGridLayout(orientacion);
@@ -124,8 +117,13 @@ GraOpcionesTextos::GraOpcionesTextos(QWidget* dialogo, QWidget* padre) : QWidget
     todo->addLayout(abajo);
     todo->addStretch();
 
-    // The lists start without a choice, so that any first choice runs its reaction.
-    for (QComboBox* c : {cbTexto, cbTamFuente, cbAlineacion[0], cbAlineacion[1]}) c->setCurrentIndex(-1);
+    // The lists are filled before their reactions are connected and start without a
+    // choice, so that any first choice runs its reaction.
+    for (auto [lista, nombre] : {std::pair{cbTexto, "cbTexto"}, {cbTamFuente, "cbTamFuente"},
+                                 {cbAlineacion[0], "cbAlineacion(0)"}, {cbAlineacion[1], "cbAlineacion(1)"}}) {
+        lista->addItems(fListaFija(nombre));
+        lista->setCurrentIndex(-1);
+    }
 
     connect(cbTexto, &QComboBox::currentIndexChanged, this, [this] { cbTexto_Click(); });
     connect(tbTexto, &QLineEdit::editingFinished, this, [this] { tbTexto_LostFocus(); });
@@ -142,25 +140,21 @@ GraOpcionesTextos::GraOpcionesTextos(QWidget* dialogo, QWidget* padre) : QWidget
     connect(cbTitulo, &QPushButton::clicked, this, [this] { cbTitulo_Click(); });
 
     tituloVisto_ = MSChart1.titulo.texto;
-    suscripcion_ = fSuscribirGrafico([p = QPointer<GraOpcionesTextos>(this)](std::uint32_t) {
-        if (p) p->pSeguirTitulo();
-    });
 }
 
-GraOpcionesTextos::~GraOpcionesTextos() { pDesuscribirGrafico(suscripcion_); }
-
-void GraOpcionesTextos::pCargar() {
-    cbTexto->setCurrentIndex(0);
-    tbTexto->setText(QString::fromStdString(MSChart1.titulo.texto));
+void GraOpcionesTextos::pCargar(int paso) {
+    switch (paso) {
+    case 8: cbTexto->setCurrentIndex(0); break;
+    case 9: tbTexto->setText(QString::fromStdString(MSChart1.titulo.texto)); break;
+    default: break;
+    }
 }
+
+void GraOpcionesTextos::pIdioma() { pRotularControles(this, fRotulosPagina(frmGraOpciones::kTextos)); }
 
 std::int16_t GraOpcionesTextos::fElegido() const { return static_cast<std::int16_t>(cbTexto->currentIndex() + 1); }
 
-void GraOpcionesTextos::pFocoCerrar() {
-    if (QWidget* cerrar = dialogo_ ? dialogo_->findChild<QWidget*>("cbtCancelar") : nullptr) cerrar->setFocus();
-}
-
-void GraOpcionesTextos::pSeguirTitulo() {
+void GraOpcionesTextos::pReflejar(std::uint32_t) {
     if (MSChart1.titulo.texto == tituloVisto_) return;
     tituloVisto_ = MSChart1.titulo.texto;
     // Only while the box holds the title: another text's wording is never replaced.
@@ -189,18 +183,18 @@ void GraOpcionesTextos::cbtFuente_Click() {
     FuenteLienzo inicial;
     inicial.nombre = ahora.nombre;
     inicial.tam = ahora.tamano;
-    const auto elegida = fInteraccion().fElegirFuente(inicial);
+    const auto elegida = dialogo().fElegirFuente(inicial);
     // A cancel changes nothing.
     if (!elegida) return;
     pPaso([&] { pFuenteTextoGrafico(gTextoElegido, elegida->nombre, elegida->tam); });
-    pFocoCerrar();
+    dialogo().cbtCancelar->setFocus();
 }
 
 void GraOpcionesTextos::cbTamFuente_Click() {
     if (cbTamFuente->currentIndex() < 0) return;
     const double tamano = cbTamFuente->currentText().trimmed().toDouble();
     pPaso([&] { pTamanoTextoGrafico(gTextoElegido, tamano); });
-    pFocoCerrar();
+    dialogo().cbtCancelar->setFocus();
 }
 
 void GraOpcionesTextos::obOrientacion_Click(int indice) {

@@ -7,9 +7,10 @@
 // from code runs the control's reaction. A new chart title shows in the wording box
 // while the title is chosen.
 
-#include <QWidget>
+#include <string>
 
 #include "core/base/arreglo.h"
+#include "gui/charts/gra_opciones_pagina.h"
 
 class QComboBox;
 class QLineEdit;
@@ -19,16 +20,17 @@ class QGroupBox;
 
 namespace velk {
 
-class GraOpcionesTextos : public QWidget {
+class GraOpcionesTextos : public PaginaGraOpciones {
     Q_OBJECT
 public:
-    // `dialogo`: the series format dialog (its close button takes the focus after a
-    // font change).
-    explicit GraOpcionesTextos(QWidget* dialogo, QWidget* padre = nullptr);
-    ~GraOpcionesTextos() override;
+    GraOpcionesTextos(frmGraOpciones& dialogo, QWidget* padre);
 
-    // The dialog's load: the title chosen, its wording in the box.
-    void pCargar();
+    // Load: the sizes (step 7), the chooser with the title chosen (8), the title's
+    // wording (9), the alignments (10).
+    void pCargar(int paso) override;
+    void pIdioma() override;
+    // A new chart title shows in the wording box while the title is chosen.
+    void pReflejar(std::uint32_t cambios) override;
 
     QComboBox* cbTexto = nullptr;
     QLineEdit* tbTexto = nullptr;
@@ -52,11 +54,7 @@ public:
 
 private:
     std::int16_t fElegido() const;
-    void pFocoCerrar();
-    void pSeguirTitulo();
 
-    QWidget* dialogo_;
-    int suscripcion_ = 0;
     std::string tituloVisto_;
 };
 

@@ -1,6 +1,6 @@
 // The chart and texts pages of the series format dialog, offscreen, on a chart of
-// made-up series. The controls of the other pages that these pages drive are stood
-// in for by named widgets of a bare dialog.
+// made-up series. Controls of the other pages that these pages drive are stood in
+// for by named widgets where the dialog has none yet.
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <memory>
+
 #include "core/charts/grafico_prueba.h"
 #include "core/charts/opciones_grafico.h"
 #include "core/charts/textos_grafico.h"
+#include "gui/charts/frmGraOpciones.h"
 #include "gui/charts/gra_opciones_grafico.h"
 #include "gui/charts/gra_opciones_textos.h"
 
@@ -30,18 +33,32 @@ protected:
         pPrepararGrafico(10, 3);
         fAgregar(1);
         fAgregar(2);
-        for (int i : {0, 3}) pNombrar(new QRadioButton(&dialogo), "obEscala", i);
-        for (int i : {2, 3}) pNombrar(new QLineEdit(&dialogo), "tbEscala", i);
-        pNombrar(new QGroupBox(&dialogo), "fraLinea", 0);
-        pNombrar(new QCheckBox(&dialogo), "chbSeries", 3);
-        (new QPushButton(&dialogo))->setObjectName("cbtCancelar");
     }
-    static void pNombrar(QObject* o, const char* nombre, int i) {
-        o->setObjectName(QString("%1(%2)").arg(nombre).arg(i));
+    void TearDown() override {
+        dialogo.reset();
+        PruebaGrafico::TearDown();
+    }
+    // The dialog, created (and loaded) on first use, as the program does.
+    frmGraOpciones& fDialogo() {
+        if (!dialogo) {
+            dialogo = std::make_unique<frmGraOpciones>();
+            for (int i : {0, 3}) pSuplente<QRadioButton>("obEscala", i);
+            for (int i : {2, 3}) pSuplente<QLineEdit>("tbEscala", i);
+            pSuplente<QGroupBox>("fraLinea", 0);
+            pSuplente<QCheckBox>("chbSeries", 3);
+        }
+        return *dialogo;
+    }
+    GraOpcionesGrafico& fGrafico() { return *fDialogo().paginaGrafico; }
+    GraOpcionesTextos& fTextos() { return *fDialogo().paginaTextos; }
+    template <class T>
+    void pSuplente(const char* nombre, int i) {
+        const QString n = QString("%1(%2)").arg(nombre).arg(i);
+        if (!dialogo->findChild<T*>(n)) (new T(dialogo.get()))->setObjectName(n);
     }
     template <class T>
     T* fDe(const char* nombre) {
-        return dialogo.findChild<T*>(nombre);
+        return fDialogo().findChild<T*>(nombre);
     }
     static void pTeclear(QWidget* w, Qt::Key tecla, const QString& texto) {
         QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
@@ -53,36 +70,38 @@ protected:
         emit t->editingFinished();
     }
 
-    QWidget dialogo;
+    std::unique_ptr<frmGraOpciones> dialogo;
 };
 
 TEST_F(PaginasGraOpciones, CargaSobreBarrasApilaAntesDeElegirElTipo) {
-    std::vector<std::string> orden;
+    // The buttons pressed while the dialog loads: stacking first, so "Barras" never.
+    std::vector<int> pulsados;
+    const int oyente = fSuscribirGrafico([&](std::uint32_t c) {
+        if ((c & kCambioPanel) && (pulsados.empty() || pulsados.back() != gPanelGrafico.tipoPresionado))
+            pulsados.push_back(gPanelGrafico.tipoPresionado);
+    });
     MSChart1.tipo = kTipoBarras2D;
     MSChart1.apilado = false;
     MSChart1.leyenda.visible = true;
-    GraOpcionesGrafico p(&dialogo, &dialogo);
-    QObject::connect(p.chbGrafico[2], &QCheckBox::toggled, [&] { orden.push_back("apilar"); });
-    QObject::connect(p.cbGrafico, &QComboBox::currentIndexChanged, [&] { orden.push_back("tipo"); });
-    p.pCargar();
-    EXPECT_EQ(orden, (std::vector<std::string>{"apilar", "tipo"}));
+    GraOpcionesGrafico& p = fGrafico();
+    pDesuscribirGrafico(oyente);
+    EXPECT_EQ(pulsados, (std::vector<int>{kBotonBarrasApi}));
+    EXPECT_TRUE(p.chbGrafico[2]->isChecked());
     EXPECT_EQ(p.cbGrafico->currentIndex(), 0);
+    EXPECT_EQ(p.cbGrafico->currentText(), QString::fromStdString(fTexto(1113)));
     EXPECT_TRUE(MSChart1.apilado);
-    EXPECT_EQ(gPanelGrafico.tipoPresionado, kBotonBarrasApi);
     EXPECT_TRUE(p.chbGrafico[0]->isChecked());
     EXPECT_EQ(p.cbDecimalesGrilla->currentText(), "2");
     EXPECT_EQ(gDecimalesGrilla, 0);
-    // Bars keep only their colour on the series page.
-    EXPECT_EQ(fDe<QGroupBox>("fraLinea(0)")->title(), "Barra");
     // Decimals by list position.
     p.cbDecimalesGrilla->setCurrentIndex(2);
     EXPECT_EQ(gDecimalesGrilla, 2);
 
     // Over a line chart the stacking box is left as it is.
+    dialogo.reset();
     MSChart1.tipo = kTipoLineas2D;
     MSChart1.apilado = false;
-    GraOpcionesGrafico q(&dialogo, &dialogo);
-    q.pCargar();
+    GraOpcionesGrafico& q = fGrafico();
     EXPECT_FALSE(q.chbGrafico[2]->isChecked());
     EXPECT_EQ(q.cbGrafico->currentIndex(), 1);
     EXPECT_EQ(gPanelGrafico.tipoPresionado, kBotonLineas);
@@ -90,8 +109,7 @@ TEST_F(PaginasGraOpciones, CargaSobreBarrasApilaAntesDeElegirElTipo) {
 
 TEST_F(PaginasGraOpciones, TipoYApiladoAlPasoDeLaBarra) {
     MSChart1.tipo = kTipoLineas2D;
-    GraOpcionesGrafico p(&dialogo, &dialogo);
-    p.pCargar();
+    GraOpcionesGrafico& p = fGrafico();
     gSerieActual = 1;
     // Bars with stacking press "BarrasApi"; unstacking then "Barras".
     p.chbGrafico[2]->setChecked(true);
@@ -101,6 +119,7 @@ TEST_F(PaginasGraOpciones, TipoYApiladoAlPasoDeLaBarra) {
     p.chbGrafico[2]->setChecked(false);
     EXPECT_EQ(gPanelGrafico.tipoPresionado, kBotonBarras);
     EXPECT_EQ(MSChart1.tipo, kTipoBarras2D);
+    EXPECT_EQ(fDe<QGroupBox>("fraLinea(0)")->title(), "Barra");
     // The tool bar's buttons move the list and the box.
     pBotonTipoGrafico("LineasApi");
     EXPECT_EQ(p.cbGrafico->currentIndex(), 1);
@@ -113,8 +132,7 @@ TEST_F(PaginasGraOpciones, TipoYApiladoAlPasoDeLaBarra) {
 }
 
 TEST_F(PaginasGraOpciones, TotalesAnualesDesdeLaCasilla) {
-    GraOpcionesGrafico p(&dialogo, &dialogo);
-    p.pCargar();
+    GraOpcionesGrafico& p = fGrafico();
     MSChart1.ejes[0].escalaCategorias.divisionesPorMarca = 12;
     fDe<QLineEdit>("tbEscala(3)")->setText("12");
     ASSERT_EQ(MSChart1.filas(), 120);
@@ -130,18 +148,18 @@ TEST_F(PaginasGraOpciones, TotalesAnualesDesdeLaCasilla) {
     EXPECT_EQ(fDe<QLineEdit>("tbEscala(3)")->text(), " 12");
     // An activation with the totals still on ticks the box again.
     gGraficoTotalesAnuales = -1;
-    p.pActivar();
+    p.pActivar(9);
     EXPECT_TRUE(p.chbAnual->isChecked());
     EXPECT_EQ(MSChart1.filas(), 10);
 }
 
 TEST_F(PaginasGraOpciones, CajasDeNumerosYColorDeFondo) {
-    GraOpcionesGrafico p(&dialogo, &dialogo);
+    GraOpcionesGrafico& p = fGrafico();
     MSChart1.ancho = 9000;
     MSChart1.rectanguloTrazado.izquierda = 500;
     MSChart1.rectanguloTrazado.derecha = 7000;
     gPanelGrafico.alto = 3000;
-    p.pActivar();
+    for (int paso = 1; paso <= 9; ++paso) p.pActivar(paso);
     EXPECT_EQ(p.tbPlotMaxX->text(), " 7000");
     EXPECT_EQ(p.tbAltoArea->text(), " 3000");
     // Digits only; the backspace does nothing.
@@ -174,7 +192,8 @@ TEST_F(PaginasGraOpciones, CajasDeNumerosYColorDeFondo) {
 }
 
 TEST_F(PaginasGraOpciones, LeyendaYSusUbicaciones) {
-    GraOpcionesGrafico p(&dialogo, &dialogo);
+    MSChart1.leyenda.visible = false;
+    GraOpcionesGrafico& p = fGrafico();
     p.chbGrafico[0]->setChecked(true);
     EXPECT_TRUE(MSChart1.leyenda.visible);
     p.chbGrafico[0]->setChecked(false);
@@ -196,8 +215,7 @@ TEST_F(PaginasGraOpciones, LeyendaYSusUbicaciones) {
 
 TEST_F(PaginasGraOpciones, TextosElegidosYSusFormatos) {
     MSChart1.titulo.texto = "Caudales";
-    GraOpcionesTextos t(&dialogo, &dialogo);
-    t.pCargar();
+    GraOpcionesTextos& t = fTextos();
     EXPECT_EQ(t.tbTexto->text(), "Caudales");
     EXPECT_FALSE(t.fraTexLoc->isHidden());
     // "Etiq. eje Y": no wording, no place; a size reaches the Y axis labels.

@@ -1,0 +1,46 @@
+#pragma once
+// A page of the series format dialog `frmGraOpciones`. The dialog runs its load,
+// activation, page change and captions in a fixed order and calls every page at
+// each step; a page does only its own share of the step and leaves the rest alone.
+//
+// The page's controls are its children, named as the dialog's form names them
+// ("cbLin1(0)" for item 0 of a control array, `fNombreItem`), so the captions and
+// the tests find them by name. Handlers read and write the chart model `MSChart1`
+// and the chart state (core/charts), never another widget's copy of them; a value
+// set from code runs the control's reaction as a user's change would (connect to
+// `currentIndexChanged`, `toggled`, `textChanged`, never block them).
+
+#include <QWidget>
+
+#include <cstdint>
+
+namespace velk {
+
+class frmGraOpciones;
+
+class PaginaGraOpciones : public QWidget {
+    Q_OBJECT
+public:
+    PaginaGraOpciones(frmGraOpciones& dialogo, QWidget* padre);
+
+    frmGraOpciones& dialogo() const { return dialogo_; }
+
+    // Load step `paso` (1 to 23) of the dialog, run once when it is created, in the
+    // order of the steps; the page fills its lists and sets its starting values here.
+    virtual void pCargar(int paso);
+    // Activation step `paso` (1 to 9), each time the dialog becomes the active window.
+    virtual void pActivar(int paso);
+    // The page became the selected one, or the activation refreshes it.
+    virtual void pAlEntrar();
+    // Another page is about to be selected.
+    virtual void pAlSalir();
+    // Captions of the page in the current language (the dialog's captions step).
+    virtual void pIdioma();
+    // The chart model or the chart state changed (bits of `CambioGrafico`).
+    virtual void pReflejar(std::uint32_t cambios);
+
+private:
+    frmGraOpciones& dialogo_;
+};
+
+}  // namespace velk
