@@ -67,6 +67,8 @@ frmHojaExcel::frmHojaExcel(QWidget* padre) : QWidget(padre, Qt::Window) {
     division_->setChildrenCollapsible(false);
     division_->setStretchFactor(0, 2);
     division_->setStretchFactor(1, 3);
+    // The chart takes the larger share, so that its labels have room.
+    division_->setSizes({2 * width() / 5, 3 * width() / 5});
     auto* caja = new QHBoxLayout(this);
     caja->setContentsMargins(120 / kTw, 120 / kTw, 120 / kTw, 120 / kTw);
     caja->addWidget(division_);
@@ -100,7 +102,7 @@ void frmHojaExcel::pLlenar() {
         for (int c = 1; c < g.Cols(); ++c)
             if (QTableWidgetItem* it = g.item(r, c)) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     g.pFijarColWidth(0, 480);
-    for (int c = 1; c < g.Cols(); ++c) g.pFijarColWidth(c, 1100);
+    for (int c = 1; c < g.Cols(); ++c) g.pFijarColWidth(c, 900);
     g.setUpdatesEnabled(true);
 
     // The chart of the block B2 .. (last column, last row): series by columns, as lines.
