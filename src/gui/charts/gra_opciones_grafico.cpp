@@ -12,14 +12,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <exception>
-
 #include "core/app/ventana.h"
 #include "core/charts/estado_grafico.h"
 #include "core/charts/modelo_grafico.h"
 #include "core/charts/opciones_grafico.h"
 #include "gui/base/rotulos.h"
 #include "gui/charts/frmGraOpciones.h"
+#include "gui/charts/pasos_grafico.h"
 
 namespace velk {
 
@@ -28,23 +27,6 @@ namespace {
 constexpr int kTw = kTwipsPorPixel;
 
 QString fConBlanco(std::int32_t n) { return (n < 0 ? "-" : " ") + QString::number(std::abs(n)); }
-
-// A step of a handler: a failing step is skipped and the handler goes on.
-template <class F>
-void pPaso(F&& paso) {
-    try {
-        paso();
-    } catch (const std::exception&) {
-    }
-}
-
-// The hourglass while the annual totals are worked out.
-struct CursorEspera {
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-    CursorEspera(const CursorEspera&) = delete;
-    CursorEspera& operator=(const CursorEspera&) = delete;
-};
 
 // Number boxes take typed digits only (the backspace too is refused; the box is
 // edited by selecting and overtyping). Keys without a character pass.
@@ -72,10 +54,14 @@ QLineEdit* fCajaNumero(const char* nombre, QObject* filtro) {
     return t;
 }
 
-QGroupBox* fMarco(const char* nombre, const QString& titulo) {
-    auto* g = new QGroupBox(titulo);
-    g->setObjectName(nombre);
-    return g;
+// A frame holding a label and a number box side by side.
+QGroupBox* fMarcoConCaja(const char* nombre, const QString& titulo, const char* etiqueta, const QString& texto,
+                         QLineEdit* caja) {
+    auto* marco = fMarcoPagina(nombre, titulo);
+    auto* fila = new QHBoxLayout(marco);
+    fila->addWidget(fEtiquetaPagina(etiqueta, texto));
+    fila->addWidget(caja);
+    return marco;
 }
 
 }  // namespace
@@ -93,47 +79,35 @@ GraOpcionesGrafico::GraOpcionesGrafico(frmGraOpciones& dialogo, QWidget* padre) 
     setObjectName("paginagrafico");
     auto* filtro = new SoloDigitos(this);
 
-    fraOpciones = fMarco("fraLinea(3)", " Opciones ");
+    fraOpciones = fMarcoPagina("fraLinea(3)", " Opciones ");
     chbAnual = new QCheckBox("Totales anuales");
     chbAnual->setObjectName("chbAnual");
 
-    auto* fraColorFondo = fMarco("fraColorFondo", " Color del fondo ");
+    auto* fraColorFondo = fMarcoPagina("fraColorFondo", " Color del fondo ");
     cbColorFondo = new CajaColorGrafico;
     cbColorFondo->setObjectName("cbColorFondo");
     (new QHBoxLayout(fraColorFondo))->addWidget(cbColorFondo);
 
-    auto* frDecimales = fMarco("frDecimalesGrilla", " Decimales en la tabla ");
+    auto* frDecimales = fMarcoPagina("frDecimalesGrilla", " Decimales en la tabla ");
     cbDecimalesGrilla = new QComboBox;
     cbDecimalesGrilla->setObjectName("cbDecimalesGrilla");
     cbDecimalesGrilla->setEditable(true);
     (new QHBoxLayout(frDecimales))->addWidget(cbDecimalesGrilla);
 
-    auto* frPlot = fMarco("frPlot", " Máx X (temp) ");
-    auto* label1 = new QLabel("X máx plot:");
-    label1->setObjectName("Label1");
     tbPlotMaxX = fCajaNumero("tbPlotMaxX", filtro);
-    auto* cajaPlot = new QHBoxLayout(frPlot);
-    cajaPlot->addWidget(label1);
-    cajaPlot->addWidget(tbPlotMaxX);
-
-    auto* frAlto = fMarco("frAlto", " Área del gráfico ");
-    auto* label2 = new QLabel("Alto:");
-    label2->setObjectName("Label2");
+    auto* frPlot = fMarcoConCaja("frPlot", " Máx X (temp) ", "Label1", "X máx plot:", tbPlotMaxX);
     tbAltoArea = fCajaNumero("tbAltoArea", filtro);
-    auto* cajaAlto = new QHBoxLayout(frAlto);
-    cajaAlto->addWidget(label2);
-    cajaAlto->addWidget(tbAltoArea);
+    auto* frAlto = fMarcoConCaja("frAlto", " Área del gráfico ", "Label2", "Alto:", tbAltoArea);
 
-    auto* fraOpVarios = fMarco("fraOpVarios", " Varios ");
-    auto* fraLeyenda = fMarco("fraLeyenda", " Leyenda ");
+    auto* fraOpVarios = fMarcoPagina("fraOpVarios", " Varios ");
+    auto* fraLeyenda = fMarcoPagina("fraLeyenda", " Leyenda ");
     const char* textos[] = {"Mostrar leyenda", "Mostrar marcadores", "Apilar series", "Línea alrrededor"};
     for (int i = 0; i <= 3; ++i) {
         chbGrafico[i] = new QCheckBox(textos[i]);
         chbGrafico[i]->setObjectName(fNombreItem("chbGrafico", i));
     }
     chbGrafico[3]->setChecked(true);
-    auto* lGrafico = new QLabel("Tipo de gráfico");
-    lGrafico->setObjectName("lGrafico");
+    auto* lGrafico = fEtiquetaPagina("lGrafico", "Tipo de gráfico");
     cbGrafico = new QComboBox;
     cbGrafico->setObjectName("cbGrafico");
     auto* varios = new QVBoxLayout(fraOpVarios);
@@ -142,8 +116,7 @@ GraOpcionesGrafico::GraOpcionesGrafico(frmGraOpciones& dialogo, QWidget* padre) 
     varios->addWidget(lGrafico);
     varios->addWidget(cbGrafico);
 
-    lUbiLey = new QLabel("Ubicación:");
-    lUbiLey->setObjectName("lUbiLey");
+    lUbiLey = fEtiquetaPagina("lUbiLey", "Ubicación:");
     auto* rejilla = new QGridLayout;
     rejilla->setSpacing(0);
     for (int i = 0; i <= 8; ++i) {
@@ -248,15 +221,15 @@ void GraOpcionesGrafico::pReflejar(std::uint32_t cambios) {
 }
 
 void GraOpcionesGrafico::chbAnual_Click() {
-    CursorEspera cursor;
+    CursorEsperaGrafico cursor;
     const bool activo = chbAnual->isChecked();
     // The X labels by year number, or by month number again.
-    pPaso([&] {
+    pPasoGrafico([&] {
         if (auto* o = fControl<QRadioButton>(activo ? "obEscala(0)" : "obEscala(3)")) o->setChecked(true);
     });
     DivisionesEscala d;
-    pPaso([&] { d = pTotalesAnualesGrafico(activo); });
-    pPaso([&] {
+    pPasoGrafico([&] { d = pTotalesAnualesGrafico(activo); });
+    pPasoGrafico([&] {
         if (auto* t = fControl<QLineEdit>("tbEscala(2)")) t->setText(QString::fromStdString(d.porRotulo));
         if (auto* t = fControl<QLineEdit>("tbEscala(3)")) t->setText(QString::fromStdString(d.porMarca));
     });
@@ -265,7 +238,7 @@ void GraOpcionesGrafico::chbAnual_Click() {
 void GraOpcionesGrafico::cbColorFondo_DropDown() {
     const auto color = dialogo().fElegirColor(fValorColor(MSChart1.fondo));
     if (!color) return;
-    pPaso([&] { pColorFondoGrafico(*color); });
+    pPasoGrafico([&] { pColorFondoGrafico(*color); });
     cbColorFondo->pMostrarColor(*color);
     dialogo().cbtCancelar->setFocus();
 }
@@ -277,7 +250,7 @@ void GraOpcionesGrafico::cbDecimalesGrilla_Click() {
 
 void GraOpcionesGrafico::tbPlotMaxX_LostFocus() {
     std::int32_t x = 0;
-    pPaso([&] { x = pBordeTrazadoGrafico(fNumeroCaja(tbPlotMaxX->text().toStdString())); });
+    pPasoGrafico([&] { x = pBordeTrazadoGrafico(fNumeroCaja(tbPlotMaxX->text().toStdString())); });
     // The box shows the edge in force.
     if (fNumeroCaja(tbPlotMaxX->text().toStdString()) != x) tbPlotMaxX->setText(fConBlanco(x));
 }
@@ -285,21 +258,21 @@ void GraOpcionesGrafico::tbPlotMaxX_LostFocus() {
 void GraOpcionesGrafico::tbAltoArea_LostFocus() {
     const std::int32_t n = fNumeroCaja(tbAltoArea->text().toStdString());
     std::int32_t alto = n;
-    pPaso([&] { alto = pAltoPanelGraficoOpciones(n); });
+    pPasoGrafico([&] { alto = pAltoPanelGraficoOpciones(n); });
     if (alto != n) tbAltoArea->setText(QString::number(alto));
 }
 
 void GraOpcionesGrafico::cbGrafico_Click() {
     const int entrada = cbGrafico->currentIndex();
     if (entrada < 0) return;
-    pPaso([&] { pTipoGraficoOpciones(static_cast<std::int16_t>(entrada)); });
+    pPasoGrafico([&] { pTipoGraficoOpciones(static_cast<std::int16_t>(entrada)); });
     // The series page keeps what a bar can show: its colour only.
     const bool lineas = MSChart1.tipo == kTipoLineas2D;
     const auto habilitar = [this](const char* nombre, bool si) {
         if (auto* w = fControl<QWidget>(nombre)) w->setEnabled(si);
     };
     const char* estiloYGrosor[] = {"lLin1(0)", "cbLin1(0)", "lLin1(2)", "cbLin1(2)"};
-    pPaso([&] {
+    pPasoGrafico([&] {
         if (auto* linea = fControl<QGroupBox>("fraLinea(0)")) linea->setTitle(lineas ? "Línea" : "Barra");
         if (lineas) {
             habilitar("fraLinea(1)", true);
@@ -327,20 +300,20 @@ void GraOpcionesGrafico::chbGrafico_Click(int indice) {
     const bool marcado = chbGrafico[indice]->isChecked();
     switch (indice) {
     case 0:
-        pPaso([&] { pLeyendaGraficoOpciones(marcado); });
+        pPasoGrafico([&] { pLeyendaGraficoOpciones(marcado); });
         chbGrafico[3]->setVisible(marcado);
         lUbiLey->setVisible(marcado);
         for (int i = 0; i <= 8; ++i) cbUbiLey[i]->setVisible(marcado && i != 4);
         break;
-    case 1: pPaso([&] { pMarcadoresGraficoOpciones(marcado); }); break;
-    case 2: pPaso([&] { pApilarGraficoOpciones(marcado); }); break;
-    case 3: pPaso([&] { pMarcoLeyendaGraficoOpciones(marcado); }); break;
+    case 1: pPasoGrafico([&] { pMarcadoresGraficoOpciones(marcado); }); break;
+    case 2: pPasoGrafico([&] { pApilarGraficoOpciones(marcado); }); break;
+    case 3: pPasoGrafico([&] { pMarcoLeyendaGraficoOpciones(marcado); }); break;
     default: break;
     }
 }
 
 void GraOpcionesGrafico::cbUbiLey_Click(int indice) {
-    pPaso([&] { pUbicarLeyendaGraficoOpciones(indice); });
+    pPasoGrafico([&] { pUbicarLeyendaGraficoOpciones(indice); });
 }
 
 }  // namespace velk

@@ -10,40 +10,19 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <exception>
-
 #include "core/app/ventana.h"
 #include "core/charts/datos_grafico.h"
 #include "core/charts/modelo_grafico.h"
 #include "core/charts/textos_grafico.h"
 #include "gui/base/rotulos.h"
 #include "gui/charts/frmGraOpciones.h"
+#include "gui/charts/pasos_grafico.h"
 
 namespace velk {
 
 namespace {
 
 constexpr int kTw = kTwipsPorPixel;
-
-template <class F>
-void pPaso(F&& paso) {
-    try {
-        paso();
-    } catch (const std::exception&) {
-    }
-}
-
-QGroupBox* fMarco(const char* nombre, const QString& titulo) {
-    auto* g = new QGroupBox(titulo);
-    g->setObjectName(nombre);
-    return g;
-}
-
-QLabel* fEtiqueta(const char* nombre, const QString& texto) {
-    auto* l = new QLabel(texto);
-    l->setObjectName(nombre);
-    return l;
-}
 
 }  // namespace
 
@@ -54,17 +33,17 @@ GraOpcionesTextos::GraOpcionesTextos(frmGraOpciones& dialogo, QWidget* padre) : 
     tbTexto = new QLineEdit;
     tbTexto->setObjectName("tbTexto");
 
-    auto* fuente = fMarco("fraLinea(10)", " Fuente ");
+    auto* fuente = fMarcoPagina("fraLinea(10)", " Fuente ");
     cbtFuente = new QPushButton("Estilo");
     cbtFuente->setObjectName("cbtFuente");
     cbTamFuente = new QComboBox;
     cbTamFuente->setObjectName("cbTamFuente");
     auto* cajaFuente = new QHBoxLayout(fuente);
     cajaFuente->addWidget(cbtFuente);
-    cajaFuente->addWidget(fEtiqueta("lTamFuente", "Tamaño"));
+    cajaFuente->addWidget(fEtiquetaPagina("lTamFuente", "Tamaño"));
     cajaFuente->addWidget(cbTamFuente);
 
-    auto* orientacion = fMarco("fraLinea(7)", " Orientación del texto ");
+    auto* orientacion = fMarcoPagina("fraLinea(7)", " Orientación del texto ");
     obOrientacion[0] = new QRadioButton("Horizontal");
     obOrientacion[1] = new QRadioButton("Vertical");
     for (int i = 0; i <= 1; ++i) {
@@ -72,17 +51,17 @@ GraOpcionesTextos::GraOpcionesTextos(frmGraOpciones& dialogo, QWidget* padre) : 
         cbAlineacion[i] = new QComboBox;
         cbAlineacion[i]->setObjectName(fNombreItem("cbAlineacion", i));
     }
-    auto* nota = fEtiqueta("lOtientacion", "Nota: Alineación tiene efecto cuando el texto ocupa más de un renglón.");
+    auto* nota = fEtiquetaPagina("lOtientacion", "Nota: Alineación tiene efecto cuando el texto ocupa más de un renglón.");
     nota->setWordWrap(true);
     auto* cajaOrientacion = new QGridLayout(orientacion);
     cajaOrientacion->addWidget(obOrientacion[0], 0, 0);
     cajaOrientacion->addWidget(obOrientacion[1], 1, 0);
-    cajaOrientacion->addWidget(fEtiqueta("lAlineacion", "Alineación:"), 0, 1);
+    cajaOrientacion->addWidget(fEtiquetaPagina("lAlineacion", "Alineación:"), 0, 1);
     cajaOrientacion->addWidget(cbAlineacion[0], 0, 2);
     cajaOrientacion->addWidget(cbAlineacion[1], 1, 2);
     cajaOrientacion->addWidget(nota, 2, 0, 1, 3);
 
-    fraTexLoc = fMarco("fraTexLoc", " Ubicación del texto ");
+    fraTexLoc = fMarcoPagina("fraTexLoc", " Ubicación del texto ");
     auto* rejilla = new QGridLayout(fraTexLoc);
     rejilla->setSpacing(0);
     for (int i = 0; i <= 8; ++i) {
@@ -102,7 +81,7 @@ GraOpcionesTextos::GraOpcionesTextos(frmGraOpciones& dialogo, QWidget* padre) : 
     cbTitulo->setObjectName("cbTitulo");
 
     auto* arriba = new QHBoxLayout;
-    arriba->addWidget(fEtiqueta("lTexto", "Texto:"));
+    arriba->addWidget(fEtiquetaPagina("lTexto", "Texto:"));
     arriba->addWidget(cbTexto, 1);
     auto* abajo = new QHBoxLayout;
     abajo->addWidget(fraTexLoc);
@@ -169,12 +148,12 @@ void GraOpcionesTextos::cbTexto_Click() {
     tbTexto->setEnabled(conRedaccion);
     tbTexto->setVisible(conRedaccion);
     std::optional<std::string> redaccion;
-    pPaso([&] { redaccion = pElegirTextoGrafico(t); });
+    pPasoGrafico([&] { redaccion = pElegirTextoGrafico(t); });
     if (redaccion) tbTexto->setText(QString::fromStdString(*redaccion));
 }
 
 void GraOpcionesTextos::tbTexto_LostFocus() {
-    pPaso([&] { pRedactarTextoGrafico(fElegido(), tbTexto->text().toStdString()); });
+    pPasoGrafico([&] { pRedactarTextoGrafico(fElegido(), tbTexto->text().toStdString()); });
 }
 
 void GraOpcionesTextos::cbtFuente_Click() {
@@ -186,36 +165,36 @@ void GraOpcionesTextos::cbtFuente_Click() {
     const auto elegida = dialogo().fElegirFuente(inicial);
     // A cancel changes nothing.
     if (!elegida) return;
-    pPaso([&] { pFuenteTextoGrafico(gTextoElegido, elegida->nombre, elegida->tam); });
+    pPasoGrafico([&] { pFuenteTextoGrafico(gTextoElegido, elegida->nombre, elegida->tam); });
     dialogo().cbtCancelar->setFocus();
 }
 
 void GraOpcionesTextos::cbTamFuente_Click() {
     if (cbTamFuente->currentIndex() < 0) return;
     const double tamano = cbTamFuente->currentText().trimmed().toDouble();
-    pPaso([&] { pTamanoTextoGrafico(gTextoElegido, tamano); });
+    pPasoGrafico([&] { pTamanoTextoGrafico(gTextoElegido, tamano); });
     dialogo().cbtCancelar->setFocus();
 }
 
 void GraOpcionesTextos::obOrientacion_Click(int indice) {
     gTextoElegido = fElegido();
-    pPaso([&] { pOrientarTextoGrafico(gTextoElegido, indice == 0 ? 0 : 2); });
+    pPasoGrafico([&] { pOrientarTextoGrafico(gTextoElegido, indice == 0 ? 0 : 2); });
 }
 
 void GraOpcionesTextos::cbAlineacion_Click(int indice) {
     gTextoElegido = fElegido();
     const int posicion = cbAlineacion[indice]->currentIndex();
     if (posicion < 0) return;
-    pPaso([&] { pAlinearTextoGrafico(gTextoElegido, indice == 1, static_cast<std::int16_t>(posicion)); });
+    pPasoGrafico([&] { pAlinearTextoGrafico(gTextoElegido, indice == 1, static_cast<std::int16_t>(posicion)); });
 }
 
 void GraOpcionesTextos::cbUbicacion_Click(int indice) {
     gTextoElegido = fElegido();
-    pPaso([&] { pUbicarTextoGrafico(gTextoElegido, indice); });
+    pPasoGrafico([&] { pUbicarTextoGrafico(gTextoElegido, indice); });
 }
 
 void GraOpcionesTextos::cbTitulo_Click() {
-    pPaso([] { pUbicarTituloYLeyenda(); });
+    pPasoGrafico([] { pUbicarTituloYLeyenda(); });
 }
 
 }  // namespace velk

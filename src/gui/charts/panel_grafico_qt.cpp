@@ -34,6 +34,7 @@
 #include "gui/base/rotulos.h"
 #include "gui/charts/frmHojaExcel.h"
 #include "gui/charts/grafico_qt.h"
+#include "gui/charts/pasos_grafico.h"
 #include "gui/exchange/exportar_esquema.h"
 #include "gui/scheme/frmOrugc.h"
 
@@ -46,22 +47,11 @@ constexpr int kTw = kTwipsPorPixel;
 QString fT(int n) { return QString::fromStdString(fTexto(n)); }
 QString fAyuda(int n) { return fSinMarcador(fT(n)); }
 
-// Runs one step of a handler; a failing step is skipped and the handler goes on.
 template <class F>
 void pPaso(F&& paso) {
-    try {
-        paso();
-    } catch (const std::exception&) {
-    }
+    pPasoGrafico(std::forward<F>(paso));
 }
-
-// The hourglass while a command works.
-struct CursorEspera {
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-    CursorEspera(const CursorEspera&) = delete;
-    CursorEspera& operator=(const CursorEspera&) = delete;
-};
+using CursorEspera = CursorEsperaGrafico;
 
 // The widths the value table's layout reads: the main window's and the scheme
 // window's, in twips.
