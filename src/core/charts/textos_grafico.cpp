@@ -18,6 +18,36 @@ RotuloEjeGrafico& fRotuloEje(std::int16_t t) { return MSChart1.ejes[t - kTextoRo
 
 void pAvisar() { pAvisarCambioGrafico(kCambioEstilo | kCambioDiseno); }
 
+// The format fields of a text; those it has not stay null (all null for an unknown
+// number).
+struct CamposTexto {
+    std::string* fuente = nullptr;
+    double* tamano = nullptr;
+    std::int16_t* orientacion = nullptr;
+    std::int16_t* horizontal = nullptr;
+    std::int16_t* vertical = nullptr;
+};
+
+CamposTexto fCampos(std::int16_t t) {
+    auto& c = MSChart1;
+    if (t == kTextoTitulo)
+        return {&c.titulo.fuente, &c.titulo.tamanoFuente, &c.titulo.orientacion, &c.titulo.alineacionHorizontal,
+                &c.titulo.alineacionVertical};
+    if (fEsTituloEje(t)) {
+        auto& e = fTituloEje(t);
+        return {&e.fuente, &e.tamanoFuente, &e.orientacion, &e.alineacionHorizontal, &e.alineacionVertical};
+    }
+    if (t == kTextoPie)
+        return {&c.pie.fuente, &c.pie.tamanoFuente, &c.pie.orientacion, &c.pie.alineacionHorizontal,
+                &c.pie.alineacionVertical};
+    if (t == kTextoLeyenda)
+        return {&c.leyenda.fuente, &c.leyenda.tamanoFuente, &c.leyenda.orientacion, &c.leyenda.alineacionHorizontal,
+                &c.leyenda.alineacionVertical};
+    // The axis labels have no alignment of their own here.
+    if (fEsRotuloEje(t)) return {&fRotuloEje(t).fuente, &fRotuloEje(t).tamanoFuente, &fRotuloEje(t).orientacion};
+    return {};
+}
+
 }  // namespace
 
 std::optional<std::string> pElegirTextoGrafico(std::int16_t texto) {
@@ -48,98 +78,41 @@ void pRedactarTextoGrafico(std::int16_t texto, const std::string& redaccion) {
 }
 
 FuenteTextoGrafico fFuenteTextoGrafico(std::int16_t texto) {
-    const auto& c = MSChart1;
-    if (texto == kTextoTitulo) return {c.titulo.fuente, c.titulo.tamanoFuente};
-    if (fEsTituloEje(texto)) return {fTituloEje(texto).fuente, fTituloEje(texto).tamanoFuente};
-    if (texto == kTextoPie) return {c.pie.fuente, c.pie.tamanoFuente};
-    if (texto == kTextoLeyenda) return {c.leyenda.fuente, c.leyenda.tamanoFuente};
-    if (fEsRotuloEje(texto)) return {fRotuloEje(texto).fuente, fRotuloEje(texto).tamanoFuente};
-    return {};
+    const CamposTexto f = fCampos(texto);
+    if (!f.fuente) return {};
+    return {*f.fuente, *f.tamano};
 }
 
 void pFuenteTextoGrafico(std::int16_t texto, const std::string& fuente, double tamano) {
-    auto& c = MSChart1;
-    const double t = std::round(tamano);
-    if (texto == kTextoTitulo) {
-        c.titulo.fuente = fuente;
-        c.titulo.tamanoFuente = t;
-    } else if (fEsTituloEje(texto)) {
-        fTituloEje(texto).fuente = fuente;
-        fTituloEje(texto).tamanoFuente = t;
-    } else if (texto == kTextoPie) {
-        c.pie.fuente = fuente;
-        c.pie.tamanoFuente = t;
-    } else if (texto == kTextoLeyenda) {
-        c.leyenda.fuente = fuente;
-        c.leyenda.tamanoFuente = t;
-    } else if (fEsRotuloEje(texto)) {
-        fRotuloEje(texto).fuente = fuente;
-        fRotuloEje(texto).tamanoFuente = t;
-    } else {
-        return;
-    }
-    c.titulo.ajusteLinea = true;
+    const CamposTexto f = fCampos(texto);
+    if (!f.fuente) return;
+    *f.fuente = fuente;
+    *f.tamano = std::round(tamano);
+    MSChart1.titulo.ajusteLinea = true;
     pAvisar();
 }
 
 void pTamanoTextoGrafico(std::int16_t texto, double tamano) {
-    auto& c = MSChart1;
-    if (texto == kTextoTitulo) {
-        c.titulo.tamanoFuente = tamano;
-        c.titulo.ajusteLinea = true;
-    } else if (fEsTituloEje(texto)) {
-        fTituloEje(texto).tamanoFuente = tamano;
-    } else if (texto == kTextoPie) {
-        c.pie.tamanoFuente = tamano;
-    } else if (texto == kTextoLeyenda) {
-        c.leyenda.tamanoFuente = tamano;
-    } else if (fEsRotuloEje(texto)) {
-        fRotuloEje(texto).tamanoFuente = tamano;
-    } else {
-        return;
-    }
+    const CamposTexto f = fCampos(texto);
+    if (!f.tamano) return;
+    *f.tamano = tamano;
+    if (texto == kTextoTitulo) MSChart1.titulo.ajusteLinea = true;
     pAvisar();
 }
 
 void pOrientarTextoGrafico(std::int16_t texto, std::int16_t orientacion) {
-    auto& c = MSChart1;
-    if (texto == kTextoTitulo) {
-        c.titulo.orientacion = orientacion;
-    } else if (fEsTituloEje(texto)) {
-        fTituloEje(texto).orientacion = orientacion;
-    } else if (texto == kTextoPie) {
-        c.pie.orientacion = orientacion;
-    } else if (texto == kTextoLeyenda) {
-        c.leyenda.orientacion = orientacion;
-    } else if (fEsRotuloEje(texto)) {
-        fRotuloEje(texto).automatico = false;
-        fRotuloEje(texto).orientacion = orientacion;
-    } else {
-        return;
-    }
+    const CamposTexto f = fCampos(texto);
+    if (!f.orientacion) return;
+    if (fEsRotuloEje(texto)) fRotuloEje(texto).automatico = false;
+    *f.orientacion = orientacion;
     pAvisar();
 }
 
 void pAlinearTextoGrafico(std::int16_t texto, bool vertical, std::int16_t posicion) {
-    auto& c = MSChart1;
-    std::int16_t* h = nullptr;
-    std::int16_t* v = nullptr;
-    if (texto == kTextoTitulo) {
-        h = &c.titulo.alineacionHorizontal;
-        v = &c.titulo.alineacionVertical;
-    } else if (fEsTituloEje(texto)) {
-        h = &fTituloEje(texto).alineacionHorizontal;
-        v = &fTituloEje(texto).alineacionVertical;
-    } else if (texto == kTextoPie) {
-        h = &c.pie.alineacionHorizontal;
-        v = &c.pie.alineacionVertical;
-    } else if (texto == kTextoLeyenda) {
-        h = &c.leyenda.alineacionHorizontal;
-        v = &c.leyenda.alineacionVertical;
-    } else {
-        return;
-    }
-    *(vertical ? v : h) = posicion;
+    const CamposTexto f = fCampos(texto);
+    std::int16_t* campo = vertical ? f.vertical : f.horizontal;
+    if (!campo) return;
+    *campo = posicion;
     pAvisar();
 }
 

@@ -117,19 +117,7 @@ GraOpcionesGrafico::GraOpcionesGrafico(frmGraOpciones& dialogo, QWidget* padre) 
     varios->addWidget(cbGrafico);
 
     lUbiLey = fEtiquetaPagina("lUbiLey", "Ubicación:");
-    auto* rejilla = new QGridLayout;
-    rejilla->setSpacing(0);
-    for (int i = 0; i <= 8; ++i) {
-        cbUbiLey[i] = new QPushButton;
-        cbUbiLey[i]->setObjectName(fNombreItem("cbUbiLey", i));
-        cbUbiLey[i]->setFixedSize(495 / kTw, 375 / kTw);
-        rejilla->addWidget(cbUbiLey[i], i / 3, i % 3);
-    }
-    cbUbiLey[4]->setVisible(false);
-    cbUbiLey[4]->setEnabled(false);
-    auto sitio = cbUbiLey[4]->sizePolicy();
-    sitio.setRetainSizeWhenHidden(true);
-    cbUbiLey[4]->setSizePolicy(sitio);
+    QGridLayout* rejilla = fRejillaUbicacion("cbUbiLey", cbUbiLey);
     auto* leyenda = new QGridLayout(fraLeyenda);
     leyenda->addWidget(chbGrafico[0], 0, 0, 1, 2);
     leyenda->addWidget(chbGrafico[3], 1, 0, 1, 2);

@@ -20,12 +20,6 @@
 
 namespace velk {
 
-namespace {
-
-constexpr int kTw = kTwipsPorPixel;
-
-}  // namespace
-
 GraOpcionesTextos::GraOpcionesTextos(frmGraOpciones& dialogo, QWidget* padre) : PaginaGraOpciones(dialogo, padre) {
     setObjectName("paginatextos");
     cbTexto = new QComboBox;
@@ -62,20 +56,7 @@ GraOpcionesTextos::GraOpcionesTextos(frmGraOpciones& dialogo, QWidget* padre) : 
     cajaOrientacion->addWidget(nota, 2, 0, 1, 3);
 
     fraTexLoc = fMarcoPagina("fraTexLoc", " Ubicación del texto ");
-    auto* rejilla = new QGridLayout(fraTexLoc);
-    rejilla->setSpacing(0);
-    for (int i = 0; i <= 8; ++i) {
-        cbUbicacion[i] = new QPushButton;
-        cbUbicacion[i]->setObjectName(fNombreItem("cbUbicacion", i));
-        cbUbicacion[i]->setFixedSize(495 / kTw, 375 / kTw);
-        rejilla->addWidget(cbUbicacion[i], i / 3, i % 3);
-    }
-    cbUbicacion[4]->setVisible(false);
-    cbUbicacion[4]->setEnabled(false);
-    // The hidden centre keeps its room.
-    auto sitio = cbUbicacion[4]->sizePolicy();
-    sitio.setRetainSizeWhenHidden(true);
-    cbUbicacion[4]->setSizePolicy(sitio);
+    (new QVBoxLayout(fraTexLoc))->addLayout(fRejillaUbicacion("cbUbicacion", cbUbicacion));
 
     cbTitulo = new QPushButton("Aj. Título");
     cbTitulo->setObjectName("cbTitulo");

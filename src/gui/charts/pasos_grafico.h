@@ -4,10 +4,16 @@
 // the series format dialog's pages.
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include <exception>
+
+#include "core/app/ventana.h"
+#include "core/base/arreglo.h"
+#include "gui/base/rotulos.h"
 
 namespace velk {
 
@@ -39,6 +45,26 @@ inline QLabel* fEtiquetaPagina(const char* nombre, const QString& texto) {
     auto* l = new QLabel(texto);
     l->setObjectName(nombre);
     return l;
+}
+
+// The nine location buttons "nombre(0)" .. "nombre(8)", 495 × 375 twips, in a 3 × 3
+// grid numbered row by row from the top left; the centre one hidden and disabled,
+// keeping its room.
+inline QGridLayout* fRejillaUbicacion(const char* nombre, ArregloFijo<QPushButton*, 8>& botones) {
+    auto* rejilla = new QGridLayout;
+    rejilla->setSpacing(0);
+    for (int i = 0; i <= 8; ++i) {
+        botones[i] = new QPushButton;
+        botones[i]->setObjectName(fNombreItem(nombre, i));
+        botones[i]->setFixedSize(495 / kTwipsPorPixel, 375 / kTwipsPorPixel);
+        rejilla->addWidget(botones[i], i / 3, i % 3);
+    }
+    auto sitio = botones[4]->sizePolicy();
+    sitio.setRetainSizeWhenHidden(true);
+    botones[4]->setSizePolicy(sitio);
+    botones[4]->setVisible(false);
+    botones[4]->setEnabled(false);
+    return rejilla;
 }
 
 }  // namespace velk
