@@ -23,4 +23,15 @@ inline std::string fErroresGhostscript(const std::filesystem::path& eps) {
     return texto.empty() ? "gs ended with " + std::to_string(codigo) : texto;
 }
 
+// The text Ghostscript reads from `eps` (txtwrite device, UTF-8, laid out in lines as
+// on the page); empty when it failed.
+inline std::string fTextoGhostscript(const std::filesystem::path& eps) {
+    const auto salida = eps.parent_path() / "gs-texto.txt";
+    const std::string orden = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=" + salida.string() +
+                              " " + eps.string() + " > /dev/null 2>&1";
+    if (std::system(orden.c_str()) != 0) return "";
+    std::ifstream archivo(salida);
+    return std::string((std::istreambuf_iterator<char>(archivo)), {});
+}
+
 }  // namespace velk::prueba

@@ -535,9 +535,12 @@ void pCorregirBoundingBox() {
     const double xmin = gEPSgraTextos[3].empty() ? d.xmin : gEPSgraXmin;
     const double ymin = gEPSgraTextos[2].empty() ? d.ymin : gEPSgraYmin;
     const double ymax = gEPSgraTextos[1].empty() ? d.ymax : gEPSgraYmax;
+    // The right side reaches past the last X label, by the estimate of its width, when
+    // the label is wider than the margin.
+    const double derecha = std::max(gEPSgraXmax * 0.24 + 6, d.xmax * 0.24 + 1);
     auto entero = [](double v) { return fFormaConSigno(static_cast<std::int64_t>(std::floor(v))); };
     const std::string caja = "%%BoundingBox:" + entero(xmin * 0.24 - 6 + 100) + entero(ymin * 0.24 - 2 + 100) +
-                             entero(gEPSgraXmax * 0.24 + 6 + 100) + entero(ymax * 0.24 + 7.8 + 100);
+                             entero(derecha + 100) + entero(ymax * 0.24 + 7.8 + 100);
     std::string& a = gEPSgraArchivo;
     const std::size_t inicio = a.find("\r\n");
     if (inicio == std::string::npos) return;

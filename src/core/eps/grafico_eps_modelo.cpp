@@ -118,11 +118,15 @@ tGraficoEps fGraficoEpsMostrado() {
     // The risk chart's last X value: the steps of its table.
     g.gSeriesTablaRiesgo = gColsTablaRiesgo;
 
-    // The labels as the chart rows show them.
-    const long n = std::max(gEtiquetasAnio.ultimo(), gEtiquetasMes.ultimo());
-    g.gEtiquetaMensual = 1;
-    g.gEtiquetasMes.redim(n);
-    for (long i = 0; i <= n; ++i) g.gEtiquetasMes[i] = fEtiquetaPaso(static_cast<std::int32_t>(i));
+    // The year and month parts of the labels. Until a label mode gives the months a
+    // text (a newly opened case), the month part is empty: the labels then carry the
+    // years.
+    g.gEtiquetasAnio = gEtiquetasAnio;
+    g.gEtiquetasMes = gEtiquetasMes;
+    bool meses = false;
+    if (gEtiquetaMensual != 0)
+        for (long i = 1; i <= gEtiquetasMes.ultimo() && !meses; ++i) meses = !gEtiquetasMes[i].empty();
+    g.gEtiquetaMensual = meses ? 1 : 0;
     return g;
 }
 

@@ -9,7 +9,8 @@
 namespace velk {
 
 // What the chart shows now: the control's settings (`MSChart1`), the series slots,
-// values, time window, stacking, annual totals, risk kind and X labels.
+// values, time window, stacking, annual totals, risk kind and X labels (the year part
+// while the month part is empty).
 tGraficoEps fGraficoEpsMostrado();
 
 // Writes the shown chart to `ruta` (messages as `pExportarGraficoEPS`). A chart

@@ -166,6 +166,12 @@ void pEpsGraBarras(const tGraficoEps& g) {
     const double U = W / u, G = 0.25 * U, M = 0.5 * U;
 
     std::string& a = gEPSgraArchivo;
+    // Bars beyond the value scale (and the baseline, which may lie outside it) are cut
+    // at the plot area: the bars are drawn inside a clipping path.
+    const double xI = fEscritoX(gEPSgraAreaX.minimo), xD = fEscritoX(gEPSgraAreaX.maximo);
+    const double yI = fEscritoY(gEPSgraAreaY.minimo), yS = fEscritoY(gEPSgraAreaY.maximo);
+    pLinea(a, "gsave");
+    pLinea(a, F2(xI) + " " + F2(yI) + " " + F2(xD - xI) + " " + F2(yS - yI) + " rectclip");
     for (long i = 1; i <= tr.n; ++i) {
         const long s = apilado ? tr.n + 1 - i : i;
         tSerieEpsGra& f = gEPSgraSeries[s];
@@ -192,16 +198,23 @@ void pEpsGraBarras(const tGraficoEps& g) {
             const double debajo = tr.fBase(s, t);
             const double yb = !apilado ? yB : !std::isnan(debajo) ? fY(debajo) : baseApilada;
             const double yT = fY(tr(s, t));
-            pContarDibujado(xL, yb);
-            pContarDibujado(xR, yT);
-            pLinea(a, "  n " + F2(xL) + " " + F2(yT) + "  m");
-            pLinea(a, "    " + F2(xL) + " " + F2(yb) + "  l");
-            pLinea(a, "    " + F2(xR) + " " + F2(yb) + "  l");
-            pLinea(a, "    " + F2(xR) + " " + F2(yT) + "  l  c gsave");
-            pLinea(a, " fill   grestore s");
+            pContarDibujado(xL, std::clamp(yb, yI, yS));
+            pContarDibujado(xR, std::clamp(yT, yI, yS));
+            // Each corner value once: the bars are most of a long chart's file.
+            const std::string izq = F2(xL), der = F2(xR), arriba = F2(yT), abajo = F2(yb);
+            a.append("  n ").append(izq).append(" ").append(arriba).append("  m\r\n");
+            a.append("    ").append(izq).append(" ").append(abajo).append("  l\r\n");
+            a.append("    ").append(der).append(" ").append(abajo).append("  l\r\n");
+            a.append("    ").append(der).append(" ").append(arriba).append("  l  c gsave\r\n");
+            a.append(" fill   grestore s\r\n");
             x0 = fX(static_cast<double>(t));
         }
     }
+    // Back to the settings before the clipping path: the next width and colour are
+    // written again.
+    pLinea(a, "grestore");
+    gEPSgraUltGrosor = -99;
+    gEPSgraUltColor = -99;
     for (long s = 1; s <= tr.n; ++s)
         if (gEPSgraSeries[s].estiloMarcador >= 0) pMarcadores(tr, s, "0.50 setlinewidth", 0.5, U);
 }

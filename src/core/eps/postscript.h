@@ -1,7 +1,9 @@
 #pragma once
 // Pieces shared by the PostScript writers: the prologue that re-encodes the fonts
-// with the Macintosh character set (so that accented letters can be reached by their
-// octal codes), and the writing of a text as a PostScript string.
+// (codes 128 to 159 as in the Macintosh character set, so that the lower-case accented
+// letters can be reached by their octal codes; codes 160 to 255 as in Windows-1252, so
+// that the other letters render as the file holds them), and the writing of a text as
+// a PostScript string.
 
 #include <cstddef>
 #include <string>

@@ -45,7 +45,18 @@ TEST_F(GraficoEpsMostrado, CopiaLoQueElGraficoMuestra) {
     EXPECT_EQ(g.series[s1].colorPluma.azul, 30);
     EXPECT_EQ(g.gValoresSeries(2, 5), 2005);
     EXPECT_EQ(g.gAnioFinalGrafico, 3);
-    EXPECT_EQ(g.gEtiquetasMes[1], fEtiquetaPaso(1));
+    // A new chart's month part is empty: the labels carry the years; once the months
+    // have a text, the months.
+    ASSERT_EQ(gEtiquetaMensual, 1);
+    EXPECT_EQ(g.gEtiquetaMensual, 0);
+    EXPECT_EQ(g.gEtiquetasAnio[13], gEtiquetasAnio[13]);
+    EXPECT_FALSE(g.gEtiquetasAnio[13].empty());
+    gModoEtiquetaMes = 1;
+    pCrearEtiquetasTiempo(0, -1);
+    g = fGraficoEpsMostrado();
+    EXPECT_EQ(g.gEtiquetaMensual, 1);
+    EXPECT_EQ(g.gEtiquetasMes[13], fEtiquetaPaso(13));
+    gModoEtiquetaMes = 0;
 
     // Stacked lines: the markers the line buttons give, the stacking flag.
     pBotonTipoGrafico("LineasApi");

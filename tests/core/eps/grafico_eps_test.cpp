@@ -11,6 +11,7 @@
 
 #include "core/base/archivos.h"
 #include "core/base/codificacion.h"
+#include "core/base/formato.h"
 #include "core/case/tablas.h"
 #include "core/eps/grafico_eps.h"
 #include "support/fixture.h"
@@ -469,6 +470,18 @@ TEST_F(GraficoEps, BarrasSinPlumaYMarcadores) {
     const auto it = std::find_if(l.begin(), l.end(), [](auto& s) { return s.find(" aste") != std::string::npos; });
     ASSERT_EQ(std::sscanf(it->c_str(), "n %lf %lf aste", &x, &y), 2);
     EXPECT_NEAR(x, std::floor(fEscritoX(59.0 / 12)) - fEscritoX(59) / 12 / 3.25, 0.01);
+
+    // The bars, and only they, lie inside a clipping path of the plot area, so that the
+    // bar above the scale ends at the frame.
+    l = fExportar(g);
+    const auto guardar = std::find(l.begin(), l.end(), "gsave");
+    ASSERT_NE(guardar, l.end());
+    EXPECT_EQ(*(guardar + 1), ".0 .0 " + fFormato(fEscritoX(59), "####.0#") + " " +
+                                  fFormato(fEscritoY(59), "####.0#") + " rectclip");
+    const auto reponer = std::find(guardar, l.end(), "grestore");
+    ASSERT_NE(reponer, l.end());
+    EXPECT_TRUE(std::none_of(reponer, l.end(), [](auto& s) { return fEmpieza(s, "  n "); }));
+    EXPECT_TRUE(std::none_of(l.begin(), reponer, [](auto& s) { return s.find(" bullet") != std::string::npos; }));
 }
 
 TEST_F(GraficoEps, LosCatorceMarcadores) {

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "core/base/archivos.h"
 #include "core/base/textos.h"
@@ -185,6 +186,14 @@ TEST_F(PanelGraficoPrueba, ExportarEpsEscribeElGraficoMostrado) {
     EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(101).substr(1) + " " + eps + "\n" + fTexto(1599) + " !!");
     EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1354));
     EXPECT_EQ(prueba::fErroresGhostscript(eps), "");
+    // A newly opened case labels its years (the month part is empty): one label at the
+    // start of every year, and Ghostscript reads them in one row under the axis.
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(eps, bytes));
+    for (const char* anio : {" ( 1) ctext\r\n", " ( 2) ctext\r\n", " ( 3) ctext\r\n"})
+        EXPECT_NE(bytes.find(anio), std::string::npos) << anio;
+    const std::string texto = prueba::fTextoGhostscript(eps);
+    EXPECT_TRUE(std::regex_search(texto, std::regex("\\b1 +2 +3\\b"))) << texto;
 }
 
 TEST_F(PanelGraficoPrueba, ComandosDeResultadosYSusMarcas) {

@@ -3,7 +3,9 @@
 usage: comprobar_grafico_eps.py GRAFICOEPS SAMPLE OUT.eps
 
 Checks: Ghostscript renders the file (-dEPSCrop, to OUT.eps.png) with exit status 0
-and no "Error", and the ink found by the bbox device lies inside the declared box.
+and no "Error", the ink found by the bbox device lies inside the declared box, and
+the text that Ghostscript extracts (txtwrite device) holds the sample's labels and
+titles with their accented letters.
 """
 import os
 import re
@@ -11,6 +13,14 @@ import subprocess
 import sys
 
 GS = ["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE"]
+
+# Texts each sample must show, as Ghostscript reads them back.
+TEXTOS = {
+    "barras": ["1990", "1991", "1992", "Caudales mensuales"],
+    "lineas": ["1990", "1992", "Meses"],
+    "acentos": ["Ñuble", "año", "ÑANDÚ", "Él", "útil"],
+    "escala_fija": ["1990", "1993"],
+}
 
 
 def fail(msg):
@@ -46,6 +56,14 @@ def main():
     ink = [float(v) for v in ink.groups()]
     if ink[0] < box[0] - 0.5 or ink[1] < box[1] - 0.5 or ink[2] > box[2] + 0.5 or ink[3] > box[3] + 0.5:
         fail("ink %s outside the box %s" % (ink, box))
+
+    r = subprocess.run(GS + ["-sDEVICE=txtwrite", "-sOutputFile=-", out], capture_output=True)
+    text = r.stdout.decode("utf-8", errors="replace")
+    if r.returncode != 0:
+        fail("ghostscript txtwrite: %d %s" % (r.returncode, r.stderr.decode(errors="replace")))
+    missing = [t for t in TEXTOS.get(sample, []) if t not in text]
+    if missing:
+        fail("texts %s not rendered; Ghostscript read:\n%s" % (missing, text))
     print("box %s, ink %s" % (box, ink))
 
 

@@ -1,5 +1,5 @@
 // graficoeps SAMPLE OUT: writes one of the hand-made result charts as a chart EPS file.
-// Samples: barras, apiladas, lineas, acentos, sin_titulos, eje_degenerado.
+// Samples: barras, apiladas, lineas, acentos, sin_titulos, eje_degenerado, escala_fija.
 
 #include <iostream>
 #include <string>
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     } else if (muestra == "acentos") {
         g = prueba::fGraficoPrueba(2, 3, true);
         g.titulo = "Caudal año tras año (río Ñuble)";
-        g.ejeX.titulo = "Períodos";
+        g.ejeX.titulo = "Períodos del ÑANDÚ (Él)";
         g.ejeY.titulo = "Volumen útil [hm³]";
     } else if (muestra == "sin_titulos") {
         g.titulo.clear();
@@ -45,6 +45,13 @@ int main(int argc, char** argv) {
         g.ejeY.minimo = g.ejeY.maximo = 0;
         g.gValoresSeries.redim(3, 36);
         g.gAnioInicialGrafico = g.gAnioFinalGrafico = 1;
+    } else if (muestra == "escala_fija") {
+        // A fixed scale below the values and above the baseline, and a label at the
+        // last step.
+        g.ejeY.minimo = 10;
+        g.ejeY.maximo = 60;
+        g.gEtiquetasAnio.redimPreservar(37);
+        g.gEtiquetasAnio[37] = "1993";
     } else if (muestra != "barras") {
         std::cerr << "muestra desconocida: " << muestra << "\n";
         return 2;
