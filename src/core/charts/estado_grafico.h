@@ -80,6 +80,9 @@ struct PanelGrafico {
     // (and the separator before it) is shown.
     std::string valorPunto;
     bool valorPuntoVisible = false;
+    // The chart control and the value grid hidden by the series format dialog's
+    // lists while they hold no chart series.
+    bool graficoOculto = false;
     // The panel shown, and its height in twips (the table adds `gAltoBarraGrafico`).
     bool visible = false;
     std::int32_t alto = 2370;

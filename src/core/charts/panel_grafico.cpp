@@ -182,7 +182,7 @@ bool pSacarSerie() {
         pMarcarUtilidad(false);
         gPanelGrafico.utilidadMostrada = 0;
     }
-    if (gGanchosGrafico.pDevolverSerieLista) gGanchosGrafico.pDevolverSerieLista(gSerieElegida - 1);
+    if (gGanchosGrafico.pDevolverSerieLista) gGanchosGrafico.pDevolverSerieLista(gSerieActual);
     pSerieElegida(fTexto(968));
     gPanelGrafico.habilitado[kBotonVerTabla] = false;
     pAvisarCambioGrafico(kCambioEstilo | kCambioPanel);

@@ -31,8 +31,8 @@ struct GanchosGrafico {
     std::function<void()> pHerramientaSeleccion;
     // Main tool bar button 28 "VerOpGrafico" enabled or disabled.
     std::function<void(bool)> pBotonOpcionesGrafico;
-    // The series format dialog's lists: item k of the shown series back to the
-    // available ones.
+    // The series format dialog's lists: the entry of available series `serie` back
+    // from the chart list to the available one.
     std::function<void(int)> pDevolverSerieLista;
     // Which element a series belongs to for its utility series (0, 2, 4 or 44).
     std::function<std::int16_t(std::int16_t)> fBuscarObjetivoSerie;

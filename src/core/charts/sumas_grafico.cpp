@@ -43,8 +43,12 @@ void pMostrarFormula() {
 }
 
 // The series of the selected entry into gSerieActual; false when none is selected.
-bool fSerieEntrada(const std::string& entrada) {
+bool fSerieEntrada(const std::string& entrada, std::int16_t serie) {
     if (entrada.empty()) return false;
+    if (serie >= 1 && serie <= gNumSeriesDisp - gNumColumnasMedia) {
+        gSerieActual = serie;
+        return true;
+    }
     for (std::int32_t i = 1; i <= gNumSeriesDisp - gNumColumnasMedia && i <= gNombresSeries.ultimo(); ++i)
         if (fRecortar(gNombresSeries[i]) == entrada) {
             gSerieActual = static_cast<std::int16_t>(i);
@@ -55,8 +59,8 @@ bool fSerieEntrada(const std::string& entrada) {
 
 void pRefrescar() { pRellenarColumnaGrafico(fColumnaSuma(gSumaActual), fSerieSuma(gSumaActual)); }
 
-void pOperar(const std::string& entrada, const char* signo, double factor) {
-    if (!fSerieEntrada(entrada)) return;
+void pOperar(const std::string& entrada, std::int16_t serie, const char* signo, double factor) {
+    if (!fSerieEntrada(entrada, serie)) return;
     const std::int32_t s = fSerieSuma(gSumaActual);
     const std::int32_t i = gSerieActual;
     fLeyenda() += std::string(" ") + signo + " " + entrada;
@@ -87,8 +91,8 @@ void pElegirSuma(int opcion) {
     pMostrarFormula();
 }
 
-void pSumar(const std::string& entrada) { pOperar(entrada, "+", 1.0); }
-void pRestar(const std::string& entrada) { pOperar(entrada, "-", -1.0); }
+void pSumar(const std::string& entrada, std::int16_t serie) { pOperar(entrada, serie, "+", 1.0); }
+void pRestar(const std::string& entrada, std::int16_t serie) { pOperar(entrada, serie, "-", -1.0); }
 
 void pVaciarSuma() {
     const std::int32_t s = fSerieSuma(gSumaActual);
@@ -100,9 +104,9 @@ void pVaciarSuma() {
     pMostrarFormula();
 }
 
-void pDividir(const std::string& entrada) {
+void pDividir(const std::string& entrada, std::int16_t serie) {
     ++gPasoOperacion;
-    if (fSerieEntrada(entrada)) {
+    if (fSerieEntrada(entrada, serie)) {
         const std::int32_t s = fSerieSuma(gSumaActual);
         const std::int32_t i = gSerieActual;
         const bool valido = fSerieValida(s) && fSerieValida(i);

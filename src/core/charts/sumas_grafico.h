@@ -20,11 +20,12 @@ std::int32_t fColumnaVmEle();
 void pIniciarSumas();
 // Slot option 0..3.
 void pElegirSuma(int opcion);
-// The operations; `entrada` is the selected entry of the available list.
-void pSumar(const std::string& entrada);
-void pRestar(const std::string& entrada);
+// The operations; `entrada` is the selected entry of the available list and
+// `serie` the series it stands for (0: the first series of that name).
+void pSumar(const std::string& entrada, std::int16_t serie = 0);
+void pRestar(const std::string& entrada, std::int16_t serie = 0);
 void pVaciarSuma();
-void pDividir(const std::string& entrada);
+void pDividir(const std::string& entrada, std::int16_t serie = 0);
 void pVmEle();
 
 }  // namespace velk

@@ -26,6 +26,7 @@
 #include "gui/charts/gra_opciones_orden.h"
 #include "gui/charts/gra_opciones_series.h"
 #include "gui/charts/gra_opciones_textos.h"
+#include "gui/charts/gra_opciones_pagina.h"
 
 namespace velk {
 
@@ -129,6 +130,17 @@ std::span<const RotuloControl> fRotulosPagina(int tab) {
     }
 }
 
+void pRotularDiseno(QObject* ventana, std::span<const RotuloControl> tabla) {
+    for (const RotuloControl& r : tabla) {
+        const QString texto = QString::fromStdString(fTextoId(10000 + r.texto));
+        QObject* c = fControl(ventana, r.control);
+        if (r.como == Rotulo::Ayuda)
+            pFijarAyuda(c, texto);
+        else
+            pFijarTexto(c, r.como == Rotulo::SinMarcador ? fSinMarcador(texto) : texto);
+    }
+}
+
 frmGraOpciones::frmGraOpciones(QWidget* padre) : QDialog(padre) {
     setObjectName("frmGraOpciones");
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -152,7 +164,9 @@ frmGraOpciones::frmGraOpciones(QWidget* padre) : QDialog(padre) {
     cbtCancelar = new QPushButton("&Cerrar", this);
     cbtCancelar->setObjectName("cbtCancelar");
     cbtCancelar->setAutoDefault(false);
-    lserieElegida = new QLabel(QString::fromStdString(fTexto(968)), this);
+    lserieElegida = new QLabel(QString::fromStdString(
+                                   gPanelGrafico.serieElegida.empty() ? fTexto(968) : gPanelGrafico.serieElegida),
+                               this);
     lserieElegida->setObjectName("lserieElegida");
     lserieElegida->hide();
     ScolorSerie = new QLabel(this);
@@ -275,6 +289,12 @@ void frmGraOpciones::cbtCancelar_Click() {
 
 void frmGraOpciones::reject() { cbtCancelar_Click(); }
 
+void frmGraOpciones::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    // Shown again while still the active window: no activation change will come.
+    if (isActiveWindow()) Form_Activate();
+}
+
 void frmGraOpciones::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
     if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) Form_Activate();
@@ -317,12 +337,12 @@ std::optional<FuenteLienzo> frmGraOpciones::fElegirFuente(const FuenteLienzo& in
 }
 
 void frmGraOpciones::pReflejar(std::uint32_t cambios) {
+    if (!cargado_) return;
     if (cambios & kCambioPanel) {
         pColorMuestra(gPanelGrafico.hayColorMuestra ? std::optional<std::int32_t>(gPanelGrafico.colorMuestra)
                                                     : std::nullopt);
         if (!gPanelGrafico.serieElegida.empty()) pFijarSerieElegida(QString::fromStdString(gPanelGrafico.serieElegida));
     }
-    if (!cargado_) return;
     for (int i = kSeries; i <= kOrden; ++i) {
         PaginaGraOpciones* p = fPagina(i);
         pPaso([p, cambios] { p->pReflejar(cambios); });
@@ -346,6 +366,11 @@ void pMostrarGraOpciones() {
     v.activateWindow();
 }
 
+void pMostrarGraOpcionesEnOrden() {
+    fFrmGraOpciones().SSTab1->setCurrentIndex(frmGraOpciones::kOrden);
+    pMostrarGraOpciones();
+}
+
 void pOcultarGraOpciones() {
     if (auto& v = fInstancia()) v->hide();
 }
@@ -361,6 +386,10 @@ void pConectarGraOpciones(frmMain& f) {
     f.ganchos.pDescargarSatelites = [antes] {
         if (antes) antes();
         pDescargarGraOpciones();
+    };
+    // "Sacar serie" and Delete give the series' entry back to the available list.
+    gGanchosGrafico.pDevolverSerieLista = [](int serie) {
+        if (fHayGraOpciones()) fFrmGraOpciones().paginaOrden->pDevolverSerie(static_cast<std::int16_t>(serie));
     };
 }
 

@@ -85,6 +85,7 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void reject() override;
 
 private:
@@ -109,12 +110,18 @@ QStringList fListaFija(const QString& lista);
 // with `pRotularControles(pagina, fRotulosPagina(tab))`.
 std::span<const RotuloControl> fRotulosPagina(int tab);
 
+// Sets the Spanish design captions of a captions table (a page's constructor; the
+// activation re-captions in another language).
+void pRotularDiseno(QObject* ventana, std::span<const RotuloControl> tabla);
+
 // The dialog (created and loaded, unshown, on the first call).
 frmGraOpciones& fFrmGraOpciones();
 // Whether it exists now.
 bool fHayGraOpciones();
 // Shows it (modeless, in front) / hides it / unloads it.
 void pMostrarGraOpciones();
+// Shows it on the page "Orden" (the risk charts, whose levels are chosen there).
+void pMostrarGraOpcionesEnOrden();
 void pOcultarGraOpciones();
 void pDescargarGraOpciones();
 // Installs the main window's hooks of the dialog.

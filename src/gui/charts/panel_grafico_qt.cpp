@@ -171,7 +171,7 @@ void pReflejarPanelGrafico(frmMain& f) {
     const QVariant antes = f.PictureGrafico->property("velkAlto");
     if (antes.isValid() && antes.toInt() != p.alto) f.PictureGrafico->setFixedHeight((std::max(p.alto, 2332) + kTw / 2) / kTw);
     f.PictureGrafico->setProperty("velkAlto", p.alto);
-    f.MSChart1->setVisible(gTipoGrafico > 0);
+    f.MSChart1->setVisible(gTipoGrafico > 0 && !p.graficoOculto);
 }
 
 void pReflejarTablaValores(frmMain& f) {
@@ -200,7 +200,7 @@ void pReflejarTablaValores(frmMain& f) {
     g.setFixedHeight(std::min<int>(t.alto, gAltoBarraGrafico) / kTw);
     g.setMaximumWidth(t.ancho / kTw + 2);
     g.setUpdatesEnabled(true);
-    g.setVisible(gTablaVisible != 0);
+    g.setVisible(gTablaVisible != 0 && !gPanelGrafico.graficoOculto);
 }
 
 void pCopiarGrafico(frmMain& f) {

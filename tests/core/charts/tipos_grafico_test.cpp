@@ -198,7 +198,7 @@ TEST_F(TiposGrafico, ClicsPuntosYSacarSerie) {
     EXPECT_TRUE(MSChart1.serie(2).excluida);
     EXPECT_TRUE(MSChart1.serie(7).excluida);
     EXPECT_EQ(gPanelGrafico.utilidadMostrada, 0);
-    EXPECT_EQ(devuelta, 1);
+    EXPECT_EQ(devuelta, 2);  // the series taken out, by its number
     EXPECT_EQ(gPanelGrafico.serieElegida, fTexto(968));
     EXPECT_FALSE(gPanelGrafico.habilitado[kBotonVerTabla]);
     EXPECT_FALSE(fMostrarMenuGrafico());

@@ -27,6 +27,7 @@
 #include "core/scheme/nombres_arch.h"
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
+#include "gui/charts/panel_prueba.h"
 #include "gui/base/grilla.h"
 #include "gui/charts/grafico_qt.h"
 #include "gui/charts/panel_grafico_qt.h"
@@ -42,83 +43,7 @@ namespace fs = std::filesystem;
 
 QString fT(int n) { return QString::fromStdString(fTexto(n)); }
 
-// A result table in the all-results layout: `nombres` columns over `periodos`
-// periods, the value of column c at period p being 100 c + p. The all-results table
-// (`todo`) has one more line before its rows.
-std::string fTablaResultados(const std::vector<std::string>& nombres, long periodos, bool todo) {
-    const long columnas = static_cast<long>(nombres.size());
-    auto ancho5 = [](long n) { return std::string(5 - std::to_string(n).size(), ' ') + std::to_string(n); };
-    std::string s = "l1\r\nl2\r\nl3\r\nl4\r\nNro de periodos: " + ancho5(periodos) +
-                    "    - Nro de columnas: " + ancho5(columnas) + "\r\n\r\nperiodo\t año\tmes";
-    for (const auto& n : nombres) s += "\t" + n;
-    s += "\r\n";
-    if (todo) s += "\r\n";
-    for (long p = 1; p <= periodos; ++p) {
-        s += std::to_string(p) + "\t1\t1";
-        for (long c = 1; c <= columnas; ++c) s += "\t" + std::to_string(100 * c + p);
-        s += "\r\n";
-    }
-    return s;
-}
-
-class PanelGraficoPrueba : public prueba::PruebaApp {
-protected:
-    void SetUp() override {
-        PruebaApp::SetUp();
-        caso = carpeta / "caso";
-        fs::create_directories(caso);
-        ASSERT_TRUE(fGuardarCasoCapacidad(caso.string() + "/", 18, 3));
-        f = fIniciar("", [](frmMain& m) {
-            pConectarShell(m);
-            pConectarArchivoEsquema();
-        });
-        interaccion.archivos.push_back((caso / "Capacidad.rhs").string());
-        f->mnuArchAbrir->trigger();
-        e = dynamic_cast<frmOrugc*>(gFrmOrugc);
-        ASSERT_NE(e, nullptr);
-        ASSERT_EQ(gNumAnios, 3);
-        std::int32_t columnas = 0;
-        pContarColumnasEsperadas(columnas);
-        std::vector<std::string> flujos;
-        for (std::int32_t c = 1; c <= columnas; ++c) flujos.push_back("Flujo " + std::to_string(c));
-        pEscribir("TodoPRN.wri", fTablaResultados(flujos, 36, true));
-        pEscribir("SalVEe.wri", fTablaResultados({"Flujo 1", "Beneficio"}, 36, false));
-        pEscribir("SalVMe.wri", fTablaResultados({"Flujo 1", "Marginal"}, 36, false));
-        pEscribir("SalVMR.wri", fTablaResultados({"Recurso A", "Recurso B"}, 36, false));
-        gFrmOrugc->pSetearNombresArch();
-        interaccion.pLimpiar();
-    }
-    void TearDown() override {
-        if (gFrmOrugc) gFrmOrugc->fCerrar();
-        PruebaApp::TearDown();
-    }
-    // A result file, newer than every input of the case.
-    void pEscribir(const char* nombre, const std::string& texto) {
-        const fs::path r = caso / nombre;
-        ASSERT_TRUE(fEscribirBytes(r.string(), texto));
-        fs::last_write_time(r, fs::file_time_type::clock::now() + std::chrono::hours(1));
-    }
-    // Puts available series `serie` on the chart, as the series lists do.
-    std::int16_t pMostrarSerie(std::int16_t serie) {
-        std::int16_t slot = 0;
-        pAgregarSerie(serie, slot);
-        if (slot > 0) {
-            MSChart1.serie(slot).excluida = false;
-            pAvisarCambioGrafico(kCambioEstilo);
-        }
-        return slot;
-    }
-    void pDibujar() { QCoreApplication::processEvents(); }
-    std::vector<QString> fMensajes() const {
-        std::vector<QString> r;
-        for (const auto& m : interaccion.mostrados) r.push_back(QString::fromStdString(m.texto));
-        return r;
-    }
-
-    fs::path caso;
-    frmMain* f = nullptr;
-    frmOrugc* e = nullptr;
-};
+using prueba::PanelGraficoPrueba;
 
 TEST_F(PanelGraficoPrueba, BarrasYMenusDelPanel) {
     // The chart tool bar: 18 positions by key, six of them separators.

@@ -1,0 +1,145 @@
+// The class ranges of the series lists over the all-results layout, the series
+// offered by the available list, and the years typed for the shown window.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/case/opciones.h"
+#include "core/charts/clases_grafico.h"
+#include "core/charts/grafico_prueba.h"
+
+namespace velk {
+namespace {
+
+using R = std::vector<RangoColumnas>;
+
+class ClasesGrafico : public prueba::PruebaGrafico {
+protected:
+    // A simulation case: 2 reservoirs, 3 conduits of type 1, 1 inflow, 1 demand,
+    // 2 hydro plants, 1 recharge, 1 pumping, 1 return.
+    void pCasoSimulacion() {
+        gModo = "Sim";
+        gNumEmbalses = 2;
+        gEmbalses.redim(2);
+        gEmbalses[1].tipoPerdidas = 2;  // evaporation
+        gEmbalses[2].tipoPerdidas = 3;  // infiltration
+        gNumCondu1 = 3;
+        gNumAportaciones = 1;
+        gNumUsos = 1;
+        gUsos.redim(1);
+        gNumCentrales = 2;
+        gNumRecargas = 1;
+        gNumBombeos = 1;
+        gNumRetornos = 1;
+    }
+};
+
+TEST_F(ClasesGrafico, RangosDeSimulacion) {
+    pCasoSimulacion();
+    // Class-list codes: 10 reservoirs, 5 conduits of type 1, 2 inflows, 15 demands,
+    // 4 hydro plants, 12 recharges, 3 pumpings, 13 returns, 1 aquifers, 6 type 2.
+    struct Caso {
+        tClaseCombo codigo;
+        R sinEnergia, conEnergia;
+    } casos[] = {
+        {10, {{1, 4}}, {{1, 4}}},
+        {5, {{5, 7}}, {{5, 7}}},
+        {2, {{8, 8}}, {{8, 8}}},
+        {15, {{9, 10}}, {{9, 10}}},
+        {4, {{11, 12}}, {{11, 14}}},  // the energy columns follow the plants
+        {12, {{13, 13}}, {{15, 15}}},
+        {3, {{14, 14}}, {{16, 16}}},
+        {13, {{15, 15}}, {{17, 17}}},
+        {1, {}, {}},  // no aquifers
+        {6, {}, {}},  // no conduits of type 2
+        {11, {}, {}},  // nodes have no columns
+    };
+    for (std::int16_t energia : {std::int16_t{0}, std::int16_t{1}}) {
+        gOpEnergiaTodo = energia;
+        for (const auto& c : casos)
+            EXPECT_EQ(fRangosClase(c.codigo, false), energia ? c.conEnergia : c.sinEnergia)
+                << "clase " << c.codigo << " energía " << energia;
+        const std::int32_t n = energia ? 17 : 15;
+        EXPECT_EQ(fRangosClase(0, true), (R{{1, n}}));
+        EXPECT_EQ(fRangosClase(0, false), R{});  // "elija una clase"
+        EXPECT_EQ(fPrimeraColumnaSuma(), n + 1);
+    }
+}
+
+TEST_F(ClasesGrafico, RangosDeOptimizacion) {
+    // The optimisation layout: reservoirs, demands (two columns each), conduits,
+    // evaporation of the reservoirs, returns, aquifers (pumped, recharged), the
+    // demands' aquifer columns, inflows.
+    gModo = "Opti";
+    gNumEmbalses = 2;
+    gNumUsos = 2;
+    gUsos.redim(2);
+    gUsos[1].acuiferoRecarga = 1;
+    gNumCondu1 = 1;
+    gNumRetornos = 1;
+    gNumAcuiferos = 1;
+    gNumAportaciones = 1;
+    EXPECT_EQ(fRangosClase(10, false), (R{{1, 2}, {8, 9}}));
+    EXPECT_EQ(fRangosClase(15, false), (R{{3, 6}, {13, 13}}));
+    EXPECT_EQ(fRangosClase(5, false), (R{{7, 7}}));
+    EXPECT_EQ(fRangosClase(13, false), (R{{10, 10}}));
+    EXPECT_EQ(fRangosClase(1, false), (R{{11, 12}}));
+    EXPECT_EQ(fRangosClase(2, false), (R{{14, 14}}));
+    EXPECT_EQ(fRangosClase(0, true), (R{{1, 14}}));
+    EXPECT_EQ(fPrimeraColumnaSuma(), 15);
+}
+
+TEST_F(ClasesGrafico, SeriesOfrecidas) {
+    pCasoSimulacion();
+    // 15 element columns, then the four sums and the mean.
+    pPrepararGrafico(3, 15);
+    gTipoGrafico = 1;
+    auto lista = [](tClaseCombo c, bool todos) { return fSeriesOfrecidas(c, todos); };
+    using V = std::vector<std::int16_t>;
+    EXPECT_EQ(lista(10, false), (V{1, 2, 3, 4, 16, 17, 18, 19}));
+    EXPECT_EQ(lista(0, false), (V{16, 17, 18, 19}));  // only the sums
+    // A series in a slot is never offered, whatever the class.
+    fAgregar(2);
+    fAgregar(17);
+    EXPECT_EQ(lista(10, false), (V{1, 3, 4, 16, 18, 19}));
+    EXPECT_EQ(lista(0, true).size(), 15u + 4u - 2u);
+    // The reservoir column counts follow the case.
+    EXPECT_EQ(gNumEmbalsesEvapo, 1);
+    EXPECT_EQ(gNumEmbalsesFiltra, 1);
+    // Other chart kinds: every column but the mean, whatever the class.
+    gTipoGrafico = 2;
+    EXPECT_EQ(lista(10, false).size(), 15u + 4u - 2u);
+    EXPECT_EQ(lista(10, false).back(), 19);
+}
+
+TEST_F(ClasesGrafico, AniosTecleados) {
+    gNumAnios = 10;
+    struct Caso {
+        double inicial, final;
+        bool aceptada;
+        std::int32_t i, f;
+        bool corrigeI, corrigeF;
+    } casos[] = {
+        {0, 15, true, 0, 10, false, true},   // past the horizon: its end
+        {12, 10, true, 0, 10, true, false},  // start past the horizon: 0
+        {3, 7, true, 3, 7, false, false},
+        {2.5, 7.5, true, 2, 8, false, false},  // halves to even
+        {3.4, 7, true, 3, 7, false, false},
+        {4, 4, false, 4, 4, false, false},   // no whole year
+        {6, 2, false, 6, 2, false, false},
+        {-3, 5, true, 0, 5, true, false},
+    };
+    for (const auto& c : casos) {
+        const AniosVentana v = fAniosTecleados(c.inicial, c.final);
+        SCOPED_TRACE(testing::Message() << c.inicial << " .. " << c.final);
+        EXPECT_EQ(v.aceptada, c.aceptada);
+        EXPECT_EQ(v.inicial, c.i);
+        EXPECT_EQ(v.final, c.f);
+        EXPECT_EQ(v.corregidoInicial, c.corrigeI);
+        EXPECT_EQ(v.corregidoFinal, c.corrigeF);
+    }
+}
+
+}  // namespace
+}  // namespace velk

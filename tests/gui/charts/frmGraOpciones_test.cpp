@@ -1,0 +1,255 @@
+// The series format dialog: one instance created on first use, its pages, its
+// close and its captions; the "Orden" page's lists, class filter and sums, on the
+// chart panel's case.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <algorithm>
+
+#include "core/charts/clases_grafico.h"
+#include "core/charts/panel_grafico.h"
+#include "core/charts/tipos_grafico.h"
+#include "gui/charts/frmGraOpciones.h"
+#include "gui/charts/gra_opciones_orden.h"
+#include "gui/charts/grafico_qt.h"
+#include "gui/charts/panel_prueba.h"
+
+namespace velk {
+namespace {
+
+class GraOpcionesPrueba : public prueba::PanelGraficoPrueba {
+protected:
+    // The flows chart drawn and the dialog shown over it.
+    frmGraOpciones& fFlujos() {
+        e->mnuResGraficosFlu->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(fHayGraOpciones());
+        return fFrmGraOpciones();
+    }
+    GraOpcionesOrden& orden() { return *fFrmGraOpciones().paginaOrden; }
+    QListWidget& disp() { return *orden().lbElemDisp; }
+    QListWidget& selec() { return *orden().lbElemSelec; }
+    static std::vector<int> fSeries(const QListWidget& l) {
+        std::vector<int> r;
+        for (int i = 0; i < l.count(); ++i) r.push_back(GraOpcionesOrden::fSerieDe(l.item(i)));
+        return r;
+    }
+    // Selects the entries of `series` in list `l` (clearing the others).
+    static void pElegir(QListWidget& l, std::initializer_list<int> series) {
+        l.clearSelection();
+        for (int i = 0; i < l.count(); ++i)
+            for (int s : series)
+                if (GraOpcionesOrden::fSerieDe(l.item(i)) == s) l.item(i)->setSelected(true);
+    }
+    // Double-clicks the entry of series `s` in list `l`.
+    static void pDobleClic(QListWidget& l, int s) {
+        for (int i = 0; i < l.count(); ++i)
+            if (GraOpcionesOrden::fSerieDe(l.item(i)) == s) {
+                l.setCurrentRow(i);
+                emit l.itemDoubleClicked(l.item(i));
+                return;
+            }
+        FAIL() << "no entry for series " << s;
+    }
+    // The class entry of code `c` of the class list.
+    void pClase(tClaseCombo c) {
+        QComboBox& cb = *orden().CBtipoEle;
+        const int i = cb.findData(static_cast<int>(c));
+        ASSERT_GE(i, 0) << c;
+        cb.setCurrentIndex(i);
+    }
+    int fSlotsUsados() const {
+        int n = 0;
+        for (long s = 1; s <= gNumSeriesGrafico; ++s) n += gColumnaEnSlot[s] > 0;
+        return n;
+    }
+};
+
+TEST_F(GraOpcionesPrueba, CreadoAlPrimerUsoYCerradoSinPerderseLaPagina) {
+    EXPECT_FALSE(fHayGraOpciones());
+    // The first reference loads it without showing it, on "Orden".
+    frmGraOpciones& d = fFrmGraOpciones();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.SSTab1->currentIndex(), frmGraOpciones::kOrden);
+    EXPECT_EQ(d.SSTab1->count(), 5);
+    EXPECT_EQ(d.fActivaciones(), 0);
+    EXPECT_TRUE(d.windowFlags() & Qt::Tool);
+    EXPECT_FALSE(d.isModal());
+    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("   Formato de la serie de datos"));
+    // The load's sum formulas and slot.
+    EXPECT_EQ(gSumaActual, 1);
+    EXPECT_EQ(orden().lSuma->text(), " Suma  1= ");
+    EXPECT_FALSE(orden().cbElegir[8]->isHidden());
+    EXPECT_TRUE(orden().cbElegir[7]->isHidden());
+
+    // Shown by the chart kinds: each showing activates it.
+    fFlujos();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_GE(d.fActivaciones(), 1);
+    // The page stays where the user leaves it, across a hide.
+    d.SSTab1->setCurrentIndex(frmGraOpciones::kTextos);
+    d.cbtCancelar->click();
+    EXPECT_FALSE(d.isVisible());
+    pMostrarGraOpciones();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.SSTab1->currentIndex(), frmGraOpciones::kTextos);
+    // Esc hides it too; closing with no series disables the chart bar and enables
+    // "EditarGrafico" and "VerOpGrafico".
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&d, &esc);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.NumSeleccionados, 0);
+    EXPECT_FALSE(gPanelGrafico.habilitado[kBotonBarras]);
+    EXPECT_FALSE(gPanelGrafico.habilitado[kBotonExportarEPS]);
+    EXPECT_TRUE(gPanelGrafico.habilitado[kBotonEditarGrafico]);
+    EXPECT_TRUE(f->fBoton(28)->isEnabled());
+
+    // The main window's hooks hide it and unload it; the next reference loads it
+    // again on "Orden".
+    pMostrarGraOpciones();
+    f->ganchos.pOcultarGraOpciones();
+    EXPECT_FALSE(d.isVisible());
+    f->ganchos.pDescargarSatelites();
+    EXPECT_FALSE(fHayGraOpciones());
+    EXPECT_EQ(fFrmGraOpciones().SSTab1->currentIndex(), frmGraOpciones::kOrden);
+}
+
+TEST_F(GraOpcionesPrueba, OrdenEligeQuitaYSuma) {
+    frmGraOpciones& d = fFlujos();
+    ASSERT_EQ(gTipoGrafico, 1);
+    EXPECT_FALSE(orden().CBtipoEle->isHidden());
+    // "todos": every element column, then the sums; never "Media".
+    EXPECT_EQ(orden().CBtipoEle->currentText(), QString::fromStdString(fTexto(39)));
+    const int elementos = fPrimeraColumnaSuma();
+    EXPECT_EQ(disp().count(), elementos - 1 + 4);
+    EXPECT_EQ(d.NumDisponibles, disp().count());
+    // The chart is hidden while no series is chosen.
+    EXPECT_TRUE(f->MSChart1->isHidden());
+
+    // Reservoirs: their columns and the sums.
+    pClase(10);
+    const std::vector<int> embalses = fSeries(disp());
+    ASSERT_GE(embalses.size(), 6u);
+    EXPECT_EQ(embalses[0], 1);
+    EXPECT_EQ(disp().item(0)->text(), "Flujo 1");
+    pElegir(disp(), {1, 2});
+    orden().cbElegir[0]->click();
+    EXPECT_EQ(fSeries(selec()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(d.NumSeleccionados, 2);
+    EXPECT_EQ(gColumnaEnSlot[1], 1);
+    EXPECT_EQ(gColumnaEnSlot[2], 2);
+    EXPECT_FALSE(MSChart1.serie(1).excluida);
+    EXPECT_FALSE(MSChart1.serie(2).excluida);
+    EXPECT_EQ(gSerieActual, 2);
+    EXPECT_EQ(gPanelGrafico.serieElegida, fTexto(968) + "Flujo 2");
+    EXPECT_EQ(d.lserieElegida->text(), QString::fromStdString(fTexto(968) + "Flujo 2"));
+    EXPECT_FALSE(f->MSChart1->isHidden());
+    EXPECT_EQ(fSeries(disp()).front(), embalses[2]);
+
+    // A click in the chart list chooses the series.
+    selec().setCurrentRow(0);
+    emit selec().itemClicked(selec().item(0));
+    EXPECT_EQ(gSerieActual, 1);
+    EXPECT_EQ(gSerieElegida, 1);
+
+    // Sum 1 := Flujo 3 + Flujo 4, shown in the chart by a double-click.
+    pElegir(disp(), {3});
+    orden().cbElegir[4]->click();
+    pElegir(disp(), {4});
+    orden().cbElegir[4]->click();
+    EXPECT_EQ(orden().lSuma->text(), " Suma  1=  + Flujo 3 + Flujo 4");
+    const int suma1 = gNumSeriesDisp - gNumSeriesExtra + 1;
+    EXPECT_DOUBLE_EQ(gValoresSeries(suma1, 5), 305 + 405);
+    pDobleClic(disp(), suma1);
+    EXPECT_EQ(gColumnaEnSlot[gNumSeriesGrafico - gNumSeriesExtra + 1], suma1);
+    // Sum 2 chosen by its option, with its own formula.
+    orden().obSerieSuma[1]->setChecked(true);
+    EXPECT_EQ(gSumaActual, 2);
+    EXPECT_EQ(orden().lSuma->text(), " Suma  2= ");
+    pElegir(disp(), {3});
+    orden().cbElegir[5]->click();
+    pDobleClic(disp(), suma1 + 1);
+    pDobleClic(disp(), 3);
+    EXPECT_EQ(selec().count(), 5);
+    EXPECT_EQ(fSlotsUsados(), 5);
+
+    // "Eliminar" on one, then "Eliminar todos": 3 series and 2 sums free 5 slots.
+    pElegir(selec(), {2});
+    orden().cbElegir[2]->click();
+    EXPECT_EQ(fSeries(selec()), (std::vector<int>{1, suma1, suma1 + 1, 3}));
+    EXPECT_EQ(fSlotsUsados(), 4);
+    EXPECT_TRUE(MSChart1.serie(2).excluida);
+    EXPECT_EQ(gPanelGrafico.serieElegida, fTexto(968));
+    pDobleClic(disp(), 2);
+    const int usadas = gNumSeriesUsadas;
+    orden().cbElegir[3]->click();
+    EXPECT_EQ(gNumSeriesUsadas, usadas - 5);
+    EXPECT_EQ(fSlotsUsados(), 0);
+    EXPECT_EQ(selec().count(), 0);
+    EXPECT_EQ(d.NumSeleccionados, 0);
+    EXPECT_TRUE(f->MSChart1->isHidden());
+    for (int s = 1; s <= gNumSeriesGrafico; ++s) EXPECT_TRUE(MSChart1.serie(s).excluida) << s;
+    // Every entry is back once.
+    std::vector<int> todas = fSeries(disp());
+    std::sort(todas.begin(), todas.end());
+    EXPECT_EQ(std::adjacent_find(todas.begin(), todas.end()), todas.end());
+}
+
+TEST_F(GraOpcionesPrueba, SeptimaSerieRechazadaYNombresRepetidos) {
+    fFlujos();
+    // Two series of one name are told apart by their numbers.
+    gNombresSeries[6] = gNombresSeries[5];
+    orden().CBtipoEle_Click();
+    int vistas = 0;
+    for (int i = 0; i < disp().count(); ++i) vistas += disp().item(i)->text() == "Flujo 5";
+    EXPECT_EQ(vistas, 2);
+    pDobleClic(disp(), 6);
+    EXPECT_EQ(gColumnaEnSlot[1], 6);
+    EXPECT_EQ(gSerieActual, 6);
+    pDobleClic(disp(), 5);
+    EXPECT_EQ(gColumnaEnSlot[2], 5);
+    // "Sacar serie" gives back the entry of the series taken out, by number.
+    gSerieActual = 6;
+    gSerieElegida = 1;
+    EXPECT_TRUE(pSacarSerie());
+    EXPECT_EQ(fSeries(selec()), (std::vector<int>{5}));
+    EXPECT_EQ(fSeries(disp()).back(), 6);
+
+    // Six ordinary series fill the slots; a seventh is refused and stays available.
+    for (int s : {1, 2, 3, 4, 7}) pDobleClic(disp(), s);
+    ASSERT_EQ(selec().count(), 6);
+    interaccion.pLimpiar();
+    pElegir(disp(), {8});
+    orden().cbElegir[0]->click();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find(fTexto(1607)), std::string::npos);
+    EXPECT_EQ(selec().count(), 6);
+    EXPECT_NE(std::find(fSeries(disp()).begin(), fSeries(disp()).end(), 8), fSeries(disp()).end());
+}
+
+TEST_F(GraOpcionesPrueba, RotulosEnIngles) {
+    frmGraOpciones& d = fFrmGraOpciones();
+    // Loaded in Spanish; captions follow the language at the next activation.
+    EXPECT_EQ(orden().cbElegir[0]->text(), "&Seleccionar");
+    gIdioma = 2;
+    pMostrarGraOpciones();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.SSTab1->tabText(frmGraOpciones::kOrden), "&Order");
+    EXPECT_EQ(d.cbtCancelar->text(), "&Close");
+    EXPECT_EQ(orden().cbElegir[0]->text(), "&Select");
+    EXPECT_EQ(orden().lSuma->text(), QString::fromStdString(fTexto(1035)) + " 1= ");
+    EXPECT_EQ(orden().CBtipoEle->itemText(0), QString::fromStdString(fTexto(39)));
+    EXPECT_EQ(d.windowTitle(), "  " + QString::fromStdString(fTexto(1030)));
+    gIdioma = 1;
+}
+
+}  // namespace
+}  // namespace velk
