@@ -1,7 +1,8 @@
 // The result chart at the largest sizes: a chart table of about 2,000 columns over
 // N steps (32,760, the 16-bit step count, and a tenth of it), a new chart with all
 // eleven slots filled, a window move, the annual-totals switch, the value table
-// filled with a series over the whole horizon and a mean utility series.
+// filled with a series over the whole horizon, a mean utility series and the block
+// of the spreadsheet window.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 #include "core/charts/modelo_grafico.h"
 #include "core/charts/series_auxiliares.h"
 #include "core/charts/tabla_valores.h"
+#include "core/charts/ventana_anual.h"
 #include "core/estado.h"
 #include "core/runs/resultados.h"
 
@@ -112,6 +114,16 @@ void BM_SerieAuxiliarMedia(benchmark::State& estado) {
     }
 }
 BENCHMARK(BM_SerieAuxiliarMedia)->Apply(pPasos);
+void BM_BloqueHoja(benchmark::State& estado) {
+    pTablaGrafico(static_cast<std::int32_t>(estado.range(0)));
+    pOnceSlots();
+    for (std::int32_t a = 1; a <= 6; ++a) gSerieEnGrafico[a * 300] = 1;
+    for (auto _ : estado) {
+        const BloqueHoja b = fBloqueHoja();
+        benchmark::DoNotOptimize(b.valores.data());
+    }
+}
+BENCHMARK(BM_BloqueHoja)->Apply(pPasos);
 
 }  // namespace
 }  // namespace velk::bench

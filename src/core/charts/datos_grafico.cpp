@@ -15,6 +15,7 @@
 #include "core/case/tablas.h"
 #include "core/charts/estado_grafico.h"
 #include "core/charts/modelo_grafico.h"
+#include "core/charts/ventana_anual.h"
 #include "core/runs/resultados.h"
 
 namespace velk {
@@ -25,18 +26,6 @@ std::int32_t fPeriodos() { return gPeriodosAnio > 0 ? gPeriodosAnio : 1; }
 
 std::string fStr(std::int64_t n) { return fFormaConSigno(n); }
 
-// Periods the chart table holds.
-std::int32_t fPeriodosTabla() { return static_cast<std::int32_t>(gValoresSeries.ultimo2()); }
-
-// Value of available series `a` at time step `paso`; nothing outside the table.
-std::optional<double> fValorPaso(std::int32_t a, std::int64_t paso) {
-    if (a < 0 || a > gValoresSeries.ultimo1() || paso < 1 || paso > fPeriodosTabla()) return std::nullopt;
-    // A quotient by zero holds no value.
-    const double v = gValoresSeries(a, static_cast<long>(paso));
-    if (std::isnan(v)) return std::nullopt;
-    return v;
-}
-
 void pColorDefectoSlot(SerieGrafico& s, long k) {
     if (k < 1 || k > gColoresSeries.ultimo2()) return;
     const ColorGrafico c{gColoresSeries(1, k), gColoresSeries(2, k), gColoresSeries(3, k)};
@@ -46,35 +35,14 @@ void pColorDefectoSlot(SerieGrafico& s, long k) {
     s.marcador.pluma.color = c;
 }
 
-// The value at a time step, or nothing.
-using FuentePaso = std::function<std::optional<double>(std::int64_t paso)>;
-
 // Writes column k for the shown window, rows 1..filas: by period, or each row the
 // sum of one whole year under annual totals.
 void pEscribirColumna(std::int32_t k, const FuentePaso& fuente, std::int32_t filas) {
-    auto& c = MSChart1;
-    const std::int64_t inicio = gPasoInicialGrafico;
-    if (gGraficoTotalesAnuales != 0) {
-        const std::int32_t P = fPeriodos();
-        for (std::int32_t y = 1; y <= filas; ++y) {
-            double suma = 0;
-            bool hay = false;
-            for (std::int32_t s = 1; s <= P; ++s) {
-                const auto v = fuente(inicio + static_cast<std::int64_t>(y - 1) * P + s);
-                if (v) {
-                    suma += *v;
-                    hay = true;
-                }
-            }
-            c.pDato(y, k, hay ? std::optional<double>(suma) : std::nullopt);
-        }
-    } else {
-        for (std::int32_t r = 1; r <= filas; ++r) c.pDato(r, k, fuente(inicio + r));
-    }
+    for (std::int32_t r = 1; r <= filas; ++r) MSChart1.pDato(r, k, fValorFilaVentana(fuente, r));
 }
 
 void pEscribirColumna(std::int32_t k, std::int32_t a, std::int32_t filas) {
-    pEscribirColumna(k, FuentePaso([a](std::int64_t paso) { return fValorPaso(a, paso); }), filas);
+    for (std::int32_t r = 1; r <= filas; ++r) MSChart1.pDato(r, k, fValorSerieFila(a, r));
 }
 
 // The marginal value of "v.m. ele", within the periods of table 4.

@@ -59,6 +59,9 @@ struct PanelGrafico {
     bool minimosHabilitado = true;
     bool maximosHabilitado = true;
     bool objetivosVisible = true;
+    // Items "Minimos", "Medias", "Maximos" and "Valores" of "Utilidades": period
+    // values only, disabled while annual totals are shown.
+    bool itemsPeriodoHabilitados = true;
     // The utility series shown (0 none, 1 mean, 2 minimum, 3 maximum, 4 target) and
     // whether value labels are shown; the items are captioned from these.
     std::int16_t utilidadMostrada = 0;

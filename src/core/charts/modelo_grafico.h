@@ -67,6 +67,7 @@ struct RotuloEjeGrafico {
     std::int16_t alineacionHorizontal = 2;  // 0 left, 1 right, 2 centre
     ColorGrafico colorFuente;
     double tamanoFuente = 8;
+    std::string fuente = "Arial";
 };
 
 struct TituloEjeGrafico {
@@ -75,6 +76,9 @@ struct TituloEjeGrafico {
     ColorGrafico colorFuente;
     double tamanoFuente = 10;
     bool visible = true;
+    std::string fuente = "Arial";
+    std::int16_t alineacionHorizontal = 2;  // 0 left, 1 right, 2 centre
+    std::int16_t alineacionVertical = 2;    // 0 top, 1 bottom, 2 centre
 };
 
 struct EjeGrafico {
@@ -98,8 +102,8 @@ struct EjeGrafico {
     std::int32_t largoMarca = 100;
 };
 
-// Location types of the title, footnote and legend: 0 top, 1 top left, 2 top right,
-// 3 left, 4 right, 5 bottom, 6 bottom left, 7 bottom right, 8 custom (`rectangulo`).
+// Location types of the title, footnote and legend: 0 top left, 1 top, 2 top right,
+// 3 left, 4 right, 5 bottom left, 6 bottom, 7 bottom right, 8 custom (`rectangulo`).
 inline constexpr std::int16_t kUbicacionPersonalizada = 8;
 
 struct LeyendaGrafico {
@@ -108,20 +112,33 @@ struct LeyendaGrafico {
     std::int16_t estiloMarco = 0;  // backdrop frame: 0 none, 1 single line
     std::int16_t ubicacion = 4;
     RectGrafico rectangulo;
+    std::string fuente = "Arial";
+    std::int16_t orientacion = 0;
+    std::int16_t alineacionHorizontal = 2;
+    std::int16_t alineacionVertical = 2;
 };
 
 struct TituloGrafico {
     std::string texto;
     std::string fuente = "Arial";
     double tamanoFuente = 12;
-    std::int16_t ubicacion = 0;
+    std::int16_t ubicacion = 1;
     RectGrafico rectangulo;
+    std::int16_t orientacion = 0;
+    std::int16_t alineacionHorizontal = 2;
+    std::int16_t alineacionVertical = 2;
+    bool ajusteLinea = false;  // word wrap
 };
 
 struct PieGrafico {
     std::string texto;
     std::int16_t ubicacion = 0;  // location type (7: bottom right)
     bool visible = true;
+    std::string fuente = "Arial";
+    double tamanoFuente = 8;
+    std::int16_t orientacion = 0;
+    std::int16_t alineacionHorizontal = 2;
+    std::int16_t alineacionVertical = 2;
 };
 
 // The marker of every point of a series (its default data point): style −1 none,

@@ -14,6 +14,12 @@ constexpr double kTwipsPorPunto = 15.0;
 
 QColor fColor(const ColorGrafico& c) { return QColor(c.r & 255, c.g & 255, c.b & 255); }
 
+QFont fFuente(const std::string& nombre, double puntos) {
+    QFont f(QString::fromStdString(nombre));
+    f.setPointSizeF(puntos > 0 ? puntos : 8);
+    return f;
+}
+
 EjeDibujo fEje(const EjeGrafico& e) {
     EjeDibujo r;
     r.titulo = e.titulo.visible ? e.titulo.texto : std::string();
@@ -23,6 +29,9 @@ EjeDibujo fEje(const EjeGrafico& e) {
     r.maximo = e.escalaValores.maximo;
     r.colorRejilla = fColor(e.plumaMayor);
     r.colorTexto = fColor(e.rotulo.colorFuente);
+    r.fuenteTitulo = fFuente(e.titulo.fuente, e.titulo.tamanoFuente);
+    r.fuenteRotulos = fFuente(e.rotulo.fuente, e.rotulo.tamanoFuente);
+    r.giroRotulos = e.rotulo.orientacion == 2 ? -90 : e.rotulo.orientacion == 3 ? 90 : 0;
     return r;
 }
 
@@ -70,13 +79,22 @@ DibujoGrafico fDibujoDesdeModelo(const ModeloGrafico& m) {
     d.pie = m.pie.texto;
     d.pieVisible = m.pie.visible;
     d.leyendaVisible = m.leyenda.visible;
-    d.ubicacionLeyenda = m.leyenda.ubicacion == kUbicacionPersonalizada ? 4 : m.leyenda.ubicacion;
+    // The drawing numbers the places from the top (0 top, 1 top left); the control
+    // from the top left (0 top left, 1 top).
+    static constexpr int kLugarLeyenda[] = {1, 0, 2, 3, 4, 6, 5, 7};
+    const int u = m.leyenda.ubicacion;
+    d.ubicacionLeyenda = u >= 0 && u <= 7 ? kLugarLeyenda[u] : 4;
     const std::int32_t anchoLeyenda = m.leyenda.rectangulo.derecha - m.leyenda.rectangulo.izquierda;
     if (anchoLeyenda > 0) d.anchoLeyenda = static_cast<int>(anchoLeyenda / kTwipsPorPunto);
     d.decimalesRotulos = gDecimalesGrilla + 2;
     d.ejeX = fEje(m.ejes[0]);
     d.ejeY = fEje(m.ejes[1]);
     d.ejeY2 = fEje(m.ejes[2]);
+    d.fondo = fColor(m.fondo);
+    d.fuenteTitulo = fFuente(m.titulo.fuente, m.titulo.tamanoFuente);
+    d.fuenteTitulo.setBold(true);
+    d.fuentePie = fFuente(m.pie.fuente, m.pie.tamanoFuente);
+    d.fuenteLeyenda = fFuente(m.leyenda.fuente, m.leyenda.tamanoFuente);
     return d;
 }
 

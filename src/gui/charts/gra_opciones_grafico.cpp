@@ -1,9 +1,307 @@
 #include "gui/charts/gra_opciones_grafico.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "core/app/ventana.h"
+#include "core/charts/estado_grafico.h"
+#include "core/charts/modelo_grafico.h"
+#include "core/charts/opciones_grafico.h"
+#include "gui/base/rotulos.h"
+#include "gui/charts/frmGraOpciones.h"
+#include "gui/charts/pasos_grafico.h"
+
 namespace velk {
+
+namespace {
+
+constexpr int kTw = kTwipsPorPixel;
+
+QString fConBlanco(std::int32_t n) { return (n < 0 ? "-" : " ") + QString::number(std::abs(n)); }
+
+// Number boxes take typed digits only (the backspace too is refused; the box is
+// edited by selecting and overtyping). Keys without a character pass.
+struct SoloDigitos : QObject {
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Delete || k->text().isEmpty()) return false;
+        if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut) ||
+            k->matches(QKeySequence::SelectAll))
+            return false;
+        for (QChar ch : k->text())
+            if (!ch.isDigit() || ch.unicode() > '9') return true;
+        return false;
+    }
+};
+
+QLineEdit* fCajaNumero(const char* nombre, QObject* filtro) {
+    auto* t = new QLineEdit;
+    t->setObjectName(nombre);
+    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    t->setMaximumWidth(900 / kTw);
+    t->installEventFilter(filtro);
+    return t;
+}
+
+// A frame holding a label and a number box side by side.
+QGroupBox* fMarcoConCaja(const char* nombre, const QString& titulo, const char* etiqueta, const QString& texto,
+                         QLineEdit* caja) {
+    auto* marco = fMarcoPagina(nombre, titulo);
+    auto* fila = new QHBoxLayout(marco);
+    fila->addWidget(fEtiquetaPagina(etiqueta, texto));
+    fila->addWidget(caja);
+    return marco;
+}
+
+}  // namespace
+
+CajaColorGrafico::CajaColorGrafico(QWidget* padre) : QComboBox(padre) { setMinimumWidth(900 / kTw); }
+
+void CajaColorGrafico::showPopup() { emit desplegada(); }
+
+void CajaColorGrafico::pMostrarColor(std::int32_t color) {
+    const ColorGrafico c = fColorDeValor(color);
+    setStyleSheet(QString("QComboBox { background-color: rgb(%1, %2, %3); }").arg(c.r).arg(c.g).arg(c.b));
+}
 
 GraOpcionesGrafico::GraOpcionesGrafico(frmGraOpciones& dialogo, QWidget* padre) : PaginaGraOpciones(dialogo, padre) {
     setObjectName("paginagrafico");
+    auto* filtro = new SoloDigitos(this);
+
+    fraOpciones = fMarcoPagina("fraLinea(3)", " Opciones ");
+    chbAnual = new QCheckBox("Totales anuales");
+    chbAnual->setObjectName("chbAnual");
+
+    auto* fraColorFondo = fMarcoPagina("fraColorFondo", " Color del fondo ");
+    cbColorFondo = new CajaColorGrafico;
+    cbColorFondo->setObjectName("cbColorFondo");
+    (new QHBoxLayout(fraColorFondo))->addWidget(cbColorFondo);
+
+    auto* frDecimales = fMarcoPagina("frDecimalesGrilla", " Decimales en la tabla ");
+    cbDecimalesGrilla = new QComboBox;
+    cbDecimalesGrilla->setObjectName("cbDecimalesGrilla");
+    cbDecimalesGrilla->setEditable(true);
+    (new QHBoxLayout(frDecimales))->addWidget(cbDecimalesGrilla);
+
+    tbPlotMaxX = fCajaNumero("tbPlotMaxX", filtro);
+    auto* frPlot = fMarcoConCaja("frPlot", " Máx X (temp) ", "Label1", "X máx plot:", tbPlotMaxX);
+    tbAltoArea = fCajaNumero("tbAltoArea", filtro);
+    auto* frAlto = fMarcoConCaja("frAlto", " Área del gráfico ", "Label2", "Alto:", tbAltoArea);
+
+    auto* fraOpVarios = fMarcoPagina("fraOpVarios", " Varios ");
+    auto* fraLeyenda = fMarcoPagina("fraLeyenda", " Leyenda ");
+    const char* textos[] = {"Mostrar leyenda", "Mostrar marcadores", "Apilar series", "Línea alrrededor"};
+    for (int i = 0; i <= 3; ++i) {
+        chbGrafico[i] = new QCheckBox(textos[i]);
+        chbGrafico[i]->setObjectName(fNombreItem("chbGrafico", i));
+    }
+    chbGrafico[3]->setChecked(true);
+    auto* lGrafico = fEtiquetaPagina("lGrafico", "Tipo de gráfico");
+    cbGrafico = new QComboBox;
+    cbGrafico->setObjectName("cbGrafico");
+    auto* varios = new QVBoxLayout(fraOpVarios);
+    varios->addWidget(chbGrafico[1]);
+    varios->addWidget(chbGrafico[2]);
+    varios->addWidget(lGrafico);
+    varios->addWidget(cbGrafico);
+
+    lUbiLey = fEtiquetaPagina("lUbiLey", "Ubicación:");
+    QGridLayout* rejilla = fRejillaUbicacion("cbUbiLey", cbUbiLey);
+    auto* leyenda = new QGridLayout(fraLeyenda);
+    leyenda->addWidget(chbGrafico[0], 0, 0, 1, 2);
+    leyenda->addWidget(chbGrafico[3], 1, 0, 1, 2);
+    leyenda->addWidget(lUbiLey, 2, 0, Qt::AlignTop);
+    leyenda->addLayout(rejilla, 2, 1);
+
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(chbAnual);
+    izquierda->addWidget(fraColorFondo);
+    izquierda->addWidget(frDecimales);
+    izquierda->addWidget(frPlot);
+    izquierda->addWidget(frAlto);
+    izquierda->addStretch();
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(fraOpVarios);
+    derecha->addWidget(fraLeyenda);
+    derecha->addStretch();
+    auto* opciones = new QHBoxLayout(fraOpciones);
+    opciones->addLayout(izquierda);
+    opciones->addLayout(derecha);
+    (new QVBoxLayout(this))->addWidget(fraOpciones);
+
+    // The type list (texts 1113, 1114) starts without a choice, so that the load's
+    // choice runs its reaction.
+    cbGrafico->addItems(fListaFija("cbGrafico"));
+    cbGrafico->setCurrentIndex(-1);
+
+    connect(chbAnual, &QCheckBox::toggled, this, [this] { chbAnual_Click(); });
+    connect(cbColorFondo, &CajaColorGrafico::desplegada, this, [this] { cbColorFondo_DropDown(); });
+    connect(cbDecimalesGrilla, &QComboBox::currentIndexChanged, this, [this] { cbDecimalesGrilla_Click(); });
+    connect(tbPlotMaxX, &QLineEdit::editingFinished, this, [this] { tbPlotMaxX_LostFocus(); });
+    connect(tbAltoArea, &QLineEdit::editingFinished, this, [this] { tbAltoArea_LostFocus(); });
+    connect(cbGrafico, &QComboBox::currentIndexChanged, this, [this] { cbGrafico_Click(); });
+    for (int i = 0; i <= 3; ++i)
+        connect(chbGrafico[i], &QCheckBox::toggled, this, [this, i] { chbGrafico_Click(i); });
+    for (int i = 0; i <= 8; ++i)
+        connect(cbUbiLey[i], &QPushButton::clicked, this, [this, i] { cbUbiLey_Click(i); });
+}
+
+template <class T>
+T* GraOpcionesGrafico::fControl(const char* nombre) const {
+    return dialogo().findChild<T*>(nombre);
+}
+
+void GraOpcionesGrafico::pCargar(int paso) {
+    switch (paso) {
+    case 13:
+        // Stacking first for a chart that is not of lines, then the type.
+        if (MSChart1.tipo == kTipoLineas2D) {
+            cbGrafico->setCurrentIndex(1);
+        } else {
+            chbGrafico[2]->setChecked(true);
+            cbGrafico->setCurrentIndex(0);
+        }
+        break;
+    case 14: chbGrafico[0]->setChecked(MSChart1.leyenda.visible); break;
+    case 23:
+        cbDecimalesGrilla->clear();
+        cbDecimalesGrilla->addItems(fListaFija("cbDecimalesGrilla"));
+        cbDecimalesGrilla->setCurrentIndex(0);
+        break;
+    default: break;
+    }
+}
+
+void GraOpcionesGrafico::pActivar(int paso) {
+    switch (paso) {
+    case 2: tbPlotMaxX->setText(fConBlanco(MSChart1.rectanguloTrazado.derecha)); break;
+    case 7: tbAltoArea->setText(fConBlanco(gPanelGrafico.alto)); break;
+    case 9:
+        if (gGraficoTotalesAnuales != 0 && !chbAnual->isChecked()) chbAnual->setChecked(true);
+        break;
+    default: break;
+    }
+}
+
+void GraOpcionesGrafico::pIdioma() {
+    pRotularControles(this, fRotulosPagina(frmGraOpciones::kGrafico));
+    // The type list in the current language, its choice kept.
+    const QStringList textos = fListaFija("cbGrafico");
+    for (int i = 0; i < cbGrafico->count() && i < textos.size(); ++i) cbGrafico->setItemText(i, textos[i]);
+}
+
+void GraOpcionesGrafico::pReflejar(std::uint32_t cambios) {
+    if (!(cambios & (kCambioEstilo | kCambioPanel))) return;
+    const int tipo = MSChart1.tipo == kTipoLineas2D ? 1 : 0;
+    if (cbGrafico->currentIndex() >= 0 && cbGrafico->currentIndex() != tipo) cbGrafico->setCurrentIndex(tipo);
+    if (chbGrafico[2]->isChecked() != MSChart1.apilado) chbGrafico[2]->setChecked(MSChart1.apilado);
+}
+
+void GraOpcionesGrafico::chbAnual_Click() {
+    CursorEsperaGrafico cursor;
+    const bool activo = chbAnual->isChecked();
+    // The X labels by year number, or by month number again.
+    pPasoGrafico([&] {
+        if (auto* o = fControl<QRadioButton>(activo ? "obEscala(0)" : "obEscala(3)")) o->setChecked(true);
+    });
+    DivisionesEscala d;
+    pPasoGrafico([&] { d = pTotalesAnualesGrafico(activo); });
+    pPasoGrafico([&] {
+        if (auto* t = fControl<QLineEdit>("tbEscala(2)")) t->setText(QString::fromStdString(d.porRotulo));
+        if (auto* t = fControl<QLineEdit>("tbEscala(3)")) t->setText(QString::fromStdString(d.porMarca));
+    });
+}
+
+void GraOpcionesGrafico::cbColorFondo_DropDown() {
+    const auto color = dialogo().fElegirColor(fValorColor(MSChart1.fondo));
+    if (!color) return;
+    pPasoGrafico([&] { pColorFondoGrafico(*color); });
+    cbColorFondo->pMostrarColor(*color);
+    dialogo().cbtCancelar->setFocus();
+}
+
+void GraOpcionesGrafico::cbDecimalesGrilla_Click() {
+    if (cbDecimalesGrilla->currentIndex() >= 0)
+        pDecimalesTablaGrafico(static_cast<std::int16_t>(cbDecimalesGrilla->currentIndex()));
+}
+
+void GraOpcionesGrafico::tbPlotMaxX_LostFocus() {
+    std::int32_t x = 0;
+    pPasoGrafico([&] { x = pBordeTrazadoGrafico(fNumeroCaja(tbPlotMaxX->text().toStdString())); });
+    // The box shows the edge in force.
+    if (fNumeroCaja(tbPlotMaxX->text().toStdString()) != x) tbPlotMaxX->setText(fConBlanco(x));
+}
+
+void GraOpcionesGrafico::tbAltoArea_LostFocus() {
+    const std::int32_t n = fNumeroCaja(tbAltoArea->text().toStdString());
+    std::int32_t alto = n;
+    pPasoGrafico([&] { alto = pAltoPanelGraficoOpciones(n); });
+    if (alto != n) tbAltoArea->setText(QString::number(alto));
+}
+
+void GraOpcionesGrafico::cbGrafico_Click() {
+    const int entrada = cbGrafico->currentIndex();
+    if (entrada < 0) return;
+    pPasoGrafico([&] { pTipoGraficoOpciones(static_cast<std::int16_t>(entrada)); });
+    // The series page keeps what a bar can show: its colour only.
+    const bool lineas = MSChart1.tipo == kTipoLineas2D;
+    const auto habilitar = [this](const char* nombre, bool si) {
+        if (auto* w = fControl<QWidget>(nombre)) w->setEnabled(si);
+    };
+    const char* estiloYGrosor[] = {"lLin1(0)", "cbLin1(0)", "lLin1(2)", "cbLin1(2)"};
+    pPasoGrafico([&] {
+        if (auto* linea = fControl<QGroupBox>("fraLinea(0)")) linea->setTitle(lineas ? "Línea" : "Barra");
+        if (lineas) {
+            habilitar("fraLinea(1)", true);
+            for (const char* n : estiloYGrosor) habilitar(n, true);
+            habilitar("obNinguna", true);
+            return;
+        }
+        if (gSerieActual > 0)
+            if (auto* sacar = fControl<QCheckBox>("chbSeries(3)")) sacar->setChecked(true);
+        habilitar("fraLinea(1)", false);
+        if (auto* ninguna = fControl<QRadioButton>("obNinguna")) {
+            const bool exclusiva = ninguna->autoExclusive();
+            ninguna->setAutoExclusive(false);
+            ninguna->setChecked(false);
+            ninguna->setAutoExclusive(exclusiva);
+            ninguna->setEnabled(false);
+        }
+        if (gSerieActual > 0)
+            if (auto* personal = fControl<QRadioButton>("obLinPer1")) personal->setChecked(true);
+        for (const char* n : estiloYGrosor) habilitar(n, false);
+    });
+}
+
+void GraOpcionesGrafico::chbGrafico_Click(int indice) {
+    const bool marcado = chbGrafico[indice]->isChecked();
+    switch (indice) {
+    case 0:
+        pPasoGrafico([&] { pLeyendaGraficoOpciones(marcado); });
+        chbGrafico[3]->setVisible(marcado);
+        lUbiLey->setVisible(marcado);
+        for (int i = 0; i <= 8; ++i) cbUbiLey[i]->setVisible(marcado && i != 4);
+        break;
+    case 1: pPasoGrafico([&] { pMarcadoresGraficoOpciones(marcado); }); break;
+    case 2: pPasoGrafico([&] { pApilarGraficoOpciones(marcado); }); break;
+    case 3: pPasoGrafico([&] { pMarcoLeyendaGraficoOpciones(marcado); }); break;
+    default: break;
+    }
+}
+
+void GraOpcionesGrafico::cbUbiLey_Click(int indice) {
+    pPasoGrafico([&] { pUbicarLeyendaGraficoOpciones(indice); });
 }
 
 }  // namespace velk

@@ -1,14 +1,75 @@
 #pragma once
-// Page of the series format dialog: the chart as a whole: type, legend, background, decimals (tab 2).
+// The chart page ("&Gráfico") of the series format dialog: the options of the result
+// chart as a whole inside the frame `fraLinea(3)`: annual totals, background colour,
+// decimals of the value table, the plot's right edge, the panel's height, markers,
+// stacking and chart type (in step with the chart tool bar), and the legend with its
+// eight location buttons. Every handler writes the chart model through
+// core/charts/opciones_grafico.h; a value set from code runs the control's reaction.
 
+#include <QComboBox>
+
+#include "core/base/arreglo.h"
 #include "gui/charts/gra_opciones_pagina.h"
 
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QGroupBox;
+class QLabel;
+
 namespace velk {
+
+// A locked list without entries that stands for a colour: opening it asks for one.
+class CajaColorGrafico : public QComboBox {
+    Q_OBJECT
+public:
+    explicit CajaColorGrafico(QWidget* padre = nullptr);
+    void showPopup() override;
+    // Shows a colour (red + 256 × green + 65536 × blue) as the box's background.
+    void pMostrarColor(std::int32_t color);
+signals:
+    void desplegada();
+};
 
 class GraOpcionesGrafico : public PaginaGraOpciones {
     Q_OBJECT
 public:
     GraOpcionesGrafico(frmGraOpciones& dialogo, QWidget* padre);
+
+    // Load: stacking for a chart that is not of lines and the type (step 13), the
+    // legend (14), the decimals (23).
+    void pCargar(int paso) override;
+    // Activation: the plot edge box (step 2), the height box (7), annual totals (9).
+    void pActivar(int paso) override;
+    void pIdioma() override;
+    // Type and stacking follow the chart (the tool bar's buttons change them too).
+    void pReflejar(std::uint32_t cambios) override;
+
+    QGroupBox* fraOpciones = nullptr;  // fraLinea(3)
+    QCheckBox* chbAnual = nullptr;
+    CajaColorGrafico* cbColorFondo = nullptr;
+    QComboBox* cbDecimalesGrilla = nullptr;
+    QLineEdit* tbPlotMaxX = nullptr;
+    QLineEdit* tbAltoArea = nullptr;
+    QComboBox* cbGrafico = nullptr;
+    QLabel* lUbiLey = nullptr;
+    ArregloFijo<QCheckBox*, 3> chbGrafico{};   // 0..3
+    ArregloFijo<QPushButton*, 8> cbUbiLey{};   // 0..8
+
+    // The handlers, as the controls run them.
+    void chbAnual_Click();
+    void cbColorFondo_DropDown();
+    void cbDecimalesGrilla_Click();
+    void tbPlotMaxX_LostFocus();
+    void tbAltoArea_LostFocus();
+    void cbGrafico_Click();
+    void chbGrafico_Click(int indice);
+    void cbUbiLey_Click(int indice);
+
+private:
+    // A control of the dialog by name (null when that page has none).
+    template <class T>
+    T* fControl(const char* nombre) const;
 };
 
 }  // namespace velk

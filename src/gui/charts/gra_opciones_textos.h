@@ -1,7 +1,22 @@
 #pragma once
-// Page of the series format dialog: the chart texts and their fonts (tab 3).
+// The texts page ("&Textos") of the series format dialog: the chooser of the nine
+// chart texts, the wording of the title, axis titles and footnote, the font ("Estilo"
+// through the font chooser, only name and size taken) and size, the orientation, the
+// alignments, the place of the title and the footnote, and "Aj. Título". Every
+// handler writes the chart model through core/charts/textos_grafico.h; a value set
+// from code runs the control's reaction. A new chart title shows in the wording box
+// while the title is chosen.
 
+#include <string>
+
+#include "core/base/arreglo.h"
 #include "gui/charts/gra_opciones_pagina.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QGroupBox;
 
 namespace velk {
 
@@ -9,6 +24,38 @@ class GraOpcionesTextos : public PaginaGraOpciones {
     Q_OBJECT
 public:
     GraOpcionesTextos(frmGraOpciones& dialogo, QWidget* padre);
+
+    // Load: the sizes (step 7), the chooser with the title chosen (8), the title's
+    // wording (9), the alignments (10).
+    void pCargar(int paso) override;
+    void pIdioma() override;
+    // A new chart title shows in the wording box while the title is chosen.
+    void pReflejar(std::uint32_t cambios) override;
+
+    QComboBox* cbTexto = nullptr;
+    QLineEdit* tbTexto = nullptr;
+    QGroupBox* fraTexLoc = nullptr;
+    QPushButton* cbtFuente = nullptr;
+    QComboBox* cbTamFuente = nullptr;
+    ArregloFijo<QRadioButton*, 1> obOrientacion{};
+    ArregloFijo<QComboBox*, 1> cbAlineacion{};
+    ArregloFijo<QPushButton*, 8> cbUbicacion{};
+    QPushButton* cbTitulo = nullptr;
+
+    // The handlers, as the controls run them.
+    void cbTexto_Click();
+    void tbTexto_LostFocus();
+    void cbtFuente_Click();
+    void cbTamFuente_Click();
+    void obOrientacion_Click(int indice);
+    void cbAlineacion_Click(int indice);
+    void cbUbicacion_Click(int indice);
+    void cbTitulo_Click();
+
+private:
+    std::int16_t fElegido() const;
+
+    std::string tituloVisto_;
 };
 
 }  // namespace velk

@@ -70,6 +70,9 @@ void pEstiloEje(QCPAxis* eje, const EjeDibujo& e) {
     eje->setTickLabelColor(e.colorTexto);
     eje->setTickLabels(!e.escalaOculta);
     eje->grid()->setPen(QPen(e.colorRejilla, 0, Qt::DotLine));
+    eje->setLabelFont(e.fuenteTitulo);
+    eje->setTickLabelFont(e.fuenteRotulos);
+    eje->setTickLabelRotation(e.giroRotulos);
 }
 
 }  // namespace
@@ -217,6 +220,10 @@ void GraficoQt::pDibujar(const DibujoGrafico& d) {
     clearItems();
     for (auto* g : findChildren<QCPBarsGroup*>(QString(), Qt::FindDirectChildrenOnly)) delete g;
 
+    setBackground(QBrush(d.fondo));
+    titulo_->setFont(d.fuenteTitulo);
+    pie_->setFont(d.fuentePie);
+    legend->setFont(d.fuenteLeyenda);
     titulo_->setText(fQ(d.titulo));
     titulo_->setMaximumSize(QWIDGETSIZE_MAX, d.titulo.empty() ? 0 : QWIDGETSIZE_MAX);
     pie_->setText(fQ(d.pie));

@@ -46,6 +46,9 @@ struct EjeDibujo {
     double minimo = 0, maximo = 1;
     QColor colorRejilla = QColor(120, 120, 120);
     QColor colorTexto = Qt::black;
+    QFont fuenteTitulo = QFont("Arial", 10);
+    QFont fuenteRotulos = QFont("Arial", 8);
+    double giroRotulos = 0;  // degrees, clockwise (−90 reads upwards)
 };
 
 struct DibujoGrafico {
@@ -63,6 +66,10 @@ struct DibujoGrafico {
     int anchoLeyenda = 0;      // pixels; 0 = by its contents
     int decimalesRotulos = 2;
     EjeDibujo ejeX, ejeY, ejeY2;
+    QColor fondo = Qt::white;
+    QFont fuenteTitulo = QFont("Times New Roman", 10, QFont::Bold);
+    QFont fuentePie = QFont("Arial", 8);
+    QFont fuenteLeyenda = QFont("Arial", 8);
 };
 
 // The drawing description of the chart model.

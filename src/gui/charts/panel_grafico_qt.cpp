@@ -37,7 +37,9 @@
 #include "gui/base/grilla.h"
 #include "gui/base/rotulos.h"
 #include "gui/charts/frmGraRiesgo.h"
+#include "gui/charts/frmHojaExcel.h"
 #include "gui/charts/grafico_qt.h"
+#include "gui/charts/pasos_grafico.h"
 #include "gui/exchange/exportar_esquema.h"
 #include "gui/scheme/frmOrugc.h"
 
@@ -50,22 +52,11 @@ constexpr int kTw = kTwipsPorPixel;
 QString fT(int n) { return QString::fromStdString(fTexto(n)); }
 QString fAyuda(int n) { return fSinMarcador(fT(n)); }
 
-// Runs one step of a handler; a failing step is skipped and the handler goes on.
 template <class F>
 void pPaso(F&& paso) {
-    try {
-        paso();
-    } catch (const std::exception&) {
-    }
+    pPasoGrafico(std::forward<F>(paso));
 }
-
-// The hourglass while a command works.
-struct CursorEspera {
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-    CursorEspera(const CursorEspera&) = delete;
-    CursorEspera& operator=(const CursorEspera&) = delete;
-};
+using CursorEspera = CursorEsperaGrafico;
 
 // The widths the value table's layout reads: the main window's and the scheme
 // window's, in twips.
@@ -152,8 +143,10 @@ void pReflejarPanelGrafico(frmMain& f) {
     f.LserieElegida->setVisible(p.serieElegidaVisible);
 
     f.TgraficoUtilidades->setEnabled(p.utilidadesHabilitado);
-    f.fItemUtilidades(1)->setEnabled(p.minimosHabilitado);
-    f.fItemUtilidades(3)->setEnabled(p.maximosHabilitado);
+    f.fItemUtilidades(1)->setEnabled(p.minimosHabilitado && p.itemsPeriodoHabilitados);
+    f.fItemUtilidades(2)->setEnabled(p.itemsPeriodoHabilitados);
+    f.fItemUtilidades(3)->setEnabled(p.maximosHabilitado && p.itemsPeriodoHabilitados);
+    f.fItemUtilidades(6)->setEnabled(p.itemsPeriodoHabilitados);
     f.fItemUtilidades(4)->setVisible(p.objetivosVisible);
     for (int i : {1, 2, 3, 4, 6, 7}) {
         QAction* a = f.fItemUtilidades(i);
@@ -357,6 +350,7 @@ void pConectarPanelGrafico(frmMain& f) {
         std::int16_t todaTabla = 0;
         pCopiarBloqueGrilla(*f.MSFlexGrid1, 0, todaTabla);
     };
+    f.ganchos.pMostrarHojaExcel = [&f] { pMostrarHojaExcel(f); };
     f.alPulsarBotonGrafico = [&f](const QString& clave) { Toolbar4_ButtonClick(f, clave); };
     f.alElegirItemTgrafico = [&f](const QString& clave) { Tgrafico_ButtonMenuClick(f, clave); };
 

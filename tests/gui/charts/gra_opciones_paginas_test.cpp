@@ -1,0 +1,266 @@
+// The chart and texts pages of the series format dialog, offscreen, on a chart of
+// made-up series. Controls of the other pages that these pages drive are stood in
+// for by named widgets where the dialog has none yet.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+#include "core/charts/grafico_prueba.h"
+#include "core/charts/opciones_grafico.h"
+#include "core/charts/textos_grafico.h"
+#include "gui/charts/frmGraOpciones.h"
+#include "gui/charts/gra_opciones_grafico.h"
+#include "gui/charts/gra_opciones_textos.h"
+
+namespace velk {
+namespace {
+
+class PaginasGraOpciones : public prueba::PruebaGrafico {
+protected:
+    void SetUp() override {
+        PruebaGrafico::SetUp();
+        pPrepararGrafico(10, 3);
+        fAgregar(1);
+        fAgregar(2);
+    }
+    void TearDown() override {
+        dialogo.reset();
+        PruebaGrafico::TearDown();
+    }
+    // The dialog, created (and loaded) on first use, as the program does.
+    frmGraOpciones& fDialogo() {
+        if (!dialogo) {
+            dialogo = std::make_unique<frmGraOpciones>();
+            for (int i : {0, 3}) pSuplente<QRadioButton>("obEscala", i);
+            for (int i : {2, 3}) pSuplente<QLineEdit>("tbEscala", i);
+            pSuplente<QGroupBox>("fraLinea", 0);
+            pSuplente<QCheckBox>("chbSeries", 3);
+        }
+        return *dialogo;
+    }
+    GraOpcionesGrafico& fGrafico() { return *fDialogo().paginaGrafico; }
+    GraOpcionesTextos& fTextos() { return *fDialogo().paginaTextos; }
+    template <class T>
+    void pSuplente(const char* nombre, int i) {
+        const QString n = QString("%1(%2)").arg(nombre).arg(i);
+        if (!dialogo->findChild<T*>(n)) (new T(dialogo.get()))->setObjectName(n);
+    }
+    template <class T>
+    T* fDe(const char* nombre) {
+        return fDialogo().findChild<T*>(nombre);
+    }
+    static void pTeclear(QWidget* w, Qt::Key tecla, const QString& texto) {
+        QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+        QApplication::sendEvent(w, &e);
+    }
+    // Types into a number box and leaves it.
+    static void pDejar(QLineEdit* t, const QString& texto) {
+        t->setText(texto);
+        emit t->editingFinished();
+    }
+
+    std::unique_ptr<frmGraOpciones> dialogo;
+};
+
+TEST_F(PaginasGraOpciones, CargaSobreBarrasApilaAntesDeElegirElTipo) {
+    // The buttons pressed while the dialog loads: stacking first, so "Barras" never.
+    std::vector<int> pulsados;
+    const int oyente = fSuscribirGrafico([&](std::uint32_t c) {
+        if ((c & kCambioPanel) && (pulsados.empty() || pulsados.back() != gPanelGrafico.tipoPresionado))
+            pulsados.push_back(gPanelGrafico.tipoPresionado);
+    });
+    MSChart1.tipo = kTipoBarras2D;
+    MSChart1.apilado = false;
+    MSChart1.leyenda.visible = true;
+    GraOpcionesGrafico& p = fGrafico();
+    pDesuscribirGrafico(oyente);
+    EXPECT_EQ(pulsados, (std::vector<int>{kBotonBarrasApi}));
+    EXPECT_TRUE(p.chbGrafico[2]->isChecked());
+    EXPECT_EQ(p.cbGrafico->currentIndex(), 0);
+    EXPECT_EQ(p.cbGrafico->currentText(), QString::fromStdString(fTexto(1113)));
+    EXPECT_TRUE(MSChart1.apilado);
+    EXPECT_TRUE(p.chbGrafico[0]->isChecked());
+    EXPECT_EQ(p.cbDecimalesGrilla->currentText(), "2");
+    EXPECT_EQ(gDecimalesGrilla, 0);
+    // Decimals by list position.
+    p.cbDecimalesGrilla->setCurrentIndex(2);
+    EXPECT_EQ(gDecimalesGrilla, 2);
+
+    // Over a line chart the stacking box is left as it is.
+    dialogo.reset();
+    MSChart1.tipo = kTipoLineas2D;
+    MSChart1.apilado = false;
+    GraOpcionesGrafico& q = fGrafico();
+    EXPECT_FALSE(q.chbGrafico[2]->isChecked());
+    EXPECT_EQ(q.cbGrafico->currentIndex(), 1);
+    EXPECT_EQ(gPanelGrafico.tipoPresionado, kBotonLineas);
+}
+
+TEST_F(PaginasGraOpciones, TipoYApiladoAlPasoDeLaBarra) {
+    MSChart1.tipo = kTipoLineas2D;
+    GraOpcionesGrafico& p = fGrafico();
+    gSerieActual = 1;
+    // Bars with stacking press "BarrasApi"; unstacking then "Barras".
+    p.chbGrafico[2]->setChecked(true);
+    p.cbGrafico->setCurrentIndex(0);
+    EXPECT_EQ(gPanelGrafico.tipoPresionado, kBotonBarrasApi);
+    EXPECT_TRUE(fDe<QCheckBox>("chbSeries(3)")->isChecked());
+    p.chbGrafico[2]->setChecked(false);
+    EXPECT_EQ(gPanelGrafico.tipoPresionado, kBotonBarras);
+    EXPECT_EQ(MSChart1.tipo, kTipoBarras2D);
+    EXPECT_EQ(fDe<QGroupBox>("fraLinea(0)")->title(), "Barra");
+    // The tool bar's buttons move the list and the box.
+    pBotonTipoGrafico("LineasApi");
+    EXPECT_EQ(p.cbGrafico->currentIndex(), 1);
+    EXPECT_TRUE(p.chbGrafico[2]->isChecked());
+    EXPECT_EQ(fDe<QGroupBox>("fraLinea(0)")->title(), "Línea");
+    pBotonTipoGrafico("Barras");
+    EXPECT_EQ(p.cbGrafico->currentIndex(), 0);
+    EXPECT_FALSE(p.chbGrafico[2]->isChecked());
+    EXPECT_EQ(gPanelGrafico.tipoPresionado, kBotonBarras);
+}
+
+TEST_F(PaginasGraOpciones, TotalesAnualesDesdeLaCasilla) {
+    GraOpcionesGrafico& p = fGrafico();
+    MSChart1.ejes[0].escalaCategorias.divisionesPorMarca = 12;
+    fDe<QLineEdit>("tbEscala(3)")->setText("12");
+    ASSERT_EQ(MSChart1.filas(), 120);
+    p.chbAnual->setChecked(true);
+    EXPECT_EQ(MSChart1.filas(), 10);
+    EXPECT_TRUE(fDe<QRadioButton>("obEscala(0)")->isChecked());
+    EXPECT_EQ(fDe<QLineEdit>("tbEscala(3)")->text(), " 1");
+    EXPECT_EQ(fDe<QLineEdit>("tbEscala(2)")->text(), "1");
+    p.chbAnual->setChecked(false);
+    EXPECT_EQ(MSChart1.filas(), 120);
+    EXPECT_DOUBLE_EQ(fDato(1, 1), 1001);
+    EXPECT_TRUE(fDe<QRadioButton>("obEscala(3)")->isChecked());
+    EXPECT_EQ(fDe<QLineEdit>("tbEscala(3)")->text(), " 12");
+    // An activation with the totals still on ticks the box again.
+    gGraficoTotalesAnuales = -1;
+    p.pActivar(9);
+    EXPECT_TRUE(p.chbAnual->isChecked());
+    EXPECT_EQ(MSChart1.filas(), 10);
+}
+
+TEST_F(PaginasGraOpciones, CajasDeNumerosYColorDeFondo) {
+    GraOpcionesGrafico& p = fGrafico();
+    MSChart1.ancho = 9000;
+    MSChart1.rectanguloTrazado.izquierda = 500;
+    MSChart1.rectanguloTrazado.derecha = 7000;
+    gPanelGrafico.alto = 3000;
+    for (int paso = 1; paso <= 9; ++paso) p.pActivar(paso);
+    EXPECT_EQ(p.tbPlotMaxX->text(), " 7000");
+    EXPECT_EQ(p.tbAltoArea->text(), " 3000");
+    // Digits only; the backspace does nothing.
+    p.tbAltoArea->setText("12");
+    p.tbAltoArea->end(false);
+    pTeclear(p.tbAltoArea, Qt::Key_Backspace, "\b");
+    pTeclear(p.tbAltoArea, Qt::Key_A, "a");
+    pTeclear(p.tbAltoArea, Qt::Key_3, "3");
+    EXPECT_EQ(p.tbAltoArea->text(), "123");
+    pDejar(p.tbAltoArea, "7000");
+    EXPECT_EQ(p.tbAltoArea->text(), "5000");
+    EXPECT_EQ(gPanelGrafico.alto, 5000);
+    pDejar(p.tbAltoArea, "100");
+    EXPECT_EQ(p.tbAltoArea->text(), "100");
+    EXPECT_EQ(gPanelGrafico.alto, 2332);
+    // The plot edge stays inside the chart.
+    pDejar(p.tbPlotMaxX, "6000");
+    EXPECT_EQ(MSChart1.rectanguloTrazado.derecha, 6000);
+    EXPECT_EQ(MSChart1.leyenda.rectangulo.izquierda, 6050);
+    pDejar(p.tbPlotMaxX, "99999");
+    EXPECT_EQ(MSChart1.rectanguloTrazado.derecha, 9000);
+    EXPECT_EQ(p.tbPlotMaxX->text(), " 9000");
+    // Background: a chosen colour reaches the chart; a cancel changes nothing.
+    interaccion.colores.push_back(0x0000FF);
+    p.cbColorFondo->showPopup();
+    EXPECT_EQ(MSChart1.fondo, (ColorGrafico{255, 0, 0}));
+    interaccion.colores.push_back(std::nullopt);
+    p.cbColorFondo->showPopup();
+    EXPECT_EQ(MSChart1.fondo, (ColorGrafico{255, 0, 0}));
+}
+
+TEST_F(PaginasGraOpciones, LeyendaYSusUbicaciones) {
+    MSChart1.leyenda.visible = false;
+    GraOpcionesGrafico& p = fGrafico();
+    p.chbGrafico[0]->setChecked(true);
+    EXPECT_TRUE(MSChart1.leyenda.visible);
+    p.chbGrafico[0]->setChecked(false);
+    EXPECT_FALSE(MSChart1.leyenda.visible);
+    for (int i = 0; i <= 8; ++i) EXPECT_TRUE(p.cbUbiLey[i]->isHidden()) << i;
+    EXPECT_TRUE(p.chbGrafico[3]->isHidden());
+    p.chbGrafico[0]->setChecked(true);
+    for (int i = 0; i <= 8; ++i) EXPECT_EQ(p.cbUbiLey[i]->isHidden(), i == 4) << i;
+    const std::int16_t ubicaciones[] = {0, 1, 2, 3, -1, 4, 5, 6, 7};
+    for (int i : {0, 1, 2, 3, 5, 6, 7, 8}) {
+        p.cbUbiLey[i]->click();
+        EXPECT_EQ(MSChart1.leyenda.ubicacion, ubicaciones[i]) << i;
+    }
+    p.chbGrafico[3]->setChecked(false);
+    EXPECT_EQ(MSChart1.leyenda.estiloMarco, 0);
+    p.chbGrafico[1]->setChecked(true);
+    EXPECT_TRUE(MSChart1.serie(2).mostrarMarcadores);
+}
+
+TEST_F(PaginasGraOpciones, TextosElegidosYSusFormatos) {
+    MSChart1.titulo.texto = "Caudales";
+    GraOpcionesTextos& t = fTextos();
+    EXPECT_EQ(t.tbTexto->text(), "Caudales");
+    EXPECT_FALSE(t.fraTexLoc->isHidden());
+    // "Etiq. eje Y": no wording, no place; a size reaches the Y axis labels.
+    MSChart1.titulo.ubicacion = kUbicacionPersonalizada;
+    t.cbTexto->setCurrentIndex(7);
+    EXPECT_TRUE(t.tbTexto->isHidden());
+    EXPECT_FALSE(t.tbTexto->isEnabled());
+    EXPECT_TRUE(t.fraTexLoc->isHidden());
+    EXPECT_EQ(MSChart1.titulo.ubicacion, 1);
+    t.cbTamFuente->setCurrentIndex(t.cbTamFuente->findText(" 14"));
+    EXPECT_EQ(MSChart1.ejes[1].rotulo.tamanoFuente, 14);
+    // The footnote: its wording on leaving the box, its place by the buttons 5 and 8.
+    t.cbTexto->setCurrentIndex(4);
+    EXPECT_FALSE(t.tbTexto->isHidden());
+    pDejar(t.tbTexto, "Fuente: modelo");
+    EXPECT_EQ(MSChart1.pie.texto, "Fuente: modelo");
+    t.cbUbicacion[5]->click();
+    EXPECT_EQ(MSChart1.pie.ubicacion, 4);
+    t.cbUbicacion[8]->click();
+    EXPECT_EQ(MSChart1.pie.ubicacion, 7);
+    // "Vertical" writes 2 into the Y axis title.
+    t.cbTexto->setCurrentIndex(2);
+    t.obOrientacion[1]->setChecked(true);
+    EXPECT_EQ(MSChart1.ejes[1].titulo.orientacion, 2);
+    t.cbAlineacion[1]->setCurrentIndex(1);
+    EXPECT_EQ(MSChart1.ejes[1].titulo.alineacionVertical, 1);
+    // A bold font arrives in its regular style; a cancel changes nothing.
+    FuenteLienzo negrita{"Courier New", 13.4, true, true, false};
+    interaccion.fuentes.push_back(negrita);
+    t.cbtFuente->click();
+    EXPECT_EQ(MSChart1.ejes[1].titulo.fuente, "Courier New");
+    EXPECT_EQ(MSChart1.ejes[1].titulo.tamanoFuente, 13);
+    interaccion.fuentes.push_back(std::nullopt);
+    t.cbtFuente->click();
+    EXPECT_EQ(MSChart1.ejes[1].titulo.fuente, "Courier New");
+    // A new chart title shows in the box only while the title is chosen.
+    MSChart1.titulo.texto = "Otro";
+    pAvisarCambioGrafico(kCambioEstilo);
+    EXPECT_EQ(t.tbTexto->text(), QString::fromStdString(MSChart1.ejes[1].titulo.texto));
+    t.cbTexto->setCurrentIndex(0);
+    EXPECT_EQ(t.tbTexto->text(), "Otro");
+    MSChart1.titulo.texto = "Tercero";
+    pAvisarCambioGrafico(kCambioEstilo);
+    EXPECT_EQ(t.tbTexto->text(), "Tercero");
+}
+
+}  // namespace
+}  // namespace velk
