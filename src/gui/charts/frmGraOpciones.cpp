@@ -382,6 +382,10 @@ void pDescargarGraOpciones() {
 void pConectarGraOpciones(frmMain& f) {
     f.ganchos.pMostrarGraOpciones = pMostrarGraOpciones;
     f.ganchos.pOcultarGraOpciones = pOcultarGraOpciones;
+    f.ganchos.pPaginaGraOpciones = [](int pagina) {
+        QTabWidget* tabs = fFrmGraOpciones().SSTab1;
+        if (pagina >= 0 && pagina < tabs->count()) tabs->setCurrentIndex(pagina);
+    };
     auto antes = f.ganchos.pDescargarSatelites;
     f.ganchos.pDescargarSatelites = [antes] {
         if (antes) antes();

@@ -17,10 +17,14 @@
 #include "core/charts/clases_grafico.h"
 #include "core/charts/panel_grafico.h"
 #include "core/charts/tipos_grafico.h"
+#include "core/case/companeros.h"
+#include "core/runs/riesgo.h"
 #include "gui/charts/frmGraOpciones.h"
+#include "gui/charts/frmGraRiesgo.h"
 #include "gui/charts/gra_opciones_orden.h"
 #include "gui/charts/grafico_qt.h"
 #include "gui/charts/panel_prueba.h"
+#include "gui/scheme/frmOrugc.h"
 
 namespace velk {
 namespace {
@@ -120,6 +124,32 @@ TEST_F(GraOpcionesPrueba, CreadoAlPrimerUsoYCerradoSinPerderseLaPagina) {
     f->ganchos.pDescargarSatelites();
     EXPECT_FALSE(fHayGraOpciones());
     EXPECT_EQ(fFrmGraOpciones().SSTab1->currentIndex(), frmGraOpciones::kOrden);
+}
+
+TEST_F(GraOpcionesPrueba, GraficoDeRiesgoVuelveAOrden) {
+    gNumSeriesRiesgo = 1;
+    gNivelesRiesgoEmb.redim(2, 9);
+    for (long r = 1; r <= 2; ++r)
+        for (long j = 1; j <= 9; ++j) gNivelesRiesgoEmb(r, j) = static_cast<std::int16_t>(10 * j);
+    pEscribir("Embalse2.rsk", fTablaRiesgo(4, {9, 9}));
+    gFrmOrugc->pSetearNombresArch();
+    // The user left the dialog on "Textos" and closed it.
+    frmGraOpciones& d = fFlujos();
+    d.SSTab1->setCurrentIndex(frmGraOpciones::kTextos);
+    d.cbtCancelar->click();
+
+    pAlMostrarse([] {
+        fFrmGraRiesgo().CBnombre->setCurrentIndex(1);
+        fFrmGraRiesgo().CBaceptar->click();
+    });
+    e->mnuResGraficosRiesgo1[3]->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gTipoGrafico, 5);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.SSTab1->currentIndex(), frmGraOpciones::kOrden);
+    // Pages out of range are ignored.
+    f->ganchos.pPaginaGraOpciones(7);
+    EXPECT_EQ(d.SSTab1->currentIndex(), frmGraOpciones::kOrden);
 }
 
 TEST_F(GraOpcionesPrueba, OrdenEligeQuitaYSuma) {

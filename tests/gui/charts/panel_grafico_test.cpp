@@ -325,7 +325,7 @@ TEST_F(PanelGraficoPrueba, FlujoDelElementoDesdeElEsquema) {
     // The flows table names a column after the first reservoir.
     const std::string embalse = gEmbalses[1].nombre;
     flujos[0] = fNombreColumnaResultado(embalse);
-    pEscribir("TodoPRN.wri", fTablaResultados(flujos, 36, true));
+    pEscribir("TodoPRN.wri", prueba::fTablaResultados(flujos, 36, true));
     gFrmOrugc->pSetearNombresArch();
     const long nudo = fNudoDibujado(embalse);
     ASSERT_GT(nudo, 0);
