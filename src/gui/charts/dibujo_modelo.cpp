@@ -1,6 +1,7 @@
 // The drawing description of the core's chart model.
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/charts/estado_grafico.h"
 #include "core/charts/modelo_grafico.h"
@@ -28,6 +29,17 @@ EjeDibujo fEje(const EjeGrafico& e) {
     r.minimo = e.escalaValores.minimo;
     r.maximo = e.escalaValores.maximo;
     r.colorRejilla = fColor(e.plumaMayor);
+    r.colorEje = fColor(e.plumaEje);
+    r.anchoEje = e.anchoPlumaEje / kTwipsPorPunto;
+    r.rejilla = e.estiloPlumaMayor != 0;
+    r.anchoRejilla = e.anchoPlumaMayor / kTwipsPorPunto;
+    r.subRejilla = e.estiloPlumaMenor != 0;
+    r.colorSubRejilla = fColor(e.plumaMenor);
+    r.anchoSubRejilla = e.anchoPlumaMenor / kTwipsPorPunto;
+    // The standard length (100) draws the chart's usual 5 and 2 pixel marks.
+    const std::int32_t largo = e.estiloMarca != 0 ? std::clamp<std::int32_t>(e.largoMarca, 0, 1000) : 0;
+    r.largoMarca = static_cast<int>(std::lround(5.0 * largo / 100));
+    r.largoSubMarca = static_cast<int>(std::lround(2.0 * largo / 100));
     r.colorTexto = fColor(e.rotulo.colorFuente);
     r.fuenteTitulo = fFuente(e.titulo.fuente, e.titulo.tamanoFuente);
     r.fuenteRotulos = fFuente(e.rotulo.fuente, e.rotulo.tamanoFuente);

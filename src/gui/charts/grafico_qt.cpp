@@ -69,7 +69,15 @@ void pEstiloEje(QCPAxis* eje, const EjeDibujo& e) {
     eje->setLabelColor(e.colorTexto);
     eje->setTickLabelColor(e.colorTexto);
     eje->setTickLabels(!e.escalaOculta);
-    eje->grid()->setPen(QPen(e.colorRejilla, 0, Qt::DotLine));
+    eje->setBasePen(QPen(e.colorEje, e.anchoEje, Qt::SolidLine, Qt::SquareCap));
+    eje->setTickPen(QPen(e.colorEje, e.anchoEje));
+    eje->setSubTickPen(QPen(e.colorEje, e.anchoEje));
+    eje->setTickLength(e.largoMarca, 0);
+    eje->setSubTickLength(e.largoSubMarca, 0);
+    eje->grid()->setVisible(e.rejilla);
+    eje->grid()->setPen(QPen(e.colorRejilla, e.anchoRejilla, Qt::DotLine));
+    eje->grid()->setSubGridVisible(e.subRejilla);
+    eje->grid()->setSubGridPen(QPen(e.colorSubRejilla, e.anchoSubRejilla, Qt::DotLine));
     eje->setLabelFont(e.fuenteTitulo);
     eje->setTickLabelFont(e.fuenteRotulos);
     eje->setTickLabelRotation(e.giroRotulos);
@@ -238,6 +246,7 @@ void GraficoQt::pDibujar(const DibujoGrafico& d) {
     xAxis->setTicker(rotulos);
     xAxis->setRange(0.5, std::max(1, d.filas) + 0.5);
     pEstiloEje(xAxis, d.ejeX);
+    // The categories have no major grid lines on screen.
     xAxis->grid()->setVisible(false);
     pEstiloEje(yAxis, d.ejeY);
     pEstiloEje(yAxis2, d.ejeY2);

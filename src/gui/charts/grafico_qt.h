@@ -45,6 +45,18 @@ struct EjeDibujo {
     bool automatica = true;
     double minimo = 0, maximo = 1;
     QColor colorRejilla = QColor(120, 120, 120);
+    // Pens in pixels (0: the thinnest line): the base line, the major grid (drawn
+    // dotted) and the minor grid (shown with `subRejilla`).
+    QColor colorEje = Qt::black;
+    double anchoEje = 0;
+    bool rejilla = true;
+    double anchoRejilla = 0;
+    bool subRejilla = false;
+    QColor colorSubRejilla = QColor(160, 160, 160);
+    double anchoSubRejilla = 0;
+    // Tick marks inside the plot, in pixels (0: none); the minor ones are shorter.
+    int largoMarca = 5;
+    int largoSubMarca = 2;
     QColor colorTexto = Qt::black;
     QFont fuenteTitulo = QFont("Arial", 10);
     QFont fuenteRotulos = QFont("Arial", 8);

@@ -25,6 +25,7 @@
 #include "core/case/tablas.h"
 #include "core/charts/datos_grafico.h"
 #include "core/charts/estado_grafico.h"
+#include "core/charts/formato_ejes.h"
 #include "core/charts/grafico_flujo.h"
 #include "core/charts/modelo_grafico.h"
 #include "core/charts/panel_grafico.h"
@@ -240,6 +241,57 @@ TEST_F(PanelGraficoPrueba, TablaMostradaCopiadaYOcultada) {
     EXPECT_FALSE(f->fBotonGrafico(6)->isChecked());
     EXPECT_EQ(f->PictureGrafico->height(), alto);
     EXPECT_EQ(f->fItemUtilidades(7)->text(), fT(967));
+}
+
+TEST_F(PanelGraficoPrueba, EjesDibujanSusPlumasMarcasYRejillas) {
+    e->mnuResGraficosFlu->trigger();
+    ASSERT_EQ(pMostrarSerie(1), 1);
+    GraficoQt& g = *f->MSChart1;
+    pDibujar();
+    // The default model draws the axes as the plot's own defaults.
+    QCustomPlot nuevo;
+    for (auto [eje, base] : {std::pair{g.xAxis, nuevo.xAxis}, std::pair{g.yAxis, nuevo.yAxis}}) {
+        EXPECT_EQ(eje->basePen(), base->basePen());
+        EXPECT_EQ(eje->tickPen(), base->tickPen());
+        EXPECT_EQ(eje->tickLengthIn(), base->tickLengthIn());
+        EXPECT_EQ(eje->subTickLengthIn(), base->subTickLengthIn());
+        EXPECT_EQ(eje->grid()->subGridVisible(), false);
+    }
+    EXPECT_TRUE(g.yAxis->grid()->visible());
+    EXPECT_EQ(g.yAxis->grid()->pen(), QPen(QColor(120, 120, 120), 0, Qt::DotLine));
+    EXPECT_FALSE(g.xAxis->grid()->visible());
+
+    // The Y axis formatted: a red 2-pixel base line, thick blue major grid, green
+    // minor grid, no tick marks.
+    pElegirEje(1);
+    pAnchoPlumaEje(3, 2);
+    pColorPlumaEje(4, 255);
+    pAnchoPlumaEje(5, 3);
+    pColorPlumaEje(6, 255 * 65536);
+    pRejillaMenorEje(true);
+    pColorPlumaEje(8, 200 * 256);
+    pMostrarMarcasEje(false);
+    pDibujar();
+    EXPECT_EQ(g.yAxis->basePen().color(), QColor(255, 0, 0));
+    EXPECT_DOUBLE_EQ(g.yAxis->basePen().widthF(), 2);
+    EXPECT_EQ(g.yAxis->grid()->pen(), QPen(QColor(0, 0, 255), 3, Qt::DotLine));
+    EXPECT_TRUE(g.yAxis->grid()->subGridVisible());
+    EXPECT_EQ(g.yAxis->grid()->subGridPen().color(), QColor(0, 200, 0));
+    EXPECT_EQ(g.yAxis->tickLengthIn(), 0);
+    EXPECT_EQ(g.yAxis->subTickLengthIn(), 0);
+    // Major grid off; marks back.
+    pRejillaMayorEje(false);
+    pMostrarMarcasEje(true);
+    pDibujar();
+    EXPECT_FALSE(g.yAxis->grid()->visible());
+    EXPECT_EQ(g.yAxis->tickLengthIn(), 5);
+    // The X axis takes its pen and marks too.
+    pElegirEje(0);
+    pColorPlumaEje(4, 255 * 256);
+    pMostrarMarcasEje(false);
+    pDibujar();
+    EXPECT_EQ(g.xAxis->basePen().color(), QColor(0, 255, 0));
+    EXPECT_EQ(g.xAxis->tickLengthIn(), 0);
 }
 
 TEST_F(PanelGraficoPrueba, BarrasLineasYApiladas) {
