@@ -291,13 +291,28 @@ void frmGraOpciones::reject() { cbtCancelar_Click(); }
 
 void frmGraOpciones::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    // Shown again while still the active window: no activation change will come.
-    if (isActiveWindow()) Form_Activate();
+    // Every showing activates it (captions in the language in force, lists of the
+    // chart shown). The window system's activation does it; where none comes (the
+    // window was still the active one, or the platform activates nothing), it runs
+    // once the event loop is back, after the command that showed it.
+    mostrada_ = Mostrada::Esperando;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (mostrada_ != Mostrada::Esperando || !isVisible()) return;
+            Form_Activate();
+            mostrada_ = Mostrada::ActivadaSinSistema;
+        },
+        Qt::QueuedConnection);
 }
 
 void frmGraOpciones::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) Form_Activate();
+    if (e->type() != QEvent::ActivationChange) return;
+    const Mostrada antes = mostrada_;
+    mostrada_ = Mostrada::Nada;
+    // A late activation of a showing already activated runs nothing more.
+    if (isActiveWindow() && isVisible() && antes != Mostrada::ActivadaSinSistema) Form_Activate();
 }
 
 void frmGraOpciones::pNombresIdioma() {

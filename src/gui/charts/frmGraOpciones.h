@@ -97,6 +97,10 @@ private:
     int oyente_ = 0;
     int activaciones_ = 0;
     bool cargado_ = false;
+    // The activation of the last showing: none pending, awaited, or run without
+    // the window system's.
+    enum class Mostrada { Nada, Esperando, ActivadaSinSistema };
+    Mostrada mostrada_ = Mostrada::Nada;
 };
 
 // The fixed entries of a list of the dialog, by the list's name ("cbLin1(0)",

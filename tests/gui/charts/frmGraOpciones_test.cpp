@@ -281,5 +281,20 @@ TEST_F(GraOpcionesPrueba, RotulosEnIngles) {
     gIdioma = 1;
 }
 
+TEST_F(GraOpcionesPrueba, IdiomaCambiadoMientrasEstabaOculto) {
+    frmGraOpciones& d = fFlujos();
+    const int activaciones = d.fActivaciones();
+    EXPECT_EQ(d.cbtCancelar->text(), "&Cerrar");
+    d.cbtCancelar->click();
+    gIdioma = 2;
+    pMostrarGraOpciones();
+    QCoreApplication::processEvents();
+    // One activation for the showing, captions in English.
+    EXPECT_EQ(d.fActivaciones(), activaciones + 1);
+    EXPECT_EQ(d.cbtCancelar->text(), "&Close");
+    EXPECT_EQ(orden().cbElegir[0]->text(), "&Select");
+    gIdioma = 1;
+}
+
 }  // namespace
 }  // namespace velk
