@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 
 #include "core/app/ventana.h"
 #include "core/base/interaccion.h"
@@ -27,6 +26,7 @@
 #include "gui/charts/gra_opciones_series.h"
 #include "gui/charts/gra_opciones_textos.h"
 #include "gui/charts/gra_opciones_pagina.h"
+#include "gui/charts/pasos_grafico.h"
 
 namespace velk {
 
@@ -41,15 +41,6 @@ constexpr int kPasosActivacion = 9;
 QPointer<frmGraOpciones>& fInstancia() {
     static QPointer<frmGraOpciones> v;
     return v;
-}
-
-// Every step of a handler runs even when one fails; a failing step is skipped
-// without a message.
-void pPaso(const std::function<void()>& paso) {
-    try {
-        paso();
-    } catch (const std::exception&) {
-    }
 }
 
 const RotuloControl kRotulosSeries[] = {
@@ -192,7 +183,7 @@ frmGraOpciones::frmGraOpciones(QWidget* padre) : QDialog(padre) {
     SSTab1->setCurrentIndex(kOrden);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int actual) {
         const int anterior = tabAnterior_;
-        if (PaginaGraOpciones* p = fPagina(anterior)) pPaso([p] { p->pAlSalir(); });
+        if (PaginaGraOpciones* p = fPagina(anterior)) pPasoGrafico([p] { p->pAlSalir(); });
         tabAnterior_ = actual;
         SSTab1_Click(anterior);
     });
@@ -227,7 +218,7 @@ void frmGraOpciones::Form_Load() {
         }
         for (int i = kSeries; i <= kOrden; ++i) {
             PaginaGraOpciones* p = fPagina(i);
-            pPaso([p, paso] { p->pCargar(paso); });
+            pPasoGrafico([p, paso] { p->pCargar(paso); });
         }
     }
     cargado_ = true;
@@ -239,7 +230,7 @@ void frmGraOpciones::Form_Activate() {
         switch (paso) {
         case 1:
             if (fDebeRotular(this)) {
-                pPaso([this] { pNombresIdioma(); });
+                pPasoGrafico([this] { pNombresIdioma(); });
                 pAnotarRotulada(this);
             }
             break;
@@ -248,7 +239,7 @@ void frmGraOpciones::Form_Activate() {
             if (gNumSeriesDisp < gNumSeriesGrafico) gNumSeriesGrafico = static_cast<std::int16_t>(gNumSeriesDisp);
             break;
         case 6:
-            pPaso([] {
+            pPasoGrafico([] {
                 gSerieEnGrafico.redimPreservar(gNumSeriesDisp);
                 gColumnaDeSerie.redimPreservar(gNumSeriesGrafico);
             });
@@ -257,7 +248,7 @@ void frmGraOpciones::Form_Activate() {
         }
         for (int i = kSeries; i <= kOrden; ++i) {
             PaginaGraOpciones* p = fPagina(i);
-            pPaso([p, paso] { p->pActivar(paso); });
+            pPasoGrafico([p, paso] { p->pActivar(paso); });
         }
     }
 }
@@ -266,20 +257,20 @@ void frmGraOpciones::SSTab1_Click(int) {
     switch (SSTab1->currentIndex()) {
     // The series list of page 0 serves the axes page too.
     case kSeries:
-    case kEjes: pPaso([this] { paginaSeries->pAlEntrar(); }); break;
-    case kOrden: pPaso([this] { paginaOrden->pAlEntrar(); }); break;
+    case kEjes: pPasoGrafico([this] { paginaSeries->pAlEntrar(); }); break;
+    case kOrden: pPasoGrafico([this] { paginaOrden->pAlEntrar(); }); break;
     default: break;
     }
 }
 
 void frmGraOpciones::cbtCancelar_Click() {
-    pPaso([this] {
+    pPasoGrafico([this] {
         if (NumSeleccionados < 1)
             pDeshabilitarBarraGrafico();
         else
             pHabilitarBarraGrafico();
     });
-    pPaso([] {
+    pPasoGrafico([] {
         if (gGanchosGrafico.pBotonOpcionesGrafico) gGanchosGrafico.pBotonOpcionesGrafico(true);
         gPanelGrafico.habilitado[kBotonEditarGrafico] = true;
         pAvisarCambioGrafico(kCambioPanel);
@@ -322,14 +313,14 @@ void frmGraOpciones::pNombresIdioma() {
     for (int i = 0; i < 5; ++i) SSTab1->setTabText(i, fTextoQt(kTabs[i]));
     for (int i = kSeries; i <= kOrden; ++i) {
         PaginaGraOpciones* p = fPagina(i);
-        pPaso([p] { p->pIdioma(); });
+        pPasoGrafico([p] { p->pIdioma(); });
     }
 }
 
 void frmGraOpciones::pFijarSerieElegida(const QString& caption) {
     if (lserieElegida->text() == caption) return;
     lserieElegida->setText(caption);
-    pPaso([this] { paginaSeries->lserieElegida_Change(); });
+    pPasoGrafico([this] { paginaSeries->lserieElegida_Change(); });
 }
 
 void frmGraOpciones::pColorMuestra(std::optional<std::int32_t> color) {
@@ -360,7 +351,7 @@ void frmGraOpciones::pReflejar(std::uint32_t cambios) {
     }
     for (int i = kSeries; i <= kOrden; ++i) {
         PaginaGraOpciones* p = fPagina(i);
-        pPaso([p, cambios] { p->pReflejar(cambios); });
+        pPasoGrafico([p, cambios] { p->pReflejar(cambios); });
     }
 }
 

@@ -66,15 +66,6 @@ QGroupBox* fMarcoConCaja(const char* nombre, const QString& titulo, const char* 
 
 }  // namespace
 
-CajaColorGrafico::CajaColorGrafico(QWidget* padre) : QComboBox(padre) { setMinimumWidth(900 / kTw); }
-
-void CajaColorGrafico::showPopup() { emit desplegada(); }
-
-void CajaColorGrafico::pMostrarColor(std::int32_t color) {
-    const ColorGrafico c = fColorDeValor(color);
-    setStyleSheet(QString("QComboBox { background-color: rgb(%1, %2, %3); }").arg(c.r).arg(c.g).arg(c.b));
-}
-
 GraOpcionesGrafico::GraOpcionesGrafico(frmGraOpciones& dialogo, QWidget* padre) : PaginaGraOpciones(dialogo, padre) {
     setObjectName("paginagrafico");
     auto* filtro = new SoloDigitos(this);
@@ -84,7 +75,7 @@ GraOpcionesGrafico::GraOpcionesGrafico(frmGraOpciones& dialogo, QWidget* padre) 
     chbAnual->setObjectName("chbAnual");
 
     auto* fraColorFondo = fMarcoPagina("fraColorFondo", " Color del fondo ");
-    cbColorFondo = new CajaColorGrafico;
+    cbColorFondo = new CajaColorOpciones;
     cbColorFondo->setObjectName("cbColorFondo");
     (new QHBoxLayout(fraColorFondo))->addWidget(cbColorFondo);
 
@@ -146,7 +137,7 @@ GraOpcionesGrafico::GraOpcionesGrafico(frmGraOpciones& dialogo, QWidget* padre) 
     cbGrafico->setCurrentIndex(-1);
 
     connect(chbAnual, &QCheckBox::toggled, this, [this] { chbAnual_Click(); });
-    connect(cbColorFondo, &CajaColorGrafico::desplegada, this, [this] { cbColorFondo_DropDown(); });
+    connect(cbColorFondo, &CajaColorOpciones::abierta, this, [this] { cbColorFondo_DropDown(); });
     connect(cbDecimalesGrilla, &QComboBox::currentIndexChanged, this, [this] { cbDecimalesGrilla_Click(); });
     connect(tbPlotMaxX, &QLineEdit::editingFinished, this, [this] { tbPlotMaxX_LostFocus(); });
     connect(tbAltoArea, &QLineEdit::editingFinished, this, [this] { tbAltoArea_LostFocus(); });

@@ -19,18 +19,6 @@ class QLabel;
 
 namespace velk {
 
-// A locked list without entries that stands for a colour: opening it asks for one.
-class CajaColorGrafico : public QComboBox {
-    Q_OBJECT
-public:
-    explicit CajaColorGrafico(QWidget* padre = nullptr);
-    void showPopup() override;
-    // Shows a colour (red + 256 × green + 65536 × blue) as the box's background.
-    void pMostrarColor(std::int32_t color);
-signals:
-    void desplegada();
-};
-
 class GraOpcionesGrafico : public PaginaGraOpciones {
     Q_OBJECT
 public:
@@ -47,7 +35,7 @@ public:
 
     QGroupBox* fraOpciones = nullptr;  // fraLinea(3)
     QCheckBox* chbAnual = nullptr;
-    CajaColorGrafico* cbColorFondo = nullptr;
+    CajaColorOpciones* cbColorFondo = nullptr;
     QComboBox* cbDecimalesGrilla = nullptr;
     QLineEdit* tbPlotMaxX = nullptr;
     QLineEdit* tbAltoArea = nullptr;

@@ -1,6 +1,26 @@
 #include "gui/charts/gra_opciones_pagina.h"
 
+#include "core/charts/modelo_grafico.h"
+
 namespace velk {
+
+CajaColorOpciones::CajaColorOpciones(QWidget* padre) : QComboBox(padre) {
+    setAutoFillBackground(true);
+    setMinimumWidth(60);
+}
+
+void CajaColorOpciones::showPopup() { emit abierta(); }
+
+void CajaColorOpciones::pMostrarColor(std::int32_t color) {
+    color_ = color;
+    const ColorGrafico c = fColorDeValor(color);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, QColor(c.r, c.g, c.b));
+    p.setColor(QPalette::Button, QColor(c.r, c.g, c.b));
+    p.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
+    setPalette(p);
+    setStyleSheet(QStringLiteral("QComboBox { background-color: rgb(%1, %2, %3); }").arg(c.r).arg(c.g).arg(c.b));
+}
 
 PaginaGraOpciones::PaginaGraOpciones(frmGraOpciones& dialogo, QWidget* padre) : QWidget(padre), dialogo_(dialogo) {}
 

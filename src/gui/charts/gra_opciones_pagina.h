@@ -10,6 +10,7 @@
 // set from code runs the control's reaction as a user's change would (connect to
 // `currentIndexChanged`, `toggled`, `textChanged`, never block them).
 
+#include <QComboBox>
 #include <QWidget>
 
 #include <cstdint>
@@ -17,6 +18,23 @@
 namespace velk {
 
 class frmGraOpciones;
+
+// A locked list without entries that stands for a colour: its background shows the
+// colour and opening it asks for another one (`abierta`).
+class CajaColorOpciones : public QComboBox {
+    Q_OBJECT
+public:
+    explicit CajaColorOpciones(QWidget* padre = nullptr);
+    void showPopup() override;
+    // The colour shown (red + 256 × green + 65536 × blue).
+    void pMostrarColor(std::int32_t color);
+    std::int32_t fColor() const { return color_; }
+signals:
+    void abierta();
+
+private:
+    std::int32_t color_ = 0;
+};
 
 class PaginaGraOpciones : public QWidget {
     Q_OBJECT

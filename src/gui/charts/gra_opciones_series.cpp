@@ -20,24 +20,6 @@
 
 namespace velk {
 
-CajaColorOpciones::CajaColorOpciones(QWidget* padre) : QComboBox(padre) {
-    setAutoFillBackground(true);
-    setMinimumWidth(60);
-}
-
-void CajaColorOpciones::showPopup() { emit abierta(); }
-
-void CajaColorOpciones::pMostrarColor(std::int32_t color) {
-    color_ = color;
-    const ColorGrafico c = fColorDeValor(color);
-    QPalette p = palette();
-    p.setColor(QPalette::Base, QColor(c.r, c.g, c.b));
-    p.setColor(QPalette::Button, QColor(c.r, c.g, c.b));
-    p.setColor(QPalette::Window, QColor(c.r, c.g, c.b));
-    setPalette(p);
-    setStyleSheet(QStringLiteral("QComboBox { background-color: rgb(%1, %2, %3); }").arg(c.r).arg(c.g).arg(c.b));
-}
-
 void pLlenarListaOpciones(QComboBox* lista, const QStringList& entradas, bool& llenando) {
     const bool antes = llenando;
     llenando = true;

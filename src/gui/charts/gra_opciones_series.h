@@ -16,23 +16,6 @@ class QRadioButton;
 
 namespace velk {
 
-// A locked list without entries that stands for a colour: its background shows the
-// colour and opening it asks for another one (`abierta`).
-class CajaColorOpciones : public QComboBox {
-    Q_OBJECT
-public:
-    explicit CajaColorOpciones(QWidget* padre = nullptr);
-    void showPopup() override;
-    // The colour shown (red + 256 × green + 65536 × blue).
-    void pMostrarColor(std::int32_t color);
-    std::int32_t fColor() const { return color_; }
-signals:
-    void abierta();
-
-private:
-    std::int32_t color_ = 0;
-};
-
 // A label named `nombre` with a design caption, and a control named `nombre`.
 QLabel* fEtiquetaOpciones(QWidget* padre, const QString& nombre, const QString& texto);
 template <typename T>
