@@ -17,7 +17,6 @@
 #include "core/charts/clases_grafico.h"
 #include "core/charts/panel_grafico.h"
 #include "core/charts/tipos_grafico.h"
-#include "core/case/companeros.h"
 #include "core/runs/riesgo.h"
 #include "gui/charts/frmGraOpciones.h"
 #include "gui/charts/frmGraRiesgo.h"
@@ -127,12 +126,7 @@ TEST_F(GraOpcionesPrueba, CreadoAlPrimerUsoYCerradoSinPerderseLaPagina) {
 }
 
 TEST_F(GraOpcionesPrueba, GraficoDeRiesgoVuelveAOrden) {
-    gNumSeriesRiesgo = 1;
-    gNivelesRiesgoEmb.redim(2, 9);
-    for (long r = 1; r <= 2; ++r)
-        for (long j = 1; j <= 9; ++j) gNivelesRiesgoEmb(r, j) = static_cast<std::int16_t>(10 * j);
-    pEscribir("Embalse2.rsk", fTablaRiesgo(4, {9, 9}));
-    gFrmOrugc->pSetearNombresArch();
+    pCasoRiesgo();
     // The user left the dialog on "Textos" and closed it.
     frmGraOpciones& d = fFlujos();
     d.SSTab1->setCurrentIndex(frmGraOpciones::kTextos);

@@ -443,14 +443,8 @@ TEST_F(PanelGraficoPrueba, MenuDelElementoSinFlujoConOtroTipo) {
 }
 
 TEST_F(PanelGraficoPrueba, GraficoDeRiesgoDesdeElMenu) {
-    // Two reservoirs of nine levels; the reservoir states table over 4 steps.
     ASSERT_EQ(gNumEmbalses, 2);
-    gNumSeriesRiesgo = 1;
-    gNivelesRiesgoEmb.redim(2, 9);
-    for (long r = 1; r <= 2; ++r)
-        for (long j = 1; j <= 9; ++j) gNivelesRiesgoEmb(r, j) = static_cast<std::int16_t>(10 * j);
-    pEscribir("Embalse2.rsk", fTablaRiesgo(4, {9, 9}));
-    gFrmOrugc->pSetearNombresArch();
+    pCasoRiesgo();
     int pagina = -1, dialogos = 0;
     f->ganchos.pPaginaGraOpciones = [&](int p) { pagina = p; };
     f->ganchos.pMostrarGraOpciones = [&] { ++dialogos; };

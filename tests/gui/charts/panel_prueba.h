@@ -13,6 +13,7 @@
 
 #include "core/base/archivos.h"
 #include "core/base/textos.h"
+#include "core/case/companeros.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/charts/datos_grafico.h"
@@ -125,6 +126,15 @@ protected:
             }
         }
         return s;
+    }
+    // Two reservoirs of nine risk levels; the reservoir states table over 4 steps.
+    void pCasoRiesgo() {
+        gNumSeriesRiesgo = 1;
+        gNivelesRiesgoEmb.redim(2, 9);
+        for (long r = 1; r <= 2; ++r)
+            for (long j = 1; j <= 9; ++j) gNivelesRiesgoEmb(r, j) = static_cast<std::int16_t>(10 * j);
+        pEscribir("Embalse2.rsk", fTablaRiesgo(4, {9, 9}));
+        gFrmOrugc->pSetearNombresArch();
     }
 
     std::filesystem::path caso;
