@@ -54,6 +54,7 @@ namespace fs = std::filesystem;
 QString fT(int n) { return QString::fromStdString(fTexto(n)); }
 
 using prueba::PanelGraficoPrueba;
+using prueba::fTablaResultados;
 
 TEST_F(PanelGraficoPrueba, BarrasYMenusDelPanel) {
     // The chart tool bar: 18 positions by key, six of them separators.
