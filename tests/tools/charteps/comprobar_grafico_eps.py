@@ -12,7 +12,9 @@ import re
 import subprocess
 import sys
 
-GS = ["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE"]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from ghostscript_eps import GS, fail, render_inside_box  # noqa: E402
+
 
 # Texts each sample must show, as Ghostscript reads them back.
 TEXTOS = {
@@ -21,11 +23,6 @@ TEXTOS = {
     "acentos": ["Ñuble", "año", "ÑANDÚ", "Él", "útil"],
     "escala_fija": ["1990", "1993"],
 }
-
-
-def fail(msg):
-    print(msg)
-    sys.exit(1)
 
 
 def main():
@@ -42,20 +39,7 @@ def main():
     if box[0] >= box[2] or box[1] >= box[3]:
         fail("inverted box %s" % box)
 
-    r = subprocess.run(GS + ["-dEPSCrop", "-r150", "-sDEVICE=png16m", "-sOutputFile=" + out + ".png", out],
-                       capture_output=True)
-    text = (r.stdout + r.stderr).decode(errors="replace")
-    if r.returncode != 0 or "Error" in text:
-        fail("ghostscript png16m: %d %s" % (r.returncode, text))
-
-    r = subprocess.run(GS + ["-sDEVICE=bbox", out], capture_output=True)
-    text = (r.stdout + r.stderr).decode(errors="replace")
-    ink = re.search(r"%%HiResBoundingBox: (\S+) (\S+) (\S+) (\S+)", text)
-    if r.returncode != 0 or not ink:
-        fail("ghostscript bbox: %d %s" % (r.returncode, text))
-    ink = [float(v) for v in ink.groups()]
-    if ink[0] < box[0] - 0.5 or ink[1] < box[1] - 0.5 or ink[2] > box[2] + 0.5 or ink[3] > box[3] + 0.5:
-        fail("ink %s outside the box %s" % (ink, box))
+    ink = render_inside_box(out, box, ["-r150"])
 
     r = subprocess.run(GS + ["-sDEVICE=txtwrite", "-sOutputFile=-", out], capture_output=True)
     text = r.stdout.decode("utf-8", errors="replace")
