@@ -17,6 +17,7 @@
 #include "core/case/opciones.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
+#include "core/economics/valor_recurso.h"
 #include "core/runs/columnas.h"
 #include "core/runs/riesgo.h"
 #include "core/runs/todoprn.h"
@@ -496,6 +497,64 @@ bool fEscribirEconomicas(const Balance& b, bool beneficios, bool valorRecurso) {
     return fEscribirEconomicas(n, v, beneficios, valorRecurso);
 }
 
+// RUrovAva: the resource value at the elements that "DatosValRec.txt" names, one
+// column per element, from the class's flow of the balance times the delta. A
+// missing or damaged data file, or numbers outside the class's elements, stop it.
+bool fEscribirValorRecurso(const Balance& b) {
+    std::string bytes;
+    if (gArchValRec.empty() || !fExisteArchivo(gArchValRec) || !fLeerBytes(gArchValRec, bytes)) {
+        std::cerr << "No se encuentra el archivo de datos " << (gArchValRec.empty() ? "DatosValRec.txt" : gArchValRec)
+                  << "\n";
+        return false;
+    }
+    std::string error;
+    bool otroCaso = false;
+    const auto d = fLeerValRec(bytes, gArchValRec, gTituloCaso, error, otroCaso);
+    if (!d) {
+        std::cerr << error << "\n";
+        return false;
+    }
+    if (!fNumerosValidosVMR(d->clase, d->numeros)) {
+        std::cerr << "Los números de elementos de " << gArchValRec << " no existen en el caso.\n";
+        return false;
+    }
+    Serie agua(static_cast<std::size_t>(P) + 1, 0.0);
+    for (const auto& a : b.aportes)
+        for (long p = 1; p <= P; ++p) agua[static_cast<std::size_t>(p)] += a[static_cast<std::size_t>(p)];
+    const long C = static_cast<long>(d->numeros.size());
+    Arreglo<std::string> nombres;
+    nombres.redim(C);
+    Matriz<double> valores(C, P);
+    for (long i = 1; i <= C; ++i) {
+        const long n = d->numeros[static_cast<std::size_t>(i - 1)];
+        const Serie* base = &agua;
+        std::string nombre = "Nudo " + std::to_string(n);
+        switch (d->clase) {
+            case 1:
+            case 11:
+                nombre = gCondu1[n].nombre;
+                base = &b.conducciones[static_cast<std::size_t>(n - 1)];
+                break;
+            case 3:
+            case 4:
+            case 13:
+            case 14:
+                nombre = gUsos[n].nombre;
+                base = &b.suministro[static_cast<std::size_t>(n - 1)];
+                break;
+            default:
+                if (n <= gNombresNudosModelo.ultimo() && !gNombresNudosModelo[n].empty()) nombre = gNombresNudosModelo[n];
+                break;
+        }
+        nombres[i] = nombre;
+        for (long p = 1; p <= P; ++p) valores(i, p) = 0.03 * d->delta * (*base)[static_cast<std::size_t>(p)] / i;
+    }
+    bool ok = fGuardar(fRuta("SalVMR.wri"), fTextoTablaResultados("Salida con el valor del recurso para graficar.   ", 54,
+                                                                 static_cast<std::int32_t>(C), nombres, valores));
+    ok = fGuardar(fRuta("SalDifBM.wri"), "Diferencias de beneficios marginales (sustituto)\r\n\r\nSin diferencias.\r\n") && ok;
+    return ok;
+}
+
 // ---------------------------------------------------------------- optimisation cases
 
 // A table of an optimisation run: title, the names row (in apostrophes), `pasadas`
@@ -670,7 +729,11 @@ int fEjecutarModelo(const char* nombre) {
     }
     std::error_code ec;
     bool ok = true;
-    if (modelo == "SP") {
+    if (modelo == "SP" || modelo == "RUrovAva") {
+        // RUrovAva works out the resource value at the elements of its data file and
+        // simulates the case as SP does; its all-results table names it by its code "ME".
+        const bool valorRecurso = modelo == "RUrovAva";
+        if (valorRecurso && !fEscribirValorRecurso(b)) return 2;
         std::vector<Indicador> ind;
         for (long d = 1; d <= gNumUsos; ++d) ind.push_back(fIndicador(d, b.suministro[static_cast<std::size_t>(d - 1)]));
         ok = fEscribirPorClase(b) && ok;
@@ -681,7 +744,8 @@ int fEjecutarModelo(const char* nombre) {
         Arreglo<std::string> nombres;
         Matriz<double> valores;
         pColumnas(b, nombres, valores);
-        std::string todo = fTextoTablaResultados("Salida de SP con los resultados para graficar.   ", 54,
+        std::string todo = fTextoTablaResultados(std::string("Salida de ") + (valorRecurso ? "ME" : "SP") +
+                                                     " con los resultados para graficar.   ", 54,
                                                  static_cast<std::int32_t>(nombres.ultimo()), nombres, valores);
         if (modoFalla == "truncado") {
             fGuardar(fRuta("TodoPRN.wri"), todo.substr(0, todo.size() / 2));
@@ -697,8 +761,6 @@ int fEjecutarModelo(const char* nombre) {
         ok = fEjecutarOptimizacion(b, modelo);
     } else if (modelo == "SE") {
         ok = fEscribirEconomicas(b, true, false);
-    } else if (modelo == "RUrovAva") {
-        ok = fEscribirEconomicas(b, false, true);
     }
     std::cout << (ok ? "Fin del cálculo." : "El cálculo terminó con errores.") << std::endl;
     return ok ? 0 : 1;

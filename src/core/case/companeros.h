@@ -26,7 +26,9 @@ struct TablasCompaneros {
     std::int16_t gNumGruposIsoRiesgo = 0;
     Arreglo<std::int16_t> gGruposIso;
     Arreglo<double> gCoefRestGruposIso;
-    double gCoefRestCentrales = 0;
+    // The hydro plants' restriction coefficient: a whole number, as the risk data
+    // file holds it (the dialog shows it with two decimals).
+    std::int16_t gCoefRestCentrales = 0;
     Arreglo<std::int16_t> gNumIntervalosEmb;     // per reservoir
     Matriz<std::int16_t> gIntervalosEmb;         // (reservoir, interval)
     Matriz<std::int16_t> gNivelesRiesgoEmb;      // (reservoir, 1..9)

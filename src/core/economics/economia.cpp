@@ -323,6 +323,15 @@ void pRestaurarOri() {
     gModoMesesEco = gTablasEco.gModoMesesEcoOri;
 }
 
+void pPongoEnMzActualMzOri() {
+    const long meses = std::min(fMeses(gCoefEco), fMeses(gCoefEcoOri));
+    for (long i = 1; i <= fUltimoElemento() && i <= gModoMesesEco.ultimo() && i <= gCoefEcoOri.elementos(); ++i) {
+        if (gModoMesesEco[i] != 0) continue;
+        for (long m = 1; m <= meses; ++m)
+            for (long k = 1; k <= 7; ++k) gCoefEco(i, m, k) = gCoefEcoOri(i, m, k);
+    }
+}
+
 bool fHayCambiosEco() {
     return gTablasEco.gEcoCargado && (!(gCoefEco == gCoefEcoOri) || !(gModoMesesEco == gTablasEco.gModoMesesEcoOri));
 }

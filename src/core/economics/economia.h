@@ -113,8 +113,12 @@ bool fAsegurarEco(const std::string& ruta);
 void pCopiarMes1ATodos();
 // Keeps the present functions and modes of every element as the saved ones.
 void pPongoEnMzOriMzActual();
-// Puts the saved functions and modes back.
+// Puts the saved functions and modes back (closing the case without saving).
 void pRestaurarOri();
+// Puts the saved function back into every element that has one function for all
+// months now (what "Salir" and "Guardar como" discard); an element with a function
+// per month or an annual function keeps what is in memory, and no mode changes.
+void pPongoEnMzActualMzOri();
 // True while some function or mode differs from the saved one.
 bool fHayCambiosEco();
 

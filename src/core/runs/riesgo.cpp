@@ -90,7 +90,7 @@ struct DatosRiesgo {
     std::int16_t mesIni = 0, anioIni = 0, mesFin = 0, anioFin = 0, series = 0, grupos = 0;
     Arreglo<std::int16_t> gruposIso;
     Arreglo<double> coefGrupos;
-    double coefCentrales = 0;
+    std::int16_t coefCentrales = 0;
     Arreglo<std::int16_t> numIntervalos;
     Matriz<std::int16_t> intervalos, niveles, volNiveles, probNiveles;
     Arreglo<double> coefUso, valorCentral, volIni;
@@ -135,7 +135,9 @@ bool fLeerDatosRiesgoBytes(std::string_view riesgo, std::string_view volIni, Rec
         for (long k = 1; k <= d.grupos; ++k) d.gruposIso[k] = l.fEntero(g[static_cast<std::size_t>(k - 1)]);
         auto cg = l.fNumeros(d.grupos, "los coeficientes de los grupos");
         for (long k = 1; k <= d.grupos; ++k) d.coefGrupos[k] = cg[static_cast<std::size_t>(k - 1)];
-        d.coefCentrales = std::round(l.fNumero("el coeficiente de las centrales"));
+        // A whole number; a fraction (as older files hold it) goes to the nearest, a half
+        // to the even neighbour, as the dialog stores it.
+        d.coefCentrales = l.fEntero(std::nearbyint(l.fNumero("el coeficiente de las centrales")));
         for (long e = 1; e <= gNumEmbalses; ++e) {
             l.fLinea("los embalses");
             std::int16_t m = l.fEntero(l.fNumero("los embalses"));

@@ -457,7 +457,8 @@ void pFormAFISGeneral(frmGeneral& f) {
     gGruposIso.redim(gNumGruposIsoRiesgo);
     for (int i = 0; i < f.LBgruposIso->count(); ++i)
         gGruposIso[i + 1] = fEnteroDeCampo(fS(f.LBgruposIso->item(i)->text()));
-    gCoefRestCentrales = fVal(fS(f.TBcoefRestCentrales->text()));
+    // Stored as the nearest whole number, a half to the even neighbour.
+    gCoefRestCentrales = fEnteroDeCampo(fS(f.TBcoefRestCentrales->text()));
 }
 
 void pOPTaFormGeneral(frmGeneral& f) {

@@ -841,14 +841,15 @@ void frmCurvasDemanda::pGuardarComo() {
     }
     pCopiarMes1ATodos();
     if (!pEscribirArchEcuaPrecio(ruta)) return;
-    // The case's own file stays that of the last "Save": so do the functions.
-    pRestaurarOri();
+    // The case's own file stays that of the last "Save": so do the functions of one
+    // function for all months; functions per month or annual keep their edits.
+    pPongoEnMzActualMzOri();
     gEstadoEdicionEco = 0;
     hide();
 }
 
 void frmCurvasDemanda::pSalir() {
-    pRestaurarOri();
+    pPongoEnMzActualMzOri();
     hide();
     gEstadoEdicionEco = 0;
 }

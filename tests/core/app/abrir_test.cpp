@@ -98,7 +98,7 @@ TEST_F(PruebaAbrir, CerrarDevuelveTodoASuValorInicial) {
     gOpcionesPantalla[3] = 500;
     gSeparador = "\t";
     gCoefK[0] = 5;
-    gCoefRestCentrales = 0.75;
+    gCoefRestCentrales = 1;
     pCerrarCaso();
     EXPECT_EQ(gModo, "Sim");
     EXPECT_EQ(gOpRiesgo, 0);

@@ -69,7 +69,7 @@ TEST_F(PruebaPrioridades, CoeficientesConLosCostosPorDefecto) {
         const char* todas;
     };
     const std::vector<Caso> casos{
-        {3, "B", 4, "1502.5", "1502.5"}, {4, "CH", 4, "1505", "1505"}, {14, "T", 5, "1505", "1505"},
+        {3, "B", 4, "1502.5", "1502.5"}, {4, "CH", 4, "1505", "1495"}, {14, "T", 5, "1505", "1495"},
         {5, "C1a", 4, "1997", "1997"},   {8, "C4", 4, "1997", "1997"}, {10, "E", 4, "999*", " 999*"},
     };
     for (const Caso& c : casos) {
@@ -97,6 +97,8 @@ TEST_F(PruebaPrioridades, CoeficientesConLosCostosPorDefecto) {
     gTomas[1].prioridad = 30000;
     EXPECT_EQ(fFila(4, "CH")[4], "151495");
     EXPECT_EQ(fFila(14, "T")[5], "151495");
+    EXPECT_EQ(fFila(0, "CH")[4], "-148495");
+    EXPECT_EQ(fFila(0, "T")[4], "-148495");
 }
 
 TEST_F(PruebaPrioridades, ListaDeClasesYOptimizacion) {

@@ -316,6 +316,31 @@ TEST_F(Economia, CopiasDeMesYGuardado) {
     EXPECT_EQ(gModoMesesEco[1], 0);
 }
 
+TEST_F(Economia, SalirSoloDevuelveLasFuncionesUnicas) {
+    // Elements 1 to 3 with one function, one per month and an annual one; element 4
+    // was saved per month and has one function now.
+    const std::int16_t modos[] = {0, 1, -1, 0};
+    for (long e = 1; e <= 4; ++e) {
+        gModoMesesEco[e] = e == 4 ? 1 : modos[e - 1];
+        pTodos(e, e, e);
+    }
+    gCoefEco(4, 5, 1) = 40;
+    pPongoEnMzOriMzActual();
+    gModoMesesEco[4] = 0;
+    for (long e = 1; e <= 4; ++e) pTodos(e, 9, 9);
+    pPongoEnMzActualMzOri();
+    const double esperado[] = {1, 9, 9, 4};
+    for (long e = 1; e <= 4; ++e) {
+        SCOPED_TRACE(e);
+        EXPECT_EQ(gCoefEco(e, 1, 1), esperado[e - 1]);
+        EXPECT_EQ(gCoefEco(e, 12, 2), esperado[e - 1]);
+        EXPECT_EQ(gModoMesesEco[e], modos[e - 1]);
+    }
+    EXPECT_EQ(gCoefEco(4, 5, 1), 40);
+    gTablasEco.gEcoCargado = true;
+    EXPECT_TRUE(fHayCambiosEco());
+}
+
 TEST_F(Economia, ListaDeClasesYFiltro) {
     gIdioma = 1;
     EXPECT_EQ(fClaseDeTextoEco("embalses"), 1);

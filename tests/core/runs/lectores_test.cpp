@@ -332,6 +332,40 @@ TEST_F(Lectores, DatosDeRiesgoLeidosComoSeEscribieron) {
     }
 }
 
+// The plants' coefficient is a whole number: a fraction in the file (as older files
+// hold it) goes to the nearest, a half to the even neighbour.
+TEST_F(Lectores, CoeficienteDeCentralesEntero) {
+    gArchFisico = carpetaTexto() + "Caso.rhs";
+    gArchRiesgo = carpetaTexto() + "Caso.rsk";
+    gArchVolIniEmb = carpetaTexto() + "VolIniEmb.rsk";
+    gAnioIniRiesgo = gAnioFinRiesgo = 1990, gNumSeriesRiesgo = 5;
+    pDimensionarRiesgo();
+    std::string separador = " ";
+    ASSERT_TRUE(pCrearArchRiesgo(separador));
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(gArchRiesgo, bytes));
+    auto lineas = fPartirLineas(bytes);
+    ASSERT_GE(lineas.size(), 7u);
+    EXPECT_EQ(lineas[6], " 0 ");
+    const std::vector<std::pair<const char*, std::int16_t>> casos{
+        {" .49 ", 0}, {" .5 ", 0}, {" .75 ", 1}, {" 1.5 ", 2}, {" 2.5 ", 2}, {" 1 ", 1}, {"-.5", 0}, {" 3.5", 4},
+    };
+    for (const auto& [campo, esperado] : casos) {
+        SCOPED_TRACE(campo);
+        lineas[6] = campo;
+        std::string texto;
+        for (const auto& l : lineas) texto += l + "\r\n";
+        ASSERT_TRUE(fEscribirBytes(gArchRiesgo, texto));
+        gCoefRestCentrales = 9;
+        ASSERT_TRUE(pLeerDatosRiesgo());
+        EXPECT_EQ(gCoefRestCentrales, esperado);
+    }
+    // Written back as the whole number.
+    ASSERT_TRUE(pCrearArchRiesgo(separador));
+    ASSERT_TRUE(fLeerBytes(gArchRiesgo, bytes));
+    EXPECT_EQ(fPartirLineas(bytes)[6], " 4 ");
+}
+
 TEST_F(Lectores, TablasDeResultadosDeRiesgo) {
     gNumEmbalses = 2;
     gNumIntervalosEmb.redim(2);

@@ -13,9 +13,12 @@
 #include <QTabWidget>
 
 #include "core/app/general.h"
+#include "core/base/archivos.h"
+#include "core/case/caso.h"
 #include "core/case/companeros.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
+#include "core/runs/riesgo.h"
 #include "gui/app/frmGeneral.h"
 #include "prueba_app.h"
 
@@ -125,7 +128,7 @@ TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
     EXPECT_TRUE(interaccion.mostrados.empty());
     EXPECT_EQ(gExito, 1);
     EXPECT_EQ(gMesFinRiesgo, 3);
-    EXPECT_EQ(gCoefRestCentrales, 0.75);
+    EXPECT_EQ(gCoefRestCentrales, 1);  // the nearest whole number
     // Out of range on leaving the field: emptied and shown as zero.
     g.TBcoefRestCentrales->setText("1.5");
     EXPECT_FALSE(g.pRevisarAlSalir(g.TBcoefRestCentrales));
@@ -134,6 +137,64 @@ TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
     g.TBcoefRestCentrales->setText("0.5");
     EXPECT_TRUE(g.pRevisarAlSalir(g.TBcoefRestCentrales));
     EXPECT_EQ(g.TBcoefRestCentrales->text(), "0.50");
+}
+
+// The plants' restriction coefficient is a whole number: typed with decimals, stored
+// rounded (a half to the even neighbour), written so to the risk data file and shown
+// with two decimals when the case is opened again.
+TEST_F(PruebaApp, CoeficienteDeCentralesGuardadoYReabierto) {
+    struct Caso {
+        const char* tecleado;
+        bool admitido;  // the dialog takes 0 to 1
+        std::int16_t guardado;
+        const char* linea;
+        const char* mostrado;
+    };
+    const std::vector<Caso> casos{
+        {"0.49", true, 0, " 0 ", "0.00"},  {"0.5", true, 0, " 0 ", "0.00"}, {"0.75", true, 1, " 1 ", "1.00"},
+        {"1.5", false, 0, " 0 ", "0.00"},  {"2.5", false, 0, " 0 ", "0.00"},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        const auto caso = carpeta / ("caso" + std::to_string(++n));
+        pCopiarCasoDemostracion(caso);
+        const std::string ruta = (caso / "Cuenca.rhs").generic_string();
+        ASSERT_TRUE(fAbrirCaso(ruta));
+        gOpRiesgo = -1;
+        pDimensionarRiesgo();
+        gNumSeriesRiesgo = 5;
+        gMesIniRiesgo = gMesFinRiesgo = gMesInicial;
+        gAnioIniRiesgo = gAnioInicial;
+        gAnioFinRiesgo = static_cast<std::int16_t>(gAnioInicial + 1);
+        {
+            frmGeneral g;
+            g.pActivar();
+            g.TBcoefRestCentrales->setText(c.tecleado);
+            interaccion.pLimpiar();
+            EXPECT_EQ(g.pRevisarAlSalir(g.TBcoefRestCentrales), c.admitido);
+            EXPECT_EQ(interaccion.mostrados.empty(), c.admitido);
+            g.CBaceptar_Click();
+            ASSERT_EQ(gExito, 1);
+        }
+        EXPECT_EQ(gCoefRestCentrales, c.guardado);
+        ASSERT_TRUE(fGuardarCaso());
+        std::string bytes;
+        ASSERT_TRUE(fLeerBytes(gArchRiesgo, bytes));
+        const auto lineas = fPartirLineas(bytes);
+        ASSERT_GE(lineas.size(), 7u);
+        EXPECT_EQ(lineas[6], c.linea);
+        // Opened again, the risk option switched on reads the risk data file.
+        ASSERT_TRUE(fAbrirCaso(ruta));
+        gCoefRestCentrales = 7;
+        frmGeneral h;
+        h.pActivar();
+        h.cbOpRiesgo->setChecked(true);
+        h.CBaceptar_Click();
+        EXPECT_EQ(gCoefRestCentrales, c.guardado);
+        h.pActivar();
+        EXPECT_EQ(h.TBcoefRestCentrales->text().toStdString(), c.mostrado);
+    }
 }
 
 TEST_F(PruebaFrmGeneral, ActivarElRiesgoSoloRellenaSusCampos) {

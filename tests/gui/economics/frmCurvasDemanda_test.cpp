@@ -152,18 +152,51 @@ TEST_F(EditorEconomico, MuestraEditaYGuarda) {
     EXPECT_EQ(propio, bytes);
     EXPECT_NE(copia, bytes);
 
-    // "Salir" discards the edits of every element.
-    f->pMostrarEn(gListaElementos[uso].nombre);
-    EXPECT_EQ(f->fElementoActual(), uso);
-    f->MSFlexGrid1->pFijarRow(2);
-    f->MSFlexGrid1->pFijarCol(5);
-    pTeclas("9");
-    f->MSFlexGrid1->pFijarRow(1);
-    EXPECT_EQ(gCoefEco(uso, 5, 2), 9);
+    // "Salir" and "SaveAs" put back the saved function of an element with one function
+    // for all months; an element with a function per month keeps its edits, also when
+    // the editor is shown again.
+    const long embalse = fPosicionEnLista(1, 1);
+    ASSERT_GT(embalse, 0);
+    ASSERT_EQ(gModoMesesEco[embalse], 0);
+    struct Caso {
+        long elemento;
+        int col;
+        const char* tecleado;
+        bool guardarComo;
+        double queda;
+    };
+    const std::vector<Caso> casos{
+        {embalse, 1, "5", false, 0.02}, {uso, 5, "9", false, 9},
+        {embalse, 1, "6", true, 0.02},  {uso, 6, "8", true, 8},
+    };
+    int copias = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.guardarComo ? "SaveAs " : "Salir ") + c.tecleado);
+        const std::string nombre = gListaElementos[c.elemento].nombre;
+        f->pMostrarEn(nombre);
+        ASSERT_EQ(f->fElementoActual(), c.elemento);
+        f->MSFlexGrid1->pFijarRow(2);
+        f->MSFlexGrid1->pFijarCol(c.col);
+        pTeclas(c.tecleado);
+        f->MSFlexGrid1->pFijarRow(1);
+        EXPECT_EQ(gCoefEco(c.elemento, c.col, 2), std::stod(c.tecleado));
+        if (c.guardarComo) {
+            interaccion.archivos.push_back(carpetaTexto() + "Copia" + std::to_string(++copias) + ".txt");
+            f->pGuardarComo();
+        } else {
+            f->pSalir();
+        }
+        EXPECT_FALSE(f->isVisible());
+        EXPECT_EQ(gEstadoEdicionEco, 0);
+        f->pMostrarEn(nombre);
+        EXPECT_EQ(gCoefEco(c.elemento, c.col, 2), c.queda);
+        EXPECT_EQ(fCelda(2, c.col), fTextoCelda(c.queda));
+        f->pSalir();
+    }
+    // The per-month edits are still unsaved: the case's file is as it was.
     EXPECT_TRUE(fHayCambiosEco());
-    f->pSalir();
-    EXPECT_FALSE(fHayCambiosEco());
-    EXPECT_EQ(gCoefEco(uso, 5, 2), 0.25);
+    ASSERT_TRUE(fLeerBytes(gArchEcuaPrecio, propio));
+    EXPECT_EQ(propio, bytes);
 }
 
 }  // namespace

@@ -13,16 +13,26 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <filesystem>
+#include <qcustomplot.h>
 
 #include "core/base/archivos.h"
 #include "core/case/tablas.h"
+#include "core/charts/estado_grafico.h"
+#include "core/charts/modelo_grafico.h"
 #include "core/economics/valor_recurso.h"
+#include "core/runs/ejecutar.h"
+#include "core/runs/resultados.h"
 #include "core/scheme/nombres_arch.h"
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
+#include "gui/charts/frmGraOpciones.h"
+#include "gui/charts/gra_opciones_orden.h"
+#include "gui/charts/grafico_qt.h"
 #include "gui/economics/valor_recurso_qt.h"
 #include "gui/scheme/frmOrugc.h"
+#include "gui/scheme/guardar_esquema.h"
 
 namespace velk::prueba {
 namespace {
@@ -34,7 +44,11 @@ protected:
         frmOrugc::ganchos = {};
         pReiniciarValorRecurso();
         pCopiarCasoDemostracion(carpeta / "cuenca");
-        f = fIniciar("", pConectarShell);
+        // Connected as the program connects its windows.
+        f = fIniciar("", [](frmMain& m) {
+            pConectarShell(m);
+            pConectarArchivoEsquema();
+        });
         interaccion.archivos.push_back((carpeta / "cuenca/Cuenca.rhs").string());
         f->mnuArchAbrir_Click();
         e = dynamic_cast<frmOrugc*>(gFrmOrugc);
@@ -124,6 +138,99 @@ TEST_F(PanelVMR, PasosTeclasYArchivo) {
     EXPECT_EQ(interaccion.mostrados.back().texto,
               "Los datos del archivo " + gArchValRec + " no se leyeron bien.\n Rehaga dicho archivo.");
     EXPECT_EQ(f->tbNodosSel->text(), " 1,  2, ");
+}
+
+// The study of the resource value as a planner makes it: the panel filled with the
+// keys typed and its file written, the RUrovAva run on that file, and the resource
+// value of a chosen element charted. Without the file the run does not start; with a
+// file it cannot read, RUrovAva stops and says why.
+TEST_F(PanelVMR, DelPanelAlGraficoDelValorDelRecurso) {
+    struct Modelos {
+        Modelos() { gCarpetaModelos = VELK_PROGRAM_DIR; }
+        ~Modelos() { gCarpetaModelos.clear(); }
+    } modelos;
+    ASSERT_TRUE(e->mnuEjeProg[5]->isEnabled());
+    ASSERT_FALSE(std::filesystem::exists(gArchValRec));
+    interaccion.respuestas = {Respuesta::Aceptar};
+    e->mnuEjeProg[5]->trigger();
+    ASSERT_EQ(interaccion.mostrados.size(), 2u);
+    EXPECT_EQ(interaccion.mostrados[1].texto, fTexto(1409) + " 8" + fTexto(1410));
+    ASSERT_TRUE(fEscribirBytes(gArchValRec, "corto\r\n"));
+    interaccion.pLimpiar();
+    interaccion.respuestas = {Respuesta::Aceptar};
+    e->mnuEjeProg[5]->trigger();
+    ASSERT_EQ(interaccion.mostrados.size(), 2u);
+    EXPECT_NE(interaccion.mostrados[1].texto.find("código 2"), std::string::npos);
+    EXPECT_NE(interaccion.mostrados[1].texto.find("DatosValRec.txt"), std::string::npos);
+    EXPECT_FALSE(e->mnuEjeProg[5]->isChecked());
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(gCarpetaCaso) / "SalVMR.wri"));
+
+    // The panel, step by step.
+    e->mnuBarraVMR->trigger();
+    ASSERT_TRUE(f->frVMR->isVisibleTo(f));
+    f->cbClaseCalculo->setCurrentIndex(3);  // "c.m. de V en usos"
+    emit f->cbClaseCalculo->activated(3);
+    ASSERT_TRUE(f->tbNodosSel->isVisibleTo(f));
+    pTeclear(f->tbNodosSel, "1, 2");
+    ASSERT_TRUE(f->tbDelta->isVisibleTo(f));
+    f->tbDelta->selectAll();
+    pTeclear(f->tbDelta, "0.5");
+    ASSERT_TRUE(f->CBfinalVMR->isVisibleTo(f));
+    // Clicking the button leaves the delta box first.
+    QFocusEvent salida(QEvent::FocusOut);
+    QApplication::sendEvent(f->tbDelta, &salida);
+    interaccion.pLimpiar();
+    interaccion.respuestas = {Respuesta::Si};  // the damaged file is replaced
+    f->CBfinalVMR->click();
+    ASSERT_EQ(interaccion.mostrados.size(), 2u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1612) + "\n" + gArchValRec);
+    EXPECT_EQ(interaccion.mostrados[1].texto, "Archivo " + gArchValRec + "\n  creado exitosamente. !!");
+    ASSERT_TRUE(std::filesystem::exists(gArchValRec));
+
+    // The run takes the file.
+    interaccion.pLimpiar();
+    interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+    ASSERT_TRUE(e->mnuEjeProg[5]->isEnabled());
+    e->mnuEjeProg[5]->trigger();
+    ASSERT_GE(interaccion.mostrados.size(), 2u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1405) + "RUrovAva ?");
+    EXPECT_EQ(interaccion.mostrados[1].texto, fTexto(1412));
+    EXPECT_TRUE(e->mnuEjeProg[5]->isChecked());
+    // Result headings hold the first 11 characters of a name.
+    auto encabezado = [](const std::string& n) { return QString::fromStdString(n).left(11).trimmed(); };
+    ASSERT_EQ(gNumColumnasRes[3], 2 + gNumSeriesExtra);
+    EXPECT_EQ(QString::fromStdString(gNombresRes[3][1]), encabezado(gUsos[1].nombre));
+    EXPECT_EQ(QString::fromStdString(gNombresRes[3][2]), encabezado(gUsos[2].nombre));
+
+    // The resource-value chart, and the first demand's series chosen in its list.
+    ASSERT_TRUE(e->mnuResGraficosVM->isEnabled());
+    e->mnuResGraficosVM->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gTipoGrafico, 4);
+    EXPECT_TRUE(e->mnuResGraficosVM->isChecked());
+    ASSERT_TRUE(fHayGraOpciones());
+    GraOpcionesOrden& orden = *fFrmGraOpciones().paginaOrden;
+    QListWidget& disponibles = *orden.lbElemDisp;
+    ASSERT_GE(disponibles.count(), 2);
+    EXPECT_EQ(disponibles.item(0)->text(), encabezado(gUsos[1].nombre));
+    disponibles.clearSelection();
+    disponibles.item(0)->setSelected(true);
+    orden.cbElegir[0]->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gColumnaEnSlot[1], 1);
+    EXPECT_FALSE(f->MSChart1->isHidden());
+    auto* linea = qobject_cast<QCPGraph*>(f->MSChart1->fTrazoDeSlot(1));
+    ASSERT_TRUE(linea);
+    ASSERT_EQ(linea->data()->size(), gNumPasosGrafico);
+    ASSERT_GT(gNumPasosGrafico, 0);
+    bool algunoNoNulo = false;
+    for (int p = 0; p < gNumPasosGrafico; ++p) {
+        const double v = gValoresRes[3](gPasoInicialGrafico + p + 1, 1);
+        EXPECT_DOUBLE_EQ(linea->data()->at(p)->value, v) << p;
+        algunoNoNulo = algunoNoNulo || v != 0;
+    }
+    EXPECT_TRUE(algunoNoNulo);
+    f->grab().save(QString::fromStdString((carpeta / "valor-recurso.png").string()));
 }
 
 TEST_F(PanelVMR, DialogoDelta) {

@@ -73,8 +73,10 @@ void pFilasDeClase(Filas& r, std::int16_t codigo, bool todas) {
             break;
         case 4:
             for (long i = 1; i <= gNumCentrales && i <= gCentrales.ultimo(); ++i) {
+                // The priority term takes the other sign in the all-classes view.
                 const long p = gCentrales[i].prioridad;
-                r.pAgregar(gCentrales[i].nombre, i, p, fEntero(fCosto(7, 1) - (p - 1) * fCosto(7, 2)));
+                const long termino = (p - 1) * fCosto(7, 2);
+                r.pAgregar(gCentrales[i].nombre, i, p, fEntero(todas ? fCosto(7, 1) + termino : fCosto(7, 1) - termino));
             }
             break;
         case 5: pConductos(r, gCondu1, gNumCondu1, fCosto(2, 1), todas); break;
@@ -89,8 +91,11 @@ void pFilasDeClase(Filas& r, std::int16_t codigo, bool todas) {
             break;
         case 14:
             for (long i = 1; i <= gNumTomas && i <= gTomas.ultimo(); ++i) {
+                // As for plants, the all-classes view takes the priority term with the other sign.
                 const long p = gTomas[i].prioridad;
-                r.pAgregar(gTomas[i].nombre, i, p, fEntero(ctcck + (p - 1) * fCosto(6, 3)), fEntero(gTomas[i].uso));
+                const long termino = (p - 1) * fCosto(6, 3);
+                r.pAgregar(gTomas[i].nombre, i, p, fEntero(todas ? ctcck - termino : ctcck + termino),
+                           fEntero(gTomas[i].uso));
             }
             break;
         case 15:
