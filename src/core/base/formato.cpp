@@ -274,40 +274,48 @@ std::string fFormaFija(double valor, int decimales) {
 }
 
 std::string fFormato(double valor, std::string_view mascara) {
-    auto punto = mascara.find('.');
-    std::string_view antes = mascara.substr(0, punto);
-    std::string_view despues = punto == std::string_view::npos ? std::string_view() : mascara.substr(punto + 1);
+    // One pass over the mask: zeros before the point, zeros and digits after it.
+    std::size_t punto = std::string_view::npos;
     int cerosAntes = 0, cerosDespues = 0, maxDespues = 0;
-    for (char c : antes)
-        if (c == '0') ++cerosAntes;
-    for (char c : despues) {
-        if (c == '0') ++cerosDespues;
-        if (c == '0' || c == '#') ++maxDespues;
+    for (std::size_t i = 0; i < mascara.size(); ++i) {
+        const char c = mascara[i];
+        if (punto == std::string_view::npos) {
+            if (c == '.') punto = i;
+            else cerosAntes += c == '0';
+        } else {
+            cerosDespues += c == '0';
+            maxDespues += c == '0' || c == '#';
+        }
     }
     std::uint64_t k = 0;
-    if (std::isfinite(valor) && fFijoCorto(std::fabs(valor), maxDespues, k)) {
-        // Integer digits with no zero in front, fraction digits with none at the end,
-        // then each side filled to the zeros of the mask.
-        char buf[48];
-        char* fin = buf + sizeof buf;
-        char* ini = k == 0 ? fin : fDigitosAtras(fin, k);
-        while (fin - ini < maxDespues) *--ini = '0';
-        const char* coma = fin - maxDespues;
-        const char* finFraccion = fin;
-        while (finFraccion > coma && finFraccion[-1] == '0') --finFraccion;
-        const char* inicioEntera = ini;
-        while (inicioEntera < coma && *inicioEntera == '0') ++inicioEntera;
-        std::string s;
-        s.reserve(static_cast<std::size_t>(cerosAntes + (coma - inicioEntera) + 2 + maxDespues));
-        if (valor < 0 && k != 0) s += '-';
-        for (int i = static_cast<int>(coma - inicioEntera); i < cerosAntes; ++i) s += '0';
-        s.append(inicioEntera, coma);
-        if (punto != std::string_view::npos) {
-            s += '.';
-            s.append(coma, finFraccion);
-            for (int i = static_cast<int>(finFraccion - coma); i < cerosDespues; ++i) s += '0';
+    if (cerosAntes <= 40 && std::isfinite(valor) && fFijoCorto(std::fabs(valor), maxDespues, k)) {
+        // Integer digits with no zero in front, fraction digits with none at the end
+        // beyond the mask's zeros, each side filled to the zeros of the mask.
+        const std::uint64_t potencia = kPotenciasEnteras[maxDespues];
+        std::uint64_t entera = k / potencia, fraccion = k % potencia;
+        char out[80];
+        char* o = out;
+        if (valor < 0 && k != 0) *o++ = '-';
+        char cifras[24];
+        int n = 0;
+        while (entera != 0) {
+            cifras[n++] = static_cast<char>('0' + entera % 10);
+            entera /= 10;
         }
-        return s;
+        for (int i = n; i < cerosAntes; ++i) *o++ = '0';
+        while (n > 0) *o++ = cifras[--n];
+        if (punto != std::string_view::npos) {
+            *o++ = '.';
+            char decimales[16];
+            for (int i = maxDespues - 1; i >= 0; --i) {
+                decimales[i] = static_cast<char>('0' + fraccion % 10);
+                fraccion /= 10;
+            }
+            int m = maxDespues;
+            while (m > cerosDespues && decimales[m - 1] == '0') --m;
+            for (int i = 0; i < m; ++i) *o++ = decimales[i];
+        }
+        return std::string(out, o);
     }
     Decimal d = fDescomponer(valor);
     pRedondearDecimal(d, maxDespues);

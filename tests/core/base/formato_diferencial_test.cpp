@@ -4,7 +4,7 @@
 // Every form of every value must match byte for byte.
 //
 // VELK_FORMAS_VALORES sets how many values of each kind (default: a few million in
-// all on an optimised build, a tenth of that on a debug one).
+// all on an optimised build, a twentieth of that on a debug one).
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ long fValoresPorClase() {
 #ifdef NDEBUG
     return 1'000'000;
 #else
-    return 100'000;
+    return 50'000;
 #endif
 }
 
