@@ -1,13 +1,14 @@
 """Times two whole processes side by side and prints one row of the bench table:
 the measured command against its baseline, median wall and CPU time (user + system
-of the process and its children) over RUNS alternate runs, and the two ratios.
+of the process) over RUNS alternate runs, the two ratios, and the peak memory
+(largest resident size) of each.
 
   bench_procesos.py NAME BASENAME RUNS -- COMMAND... --- BASECOMMAND...
 
 A word PREP=path in front of a command names a folder emptied before each run (the
-copy's target), outside the timing."""
+copy's target), outside the timing. The peak memory is measured through velk_medir
+(next to this script's build, in VELK_MEDIR) when it is there."""
 import os
-import resource
 import shutil
 import statistics
 import subprocess
@@ -22,19 +23,31 @@ def partir(argumentos):
     return preparar, argumentos
 
 
+MEDIR = os.environ.get("VELK_MEDIR", "")
+PICO = "/tmp/velk_bench_pico.%d" % os.getpid()
+
+
 def correr(preparar, orden):
     for carpeta in preparar:
         shutil.rmtree(carpeta, ignore_errors=True)
         os.makedirs(carpeta, exist_ok=True)
-    antes = resource.getrusage(resource.RUSAGE_CHILDREN)
+    if MEDIR:
+        orden = [MEDIR, PICO] + orden
     t0 = time.perf_counter()
-    r = subprocess.run(orden, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    p = subprocess.Popen(orden, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    error = p.stderr.read()
+    _, estado, uso = os.wait4(p.pid, 0)
     muro = time.perf_counter() - t0
-    despues = resource.getrusage(resource.RUSAGE_CHILDREN)
-    if r.returncode != 0:
-        sys.exit(f"{' '.join(orden)} failed ({r.returncode}): {r.stderr.decode(errors='replace')}")
-    cpu = (despues.ru_utime - antes.ru_utime) + (despues.ru_stime - antes.ru_stime)
-    return muro * 1000, cpu * 1000
+    p.returncode = os.waitstatus_to_exitcode(estado)
+    if p.returncode != 0:
+        sys.exit(f"{' '.join(orden)} failed ({p.returncode}): {error.decode(errors='replace')}")
+    cpu = uso.ru_utime + uso.ru_stime
+    pico = uso.ru_maxrss
+    if MEDIR:
+        with open(PICO) as f:
+            pico = int(f.read())
+        os.remove(PICO)
+    return muro * 1000, cpu * 1000, pico / 1024
 
 
 def main():
@@ -48,15 +61,16 @@ def main():
     # One run of each first, so that both start with warm caches.
     correr(*medido)
     correr(*referencia)
-    tm, cm, tb, cb = [], [], [], []
+    tm, cm, tb, cb, pm, pb = [], [], [], [], [], []
     for _ in range(veces):
         m = correr(*medido)
         b = correr(*referencia)
-        tm.append(m[0]); cm.append(m[1]); tb.append(b[0]); cb.append(b[1])
+        tm.append(m[0]); cm.append(m[1]); pm.append(m[2])
+        tb.append(b[0]); cb.append(b[1]); pb.append(b[2])
     w, c = statistics.median(tm), statistics.median(cm)
     bw, bc = statistics.median(tb), statistics.median(cb)
-    print(f"{nombre:<22}{'':>5}{w:>10.3f}{c:>10.3f}{'-':>13}{w / bw:>12.2f}{c / bc if bc > 0 else 0:>11.2f}  {base}")
+    print(f"{nombre:<22}{'':>5}{w:>10.3f}{c:>10.3f}{'-':>13}{w / bw:>12.2f}{c / bc if bc > 0 else 0:>11.2f}"
+          f"  {base}  peak {max(pm):.1f} MiB against {max(pb):.1f} MiB")
     print(f"{base:<22}{'':>5}{bw:>10.3f}{bc:>10.3f}{'-':>13}{'':>12}{'':>11}")
-
 
 main()

@@ -5,6 +5,9 @@
 #include <fstream>
 #include <random>
 #include <system_error>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/base/cadenas.h"
@@ -49,22 +52,39 @@ bool fLeerBytes(const fs::path& ruta, std::string& bytes) {
     if (auto* g = GuardadoConjunto::fActivo())
         if (auto pendiente = g->fPendiente(ruta)) leer = *pendiente;
     if (!fs::is_regular_file(leer, ec)) return false;
-    std::ifstream f(leer, std::ios::binary);
-    if (!f) return false;
-    // In blocks, not character by character: the size is a hint (a file may grow
-    // or shrink while it is read), the end of the stream decides.
+    const int fd = ::open(leer.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // Straight into the text: the size is a hint (a file may grow or shrink while it
+    // is read), the end of the file decides.
+    struct stat datos {};
+    std::size_t capacidad = ::fstat(fd, &datos) == 0 && datos.st_size > 0 ? static_cast<std::size_t>(datos.st_size) : 0;
+    capacidad += 1;  // one more byte, to see the end without a second pass
     bytes.clear();
-    const auto tam = fs::file_size(leer, ec);
-    if (!ec) bytes.reserve(static_cast<std::size_t>(tam));
-    char bloque[65536];
-    while (f.read(bloque, sizeof bloque) || f.gcount() > 0) bytes.append(bloque, static_cast<std::size_t>(f.gcount()));
-    return !f.bad();
+    bytes.resize(capacidad);
+    std::size_t leidos = 0;
+    bool bien = true;
+    for (;;) {
+        if (leidos == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd, bytes.data() + leidos, bytes.size() - leidos);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            bien = false;
+            break;
+        }
+        if (n == 0) break;
+        leidos += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(leidos);
+    return bien;
 }
 
 std::vector<std::string> fPartirLineas(std::string_view bytes) {
     std::vector<std::string> lineas;
     // A byte-order mark at the start of a file is no part of its first line.
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    const auto finales = std::count(bytes.begin(), bytes.end(), '\n');
+    lineas.reserve(static_cast<std::size_t>(finales > 0 ? finales : std::count(bytes.begin(), bytes.end(), '\r')) + 1);
     std::size_t inicio = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         char c = bytes[i];
@@ -120,6 +140,7 @@ bool fLeerPrimerasLineas(const fs::path& ruta, std::size_t n, std::vector<std::s
 namespace {
 
 FallaEscritura gFallaEscritura;
+std::uint64_t gLimiteEscritura = 0;
 GuardadoConjunto* gGuardadoActivo = nullptr;
 
 fs::path fNombreAuxiliar(const fs::path& ruta, const char* extension) {
@@ -145,39 +166,103 @@ fs::path fClave(const fs::path& ruta) {
 }  // namespace
 
 void pUsarFallaEscritura(FallaEscritura falla) { gFallaEscritura = std::move(falla); }
+void pUsarLimiteEscritura(std::uint64_t bytes) { gLimiteEscritura = bytes; }
 
 bool fEscribirBytes(const fs::path& ruta, std::string_view bytes) {
+    EscrituraPorPartes archivo(ruta);
+    archivo.fEscribir(bytes);
+    return archivo.fConfirmar();
+}
+
+EscrituraPorPartes::EscrituraPorPartes(fs::path ruta) : ruta_(std::move(ruta)) {
     std::error_code ec;
-    fs::path carpeta = ruta.parent_path();
+    fs::path carpeta = ruta_.parent_path();
     if (carpeta.empty()) carpeta = ".";
     GuardadoConjunto* guardado = GuardadoConjunto::fActivo();
-    auto fFallar = [&] {
-        if (guardado) guardado->pAnotarFallo(ruta);
-        return false;
-    };
-    if (guardado && !guardado->fPermitido(ruta)) return fFallar();
-    if (!fs::is_directory(carpeta, ec)) return fFallar();
-    if (fs::exists(ruta, ec) && (fs::is_directory(ruta, ec) || fSoloLectura(ruta))) return fFallar();
-    if (gFallaEscritura && !gFallaEscritura(ruta)) return fFallar();
-    const fs::path temporal = fNombreAuxiliar(ruta, ".tmp");
-    {
-        std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
-        if (!f) return fFallar();
-        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            fs::remove(temporal, ec);
-            return fFallar();
-        }
+    const bool permitido = !(guardado && !guardado->fPermitido(ruta_)) && fs::is_directory(carpeta, ec) &&
+                           !(fs::exists(ruta_, ec) && (fs::is_directory(ruta_, ec) || fSoloLectura(ruta_))) &&
+                           !(gFallaEscritura && !gFallaEscritura(ruta_));
+    if (!permitido) {
+        fFallar();
+        return;
     }
-    if (guardado) {
-        guardado->pAnotar(ruta, temporal);
+    temporal_ = fNombreAuxiliar(ruta_, ".tmp");
+    fd_ = ::open(temporal_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd_ < 0) {
+        temporal_.clear();
+        fFallar();
+    }
+}
+
+EscrituraPorPartes::~EscrituraPorPartes() {
+    if (fd_ >= 0) ::close(fd_);
+    std::error_code ec;
+    if (!terminado_ && !temporal_.empty()) fs::remove(temporal_, ec);
+}
+
+bool EscrituraPorPartes::fFallar() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    std::error_code ec;
+    if (!temporal_.empty()) fs::remove(temporal_, ec);
+    temporal_.clear();
+    if (!terminado_)
+        if (auto* guardado = GuardadoConjunto::fActivo()) guardado->pAnotarFallo(ruta_);
+    terminado_ = true;
+    return false;
+}
+
+bool EscrituraPorPartes::fEscribirEn(std::uint64_t posicion, std::string_view bytes) {
+    if (fd_ < 0) return false;
+    if (gLimiteEscritura > 0 && posicion + bytes.size() > gLimiteEscritura) return fFallar();
+    while (!bytes.empty()) {
+        const ssize_t n = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(posicion));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return fFallar();
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        posicion += static_cast<std::uint64_t>(n);
+    }
+    largo_ = std::max(largo_, posicion);
+    return true;
+}
+
+bool EscrituraPorPartes::fEscribir(std::string_view bytes) { return fEscribirEn(largo_, bytes); }
+
+bool EscrituraPorPartes::fLeerEscrito(std::uint64_t posicion, std::size_t largo, std::string& bytes) const {
+    bytes.resize(largo);
+    std::size_t leidos = 0;
+    if (fd_ < 0) return false;
+    const int lector = ::open(temporal_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (lector < 0) return false;
+    while (leidos < largo) {
+        const ssize_t n = ::pread(lector, bytes.data() + leidos, largo - leidos, static_cast<off_t>(posicion + leidos));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        leidos += static_cast<std::size_t>(n);
+    }
+    ::close(lector);
+    bytes.resize(leidos);
+    return true;
+}
+
+bool EscrituraPorPartes::fConfirmar() {
+    if (fd_ < 0 || terminado_) return false;
+    if (::close(fd_) != 0) {
+        fd_ = -1;
+        return fFallar();
+    }
+    fd_ = -1;
+    terminado_ = true;
+    if (auto* guardado = GuardadoConjunto::fActivo()) {
+        guardado->pAnotar(ruta_, temporal_);
         return true;
     }
-    fs::rename(temporal, ruta, ec);
+    std::error_code ec;
+    fs::rename(temporal_, ruta_, ec);
     if (ec) {
-        fs::remove(temporal, ec);
+        fs::remove(temporal_, ec);
         return false;
     }
     return true;
@@ -305,16 +390,40 @@ bool fEscribirLineas(const fs::path& ruta, const std::vector<std::string>& linea
 }
 
 bool ArchivoTexto::fGuardar() const {
+    // ASCII is the same in every code page: only the lines that hold other
+    // characters go through the conversion.
+    const auto fNoAscii = [](char c) { return (c & 0x80) != 0; };
+    if (cod_ == Codificacion::Utf8 || std::none_of(texto_.begin(), texto_.end(), fNoAscii))
+        return fEscribirBytes(ruta_, texto_);
     std::string bytes;
-    std::size_t total = actual_.size();
-    for (const auto& l : lineas_) total += l.size() + 2;
-    bytes.reserve(total);
-    for (const auto& l : lineas_) {
-        bytes += fCodificar(l, cod_);
-        bytes += "\r\n";
+    bytes.reserve(texto_.size());
+    std::string_view resto = texto_;
+    while (!resto.empty()) {
+        std::size_t i = 0;
+        while (i < resto.size() && !fNoAscii(resto[i])) ++i;
+        if (i == resto.size()) {
+            bytes.append(resto);
+            break;
+        }
+        // From there to the end of the line.
+        std::size_t fin = resto.find('\n', i);
+        fin = fin == std::string_view::npos ? resto.size() : fin + 1;
+        bytes.append(resto.substr(0, i));
+        bytes += fCodificar(resto.substr(i, fin - i), cod_);
+        resto.remove_prefix(fin);
     }
-    bytes += fCodificar(actual_, cod_);
     return fEscribirBytes(ruta_, bytes);
+}
+
+std::vector<std::string> ArchivoTexto::lineas() const {
+    std::vector<std::string> r;
+    r.reserve(finales_.size());
+    std::size_t inicio = 0;
+    for (std::size_t fin : finales_) {
+        r.emplace_back(texto_, inicio, fin - 2 - inicio);
+        inicio = fin;
+    }
+    return r;
 }
 
 bool fExisteArchivo(const std::string& ruta) {

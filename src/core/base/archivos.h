@@ -6,6 +6,7 @@
 // content goes to a temporary file in the same folder, which then replaces the
 // target. Every writer answers whether it succeeded.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -39,6 +40,39 @@ bool fLeerPrimerasLineas(const std::filesystem::path& ruta, std::size_t n, std::
 // any previous file as it was) when the folder or the target cannot be written.
 // While a `GuardadoConjunto` is open the temporary file waits for it instead.
 bool fEscribirBytes(const std::filesystem::path& ruta, std::string_view bytes);
+
+// A file written in parts as they are built, all or nothing, with the checks of
+// `fEscribirBytes`: the parts go to a temporary file in the target's folder, which
+// takes the target's place at `fConfirmar` (or waits for an open `GuardadoConjunto`).
+// Until then, and whenever a part fails, the target stays as it was; a writer never
+// confirmed removes its temporary.
+class EscrituraPorPartes {
+public:
+    explicit EscrituraPorPartes(std::filesystem::path ruta);
+    ~EscrituraPorPartes();
+    EscrituraPorPartes(const EscrituraPorPartes&) = delete;
+    EscrituraPorPartes& operator=(const EscrituraPorPartes&) = delete;
+
+    // False once anything failed (the target could not be opened, a part was not
+    // written); further parts are then ignored.
+    bool fBien() const { return fd_ >= 0; }
+    // Appends bytes at the end of what was written.
+    bool fEscribir(std::string_view bytes);
+    // Writes bytes at a position (a part written ahead leaves a gap to fill).
+    bool fEscribirEn(std::uint64_t posicion, std::string_view bytes);
+    // Reads back `largo` bytes written from `posicion` (fewer at the end).
+    bool fLeerEscrito(std::uint64_t posicion, std::size_t largo, std::string& bytes) const;
+    std::uint64_t fLargo() const { return largo_; }
+    // Puts the file in place; false (target untouched) when anything failed.
+    bool fConfirmar();
+
+private:
+    bool fFallar();
+    std::filesystem::path ruta_, temporal_;
+    int fd_ = -1;
+    std::uint64_t largo_ = 0;
+    bool terminado_ = false;
+};
 
 // A save of several files as one. While it is open, every file `fEscribirBytes`
 // writes goes to a temporary name in its target folder; `fConfirmar` renames them
@@ -90,31 +124,39 @@ private:
 // An empty function (the default) lets every write through.
 using FallaEscritura = std::function<bool(const std::filesystem::path& destino)>;
 void pUsarFallaEscritura(FallaEscritura falla);
+// Makes every write that would take a file past `bytes` bytes fail, as a full disk
+// would (tests); 0 ends it.
+void pUsarLimiteEscritura(std::uint64_t bytes);
 // Writes UTF-8 lines in the given code page, each ended by CR LF.
 bool fEscribirLineas(const std::filesystem::path& ruta, const std::vector<std::string>& lineas,
                      Codificacion cod = Codificacion::Win1252);
 
-// Collects the lines of a text file and writes them at once with `fGuardar`.
+// Collects the lines of a text file in one buffer (each ended by CR LF) and writes
+// them at once with `fGuardar`.
 class ArchivoTexto {
 public:
     explicit ArchivoTexto(std::filesystem::path ruta, Codificacion cod = Codificacion::Win1252)
         : ruta_(std::move(ruta)), cod_(cod) {}
     // Appends to the current line.
-    ArchivoTexto& operator<<(std::string_view texto) { actual_ += texto; return *this; }
+    ArchivoTexto& operator<<(std::string_view texto) { texto_ += texto; return *this; }
     // Ends the current line (CR LF).
-    void pFinLinea() { lineas_.push_back(std::move(actual_)); actual_.clear(); }
+    void pFinLinea() {
+        texto_ += "\r\n";
+        finales_.push_back(texto_.size());
+    }
     // A whole line.
-    void pLinea(std::string_view texto) { actual_ += texto; pFinLinea(); }
+    void pLinea(std::string_view texto) { texto_ += texto; pFinLinea(); }
     // Writes the file (a pending unfinished line is written without a line end).
     bool fGuardar() const;
-    const std::vector<std::string>& lineas() const { return lineas_; }
+    // The ended lines (a copy, for tests).
+    std::vector<std::string> lineas() const;
     const std::filesystem::path& ruta() const { return ruta_; }
 
 private:
     std::filesystem::path ruta_;
     Codificacion cod_;
-    std::vector<std::string> lineas_;
-    std::string actual_;
+    std::string texto_;                 // UTF-8, the ended lines with their CR LF
+    std::vector<std::size_t> finales_;  // where each ended line's CR LF stops
 };
 
 // True when the path is not empty and names an existing file. Never throws.

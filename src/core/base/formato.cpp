@@ -118,14 +118,151 @@ std::string fCorta(double valor, bool ceroInicial) {
     return fraccion.empty() ? entera : entera + "." + fraccion;
 }
 
+
+// ---- Short cuts ----
+// Most values a case or a chart holds are short decimals: their shortest text is
+// k / 10^e with k below 10^15, and their fixed forms are decided by the scaled value
+// alone. Those are written from integers; every other value takes the digits above.
+
+constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::uint64_t kPotenciasEnteras[] = {1ULL,
+                                               10ULL,
+                                               100ULL,
+                                               1000ULL,
+                                               10000ULL,
+                                               100000ULL,
+                                               1000000ULL,
+                                               10000000ULL,
+                                               100000000ULL,
+                                               1000000000ULL,
+                                               10000000000ULL,
+                                               100000000000ULL,
+                                               1000000000000ULL,
+                                               10000000000000ULL,
+                                               100000000000000ULL,
+                                               1000000000000000ULL};
+constexpr double kTope = 1e15;
+
+// The digits of k (k > 0) at the end of `fin`; answers where they start.
+char* fDigitosAtras(char* fin, std::uint64_t k) {
+    do {
+        *--fin = static_cast<char>('0' + k % 10);
+        k /= 10;
+    } while (k != 0);
+    return fin;
+}
+
+// Finds the shortest decimal k / 10^e (k < 10^15) that reads back as `a` (a > 0,
+// finite). Powers of ten up to 10^22 and integers below 2^53 are exact, so the
+// quotient k / 10^e is the value the text k / 10^e reads as; below 10^15 no other
+// decimal of e places reads as the same value, so the first e that works gives the
+// shortest text.
+bool fDecimalCorto(double a, std::uint64_t& k, int& e) {
+    if (!(a < kTope)) return false;
+    for (int i = 0; i < static_cast<int>(std::size(kPotencias)); ++i) {
+        const double t = a * kPotencias[i];
+        if (!(t < kTope)) return false;
+        if (t < 0.5) continue;
+        const double r = std::floor(t + 0.5);
+        // The product's rounding and the value's own distance from the decimal are
+        // both far below this; a looser test only costs a division.
+        if (std::fabs(t - r) > t * 0x1p-48) continue;
+        const auto entero = static_cast<std::uint64_t>(r);
+        if (static_cast<double>(entero) / kPotencias[i] == a) {
+            k = entero;
+            e = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The general and print forms of k / 10^e: the same text fCorta writes.
+std::string fCortaDe(std::uint64_t k, int e, bool negativo, bool ceroInicial, bool conSigno) {
+    char buf[48];
+    char* fin = buf + sizeof buf;
+    char* ini = fDigitosAtras(fin, k);
+    const int n = static_cast<int>(fin - ini);
+    int exp10 = n - e;  // value = 0.digits x 10^exp10
+    while (fin[-1] == '0') --fin;  // k > 0: a digit other than zero remains
+    const int m = static_cast<int>(fin - ini);
+    char out[64];
+    char* o = out;
+    if (negativo) *o++ = '-';
+    else if (conSigno) *o++ = ' ';
+    const int exp = exp10 - 1;
+    if (exp >= 15 || exp < -4) {
+        *o++ = ini[0];
+        if (m > 1) {
+            *o++ = '.';
+            for (const char* c = ini + 1; c < fin; ++c) *o++ = *c;
+        }
+        *o++ = 'E';
+        *o++ = exp < 0 ? '-' : '+';
+        const int x = exp < 0 ? -exp : exp;
+        if (x >= 100) *o++ = static_cast<char>('0' + x / 100);
+        *o++ = static_cast<char>('0' + x / 10 % 10);
+        *o++ = static_cast<char>('0' + x % 10);
+    } else if (exp10 <= 0) {
+        if (ceroInicial) *o++ = '0';
+        *o++ = '.';
+        for (int i = 0; i < -exp10; ++i) *o++ = '0';
+        for (const char* c = ini; c < fin; ++c) *o++ = *c;
+    } else if (exp10 >= m) {
+        for (const char* c = ini; c < fin; ++c) *o++ = *c;
+        for (int i = 0; i < exp10 - m; ++i) *o++ = '0';
+    } else {
+        for (const char* c = ini; c < ini + exp10; ++c) *o++ = *c;
+        *o++ = '.';
+        for (const char* c = ini + exp10; c < fin; ++c) *o++ = *c;
+    }
+    return std::string(out, o);
+}
+
+// `a` (a >= 0, finite) rounded to `decimales` places, halves away from zero, as an
+// integer count of 10^-decimales, when the scaled value is far enough from a half
+// that the value's shortest text rounds the same way.
+bool fFijoCorto(double a, int decimales, std::uint64_t& k) {
+    if (decimales < 0 || decimales > 15) return false;
+    const double t = a * kPotencias[decimales];
+    if (!(t < kTope)) return false;
+    const double piso = std::floor(t);
+    const double resto = t - piso;  // exact below 2^52
+    if (std::fabs(resto - 0.5) <= t * 0x1p-48 + 0x1p-60) return false;
+    k = static_cast<std::uint64_t>(piso) + (resto > 0.5 ? 1 : 0);
+    return true;
+}
+
 }  // namespace
 
 std::string fFormaGeneral(double valor) {
+    if (valor == 0) return "0";
+    std::uint64_t k = 0;
+    int e = 0;
+    if (fDecimalCorto(std::fabs(valor), k, e)) return fCortaDe(k, e, valor < 0, true, false);
     std::string s = fCorta(valor, true);
     return (valor < 0 && s != "0") ? "-" + s : s;
 }
 
 std::string fFormaFija(double valor, int decimales) {
+    std::uint64_t k = 0;
+    if (std::isfinite(valor) && fFijoCorto(std::fabs(valor), decimales, k)) {
+        char buf[48];
+        char* fin = buf + sizeof buf;
+        char* ini = k == 0 ? fin : fDigitosAtras(fin, k);
+        while (fin - ini < decimales + 1) *--ini = '0';
+        char out[56];
+        char* o = out;
+        if (valor < 0 && k != 0) *o++ = '-';
+        const char* punto = fin - decimales;
+        for (const char* c = ini; c < punto; ++c) *o++ = *c;
+        if (decimales > 0) {
+            *o++ = '.';
+            for (const char* c = punto; c < fin; ++c) *o++ = *c;
+        }
+        return std::string(out, o);
+    }
     Decimal d = fDescomponer(valor);
     pRedondearDecimal(d, decimales);
     std::string entera, fraccion;
@@ -137,15 +274,48 @@ std::string fFormaFija(double valor, int decimales) {
 }
 
 std::string fFormato(double valor, std::string_view mascara) {
-    auto punto = mascara.find('.');
-    std::string_view antes = mascara.substr(0, punto);
-    std::string_view despues = punto == std::string_view::npos ? std::string_view() : mascara.substr(punto + 1);
+    // One pass over the mask: zeros before the point, zeros and digits after it.
+    std::size_t punto = std::string_view::npos;
     int cerosAntes = 0, cerosDespues = 0, maxDespues = 0;
-    for (char c : antes)
-        if (c == '0') ++cerosAntes;
-    for (char c : despues) {
-        if (c == '0') ++cerosDespues;
-        if (c == '0' || c == '#') ++maxDespues;
+    for (std::size_t i = 0; i < mascara.size(); ++i) {
+        const char c = mascara[i];
+        if (punto == std::string_view::npos) {
+            if (c == '.') punto = i;
+            else cerosAntes += c == '0';
+        } else {
+            cerosDespues += c == '0';
+            maxDespues += c == '0' || c == '#';
+        }
+    }
+    std::uint64_t k = 0;
+    if (cerosAntes <= 40 && std::isfinite(valor) && fFijoCorto(std::fabs(valor), maxDespues, k)) {
+        // Integer digits with no zero in front, fraction digits with none at the end
+        // beyond the mask's zeros, each side filled to the zeros of the mask.
+        const std::uint64_t potencia = kPotenciasEnteras[maxDespues];
+        std::uint64_t entera = k / potencia, fraccion = k % potencia;
+        char out[80];
+        char* o = out;
+        if (valor < 0 && k != 0) *o++ = '-';
+        char cifras[24];
+        int n = 0;
+        while (entera != 0) {
+            cifras[n++] = static_cast<char>('0' + entera % 10);
+            entera /= 10;
+        }
+        for (int i = n; i < cerosAntes; ++i) *o++ = '0';
+        while (n > 0) *o++ = cifras[--n];
+        if (punto != std::string_view::npos) {
+            *o++ = '.';
+            char decimales[16];
+            for (int i = maxDespues - 1; i >= 0; --i) {
+                decimales[i] = static_cast<char>('0' + fraccion % 10);
+                fraccion /= 10;
+            }
+            int m = maxDespues;
+            while (m > cerosDespues && decimales[m - 1] == '0') --m;
+            for (int i = 0; i < m; ++i) *o++ = decimales[i];
+        }
+        return std::string(out, o);
     }
     Decimal d = fDescomponer(valor);
     pRedondearDecimal(d, maxDespues);
@@ -169,18 +339,84 @@ std::string fFormatoTexto(std::string_view texto, std::string_view mascara) {
 }
 
 std::string fFormaConSigno(double valor) {
+    if (valor == 0) return " 0";
+    std::uint64_t k = 0;
+    int e = 0;
+    if (fDecimalCorto(std::fabs(valor), k, e)) return fCortaDe(k, e, valor < 0, false, true);
     std::string s = fCorta(valor, false);
     return ((valor < 0 && s != "0") ? "-" : " ") + s;
 }
 
 std::string fFormaConSigno(std::int64_t valor) {
-    return valor < 0 ? fmt::format("{}", valor) : fmt::format(" {}", valor);
+    char buf[24];
+    buf[0] = ' ';
+    char* ini = valor < 0 ? buf : buf + 1;
+    auto res = std::to_chars(ini, buf + sizeof buf, valor);
+    return std::string(buf, res.ptr);
 }
 
-std::string fFormaImpresion(double valor) { return fFormaConSigno(valor) + " "; }
-std::string fFormaImpresion(std::int64_t valor) { return fFormaConSigno(valor) + " "; }
+std::string fFormaImpresion(double valor) {
+    std::string s = fFormaConSigno(valor);
+    s += ' ';
+    return s;
+}
+std::string fFormaImpresion(std::int64_t valor) {
+    std::string s = fFormaConSigno(valor);
+    s += ' ';
+    return s;
+}
+
+namespace {
+
+// A plain decimal ([sign] digits [. digits], 15 digits at most) read exactly: the
+// digits make an integer below 10^15 and the quotient by a power of ten is rounded
+// once, as any full reader rounds it. `fin` gets where the number stops; false when
+// the text does not start with such a number.
+bool fDecimalSimple(std::string_view t, double& valor, std::size_t& fin) {
+    std::size_t i = 0;
+    bool negativo = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativo = t[i++] == '-';
+    std::uint64_t m = 0;
+    int cifras = 0, decimales = 0;
+    bool punto = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            if (++cifras > 15) return false;
+            m = m * 10 + static_cast<std::uint64_t>(c - '0');
+            if (punto) ++decimales;
+        } else if (c == '.' && !punto) {
+            punto = true;
+        } else {
+            break;
+        }
+    }
+    if (cifras == 0) return false;
+    const double v = static_cast<double>(m) / kPotencias[decimales];
+    valor = negativo ? -v : v;
+    fin = i;
+    return true;
+}
+
+bool fEsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+}  // namespace
 
 double fVal(std::string_view texto) {
+    {
+        // The common case: blanks, a plain decimal, then the end or a character that
+        // cannot carry the number on.
+        std::string_view t = texto;
+        while (!t.empty() && fEsBlanco(t.front())) t.remove_prefix(1);
+        double v = 0;
+        std::size_t fin = 0;
+        if (fDecimalSimple(t, v, fin)) {
+            if (fin == t.size()) return v;
+            const char c = t[fin];
+            if (!fEsBlanco(c) && c != 'E' && c != 'e' && c != 'D' && c != 'd' && !(c >= '0' && c <= '9') && c != '.')
+                return v;
+        }
+    }
     std::string limpio;
     for (char c : texto)
         if (c != ' ' && c != '\t' && c != '\n' && c != '\r') limpio += c;
@@ -230,6 +466,14 @@ std::string_view fSinBlancos(std::string_view t) {
 
 bool fLeerDouble(std::string_view texto, double& valor) {
     texto = fSinBlancos(texto);
+    {
+        double v = 0;
+        std::size_t fin = 0;
+        if (fDecimalSimple(texto, v, fin) && fin == texto.size()) {
+            valor = v;
+            return true;
+        }
+    }
     if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
     if (texto.empty()) return false;
     // The exponent may be written with a D: read on a copy with an e in its place.

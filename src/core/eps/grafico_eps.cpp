@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "core/base/archivos.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/case/tablas.h"
@@ -529,7 +531,9 @@ void pEpsGraTitulo() {
     }
 }
 
-void pCorregirBoundingBox() {
+namespace {
+
+std::string fCajaEps() {
     // A side whose title is missing takes what was drawn there.
     const tAlcanceEps& d = gEPSgraDibujado;
     const double xmin = gEPSgraTextos[3].empty() ? d.xmin : gEPSgraXmin;
@@ -539,18 +543,48 @@ void pCorregirBoundingBox() {
     // the label is wider than the margin.
     const double derecha = std::max(gEPSgraXmax * 0.24 + 6, d.xmax * 0.24 + 1);
     auto entero = [](double v) { return fFormaConSigno(static_cast<std::int64_t>(std::floor(v))); };
-    const std::string caja = "%%BoundingBox:" + entero(xmin * 0.24 - 6 + 100) + entero(ymin * 0.24 - 2 + 100) +
-                             entero(derecha + 100) + entero(ymax * 0.24 + 7.8 + 100);
-    std::string& a = gEPSgraArchivo;
-    const std::size_t inicio = a.find("\r\n");
-    if (inicio == std::string::npos) return;
-    const std::size_t fin = a.find("\r\n", inicio + 2);
-    a.replace(inicio + 2, (fin == std::string::npos ? a.size() : fin) - inicio - 2, caja);
+    return "%%BoundingBox:" + entero(xmin * 0.24 - 6 + 100) + entero(ymin * 0.24 - 2 + 100) +
+           entero(derecha + 100) + entero(ymax * 0.24 + 7.8 + 100);
 }
+
+// The second line of a text that starts the file, as from..to.
+bool fSegundaLinea(const std::string& a, std::size_t& desde, std::size_t& hasta) {
+    const std::size_t inicio = a.find("\r\n");
+    if (inicio == std::string::npos) return false;
+    const std::size_t fin = a.find("\r\n", inicio + 2);
+    desde = inicio + 2;
+    hasta = fin == std::string::npos ? a.size() : fin;
+    return true;
+}
+
+void pPonerCaja(std::string& a) {
+    std::size_t desde = 0, hasta = 0;
+    if (fSegundaLinea(a, desde, hasta)) a.replace(desde, hasta - desde, fCajaEps());
+}
+
+}  // namespace
+
+void pCorregirBoundingBox() { pPonerCaja(gEPSgraArchivo); }
 
 // ---- The export ----
 
-std::string fTextoGraficoEps(tGraficoEps& g) {
+namespace {
+
+// The file a chart is being written to. The first part (the header with the box
+// line still to fill) stays in memory; the later parts go to the file after the
+// place it will take once the box is known. When the final box comes out of another
+// width, the file is written again with the header in front.
+struct VolcadoEps {
+    EscrituraPorPartes* salida = nullptr;
+    std::string cabecera;
+    bool conCabecera = false;
+    std::uint64_t inicioCuerpo = 0;  // where the parts after the header start
+    std::string ruta;
+};
+VolcadoEps* gVolcadoEps = nullptr;
+
+// The chart drawn, every part but the last handed on as it grows.
+void pEpsGraDibujar(tGraficoEps& g) {
     gGraficoLineas = g.tipo == 3;
     pEpsGraLeerConfig(g);
     pEpsGraGeometria();
@@ -562,6 +596,71 @@ std::string fTextoGraficoEps(tGraficoEps& g) {
     pEpsGraTitulo();
     // The accent block leaves its dictionary open.
     if (gEPSgraNumAcentos > 0) pLinea(gEPSgraArchivo, "end");
+}
+
+// The header with its box and the parts held back put together in the file.
+bool fTerminarVolcado(VolcadoEps& v, std::string& resto) {
+    EscrituraPorPartes& salida = *v.salida;
+    if (!v.conCabecera) {
+        pPonerCaja(resto);
+        return salida.fEscribirEn(0, resto) && salida.fConfirmar();
+    }
+    pPonerCaja(v.cabecera);
+    const std::uint64_t finCuerpo = salida.fLargo() > v.inicioCuerpo ? salida.fLargo() : v.inicioCuerpo;
+    if (v.cabecera.size() == v.inicioCuerpo)
+        return salida.fEscribirEn(0, v.cabecera) && salida.fEscribirEn(finCuerpo, resto) && salida.fConfirmar();
+    // The box came out of another width: the body moves behind the header, through a
+    // second temporary file (the first goes when this one is in place).
+    if (!salida.fBien()) return false;
+    EscrituraPorPartes otra(v.ruta);
+    otra.fEscribir(v.cabecera);
+    std::string bloque;
+    for (std::uint64_t p = v.inicioCuerpo; p < finCuerpo && otra.fBien(); p += gTrozoEps) {
+        const auto largo = static_cast<std::size_t>(std::min<std::uint64_t>(gTrozoEps, finCuerpo - p));
+        if (!salida.fLeerEscrito(p, largo, bloque) || bloque.size() != largo) return false;
+        otra.fEscribir(bloque);
+    }
+    otra.fEscribir(resto);
+    return otra.fConfirmar();
+}
+
+}  // namespace
+
+namespace eps_grafico {
+
+std::size_t gTrozoEps = std::size_t{1} << 20;
+
+void pVolcarEps(std::string& archivo) {
+    VolcadoEps* v = gVolcadoEps;
+    if (!v || &archivo != &gEPSgraArchivo) return;
+    if (!v->conCabecera) {
+        // The first part holds the box line: kept, its place in the file reserved.
+        std::size_t desde = 0, hasta = 0;
+        if (!fSegundaLinea(archivo, desde, hasta) || hasta == archivo.size()) return;
+        v->cabecera = archivo;
+        v->conCabecera = true;
+        // The titles, drawn after the series, set most of the box: drawn now on the
+        // tables and put back, so that the box has its final width nearly always.
+        TablasEpsGrafico copia = gTablasEpsGra;
+        gVolcadoEps = nullptr;
+        pEpsGraTitulo();
+        std::string supuesta = v->cabecera;
+        pPonerCaja(supuesta);
+        v->inicioCuerpo = supuesta.size();
+        // Put back in place: the drawing holds references into the tables.
+        gTablasEpsGra = copia;
+        gVolcadoEps = v;
+    } else {
+        const std::uint64_t fin = std::max(v->salida->fLargo(), v->inicioCuerpo);
+        v->salida->fEscribirEn(fin, archivo);
+    }
+    archivo.clear();
+}
+
+}  // namespace eps_grafico
+
+std::string fTextoGraficoEps(tGraficoEps& g) {
+    pEpsGraDibujar(g);
     pCorregirBoundingBox();
     std::string texto = std::move(gEPSgraArchivo);
     gEPSgraArchivo.clear();
@@ -569,7 +668,25 @@ std::string fTextoGraficoEps(tGraficoEps& g) {
 }
 
 bool pExportarGraficoEPS(tGraficoEps& g, const std::string& ruta) {
-    if (!fGuardarExportacion(ruta, fTextoGraficoEps(g))) return false;
+    bool bien = false;
+    {
+        // Written as it is drawn; the target changes only once the whole file is in.
+        EscrituraPorPartes salida(ruta);
+        VolcadoEps volcado;
+        volcado.salida = &salida;
+        gVolcadoEps = &volcado;
+        volcado.ruta = ruta;
+        struct Fin {
+            ~Fin() { gVolcadoEps = nullptr; }
+        } fin;
+        gEPSgraArchivo.clear();
+        gEPSgraArchivo.reserve(gTrozoEps + 4096);
+        pEpsGraDibujar(g);
+        gVolcadoEps = nullptr;
+        bien = fTerminarVolcado(volcado, gEPSgraArchivo);
+        std::string().swap(gEPSgraArchivo);
+    }
+    if (!bien) return fGuardarExportacion(ruta, std::nullopt);
     pAvisarExportacion(ruta);
     return true;
 }

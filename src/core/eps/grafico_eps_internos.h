@@ -1,6 +1,7 @@
 #pragma once
 // What the parts of the chart EPS writer share among themselves.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,9 +10,16 @@
 
 namespace velk::eps_grafico {
 
+// While a chart is written to a file, the text goes out in parts of about this size
+// (tests make it small).
+extern std::size_t gTrozoEps;
+// Hands the text built so far to the file being written, if it is this text.
+void pVolcarEps(std::string& archivo);
+
 inline void pLinea(std::string& archivo, std::string_view linea) {
     archivo += linea;
     archivo += "\r\n";
+    if (archivo.size() >= gTrozoEps) pVolcarEps(archivo);
 }
 
 // Chart units to written units.

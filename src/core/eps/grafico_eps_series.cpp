@@ -207,6 +207,7 @@ void pEpsGraBarras(const tGraficoEps& g) {
             a.append("    ").append(der).append(" ").append(abajo).append("  l\r\n");
             a.append("    ").append(der).append(" ").append(arriba).append("  l  c gsave\r\n");
             a.append(" fill   grestore s\r\n");
+            if (a.size() >= gTrozoEps) pVolcarEps(a);
             x0 = fX(static_cast<double>(t));
         }
     }

@@ -92,6 +92,27 @@ TEST_F(PruebaVelk, ArchivosConCrLfYReemplazoSeguro) {
     ASSERT_TRUE(t.fGuardar());
     ASSERT_TRUE(fLeerBytes(carpeta / "b.txt", bytes));
     EXPECT_EQ(bytes, "uno dos\r\ntres\r\n");
+
+    // One buffer for the whole file: accented lines among plain ones, a broken UTF-8
+    // sequence at a line end and an unfinished last line convert as line by line.
+    struct CasoPagina {
+        Codificacion cod;
+        const char* esperado;
+    };
+    for (const CasoPagina& c : {CasoPagina{Codificacion::Win1252, "a\r\nPe\xF1" "a \xE1\r\nb\r\n?\r\n\xFA"},
+                                CasoPagina{Codificacion::Dos850, "a\r\nPe\xA4" "a \xA0\r\nb\r\n?\r\n\xA3"},
+                                CasoPagina{Codificacion::Utf8, "a\r\nPeña á\r\nb\r\n\xC3\r\nú"}}) {
+        ArchivoTexto u(carpeta / "c.txt", c.cod);
+        u.pLinea("a");
+        u.pLinea("Peña á");
+        u.pLinea("b");
+        u.pLinea("\xC3");
+        u << "ú";
+        ASSERT_TRUE(u.fGuardar());
+        ASSERT_TRUE(fLeerBytes(carpeta / "c.txt", bytes));
+        EXPECT_EQ(bytes, c.esperado) << static_cast<int>(c.cod);
+        EXPECT_EQ(u.lineas(), (std::vector<std::string>{"a", "Peña á", "b", "\xC3"}));
+    }
 }
 
 TEST_F(PruebaVelk, NombresYRutas) {

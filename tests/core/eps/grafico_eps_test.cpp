@@ -14,6 +14,7 @@
 #include "core/base/formato.h"
 #include "core/case/tablas.h"
 #include "core/eps/grafico_eps.h"
+#include "core/eps/grafico_eps_internos.h"
 #include "support/fixture.h"
 #include "support/grafico_eps_prueba.h"
 
@@ -611,6 +612,67 @@ TEST_F(GraficoEps, EscrituraAtomicaYMensajes) {
     std::string despues;
     ASSERT_TRUE(fLeerBytes(ruta, despues));
     EXPECT_EQ(despues, antes);
+}
+
+
+// The file is written in parts as the chart is drawn; whatever the size of the parts,
+// and whether or not the box known at the first part is the final one, the file
+// holds the very bytes of the whole text. A write that fails halfway keeps the old
+// file.
+TEST_F(GraficoEps, EscritoPorPartesIgualAlTextoEntero) {
+    const auto ruta = carpeta / "partes.eps";
+    const std::size_t trozoNormal = eps_grafico::gTrozoEps;
+    // Without titles the box is what was drawn: at the first part of one line nothing
+    // was, and the box is sure to change its width.
+    auto grafico = [](bool lineas, bool titulos) {
+        tGraficoEps g = fGraficoPrueba(3, 4, lineas);
+        if (!titulos) g.titulo = g.ejeX.titulo = g.ejeY.titulo = "";
+        return g;
+    };
+    for (int caso = 0; caso < 4; ++caso) {
+        const bool lineas = caso % 2 == 1, titulos = caso < 2;
+        pReiniciarEpsGrafico();
+        gNumAnios = 10;
+        tGraficoEps g = grafico(lineas, titulos);
+        const std::string entero = fTextoGraficoEps(g);
+        // 1: every line a part; 3000: the header and the axes in the first part; the
+        // normal size: one part.
+        for (std::size_t trozo : {std::size_t{1}, std::size_t{3000}, trozoNormal}) {
+            pReiniciarEpsGrafico();
+            gNumAnios = 10;
+            eps_grafico::gTrozoEps = trozo;
+            tGraficoEps h = grafico(lineas, titulos);
+            const bool escrito = pExportarGraficoEPS(h, ruta.string());
+            eps_grafico::gTrozoEps = trozoNormal;
+            ASSERT_TRUE(escrito) << trozo;
+            std::string bytes;
+            ASSERT_TRUE(fLeerBytes(ruta, bytes));
+            EXPECT_EQ(bytes, entero) << "lineas " << lineas << ", titulos " << titulos << ", partes de " << trozo;
+        }
+    }
+    // No temporary file is left behind.
+    for (const auto& e : std::filesystem::directory_iterator(carpeta))
+        EXPECT_EQ(e.path().filename().string().rfind(".~", 0), std::string::npos) << e.path();
+
+    // The disk fills after a few parts: the old file stays, the failure is reported.
+    std::string antes;
+    ASSERT_TRUE(fLeerBytes(ruta, antes));
+    interaccion.mostrados.clear();
+    eps_grafico::gTrozoEps = 200;
+    pUsarLimiteEscritura(4000);
+    tGraficoEps h = fGraficoPrueba(3, 4, false);
+    h.titulo = "Otro";
+    const bool escrito = pExportarGraficoEPS(h, ruta.string());
+    pUsarLimiteEscritura(0);
+    eps_grafico::gTrozoEps = trozoNormal;
+    EXPECT_FALSE(escrito);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Critico);
+    std::string despues;
+    ASSERT_TRUE(fLeerBytes(ruta, despues));
+    EXPECT_EQ(despues, antes);
+    for (const auto& e : std::filesystem::directory_iterator(carpeta))
+        EXPECT_EQ(e.path().filename().string().rfind(".~", 0), std::string::npos) << e.path();
 }
 
 }  // namespace
