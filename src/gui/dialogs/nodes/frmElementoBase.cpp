@@ -640,8 +640,9 @@ bool frmElementoBase::eventFilter(QObject* objeto, QEvent* evento) {
             case FiltroTeclas::Digito: r = fFiltrarTeclaDigito(k); break;
         }
         if (r != 0 && r != k) {
-            // A decimal comma goes in as the point.
-            caja->insert(QString(QChar(r)));
+            // A decimal comma goes in as the point key, with the box's usual signals.
+            QKeyEvent punto(QEvent::KeyPress, Qt::Key_Period, Qt::NoModifier, QString(QChar(r)));
+            QApplication::sendEvent(caja, &punto);
             return true;
         }
         return r == 0;
