@@ -26,7 +26,7 @@ void BM_CrearExcel(benchmark::State& estado) {
     pAbrir(estado.range(0));
     const std::string ruta = fCarpetaSalida("excel-" + std::to_string(estado.range(0))) + "caso.xlsx";
     for (auto _ : estado) {
-        if (!fCrearExcel({}, ruta)) estado.SkipWithError("no se escribió");
+        if (!fCrearExcel(ruta)) estado.SkipWithError("no se escribió");
     }
     pElementos(estado);
 }

@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     pPrepararEsquema();
     const std::string salida = fRutaAbsoluta(argv[3]);
     if (formato == "dxf") return fEscribirEsqDxf(salida) ? 0 : 1;
-    if (formato == "xlsx") return fCrearExcel({}, salida) ? 0 : 1;
+    if (formato == "xlsx") return fCrearExcel(salida) ? 0 : 1;
     if (formato == "av3") {
         const ResultadoAV r = fExportarCapasAV(salida);
         pAvisarCapasAV(r);

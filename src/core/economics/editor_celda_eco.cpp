@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/base/formato.h"
+#include "core/base/numero_tecleado.h"
 #include "core/economics/economia.h"
 
 namespace velk {
@@ -17,6 +18,7 @@ std::string EditorCeldaEco::fMostrar() const {
 }
 
 EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fila, const std::string& textoCelda) {
+    tecla = static_cast<char>(fTeclaNumero(tecla));
     if (tecla == 27) return {Accion::Esc, {}};
     if (!armado_ || columna != columna_ || fila != fila_) {
         armado_ = true;

@@ -16,7 +16,8 @@ public:
         std::string texto;  // the cell's new text (Texto, Enter)
     };
 
-    // A key typed in cell (columna, fila) whose text is `textoCelda`.
+    // A key typed in cell (columna, fila) whose text is `textoCelda` (a decimal comma
+    // of the interface is the "." key).
     Resultado fTecla(char tecla, int columna, int fila, const std::string& textoCelda);
 
     // A paste armed the commit of the cells it wrote.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "core/base/interaccion.h"
@@ -27,8 +26,8 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 
 class Hoja {
 public:
-    Hoja(Libro& libro, const FormaNumerosExcel& forma, std::string nombre, const std::vector<std::string>& titulos)
-        : libro_(libro), forma_(forma), nombre_(std::move(nombre)) {
+    Hoja(Libro& libro, std::string nombre, const std::vector<std::string>& titulos)
+        : libro_(libro), nombre_(std::move(nombre)) {
         libro_.pAgregarHoja(nombre_);
         for (std::size_t c = 0; c < titulos.size(); ++c) libro_.pTexto(nombre_, 1, static_cast<int>(c) + 1, titulos[c]);
     }
@@ -50,49 +49,34 @@ public:
         libro_.pTexto(nombre_, fila_, ++col_, v);
         return *this;
     }
-    Hoja& texto3(double v) { return texto(fTexto3(v, forma_)); }
-    Hoja& texto0(double v) { return texto(fTexto0(v, forma_)); }
+    // A number with three decimals, and a whole number; the stored value is the one
+    // shown (no "-0.000").
+    Hoja& numero3(double v) {
+        libro_.pNumero(nombre_, fila_, ++col_, fRedondeado(v, 1000), kFormato3);
+        return *this;
+    }
+    Hoja& numero0(double v) {
+        libro_.pNumero(nombre_, fila_, ++col_, fRedondeado(v, 1), kFormato0);
+        return *this;
+    }
     Hoja& meses(const tMeses& m) {
-        for (int p = 1; p <= fPeriodos(); ++p) texto3(m[p]);
+        for (int p = 1; p <= fPeriodos(); ++p) numero3(m[p]);
         return *this;
     }
 
 private:
+    static double fRedondeado(double v, double escala) {
+        if (!std::isfinite(v)) return 0.0;
+        return std::nearbyint(v * escala) / escala + 0.0;
+    }
+
     Libro& libro_;
-    const FormaNumerosExcel& forma_;
     std::string nombre_;
     int fila_ = 1;
     int col_ = 0;
 };
 
-std::string fSinMenosCero(std::string s) {
-    if (s.size() > 1 && s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-    return s;
-}
-
 }  // namespace
-
-std::string fTexto3(double v, const FormaNumerosExcel& forma) {
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.3f", std::isfinite(v) ? v : 0.0);
-    std::string s = fSinMenosCero(buf);
-    if (const auto punto = s.find('.'); punto != std::string::npos) s.replace(punto, 1, forma.decimal);
-    return s;
-}
-
-std::string fTexto0(double v, const FormaNumerosExcel& forma) {
-    char buf[400];
-    std::snprintf(buf, sizeof buf, "%.0f", std::isfinite(v) ? v : 0.0);
-    const std::string s = fSinMenosCero(buf);
-    const std::size_t inicio = s[0] == '-' ? 1 : 0;
-    std::string r = s.substr(0, inicio);
-    const std::size_t cifras = s.size() - inicio;
-    for (std::size_t i = 0; i < cifras; ++i) {
-        if (i > 0 && (cifras - i) % 3 == 0) r += forma.grupo;
-        r += s[inicio + i];
-    }
-    return r;
-}
 
 std::string fTipoAcuiferoExcel(int tipo) {
     while (tipo > 100) tipo -= 100;
@@ -109,10 +93,10 @@ std::string fTipoAcuiferoExcel(int tipo) {
     }
 }
 
-void pCrearExcel(Libro& libro, const FormaNumerosExcel& forma) {
+void pCrearExcel(Libro& libro) {
     const std::vector<std::string> base = {"Nro.", "Nombre"};
     {
-        Hoja h(libro, forma, "embalses",
+        Hoja h(libro, "embalses",
                base + std::vector<std::string>{"Prioridad", "V. Máx. Sueltas"} + fMensuales("V. Máx.") +
                    fMensuales("V. Obj.") + fMensuales("V. Mín."));
         for (long i = 1; i <= gNumEmbalses; ++i) {
@@ -122,7 +106,7 @@ void pCrearExcel(Libro& libro, const FormaNumerosExcel& forma) {
         }
     }
     {
-        Hoja h(libro, forma, "condu1",
+        Hoja h(libro, "condu1",
                base + std::vector<std::string>{"Prioridad", "V. Máx. Anual"} + fMensuales("V. Mín.") +
                    fMensuales("V. Máx."));
         for (long i = 1; i <= gNumCondu1; ++i) {
@@ -133,21 +117,21 @@ void pCrearExcel(Libro& libro, const FormaNumerosExcel& forma) {
     const auto titulosCondu = base + std::vector<std::string>{"Prioridad", "Acuífero de infiltración"} +
                               fMensuales("V. Mín.") + fMensuales("V. Máx.");
     if (gNumCondu2 > 0) {
-        Hoja h(libro, forma, "condu2", titulosCondu);
+        Hoja h(libro, "condu2", titulosCondu);
         for (long i = 1; i <= gNumCondu2; ++i) {
             const tCondu2& c = gCondu2[i];
             h.fila(i, c.nombre).entero(c.prioridad).entero(c.acuiferoInfiltracion).meses(c.volMinMes).meses(c.volMaxMes);
         }
     }
     if (gNumCondu3 > 0) {
-        Hoja h(libro, forma, "condu3", titulosCondu);
+        Hoja h(libro, "condu3", titulosCondu);
         for (long i = 1; i <= gNumCondu3; ++i) {
             const tCondu3& c = gCondu3[i];
             h.fila(i, c.nombre).entero(c.prioridad).entero(c.acuiferoInfiltracion).meses(c.volMinMes).meses(c.volMaxMes);
         }
     }
     {
-        Hoja h(libro, forma, "demandas",
+        Hoja h(libro, "demandas",
                base +
                    std::vector<std::string>{"Nro. tomas", "Prioridad toma 1", "Coef. retorno toma 1",
                                             "Ind. alarma toma 1", "% fallo mensual"} +
@@ -155,30 +139,30 @@ void pCrearExcel(Libro& libro, const FormaNumerosExcel& forma) {
         for (long i = 1; i <= gNumUsos; ++i) {
             const tUso& u = gUsos[i];
             const tToma& t = u.tomas[1];
-            h.fila(i, u.nombre).entero(u.numTomas).texto0(t.prioridad).texto3(t.coefRetorno).texto0(t.indicadorAlarma);
-            h.texto3(u.criteriosFallo[1]).meses(u.volMes);
+            h.fila(i, u.nombre).entero(u.numTomas).numero0(t.prioridad).numero3(t.coefRetorno).numero0(t.indicadorAlarma);
+            h.numero3(u.criteriosFallo[1]).meses(u.volMes);
         }
     }
     if (gNumCentrales > 0) {
-        Hoja h(libro, forma, "centrales", base + std::vector<std::string>{"Salto bruto"} + fMensuales("V. Obj."));
+        Hoja h(libro, "centrales", base + std::vector<std::string>{"Salto bruto"} + fMensuales("V. Obj."));
         for (long i = 1; i <= gNumCentrales; ++i) {
             const tCentral& c = gCentrales[i];
             h.fila(i, c.nombre).doble(c.saltoBruto).meses(c.volObjetivoMes);
         }
     }
     {
-        Hoja h(libro, forma, "aportaciones", base + std::vector<std::string>{"Columna del archivo"});
+        Hoja h(libro, "aportaciones", base + std::vector<std::string>{"Columna del archivo"});
         for (long i = 1; i <= gNumAportaciones; ++i) h.fila(i, gAportaciones[i].nombre).entero(gAportaciones[i].columnaArchivo);
     }
     if (gNumAcuiferos > 0) {
-        Hoja h(libro, forma, "acuiferos", base + std::vector<std::string>{"Tipo de modelo"});
+        Hoja h(libro, "acuiferos", base + std::vector<std::string>{"Tipo de modelo"});
         for (long i = 1; i <= gNumAcuiferos; ++i) {
             h.fila(i, gAcuiferos[i].nombre);
             if (const std::string t = fTipoAcuiferoExcel(gAcuiferos[i].tipo); !t.empty()) h.texto(t);
         }
     }
     if (gNumBombeos > 0) {
-        Hoja h(libro, forma, "bombeosAdi",
+        Hoja h(libro, "bombeosAdi",
                base + std::vector<std::string>{"Acuífero", "V. Máx. bombeo", "Grupo isoprioridad",
                                                "% suministro que activa el bombeo"});
         for (long i = 1; i <= gNumBombeos; ++i) {
@@ -192,7 +176,7 @@ void pCrearExcel(Libro& libro, const FormaNumerosExcel& forma) {
             maxEmbalses = std::max<long>(maxEmbalses, gIndicadoresAlarma[i].numEmbalses);
         std::vector<std::string> titulos = base + std::vector<std::string>{"Nro. embalses"};
         for (long j = 1; j <= maxEmbalses; ++j) titulos.push_back("Embalse " + std::to_string(j));
-        Hoja h(libro, forma, "indicaAlarma", titulos);
+        Hoja h(libro, "indicaAlarma", titulos);
         for (long i = 1; i <= gNumIndicadores; ++i) {
             const tIndicadorAlarma& a = gIndicadoresAlarma[i];
             h.fila(i, a.nombre).entero(a.numEmbalses);
@@ -206,10 +190,10 @@ void pCrearExcel(Libro& libro, const FormaNumerosExcel& forma) {
 
 std::string fRutaExcel() { return gArchFisico + ".xlsx"; }
 
-bool fCrearExcel(const FormaNumerosExcel& forma, const std::string& ruta) {
+bool fCrearExcel(const std::string& ruta) {
     const std::string destino = ruta.empty() ? fRutaExcel() : ruta;
     auto libro = fLibroXlsx(destino);
-    pCrearExcel(*libro, forma);
+    pCrearExcel(*libro);
     if (libro->fCerrar()) return true;
     pMensaje(fTexto(1415) + destino, Botones::Aceptar, Icono::Critico);
     return false;

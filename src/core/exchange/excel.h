@@ -8,23 +8,19 @@
 
 namespace velk {
 
-// The user's number settings, passed in by the windows: the decimal separator and
-// the digit-grouping separator.
-struct FormaNumerosExcel {
-    std::string decimal = ".";
-    std::string grupo = ",";
-};
-
-// A double with three decimals, no grouping.
-std::string fTexto3(double v, const FormaNumerosExcel& forma);
-// A value rounded to a whole number, with digit grouping.
-std::string fTexto0(double v, const FormaNumerosExcel& forma);
+// The values of the monthly columns, the thresholds and the return coefficient are
+// number cells rounded to three decimals and shown with the number format "0.000";
+// the priority and the indicator of the first intake are whole numbers shown with
+// "#,##0". The spreadsheet shows them with the user's own decimal and grouping
+// separators, and they can be summed and charted.
+inline constexpr const char* kFormato3 = "0.000";
+inline constexpr const char* kFormato0 = "#,##0";
 // The aquifer model type as the workbook names it (empty for an unknown type).
 std::string fTipoAcuiferoExcel(int tipo);
 
 // Writes the case's worksheets into `libro` in their order; a worksheet of an empty
 // class is left out, but for "embalses", "condu1", "demandas" and "aportaciones".
-void pCrearExcel(Libro& libro, const FormaNumerosExcel& forma = {});
+void pCrearExcel(Libro& libro);
 
 // The workbook's path: `gArchFisico` + ".xlsx".
 std::string fRutaExcel();
@@ -32,6 +28,6 @@ std::string fRutaExcel();
 // Writes the workbook at `ruta` (by default `fRutaExcel()`). When it cannot be
 // written, text 1415 and the path are shown and an old workbook stays. Answers
 // whether it was written.
-bool fCrearExcel(const FormaNumerosExcel& forma = {}, const std::string& ruta = {});
+bool fCrearExcel(const std::string& ruta = {});
 
 }  // namespace velk

@@ -31,6 +31,10 @@ public:
     void pDoble(const std::string& h, int f, int c, double v) override {
         if (lxw_worksheet* hoja = fHoja(h, f, c)) pAnotar(worksheet_write_number(hoja, fila(f), col(c), v, nullptr));
     }
+    void pNumero(const std::string& h, int f, int c, double v, const std::string& formato) override {
+        if (lxw_worksheet* hoja = fHoja(h, f, c))
+            pAnotar(worksheet_write_number(hoja, fila(f), col(c), v, fFormato(formato)));
+    }
     void pTexto(const std::string& h, int f, int c, const std::string& v) override {
         if (lxw_worksheet* hoja = fHoja(h, f, c))
             pAnotar(v.empty() ? LXW_NO_ERROR : worksheet_write_string(hoja, fila(f), col(c), v.c_str(), nullptr));
@@ -59,6 +63,16 @@ private:
         }
         return it->second;
     }
+    // One format object per number format, made on first use.
+    lxw_format* fFormato(const std::string& numero) {
+        auto& f = formatos_[numero];
+        if (!f) {
+            f = workbook_add_format(libro_);
+            if (f) format_set_num_format(f, numero.c_str());
+            else bien_ = false;
+        }
+        return f;
+    }
     void pAnotar(lxw_error e) {
         if (e != LXW_NO_ERROR) bien_ = false;
     }
@@ -66,6 +80,7 @@ private:
     std::string ruta_, temporal_;
     lxw_workbook* libro_ = nullptr;
     std::map<std::string, lxw_worksheet*> hojas_;
+    std::map<std::string, lxw_format*> formatos_;
     bool bien_ = false;
 };
 

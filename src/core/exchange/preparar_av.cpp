@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/base/archivos.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
@@ -383,30 +384,44 @@ ResultadoAV fExportarCapasAV(const std::string& carpeta, bool soloUsos) {
         r.completo = false;
         return r;
     }
+    // Every layer file is written under a temporary name and all are put in place
+    // together, or none: after a failure the folder holds the previous export whole.
+    GuardadoConjunto guardado(carpeta);
+    std::vector<std::filesystem::path> sobrantes;
     for (const auto& c : fCapasDelCaso()) {
         if (soloUsos && (c.linea || c.clase != 5)) continue;
         std::int16_t clase = c.clase;
         pPrepararCapaAV(clase, c.subtipo, c.linea);
         if (clase == -99) {
             if (fRegistrosCapaAV(c.clase, c.subtipo, c.linea) > kMaxRegistrosCapaAV) r.grandes.push_back(c.nombre);
-            // The files of an earlier export would no longer match the case.
-            for (const char* ext : {".shp", ".shx", ".dbf"}) {
-                const auto ruta = std::filesystem::path(carpeta) / (std::string(c.nombre) + ext);
-                std::filesystem::remove(ruta, ec);
-                if (std::filesystem::exists(ruta, ec)) {
-                    pMensaje(fTexto(1415) + ruta.string(), Botones::Aceptar, Icono::Critico);
-                    r.completo = false;
-                }
-            }
+            // The files of an earlier export would no longer match the case: they go
+            // once the new files are in place.
+            for (const char* ext : {".shp", ".shx", ".dbf"})
+                sobrantes.push_back(std::filesystem::path(carpeta) / (std::string(c.nombre) + ext));
             continue;
         }
         std::vector<DesbordeBDF> desbordes;
+        // A layer that cannot be written has named its file; nothing is put in place.
         if (!fEscribirCapaAV(gCapaAV, carpeta, &desbordes)) {
             r.completo = false;
-            continue;
+            r.desbordes.clear();
+            return r;
         }
         for (const auto& d : desbordes)
             r.desbordes.push_back(gCapaAV.nombre + ", " + d.campo + ", " + std::to_string(d.fila));
+    }
+    if (!guardado.fConfirmar()) {
+        if (!guardado.fFalloAlEscribir()) pMensaje(fTexto(1415) + guardado.fallido(), Botones::Aceptar, Icono::Critico);
+        r.completo = false;
+        r.desbordes.clear();
+        return r;
+    }
+    for (const auto& ruta : sobrantes) {
+        std::filesystem::remove(ruta, ec);
+        if (std::filesystem::exists(ruta, ec)) {
+            pMensaje(fTexto(1415) + ruta.string(), Botones::Aceptar, Icono::Critico);
+            r.completo = false;
+        }
     }
     return r;
 }

@@ -42,8 +42,10 @@ struct ResultadoAV {
 };
 
 // Writes the layers (all of them, or only the demand layer with `soloUsos`) into
-// `carpeta`; a skipped layer's old files are removed. Failures are shown as they
-// happen (text 1415 and the path).
+// `carpeta` as one save: every file goes in, and a skipped layer's old files are
+// removed, only when all were written; after a failure (text 1415 and the path of
+// the failing file, shown once) every old file stays and nothing was written
+// (`completo` false, no `desbordes`).
 ResultadoAV fExportarCapasAV(const std::string& carpeta, bool soloUsos = false);
 
 // The closing message of an export: text 1610 when every layer was written and no

@@ -22,6 +22,7 @@
 #include "core/app/general.h"
 #include "core/base/archivos.h"
 #include "core/base/formato.h"
+#include "core/base/numero_tecleado.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/companeros.h"
@@ -567,6 +568,8 @@ void frmGeneral::TBparticion_Change() {
 }
 
 bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
+    // A pasted decimal comma is read by the typed-number rule.
+    if (const auto t = fTextoNumeroTecleado(fS(campo->text())); t && *t != fS(campo->text())) campo->setText(fQ(*t));
     const double v = fVal(fS(campo->text()));
     if (campo == TBanioRiesgo[0] || campo == TBanioRiesgo[1]) {
         if (campo->text().trimmed().isEmpty() || (v >= 1900 && v <= 2200)) return true;
@@ -617,6 +620,11 @@ bool frmGeneral::eventFilter(QObject* objeto, QEvent* e) {
     else if (campo == TBnAnios || campo == TBaniosRiesgo)
         filtro = FiltroCampo::Anios;
     std::string texto = fS(campo->text());
+    if (filtro == FiltroCampo::Decimal && fTeclaNumero(static_cast<std::int16_t>(tecla)) != tecla) {
+        // A decimal comma goes in as the point.
+        if (texto.find_first_of(".,") == std::string::npos) campo->insert(".");
+        return true;
+    }
     bool pasa = fTeclaCampoGeneral(filtro, texto, tecla);
     if (!pasa && tecla == 8 && filtro != FiltroCampo::Decimal) campo->setText(fQ(texto));
     return !pasa;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/formato.h"
+#include "core/base/numero_tecleado.h"
 #include "core/case/tablas.h"
 #include "core/charts/estado_grafico.h"
 #include "core/charts/formato_ejes.h"
@@ -288,7 +289,15 @@ void GraOpcionesEjes::tbEscala_LostFocus(int indice) {
     pElegirEje(cbEje->currentIndex());
     // On the X axis the first two fields set the shown window, once their texts changed.
     if (gEjeElegido != 0 || indice >= 2 || VentanaXModificada == 1) {
-        const auto textos = fAplicarCampoEscala(indice, tbEscala[indice]->text().toStdString());
+        // A text the typed-number rule refuses puts the field's value back, as the
+        // field's other refusals do.
+        const auto leido = fTextoNumeroTecleado(tbEscala[indice]->text().toStdString());
+        if (!leido) {
+            tbEscala[indice]->setText(fQ(fTextosEscala()[static_cast<std::size_t>(indice)]));
+            EscalaTecleada = 0;
+            return;
+        }
+        const auto textos = fAplicarCampoEscala(indice, *leido);
         for (int i = 0; i < 4; ++i)
             if (const auto& t = textos[static_cast<std::size_t>(i)]) tbEscala[i]->setText(fQ(*t));
         if (gEjeElegido == 0 && indice <= 1) VentanaXModificada = 0;
@@ -307,7 +316,12 @@ bool GraOpcionesEjes::eventFilter(QObject* objeto, QEvent* evento) {
             // (arrows, Delete) work as usual.
             const QString t = k->text();
             if (!t.isEmpty() && k->key() != Qt::Key_Delete && !(k->modifiers() & Qt::ControlModifier)) {
-                const QChar c = t.at(0);
+                const QChar c = QChar(fTeclaNumero(static_cast<std::int16_t>(t.at(0).unicode())));
+                if (c != t.at(0) && k->key() != Qt::Key_Backspace) {
+                    // A decimal comma goes in as the point.
+                    tbEscala[i]->insert(c);
+                    return true;
+                }
                 const bool vale = c.isDigit() || c == '.' || c == '/';
                 if (!vale || k->key() == Qt::Key_Backspace) return true;
             }

@@ -24,6 +24,7 @@
 
 #include "core/base/cadenas.h"
 #include "core/base/formato.h"
+#include "core/base/numero_tecleado.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/periodos.h"
@@ -341,7 +342,23 @@ void frmCurvasDemanda::pNombresIdioma() {
     pAnotarRotulada(this);
 }
 
-double frmCurvasDemanda::fValorCaja(const QLineEdit* caja) const { return fVal(caja->text().toStdString()); }
+double frmCurvasDemanda::fValorCaja(const QLineEdit* caja) const {
+    return fNumeroTecleado(caja->text().toStdString()).value_or(0.0);
+}
+
+bool frmCurvasDemanda::fCajaLeida(QLineEdit* caja) {
+    // A text the typed-number rule refuses gives text 1362 and the text the box had
+    // when it got the focus.
+    const std::string texto = caja->text().toStdString();
+    const auto leido = fTextoNumeroTecleado(texto);
+    if (!leido) {
+        caja->setText(caja->property("velkAnterior").toString());
+        fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+        return false;
+    }
+    if (*leido != texto) caja->setText(Q(*leido));
+    return true;
+}
 
 // ---------------------------------------------------------------------------------
 // Showing and activation.
@@ -763,18 +780,27 @@ bool frmCurvasDemanda::eventFilter(QObject* objeto, QEvent* evento) {
         if (objeto == tbMaximo || objeto == tbMinimo || objeto == tbX) {
             auto* caja = static_cast<QLineEdit*>(objeto);
             if (enter) {
+                if (!fCajaLeida(caja)) return true;
                 if (objeto != tbX) pActualizarValoresGrafico(0);
                 return true;
             }
             if (borrar || t.isEmpty()) return false;
             if (t[0].isDigit()) return false;
-            if (t == "." && !caja->text().contains('.')) return false;
+            if (t.size() == 1 && fTeclaNumero(t[0].unicode()) == '.' && !caja->text().contains('.') &&
+                !(fComaDecimal() && caja->text().contains(','))) {
+                caja->insert(".");
+                return true;
+            }
             if (t == "-" && objeto == tbMinimo) return false;
             return true;
         }
+    } else if (evento->type() == QEvent::FocusIn && (objeto == tbMaximo || objeto == tbMinimo || objeto == tbX)) {
+        objeto->setProperty("velkAnterior", static_cast<QLineEdit*>(objeto)->text());
     } else if (evento->type() == QEvent::FocusOut && (objeto == tbMaximo || objeto == tbMinimo)) {
+        fCajaLeida(static_cast<QLineEdit*>(objeto));
         pMostrarSeleccion();
     } else if (evento->type() == QEvent::FocusOut && objeto == tbX) {
+        fCajaLeida(tbX);
         pEvaluarFuncion();
     } else if (evento->type() == QEvent::MouseButtonPress && objeto == MSFlexGrid1->viewport()) {
         auto* m = static_cast<QMouseEvent*>(evento);

@@ -116,6 +116,7 @@ private:
     void pOcultarVentana(bool focoEsquema);
     bool fEscribirYGuardar();
     double fValorCaja(const QLineEdit* caja) const;
+    bool fCajaLeida(QLineEdit* caja);
 
     long actual_ = 0;
     int mes_ = 1;

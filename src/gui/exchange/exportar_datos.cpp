@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QLocale>
 
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
@@ -15,13 +14,8 @@
 namespace velk {
 
 void pExportarExcel() {
-    const QLocale regional;
-    FormaNumerosExcel forma;
-    forma.decimal = regional.decimalPoint().toStdString();
-    forma.grupo = regional.numberOptions() & QLocale::OmitGroupSeparator ? std::string()
-                                                                          : regional.groupSeparator().toStdString();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool bien = fCrearExcel(forma);
+    const bool bien = fCrearExcel();
     QGuiApplication::restoreOverrideCursor();
     if (bien)
         pMensaje("Archivo Excel creado en la carpeta de trabajo !", Botones::Aceptar, Icono::Informacion,

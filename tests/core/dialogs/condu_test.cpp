@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "core/base/textos.h"
 #include "core/case/acuiferos.h"
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
@@ -415,13 +418,18 @@ TEST_F(TablasCondu, ComprobacionesAlSalirDeLaCelda) {
         EXPECT_EQ(f.MSFlexGrid3.fTexto(1, 4), "5.0") << v;
         EXPECT_EQ(fControlarCeldaCondu(3, f.MSFlexGrid3, 1, 4, 3).mensaje->texto, 1461);
     }
-    // A value with a grouping comma keeps its value after a key that changes nothing.
-    f.MSFlexGrid1.pFijarTexto(2, 5, "1,000");
-    f.MSFlexGrid1.pFijarTexto(1, 5, "2000");
-    fTeclear(f.MSFlexGrid1, 1, 2, 5, "-");
-    e.pSalir(f.MSFlexGrid1);
-    EXPECT_EQ(f.MSFlexGrid1.fTexto(2, 5), "1000");
-    EXPECT_FALSE(fMinimosEnCero(f.MSFlexGrid1));
+    // In English a value with a grouping comma keeps its value after a key that
+    // changes nothing; in Spanish the comma is its decimal point.
+    for (const auto& [idioma, esperado] : {std::pair{2, "1000"}, std::pair{1, "1.0"}}) {
+        gIdioma = static_cast<std::int16_t>(idioma);
+        f.MSFlexGrid1.pFijarTexto(2, 5, "1,000");
+        f.MSFlexGrid1.pFijarTexto(1, 5, "2000");
+        fTeclear(f.MSFlexGrid1, 1, 2, 5, "-");
+        e.pSalir(f.MSFlexGrid1);
+        EXPECT_EQ(f.MSFlexGrid1.fTexto(2, 5), esperado) << idioma;
+        EXPECT_FALSE(fMinimosEnCero(f.MSFlexGrid1));
+    }
+    gIdioma = 1;
 }
 
 TEST_F(TablasCondu, OrdenAlAceptar) {

@@ -1,11 +1,14 @@
 // The frame of the element dialogs without a window: key filters, checks on leaving
-// a box, the cell editor of the monthly grids and "Multiplicar".
+// a box, the cell editor of the monthly grids and "Multiplicar", and the decimal
+// comma in each.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/dialogs/nodes/editor_celdas.h"
+#include "core/base/textos.h"
 #include "core/dialogs/nodes/marco.h"
 #include "support/fixture.h"
 
@@ -65,6 +68,83 @@ TEST(ControlesCampo, MensajeYValorRepuesto) {
     EXPECT_EQ(*c.texto, "12");
     EXPECT_TRUE(fValidarEntero16("-1", "12").fRechazado());
     EXPECT_FALSE(fValidarEntero16("32767", "12").fRechazado());
+}
+
+// The decimal comma: the filters, the check on leaving a box, the cell editor and
+// "Multiplicar" by the interface language.
+class ComaDecimal : public PruebaVelk {};
+
+TEST_F(ComaDecimal, FiltrosYControlAlSalirPorIdioma) {
+    struct Caso {
+        int idioma;
+        std::int16_t decimal, decimalConPunto, decimalConComa, libre;
+    };
+    // What the decimal filters answer for a comma (0 refused) on an empty box, one
+    // holding "1.5" and one holding "1,5".
+    const Caso casos[] = {{1, '.', 0, 0, '.'}, {3, '.', 0, 0, '.'}, {2, 0, 0, 0, 0}};
+    for (const Caso& c : casos) {
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        EXPECT_EQ(fFiltrarTeclaDecimal(',', ""), c.decimal) << c.idioma;
+        EXPECT_EQ(fFiltrarTeclaDecimal(',', "1.5"), c.decimalConPunto) << c.idioma;
+        EXPECT_EQ(fFiltrarTeclaDecimal('.', "1,5"), c.idioma == 2 ? '.' : 0) << c.idioma;
+        EXPECT_EQ(fFiltrarTeclaDecimalLibre(','), c.libre) << c.idioma;
+        EXPECT_EQ(fFiltrarTeclaEntera(','), 0);
+    }
+    struct Salida {
+        int idioma;
+        const char* texto;
+        std::optional<std::string> nuevo;  // the box's new text; none: unchanged
+        bool rechazado;
+    };
+    const Salida salidas[] = {{1, "4,5", "4.5", false},   {3, "45,5", "45.5", false}, {2, "4,5", "45", false},
+                              {1, "4.5", std::nullopt, false}, {1, "1,2,3", "7", true}, {2, "1.2,3", "7", true},
+                              {3, "1.2.3", "7", true}};
+    for (const Salida& c : salidas) {
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        const ControlCampo r = fControlarNumeroTecleado(c.texto, "7");
+        EXPECT_EQ(r.fRechazado(), c.rechazado) << c.texto;
+        if (r.fRechazado()) EXPECT_EQ(r.mensaje->texto, 1362);
+        EXPECT_EQ(r.texto, c.nuevo) << c.texto;
+    }
+    // A box read at "Aceptar" goes by the same rule.
+    gIdioma = 1;
+    CajaTexto caja;
+    caja.pCargar(2);
+    caja.texto = "2,25";
+    EXPECT_EQ(caja.fValor(), 2.25);
+    gIdioma = 2;
+    EXPECT_EQ(caja.fValor(), 225);
+}
+
+TEST_F(ComaDecimal, CeldaYMultiplicar) {
+    TablaTexto t(2, 13);
+    EditorCeldas e;
+    t.pFijarFila(1);
+    t.pFijarCol(2);
+    t.pCargar(1, 2, 3.5);
+    e.pEntrar(1, 2);
+    for (char k : std::string("9,5")) e.pTecla(t, k);
+    EXPECT_EQ(t.fTexto(1, 2), "9.5");
+    e.pSalir(t);
+    EXPECT_EQ(t.fValor(1, 2), 9.5);
+    // A text with two separators in a cell being left: text 1362 and the text it
+    // had before the edit.
+    e.pEntrar(1, 2);
+    e.pTecla(t, '8');
+    t.pFijarTexto(1, 2, "1,2,3");
+    e.pSalir(t);
+    EXPECT_EQ(t.fTexto(1, 2), "9.5");
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+
+    for (int c = 0; c <= 12; ++c) t.pCargar(1, c, 2);
+    EXPECT_TRUE(pMultiplicarMensuales(t, "1,5", 1, 0, 12));
+    EXPECT_EQ(t.fValor(1, 0), 3);
+    EXPECT_FALSE(pMultiplicarMensuales(t, "1,2,3", 1, 0, 12));
+    EXPECT_EQ(t.fValor(1, 0), 3);
+    gIdioma = 2;
+    EXPECT_TRUE(pMultiplicarMensuales(t, "1,5", 1, 0, 0));
+    EXPECT_EQ(t.fValor(1, 0), 45);
 }
 
 // A monthly grid: heading row 0, one value row, 13 columns.

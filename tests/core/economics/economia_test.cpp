@@ -392,6 +392,9 @@ TEST_F(Economia, TeclasDelEditorDeCeldas) {
         {"12\b5", {"1", "12", "1", "15"}},
         {"1.\b5", {"1", "1.", "1", "15"}},
         {"1x2", {"1", "1", "12"}},
+        // The decimal comma of a Spanish interface.
+        {"12,5", {"1", "12", "12.", "12.5"}},
+        {"1,2,", {"1", "1.", "1.2", "1.2"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.teclas);
@@ -425,6 +428,13 @@ TEST_F(Economia, TeclasDelEditorDeCeldas) {
     c = ed.fSalirCelda(3, "0");
     EXPECT_FALSE(c.rechazado);
     EXPECT_EQ(ed.fTecla(27, 1, 1, "").accion, EditorCeldaEco::Accion::Esc);
+    // In English the comma key changes nothing.
+    gIdioma = 2;
+    EditorCeldaEco ingles;
+    EXPECT_EQ(ingles.fTecla('4', 1, 2, "").texto, "4");
+    EXPECT_EQ(ingles.fTecla(',', 1, 2, "4").accion, EditorCeldaEco::Accion::Ninguna);
+    EXPECT_EQ(ingles.fTecla('5', 1, 2, "4").texto, "45");
+    gIdioma = 1;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "core/base/archivos.h"
@@ -18,6 +19,15 @@ protected:
     static std::string fTextoCelda(const LibroGrabado& l, const std::string& h, int f, int c) {
         const auto* v = l.fCelda(h, f, c);
         return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : "<no es texto>";
+    }
+    using Numero = std::pair<double, std::string>;
+    // A number cell with its number format.
+    static Numero fNumeroCelda(const LibroGrabado& l, const std::string& h, int f, int c) {
+        const auto* v = l.fCelda(h, f, c);
+        if (!v || !std::holds_alternative<double>(*v)) return {-12345, "<no es número>"};
+        const auto hoja = l.formatos.find(h);
+        if (hoja == l.formatos.end() || !hoja->second.count({f, c})) return {std::get<double>(*v), ""};
+        return {std::get<double>(*v), hoja->second.at({f, c})};
     }
     static long fEnteroCelda(const LibroGrabado& l, const std::string& h, int f, int c) {
         const auto* v = l.fCelda(h, f, c);
@@ -50,29 +60,38 @@ TEST_F(Excel, HojasFilasYFormas) {
     EXPECT_EQ(fTextoCelda(libro, "embalses", 1, 1), "Nro.");
     EXPECT_EQ(fEnteroCelda(libro, "embalses", 4, 1), 3);
     EXPECT_EQ(fTextoCelda(libro, "embalses", 4, 2), "E3");
-    EXPECT_EQ(fTextoCelda(libro, "embalses", 2, 5), "2.500");
-    EXPECT_EQ(fTextoCelda(libro, "embalses", 2, 6), "1000.000");
+    EXPECT_EQ(fNumeroCelda(libro, "embalses", 2, 5), (Numero{2.5, kFormato3}));
+    EXPECT_EQ(fNumeroCelda(libro, "embalses", 2, 6), (Numero{1000, kFormato3}));
     EXPECT_EQ(std::get<double>(*libro.fCelda("embalses", 2, 4)), 7.25);
-    EXPECT_EQ(fTextoCelda(libro, "embalses", 2, 40), "0.000");
+    EXPECT_EQ(fNumeroCelda(libro, "embalses", 2, 40), (Numero{0, kFormato3}));
     EXPECT_EQ(libro.fCelda("embalses", 2, 41), nullptr);
     EXPECT_EQ(fEnteroCelda(libro, "condu1", 3, 3), 4);
     EXPECT_EQ(libro.fCelda("condu1", 4, 1), nullptr);
-    // A demand with three intakes: the values of its first intake only.
+    // A demand with three intakes: the values of its first intake only, as numbers.
     EXPECT_EQ(fEnteroCelda(libro, "demandas", 2, 3), 3);
-    EXPECT_EQ(fTextoCelda(libro, "demandas", 2, 4), "2");
-    EXPECT_EQ(fTextoCelda(libro, "demandas", 2, 5), "0.300");
-    EXPECT_EQ(fTextoCelda(libro, "demandas", 2, 6), "1");
-    EXPECT_EQ(fTextoCelda(libro, "demandas", 2, 7), "15.000");
+    EXPECT_EQ(fNumeroCelda(libro, "demandas", 2, 4), (Numero{2, kFormato0}));
+    EXPECT_EQ(fNumeroCelda(libro, "demandas", 2, 5), (Numero{0.3, kFormato3}));
+    EXPECT_EQ(fNumeroCelda(libro, "demandas", 2, 6), (Numero{1, kFormato0}));
+    EXPECT_EQ(fNumeroCelda(libro, "demandas", 2, 7), (Numero{15, kFormato3}));
     EXPECT_EQ(libro.fCelda("aportaciones", 2, 1), nullptr);  // empty, but kept
+}
 
-    FormaNumerosExcel coma{",", "."};
-    LibroGrabado otro;
-    pCrearExcel(otro, coma);
-    EXPECT_EQ(fTextoCelda(otro, "embalses", 2, 5), "2,500");
-    EXPECT_EQ(fTexto0(1234567.4, coma), "1.234.567");
-    EXPECT_EQ(fTexto0(-1234, {}), "-1,234");
-    EXPECT_EQ(fTexto0(-0.2, {}), "0");
-    EXPECT_EQ(fTexto3(-0.0001, {}), "0.000");
+TEST_F(Excel, LosNumerosGuardanLoQueMuestranSusDecimales) {
+    gNumUsos = 1;
+    pDimensionarElementos();
+    struct Caso {
+        double valor, mostrado;
+    };
+    const Caso casos[] = {{2.0004, 2.0}, {0.1506, 0.151}, {-0.0001, 0.0}, {1234567.4, 1234567.4}, {std::nan(""), 0.0}};
+    for (const Caso& c : casos) {
+        gUsos[1].volMes[1] = c.valor;
+        gUsos[1].criteriosFallo[1] = c.valor;
+        LibroGrabado libro;
+        pCrearExcel(libro);
+        EXPECT_EQ(fNumeroCelda(libro, "demandas", 2, 8), (Numero{c.mostrado, kFormato3})) << c.valor;
+        EXPECT_EQ(fNumeroCelda(libro, "demandas", 2, 7), (Numero{c.mostrado, kFormato3})) << c.valor;
+        EXPECT_FALSE(std::signbit(std::get<double>(*libro.fCelda("demandas", 2, 8)))) << c.valor;
+    }
 }
 
 TEST_F(Excel, AcuiferosEIndicadores) {
@@ -124,7 +143,7 @@ TEST_F(Excel, ArchivoEscritoOViejoQueQueda) {
     EXPECT_EQ(bytes, "viejo");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta), {}), 2);
 
-    EXPECT_FALSE(fCrearExcel({}, carpetaTexto() + "no-existe/rio.rhs.xlsx"));
+    EXPECT_FALSE(fCrearExcel(carpetaTexto() + "no-existe/rio.rhs.xlsx"));
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto, "Error abriendo el archivo " + carpetaTexto() + "no-existe/rio.rhs.xlsx");
 }

@@ -1,12 +1,15 @@
 // The ArcView layers of a case: shapes, rows and fields of each layer, the size
-// limit, the removal of a skipped layer's old files and the closing message.
+// limit, the removal of a skipped layer's old files, the export as one save and the
+// closing message.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <numeric>
 
 #include "core/base/archivos.h"
+#include "core/base/textos.h"
 #include "core/case/caso_demostracion.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
@@ -217,23 +220,75 @@ TEST_F(PrepararAV, AvisoFinal) {
     EXPECT_EQ(interaccion.mostrados[0].texto, "¡ Las capas se crearon exitosamente !");
     EXPECT_EQ(interaccion.mostrados[0].titulo, "Mensaje");
 
-    // A number too long for its field and a layer that cannot be written.
+    // A number too long for its field is written as "*" and named.
     interaccion.pLimpiar();
     gCondu1[2].prioridad = 1000;  // N 2.0
+    r = fExportarCapasAV(av);
+    EXPECT_TRUE(r.completo);
+    EXPECT_EQ(r.desbordes, (std::vector<std::string>{"condu1, Prioridad, 2"}));
+    pAvisarCapasAV(r);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto,
+              fTexto(1610) + "\n\nEstos números no caben en su campo y se escribieron como \"*\" (capa, campo, fila):\n"
+              "condu1, Prioridad, 2");
+
+    // A layer that cannot be written: its file is named, and nothing of this export
+    // is kept, the cut numbers included.
+    interaccion.pLimpiar();
     fs::remove(av + "/usos.dbf");
     fs::create_directories(av + "/usos.dbf");
-    const std::string viejo = fLeerTexto(av + "/usos.shp");
+    const std::string viejo = fLeerTexto(av + "/condu1.dbf");
+    gCondu1[2].prioridad = 7;
     r = fExportarCapasAV(av);
     EXPECT_FALSE(r.completo);
-    EXPECT_EQ(r.desbordes, (std::vector<std::string>{"condu1, Prioridad, 2"}));
-    EXPECT_EQ(fLeerTexto(av + "/usos.shp"), viejo);
+    EXPECT_TRUE(r.desbordes.empty());
+    EXPECT_EQ(fLeerTexto(av + "/condu1.dbf"), viejo);
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_EQ(interaccion.mostrados[0].texto.rfind("Error abriendo el archivo ", 0), 0u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1415) + av + "/usos.dbf");
     pAvisarCapasAV(r);
-    ASSERT_EQ(interaccion.mostrados.size(), 2u);
-    EXPECT_EQ(interaccion.mostrados[1].texto,
-              "Estos números no caben en su campo y se escribieron como \"*\" (capa, campo, fila):\n"
-              "condu1, Prioridad, 2");
+    EXPECT_EQ(interaccion.mostrados.size(), 1u);
+}
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> fContenido(const std::string& carpeta) {
+    std::map<std::string, std::string> r;
+    for (const auto& e : fs::directory_iterator(carpeta)) {
+        std::string bytes;
+        fLeerBytes(e.path(), bytes);
+        r[e.path().filename().string()] = bytes;
+    }
+    return r;
+}
+
+TEST_F(PrepararAV, UnaExportacionFallidaDejaLaAnteriorEntera) {
+    pConstruirCasoDemostracion(carpetaTexto());
+    const std::string av = carpetaTexto() + "AV3";
+    ASSERT_TRUE(fExportarCapasAV(av).completo);
+    // The old files of a layer the case no longer has stay with the export too.
+    ASSERT_TRUE(fEscribirBytes(av + "/condu4.shp", "viejo"));
+    const auto antes = fContenido(av);
+    gEmbalses[1].nombre = "Otro nombre";
+    gCondu1[1].nombre = "Otro canal";
+    gUsos[1].volMes[1] += 1;
+    // The first file written, one in the middle and the last.
+    for (const char* falla : {"condu1.shp", "usos.dbf", "embalses.dbf"}) {
+        interaccion.pLimpiar();
+        pUsarFallaEscritura([falla](const fs::path& p) { return p.filename() != falla; });
+        const ResultadoAV r = fExportarCapasAV(av);
+        pUsarFallaEscritura({});
+        EXPECT_FALSE(r.completo) << falla;
+        ASSERT_EQ(interaccion.mostrados.size(), 1u) << falla;
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1415) + av + "/" + falla);
+        EXPECT_EQ(fContenido(av), antes) << falla;
+    }
+    // Written whole: every layer new, the old layer gone.
+    interaccion.pLimpiar();
+    ASSERT_TRUE(fExportarCapasAV(av).completo);
+    const auto despues = fContenido(av);
+    EXPECT_EQ(despues.count("condu4.shp"), 0u);
+    for (const char* cambiado : {"embalses.dbf", "condu1.dbf", "usos.dbf"})
+        EXPECT_NE(despues.at(cambiado), antes.at(cambiado)) << cambiado;
+    EXPECT_EQ(despues.size() + 1, antes.size());
 }
 
 }  // namespace

@@ -137,6 +137,27 @@ TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
     g.TBcoefRestCentrales->setText("0.5");
     EXPECT_TRUE(g.pRevisarAlSalir(g.TBcoefRestCentrales));
     EXPECT_EQ(g.TBcoefRestCentrales->text(), "0.50");
+    // The decimal comma: typed, a point in Spanish and Portuguese, refused in English;
+    // pasted, read by the same rule.
+    struct Caso {
+        int idioma;
+        const char* teclas;
+        const char* revisado;
+    };
+    for (const Caso& c : {Caso{1, "0,75", "0.75"}, Caso{3, "0,25", "0.25"}, Caso{2, "0,5", "5"}}) {
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        g.TBcoefRestCentrales->clear();
+        pTeclear(g.TBcoefRestCentrales, c.teclas);
+        if (c.idioma == 2) {
+            EXPECT_EQ(g.TBcoefRestCentrales->text(), "05");
+            continue;
+        }
+        EXPECT_EQ(g.TBcoefRestCentrales->text(), c.revisado) << c.teclas;
+        g.TBcoefRestCentrales->setText(c.teclas);
+        EXPECT_TRUE(g.pRevisarAlSalir(g.TBcoefRestCentrales));
+        EXPECT_EQ(g.TBcoefRestCentrales->text(), c.revisado) << c.teclas;
+    }
+    gIdioma = 1;
 }
 
 // The plants' restriction coefficient is a whole number: typed with decimals, stored

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -296,6 +297,38 @@ TEST_F(GraOpcionesSeriesPrueba, EscalaTecleadaYRechazos) {
     MSChart1.ejes[2].anchoPlumaEje = 44;
     fC<QComboBox>("cbEje")->setCurrentIndex(2);
     EXPECT_EQ(fLista("cbLin1", 3)->currentIndex(), 3);
+}
+
+TEST_F(GraOpcionesSeriesPrueba, EscalaConComaDecimal) {
+    pPagina(frmGraOpciones::kEjes);
+    fC<QComboBox>("cbEje")->setCurrentIndex(1);
+    fCasilla("chbEscala", 1)->setChecked(false);
+    auto& v = MSChart1.ejes[1].escalaValores;
+    struct Caso {
+        int idioma;
+        const char* teclas;
+        const char* mostrado;  // after leaving the field
+        double maximo;
+    };
+    // Typed keys; a pasted text with two separators puts the value back.
+    const Caso casos[] = {{1, "55,5", "55.5", 55.5}, {3, "60,25", "60.25", 60.25}, {2, "5,5", "55", 55},
+                          {1, "", "55", 55}};
+    for (const Caso& c : casos) {
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        fCampo(1)->clear();
+        if (*c.teclas) {
+            pTeclear(fCampo(1), c.teclas);
+        } else {
+            QApplication::clipboard()->setText("1,2,3");
+            QKeyEvent pegar(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
+            QApplication::sendEvent(fCampo(1), &pegar);
+            EXPECT_EQ(fCampo(1)->text(), "1,2,3");
+            pTeclear(fCampo(1), "");
+        }
+        EXPECT_EQ(fCampo(1)->text(), c.mostrado) << c.teclas;
+        EXPECT_EQ(v.maximo, c.maximo) << c.teclas;
+    }
+    gIdioma = 1;
 }
 
 TEST_F(GraOpcionesSeriesPrueba, ModoDeEtiquetasYRotulos) {

@@ -277,6 +277,74 @@ TEST_F(PruebaMarco, MultiplicarDuplicaValoresYTotal) {
     EXPECT_DOUBLE_EQ(gRegistros[0].meses[12], 30);
 }
 
+TEST_F(PruebaMarco, LaComaDecimalSegunElIdioma) {
+    // The keys 9 , 5 typed into a cell and 1 , 5 into the factor of "Multiplicar":
+    // a decimal point in Spanish and Portuguese; in English the comma key is refused.
+    struct Caso {
+        int idioma;
+        const char* celda;
+        const char* factor;
+        double valor;  // the cell after "Multiplicar", as it shows
+    };
+    for (const Caso c : {Caso{1, "9.5", "1.5", 14.3}, Caso{3, "9.5", "1.5", 14.3}, Caso{2, "95", "15", 1425}}) {
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        EXPECT_TRUE(fAbrir(1, [this, c] {
+            Grilla* g = f->MSFlexGrid1;
+            g->pFijarRow(1);
+            g->pFijarCol(4);
+            for (const char* t : {"9", ",", "5"}) pTecla(g, t[0] == ',' ? Qt::Key_Comma : Qt::Key_0 + (t[0] - '0'), t);
+            EXPECT_EQ(g->TextMatrix(1, 4), c.celda) << c.idioma;
+            g->pFijarCol(5);
+            f->TBmultiplicador->clear();
+            for (const char* t : {"1", ",", "5"})
+                pTecla(f->TBmultiplicador, t[0] == ',' ? Qt::Key_Comma : Qt::Key_0 + (t[0] - '0'), t);
+            EXPECT_EQ(f->TBmultiplicador->text(), c.factor) << c.idioma;
+            f->Cmultiplicar->click();
+            f->CBaceptar->click();
+        }));
+        EXPECT_DOUBLE_EQ(gRegistros[0].meses[4], c.valor) << c.idioma;
+        EXPECT_TRUE(interaccion.mostrados.empty()) << c.idioma;
+        gRegistros[0].meses[4] = 1.25;
+    }
+    gIdioma = 1;
+}
+
+TEST_F(PruebaMarco, UnFactorConDosSeparadoresSeRechaza) {
+    // Pasted factors: read by the language's rule; two separators refused with the
+    // field's message, the previous text back and nothing multiplied.
+    struct Caso {
+        int idioma;
+        const char* factor;
+        double valor;  // month 1 after "Multiplicar" (1.25 before), as it shows; 0: refused
+    };
+    const Caso casos[] = {{1, "1,5", 1.88}, {2, "1,5", 18.8}, {3, "2,0", 2.5},
+                          {1, "1,2,3", 0},   {2, "1.2,3", 0},   {1, "1.2.3", 0}};
+    for (const Caso& c : casos) {
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        interaccion.pLimpiar();
+        EXPECT_TRUE(fAbrir(1, [this, c] {
+            QLineEdit* b = f->TBmultiplicador;
+            b->setText("2");
+            QFocusEvent entra(QEvent::FocusIn);
+            QApplication::sendEvent(b, &entra);
+            b->setText(c.factor);
+            f->Cmultiplicar->click();
+            if (c.valor == 0) EXPECT_EQ(b->text(), "2") << c.factor;
+            f->CBaceptar->click();
+        }));
+        EXPECT_DOUBLE_EQ(gRegistros[0].meses[1], c.valor == 0 ? 1.25 : c.valor) << c.factor << " " << c.idioma;
+        if (c.valor == 0) {
+            ASSERT_EQ(interaccion.mostrados.size(), 1u) << c.factor;
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+            EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1353));
+        } else {
+            EXPECT_TRUE(interaccion.mostrados.empty()) << c.factor;
+        }
+        gRegistros[0].meses[1] = 1.25;
+    }
+    gIdioma = 1;
+}
+
 TEST_F(PruebaMarco, TecleoEnLaGrillaYPegadoDeOtroTamano) {
     EXPECT_TRUE(fAbrir(1, [this] {
         Grilla* g = f->MSFlexGrid1;

@@ -16,7 +16,9 @@
 #include <QTimer>
 
 #include "core/base/textos.h"
+#include "core/case/caso.h"
 #include "core/case/companeros.h"
+#include "core/estado.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/comandos.h"
@@ -150,6 +152,37 @@ TEST_F(PruebaFrmEmbalse, AceptarRechazaSinEscribirNada) {
     tEmbalse esperado = antes;
     esperado.volObjetivoMes[3] = 60;
     EXPECT_EQ(gEmbalses[1], esperado);
+}
+
+TEST_F(PruebaFrmEmbalse, VolumenInicialConComaDecimal) {
+    const auto caso = fAbrirDemostracion();
+    struct Caso {
+        int idioma;
+        const char* teclas;
+        const char* mostrado;
+        double guardado;
+    };
+    const Caso casos[] = {{2, "4,5", "45", 45}, {2, "45.5", "45.5", 45.5}, {3, "45,5", "45.5", 45.5},
+                          {1, "45,5", "45.5", 45.5}};
+    for (const Caso& c : casos) {
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        EXPECT_TRUE(fEditar(fDibujado(1), [this, c] {
+            d().TBvolIni->clear();
+            for (const char* t = c.teclas; *t; ++t)
+                pTecla(d().TBvolIni, *t == ',' ? Qt::Key_Comma : *t == '.' ? Qt::Key_Period : Qt::Key_0 + (*t - '0'),
+                       QString(QChar(*t)));
+            EXPECT_EQ(d().TBvolIni->text(), c.mostrado) << c.teclas;
+            d().CBaceptar->click();
+        }));
+        EXPECT_DOUBLE_EQ(gEmbalses[1].volInicial, c.guardado) << c.teclas << " " << c.idioma;
+        EXPECT_TRUE(fMensajes().empty()) << c.teclas;
+    }
+    gIdioma = 1;
+    // The files keep ".": the case reads back the same value.
+    ASSERT_TRUE(fGuardarCaso().exito);
+    pReiniciarCaso();
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
+    EXPECT_DOUBLE_EQ(gEmbalses[1].volInicial, 45.5);
 }
 
 TEST_F(PruebaFrmEmbalse, LaTablaGuardaElOrdenAlEscribir) {

@@ -1,11 +1,15 @@
-// The scheme window's DXF command: chooser, overwrite question, file and messages.
+// The scheme window's DXF and EPS commands: chooser, names, overwrite question, file
+// and messages.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QTimer>
 #include <filesystem>
 
 #include "core/base/archivos.h"
+#include "core/base/textos.h"
+#include "core/eps/esquema_eps.h"
 #include "core/case/caso_demostracion.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
@@ -14,6 +18,7 @@
 #include "core/exchange/tablas_dxf.h"
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
+#include "gui/eps/frmEps.h"
 #include "gui/scheme/frmOrugc.h"
 #include "gui/exchange/prueba_exportacion.h"
 
@@ -98,6 +103,40 @@ TEST_F(PruebaExportarDxf, UnArchivoQueNoSePuedeEscribir) {
     // The case stays open.
     EXPECT_EQ(gFrmOrugc, static_cast<VentanaEsquema*>(e));
     EXPECT_GT(gNumNudosDibujo, 0);
+}
+
+TEST_F(PruebaExportarDxf, UnNombreSinExtensionTomaLaDelFiltro) {
+    frmOrugc* e = fAbrirDemostracion();
+    ASSERT_NE(e, nullptr);
+    struct Caso {
+        QAction* comando;
+        const char* elegido;
+        const char* escrito;
+    };
+    const Caso casos[] = {{e->mnuExportarDXF, "plano", "plano.dxf"},
+                          {e->mnuExportarDXF, "plano.v2", "plano.v2"},
+                          {e->mnuExportarDXF, "otro.DXF", "otro.DXF"},
+                          {e->mnuExportarEPS, "dibujo", "dibujo.eps"}};
+    for (const Caso& c : casos) {
+        interaccion.pLimpiar();
+        interaccion.archivos.push_back(caso + c.elegido);
+        if (c.comando == e->mnuExportarEPS) QTimer::singleShot(0, [] { frmEps::fInstancia()->CBaceptar_Click(); });
+        c.comando->trigger();
+        EXPECT_TRUE(fExisteArchivo(caso + c.escrito)) << c.elegido;
+        if (std::string(c.escrito) != c.elegido) EXPECT_FALSE(fExisteArchivo(caso + c.elegido)) << c.elegido;
+        ASSERT_EQ(interaccion.mostrados.size(), 1u) << c.elegido;
+        EXPECT_EQ(interaccion.mostrados[0].texto, "Archivo " + caso + c.escrito + "\n  creado exitosamente. !!");
+    }
+    EXPECT_EQ(gArchDxf, caso + "otro.DXF");
+    EXPECT_EQ(gArchEpsEsquema, caso + "dibujo.eps");
+
+    // An existing file under the completed name is asked about.
+    interaccion.pLimpiar();
+    interaccion.archivos.push_back(caso + "plano");
+    interaccion.respuestas.push_back(Respuesta::No);
+    e->mnuExportarDXF->trigger();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1612) + "\n" + caso + "plano.dxf");
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 usage: comprobar_xlsx.py CASEEXPORT SCHEME OUT.xlsx
 
 Checks the demonstration case: the worksheets and their order (empty classes left
-out), the header row, key cells, the three-decimal texts as strings and the
-numbers as numbers.
+out), the header row, key cells, and that every value column holds numbers (the
+three-decimal values with the number format "0.000", the whole ones "#,##0"); only
+the names and the aquifer model type are texts.
 """
 import os
 import subprocess
@@ -43,11 +44,33 @@ for name, n in counts.items():
 emb = rows["embalses"][1]
 if emb[1] != "Embalse La Peña" or emb[2] != 5 or emb[3] != 21.25:
     fail("embalses row 2: %s" % emb[:4])
-if len(emb) != 40 or any(not isinstance(v, str) or len(v.split(".")[-1]) != 3 for v in emb[4:40]):
-    fail("embalses monthly texts: %s" % emb[4:])
+# Every value column holds numbers: no cell beyond the name is a text, but the
+# aquifer model type.
+texts = {"acuiferos": {3}}
+for ws in wb:
+    for row in ws.iter_rows(min_row=2):
+        for cell in row[2:]:
+            if cell.value is None:
+                continue
+            if cell.column in texts.get(ws.title, set()):
+                continue
+            if isinstance(cell.value, bool) or not isinstance(cell.value, (int, float)):
+                fail("%s!%s holds %r, not a number" % (ws.title, cell.coordinate, cell.value))
+if len(emb) != 40:
+    fail("embalses columns: %d" % len(emb))
+sheet = wb["embalses"]
+for col in range(5, 41):
+    cell = sheet.cell(row=2, column=col)
+    if cell.number_format != "0.000":
+        fail("embalses!%s format %r" % (cell.coordinate, cell.number_format))
 dem = rows["demandas"][1]
-if dem[2] != 2 or dem[3] != "2" or dem[4] != "0.150" or not isinstance(dem[7], str):
+if dem[2] != 2 or dem[3] != 2 or dem[4] != 0.15 or not isinstance(dem[7], (int, float)):
     fail("demandas row 2: %s" % dem[:8])
+formats = [wb["demandas"].cell(row=2, column=c).number_format for c in (4, 5, 6, 7, 8)]
+if formats != ["#,##0", "0.000", "#,##0", "0.000", "0.000"]:
+    fail("demandas formats: %s" % formats)
+if sum(v for v in dem[7:19]) <= 0:
+    fail("demandas monthly values do not sum: %s" % dem[7:19])
 if rows["acuiferos"][1][2] != "unicelular":
     fail("acuiferos: %s" % rows["acuiferos"][1])
 print("sheets %s read" % ", ".join(wb.sheetnames))

@@ -2,6 +2,7 @@
 
 #include "core/app/grilla_texto.h"
 #include "core/base/formato.h"
+#include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/acuiferos.h"
 #include "core/case/dibujo.h"
@@ -185,9 +186,8 @@ ControlLimiteAnual fControlarLimiteAnual(const FormCondu& f) {
     if (v > 0 && f.CBindicaAlarma.fValor() > 0) c.habilitarOpcionAnual = true;
     double suma = 0;
     for (int m = 1; m <= fPeriodos(); ++m) {
-        std::string t = f.MSFlexGrid1.fTexto(2, m);
-        if (const auto coma = t.find(','); coma != std::string::npos) t.erase(coma, 1);
-        suma += t == f.MSFlexGrid1.fTexto(2, m) ? f.MSFlexGrid1.fValor(2, m) : fNumeroInicial(t);
+        const std::string& t = f.MSFlexGrid1.fTexto(2, m);
+        suma += t.find(',') == std::string::npos ? f.MSFlexGrid1.fValor(2, m) : fNumeroTecleado(t).value_or(0.0);
     }
     if (v < suma) {
         c.mensajes.push_back(MensajeCampo{1452});

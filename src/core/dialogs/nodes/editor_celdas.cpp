@@ -2,6 +2,7 @@
 
 #include "core/app/grilla_texto.h"
 #include "core/base/formato.h"
+#include "core/base/numero_tecleado.h"
 #include "core/dialogs/nodes/marco.h"
 #include "core/dialogs/transfer/reglas.h"
 
@@ -22,9 +23,13 @@ void EditorCeldas::pSalir(CeldasGrilla& g) {
         if (salirEditada) {
             salirEditada(g, filaSalida_, colSalida_);
         } else {
-            std::string t = g.fTexto(filaSalida_, colSalida_);
-            if (const auto coma = t.find(','); coma != std::string::npos) t.erase(coma, 1);
-            double v = fNumeroInicial(t);
+            // A text the typed-number rule refuses gives the cell its text before the edit.
+            auto leido = fNumeroTecleado(g.fTexto(filaSalida_, colSalida_));
+            if (!leido) {
+                pMostrarMensajeCampo(MensajeCampo{1362});
+                leido = fNumeroTecleado(textoPrevio_);
+            }
+            double v = leido.value_or(0.0);
             if (controlar) v = controlar(g, filaSalida_, colSalida_, v);
             g.pFijarTexto(filaSalida_, colSalida_, soloEnteros ? fFormaFija(v, 0) : fTextoCelda(v));
         }
@@ -34,6 +39,7 @@ void EditorCeldas::pSalir(CeldasGrilla& g) {
 }
 
 void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
+    k = fTeclaNumero(k);
     if (columnaTotal && g.fCol() == g.fCols() - 1) return;
     if (k != kTeclaEnter && fBloqueada(g.fFila())) return;
     std::string quitado;
@@ -62,6 +68,7 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
     const std::string celda = g.fTexto(g.fFila(), g.fCol());
     if (celda.empty()) reg_.punto = reg_.decimales = 0;
     if (g.fFila() != filaEdicion_ || g.fCol() != colEdicion_ || iniciado_ == 0) {
+        textoPrevio_ = celda + quitado;
         filaEdicionPrevia_ = filaEdicion_;
         colEdicionPrevia_ = colEdicion_;
         iniciado_ = 1;

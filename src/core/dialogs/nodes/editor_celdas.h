@@ -3,7 +3,8 @@
 // are read-only to the grid control: the keys go to this editor, which builds the
 // number in a cell-edit record and writes the formatted number into the current
 // cell at every key. Digits and one "." are typed (at most 7 characters without a
-// point, 8 with one), no minus sign; Backspace removes the last character; Enter
+// point, 8 with one; a comma is the "." while the interface's decimal point is the
+// comma, core/base/numero_tecleado.h), no minus sign; Backspace removes the last character; Enter
 // writes the number and moves one row down (up from the last row), never onto a
 // heading row.
 //
@@ -52,7 +53,10 @@ public:
     void pEntrar(int fila, int col);
     void pSalir(CeldasGrilla& g);
     // A paste was made: leaving the cell reformats it and runs the checks.
-    void pPegado() { iniciado_ = 1; }
+    void pPegado() {
+        iniciado_ = 1;
+        textoPrevio_.clear();
+    }
     // Another element was chosen: the next key starts a new value.
     void pReiniciar();
 
@@ -78,6 +82,8 @@ private:
     int filaSalida_ = 0, colSalida_ = 0;
     std::int16_t decimalesMostrados_ = 0;
     Registro reg_;
+    // The text of the edit cell before its first key.
+    std::string textoPrevio_;
 };
 
 }  // namespace velk

@@ -1,5 +1,6 @@
 #include "core/dialogs/nodes/marco.h"
 
+#include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
@@ -58,12 +59,13 @@ bool fDigito(std::int16_t k) { return k >= '0' && k <= '9'; }
 }  // namespace
 
 std::int16_t fFiltrarTeclaDecimal(std::int16_t tecla, const std::string& texto) {
-    if (fFiltrarTeclaDecimalLibre(tecla) == 0) return 0;
-    if (tecla == '.' && texto.find('.') != std::string::npos) return 0;
+    tecla = fFiltrarTeclaDecimalLibre(tecla);
+    if (tecla == '.' && texto.find_first_of(fComaDecimal() ? ".," : ".") != std::string::npos) return 0;
     return tecla;
 }
 
 std::int16_t fFiltrarTeclaDecimalLibre(std::int16_t tecla) {
+    tecla = fTeclaNumero(tecla);
     return (tecla == '.' || tecla == kTeclaRetroceso || fDigito(tecla)) ? tecla : std::int16_t{0};
 }
 
@@ -100,16 +102,27 @@ ControlCampo fValidarEntero16(const std::string& texto, const std::string& anter
     return {MensajeCampo{1362}, anterior};
 }
 
+ControlCampo fControlarNumeroTecleado(const std::string& texto, const std::string& anterior) {
+    const auto leido = fTextoNumeroTecleado(texto);
+    if (!leido) return {MensajeCampo{1362}, anterior};
+    ControlCampo c;
+    if (*leido != texto) c.texto = *leido;
+    return c;
+}
+
 void pMostrarMensajeCampo(const MensajeCampo& m) {
     fMensaje(fTexto(m.texto), Botones::Aceptar, m.icono, fTexto(m.titulo));
 }
 
-void pMultiplicarMensuales(CeldasGrilla& g, const std::string& factor, int fila, int colIni, int colFin) {
-    const double k = fNumeroInicial(factor);
+bool pMultiplicarMensuales(CeldasGrilla& g, const std::string& factor, int fila, int colIni, int colFin) {
+    const auto leido = fNumeroTecleado(factor);
+    if (!leido) return false;
+    const double k = *leido;
     for (int c = colIni; c <= colFin && c < g.fCols(); ++c) {
         const double v = g.fValor(fila, c) * k;
         g.pFijarTexto(fila, c, fTextoCelda(v));
     }
+    return true;
 }
 
 }  // namespace velk

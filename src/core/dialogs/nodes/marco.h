@@ -67,9 +67,11 @@ inline constexpr std::int16_t kTeclaRetroceso = 8;
 inline constexpr std::int16_t kTeclaEnter = 13;
 inline constexpr std::int16_t kTeclaEscape = 27;
 
-// Digits, "." and backspace; a "." when the box already holds one is refused.
+// Digits, "." and backspace; a "." when the box already holds one is refused. While
+// the interface's decimal point is the comma (core/base/numero_tecleado.h) a comma
+// is answered as "." and a box holding a comma holds its point.
 std::int16_t fFiltrarTeclaDecimal(std::int16_t tecla, const std::string& texto);
-// Digits, "." and backspace (a second "." is let through).
+// Digits, "." and backspace (a second "." is let through); a decimal comma as above.
 std::int16_t fFiltrarTeclaDecimalLibre(std::int16_t tecla);
 // Digits and backspace.
 std::int16_t fFiltrarTeclaEntera(std::int16_t tecla);
@@ -108,14 +110,20 @@ ControlCampo fValidarEnRango(const std::string& texto, double minimo, double max
 // previous text put back.
 ControlCampo fValidarEntero16(const std::string& texto, const std::string& anterior);
 
+// The typed-number rule on a number box that is left: a text it refuses (two
+// separators) gives text 1362 and the previous text back; an accepted text with a
+// decimal or grouping comma is rewritten in the read form ("4,5" in Spanish: "4.5").
+ControlCampo fControlarNumeroTecleado(const std::string& texto, const std::string& anterior);
+
 // Shows a check's message (through `fMensaje`).
 void pMostrarMensajeCampo(const MensajeCampo& m);
 
 // ---- "Multiplicar" -------------------------------------------------------------
 
 // Every cell of row `fila`, columns `colIni` to `colFin` (the total column
-// included), multiplied by the factor's leading number and shown with the decimals
-// of `fDecimalesSegunAncho`.
-void pMultiplicarMensuales(CeldasGrilla& g, const std::string& factor, int fila, int colIni, int colFin);
+// included), multiplied by the factor read by the typed-number rule and shown with
+// the decimals of `fDecimalesSegunAncho`. A factor the rule refuses changes nothing
+// and answers false.
+bool pMultiplicarMensuales(CeldasGrilla& g, const std::string& factor, int fila, int colIni, int colFin);
 
 }  // namespace velk

@@ -5,6 +5,7 @@
 
 #include "core/app/grilla_texto.h"
 #include "core/base/formato.h"
+#include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/acuiferos.h"
 #include "core/case/companeros.h"
@@ -403,9 +404,9 @@ void pRecalcularIntermedios(CeldasGrilla& g) {
 
 void pSalirCeldaEmbalse(int tabla, CeldasGrilla& g, int fila, int col, bool opti) {
     if (fila < 1 || col < 1 || fFilaBloqueadaEmbalse(tabla, fila, opti)) return;
-    std::string t = g.fTexto(fila, col);
-    if (const auto coma = t.find(','); coma != std::string::npos) t.erase(coma, 1);
-    double v = fNumeroInicial(t);
+    const auto leido = fNumeroTecleado(g.fTexto(fila, col));
+    if (!leido) pMensaje1362();
+    double v = leido.value_or(0.0);
     if (tabla == 1) {
         // The next row below and above that takes part in the month's order.
         int abajo = 0, arriba = 0;

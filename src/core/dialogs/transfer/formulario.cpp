@@ -1,6 +1,7 @@
 #include "core/dialogs/transfer/formulario.h"
 
 #include "core/base/formato.h"
+#include "core/base/numero_tecleado.h"
 #include "core/dialogs/transfer/reglas.h"
 
 namespace velk {
@@ -21,7 +22,9 @@ void CajaTexto::pCargarTexto(std::string t) {
 
 double CajaTexto::fValor() const {
     if (valorCargado && texto == textoCargado) return *valorCargado;
-    return fNumeroInicial(texto);
+    // A box is left through its check, which refuses what the typed-number rule
+    // refuses; a text that was never left is read by the rule all the same.
+    return fNumeroTecleado(texto).value_or(fNumeroInicial(texto));
 }
 
 std::int16_t CajaTexto::fEntero() const { return fEnteroDeCampo(fValor()); }

@@ -29,8 +29,8 @@ struct CajaTexto {
     void pCargar(double valor, std::string textoMostrado);
     // Loads a text that is no number (a name); no value is kept.
     void pCargarTexto(std::string t);
-    // The value: the loaded one while the text is unchanged, else the leading
-    // number of the text.
+    // The value: the loaded one while the text is unchanged, else the text read by
+    // the typed-number rule (core/base/numero_tecleado.h).
     double fValor() const;
     // The value as a 16-bit field (rounded, halves to even).
     std::int16_t fEntero() const;

@@ -92,6 +92,8 @@ struct frmElementoBase::CampoControlado {
     Control control;
     std::string anterior;
     bool pendiente = false;
+    // A number box: the typed-number rule reads its text first.
+    bool numero = false;
 };
 
 frmElementoBase::frmElementoBase(QWidget* padre, const char* nombre)
@@ -430,18 +432,22 @@ void frmElementoBase::pEnlazar(QWidget* c, std::function<void()> aplicar, std::f
 
 // ---------------------------------------------------------------- key filters and checks
 
-void frmElementoBase::pFiltrarTeclas(QLineEdit* c, FiltroTeclas filtro) {
-    c->setProperty("velkFiltro", static_cast<int>(filtro) + 1);
-    c->installEventFilter(this);
-}
-
-void frmElementoBase::pValidarAlSalir(QLineEdit* c, Control control) {
+frmElementoBase::CampoControlado& frmElementoBase::fCampo(QLineEdit* c) {
+    for (auto& campo : campos_)
+        if (campo->caja == c) return *campo;
     auto campo = std::make_unique<CampoControlado>();
     campo->caja = c;
-    campo->control = std::move(control);
     campos_.push_back(std::move(campo));
     c->installEventFilter(this);
+    return *campos_.back();
 }
+
+void frmElementoBase::pFiltrarTeclas(QLineEdit* c, FiltroTeclas filtro) {
+    c->setProperty("velkFiltro", static_cast<int>(filtro) + 1);
+    fCampo(c).numero = true;
+}
+
+void frmElementoBase::pValidarAlSalir(QLineEdit* c, Control control) { fCampo(c).control = std::move(control); }
 
 void frmElementoBase::pCampoEntero16(QLineEdit* c) {
     pFiltrarTeclas(c, FiltroTeclas::Entera);
@@ -451,7 +457,17 @@ void frmElementoBase::pCampoEntero16(QLineEdit* c) {
 bool frmElementoBase::fRevisarCampo(CampoControlado& c) {
     if (!c.pendiente) return true;
     c.pendiente = false;
-    const ControlCampo r = c.control(c.caja->text().toStdString(), c.anterior);
+    std::string texto = c.caja->text().toStdString();
+    ControlCampo r;
+    if (c.numero) {
+        r = fControlarNumeroTecleado(texto, c.anterior);
+        if (r.texto) texto = *r.texto;
+    }
+    if (!r.fRechazado() && c.control) {
+        const ControlCampo propio = c.control(texto, c.anterior);
+        r.mensaje = propio.mensaje;
+        if (propio.texto) r.texto = propio.texto;
+    }
     if (r.texto) {
         const QSignalBlocker b(c.caja);
         c.caja->setText(fQ(*r.texto));
@@ -529,8 +545,14 @@ void frmElementoBase::pAgregarMultiplicar(QLineEdit* TBmultiplicador, QPushButto
     Cmultiplicar->setAutoDefault(false);
     connect(Cmultiplicar, &QPushButton::clicked, this, [this, grilla, fila, colIni, colFin] {
         GrillaEnlazada& g = *grillas_.at(static_cast<std::size_t>(grilla));
+        if (!fRevisarPendientes()) return;
         pLeerForm();
-        pMultiplicarMensuales(*g.tabla, multiplicador_->text().toStdString(), fila, colIni, colFin);
+        if (!pMultiplicarMensuales(*g.tabla, multiplicador_->text().toStdString(), fila, colIni, colFin)) {
+            CampoControlado& campo = fCampo(multiplicador_);
+            campo.pendiente = true;
+            fRevisarCampo(campo);
+            return;
+        }
         pAplicarForm();
     });
 }
@@ -616,6 +638,12 @@ bool frmElementoBase::eventFilter(QObject* objeto, QEvent* evento) {
             case FiltroTeclas::DecimalLibre: r = fFiltrarTeclaDecimalLibre(k); break;
             case FiltroTeclas::Entera: r = fFiltrarTeclaEntera(k); break;
             case FiltroTeclas::Digito: r = fFiltrarTeclaDigito(k); break;
+        }
+        if (r != 0 && r != k) {
+            // A decimal comma goes in as the point key, with the box's usual signals.
+            QKeyEvent punto(QEvent::KeyPress, Qt::Key_Period, Qt::NoModifier, QString(QChar(r)));
+            QApplication::sendEvent(caja, &punto);
+            return true;
         }
         return r == 0;
     }

@@ -164,7 +164,8 @@ protected:
     // Any other binding (visibility of labels and frames, captions set by handlers):
     // `aplicar` shows the form in `c`, `leer` reads it back.
     void pEnlazar(QWidget* c, std::function<void()> aplicar, std::function<void()> leer = {});
-    // A key filter on a text box.
+    // A key filter on a number box; leaving the box reads its text by the
+    // typed-number rule first (core/dialogs/nodes/marco.h, fControlarNumeroTecleado).
     void pFiltrarTeclas(QLineEdit* c, FiltroTeclas filtro);
     // A check made when the box is left (its previous text is the one it had when it
     // got the focus). A refused value shows the message after the focus moved, puts
@@ -204,6 +205,7 @@ private:
     void pElegir(int indice);
     bool fRevisarPendientes();
     bool fRevisarCampo(CampoControlado& c);
+    CampoControlado& fCampo(QLineEdit* c);
     bool fTeclaGrilla(GrillaEnlazada& g, QEvent* evento);
     void pMenuGrilla(GrillaEnlazada& g);
     void pEncabezadosMeses();

@@ -1,0 +1,44 @@
+#pragma once
+// How a number the user types into a field or a grid cell is read, by the interface
+// language. Files always hold "." as the decimal point; what the user types goes
+// through this one rule before anything reads it as a number.
+//
+// - Spanish and Portuguese: a comma is the decimal point, like ".". A text with more
+//   than one separator ("1,2,3", "1.2,3", "1.2.3") is refused.
+// - English: a comma groups thousands and the first one is dropped ("1,500" reads
+//   1500). A text with a second comma, a second point or a comma after the point is
+//   refused.
+//
+// What is left after that is read by the leading-number rule: leading blanks, a sign
+// and digits with at most one "."; anything else ends the number (an empty text
+// reads 0).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velk {
+
+// Whether a typed comma is the decimal point in language `idioma` (1 Spanish,
+// 2 English, 3 Portuguese).
+bool fComaDecimal(int idioma);
+// The same for the interface language `gIdioma`.
+bool fComaDecimal();
+
+// A key typed into a number field or cell (a character code), as the field takes it:
+// while the comma is the decimal point a comma is the "." key; every other key as it
+// comes.
+std::int16_t fTeclaNumero(std::int16_t tecla);
+std::int16_t fTeclaNumero(std::int16_t tecla, int idioma);
+
+// The typed text in the form the program reads (the decimal point "." and no
+// grouping comma), or none when the text is refused.
+std::optional<std::string> fTextoNumeroTecleado(std::string_view texto);
+std::optional<std::string> fTextoNumeroTecleado(std::string_view texto, int idioma);
+
+// The value of a typed text, or none when the text is refused.
+std::optional<double> fNumeroTecleado(std::string_view texto);
+std::optional<double> fNumeroTecleado(std::string_view texto, int idioma);
+
+}  // namespace velk
