@@ -22,6 +22,8 @@ namespace velk {
 
 namespace {
 
+std::string fEtiquetaDe(const Arreglo<std::string>& t, std::int32_t paso);
+
 std::int32_t fPeriodos() { return gPeriodosAnio > 0 ? gPeriodosAnio : 1; }
 
 std::string fStr(std::int64_t n) { return fFormaConSigno(n); }
@@ -56,7 +58,8 @@ std::optional<double> fValorVmEle(std::int64_t paso) {
 }
 
 void pEscribirRotulos() {
-    for (std::int32_t r = 1; r <= MSChart1.filas(); ++r) MSChart1.pRotuloFila(r, fEtiquetaPaso(fPasoDeFila(r)));
+    const auto& t = fEtiquetasConMes() ? gEtiquetasMes : gEtiquetasAnio;
+    for (std::int32_t r = 1; r <= MSChart1.filas(); ++r) MSChart1.pRotuloFila(r, fEtiquetaDe(t, fPasoDeFila(r)));
 }
 
 }  // namespace
@@ -72,10 +75,24 @@ std::int32_t fPasoDeFila(std::int32_t fila) {
     return gPasoInicialGrafico + fila;
 }
 
-std::string fEtiquetaPaso(std::int32_t paso) {
-    const auto& t = gEtiquetaMensual != 0 ? gEtiquetasMes : gEtiquetasAnio;
+bool fEtiquetasConMes() {
+    if (gEtiquetaMensual == 0) return false;
+    for (long i = 1; i <= gEtiquetasMes.ultimo(); ++i)
+        if (!gEtiquetasMes[i].empty()) return true;
+    return false;
+}
+
+namespace {
+
+std::string fEtiquetaDe(const Arreglo<std::string>& t, std::int32_t paso) {
     if (paso < 0 || paso > t.ultimo()) return {};
     return t[paso];
+}
+
+}  // namespace
+
+std::string fEtiquetaPaso(std::int32_t paso) {
+    return fEtiquetaDe(fEtiquetasConMes() ? gEtiquetasMes : gEtiquetasAnio, paso);
 }
 
 void pCargarDatosGrafico(std::int16_t nuevo, std::int16_t reponerEtiquetas) {

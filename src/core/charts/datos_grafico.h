@@ -41,8 +41,13 @@ void pQuitarSerie(std::int16_t serie, std::int16_t& slot);
 // Builds `gEtiquetasAnio` and `gEtiquetasMes` for steps 0 .. window end + 1.
 void pCrearEtiquetasTiempo(std::int16_t conPalabras, std::int16_t numerarAnios);
 
+// Whether the X labels carry the month parts: `gEtiquetaMensual` is not 0 and a
+// label mode gave the months a text. A newly opened case builds no month text (mode
+// 0): its rows are labelled by the year parts, as the chart's EPS export labels them,
+// so the time axis is never left without labels.
+bool fEtiquetasConMes();
 // The X label of a time step (1 = first period of the results), as the chart rows
-// show it: the month part while `gEtiquetaMensual` is not 0, else the year part.
+// show it: the month part while the labels carry months, else the year part.
 // Under annual totals a step is a year. Outside the tables: empty.
 std::string fEtiquetaPaso(std::int32_t paso);
 // The label index of chart row r (1..): `gPasoInicialGrafico` + r, or, under annual

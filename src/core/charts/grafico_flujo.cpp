@@ -76,6 +76,9 @@ ResultadoFlujo pMostrarSerieFlujo(std::int16_t i) {
     if (slot == -99) return ResultadoFlujo::SinLugar;
     if (gGanchosGrafico.pBotonOpcionesGrafico) gGanchosGrafico.pBotonOpcionesGrafico(true);
     gPanelGrafico.habilitado[kBotonEditarGrafico] = true;
+    // The chart is shown again (the series format dialog hides it while its list of
+    // chart series is empty).
+    gPanelGrafico.graficoOculto = false;
     MSChart1.serie(slot).excluida = false;
     if (i <= gSerieEnGrafico.ultimo()) gSerieEnGrafico[i] = 1;
     if (slot <= gColumnaDeSerie.ultimo()) gColumnaDeSerie[slot] = i;

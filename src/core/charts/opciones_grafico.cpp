@@ -48,11 +48,18 @@ DivisionesEscala pTotalesAnualesGrafico(bool activo) {
         r.porMarca = fConBlanco(e.escalaCategorias.divisionesPorMarca);
         gPanelGrafico.itemsPeriodoHabilitados = false;
     } else {
+        e.categoriasAutomatica = false;
         e.escalaValores.divisionMayor = P;
         e.escalaCategorias.divisionesPorMarca = P;
         e.escalaCategorias.divisionesPorRotulo = P;
         r.porRotulo = r.porMarca = fConBlanco(P);
         if (gTipoGrafico != 5) gPanelGrafico.itemsPeriodoHabilitados = true;
+        // The periods are labelled by the year parts: a year's number at its first
+        // period, one label per year.
+        for (std::int32_t f = 1; f <= c.filas(); ++f) {
+            const long i = static_cast<long>(gPasoInicialGrafico) + f;
+            c.pRotuloFila(f, i >= 0 && i <= gEtiquetasAnio.ultimo() ? gEtiquetasAnio[i] : std::string());
+        }
     }
     pAvisarCambioGrafico(kCambioDatos | kCambioEstilo | kCambioPanel);
     return r;

@@ -26,10 +26,8 @@ void pIniciarEstadoGrafico(std::int32_t anchoVentana, std::int32_t anchoEsquema)
     const std::int32_t n = static_cast<std::int32_t>(gNumAnios) * gPeriodosAnio;
     gNumPasosGrafico = n;
     gNumPeriodosTabla = n;
-    // A newly opened case shows its whole horizon.
-    gPasoInicialGrafico = 0;
-    gAnioInicialGrafico = 0;
-    gAnioFinalGrafico = gNumAnios;
+    // The first step and the years of the shown window stay as they are (the
+    // close of the previous case has put them back to the start).
     gEtiquetaMensual = 1;
     gPalabraAnio = 0;
     gAnioCalendario = 1;

@@ -111,7 +111,14 @@ std::optional<std::string> fValoresAuxiliares(std::int16_t serie, std::int16_t c
 
 bool fElementoDeSerie(const std::string& elemento, const std::string& serie) {
     const std::string s = fRecortar(serie);
-    return !s.empty() && fNombreColumnaResultado(fRecortar(elemento)) == s;
+    if (s.empty()) return false;
+    // Characters, not bytes.
+    std::size_t largo = 0;
+    for (std::size_t i = 0; i < s.size(); ++largo) fLeerUtf8(s, i);
+    const std::string e = fRecortar(elemento);
+    std::size_t i = 0;
+    for (std::size_t n = 0; n < std::max<std::size_t>(11, largo) && i < e.size(); ++n) fLeerUtf8(e, i);
+    return fRecortarDerecha(e.substr(0, i)) == s;
 }
 
 void pBuscarObjetivoSerie(std::int16_t serie, std::int16_t& resultado) {

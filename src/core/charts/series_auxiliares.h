@@ -24,8 +24,11 @@ enum CodigoSerieAuxiliar : std::int16_t {
     kAuxObjetivo = 4,
 };
 
-// Whether element name `elemento` is the one of series name `serie`: the element's
-// name as result columns give it equals the trimmed series name.
+// Whether element name `elemento` is the one of series name `serie`: the series name
+// (trimmed) begins the element's name. A result heading holds at most 11 characters,
+// so a name shorter than that is a whole name ("Emb1" is not "Emb10"): the element's
+// name is cut to the longer of 11 characters and the series name, trimmed, and must
+// equal it.
 bool fElementoDeSerie(const std::string& elemento, const std::string& serie);
 
 // Which element available series `serie` belongs to: 4 a conduit of type 1 with a

@@ -53,6 +53,10 @@ void pEntrada(const TipoResultado& k) {
         pAviso(k.mensaje);
         return;
     }
+    // The new kind keeps the length of the window shown before (a risk chart's
+    // window is one step longer than its step count) and its first step; its rows
+    // are sized to its table and shrink to the window when a series is added.
+    const std::int32_t largo = gTipoGrafico == 5 ? gNumPasosGrafico + 1 : gNumPasosGrafico;
     gTipoGrafico = k.tipo;
     gTipoGraficoRiesgo = 0;
     gNumPasosGrafico = periodos;
@@ -61,18 +65,7 @@ void pEntrada(const TipoResultado& k) {
     gValoresSeries = std::move(valores);
     gSerieEnGrafico.redim(columnas);
     pCargarDatosGrafico(0, -1);
-    // The kind shows its own window (the years last shown; the whole horizon after
-    // an open), inside the table.
-    const std::int64_t P = std::max<std::int16_t>(1, gPeriodosAnio);
-    const std::int64_t tabla = periodos;
-    std::int64_t inicio = std::clamp<std::int64_t>(P * gAnioInicialGrafico, 0, tabla);
-    std::int64_t pasos = (static_cast<std::int64_t>(gAnioFinalGrafico) - gAnioInicialGrafico) * P;
-    if (gAnioFinalGrafico <= gAnioInicialGrafico) {
-        inicio = 0;
-        pasos = tabla;
-    }
-    gPasoInicialGrafico = static_cast<std::int32_t>(inicio);
-    gNumPasosGrafico = static_cast<std::int32_t>(std::clamp<std::int64_t>(pasos, 0, tabla - inicio));
+    if (largo != 0) gNumPasosGrafico = largo;
     gTipoConfigGrafico = k.config;
     pConfigurarGraficoResultados();
     pModoLineas();

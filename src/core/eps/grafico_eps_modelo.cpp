@@ -103,6 +103,9 @@ tGraficoEps fGraficoEpsMostrado() {
     }
 
     pEje(c.ejes[0], g.ejeX);
+    // The X axis is the chart's category axis: its ticks stand every "divisions per
+    // tick" categories, as the chart draws them.
+    g.ejeX.divisionMenor = c.ejes[0].escalaCategorias.divisionesPorMarca;
     pEje(c.ejes[1], g.ejeY);
     if (c.ejes[1].escalaValores.automatica) pEscalaAutomatica(c, g.ejeY);
     g.divisionesPorRotulo = c.ejes[0].escalaCategorias.divisionesPorRotulo;

@@ -44,6 +44,13 @@ EjeDibujo fEje(const EjeGrafico& e) {
     r.fuenteTitulo = fFuente(e.titulo.fuente, e.titulo.tamanoFuente);
     r.fuenteRotulos = fFuente(e.rotulo.fuente, e.rotulo.tamanoFuente);
     r.giroRotulos = e.rotulo.orientacion == 2 ? -90 : e.rotulo.orientacion == 3 ? 90 : 0;
+    r.orientacionTitulo = e.titulo.orientacion;
+    r.alineacionTitulo = e.titulo.alineacionHorizontal;
+    r.verticalTitulo = e.titulo.alineacionVertical;
+    if (!e.escalaValores.automatica) {
+        r.divisionesMayores = std::max<int>(0, e.escalaValores.divisionMayor);
+        r.divisionesMenores = std::max<int>(0, e.escalaValores.divisionMenor);
+    }
     return r;
 }
 
@@ -64,6 +71,7 @@ DibujoGrafico fDibujoDesdeModelo(const ModeloGrafico& m) {
     d.filas = std::max<std::int32_t>(0, m.filas());
     for (std::int32_t r = 1; r <= d.filas; ++r) d.etiquetasX.push_back(m.fRotuloFila(r));
     d.cadaRotulo = std::max<int>(1, m.ejes[0].escalaCategorias.divisionesPorRotulo);
+    d.cadaMarca = std::max<int>(1, m.ejes[0].escalaCategorias.divisionesPorMarca);
     const bool barras = m.tipo != kTipoLineas2D;
     for (std::int32_t k = 1; k <= m.columnas(); ++k) {
         const SerieGrafico& s = m.serie(k);
@@ -90,7 +98,17 @@ DibujoGrafico fDibujoDesdeModelo(const ModeloGrafico& m) {
     d.titulo = m.titulo.texto;
     d.pie = m.pie.texto;
     d.pieVisible = m.pie.visible;
+    d.ubicacionTitulo = m.titulo.ubicacion;
+    d.orientacionTituloGrafico = m.titulo.orientacion;
+    d.alineacionTituloGrafico = m.titulo.alineacionHorizontal;
+    d.verticalTituloGrafico = m.titulo.alineacionVertical;
+    d.ajusteTitulo = m.titulo.ajusteLinea;
+    d.ubicacionPie = m.pie.ubicacion;
+    d.orientacionPie = m.pie.orientacion;
+    d.alineacionPie = m.pie.alineacionHorizontal;
+    d.verticalPie = m.pie.alineacionVertical;
     d.leyendaVisible = m.leyenda.visible;
+    d.marcoLeyenda = m.leyenda.estiloMarco != 0;
     // The drawing numbers the places from the top (0 top, 1 top left); the control
     // from the top left (0 top left, 1 top).
     static constexpr int kLugarLeyenda[] = {1, 0, 2, 3, 4, 6, 5, 7};

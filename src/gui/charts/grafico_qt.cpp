@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <cmath>
 
 #include "core/charts/modelo_grafico.h"
@@ -65,8 +66,8 @@ QCPScatterStyle fMarcador(const SerieDibujo& s) {
 }
 
 void pEstiloEje(QCPAxis* eje, const EjeDibujo& e) {
-    eje->setLabel(fQ(e.titulo));
-    eje->setLabelColor(e.colorTexto);
+    // The axis titles are texts of their own beside the plot.
+    eje->setLabel(QString());
     eje->setTickLabelColor(e.colorTexto);
     eje->setTickLabels(!e.escalaOculta);
     eje->setBasePen(QPen(e.colorEje, e.anchoEje, Qt::SolidLine, Qt::SquareCap));
@@ -78,12 +79,131 @@ void pEstiloEje(QCPAxis* eje, const EjeDibujo& e) {
     eje->grid()->setPen(QPen(e.colorRejilla, e.anchoRejilla, Qt::DotLine));
     eje->grid()->setSubGridVisible(e.subRejilla);
     eje->grid()->setSubGridPen(QPen(e.colorSubRejilla, e.anchoSubRejilla, Qt::DotLine));
-    eje->setLabelFont(e.fuenteTitulo);
     eje->setTickLabelFont(e.fuenteRotulos);
     eje->setTickLabelRotation(e.giroRotulos);
 }
 
+// Ticks where the chart says: the major ones with their labels (numbers, or the
+// texts of a text ticker) and the minor ones, given as they stand.
+class MarcasFijas : public QCPAxisTickerText {
+public:
+    QVector<double> menores;
+    bool numeros = false;  // labels are the numbers of the ticks
+
+protected:
+    QVector<double> createSubTickVector(int, const QVector<double>&) override { return menores; }
+    QVector<QString> createLabelVector(const QVector<double>& marcas, const QLocale& locale, QChar formato,
+                                       int precision) override {
+        if (!numeros) return QCPAxisTickerText::createLabelVector(marcas, locale, formato, precision);
+        QVector<QString> r;
+        for (double v : marcas) r << QCPAxisTicker::getTickLabel(std::fabs(v) < 1e-12 ? 0 : v, locale, formato, precision);
+        return r;
+    }
+};
+
+// The ticks of a value scale set by hand: a major tick (with its label) at the
+// minimum and every (maximum − minimum) / major divisions, a minor one every
+// (maximum − minimum) / minor divisions where no major one stands.
+QSharedPointer<MarcasFijas> fMarcasValores(const EjeDibujo& e) {
+    auto m = QSharedPointer<MarcasFijas>(new MarcasFijas);
+    m->numeros = true;
+    const double alto = e.maximo - e.minimo;
+    const double mayor = e.divisionesMayores > 0 ? alto / e.divisionesMayores : 0;
+    const double menor = e.divisionesMenores > 0 ? alto / e.divisionesMenores : 0;
+    const double tolerancia = 1e-9 * std::max(1.0, std::fabs(alto));
+    for (int k = 0; mayor > 0 && k <= e.divisionesMayores; ++k) m->addTick(e.minimo + k * mayor, QString());
+    for (int k = 1; menor > 0 && k < e.divisionesMenores; ++k) {
+        const double v = e.minimo + k * menor;
+        const double q = mayor > 0 ? (v - e.minimo) / mayor : 0.5;
+        if (mayor > 0 && std::fabs(q - std::round(q)) * mayor <= tolerancia) continue;
+        m->menores << v;
+    }
+    return m;
+}
+
+QString fTextoDe(const std::string& t) {
+    QString q = QString::fromStdString(t);
+    q.replace("\r\n", "\n");
+    q.replace('\r', '\n');
+    return q;
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------- chart texts
+
+TextoGrafico::TextoGrafico(QCustomPlot* grafico, bool deLado) : QCPLayoutElement(grafico), deLado_(deLado) {
+    setMargins(QMargins(2, 2, 2, 2));
+}
+
+void TextoGrafico::pFijar(const FormaTexto& f) {
+    forma_ = f;
+    setMargins(f.texto.empty() ? QMargins() : QMargins(2, 2, 2, 2));
+}
+
+int TextoGrafico::fFlags() const {
+    const int a = forma_.alineacion;
+    return (a == 0 ? Qt::AlignLeft : a == 1 ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter |
+           (forma_.ajuste ? Qt::TextWordWrap : 0);
+}
+
+QSize TextoGrafico::fTamano() const {
+    if (forma_.texto.empty()) return {};
+    const QFontMetrics m(forma_.fuente);
+    // A wrapped text takes at most the chart's width.
+    int ancho = 100000;
+    if (forma_.ajuste && mParentPlot) ancho = std::max(40, mParentPlot->viewport().width() - 8);
+    QSize t = m.boundingRect(QRect(0, 0, ancho, 100000), fFlags(), fTextoDe(forma_.texto)).size();
+    return t;
+}
+
+QSize TextoGrafico::minimumOuterSizeHint() const {
+    if (forma_.texto.empty()) return {0, 0};
+    QSize t = fTamano();
+    if (forma_.orientacion == 2 || forma_.orientacion == 3) t.transpose();
+    return t + QSize(mMargins.left() + mMargins.right(), mMargins.top() + mMargins.bottom());
+}
+
+QSize TextoGrafico::maximumOuterSizeHint() const {
+    const QSize m = minimumOuterSizeHint();
+    if (forma_.texto.empty()) return deLado_ ? QSize(0, QWIDGETSIZE_MAX) : QSize(QWIDGETSIZE_MAX, 0);
+    return deLado_ ? QSize(m.width(), QWIDGETSIZE_MAX) : QSize(QWIDGETSIZE_MAX, m.height());
+}
+
+QRect TextoGrafico::fRectTexto() const {
+    if (forma_.texto.empty()) return {};
+    QSize t = fTamano();
+    if (forma_.orientacion == 2 || forma_.orientacion == 3) t.transpose();
+    return QStyle::alignedRect(Qt::LeftToRight, forma_.lugar, t, mRect);
+}
+
+void TextoGrafico::applyDefaultAntialiasingHint(QCPPainter* painter) const {
+    applyAntialiasingHint(painter, mAntialiased, QCP::aeOther);
+}
+
+void TextoGrafico::draw(QCPPainter* painter) {
+    const QRect r = fRectTexto();
+    if (r.isEmpty()) return;
+    painter->setFont(forma_.fuente);
+    painter->setPen(QPen(forma_.color));
+    const int o = forma_.orientacion;
+    if (o == 2 || o == 3) {
+        painter->save();
+        // Upwards: the text's top edge along the left of its place; downwards: along
+        // its right.
+        if (o == 2) {
+            painter->translate(r.left(), r.bottom() + 1);
+            painter->rotate(-90);
+        } else {
+            painter->translate(r.right() + 1, r.top());
+            painter->rotate(90);
+        }
+        painter->drawText(QRect(0, 0, r.height(), r.width()), fFlags(), fTextoDe(forma_.texto));
+        painter->restore();
+    } else {
+        painter->drawText(r, fFlags(), fTextoDe(forma_.texto));
+    }
+}
 
 GraficoQt::GraficoQt(QWidget* padre) : QCustomPlot(padre) {
     setObjectName("MSChart1");
@@ -91,27 +211,48 @@ GraficoQt::GraficoQt(QWidget* padre) : QCustomPlot(padre) {
     setNoAntialiasingOnDrag(true);
     setPlottingHint(QCP::phCacheLabels, true);
 
-    // Rows: title, the plot with its legend, the footnote.
-    plotLayout()->setRowSpacing(0);
-    titulo_ = new QCPTextElement(this, QString(), QFont("Times New Roman", 10, QFont::Bold));
-    plotLayout()->insertRow(0);
-    plotLayout()->addElement(0, 0, titulo_);
-    pie_ = new QCPTextElement(this, QString(), QFont("Arial", 8));
-    plotLayout()->insertRow(2);
-    plotLayout()->addElement(2, 0, pie_);
+    // The texts around the plot and the legend's box; `pDisponer` puts them in
+    // their places at every drawing.
+    titulo_ = new TextoGrafico(this, false);
+    pie_ = new TextoGrafico(this, false);
+    tituloX_ = new TextoGrafico(this, false);
+    tituloY_ = new TextoGrafico(this, true);
+    tituloY2_ = new TextoGrafico(this, true);
     legend->setVisible(true);
     legend->setFont(QFont("Arial", 8));
     legend->setIconSize(18, 9);
     legend->setRowSpacing(0);
     axisRect()->insetLayout()->take(legend);
+    rect_ = axisRect();
+    plotLayout()->take(rect_);
+    plotLayout()->simplify();
+    // The grids join the chart once, so that they and what they hold belong to it.
     cajaLeyenda_ = new QCPLayoutGrid;
     cajaLeyenda_->setMargins(QMargins(2, 2, 6, 2));
-    plotLayout()->addElement(1, 1, cajaLeyenda_);
-    plotLayout()->setColumnStretchFactor(1, 0.001);
+    centro_ = new QCPLayoutGrid;
+    medio_ = new QCPLayoutGrid;
+    plotLayout()->addElement(0, 0, medio_);
+    plotLayout()->addElement(1, 0, cajaLeyenda_);
+    medio_->addElement(0, 0, centro_);
     cajaLeyenda_->addElement(0, 0, legend);
     xAxis->grid()->setVisible(true);
     yAxis->grid()->setVisible(true);
-    xAxis->setTicker(QSharedPointer<QCPAxisTickerText>(new QCPAxisTickerText));
+    xAxis->setTicker(QSharedPointer<MarcasFijas>(new MarcasFijas));
+    // The X labels lie on an axis of their own under the X axis, which draws the
+    // line and the ticks: a label may stand between two ticks.
+    xAxis->setTickLabels(false);
+    xAxis->setPadding(0);
+    rotulosX_ = rect_->addAxis(QCPAxis::atBottom);
+    rotulosX_->setBasePen(Qt::NoPen);
+    rotulosX_->setTickPen(Qt::NoPen);
+    rotulosX_->setSubTickPen(Qt::NoPen);
+    rotulosX_->setTickLength(0, 0);
+    rotulosX_->setSubTickLength(0, 0);
+    rotulosX_->grid()->setVisible(false);
+    rotulosX_->setOffset(0);
+    connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), rotulosX_,
+            qOverload<const QCPRange&>(&QCPAxis::setRange));
+    pDisponer(DibujoGrafico{});
 
     connect(this, &QCustomPlot::plottableClick, this, [this](QCPAbstractPlottable* p, int indice, QMouseEvent*) {
         const int slot = fSlotDe(p);
@@ -180,46 +321,159 @@ void GraficoQt::pDibujarModelo() {
     pDibujar(fDibujoDesdeModelo(::velk::MSChart1));
 }
 
-void GraficoQt::pColocarLeyenda(const DibujoGrafico& d) {
-    legend->setVisible(d.leyendaVisible);
-    // The legend's box beside the plot: left, right, above or below it.
-    if (auto* l = legend->layout()) l->take(legend);
-    plotLayout()->take(cajaLeyenda_);
-    plotLayout()->simplify();
+namespace {
+
+// The place of a title or footnote: 0 top left, 1 top, 2 top right, 3 left, 4 right,
+// 5 bottom left, 6 bottom, 7 bottom right; its own place (8) is above the plot.
+enum class Banda { Arriba, Izquierda, Derecha, Abajo };
+Banda fBanda(int ubicacion) {
+    switch (ubicacion) {
+    case 3: return Banda::Izquierda;
+    case 4: return Banda::Derecha;
+    case 5:
+    case 6:
+    case 7: return Banda::Abajo;
+    default: return Banda::Arriba;
+    }
+}
+
+Qt::Alignment fVertical(int v) { return v == 0 ? Qt::AlignTop : v == 1 ? Qt::AlignBottom : Qt::AlignVCenter; }
+
+// Where a text lies in its cell: along a band, left, centre or right by its
+// location, across one, at the top, bottom or middle by its vertical alignment.
+Qt::Alignment fLugar(int ubicacion, int vertical) {
+    const Banda b = fBanda(ubicacion);
+    if (b == Banda::Izquierda || b == Banda::Derecha) return Qt::AlignHCenter | fVertical(vertical);
+    if (ubicacion == 0 || ubicacion == 5) return Qt::AlignLeft | Qt::AlignVCenter;
+    if (ubicacion == 2 || ubicacion == 7) return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignHCenter | Qt::AlignVCenter;
+}
+
+FormaTexto fFormaEje(const EjeDibujo& e, Qt::Alignment lugar) {
+    FormaTexto f;
+    f.texto = e.titulo;
+    f.fuente = e.fuenteTitulo;
+    f.color = e.colorTexto;
+    f.orientacion = e.orientacionTitulo;
+    f.alineacion = e.alineacionTitulo;
+    f.lugar = lugar;
+    return f;
+}
+
+void pEstirar(QCPLayoutGrid* g, QCPLayoutElement* principal) {
+    const auto en = [g](int r, int c) { return g->elementAt(g->rowColToIndex(r, c)); };
+    for (int r = 0; r < g->rowCount(); ++r) {
+        bool es = false;
+        for (int c = 0; c < g->columnCount(); ++c) es = es || en(r, c) == principal;
+        g->setRowStretchFactor(r, es ? 1 : 0.001);
+    }
+    for (int c = 0; c < g->columnCount(); ++c) {
+        bool es = false;
+        for (int r = 0; r < g->rowCount(); ++r) es = es || en(r, c) == principal;
+        g->setColumnStretchFactor(c, es ? 1 : 0.001);
+    }
+}
+
+}  // namespace
+
+void GraficoQt::pDisponer(const DibujoGrafico& d) {
+    // Every element out of its place (they are kept), then each into its band.
+    for (QCPLayoutElement* e : {static_cast<QCPLayoutElement*>(titulo_), static_cast<QCPLayoutElement*>(pie_),
+                                static_cast<QCPLayoutElement*>(tituloX_), static_cast<QCPLayoutElement*>(tituloY_),
+                                static_cast<QCPLayoutElement*>(tituloY2_), static_cast<QCPLayoutElement*>(cajaLeyenda_),
+                                static_cast<QCPLayoutElement*>(centro_), static_cast<QCPLayoutElement*>(medio_),
+                                static_cast<QCPLayoutElement*>(rect_)})
+        if (e->layout()) e->layout()->take(e);
+    for (QCPLayoutGrid* g : {plotLayout(), medio_, centro_}) {
+        g->simplify();
+        g->setRowSpacing(0);
+        g->setColumnSpacing(0);
+    }
+
+    // The plot with its axis titles.
+    centro_->addElement(0, 1, rect_);
+    centro_->addElement(0, 0, tituloY_);
+    centro_->addElement(0, 2, tituloY2_);
+    centro_->addElement(1, 1, tituloX_);
+    pEstirar(centro_, rect_);
+
+    // The legend: above or below the plot, or beside it (the corners beside it).
     const int u = d.ubicacionLeyenda;
-    const bool lado = u == 1 || u == 2 || u == 3 || u == 4 || u == 6 || u == 7;
-    Qt::Alignment vertical = Qt::AlignVCenter;
-    if (u == 1 || u == 2) vertical = Qt::AlignTop;
-    if (u == 6 || u == 7) vertical = Qt::AlignBottom;
-    // Row 1 holds the plot (the title row is 0).
-    auto* fila = qobject_cast<QCPLayoutGrid*>(plotLayout());
-    if (lado) {
-        const bool izquierda = u == 1 || u == 3 || u == 6;
-        if (izquierda) {
-            plotLayout()->insertColumn(0);
-            plotLayout()->addElement(1, 0, cajaLeyenda_);
-        } else {
-            plotLayout()->addElement(1, plotLayout()->columnCount(), cajaLeyenda_);
-        }
-        cajaLeyenda_->addElement(0, 0, legend);
+    const bool conLeyenda = d.leyendaVisible;
+    const bool leyendaArriba = conLeyenda && u == 0;
+    const bool leyendaAbajo = conLeyenda && u == 5;
+    const bool leyendaIzquierda = conLeyenda && (u == 1 || u == 3 || u == 6);
+    const bool leyendaDerecha = conLeyenda && !leyendaArriba && !leyendaAbajo && !leyendaIzquierda;
+    legend->setVisible(conLeyenda);
+    legend->setBorderPen(d.marcoLeyenda ? QPen(Qt::black, 0) : QPen(Qt::NoPen));
+    if (leyendaIzquierda || leyendaDerecha) {
         cajaLeyenda_->setRowStretchFactor(0, 1);
         legend->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (d.anchoLeyenda > 0) legend->setMinimumSize(d.anchoLeyenda, 0);
         cajaLeyenda_->setMinimumSize(d.anchoLeyenda > 0 ? d.anchoLeyenda : 0, 0);
         legend->setFillOrder(QCPLayoutGrid::foRowsFirst);
-        (void)vertical;
     } else {
-        const int filaDestino = u == 5 ? 2 : 1;
-        plotLayout()->insertRow(filaDestino);
-        plotLayout()->addElement(filaDestino, 0, cajaLeyenda_);
-        cajaLeyenda_->addElement(0, 0, legend);
         legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
         legend->setWrap(8);
         cajaLeyenda_->setMinimumSize(0, 0);
     }
-    (void)fila;
-    for (int c = 0; c < plotLayout()->columnCount(); ++c)
-        plotLayout()->setColumnStretchFactor(c, plotLayout()->element(1, c) == axisRect() ? 1 : 0.001);
+
+    const Banda bTitulo = fBanda(d.ubicacionTitulo);
+    const Banda bPie = fBanda(d.ubicacionPie);
+    const bool conTitulo = !d.titulo.empty();
+    const bool conPie = d.pieVisible && !d.pie.empty();
+    titulo_->pDeLado(bTitulo == Banda::Izquierda || bTitulo == Banda::Derecha);
+    pie_->pDeLado(bPie == Banda::Izquierda || bPie == Banda::Derecha);
+
+    // The row of the plot: legend, title and footnote beside it.
+    int c = 0;
+    if (leyendaIzquierda) medio_->addElement(0, c++, cajaLeyenda_);
+    if (conTitulo && bTitulo == Banda::Izquierda) medio_->addElement(0, c++, titulo_);
+    if (conPie && bPie == Banda::Izquierda) medio_->addElement(0, c++, pie_);
+    medio_->addElement(0, c++, centro_);
+    if (conPie && bPie == Banda::Derecha) medio_->addElement(0, c++, pie_);
+    if (conTitulo && bTitulo == Banda::Derecha) medio_->addElement(0, c++, titulo_);
+    if (leyendaDerecha) medio_->addElement(0, c++, cajaLeyenda_);
+    pEstirar(medio_, centro_);
+
+    // The bands above and below.
+    int f = 0;
+    if (conTitulo && bTitulo == Banda::Arriba) plotLayout()->addElement(f++, 0, titulo_);
+    if (conPie && bPie == Banda::Arriba) plotLayout()->addElement(f++, 0, pie_);
+    if (leyendaArriba) plotLayout()->addElement(f++, 0, cajaLeyenda_);
+    plotLayout()->addElement(f++, 0, medio_);
+    if (leyendaAbajo) plotLayout()->addElement(f++, 0, cajaLeyenda_);
+    if (conTitulo && bTitulo == Banda::Abajo) plotLayout()->addElement(f++, 0, titulo_);
+    if (conPie && bPie == Banda::Abajo) plotLayout()->addElement(f++, 0, pie_);
+    pEstirar(plotLayout(), medio_);
+    // Texts not laid out are not drawn.
+    for (TextoGrafico* t : {titulo_, pie_}) t->setVisible(t->layout() != nullptr);
+}
+
+void GraficoQt::pEjeX(const DibujoGrafico& d) {
+    // One category per row: a tick every `cadaMarca` rows from the first, a label
+    // every `cadaRotulo` rows, and a small mark at a label where no tick stands.
+    auto marcas = QSharedPointer<MarcasFijas>(new MarcasFijas);
+    auto rotulos = QSharedPointer<QCPAxisTickerText>(new QCPAxisTickerText);
+    const int cadaMarca = std::max(1, d.cadaMarca);
+    const int cada = std::max(1, d.cadaRotulo);
+    for (int r = 1; r <= d.filas; ++r) {
+        const bool marca = (r - 1) % cadaMarca == 0;
+        if (marca) marcas->addTick(r, QString());
+        if ((r - 1) % cada != 0 || r - 1 >= static_cast<int>(d.etiquetasX.size())) continue;
+        rotulos->addTick(r, fQ(d.etiquetasX[static_cast<std::size_t>(r - 1)]).trimmed());
+        if (!marca) marcas->menores << r;
+    }
+    xAxis->setTicker(marcas);
+    xAxis->setTickLabels(false);
+    xAxis->setRange(0.5, std::max(1, d.filas) + 0.5);
+    rotulosX_->setTicker(rotulos);
+    rotulosX_->setRange(xAxis->range());
+    rotulosX_->setTickLabels(!d.ejeX.escalaOculta);
+    rotulosX_->setTickLabelColor(d.ejeX.colorTexto);
+    rotulosX_->setTickLabelFont(d.ejeX.fuenteRotulos);
+    rotulosX_->setTickLabelRotation(d.ejeX.giroRotulos);
+    rotulosX_->setTickLabelPadding(xAxis->tickLabelPadding());
 }
 
 void GraficoQt::pDibujar(const DibujoGrafico& d) {
@@ -229,23 +483,28 @@ void GraficoQt::pDibujar(const DibujoGrafico& d) {
     for (auto* g : findChildren<QCPBarsGroup*>(QString(), Qt::FindDirectChildrenOnly)) delete g;
 
     setBackground(QBrush(d.fondo));
-    titulo_->setFont(d.fuenteTitulo);
-    pie_->setFont(d.fuentePie);
     legend->setFont(d.fuenteLeyenda);
-    titulo_->setText(fQ(d.titulo));
-    titulo_->setMaximumSize(QWIDGETSIZE_MAX, d.titulo.empty() ? 0 : QWIDGETSIZE_MAX);
-    pie_->setText(fQ(d.pie));
-    pie_->setMaximumSize(QWIDGETSIZE_MAX, d.pieVisible && !d.pie.empty() ? QWIDGETSIZE_MAX : 0);
+    FormaTexto t;
+    t.texto = d.titulo;
+    t.fuente = d.fuenteTitulo;
+    t.orientacion = d.orientacionTituloGrafico;
+    t.alineacion = d.alineacionTituloGrafico;
+    t.lugar = fLugar(d.ubicacionTitulo, d.verticalTituloGrafico);
+    t.ajuste = d.ajusteTitulo;
+    titulo_->pFijar(t);
+    FormaTexto p;
+    p.texto = d.pie;
+    p.fuente = d.fuentePie;
+    p.orientacion = d.orientacionPie;
+    p.alineacion = d.alineacionPie;
+    p.lugar = fLugar(d.ubicacionPie, d.verticalPie);
+    pie_->pFijar(p);
+    tituloX_->pFijar(fFormaEje(d.ejeX, Qt::AlignCenter));
+    tituloY_->pFijar(fFormaEje(d.ejeY, Qt::AlignHCenter | fVertical(d.ejeY.verticalTitulo)));
+    tituloY2_->pFijar(fFormaEje(d.ejeY2, Qt::AlignHCenter | fVertical(d.ejeY2.verticalTitulo)));
 
-    // X: one category per row, labelled every `cadaRotulo` rows.
-    auto rotulos = QSharedPointer<QCPAxisTickerText>(new QCPAxisTickerText);
-    const int cada = std::max(1, d.cadaRotulo);
-    for (int r = 1; r <= d.filas; ++r)
-        if ((r - 1) % cada == 0 && r - 1 < static_cast<int>(d.etiquetasX.size()))
-            rotulos->addTick(r, fQ(d.etiquetasX[static_cast<std::size_t>(r - 1)]).trimmed());
-    xAxis->setTicker(rotulos);
-    xAxis->setRange(0.5, std::max(1, d.filas) + 0.5);
     pEstiloEje(xAxis, d.ejeX);
+    pEjeX(d);
     // The categories have no major grid lines on screen.
     xAxis->grid()->setVisible(false);
     pEstiloEje(yAxis, d.ejeY);
@@ -313,12 +572,20 @@ void GraficoQt::pDibujar(const DibujoGrafico& d) {
         p->setVisible(!s.oculta);
         if (!s.enLeyenda || s.leyenda.empty() || s.oculta) p->removeFromLegend();
     }
-    pColocarLeyenda(d);
+    if (!yAxis2->visible()) tituloY2_->pFijar(FormaTexto{});
+    pDisponer(d);
     pRotulos(d);
-    // As many value ticks as the plot's height holds.
+    // A scale set by hand has its divisions; an automatic one as many value ticks as
+    // the plot's height holds.
     const int marcas = std::clamp((height() - 70) / 30, 2, 6);
-    yAxis->ticker()->setTickCount(marcas);
-    yAxis2->ticker()->setTickCount(marcas);
+    for (auto [eje, e] : {std::pair{yAxis, &d.ejeY}, std::pair{yAxis2, &d.ejeY2}}) {
+        if (!e->automatica && e->divisionesMayores > 0 && e->maximo > e->minimo) {
+            eje->setTicker(fMarcasValores(*e));
+        } else {
+            if (eje->ticker().dynamicCast<MarcasFijas>()) eje->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+            eje->ticker()->setTickCount(marcas);
+        }
+    }
 
     if (d.ejeY.automatica)
         yAxis->rescale(true);

@@ -18,7 +18,7 @@
 
 namespace velk {
 
-struct ModeloGrafico;
+class ModeloGrafico;
 
 // One drawn slot.
 struct SerieDibujo {
@@ -61,6 +61,30 @@ struct EjeDibujo {
     QFont fuenteTitulo = QFont("Arial", 10);
     QFont fuenteRotulos = QFont("Arial", 8);
     double giroRotulos = 0;  // degrees, clockwise (−90 reads upwards)
+    // The title's text layout: orientation (0 horizontal, 2 reads upwards, 3
+    // downwards), its lines left (0), right (1) or centred (2), its place in its
+    // band at the top (0), bottom (1) or middle (2).
+    int orientacionTitulo = 0;
+    int alineacionTitulo = 2;
+    int verticalTitulo = 2;
+    // A scale set by hand: the number of major divisions between minimum and maximum
+    // (a label at each) and of minor divisions (a small mark where no major one
+    // stands); 0: none.
+    int divisionesMayores = 0;
+    int divisionesMenores = 0;
+};
+
+// A text of the chart with its layout: orientation (0 horizontal, 2 reads upwards,
+// 3 downwards), its lines left (0), right (1) or centred (2), the place of the text
+// in its cell, word wrap at the chart's width.
+struct FormaTexto {
+    std::string texto;
+    QFont fuente = QFont("Arial", 8);
+    QColor color = Qt::black;
+    int orientacion = 0;
+    int alineacion = 2;
+    Qt::Alignment lugar = Qt::AlignCenter;
+    bool ajuste = false;
 };
 
 struct DibujoGrafico {
@@ -69,11 +93,21 @@ struct DibujoGrafico {
     int filas = 0;
     std::vector<std::string> etiquetasX;  // by row, index 0 is row 1
     int cadaRotulo = 1;  // rows between X labels
+    int cadaMarca = 1;   // rows between X ticks (a small mark at a label between them)
     std::vector<SerieDibujo> series;
     std::string titulo;
     std::string pie;
     bool pieVisible = false;
+    // Title and footnote: location (0 top left, 1 top, 2 top right, 3 left, 4 right,
+    // 5 bottom left, 6 bottom, 7 bottom right, 8 its own place above the plot), text
+    // layout as the axis titles'; the title wraps at the chart's width.
+    int ubicacionTitulo = 1;
+    int orientacionTituloGrafico = 0, alineacionTituloGrafico = 2, verticalTituloGrafico = 2;
+    bool ajusteTitulo = false;
+    int ubicacionPie = 7;
+    int orientacionPie = 0, alineacionPie = 2, verticalPie = 2;
     bool leyendaVisible = true;
+    bool marcoLeyenda = true;  // a frame line around the legend
     int ubicacionLeyenda = 4;  // 0 top, 1 top left, 2 top right, 3 left, 4 right, 5 bottom, 6 bottom left, 7 bottom right
     int anchoLeyenda = 0;      // pixels; 0 = by its contents
     int decimalesRotulos = 2;
@@ -86,6 +120,34 @@ struct DibujoGrafico {
 
 // The drawing description of the chart model.
 DibujoGrafico fDibujoDesdeModelo(const ModeloGrafico& modelo);
+
+// A chart text in its own layout cell (title, footnote, axis titles). A text laid
+// along a band (the rows above and below the plot) takes the band's width and its
+// own height; across it (the columns beside the plot) its own width.
+class TextoGrafico : public QCPLayoutElement {
+public:
+    explicit TextoGrafico(QCustomPlot* grafico, bool deLado);
+    void pFijar(const FormaTexto& f);
+    const FormaTexto& fForma() const { return forma_; }
+    // Laid beside the plot (a column) or above or below it (a row).
+    void pDeLado(bool deLado) { deLado_ = deLado; }
+    // Where the text is drawn, in pixels of the chart (empty for no text).
+    QRect fRectTexto() const;
+
+    QSize minimumOuterSizeHint() const override;
+    QSize maximumOuterSizeHint() const override;
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
+    void draw(QCPPainter* painter) override;
+
+private:
+    // The text's own size, before turning, at the width it may take.
+    QSize fTamano() const;
+    int fFlags() const;
+    FormaTexto forma_;
+    bool deLado_ = false;
+};
 
 class GraficoQt : public QCustomPlot {
     Q_OBJECT
@@ -110,6 +172,13 @@ public:
     static int fSlotDe(const QCPAbstractPlottable* p);
     // The slot last chosen by a click (0 none).
     int fSlotElegido() const { return slotElegido_; }
+    // The texts around the plot.
+    TextoGrafico* fTitulo() const { return titulo_; }
+    TextoGrafico* fPie() const { return pie_; }
+    TextoGrafico* fTituloEje(int eje) const { return eje == 0 ? tituloX_ : eje == 1 ? tituloY_ : tituloY2_; }
+    // The bottom axis that writes the X labels (the X axis itself draws the line and
+    // the ticks).
+    QCPAxis* fEjeRotulosX() const { return rotulosX_; }
 
     // The values as text: TAB-separated, a heading row of legend texts and a row
     // per step led by its label.
@@ -131,12 +200,21 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    void pColocarLeyenda(const DibujoGrafico& d);
+    void pDisponer(const DibujoGrafico& d);
     void pRotulos(const DibujoGrafico& d);
+    void pEjeX(const DibujoGrafico& d);
 
     DibujoGrafico dibujo_;
-    QCPTextElement* titulo_ = nullptr;
-    QCPTextElement* pie_ = nullptr;
+    TextoGrafico* titulo_ = nullptr;
+    TextoGrafico* pie_ = nullptr;
+    TextoGrafico* tituloX_ = nullptr;
+    TextoGrafico* tituloY_ = nullptr;
+    TextoGrafico* tituloY2_ = nullptr;
+    QCPAxis* rotulosX_ = nullptr;
+    QCPAxisRect* rect_ = nullptr;
+    // The plot with its axis titles; the row of it with the texts and legend beside.
+    QCPLayoutGrid* centro_ = nullptr;
+    QCPLayoutGrid* medio_ = nullptr;
     QCPLayoutGrid* cajaLeyenda_ = nullptr;
     bool pendiente_ = false;
     int dibujos_ = 0;

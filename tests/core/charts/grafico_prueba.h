@@ -10,6 +10,7 @@
 #include "core/charts/datos_grafico.h"
 #include "core/charts/estado_grafico.h"
 #include "core/charts/modelo_grafico.h"
+#include "core/charts/panel_grafico.h"
 #include "core/runs/resultados.h"
 #include "support/fixture.h"
 
@@ -50,6 +51,19 @@ protected:
         pAgregarSerie(serie, slot);
         if (slot > 0) MSChart1.serie(slot).excluida = false;
         return slot;
+    }
+    // The chart laid out in a panel of that many pixels, as the panel's resize does
+    // (twice: the second places title and legend).
+    static void pPanel(int ancho, int alto) {
+        for (int i = 0; i < 2; ++i) {
+            DisenoPanelGrafico d;
+            d.anchoPanel = ancho * 15 + 81;
+            d.altoPanel = alto * 15 + 405;
+            d.anchoVentana = d.anchoPanel;
+            pDisenarPanelGrafico(d);
+        }
+        pReglaLeyenda(ancho * 15 + 81);
+        pReglaTrazado();
     }
     double fDato(std::int32_t fila, std::int32_t columna) { return MSChart1.fDato(fila, columna).value_or(-1e300); }
 };

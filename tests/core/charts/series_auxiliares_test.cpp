@@ -68,6 +68,19 @@ TEST_F(SeriesAuxiliares, ElementoDeLaSerie) {
     gNombresSeries[1] = "Emb1 muy la";
     EXPECT_EQ(fObjetivo(1), 44);
     EXPECT_TRUE(fElementoDeSerie("Emb1", " Emb1 "));
+    // A heading longer than the cut: the series name begins the element's name.
+    struct Nombres {
+        const char* elemento;
+        const char* serie;
+        bool suyo;
+    };
+    for (const Nombres n : {Nombres{"Embalse del Norte Alto", "Embalse del Norte", true},
+                            Nombres{"Embalse del Norte", "Embalse del Norte", true},
+                            Nombres{"Embalse del Norte", "Embalse del Norte Alto", false},
+                            Nombres{"Embalse del Sur Alto", "Embalse del Norte", false},
+                            Nombres{"Presa Alta Norte", "Presa Alta", true},
+                            Nombres{"Añoranza del río", "Añoranza del ", true}})
+        EXPECT_EQ(fElementoDeSerie(n.elemento, n.serie), n.suyo) << n.elemento << " / " << n.serie;
     EXPECT_FALSE(fElementoDeSerie("Emb10", "Emb1"));
     EXPECT_FALSE(fElementoDeSerie("", "  "));
 }

@@ -92,19 +92,46 @@ TEST_F(TiposGrafico, ArchivoFaltanteYVentanaTrasRiesgo) {
     EXPECT_EQ(gTipoGrafico, 2);
     EXPECT_EQ(gNombresSeries[1], "T2A");
 
-    // After a risk chart of 20 columns the kind shows its own window again.
+    // After a risk chart of 20 steps the kind keeps that window, one step longer,
+    // from the same first step; the rows shrink to it when a series is added.
     gTipoGrafico = 5;
     gTipoGraficoRiesgo = 2;
     gNumPasosGrafico = 20;
+    gPasoInicialGrafico = 0;
     gAnioInicialGrafico = 1;
     gAnioFinalGrafico = 3;
     pGraficoValorRecurso();
     EXPECT_EQ(gTipoGraficoRiesgo, 0);
+    EXPECT_EQ(gPasoInicialGrafico, 0);
+    EXPECT_EQ(gNumPasosGrafico, 21);
+    fAgregar(1);
+    EXPECT_EQ(MSChart1.filas(), 21);
+    EXPECT_EQ(fDato(1, 1), 301001);
+
+    // Between result kinds the window stands as it is: 2 years from the second.
+    gPasoInicialGrafico = 12;
+    gNumPasosGrafico = 24;
+    pGraficoEconomico();
     EXPECT_EQ(gPasoInicialGrafico, 12);
     EXPECT_EQ(gNumPasosGrafico, 24);
     fAgregar(1);
     EXPECT_EQ(MSChart1.filas(), 24);
-    EXPECT_EQ(fDato(1, 1), 301013);
+    EXPECT_EQ(fDato(1, 1), 201013);
+}
+
+TEST_F(TiposGrafico, AbrirUnCasoDejaLaVentana) {
+    // The chart reset of an opened case sets the step counts to the horizon and
+    // leaves the window's first step and years as they are.
+    gPasoInicialGrafico = 12;
+    gAnioInicialGrafico = 1;
+    gAnioFinalGrafico = 2;
+    gNumPasosGrafico = 12;
+    pIniciarEstadoGrafico(15000, 5000);
+    EXPECT_EQ(gPasoInicialGrafico, 12);
+    EXPECT_EQ(gAnioInicialGrafico, 1);
+    EXPECT_EQ(gAnioFinalGrafico, 2);
+    EXPECT_EQ(gNumPasosGrafico, 36);
+    EXPECT_EQ(gNumPeriodosTabla, 36);
 }
 
 TEST_F(TiposGrafico, MenuGraficarMarcaElTipoMostrado) {

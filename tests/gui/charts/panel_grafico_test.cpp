@@ -418,6 +418,64 @@ TEST_F(PanelGraficoPrueba, FlujoDelElementoDesdeElEsquema) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST_F(PanelGraficoPrueba, FlujoDelElementoSeDibujaTrasElDialogoVacio) {
+    // A reservoir's volume column in the flows table.
+    const std::string embalse = gEmbalses[1].nombre;
+    flujos[0] = fNombreColumnaResultado(embalse);
+    pEscribir("TodoPRN.wri", prueba::fTablaResultados(flujos, 36, true));
+    gFrmOrugc->pSetearNombresArch();
+    // The flows chart from the menu: the series format dialog opens with no chart
+    // series and hides the chart.
+    e->mnuResGraficosFlu->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(gTipoGrafico, 1);
+    // The reservoir's volume from the scheme's pop-up.
+    const long nudo = fNudoDibujado(embalse);
+    ASSERT_GT(nudo, 0);
+    pSeleccionar(2, nudo);
+    e->mnuGraficoFlujoVol[1]->trigger();
+    pDibujar();
+    ASSERT_EQ(gSerieActual, 1);
+    GraficoQt& g = *f->MSChart1;
+    EXPECT_FALSE(g.isHidden());
+    // Its 36 periods are drawn: period p of column 1 is 100 + p.
+    auto* trazo = g.fTrazoDeSlot(1);
+    ASSERT_NE(trazo, nullptr);
+    ASSERT_TRUE(trazo->visible());
+    auto* datos = trazo->interface1D();
+    ASSERT_EQ(datos->dataCount(), 36);
+    for (int i = 0; i < 36; ++i) {
+        EXPECT_EQ(datos->dataMainKey(i), i + 1);
+        EXPECT_EQ(datos->dataMainValue(i), 101 + i);
+    }
+    const QImage imagen = g.toPixmap(640, 240).toImage();
+    // Pixels of the series' colour (its line may be smoothed).
+    const QColor color = g.fDibujo().series[0].color;
+    int pintados = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x) {
+            const QColor c = imagen.pixelColor(x, y);
+            pintados += std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) +
+                            std::abs(c.blue() - color.blue()) <
+                        90;
+        }
+    EXPECT_GT(pintados, 50);
+
+    // The first point's label: the number of its year until a label mode is chosen
+    // (as the chart's EPS export labels it), then by the mode: "Año" names each
+    // hydrological year by the calendar year in which it ends.
+    auto primera = [&g] {
+        QSharedPointer<QCPAxisTickerText> t = g.fEjeRotulosX()->ticker().dynamicCast<QCPAxisTickerText>();
+        return t && !t->ticks().isEmpty() && t->ticks().firstKey() == 1 ? t->ticks().first() : QString();
+    };
+    EXPECT_EQ(primera(), "1");
+    EXPECT_EQ(g.fDibujo().etiquetasX[12], " 2");
+    pElegirEje(0);
+    pModoEtiquetasX(1);
+    pDibujar();
+    EXPECT_EQ(primera(), QString::number(gAnioInicial + 1));
+}
+
 TEST_F(PanelGraficoPrueba, MenuDelElementoSinFlujoConOtroTipo) {
     const long nudo = fNudoDibujado(gEmbalses[1].nombre);
     ASSERT_GT(nudo, 0);
