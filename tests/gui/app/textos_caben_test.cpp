@@ -76,6 +76,9 @@ void pComprobarQueCaben(QWidget* raiz, int idioma) {
     raiz->show();
     if (raiz->layout()) raiz->layout()->activate();
     QApplication::processEvents();
+    if (qEnvironmentVariableIsSet("VELK_VER_VENTANAS"))
+        raiz->grab().save(qEnvironmentVariable("VELK_VER_VENTANAS") + "/" + raiz->objectName() + "-" +
+                          QString::number(idioma) + ".png");
     for (QTableWidget* g : raiz->findChildren<QTableWidget*>()) pComprobarEncabezados(g, idioma);
     for (QComboBox* c : raiz->findChildren<QComboBox*>()) {
         if (!c->isVisible() || c->isEditable() || c->currentText().isEmpty()) continue;
