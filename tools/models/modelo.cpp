@@ -12,6 +12,7 @@
 #include "core/base/archivos.h"
 #include "core/base/codificacion.h"
 #include "core/base/interaccion.h"
+#include "core/case/archopt.h"
 #include "core/case/caso.h"
 #include "core/case/companeros.h"
 #include "core/case/opciones.h"
@@ -82,8 +83,11 @@ bool fBalance(Balance& b) {
     Arreglo<std::string> nombres;
     Matriz<double> valores;
     std::int16_t inicio = 0;
+    // An optimisation case may keep one table file per inflow instead of one column file.
+    const bool porAportacion = gModo == "Opti" && gApoArchivoUnico == 0;
     try {
-        if (!pLeerAporColumnas(gArchAportaciones, static_cast<std::int32_t>(P), series, nombres, valores, inicio))
+        if (!porAportacion &&
+            !pLeerAporColumnas(gArchAportaciones, static_cast<std::int32_t>(P), series, nombres, valores, inicio))
             return false;
     } catch (const ErrorFormatoApo& e) {
         std::cerr << "Archivo de aportaciones mal formado, línea " << e.linea << ": " << e.what() << "\n";
@@ -93,9 +97,28 @@ bool fBalance(Balance& b) {
     for (long k = 1; k <= gNumAportaciones; ++k) {
         Serie s = cero;
         const auto& a = gAportaciones[k];
-        for (long p = 1; p <= P; ++p)
-            if (a.columnaArchivo >= 1 && a.columnaArchivo <= valores.ultimo1() && p <= valores.ultimo2())
-                s[static_cast<std::size_t>(p)] = valores(a.columnaArchivo, p) * (gOpFactorApo == -1 ? a.factor : 1.0);
+        const double factor = gOpFactorApo == -1 ? a.factor : 1.0;
+        if (porAportacion) {
+            const long r = static_cast<long>(gAportacionesReservadas) + k;
+            const std::string ruta = r >= 1 && r <= gArchivosPrn.ultimo() ? gArchivosPrn[r] : std::string();
+            std::int32_t cuenta = 0, n = 0;
+            Matriz<double> tabla;
+            try {
+                if (!pLeerAporTabla(ruta, cuenta, n, tabla, 1)) {
+                    std::cerr << "No se pudo leer el archivo de aportaciones " << ruta << "\n";
+                    return false;
+                }
+            } catch (const ErrorFormatoApo& e) {
+                std::cerr << "Archivo de aportaciones mal formado, línea " << e.linea << ": " << e.what() << "\n";
+                return false;
+            }
+            for (long p = 1; p <= P && p <= cuenta && p <= tabla.ultimo2(); ++p)
+                s[static_cast<std::size_t>(p)] = tabla(1, p) * factor;
+        } else {
+            for (long p = 1; p <= P; ++p)
+                if (a.columnaArchivo >= 1 && a.columnaArchivo <= valores.ultimo1() && p <= valores.ultimo2())
+                    s[static_cast<std::size_t>(p)] = valores(a.columnaArchivo, p) * factor;
+        }
         b.aportes.push_back(s);
     }
     b.embalses.assign(static_cast<std::size_t>(gNumEmbalses), cero);

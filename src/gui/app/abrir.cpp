@@ -68,23 +68,24 @@ void pElegirModo(frmMain& f) {
     f.frModo->setEnabled(antes);
 }
 
-void pArchAbrir(frmMain& f) {
-    gEsquemaPropio = "SI";
-    std::string ruta;
+std::string fElegirCasoAbrir() {
     if (!gLineaComandos.empty()) {
         // The command-line case is opened once, by start-up.
-        ruta = fSinComillas(gLineaComandos);
+        const std::string ruta = fSinComillas(gLineaComandos);
         gLineaComandos.clear();
-    } else {
-        PedidoArchivo pedido;
-        pedido.titulo = fTexto(1724);
-        pedido.filtro = "Esquema de simulación (*.rhs)|*.rhs|Esquema de optimización (*.rho)|*.rho";
-        pedido.carpetaInicial = gCarpetaCaso;
-        std::optional<std::string> elegido = fInteraccion().fElegirArchivoAbrir(pedido);
-        if (!elegido || elegido->empty()) return;
-        ruta = *elegido;
+        return ruta;
     }
-    if (!fLeerCasoDeRuta(ruta, false)) {
+    PedidoArchivo pedido;
+    pedido.titulo = fTexto(1724);
+    pedido.filtro = "Esquema de simulación (*.rhs)|*.rhs|Esquema de optimización (*.rho)|*.rho";
+    pedido.carpetaInicial = gCarpetaCaso;
+    const std::optional<std::string> elegido = fInteraccion().fElegirArchivoAbrir(pedido);
+    return elegido ? *elegido : std::string();
+}
+
+void pArchAbrir(frmMain& f, const std::string& ruta) {
+    gEsquemaPropio = "SI";
+    if (ruta.empty() || !fLeerCasoDeRuta(ruta, false)) {
         gTipoEsquema.clear();
         return;
     }
@@ -94,12 +95,19 @@ void pArchAbrir(frmMain& f) {
 }
 
 void pAbrirCasoMain(frmMain& f) {
+    if (gNumDocumentos > 0) {
+        fMensaje(fTexto(84));
+        return;
+    }
+    // The file first: a cancelled chooser leaves no window behind it.
+    const std::string ruta = fElegirCasoAbrir();
+    if (ruta.empty()) return;
     f.CasoNuevo = 0;
     gTipoEsquema.clear();
     gModificado = 0;
     f.pCrearVentanaEsquema();
     if (!gFrmOrugc) return;
-    pArchAbrir(f);
+    pArchAbrir(f, ruta);
     if (!gTipoEsquema.empty()) {
         if (f.ganchos.pIniciarEstadoGrafico) f.ganchos.pIniciarEstadoGrafico();
         pElegirAccion(f, 2);

@@ -3,17 +3,21 @@
 // of the command line), the reopen from the recent-files list, and the main
 // window's side of closing a case.
 
+#include <string>
+
 namespace velk {
 
 class frmMain;
 
-// File > "Abrir": creates the scheme window and reads the chosen case into it; when
-// nothing was read (dialog cancelled, or the case could not be read, which has been
-// shown) the window is closed again.
+// File > "Abrir": chooses the case and only then creates the scheme window and reads
+// the case into it; when the case could not be read (which has been shown) the
+// window is closed again. A cancelled chooser creates no window.
 void pAbrirCasoMain(frmMain& f);
-// Chooses the scheme file (the command-line case first, once) and reads it. Leaves
-// `gTipoEsquema` empty when nothing was read.
-void pArchAbrir(frmMain& f);
+// The scheme file to open: the command-line case first (once), else the chooser's;
+// empty when the chooser was cancelled.
+std::string fElegirCasoAbrir();
+// Reads the scheme file `ruta`. Leaves `gTipoEsquema` empty when nothing was read.
+void pArchAbrir(frmMain& f, const std::string& ruta);
 // Reopens entry `indice` (1 to 6) of the recent-files list, with backups.
 void pReabrirCasoMain(frmMain& f, int indice);
 // What closing a case does on the main window's side (the scheme window's close

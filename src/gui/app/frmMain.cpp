@@ -19,6 +19,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -49,6 +51,7 @@
 #include "gui/charts/frmGraOpciones.h"
 #include "gui/charts/grafico_qt.h"
 #include "gui/charts/panel_grafico_qt.h"
+#include "gui/base/pantalla.h"
 #include "gui/base/rotulos.h"
 #include "gui/dialogs/dialogos_elementos.h"
 #include "gui/dialogs/nodes/frmPrioridadesElem.h"
@@ -242,6 +245,8 @@ frmMain::frmMain(QWidget* padre) : QMainWindow(padre) {
     // Every language change re-captions the main window at once; should the
     // language have changed without it (a case whose drawing section switched the
     // language but could not be opened), it catches up when it is shown or activated.
+    pMantenerEnPantalla(this);
+
     pRotularAlMostrar(this, [this] {
         if (fIdiomaRotulado(this) != gIdioma) pNombresIdiomaMDI(*this, false);
     });
@@ -403,10 +408,13 @@ void frmMain::pCrearPanelLateral() {
         w->setObjectName(nombre);
         return w;
     };
-    LBarraHerr = nuevo(new QLabel(PictureHerr), "LBarraHerr");
-    CBcerrarSelec = nuevo(new QPushButton("x", PictureHerr), "CBcerrarSelec");
+    // What the panel holds, one frame under the other.
+    auto* contenido = nuevo(new QWidget, "PictureHerrContenido");
+    contenidoHerr_ = contenido;
+    LBarraHerr = nuevo(new QLabel(contenido), "LBarraHerr");
+    CBcerrarSelec = nuevo(new QPushButton("x", contenido), "CBcerrarSelec");
     CBcerrarSelec->setFixedWidth(20);
-    frSeleccionar = nuevo(new QGroupBox(PictureHerr), "frSeleccionar");
+    frSeleccionar = nuevo(new QGroupBox(contenido), "frSeleccionar");
     LtipoEle = nuevo(new QLabel(frSeleccionar), "LtipoEle");
     CBtipoEle = nuevo(new QComboBox(frSeleccionar), "CBtipoEle");
     frEleOrden = nuevo(new QGroupBox(frSeleccionar), "frEleOrden");
@@ -436,10 +444,10 @@ void frmMain::pCrearPanelLateral() {
     sel->addWidget(CBactualizarListaElem);
     sel->addWidget(cbIrAlElem);
 
-    Line1 = nuevo(new QFrame(PictureHerr), "Line1");
+    Line1 = nuevo(new QFrame(contenido), "Line1");
     Line1->setFrameShape(QFrame::HLine);
 
-    frVMR = nuevo(new QGroupBox(PictureHerr), "frVMR");
+    frVMR = nuevo(new QGroupBox(contenido), "frVMR");
     LBarraVMR = nuevo(new QLabel(frVMR), "LBarraVMR");
     cbCerrarVMR = nuevo(new QPushButton("x", frVMR), "cbCerrarVMR");
     cbCerrarVMR->setFixedWidth(20);
@@ -468,13 +476,44 @@ void frmMain::pCrearPanelLateral() {
     auto* titulo = new QHBoxLayout;
     titulo->addWidget(LBarraHerr, 1);
     titulo->addWidget(CBcerrarSelec);
-    auto* capas = new QVBoxLayout(PictureHerr);
+    auto* capas = new QVBoxLayout(contenido);
     capas->setContentsMargins(2, 2, 2, 2);
     capas->addLayout(titulo);
     capas->addWidget(frSeleccionar);
     capas->addWidget(Line1);
     capas->addWidget(frVMR);
     capas->addStretch();
+    // The panel scrolls when the window is lower than its frames (the resource-value
+    // steps under the search), so it never makes the main window taller than the screen.
+    auto* desplazar = nuevo(new QScrollArea(PictureHerr), "scrollHerr");
+    desplazar->setFrameShape(QFrame::NoFrame);
+    desplazar->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    desplazar->setWidgetResizable(true);
+    desplazar->setWidget(contenido);
+    auto* panel = new QVBoxLayout(PictureHerr);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->addWidget(desplazar);
+    // While the scroll bar shows, the panel is wider by it, so the frames keep their width.
+    struct Barra : QObject {
+        Barra(QWidget* panel, QScrollBar* barra) : QObject(barra), panel(panel), barra(barra) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (o != barra || (e->type() != QEvent::Show && e->type() != QEvent::Hide)) return false;
+            const bool ver = e->type() == QEvent::Show;
+            if (ver != ensanchado) {
+                const int ancho = barra->sizeHint().width();
+                panel->setFixedWidth(panel->minimumWidth() + (ver ? ancho : -ancho));
+                ensanchado = ver;
+            }
+            return false;
+        }
+        QWidget* panel;
+        QScrollBar* barra;
+        bool ensanchado = false;
+    };
+    desplazar->verticalScrollBar()->installEventFilter(new Barra(PictureHerr, desplazar->verticalScrollBar()));
+    barraHerr_ = desplazar->verticalScrollBar();
+    // The closed lists show their longest item whole (see pAjustarAnchoPanelLateral).
+    for (QComboBox* c : {CBtipoEle, CBele[0], CBele[1]}) pListaAnchaComoSusTextos(c);
     connect(CBcerrarSelec, &QPushButton::clicked, this, &frmMain::CBcerrarSelec_Click);
     connect(cbCerrarVMR, &QPushButton::clicked, this, &frmMain::cbCerrarVMR_Click);
 }
@@ -680,6 +719,8 @@ void frmMain::pCargar() {
     } else {
         move(c.izquierda / kTw, c.arriba / kTw);
         resize(c.ancho / kTw, c.alto / kTw);
+        // A placement stored on a larger screen, or on one no longer there.
+        pMeterEnPantalla(this);
     }
 
     frMensajes->hide();
@@ -874,14 +915,35 @@ void frmMain::pCargarHistorial() {
     }
 }
 
+namespace {
+
+// The outside scheme to import; empty when the chooser was cancelled.
+std::string fElegirEsquemaImportar(bool opti) {
+    PedidoArchivo pedido;
+    pedido.titulo = fTexto(1727);
+    pedido.filtro = opti ? "Esquema de ZovUvi (*.red)|*.red" : "Esquema de ZovUvi (*.re2)|*.re2";
+    pedido.carpetaInicial = gCarpetaCaso;
+    const std::optional<std::string> elegido = fInteraccion().fElegirArchivoAbrir(pedido);
+    return elegido ? *elegido : std::string();
+}
+
+}  // namespace
+
 void frmMain::mnuImportarATsim_Click() {
+    if (gNumDocumentos > 0) {
+        fMensaje(fTexto(84));
+        return;
+    }
+    // The file first: a cancelled chooser leaves no window behind it.
+    const std::string ruta = fElegirEsquemaImportar(false);
+    if (ruta.empty()) return;
     CasoNuevo = 0;
     gTipoEsquema.clear();
     gExito = 0;
     gModificado = 0;
     pCrearVentanaEsquema();
     if (!gFrmOrugc) return;
-    pProteger([] { gFrmOrugc->mnuImportarATsim_Click(); });
+    pProteger([&ruta] { gFrmOrugc->mnuImportarATsim_Click(ruta); });
     pLlamar(ganchos.pIniciarEstadoGrafico);
     if (!gTipoEsquema.empty() && gExito != 0) return;
     // Closing the window resets the case: the outcome is taken first.
@@ -891,13 +953,19 @@ void frmMain::mnuImportarATsim_Click() {
 }
 
 void frmMain::mnuImportarATopti_Click() {
+    if (gNumDocumentos > 0) {
+        fMensaje(fTexto(84));
+        return;
+    }
+    const std::string ruta = fElegirEsquemaImportar(true);
+    if (ruta.empty()) return;
     CasoNuevo = 0;
     gTipoEsquema.clear();
     gExito = 0;
     gModificado = 0;
     pCrearVentanaEsquema();
     if (!gFrmOrugc) return;
-    pProteger([] { gFrmOrugc->mnuImportarATopti_Click(); });
+    pProteger([&ruta] { gFrmOrugc->mnuImportarATopti_Click(ruta); });
     pLlamar(ganchos.pIniciarEstadoGrafico);
     if (!gTipoEsquema.empty()) return;
     // A scheme that could not be imported is reported as the simulation import does.
@@ -956,6 +1024,17 @@ void frmMain::CBcerrarSelec_Click() {
 }
 
 void frmMain::cbCerrarVMR_Click() { frVMR->hide(); }
+
+void frmMain::pAjustarAnchoPanelLateral() {
+    // The design width, wider when a list's longest item or a caption of this language
+    // needs it, but never more than half the window.
+    const int disenio = 2745 / kTw;
+    const int barra = barraHerr_ && barraHerr_->isVisible() ? barraHerr_->sizeHint().width() : 0;
+    int ancho = std::max(PictureHerr->minimumWidth() - barra, disenio);
+    ancho = std::max(ancho, contenidoHerr_->minimumSizeHint().width());
+    ancho = std::min(ancho, std::max(disenio, width() / 2));
+    PictureHerr->setFixedWidth(ancho + barra);
+}
 
 void frmMain::pDeshabilitarBarraGrafico() {
     pProteger([] { ::velk::pDeshabilitarBarraGrafico(); });

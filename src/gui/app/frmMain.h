@@ -25,6 +25,7 @@ class QMdiArea;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QScrollBar;
 class QTableWidget;
 class QToolBar;
 class QToolButton;
@@ -130,6 +131,9 @@ public:
     void pDescargarVentanaEsquema();
     // Reads "Historial.txt" into the list and the recent-files items of the File menu.
     void pCargarHistorial();
+    // Widens the side panel so that its lists and captions show whole (at most half
+    // the window); called when its lists are filled and its captions set.
+    void pAjustarAnchoPanelLateral();
     // Hides the value table and disables the chart tool bar's buttons.
     void pDeshabilitarBarraGrafico();
     // The chart tool bar's "EditarGrafico" button on or off.
@@ -287,6 +291,8 @@ private:
     ArregloFijo<QAction*, 18> botonesGrafico_{};
     ArregloFijo<QToolButton*, 6> botonesTgrafico_{};
     QAction* itemTipo_ = nullptr;
+    QWidget* contenidoHerr_ = nullptr;
+    QScrollBar* barraHerr_ = nullptr;
     std::unique_ptr<frmSimOpti> frmSimOpti_;
     std::unique_ptr<frmPaths> frmPaths_;
     bool salir_ = false;

@@ -115,6 +115,7 @@ void pNombresIdiomaBarras(frmMain& f) {
     for (auto [i, n] : {std::pair{7, 274}, {8, 277}, {9, 276}, {10, 275}, {11, 278}, {12, 279}, {14, 159}, {15, 154},
                         {17, 153}, {19, 135}, {21, 155}, {23, 151}, {25, 272}, {26, 289}})
         f.fBoton(i)->setToolTip(fAyuda(n));
+    f.pAjustarAnchoPanelLateral();
 }
 
 }  // namespace velk

@@ -65,9 +65,15 @@ void pLlenarComboElementos(const QComboBox& CBtipoEle, QComboBox& CBele0, QCombo
     if (CBele1.count() > 0) CBele1.setCurrentIndex(0);
 }
 
-void pLlenarComboClasesMain(frmMain& f) { pLlenarComboClases(*f.CBtipoEle, 1, 1, 1, 1, 1); }
+void pLlenarComboClasesMain(frmMain& f) {
+    pLlenarComboClases(*f.CBtipoEle, 1, 1, 1, 1, 1);
+    f.pAjustarAnchoPanelLateral();
+}
 
-void pLlenarComboElementosMain(frmMain& f) { pLlenarComboElementos(*f.CBtipoEle, *f.CBele[0], *f.CBele[1], 1); }
+void pLlenarComboElementosMain(frmMain& f) {
+    pLlenarComboElementos(*f.CBtipoEle, *f.CBele[0], *f.CBele[1], 1);
+    f.pAjustarAnchoPanelLateral();
+}
 
 void CBtipoEle_Click(frmMain& f) {
     if (gFrmOrugc && gFrmOrugc->fBarraBusquedaMarcada()) pLlenarComboElementosMain(f);

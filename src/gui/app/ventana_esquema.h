@@ -4,6 +4,7 @@
 // no case is open). Every operation does nothing by default.
 
 #include <cstdint>
+#include <string>
 
 class QWidget;
 
@@ -27,8 +28,8 @@ public:
     virtual void mnuZoomSiguiente_Click() {}
     virtual void mnuDefPropEco_Click() {}
     // The imports of outside schemes (they leave `gTipoEsquema` empty when nothing was read).
-    virtual void mnuImportarATsim_Click() {}
-    virtual void mnuImportarATopti_Click() {}
+    virtual void mnuImportarATsim_Click(const std::string& /*ruta*/) {}
+    virtual void mnuImportarATopti_Click(const std::string& /*ruta*/) {}
 
     // The check marks of the view menu items "Barra de búsqueda" (`mnuBarraHerr2`)
     // and "Barra de gráficos" (`mnuBarraGrafico`).

@@ -20,6 +20,7 @@
 #include "core/charts/tabla_valores.h"
 #include "core/charts/panel_grafico.h"
 #include "gui/app/frmMain.h"
+#include "gui/base/pantalla.h"
 #include "gui/charts/gra_opciones_ejes.h"
 #include "gui/charts/gra_opciones_grafico.h"
 #include "gui/charts/gra_opciones_orden.h"
@@ -213,8 +214,9 @@ void frmGraOpciones::Form_Load() {
                 const QRect g = m->frameGeometry();
                 const int arriba = g.top() / 2;
                 const int izquierda = g.left() + g.width() - (width() > 0 ? width() : kAnchoDialogo / kTw) - 200 / kTw;
-                move(std::max(0, izquierda), std::max(0, arriba));
+                pColocarEn(this, QPoint(std::max(0, izquierda), std::max(0, arriba)));
             }
+            pMantenerEnPantalla(this);
         }
         for (int i = kSeries; i <= kOrden; ++i) {
             PaginaGraOpciones* p = fPagina(i);

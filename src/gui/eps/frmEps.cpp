@@ -2,12 +2,15 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -26,11 +29,6 @@ namespace {
 
 QPointer<frmEps> gFrmEps;
 
-// A place in twips of the layout (15 twips a pixel).
-QRect fTwips(int izquierda, int arriba, int ancho, int alto) {
-    return QRect(izquierda / 15, arriba / 15, ancho / 15, alto / 15);
-}
-
 }  // namespace
 
 double fNumeroCampoEps(const QString& texto) {
@@ -43,27 +41,26 @@ frmEps::frmEps(QWidget* padre)
     : QDialog(padre, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint) {
     setObjectName("frmEps");
     setModal(true);
-    setFixedSize(6780 / 15, 2760 / 15);
+    // The design sizes in twips are the least; the captions of every language widen
+    // the dialog as they need (a fixed size that follows its layout).
     frOpciones = new QGroupBox(this);
     frOpciones->setObjectName("frOpciones");
-    frOpciones->setGeometry(fTwips(120, 40, 5295, 2655));
+    frOpciones->setMinimumSize(5295 / 15, 2655 / 15);
     struct Campo {
-        int arribaTwips, izquierdaCampo, anchoCampo;
+        int izquierdaCampo, anchoCampo;
     };
-    const Campo campos[7] = {{360, 2400, 495},  {720, 2400, 375}, {1440, 3360, 375}, {2160, 3240, 375},
-                             {2520, 2400, 375}, {2880, 2400, 375}, {3240, 2400, 375}};
+    const Campo campos[7] = {{2400, 495}, {2400, 375}, {3360, 375}, {3240, 375}, {2400, 375}, {2400, 375}, {2400, 375}};
     const char* diseno[7] = {"Tamaño de las letras: (30)", "Tamaño de los elementos: ",
                              "Grosor de las líneas: (recomendado 2,2)", "Grosor de las líneas para los símbolos:",
                              "Posición x:", "Posición y:", "Escala:"};
     for (int i = 0; i < 7; ++i) {
         lOpciones1[i] = new QLabel(QString::fromUtf8(diseno[i]), frOpciones);
         lOpciones1[i]->setObjectName(fNombreItem("lOpciones1", i));
-        lOpciones1[i]->setGeometry(fTwips(360 - 120, campos[i].arribaTwips, campos[i].izquierdaCampo - 360, 285));
+        lOpciones1[i]->setMinimumWidth((campos[i].izquierdaCampo - 360) / 15);
         tOpciones1[i] = new QLineEdit(frOpciones);
         tOpciones1[i]->setObjectName(fNombreItem("tOpciones1", i));
         tOpciones1[i]->setAlignment(Qt::AlignRight);
-        tOpciones1[i]->setGeometry(fTwips(campos[i].izquierdaCampo - 120, campos[i].arribaTwips - 40,
-                                          campos[i].anchoCampo + 120, 285 + 60));
+        tOpciones1[i]->setFixedWidth((campos[i].anchoCampo + 120) / 15);
         lOpciones1[i]->setBuddy(tOpciones1[i]);
         if (i >= 4) {
             lOpciones1[i]->hide();
@@ -75,27 +72,57 @@ frmEps::frmEps(QWidget* padre)
     Label2 = new QLabel(QString::fromUtf8("(si el tamaño de los elementos es muy grande aparecen líneas extrañas)"),
                         frOpciones);
     Label2->setObjectName("Label2");
-    Label2->setGeometry(fTwips(120, 1080, 5100, 285));
     Check1 = new QCheckBox(QString::fromUtf8("Símbolos rellenos:"), frOpciones);
     Check1->setObjectName("Check1");
     Check1->setLayoutDirection(Qt::RightToLeft);  // its text on the left
-    Check1->setGeometry(fTwips(240, 1800, 3100, 285));
     frNombreCondu = new QGroupBox(QStringLiteral("Nombre a conducciones "), frOpciones);
     frNombreCondu->setObjectName("frNombreCondu");
-    frNombreCondu->setGeometry(fTwips(3120, 240, 2055, 735));
+    frNombreCondu->setMinimumWidth(2055 / 15);
     obNombre[0] = new QRadioButton(QStringLiteral("Si"), frNombreCondu);
     obNombre[1] = new QRadioButton(QStringLiteral("No"), frNombreCondu);
+    auto* nombres = new QHBoxLayout(frNombreCondu);
     for (int i = 0; i < 2; ++i) {
         obNombre[i]->setObjectName(fNombreItem("obNombre", i));
-        obNombre[i]->setGeometry(fTwips(240 + 840 * i, 300, 800, 300));
+        nombres->addWidget(obNombre[i]);
     }
+    nombres->addStretch(1);
     obNombre[1]->setChecked(true);
+
+    // The options in the design's order: the two sizes beside the conduit names, the
+    // note, the two widths, the filled symbols (the hidden position and scale last).
+    auto* opciones = new QGridLayout(frOpciones);
+    opciones->setHorizontalSpacing(8);
+    auto fila = [&](int i, int r) {
+        opciones->addWidget(lOpciones1[i], r, 0);
+        opciones->addWidget(tOpciones1[i], r, 1, Qt::AlignLeft);
+    };
+    fila(0, 0);
+    fila(1, 1);
+    opciones->addWidget(frNombreCondu, 0, 2, 2, 1);
+    opciones->addWidget(Label2, 2, 0, 1, 3);
+    fila(2, 3);
+    fila(3, 4);
+    opciones->addWidget(Check1, 5, 0, 1, 2, Qt::AlignLeft);
+    for (int i = 4; i < 7; ++i) fila(i, 2 + i);
+    opciones->setColumnStretch(2, 1);
+    opciones->setRowStretch(9, 1);
+
     CBaceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
     CBaceptar->setObjectName("CBaceptar");
-    CBaceptar->setGeometry(fTwips(5520, 1320, 1095, 495));
     CBcancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
     CBcancelar->setObjectName("CBcancelar");
-    CBcancelar->setGeometry(fTwips(5520, 1920, 1095, 495));
+    for (QPushButton* b : {CBaceptar, CBcancelar}) b->setMinimumSize(1095 / 15, 495 / 15);
+    auto* botones = new QVBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(CBaceptar);
+    botones->addWidget(CBcancelar);
+    botones->addStretch(1);
+    auto* todo = new QHBoxLayout(this);
+    todo->setContentsMargins(120 / 15, 40 / 15, 120 / 15, 40 / 15);
+    todo->addWidget(frOpciones, 1);
+    todo->addLayout(botones);
+    todo->setSizeConstraint(QLayout::SetFixedSize);
+
     // Hidden parts of the layout.
     frSalidas = new QGroupBox(QStringLiteral("Arch. a crear "), this);
     frSalidas->setObjectName("frSalidas");

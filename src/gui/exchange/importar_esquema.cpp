@@ -1,5 +1,5 @@
 // The scheme window's imports of outside schemes ("*.re2", "*.red"), which the main
-// window's import items call on a fresh scheme window.
+// window's import items call on a fresh scheme window once the file is chosen.
 
 #include <QApplication>
 
@@ -17,22 +17,11 @@ namespace velk {
 
 namespace {
 
-// Asks for the scheme file; empty when the chooser was cancelled.
-std::string fElegirEsquema(const char* filtro) {
-    PedidoArchivo pedido;
-    pedido.titulo = fTexto(1727);
-    pedido.filtro = filtro;
-    pedido.carpetaInicial = gCarpetaCaso;
-    const std::optional<std::string> elegido = fInteraccion().fElegirArchivoAbrir(pedido);
-    return elegido ? *elegido : std::string();
-}
-
 // Reads and draws the chosen scheme. A failure has shown its message; the case
 // globals are then left so that the main window closes this window and reports it.
-void pImportar(frmOrugc& f, const char* filtro, bool (*secuencia)()) {
-    const std::string ruta = fElegirEsquema(filtro);
+void pImportar(frmOrugc& f, const std::string& ruta, bool (*secuencia)()) {
     if (ruta.empty()) {
-        gExito = 1;  // cancelled: nothing to report
+        gExito = 1;  // nothing chosen: nothing to report
         return;
     }
     pPrepararImportacion(ruta);
@@ -66,8 +55,8 @@ void pImportar(frmOrugc& f, const char* filtro, bool (*secuencia)()) {
 
 }  // namespace
 
-void frmOrugc::mnuImportarATsim_Click() { pImportar(*this, "Esquema de ZovUvi (*.re2)|*.re2", &pImportarATsim); }
+void frmOrugc::mnuImportarATsim_Click(const std::string& ruta) { pImportar(*this, ruta, &pImportarATsim); }
 
-void frmOrugc::mnuImportarATopti_Click() { pImportar(*this, "Esquema de ZovUvi (*.red)|*.red", &pImportarATopti); }
+void frmOrugc::mnuImportarATopti_Click(const std::string& ruta) { pImportar(*this, ruta, &pImportarATopti); }
 
 }  // namespace velk

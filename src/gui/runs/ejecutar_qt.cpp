@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -18,17 +19,20 @@
 #include "core/runs/fechas.h"
 #include "gui/app/frmAvisoResul.h"
 #include "gui/app/frmMain.h"
+#include "gui/base/pantalla.h"
 #include "gui/scheme/frmOrugc.h"
 
 namespace velk {
 
 ResultadoProceso ProcesoQt::fEjecutar(const std::string& programa, const std::string& carpeta,
                                       const std::string& nombreCorrida) {
+    pCerrarVentana();
     ResultadoProceso r;
-    QDialog ventana(QApplication::activeWindow());
+    ventana_ = new QDialog(QApplication::activeWindow());
+    QDialog& ventana = *ventana_;
     ventana.setObjectName("frmEjecutando");
     ventana.setWindowTitle(QString::fromStdString(nombreCorrida));
-    ventana.setModal(true);
+    ventana.setWindowModality(Qt::ApplicationModal);
     auto* capas = new QVBoxLayout(&ventana);
     auto* nombre = new QLabel(QString::fromStdString(nombreCorrida), &ventana);
     nombre->setObjectName("lNombreCorrida");
@@ -45,6 +49,7 @@ ResultadoProceso ProcesoQt::fEjecutar(const std::string& programa, const std::st
     capas->addWidget(salida);
     capas->addWidget(barra);
     capas->addWidget(cancelar, 0, Qt::AlignRight);
+    pMantenerEnPantalla(&ventana);
 
     QProcess proceso;
     proceso.setProgram(QString::fromStdString(programa));
@@ -52,22 +57,31 @@ ResultadoProceso ProcesoQt::fEjecutar(const std::string& programa, const std::st
     proceso.setWorkingDirectory(QString::fromStdString(carpeta));
     proceso.setStandardInputFile(QProcess::nullDevice());
     proceso.setProcessChannelMode(QProcess::MergedChannels);
-    bool cancelado = false, noIniciado = false;
-    QObject::connect(&proceso, &QProcess::readyRead, &ventana, [&] {
-        QString texto = QString::fromLocal8Bit(proceso.readAll());
+    bool cancelado = false, noIniciado = false, terminado = false;
+    QEventLoop espera;
+    auto mostrar = [&](const QString& texto) {
+        if (texto.isEmpty()) return;
         r.salida += texto.toStdString();
         salida->moveCursor(QTextCursor::End);
         salida->insertPlainText(texto);
+        salida->moveCursor(QTextCursor::End);
         salida->ensureCursorVisible();
+    };
+    QObject::connect(&proceso, &QProcess::readyRead, &ventana, [&] { mostrar(QString::fromLocal8Bit(proceso.readAll())); });
+    QObject::connect(&proceso, &QProcess::finished, &ventana, [&] {
+        terminado = true;
+        espera.quit();
     });
-    QObject::connect(&proceso, &QProcess::finished, &ventana, [&] { ventana.accept(); });
     QObject::connect(&proceso, &QProcess::errorOccurred, &ventana, [&](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) {
             noIniciado = true;
             r.salida += proceso.errorString().toStdString();
-            ventana.reject();
+            espera.quit();
         }
     });
+    // Closing the window while the program runs stops the program, as "Cancelar" would
+    // without the question.
+    QObject::connect(&ventana, &QDialog::rejected, &espera, &QEventLoop::quit);
     QObject::connect(cancelar, &QPushButton::clicked, &ventana, [&] {
         if (proceso.state() == QProcess::NotRunning) return;
         if (fMensaje("¿Desea detener la ejecución de " + nombreCorrida + "?", Botones::SiNo, Icono::Pregunta,
@@ -77,13 +91,23 @@ ResultadoProceso ProcesoQt::fEjecutar(const std::string& programa, const std::st
         proceso.kill();
     });
     proceso.start();
-    if (proceso.state() != QProcess::NotRunning || !noIniciado) ventana.exec();
+    if (!noIniciado) {
+        ventana.show();
+        if (!terminado && !noIniciado) espera.exec();
+    }
     if (proceso.state() != QProcess::NotRunning) {
         proceso.kill();
         proceso.waitForFinished(5000);
         cancelado = cancelado || !noIniciado;
     }
-    r.salida += QString::fromLocal8Bit(proceso.readAll()).toStdString();
+    // The program's last words, and the log at its end: the window stays on screen
+    // until the command that ran it is done (the question whether the run ended well
+    // is asked over it).
+    mostrar(QString::fromLocal8Bit(proceso.readAll()));
+    barra->setRange(0, 1);
+    barra->setValue(1);
+    QObject::disconnect(cancelar, nullptr, &ventana, nullptr);
+    cancelar->setEnabled(false);
     if (noIniciado) r.estado = ResultadoProceso::Estado::NoIniciado;
     else if (cancelado) r.estado = ResultadoProceso::Estado::Cancelado;
     else if (proceso.exitStatus() == QProcess::CrashExit) r.estado = ResultadoProceso::Estado::Caido;
@@ -94,11 +118,31 @@ ResultadoProceso ProcesoQt::fEjecutar(const std::string& programa, const std::st
     return r;
 }
 
+QDialog* ProcesoQt::fVentana() const { return ventana_.data(); }
+
+void ProcesoQt::pCerrarVentana() {
+    if (!ventana_) return;
+    ventana_->hide();
+    delete ventana_.data();
+}
+
+ProcesoQt::~ProcesoQt() { pCerrarVentana(); }
+ProcesoQt::ProcesoQt() = default;
+
 namespace {
+
+ProcesoQt& fProceso() {
+    static ProcesoQt proceso;
+    return proceso;
+}
 
 void pConectarMenu(frmOrugc& ventana) {
     for (int i = 1; i <= 8; ++i)
         QObject::connect(ventana.mnuEjeProg[i], &QAction::triggered, &ventana, [i] {
+            // The run window, with its log, stays until the command is done.
+            struct Cerrar {
+                ~Cerrar() { fProceso().pCerrarVentana(); }
+            } cerrar;
             try {
                 mnuEjeProg_Click(static_cast<std::int16_t>(i));
             } catch (const std::exception& e) {
@@ -112,8 +156,7 @@ frmOrugc* fVentana() { return dynamic_cast<frmOrugc*>(gFrmOrugc); }
 }  // namespace
 
 void pConectarEjecucion() {
-    static ProcesoQt proceso;
-    pUsarProcesoModelo(&proceso);
+    pUsarProcesoModelo(&fProceso());
     QSettings ajustes(QString::fromStdString(gCarpetaConfig + "/velk.conf"), QSettings::IniFormat);
     gCarpetaModelos = ajustes.value("modelos/carpeta").toString().toStdString();
     bool conectado = false;

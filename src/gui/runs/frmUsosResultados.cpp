@@ -31,6 +31,7 @@
 #include "gui/app/frmMain.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/grilla.h"
+#include "gui/base/pantalla.h"
 #include "gui/base/rotulos.h"
 
 namespace velk {
@@ -60,6 +61,23 @@ std::optional<double> fNumeroCelda(const QString& texto) {
     if (!ok) v = QLocale::c().toDouble(t, &ok);
     if (!ok) return std::nullopt;
     return v;
+}
+
+// The least width in pixels that shows a cell's text whole: a heading may wrap
+// within its row's height, other cells keep to one line.
+int fAnchoNecesario(const QTableWidgetItem* it, bool encabezado, int altoFila) {
+    if (!it) return 0;
+    const QString t = it->text().trimmed();
+    if (t.isEmpty()) return 0;
+    const QFontMetrics m(it->font());
+    constexpr int kMargen = 8;
+    const int entero = m.horizontalAdvance(t);
+    if (!encabezado) return entero + kMargen;
+    int palabra = 0;
+    for (const QString& p : t.split(' ', Qt::SkipEmptyParts)) palabra = std::max(palabra, m.horizontalAdvance(p));
+    for (int w = palabra; w < entero; w += 2)
+        if (m.boundingRect(QRect(0, 0, w, 100000), Qt::TextWordWrap, t).height() <= altoFila - 4) return w + kMargen;
+    return entero + kMargen;
 }
 
 void pNegritaIzquierda(QTableWidgetItem* it) {
@@ -269,14 +287,38 @@ void frmUsosResultados::pLlenarResultados() {
 
 void frmUsosResultados::pFormatearEncabezado() {
     MSFlexGrid1->setRowHeight(0, fPx(540));
+    for (int c = 0; c < MSFlexGrid1->Cols(); ++c) pNegritaIzquierda(MSFlexGrid1->item(0, c));
+    pAnchosQueMuestranTodo();
     std::int32_t suma = 0;
     for (int c = 0; c < MSFlexGrid1->Cols(); ++c) {
-        pNegritaIzquierda(MSFlexGrid1->item(0, c));
         MSFlexGrid1->pFijarColWidth(c, gAnchoColumnas[c]);
         suma += gAnchoColumnas[c];
     }
     anchoTotal = std::min<std::int32_t>(suma, 8230);
     if (isMaximized() || isMinimized()) showNormal();
+}
+
+void frmUsosResultados::pAnchosQueMuestranTodo() {
+    // The design widths are the least: a column is widened to its heading (in the
+    // lines the heading row holds) and its cells in this font and language; a hidden
+    // column stays hidden. The frame's title fits over the grid: the names' column
+    // takes what the others leave short.
+    const int altoEncabezado = MSFlexGrid1->rowHeight(0);
+    const int columnas = std::min(MSFlexGrid1->Cols(), kColumnasUsos);
+    std::int32_t suma = 0;
+    for (int c = 0; c < columnas; ++c) {
+        if (gAnchoColumnas[c] <= 0) continue;
+        int necesario = 0;
+        for (int f = 0; f < MSFlexGrid1->Rows(); ++f)
+            necesario = std::max(necesario, fAnchoNecesario(MSFlexGrid1->item(f, c), f == 0, altoEncabezado));
+        const std::int32_t twips = std::min<std::int32_t>(necesario * kTwipsPorPixel, 32767);
+        if (twips > gAnchoColumnas[c]) gAnchoColumnas[c] = static_cast<std::int16_t>(twips);
+        suma += gAnchoColumnas[c];
+    }
+    const int titulo = QFontMetrics(frResultados->font()).horizontalAdvance(frResultados->title()) + 40;
+    const std::int32_t falta = titulo * kTwipsPorPixel + 430 - 770 - suma;
+    if (falta > 0 && columnas > 0 && gAnchoColumnas[0] > 0)
+        gAnchoColumnas[0] = static_cast<std::int16_t>(std::min<std::int32_t>(gAnchoColumnas[0] + falta, 32767));
 }
 
 std::int32_t frmUsosResultados::fAnchoTwips() const { return width() * kTwipsPorPixel; }
@@ -427,6 +469,8 @@ void pVerResultadosUsos(bool barra) {
     if (!fAbrirResultadosUsos(barra)) return;
     if (!gVentana) {
         gVentana = new frmUsosResultados(gFrmMain);
+        pCentrarSobre(gVentana, gFrmMain);
+        pMantenerEnPantalla(gVentana);
     }
     gVentana->show();
     gVentana->raise();

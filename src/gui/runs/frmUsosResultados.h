@@ -71,6 +71,8 @@ private:
     void pEncabezadosUsos();
     void pEncabezadosConducciones();
     void pFormatearEncabezado();
+    // Widens the columns whose texts the design widths cut.
+    void pAnchosQueMuestranTodo();
     void pEscribirFilas(const FilasResultados& filas);
     void pEsc();
     void pAplicar(const MedidasResultados& m);

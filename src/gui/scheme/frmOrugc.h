@@ -93,8 +93,8 @@ public:
     void mnuZoomSiguiente_Click() override;
     void mnuDefPropEco_Click() override;
     // The imports of outside schemes (gui/exchange/importar_esquema.cpp).
-    void mnuImportarATsim_Click() override;
-    void mnuImportarATopti_Click() override;
+    void mnuImportarATsim_Click(const std::string& ruta) override;
+    void mnuImportarATopti_Click(const std::string& ruta) override;
     bool fBarraBusquedaMarcada() const override;
     void pMarcarBarraBusqueda(bool marcada) override;
     bool fBarraGraficoMarcada() const override;

@@ -217,6 +217,15 @@ TEST_F(Ejecutar, LosPasosQueLaDetienen) {
     gNumAnios = 200;
     EXPECT_FALSE(mnuEjeProg_Click(5));
     EXPECT_EQ(fTextos().back(), fTexto(1406) + "\r" + gArchAportaciones + "\r" + fTexto(1407));
+    // An inflow file never chosen (no name, or the case folder alone): what is
+    // missing is named, never an empty path.
+    for (const std::string& sinNombre : {std::string(), gCarpetaCaso}) {
+        SCOPED_TRACE(sinNombre);
+        interaccion.pLimpiar();
+        gArchAportaciones = sinNombre;
+        EXPECT_FALSE(mnuEjeProg_Click(1));
+        EXPECT_EQ(fTextos().back(), fTexto(1591));
+    }
     EXPECT_TRUE(proceso.llamadas.empty());
 }
 

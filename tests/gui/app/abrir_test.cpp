@@ -32,10 +32,14 @@ protected:
     frmMain* fIniciarConectado(const std::string& linea = "") {
         return fIniciar(linea, [&](frmMain& m) {
             pConectarShell(m);
-            m.ganchos.fCrearVentanaEsquema = [&]() -> VentanaEsquema* { return &esquema; };
+            m.ganchos.fCrearVentanaEsquema = [&]() -> VentanaEsquema* {
+                ++creadas;
+                return &esquema;
+            };
         });
     }
     EsquemaFalso esquema;
+    int creadas = 0;
 };
 
 TEST_F(PruebaAbrirMain, AbrirPorElDialogoLeeElCasoYLoAnota) {
@@ -60,16 +64,19 @@ TEST_F(PruebaAbrirMain, AbrirPorElDialogoLeeElCasoYLoAnota) {
 
 TEST_F(PruebaAbrirMain, CancelarOFallarNoDejaVentana) {
     frmMain* f = fIniciarConectado();
-    f->mnuArchAbrir_Click();  // the dialog is cancelled
+    // The dialog is cancelled: no window was ever made behind it.
+    f->mnuArchAbrir_Click();
     EXPECT_EQ(gNumDocumentos, 0);
-    EXPECT_EQ(esquema.cierres, 1);
+    EXPECT_EQ(creadas, 0);
+    EXPECT_EQ(esquema.cierres, 0);
     EXPECT_TRUE(interaccion.mostrados.empty());
     EXPECT_EQ(gNumHistorial, 0);
     // A file that cannot be read: its message, no window, nothing read.
     interaccion.archivos.push_back(carpetaTexto() + "NoEsta.rhs");
     f->mnuArchAbrir_Click();
     EXPECT_EQ(gNumDocumentos, 0);
-    EXPECT_EQ(esquema.cierres, 2);
+    EXPECT_EQ(creadas, 1);
+    EXPECT_EQ(esquema.cierres, 1);
     EXPECT_FALSE(interaccion.mostrados.empty());
     EXPECT_EQ(gNumEmbalses, 0);
     EXPECT_EQ(gNumHistorial, 0);

@@ -77,16 +77,17 @@ TEST_F(PruebaFrmMain, RecuerdaSuColocacionEntreArranques) {
     // First start: three quarters of the screen.
     const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(f->size(), QSize(libre.width() * 3 / 4, libre.height() * 3 / 4));
-    f->move(120, 90);
-    f->resize(800, 600);
+    // A placement within the screen.
+    f->move(40, 30);
+    f->resize(640, 480);
     pCerrar(f);
     QSettings s(QString::fromStdString(config + "/velk.conf"), QSettings::IniFormat);
-    EXPECT_EQ(s.value("Settings/MainWidth").toString(), "12000");
-    EXPECT_EQ(s.value("Settings/MainLeft").toString(), "1800");
+    EXPECT_EQ(s.value("Settings/MainWidth").toString(), "9600");
+    EXPECT_EQ(s.value("Settings/MainLeft").toString(), "600");
 
     f = fIniciar();
-    EXPECT_EQ(f->pos(), QPoint(120, 90));
-    EXPECT_EQ(f->size(), QSize(800, 600));
+    EXPECT_EQ(f->pos(), QPoint(40, 30));
+    EXPECT_EQ(f->size(), QSize(640, 480));
     // "Salir" ends without storing the placement.
     f->resize(700, 500);
     QPointer<frmMain> p(f);
@@ -94,14 +95,14 @@ TEST_F(PruebaFrmMain, RecuerdaSuColocacionEntreArranques) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(p.isNull());
     QSettings s2(QString::fromStdString(config + "/velk.conf"), QSettings::IniFormat);
-    EXPECT_EQ(s2.value("Settings/MainWidth").toString(), "12000");
+    EXPECT_EQ(s2.value("Settings/MainWidth").toString(), "9600");
 
     // A stored value that is no number takes its default.
     s2.setValue("Settings/MainHeight", "alto");
     s2.sync();
     f = fIniciar();
     EXPECT_EQ(f->height(), 6500 / 15);
-    EXPECT_EQ(f->width(), 800);
+    EXPECT_EQ(f->width(), 640);
 
     // Closed while minimised: the stored placement stays.
     f->resize(640, 480);
@@ -109,7 +110,18 @@ TEST_F(PruebaFrmMain, RecuerdaSuColocacionEntreArranques) {
     ASSERT_TRUE(f->isMinimized());
     pCerrar(f);
     QSettings s3(QString::fromStdString(config + "/velk.conf"), QSettings::IniFormat);
-    EXPECT_EQ(s3.value("Settings/MainWidth").toString(), "12000");
+    EXPECT_EQ(s3.value("Settings/MainWidth").toString(), "9600");
+
+    // A placement stored on a larger screen comes back whole on this one.
+    s3.setValue("Settings/MainLeft", "15000");
+    s3.setValue("Settings/MainTop", "12000");
+    s3.setValue("Settings/MainWidth", "30000");
+    s3.setValue("Settings/MainHeight", "9000");
+    s3.sync();
+    f = fIniciar();
+    EXPECT_TRUE(libre.contains(f->frameGeometry()));
+    EXPECT_EQ(f->height(), 600);
+    pCerrar(f);
 }
 
 TEST_F(PruebaFrmMain, CambiaDeIdiomaYMuestraLosArchivosRecientes) {
@@ -179,16 +191,27 @@ TEST_F(PruebaFrmMain, CasoNuevoPreguntaSuClase) {
 
 TEST_F(PruebaFrmMain, ImportacionesQueNoLeenNadaCierranLaVentana) {
     EsquemaFalso esquema;
-    frmMain* f = fIniciar("", [&](frmMain& m) { m.ganchos.fCrearVentanaEsquema = [&] { return &esquema; }; });
-    // A window whose import read nothing is closed again and text 1606 is shown,
-    // for both imports.
+    int creadas = 0;
+    frmMain* f = fIniciar("", [&](frmMain& m) {
+        m.ganchos.fCrearVentanaEsquema = [&] {
+            ++creadas;
+            return &esquema;
+        };
+    });
     for (QAction* a : {f->mnuImportarATsim, f->mnuImportarATopti}) {
-        interaccion.pLimpiar();
         EXPECT_TRUE(a->isVisible());
         EXPECT_TRUE(a->isEnabled());
+        // A cancelled chooser creates no window at all.
+        interaccion.pLimpiar();
+        a->trigger();
+        EXPECT_EQ(creadas, 0);
+        EXPECT_TRUE(interaccion.mostrados.empty());
+        // A window whose import read nothing is closed again and text 1606 is shown.
+        interaccion.archivos.push_back("/casos/rio.re2");
         a->trigger();
         ASSERT_EQ(interaccion.mostrados.size(), 1u);
         EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1606));
+        creadas = 0;
     }
     EXPECT_EQ(esquema.importaciones, 2);
     EXPECT_EQ(esquema.cierres, 2);
@@ -263,21 +286,22 @@ TEST_F(PruebaFrmMain, BotonesDeLaBarraPrincipal) {
 
 TEST_F(PruebaFrmMain, SeparadoresConSusLimites) {
     frmMain* f = fIniciar();
-    f->resize(1000, 800);
+    // Within the suite's screen (a window larger than the screen is brought into it).
+    f->resize(750, 560);
     f->fBoton(14)->setEnabled(true);
     f->fBoton(14)->trigger();
     f->fBoton(15)->setEnabled(true);
     f->fBoton(15)->trigger();
     QCoreApplication::processEvents();
-    // Far right: 40 % of the window (6000 twips).
+    // Far right: 40 % of the window (4500 twips).
     f->picSplitterV->alPulsar(Qt::LeftButton, QPoint(2, 10));
     EXPECT_TRUE(f->MoviendoSeparador);
     f->picSplitterV->alSoltar(Qt::LeftButton, QPoint(600, 10));
     EXPECT_FALSE(f->MoviendoSeparador);
-    EXPECT_EQ(f->PictureHerr->width(), 400);
+    EXPECT_EQ(f->PictureHerr->width(), 300);
     // Far left: 2745 twips.
     f->picSplitterV->alPulsar(Qt::LeftButton, QPoint(2, 10));
-    f->picSplitterV->alSoltar(Qt::LeftButton, QPoint(-300, 10));
+    f->picSplitterV->alSoltar(Qt::LeftButton, QPoint(-200, 10));
     EXPECT_EQ(f->PictureHerr->width(), 2745 / 15);
     // A drop that leaves no width changes nothing; a right-button release neither.
     f->picSplitterV->alPulsar(Qt::LeftButton, QPoint(0, 10));

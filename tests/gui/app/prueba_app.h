@@ -62,8 +62,8 @@ protected:
 class EsquemaFalso : public VentanaEsquema {
 public:
     QWidget* fWidget() override { return &ventana; }
-    void mnuImportarATsim_Click() override { ++importaciones; }
-    void mnuImportarATopti_Click() override { ++importaciones; }
+    void mnuImportarATsim_Click(const std::string&) override { ++importaciones; }
+    void mnuImportarATopti_Click(const std::string&) override { ++importaciones; }
     bool fBarraBusquedaMarcada() const override { return busqueda; }
     void pMarcarBarraBusqueda(bool m) override { busqueda = m; }
     bool fBarraGraficoMarcada() const override { return grafico; }

@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QByteArray>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <filesystem>
 
 #include "core/app/aplicacion.h"
@@ -85,6 +91,46 @@ TEST_F(EjecutarQt, SimulacionEnElCasoDeDemostracion) {
     EXPECT_EQ(gIndicadoresUsos[1].defMax10Anios, -9);
 }
 
+// Answers like the scripted prompts, and notes how the run window stood when the
+// question whether the run ended well was asked.
+class InteraccionConVentana : public InteraccionGuionada {
+public:
+    explicit InteraccionConVentana(const ProcesoQt& p) : proceso(p) {}
+    Respuesta fMensaje(const std::string& texto, Botones botones, Icono icono, const std::string& titulo) override {
+        if (texto == fTexto(1412)) {
+            QDialog* v = proceso.fVentana();
+            visible = v && v->isVisible();
+            if (v) {
+                auto* salida = v->findChild<QPlainTextEdit*>("txtSalida");
+                log = salida ? salida->toPlainText().toStdString() : std::string();
+                alFinal = salida && salida->verticalScrollBar()->value() == salida->verticalScrollBar()->maximum();
+                const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+                enPantalla = area.contains(v->frameGeometry());
+            }
+        }
+        return InteraccionGuionada::fMensaje(texto, botones, icono, titulo);
+    }
+    const ProcesoQt& proceso;
+    bool visible = false, alFinal = false, enPantalla = false;
+    std::string log;
+};
+
+TEST_F(EjecutarQt, LaVentanaConSuRegistroQuedaHastaLaPregunta) {
+    InteraccionConVentana pregunta(proceso);
+    pUsarInteraccion(&pregunta);
+    pregunta.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+    const bool cargado = mnuEjeProg_Click(1);
+    pUsarInteraccion(&interaccion);
+    ASSERT_TRUE(cargado);
+    EXPECT_TRUE(pregunta.visible);
+    EXPECT_TRUE(pregunta.enPantalla);
+    EXPECT_TRUE(pregunta.alFinal);
+    EXPECT_FALSE(pregunta.log.empty());
+    // The command that ran it closes it.
+    proceso.pCerrarVentana();
+    EXPECT_EQ(proceso.fVentana(), nullptr);
+}
+
 TEST_F(EjecutarQt, UnProgramaQueFallaSeInformaYQuedanLosResultados) {
     interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
     ASSERT_TRUE(mnuEjeProg_Click(1));
@@ -159,6 +205,8 @@ TEST_F(MenuModelos, SimulacionDesdeElMenu) {
     EXPECT_FALSE(e->mnuEjeProg[4]->isChecked());
     EXPECT_GT(gNumColumnasRes[1], 5);
     EXPECT_FALSE(f->PictureGrafico->isVisible());
+    // The run window went with the command.
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "frmEjecutando");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTabWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -150,7 +152,8 @@ TEST_F(UsosResultados, LasColumnasOcultasDuranMientrasCorreElPrograma) {
     v->mnuOcultarCol_Click();
     EXPECT_EQ(v->MSFlexGrid1->ColWidth(2), 0);
     v->Form_Activate();
-    EXPECT_EQ(v->MSFlexGrid1->ColWidth(2), 795);  // 800 twips in whole pixels
+    // 800 twips (in whole pixels), or wider where its heading needs it.
+    EXPECT_GE(v->MSFlexGrid1->ColWidth(2), 795);
     v->mnuOcultarColNo_Click();
     EXPECT_EQ(v->MSFlexGrid1->ColWidth(4), 990);
     EXPECT_FALSE(v->chbVerTodasCols->isVisible());
@@ -210,13 +213,17 @@ TEST_F(UsosResultados, AvisosDeLecturaUnaVezPorCarga) {
 TEST_F(UsosResultados, ElTamanoSeAjusta) {
     frmUsosResultados* v = abrir();
     v->SSTab1->setCurrentIndex(0);
-    // Filled: as wide as the columns (at most 8230) plus 770, as high as the content.
+    // Filled: as wide as the columns (at most 8230) plus 770, as high as the content;
+    // never wider than the screen.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int bordes = v->frameGeometry().width() - v->width();
     const int alto = v->height();
-    EXPECT_EQ(v->width(), (std::min(v->anchoTotal, 8230) + 770 + 14) / 15);
+    EXPECT_EQ(v->width(), std::min((std::min(v->anchoTotal, 8230) + 770 + 14) / 15, area.width() - bordes));
     // Dragged wider and taller: back to the columns plus 770 (and 260 for a scroll
     // bar) and to the content's height.
     v->resize(2000, alto + 400);
-    EXPECT_EQ(v->width(), (v->anchoTotal + 260 * v->conBarraVertical + 770 + 14) / 15);
+    EXPECT_EQ(v->width(),
+              std::min((v->anchoTotal + 260 * v->conBarraVertical + 770 + 14) / 15, area.width() - bordes));
     EXPECT_EQ(v->height(), alto);
     v->resize(v->width(), 20);
     EXPECT_GE(v->height() * 15, 2200 - 15);

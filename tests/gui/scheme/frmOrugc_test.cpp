@@ -293,8 +293,9 @@ TEST_F(PruebaEsquema, VistaGuardadaDelCaso) {
     gOpcionesPantalla[2] = 900;
     gOpcionesPantalla[3] = 1600;
     gOpcionesPantalla[4] = -1000;
-    gOpcionesPantalla[9] = 9000;
-    gOpcionesPantalla[10] = 12000;
+    // A main window size that fits the suite's screen (a larger one is brought into it).
+    gOpcionesPantalla[9] = 7500;
+    gOpcionesPantalla[10] = 10500;
     gBarrasDesplazamiento = 0;
     const Escala antes = e->vista.escala;
     e->pAplicarVistaGuardada(false);
@@ -304,8 +305,8 @@ TEST_F(PruebaEsquema, VistaGuardadaDelCaso) {
     EXPECT_FALSE(e->mnuBarraDesplaza->isChecked());
     // A reopen also takes the size of the view and of the main window.
     e->pAplicarVistaGuardada(true);
-    EXPECT_EQ(f->width(), 800);
-    EXPECT_EQ(f->height(), 600);
+    EXPECT_EQ(f->width(), 700);
+    EXPECT_EQ(f->height(), 500);
     EXPECT_EQ(e->Picture1->escala(), (Escala{-100, 900, 1600, -1000}));
     EXPECT_EQ(fVistaZoom(1), (tVistaZoom{-100, 900, 1500, -100, 1.0, e->vista.anchoLienzo, e->vista.altoLienzo}));
     EXPECT_EQ(gZoomActual, 1);

@@ -194,8 +194,9 @@ bool frmElementoBase::fMostrarExistente(long indice, std::int16_t posicion) {
 }
 
 void frmElementoBase::pFijarTamano() {
-    // Once, before the window first shows: a fixed border.
-    if (tamanoFijo_) return;
+    // Before each showing: a fixed border of the size its parts need. The case's mode
+    // decides which parts show, and a case converted to the other mode keeps the
+    // dialog, so the size is taken again.
     tamanoFijo_ = true;
     layout()->activate();
     setFixedSize(sizeHint());

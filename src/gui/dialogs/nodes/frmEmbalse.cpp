@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <tuple>
 #include <QVBoxLayout>
 
 #include "core/base/formato.h"
@@ -22,6 +24,7 @@
 #include "core/scheme/modos.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/grilla.h"
+#include "gui/base/pantalla.h"
 #include "gui/base/rotulos.h"
 
 namespace velk {
@@ -91,6 +94,8 @@ frmEmbalse::frmEmbalse(QWidget* padre) : frmElementoBase(padre, "frmEmbalse") {
     LcolEvapo = fCrear<QLabel>(frColumnas, "LcolEvapo");
     CBcolAporta = fCrear<QComboBox>(frColumnas, "CBcolAporta");
     CBcolEvapo = fCrear<QComboBox>(frColumnas, "CBcolEvapo");
+    // Their texts ("no hay archivo elegido", the series names) show whole.
+    for (QComboBox* c : {CBcolAporta, CBcolEvapo}) pListaAnchaComoSusTextos(c);
     columnas->addWidget(LcolAporta, 0, 0);
     columnas->addWidget(CBcolAporta, 0, 1);
     columnas->addWidget(LcolEvapo, 1, 0);
@@ -108,10 +113,13 @@ frmEmbalse::frmEmbalse(QWidget* padre) : frmElementoBase(padre, "frmEmbalse") {
     CBacuiInfiltra = fCrear<QComboBox>(frInfiltracion, "CBacuiInfiltra");
     LaeInfiltra = fCrear<QLabel>(frInfiltracion, "LaeInfiltra");
     CBaeInfiltra = fCrear<QComboBox>(frInfiltracion, "CBaeInfiltra");
-    infiltracion->addWidget(LacuInfiltra, 1, 0, 1, 3);
-    infiltracion->addWidget(CBacuiInfiltra, 1, 3, 1, 3);
-    infiltracion->addWidget(LaeInfiltra, 2, 0, 1, 3);
-    infiltracion->addWidget(CBaeInfiltra, 2, 3, 1, 3);
+    // Each caption beside its list in a row of its own, so that it keeps its whole width.
+    for (auto [fila, rotulo, lista] : {std::tuple{1, LacuInfiltra, CBacuiInfiltra}, {2, LaeInfiltra, CBaeInfiltra}}) {
+        auto* par = new QHBoxLayout;
+        par->addWidget(rotulo);
+        par->addWidget(lista, 1);
+        infiltracion->addLayout(par, fila, 0, 1, 6);
+    }
     frInterpolaFiltra = fCrear<QGroupBox>(frInfiltracion, "frInterpolaFiltra");
     Lfiltra = fCrear<QLabel>(frInterpolaFiltra, "Lfiltra");
     tbVolFiltra = fCaja(frInterpolaFiltra, "tbVolFiltra");

@@ -22,6 +22,7 @@
 #include "gui/app/frmMain.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/grilla.h"
+#include "gui/base/pantalla.h"
 #include "gui/base/rotulos.h"
 #include "gui/scheme/edicion_esquema.h"
 
@@ -104,6 +105,9 @@ frmPrioridadesElem::frmPrioridadesElem(QWidget* padre) : QWidget(padre, Qt::Tool
     capa1->addWidget(MSFlexGrid2, 0, Qt::AlignLeft);
     capa1->addStretch(1);
     SSTab1->addTab(tab1, QString());
+    // Both tabs' captions show whole: the window is as wide as they need.
+    SSTab1->setUsesScrollButtons(false);
+    pListaAnchaComoSusTextos(CBtipoEle);
 
     auto* todo = new QVBoxLayout(this);
     todo->setContentsMargins(2, 2, 2, 2);
@@ -366,7 +370,17 @@ void frmPrioridadesElem::CBnombre_Click(int i) {
 
 frmPrioridadesElem& fFrmPrioridadesElem() {
     auto& v = fVentana();
-    if (!v) v = new frmPrioridadesElem(gFrmMain);
+    if (!v) {
+        v = new frmPrioridadesElem(gFrmMain);
+        // At the top right of the main window's work area, below its menus and tool
+        // bar, and always whole on the screen.
+        if (gFrmMain && gFrmMain->centralWidget()) {
+            const QWidget* zona = gFrmMain->centralWidget();
+            const QRect marco = fMarcoVentana(v);
+            pColocarEn(v, zona->mapToGlobal(QPoint(zona->width() - marco.width() - 8, 8)));
+        }
+        pMantenerEnPantalla(v);
+    }
     return *v;
 }
 

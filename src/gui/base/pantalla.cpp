@@ -1,0 +1,144 @@
+#include "gui/base/pantalla.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace velk {
+
+namespace {
+
+// The borders of a shown window (title bar, sides), as the platform gave them.
+QMargins fBordes(const QWidget* w) {
+    const QRect marco = w->frameGeometry();
+    const QRect dentro = w->geometry();
+    return {dentro.left() - marco.left(), dentro.top() - marco.top(), marco.right() - dentro.right(),
+            marco.bottom() - dentro.bottom()};
+}
+
+bool fConBordes(const QWidget* w) {
+    return w->isVisible() && w->testAttribute(Qt::WA_WState_Created) && w->frameGeometry() != w->geometry();
+}
+
+// The borders a window will get: its own once shown, else those of a shown window.
+QMargins fBordesPrevistos(const QWidget* ventana) {
+    if (fConBordes(ventana)) return fBordes(ventana);
+    if (ventana->windowFlags() & Qt::FramelessWindowHint) return {};
+    for (QWidget* otra : QApplication::topLevelWidgets())
+        if (otra != ventana && fConBordes(otra) && !(otra->windowFlags() & Qt::FramelessWindowHint))
+            return fBordes(otra);
+    return {};
+}
+
+// The least move that puts [inicio, inicio + largo) inside [desde, hasta); a piece
+// longer than the room keeps its start at `desde` (the title bar stays in reach).
+int fDentro(int inicio, int largo, int desde, int hasta) {
+    if (inicio + largo > hasta) inicio = hasta - largo;
+    return std::max(inicio, desde);
+}
+
+}  // namespace
+
+QRect fAreaPantalla(const QWidget* ventana) {
+    QScreen* pantalla = nullptr;
+    if (ventana) {
+        const QWidget* v = ventana->window();
+        if (v->isVisible() && v->windowHandle()) pantalla = v->windowHandle()->screen();
+        if (!pantalla) pantalla = QGuiApplication::screenAt(v->frameGeometry().center());
+        if (!pantalla && v->parentWidget()) pantalla = v->parentWidget()->window()->screen();
+    }
+    if (!pantalla) pantalla = QGuiApplication::primaryScreen();
+    return pantalla ? pantalla->availableGeometry() : QRect();
+}
+
+QRect fMarcoVentana(const QWidget* ventana) {
+    const QMargins b = fBordesPrevistos(ventana);
+    if (fConBordes(ventana)) return ventana->frameGeometry();
+    // `pos()` of a window is its frame's corner; the borders come around its size.
+    return {ventana->pos(), ventana->size().grownBy(b)};
+}
+
+void pMeterEnPantalla(QWidget* ventana) {
+    if (!ventana || !ventana->isWindow() || ventana->isMaximized() || ventana->isFullScreen() ||
+        ventana->isMinimized())
+        return;
+    const QRect area = fAreaPantalla(ventana);
+    if (area.isEmpty()) return;
+    const QMargins b = fBordesPrevistos(ventana);
+    const QSize cabe = area.size().shrunkBy(b);
+    const QSize tam = ventana->size().boundedTo(cabe).expandedTo(ventana->minimumSize());
+    if (tam != ventana->size()) ventana->resize(tam);
+    const QRect marco = fMarcoVentana(ventana);
+    const QPoint esquina(fDentro(marco.left(), marco.width(), area.left(), area.right() + 1),
+                         fDentro(marco.top(), marco.height(), area.top(), area.bottom() + 1));
+    if (esquina != marco.topLeft()) ventana->move(esquina);
+}
+
+void pColocarEn(QWidget* ventana, QPoint esquina) {
+    if (!ventana) return;
+    ventana->move(esquina);
+    pMeterEnPantalla(ventana);
+}
+
+void pCentrarSobre(QWidget* ventana, const QWidget* sobre) {
+    if (!ventana) return;
+    const QRect centro = sobre ? fMarcoVentana(sobre->window()) : fAreaPantalla(ventana);
+    const QRect marco = fMarcoVentana(ventana);
+    pColocarEn(ventana, centro.center() - QPoint(marco.width() / 2, marco.height() / 2));
+}
+
+void pMantenerEnPantalla(QWidget* ventana) {
+    if (!ventana || ventana->property("velkEnPantalla").toBool()) return;
+    ventana->setProperty("velkEnPantalla", true);
+    struct Guardia : QObject {
+        explicit Guardia(QWidget* v) : QObject(v), ventana(v) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (o != ventana) return false;
+            switch (e->type()) {
+            case QEvent::Show:
+                pMeterEnPantalla(ventana);
+                // The platform may place the window or give it its borders only once
+                // it is mapped: once more, after that.
+                QTimer::singleShot(0, this, [this] {
+                    if (ventana->isVisible()) pMeterEnPantalla(ventana);
+                });
+                break;
+            case QEvent::Resize:
+                if (ventana->isVisible() && !ajustando) {
+                    ajustando = true;
+                    pMeterEnPantalla(ventana);
+                    ajustando = false;
+                }
+                break;
+            default: break;
+            }
+            return false;
+        }
+        QWidget* ventana;
+        bool ajustando = false;
+    };
+    ventana->installEventFilter(new Guardia(ventana));
+}
+
+void pListaAnchaComoSusTextos(QComboBox* lista) {
+    if (!lista) return;
+    lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto ajustar = [lista] { lista->setMinimumWidth(lista->sizeHint().width()); };
+    QAbstractItemModel* modelo = lista->model();
+    QObject::connect(modelo, &QAbstractItemModel::rowsInserted, lista, ajustar);
+    QObject::connect(modelo, &QAbstractItemModel::rowsRemoved, lista, ajustar);
+    QObject::connect(modelo, &QAbstractItemModel::modelReset, lista, ajustar);
+    QObject::connect(modelo, &QAbstractItemModel::dataChanged, lista, ajustar);
+    ajustar();
+}
+
+}  // namespace velk

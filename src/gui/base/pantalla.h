@@ -1,0 +1,46 @@
+#pragma once
+// Where the program's windows go on the screen. Every window and dialog that the
+// program places itself (rather than leaving it to its parent) goes through these,
+// so that its whole frame, title bar included, lies in the screen's available area
+// (the screen less its task bars and docks) and it keeps a size that shows its
+// content.
+
+#include <QPoint>
+#include <QRect>
+
+class QComboBox;
+class QWidget;
+
+namespace velk {
+
+// The available area of the screen that shows `ventana` (the primary screen when it
+// shows on none yet), in global coordinates.
+QRect fAreaPantalla(const QWidget* ventana);
+
+// The frame of the top-level window `ventana` in global coordinates: its title bar
+// and borders included. A window not shown yet counts the borders the platform gives
+// the windows already shown.
+QRect fMarcoVentana(const QWidget* ventana);
+
+// Brings a top-level window whole into the available area: larger than the area, it
+// is made as large as the area allows (never below its minimum size); then it is
+// moved by the least distance that puts its frame inside.
+void pMeterEnPantalla(QWidget* ventana);
+
+// Puts the frame's top-left corner of a top-level window at `esquina` (global
+// coordinates), then brings it into the area.
+void pColocarEn(QWidget* ventana, QPoint esquina);
+
+// Centres a top-level window on the window `sobre` (on the screen when null), then
+// brings it into the area.
+void pCentrarSobre(QWidget* ventana, const QWidget* sobre);
+
+// Keeps a top-level window in the area from now on: each time it is shown, and each
+// time it grows while shown (a window the planner moves stays where he put it).
+void pMantenerEnPantalla(QWidget* ventana);
+
+// A closed list as wide as its longest item, whatever its layout offers, from now on
+// (its items may change).
+void pListaAnchaComoSusTextos(QComboBox* lista);
+
+}  // namespace velk

@@ -1,0 +1,135 @@
+// Every window the program places lies on the screen: the demonstration case, run
+// through the simulation stand-in, and the commands that open or grow windows. The
+// suite's screen is the offscreen platform's; the build also runs this file on a
+// small laptop screen (see tests/CMakeLists.txt).
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/app/ventana.h"
+#include "core/case/tablas.h"
+#include "core/charts/estado_grafico.h"
+#include "core/runs/ejecutar.h"
+#include "core/runs/resultados.h"
+#include "gui/app/abrir.h"
+#include "gui/app/prueba_app.h"
+#include "gui/base/pantalla.h"
+#include "gui/scheme/frmOrugc.h"
+#include "gui/scheme/guardar_esquema.h"
+
+namespace velk::prueba {
+namespace {
+
+namespace fs = std::filesystem;
+
+class VentanasEnPantalla : public PruebaApp {
+protected:
+    void SetUp() override {
+        PruebaApp::SetUp();
+        const fs::path caso = carpeta / "cuenca";
+        pCopiarCasoDemostracion(caso);
+        f = fIniciar("", [](frmMain& m) {
+            pConectarShell(m);
+            pConectarArchivoEsquema();
+        });
+        gCarpetaModelos = VELK_PROGRAM_DIR;
+        interaccion.archivos.push_back((caso / "Cuenca.rhs").string());
+        f->mnuArchAbrir->trigger();
+        e = dynamic_cast<frmOrugc*>(gFrmOrugc);
+        ASSERT_NE(e, nullptr);
+        interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+        e->mnuEjeProg[1]->trigger();
+        ASSERT_GT(gNumColumnasRes[1], 0);
+        interaccion.pLimpiar();
+    }
+    void TearDown() override {
+        if (gFrmOrugc) gFrmOrugc->fCerrar();
+        gCarpetaModelos.clear();
+        PruebaApp::TearDown();
+    }
+    // Every shown top-level window: its whole frame in the screen's available area,
+    // and at least the size its layout needs.
+    static void pComprobar(const std::string& paso) {
+        SCOPED_TRACE(paso);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->isMinimized()) continue;
+            const QRect marco = w->frameGeometry();
+            if (qEnvironmentVariableIsSet("VELK_VER_VENTANAS")) {
+                std::fprintf(stderr, "%s: %s %d,%d %dx%d in %dx%d\n", paso.c_str(), w->objectName().toUtf8().constData(),
+                             marco.x(), marco.y(), marco.width(), marco.height(), area.width(), area.height());
+                w->grab().save(qEnvironmentVariable("VELK_VER_VENTANAS") + "/" + QString::fromStdString(paso) + "-" +
+                               w->objectName() + ".png");
+            }
+            EXPECT_TRUE(area.contains(marco)) << w->objectName().toStdString() << " at (" << marco.x() << ", "
+                                              << marco.y() << ") " << marco.width() << " x " << marco.height()
+                                              << " outside " << area.width() << " x " << area.height();
+            const QSize necesita = w->minimumSizeHint();
+            if (w->layout() && necesita.isValid()) {
+                EXPECT_GE(w->width(), necesita.width()) << w->objectName().toStdString();
+                EXPECT_GE(w->height(), necesita.height()) << w->objectName().toStdString();
+            }
+        }
+    }
+    frmMain* f = nullptr;
+    frmOrugc* e = nullptr;
+};
+
+TEST_F(VentanasEnPantalla, CadaComandoDejaSusVentanasEnLaPantalla) {
+    pComprobar("case open");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // A placement stored on a larger screen comes back on this one.
+    f->move(area.right() - 40, area.bottom() - 40);
+    pMeterEnPantalla(f);
+    pComprobar("stored placement");
+
+    // The planner works with the main window maximised.
+    f->showMaximized();
+    pComprobar("maximised");
+
+    // The chart panel opens at its design height, and a chart is drawn.
+    e->mnuResGraficosFlu->trigger();
+    EXPECT_TRUE(f->PictureGrafico->isVisible());
+    EXPECT_GE(f->PictureGrafico->height(), frmMain::kAltoPanelGrafico / kTwipsPorPixel);
+    pComprobar("flow chart");
+
+    const std::vector<std::pair<std::string, std::function<void()>>> comandos = {
+        {"value table", [&] { f->fBotonGraficoPorClave("VerTabla")->trigger(); }},
+        {"resource-value panel", [&] { e->mnuBarraVMR->trigger(); }},
+        {"series format", [&] { f->Toolbar1_ButtonClick("VerOpGrafico"); }},
+        {"series format again", [&] {
+             f->ganchos.pOcultarGraOpciones();
+             f->Toolbar1_ButtonClick("VerOpGrafico");
+         }},
+        {"priorities", [&] { f->Toolbar1_ButtonClick("VerPrioridades"); }},
+        {"demand results", [&] { f->Toolbar1_ButtonClick("VerIndicadores"); }},
+    };
+    for (const auto& [nombre, comando] : comandos) {
+        comando();
+        pComprobar(nombre);
+    }
+    // The priorities window leaves the main window's menu bar in reach.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == "frmPrioridadesElem")
+            EXPECT_FALSE(w->frameGeometry().intersects(QRect(f->mapToGlobal(QPoint(0, 0)), f->menuBar()->size())));
+
+    // Back to its normal size, the main window keeps to the screen.
+    f->showNormal();
+    pComprobar("normal");
+    f->showMaximized();
+    pComprobar("maximised again");
+}
+
+}  // namespace
+}  // namespace velk::prueba
