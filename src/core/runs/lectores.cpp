@@ -497,8 +497,8 @@ bool pLeerTablaResultados(const std::string& ruta, TablaLeida& tabla, std::int16
     case EstadoIndicadores::SinBloque: gIndicadoresDelResumen = -1; break;
     case EstadoIndicadores::Ilegible:
         fMensaje(fmt::format("No se pudo leer correctamente los indicadores de usos y conducciones.\r"
-                             " Véalos directamente en el archivo de resultados resumidos.\rLínea {}: {}.",
-                             l.rechazo.linea, l.rechazo.que),
+                             " Véalos directamente en el archivo de resultados resumidos.\r{}\rLínea {}: {}.",
+                             ruta, l.rechazo.linea, l.rechazo.que),
                  Botones::Aceptar, Icono::Ninguno, std::string());
         tabla = std::move(l.tabla);
         return true;

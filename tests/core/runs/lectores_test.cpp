@@ -385,6 +385,15 @@ TEST_F(Lectores, BloqueDeIndicadores) {
     ASSERT_TRUE(fLeerTablaResultadosBytes(fTabla(1, 1, 0, "\r\n     1\t   1\t  1\t 2\r\n") + malo, true, 3, l));
     EXPECT_EQ(l.estado, EstadoIndicadores::Ilegible);
     EXPECT_EQ(l.rechazo.linea, 20);
+    // On a file, the message names it with the line.
+    gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+    prueba::pEscribir(gArchivosPrn[30], fTabla(1, 1, 0, "\r\n     1\t   1\t  1\t 2\r\n") + malo);
+    TablaLeida t;
+    ASSERT_TRUE(pLeerTablaResultados(gArchivosPrn[30], t, 3));
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find("\r" + gArchivosPrn[30] + "\rLínea 20: el campo 4 no es un número."),
+              std::string::npos)
+        << interaccion.mostrados[0].texto;
 }
 
 // A simulation summary with the block of the demands.
