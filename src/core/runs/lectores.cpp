@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fmt/format.h>
 #include <unordered_set>
 
@@ -94,21 +95,20 @@ public:
     }
     bool fHayMas() const { return i_ < b_.size(); }
     long fLinea() const { return n_; }  // the last line taken, from 1
-    // The lines not taken yet.
-    long fRestantes() const {
-        long r = 0;
-        for (std::size_t i = i_; i < b_.size(); ++i) {
-            const char c = b_[i];
-            if (c == '\n' || (c == '\r' && (i + 1 >= b_.size() || b_[i + 1] != '\n'))) ++r;
-        }
-        const char u = b_.empty() ? '\n' : b_.back();
-        if (i_ < b_.size() && u != '\n' && u != '\r') ++r;
-        return r;
+    // At least the lines not taken yet (every line end counted, so a CR LF counts
+    // twice): a bound for what the rest of the file can hold.
+    long fRestantesComoMucho() const {
+        const std::string_view r = b_.substr(std::min(i_, b_.size()));
+        return static_cast<long>(std::count(r.begin(), r.end(), '\n') + std::count(r.begin(), r.end(), '\r')) + 1;
     }
     std::string_view fTomar(const char* falta) {
         if (!fHayMas()) throw Rechazo{n_ + 1, falta};
-        std::size_t f = i_;
-        while (f < b_.size() && b_[f] != '\r' && b_[f] != '\n') ++f;
+        // The line ends at the first LF or CR; both are looked for with memchr.
+        const char* base = b_.data();
+        const std::size_t resto = b_.size() - i_;
+        const void* lf = std::memchr(base + i_, '\n', resto);
+        std::size_t f = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : b_.size();
+        if (const void* cr = std::memchr(base + i_, '\r', f - i_)) f = static_cast<std::size_t>(static_cast<const char*>(cr) - base);
         std::string_view l = b_.substr(i_, f - i_);
         if (f < b_.size() && b_[f] == '\r' && f + 1 < b_.size() && b_[f + 1] == '\n') ++f;
         i_ = f + 1;
@@ -383,8 +383,8 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
         const long X = gNumSeriesExtra;
         const long S = std::max<long>(0, salto);
         // Every row has its line: the rows the file cannot hold are refused where it
-        // ends, before they are stored, so only those it holds take room.
-        const long filas = std::clamp<long>(c.fRestantes() - 2 - (todo ? 1 : 0), 0, P);
+        // ends, before they are stored, so only those it can hold take room.
+        const long filas = std::clamp<long>(c.fRestantesComoMucho(), 0, P);
         if ((C + X) * filas > kMaxCeldasTabla) throw Rechazo{5, "la tabla es demasiado grande"};
         t.periodos = static_cast<std::int32_t>(P);
         t.columnas = static_cast<std::int32_t>(C + X);
