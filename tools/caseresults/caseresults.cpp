@@ -4,8 +4,9 @@
 // slot with its periods, columns and column names, the demand indicators and the
 // risk tables.
 //
-// Messages go to standard error; the exit status is 1 when a result file was
-// refused or nothing could be loaded.
+// Messages go to standard error, each line break of a message on its own line; the
+// exit status is 1 when a result file was refused (also during the rebuild of the
+// all-results table) or no table could be loaded.
 
 #include <filesystem>
 #include <fmt/format.h>
@@ -21,9 +22,26 @@
 #include "core/runs/riesgo.h"
 #include "core/scheme/nombres_arch.h"
 
+namespace {
+
+// The console, with each line break of a message (a CR in the program's texts) on
+// a line of its own.
+class ConsolaEnLineas : public velk::InteraccionConsola {
+public:
+    velk::Respuesta fMensaje(const std::string& texto, velk::Botones botones, velk::Icono icono,
+                             const std::string& titulo) override {
+        std::string t = texto;
+        for (auto& c : t)
+            if (c == '\r') c = '\n';
+        return InteraccionConsola::fMensaje(t, botones, icono, titulo);
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace velk;
-    InteraccionConsola consola;
+    ConsolaEnLineas consola;
     pUsarInteraccion(&consola);
     if (argc != 2) {
         std::cerr << "uso: caseresults ESQUEMA\n";

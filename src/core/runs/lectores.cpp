@@ -1,8 +1,12 @@
 #include "core/runs/lectores.h"
 
+#include "core/runs/numeros_tabla.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fmt/format.h>
+#include <unordered_set>
 
 #include "core/base/archivos.h"
 #include "core/base/cadenas.h"
@@ -46,6 +50,21 @@ std::vector<std::string> fCamposJuntos(const std::string& linea, char delim) {
     return r;
 }
 
+// The same fields as views into the line, into `r` (cleared first).
+void pCamposJuntos(std::string_view linea, char delim, std::vector<std::string_view>& r) {
+    r.clear();
+    std::size_t i = 0;
+    const std::size_t n = linea.size();
+    while (i < n) {
+        while (i < n && linea[i] == delim) ++i;
+        if (i >= n) break;
+        std::size_t f = linea.find(delim, i);
+        if (f == std::string_view::npos) f = n;
+        r.push_back(linea.substr(i, f - i));
+        i = f;
+    }
+}
+
 // Every field between delimiters, empty ones included.
 std::vector<std::string> fCamposExactos(const std::string& linea, char delim) {
     std::vector<std::string> r;
@@ -66,21 +85,41 @@ struct Rechazo {
     std::string que;
 };
 
-// Reads the lines one by one and knows where it is.
+// Walks the lines of a file's bytes in place (CR LF, CR or LF end a line; a
+// byte-order mark at the start is passed over) and knows where it is. The lines
+// stay undecoded: the caller decodes those whose text it keeps.
 class Cursor {
 public:
-    explicit Cursor(std::vector<std::string> lineas) : lineas_(std::move(lineas)) {}
-    bool fHayMas() const { return i_ < lineas_.size(); }
-    long fRestantes() const { return static_cast<long>(lineas_.size() - i_); }
-    long fLinea() const { return static_cast<long>(i_); }  // the last line taken, from 1
-    const std::string& fTomar(const char* falta) {
-        if (!fHayMas()) throw Rechazo{static_cast<long>(i_) + 1, falta};
-        return lineas_[i_++];
+    explicit Cursor(std::string_view bytes) : b_(bytes) {
+        if (b_.substr(0, 3) == "\xEF\xBB\xBF") b_.remove_prefix(3);
+    }
+    bool fHayMas() const { return i_ < b_.size(); }
+    long fLinea() const { return n_; }  // the last line taken, from 1
+    // At least the lines not taken yet (every line end counted, so a CR LF counts
+    // twice): a bound for what the rest of the file can hold.
+    long fRestantesComoMucho() const {
+        const std::string_view r = b_.substr(std::min(i_, b_.size()));
+        return static_cast<long>(std::count(r.begin(), r.end(), '\n') + std::count(r.begin(), r.end(), '\r')) + 1;
+    }
+    std::string_view fTomar(const char* falta) {
+        if (!fHayMas()) throw Rechazo{n_ + 1, falta};
+        // The line ends at the first LF or CR; both are looked for with memchr.
+        const char* base = b_.data();
+        const std::size_t resto = b_.size() - i_;
+        const void* lf = std::memchr(base + i_, '\n', resto);
+        std::size_t f = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - base) : b_.size();
+        if (const void* cr = std::memchr(base + i_, '\r', f - i_)) f = static_cast<std::size_t>(static_cast<const char*>(cr) - base);
+        std::string_view l = b_.substr(i_, f - i_);
+        if (f < b_.size() && b_[f] == '\r' && f + 1 < b_.size() && b_[f + 1] == '\n') ++f;
+        i_ = f + 1;
+        ++n_;
+        return l;
     }
 
 private:
-    std::vector<std::string> lineas_;
+    std::string_view b_;
     std::size_t i_ = 0;
+    long n_ = 0;
 };
 
 // The most values a result table may hold (far above what the largest case writes).
@@ -88,21 +127,29 @@ constexpr long kMaxCeldasTabla = 50'000'000;
 
 constexpr const char* kFinAntesNombres = "el archivo termina antes de la fila de nombres";
 
+// A line that holds nothing, or a single `delim`.
+bool fLineaVacia(std::string_view l, char delim) { return l.empty() || (l.size() == 1 && l[0] == delim); }
+
+// Notes the first line where a field was not wholly a number.
+void pNotarNoNumero(FormaCampo forma, long linea, long& primera) {
+    if (forma != FormaCampo::Numero && primera == 0) primera = linea;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- per-class tables
 
 bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t& cuenta,
                        Arreglo<std::string>& nombres, Matriz<double>& valores, std::int16_t anios,
-                       std::int16_t cabecera, RechazoLectura& rechazo) {
+                       std::int16_t cabecera, RechazoLectura& rechazo, long* noNumero) {
     try {
         if (cuenta < 1 || filas < 0) throw Rechazo{0, "no hay columnas que leer"};
-        Cursor c(fLineasResultado(bytes));
+        Cursor c(bytes);
         c.fTomar(kFinAntesNombres);
         for (int k = 0; k < cabecera; ++k) c.fTomar(kFinAntesNombres);
         Arreglo<std::string> n(cuenta);
         Matriz<double> v(cuenta, filas);
-        const std::string& fila = c.fTomar(kFinAntesNombres);
+        const std::string fila = fDe1252(c.fTomar(kFinAntesNombres));
         char delim = '\t';
         bool citados = false;
         if (!fila.empty() && (fila[0] == '"' || fila[0] == '\'')) {
@@ -112,7 +159,7 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
             delim = fila[1];
             citados = true;
         }
-        if (!fila.empty() && !(fila.size() == 1 && fila[0] == delim)) {
+        if (!fLineaVacia(fila, delim)) {
             if (citados) {
                 std::size_t i = 0;
                 for (long k = 1; k <= cuenta; ++k) {
@@ -135,19 +182,19 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
         for (int k = 0; k < -cabecera && c.fHayMas(); ++k) c.fTomar("");
         const long pasar = static_cast<long>(anios) * gPeriodosAnio;
         char sep = ' ';
-        long i = 0, pasadas = 0;
+        long i = 0, pasadas = 0, primera = 0;
+        std::vector<std::string_view> campos;
         while (c.fHayMas()) {
             ++i;
             if (i - pasadas > filas) break;
-            const std::string& l = c.fTomar("");
-            if (l.empty() || (l.size() == 1 && l[0] == sep)) continue;
-            if (i == 1 && l.find(' ') == std::string::npos) sep = '\t';
-            auto campos = fCamposJuntos(l, sep);
+            const std::string_view l = c.fTomar("");
+            if (fLineaVacia(l, sep)) continue;
+            if (i == 1 && l.find(' ') == std::string_view::npos) sep = '\t';
+            pCamposJuntos(l, sep, campos);
             if (i <= pasar) ++pasadas;
             for (long k = 1; k <= cuenta && k <= static_cast<long>(campos.size()); ++k) {
                 double x = 0;
-                if (!fNumeroCampo(campos[static_cast<std::size_t>(k - 1)], x))
-                    throw Rechazo{c.fLinea(), fmt::format("el valor {} no es un número", k)};
+                pNotarNoNumero(fCampoNumerico(campos[static_cast<std::size_t>(k - 1)], x), c.fLinea(), primera);
                 if (i > pasar) v(k, i - pasadas) = x;
             }
         }
@@ -163,11 +210,18 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
         cuenta = final;
         nombres = std::move(n);
         valores = std::move(v);
+        if (noNumero) *noNumero = primera;
         return true;
     } catch (const Rechazo& r) {
         rechazo = {r.linea, r.que};
         return false;
     }
+}
+
+void pAvisarNoNumero(const std::string& ruta, long linea) {
+    if (linea <= 0) return;
+    fMensaje(ruta + "\r" + fTexto(kTextoNoNumero) + std::to_string(linea) + ".", Botones::Aceptar, Icono::Exclamacion,
+             fTexto(1351));
 }
 
 void pAvisarArchivoRechazado(const std::string& ruta, long linea, const std::string& que) {
@@ -194,7 +248,11 @@ bool pLeerArchPRN(const std::string& ruta, std::int32_t filas, std::int32_t& cue
     std::string bytes;
     if (!fLeerArchivoResultado(ruta, bytes)) return false;
     RechazoLectura r;
-    if (fLeerArchPRNBytes(bytes, filas, cuenta, nombres, valores, anios, cabecera, r)) return true;
+    long noNumero = 0;
+    if (fLeerArchPRNBytes(bytes, filas, cuenta, nombres, valores, anios, cabecera, r, &noNumero)) {
+        pAvisarNoNumero(ruta, noNumero);
+        return true;
+    }
     pAvisarArchivoRechazado(ruta, r.linea, r.que);
     return false;
 }
@@ -203,13 +261,26 @@ bool pLeerArchPRN(const std::string& ruta, std::int32_t filas, std::int32_t& cue
 
 namespace {
 
-// A count of line 5: the characters from `desde` (from 1), read as a number.
-long fCuentaLinea5(const std::string& l, std::size_t desde, std::size_t largo) {
-    if (l.size() < desde) return -1;
-    std::string campo = fRecortar(l.substr(desde - 1, largo), " ");
+// A count of line 5: the whole number after the colon at or after `desde`
+// (blanks around it); `desde` comes back after it. What the line holds there is
+// told in `que` when it is no count.
+long fCuentaLinea5(std::string_view l, std::size_t& desde, const char* cual) {
+    const std::size_t dos = l.find(':', desde);
+    if (dos == std::string_view::npos) throw Rechazo{5, fmt::format("falta la cantidad de {}", cual)};
+    std::size_t i = dos + 1;
+    while (i < l.size() && l[i] == ' ') ++i;
+    std::size_t f = i;
+    if (f < l.size() && l[f] == '-') ++f;
+    while (f < l.size() && l[f] >= '0' && l[f] <= '9') ++f;
+    const std::string_view numero = l.substr(i, f - i);
     long long n = 0;
-    if (!fLeerEntero(campo, n)) return -1;
-    return n > 1000000 ? -1 : static_cast<long>(n);
+    const bool fin = f == l.size() || l[f] == ' ' || l[f] == '\t';
+    if (numero.empty() || !fin || !fLeerEntero(numero, n))
+        throw Rechazo{5, fmt::format("la cantidad de {} no es un número entero", cual)};
+    if (n < 1) throw Rechazo{5, fmt::format("la cantidad de {} es menor que 1", cual)};
+    if (n > 1'000'000) throw Rechazo{5, fmt::format("la cantidad de {} es demasiado grande", cual)};
+    desde = f;
+    return static_cast<long>(n);
 }
 
 struct LectorIndicadores {
@@ -219,8 +290,8 @@ struct LectorIndicadores {
 
     // The fields of the next line of a part; empty: the line gives no values.
     std::vector<std::string> fLinea(std::size_t campos) {
-        const std::string& l = c.fTomar("");
-        if (l.empty() || l == "\t") return {};
+        const std::string l = fDe1252(c.fTomar(""));
+        if (fLineaVacia(l, '\t')) return {};
         auto r = fCamposExactos(l, '\t');
         if (r.size() < campos) throw Rechazo{c.fLinea(), fmt::format("faltan campos (se esperan {})", campos)};
         r.resize(campos);
@@ -299,57 +370,87 @@ struct LectorIndicadores {
 }  // namespace
 
 bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t salto, LecturaTabla& lectura) {
-    Cursor c(fLineasResultado(bytes));
+    Cursor c(bytes);
     TablaLeida t;
+    long primera = 0;
     try {
         for (int k = 1; k <= 4; ++k) c.fTomar("el archivo termina antes de la línea de las cantidades");
-        const std::string& l5 = c.fTomar("el archivo termina antes de la línea de las cantidades");
-        long P = fCuentaLinea5(l5, 18, 5), C = fCuentaLinea5(l5, 46, 5);
-        if (P < 0) throw Rechazo{5, "la cantidad de periodos no es un número"};
-        if (C < 0) throw Rechazo{5, "la cantidad de columnas no es un número"};
-        if (P < 1) throw Rechazo{5, "la cantidad de periodos es menor que 1"};
-        if (C < 1) throw Rechazo{5, "la cantidad de columnas es menor que 1"};
+        const std::string_view l5 = c.fTomar("el archivo termina antes de la línea de las cantidades");
+        // The counts are read as the numbers they are, each after its label's colon.
+        std::size_t desde = 0;
+        const long P = fCuentaLinea5(l5, desde, "periodos");
+        const long C = fCuentaLinea5(l5, desde, "columnas");
         const long X = gNumSeriesExtra;
+        const long S = std::max<long>(0, salto);
         // Every row has its line: the rows the file cannot hold are refused where it
-        // ends, before they are stored, so only those it holds take room.
-        const long filas = std::clamp<long>(c.fRestantes() - 2 - (todo ? 1 : 0), 0, P);
+        // ends, before they are stored, so only those it can hold take room.
+        const long filas = std::clamp<long>(c.fRestantesComoMucho(), 0, P);
         if ((C + X) * filas > kMaxCeldasTabla) throw Rechazo{5, "la tabla es demasiado grande"};
         t.periodos = static_cast<std::int32_t>(P);
         t.columnas = static_cast<std::int32_t>(C + X);
         t.nombres.redim(C + X);
         t.valores.redim(C + X, filas);
         c.fTomar(kFinAntesNombres);
-        const std::string& fila = c.fTomar(kFinAntesNombres);
-        if (!fila.empty() && fila != "\t") {
-            auto campos = fCamposJuntos(fila, '\t');
-            for (long k = 1; k <= C; ++k) {
-                std::size_t i = static_cast<std::size_t>(salto + k - 1);
-                if (i < campos.size()) t.nombres[k] = fRecortar(campos[i], " ");
+        // Every row has as many fields as the names row: the passed-over fields and
+        // one per column.
+        const long K = S + C;
+        std::vector<std::string_view> campos;
+        {
+            const std::string fila = fDe1252(c.fTomar(kFinAntesNombres));
+            if (!fLineaVacia(fila, '\t')) {
+                auto nombres = fCamposJuntos(fila, '\t');
+                if (static_cast<long>(nombres.size()) != K)
+                    throw Rechazo{c.fLinea(), fmt::format("la fila de nombres tiene {} campos y se esperan {} "
+                                                          "({} columnas según la línea 5)",
+                                                          nombres.size(), K, C)};
+                for (long k = 1; k <= C; ++k) t.nombres[k] = fRecortar(nombres[static_cast<std::size_t>(S + k - 1)], " ");
             }
         }
         std::string suma = fTexto(1035);
         if (!suma.empty() && suma[0] == ' ') suma.erase(0, 1);
         for (long v = 1; v <= 4; ++v) t.nombres[C + v] = suma + " " + std::to_string(v);
         t.nombres[C + 5] = fTexto(73);
-        if (todo) c.fTomar("el archivo termina antes de sus filas");
+        // The all-results table passes over the line after the names row; another
+        // table written in the same layout may hold an empty line there too.
+        if (todo) {
+            c.fTomar("el archivo termina antes de sus filas");
+        } else if (c.fHayMas()) {
+            Cursor siguiente = c;
+            if (fLineaVacia(siguiente.fTomar(""), '\t')) c = siguiente;
+        }
         for (long p = 1; p <= P; ++p) {
-            const std::string& l = c.fTomar(fmt::format("el archivo termina antes de la fila del periodo {}", p).c_str());
-            if (l.empty() || l == "\t") continue;
-            auto campos = fCamposJuntos(l, '\t');
-            if (static_cast<long>(campos.size()) < salto + C)
-                throw Rechazo{c.fLinea(), fmt::format("la fila tiene {} valores y se esperan {}",
-                                                      static_cast<long>(campos.size()) - salto, C)};
+            if (!c.fHayMas()) throw Rechazo{c.fLinea() + 1, fmt::format("el archivo termina antes de la fila del periodo {}", p)};
+            const std::string_view l = c.fTomar("");
+            pCamposJuntos(l, '\t', campos);
+            if (campos.empty()) throw Rechazo{c.fLinea(), fmt::format("la línea está vacía y se espera la fila del periodo {}", p)};
+            // The first field is the period's number.
+            long numero = 0;
+            if (S > 0 && (!fEnteroCampo(campos[0], 10'000'000, numero) || numero != p))
+                throw Rechazo{c.fLinea(), fmt::format("la fila no es la del periodo {} (su primer campo es '{}')", p,
+                                                      fDe1252(fRecortar(campos[0], " ")))};
+            if (static_cast<long>(campos.size()) != K)
+                throw Rechazo{c.fLinea(), fmt::format("la fila tiene {} campos y se esperan {} ({} columnas)",
+                                                      campos.size(), K, C)};
             for (long k = 1; k <= C; ++k) {
                 double x = 0;
-                if (!fNumeroCampo(campos[static_cast<std::size_t>(salto + k - 1)], x))
-                    throw Rechazo{c.fLinea(), fmt::format("el valor {} no es un número", k)};
+                pNotarNoNumero(fCampoNumerico(campos[static_cast<std::size_t>(S + k - 1)], x), c.fLinea(), primera);
                 t.valores(k, p) = x;
             }
+        }
+        // A row after the last period: a duplicated row, or a count that is short.
+        if (c.fHayMas()) {
+            Cursor resto = c;
+            const std::string_view l = resto.fTomar("");
+            pCamposJuntos(l, '\t', campos);
+            long numero = 0;
+            if (S > 0 && static_cast<long>(campos.size()) == K && fEnteroCampo(campos[0], 10'000'000, numero))
+                throw Rechazo{resto.fLinea(), fmt::format("hay una fila más que los {} periodos de la línea 5", P)};
         }
     } catch (const Rechazo& r) {
         lectura.rechazo = {r.linea, r.que};
         return false;
     }
+    lectura.lineaNoNumero = primera;
     lectura.tabla = std::move(t);
     lectura.estado = EstadoIndicadores::NoAplica;
     if (!todo) return true;
@@ -385,6 +486,7 @@ bool pLeerTablaResultados(const std::string& ruta, TablaLeida& tabla, std::int16
         pAvisarArchivoRechazado(ruta, l.rechazo.linea, l.rechazo.que);
         return false;
     }
+    pAvisarNoNumero(ruta, l.lineaNoNumero);
     switch (l.estado) {
     case EstadoIndicadores::NoAplica: break;
     case EstadoIndicadores::Completo: pPonerIndicadores(std::move(l.indicadores)); break;
@@ -395,18 +497,23 @@ bool pLeerTablaResultados(const std::string& ruta, TablaLeida& tabla, std::int16
     case EstadoIndicadores::SinBloque: gIndicadoresDelResumen = -1; break;
     case EstadoIndicadores::Ilegible:
         fMensaje(fmt::format("No se pudo leer correctamente los indicadores de usos y conducciones.\r"
-                             " Véalos directamente en el archivo de resultados resumidos.\rLínea {}: {}.",
-                             l.rechazo.linea, l.rechazo.que),
+                             " Véalos directamente en el archivo de resultados resumidos.\r{}\rLínea {}: {}.",
+                             ruta, l.rechazo.linea, l.rechazo.que),
                  Botones::Aceptar, Icono::Ninguno, std::string());
         tabla = std::move(l.tabla);
         return true;
     }
-    // Column names that repeat.
+    // Column names that repeat: a column is marked when a later one has its name.
     const long C = l.tabla.columnas - gNumSeriesExtra;
+    std::vector<char> repetido(static_cast<std::size_t>(std::max<long>(C, 0)) + 1, 0);
+    {
+        std::unordered_set<std::string_view> despues;
+        despues.reserve(static_cast<std::size_t>(std::max<long>(C, 0)));
+        for (long i = C; i >= 1; --i)
+            if (!despues.insert(l.tabla.nombres[i]).second) repetido[static_cast<std::size_t>(i)] = 1;
+    }
     for (long i = 1; i <= C; ++i) {
-        bool repetido = false;
-        for (long j = i + 1; j <= C && !repetido; ++j) repetido = l.tabla.nombres[i] == l.tabla.nombres[j];
-        if (!repetido) continue;
+        if (!repetido[static_cast<std::size_t>(i)]) continue;
         Respuesta r = fMensaje("El encabezado  '" + l.tabla.nombres[i] +
                                    "' está repetido en el comienzo de más de un elemento\r"
                                    "  en el archivo para gráficos, y por ello alguno de ellos no se graficará "

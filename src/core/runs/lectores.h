@@ -28,11 +28,14 @@ struct RechazoLectura {
 // `anios` x `gPeriodosAnio` are passed over; `cabecera` > 0 passes over lines before
 // the names row, < 0 after it. `cuenta` columns are taken and comes back lowered by
 // the trailing nameless all-zero columns. Answers false with `rechazo` set when the
-// file is refused; the outputs are then unchanged.
+// file is refused; the outputs are then unchanged. A value that is not wholly a
+// number is read by its leading number (none: 0) and `noNumero`, when given, gets
+// the first line that held one (0 none).
 bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t& cuenta,
                        Arreglo<std::string>& nombres, Matriz<double>& valores, std::int16_t anios,
-                       std::int16_t cabecera, RechazoLectura& rechazo);
-// The same on a file: a missing file shows text 1557, a refused one its line.
+                       std::int16_t cabecera, RechazoLectura& rechazo, long* noNumero = nullptr);
+// The same on a file: a missing file shows text 1557, a refused one its line, and
+// values not wholly numbers one notice with the first line that held one.
 bool pLeerArchPRN(const std::string& ruta, std::int32_t filas, std::int32_t& cuenta, Arreglo<std::string>& nombres,
                   Matriz<double>& valores, std::int16_t anios, std::int16_t cabecera);
 
@@ -50,15 +53,21 @@ struct LecturaTabla {
     Indicadores indicadores;
     EstadoIndicadores estado = EstadoIndicadores::NoAplica;
     RechazoLectura rechazo;  // the table's refusal, or the unreadable indicator field
+    long lineaNoNumero = 0;  // the first line with a value not wholly a number (0 none)
 };
 
 // A table in the all-results layout. `salto` leading fields of the names row and of
 // every row are passed over; `todo` marks the all-results table (one more line
-// before the rows, then the indicator block). Answers false when refused.
+// before the rows, then the indicator block). The counts of line 5 are the whole
+// numbers after its two colons; the names row and every row hold `salto` + the
+// column count fields, each row starts with its period's number (when `salto` > 0)
+// and none follows the last one. A table that does not agree is refused (answers
+// false). A value that is not wholly a number is read by its leading number (none:
+// 0) and noted in `lineaNoNumero`.
 bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t salto, LecturaTabla& lectura);
 
-// The same on a file, with its messages (1557 missing, 1560 refused, the indicator
-// and duplicate-name warnings). The indicators and `gIndicadoresDelResumen` are set
+// The same on a file, with its messages (1557 missing, 1560 refused, the notice of
+// values not wholly numbers, the indicator and duplicate-name warnings). The indicators and `gIndicadoresDelResumen` are set
 // as the block allows. Answers false when nothing was read.
 bool pLeerTablaResultados(const std::string& ruta, TablaLeida& tabla, std::int16_t salto);
 
@@ -70,5 +79,11 @@ namespace velk {
 std::vector<std::string> fLineasResultado(std::string_view bytes);
 // A strict number: the whole field (blanks around it allowed), finite.
 bool fNumeroCampo(std::string_view campo, double& valor);
+
+// The notice of a result file whose values were not all wholly numbers: the path
+// and the first line that held one (nothing when `linea` is 0).
+void pAvisarNoNumero(const std::string& ruta, long linea);
+// The text of that notice, followed by the line's number.
+inline constexpr int kTextoNoNumero = 1781;
 
 }  // namespace velk

@@ -174,17 +174,23 @@ bool pCargarResultados(std::int16_t reconstruir) {
     if (rehacer) {
         bool copiada = true;
         if (presente) {
-            std::error_code ec;
-            std::filesystem::copy_file(todo, todo + ".bak", std::filesystem::copy_options::overwrite_existing, ec);
-            if (ec) {
+            // The copy goes through a temporary file: a failed one leaves no empty or
+            // partial ".bak" and the previous copy stays as it was.
+            std::string bytes;
+            const std::string bak = todo + ".bak";
+            if (!fLeerBytes(todo, bytes)) {
                 copiada = false;
-                fMensaje(fTexto(1403) + "\r" + todo + ".bak", Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-                ok = false;
+                fMensaje(fTexto(1415) + todo, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            } else if (!fEscribirBytes(bak, bytes)) {
+                copiada = false;
+                fMensaje(fTexto(1415) + bak, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             }
+            if (!copiada) ok = false;
         }
         if (copiada) {
             const bool hecha = gModo == "Sim" ? pCrearTodoPRNsim() : pCrearTodoPRNopt();
             if (hecha) gExito = 1;
+            else ok = false;
         }
         presente = fExisteArchivo(todo);
     }
@@ -219,6 +225,7 @@ bool pCargarResultados(std::int16_t reconstruir) {
         }
     } else {
         fMensaje(fTexto(1598), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        ok = false;
     }
     ok = fCargarEconomica(1, 2, H) && ok;
     ok = fCargarEconomica(29, 4, H) && ok;

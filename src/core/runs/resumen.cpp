@@ -1,6 +1,8 @@
 #include "core/runs/resumen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 
 #include "core/base/archivos.h"
 #include "core/base/cadenas.h"
@@ -13,7 +15,10 @@ namespace velk {
 
 namespace {
 
-struct Falla {};
+// A refusal: what was wrong on the line being read.
+struct Falla {
+    std::string que;
+};
 
 std::u32string fU32(std::string_view s) {
     std::u32string r;
@@ -22,7 +27,7 @@ std::u32string fU32(std::string_view s) {
     return r;
 }
 
-std::string fU8(const std::u32string& s) {
+std::string fU8(std::u32string_view s) {
     std::string r;
     for (char32_t c : s) pAgregarUtf8(r, c);
     return r;
@@ -34,10 +39,14 @@ std::u32string fMayusculas(std::u32string s) {
     return s;
 }
 
-// An indicator line: 180 characters, blanks filled in.
+bool fBlanco(char32_t c) { return c == U' ' || c == U'\t'; }
+
+// An indicator line. Its labels are looked for in its first 180 characters (blanks
+// filled in); the number of a label is the whole text that stands next to it.
 struct Buffer {
-    std::u32string s;
-    explicit Buffer(const std::string& linea) : s(fU32(linea)) { s.resize(180, U' '); }
+    std::u32string s;         // the 180 characters
+    std::u32string completo;  // the whole line
+    explicit Buffer(const std::string& linea) : s(fU32(linea)), completo(s) { s.resize(180, U' '); }
     // Position (from 1) of the first occurrence of `clave` at or after `desde`; 0 none.
     long fPos(std::u32string_view clave, long desde = 1) const {
         if (desde < 1) desde = 1;
@@ -50,36 +59,71 @@ struct Buffer {
     }
     // Characters p..p+n-1 (only those inside the buffer; a start before 1 fails).
     std::u32string fTrozo(long p, long n) const {
-        if (p < 1) throw Falla{};
+        if (p < 1) throw Falla{"un campo empieza antes del comienzo de la línea"};
         if (p > 180) return {};
         return s.substr(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(n));
     }
     long fLargo() const {
-        auto f = s.find_last_not_of(U' ');
+        auto f = completo.find_last_not_of(U" \t");
         return f == std::u32string::npos ? 0 : static_cast<long>(f) + 1;
+    }
+    // The text after position `desde` (from 1): blanks passed over, up to the next
+    // blank, end of line or `fin`.
+    std::u32string fTextoTras(long desde, char32_t fin = U' ') const {
+        std::size_t i = static_cast<std::size_t>(std::max<long>(desde, 1) - 1);
+        while (i < completo.size() && fBlanco(completo[i])) ++i;
+        std::size_t f = i;
+        while (f < completo.size() && !fBlanco(completo[f]) && completo[f] != fin) ++f;
+        return completo.substr(std::min(i, completo.size()), f - std::min(i, completo.size()));
+    }
+    // The text that ends before position `hasta` (from 1): blanks passed over
+    // backwards, back to the previous blank, "(" or the start of the line.
+    std::u32string fTextoAntes(long hasta) const {
+        long f = std::min<long>(hasta - 1, static_cast<long>(completo.size()));
+        while (f > 0 && fBlanco(completo[static_cast<std::size_t>(f - 1)])) --f;
+        long i = f;
+        while (i > 0 && !fBlanco(completo[static_cast<std::size_t>(i - 1)]) &&
+               completo[static_cast<std::size_t>(i - 1)] != U'(')
+            --i;
+        return completo.substr(static_cast<std::size_t>(i), static_cast<std::size_t>(f - i));
     }
 };
 
-double fNum(const std::u32string& t) {
+// The number of a label: its whole text must be a number.
+double fNum(const std::u32string& t, std::u32string_view clave) {
     double v = 0;
-    if (!fNumeroCampo(fU8(t), v)) throw Falla{};
+    if (!fNumeroCampo(fU8(t), v))
+        throw Falla{t.empty() ? fmt::format("falta el número de '{}'", fU8(clave))
+                              : fmt::format("el valor '{}' de '{}' no es un número", fU8(t), fU8(clave))};
     return v;
 }
 
-std::int16_t fEnt(const std::u32string& t) {
-    double v = std::round(fNum(t));
-    if (v < -32768 || v > 32767) throw Falla{};
+std::int16_t fEnt(const std::u32string& t, std::u32string_view clave) {
+    const double v = fNum(t, clave);
+    if (v != std::floor(v))
+        throw Falla{fmt::format("el valor '{}' de '{}' no es un número entero", fU8(t), fU8(clave))};
+    if (v < -32768 || v > 32767)
+        throw Falla{fmt::format("el valor '{}' de '{}' no cabe en un entero de 16 bits", fU8(t), fU8(clave))};
     return static_cast<std::int16_t>(v);
 }
 
-// The first form of a key, else the second; the position and which one.
-long fClave(const Buffer& b, std::u32string_view a, std::u32string_view c, bool& segunda) {
-    segunda = false;
+// The first form of a key, else the second; the position and the key found.
+long fClave(const Buffer& b, std::u32string_view a, std::u32string_view c, std::u32string_view& hallada) {
     long p = b.fPos(a);
+    hallada = a;
     if (p > 0) return p;
     p = b.fPos(c);
-    segunda = p > 0;
+    hallada = c;
     return p;
+}
+
+// The number after a key found at p (an optional colon after the key is passed over).
+std::u32string fTras(const Buffer& b, long p, std::u32string_view clave, char32_t fin = U' ') {
+    long d = p + static_cast<long>(clave.size());
+    std::size_t i = static_cast<std::size_t>(d - 1);
+    while (i < b.completo.size() && fBlanco(b.completo[i])) ++i;
+    if (i < b.completo.size() && b.completo[i] == U':' && clave.back() != U':') d = static_cast<long>(i) + 2;
+    return b.fTextoTras(d, fin);
 }
 
 std::string fUtah(const Buffer& b, long p) {
@@ -88,11 +132,12 @@ std::string fUtah(const Buffer& b, long p) {
     return t;
 }
 
-double fDeficit(const Buffer& b, long s, long w, long m) {
-    if (b.fTrozo(s, w).find(U'*') != std::u32string::npos) return 0;
-    long pct = b.fPos(U"%", s);
-    long n = (pct > 0) ? std::min(pct - s, m) : m;
-    return fNum(b.fTrozo(s, n));
+// A deficit in percent after a key at p: asterisks (a value that did not fit) give
+// 0; otherwise the number up to its "%".
+double fDeficit(const Buffer& b, long p, std::u32string_view clave) {
+    const std::u32string t = b.fTextoTras(p + static_cast<long>(clave.size()), U'%');
+    if (!t.empty() && t[0] == U'*') return 0;
+    return fNum(t, clave);
 }
 
 bool fRegla(const std::string& anterior) {
@@ -101,7 +146,7 @@ bool fRegla(const std::string& anterior) {
 
 }  // namespace
 
-LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long& linea) {
+LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long& linea, std::string* que) {
     const auto lineas = fLineasResultado(bytes);
     const bool opti = gModo == "Opti";
     const std::u32string clave1 = opti ? U"DEMANDAS" : U"MANDAS USO";
@@ -117,91 +162,108 @@ LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long&
         }
     }
     linea = static_cast<long>(i) + 1;
-    if (!hallada) return LecturaResumen::SinBloque;
+    if (!hallada) {
+        if (que) *que = "no se encontró el bloque de las demandas";
+        return LecturaResumen::SinBloque;
+    }
     Indicadores nuevo = Indicadores::fVacios();
     ++i;
+    long demanda = 0;
     auto tomar = [&]() -> const std::string& {
         if (i >= lineas.size()) {
             linea = static_cast<long>(i) + 1;
-            throw Falla{};
+            throw Falla{fmt::format("el archivo termina antes de los indicadores de la demanda {}", demanda)};
         }
         linea = static_cast<long>(i) + 1;
         return lineas[i++];
+    };
+    // A line of the block must hold its label: a line more or less moves the labels.
+    auto exigir = [&](long p, std::u32string_view cual) {
+        if (p == 0)
+            throw Falla{fmt::format("falta '{}' en la línea de la demanda {}", fU8(cual), demanda)};
     };
     try {
         if (gNumUsos > 0) {
             for (int k = 0; k < (opti ? 0 : 2); ++k) tomar();
         }
         for (long d = 1; d <= gNumUsos; ++d) {
+            demanda = d;
             for (int k = 0; k < (opti ? 4 : 10); ++k) tomar();
             tIndicadoresUso& u = nuevo.usos[d];
-            bool seg = false;
+            std::u32string_view k;
             if (!opti) {
                 const long tomas = d <= gUsos.ultimo() ? gUsos[d].numTomas : 0;
                 std::string ultima;
-                for (long k = 1; k <= tomas; ++k) ultima = tomar();
+                for (long t = 1; t <= tomas; ++t) ultima = tomar();
                 // A demand without intakes has no line to test.
-                if (tomas > 0 && (ultima.empty() || ultima.find('-') == std::string::npos)) throw Falla{};
+                if (tomas > 0 && (ultima.empty() || ultima.find('-') == std::string::npos))
+                    throw Falla{fmt::format("la línea de la toma {} de la demanda {} no tiene '-'", tomas, d)};
                 tomar();
                 Buffer m(tomar());
-                long p = fClave(m, U"FALLOS:", U"menuales:", seg);
-                if (p) u.fallosMens = fEnt(m.fTrozo(p + (seg ? 10 : 8), 4));
-                p = fClave(m, U"GARANTIA:", U"Gar. men:", seg);
-                if (p) u.garantiaMens = fNum(m.fTrozo(p + (seg ? 10 : 9), 5));
-                p = fClave(m, U"VOLUMETRICA:", U"volumét. total:", seg);
-                if (p) u.garantiaVol = fNum(seg ? m.fTrozo(p + 15, 6) : m.fTrozo(p + 12, 5));
-                p = fClave(m, U"DEF. MENS.:", U"máx. mens:", seg);
-                if (p) u.defMax1Mes = fNum(seg ? m.fTrozo(p + 10, 10) : m.fTrozo(p + 12, 9));
+                long p = fClave(m, U"FALLOS:", U"menuales:", k);
+                exigir(p, U"FALLOS:");
+                u.fallosMens = fEnt(fTras(m, p, k), k);
+                if ((p = fClave(m, U"GARANTIA:", U"Gar. men:", k))) u.garantiaMens = fNum(fTras(m, p, k), k);
+                if ((p = fClave(m, U"VOLUMETRICA:", U"volumét. total:", k))) u.garantiaVol = fNum(fTras(m, p, k), k);
+                if ((p = fClave(m, U"DEF. MENS.:", U"máx. mens:", k))) u.defMax1Mes = fNum(fTras(m, p, k), k);
                 if (m.fPos(U"2 MES")) {
-                    u.defMax2Meses = fNum(m.fTrozo(m.fLargo() - 8, 8));
+                    // The value stands just before the line's last character.
+                    u.defMax2Meses = fNum(m.fTextoAntes(m.fLargo()), U"2 MES");
                 } else if ((p = m.fPos(U"máx. bimen:"))) {
-                    u.defMax2Meses = fNum(m.fTrozo(p + 11, 9));
+                    u.defMax2Meses = fNum(fTras(m, p, U"máx. bimen:"), U"máx. bimen:");
                 }
                 Buffer a(tomar());
-                p = fClave(a, U"FALLOS:", U"anuales:", seg);
-                if (p) u.fallosAnu = fEnt(a.fTrozo(p + 8, seg ? 8 : 5));
-                p = fClave(a, U"GARANTIA:", U"Gar. anu:", seg);
-                if (p) u.garantiaAnu = fNum(a.fTrozo(p + (seg ? 10 : 9), 6));
+                p = fClave(a, U"FALLOS:", U"anuales:", k);
+                exigir(p, U"FALLOS:");
+                u.fallosAnu = fEnt(fTras(a, p, k), k);
+                if ((p = fClave(a, U"GARANTIA:", U"Gar. anu:", k))) u.garantiaAnu = fNum(fTras(a, p, k), k);
                 Buffer t(tomar());
-                if ((p = t.fPos(U"UTAH"))) u.criterioUtah = fUtah(t, p);
-                if ((p = t.fPos(U"1:"))) u.defMax1Anio = fDeficit(t, p + 3, 4, 5);
-                if ((p = t.fPos(U"2:"))) u.defMax2Anios = fDeficit(t, p + 2, 5, 6);
-                if ((p = t.fPos(U"10:"))) u.defMax10Anios = fDeficit(t, p + 3, 5, 6);
+                p = t.fPos(U"UTAH");
+                exigir(p, U"UTAH");
+                u.criterioUtah = fUtah(t, p);
+                if ((p = t.fPos(U"1:"))) u.defMax1Anio = fDeficit(t, p, U"1:");
+                if ((p = t.fPos(U"2:"))) u.defMax2Anios = fDeficit(t, p, U"2:");
+                if ((p = t.fPos(U"10:"))) u.defMax10Anios = fDeficit(t, p, U"10:");
                 continue;
             }
             Buffer m(tomar());
             long p = m.fPosMayus(U"FALLOS");
-            if (p) u.fallosMens = fEnt(m.fTrozo(p - 4, 4));
-            if ((p = fClave(m, U"GAR.MENS.:", U"ía mensual:", seg))) u.garantiaMens = fNum(m.fTrozo(p + 11, 5));
-            if ((p = fClave(m, U"GAR.VOLUM.:", U"ca total:", seg))) u.garantiaVol = fNum(m.fTrozo(p + 12, 5));
-            if ((p = fClave(m, U"MAX.DEFIC.MENS.:", U" máx. mensual:", seg))) u.defMax1Mes = fNum(m.fTrozo(p + 17, 6));
-            if ((p = fClave(m, U"MAX.DEF.2 MES.CONS:", U"cit máx. bimensual:", seg)))
-                u.defMax2Meses = fNum(m.fTrozo(p + 20, 6));
+            exigir(p, U"FALLOS");
+            u.fallosMens = fEnt(m.fTextoAntes(p), U"FALLOS");
+            if ((p = fClave(m, U"GAR.MENS.:", U"ía mensual:", k))) u.garantiaMens = fNum(fTras(m, p, k), k);
+            if ((p = fClave(m, U"GAR.VOLUM.:", U"ca total:", k))) u.garantiaVol = fNum(fTras(m, p, k), k);
+            if ((p = fClave(m, U"MAX.DEFIC.MENS.:", U" máx. mensual:", k))) u.defMax1Mes = fNum(fTras(m, p, k), k);
+            if ((p = fClave(m, U"MAX.DEF.2 MES.CONS:", U"cit máx. bimensual:", k)))
+                u.defMax2Meses = fNum(fTras(m, p, k), k);
             Buffer a(tomar());
-            if ((p = fClave(a, U"FALLOS)", U"fallos", seg))) u.fallosAnu = fEnt(a.fTrozo(p - 4, 4));
-            if ((p = a.fPos(U"anual"))) u.garantiaAnu = fNum(a.fTrozo(p + 8, 6));
+            p = fClave(a, U"FALLOS)", U"fallos", k);
+            exigir(p, U"FALLOS)");
+            u.fallosAnu = fEnt(a.fTextoAntes(p), k);
+            if ((p = a.fPos(U"anual"))) u.garantiaAnu = fNum(fTras(a, p, U"anual"), U"anual");
             if ((p = a.fPos(U" UTAH"))) u.criterioUtah = fUtah(a, p);
-            if ((p = fClave(a, U" POR 1 ", U" %;", seg))) u.defMax1Anio = fNum(a.fTrozo(p - 4, 5));
-            if ((p = fClave(a, U" POR 2 ", U" %; 1", seg))) u.defMax2Anios = fNum(a.fTrozo(p - 4, 5));
-            if ((p = fClave(a, U" POR 10 ", U" % )", seg))) u.defMax10Anios = fNum(a.fTrozo(p - 5, 6));
+            if ((p = fClave(a, U" POR 1 ", U" %;", k))) u.defMax1Anio = fNum(a.fTextoAntes(p), k);
+            if ((p = fClave(a, U" POR 2 ", U" %; 1", k))) u.defMax2Anios = fNum(a.fTextoAntes(p), k);
+            if ((p = fClave(a, U" POR 10 ", U" % )", k))) u.defMax10Anios = fNum(a.fTextoAntes(p), k);
             Buffer g(tomar());
             std::string texto = " ";
             long s = 1;
-            for (int k = 1; k <= 4; ++k) {
-                long q = g.fPos(U"DE MAG.", s);
-                if (!q) q = g.fPos(U"de magnitud", s);
+            for (int n = 1; n <= 4; ++n) {
+                std::u32string_view mag = U"DE MAG.";
+                long q = g.fPos(mag, s);
+                if (!q) q = g.fPos(mag = U"de magnitud", s);
                 if (q) {
-                    texto += fRecortar(fU8(g.fTrozo(q - 5, 4)), " ");
+                    texto += std::to_string(fEnt(g.fTextoAntes(q), mag));
                     s = q + 5;
                 } else {
                     texto += "0";
                     s += 2;
                 }
-                if (k < 4) texto += ";";
+                if (n < 4) texto += ";";
             }
             u.textoFallos = texto;
         }
-    } catch (const Falla&) {
+    } catch (const Falla& f) {
+        if (que) *que = f.que;
         return LecturaResumen::Fallo;
     }
     ind = std::move(nuevo);
@@ -216,17 +278,20 @@ void pLeerArchResumen() {
         return;
     }
     long linea = 0;
+    std::string que;
     Indicadores ind;
-    switch (fLeerResumenBytes(bytes, ind, linea)) {
+    switch (fLeerResumenBytes(bytes, ind, linea, &que)) {
     case LecturaResumen::Leido:
         pPonerIndicadores(std::move(ind));
         gExito = 1;
         return;
     case LecturaResumen::SinBloque:
-        fMensaje(fTexto(1635) + "\r" + fTexto(1602), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        fMensaje(fTexto(1635) + gArchSalRes + "\r" + fTexto(1602), Botones::Aceptar, Icono::Exclamacion,
+                 fTexto(1350));
         return;
     case LecturaResumen::Fallo:
-        fMensaje(fTexto(1601) + "\r" + fTexto(1602) + "\r" + gArchSalRes + "\rLínea " + std::to_string(linea) + ".",
+        fMensaje(fTexto(1601) + "\r" + fTexto(1602) + "\r" + gArchSalRes + "\rLínea " + std::to_string(linea) + ": " +
+                     que + ".",
                  Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return;
     }

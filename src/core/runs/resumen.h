@@ -13,13 +13,17 @@ namespace velk {
 enum class LecturaResumen { Leido, SinBloque, Fallo };
 
 // Reads the indicator block of a summary file's bytes into `ind` (re-created at the
-// case's counts). `linea` tells where a failure stopped.
-LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long& linea);
+// case's counts). Each indicator is the whole number that stands next to its label
+// (after it, or before it where the report writes the label after the number); the
+// lines of each demand must hold their first label. `linea` tells where a failure
+// stopped and `que`, when given, what was wrong there.
+LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long& linea, std::string* que = nullptr);
 
 // Reads `gArchSalRes` into the demand indicators (the conduit records come back
 // empty); `gExito` 1 when the whole block was read. Missing file: text 1557; no
-// block: texts 1635 and 1602; a block that cannot be read: texts 1601 and 1602, and
-// the indicators stay as they were.
+// block: text 1635 with the path, and 1602; a block that cannot be read: texts 1601
+// and 1602 with the path, the line and the reason, and the indicators stay as they
+// were.
 void pLeerArchResumen();
 
 }  // namespace velk

@@ -53,7 +53,7 @@ std::string fFecha() {
 bool pEscribir(const std::string& ruta, const char* titulo, int regla, std::int32_t columnas,
                const Arreglo<std::string>& nombres, const Matriz<double>& valores) {
     if (fEscribirBytes(ruta, fA1252(fTextoTablaResultados(titulo, regla, columnas, nombres, valores)))) return true;
-    fMensaje(fTexto(1403) + "\r" + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+    fMensaje(fTexto(1415) + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
     return false;
 }
 
@@ -287,8 +287,8 @@ bool pCrearTodoPRNopt() {
             return false;
         }
         if (!leido)
-            fMensaje("Problema en la lectura de los datos de aportaciones en optimización.", Botones::Aceptar,
-                     Icono::Exclamacion, fTexto(1350));
+            fMensaje("Problema en la lectura de los datos de aportaciones en optimización.\r" + gArchAportaciones,
+                     Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         for (long k = 1; leido && k <= gNumAportaciones; ++k) {
             auto& [nombre, col] = aportes[static_cast<std::size_t>(k - 1)];
             nombre = fNombreDe(gAportaciones, k);
@@ -316,8 +316,8 @@ bool pCrearTodoPRNopt() {
                 return false;
             }
             if (!leido || n < 1) {
-                fMensaje("Problema en la lectura de los datos de aportaciones en optimización.", Botones::Aceptar,
-                         Icono::Exclamacion, fTexto(1350));
+                fMensaje("Problema en la lectura de los datos de aportaciones en optimización.\r" + ruta,
+                         Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
                 continue;
             }
             auto& [nombre, col] = aportes[static_cast<std::size_t>(k - 1)];

@@ -33,7 +33,7 @@ TEST(TablaTextos, SeLeeSinFallasYEnElRangoDeNumeros) {
     auto numeros = fNumerosTextos();
     ASSERT_FALSE(numeros.empty());
     EXPECT_EQ(numeros.front(), 1);
-    EXPECT_EQ(numeros.back(), 1780);
+    EXPECT_EQ(numeros.back(), 1781);
 }
 
 TEST(TablaTextos, LasTresLenguasConservanMarcadoresYBlancos) {
@@ -95,8 +95,9 @@ TEST_F(PruebaVelk, TextoSegunElIdiomaEnCurso) {
 }
 
 TEST_F(PruebaVelk, NumeroAusenteEsDetectable) {
-    // 29 is a gap of the numbering; ids outside the three languages do not exist.
-    for (int id : {10029, 20029, 11781, 40001, 1, 0, -10001}) {
+    // 29 is a gap of the numbering and 9999 lies past the table; ids outside the
+    // three languages do not exist.
+    for (int id : {10029, 20029, 19999, 40001, 1, 0, -10001}) {
         EXPECT_FALSE(fHayTexto(id)) << id;
         EXPECT_EQ(fTextoId(id), "#" + std::to_string(id));
     }

@@ -3,8 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <functional>
+#include <random>
+
 #include "core/case/companeros.h"
+#include "core/base/archivos.h"
+#include "core/base/textos.h"
 #include "core/runs/lectores.h"
+#include "core/runs/numeros_tabla.h"
 #include "core/runs/resumen.h"
 #include "core/runs/riesgo.h"
 #include "core/runs/todoprn.h"
@@ -80,7 +89,7 @@ TEST_F(Lectores, TablaPorClaseDanada) {
     struct Caso {
         std::string texto;
         long linea;
-    } casos[] = {{"", 1}, {"titulo\r\n", 2}, {"t\r\n'a' 'b'\r\n 1 2\r\n 1 dos\r\n", 4}, {"t\r\n'a'\r\n nan\r\n", 3}};
+    } casos[] = {{"", 1}, {"titulo\r\n", 2}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
         std::int32_t cuenta = 2;
@@ -123,29 +132,214 @@ TEST_F(Lectores, TablaDeResultados) {
     EXPECT_EQ(l.tabla.nombres[6], "Mean");
 }
 
+// `fTabla` with its row lines (from line 8) changed by `cambio`.
+std::string fTablaCambiada(long periodos, long columnas, const std::function<void(std::vector<std::string>&)>& cambio) {
+    auto lineas = fPartirLineas(fTabla(periodos, columnas, periodos));
+    std::vector<std::string> filas(lineas.begin() + 7, lineas.end());
+    lineas.resize(7);
+    cambio(filas);
+    lineas.insert(lineas.end(), filas.begin(), filas.end());
+    std::string s;
+    for (const auto& l : lineas) s += l + "\r\n";
+    return s;
+}
+
 TEST_F(Lectores, TablaDeResultadosDanada) {
-    std::string sinNumero = fTabla(2, 2, 2);
-    sinNumero.replace(sinNumero.rfind("1.500"), 5, "1,500");
+    using Filas = std::vector<std::string>;
+    std::string linea5 = fTabla(2, 2, 2);
+    linea5.replace(linea5.find("    2    -"), 10, "    2x   -");
     struct Caso {
         const char* nombre;
         std::string texto;
         long linea;
+        std::string que;  // the start of the reason
     } casos[] = {
-        {"vacio", "", 1},
-        {"corta", "a\r\nb\r\nc\r\n", 4},
-        {"sin cantidades", "1\r\n2\r\n3\r\n4\r\nNro de periodos:   x\r\n", 5},
-        {"cero columnas", fTabla(2, 0, 2), 5},
-        {"sin nombres", fTabla(2, 2, 0).substr(0, fTabla(2, 2, 0).find("periodo\t")), 7},
-        {"faltan filas", fTabla(240, 2, 200), 208},
-        {"valor no numerico", sinNumero, 9},
-        {"fila corta", fTabla(2, 3, 1) + "     2\t   1\t  1\t 1\r\n", 9},
-        {"demasiado grande", fTabla(99999, 99999, 0) + std::string(1000, '\n'), 5},
+        {"vacio", "", 1, "el archivo termina antes"},
+        {"corta", "a\r\nb\r\nc\r\n", 4, "el archivo termina antes"},
+        {"sin cantidades", "1\r\n2\r\n3\r\n4\r\nNro de periodos:   x\r\n", 5,
+         "la cantidad de periodos no es un número entero"},
+        {"cantidad con letras", linea5, 5, "la cantidad de periodos no es un número entero"},
+        {"sin columnas", "1\r\n2\r\n3\r\n4\r\nNro de periodos:   3\r\n", 5, "falta la cantidad de columnas"},
+        {"cero columnas", fTabla(2, 0, 2), 5, "la cantidad de columnas es menor que 1"},
+        {"sin nombres", fTabla(2, 2, 0).substr(0, fTabla(2, 2, 0).find("periodo\t")), 7, "el archivo termina antes"},
+        {"nombres de menos", fTabla(2, 3, 0).replace(fTabla(2, 3, 0).find("\tcol3"), 5, "") +
+                                 "     1\t   1\t  1\t 1\t 1\t 1\r\n",
+         7, "la fila de nombres tiene 5 campos y se esperan 6"},
+        {"faltan filas", fTabla(240, 2, 200), 208, "el archivo termina antes de la fila del periodo 201"},
+        {"fila corta", fTabla(2, 3, 1) + "     2\t   1\t  1\t 1\r\n", 9, "la fila tiene 4 campos y se esperan 6"},
+        {"fila de un campo", fTabla(2, 3, 1) + "     2\r\n", 9, "la fila tiene 1 campos y se esperan 6"},
+        {"fila larga", fTabla(2, 1, 1) + "     2\t   1\t  1\t 1\t 2\r\n", 9, "la fila tiene 5 campos y se esperan 4"},
+        {"linea vacia entre filas", fTablaCambiada(3, 2, [](Filas& f) { f.insert(f.begin() + 1, ""); }), 9,
+         "la línea está vacía y se espera la fila del periodo 2"},
+        {"linea de un TAB", fTablaCambiada(3, 2, [](Filas& f) { f[1] = "\t"; }), 9,
+         "la línea está vacía y se espera la fila del periodo 2"},
+        {"fila repetida", fTablaCambiada(3, 2, [](Filas& f) { f[2] = f[1]; }), 10, "la fila no es la del periodo 3"},
+        {"fila borrada", fTablaCambiada(3, 2, [](Filas& f) { f.erase(f.begin() + 1); }), 9,
+         "la fila no es la del periodo 2"},
+        {"fila de mas", fTablaCambiada(3, 2, [](Filas& f) { f.push_back(f.back()); }), 11,
+         "hay una fila más que los 3 periodos"},
+        {"demasiado grande", fTabla(99999, 99999, 0) + std::string(1000, '\n'), 5, "la tabla es demasiado grande"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         LecturaTabla l;
         EXPECT_FALSE(fLeerTablaResultadosBytes(c.texto, false, 3, l));
         EXPECT_EQ(l.rechazo.linea, c.linea);
+        EXPECT_EQ(l.rechazo.que.rfind(c.que, 0), 0u) << l.rechazo.que;
+    }
+}
+
+TEST_F(Lectores, TablaDeResultadosCantidadesComoNumeros) {
+    // The counts are the numbers after the colons, wherever they stand.
+    struct Caso {
+        const char* nombre;
+        std::string linea5;
+    } casos[] = {
+        {"como se escribe", "Nro de periodos:    48    - Nro de columnas:    29"},
+        {"un blanco de mas", "Nro de periodos:     48    - Nro de columnas:    29"},
+        {"juntas", "Nro de periodos: 48 - Nro de columnas: 29"},
+        {"con blancos al final", "Nro de periodos:48    - Nro de columnas:29   "},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string texto = fTabla(48, 29, 48);
+        const std::size_t a = texto.find("Nro de periodos");
+        texto.replace(a, texto.find("\r\n", a) - a, c.linea5);
+        LecturaTabla l;
+        ASSERT_TRUE(fLeerTablaResultadosBytes(texto, false, 3, l)) << l.rechazo.que;
+        EXPECT_EQ(l.tabla.periodos, 48);
+        EXPECT_EQ(l.tabla.columnas, 29 + 5);
+        EXPECT_DOUBLE_EQ(l.tabla.valores(29, 48), 1.5);
+    }
+}
+
+TEST_F(Lectores, ValoresQueNoSonDelTodoNumeros) {
+    // A value is read by its leading number (none: 0); the first line with one is noted.
+    struct Caso {
+        const char* campo;
+        double valor;
+    } casos[] = {{"4.5abc", 4.5}, {"******", 0}, {"-2.5e1x", -25}, {"+3", 3}, {"1,500", 1}, {"nan", 0}, {"1e999", 0},
+                 {"--1", 0},      {".5.5", 0.5}, {"  7  ", 7}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        std::string texto = fTabla(3, 2, 3);
+        texto.replace(texto.rfind("1.500"), 5, c.campo);  // the last value of period 3
+        texto.replace(texto.find("1.500", texto.find("     2\t")), 5, c.campo);  // the first of period 2
+        LecturaTabla l;
+        ASSERT_TRUE(fLeerTablaResultadosBytes(texto, false, 3, l)) << l.rechazo.que;
+        EXPECT_DOUBLE_EQ(l.tabla.valores(1, 2), c.valor);
+        EXPECT_DOUBLE_EQ(l.tabla.valores(2, 2), 1.5);
+        EXPECT_DOUBLE_EQ(l.tabla.valores(2, 3), c.valor);
+        const bool entero = std::string(c.campo) == "+3" || std::string(c.campo) == "  7  ";
+        EXPECT_EQ(l.lineaNoNumero, entero ? 0 : 9);
+
+        std::int32_t cuenta = 2;
+        Arreglo<std::string> n;
+        Matriz<double> v;
+        RechazoLectura r;
+        long noNumero = -1;
+        const std::string prn = std::string("t\r\n'a' 'b'\r\n 1 2\r\n 3 ") + c.campo + "\r\n";
+        ASSERT_TRUE(fLeerArchPRNBytes(prn, 2, cuenta, n, v, 0, 0, r, &noNumero)) << r.que;
+        EXPECT_DOUBLE_EQ(v(2, 2), c.valor);
+        EXPECT_EQ(noNumero, entero ? 0 : 4);
+    }
+    // On a file: one notice naming the file and the first line, and the table is read.
+    const std::string ruta = carpetaTexto() + "SalVEe.wri";
+    std::string texto = fTabla(3, 2, 3);
+    for (std::size_t p = texto.find("1.500", texto.find("     2\t")); p != std::string::npos; p = texto.find("1.500", p))
+        texto.replace(p, 5, "******");
+    prueba::pEscribir(ruta, texto);
+    TablaLeida t;
+    ASSERT_TRUE(pLeerTablaResultados(ruta, t, 3));
+    EXPECT_DOUBLE_EQ(t.valores(1, 2), 0);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, ruta + "\r" + fTexto(kTextoNoNumero) + "9.");
+}
+
+TEST_F(Lectores, EntradasDanadasDeTablasYResumenes) {
+    // The damaged inputs kept for the fuzz targets: each is refused on its line, or
+    // read (0), with the first line of a value not wholly a number where there is one.
+    struct Caso {
+        const char* archivo;
+        long linea, noNumero;
+    } tablas[] = {
+        {"fila-vacia-entre-periodos", 9, 0},
+        {"fila-con-un-tab", 9, 0},
+        {"fila-duplicada", 10, 0},
+        {"fila-borrada", 9, 0},
+        {"fila-de-mas", 11, 0},
+        {"fila-con-campo-de-menos", 9, 0},
+        {"fila-sin-valores", 9, 0},
+        {"cantidad-no-entera", 5, 0},
+        {"cantidades-con-un-blanco-de-mas", 0, 0},
+        {"cantidades-en-cualquier-columna", 0, 0},
+        {"valores-que-no-son-del-todo-numeros", 0, 9},
+    };
+    for (const auto& c : tablas) {
+        SCOPED_TRACE(c.archivo);
+        std::string bytes;
+        ASSERT_TRUE(fLeerBytes(prueba::fRutaFuente(std::string("tests/data/robustness/tabla_resultados/") + c.archivo), bytes));
+        LecturaTabla l;
+        EXPECT_EQ(fLeerTablaResultadosBytes(bytes, false, 3, l), c.linea == 0) << l.rechazo.que;
+        EXPECT_EQ(l.rechazo.linea, c.linea);
+        EXPECT_EQ(l.lineaNoNumero, c.noNumero);
+        if (c.linea == 0) EXPECT_DOUBLE_EQ(l.tabla.valores(2, 3), 32);
+    }
+    struct Resumen {
+        const char* archivo;
+        LecturaResumen fin;
+    } resumenes[] = {
+        {"numero-mas-ancho-que-su-columna", LecturaResumen::Leido},
+        {"numero-que-no-cabe", LecturaResumen::Fallo},
+        {"linea-repetida", LecturaResumen::Fallo},
+        {"linea-que-no-es-un-numero", LecturaResumen::Fallo},
+    };
+    for (const auto& c : resumenes) {
+        SCOPED_TRACE(c.archivo);
+        std::string bytes;
+        ASSERT_TRUE(fLeerBytes(prueba::fRutaFuente(std::string("tests/data/robustness/resumen/") + c.archivo), bytes));
+        Indicadores ind;
+        long linea = 0;
+        EXPECT_EQ(fLeerResumenBytes(bytes, ind, linea), c.fin);
+        if (c.fin == LecturaResumen::Leido) EXPECT_EQ(ind.usos[1].fallosMens, 32767);
+    }
+}
+
+TEST_F(Lectores, DecimalExactoComoElLectorGeneral) {
+    // The plain decimals the model programs write, and random ones of up to 15
+    // digits: the fast reading gives the very double of the general one.
+    auto general = [](std::string_view t) {
+        double v = 0;
+        std::from_chars(t.data(), t.data() + t.size(), v);
+        return v;
+    };
+    auto comparar = [&](const std::string& t) {
+        double rapido = 0;
+        ASSERT_TRUE(fDecimalExacto(t, rapido)) << t;
+        const double g = general(t);
+        ASSERT_EQ(std::memcmp(&rapido, &g, sizeof g), 0) << t;
+    };
+    for (const char* t : {"0", "-0", "0.000", "-0.000", "1.500", "-12.345", "123456789012345", "0.000000000000001",
+                          "99999999999999.9", ".5", "3.", "0.1", "0.3", "2.675", "1234567.000", "000000000000001",
+                          "0.0000000000000000000001", "-00123456789012.345"})
+        comparar(t);
+    std::mt19937_64 azar(20261213);
+    for (int i = 0; i < 2'000'000; ++i) {
+        const int digitos = 1 + static_cast<int>(azar() % 15);
+        const int decimales = static_cast<int>(azar() % (digitos + 1));
+        std::string t = (azar() & 1) ? "-" : "";
+        for (int d = 0; d < digitos; ++d) {
+            if (d == digitos - decimales) t += '.';
+            t += static_cast<char>('0' + azar() % 10);
+        }
+        comparar(t);
+    }
+    // What is not a plain decimal of up to 15 digits goes to the general reader.
+    for (const char* t : {"", "-", ".", "1e5", "+1", "1.2.3", "1234567890123456", "0.00000000000000000000001", " 1",
+                          "1 ", "0x1", "inf", "1,5"}) {
+        double v = 7;
+        EXPECT_FALSE(fDecimalExacto(t, v)) << t;
+        EXPECT_EQ(v, 7);
     }
 }
 
@@ -191,6 +385,15 @@ TEST_F(Lectores, BloqueDeIndicadores) {
     ASSERT_TRUE(fLeerTablaResultadosBytes(fTabla(1, 1, 0, "\r\n     1\t   1\t  1\t 2\r\n") + malo, true, 3, l));
     EXPECT_EQ(l.estado, EstadoIndicadores::Ilegible);
     EXPECT_EQ(l.rechazo.linea, 20);
+    // On a file, the message names it with the line.
+    gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+    prueba::pEscribir(gArchivosPrn[30], fTabla(1, 1, 0, "\r\n     1\t   1\t  1\t 2\r\n") + malo);
+    TablaLeida t;
+    ASSERT_TRUE(pLeerTablaResultados(gArchivosPrn[30], t, 3));
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find("\r" + gArchivosPrn[30] + "\rLínea 20: el campo 4 no es un número."),
+              std::string::npos)
+        << interaccion.mostrados[0].texto;
 }
 
 // A simulation summary with the block of the demands.
@@ -246,6 +449,97 @@ TEST_F(Lectores, ResumenDeSimulacion) {
     EXPECT_EQ(interaccion.mostrados[0].texto.rfind(fTexto(1601) + "\r" + fTexto(1602), 0), 0u);
 }
 
+// The line (from 1) where `trozo` starts in `texto`.
+long fLineaDe(const std::string& texto, const std::string& trozo) {
+    const std::size_t p = texto.find(trozo);
+    return 1 + static_cast<long>(std::count(texto.begin(), texto.begin() + static_cast<long>(p), '\n'));
+}
+
+TEST_F(Lectores, ResumenConNumerosEnterosTrasSusEtiquetas) {
+    // Each indicator is the whole number after its label, however wide.
+    struct Caso {
+        const char* nombre;
+        std::string de, a;
+        std::int16_t fallosMens;
+        double garantiaMens, defMax2Meses;
+    } casos[] = {
+        {"como se escribe", "", "", 3, 95, 2.5},
+        {"mas ancho que su columna", "FALLOS:    3  GARANTIA: 95.0", "FALLOS: 32767  GARANTIA: 100.25", 32767, 100.25,
+         2.5},
+        {"sin blancos", "FALLOS:    3  GARANTIA: 95.0", "FALLOS:3 GARANTIA:95.0", 3, 95, 2.5},
+        {"dos meses ancho", "(   2.500)", "(1234567.125)", 3, 95, 1234567.125},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string texto = fResumen();
+        if (!c.de.empty()) texto.replace(texto.find(c.de), c.de.size(), c.a);
+        Indicadores ind;
+        long linea = 0;
+        std::string que;
+        ASSERT_EQ(fLeerResumenBytes(texto, ind, linea, &que), LecturaResumen::Leido) << que;
+        EXPECT_EQ(ind.usos[1].fallosMens, c.fallosMens);
+        EXPECT_DOUBLE_EQ(ind.usos[1].garantiaMens, c.garantiaMens);
+        EXPECT_DOUBLE_EQ(ind.usos[1].defMax2Meses, c.defMax2Meses);
+        EXPECT_DOUBLE_EQ(ind.usos[1].garantiaVol, 97.5);
+    }
+}
+
+TEST_F(Lectores, ResumenDanado) {
+    // A number that does not fit or is not one, and a line more or less in a
+    // demand's block: refused with the line and the reason.
+    const std::string bueno = fResumen();
+    const std::string mensual = "FALLOS:    3  GARANTIA: 95.0  VOLUMETRICA: 97.5";
+    const std::string anual = "FALLOS:     1  GARANTIA:  50.0\r\n";
+    struct Caso {
+        const char* nombre;
+        std::string de, a;
+        std::string lineaDe;  // the text that starts the line at fault
+        std::string que;
+    } casos[] = {
+        {"no cabe", "FALLOS:    3", "FALLOS:    32768", mensual.substr(0, 8), "el valor '32768' de 'FALLOS:' no cabe"},
+        {"muy negativo", "FALLOS:    3", "FALLOS: -2147483649", mensual.substr(0, 8),
+         "el valor '-2147483649' de 'FALLOS:' no cabe"},
+        {"no es un numero", "GARANTIA: 95.0", "GARANTIA: 9x.0", mensual.substr(0, 8),
+         "el valor '9x.0' de 'GARANTIA:' no es un número"},
+        {"sin numero", "GARANTIA:  50.0", "GARANTIA:      ", "FALLOS:     1", "falta el número de 'GARANTIA:'"},
+        {"fallos con decimales", "FALLOS:    3", "FALLOS:    3.5", mensual.substr(0, 8), "el valor '3.5' de 'FALLOS:' no es un número entero"},
+        {"linea repetida", anual, anual + anual, "UTAH   CUMPLE", "falta 'UTAH'"},
+        {"linea borrada", anual, "", "UTAH   CUMPLE", "falta 'FALLOS:'"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string texto = bueno;
+        texto.replace(texto.find(c.de), c.de.size(), c.a);
+        Indicadores ind;
+        ind.usos.redim(2);
+        ind.usos[1].fallosMens = 7;
+        long linea = 0;
+        std::string que;
+        ASSERT_EQ(fLeerResumenBytes(texto, ind, linea, &que), LecturaResumen::Fallo);
+        EXPECT_EQ(linea, fLineaDe(texto, c.lineaDe) - (std::string(c.nombre) == "linea repetida" ? 1 : 0));
+        EXPECT_EQ(que.rfind(c.que, 0), 0u) << que;
+        EXPECT_EQ(ind.usos[1].fallosMens, 7);
+    }
+    // The refusals name the file: text 1635 with the path, and 1601 with path, line and reason.
+    gArchSalRes = (carpeta / "SalRES.wri").string();
+    struct Mensaje {
+        std::string texto, esperado;
+    } mensajes[] = {
+        {"*************\r\nnada\r\n", fTexto(1635) + gArchSalRes + "\r" + fTexto(1602)},
+        {bueno.substr(0, bueno.find("FALLOS:     1")), fTexto(1601) + "\r" + fTexto(1602) + "\r" + gArchSalRes +
+                                                          "\rLínea " + std::to_string(fLineaDe(bueno, "FALLOS:     1")) +
+                                                          ": el archivo termina antes de los indicadores de la demanda 1."},
+    };
+    for (const auto& m : mensajes) {
+        prueba::pEscribir(gArchSalRes, m.texto);
+        interaccion.pLimpiar();
+        pLeerArchResumen();
+        EXPECT_EQ(gExito, 0);
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, m.esperado);
+    }
+}
+
 TEST_F(Lectores, ResumenDeOptimizacion) {
     gModo = "Opti";
     gNumUsos = 1;
@@ -266,6 +560,20 @@ TEST_F(Lectores, ResumenDeOptimizacion) {
     EXPECT_DOUBLE_EQ(u.defMax2Anios, 12.5);
     EXPECT_DOUBLE_EQ(u.defMax10Anios, -9);
     EXPECT_EQ(u.textoFallos, " 2;1;0;0");
+
+    // Counts wider than four characters are read whole; one that is not a number is refused.
+    std::string ancho = s;
+    ancho.replace(ancho.find("   3 FALLOS"), 11, "12345 FALLOS");
+    ancho.replace(ancho.find("     2 DE MAG."), 14, "  1234 DE MAG.");
+    ASSERT_EQ(fLeerResumenBytes(ancho, ind, linea), LecturaResumen::Leido);
+    EXPECT_EQ(ind.usos[1].fallosMens, 12345);
+    EXPECT_EQ(ind.usos[1].textoFallos, " 1234;1;0;0");
+    std::string malo = s;
+    malo.replace(malo.find("  12.5 POR 2"), 12, "  1x.5 POR 2");
+    std::string que;
+    ASSERT_EQ(fLeerResumenBytes(malo, ind, linea, &que), LecturaResumen::Fallo);
+    EXPECT_EQ(linea, 8);
+    EXPECT_EQ(que, "el valor '1x.5' de ' POR 2 ' no es un número");
 }
 
 TEST_F(Lectores, CamposDeRiesgo) {

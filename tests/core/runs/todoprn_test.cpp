@@ -91,18 +91,73 @@ TEST_F(TodoPRN, LaReconstruccionEscribeLaDisposicionExacta) {
     EXPECT_EQ(l.tabla.nombres[8], "Suma  1");
     EXPECT_EQ(l.tabla.nombres[12], "Media");
     EXPECT_EQ(l.estado, EstadoIndicadores::SinBloque);
+    // Written as another table of the layout (the stand-ins' economic tables), the
+    // empty line after the names row is passed over too: period 1 is the first row.
+    LecturaTabla otra;
+    ASSERT_TRUE(fLeerTablaResultadosBytes(bytes, false, 3, otra)) << otra.rechazo.que;
+    EXPECT_EQ(otra.tabla.valores, l.tabla.valores);
 }
 
 TEST_F(TodoPRN, UnaTablaRechazadaDejaElArchivoAnterior) {
     prueba::pEscribir(carpeta / "TodoPRN.wri", "anterior");
-    prueba::pEscribir(carpeta / "Conduc1.prn", prueba::fPRN("'Canal'", 24, {"  1  x"}));
+    prueba::pEscribir(carpeta / "Conduc1.prn", "Titulo\r\n");
     EXPECT_FALSE(pCrearTodoPRNsim());
     std::string bytes;
     ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
     EXPECT_EQ(bytes, "anterior");
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_NE(interaccion.mostrados[0].texto.find("Conduc1.prn"), std::string::npos);
-    EXPECT_NE(interaccion.mostrados[0].texto.find("Línea 27"), std::string::npos);
+    EXPECT_NE(interaccion.mostrados[0].texto.find("Línea 2"), std::string::npos);
+}
+
+TEST_F(TodoPRN, ValoresQueNoSonNumerosNoDetienenLaReconstruccion) {
+    // "x" and "******" (a value too wide for its column) are read as 0 and the
+    // conduit's first value by its leading number; one notice names the file and
+    // the first line.
+    prueba::pEscribir(carpeta / "Conduc1.prn", prueba::fPRN("\"Canal\" \"Norte\"", 24,
+                                                             {"  7.5kg  x", "  ******  2", "  1  y"}));
+    ASSERT_TRUE(pCrearTodoPRNsim());
+    const auto mostrados = prueba::fTextosMostrados(interaccion);
+    ASSERT_EQ(mostrados.size(), 2u);
+    EXPECT_EQ(mostrados[0], gArchivosPrn[5] + "\r" + fTexto(kTextoNoNumero) + "27.");
+    LecturaTabla l;
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
+    ASSERT_TRUE(fLeerTablaResultadosBytes(bytes, true, 3, l)) << l.rechazo.que;
+    EXPECT_DOUBLE_EQ(l.tabla.valores(2, 1), 7.5);
+    EXPECT_DOUBLE_EQ(l.tabla.valores(3, 1), 0);
+    EXPECT_DOUBLE_EQ(l.tabla.valores(2, 2), 0);
+    EXPECT_DOUBLE_EQ(l.tabla.valores(3, 2), 2);
+}
+
+TEST_F(TodoPRN, UnaCopiaFallidaNoDejaArchivoVacio) {
+    // The copy of the old table cannot be written (a full disk): no ".bak" is left,
+    // an older one stays as it was, the message names the copy, and the table stays.
+    ASSERT_TRUE(pCrearTodoPRNsim());
+    std::string antes;
+    ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", antes));
+    for (const bool habia : {false, true}) {
+        SCOPED_TRACE(habia);
+        std::filesystem::remove(carpeta / "TodoPRN.wri.bak");
+        if (habia) prueba::pEscribir(carpeta / "TodoPRN.wri.bak", "copia anterior");
+        interaccion.pLimpiar();
+        pUsarFallaEscritura([](const std::filesystem::path& p) { return p.filename() != "TodoPRN.wri.bak"; });
+        EXPECT_FALSE(pCargarResultados(1));
+        pUsarFallaEscritura(nullptr);
+        ASSERT_FALSE(interaccion.mostrados.empty());
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1415) + (carpeta / "TodoPRN.wri.bak").string());
+        EXPECT_EQ(std::filesystem::exists(carpeta / "TodoPRN.wri.bak"), habia);
+        if (habia) {
+            std::string bak;
+            ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri.bak", bak));
+            EXPECT_EQ(bak, "copia anterior");
+        }
+        std::string despues;
+        ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", despues));
+        EXPECT_EQ(despues, antes);
+        for (const auto& e : std::filesystem::directory_iterator(carpeta))
+            EXPECT_EQ(e.path().filename().string().find("TodoPRN.wri.bak."), std::string::npos) << e.path();
+    }
 }
 
 TEST_F(TodoPRN, ElCargadorPreguntaYGuardaUnaCopia) {
