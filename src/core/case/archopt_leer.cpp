@@ -337,9 +337,10 @@ public:
     }
     // Nothing but blank lines from line index `i` to the end.
     void pFin(long i) {
+        que_ = "fin del archivo";
         for (long k = i; k < static_cast<long>(lineas_.size()); ++k)
             if (!fCampos(lineas_[static_cast<std::size_t>(k)]).empty())
-                pFallar(k, "sobra esta línea después del último acuífero");
+                pFallar(k, "sobra esta línea después del último registro");
     }
 
 private:

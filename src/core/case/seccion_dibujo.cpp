@@ -266,8 +266,8 @@ bool fLeerSeccion(Lector& l) {
             return l.fFallar("nudo dibujado " + std::to_string(i) + ": se esperaba su clase (un entero de 1 a 10) en lugar de \"" + c[2] + "\"");
         gClaseNudo[i] = clase;
         // The save needs the node's number within its class.
-        if (!fEntero(c[3], gNroNudoEnClase[i]) || gNroNudoEnClase[i] < 1)
-            return l.fFallar("nudo dibujado " + std::to_string(i) + ": se esperaba su número en su clase (un entero de 1 en adelante) en lugar de \"" + c[3] + "\"");
+        if (!fEntero(c[3], gNroNudoEnClase[i]) || gNroNudoEnClase[i] == 0)
+            return l.fFallar("nudo dibujado " + std::to_string(i) + ": se esperaba su número en su clase (un entero distinto de 0) en lugar de \"" + c[3] + "\"");
         l.pAsignar(c[6], gCoordNudos(1, i));
         l.pAsignar(c[7], gCoordNudos(2, i));
         ++gNumNudosPorClase[clase];
@@ -328,8 +328,8 @@ bool fLeerSeccion(Lector& l) {
                              std::to_string(gNumNudosDibujo) + ") en lugar de \"" + c[4] + "\" y \"" + c[5] + "\"");
         gClaseLinea[i] = clase;
         // The save needs the line's number within its class.
-        if (!fEntero(c[3], gNroLineaEnClase[i]) || gNroLineaEnClase[i] < 1)
-            return l.fFallar(que + "se esperaba su número en su clase (un entero de 1 en adelante) en lugar de \"" + c[3] + "\"");
+        if (!fEntero(c[3], gNroLineaEnClase[i]) || gNroLineaEnClase[i] == 0)
+            return l.fFallar(que + "se esperaba su número en su clase (un entero distinto de 0) en lugar de \"" + c[3] + "\"");
         gMzInciLineasDibujo(1, i) = desde;
         gMzInciLineasDibujo(2, i) = hasta;
         ++gNumLineasPorClase[clase];

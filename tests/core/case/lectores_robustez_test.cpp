@@ -731,7 +731,7 @@ TEST_F(LectoresRobustez, DatAdiDanadoSeRechazaConLineaYLoEsperado) {
          "línea 16 (acuífero): se esperaba el tipo de modelo del acuífero (un número entero) en lugar de 2.5."},
         {"un acuífero que no existe", cambiada(19, "7 'Manantial'"), "línea 19 (acuífero): el acuífero 7 no existe."},
         {"un acuífero de más", original + "6 'Otro'\r\n2\r\n",
-         "línea 38 (acuífero): sobra esta línea después del último acuífero."},
+         "línea 38 (fin del archivo): sobra esta línea después del último registro."},
         {"el archivo termina antes", fUnir(std::vector<std::string>(lineas.begin(), lineas.begin() + 33)),
          "línea 34 (acuífero): el archivo termina antes de lo esperado."},
     };

@@ -322,12 +322,12 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
         {cambiada(8, " 511 \t 2 "), "línea 9: Más de 510 elementos dibujados."},
         {cambiada(8, "tres"), "línea 9: se esperaban las cantidades de nudos y de líneas dibujados"},
         {conCampo(9, 2, "11"), "línea 10: nudo dibujado 1: se esperaba su clase (un entero de 1 a 10) en lugar de \"11\"."},
-        {conCampo(11, 3, "abc"), "línea 12: nudo dibujado 3: se esperaba su número en su clase (un entero de 1 en "
-                                 "adelante) en lugar de \"abc\"."},
+        {conCampo(11, 3, "abc"), "línea 12: nudo dibujado 3: se esperaba su número en su clase (un entero distinto de "
+                                 "0) en lugar de \"abc\"."},
         {conCampo(11, 3, ""), "línea 12: nudo dibujado 3: se esperaba su número en su clase"},
         {conCampo(10, 3, "nan"), "línea 11: nudo dibujado 2: se esperaba su número en su clase"},
-        {conCampo(12, 3, "-"), "línea 13: línea dibujada 1: se esperaba su número en su clase (un entero de 1 en "
-                               "adelante) en lugar de \"-\"."},
+        {conCampo(12, 3, "-"), "línea 13: línea dibujada 1: se esperaba su número en su clase (un entero distinto de "
+                               "0) en lugar de \"-\"."},
         {conCampo(13, 3, "0"), "línea 14: línea dibujada 2: se esperaba su número en su clase"},
         {conCampo(13, 2, " "), "línea 14: línea dibujada 2: se esperaba su clase (un entero de 1 a 30)"},
         {conCampo(13, 5, "9"), "línea 14: línea dibujada 2: se esperaban sus nudos de inicio y fin (enteros de 1 a 3)"},
