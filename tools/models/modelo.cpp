@@ -720,6 +720,25 @@ bool fEjecutarOptimizacion(const Balance& b, const std::string& modelo) {
     return ok;
 }
 
+// The output names of the control file of the simulation case `caso` (economic,
+// annual and summary results, lines 6 to 8) that leave the case folder: a model
+// writes only in its case folder.
+std::vector<std::string> fSalidasFuera(const std::string& caso) {
+    std::vector<std::string> fuera;
+    const std::string carpeta = fCarpetaDe(caso);
+    std::vector<std::string> lineas;
+    if (!fLeerLineas(fRutaEnCarpeta(carpeta, "Datos.dat"), lineas)) return fuera;
+    for (std::size_t i = 5; i < 8 && i < lineas.size(); ++i) {
+        std::string nombre = lineas[i].size() >= 2 ? lineas[i].substr(1, lineas[i].size() - 2) : std::string();
+        std::replace(nombre.begin(), nombre.end(), '\\', '/');
+        const bool dentro = nombre.compare(0, carpeta.size(), carpeta) == 0
+                                ? fNombreDentroDeCarpeta(nombre.substr(carpeta.size()))
+                                : fNombreDentroDeCarpeta(nombre) && nombre.find(':') == std::string::npos;
+        if (!dentro) fuera.push_back(nombre);
+    }
+    return fuera;
+}
+
 }  // namespace
 
 int fEjecutarModelo(const char* nombre) {
@@ -731,6 +750,10 @@ int fEjecutarModelo(const char* nombre) {
     std::int16_t n = 0;
     if (fLeerHistorial("Historial.txt", lista, n) != LecturaHistorial::Leido || n < 1) {
         std::cerr << "No se encuentra la lista de casos (Historial.txt) en la carpeta de trabajo.\n";
+        return 2;
+    }
+    if (const auto fuera = fSalidasFuera(lista[1]); !fuera.empty()) {
+        for (const auto& f : fuera) std::cerr << "El archivo de salida " << f << " no está en la carpeta del caso.\n";
         return 2;
     }
     if (!fAbrirCaso(lista[1])) {

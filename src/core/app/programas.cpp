@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "core/app/aplicacion.h"
 #include "core/app/historial.h"
@@ -71,11 +72,29 @@ std::string fBuscarEnPath(const std::string& nombre, const std::string& path) {
     return {};
 }
 
-std::string fCalculadoraDelEscritorio(const std::string& path) {
+namespace {
+
+BuscadorProgramas gBuscadorProgramas;
+
+std::string fCalculadoraCon(const BuscadorProgramas& buscar) {
     for (const char* nombre : {"gnome-calculator", "kcalc", "qalculate-gtk", "qalculate-qt", "galculator", "mate-calc",
                                "xcalc"})
-        if (std::string ruta = fBuscarEnPath(nombre, path); !ruta.empty()) return ruta;
+        if (std::string ruta = buscar(nombre); !ruta.empty()) return ruta;
     return {};
+}
+
+}  // namespace
+
+std::string fCalculadoraDelEscritorio(const std::string& path) {
+    return fCalculadoraCon([&](const std::string& nombre) { return fBuscarEnPath(nombre, path); });
+}
+
+void pUsarBuscadorProgramas(BuscadorProgramas buscador) { gBuscadorProgramas = std::move(buscador); }
+
+std::string fCalculadoraDelEscritorio() {
+    if (gBuscadorProgramas) return fCalculadoraCon(gBuscadorProgramas);
+    const char* path = std::getenv("PATH");
+    return fCalculadoraDelEscritorio(path ? path : "");
 }
 
 void pLeerArchIni() {
@@ -84,6 +103,10 @@ void pLeerArchIni() {
     std::error_code ec;
     if (gArchIni.empty() || !std::filesystem::is_regular_file(gArchIni, ec)) return;
     if (!fLeerLineasConfig(gArchIni, lineas)) return;
+    // A byte-order mark is never part of a path: a file that starts with two has
+    // the second at the start of its first line.
+    if (!lineas.empty())
+        while (lineas[0].compare(0, 3, "\xEF\xBB\xBF") == 0) lineas[0].erase(0, 3);
     for (std::size_t i = 0; i < 5 && i < lineas.size(); ++i) gProgramasAux[i] = lineas[i];
 }
 
@@ -110,8 +133,7 @@ void pAbrirCalculadora() {
     const std::string& calculadora = gProgramasAux[4];
     if (fExisteArchivo(calculadora) && fLanzador().fIniciarPrograma(calculadora, {})) return;
     if (calculadora.empty()) {
-        const char* path = std::getenv("PATH");
-        const std::string delEscritorio = fCalculadoraDelEscritorio(path ? path : "");
+        const std::string delEscritorio = fCalculadoraDelEscritorio();
         if (!delEscritorio.empty() && fLanzador().fIniciarPrograma(delEscritorio, {})) return;
     }
     fMensaje(std::string("Establezca el path de la Calculadora en el menú") + kPidePath, Botones::Aceptar,

@@ -7,6 +7,7 @@
 // reached through `Lanzador`, which the program installs and tests replace.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,13 @@ std::array<std::string, 5> fProgramasAuxPorDefecto();
 std::string fBuscarEnPath(const std::string& nombre, const std::string& path);
 // The desktop's calculator found by name on `path` (empty when none is installed).
 std::string fCalculadoraDelEscritorio(const std::string& path);
+// How a desktop program is looked for by name: answers its path, or empty when it is
+// not installed. By default the folders of the PATH; tests set their own, so that
+// what a machine has installed changes nothing in them.
+using BuscadorProgramas = std::function<std::string(const std::string& nombre)>;
+void pUsarBuscadorProgramas(BuscadorProgramas buscador);  // empty: the PATH again
+// The desktop's calculator found through the lookup in use.
+std::string fCalculadoraDelEscritorio();
 // Reads the paths file into `gProgramasAux`: the defaults when it is missing or
 // cannot be read; a default for each of the five lines that the file lacks.
 void pLeerArchIni();

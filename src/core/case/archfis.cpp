@@ -595,12 +595,13 @@ LectorArchFis::LectorArchFis(std::vector<std::string> lineas, bool tabulado, std
 bool LectorArchFis::fAlFinal() const { return linea_ >= static_cast<long>(lineas_.size()); }
 
 void LectorArchFis::pFallar(const std::string& detalle) const {
-    std::string texto = "Error en el archivo " + ruta_ + "\nlínea " + std::to_string(linea_ + 1);
+    std::string texto = "Error en el archivo " + ruta_ + "\nlínea " + std::to_string(lineaValor_ + 1);
     if (!contexto_.empty()) texto += " (" + contexto_ + ")";
     throw ErrorArchFis(texto + ": " + detalle + ".");
 }
 
 std::string LectorArchFis::fLineaEntera() {
+    lineaValor_ = linea_;
     if (fAlFinal()) pFallar("el archivo termina antes de lo esperado");
     // Whole lines of any length: what the writer writes is read back whole.
     std::string resto = lineas_[static_cast<std::size_t>(linea_)].substr(
@@ -622,6 +623,7 @@ std::size_t LectorArchFis::fCaracteresRestantes() const {
 
 std::string LectorArchFis::fSiguienteValor() {
     for (;;) {
+        lineaValor_ = linea_;
         if (fAlFinal()) pFallar("el archivo termina antes de lo esperado");
         const std::string& l = lineas_[static_cast<std::size_t>(linea_)];
         while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
@@ -672,6 +674,7 @@ std::int32_t LectorArchFis::fEntero32() {
 
 std::string LectorArchFis::fCampoTexto() {
     for (;;) {
+        lineaValor_ = linea_;
         if (fAlFinal()) pFallar("el archivo termina antes de lo esperado");
         const std::string& l = lineas_[static_cast<std::size_t>(linea_)];
         while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;

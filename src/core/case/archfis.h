@@ -110,6 +110,7 @@ private:
     bool tabulado_;
     std::string ruta_;
     long linea_ = 0;        // index of the current line
+    long lineaValor_ = 0;   // index of the line of the last value or line read: the one a failure names
     std::size_t col_ = 0;   // position within it
     std::string contexto_;
     std::int16_t ultimoLista_ = 0;

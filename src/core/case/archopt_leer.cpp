@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/acuiferos.h"
 #include "core/case/archfis.h"
 #include "core/case/archfis_acuiferos.h"
 #include "core/case/archfis_secciones.h"
@@ -260,7 +262,151 @@ void pLeerUsos(L& r, std::int16_t& ultimo) {
     }
 }
 
-void pLeerDatAdi(L& r, std::int16_t& ultimo, long totalLineas) {
+// The layout of the records of "DatAdi.txt", checked line by line before a record
+// is read: a line with a value less, or a line written twice, would otherwise shift
+// every later record into the wrong one.
+class DisposicionDatAdi {
+public:
+    DisposicionDatAdi(const std::vector<std::string>& lineas, const std::string& ruta, bool tabulado)
+        : lineas_(lineas), ruta_(ruta), tabulado_(tabulado) {}
+
+    // The use record that starts at line index `i`: its header and three value lines.
+    void pUso(long i) {
+        que_ = "uso";
+        pCabecera(i, gNumUsos);
+        pNumeros(i + 1, 7);
+        pNumeros(i + 2, 2);
+        pNumeros(i + 3, 3);
+    }
+    // The aquifer record that starts at line index `i`; answers the index after it.
+    long fAcuifero(long i) {
+        que_ = "acuífero";
+        pCabecera(i, gNumAcuiferos);
+        const long tipo = fEntero(i + 1, "el tipo de modelo del acuífero");
+        long k = i + 2;
+        if (tipo > 100) {
+            pNombre(k, "el nombre de su archivo de datos");
+            return k + 1;
+        }
+        switch (tipo) {
+        case 1: {
+            const auto cuentas = fNumeros(k, 3);
+            const long celdas = fCuenta(k, cuentas[0], 32767, "celdas");
+            const long acciones = fCuenta(k, cuentas[1], kDimAcuiferoA, "acciones elementales");
+            const long salidas = fCuenta(k, cuentas[2], kDimAcuiferoB, "salidas");
+            pNumeros(++k, 2);
+            pNumeros(++k, celdas);
+            pNumeros(++k, celdas);
+            for (long s = 0; s < acciones + salidas; ++s) {
+                pNombre(++k, "el nombre de una acción o salida");
+                pNumeros(++k, celdas);
+            }
+            return k + 1;
+        }
+        case 2: pNumeros(k, 2); pNumeros(k + 1, 2); return k + 2;
+        case 3: pNumeros(k, 2); pNumeros(k + 1, 2); pNumeros(k + 2, 12); return k + 3;
+        case 4: pNumeros(k, 2); pNumeros(k + 1, 1); pNumeros(k + 2, 12); return k + 3;
+        case 5: pHay(k + 3); return k + 4;
+        case 6: {
+            const long grupos = fCuenta(k, fNumeros(k, 1)[0], 32767, "grupos");
+            pHay(k + 3 + 3 * grupos);
+            return k + 4 + 3 * grupos;
+        }
+        case 7: {
+            const long acciones = fCuenta(k, fNumeros(k, 2)[1], kDimAcuiferoA, "acciones elementales");
+            pNumeros(++k, 2);
+            pNumeros(++k, 2);
+            pNumeros(++k, 2);
+            for (long s = 0; s < acciones; ++s) {
+                pNombre(++k, "el nombre de una acción");
+                pNumeros(++k, 2);
+            }
+            return k + 1;
+        }
+        case 11:
+            pNumeros(k, 2);
+            // The evaporation row may carry two values more.
+            if (fCampos(fLinea(k + 1)).size() != 14) pNumeros(k + 1, 12);
+            else pNumeros(k + 1, 14);
+            pNumeros(k + 2, 3);
+            pNumeros(k + 3, 12);
+            return k + 4;
+        default:
+            return k;  // no parameter lines
+        }
+    }
+    // Nothing but blank lines from line index `i` to the end.
+    void pFin(long i) {
+        que_ = "fin del archivo";
+        for (long k = i; k < static_cast<long>(lineas_.size()); ++k)
+            if (!fCampos(lineas_[static_cast<std::size_t>(k)]).empty())
+                pFallar(k, "sobra esta línea después del último registro");
+    }
+
+private:
+    [[noreturn]] void pFallar(long i, const std::string& detalle) const {
+        throw ErrorArchFis("Error en el archivo " + ruta_ + "\nlínea " + std::to_string(i + 1) + " (" + que_ + "): " +
+                           detalle + ".");
+    }
+    const std::string& fLinea(long i) const {
+        if (i >= static_cast<long>(lineas_.size())) pFallar(i, "el archivo termina antes de lo esperado");
+        return lineas_[static_cast<std::size_t>(i)];
+    }
+    void pHay(long i) const { fLinea(i); }
+    std::vector<double> fNumeros(long i, long n) const {
+        const auto campos = fCampos(fLinea(i));
+        if (static_cast<long>(campos.size()) != n)
+            pFallar(i, "se esperaban " + std::to_string(n) + " valores y hay " + std::to_string(campos.size()));
+        std::vector<double> v;
+        for (const auto& c : campos) {
+            double x = 0;
+            if (!fLeerDouble(c, x)) pFallar(i, "se esperaba un número en lugar de \"" + c + "\"");
+            v.push_back(x);
+        }
+        return v;
+    }
+    void pNumeros(long i, long n) const { fNumeros(i, n); }
+    long fEntero(long i, const std::string& que) const {
+        const double v = fNumeros(i, 1)[0];
+        if (v != std::floor(v) || v < -32768 || v > 32767)
+            pFallar(i, "se esperaba " + que + " (un número entero) en lugar de " + fFormaGeneral(v));
+        return static_cast<long>(v);
+    }
+    long fCuenta(long i, double v, long maximo, const char* que) const {
+        if (!(v >= 0 && v <= maximo) || v != std::floor(v))
+            pFallar(i, "el número de " + std::string(que) + " " + fFormaGeneral(v) + " está fuera de 0 a " +
+                           std::to_string(maximo));
+        return static_cast<long>(v);
+    }
+    // A name line: between apostrophes unless the file is written with TABs.
+    void pNombre(long i, const std::string& que) const {
+        const std::string t = fRecortar(fLinea(i), " \t");
+        if (!tabulado_ && (t.size() < 2 || (t.front() != '\'' && t.front() != '"') || t.back() != t.front()))
+            pFallar(i, "se esperaba " + que + " entre comillas simples");
+    }
+    // "number 'name'": the record's number (1 to `maximo`) and its name in quotes.
+    void pCabecera(long i, long maximo) const {
+        const std::string t = fRecortar(fLinea(i), " \t");
+        const auto campos = fCampos(t);
+        double v = 0;
+        if (campos.empty() || !fLeerDouble(campos[0], v))
+            pFallar(i, "se esperaba el número del " + que_ + " y su nombre");
+        if (!(v >= 1 && v <= maximo)) pFallar(i, "el " + que_ + " " + fFormaGeneral(v) + " no existe");
+        if (tabulado_) return;
+        const std::string resto = fRecortar(t.substr(campos[0].size()), " \t");
+        if (resto.size() < 2 || resto.front() != '\'' || resto.back() != '\'')
+            pFallar(i, "se esperaba el nombre del " + que_ + " entre comillas simples");
+    }
+
+    const std::vector<std::string>& lineas_;
+    const std::string& ruta_;
+    bool tabulado_;
+    std::string que_;
+};
+
+void pLeerDatAdi(L& r, std::int16_t& ultimo, const std::vector<std::string>& lineasDatAdi) {
+    const long totalLineas = static_cast<long>(lineasDatAdi.size());
+    DisposicionDatAdi disposicion(lineasDatAdi, r.ruta(), r.tabulado());
     for (int k = 0; k < 5; ++k) r.fLineaEntera();
     const auto cab = fFila(r, 2);
     const std::int16_t acuiferos = fEntero(r, cab[1]);
@@ -285,6 +431,7 @@ void pLeerDatAdi(L& r, std::int16_t& ultimo, long totalLineas) {
         return a;
     };
     for (long k = 1; k <= listados; ++k) {
+        disposicion.pUso(r.fLineasLeidas());
         const auto [d, nombre] = fNumeroYNombre(r);
         if (d < 1 || d > gNumUsos) pFallarLinea(r, "el uso " + std::to_string(d) + " no existe");
         tUso& u = gUsos[d];
@@ -313,6 +460,7 @@ void pLeerDatAdi(L& r, std::int16_t& ultimo, long totalLineas) {
         u.valorAdicional2 = a[3];
     }
     for (long k = 1; k <= gNumAcuiferos; ++k) {
+        const long fin = disposicion.fAcuifero(r.fLineasLeidas());
         const auto [a, nombre] = fNumeroYNombre(r);
         if (a < 1 || a > gNumAcuiferos) pFallarLinea(r, "el acuífero " + std::to_string(a) + " no existe");
         r.pContexto("acuífero " + std::to_string(a));
@@ -322,7 +470,9 @@ void pLeerDatAdi(L& r, std::int16_t& ultimo, long totalLineas) {
         pAgregarALista(ultimo, q.nombre, a, 11);
         pLeerModeloAcuifero(r, q, true);
         r.pContexto(std::string());
+        if (r.fLineasLeidas() != fin) pFallarLinea(r, "el acuífero no ocupa las líneas de su modelo");
     }
+    disposicion.pFin(r.fLineasLeidas());
 }
 
 L fLector(std::string_view bytes, const std::string& ruta) {
@@ -429,7 +579,7 @@ bool fLeerArchOptDeBytes(std::string_view datos, const std::string& rutaDatos, c
         if (gEsquemaPropio == "SI" && !fLeerSeccionDibujo(r)) return fFallo(std::string());
         if (datAdi) {
             L a = fLector(*datAdi, rutaDatAdi);
-            pLeerDatAdi(a, ultimo, static_cast<long>(fPartirLineas(*datAdi).size()));
+            pLeerDatAdi(a, ultimo, fPartirLineas(*datAdi));
         }
     } catch (const ErrorArchFis& e) {
         return fFallo(e.what());

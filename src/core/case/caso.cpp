@@ -135,8 +135,13 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
     }
 
     // A missing control file or an options file that cannot be read has been shown;
-    // the case opens all the same.
-    pLeerArchDatos();
+    // the case opens all the same. A control file that does not fit its layout, or
+    // whose names would turn an input into an output, stops the opening.
+    if (!pLeerArchDatos() && fExisteArchivo(gArchDatos)) {
+        ResultadoCaso r = fFallo(registro, "No se pudo leer el archivo " + gArchDatos);
+        pReiniciarCaso();
+        return r;
+    }
     pLeerArchOp();
     pLeerNombresSeries();
     registro.ultimo.clear();  // the warnings so far did not stop the opening

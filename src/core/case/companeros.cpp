@@ -111,7 +111,11 @@ bool pLeerCostos() {
         long n = 0;
         while (n < kTamBloques[b]) {
             if (linea >= lineas.size()) {
-                pMensaje(fTexto(1353) + ": " + gArchCostos, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+                pMensaje(fTexto(1353) + ": " + gArchCostos + "\nlínea " + std::to_string(linea + 1) +
+                             ": el archivo termina antes de lo esperado; faltan " +
+                             std::to_string(kTamBloques[b] - n) + " coeficientes del bloque " + std::to_string(b) +
+                             ".",
+                         Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
                 return false;
             }
             std::string campo;
@@ -126,8 +130,10 @@ bool pLeerCostos() {
                 double v = 0;
                 if (!fLeerDouble(campo, v)) v = fVal(campo);
                 if (v < -32768 || v > 32767) {
-                    pMensaje(fTexto(1353) + ": " + gArchCostos + " (" + campo + ")", Botones::Aceptar,
-                             Icono::Exclamacion, fTexto(1350));
+                    pMensaje(fTexto(1353) + ": " + gArchCostos + " (" + campo + ")\nlínea " + std::to_string(linea) +
+                                 ": se esperaba un coeficiente entero de -32768 a 32767 en lugar de \"" + campo +
+                                 "\".",
+                             Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
                     return false;
                 }
                 valores[++n] = static_cast<std::int16_t>(fRedondear(v, 0));

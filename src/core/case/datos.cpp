@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
@@ -88,35 +92,39 @@ bool pCrearArchDatos() {
         return false;
     }
 
-    bool bien = true;
-    ArchivoTexto a(gArchDatos);
-    a.pLinea("'V 2.40'");
-    a.pLinea(fEntreComillas(gArchFisico));
-    a.pLinea(fEntreComillas(gArchAportaciones));
-    a.pLinea(fEntreComillas(gArchEvaporacion));
-    if (gArchCostos.empty() || !fExisteArchivo(gArchCostos)) {
-        gArchCostos = fRutaEnCarpeta(gCarpetaCaso, "Costos.dat");
-        bien = pCrearCostos() && bien;
-    }
-    a.pLinea(fEntreComillas(gArchCostos));
+    // Every name is settled, and checked, before a file is written.
+    const bool costosNuevos = gArchCostos.empty() || !fExisteArchivo(gArchCostos);
+    if (costosNuevos) gArchCostos = fRutaEnCarpeta(gCarpetaCaso, "Costos.dat");
     if (gArchEcoDatos.empty()) gArchEcoDatos = gCarpetaCaso + "EcoDatos.wri";
-    a.pLinea(fEntreComillas(gArchEcoDatos));
     // The annual results name follows the HTML option the same way on every save.
     if (gArchSalAnu.empty()) gArchSalAnu = gCarpetaCaso + (gOpAnualHtm ? "SalANU.htm" : "SalANU.wri");
     pNombreArchivoAnual();
-    a.pLinea(fEntreComillas(gArchSalAnu));
     if (gArchSalRes.empty()) gArchSalRes = gCarpetaCaso + "SalRES.wri";
-    a.pLinea(fEntreComillas(gArchSalRes));
     gArchDatGraf = fRutaEnCarpeta(gCarpetaCaso, "DatGraf.txt");
-    if (!gOpSinArchUnico) bien = pCrearDatGraf() && bien;
-    a.pLinea(fEntreComillas(gArchDatGraf));
-    a.pLinea("' '");
     if (gArchRiesgo.size() > 3 && gOpRiesgo) gHayRiesgo = "SI";
     if (gHayRiesgo == "SI") {
         // Names that leave the case folder are never written back.
         if (gArchRiesgo.empty()) gArchRiesgo = fArchRiesgoDefecto();
         if (gArchVolIniEmb.empty()) gArchVolIniEmb = gCarpetaCaso + "VolIniEmb.rsk";
         pRiesgoDentroDeCaso();
+    }
+    if (!fNombresDelCasoSinConflicto()) return false;
+
+    bool bien = true;
+    ArchivoTexto a(gArchDatos);
+    a.pLinea("'V 2.40'");
+    a.pLinea(fEntreComillas(gArchFisico));
+    a.pLinea(fEntreComillas(gArchAportaciones));
+    a.pLinea(fEntreComillas(gArchEvaporacion));
+    if (costosNuevos) bien = pCrearCostos() && bien;
+    a.pLinea(fEntreComillas(gArchCostos));
+    a.pLinea(fEntreComillas(gArchEcoDatos));
+    a.pLinea(fEntreComillas(gArchSalAnu));
+    a.pLinea(fEntreComillas(gArchSalRes));
+    if (!gOpSinArchUnico) bien = pCrearDatGraf() && bien;
+    a.pLinea(fEntreComillas(gArchDatGraf));
+    a.pLinea("' '");
+    if (gHayRiesgo == "SI") {
         a.pLinea("''");
         a.pLinea(fEntreComillas(gArchRiesgo));
         a.pLinea(fEntreComillas(gArchVolIniEmb));
@@ -126,6 +134,156 @@ bool pCrearArchDatos() {
     return bien;
 }
 
+namespace {
+
+// What each line of the control file holds: its role, named in the messages, and
+// whether it is a file the models write.
+struct RolLinea {
+    const char* que;
+    bool salida;
+};
+const RolLinea kRoles[13] = {
+    {"la versión del archivo", false},
+    {"el archivo de datos físicos", false},
+    {"el archivo de aportaciones", false},
+    {"el archivo de evaporaciones", false},
+    {"el archivo de costos", false},
+    {"el archivo de resultados económicos", true},
+    {"el archivo de resultados anuales", true},
+    {"el archivo de resumen de resultados", true},
+    {"el archivo de selección de gráficos", false},
+    {"la separación (' ')", false},
+    {"la separación de los datos de riesgo ('')", false},
+    {"el archivo de datos de riesgo", false},
+    {"el archivo de volúmenes iniciales de riesgo", false},
+};
+
+// The extension of a name in lower case, without its point.
+std::string fExtensionDe(const std::string& nombre) {
+    const auto punto = nombre.find_last_of('.');
+    const auto barra = nombre.find_last_of("/\\");
+    if (punto == std::string::npos || (barra != std::string::npos && punto < barra)) return std::string();
+    return fMinusculasAscii(nombre.substr(punto + 1));
+}
+
+// A path as compared with another: folders resolved, letters in lower case (the
+// models run where file names do not tell letter case apart).
+std::string fRutaComparable(const std::string& ruta) {
+    return fMinusculasAscii(std::filesystem::path(ruta).lexically_normal().generic_string());
+}
+
+// Why the name of line `n` (1-based) does not fit its role, or nothing.
+std::string fNoCorresponde(long n, const std::string& linea, const std::string& nombre) {
+    if (linea.size() < 2 || linea.front() != '\'' || linea.back() != '\'')
+        return std::string("se esperaba ") + kRoles[n - 1].que + " entre comillas simples";
+    auto conExtension = [&](std::initializer_list<const char*> extensiones) {
+        const std::string ext = fExtensionDe(nombre);
+        std::string lista;
+        for (const char* e : extensiones) {
+            if (ext == e) return std::string();
+            lista += std::string(lista.empty() ? "" : " o ") + "\"." + e + "\"";
+        }
+        return std::string("se esperaba ") + kRoles[n - 1].que + " (un nombre terminado en " + lista + ")";
+    };
+    switch (n) {
+    case 1:
+        return nombre.compare(0, 1, "V") == 0 ? std::string() : "se esperaba la versión del archivo ('V 2.40')";
+    case 2:
+        return fRecortar(nombre).empty() ? std::string("se esperaba ") + kRoles[1].que : std::string();
+    case 6: return conExtension({"wri"});
+    case 7: return conExtension({"wri", "htm"});
+    case 8: return conExtension({"wri"});
+    case 9: return conExtension({"txt"});
+    case 10: return nombre == " " ? std::string() : std::string("se esperaba ") + kRoles[9].que;
+    case 11: return nombre.empty() ? std::string() : std::string("se esperaba ") + kRoles[10].que;
+    case 12:
+    case 13: return conExtension({"rsk"});
+    default: return std::string();
+    }
+}
+
+void pAvisarArchDatos(long linea, const std::string& detalle) {
+    pMensaje("Error en el archivo " + gArchDatos + "\nlínea " + std::to_string(linea) + ": " + detalle + ".",
+             Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+}
+
+// An output name that leaves the case folder is shown and replaced by its default.
+void pSalidaDentroDeCaso(std::string& ruta, const std::string& defecto) {
+    if (ruta.empty() || fRutaDentroDeCaso(ruta)) return;
+    pMensaje("El archivo de resultados " + ruta + " no está en la carpeta del caso; se usa " + defecto,
+             Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+    ruta = defecto;
+}
+
+// The first two roles that name one file, or an output role that names a file the
+// case reads: the lines (1-based) of the two, or {0, 0}. `rutas` holds the path of
+// every line (empty for a line without a file).
+std::pair<long, long> fRolesEnConflicto(const std::vector<std::string>& rutas) {
+    std::vector<std::string> comparables(rutas.size());
+    for (std::size_t i = 0; i < rutas.size(); ++i)
+        if (!rutas[i].empty()) comparables[i] = fRutaComparable(rutas[i]);
+    for (std::size_t i = 0; i < rutas.size(); ++i) {
+        if (comparables[i].empty()) continue;
+        for (std::size_t j = 0; j < i; ++j)
+            if (comparables[j] == comparables[i]) return {static_cast<long>(j + 1), static_cast<long>(i + 1)};
+    }
+    return {0, 0};
+}
+
+// The outputs must not name the control file itself nor the opened data file.
+long fSalidaSobreEntrada(const std::vector<std::string>& rutas) {
+    for (std::size_t i = 0; i < rutas.size() && i < 13; ++i) {
+        if (!kRoles[i].salida || rutas[i].empty()) continue;
+        const std::string r = fRutaComparable(rutas[i]);
+        for (const std::string* entrada : {&gArchDatos, &gArchFisico})
+            if (!entrada->empty() && fRutaComparable(*entrada) == r) return static_cast<long>(i + 1);
+    }
+    return 0;
+}
+
+// The paths of the files the case names, by line (1-based, 13 lines; empty for a line
+// without a file): what the writer is about to write.
+std::vector<std::string> fRutasDelCaso() {
+    auto ruta = [](const std::string& nombre) { return nombre.empty() ? nombre : fRutaDeNombre(nombre); };
+    std::vector<std::string> r(13);
+    r[1] = gArchFisico;
+    r[2] = ruta(gArchAportaciones);
+    r[3] = ruta(gArchEvaporacion);
+    r[4] = gArchCostos;
+    r[5] = gArchEcoDatos;
+    r[6] = gArchSalAnu;
+    r[7] = gArchSalRes;
+    r[8] = gArchDatGraf;
+    if (gHayRiesgo == "SI") {
+        r[11] = gArchRiesgo;
+        r[12] = gArchVolIniEmb;
+    }
+    return r;
+}
+
+std::string fDescribirConflicto(long a, long b) {
+    return std::string(kRoles[b - 1].que) + " es el mismo que " + kRoles[a - 1].que + " (línea " +
+           std::to_string(a) + ")";
+}
+
+}  // namespace
+
+bool fNombresDelCasoSinConflicto() {
+    pSalidaDentroDeCaso(gArchEcoDatos, gCarpetaCaso + "EcoDatos.wri");
+    pSalidaDentroDeCaso(gArchSalAnu, gCarpetaCaso + (gOpAnualHtm ? "SalANU.htm" : "SalANU.wri"));
+    pSalidaDentroDeCaso(gArchSalRes, gCarpetaCaso + "SalRES.wri");
+    const std::vector<std::string> rutas = fRutasDelCaso();
+    const auto [a, b] = fRolesEnConflicto(rutas);
+    std::string problema;
+    if (a != 0) problema = fDescribirConflicto(a, b);
+    else if (const long s = fSalidaSobreEntrada(rutas); s != 0)
+        problema = std::string(kRoles[s - 1].que) + " es un archivo que el caso lee: " + rutas[static_cast<std::size_t>(s - 1)];
+    if (problema.empty()) return true;
+    pMensaje(fTexto(1637) + "\n" + gArchDatos + "\n" + problema + ".", Botones::Aceptar, Icono::Exclamacion,
+             fTexto(1350));
+    return false;
+}
+
 bool pLeerArchDatos() {
     gExito = 0;
     std::vector<std::string> lineas;
@@ -133,13 +291,57 @@ bool pLeerArchDatos() {
         pMensaje(fTexto(1557) + "\n" + gArchDatos, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }
-    for (std::size_t i = 0; i < lineas.size() && i < 13; ++i) {
-        const std::string& linea = lineas[i];
+    // Blank lines at the end are no lines of the layout: ten lines, or thirteen with
+    // the risk data.
+    while (!lineas.empty() && fRecortar(lineas.back(), " \t").empty()) lineas.pop_back();
+    const long total = static_cast<long>(lineas.size());
+    for (long n = 1; n <= std::min<long>(total, 13); ++n) {
+        const std::string& linea = lineas[static_cast<std::size_t>(n - 1)];
+        const std::string detalle = fNoCorresponde(n, linea, fNombreDeLinea(linea));
+        if (!detalle.empty()) {
+            pAvisarArchDatos(n, detalle);
+            return false;
+        }
+    }
+    if (total != 10 && total != 13) {
+        if (total > 13)
+            pAvisarArchDatos(14, "sobran líneas (son 10, o 13 con los datos de riesgo)");
+        else
+            pAvisarArchDatos(total + 1, std::string("el archivo termina antes de lo esperado; faltan las líneas de ") +
+                                            (total < 10 ? "los nombres de archivo (son 10, o 13 con los datos de riesgo)"
+                                                        : "los archivos de riesgo"));
+        return false;
+    }
+
+    // The paths named by the lines, checked together before any of them is taken.
+    std::vector<std::string> rutas(13);
+    for (long n = 2; n <= total; ++n) {
+        if (n == 10 || n == 11) continue;
+        const std::string& linea = lineas[static_cast<std::size_t>(n - 1)];
         const std::string nombre = fNombreDeLinea(linea);
-        switch (i + 1) {
+        if ((n == 3 || n == 4) && linea.size() < 4) continue;
+        if (n != 2 && fRecortar(nombre).empty()) continue;
+        rutas[static_cast<std::size_t>(n - 1)] = fRutaDeNombre(nombre);
+    }
+    // Outputs stay in the case folder, as the risk files do.
+    pSalidaDentroDeCaso(rutas[5], gCarpetaCaso + "EcoDatos.wri");
+    pSalidaDentroDeCaso(rutas[6], gCarpetaCaso + (fExtensionDe(rutas[6]) == "htm" ? "SalANU.htm" : "SalANU.wri"));
+    pSalidaDentroDeCaso(rutas[7], gCarpetaCaso + "SalRES.wri");
+    if (const auto [a, b] = fRolesEnConflicto(rutas); a != 0) {
+        pAvisarArchDatos(b, fDescribirConflicto(a, b));
+        return false;
+    }
+    if (const long s = fSalidaSobreEntrada(rutas); s != 0) {
+        pAvisarArchDatos(s, std::string(kRoles[s - 1].que) + " es un archivo que el caso lee");
+        return false;
+    }
+
+    for (long n = 2; n <= total; ++n) {
+        const std::string& linea = lineas[static_cast<std::size_t>(n - 1)];
+        const std::string nombre = fNombreDeLinea(linea);
+        const std::string& ruta = rutas[static_cast<std::size_t>(n - 1)];
+        switch (n) {
         case 2: {
-            if (linea.size() < 2) break;
-            const std::string ruta = fRutaDeNombre(nombre);
             if (gArchFisico.empty()) {
                 gArchFisico = ruta;
                 std::string fin = ruta.size() >= 3 ? ruta.substr(ruta.size() - 3) : ruta;
@@ -163,22 +365,20 @@ bool pLeerArchDatos() {
             gArchEvaporacion = linea.size() < 4 ? std::string() : nombre;
             break;
         case 5:
-            if (linea.size() >= 2) gArchCostos = fRutaDeNombre(nombre);
+            gArchCostos = ruta.empty() ? fRutaDeNombre(nombre) : ruta;
             break;
         case 7:
-            if (linea.size() >= 2) gArchSalAnu = fRutaDeNombre(nombre);
+            gArchSalAnu = ruta.empty() ? fRutaDeNombre(nombre) : ruta;
             break;
         case 8:
-            if (linea.size() >= 2) gArchSalRes = fRutaDeNombre(nombre);
+            gArchSalRes = ruta.empty() ? fRutaDeNombre(nombre) : ruta;
             break;
         case 12:
-            if (linea.size() >= 2) {
-                gArchRiesgo = fRutaDeNombre(nombre);
-                gHayRiesgo = "SI";
-            }
+            gArchRiesgo = ruta.empty() ? fRutaDeNombre(nombre) : ruta;
+            gHayRiesgo = "SI";
             break;
         case 13:
-            if (linea.size() >= 2) gArchVolIniEmb = fRutaDeNombre(nombre);
+            gArchVolIniEmb = ruta.empty() ? fRutaDeNombre(nombre) : ruta;
             break;
         default:
             break;

@@ -45,7 +45,13 @@ inline Arreglo<std::string>& gNombresSeriesEvapo = gTablasDatos.gNombresSeriesEv
 bool pCrearArchDatos();
 
 // Reads the control file `gArchDatos` into the case's file names. Answers (and sets
-// `gExito` to 1) when the file was read to its end.
+// `gExito` to 1) when the file was read to its end. Each line is checked against its
+// role (a name between single quotes; the documented extension of the output, chart
+// and risk files; the separator lines) and the file must hold ten lines, or thirteen
+// with the risk files: a file that does not fit is shown, naming the file and the
+// line, and refused with nothing taken. So is a file in which two lines name one file
+// or an output names the control file or the data file. An output name that leaves
+// the case folder is shown and replaced by its default, as the risk names are.
 bool pLeerArchDatos();
 
 // Reads the number and names of the series of the inflow and evaporation files.
@@ -62,6 +68,13 @@ bool fRutaDentroDeCaso(const std::string& ruta);
 // A risk file name (`gArchRiesgo`, `gArchVolIniEmb`) that leaves the case folder is
 // shown and replaced by its default name.
 void pRiesgoDentroDeCaso();
+
+// Keeps the output names of the control file (economic, annual and summary results)
+// in the case folder, shown and replaced by their defaults otherwise, and checks
+// that no two lines of the file name one file and that no output names the control
+// file or the data file. A conflict is shown (text 1637, the file and the two
+// roles) and answered false: the control file must then not be written.
+bool fNombresDelCasoSinConflicto();
 
 // Writes a case file; when it cannot be written, shows text 1637 with its path and
 // answers false.

@@ -81,20 +81,27 @@ bool fNumeroConResto(const std::string& campo) {
     return resto.find_first_not_of(" \t") != std::string_view::npos;
 }
 
+// Answers false when the field holds no number and the target keeps its value.
 template <class T>
-void pAsignar(const std::string& campo, T& destino) {
+bool pAsignarCampo(const std::string& campo, T& destino) {
     T v{};
     if (fEntero(campo, v))
         destino = v;
     else if (fNumeroConResto(campo))
         throw CampoNoNumerico{campo};
+    else
+        return false;
+    return true;
 }
-void pAsignar(const std::string& campo, double& destino) {
+bool pAsignarCampo(const std::string& campo, double& destino) {
     double v = 0;
     if (fDoble(campo, v))
         destino = v;
     else if (fNumeroConResto(campo))
         throw CampoNoNumerico{campo};
+    else
+        return false;
+    return true;
 }
 
 // Visible unless the field is a number other than 1.
@@ -111,7 +118,7 @@ void pTamanoLeido(const std::string& campo, std::int16_t& destino) {
         destino = gTamLetraDefecto;
         return;
     }
-    pAsignar(campo, destino);
+    pAsignarCampo(campo, destino);
 }
 
 std::string fFuenteLeida(const std::string& campo) { return campo == "-Def" ? gFuenteDefecto : campo; }
@@ -119,19 +126,40 @@ std::string fFuenteLeida(const std::string& campo) { return campo == "-Def" ? gF
 struct Lector {
     const FuenteLineas& siguiente;
     std::int32_t& contador;
+    std::string ruta;
     std::string error;
+    // What the next line holds, named when the file ends before it.
+    std::string parte;
+    // The first field skipped because it held no number, and its line.
+    std::int32_t lineaOmitida = 0;
+    std::string campoOmitido;
 
+    // "Problema ...", the file when known, and "línea N: detalle.".
+    std::string fProblema(std::int32_t linea, const std::string& detalle) const {
+        std::string texto = std::string(kProblemaLectura) + "\n";
+        if (!ruta.empty()) texto += "Error en el archivo " + ruta + "\n";
+        return texto + "línea " + std::to_string(linea) + ": " + detalle + (detalle.ends_with('.') ? "" : ".");
+    }
     bool fLinea(std::string& linea) {
         if (!siguiente(linea)) {
-            error = std::string(kProblemaLectura) + "\n(" + std::to_string(contador + 1) + ")";
+            error = fProblema(contador + 1, "el archivo termina antes de lo esperado, donde debía estar " + parte);
             return false;
         }
         ++contador;
         return true;
     }
     bool fFallar(const std::string& detalle) {
-        error = std::string(kProblemaLectura) + "\n" + detalle + " (" + std::to_string(contador) + ")";
+        error = fProblema(contador, detalle);
         return false;
+    }
+    // A field with no number keeps its target's value; the first one is told once the
+    // section was read.
+    template <class T>
+    void pAsignar(const std::string& campo, T& destino) {
+        if (!pAsignarCampo(campo, destino) && lineaOmitida == 0) {
+            lineaOmitida = contador;
+            campoOmitido = campo;
+        }
     }
 };
 
@@ -139,6 +167,7 @@ bool fLeerSeccion(Lector& l) {
     std::string linea;
     Arreglo<std::string> c;
     // Background images.
+    l.parte = "la cantidad de imágenes de fondo";
     if (!l.fLinea(linea) || !l.fLinea(linea) || !l.fLinea(linea)) return false;
     {
         std::string t = linea;
@@ -146,13 +175,14 @@ bool fLeerSeccion(Lector& l) {
         t.erase(t.find_last_not_of(' ') + 1);
         std::int16_t n = 0;
         if (t.size() > 2 || !fEntero(t, n) || n < 0 || n > kMaxImagenes)
-            return l.fFallar("Hay problemas al leer la cantidad de imágenes de fondo.");
+            return l.fFallar(fTexto(1636));
         gNumImagenes = n;
     }
     for (long i = 1; i <= gNumImagenes; ++i) {
+        l.parte = "la fila de la imagen de fondo " + std::to_string(i);
         if (!l.fLinea(linea)) return false;
         pSepararPorTabuladores(linea, 8, c);
-        for (long p = 0; p <= 5; ++p) pAsignar(c[p + 2], gImagenParam(i, p));
+        for (long p = 0; p <= 5; ++p) l.pAsignar(c[p + 2], gImagenParam(i, p));
         gImagenArchivo[i] = c[8];
         if (gImagenParam(i, 0) == 1) {
             gImagenActual = static_cast<std::int16_t>(i);
@@ -163,28 +193,37 @@ bool fLeerSeccion(Lector& l) {
         }
     }
     // Symbol and label defaults.
+    l.parte = "la fila de los tamaños de símbolo y letra";
     if (!l.fLinea(linea)) return false;
     pSepararPorTabuladores(linea, 5, c);
-    pAsignar(c[1], gTamSimboloBase);
-    pAsignar(c[2], gTamLetraDefecto);
+    l.pAsignar(c[1], gTamSimboloBase);
+    l.pAsignar(c[2], gTamLetraDefecto);
     gFuenteDefecto = c[3];
     gTamSimbolo = gTamSimboloBase;
     if (std::count(linea.begin(), linea.end(), '\t') >= 4) {
-        pAsignar(c[4], gGrosorLineasSimbolo);
-        pAsignar(c[5], gTamNroSimbolo);
+        l.pAsignar(c[4], gGrosorLineasSimbolo);
+        l.pAsignar(c[5], gTamNroSimbolo);
     }
     // Drawn nodes and lines.
+    l.parte = "el título \"Datos topológicos\"";
     if (!l.fLinea(linea) || !l.fLinea(linea)) return false;
     if (linea != "Datos topológicos")
-        pMensaje(kProblemaLectura, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        pMensaje(l.fProblema(l.contador, "se esperaba el título \"Datos topológicos\" en lugar de \"" + linea + "\""),
+                 Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+    l.parte = "las cantidades de nudos y líneas dibujados";
     if (!l.fLinea(linea)) return false;
     pSepararPorTabuladores(linea, 2, c);
     std::int32_t nudos = 0, lineas = 0;
-    if (!fEntero(c[1], nudos) || !fEntero(c[2], lineas)) return l.fFallar(linea);
+    const std::string cantidades = "se esperaban las cantidades de nudos y de líneas dibujados (dos enteros de 0 a " +
+                                   std::to_string(kMaxElemDibujo) + ", separados por un tabulador) en lugar de \"" +
+                                   linea + "\"";
+    if (!fEntero(c[1], nudos) || !fEntero(c[2], lineas)) return l.fFallar(cantidades);
     if (nudos > kMaxElemDibujo || lineas > kMaxElemDibujo)
-        return l.fFallar("Más de " + std::to_string(kMaxElemDibujo) + " elementos dibujados.");
-    if (nudos < 0 || lineas < 0) return l.fFallar(linea);
-    if (nudos < 1 || lineas < 1) pMensaje(kProblemaLectura, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return l.fFallar("Más de " + std::to_string(kMaxElemDibujo) + " elementos dibujados");
+    if (nudos < 0 || lineas < 0) return l.fFallar(cantidades);
+    if (nudos < 1 || lineas < 1)
+        pMensaje(l.fProblema(l.contador, "el esquema no tiene nudos o líneas dibujados"), Botones::Aceptar,
+                 Icono::Exclamacion, fTexto(1350));
     gNumNudosDibujo = nudos;
     gNumLineasDibujo = lineas;
 
@@ -219,29 +258,33 @@ bool fLeerSeccion(Lector& l) {
     long j = 0, m = 0;
 
     for (long i = 1; i <= gNumNudosDibujo; ++i) {
+        l.parte = "la fila del nudo dibujado " + std::to_string(i);
         if (!l.fLinea(linea)) return false;
         pSepararPorTabuladores(linea, 16, c);
         std::int16_t clase = 0;
-        if (!fEntero(c[2], clase) || clase < 1 || clase > 10) return l.fFallar("Nudo " + std::to_string(i) + ": " + c[2]);
+        if (!fEntero(c[2], clase) || clase < 1 || clase > 10)
+            return l.fFallar("nudo dibujado " + std::to_string(i) + ": se esperaba su clase (un entero de 1 a 10) en lugar de \"" + c[2] + "\"");
         gClaseNudo[i] = clase;
-        pAsignar(c[3], gNroNudoEnClase[i]);
-        pAsignar(c[6], gCoordNudos(1, i));
-        pAsignar(c[7], gCoordNudos(2, i));
+        // The save needs the node's number within its class.
+        if (!fEntero(c[3], gNroNudoEnClase[i]) || gNroNudoEnClase[i] == 0)
+            return l.fFallar("nudo dibujado " + std::to_string(i) + ": se esperaba su número en su clase (un entero distinto de 0) en lugar de \"" + c[3] + "\"");
+        l.pAsignar(c[6], gCoordNudos(1, i));
+        l.pAsignar(c[7], gCoordNudos(2, i));
         ++gNumNudosPorClase[clase];
         gEtiqNudoTexto[i] = c[8];
         gEtiqNudoVisible[i] = fVisible(c[9]);
-        pAsignar(c[10], gEtiqNudoPos(1, i));
-        pAsignar(c[11], gEtiqNudoPos(2, i));
+        l.pAsignar(c[10], gEtiqNudoPos(1, i));
+        l.pAsignar(c[11], gEtiqNudoPos(2, i));
         pTamanoLeido(c[12], gEtiqNudoTamano[i]);
         gEtiqNudoFuente[i] = fFuenteLeida(c[13]);
-        pAsignar(c[14], gEtiqNudoColor[i]);
-        pAsignar(c[15], gEtiqNudoEstilo[i]);
-        pAsignar(c[16], gColorNudo[i]);
+        l.pAsignar(c[14], gEtiqNudoColor[i]);
+        l.pAsignar(c[15], gEtiqNudoEstilo[i]);
+        l.pAsignar(c[16], gColorNudo[i]);
         if (clase == 10) {
             ++j;
             if (gNombresNudosModelo.ultimo() < j + 20) gNombresNudosModelo.redimPreservar(j + 20);
-            pAsignar(c[4], gTipoNudoRed(0, j));
-            pAsignar(c[5], gTipoNudoRed(1, j));
+            l.pAsignar(c[4], gTipoNudoRed(0, j));
+            l.pAsignar(c[5], gTipoNudoRed(1, j));
             gNombresNudosModelo[j] = c[8];
             if (gTipoNudoRed(0, j) == 4) ++gNumNudosFinales;
             if (gTipoNudoRed(0, j) != 2) {
@@ -249,7 +292,8 @@ bool fLeerSeccion(Lector& l) {
                 if (m > gNombresNudos.ultimo()) gNombresNudos.redimPreservar(m);
                 const long pos = gNroNudoEnClase[i];
                 if (pos < 1 || pos > lista.ultimo())
-                    return l.fFallar("Nudo " + std::to_string(i) + ": " + c[3]);
+                    return l.fFallar("nudo dibujado " + std::to_string(i) + ": su número en su clase, " + c[3] +
+                                     ", pasa de la cantidad de nudos dibujados");
                 lista[pos] = c[8];
             }
         }
@@ -271,14 +315,21 @@ bool fLeerSeccion(Lector& l) {
     }
 
     for (long i = 1; i <= gNumLineasDibujo; ++i) {
+        l.parte = "la fila de la línea dibujada " + std::to_string(i);
         if (!l.fLinea(linea)) return false;
         pSepararPorTabuladores(linea, 26, c);
         std::int16_t clase = 0, desde = 0, hasta = 0;
-        if (!fEntero(c[2], clase) || clase < 1 || clase > 30 || !fEntero(c[4], desde) || !fEntero(c[5], hasta) ||
-            desde < 1 || desde > gNumNudosDibujo || hasta < 1 || hasta > gNumNudosDibujo)
-            return l.fFallar("Línea " + std::to_string(i));
+        const std::string que = "línea dibujada " + std::to_string(i) + ": ";
+        if (!fEntero(c[2], clase) || clase < 1 || clase > 30)
+            return l.fFallar(que + "se esperaba su clase (un entero de 1 a 30) en lugar de \"" + c[2] + "\"");
+        if (!fEntero(c[4], desde) || !fEntero(c[5], hasta) || desde < 1 || desde > gNumNudosDibujo || hasta < 1 ||
+            hasta > gNumNudosDibujo)
+            return l.fFallar(que + "se esperaban sus nudos de inicio y fin (enteros de 1 a " +
+                             std::to_string(gNumNudosDibujo) + ") en lugar de \"" + c[4] + "\" y \"" + c[5] + "\"");
         gClaseLinea[i] = clase;
-        pAsignar(c[3], gNroLineaEnClase[i]);
+        // The save needs the line's number within its class.
+        if (!fEntero(c[3], gNroLineaEnClase[i]) || gNroLineaEnClase[i] == 0)
+            return l.fFallar(que + "se esperaba su número en su clase (un entero distinto de 0) en lugar de \"" + c[3] + "\"");
         gMzInciLineasDibujo(1, i) = desde;
         gMzInciLineasDibujo(2, i) = hasta;
         ++gNumLineasPorClase[clase];
@@ -286,23 +337,25 @@ bool fLeerSeccion(Lector& l) {
         ++gNumLineasEnNudo(1, hasta);
         gEtiqLineaTexto[i] = c[18];
         gEtiqLineaVisible[i] = fVisible(c[19]);
-        pAsignar(c[20], gEtiqLineaPos(1, i));
-        pAsignar(c[21], gEtiqLineaPos(2, i));
+        l.pAsignar(c[20], gEtiqLineaPos(1, i));
+        l.pAsignar(c[21], gEtiqLineaPos(2, i));
         pTamanoLeido(c[22], gEtiqLineaTamano[i]);
         gEtiqLineaFuente[i] = fFuenteLeida(c[23]);
-        pAsignar(c[24], gEtiqLineaColor[i]);
-        pAsignar(c[25], gEtiqLineaEstilo[i]);
-        pAsignar(c[26], gColorLinea[i]);
+        l.pAsignar(c[24], gEtiqLineaColor[i]);
+        l.pAsignar(c[25], gEtiqLineaEstilo[i]);
+        l.pAsignar(c[26], gColorLinea[i]);
         for (long p = 1; p <= 6; ++p) {
-            pAsignar(c[2 * p + 4], gPuntosLineas(2 * p - 1, i));
-            pAsignar(c[2 * p + 5], gPuntosLineas(2 * p, i));
+            l.pAsignar(c[2 * p + 4], gPuntosLineas(2 * p - 1, i));
+            l.pAsignar(c[2 * p + 5], gPuntosLineas(2 * p, i));
         }
     }
 
     // Free texts.
+    l.parte = "la cantidad de textos adicionales";
     if (!l.fLinea(linea) || !l.fLinea(linea) || !l.fLinea(linea)) return false;
     std::int16_t textos = 0;
-    if (!fEntero(linea, textos) || textos < 0) return l.fFallar(linea);
+    if (!fEntero(linea, textos) || textos < 0)
+        return l.fFallar("se esperaba la cantidad de textos adicionales (un entero de 0 en adelante) en lugar de \"" + linea + "\"");
     gNumTextos = textos;
     {
         const auto esquema = TablasDibujoEsquema{};
@@ -316,32 +369,37 @@ bool fLeerSeccion(Lector& l) {
         pDimensionarTextos(gNumTextos);
     }
     for (long i = 1; i <= gNumTextos; ++i) {
+        l.parte = "la fila del texto adicional " + std::to_string(i);
         if (!l.fLinea(linea)) return false;
         pSepararPorTabuladores(linea, 8, c);
         gTextoTexto[i] = c[2];
-        pAsignar(c[3], gTextoPos(1, i));
-        pAsignar(c[4], gTextoPos(2, i));
+        l.pAsignar(c[3], gTextoPos(1, i));
+        l.pAsignar(c[4], gTextoPos(2, i));
         pTamanoLeido(c[5], gTextoTamano[i]);
         gTextoFuente[i] = fFuenteLeida(c[6]);
-        pAsignar(c[7], gTextoColor[i]);
-        pAsignar(c[8], gTextoEstilo[i]);
+        l.pAsignar(c[7], gTextoColor[i]);
+        l.pAsignar(c[8], gTextoEstilo[i]);
         gTextoVisible[i] = -1;
     }
 
     // Default colours.
+    l.parte = "los colores por defecto de los elementos";
     if (!l.fLinea(linea) || !l.fLinea(linea)) return false;
     for (long clase = 1; clase <= 10; ++clase) {
+        l.parte = "el color por defecto de los nudos de clase " + std::to_string(clase);
         if (!l.fLinea(linea)) return false;
         pSepararPorTabuladores(linea, 4, c);
-        for (long r = 1; r <= 3; ++r) pAsignar(c[r + 1], gColoresNudos(r, clase));
+        for (long r = 1; r <= 3; ++r) l.pAsignar(c[r + 1], gColoresNudos(r, clase));
     }
     for (long clase = 1; clase <= 12; ++clase) {
+        l.parte = "el color por defecto de las líneas de clase " + std::to_string(clase);
         if (!l.fLinea(linea)) return false;
         pSepararPorTabuladores(linea, 4, c);
-        for (long r = 1; r <= 3; ++r) pAsignar(c[r + 1], gColoresLineas(r, clase));
+        for (long r = 1; r <= 3; ++r) l.pAsignar(c[r + 1], gColoresLineas(r, clase));
     }
 
     // Screen options.
+    l.parte = "las opciones de pantalla";
     if (!l.fLinea(linea) || !l.fLinea(linea) || !l.fLinea(linea)) return false;
     {
         long slot = 0;
@@ -353,7 +411,7 @@ bool fLeerSeccion(Lector& l) {
             }
             if (campo.empty()) continue;
             ++slot;
-            pAsignar(campo, gOpcionesPantalla[slot]);
+            l.pAsignar(campo, gOpcionesPantalla[slot]);
             campo.clear();
         }
     }
@@ -507,26 +565,32 @@ bool pAdicionaDatosTopologicos(ArchivoTexto& a) {
 }
 
 bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador, const std::string& ruta) {
-    Lector l{siguiente, contador, {}};
+    Lector l{siguiente, contador, ruta, {}, {}, 0, {}};
     try {
-        if (fLeerSeccion(l)) return true;
+        if (fLeerSeccion(l)) {
+            if (l.lineaOmitida != 0)
+                pMensaje(l.fProblema(l.lineaOmitida, "se esperaba un número en lugar de \"" +
+                                                          fRecortar(l.campoOmitido, " \t") +
+                                                          "\"; se conserva el valor anterior (y en cualquier otro "
+                                                          "campo sin número de la sección de dibujo)"),
+                         Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+            return true;
+        }
     } catch (const CampoNoNumerico& e) {
-        l.error = std::string(kProblemaLectura) + "\n";
-        if (!ruta.empty()) l.error += "Error en el archivo " + ruta + "\n";
-        l.error += "línea " + std::to_string(contador) + ": se esperaba un número en lugar de \"" +
-                   fRecortar(e.campo, " \t") + "\".";
+        l.error = l.fProblema(contador, "se esperaba un número en lugar de \"" + fRecortar(e.campo, " \t") + "\"");
     }
     pMensaje(l.error, Botones::Aceptar, Icono::Critico, fTexto(1350));
     return false;
 }
 
-bool pLeerDatosTopologicos(const std::vector<std::string>& lineas, std::size_t& pos, std::int32_t& contador) {
+bool pLeerDatosTopologicos(const std::vector<std::string>& lineas, std::size_t& pos, std::int32_t& contador,
+                           const std::string& ruta) {
     FuenteLineas f = [&](std::string& s) {
         if (pos >= lineas.size()) return false;
         s = lineas[pos++];
         return true;
     };
-    return pLeerDatosTopologicos(f, contador);
+    return pLeerDatosTopologicos(f, contador, ruta);
 }
 
 }  // namespace velk

@@ -27,15 +27,18 @@ bool pAdicionaDatosTopologicos(ArchivoTexto& archivo);
 // answers false at the end of the file.
 using FuenteLineas = std::function<bool(std::string&)>;
 
-// Reads the section into the drawing tables. `contador` counts the lines read.
-// Answers false, after a message naming the problem, when the section is
-// incomplete or holds more rows than the tables, or a row names a class or node the
-// tables do not hold, or a field holds something other than a number (named with
-// `ruta`, the file being read, when given, and the line); the case must then not be
-// opened.
+// Reads the section into the drawing tables. `contador` counts the lines read (the
+// lines of the file before the section included). Answers false, after a message
+// naming the file `ruta` (when given), the line and what was expected there, when
+// the section is incomplete or holds more rows than the tables, or a row names a
+// class or node the tables do not hold, or a drawn node or line has no number within
+// its class (the save needs it), or a field holds a damaged number ("660x"); the case
+// must then not be opened. Any other field that holds no number keeps its value, as
+// the layout allows, and the first such field is told once, after the section.
 bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador, const std::string& ruta = {});
 // The same over lines already in memory, from position `pos` (0-based) on.
-bool pLeerDatosTopologicos(const std::vector<std::string>& lineas, std::size_t& pos, std::int32_t& contador);
+bool pLeerDatosTopologicos(const std::vector<std::string>& lineas, std::size_t& pos, std::int32_t& contador,
+                           const std::string& ruta = {});
 
 // The TAB splitter: field k of the row into campos[k], 1..n; the last field runs to
 // the end of the row, further TABs included; missing fields are empty.

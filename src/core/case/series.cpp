@@ -55,6 +55,25 @@ std::int16_t fEntero16(double valor, long linea, const char* que) {
     return static_cast<std::int16_t>(r);
 }
 
+std::int16_t fAnioDeFila(std::string_view linea, char separador, long numLinea) {
+    const auto inicio = linea.find_first_not_of(separador);
+    const std::string_view campo =
+        inicio == std::string_view::npos ? std::string_view() : linea.substr(inicio, linea.find(separador, inicio) - inicio);
+    // The year as a number, or as the labels the conversion writes: "1971/72",
+    // "71/72", "71-72" (the year before the "/" or "-").
+    std::string texto = fRecortar(campo, " \t");
+    const auto barra = texto.find_first_of("/-", 1);
+    long long anio = 0, siguiente = 0;
+    const bool conBarra = barra != std::string::npos;
+    const bool bien = fLeerEntero(texto.substr(0, barra), anio) &&
+                      (!conBarra || (fLeerEntero(texto.substr(barra + 1), siguiente) && siguiente >= 0 &&
+                                     texto.find_first_not_of("0123456789", barra + 1) == std::string::npos));
+    if (!bien || anio < 0 || anio > kAnioMaximoSerie)
+        throw ErrorFormatoApo(numLinea, fmt::format("se esperaba un año (un número entero de 0 a {}) en lugar de \"{}\"",
+                                                    kAnioMaximoSerie, campo));
+    return static_cast<std::int16_t>(anio);
+}
+
 int fPeriodosAnio() { return gPeriodosAnio > 0 ? gPeriodosAnio : 12; }
 
 std::string fNombreMesArchivo(int mes, int periodosAnio) {
@@ -173,7 +192,7 @@ bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int3
             throw ErrorFormatoApo(numLinea, campos < n + 2 ? "faltan valores en la fila" : "sobran valores en la fila");
         char delim = separador;
         pSepararValores(1, linea, delim, 0, n + 2, fila, 0);
-        const std::int16_t anio = fEntero16(fila[1], numLinea, "año");
+        const std::int16_t anio = fAnioDeFila(linea, separador, numLinea);
         const std::int16_t mes = fEntero16(fila[2], numLinea, "mes");
         if (!empezado) {
             const bool esInicio = inicio != 0 ? mes == mesInicial : (anio == gAnioInicial && mes == mesInicial);
@@ -389,7 +408,9 @@ bool pEscribirApoConvertido(const std::string& ruta, std::int32_t periodos, std:
         f << sep << "\"" << nombre << "\"";
     }
     f.pFinLinea();
-    std::int32_t anio = gAnioInicialSerie;
+    // A first year of two digits makes every year of the file one of two digits: the
+    // labels go on from 1900 and its first year, never back below 200.
+    std::int32_t anio = gAnioInicialSerie < 200 ? gAnioInicialSerie + 1900 : gAnioInicialSerie;
     for (std::int32_t p = 1; p <= periodos; ++p) {
         f << fEtiquetaAnio(anio, formato) << sep << (mes < 10 ? " " : "") << fmt::format("{}", mes);
         for (std::int32_t j = 1; j <= numSeries; ++j) {

@@ -17,6 +17,13 @@ long fContarCampos(std::string_view linea, char separador);
 char fSeparadorDeFila(std::string_view linea);
 // A whole number that must fit 16 bits; throws `ErrorFormatoApo` naming the line.
 std::int16_t fEntero16(double valor, long linea, const char* que);
+// The highest year a column file may hold: years have at most four digits (those
+// below 200 are years of two digits, from 1900 on).
+inline constexpr long long kAnioMaximoSerie = 9999;
+// The year of a column file's row: its first field, a whole number from 0 to
+// `kAnioMaximoSerie`, alone or as a label "1971/72", "71-72"; anything else throws
+// `ErrorFormatoApo` naming the line.
+std::int16_t fAnioDeFila(std::string_view linea, char separador, long numLinea);
 // The periods per year (12 when no horizon is set).
 int fPeriodosAnio();
 // The month name written in a table header: "ENE" ... "DIC" for 12 periods,

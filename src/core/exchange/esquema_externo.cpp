@@ -249,6 +249,13 @@ bool fLeerArchivo(const std::string& ruta, FormatoZeZ formato) {
 
 }  // namespace
 
+std::string fMensajeEsquemaYDatos(FormatoZeZ formato, const std::string& mensaje) {
+    const std::string& esquema = formato == FormatoZeZ::RE2 ? gArchRE2 : gArchRED;
+    return "El esquema " + (esquema.empty() ? std::string("(sin nombre)") : esquema) +
+           " no concuerda con el archivo de datos " + (gArchFisico.empty() ? std::string("(sin nombre)") : gArchFisico) +
+           ":\n" + mensaje;
+}
+
 bool pLeerArchRE2() { return fLeerArchivo(gArchRE2, FormatoZeZ::RE2); }
 bool pLeerArchRED() { return fLeerArchivo(gArchRED, FormatoZeZ::RED); }
 

@@ -114,6 +114,11 @@ std::string fNombreZeZ(const std::string& campo);
 // ("*.red") and `gModoMesesEco`.
 bool fLeerEsquemaZeZ(std::string_view bytes, FormatoZeZ formato, const std::string& ruta);
 
+// A refusal of an outside scheme whose elements do not fit the case's data: the
+// scheme file (`gArchRE2` or `gArchRED`) and the data file (`gArchFisico`) named
+// before `mensaje`, so that the user knows which two files disagree.
+std::string fMensajeEsquemaYDatos(FormatoZeZ formato, const std::string& mensaje);
+
 // Read `gArchRE2` / `gArchRED`; a missing file shows text 1557 with the path.
 bool pLeerArchRE2();
 bool pLeerArchRED();

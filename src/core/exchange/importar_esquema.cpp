@@ -549,7 +549,8 @@ bool fConvertir(FormatoZeZ formato) {
             pFallar("El esquema tiene " + std::to_string(red) + " nudos de la red y el caso " +
                     std::to_string(gNumNudosModelo) + " nudos del modelo. No se importó nada.");
     } catch (const FalloImportacion& f) {
-        fMensaje(f.mensaje, Botones::Aceptar, f.titulo.empty() ? Icono::Ninguno : Icono::Exclamacion, f.titulo);
+        fMensaje(fMensajeEsquemaYDatos(formato, f.mensaje), Botones::Aceptar,
+                 f.titulo.empty() ? Icono::Ninguno : Icono::Exclamacion, f.titulo);
         pReiniciarTablasDibujo();
         return false;
     }

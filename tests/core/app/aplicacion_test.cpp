@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "core/app/aplicacion.h"
 #include "core/app/historial.h"
@@ -20,8 +21,14 @@ protected:
         pReiniciarAplicacion();
         pArmarRutasPrograma((carpeta / "programa").string(), (carpeta / "config").string());
         pUsarLanzador(&lanzador);
+        // The desktop programs are those the test installs, whatever the machine has.
+        pUsarBuscadorProgramas([this](const std::string& nombre) {
+            const auto it = instalados.find(nombre);
+            return it == instalados.end() ? std::string() : it->second;
+        });
     }
     void TearDown() override {
+        pUsarBuscadorProgramas(nullptr);
         pUsarLanzador(nullptr);
         pReiniciarAplicacion();
         PruebaVelk::TearDown();
@@ -30,6 +37,7 @@ protected:
         return std::vector<std::string>(gHistorial.begin(), gHistorial.begin() + gNumHistorial);
     }
     LanzadorGrabador lanzador;
+    std::map<std::string, std::string> instalados;
 };
 
 TEST_F(PruebaAplicacion, HistorialGuardaSeisConElMasRecientePrimero) {
@@ -126,6 +134,16 @@ TEST_F(PruebaAplicacion, ArchivoDePathsDeCincoLineas) {
     EXPECT_EQ(gProgramasAux[1], "b");
     EXPECT_EQ(gProgramasAux[4], fProgramasAuxPorDefecto()[4]);
 
+    // Byte-order marks before the first path are not part of it, however many.
+    for (const std::string marcas : {"\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF"}) {
+        ASSERT_TRUE(fEscribirBytes(gArchIni, marcas + "/usr/bin/ed\r\nb\r\n"));
+        pLeerArchIni();
+        EXPECT_EQ(gProgramasAux[0], "/usr/bin/ed");
+        ASSERT_TRUE(fGuardarArchIni(gProgramasAux));
+        pLeerArchIni();
+        EXPECT_EQ(gProgramasAux[0], "/usr/bin/ed");
+    }
+
     // A file that cannot be written leaves the paths as they were.
     auto antes = gProgramasAux;
     gArchIni = carpeta.string();  // a folder, not a file
@@ -172,6 +190,14 @@ TEST_F(PruebaAplicacion, ProgramasAuxiliaresSinShell) {
                   "Establezca el path de la Calculadora en el menú\n Herramientas + Paths de prog. auxiliares");
     }
     EXPECT_TRUE(lanzador.pedidos.empty());
+    // With no path set, the desktop's calculator when one is installed.
+    instalados["kcalc"] = "/opt/escritorio/kcalc";
+    interaccion.pLimpiar();
+    gProgramasAux[4] = "";
+    pAbrirCalculadora();
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(lanzador.pedidos, (std::vector<std::string>{"programa /opt/escritorio/kcalc"}));
+    lanzador.pedidos.clear();
     gProgramasAux[4] = existente;
     pAbrirCalculadora();
     EXPECT_EQ(lanzador.pedidos, (std::vector<std::string>{"programa " + existente}));

@@ -159,5 +159,130 @@ TEST_F(ArchivoDatos, NombresDeSeries) {
     EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1570) + "\n" + gCarpetaCaso + "NoEsta.apo");
 }
 
+// The ten lines the writer writes for the case of the fixture, one per element.
+std::vector<std::string> fDiezLineas() {
+    return {"'V 2.40'",     "'Cuenca.rhs'", "'Apo.apo'",    "''", "'Costos.dat'", "'EcoDatos.wri'",
+            "'SalANU.wri'", "'SalRES.wri'", "'DatGraf.txt'", "' '"};
+}
+std::vector<std::string> fConRiesgo(std::vector<std::string> l) {
+    l.insert(l.end(), {"''", "'Cuenca.rsk'", "'VolIniEmb.rsk'"});
+    return l;
+}
+std::vector<std::string> fCambiada(std::vector<std::string> l, std::size_t linea, const std::string& texto) {
+    l.at(linea - 1) = texto;
+    return l;
+}
+std::vector<std::string> fInsertada(std::vector<std::string> l, std::size_t antesDe, const std::string& texto) {
+    l.insert(l.begin() + static_cast<long>(antesDe - 1), texto);
+    return l;
+}
+
+TEST_F(ArchivoDatos, UnArchivoQueNoCorrespondeASuDisposicionSeRechazaConArchivoYLinea) {
+    const auto diez = fDiezLineas();
+    struct Caso {
+        const char* que;
+        std::vector<std::string> lineas;
+        std::string mensaje;  // after "Error en el archivo <path>\n"
+    } casos[] = {
+        {"la serie escrita dos veces más", fInsertada(fInsertada(diez, 3, "'Apo.apo'"), 3, "'Apo.apo'"),
+         "línea 6: se esperaba el archivo de resultados económicos (un nombre terminado en \".wri\")."},
+        {"la serie escrita una vez más", fInsertada(diez, 3, "'Apo.apo'"),
+         "línea 6: se esperaba el archivo de resultados económicos (un nombre terminado en \".wri\")."},
+        {"una línea en blanco", fInsertada(diez, 5, ""),
+         "línea 5: se esperaba el archivo de costos entre comillas simples."},
+        {"un nombre sin comillas", fCambiada(diez, 8, "SalRES.wri"),
+         "línea 8: se esperaba el archivo de resumen de resultados entre comillas simples."},
+        {"sin versión", fCambiada(diez, 1, "'2.40'"), "línea 1: se esperaba la versión del archivo ('V 2.40')."},
+        {"sin archivo de datos físicos", fCambiada(diez, 2, "''"), "línea 2: se esperaba el archivo de datos físicos."},
+        {"los resultados anuales sobre los costos", fCambiada(diez, 7, "'Costos.dat'"),
+         "línea 7: se esperaba el archivo de resultados anuales (un nombre terminado en \".wri\" o \".htm\")."},
+        {"los resultados anuales sobre la serie", fCambiada(fCambiada(diez, 3, "'Serie.wri'"), 7, "'serie.WRI'"),
+         "línea 7: el archivo de resultados anuales es el mismo que el archivo de aportaciones (línea 3)."},
+        {"el resumen sobre los resultados anuales", fCambiada(diez, 8, "'./SalANU.wri'"),
+         "línea 8: el archivo de resumen de resultados es el mismo que el archivo de resultados anuales (línea 7)."},
+        {"el resumen sobre los costos", fCambiada(fCambiada(diez, 8, "'x.wri'"), 5, "'X.wri'"),
+         "línea 8: el archivo de resumen de resultados es el mismo que el archivo de costos (línea 5)."},
+        {"otra separación", fCambiada(diez, 10, "'x'"), "línea 10: se esperaba la separación (' ')."},
+        {"una separación de riesgo", fCambiada(fConRiesgo(diez), 11, "' '"),
+         "línea 11: se esperaba la separación de los datos de riesgo ('')."},
+        {"un archivo de riesgo de otra clase", fCambiada(fConRiesgo(diez), 12, "'Cuenca.rhs'"),
+         "línea 12: se esperaba el archivo de datos de riesgo (un nombre terminado en \".rsk\")."},
+        {"los dos archivos de riesgo en uno", fCambiada(fConRiesgo(diez), 13, "'Cuenca.rsk'"),
+         "línea 13: el archivo de volúmenes iniciales de riesgo es el mismo que el archivo de datos de riesgo "
+         "(línea 12)."},
+        {"nueve líneas", std::vector<std::string>(diez.begin(), diez.end() - 1),
+         "línea 10: el archivo termina antes de lo esperado; faltan las líneas de los nombres de archivo (son 10, "
+         "o 13 con los datos de riesgo)."},
+        {"once líneas", fInsertada(diez, 11, "''"),
+         "línea 12: el archivo termina antes de lo esperado; faltan las líneas de los archivos de riesgo."},
+        {"doce líneas", fInsertada(fInsertada(diez, 11, "''"), 12, "'Cuenca.rsk'"),
+         "línea 13: el archivo termina antes de lo esperado; faltan las líneas de los archivos de riesgo."},
+        {"catorce líneas", fInsertada(fConRiesgo(diez), 14, "'otro.rsk'"),
+         "línea 14: sobran líneas (son 10, o 13 con los datos de riesgo)."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_TRUE(fEscribirLineas(carpeta / "Datos.dat", c.lineas));
+        pPrepararLectura();
+        gArchSalAnu = "previo";
+        EXPECT_FALSE(pLeerArchDatos());
+        EXPECT_EQ(gExito, 0);
+        EXPECT_EQ(gArchSalAnu, "previo");  // nothing taken
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, "Error en el archivo " + gArchDatos + "\n" + c.mensaje);
+        interaccion.pLimpiar();
+    }
+    // The layout as written, blank lines after it and one-character names read.
+    for (const auto& l : {diez, fConRiesgo(diez), fInsertada(diez, 11, "  "), fCambiada(diez, 4, "'e'")}) {
+        ASSERT_TRUE(fEscribirLineas(carpeta / "Datos.dat", l));
+        pPrepararLectura();
+        EXPECT_TRUE(pLeerArchDatos()) << (interaccion.mostrados.empty() ? "" : interaccion.mostrados[0].texto);
+        EXPECT_TRUE(interaccion.mostrados.empty());
+    }
+}
+
+TEST_F(ArchivoDatos, LasSalidasQueSalenDeLaCarpetaSeLeenYSeEscribenDentro) {
+    for (const std::string nombre : {"../fuera/SalANU.wri", "/tmp/SalANU.wri", "C:\\fuera\\SalANU.wri",
+                                     "sub/../../SalANU.wri"}) {
+        SCOPED_TRACE(nombre);
+        ASSERT_TRUE(fEscribirLineas(carpeta / "Datos.dat",
+                                    fCambiada(fCambiada(fDiezLineas(), 7, "'" + nombre + "'"), 8, "'" + nombre + "'")));
+        pPrepararLectura();
+        ASSERT_TRUE(pLeerArchDatos());
+        EXPECT_EQ(gArchSalAnu, gCarpetaCaso + "SalANU.wri");
+        EXPECT_EQ(gArchSalRes, gCarpetaCaso + "SalRES.wri");
+        ASSERT_EQ(interaccion.mostrados.size(), 2u);
+        const std::string aviso = interaccion.mostrados[0].texto;
+        EXPECT_EQ(aviso.rfind("El archivo de resultados ", 0), 0u) << aviso;
+        EXPECT_TRUE(aviso.ends_with("SalANU.wri no está en la carpeta del caso; se usa " + gCarpetaCaso + "SalANU.wri"))
+            << aviso;
+        interaccion.pLimpiar();
+        // On writing too, whatever put the name there.
+        gArchAportaciones = "Apo.apo";
+        gArchSalAnu = gCarpetaCaso + nombre;
+        gArchSalRes = "/otra/SalRES.wri";
+        ASSERT_TRUE(pCrearArchDatos());
+        EXPECT_EQ(interaccion.mostrados.size(), 2u);
+        EXPECT_EQ(fLeer(carpeta / "Datos.dat"), "'V 2.40'\r\n'Cuenca.rhs'\r\n'Apo.apo'\r\n''\r\n'Costos.dat'\r\n"
+                                                    "'EcoDatos.wri'\r\n'SalANU.wri'\r\n'SalRES.wri'\r\n'DatGraf.txt'\r\n"
+                                                    "' '\r\n");
+        EXPECT_FALSE(fs::exists(carpeta.parent_path() / "fuera"));
+        interaccion.pLimpiar();
+    }
+}
+
+TEST_F(ArchivoDatos, DosPapelesEnUnArchivoNoSeEscriben) {
+    ASSERT_TRUE(pCrearArchDatos());
+    const std::string antes = fLeer(carpeta / "Datos.dat");
+    interaccion.pLimpiar();
+    gArchAportaciones = "SalRES.wri";  // the inflow series chosen where the summary goes
+    EXPECT_FALSE(pCrearArchDatos());
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1637) + "\n" + gArchDatos +
+                                                  "\nel archivo de resumen de resultados es el mismo que el archivo "
+                                                  "de aportaciones (línea 3).");
+    EXPECT_EQ(fLeer(carpeta / "Datos.dat"), antes);
+}
+
 }  // namespace
 }  // namespace velk

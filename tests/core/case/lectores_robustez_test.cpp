@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/case/acuiferos.h"
 #include "core/case/archfis.h"
 #include "core/case/caso.h"
@@ -621,11 +622,19 @@ TEST_F(LectoresRobustez, DefectosDeLecturaHallados) {
     }
 }
 
-// With the annual results in HTML and a control file without the annual results
-// line, every save names the same file.
+// With the annual results in HTML, a control file whose annual results line is
+// damaged is refused naming the line; with the line whole, every save names the
+// same file.
 TEST_F(LectoresRobustez, SalidaAnualHtmlConDatosDanados) {
     pPoner("ArchOpVelk.txt", fBytes("ArchOpVelk.txt") + "SanuHtm\t1\tHTML\r\n");
-    pPoner("Datos.dat", fCambiar(fBytes("Datos.dat"), "'SalANU.wri'", "'"));
+    const std::string control = fBytes("Datos.dat");
+    pPoner("Datos.dat", fCambiar(control, "'SalANU.wri'", "'"));
+    interaccion.pLimpiar();
+    ASSERT_FALSE(fAbrirCaso(ruta));
+    ASSERT_FALSE(interaccion.mostrados.empty());
+    EXPECT_NE(interaccion.mostrados[0].texto.find("Datos.dat\nlínea 7: "), std::string::npos)
+        << interaccion.mostrados[0].texto;
+    pPoner("Datos.dat", control);
     ASSERT_TRUE(fAbrirCaso(ruta));
     ASSERT_TRUE(fGuardarCaso());
     const std::string primero = fBytes("Datos.dat");
@@ -633,6 +642,113 @@ TEST_F(LectoresRobustez, SalidaAnualHtmlConDatosDanados) {
     ASSERT_TRUE(fAbrirCaso(ruta));
     ASSERT_TRUE(fGuardarCaso());
     EXPECT_EQ(fBytes("Datos.dat"), primero);
+}
+
+// A damaged value is refused naming its own line: every number of every line of the
+// case files, one at a time, replaced by a word (in the cost file, whose words read
+// as 0, also by a number no coefficient holds). A read that names a line must name
+// that one (a value the layout lets go names none).
+TEST_F(LectoresRobustez, CadaRechazoNombraLaLineaDelValorDanado) {
+    for (const auto& e : fs::directory_iterator(prueba::fRutaFuente("tests/tools/casecopy/caso-optimizacion")))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), carpeta / e.path().filename(), fs::copy_options::overwrite_existing);
+    struct Caso {
+        std::string caso, archivo;
+        std::vector<const char*> danos;
+    } casos[] = {{"Cuenca.rhs", "Cuenca.rhs", {"x"}},
+                 {"Cuenca.rhs", "Costos.dat", {"x", "99999"}},
+                 {"Opti.rho", "Opti.rho", {"x"}},
+                 {"Opti.rho", "DatAdi.txt", {"x"}}};
+    for (const auto& c : casos) {
+        const std::string original = fBytes(c.archivo);
+        const auto lineas = fLineasCrudas(original);
+        long nombradas = 0;
+        for (std::size_t k = 0; k < lineas.size(); ++k) {
+            for (const auto& [ini, fin] : fNumeros(lineas[k])) {
+                for (const char* nuevo : c.danos) {
+                    auto l = lineas;
+                    l[k] = l[k].substr(0, ini) + nuevo + l[k].substr(fin);
+                    pPoner(c.archivo, fUnir(l));
+                    interaccion.pLimpiar();
+                    fAbrirCaso(carpetaTexto() + c.caso);
+                    bool conLinea = false, nombrada = false;
+                    const std::string linea = "línea " + std::to_string(k + 1);
+                    for (const auto& m : interaccion.mostrados) {
+                        if (m.texto.find("línea ") != std::string::npos) conLinea = true;
+                        for (auto p = m.texto.find(linea); p != std::string::npos; p = m.texto.find(linea, p + 1))
+                            if (p + linea.size() == m.texto.size() || !fCifra(m.texto[p + linea.size()])) nombrada = true;
+                    }
+                    if (!conLinea) continue;
+                    ++nombradas;
+                    EXPECT_TRUE(nombrada) << c.archivo << " " << linea << ": " << l[k]
+                                          << interaccion.mostrados.back().texto;
+                }
+            }
+        }
+        EXPECT_GT(nombradas, 0) << c.archivo;
+        pPoner(c.archivo, original);
+    }
+}
+
+// The records of "DatAdi.txt" are read as strictly as those of the data file: each
+// damaged record is refused naming the file, the line and what was expected there,
+// before it shifts the records after it.
+TEST_F(LectoresRobustez, DatAdiDanadoSeRechazaConLineaYLoEsperado) {
+    for (const auto& e : fs::directory_iterator(prueba::fRutaFuente("tests/tools/casecopy/caso-optimizacion")))
+        if (e.is_regular_file())
+            fs::copy_file(e.path(), carpeta / e.path().filename(), fs::copy_options::overwrite_existing);
+    const std::string original = fBytes("DatAdi.txt");
+    const auto lineas = fLineasCrudas(original);
+    const std::string doce = "1.000 1.000 1.000 1.000 1.000 1.000 1.000 1.000 1.000 1.000 1.000 1.000\r\n";
+    ASSERT_EQ(lineas.at(22), doce);
+    auto cambiada = [&](std::size_t linea, const std::string& texto) {
+        auto l = lineas;
+        l.at(linea - 1) = texto + "\r\n";
+        return fUnir(l);
+    };
+    auto doble = [&](std::size_t linea) {
+        auto l = lineas;
+        l.insert(l.begin() + static_cast<long>(linea - 1), l.at(linea - 1));
+        return fUnir(l);
+    };
+    struct Caso {
+        const char* que;
+        std::string bytes;
+        std::string mensaje;  // after "Error en el archivo <path>\n"
+    } casos[] = {
+        {"una línea mensual de 11 valores", cambiada(23, doce.substr(0, doce.size() - 8)),
+         "línea 23 (acuífero): se esperaban 12 valores y hay 11."},
+        {"una línea escrita dos veces", doble(22), "línea 23 (acuífero): se esperaban 12 valores y hay 2."},
+        {"la línea de un uso corta", cambiada(8, "1 1 2 1 1 0.5"), "línea 8 (uso): se esperaban 7 valores y hay 6."},
+        {"un uso escrito dos veces", doble(11), "línea 12 (uso): se esperaban 7 valores y hay 2"},
+        {"un nombre sin comillas", cambiada(15, "1 Acuifero Norte"),
+         "línea 15 (acuífero): se esperaba el nombre del acuífero entre comillas simples."},
+        {"un archivo propio sin comillas", cambiada(37, "Propio.dat"),
+         "línea 37 (acuífero): se esperaba el nombre de su archivo de datos entre comillas simples."},
+        {"una evaporación de 15 valores", cambiada(32, "0 " + fRecortar(lineas.at(31), "\r\n")),
+         "línea 32 (acuífero): se esperaban 12 valores y hay 15."},
+        {"un tipo que no es entero", cambiada(16, "2.5"),
+         "línea 16 (acuífero): se esperaba el tipo de modelo del acuífero (un número entero) en lugar de 2.5."},
+        {"un acuífero que no existe", cambiada(19, "7 'Manantial'"), "línea 19 (acuífero): el acuífero 7 no existe."},
+        {"un acuífero de más", original + "6 'Otro'\r\n2\r\n",
+         "línea 38 (fin del archivo): sobra esta línea después del último registro."},
+        {"el archivo termina antes", fUnir(std::vector<std::string>(lineas.begin(), lineas.begin() + 33)),
+         "línea 34 (acuífero): el archivo termina antes de lo esperado."},
+    };
+    const std::string rutaDatAdi = carpetaTexto() + "DatAdi.txt";
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        pPoner("DatAdi.txt", c.bytes);
+        interaccion.pLimpiar();
+        EXPECT_FALSE(fAbrirCaso(carpetaTexto() + "Opti.rho"));
+        bool visto = false;
+        for (const auto& m : interaccion.mostrados)
+            if (m.texto.find("Error en el archivo " + rutaDatAdi + "\n" + c.mensaje) != std::string::npos) visto = true;
+        EXPECT_TRUE(visto) << (interaccion.mostrados.empty() ? std::string() : interaccion.mostrados[0].texto);
+    }
+    pPoner("DatAdi.txt", original);
+    interaccion.pLimpiar();
+    EXPECT_TRUE(fAbrirCaso(carpetaTexto() + "Opti.rho"));
 }
 
 }  // namespace

@@ -229,6 +229,11 @@ TEST_F(SeccionDibujo, CamposQueNoSonNumerosConservanSuValor) {
     pReiniciarCaso();
     gNumEmbalses = 1;
     ASSERT_TRUE(fLeer(l));
+    // Said once, with the first field and its line.
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find("línea 12: se esperaba un número en lugar de \"rojo\"; se conserva"),
+              std::string::npos)
+        << interaccion.mostrados[0].texto;
     EXPECT_EQ(gEtiqNudoTexto[3], "");
     EXPECT_EQ(gEtiqNudoVisible[3], -1);
     EXPECT_EQ(gEtiqNudoTamano[3], 11);
@@ -281,6 +286,67 @@ TEST_F(SeccionDibujo, UnNumeroConRestoSeRechazaNombrandoLaLinea) {
     EXPECT_NE(interaccion.mostrados[0].texto.find("Error en el archivo /casos/Cuenca.rhs\nlínea 10: "),
               std::string::npos)
         << interaccion.mostrados[0].texto;
+}
+
+TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
+    pDibujoPequenio();
+    const auto l = fEscribir();
+    auto cambiada = [&](std::size_t fila, const std::string& texto) {
+        auto c = l;
+        c[fila] = texto;
+        return c;
+    };
+    // Field `campo` (1-based) of row `fila` (0-based) replaced.
+    auto conCampo = [&](std::size_t fila, std::size_t campo, const std::string& texto) {
+        std::vector<std::string> campos;
+        std::size_t inicio = 0;
+        for (std::size_t tab; (tab = l[fila].find('\t', inicio)) != std::string::npos; inicio = tab + 1)
+            campos.push_back(l[fila].substr(inicio, tab - inicio));
+        campos.push_back(l[fila].substr(inicio));
+        campos.at(campo - 1) = texto;
+        std::string r;
+        for (std::size_t k = 0; k < campos.size(); ++k) r += (k ? "\t" : "") + campos[k];
+        return cambiada(fila, r);
+    };
+    const std::size_t textos = 16;  // the count of free texts
+    struct Caso {
+        std::vector<std::string> lineas;
+        std::string mensaje;  // after "Error en el archivo /casos/Cuenca.rhs\n"
+    } casos[] = {
+        {std::vector<std::string>(l.begin(), l.begin() + 9), "línea 10: el archivo termina antes de lo esperado, "
+                                                             "donde debía estar la fila del nudo dibujado 1."},
+        {std::vector<std::string>(l.begin(), l.end() - 4),
+         "línea " + std::to_string(l.size() - 3) + ": el archivo termina antes de lo esperado, donde debía estar "
+         "el color por defecto de las líneas de clase 12."},
+        {cambiada(3, " 100 "), "línea 4: Hay problemas al leer la cantidad de imágenes de fondo."},
+        {cambiada(8, " 511 \t 2 "), "línea 9: Más de 510 elementos dibujados."},
+        {cambiada(8, "tres"), "línea 9: se esperaban las cantidades de nudos y de líneas dibujados"},
+        {conCampo(9, 2, "11"), "línea 10: nudo dibujado 1: se esperaba su clase (un entero de 1 a 10) en lugar de \"11\"."},
+        {conCampo(11, 3, "abc"), "línea 12: nudo dibujado 3: se esperaba su número en su clase (un entero distinto de "
+                                 "0) en lugar de \"abc\"."},
+        {conCampo(11, 3, ""), "línea 12: nudo dibujado 3: se esperaba su número en su clase"},
+        {conCampo(10, 3, "nan"), "línea 11: nudo dibujado 2: se esperaba su número en su clase"},
+        {conCampo(12, 3, "-"), "línea 13: línea dibujada 1: se esperaba su número en su clase (un entero distinto de "
+                               "0) en lugar de \"-\"."},
+        {conCampo(13, 3, "0"), "línea 14: línea dibujada 2: se esperaba su número en su clase"},
+        {conCampo(13, 2, " "), "línea 14: línea dibujada 2: se esperaba su clase (un entero de 1 a 30)"},
+        {conCampo(13, 5, "9"), "línea 14: línea dibujada 2: se esperaban sus nudos de inicio y fin (enteros de 1 a 3)"},
+        {cambiada(textos, "x"), "línea 17: se esperaba la cantidad de textos adicionales"},
+        {conCampo(9, 7, "660\xc3\x9e"), "línea 10: se esperaba un número en lugar de \"660\xc3\x9e\"."},
+    };
+    ASSERT_EQ(l[textos - 1], "Cantidad de textos adicionales:");
+    for (const auto& c : casos) {
+        pReiniciarCaso();
+        interaccion.mostrados.clear();
+        LectorArchFis lector(c.lineas, true, "/casos/Cuenca.rhs");
+        lector.fLineaEntera();
+        EXPECT_FALSE(fLeerSeccionDibujo(lector)) << c.mensaje;
+        ASSERT_EQ(interaccion.mostrados.size(), 1u) << c.mensaje;
+        EXPECT_NE(interaccion.mostrados[0].texto.find("Problema en la lectura de los datos topológicos.\n"
+                                                      "Error en el archivo /casos/Cuenca.rhs\n" + c.mensaje),
+                  std::string::npos)
+            << interaccion.mostrados[0].texto;
+    }
 }
 
 TEST_F(SeccionDibujo, OpcionesDePantallaLimitadasA16Bits) {

@@ -112,6 +112,25 @@ TEST_F(SeriesApo, UnaFilaConOtraCantidadDeValoresSeRechazaNombrandoLaLinea) {
     }
 }
 
+TEST_F(SeriesApo, UnAnioQueNoEsUnEnteroDeCuatroCifrasSeRechazaNombrandoLaLinea) {
+    for (const std::string anio : {"199\xB5", "1971.5", "-1", "10000", "x1971"}) {
+        auto l = fLineasColumnas({"A"}, 1940, 10, 4);
+        l[7] = anio + "\t12\t5";  // line 8
+        pEscribir(carpeta / "c.apo", l);
+        std::int32_t n = 0;
+        Arreglo<std::string> nombres;
+        Matriz<double> v;
+        std::int16_t inicio = 1;
+        try {
+            pLeerAporColumnas(ruta("c.apo"), 4, n, nombres, v, inicio, 10);
+            ADD_FAILURE() << anio;
+        } catch (const ErrorFormatoApo& e) {
+            EXPECT_EQ(e.linea, 8) << anio;
+            EXPECT_NE(std::string(e.what()).find("año"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(SeriesApo, UnArchivoQueFaltaSeAvisaYNoCambiaNada) {
     std::int32_t n = 7;
     Arreglo<std::string> nombres{"z"};
@@ -245,6 +264,14 @@ TEST_F(SeriesApo, EscritorDeColumnas) {
     l = fLeer(carpeta / "AportaCol.apo");
     EXPECT_EQ(l[2], "\"Cantidad de años: 1\"");
     EXPECT_EQ(l[5], "1971   11    5.25   12.50");
+
+    // Years of two digits go on from 1900 and the first year, never back below 200.
+    gAnioInicialSerie = 198;
+    ASSERT_TRUE(pEscribirApoConvertido(ruta("AportaCol.apo"), 36, 2, nombres, v, op, ""));
+    l = fLeer(carpeta / "AportaCol.apo");
+    EXPECT_EQ(l[5].substr(0, 4), "2098");
+    EXPECT_EQ(l[7].substr(0, 4), "2099");
+    EXPECT_EQ(l[19].substr(0, 4), "2100");
 
     struct Caso {
         int formato;

@@ -287,10 +287,18 @@ TEST_F(EsquemaExterno, ConversionesQueSeAbandonan) {
         SCOPED_TRACE(c.que);
         pReiniciarCaso();
         pModelo(2, {{1, 2}});
+        gArchRE2 = "/casos/Cuenca.re2";
+        gArchFisico = "/casos/Cuenca.fis";
         interaccion.mostrados.clear();
         ASSERT_TRUE(fLeer(FormatoZeZ::RE2, c.registros));
         EXPECT_FALSE(pPasarRE2aNudosYlineas());
         EXPECT_TRUE(fMostro(c.mensaje));
+        // The refusal names the scheme and the data file that disagree.
+        ASSERT_FALSE(interaccion.mostrados.empty());
+        EXPECT_EQ(interaccion.mostrados.back().texto.rfind(
+                      "El esquema /casos/Cuenca.re2 no concuerda con el archivo de datos /casos/Cuenca.fis:\n", 0),
+                  0u)
+            << interaccion.mostrados.back().texto;
         EXPECT_EQ(gNumNudosDibujo, 0);
         EXPECT_EQ(gNumLineasDibujo, 0);
     }
