@@ -18,6 +18,7 @@
 #include "core/runs/resultados.h"
 #include "core/runs/riesgo.h"
 #include "core/scheme/edicion.h"
+#include "core/scheme/control.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/opciones_esquema.h"
@@ -50,6 +51,7 @@ void pReiniciarCaso() {
     pReiniciarTablasEco();
     pReiniciarGrafico();
     pReiniciarTablasZeZ();
+    pReiniciarControl();
 }
 
 }  // namespace velk

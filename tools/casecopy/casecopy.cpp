@@ -1,5 +1,7 @@
-// casecopy SCHEME OUTDIR: opens the case of SCHEME ("*.rhs" or "*.rho") and saves it
-// into OUTDIR under the same file names.
+// casecopy SCHEME OUTDIR: opens the case of SCHEME ("*.rhs" or "*.rho") as the scheme
+// window opens it and saves it into OUTDIR under the same file names through the save
+// sequence of "Guardar como" (topology pass, final nodes last in an optimisation
+// case, design check, writers, all files or none): the files the window would write.
 // casecopy --summary SCHEME: prints the sixteen counts of the case, one per line
 // (the classes an optimisation case does not have are 0).
 //
@@ -9,10 +11,14 @@
 #include <iostream>
 #include <string>
 
+#include "core/app/abrir.h"
 #include "core/base/archivos.h"
 #include "core/base/interaccion.h"
 #include "core/case/caso.h"
 #include "core/case/tablas.h"
+#include "core/scheme/esquema.h"
+#include "core/scheme/guardar_caso.h"
+#include "core/scheme/nombres_arch.h"
 
 namespace {
 
@@ -53,7 +59,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Every failure has shown its message on standard error.
-    if (!fAbrirCaso(esquema)) return 1;
-    if (!fGuardarCasoComo(salida + pNombreDeRuta(esquema))) return 1;
-    return 0;
+    if (!fLeerCasoDeRuta(esquema, false)) return 1;
+    pSetearNombresArch();
+    pPrepararEsquema();
+    return fGuardarCasoEn(salida + pNombreDeRuta(esquema)) == ResultadoGuardar::Guardado ? 0 : 1;
 }

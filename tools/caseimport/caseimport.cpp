@@ -1,7 +1,8 @@
 // caseimport FILE.re2|FILE.red OUTDIR: imports the outside scheme FILE as the import
 // menus do (its folder holds the case's "Datos.dat" and physical data file, or
 // "Datgen.opt") and saves it as the program's own case in OUTDIR ("NAME.rhs" or
-// "NAME.rho"). The outside files are only read.
+// "NAME.rho") through the save sequence the window's "Guardar" runs for it. The
+// outside files and their folder are only read.
 //
 // Messages go to standard error; the exit status is 0 only when the case was written.
 
@@ -11,9 +12,11 @@
 
 #include "core/base/archivos.h"
 #include "core/base/interaccion.h"
-#include "core/case/caso.h"
 #include "core/case/tablas.h"
 #include "core/exchange/importar_esquema.h"
+#include "core/scheme/esquema.h"
+#include "core/scheme/guardar_caso.h"
+#include "core/scheme/nombres_arch.h"
 
 int main(int argc, char** argv) {
     using namespace velk;
@@ -31,8 +34,11 @@ int main(int argc, char** argv) {
     if (carpeta.empty() || carpeta.back() != '/') carpeta += '/';
     std::error_code ec;
     std::filesystem::create_directories(carpeta, ec);
-    gTipoEsquema = re2 ? "rhs" : "rho";
-    gEsquemaPropio = "SI";
+    // What the window does before its save: the names of the case's files and the
+    // preparation of the drawing. The scheme type stays "re2" or "red": the save
+    // treats an imported scheme apart.
+    pSetearNombresArch();
+    pPrepararEsquema();
     const std::string nombre = std::filesystem::path(ruta).stem().string();
-    return fGuardarCasoComo(carpeta + nombre + (re2 ? ".rhs" : ".rho")) ? 0 : 1;
+    return fGuardarCasoEn(carpeta + nombre + (re2 ? ".rhs" : ".rho")) == ResultadoGuardar::Guardado ? 0 : 1;
 }

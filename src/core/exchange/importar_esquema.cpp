@@ -591,7 +591,9 @@ bool fSecuenciaSim(bool controlar) {
     pLeerNombresSeries();
     if (!pLeerArchFis()) return false;
     if (!pLeerArchRE2() || !pPasarRE2aNudosYlineas()) return false;
-    if (controlar) pComprobarOru(std::string());
+    // The outside scheme's folder is only read: the check's report waits for the
+    // case's own folder.
+    if (controlar) pComprobarOru(std::string(), InformeControl::Pendiente);
     pArmarMzInciLineas();
     gExito = 1;
     return true;
@@ -603,7 +605,7 @@ bool fSecuenciaOpti(bool controlar) {
     if (!pLeerArchRED()) return false;
     gModo = "Opti";
     if (!pPasarREDaNudosYlineas()) return false;
-    if (controlar) pComprobarOru(std::string());
+    if (controlar) pComprobarOru(std::string(), InformeControl::Pendiente);
     pArmarMzInciLineas();
     return true;
 }

@@ -22,6 +22,8 @@ namespace velk {
 namespace {
 
 Reloj gReloj;
+// The report blocks of pending checks, written with the next report in a case folder.
+std::vector<std::string> gInformePendiente;
 
 FechaHora fAhoraSistema() {
     std::time_t t = std::time(nullptr);
@@ -270,7 +272,12 @@ std::set<Hallazgo> fHallazgosOru(const std::string& tipo) {
     return r;
 }
 
-bool pComprobarOru(const std::string& tipo) {
+const std::vector<std::string>& fInformeControlPendiente() { return gInformePendiente; }
+
+void pReiniciarControl() { gInformePendiente.clear(); }
+
+bool pComprobarOru(const std::string& tipo, InformeControl destino) {
+    const bool pendiente = destino == InformeControl::Pendiente;
     gExito = 0;
     // Node counts.
     gNumNudosRed = gNumNudosPorClase[10];
@@ -296,10 +303,23 @@ bool pComprobarOru(const std::string& tipo) {
     const std::set<Hallazgo> hallazgos = fHallazgosOru(tipo);
     if (gNumAportaciones < 1) fMensaje(fTexto(1577), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
 
+    if (pendiente) {
+        gExito = hallazgos.empty() ? 1 : 0;
+        if (hallazgos.empty()) {
+            gInformePendiente.clear();
+            return true;
+        }
+        fMensaje(fTexto(1749), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+        for (const auto& l : fCabeceraControl(fAhora())) gInformePendiente.push_back(l);
+        for (const auto& h : hallazgos) gInformePendiente.push_back(fLineaHallazgo(h));
+        return false;
+    }
+
     const std::string informe =
         (gCarpetaCaso.empty() ? std::string() : fRutaEnCarpeta(gCarpetaCaso, "ControlVelk.txt"));
     if (hallazgos.empty()) {
         gExito = 1;
+        gInformePendiente.clear();
         // The report of this case goes: the one in the case folder, which is where a
         // run with findings writes it (a save as checks in the new folder while the
         // names still point at the old one, whose report is not this run's to drop).
@@ -313,7 +333,8 @@ bool pComprobarOru(const std::string& tipo) {
     gArchVerResultados[0] = gArchControl;
     fMensaje(fTexto(1749), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
 
-    std::vector<std::string> lineas = fCabeceraControl(fAhora());
+    std::vector<std::string> lineas = gInformePendiente;
+    for (const auto& l : fCabeceraControl(fAhora())) lineas.push_back(l);
     for (const auto& h : hallazgos) lineas.push_back(fLineaHallazgo(h));
     // Appended: the earlier blocks are kept. A report that is there but cannot be
     // read is not replaced by this block alone.
@@ -325,6 +346,7 @@ bool pComprobarOru(const std::string& tipo) {
                  fTexto(1350));
         return false;
     }
+    gInformePendiente.clear();
     gEstadoMenus.habilitado["mnuVerArchResultados(0)"] = true;
     pAplicarEstadoMenus();
     return false;

@@ -58,13 +58,25 @@ std::string fLineaHallazgo(const Hallazgo& h);
 // The five header lines of a block of the report at the given time.
 std::vector<std::string> fCabeceraControl(const FechaHora& cuando);
 
+// Where a check's report goes. `EnCarpeta`: "ControlVelk.txt" of the case folder.
+// `Pendiente`: the case folder is not touched (an imported outside scheme's folder is
+// only read); the report block is kept until the case is saved into a folder of its
+// own, whose check writes the kept blocks first.
+enum class InformeControl { EnCarpeta, Pendiente };
+
 // Runs the check. `tipo` "re2" marks an imported outside simulation scheme. Sets
 // `gExito` (1 nothing found, 0 findings or the check could not run) and answers it
-// as a truth value. Findings: the report block is appended to "ControlVelk.txt"
-// (text 1749 is shown once), `gArchControl` and entry 0 of `gArchVerResultados`
-// name it; none: the report in the case folder is deleted. The node counts are
-// recomputed from the drawing only when they are unset or too small;
-// `gNumNudosModelo` is otherwise left as it was.
-bool pComprobarOru(const std::string& tipo);
+// as a truth value. Findings: text 1749 is shown once and the report block is
+// appended to "ControlVelk.txt", after the kept blocks, which then go
+// (`gArchControl` and entry 0 of `gArchVerResultados` name the report), or, pending,
+// kept. None: the report in the case folder is deleted, or, pending, the kept blocks
+// are dropped. The node counts are recomputed from the drawing only when they are
+// unset or too small; `gNumNudosModelo` is otherwise left as it was.
+bool pComprobarOru(const std::string& tipo, InformeControl informe = InformeControl::EnCarpeta);
+
+// The report lines kept by pending checks (empty: none).
+const std::vector<std::string>& fInformeControlPendiente();
+// Drops them (the case was closed).
+void pReiniciarControl();
 
 }  // namespace velk

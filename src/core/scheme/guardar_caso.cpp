@@ -194,10 +194,127 @@ std::optional<std::string> fDialogoGuardarComo() {
     return fConExtension(*elegido);
 }
 
+namespace {
+
+// The kind of a save: the case in its own form under its own names, or under a new
+// scheme file whose folder and names the case takes on success.
+enum class FormaGuardar { Propia, Como };
+
+// The save sequence. Every save of a case runs it: "Guardar", "Guardar como", the
+// conversion and the tools. In order: the case type from the scheme type; in an
+// optimisation case the final nodes last in the drawing (the first step, so that the
+// topology pass and the design check see the numbers the files will hold); in a
+// simulation case the model nodes numbered when nodes were drawn since the last
+// save; the topology pass; the intake list into the demands (simulation); the
+// design check, its report in the folder the case is saved into; the writers, every
+// file put in place at once or none; then the case takes its names.
+//
+// A "Guardar como" of a simulation case with design findings asks text 1611 (no:
+// text 1403); one of an optimisation case is refused with text 1403. A "Guardar"
+// is not stopped by them (an optimisation case is not checked). On any failure the
+// case keeps its names; the caller adds what its command shows.
+ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaElegida,
+                                   const std::string& tipoAnterior, ServiciosGuardar& sv) {
+    const bool como = forma == FormaGuardar::Como;
+    const std::string ruta = como ? fConExtension(rutaElegida) : gArchFisico;
+    const std::string tipo = como ? fExtensionDelModo() : gTipoEsquema;
+    const NombresCaso antes = fTomarNombres();
+    const std::int16_t modeloAntes = gNumNudosModelo;
+    auto fallar = [&](ResultadoGuardar r) {
+        gNumNudosModelo = modeloAntes;
+        if (como) pDevolverNombres(antes);
+        gExito = 0;
+        return r;
+    };
+    const std::string carpeta = como ? fCarpetaDe(ruta) : gCarpetaCaso;
+    // The design check writes its report into the folder the case is saved into.
+    auto comprobar = [&](const std::string& tipoControl) {
+        gCarpetaCaso = carpeta;
+        const bool sano = pComprobarOru(tipoControl);
+        gCarpetaCaso = antes.carpetaCaso;
+        return sano;
+    };
+    std::string separador;
+    if (como && sv.fSeparador) separador = sv.fSeparador();
+    if (como && separador.empty()) separador = " ";
+
+    const bool opti = tipo != "rhs";
+    pSeleccionarModo(sv, opti ? "Opti" : "Sim");
+    gEsquemaPropio = "SI";
+    if (opti) {
+        if (!fNudosFinalesAlFinal(sv)) return fallar(ResultadoGuardar::Fallido);
+    } else if (gNumNudosPorClase[10] > gNumNudosModelo) {
+        // The writer would number them; it is done first, so that the records get
+        // the final numbers.
+        pNumerarNudosModeloEditando();
+        if (sv.pRedibujarEsquema) sv.pRedibujarEsquema();
+    }
+    if (!fSinFallaDeIndice([&] { return pPasarTopologiaDibujo(tipoAnterior); }))
+        return fallar(ResultadoGuardar::Fallido);
+    if (!opti && !fSinFallaDeIndice([] {
+            pTomasListaAMatriz();
+            return true;
+        }))
+        return fallar(ResultadoGuardar::Fallido);
+
+    if (!opti) {
+        const bool sano = comprobar(tipoAnterior);
+        if (como && !sano &&
+            fMensaje(fTexto(1611), Botones::AceptarCancelar, Icono::Ninguno, fTexto(1354)) != Respuesta::Aceptar) {
+            fMensaje(fTexto(1403), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            return fallar(ResultadoGuardar::Cancelado);
+        }
+    } else if (como) {
+        gNumNudosModelo = static_cast<std::int16_t>(gNumNudosPorClase[1] + gNumNudosPorClase[2] +
+                                                    gNumNudosPorClase[4] + gNumNudosPorClase[10]);
+        if (!comprobar("")) {
+            fMensaje(fTexto(1403), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            return fallar(ResultadoGuardar::Fallido);
+        }
+    }
+    if (como && !opti) {
+        // Every name of the new case follows its scheme file, the risk files too.
+        gArchRiesgo.clear();
+        gArchVolIniEmb.clear();
+        gArchSalAnu.clear();
+        gArchSalRes.clear();
+    }
+
+    gExito = 0;
+    bool escrito = false;
+    if (como) {
+        escrito = sv.fEscribirCasoComo && fSinFallaDeIndice([&] {
+                      return fEscribirTodoONada(carpeta, [&] { return sv.fEscribirCasoComo(ruta, separador); });
+                  });
+    } else {
+        const auto& escritor = opti ? sv.fCrearArchOPT : sv.fEscribirCaso;
+        const std::vector<std::string> destinos =
+            opti ? std::vector<std::string>{gArchFisico} : std::vector<std::string>{gArchFisico, gArchDatos};
+        escrito = escritor && fSinFallaDeIndice([&] {
+                      return fDestinosEscribibles(destinos) &&
+                             fEscribirTodoONada(carpeta, [&] { return escritor(std::string()); });
+                  });
+    }
+    if (!escrito) {
+        if (!como) pSetearNombresArch();
+        return fallar(ResultadoGuardar::Fallido);
+    }
+
+    if (como) {
+        gArchFisico = ruta;
+        gTipoEsquema = tipo;
+        gCarpetaCaso = carpeta;
+    }
+    pSetearNombresArch();
+    pTrasGuardar(sv);
+    return ResultadoGuardar::Guardado;
+}
+
+}  // namespace
+
 ResultadoGuardar fGuardarComoEn(const std::string& rutaElegida, const std::string& tipoAnterior, bool conDialogos,
                                 ServiciosGuardar& sv) {
     const std::string ruta = fConExtension(rutaElegida);
-    const std::string tipo = fExtensionDelModo();
     if (conDialogos) {
         if (fExisteArchivo(ruta) &&
             fMensaje(fTexto(1612) + "\n" + ruta, Botones::SiNo, Icono::Exclamacion, fTexto(1351)) != Respuesta::Si)
@@ -207,82 +324,11 @@ ResultadoGuardar fGuardarComoEn(const std::string& rutaElegida, const std::strin
             return ResultadoGuardar::Cancelado;
         }
     }
-
-    const NombresCaso antes = fTomarNombres();
-    const std::int16_t modeloAntes = gNumNudosModelo;
-    auto fallar = [&](ResultadoGuardar r) {
-        pDevolverNombres(antes);
-        gExito = 0;
-        return r;
-    };
-    const std::string carpetaNueva = fCarpetaDe(ruta);
-    // The design check writes its report into the new case's folder.
-    auto comprobar = [&](const std::string& tipoControl) {
-        gCarpetaCaso = carpetaNueva;
-        bool sano = pComprobarOru(tipoControl);
-        gCarpetaCaso = antes.carpetaCaso;
-        return sano;
-    };
-    std::string separador = sv.fSeparador ? sv.fSeparador() : std::string();
-    if (separador.empty()) separador = " ";
-
-    bool escrito = false;
-    if (tipo == "rhs") {
-        pSeleccionarModo(sv, "Sim");
-        gEsquemaPropio = "SI";
-        // The writer numbers the model nodes when nodes were drawn since the last
-        // save; it is done first, so that the records get the final numbers.
-        if (gNumNudosPorClase[10] > gNumNudosModelo) pNumerarNudosModeloEditando();
-        if (!fSinFallaDeIndice([&] { return pPasarTopologiaDibujo(tipoAnterior); }))
-            return fallar(ResultadoGuardar::Fallido);
-        if (!fSinFallaDeIndice([] {
-                pTomasListaAMatriz();
-                return true;
-            }))
-            return fallar(ResultadoGuardar::Fallido);
-        if (!comprobar(tipoAnterior) &&
-            fMensaje(fTexto(1611), Botones::AceptarCancelar, Icono::Ninguno, fTexto(1354)) != Respuesta::Aceptar) {
-            fMensaje(fTexto(1403), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-            return fallar(ResultadoGuardar::Cancelado);
-        }
-        // Every name of the new case follows its scheme file, the risk files too.
-        gArchRiesgo.clear();
-        gArchVolIniEmb.clear();
-        gArchSalAnu.clear();
-        gArchSalRes.clear();
-        escrito = sv.fEscribirCasoComo && fSinFallaDeIndice([&] {
-                      return fEscribirTodoONada(carpetaNueva,
-                                                [&] { return sv.fEscribirCasoComo(ruta, separador); });
-                  });
-    } else {
-        pSeleccionarModo(sv, "Opti");
-        gEsquemaPropio = "SI";
-        if (!fSinFallaDeIndice([&] { return pPasarTopologiaDibujo(tipoAnterior); }))
-            return fallar(ResultadoGuardar::Fallido);
-        gNumNudosModelo = static_cast<std::int16_t>(gNumNudosPorClase[1] + gNumNudosPorClase[2] + gNumNudosPorClase[4] +
-                                                    gNumNudosPorClase[10]);
-        if (!comprobar("")) {
-            gNumNudosModelo = modeloAntes;
-            fMensaje(fTexto(1403), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-            return fallar(ResultadoGuardar::Fallido);
-        }
-        escrito = sv.fEscribirCasoComo && fNudosFinalesAlFinal(sv) && fSinFallaDeIndice([&] {
-                      return fEscribirTodoONada(carpetaNueva, [&] { return sv.fEscribirCasoComo(ruta, separador); });
-                  });
-    }
-    if (!escrito) {
-        gNumNudosModelo = modeloAntes;
-        return fallar(ResultadoGuardar::Fallido);
-    }
-
-    gArchFisico = ruta;
-    gTipoEsquema = tipo;
-    gCarpetaCaso = carpetaNueva;
-    pSetearNombresArch();
-    pTrasGuardar(sv);
+    const ResultadoGuardar r = fSecuenciaGuardar(FormaGuardar::Como, ruta, tipoAnterior, sv);
+    if (r != ResultadoGuardar::Guardado) return r;
     pActualizarHistorial(gArchFisico);
     if (sv.pHistorialCambiado) sv.pHistorialCambiado();
-    return ResultadoGuardar::Guardado;
+    return r;
 }
 
 ResultadoGuardar fGuardarComo(ServiciosGuardar& sv) {
@@ -299,41 +345,15 @@ ResultadoGuardar fGuardar(ServiciosGuardar& sv) {
         if (r == ResultadoGuardar::Cancelado && gTipoEsquema.empty() && !fEligioNombre()) r = fGuardarComo(sv);
         return r;
     }
-
-    bool escrito = false;
-    if (gTipoEsquema == "rhs") {
-        pSeleccionarModo(sv, "Sim");
-        gEsquemaPropio = "SI";
-        if (gNumNudosPorClase[10] > gNumNudosModelo) pNumerarNudosModeloEditando();
-        if (!fSinFallaDeIndice([] { return pPasarTopologiaDibujo(""); })) return ResultadoGuardar::Fallido;
-        if (!fSinFallaDeIndice([] {
-                pTomasListaAMatriz();
-                return true;
-            }))
-            return ResultadoGuardar::Fallido;
-        pComprobarOru("");  // its findings do not stop the save
-        gExito = 0;
-        escrito = sv.fEscribirCaso && fSinFallaDeIndice([&] {
-                      return fDestinosEscribibles({gArchFisico, gArchDatos}) &&
-                             fEscribirTodoONada(gCarpetaCaso, [&] { return sv.fEscribirCaso(""); });
-                  });
-    } else {
-        pSeleccionarModo(sv, "Opti");
-        gEsquemaPropio = "SI";
-        gExito = 0;
-        if (!fSinFallaDeIndice([] { return pPasarTopologiaDibujo(""); })) return ResultadoGuardar::Fallido;
-        escrito = sv.fCrearArchOPT && fNudosFinalesAlFinal(sv) && fSinFallaDeIndice([&] {
-                      return fDestinosEscribibles({gArchFisico}) && fEscribirTodoONada(gCarpetaCaso, [&] { return sv.fCrearArchOPT(""); });
-                  });
-    }
-    pSetearNombresArch();
-    if (!escrito) {
-        gExito = 0;
+    if (fSecuenciaGuardar(FormaGuardar::Propia, gArchFisico, std::string(), sv) != ResultadoGuardar::Guardado)
         return fGuardarComo(sv);
-    }
     fMensaje(fTexto(1402), Botones::Aceptar, Icono::Informacion, std::string());
-    pTrasGuardar(sv);
     return ResultadoGuardar::Guardado;
+}
+
+ResultadoGuardar fGuardarCasoEn(const std::string& ruta) {
+    ServiciosGuardar sv = fServiciosGuardar();
+    return fSecuenciaGuardar(FormaGuardar::Como, ruta, gTipoEsquema, sv);
 }
 
 }  // namespace velk

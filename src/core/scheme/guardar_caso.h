@@ -1,7 +1,12 @@
 #pragma once
-// "Guardar" and "Guardar como" of the scheme window, without the window: the topology
-// pass, the design check and the writers, in the order the case needs, with the
-// questions asked through `fMensaje` and the file chooser.
+// The one save sequence of a case, and the commands around it. Every save runs the
+// same steps in the same order: "Guardar" and "Guardar como" of the scheme window,
+// the conversion between case types and the command-line tools. In an optimisation
+// case the final nodes go last in the drawing first; then the model-node numbering
+// (simulation), the topology pass, the design check (its report in the folder the
+// case is saved into), the writers, and the all-or-nothing commit of every file.
+// What a caller adds lies around it: the window its chooser, its questions, the
+// general definitions dialog and its redraw (`ServiciosGuardar`); a tool nothing.
 //
 // The modified flag is cleared, and success reported, only when every file was
 // written. A new scheme file, scheme type and case folder are adopted only after a
@@ -62,6 +67,12 @@ std::optional<std::string> fDialogoGuardarComo();
 // the general definitions dialog comes first.
 ResultadoGuardar fGuardarComoEn(const std::string& ruta, const std::string& tipoAnterior, bool conDialogos,
                                 ServiciosGuardar& sv);
+
+// The save of a tool: the open case as the scheme file `ruta`, written as "Guardar
+// como" without its questions writes it; the case's scheme type (`gTipoEsquema`,
+// "re2" or "red" for an imported scheme) is the type it had. The recent-files list
+// is left alone.
+ResultadoGuardar fGuardarCasoEn(const std::string& ruta);
 
 // "Guardar como": the chooser, then `fGuardarComoEn`.
 ResultadoGuardar fGuardarComo(ServiciosGuardar& sv);

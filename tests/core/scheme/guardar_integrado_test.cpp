@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <tuple>
 
 #include "core/app/aplicacion.h"
 #include "core/base/archivos.h"
@@ -13,6 +15,9 @@
 #include "core/scheme/edicion_util.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/transfer/embalse.h"
+#include "core/dialogs/transfer/nudo.h"
+#include "core/case/archopt.h"
+#include "core/case/datos.h"
 #include "core/scheme/control.h"
 #include "core/scheme/guardar_caso.h"
 #include "core/scheme/modos.h"
@@ -273,6 +278,105 @@ INSTANTIATE_TEST_SUITE_P(Ordenes, OrdenDeNudos,
                                            OrdenNudos{"RPF", false}, OrdenNudos{"RPF", true}),
                          [](const ::testing::TestParamInfo<OrdenNudos>& i) {
                              return std::string(i.param.orden) + (i.param.dialogo ? "_dialogo" : "_sinDialogo");
+                         });
+
+// The six orders in which a final node (F), a reservoir (R) and a plain node (P) can
+// be drawn, in both case types; the final node is placed through the node dialog,
+// as the window places it.
+struct OrdenYModo {
+    const char* orden;
+    const char* modo;
+};
+
+class OrdenYModoDeNudos : public DibujoNuevo, public ::testing::WithParamInterface<OrdenYModo> {
+protected:
+    // Every drawn line: its class, its name and the names of the nodes it joins.
+    using Union = std::tuple<int, std::string, std::string, std::string>;
+    static std::multiset<Union> fUniones() {
+        std::multiset<Union> u;
+        for (long l = 1; l <= gNumLineasDibujo; ++l)
+            u.insert({gClaseLinea[l], gEtiqLineaTexto[l], gEtiqNudoTexto[gMzInciLineasDibujo(1, l)],
+                      gEtiqNudoTexto[gMzInciLineasDibujo(2, l)]});
+        return u;
+    }
+    // Every conduit's record: its name and the names of the network nodes it joins
+    // (a simulation file keeps 0 for a conduit into a final node).
+    static std::set<Union> fConducciones() {
+        std::set<Union> u;
+        for (long i = 1; i <= gNumCondu1; ++i)
+            u.insert({1, gCondu1[i].nombre, nombreDe(gCondu1[i].nudoInicial),
+                      gCondu1[i].nudoFinal == 0 ? std::string("(final)") : nombreDe(gCondu1[i].nudoFinal)});
+        return u;
+    }
+};
+
+TEST_P(OrdenYModoDeNudos, CadaOrdenSeGuardaYUnaSegundaVezIgual) {
+    const std::string orden = GetParam().orden;
+    gModo = GetParam().modo;
+    const bool opti = gModo == "Opti";
+    prueba::DialogoDePrueba final(2, 10, 1, [](ElementoNuevo& e) {
+        gModoDialogo = "Agregar";
+        FormNudo f;
+        f.TBnombre.pCargarTexto(e.nombre);
+        f.OBazud.elegida = 2;
+        gEtiqNudoTexto[e.indice] = e.nombre;
+        fGuardarSegunModo(*fClaseDialogo("frmNudo"), kTransferenciaNudo, gNroNudoEnClase[e.indice], f);
+        return true;
+    });
+    long nudoF = 0, nudoR = 0, nudoP = 0;
+    double y = 100;
+    for (char c : orden) {
+        if (c == 'F') nudoF = prueba::fColocarNudoPrueba(10, 500, y, 1);
+        if (c == 'R') nudoR = prueba::fColocarNudoPrueba(10, 100, y, 2);
+        if (c == 'P') {
+            gPreguntarAntesDeNudo = 0;  // a plain node without its dialog
+            nudoP = prueba::fColocarNudoPrueba(10, 300, y, 1);
+            gPreguntarAntesDeNudo = -1;
+        }
+        y += 200;
+    }
+    ASSERT_GT(nudoF * nudoR * nudoP, 0);
+    ASSERT_EQ(gTipoNudoRed(0, gNroNudoEnClase[nudoF]), 4);
+    ASSERT_NO_FATAL_FAILURE(pTrazarRed(nudoF, nudoR, nudoP));
+    // The inflow's series: column 1 of the case's series file.
+    gNumSeriesApo = 1;
+    if (opti) gApoArchivoUnico = -1;
+    const auto uniones = fUniones();
+
+    const std::string nombre = std::string("Orden") + (opti ? ".rho" : ".rhs");
+    ASSERT_EQ(fGuardarEn(nombre), ResultadoGuardar::Guardado)
+        << (interaccion.mostrados.empty() ? "" : interaccion.mostrados.back().texto);
+    EXPECT_FALSE(fs::exists(carpeta / "n/ControlVelk.txt"));  // the check found nothing
+    EXPECT_EQ(fUniones(), uniones);
+    const auto conducciones = fConducciones();
+    EXPECT_EQ(conducciones.size(), 2u);
+    for (const auto& [clase, linea, desde, hasta] : conducciones) {
+        SCOPED_TRACE(linea);
+        EXPECT_TRUE(uniones.count({clase, linea, desde, hasta})) << desde << " -> " << hasta;
+    }
+    const std::string escrito = bytes("n/" + nombre);
+
+    pAbrir(en("n/" + nombre));
+    EXPECT_EQ(fUniones(), uniones);
+    if (opti) EXPECT_EQ(fConducciones(), conducciones);
+    gModificado = -1;
+    interaccion.pLimpiar();
+    ServiciosGuardar sv = fServiciosGuardar();
+    ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado)
+        << (interaccion.mostrados.empty() ? "" : interaccion.mostrados.front().texto);
+    EXPECT_EQ(bytes("n/" + nombre), escrito);
+    EXPECT_EQ(fUniones(), uniones);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ordenes, OrdenYModoDeNudos,
+                         ::testing::Values(OrdenYModo{"FRP", "Sim"}, OrdenYModo{"FPR", "Sim"},
+                                           OrdenYModo{"RFP", "Sim"}, OrdenYModo{"RPF", "Sim"},
+                                           OrdenYModo{"PFR", "Sim"}, OrdenYModo{"PRF", "Sim"},
+                                           OrdenYModo{"FRP", "Opti"}, OrdenYModo{"FPR", "Opti"},
+                                           OrdenYModo{"RFP", "Opti"}, OrdenYModo{"RPF", "Opti"},
+                                           OrdenYModo{"PFR", "Opti"}, OrdenYModo{"PRF", "Opti"}),
+                         [](const ::testing::TestParamInfo<OrdenYModo>& i) {
+                             return std::string(i.param.orden) + "_" + i.param.modo;
                          });
 
 TEST_F(GuardarIntegrado, UnControlDeSoloLecturaDejaElCasoModificadoYSusArchivos) {

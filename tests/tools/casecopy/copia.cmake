@@ -2,6 +2,8 @@
 # SALIDA with the same bytes and nothing more.
 # MODO demo: HERRAMIENTA [OPCION] SALIDA (the demonstration generator), then the same
 # check.
+# CONTROL set: the case has design findings, so the save asks about them and writes
+# the check's report "ControlVelk.txt" beside the case, as the window's save does.
 # MODO danado: the copy of a damaged scheme must fail with a message and write nothing.
 file(REMOVE_RECURSE ${SALIDA})
 file(MAKE_DIRECTORY ${SALIDA})
@@ -29,7 +31,12 @@ endif()
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "exit status ${rc}: ${err}")
 endif()
-if(NOT err STREQUAL "")
+if(CONTROL)
+  if(NOT err MATCHES "Vea el archivo de control" OR NOT EXISTS ${SALIDA}/ControlVelk.txt)
+    message(FATAL_ERROR "the design check's findings were not reported: ${err}")
+  endif()
+  file(REMOVE ${SALIDA}/ControlVelk.txt)
+elseif(NOT err STREQUAL "")
   message(FATAL_ERROR "unexpected messages: ${err}")
 endif()
 file(GLOB esperados RELATIVE ${ESPERADO} ${ESPERADO}/*)
