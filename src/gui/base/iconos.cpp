@@ -1,12 +1,23 @@
 #include "gui/base/iconos.h"
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
+#include <QHash>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace velk {
 
@@ -14,9 +25,156 @@ namespace {
 
 constexpr const char* kTemaRespaldo = "Adwaita";
 
+// Draws an SVG as a square picture of `lado` pixels; a null image when it cannot.
+QImage fDibujarSvg(const QByteArray& svg, int lado) {
+    QBuffer buffer;
+    buffer.setData(svg);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader lector(&buffer, "svg");
+    // Only the SVG reader is loaded: guessing would load every image plugin first.
+    lector.setAutoDetectImageFormat(false);
+    lector.setScaledSize(QSize(lado, lado));
+    return lector.read();
+}
+
+// One of the program's own icons: its SVG is drawn only when a picture of it is asked
+// for, at the size asked, and each picture is kept for the next time.
+class MotorIconoSvg final : public QIconEngine {
+public:
+    explicit MotorIconoSvg(QByteArray svg) : svg_(std::move(svg)) {}
+
+    QIconEngine* clone() const override { return new MotorIconoSvg(*this); }
+    QString key() const override { return QStringLiteral("velk-svg"); }
+    bool isNull() override { return svg_.isEmpty(); }
+
+    QSize actualSize(const QSize& tam, QIcon::Mode, QIcon::State) override {
+        const int lado = std::min(tam.width(), tam.height());
+        return lado > 0 ? QSize(lado, lado) : QSize();
+    }
+    // The sizes a platform may ask for all at once (a window icon): nothing is drawn
+    // until it does.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        return {QSize(16, 16), QSize(20, 20), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+    }
+
+    QPixmap pixmap(const QSize& tam, QIcon::Mode modo, QIcon::State estado) override {
+        return scaledPixmap(tam, modo, estado, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize& tam, QIcon::Mode modo, QIcon::State, qreal escala) override {
+        const int lado = qRound(std::min(tam.width(), tam.height()) * escala);
+        if (lado <= 0) return {};
+        const quint64 clave = (static_cast<quint64>(lado) << 8) | static_cast<quint64>(modo);
+        if (auto i = hechos_.constFind(clave); i != hechos_.cend()) return *i;
+        QPixmap imagen;
+        if (modo == QIcon::Normal || modo == QIcon::Active || QApplication::style() == nullptr) {
+            imagen = QPixmap::fromImage(fDibujarSvg(svg_, lado));
+        } else {
+            // Disabled and selected pictures come from the normal one, as the style makes them.
+            const QPixmap normal = scaledPixmap(tam, QIcon::Normal, QIcon::Off, escala);
+            QStyleOption opcion;
+            opcion.palette = QApplication::palette();
+            imagen = QApplication::style()->generatedIconPixmap(modo, normal, &opcion);
+        }
+        imagen.setDevicePixelRatio(escala);
+        hechos_.insert(clave, imagen);
+        return imagen;
+    }
+
+    void paint(QPainter* pintor, const QRect& rect, QIcon::Mode modo, QIcon::State estado) override {
+        const qreal escala = pintor->device() != nullptr ? pintor->device()->devicePixelRatioF() : 1.0;
+        const QPixmap imagen = scaledPixmap(rect.size(), modo, estado, escala);
+        const QSize visto = imagen.size() / imagen.devicePixelRatio();
+        pintor->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - visto.width()) / 2,
+                                                        (rect.height() - visto.height()) / 2),
+                                 visto),
+                           imagen);
+    }
+
+private:
+    QByteArray svg_;
+    QHash<quint64, QPixmap> hechos_;
+};
+
+// An icon made only when it is first drawn or measured: the style's own pictures are
+// files read through the image plugins, and the first such read loads every one of them.
+class MotorIconoDiferido final : public QIconEngine {
+public:
+    explicit MotorIconoDiferido(std::function<QIcon()> hacer) : hacer_(std::move(hacer)) {}
+
+    QIconEngine* clone() const override { return new MotorIconoDiferido(*this); }
+    QString key() const override { return QStringLiteral("velk-diferido"); }
+    // The style has a picture for every one of these.
+    bool isNull() override { return false; }
+    QSize actualSize(const QSize& tam, QIcon::Mode modo, QIcon::State estado) override {
+        return fIcono().actualSize(tam, modo, estado);
+    }
+    QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override {
+        return fIcono().availableSizes(modo, estado);
+    }
+    QPixmap pixmap(const QSize& tam, QIcon::Mode modo, QIcon::State estado) override {
+        return fIcono().pixmap(tam, modo, estado);
+    }
+    QPixmap scaledPixmap(const QSize& tam, QIcon::Mode modo, QIcon::State estado, qreal escala) override {
+        return fIcono().pixmap(tam, escala, modo, estado);
+    }
+    void paint(QPainter* pintor, const QRect& rect, QIcon::Mode modo, QIcon::State estado) override {
+        fIcono().paint(pintor, rect, Qt::AlignCenter, modo, estado);
+    }
+
+private:
+    const QIcon& fIcono() {
+        if (hacer_) {
+            icono_ = hacer_();
+            hacer_ = nullptr;
+        }
+        return icono_;
+    }
+    std::function<QIcon()> hacer_;
+    QIcon icono_;
+};
+
+// The application's style, with the pictures every menu bar and inner window asks for
+// at once (and seldom shows) made when they are shown.
+class EstiloIconosDiferidos final : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap cual, const QStyleOption* opcion, const QWidget* w) const override {
+        switch (cual) {
+        case SP_ToolBarHorizontalExtensionButton:
+        case SP_ToolBarVerticalExtensionButton:
+        case SP_TitleBarMenuButton:
+        case SP_TitleBarMinButton:
+        case SP_TitleBarMaxButton:
+        case SP_TitleBarCloseButton:
+        case SP_TitleBarNormalButton:
+        case SP_TitleBarShadeButton:
+        case SP_TitleBarUnshadeButton:
+        case SP_TitleBarContextHelpButton:
+        {
+            // These pictures depend only on the direction of the asking window: read now.
+            const Qt::LayoutDirection direccion = opcion != nullptr ? opcion->direction
+                                                  : w != nullptr    ? w->layoutDirection()
+                                                                    : QGuiApplication::layoutDirection();
+            QPointer<QStyle> base(baseStyle());
+            return QIcon(new MotorIconoDiferido([base, cual, direccion] {
+                if (base.isNull()) return QIcon();
+                QStyleOption o;
+                o.direction = direccion;
+                return base->standardIcon(cual, &o, nullptr);
+            }));
+        }
+        default:
+            break;
+        }
+        return QProxyStyle::standardIcon(cual, opcion, w);
+    }
+};
+
 }  // namespace
 
 void pPrepararIconos() {
+    // Once per application: a style set by the caller is left as it is.
+    if (QApplication::style() != nullptr && qobject_cast<QProxyStyle*>(QApplication::style()) == nullptr)
+        QApplication::setStyle(new EstiloIconosDiferidos);
     // The system's icon folders, which a platform without a desktop theme leaves out.
     QStringList rutas = QIcon::themeSearchPaths();
     for (const QString& carpeta :
@@ -37,17 +195,15 @@ QIcon fIconoPropio(const QString& nombre) {
         if (nombre != QLatin1String(i.nombre)) continue;
         const QByteArray svg = QByteArray::fromRawData(reinterpret_cast<const char*>(i.bytes),
                                                        static_cast<qsizetype>(*i.largo));
-        QIcon icono;
-        for (int lado : {16, 20, 24, 32, 48}) {
-            QBuffer buffer;
-            buffer.setData(svg);
-            buffer.open(QIODevice::ReadOnly);
-            QImageReader lector(&buffer, "svg");
-            lector.setScaledSize(QSize(lado, lado));
-            const QImage imagen = lector.read();
-            if (!imagen.isNull()) icono.addPixmap(QPixmap::fromImage(imagen));
-        }
-        return icono;
+        // Whether it can be drawn is told by the reader from its first bytes; the
+        // drawing waits for the icon to be shown.
+        QBuffer buffer;
+        buffer.setData(svg);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader lector(&buffer, "svg");
+        lector.setAutoDetectImageFormat(false);
+        if (!lector.canRead()) return {};
+        return QIcon(new MotorIconoSvg(svg));
     }
     return {};
 }

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSettings>
+#include <chrono>
+#include <filesystem>
 
 #include "core/app/historial.h"
 #include "core/base/archivos.h"
@@ -110,6 +112,35 @@ TEST_F(PruebaFrmMain, RecuerdaSuColocacionEntreArranques) {
     pCerrar(f);
     QSettings s3(QString::fromStdString(config + "/velk.conf"), QSettings::IniFormat);
     EXPECT_EQ(s3.value("Settings/MainWidth").toString(), "12000");
+}
+
+TEST_F(PruebaFrmMain, CerrarSinCambiosDejaLosAjustesComoEstan) {
+    namespace fs = std::filesystem;
+    frmMain* f = fIniciar();
+    f->move(120, 90);
+    f->resize(800, 600);
+    pCerrar(f);
+    const fs::path archivo = config + "/velk.conf";
+    // An old time, so that any rewrite shows in it whatever the clock's resolution.
+    const auto antigua = fs::last_write_time(archivo) - std::chrono::hours(48);
+    fs::last_write_time(archivo, antigua);
+    std::string antes;
+    ASSERT_TRUE(fLeerBytes(archivo.string(), antes));
+
+    pCerrar(fIniciar());
+    std::string despues;
+    ASSERT_TRUE(fLeerBytes(archivo.string(), despues));
+    EXPECT_EQ(despues, antes);
+    EXPECT_EQ(fs::last_write_time(archivo), antigua);
+
+    // A new size is written.
+    f = fIniciar();
+    f->resize(810, 600);
+    pCerrar(f);
+    EXPECT_NE(fs::last_write_time(archivo), antigua);
+    QSettings s(QString::fromStdString(archivo.string()), QSettings::IniFormat);
+    EXPECT_EQ(s.value("Settings/MainWidth").toString(), "12150");
+    EXPECT_EQ(s.value("Settings/MainLeft").toString(), "1800");
 }
 
 TEST_F(PruebaFrmMain, CambiaDeIdiomaYMuestraLosArchivosRecientes) {
