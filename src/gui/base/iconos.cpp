@@ -1,7 +1,6 @@
 #include "gui/base/iconos.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 #include <QApplication>
@@ -12,8 +11,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QStyle>
@@ -95,86 +92,9 @@ private:
     QHash<quint64, QPixmap> hechos_;
 };
 
-// An icon made only when it is first drawn or measured: the style's own pictures are
-// files read through the image plugins, and the first such read loads every one of them.
-class MotorIconoDiferido final : public QIconEngine {
-public:
-    explicit MotorIconoDiferido(std::function<QIcon()> hacer) : hacer_(std::move(hacer)) {}
-
-    QIconEngine* clone() const override { return new MotorIconoDiferido(*this); }
-    QString key() const override { return QStringLiteral("velk-diferido"); }
-    // The style has a picture for every one of these.
-    bool isNull() override { return false; }
-    QSize actualSize(const QSize& tam, QIcon::Mode modo, QIcon::State estado) override {
-        return fIcono().actualSize(tam, modo, estado);
-    }
-    QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override {
-        return fIcono().availableSizes(modo, estado);
-    }
-    QPixmap pixmap(const QSize& tam, QIcon::Mode modo, QIcon::State estado) override {
-        return fIcono().pixmap(tam, modo, estado);
-    }
-    QPixmap scaledPixmap(const QSize& tam, QIcon::Mode modo, QIcon::State estado, qreal escala) override {
-        return fIcono().pixmap(tam, escala, modo, estado);
-    }
-    void paint(QPainter* pintor, const QRect& rect, QIcon::Mode modo, QIcon::State estado) override {
-        fIcono().paint(pintor, rect, Qt::AlignCenter, modo, estado);
-    }
-
-private:
-    const QIcon& fIcono() {
-        if (hacer_) {
-            icono_ = hacer_();
-            hacer_ = nullptr;
-        }
-        return icono_;
-    }
-    std::function<QIcon()> hacer_;
-    QIcon icono_;
-};
-
-// The application's style, with the pictures every menu bar and inner window asks for
-// at once (and seldom shows) made when they are shown.
-class EstiloIconosDiferidos final : public QProxyStyle {
-public:
-    QIcon standardIcon(StandardPixmap cual, const QStyleOption* opcion, const QWidget* w) const override {
-        switch (cual) {
-        case SP_ToolBarHorizontalExtensionButton:
-        case SP_ToolBarVerticalExtensionButton:
-        case SP_TitleBarMenuButton:
-        case SP_TitleBarMinButton:
-        case SP_TitleBarMaxButton:
-        case SP_TitleBarCloseButton:
-        case SP_TitleBarNormalButton:
-        case SP_TitleBarShadeButton:
-        case SP_TitleBarUnshadeButton:
-        case SP_TitleBarContextHelpButton:
-        {
-            // These pictures depend only on the direction of the asking window: read now.
-            const Qt::LayoutDirection direccion = opcion != nullptr ? opcion->direction
-                                                  : w != nullptr    ? w->layoutDirection()
-                                                                    : QGuiApplication::layoutDirection();
-            QPointer<QStyle> base(baseStyle());
-            return QIcon(new MotorIconoDiferido([base, cual, direccion] {
-                if (base.isNull()) return QIcon();
-                QStyleOption o;
-                o.direction = direccion;
-                return base->standardIcon(cual, &o, nullptr);
-            }));
-        }
-        default:
-            break;
-        }
-        return QProxyStyle::standardIcon(cual, opcion, w);
-    }
-};
-
 }  // namespace
 
 void pPrepararIconos() {
-    // Once per application: a style set by the caller is left as it is.
-    if (QApplication::style() != nullptr && qobject_cast<QProxyStyle*>(QApplication::style()) == nullptr)
-        QApplication::setStyle(new EstiloIconosDiferidos);
     // The system's icon folders, which a platform without a desktop theme leaves out.
     QStringList rutas = QIcon::themeSearchPaths();
     for (const QString& carpeta :

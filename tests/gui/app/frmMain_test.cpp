@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSettings>
+#include <QBuffer>
+#include <QImageReader>
 #include <chrono>
 #include <filesystem>
 
@@ -400,6 +402,38 @@ TEST_F(PruebaApp, CadaBotonTieneUnIconoPropioDeSuOrden) {
     for (const char* propio : {"velk", "desplazar", "graficos", "opciones_esquema", "prop_economicas", "imagen_fondo",
                                "prop_generales", "prioridades", "indicadores", "editar_grafico"})
         EXPECT_FALSE(fIconoPropio(propio).isNull()) << propio;
+    pCerrar(f);
+}
+
+TEST_F(PruebaFrmMain, LosIconosSeDibujanAlTamanoPedido) {
+    frmMain* f = fIniciar();
+    // Each own icon drawn at the size asked is its SVG drawn at that size.
+    for (const auto& i : gIconosIncrustados) {
+        const QByteArray svg =
+            QByteArray::fromRawData(reinterpret_cast<const char*>(i.bytes), static_cast<qsizetype>(*i.largo));
+        const QIcon icono = fIconoPropio(QString::fromLatin1(i.nombre));
+        for (int lado : {16, 20, 37, 64}) {
+            QBuffer buffer;
+            buffer.setData(svg);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader lector(&buffer, "svg");
+            lector.setScaledSize(QSize(lado, lado));
+            const QImage esperada = lector.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage hecha = icono.pixmap(QSize(lado, lado)).toImage().convertToFormat(
+                QImage::Format_ARGB32_Premultiplied);
+            EXPECT_EQ(hecha.size(), QSize(lado, lado)) << i.nombre;
+            EXPECT_EQ(hecha, esperada) << i.nombre << " " << lado;
+        }
+        // A disabled button shows another picture of the same size.
+        const QImage apagada = icono.pixmap(QSize(20, 20), QIcon::Disabled).toImage();
+        EXPECT_EQ(apagada.size(), QSize(20, 20)) << i.nombre;
+        EXPECT_NE(apagada.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  icono.pixmap(QSize(20, 20)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << i.nombre;
+    }
+    // Bytes that are no SVG give no icon; an unknown name neither.
+    EXPECT_TRUE(fIconoPropio("no-existe").isNull());
+
     pCerrar(f);
 }
 
