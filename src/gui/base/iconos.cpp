@@ -115,14 +115,8 @@ QIcon fIconoPropio(const QString& nombre) {
         if (nombre != QLatin1String(i.nombre)) continue;
         const QByteArray svg = QByteArray::fromRawData(reinterpret_cast<const char*>(i.bytes),
                                                        static_cast<qsizetype>(*i.largo));
-        // Whether it can be drawn is told by the reader from its first bytes; the
-        // drawing waits for the icon to be shown.
-        QBuffer buffer;
-        buffer.setData(svg);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader lector(&buffer, "svg");
-        lector.setAutoDetectImageFormat(false);
-        if (!lector.canRead()) return {};
+        // The drawing waits for the icon to be shown.
+        if (!svg.contains("<svg")) return {};
         return QIcon(new MotorIconoSvg(svg));
     }
     return {};
