@@ -99,6 +99,14 @@ bool pActualizarHistorial(const std::string& ruta) {
     pPonerEnHistorial(gHistorial, gNumHistorial, ruta);
     std::string archivo = fArchHistorial();
     if (archivo.empty()) return false;
+    // A file that already holds this list is left alone (its bytes and its time).
+    Arreglo<std::string> enArchivo;
+    std::int16_t n = 0;
+    if (fLeerHistorial(archivo, enArchivo, n) == LecturaHistorial::Leido && n == gNumHistorial) {
+        bool igual = true;
+        for (long k = 1; k <= n && igual; ++k) igual = enArchivo[k] == gHistorial[k];
+        if (igual) return true;
+    }
     std::error_code ec;
     std::filesystem::create_directories(gCarpetaConfig, ec);
     return fEscribirHistorial(archivo, gHistorial, gNumHistorial);

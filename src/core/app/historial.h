@@ -29,8 +29,8 @@ std::string fArchHistorial();
 // Reads the recent-files file into `gHistorial` and `gNumHistorial`. A missing file
 // leaves an empty list; a file that cannot be read leaves the list as it was.
 LecturaHistorial fCargarHistorial();
-// Puts `ruta` at the top of the recent-files list and rewrites the file.
-// Answers whether the file was written.
+// Puts `ruta` at the top of the recent-files list and writes the file when it does
+// not hold that list already. Answers whether the file holds the list.
 bool pActualizarHistorial(const std::string& ruta);
 
 // Reads the lines of a small text file of the configuration folder: UTF-8 when the

@@ -758,11 +758,20 @@ void frmMain::closeEvent(QCloseEvent* e) {
         }
         if (!isMinimized()) {
             if (auto s = fAjustes()) {
-                s->setValue("MainLeft", QString::number(pos().x() * kTw));
-                s->setValue("MainTop", QString::number(pos().y() * kTw));
-                s->setValue("MainWidth", QString::number(width() * kTw));
-                s->setValue("MainHeight", QString::number(height() * kTw));
-                s->sync();
+                // Only a placement that moved is written: an unchanged one leaves the
+                // file alone.
+                bool cambio = false;
+                auto poner = [&](const char* clave, int valor) {
+                    const QString texto = QString::number(valor);
+                    if (s->contains(clave) && s->value(clave).toString() == texto) return;
+                    s->setValue(clave, texto);
+                    cambio = true;
+                };
+                poner("MainLeft", pos().x() * kTw);
+                poner("MainTop", pos().y() * kTw);
+                poner("MainWidth", width() * kTw);
+                poner("MainHeight", height() * kTw);
+                if (cambio) s->sync();
             }
         }
         pLlamar(ganchos.pDescargarSatelites);

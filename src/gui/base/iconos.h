@@ -22,7 +22,8 @@ extern const std::vector<IconoIncrustado> gIconosIncrustados;
 // Sets the fallback icon theme and the program's own icon on the application.
 void pPrepararIconos();
 // One of the program's own icons ("velk", "prioridades"...); a null icon when there is
-// none of that name or the SVG cannot be drawn.
+// none of that name or its bytes are no SVG. Each picture of it is drawn the first time
+// it is asked for, at the size asked.
 QIcon fIconoPropio(const QString& nombre);
 // A standard icon by its freedesktop name.
 QIcon fIconoTema(const QString& nombre);

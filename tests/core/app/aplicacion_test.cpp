@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -71,6 +72,39 @@ TEST_F(PruebaAplicacion, HistorialGuardaSeisConElMasRecientePrimero) {
     pArmarRutasPrograma((carpeta / "programa").string(), (carpeta / "config").string());
     EXPECT_EQ(fCargarHistorial(), LecturaHistorial::Leido);
     EXPECT_EQ(fLista(), antes);
+}
+
+TEST_F(PruebaAplicacion, HistorialSeEscribeSoloCuandoCambia) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(pActualizarHistorial("/casos/a.rhs"));
+    ASSERT_TRUE(pActualizarHistorial("/casos/b.rhs"));
+    const fs::path archivo = fArchHistorial();
+    // An old time, so that any rewrite shows in it whatever the clock's resolution.
+    const auto antigua = fs::last_write_time(archivo) - std::chrono::hours(48);
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(archivo.string(), bytes));
+    struct Paso {
+        const char* ruta;
+        bool escribe;
+    };
+    // The case at the top again changes nothing; another order or a new case does.
+    for (const Paso& p : {Paso{"/casos/b.rhs", false}, Paso{"/casos/a.rhs", true}, Paso{"/casos/a.rhs", false},
+                          Paso{"/casos/c.rhs", true}}) {
+        fs::last_write_time(archivo, antigua);
+        std::string previos;
+        ASSERT_TRUE(fLeerBytes(archivo.string(), previos));
+        EXPECT_TRUE(pActualizarHistorial(p.ruta)) << p.ruta;
+        std::string ahora;
+        ASSERT_TRUE(fLeerBytes(archivo.string(), ahora));
+        EXPECT_EQ(fs::last_write_time(archivo) != antigua, p.escribe) << p.ruta;
+        EXPECT_EQ(ahora != previos, p.escribe) << p.ruta;
+        EXPECT_EQ(gHistorial[1], p.ruta);
+    }
+    // What the file holds is the list in memory.
+    Arreglo<std::string> lista;
+    std::int16_t n = 0;
+    ASSERT_EQ(fLeerHistorial(archivo.string(), lista, n), LecturaHistorial::Leido);
+    EXPECT_EQ(std::vector<std::string>(lista.begin(), lista.begin() + n), fLista());
 }
 
 TEST_F(PruebaAplicacion, HistorialLeeLoQueHayYNoMasDeSeis) {

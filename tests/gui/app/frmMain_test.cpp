@@ -15,6 +15,10 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QSettings>
+#include <QBuffer>
+#include <QImageReader>
+#include <chrono>
+#include <filesystem>
 
 #include "core/app/historial.h"
 #include "core/base/archivos.h"
@@ -122,6 +126,35 @@ TEST_F(PruebaFrmMain, RecuerdaSuColocacionEntreArranques) {
     EXPECT_TRUE(libre.contains(f->frameGeometry()));
     EXPECT_EQ(f->height(), 600);
     pCerrar(f);
+}
+
+TEST_F(PruebaFrmMain, CerrarSinCambiosDejaLosAjustesComoEstan) {
+    namespace fs = std::filesystem;
+    frmMain* f = fIniciar();
+    f->move(120, 90);
+    f->resize(800, 600);
+    pCerrar(f);
+    const fs::path archivo = config + "/velk.conf";
+    // An old time, so that any rewrite shows in it whatever the clock's resolution.
+    const auto antigua = fs::last_write_time(archivo) - std::chrono::hours(48);
+    fs::last_write_time(archivo, antigua);
+    std::string antes;
+    ASSERT_TRUE(fLeerBytes(archivo.string(), antes));
+
+    pCerrar(fIniciar());
+    std::string despues;
+    ASSERT_TRUE(fLeerBytes(archivo.string(), despues));
+    EXPECT_EQ(despues, antes);
+    EXPECT_EQ(fs::last_write_time(archivo), antigua);
+
+    // A new size is written.
+    f = fIniciar();
+    f->resize(810, 600);
+    pCerrar(f);
+    EXPECT_NE(fs::last_write_time(archivo), antigua);
+    QSettings s(QString::fromStdString(archivo.string()), QSettings::IniFormat);
+    EXPECT_EQ(s.value("Settings/MainWidth").toString(), "12150");
+    EXPECT_EQ(s.value("Settings/MainLeft").toString(), "1800");
 }
 
 TEST_F(PruebaFrmMain, CambiaDeIdiomaYMuestraLosArchivosRecientes) {
@@ -393,6 +426,38 @@ TEST_F(PruebaApp, CadaBotonTieneUnIconoPropioDeSuOrden) {
     for (const char* propio : {"velk", "desplazar", "graficos", "opciones_esquema", "prop_economicas", "imagen_fondo",
                                "prop_generales", "prioridades", "indicadores", "editar_grafico"})
         EXPECT_FALSE(fIconoPropio(propio).isNull()) << propio;
+    pCerrar(f);
+}
+
+TEST_F(PruebaFrmMain, LosIconosSeDibujanAlTamanoPedido) {
+    frmMain* f = fIniciar();
+    // Each own icon drawn at the size asked is its SVG drawn at that size.
+    for (const auto& i : gIconosIncrustados) {
+        const QByteArray svg =
+            QByteArray::fromRawData(reinterpret_cast<const char*>(i.bytes), static_cast<qsizetype>(*i.largo));
+        const QIcon icono = fIconoPropio(QString::fromLatin1(i.nombre));
+        for (int lado : {16, 20, 37, 64}) {
+            QBuffer buffer;
+            buffer.setData(svg);
+            buffer.open(QIODevice::ReadOnly);
+            QImageReader lector(&buffer, "svg");
+            lector.setScaledSize(QSize(lado, lado));
+            const QImage esperada = lector.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const QImage hecha = icono.pixmap(QSize(lado, lado)).toImage().convertToFormat(
+                QImage::Format_ARGB32_Premultiplied);
+            EXPECT_EQ(hecha.size(), QSize(lado, lado)) << i.nombre;
+            EXPECT_EQ(hecha, esperada) << i.nombre << " " << lado;
+        }
+        // A disabled button shows another picture of the same size.
+        const QImage apagada = icono.pixmap(QSize(20, 20), QIcon::Disabled).toImage();
+        EXPECT_EQ(apagada.size(), QSize(20, 20)) << i.nombre;
+        EXPECT_NE(apagada.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  icono.pixmap(QSize(20, 20)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << i.nombre;
+    }
+    // Bytes that are no SVG give no icon; an unknown name neither.
+    EXPECT_TRUE(fIconoPropio("no-existe").isNull());
+
     pCerrar(f);
 }
 
