@@ -214,7 +214,9 @@ enum class FormaGuardar { Propia, Como };
 // is not stopped by them (an optimisation case is not checked). On any failure the
 // case keeps its names; the caller adds what its command shows.
 ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaElegida,
-                                   const std::string& tipoAnterior, ServiciosGuardar& sv) {
+                                   const std::string& tipoAnterior, ServiciosGuardar& sv,
+                                   bool* escrituraFallida = nullptr) {
+    if (escrituraFallida) *escrituraFallida = false;
     const bool como = forma == FormaGuardar::Como;
     const std::string ruta = como ? fConExtension(rutaElegida) : gArchFisico;
     const std::string tipo = como ? fExtensionDelModo() : gTipoEsquema;
@@ -242,7 +244,10 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
     pSeleccionarModo(sv, opti ? "Opti" : "Sim");
     gEsquemaPropio = "SI";
     if (opti) {
-        if (!fNudosFinalesAlFinal(sv)) return fallar(ResultadoGuardar::Fallido);
+        if (!fNudosFinalesAlFinal(sv)) {
+            if (escrituraFallida) *escrituraFallida = true;
+            return fallar(ResultadoGuardar::Fallido);
+        }
     } else if (gNumNudosPorClase[10] > gNumNudosModelo) {
         // The writer would number them; it is done first, so that the records get
         // the final numbers.
@@ -297,6 +302,7 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
     }
     if (!escrito) {
         if (!como) pSetearNombresArch();
+        if (escrituraFallida) *escrituraFallida = true;
         return fallar(ResultadoGuardar::Fallido);
     }
 
@@ -345,8 +351,11 @@ ResultadoGuardar fGuardar(ServiciosGuardar& sv) {
         if (r == ResultadoGuardar::Cancelado && gTipoEsquema.empty() && !fEligioNombre()) r = fGuardarComo(sv);
         return r;
     }
-    if (fSecuenciaGuardar(FormaGuardar::Propia, gArchFisico, std::string(), sv) != ResultadoGuardar::Guardado)
-        return fGuardarComo(sv);
+    // A case that could not be written is offered "Guardar como"; one stopped by its
+    // topology is not.
+    bool escrituraFallida = false;
+    const ResultadoGuardar r = fSecuenciaGuardar(FormaGuardar::Propia, gArchFisico, std::string(), sv, &escrituraFallida);
+    if (r != ResultadoGuardar::Guardado) return escrituraFallida ? fGuardarComo(sv) : r;
     fMensaje(fTexto(1402), Botones::Aceptar, Icono::Informacion, std::string());
     return ResultadoGuardar::Guardado;
 }

@@ -147,14 +147,14 @@ TEST_F(PruebaFrmMain, CerrarSinCambiosDejaLosAjustesComoEstan) {
     EXPECT_EQ(despues, antes);
     EXPECT_EQ(fs::last_write_time(archivo), antigua);
 
-    // A new size is written.
+    // A new size (one that fits the test screen) is written.
     f = fIniciar();
-    f->resize(810, 600);
+    f->resize(700, 500);
     pCerrar(f);
     EXPECT_NE(fs::last_write_time(archivo), antigua);
     QSettings s(QString::fromStdString(archivo.string()), QSettings::IniFormat);
-    EXPECT_EQ(s.value("Settings/MainWidth").toString(), "12150");
-    EXPECT_EQ(s.value("Settings/MainLeft").toString(), "1800");
+    EXPECT_EQ(s.value("Settings/MainWidth").toString(), "10500");
+    EXPECT_EQ(s.value("Settings/MainHeight").toString(), "7500");
 }
 
 TEST_F(PruebaFrmMain, CambiaDeIdiomaYMuestraLosArchivosRecientes) {

@@ -312,7 +312,7 @@ TEST_P(GuardarComoLaVentana, LaHerramientaEscribeLoQueGuardaLaVentana) {
     pSegundoGuardado(en("ventana"), false);
 
     // The tool's case copied by the tool again: nothing changes. Reopened in the
-    // window and saved: nothing changes but the view, when the case had none.
+    // window and saved: nothing changes but the view.
     fs::create_directories(en("herramienta2"));
     ASSERT_TRUE(fHerramienta(VELK_CASECOPY, {en("herramienta/" + nombre), en("herramienta2")}));
     EXPECT_EQ(fDiferencias(fContenido(en("herramienta")), fContenido(en("herramienta2"))),
@@ -323,7 +323,10 @@ TEST_P(GuardarComoLaVentana, LaHerramientaEscribeLoQueGuardaLaVentana) {
     f->pCargarHistorial();
     f->mnuArchLista_Click(1);
     ASSERT_NE(fEsquema(), nullptr);
-    pSegundoGuardado(en("herramienta2"), !GetParam().conVista);
+    // The window keeps itself inside the screen, so its view may differ from the one
+    // stored; from then on a save changes nothing at all.
+    pSegundoGuardado(en("herramienta2"), true);
+    pSegundoGuardado(en("herramienta2"), false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, GuardarComoLaVentana,
