@@ -43,15 +43,10 @@ protected:
     void SetUp() override {
         PruebaApp::SetUp();
         caso = carpeta / "cuenca";
-        pCopiarCasoDemostracion(caso);
-        f = fIniciar("", [](frmMain& m) {
+        e = fAbrirDemostracion(caso, f, [](frmMain& m) {
             pConectarShell(m);
             pConectarArchivoEsquema();
         });
-        gCarpetaModelos = VELK_PROGRAM_DIR;
-        interaccion.archivos.push_back((caso / "Cuenca.rhs").string());
-        f->mnuArchAbrir->trigger();
-        e = dynamic_cast<frmOrugc*>(gFrmOrugc);
         ASSERT_NE(e, nullptr);
         // Converted into a folder of its own.
         fs::create_directories(carpeta / "opti");

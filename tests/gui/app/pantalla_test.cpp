@@ -36,16 +36,10 @@ class VentanasEnPantalla : public PruebaApp {
 protected:
     void SetUp() override {
         PruebaApp::SetUp();
-        const fs::path caso = carpeta / "cuenca";
-        pCopiarCasoDemostracion(caso);
-        f = fIniciar("", [](frmMain& m) {
+        e = fAbrirDemostracion(carpeta / "cuenca", f, [](frmMain& m) {
             pConectarShell(m);
             pConectarArchivoEsquema();
         });
-        gCarpetaModelos = VELK_PROGRAM_DIR;
-        interaccion.archivos.push_back((caso / "Cuenca.rhs").string());
-        f->mnuArchAbrir->trigger();
-        e = dynamic_cast<frmOrugc*>(gFrmOrugc);
         ASSERT_NE(e, nullptr);
         interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
         e->mnuEjeProg[1]->trigger();

@@ -10,8 +10,10 @@
 
 #include "core/app/aplicacion.h"
 #include "core/app/programas.h"
+#include "core/runs/ejecutar.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/ventana_esquema.h"
+#include "gui/scheme/frmOrugc.h"
 #include "support/fixture.h"
 
 namespace velk::prueba {
@@ -43,6 +45,18 @@ protected:
     // Starts the program as the entry does.
     frmMain* fIniciar(const std::string& linea = "", const std::function<void(frmMain&)>& conectar = {}) {
         return pIniciarPrograma(programa, config, linea, conectar);
+    }
+    // Copies the demonstration case into `caso`, starts the program connected by
+    // `conectar`, takes the model stand-ins from the build and opens the case through
+    // "Abrir"; answers the scheme window (null when it did not open).
+    frmOrugc* fAbrirDemostracion(const std::filesystem::path& caso, frmMain*& f,
+                                 const std::function<void(frmMain&)>& conectar) {
+        pCopiarCasoDemostracion(caso);
+        f = fIniciar("", conectar);
+        gCarpetaModelos = VELK_PROGRAM_DIR;
+        interaccion.archivos.push_back((caso / "Cuenca.rhs").string());
+        f->mnuArchAbrir->trigger();
+        return dynamic_cast<frmOrugc*>(gFrmOrugc);
     }
     // Closes the main window and lets it go.
     static void pCerrar(frmMain* f) {

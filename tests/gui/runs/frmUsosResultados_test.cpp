@@ -46,13 +46,7 @@ protected:
     void SetUp() override {
         PruebaApp::SetUp();
         gEstadoVentanaResultados = {};
-        const fs::path caso = carpeta / "cuenca";
-        prueba::pCopiarCasoDemostracion(caso);
-        f = fIniciar("", pConectarShell);
-        gCarpetaModelos = VELK_PROGRAM_DIR;
-        interaccion.archivos.push_back((caso / "Cuenca.rhs").string());
-        f->mnuArchAbrir->trigger();
-        e = dynamic_cast<frmOrugc*>(gFrmOrugc);
+        e = fAbrirDemostracion(carpeta / "cuenca", f, pConectarShell);
         ASSERT_NE(e, nullptr);
         interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
         e->mnuEjeProg[1]->trigger();
