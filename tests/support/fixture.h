@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -20,7 +21,11 @@ protected:
         gIdioma = 1;
         pUsarInteraccion(&interaccion);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        carpeta = std::filesystem::path(VELK_TEST_TMP) / info->test_suite_name() / info->name();
+        // A run of the same tests beside the usual one (another screen, say) names a
+        // folder of its own, so that the two never share their files.
+        const char* propia = std::getenv("VELK_CARPETA_PRUEBAS");
+        carpeta = std::filesystem::path(propia && *propia ? propia : VELK_TEST_TMP) / info->test_suite_name() /
+                  info->name();
         std::filesystem::remove_all(carpeta);
         std::filesystem::create_directories(carpeta);
     }
