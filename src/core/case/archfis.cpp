@@ -2,7 +2,9 @@
 #include "core/case/archfis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "core/base/codificacion.h"
@@ -29,20 +31,8 @@ std::string fNumeroConBlanco(long n) { return " " + std::to_string(n); }
 
 bool fEsSeparadorValor(char c) { return c == ' ' || c == '\t' || c == ','; }
 
-// The UTF-8 characters of a text.
-std::vector<std::string> fCaracteres(const std::string& texto) {
-    std::vector<std::string> r;
-    std::size_t i = 0;
-    while (i < texto.size()) {
-        std::size_t ini = i;
-        fLeerUtf8(texto, i);
-        r.push_back(texto.substr(ini, i - ini));
-    }
-    return r;
-}
-
 // The Windows-1252 code of one character.
-int fCodigo1252(const std::string& caracter) {
+int fCodigo1252(std::string_view caracter) {
     const std::string b = fA1252(caracter);
     return b.empty() ? 0 : static_cast<unsigned char>(b[0]);
 }
@@ -64,14 +54,20 @@ void pLlenarTablasAcentos() {
 std::string fConvertirConFilas(const std::string& texto, int ultimaFila) {
     if (gCarOrigenAcentos[0].empty()) pLlenarTablasAcentos();
     std::string r;
-    for (const std::string& c : fCaracteres(texto)) {
-        std::string nuevo = c;
-        for (int f = 0; f <= ultimaFila; ++f)
+    r.reserve(texto.size());
+    const std::string_view t = texto;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        const std::size_t ini = i;
+        fLeerUtf8(t, i);
+        const std::string_view c = t.substr(ini, i - ini);
+        bool convertido = false;
+        for (int f = 0; f <= ultimaFila && !convertido; ++f)
             if (c == gCarOrigenAcentos[f]) {
-                nuevo = gCarDestinoAcentos[f];
-                break;
+                r += gCarDestinoAcentos[f];
+                convertido = true;
             }
-        r += nuevo;
+        if (!convertido) r += c;
     }
     return r;
 }
@@ -82,8 +78,14 @@ void pControlarCaracteres(const std::string& nombre) {
     // A name full of stray bytes must not bury the user in messages: each character
     // is shown once per read, and no more than a few characters in all.
     constexpr std::size_t kMaxAvisos = 8;
-    for (const std::string& c : fCaracteres(nombre)) {
-        const int codigo = fCodigo1252(c);
+    const std::string_view t = nombre;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        const std::size_t ini = i;
+        fLeerUtf8(t, i);
+        const auto primero = static_cast<unsigned char>(t[ini]);
+        // An ASCII character is its own code.
+        const int codigo = i - ini == 1 && primero < 0x80 ? primero : fCodigo1252(t.substr(ini, i - ini));
         if (codigo < 30 || (codigo >= 123 && codigo <= 191 && codigo != 186)) {
             const char marca = static_cast<char>(codigo & 0xFF);
             if (gCaracteresAvisados.find(marca) != std::string::npos || gCaracteresAvisados.size() >= kMaxAvisos)
@@ -503,6 +505,51 @@ void pContarNudos() {
     gNumNudos = static_cast<std::int16_t>(modelo - gNumEmbalses);
 }
 
+// A copy of the case tables without the per-cell tables of the aquifers other than
+// model 1, which the write of the physical data file reads and never changes.
+class CeldasFueraDeLaCopia {
+public:
+    CeldasFueraDeLaCopia() {
+        for (long a = 0; a <= gAcuiferos.ultimo(); ++a)
+            if (gAcuiferos[a].tipo != 1) fuera_.push_back(a);
+    }
+    TablasCaso fCopia() const {
+        // The tables are lent out while the copy is made (swapped, never copied).
+        std::vector<Celdas> prestadas(fuera_.size());
+        pCambiar(prestadas);
+        TablasCaso copia = gTablasCaso;
+        pCambiar(prestadas);
+        return copia;
+    }
+    // The case tables as the copy holds them, with the per-cell tables left out of it
+    // taken from the present ones.
+    void pRestaurar(const TablasCaso& copia) const {
+        std::vector<Celdas> prestadas(fuera_.size());
+        pCambiar(prestadas);
+        gTablasCaso = copia;
+        pCambiar(prestadas);
+    }
+
+private:
+    struct Celdas {
+        Arreglo<double> autovalores, decaimiento, valoresCelda;
+        Matriz<double> coefAcciones, coefSalidas;
+    };
+    void pCambiar(std::vector<Celdas>& prestadas) const {
+        // The write neither adds nor takes away aquifers.
+        for (std::size_t k = 0; k < fuera_.size() && fuera_[k] <= gAcuiferos.ultimo(); ++k) {
+            tAcuifero& q = gAcuiferos[fuera_[k]];
+            Celdas& c = prestadas[k];
+            std::swap(q.autovalores, c.autovalores);
+            std::swap(q.decaimiento, c.decaimiento);
+            std::swap(q.valoresCelda, c.valoresCelda);
+            std::swap(q.coefAcciones, c.coefAcciones);
+            std::swap(q.coefSalidas, c.coefSalidas);
+        }
+    }
+    std::vector<long> fuera_;
+};
+
 }  // namespace
 
 bool pCrearArchFis(const std::string& separador) {
@@ -525,12 +572,16 @@ bool pCrearArchFis(const std::string& separador) {
         gExito = 0;
         return false;
     }
-    // A write that fails leaves the case tables as they were before it.
-    const TablasCaso casoAntes = gTablasCaso;
+    // A write that fails leaves the case tables as they were before it. The per-cell
+    // tables of the aquifers, the bulk of the tables, are only written out, except in
+    // model 1 (the write gives it room for every cell and works out its decay): the
+    // others stay out of the copy and are put back on top of it.
+    const CeldasFueraDeLaCopia celdas;
+    const TablasCaso casoAntes = celdas.fCopia();
     const TablasDibujo dibujoAntes = gTablasDibujo;
     // `mostrar` false: the section that failed has shown its own message.
     auto fFallo = [&](bool mostrar, const std::string& detalle) {
-        gTablasCaso = casoAntes;
+        celdas.pRestaurar(casoAntes);
         gTablasDibujo = dibujoAntes;
         gExito = 0;
         if (mostrar)
@@ -586,13 +637,124 @@ bool pCrearArchFis(const std::string& separador) {
 // ---------------------------------------------------------------------------
 // Reader
 
-LectorArchFis::LectorArchFis(std::vector<std::string> lineas, bool tabulado, std::string ruta)
-    : lineas_(std::move(lineas)), tabulado_(tabulado), ruta_(std::move(ruta)) {
-    hastaElFin_.assign(lineas_.size() + 1, 0);
-    for (std::size_t i = lineas_.size(); i-- > 0;) hastaElFin_[i] = hastaElFin_[i + 1] + lineas_[i].size() + 1;
+namespace {
+
+
+// Where the line that starts at `ini` ends (its CR or LF, or the end of the text).
+std::size_t fFinDesde(std::string_view t, std::size_t ini) {
+    if (ini >= t.size()) return t.size();
+    const char* p = t.data() + ini;
+    const std::size_t largo = t.size() - ini;
+    const void* lf = std::memchr(p, '\n', largo);
+    const std::size_t hastaLf = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - p) : largo;
+    const void* cr = std::memchr(p, '\r', hastaLf);
+    return ini + (cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - p) : hastaLf);
 }
 
-bool LectorArchFis::fAlFinal() const { return linea_ >= static_cast<long>(lineas_.size()); }
+// Past the line end at `fin` (CR LF counts as one).
+std::size_t fTrasFin(std::string_view t, std::size_t fin) {
+    if (fin >= t.size()) return t.size();
+    return fin + (t[fin] == '\r' && fin + 1 < t.size() && t[fin + 1] == '\n' ? 2 : 1);
+}
+
+bool fAscii(std::string_view t) {
+    std::size_t i = 0;
+    for (; i + 8 <= t.size(); i += 8) {
+        std::uint64_t ocho;
+        std::memcpy(&ocho, t.data() + i, 8);
+        if (ocho & 0x8080808080808080ULL) return false;
+    }
+    for (; i < t.size(); ++i)
+        if (static_cast<unsigned char>(t[i]) >= 0x80) return false;
+    return true;
+}
+
+// A name that goes through the clean-up unchanged and raises no message: every
+// byte is a character of the accepted range (codes 30 to 122).
+bool fNombreLimpio(std::string_view t) {
+    for (char c : t) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 30 || b > 122) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool fCortarLineaSimple(std::string_view linea, long n, std::string_view* destino) {
+    // Longer lines fill the splitter's buffer without the blanks it looks for after
+    // the data: they take the splitter's own way.
+    if (linea.empty() || linea.size() + 3 > kLargoBuffer) return false;
+    if (linea.front() == ' ' || linea.back() == ' ') return false;
+    for (std::size_t i = 0; i < linea.size(); ++i) {
+        const auto b = static_cast<unsigned char>(linea[i]);
+        if (b >= 0x80 || b == '\t' || (b == ' ' && linea[i + 1] == ' ')) return false;
+    }
+    long k = 0;
+    std::size_t ini = 0;
+    while (k < n && ini <= linea.size()) {
+        std::size_t fin = linea.find(' ', ini);
+        if (fin == std::string_view::npos) fin = linea.size();
+        destino[++k] = linea.substr(ini, fin - ini);
+        ini = fin + 1;
+    }
+    while (k < n) destino[++k] = std::string_view();
+    return true;
+}
+
+LectorArchFis::LectorArchFis(const std::vector<std::string>& lineas, bool tabulado, std::string ruta)
+    : tabulado_(tabulado), ruta_(std::move(ruta)) {
+    std::size_t largo = 0;
+    for (const auto& l : lineas) largo += l.size() + 1;
+    texto_.reserve(largo);
+    for (const auto& l : lineas) {
+        texto_ += l;
+        texto_ += '\n';
+    }
+    total_ = static_cast<long>(lineas.size());
+    pBuscarFinDeLinea();
+}
+
+LectorArchFis::LectorArchFis(std::string bytes, bool tabulado, std::string ruta, bool codigo1252)
+    : texto_(std::move(bytes)), codigo1252_(codigo1252), tabulado_(tabulado), ruta_(std::move(ruta)) {
+    // A byte-order mark at the start of a file is no part of its first line.
+    if (std::string_view(texto_).substr(0, 3) == "\xEF\xBB\xBF") ini_ = 3;
+    // Lines end at CR, LF or CR LF; a last line without an end counts too.
+    const std::string_view t = texto_;
+    long lineas = 0;
+    for (std::size_t i = ini_; i < t.size(); i = fTrasFin(t, fFinDesde(t, i))) ++lineas;
+    total_ = lineas;
+    pBuscarFinDeLinea();
+}
+
+void LectorArchFis::pBuscarFinDeLinea() {
+    fin_ = fFinDesde(texto_, ini_);
+    siguiente_ = fTrasFin(texto_, fin_);
+}
+
+void LectorArchFis::pPasarLinea() {
+    ++linea_;
+    col_ = 0;
+    ini_ = siguiente_;
+    pBuscarFinDeLinea();
+}
+
+std::string LectorArchFis::fTexto(std::string_view crudo) const {
+    return codigo1252_ ? fDe1252(crudo) : std::string(crudo);
+}
+
+std::size_t LectorArchFis::fLargoTexto(std::string_view crudo) const {
+    if (!codigo1252_ || fAscii(crudo)) return crudo.size();
+    // The decoded length of every byte, taken once from the decoder itself.
+    static const auto largos = [] {
+        std::array<unsigned char, 256> r{};
+        for (int b = 0; b < 256; ++b) r[b] = static_cast<unsigned char>(fDe1252(std::string(1, static_cast<char>(b))).size());
+        return r;
+    }();
+    std::size_t n = 0;
+    for (char c : crudo) n += largos[static_cast<unsigned char>(c)];
+    return n;
+}
 
 void LectorArchFis::pFallar(const std::string& detalle) const {
     std::string texto = "Error en el archivo " + ruta_ + "\nlínea " + std::to_string(lineaValor_ + 1);
@@ -600,75 +762,106 @@ void LectorArchFis::pFallar(const std::string& detalle) const {
     throw ErrorArchFis(texto + ": " + detalle + ".");
 }
 
-std::string LectorArchFis::fLineaEntera() {
+std::string_view LectorArchFis::fResto() {
     lineaValor_ = linea_;
     if (fAlFinal()) pFallar("el archivo termina antes de lo esperado");
     // Whole lines of any length: what the writer writes is read back whole.
-    std::string resto = lineas_[static_cast<std::size_t>(linea_)].substr(
-        std::min(col_, lineas_[static_cast<std::size_t>(linea_)].size()));
-    ++linea_;
-    col_ = 0;
+    const std::string_view l = fLinea();
+    const std::string_view resto = l.substr(std::min(col_, l.size()));
+    pPasarLinea();
     return resto;
 }
 
-long LectorArchFis::fLineasRestantes() const {
-    return std::max<long>(0, static_cast<long>(lineas_.size()) - linea_);
+std::string LectorArchFis::fLineaEntera() { return fTexto(fResto()); }
+
+void LectorArchFis::pLineaEntera(std::string& destino) {
+    const std::string_view resto = fResto();
+    if (codigo1252_ && !fAscii(resto))
+        destino = fDe1252(resto);
+    else
+        destino.assign(resto);
 }
 
 std::size_t LectorArchFis::fCaracteresRestantes() const {
     if (fAlFinal()) return 0;
-    const std::size_t actual = lineas_[static_cast<std::size_t>(linea_)].size();
-    return hastaElFin_[static_cast<std::size_t>(linea_)] - std::min(col_, actual);
+    // Counted on the text as it reads (decoded), a line end as one character; the
+    // count from the start of a line is kept and brought forward line by line, so
+    // that calls along the file walk it once.
+    const std::string_view t = texto_;
+    if (restoLinea_ < 0 || restoLinea_ > linea_) {
+        restoLinea_ = linea_;
+        restoIni_ = ini_;
+        resto_ = 0;
+        std::size_t ini = ini_;
+        for (long k = linea_; k < total_; ++k) {
+            const std::size_t fin = fFinDesde(t, ini);
+            resto_ += fLargoTexto(t.substr(ini, fin - ini)) + 1;
+            ini = fTrasFin(t, fin);
+        }
+    }
+    while (restoLinea_ < linea_) {
+        const std::size_t fin = fFinDesde(t, restoIni_);
+        resto_ -= fLargoTexto(t.substr(restoIni_, fin - restoIni_)) + 1;
+        restoIni_ = fTrasFin(t, fin);
+        ++restoLinea_;
+    }
+    const std::string_view l = fLinea();
+    return resto_ - fLargoTexto(l.substr(0, std::min(col_, l.size())));
 }
 
-std::string LectorArchFis::fSiguienteValor() {
+std::string_view LectorArchFis::fSiguienteValor() {
     for (;;) {
         lineaValor_ = linea_;
         if (fAlFinal()) pFallar("el archivo termina antes de lo esperado");
-        const std::string& l = lineas_[static_cast<std::size_t>(linea_)];
+        const std::string_view l = fLinea();
         while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
         if (col_ < l.size()) break;
-        ++linea_;
-        col_ = 0;
+        pPasarLinea();
     }
-    const std::string& l = lineas_[static_cast<std::size_t>(linea_)];
+    const std::string_view l = fLinea();
     const std::size_t ini = col_;
     while (col_ < l.size() && !fEsSeparadorValor(l[col_])) ++col_;
-    std::string valor = l.substr(ini, col_ - ini);
+    const std::string_view valor = l.substr(ini, col_ - ini);
     // Pass the blanks and one comma after the value; a consumed line is left.
     while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
     if (col_ < l.size() && l[col_] == ',') ++col_;
     while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
-    if (col_ >= l.size()) {
-        ++linea_;
-        col_ = 0;
-    }
+    if (col_ >= l.size()) pPasarLinea();
     return valor;
 }
 
-double LectorArchFis::fNumero(const std::string& token) {
+double LectorArchFis::fNumero(std::string_view token) {
     double v = 0;
     if (!fLeerDouble(token, v)) pFallar("se esperaba un número en lugar de \"" + fRecortar(token) + "\"");
     return v;
 }
 
-std::int16_t LectorArchFis::fEntero16De(double valor, const std::string& que) {
+double LectorArchFis::fNumeroCrudo(std::string_view crudo) {
+    double v = 0;
+    if (!fLeerDouble(crudo, v)) pFallar("se esperaba un número en lugar de \"" + fRecortar(fTexto(crudo)) + "\"");
+    return v;
+}
+
+std::int16_t LectorArchFis::fEntero16De(double valor, std::string_view que) {
     const double r = std::nearbyint(valor);
-    if (!(r >= -32768 && r <= 32767)) pFallar("el valor " + que + " no cabe en un entero de 16 bits");
+    if (!(r >= -32768 && r <= 32767)) pFallar("el valor " + std::string(que) + " no cabe en un entero de 16 bits");
     return static_cast<std::int16_t>(r);
 }
 
-double LectorArchFis::fReal() { return fNumero(fSiguienteValor()); }
+double LectorArchFis::fReal() { return fNumeroCrudo(fSiguienteValor()); }
 
 std::int16_t LectorArchFis::fEntero16() {
-    const std::string t = fSiguienteValor();
-    return fEntero16De(fNumero(t), t);
+    const std::string_view t = fSiguienteValor();
+    const double r = std::nearbyint(fNumeroCrudo(t));
+    if (!(r >= -32768 && r <= 32767)) pFallar("el valor " + fTexto(t) + " no cabe en un entero de 16 bits");
+    return static_cast<std::int16_t>(r);
 }
 
 std::int32_t LectorArchFis::fEntero32() {
-    const std::string t = fSiguienteValor();
-    const double r = std::nearbyint(fNumero(t));
-    if (!(r >= -2147483648.0 && r <= 2147483647.0)) pFallar("el valor " + t + " no cabe en un entero de 32 bits");
+    const std::string_view t = fSiguienteValor();
+    const double r = std::nearbyint(fNumeroCrudo(t));
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        pFallar("el valor " + fTexto(t) + " no cabe en un entero de 32 bits");
     return static_cast<std::int32_t>(r);
 }
 
@@ -676,37 +869,42 @@ std::string LectorArchFis::fCampoTexto() {
     for (;;) {
         lineaValor_ = linea_;
         if (fAlFinal()) pFallar("el archivo termina antes de lo esperado");
-        const std::string& l = lineas_[static_cast<std::size_t>(linea_)];
+        const std::string_view l = fLinea();
         while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
         if (col_ < l.size()) break;
-        ++linea_;
-        col_ = 0;
+        pPasarLinea();
     }
-    const std::string& l = lineas_[static_cast<std::size_t>(linea_)];
+    const std::string_view l = fLinea();
     std::string valor;
     if (l[col_] == '"') {
         const std::size_t cierre = l.find('"', col_ + 1);
         const std::size_t fin = cierre == std::string::npos ? l.size() : cierre;
-        valor = l.substr(col_ + 1, fin - col_ - 1);
+        valor = fTexto(l.substr(col_ + 1, fin - col_ - 1));
         col_ = cierre == std::string::npos ? l.size() : cierre + 1;
     } else {
         const std::size_t fin = std::min(l.find(',', col_), l.size());
-        valor = fRecortarDerecha(l.substr(col_, fin - col_));
+        valor = fRecortarDerecha(fTexto(l.substr(col_, fin - col_)));
         while (!valor.empty() && valor.back() == '\t') valor.pop_back();
         col_ = fin;
     }
     while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
     if (col_ < l.size() && l[col_] == ',') ++col_;
     while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
-    if (col_ >= l.size()) {
-        ++linea_;
-        col_ = 0;
-    }
+    if (col_ >= l.size()) pPasarLinea();
     return valor;
 }
 
 std::string LectorArchFis::fNombre() {
-    const std::string linea = fLineaEntera();
+    const std::string_view crudo = fResto();
+    if (!sinConversion_ && fNombreLimpio(crudo)) {
+        // Nothing to convert and nothing to tell: the text between the opening quote
+        // and the next one, or the line whole with the TAB separator.
+        if (tabulado_) return std::string(crudo);
+        if (crudo.size() <= 1) return std::string();
+        const std::size_t cierre = crudo.find('\'', 1);
+        return std::string(crudo.substr(1, cierre == std::string_view::npos ? std::string_view::npos : cierre - 1));
+    }
+    const std::string linea = fTexto(crudo);
     if (sinConversion_) return tabulado_ ? linea : fNombreHastaUltimoApostrofo(linea);
     std::string nombre;
     if (tabulado_) {
@@ -719,9 +917,16 @@ std::string LectorArchFis::fNombre() {
 }
 
 std::string LectorArchFis::fNombreConducto() {
-    const std::string linea = fLineaEntera();
-    const std::string crudo = tabulado_ ? linea : fNombreEntreComillas(linea);
-    std::string nombre = fConvertirConFilas(crudo, gTipoEsquema == "re2" ? 12 : 11);
+    const std::string_view crudo = fResto();
+    if (fNombreLimpio(crudo)) {
+        if (tabulado_) return std::string(crudo);
+        if (crudo.size() <= 1) return std::string();
+        const std::size_t cierre = crudo.find('\'', 1);
+        return std::string(crudo.substr(1, cierre == std::string_view::npos ? std::string_view::npos : cierre - 1));
+    }
+    const std::string linea = fTexto(crudo);
+    const std::string nombreCrudo = tabulado_ ? linea : fNombreEntreComillas(linea);
+    std::string nombre = fConvertirConFilas(nombreCrudo, gTipoEsquema == "re2" ? 12 : 11);
     pControlarCaracteres(nombre);
     return nombre;
 }
@@ -737,8 +942,24 @@ Arreglo<std::string> LectorArchFis::fTokens(long n) {
     return tokens;
 }
 
+const std::string_view* LectorArchFis::fValores(long n) {
+    if (n < 0) n = 0;
+    valores_.assign(static_cast<std::size_t>(n) + 1, std::string_view());
+    if (!fAlFinal()) {
+        const std::string_view l = fLinea();
+        // A plain line is cut where it stands (ASCII: its text is its bytes).
+        if (fCortarLineaSimple(l.substr(std::min(col_, l.size())), n, valores_.data())) {
+            fResto();
+            return valores_.data();
+        }
+    }
+    tokens_ = fTokens(n);
+    for (long k = 1; k <= n; ++k) valores_[static_cast<std::size_t>(k)] = tokens_[k];
+    return valores_.data();
+}
+
 void LectorArchFis::pMensual(tMeses& destino) {
-    const auto tokens = fTokens(kMeses);
+    const std::string_view* tokens = fValores(kMeses);
     tMeses nuevo;
     for (long m = 1; m <= kMeses; ++m)
         if (!tokens[m].empty()) nuevo[m] = fNumero(tokens[m]);
@@ -801,7 +1022,7 @@ void pLeerEmbalses(L& r) {
 // of every month.
 void pLeerMinimosYMaximos(L& r, long tipo, long j, tMeses& minimos, double& fallo, tMeses& maximos,
                           std::int16_t& conVmin) {
-    const auto tokens = r.fTokens(kMeses + 1);
+    const std::string_view* tokens = r.fValores(kMeses + 1);
     tMeses nuevo;
     for (long m = 1; m <= kMeses; ++m)
         if (!tokens[m].empty()) nuevo[m] = r.fNumero(tokens[m]);
@@ -850,7 +1071,7 @@ void pLeerTabla(L& r, std::int16_t numPuntos, tTablaCotaVolumen& tabla) {
         r.pFallar("el número de puntos " + std::to_string(numPuntos) + " está fuera de 0 a " +
                   std::to_string(kMaxPuntosCondu));
     for (long fila = 1; fila <= 2; ++fila) {
-        const auto tokens = r.fTokens(numPuntos);
+        const std::string_view* tokens = r.fValores(numPuntos);
         for (long p = 1; p <= numPuntos; ++p)
             if (!tokens[p].empty()) tabla[p][fila] = r.fNumero(tokens[p]);
     }
@@ -1158,11 +1379,27 @@ void pAvisarTomasSinNombre() {
 
 enum class Separacion { Blanco, Tabulado, Mezclada };
 
+// The first `n` lines of a file's bytes (fewer when it has fewer), as views.
+std::vector<std::string_view> fPrimerasLineas(std::string_view bytes, std::size_t n) {
+    std::vector<std::string_view> lineas;
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    std::size_t inicio = 0;
+    for (std::size_t i = 0; i < bytes.size() && lineas.size() < n; ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') continue;
+        lineas.push_back(bytes.substr(inicio, i - inicio));
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        inicio = i + 1;
+    }
+    if (lineas.size() < n && inicio < bytes.size()) lineas.push_back(bytes.substr(inicio));
+    return lineas;
+}
+
 // The layout a file was written in, from what its header holds: names between
 // quotes (title and subtitle) mean the blank separator, bare names the TAB; the
 // value lines of the header (horizon, control values, counts) are, most of them,
 // separated the same way, or the file mixes both forms.
-Separacion fSeparacion(const std::vector<std::string>& lineas) {
+Separacion fSeparacion(const std::vector<std::string_view>& lineas) {
     auto fConComilla = [&](std::size_t i) { return i < lineas.size() && !lineas[i].empty() && lineas[i][0] == '\''; };
     int tabuladas = 0, blancas = 0;
     for (std::size_t i : {1u, 2u, 4u}) {
@@ -1246,10 +1483,8 @@ bool pLeerArchFis() {
     if (!fPuedeSerCaso(bytes))
         return fFallo(fMensajeNoEsCaso(gArchFisico));
     const bool re2 = gTipoEsquema == "re2";
-    std::vector<std::string> lineas = fPartirLineas(bytes);
-    for (auto& l : lineas) l = fDe1252(l);
-    const Separacion separacion = fSeparacion(lineas);
-    LectorArchFis r(std::move(lineas), separacion == Separacion::Tabulado, gArchFisico);
+    const Separacion separacion = fSeparacion(fPrimerasLineas(bytes, 5));
+    LectorArchFis r(std::move(bytes), separacion == Separacion::Tabulado, gArchFisico, true);
     try {
         if (separacion == Separacion::Mezclada)
             r.pFallar("los nombres están entre comillas, como con el separador blanco, y los valores separados por "

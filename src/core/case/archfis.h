@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/archivos.h"
@@ -56,14 +57,22 @@ private:
 
 // Reads the physical data file line by line and value by value. Every failure is an
 // `ErrorArchFis` naming the line and the element being read.
+//
+// The reader walks the file's text in place: values are read where they stand and a
+// line is decoded (from Windows-1252) only when it is taken whole; lines are not
+// split up front.
 class LectorArchFis {
 public:
-    LectorArchFis(std::vector<std::string> lineas, bool tabulado, std::string ruta);
+    // Lines already decoded, without their line ends.
+    LectorArchFis(const std::vector<std::string>& lineas, bool tabulado, std::string ruta);
+    // The bytes of a file as they are on disk (Windows-1252; CR, LF or CR LF line
+    // ends; a byte-order mark at the start is no part of the first line).
+    LectorArchFis(std::string bytes, bool tabulado, std::string ruta, bool codigo1252);
 
     bool tabulado() const { return tabulado_; }
     // Lines consumed so far (the drawing section counts on from here).
     long fLineasLeidas() const { return linea_; }
-    bool fAlFinal() const;
+    bool fAlFinal() const { return linea_ >= total_; }
     // The element being read, named in the messages ("embalse 2").
     void pContexto(const std::string& contexto) { contexto_ = contexto; }
     // Name lines are taken as they stand, without the code-page clean-up: the text
@@ -73,10 +82,12 @@ public:
 
     // Whole-line read: the rest of the current line, whatever its length.
     std::string fLineaEntera();
+    // The same into `destino`, which keeps its room.
+    void pLineaEntera(std::string& destino);
     // Lines not read yet (the current one included), and their characters from the
     // current position: what a count read from the file is checked against before
     // a table grows.
-    long fLineasRestantes() const;
+    long fLineasRestantes() const { return linea_ < total_ ? total_ - linea_ : 0; }
     std::size_t fCaracteresRestantes() const;
     // Sequential value read: values separated by blanks, TABs, commas or line ends.
     double fReal();
@@ -94,9 +105,12 @@ public:
     void pMensual(tMeses& destino);
     // A monthly line of `n` values (the blank splitter's tokens as texts).
     Arreglo<std::string> fTokens(long n);
+    // A whole line of `n` values: positions 1..n hold what the blank splitter cuts
+    // (`fTokens`), an empty one where the line has no value. Valid until the next read.
+    const std::string_view* fValores(long n);
     // A token to a number; a token that is not one is a data error.
-    double fNumero(const std::string& token);
-    std::int16_t fEntero16De(double valor, const std::string& que);
+    double fNumero(std::string_view token);
+    std::int16_t fEntero16De(double valor, std::string_view que);
 
     // Appends an entry to the flat element list, in file order.
     void pAgregarALista(const std::string& nombre, std::int16_t numero, std::int16_t clase);
@@ -104,9 +118,21 @@ public:
     [[noreturn]] void pFallar(const std::string& detalle) const;
 
 private:
-    std::string fSiguienteValor();
-    std::vector<std::string> lineas_;
-    std::vector<std::size_t> hastaElFin_;  // characters from the start of each line to the end
+    std::string_view fLinea() const { return std::string_view(texto_).substr(ini_, fin_ - ini_); }
+    void pPasarLinea();
+    void pBuscarFinDeLinea();
+    std::string fTexto(std::string_view crudo) const;
+    std::string_view fResto();
+    std::string_view fSiguienteValor();
+    double fNumeroCrudo(std::string_view crudo);
+    std::size_t fLargoTexto(std::string_view crudo) const;
+
+    std::string texto_;        // the whole file, as read
+    bool codigo1252_ = false;  // whether `texto_` is still to be decoded
+    long total_ = 0;           // lines in the file
+    std::size_t ini_ = 0;      // the current line: where it starts, ends and the next one starts
+    std::size_t fin_ = 0;
+    std::size_t siguiente_ = 0;
     bool tabulado_;
     std::string ruta_;
     long linea_ = 0;        // index of the current line
@@ -115,7 +141,20 @@ private:
     std::string contexto_;
     std::int16_t ultimoLista_ = 0;
     bool sinConversion_ = false;
+    // Characters from the start of line `restoLinea_` (at `restoIni_`) to the end.
+    mutable long restoLinea_ = -1;
+    mutable std::size_t restoIni_ = 0;
+    mutable std::size_t resto_ = 0;
+    std::vector<std::string_view> valores_;  // what `fValores` answers
+    Arreglo<std::string> tokens_;            // the tokens of a line the plain cut does not take
 };
+
+// The blank splitter's cut (`pSepararPorBlancos` after `fTokens`' padding) of a plain
+// line: ASCII, no blank at either end, one blank between values, short enough for
+// the splitter's buffer. `destino` 1..`n` gets the values (the blank before them
+// left out), empty views where the line has fewer; false, touching nothing, for a
+// line that is not plain.
+bool fCortarLineaSimple(std::string_view linea, long n, std::string_view* destino);
 
 // Writes the physical data file of the open simulation case to `gArchFisico`.
 // `separador` is one blank or TAB (empty: one blank). Answers whether the file was

@@ -307,7 +307,7 @@ void pControlarLeido(L& r, long valor, long maximo, const char* que) {
 
 // A line of `n` per-cell values (missing values give 0).
 Arreglo<double> fLineaCeldas(L& r, long n) {
-    const auto tokens = r.fTokens(n);
+    const std::string_view* tokens = r.fValores(n);
     Arreglo<double> v(n);
     for (long c = 1; c <= n; ++c)
         if (!tokens[c].empty()) v[c] = r.fNumero(tokens[c]);

@@ -14,7 +14,7 @@ bool fLeerSeccionDibujo(LectorArchFis& lector) {
     std::int32_t contador = static_cast<std::int32_t>(lector.fLineasLeidas());
     FuenteLineas siguiente = [&](std::string& linea) {
         if (lector.fAlFinal()) return false;
-        linea = lector.fLineaEntera();
+        lector.pLineaEntera(linea);
         return true;
     };
     return pLeerDatosTopologicos(siguiente, contador, lector.ruta());

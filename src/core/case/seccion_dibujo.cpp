@@ -429,16 +429,17 @@ void pSepararPorTabuladores(const std::string& fila, std::int16_t n, Arreglo<std
     std::size_t inicio = 0;
     for (long k = 1; k <= n; ++k) {
         if (inicio > fila.size()) break;
+        // Assigned in place: a field keeps the room it had on the previous row.
         if (k == n) {
-            campos[k] = fila.substr(inicio);
+            campos[k].assign(fila, inicio);
             break;
         }
         auto tab = fila.find('\t', inicio);
         if (tab == std::string::npos) {
-            campos[k] = fila.substr(inicio);
+            campos[k].assign(fila, inicio);
             inicio = fila.size() + 1;
         } else {
-            campos[k] = fila.substr(inicio, tab - inicio);
+            campos[k].assign(fila, inicio, tab - inicio);
             inicio = tab + 1;
         }
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/case/datos.h"
 #include "core/case/tablas.h"
 
@@ -16,10 +17,32 @@ namespace {
 
 std::function<void(const EstadoMenus&)> gAplicadorMenus;
 
+// The names in the case folder (in the order the folder lists them), read once while
+// the file names are set: a fixed name missing with its own letter case is looked for
+// among them, without listing the folder again for every name.
+struct ListadoCarpeta {
+    bool leido = false;
+    std::vector<std::string> nombres;
+};
+ListadoCarpeta* gListado = nullptr;
+
 // The case folder followed by a fixed name, as the file is on disk when it exists
 // with another letter case.
 std::string F(const char* nombre) {
-    return gCarpetaCaso.empty() ? std::string(nombre) : fRutaEnCarpeta(gCarpetaCaso, nombre);
+    if (gCarpetaCaso.empty()) return std::string(nombre);
+    if (!gListado) return fRutaEnCarpeta(gCarpetaCaso, nombre);
+    std::error_code ec;
+    const std::filesystem::path carpeta(gCarpetaCaso);
+    if (std::filesystem::exists(carpeta / nombre, ec)) return gCarpetaCaso + nombre;
+    if (!gListado->leido) {
+        gListado->leido = true;
+        for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
+            gListado->nombres.push_back(it->path().filename().string());
+    }
+    const std::string buscado = fMinusculasAscii(nombre);
+    for (const auto& n : gListado->nombres)
+        if (fMinusculasAscii(n) == buscado) return gCarpetaCaso + n;
+    return gCarpetaCaso + nombre;
 }
 
 bool fTieneCarpeta(const std::string& nombre) {
@@ -53,6 +76,11 @@ bool fExisteArchivoCaso(const std::string& ruta) {
 }
 
 void pSetearNombresArch() {
+    ListadoCarpeta listado;
+    gListado = &listado;
+    struct Fin {
+        ~Fin() { gListado = nullptr; }
+    } fin;
     const bool opti = gModo == "Opti";
     // 1, 2: data files.
     gArchDatos = F(opti ? "DatosO.dat" : "Datos.dat");

@@ -11,6 +11,7 @@
 #include "core/case/acuiferos.h"
 #include "core/case/archfis.h"
 #include "core/case/archfis_acuiferos.h"
+#include "core/case/indicadores.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/estado.h"
@@ -349,6 +350,28 @@ TEST_F(Acuiferos, MasCeldasQueLasPrevistas) {
     EXPECT_FALSE(fEscribir());
     EXPECT_NE(fUltimoMensaje().find("acuífero 2 tiene demasiadas celdas"), std::string::npos) << fUltimoMensaje();
     EXPECT_EQ(fBytes(carpeta / "caso.rhs"), antes);
+}
+
+// A write that fails after the aquifer blocks leaves every aquifer as it was: the
+// model-1 one whose tables the write grew and whose decay it worked out, and the
+// per-cell tables of the others.
+TEST_F(Acuiferos, EscrituraQueFallaDejaLosAcuiferosComoEstaban) {
+    pAcuiferosDeTodoTipo();
+    gMaxCeldasAcuifero = 60;
+    gAcuiferos[1].decaimiento[2] = 123;
+    gAcuiferos[2].coefAcciones(3, 4) = 5.5;
+    gAcuiferos[8].valoresCelda[7] = -2;
+    gNumIndicadores = static_cast<std::int16_t>(kMaxIndicadores + 1);
+    const Arreglo<tAcuifero> antes = gAcuiferos;
+    EXPECT_FALSE(fEscribir());
+    EXPECT_FALSE(std::filesystem::exists(carpeta / "caso.rhs"));
+    EXPECT_EQ(gAcuiferos, antes);
+    // The same write without the fault changes the model-1 aquifer, so the check above
+    // sees a rollback.
+    gNumIndicadores = 0;
+    EXPECT_TRUE(fEscribir());
+    EXPECT_NE(gAcuiferos[1], antes[1]);
+    for (long a = 2; a <= 10; ++a) EXPECT_EQ(gAcuiferos[a].coefAcciones, antes[a].coefAcciones) << a;
 }
 
 TEST_F(Acuiferos, RotacionDeMeses) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/base/codificacion.h"
 #include "core/base/textos.h"
 #include "core/case/archfis.h"
@@ -245,6 +246,138 @@ TEST(Separadores, PorBlancosApostrofosYComillas) {
     EXPECT_EQ(c[1], "Serie 1");
     EXPECT_EQ(c[2], "Río");
     EXPECT_EQ(c[3], "");
+}
+
+// The plain cut of a line gives what the blank splitter gives after the padding of
+// `fTokens` (its values without the blank before them), and refuses every line that
+// is not plain.
+TEST(Separadores, CorteSimpleComoElSeparadorPorBlancos) {
+    auto fPorBlancos = [](std::string linea, long n) {
+        linea.resize(std::max(linea.size(), std::min<std::size_t>(linea.size() + 3, 3000)), ' ');
+        Arreglo<std::string> t(n);
+        pSepararPorBlancos(linea, static_cast<std::int16_t>(n), t);
+        return t;
+    };
+    std::vector<std::string> lineas = {"1", "12", "1 2", "0 0 0 0 0", "93.897 94.500 93.897", "a b c d e f g",
+                                       "-1.5e3 x,y 'q' 7.", "1 22 333 4444 55555 666666"};
+    std::uint32_t semilla = 12345;
+    auto fAzar = [&](std::uint32_t tope) {
+        semilla = semilla * 1103515245u + 12345u;
+        return (semilla >> 8) % tope;
+    };
+    const std::string letras = "0123456789.-+eEx,'\"";
+    for (int k = 0; k < 3000; ++k) {
+        std::string l;
+        const auto valores = 1 + fAzar(30);
+        for (std::uint32_t v = 0; v < valores; ++v) {
+            if (v) l += ' ';
+            for (auto c = 1 + fAzar(9); c > 0; --c) l += letras[fAzar(static_cast<std::uint32_t>(letras.size()))];
+        }
+        lineas.push_back(l);
+    }
+    // Around the length the splitter's buffer holds.
+    for (std::size_t largo : {2994u, 2995u, 2996u, 2997u, 2998u, 2999u, 3000u, 3001u}) {
+        std::string l;
+        while (l.size() < largo) l += l.empty() ? "7" : (l.size() + 2 <= largo ? " 7" : "7");
+        lineas.push_back(l);
+    }
+    long cortadas = 0;
+    for (const auto& l : lineas)
+        for (long n : {0L, 1L, 2L, 3L, 12L, 13L, 40L, l.size() > 1000 ? 1100L : 31L}) {
+            std::vector<std::string_view> v(static_cast<std::size_t>(n) + 1, "previo");
+            if (!fCortarLineaSimple(l, n, v.data())) {
+                EXPECT_GT(l.size() + 3, 3000u) << l;
+                continue;
+            }
+            ++cortadas;
+            const auto t = fPorBlancos(l, n);
+            for (long k = 1; k <= n; ++k) {
+                ASSERT_EQ(v[k].empty(), t[k].empty()) << l << " n=" << n << " k=" << k;
+                ASSERT_EQ(std::string(v[k]), fRecortar(t[k])) << l << " n=" << n << " k=" << k;
+            }
+        }
+    EXPECT_GT(cortadas, 0);
+    // Lines that are not plain take the splitter's own way.
+    for (const char* l : {"", " 1 2", "1 2 ", "1  2", "1\t2", "1 2\xE9", "  "}) {
+        std::string_view v[4];
+        EXPECT_FALSE(fCortarLineaSimple(l, 3, v)) << l;
+    }
+}
+
+// The reader walks the bytes of a file as they are: its lines are those of the file
+// split at CR, LF or CR LF and decoded, whatever the line ends, a byte-order mark
+// or a last line without an end; the characters left are counted on the decoded
+// text.
+TEST_F(PruebaVelk, LectorRecorreLosBytesComoLasLineasDecodificadas) {
+    const std::string casos[] = {
+        "a\r\nb\r\n", "a\nb", "a\rb\r\n\r\nc", "\xEF\xBB\xBF'T\xEDtulo'\r\n1 2\r\n", "", "\r\n", "x",
+        "1 2 3\r\n'R\xEDo \x80'\n4\xE9 5\r\r\n\n7",
+    };
+    for (const std::string& bytes : casos) {
+        std::vector<std::string> esperadas = fPartirLineas(bytes);
+        for (auto& l : esperadas) l = fDe1252(l);
+        LectorArchFis r(bytes, false, "/c.rhs", true);
+        LectorArchFis desdeLineas(esperadas, false, "/c.rhs");
+        for (std::size_t i = 0; i < esperadas.size(); ++i) {
+            std::size_t resto = 0;
+            for (std::size_t k = i; k < esperadas.size(); ++k) resto += esperadas[k].size() + 1;
+            ASSERT_FALSE(r.fAlFinal()) << bytes;
+            EXPECT_EQ(r.fLineasRestantes(), static_cast<long>(esperadas.size() - i)) << bytes;
+            EXPECT_EQ(r.fCaracteresRestantes(), resto) << bytes;
+            EXPECT_EQ(desdeLineas.fCaracteresRestantes(), resto) << bytes;
+            EXPECT_EQ(r.fLineaEntera(), esperadas[i]) << bytes;
+            EXPECT_EQ(desdeLineas.fLineaEntera(), esperadas[i]) << bytes;
+        }
+        EXPECT_TRUE(r.fAlFinal()) << bytes;
+        EXPECT_EQ(r.fLineasRestantes(), 0);
+        EXPECT_EQ(r.fCaracteresRestantes(), 0u);
+    }
+    // Values read within a line: the characters left start after them, decoded.
+    LectorArchFis r(std::string("1 \xE9\xE9 2\r\n3\r\n"), false, "/c.rhs", true);
+    EXPECT_EQ(r.fReal(), 1);
+    EXPECT_EQ(r.fCaracteresRestantes(), std::string("\xC3\xA9\xC3\xA9 2").size() + 1 + 2);
+    EXPECT_EQ(r.fLineaEntera(), "éé 2");
+    EXPECT_EQ(r.fEntero16(), 3);
+}
+
+// A value that is not a number is named as the file reads (decoded), on its line;
+// names with characters to convert or to tell still go through the clean-up.
+TEST_F(PruebaVelk, LectorNombraElValorDecodificadoYLimpiaLosNombres) {
+    // The reads: r a real, e a 16-bit integer, m a monthly line.
+    struct Caso {
+        std::string bytes;
+        const char* lecturas;
+        std::string mensaje;
+    } casos[] = {
+        {"1\r\n2 3\xE9\r\n", "rer", "línea 2: se esperaba un número en lugar de \"3é\"."},
+        {"1 2 3 4 5 6 7 8 9 1\xE9 11 12\r\n", "m", "línea 1: se esperaba un número en lugar de \"1é\"."},
+        {"1\t2 3  4 5 6 7 8 9 x 11 12\r\n", "m", "línea 1: se esperaba un número en lugar de \"x\"."},
+        {"1 2 3 4 5 6 7 8 9 x 11 12\r\n", "m", "línea 1: se esperaba un número en lugar de \"x\"."},
+        {"\r\n99999\r\n", "e", "línea 2: el valor 99999 no cabe en un entero de 16 bits."},
+        {"1 2\r\n", "rrr", "línea 2: el archivo termina antes de lo esperado."},
+    };
+    for (const auto& c : casos) {
+        LectorArchFis r(c.bytes, false, "/c.rhs", true);
+        try {
+            for (const char* l = c.lecturas; *l; ++l) {
+                tMeses m;
+                if (*l == 'r') r.fReal();
+                if (*l == 'e') r.fEntero16();
+                if (*l == 'm') r.pMensual(m);
+            }
+            ADD_FAILURE() << c.bytes;
+        } catch (const ErrorArchFis& e) {
+            EXPECT_EQ(std::string(e.what()), "Error en el archivo /c.rhs\n" + c.mensaje);
+        }
+    }
+    LectorArchFis r(std::string("'R\xEDo Alto' x\r\n'Canal'\r\n'a{b'\r\nBare\r\n"), false, "/c.rhs", true);
+    EXPECT_EQ(r.fNombre(), "Río Alto");
+    EXPECT_EQ(r.fNombreConducto(), "Canal");
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(r.fNombre(), "a{b");
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, "Nuevo caracter a reemplazar, nro  123");
+    EXPECT_EQ(r.fNombre(), "are");
 }
 
 }  // namespace
