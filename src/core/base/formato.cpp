@@ -1,9 +1,11 @@
 #include "core/base/formato.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <fmt/format.h>
 
 #include "core/base/codificacion.h"
@@ -220,18 +222,157 @@ std::string fCortaDe(std::uint64_t k, int e, bool negativo, bool ceroInicial, bo
     return std::string(out, o);
 }
 
-// `a` (a >= 0, finite) rounded to `decimales` places, halves away from zero, as an
-// integer count of 10^-decimales, when the scaled value is far enough from a half
-// that the value's shortest text rounds the same way.
-bool fFijoCorto(double a, int decimales, std::uint64_t& k) {
+// `a` (a >= 0, or no number) rounded to `decimales` places, halves away from zero,
+// as an integer count of 10^-decimales, when the scaled value is far enough from a
+// half that the value's shortest text rounds the same way. False for everything
+// else (no number, infinite, too large, too near a half).
+inline bool fFijoCorto(double a, int decimales, std::uint64_t& k) {
     if (decimales < 0 || decimales > 15) return false;
     const double t = a * kPotencias[decimales];
     if (!(t < kTope)) return false;
-    const double piso = std::floor(t);
-    const double resto = t - piso;  // exact below 2^52
+    const auto piso = static_cast<std::uint64_t>(t);  // t >= 0: truncation is the floor
+    const double resto = t - static_cast<double>(piso);  // exact below 2^52
     if (std::fabs(resto - 0.5) <= t * 0x1p-48 + 0x1p-60) return false;
-    k = static_cast<std::uint64_t>(piso) + (resto > 0.5 ? 1 : 0);
+    k = piso + (resto > 0.5 ? 1 : 0);
     return true;
+}
+
+// Pairs of digits, "00" to "99".
+constexpr char kPares[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The number of digits of k (0 for k = 0), k <= 10^15.
+inline int fNumCifras(std::uint64_t k) {
+    int n = 0;
+    while (n < 16 && k >= kPotenciasEnteras[n]) ++n;
+    return n;
+}
+
+// The digits of k written backwards from `fin`, exactly `n` of them (zeros in front).
+inline void pCifrasAtras(char* fin, std::uint64_t k, int n) {
+    for (; n >= 2; n -= 2) {
+        fin -= 2;
+        std::memcpy(fin, kPares + 2 * (k % 100), 2);
+        k /= 100;
+    }
+    if (n == 1) *--fin = static_cast<char>('0' + k % 10);
+}
+
+// A mask as the forms read it: zeros before the point, zeros and digits after it.
+struct FormaMascara {
+    bool punto = false;
+    int cerosAntes = 0, cerosDespues = 0, maxDespues = 0;
+};
+
+FormaMascara fLeerMascara(std::string_view mascara) {
+    FormaMascara m;
+    for (const char c : mascara) {
+        if (!m.punto) {
+            if (c == '.') m.punto = true;
+            else m.cerosAntes += c == '0';
+        } else {
+            m.cerosDespues += c == '0';
+            m.maxDespues += c == '0' || c == '#';
+        }
+    }
+    return m;
+}
+
+// The eight decimal digits of v (v < 10^8), zeros in front, one a byte, the first
+// digit in the lowest byte: 10^4, 10^2 and 10 split in every lane at once. The
+// quotients are exact in these ranges: v/100 as (v * 10486) >> 20 below 10^4,
+// v/10 as (v * 103) >> 10 below 100.
+inline std::uint64_t fOchoCifras(std::uint32_t v) {
+    std::uint64_t x = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
+    const std::uint64_t centenas = ((x * 10486) >> 20) & 0x0000007F0000007FULL;
+    x = centenas | ((x - centenas * 100) << 16);
+    const std::uint64_t decenas = ((x * 103) >> 10) & 0x000F000F000F000FULL;
+    return decenas | ((x - decenas * 10) << 8);
+}
+
+// Stores the digits as text at `o` (8 bytes: the caller leaves that room).
+inline void pPonerCifras(char* o, std::uint64_t cifras) {
+    const std::uint64_t texto = cifras + 0x3030303030303030ULL;
+    std::memcpy(o, &texto, 8);
+}
+
+// The mask form of k / 10^maxDespues (the value rounded by fFijoCorto): integer digits
+// with no zero in front, fraction digits with none at the end beyond the mask's
+// zeros, each side filled to the zeros of the mask.
+//
+// When k < 10^8 and the mask's zeros before the point and digits after it are 8 at
+// most, the text is the digits of k, filled with zeros in front to those zeros, with
+// the point before the last maxDespues: the eight digits are made at once. This
+// writes at most 10 characters and stores no further than 18 bytes from `o`.
+inline bool fCabeEnOcho(std::uint64_t k, int cerosAntes, int maxDespues) {
+    if constexpr (std::endian::native != std::endian::little) return false;
+    return k < 100000000 && cerosAntes + maxDespues <= 8;
+}
+inline char* pMascaraOcho(char* o, bool punto, int cerosAntes, int cerosDespues, int d, bool negativo,
+                          std::uint64_t k) {
+    if (negativo && k != 0) *o++ = '-';
+    const std::uint64_t cifras = fOchoCifras(static_cast<std::uint32_t>(k));
+    int ancho = cifras == 0 ? 0 : 8 - static_cast<int>(static_cast<unsigned>(std::countr_zero(cifras)) / 8);
+    if (ancho < cerosAntes + d) ancho = cerosAntes + d;
+    if (ancho == 0) {
+        if (punto) *o++ = '.';
+        return o;
+    }
+    const std::uint64_t propias = cifras >> (8 * (8 - ancho));  // the first `ancho` digits
+    pPonerCifras(o, propias);
+    o += ancho - d;
+    if (punto) {
+        *o++ = '.';
+        if (d > 0) {
+            const std::uint64_t decimales = propias >> (8 * (ancho - d));
+            pPonerCifras(o, decimales);
+            // Up to the last digit other than zero, or to the mask's zeros.
+            int hasta = decimales == 0
+                            ? 0
+                            : 8 - static_cast<int>(static_cast<unsigned>(std::countl_zero(decimales)) / 8);
+            if (hasta < cerosDespues) hasta = cerosDespues;
+            o += hasta;
+        }
+    }
+    return o;
+}
+// Any k (k <= 10^15), a digit at a time. Writes at most 2 + max(16, cerosAntes) +
+// maxDespues characters.
+char* pMascaraCorta(char* o, const FormaMascara& m, bool negativo, std::uint64_t k) {
+    if (fCabeEnOcho(k, m.cerosAntes, m.maxDespues))
+        return pMascaraOcho(o, m.punto, m.cerosAntes, m.cerosDespues, m.maxDespues, negativo, k);
+    if (negativo && k != 0) *o++ = '-';
+    const std::uint64_t potencia = kPotenciasEnteras[m.maxDespues];
+    const std::uint64_t entera = k / potencia, fraccion = k % potencia;
+    int n = fNumCifras(entera);
+    if (n < m.cerosAntes) n = m.cerosAntes;
+    o += n;
+    pCifrasAtras(o, entera, n);
+    if (m.punto) {
+        *o++ = '.';
+        pCifrasAtras(o + m.maxDespues, fraccion, m.maxDespues);
+        int d = m.maxDespues;
+        while (d > m.cerosDespues && o[d - 1] == '0') --d;
+        o += d;
+    }
+    return o;
+}
+
+// The mask form the long way: on the value's shortest text.
+std::string fMascaraLarga(double valor, const FormaMascara& m) {
+    Decimal d = fDescomponer(valor);
+    pRedondearDecimal(d, m.maxDespues);
+    std::string entera, fraccion;
+    pPartes(d, entera, fraccion);
+    if (static_cast<int>(entera.size()) < m.cerosAntes)
+        entera.insert(0, static_cast<std::size_t>(m.cerosAntes) - entera.size(), '0');
+    if (static_cast<int>(fraccion.size()) < m.cerosDespues)
+        fraccion.resize(static_cast<std::size_t>(m.cerosDespues), '0');
+    std::string s = entera;
+    if (m.punto) s += "." + fraccion;
+    return (d.negativo && !d.digitos.empty()) ? "-" + s : s;
 }
 
 }  // namespace
@@ -274,59 +415,55 @@ std::string fFormaFija(double valor, int decimales) {
 }
 
 std::string fFormato(double valor, std::string_view mascara) {
-    // One pass over the mask: zeros before the point, zeros and digits after it.
-    std::size_t punto = std::string_view::npos;
-    int cerosAntes = 0, cerosDespues = 0, maxDespues = 0;
-    for (std::size_t i = 0; i < mascara.size(); ++i) {
-        const char c = mascara[i];
-        if (punto == std::string_view::npos) {
-            if (c == '.') punto = i;
-            else cerosAntes += c == '0';
-        } else {
-            cerosDespues += c == '0';
-            maxDespues += c == '0' || c == '#';
-        }
-    }
+    const FormaMascara m = fLeerMascara(mascara);
     std::uint64_t k = 0;
-    if (cerosAntes <= 40 && std::isfinite(valor) && fFijoCorto(std::fabs(valor), maxDespues, k)) {
-        // Integer digits with no zero in front, fraction digits with none at the end
-        // beyond the mask's zeros, each side filled to the zeros of the mask.
-        const std::uint64_t potencia = kPotenciasEnteras[maxDespues];
-        std::uint64_t entera = k / potencia, fraccion = k % potencia;
+    if (m.cerosAntes <= 40 && fFijoCorto(std::fabs(valor), m.maxDespues, k)) {
         char out[80];
-        char* o = out;
-        if (valor < 0 && k != 0) *o++ = '-';
-        char cifras[24];
-        int n = 0;
-        while (entera != 0) {
-            cifras[n++] = static_cast<char>('0' + entera % 10);
-            entera /= 10;
-        }
-        for (int i = n; i < cerosAntes; ++i) *o++ = '0';
-        while (n > 0) *o++ = cifras[--n];
-        if (punto != std::string_view::npos) {
-            *o++ = '.';
-            char decimales[16];
-            for (int i = maxDespues - 1; i >= 0; --i) {
-                decimales[i] = static_cast<char>('0' + fraccion % 10);
-                fraccion /= 10;
-            }
-            int m = maxDespues;
-            while (m > cerosDespues && decimales[m - 1] == '0') --m;
-            for (int i = 0; i < m; ++i) *o++ = decimales[i];
-        }
-        return std::string(out, o);
+        return std::string(out, pMascaraCorta(out, m, valor < 0, k));
     }
-    Decimal d = fDescomponer(valor);
-    pRedondearDecimal(d, maxDespues);
-    std::string entera, fraccion;
-    pPartes(d, entera, fraccion);
-    if (static_cast<int>(entera.size()) < cerosAntes)
-        entera.insert(0, static_cast<std::size_t>(cerosAntes) - entera.size(), '0');
-    if (static_cast<int>(fraccion.size()) < cerosDespues) fraccion.resize(static_cast<std::size_t>(cerosDespues), '0');
-    std::string s = entera;
-    if (punto != std::string_view::npos) s += "." + fraccion;
-    return (d.negativo && !d.digitos.empty()) ? "-" + s : s;
+    return fMascaraLarga(valor, m);
+}
+
+MascaraNumerica::MascaraNumerica(std::string_view mascara) {
+    const FormaMascara m = fLeerMascara(mascara);
+    punto_ = m.punto;
+    cerosAntes_ = m.cerosAntes;
+    cerosDespues_ = m.cerosDespues;
+    maxDespues_ = m.maxDespues;
+}
+
+std::size_t MascaraNumerica::fLargoMaximo() const {
+    // A sign, the integer digits (a double has at most 309), the point and the
+    // fraction digits.
+    return static_cast<std::size_t>(2 + std::max(310, cerosAntes_) + maxDespues_);
+}
+
+namespace {
+// Every value but the commonest, kept out of the short cut's way.
+[[gnu::noinline]] char* pMascaraEn(char* destino, double valor, const FormaMascara& m) {
+    std::uint64_t k = 0;
+    if (fFijoCorto(std::fabs(valor), m.maxDespues, k)) return pMascaraCorta(destino, m, valor < 0, k);
+    const std::string s = fMascaraLarga(valor, m);
+    std::memcpy(destino, s.data(), s.size());
+    return destino + s.size();
+}
+}  // namespace
+
+char* MascaraNumerica::fEscribir(char* destino, double valor) const {
+    std::uint64_t k = 0;
+    if (fFijoCorto(std::fabs(valor), maxDespues_, k) && fCabeEnOcho(k, cerosAntes_, maxDespues_)) [[likely]]
+        return pMascaraOcho(destino, punto_, cerosAntes_, cerosDespues_, maxDespues_, valor < 0, k);
+    return pMascaraEn(destino, valor, FormaMascara{punto_, cerosAntes_, cerosDespues_, maxDespues_});
+}
+
+std::string MascaraNumerica::fTexto(double valor) const {
+    const FormaMascara m{punto_, cerosAntes_, cerosDespues_, maxDespues_};
+    std::uint64_t k = 0;
+    if (cerosAntes_ <= 40 && fFijoCorto(std::fabs(valor), maxDespues_, k)) {
+        char out[80];
+        return std::string(out, pMascaraCorta(out, m, valor < 0, k));
+    }
+    return fMascaraLarga(valor, m);
 }
 
 std::string fFormatoTexto(std::string_view texto, std::string_view mascara) {

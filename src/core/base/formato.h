@@ -2,6 +2,7 @@
 // Number forms of the case files and reports. None of them depends on the locale:
 // a desktop set to a comma decimal mark still writes "0.500".
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,22 @@ std::string fFormaFija(double valor, int decimales);
 // significant; with no "0" before the point a value below 1 has no zero before it
 // (".240").
 std::string fFormato(double valor, std::string_view mascara);
+// A numeric mask read once, for writers that put many values through the same mask:
+// the same text as fFormato, written straight into the caller's buffer.
+class MascaraNumerica {
+public:
+    explicit MascaraNumerica(std::string_view mascara);
+    // The most characters fEscribir writes for any value.
+    std::size_t fLargoMaximo() const;
+    // Writes fFormato(valor, mascara) at `destino`, which has room for fLargoMaximo()
+    // characters; answers the end of what was written.
+    char* fEscribir(char* destino, double valor) const;
+    std::string fTexto(double valor) const;
+
+private:
+    bool punto_ = false;
+    int cerosAntes_ = 0, cerosDespues_ = 0, maxDespues_ = 0;
+};
 // A text mask of "@": the text right-aligned in as many characters as the mask has,
 // blanks on the left; a longer text is written whole.
 std::string fFormatoTexto(std::string_view texto, std::string_view mascara);

@@ -61,6 +61,9 @@ double fValorAPagina(double vmin, double vmax, double pmin, double pmax, double 
 
 namespace eps_grafico {
 
+const MascaraNumerica gMascaraUnDecimal("####.0");
+const MascaraNumerica gMascaraDosDecimales("####.0#");
+
 double fEscritoX(double x) {
     return fValorAPagina(gEPSgraExtX.minimo, gEPSgraExtX.maximo, gEPSgraPagX.minimo, gEPSgraPagX.maximo, x) /
            gEPSgraEscala;
@@ -78,13 +81,18 @@ double fY(double v) {
         fValorAPagina(gEPSgraEjeY.minimo, gEPSgraEjeY.maximo, gEPSgraAreaY.minimo, gEPSgraAreaY.maximo, v));
 }
 
-void pContarDibujado(double x, double y) {
-    auto& d = gEPSgraDibujado;
-    d.xmin = std::min(d.xmin, x);
-    d.xmax = std::max(d.xmax, x);
-    d.ymin = std::min(d.ymin, y);
-    d.ymax = std::max(d.ymax, y);
+namespace {
+EscalaEps fEscala(const tEjeEpsGra& eje, const tRangoEps& area, const tRangoEps& ext, const tRangoEps& pag) {
+    // The factors as fValorAPagina works them out.
+    return {eje.minimo,   (area.maximo - area.minimo) / (eje.maximo - eje.minimo),
+            area.minimo,  ext.minimo,
+            (pag.maximo - pag.minimo) / (ext.maximo - ext.minimo),
+            pag.minimo,   gEPSgraEscala};
 }
+}  // namespace
+
+EscalaEps fEscalaX() { return fEscala(gEPSgraEjeX, gEPSgraAreaX, gEPSgraExtX, gEPSgraPagX); }
+EscalaEps fEscalaY() { return fEscala(gEPSgraEjeY, gEPSgraAreaY, gEPSgraExtY, gEPSgraPagY); }
 
 std::int16_t fEntero16(double v) {
     if (!(v > -32768)) return -32768;
@@ -376,7 +384,7 @@ void pEscribirTextoEps(double x, double y, std::int16_t& largo, std::string& tex
     const char* operador = alineacion == 1 ? ") ctext" : alineacion == 2 ? ") rtext" : ") ltext";
     const std::string lineaTexto = " (" + ps.bytes + operador;
     if (r == 0) {
-        pLinea(archivo, fFormato(X, "####.0") + " " + fFormato(Y, "####.0") + " m");
+        pLinea(archivo, gMascaraUnDecimal.fTexto(X) + " " + gMascaraUnDecimal.fTexto(Y) + " m");
         pLinea(archivo, lineaTexto);
         return;
     }
@@ -399,16 +407,20 @@ void pEpsPolilinea(const std::vector<double>& xs, const std::vector<double>& ys,
         gEPSgraUltColor = color;
     }
     const std::size_t n = std::min(xs.size(), ys.size());
+    NumeroEps cx, cy;
+    Renglones puntos(archivo);
     for (std::size_t k = 0; k < n; ++k) {
         const double px = fEscritoX(xs[k]);
         const double py = fEscritoY(ys[k]);
         if (n == 2 && k == 1 && px > gEPSgraXmax) gEPSgraXmax = px;
         pContarDibujado(px, py);
-        const std::string punto = fFormato(px, "####.0#") + " " + fFormato(py, "####.0#");
-        if (k == 0) pLinea(archivo, "n " + punto + " m");
-        else if (k + 1 < n) pLinea(archivo, "  " + punto + " l");
-        else pLinea(archivo, "  " + punto + " l s");
+        cx.pEscribir(gMascaraDosDecimales, px);
+        cy.pEscribir(gMascaraDosDecimales, py);
+        if (k == 0) puntos.pPoner("n ", cx, " ", cy, " m\r\n");
+        else if (k + 1 < n) puntos.pPoner("  ", cx, " ", cy, " l\r\n");
+        else puntos.pPoner("  ", cx, " ", cy, " l s\r\n");
     }
+    puntos.pCerrar();
 }
 
 // ---- Axes ----

@@ -1,11 +1,15 @@
 #pragma once
 // What the parts of the chart EPS writer share among themselves.
 
+#include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "core/base/formato.h"
 #include "core/eps/grafico_eps.h"
 
 namespace velk::eps_grafico {
@@ -22,6 +26,106 @@ inline void pLinea(std::string& archivo, std::string_view linea) {
     if (archivo.size() >= gTrozoEps) pVolcarEps(archivo);
 }
 
+// The number masks of the coordinates: one decimal, and one or two.
+extern const MascaraNumerica gMascaraUnDecimal;   // "####.0"
+extern const MascaraNumerica gMascaraDosDecimales;  // "####.0#"
+
+// A number written through a mask, to be put in the text more than once. The same
+// value through the same mask again is not written again.
+struct NumeroEps {
+    char texto[400];
+    std::size_t largo = 0;
+    const MascaraNumerica* mascara = nullptr;
+    double valor = 0;
+    void pEscribir(const MascaraNumerica& m, double v) {
+        // NaN never equals itself, and -0 and 0 have the same text.
+        if (&m == mascara && v == valor) return;
+        // Room for the longest text and the copy's overreach (see Renglones).
+        assert(m.fLargoMaximo() + 16 <= sizeof texto);
+        largo = static_cast<std::size_t>(m.fEscribir(texto, v) - texto);
+        mascara = &m;
+        valor = v;
+    }
+};
+
+// Lines built in place, a group of fixed texts and numbers at a time (one room check
+// for the group), added to the file in blocks (a full part handed on, as pLinea
+// does). pCerrar adds what is left; nothing else may write to the file in between.
+class Renglones {
+public:
+    explicit Renglones(std::string& archivo) : archivo_(archivo) {}
+    Renglones(const Renglones&) = delete;
+    Renglones& operator=(const Renglones&) = delete;
+    ~Renglones() { assert(o_ == buffer_); }
+
+    template <class... Piezas>
+    void pPoner(const Piezas&... piezas) {
+        const std::size_t largo = (fLargo(piezas) + ...) + 16;
+        if (largo > static_cast<std::size_t>(fin_ - o_)) {
+            pVaciar();
+            if (largo > sizeof buffer_) {
+                // Longer than the whole buffer: straight to the file.
+                (pAgregar(piezas), ...);
+                if (archivo_.size() >= gTrozoEps) pVolcarEps(archivo_);
+                return;
+            }
+        }
+        (pCopiar(piezas), ...);
+    }
+    void pCerrar() { pVaciar(); }
+
+private:
+    template <std::size_t N>
+    static constexpr std::size_t fLargo(const char (&)[N]) {
+        return N - 1;
+    }
+    static std::size_t fLargo(const NumeroEps& n) { return n.largo; }
+    static std::size_t fLargo(std::string_view t) { return t.size(); }
+    template <std::size_t N>
+    void pCopiar(const char (&t)[N]) {
+        std::memcpy(o_, t, N - 1);
+        o_ += N - 1;
+    }
+    void pCopiar(const NumeroEps& n) {
+        // A short number is copied 16 bytes at a time: both buffers have the room.
+        if (n.largo <= 16) std::memcpy(o_, n.texto, 16);
+        else std::memcpy(o_, n.texto, n.largo);
+        o_ += n.largo;
+    }
+    void pCopiar(std::string_view t) {
+        std::memcpy(o_, t.data(), t.size());
+        o_ += t.size();
+    }
+    template <std::size_t N>
+    void pAgregar(const char (&t)[N]) {
+        archivo_.append(t, N - 1);
+    }
+    void pAgregar(const NumeroEps& n) { archivo_.append(n.texto, n.largo); }
+    void pAgregar(std::string_view t) { archivo_.append(t); }
+    void pVaciar() {
+        archivo_.append(buffer_, o_);
+        o_ = buffer_;
+        if (archivo_.size() >= gTrozoEps) pVolcarEps(archivo_);
+    }
+
+    std::string& archivo_;
+    char buffer_[2048];
+    char* o_ = buffer_;
+    char* const fin_ = buffer_ + sizeof buffer_;
+};
+
+// A data value to written units as fX or fY turn it (the same operations, to the
+// bit), with the axis and page taken once: for the loops over every step.
+struct EscalaEps {
+    double ejeMin, factorEje, areaMin, extMin, factorExt, pagMin, escala;
+    double operator()(double v) const {
+        const double enArea = (v - ejeMin) * factorEje + areaMin;
+        return ((enArea - extMin) * factorExt + pagMin) / escala;
+    }
+};
+EscalaEps fEscalaX();
+EscalaEps fEscalaY();
+
 // Chart units to written units.
 double fEscritoX(double x);
 double fEscritoY(double y);
@@ -29,7 +133,13 @@ double fEscritoY(double y);
 double fX(double v);
 double fY(double v);
 // Notes a written point as drawn, for the box.
-void pContarDibujado(double x, double y);
+inline void pContarDibujado(double x, double y) {
+    auto& d = gEPSgraDibujado;
+    d.xmin = std::min(d.xmin, x);
+    d.xmax = std::max(d.xmax, x);
+    d.ymin = std::min(d.ymin, y);
+    d.ymax = std::max(d.ymax, y);
+}
 
 // A 16-bit value from a wider one, kept within range.
 std::int16_t fEntero16(double v);

@@ -16,8 +16,7 @@ using namespace eps_grafico;
 
 namespace {
 
-std::string F1(double v) { return fFormato(v, "####.0"); }
-std::string F2(double v) { return fFormato(v, "####.0#"); }
+std::string F2(double v) { return gMascaraDosDecimales.fTexto(v); }
 
 // The plotted values of every row (1..n) at every step (0..N): the value, or the
 // year's total; stacked, the running total of the row and the rows before it. A
@@ -137,15 +136,22 @@ void pMarcadores(Trazado& tr, long s, const char* ancho, double grosor, double c
     pColor(f.rojoMarcador, f.verdeMarcador, f.azulMarcador);
     gEPSgraUltColor = f.estadoColorMarcador;
     const double ymin = gEPSgraEjeY.minimo, ymax = gEPSgraEjeY.maximo;
+    const std::string_view nombre = gEPSgraMarcadores[estilo];
+    const EscalaEps X = fEscalaX(), Y = fEscalaY();
+    NumeroEps mx, my;
+    Renglones marcas(gEPSgraArchivo);
     for (long t = tr.primero; t <= tr.ultimo; ++t) {
         const double v = tr(s, t);
         if (std::isnan(v) || v < ymin || v > ymax) continue;
-        const double x = std::floor(fX(static_cast<double>(t))) - corrimiento;
-        const double y = std::floor(fY(v));
+        const double x = std::floor(X(static_cast<double>(t))) - corrimiento;
+        const double y = std::floor(Y(v));
         pContarDibujado(x - S, y - S);
         pContarDibujado(x + S, y + S);
-        pLinea(gEPSgraArchivo, "n " + F1(x) + " " + F1(y) + " " + gEPSgraMarcadores[estilo]);
+        mx.pEscribir(gMascaraUnDecimal, x);
+        my.pEscribir(gMascaraUnDecimal, y);
+        marcas.pPoner("n ", mx, " ", my, " ", nombre, "\r\n");
     }
+    marcas.pCerrar();
 }
 
 }  // namespace
@@ -188,28 +194,32 @@ void pEpsGraBarras(const tGraficoEps& g) {
 
         const double k = apilado ? 1 : static_cast<double>(s);
         const double baseApilada = fY(ymin / (ymin - ymax));
+        const EscalaEps X = fEscalaX(), Y = fEscalaY();
         double x0 = 0;
+        NumeroEps izq, der, arriba, abajo;
+        Renglones barra(a);
         for (long t = tr.primero; t <= tr.ultimo; ++t) {
             const double xL = x0 + M + (k - 1) * (U + G), xR = xL + U;
             if (std::isnan(tr(s, t))) {
-                x0 = fX(static_cast<double>(t));
+                x0 = X(static_cast<double>(t));
                 continue;
             }
             const double debajo = tr.fBase(s, t);
-            const double yb = !apilado ? yB : !std::isnan(debajo) ? fY(debajo) : baseApilada;
-            const double yT = fY(tr(s, t));
+            const double yb = !apilado ? yB : !std::isnan(debajo) ? Y(debajo) : baseApilada;
+            const double yT = Y(tr(s, t));
             pContarDibujado(xL, std::clamp(yb, yI, yS));
             pContarDibujado(xR, std::clamp(yT, yI, yS));
-            // Each corner value once: the bars are most of a long chart's file.
-            const std::string izq = F2(xL), der = F2(xR), arriba = F2(yT), abajo = F2(yb);
-            a.append("  n ").append(izq).append(" ").append(arriba).append("  m\r\n");
-            a.append("    ").append(izq).append(" ").append(abajo).append("  l\r\n");
-            a.append("    ").append(der).append(" ").append(abajo).append("  l\r\n");
-            a.append("    ").append(der).append(" ").append(arriba).append("  l  c gsave\r\n");
-            a.append(" fill   grestore s\r\n");
-            if (a.size() >= gTrozoEps) pVolcarEps(a);
-            x0 = fX(static_cast<double>(t));
+            // Each corner value written once, the bar built in place: the bars are
+            // most of a long chart's file.
+            izq.pEscribir(gMascaraDosDecimales, xL);
+            der.pEscribir(gMascaraDosDecimales, xR);
+            arriba.pEscribir(gMascaraDosDecimales, yT);
+            abajo.pEscribir(gMascaraDosDecimales, yb);
+            barra.pPoner("  n ", izq, " ", arriba, "  m\r\n    ", izq, " ", abajo, "  l\r\n    ", der, " ", abajo,
+                         "  l\r\n    ", der, " ", arriba, "  l  c gsave\r\n fill   grestore s\r\n");
+            x0 = X(static_cast<double>(t));
         }
+        barra.pCerrar();
     }
     // Back to the settings before the clipping path: the next width and colour are
     // written again.
@@ -240,7 +250,8 @@ void pEpsGraLineas(const tGraficoEps& g) {
             gEPSgraUltColor = f.estadoColorLinea;
 
             long aceptados = 0;
-            std::string ultimo;
+            NumeroEps ux, uy;  // the last point
+            Renglones r(a);
             for (long t = tr.primero; t <= tr.ultimo; ++t) {
                 double& v = tr(s, t);
                 if (std::isnan(v)) continue;
@@ -249,11 +260,13 @@ void pEpsGraLineas(const tGraficoEps& g) {
                 ++aceptados;
                 const double x = fX(static_cast<double>(t) - 0.5), y = fY(v);
                 pContarDibujado(x, y);
-                ultimo = F2(x) + " " + F2(y);
-                if (aceptados > 1 && t < tr.N) pLinea(a, "  " + ultimo + "  l");
-                if (aceptados == 1) pLinea(a, "n " + ultimo + "  m");
+                ux.pEscribir(gMascaraDosDecimales, x);
+                uy.pEscribir(gMascaraDosDecimales, y);
+                if (aceptados > 1 && t < tr.N) r.pPoner("  ", ux, " ", uy, "  l\r\n");
+                if (aceptados == 1) r.pPoner("n ", ux, " ", uy, "  m\r\n");
             }
-            if (aceptados >= 1) pLinea(a, "  " + ultimo + "  l s");
+            if (aceptados >= 1) r.pPoner("  ", ux, " ", uy, "  l s\r\n");
+            r.pCerrar();
         }
         if (f.estiloMarcador >= 0) pMarcadores(tr, s, "1.0 setlinewidth", 1, 0);
     }

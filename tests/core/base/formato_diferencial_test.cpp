@@ -1,7 +1,8 @@
 // The number forms against the long way of writing them (formato_referencia), over
 // millions of values: random ones across 40 decades, short decimals, exact halves and
 // decimal halves, results of arithmetic on short decimals, and the special values.
-// Every form of every value must match byte for byte.
+// Every form of every value must match byte for byte; the masks also read once and
+// written into a buffer, as the chart writer keeps and writes them.
 //
 // VELK_FORMAS_VALORES sets how many values of each kind (default: a few million in
 // all on an optimised build, a twentieth of that on a debug one).
@@ -32,11 +33,26 @@ long fValoresPorClase() {
 #endif
 }
 
-const char* const kMascaras[] = {"0.000", "##.000", "####.0#", "####.0", "0", "0.0", "#.##", "00.0##", "##.00", "0.0000"};
+// The masks the writers use, and masks at the edges of the short cuts: eight digits
+// at once (zeros before the point and digits after it up to 8), a digit at a time
+// (beyond 8, up to 15 digits after the point) and the long way (more than 15);
+// no point, a point alone, characters that are not digits.
+const char* const kMascaras[] = {"####.0",     "####.0#",     "##.00",      "##.000",          "0.000",
+                                 "0",          "0.0",         "#.##",       "00.0##",          "0.0000",
+                                 "#",          "#.",          ".",          "00000000",        "0000.0000",
+                                 "00000.0000", "#.########",  ".########",  "#.#########",     "000000000",
+                                 "0.000000000000000",         "0.0000000000000000",           "#,##0.00",
+                                 "00.00.00",   "000000000000000000000000000000000000000000000.0"};
 
 struct Comparador {
     std::mt19937_64 azar{20261213};
     long diferencias = 0;
+    // Each mask read once, as the writers keep it.
+    std::vector<MascaraNumerica> leidas = [] {
+        std::vector<MascaraNumerica> v;
+        for (const char* m : kMascaras) v.emplace_back(m);
+        return v;
+    }();
 
     void pUno(const char* forma, const std::string& nuevo, const std::string& viejo, double v, const char* extra) {
         if (nuevo == viejo) return;
@@ -52,8 +68,16 @@ struct Comparador {
         pUno("impresion", fFormaImpresion(v), referencia::fFormaImpresion(v), v, "");
         const int d = static_cast<int>(azar() % 9);
         pUno("fija", fFormaFija(v, d), referencia::fFormaFija(v, d), v, std::to_string(d).c_str());
-        const char* m = kMascaras[azar() % std::size(kMascaras)];
-        pUno("mascara", fFormato(v, m), referencia::fFormato(v, m), v, m);
+        const std::size_t i = azar() % std::size(kMascaras);
+        const char* m = kMascaras[i];
+        const std::string viejo = referencia::fFormato(v, m);
+        pUno("mascara", fFormato(v, m), viejo, v, m);
+        pUno("mascara leida", leidas[i].fTexto(v), viejo, v, m);
+        // Written into a buffer of just the room it asks for (the sanitizer build
+        // catches a store past it).
+        std::vector<char> buffer(leidas[i].fLargoMaximo());
+        char* fin = leidas[i].fEscribir(buffer.data(), v);
+        pUno("mascara escrita", std::string(buffer.data(), fin), viejo, v, m);
     }
     double fSigno(double v) { return (azar() & 1) ? -v : v; }
     double fUniforme() { return std::uniform_real_distribution<double>(0.0, 1.0)(azar); }
@@ -81,7 +105,11 @@ TEST(FormasNumericas, IgualesALaFormaLargaEnMillonesDeValores) {
                      std::numeric_limits<double>::epsilon(), 1e15, 999999999999999.0, 999999999999999.5,
                      1e15 - 0.125, 0.0001, 0.00009999999999999999, 1e-5, 9.9999999999999995, 0.5, 1.5, 2.5,
                      0.05, 0.005, 0.0005, 2.675, 1.005, 1e22, 1e23, 1e-22, 1e-23, 0x1p52, 0x1p53, 0x1p-1074,
-                     123456789012345.6, 12345678901234.56, 0.1 + 0.2, 1.0 / 3.0, 2.0 / 3.0})
+                     123456789012345.6, 12345678901234.56, 0.1 + 0.2, 1.0 / 3.0, 2.0 / 3.0,
+                     // Around 10^8 digits, where the masks leave eight digits at once.
+                     99999999.0, 99999999.4, 99999999.5, 99999999.6, 100000000.0, 9999999.94, 9999999.96,
+                     999999.994, 999999.996, 99999.9994, 99999.9996, 0.99999999, 0.999999995, 0.999999994, 1e-8,
+                     5e-9, 4.9e-9, 0.005, 0.0049999, 0.00500001, 1e300, 1.7976931348623157e308})
         for (int i = 0; i < 20; ++i) c.pComparar(c.fSigno(v));
     for (long i = 0; i < n; ++i) {
         // Random over 40 decades, and any bit pattern at all.
@@ -108,6 +136,9 @@ TEST(FormasNumericas, IgualesALaFormaLargaEnMillonesDeValores) {
         if (b != 0) c.pComparar(a / b);
         c.pComparar(a * 0.1);
         c.pComparar(a / 255.0);
+        // Page coordinates, as the chart writer works them out from data and steps.
+        c.pComparar(((a - 3.7) * (59.0 / 100.0) - 0.0) * (288.0 / 83.3) / 0.24);
+        c.pComparar(c.fSigno(c.fUniforme() * 1300.0));
     }
     EXPECT_EQ(c.diferencias, 0);
 }

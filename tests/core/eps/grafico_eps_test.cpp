@@ -675,5 +675,34 @@ TEST_F(GraficoEps, EscritoPorPartesIgualAlTextoEntero) {
         EXPECT_EQ(e.path().filename().string().rfind(".~", 0), std::string::npos) << e.path();
 }
 
+// The writer's lines built in place hold what appending piece by piece would, for
+// numbers of every length (hundreds of digits, no number at all), the same value
+// through another mask, texts longer than the whole buffer, and many groups in a row
+// (the buffer filled and emptied many times over).
+TEST(RenglonesEps, IgualesAAgregarPiezaAPieza) {
+    using eps_grafico::NumeroEps;
+    using eps_grafico::Renglones;
+    const MascaraNumerica dos("####.0#"), uno("####.0");
+    const std::string relleno(5000, 'x');
+    for (double v : {0.0, -1.25, 1234.567, 1e300, -1.7976931348623157e308, std::nan("")}) {
+        std::string archivo = "inicio", esperado = "inicio";
+        NumeroEps a, b;
+        Renglones r(archivo);
+        for (int i = 0; i < 3000; ++i) {
+            const double w = i % 3 == 0 ? v : i % 3 == 1 ? -v : 0.5 * i;
+            const MascaraNumerica& m = i % 5 == 0 ? uno : dos;
+            const char* texto = i % 5 == 0 ? "####.0" : "####.0#";
+            a.pEscribir(m, w);
+            b.pEscribir(dos, v);
+            const std::size_t largo = i % 700 == 0 ? 4000 : static_cast<std::size_t>(i % 37);
+            r.pPoner("  n ", a, " ", b, " ", std::string_view(relleno).substr(0, largo), "  m\r\n");
+            esperado += "  n " + fFormato(w, texto) + " " + fFormato(v, "####.0#") + " " + relleno.substr(0, largo) +
+                        "  m\r\n";
+        }
+        r.pCerrar();
+        EXPECT_EQ(archivo, esperado) << v;
+    }
+}
+
 }  // namespace
 }  // namespace velk::prueba
