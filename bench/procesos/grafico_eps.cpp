@@ -6,6 +6,8 @@
 //   velk_grafico_eps --texto SALIDA          the text built whole in memory, then written
 //                                            (to check that the export writes the same bytes)
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -13,6 +15,21 @@
 
 #include "core/eps/grafico_eps.h"
 #include "support/grafico_eps_prueba.h"
+
+namespace {
+
+// The values come from a table of one sine period: making them with a sine per value
+// would cost a tenth of the process, which the export itself does not pay.
+double fValorBarato(int serie, long paso) {
+    static const auto tabla = [] {
+        std::array<double, 64> t{};
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = std::sin(2 * 3.141592653589793 * static_cast<double>(i) / 64);
+        return t;
+    }();
+    return 50 + 30 * tabla[static_cast<std::size_t>(paso * 5 + serie * 11) % tabla.size()] + 2 * serie;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--bytes") == 0) {
@@ -27,7 +44,7 @@ int main(int argc, char** argv) {
         return std::fclose(salida) == 0 ? 0 : 1;
     }
     if (argc == 3 && std::strcmp(argv[1], "--texto") == 0) {
-        velk::tGraficoEps g = velk::prueba::fGraficoPrueba(11, 2730);
+        velk::tGraficoEps g = velk::prueba::fGraficoPrueba(11, 2730, false, fValorBarato);
         const std::string texto = velk::fTextoGraficoEps(g);
         std::FILE* salida = std::fopen(argv[2], "wb");
         if (!salida || std::fwrite(texto.data(), 1, texto.size(), salida) != texto.size()) return 1;
@@ -37,6 +54,6 @@ int main(int argc, char** argv) {
         std::fputs("velk_grafico_eps SALIDA.eps | --bytes ENTRADA SALIDA | --texto SALIDA\n", stderr);
         return 2;
     }
-    velk::tGraficoEps g = velk::prueba::fGraficoPrueba(11, 2730);
+    velk::tGraficoEps g = velk::prueba::fGraficoPrueba(11, 2730, false, fValorBarato);
     return velk::pExportarGraficoEPS(g, argv[1]) ? 0 : 1;
 }

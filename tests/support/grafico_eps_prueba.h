@@ -11,7 +11,9 @@ namespace velk::prueba {
 
 // A chart of `series` slots over `anios` years of 12 periods, titled, with a year
 // label at the first month of every year but the last step, values between 10 and 90.
-inline tGraficoEps fGraficoPrueba(int series, int anios, bool lineas = false) {
+// `valor` replaces the values (slot, step) where a caller wants them cheaper to make.
+inline tGraficoEps fGraficoPrueba(int series, int anios, bool lineas = false,
+                                  double (*valor)(int, long) = nullptr) {
     tGraficoEps g;
     g.tipo = lineas ? 3 : 1;
     g.titulo = "Caudales mensuales";
@@ -46,7 +48,8 @@ inline tGraficoEps fGraficoPrueba(int series, int anios, bool lineas = false) {
         s.colorMarcador = {0, 128, 0};
         g.gColumnaDeSerie[b] = static_cast<std::int16_t>(b);
         for (long t = 1; t <= pasos; ++t)
-            g.gValoresSeries(b, t) = 50 + 30 * std::sin(0.5 * static_cast<double>(t) + b) + 2 * b;
+            g.gValoresSeries(b, t) =
+                valor ? valor(b, t) : 50 + 30 * std::sin(0.5 * static_cast<double>(t) + b) + 2 * b;
     }
     g.gAnioInicialGrafico = 0;
     g.gAnioFinalGrafico = anios;
