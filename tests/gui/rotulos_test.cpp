@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
 
 #include "core/base/textos.h"
@@ -134,6 +135,51 @@ TEST_F(Rotulos, ControlOTextoInexistenteEsUnaFalla) {
     EXPECT_THROW(pRotularControles(&v.ventana, {{"CBnoExiste", 3}}), ErrorRotulo);
     EXPECT_THROW(pRotularControles(&v.ventana, {{"CBaceptar", 29}}), ErrorRotulo);
     EXPECT_THROW(fTextoQt(29), ErrorRotulo);
+}
+
+// The captions go to the control that findChild finds by its name, while the
+// window's controls come and go, are renamed or move to another window.
+TEST_F(Rotulos, ElRotuloLlegaAlControlQueTieneElNombre) {
+    QWidget ventana;
+    ventana.setObjectName("frmPrueba");
+    QWidget otra;
+    auto nuevo = [](QWidget* padre, const char* nombre) {
+        auto* l = new QLabel(padre);
+        l->setObjectName(nombre);
+        return l;
+    };
+    // Two labels of one name: the one on the nearer level is found first, then the
+    // one met first going down in the order of the children.
+    auto* marco = new QWidget(&ventana);
+    auto* hondo = nuevo(marco, "Lhondo");
+    auto* lejano = nuevo(new QWidget(marco), "Lcerca");
+    auto* cerca = nuevo(&ventana, "Lcerca");
+    auto* segundo = new QWidget(&ventana);
+    nuevo(segundo, "Lhondo");
+    const struct {
+        const char* caso;
+        std::function<QLabel*()> cambio;  // answers the label that must get the caption
+        const char* nombre;
+    } casos[] = {
+        {"nearer level first", [&] { return cerca; }, "Lcerca"},
+        {"first going down", [&] { return hondo; }, "Lhondo"},
+        {"the nearer one deleted", [&] { delete cerca; cerca = nullptr; return lejano; }, "Lcerca"},
+        {"a new nearer one", [&] { return cerca = nuevo(&ventana, "Lcerca"); }, "Lcerca"},
+        {"renamed", [&] { cerca->setObjectName("Lotro"); return cerca; }, "Lotro"},
+        {"the old name again", [&] { return lejano; }, "Lcerca"},
+        {"moved to another window", [&] { hondo->setParent(&otra); return segundo->findChild<QLabel*>(); }, "Lhondo"},
+    };
+    for (const auto& c : casos) {
+        QLabel* esperado = c.cambio();
+        ASSERT_EQ(ventana.findChild<QObject*>(c.nombre), esperado) << c.caso;
+        QList<QLabel*> etiquetas = ventana.findChildren<QLabel*>() + otra.findChildren<QLabel*>();
+        for (QLabel* l : etiquetas) l->clear();
+        pRotularControles(&ventana, {{c.nombre, 101}});
+        for (QLabel* l : etiquetas)
+            EXPECT_EQ(l->text(), l == esperado ? fTextoQt(101) : QString()) << c.caso << " " << l->objectName().toStdString();
+        EXPECT_EQ(fControl(&ventana, c.nombre), esperado) << c.caso;
+    }
+    EXPECT_THROW(pRotularControles(&ventana, {{"Lborrado", 101}}), ErrorRotulo);
 }
 
 TEST_F(Rotulos, MenuDelVentanaPrincipal) {

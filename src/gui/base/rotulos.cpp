@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -76,13 +77,56 @@ QString fSinMarcador(const QString& texto) {
     return r;
 }
 
+namespace {
+
+// The controls a captions table names, found in one walk of the window: the children
+// of an object come before their own children, in their order, as `findChild`
+// searches, so the first control met with a name is the one `findChild` answers.
+class TablaControles {
+public:
+    TablaControles(QObject* ventana, std::span<const RotuloControl> tabla) {
+        controles_.reserve(static_cast<qsizetype>(tabla.size()));
+        for (const auto& fila : tabla)
+            if (fila.control != ventana->objectName()) controles_.insert(fila.control, nullptr);
+        faltan_ = controles_.size();
+        pRecorrer(ventana);
+    }
+
+    // The control of that name (null when the window has none).
+    QObject* fBuscar(const QString& nombre) const { return controles_.value(nombre, nullptr); }
+
+private:
+    void pRecorrer(QObject* padre) {
+        const QObjectList& hijos = padre->children();
+        for (QObject* hijo : hijos) {
+            if (faltan_ == 0) return;
+            auto it = controles_.find(hijo->objectName());
+            if (it != controles_.end() && *it == nullptr) {
+                *it = hijo;
+                --faltan_;
+            }
+        }
+        for (QObject* hijo : hijos) {
+            if (faltan_ == 0) return;
+            pRecorrer(hijo);
+        }
+    }
+
+    QHash<QString, QObject*> controles_;
+    qsizetype faltan_ = 0;
+};
+
+void pFaltaControl(QObject* ventana, const QString& nombre) {
+    throw ErrorRotulo("window " + ventana->objectName().toStdString() + " has no control " + nombre.toStdString());
+}
+
+}  // namespace
+
 QObject* fControl(QObject* ventana, const QString& nombre) {
     if (ventana == nullptr) throw ErrorRotulo("captions without a window");
     if (ventana->objectName() == nombre) return ventana;
     QObject* control = ventana->findChild<QObject*>(nombre);
-    if (control == nullptr) {
-        throw ErrorRotulo("window " + ventana->objectName().toStdString() + " has no control " + nombre.toStdString());
-    }
+    if (control == nullptr) pFaltaControl(ventana, nombre);
     return control;
 }
 
@@ -168,8 +212,12 @@ void pEnlazarEtiquetas(QWidget* ventana) {
 }
 
 void pRotularControles(QObject* ventana, std::span<const RotuloControl> tabla) {
+    if (ventana == nullptr) throw ErrorRotulo("captions without a window");
+    // The controls are found once for the whole table, not searched caption by caption.
+    const TablaControles controles(ventana, tabla);
     for (const auto& fila : tabla) {
-        QObject* control = fControl(ventana, fila.control);
+        QObject* control = fila.control == ventana->objectName() ? ventana : controles.fBuscar(fila.control);
+        if (control == nullptr) pFaltaControl(ventana, fila.control);
         QString texto = fTextoQt(fila.texto);
         switch (fila.como) {
         case Rotulo::Texto: pFijarTexto(control, texto); break;

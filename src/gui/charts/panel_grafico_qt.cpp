@@ -208,9 +208,45 @@ void pReflejarTablaValores(frmMain& f) {
     g.setVisible(gTablaVisible != 0 && !gPanelGrafico.graficoOculto);
 }
 
+namespace {
+
+// While the panel is closed its value table and chart are not kept up to date: a
+// notice only marks them, and they follow the core's state when the panel (or the
+// chart) is shown, or when something reads them.
+const char* const kTablaPendiente = "velkTablaPendiente";
+const char* const kDibujoPendiente = "velkDibujoPendiente";
+
+bool fPendiente(const frmMain& f, const char* cual) { return f.PictureGrafico->property(cual).toBool(); }
+void pMarcarPendiente(frmMain& f, const char* cual, bool pendiente) {
+    if (fPendiente(f, cual) != pendiente) f.PictureGrafico->setProperty(cual, pendiente);
+}
+
+bool fGraficoALaVista(const frmMain& f) { return !f.PictureGrafico->isHidden() && !f.MSChart1->isHidden(); }
+
+// A marked table is filled now.
+void pTablaAlDia(frmMain& f) {
+    if (!fPendiente(f, kTablaPendiente)) return;
+    pMarcarPendiente(f, kTablaPendiente, false);
+    pReflejarTablaValores(f);
+}
+
+// The table and the chart once the panel shows them.
+void pPanelAlDia(frmMain& f) {
+    if (f.PictureGrafico->isHidden()) return;
+    pTablaAlDia(f);
+    if (fGraficoALaVista(f) && fPendiente(f, kDibujoPendiente)) {
+        pMarcarPendiente(f, kDibujoPendiente, false);
+        f.MSChart1->pProgramarRedibujo();
+    }
+}
+
+}  // namespace
+
 void pCopiarGrafico(frmMain& f) {
     GraficoQt& g = *f.MSChart1;
-    if (g.fRedibujoPendiente() || g.fDibujos() == 0) g.pDibujarModelo();
+    const bool marcado = fPendiente(f, kDibujoPendiente);
+    pMarcarPendiente(f, kDibujoPendiente, false);
+    if (marcado || g.fRedibujoPendiente() || g.fDibujos() == 0) g.pDibujarModelo();
     auto* datos = new QMimeData;
     datos->setImageData(g.toPixmap(std::max(g.width(), 640), std::max(g.height(), 240)).toImage());
     datos->setText(g.fTextoValores());
@@ -348,6 +384,7 @@ void pConectarPanelGrafico(frmMain& f) {
     f.ganchos.fTipoGrafico = [] { return static_cast<int>(gTipoGrafico); };
     f.ganchos.pCopiarBloqueGrilla = [&f] {
         std::int16_t todaTabla = 0;
+        pTablaAlDia(f);
         pCopiarBloqueGrilla(*f.MSFlexGrid1, 0, todaTabla);
     };
     f.ganchos.pMostrarHojaExcel = [&f] { pMostrarHojaExcel(f); };
@@ -375,6 +412,10 @@ void pConectarPanelGrafico(frmMain& f) {
         Filtro(QWidget* ventana, QWidget* panel, QWidget* boton)
             : QObject(panel), ventana(ventana), panel(panel), boton(boton) {}
         bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::ShowToParent && gFrmMain && gFrmMain->PictureGrafico == panel) {
+                pPanelAlDia(*gFrmMain);
+                return false;
+            }
             if (o != panel) return false;
             if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
                 gPanelGrafico.visible = e->type() == QEvent::Show;
@@ -397,14 +438,26 @@ void pConectarPanelGrafico(frmMain& f) {
         QWidget* panel;
         QWidget* boton;
     };
-    f.PictureGrafico->installEventFilter(new Filtro(&f, f.PictureGrafico, f.CBcerrarGrafico));
+    auto* filtro = new Filtro(&f, f.PictureGrafico, f.CBcerrarGrafico);
+    f.PictureGrafico->installEventFilter(filtro);
+    f.MSChart1->installEventFilter(filtro);
 
     // The widgets mirror the core's chart state on every notice.
     const int id = fSuscribirGrafico([p = QPointer<frmMain>(&f)](std::uint32_t cambios) {
         if (!p || gFrmMain != p) return;
         if (cambios & kCambioPanel) pReflejarPanelGrafico(*p);
-        if (cambios & kCambioTabla) pReflejarTablaValores(*p);
-        if (cambios & (kCambioDatos | kCambioEstilo | kCambioDiseno)) p->MSChart1->pProgramarRedibujo();
+        if (cambios & kCambioTabla) {
+            if (p->PictureGrafico->isHidden())
+                pMarcarPendiente(*p, kTablaPendiente, true);
+            else
+                pReflejarTablaValores(*p);
+        }
+        if (cambios & (kCambioDatos | kCambioEstilo | kCambioDiseno)) {
+            if (fGraficoALaVista(*p))
+                p->MSChart1->pProgramarRedibujo();
+            else
+                pMarcarPendiente(*p, kDibujoPendiente, true);
+        }
     });
     QObject::connect(&f, &QObject::destroyed, [id] { pDesuscribirGrafico(id); });
 

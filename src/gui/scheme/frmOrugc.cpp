@@ -873,8 +873,12 @@ std::vector<RotuloControl> frmOrugc::fTablaRotulos() {
 
 void frmOrugc::pNombresIdiomaFRMd() {
     const bool opti = gModo == "Opti";
-    const std::vector<RotuloControl> t = fTablaRotulos();
-    pRotularControles(this, std::span<const RotuloControl>(t));
+    if (idiomaTabla_ != gIdioma || optiTabla_ != opti) {
+        const std::vector<RotuloControl> t = fTablaRotulos();
+        pRotularControles(this, std::span<const RotuloControl>(t));
+        idiomaTabla_ = gIdioma;
+        optiTabla_ = opti;
+    }
 
     // Period names.
     pNombresPeriodos();

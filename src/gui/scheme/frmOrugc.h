@@ -112,6 +112,9 @@ public:
     void Form_Activate();
     void Form_Resize();
     // The captions of the window in the current language (and of the main window).
+    // The captions table runs once per language and case type: after a case was read
+    // in the language and type of the window's last captions, only what follows the
+    // case (period names, mode items, the main window and its class list) is set.
     void pNombresIdiomaFRMd() override;
     // The captions table of the window (control object name, text number) for the
     // current case type.
@@ -361,6 +364,9 @@ private:
     void pMenusEnPrincipal(bool poner);
 
     bool cerrada_ = false;
+    // The language (0: none yet) and the case type of the captions table's last run.
+    int idiomaTabla_ = 0;
+    bool optiTabla_ = false;
     // The element the economic properties editor opens on (empty: every element).
     std::string elemElegido_;
     // Button 7 (zoom window) of the main tool bar is pressed.

@@ -253,6 +253,62 @@ TEST_F(PanelGraficoPrueba, TablaMostradaCopiadaYOcultada) {
     EXPECT_EQ(f->fItemUtilidades(7)->text(), fT(967));
 }
 
+// The value table shows the core's texts, cell by cell.
+void pComprobarTabla(const Grilla& g) {
+    const auto& t = gTablaValores;
+    ASSERT_EQ(g.Rows(), std::max(t.filas, 2));
+    ASSERT_EQ(g.Cols(), std::max(t.columnas, 2));
+    for (int r = 0; r < t.filas; ++r)
+        for (int c = 0; c < t.columnas; ++c)
+            EXPECT_EQ(g.TextMatrix(r, c), QString::fromStdString(t.fTexto(r, c))) << r << "," << c;
+}
+
+TEST_F(PanelGraficoPrueba, PanelCerradoSePoneAlDiaAlAbrirse) {
+    // A chart of one series with its value table, then the panel closed.
+    e->mnuResGraficosFlu->trigger();
+    ASSERT_EQ(pMostrarSerie(1), 1);
+    f->fBotonGrafico(6)->trigger();
+    pDibujar();
+    ASSERT_FALSE(f->MSFlexGrid1->isHidden());
+    pComprobarTabla(*f->MSFlexGrid1);
+    e->mnuBarraGrafico_Click();
+    ASSERT_TRUE(f->PictureGrafico->isHidden());
+
+    // Changes while it is closed draw nothing and fill nothing...
+    const int dibujos = f->MSChart1->fDibujos();
+    const int columnas = f->MSFlexGrid1->Cols();
+    ASSERT_EQ(pMostrarSerie(2), 2);
+    pDibujar();
+    EXPECT_EQ(f->MSChart1->fDibujos(), dibujos);
+    EXPECT_EQ(f->MSFlexGrid1->Cols(), columnas);
+    ASSERT_NE(gTablaValores.columnas, columnas);
+
+    // ...and opening it shows the chart and the table of now, drawn once.
+    e->mnuBarraGrafico_Click();
+    ASSERT_FALSE(f->PictureGrafico->isHidden());
+    pDibujar();
+    EXPECT_EQ(f->MSChart1->fDibujos(), dibujos + 1);
+    EXPECT_NE(f->MSChart1->fTrazoDeSlot(2), nullptr);
+    EXPECT_FALSE(f->MSFlexGrid1->isHidden());
+    pComprobarTabla(*f->MSFlexGrid1);
+
+    // What is read from a closed panel is of now too: the chart's copy and the
+    // table's copy.
+    e->mnuBarraGrafico_Click();
+    ASSERT_EQ(pMostrarSerie(3), 3);
+    pDibujar();
+    pCopiarGrafico(*f);
+    EXPECT_NE(f->MSChart1->fTrazoDeSlot(3), nullptr);
+    EXPECT_EQ(QApplication::clipboard()->text().section("\r\n", 0, 0).count('\t'), 3);
+    f->ganchos.pCopiarBloqueGrilla();
+    pComprobarTabla(*f->MSFlexGrid1);
+    // Opened again, nothing is drawn twice.
+    const int copiado = f->MSChart1->fDibujos();
+    e->mnuBarraGrafico_Click();
+    pDibujar();
+    EXPECT_EQ(f->MSChart1->fDibujos(), copiado);
+}
+
 TEST_F(PanelGraficoPrueba, EjesDibujanSusPlumasMarcasYRejillas) {
     e->mnuResGraficosFlu->trigger();
     ASSERT_EQ(pMostrarSerie(1), 1);

@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <cmath>
+#include <sstream>
 
 #include "core/base/archivos.h"
 #include "core/base/codificacion.h"
@@ -101,6 +102,44 @@ TEST_F(PruebaEsquema, RotulosDeLaTablaTantoNuevoComoAbierto) {
     auto* abierto = dynamic_cast<frmOrugc*>(gFrmOrugc);
     ASSERT_NE(abierto, nullptr);
     pComprobarRotulos(*abierto);
+}
+
+// A case whose screen options hold another language switches it as it is read: the
+// window, captioned before the reading, gets every caption of the table again, and
+// the main window too; the case of the same language keeps them (the test above).
+TEST_F(PruebaEsquema, CasoGuardadoEnOtroIdiomaRotulaAlLeerse) {
+    const auto destino = carpeta / "cuenca";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-demostracion"), destino,
+                          std::filesystem::copy_options::recursive);
+    const std::string ruta = (destino / "Cuenca.rhs").string();
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(ruta, bytes));
+    // The last line holds the screen options; the fifth is the language.
+    const std::size_t ultima = bytes.rfind("Opciones de pantalla\r\n");
+    ASSERT_NE(ultima, std::string::npos);
+    const std::size_t inicio = ultima + std::string("Opciones de pantalla\r\n").size();
+    std::istringstream campos(bytes.substr(inicio));
+    std::vector<std::string> opciones;
+    for (std::string campo; campos >> campo;) opciones.push_back(campo);
+    ASSERT_GE(opciones.size(), 5u);
+    ASSERT_EQ(opciones[4], "1");
+    opciones[4] = "2";
+    std::string linea;
+    for (const auto& campo : opciones) linea += campo + "  ";
+    ASSERT_TRUE(fEscribirBytes(ruta, bytes.substr(0, inicio) + linea + "\r\n"));
+
+    f = fIniciar("", pConectarShell);
+    ASSERT_EQ(gIdioma, 1);
+    interaccion.archivos.push_back(ruta);
+    f->mnuArchAbrir->trigger();
+    auto* abierto = dynamic_cast<frmOrugc*>(gFrmOrugc);
+    ASSERT_NE(abierto, nullptr);
+    ASSERT_EQ(gIdioma, 2);
+    pComprobarRotulos(*abierto);
+    EXPECT_EQ(abierto->mnuZoomTotal->text(), fTId(20277));
+    EXPECT_EQ(f->mnuArchivo->title(), fTId(20101));
+    EXPECT_EQ(f->LBarraHerr->text(), fTId(20081));
+    EXPECT_EQ(f->CBtipoEle->itemText(0), fTId(20039));
 }
 
 TEST_F(PruebaEsquema, NuevoCasoCargaLaVentana) {
