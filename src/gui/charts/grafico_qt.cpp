@@ -462,10 +462,14 @@ void GraficoQt::pDisponer(const DibujoGrafico& d) {
     if (leyendaIzquierda || leyendaDerecha) {
         cajaLeyenda_->setRowStretchFactor(0, 1);
         legend->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        legend->setMinimumSize(std::max(0, d.anchoLeyenda), 0);
-        cajaLeyenda_->setMinimumSize(d.anchoLeyenda > 0 ? d.anchoLeyenda : 0, 0);
         legend->setWrap(0);
         legend->setFillOrder(vueltas ? QCPLayoutGrid::foColumnsFirst : QCPLayoutGrid::foRowsFirst);
+        // The width the chart gives the legend, or more where its entries need it.
+        const int necesario = legend->minimumOuterSizeHint().width();
+        const int margenes = legend->margins().left() + legend->margins().right();
+        const int ancho = std::max(0, d.anchoLeyenda);
+        legend->setMinimumSize(ancho > 0 ? std::max(ancho, necesario - margenes) : 0, 0);
+        cajaLeyenda_->setMinimumSize(ancho > 0 ? std::max(ancho, necesario) : 0, 0);
     } else {
         legend->setMinimumSize(0, 0);
         legend->setWrap(vueltas ? 0 : 8);

@@ -412,6 +412,26 @@ TEST_F(AjustesGrafico, AlineacionesDeLaLeyenda) {
     }
 }
 
+TEST_F(AjustesGrafico, EntradasLargasCabenEnLaLeyenda) {
+    // A name wider than the legend's place widens the legend: nothing cut, whichever
+    // the alignment and the size.
+    MSChart1.serie(1).leyenda = "Embalse La Laguna: volumen almacenado";
+    GraOpcionesTextos& t = fTextosLeyenda();
+    for (const auto [posicion, tamano] : {std::pair{1, "8"}, std::pair{0, "8"}, std::pair{1, "14"}}) {
+        SCOPED_TRACE(posicion);
+        t.cbAlineacion[0]->setCurrentIndex(posicion);
+        t.cbTamFuente->setCurrentIndex(t.cbTamFuente->findText(tamano, Qt::MatchContains));
+        const QImage imagen = fImagen();
+        RenglonLeyenda* r = fRenglones()[0];
+        EXPECT_TRUE(r->rect().contains(r->fRectContenido()));
+        const QRect tinta = fTinta(imagen, r->fRectContenido());
+        EXPECT_GE(tinta.left(), r->fRectContenido().left());
+        EXPECT_LE(tinta.right(), r->fRectContenido().right());
+        EXPECT_GE(grafico->legend->outerRect().left(), grafico->axisRect()->outerRect().right());
+        EXPECT_LE(grafico->legend->outerRect().right(), grafico->width());
+    }
+}
+
 TEST_F(AjustesGrafico, FuenteDeLaLeyenda) {
     GraOpcionesTextos& t = fTextosLeyenda();
     const int alto = fDibujado().legend->item(0)->minimumOuterSizeHint().height();
