@@ -113,9 +113,11 @@ struct LeyendaGrafico {
     std::int16_t ubicacion = 4;
     RectGrafico rectangulo;
     std::string fuente = "Arial";
+    // The entries' text layout: each entry starts at the left and the top of its
+    // share of the legend until the texts page says otherwise.
     std::int16_t orientacion = 0;
-    std::int16_t alineacionHorizontal = 2;
-    std::int16_t alineacionVertical = 2;
+    std::int16_t alineacionHorizontal = 0;  // 0 left, 1 right, 2 centre
+    std::int16_t alineacionVertical = 0;    // 0 top, 1 bottom, 2 centre
 };
 
 struct TituloGrafico {

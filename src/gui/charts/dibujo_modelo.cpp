@@ -116,6 +116,9 @@ DibujoGrafico fDibujoDesdeModelo(const ModeloGrafico& m) {
     d.ubicacionLeyenda = u >= 0 && u <= 7 ? kLugarLeyenda[u] : 4;
     const std::int32_t anchoLeyenda = m.leyenda.rectangulo.derecha - m.leyenda.rectangulo.izquierda;
     if (anchoLeyenda > 0) d.anchoLeyenda = static_cast<int>(anchoLeyenda / kTwipsPorPunto);
+    d.orientacionLeyenda = m.leyenda.orientacion;
+    d.alineacionLeyenda = m.leyenda.alineacionHorizontal;
+    d.verticalLeyenda = m.leyenda.alineacionVertical;
     d.decimalesRotulos = gDecimalesGrilla + 2;
     d.ejeX = fEje(m.ejes[0]);
     d.ejeY = fEje(m.ejes[1]);

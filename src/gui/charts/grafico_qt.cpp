@@ -205,6 +205,53 @@ void TextoGrafico::draw(QCPPainter* painter) {
     }
 }
 
+// ---------------------------------------------------------------- legend entries
+
+RenglonLeyenda::RenglonLeyenda(QCPLegend* leyenda, QCPAbstractPlottable* trazo, int orientacion, Qt::Alignment lugar)
+    : QCPPlottableLegendItem(leyenda, trazo), orientacion_(orientacion), lugar_(lugar) {}
+
+QSize RenglonLeyenda::fContenido() const {
+    const QSize m = QCPPlottableLegendItem::minimumOuterSizeHint();
+    if (m.isEmpty()) return {};
+    return m - QSize(mMargins.left() + mMargins.right(), mMargins.top() + mMargins.bottom());
+}
+
+QSize RenglonLeyenda::minimumOuterSizeHint() const {
+    QSize c = fContenido();
+    if (fVertical()) c.transpose();
+    return c + QSize(mMargins.left() + mMargins.right(), mMargins.top() + mMargins.bottom());
+}
+
+QRect RenglonLeyenda::fRectContenido() const {
+    QSize c = fContenido();
+    if (c.isEmpty()) return {};
+    if (fVertical()) c.transpose();
+    return QStyle::alignedRect(Qt::LeftToRight, lugar_, c, mRect);
+}
+
+void RenglonLeyenda::draw(QCPPainter* painter) {
+    const QRect r = fRectContenido();
+    if (r.isEmpty()) return;
+    // The entry draws itself at the top left of its rectangle: that rectangle is, for
+    // the time of the drawing, the place of its contents (turned about its corner).
+    const QRect propio = mRect;
+    painter->save();
+    if (orientacion_ == 2) {
+        painter->translate(r.left(), r.bottom() + 1);
+        painter->rotate(-90);
+        mRect = QRect(0, 0, r.height(), r.width());
+    } else if (orientacion_ == 3) {
+        painter->translate(r.right() + 1, r.top());
+        painter->rotate(90);
+        mRect = QRect(0, 0, r.height(), r.width());
+    } else {
+        mRect = r;
+    }
+    QCPPlottableLegendItem::draw(painter);
+    mRect = propio;
+    painter->restore();
+}
+
 GraficoQt::GraficoQt(QWidget* padre) : QCustomPlot(padre) {
     setObjectName("MSChart1");
     setFocusPolicy(Qt::ClickFocus);
@@ -218,6 +265,8 @@ GraficoQt::GraficoQt(QWidget* padre) : QCustomPlot(padre) {
     tituloX_ = new TextoGrafico(this, false);
     tituloY_ = new TextoGrafico(this, true);
     tituloY2_ = new TextoGrafico(this, true);
+    // The drawing puts the entries of the legend, with their layout, itself.
+    setAutoAddPlottableToLegend(false);
     legend->setVisible(true);
     legend->setFont(QFont("Arial", 8));
     legend->setIconSize(18, 9);
@@ -406,15 +455,25 @@ void GraficoQt::pDisponer(const DibujoGrafico& d) {
     const bool leyendaDerecha = conLeyenda && !leyendaArriba && !leyendaAbajo && !leyendaIzquierda;
     legend->setVisible(conLeyenda);
     legend->setBorderPen(d.marcoLeyenda ? QPen(Qt::black, 0) : QPen(Qt::NoPen));
+    // Each entry has an equal share of the legend. Entries read across lie one under
+    // the other beside the plot and side by side (eight to a row) above or below it;
+    // turned ones always side by side.
+    const bool vueltas = d.orientacionLeyenda == 2 || d.orientacionLeyenda == 3;
     if (leyendaIzquierda || leyendaDerecha) {
         cajaLeyenda_->setRowStretchFactor(0, 1);
         legend->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (d.anchoLeyenda > 0) legend->setMinimumSize(d.anchoLeyenda, 0);
-        cajaLeyenda_->setMinimumSize(d.anchoLeyenda > 0 ? d.anchoLeyenda : 0, 0);
-        legend->setFillOrder(QCPLayoutGrid::foRowsFirst);
+        legend->setWrap(0);
+        legend->setFillOrder(vueltas ? QCPLayoutGrid::foColumnsFirst : QCPLayoutGrid::foRowsFirst);
+        // The width the chart gives the legend, or more where its entries need it.
+        const int necesario = legend->minimumOuterSizeHint().width();
+        const int margenes = legend->margins().left() + legend->margins().right();
+        const int ancho = std::max(0, d.anchoLeyenda);
+        legend->setMinimumSize(ancho > 0 ? std::max(ancho, necesario - margenes) : 0, 0);
+        cajaLeyenda_->setMinimumSize(ancho > 0 ? std::max(ancho, necesario) : 0, 0);
     } else {
+        legend->setMinimumSize(0, 0);
+        legend->setWrap(vueltas ? 0 : 8);
         legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
-        legend->setWrap(8);
         cajaLeyenda_->setMinimumSize(0, 0);
     }
 
@@ -516,6 +575,12 @@ void GraficoQt::pDibujar(const DibujoGrafico& d) {
     });
     yAxis2->setVisible(hayEje2 || !d.ejeY2.escalaOculta);
 
+    const Qt::Alignment lugarLeyenda =
+        (d.alineacionLeyenda == 1   ? Qt::AlignRight
+         : d.alineacionLeyenda == 2 ? Qt::AlignHCenter
+                                    : Qt::AlignLeft) |
+        (d.verticalLeyenda == 1 ? Qt::AlignBottom : d.verticalLeyenda == 2 ? Qt::AlignVCenter : Qt::AlignTop);
+
     // Drawn series, with their stacking per axis.
     std::vector<double> suma1(static_cast<std::size_t>(d.filas), 0.0), suma2 = suma1;
     QCPBars* anterior1 = nullptr;
@@ -570,7 +635,8 @@ void GraficoQt::pDibujar(const DibujoGrafico& d) {
         p->setName(fQ(s.leyenda).trimmed());
         p->setProperty("slot", s.slot);
         p->setVisible(!s.oculta);
-        if (!s.enLeyenda || s.leyenda.empty() || s.oculta) p->removeFromLegend();
+        if (s.enLeyenda && !s.leyenda.empty() && !s.oculta)
+            legend->addItem(new RenglonLeyenda(legend, p, d.orientacionLeyenda, lugarLeyenda));
     }
     if (!yAxis2->visible()) tituloY2_->pFijar(FormaTexto{});
     pDisponer(d);

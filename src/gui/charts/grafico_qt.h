@@ -110,6 +110,12 @@ struct DibujoGrafico {
     bool marcoLeyenda = true;  // a frame line around the legend
     int ubicacionLeyenda = 4;  // 0 top, 1 top left, 2 top right, 3 left, 4 right, 5 bottom, 6 bottom left, 7 bottom right
     int anchoLeyenda = 0;      // pixels; 0 = by its contents
+    // The legend's text layout: its entries read across (0), upwards (2) or downwards
+    // (3); each entry at the left (0), right (1) or centre (2) of its share of the
+    // legend and at its top (0), bottom (1) or middle (2).
+    int orientacionLeyenda = 0;
+    int alineacionLeyenda = 0;
+    int verticalLeyenda = 0;
     int decimalesRotulos = 2;
     EjeDibujo ejeX, ejeY, ejeY2;
     QColor fondo = Qt::white;
@@ -147,6 +153,28 @@ private:
     int fFlags() const;
     FormaTexto forma_;
     bool deLado_ = false;
+};
+
+// An entry of the legend: its mark and its text, turned with the legend's text and
+// placed in its share of the legend by the legend's alignment.
+class RenglonLeyenda : public QCPPlottableLegendItem {
+public:
+    RenglonLeyenda(QCPLegend* leyenda, QCPAbstractPlottable* trazo, int orientacion, Qt::Alignment lugar);
+    int fOrientacion() const { return orientacion_; }
+    bool fVertical() const { return orientacion_ == 2 || orientacion_ == 3; }
+    // Where the mark and the text are drawn, in pixels of the chart.
+    QRect fRectContenido() const;
+
+    QSize minimumOuterSizeHint() const override;
+
+protected:
+    void draw(QCPPainter* painter) override;
+
+private:
+    // The mark and the text side by side, before turning.
+    QSize fContenido() const;
+    int orientacion_ = 0;
+    Qt::Alignment lugar_;
 };
 
 class GraficoQt : public QCustomPlot {

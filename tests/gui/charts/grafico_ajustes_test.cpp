@@ -1,7 +1,7 @@
 // What the pages of the series format dialog set, as the screen's chart draws it:
 // the legend's frame, the annual switch, the divisions of the axes, the texts'
-// orientation, alignment and place; and the screen and the chart's EPS export
-// placing their ticks alike.
+// orientation, alignment and place, the legend's text layout and font; and the
+// screen and the chart's EPS export placing their ticks alike.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +25,7 @@
 #include <sstream>
 
 #include "core/base/archivos.h"
+#include "core/base/lienzo.h"
 #include "core/charts/configurar_grafico.h"
 #include "core/charts/grafico_prueba.h"
 #include "core/charts/opciones_grafico.h"
@@ -114,6 +115,27 @@ protected:
         return n;
     }
     static bool fOscuro(QColor c) { return c.lightness() < 100; }
+    // The box around what is drawn inside `r` (any pixel not near white).
+    static QRect fTinta(const QImage& imagen, const QRect& r) {
+        QRect t;
+        for (int y = std::max(0, r.top()); y <= std::min(imagen.height() - 1, r.bottom()); ++y)
+            for (int x = std::max(0, r.left()); x <= std::min(imagen.width() - 1, r.right()); ++x)
+                if (imagen.pixelColor(x, y).lightness() < 200) t |= QRect(x, y, 1, 1);
+        return t;
+    }
+    // The legend's entries as drawn now.
+    std::vector<RenglonLeyenda*> fRenglones() {
+        std::vector<RenglonLeyenda*> r;
+        for (int i = 0; i < grafico->legend->itemCount(); ++i)
+            r.push_back(dynamic_cast<RenglonLeyenda*>(grafico->legend->item(i)));
+        return r;
+    }
+    // The texts page with the legend chosen.
+    GraOpcionesTextos& fTextosLeyenda() {
+        GraOpcionesTextos& t = *fDialogo().paginaTextos;
+        t.cbTexto->setCurrentIndex(5);
+        return t;
+    }
 
     std::unique_ptr<frmGraOpciones> dialogo;
     std::unique_ptr<GraficoQt> grafico;
@@ -307,6 +329,145 @@ TEST_F(AjustesGrafico, AlineacionesDeLosTextos) {
         else
             EXPECT_LE(std::abs(r.bottom() - plot.bottom()), 3);
     }
+}
+
+TEST_F(AjustesGrafico, OrientacionDeLaLeyenda) {
+    MSChart1.serie(1).leyenda = "Embalse alto";
+    GraOpcionesTextos& t = fTextosLeyenda();
+    struct Caso {
+        int opcion;
+        std::int16_t orientacion;
+    };
+    // Across: the entries one under the other, each wider than high; "Vertical": each
+    // reads upwards, higher than wide, side by side; "Horizontal" again.
+    for (const Caso c : {Caso{1, 2}, Caso{0, 0}}) {
+        SCOPED_TRACE(c.opcion);
+        t.obOrientacion[c.opcion]->setChecked(true);
+        EXPECT_EQ(MSChart1.leyenda.orientacion, c.orientacion);
+        const QImage imagen = fImagen();
+        const auto renglones = fRenglones();
+        ASSERT_EQ(renglones.size(), 2u);
+        ASSERT_TRUE(renglones[0] && renglones[1]);
+        const bool vertical = c.orientacion == 2;
+        for (RenglonLeyenda* r : renglones) {
+            EXPECT_EQ(r->fVertical(), vertical);
+            const QRect tinta = fTinta(imagen, r->fRectContenido());
+            ASSERT_FALSE(tinta.isEmpty());
+            EXPECT_TRUE(r->rect().contains(tinta));
+            if (vertical)
+                EXPECT_GT(tinta.height(), 2 * tinta.width());
+            else
+                EXPECT_GT(tinta.width(), 2 * tinta.height());
+        }
+        const QRect a = renglones[0]->outerRect(), b = renglones[1]->outerRect();
+        if (vertical) {
+            EXPECT_EQ(a.top(), b.top());
+            EXPECT_GE(b.left(), a.right());
+        } else {
+            EXPECT_EQ(a.left(), b.left());
+            EXPECT_GE(b.top(), a.bottom());
+        }
+        // The legend keeps its place beside the plot.
+        EXPECT_GE(grafico->legend->outerRect().left(), grafico->axisRect()->outerRect().right());
+    }
+    // Upwards: the mark at the foot of the text.
+    t.obOrientacion[1]->setChecked(true);
+    const QImage imagen = fImagen();
+    const QRect r = fRenglones()[0]->fRectContenido();
+    const int ancho = grafico->legend->iconSize().width();
+    const auto trazo = [](QColor c) { return c.lightness() < 200; };
+    EXPECT_GE(fPixeles(imagen, QRect(r.left(), r.bottom() - ancho + 1, r.width(), ancho), trazo), ancho - 2);
+}
+
+TEST_F(AjustesGrafico, AlineacionesDeLaLeyenda) {
+    GraOpcionesTextos& t = fTextosLeyenda();
+    // Each entry at the left, right or centre of its share of the legend, and at its
+    // top, bottom or middle; the drawn ink where the entry says.
+    struct Caso {
+        int lista, posicion;
+        const char* donde;
+    };
+    for (const Caso c : {Caso{0, 1, "derecha"}, Caso{0, 2, "centrada"}, Caso{0, 0, "izquierda"}, Caso{1, 1, "abajo"},
+                         Caso{1, 2, "centro"}, Caso{1, 0, "arriba"}}) {
+        SCOPED_TRACE(c.donde);
+        t.cbAlineacion[c.lista]->setCurrentIndex(c.posicion);
+        EXPECT_EQ(c.lista == 0 ? MSChart1.leyenda.alineacionHorizontal : MSChart1.leyenda.alineacionVertical, c.posicion);
+        const QImage imagen = fImagen();
+        for (RenglonLeyenda* r : fRenglones()) {
+            ASSERT_NE(r, nullptr);
+            const QRect celda = r->rect();
+            const QRect tinta = fTinta(imagen, celda);
+            ASSERT_FALSE(tinta.isEmpty());
+            ASSERT_GT(celda.width(), tinta.width() + 40);
+            ASSERT_GT(celda.height(), tinta.height() + 40);
+            const int izquierda = tinta.left() - celda.left(), derecha = celda.right() - tinta.right();
+            const int arriba = tinta.top() - celda.top(), abajo = celda.bottom() - tinta.bottom();
+            if (c.lista == 0 && c.posicion == 0) EXPECT_LE(izquierda, 3);
+            if (c.lista == 0 && c.posicion == 1) EXPECT_LE(derecha, 4);
+            if (c.lista == 0 && c.posicion == 2) EXPECT_LE(std::abs(izquierda - derecha), 4);
+            if (c.lista == 1 && c.posicion == 0) EXPECT_LE(arriba, 4);
+            if (c.lista == 1 && c.posicion == 1) EXPECT_LE(abajo, 5);
+            if (c.lista == 1 && c.posicion == 2) EXPECT_LE(std::abs(arriba - abajo), 5);
+        }
+    }
+}
+
+TEST_F(AjustesGrafico, EntradasLargasCabenEnLaLeyenda) {
+    // A name wider than the legend's place widens the legend: nothing cut, whichever
+    // the alignment and the size.
+    MSChart1.serie(1).leyenda = "Embalse La Laguna: volumen almacenado";
+    GraOpcionesTextos& t = fTextosLeyenda();
+    for (const auto [posicion, tamano] : {std::pair{1, "8"}, std::pair{0, "8"}, std::pair{1, "14"}}) {
+        SCOPED_TRACE(posicion);
+        t.cbAlineacion[0]->setCurrentIndex(posicion);
+        t.cbTamFuente->setCurrentIndex(t.cbTamFuente->findText(tamano, Qt::MatchContains));
+        const QImage imagen = fImagen();
+        RenglonLeyenda* r = fRenglones()[0];
+        EXPECT_TRUE(r->rect().contains(r->fRectContenido()));
+        const QRect tinta = fTinta(imagen, r->fRectContenido());
+        EXPECT_GE(tinta.left(), r->fRectContenido().left());
+        EXPECT_LE(tinta.right(), r->fRectContenido().right());
+        EXPECT_GE(grafico->legend->outerRect().left(), grafico->axisRect()->outerRect().right());
+        EXPECT_LE(grafico->legend->outerRect().right(), grafico->width());
+    }
+}
+
+TEST_F(AjustesGrafico, FuenteDeLaLeyenda) {
+    GraOpcionesTextos& t = fTextosLeyenda();
+    const int alto = fDibujado().legend->item(0)->minimumOuterSizeHint().height();
+    // "Estilo": the name and the size chosen, never the bold.
+    interaccion.fuentes.push_back(FuenteLienzo{"Liberation Serif", 12.4, true, false, false});
+    t.cbtFuente->click();
+    QFont f = fDibujado().legend->item(0)->font();
+    EXPECT_EQ(f.family(), "Liberation Serif");
+    EXPECT_EQ(f.pointSize(), 12);
+    EXPECT_FALSE(f.bold());
+    // A size from the list.
+    t.cbTamFuente->setCurrentIndex(t.cbTamFuente->findText("14", Qt::MatchContains));
+    const QImage imagen = fImagen();
+    RenglonLeyenda* r = fRenglones()[0];
+    EXPECT_EQ(r->font().pointSize(), 14);
+    EXPECT_GT(r->minimumOuterSizeHint().height(), alto + 4);
+    // The text's ink as high as the larger size draws it.
+    const int iconos = grafico->legend->iconSize().width() + grafico->legend->iconTextPadding();
+    const QRect texto = fTinta(imagen, r->fRectContenido().adjusted(iconos, 0, 0, 0));
+    EXPECT_GE(texto.height(), QFontMetrics(r->font()).capHeight() - 1);
+    EXPECT_GT(texto.height(), alto - 2);
+}
+
+TEST_F(AjustesGrafico, UbicacionDeLaLeyenda) {
+    GraOpcionesTextos& t = fTextosLeyenda();
+    const QRect antes = fDibujado().legend->outerRect();
+    // The location buttons move the title and the footnote only.
+    t.cbUbicacion[0]->click();
+    EXPECT_EQ(fDibujado().legend->outerRect(), antes);
+    // "Aj. Título": the legend in its own place beside the plot, as wide as that place.
+    t.cbTitulo->click();
+    EXPECT_EQ(MSChart1.leyenda.ubicacion, kUbicacionPersonalizada);
+    GraficoQt& g = fDibujado();
+    const auto& l = MSChart1.leyenda.rectangulo;
+    EXPECT_GE(g.legend->outerRect().left(), g.axisRect()->outerRect().right());
+    EXPECT_NEAR(g.legend->outerRect().width(), (l.derecha - l.izquierda) / 15.0, 1);
 }
 
 // ---------------------------------------------------------------- screen and EPS
