@@ -1,5 +1,7 @@
 #include "gui/base/iconos.h"
 
+#include "core/base/cache_iconos.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -184,70 +186,33 @@ struct CarpetaTema {
     int tam = 0, escala = 1, minimo = 0, maximo = 0, umbral = 2;
 };
 
-// The GTK icon cache of a theme folder ("icon-theme.cache"), as Qt reads it: which
-// folders hold an icon of a name, without looking into every folder.
+// The GTK icon cache of a theme folder, as Qt takes it: only when it is newer than the
+// theme folder and every folder it lists.
 class CacheGtk {
 public:
-    explicit CacheGtk(const QString& carpeta) {
+    explicit CacheGtk(const QString& carpeta) : cache_(std::string()) {
         const QFileInfo info(carpeta + QStringLiteral("/icon-theme.cache"));
         if (!info.exists() || info.lastModified() < QFileInfo(carpeta).lastModified()) return;
         QFile archivo(info.absoluteFilePath());
         if (!archivo.open(QIODevice::ReadOnly)) return;
-        datos_ = archivo.readAll();
-        if (datos_.size() < 12 || fLeer16(0) != 1) return;
-        valida_ = true;
-        const quint32 lista = fLeer32(8), n = fLeer32(lista);
-        for (quint32 i = 0; i < n && valida_; ++i) {
-            const quint32 o = fLeer32(lista + 4 + 4 * i);
-            if (!valida_ || o >= static_cast<quint32>(datos_.size()) ||
-                info.lastModified() < QFileInfo(carpeta + u'/' + QString::fromUtf8(datos_.constData() + o)).lastModified())
+        const QByteArray bytes = archivo.readAll();
+        cache_ = CacheIconos(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        valida_ = cache_.fValida();
+        for (const std::string& c : cache_.fCarpetas())
+            if (info.lastModified() < QFileInfo(carpeta + u'/' + QString::fromStdString(c)).lastModified())
                 valida_ = false;
-        }
+        valida_ = valida_ && cache_.fValida();
     }
-    bool fValida() const { return valida_; }
+    bool fValida() const { return valida_ && cache_.fValida(); }
     // The folders (relative to the theme folder) that hold the name.
     QStringList fCarpetas(const QString& nombre) {
         QStringList r;
-        if (!valida_ || nombre.isEmpty()) return r;
-        const QByteArray n = nombre.toUtf8();
-        quint32 h = static_cast<quint32>(static_cast<signed char>(n[0]));
-        for (qsizetype i = 1; i < n.size(); ++i) h = (h << 5) - h + static_cast<quint32>(static_cast<signed char>(n[i]));
-        const quint32 hash = fLeer32(4);
-        const quint32 cubos = fLeer32(hash);
-        if (!valida_ || cubos == 0) return r;
-        quint32 o = fLeer32(hash + 4 + (h % cubos) * 4);
-        const quint32 tam = static_cast<quint32>(datos_.size());
-        while (valida_ && o > 0 && o <= tam - 12) {
-            const quint32 nom = fLeer32(o + 4);
-            if (nom < tam && std::strcmp(datos_.constData() + nom, n.constData()) == 0) {
-                const quint32 lista = fLeer32(8), nCarpetas = fLeer32(lista);
-                const quint32 imagenes = fLeer32(o + 8), nImagenes = fLeer32(imagenes);
-                if (!valida_ || imagenes + 4 + 8ULL * nImagenes > tam) return r;
-                for (quint32 j = 0; j < nImagenes && valida_; ++j) {
-                    const quint32 indice = fLeer16(imagenes + 4 + 8 * j);
-                    const quint32 ruta = fLeer32(lista + 4 + indice * 4);
-                    if (!valida_ || indice >= nCarpetas || ruta >= tam) return {};
-                    r << QString::fromUtf8(datos_.constData() + ruta);
-                }
-                return r;
-            }
-            o = fLeer32(o);
-        }
+        for (const std::string& c : cache_.fCarpetasDe(nombre.toStdString())) r << QString::fromStdString(c);
         return r;
     }
 
 private:
-    quint32 fLeer16(quint32 o) {
-        if (o + 2 > static_cast<quint32>(datos_.size())) return valida_ = false;
-        const auto* d = reinterpret_cast<const unsigned char*>(datos_.constData()) + o;
-        return (quint32(d[0]) << 8) | d[1];
-    }
-    quint32 fLeer32(quint32 o) {
-        if (o + 4 > static_cast<quint32>(datos_.size())) return valida_ = false;
-        const auto* d = reinterpret_cast<const unsigned char*>(datos_.constData()) + o;
-        return (quint32(d[0]) << 24) | (quint32(d[1]) << 16) | (quint32(d[2]) << 8) | d[3];
-    }
-    QByteArray datos_;
+    CacheIconos cache_;
     bool valida_ = false;
 };
 
