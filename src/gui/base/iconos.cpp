@@ -159,7 +159,8 @@ public:
                     const QString archivo =
                         QStringLiteral(":/qt-project.org/styles/commonstyle/images/") +
                         QString::fromLatin1(derIzq ? p.archivosDerIzq : p.archivos).arg(t.width());
-                    const QImage imagen = fLeerPng(archivo);
+                    // A Qt without this picture makes the icon its own way.
+                    const QImage imagen = QFile::exists(archivo) ? fLeerPng(archivo) : QImage();
                     if (imagen.size() != t) return QProxyStyle::standardIcon(cual, opcion, widget);
                     icono.addPixmap(QPixmap::fromImage(imagen));
                 }
