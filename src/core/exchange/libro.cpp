@@ -1,5 +1,6 @@
 #include "core/exchange/libro.h"
 
+#include <dlfcn.h>
 #include <xlsxwriter.h>
 
 #include <filesystem>
@@ -8,40 +9,77 @@
 namespace velk {
 namespace {
 
+// libxlsxwriter (and the crypto library it needs) is loaded when the first workbook is
+// written, not with the program: start-up neither maps nor relocates it.
+struct Xlsxwriter {
+    decltype(&::workbook_new) workbook_new = nullptr;
+    decltype(&::workbook_close) workbook_close = nullptr;
+    decltype(&::workbook_add_worksheet) workbook_add_worksheet = nullptr;
+    decltype(&::workbook_add_format) workbook_add_format = nullptr;
+    decltype(&::format_set_num_format) format_set_num_format = nullptr;
+    decltype(&::worksheet_write_number) worksheet_write_number = nullptr;
+    decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
+    bool cargada = false;
+};
+
+template <typename F>
+bool fSimbolo(void* biblioteca, const char* nombre, F& destino) {
+    destino = reinterpret_cast<F>(dlsym(biblioteca, nombre));
+    return destino != nullptr;
+}
+
+// The library's functions; `cargada` is false when it cannot be loaded, and then no
+// workbook is written.
+const Xlsxwriter& fXlsxwriter() {
+    static const Xlsxwriter x = [] {
+        Xlsxwriter r;
+        void* b = dlopen(VELK_BIBLIOTECA_XLSXWRITER, RTLD_NOW | RTLD_LOCAL);
+        if (b == nullptr) return r;
+        r.cargada = fSimbolo(b, "workbook_new", r.workbook_new) && fSimbolo(b, "workbook_close", r.workbook_close) &&
+                    fSimbolo(b, "workbook_add_worksheet", r.workbook_add_worksheet) &&
+                    fSimbolo(b, "workbook_add_format", r.workbook_add_format) &&
+                    fSimbolo(b, "format_set_num_format", r.format_set_num_format) &&
+                    fSimbolo(b, "worksheet_write_number", r.worksheet_write_number) &&
+                    fSimbolo(b, "worksheet_write_string", r.worksheet_write_string);
+        return r;
+    }();
+    return x;
+}
+
 class LibroXlsx : public Libro {
 public:
     explicit LibroXlsx(std::string ruta) : ruta_(std::move(ruta)), temporal_(ruta_ + ".velk-tmp") {
-        libro_ = workbook_new(temporal_.c_str());
+        if (x_.cargada) libro_ = x_.workbook_new(temporal_.c_str());
         bien_ = libro_ != nullptr;
     }
     ~LibroXlsx() override {
         if (libro_) {
-            workbook_close(libro_);
+            x_.workbook_close(libro_);
             std::error_code ec;
             std::filesystem::remove(temporal_, ec);
         }
     }
     void pAgregarHoja(const std::string& nombre) override {
         if (!libro_) return;
-        lxw_worksheet* hoja = workbook_add_worksheet(libro_, nombre.c_str());
+        lxw_worksheet* hoja = x_.workbook_add_worksheet(libro_, nombre.c_str());
         if (!hoja) bien_ = false;
         else hojas_[nombre] = hoja;
     }
     void pEntero(const std::string& h, int f, int c, long v) override { pDoble(h, f, c, static_cast<double>(v)); }
     void pDoble(const std::string& h, int f, int c, double v) override {
-        if (lxw_worksheet* hoja = fHoja(h, f, c)) pAnotar(worksheet_write_number(hoja, fila(f), col(c), v, nullptr));
+        if (lxw_worksheet* hoja = fHoja(h, f, c)) pAnotar(x_.worksheet_write_number(hoja, fila(f), col(c), v, nullptr));
     }
     void pNumero(const std::string& h, int f, int c, double v, const std::string& formato) override {
         if (lxw_worksheet* hoja = fHoja(h, f, c))
-            pAnotar(worksheet_write_number(hoja, fila(f), col(c), v, fFormato(formato)));
+            pAnotar(x_.worksheet_write_number(hoja, fila(f), col(c), v, fFormato(formato)));
     }
     void pTexto(const std::string& h, int f, int c, const std::string& v) override {
         if (lxw_worksheet* hoja = fHoja(h, f, c))
-            pAnotar(v.empty() ? LXW_NO_ERROR : worksheet_write_string(hoja, fila(f), col(c), v.c_str(), nullptr));
+            pAnotar(v.empty() ? LXW_NO_ERROR : x_.worksheet_write_string(hoja, fila(f), col(c), v.c_str(), nullptr));
     }
     bool fCerrar() override {
         if (!libro_) return false;
-        const lxw_error e = workbook_close(libro_);
+        const lxw_error e = x_.workbook_close(libro_);
         libro_ = nullptr;
         std::error_code ec;
         if (e == LXW_NO_ERROR && bien_) {
@@ -67,8 +105,8 @@ private:
     lxw_format* fFormato(const std::string& numero) {
         auto& f = formatos_[numero];
         if (!f) {
-            f = workbook_add_format(libro_);
-            if (f) format_set_num_format(f, numero.c_str());
+            f = x_.workbook_add_format(libro_);
+            if (f) x_.format_set_num_format(f, numero.c_str());
             else bien_ = false;
         }
         return f;
@@ -77,6 +115,7 @@ private:
         if (e != LXW_NO_ERROR) bien_ = false;
     }
 
+    const Xlsxwriter& x_ = fXlsxwriter();
     std::string ruta_, temporal_;
     lxw_workbook* libro_ = nullptr;
     std::map<std::string, lxw_worksheet*> hojas_;

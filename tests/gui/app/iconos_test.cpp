@@ -1,0 +1,125 @@
+// The icons read without Qt's format guessing are the pictures Qt itself shows: the
+// style's extension and maximise pictures and the theme's icons, at every size, mode
+// and direction; and a start-up on the demonstration case loads no image plugin
+// besides the SVG one.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+#include <memory>
+
+#include "gui/app/abrir.h"
+#include "gui/app/prueba_app.h"
+#include "gui/base/iconos.h"
+#include "gui/scheme/guardar_esquema.h"
+
+namespace velk::prueba {
+namespace {
+
+QImage fImagen(const QPixmap& p) { return p.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
+// Every picture of two icons is the same at each size and mode (and at twice the
+// pixel density), and so is what each paints.
+void pIguales(const QIcon& hecho, const QIcon& qt, const std::string& que) {
+    ASSERT_EQ(hecho.isNull(), qt.isNull()) << que;
+    EXPECT_EQ(hecho.availableSizes(), qt.availableSizes()) << que;
+    for (int lado : {5, 8, 10, 12, 16, 20, 22, 24, 32, 37, 48, 64}) {
+        for (const QSize tam : {QSize(lado, lado), QSize(lado, lado * 2 / 3 + 1)}) {
+            const std::string en = que + " " + std::to_string(tam.width()) + "x" + std::to_string(tam.height());
+            for (QIcon::Mode modo : {QIcon::Normal, QIcon::Disabled, QIcon::Active, QIcon::Selected}) {
+                EXPECT_EQ(hecho.actualSize(tam, modo), qt.actualSize(tam, modo)) << en;
+                EXPECT_EQ(fImagen(hecho.pixmap(tam, 1.0, modo)), fImagen(qt.pixmap(tam, 1.0, modo))) << en << " " << modo;
+                EXPECT_EQ(fImagen(hecho.pixmap(tam, 2.0, modo)), fImagen(qt.pixmap(tam, 2.0, modo))) << en << " x2";
+            }
+            QImage a(64, 64, QImage::Format_ARGB32_Premultiplied), b = a;
+            a.fill(Qt::transparent);
+            b.fill(Qt::transparent);
+            {
+                QPainter pa(&a), pb(&b);
+                hecho.paint(&pa, QRect(QPoint(3, 2), tam), Qt::AlignCenter, QIcon::Disabled);
+                qt.paint(&pb, QRect(QPoint(3, 2), tam), Qt::AlignCenter, QIcon::Disabled);
+            }
+            EXPECT_EQ(a, b) << en << " painted";
+        }
+    }
+}
+
+TEST(Iconos, LosDelEstiloSonLosDeQt) {
+    pPrepararIconos();
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    ASSERT_NE(fusion, nullptr);
+    auto* estilo = dynamic_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(estilo, nullptr);
+    if (estilo->baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+        GTEST_SKIP() << "the platform style is not Fusion";
+    for (QStyle::StandardPixmap cual :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+          QStyle::SP_TitleBarMaxButton, QStyle::SP_TitleBarCloseButton, QStyle::SP_DialogOkButton}) {
+        for (Qt::LayoutDirection dir : {Qt::LeftToRight, Qt::RightToLeft}) {
+            QStyleOption opcion;
+            opcion.direction = dir;
+            pIguales(QApplication::style()->standardIcon(cual, &opcion), fusion->standardIcon(cual, &opcion),
+                     "standard " + std::to_string(cual) + (dir == Qt::RightToLeft ? " rtl" : ""));
+        }
+    }
+}
+
+TEST(Iconos, LosDelTemaSonLosDeQt) {
+    pPrepararIconos();
+    for (const char* nombre :
+         {"document-new", "document-open", "document-save", "document-save-as", "document-print", "zoom-in",
+          "zoom-out", "zoom-fit-best", "go-previous", "go-next", "edit-copy", "edit-find", "window-close",
+          "view-list-details", "accessories-calculator", "system-file-manager", "no-existe-en-ningun-tema"}) {
+        const QIcon hecho = fIconoTema(QString::fromLatin1(nombre));
+        const QIcon qt = QIcon::fromTheme(QString::fromLatin1(nombre));
+        EXPECT_EQ(hecho.name(), qt.name()) << nombre;
+        pIguales(hecho, qt, nombre);
+    }
+}
+
+using ArranqueSinPlugins = PruebaApp;
+
+// The image plugins loaded so far, but the SVG one.
+QStringList fPluginsDeImagen() {
+    QFile mapas(QStringLiteral("/proc/self/maps"));
+    QStringList r;
+    if (!mapas.open(QIODevice::ReadOnly)) return r;
+    for (const QByteArray& linea : mapas.readAll().split('\n')) {
+        const qsizetype i = linea.indexOf("/imageformats/");
+        if (i < 0) continue;
+        const QString plugin = QString::fromUtf8(linea.mid(i + 14));
+        if (plugin != QLatin1String("libqsvg.so") && !r.contains(plugin)) r << plugin;
+    }
+    return r;
+}
+
+TEST_F(ArranqueSinPlugins, ArrancarNoCargaLosPluginsDeImagen) {
+    if (!fPluginsDeImagen().isEmpty()) GTEST_SKIP() << "image plugins loaded by an earlier test in this process";
+    frmMain* f = nullptr;
+    ASSERT_NE(fAbrirDemostracion(carpeta / "cuenca", f,
+                                 [](frmMain& m) {
+                                     pConectarShell(m);
+                                     pConectarArchivoEsquema();
+                                 }),
+              nullptr);
+    // Shown and painted whole, as at start-up.
+    f->resize(600, 600);
+    const QImage pintada = f->grab().toImage();
+    ASSERT_FALSE(pintada.isNull());
+    EXPECT_EQ(fPluginsDeImagen(), QStringList());
+    if (gFrmOrugc) gFrmOrugc->fCerrar();
+    gCarpetaModelos.clear();
+    pCerrar(f);
+}
+
+}  // namespace
+}  // namespace velk::prueba
