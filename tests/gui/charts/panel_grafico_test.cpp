@@ -276,12 +276,13 @@ TEST_F(PanelGraficoPrueba, PanelCerradoSePoneAlDiaAlAbrirse) {
 
     // Changes while it is closed draw nothing and fill nothing...
     const int dibujos = f->MSChart1->fDibujos();
-    const int columnas = f->MSFlexGrid1->Cols();
+    const QString celda = f->MSFlexGrid1->TextMatrix(1, 1);
     ASSERT_EQ(pMostrarSerie(2), 2);
+    pSerieSeleccionada(2);
     pDibujar();
     EXPECT_EQ(f->MSChart1->fDibujos(), dibujos);
-    EXPECT_EQ(f->MSFlexGrid1->Cols(), columnas);
-    ASSERT_NE(gTablaValores.columnas, columnas);
+    EXPECT_EQ(f->MSFlexGrid1->TextMatrix(1, 1), celda);
+    ASSERT_NE(QString::fromStdString(gTablaValores.fTexto(1, 1)), celda);
 
     // ...and opening it shows the chart and the table of now, drawn once.
     e->mnuBarraGrafico_Click();
