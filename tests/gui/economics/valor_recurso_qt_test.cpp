@@ -242,10 +242,18 @@ TEST_F(PanelVMR, LosRotulosDeLosPasosNoTapanLosControles) {
     pTeclear(f->tbNodosSel, "1");
     pTeclear(f->tbDelta, "5");
     ASSERT_TRUE(f->CBfinalVMR->isVisibleTo(f));
+    QFocusEvent salida(QEvent::FocusOut);
+    QApplication::sendEvent(f->tbDelta, &salida);
+    f->CBfinalVMR->click();
+    ASSERT_TRUE(std::filesystem::exists(gArchValRec));
+    // Shown again, as a planner finds it: every step from the file.
+    e->mnuBarraVMR->trigger();
+    e->mnuBarraVMR->trigger();
+    ASSERT_TRUE(f->CBfinalVMR->isVisibleTo(f));
     auto rectangulo = [this](const QWidget* w) { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); };
-    for (int idioma : {1, 2, 3}) {
+    for (int idioma : {0, 2, 3, 1}) {
         SCOPED_TRACE(idioma);
-        f->mnuHerrIdioma_Click(idioma);
+        if (idioma > 0) f->mnuHerrIdioma_Click(idioma);
         QApplication::processEvents();
         const std::vector<QWidget*> controles{f->LelemVMR[0], f->cbClaseCalculo, f->LelemVMR[1], f->tbNodosSel,
                                               f->LelemVMR[2], f->tbDelta,        f->CBfinalVMR,  f->cbCerrarVMR,
@@ -260,6 +268,10 @@ TEST_F(PanelVMR, LosRotulosDeLosPasosNoTapanLosControles) {
                     << i << " " << otro->objectName().toStdString();
             }
         }
+        // Nor is a frame of the side panel squeezed below what its content needs.
+        for (const QGroupBox* marco : f->PictureHerr->findChildren<QGroupBox*>())
+            if (marco->isVisible())
+                EXPECT_GE(marco->height(), marco->minimumSizeHint().height()) << marco->objectName().toStdString();
         f->grab().save(QString::fromStdString((carpeta / ("pasos-" + std::to_string(idioma) + ".png")).string()));
     }
     f->mnuHerrIdioma_Click(1);
