@@ -246,8 +246,17 @@ TEST_F(PanelVMR, LosRotulosDeLosPasosNoTapanLosControles) {
     QApplication::sendEvent(f->tbDelta, &salida);
     f->CBfinalVMR->click();
     ASSERT_TRUE(std::filesystem::exists(gArchValRec));
-    // Shown again, as a planner finds it: every step from the file.
-    e->mnuBarraVMR->trigger();
+    // The program started again on the case, as a planner finds it: the panel shows
+    // every step from the file.
+    gModificado = 0;
+    pCerrar(f);
+    f = fIniciar((carpeta / "cuenca/Cuenca.rhs").string(), [](frmMain& m) {
+        pConectarShell(m);
+        pConectarArchivoEsquema();
+    });
+    e = dynamic_cast<frmOrugc*>(gFrmOrugc);
+    ASSERT_NE(e, nullptr);
+    QApplication::processEvents();
     e->mnuBarraVMR->trigger();
     ASSERT_TRUE(f->CBfinalVMR->isVisibleTo(f));
     auto rectangulo = [this](const QWidget* w) { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); };
