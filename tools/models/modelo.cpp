@@ -775,10 +775,14 @@ int fEjecutarModelo(const char* nombre) {
     }
     std::error_code ec;
     bool ok = true;
-    if (modelo == "SP" || modelo == "RUrovAva") {
-        // RUrovAva works out the resource value at the elements of its data file and
-        // simulates the case as SP does; its all-results table names it by its code "ME".
+    if (modelo == "SP" || modelo == "RUrovAva" || modelo == "SE") {
+        // RUrovAva works out the resource value at the elements of its data file, SE
+        // the economic results, and both simulate the case as SP does. The all-results
+        // table names the run by its code: "ME" for RUrovAva, "SE", and "Ev" for SP
+        // started with the evaluation marker.
         const bool valorRecurso = modelo == "RUrovAva";
+        const bool evaluacion = modelo == "SP" && fs::exists(fRuta("RezoZuv.txt"), ec);
+        const std::string codigo = valorRecurso ? "ME" : modelo == "SE" ? "SE" : evaluacion ? "Ev" : "SP";
         if (valorRecurso && !fEscribirValorRecurso(b)) return 2;
         std::vector<Indicador> ind;
         for (long d = 1; d <= gNumUsos; ++d) ind.push_back(fIndicador(d, b.suministro[static_cast<std::size_t>(d - 1)]));
@@ -786,12 +790,11 @@ int fEjecutarModelo(const char* nombre) {
         ok = fGuardar(fRuta("SalRES.wri"), fSalRes(ind)) && ok;
         ok = fEscribirAnual(b, gOpAnualHtm != 0) && ok;
         if (fs::exists(fRuta("Riesgo.txt"), ec)) ok = fEscribirRiesgo(b) && ok;
-        if (fs::exists(fRuta("RezoZuv.txt"), ec)) ok = fEscribirEconomicas(b, true, false) && ok;
+        if (evaluacion || modelo == "SE") ok = fEscribirEconomicas(b, true, false) && ok;
         Arreglo<std::string> nombres;
         Matriz<double> valores;
         pColumnas(b, nombres, valores);
-        std::string todo = fTextoTablaResultados(std::string("Salida de ") + (valorRecurso ? "ME" : "SP") +
-                                                     " con los resultados para graficar.   ", 54,
+        std::string todo = fTextoTablaResultados("Salida de " + codigo + " con los resultados para graficar.   ", 54,
                                                  static_cast<std::int32_t>(nombres.ultimo()), nombres, valores);
         if (modoFalla == "truncado") {
             fGuardar(fRuta("TodoPRN.wri"), todo.substr(0, todo.size() / 2));
@@ -805,8 +808,6 @@ int fEjecutarModelo(const char* nombre) {
             return 2;
         }
         ok = fEjecutarOptimizacion(b, modelo);
-    } else if (modelo == "SE") {
-        ok = fEscribirEconomicas(b, true, false);
     }
     std::cout << (ok ? "Fin del cálculo." : "El cálculo terminó con errores.") << std::endl;
     return ok ? 0 : 1;

@@ -18,6 +18,7 @@
 #include "core/case/seccion_dibujo.h"
 #include "core/case/tablas.h"
 #include "core/estado.h"
+#include "core/runs/riesgo.h"
 
 namespace velk {
 
@@ -149,6 +150,13 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
         ResultadoCaso r = fFallo(registro, "No se pudo leer el archivo " + gArchFisico);
         pReiniciarCaso();
         return r;
+    }
+    // The risk option belongs to the case: a control file naming a risk data file
+    // that is there turns it on, with its data read. A data file that is refused
+    // has been shown and leaves the option off, so that no save overwrites it.
+    if (gHayRiesgo == "SI" && fExisteArchivo(gArchRiesgo)) {
+        gOpRiesgo = -1;
+        if (!pLeerDatosRiesgo()) gOpRiesgo = 0;
     }
     gModificado = 0;
     return ResultadoCaso{true, std::string()};

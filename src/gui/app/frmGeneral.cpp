@@ -723,7 +723,12 @@ void frmGeneral::CBaceptar_Click() {
         if (gOpRiesgo != 0) {
             // The case's risk data file when it exists, else empty risk data. A
             // file that is refused leaves the option off, so that no save
-            // overwrites it.
+            // overwrites it. A case saved with the option off names no risk files:
+            // the data file it had keeps its usual name.
+            if (gArchRiesgo.empty() && fExisteArchivo(fArchRiesgoDefecto())) {
+                gArchRiesgo = fArchRiesgoDefecto();
+                if (gArchVolIniEmb.empty()) gArchVolIniEmb = gCarpetaCaso + "VolIniEmb.rsk";
+            }
             if (fExisteArchivo(gArchRiesgo)) {
                 if (!pLeerDatosRiesgo()) {
                     gOpRiesgo = 0;
@@ -744,6 +749,10 @@ void frmGeneral::CBaceptar_Click() {
         // Only the risk fields are filled from the case: the user's other edits stay.
         pAjustarModoGeneral();
         if (gOpRiesgo != 0 && gModo != "Opti") pRiesgoAForm();
+    } else if (gOpRiesgo == 0) {
+        // Switched off: the control file stops naming the risk files, so that the
+        // case reopens with the option off (the files themselves stay).
+        gHayRiesgo = "NO";
     }
     gApoArchivoUnico = chApoEnCol->isChecked() ? -1 : 0;
     gOpFactorApo = chbFactorApoSim->isChecked() ? -1 : 0;

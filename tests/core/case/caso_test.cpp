@@ -6,6 +6,8 @@
 #include "core/base/archivos.h"
 #include "core/case/caso.h"
 #include "core/case/caso_demostracion.h"
+#include "core/case/companeros.h"
+#include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "support/fixture.h"
@@ -106,6 +108,47 @@ TEST_F(Caso, SinArchivoDeControlElCasoSeAbreIgual) {
     ASSERT_TRUE(fAbrirCaso(carpetaTexto() + "Cuenca.rhs"));
     ASSERT_FALSE(interaccion.mostrados.empty());
     EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1557) + "\n" + gArchDatos);
+    EXPECT_EQ(gNumEmbalses, 2);
+}
+
+// The risk option is part of the case: saved on, it comes back on with the risk data
+// read, and a second save writes the same bytes. A risk data file that cannot be
+// read is shown and leaves the option off; the case opens all the same.
+TEST_F(Caso, ElRiesgoVuelveConElCaso) {
+    pGuardarDemostracion();
+    const std::string ruta = carpetaTexto() + "Cuenca.rhs";
+    ASSERT_TRUE(fAbrirCaso(ruta));
+    gOpRiesgo = -1;
+    pDimensionarRiesgo();
+    gNumSeriesRiesgo = 7;
+    gMesIniRiesgo = gMesFinRiesgo = gMesInicial;
+    gAnioIniRiesgo = gAnioInicial;
+    gAnioFinRiesgo = static_cast<std::int16_t>(gAnioInicial + 2);
+    gNumIntervalosEmb[1] = 2;
+    gIntervalosEmb(1, 1) = 40;
+    gIntervalosEmb(1, 2) = 90;
+    gVolIniRiesgo[2] = 12.5;
+    gCoefRestUso[1] = 0.25;
+    ASSERT_TRUE(fGuardarCaso());
+    const auto guardado = fArchivos(carpeta);
+
+    ASSERT_TRUE(fAbrirCaso(ruta));
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(gOpRiesgo, -1);
+    EXPECT_EQ(gNumSeriesRiesgo, 7);
+    EXPECT_EQ(gAnioFinRiesgo, gAnioInicial + 2);
+    EXPECT_EQ(gIntervalosEmb(1, 2), 90);
+    EXPECT_DOUBLE_EQ(gVolIniRiesgo[2], 12.5);
+    EXPECT_DOUBLE_EQ(gCoefRestUso[1], 0.25);
+    ASSERT_TRUE(fGuardarCaso());
+    EXPECT_EQ(fArchivos(carpeta), guardado);
+
+    fEscribirBytes(gArchRiesgo, "'dañado'\r\n");
+    interaccion.mostrados.clear();
+    ASSERT_TRUE(fAbrirCaso(ruta));
+    EXPECT_EQ(gOpRiesgo, 0);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find(gArchRiesgo), std::string::npos);
     EXPECT_EQ(gNumEmbalses, 2);
 }
 

@@ -205,17 +205,62 @@ TEST_F(PruebaApp, CoeficienteDeCentralesGuardadoYReabierto) {
         const auto lineas = fPartirLineas(bytes);
         ASSERT_GE(lineas.size(), 7u);
         EXPECT_EQ(lineas[6], c.linea);
-        // Opened again, the risk option switched on reads the risk data file.
-        ASSERT_TRUE(fAbrirCaso(ruta));
+        // Opened again, the case's risk option is on and its data file read.
         gCoefRestCentrales = 7;
+        ASSERT_TRUE(fAbrirCaso(ruta));
+        EXPECT_EQ(gOpRiesgo, -1);
+        EXPECT_EQ(gCoefRestCentrales, c.guardado);
         frmGeneral h;
         h.pActivar();
-        h.cbOpRiesgo->setChecked(true);
-        h.CBaceptar_Click();
-        EXPECT_EQ(gCoefRestCentrales, c.guardado);
-        h.pActivar();
+        EXPECT_TRUE(h.cbOpRiesgo->isChecked());
         EXPECT_EQ(h.TBcoefRestCentrales->text().toStdString(), c.mostrado);
     }
+}
+
+// The risk option as the user leaves it is the one the case reopens with: switched
+// on and saved, the dialog shows it ticked with its risk tab; switched off and saved,
+// it reopens off; switched on again, the risk data saved before come back.
+TEST_F(PruebaFrmGeneral, ElRiesgoSeReabreComoSeGuardo) {
+    pCopiarCasoDemostracion(carpeta / "caso");
+    const std::string ruta = (carpeta / "caso" / "Cuenca.rhs").generic_string();
+    ASSERT_TRUE(fAbrirCaso(ruta));
+    auto aceptar = [](bool riesgo) {
+        frmGeneral g;
+        g.pActivar();
+        g.cbOpRiesgo->setChecked(riesgo);
+        g.CBaceptar_Click();
+        ASSERT_EQ(gExito, 1);
+    };
+    aceptar(true);
+    ASSERT_EQ(gOpRiesgo, -1);
+    gNumSeriesRiesgo = 6;
+    gMesIniRiesgo = gMesFinRiesgo = gMesInicial;
+    gAnioIniRiesgo = gAnioInicial;
+    gAnioFinRiesgo = static_cast<std::int16_t>(gAnioInicial + 1);
+    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_TRUE(fAbrirCaso(ruta));
+    EXPECT_EQ(gOpRiesgo, -1);
+    EXPECT_EQ(gNumSeriesRiesgo, 6);
+    {
+        frmGeneral g;
+        g.pActivar();
+        EXPECT_TRUE(g.cbOpRiesgo->isChecked());
+        EXPECT_TRUE(g.SSTab1->isTabVisible(4));
+        EXPECT_EQ(g.TBaniosRiesgo->text().toStdString(), "6");
+    }
+    aceptar(false);
+    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_TRUE(fAbrirCaso(ruta));
+    EXPECT_EQ(gOpRiesgo, 0);
+    {
+        frmGeneral g;
+        g.pActivar();
+        EXPECT_FALSE(g.cbOpRiesgo->isChecked());
+        EXPECT_FALSE(g.SSTab1->isTabVisible(4));
+    }
+    aceptar(true);
+    EXPECT_EQ(gNumSeriesRiesgo, 6);
+    EXPECT_EQ(gAnioFinRiesgo, gAnioInicial + 1);
 }
 
 TEST_F(PruebaFrmGeneral, ActivarElRiesgoSoloRellenaSusCampos) {

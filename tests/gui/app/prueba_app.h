@@ -11,6 +11,7 @@
 #include "core/app/aplicacion.h"
 #include "core/app/programas.h"
 #include "core/runs/ejecutar.h"
+#include "core/scheme/nombres_arch.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/scheme/frmOrugc.h"
@@ -23,6 +24,9 @@ protected:
     void SetUp() override {
         PruebaVelk::SetUp();
         pReiniciarAplicacion();
+        // As the program starts: no window captioned yet, no menu states handed on.
+        gIdiomaAplicado = 0;
+        pUsarAplicadorMenus({});
         gFrmOrugc = nullptr;
         programa = (carpeta / "programa").string();
         config = (carpeta / "config").string();
@@ -39,6 +43,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         gFrmOrugc = nullptr;
         pUsarLanzador(nullptr);
+        pUsarAplicadorMenus({});
         pReiniciarAplicacion();
         PruebaVelk::TearDown();
     }

@@ -233,6 +233,59 @@ TEST_F(PanelVMR, DelPanelAlGraficoDelValorDelRecurso) {
     f->grab().save(QString::fromStdString((carpeta / "valor-recurso.png").string()));
 }
 
+// Every step shown, in each language: a wrapped step caption keeps its whole text
+// and covers no other control of the panel.
+TEST_F(PanelVMR, LosRotulosDeLosPasosNoTapanLosControles) {
+    e->mnuBarraVMR->trigger();
+    f->cbClaseCalculo->setCurrentIndex(3);
+    emit f->cbClaseCalculo->activated(3);
+    pTeclear(f->tbNodosSel, "1");
+    pTeclear(f->tbDelta, "5");
+    ASSERT_TRUE(f->CBfinalVMR->isVisibleTo(f));
+    QFocusEvent salida(QEvent::FocusOut);
+    QApplication::sendEvent(f->tbDelta, &salida);
+    f->CBfinalVMR->click();
+    ASSERT_TRUE(std::filesystem::exists(gArchValRec));
+    // The program started again on the case, as a planner finds it: the panel shows
+    // every step from the file.
+    gModificado = 0;
+    pCerrar(f);
+    f = fIniciar((carpeta / "cuenca/Cuenca.rhs").string(), [](frmMain& m) {
+        pConectarShell(m);
+        pConectarArchivoEsquema();
+    });
+    e = dynamic_cast<frmOrugc*>(gFrmOrugc);
+    ASSERT_NE(e, nullptr);
+    QApplication::processEvents();
+    e->mnuBarraVMR->trigger();
+    ASSERT_TRUE(f->CBfinalVMR->isVisibleTo(f));
+    auto rectangulo = [this](const QWidget* w) { return QRect(w->mapTo(f, QPoint(0, 0)), w->size()); };
+    for (int idioma : {0, 2, 3, 1}) {
+        SCOPED_TRACE(idioma);
+        if (idioma > 0) f->mnuHerrIdioma_Click(idioma);
+        QApplication::processEvents();
+        const std::vector<QWidget*> controles{f->LelemVMR[0], f->cbClaseCalculo, f->LelemVMR[1], f->tbNodosSel,
+                                              f->LelemVMR[2], f->tbDelta,        f->CBfinalVMR,  f->cbCerrarVMR,
+                                              f->LBarraVMR};
+        for (int i = 0; i <= 2; ++i) {
+            const QLabel* rotulo = f->LelemVMR[i];
+            ASSERT_TRUE(rotulo->isVisible()) << i;
+            EXPECT_GE(rotulo->height(), rotulo->heightForWidth(rotulo->width())) << i;
+            for (const QWidget* otro : controles) {
+                if (otro == rotulo || !otro->isVisible()) continue;
+                EXPECT_FALSE(rectangulo(rotulo).intersects(rectangulo(otro)))
+                    << i << " " << otro->objectName().toStdString();
+            }
+        }
+        // Nor is a frame of the side panel squeezed below what its content needs.
+        for (const QGroupBox* marco : f->PictureHerr->findChildren<QGroupBox*>())
+            if (marco->isVisible())
+                EXPECT_GE(marco->height(), marco->minimumSizeHint().height()) << marco->objectName().toStdString();
+        f->grab().save(QString::fromStdString((carpeta / ("pasos-" + std::to_string(idioma) + ".png")).string()));
+    }
+    f->mnuHerrIdioma_Click(1);
+}
+
 TEST_F(PanelVMR, DialogoDelta) {
     frmSeleccionarNudos* d = frmSeleccionarNudos::fInstancia();
     f->tbNodosSel->clear();

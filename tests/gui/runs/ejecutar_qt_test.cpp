@@ -26,6 +26,7 @@
 #include "gui/app/prueba_app.h"
 #include "gui/runs/ejecutar_qt.h"
 #include "gui/scheme/frmOrugc.h"
+#include "gui/scheme/guardar_esquema.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -178,6 +179,7 @@ class MenuModelos : public prueba::PruebaApp {
 protected:
     void TearDown() override {
         if (gFrmOrugc) gFrmOrugc->fCerrar();
+        frmOrugc::ganchos = {};
         gCarpetaModelos.clear();
         PruebaApp::TearDown();
     }
@@ -207,6 +209,78 @@ TEST_F(MenuModelos, SimulacionDesdeElMenu) {
     EXPECT_FALSE(f->PictureGrafico->isVisible());
     // The run window went with the command.
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "frmEjecutando");
+}
+
+// Every run of a simulation case leaves its all-results table headed by the code of
+// its model, and the menu entry of that model takes the check mark.
+TEST_F(MenuModelos, CadaCorridaMarcaSuEntrada) {
+    struct Fila {
+        int entrada;
+        const char* corrida;
+        const char* codigo;
+    };
+    const fs::path caso = carpeta / "cuenca";
+    frmMain* f = nullptr;
+    frmOrugc* e = fAbrirDemostracion(caso, f, pConectarShell);
+    ASSERT_NE(e, nullptr);
+    for (const Fila& fila : {Fila{4, "RizaZur", "Ev"}, Fila{7, "SimEco", "SE"}, Fila{1, "Simulador", "SP"}}) {
+        SCOPED_TRACE(fila.corrida);
+        ASSERT_TRUE(e->mnuEjeProg[fila.entrada]->isEnabled());
+        interaccion.pLimpiar();
+        interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+        e->mnuEjeProg[fila.entrada]->trigger();
+        ASSERT_GE(interaccion.mostrados.size(), 2u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1405) + fila.corrida + " ?");
+        EXPECT_EQ(interaccion.mostrados[1].texto, fTexto(1412));
+        std::vector<std::string> lineas;
+        ASSERT_TRUE(fLeerLineas((caso / "TodoPRN.wri").string(), lineas));
+        ASSERT_FALSE(lineas.empty());
+        EXPECT_EQ(lineas[0].substr(0, 12), std::string("Salida de ") + fila.codigo);
+        for (int i = 1; i <= 7; ++i) EXPECT_EQ(e->mnuEjeProg[i]->isChecked(), i == fila.entrada) << i;
+        EXPECT_GT(gNumColumnasRes[1], 5);
+    }
+}
+
+// A case saved with its risk option on reopens with it: the risk run is offered, and
+// run it leaves the risk tables that the chart list then offers.
+TEST_F(MenuModelos, ElRiesgoGuardadoSeOfreceAlReabrir) {
+    const fs::path caso = carpeta / "cuenca";
+    prueba::pCopiarCasoDemostracion(caso);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").generic_string()));
+    gOpRiesgo = -1;
+    gNumSeriesRiesgo = 10;
+    gAnioIniRiesgo = gAnioFinRiesgo = gAnioInicial;
+    pDimensionarRiesgo();
+    for (long k = 1; k <= gNumEmbalses; ++k) {
+        gNumIntervalosEmb[k] = 2;
+        gIntervalosEmb(k, 1) = 50;
+        gIntervalosEmb(k, 2) = 100;
+    }
+    ASSERT_TRUE(fGuardarCaso());
+    pReiniciarCaso();
+
+    // Connected as the program connects its windows.
+    frmMain* f = fIniciar("", [](frmMain& m) {
+        pConectarShell(m);
+        pConectarArchivoEsquema();
+    });
+    gCarpetaModelos = VELK_PROGRAM_DIR;
+    interaccion.archivos.push_back((caso / "Cuenca.rhs").string());
+    f->mnuArchAbrir->trigger();
+    auto* e = dynamic_cast<frmOrugc*>(gFrmOrugc);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(gOpRiesgo, -1);
+    ASSERT_TRUE(e->mnuEjeProg[3]->isEnabled());
+    for (const char* tabla : {"Demandas.rsk", "Demanda2.rsk", "Embalses.rsk", "Embalse2.rsk"})
+        ASSERT_FALSE(fs::exists(caso / tabla)) << tabla;
+    interaccion.pLimpiar();
+    interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+    e->mnuEjeProg[3]->trigger();
+    ASSERT_GE(interaccion.mostrados.size(), 2u);
+    EXPECT_EQ(interaccion.mostrados[0].texto.rfind(fTexto(1405) + "Riesgo ?", 0), 0u);
+    for (const char* tabla : {"Demandas.rsk", "Demanda2.rsk", "Embalses.rsk", "Embalse2.rsk"})
+        EXPECT_TRUE(fs::exists(caso / tabla)) << tabla;
+    for (int k : {8, 9, 11, 12}) EXPECT_TRUE(f->fItemGraficar(k)->isEnabled()) << k;
 }
 
 }  // namespace

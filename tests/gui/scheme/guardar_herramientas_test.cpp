@@ -258,6 +258,16 @@ protected:
         const std::string ruta = origen + (re2 ? "Cuenca.re2" : "Cuenca.red");
         EXPECT_TRUE(fEscribirBytes(ruta, fBytesZeZ(formato, fRegistrosDelDibujo(formato))));
         if (!re2) fs::rename(origen + "Cuenca.rho", origen + "Datgen.opt");
+        if (nombre == "importado-red-fin-0") {
+            // The data file ends the river at 0, not at the final node drawn there.
+            std::string datos;
+            EXPECT_TRUE(fLeerBytes(origen + "Datgen.opt", datos));
+            const std::string tramo = "Bajo'\r\n2 3 2\r\n";
+            const std::size_t p = datos.find(tramo);
+            EXPECT_NE(p, std::string::npos);
+            if (p != std::string::npos) datos.replace(p, tramo.size(), "Bajo'\r\n2 0 2\r\n");
+            EXPECT_TRUE(fEscribirBytes(origen + "Datgen.opt", datos));
+        }
         EXPECT_TRUE(fEscribirBytes(origen + "ControlVelk.txt", "Informe anterior\r\n"));
         pReiniciarCaso();
         return ruta;
@@ -302,6 +312,9 @@ TEST_P(GuardarComoLaVentana, LaHerramientaEscribeLoQueGuardaLaVentana) {
     const auto [esquemaHerramienta, vistaHerramienta] = fPartirOpcionesPantalla(herramienta[nombre]);
     EXPECT_FALSE(vistaHerramienta.empty());
     EXPECT_EQ(esquemaVentana, esquemaHerramienta);
+    // The river saved ends at the final node drawn there.
+    if (std::string(GetParam().nombre) == "importado-red-fin-0")
+        EXPECT_NE(esquemaVentana.find("Bajo'\r\n2 3 2\r\n"), std::string::npos);
     ventana.erase(nombre);
     herramienta.erase(nombre);
     EXPECT_EQ(fDiferencias(ventana, herramienta), std::vector<std::string>{});
@@ -334,7 +347,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, GuardarComoLaVentana,
                                            CasoDeHerramienta{"demostracion-optimizacion", Origen::Abierto, true},
                                            CasoDeHerramienta{"final-antes-del-embalse", Origen::Abierto, false},
                                            CasoDeHerramienta{"importado-re2", Origen::ImportadoRE2, false},
-                                           CasoDeHerramienta{"importado-red", Origen::ImportadoRED, false}),
+                                           CasoDeHerramienta{"importado-red", Origen::ImportadoRED, false},
+                                           CasoDeHerramienta{"importado-red-fin-0", Origen::ImportadoRED, false}),
                          [](const ::testing::TestParamInfo<CasoDeHerramienta>& i) {
                              std::string n = i.param.nombre;
                              std::replace(n.begin(), n.end(), '-', '_');
