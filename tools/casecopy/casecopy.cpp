@@ -7,6 +7,8 @@
 //
 // Messages go to standard error; the exit status is 0 on success.
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -31,6 +33,13 @@ int fUso() {
 
 int main(int argc, char** argv) {
     using namespace velk;
+    // A short run that reads and writes a few hundred kilobytes at a time: memory
+    // freed is kept for the next file (not handed back and faulted in again), large
+    // buffers come from the heap (not mapped and unmapped each time), and the heap
+    // grows in a few large steps.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 8 * 1024 * 1024);
     velk::InteraccionConsola consola;
     pUsarInteraccion(&consola);
     if (argc != 3) return fUso();

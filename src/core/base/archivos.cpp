@@ -395,10 +395,19 @@ bool ArchivoTexto::fGuardar() const {
     const auto fNoAscii = [](char c) { return (c & 0x80) != 0; };
     if (cod_ == Codificacion::Utf8 || std::none_of(texto_.begin(), texto_.end(), fNoAscii))
         return fEscribirBytes(ruta_, texto_);
+    // The converted text goes out in parts through one small buffer: no second copy
+    // of the whole text.
+    constexpr std::size_t kParte = 64 * 1024;
+    EscrituraPorPartes archivo(ruta_);
     std::string bytes;
-    bytes.reserve(texto_.size());
+    bytes.reserve(kParte + 1024);
+    const auto fVaciar = [&](bool todo) {
+        if (bytes.size() < kParte && !(todo && !bytes.empty())) return;
+        archivo.fEscribir(bytes);
+        bytes.clear();
+    };
     std::string_view resto = texto_;
-    while (!resto.empty()) {
+    while (!resto.empty() && archivo.fBien()) {
         std::size_t i = 0;
         while (i < resto.size() && !fNoAscii(resto[i])) ++i;
         if (i == resto.size()) {
@@ -411,8 +420,10 @@ bool ArchivoTexto::fGuardar() const {
         bytes.append(resto.substr(0, i));
         bytes += fCodificar(resto.substr(i, fin - i), cod_);
         resto.remove_prefix(fin);
+        fVaciar(false);
     }
-    return fEscribirBytes(ruta_, bytes);
+    fVaciar(true);
+    return archivo.fConfirmar();
 }
 
 std::vector<std::string> ArchivoTexto::lineas() const {

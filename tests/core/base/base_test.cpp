@@ -113,6 +113,31 @@ TEST_F(PruebaVelk, ArchivosConCrLfYReemplazoSeguro) {
         EXPECT_EQ(bytes, c.esperado) << static_cast<int>(c.cod);
         EXPECT_EQ(u.lineas(), (std::vector<std::string>{"a", "Peña á", "b", "\xC3"}));
     }
+
+    // A converted text far larger than the buffer it goes out through: the same bytes
+    // as the lines converted one by one; a disk that fills up half way leaves the
+    // target as it was and nothing temporary behind.
+    std::vector<std::string> muchas;
+    ArchivoTexto grande(carpeta / "d.txt");
+    for (int i = 0; i < 30000; ++i) {
+        muchas.push_back(i % 3 == 0 ? "Acuífero " + std::to_string(i) : "0.25 " + std::to_string(i) + " 1.5");
+        grande.pLinea(muchas.back());
+    }
+    ASSERT_TRUE(fEscribirLineas(carpeta / "e.txt", muchas));
+    std::string esperado;
+    ASSERT_TRUE(fLeerBytes(carpeta / "e.txt", esperado));
+    ASSERT_GT(esperado.size(), 300000u);
+    ASSERT_TRUE(grande.fGuardar());
+    ASSERT_TRUE(fLeerBytes(carpeta / "d.txt", bytes));
+    EXPECT_EQ(bytes, esperado);
+    ASSERT_TRUE(fEscribirBytes(carpeta / "d.txt", "antes"));
+    pUsarLimiteEscritura(esperado.size() / 2);
+    EXPECT_FALSE(grande.fGuardar());
+    pUsarLimiteEscritura(0);
+    ASSERT_TRUE(fLeerBytes(carpeta / "d.txt", bytes));
+    EXPECT_EQ(bytes, "antes");
+    for (auto& e : std::filesystem::directory_iterator(carpeta))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 TEST_F(PruebaVelk, NombresYRutas) {
