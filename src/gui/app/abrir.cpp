@@ -43,7 +43,12 @@ void pTrasLeer(frmMain& f, const std::string& ruta, bool reapertura) {
     gFrmOrugc->pAplicarVistaGuardada(reapertura);
     gFrmOrugc->pDibujarEsquema();
     gFrmOrugc->fWidget()->setWindowTitle(fQ(fTexto(92) + gTituloCaso + " (" + ruta + ")"));
-    pLlenarComboClasesMain(f);
+    // The class list as the captions left it; only the side panel's width follows the
+    // view just applied.
+    if (gFrmOrugc->fLlenaClasesMain() && gFrmMain == &f)
+        f.pAjustarAnchoPanelLateral();
+    else
+        pLlenarComboClasesMain(f);
     gFrmOrugc->pSetearNombresArch();
 }
 

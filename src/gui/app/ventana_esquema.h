@@ -62,6 +62,9 @@ public:
     // stored view (scale and, on a reopen, the main window's size) from the screen
     // options with the first entry of the zoom history, and every case file name.
     virtual void pNombresIdiomaFRMd() {}
+    // Whether `pNombresIdiomaFRMd` also fills the main window's class list (then an
+    // open does not fill it a second time).
+    virtual bool fLlenaClasesMain() const { return false; }
     virtual void pDibujarEsquema() {}
     virtual void pAplicarVistaGuardada(bool /*reapertura*/) {}
     virtual void pSetearNombresArch() {}

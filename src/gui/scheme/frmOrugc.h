@@ -116,6 +116,7 @@ public:
     // in the language and type of the window's last captions, only what follows the
     // case (period names, mode items, the main window and its class list) is set.
     void pNombresIdiomaFRMd() override;
+    bool fLlenaClasesMain() const override { return true; }
     // The captions table of the window (control object name, text number) for the
     // current case type.
     static std::vector<RotuloControl> fTablaRotulos();

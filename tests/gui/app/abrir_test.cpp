@@ -12,6 +12,7 @@
 #include "core/case/caso_demostracion.h"
 #include "core/case/tablas.h"
 #include "gui/app/abrir.h"
+#include "gui/app/panel_elementos.h"
 #include "prueba_app.h"
 
 namespace velk::prueba {
@@ -60,6 +61,20 @@ TEST_F(PruebaAbrirMain, AbrirPorElDialogoLeeElCasoYLoAnota) {
     EXPECT_EQ(esquema.ventana.windowTitle(), QString::fromStdString(fTexto(92) + gTituloCaso + " (" + ruta + ")"));
     EXPECT_GT(f->CBtipoEle->count(), 1);
     EXPECT_TRUE(f->OBsim->isChecked());
+}
+
+TEST_F(PruebaAbrirMain, LaListaDeClasesQueLlenaronLosRotulosNoSeLlenaOtraVez) {
+    const std::string ruta = pGuardar();
+    frmMain* f = fIniciarConectado();
+    esquema.alRotular = [f] {
+        pLlenarComboClasesMain(*f);
+        f->CBtipoEle->addItem("marca");
+    };
+    interaccion.archivos.push_back(ruta);
+    f->mnuArchAbrir_Click();
+    ASSERT_EQ(gNumDocumentos, 1);
+    ASSERT_GT(f->CBtipoEle->count(), 1);
+    EXPECT_EQ(f->CBtipoEle->itemText(f->CBtipoEle->count() - 1), "marca");
 }
 
 TEST_F(PruebaAbrirMain, CancelarOFallarNoDejaVentana) {

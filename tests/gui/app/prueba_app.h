@@ -2,6 +2,7 @@
 // Window tests of the application shell: the configuration folder, the program
 // folder and the launcher all stay inside the test's own folder.
 
+#include <functional>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -87,6 +88,11 @@ public:
     void pMarcarBarraBusqueda(bool m) override { busqueda = m; }
     bool fBarraGraficoMarcada() const override { return grafico; }
     void pMarcarBarraGrafico(bool m) override { grafico = m; }
+    // When set, the captions run it (it fills the main window's class list).
+    void pNombresIdiomaFRMd() override {
+        if (alRotular) alRotular();
+    }
+    bool fLlenaClasesMain() const override { return static_cast<bool>(alRotular); }
     bool fCerrar() override {
         ++cierres;
         gNumDocumentos = static_cast<std::int16_t>(gNumDocumentos - 1);
@@ -99,6 +105,7 @@ public:
     int cierres = 0;
     bool busqueda = false;
     bool grafico = false;
+    std::function<void()> alRotular;
 };
 
 inline QString fT(int n) { return QString::fromStdString(fTexto(n)); }
