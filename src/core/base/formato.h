@@ -35,6 +35,10 @@ public:
 private:
     bool punto_ = false;
     int cerosAntes_ = 0, cerosDespues_ = 0, maxDespues_ = 0;
+    // At most one zero before the point and two digits after it (the coordinates of
+    // the charts): the common values written on a short cut of their own. 1 and 2
+    // are the charts' own masks, 3 any other such mask, 0 none.
+    int pequena_ = 0;
 };
 // A text mask of "@": the text right-aligned in as many characters as the mask has,
 // blanks on the left; a longer text is written whole.
