@@ -237,11 +237,7 @@ inline bool fFijoCorto(double a, int decimales, std::uint64_t& k) {
     return true;
 }
 
-// Pairs of digits, "00" to "99".
-constexpr char kPares[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+constexpr const char* kPares = formato_detalle::kParesCifras;
 
 // The number of digits of k (0 for k = 0), k <= 10^15.
 inline int fNumCifras(std::uint64_t k) {
@@ -453,73 +449,11 @@ namespace {
 }  // namespace
 
 namespace {
-// The digits of q (q < 10^9) at `o`, with no zero in front but for q = 0 when
-// `ceroSolo`: pairs of digits from the table below 10^4, a digit at a time above.
-[[gnu::always_inline]] inline char* pEnteroPequeno(char* o, std::uint32_t q, bool ceroSolo) {
-    if (q < 100) {
-        if (q >= 10) {
-            std::memcpy(o, kPares + 2 * q, 2);
-            return o + 2;
-        }
-        *o = static_cast<char>('0' + q);
-        return o + (q != 0 || ceroSolo ? 1 : 0);
-    }
-    if (q < 1000) {
-        *o = static_cast<char>('0' + q / 100);
-        std::memcpy(o + 1, kPares + 2 * (q % 100), 2);
-        return o + 3;
-    }
-    if (q < 10000) {
-        std::memcpy(o, kPares + 2 * (q / 100), 2);
-        std::memcpy(o + 2, kPares + 2 * (q % 100), 2);
-        return o + 4;
-    }
-    const int n = fNumCifras(q);
-    pCifrasAtras(o + n, q, n);
-    return o + n;
-}
-
-// fFijoCorto on a product below 10^9, then the mask form of k / 10^d as pMascaraCorta
-// writes it, for a mask of at most one zero before the point and two digits after
-// it. Null when the value is not one of these (the caller takes the general way).
-// Inlined with the mask's figures as constants for the masks the charts use.
-[[gnu::always_inline]] inline char* pMascaraPequena(char* destino, double valor, bool punto, int cerosAntes,
-                                                    int cerosDespues, int d) {
-    const double t = std::fabs(valor) * (d == 2 ? 100.0 : d == 1 ? 10.0 : 1.0);
-    if (!(t < 1e9)) return nullptr;  // also no number and infinities
-    const auto piso = static_cast<std::uint32_t>(t);
-    const double resto = t - static_cast<double>(piso);
-    if (!(std::fabs(resto - 0.5) > t * 0x1p-48 + 0x1p-60)) [[unlikely]]
-        return nullptr;
-    const std::uint32_t k = piso + (resto > 0.5 ? 1 : 0);
-    char* o = destino;
-    *o = '-';
-    o += valor < 0 && k != 0 ? 1 : 0;
-    const std::uint32_t divisor = d == 2 ? 100 : d == 1 ? 10 : 1;
-    const std::uint32_t entera = k / divisor, fraccion = k % divisor;
-    o = pEnteroPequeno(o, entera, cerosAntes != 0);
-    if (punto) {
-        *o++ = '.';
-        if (d == 2) {
-            // Both digits stored; the last kept when it is not a zero or the mask
-            // asks for it, the first likewise.
-            std::memcpy(o, kPares + 2 * fraccion, 2);
-            const int propias = fraccion == 0 ? 0 : fraccion % 10 == 0 ? 1 : 2;
-            o += std::max(propias, cerosDespues);
-        } else if (d == 1) {
-            *o = static_cast<char>('0' + fraccion);
-            o += std::max(fraccion != 0 ? 1 : 0, cerosDespues);
-        }
-    }
-    return o;
-}
-}  // namespace
-
-namespace {
 // Every value the short cuts above leave, kept apart so that they stay lean.
 [[gnu::noinline]] char* pMascaraGeneral(char* destino, double valor, const FormaMascara& m, bool pequena) {
     if (pequena)
-        if (char* fin = pMascaraPequena(destino, valor, m.punto, m.cerosAntes, m.cerosDespues, m.maxDespues))
+        if (char* fin = formato_detalle::fMascaraPequena(destino, valor, m.punto, m.cerosAntes, m.cerosDespues,
+                                                         m.maxDespues))
             return fin;
     std::uint64_t k = 0;
     if (fFijoCorto(std::fabs(valor), m.maxDespues, k) && fCabeEnOcho(k, m.cerosAntes, m.maxDespues))
@@ -528,14 +462,7 @@ namespace {
 }
 }  // namespace
 
-char* MascaraNumerica::fEscribir(char* destino, double valor) const {
-    if (pequena_ == 1) {  // "####.0#"
-        if (char* fin = pMascaraPequena(destino, valor, true, 0, 1, 2)) [[likely]]
-            return fin;
-    } else if (pequena_ == 2) {  // "####.0"
-        if (char* fin = pMascaraPequena(destino, valor, true, 0, 1, 1)) [[likely]]
-            return fin;
-    }
+char* MascaraNumerica::fEscribirGeneral(char* destino, double valor) const {
     return pMascaraGeneral(destino, valor, FormaMascara{punto_, cerosAntes_, cerosDespues_, maxDespues_},
                            pequena_ == 3);
 }
