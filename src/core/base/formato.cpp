@@ -237,11 +237,7 @@ inline bool fFijoCorto(double a, int decimales, std::uint64_t& k) {
     return true;
 }
 
-// Pairs of digits, "00" to "99".
-constexpr char kPares[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+constexpr const char* kPares = formato_detalle::kParesCifras;
 
 // The number of digits of k (0 for k = 0), k <= 10^15.
 inline int fNumCifras(std::uint64_t k) {
@@ -430,6 +426,9 @@ MascaraNumerica::MascaraNumerica(std::string_view mascara) {
     cerosAntes_ = m.cerosAntes;
     cerosDespues_ = m.cerosDespues;
     maxDespues_ = m.maxDespues;
+    if (punto_ && cerosAntes_ == 0 && cerosDespues_ == 1 && maxDespues_ == 2) pequena_ = 1;
+    else if (punto_ && cerosAntes_ == 0 && cerosDespues_ == 1 && maxDespues_ == 1) pequena_ = 2;
+    else if (cerosAntes_ <= 1 && maxDespues_ <= 2) pequena_ = 3;
 }
 
 std::size_t MascaraNumerica::fLargoMaximo() const {
@@ -449,11 +448,23 @@ namespace {
 }
 }  // namespace
 
-char* MascaraNumerica::fEscribir(char* destino, double valor) const {
+namespace {
+// Every value the short cuts above leave, kept apart so that they stay lean.
+[[gnu::noinline]] char* pMascaraGeneral(char* destino, double valor, const FormaMascara& m, bool pequena) {
+    if (pequena)
+        if (char* fin = formato_detalle::fMascaraPequena(destino, valor, m.punto, m.cerosAntes, m.cerosDespues,
+                                                         m.maxDespues))
+            return fin;
     std::uint64_t k = 0;
-    if (fFijoCorto(std::fabs(valor), maxDespues_, k) && fCabeEnOcho(k, cerosAntes_, maxDespues_)) [[likely]]
-        return pMascaraOcho(destino, punto_, cerosAntes_, cerosDespues_, maxDespues_, valor < 0, k);
-    return pMascaraEn(destino, valor, FormaMascara{punto_, cerosAntes_, cerosDespues_, maxDespues_});
+    if (fFijoCorto(std::fabs(valor), m.maxDespues, k) && fCabeEnOcho(k, m.cerosAntes, m.maxDespues))
+        return pMascaraOcho(destino, m.punto, m.cerosAntes, m.cerosDespues, m.maxDespues, valor < 0, k);
+    return pMascaraEn(destino, valor, m);
+}
+}  // namespace
+
+char* MascaraNumerica::fEscribirGeneral(char* destino, double valor) const {
+    return pMascaraGeneral(destino, valor, FormaMascara{punto_, cerosAntes_, cerosDespues_, maxDespues_},
+                           pequena_ == 3);
 }
 
 std::string MascaraNumerica::fTexto(double valor) const {

@@ -640,7 +640,7 @@ bool fTerminarVolcado(VolcadoEps& v, std::string& resto) {
 
 namespace eps_grafico {
 
-std::size_t gTrozoEps = std::size_t{1} << 20;
+std::size_t gTrozoEps = std::size_t{1} << 18;
 
 void pVolcarEps(std::string& archivo) {
     VolcadoEps* v = gVolcadoEps;

@@ -70,7 +70,11 @@ public:
                 return;
             }
         }
-        (pCopiar(piezas), ...);
+        // Through a local pointer: the member would be stored and loaded again
+        // around every copy (a character store may alias it).
+        char* o = o_;
+        ((o = fCopiar(o, piezas)), ...);
+        o_ = o;
     }
     void pCerrar() { pVaciar(); }
 
@@ -82,19 +86,20 @@ private:
     static std::size_t fLargo(const NumeroEps& n) { return n.largo; }
     static std::size_t fLargo(std::string_view t) { return t.size(); }
     template <std::size_t N>
-    void pCopiar(const char (&t)[N]) {
-        std::memcpy(o_, t, N - 1);
-        o_ += N - 1;
+    static char* fCopiar(char* o, const char (&t)[N]) {
+        std::memcpy(o, t, N - 1);
+        return o + (N - 1);
     }
-    void pCopiar(const NumeroEps& n) {
+    static char* fCopiar(char* o, const NumeroEps& n) {
         // A short number is copied 16 bytes at a time: both buffers have the room.
-        if (n.largo <= 16) std::memcpy(o_, n.texto, 16);
-        else std::memcpy(o_, n.texto, n.largo);
-        o_ += n.largo;
+        const std::size_t largo = n.largo;
+        if (largo <= 16) std::memcpy(o, n.texto, 16);
+        else std::memcpy(o, n.texto, largo);
+        return o + largo;
     }
-    void pCopiar(std::string_view t) {
-        std::memcpy(o_, t.data(), t.size());
-        o_ += t.size();
+    static char* fCopiar(char* o, std::string_view t) {
+        std::memcpy(o, t.data(), t.size());
+        return o + t.size();
     }
     template <std::size_t N>
     void pAgregar(const char (&t)[N]) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "core/base/codificacion.h"
@@ -22,15 +23,17 @@ std::string F2(double v) { return gMascaraDosDecimales.fTexto(v); }
 // year's total; stacked, the running total of the row and the rows before it. A
 // step without a value (NaN, as after a zero divisor) is not plotted and adds
 // nothing to the rows above it; `base` is the running total below the row (NaN
-// when no earlier row has a value there).
+// when no earlier row has a value there), kept for stacked rows only. One block of
+// memory a table, a row after another.
 struct Trazado {
     long n = 0;
     long N = 0;
     long primero = 1, ultimo = 0;  // the shown steps
-    std::vector<std::vector<double>> P, base;
+    std::vector<double> P, base;
 
-    double& operator()(long s, long t) { return P[static_cast<std::size_t>(s)][static_cast<std::size_t>(t)]; }
-    double fBase(long s, long t) const { return base[static_cast<std::size_t>(s)][static_cast<std::size_t>(t)]; }
+    std::size_t fLugar(long s, long t) const { return static_cast<std::size_t>(s * (N + 1) + t); }
+    double& operator()(long s, long t) { return P[fLugar(s, t)]; }
+    double fBase(long s, long t) const { return base[fLugar(s, t)]; }
 };
 
 double fValor(const tGraficoEps& g, long c, long t) {
@@ -47,12 +50,12 @@ Trazado fTrazado(const tGraficoEps& g) {
     tr.ultimo = std::min<long>(tr.N, static_cast<long>(std::floor(gEPSgraEjeX.maximo)));
     const auto filas = static_cast<std::size_t>(tr.n + 1);
     const auto pasos = static_cast<std::size_t>(tr.N + 1);
-    tr.P.assign(filas, std::vector<double>(pasos, 0.0));
-    tr.base.assign(filas, std::vector<double>(pasos, std::nan("")));
     const bool anual = g.gGraficoTotalesAnuales != 0;
     const bool apilado = g.gGraficoApilado == -1;
+    tr.P.assign(filas * pasos, 0.0);
+    if (apilado) tr.base.assign(filas * pasos, std::nan(""));
     const long periodos = gPeriodosAnio;
-    std::vector<double> suma(pasos, std::nan(""));
+    std::vector<double> suma(apilado ? pasos : 0, std::nan(""));
     for (long s = 1; s <= tr.n; ++s) {
         const long c = gEPSgraSeries[s].columna;
         for (long t = 1; t <= tr.N; ++t) {
@@ -60,11 +63,13 @@ Trazado fTrazado(const tGraficoEps& g) {
             if (anual)
                 for (long j = 1; j <= periodos; ++j) v += fValor(g, c, (t - 1) * periodos + j);
             else v = fValor(g, c, t);
-            double& total = suma[static_cast<std::size_t>(t)];
-            tr.base[static_cast<std::size_t>(s)][static_cast<std::size_t>(t)] = total;
-            if (apilado && !std::isnan(v)) {
-                total = std::isnan(total) ? v : total + v;
-                v = total;
+            if (apilado) {
+                double& total = suma[static_cast<std::size_t>(t)];
+                tr.base[tr.fLugar(s, t)] = total;
+                if (!std::isnan(v)) {
+                    total = std::isnan(total) ? v : total + v;
+                    v = total;
+                }
             }
             tr(s, t) = v;
         }
@@ -136,7 +141,14 @@ void pMarcadores(Trazado& tr, long s, const char* ancho, double grosor, double c
     pColor(f.rojoMarcador, f.verdeMarcador, f.azulMarcador);
     gEPSgraUltColor = f.estadoColorMarcador;
     const double ymin = gEPSgraEjeY.minimo, ymax = gEPSgraEjeY.maximo;
-    const std::string_view nombre = gEPSgraMarcadores[estilo];
+    // The end of every marker line, " name\r\n", kept as a number is: a short text
+    // is copied in one move.
+    NumeroEps fin;
+    {
+        const std::string linea = " " + std::string(gEPSgraMarcadores[estilo]) + "\r\n";
+        fin.largo = std::min(linea.size(), sizeof fin.texto - 16);
+        std::memcpy(fin.texto, linea.data(), fin.largo);
+    }
     const EscalaEps X = fEscalaX(), Y = fEscalaY();
     NumeroEps mx, my;
     Renglones marcas(gEPSgraArchivo);
@@ -149,7 +161,7 @@ void pMarcadores(Trazado& tr, long s, const char* ancho, double grosor, double c
         pContarDibujado(x + S, y + S);
         mx.pEscribir(gMascaraUnDecimal, x);
         my.pEscribir(gMascaraUnDecimal, y);
-        marcas.pPoner("n ", mx, " ", my, " ", nombre, "\r\n");
+        marcas.pPoner("n ", mx, " ", my, fin);
     }
     marcas.pCerrar();
 }
@@ -204,8 +216,9 @@ void pEpsGraBarras(const tGraficoEps& g) {
                 x0 = X(static_cast<double>(t));
                 continue;
             }
-            const double debajo = tr.fBase(s, t);
-            const double yb = !apilado ? yB : !std::isnan(debajo) ? Y(debajo) : baseApilada;
+            const double yb = !apilado                     ? yB
+                              : !std::isnan(tr.fBase(s, t)) ? Y(tr.fBase(s, t))
+                                                            : baseApilada;
             const double yT = Y(tr(s, t));
             pContarDibujado(xL, std::clamp(yb, yI, yS));
             pContarDibujado(xR, std::clamp(yT, yI, yS));
