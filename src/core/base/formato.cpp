@@ -514,37 +514,39 @@ std::string fFormaImpresion(std::int64_t valor) {
     return s;
 }
 
-namespace {
-
-// A plain decimal ([sign] digits [. digits], 15 digits at most) read exactly: the
-// digits make an integer below 10^15 and the quotient by a power of ten is rounded
-// once, as any full reader rounds it. `fin` gets where the number stops; false when
-// the text does not start with such a number.
+// A plain decimal ([sign] digits [. digits]) read exactly: its significant digits
+// (15 at most, leading zeros not counted) make an integer below 2^53 and the power of
+// ten of its fraction (10^22 at most) is exact too, so the one division rounds as any
+// full reader rounds. `fin` gets where the number stops; false when the text does not
+// start with such a number.
 bool fDecimalSimple(std::string_view t, double& valor, std::size_t& fin) {
     std::size_t i = 0;
     bool negativo = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativo = t[i++] == '-';
     std::uint64_t m = 0;
     int cifras = 0, decimales = 0;
-    bool punto = false;
+    bool punto = false, vistas = false;
     for (; i < t.size(); ++i) {
         const char c = t[i];
         if (c >= '0' && c <= '9') {
-            if (++cifras > 15) return false;
+            if ((m != 0 || c != '0') && ++cifras > 15) return false;
             m = m * 10 + static_cast<std::uint64_t>(c - '0');
-            if (punto) ++decimales;
+            if (punto && ++decimales > 22) return false;
+            vistas = true;
         } else if (c == '.' && !punto) {
             punto = true;
         } else {
             break;
         }
     }
-    if (cifras == 0) return false;
+    if (!vistas) return false;
     const double v = static_cast<double>(m) / kPotencias[decimales];
     valor = negativo ? -v : v;
     fin = i;
     return true;
 }
+
+namespace {
 
 bool fEsBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 

@@ -140,6 +140,9 @@ double fVal(std::string_view texto);
 // A strict read of a whole field (blanks around it allowed): answers false when the
 // field is not one number.
 bool fLeerDouble(std::string_view texto, double& valor);
+// The exact short reading of a plain decimal at the start of `texto` (see formato.cpp);
+// `fin` gets where it stops. False when the text does not start with one.
+bool fDecimalSimple(std::string_view texto, double& valor, std::size_t& fin);
 bool fLeerEntero(std::string_view texto, long long& valor);
 
 // Rounds half away from zero at `decimales` decimals, on the value's shortest decimal

@@ -11,11 +11,6 @@ namespace velk {
 
 namespace {
 
-// Powers of ten that a double holds exactly.
-constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int kMaxDecimales = 22;
-
 bool fBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string_view fSinBlancosAlrededor(std::string_view t) {
@@ -29,34 +24,11 @@ bool fDigito(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 bool fDecimalExacto(std::string_view t, double& valor) {
-    std::size_t i = 0;
-    const bool negativo = !t.empty() && t[0] == '-';
-    if (negativo) i = 1;
-    // Both the whole part and the fraction go into one integer of at most 15
-    // significant digits (below 2^53, exact) and the fraction's power of ten (up to
-    // 10^22) is exact too: one correctly rounded division gives the correctly
-    // rounded value.
-    unsigned long long m = 0;
-    int digitos = 0, decimales = 0;
-    bool punto = false, vistos = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (fDigito(c)) {
-            // Leading zeros add nothing to the integer.
-            if ((m != 0 || c != '0') && ++digitos > 15) return false;
-            m = m * 10 + static_cast<unsigned>(c - '0');
-            if (punto && ++decimales > kMaxDecimales) return false;
-            vistos = true;
-        } else if (c == '.' && !punto) {
-            punto = true;
-        } else {
-            return false;
-        }
-    }
-    if (!vistos) return false;
-    double v = static_cast<double>(m);
-    if (decimales > 0) v /= kPotencias[decimales];
-    valor = negativo ? -v : v;
+    // The whole field, without a plus sign: the short reading of the number forms.
+    double v = 0;
+    std::size_t fin = 0;
+    if (t.empty() || t[0] == '+' || !fDecimalSimple(t, v, fin) || fin != t.size()) return false;
+    valor = v;
     return true;
 }
 
