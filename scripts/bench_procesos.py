@@ -6,8 +6,10 @@ of the process) over RUNS alternate runs, the two ratios, and the peak memory
   bench_procesos.py NAME BASENAME RUNS -- COMMAND... --- BASECOMMAND...
 
 A word PREP=path in front of a command names a folder emptied before each run (the
-copy's target), outside the timing. The peak memory is measured through velk_medir
-(next to this script's build, in VELK_MEDIR) when it is there."""
+copy's target), outside the timing. The timed runs start the command directly; the
+peak memory is taken from one more run of each through velk_medir (next to this
+script's build, in VELK_MEDIR) when it is there, since that small parent is itself a
+process start that would otherwise be timed with both commands."""
 import os
 import shutil
 import statistics
@@ -27,11 +29,11 @@ MEDIR = os.environ.get("VELK_MEDIR", "")
 PICO = "/tmp/velk_bench_pico.%d" % os.getpid()
 
 
-def correr(preparar, orden):
+def correr(preparar, orden, medir_pico=False):
     for carpeta in preparar:
         shutil.rmtree(carpeta, ignore_errors=True)
         os.makedirs(carpeta, exist_ok=True)
-    if MEDIR:
+    if medir_pico:
         orden = [MEDIR, PICO] + orden
     t0 = time.perf_counter()
     p = subprocess.Popen(orden, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -43,7 +45,7 @@ def correr(preparar, orden):
         sys.exit(f"{' '.join(orden)} failed ({p.returncode}): {error.decode(errors='replace')}")
     cpu = uso.ru_utime + uso.ru_stime
     pico = uso.ru_maxrss
-    if MEDIR:
+    if medir_pico:
         with open(PICO) as f:
             pico = int(f.read())
         os.remove(PICO)
@@ -67,6 +69,9 @@ def main():
         b = correr(*referencia)
         tm.append(m[0]); cm.append(m[1]); pm.append(m[2])
         tb.append(b[0]); cb.append(b[1]); pb.append(b[2])
+    if MEDIR:
+        pm = [correr(*medido, medir_pico=True)[2]]
+        pb = [correr(*referencia, medir_pico=True)[2]]
     w, c = statistics.median(tm), statistics.median(cm)
     bw, bc = statistics.median(tb), statistics.median(cb)
     print(f"{nombre:<22}{'':>5}{w:>10.3f}{c:>10.3f}{'-':>13}{w / bw:>12.2f}{c / bc if bc > 0 else 0:>11.2f}"
