@@ -1,12 +1,12 @@
 #include "gui/base/iconos.h"
 
 #include "core/base/cache_iconos.h"
+#include "gui/base/dibujo_svg.h"
 
 #include <algorithm>
 #include <utility>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -36,23 +36,20 @@ namespace {
 
 constexpr const char* kTemaRespaldo = "Adwaita";
 
-// Draws an SVG as a square picture of `lado` pixels; a null image when it cannot.
-QImage fDibujarSvg(const QByteArray& svg, int lado) {
-    QBuffer buffer;
-    buffer.setData(svg);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader lector(&buffer, "svg");
-    // Only the SVG reader is loaded: guessing would load every image plugin first.
-    lector.setAutoDetectImageFormat(false);
-    lector.setScaledSize(QSize(lado, lado));
-    return lector.read();
+// The build's drawing of an own icon at `lado` pixels; a null image when there is none.
+QImage fDibujado(const QByteArray& nombre, int lado) {
+    for (const IconoDibujado* d = gIconosDibujados; d->nombre != nullptr; ++d)
+        if (d->lado == lado && nombre == d->nombre)
+            return QImage(d->pixeles, lado, lado, lado * 4, static_cast<QImage::Format>(d->formato));
+    return {};
 }
 
-// One of the program's own icons: its SVG is drawn only when a picture of it is asked
-// for, at the size asked, and each picture is kept for the next time.
+// One of the program's own icons: the build's drawing at the size asked, or else its
+// SVG drawn only when a picture of it is asked for, at the size asked; each picture is
+// kept for the next time.
 class MotorIconoSvg final : public QIconEngine {
 public:
-    explicit MotorIconoSvg(QByteArray svg) : svg_(std::move(svg)) {}
+    MotorIconoSvg(QByteArray nombre, QByteArray svg) : nombre_(std::move(nombre)), svg_(std::move(svg)) {}
 
     QIconEngine* clone() const override { return new MotorIconoSvg(*this); }
     QString key() const override { return QStringLiteral("velk-svg"); }
@@ -78,7 +75,8 @@ public:
         if (auto i = hechos_.constFind(clave); i != hechos_.cend()) return *i;
         QPixmap imagen;
         if (modo == QIcon::Normal || modo == QIcon::Active || QApplication::style() == nullptr) {
-            imagen = QPixmap::fromImage(fDibujarSvg(svg_, lado));
+            const QImage dibujado = fDibujado(nombre_, lado);
+            imagen = QPixmap::fromImage(dibujado.isNull() ? fDibujarSvg(svg_, lado) : dibujado);
         } else {
             // Disabled and selected pictures come from the normal one, as the style makes them.
             const QPixmap normal = scaledPixmap(tam, QIcon::Normal, QIcon::Off, escala);
@@ -102,6 +100,7 @@ public:
     }
 
 private:
+    QByteArray nombre_;
     QByteArray svg_;
     QHash<quint64, QPixmap> hechos_;
 };
@@ -457,7 +456,7 @@ QIcon fIconoPropio(const QString& nombre) {
                                                        static_cast<qsizetype>(*i.largo));
         // The drawing waits for the icon to be shown.
         if (!svg.contains("<svg")) return {};
-        return QIcon(new MotorIconoSvg(svg));
+        return QIcon(new MotorIconoSvg(QByteArray(i.nombre), svg));
     }
     return {};
 }
