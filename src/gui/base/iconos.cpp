@@ -20,7 +20,6 @@
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QSet>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QStyle>
@@ -224,6 +223,42 @@ struct Tema {
     bool valido = false;
 };
 
+// The sections of a theme's "index.theme" in the order written, each with its keys:
+// "[section]" lines, then "key=value" lines; lines starting with "#" or ";" are
+// comments. (Only the guess of the files to read beforehand depends on it: Qt reads
+// the file itself for its lookup.)
+struct SeccionIndice {
+    QString nombre;
+    QHash<QString, QString> claves;
+};
+
+QList<SeccionIndice> fLeerIndiceTema(const QString& archivo) {
+    QList<SeccionIndice> r;
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly)) return r;
+    QHash<QString, qsizetype> posicion;
+    SeccionIndice* actual = nullptr;
+    for (const QByteArray& cruda : f.readAll().split('\n')) {
+        const QByteArray linea = cruda.trimmed();
+        if (linea.isEmpty() || linea.startsWith('#') || linea.startsWith(';')) continue;
+        if (linea.startsWith('[') && linea.endsWith(']')) {
+            const QString nombre = QString::fromUtf8(linea.mid(1, linea.size() - 2).trimmed());
+            auto i = posicion.constFind(nombre);
+            if (i == posicion.cend()) {
+                i = posicion.insert(nombre, r.size());
+                r.append({nombre, {}});
+            }
+            actual = &r[*i];
+            continue;
+        }
+        const qsizetype igual = linea.indexOf('=');
+        if (actual == nullptr || igual <= 0) continue;
+        actual->claves.insert(QString::fromUtf8(linea.left(igual).trimmed()),
+                              QString::fromUtf8(linea.mid(igual + 1).trimmed()));
+    }
+    return r;
+}
+
 Tema fLeerTema(const QString& nombre) {
     Tema t;
     QString indice;
@@ -238,26 +273,33 @@ Tema fLeerTema(const QString& nombre) {
     }
     if (indice.isEmpty()) return t;
     t.valido = true;
-    const QSettings lector(indice, QSettings::IniFormat);
-    for (const QString& clave : lector.allKeys()) {
-        if (!clave.endsWith(QLatin1String("/Size"))) continue;
-        const int tam = lector.value(clave).toInt();
+    const QList<SeccionIndice> secciones = fLeerIndiceTema(indice);
+    for (const SeccionIndice& seccion : secciones) {
+        const auto& claves = seccion.claves;
+        const int tam = claves.value(QStringLiteral("Size")).toInt();
         if (tam == 0) continue;
+        auto entero = [&claves](const QString& clave, int porDefecto) {
+            const auto i = claves.constFind(clave);
+            return i == claves.cend() ? porDefecto : i->toInt();
+        };
         CarpetaTema c;
-        c.ruta = clave.left(clave.size() - 5);
+        c.ruta = seccion.nombre;
         c.tam = tam;
-        const QString tipo = lector.value(c.ruta + QStringLiteral("/Type")).toString();
+        const QString tipo = claves.value(QStringLiteral("Type"));
         c.tipo = tipo == QLatin1String("Fixed")      ? CarpetaTema::Fija
                  : tipo == QLatin1String("Scalable") ? CarpetaTema::Escalable
                                                      : CarpetaTema::Umbral;
-        c.umbral = lector.value(c.ruta + QStringLiteral("/Threshold"), 2).toInt();
-        c.minimo = lector.value(c.ruta + QStringLiteral("/MinSize"), tam).toInt();
-        c.maximo = lector.value(c.ruta + QStringLiteral("/MaxSize"), tam).toInt();
-        c.escala = lector.value(c.ruta + QStringLiteral("/Scale"), 1).toInt();
+        c.umbral = entero(QStringLiteral("Threshold"), 2);
+        c.minimo = entero(QStringLiteral("MinSize"), tam);
+        c.maximo = entero(QStringLiteral("MaxSize"), tam);
+        c.escala = entero(QStringLiteral("Scale"), 1);
         t.carpetas << c;
     }
-    t.padres = lector.value(QStringLiteral("Icon Theme/Inherits")).toStringList();
-    t.padres.removeAll(QString());
+    for (const SeccionIndice& seccion : secciones) {
+        if (seccion.nombre != QLatin1String("Icon Theme")) continue;
+        for (const QString& padre : seccion.claves.value(QStringLiteral("Inherits")).split(u','))
+            if (!padre.trimmed().isEmpty()) t.padres << padre.trimmed();
+    }
     return t;
 }
 
