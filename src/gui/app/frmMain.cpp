@@ -518,8 +518,25 @@ void frmMain::pCrearPanelLateral() {
     connect(cbCerrarVMR, &QPushButton::clicked, this, &frmMain::cbCerrarVMR_Click);
 }
 
+namespace {
+
+// The chart panel's frame: its widgets are built just before it is first shown.
+class MarcoPanelGrafico final : public QWidget {
+public:
+    MarcoPanelGrafico(frmMain* f) : QWidget(f), f_(f) {}
+    void setVisible(bool visible) override {
+        if (visible) f_->pConstruirPanelGrafico();
+        QWidget::setVisible(visible);
+    }
+
+private:
+    frmMain* f_;
+};
+
+}  // namespace
+
 void frmMain::pCrearPanelGrafico() {
-    PictureGrafico = new QWidget(this);
+    PictureGrafico = new MarcoPanelGrafico(this);
     PictureGrafico->setObjectName("PictureGrafico");
     PictureGrafico->setFixedHeight(kAltoPanelGrafico / kTw);
     PictureGrafico->setAutoFillBackground(true);
@@ -528,54 +545,32 @@ void frmMain::pCrearPanelGrafico() {
         blanco.setColor(QPalette::Window, Qt::white);
         PictureGrafico->setPalette(blanco);
     }
-    LBarraGrafico = new QLabel(PictureGrafico);
-    LBarraGrafico->setObjectName("LBarraGrafico");
-    QFont negrita = LBarraGrafico->font();
-    negrita.setBold(true);
-    LBarraGrafico->setFont(negrita);
+    pCrearAccionesGrafico();
+}
 
+// The actions of the chart panel's tool bars and drop-down menus: they keep their
+// state and captions while the panel's widgets are not built.
+void frmMain::pCrearAccionesGrafico() {
+    auto separador = [this] {
+        auto* a = new QAction(this);
+        a->setSeparator(true);
+        return a;
+    };
     // Chart tool bar: chart styles, value table, edit, EPS, clipboard, mean,
-    // spreadsheet, years.
-    struct BotonGrafico {
-        const char* clave;
-        const char* icono;  // own icon, or a freedesktop name after "="
-    };
-    static const BotonGrafico kBotones4[19] = {
-        {},
-        {"BarrasApi", "barras_apiladas"},
-        {"Barras", "barras"},
-        {"LineasApi", "lineas_apiladas"},
-        {"Lineas", "lineas"},
-        {"", ""},
-        {"VerTabla", "tabla_valores"},
-        {"", ""},
-        {"EditarGrafico", "editar_grafico"},
-        {"", ""},
-        {"ExportarEPS", "exportar_eps"},
-        {"", ""},
-        {"CopiarImagen", "=edit-copy"},
-        {"Media", "media"},
-        {"", ""},
-        {"HojaExcel", "hoja_calculo"},
-        {"Atras", "=go-previous"},
-        {"Adelante", "=go-next"},
-        {"", ""},
-    };
-    Toolbar4 = new QToolBar(PictureGrafico);
-    Toolbar4->setObjectName("Toolbar4");
-    Toolbar4->setIconSize(QSize(16, 16));
-    auto* tipos = new QActionGroup(Toolbar4);
+    // spreadsheet, years. Their icons are set when the tool bar is built.
+    static const char* const kClaves4[19] = {"",          "BarrasApi",    "Barras", "LineasApi",     "Lineas",
+                                             "",          "VerTabla",     "",       "EditarGrafico", "",
+                                             "ExportarEPS", "",           "CopiarImagen", "Media",   "",
+                                             "HojaExcel", "Atras",        "Adelante", ""};
+    auto* tipos = new QActionGroup(this);
     tipos->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (int i = 1; i <= 18; ++i) {
-        const BotonGrafico& b = kBotones4[i];
+        const QString clave = QString::fromLatin1(kClaves4[i]);
         QAction* a;
-        if (b.clave[0] == '\0') {
-            a = Toolbar4->addSeparator();
+        if (clave.isEmpty()) {
+            a = separador();
         } else {
-            const QString icono = QString::fromLatin1(b.icono);
-            a = Toolbar4->addAction(icono.startsWith('=') ? fIconoTema(icono.mid(1)) : fIconoPropio(icono),
-                                    QString(b.clave));
-            const QString clave(b.clave);
+            a = new QAction(clave, this);
             connect(a, &QAction::triggered, this, [this, clave] {
                 if (alPulsarBotonGrafico) pProteger([&] { alPulsarBotonGrafico(clave); });
             });
@@ -585,18 +580,72 @@ void frmMain::pCrearPanelGrafico() {
             tipos->addAction(a);
         }
         if (i == 6) a->setCheckable(true);
-        a->setData(QString(b.clave));
+        a->setData(clave);
         a->setObjectName(fIndice("Toolbar4", i));
         botonesGrafico_[i] = a;
     }
 
+    static const char* const kGraficar[13] = {"",       "Flujos", "Economicos", "EconomicosVM", "Calidad",
+                                              "ValorRecurso", "Riesgo", "", "EstadoUsos", "ProbUsos",
+                                              "",       "EstadoEmb", "ProbEmb"};
+    for (int i = 1; i <= 12; ++i) {
+        itemsGraficar_[i] = (i == 7 || i == 10) ? separador() : new QAction(this);
+        itemsGraficar_[i]->setData(QString(kGraficar[i]));
+        itemsGraficar_[i]->setObjectName(fIndice("TgraficoItem", i));
+    }
+    // "Calidad" and "Riesgo" have no working behaviour: hidden and disabled always.
+    for (int i : {4, 6}) {
+        itemsGraficar_[i]->setVisible(false);
+        itemsGraficar_[i]->setEnabled(false);
+    }
+    for (int i : {8, 9, 11, 12}) itemsGraficar_[i]->setEnabled(false);
+    // The kind shown carries the check mark.
+    for (int i : {1, 2, 3, 5}) itemsGraficar_[i]->setCheckable(true);
+    itemTipo_ = new QAction(QStringLiteral("trilobite"), this);
+    itemTipo_->setObjectName("TgraficoTipo(1)");
+    static const char* const kUtilidades[8] = {"", "Minimos", "Medias", "Maximos", "Objetivos", "", "Valores", "Tabla"};
+    for (int i = 1; i <= 7; ++i) {
+        itemsUtilidades_[i] = i == 5 ? separador() : new QAction(this);
+        itemsUtilidades_[i]->setData(QString(kUtilidades[i]));
+        itemsUtilidades_[i]->setObjectName(fIndice("TgraficoUtil", i));
+    }
+    mnuEdCopiar->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+}
+
+void frmMain::pConstruirPanelGrafico() {
+    if (panelConstruido_) return;
+    panelConstruido_ = true;
+    QWidget* const panel = PictureGrafico;
+    LBarraGrafico.p_ = new QLabel(panel);
+    LBarraGrafico.p_->setObjectName("LBarraGrafico");
+    QFont negrita = LBarraGrafico.p_->font();
+    negrita.setBold(true);
+    LBarraGrafico.p_->setFont(negrita);
+
+    // The chart tool bar, own icons or freedesktop ones (after "=").
+    static const char* const kIconos4[19] = {"",         "barras_apiladas", "barras", "lineas_apiladas", "lineas",
+                                             "",         "tabla_valores",   "",       "editar_grafico",  "",
+                                             "exportar_eps", "",            "=edit-copy", "media",       "",
+                                             "hoja_calculo", "=go-previous", "=go-next", ""};
+    QToolBar* barra4 = new QToolBar(panel);
+    Toolbar4.p_ = barra4;
+    barra4->setObjectName("Toolbar4");
+    barra4->setIconSize(QSize(16, 16));
+    for (int i = 1; i <= 18; ++i) {
+        QAction* a = botonesGrafico_[i];
+        const QString icono = QString::fromLatin1(kIconos4[i]);
+        if (!icono.isEmpty()) a->setIcon(icono.startsWith('=') ? fIconoTema(icono.mid(1)) : fIconoPropio(icono));
+        barra4->addAction(a);
+    }
+
     // Chart-kind tool bar: "Graficar ...", "Tipo", a gap, "Utilidades ...", "Exportar"
     // and "Imagen"; only the choice of a drop-down item does anything.
-    Tgrafico = new QToolBar(PictureGrafico);
-    Tgrafico->setObjectName("Tgrafico");
-    Tgrafico->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto boton = [this](int i, const char* clave, bool desplegable) {
-        auto* t = new QToolButton(Tgrafico);
+    QToolBar* tgrafico = new QToolBar(panel);
+    Tgrafico.p_ = tgrafico;
+    tgrafico->setObjectName("Tgrafico");
+    tgrafico->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto boton = [this, tgrafico](int i, const char* clave, bool desplegable) {
+        auto* t = new QToolButton(tgrafico);
         t->setObjectName(fIndice("Tgrafico", i));
         t->setProperty("clave", QString(clave));
         t->setAutoRaise(true);
@@ -611,83 +660,66 @@ void frmMain::pCrearPanelGrafico() {
         botonesTgrafico_[i] = t;
         return t;
     };
-    TgraficoGraficar = boton(1, "Graficar", true);
-    TgraficoMenu = TgraficoGraficar->menu();
-    static const char* const kGraficar[13] = {"",       "Flujos", "Economicos", "EconomicosVM", "Calidad",
-                                              "ValorRecurso", "Riesgo", "", "EstadoUsos", "ProbUsos",
-                                              "",       "EstadoEmb", "ProbEmb"};
-    for (int i = 1; i <= 12; ++i) {
-        itemsGraficar_[i] = (i == 7 || i == 10) ? TgraficoMenu->addSeparator() : TgraficoMenu->addAction(QString());
-        itemsGraficar_[i]->setData(QString(kGraficar[i]));
-        itemsGraficar_[i]->setObjectName(fIndice("TgraficoItem", i));
-    }
-    // "Calidad" and "Riesgo" have no working behaviour: hidden and disabled always.
-    for (int i : {4, 6}) {
-        itemsGraficar_[i]->setVisible(false);
-        itemsGraficar_[i]->setEnabled(false);
-    }
-    for (int i : {8, 9, 11, 12}) itemsGraficar_[i]->setEnabled(false);
-    // The kind shown carries the check mark.
-    for (int i : {1, 2, 3, 5}) itemsGraficar_[i]->setCheckable(true);
-    Tgrafico->addWidget(TgraficoGraficar);
+    TgraficoGraficar.p_ = boton(1, "Graficar", true);
+    TgraficoMenu.p_ = TgraficoGraficar.p_->menu();
+    for (int i = 1; i <= 12; ++i) TgraficoMenu.p_->addAction(itemsGraficar_[i]);
+    tgrafico->addWidget(TgraficoGraficar.p_);
     QToolButton* tipo = boton(2, "Tipo", true);
-    itemTipo_ = tipo->menu()->addAction(QStringLiteral("trilobite"));
-    itemTipo_->setObjectName("TgraficoTipo(1)");
-    Tgrafico->addWidget(tipo);
+    tipo->menu()->addAction(itemTipo_);
+    tgrafico->addWidget(tipo);
     botonesTgrafico_[3] = nullptr;
-    Tgrafico->addSeparator();
-    TgraficoUtilidades = boton(4, "Utilidades", true);
-    TgraficoUtilMenu = TgraficoUtilidades->menu();
-    static const char* const kUtilidades[8] = {"", "Minimos", "Medias", "Maximos", "Objetivos", "", "Valores", "Tabla"};
-    for (int i = 1; i <= 7; ++i) {
-        itemsUtilidades_[i] = i == 5 ? TgraficoUtilMenu->addSeparator() : TgraficoUtilMenu->addAction(QString());
-        itemsUtilidades_[i]->setData(QString(kUtilidades[i]));
-        itemsUtilidades_[i]->setObjectName(fIndice("TgraficoUtil", i));
-    }
-    Tgrafico->addWidget(TgraficoUtilidades);
-    Tgrafico->addWidget(boton(5, "Exportar", true));
-    Tgrafico->addWidget(boton(6, "Imagen", false));
+    tgrafico->addSeparator();
+    TgraficoUtilidades.p_ = boton(4, "Utilidades", true);
+    TgraficoUtilMenu.p_ = TgraficoUtilidades.p_->menu();
+    for (int i = 1; i <= 7; ++i) TgraficoUtilMenu.p_->addAction(itemsUtilidades_[i]);
+    tgrafico->addWidget(TgraficoUtilidades.p_);
+    tgrafico->addWidget(boton(5, "Exportar", true));
+    tgrafico->addWidget(boton(6, "Imagen", false));
 
-    LserieElegida = new QLabel(PictureGrafico);
-    LserieElegida->setObjectName("LserieElegida");
-    LserieElegida->hide();
-    CBcerrarGrafico = new QPushButton(QStringLiteral("x"), PictureGrafico);
-    CBcerrarGrafico->setObjectName("CBcerrarGrafico");
-    CBcerrarGrafico->setFixedSize(300 / kTw, 300 / kTw);
-    connect(CBcerrarGrafico, &QPushButton::clicked, this, &frmMain::CBcerrarGrafico_Click);
+    LserieElegida.p_ = new QLabel(panel);
+    LserieElegida.p_->setObjectName("LserieElegida");
+    LserieElegida.p_->hide();
+    CBcerrarGrafico.p_ = new QPushButton(QStringLiteral("x"), panel);
+    CBcerrarGrafico.p_->setObjectName("CBcerrarGrafico");
+    CBcerrarGrafico.p_->setFixedSize(kLadoCerrarGrafico / kTw, kLadoCerrarGrafico / kTw);
+    connect(CBcerrarGrafico.p_, &QPushButton::clicked, this, &frmMain::CBcerrarGrafico_Click);
 
-    MSChart1 = new GraficoQt(PictureGrafico);
-    MSChart1->hide();
-    MSFlexGrid1 = new Grilla(PictureGrafico);
-    MSFlexGrid1->setObjectName("MSFlexGrid1");
-    MSFlexGrid1->hide();
-    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1->setTextElideMode(Qt::ElideNone);
-    MSFlexGrid1->setWordWrap(false);
-    QFont letraTabla = MSFlexGrid1->font();
+    MSChart1.p_ = new GraficoQt(panel);
+    MSChart1.p_->hide();
+    Grilla* grilla = new Grilla(panel);
+    MSFlexGrid1.p_ = grilla;
+    grilla->setObjectName("MSFlexGrid1");
+    grilla->hide();
+    grilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grilla->setTextElideMode(Qt::ElideNone);
+    grilla->setWordWrap(false);
+    QFont letraTabla = grilla->font();
     letraTabla.setPointSizeF(8);
-    MSFlexGrid1->setFont(letraTabla);
-    MSFlexGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(MSFlexGrid1, &QWidget::customContextMenuRequested, this,
-            [this](QPoint p) { mnuEdicion->popup(MSFlexGrid1->viewport()->mapToGlobal(p)); });
-    MSFlexGrid1->addAction(mnuEdCopiar);
-    mnuEdCopiar->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    grilla->setFont(letraTabla);
+    grilla->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grilla, &QWidget::customContextMenuRequested, this,
+            [this, grilla](QPoint p) { mnuEdicion->popup(grilla->viewport()->mapToGlobal(p)); });
+    grilla->addAction(mnuEdCopiar);
 
     auto* barras = new QHBoxLayout;
     barras->setContentsMargins(120 / kTw, 0, 90 / kTw, 0);
     barras->setSpacing(6);
-    barras->addWidget(LBarraGrafico);
-    barras->addWidget(Toolbar4);
-    barras->addWidget(Tgrafico);
-    barras->addWidget(LserieElegida, 1);
+    barras->addWidget(LBarraGrafico.p_);
+    barras->addWidget(barra4);
+    barras->addWidget(tgrafico);
+    barras->addWidget(LserieElegida.p_, 1);
     barras->addStretch();
-    barras->addWidget(CBcerrarGrafico);
-    auto* capas = new QVBoxLayout(PictureGrafico);
+    barras->addWidget(CBcerrarGrafico.p_);
+    auto* capas = new QVBoxLayout(panel);
     capas->setContentsMargins(0, 0, 81 / kTw, 45 / kTw);
     capas->setSpacing(0);
     capas->addLayout(barras);
-    capas->addWidget(MSChart1, 1);
-    capas->addWidget(MSFlexGrid1);
+    capas->addWidget(MSChart1.p_, 1);
+    capas->addWidget(grilla);
+
+    // The captions of the current language, then what the chart part keeps.
+    pRotularWidgetsPanelGrafico(*this);
+    if (alConstruirPanelGrafico) alConstruirPanelGrafico();
 }
 
 QAction* frmMain::fBotonGraficoPorClave(const QString& clave) const {

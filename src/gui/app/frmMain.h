@@ -52,6 +52,27 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
+class frmMain;
+
+// A widget of the main window's chart panel: reaching it builds the panel's widgets
+// first (frmMain::pConstruirPanelGrafico), so that it is never null.
+template <typename T>
+class ParteGrafico {
+public:
+    explicit ParteGrafico(frmMain* f) : f_(f) {}
+    ParteGrafico(const ParteGrafico&) = delete;
+    ParteGrafico& operator=(const ParteGrafico&) = delete;
+    T* get() const;
+    operator T*() const { return get(); }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+
+private:
+    friend class frmMain;
+    frmMain* f_;
+    T* p_ = nullptr;
+};
+
 // The chart series format dialog's page with the choice of the series ("Orden").
 inline constexpr int kPaginaSeriesGraOpciones = 4;
 
@@ -225,23 +246,37 @@ public:
     QFrame* Lsplitter;
     QMdiArea* mdiArea;
 
-    // Chart panel.
+    // Chart panel. `PictureGrafico` is always there; the widgets inside it are built
+    // when it is first shown or when one of them is first reached (below), and then
+    // take the captions and the state kept meanwhile in their actions and in the
+    // core's panel state. The actions of its tool bars and drop-down menus exist
+    // from the start.
     QWidget* PictureGrafico;
     // Height of the chart panel at start and after a case is closed, in twips.
     static constexpr int kAltoPanelGrafico = 2370;
-    QLabel* LBarraGrafico;
+    ParteGrafico<QLabel> LBarraGrafico{this};
     // Chart-kind tool bar: buttons 1 "Graficar", 2 "Tipo", 3 a gap, 4 "Utilidades",
     // 5 "Exportar", 6 "Imagen".
-    QToolBar* Tgrafico;
-    QToolButton* TgraficoGraficar;    // button 1, "Graficar ..."
-    QMenu* TgraficoMenu;              // its drop-down items 1..12
-    QToolButton* TgraficoUtilidades;  // button 4, "Utilidades ..."
-    QMenu* TgraficoUtilMenu;          // its drop-down items 1..7
-    QToolBar* Toolbar4;
-    QLabel* LserieElegida;
-    QPushButton* CBcerrarGrafico;
-    GraficoQt* MSChart1;
-    Grilla* MSFlexGrid1;
+    ParteGrafico<QToolBar> Tgrafico{this};
+    ParteGrafico<QToolButton> TgraficoGraficar{this};    // button 1, "Graficar ..."
+    ParteGrafico<QMenu> TgraficoMenu{this};              // its drop-down items 1..12
+    ParteGrafico<QToolButton> TgraficoUtilidades{this};  // button 4, "Utilidades ..."
+    ParteGrafico<QMenu> TgraficoUtilMenu{this};          // its drop-down items 1..7
+    ParteGrafico<QToolBar> Toolbar4{this};
+    ParteGrafico<QLabel> LserieElegida{this};
+    ParteGrafico<QPushButton> CBcerrarGrafico{this};
+    // Side of the close button, in twips.
+    static constexpr int kLadoCerrarGrafico = 300;
+    ParteGrafico<GraficoQt> MSChart1{this};
+    ParteGrafico<Grilla> MSFlexGrid1{this};
+
+    // Whether the chart panel's widgets are built; `pConstruirPanelGrafico` builds them
+    // (once) and runs `alConstruirPanelGrafico`.
+    bool fPanelGraficoConstruido() const { return panelConstruido_; }
+    void pConstruirPanelGrafico();
+    // Connects the new widgets and applies the kept captions and state (set by the
+    // chart part).
+    std::function<void()> alConstruirPanelGrafico;
 
     // Items of the drop-down menus of the chart-kind tool bar, by index.
     QAction* fItemGraficar(int i) const { return itemsGraficar_[i]; }
@@ -249,8 +284,11 @@ public:
     // Button i (1 to 18) of the chart tool bar (separators included); its key is `data()`.
     QAction* fBotonGrafico(int i) const { return botonesGrafico_[i]; }
     QAction* fBotonGraficoPorClave(const QString& clave) const;
-    // Button i (1 to 6) of the chart-kind tool bar.
-    QToolButton* fBotonTgrafico(int i) const { return botonesTgrafico_[i]; }
+    // Button i (1 to 6) of the chart-kind tool bar (builds the panel's widgets).
+    QToolButton* fBotonTgrafico(int i) {
+        pConstruirPanelGrafico();
+        return botonesTgrafico_[i];
+    }
     // The only item of button 2's drop-down.
     QAction* fItemTipo() const { return itemTipo_; }
 
@@ -276,6 +314,7 @@ private:
     void pCrearBarra();
     void pCrearPanelLateral();
     void pCrearPanelGrafico();
+    void pCrearAccionesGrafico();
     void pCargar();
     void pSeparadorV(int fase, Qt::MouseButton boton, QPoint p);
     void pSeparadorH(int fase, Qt::MouseButton boton, QPoint p);
@@ -291,12 +330,19 @@ private:
     ArregloFijo<QAction*, 18> botonesGrafico_{};
     ArregloFijo<QToolButton*, 6> botonesTgrafico_{};
     QAction* itemTipo_ = nullptr;
+    bool panelConstruido_ = false;
     QWidget* contenidoHerr_ = nullptr;
     QScrollBar* barraHerr_ = nullptr;
     std::unique_ptr<frmSimOpti> frmSimOpti_;
     std::unique_ptr<frmPaths> frmPaths_;
     bool salir_ = false;
 };
+
+template <typename T>
+T* ParteGrafico<T>::get() const {
+    if (p_ == nullptr) f_->pConstruirPanelGrafico();
+    return p_;
+}
 
 // The main window (null before start-up).
 extern frmMain* gFrmMain;

@@ -111,7 +111,8 @@ void pNombresIdiomaBarras(frmMain& f) {
     f.Lelemento->setText(fT(754));
     f.CBactualizarListaElem->setText(fT(755));
     f.cbIrAlElem->setText(fT(749));
-    f.LBarraGrafico->setText(fT(520));
+    // (A chart panel not built yet takes its captions when it is.)
+    if (f.fPanelGraficoConstruido()) f.LBarraGrafico->setText(fT(520));
     for (auto [i, n] : {std::pair{7, 274}, {8, 277}, {9, 276}, {10, 275}, {11, 278}, {12, 279}, {14, 159}, {15, 154},
                         {17, 153}, {19, 135}, {21, 155}, {23, 151}, {25, 272}, {26, 289}})
         f.fBoton(i)->setToolTip(fAyuda(n));

@@ -10,6 +10,7 @@
 #include "core/base/textos.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/ventana_esquema.h"
+#include "gui/base/pantalla.h"
 
 namespace velk {
 
@@ -27,6 +28,7 @@ std::vector<std::string> fItems(const QComboBox& c) {
 
 // Fills a combo without its selection signals, leaving nothing selected.
 void pLlenar(QComboBox& c, const std::vector<std::string>& items) {
+    const LlenadoLista llenado(c);
     const bool antes = c.blockSignals(true);
     c.clear();
     for (const auto& s : items) c.addItem(fQ(s));
@@ -38,12 +40,15 @@ void pLlenar(QComboBox& c, const std::vector<std::string>& items) {
 
 void pLlenarComboClases(QComboBox& CBtipoEle, std::int16_t ofrecerTodos, std::int16_t tomas1,
                         std::int16_t incluirNudos, std::int16_t tomas2, std::int16_t elegirPrimero) {
-    const bool antes = CBtipoEle.blockSignals(true);
-    CBtipoEle.clear();
-    for (const ItemClase& i : fItemsClases(ofrecerTodos != 0, tomas1 != 0, incluirNudos != 0, tomas2 != 0))
-        CBtipoEle.addItem(fQ(i.texto), static_cast<int>(i.codigo));
-    CBtipoEle.setCurrentIndex(-1);
-    CBtipoEle.blockSignals(antes);
+    {
+        const LlenadoLista llenado(CBtipoEle);
+        const bool antes = CBtipoEle.blockSignals(true);
+        CBtipoEle.clear();
+        for (const ItemClase& i : fItemsClases(ofrecerTodos != 0, tomas1 != 0, incluirNudos != 0, tomas2 != 0))
+            CBtipoEle.addItem(fQ(i.texto), static_cast<int>(i.codigo));
+        CBtipoEle.setCurrentIndex(-1);
+        CBtipoEle.blockSignals(antes);
+    }
     if (elegirPrimero != 0 && CBtipoEle.count() > 0) CBtipoEle.setCurrentIndex(0);
 }
 

@@ -1,12 +1,12 @@
 #include "gui/base/iconos.h"
 
 #include "core/base/cache_iconos.h"
+#include "gui/base/dibujo_svg.h"
 
 #include <algorithm>
 #include <utility>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QByteArray>
 #include <QDateTime>
 #include <QDir>
@@ -20,7 +20,6 @@
 #include <QPixmapCache>
 #include <QProxyStyle>
 #include <QSet>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QStyle>
@@ -36,23 +35,20 @@ namespace {
 
 constexpr const char* kTemaRespaldo = "Adwaita";
 
-// Draws an SVG as a square picture of `lado` pixels; a null image when it cannot.
-QImage fDibujarSvg(const QByteArray& svg, int lado) {
-    QBuffer buffer;
-    buffer.setData(svg);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader lector(&buffer, "svg");
-    // Only the SVG reader is loaded: guessing would load every image plugin first.
-    lector.setAutoDetectImageFormat(false);
-    lector.setScaledSize(QSize(lado, lado));
-    return lector.read();
+// The build's drawing of an own icon at `lado` pixels; a null image when there is none.
+QImage fDibujado(const QByteArray& nombre, int lado) {
+    for (const IconoDibujado* d = gIconosDibujados; d->nombre != nullptr; ++d)
+        if (d->lado == lado && nombre == d->nombre)
+            return QImage(d->pixeles, lado, lado, lado * 4, static_cast<QImage::Format>(d->formato));
+    return {};
 }
 
-// One of the program's own icons: its SVG is drawn only when a picture of it is asked
-// for, at the size asked, and each picture is kept for the next time.
+// One of the program's own icons: the build's drawing at the size asked, or else its
+// SVG drawn only when a picture of it is asked for, at the size asked; each picture is
+// kept for the next time.
 class MotorIconoSvg final : public QIconEngine {
 public:
-    explicit MotorIconoSvg(QByteArray svg) : svg_(std::move(svg)) {}
+    MotorIconoSvg(QByteArray nombre, QByteArray svg) : nombre_(std::move(nombre)), svg_(std::move(svg)) {}
 
     QIconEngine* clone() const override { return new MotorIconoSvg(*this); }
     QString key() const override { return QStringLiteral("velk-svg"); }
@@ -78,7 +74,8 @@ public:
         if (auto i = hechos_.constFind(clave); i != hechos_.cend()) return *i;
         QPixmap imagen;
         if (modo == QIcon::Normal || modo == QIcon::Active || QApplication::style() == nullptr) {
-            imagen = QPixmap::fromImage(fDibujarSvg(svg_, lado));
+            const QImage dibujado = fDibujado(nombre_, lado);
+            imagen = QPixmap::fromImage(dibujado.isNull() ? fDibujarSvg(svg_, lado) : dibujado);
         } else {
             // Disabled and selected pictures come from the normal one, as the style makes them.
             const QPixmap normal = scaledPixmap(tam, QIcon::Normal, QIcon::Off, escala);
@@ -102,6 +99,7 @@ public:
     }
 
 private:
+    QByteArray nombre_;
     QByteArray svg_;
     QHash<quint64, QPixmap> hechos_;
 };
@@ -225,6 +223,42 @@ struct Tema {
     bool valido = false;
 };
 
+// The sections of a theme's "index.theme" in the order written, each with its keys:
+// "[section]" lines, then "key=value" lines; lines starting with "#" or ";" are
+// comments. (Only the guess of the files to read beforehand depends on it: Qt reads
+// the file itself for its lookup.)
+struct SeccionIndice {
+    QString nombre;
+    QHash<QString, QString> claves;
+};
+
+QList<SeccionIndice> fLeerIndiceTema(const QString& archivo) {
+    QList<SeccionIndice> r;
+    QFile f(archivo);
+    if (!f.open(QIODevice::ReadOnly)) return r;
+    QHash<QString, qsizetype> posicion;
+    SeccionIndice* actual = nullptr;
+    for (const QByteArray& cruda : f.readAll().split('\n')) {
+        const QByteArray linea = cruda.trimmed();
+        if (linea.isEmpty() || linea.startsWith('#') || linea.startsWith(';')) continue;
+        if (linea.startsWith('[') && linea.endsWith(']')) {
+            const QString nombre = QString::fromUtf8(linea.mid(1, linea.size() - 2).trimmed());
+            auto i = posicion.constFind(nombre);
+            if (i == posicion.cend()) {
+                i = posicion.insert(nombre, r.size());
+                r.append({nombre, {}});
+            }
+            actual = &r[*i];
+            continue;
+        }
+        const qsizetype igual = linea.indexOf('=');
+        if (actual == nullptr || igual <= 0) continue;
+        actual->claves.insert(QString::fromUtf8(linea.left(igual).trimmed()),
+                              QString::fromUtf8(linea.mid(igual + 1).trimmed()));
+    }
+    return r;
+}
+
 Tema fLeerTema(const QString& nombre) {
     Tema t;
     QString indice;
@@ -239,26 +273,33 @@ Tema fLeerTema(const QString& nombre) {
     }
     if (indice.isEmpty()) return t;
     t.valido = true;
-    const QSettings lector(indice, QSettings::IniFormat);
-    for (const QString& clave : lector.allKeys()) {
-        if (!clave.endsWith(QLatin1String("/Size"))) continue;
-        const int tam = lector.value(clave).toInt();
+    const QList<SeccionIndice> secciones = fLeerIndiceTema(indice);
+    for (const SeccionIndice& seccion : secciones) {
+        const auto& claves = seccion.claves;
+        const int tam = claves.value(QStringLiteral("Size")).toInt();
         if (tam == 0) continue;
+        auto entero = [&claves](const QString& clave, int porDefecto) {
+            const auto i = claves.constFind(clave);
+            return i == claves.cend() ? porDefecto : i->toInt();
+        };
         CarpetaTema c;
-        c.ruta = clave.left(clave.size() - 5);
+        c.ruta = seccion.nombre;
         c.tam = tam;
-        const QString tipo = lector.value(c.ruta + QStringLiteral("/Type")).toString();
+        const QString tipo = claves.value(QStringLiteral("Type"));
         c.tipo = tipo == QLatin1String("Fixed")      ? CarpetaTema::Fija
                  : tipo == QLatin1String("Scalable") ? CarpetaTema::Escalable
                                                      : CarpetaTema::Umbral;
-        c.umbral = lector.value(c.ruta + QStringLiteral("/Threshold"), 2).toInt();
-        c.minimo = lector.value(c.ruta + QStringLiteral("/MinSize"), tam).toInt();
-        c.maximo = lector.value(c.ruta + QStringLiteral("/MaxSize"), tam).toInt();
-        c.escala = lector.value(c.ruta + QStringLiteral("/Scale"), 1).toInt();
+        c.umbral = entero(QStringLiteral("Threshold"), 2);
+        c.minimo = entero(QStringLiteral("MinSize"), tam);
+        c.maximo = entero(QStringLiteral("MaxSize"), tam);
+        c.escala = entero(QStringLiteral("Scale"), 1);
         t.carpetas << c;
     }
-    t.padres = lector.value(QStringLiteral("Icon Theme/Inherits")).toStringList();
-    t.padres.removeAll(QString());
+    for (const SeccionIndice& seccion : secciones) {
+        if (seccion.nombre != QLatin1String("Icon Theme")) continue;
+        for (const QString& padre : seccion.claves.value(QStringLiteral("Inherits")).split(u','))
+            if (!padre.trimmed().isEmpty()) t.padres << padre.trimmed();
+    }
     return t;
 }
 
@@ -457,7 +498,7 @@ QIcon fIconoPropio(const QString& nombre) {
                                                        static_cast<qsizetype>(*i.largo));
         // The drawing waits for the icon to be shown.
         if (!svg.contains("<svg")) return {};
-        return QIcon(new MotorIconoSvg(svg));
+        return QIcon(new MotorIconoSvg(QByteArray(i.nombre), svg));
     }
     return {};
 }

@@ -19,11 +19,24 @@ struct IconoIncrustado {
 // Every SVG of resources/iconos, by its file name without extension.
 extern const std::vector<IconoIncrustado> gIconosIncrustados;
 
+// The pictures of those icons drawn by the build at the sizes the program shows them
+// (the tool bars' 16 and 20 pixels, and every size a platform may ask of the
+// program's own icon): `lado` pixels square, in the QImage format `formato` (32 bits
+// a pixel), lines without padding. The table ends with a null name.
+struct IconoDibujado {
+    const char* nombre;
+    int lado;
+    int formato;
+    const unsigned char* pixeles;
+};
+extern const IconoDibujado gIconosDibujados[];
+
 // Sets the fallback icon theme and the program's own icon on the application.
 void pPrepararIconos();
 // One of the program's own icons ("velk", "prioridades"...); a null icon when there is
-// none of that name or its bytes are no SVG. Each picture of it is drawn the first time
-// it is asked for, at the size asked.
+// none of that name or its bytes are no SVG. Each picture of it is taken from the
+// build's drawings or, at any other size, drawn the first time it is asked for, at
+// the size asked.
 QIcon fIconoPropio(const QString& nombre);
 // A standard icon by its freedesktop name.
 QIcon fIconoTema(const QString& nombre);

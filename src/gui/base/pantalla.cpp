@@ -129,10 +129,32 @@ void pMantenerEnPantalla(QWidget* ventana) {
     ventana->installEventFilter(new Guardia(ventana));
 }
 
+namespace {
+
+const char* const kAnchaComoSusTextos = "velkAnchaComoSusTextos";
+const char* const kLlenados = "velkLlenados";
+
+void pAjustarAnchoLista(QComboBox* lista) {
+    if (lista->property(kLlenados).toInt() > 0) return;
+    lista->setMinimumWidth(lista->sizeHint().width());
+}
+
+}  // namespace
+
+LlenadoLista::LlenadoLista(QComboBox& lista) : lista_(lista) {
+    lista_.setProperty(kLlenados, lista_.property(kLlenados).toInt() + 1);
+}
+
+LlenadoLista::~LlenadoLista() {
+    lista_.setProperty(kLlenados, lista_.property(kLlenados).toInt() - 1);
+    if (lista_.property(kAnchaComoSusTextos).toBool()) pAjustarAnchoLista(&lista_);
+}
+
 void pListaAnchaComoSusTextos(QComboBox* lista) {
     if (!lista) return;
     lista->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto ajustar = [lista] { lista->setMinimumWidth(lista->sizeHint().width()); };
+    lista->setProperty(kAnchaComoSusTextos, true);
+    auto ajustar = [lista] { pAjustarAnchoLista(lista); };
     QAbstractItemModel* modelo = lista->model();
     QObject::connect(modelo, &QAbstractItemModel::rowsInserted, lista, ajustar);
     QObject::connect(modelo, &QAbstractItemModel::rowsRemoved, lista, ajustar);

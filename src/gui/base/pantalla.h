@@ -43,4 +43,18 @@ void pMantenerEnPantalla(QWidget* ventana);
 // (its items may change).
 void pListaAnchaComoSusTextos(QComboBox* lista);
 
+// While one lives, such a list's width waits: it follows the items added, removed or
+// changed meanwhile once, when the last one ends (a list filled item by item is not
+// measured whole after each item).
+class LlenadoLista {
+public:
+    explicit LlenadoLista(QComboBox& lista);
+    ~LlenadoLista();
+    LlenadoLista(const LlenadoLista&) = delete;
+    LlenadoLista& operator=(const LlenadoLista&) = delete;
+
+private:
+    QComboBox& lista_;
+};
+
 }  // namespace velk

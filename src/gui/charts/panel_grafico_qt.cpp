@@ -95,8 +95,6 @@ void pRotularPanelGrafico(frmMain& f, bool conCaso) {
         f.fBotonGrafico(i)->setToolTip(fAyuda(n));
     f.fBotonGrafico(6)->setToolTip(fAyuda(fTextoVerTabla()));
 
-    f.TgraficoGraficar->setText(fT(910));
-    f.TgraficoGraficar->setToolTip(fAyuda(911));
     for (auto [i, n] : {std::pair{1, 922}, {2, 923}, {3, 924}, {4, 925}, {5, 926}, {6, 163}})
         f.fItemGraficar(i)->setText(fT(n));
     for (auto [i, n] : {std::pair{8, 928}, {9, 929}, {11, 930}, {12, 931}})
@@ -107,24 +105,31 @@ void pRotularPanelGrafico(frmMain& f, bool conCaso) {
         for (auto [i, k] : {std::pair{8, 1}, {9, 2}, {11, 3}, {12, 4}})
             f.fItemGraficar(i)->setEnabled(gFrmOrugc->fRiesgoExiste(k));
     }
-    f.fBotonTgrafico(2)->setText(fT(914));
-    f.TgraficoUtilidades->setText(fT(912));
-    f.TgraficoUtilidades->setToolTip(fAyuda(913));
     for (int i : {1, 2, 3, 4, 6, 7}) f.fItemUtilidades(i)->setText(fT(fTextoUtilidad(i)));
-    f.fBotonTgrafico(5)->setText(fT(970));
-    f.fBotonTgrafico(6)->setText(fT(915));
-    f.fBotonTgrafico(6)->setToolTip(fAyuda(916));
 
     // The chosen series keeps its name under the new language's heading.
     if (gSerieActual > 0 && gPanelGrafico.serieElegidaVisible) gPanelGrafico.serieElegida = fCaptionSerie(gSerieActual);
-    f.LserieElegida->setText(gPanelGrafico.serieElegida.empty() ? fT(968)
-                                                                 : QString::fromStdString(gPanelGrafico.serieElegida));
+    if (f.fPanelGraficoConstruido()) pRotularWidgetsPanelGrafico(f);
     f.mnuGraficoSacar->setText(fT(1097));
     // The titles of the kind shown, in the new language.
     if (gTipoGrafico >= 1 && gTipoGrafico <= 4 && gTipoConfigGrafico >= 1 && gTipoConfigGrafico <= 4) {
         pConfigurarGraficoResultados();
         pAvisarCambioGrafico(kCambioEstilo);
     }
+}
+
+void pRotularWidgetsPanelGrafico(frmMain& f) {
+    f.LBarraGrafico->setText(fT(520));
+    f.TgraficoGraficar->setText(fT(910));
+    f.TgraficoGraficar->setToolTip(fAyuda(911));
+    f.fBotonTgrafico(2)->setText(fT(914));
+    f.TgraficoUtilidades->setText(fT(912));
+    f.TgraficoUtilidades->setToolTip(fAyuda(913));
+    f.fBotonTgrafico(5)->setText(fT(970));
+    f.fBotonTgrafico(6)->setText(fT(915));
+    f.fBotonTgrafico(6)->setToolTip(fAyuda(916));
+    f.LserieElegida->setText(gPanelGrafico.serieElegida.empty() ? fT(968)
+                                                                 : QString::fromStdString(gPanelGrafico.serieElegida));
 }
 
 }  // namespace velk
@@ -139,10 +144,13 @@ void pReflejarPanelGrafico(frmMain& f) {
     f.fBotonGrafico(kBotonVerTabla)->setChecked(p.verTablaPresionado);
     f.fBotonGrafico(kBotonVerTabla)->setToolTip(fAyuda(fTextoVerTabla()));
 
-    f.LserieElegida->setText(p.serieElegida.empty() ? fT(968) : QString::fromStdString(p.serieElegida));
-    f.LserieElegida->setVisible(p.serieElegidaVisible);
-
-    f.TgraficoUtilidades->setEnabled(p.utilidadesHabilitado);
+    // (Widgets not built yet take this state when they are.)
+    const bool widgets = f.fPanelGraficoConstruido();
+    if (widgets) {
+        f.LserieElegida->setText(p.serieElegida.empty() ? fT(968) : QString::fromStdString(p.serieElegida));
+        f.LserieElegida->setVisible(p.serieElegidaVisible);
+        f.TgraficoUtilidades->setEnabled(p.utilidadesHabilitado);
+    }
     f.fItemUtilidades(1)->setEnabled(p.minimosHabilitado && p.itemsPeriodoHabilitados);
     f.fItemUtilidades(2)->setEnabled(p.itemsPeriodoHabilitados);
     f.fItemUtilidades(3)->setEnabled(p.maximosHabilitado && p.itemsPeriodoHabilitados);
@@ -176,7 +184,7 @@ void pReflejarPanelGrafico(frmMain& f) {
     const QVariant antes = f.PictureGrafico->property("velkAlto");
     if (antes.isValid() && antes.toInt() != p.alto) f.PictureGrafico->setFixedHeight((std::max(p.alto, 2332) + kTw / 2) / kTw);
     f.PictureGrafico->setProperty("velkAlto", p.alto);
-    f.MSChart1->setVisible(gTipoGrafico > 0 && !p.graficoOculto);
+    if (widgets) f.MSChart1->setVisible(gTipoGrafico > 0 && !p.graficoOculto);
 }
 
 void pReflejarTablaValores(frmMain& f) {
@@ -391,26 +399,11 @@ void pConectarPanelGrafico(frmMain& f) {
     f.alPulsarBotonGrafico = [&f](const QString& clave) { Toolbar4_ButtonClick(f, clave); };
     f.alElegirItemTgrafico = [&f](const QString& clave) { Tgrafico_ButtonMenuClick(f, clave); };
 
-    // The chart's events.
-    GraficoQt* g = f.MSChart1;
-    QObject::connect(g, &GraficoQt::serieElegida, &f, [](int slot) { pPaso([&] { pSerieSeleccionada(slot); }); });
-    QObject::connect(g, &GraficoQt::puntoElegido, &f,
-                     [](int slot, int fila) { pPaso([&] { pPuntoSeleccionado(slot, fila); }); });
-    QObject::connect(g, &GraficoQt::botonDerecho, &f, [&f](QPoint donde) {
-        if (fMostrarMenuGrafico()) f.mnuGraficoPopup->popup(donde);
-    });
-    QObject::connect(g, &GraficoQt::teclaSuprimir, &f, [] { pPaso([] { pSacarSerie(); }); });
-    QObject::connect(g, &GraficoQt::dobleClic, &f, [] {
-        if (gGanchosGrafico.pMostrarGraOpciones) pPaso(gGanchosGrafico.pMostrarGraOpciones);
-    });
-    QObject::connect(f.mnuGraficoSacar, &QAction::triggered, &f, [] { pPaso([] { pSacarSerie(); }); });
-
     // The panel's layout on resize, and its shown state.
     // (Only widgets are kept: it may see the panel's last events while the main window
     // is being destroyed.)
     struct Filtro : QObject {
-        Filtro(QWidget* ventana, QWidget* panel, QWidget* boton)
-            : QObject(panel), ventana(ventana), panel(panel), boton(boton) {}
+        Filtro(QWidget* ventana, QWidget* panel) : QObject(panel), ventana(ventana), panel(panel) {}
         bool eventFilter(QObject* o, QEvent* e) override {
             if (e->type() == QEvent::ShowToParent && gFrmMain && gFrmMain->PictureGrafico == panel) {
                 pPanelAlDia(*gFrmMain);
@@ -419,12 +412,15 @@ void pConectarPanelGrafico(frmMain& f) {
             if (o != panel) return false;
             if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
                 gPanelGrafico.visible = e->type() == QEvent::Show;
-            } else if (e->type() == QEvent::Resize && gFrmMain) {
+            } else if (e->type() == QEvent::Resize && gFrmMain && gFrmMain->PictureGrafico == panel) {
                 DisenoPanelGrafico d;
                 d.altoPanel = panel->height() * kTw;
                 d.anchoPanel = panel->width() * kTw;
                 d.anchoVentana = ventana->width() * kTw;
-                d.anchoBoton = boton->width() * kTw;
+                // (A panel not built yet is laid out for the button it will have.)
+                d.anchoBoton = (gFrmMain->fPanelGraficoConstruido() ? gFrmMain->CBcerrarGrafico->width()
+                                                                    : frmMain::kLadoCerrarGrafico / kTw) *
+                               kTw;
                 pPaso([&] {
                     pDisenarPanelGrafico(d);
                     pReglaLeyenda(d.anchoPanel);
@@ -436,11 +432,30 @@ void pConectarPanelGrafico(frmMain& f) {
         }
         QWidget* ventana;
         QWidget* panel;
-        QWidget* boton;
     };
-    auto* filtro = new Filtro(&f, f.PictureGrafico, f.CBcerrarGrafico);
+    auto* filtro = new Filtro(&f, f.PictureGrafico);
     f.PictureGrafico->installEventFilter(filtro);
-    f.MSChart1->installEventFilter(filtro);
+
+    // The chart's events, once the panel's widgets are built; then they take the state
+    // kept meanwhile (the table and the chart were marked by every notice while the
+    // panel was closed, and follow the core when it is shown).
+    f.alConstruirPanelGrafico = [&f, filtro] {
+        GraficoQt* g = f.MSChart1;
+        QObject::connect(g, &GraficoQt::serieElegida, &f, [](int slot) { pPaso([&] { pSerieSeleccionada(slot); }); });
+        QObject::connect(g, &GraficoQt::puntoElegido, &f,
+                         [](int slot, int fila) { pPaso([&] { pPuntoSeleccionado(slot, fila); }); });
+        QObject::connect(g, &GraficoQt::botonDerecho, &f, [&f](QPoint donde) {
+            if (fMostrarMenuGrafico()) f.mnuGraficoPopup->popup(donde);
+        });
+        QObject::connect(g, &GraficoQt::teclaSuprimir, &f, [] { pPaso([] { pSacarSerie(); }); });
+        QObject::connect(g, &GraficoQt::dobleClic, &f, [] {
+            if (gGanchosGrafico.pMostrarGraOpciones) pPaso(gGanchosGrafico.pMostrarGraOpciones);
+        });
+        g->installEventFilter(filtro);
+        pReflejarPanelGrafico(f);
+    };
+    QObject::connect(f.mnuGraficoSacar, &QAction::triggered, &f, [] { pPaso([] { pSacarSerie(); }); });
+    if (f.fPanelGraficoConstruido()) f.alConstruirPanelGrafico();
 
     // The widgets mirror the core's chart state on every notice.
     const int id = fSuscribirGrafico([p = QPointer<frmMain>(&f)](std::uint32_t cambios) {

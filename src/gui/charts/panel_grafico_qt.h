@@ -15,6 +15,9 @@ class frmMain;
 // the toggles by their state. `conCaso`: the result items follow the scheme
 // window's files.
 void pRotularPanelGrafico(frmMain& f, bool conCaso);
+// The captions that belong to the panel's widgets (not to its actions): run by the
+// above once the widgets are built, and when they are built.
+void pRotularWidgetsPanelGrafico(frmMain& f);
 
 // Connects the chart panel: the main window's chart hooks, its tool bars, the
 // chart's events, the scheme window's result chart menus, and the mirror of the
@@ -25,7 +28,8 @@ void pConectarPanelGrafico(frmMain& f);
 void Toolbar4_ButtonClick(frmMain& f, const QString& clave);
 void Tgrafico_ButtonMenuClick(frmMain& f, const QString& clave);
 
-// The widgets after the core's state (run on every notice; tests may call it).
+// The widgets after the core's state (run on every notice and when the panel's
+// widgets are built; tests may call it).
 void pReflejarPanelGrafico(frmMain& f);
 void pReflejarTablaValores(frmMain& f);
 

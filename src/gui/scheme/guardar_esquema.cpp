@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QVariant>
 #include <QWidget>
 #include <map>
@@ -31,22 +32,61 @@ const std::map<std::string, int> kBotonesToolbar1 = {{"BarraBusqueda", 14},
 
 QAction* fAccion(QWidget* w, const QString& nombre) { return w ? w->findChild<QAction*>(nombre) : nullptr; }
 
-QAction* fItemGraficar(QWidget* principal, const QString& clave) {
-    if (!principal) return nullptr;
+// The actions below a window by name, each name giving the action `findChild` finds
+// (the first in its order: a level's own children before what they hold).
+class AccionesPorNombre {
+public:
+    explicit AccionesPorNombre(QObject* raiz) {
+        if (raiz) pIndexar(raiz);
+    }
+    QAction* fAccion(const QString& nombre) const { return acciones_.value(nombre, nullptr); }
+
+private:
+    void pIndexar(QObject* padre) {
+        for (QObject* o : padre->children())
+            if (auto* a = qobject_cast<QAction*>(o); a && !acciones_.contains(a->objectName()))
+                acciones_.insert(a->objectName(), a);
+        for (QObject* o : padre->children()) pIndexar(o);
+    }
+    QHash<QString, QAction*> acciones_;
+};
+
+// The chart kinds' drop-down items of the main window by key (the first item of a key
+// in `findChildren`'s order).
+QHash<QString, QAction*> fItemsGraficar(QWidget* principal) {
+    QHash<QString, QAction*> r;
+    if (!principal) return r;
     for (QAction* a : principal->findChildren<QAction*>())
-        if (a->objectName().startsWith("TgraficoItem(") && a->data().toString() == clave) return a;
-    return nullptr;
+        if (a->objectName().startsWith("TgraficoItem(")) {
+            const QString clave = a->data().toString();
+            if (!r.contains(clave)) r.insert(clave, a);
+        }
+    return r;
 }
 
-QAction* fDestino(QWidget* esquema, QWidget* principal, const std::string& clave) {
-    const QString q = QString::fromStdString(clave);
-    if (q.startsWith("Toolbar1.")) {
-        auto it = kBotonesToolbar1.find(clave.substr(9));
-        return it == kBotonesToolbar1.end() ? nullptr : fAccion(principal, QString("Toolbar1(%1)").arg(it->second));
+// Where a key of the menu state lands: a main tool bar button ("Toolbar1.key"), a
+// chart kind item ("Tgrafico.Graficar.key") or a scheme window action by name.
+class DestinosMenus {
+public:
+    DestinosMenus(QWidget* esquema, QWidget* principal)
+        : esquema_(esquema), principal_(principal), graficar_(fItemsGraficar(principal)) {}
+    // (The main window is asked for a few buttons only: by name each time.)
+    QAction* fDestino(const std::string& clave) const {
+        const QString q = QString::fromStdString(clave);
+        if (q.startsWith("Toolbar1.")) {
+            auto it = kBotonesToolbar1.find(clave.substr(9));
+            return it == kBotonesToolbar1.end() ? nullptr : fAccion(principal_, QString("Toolbar1(%1)").arg(it->second));
+        }
+        if (q.startsWith("Tgrafico.Graficar.")) return graficar_.value(q.mid(18), nullptr);
+        return esquema_.fAccion(q);
     }
-    if (q.startsWith("Tgrafico.Graficar.")) return fItemGraficar(principal, q.mid(18));
-    return fAccion(esquema, q);
-}
+    QAction* fAccionEsquema(const QString& nombre) const { return esquema_.fAccion(nombre); }
+
+private:
+    AccionesPorNombre esquema_;
+    QWidget* principal_;
+    QHash<QString, QAction*> graficar_;
+};
 
 }  // namespace
 
@@ -80,13 +120,15 @@ bool fGuardarComoEsquema(const VentanasGuardar& ventanas) {
 void pVerArchivoEsquema() { pAbrirConPrograma(gArchFisico, kEditorTexto); }
 
 void pAplicarEstadoMenus(QWidget* esquema, QWidget* principal, const EstadoMenus& estado) {
+    // Setting a state creates and removes no action: one index serves every key.
+    const DestinosMenus destinos(esquema, principal);
     for (const auto& [clave, habilitado] : estado.habilitado)
-        if (QAction* a = fDestino(esquema, principal, clave)) a->setEnabled(habilitado);
+        if (QAction* a = destinos.fDestino(clave)) a->setEnabled(habilitado);
     for (const auto& [clave, visible] : estado.visible)
-        if (QAction* a = fDestino(esquema, principal, clave)) a->setVisible(visible);
+        if (QAction* a = destinos.fDestino(clave)) a->setVisible(visible);
     if (estado.modeloMarcado) {
         for (int i : {1, 2, 4, 5, 6, 7})
-            if (QAction* a = fAccion(esquema, QString("mnuEjeProg(%1)").arg(i)))
+            if (QAction* a = destinos.fAccionEsquema(QString("mnuEjeProg(%1)").arg(i)))
                 a->setChecked(i == *estado.modeloMarcado);
     }
 }

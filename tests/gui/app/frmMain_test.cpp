@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QSet>
 #include <QSettings>
 #include <QBuffer>
 #include <QImageReader>
@@ -455,6 +456,31 @@ TEST_F(PruebaFrmMain, LosIconosSeDibujanAlTamanoPedido) {
                   icono.pixmap(QSize(20, 20)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied))
             << i.nombre;
     }
+    // The build's pictures are those same drawings, and they hold every own icon at
+    // the tool bars' sizes (start-up draws none).
+    QSet<QString> dibujados;
+    for (const IconoDibujado* d = gIconosDibujados; d->nombre != nullptr; ++d) {
+        QByteArray svg;
+        for (const auto& i : gIconosIncrustados)
+            if (QLatin1String(i.nombre) == QLatin1String(d->nombre))
+                svg = QByteArray(reinterpret_cast<const char*>(i.bytes), static_cast<qsizetype>(*i.largo));
+        ASSERT_FALSE(svg.isEmpty()) << d->nombre;
+        QBuffer buffer(&svg);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader lector(&buffer, "svg");
+        lector.setScaledSize(QSize(d->lado, d->lado));
+        const QImage esperada = lector.read();
+        const QImage hecha(d->pixeles, d->lado, d->lado, d->lado * 4, static_cast<QImage::Format>(d->formato));
+        EXPECT_EQ(hecha.format(), esperada.format()) << d->nombre << " " << d->lado;
+        EXPECT_EQ(hecha, esperada) << d->nombre << " " << d->lado;
+        dibujados << QString::fromLatin1(d->nombre) + u'/' + QString::number(d->lado);
+    }
+    for (const auto& i : gIconosIncrustados)
+        for (int lado : {16, 20})
+            EXPECT_TRUE(dibujados.contains(QString::fromLatin1(i.nombre) + u'/' + QString::number(lado)))
+                << i.nombre << " " << lado;
+    for (int lado : {24, 32, 48}) EXPECT_TRUE(dibujados.contains("velk/" + QString::number(lado))) << lado;
+
     // Bytes that are no SVG give no icon; an unknown name neither.
     EXPECT_TRUE(fIconoPropio("no-existe").isNull());
 

@@ -1,7 +1,7 @@
 // The icons read without Qt's format guessing are the pictures Qt itself shows: the
 // style's extension and maximise pictures and the theme's icons, at every size, mode
-// and direction; and a start-up on the demonstration case loads no image plugin
-// besides the SVG one.
+// and direction; and a start-up on the demonstration case loads no image plugin, not
+// even the SVG one (its own icons were drawn by the build), and builds no chart panel.
 
 #include <gtest/gtest.h>
 
@@ -88,8 +88,8 @@ TEST(Iconos, LosDelTemaSonLosDeQt) {
 
 using ArranqueSinPlugins = PruebaApp;
 
-// The image plugins loaded so far, but the SVG one.
-QStringList fPluginsDeImagen() {
+// The image plugins loaded so far, but the SVG one unless `conSvg`.
+QStringList fPluginsDeImagen(bool conSvg = false) {
     QFile mapas(QStringLiteral("/proc/self/maps"));
     QStringList r;
     if (!mapas.open(QIODevice::ReadOnly)) return r;
@@ -97,13 +97,14 @@ QStringList fPluginsDeImagen() {
         const qsizetype i = linea.indexOf("/imageformats/");
         if (i < 0) continue;
         const QString plugin = QString::fromUtf8(linea.mid(i + 14));
-        if (plugin != QLatin1String("libqsvg.so") && !r.contains(plugin)) r << plugin;
+        if ((conSvg || plugin != QLatin1String("libqsvg.so")) && !r.contains(plugin)) r << plugin;
     }
     return r;
 }
 
 TEST_F(ArranqueSinPlugins, ArrancarNoCargaLosPluginsDeImagen) {
     if (!fPluginsDeImagen().isEmpty()) GTEST_SKIP() << "image plugins loaded by an earlier test in this process";
+    const QStringList antes = fPluginsDeImagen(true);
     frmMain* f = nullptr;
     ASSERT_NE(fAbrirDemostracion(carpeta / "cuenca", f,
                                  [](frmMain& m) {
@@ -115,7 +116,8 @@ TEST_F(ArranqueSinPlugins, ArrancarNoCargaLosPluginsDeImagen) {
     f->resize(600, 600);
     const QImage pintada = f->grab().toImage();
     ASSERT_FALSE(pintada.isNull());
-    EXPECT_EQ(fPluginsDeImagen(), QStringList());
+    EXPECT_EQ(fPluginsDeImagen(true), antes);
+    EXPECT_FALSE(f->fPanelGraficoConstruido());
     if (gFrmOrugc) gFrmOrugc->fCerrar();
     gCarpetaModelos.clear();
     pCerrar(f);

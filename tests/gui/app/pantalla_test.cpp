@@ -7,12 +7,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,45 @@ TEST_F(VentanasEnPantalla, CadaComandoDejaSusVentanasEnLaPantalla) {
     pComprobar("normal");
     f->showMaximized();
     pComprobar("maximised again");
+}
+
+// A list kept as wide as its texts ends as wide as its longest item however it is
+// filled: item by item, or inside one or two nested fills, whose width waits for
+// the last of them to end.
+TEST(ListaAncha, TomaElAnchoDeSusTextosAlFinDelLlenado) {
+    const QStringList cortos = {"a", "bb"};
+    const QStringList largos = {"Embalse", "Toma de riego con un nombre largo", "Nudo"};
+    auto ancho = [](const QStringList& items) {
+        QComboBox suelta;
+        suelta.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        suelta.addItems(items);
+        return suelta.sizeHint().width();
+    };
+    QComboBox lista;
+    pListaAnchaComoSusTextos(&lista);
+    lista.addItems(cortos);
+    const int corta = lista.minimumWidth();
+    EXPECT_EQ(corta, ancho(cortos));
+    for (int anidados : {1, 2}) {
+        lista.clear();
+        lista.addItems(cortos);
+        {
+            const LlenadoLista fuera(lista);
+            {
+                std::optional<LlenadoLista> dentro;
+                if (anidados == 2) dentro.emplace(lista);
+                lista.clear();
+                for (const QString& t : largos) lista.addItem(t);
+            }
+            // Waiting while a fill lives.
+            EXPECT_EQ(lista.minimumWidth(), corta) << anidados;
+        }
+        EXPECT_EQ(lista.minimumWidth(), ancho(largos)) << anidados;
+        EXPECT_GT(ancho(largos), corta);
+    }
+    // Without a fill it follows each change at once.
+    lista.clear();
+    EXPECT_EQ(lista.minimumWidth(), ancho({}));
 }
 
 }  // namespace

@@ -90,6 +90,64 @@ TEST_F(PanelGraficoPrueba, BarrasYMenusDelPanel) {
     EXPECT_TRUE(interaccion.mostrados.empty());
 }
 
+// Start-up and an open build none of the panel's widgets; shown later (here in another
+// language, with item states and a chosen series set meanwhile) they take the
+// captions and the state they would have had from the start.
+TEST_F(PanelGraficoPrueba, PanelSeConstruyeAlMostrarseConLoDeEntretanto) {
+    ASSERT_FALSE(f->fPanelGraficoConstruido());
+    EXPECT_EQ(f->PictureGrafico->findChild<QWidget*>(), nullptr);
+    EXPECT_EQ(f->findChild<GraficoQt*>(), nullptr);
+    // The actions are there, by name too.
+    EXPECT_EQ(f->findChild<QAction*>("TgraficoItem(9)"), f->fItemGraficar(9));
+    EXPECT_EQ(f->findChild<QAction*>("Toolbar4(6)"), f->fBotonGrafico(6));
+
+    f->mnuHerrIdioma_Click(2);
+    f->fItemGraficar(8)->setEnabled(true);
+    f->fItemGraficar(1)->setEnabled(false);
+    gPanelGrafico.serieElegida = "Series: Flujo 1";
+    gPanelGrafico.serieElegidaVisible = true;
+    gPanelGrafico.utilidadesHabilitado = false;
+    pAvisarCambioGrafico(kCambioPanel);
+    ASSERT_FALSE(f->fPanelGraficoConstruido());
+
+    e->mnuBarraGrafico_Click();
+    ASSERT_TRUE(f->fPanelGraficoConstruido());
+    EXPECT_FALSE(f->PictureGrafico->isHidden());
+    EXPECT_EQ(f->LBarraGrafico->text(), fT(520));
+    EXPECT_EQ(f->TgraficoGraficar->text(), fT(910));
+    EXPECT_EQ(f->fBotonTgrafico(6)->text(), "&Image");
+    EXPECT_EQ(f->TgraficoUtilidades->toolTip(), fSinMarcador(fT(913)));
+    EXPECT_EQ(f->LserieElegida->text(), "Series: Flujo 1");
+    EXPECT_FALSE(f->LserieElegida->isHidden());
+    EXPECT_FALSE(f->TgraficoUtilidades->isEnabled());
+    EXPECT_TRUE(f->MSChart1->isHidden());
+    EXPECT_TRUE(f->MSFlexGrid1->isHidden());
+    // The drop-downs and the tool bar hold the actions, in their order.
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(f->TgraficoMenu->actions().value(i - 1), f->fItemGraficar(i)) << i;
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(f->TgraficoUtilMenu->actions().value(i - 1), f->fItemUtilidades(i)) << i;
+    for (int i = 1; i <= 18; ++i) EXPECT_EQ(f->Toolbar4->actions().value(i - 1), f->fBotonGrafico(i)) << i;
+    EXPECT_TRUE(f->fItemGraficar(8)->isEnabled());
+    EXPECT_FALSE(f->fItemGraficar(1)->isEnabled());
+    EXPECT_FALSE(f->fBotonGrafico(13)->icon().isNull());
+    EXPECT_FALSE(f->fBotonGrafico(16)->icon().isNull());
+    f->mnuHerrIdioma_Click(1);
+    EXPECT_EQ(f->fBotonTgrafico(6)->text(), fT(915));
+}
+
+// A widget of the panel reached before it is shown builds the panel, hidden.
+TEST_F(PanelGraficoPrueba, PanelSeConstruyeAlUsarse) {
+    ASSERT_FALSE(f->fPanelGraficoConstruido());
+    Grilla* g = f->MSFlexGrid1;
+    ASSERT_NE(g, nullptr);
+    EXPECT_TRUE(f->fPanelGraficoConstruido());
+    EXPECT_TRUE(f->PictureGrafico->isHidden());
+    EXPECT_EQ(f->findChild<GraficoQt*>(), f->MSChart1);
+    EXPECT_EQ(f->TgraficoGraficar->text(), fT(910));
+    // Built once.
+    f->pConstruirPanelGrafico();
+    EXPECT_EQ(f->findChildren<GraficoQt*>().size(), 1);
+}
+
 TEST_F(PanelGraficoPrueba, ExportarEpsPreguntaAntesDeSobreescribir) {
     const std::string eps = (caso / "grafico.eps").string();
     ASSERT_TRUE(fEscribirBytes(eps, "viejo"));
