@@ -174,6 +174,21 @@ bool fEscribirBytes(const fs::path& ruta, std::string_view bytes) {
     return archivo.fConfirmar();
 }
 
+bool fCopiarArchivo(const fs::path& origen, const fs::path& destino) {
+    if (fFallaLectura() && fFallaLectura()(origen)) return false;
+    std::error_code ec;
+    fs::path leer = origen;
+    if (auto* g = GuardadoConjunto::fActivo())
+        if (auto pendiente = g->fPendiente(origen)) leer = *pendiente;
+    if (!fs::is_regular_file(leer, ec)) return false;
+    const int fd = ::open(leer.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    EscrituraPorPartes archivo(destino);
+    const bool copiado = archivo.fCopiarDe(fd);
+    ::close(fd);
+    return copiado && archivo.fConfirmar();
+}
+
 EscrituraPorPartes::EscrituraPorPartes(fs::path ruta) : ruta_(std::move(ruta)) {
     std::error_code ec;
     fs::path carpeta = ruta_.parent_path();
@@ -229,6 +244,31 @@ bool EscrituraPorPartes::fEscribirEn(std::uint64_t posicion, std::string_view by
 }
 
 bool EscrituraPorPartes::fEscribir(std::string_view bytes) { return fEscribirEn(largo_, bytes); }
+
+bool EscrituraPorPartes::fCopiarDe(int origen) {
+    if (fd_ < 0) return false;
+    // In the kernel while it copies; a file system that cannot (or a size limit to
+    // keep) goes on through a small buffer.
+    while (gLimiteEscritura == 0) {
+        loff_t destino = static_cast<loff_t>(largo_);
+        const ssize_t n = ::copy_file_range(origen, nullptr, fd_, &destino, std::size_t{1} << 30, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) return true;
+        if (n < 0) {
+            if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) break;
+            return fFallar();
+        }
+        largo_ += static_cast<std::uint64_t>(n);
+    }
+    std::string parte(64 * 1024, '\0');
+    for (;;) {
+        const ssize_t n = ::read(origen, parte.data(), parte.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fFallar();
+        if (n == 0) return true;
+        if (!fEscribir(std::string_view(parte.data(), static_cast<std::size_t>(n)))) return false;
+    }
+}
 
 bool EscrituraPorPartes::fLeerEscrito(std::uint64_t posicion, std::size_t largo, std::string& bytes) const {
     bytes.resize(largo);
@@ -395,8 +435,9 @@ bool ArchivoTexto::fGuardar() const {
     const auto fNoAscii = [](char c) { return (c & 0x80) != 0; };
     if (cod_ == Codificacion::Utf8 || std::none_of(texto_.begin(), texto_.end(), fNoAscii))
         return fEscribirBytes(ruta_, texto_);
-    // The converted text goes out in parts through one small buffer: no second copy
-    // of the whole text.
+    // The converted text goes out in parts through one small buffer, and long runs of
+    // lines that need no conversion straight from the text: no second copy of the
+    // whole text.
     constexpr std::size_t kParte = 64 * 1024;
     EscrituraPorPartes archivo(ruta_);
     std::string bytes;
@@ -406,18 +447,26 @@ bool ArchivoTexto::fGuardar() const {
         archivo.fEscribir(bytes);
         bytes.clear();
     };
+    const auto fCopiar = [&](std::string_view ascii) {
+        if (bytes.size() + ascii.size() <= kParte) {
+            bytes.append(ascii);
+            return;
+        }
+        fVaciar(true);
+        archivo.fEscribir(ascii);
+    };
     std::string_view resto = texto_;
     while (!resto.empty() && archivo.fBien()) {
         std::size_t i = 0;
         while (i < resto.size() && !fNoAscii(resto[i])) ++i;
         if (i == resto.size()) {
-            bytes.append(resto);
+            fCopiar(resto);
             break;
         }
         // From there to the end of the line.
         std::size_t fin = resto.find('\n', i);
         fin = fin == std::string_view::npos ? resto.size() : fin + 1;
-        bytes.append(resto.substr(0, i));
+        fCopiar(resto.substr(0, i));
         bytes += fCodificar(resto.substr(i, fin - i), cod_);
         resto.remove_prefix(fin);
         fVaciar(false);
@@ -428,12 +477,8 @@ bool ArchivoTexto::fGuardar() const {
 
 std::vector<std::string> ArchivoTexto::lineas() const {
     std::vector<std::string> r;
-    r.reserve(finales_.size());
-    std::size_t inicio = 0;
-    for (std::size_t fin : finales_) {
-        r.emplace_back(texto_, inicio, fin - 2 - inicio);
-        inicio = fin;
-    }
+    for (std::size_t inicio = 0, fin; (fin = texto_.find("\r\n", inicio)) != std::string::npos; inicio = fin + 2)
+        r.emplace_back(texto_, inicio, fin - inicio);
     return r;
 }
 

@@ -45,18 +45,20 @@ struct tAcuifero {
     tMeses recargaHistoricaMes;
     ArregloFijo<double, 3> volInicialNiveles;
     // Model 7: alfa and initial volume of cells 1 and 2.
-    ArregloFijo<double, 10> alfaCeldas;
-    ArregloFijo<double, 10> volInicialCeldas;
+    ArregloFijo<double, 2> alfaCeldas;
+    ArregloFijo<double, 2> volInicialCeldas;
     // Model 1, per cell 1..gMaxCeldasAcuifero: the eigenvalue, the share of a
     // cell's content left after one period (e^(-gDiasPeriodo x eigenvalue)) and the
     // second per-cell row.
-    Arreglo<double> autovalores = Arreglo<double>(kCeldasAcuiferoInicial);
-    Arreglo<double> decaimiento = Arreglo<double>(kCeldasAcuiferoInicial);
-    Arreglo<double> valoresCelda = Arreglo<double>(kCeldasAcuiferoInicial);
+    // The per-cell tables take their memory when first written: only the aquifers of
+    // models 1 and 7 use them, and a case may hold hundreds of the others.
+    ArregloDiferido<double> autovalores = ArregloDiferido<double>(kCeldasAcuiferoInicial);
+    ArregloDiferido<double> decaimiento = ArregloDiferido<double>(kCeldasAcuiferoInicial);
+    ArregloDiferido<double> valoresCelda = ArregloDiferido<double>(kCeldasAcuiferoInicial);
     // Model 1: coefficient of each cell (first index) for each action or output.
     // Model 7: coefficient of each action (first index) for cell 1 and cell 2.
-    Matriz<double> coefAcciones = Matriz<double>(kCeldasAcuiferoInicial, kDimAcuiferoA);
-    Matriz<double> coefSalidas = Matriz<double>(kCeldasAcuiferoInicial, kDimAcuiferoB);
+    MatrizDiferida<double> coefAcciones = MatrizDiferida<double>(kCeldasAcuiferoInicial, kDimAcuiferoA);
+    MatrizDiferida<double> coefSalidas = MatrizDiferida<double>(kCeldasAcuiferoInicial, kDimAcuiferoB);
     // Model 6: three-line groups skipped after its fixed lines.
     double numGruposOmitidos = 0;
 

@@ -227,32 +227,20 @@ bool fLeerSeccion(Lector& l) {
     gNumNudosDibujo = nudos;
     gNumLineasDibujo = lineas;
 
-    // Fresh tables.
-    const auto vacio = TablasDibujo{};
-    gCoordNudos = vacio.gCoordNudos;
-    gPuntosLineas = vacio.gPuntosLineas;
-    gEtiqNudoTamano = vacio.gEtiqNudoTamano;
-    gEtiqNudoFuente = vacio.gEtiqNudoFuente;
-    gEtiqNudoTexto = vacio.gEtiqNudoTexto;
-    gEtiqNudoVisible = vacio.gEtiqNudoVisible;
-    gEtiqNudoPos = vacio.gEtiqNudoPos;
-    gEtiqNudoColor = vacio.gEtiqNudoColor;
-    gEtiqNudoEstilo = vacio.gEtiqNudoEstilo;
-    gEtiqLineaTexto = vacio.gEtiqLineaTexto;
-    gColorNudo = vacio.gColorNudo;
-    gColorLinea = vacio.gColorLinea;
-    gNumNudosPorClase = vacio.gNumNudosPorClase;
-    gNumLineasPorClase = vacio.gNumLineasPorClase;
-    gNumLineasEnNudo = vacio.gNumLineasEnNudo;
-    {
-        const auto esquema = TablasDibujoEsquema{};
-        gEtiqLineaTamano = esquema.gEtiqLineaTamano;
-        gEtiqLineaFuente = esquema.gEtiqLineaFuente;
-        gEtiqLineaVisible = esquema.gEtiqLineaVisible;
-        gEtiqLineaPos = esquema.gEtiqLineaPos;
-        gEtiqLineaColor = esquema.gEtiqLineaColor;
-        gEtiqLineaEstilo = esquema.gEtiqLineaEstilo;
-    }
+    // Fresh tables, as a new case has them, in the memory they already hold.
+    gCoordNudos.redim(2, kMaxElemDibujo);
+    gPuntosLineas.redim(12, kMaxElemDibujo);
+    for (auto* t : {&gEtiqNudoTamano, &gEtiqNudoVisible, &gEtiqNudoEstilo}) t->redim(kMaxElemDibujo);
+    for (auto* t : {&gEtiqNudoFuente, &gEtiqNudoTexto, &gEtiqLineaTexto}) t->redim(kMaxElemDibujo);
+    gEtiqNudoPos.redim(2, kMaxElemDibujo);
+    for (auto* t : {&gEtiqNudoColor, &gColorNudo, &gColorLinea}) t->redim(kMaxElemDibujo);
+    gNumNudosPorClase.llenar(0);
+    gNumLineasPorClase.llenar(0);
+    gNumLineasEnNudo.redim(2, kMaxElemDibujo);
+    for (auto* t : {&gEtiqLineaTamano, &gEtiqLineaVisible, &gEtiqLineaEstilo}) t->redim(kMaxElemDibujo);
+    gEtiqLineaFuente.redim(kMaxElemDibujo);
+    gEtiqLineaPos.redim(2, kMaxElemDibujo);
+    gEtiqLineaColor.redim(kMaxElemDibujo);
     Arreglo<std::string> lista(gNumNudosDibujo);
     gNumNudosFinales = 0;
     long j = 0, m = 0;
