@@ -429,19 +429,20 @@ bool fEscribirLineas(const fs::path& ruta, const std::vector<std::string>& linea
     return fEscribirBytes(ruta, bytes);
 }
 
-bool ArchivoTexto::fGuardar() const {
-    // ASCII is the same in every code page: only the lines that hold other
-    // characters go through the conversion.
+namespace {
+
+// Text in the given code page appended to a file: ASCII is the same in every code
+// page, so only the lines that hold other characters go through the conversion, in
+// parts through one small buffer, and long runs of lines that need none go straight
+// from the text: no second copy of the whole text.
+void pEscribirConvertido(EscrituraPorPartes& archivo, std::string_view texto, Codificacion cod) {
     const auto fNoAscii = [](char c) { return (c & 0x80) != 0; };
-    if (cod_ == Codificacion::Utf8 || std::none_of(texto_.begin(), texto_.end(), fNoAscii))
-        return fEscribirBytes(ruta_, texto_);
-    // The converted text goes out in parts through one small buffer, and long runs of
-    // lines that need no conversion straight from the text: no second copy of the
-    // whole text.
+    if (cod == Codificacion::Utf8) {
+        archivo.fEscribir(texto);
+        return;
+    }
     constexpr std::size_t kParte = 64 * 1024;
-    EscrituraPorPartes archivo(ruta_);
     std::string bytes;
-    bytes.reserve(kParte + 1024);
     const auto fVaciar = [&](bool todo) {
         if (bytes.size() < kParte && !(todo && !bytes.empty())) return;
         archivo.fEscribir(bytes);
@@ -455,7 +456,7 @@ bool ArchivoTexto::fGuardar() const {
         fVaciar(true);
         archivo.fEscribir(ascii);
     };
-    std::string_view resto = texto_;
+    std::string_view resto = texto;
     while (!resto.empty() && archivo.fBien()) {
         std::size_t i = 0;
         while (i < resto.size() && !fNoAscii(resto[i])) ++i;
@@ -463,15 +464,37 @@ bool ArchivoTexto::fGuardar() const {
             fCopiar(resto);
             break;
         }
+        if (bytes.capacity() == 0) bytes.reserve(kParte + 1024);
         // From there to the end of the line.
         std::size_t fin = resto.find('\n', i);
         fin = fin == std::string_view::npos ? resto.size() : fin + 1;
         fCopiar(resto.substr(0, i));
-        bytes += fCodificar(resto.substr(i, fin - i), cod_);
+        bytes += fCodificar(resto.substr(i, fin - i), cod);
         resto.remove_prefix(fin);
         fVaciar(false);
     }
     fVaciar(true);
+}
+
+}  // namespace
+
+ArchivoTexto::ArchivoTexto(std::filesystem::path ruta, Codificacion cod) : ruta_(std::move(ruta)), cod_(cod) {}
+
+ArchivoTexto::~ArchivoTexto() = default;
+
+void ArchivoTexto::pVolcar() {
+    if (!escritura_) escritura_ = std::make_unique<EscrituraPorPartes>(ruta_);
+    pEscribirConvertido(*escritura_, texto_, cod_);
+    texto_.clear();
+}
+
+bool ArchivoTexto::fGuardar() const {
+    if (escritura_) {
+        pEscribirConvertido(*escritura_, texto_, cod_);
+        return escritura_->fConfirmar();
+    }
+    EscrituraPorPartes archivo(ruta_);
+    pEscribirConvertido(archivo, texto_, cod_);
     return archivo.fConfirmar();
 }
 

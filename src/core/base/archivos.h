@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -142,14 +143,24 @@ bool fEscribirLineas(const std::filesystem::path& ruta, const std::vector<std::s
 // them at once with `fGuardar`.
 class ArchivoTexto {
 public:
-    explicit ArchivoTexto(std::filesystem::path ruta, Codificacion cod = Codificacion::Win1252)
-        : ruta_(std::move(ruta)), cod_(cod) {}
+    explicit ArchivoTexto(std::filesystem::path ruta, Codificacion cod = Codificacion::Win1252);
+    ~ArchivoTexto();
+    ArchivoTexto(const ArchivoTexto&) = delete;
+    ArchivoTexto& operator=(const ArchivoTexto&) = delete;
     // Appends to the current line.
     ArchivoTexto& operator<<(std::string_view texto) { texto_ += texto; return *this; }
     // Ends the current line (CR LF).
-    void pFinLinea() { texto_ += "\r\n"; }
+    void pFinLinea() {
+        texto_ += "\r\n";
+        if (porPartes_ && texto_.size() >= kParte) pVolcar();
+    }
     // A whole line.
     void pLinea(std::string_view texto) { texto_ += texto; pFinLinea(); }
+    // From here on the ended lines go to the file's temporary copy in parts as they
+    // gather, instead of all staying in memory until `fGuardar`, which still puts the
+    // file in place only when all of it was written (`lineas` then holds only the
+    // lines not yet written out).
+    void pEscribirPorPartes() { porPartes_ = true; }
     // Writes the file (a pending unfinished line is written without a line end).
     bool fGuardar() const;
     // The ended lines, split at their CR LF (a copy, for tests).
@@ -157,9 +168,13 @@ public:
     const std::filesystem::path& ruta() const { return ruta_; }
 
 private:
+    static constexpr std::size_t kParte = 64 * 1024;
+    void pVolcar();
     std::filesystem::path ruta_;
     Codificacion cod_;
     std::string texto_;  // UTF-8, the ended lines with their CR LF
+    bool porPartes_ = false;
+    std::unique_ptr<EscrituraPorPartes> escritura_;  // once a part has gone out
 };
 
 // True when the path is not empty and names an existing file. Never throws.

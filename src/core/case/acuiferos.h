@@ -28,8 +28,10 @@ struct tAcuifero {
     std::int16_t numCeldas = 0;    // models 1 and 7
     std::int16_t numAcciones = 0;  // elementary actions; -1 for models 5 and 6
     std::int16_t numSalidas = 0;
-    ArregloFijo<std::string, kDimAcuiferoA> nombresAcciones;
-    ArregloFijo<std::string, kDimAcuiferoB> nombresSalidas;
+    // Names of the actions and outputs, positions 1..kDimAcuiferoA (kDimAcuiferoB);
+    // memory only for the names written.
+    ArregloDiferido<std::string> nombresAcciones = ArregloDiferido<std::string>(kDimAcuiferoA);
+    ArregloDiferido<std::string> nombresSalidas = ArregloDiferido<std::string>(kDimAcuiferoB);
     // What switches the pumpings: 0 nothing, 1 volume, 2 outflow to the river,
     // 3 flow with drain, 4 evaporation.
     std::int16_t controlBombeos = 0;

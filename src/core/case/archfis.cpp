@@ -543,6 +543,7 @@ bool pCrearArchFis(const std::string& separador) {
         return false;
     };
     ArchivoTexto archivo(gArchFisico);
+    archivo.pEscribirPorPartes();
     EscritorArchFis w(archivo, sep);
     try {
         w.pNombre(gTituloCaso);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "core/base/archivos.h"
 #include "core/base/arreglo.h"
@@ -205,6 +206,30 @@ TEST_F(PruebaVelk, ArchivosConCrLfYReemplazoSeguro) {
     ASSERT_TRUE(fLeerBytes(carpeta / "h.txt", esperado));
     ASSERT_TRUE(fLeerBytes(carpeta / "g.txt", bytes));
     EXPECT_EQ(bytes, esperado);
+
+    // Written in parts as the lines gather: the same bytes, and the file appears only
+    // once it is saved whole. One left unsaved, or cut short by a full disk, leaves
+    // the target as it was and nothing temporary behind.
+    const auto fPorPartes = [&](const std::filesystem::path& ruta) {
+        auto a = std::make_unique<ArchivoTexto>(ruta);
+        a->pEscribirPorPartes();
+        for (const auto& l : tramos) a->pLinea(l);
+        return a;
+    };
+    {
+        const auto a = fPorPartes(carpeta / "partes.txt");
+        EXPECT_FALSE(std::filesystem::exists(carpeta / "partes.txt"));
+        ASSERT_TRUE(a->fGuardar());
+    }
+    ASSERT_TRUE(fLeerBytes(carpeta / "partes.txt", bytes));
+    EXPECT_EQ(bytes, esperado);
+    ASSERT_TRUE(fEscribirBytes(carpeta / "partes.txt", "antes"));
+    fPorPartes(carpeta / "partes.txt");
+    pUsarLimiteEscritura(esperado.size() / 2);
+    EXPECT_FALSE(fPorPartes(carpeta / "partes.txt")->fGuardar());
+    pUsarLimiteEscritura(0);
+    ASSERT_TRUE(fLeerBytes(carpeta / "partes.txt", bytes));
+    EXPECT_EQ(bytes, "antes");
 
     // A copy has the bytes of its source; one that cannot be made in full, or whose
     // source is not there, leaves the target as it was.
