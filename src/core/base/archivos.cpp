@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <system_error>
@@ -458,7 +459,12 @@ void pEscribirConvertido(EscrituraPorPartes& archivo, std::string_view texto, Co
     };
     std::string_view resto = texto;
     while (!resto.empty() && archivo.fBien()) {
+        // Eight bytes at a time while none has its high bit set.
         std::size_t i = 0;
+        for (std::uint64_t ocho; i + 8 <= resto.size(); i += 8) {
+            std::memcpy(&ocho, resto.data() + i, 8);
+            if ((ocho & 0x8080808080808080ULL) != 0) break;
+        }
         while (i < resto.size() && !fNoAscii(resto[i])) ++i;
         if (i == resto.size()) {
             fCopiar(resto);
