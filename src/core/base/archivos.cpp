@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <system_error>
@@ -174,6 +175,21 @@ bool fEscribirBytes(const fs::path& ruta, std::string_view bytes) {
     return archivo.fConfirmar();
 }
 
+bool fCopiarArchivo(const fs::path& origen, const fs::path& destino) {
+    if (fFallaLectura() && fFallaLectura()(origen)) return false;
+    std::error_code ec;
+    fs::path leer = origen;
+    if (auto* g = GuardadoConjunto::fActivo())
+        if (auto pendiente = g->fPendiente(origen)) leer = *pendiente;
+    if (!fs::is_regular_file(leer, ec)) return false;
+    const int fd = ::open(leer.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    EscrituraPorPartes archivo(destino);
+    const bool copiado = archivo.fCopiarDe(fd);
+    ::close(fd);
+    return copiado && archivo.fConfirmar();
+}
+
 EscrituraPorPartes::EscrituraPorPartes(fs::path ruta) : ruta_(std::move(ruta)) {
     std::error_code ec;
     fs::path carpeta = ruta_.parent_path();
@@ -229,6 +245,31 @@ bool EscrituraPorPartes::fEscribirEn(std::uint64_t posicion, std::string_view by
 }
 
 bool EscrituraPorPartes::fEscribir(std::string_view bytes) { return fEscribirEn(largo_, bytes); }
+
+bool EscrituraPorPartes::fCopiarDe(int origen) {
+    if (fd_ < 0) return false;
+    // In the kernel while it copies; a file system that cannot (or a size limit to
+    // keep) goes on through a small buffer.
+    while (gLimiteEscritura == 0) {
+        loff_t destino = static_cast<loff_t>(largo_);
+        const ssize_t n = ::copy_file_range(origen, nullptr, fd_, &destino, std::size_t{1} << 30, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0) return true;
+        if (n < 0) {
+            if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) break;
+            return fFallar();
+        }
+        largo_ += static_cast<std::uint64_t>(n);
+    }
+    std::string parte(64 * 1024, '\0');
+    for (;;) {
+        const ssize_t n = ::read(origen, parte.data(), parte.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fFallar();
+        if (n == 0) return true;
+        if (!fEscribir(std::string_view(parte.data(), static_cast<std::size_t>(n)))) return false;
+    }
+}
 
 bool EscrituraPorPartes::fLeerEscrito(std::uint64_t posicion, std::size_t largo, std::string& bytes) const {
     bytes.resize(largo);
@@ -389,51 +430,84 @@ bool fEscribirLineas(const fs::path& ruta, const std::vector<std::string>& linea
     return fEscribirBytes(ruta, bytes);
 }
 
-bool ArchivoTexto::fGuardar() const {
-    // ASCII is the same in every code page: only the lines that hold other
-    // characters go through the conversion.
+namespace {
+
+// Text in the given code page appended to a file: ASCII is the same in every code
+// page, so only the lines that hold other characters go through the conversion, in
+// parts through one small buffer, and long runs of lines that need none go straight
+// from the text: no second copy of the whole text.
+void pEscribirConvertido(EscrituraPorPartes& archivo, std::string_view texto, Codificacion cod) {
     const auto fNoAscii = [](char c) { return (c & 0x80) != 0; };
-    if (cod_ == Codificacion::Utf8 || std::none_of(texto_.begin(), texto_.end(), fNoAscii))
-        return fEscribirBytes(ruta_, texto_);
-    // The converted text goes out in parts through one small buffer: no second copy
-    // of the whole text.
+    if (cod == Codificacion::Utf8) {
+        archivo.fEscribir(texto);
+        return;
+    }
     constexpr std::size_t kParte = 64 * 1024;
-    EscrituraPorPartes archivo(ruta_);
     std::string bytes;
-    bytes.reserve(kParte + 1024);
     const auto fVaciar = [&](bool todo) {
         if (bytes.size() < kParte && !(todo && !bytes.empty())) return;
         archivo.fEscribir(bytes);
         bytes.clear();
     };
-    std::string_view resto = texto_;
+    const auto fCopiar = [&](std::string_view ascii) {
+        if (bytes.size() + ascii.size() <= kParte) {
+            bytes.append(ascii);
+            return;
+        }
+        fVaciar(true);
+        archivo.fEscribir(ascii);
+    };
+    std::string_view resto = texto;
     while (!resto.empty() && archivo.fBien()) {
+        // Eight bytes at a time while none has its high bit set.
         std::size_t i = 0;
+        for (std::uint64_t ocho; i + 8 <= resto.size(); i += 8) {
+            std::memcpy(&ocho, resto.data() + i, 8);
+            if ((ocho & 0x8080808080808080ULL) != 0) break;
+        }
         while (i < resto.size() && !fNoAscii(resto[i])) ++i;
         if (i == resto.size()) {
-            bytes.append(resto);
+            fCopiar(resto);
             break;
         }
+        if (bytes.capacity() == 0) bytes.reserve(kParte + 1024);
         // From there to the end of the line.
         std::size_t fin = resto.find('\n', i);
         fin = fin == std::string_view::npos ? resto.size() : fin + 1;
-        bytes.append(resto.substr(0, i));
-        bytes += fCodificar(resto.substr(i, fin - i), cod_);
+        fCopiar(resto.substr(0, i));
+        bytes += fCodificar(resto.substr(i, fin - i), cod);
         resto.remove_prefix(fin);
         fVaciar(false);
     }
     fVaciar(true);
+}
+
+}  // namespace
+
+ArchivoTexto::ArchivoTexto(std::filesystem::path ruta, Codificacion cod) : ruta_(std::move(ruta)), cod_(cod) {}
+
+ArchivoTexto::~ArchivoTexto() = default;
+
+void ArchivoTexto::pVolcar() {
+    if (!escritura_) escritura_ = std::make_unique<EscrituraPorPartes>(ruta_);
+    pEscribirConvertido(*escritura_, texto_, cod_);
+    texto_.clear();
+}
+
+bool ArchivoTexto::fGuardar() const {
+    if (escritura_) {
+        pEscribirConvertido(*escritura_, texto_, cod_);
+        return escritura_->fConfirmar();
+    }
+    EscrituraPorPartes archivo(ruta_);
+    pEscribirConvertido(archivo, texto_, cod_);
     return archivo.fConfirmar();
 }
 
 std::vector<std::string> ArchivoTexto::lineas() const {
     std::vector<std::string> r;
-    r.reserve(finales_.size());
-    std::size_t inicio = 0;
-    for (std::size_t fin : finales_) {
-        r.emplace_back(texto_, inicio, fin - 2 - inicio);
-        inicio = fin;
-    }
+    for (std::size_t inicio = 0, fin; (fin = texto_.find("\r\n", inicio)) != std::string::npos; inicio = fin + 2)
+        r.emplace_back(texto_, inicio, fin - inicio);
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,11 @@ bool fLeerPrimerasLineas(const std::filesystem::path& ruta, std::size_t n, std::
 // any previous file as it was) when the folder or the target cannot be written.
 // While a `GuardadoConjunto` is open the temporary file waits for it instead.
 bool fEscribirBytes(const std::filesystem::path& ruta, std::string_view bytes);
+// Copies a file's bytes to `destino` as `fEscribirBytes` writes them (the source is
+// read as `fLeerBytes` reads it), inside the kernel where it can: the bytes do not
+// pass through the program's memory. False when the source cannot be read or the
+// target cannot be written (then the target is as it was).
+bool fCopiarArchivo(const std::filesystem::path& origen, const std::filesystem::path& destino);
 
 // A file written in parts as they are built, all or nothing, with the checks of
 // `fEscribirBytes`: the parts go to a temporary file in the target's folder, which
@@ -58,6 +64,8 @@ public:
     bool fBien() const { return fd_ >= 0; }
     // Appends bytes at the end of what was written.
     bool fEscribir(std::string_view bytes);
+    // Appends what is left to read of the open file `origen`.
+    bool fCopiarDe(int origen);
     // Writes bytes at a position (a part written ahead leaves a gap to fill).
     bool fEscribirEn(std::uint64_t posicion, std::string_view bytes);
     // Reads back `largo` bytes written from `posicion` (fewer at the end).
@@ -135,28 +143,38 @@ bool fEscribirLineas(const std::filesystem::path& ruta, const std::vector<std::s
 // them at once with `fGuardar`.
 class ArchivoTexto {
 public:
-    explicit ArchivoTexto(std::filesystem::path ruta, Codificacion cod = Codificacion::Win1252)
-        : ruta_(std::move(ruta)), cod_(cod) {}
+    explicit ArchivoTexto(std::filesystem::path ruta, Codificacion cod = Codificacion::Win1252);
+    ~ArchivoTexto();
+    ArchivoTexto(const ArchivoTexto&) = delete;
+    ArchivoTexto& operator=(const ArchivoTexto&) = delete;
     // Appends to the current line.
     ArchivoTexto& operator<<(std::string_view texto) { texto_ += texto; return *this; }
     // Ends the current line (CR LF).
     void pFinLinea() {
         texto_ += "\r\n";
-        finales_.push_back(texto_.size());
+        if (porPartes_ && texto_.size() >= kParte) pVolcar();
     }
     // A whole line.
     void pLinea(std::string_view texto) { texto_ += texto; pFinLinea(); }
+    // From here on the ended lines go to the file's temporary copy in parts as they
+    // gather, instead of all staying in memory until `fGuardar`, which still puts the
+    // file in place only when all of it was written (`lineas` then holds only the
+    // lines not yet written out).
+    void pEscribirPorPartes() { porPartes_ = true; }
     // Writes the file (a pending unfinished line is written without a line end).
     bool fGuardar() const;
-    // The ended lines (a copy, for tests).
+    // The ended lines, split at their CR LF (a copy, for tests).
     std::vector<std::string> lineas() const;
     const std::filesystem::path& ruta() const { return ruta_; }
 
 private:
+    static constexpr std::size_t kParte = 64 * 1024;
+    void pVolcar();
     std::filesystem::path ruta_;
     Codificacion cod_;
-    std::string texto_;                 // UTF-8, the ended lines with their CR LF
-    std::vector<std::size_t> finales_;  // where each ended line's CR LF stops
+    std::string texto_;  // UTF-8, the ended lines with their CR LF
+    bool porPartes_ = false;
+    std::unique_ptr<EscrituraPorPartes> escritura_;  // once a part has gone out
 };
 
 // True when the path is not empty and names an existing file. Never throws.

@@ -520,29 +520,38 @@ std::string fFormaImpresion(std::int64_t valor) {
 // full reader rounds. `fin` gets where the number stops; false when the text does not
 // start with such a number.
 bool fDecimalSimple(std::string_view t, double& valor, std::size_t& fin) {
-    std::size_t i = 0;
+    const char* p = t.data();
+    const char* const e = p + t.size();
     bool negativo = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativo = t[i++] == '-';
+    if (p < e && (*p == '+' || *p == '-')) negativo = *p++ == '-';
     std::uint64_t m = 0;
     int cifras = 0, decimales = 0;
-    bool punto = false, vistas = false;
-    for (; i < t.size(); ++i) {
-        const char c = t[i];
-        if (c >= '0' && c <= '9') {
-            if ((m != 0 || c != '0') && ++cifras > 15) return false;
-            m = m * 10 + static_cast<std::uint64_t>(c - '0');
-            if (punto && ++decimales > 22) return false;
+    bool vistas = false;
+    // The whole part, then the fraction; zeros before the first significant digit
+    // are no significant digits.
+    for (; p < e; ++p) {
+        const unsigned d = static_cast<unsigned>(*p) - '0';
+        if (d > 9) break;
+        vistas = true;
+        if (m == 0 && d == 0) continue;
+        if (++cifras > 15) return false;
+        m = m * 10 + d;
+    }
+    if (p < e && *p == '.') {
+        for (++p; p < e; ++p) {
+            const unsigned d = static_cast<unsigned>(*p) - '0';
+            if (d > 9) break;
             vistas = true;
-        } else if (c == '.' && !punto) {
-            punto = true;
-        } else {
-            break;
+            if (++decimales > 22) return false;
+            if (m == 0 && d == 0) continue;
+            if (++cifras > 15) return false;
+            m = m * 10 + d;
         }
     }
     if (!vistas) return false;
     const double v = static_cast<double>(m) / kPotencias[decimales];
     valor = negativo ? -v : v;
-    fin = i;
+    fin = static_cast<std::size_t>(p - t.data());
     return true;
 }
 

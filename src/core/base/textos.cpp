@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <map>
 #include <string_view>
+#include <vector>
 
 namespace velk {
 
@@ -21,21 +22,28 @@ namespace {
 constexpr int kIdiomas = 3;
 constexpr int kMaxTexto = 9999;
 
+// The entries in increasing number, their texts seen where they stand in the built-in
+// bytes: the table is read without a copy of any text.
+struct EntradaTexto {
+    int n = 0;
+    std::array<std::string_view, kIdiomas> textos;
+};
 struct TablaTextos {
-    std::map<int, std::array<std::string, kIdiomas>> entradas;
+    std::vector<EntradaTexto> entradas;
     std::vector<std::string> fallas;
 };
 
-std::vector<std::string_view> fCampos(std::string_view linea) {
-    std::vector<std::string_view> campos;
-    std::size_t desde = 0;
+// The fields of a line between TABs: up to `N` of them into `campos`; answers how
+// many the line has.
+template <std::size_t N>
+std::size_t fCampos(std::string_view linea, std::array<std::string_view, N>& campos) {
+    std::size_t cuenta = 0, desde = 0;
     while (true) {
-        std::size_t tab = linea.find('\t', desde);
-        if (tab == std::string_view::npos) {
-            campos.push_back(linea.substr(desde));
-            return campos;
-        }
-        campos.push_back(linea.substr(desde, tab - desde));
+        const std::size_t tab = linea.find('\t', desde);
+        const std::string_view campo = linea.substr(desde, tab == std::string_view::npos ? tab : tab - desde);
+        if (cuenta < N) campos[cuenta] = campo;
+        ++cuenta;
+        if (tab == std::string_view::npos) return cuenta;
         desde = tab + 1;
     }
 }
@@ -53,6 +61,7 @@ bool fNumero(std::string_view texto, int& n) {
 TablaTextos fLeerTabla() {
     TablaTextos tabla;
     std::string_view todo(reinterpret_cast<const char*>(gTablaTextosTsv), gTablaTextosTsv_largo);
+    std::vector<bool> visto(kMaxTexto + 1);
     int nroLinea = 0;
     std::size_t desde = 0;
     while (desde < todo.size()) {
@@ -63,19 +72,23 @@ TablaTextos fLeerTabla() {
         ++nroLinea;
         if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
         if (linea.empty() || linea.front() == '#') continue;
-        auto campos = fCampos(linea);
+        std::array<std::string_view, 1 + kIdiomas> campos;
         int n = 0;
-        if (campos.size() != 1 + kIdiomas || !fNumero(campos[0], n)) {
+        if (fCampos(linea, campos) != campos.size() || !fNumero(campos[0], n)) {
             tabla.fallas.push_back(fmt::format("line {}: expected a number and three texts", nroLinea));
             continue;
         }
-        if (tabla.entradas.count(n) != 0) {
+        if (visto[static_cast<std::size_t>(n)]) {
             tabla.fallas.push_back(fmt::format("line {}: number {} repeated", nroLinea, n));
             continue;
         }
-        auto& entrada = tabla.entradas[n];
-        for (int l = 0; l < kIdiomas; ++l) entrada[static_cast<std::size_t>(l)] = std::string(campos[l + 1]);
+        visto[static_cast<std::size_t>(n)] = true;
+        auto& entrada = tabla.entradas.emplace_back();
+        entrada.n = n;
+        for (int l = 0; l < kIdiomas; ++l) entrada.textos[static_cast<std::size_t>(l)] = campos[l + 1];
     }
+    std::sort(tabla.entradas.begin(), tabla.entradas.end(),
+              [](const EntradaTexto& x, const EntradaTexto& y) { return x.n < y.n; });
     return tabla;
 }
 
@@ -84,14 +97,15 @@ const TablaTextos& fTabla() {
     return tabla;
 }
 
-const std::string* fBuscar(int id) {
+const std::string_view* fBuscar(int id) {
     int idioma = id / 10000;
     int n = id % 10000;
     if (id < 0 || idioma < 1 || idioma > kIdiomas) return nullptr;
     const auto& entradas = fTabla().entradas;
-    auto it = entradas.find(n);
-    if (it == entradas.end()) return nullptr;
-    return &it->second[static_cast<std::size_t>(idioma - 1)];
+    auto it = std::lower_bound(entradas.begin(), entradas.end(), n,
+                               [](const EntradaTexto& e, int buscado) { return e.n < buscado; });
+    if (it == entradas.end() || it->n != n) return nullptr;
+    return &it->textos[static_cast<std::size_t>(idioma - 1)];
 }
 
 }  // namespace
@@ -99,8 +113,8 @@ const std::string* fBuscar(int id) {
 bool fHayTexto(int id) { return fBuscar(id) != nullptr; }
 
 std::string fTextoId(int id) {
-    const std::string* texto = fBuscar(id);
-    return texto ? *texto : fmt::format("#{}", id);
+    const std::string_view* texto = fBuscar(id);
+    return texto ? std::string(*texto) : fmt::format("#{}", id);
 }
 
 std::string fTexto(int n) { return fTextoId(gIdioma * 10000 + n); }
@@ -117,7 +131,7 @@ std::string fTextoSinMarcador(int n) { return fSinPrimerCaracter(fTexto(n)); }
 
 std::vector<int> fNumerosTextos() {
     std::vector<int> numeros;
-    for (const auto& [n, textos] : fTabla().entradas) numeros.push_back(n);
+    for (const auto& e : fTabla().entradas) numeros.push_back(e.n);
     return numeros;
 }
 

@@ -28,8 +28,10 @@ struct tAcuifero {
     std::int16_t numCeldas = 0;    // models 1 and 7
     std::int16_t numAcciones = 0;  // elementary actions; -1 for models 5 and 6
     std::int16_t numSalidas = 0;
-    ArregloFijo<std::string, kDimAcuiferoA> nombresAcciones;
-    ArregloFijo<std::string, kDimAcuiferoB> nombresSalidas;
+    // Names of the actions and outputs, positions 1..kDimAcuiferoA (kDimAcuiferoB);
+    // memory only for the names written.
+    ArregloDiferido<std::string> nombresAcciones = ArregloDiferido<std::string>(kDimAcuiferoA);
+    ArregloDiferido<std::string> nombresSalidas = ArregloDiferido<std::string>(kDimAcuiferoB);
     // What switches the pumpings: 0 nothing, 1 volume, 2 outflow to the river,
     // 3 flow with drain, 4 evaporation.
     std::int16_t controlBombeos = 0;
@@ -45,18 +47,20 @@ struct tAcuifero {
     tMeses recargaHistoricaMes;
     ArregloFijo<double, 3> volInicialNiveles;
     // Model 7: alfa and initial volume of cells 1 and 2.
-    ArregloFijo<double, 10> alfaCeldas;
-    ArregloFijo<double, 10> volInicialCeldas;
+    ArregloFijo<double, 2> alfaCeldas;
+    ArregloFijo<double, 2> volInicialCeldas;
     // Model 1, per cell 1..gMaxCeldasAcuifero: the eigenvalue, the share of a
     // cell's content left after one period (e^(-gDiasPeriodo x eigenvalue)) and the
     // second per-cell row.
-    Arreglo<double> autovalores = Arreglo<double>(kCeldasAcuiferoInicial);
-    Arreglo<double> decaimiento = Arreglo<double>(kCeldasAcuiferoInicial);
-    Arreglo<double> valoresCelda = Arreglo<double>(kCeldasAcuiferoInicial);
+    // The per-cell tables take their memory when first written: only the aquifers of
+    // models 1 and 7 use them, and a case may hold hundreds of the others.
+    ArregloDiferido<double> autovalores = ArregloDiferido<double>(kCeldasAcuiferoInicial);
+    ArregloDiferido<double> decaimiento = ArregloDiferido<double>(kCeldasAcuiferoInicial);
+    ArregloDiferido<double> valoresCelda = ArregloDiferido<double>(kCeldasAcuiferoInicial);
     // Model 1: coefficient of each cell (first index) for each action or output.
     // Model 7: coefficient of each action (first index) for cell 1 and cell 2.
-    Matriz<double> coefAcciones = Matriz<double>(kCeldasAcuiferoInicial, kDimAcuiferoA);
-    Matriz<double> coefSalidas = Matriz<double>(kCeldasAcuiferoInicial, kDimAcuiferoB);
+    MatrizDiferida<double> coefAcciones = MatrizDiferida<double>(kCeldasAcuiferoInicial, kDimAcuiferoA);
+    MatrizDiferida<double> coefSalidas = MatrizDiferida<double>(kCeldasAcuiferoInicial, kDimAcuiferoB);
     // Model 6: three-line groups skipped after its fixed lines.
     double numGruposOmitidos = 0;
 

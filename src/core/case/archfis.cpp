@@ -505,51 +505,6 @@ void pContarNudos() {
     gNumNudos = static_cast<std::int16_t>(modelo - gNumEmbalses);
 }
 
-// A copy of the case tables without the per-cell tables of the aquifers other than
-// model 1, which the write of the physical data file reads and never changes.
-class CeldasFueraDeLaCopia {
-public:
-    CeldasFueraDeLaCopia() {
-        for (long a = 0; a <= gAcuiferos.ultimo(); ++a)
-            if (gAcuiferos[a].tipo != 1) fuera_.push_back(a);
-    }
-    TablasCaso fCopia() const {
-        // The tables are lent out while the copy is made (swapped, never copied).
-        std::vector<Celdas> prestadas(fuera_.size());
-        pCambiar(prestadas);
-        TablasCaso copia = gTablasCaso;
-        pCambiar(prestadas);
-        return copia;
-    }
-    // The case tables as the copy holds them, with the per-cell tables left out of it
-    // taken from the present ones.
-    void pRestaurar(const TablasCaso& copia) const {
-        std::vector<Celdas> prestadas(fuera_.size());
-        pCambiar(prestadas);
-        gTablasCaso = copia;
-        pCambiar(prestadas);
-    }
-
-private:
-    struct Celdas {
-        Arreglo<double> autovalores, decaimiento, valoresCelda;
-        Matriz<double> coefAcciones, coefSalidas;
-    };
-    void pCambiar(std::vector<Celdas>& prestadas) const {
-        // The write neither adds nor takes away aquifers.
-        for (std::size_t k = 0; k < fuera_.size() && fuera_[k] <= gAcuiferos.ultimo(); ++k) {
-            tAcuifero& q = gAcuiferos[fuera_[k]];
-            Celdas& c = prestadas[k];
-            std::swap(q.autovalores, c.autovalores);
-            std::swap(q.decaimiento, c.decaimiento);
-            std::swap(q.valoresCelda, c.valoresCelda);
-            std::swap(q.coefAcciones, c.coefAcciones);
-            std::swap(q.coefSalidas, c.coefSalidas);
-        }
-    }
-    std::vector<long> fuera_;
-};
-
 }  // namespace
 
 bool pCrearArchFis(const std::string& separador) {
@@ -572,16 +527,14 @@ bool pCrearArchFis(const std::string& separador) {
         gExito = 0;
         return false;
     }
-    // A write that fails leaves the case tables as they were before it. The per-cell
-    // tables of the aquifers, the bulk of the tables, are only written out, except in
-    // model 1 (the write gives it room for every cell and works out its decay): the
-    // others stay out of the copy and are put back on top of it.
-    const CeldasFueraDeLaCopia celdas;
-    const TablasCaso casoAntes = celdas.fCopia();
+    // A write that fails leaves the case tables as they were before it (a model-1
+    // aquifer gets room for every cell and its decay worked out). The per-cell tables
+    // of the other aquifers hold no memory to copy.
+    const TablasCaso casoAntes = gTablasCaso;
     const TablasDibujo dibujoAntes = gTablasDibujo;
     // `mostrar` false: the section that failed has shown its own message.
     auto fFallo = [&](bool mostrar, const std::string& detalle) {
-        celdas.pRestaurar(casoAntes);
+        gTablasCaso = casoAntes;
         gTablasDibujo = dibujoAntes;
         gExito = 0;
         if (mostrar)
@@ -590,6 +543,7 @@ bool pCrearArchFis(const std::string& separador) {
         return false;
     };
     ArchivoTexto archivo(gArchFisico);
+    archivo.pEscribirPorPartes();
     EscritorArchFis w(archivo, sep);
     try {
         w.pNombre(gTituloCaso);
@@ -1449,7 +1403,7 @@ std::string fMensajeNoEsCaso(const std::string& ruta) {
     return "El archivo " + ruta + " no es un archivo de caso: no se puede abrir.";
 }
 
-bool pLeerArchFis() {
+bool pLeerArchFis(std::string* leidos) {
     // A read that fails leaves the case tables as they were before it: the drawing
     // section also sets the drawing options, the free texts and the language, and the
     // cost coefficients are read before the indicator file.
@@ -1476,7 +1430,9 @@ bool pLeerArchFis() {
     }
     gTotalTomasUsos = 0;
     std::string bytes;
-    if (!fExisteArchivo(gArchFisico) || !fLeerBytes(gArchFisico, bytes)) {
+    if (leidos != nullptr)
+        bytes = std::move(*leidos);
+    else if (!fExisteArchivo(gArchFisico) || !fLeerBytes(gArchFisico, bytes)) {
         fMensaje(fTexto(1557) + gArchFisico, Botones::Aceptar, Icono::Informacion, fTexto(1350));
         return fFallo(std::string());
     }

@@ -163,8 +163,10 @@ bool fCortarLineaSimple(std::string_view linea, long n, std::string_view* destin
 bool pCrearArchFis(const std::string& separador);
 // Reads the physical data file at `gArchFisico` into the case tables, with its
 // drawing section and companion files. Answers whether the case was read; on failure
-// a message was shown and the case tables are as before.
-bool pLeerArchFis();
+// a message was shown and the case tables are as before. `leidos`, when given, holds
+// the bytes of that file as its caller has just read them; they are taken over and
+// the file is not read again.
+bool pLeerArchFis(std::string* leidos = nullptr);
 // Whether the bytes of a file can be a case's physical data file (no NUL bytes, a
 // header of text lines whose horizon begins with a number), and the one message that
 // refuses one that cannot, naming the file.

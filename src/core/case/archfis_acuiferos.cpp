@@ -148,7 +148,8 @@ void pControlarCuenta(long valor, long maximo, const char* que, long a) {
 // Lines longer than the reader's whole-line read would lose their last cells.
 constexpr std::size_t kLargoLinea = 3000;
 
-std::string fLineaCeldas(const E& w, const Arreglo<double>& valores, long n, long a) {
+template <class A>
+std::string fLineaCeldas(const E& w, const A& valores, long n, long a) {
     std::string linea;
     for (long c = 1; c <= n; ++c) {
         if (c > 1) linea += w.separador();
@@ -160,7 +161,7 @@ std::string fLineaCeldas(const E& w, const Arreglo<double>& valores, long n, lon
     return linea;
 }
 
-std::string fLineaColumna(const E& w, const Matriz<double>& m, long columna, long n, long a) {
+std::string fLineaColumna(const E& w, const MatrizDiferida<double>& m, long columna, long n, long a) {
     Arreglo<double> valores(n);
     for (long c = 1; c <= n; ++c) valores[c] = m(c, columna);
     return fLineaCeldas(w, valores, n, a);

@@ -90,7 +90,7 @@ bool fCopiarAlCaso(const std::string& origen, const std::string& destino) {
     }
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(destino).parent_path(), ec);
-    if (!fLeerBytes(origen, bytes) || !fEscribirBytes(destino, bytes)) {
+    if (!fCopiarArchivo(origen, destino)) {
         pMensaje(fTexto(1637) + "\n" + destino, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }
@@ -112,13 +112,18 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
     }
     // A file that cannot be a simulation case is refused before its companions are
     // looked for (the optimisation reader refuses a damaged file itself).
-    if (std::string bytes; tipo == "rhs" && fLeerBytes(ruta, bytes) && !fPuedeSerCaso(bytes)) {
+    // The bytes read for that check are the ones the reader reads, unless the control
+    // file names another physical data file.
+    std::string bytes;
+    const bool leido = tipo == "rhs" && fLeerBytes(ruta, bytes);
+    if (leido && !fPuedeSerCaso(bytes)) {
         pMensaje(fMensajeNoEsCaso(ruta), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return fFallo(registro, ruta);
     }
     gCarpetaCaso = fCarpetaDe(ruta);
     if (gCarpetaCaso.empty()) gCarpetaCaso = "./";
     gArchFisico = gCarpetaCaso + pNombreDeRuta(ruta);
+    const std::string leidoDe = gArchFisico;
     gTipoEsquema = tipo;
     gModo = tipo == "rho" ? "Opti" : "Sim";
     pNombresFijos();
@@ -146,7 +151,7 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
     pLeerArchOp();
     pLeerNombresSeries();
     registro.ultimo.clear();  // the warnings so far did not stop the opening
-    if (!pLeerArchFis()) {
+    if (!pLeerArchFis(leido && gArchFisico == leidoDe ? &bytes : nullptr)) {
         ResultadoCaso r = fFallo(registro, "No se pudo leer el archivo " + gArchFisico);
         pReiniciarCaso();
         return r;

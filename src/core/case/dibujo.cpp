@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "core/base/reiniciar.h"
+
 namespace velk {
 
 TablasDibujo gTablasDibujo;
 
-void pReiniciarTablasDibujo() { gTablasDibujo = TablasDibujo{}; }
+void pReiniciarTablasDibujo() { pReiniciarTablas(gTablasDibujo); }
 
 long fUltimoRed() { return std::min<long>(gNumNudosPorClase[10], gTipoNudoRed.ultimo2()); }
 

@@ -1,5 +1,7 @@
 #include "core/case/dibujo_esquema.h"
 
+#include "core/base/reiniciar.h"
+
 namespace velk {
 
 namespace {
@@ -66,6 +68,6 @@ void pDimensionarTextos(long n) {
     t.gTextoEstilo.redimPreservar(n);
 }
 
-void pReiniciarTablasDibujoEsquema() { gTablasDibujoEsquema = TablasDibujoEsquema{}; }
+void pReiniciarTablasDibujoEsquema() { pReiniciarTablas(gTablasDibujoEsquema); }
 
 }  // namespace velk

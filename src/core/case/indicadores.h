@@ -32,8 +32,6 @@ struct tIndicadorAlarma {
     ArregloFijo<std::int16_t, kMaxPeriodosAnio + 1> puntosMes;
     // Per-period tables: [1] volumes, [2] coefficients, each [period][point].
     ArregloFijo<tTablaIndicador, 2> tablasMes;
-    // Working copy of the per-period tables for the indicator dialog; in no file.
-    ArregloFijo<tTablaIndicador, 2> tablasEdicion;
 
     bool operator==(const tIndicadorAlarma&) const = default;
 };

@@ -40,6 +40,23 @@ std::int16_t fRanura(double v) {
 std::string fTamano(std::int16_t tam) { return tam == gTamLetraDefecto ? fEnt(-1) : fEnt(tam); }
 std::string fFuente(const std::string& f) { return f == gFuenteDefecto ? "-Def" : f; }
 
+// The fields of one row appended to the current line, TAB between them.
+class Fila {
+public:
+    explicit Fila(ArchivoTexto& a) : a_(a) {}
+    Fila& operator<<(std::string_view campo) {
+        if (!primero_) a_ << "\t";
+        primero_ = false;
+        a_ << campo;
+        return *this;
+    }
+    void pFin() { a_.pFinLinea(); }
+
+private:
+    ArchivoTexto& a_;
+    bool primero_ = true;
+};
+
 std::string fUnir(const std::vector<std::string>& campos) {
     std::string r;
     for (std::size_t i = 0; i < campos.size(); ++i) {
@@ -128,8 +145,14 @@ struct Lector {
     std::int32_t& contador;
     std::string ruta;
     std::string error;
-    // What the next line holds, named when the file ends before it.
-    std::string parte;
+    // What the next line holds, named when the file ends before it: a text and the
+    // number that follows it (none when negative), put together only then.
+    const char* parte = "";
+    long numeroParte = -1;
+    void pParte(const char* texto, long numero = -1) {
+        parte = texto;
+        numeroParte = numero;
+    }
     // The first field skipped because it held no number, and its line.
     std::int32_t lineaOmitida = 0;
     std::string campoOmitido;
@@ -142,7 +165,9 @@ struct Lector {
     }
     bool fLinea(std::string& linea) {
         if (!siguiente(linea)) {
-            error = fProblema(contador + 1, "el archivo termina antes de lo esperado, donde debía estar " + parte);
+            const std::string numero = numeroParte >= 0 ? std::to_string(numeroParte) : std::string();
+            error = fProblema(contador + 1,
+                              "el archivo termina antes de lo esperado, donde debía estar " + (parte + numero));
             return false;
         }
         ++contador;
@@ -167,7 +192,7 @@ bool fLeerSeccion(Lector& l) {
     std::string linea;
     Arreglo<std::string> c;
     // Background images.
-    l.parte = "la cantidad de imágenes de fondo";
+    l.pParte("la cantidad de imágenes de fondo");
     if (!l.fLinea(linea) || !l.fLinea(linea) || !l.fLinea(linea)) return false;
     {
         std::string t = linea;
@@ -179,7 +204,7 @@ bool fLeerSeccion(Lector& l) {
         gNumImagenes = n;
     }
     for (long i = 1; i <= gNumImagenes; ++i) {
-        l.parte = "la fila de la imagen de fondo " + std::to_string(i);
+        l.pParte("la fila de la imagen de fondo ", i);
         if (!l.fLinea(linea)) return false;
         pSepararPorTabuladores(linea, 8, c);
         for (long p = 0; p <= 5; ++p) l.pAsignar(c[p + 2], gImagenParam(i, p));
@@ -193,7 +218,7 @@ bool fLeerSeccion(Lector& l) {
         }
     }
     // Symbol and label defaults.
-    l.parte = "la fila de los tamaños de símbolo y letra";
+    l.pParte("la fila de los tamaños de símbolo y letra");
     if (!l.fLinea(linea)) return false;
     pSepararPorTabuladores(linea, 5, c);
     l.pAsignar(c[1], gTamSimboloBase);
@@ -205,12 +230,12 @@ bool fLeerSeccion(Lector& l) {
         l.pAsignar(c[5], gTamNroSimbolo);
     }
     // Drawn nodes and lines.
-    l.parte = "el título \"Datos topológicos\"";
+    l.pParte("el título \"Datos topológicos\"");
     if (!l.fLinea(linea) || !l.fLinea(linea)) return false;
     if (linea != "Datos topológicos")
         pMensaje(l.fProblema(l.contador, "se esperaba el título \"Datos topológicos\" en lugar de \"" + linea + "\""),
                  Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-    l.parte = "las cantidades de nudos y líneas dibujados";
+    l.pParte("las cantidades de nudos y líneas dibujados");
     if (!l.fLinea(linea)) return false;
     pSepararPorTabuladores(linea, 2, c);
     std::int32_t nudos = 0, lineas = 0;
@@ -227,38 +252,26 @@ bool fLeerSeccion(Lector& l) {
     gNumNudosDibujo = nudos;
     gNumLineasDibujo = lineas;
 
-    // Fresh tables.
-    const auto vacio = TablasDibujo{};
-    gCoordNudos = vacio.gCoordNudos;
-    gPuntosLineas = vacio.gPuntosLineas;
-    gEtiqNudoTamano = vacio.gEtiqNudoTamano;
-    gEtiqNudoFuente = vacio.gEtiqNudoFuente;
-    gEtiqNudoTexto = vacio.gEtiqNudoTexto;
-    gEtiqNudoVisible = vacio.gEtiqNudoVisible;
-    gEtiqNudoPos = vacio.gEtiqNudoPos;
-    gEtiqNudoColor = vacio.gEtiqNudoColor;
-    gEtiqNudoEstilo = vacio.gEtiqNudoEstilo;
-    gEtiqLineaTexto = vacio.gEtiqLineaTexto;
-    gColorNudo = vacio.gColorNudo;
-    gColorLinea = vacio.gColorLinea;
-    gNumNudosPorClase = vacio.gNumNudosPorClase;
-    gNumLineasPorClase = vacio.gNumLineasPorClase;
-    gNumLineasEnNudo = vacio.gNumLineasEnNudo;
-    {
-        const auto esquema = TablasDibujoEsquema{};
-        gEtiqLineaTamano = esquema.gEtiqLineaTamano;
-        gEtiqLineaFuente = esquema.gEtiqLineaFuente;
-        gEtiqLineaVisible = esquema.gEtiqLineaVisible;
-        gEtiqLineaPos = esquema.gEtiqLineaPos;
-        gEtiqLineaColor = esquema.gEtiqLineaColor;
-        gEtiqLineaEstilo = esquema.gEtiqLineaEstilo;
-    }
+    // Fresh tables, as a new case has them, in the memory they already hold.
+    gCoordNudos.redim(2, kMaxElemDibujo);
+    gPuntosLineas.redim(12, kMaxElemDibujo);
+    for (auto* t : {&gEtiqNudoTamano, &gEtiqNudoVisible, &gEtiqNudoEstilo}) t->redim(kMaxElemDibujo);
+    for (auto* t : {&gEtiqNudoFuente, &gEtiqNudoTexto, &gEtiqLineaTexto}) t->redim(kMaxElemDibujo);
+    gEtiqNudoPos.redim(2, kMaxElemDibujo);
+    for (auto* t : {&gEtiqNudoColor, &gColorNudo, &gColorLinea}) t->redim(kMaxElemDibujo);
+    gNumNudosPorClase.llenar(0);
+    gNumLineasPorClase.llenar(0);
+    gNumLineasEnNudo.redim(2, kMaxElemDibujo);
+    for (auto* t : {&gEtiqLineaTamano, &gEtiqLineaVisible, &gEtiqLineaEstilo}) t->redim(kMaxElemDibujo);
+    gEtiqLineaFuente.redim(kMaxElemDibujo);
+    gEtiqLineaPos.redim(2, kMaxElemDibujo);
+    gEtiqLineaColor.redim(kMaxElemDibujo);
     Arreglo<std::string> lista(gNumNudosDibujo);
     gNumNudosFinales = 0;
     long j = 0, m = 0;
 
     for (long i = 1; i <= gNumNudosDibujo; ++i) {
-        l.parte = "la fila del nudo dibujado " + std::to_string(i);
+        l.pParte("la fila del nudo dibujado ", i);
         if (!l.fLinea(linea)) return false;
         pSepararPorTabuladores(linea, 16, c);
         std::int16_t clase = 0;
@@ -315,21 +328,21 @@ bool fLeerSeccion(Lector& l) {
     }
 
     for (long i = 1; i <= gNumLineasDibujo; ++i) {
-        l.parte = "la fila de la línea dibujada " + std::to_string(i);
+        l.pParte("la fila de la línea dibujada ", i);
         if (!l.fLinea(linea)) return false;
         pSepararPorTabuladores(linea, 26, c);
         std::int16_t clase = 0, desde = 0, hasta = 0;
-        const std::string que = "línea dibujada " + std::to_string(i) + ": ";
+        const auto que = [i] { return "línea dibujada " + std::to_string(i) + ": "; };
         if (!fEntero(c[2], clase) || clase < 1 || clase > 30)
-            return l.fFallar(que + "se esperaba su clase (un entero de 1 a 30) en lugar de \"" + c[2] + "\"");
+            return l.fFallar(que() + "se esperaba su clase (un entero de 1 a 30) en lugar de \"" + c[2] + "\"");
         if (!fEntero(c[4], desde) || !fEntero(c[5], hasta) || desde < 1 || desde > gNumNudosDibujo || hasta < 1 ||
             hasta > gNumNudosDibujo)
-            return l.fFallar(que + "se esperaban sus nudos de inicio y fin (enteros de 1 a " +
+            return l.fFallar(que() + "se esperaban sus nudos de inicio y fin (enteros de 1 a " +
                              std::to_string(gNumNudosDibujo) + ") en lugar de \"" + c[4] + "\" y \"" + c[5] + "\"");
         gClaseLinea[i] = clase;
         // The save needs the line's number within its class.
         if (!fEntero(c[3], gNroLineaEnClase[i]) || gNroLineaEnClase[i] == 0)
-            return l.fFallar(que + "se esperaba su número en su clase (un entero distinto de 0) en lugar de \"" + c[3] + "\"");
+            return l.fFallar(que() + "se esperaba su número en su clase (un entero distinto de 0) en lugar de \"" + c[3] + "\"");
         gMzInciLineasDibujo(1, i) = desde;
         gMzInciLineasDibujo(2, i) = hasta;
         ++gNumLineasPorClase[clase];
@@ -351,7 +364,7 @@ bool fLeerSeccion(Lector& l) {
     }
 
     // Free texts.
-    l.parte = "la cantidad de textos adicionales";
+    l.pParte("la cantidad de textos adicionales");
     if (!l.fLinea(linea) || !l.fLinea(linea) || !l.fLinea(linea)) return false;
     std::int16_t textos = 0;
     if (!fEntero(linea, textos) || textos < 0)
@@ -369,7 +382,7 @@ bool fLeerSeccion(Lector& l) {
         pDimensionarTextos(gNumTextos);
     }
     for (long i = 1; i <= gNumTextos; ++i) {
-        l.parte = "la fila del texto adicional " + std::to_string(i);
+        l.pParte("la fila del texto adicional ", i);
         if (!l.fLinea(linea)) return false;
         pSepararPorTabuladores(linea, 8, c);
         gTextoTexto[i] = c[2];
@@ -383,23 +396,23 @@ bool fLeerSeccion(Lector& l) {
     }
 
     // Default colours.
-    l.parte = "los colores por defecto de los elementos";
+    l.pParte("los colores por defecto de los elementos");
     if (!l.fLinea(linea) || !l.fLinea(linea)) return false;
     for (long clase = 1; clase <= 10; ++clase) {
-        l.parte = "el color por defecto de los nudos de clase " + std::to_string(clase);
+        l.pParte("el color por defecto de los nudos de clase ", clase);
         if (!l.fLinea(linea)) return false;
         pSepararPorTabuladores(linea, 4, c);
         for (long r = 1; r <= 3; ++r) l.pAsignar(c[r + 1], gColoresNudos(r, clase));
     }
     for (long clase = 1; clase <= 12; ++clase) {
-        l.parte = "el color por defecto de las líneas de clase " + std::to_string(clase);
+        l.pParte("el color por defecto de las líneas de clase ", clase);
         if (!l.fLinea(linea)) return false;
         pSepararPorTabuladores(linea, 4, c);
         for (long r = 1; r <= 3; ++r) l.pAsignar(c[r + 1], gColoresLineas(r, clase));
     }
 
     // Screen options.
-    l.parte = "las opciones de pantalla";
+    l.pParte("las opciones de pantalla");
     if (!l.fLinea(linea) || !l.fLinea(linea) || !l.fLinea(linea)) return false;
     {
         long slot = 0;
@@ -492,28 +505,25 @@ bool pAdicionaDatosTopologicos(ArchivoTexto& a) {
             tipo = fEnt(clase);
             variante = fEnt(gTipoNudoRed(1, k));
         }
-        a.pLinea(fUnir({fEnt(i), fEnt(gClaseNudo[i]), fEnt(gNroNudoEnClase[i]), tipo, variante,
-                        fCoord(gCoordNudos(1, i)), fCoord(gCoordNudos(2, i)), nombre,
-                        fEnt(gEtiqNudoVisible[i] ? 1 : 0), fDos(gEtiqNudoPos(1, i)), fDos(gEtiqNudoPos(2, i)),
-                        fTamano(gEtiqNudoTamano[i]), fFuente(gEtiqNudoFuente[i]), fEnt(gEtiqNudoColor[i]),
-                        fEnt(gEtiqNudoEstilo[i]), fEnt(gColorNudo[i])}));
+        Fila f(a);
+        f << fEnt(i) << fEnt(gClaseNudo[i]) << fEnt(gNroNudoEnClase[i]) << tipo << variante
+          << fCoord(gCoordNudos(1, i)) << fCoord(gCoordNudos(2, i)) << nombre << fEnt(gEtiqNudoVisible[i] ? 1 : 0)
+          << fDos(gEtiqNudoPos(1, i)) << fDos(gEtiqNudoPos(2, i)) << fTamano(gEtiqNudoTamano[i])
+          << fFuente(gEtiqNudoFuente[i]) << fEnt(gEtiqNudoColor[i]) << fEnt(gEtiqNudoEstilo[i])
+          << fEnt(gColorNudo[i]);
+        f.pFin();
     }
     for (long i = 1; i <= gNumLineasDibujo; ++i) {
         std::int64_t numero = gNroLineaEnClase[i];
         if (gClaseLinea[i] == 10 && gModo == "Sim" && gTomaDeLinea.ultimo() >= i) numero = gTomaDeLinea[i];
-        std::vector<std::string> f{fEnt(i), fEnt(gClaseLinea[i]), fEnt(numero), fEnt(gMzInciLineasDibujo(1, i)),
-                                   fEnt(gMzInciLineasDibujo(2, i))};
-        for (long p = 1; p <= 12; ++p) f.push_back(fCoord(gPuntosLineas(p, i)));
-        f.push_back(gEtiqLineaTexto[i]);
-        f.push_back(fEnt(gEtiqLineaVisible[i] ? 1 : 0));
-        f.push_back(fDos(gEtiqLineaPos(1, i)));
-        f.push_back(fDos(gEtiqLineaPos(2, i)));
-        f.push_back(fTamano(gEtiqLineaTamano[i]));
-        f.push_back(fFuente(gEtiqLineaFuente[i]));
-        f.push_back(fEnt(gEtiqLineaColor[i]));
-        f.push_back(fEnt(gEtiqLineaEstilo[i]));
-        f.push_back(fEnt(gColorLinea[i]));
-        a.pLinea(fUnir(f));
+        Fila f(a);
+        f << fEnt(i) << fEnt(gClaseLinea[i]) << fEnt(numero) << fEnt(gMzInciLineasDibujo(1, i))
+          << fEnt(gMzInciLineasDibujo(2, i));
+        for (long p = 1; p <= 12; ++p) f << fCoord(gPuntosLineas(p, i));
+        f << gEtiqLineaTexto[i] << fEnt(gEtiqLineaVisible[i] ? 1 : 0) << fDos(gEtiqLineaPos(1, i))
+          << fDos(gEtiqLineaPos(2, i)) << fTamano(gEtiqLineaTamano[i]) << fFuente(gEtiqLineaFuente[i])
+          << fEnt(gEtiqLineaColor[i]) << fEnt(gEtiqLineaEstilo[i]) << fEnt(gColorLinea[i]);
+        f.pFin();
     }
     long visibles = 0;
     for (long i = 1; i <= gNumTextos; ++i)

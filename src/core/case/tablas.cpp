@@ -1,5 +1,7 @@
 #include "core/case/tablas.h"
 
+#include "core/base/reiniciar.h"
+
 namespace velk {
 
 TablasCaso gTablasCaso;
@@ -11,7 +13,7 @@ ArregloFijo<std::int16_t, 5> fParamAcuiferosInicial() {
     return p;
 }
 
-void pReiniciarTablasCaso() { gTablasCaso = TablasCaso{}; }
+void pReiniciarTablasCaso() { pReiniciarTablas(gTablasCaso); }
 
 void pDimensionarElementos() {
     long lista = static_cast<long>(gNumEmbalses) + gNumCondu1 + gNumCondu2 + gNumCondu3 + gNumCondu4 + gNumCondu5 +

@@ -88,12 +88,6 @@ bool pRecortarExtremoSegmento(double x1, double y1, double x2, double y2, double
     return true;
 }
 
-PuntosLinea fPuntosDeTabla(const Matriz<double>& tabla, long j) {
-    PuntosLinea p;
-    for (long k = 1; k <= 6; ++k) p[k] = PuntoLienzo{tabla(2 * k - 1, j), tabla(2 * k, j)};
-    return p;
-}
-
 ExtremosLinea fExtremosLinea(const PuntosLinea& p, double R) {
     ExtremosLinea e;
     bool hallado = false;

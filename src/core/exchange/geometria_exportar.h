@@ -38,7 +38,12 @@ struct ExtremosLinea {
 };
 
 // The six points of line `j` of a point table (rows 1..12 as gPuntosLineas).
-PuntosLinea fPuntosDeTabla(const Matriz<double>& tabla, long j);
+template <class M>
+PuntosLinea fPuntosDeTabla(const M& tabla, long j) {
+    PuntosLinea p;
+    for (long k = 1; k <= 6; ++k) p[k] = PuntoLienzo{tabla(2 * k - 1, j), tabla(2 * k, j)};
+    return p;
+}
 
 // The ends of a line, walking from P1 towards P2, P3 ... and from P6 towards P5,
 // P4 ... until a point lies farther than R / 2. When every point lies within R / 2 of

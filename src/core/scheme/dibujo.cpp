@@ -1,5 +1,7 @@
 #include "core/scheme/dibujo.h"
 
+#include "core/base/reiniciar.h"
+
 namespace velk {
 
 ArregloFijo<std::int16_t, 15> TablasVentanaEsquema::fClaseNudoDeClaseInicial() {
@@ -28,7 +30,7 @@ TablasVentanaEsquema gTablasVentanaEsquema;
 void pReiniciarDibujoEsquema() {
     const std::int16_t flechas = gDibujarSiempreFlechas;
     pReiniciarTablasDibujoEsquema();
-    gTablasVentanaEsquema = TablasVentanaEsquema{};
+    pReiniciarTablas(gTablasVentanaEsquema);
     gDibujarSiempreFlechas = flechas;
 }
 

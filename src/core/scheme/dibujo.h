@@ -65,7 +65,8 @@ struct TablasVentanaEsquema {
     // Secondary relations, 1..gNumLineasSec: six points (rows 1..12 as in
     // gPuntosLineas), class 21..29, number within the class, layer name.
     std::int32_t gNumLineasSec = 0;
-    Matriz<double> gPuntosLineasSec = Matriz<double>(12, kMaxElemDibujo);
+    // Memory only once a relation is drawn.
+    MatrizDiferida<double> gPuntosLineasSec = MatrizDiferida<double>(12, kMaxElemDibujo);
     Arreglo<std::int16_t> gTipoLineaAux = Arreglo<std::int16_t>(kMaxElemDibujo);
     Arreglo<std::int16_t> gNroLineaSecEnClase = Arreglo<std::int16_t>(kMaxElemDibujo);
     Arreglo<std::string> gCapaLineaAux;

@@ -35,7 +35,8 @@ Rgb fColorClaseLinea(long clase) {
     return {gColoresLineas(1, clase), gColoresLineas(2, clase), gColoresLineas(3, clase)};
 }
 
-PuntosLinea fCopia(const Matriz<double>& tabla, long j, double f) {
+template <class M>
+PuntosLinea fCopia(const M& tabla, long j, double f) {
     PuntosLinea p;
     for (long k = 1; k <= 6; ++k) p[k] = {f * tabla(2 * k - 1, j), f * tabla(2 * k, j)};
     return p;

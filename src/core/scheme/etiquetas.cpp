@@ -158,7 +158,7 @@ std::optional<EtiquetaEsquema> fEtiquetaEn(Lienzo& l, double x, double y) {
 }
 
 void pMoverExtremosLineas(double x0, double y0, double x1, double y1) {
-    auto mover = [&](Matriz<double>& puntos, long cuenta) {
+    auto mover = [&](auto& puntos, long cuenta) {
         for (long i = 1; i <= cuenta; ++i)
             for (long fila : {1L, 11L})
                 if (puntos(fila, i) == x0 && puntos(fila + 1, i) == y0) {

@@ -1,6 +1,7 @@
 #include "core/scheme/nombres_arch.h"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -18,11 +19,34 @@ namespace {
 std::function<void(const EstadoMenus&)> gAplicadorMenus;
 
 // The names in the case folder (in the order the folder lists them), read once while
-// the file names are set: a fixed name missing with its own letter case is looked for
-// among them, without listing the folder again for every name.
+// the file names are set: a fixed name is looked for among them (with its own letter
+// case first, then with any), and whether a file of the folder is there is answered
+// from them, without asking the file system again for every name.
 struct ListadoCarpeta {
     bool leido = false;
+    bool valido = false;  // the folder could be listed
     std::vector<std::string> nombres;
+    std::vector<bool> regulares;  // each name is a regular file (or a link to one)
+
+    void pLeer() {
+        if (leido) return;
+        leido = true;
+        std::error_code ec;
+        std::filesystem::directory_iterator it(std::filesystem::path(gCarpetaCaso), ec), fin;
+        if (ec) return;
+        for (; !ec && it != fin; it.increment(ec)) {
+            std::error_code ecTipo;
+            nombres.push_back(it->path().filename().string());
+            regulares.push_back(it->is_regular_file(ecTipo));
+        }
+        valido = !ec;
+    }
+    // The position of a name with its own letter case; -1 when it is not there.
+    long fPosicion(std::string_view nombre) const {
+        for (std::size_t k = 0; k < nombres.size(); ++k)
+            if (nombres[k] == nombre) return static_cast<long>(k);
+        return -1;
+    }
 };
 ListadoCarpeta* gListado = nullptr;
 
@@ -31,13 +55,12 @@ ListadoCarpeta* gListado = nullptr;
 std::string F(const char* nombre) {
     if (gCarpetaCaso.empty()) return std::string(nombre);
     if (!gListado) return fRutaEnCarpeta(gCarpetaCaso, nombre);
-    std::error_code ec;
-    const std::filesystem::path carpeta(gCarpetaCaso);
-    if (std::filesystem::exists(carpeta / nombre, ec)) return gCarpetaCaso + nombre;
-    if (!gListado->leido) {
-        gListado->leido = true;
-        for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
-            gListado->nombres.push_back(it->path().filename().string());
+    gListado->pLeer();
+    if (!gListado->valido) {
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::path(gCarpetaCaso) / nombre, ec)) return gCarpetaCaso + nombre;
+    } else if (gListado->fPosicion(nombre) >= 0) {
+        return gCarpetaCaso + nombre;
     }
     const std::string buscado = fMinusculasAscii(nombre);
     for (const auto& n : gListado->nombres)
@@ -71,6 +94,13 @@ void pAplicarEstadoMenus() {
 
 bool fExisteArchivoCaso(const std::string& ruta) {
     if (ruta.empty()) return false;
+    // A file right in the listed case folder.
+    if (gListado && gListado->valido && !gCarpetaCaso.empty() && ruta.size() > gCarpetaCaso.size() &&
+        ruta.compare(0, gCarpetaCaso.size(), gCarpetaCaso) == 0 && gCarpetaCaso.back() == '/' &&
+        ruta.find('/', gCarpetaCaso.size()) == std::string::npos) {
+        const long k = gListado->fPosicion(std::string_view(ruta).substr(gCarpetaCaso.size()));
+        return k >= 0 && gListado->regulares[static_cast<std::size_t>(k)];
+    }
     std::error_code ec;
     return std::filesystem::is_regular_file(std::filesystem::path(ruta), ec);
 }

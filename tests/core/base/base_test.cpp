@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "core/base/archivos.h"
 #include "core/base/arreglo.h"
@@ -41,6 +42,63 @@ TEST(Arreglo, UnoEnAdelanteYIndicesVigilados) {
     m.redimPreservar(4, 1);
     EXPECT_EQ(m(2, 1), 0);
     EXPECT_THROW(m(2, 3), ErrorIndice);
+}
+
+// The deferred tables read as zeros until written, take memory only up to what was
+// written, and compare by their values whatever memory each holds.
+TEST(Arreglo, LosDiferidosTomanMemoriaAlEscribirse) {
+    ArregloDiferido<double> a(40);
+    const ArregloDiferido<double>& lectura = a;
+    EXPECT_EQ(a.ultimo(), 40);
+    EXPECT_EQ(lectura[40], 0);
+    EXPECT_EQ(a.fOcupados(), 0u);
+    EXPECT_THROW(lectura[41], ErrorIndice);
+    EXPECT_THROW(a[-1], ErrorIndice);
+    a[3] = 1.5;
+    EXPECT_EQ(a.fOcupados(), 4u);
+    EXPECT_EQ(lectura[3], 1.5);
+    EXPECT_EQ(lectura[39], 0);
+
+    ArregloDiferido<double> b(40);
+    EXPECT_NE(a, b);
+    b[39] = 0;  // a zero written is the same as one never written
+    b[3] = 1.5;
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(b, a);
+    EXPECT_NE(a, ArregloDiferido<double>(41));
+    a.redimPreservar(2);
+    EXPECT_EQ(a, ArregloDiferido<double>(2));
+    a.redimPreservar(60);
+    EXPECT_EQ(lectura[3], 0);
+    b.redim(40);
+    EXPECT_EQ(b, ArregloDiferido<double>(40));
+    EXPECT_EQ(b.fOcupados(), 0u);
+
+    MatrizDiferida<double> m(40, 10);
+    const MatrizDiferida<double>& mLectura = m;
+    EXPECT_EQ(mLectura(40, 10), 0);
+    EXPECT_EQ(m.fOcupados(), 0u);
+    EXPECT_THROW(m(41, 0), ErrorIndice);
+    EXPECT_THROW(m(0, 11), ErrorIndice);
+    m(2, 4) = 5;
+    EXPECT_EQ(m.fOcupados(), 33u);  // rows 0..2 of eleven positions
+    MatrizDiferida<double> otra(40, 10);
+    EXPECT_NE(m, otra);
+    otra(2, 4) = 5;
+    otra(30, 0) = 0;
+    EXPECT_EQ(m, otra);
+    m.redimPreservar(50, 3);
+    EXPECT_EQ(mLectura(2, 3), 0);
+    m.redimPreservar(50, 4);
+    EXPECT_EQ(mLectura(2, 4), 0);  // the column left out is gone
+    MatrizDiferida<double> ancha(5, 10);
+    ancha(4, 7) = 2;
+    ancha(1, 1) = -1;
+    ancha.redimPreservar(60, 8);
+    EXPECT_EQ(ancha.ultimo1(), 60);
+    EXPECT_EQ(ancha(4, 7), 2);
+    EXPECT_EQ(ancha(1, 1), -1);
+    EXPECT_EQ(ancha(60, 8), 0);
 }
 
 TEST(Codificacion, Windows1252IdaYVuelta) {
@@ -135,6 +193,55 @@ TEST_F(PruebaVelk, ArchivosConCrLfYReemplazoSeguro) {
     EXPECT_FALSE(grande.fGuardar());
     pUsarLimiteEscritura(0);
     ASSERT_TRUE(fLeerBytes(carpeta / "d.txt", bytes));
+    EXPECT_EQ(bytes, "antes");
+    // Long runs without accents around a line with them.
+    std::vector<std::string> tramos;
+    ArchivoTexto largo(carpeta / "g.txt");
+    for (int i = 0; i < 40000; ++i) {
+        tramos.push_back(i == 20000 ? "Peña " + std::to_string(i) : "1.5 " + std::to_string(i));
+        largo.pLinea(tramos.back());
+    }
+    ASSERT_TRUE(fEscribirLineas(carpeta / "h.txt", tramos));
+    ASSERT_TRUE(largo.fGuardar());
+    ASSERT_TRUE(fLeerBytes(carpeta / "h.txt", esperado));
+    ASSERT_TRUE(fLeerBytes(carpeta / "g.txt", bytes));
+    EXPECT_EQ(bytes, esperado);
+
+    // Written in parts as the lines gather: the same bytes, and the file appears only
+    // once it is saved whole. One left unsaved, or cut short by a full disk, leaves
+    // the target as it was and nothing temporary behind.
+    const auto fPorPartes = [&](const std::filesystem::path& ruta) {
+        auto a = std::make_unique<ArchivoTexto>(ruta);
+        a->pEscribirPorPartes();
+        for (const auto& l : tramos) a->pLinea(l);
+        return a;
+    };
+    {
+        const auto a = fPorPartes(carpeta / "partes.txt");
+        EXPECT_FALSE(std::filesystem::exists(carpeta / "partes.txt"));
+        ASSERT_TRUE(a->fGuardar());
+    }
+    ASSERT_TRUE(fLeerBytes(carpeta / "partes.txt", bytes));
+    EXPECT_EQ(bytes, esperado);
+    ASSERT_TRUE(fEscribirBytes(carpeta / "partes.txt", "antes"));
+    fPorPartes(carpeta / "partes.txt");
+    pUsarLimiteEscritura(esperado.size() / 2);
+    EXPECT_FALSE(fPorPartes(carpeta / "partes.txt")->fGuardar());
+    pUsarLimiteEscritura(0);
+    ASSERT_TRUE(fLeerBytes(carpeta / "partes.txt", bytes));
+    EXPECT_EQ(bytes, "antes");
+
+    // A copy has the bytes of its source; one that cannot be made in full, or whose
+    // source is not there, leaves the target as it was.
+    ASSERT_TRUE(fCopiarArchivo(carpeta / "h.txt", carpeta / "copia.txt"));
+    ASSERT_TRUE(fLeerBytes(carpeta / "copia.txt", bytes));
+    EXPECT_EQ(bytes, esperado);
+    ASSERT_TRUE(fEscribirBytes(carpeta / "copia.txt", "antes"));
+    pUsarLimiteEscritura(esperado.size() / 2);
+    EXPECT_FALSE(fCopiarArchivo(carpeta / "h.txt", carpeta / "copia.txt"));
+    pUsarLimiteEscritura(0);
+    EXPECT_FALSE(fCopiarArchivo(carpeta / "no-hay.txt", carpeta / "copia.txt"));
+    ASSERT_TRUE(fLeerBytes(carpeta / "copia.txt", bytes));
     EXPECT_EQ(bytes, "antes");
     for (auto& e : std::filesystem::directory_iterator(carpeta))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();

@@ -40,7 +40,16 @@ protected:
 
 TEST_F(Caso, LaDemostracionSeAbreYSeGuardaIgual) {
     const auto muestras = prueba::fRutaFuente("samples/cuenca-demostracion");
-    ASSERT_TRUE(fAbrirCaso(muestras.generic_string() + "/Cuenca.rhs"));
+    // The physical data file is read once: its first check and its reader share it.
+    int lecturas = 0;
+    pUsarFallaLectura([&](const fs::path& ruta) {
+        lecturas += ruta.filename() == "Cuenca.rhs";
+        return false;
+    });
+    const auto abierto = fAbrirCaso(muestras.generic_string() + "/Cuenca.rhs");
+    pUsarFallaLectura({});
+    ASSERT_TRUE(abierto);
+    EXPECT_EQ(lecturas, 1);
     EXPECT_TRUE(interaccion.mostrados.empty());
     EXPECT_EQ(gNumEmbalses, 2);
     EXPECT_EQ(gNumUsos, 3);

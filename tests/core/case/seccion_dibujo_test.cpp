@@ -183,6 +183,46 @@ TEST_F(SeccionDibujo, SeLeeLoQueSeEscribe) {
     EXPECT_EQ(fEscribir(), l);
 }
 
+// The tables the section fills start clean even over what a larger drawing left in
+// them: read twice, the second time over leftovers, they come out the same.
+TEST_F(SeccionDibujo, LeidaSobreOtroDibujoQuedaIgual) {
+    pDibujoPequenio();
+    const auto l = fEscribir();
+    pReiniciarCaso();
+    gNumEmbalses = 1;
+    ASSERT_TRUE(fLeer(l));
+    const auto d = gTablasDibujo;
+    const auto e = gTablasDibujoEsquema;
+    for (long i = 1; i <= kMaxElemDibujo; ++i) {
+        gCoordNudos(2, i) = gPuntosLineas(12, i) = gEtiqNudoPos(1, i) = gEtiqLineaPos(2, i) = 7;
+        gEtiqNudoTamano[i] = gEtiqNudoVisible[i] = gEtiqNudoEstilo[i] = gNumLineasEnNudo(2, i) = 3;
+        gEtiqLineaTamano[i] = gEtiqLineaVisible[i] = gEtiqLineaEstilo[i] = 3;
+        gEtiqNudoColor[i] = gColorNudo[i] = gColorLinea[i] = gEtiqLineaColor[i] = 5;
+        gEtiqNudoFuente[i] = gEtiqNudoTexto[i] = gEtiqLineaTexto[i] = gEtiqLineaFuente[i] = "resto";
+    }
+    gNumNudosPorClase[3] = gNumLineasPorClase[7] = 9;
+    pReiniciarTablasCaso();
+    gNumEmbalses = 1;
+    ASSERT_TRUE(fLeer(l));
+    EXPECT_EQ(gCoordNudos, d.gCoordNudos);
+    EXPECT_EQ(gPuntosLineas, d.gPuntosLineas);
+    EXPECT_EQ(gEtiqNudoPos, d.gEtiqNudoPos);
+    EXPECT_EQ(gEtiqLineaPos, e.gEtiqLineaPos);
+    for (auto [t, antes] : {std::pair{&gEtiqNudoTamano, &d.gEtiqNudoTamano}, {&gEtiqNudoVisible, &d.gEtiqNudoVisible},
+                            {&gEtiqNudoEstilo, &d.gEtiqNudoEstilo}, {&gEtiqLineaTamano, &e.gEtiqLineaTamano},
+                            {&gEtiqLineaVisible, &e.gEtiqLineaVisible}, {&gEtiqLineaEstilo, &e.gEtiqLineaEstilo}})
+        EXPECT_EQ(*t, *antes);
+    for (auto [t, antes] : {std::pair{&gEtiqNudoColor, &d.gEtiqNudoColor}, {&gColorNudo, &d.gColorNudo},
+                            {&gColorLinea, &d.gColorLinea}, {&gEtiqLineaColor, &e.gEtiqLineaColor}})
+        EXPECT_EQ(*t, *antes);
+    for (auto [t, antes] : {std::pair{&gEtiqNudoFuente, &d.gEtiqNudoFuente}, {&gEtiqNudoTexto, &d.gEtiqNudoTexto},
+                            {&gEtiqLineaTexto, &d.gEtiqLineaTexto}, {&gEtiqLineaFuente, &e.gEtiqLineaFuente}})
+        EXPECT_EQ(*t, *antes);
+    EXPECT_EQ(gNumLineasEnNudo, d.gNumLineasEnNudo);
+    EXPECT_EQ(gNumNudosPorClase, d.gNumNudosPorClase);
+    EXPECT_EQ(gNumLineasPorClase, d.gNumLineasPorClase);
+}
+
 TEST_F(SeccionDibujo, UnElementoSinNumeroNoSeGuarda) {
     pDibujoPequenio();
     for (int caso = 0; caso < 2; ++caso) {
