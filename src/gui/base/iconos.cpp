@@ -194,8 +194,12 @@ public:
         if (!info.exists() || info.lastModified() < QFileInfo(carpeta).lastModified()) return;
         QFile archivo(info.absoluteFilePath());
         if (!archivo.open(QIODevice::ReadOnly)) return;
-        const QByteArray bytes = archivo.readAll();
-        cache_ = CacheIconos(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        // Read straight into the text the cache keeps (a large file, not copied twice).
+        std::string bytes(static_cast<std::size_t>(std::max<qint64>(archivo.size(), 0)), '\0');
+        const qint64 leidos = archivo.read(bytes.data(), static_cast<qint64>(bytes.size()));
+        if (leidos < 0) return;
+        bytes.resize(static_cast<std::size_t>(leidos));
+        cache_ = CacheIconos(std::move(bytes));
         valida_ = cache_.fValida();
         for (const std::string& c : cache_.fCarpetas())
             if (info.lastModified() < QFileInfo(carpeta + u'/' + QString::fromStdString(c)).lastModified())
