@@ -784,9 +784,14 @@ frmPaths& frmMain::fFrmPaths() {
 void frmMain::closeEvent(QCloseEvent* e) {
     if (!salir_) {
         // The scheme window goes first; it may keep the case open.
-        if (gFrmOrugc && !gFrmOrugc->fCerrar()) {
-            e->ignore();
-            return;
+        if (gFrmOrugc) {
+            cerrandose_ = true;
+            const bool cerrada = gFrmOrugc->fCerrar();
+            cerrandose_ = false;
+            if (!cerrada) {
+                e->ignore();
+                return;
+            }
         }
         if (!isMinimized()) {
             if (auto s = fAjustes()) {

@@ -273,6 +273,9 @@ public:
     // Whether the chart panel's widgets are built; `pConstruirPanelGrafico` builds them
     // (once) and runs `alConstruirPanelGrafico`.
     bool fPanelGraficoConstruido() const { return panelConstruido_; }
+    // While the window is closing: the scheme window it closes on the way leaves the
+    // menu bar as it is (the bar goes with the window).
+    bool fCerrandose() const { return cerrandose_; }
     void pConstruirPanelGrafico();
     // Connects the new widgets and applies the kept captions and state (set by the
     // chart part).
@@ -336,6 +339,7 @@ private:
     std::unique_ptr<frmSimOpti> frmSimOpti_;
     std::unique_ptr<frmPaths> frmPaths_;
     bool salir_ = false;
+    bool cerrandose_ = false;
 };
 
 template <typename T>

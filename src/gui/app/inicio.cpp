@@ -1,6 +1,7 @@
 // Start-up of the program.
 
 #include <QAction>
+#include <QThreadPool>
 
 #include "core/app/aplicacion.h"
 #include "core/app/programas.h"
@@ -21,6 +22,11 @@ frmMain* pIniciarPrograma(const std::string& carpetaPrograma, const std::string&
 
     // The icon theme and the program's icon before the first window.
     pPrepararIconos();
+    // Qt splits a tall fill (a vertical tool bar, a scroll bar) among the threads of its
+    // shared pool, one per core; the program paints windows, not posters: starting
+    // those threads (and the page-table flushes every thread adds) costs more than the
+    // fills gain. The program starts no work of its own in that pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     auto* f = new frmMain;
     f->setAttribute(Qt::WA_DeleteOnClose);
     gFrmMain = f;

@@ -194,8 +194,12 @@ public:
         if (!info.exists() || info.lastModified() < QFileInfo(carpeta).lastModified()) return;
         QFile archivo(info.absoluteFilePath());
         if (!archivo.open(QIODevice::ReadOnly)) return;
-        const QByteArray bytes = archivo.readAll();
-        cache_ = CacheIconos(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        // Read straight into the text the cache keeps (a large file, not copied twice).
+        std::string bytes(static_cast<std::size_t>(std::max<qint64>(archivo.size(), 0)), '\0');
+        const qint64 leidos = archivo.read(bytes.data(), static_cast<qint64>(bytes.size()));
+        if (leidos < 0) return;
+        bytes.resize(static_cast<std::size_t>(leidos));
+        cache_ = CacheIconos(std::move(bytes));
         valida_ = cache_.fValida();
         for (const std::string& c : cache_.fCarpetas())
             if (info.lastModified() < QFileInfo(carpeta + u'/' + QString::fromStdString(c)).lastModified())
@@ -223,14 +227,22 @@ struct Tema {
     bool valido = false;
 };
 
-// The sections of a theme's "index.theme" in the order written, each with its keys:
-// "[section]" lines, then "key=value" lines; lines starting with "#" or ";" are
-// comments. (Only the guess of the files to read beforehand depends on it: Qt reads
-// the file itself for its lookup.)
+// The sections of a theme's "index.theme" in the order written, each with the keys
+// the guess below uses: "[section]" lines, then "key=value" lines; lines starting with
+// "#" or ";" are comments. Other keys (the long folder list among them) are skipped
+// unread. (Only the guess of the files to read beforehand depends on it: Qt reads the
+// file itself for its lookup.)
 struct SeccionIndice {
     QString nombre;
     QHash<QString, QString> claves;
 };
+
+bool fClaveUsada(QByteArrayView clave) {
+    static constexpr const char* kUsadas[] = {"Size", "Type", "Threshold", "MinSize", "MaxSize", "Scale", "Inherits"};
+    for (const char* u : kUsadas)
+        if (clave == QByteArrayView(u)) return true;
+    return false;
+}
 
 QList<SeccionIndice> fLeerIndiceTema(const QString& archivo) {
     QList<SeccionIndice> r;
@@ -238,11 +250,17 @@ QList<SeccionIndice> fLeerIndiceTema(const QString& archivo) {
     if (!f.open(QIODevice::ReadOnly)) return r;
     QHash<QString, qsizetype> posicion;
     SeccionIndice* actual = nullptr;
-    for (const QByteArray& cruda : f.readAll().split('\n')) {
-        const QByteArray linea = cruda.trimmed();
+    const QByteArray todo = f.readAll();
+    const QByteArrayView texto(todo);
+    qsizetype desde = 0;
+    while (desde < texto.size()) {
+        qsizetype fin = texto.indexOf('\n', desde);
+        if (fin < 0) fin = texto.size();
+        const QByteArrayView linea = texto.sliced(desde, fin - desde).trimmed();
+        desde = fin + 1;
         if (linea.isEmpty() || linea.startsWith('#') || linea.startsWith(';')) continue;
         if (linea.startsWith('[') && linea.endsWith(']')) {
-            const QString nombre = QString::fromUtf8(linea.mid(1, linea.size() - 2).trimmed());
+            const QString nombre = QString::fromUtf8(linea.sliced(1, linea.size() - 2).trimmed());
             auto i = posicion.constFind(nombre);
             if (i == posicion.cend()) {
                 i = posicion.insert(nombre, r.size());
@@ -253,8 +271,9 @@ QList<SeccionIndice> fLeerIndiceTema(const QString& archivo) {
         }
         const qsizetype igual = linea.indexOf('=');
         if (actual == nullptr || igual <= 0) continue;
-        actual->claves.insert(QString::fromUtf8(linea.left(igual).trimmed()),
-                              QString::fromUtf8(linea.mid(igual + 1).trimmed()));
+        const QByteArrayView clave = linea.first(igual).trimmed();
+        if (!fClaveUsada(clave)) continue;
+        actual->claves.insert(QString::fromUtf8(clave), QString::fromUtf8(linea.sliced(igual + 1).trimmed()));
     }
     return r;
 }

@@ -761,7 +761,8 @@ bool frmOrugc::fCerrar() {
     if (!fPreguntarGuardar()) return false;
     pCerrarEsquema();
     cerrada_ = true;
-    pMenusEnPrincipal(false);
+    // The main window's menus go back, unless that window is closing.
+    if (!(gFrmMain && gFrmMain->fCerrandose())) pMenusEnPrincipal(false);
     if (gFrmOrugc == this) gFrmOrugc = nullptr;
     QWidget* ventana = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     ventana->hide();

@@ -1,11 +1,13 @@
 // The icons read without Qt's format guessing are the pictures Qt itself shows: the
 // style's extension and maximise pictures and the theme's icons, at every size, mode
 // and direction; and a start-up on the demonstration case loads no image plugin, not
-// even the SVG one (its own icons were drawn by the build), and builds no chart panel.
+// even the SVG one (its own icons were drawn by the build), builds no chart panel and
+// paints with at most one helper thread.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -118,6 +120,45 @@ TEST_F(ArranqueSinPlugins, ArrancarNoCargaLosPluginsDeImagen) {
     ASSERT_FALSE(pintada.isNull());
     EXPECT_EQ(fPluginsDeImagen(true), antes);
     EXPECT_FALSE(f->fPanelGraficoConstruido());
+    if (gFrmOrugc) gFrmOrugc->fCerrar();
+    gCarpetaModelos.clear();
+    pCerrar(f);
+}
+
+// The threads of Qt's shared pool alive in this process.
+int fHilosDelPool() {
+    int r = 0;
+    const QDir tareas(QStringLiteral("/proc/self/task"));
+    for (const QString& t : tareas.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile nombre(tareas.filePath(t + QStringLiteral("/comm")));
+        if (nombre.open(QIODevice::ReadOnly) && nombre.readAll().trimmed() == "Thread (pooled)") ++r;
+    }
+    return r;
+}
+
+// Qt splits a tall fill (a vertical tool bar, a scroll bar) among the threads of its
+// shared pool, one per core: starting them costs a start-up more than the fills gain.
+TEST_F(ArranqueSinPlugins, PintarUsaUnSoloHiloDeAyuda) {
+    if (fHilosDelPool() > 1) GTEST_SKIP() << "pool threads started by an earlier test in this process";
+    frmMain* f = nullptr;
+    ASSERT_NE(fAbrirDemostracion(carpeta / "cuenca", f,
+                                 [](frmMain& m) {
+                                     pConectarShell(m);
+                                     pConectarArchivoEsquema();
+                                 }),
+              nullptr);
+    f->resize(900, 900);
+    ASSERT_FALSE(f->grab().toImage().isNull());
+    // A plain picture as tall as the window, filled through the same rasteriser.
+    QImage alta(60, 900, QImage::Format_ARGB32_Premultiplied);
+    alta.fill(Qt::white);
+    {
+        QPainter p(&alta);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 3));
+        for (int x = 5; x < 60; x += 10) p.drawLine(QPointF(x, 0), QPointF(x + 0.5, 899));
+    }
+    EXPECT_LE(fHilosDelPool(), 1);
     if (gFrmOrugc) gFrmOrugc->fCerrar();
     gCarpetaModelos.clear();
     pCerrar(f);

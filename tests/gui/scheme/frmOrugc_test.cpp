@@ -471,6 +471,31 @@ TEST_F(PruebaEsquema, VentanaCreadaConOtroIdiomaSeRotula) {
     EXPECT_EQ(e->mnuZoomTotal->text(), fTId(20277));
 }
 
+// Closing the main window closes the scheme window first; the menu bar, which goes
+// with the main window, is not given its own menus back on the way.
+TEST_F(PruebaEsquema, CerrarLaPrincipalCierraElEsquemaSinRehacerLaBarra) {
+    frmOrugc* e = fNuevo();
+    ASSERT_NE(e, nullptr);
+    struct Contador : QObject {
+        int cambios = 0;
+        bool eventFilter(QObject*, QEvent* ev) override {
+            if (ev->type() == QEvent::ActionAdded || ev->type() == QEvent::ActionRemoved) ++cambios;
+            return false;
+        }
+    } contador;
+    QPointer<frmMain> principal(f);
+    f->menuBar()->installEventFilter(&contador);
+    EXPECT_TRUE(f->close());
+    f->menuBar()->removeEventFilter(&contador);
+    EXPECT_EQ(contador.cambios, 0);
+    EXPECT_EQ(gFrmOrugc, nullptr);
+    EXPECT_EQ(gNumDocumentos, 0);
+    EXPECT_FALSE(f->fCerrandose());
+    pVaciarEliminados();
+    EXPECT_TRUE(principal.isNull());
+    f = nullptr;
+}
+
 TEST_F(PruebaEsquema, CerrarSinCambiosNoPregunta) {
     frmOrugc* e = fNuevo();
     ASSERT_NE(e, nullptr);
