@@ -1,6 +1,7 @@
 #include "gui/base/iconos.h"
 
 #include "core/base/cache_iconos.h"
+#include "core/base/indice_tema.h"
 #include "gui/base/dibujo_svg.h"
 
 #include <algorithm>
@@ -227,53 +228,26 @@ struct Tema {
     bool valido = false;
 };
 
-// The sections of a theme's "index.theme" in the order written, each with the keys
-// the guess below uses: "[section]" lines, then "key=value" lines; lines starting with
-// "#" or ";" are comments. Other keys (the long folder list among them) are skipped
-// unread. (Only the guess of the files to read beforehand depends on it: Qt reads the
-// file itself for its lookup.)
+// The sections of a theme's "index.theme" with the keys the guess below uses (read
+// by the core's reader; only the guess of the files to read beforehand depends on
+// it: Qt reads the file itself for its lookup).
 struct SeccionIndice {
     QString nombre;
     QHash<QString, QString> claves;
 };
 
-bool fClaveUsada(QByteArrayView clave) {
-    static constexpr const char* kUsadas[] = {"Size", "Type", "Threshold", "MinSize", "MaxSize", "Scale", "Inherits"};
-    for (const char* u : kUsadas)
-        if (clave == QByteArrayView(u)) return true;
-    return false;
-}
-
 QList<SeccionIndice> fLeerIndiceTema(const QString& archivo) {
     QList<SeccionIndice> r;
     QFile f(archivo);
     if (!f.open(QIODevice::ReadOnly)) return r;
-    QHash<QString, qsizetype> posicion;
-    SeccionIndice* actual = nullptr;
     const QByteArray todo = f.readAll();
-    const QByteArrayView texto(todo);
-    qsizetype desde = 0;
-    while (desde < texto.size()) {
-        qsizetype fin = texto.indexOf('\n', desde);
-        if (fin < 0) fin = texto.size();
-        const QByteArrayView linea = texto.sliced(desde, fin - desde).trimmed();
-        desde = fin + 1;
-        if (linea.isEmpty() || linea.startsWith('#') || linea.startsWith(';')) continue;
-        if (linea.startsWith('[') && linea.endsWith(']')) {
-            const QString nombre = QString::fromUtf8(linea.sliced(1, linea.size() - 2).trimmed());
-            auto i = posicion.constFind(nombre);
-            if (i == posicion.cend()) {
-                i = posicion.insert(nombre, r.size());
-                r.append({nombre, {}});
-            }
-            actual = &r[*i];
-            continue;
-        }
-        const qsizetype igual = linea.indexOf('=');
-        if (actual == nullptr || igual <= 0) continue;
-        const QByteArrayView clave = linea.first(igual).trimmed();
-        if (!fClaveUsada(clave)) continue;
-        actual->claves.insert(QString::fromUtf8(clave), QString::fromUtf8(linea.sliced(igual + 1).trimmed()));
+    const auto secciones = velk::fLeerIndiceTema(std::string_view(todo.constData(), static_cast<std::size_t>(todo.size())),
+                                                 {"Size", "Type", "Threshold", "MinSize", "MaxSize", "Scale", "Inherits"});
+    r.reserve(static_cast<qsizetype>(secciones.size()));
+    for (const auto& seccion : secciones) {
+        SeccionIndice s{QString::fromStdString(seccion.nombre), {}};
+        for (const auto& [clave, valor] : seccion.claves) s.claves.insert(QString::fromStdString(clave), QString::fromStdString(valor));
+        r.append(std::move(s));
     }
     return r;
 }
