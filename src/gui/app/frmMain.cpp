@@ -43,6 +43,7 @@
 #include "core/charts/tabla_valores.h"
 #include "gui/app/frmAboutVelk.h"
 #include "gui/app/frmConvertirApo.h"
+#include "gui/app/panel_elementos.h"
 #include "gui/app/frmPaths.h"
 #include "gui/app/frmSimOpti.h"
 #include "gui/app/ventana_esquema.h"
@@ -1106,7 +1107,7 @@ void frmMain::pCopiarImagen() {
     QWidget* activa = QApplication::activeWindow();
     if (!activa) activa = this;
     QApplication::clipboard()->setPixmap(activa->grab());
-    fPanel(3)->setText(QString::fromStdString(fTexto(131)));
+    pIndicarEnPanel(*this, 131);
 }
 
 // ---------------------------------------------------------------- main tool bar

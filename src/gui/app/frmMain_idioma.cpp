@@ -14,6 +14,7 @@
 #include "core/base/textos.h"
 #include "core/economics/valor_recurso.h"
 #include "gui/app/frmMain.h"
+#include "gui/app/panel_elementos.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/rotulos.h"
 #include "gui/charts/panel_grafico_qt.h"
@@ -76,6 +77,7 @@ void pNombresIdiomaMDI(frmMain& f, bool conCaso) {
 
     if (f.OBopti->isChecked()) f.fPanel(1)->setText(fTSinMarca(162));
     if (f.OBsim->isChecked()) f.fPanel(1)->setText(fTSinMarca(161));
+    pReindicarPanel(f);
 
     // Resource-value panel.
     f.LelemVMR[0]->setText(fT(1135));

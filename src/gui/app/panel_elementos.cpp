@@ -103,7 +103,10 @@ void CBele_Click(frmMain& f, int lista) {
     pElegirAccion(f, 2);
     const std::string nombre = fNombreParaEtiqueta(texto, lista, f.CBtipoEle->currentIndex());
     f.Lmensajes->setText(fQ(nombre));
-    f.fPanel(3)->setText(nombre.empty() ? fT(1779) : fT(1559) + fQ(nombre));
+    if (nombre.empty())
+        pIndicarEnPanel(f, 1779);
+    else
+        pIndicarEnPanel(f, 1559, fQ(nombre));
 }
 
 void OBeleOrden_Click(frmMain& f, int indice) {
@@ -127,19 +130,38 @@ void CBactualizarListaElem_Click(frmMain& f) {
     pLlenarComboElementosMain(f);
 }
 
+void pIndicarEnPanel(frmMain& f, int n, const QString& resto) {
+    QLabel* panel = f.fPanel(3);
+    const QString texto = fT(n) + resto;
+    panel->setText(texto);
+    panel->setProperty("indicacion", n);
+    panel->setProperty("indicacionResto", resto);
+    panel->setProperty("indicacionPuesta", texto);
+}
+
+void pReindicarPanel(frmMain& f) {
+    QLabel* panel = f.fPanel(3);
+    const QVariant n = panel->property("indicacion");
+    if (!n.isValid() || panel->text() != panel->property("indicacionPuesta").toString()) return;
+    pIndicarEnPanel(f, n.toInt(), panel->property("indicacionResto").toString());
+}
+
 void CBaccion_Click(frmMain& f) {
     const int i = f.CBaccion->currentIndex();
     for (int b = 7; b <= 11; ++b) f.fBoton(b)->setChecked(false);
     if (gNumDocumentos == 1 && gFrmOrugc && i >= 0) gFrmOrugc->pFijarAccion(i);
     static const int kIndicaciones[] = {1771, 1770, 1779, 1778};
-    if (i >= 0 && i <= 3) f.fPanel(3)->setText(fT(kIndicaciones[i]));
+    if (i >= 0 && i <= 3) pIndicarEnPanel(f, kIndicaciones[i]);
     f.activateWindow();
 }
 
 void pFijarLmensajes(frmMain& f, const QString& texto) {
     f.Lmensajes->setText(texto);
     if (f.CBaccion->currentIndex() != 2) return;
-    f.fPanel(3)->setText(texto.isEmpty() ? fT(1779) : fT(1559) + texto);
+    if (texto.isEmpty())
+        pIndicarEnPanel(f, 1779);
+    else
+        pIndicarEnPanel(f, 1559, texto);
 }
 
 void pElegirAccion(frmMain& f, int i) {

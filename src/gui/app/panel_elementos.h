@@ -8,6 +8,7 @@
 // selection as a click.
 
 #include <QComboBox>
+#include <QString>
 
 #include <cstdint>
 
@@ -32,6 +33,12 @@ void pLlenarComboElementos(const QComboBox& CBtipoEle, QComboBox& CBele0, QCombo
 // The main window's own lists, as the main window fills them.
 void pLlenarComboClasesMain(frmMain& f);
 void pLlenarComboElementosMain(frmMain& f);
+
+// The status bar's hint (its fourth panel): text n of the table, with `resto` after
+// it. A language switch captions it again (`pReindicarPanel`) unless something else
+// wrote the panel since.
+void pIndicarEnPanel(frmMain& f, int n, const QString& resto = {});
+void pReindicarPanel(frmMain& f);
 
 // Handlers of the panel and of the main tool bar's action list and mode options.
 void CBtipoEle_Click(frmMain& f);

@@ -1,4 +1,5 @@
 #include "gui/scheme/edicion_esquema.h"
+#include "gui/app/panel_elementos.h"
 
 #include <QAction>
 #include <QCursor>
@@ -40,7 +41,9 @@ void pPanel(int i, const QString& texto) {
     if (gFrmMain) gFrmMain->fPanel(i)->setText(texto);
 }
 
-void pIndicar(int texto) { pPanel(3, fT(texto)); }
+void pIndicar(int texto) {
+    if (gFrmMain) pIndicarEnPanel(*gFrmMain, texto);
+}
 
 void pMostrarPosicion(double x, double y) {
     const QLocale local;

@@ -18,6 +18,7 @@
 #include "gui/app/frmConvertirApo.h"
 #include "gui/app/frmPaths.h"
 #include "gui/app/frmSimOpti.h"
+#include "gui/app/panel_elementos.h"
 #include "gui/base/rotulos.h"
 #include "prueba_app.h"
 
@@ -92,6 +93,28 @@ TEST_F(PruebaIdiomasMain, ListasYPanelesDeEstadoSinElMarcadorEnOtroIdioma) {
     f->mnuHerrIdioma[3]->trigger();
     EXPECT_EQ(f->fPanel(1)->text(), fTId(30162).mid(1));
     EXPECT_EQ(f->CBaccion->itemText(0), fTId(30533).mid(1));
+    pCerrar(f);
+}
+
+// The status bar's hint follows the language, the selected element's name kept; a
+// panel written since by something else is left as it is.
+TEST_F(PruebaIdiomasMain, LaIndicacionDelPanelSigueAlIdioma) {
+    frmMain* f = fIniciar();
+    for (const char* a : {"Nudos", "Líneas", "Selecc.", "Zoom"}) f->CBaccion->addItem(QString::fromUtf8(a));
+    f->CBaccion->setCurrentIndex(2);
+    CBaccion_Click(*f);
+    EXPECT_EQ(f->fPanel(3)->text(), fTId(11779));
+    f->mnuHerrIdioma[2]->trigger();
+    EXPECT_EQ(f->fPanel(3)->text(), fTId(21779));
+
+    pFijarLmensajes(*f, "Embalse 1");
+    EXPECT_EQ(f->fPanel(3)->text(), fTId(21559) + "Embalse 1");
+    f->mnuHerrIdioma[3]->trigger();
+    EXPECT_EQ(f->fPanel(3)->text(), fTId(31559) + "Embalse 1");
+
+    f->fPanel(3)->clear();
+    f->mnuHerrIdioma[1]->trigger();
+    EXPECT_EQ(f->fPanel(3)->text(), "");
     pCerrar(f);
 }
 
