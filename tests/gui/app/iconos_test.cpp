@@ -88,7 +88,23 @@ TEST(Iconos, LosDelTemaSonLosDeQt) {
     }
 }
 
-using ArranqueSinPlugins = PruebaApp;
+class ArranqueSinPlugins : public PruebaApp {
+protected:
+    // The demonstration case opened in a main window connected as at start-up.
+    void pAbrirComoAlArrancar(frmMain*& f) {
+        ASSERT_NE(fAbrirDemostracion(carpeta / "cuenca", f,
+                                     [](frmMain& m) {
+                                         pConectarShell(m);
+                                         pConectarArchivoEsquema();
+                                     }),
+                  nullptr);
+    }
+    void pCerrarComoAlSalir(frmMain* f) {
+        if (gFrmOrugc) gFrmOrugc->fCerrar();
+        gCarpetaModelos.clear();
+        pCerrar(f);
+    }
+};
 
 // The image plugins loaded so far, but the SVG one unless `conSvg`.
 QStringList fPluginsDeImagen(bool conSvg = false) {
@@ -108,21 +124,14 @@ TEST_F(ArranqueSinPlugins, ArrancarNoCargaLosPluginsDeImagen) {
     if (!fPluginsDeImagen().isEmpty()) GTEST_SKIP() << "image plugins loaded by an earlier test in this process";
     const QStringList antes = fPluginsDeImagen(true);
     frmMain* f = nullptr;
-    ASSERT_NE(fAbrirDemostracion(carpeta / "cuenca", f,
-                                 [](frmMain& m) {
-                                     pConectarShell(m);
-                                     pConectarArchivoEsquema();
-                                 }),
-              nullptr);
+    ASSERT_NO_FATAL_FAILURE(pAbrirComoAlArrancar(f));
     // Shown and painted whole, as at start-up.
     f->resize(600, 600);
     const QImage pintada = f->grab().toImage();
     ASSERT_FALSE(pintada.isNull());
     EXPECT_EQ(fPluginsDeImagen(true), antes);
     EXPECT_FALSE(f->fPanelGraficoConstruido());
-    if (gFrmOrugc) gFrmOrugc->fCerrar();
-    gCarpetaModelos.clear();
-    pCerrar(f);
+    pCerrarComoAlSalir(f);
 }
 
 // The threads of Qt's shared pool alive in this process.
@@ -141,12 +150,7 @@ int fHilosDelPool() {
 TEST_F(ArranqueSinPlugins, PintarUsaUnSoloHiloDeAyuda) {
     if (fHilosDelPool() > 1) GTEST_SKIP() << "pool threads started by an earlier test in this process";
     frmMain* f = nullptr;
-    ASSERT_NE(fAbrirDemostracion(carpeta / "cuenca", f,
-                                 [](frmMain& m) {
-                                     pConectarShell(m);
-                                     pConectarArchivoEsquema();
-                                 }),
-              nullptr);
+    ASSERT_NO_FATAL_FAILURE(pAbrirComoAlArrancar(f));
     f->resize(900, 900);
     ASSERT_FALSE(f->grab().toImage().isNull());
     // A plain picture as tall as the window, filled through the same rasteriser.
@@ -159,9 +163,7 @@ TEST_F(ArranqueSinPlugins, PintarUsaUnSoloHiloDeAyuda) {
         for (int x = 5; x < 60; x += 10) p.drawLine(QPointF(x, 0), QPointF(x + 0.5, 899));
     }
     EXPECT_LE(fHilosDelPool(), 1);
-    if (gFrmOrugc) gFrmOrugc->fCerrar();
-    gCarpetaModelos.clear();
-    pCerrar(f);
+    pCerrarComoAlSalir(f);
 }
 
 }  // namespace
