@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
+#include <utility>
 
 #include "core/app/aplicacion.h"
 #include "core/app/historial.h"
@@ -401,10 +402,40 @@ void frmMain::pCrearBarra() {
     frModo->setEnabled(false);
 }
 
+namespace {
+
+// A panel's frame whose widgets are built just before it is first shown.
+class MarcoPanel final : public QWidget {
+public:
+    MarcoPanel(frmMain* f, void (frmMain::*construir)()) : QWidget(f), f_(f), construir_(construir) {}
+    void setVisible(bool visible) override {
+        if (visible) (f_->*construir_)();
+        QWidget::setVisible(visible);
+    }
+
+private:
+    frmMain* f_;
+    void (frmMain::*construir_)();
+};
+
+}  // namespace
+
 void frmMain::pCrearPanelLateral() {
-    PictureHerr = new QWidget(this);
+    PictureHerr = new MarcoPanel(this, &frmMain::pConstruirPanelLateral);
     PictureHerr->setObjectName("PictureHerr");
     PictureHerr->setFixedWidth(2745 / kTw);
+}
+
+void frmMain::pAlConstruirPanelLateral(std::function<void()> paso) {
+    if (panelLateralConstruido_)
+        paso();
+    else
+        alConstruirPanelLateral_.push_back(std::move(paso));
+}
+
+void frmMain::pConstruirPanelLateral() {
+    if (panelLateralConstruido_) return;
+    panelLateralConstruido_ = true;
     auto nuevo = [](auto* w, const QString& nombre) {
         w->setObjectName(nombre);
         return w;
@@ -412,27 +443,27 @@ void frmMain::pCrearPanelLateral() {
     // What the panel holds, one frame under the other.
     auto* contenido = nuevo(new QWidget, "PictureHerrContenido");
     contenidoHerr_ = contenido;
-    LBarraHerr = nuevo(new QLabel(contenido), "LBarraHerr");
-    CBcerrarSelec = nuevo(new QPushButton("x", contenido), "CBcerrarSelec");
+    LBarraHerr.p_ = nuevo(new QLabel(contenido), "LBarraHerr");
+    CBcerrarSelec.p_ = nuevo(new QPushButton("x", contenido), "CBcerrarSelec");
     CBcerrarSelec->setFixedWidth(20);
-    frSeleccionar = nuevo(new QGroupBox(contenido), "frSeleccionar");
-    LtipoEle = nuevo(new QLabel(frSeleccionar), "LtipoEle");
-    CBtipoEle = nuevo(new QComboBox(frSeleccionar), "CBtipoEle");
-    frEleOrden = nuevo(new QGroupBox(frSeleccionar), "frEleOrden");
-    OBeleOrden[0] = nuevo(new QRadioButton(frEleOrden), "OBeleOrden(0)");
-    OBeleOrden[1] = nuevo(new QRadioButton(frEleOrden), "OBeleOrden(1)");
+    frSeleccionar.p_ = nuevo(new QGroupBox(contenido), "frSeleccionar");
+    LtipoEle.p_ = nuevo(new QLabel(frSeleccionar), "LtipoEle");
+    CBtipoEle.p_ = nuevo(new QComboBox(frSeleccionar), "CBtipoEle");
+    frEleOrden.p_ = nuevo(new QGroupBox(frSeleccionar), "frEleOrden");
+    OBeleOrden.p_[0] = nuevo(new QRadioButton(frEleOrden), "OBeleOrden(0)");
+    OBeleOrden.p_[1] = nuevo(new QRadioButton(frEleOrden), "OBeleOrden(1)");
     OBeleOrden[0]->setChecked(true);
     // One above the other: the panel is narrow and the captions must show whole.
     auto* orden = new QVBoxLayout(frEleOrden);
     orden->addWidget(OBeleOrden[0]);
     orden->addWidget(OBeleOrden[1]);
-    Lelemento = nuevo(new QLabel(frSeleccionar), "Lelemento");
-    CBele[0] = nuevo(new QComboBox(frSeleccionar), "CBele(0)");
-    CBele[1] = nuevo(new QComboBox(frSeleccionar), "CBele(1)");
+    Lelemento.p_ = nuevo(new QLabel(frSeleccionar), "Lelemento");
+    CBele.p_[0] = nuevo(new QComboBox(frSeleccionar), "CBele(0)");
+    CBele.p_[1] = nuevo(new QComboBox(frSeleccionar), "CBele(1)");
     CBele[1]->hide();
-    lCantidad = nuevo(new QLabel(frSeleccionar), "lCantidad");
-    CBactualizarListaElem = nuevo(new QPushButton(frSeleccionar), "CBactualizarListaElem");
-    cbIrAlElem = nuevo(new QPushButton(frSeleccionar), "cbIrAlElem");
+    lCantidad.p_ = nuevo(new QLabel(frSeleccionar), "lCantidad");
+    CBactualizarListaElem.p_ = nuevo(new QPushButton(frSeleccionar), "CBactualizarListaElem");
+    cbIrAlElem.p_ = nuevo(new QPushButton(frSeleccionar), "cbIrAlElem");
     auto* sel = new QVBoxLayout(frSeleccionar);
     sel->addWidget(LtipoEle);
     sel->addWidget(CBtipoEle);
@@ -445,19 +476,19 @@ void frmMain::pCrearPanelLateral() {
     sel->addWidget(CBactualizarListaElem);
     sel->addWidget(cbIrAlElem);
 
-    Line1 = nuevo(new QFrame(contenido), "Line1");
+    Line1.p_ = nuevo(new QFrame(contenido), "Line1");
     Line1->setFrameShape(QFrame::HLine);
 
-    frVMR = nuevo(new QGroupBox(contenido), "frVMR");
-    LBarraVMR = nuevo(new QLabel(frVMR), "LBarraVMR");
-    cbCerrarVMR = nuevo(new QPushButton("x", frVMR), "cbCerrarVMR");
+    frVMR.p_ = nuevo(new QGroupBox(contenido), "frVMR");
+    LBarraVMR.p_ = nuevo(new QLabel(frVMR), "LBarraVMR");
+    cbCerrarVMR.p_ = nuevo(new QPushButton("x", frVMR), "cbCerrarVMR");
     cbCerrarVMR->setFixedWidth(20);
-    fraVMR = nuevo(new QGroupBox(frVMR), "fraVMR");
-    for (int i = 0; i <= 2; ++i) LelemVMR[i] = nuevo(new QLabel(fraVMR), fIndice("LelemVMR", i));
-    cbClaseCalculo = nuevo(new QComboBox(fraVMR), "cbClaseCalculo");
-    tbNodosSel = nuevo(new QLineEdit(fraVMR), "tbNodosSel");
-    tbDelta = nuevo(new QLineEdit(fraVMR), "tbDelta");
-    CBfinalVMR = nuevo(new QPushButton(fraVMR), "CBfinalVMR");
+    fraVMR.p_ = nuevo(new QGroupBox(frVMR), "fraVMR");
+    for (int i = 0; i <= 2; ++i) LelemVMR.p_[i] = nuevo(new QLabel(fraVMR), fIndice("LelemVMR", i));
+    cbClaseCalculo.p_ = nuevo(new QComboBox(fraVMR), "cbClaseCalculo");
+    tbNodosSel.p_ = nuevo(new QLineEdit(fraVMR), "tbNodosSel");
+    tbDelta.p_ = nuevo(new QLineEdit(fraVMR), "tbDelta");
+    CBfinalVMR.p_ = nuevo(new QPushButton(fraVMR), "CBfinalVMR");
     auto* vmr = new QVBoxLayout(fraVMR);
     vmr->addWidget(LelemVMR[0]);
     vmr->addWidget(cbClaseCalculo);
@@ -514,30 +545,21 @@ void frmMain::pCrearPanelLateral() {
     desplazar->verticalScrollBar()->installEventFilter(new Barra(PictureHerr, desplazar->verticalScrollBar()));
     barraHerr_ = desplazar->verticalScrollBar();
     // The closed lists show their longest item whole (see pAjustarAnchoPanelLateral).
-    for (QComboBox* c : {CBtipoEle, CBele[0], CBele[1]}) pListaAnchaComoSusTextos(c);
-    connect(CBcerrarSelec, &QPushButton::clicked, this, &frmMain::CBcerrarSelec_Click);
-    connect(cbCerrarVMR, &QPushButton::clicked, this, &frmMain::cbCerrarVMR_Click);
+    for (QComboBox* c : {CBtipoEle.p_, CBele.p_[0], CBele.p_[1]}) pListaAnchaComoSusTextos(c);
+    connect(CBcerrarSelec.p_, &QPushButton::clicked, this, &frmMain::CBcerrarSelec_Click);
+    connect(cbCerrarVMR.p_, &QPushButton::clicked, this, &frmMain::cbCerrarVMR_Click);
+
+    // What was kept while the widgets were not there: the captions of the current
+    // language, the class list as last filled, the width they need; then the steps
+    // that waited for them (the handlers, the resource-value steps).
+    pRotularPanelLateral(*this);
+    pPonerClasesPendientes(*this);
+    pAjustarAnchoPanelLateral();
+    for (auto& paso : std::exchange(alConstruirPanelLateral_, {})) paso();
 }
 
-namespace {
-
-// The chart panel's frame: its widgets are built just before it is first shown.
-class MarcoPanelGrafico final : public QWidget {
-public:
-    MarcoPanelGrafico(frmMain* f) : QWidget(f), f_(f) {}
-    void setVisible(bool visible) override {
-        if (visible) f_->pConstruirPanelGrafico();
-        QWidget::setVisible(visible);
-    }
-
-private:
-    frmMain* f_;
-};
-
-}  // namespace
-
 void frmMain::pCrearPanelGrafico() {
-    PictureGrafico = new MarcoPanelGrafico(this);
+    PictureGrafico = new MarcoPanel(this, &frmMain::pConstruirPanelGrafico);
     PictureGrafico->setObjectName("PictureGrafico");
     PictureGrafico->setFixedHeight(kAltoPanelGrafico / kTw);
     PictureGrafico->setAutoFillBackground(true);
@@ -1073,6 +1095,8 @@ void frmMain::CBcerrarSelec_Click() {
 void frmMain::cbCerrarVMR_Click() { frVMR->hide(); }
 
 void frmMain::pAjustarAnchoPanelLateral() {
+    // Widgets not built yet take their width when they are.
+    if (!panelLateralConstruido_) return;
     // The design width, wider when a list's longest item or a caption of this language
     // needs it, but never more than half the window.
     const int disenio = 2745 / kTw;

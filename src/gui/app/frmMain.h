@@ -13,7 +13,10 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "core/app/panel_elementos.h"
 #include "core/base/arreglo.h"
 
 class QAction;
@@ -54,14 +57,18 @@ protected:
 
 class frmMain;
 
-// A widget of the main window's chart panel: reaching it builds the panel's widgets
-// first (frmMain::pConstruirPanelGrafico), so that it is never null.
-template <typename T>
-class ParteGrafico {
+// The main window's panels whose widgets are built when first shown or reached.
+enum class PanelDiferido { Lateral, Grafico };
+
+// A widget of such a panel: reaching it builds the panel's widgets first
+// (frmMain::pConstruirPanelLateral, frmMain::pConstruirPanelGrafico), so that it is
+// never null.
+template <typename T, PanelDiferido P>
+class ParteDiferida {
 public:
-    explicit ParteGrafico(frmMain* f) : f_(f) {}
-    ParteGrafico(const ParteGrafico&) = delete;
-    ParteGrafico& operator=(const ParteGrafico&) = delete;
+    explicit ParteDiferida(frmMain* f) : f_(f) {}
+    ParteDiferida(const ParteDiferida&) = delete;
+    ParteDiferida& operator=(const ParteDiferida&) = delete;
     T* get() const;
     operator T*() const { return get(); }
     T* operator->() const { return get(); }
@@ -71,6 +78,26 @@ private:
     friend class frmMain;
     frmMain* f_;
     T* p_ = nullptr;
+};
+
+template <typename T>
+using ParteGrafico = ParteDiferida<T, PanelDiferido::Grafico>;
+template <typename T>
+using ParteLateral = ParteDiferida<T, PanelDiferido::Lateral>;
+
+// A control array of the side panel (positions 0..N), built as one of its widgets.
+template <typename T, long N>
+class ParteLateralArreglo {
+public:
+    explicit ParteLateralArreglo(frmMain* f) : f_(f) {}
+    ParteLateralArreglo(const ParteLateralArreglo&) = delete;
+    ParteLateralArreglo& operator=(const ParteLateralArreglo&) = delete;
+    T* operator[](long i) const;
+
+private:
+    friend class frmMain;
+    frmMain* f_;
+    ArregloFijo<T*, N> p_{};
 };
 
 // The chart series format dialog's page with the choice of the series ("Orden").
@@ -214,30 +241,45 @@ public:
     QGroupBox* frAccion;
     QComboBox* CBaccion;
 
-    // Side panel.
+    // Side panel. `PictureHerr` is always there; the widgets inside it are built when it
+    // is first shown or when one of them is first reached (below). Until then the
+    // captions, the class list and the panel's width wait: the widgets take the
+    // captions of the current language, the class list as last filled
+    // (`clasesPendientes`) and the steps queued by `pAlConstruirPanelLateral`.
     QWidget* PictureHerr;
-    QLabel* LBarraHerr;
-    QGroupBox* frSeleccionar;
-    QLabel* LtipoEle;
-    QComboBox* CBtipoEle;                // the class list
-    ArregloFijo<QComboBox*, 1> CBele{};  // element lists: 0 by number, 1 alphabetical (hidden at start)
-    QGroupBox* frEleOrden;
-    ArregloFijo<QRadioButton*, 1> OBeleOrden{};
-    QLabel* Lelemento;
-    QLabel* lCantidad;
-    QPushButton* CBactualizarListaElem;
-    QPushButton* cbIrAlElem;
-    QPushButton* CBcerrarSelec;
-    QFrame* Line1;
-    QGroupBox* frVMR;
-    QLabel* LBarraVMR;
-    QGroupBox* fraVMR;
-    ArregloFijo<QLabel*, 2> LelemVMR{};
-    QComboBox* cbClaseCalculo;
-    QLineEdit* tbNodosSel;
-    QLineEdit* tbDelta;
-    QPushButton* CBfinalVMR;
-    QPushButton* cbCerrarVMR;
+    ParteLateral<QLabel> LBarraHerr{this};
+    ParteLateral<QGroupBox> frSeleccionar{this};
+    ParteLateral<QLabel> LtipoEle{this};
+    ParteLateral<QComboBox> CBtipoEle{this};              // the class list
+    ParteLateralArreglo<QComboBox, 1> CBele{this};        // element lists: 0 by number, 1 alphabetical (hidden at start)
+    ParteLateral<QGroupBox> frEleOrden{this};
+    ParteLateralArreglo<QRadioButton, 1> OBeleOrden{this};
+    ParteLateral<QLabel> Lelemento{this};
+    ParteLateral<QLabel> lCantidad{this};
+    ParteLateral<QPushButton> CBactualizarListaElem{this};
+    ParteLateral<QPushButton> cbIrAlElem{this};
+    ParteLateral<QPushButton> CBcerrarSelec{this};
+    ParteLateral<QFrame> Line1{this};
+    ParteLateral<QGroupBox> frVMR{this};
+    ParteLateral<QLabel> LBarraVMR{this};
+    ParteLateral<QGroupBox> fraVMR{this};
+    ParteLateralArreglo<QLabel, 2> LelemVMR{this};
+    ParteLateral<QComboBox> cbClaseCalculo{this};
+    ParteLateral<QLineEdit> tbNodosSel{this};
+    ParteLateral<QLineEdit> tbDelta{this};
+    ParteLateral<QPushButton> CBfinalVMR{this};
+    ParteLateral<QPushButton> cbCerrarVMR{this};
+
+    // Whether the side panel's widgets are built; `pConstruirPanelLateral` builds them
+    // (once).
+    bool fPanelLateralConstruido() const { return panelLateralConstruido_; }
+    void pConstruirPanelLateral();
+    // Runs `paso` on the side panel's widgets: at once when they are built, otherwise
+    // right after they are.
+    void pAlConstruirPanelLateral(std::function<void()> paso);
+    // The class list's items as last filled while the side panel's widgets were not
+    // built (`pPonerClasesPendientes` puts them in).
+    std::optional<std::vector<ItemClase>> clasesPendientes;
 
     // Splitters and document area.
     BarraSeparadora* picSplitterV;
@@ -334,6 +376,8 @@ private:
     ArregloFijo<QToolButton*, 6> botonesTgrafico_{};
     QAction* itemTipo_ = nullptr;
     bool panelConstruido_ = false;
+    bool panelLateralConstruido_ = false;
+    std::vector<std::function<void()>> alConstruirPanelLateral_;
     QWidget* contenidoHerr_ = nullptr;
     QScrollBar* barraHerr_ = nullptr;
     std::unique_ptr<frmSimOpti> frmSimOpti_;
@@ -342,10 +386,21 @@ private:
     bool cerrandose_ = false;
 };
 
-template <typename T>
-T* ParteGrafico<T>::get() const {
-    if (p_ == nullptr) f_->pConstruirPanelGrafico();
+template <typename T, PanelDiferido P>
+T* ParteDiferida<T, P>::get() const {
+    if (p_ == nullptr) {
+        if constexpr (P == PanelDiferido::Lateral)
+            f_->pConstruirPanelLateral();
+        else
+            f_->pConstruirPanelGrafico();
+    }
     return p_;
+}
+
+template <typename T, long N>
+T* ParteLateralArreglo<T, N>::operator[](long i) const {
+    if (p_[i] == nullptr) f_->pConstruirPanelLateral();
+    return p_[i];
 }
 
 // The main window (null before start-up).
@@ -356,6 +411,9 @@ extern frmMain* gFrmMain;
 void pNombresIdiomaMDI(frmMain& f, bool conCaso);
 // Captions of the side panel, the chart panel's title and the remaining tool tips.
 void pNombresIdiomaBarras(frmMain& f);
+// Captions of the side panel's widgets in the current language (run when they are
+// built; the two above write them while they exist).
+void pRotularPanelLateral(frmMain& f);
 
 // Start-up: builds the paths, creates and shows the main window, sets the language,
 // reads the auxiliary program paths, captions the window and, with a case on the

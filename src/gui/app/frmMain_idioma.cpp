@@ -60,8 +60,6 @@ void pNombresIdiomaMDI(frmMain& f, bool conCaso) {
     f.mnuAyudaWeb->setText(fT(508));
 
     // Panel titles and tool bar frames.
-    f.LBarraHerr->setText(fT(81));
-    f.LBarraVMR->setText(fT(82));
     f.frAccion->setTitle(fT(532));
     f.frModo->setTitle(fT(550));
     f.OBsim->setText(fT(161));
@@ -79,24 +77,9 @@ void pNombresIdiomaMDI(frmMain& f, bool conCaso) {
     if (f.OBsim->isChecked()) f.fPanel(1)->setText(fTSinMarca(161));
     pReindicarPanel(f);
 
-    // Resource-value panel.
-    f.LelemVMR[0]->setText(fT(1135));
-    f.LelemVMR[1]->setText(fT(1132));
-    f.LelemVMR[2]->setText(fT(1130));
-    f.fraVMR->setTitle(fT(1133));
-    f.CBfinalVMR->setText(fT(1134));
-
     // Chart panel: its tool bars, toggles captioned by their state, the chosen series.
     pRotularPanelGrafico(f, conCaso);
     f.frMensajes->setTitle(fT(1559));
-
-    f.cbClaseCalculo->clear();
-    for (int n = 540; n <= 547; ++n) f.cbClaseCalculo->addItem(fT(n));
-    f.cbClaseCalculo->setCurrentIndex(fPosicionDeClaseVMR(gClaseCalculoVMR));  // the chosen class stays
-
-    f.tbNodosSel->setToolTip(fAyuda(1750));
-    f.tbDelta->setToolTip(fAyuda(1751));
-    f.CBfinalVMR->setToolTip(fAyuda(1752));
 
     f.mnuEdCopiar->setText(fT(21));
 
@@ -105,6 +88,35 @@ void pNombresIdiomaMDI(frmMain& f, bool conCaso) {
 }
 
 void pNombresIdiomaBarras(frmMain& f) {
+    // (A side panel not built yet takes its captions when it is.)
+    if (f.fPanelLateralConstruido()) pRotularPanelLateral(f);
+    // (A chart panel not built yet takes its captions when it is.)
+    if (f.fPanelGraficoConstruido()) f.LBarraGrafico->setText(fT(520));
+    for (auto [i, n] : {std::pair{7, 274}, {8, 277}, {9, 276}, {10, 275}, {11, 278}, {12, 279}, {14, 159}, {15, 154},
+                        {17, 153}, {19, 135}, {21, 155}, {23, 151}, {25, 272}, {26, 289}})
+        f.fBoton(i)->setToolTip(fAyuda(n));
+    f.pAjustarAnchoPanelLateral();
+}
+
+void pRotularPanelLateral(frmMain& f) {
+    // Panel titles.
+    f.LBarraHerr->setText(fT(81));
+    f.LBarraVMR->setText(fT(82));
+
+    // Resource-value panel.
+    f.LelemVMR[0]->setText(fT(1135));
+    f.LelemVMR[1]->setText(fT(1132));
+    f.LelemVMR[2]->setText(fT(1130));
+    f.fraVMR->setTitle(fT(1133));
+    f.CBfinalVMR->setText(fT(1134));
+    f.cbClaseCalculo->clear();
+    for (int n = 540; n <= 547; ++n) f.cbClaseCalculo->addItem(fT(n));
+    f.cbClaseCalculo->setCurrentIndex(fPosicionDeClaseVMR(gClaseCalculoVMR));  // the chosen class stays
+    f.tbNodosSel->setToolTip(fAyuda(1750));
+    f.tbDelta->setToolTip(fAyuda(1751));
+    f.CBfinalVMR->setToolTip(fAyuda(1752));
+
+    // Element selection.
     f.LtipoEle->setText(fT(756).trimmed());
     f.frEleOrden->setTitle(fT(1122));
     f.OBeleOrden[0]->setText(fT(1123));
@@ -113,12 +125,6 @@ void pNombresIdiomaBarras(frmMain& f) {
     f.Lelemento->setText(fT(754));
     f.CBactualizarListaElem->setText(fT(755));
     f.cbIrAlElem->setText(fT(749));
-    // (A chart panel not built yet takes its captions when it is.)
-    if (f.fPanelGraficoConstruido()) f.LBarraGrafico->setText(fT(520));
-    for (auto [i, n] : {std::pair{7, 274}, {8, 277}, {9, 276}, {10, 275}, {11, 278}, {12, 279}, {14, 159}, {15, 154},
-                        {17, 153}, {19, 135}, {21, 155}, {23, 151}, {25, 272}, {26, 289}})
-        f.fBoton(i)->setToolTip(fAyuda(n));
-    f.pAjustarAnchoPanelLateral();
 }
 
 }  // namespace velk

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 #include "core/app/aplicacion.h"
 #include "core/base/formato.h"
 #include "core/base/textos.h"
@@ -38,17 +40,23 @@ void pLlenar(QComboBox& c, const std::vector<std::string>& items) {
 
 }  // namespace
 
+namespace {
+
+// Puts the items into a class list without its selection signals, leaving nothing selected.
+void pPonerClases(QComboBox& CBtipoEle, const std::vector<ItemClase>& items) {
+    const LlenadoLista llenado(CBtipoEle);
+    const bool antes = CBtipoEle.blockSignals(true);
+    CBtipoEle.clear();
+    for (const ItemClase& i : items) CBtipoEle.addItem(fQ(i.texto), static_cast<int>(i.codigo));
+    CBtipoEle.setCurrentIndex(-1);
+    CBtipoEle.blockSignals(antes);
+}
+
+}  // namespace
+
 void pLlenarComboClases(QComboBox& CBtipoEle, std::int16_t ofrecerTodos, std::int16_t tomas1,
                         std::int16_t incluirNudos, std::int16_t tomas2, std::int16_t elegirPrimero) {
-    {
-        const LlenadoLista llenado(CBtipoEle);
-        const bool antes = CBtipoEle.blockSignals(true);
-        CBtipoEle.clear();
-        for (const ItemClase& i : fItemsClases(ofrecerTodos != 0, tomas1 != 0, incluirNudos != 0, tomas2 != 0))
-            CBtipoEle.addItem(fQ(i.texto), static_cast<int>(i.codigo));
-        CBtipoEle.setCurrentIndex(-1);
-        CBtipoEle.blockSignals(antes);
-    }
+    pPonerClases(CBtipoEle, fItemsClases(ofrecerTodos != 0, tomas1 != 0, incluirNudos != 0, tomas2 != 0));
     if (elegirPrimero != 0 && CBtipoEle.count() > 0) CBtipoEle.setCurrentIndex(0);
 }
 
@@ -71,8 +79,26 @@ void pLlenarComboElementos(const QComboBox& CBtipoEle, QComboBox& CBele0, QCombo
 }
 
 void pLlenarComboClasesMain(frmMain& f) {
+    // A panel not built yet (and so not shown) keeps the items: selecting the first
+    // would only disable "go to the element", which the panel is built with.
+    if (!f.fPanelLateralConstruido() && !(gFrmOrugc && gFrmOrugc->fBarraBusquedaMarcada())) {
+        f.clasesPendientes = fItemsClases(true, true, true, true);
+        return;
+    }
     pLlenarComboClases(*f.CBtipoEle, 1, 1, 1, 1, 1);
     f.pAjustarAnchoPanelLateral();
+}
+
+void pPonerClasesPendientes(frmMain& f) {
+    if (!f.clasesPendientes) return;
+    const std::vector<ItemClase> items = *std::exchange(f.clasesPendientes, std::nullopt);
+    pPonerClases(*f.CBtipoEle, items);
+    if (f.CBtipoEle->count() == 0) return;
+    // As filled: the first class selected, so "go to the element" is off.
+    const bool antes = f.CBtipoEle->blockSignals(true);
+    f.CBtipoEle->setCurrentIndex(0);
+    f.CBtipoEle->blockSignals(antes);
+    f.cbIrAlElem->setEnabled(false);
 }
 
 void pLlenarComboElementosMain(frmMain& f) {
@@ -182,13 +208,16 @@ void pModo(frmMain& f, bool opti, bool marcado) {
 }  // namespace
 
 void pConectarPanel(frmMain& f) {
-    QObject::connect(f.CBtipoEle, &QComboBox::currentIndexChanged, &f, [&f](int) { CBtipoEle_Click(f); });
-    for (int i = 0; i <= 1; ++i) {
-        QObject::connect(f.CBele[i], &QComboBox::currentIndexChanged, &f, [&f, i](int) { CBele_Click(f, i); });
-        QObject::connect(f.OBeleOrden[i], &QRadioButton::clicked, &f, [&f, i] { OBeleOrden_Click(f, i); });
-    }
-    QObject::connect(f.cbIrAlElem, &QPushButton::clicked, &f, [&f] { cbIrAlElem_Click(f); });
-    QObject::connect(f.CBactualizarListaElem, &QPushButton::clicked, &f, [&f] { CBactualizarListaElem_Click(f); });
+    f.pAlConstruirPanelLateral([&f] {
+        QObject::connect(f.CBtipoEle.get(), &QComboBox::currentIndexChanged, &f, [&f](int) { CBtipoEle_Click(f); });
+        for (int i = 0; i <= 1; ++i) {
+            QObject::connect(f.CBele[i], &QComboBox::currentIndexChanged, &f, [&f, i](int) { CBele_Click(f, i); });
+            QObject::connect(f.OBeleOrden[i], &QRadioButton::clicked, &f, [&f, i] { OBeleOrden_Click(f, i); });
+        }
+        QObject::connect(f.cbIrAlElem.get(), &QPushButton::clicked, &f, [&f] { cbIrAlElem_Click(f); });
+        QObject::connect(f.CBactualizarListaElem.get(), &QPushButton::clicked, &f,
+                         [&f] { CBactualizarListaElem_Click(f); });
+    });
     QObject::connect(f.CBaccion, &QComboBox::currentIndexChanged, &f, [&f](int) { CBaccion_Click(f); });
     QObject::connect(f.OBsim, &QRadioButton::toggled, &f, [&f](bool on) {
         if (on) pModo(f, false, true);

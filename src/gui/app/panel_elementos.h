@@ -33,6 +33,9 @@ void pLlenarComboElementos(const QComboBox& CBtipoEle, QComboBox& CBele0, QCombo
 // The main window's own lists, as the main window fills them.
 void pLlenarComboClasesMain(frmMain& f);
 void pLlenarComboElementosMain(frmMain& f);
+// Puts the class list kept while the side panel was not built (`clasesPendientes`)
+// into its widget, as the fill would have left it.
+void pPonerClasesPendientes(frmMain& f);
 
 // The status bar's hint (its fourth panel): text n of the table, with `resto` after
 // it. A language switch captions it again (`pReindicarPanel`) unless something else

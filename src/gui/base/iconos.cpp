@@ -29,6 +29,8 @@
 #include <cstring>
 #include <memory>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 namespace velk {
 
@@ -231,25 +233,18 @@ struct Tema {
 // The sections of a theme's "index.theme" with the keys the guess below uses (read
 // by the core's reader; only the guess of the files to read beforehand depends on
 // it: Qt reads the file itself for its lookup).
-struct SeccionIndice {
-    QString nombre;
-    QHash<QString, QString> claves;
-};
-
-QList<SeccionIndice> fLeerIndiceTema(const QString& archivo) {
-    QList<SeccionIndice> r;
+std::vector<SeccionIndiceTema> fLeerIndiceTema(const QString& archivo) {
     QFile f(archivo);
-    if (!f.open(QIODevice::ReadOnly)) return r;
+    if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray todo = f.readAll();
-    const auto secciones = velk::fLeerIndiceTema(std::string_view(todo.constData(), static_cast<std::size_t>(todo.size())),
-                                                 {"Size", "Type", "Threshold", "MinSize", "MaxSize", "Scale", "Inherits"});
-    r.reserve(static_cast<qsizetype>(secciones.size()));
-    for (const auto& seccion : secciones) {
-        SeccionIndice s{QString::fromStdString(seccion.nombre), {}};
-        for (const auto& [clave, valor] : seccion.claves) s.claves.insert(QString::fromStdString(clave), QString::fromStdString(valor));
-        r.append(std::move(s));
-    }
-    return r;
+    return velk::fLeerIndiceTema(std::string_view(todo.constData(), static_cast<std::size_t>(todo.size())),
+                                 {"Size", "Type", "Threshold", "MinSize", "MaxSize", "Scale", "Inherits"});
+}
+
+// A key's value as text (empty when the section does not give it).
+QString fTextoClave(const SeccionIndiceTema& seccion, std::string_view clave) {
+    const std::string* valor = seccion.fValor(clave);
+    return valor ? QString::fromStdString(*valor) : QString();
 }
 
 Tema fLeerTema(const QString& nombre) {
@@ -266,31 +261,32 @@ Tema fLeerTema(const QString& nombre) {
     }
     if (indice.isEmpty()) return t;
     t.valido = true;
-    const QList<SeccionIndice> secciones = fLeerIndiceTema(indice);
-    for (const SeccionIndice& seccion : secciones) {
-        const auto& claves = seccion.claves;
-        const int tam = claves.value(QStringLiteral("Size")).toInt();
+    // The sections as the reader gives them, with no table of keys made for each
+    // (hicolor has hundreds of folders).
+    const std::vector<SeccionIndiceTema> secciones = fLeerIndiceTema(indice);
+    for (const SeccionIndiceTema& seccion : secciones) {
+        const int tam = fTextoClave(seccion, "Size").toInt();
         if (tam == 0) continue;
-        auto entero = [&claves](const QString& clave, int porDefecto) {
-            const auto i = claves.constFind(clave);
-            return i == claves.cend() ? porDefecto : i->toInt();
+        auto entero = [&seccion](std::string_view clave, int porDefecto) {
+            const std::string* valor = seccion.fValor(clave);
+            return valor ? QString::fromStdString(*valor).toInt() : porDefecto;
         };
         CarpetaTema c;
-        c.ruta = seccion.nombre;
+        c.ruta = QString::fromStdString(seccion.nombre);
         c.tam = tam;
-        const QString tipo = claves.value(QStringLiteral("Type"));
+        const QString tipo = fTextoClave(seccion, "Type");
         c.tipo = tipo == QLatin1String("Fixed")      ? CarpetaTema::Fija
                  : tipo == QLatin1String("Scalable") ? CarpetaTema::Escalable
                                                      : CarpetaTema::Umbral;
-        c.umbral = entero(QStringLiteral("Threshold"), 2);
-        c.minimo = entero(QStringLiteral("MinSize"), tam);
-        c.maximo = entero(QStringLiteral("MaxSize"), tam);
-        c.escala = entero(QStringLiteral("Scale"), 1);
+        c.umbral = entero("Threshold", 2);
+        c.minimo = entero("MinSize", tam);
+        c.maximo = entero("MaxSize", tam);
+        c.escala = entero("Scale", 1);
         t.carpetas << c;
     }
-    for (const SeccionIndice& seccion : secciones) {
-        if (seccion.nombre != QLatin1String("Icon Theme")) continue;
-        for (const QString& padre : seccion.claves.value(QStringLiteral("Inherits")).split(u','))
+    for (const SeccionIndiceTema& seccion : secciones) {
+        if (seccion.nombre != "Icon Theme") continue;
+        for (const QString& padre : fTextoClave(seccion, "Inherits").split(u','))
             if (!padre.trimmed().isEmpty()) t.padres << padre.trimmed();
     }
     return t;

@@ -181,7 +181,10 @@ void frmSeleccionarNudos::reject() {
 
 // ---------------------------------------------------------------- panel
 
-void pConectarPanelVMR(frmMain& f) {
+namespace {
+
+// The resource-value steps of the side panel, once its widgets are built.
+void pPrepararPanelVMR(frmMain& f) {
     if (f.frVMR->property("velkConectado").toBool()) return;
     f.frVMR->setProperty("velkConectado", true);
     for (QWidget* w : {static_cast<QWidget*>(f.LelemVMR[1]), static_cast<QWidget*>(f.tbNodosSel),
@@ -191,24 +194,30 @@ void pConectarPanelVMR(frmMain& f) {
     // The step captions are longer than the side panel is wide.
     for (int i = 0; i <= 2; ++i) f.LelemVMR[i]->setWordWrap(true);
     f.tbDelta->setText("1.00");
-    f.tbNodosSel->setValidator(new FiltroCaracteres("0123456789 ,", 0, f.tbNodosSel));
-    f.tbDelta->setValidator(new FiltroCaracteres("0123456789.", 1000, f.tbDelta));
-    f.tbDelta->installEventFilter(new AlSalirDelta(f.tbDelta));
-    QObject::connect(f.cbClaseCalculo, &QComboBox::activated, &f, [&f](int posicion) {
+    f.tbNodosSel->setValidator(new FiltroCaracteres("0123456789 ,", 0, f.tbNodosSel.get()));
+    f.tbDelta->setValidator(new FiltroCaracteres("0123456789.", 1000, f.tbDelta.get()));
+    f.tbDelta->installEventFilter(new AlSalirDelta(f.tbDelta.get()));
+    QObject::connect(f.cbClaseCalculo.get(), &QComboBox::activated, &f, [&f](int posicion) {
         gClaseCalculoVMR = fClaseDePosicionVMR(posicion);
         f.LelemVMR[1]->show();
         f.tbNodosSel->show();
     });
-    QObject::connect(f.tbNodosSel, &QLineEdit::textEdited, &f, [&f] {
+    QObject::connect(f.tbNodosSel.get(), &QLineEdit::textEdited, &f, [&f] {
         f.LelemVMR[2]->show();
         f.tbDelta->show();
     });
-    QObject::connect(f.tbDelta, &QLineEdit::textEdited, &f, [&f] { f.CBfinalVMR->show(); });
-    QObject::connect(f.CBfinalVMR, &QPushButton::clicked, &f, [&f] { pCrearArchivo(f); });
-    QObject::connect(f.cbCerrarVMR, &QPushButton::clicked, &f, [] {
+    QObject::connect(f.tbDelta.get(), &QLineEdit::textEdited, &f, [&f] { f.CBfinalVMR->show(); });
+    QObject::connect(f.CBfinalVMR.get(), &QPushButton::clicked, &f, [&f] { pCrearArchivo(f); });
+    QObject::connect(f.cbCerrarVMR.get(), &QPushButton::clicked, &f, [] {
         if (!gFrmOrugc) return;
         if (auto* a = gFrmOrugc->fWidget()->findChild<QAction*>("mnuBarraVMR")) a->setChecked(false);
     });
+}
+
+}  // namespace
+
+void pConectarPanelVMR(frmMain& f) {
+    f.pAlConstruirPanelLateral([&f] { pPrepararPanelVMR(f); });
 }
 
 void pBarraVMR(frmOrugc& w) {
@@ -256,7 +265,8 @@ void pAlCargar(frmOrugc& w) {
     w.mnuBarraVMR->setProperty("velkConectado", true);
     // A new scheme window starts without a calculation class.
     gClaseCalculoVMR = -99;
-    if (gFrmMain) gFrmMain->cbClaseCalculo->setCurrentIndex(-1);
+    // (A side panel built later selects the class kept here.)
+    if (gFrmMain && gFrmMain->fPanelLateralConstruido()) gFrmMain->cbClaseCalculo->setCurrentIndex(-1);
     QObject::connect(w.mnuBarraVMR, &QAction::triggered, &w, [&w](bool marcado) {
         w.mnuBarraVMR->setChecked(!marcado);  // the command sets the mark itself
         pBarraVMR(w);

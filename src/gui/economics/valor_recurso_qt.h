@@ -54,7 +54,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 };
 
-// The panel's handlers on the main window (once).
+// The panel's handlers on the main window (once), set when its widgets are built.
 void pConectarPanelVMR(frmMain& f);
 // The bar command: shows or hides the panel and reads the data file back.
 void pBarraVMR(frmOrugc& w);
