@@ -8,11 +8,6 @@
 // Messages go to standard error; the exit status is 0 on success.
 
 #include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cstdint>
-#include <cstdlib>
 
 #include <filesystem>
 #include <iostream>
@@ -21,6 +16,7 @@
 #include "core/app/abrir.h"
 #include "core/base/archivos.h"
 #include "core/base/interaccion.h"
+#include "core/base/monton.h"
 #include "core/case/caso.h"
 #include "core/case/tablas.h"
 #include "core/scheme/esquema.h"
@@ -33,38 +29,12 @@ namespace {
 // static constructors). A short run that reads and writes a few hundred kilobytes at
 // a time: memory freed is kept for the next file (not handed back and faulted in
 // again), large buffers come from the heap (not mapped and unmapped each time), and
-// the heap grows in one large step.
-//
-// A copy touches about 2 MB of fresh heap, and each fresh 4 KiB page costs a page
-// fault. So the heap's large step starts on a 2 MiB boundary and is offered to the
-// kernel for 2 MiB pages: where it has such a page at hand, one fault maps it whole
-// (where it has none, the usual pages are used). A 2 MiB page is only given to a
-// range nothing has touched yet, and growing the heap writes a header at its start:
-// the first 2 MiB of the step are taken by a block that is kept and never written,
-// and the rest is offered.
+// the heap grows in one large step, on 2 MiB pages where the kernel has them (a copy
+// touches about 2 MB of fresh heap).
 __attribute__((constructor(101))) void pPrepararMonton() {
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-    mallopt(M_TOP_PAD, 8 * 1024 * 1024);
-    constexpr std::uintptr_t kPaginaGrande = 2 * 1024 * 1024;
-    void* fin = sbrk(0);
-    if (fin == reinterpret_cast<void*>(-1)) return;
-    const auto desde = reinterpret_cast<std::uintptr_t>(fin);
-    const std::uintptr_t alineado = (desde + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
-    // The gap below the boundary is never touched, so it costs no memory.
-    if (alineado != desde && sbrk(static_cast<intptr_t>(alineado - desde)) == reinterpret_cast<void*>(-1)) return;
-    // The step, from the boundary (the block is larger than what is left of the heap,
-    // a few bytes of which may have been taken before this runs). It ends just short
-    // of the next boundary, so the headers written stay below it.
-    static void* volatile reservado = nullptr;
-    reservado = std::malloc(kPaginaGrande - 256);
-    if (reservado == nullptr) return;
-    void* tope = sbrk(0);
-    if (tope == reinterpret_cast<void*>(-1)) return;
-    const std::uintptr_t ofrecido = alineado + kPaginaGrande;
-    const auto hasta = reinterpret_cast<std::uintptr_t>(tope) & ~(kPaginaGrande - 1);
-    if (reinterpret_cast<std::uintptr_t>(reservado) < ofrecido && hasta > ofrecido)
-        madvise(reinterpret_cast<void*>(ofrecido), hasta - ofrecido, MADV_HUGEPAGE);
+    velk::pMontonEnPaginasGrandes(8 * 1024 * 1024);
 }
 
 int fUso() {
