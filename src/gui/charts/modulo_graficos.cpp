@@ -1,5 +1,6 @@
 #include "gui/charts/modulo_graficos.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <dlfcn.h>
 #include <filesystem>
@@ -38,7 +39,8 @@ const ModuloGraficos* fIniciado(const ModuloGraficos* m) {
 // here, not at its first call), its symbols kept to itself.
 const ModuloGraficos* fCargar(const std::string& ruta, std::string& error) {
     std::error_code ec;
-    if (!std::filesystem::exists(ruta, ec)) {
+    // Only a file named by its whole path: a bare name would be looked for elsewhere.
+    if (!std::filesystem::path(ruta).is_absolute() || !std::filesystem::exists(ruta, ec)) {
         error = fTexto(1557) + ruta;
         return nullptr;
     }
@@ -96,9 +98,10 @@ private:
 }  // namespace
 
 std::string fRutaModuloGraficos() {
+    // The folder of the running program, never the current folder nor a search path.
     std::error_code ec;
-    const std::filesystem::path programa = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const std::filesystem::path carpeta = ec ? std::filesystem::current_path(ec) : programa.parent_path();
+    std::filesystem::path carpeta = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+    if (ec || carpeta.empty()) carpeta = QCoreApplication::applicationDirPath().toStdString();
     return (carpeta / "libvelk_graficos.so").string();
 }
 

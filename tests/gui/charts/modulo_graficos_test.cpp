@@ -161,7 +161,8 @@ TEST_F(ModuloGraficosCargado, TrazaCurvasEImprime) {
 }
 
 // Modules that cannot be loaded: missing, not a library, a library without the
-// module's entry. Each is tried once and said why; printing gives text 1400 and
+// module's entry, the built module named by a relative path (only a whole path is
+// loaded, never a file of the current folder or a search path). Each is tried once and said why; printing gives text 1400 and
 // the reason, and nothing is printed.
 TEST_F(ModuloGraficosCargado, UnModuloQueNoCargaSeExplica) {
     const fs::path basura = carpeta / "basura.so";
@@ -169,6 +170,8 @@ TEST_F(ModuloGraficosCargado, UnModuloQueNoCargaSeExplica) {
     const fs::path ajena = carpeta / "ajena.so";
     // A real shared object, without the module's entry.
     fs::copy_file(fs::path(VELK_PROGRAM_DIR) / "tests" / "libvelk_modulo_ajeno.so", ajena);
+    const fs::path relativa = fs::relative(kModuloConstruido);
+    ASSERT_TRUE(fs::exists(relativa));
     const struct {
         fs::path ruta;
         std::string razon;  // a part of the reason given
@@ -176,6 +179,7 @@ TEST_F(ModuloGraficosCargado, UnModuloQueNoCargaSeExplica) {
         {carpeta / "falta" / "libvelk_graficos.so", fTexto(1557) + (carpeta / "falta" / "libvelk_graficos.so").string()},
         {basura, basura.string()},
         {ajena, ajena.string() + ": not a charts module of this program"},
+        {relativa, fTexto(1557) + relativa.string()},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ruta.string());
