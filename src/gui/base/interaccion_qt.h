@@ -6,8 +6,6 @@
 
 #include "core/base/interaccion.h"
 
-class QPrinter;
-
 namespace velk {
 
 class InteraccionQt : public Interaccion {
@@ -26,9 +24,6 @@ private:
     QWidget* fPadre() const;
     QPointer<QWidget> padre_;
 };
-
-// The program's printer: the print chooser sets it up, the print commands use it.
-QPrinter& fImpresora();
 
 // "Text (*.a)|*.a|Other|*.b" to Qt's filter list.
 QString fFiltroQt(const std::string& filtro, int indice, QString* elegido);

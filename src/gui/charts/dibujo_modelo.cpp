@@ -5,7 +5,7 @@
 
 #include "core/charts/estado_grafico.h"
 #include "core/charts/modelo_grafico.h"
-#include "gui/charts/grafico_qt.h"
+#include "gui/charts/dibujo_grafico.h"
 
 namespace velk {
 

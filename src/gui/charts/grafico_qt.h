@@ -1,9 +1,9 @@
 #pragma once
-// The chart layer of the main window's chart panel: a QCustomPlot that draws the
-// chart model `MSChart1` of the core (gui never keeps chart data of its own). The
-// model is first turned into a drawing description (`DibujoGrafico`): the slots to
-// draw with their values, styles and legend texts, the row labels, titles, axes and
-// legend place. Bars are `QCPBars` in a `QCPBarsGroup` (stacked: each above the
+// The chart layer of the main window's chart panel, part of the charts module
+// (gui/charts/modulo_graficos.h): a QCustomPlot that draws the chart model `MSChart1`
+// of the core (gui never keeps chart data of its own). The program turns the model
+// into a drawing description (`DibujoGrafico`, gui/charts/dibujo_grafico.h) and the
+// chart draws that. Bars are `QCPBars` in a `QCPBarsGroup` (stacked: each above the
 // previous one); lines are `QCPGraph`s (stacked: running sums of the slots drawn).
 //
 // The chart reports what the user does on it: a series clicked, a point of the
@@ -11,121 +11,12 @@
 // click. A change of the model asks for one redraw, made once the event loop runs.
 
 #include <QPoint>
-#include <optional>
 #include <qcustomplot.h>
-#include <string>
-#include <vector>
+
+#include "gui/charts/dibujo_grafico.h"
+#include "gui/charts/modulo_graficos.h"
 
 namespace velk {
-
-class ModeloGrafico;
-
-// One drawn slot.
-struct SerieDibujo {
-    int slot = 0;  // chart column 1..n
-    std::string leyenda;
-    bool enLeyenda = true;
-    std::vector<std::optional<double>> valores;  // by row 1..filas (index 0 is row 1)
-    QColor color = Qt::blue;
-    bool sinRelleno = false;  // bars drawn as outlines
-    int estiloPluma = 1;     // 1 solid, 2 dash, 3 dot, 4 dash-dot, 5 dash-dot-dot, 6 fine dots; 0 none
-    double grosorPluma = 1;  // pixels
-    int marcador = -1;       // -1 none, 0 dash .. 8 down triangle, 9..13 filled forms
-    bool marcadorVisible = false;
-    double tamanoMarcador = 7;  // pixels
-    QColor colorMarcador = Qt::blue;
-    bool ejeSecundario = false;
-    bool oculta = false;  // takes its room but is not drawn
-    bool rotulos = false;  // values written beside the points
-};
-
-struct EjeDibujo {
-    std::string titulo;
-    bool escalaOculta = false;
-    bool automatica = true;
-    double minimo = 0, maximo = 1;
-    QColor colorRejilla = QColor(120, 120, 120);
-    // Pens in pixels (0: the thinnest line): the base line, the major grid (drawn
-    // dotted) and the minor grid (shown with `subRejilla`).
-    QColor colorEje = Qt::black;
-    double anchoEje = 0;
-    bool rejilla = true;
-    double anchoRejilla = 0;
-    bool subRejilla = false;
-    QColor colorSubRejilla = QColor(160, 160, 160);
-    double anchoSubRejilla = 0;
-    // Tick marks inside the plot, in pixels (0: none); the minor ones are shorter.
-    int largoMarca = 5;
-    int largoSubMarca = 2;
-    QColor colorTexto = Qt::black;
-    QFont fuenteTitulo = QFont("Arial", 10);
-    QFont fuenteRotulos = QFont("Arial", 8);
-    double giroRotulos = 0;  // degrees, clockwise (−90 reads upwards)
-    // The title's text layout: orientation (0 horizontal, 2 reads upwards, 3
-    // downwards), its lines left (0), right (1) or centred (2), its place in its
-    // band at the top (0), bottom (1) or middle (2).
-    int orientacionTitulo = 0;
-    int alineacionTitulo = 2;
-    int verticalTitulo = 2;
-    // A scale set by hand: the number of major divisions between minimum and maximum
-    // (a label at each) and of minor divisions (a small mark where no major one
-    // stands); 0: none.
-    int divisionesMayores = 0;
-    int divisionesMenores = 0;
-};
-
-// A text of the chart with its layout: orientation (0 horizontal, 2 reads upwards,
-// 3 downwards), its lines left (0), right (1) or centred (2), the place of the text
-// in its cell, word wrap at the chart's width.
-struct FormaTexto {
-    std::string texto;
-    QFont fuente = QFont("Arial", 8);
-    QColor color = Qt::black;
-    int orientacion = 0;
-    int alineacion = 2;
-    Qt::Alignment lugar = Qt::AlignCenter;
-    bool ajuste = false;
-};
-
-struct DibujoGrafico {
-    int tipo = 3;  // the control's chart type: 1 bars, 3 lines
-    bool apilado = false;
-    int filas = 0;
-    std::vector<std::string> etiquetasX;  // by row, index 0 is row 1
-    int cadaRotulo = 1;  // rows between X labels
-    int cadaMarca = 1;   // rows between X ticks (a small mark at a label between them)
-    std::vector<SerieDibujo> series;
-    std::string titulo;
-    std::string pie;
-    bool pieVisible = false;
-    // Title and footnote: location (0 top left, 1 top, 2 top right, 3 left, 4 right,
-    // 5 bottom left, 6 bottom, 7 bottom right, 8 its own place above the plot), text
-    // layout as the axis titles'; the title wraps at the chart's width.
-    int ubicacionTitulo = 1;
-    int orientacionTituloGrafico = 0, alineacionTituloGrafico = 2, verticalTituloGrafico = 2;
-    bool ajusteTitulo = false;
-    int ubicacionPie = 7;
-    int orientacionPie = 0, alineacionPie = 2, verticalPie = 2;
-    bool leyendaVisible = true;
-    bool marcoLeyenda = true;  // a frame line around the legend
-    int ubicacionLeyenda = 4;  // 0 top, 1 top left, 2 top right, 3 left, 4 right, 5 bottom, 6 bottom left, 7 bottom right
-    int anchoLeyenda = 0;      // pixels; 0 = by its contents
-    // The legend's text layout: its entries read across (0), upwards (2) or downwards
-    // (3); each entry at the left (0), right (1) or centre (2) of its share of the
-    // legend and at its top (0), bottom (1) or middle (2).
-    int orientacionLeyenda = 0;
-    int alineacionLeyenda = 0;
-    int verticalLeyenda = 0;
-    int decimalesRotulos = 2;
-    EjeDibujo ejeX, ejeY, ejeY2;
-    QColor fondo = Qt::white;
-    QFont fuenteTitulo = QFont("Times New Roman", 10, QFont::Bold);
-    QFont fuentePie = QFont("Arial", 8);
-    QFont fuenteLeyenda = QFont("Arial", 8);
-};
-
-// The drawing description of the chart model.
-DibujoGrafico fDibujoDesdeModelo(const ModeloGrafico& modelo);
 
 // A chart text in its own layout cell (title, footnote, axis titles). A text laid
 // along a band (the rows above and below the plot) takes the band's width and its
@@ -177,23 +68,29 @@ private:
     Qt::Alignment lugar_;
 };
 
-class GraficoQt : public QCustomPlot {
+class GraficoQt : public QCustomPlot, public Grafico {
     Q_OBJECT
 public:
     explicit GraficoQt(QWidget* padre = nullptr);
 
+    // Where every chart takes the core's model from (set by the program on loading
+    // the module).
+    static void pFijarModelo(DibujoGrafico (*modelo)());
+
+    QWidget* fWidget() override { return this; }
+    GraficoQt* fGraficoQt() override { return this; }
     // Draws `d` now.
-    void pDibujar(const DibujoGrafico& d);
+    void pDibujar(const DibujoGrafico& d) override;
     // Draws the core's model now.
-    void pDibujarModelo();
+    void pDibujarModelo() override;
     // Asks for one redraw of the model once the event loop runs (many calls, one redraw).
-    void pProgramarRedibujo();
-    bool fRedibujoPendiente() const { return pendiente_; }
+    void pProgramarRedibujo() override;
+    bool fRedibujoPendiente() const override { return pendiente_; }
     // How many times the model was drawn.
-    int fDibujos() const { return dibujos_; }
+    int fDibujos() const override { return dibujos_; }
 
     // What is drawn now (for the copy of values and for tests).
-    const DibujoGrafico& fDibujo() const { return dibujo_; }
+    const DibujoGrafico& fDibujo() const override { return dibujo_; }
     // The plottable that draws slot `slot` (null when the slot is not drawn).
     QCPAbstractPlottable* fTrazoDeSlot(int slot) const;
     // The slot a plottable draws (0 for none).
@@ -210,7 +107,10 @@ public:
 
     // The values as text: TAB-separated, a heading row of legend texts and a row
     // per step led by its label.
-    QString fTextoValores() const;
+    QString fTextoValores() const override;
+    QPixmap fImagen(int ancho, int alto) override { return toPixmap(ancho, alto); }
+    // The events reach `e` (through the signals below).
+    void pEventos(EventosGrafico e) override;
 
     // Simulates the clicks (used by the events and by tests).
     void pClicEnSerie(int slot, int fila);

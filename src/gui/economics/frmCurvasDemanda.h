@@ -28,6 +28,8 @@ class QToolBar;
 
 namespace velk {
 
+class GraficoCurvas;
+
 class Grilla;
 class frmMain;
 
@@ -77,7 +79,7 @@ public:
     QComboBox* cbEcu;
     QLineEdit* tbX;
     QLabel* lValor;
-    QCustomPlot* MSChart2;
+    QCustomPlot* MSChart2;  // the module's plot (`curvas_`), for the tests
     QFrame* fr2;
     QCheckBox *chbExpandir, *chbValAnuales;
     QPushButton *cbMensualizar, *cbCopiar;
@@ -94,6 +96,7 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    GraficoCurvas* curvas_ = nullptr;
     void pConstruir();
     void pNombresIdioma();
     void pLlenarListaElementos();

@@ -1,16 +1,10 @@
 #include "gui/scheme/imprimir_esquema.h"
 
-#include <QPageLayout>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <exception>
 #include <filesystem>
 
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
-#include "gui/base/interaccion_qt.h"
 
 namespace velk {
 
@@ -23,9 +17,15 @@ std::function<bool()>& fHayImpresoraFijada() {
     return hay;
 }
 
-bool fHayImpresora() {
+bool fHayImpresora(const ModuloGraficos& m) {
     if (fHayImpresoraFijada()) return fHayImpresoraFijada()();
-    return !QPrinterInfo::availablePrinters().isEmpty();
+    return m.fHayImpresora();
+}
+
+ResultadoImprimir fResultado(bool impreso) {
+    if (impreso) return ResultadoImprimir::Impreso;
+    pNoSePudo();
+    return ResultadoImprimir::Fallido;
 }
 
 std::string fPdfPropuesto() {
@@ -35,38 +35,16 @@ std::string fPdfPropuesto() {
 
 }  // namespace
 
-ResultadoImprimir fImprimirEn(QPrinter& impresora, const PintarImpresion& pintar) {
-    QPainter painter;
-    if (!painter.begin(&impresora)) {
-        pNoSePudo();
-        return ResultadoImprimir::Fallido;
-    }
-    try {
-        const QRect area = painter.viewport();
-        pintar(painter, area.width(), area.height());
-    } catch (const std::exception&) {
-        painter.end();
-        pNoSePudo();
-        return ResultadoImprimir::Fallido;
-    }
-    if (!painter.end()) {
-        pNoSePudo();
-        return ResultadoImprimir::Fallido;
-    }
-    return ResultadoImprimir::Impreso;
-}
-
 ResultadoImprimir fImprimirEnPdf(const std::string& ruta, const PintarImpresion& pintar) {
-    QPrinter impresora(QPrinter::HighResolution);
-    impresora.setOutputFormat(QPrinter::PdfFormat);
-    impresora.setOutputFileName(QString::fromStdString(ruta));
-    // A margin as a printer leaves one: nothing is drawn at the edge of the sheet.
-    impresora.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-    return fImprimirEn(impresora, pintar);
+    const ModuloGraficos* m = fModuloGraficosAvisando(fTexto(1400));
+    if (!m) return ResultadoImprimir::Fallido;
+    return fResultado(m->fImprimirPdf(ruta, pintar));
 }
 
 ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar) {
-    if (!fHayImpresora()) {
+    const ModuloGraficos* m = fModuloGraficosAvisando(fTexto(1400));
+    if (!m) return ResultadoImprimir::Fallido;
+    if (!fHayImpresora(*m)) {
         PedidoArchivo pedido;
         pedido.titulo = "Imprimir en un archivo PDF";
         pedido.filtro = "Documento PDF (*.pdf)|*.pdf";
@@ -77,11 +55,11 @@ ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar
         if (!ruta || ruta->empty()) return ResultadoImprimir::Cancelado;
         std::string pdf = *ruta;
         if (std::filesystem::path(pdf).extension().string().empty()) pdf += ".pdf";
-        return fImprimirEnPdf(pdf, pintar);
+        return fResultado(m->fImprimirPdf(pdf, pintar));
     }
     (void)padre;  // the chooser is owned by the active window
     if (!fInteraccion().fElegirImpresora()) return ResultadoImprimir::Cancelado;
-    return fImprimirEn(fImpresora(), pintar);
+    return fResultado(m->fImprimir(pintar));
 }
 
 
