@@ -55,6 +55,8 @@ struct TablasDibujo {
     // For every drawn line, the position in the flat intake list of the intake its
     // label names (intake lines only; 0 otherwise). Built by `pComprobarTomas`.
     Arreglo<std::int16_t> gTomaDeLinea;
+
+    bool operator==(const TablasDibujo&) const = default;
 };
 
 extern TablasDibujo gTablasDibujo;

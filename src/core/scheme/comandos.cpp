@@ -174,6 +174,59 @@ void pQuitarLineaDibujo(long l) {
     gNumLineasDibujo = static_cast<std::int32_t>(cuenta - 1);
 }
 
+// Taken out one by one, each removal moves the later entries down one place and
+// clears part of the last one; the rest of every freed place keeps what the last
+// entry held, which is the drawing's last entry throughout (taken from the first,
+// it is never moved and only goes last). So the kept entries move down to their new
+// places, and every freed place gets the last entry's values, then the clearing.
+void pQuitarLineasDibujo(const std::function<bool(long)>& quitar) {
+    const long cuenta = gNumLineasDibujo;
+    long nuevo = 0;
+    for (long i = 1; i <= cuenta; ++i) {
+        if (quitar(i)) continue;
+        if (++nuevo != i) pMoverLinea(i, nuevo);
+    }
+    if (nuevo == cuenta) return;
+    // The last place is cleared last: the others are copied from it.
+    for (long i = nuevo + 1; i <= cuenta; ++i) {
+        if (i != cuenta) pMoverLinea(cuenta, i);
+        for (long k = 1; k <= 12; ++k) gPuntosLineas(k, i) = 0;
+        gClaseLinea[i] = gNroLineaEnClase[i] = 0;
+        gMzInciLineasDibujo(1, i) = gMzInciLineasDibujo(2, i) = 0;
+        gEtiqLineaTexto[i].clear();
+    }
+    gNumLineasDibujo = static_cast<std::int32_t>(nuevo);
+}
+
+void pQuitarNudosDibujo(const std::function<bool(long)>& quitar) {
+    const long cuenta = gNumNudosDibujo;
+    // quitados[k]: the nodes taken out before node k; a line end at k ends at
+    // k - quitados[k] (one at a node taken out keeps pointing where that leaves it).
+    std::vector<long> quitados(static_cast<std::size_t>(cuenta) + 2, 0);
+    long nuevo = 0, antes = 0;
+    for (long i = 1; i <= cuenta; ++i) {
+        quitados[static_cast<std::size_t>(i)] = antes;
+        if (quitar(i)) {
+            ++antes;
+            continue;
+        }
+        if (++nuevo != i) pMoverNudoTabla(i, nuevo);
+    }
+    if (nuevo == cuenta) return;
+    for (long i = 1; i <= gNumLineasDibujo; ++i)
+        for (long f = 1; f <= 2; ++f) {
+            const long v = gMzInciLineasDibujo(f, i);
+            if (v > 0) gMzInciLineasDibujo(f, i) = static_cast<std::int16_t>(v - (v <= cuenta ? quitados[static_cast<std::size_t>(v)] : antes));
+        }
+    for (long i = nuevo + 1; i <= cuenta; ++i) {
+        if (i != cuenta) pMoverNudoTabla(cuenta, i);
+        gCoordNudos(1, i) = gCoordNudos(2, i) = 0;
+        gClaseNudo[i] = gNroNudoEnClase[i] = 0;
+        gEtiqNudoTexto[i].clear();
+    }
+    gNumNudosDibujo = static_cast<std::int32_t>(nuevo);
+}
+
 void pQuitarNudoDibujo(long n) {
     const long cuenta = gNumNudosDibujo;
     for (long i = n + 1; i <= cuenta; ++i) pMoverNudoTabla(i, i - 1);

@@ -158,11 +158,10 @@ void pConvertirSimAOpti() {
 
     // The drawing: lines of recharges, pumpings and plants go, conduits become type 1,
     // plants and aquifers go.
-    for (long l = 1; l <= gNumLineasDibujo;) {
+    pQuitarLineasDibujo([](long l) {
         const std::int16_t c = gClaseLinea[l];
-        if (c == 7 || c == 8 || c == 11 || c == 12) pQuitarLineaDibujo(l);
-        else ++l;
-    }
+        return c == 7 || c == 8 || c == 11 || c == 12;
+    });
     const long desplazamiento[6] = {0, 0, c1, c1 + c2, c1 + c2 + c3, c1 + c2 + c3 + c4};
     for (long l = 1; l <= gNumLineasDibujo; ++l) {
         const std::int16_t c = gClaseLinea[l];
@@ -170,11 +169,10 @@ void pConvertirSimAOpti() {
         gClaseLinea[l] = 1;
         gNroLineaEnClase[l] = static_cast<std::int16_t>(gNroLineaEnClase[l] + desplazamiento[c]);
     }
-    for (long k = 1; k <= gNumNudosDibujo;) {
+    pQuitarNudosDibujo([](long k) {
         const std::int16_t c = gClaseNudo[k];
-        if (c == 3 || c == 7) pQuitarNudoDibujo(k);
-        else ++k;
-    }
+        return c == 3 || c == 7;
+    });
     gNumLineasPorClase[1] = static_cast<std::int16_t>(n);
     for (int c : {2, 3, 4, 5, 7, 8, 11, 12}) gNumLineasPorClase[c] = 0;
     gNumNudosPorClase[3] = gNumNudosPorClase[7] = 0;

@@ -1,5 +1,7 @@
 #pragma once
-// Taking one drawn line or node out of the drawing tables.
+// Taking drawn lines or nodes out of the drawing tables.
+
+#include <functional>
 
 namespace velk {
 
@@ -8,5 +10,10 @@ namespace velk {
 // counts and numbers within class are the caller's.
 void pQuitarLineaDibujo(long l);
 void pQuitarNudoDibujo(long n);
+// Every drawn line (node) for which `quitar` answers true leaves the tables in one
+// pass: the tables end as taking them out one by one from the first would leave
+// them, places past the new count included, in time linear in the drawing.
+void pQuitarLineasDibujo(const std::function<bool(long)>& quitar);
+void pQuitarNudosDibujo(const std::function<bool(long)>& quitar);
 
 }  // namespace velk

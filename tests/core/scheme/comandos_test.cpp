@@ -1,14 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "core/base/textos.h"
+#include "core/case/dibujo.h"
+#include "core/case/dibujo_esquema.h"
 #include "core/case/lista_elementos.h"
 #include "core/case/operaciones.h"
 #include "core/economics/economia.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/edicion_util.h"
+#include "core/scheme/quitar_dibujo.h"
 #include "core/scheme/registros_borrar.h"
 #include "core/scheme/renumerar.h"
 #include "core/scheme/topologia.h"
+#include "support/caso_capacidad.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -22,6 +31,59 @@ bool fBorrarConfirmado(InteraccionGuionada& i, std::int16_t tipo, long indice) {
     pSeleccionar(tipo, indice);
     i.respuestas.push_back(Respuesta::Si);
     return fComandoBorrar();
+}
+
+// Taking many drawn lines or nodes out in one pass leaves every table as taking them
+// out one by one from the first does, the places past the new count included, and
+// line ends pointing at the same nodes.
+TEST_F(PruebaVelk, QuitarEnUnaPasadaIgualQueUnoAUno) {
+    pConstruirCasoCapacidad((carpeta / "c").string() + "/", 60, 2);
+    // Some ends pointing past the drawn nodes or nowhere, as a damaged drawing may.
+    gMzInciLineasDibujo(1, 2) = static_cast<std::int16_t>(gNumNudosDibujo + 3);
+    gMzInciLineasDibujo(2, 3) = 0;
+    const TablasDibujo dibujo = gTablasDibujo;
+    const TablasDibujoEsquema esquema = gTablasDibujoEsquema;
+    const long nudos = gNumNudosDibujo, lineas = gNumLineasDibujo;
+    ASSERT_GT(nudos, 20);
+    ASSERT_GT(lineas, 20);
+    const std::vector<std::pair<std::string, std::function<bool(long)>>> casos = {
+        {"none", [](long) { return false; }},
+        {"all", [](long) { return true; }},
+        {"first", [](long i) { return i == 1; }},
+        {"last", [](long i) { return i == gNumNudosDibujo || i == gNumLineasDibujo; }},
+        {"every third", [](long i) { return i % 3 == 0; }},
+        {"a run in the middle", [](long i) { return i > 5 && i < 15; }},
+        {"all but the last", [](long i) { return i < 20; }},
+    };
+    auto fEtiquetasLineas = [] {
+        return std::make_tuple(gEtiqLineaTamano, gEtiqLineaFuente, gEtiqLineaVisible, gEtiqLineaPos, gEtiqLineaColor,
+                               gEtiqLineaEstilo);
+    };
+    for (const auto& [nombre, quitar] : casos) {
+        for (bool esNudo : {false, true}) {
+            SCOPED_TRACE(nombre + (esNudo ? " nodes" : " lines"));
+            // The original predicate, on the original numbers.
+            gTablasDibujo = dibujo;
+            gTablasDibujoEsquema = esquema;
+            std::vector<bool> fuera(static_cast<std::size_t>((esNudo ? nudos : lineas) + 1), false);
+            for (long i = 1; i < static_cast<long>(fuera.size()); ++i) fuera[static_cast<std::size_t>(i)] = quitar(i);
+            long quitados = 0;
+            for (long i = 1; i < static_cast<long>(fuera.size()); ++i) {
+                if (!fuera[static_cast<std::size_t>(i)]) continue;
+                esNudo ? pQuitarNudoDibujo(i - quitados) : pQuitarLineaDibujo(i - quitados);
+                ++quitados;
+            }
+            const TablasDibujo unoAUno = gTablasDibujo;
+            const auto etiquetasUnoAUno = fEtiquetasLineas();
+
+            gTablasDibujo = dibujo;
+            gTablasDibujoEsquema = esquema;
+            auto porNumero = [&fuera](long i) { return fuera[static_cast<std::size_t>(i)]; };
+            esNudo ? pQuitarNudosDibujo(porNumero) : pQuitarLineasDibujo(porNumero);
+            EXPECT_TRUE(gTablasDibujo == unoAUno);
+            EXPECT_TRUE(fEtiquetasLineas() == etiquetasUnoAUno);
+        }
+    }
 }
 
 TEST_F(PruebaVelk, BorrarConduccionCompactaLasLineas) {
