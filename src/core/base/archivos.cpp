@@ -24,6 +24,18 @@ std::function<bool(const fs::path&)>& fFallaLectura() {
     return falla;
 }
 
+// `ruta` opened for reading as the readers see it (a file of the save in progress
+// stands in for the one it will replace); -1 when it cannot be read.
+int fAbrirLectura(const fs::path& ruta) {
+    if (fFallaLectura() && fFallaLectura()(ruta)) return -1;
+    std::error_code ec;
+    fs::path leer = ruta;
+    if (auto* g = GuardadoConjunto::fActivo())
+        if (auto pendiente = g->fPendiente(ruta)) leer = *pendiente;
+    if (!fs::is_regular_file(leer, ec)) return -1;
+    return ::open(leer.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
 std::string fDecodificar(std::string_view bytes, Codificacion cod) {
     switch (cod) {
         case Codificacion::Win1252: return fDe1252(bytes);
@@ -47,13 +59,7 @@ std::string fCodificar(std::string_view texto, Codificacion cod) {
 void pUsarFallaLectura(std::function<bool(const fs::path&)> falla) { fFallaLectura() = std::move(falla); }
 
 bool fLeerBytes(const fs::path& ruta, std::string& bytes) {
-    if (fFallaLectura() && fFallaLectura()(ruta)) return false;
-    std::error_code ec;
-    fs::path leer = ruta;
-    if (auto* g = GuardadoConjunto::fActivo())
-        if (auto pendiente = g->fPendiente(ruta)) leer = *pendiente;
-    if (!fs::is_regular_file(leer, ec)) return false;
-    const int fd = ::open(leer.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = fAbrirLectura(ruta);
     if (fd < 0) return false;
     // Straight into the text: the size is a hint (a file may grow or shrink while it
     // is read), the end of the file decides.
@@ -176,13 +182,7 @@ bool fEscribirBytes(const fs::path& ruta, std::string_view bytes) {
 }
 
 bool fCopiarArchivo(const fs::path& origen, const fs::path& destino) {
-    if (fFallaLectura() && fFallaLectura()(origen)) return false;
-    std::error_code ec;
-    fs::path leer = origen;
-    if (auto* g = GuardadoConjunto::fActivo())
-        if (auto pendiente = g->fPendiente(origen)) leer = *pendiente;
-    if (!fs::is_regular_file(leer, ec)) return false;
-    const int fd = ::open(leer.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = fAbrirLectura(origen);
     if (fd < 0) return false;
     EscrituraPorPartes archivo(destino);
     const bool copiado = archivo.fCopiarDe(fd);

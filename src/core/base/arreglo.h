@@ -22,6 +22,14 @@ public:
 
 [[noreturn]] void pFallaIndice(long indice, long minimo, long maximo);
 
+// The place of (i, j) in the row-major storage of a table with positions
+// 0..n1 x 0..n2, after checking both indices.
+inline std::size_t fPosicionMatriz(long i, long j, long n1, long n2) {
+    if (i < 0 || i > n1) pFallaIndice(i, 0, n1);
+    if (j < 0 || j > n2) pFallaIndice(j, 0, n2);
+    return static_cast<std::size_t>(i * (n2 + 1) + j);
+}
+
 // A resizable array with positions 0..n.
 template <class T>
 class Arreglo {
@@ -115,11 +123,7 @@ public:
     bool operator==(const Matriz&) const = default;
 
 private:
-    std::size_t pos(long i, long j) const {
-        if (i < 0 || i > n1_) pFallaIndice(i, 0, n1_);
-        if (j < 0 || j > n2_) pFallaIndice(j, 0, n2_);
-        return static_cast<std::size_t>(i * (n2_ + 1) + j);
-    }
+    std::size_t pos(long i, long j) const { return fPosicionMatriz(i, j, n1_, n2_); }
     long n1_ = 0, n2_ = 0;
     std::vector<T> v_;
 };
@@ -224,11 +228,7 @@ public:
     }
 
 private:
-    std::size_t pos(long i, long j) const {
-        if (i < 0 || i > n1_) pFallaIndice(i, 0, n1_);
-        if (j < 0 || j > n2_) pFallaIndice(j, 0, n2_);
-        return static_cast<std::size_t>(i * (n2_ + 1) + j);
-    }
+    std::size_t pos(long i, long j) const { return fPosicionMatriz(i, j, n1_, n2_); }
     long n1_ = 0, n2_ = 0;
     std::vector<T> v_;
 };
