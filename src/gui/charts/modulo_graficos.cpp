@@ -53,7 +53,7 @@ const ModuloGraficos* fCargar(const std::string& ruta, std::string& error) {
     auto entrada = reinterpret_cast<EntradaModuloGraficos>(dlsym(b, kEntradaModuloGraficos));
     const ModuloGraficos* m = entrada ? entrada() : nullptr;
     if (m == nullptr || m->version != kVersionModuloGraficos) {
-        error = ruta + ": not a charts module of this program";
+        error = fTexto(1560) + ruta;  // another build's module, or not one at all
         dlclose(b);
         return nullptr;
     }

@@ -178,7 +178,7 @@ TEST_F(ModuloGraficosCargado, UnModuloQueNoCargaSeExplica) {
     } casos[] = {
         {carpeta / "falta" / "libvelk_graficos.so", fTexto(1557) + (carpeta / "falta" / "libvelk_graficos.so").string()},
         {basura, basura.string()},
-        {ajena, ajena.string() + ": not a charts module of this program"},
+        {ajena, fTexto(1560) + ajena.string()},
         {relativa, fTexto(1557) + relativa.string()},
     };
     for (const auto& c : casos) {

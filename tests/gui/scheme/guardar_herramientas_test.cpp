@@ -313,14 +313,16 @@ TEST_P(GuardarComoLaVentana, LaHerramientaEscribeLoQueGuardaLaVentana) {
     EXPECT_FALSE(vistaHerramienta.empty());
     EXPECT_EQ(esquemaVentana, esquemaHerramienta);
     // The river saved ends at the final node drawn there.
-    if (std::string(GetParam().nombre) == "importado-red-fin-0")
+    if (std::string(GetParam().nombre) == "importado-red-fin-0") {
         EXPECT_NE(esquemaVentana.find("Bajo'\r\n2 3 2\r\n"), std::string::npos);
+    }
     ventana.erase(nombre);
     herramienta.erase(nombre);
     EXPECT_EQ(fDiferencias(ventana, herramienta), std::vector<std::string>{});
     // The tool keeps the view the case was read with.
-    if (origen == Origen::Abierto)
+    if (origen == Origen::Abierto) {
         EXPECT_EQ(vistaHerramienta, fPartirOpcionesPantalla(fuera.at(fs::path(ruta).filename().string())).second);
+    }
     EXPECT_EQ(fDiferencias(fuera, fContenido(en("origen"))), std::vector<std::string>{});
     pSegundoGuardado(en("ventana"), false);
 
