@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/case/caso.h"
+#include "core/session/abrir_caso.h"
 #include "support/caso_capacidad.h"
 
 namespace velk::bench {

@@ -17,8 +17,8 @@
 #include "core/charts/series_auxiliares.h"
 #include "core/charts/tabla_valores.h"
 #include "core/charts/ventana_anual.h"
-#include "core/estado.h"
 #include "core/runs/resultados.h"
+#include "core/session/reiniciar_caso.h"
 
 namespace velk::bench {
 namespace {

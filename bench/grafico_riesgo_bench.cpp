@@ -14,9 +14,9 @@
 #include "core/charts/grafico_riesgo.h"
 #include "core/charts/modelo_grafico.h"
 #include "core/charts/panel_grafico.h"
-#include "core/estado.h"
 #include "core/runs/riesgo.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/session/reiniciar_caso.h"
 
 namespace velk::bench {
 namespace {

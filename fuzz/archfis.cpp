@@ -6,6 +6,7 @@
 #include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/session/abrir_caso.h"
 
 using namespace velk;
 

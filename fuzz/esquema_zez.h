@@ -8,12 +8,13 @@
 #include "comun.h"
 
 #include "core/case/caso.h"
-#include "core/case/caso_demostracion.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/exchange/esquema_externo.h"
 #include "core/exchange/importar_esquema.h"
 #include "core/scheme/topologia.h"
+#include "core/session/abrir_caso.h"
+#include "core/session/caso_demostracion.h"
 
 namespace velk::fuzz {
 

@@ -6,13 +6,13 @@
 
 #include "core/base/archivos.h"
 #include "core/base/formato.h"
-#include "core/case/caso_demostracion.h"
+#include "core/session/caso_demostracion.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/opciones.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
-#include "core/estado.h"
+#include "core/session/reiniciar_caso.h"
 #include "core/case/dibujo_esquema.h"
 
 namespace velk {

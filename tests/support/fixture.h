@@ -10,7 +10,7 @@
 
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
-#include "core/estado.h"
+#include "core/session/reiniciar_caso.h"
 
 namespace velk::prueba {
 

@@ -13,15 +13,16 @@
 #include <iostream>
 #include <string>
 
-#include "core/app/abrir.h"
 #include "core/base/archivos.h"
 #include "core/base/interaccion.h"
 #include "core/base/monton.h"
 #include "core/case/caso.h"
 #include "core/case/tablas.h"
 #include "core/scheme/esquema.h"
-#include "core/scheme/guardar_caso.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/session/abrir.h"
+#include "core/session/abrir_caso.h"
+#include "core/session/guardar_caso.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "core/base/interaccion.h"
-#include "core/case/caso_demostracion.h"
 #include "core/case/lista_elementos.h"
 #include "core/case/operaciones.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
+#include "core/session/caso_demostracion.h"
 
 namespace {
 

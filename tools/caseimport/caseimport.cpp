@@ -15,8 +15,8 @@
 #include "core/case/tablas.h"
 #include "core/exchange/importar_esquema.h"
 #include "core/scheme/esquema.h"
-#include "core/scheme/guardar_caso.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/session/guardar_caso.h"
 
 int main(int argc, char** argv) {
     using namespace velk;

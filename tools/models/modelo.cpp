@@ -23,6 +23,7 @@
 #include "core/runs/riesgo.h"
 #include "core/runs/todoprn.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/session/abrir_caso.h"
 
 namespace velk::modelos {
 

@@ -10,6 +10,7 @@
 #include "core/case/acuiferos.h"
 #include "core/case/archfis.h"
 #include "core/case/archopt.h"
+#include "core/case/caso_internos.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
@@ -17,41 +18,10 @@
 #include "core/case/operaciones.h"
 #include "core/case/seccion_dibujo.h"
 #include "core/case/tablas.h"
-#include "core/estado.h"
-#include "core/runs/riesgo.h"
 
 namespace velk {
 
-namespace {
-
-// Passes every prompt on and keeps the last message that reported a problem, so
-// that the caller learns what stopped an operation.
-class RegistroMensajes : public Interaccion {
-public:
-    RegistroMensajes() : anterior_(fInteraccion()) { pUsarInteraccion(this); }
-    ~RegistroMensajes() override { pUsarInteraccion(&anterior_); }
-    RegistroMensajes(const RegistroMensajes&) = delete;
-    RegistroMensajes& operator=(const RegistroMensajes&) = delete;
-
-    Respuesta fMensaje(const std::string& texto, Botones botones, Icono icono, const std::string& titulo) override {
-        if (icono == Icono::Critico || icono == Icono::Exclamacion) ultimo = texto;
-        return anterior_.fMensaje(texto, botones, icono, titulo);
-    }
-    std::optional<std::string> fElegirArchivoAbrir(const PedidoArchivo& p) override {
-        return anterior_.fElegirArchivoAbrir(p);
-    }
-    std::optional<std::string> fElegirArchivoGuardar(const PedidoArchivo& p) override {
-        return anterior_.fElegirArchivoGuardar(p);
-    }
-    std::optional<std::int32_t> fElegirColor(std::int32_t c) override { return anterior_.fElegirColor(c); }
-    std::optional<FuenteLienzo> fElegirFuente(const FuenteLienzo& f) override { return anterior_.fElegirFuente(f); }
-    bool fElegirImpresora() override { return anterior_.fElegirImpresora(); }
-
-    std::string ultimo;
-
-private:
-    Interaccion& anterior_;
-};
+namespace caso {
 
 // The failure of an operation: the last problem shown, or, when none was, the
 // given text, which is then shown.
@@ -74,6 +44,12 @@ void pNombresFijos() {
     gArchControl = fRutaEnCarpeta(gCarpetaCaso, "ControlVelk.txt");
     gArchDerivu = fRutaEnCarpeta(gCarpetaCaso, "derivu.avz");
 }
+
+}  // namespace caso
+
+using namespace caso;
+
+namespace {
 
 // A file the case names that lies in its old folder, copied to the new one under
 // the same relative name. A different file already there is only replaced when the
@@ -98,74 +74,6 @@ bool fCopiarAlCaso(const std::string& origen, const std::string& destino) {
 }
 
 }  // namespace
-
-ResultadoCaso fAbrirCaso(const std::string& ruta) {
-    RegistroMensajes registro;
-    pReiniciarCaso();
-    const std::string tipo = fExtension(ruta);
-    if (tipo != "rhs" && tipo != "rho") {
-        return fFallo(registro, "No se puede abrir como caso: " + ruta);
-    }
-    if (!fExisteArchivo(ruta)) {
-        pMensaje(fTexto(1557) + "\n" + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-        return fFallo(registro, ruta);
-    }
-    // A file that cannot be a simulation case is refused before its companions are
-    // looked for (the optimisation reader refuses a damaged file itself).
-    // The bytes read for that check are the ones the reader reads, unless the control
-    // file names another physical data file.
-    std::string bytes;
-    const bool leido = tipo == "rhs" && fLeerBytes(ruta, bytes);
-    if (leido && !fPuedeSerCaso(bytes)) {
-        pMensaje(fMensajeNoEsCaso(ruta), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-        return fFallo(registro, ruta);
-    }
-    gCarpetaCaso = fCarpetaDe(ruta);
-    if (gCarpetaCaso.empty()) gCarpetaCaso = "./";
-    gArchFisico = gCarpetaCaso + pNombreDeRuta(ruta);
-    const std::string leidoDe = gArchFisico;
-    gTipoEsquema = tipo;
-    gModo = tipo == "rho" ? "Opti" : "Sim";
-    pNombresFijos();
-    if (tipo == "rho") {
-        gEsquemaPropio = "SI";
-        pLeerArchOp();
-        registro.ultimo.clear();
-        if (!pLeerArchOpt()) {
-            ResultadoCaso r = fFallo(registro, "No se pudo leer el archivo " + gArchFisico);
-            pReiniciarCaso();
-            return r;
-        }
-        gModificado = 0;
-        return ResultadoCaso{true, std::string()};
-    }
-
-    // A missing control file or an options file that cannot be read has been shown;
-    // the case opens all the same. A control file that does not fit its layout, or
-    // whose names would turn an input into an output, stops the opening.
-    if (!pLeerArchDatos() && fExisteArchivo(gArchDatos)) {
-        ResultadoCaso r = fFallo(registro, "No se pudo leer el archivo " + gArchDatos);
-        pReiniciarCaso();
-        return r;
-    }
-    pLeerArchOp();
-    pLeerNombresSeries();
-    registro.ultimo.clear();  // the warnings so far did not stop the opening
-    if (!pLeerArchFis(leido && gArchFisico == leidoDe ? &bytes : nullptr)) {
-        ResultadoCaso r = fFallo(registro, "No se pudo leer el archivo " + gArchFisico);
-        pReiniciarCaso();
-        return r;
-    }
-    // The risk option belongs to the case: a control file naming a risk data file
-    // that is there turns it on, with its data read. A data file that is refused
-    // has been shown and leaves the option off, so that no save overwrites it.
-    if (gHayRiesgo == "SI" && fExisteArchivo(gArchRiesgo)) {
-        gOpRiesgo = -1;
-        if (!pLeerDatosRiesgo()) gOpRiesgo = 0;
-    }
-    gModificado = 0;
-    return ResultadoCaso{true, std::string()};
-}
 
 ResultadoCaso fGuardarCaso(const std::string& separador) {
     RegistroMensajes registro;

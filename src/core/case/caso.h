@@ -1,7 +1,9 @@
 #pragma once
-// Opening and saving a case as a whole: a simulation case's scheme file "*.rhs" with
-// its control file, options file, series names, companion files and drawing section;
-// an optimisation case's scheme file "*.rho" with its options file and "DatAdi.txt".
+// Saving a case as a whole: a simulation case's scheme file "*.rhs" with its control
+// file, options file, series names, companion files and drawing section; an
+// optimisation case's scheme file "*.rho" with its options file and "DatAdi.txt".
+// The opening, which resets every subsystem first, is `fAbrirCaso`
+// (core/session/abrir_caso.h).
 
 #include <string>
 
@@ -16,14 +18,6 @@ struct ResultadoCaso {
     std::string mensaje;
     explicit operator bool() const { return exito; }
 };
-
-// Opens the case of the scheme file `ruta`: resets the case tables, takes the scheme
-// file's folder as the case folder and reads, for "*.rhs", the control file
-// "Datos.dat" (a missing one is shown and the opening goes on), the options file, the
-// series names and the physical data file with its drawing section and companion
-// files; for "*.rho", the options file and the optimisation data files. On failure
-// the case tables are reset.
-ResultadoCaso fAbrirCaso(const std::string& ruta);
 
 // Saves the open case into its folder under its file names. An optimisation case
 // ("rho") writes its optimisation data files. A simulation case writes the physical

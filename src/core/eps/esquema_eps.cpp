@@ -401,7 +401,7 @@ std::string fTextoEsqEps() {
     pSetearTablasDxf();
     pSetearCapas();
     pSetearBloques();
-    if (gVerRelacionesSec != 0) pCalcularLineasSecundarias(1);
+    if (gVerRelacionesSec != 0) pCalcularLineasSecundarias(&fNombreCapaDxf);
     gEPScolorPropio = false;
     gEPSultimoColor.clear();
 

@@ -17,7 +17,6 @@
 #include "core/case/dibujo_esquema.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
-#include "core/estado.h"
 #include "core/exchange/esquema_externo.h"
 #include "core/scheme/capacidad.h"
 #include "core/scheme/control.h"
@@ -631,19 +630,6 @@ std::string fTipoDeRuta(const std::string& ruta) {
 bool fEsEsquemaExterno(const std::string& ruta) {
     const std::string tipo = fTipoDeRuta(ruta);
     return tipo == "re2" || tipo == "red";
-}
-
-bool fReabrirEsquemaExterno(const std::string& ruta) {
-    pReiniciarCaso();
-    pPrepararImportacion(ruta);
-    const bool bien = gTipoEsquema == "red" ? pAbrirCasoATopti() : pAbrirCasoATsim();
-    if (!bien) {
-        pReiniciarCaso();
-        return false;
-    }
-    if (gModo == "Opti") gArchDatos = fRutaEnCarpeta(gCarpetaCaso, "DatosO.dat");
-    pSetearNombresArch();
-    return true;
 }
 
 void pPrepararImportacion(const std::string& ruta) {

@@ -40,10 +40,6 @@ bool pAbrirCasoATopti();
 
 // True when `ruta` names an outside scheme ("re2" or "red", any letter case).
 bool fEsEsquemaExterno(const std::string& ruta);
-// Reopens a recent outside scheme: the case reset, the globals of the import and
-// its reopen sequence (no backups). On failure the case tables are reset.
-bool fReabrirEsquemaExterno(const std::string& ruta);
-
 // Sets the case globals for an import of the outside scheme `ruta` (kind by its last
 // three characters, "re2" or "red") as the import menus do.
 void pPrepararImportacion(const std::string& ruta);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/base/arreglo.h"
+#include "core/scheme/relaciones.h"
 
 namespace velk {
 
@@ -20,11 +21,8 @@ inline constexpr std::int16_t kNumEstilosTextoDxf = 3;
 inline constexpr std::int16_t kNumClasesDxf = 3;
 inline constexpr std::int16_t kNumBloquesDxf = 26;
 
-// Layer rows the secondary relations name.
-inline constexpr std::int16_t kCapaAcuiferos = 8;
-inline constexpr std::int16_t kCapaRetornos = 10;
-inline constexpr std::int16_t kCapaFiltraciones = 19;
-inline constexpr std::int16_t kCapaFiltracionesCond = 20;
+// The layer rows the secondary relations name (`kCapaRetornos`...) are in
+// core/scheme/relaciones.h.
 
 struct tTablaDxf {
     std::string nombre;

@@ -1,13 +1,12 @@
 #pragma once
 // The conversion of the open case between simulation and optimisation: the element
-// records, the drawing tables with their labels, the flat element list with the
-// economic functions that follow their elements, and the command that converts and
-// saves the case at once under a new scheme file.
+// records, the drawing tables with their labels and the flat element list with the
+// economic functions that follow their elements. The command that converts and saves
+// the case at once under a new scheme file is `fConvertirCaso`
+// (core/session/convertir_caso.h).
 
 #include <optional>
 #include <string>
-
-#include "core/scheme/guardar_caso.h"
 
 namespace velk {
 
@@ -27,18 +26,5 @@ void pConvertirOptiASim();
 // Both end with the flat element list of the new mode (the economic functions follow
 // their elements), the selected and copied element forgotten and the line counts at
 // the nodes rebuilt. Neither sets the mode, the scheme type or the file names.
-
-// What the command needs of the windows beyond the save's services.
-struct ServiciosConvertir {
-    // The converted case on the windows: the redraw and the main window's class list.
-    std::function<void()> pMostrarConvertido;
-};
-
-// The command: only a case saved as "*.rhs" or "*.rho" is converted; the checks come
-// before the file chooser; a cancelled chooser or a declined overwrite changes
-// nothing. The case is converted, then saved under the chosen name; the closing
-// message comes only after a successful save. When the save fails, the case stays
-// open converted, modified and without a scheme file of its own.
-ResultadoGuardar fConvertirCaso(ServiciosGuardar& sv, ServiciosConvertir& sc);
 
 }  // namespace velk

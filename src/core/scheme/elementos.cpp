@@ -6,7 +6,6 @@
 #include "core/case/acuiferos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
-#include "core/dialogs/transfer/nudo.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/edicion.h"
 #include "core/scheme/lineas.h"
@@ -20,6 +19,11 @@ namespace {
 std::map<long, DialogoElemento>& fDialogos() {
     static std::map<long, DialogoElemento> d;
     return d;
+}
+
+NudoSinDialogo& fNudoSinDialogo() {
+    static NudoSinDialogo g;
+    return g;
 }
 
 long fClave(std::int16_t tipo, std::int16_t clase, std::int16_t tipoRed) {
@@ -57,6 +61,8 @@ void pRegistrarDialogoElemento(std::int16_t tipo, std::int16_t clase, std::int16
     if (d) fDialogos()[k] = std::move(d);
     else fDialogos().erase(k);
 }
+
+void pRegistrarNudoSinDialogo(NudoSinDialogo g) { fNudoSinDialogo() = std::move(g); }
 
 std::int16_t fNumeroRegistro(std::int16_t tipo, long indice) {
     if (tipo == 1) return (indice >= 1 && indice <= gNumLineasDibujo) ? gNroLineaEnClase[indice] : std::int16_t{0};
@@ -169,9 +175,9 @@ namespace {
 bool fMostrarDialogo(ElementoNuevo& e) {
     const auto it = fDialogos().find(fClave(e.tipo, e.clase, e.tipoRed));
     if (it != fDialogos().end() && e.preguntar) return it->second(e);
-    if (e.tipo == 2 && e.clase == 10 && e.tipoRed == 1) {
+    if (e.tipo == 2 && e.clase == 10 && e.tipoRed == 1 && fNudoSinDialogo()) {
         // A plain node placed without its dialog: the plain-node store, as "nudo".
-        pGuardarNudoSinDialogo(gNroNudoEnClase[e.indice], e.nombre);
+        fNudoSinDialogo()(gNroNudoEnClase[e.indice], e.nombre);
         gEtiqNudoTexto[e.indice] = e.nombre;
         gModificado = -1;
         return true;

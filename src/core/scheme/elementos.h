@@ -42,6 +42,14 @@ using DialogoElemento = std::function<bool(ElementoNuevo&)>;
 // network-node kind 1 or 2). An empty function removes it.
 void pRegistrarDialogoElemento(std::int16_t tipo, std::int16_t clase, std::int16_t tipoRed, DialogoElemento d);
 
+// The store of a plain node placed without its dialog ("Preguntar antes de crear un
+// nudo" off), for network number `red` with `nombre` as the new node's name. The
+// dialogs register the plain-node transfer's store (`pGuardarNudoSinDialogo`,
+// core/dialogs/transfer/nudo.h) with their dialogs; until then such a node is
+// written as a class without its dialog. An empty function removes it.
+using NudoSinDialogo = std::function<void(std::int16_t red, const std::string& nombre)>;
+void pRegistrarNudoSinDialogo(NudoSinDialogo g);
+
 // The record of a new element as an accepted dialog without changes leaves it: an
 // empty record (or a copy of record `copiaDe`) named `nombre` at `numero`, with the
 // class count and, for network nodes, the network-node tables raised. Marks the case

@@ -237,7 +237,7 @@ bool pPrepararEsquema() {
     }
 
     if (gVerRelacionesSec != 0) {
-        pCalcularLineasSecundarias(0);
+        pCalcularLineasSecundarias(nullptr);
         // The class in use is that of the last relation drawn, not of one left out.
         if (gNumLineasSec > 0) gNroClaseLinea = gTipoLineaAux[gNumLineasSec];
     }

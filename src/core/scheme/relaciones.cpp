@@ -7,7 +7,6 @@
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
-#include "core/exchange/tablas_dxf.h"
 #include "core/scheme/geometria.h"
 #include "core/scheme/dibujo.h"
 
@@ -40,7 +39,7 @@ std::optional<PuntoLienzo> fPunto3DeLinea(std::int16_t clase, long numero) {
 
 class Constructor {
 public:
-    explicit Constructor(bool nombresCapa) : nombresCapa_(nombresCapa) {}
+    explicit Constructor(NombreCapa nombreCapa) : nombreCapa_(nombreCapa) {}
 
     void pRelacion(std::int16_t clase, std::optional<PuntoLienzo> inicio, std::optional<PuntoLienzo> fin,
                    std::int16_t capa) {
@@ -63,25 +62,25 @@ public:
             gPuntosLineasSec(2 * k - 1, n) = p[k].x;
             gPuntosLineasSec(2 * k, n) = p[k].y;
         }
-        if (nombresCapa_) {
+        if (nombreCapa_) {
             gCapaLineaAux.redimPreservar(n);
-            gCapaLineaAux[n] = fNombreCapaDxf(capa);
+            gCapaLineaAux[n] = nombreCapa_(capa);
         }
     }
 
 private:
-    bool nombresCapa_;
+    NombreCapa nombreCapa_;
 };
 
 }  // namespace
 
-void pCalcularLineasSecundarias(std::int16_t nombresCapa) {
+void pCalcularLineasSecundarias(NombreCapa nombreCapa) {
     gPuntosLineasSec.redim(12, kMaxElemDibujo);
     gTipoLineaAux.redim(kMaxElemDibujo);
     gNroLineaSecEnClase.redim(kMaxElemDibujo);
     gNumLineasSec = 0;
     for (long c = 21; c <= 29; ++c) gNumLineasPorClase[c] = 0;
-    Constructor b(nombresCapa != 0);
+    Constructor b(nombreCapa);
 
     if (gModo == "Sim") {
         gCuentasEspeciales[6] = 0;

@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "core/app/abrir.h"
 #include "core/app/aplicacion.h"
 #include "core/app/historial.h"
 #include "core/app/ventana.h"
@@ -17,6 +16,8 @@
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "core/exchange/importar_esquema.h"
+#include "core/session/abrir.h"
+#include "core/session/abrir_caso.h"
 #include "gui/app/frmGeneral.h"
 #include "gui/app/frmMain.h"
 #include "gui/economics/frmCurvasDemanda.h"

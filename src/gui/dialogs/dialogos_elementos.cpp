@@ -2,6 +2,7 @@
 
 #include "core/scheme/comandos.h"
 #include "core/dialogs/lines/condu_dialogo.h"
+#include "core/dialogs/transfer/nudo.h"
 #include "core/scheme/elementos.h"
 #include "gui/dialogs/nodes/frmAcuifero.h"
 #include "gui/dialogs/nodes/frmAporta.h"
@@ -24,6 +25,7 @@ void pConectarDialogosElementos() {
     // Plain and final nodes (network nodes of kind 1 and 4).
     pRegistrarDialogoElemento(2, 10, 1, [](ElementoNuevo& e) { return fFrmNudo().fMostrarNuevo(e); });
     pRegistrarDialogoEdicion(2, 10, 1, [](long i, std::int16_t p) { return fFrmNudo().fMostrarExistente(i, p); });
+    pRegistrarNudoSinDialogo(pGuardarNudoSinDialogo);
     // Hydro plants, aquifers and inflows.
     pRegistrarDialogoElemento(2, 3, 0, [](ElementoNuevo& e) { return fFrmCentral().fMostrarNuevo(e); });
     pRegistrarDialogoEdicion(2, 3, 0, [](long i, std::int16_t p) { return fFrmCentral().fMostrarExistente(i, p); });

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "core/scheme/guardar_caso.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/session/guardar_caso.h"
 
 class QWidget;
 

@@ -14,7 +14,7 @@
 #include "core/case/indicadores.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
-#include "core/estado.h"
+#include "core/session/reiniciar_caso.h"
 #include "support/fixture.h"
 
 namespace velk {

@@ -11,6 +11,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/session/abrir_caso.h"
 #include "support/fixture.h"
 
 namespace velk {

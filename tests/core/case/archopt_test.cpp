@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/app/abrir.h"
 #include "core/app/general.h"
 #include "core/base/archivos.h"
 #include "core/base/codificacion.h"
@@ -12,8 +11,10 @@
 #include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
-#include "core/estado.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/session/abrir.h"
+#include "core/session/abrir_caso.h"
+#include "core/session/reiniciar_caso.h"
 #include "support/fixture.h"
 
 namespace velk {

@@ -9,6 +9,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/control.h"
+#include "core/session/abrir_caso.h"
 #include "support/caso_capacidad.h"
 #include "support/fixture.h"
 

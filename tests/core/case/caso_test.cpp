@@ -5,11 +5,12 @@
 
 #include "core/base/archivos.h"
 #include "core/case/caso.h"
-#include "core/case/caso_demostracion.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/session/abrir_caso.h"
+#include "core/session/caso_demostracion.h"
 #include "support/fixture.h"
 
 namespace velk {

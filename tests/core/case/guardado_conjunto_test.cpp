@@ -13,6 +13,7 @@
 #include "core/case/caso.h"
 #include "core/case/indicadores.h"
 #include "core/case/tablas.h"
+#include "core/session/abrir_caso.h"
 #include "support/fixture.h"
 
 namespace velk {

@@ -11,7 +11,7 @@
 #include "core/case/archfis_indicadores.h"
 #include "core/case/indicadores.h"
 #include "core/case/tablas.h"
-#include "core/estado.h"
+#include "core/session/reiniciar_caso.h"
 #include "support/fixture.h"
 
 namespace velk {

@@ -29,8 +29,9 @@
 #include "core/case/series.h"
 #include "core/case/series_sondas.h"
 #include "core/case/tablas.h"
-#include "core/estado.h"
 #include "core/scheme/dibujo.h"
+#include "core/session/abrir_caso.h"
+#include "core/session/reiniciar_caso.h"
 #include "support/fixture.h"
 
 namespace velk {

@@ -442,11 +442,12 @@ TEST_F(Economia, TeclasDelEditorDeCeldas) {
 
 #include "core/case/caso.h"
 #include "core/case/dibujo.h"
-#include "core/estado.h"
 #include "core/scheme/comandos.h"
-#include "core/scheme/guardar_caso.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/scheme/renumerar.h"
+#include "core/session/abrir_caso.h"
+#include "core/session/guardar_caso.h"
+#include "core/session/reiniciar_caso.h"
 
 namespace velk {
 namespace {

@@ -6,13 +6,14 @@
 
 #include "core/base/archivos.h"
 #include "core/case/caso.h"
-#include "core/case/caso_demostracion.h"
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
 #include "core/exchange/esquema_externo.h"
 #include "core/exchange/importar_esquema.h"
+#include "core/session/abrir_caso.h"
+#include "core/session/caso_demostracion.h"
 #include "support/esquema_externo_prueba.h"
 #include "support/fixture.h"
 

@@ -10,11 +10,11 @@
 
 #include "core/base/archivos.h"
 #include "core/base/textos.h"
-#include "core/case/caso_demostracion.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/exchange/preparar_av.h"
 #include "core/runs/resultados.h"
+#include "core/session/caso_demostracion.h"
 #include "support/fixture.h"
 
 namespace velk::prueba {

@@ -16,6 +16,7 @@
 #include "core/runs/resultados.h"
 #include "core/runs/todoprn.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/session/abrir_caso.h"
 #include "support/fixture.h"
 
 namespace velk {

@@ -9,7 +9,6 @@
 #include "core/base/archivos.h"
 #include "core/case/archopt.h"
 #include "core/case/caso.h"
-#include "core/case/caso_demostracion.h"
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/case/lista_elementos.h"
@@ -21,6 +20,9 @@
 #include "core/scheme/convertir.h"
 #include "core/scheme/edicion_util.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/session/abrir_caso.h"
+#include "core/session/caso_demostracion.h"
+#include "core/session/convertir_caso.h"
 #include "support/fixture.h"
 
 namespace velk {

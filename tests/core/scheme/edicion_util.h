@@ -5,6 +5,7 @@
 
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/dialogs/transfer/nudo.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/elementos.h"
 #include "core/scheme/reglas.h"
@@ -36,6 +37,16 @@ public:
 
 private:
     std::int16_t tipo_, clase_, tipoRed_;
+};
+
+// Registers the plain-node store of a node placed without its dialog, as the program's
+// dialogs do, for the life of the object.
+class NudoSinDialogoDePrueba {
+public:
+    NudoSinDialogoDePrueba() { pRegistrarNudoSinDialogo(pGuardarNudoSinDialogo); }
+    ~NudoSinDialogoDePrueba() { pRegistrarNudoSinDialogo({}); }
+    NudoSinDialogoDePrueba(const NudoSinDialogoDePrueba&) = delete;
+    NudoSinDialogoDePrueba& operator=(const NudoSinDialogoDePrueba&) = delete;
 };
 
 }  // namespace velk::prueba

@@ -7,13 +7,14 @@
 #include "core/base/textos.h"
 #include "core/case/archopt.h"
 #include "core/case/caso.h"
-#include "core/case/caso_demostracion.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/edicion.h"
 #include "core/scheme/esquema_util.h"
-#include "core/scheme/guardar_caso.h"
 #include "core/scheme/nudos_finales.h"
+#include "core/session/abrir_caso.h"
+#include "core/session/caso_demostracion.h"
+#include "core/session/guardar_caso.h"
 #include "support/fixture.h"
 
 namespace velk {

@@ -4,6 +4,7 @@
 
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/exchange/tablas_dxf.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/relaciones.h"
 #include "core/scheme/esquema_util.h"
@@ -83,7 +84,7 @@ protected:
 
 TEST_F(Relaciones, SimulacionEnSuOrden) {
     gCuentasEspeciales[6] = 7;  // as the reader left it
-    pCalcularLineasSecundarias(-1);
+    pCalcularLineasSecundarias(&fNombreCapaDxf);
     ASSERT_EQ(gNumLineasSec, 5);
     EXPECT_EQ(fRel(1), "21 1: (0,0)-(100,0)");
     EXPECT_EQ(fRel(2), "22 1: (0,0)-(0,100)");
@@ -103,7 +104,7 @@ TEST_F(Relaciones, SimulacionEnSuOrden) {
     EXPECT_EQ(interaccion.mostrados[0].titulo, "Problema");
 
     // A second build gives the same table and the same counter.
-    pCalcularLineasSecundarias(0);
+    pCalcularLineasSecundarias(nullptr);
     EXPECT_EQ(gNumLineasSec, 5);
     EXPECT_EQ(fRel(5), "27 1: (140,40)-(200,0)");
     EXPECT_EQ(gNumLineasPorClase[21], 1);
@@ -118,14 +119,14 @@ TEST_F(Relaciones, ConduccionesDeTipos2Y3) {
     gNumCondu3 = 1;
     gCondu3.redim(1);
     gCondu3[1].acuiferoInfiltracion = 1;  // the action is not asked
-    pCalcularLineasSecundarias(0);
+    pCalcularLineasSecundarias(nullptr);
     ASSERT_EQ(gNumLineasSec, 2);
     EXPECT_EQ(fRel(1), "23 1: (40,0)-(0,100)");
     EXPECT_EQ(fRel(2), "24 1: (0,20)-(0,100)");
     // Point 3 followed after it was dragged.
     gPuntosLineas(5, 1) = 45;
     gPuntosLineas(6, 1) = 5;
-    pCalcularLineasSecundarias(0);
+    pCalcularLineasSecundarias(nullptr);
     EXPECT_EQ(fRel(1), "23 1: (45,5)-(0,100)");
 }
 
@@ -146,7 +147,7 @@ TEST_F(PruebaVelk, RelacionesConNudoFinalAntesDelEmbalse) {
     gEmbalses[1].nudoVertido = 2;
     gEmbalses[1].accionInfiltracion = 1;
     gEmbalses[1].acuiferoInfiltracion = 1;
-    pCalcularLineasSecundarias(0);
+    pCalcularLineasSecundarias(nullptr);
     ASSERT_EQ(gNumLineasSec, 2);
     EXPECT_EQ(fRel(1), "21 1: (100,0)-(200,0)");
     EXPECT_EQ(fRel(2), "22 1: (100,0)-(100,100)");
@@ -158,11 +159,11 @@ TEST_F(Relaciones, OptimizacionSoloClase29) {
     gUsos[2].retornoOpt = 1;
     gUsos[2].coefRetornoOpt = 0.3;
     gUsos[1].retornoOpt = 1;  // coefficient 0: none
-    pCalcularLineasSecundarias(0);
+    pCalcularLineasSecundarias(nullptr);
     ASSERT_EQ(gNumLineasSec, 1);
     EXPECT_EQ(fRel(1), "29 1: (200,100)-(200,0)");
     gModo = "";
-    pCalcularLineasSecundarias(0);
+    pCalcularLineasSecundarias(nullptr);
     EXPECT_EQ(gNumLineasSec, 0);
 }
 

@@ -110,6 +110,7 @@ TEST_F(PruebaVelk, NudoDeRedSinPreguntarYConNudosFinales) {
         pEscribirRegistroNuevo(e);
         return true;
     });
+    prueba::NudoSinDialogoDePrueba almacen;
     OpcionesNuevoElemento op;
     op.preguntarAntesDeNudo = false;
     const long n = fColocarNudo(60, 0, 10, 1, op);

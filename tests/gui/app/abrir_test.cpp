@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QRadioButton>
 
-#include "core/app/abrir.h"
 #include "core/app/historial.h"
 #include "core/base/archivos.h"
-#include "core/case/caso_demostracion.h"
 #include "core/case/tablas.h"
+#include "core/session/abrir.h"
+#include "core/session/caso_demostracion.h"
 #include "gui/app/abrir.h"
 #include "gui/app/panel_elementos.h"
 #include "prueba_app.h"

@@ -19,6 +19,7 @@
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/runs/riesgo.h"
+#include "core/session/abrir_caso.h"
 #include "gui/app/frmGeneral.h"
 #include "prueba_app.h"
 

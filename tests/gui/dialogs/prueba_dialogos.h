@@ -5,6 +5,7 @@
 #include "core/case/caso.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/elementos.h"
+#include "core/session/abrir_caso.h"
 #include "gui/dialogs/dialogos_elementos.h"
 #include "gui/dialogs/nodes/frmEmbalse.h"
 #include "gui/dialogs/nodes/frmAcuifero.h"

@@ -16,12 +16,12 @@
 
 #include "core/base/archivos.h"
 #include "core/base/textos.h"
-#include "core/case/caso_demostracion.h"
 #include "core/case/tablas.h"
 #include "core/eps/esquema_eps.h"
 #include "core/exchange/geometria_exportar.h"
 #include "core/exchange/opciones_eps.h"
 #include "core/exchange/tablas_dxf.h"
+#include "core/session/caso_demostracion.h"
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
 #include "gui/eps/frmEps.h"

@@ -7,10 +7,10 @@
 #include <filesystem>
 
 #include "core/base/archivos.h"
-#include "core/case/caso_demostracion.h"
 #include "core/case/tablas.h"
 #include "core/exchange/leer_shp.h"
 #include "core/runs/resultados.h"
+#include "core/session/caso_demostracion.h"
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
 #include "gui/exchange/exportar_datos.h"

@@ -10,7 +10,7 @@
 #include "core/base/archivos.h"
 #include "core/base/textos.h"
 #include "core/eps/esquema_eps.h"
-#include "core/case/caso_demostracion.h"
+#include "core/session/caso_demostracion.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/exchange/dxf.h"

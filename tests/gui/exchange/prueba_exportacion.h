@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/case/caso_demostracion.h"
+#include "core/session/caso_demostracion.h"
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
 #include "gui/scheme/frmOrugc.h"

@@ -7,8 +7,9 @@
 #include "core/base/interaccion.h"
 #include "core/case/caso.h"
 #include "core/case/dibujo.h"
-#include "core/estado.h"
 #include "core/scheme/dibujo.h"
+#include "core/session/abrir_caso.h"
+#include "core/session/reiniciar_caso.h"
 #include "gui/scheme/vista_esquema.h"
 
 namespace velk {

@@ -8,11 +8,11 @@
 
 #include "core/base/archivos.h"
 #include "core/case/caso.h"
-#include "core/case/caso_demostracion.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/session/caso_demostracion.h"
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
 #include "gui/scheme/frmOrugc.h"

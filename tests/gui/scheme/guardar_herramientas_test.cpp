@@ -19,7 +19,8 @@
 #include "core/base/archivos.h"
 #include "core/case/caso.h"
 #include "core/case/archopt.h"
-#include "core/case/caso_demostracion.h"
+#include "core/session/abrir_caso.h"
+#include "core/session/caso_demostracion.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
@@ -187,6 +188,9 @@ void pCasoFinalAntesDelEmbalse(const std::string& carpetaCaso) {
         pEscribirRegistroNuevo(e);
         return true;
     }));
+    // A plain node placed without its dialog goes through the plain-node store, as the
+    // main window registers it.
+    pRegistrarNudoSinDialogo(pGuardarNudoSinDialogo);
     DialogoDePrueba final(2, 10, 1, [](ElementoNuevo& e) {
         gModoDialogo = "Agregar";
         FormNudo f;

@@ -15,6 +15,7 @@
 #include "core/case/caso.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/etiquetas.h"
+#include "core/session/abrir_caso.h"
 #include "gui/scheme/guardar_esquema.h"
 #include "gui/scheme/imprimir_esquema.h"
 #include "gui/scheme/vista_esquema.h"

@@ -5,9 +5,9 @@
 
 #include "core/base/colores.h"
 #include "core/case/dibujo.h"
-#include "core/estado.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/opciones_esquema.h"
+#include "core/session/reiniciar_caso.h"
 #include "gui/scheme/vista_esquema.h"
 
 namespace velk {

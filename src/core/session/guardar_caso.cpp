@@ -1,4 +1,4 @@
-#include "core/scheme/guardar_caso.h"
+#include "core/session/guardar_caso.h"
 
 #include <algorithm>
 #include <cctype>

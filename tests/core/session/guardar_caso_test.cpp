@@ -8,8 +8,8 @@
 #include "core/case/tablas.h"
 #include "core/scheme/control.h"
 #include "core/scheme/esquema_util.h"
-#include "core/scheme/guardar_caso.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/session/guardar_caso.h"
 #include "support/fixture.h"
 
 namespace velk {

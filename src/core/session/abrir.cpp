@@ -1,4 +1,4 @@
-#include "core/app/abrir.h"
+#include "core/session/abrir.h"
 
 #include <filesystem>
 #include <system_error>
@@ -7,7 +7,8 @@
 #include "core/case/caso.h"
 #include "core/case/datos.h"
 #include "core/case/tablas.h"
-#include "core/estado.h"
+#include "core/session/abrir_caso.h"
+#include "core/session/reiniciar_caso.h"
 
 namespace velk {
 

@@ -1,4 +1,4 @@
-#include "core/estado.h"
+#include "core/session/reiniciar_caso.h"
 
 #include "core/app/general.h"
 #include "core/case/archopt.h"

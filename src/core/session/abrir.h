@@ -1,7 +1,7 @@
 #pragma once
-// Opening, reopening and closing a case, as far as the case tables go: the backup
-// copies of a reopened case's files, the reading through the case's open entry
-// point, and the close-case reset.
+// Opening, reopening and closing a case from the menus and the recent-files list:
+// the backup copies of a reopened case's files, the reading through the case's open
+// entry point (core/session/abrir_caso.h), and the close-case reset.
 
 #include <string>
 

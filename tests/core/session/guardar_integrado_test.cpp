@@ -9,7 +9,8 @@
 #include "core/app/aplicacion.h"
 #include "core/base/archivos.h"
 #include "core/case/caso.h"
-#include "core/case/caso_demostracion.h"
+#include "core/session/abrir_caso.h"
+#include "core/session/caso_demostracion.h"
 #include "core/case/dibujo.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/edicion_util.h"
@@ -19,7 +20,7 @@
 #include "core/case/archopt.h"
 #include "core/case/datos.h"
 #include "core/scheme/control.h"
-#include "core/scheme/guardar_caso.h"
+#include "core/session/guardar_caso.h"
 #include "core/scheme/modos.h"
 #include "core/scheme/nombres_arch.h"
 #include "support/fixture.h"
@@ -323,6 +324,7 @@ TEST_P(OrdenYModoDeNudos, CadaOrdenSeGuardaYUnaSegundaVezIgual) {
         fGuardarSegunModo(*fClaseDialogo("frmNudo"), kTransferenciaNudo, gNroNudoEnClase[e.indice], f);
         return true;
     });
+    prueba::NudoSinDialogoDePrueba almacen;
     long nudoF = 0, nudoR = 0, nudoP = 0;
     double y = 100;
     for (char c : orden) {

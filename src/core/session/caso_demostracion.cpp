@@ -1,4 +1,4 @@
-#include "core/case/caso_demostracion.h"
+#include "core/session/caso_demostracion.h"
 
 #include <cmath>
 
@@ -12,7 +12,7 @@
 #include "core/case/opciones.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
-#include "core/estado.h"
+#include "core/session/reiniciar_caso.h"
 #include "core/case/dibujo_esquema.h"
 
 namespace velk {

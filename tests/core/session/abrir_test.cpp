@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
-#include "core/app/abrir.h"
 #include "core/app/general.h"
 #include "core/base/archivos.h"
-#include "core/case/caso_demostracion.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
+#include "core/session/abrir.h"
+#include "core/session/caso_demostracion.h"
 #include "support/fixture.h"
 
 namespace velk {
