@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,6 +22,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QPen>
+
+#include <algorithm>
 
 #include "core/base/cadenas.h"
 #include "core/base/formato.h"
@@ -256,7 +259,10 @@ void frmCurvasDemanda::pConstruir() {
     for (int f = 0; f <= 7; ++f) g.setRowHeight(f, 260 / 15);
     g.pFijarColWidth(0, 500);
     for (int c = 1; c <= periodos; ++c) g.pFijarColWidth(c, 700);
-    g.setFixedHeight(2120 / 15 + (periodos > 12 ? 250 / 15 : 0));
+    // Every coefficient row whole: the design height, or the rows' own height where
+    // the style makes them taller.
+    const int filas = g.verticalHeader()->length() + 2 * g.frameWidth();
+    g.setFixedHeight(std::max(2120 / 15, filas) + (periodos > 12 ? 250 / 15 : 0));
     g.setHorizontalScrollBarPolicy(periodos > 12 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
