@@ -51,7 +51,7 @@
 #include "gui/base/grilla.h"
 #include "gui/base/iconos.h"
 #include "gui/charts/frmGraOpciones.h"
-#include "gui/charts/modulo_graficos.h"
+#include "gui/charts/grafico_qt.h"
 #include "gui/charts/panel_grafico_qt.h"
 #include "gui/base/pantalla.h"
 #include "gui/base/rotulos.h"
@@ -759,9 +759,8 @@ void frmMain::pConstruirPanelGrafico() {
     CBcerrarGrafico.p_->setFixedSize(kLadoCerrarGrafico / kTw, kLadoCerrarGrafico / kTw);
     connect(CBcerrarGrafico.p_, &QPushButton::clicked, this, &frmMain::CBcerrarGrafico_Click);
 
-    grafico.p_ = fCrearGrafico(panel);
-    MSChart1.p_ = grafico.p_->fGraficoQt();
-    grafico.p_->fWidget()->hide();
+    MSChart1.p_ = new GraficoQt(panel);
+    MSChart1.p_->hide();
     Grilla* grilla = new Grilla(panel);
     MSFlexGrid1.p_ = grilla;
     grilla->setObjectName("MSFlexGrid1");
@@ -790,7 +789,7 @@ void frmMain::pConstruirPanelGrafico() {
     capas->setContentsMargins(0, 0, 81 / kTw, 45 / kTw);
     capas->setSpacing(0);
     capas->addLayout(barras);
-    capas->addWidget(grafico.p_->fWidget(), 1);
+    capas->addWidget(MSChart1.p_, 1);
     capas->addWidget(grilla);
 
     // The captions of the current language, then what the chart part keeps.
