@@ -179,7 +179,7 @@ namespace {
 // sees. A window minimised or covered changes none.
 class MarcasDePaneles : public QObject {
 public:
-    explicit MarcasDePaneles(frmMain& f) : QObject(&f), f_(f) {}
+    explicit MarcasDePaneles(frmMain& f) : QObject(&f) {}
     // `panel` is followed by the scheme window's menu item `menu` and, when given,
     // the main tool bar's button `boton`.
     void pSeguir(QWidget* panel, const char* menu, int boton) {
@@ -188,10 +188,13 @@ public:
     }
     bool eventFilter(QObject* o, QEvent* e) override {
         if ((e->type() != QEvent::Show && e->type() != QEvent::Hide) || e->spontaneous()) return false;
+        // Nothing while the main window is being taken down (its panels hide then).
+        auto* f = qobject_cast<frmMain*>(parent());
+        if (!f) return false;
         const bool visto = e->type() == QEvent::Show;
         for (const Seguido& s : seguidos_) {
             if (s.panel != o) continue;
-            if (s.boton > 0 && f_.fBoton(s.boton)->isCheckable()) f_.fBoton(s.boton)->setChecked(visto);
+            if (s.boton > 0 && f->fBoton(s.boton)->isCheckable()) f->fBoton(s.boton)->setChecked(visto);
             if (!gFrmOrugc) continue;
             const QString menu = QString::fromLatin1(s.menu);
             if (menu == "mnuBarraHerr2")
@@ -210,7 +213,6 @@ private:
         const char* menu;
         int boton;
     };
-    frmMain& f_;
     std::vector<Seguido> seguidos_;
 };
 
