@@ -1080,61 +1080,41 @@ Arreglo<std::string> fNombreYValores(L& r, long n, const char* que, long minimo)
     Arreglo<std::string> tokens(n);
     // Values a line leaves out (the indicator and its mode of older files) are 0.
     for (long t = 2; t <= n; ++t) tokens[t] = "0";
-    if (r.fEstricto()) {
-        // The name between apostrophes (the last one closes it: a name may hold
-        // apostrophes of its own) and exactly n - 1 numbers; with the TAB separator
-        // the bare name and the numbers, TAB between them.
-        const std::string esperado =
-            std::string("se esperaba ") + (r.tabulado() ? "el nombre" : "el nombre entre apóstrofos") + " y " +
-            (minimo < n - 1 ? std::to_string(minimo) + " a " : std::string()) + std::to_string(n - 1) +
-            (n == 2 ? " número (" : " números (") + que + ") en lugar de \"" + fRecortar(linea.substr(0, 120)) + "\"";
-        std::string resto;
-        if (r.tabulado()) {
-            const std::size_t tab = linea.find('\t');
-            if (tab == std::string::npos) r.pFallar(esperado);
-            tokens[1] = fConvertirConFilas(linea.substr(0, tab), gTipoEsquema == "re2" ? 12 : 11);
-            resto = linea.substr(tab + 1);
-        } else {
-            const std::size_t cierre = linea.rfind('\'');
-            if (linea.empty() || linea[0] != '\'' || cierre == 0 || cierre == std::string::npos) r.pFallar(esperado);
-            std::string nombre = linea.substr(1, cierre - 1);
-            fConvertirCaracteres(nombre);
-            tokens[1] = nombre;
-            resto = linea.substr(cierre + 1);
-        }
-        std::replace(resto.begin(), resto.end(), '\t', ' ');
-        long t = 1;
-        std::size_t p = 0;
-        while (p < resto.size()) {
-            const std::size_t ini = resto.find_first_not_of(' ', p);
-            if (ini == std::string::npos) break;
-            const std::size_t fin = std::min(resto.find(' ', ini), resto.size());
-            if (++t > n) r.pFallar(esperado);
-            tokens[t] = resto.substr(ini, fin - ini);
-            double v = 0;
-            if (!fLeerDouble(tokens[t], v)) r.pFallar(esperado);
-            p = fin;
-        }
-        if (t < minimo + 1) r.pFallar(esperado);
-        return tokens;
-    }
-    for (long t = 2; t <= n; ++t) tokens[t] = "0";
+    // The name between apostrophes (the last one closes it: a name may hold
+    // apostrophes of its own) and exactly n - 1 numbers; with the TAB separator
+    // the bare name and the numbers, TAB between them.
+    const std::string esperado =
+        std::string("se esperaba ") + (r.tabulado() ? "el nombre" : "el nombre entre apóstrofos") + " y " +
+        (minimo < n - 1 ? std::to_string(minimo) + " a " : std::string()) + std::to_string(n - 1) +
+        (n == 2 ? " número (" : " números (") + que + ") en lugar de \"" + fRecortar(linea.substr(0, 120)) + "\"";
+    std::string resto;
     if (r.tabulado()) {
-        long t = 0;
-        std::size_t ini = 0;
-        while (t < n) {
-            const std::size_t fin = linea.find('\t', ini);
-            tokens[++t] = linea.substr(ini, fin == std::string::npos ? std::string::npos : fin - ini);
-            if (fin == std::string::npos) break;
-            ini = fin + 1;
-        }
-        tokens[1] = fConvertirConFilas(tokens[1], gTipoEsquema == "re2" ? 12 : 11);
+        const std::size_t tab = linea.find('\t');
+        if (tab == std::string::npos) r.pFallar(esperado);
+        tokens[1] = fConvertirConFilas(linea.substr(0, tab), gTipoEsquema == "re2" ? 12 : 11);
+        resto = linea.substr(tab + 1);
     } else {
-        pSepararEntreApostrofos(linea, static_cast<std::int16_t>(n), tokens);
-        std::string nombre = tokens[1].empty() ? std::string() : tokens[1].substr(1);
+        const std::size_t cierre = linea.rfind('\'');
+        if (linea.empty() || linea[0] != '\'' || cierre == 0 || cierre == std::string::npos) r.pFallar(esperado);
+        std::string nombre = linea.substr(1, cierre - 1);
         fConvertirCaracteres(nombre);
         tokens[1] = nombre;
+        resto = linea.substr(cierre + 1);
     }
+    std::replace(resto.begin(), resto.end(), '\t', ' ');
+    long t = 1;
+    std::size_t p = 0;
+    while (p < resto.size()) {
+        const std::size_t ini = resto.find_first_not_of(' ', p);
+        if (ini == std::string::npos) break;
+        const std::size_t fin = std::min(resto.find(' ', ini), resto.size());
+        if (++t > n) r.pFallar(esperado);
+        tokens[t] = resto.substr(ini, fin - ini);
+        double v = 0;
+        if (!fLeerDouble(tokens[t], v)) r.pFallar(esperado);
+        p = fin;
+    }
+    if (t < minimo + 1) r.pFallar(esperado);
     return tokens;
 }
 
