@@ -174,7 +174,7 @@ bool pEscribirCostos() {
     if (!rechazado.empty()) {
         if (rechazado == gArchCostos) return true;
         if (!fCopiarArchivo(rechazado, gArchCostos)) {
-            pMensaje(fTexto(1637) + "\n" + gArchCostos, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            pMensaje(fTexto(1637) + "\n" + fArchivoNoEscrito(gArchCostos), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             return false;
         }
         gTablasCompaneros.costosRechazados = gArchCostos;

@@ -183,7 +183,7 @@ bool pCargarResultados(std::int16_t reconstruir) {
                 fMensaje(fTexto(1415) + todo, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             } else if (!fEscribirBytes(bak, bytes)) {
                 copiada = false;
-                fMensaje(fTexto(1415) + bak, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+                fMensaje(fTexto(1415) + fArchivoNoEscrito(bak), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             }
             if (!copiada) ok = false;
         }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <system_error>
 #include <chrono>
 #include <functional>
 
@@ -197,7 +199,8 @@ TEST_F(TodoPRN, UnaCopiaFallidaNoDejaArchivoVacio) {
         EXPECT_FALSE(pCargarResultados(1));
         pUsarFallaEscritura(nullptr);
         ASSERT_FALSE(interaccion.mostrados.empty());
-        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1415) + (carpeta / "TodoPRN.wri.bak").string());
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1415) + (carpeta / "TodoPRN.wri.bak").string() + "\n" +
+                                                     std::generic_category().message(ENOSPC));
         EXPECT_EQ(std::filesystem::exists(carpeta / "TodoPRN.wri.bak"), habia);
         if (habia) {
             std::string bak;
