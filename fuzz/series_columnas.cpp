@@ -50,9 +50,23 @@ VELK_OBJETIVO_FUZZ(series_columnas) {
     gArchAportaciones = ruta;
     pLeerNombresSeries();
 
+    // The check of the optimisation case: a refusal names a line of the file.
+    try {
+        fComprobarApoColumnas(ruta);
+    } catch (const ErrorFormatoApo& e) {
+        if (e.linea < 1) fuzz::pDiferencia("the check of the layout", "a line", "none");
+        (void)fMensajeApoColumnas(ruta, e);
+    }
+
     const std::string uno = gCarpetaCaso + "Uno.apo", dos = gCarpetaCaso + "Dos.apo";
     if (!fLeerYEscribir(ruta, uno)) return 0;
     const std::string primero = fuzz::fBytes(uno);
+    // What the conversion writes fits the layout.
+    try {
+        fComprobarApoColumnas(uno);
+    } catch (const ErrorFormatoApo& e) {
+        fuzz::pDiferencia("the check of a converted file", "accepted", e.what());
+    }
     if (!fLeerYEscribir(uno, dos)) fuzz::pDiferencia("the series", primero, "refused");
     fuzz::pIguales("the series", primero, fuzz::fBytes(dos));
     return 0;

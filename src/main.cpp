@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 #include "core/app/programas.h"
 #include "core/base/monton.h"
@@ -21,13 +23,16 @@ namespace {
 // the heap (the window's backing store among them, and large buffers made again on
 // each redraw are not mapped and faulted in anew each time); free memory at the top
 // of the heap is handed back once it passes 8 MiB, and later steps are the usual
-// ones.
+// ones. Only with glibc's allocator; VELK_SIN_PAGINAS_GRANDES=1 leaves out the step
+// on 2 MiB pages (core/base/monton.h).
+#if defined(__GLIBC__)
 __attribute__((constructor(101))) void pPrepararMonton() {
     mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
     velk::pMontonEnPaginasGrandes(8 * 1024 * 1024);
     mallopt(M_TOP_PAD, 128 * 1024);
 }
+#endif
 
 }  // namespace
 

@@ -47,6 +47,25 @@ TEST_F(PruebaGrilla, CopiaYPegaUnBloque) {
     EXPECT_TRUE(interaccion.mostrados.empty());
 }
 
+// A cell keeps a number behind its shorter text until a text alone is set or pasted.
+TEST_F(PruebaGrilla, UnaCeldaGuardaSuValorDetrasDelTexto) {
+    EXPECT_FALSE(g.ValueMatrix(1, 1));
+    g.pFijarValueMatrix(1, 1, 11.88, "11.9");
+    g.pFijarValueMatrix(1, 2, 1234.5678, "1235");
+    EXPECT_EQ(g.TextMatrix(1, 1), "11.9");
+    EXPECT_EQ(g.ValueMatrix(1, 1), 11.88);
+    // Copied as shown.
+    pSeleccionar(1, 1, 1, 2);
+    EXPECT_EQ(g.Clip(), "11.9\t1235");
+    g.pFijarTextMatrix(1, 1, "11.9");
+    EXPECT_FALSE(g.ValueMatrix(1, 1));
+    QApplication::clipboard()->setText("5\r\n");
+    pSeleccionar(1, 2, 1, 2);
+    pPegarBloqueGrilla(g);
+    EXPECT_EQ(g.TextMatrix(1, 2), "5");
+    EXPECT_FALSE(g.ValueMatrix(1, 2));
+}
+
 TEST_F(PruebaGrilla, UnPegadoRechazadoNoEscribeNadaYLoDice) {
     QApplication::clipboard()->setText("C1\tC2\r\n1\t2\r\n3\t4\r\n");
     pSeleccionar(1, 1, 2, 3);

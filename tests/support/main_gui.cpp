@@ -4,11 +4,6 @@
 #include <QString>
 #include <cstdio>
 
-#include "gui/charts/modulo_graficos.h"
-
-// The charts module's entry: the window tests link the module's objects directly.
-extern "C" const velk::ModuloGraficos* velk_modulo_graficos();
-
 namespace {
 
 // A warning of Qt (a failed connection, a painter misused, a layout fault...) fails
@@ -30,7 +25,6 @@ void pMensajeQt(QtMsgType tipo, const QMessageLogContext&, const QString& mensaj
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    velk::pUsarModuloGraficos(velk_modulo_graficos());
     ::testing::InitGoogleTest(&argc, argv);
     qInstallMessageHandler(pMensajeQt);
     return RUN_ALL_TESTS();

@@ -7,11 +7,12 @@
 //
 // Messages go to standard error; the exit status is 0 on success.
 
-#include <malloc.h>
-
 #include <filesystem>
 #include <iostream>
 #include <string>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "core/base/archivos.h"
 #include "core/base/interaccion.h"
@@ -31,12 +32,15 @@ namespace {
 // a time: memory freed is kept for the next file (not handed back and faulted in
 // again), large buffers come from the heap (not mapped and unmapped each time), and
 // the heap grows in one large step, on 2 MiB pages where the kernel has them (a copy
-// touches about 2 MB of fresh heap).
+// touches about 2 MB of fresh heap). Only with glibc's allocator;
+// VELK_SIN_PAGINAS_GRANDES=1 leaves out the step on 2 MiB pages (core/base/monton.h).
+#if defined(__GLIBC__)
 __attribute__((constructor(101))) void pPrepararMonton() {
     mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     velk::pMontonEnPaginasGrandes(8 * 1024 * 1024);
 }
+#endif
 
 int fUso() {
     std::cerr << "uso: casecopy ESQUEMA CARPETA_SALIDA\n       casecopy --summary ESQUEMA\n";

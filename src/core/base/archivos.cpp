@@ -149,6 +149,24 @@ namespace {
 FallaEscritura gFallaEscritura;
 std::uint64_t gLimiteEscritura = 0;
 GuardadoConjunto* gGuardadoActivo = nullptr;
+std::function<int(const fs::path&, const fs::path&)> gFallaRenombrado;
+std::string gRazonEscritura;
+
+// The system's words for an error number (in the language of the system's locale).
+std::string fRazonSistema(int numero) { return std::generic_category().message(numero); }
+
+void pAnotarRazon(int numero) { gRazonEscritura = numero != 0 ? fRazonSistema(numero) : std::string(); }
+
+// A rename of the file layer; the error number of a failure in `ec`.
+void pRenombrar(const fs::path& origen, const fs::path& destino, std::error_code& ec) {
+    if (gFallaRenombrado) {
+        if (const int numero = gFallaRenombrado(origen, destino)) {
+            ec = std::error_code(numero, std::generic_category());
+            return;
+        }
+    }
+    fs::rename(origen, destino, ec);
+}
 
 fs::path fNombreAuxiliar(const fs::path& ruta, const char* extension) {
     static std::mt19937 azar{std::random_device{}()};
@@ -173,6 +191,13 @@ fs::path fClave(const fs::path& ruta) {
 }  // namespace
 
 void pUsarFallaEscritura(FallaEscritura falla) { gFallaEscritura = std::move(falla); }
+void pUsarFallaRenombrado(std::function<int(const fs::path&, const fs::path&)> falla) {
+    gFallaRenombrado = std::move(falla);
+}
+const std::string& fRazonFalloEscritura() { return gRazonEscritura; }
+std::string fArchivoNoEscrito(const std::string& ruta) {
+    return gRazonEscritura.empty() ? ruta : ruta + "\n" + gRazonEscritura;
+}
 void pUsarLimiteEscritura(std::uint64_t bytes) { gLimiteEscritura = bytes; }
 
 bool fEscribirBytes(const fs::path& ruta, std::string_view bytes) {
@@ -195,18 +220,29 @@ EscrituraPorPartes::EscrituraPorPartes(fs::path ruta) : ruta_(std::move(ruta)) {
     fs::path carpeta = ruta_.parent_path();
     if (carpeta.empty()) carpeta = ".";
     GuardadoConjunto* guardado = GuardadoConjunto::fActivo();
-    const bool permitido = !(guardado && !guardado->fPermitido(ruta_)) && fs::is_directory(carpeta, ec) &&
-                           !(fs::exists(ruta_, ec) && (fs::is_directory(ruta_, ec) || fSoloLectura(ruta_))) &&
-                           !(gFallaEscritura && !gFallaEscritura(ruta_));
-    if (!permitido) {
-        fFallar();
+    gRazonEscritura.clear();
+    // Why the file cannot be written, as the system says it.
+    int razon = 0;
+    if (guardado && !guardado->fPermitido(ruta_))
+        razon = EACCES;
+    else if (!fs::is_directory(carpeta, ec))
+        razon = ENOENT;
+    else if (fs::exists(ruta_, ec) && fs::is_directory(ruta_, ec))
+        razon = EISDIR;
+    else if (fs::exists(ruta_, ec) && fSoloLectura(ruta_))
+        razon = ::access(ruta_.c_str(), W_OK) != 0 && errno != 0 ? errno : EACCES;
+    else if (gFallaEscritura && !gFallaEscritura(ruta_))
+        razon = ENOSPC;  // as a full disk would
+    if (razon != 0) {
+        fFallar(razon);
         return;
     }
     temporal_ = fNombreAuxiliar(ruta_, ".tmp");
     fd_ = ::open(temporal_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd_ < 0) {
+        const int numero = errno;
         temporal_.clear();
-        fFallar();
+        fFallar(numero);
     }
 }
 
@@ -216,7 +252,8 @@ EscrituraPorPartes::~EscrituraPorPartes() {
     if (!terminado_ && !temporal_.empty()) fs::remove(temporal_, ec);
 }
 
-bool EscrituraPorPartes::fFallar() {
+bool EscrituraPorPartes::fFallar(int numero) {
+    if (!terminado_) pAnotarRazon(numero);
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
@@ -232,11 +269,11 @@ bool EscrituraPorPartes::fFallar() {
 
 bool EscrituraPorPartes::fEscribirEn(std::uint64_t posicion, std::string_view bytes) {
     if (fd_ < 0) return false;
-    if (gLimiteEscritura > 0 && posicion + bytes.size() > gLimiteEscritura) return fFallar();
+    if (gLimiteEscritura > 0 && posicion + bytes.size() > gLimiteEscritura) return fFallar(ENOSPC);
     while (!bytes.empty()) {
         const ssize_t n = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(posicion));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return fFallar();
+        if (n <= 0) return fFallar(n < 0 ? errno : ENOSPC);
         bytes.remove_prefix(static_cast<std::size_t>(n));
         posicion += static_cast<std::uint64_t>(n);
     }
@@ -257,7 +294,7 @@ bool EscrituraPorPartes::fCopiarDe(int origen) {
         if (n == 0) return true;
         if (n < 0) {
             if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) break;
-            return fFallar();
+            return fFallar(errno);
         }
         largo_ += static_cast<std::uint64_t>(n);
     }
@@ -265,7 +302,7 @@ bool EscrituraPorPartes::fCopiarDe(int origen) {
     for (;;) {
         const ssize_t n = ::read(origen, parte.data(), parte.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fFallar();
+        if (n < 0) return fFallar(errno);
         if (n == 0) return true;
         if (!fEscribir(std::string_view(parte.data(), static_cast<std::size_t>(n)))) return false;
     }
@@ -291,8 +328,9 @@ bool EscrituraPorPartes::fLeerEscrito(std::uint64_t posicion, std::size_t largo,
 bool EscrituraPorPartes::fConfirmar() {
     if (fd_ < 0 || terminado_) return false;
     if (::close(fd_) != 0) {
+        const int numero = errno;
         fd_ = -1;
-        return fFallar();
+        return fFallar(numero);
     }
     fd_ = -1;
     terminado_ = true;
@@ -301,8 +339,9 @@ bool EscrituraPorPartes::fConfirmar() {
         return true;
     }
     std::error_code ec;
-    fs::rename(temporal_, ruta_, ec);
+    pRenombrar(temporal_, ruta_, ec);
     if (ec) {
+        gRazonEscritura = fRazonSistema(ec.value());
         fs::remove(temporal_, ec);
         return false;
     }
@@ -345,7 +384,17 @@ void GuardadoConjunto::pAnotar(const fs::path& destino, const fs::path& temporal
 void GuardadoConjunto::pAnotarFallo(const fs::path& destino) {
     if (!fallido_.empty()) return;
     fallido_ = destino.generic_string();
+    razon_ = gRazonEscritura;
     falloAlEscribir_ = true;
+}
+
+std::string GuardadoConjunto::fDetalle() const {
+    std::string r = fallido_;
+    if (!razon_.empty()) r += "\n" + razon_;
+    for (const auto& [destino, apartado] : conservados_)
+        r += "\nEl contenido anterior de " + destino.generic_string() + " no se pudo reponer y quedó en " +
+             apartado.generic_string();
+    return r;
 }
 
 bool GuardadoConjunto::fPermitido(const fs::path& destino) const {
@@ -376,40 +425,52 @@ bool GuardadoConjunto::fConfirmar() {
         return false;
     }
     std::error_code ec;
-    auto fFallar = [&](const fs::path& destino) {
+    auto fFallar = [&](const fs::path& destino, std::error_code causa) {
         fallido_ = destino.generic_string();
+        razon_ = causa ? fRazonSistema(causa.value()) : std::string();
+        gRazonEscritura = razon_;
         pDescartar();
         return false;
     };
     // A target that cannot take a file refuses the whole save before anything moves.
     for (const auto& destino : orden_)
-        if (fs::is_directory(destino, ec)) return fFallar(destino);
+        if (fs::is_directory(destino, ec)) return fFallar(destino, std::make_error_code(std::errc::is_a_directory));
     // Each old file steps aside under a spare name until every new one is in place.
     struct Hecho {
         fs::path destino, apartado;
     };
     std::vector<Hecho> hechos;
+    // An old file that cannot be put back keeps its content under its spare name,
+    // which the failure names.
+    auto pReponer = [&](const Hecho& h) {
+        std::error_code e;
+        pRenombrar(h.apartado, h.destino, e);
+        if (e) conservados_.emplace_back(h.destino, h.apartado);
+    };
     auto fDeshacer = [&] {
         for (auto it = hechos.rbegin(); it != hechos.rend(); ++it) {
-            fs::remove(it->destino, ec);
-            if (!it->apartado.empty()) fs::rename(it->apartado, it->destino, ec);
+            std::error_code e;
+            fs::remove(it->destino, e);
+            if (!it->apartado.empty()) pReponer(*it);
         }
     };
     for (const auto& destino : orden_) {
         Hecho h{destino, {}};
         if (fs::exists(destino, ec)) {
             h.apartado = fNombreAuxiliar(destino, ".old");
-            fs::rename(destino, h.apartado, ec);
+            pRenombrar(destino, h.apartado, ec);
             if (ec) {
+                const std::error_code causa = ec;
                 fDeshacer();
-                return fFallar(destino);
+                return fFallar(destino, causa);
             }
         }
-        fs::rename(pendientes_.at(destino), destino, ec);
+        pRenombrar(pendientes_.at(destino), destino, ec);
         if (ec) {
-            if (!h.apartado.empty()) fs::rename(h.apartado, destino, ec);
+            const std::error_code causa = ec;
+            if (!h.apartado.empty()) pReponer(h);
             fDeshacer();
-            return fFallar(destino);
+            return fFallar(destino, causa);
         }
         hechos.push_back(h);
     }

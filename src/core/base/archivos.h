@@ -75,7 +75,7 @@ public:
     bool fConfirmar();
 
 private:
-    bool fFallar();
+    bool fFallar(int numero = 0);
     std::filesystem::path ruta_, temporal_;
     int fd_ = -1;
     std::uint64_t largo_ = 0;
@@ -102,6 +102,10 @@ public:
     // what it held before. Joined saves answer true and leave it to the first.
     bool fConfirmar();
     const std::string& fallido() const { return fallido_; }
+    // What a message of the failure shows after its text: the file that failed,
+    // the system's reason on the next line, and, for every old file that could not
+    // be put back, where its content is kept.
+    std::string fDetalle() const;
     // Whether this one joined another that was open.
     bool fUnido() const { return unido_; }
     // Whether the failure was a write that its writer has reported already.
@@ -125,6 +129,9 @@ private:
     std::map<std::filesystem::path, std::filesystem::path> pendientes_;  // target -> temporary
     std::vector<std::filesystem::path> orden_;
     std::string fallido_;
+    std::string razon_;
+    // Old files that could not be put back: target and the spare name they keep.
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> conservados_;
 };
 
 // The seam through which tests make writes fail as a full disk would: called before
@@ -135,6 +142,17 @@ void pUsarFallaEscritura(FallaEscritura falla);
 // Makes every write that would take a file past `bytes` bytes fail, as a full disk
 // would (tests); 0 ends it.
 void pUsarLimiteEscritura(std::uint64_t bytes);
+// Makes the renames of the file layer fail as the system would with the error
+// number the function answers (0 lets the rename through): tests of a disk that
+// fails while files are put in place. An empty function ends it.
+void pUsarFallaRenombrado(std::function<int(const std::filesystem::path& origen, const std::filesystem::path& destino)> falla);
+// The system's reason why the last write failed ("No space left on device"), empty
+// when none is known.
+const std::string& fRazonFalloEscritura();
+// A file that could not be written as a message shows it: its path and, on the
+// next line, the system's reason when it is known.
+std::string fArchivoNoEscrito(const std::string& ruta);
+
 // Writes UTF-8 lines in the given code page, each ended by CR LF.
 bool fEscribirLineas(const std::filesystem::path& ruta, const std::vector<std::string>& lineas,
                      Codificacion cod = Codificacion::Win1252);

@@ -1,15 +1,29 @@
 #include "core/base/monton.h"
 
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(__GLIBC__)
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
-
-#include <cstdint>
-#include <cstdlib>
+#endif
 
 namespace velk {
 
+bool fMontonEnPaginasGrandes() {
+#if defined(__GLIBC__)
+    const char* sin = std::getenv("VELK_SIN_PAGINAS_GRANDES");
+    return sin == nullptr || std::strcmp(sin, "1") != 0;
+#else
+    return false;
+#endif
+}
+
 void pMontonEnPaginasGrandes(std::size_t paso) {
+#if defined(__GLIBC__)
+    if (!fMontonEnPaginasGrandes()) return;
     constexpr std::uintptr_t kPaginaGrande = 2 * 1024 * 1024;
     mallopt(M_TOP_PAD, static_cast<int>(paso));
     void* fin = sbrk(0);
@@ -34,6 +48,9 @@ void pMontonEnPaginasGrandes(std::size_t paso) {
     const auto bloque = reinterpret_cast<std::uintptr_t>(reservado);
     if (bloque >= alineado && bloque < ofrecido && hasta > ofrecido)
         madvise(reinterpret_cast<void*>(ofrecido), hasta - ofrecido, MADV_HUGEPAGE);
+#else
+    (void)paso;
+#endif
 }
 
 }  // namespace velk

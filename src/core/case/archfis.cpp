@@ -579,7 +579,7 @@ bool pCrearArchFis(const std::string& separador) {
     } catch (const ErrorIndice& e) {
         return fFallo(true, e.what());
     }
-    if (!archivo.fGuardar()) return fFallo(true, std::string());
+    if (!archivo.fGuardar()) return fFallo(true, fRazonFalloEscritura());
     // The indicator file goes with the physical data file it belongs to.
     bool todo = true;
     if (gNumIndicadoresAvz > 0) todo = fCrearDerivu() && todo;
@@ -716,6 +716,44 @@ void LectorArchFis::pFallar(const std::string& detalle) const {
     throw ErrorArchFis(texto + ": " + detalle + ".");
 }
 
+namespace {
+
+// Values of a line as the sequential read cuts them (blanks, TABs, commas).
+long fContarValores(std::string_view l) {
+    long n = 0;
+    bool enValor = false;
+    for (char c : l) {
+        if (fEsSeparadorValor(c)) {
+            enValor = false;
+        } else if (!enValor) {
+            enValor = true;
+            ++n;
+        }
+    }
+    return n;
+}
+
+std::string fValoresTexto(long n) { return n == 1 ? std::string("1 valor") : std::to_string(n) + " valores"; }
+
+}  // namespace
+
+void LectorArchFis::pLinea(long minimo, long maximo, std::string_view que) {
+    if (!estricto_) return;
+    lineaValor_ = linea_;
+    const std::string esperado =
+        "se esperaba una línea de " +
+        (minimo == maximo ? fValoresTexto(maximo) : std::to_string(minimo) + " a " + fValoresTexto(maximo)) + " (" +
+        std::string(que) + ")";
+    if (fAlFinal()) pFallar(esperado + " y el archivo termina antes");
+    const std::string_view l = fLinea();
+    const long n = fContarValores(l.substr(std::min(col_, l.size())));
+    if (n < minimo || n > maximo)
+        pFallar(esperado + (n == 0 ? std::string(" y la línea está vacía")
+                                   : " y la línea tiene " + fValoresTexto(n) + ": \"" +
+                                         fRecortar(fTexto(l.substr(std::min(col_, l.size()), 120))) +
+                                         (l.size() - std::min(col_, l.size()) > 120 ? "...\"" : "\"")));
+}
+
 std::string_view LectorArchFis::fResto() {
     lineaValor_ = linea_;
     if (fAlFinal()) pFallar("el archivo termina antes de lo esperado");
@@ -848,8 +886,27 @@ std::string LectorArchFis::fCampoTexto() {
     return valor;
 }
 
+std::string_view LectorArchFis::fNombreEstricto(std::string_view crudo) const {
+    // The opening apostrophe first, the closing one last (blanks after it aside):
+    // a name may hold apostrophes of its own.
+    std::size_t fin = crudo.size();
+    while (fin > 0 && (crudo[fin - 1] == ' ' || crudo[fin - 1] == '\t')) --fin;
+    if (fin >= 2 && crudo[0] == '\'' && crudo[fin - 1] == '\'') return crudo.substr(1, fin - 2);
+    const std::string visto = fRecortar(fTexto(crudo.substr(0, 120)));
+    pFallar("se esperaba un nombre entre apóstrofos ('nombre') en lugar de " +
+            (visto.empty() ? std::string("una línea vacía") : "\"" + visto + (crudo.size() > 120 ? "...\"" : "\"")));
+}
+
 std::string LectorArchFis::fNombre() {
     const std::string_view crudo = fResto();
+    if (estricto_ && !tabulado_) {
+        const std::string_view nombre = fNombreEstricto(crudo);
+        if (sinConversion_) return fTexto(nombre);
+        if (fNombreLimpio(nombre)) return std::string(nombre);
+        std::string r = fConvertirConFilas(fTexto(nombre), 11);
+        pControlarCaracteres(r);
+        return r;
+    }
     if (!sinConversion_ && fNombreLimpio(crudo)) {
         // Nothing to convert and nothing to tell: the text between the opening quote
         // and the next one, or the line whole with the TAB separator.
@@ -872,6 +929,13 @@ std::string LectorArchFis::fNombre() {
 
 std::string LectorArchFis::fNombreConducto() {
     const std::string_view crudo = fResto();
+    if (estricto_ && !tabulado_) {
+        const std::string_view nombre = fNombreEstricto(crudo);
+        if (fNombreLimpio(nombre)) return std::string(nombre);
+        std::string r = fConvertirConFilas(fTexto(nombre), gTipoEsquema == "re2" ? 12 : 11);
+        pControlarCaracteres(r);
+        return r;
+    }
     if (fNombreLimpio(crudo)) {
         if (tabulado_) return std::string(crudo);
         if (crudo.size() <= 1) return std::string();
@@ -909,10 +973,16 @@ const std::string_view* LectorArchFis::fValores(long n) {
     }
     tokens_ = fTokens(n);
     for (long k = 1; k <= n; ++k) valores_[static_cast<std::size_t>(k)] = tokens_[k];
+    if (estricto_)
+        for (long k = 1; k <= n; ++k)
+            if (fRecortar(valores_[static_cast<std::size_t>(k)]).empty())
+                pFallar("se esperaban " + fValoresTexto(n) + " separados por blancos y la línea tiene " +
+                        std::to_string(k - 1));
     return valores_.data();
 }
 
 void LectorArchFis::pMensual(tMeses& destino) {
+    pLinea(kMeses, "un valor por mes");
     const std::string_view* tokens = fValores(kMeses);
     tMeses nuevo;
     for (long m = 1; m <= kMeses; ++m)
@@ -943,23 +1013,31 @@ void pLeerEmbalses(L& r) {
         tEmbalse& e = gEmbalses[i];
         e.nombre = r.fNombre();
         r.pAgregarALista(e.nombre, static_cast<std::int16_t>(i), 1);
+        r.pLinea(4, "nudo, nudo de vertido, columnas de aportación y de evaporación");
         e.nudo = r.fEntero16();
         e.nudoVertido = r.fEntero16();
         e.colAportacion = r.fEntero16();
         e.colEvaporacion = r.fEntero16();
+        pControlarNudo(r, e.nudo, "el nudo");
         if (e.nudoVertido != e.nudo) ++gCuentasEspeciales[1];
+        r.pLinea(1, "prioridad");
         e.prioridad = r.fEntero16();
+        r.pLinea(5, "tres coeficientes de infiltración, acuífero y acción");
         for (long c = 1; c <= 3; ++c) e.coefInfiltracion[c] = r.fReal();
         e.acuiferoInfiltracion = r.fEntero16();
         e.accionInfiltracion = r.fEntero16();
         if (e.acuiferoInfiltracion != 0 && e.accionInfiltracion != 0) ++gCuentasEspeciales[2];
+        r.pLinea(1, "volumen inicial");
         e.volInicial = r.fReal();
+        r.pLinea(1, "volumen máximo de sueltas");
         e.volMaxSueltas = r.fReal();
         r.pMensual(e.volMaxMes);
         r.pMensual(e.volObjetivoMes);
         r.pMensual(e.volMinMes);
-        for (long fila = 1; fila <= 3; ++fila)
+        for (long fila = 1; fila <= 3; ++fila) {
+            r.pLinea(kMaxPuntosCurva, "una fila de la curva del embalse");
             for (long p = 1; p <= kMaxPuntosCurva; ++p) e.curva[p][fila] = r.fReal();
+        }
         r.pMensual(e.evaporacionMes);
         e.tipoPerdidas = 0;
         for (long m = 1; m <= kMeses; ++m)
@@ -967,7 +1045,6 @@ void pLeerEmbalses(L& r) {
         if (e.acuiferoInfiltracion >= 1 && e.accionInfiltracion > 0 &&
             (e.coefInfiltracion[1] != 0 || e.coefInfiltracion[2] != 0 || e.coefInfiltracion[3] != 0))
             e.tipoPerdidas = static_cast<std::int16_t>(e.tipoPerdidas + 3);
-        pControlarNudo(r, e.nudo, "el nudo");
         gEmbalseDeNudo[e.nudo] = static_cast<std::int16_t>(i);
     }
 }
@@ -976,6 +1053,7 @@ void pLeerEmbalses(L& r) {
 // of every month.
 void pLeerMinimosYMaximos(L& r, long tipo, long j, tMeses& minimos, double& fallo, tMeses& maximos,
                           std::int16_t& conVmin) {
+    r.pLinea(kMeses + 1, "los 12 volúmenes mínimos y el fallo admisible");
     const std::string_view* tokens = r.fValores(kMeses + 1);
     tMeses nuevo;
     for (long m = 1; m <= kMeses; ++m)
@@ -997,26 +1075,46 @@ void pLeerMinimosYMaximos(L& r, long tipo, long j, tMeses& minimos, double& fall
 }
 
 // The name-and-values line of conduits of types 1 and 4: the name and n - 1 values.
-Arreglo<std::string> fNombreYValores(L& r, long n) {
+Arreglo<std::string> fNombreYValores(L& r, long n, const char* que, long minimo) {
     const std::string linea = r.fLineaEntera();
     Arreglo<std::string> tokens(n);
+    // Values a line leaves out (the indicator and its mode of older files) are 0.
     for (long t = 2; t <= n; ++t) tokens[t] = "0";
+    // The name between apostrophes (the last one closes it: a name may hold
+    // apostrophes of its own) and exactly n - 1 numbers; with the TAB separator
+    // the bare name and the numbers, TAB between them.
+    const std::string esperado =
+        std::string("se esperaba ") + (r.tabulado() ? "el nombre" : "el nombre entre apóstrofos") + " y " +
+        (minimo < n - 1 ? std::to_string(minimo) + " a " : std::string()) + std::to_string(n - 1) +
+        (n == 2 ? " número (" : " números (") + que + ") en lugar de \"" + fRecortar(linea.substr(0, 120)) + "\"";
+    std::string resto;
     if (r.tabulado()) {
-        long t = 0;
-        std::size_t ini = 0;
-        while (t < n) {
-            const std::size_t fin = linea.find('\t', ini);
-            tokens[++t] = linea.substr(ini, fin == std::string::npos ? std::string::npos : fin - ini);
-            if (fin == std::string::npos) break;
-            ini = fin + 1;
-        }
-        tokens[1] = fConvertirConFilas(tokens[1], gTipoEsquema == "re2" ? 12 : 11);
+        const std::size_t tab = linea.find('\t');
+        if (tab == std::string::npos) r.pFallar(esperado);
+        tokens[1] = fConvertirConFilas(linea.substr(0, tab), gTipoEsquema == "re2" ? 12 : 11);
+        resto = linea.substr(tab + 1);
     } else {
-        pSepararEntreApostrofos(linea, static_cast<std::int16_t>(n), tokens);
-        std::string nombre = tokens[1].empty() ? std::string() : tokens[1].substr(1);
+        const std::size_t cierre = linea.rfind('\'');
+        if (linea.empty() || linea[0] != '\'' || cierre == 0 || cierre == std::string::npos) r.pFallar(esperado);
+        std::string nombre = linea.substr(1, cierre - 1);
         fConvertirCaracteres(nombre);
         tokens[1] = nombre;
+        resto = linea.substr(cierre + 1);
     }
+    std::replace(resto.begin(), resto.end(), '\t', ' ');
+    long t = 1;
+    std::size_t p = 0;
+    while (p < resto.size()) {
+        const std::size_t ini = resto.find_first_not_of(' ', p);
+        if (ini == std::string::npos) break;
+        const std::size_t fin = std::min(resto.find(' ', ini), resto.size());
+        if (++t > n) r.pFallar(esperado);
+        tokens[t] = resto.substr(ini, fin - ini);
+        double v = 0;
+        if (!fLeerDouble(tokens[t], v)) r.pFallar(esperado);
+        p = fin;
+    }
+    if (t < minimo + 1) r.pFallar(esperado);
     return tokens;
 }
 
@@ -1025,6 +1123,9 @@ void pLeerTabla(L& r, std::int16_t numPuntos, tTablaCotaVolumen& tabla) {
         r.pFallar("el número de puntos " + std::to_string(numPuntos) + " está fuera de 0 a " +
                   std::to_string(kMaxPuntosCondu));
     for (long fila = 1; fila <= 2; ++fila) {
+        // The writer writes every point of the table; a row holds at least the
+        // points the table uses.
+        r.pLinea(std::max<long>(numPuntos, 1), kMaxPuntosCondu, "una fila de la tabla de cota y volumen");
         const std::string_view* tokens = r.fValores(numPuntos);
         for (long p = 1; p <= numPuntos; ++p)
             if (!tokens[p].empty()) tabla[p][fila] = r.fNumero(tokens[p]);
@@ -1039,13 +1140,14 @@ void pLeerConductos(L& r) {
     for (long j = 1; j <= gNumCondu1; ++j) {
         r.pContexto(fQue("conducción tipo 1 nro.", j));
         tCondu1& c = gCondu1[j];
-        auto tokens = fNombreYValores(r, 4);
+        auto tokens = fNombreYValores(r, 4, "volumen máximo anual, indicador de alarma y su modo", 1);
         c.nombre = tokens[1];
-        c.volMaxAnual = fVal(tokens[2]);
+        c.volMaxAnual = r.fNumero(tokens[2]);
         if (fRecortar(tokens[4]) == "12336") tokens[4] = "0";
         c.indicadorAlarma = r.fEntero16De(r.fNumero(tokens[3]), tokens[3]);
         c.modoIndicador = r.fEntero16De(r.fNumero(tokens[4]), tokens[4]);
         r.pAgregarALista(c.nombre, static_cast<std::int16_t>(j), 2);
+        r.pLinea(5, "nudos inicial y final, prioridad, indicador de coste y coste");
         c.nudoInicial = r.fEntero16();
         c.nudoFinal = r.fEntero16();
         c.prioridad = r.fEntero16();
@@ -1060,10 +1162,12 @@ void pLeerConductos(L& r) {
         tCondu2& c = gCondu2[j];
         c.nombre = r.fNombreConducto();
         r.pAgregarALista(c.nombre, static_cast<std::int16_t>(j), 3);
+        r.pLinea(3, "nudos inicial y final y prioridad");
         c.nudoInicial = r.fEntero16();
         c.nudoFinal = r.fEntero16();
         c.prioridad = r.fEntero16();
         pLeerMinimosYMaximos(r, 2, j, c.volMinMes, c.falloAdmisible, c.volMaxMes, c.conVmin);
+        r.pLinea(5, "acuífero, acción y tres coeficientes de infiltración");
         c.acuiferoInfiltracion = r.fEntero16();
         c.accionInfiltracion = r.fEntero16();
         for (long k = 1; k <= 3; ++k) c.coefInfiltracion[k] = r.fReal();
@@ -1074,10 +1178,12 @@ void pLeerConductos(L& r) {
         tCondu3& c = gCondu3[j];
         c.nombre = r.fNombreConducto();
         r.pAgregarALista(c.nombre, static_cast<std::int16_t>(j), 4);
+        r.pLinea(3, "nudos inicial y final y prioridad");
         c.nudoInicial = r.fEntero16();
         c.nudoFinal = r.fEntero16();
         c.prioridad = r.fEntero16();
         pLeerMinimosYMaximos(r, 3, j, c.volMinMes, c.falloAdmisible, c.volMaxMes, c.conVmin);
+        r.pLinea(3, "acuífero, parámetro de control y acción");
         c.acuiferoInfiltracion = r.fEntero16();
         c.parametroControl = r.fEntero16();
         c.accionInfiltracion = r.fEntero16();
@@ -1086,18 +1192,21 @@ void pLeerConductos(L& r) {
     for (long j = 1; j <= gNumCondu4; ++j) {
         r.pContexto(fQue("conducción tipo 4 nro.", j));
         tCondu4& c = gCondu4[j];
-        const auto tokens = fNombreYValores(r, 2);
+        const auto tokens = fNombreYValores(r, 2, "volumen máximo anual", 1);
         c.nombre = tokens[1];
-        c.volMaxAnual = fVal(tokens[2]);
+        c.volMaxAnual = r.fNumero(tokens[2]);
         r.pAgregarALista(c.nombre, static_cast<std::int16_t>(j), 5);
+        r.pLinea(5, "nudos inicial y final, prioridad, indicador de coste y coste");
         c.nudoInicial = r.fEntero16();
         c.nudoFinal = r.fEntero16();
         c.prioridad = r.fEntero16();
         c.indCoste = r.fEntero16();
         c.coste = r.fEntero16();
         pLeerMinimosYMaximos(r, 4, j, c.volMinMes, c.falloAdmisible, c.volMaxMes, c.conVmin);
+        r.pLinea(2, "cotas inicial y final");
         c.cotaInicial = r.fReal();
         c.cotaFinal = r.fReal();
+        r.pLinea(1, "número de puntos de la tabla");
         c.numPuntos = r.fEntero16();
         pLeerTabla(r, c.numPuntos, c.tablaCotaVolumen);
         c.embalseInicial = fEmbalseEn(c.nudoInicial);
@@ -1108,10 +1217,13 @@ void pLeerConductos(L& r) {
         tCondu5& c = gCondu5[j];
         c.nombre = r.fNombreConducto();
         r.pAgregarALista(c.nombre, static_cast<std::int16_t>(j), 6);
+        r.pLinea(2, "nudos inicial y final");
         c.nudoInicial = r.fEntero16();
         c.nudoFinal = r.fEntero16();
+        r.pLinea(2, "cotas inicial y final");
         c.cotaInicial = r.fReal();
         c.cotaFinal = r.fReal();
+        r.pLinea(1, "número de puntos de la tabla");
         c.numPuntos = r.fEntero16();
         pLeerTabla(r, c.numPuntos, c.tablaCotaVolumen);
         c.embalseInicial = fEmbalseEn(c.nudoInicial);
@@ -1126,6 +1238,7 @@ void pLeerUsos(L& r) {
         u.nombre = r.fNombre();
         r.pAgregarALista(u.nombre, static_cast<std::int16_t>(d), 8);
         r.pMensual(u.volMes);
+        r.pLinea(7, "acuíferos y acciones de recarga y de bombeo, parámetro, umbral y volumen máximo de bombeo");
         u.acuiferoRecarga = r.fEntero16();
         u.accionRecarga = r.fEntero16();
         u.acuiferoBombeo = r.fEntero16();
@@ -1134,11 +1247,13 @@ void pLeerUsos(L& r) {
         u.umbralBombeo = r.fReal();
         u.volMaxBombeo = r.fReal();
         if (u.acuiferoRecarga != 0 && u.accionRecarga != 0) ++gCuentasEspeciales[5];
+        r.pLinea(6, "los seis criterios de fallo");
         for (long c = 1; c <= 6; ++c) u.criteriosFallo[c] = r.fReal();
         if (u.acuiferoBombeo != 0 && u.accionBombeo != 0) {
             r.pAgregarALista("Bomb. " + u.nombre, static_cast<std::int16_t>(d), 14);
             ++gCuentasEspeciales[6];
         }
+        r.pLinea(1, "número de tomas");
         u.numTomas = r.fEntero16();
         if (u.numTomas < 0 || u.numTomas > gMaxTomasUso)
             r.pFallar("el número de tomas " + std::to_string(u.numTomas) + " está fuera de 0 a " +
@@ -1159,15 +1274,19 @@ void pLeerUsos(L& r) {
             t.nombre = r.fNombre();
             gTomas[i].nombre = t.nombre;
             r.pAgregarALista(t.nombre, static_cast<std::int16_t>(-(10 * d + k)), 15);
+            r.pLinea(2, "nudo y cota de la toma");
             t.nudoToma = r.fEntero16();
             t.cotaToma = r.fReal();
+            r.pLinea(3, "volumen anual y coeficientes de retorno y de consumo");
             t.volAnual = r.fReal();
             t.coefRetorno = r.fReal();
             t.coefConsumo = r.fReal();
+            r.pLinea(3, "prioridad, indicador de alarma y su período");
             t.prioridad = r.fEntero16();
             t.indicadorAlarma = r.fEntero16();
             t.periodoIndicador = r.fEntero16();
             if (t.periodoIndicador == 12336) t.periodoIndicador = 0;
+            r.pLinea(1, "retorno");
             t.retorno = r.fEntero16();
             if (t.retorno != 0) ++gCuentasEspeciales[7];
             r.pMensual(t.volMes);
@@ -1185,6 +1304,7 @@ void pLeerUsos(L& r) {
         tRetorno& t = gRetornos[n];
         t.nombre = r.fNombre();
         r.pAgregarALista(t.nombre, static_cast<std::int16_t>(n), 13);
+        r.pLinea(1, "nudo de entrega");
         t.nudoEntrega = r.fEntero16();
     }
 }
@@ -1195,6 +1315,7 @@ void pLeerCentralesYOtros(L& r) {
         tCentral& c = gCentrales[n];
         c.nombre = r.fNombre();
         r.pAgregarALista(c.nombre, static_cast<std::int16_t>(n), 9);
+        r.pLinea(6, "nudos de toma y de descarga, volúmenes mínimo y máximo, prioridad e indicador de alarma");
         c.nudoToma = r.fEntero16();
         c.nudoDescarga = r.fEntero16();
         c.volMinMes = r.fReal();
@@ -1206,10 +1327,12 @@ void pLeerCentralesYOtros(L& r) {
                          " en el archivo físico es incorrecto.",
                      Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         r.pMensual(c.volObjetivoMes);
+        r.pLinea(3, "embalse al pie, salto bruto y coeficiente de energía");
         c.embalsePie = r.fEntero16();
         c.saltoBruto = r.fReal();
         c.coefEnergia = r.fReal();
         if (c.embalsePie != 0) {
+            r.pLinea(1, "cota mínima");
             c.cotaMinima = r.fReal();
             if (c.embalsePie != c.nudoToma) {
                 ++gCuentasEspeciales[8];
@@ -1228,6 +1351,7 @@ void pLeerCentralesYOtros(L& r) {
         tRecarga& c = gRecargas[n];
         c.nombre = r.fNombre();
         r.pAgregarALista(c.nombre, static_cast<std::int16_t>(n), 10);
+        r.pLinea(4, "nudo de toma, acuífero, acción elemental y volumen máximo");
         c.nudoToma = r.fEntero16();
         c.acuifero = r.fEntero16();
         c.accionElemental = r.fEntero16();
@@ -1251,10 +1375,13 @@ void pLeerCentralesYOtros(L& r) {
             v.push_back(linea.substr(ini, fin == std::string::npos ? std::string::npos : fin - ini));
             p = fin == std::string::npos ? linea.size() : fin;
         }
-        a.nudoEntrada = v.size() > 0 ? r.fEntero16De(fVal(v[0]), v[0]) : 0;
-        a.columnaArchivo = v.size() > 1 ? r.fEntero16De(fVal(v[1]), v[1]) : 0;
+        if (v.size() < 2 || v.size() > 3)
+            r.pFallar("se esperaba una línea de 2 o 3 valores (nudo de entrada, columna del archivo de aportaciones "
+                      "y, si lo hay, el factor) y la línea tiene " + std::to_string(v.size()));
+        a.nudoEntrada = r.fEntero16De(r.fNumero(v[0]), v[0]);
+        a.columnaArchivo = r.fEntero16De(r.fNumero(v[1]), v[1]);
         if (v.size() > 2) {
-            a.factor = fVal(v[2]);
+            a.factor = r.fNumero(v[2]);
             gOpFactorApo = -1;
         }
     }
@@ -1266,6 +1393,8 @@ void pLeerBombeos(L& r) {
         tBombeo& c = gBombeos[n];
         c.nombre = r.fNombre();
         r.pAgregarALista(c.nombre, static_cast<std::int16_t>(n), 12);
+        r.pLinea(8, "acuífero, acción elemental, parámetro de control, volumen umbral, volumen máximo, nudo de "
+                    "entrega, grupo de isoprioridad y máximo");
         c.acuifero = r.fEntero16();
         c.accionElemental = r.fEntero16();
         c.parametroControl = r.fEntero16();
@@ -1281,16 +1410,19 @@ void pLeerCabecera(L& r) {
     r.pContexto("título");
     gTituloCaso = r.fNombre();
     r.pContexto("horizonte");
+    r.pLinea(2, 3, "años del horizonte, año inicial y, si lo hay, el mes inicial");
     const auto tokens = r.fTokens(3);
     if (tokens[1].empty() || tokens[2].empty()) r.pFallar("faltan los años del horizonte");
     gNumAnios = r.fEntero16De(r.fNumero(tokens[1]), tokens[1]);
     gAnioInicial = r.fEntero16De(r.fNumero(tokens[2]), tokens[2]);
     double mes = 0;
+    if (r.fEstricto() && !tokens[3].empty()) mes = r.fNumero(tokens[3]);
     if (!tokens[3].empty() && fLeerDouble(tokens[3], mes) && mes > 0) {
         if (mes > gPeriodosAnio) r.pFallar("el mes inicial " + fRecortar(tokens[3]) + " no es un mes del año");
         gMesInicial = r.fEntero16De(mes, tokens[3]);
     }
     r.pContexto("valores de control");
+    r.pLinea(5, "los cinco valores de control");
     for (long c = 1; c <= 5; ++c) gValoresControl[c] = r.fEntero16();
     r.pContexto("subtítulo");
     gSubtituloCaso = r.fNombre();
@@ -1303,6 +1435,7 @@ void pLeerCabecera(L& r) {
                              "gNumCondu3",      "gNumCondu4",     "gNumCondu5",    "gNumAportaciones",
                              "gNumUsos",        "gNumCentrales",  "gNumRecargas",  "gNumAcuiferos",
                              "gNumBombeos",     "gNumRetornos",   "gNumGruposIsoFis", "gNumIndicadores"};
+    r.pLinea(16, "las cantidades de nudos y de cada clase de elemento");
     for (int c = 0; c < 16; ++c) {
         *cuentas[c] = r.fEntero16();
         if (*cuentas[c] < 0) r.pFallar(std::string(nombres[c]) + " es negativo (" + std::to_string(*cuentas[c]) + ")");
@@ -1441,6 +1574,7 @@ bool pLeerArchFis(std::string* leidos) {
     const bool re2 = gTipoEsquema == "re2";
     const Separacion separacion = fSeparacion(fPrimerasLineas(bytes, 5));
     LectorArchFis r(std::move(bytes), separacion == Separacion::Tabulado, gArchFisico, true);
+    r.pEstricto();
     try {
         if (separacion == Separacion::Mezclada)
             r.pFallar("los nombres están entre comillas, como con el separador blanco, y los valores separados por "

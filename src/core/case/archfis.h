@@ -78,6 +78,17 @@ public:
     // Name lines are taken as they stand, without the code-page clean-up: the text
     // between the opening apostrophe and the last one (the optimisation data files).
     void pNombresSinConversion() { sinConversion_ = true; }
+    // Every line is read against its layout (the case files): a value line holds the
+    // values its layout gives (`pLinea`), no more and no fewer, each wholly a number;
+    // a name line stands between apostrophes, with nothing after the closing one.
+    // Anything else is a data error naming the line and what was expected there.
+    void pEstricto() { estricto_ = true; }
+    bool fEstricto() const { return estricto_; }
+    // In strict reading: the next line is a value line of `minimo` to `maximo`
+    // values (blank, TAB or comma between them), `que` naming them in a refusal;
+    // the reads that follow take them. Does nothing otherwise.
+    void pLinea(long n, std::string_view que) { pLinea(n, n, que); }
+    void pLinea(long minimo, long maximo, std::string_view que);
     const std::string& ruta() const { return ruta_; }
 
     // Whole-line read: the rest of the current line, whatever its length.
@@ -123,6 +134,8 @@ private:
     void pBuscarFinDeLinea();
     std::string fTexto(std::string_view crudo) const;
     std::string_view fResto();
+    // The name of a name line in strict reading, or a refusal.
+    std::string_view fNombreEstricto(std::string_view crudo) const;
     std::string_view fSiguienteValor();
     double fNumeroCrudo(std::string_view crudo);
     std::size_t fLargoTexto(std::string_view crudo) const;
@@ -141,6 +154,7 @@ private:
     std::string contexto_;
     std::int16_t ultimoLista_ = 0;
     bool sinConversion_ = false;
+    bool estricto_ = false;
     // Characters from the start of line `restoLinea_` (at `restoIni_`) to the end.
     mutable long restoLinea_ = -1;
     mutable std::size_t restoIni_ = 0;

@@ -308,6 +308,7 @@ void pControlarLeido(L& r, long valor, long maximo, const char* que) {
 
 // A line of `n` per-cell values (missing values give 0).
 Arreglo<double> fLineaCeldas(L& r, long n) {
+    r.pLinea(n, "un valor por celda");
     const std::string_view* tokens = r.fValores(n);
     Arreglo<double> v(n);
     for (long c = 1; c <= n; ++c)
@@ -320,6 +321,7 @@ Arreglo<double> fLineaCeldas(L& r, long n) {
 std::string fNombreSerie(L& r, bool propio) { return propio ? r.fCampoTexto() : r.fNombre(); }
 
 void pLeerControl(L& r, tAcuifero& q) {
+    r.pLinea(2, "control de bombeos y volumen umbral");
     q.controlBombeos = r.fEntero16();
     q.volUmbral = r.fReal();
 }
@@ -329,6 +331,7 @@ void pSaltar(L& r, long lineas) {
 }
 
 void pLeerAutovalores(L& r, tAcuifero& q, bool propio) {
+    r.pLinea(3, "números de celdas, de acciones y de salidas");
     q.numCeldas = r.fEntero16();
     q.numAcciones = r.fEntero16();
     q.numSalidas = r.fEntero16();
@@ -377,17 +380,20 @@ void pLeerModelo(L& r, tAcuifero& q, bool propio, bool datAdi = false) {
         break;
     case 2:
         pLeerControl(r, q);
+        r.pLinea(2, "alfa y volumen inicial");
         q.alfa = r.fReal();
         q.volInicial = r.fReal();
         break;
     case 3:
         pLeerControl(r, q);
+        r.pLinea(2, "alfa del manantial y volumen inicial");
         q.alfaManantial = r.fReal();
         q.volInicial = r.fReal();
         r.pMensual(q.volAforadoMes);
         break;
     case 4:
         pLeerControl(r, q);
+        r.pLinea(1, "volumen inicial");
         q.volInicial = r.fReal();
         r.pMensual(q.recargaLluviaMes);
         break;
@@ -396,6 +402,7 @@ void pLeerModelo(L& r, tAcuifero& q, bool propio, bool datAdi = false) {
         if (!propio) pNoImplementado();
         break;
     case 6: {
+        r.pLinea(1, "número de grupos de líneas");
         q.numGruposOmitidos = r.fReal();
         const double grupos = std::nearbyint(q.numGruposOmitidos);
         if (!(grupos >= 0 && grupos <= kMaxGruposOmitidos))
@@ -407,6 +414,7 @@ void pLeerModelo(L& r, tAcuifero& q, bool propio, bool datAdi = false) {
         break;
     }
     case 7:
+        r.pLinea(2, "números de celdas y de acciones");
         q.numCeldas = r.fEntero16();
         q.numAcciones = r.fEntero16();
         pControlarLeido(r, q.numAcciones, kDimAcuiferoA, "acciones elementales");
@@ -416,12 +424,15 @@ void pLeerModelo(L& r, tAcuifero& q, bool propio, bool datAdi = false) {
             for (long i = 1; i <= q.numAcciones; ++i) q.nombresAcciones[i] = r.fCampoTexto();
         } else {
             pLeerControl(r, q);
+            r.pLinea(2, "alfas de las dos celdas");
             q.alfaCeldas[1] = r.fReal();
             q.alfaCeldas[2] = r.fReal();
+            r.pLinea(2, "volúmenes iniciales de las dos celdas");
             q.volInicialCeldas[1] = r.fReal();
             q.volInicialCeldas[2] = r.fReal();
             for (long i = 1; i <= q.numAcciones; ++i) {
                 q.nombresAcciones[i] = r.fNombre();
+                r.pLinea(2, "coeficientes de la acción en las dos celdas");
                 q.coefAcciones(i, 1) = r.fReal();
                 q.coefAcciones(i, 2) = r.fReal();
             }
@@ -431,9 +442,11 @@ void pLeerModelo(L& r, tAcuifero& q, bool propio, bool datAdi = false) {
         pLeerControl(r, q);
         // "DatAdi.txt" may hold two values more on the evaporation row.
         const long n = datAdi ? kMeses + 2 : kMeses;
+        r.pLinea(n, "un alfa de evaporación por mes");
         const auto alfas = r.fTokens(n);
         for (long k = 1; k <= kMeses + 2; ++k)
             q.alfaEvaporacionMes[k] = k <= n && !alfas[k].empty() ? r.fNumero(alfas[k]) : 0;
+        r.pLinea(3, "volúmenes iniciales de los tres niveles");
         for (long k = 1; k <= 3; ++k) q.volInicialNiveles[k] = r.fReal();
         r.pMensual(q.recargaHistoricaMes);
         break;
@@ -474,6 +487,7 @@ void pLeerBloquesAcuiferos(LectorArchFis& r) {
         tAcuifero& q = gAcuiferos[a];
         q.nombre = r.fNombre();
         r.pAgregarALista(q.nombre, static_cast<std::int16_t>(a), 11);
+        r.pLinea(1, "tipo de modelo del acuífero");
         q.tipo = r.fEntero16();
         pLeerModeloAcuifero(r, q, false);
     }

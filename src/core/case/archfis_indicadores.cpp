@@ -123,7 +123,7 @@ bool fCrearDerivu() {
                     fSerie(ind.puntosMes[m], "", [&](long p) { return fFormaImpresion(ind.tablasMes[fila][m][p]); }));
     }
     if (!archivo.fGuardar()) {
-        fMensaje(fTexto(1637) + "\n" + gArchDerivu, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        fMensaje(fTexto(1637) + "\n" + fArchivoNoEscrito(gArchDerivu), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }
     return true;
@@ -138,6 +138,14 @@ std::string fNombreDeLinea(const L& r, const std::string& linea) {
     std::string nombre;
     if (r.tabulado()) {
         nombre = fConvertirConFilas(linea, 11);
+        pControlarCaracteres(nombre);
+    } else if (r.fEstricto()) {
+        // Between apostrophes, the last one closing the name.
+        const std::string t = fRecortarDerecha(linea, " \t");
+        if (t.size() < 2 || t.front() != '\'' || t.back() != '\'')
+            r.pFallar("se esperaba el nombre del indicador entre apóstrofos ('nombre') en lugar de \"" +
+                      fRecortar(t.substr(0, 120)) + "\"");
+        nombre = fConvertirConFilas(t.substr(1, t.size() - 2), 11);
         pControlarCaracteres(nombre);
     } else {
         pLimpiarNombre(linea, nombre);
@@ -161,6 +169,9 @@ bool fEsLineaDeNombre(const L& r, const std::string& linea) {
 // `n` values of a line into points 1..n of a table row (missing values give 0).
 void pLeerFila(L& r, const std::string& linea, long n, ArregloFijo<double, kPuntos>& fila) {
     const auto campos = fCampos(linea);
+    if (r.fEstricto() && static_cast<long>(campos.size()) != n)
+        r.pFallar("se esperaba una fila de " + std::to_string(n) + " valores de la tabla y la línea tiene " +
+                  std::to_string(campos.size()));
     for (long p = 1; p <= n; ++p) fila[p] = p <= static_cast<long>(campos.size()) ? r.fNumero(campos[p - 1]) : 0;
 }
 
@@ -175,6 +186,9 @@ std::int16_t fPuntos(L& r, const std::string& campo, long m) {
 // The 12 per-period point counts of a line.
 void pLeerPuntosMes(L& r, const std::string& linea, tIndicadorAlarma& ind) {
     const auto campos = fCampos(linea);
+    if (r.fEstricto() && static_cast<long>(campos.size()) != kMeses)
+        r.pFallar("se esperaba una línea de 12 valores (los puntos de la tabla de cada mes) y la línea tiene " +
+                  std::to_string(campos.size()));
     for (long m = 1; m <= kMeses; ++m)
         ind.puntosMes[m] = m <= static_cast<long>(campos.size()) ? fPuntos(r, campos[m - 1], m) : 0;
 }
@@ -193,6 +207,9 @@ void pLeerEmbalses(L& r, long n, tIndicadorAlarma& ind) {
     if (ind.numEmbalses < 0 || ind.numEmbalses > gNumEmbalses)
         r.pFallar("el indicador suma " + std::to_string(ind.numEmbalses) + " embalses y el caso tiene " +
                   std::to_string(gNumEmbalses));
+    if (r.fEstricto() && static_cast<long>(campos.size()) != ind.numEmbalses + 1)
+        r.pFallar("se esperaba una línea con la cantidad de embalses y " + std::to_string(ind.numEmbalses) +
+                  " números de embalse, y la línea tiene " + std::to_string(campos.size()) + " valores");
     ind.embalses.redim(gNumEmbalses);
     for (long p = 1; p <= ind.numEmbalses; ++p) {
         const std::int16_t e =

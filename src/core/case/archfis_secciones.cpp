@@ -17,7 +17,16 @@ bool fLeerSeccionDibujo(LectorArchFis& lector) {
         lector.pLineaEntera(linea);
         return true;
     };
-    return pLeerDatosTopologicos(siguiente, contador, lector.ruta());
+    if (!pLeerDatosTopologicos(siguiente, contador, lector.ruta())) return false;
+    // The screen options end the file: a line after them is a line out of place.
+    std::string linea;
+    while (!lector.fAlFinal()) {
+        lector.pContexto(std::string());
+        lector.pLineaEntera(linea);
+        if (linea.find_first_not_of(" \t") != std::string::npos)
+            lector.pFallar("sobra esta línea: las opciones de pantalla terminan el archivo");
+    }
+    return true;
 }
 
 bool fEscribirCompanerosFis() {

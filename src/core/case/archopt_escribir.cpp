@@ -238,12 +238,12 @@ bool pCrearArchOPT(std::string& separador) {
         return false;
     }
     if (!datos.fGuardar()) {
-        fMensaje(fTexto(1637) + "\n" + gArchFisico, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        fMensaje(fTexto(1637) + "\n" + fArchivoNoEscrito(gArchFisico), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }
     if (!pEscribirArchOp()) return false;
     if (conDatAdi && !adicional.fGuardar()) {
-        fMensaje(fTexto(1637) + "\n" + rutaDatAdi, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        fMensaje(fTexto(1637) + "\n" + fArchivoNoEscrito(rutaDatAdi), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }
     gExito = 1;

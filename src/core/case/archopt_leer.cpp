@@ -18,6 +18,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/periodos.h"
+#include "core/case/series.h"
 #include "core/case/tablas.h"
 #include "core/case/dibujo_esquema.h"
 
@@ -44,12 +45,15 @@ std::vector<std::string> fCampos(const std::string& linea) {
     return r;
 }
 
-// A line of at least `n` numbers (further values are not read).
-std::vector<double> fFila(L& r, long n) {
+// A line of `n` numbers (up to `maximo` when given: the values after the n-th are
+// not read).
+std::vector<double> fFila(L& r, long n, long maximo = 0) {
     const std::vector<std::string> campos = fCampos(r.fLineaEntera());
-    if (static_cast<long>(campos.size()) < n) {
+    if (maximo < n) maximo = n;
+    if (static_cast<long>(campos.size()) < n || static_cast<long>(campos.size()) > maximo) {
         throw ErrorArchFis("Error en el archivo " + r.ruta() + "\nlínea " + std::to_string(r.fLineasLeidas()) +
-                           ": se esperaban " + std::to_string(n) + " valores y hay " +
+                           ": se esperaban " + std::to_string(n) +
+                           (maximo > n ? " o " + std::to_string(maximo) : std::string()) + " valores y hay " +
                            std::to_string(campos.size()) + ".");
     }
     std::vector<double> v(static_cast<std::size_t>(n) + 1);
@@ -180,7 +184,9 @@ void pLeerAportaciones(L& r, std::int16_t& ultimo) {
         a.nombre = r.fNombre();
         pAgregarALista(ultimo, a.nombre, static_cast<std::int16_t>(i), 7);
         const std::vector<std::string> campos = fCampos(r.fLineaEntera());
-        if (campos.empty()) pFallarLinea(r, "falta el nudo de la aportación");
+        if (campos.empty() || campos.size() > 2)
+            pFallarLinea(r, "se esperaba una línea de 1 o 2 valores (nudo de la aportación y, con un archivo de "
+                            "aportaciones único, su columna) y hay " + std::to_string(campos.size()));
         double v = 0;
         for (std::size_t k = 0; k < std::min<std::size_t>(campos.size(), 2); ++k)
             if (!fLeerDouble(campos[k], v)) pFallarLinea(r, "se esperaba un número en lugar de \"" + campos[k] + "\"");
@@ -243,7 +249,8 @@ void pLeerUsos(L& r, std::int16_t& ultimo) {
             gDemandaMensual(d, p) = porcentajes[p];
             u.volMes[p] = u.volAnualOpt * porcentajes[p] / 100;
         }
-        const auto v = fFila(r, 3);
+        // Priority, return, return coefficient and a fixed 1.
+        const auto v = fFila(r, 3, 4);
         u.prioridadOpt = fEntero(r, v[1]);
         u.retornoOpt = fEntero(r, v[2]);
         if (u.retornoOpt < 0 || u.retornoOpt > gNumRetornos)
@@ -485,6 +492,13 @@ L fLector(std::string_view bytes, const std::string& ruta) {
     return r;
 }
 
+// The optimisation data file: read against its layout.
+L fLectorDatos(std::string_view bytes, const std::string& ruta) {
+    L r = fLector(bytes, ruta);
+    r.pEstricto();
+    return r;
+}
+
 }  // namespace
 
 void pDimensionarElementosOpt() {
@@ -555,7 +569,7 @@ bool fLeerArchOptDeBytes(std::string_view datos, const std::string& rutaDatos, c
         fMensaje(fTexto(1590), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }
-    L r = fLector(datos, rutaDatos);
+    L r = fLectorDatos(datos, rutaDatos);
     const long totalLineas = static_cast<long>(fPartirLineas(datos).size());
     std::int16_t ultimo = 0;
     try {
@@ -606,7 +620,21 @@ bool pLeerArchOpt() {
     }
     const std::string_view vista(adicional);
     if (!fLeerArchOptDeBytes(datos, gArchFisico, hayDatAdi ? &vista : nullptr, rutaDatAdi)) return false;
-    if (gApoArchivoUnico == -1) pLeerNombresSeries();
+    if (gApoArchivoUnico == -1) {
+        // The models read the whole inflow file: one out of its layout is refused
+        // here, with its line and the layout it must have, not later as a network
+        // problem. A missing one is told by the names reader.
+        const std::string apo = fRutaLeida(gArchAportaciones, gCarpetaCaso);
+        if (fExisteArchivo(apo)) {
+            try {
+                fComprobarApoColumnas(apo);
+            } catch (const ErrorFormatoApo& e) {
+                fMensaje(fMensajeApoColumnas(apo, e), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+                return false;
+            }
+        }
+        pLeerNombresSeries();
+    }
     return true;
 }
 

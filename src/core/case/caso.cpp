@@ -67,7 +67,7 @@ bool fCopiarAlCaso(const std::string& origen, const std::string& destino) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(destino).parent_path(), ec);
     if (!fCopiarArchivo(origen, destino)) {
-        pMensaje(fTexto(1637) + "\n" + destino, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        pMensaje(fTexto(1637) + "\n" + fArchivoNoEscrito(destino), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }
     return true;
@@ -119,7 +119,7 @@ bool fConfirmarGuardado(GuardadoConjunto& guardado) {
     // A write that failed was reported by its writer; a file that could not be put
     // in place is reported here.
     if (!guardado.fFalloAlEscribir())
-        pMensaje(fTexto(1637) + "\n" + guardado.fallido(), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        pMensaje(fTexto(1637) + "\n" + guardado.fDetalle(), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
     return false;
 }
 

@@ -1,8 +1,10 @@
 #include "core/case/companeros.h"
 
+#include <cmath>
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
@@ -29,6 +31,105 @@ std::int16_t fSalidasAcuifero(const A& a) {
 }
 
 std::string fS(std::int64_t v) { return fFormaConSigno(v); }
+
+}  // namespace
+
+namespace {
+
+// The blocks of "Costos.dat" as the messages name them.
+constexpr const char* kTitulosBloques[9] = {"",
+                                            "* COSTOS EMBALSES",
+                                            "* COSTOS CONDUCCIONES TIPO 1",
+                                            "* COSTOS CONDUCCIONES TIPO 2",
+                                            "* COSTOS CONDUCCIONES TIPO 3",
+                                            "* COSTOS OTRAS CONDUCCIONES",
+                                            "* COSTOS DE USOS CONSUNTIVOS",
+                                            "* COSTOS DE CENTRALES",
+                                            "* COSTOS DE RECARGA ARTIFICIAL"};
+constexpr const char* kColumnasBloques[9] = {"", "KD K4 K3 K2 K1 CV", "KD", "CFi KD", "CFi KD",
+                                             "CFi", "CTC CK CDC", "CKN -CS CDN", "CR"};
+
+// A refused line of the cost file: its number (from 1) and what was expected.
+struct RechazoCostos {
+    std::size_t linea;
+    std::string que;
+};
+
+// The fields of a value line: separated by blanks, TABs or commas.
+std::vector<std::string> fCamposCostos(const std::string& linea) {
+    std::vector<std::string> r;
+    std::string campo;
+    for (std::size_t i = 0; i <= linea.size(); ++i) {
+        const bool corte = i == linea.size() || linea[i] == ' ' || linea[i] == ',' || linea[i] == '\t';
+        if (!corte) {
+            campo += linea[i];
+        } else if (!campo.empty()) {
+            r.push_back(campo);
+            campo.clear();
+        }
+    }
+    return r;
+}
+
+// A line or field for a message, between quotes: its first 40 bytes (whole
+// characters) when it is longer.
+std::string fCitada(const std::string& texto) {
+    std::string t = fRecortar(texto, " \t");
+    if (t.size() > 40) {
+        std::size_t n = 40;
+        while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
+        t = t.substr(0, n) + "...";
+    }
+    return "\"" + t + "\"";
+}
+
+// Reads the 24 lines of the cost file into `costos`; a line that does not fit its
+// place throws.
+void pLeerLineasCostos(const std::vector<std::string>& lineas, ArregloFijo<Arreglo<std::int16_t>, 8>& costos) {
+    std::size_t i = 0;  // the next line, from 0
+    auto siguiente = [&](const std::string& que) -> const std::string& {
+        if (i >= lineas.size()) throw RechazoCostos{i + 1, "el archivo termina antes de " + que};
+        return lineas[i++];
+    };
+    for (long b = 1; b <= 8; ++b) {
+        const std::string bloque = std::string("\"") + kTitulosBloques[b] + "\"";
+        const std::string& titulo = siguiente("el título " + bloque);
+        if (fRecortar(titulo, " \t").compare(0, 1, "*") != 0)
+            throw RechazoCostos{i, "se esperaba el título " + bloque + " (una línea que empieza por \"*\") en lugar de " +
+                                       fCitada(titulo)};
+        const std::string columnas = std::string("los nombres de las columnas (") + kColumnasBloques[b] + ")";
+        const std::string& cabecera = siguiente(columnas + " del bloque " + bloque);
+        const auto camposCabecera = fCamposCostos(cabecera);
+        double x = 0;
+        if (fRecortar(cabecera, " \t").compare(0, 1, "*") == 0 ||
+            (!camposCabecera.empty() && fLeerDouble(camposCabecera.front(), x)))
+            throw RechazoCostos{i, "se esperaban " + columnas + " del bloque " + bloque + " en lugar de " +
+                                       fCitada(cabecera)};
+        const long n = kTamBloques[b];
+        const std::string valores = (n == 1 ? std::string("1 coeficiente entero (")
+                                            : std::to_string(n) + " coeficientes enteros (") +
+                                    kColumnasBloques[b] + ") del bloque " + bloque;
+        const std::string& linea = siguiente(std::string("la línea de los coeficientes (") + kColumnasBloques[b] +
+                                             ") del bloque " + bloque);
+        const auto campos = fCamposCostos(linea);
+        if (static_cast<long>(campos.size()) != n)
+            throw RechazoCostos{i, std::string(n == 1 ? "se esperaba " : "se esperaban ") + valores +
+                                       " y la línea tiene " + std::to_string(campos.size())};
+        Arreglo<std::int16_t> v(n);
+        for (long k = 1; k <= n; ++k) {
+            const std::string& campo = campos[static_cast<std::size_t>(k - 1)];
+            double d = 0;
+            if (!fLeerDouble(campo, d) || d != std::floor(d) || d < -32768 || d > 32767)
+                throw RechazoCostos{i, "se esperaba un coeficiente entero de -32768 a 32767 en lugar de " + fCitada(campo)};
+            v[k] = static_cast<std::int16_t>(d);
+        }
+        costos[b] = v;
+    }
+    for (; i < lineas.size(); ++i)
+        if (!fRecortar(lineas[i], " \t").empty())
+            throw RechazoCostos{i + 1, "el archivo termina tras el bloque \"" + std::string(kTitulosBloques[8]) +
+                                           "\" y sigue " + fCitada(lineas[i])};
+}
 
 }  // namespace
 
@@ -62,10 +163,23 @@ void pDimensionarRiesgo() {
 
 bool pCrearCostos() {
     gCostos = TablasCompaneros::fCostosPorDefecto();
+    gTablasCompaneros.costosRechazados.clear();
     return pEscribirCostos();
 }
 
 bool pEscribirCostos() {
+    // A cost file refused on reading is never replaced by the coefficients in memory
+    // (which are not the file's): written elsewhere it goes as it stands.
+    const std::string rechazado = gTablasCompaneros.costosRechazados;
+    if (!rechazado.empty()) {
+        if (rechazado == gArchCostos) return true;
+        if (!fCopiarArchivo(rechazado, gArchCostos)) {
+            pMensaje(fTexto(1637) + "\n" + fArchivoNoEscrito(gArchCostos), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            return false;
+        }
+        gTablasCompaneros.costosRechazados = gArchCostos;
+        return true;
+    }
     const auto& c = gCostos;
     ArchivoTexto a(gArchCostos);
     a.pLinea("* COSTOS EMBALSES");
@@ -104,44 +218,17 @@ bool pLeerCostos() {
         return false;
     }
     auto costos = gCostos;
-    std::size_t linea = 0;
-    for (long b = 1; b <= 8; ++b) {
-        linea += 2;  // title and column line
-        Arreglo<std::int16_t> valores(kTamBloques[b]);
-        long n = 0;
-        while (n < kTamBloques[b]) {
-            if (linea >= lineas.size()) {
-                pMensaje(fTexto(1353) + ": " + gArchCostos + "\nlínea " + std::to_string(linea + 1) +
-                             ": el archivo termina antes de lo esperado; faltan " +
-                             std::to_string(kTamBloques[b] - n) + " coeficientes del bloque " + std::to_string(b) +
-                             ".",
-                         Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-                return false;
-            }
-            std::string campo;
-            const std::string& texto = lineas[linea++];
-            for (std::size_t i = 0; i <= texto.size() && n < kTamBloques[b]; ++i) {
-                const bool corte = i == texto.size() || texto[i] == ' ' || texto[i] == ',' || texto[i] == '\t';
-                if (!corte) {
-                    campo += texto[i];
-                    continue;
-                }
-                if (campo.empty()) continue;
-                double v = 0;
-                if (!fLeerDouble(campo, v)) v = fVal(campo);
-                if (v < -32768 || v > 32767) {
-                    pMensaje(fTexto(1353) + ": " + gArchCostos + " (" + campo + ")\nlínea " + std::to_string(linea) +
-                                 ": se esperaba un coeficiente entero de -32768 a 32767 en lugar de \"" + campo +
-                                 "\".",
-                             Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-                    return false;
-                }
-                valores[++n] = static_cast<std::int16_t>(fRedondear(v, 0));
-                campo.clear();
-            }
-        }
-        costos[b] = valores;
+    try {
+        pLeerLineasCostos(lineas, costos);
+    } catch (const RechazoCostos& r) {
+        // The file is refused whole: no coefficient of it is taken, and a save of the
+        // case elsewhere carries it over as it stands.
+        gTablasCompaneros.costosRechazados = gArchCostos;
+        pMensaje("Error en el archivo " + gArchCostos + "\nlínea " + std::to_string(r.linea) + ": " + r.que + ".",
+                 Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return false;
     }
+    gTablasCompaneros.costosRechazados.clear();
     gCostos = costos;
     return true;
 }

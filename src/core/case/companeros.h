@@ -38,6 +38,10 @@ struct TablasCompaneros {
     Arreglo<double> gValorRiesgoCentral;         // per plant
     Arreglo<double> gVolIniRiesgo;               // per reservoir
 
+    // The cost file that was refused on reading (empty: none): its coefficients
+    // are not in `gCostos`, so the file is never written over from them.
+    std::string costosRechazados;
+
     static ArregloFijo<Arreglo<std::int16_t>, 8> fCostosPorDefecto();
 };
 
@@ -70,10 +74,14 @@ void pDimensionarRiesgo();
 
 // Sets the default coefficients and writes them to `gArchCostos`.
 bool pCrearCostos();
-// Writes the coefficients in force to `gArchCostos`.
+// Writes the coefficients in force to `gArchCostos`; after a refused cost file,
+// that file's bytes instead (nothing when it is `gArchCostos` itself).
 bool pEscribirCostos();
-// Reads `gArchCostos` into `gCostos`; a missing or bad file is shown and answered
-// false with `gCostos` unchanged.
+// Reads `gArchCostos` into `gCostos`: 24 lines, per block a title line (starting
+// with "*"), a column line and a line with the block's coefficients, whole numbers
+// of -32768 to 32767, nothing but empty lines after them. A missing file, or one
+// with a line that does not fit its place (shown with the file, the line and what
+// was expected there), is answered false with `gCostos` unchanged.
 bool pLeerCostos();
 // Writes the chart-selection file `gArchDatGraf` from the counts in force.
 bool pCrearDatGraf();

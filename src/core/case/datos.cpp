@@ -71,7 +71,7 @@ bool fRutaDentroDeCaso(const std::string& ruta) {
 
 bool fGuardarOAvisar(const ArchivoTexto& archivo) {
     if (archivo.fGuardar()) return true;
-    pMensaje(fTexto(1637) + "\n" + archivo.ruta().generic_string(), Botones::Aceptar, Icono::Exclamacion,
+    pMensaje(fTexto(1637) + "\n" + fArchivoNoEscrito(archivo.ruta().generic_string()), Botones::Aceptar, Icono::Exclamacion,
              fTexto(1350));
     return false;
 }

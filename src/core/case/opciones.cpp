@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
@@ -98,7 +99,57 @@ std::string fCaracteres(std::string_view s, std::size_t desde, std::size_t n) {
     return r;
 }
 
-void pAplicarClave(const std::string& clave, double valor) {
+// Whether the reader sets something from the key.
+bool fClaveLeida(const std::string& clave) {
+    if (clave == "SanuHtm" || clave == "SarTodo" || clave == "SgrToma" || clave == "CmesIni" || clave == "CnMeses")
+        return true;
+    for (std::size_t s = 35; s <= 43; ++s)
+        if (clave == kRanuras[s].clave) return true;
+    return false;
+}
+
+// Whether the key is the key of one of the 45 slots.
+bool fClaveConocida(const std::string& clave) {
+    for (const auto& r : kRanuras)
+        if (r.clave[0] != '\0' && clave == r.clave) return true;
+    return false;
+}
+
+// The value field of an option line: after the key and the TAB that follows it
+// (blanks around it passed over), up to the next blank, TAB or the end of the line.
+std::string fCampoValor(const std::string& linea, std::size_t finClave) {
+    std::size_t i = finClave;
+    while (i < linea.size() && linea[i] == ' ') ++i;
+    if (i < linea.size() && linea[i] == '\t') ++i;
+    while (i < linea.size() && linea[i] == ' ') ++i;
+    std::size_t f = i;
+    while (f < linea.size() && linea[f] != ' ' && linea[f] != '\t') ++f;
+    return linea.substr(i, f - i);
+}
+
+// The value of an option: a whole number of digits only, 0 to 32767.
+bool fValorOpcion(const std::string& campo, std::int16_t& valor) {
+    if (campo.empty() || campo.size() > 5) return false;
+    long n = 0;
+    for (char c : campo) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + (c - '0');
+    }
+    if (n > 32767) return false;
+    valor = static_cast<std::int16_t>(n);
+    return true;
+}
+
+// What an option takes, for the message of a value that does not fit it.
+std::string fValorEsperado(const std::string& clave) {
+    if (clave == "CmesIni") return "el mes inicial del año hidrológico (un número entero de 1 en adelante)";
+    if (clave == "CnMeses") return "la cantidad de períodos del año (un número entero de 1 en adelante)";
+    return "1 para activar la opción o 0 (un número entero de 0 en adelante)";
+}
+
+// Sets the option of a key from its value (read keys only). A flag is set by a
+// value above 0 and never cleared.
+void pAplicarClave(const std::string& clave, std::int16_t valor) {
     const bool activa = valor > 0;
     if (clave == "SanuHtm") {
         if (activa) gOpAnualHtm = -1;
@@ -107,9 +158,9 @@ void pAplicarClave(const std::string& clave, double valor) {
     } else if (clave == "SgrToma") {
         if (activa) gOpTomasGraf = -1;
     } else if (clave == "CmesIni") {
-        if (activa && valor <= 32767) gMesInicial = static_cast<std::int16_t>(valor);
+        gMesInicial = valor;
     } else if (clave == "CnMeses") {
-        if (activa && valor <= 32767) gPeriodosAnio = static_cast<std::int16_t>(valor);
+        gPeriodosAnio = valor;
         pDerivarDiasPeriodo();
     } else {
         auto banderas = fBanderas35a43();
@@ -185,17 +236,62 @@ bool pLeerArchOp() {
             return false;
         }
         // The first two lines are the title and an empty line; any further line
-        // whose first seven characters are a known key sets its option.
+        // whose first seven characters are a key the program reads sets its option.
+        // A value that does not fit the option is shown with its line, and the
+        // option stays as if the line were not there.
+        std::vector<std::string> problemas;
+        long lineaMes = 0;
+        std::string campoMes;
         for (std::size_t k = 2; k < lineas.size(); ++k) {
             const std::string& linea = lineas[k];
-            std::string clave = fCaracteres(linea, 1, 7);
-            std::string campo = (clave == "CmesIni" || clave == "CnMeses") ? fCaracteres(linea, 9, 2)
-                                                                            : fCaracteres(linea, 8, 2);
-            pAplicarClave(clave, fVal(campo));
+            const std::string clave = fCaracteres(linea, 1, 7);
+            if (!fClaveLeida(clave)) {
+                // Keys the program does not read, the empty lines and "fin" are passed
+                // over; a line that is none of them is not an option.
+                if (fClaveConocida(clave) || fRecortar(linea, " \t").empty() || linea.compare(0, 3, "fin") == 0)
+                    continue;
+                problemas.push_back("línea " + std::to_string(k + 1) +
+                                    ": se esperaba una opción (una clave de siete letras como \"SgrToma\", un TAB y "
+                                    "su valor) en lugar de \"" +
+                                    fCaracteres(fRecortar(linea, " \t"), 1, 40) + "\"");
+                continue;
+            }
+            const std::string campo = fCampoValor(linea, clave.size());
+            std::int16_t valor = 0;
+            bool bien = fValorOpcion(campo, valor);
+            if ((clave == "CmesIni" || clave == "CnMeses") && valor == 0) bien = false;
+            if (!bien) {
+                problemas.push_back("línea " + std::to_string(k + 1) + ": se esperaba " + fValorEsperado(clave) +
+                                    " tras \"" + clave + "\" en lugar de " +
+                                    (campo.empty() ? std::string("nada") : "\"" + fCaracteres(campo, 1, 40) + "\""));
+                continue;
+            }
+            if (clave == "CmesIni") {
+                lineaMes = static_cast<long>(k) + 1;
+                campoMes = campo;
+            }
+            pAplicarClave(clave, valor);
         }
         // A first month that is not a period of the year would index past the period
         // tables: it is left as it was.
-        if (gMesInicial > gPeriodosAnio) gMesInicial = mesAntes;
+        if (gMesInicial > gPeriodosAnio) {
+            gMesInicial = mesAntes;
+            if (lineaMes > 0)
+                problemas.push_back("línea " + std::to_string(lineaMes) + ": el mes inicial \"" + campoMes +
+                                    "\" no es uno de los " + std::to_string(gPeriodosAnio) + " períodos del año");
+        }
+        if (!problemas.empty()) {
+            std::string texto = "Error en el archivo " + gArchOpciones;
+            constexpr std::size_t kMaxLineas = 10;
+            for (std::size_t i = 0; i < problemas.size() && i < kMaxLineas; ++i) texto += "\n" + problemas[i] + ".";
+            if (problemas.size() > kMaxLineas)
+                texto += "\n(y " + std::to_string(problemas.size() - kMaxLineas) + " líneas más)";
+            texto += problemas.size() == 1
+                         ? "\nEsa línea no se tuvo en cuenta: su opción queda como si no estuviera en el archivo."
+                         : "\nEsas líneas no se tuvieron en cuenta: sus opciones quedan como si no estuvieran en el "
+                           "archivo.";
+            pMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+        }
     }
     pNombreArchivoAnual();
     pNombresPeriodos();

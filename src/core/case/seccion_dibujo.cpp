@@ -1,5 +1,6 @@
 #include "core/case/seccion_dibujo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -121,22 +122,26 @@ bool pAsignarCampo(const std::string& campo, double& destino) {
     return true;
 }
 
-// Visible unless the field is a number other than 1.
+// Visible when the field is 1; a field that is not a number is refused.
 std::int16_t fVisible(const std::string& campo) {
     double v = 0;
-    if (!fLeerDouble(campo, v)) return -1;
+    if (!fLeerDouble(campo, v)) throw CampoNoNumerico{campo};
     return v == 1 ? -1 : 0;
 }
 
-// A label size: the default for -1 (or a field that is not a number).
+// A label size: the default for -1; a field that is not a number is refused.
 void pTamanoLeido(const std::string& campo, std::int16_t& destino) {
     double v = 0;
-    if (!fLeerDouble(campo, v) || v == -1) {
+    if (!fLeerDouble(campo, v)) throw CampoNoNumerico{campo};
+    if (v == -1) {
         destino = gTamLetraDefecto;
         return;
     }
-    pAsignarCampo(campo, destino);
+    if (!pAsignarCampo(campo, destino)) throw CampoNoNumerico{campo};
 }
+
+// The fields of a row: its TABs plus one.
+long fCamposFila(const std::string& fila) { return static_cast<long>(std::count(fila.begin(), fila.end(), '\t')) + 1; }
 
 std::string fFuenteLeida(const std::string& campo) { return campo == "-Def" ? gFuenteDefecto : campo; }
 
@@ -153,9 +158,6 @@ struct Lector {
         parte = texto;
         numeroParte = numero;
     }
-    // The first field skipped because it held no number, and its line.
-    std::int32_t lineaOmitida = 0;
-    std::string campoOmitido;
 
     // "Problema ...", the file when known, and "línea N: detalle.".
     std::string fProblema(std::int32_t linea, const std::string& detalle) const {
@@ -177,14 +179,40 @@ struct Lector {
         error = fProblema(contador, detalle);
         return false;
     }
-    // A field with no number keeps its target's value; the first one is told once the
-    // section was read.
+    // Every numeric field holds one number of its target's type.
     template <class T>
     void pAsignar(const std::string& campo, T& destino) {
-        if (!pAsignarCampo(campo, destino) && lineaOmitida == 0) {
-            lineaOmitida = contador;
-            campoOmitido = campo;
+        if (!pAsignarCampo(campo, destino)) throw CampoNoNumerico{campo};
+    }
+    // What is being read, as a refusal names it.
+    std::string fParte() const { return std::string(parte) + (numeroParte >= 0 ? std::to_string(numeroParte) : ""); }
+    // A row of `minimo` to `maximo` TAB-separated fields whose first field repeats
+    // its number `numero` (none when negative).
+    bool fFila(const std::string& fila, long minimo, long maximo, long numero) {
+        const long n = fCamposFila(fila);
+        if (n < minimo || n > maximo) {
+            const std::string campos = minimo == maximo ? std::to_string(minimo) : std::to_string(minimo) + " o " +
+                                                                                       std::to_string(maximo);
+            return fFallar("se esperaba " + fParte() + ", " + campos + " campos separados por tabuladores, y la línea "
+                           "tiene " + std::to_string(n) + ": \"" + fRecortar(fila.substr(0, 120), " \t") + "\"");
         }
+        if (numero >= 0) {
+            std::int32_t leido = 0;
+            if (!fEntero(fila.substr(0, fila.find('\t')), leido) || leido != numero)
+                return fFallar("se esperaba " + fParte() + " y la línea empieza por \"" +
+                               fRecortar(fila.substr(0, fila.find('\t')), " \t") + "\"");
+        }
+        return true;
+    }
+    // A line that the layout gives as it stands: a heading, or an empty line.
+    bool fEncabezado(const std::string& esperado) {
+        std::string linea;
+        if (!fLinea(linea)) return false;
+        if (fRecortar(linea, " \t") == esperado) return true;
+        return fFallar(esperado.empty() ? "se esperaba una línea vacía en lugar de \"" +
+                                              fRecortar(linea.substr(0, 120), " \t") + "\""
+                                        : "se esperaba el título \"" + esperado + "\" en lugar de \"" +
+                                              fRecortar(linea.substr(0, 120), " \t") + "\"");
     }
 };
 
@@ -193,7 +221,7 @@ bool fLeerSeccion(Lector& l) {
     Arreglo<std::string> c;
     // Background images.
     l.pParte("la cantidad de imágenes de fondo");
-    if (!l.fLinea(linea) || !l.fLinea(linea) || !l.fLinea(linea)) return false;
+    if (!l.fEncabezado("") || !l.fEncabezado("Imágenes de fondo") || !l.fLinea(linea)) return false;
     {
         std::string t = linea;
         t.erase(0, t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
@@ -205,7 +233,7 @@ bool fLeerSeccion(Lector& l) {
     }
     for (long i = 1; i <= gNumImagenes; ++i) {
         l.pParte("la fila de la imagen de fondo ", i);
-        if (!l.fLinea(linea)) return false;
+        if (!l.fLinea(linea) || !l.fFila(linea, 8, 8, i)) return false;
         pSepararPorTabuladores(linea, 8, c);
         for (long p = 0; p <= 5; ++p) l.pAsignar(c[p + 2], gImagenParam(i, p));
         gImagenArchivo[i] = c[8];
@@ -219,7 +247,8 @@ bool fLeerSeccion(Lector& l) {
     }
     // Symbol and label defaults.
     l.pParte("la fila de los tamaños de símbolo y letra");
-    if (!l.fLinea(linea)) return false;
+    if (!l.fLinea(linea) || !l.fFila(linea, 3, 5, -1)) return false;
+    if (fCamposFila(linea) == 4) return l.fFallar("se esperaba " + l.fParte() + ", 3 o 5 campos, y la línea tiene 4");
     pSepararPorTabuladores(linea, 5, c);
     l.pAsignar(c[1], gTamSimboloBase);
     l.pAsignar(c[2], gTamLetraDefecto);
@@ -231,10 +260,7 @@ bool fLeerSeccion(Lector& l) {
     }
     // Drawn nodes and lines.
     l.pParte("el título \"Datos topológicos\"");
-    if (!l.fLinea(linea) || !l.fLinea(linea)) return false;
-    if (linea != "Datos topológicos")
-        pMensaje(l.fProblema(l.contador, "se esperaba el título \"Datos topológicos\" en lugar de \"" + linea + "\""),
-                 Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+    if (!l.fEncabezado("") || !l.fEncabezado("Datos topológicos")) return false;
     l.pParte("las cantidades de nudos y líneas dibujados");
     if (!l.fLinea(linea)) return false;
     pSepararPorTabuladores(linea, 2, c);
@@ -272,7 +298,7 @@ bool fLeerSeccion(Lector& l) {
 
     for (long i = 1; i <= gNumNudosDibujo; ++i) {
         l.pParte("la fila del nudo dibujado ", i);
-        if (!l.fLinea(linea)) return false;
+        if (!l.fLinea(linea) || !l.fFila(linea, 16, 16, i)) return false;
         pSepararPorTabuladores(linea, 16, c);
         std::int16_t clase = 0;
         if (!fEntero(c[2], clase) || clase < 1 || clase > 10)
@@ -329,7 +355,7 @@ bool fLeerSeccion(Lector& l) {
 
     for (long i = 1; i <= gNumLineasDibujo; ++i) {
         l.pParte("la fila de la línea dibujada ", i);
-        if (!l.fLinea(linea)) return false;
+        if (!l.fLinea(linea) || !l.fFila(linea, 26, 26, i)) return false;
         pSepararPorTabuladores(linea, 26, c);
         std::int16_t clase = 0, desde = 0, hasta = 0;
         const auto que = [i] { return "línea dibujada " + std::to_string(i) + ": "; };
@@ -365,7 +391,7 @@ bool fLeerSeccion(Lector& l) {
 
     // Free texts.
     l.pParte("la cantidad de textos adicionales");
-    if (!l.fLinea(linea) || !l.fLinea(linea) || !l.fLinea(linea)) return false;
+    if (!l.fEncabezado("") || !l.fEncabezado("Cantidad de textos adicionales:") || !l.fLinea(linea)) return false;
     std::int16_t textos = 0;
     if (!fEntero(linea, textos) || textos < 0)
         return l.fFallar("se esperaba la cantidad de textos adicionales (un entero de 0 en adelante) en lugar de \"" + linea + "\"");
@@ -383,7 +409,7 @@ bool fLeerSeccion(Lector& l) {
     }
     for (long i = 1; i <= gNumTextos; ++i) {
         l.pParte("la fila del texto adicional ", i);
-        if (!l.fLinea(linea)) return false;
+        if (!l.fLinea(linea) || !l.fFila(linea, 8, 8, i)) return false;
         pSepararPorTabuladores(linea, 8, c);
         gTextoTexto[i] = c[2];
         l.pAsignar(c[3], gTextoPos(1, i));
@@ -397,36 +423,47 @@ bool fLeerSeccion(Lector& l) {
 
     // Default colours.
     l.pParte("los colores por defecto de los elementos");
-    if (!l.fLinea(linea) || !l.fLinea(linea)) return false;
+    if (!l.fEncabezado("") || !l.fEncabezado("Colores por defecto de los elementos")) return false;
     for (long clase = 1; clase <= 10; ++clase) {
         l.pParte("el color por defecto de los nudos de clase ", clase);
-        if (!l.fLinea(linea)) return false;
+        if (!l.fLinea(linea) || !l.fFila(linea, 4, 4, clase)) return false;
         pSepararPorTabuladores(linea, 4, c);
         for (long r = 1; r <= 3; ++r) l.pAsignar(c[r + 1], gColoresNudos(r, clase));
     }
     for (long clase = 1; clase <= 12; ++clase) {
         l.pParte("el color por defecto de las líneas de clase ", clase);
-        if (!l.fLinea(linea)) return false;
+        if (!l.fLinea(linea) || !l.fFila(linea, 4, 4, clase)) return false;
         pSepararPorTabuladores(linea, 4, c);
         for (long r = 1; r <= 3; ++r) l.pAsignar(c[r + 1], gColoresLineas(r, clase));
     }
 
     // Screen options.
     l.pParte("las opciones de pantalla");
-    if (!l.fLinea(linea) || !l.fLinea(linea) || !l.fLinea(linea)) return false;
+    if (!l.fEncabezado("") || !l.fEncabezado("Opciones de pantalla") || !l.fLinea(linea)) return false;
     {
-        long slot = 0;
+        // Ten whole numbers, blanks between them.
+        std::vector<std::string> campos;
         std::string campo;
-        for (std::size_t p = 0; p <= linea.size() && slot < 10; ++p) {
+        for (std::size_t p = 0; p <= linea.size(); ++p) {
             if (p < linea.size() && linea[p] != ' ') {
                 campo += linea[p];
                 continue;
             }
-            if (campo.empty()) continue;
-            ++slot;
-            l.pAsignar(campo, gOpcionesPantalla[slot]);
+            if (!campo.empty()) campos.push_back(campo);
             campo.clear();
         }
+        if (campos.size() != 10)
+            return l.fFallar("se esperaban las opciones de pantalla, 10 números enteros separados por blancos, y la "
+                             "línea tiene " + std::to_string(campos.size()) + " valores");
+        ArregloFijo<std::int16_t, 10> opciones;
+        for (long slot = 1; slot <= 10; ++slot) {
+            std::int16_t v = 0;
+            if (!fEntero(campos[static_cast<std::size_t>(slot - 1)], v))
+                return l.fFallar("se esperaban las opciones de pantalla, 10 números enteros separados por blancos, en "
+                                 "lugar de \"" + campos[static_cast<std::size_t>(slot - 1)] + "\"");
+            opciones[slot] = v;
+        }
+        for (long slot = 1; slot <= 10; ++slot) gOpcionesPantalla[slot] = opciones[slot];
     }
     if (gOpcionesPantalla[5] >= 1 && gOpcionesPantalla[5] <= 3) gIdioma = gOpcionesPantalla[5];
     gBarrasDesplazamiento = gOpcionesPantalla[6] != 0 ? -1 : 0;
@@ -576,19 +613,12 @@ bool pAdicionaDatosTopologicos(ArchivoTexto& a) {
 }
 
 bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador, const std::string& ruta) {
-    Lector l{siguiente, contador, ruta, {}, {}, 0, {}};
+    Lector l{siguiente, contador, ruta, {}};
     try {
-        if (fLeerSeccion(l)) {
-            if (l.lineaOmitida != 0)
-                pMensaje(l.fProblema(l.lineaOmitida, "se esperaba un número en lugar de \"" +
-                                                          fRecortar(l.campoOmitido, " \t") +
-                                                          "\"; se conserva el valor anterior (y en cualquier otro "
-                                                          "campo sin número de la sección de dibujo)"),
-                         Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
-            return true;
-        }
+        if (fLeerSeccion(l)) return true;
     } catch (const CampoNoNumerico& e) {
-        l.error = l.fProblema(contador, "se esperaba un número en lugar de \"" + fRecortar(e.campo, " \t") + "\"");
+        l.error = l.fProblema(contador, "se esperaba un número en lugar de \"" + fRecortar(e.campo, " \t") + "\" (" +
+                                            l.fParte() + ")");
     }
     pMensaje(l.error, Botones::Aceptar, Icono::Critico, fTexto(1350));
     return false;

@@ -28,13 +28,14 @@ bool pAdicionaDatosTopologicos(ArchivoTexto& archivo);
 using FuenteLineas = std::function<bool(std::string&)>;
 
 // Reads the section into the drawing tables. `contador` counts the lines read (the
-// lines of the file before the section included). Answers false, after a message
-// naming the file `ruta` (when given), the line and what was expected there, when
-// the section is incomplete or holds more rows than the tables, or a row names a
-// class or node the tables do not hold, or a drawn node or line has no number within
-// its class (the save needs it), or a field holds a damaged number ("660x"); the case
-// must then not be opened. Any other field that holds no number keeps its value, as
-// the layout allows, and the first such field is told once, after the section.
+// lines of the file before the section included). Every line is read against its
+// layout: the empty lines and headings as they are written, every row with its
+// number of fields and its own number in the first one, every numeric field one
+// number, the screen options ten whole numbers. Answers false, after a message
+// naming the file `ruta` (when given), the line and what was expected there, when a
+// line does not fit, the section is incomplete or holds more rows than the tables,
+// or a row names a class or node the tables do not hold, or a drawn node or line has
+// no number within its class (the save needs it); the case must then not be opened.
 bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador, const std::string& ruta = {});
 // The same over lines already in memory, from position `pos` (0-based) on.
 bool pLeerDatosTopologicos(const std::vector<std::string>& lineas, std::size_t& pos, std::int32_t& contador,

@@ -426,6 +426,122 @@ bool pEscribirApoConvertido(const std::string& ruta, std::int32_t periodos, std:
     return f.fGuardar();
 }
 
+namespace {
+
+// The fields of a data row, cut at runs of the separator.
+std::vector<std::string_view> fCamposDeFila(std::string_view linea, char separador) {
+    std::vector<std::string_view> r;
+    std::size_t i = 0;
+    while (i < linea.size()) {
+        while (i < linea.size() && linea[i] == separador) ++i;
+        const std::size_t ini = i;
+        while (i < linea.size() && linea[i] != separador) ++i;
+        if (i > ini) r.push_back(linea.substr(ini, i - ini));
+    }
+    return r;
+}
+
+std::string fVisto(std::string_view t) {
+    std::string r = fRecortar(t.substr(0, 80), " \t");
+    if (t.size() > 80) r += "...";
+    return r;
+}
+
+}  // namespace
+
+bool fComprobarApoColumnas(const std::string& ruta) {
+    if (!fExisteArchivo(ruta)) {
+        pMensajeNoExiste(ruta);
+        return false;
+    }
+    std::vector<std::string> lineas;
+    if (!fLeerLineas(ruta, lineas)) throw ErrorFormatoApo(0, "no se puede leer");
+    if (lineas.size() < 4) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "falta la cantidad de series");
+    long long n = 0;
+    const std::string cuenta = fRecortar(lineas[3], " \t");
+    if (!fLeerEntero(cuenta, n) || n < 1 || n > 100000)
+        throw ErrorFormatoApo(4, "se esperaba la cantidad de series (un número entero de 1 en adelante) en lugar de \"" +
+                                     fVisto(lineas[3]) + "\"");
+    if (lineas.size() < 5) throw ErrorFormatoApo(5, "faltan los nombres de las series");
+    {
+        // Texts between double quotes, blanks or TABs between them.
+        const std::string& l = lineas[4];
+        long long textos = 0;
+        std::size_t i = 0;
+        while (i < l.size()) {
+            if (l[i] == ' ' || l[i] == '\t') {
+                ++i;
+                continue;
+            }
+            const std::size_t cierre = l[i] == '"' ? l.find('"', i + 1) : std::string::npos;
+            if (cierre == std::string::npos)
+                throw ErrorFormatoApo(5, "se esperaban \"AÑO\", \"MES\" y el nombre de cada serie, entre comillas "
+                                         "dobles, en lugar de \"" + fVisto(l) + "\"");
+            ++textos;
+            i = cierre + 1;
+        }
+        if (textos != n + 2)
+            throw ErrorFormatoApo(5, fmt::format("se esperaban {} textos entre comillas dobles (\"AÑO\", \"MES\" y el "
+                                                 "nombre de cada una de las {} series de la línea 4) y hay {}",
+                                                 n + 2, n, textos));
+    }
+    std::size_t ultima = lineas.size();
+    while (ultima > 5 && fLineaVacia(lineas[ultima - 1])) --ultima;
+    if (ultima <= 5) throw ErrorFormatoApo(6, "falta la primera fila de datos");
+    const int P = fPeriodosAnio();
+    const char separador = fSeparadorDeFila(fRecortarDerecha(lineas[5], " \t"));
+    int mesPrevio = 0;
+    long anioPrevio = 0;
+    for (std::size_t i = 5; i < ultima; ++i) {
+        const long numLinea = static_cast<long>(i) + 1;
+        const std::string linea = fRecortarDerecha(lineas[i], " \t");
+        if (fLineaVacia(linea)) throw ErrorFormatoApo(numLinea, "línea vacía entre las filas de datos");
+        const auto campos = fCamposDeFila(linea, separador);
+        if (static_cast<long long>(campos.size()) != n + 2)
+            throw ErrorFormatoApo(numLinea, fmt::format("se esperaban {} valores (el año, el mes y uno por serie) y la "
+                                                        "fila tiene {}: \"{}\"",
+                                                        n + 2, campos.size(), fVisto(linea)));
+        const long anio = fAnioDeFila(linea, separador, numLinea);
+        double mesLeido = 0;
+        if (!fLeerDouble(campos[1], mesLeido) || mesLeido != std::floor(mesLeido) || mesLeido < 1 || mesLeido > P)
+            throw ErrorFormatoApo(numLinea, fmt::format("se esperaba el mes (un número entero de 1 a {}) en lugar de "
+                                                        "\"{}\"",
+                                                        P, fVisto(campos[1])));
+        const int mes = static_cast<int>(mesLeido);
+        for (std::size_t k = 2; k < campos.size(); ++k) {
+            double v = 0;
+            if (!fLeerDouble(campos[k], v))
+                throw ErrorFormatoApo(numLinea, fmt::format("se esperaba el valor de la serie {} (un número) en lugar "
+                                                            "de \"{}\"",
+                                                            k - 1, fVisto(campos[k])));
+        }
+        if (i > 5) {
+            const int esperado = mesPrevio % P + 1;
+            if (mes != esperado)
+                throw ErrorFormatoApo(numLinea, fmt::format("se esperaba el mes {}, el que sigue al de la fila anterior, "
+                                                            "en lugar del mes {}",
+                                                            esperado, mes));
+            if (anio < anioPrevio || anio > anioPrevio + 1)
+                throw ErrorFormatoApo(numLinea, fmt::format("el año {} no sigue al año {} de la fila anterior", anio,
+                                                            anioPrevio));
+        }
+        mesPrevio = mes;
+        anioPrevio = anio;
+    }
+    return true;
+}
+
+std::string fMensajeApoColumnas(const std::string& ruta, const ErrorFormatoApo& e) {
+    std::string texto = "Error en el archivo " + ruta + "\n";
+    if (e.linea > 0) texto += "línea " + std::to_string(e.linea) + ": ";
+    texto += std::string(e.what()) + ".\n\n";
+    return texto +
+           "El archivo de aportaciones de un caso de optimización tiene una serie por columna: las líneas 1 a 3 son "
+           "de texto libre; la línea 4, la cantidad de series; la línea 5, \"AÑO\", \"MES\" y el nombre de cada "
+           "serie, entre comillas dobles; desde la línea 6, una fila por mes, en orden y sin saltos, con el año, el "
+           "mes y un valor por serie.";
+}
+
 bool fContarPeriodosApo(const std::string& ruta, std::int32_t& periodos, std::int16_t& mesPrimeraFila) {
     if (!fExisteArchivo(ruta)) {
         pMensajeNoExiste(ruta);

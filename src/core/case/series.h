@@ -103,6 +103,18 @@ bool pEscribirApoConvertido(const std::string& ruta, std::int32_t periodos, std:
                             const Arreglo<std::string>& nombres, const Matriz<double>& valores,
                             const OpcionesConvApo& opciones, const std::string& separadorCaso);
 
+// Checks a column file line by line against its layout, as the optimisation models
+// read it: lines 1 to 3 free, line 4 the count of series (a whole number from 1),
+// line 5 "AÑO", "MES" and one name per series between double quotes, then one row
+// per period without gaps: the year, the month (the one after the previous row's)
+// and one number per series; blank lines only after the last row. Throws
+// `ErrorFormatoApo` naming the first line that does not fit; false (after text 1557)
+// for a missing file.
+bool fComprobarApoColumnas(const std::string& ruta);
+// The refusal of a column file: the file, the line, what was wrong, and the layout
+// the file must have.
+std::string fMensajeApoColumnas(const std::string& ruta, const ErrorFormatoApo& e);
+
 // Counts the whole years of periods of a column file (its data rows after line 5,
 // trailing empty lines left out) and gives the month of its first data row. Shows
 // text 1557 and answers false for a missing file.

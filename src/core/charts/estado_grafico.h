@@ -133,6 +133,9 @@ struct TablasGrafico {
     std::int16_t gModoEtiquetaMes = 0;
     std::int16_t gAnioCalendario = 1;
     std::int16_t gPalabraAnio = 0;
+    // The X-label option last chosen in the series format dialog, 0 to 7 (a new
+    // chart labels its rows by year number, option 0).
+    std::int16_t gModoEtiquetaX = 0;
     std::string gTextoEtiquetaAnio;
     // Chart kind shown: 0 none, 1 flows, 2 economic, 3 marginal value per element,
     // 4 resource value, 5 risk.
@@ -200,6 +203,7 @@ inline auto& gEtiquetaMensual = gTablasGrafico.gEtiquetaMensual;
 inline auto& gModoEtiquetaMes = gTablasGrafico.gModoEtiquetaMes;
 inline auto& gAnioCalendario = gTablasGrafico.gAnioCalendario;
 inline auto& gPalabraAnio = gTablasGrafico.gPalabraAnio;
+inline auto& gModoEtiquetaX = gTablasGrafico.gModoEtiquetaX;
 inline auto& gTextoEtiquetaAnio = gTablasGrafico.gTextoEtiquetaAnio;
 inline auto& gTipoGrafico = gTablasGrafico.gTipoGrafico;
 inline auto& gTipoConfigGrafico = gTablasGrafico.gTipoConfigGrafico;

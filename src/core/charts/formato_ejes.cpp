@@ -214,6 +214,7 @@ std::array<std::optional<std::string>, 4> fAplicarCampoEscala(int campo, const s
 
 void pModoEtiquetasX(int modo) {
     if (gEjeElegido != 0 || modo < 0 || modo > 7) return;
+    gModoEtiquetaX = static_cast<std::int16_t>(modo);
     gEtiquetaMensual = modo >= 3 ? 1 : 0;
     gPalabraAnio = modo == 2 ? 1 : 0;
     if (modo >= 3) gModoEtiquetaMes = static_cast<std::int16_t>(modo - 2);

@@ -32,6 +32,7 @@ void pIniciarEstadoGrafico(std::int32_t anchoVentana, std::int32_t anchoEsquema)
     gPalabraAnio = 0;
     gAnioCalendario = 1;
     gModoEtiquetaMes = 0;
+    gModoEtiquetaX = 0;
     gEtiquetasAnio.redim(n + 1);
     gEtiquetasMes.redim(n + 1);
     pCrearEtiquetasTiempo(0, -1);

@@ -152,9 +152,10 @@ bool pEscribirArchEcuaPrecio(const std::string& ruta) {
     };
     if (fExisteArchivo(ruta)) {
         std::string viejo;
-        if (!fLeerBytes(ruta, viejo) || !fEscribirBytes(ruta + ".bak", viejo)) return fallo(ruta + ".bak");
+        if (!fLeerBytes(ruta, viejo)) return fallo(ruta + ".bak");
+        if (!fEscribirBytes(ruta + ".bak", viejo)) return fallo(fArchivoNoEscrito(ruta + ".bak"));
     }
-    if (!fEscribirBytes(ruta, fTextoArchEcuaPrecio())) return fallo(ruta);
+    if (!fEscribirBytes(ruta, fTextoArchEcuaPrecio())) return fallo(fArchivoNoEscrito(ruta));
     return true;
 }
 

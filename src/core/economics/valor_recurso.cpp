@@ -197,7 +197,7 @@ bool pCrearArchValRec(const std::string& ruta, const std::string& lista) {
         fMensaje(fTexto(1612) + "\n" + ruta, Botones::SiNo, Icono::Exclamacion, fTexto(1351)) != Respuesta::Si)
         return false;
     if (!fEscribirBytes(ruta, fTextoArchValRec({gClaseCalculoVMR, *numeros, gDeltaVMR}, gTituloCaso))) {
-        pMensaje(fTexto(1637) + " " + ruta, Botones::Aceptar, Icono::Critico, fTexto(1350));
+        pMensaje(fTexto(1637) + " " + fArchivoNoEscrito(ruta), Botones::Aceptar, Icono::Critico, fTexto(1350));
         return false;
     }
     pMensaje(fTexto(101).substr(1) + " " + ruta + "\n" + fTexto(1599) + " !!", Botones::Aceptar, Icono::Ninguno,

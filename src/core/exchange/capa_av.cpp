@@ -228,11 +228,11 @@ bool fEscribirCapaAV(const CapaAV& capa, const std::string& carpeta, std::vector
                                      {".dbf", bdf}}) {
         const auto ruta = base.string() + ext;
         if (!fEscribirBytes(ruta, bytes)) {
-            fallido = ruta;
+            fallido = fArchivoNoEscrito(ruta);
             break;
         }
     }
-    if (fallido.empty() && !guardado.fConfirmar()) fallido = guardado.fallido();
+    if (fallido.empty() && !guardado.fConfirmar()) fallido = guardado.fDetalle();
     if (!fallido.empty()) {
         pMensaje(fTexto(1415) + fallido, Botones::Aceptar, Icono::Critico);
         return false;

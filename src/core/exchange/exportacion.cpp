@@ -8,7 +8,7 @@ namespace velk {
 
 bool fGuardarExportacion(const std::string& ruta, const std::optional<std::string>& texto) {
     if (texto && fEscribirBytes(ruta, *texto)) return true;
-    pMensaje(fTexto(1415) + ruta, Botones::Aceptar, Icono::Critico);
+    pMensaje(fTexto(1415) + (texto ? fArchivoNoEscrito(ruta) : ruta), Botones::Aceptar, Icono::Critico);
     return false;
 }
 

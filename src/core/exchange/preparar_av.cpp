@@ -411,7 +411,7 @@ ResultadoAV fExportarCapasAV(const std::string& carpeta, bool soloUsos) {
             r.desbordes.push_back(gCapaAV.nombre + ", " + d.campo + ", " + std::to_string(d.fila));
     }
     if (!guardado.fConfirmar()) {
-        if (!guardado.fFalloAlEscribir()) pMensaje(fTexto(1415) + guardado.fallido(), Botones::Aceptar, Icono::Critico);
+        if (!guardado.fFalloAlEscribir()) pMensaje(fTexto(1415) + guardado.fDetalle(), Botones::Aceptar, Icono::Critico);
         r.completo = false;
         r.desbordes.clear();
         return r;

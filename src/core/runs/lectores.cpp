@@ -126,6 +126,7 @@ private:
 constexpr long kMaxCeldasTabla = 50'000'000;
 
 constexpr const char* kFinAntesNombres = "el archivo termina antes de la fila de nombres";
+constexpr const char* kFinAntesFilas = "el archivo termina antes de las filas de datos";
 
 // A line that holds nothing, or a single `delim`.
 bool fLineaVacia(std::string_view l, char delim) { return l.empty() || (l.size() == 1 && l[0] == delim); }
@@ -159,6 +160,9 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
             delim = fila[1];
             citados = true;
         }
+        const long lineaNombres = c.fLinea();
+        if (citados && std::count(fila.begin(), fila.end(), delim) % 2 != 0)
+            throw Rechazo{lineaNombres, "la fila de nombres tiene una comilla sin pareja"};
         if (!fLineaVacia(fila, delim)) {
             if (citados) {
                 std::size_t i = 0;
@@ -179,24 +183,40 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
                     n[k] = campos[static_cast<std::size_t>(k - 1)];
             }
         }
-        for (int k = 0; k < -cabecera && c.fHayMas(); ++k) c.fTomar("");
+        for (int k = 0; k < -cabecera; ++k) c.fTomar(kFinAntesFilas);
+        // Every data row has its line, with at least `cuenta` numbers: the rows passed
+        // over first, then the stored ones. A line lost, doubled or cut short moves
+        // every row after it, so the table is refused where it stops fitting.
         const long pasar = static_cast<long>(anios) * gPeriodosAnio;
+        const long total = pasar + filas;
         char sep = ' ';
-        long i = 0, pasadas = 0, primera = 0;
+        long primera = 0;
         std::vector<std::string_view> campos;
-        while (c.fHayMas()) {
-            ++i;
-            if (i - pasadas > filas) break;
+        for (long i = 1; i <= total; ++i) {
+            if (!c.fHayMas())
+                throw Rechazo{c.fLinea() + 1, fmt::format("el archivo termina antes de la fila {} de las {} filas de datos "
+                                                          "que se esperan",
+                                                          i, total)};
             const std::string_view l = c.fTomar("");
-            if (fLineaVacia(l, sep)) continue;
             if (i == 1 && l.find(' ') == std::string_view::npos) sep = '\t';
+            if (fLineaVacia(l, sep))
+                throw Rechazo{c.fLinea(), fmt::format("la línea está vacía y se espera la fila {} de las {} filas de datos",
+                                                      i, total)};
             pCamposJuntos(l, sep, campos);
-            if (i <= pasar) ++pasadas;
-            for (long k = 1; k <= cuenta && k <= static_cast<long>(campos.size()); ++k) {
+            if (static_cast<long>(campos.size()) < cuenta)
+                throw Rechazo{c.fLinea(), fmt::format("la fila {} tiene {} números y se esperan {}", i, campos.size(),
+                                                      cuenta)};
+            for (long k = 1; k <= cuenta; ++k) {
                 double x = 0;
                 pNotarNoNumero(fCampoNumerico(campos[static_cast<std::size_t>(k - 1)], x), c.fLinea(), primera);
-                if (i > pasar) v(k, i - pasadas) = x;
+                if (i > pasar) v(k, i - pasar) = x;
             }
+        }
+        // Nothing but empty lines follows the last row.
+        while (c.fHayMas()) {
+            const std::string_view l = c.fTomar("");
+            if (!fRecortar(l, " \t").empty())
+                throw Rechazo{c.fLinea(), fmt::format("hay una fila más que las {} filas de datos que se esperan", total)};
         }
         // Trailing nameless columns with nothing but zeros.
         std::int32_t final = cuenta;
@@ -287,74 +307,90 @@ struct LectorIndicadores {
     Cursor& c;
     Indicadores& ind;
     bool opti;
+    std::string ultimo;  // the element of the last line read
 
-    // The fields of the next line of a part; empty: the line gives no values.
-    std::vector<std::string> fLinea(std::size_t campos) {
+    // The fields of the next line of a part, the line of `cual`. The end of the file
+    // throws with nothing to tell (the block is cut short); an empty line is refused.
+    std::vector<std::string> fLinea(std::size_t campos, const std::string& cual) {
         const std::string l = fDe1252(c.fTomar(""));
-        if (fLineaVacia(l, '\t')) return {};
+        if (fRecortar(l, " \t").empty())
+            throw Rechazo{c.fLinea(), fmt::format("la línea está vacía y se esperan los indicadores {}", cual)};
         auto r = fCamposExactos(l, '\t');
-        if (r.size() < campos) throw Rechazo{c.fLinea(), fmt::format("faltan campos (se esperan {})", campos)};
+        if (r.size() < campos)
+            throw Rechazo{c.fLinea(), fmt::format("faltan campos en los indicadores {} (se esperan {})", cual, campos)};
         r.resize(campos);
+        ultimo = cual;
         return r;
     }
     double fNum(const std::vector<std::string>& f, std::size_t k) {
         double v = 0;
-        if (!fNumeroCampo(f[k - 1], v)) throw Rechazo{c.fLinea(), fmt::format("el campo {} no es un número", k)};
+        if (!fNumeroCampo(f[k - 1], v))
+            throw Rechazo{c.fLinea(), fmt::format("el campo {} ('{}') no es un número", k, fRecortar(f[k - 1], " "))};
         return v;
     }
-    std::int16_t fEntero(const std::vector<std::string>& f, std::size_t k) {
-        double v = std::round(fNum(f, k));
-        if (v < -32768 || v > 32767) throw Rechazo{c.fLinea(), fmt::format("el campo {} no cabe", k)};
+    // A count of failures: a whole number of 0 to 32767.
+    std::int16_t fCuenta(const std::vector<std::string>& f, std::size_t k) {
+        const double v = fNum(f, k);
+        if (v != std::floor(v) || v < 0 || v > 32767)
+            throw Rechazo{c.fLinea(), fmt::format("el campo {} ('{}') no es una cantidad de fallos (un número entero "
+                                                  "de 0 a 32767)",
+                                                  k, fRecortar(f[k - 1], " "))};
         return static_cast<std::int16_t>(v);
+    }
+    // A guarantee in percent: 0 to 100.
+    double fGarantia(const std::vector<std::string>& f, std::size_t k) {
+        const double v = fNum(f, k);
+        if (v < 0 || v > 100)
+            throw Rechazo{c.fLinea(), fmt::format("el campo {} ('{}') no es una garantía (un porcentaje de 0 a 100)", k,
+                                                  fRecortar(f[k - 1], " "))};
+        return v;
     }
     void pPasar(int n) {
         for (int k = 0; k < n; ++k) c.fTomar("");
     }
-    void pConduccion(tIndicadoresConduccion& d, bool tipo1) {
-        if (opti && tipo1) {
-            auto f = fLinea(7);
-            if (f.empty()) return;
-            d.fallos = fNum(f, 3) + fNum(f, 4) + fNum(f, 5) + fNum(f, 6);
-            d.garantiaMens = fNum(f, 7);
+    void pConduccion(tIndicadoresConduccion& d, int tipo, long k) {
+        const std::string cual = fmt::format("de la conducción tipo {} número {}", tipo, k);
+        if (opti && tipo == 1) {
+            auto f = fLinea(7, cual);
+            d.fallos = fCuenta(f, 3) + fCuenta(f, 4) + fCuenta(f, 5) + fCuenta(f, 6);
+            d.garantiaMens = fGarantia(f, 7);
             d.detalleFallos = fRecortar(f[2]) + ";" + fRecortar(f[3]) + ";" + fRecortar(f[4]) + ";" + fRecortar(f[5]);
             return;
         }
-        auto f = fLinea(4);
-        if (f.empty()) return;
-        d.fallos = fNum(f, 3);
-        d.garantiaMens = fNum(f, 4);
+        auto f = fLinea(4, cual);
+        d.fallos = fCuenta(f, 3);
+        d.garantiaMens = fGarantia(f, 4);
     }
     void pLeer() {
         if (gNumEmbalses > 0) {
             pPasar(1);
-            for (long e = 1; e <= gNumEmbalses; ++e) fLinea(5);
+            for (long e = 1; e <= gNumEmbalses; ++e) fLinea(5, fmt::format("del embalse {}", e));
         }
         if (gNumCondu1 > 0) {
             pPasar(2);
             for (long k = 1; k <= gNumCondu1 && k <= gCondu1.ultimo(); ++k)
-                if (gCondu1[k].conVmin == 1) pConduccion(ind.conducciones[1][k], true);
+                if (gCondu1[k].conVmin == 1) pConduccion(ind.conducciones[1][k], 1, k);
         }
         if (!opti) {
             for (long k = 1; k <= gNumCondu2 && k <= gCondu2.ultimo(); ++k)
-                if (gCondu2[k].conVmin == 1) pConduccion(ind.conducciones[2][k], false);
+                if (gCondu2[k].conVmin == 1) pConduccion(ind.conducciones[2][k], 2, k);
             for (long k = 1; k <= gNumCondu3 && k <= gCondu3.ultimo(); ++k)
-                if (gCondu3[k].conVmin == 1) pConduccion(ind.conducciones[3][k], false);
+                if (gCondu3[k].conVmin == 1) pConduccion(ind.conducciones[3][k], 3, k);
             for (long k = 1; k <= gNumCondu4 && k <= gCondu4.ultimo(); ++k)
-                if (gCondu4[k].conVmin == 1) pConduccion(ind.conducciones[4][k], false);
+                if (gCondu4[k].conVmin == 1) pConduccion(ind.conducciones[4][k], 4, k);
         }
         if (gNumUsos > 0) {
             pPasar(2);
             for (long j = 1; j <= gNumUsos; ++j) {
-                auto f = fLinea(opti ? 16 : 12);
-                if (f.empty()) continue;
+                auto f = fLinea(opti ? 16 : 12, fmt::format("de la demanda {}", j));
                 tIndicadoresUso& u = ind.usos[j];
-                u.fallosMens = fEntero(f, 2);
-                u.garantiaMens = fNum(f, 3);
-                u.garantiaVol = fNum(f, 4);
+                u.fallosMens = fCuenta(f, 2);
+                u.garantiaMens = fGarantia(f, 3);
+                u.garantiaVol = fGarantia(f, 4);
                 u.defMax1Mes = fNum(f, 5);
                 u.defMax2Meses = fNum(f, 6);
-                u.fallosAnu = fEntero(f, 7);
-                u.garantiaAnu = fNum(f, 8);
+                u.fallosAnu = fCuenta(f, 7);
+                u.garantiaAnu = fGarantia(f, 8);
                 u.criterioUtah = f[8];
                 u.defMax1Anio = fNum(f, 10);
                 u.defMax2Anios = fNum(f, 11);
@@ -363,6 +399,17 @@ struct LectorIndicadores {
                     u.textoFallos = fRecortar(f[12]) + ";" + fRecortar(f[13]) + ";" + fRecortar(f[14]) + ";" +
                                     fRecortar(f[15]);
             }
+        }
+        // The block ends with its last line: a line more (one doubled, or a count of
+        // the case that does not match the file) is refused.
+        while (c.fHayMas()) {
+            const std::string l = fDe1252(c.fTomar(""));
+            if (!fRecortar(l, " \t").empty())
+                throw Rechazo{c.fLinea(), ultimo.empty()
+                                              ? std::string("el bloque de indicadores no espera líneas para este caso")
+                                              : fmt::format("el bloque de indicadores termina con los indicadores "
+                                                            "{} y sigue una línea más",
+                                                            ultimo)};
         }
     }
 };
@@ -462,7 +509,7 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
         return true;
     }
     lectura.indicadores = Indicadores::fVacios();
-    LectorIndicadores lector{c, lectura.indicadores, gModo == "Opti"};
+    LectorIndicadores lector{c, lectura.indicadores, gModo == "Opti", std::string()};
     try {
         lector.pLeer();
         lectura.estado = EstadoIndicadores::Completo;
@@ -477,7 +524,8 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
     return true;
 }
 
-bool pLeerTablaResultados(const std::string& ruta, TablaLeida& tabla, std::int16_t salto) {
+bool pLeerTablaResultados(const std::string& ruta, TablaLeida& tabla, std::int16_t salto, bool* indicadoresRechazados) {
+    if (indicadoresRechazados) *indicadoresRechazados = false;
     std::string bytes;
     if (!fLeerArchivoResultado(ruta, bytes)) return false;
     const bool todo = !gArchivosPrn[30].empty() && ruta == gArchivosPrn[30];
@@ -500,6 +548,7 @@ bool pLeerTablaResultados(const std::string& ruta, TablaLeida& tabla, std::int16
                              " Véalos directamente en el archivo de resultados resumidos.\r{}\rLínea {}: {}.",
                              ruta, l.rechazo.linea, l.rechazo.que),
                  Botones::Aceptar, Icono::Ninguno, std::string());
+        if (indicadoresRechazados) *indicadoresRechazados = true;
         tabla = std::move(l.tabla);
         return true;
     }

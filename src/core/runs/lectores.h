@@ -27,8 +27,11 @@ struct RechazoLectura {
 // A per-class table. `filas` data rows are stored after the first
 // `anios` x `gPeriodosAnio` are passed over; `cabecera` > 0 passes over lines before
 // the names row, < 0 after it. `cuenta` columns are taken and comes back lowered by
-// the trailing nameless all-zero columns. Answers false with `rechazo` set when the
-// file is refused; the outputs are then unchanged. A value that is not wholly a
+// the trailing nameless all-zero columns. Every one of those rows must have its
+// line, not empty and with at least `cuenta` numbers, and only empty lines may
+// follow the last one: a table cut short or with a row lost or doubled is refused.
+// Answers false with `rechazo` set when the file is refused; the outputs are then
+// unchanged. A value that is not wholly a
 // number is read by its leading number (none: 0) and `noNumero`, when given, gets
 // the first line that held one (0 none).
 bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t& cuenta,
@@ -45,7 +48,7 @@ enum class EstadoIndicadores {
     Completo,     // every part read
     Cortado,      // the file ended inside the block (after its heading)
     SinBloque,    // the file ended before the block's heading was over
-    Ilegible,     // a field was not a number (`rechazo` says where)
+    Ilegible,     // a line that does not fit the block (`rechazo` says where and why)
 };
 
 struct LecturaTabla {
@@ -63,13 +66,19 @@ struct LecturaTabla {
 // column count fields, each row starts with its period's number (when `salto` > 0)
 // and none follows the last one. A table that does not agree is refused (answers
 // false). A value that is not wholly a number is read by its leading number (none:
-// 0) and noted in `lineaNoNumero`.
+// 0) and noted in `lineaNoNumero`. In the indicator block each element that has a
+// line must find it, not empty, with its failure counts whole numbers of 0 and up
+// and its guarantees percentages of 0 to 100, and only empty lines follow the last
+// one; otherwise the block is `Ilegible` (a file that ends inside it is `Cortado`).
 bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t salto, LecturaTabla& lectura);
 
 // The same on a file, with its messages (1557 missing, 1560 refused, the notice of
-// values not wholly numbers, the indicator and duplicate-name warnings). The indicators and `gIndicadoresDelResumen` are set
-// as the block allows. Answers false when nothing was read.
-bool pLeerTablaResultados(const std::string& ruta, TablaLeida& tabla, std::int16_t salto);
+// values not wholly numbers, the indicator and duplicate-name warnings). The
+// indicators and `gIndicadoresDelResumen` are set as the block allows; a block that
+// was refused (shown with its line) leaves them as they were and sets
+// `indicadoresRechazados`. Answers false when nothing was read.
+bool pLeerTablaResultados(const std::string& ruta, TablaLeida& tabla, std::int16_t salto,
+                          bool* indicadoresRechazados = nullptr);
 
 }  // namespace velk
 

@@ -183,7 +183,7 @@ bool pCargarResultados(std::int16_t reconstruir) {
                 fMensaje(fTexto(1415) + todo, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             } else if (!fEscribirBytes(bak, bytes)) {
                 copiada = false;
-                fMensaje(fTexto(1415) + bak, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+                fMensaje(fTexto(1415) + fArchivoNoEscrito(bak), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             }
             if (!copiada) ok = false;
         }
@@ -198,7 +198,9 @@ bool pCargarResultados(std::int16_t reconstruir) {
     const long X = gNumSeriesExtra;
     if (presente) {
         TablaLeida t;
-        if (pLeerTablaResultados(todo, t, 3)) {
+        bool indicadoresRechazados = false;
+        if (pLeerTablaResultados(todo, t, 3, &indicadoresRechazados)) {
+            if (indicadoresRechazados) ok = false;
             const long C = t.columnas;
             if (C > X + E) E = static_cast<std::int32_t>(C - X);
             if (C < X + E - 3)

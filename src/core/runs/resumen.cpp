@@ -98,13 +98,22 @@ double fNum(const std::u32string& t, std::u32string_view clave) {
     return v;
 }
 
+// A count of failures: a whole number of 0 to 32767.
 std::int16_t fEnt(const std::u32string& t, std::u32string_view clave) {
     const double v = fNum(t, clave);
-    if (v != std::floor(v))
-        throw Falla{fmt::format("el valor '{}' de '{}' no es un número entero", fU8(t), fU8(clave))};
-    if (v < -32768 || v > 32767)
-        throw Falla{fmt::format("el valor '{}' de '{}' no cabe en un entero de 16 bits", fU8(t), fU8(clave))};
+    if (v != std::floor(v) || v < 0 || v > 32767)
+        throw Falla{fmt::format("el valor '{}' de '{}' no es una cantidad de fallos (un número entero de 0 a 32767)",
+                                fU8(t), fU8(clave))};
     return static_cast<std::int16_t>(v);
+}
+
+// A guarantee in percent: 0 to 100.
+double fGarantia(const std::u32string& t, std::u32string_view clave) {
+    const double v = fNum(t, clave);
+    if (v < 0 || v > 100)
+        throw Falla{fmt::format("el valor '{}' de '{}' no es una garantía (un porcentaje de 0 a 100)", fU8(t),
+                                fU8(clave))};
+    return v;
 }
 
 // The first form of a key, else the second; the position and the key found.
@@ -177,10 +186,18 @@ LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long&
         linea = static_cast<long>(i) + 1;
         return lineas[i++];
     };
-    // A line of the block must hold its label: a line more or less moves the labels.
+    // A line of the block must hold every label of its values: a line more or less
+    // moves the labels, and a damaged label would leave its value unread.
     auto exigir = [&](long p, std::u32string_view cual) {
         if (p == 0)
             throw Falla{fmt::format("falta '{}' en la línea de la demanda {}", fU8(cual), demanda)};
+        return p;
+    };
+    auto utah = [&](const Buffer& b, long p) {
+        std::string t = fUtah(b, p);
+        if (fRecortar(t, " ").empty())
+            throw Falla{fmt::format("falta el resultado del criterio de Utah de la demanda {}", demanda)};
+        return t;
     };
     try {
         if (gNumUsos > 0) {
@@ -200,51 +217,64 @@ LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long&
                     throw Falla{fmt::format("la línea de la toma {} de la demanda {} no tiene '-'", tomas, d)};
                 tomar();
                 Buffer m(tomar());
-                long p = fClave(m, U"FALLOS:", U"menuales:", k);
-                exigir(p, U"FALLOS:");
+                long p = exigir(fClave(m, U"FALLOS:", U"menuales:", k), U"FALLOS:");
                 u.fallosMens = fEnt(fTras(m, p, k), k);
-                if ((p = fClave(m, U"GARANTIA:", U"Gar. men:", k))) u.garantiaMens = fNum(fTras(m, p, k), k);
-                if ((p = fClave(m, U"VOLUMETRICA:", U"volumét. total:", k))) u.garantiaVol = fNum(fTras(m, p, k), k);
-                if ((p = fClave(m, U"DEF. MENS.:", U"máx. mens:", k))) u.defMax1Mes = fNum(fTras(m, p, k), k);
+                p = exigir(fClave(m, U"GARANTIA:", U"Gar. men:", k), U"GARANTIA:");
+                u.garantiaMens = fGarantia(fTras(m, p, k), k);
+                p = exigir(fClave(m, U"VOLUMETRICA:", U"volumét. total:", k), U"VOLUMETRICA:");
+                u.garantiaVol = fGarantia(fTras(m, p, k), k);
+                p = exigir(fClave(m, U"DEF. MENS.:", U"máx. mens:", k), U"DEF. MENS.:");
+                u.defMax1Mes = fNum(fTras(m, p, k), k);
                 if (m.fPos(U"2 MES")) {
                     // The value stands just before the line's last character.
                     u.defMax2Meses = fNum(m.fTextoAntes(m.fLargo()), U"2 MES");
-                } else if ((p = m.fPos(U"máx. bimen:"))) {
+                } else {
+                    p = exigir(m.fPos(U"máx. bimen:"), U"2 MES");
                     u.defMax2Meses = fNum(fTras(m, p, U"máx. bimen:"), U"máx. bimen:");
                 }
                 Buffer a(tomar());
-                p = fClave(a, U"FALLOS:", U"anuales:", k);
-                exigir(p, U"FALLOS:");
+                p = exigir(fClave(a, U"FALLOS:", U"anuales:", k), U"FALLOS:");
                 u.fallosAnu = fEnt(fTras(a, p, k), k);
-                if ((p = fClave(a, U"GARANTIA:", U"Gar. anu:", k))) u.garantiaAnu = fNum(fTras(a, p, k), k);
+                p = exigir(fClave(a, U"GARANTIA:", U"Gar. anu:", k), U"GARANTIA:");
+                u.garantiaAnu = fGarantia(fTras(a, p, k), k);
                 Buffer t(tomar());
-                p = t.fPos(U"UTAH");
-                exigir(p, U"UTAH");
-                u.criterioUtah = fUtah(t, p);
-                if ((p = t.fPos(U"1:"))) u.defMax1Anio = fDeficit(t, p, U"1:");
-                if ((p = t.fPos(U"2:"))) u.defMax2Anios = fDeficit(t, p, U"2:");
-                if ((p = t.fPos(U"10:"))) u.defMax10Anios = fDeficit(t, p, U"10:");
+                p = exigir(t.fPos(U"UTAH"), U"UTAH");
+                u.criterioUtah = utah(t, p);
+                p = exigir(t.fPos(U"1:"), U"1:");
+                u.defMax1Anio = fDeficit(t, p, U"1:");
+                p = exigir(t.fPos(U"2:"), U"2:");
+                u.defMax2Anios = fDeficit(t, p, U"2:");
+                p = exigir(t.fPos(U"10:"), U"10:");
+                u.defMax10Anios = fDeficit(t, p, U"10:");
                 continue;
             }
             Buffer m(tomar());
-            long p = m.fPosMayus(U"FALLOS");
-            exigir(p, U"FALLOS");
+            long p = exigir(m.fPosMayus(U"FALLOS"), U"FALLOS");
             u.fallosMens = fEnt(m.fTextoAntes(p), U"FALLOS");
-            if ((p = fClave(m, U"GAR.MENS.:", U"ía mensual:", k))) u.garantiaMens = fNum(fTras(m, p, k), k);
-            if ((p = fClave(m, U"GAR.VOLUM.:", U"ca total:", k))) u.garantiaVol = fNum(fTras(m, p, k), k);
-            if ((p = fClave(m, U"MAX.DEFIC.MENS.:", U" máx. mensual:", k))) u.defMax1Mes = fNum(fTras(m, p, k), k);
-            if ((p = fClave(m, U"MAX.DEF.2 MES.CONS:", U"cit máx. bimensual:", k)))
-                u.defMax2Meses = fNum(fTras(m, p, k), k);
+            p = exigir(fClave(m, U"GAR.MENS.:", U"ía mensual:", k), U"GAR.MENS.:");
+            u.garantiaMens = fGarantia(fTras(m, p, k), k);
+            p = exigir(fClave(m, U"GAR.VOLUM.:", U"ca total:", k), U"GAR.VOLUM.:");
+            u.garantiaVol = fGarantia(fTras(m, p, k), k);
+            p = exigir(fClave(m, U"MAX.DEFIC.MENS.:", U" máx. mensual:", k), U"MAX.DEFIC.MENS.:");
+            u.defMax1Mes = fNum(fTras(m, p, k), k);
+            p = exigir(fClave(m, U"MAX.DEF.2 MES.CONS:", U"cit máx. bimensual:", k), U"MAX.DEF.2 MES.CONS:");
+            u.defMax2Meses = fNum(fTras(m, p, k), k);
             Buffer a(tomar());
-            p = fClave(a, U"FALLOS)", U"fallos", k);
-            exigir(p, U"FALLOS)");
+            p = exigir(fClave(a, U"FALLOS)", U"fallos", k), U"FALLOS)");
             u.fallosAnu = fEnt(a.fTextoAntes(p), k);
-            if ((p = a.fPos(U"anual"))) u.garantiaAnu = fNum(fTras(a, p, U"anual"), U"anual");
-            if ((p = a.fPos(U" UTAH"))) u.criterioUtah = fUtah(a, p);
-            if ((p = fClave(a, U" POR 1 ", U" %;", k))) u.defMax1Anio = fNum(a.fTextoAntes(p), k);
-            if ((p = fClave(a, U" POR 2 ", U" %; 1", k))) u.defMax2Anios = fNum(a.fTextoAntes(p), k);
-            if ((p = fClave(a, U" POR 10 ", U" % )", k))) u.defMax10Anios = fNum(a.fTextoAntes(p), k);
+            p = exigir(a.fPos(U"anual"), U"anual");
+            u.garantiaAnu = fGarantia(fTras(a, p, U"anual"), U"anual");
+            p = exigir(a.fPos(U" UTAH"), U"UTAH");
+            u.criterioUtah = utah(a, p);
+            p = exigir(fClave(a, U" POR 1 ", U" %;", k), U" POR 1 ");
+            u.defMax1Anio = fNum(a.fTextoAntes(p), k);
+            p = exigir(fClave(a, U" POR 2 ", U" %; 1", k), U" POR 2 ");
+            u.defMax2Anios = fNum(a.fTextoAntes(p), k);
+            p = exigir(fClave(a, U" POR 10 ", U" % )", k), U" POR 10 ");
+            u.defMax10Anios = fNum(a.fTextoAntes(p), k);
             Buffer g(tomar());
+            if (g.fLargo() == 0)
+                throw Falla{fmt::format("la línea de los fallos por magnitud de la demanda {} está vacía", d)};
             std::string texto = " ";
             long s = 1;
             for (int n = 1; n <= 4; ++n) {

@@ -15,8 +15,10 @@ enum class LecturaResumen { Leido, SinBloque, Fallo };
 // Reads the indicator block of a summary file's bytes into `ind` (re-created at the
 // case's counts). Each indicator is the whole number that stands next to its label
 // (after it, or before it where the report writes the label after the number); the
-// lines of each demand must hold their first label. `linea` tells where a failure
-// stopped and `que`, when given, what was wrong there.
+// lines of each demand must hold every label (in one of its two forms), failure
+// counts are whole numbers of 0 and up, guarantees percentages of 0 to 100, and the
+// Utah criterion is not empty. `linea` tells where a failure stopped and `que`,
+// when given, what was wrong there.
 LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long& linea, std::string* que = nullptr);
 
 // Reads `gArchSalRes` into the demand indicators (the conduit records come back

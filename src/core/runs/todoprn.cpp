@@ -53,7 +53,7 @@ std::string fFecha() {
 bool pEscribir(const std::string& ruta, const char* titulo, int regla, std::int32_t columnas,
                const Arreglo<std::string>& nombres, const Matriz<double>& valores) {
     if (fEscribirBytes(ruta, fA1252(fTextoTablaResultados(titulo, regla, columnas, nombres, valores)))) return true;
-    fMensaje(fTexto(1415) + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+    fMensaje(fTexto(1415) + fArchivoNoEscrito(ruta), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
     return false;
 }
 

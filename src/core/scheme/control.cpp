@@ -342,7 +342,7 @@ bool pComprobarOru(const std::string& tipo, InformeControl destino) {
     const bool legible = !fExisteArchivo(gArchControl) || fLeerBytes(gArchControl, bytes);
     for (const auto& l : lineas) bytes += fA1252(l) + "\r\n";
     if (!legible || !fEscribirBytes(gArchControl, bytes)) {
-        fMensaje("No se pudo escribir el archivo de control:\n" + gArchControl, Botones::Aceptar, Icono::Exclamacion,
+        fMensaje("No se pudo escribir el archivo de control:\n" + (legible ? fArchivoNoEscrito(gArchControl) : gArchControl), Botones::Aceptar, Icono::Exclamacion,
                  fTexto(1350));
         return false;
     }

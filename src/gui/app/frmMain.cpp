@@ -51,7 +51,7 @@
 #include "gui/base/grilla.h"
 #include "gui/base/iconos.h"
 #include "gui/charts/frmGraOpciones.h"
-#include "gui/charts/modulo_graficos.h"
+#include "gui/charts/grafico_qt.h"
 #include "gui/charts/panel_grafico_qt.h"
 #include "gui/base/pantalla.h"
 #include "gui/base/rotulos.h"
@@ -171,6 +171,53 @@ void BarraSeparadora::mouseReleaseEvent(QMouseEvent* e) {
 
 // ---------------------------------------------------------------- construction
 
+namespace {
+
+// The menu ticks and tool bar buttons that say whether a panel is shown follow the
+// panel itself: whatever shows or hides it (its own close button, the side panel
+// closed around it, the tool bar's context menu), the tick says what the planner
+// sees. A window minimised or covered changes none.
+class MarcasDePaneles : public QObject {
+public:
+    explicit MarcasDePaneles(frmMain& f) : QObject(&f) {}
+    // `panel` is followed by the scheme window's menu item `menu` and, when given,
+    // the main tool bar's button `boton`.
+    void pSeguir(QWidget* panel, const char* menu, int boton) {
+        seguidos_.push_back({panel, menu, boton});
+        panel->installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if ((e->type() != QEvent::Show && e->type() != QEvent::Hide) || e->spontaneous()) return false;
+        // Nothing while the main window is being taken down (its panels hide then).
+        auto* f = qobject_cast<frmMain*>(parent());
+        if (!f) return false;
+        const bool visto = e->type() == QEvent::Show;
+        for (const Seguido& s : seguidos_) {
+            if (s.panel != o) continue;
+            if (s.boton > 0 && f->fBoton(s.boton)->isCheckable()) f->fBoton(s.boton)->setChecked(visto);
+            if (!gFrmOrugc) continue;
+            const QString menu = QString::fromLatin1(s.menu);
+            if (menu == "mnuBarraHerr2")
+                gFrmOrugc->pMarcarBarraBusqueda(visto);
+            else if (menu == "mnuBarraGrafico")
+                gFrmOrugc->pMarcarBarraGrafico(visto);
+            else if (QWidget* w = gFrmOrugc->fWidget())
+                if (auto* a = w->findChild<QAction*>(menu)) a->setChecked(visto);
+        }
+        return false;
+    }
+
+private:
+    struct Seguido {
+        QObject* panel;
+        const char* menu;
+        int boton;
+    };
+    std::vector<Seguido> seguidos_;
+};
+
+}  // namespace
+
 frmMain::frmMain(QWidget* padre) : QMainWindow(padre) {
     setObjectName("frmMain");
     pCrearMenus();
@@ -231,6 +278,13 @@ frmMain::frmMain(QWidget* padre) : QMainWindow(padre) {
         statusBar()->addWidget(paneles_[i], i == 3 ? 1 : 0);
     }
     pCargar();
+    // The ticks of the panels and bars follow what is shown.
+    auto* marcas = new MarcasDePaneles(*this);
+    marcas->pSeguir(PictureHerr, "mnuBarraHerr2", 14);
+    marcas->pSeguir(PictureGrafico, "mnuBarraGrafico", 15);
+    marcas->pSeguir(Toolbar1, "mnuBarraHerr", 0);
+    marcas->pSeguir(statusBar(), "mnuBarraEstado", 0);
+    pAlConstruirPanelLateral([this, marcas] { marcas->pSeguir(frVMR.get(), "mnuBarraVMR", 0); });
     // New and opened cases get a scheme window.
     pConectarVentanaEsquema(*this);
     // Placing, drawing, selecting and the element commands in that window.
@@ -707,9 +761,8 @@ void frmMain::pConstruirPanelGrafico() {
     CBcerrarGrafico.p_->setFixedSize(kLadoCerrarGrafico / kTw, kLadoCerrarGrafico / kTw);
     connect(CBcerrarGrafico.p_, &QPushButton::clicked, this, &frmMain::CBcerrarGrafico_Click);
 
-    grafico.p_ = fCrearGrafico(panel);
-    MSChart1.p_ = grafico.p_->fGraficoQt();
-    grafico.p_->fWidget()->hide();
+    MSChart1.p_ = new GraficoQt(panel);
+    MSChart1.p_->hide();
     Grilla* grilla = new Grilla(panel);
     MSFlexGrid1.p_ = grilla;
     grilla->setObjectName("MSFlexGrid1");
@@ -738,7 +791,7 @@ void frmMain::pConstruirPanelGrafico() {
     capas->setContentsMargins(0, 0, 81 / kTw, 45 / kTw);
     capas->setSpacing(0);
     capas->addLayout(barras);
-    capas->addWidget(grafico.p_->fWidget(), 1);
+    capas->addWidget(MSChart1.p_, 1);
     capas->addWidget(grilla);
 
     // The captions of the current language, then what the chart part keeps.

@@ -37,7 +37,6 @@ namespace velk {
 
 class frmSimOpti;
 class frmPaths;
-class Grafico;
 class GraficoQt;
 class Grilla;
 
@@ -310,10 +309,6 @@ public:
     ParteGrafico<QPushButton> CBcerrarGrafico{this};
     // Side of the close button, in twips.
     static constexpr int kLadoCerrarGrafico = 300;
-    // The chart as the program reaches it (gui/charts/modulo_graficos.h), and the charts
-    // module's widget behind it (null when the module could not be loaded; the tests
-    // look into it).
-    ParteGrafico<Grafico> grafico{this};
     ParteGrafico<GraficoQt> MSChart1{this};
     ParteGrafico<Grilla> MSFlexGrid1{this};
 

@@ -9,6 +9,7 @@
 #include "core/scheme/dibujo.h"
 #include "gui/app/frmMain.h"
 #include "gui/base/iconos.h"
+#include "gui/base/pantalla.h"
 #include "gui/base/rotulos.h"
 
 namespace velk {
@@ -27,6 +28,8 @@ frmMain* pIniciarPrograma(const std::string& carpetaPrograma, const std::string&
     // those threads (and the page-table flushes every thread adds) costs more than the
     // fills gain. The program starts no work of its own in that pool.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    // Whatever window opens, its whole frame lies on the screen.
+    pTodasLasVentanasEnPantalla();
     auto* f = new frmMain;
     f->setAttribute(Qt::WA_DeleteOnClose);
     gFrmMain = f;

@@ -57,16 +57,39 @@ QString Grilla::TextMatrix(int fila, int col) const {
     return it ? it->text() : QString();
 }
 
-void Grilla::pFijarTextMatrix(int fila, int col, const QString& texto) {
-    if (fila < 0 || col < 0 || fila >= rowCount() || col >= columnCount()) return;
-    QTableWidgetItem* it = item(fila, col);
-    if (!it) {
-        it = new QTableWidgetItem;
-        setItem(fila, col, it);
-        pPintarFijas();
-        it = item(fila, col);
+namespace {
+
+QTableWidgetItem* fCelda(Grilla& g, int fila, int col) {
+    if (fila < 0 || col < 0 || fila >= g.rowCount() || col >= g.columnCount()) return nullptr;
+    if (!g.item(fila, col)) {
+        g.setItem(fila, col, new QTableWidgetItem);
+        g.pFijarFixedRows(g.FixedRows());
     }
+    return g.item(fila, col);
+}
+
+}  // namespace
+
+void Grilla::pFijarTextMatrix(int fila, int col, const QString& texto) {
+    QTableWidgetItem* it = fCelda(*this, fila, col);
+    if (!it) return;
     it->setText(texto);
+    it->setData(kRolValor, QVariant());
+}
+
+std::optional<double> Grilla::ValueMatrix(int fila, int col) const {
+    const QTableWidgetItem* it = item(fila, col);
+    if (!it) return std::nullopt;
+    const QVariant v = it->data(kRolValor);
+    if (!v.isValid()) return std::nullopt;
+    return v.toDouble();
+}
+
+void Grilla::pFijarValueMatrix(int fila, int col, double valor, const QString& texto) {
+    QTableWidgetItem* it = fCelda(*this, fila, col);
+    if (!it) return;
+    it->setText(texto);
+    it->setData(kRolValor, valor);
 }
 
 void Grilla::pPintarFijas() {
@@ -204,7 +227,9 @@ void pBorrarBloqueGrilla(Grilla& grilla) {
 }
 
 void fControlarOrdenTabla(Grilla& grilla, std::int16_t& modo, int filaIni, int filaFin, int colIni, int colFin) {
-    auto valor = [&grilla](int f, int c) { return fVal(grilla.TextMatrix(f, c).toStdString()); };
+    auto valor = [&grilla](int f, int c) {
+        return grilla.ValueMatrix(f, c).value_or(fVal(grilla.TextMatrix(f, c).toStdString()));
+    };
     if (fOrdenTablaCorrecto(valor, modo, filaIni, filaFin, colIni, colFin, gModo == "Opti")) return;
     modo = -99;
     fMensaje(fTexto(1363), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include <cstdint>
+#include <optional>
 
 namespace velk {
 
@@ -29,7 +30,13 @@ public:
     void pFijarFixedCols(int n);
 
     QString TextMatrix(int fila, int col) const;
+    // A text set alone drops the value the cell kept behind its text.
     void pFijarTextMatrix(int fila, int col, const QString& texto);
+    // A cell may keep a number behind the shorter text it shows (the item's data
+    // under `kRolValor`): what the dialogs store and sum.
+    static constexpr int kRolValor = Qt::UserRole;
+    std::optional<double> ValueMatrix(int fila, int col) const;
+    void pFijarValueMatrix(int fila, int col, double valor, const QString& texto);
 
     // The current cell; setting it also collapses the selection onto it.
     int Row() const { return fila_; }

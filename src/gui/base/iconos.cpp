@@ -1,7 +1,5 @@
 #include "gui/base/iconos.h"
 
-#include "core/base/cache_iconos.h"
-#include "core/base/indice_tema.h"
 #include "gui/base/dibujo_svg.h"
 
 #include <algorithm>
@@ -9,34 +7,30 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QProxyStyle>
-#include <QSet>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOption>
-#include <climits>
-#include <cstring>
-#include <memory>
-#include <cmath>
-#include <string_view>
 #include <vector>
+
+// The theme's pictures built into the library (resource "iconos_tema"), registered
+// on first use: a static library's resources are not registered by themselves.
+static void pRegistrarIconosTema() { Q_INIT_RESOURCE(iconos_tema); }
 
 namespace velk {
 
 namespace {
 
 constexpr const char* kTemaRespaldo = "Adwaita";
+// The sizes of the theme's pictures built into the program (src/gui/CMakeLists.txt).
+constexpr const char* kLadosTema[] = {"24", "48"};
 
 // The build's drawing of an own icon at `lado` pixels; a null image when there is none.
 QImage fDibujado(const QByteArray& nombre, int lado) {
@@ -176,291 +170,11 @@ private:
     mutable QHash<int, QIcon> hechos_;
 };
 
-// --- Icons of the icon theme ----------------------------------------------------------
-// The theme's own lookup (Qt's, after the freedesktop icon theme rules) picks the file;
-// this only reads, before Qt does, the PNG files it may pick for a size into the pixmap
-// cache under the key Qt looks it up by, so that Qt finds it read. Should the guess
-// miss, Qt reads the file itself: the picture is Qt's in every case.
-
-struct CarpetaTema {
-    QString ruta;
-    enum Tipo { Fija, Escalable, Umbral } tipo = Umbral;
-    int tam = 0, escala = 1, minimo = 0, maximo = 0, umbral = 2;
-};
-
-// The GTK icon cache of a theme folder, as Qt takes it: only when it is newer than the
-// theme folder and every folder it lists.
-class CacheGtk {
-public:
-    explicit CacheGtk(const QString& carpeta) : cache_(std::string()) {
-        const QFileInfo info(carpeta + QStringLiteral("/icon-theme.cache"));
-        if (!info.exists() || info.lastModified() < QFileInfo(carpeta).lastModified()) return;
-        QFile archivo(info.absoluteFilePath());
-        if (!archivo.open(QIODevice::ReadOnly)) return;
-        // Read straight into the text the cache keeps (a large file, not copied twice).
-        std::string bytes(static_cast<std::size_t>(std::max<qint64>(archivo.size(), 0)), '\0');
-        const qint64 leidos = archivo.read(bytes.data(), static_cast<qint64>(bytes.size()));
-        if (leidos < 0) return;
-        bytes.resize(static_cast<std::size_t>(leidos));
-        cache_ = CacheIconos(std::move(bytes));
-        valida_ = cache_.fValida();
-        for (const std::string& c : cache_.fCarpetas())
-            if (info.lastModified() < QFileInfo(carpeta + u'/' + QString::fromStdString(c)).lastModified())
-                valida_ = false;
-        valida_ = valida_ && cache_.fValida();
-    }
-    bool fValida() const { return valida_ && cache_.fValida(); }
-    // The folders (relative to the theme folder) that hold the name.
-    QStringList fCarpetas(const QString& nombre) {
-        QStringList r;
-        for (const std::string& c : cache_.fCarpetasDe(nombre.toStdString())) r << QString::fromStdString(c);
-        return r;
-    }
-
-private:
-    CacheIconos cache_;
-    bool valida_ = false;
-};
-
-struct Tema {
-    QStringList contenidos;  // the theme's folder under each search path
-    QList<std::shared_ptr<CacheGtk>> caches;  // one per folder
-    QList<CarpetaTema> carpetas;
-    QStringList padres;
-    bool valido = false;
-};
-
-// The sections of a theme's "index.theme" with the keys the guess below uses (read
-// by the core's reader; only the guess of the files to read beforehand depends on
-// it: Qt reads the file itself for its lookup).
-std::vector<SeccionIndiceTema> fLeerIndiceTema(const QString& archivo) {
-    QFile f(archivo);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QByteArray todo = f.readAll();
-    return velk::fLeerIndiceTema(std::string_view(todo.constData(), static_cast<std::size_t>(todo.size())),
-                                 {"Size", "Type", "Threshold", "MinSize", "MaxSize", "Scale", "Inherits"});
-}
-
-// A key's value as text (empty when the section does not give it).
-QString fTextoClave(const SeccionIndiceTema& seccion, std::string_view clave) {
-    const std::string* valor = seccion.fValor(clave);
-    return valor ? QString::fromStdString(*valor) : QString();
-}
-
-Tema fLeerTema(const QString& nombre) {
-    Tema t;
-    QString indice;
-    for (const QString& raiz : QIcon::themeSearchPaths()) {
-        const QString carpeta = QDir(raiz).path() + u'/' + nombre;
-        if (QFileInfo(carpeta).isDir()) {
-            t.contenidos << carpeta;
-            t.caches << std::make_shared<CacheGtk>(carpeta);
-        }
-        if (indice.isEmpty() && QFileInfo::exists(carpeta + QStringLiteral("/index.theme")))
-            indice = carpeta + QStringLiteral("/index.theme");
-    }
-    if (indice.isEmpty()) return t;
-    t.valido = true;
-    // The sections as the reader gives them, with no table of keys made for each
-    // (hicolor has hundreds of folders).
-    const std::vector<SeccionIndiceTema> secciones = fLeerIndiceTema(indice);
-    for (const SeccionIndiceTema& seccion : secciones) {
-        const int tam = fTextoClave(seccion, "Size").toInt();
-        if (tam == 0) continue;
-        auto entero = [&seccion](std::string_view clave, int porDefecto) {
-            const std::string* valor = seccion.fValor(clave);
-            return valor ? QString::fromStdString(*valor).toInt() : porDefecto;
-        };
-        CarpetaTema c;
-        c.ruta = QString::fromStdString(seccion.nombre);
-        c.tam = tam;
-        const QString tipo = fTextoClave(seccion, "Type");
-        c.tipo = tipo == QLatin1String("Fixed")      ? CarpetaTema::Fija
-                 : tipo == QLatin1String("Scalable") ? CarpetaTema::Escalable
-                                                     : CarpetaTema::Umbral;
-        c.umbral = entero("Threshold", 2);
-        c.minimo = entero("MinSize", tam);
-        c.maximo = entero("MaxSize", tam);
-        c.escala = entero("Scale", 1);
-        t.carpetas << c;
-    }
-    for (const SeccionIndiceTema& seccion : secciones) {
-        if (seccion.nombre != "Icon Theme") continue;
-        for (const QString& padre : fTextoClave(seccion, "Inherits").split(u','))
-            if (!padre.trimmed().isEmpty()) t.padres << padre.trimmed();
-    }
-    return t;
-}
-
-const Tema& fTema(const QString& nombre) {
-    static QHash<QString, Tema> temas;
-    auto i = temas.find(nombre);
-    if (i == temas.end()) i = temas.insert(nombre, fLeerTema(nombre));
-    return *i;
-}
-
-struct EntradaTema {
-    CarpetaTema carpeta;
-    QString archivo;
-    bool png = false;
-};
-
-// The files of an icon in the first theme of the chain (the theme, what it inherits,
-// the fallback theme, "hicolor") that has it.
-QList<EntradaTema> fEntradas(const QString& tema, const QString& icono, QSet<QString>& vistos) {
-    QList<EntradaTema> r;
-    vistos.insert(tema);
-    const Tema* t = &fTema(tema);
-    if (!t->valido) t = &fTema(QIcon::fallbackThemeName());
-    for (qsizetype i = 0; i < t->contenidos.size(); ++i) {
-        const QString& contenido = t->contenidos[i];
-        QList<CarpetaTema> carpetas = t->carpetas;
-        if (t->caches[i]->fValida()) {
-            carpetas.clear();
-            for (const QString& ruta : t->caches[i]->fCarpetas(icono))
-                for (const CarpetaTema& c : t->carpetas)
-                    if (c.ruta == ruta) {
-                        carpetas << c;
-                        break;
-                    }
-        }
-        for (const CarpetaTema& c : carpetas) {
-            const QString base = contenido + u'/' + c.ruta + u'/' + icono;
-            if (QFileInfo::exists(base + QStringLiteral(".png")))
-                r.prepend({c, base + QStringLiteral(".png"), true});
-            else if (QFileInfo::exists(base + QStringLiteral(".svg")))
-                r.append({c, base + QStringLiteral(".svg"), false});
-        }
-    }
-    if (!r.isEmpty()) return r;
-    QStringList padres = t->padres;
-    if (!QIcon::fallbackThemeName().isEmpty()) padres << QIcon::fallbackThemeName();
-    padres.removeAll(QStringLiteral("hicolor"));
-    padres << QStringLiteral("hicolor");
-    for (const QString& p : padres) {
-        if (vistos.contains(p)) continue;
-        r = fEntradas(p, icono, vistos);
-        if (!r.isEmpty()) break;
-    }
-    return r;
-}
-
-bool fCarpetaDelTamano(const CarpetaTema& c, int tam, int escala) {
-    if (c.escala != escala) return false;
-    switch (c.tipo) {
-        case CarpetaTema::Fija: return c.tam == tam;
-        case CarpetaTema::Escalable: return tam <= c.maximo && tam >= c.minimo;
-        case CarpetaTema::Umbral: return tam >= c.tam - c.umbral && tam <= c.tam + c.umbral;
-    }
-    return false;
-}
-
-int fDistancia(const CarpetaTema& c, int tam, int escala) {
-    const int pedido = tam * escala;
-    switch (c.tipo) {
-        case CarpetaTema::Fija: return std::abs(c.tam * c.escala - pedido);
-        case CarpetaTema::Escalable:
-            if (pedido < c.minimo * c.escala) return c.minimo * c.escala - pedido;
-            if (pedido > c.maximo * c.escala) return pedido - c.maximo * c.escala;
-            return 0;
-        case CarpetaTema::Umbral:
-            if (pedido < (c.tam - c.umbral) * c.escala) return c.minimo * c.escala - pedido;
-            if (pedido > (c.tam + c.umbral) * c.escala) return pedido - c.maximo * c.escala;
-            return 0;
-    }
-    return INT_MAX;
-}
-
-// Qt's pixmap cache key of a picture file (QPixmap::load): the absolute name, then the
-// modification time, the size and the pixmap type, each as the hex digits of its bytes.
-template <typename T>
-void pHex(QString& s, T valor) {
-    static constexpr char16_t kDigitos[] = u"0123456789abcdef";
-    const auto* c = reinterpret_cast<const unsigned char*>(&valor);
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        s += QChar(kDigitos[c[i] & 0xf]);
-        s += QChar(kDigitos[(c[i] & 0xf0) >> 4]);
-    }
-}
-
-void pLeerParaQt(const QString& archivo) {
-    const QFileInfo info(archivo);
-    QString clave = QStringLiteral("qt_pixmap") + info.absoluteFilePath();
-    pHex(clave, static_cast<uint>(info.lastModified().toSecsSinceEpoch()));
-    pHex(clave, static_cast<quint64>(info.size()));
-    pHex(clave, static_cast<uint>(0));  // a pixmap, not a bitmap
-    QPixmap hecho;
-    if (QPixmapCache::find(clave, &hecho)) return;
-    const QImage imagen = fLeerPng(archivo);
-    if (!imagen.isNull()) QPixmapCache::insert(clave, QPixmap::fromImage(imagen));
-}
-
-// A theme icon as Qt gives it, with the PNG files it may show at a size read first.
-class MotorTema final : public QIconEngine {
-public:
-    explicit MotorTema(const QString& nombre) : nombre_(nombre), qt_(QIcon::fromTheme(nombre)) {}
-
-    QIconEngine* clone() const override { return new MotorTema(*this); }
-    QString key() const override { return QStringLiteral("velk-tema"); }
-    bool isNull() override { return qt_.isNull(); }
-    QString iconName() override { return qt_.name(); }
-    QSize actualSize(const QSize& tam, QIcon::Mode modo, QIcon::State estado) override {
-        return qt_.actualSize(tam, modo, estado);
-    }
-    QList<QSize> availableSizes(QIcon::Mode modo, QIcon::State estado) override {
-        return qt_.availableSizes(modo, estado);
-    }
-    QPixmap pixmap(const QSize& tam, QIcon::Mode modo, QIcon::State estado) override {
-        pPreparar(tam, 1);
-        return qt_.pixmap(tam, 1.0, modo, estado);
-    }
-    QPixmap scaledPixmap(const QSize& tam, QIcon::Mode modo, QIcon::State estado, qreal escala) override {
-        pPreparar(tam / std::max(1, static_cast<int>(std::ceil(escala))), static_cast<int>(std::ceil(escala)));
-        return qt_.pixmap(tam / escala, escala, modo, estado);
-    }
-    void paint(QPainter* pintor, const QRect& rect, QIcon::Mode modo, QIcon::State estado) override {
-        const qreal escala = pintor->device() != nullptr ? pintor->device()->devicePixelRatio() : 1.0;
-        pPreparar(rect.size() * escala, 1);
-        qt_.paint(pintor, rect, Qt::AlignCenter, modo, estado);
-    }
-
-private:
-    // Reads the PNG files that Qt's lookup may take for this size: the files of the
-    // folders of that size, or else those nearest to it.
-    void pPreparar(const QSize& tam, int escala) {
-        const int lado = std::min(tam.width(), tam.height());
-        const quint64 clave = (static_cast<quint64>(lado) << 8) | static_cast<quint64>(escala);
-        if (hechos_.contains(clave)) return;
-        hechos_.insert(clave);
-        if (!entradasLeidas_) {
-            QSet<QString> vistos;
-            if (!QIcon::themeName().isEmpty()) entradas_ = fEntradas(QIcon::themeName(), nombre_, vistos);
-            entradasLeidas_ = true;
-        }
-        QList<const EntradaTema*> elegidas;
-        for (const EntradaTema& e : entradas_)
-            if (fCarpetaDelTamano(e.carpeta, lado, escala)) elegidas << &e;
-        if (elegidas.isEmpty()) {
-            int menor = INT_MAX;
-            for (const EntradaTema& e : entradas_) menor = std::min(menor, fDistancia(e.carpeta, lado, escala));
-            for (const EntradaTema& e : entradas_)
-                if (fDistancia(e.carpeta, lado, escala) == menor) elegidas << &e;
-        }
-        for (const EntradaTema* e : elegidas)
-            if (e->png) pLeerParaQt(e->archivo);
-    }
-
-    QString nombre_;
-    QIcon qt_;
-    QList<EntradaTema> entradas_;
-    bool entradasLeidas_ = false;
-    QSet<quint64> hechos_;
-};
-
 }  // namespace
 
 void pPrepararIconos() {
-    // The system's icon folders, which a platform without a desktop theme leaves out.
+    // The icon theme of Qt's own icons (the message boxes', the folder buttons'): the
+    // system's icon folders, which a platform without a desktop theme leaves out.
     QStringList rutas = QIcon::themeSearchPaths();
     for (const QString& carpeta :
          QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
@@ -492,6 +206,23 @@ QIcon fIconoPropio(const QString& nombre) {
     return {};
 }
 
-QIcon fIconoTema(const QString& nombre) { return QIcon(new MotorTema(nombre)); }
+QIcon fIconoTema(const QString& nombre) {
+    // Each picture is read once, for every action that shows it.
+    static QHash<QString, std::vector<QImage>> leidos;
+    static const bool registrados = (pRegistrarIconosTema(), true);
+    (void)registrados;
+    auto i = leidos.find(nombre);
+    if (i == leidos.end()) {
+        std::vector<QImage> imagenes;
+        for (const char* lado : kLadosTema) {
+            const QString archivo = QStringLiteral(":/iconos-tema/%1/%2.png").arg(QLatin1String(lado), nombre);
+            if (QFile::exists(archivo)) imagenes.push_back(fLeerPng(archivo));
+        }
+        i = leidos.insert(nombre, std::move(imagenes));
+    }
+    QIcon icono;
+    for (const QImage& imagen : *i) icono.addPixmap(QPixmap::fromImage(imagen));
+    return icono;
+}
 
 }  // namespace velk

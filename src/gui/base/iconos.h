@@ -1,8 +1,8 @@
 #pragma once
-// The icons of the program: the standard commands by their freedesktop names from the
-// icon theme (Adwaita, installed with the program, is the fallback theme so that they
-// show on any desktop), and the commands of this system drawn for it as small SVG
-// pictures built into the program (resources/iconos).
+// The icons of the program: the standard commands by their freedesktop names, whose
+// pictures the build takes from the Adwaita icon theme into the program's resources,
+// and the commands of this system drawn for it as small SVG pictures built into the
+// program (resources/iconos).
 
 #include <QIcon>
 #include <QString>
@@ -31,14 +31,17 @@ struct IconoDibujado {
 };
 extern const IconoDibujado gIconosDibujados[];
 
-// Sets the fallback icon theme and the program's own icon on the application.
+// Sets the icon theme Qt's style takes its own icons from (Adwaita when the desktop
+// has none), the program's own icon on the application and the style's pictures.
 void pPrepararIconos();
 // One of the program's own icons ("velk", "prioridades"...); a null icon when there is
 // none of that name or its bytes are no SVG. Each picture of it is taken from the
 // build's drawings or, at any other size, drawn the first time it is asked for, at
 // the size asked.
 QIcon fIconoPropio(const QString& nombre);
-// A standard icon by its freedesktop name.
+// A standard icon by its freedesktop name, from the pictures the build took from the
+// theme (its 24 and 48 pixel PNG files, read without format guessing); a null icon
+// for a name the theme does not have.
 QIcon fIconoTema(const QString& nombre);
 
 }  // namespace velk

@@ -5,10 +5,10 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 
-#include "core/base/textos.h"
 #include "gui/base/lienzo_qt.h"
-#include "gui/charts/modulo_graficos.h"
 
 namespace velk {
 
@@ -107,10 +107,14 @@ std::optional<FuenteLienzo> InteraccionQt::fElegirFuente(const FuenteLienzo& ini
     return out;
 }
 
+QPrinter& fImpresora() {
+    static QPrinter impresora(QPrinter::HighResolution);
+    return impresora;
+}
+
 bool InteraccionQt::fElegirImpresora() {
-    // The chooser and the program's printer are the charts module's.
-    const ModuloGraficos* m = fModuloGraficosAvisando(fTexto(1400));
-    return m && m->fElegirImpresora(fPadre());
+    QPrintDialog dialogo(&fImpresora(), fPadre());
+    return dialogo.exec() == QDialog::Accepted;
 }
 
 }  // namespace velk

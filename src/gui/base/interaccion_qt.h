@@ -6,6 +6,8 @@
 
 #include "core/base/interaccion.h"
 
+class QPrinter;
+
 namespace velk {
 
 class InteraccionQt : public Interaccion {
@@ -24,6 +26,9 @@ private:
     QWidget* fPadre() const;
     QPointer<QWidget> padre_;
 };
+
+// The program's printer: the print chooser sets it up, the print commands use it.
+QPrinter& fImpresora();
 
 // "Text (*.a)|*.a|Other|*.b" to Qt's filter list.
 QString fFiltroQt(const std::string& filtro, int indice, QString* elegido);

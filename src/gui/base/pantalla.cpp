@@ -129,6 +129,33 @@ void pMantenerEnPantalla(QWidget* ventana) {
     ventana->installEventFilter(new Guardia(ventana));
 }
 
+void pTodasLasVentanasEnPantalla() {
+    struct Vigia : QObject {
+        using QObject::QObject;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+            auto* w = static_cast<QWidget*>(o);
+            if (!w->isWindow()) return false;
+            switch (w->windowType()) {
+            case Qt::Window:
+            case Qt::Dialog:
+            case Qt::Sheet:
+            case Qt::Tool:
+                // Installed while this event is on its way: the window's own guard
+                // places it on this very showing.
+                pMantenerEnPantalla(w);
+                break;
+            default: break;
+            }
+            return false;
+        }
+    };
+    static QPointer<QObject> vigia;
+    if (vigia || !QCoreApplication::instance()) return;
+    vigia = new Vigia(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(vigia);
+}
+
 namespace {
 
 const char* const kAnchaComoSusTextos = "velkAnchaComoSusTextos";

@@ -39,6 +39,11 @@ void pCentrarSobre(QWidget* ventana, const QWidget* sobre);
 // time it grows while shown (a window the planner moves stays where he put it).
 void pMantenerEnPantalla(QWidget* ventana);
 
+// Every top-level window and dialog of the program, from its first showing on, is
+// kept in the area as `pMantenerEnPantalla` keeps one (menus, lists' pop-ups and
+// tool tips are left to Qt). Start-up runs it once, before the first window.
+void pTodasLasVentanasEnPantalla();
+
 // A closed list as wide as its longest item, whatever its layout offers, from now on
 // (its items may change).
 void pListaAnchaComoSusTextos(QComboBox* lista);

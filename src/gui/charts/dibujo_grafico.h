@@ -2,8 +2,7 @@
 // What a chart draws, independent of the widget that draws it: the slots to draw
 // with their values, styles and legend texts, the row labels, titles, axes and
 // legend place. The program turns the core's chart model `MSChart1` into it
-// (`fDibujoDesdeModelo`); the chart widget of the charts module draws it
-// (gui/charts/grafico_qt.h, reached through gui/charts/modulo_graficos.h).
+// (`fDibujoDesdeModelo`); the chart widget draws it (gui/charts/grafico_qt.h).
 
 #include <QColor>
 #include <QFont>

@@ -15,8 +15,7 @@
 #include "core/charts/ventana_anual.h"
 #include "gui/app/frmMain.h"
 #include "gui/base/grilla.h"
-#include "gui/charts/dibujo_grafico.h"
-#include "gui/charts/modulo_graficos.h"
+#include "gui/charts/grafico_qt.h"
 
 namespace velk {
 
@@ -59,13 +58,12 @@ frmHojaExcel::frmHojaExcel(QWidget* padre) : QWidget(padre, Qt::Window) {
     hoja->addAction(copiar);
     connect(copiar, &QAction::triggered, this, &frmHojaExcel::pCopiar);
 
-    grafico = fCrearGrafico(nullptr);
-    chtExcel = grafico->fGraficoQt();
-    grafico->fWidget()->setObjectName("chtExcel");
+    chtExcel = new GraficoQt;
+    chtExcel->setObjectName("chtExcel");
 
     division_ = new QSplitter(Qt::Horizontal);
     division_->addWidget(hoja);
-    division_->addWidget(grafico->fWidget());
+    division_->addWidget(chtExcel);
     division_->setChildrenCollapsible(false);
     division_->setStretchFactor(0, 2);
     division_->setStretchFactor(1, 3);
@@ -125,7 +123,7 @@ void frmHojaExcel::pLlenar() {
         s.colorMarcador = s.color;
         d.series.push_back(std::move(s));
     }
-    grafico->pDibujar(d);
+    chtExcel->pDibujar(d);
 }
 
 void frmHojaExcel::pCopiar() { QApplication::clipboard()->setText(hoja->Clip()); }

@@ -15,7 +15,6 @@ namespace velk {
 
 class frmMain;
 class Grilla;
-class Grafico;
 class GraficoQt;
 
 class frmHojaExcel : public QWidget {
@@ -29,9 +28,6 @@ public:
     void pCopiar();
 
     Grilla* hoja = nullptr;
-    // The chart (gui/charts/modulo_graficos.h) and the charts module's widget behind it
-    // (null when the module could not be loaded; the tests look into it).
-    Grafico* grafico = nullptr;
     GraficoQt* chtExcel = nullptr;
 
 protected:

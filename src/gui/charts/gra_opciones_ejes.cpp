@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/base/formato.h"
@@ -215,6 +216,11 @@ void GraOpcionesEjes::cbEje_Click(int posicion) {
     chbEscala[2]->setVisible(chbEscala[0]->isChecked());
     chbEscala[2]->setChecked(e.estiloMarca != 0);
     frEscalaX->setVisible(chbEscala[0]->isChecked() && gEjeElegido == 0);
+    // The X-label option in force is the one shown (showing it relabels nothing).
+    if (gModoEtiquetaX >= 0 && gModoEtiquetaX <= 7) {
+        const QSignalBlocker b(obEscala[gModoEtiquetaX]);
+        obEscala[gModoEtiquetaX]->setChecked(true);
+    }
 }
 
 void GraOpcionesEjes::cbLin1_DropDown(int indice) {

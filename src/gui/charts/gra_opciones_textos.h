@@ -54,6 +54,7 @@ public:
 
 private:
     std::int16_t fElegido() const;
+    void pMostrarFormato(std::int16_t texto);
 
     std::string tituloVisto_;
 };

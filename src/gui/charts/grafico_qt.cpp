@@ -5,12 +5,11 @@
 #include <QStyle>
 #include <cmath>
 
+#include "core/charts/modelo_grafico.h"
+
 namespace velk {
 
 namespace {
-
-// The core's chart model as a drawing (the program's, set on loading the module).
-DibujoGrafico (*gModelo)() = nullptr;
 
 constexpr double kAnchoGrupo = 0.8;  // share of a step that the bars of a step take
 
@@ -365,20 +364,10 @@ void GraficoQt::pProgramarRedibujo() {
         Qt::QueuedConnection);
 }
 
-void GraficoQt::pFijarModelo(DibujoGrafico (*modelo)()) { gModelo = modelo; }
-
 void GraficoQt::pDibujarModelo() {
     pendiente_ = false;
     ++dibujos_;
-    pDibujar(gModelo ? gModelo() : DibujoGrafico{});
-}
-
-void GraficoQt::pEventos(EventosGrafico e) {
-    if (e.serieElegida) connect(this, &GraficoQt::serieElegida, this, e.serieElegida);
-    if (e.puntoElegido) connect(this, &GraficoQt::puntoElegido, this, e.puntoElegido);
-    if (e.botonDerecho) connect(this, &GraficoQt::botonDerecho, this, e.botonDerecho);
-    if (e.teclaSuprimir) connect(this, &GraficoQt::teclaSuprimir, this, e.teclaSuprimir);
-    if (e.dobleClic) connect(this, &GraficoQt::dobleClic, this, e.dobleClic);
+    pDibujar(fDibujoDesdeModelo(::velk::MSChart1));
 }
 
 namespace {

@@ -1,9 +1,8 @@
 #pragma once
-// The chart layer of the main window's chart panel, part of the charts module
-// (gui/charts/modulo_graficos.h): a QCustomPlot that draws the chart model `MSChart1`
-// of the core (gui never keeps chart data of its own). The program turns the model
-// into a drawing description (`DibujoGrafico`, gui/charts/dibujo_grafico.h) and the
-// chart draws that. Bars are `QCPBars` in a `QCPBarsGroup` (stacked: each above the
+// The chart layer of the main window's chart panel and the spreadsheet window: a
+// QCustomPlot that draws the chart model `MSChart1` of the core (gui never keeps
+// chart data of its own). The model is first turned into a drawing description
+// (`DibujoGrafico`, gui/charts/dibujo_grafico.h) and the chart draws that. Bars are `QCPBars` in a `QCPBarsGroup` (stacked: each above the
 // previous one); lines are `QCPGraph`s (stacked: running sums of the slots drawn).
 //
 // The chart reports what the user does on it: a series clicked, a point of the
@@ -14,7 +13,6 @@
 #include <qcustomplot.h>
 
 #include "gui/charts/dibujo_grafico.h"
-#include "gui/charts/modulo_graficos.h"
 
 namespace velk {
 
@@ -31,12 +29,12 @@ public:
     // Where the text is drawn, in pixels of the chart (empty for no text).
     QRect fRectTexto() const;
 
-    QSize minimumOuterSizeHint() const override;
-    QSize maximumOuterSizeHint() const override;
+    QSize minimumOuterSizeHint() const;
+    QSize maximumOuterSizeHint() const;
 
 protected:
-    void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
-    void draw(QCPPainter* painter) override;
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const;
+    void draw(QCPPainter* painter);
 
 private:
     // The text's own size, before turning, at the width it may take.
@@ -56,10 +54,10 @@ public:
     // Where the mark and the text are drawn, in pixels of the chart.
     QRect fRectContenido() const;
 
-    QSize minimumOuterSizeHint() const override;
+    QSize minimumOuterSizeHint() const;
 
 protected:
-    void draw(QCPPainter* painter) override;
+    void draw(QCPPainter* painter);
 
 private:
     // The mark and the text side by side, before turning.
@@ -68,29 +66,23 @@ private:
     Qt::Alignment lugar_;
 };
 
-class GraficoQt : public QCustomPlot, public Grafico {
+class GraficoQt : public QCustomPlot {
     Q_OBJECT
 public:
     explicit GraficoQt(QWidget* padre = nullptr);
 
-    // Where every chart takes the core's model from (set by the program on loading
-    // the module).
-    static void pFijarModelo(DibujoGrafico (*modelo)());
-
-    QWidget* fWidget() override { return this; }
-    GraficoQt* fGraficoQt() override { return this; }
     // Draws `d` now.
-    void pDibujar(const DibujoGrafico& d) override;
+    void pDibujar(const DibujoGrafico& d);
     // Draws the core's model now.
-    void pDibujarModelo() override;
+    void pDibujarModelo();
     // Asks for one redraw of the model once the event loop runs (many calls, one redraw).
-    void pProgramarRedibujo() override;
-    bool fRedibujoPendiente() const override { return pendiente_; }
+    void pProgramarRedibujo();
+    bool fRedibujoPendiente() const { return pendiente_; }
     // How many times the model was drawn.
-    int fDibujos() const override { return dibujos_; }
+    int fDibujos() const { return dibujos_; }
 
     // What is drawn now (for the copy of values and for tests).
-    const DibujoGrafico& fDibujo() const override { return dibujo_; }
+    const DibujoGrafico& fDibujo() const { return dibujo_; }
     // The plottable that draws slot `slot` (null when the slot is not drawn).
     QCPAbstractPlottable* fTrazoDeSlot(int slot) const;
     // The slot a plottable draws (0 for none).
@@ -107,10 +99,7 @@ public:
 
     // The values as text: TAB-separated, a heading row of legend texts and a row
     // per step led by its label.
-    QString fTextoValores() const override;
-    QPixmap fImagen(int ancho, int alto) override { return toPixmap(ancho, alto); }
-    // The events reach `e` (through the signals below).
-    void pEventos(EventosGrafico e) override;
+    QString fTextoValores() const;
 
     // Simulates the clicks (used by the events and by tests).
     void pClicEnSerie(int slot, int fila);
@@ -123,9 +112,9 @@ signals:
     void dobleClic();
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e);
+    void mousePressEvent(QMouseEvent* e);
+    void mouseDoubleClickEvent(QMouseEvent* e);
 
 private:
     void pDisponer(const DibujoGrafico& d);

@@ -38,8 +38,7 @@
 #include "gui/base/rotulos.h"
 #include "gui/charts/frmGraRiesgo.h"
 #include "gui/charts/frmHojaExcel.h"
-#include "gui/charts/dibujo_grafico.h"
-#include "gui/charts/modulo_graficos.h"
+#include "gui/charts/grafico_qt.h"
 #include "gui/charts/pasos_grafico.h"
 #include "gui/exchange/exportar_esquema.h"
 #include "gui/scheme/frmOrugc.h"
@@ -185,7 +184,7 @@ void pReflejarPanelGrafico(frmMain& f) {
     const QVariant antes = f.PictureGrafico->property("velkAlto");
     if (antes.isValid() && antes.toInt() != p.alto) f.PictureGrafico->setFixedHeight((std::max(p.alto, 2332) + kTw / 2) / kTw);
     f.PictureGrafico->setProperty("velkAlto", p.alto);
-    if (widgets) f.grafico->fWidget()->setVisible(gTipoGrafico > 0 && !p.graficoOculto);
+    if (widgets) f.MSChart1->setVisible(gTipoGrafico > 0 && !p.graficoOculto);
 }
 
 void pReflejarTablaValores(frmMain& f) {
@@ -230,7 +229,7 @@ void pMarcarPendiente(frmMain& f, const char* cual, bool pendiente) {
     if (fPendiente(f, cual) != pendiente) f.PictureGrafico->setProperty(cual, pendiente);
 }
 
-bool fGraficoALaVista(const frmMain& f) { return !f.PictureGrafico->isHidden() && !f.grafico->fWidget()->isHidden(); }
+bool fGraficoALaVista(const frmMain& f) { return !f.PictureGrafico->isHidden() && !f.MSChart1->isHidden(); }
 
 // A marked table is filled now.
 void pTablaAlDia(frmMain& f) {
@@ -245,19 +244,19 @@ void pPanelAlDia(frmMain& f) {
     pTablaAlDia(f);
     if (fGraficoALaVista(f) && fPendiente(f, kDibujoPendiente)) {
         pMarcarPendiente(f, kDibujoPendiente, false);
-        f.grafico->pProgramarRedibujo();
+        f.MSChart1->pProgramarRedibujo();
     }
 }
 
 }  // namespace
 
 void pCopiarGrafico(frmMain& f) {
-    Grafico& g = *f.grafico;
+    GraficoQt& g = *f.MSChart1;
     const bool marcado = fPendiente(f, kDibujoPendiente);
     pMarcarPendiente(f, kDibujoPendiente, false);
     if (marcado || g.fRedibujoPendiente() || g.fDibujos() == 0) g.pDibujarModelo();
     auto* datos = new QMimeData;
-    datos->setImageData(g.fImagen(std::max(g.fWidget()->width(), 640), std::max(g.fWidget()->height(), 240)).toImage());
+    datos->setImageData(g.toPixmap(std::max(g.width(), 640), std::max(g.height(), 240)).toImage());
     datos->setText(g.fTextoValores());
     QApplication::clipboard()->setMimeData(datos);
 }
@@ -441,19 +440,18 @@ void pConectarPanelGrafico(frmMain& f) {
     // kept meanwhile (the table and the chart were marked by every notice while the
     // panel was closed, and follow the core when it is shown).
     f.alConstruirPanelGrafico = [&f, filtro] {
-        Grafico* g = f.grafico;
-        EventosGrafico e;
-        e.serieElegida = [](int slot) { pPaso([&] { pSerieSeleccionada(slot); }); };
-        e.puntoElegido = [](int slot, int fila) { pPaso([&] { pPuntoSeleccionado(slot, fila); }); };
-        e.botonDerecho = [&f](QPoint donde) {
+        GraficoQt* g = f.MSChart1;
+        QObject::connect(g, &GraficoQt::serieElegida, &f, [](int slot) { pPaso([&] { pSerieSeleccionada(slot); }); });
+        QObject::connect(g, &GraficoQt::puntoElegido, &f,
+                         [](int slot, int fila) { pPaso([&] { pPuntoSeleccionado(slot, fila); }); });
+        QObject::connect(g, &GraficoQt::botonDerecho, &f, [&f](QPoint donde) {
             if (fMostrarMenuGrafico()) f.mnuGraficoPopup->popup(donde);
-        };
-        e.teclaSuprimir = [] { pPaso([] { pSacarSerie(); }); };
-        e.dobleClic = [] {
+        });
+        QObject::connect(g, &GraficoQt::teclaSuprimir, &f, [] { pPaso([] { pSacarSerie(); }); });
+        QObject::connect(g, &GraficoQt::dobleClic, &f, [] {
             if (gGanchosGrafico.pMostrarGraOpciones) pPaso(gGanchosGrafico.pMostrarGraOpciones);
-        };
-        g->pEventos(std::move(e));
-        g->fWidget()->installEventFilter(filtro);
+        });
+        g->installEventFilter(filtro);
         pReflejarPanelGrafico(f);
     };
     QObject::connect(f.mnuGraficoSacar, &QAction::triggered, &f, [] { pPaso([] { pSacarSerie(); }); });
@@ -471,7 +469,7 @@ void pConectarPanelGrafico(frmMain& f) {
         }
         if (cambios & (kCambioDatos | kCambioEstilo | kCambioDiseno)) {
             if (fGraficoALaVista(*p))
-                p->grafico->pProgramarRedibujo();
+                p->MSChart1->pProgramarRedibujo();
             else
                 pMarcarPendiente(*p, kDibujoPendiente, true);
         }

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -20,7 +21,9 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <QPen>
+#include <qcustomplot.h>
+
+#include <algorithm>
 
 #include "core/base/cadenas.h"
 #include "core/base/formato.h"
@@ -37,7 +40,6 @@
 #include "gui/base/grilla.h"
 #include "gui/base/iconos.h"
 #include "gui/base/rotulos.h"
-#include "gui/charts/modulo_graficos.h"
 #include "gui/scheme/frmOrugc.h"
 
 namespace velk {
@@ -51,6 +53,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 // Numbers shown in the equation and the evaluation take the regional form.
 std::string fRegional(double v, int decimales) { return QLocale().toString(v, 'f', decimales).toStdString(); }
 
+constexpr int kGris = 120;
 
 const char* const kNoLineal = "Sólo implementado para f.e. lineal";
 const char* const kAdvertencia = "Atención: la f.e. en las centrales corresponde a Energía, y no a volumen.";
@@ -61,8 +64,6 @@ frmCurvasDemanda* frmCurvasDemanda::fActual() { return gFrmCurvasDemanda.data();
 
 frmCurvasDemanda* frmCurvasDemanda::fInstancia(QWidget* esquema) {
     if (gFrmCurvasDemanda) return gFrmCurvasDemanda.data();
-    // Its plot comes from the charts module: with no module, a message and no editor.
-    if (!fModuloGraficosAvisando()) return nullptr;
     // The load reads the file: a damaged one is refused and the editor does not open,
     // so that no save overwrites it.
     if (!fAsegurarEco(gArchEcuaPrecio)) return nullptr;
@@ -173,13 +174,18 @@ void frmCurvasDemanda::pConstruir() {
     interp->addWidget(lValor, 1);
     izquierda->addWidget(frInterpolacion);
     arriba->addLayout(izquierda);
-    // The plot (grey axes, dotted grid, no right axis) is the charts module's, loaded
-    // by `fInstancia`.
-    curvas_ = fModuloGraficos()->fCrearCurvas(fr1);
-    MSChart2 = curvas_->fPlot();
-    curvas_->fWidget()->setObjectName("MSChart2");
-    curvas_->fWidget()->setMinimumSize(360, 240);
-    arriba->addWidget(curvas_->fWidget(), 1);
+    MSChart2 = new QCustomPlot(fr1);
+    MSChart2->setObjectName("MSChart2");
+    MSChart2->setMinimumSize(360, 240);
+    const QPen gris(QColor(kGris, kGris, kGris));
+    for (QCPAxis* eje : {MSChart2->xAxis, MSChart2->yAxis}) {
+        eje->setBasePen(gris);
+        eje->setTickPen(gris);
+        eje->setSubTickPen(gris);
+        eje->grid()->setPen(QPen(QColor(kGris, kGris, kGris), 0, Qt::DotLine));
+    }
+    MSChart2->yAxis2->setVisible(false);
+    arriba->addWidget(MSChart2, 1);
     contenedor->addWidget(fr1, 1);
 
     // Editing frame: modes, months, grid.
@@ -256,7 +262,10 @@ void frmCurvasDemanda::pConstruir() {
     for (int f = 0; f <= 7; ++f) g.setRowHeight(f, 260 / 15);
     g.pFijarColWidth(0, 500);
     for (int c = 1; c <= periodos; ++c) g.pFijarColWidth(c, 700);
-    g.setFixedHeight(2120 / 15 + (periodos > 12 ? 250 / 15 : 0));
+    // Every coefficient row whole: the design height, or the rows' own height where
+    // the style makes them taller.
+    const int filas = g.verticalHeader()->length() + 2 * g.frameWidth();
+    g.setFixedHeight(std::max(2120 / 15, filas) + (periodos > 12 ? 250 / 15 : 0));
     g.setHorizontalScrollBarPolicy(periodos > 12 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     g.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -302,7 +311,7 @@ void frmCurvasDemanda::pConstruir() {
         o->installEventFilter(this);
 
     lmes->hide();
-    curvas_->fWidget()->hide();
+    MSChart2->hide();
     fr2->hide();
     setMinimumWidth(6900 / 15);
     resize(10000 / 15 + 60, 800);
@@ -426,7 +435,7 @@ void frmCurvasDemanda::pLlenarListaElementos() {
     }
     tbNombreElem->clear();
     Label1->clear();
-    curvas_->fWidget()->hide();
+    MSChart2->hide();
     fr2->hide();
 }
 
@@ -435,10 +444,10 @@ void frmCurvasDemanda::pMostrarSeleccion() {
     const int n = static_cast<int>(elegidos.size());
     if (n == 0) return;
     if (n == 1) {
-        curvas_->pVaciar();
-        curvas_->pAgregarCurva();
+        MSChart2->clearGraphs();
+        MSChart2->addGraph();
         pMostrarElemento();
-        curvas_->pLeyenda(false);
+        MSChart2->legend->setVisible(false);
         frInterpolacion->show();
         if (!valoresOcultos_) {
             fr2->show();
@@ -450,31 +459,31 @@ void frmCurvasDemanda::pMostrarSeleccion() {
                 cbMensualizar->setText("m --> A");
             cbMensualizar->setVisible(actual_ > 0 && gListaElementos[actual_].clase == 8 && gModo == "Sim");
         }
-        curvas_->pRedibujar();
+        MSChart2->replot();
         return;
     }
     fr2->hide();
     tbNombreElem->hide();
     Label1->hide();
-    curvas_->pVaciar();
+    MSChart2->clearGraphs();
     // The list's order, whatever order the user picked them in.
     int k = 0;
     for (int i = 0; i < lbElementos->count(); ++i) {
         QListWidgetItem* it = lbElementos->item(i);
         if (!it->isSelected()) continue;
         actual_ = it->data(Qt::UserRole).toLongLong();
-        curvas_->pAgregarCurva();
+        MSChart2->addGraph();
         pActualizarValoresGrafico(++k);
-        curvas_->pNombre(k - 1, Q(fRecortar(gListaElementos[actual_].nombre)));
+        MSChart2->graph(k - 1)->setName(Q(fRecortar(gListaElementos[actual_].nombre)));
     }
-    curvas_->pLeyenda(true);
-    curvas_->fWidget()->show();
+    MSChart2->legend->setVisible(true);
+    MSChart2->show();
     frInterpolacion->hide();
-    curvas_->pRedibujar();
+    MSChart2->replot();
 }
 
 void frmCurvasDemanda::pMostrarElemento() {
-    curvas_->fWidget()->show();
+    MSChart2->show();
     fr2->show();
     mostrando_ = true;
     editor_.pDesarmar();
@@ -501,10 +510,10 @@ void frmCurvasDemanda::pMostrarElemento() {
     }
     pDisposicion(modo);
     if (mes_ < 1) mes_ = 1;
-    if (curvas_->fCurvas() == 0) curvas_->pAgregarCurva();
+    if (MSChart2->graphCount() == 0) MSChart2->addGraph();
     const int fila = lbElementos->row(it) + 1;
     const long colorFila = std::min<long>(fila, gColoresEco.ultimo1());
-    curvas_->pPluma(0, QPen(QColor(gColoresEco(colorFila, 1), gColoresEco(colorFila, 2), gColoresEco(colorFila, 3)), 2));
+    MSChart2->graph(0)->setPen(QPen(QColor(gColoresEco(colorFila, 1), gColoresEco(colorFila, 2), gColoresEco(colorFila, 3)), 2));
     pPonerValoresEnGrillaNuevo();
     pActualizarValoresGrafico(0);
     mostrando_ = false;
@@ -564,22 +573,23 @@ void frmCurvasDemanda::pPonerValoresEnGrillaNuevo() {
 void frmCurvasDemanda::pActualizarValoresGrafico(int serie) {
     if (actual_ < 1) return;
     const int columna = serie == 0 ? 0 : serie - 1;
-    while (curvas_->fCurvas() <= columna) curvas_->pAgregarCurva();
+    while (MSChart2->graphCount() <= columna) MSChart2->addGraph();
     const double minimo = fValorCaja(tbMinimo);
     QVector<double> xs, ys;
     for (const PuntoCurva& p : fCurva(actual_, static_cast<std::int16_t>(mes_), fValorCaja(tbMaximo))) {
         xs.push_back(p.x);
         ys.push_back(std::max(p.y, minimo));
     }
-    curvas_->pPuntos(columna, xs, ys);
+    QCPGraph* g = MSChart2->graph(columna);
+    g->setData(xs, ys, true);
     if (serie > 0)
-        curvas_->pPluma(columna, QPen(QColor(gColoresEco(actual_, 1), gColoresEco(actual_, 2), gColoresEco(actual_, 3)), 2));
-    curvas_->pAjustarEjes();
+        g->setPen(QPen(QColor(gColoresEco(actual_, 1), gColoresEco(actual_, 2), gColoresEco(actual_, 3)), 2));
+    MSChart2->rescaleAxes();
     if (serie == 0) {
         lEcuacion2->setText(Q(pEscribirEcuacion(actual_, static_cast<std::int16_t>(mes_), fRegional)));
         Label1->setText(lEcuacion2->text());
     }
-    curvas_->pRedibujar();
+    MSChart2->replot();
 }
 
 void frmCurvasDemanda::pEvaluarFuncion() {
@@ -878,8 +888,15 @@ void frmCurvasDemanda::pSalir() {
 
 void frmCurvasDemanda::pCopiarImagen() {
     auto* datos = new QMimeData;
-    datos->setImageData(curvas_->fImagen().toImage());
-    datos->setText(curvas_->fTextoValores());
+    datos->setImageData(MSChart2->toPixmap().toImage());
+    QString valores;
+    for (int s = 0; s < MSChart2->graphCount(); ++s) {
+        QCPGraph* g = MSChart2->graph(s);
+        valores += g->name() + "\r";
+        for (auto it = g->data()->constBegin(); it != g->data()->constEnd(); ++it)
+            valores += QString::number(it->key) + "\t" + QString::number(it->value) + "\r";
+    }
+    datos->setText(valores);
     QApplication::clipboard()->setMimeData(datos);
 }
 

@@ -28,8 +28,6 @@ class QToolBar;
 
 namespace velk {
 
-class GraficoCurvas;
-
 class Grilla;
 class frmMain;
 
@@ -79,7 +77,7 @@ public:
     QComboBox* cbEcu;
     QLineEdit* tbX;
     QLabel* lValor;
-    QCustomPlot* MSChart2;  // the module's plot (`curvas_`), for the tests
+    QCustomPlot* MSChart2;
     QFrame* fr2;
     QCheckBox *chbExpandir, *chbValAnuales;
     QPushButton *cbMensualizar, *cbCopiar;
@@ -96,7 +94,6 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
-    GraficoCurvas* curvas_ = nullptr;
     void pConstruir();
     void pNombresIdioma();
     void pLlenarListaElementos();

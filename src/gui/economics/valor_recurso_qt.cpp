@@ -24,6 +24,7 @@
 #include "core/session/convertir_caso.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/panel_elementos.h"
+#include "gui/base/campo_numero.h"
 #include "gui/base/rotulos.h"
 #include "gui/scheme/frmOrugc.h"
 #include "gui/scheme/guardar_esquema.h"
@@ -64,7 +65,7 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::FocusOut) {
             auto* t = static_cast<QLineEdit*>(o);
-            gDeltaVMR = fVal(t->text().toStdString());
+            gDeltaVMR = fValorCampoNumero(t);
             if (gDeltaVMR == 0) {
                 pAvisoDelta();
                 t->setFocus();
@@ -100,7 +101,7 @@ frmSeleccionarNudos::frmSeleccionarNudos(QWidget* padre) : QDialog(padre) {
     Lnegativo = crear(new QLabel(QString::fromUtf8("(si el valor es negativo, la cantidad se detrae)"), this), "Lnegativo");
     tbDelta = crear(new QLineEdit(this), "tbDelta");
     tbDelta->setAlignment(Qt::AlignRight);
-    tbDelta->setValidator(new FiltroCaracteres("0123456789.-", 1, tbDelta));
+    pCampoNumero(tbDelta, true);
     cbAceptar = crear(new QPushButton(QStringLiteral("&Aceptar"), this), "cbAceptar");
     cbCancelar = crear(new QPushButton(QStringLiteral("&Cancelar"), this), "cbCancelar");
     setWindowTitle(QString::fromUtf8(" Establecer el valor de delta en los elementos seleccionados"));
@@ -150,7 +151,7 @@ void frmSeleccionarNudos::showEvent(QShowEvent* e) {
 }
 
 void frmSeleccionarNudos::cbAceptar_Click() {
-    gDeltaVMR = fVal(tbDelta->text().toStdString());
+    gDeltaVMR = fValorCampoNumero(tbDelta);
     const std::string lista = gFrmMain ? gFrmMain->tbNodosSel->text().toStdString() : std::string();
     bool bien = true;
     for (auto [falla, texto] : {std::pair{gClaseCalculoVMR == -99, 1530}, {lista.empty(), 1531}, {gDeltaVMR == 0, 1532}})
@@ -195,7 +196,7 @@ void pPrepararPanelVMR(frmMain& f) {
     for (int i = 0; i <= 2; ++i) f.LelemVMR[i]->setWordWrap(true);
     f.tbDelta->setText("1.00");
     f.tbNodosSel->setValidator(new FiltroCaracteres("0123456789 ,", 0, f.tbNodosSel.get()));
-    f.tbDelta->setValidator(new FiltroCaracteres("0123456789.", 1000, f.tbDelta.get()));
+    pCampoNumero(f.tbDelta.get());
     f.tbDelta->installEventFilter(new AlSalirDelta(f.tbDelta.get()));
     QObject::connect(f.cbClaseCalculo.get(), &QComboBox::activated, &f, [&f](int posicion) {
         gClaseCalculoVMR = fClaseDePosicionVMR(posicion);

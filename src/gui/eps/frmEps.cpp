@@ -16,11 +16,13 @@
 
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
+#include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "core/exchange/geometria_exportar.h"
 #include "core/exchange/opciones_eps.h"
 #include "gui/app/ventana_esquema.h"
+#include "gui/base/campo_numero.h"
 #include "gui/base/rotulos.h"
 
 namespace velk {
@@ -32,9 +34,8 @@ QPointer<frmEps> gFrmEps;
 }  // namespace
 
 double fNumeroCampoEps(const QString& texto) {
-    QString t = texto;
-    t.replace(',', '.');
-    return fVal(t.toStdString());
+    const std::string t = texto.toStdString();
+    return fNumeroTecleado(t).value_or(fVal(t));
 }
 
 frmEps::frmEps(QWidget* padre)
@@ -60,6 +61,7 @@ frmEps::frmEps(QWidget* padre)
         tOpciones1[i] = new QLineEdit(frOpciones);
         tOpciones1[i]->setObjectName(fNombreItem("tOpciones1", i));
         tOpciones1[i]->setAlignment(Qt::AlignRight);
+        pCampoNumero(tOpciones1[i], true);
         tOpciones1[i]->setFixedWidth((campos[i].anchoCampo + 120) / 15);
         lOpciones1[i]->setBuddy(tOpciones1[i]);
         if (i >= 4) {

@@ -12,7 +12,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -23,6 +22,7 @@
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/imagenes.h"
+#include "gui/base/campo_numero.h"
 #include "gui/base/rotulos.h"
 
 namespace velk {
@@ -74,13 +74,12 @@ frmImagen::frmImagen(QWidget* padre)
     frPosicion = new QGroupBox(this);
     frPosicion->setObjectName("frPosicion");
     auto* posicion = new QGridLayout(frPosicion);
-    auto* validador = new QRegularExpressionValidator(QRegularExpression("[-0-9.]*"), this);
     for (int i = 0; i < 3; ++i) {
         Lposicion[i] = new QLabel(frPosicion);
         Lposicion[i]->setObjectName(fNombreItem("Lposicion", i));
         TBcoord[i] = new QLineEdit(frPosicion);
         TBcoord[i]->setObjectName(fNombreItem("TBcoord", i));
-        TBcoord[i]->setValidator(validador);
+        pCampoNumero(TBcoord[i], true);
         posicion->addWidget(Lposicion[i], i, 0);
         posicion->addWidget(TBcoord[i], i, 1);
     }
@@ -203,9 +202,9 @@ void frmImagen::CBeliminarArch_Click() {
 void frmImagen::CBaplicar_Click() {
     const long s =
         LBimagenes->currentRow() >= 0 && LBimagenes->currentItem()->isSelected() ? LBimagenes->currentRow() + 1 : 0;
-    const double x = fVal(TBcoord[0]->text().toStdString());
-    const double y = fVal(TBcoord[1]->text().toStdString());
-    const double z = fVal(TBcoord[2]->text().toStdString());
+    const double x = fValorCampoNumero(TBcoord[0]);
+    const double y = fValorCampoNumero(TBcoord[1]);
+    const double z = fValorCampoNumero(TBcoord[2]);
     fAplicarImagen(s, x, y, z, CBocultarTodas->isChecked());
     emit esquemaCambiado();
 }

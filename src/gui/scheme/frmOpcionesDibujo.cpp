@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -23,6 +22,7 @@
 #include "core/scheme/dibujo.h"
 #include "core/scheme/editar_etiquetas.h"
 #include "core/scheme/opciones_esquema.h"
+#include "gui/base/campo_numero.h"
 #include "gui/base/rotulos.h"
 
 namespace velk {
@@ -148,17 +148,16 @@ frmOpEsquema::frmOpEsquema(QWidget* padre)
     frDeaplazar = fMarco(this, "frDeaplazar");
     frDeaplazar->setTitle(QString::fromUtf8(" Desplazar el esquema "));
     auto* desplazar = new QGridLayout(frDeaplazar);
-    auto* validador = new QRegularExpressionValidator(QRegularExpression("[-0-9.]*"), this);
     const char* etiquetas[] = {"X (horiz.):", "Y (vertical):"};
     for (int i = 0; i < 2; ++i) {
         TBcoord[i] = new QLineEdit("0", frDeaplazar);
         TBcoord[i]->setObjectName(fNombreItem("TBcoord", i));
-        TBcoord[i]->setValidator(validador);
+        pCampoNumero(TBcoord[i], true);
         desplazar->addWidget(new QLabel(QString::fromUtf8(etiquetas[i]), frDeaplazar), i, 0);
         desplazar->addWidget(TBcoord[i], i, 1);
         connect(TBcoord[i], &QLineEdit::textEdited, this, [this] { desplazamientoTecleado_ = true; });
         connect(TBcoord[i], &QLineEdit::editingFinished, this,
-                [this, i] { (i == 0 ? gDesplazamientoX : gDesplazamientoY) = fVal(TBcoord[i]->text().toStdString()); });
+                [this, i] { (i == 0 ? gDesplazamientoX : gDesplazamientoY) = fValorCampoNumero(TBcoord[i]); });
     }
 
     CBaceptar = new QPushButton(this);
@@ -295,8 +294,8 @@ void frmOpEsquema::CBaceptar_Click() {
     if (opacoPulsado_) gEtiquetasOpacas = ChFondoOpaco->isChecked() ? -1 : 0;
     if (ocultarPulsado_) pVisibilidadEtiquetas(!chOcultar->isChecked());
     if (desplazamientoTecleado_) {
-        gDesplazamientoX = fVal(TBcoord[0]->text().toStdString());
-        gDesplazamientoY = fVal(TBcoord[1]->text().toStdString());
+        gDesplazamientoX = fValorCampoNumero(TBcoord[0]);
+        gDesplazamientoY = fValorCampoNumero(TBcoord[1]);
         pDesplazarEsquema();
     }
     hide();

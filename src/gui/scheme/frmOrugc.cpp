@@ -900,6 +900,9 @@ void frmOrugc::pNombresIdiomaFRMd() {
     mnuHerrAccion->setTitle(fT(532).trimmed());
 
     pAnotarRotulada(this);
+    // The language may have come from the case just read: the check marks of both
+    // language menus follow it with the texts.
+    pMarcarIdiomaEnTodos(gIdioma);
     // The main window, and its class list with every option on.
     if (gFrmMain) {
         pNombresIdiomaMDI(*gFrmMain, true);

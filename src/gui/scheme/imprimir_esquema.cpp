@@ -1,10 +1,16 @@
 #include "gui/scheme/imprimir_esquema.h"
 
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <exception>
 #include <filesystem>
 
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
+#include "gui/base/interaccion_qt.h"
 
 namespace velk {
 
@@ -17,15 +23,9 @@ std::function<bool()>& fHayImpresoraFijada() {
     return hay;
 }
 
-bool fHayImpresora(const ModuloGraficos& m) {
+bool fHayImpresora() {
     if (fHayImpresoraFijada()) return fHayImpresoraFijada()();
-    return m.fHayImpresora();
-}
-
-ResultadoImprimir fResultado(bool impreso) {
-    if (impreso) return ResultadoImprimir::Impreso;
-    pNoSePudo();
-    return ResultadoImprimir::Fallido;
+    return !QPrinterInfo::availablePrinters().isEmpty();
 }
 
 std::string fPdfPropuesto() {
@@ -35,16 +35,38 @@ std::string fPdfPropuesto() {
 
 }  // namespace
 
+ResultadoImprimir fImprimirEn(QPrinter& impresora, const PintarImpresion& pintar) {
+    QPainter painter;
+    if (!painter.begin(&impresora)) {
+        pNoSePudo();
+        return ResultadoImprimir::Fallido;
+    }
+    try {
+        const QRect area = painter.viewport();
+        pintar(painter, area.width(), area.height());
+    } catch (const std::exception&) {
+        painter.end();
+        pNoSePudo();
+        return ResultadoImprimir::Fallido;
+    }
+    if (!painter.end()) {
+        pNoSePudo();
+        return ResultadoImprimir::Fallido;
+    }
+    return ResultadoImprimir::Impreso;
+}
+
 ResultadoImprimir fImprimirEnPdf(const std::string& ruta, const PintarImpresion& pintar) {
-    const ModuloGraficos* m = fModuloGraficosAvisando(fTexto(1400));
-    if (!m) return ResultadoImprimir::Fallido;
-    return fResultado(m->fImprimirPdf(ruta, pintar));
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    impresora.setOutputFileName(QString::fromStdString(ruta));
+    // A margin as a printer leaves one: nothing is drawn at the edge of the sheet.
+    impresora.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    return fImprimirEn(impresora, pintar);
 }
 
 ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar) {
-    const ModuloGraficos* m = fModuloGraficosAvisando(fTexto(1400));
-    if (!m) return ResultadoImprimir::Fallido;
-    if (!fHayImpresora(*m)) {
+    if (!fHayImpresora()) {
         PedidoArchivo pedido;
         pedido.titulo = "Imprimir en un archivo PDF";
         pedido.filtro = "Documento PDF (*.pdf)|*.pdf";
@@ -55,11 +77,11 @@ ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar
         if (!ruta || ruta->empty()) return ResultadoImprimir::Cancelado;
         std::string pdf = *ruta;
         if (std::filesystem::path(pdf).extension().string().empty()) pdf += ".pdf";
-        return fResultado(m->fImprimirPdf(pdf, pintar));
+        return fImprimirEnPdf(pdf, pintar);
     }
     (void)padre;  // the chooser is owned by the active window
     if (!fInteraccion().fElegirImpresora()) return ResultadoImprimir::Cancelado;
-    return fResultado(m->fImprimir(pintar));
+    return fImprimirEn(fImpresora(), pintar);
 }
 
 

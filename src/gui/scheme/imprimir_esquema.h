@@ -2,25 +2,26 @@
 // "Imprimir" of the scheme window: the whole scheme as the screen draws it, fitted to
 // the printable area of the page, or into a PDF file when no printer is installed.
 
-// Printing itself is done by the charts module (gui/charts/modulo_graficos.h),
-// loaded on the first print; with no module, text 1400 and the reason are shown.
-
 #include <functional>
 #include <string>
 
-#include "gui/charts/modulo_graficos.h"
-
+class QPainter;
+class QPrinter;
 class QWidget;
 
 namespace velk {
 
 enum class ResultadoImprimir { Impreso, Cancelado, Fallido };
 
-// `PintarImpresion` paints the scheme onto a painter whose printable area is `ancho`
-// by `alto` device pixels (the scheme view's `pImprimir`).
+// Paints the scheme onto a painter whose printable area is `ancho` by `alto` device
+// pixels (the scheme view's `pImprimir`).
+using PintarImpresion = std::function<void(QPainter&, double ancho, double alto)>;
 
-// Prints into a PDF file, with a margin of 12 mm. A failure shows text 1400
-// ("Imposible imprimir el formulario.").
+// Prints onto a printer already set up. A failure shows text 1400 ("Imposible
+// imprimir el formulario.").
+ResultadoImprimir fImprimirEn(QPrinter& impresora, const PintarImpresion& pintar);
+
+// The same into a PDF file, with a margin of 12 mm.
 ResultadoImprimir fImprimirEnPdf(const std::string& ruta, const PintarImpresion& pintar);
 
 // The command: the print chooser (a cancel ends it quietly) and the program's

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include <filesystem>
 #include <string>
 
@@ -394,7 +397,8 @@ TEST_F(PruebaVelk, EscrituraQueFallaNoCambiaNada) {
     EXPECT_FALSE(pCrearArchFis(" "));
     EXPECT_EQ(gExito, 0);
     ASSERT_EQ(interaccion.mostrados.size(), 2u);  // the spill-node notice, then the failure
-    EXPECT_EQ(interaccion.mostrados[1].texto, fTexto(1637) + "\n" + gArchFisico);
+    EXPECT_EQ(interaccion.mostrados[1].texto,
+              fTexto(1637) + "\n" + gArchFisico + "\n" + std::generic_category().message(ENOENT));
     EXPECT_EQ(gEmbalses[1].nudoVertido, 9);
 
     interaccion.pLimpiar();

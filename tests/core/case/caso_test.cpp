@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <system_error>
+
 #include <filesystem>
 #include <map>
 
@@ -95,7 +98,8 @@ TEST_F(Caso, UnArchivoDeOpcionesQueNoSeEscribeSeInforma) {
     const auto r = fGuardarCaso();
     fs::permissions(carpeta / "ArchOpVelk.txt", fs::perms::owner_all);
     EXPECT_FALSE(r);
-    EXPECT_EQ(r.mensaje, fTexto(1637) + "\n" + gArchOpciones);
+    // The file, and the system's reason.
+    EXPECT_EQ(r.mensaje, fTexto(1637) + "\n" + gArchOpciones + "\n" + std::generic_category().message(EACCES));
     EXPECT_EQ(gModificado, -1);
 }
 

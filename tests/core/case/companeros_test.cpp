@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/base/archivos.h"
+#include "core/case/caso.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/tablas.h"
@@ -44,6 +50,126 @@ TEST_F(PruebaVelk, CostosQueFaltanSeAvisanYNoCambianNada) {
     EXPECT_EQ(gCostos[1][1], 7);
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1557) + "\n" + gArchCostos + "(Costos.dat)");
+}
+
+// The default cost file, line by line (without the line ends).
+std::vector<std::string> fLineasCostos() {
+    return {"* COSTOS EMBALSES", "    KD      K4      K3      K2      K1      CV",
+            "    2000   -700   -1000   -1100   -1700    2000", "* COSTOS CONDUCCIONES TIPO 1", "    KD", "   2000",
+            "* COSTOS CONDUCCIONES TIPO 2", "    CFi    KD", "    2100    2000", "* COSTOS CONDUCCIONES TIPO 3",
+            "    CFi    KD", "    2100    2000", "* COSTOS OTRAS CONDUCCIONES", "    CFi ", "   1800.",
+            "* COSTOS DE USOS CONSUNTIVOS", "    CTC    CK     CDC", "    750    750     5", "* COSTOS DE CENTRALES",
+            "    CKN   -CS     CDN", "   1500     -5     5", "* COSTOS DE RECARGA ARTIFICIAL", "    CR", "   -5"};
+}
+
+std::string fUnirCostos(const std::vector<std::string>& lineas) {
+    std::string r;
+    for (const auto& l : lineas) r += l + "\r\n";
+    return r;
+}
+
+TEST_F(PruebaVelk, CostosDanadosSeRechazanConSuLineaYNoCambianNada) {
+    gArchCostos = carpetaTexto() + "Costos.dat";
+    using Lineas = std::vector<std::string>;
+    struct Caso {
+        const char* nombre;
+        std::function<void(Lineas&)> cambio;
+        long linea;
+        std::string que;  // the start of what the message says of the line
+    } casos[] = {
+        {"línea de valores borrada", [](Lineas& l) { l.erase(l.begin() + 2); }, 3,
+         "se esperaban 6 coeficientes enteros (KD K4 K3 K2 K1 CV) del bloque \"* COSTOS EMBALSES\" y la línea tiene 5"},
+        {"título repetido", [](Lineas& l) { l.insert(l.begin() + 3, l[3]); }, 5,
+         "se esperaban los nombres de las columnas (KD) del bloque \"* COSTOS CONDUCCIONES TIPO 1\""},
+        {"columnas repetidas", [](Lineas& l) { l.insert(l.begin() + 1, l[1]); }, 3,
+         "se esperaba un coeficiente entero de -32768 a 32767 en lugar de \"KD\""},
+        {"valores repetidos", [](Lineas& l) { l.insert(l.begin() + 2, l[2]); }, 4,
+         "se esperaba el título \"* COSTOS CONDUCCIONES TIPO 1\" (una línea que empieza por \"*\")"},
+        {"título y columnas cambiados", [](Lineas& l) { std::swap(l[6], l[7]); }, 7,
+         "se esperaba el título \"* COSTOS CONDUCCIONES TIPO 2\""},
+        {"letras en un número", [](Lineas& l) { l[17] = "    750    7x0     5"; }, 18,
+         "se esperaba un coeficiente entero de -32768 a 32767 en lugar de \"7x0\""},
+        {"línea cortada", [](Lineas& l) { l[2] = "    2000   -700   -10"; }, 3,
+         "se esperaban 6 coeficientes enteros (KD K4 K3 K2 K1 CV) del bloque \"* COSTOS EMBALSES\" y la línea tiene 3"},
+        {"comilla añadida", [](Lineas& l) { l[5] = "   \"2000"; }, 6,
+         "se esperaba un coeficiente entero de -32768 a 32767 en lugar de \"\"2000\""},
+        {"línea en blanco", [](Lineas& l) { l.insert(l.begin() + 9, ""); }, 10, "se esperaba el título"},
+        {"fuera de rango", [](Lineas& l) { l[20] = "   1500     -5     99999"; }, 21,
+         "se esperaba un coeficiente entero de -32768 a 32767 en lugar de \"99999\""},
+        {"con decimales", [](Lineas& l) { l[23] = "   -5.5"; }, 24,
+         "se esperaba un coeficiente entero de -32768 a 32767 en lugar de \"-5.5\""},
+        {"cortado", [](Lineas& l) { l.resize(22); }, 23, "el archivo termina antes de los nombres de las columnas (CR)"},
+        {"línea de más", [](Lineas& l) { l.push_back("   -5"); }, 25, "el archivo termina tras el bloque"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto lineas = fLineasCostos();
+        c.cambio(lineas);
+        ASSERT_TRUE(fEscribirBytes(carpeta / "Costos.dat", fUnirCostos(lineas)));
+        gCostos = TablasCompaneros::fCostosPorDefecto();
+        gCostos[1][1] = 7;
+        const auto antes = gCostos;
+        interaccion.pLimpiar();
+        EXPECT_FALSE(pLeerCostos());
+        EXPECT_EQ(gCostos, antes);
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        const std::string inicio = "Error en el archivo " + gArchCostos + "\nlínea " + std::to_string(c.linea) + ": ";
+        EXPECT_EQ(interaccion.mostrados[0].texto.rfind(inicio + c.que, 0), 0u) << interaccion.mostrados[0].texto;
+    }
+}
+
+TEST_F(PruebaVelk, CostosEscritosSeLeenIgualEnCualquierForma) {
+    gCarpetaCaso = carpetaTexto();
+    gArchCostos = gCarpetaCaso + "Costos.dat";
+    gCostos[1] = {-32768, 0, 1, -1, 32767, 5};
+    gCostos[3] = {12, -12};
+    gCostos[7] = {0, 0, 0};
+    ASSERT_TRUE(pEscribirCostos());
+    const auto escritos = gCostos;
+    gCostos = TablasCompaneros::fCostosPorDefecto();
+    ASSERT_TRUE(pLeerCostos());
+    // The fixed text of the fifth block.
+    auto esperados = escritos;
+    esperados[5] = {1800};
+    EXPECT_EQ(gCostos, esperados);
+    // LF line ends, commas between the values, blank lines at the end.
+    auto lineas = fLineasCostos();
+    lineas[2] = "2000,-700,-1000 , -1100,\t-1700, 2000";
+    std::string texto = fUnirCostos(lineas) + "\r\n  \r\n";
+    texto.erase(std::remove(texto.begin(), texto.end(), '\r'), texto.end());
+    ASSERT_TRUE(fEscribirBytes(carpeta / "Costos.dat", texto));
+    ASSERT_TRUE(pLeerCostos());
+    EXPECT_EQ(gCostos, TablasCompaneros::fCostosPorDefecto());
+    EXPECT_TRUE(interaccion.mostrados.empty());
+}
+
+TEST_F(PruebaVelk, UnArchivoDeCostosRechazadoPasaTalCualAOtraCarpeta) {
+    // The other coefficients of a refused file are not lost in the defaults: a copy
+    // of the case takes the file as it stands.
+    const auto origen = carpeta / "origen";
+    prueba::pCopiarCasoDemostracion(origen);
+    auto lineas = fLineasCostos();
+    lineas[2] = "    2500   -700   -1000   -1100   -1700    2000";
+    lineas[20] = "   1500     -5     40000";
+    const std::string danado = fUnirCostos(lineas);
+    ASSERT_TRUE(fEscribirBytes(origen / "Costos.dat", danado));
+    ASSERT_TRUE(fAbrirCaso(origen.generic_string() + "/Cuenca.rhs"));
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto.rfind("Error en el archivo " + origen.generic_string() +
+                                                       "/Costos.dat\nlínea 21: se esperaba un coeficiente entero",
+                                                   0),
+              0u)
+        << interaccion.mostrados[0].texto;
+    EXPECT_EQ(gCostos, TablasCompaneros::fCostosPorDefecto());
+    ASSERT_TRUE(fGuardarCasoComo(carpetaTexto() + "copia/Cuenca.rhs"));
+    EXPECT_EQ(fLeer(carpeta / "copia" / "Costos.dat"), danado);
+    // Saved where it is, the file stays as it was too.
+    ASSERT_TRUE(fGuardarCaso());
+    EXPECT_EQ(fLeer(carpeta / "copia" / "Costos.dat"), danado);
+    // A new default file is the program's own again.
+    gArchCostos = carpetaTexto() + "Costos.dat";
+    ASSERT_TRUE(pCrearCostos());
+    EXPECT_EQ(fLeer(carpeta / "Costos.dat"), fUnirCostos(fLineasCostos()));
 }
 
 TEST_F(PruebaVelk, SeleccionDeGraficos) {

@@ -352,7 +352,7 @@ TEST_F(Indicadores, LecturaAcotada) {
         {{"'I'", "-1 ", "1", "1 ", "1 ", ""}, 1, "suma -1 embalses"},
         // After a common table a line that is neither empty nor holds an apostrophe
         // is the next period's coefficients.
-        {{"'I'", "0 ", "2", "1 2 ", "0.5 1 ", "Fin", "'J'"}, 2, "se esperaba un número"},
+        {{"'I'", "0 ", "2", "1 2 ", "0.5 1 ", "Fin x", "'J'"}, 2, "se esperaba un número"},
     };
     for (const Caso& c : casos) {
         auto l = fCabecera(c.indicadores);

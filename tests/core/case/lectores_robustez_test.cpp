@@ -564,8 +564,8 @@ TEST_F(LectoresRobustez, DefectosDeLecturaHallados) {
          "\"-inf\""},
         {"marca de orden de bytes antes del título", "Cuenca.rhs", [](std::string b) { return "\xEF\xBB\xBF" + b; }, "",
          [] { EXPECT_EQ(gTituloCaso, "Cuenca del río Frío"); }},
-        {"línea de nombre que empieza con é", "Cuenca.rhs", fCambio("'Embalse La Pe\xF1" "a'", "\xE9" "Embalse La Pe\xF1" "a'"), "",
-         [] { EXPECT_EQ(gEmbalses[1].nombre, "Embalse La Peña"); }},
+        {"línea de nombre que empieza con é", "Cuenca.rhs", fCambio("'Embalse La Pe\xF1" "a'", "\xE9" "Embalse La Pe\xF1" "a'"),
+         "entre apóstrofos"},
         {"nombre acentuado de más de 3000 caracteres", "Cuenca.rhs", fCambio("'Tramo Medio'", "'" + nombreLargo + "'"), "",
          [] {
              EXPECT_EQ(gCondu3[1].nombre.size(), 2u * 3100u);

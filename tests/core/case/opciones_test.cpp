@@ -94,6 +94,72 @@ TEST_F(Opciones, ValoresLeidosSegunLasColumnas) {
     }
 }
 
+TEST_F(Opciones, ValoresIlegiblesSeAvisanConSuLineaYNoCambianLaOpcion) {
+    // The sample's options with one line changed: the option of a value that cannot
+    // be read keeps what it has without the line, and the message names the file
+    // and the line. The other lines are read.
+    const std::string cabeza = "Archivo de opciones del Trem Velk\r\n\r\n\r\n";
+    const std::string toma = "SgrToma\t1\tIncluye los valores de las tomas.\r\n";
+    struct Caso {
+        const char* nombre;
+        std::string lineas;  // after the heading, before "SgrToma"
+        long linea;          // 0: read without a message
+        std::string que;
+        std::int16_t htm, sinUnico, mes;
+    } casos[] = {
+        {"como se escribe", "SanuHtm\t1\tx\r\nSarTodo\t1\tx\r\nCmesIni\t4\tx\r\n", 0, "", -1, 0, 4},
+        {"letra O por cero", "SanuHtm\tO1\tx\r\n", 4,
+         "se esperaba 1 para activar la opción o 0 (un número entero de 0 en adelante) tras \"SanuHtm\" en lugar de "
+         "\"O1\"",
+         0, -1, 10},
+        {"letra", "SarTodo\tx\tx\r\n", 4, "se esperaba 1 para activar la opción o 0", 0, -1, 10},
+        {"infinito", "SarTodo\tinf\tx\r\n", 4, "se esperaba 1 para activar la opción o 0", 0, -1, 10},
+        {"negativo", "SanuHtm\t-1\tx\r\n", 4, "se esperaba 1 para activar la opción o 0", 0, -1, 10},
+        {"decimales", "SanuHtm\t1.0\tx\r\n", 4, "se esperaba 1 para activar la opción o 0", 0, -1, 10},
+        {"valor vacío", "SarTodo\t\tx\r\n", 4, "se esperaba 1 para activar la opción o 0 (un número entero de 0 en "
+                                                "adelante) tras \"SarTodo\" en lugar de nada", 0, -1, 10},
+        {"sin valor", "SanuHtm\r\n", 4, "se esperaba 1 para activar la opción o 0 (un número entero de 0 en adelante) "
+                                        "tras \"SanuHtm\" en lugar de nada", 0, -1, 10},
+        {"línea cortada", "SarTo\r\n", 4,
+         "se esperaba una opción (una clave de siete letras como \"SgrToma\", un TAB y su valor) en lugar de \"SarTo\"",
+         0, -1, 10},
+        {"clave que el programa no lee", "Eriesgo\t1\tx\r\n", 0, "", 0, -1, 10},
+        {"clave con una letra de más", "SanuHtmm\t1\tx\r\n", 4, "se esperaba 1 para activar la opción o 0", 0, -1, 10},
+        {"mes cero", "SarTodo\t1\tx\r\nCmesIni\t0\tx\r\n", 5,
+         "se esperaba el mes inicial del año hidrológico (un número entero de 1 en adelante) tras \"CmesIni\" en "
+         "lugar de \"0\"",
+         0, 0, 10},
+        {"mes fuera del año", "CmesIni\t13\tx\r\n", 4, "el mes inicial \"13\" no es uno de los 12 períodos del año", 0,
+         -1, 10},
+        {"mes con letras", "CmesIni\t1O\tx\r\n", 4, "se esperaba el mes inicial", 0, -1, 10},
+        {"mes demasiado grande", "CmesIni\t99999\tx\r\n", 4, "se esperaba el mes inicial", 0, -1, 10},
+        {"periodos con letras", "CnMeses\t1e\tx\r\n", 4, "se esperaba la cantidad de períodos del año", 0, -1, 10},
+        {"línea repetida", "SanuHtm\t1\tx\r\nSanuHtm\t1\tx\r\n", 0, "", -1, -1, 10},
+        {"línea en blanco", "\r\nSanuHtm\t1\tx\r\n", 0, "", -1, -1, 10},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        pReiniciarCaso();
+        gCarpetaCaso = carpetaTexto();
+        interaccion.pLimpiar();
+        pEscribirArchivo(cabeza + c.lineas + toma + "\r\nfin\t0\r\n");
+        ASSERT_TRUE(pLeerArchOp());
+        EXPECT_EQ(gOpAnualHtm, c.htm);
+        EXPECT_EQ(gOpSinArchUnico, c.sinUnico);
+        EXPECT_EQ(gMesInicial, c.mes);
+        EXPECT_EQ(gPeriodosAnio, 12);
+        EXPECT_EQ(gOpTomasGraf, -1);
+        if (c.linea == 0) {
+            EXPECT_TRUE(interaccion.mostrados.empty());
+            continue;
+        }
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        const std::string esperado =
+            "Error en el archivo " + gArchOpciones + "\nlínea " + std::to_string(c.linea) + ": " + c.que;
+        EXPECT_EQ(interaccion.mostrados[0].texto.rfind(esperado, 0), 0u) << interaccion.mostrados[0].texto;
+    }
+}
+
 TEST_F(Opciones, SinArchivoQuedanLosValoresPorDefecto) {
     gOpSinArchUnico = 0;
     ASSERT_TRUE(pLeerArchOp());

@@ -262,23 +262,61 @@ TEST_F(SeccionDibujo, UnaSeccionDefectuosaSeRechaza) {
     }
 }
 
-TEST_F(SeccionDibujo, CamposQueNoSonNumerosConservanSuValor) {
+TEST_F(SeccionDibujo, UnaLineaFueraDeSuDisposicionSeRechazaConSuLinea) {
+    // Every line is read against its layout: a field with no number, a row with a
+    // field less or more, a row written twice or left out, a heading or empty line
+    // out of place and screen options cut short are refused with their line.
     pDibujoPequenio();
-    auto l = fEscribir();
-    l[11] = " 3 \t 5 \t 1 \t0\t0\t 312.46 \t-150 \t\tx\t12.46\t3.00\tgrande\t-Def\trojo\t 4 \t-1 ";
-    pReiniciarCaso();
-    gNumEmbalses = 1;
-    ASSERT_TRUE(fLeer(l));
-    // Said once, with the first field and its line.
-    ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_NE(interaccion.mostrados[0].texto.find("línea 12: se esperaba un número en lugar de \"rojo\"; se conserva"),
-              std::string::npos)
-        << interaccion.mostrados[0].texto;
-    EXPECT_EQ(gEtiqNudoTexto[3], "");
-    EXPECT_EQ(gEtiqNudoVisible[3], -1);
-    EXPECT_EQ(gEtiqNudoTamano[3], 11);
-    EXPECT_EQ(gEtiqNudoColor[3], 0);
-    EXPECT_EQ(gEtiqNudoEstilo[3], 4);
+    const auto l = fEscribir();
+    auto cambiada = [&](std::size_t fila, const std::string& texto) {
+        auto c = l;
+        c[fila] = texto;
+        return c;
+    };
+    auto sin = [&](std::size_t fila) {
+        auto c = l;
+        c.erase(c.begin() + static_cast<long>(fila));
+        return c;
+    };
+    auto doble = [&](std::size_t fila) {
+        auto c = l;
+        c.insert(c.begin() + static_cast<long>(fila), c[fila]);
+        return c;
+    };
+    const std::size_t opciones = l.size() - 1;
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> lineas;
+        std::size_t linea;  // 1-based
+        const char* esperado;
+    } casos[] = {
+        {"texto en un campo numérico",
+         cambiada(11, " 3 \t 5 \t 1 \t0\t0\t 312.46 \t-150 \t\t 1 \t12.46\t3.00\t-1 \t-Def\trojo\t 4 \t-1 "), 12,
+         "se esperaba un número en lugar de \"rojo\" (la fila del nudo dibujado 3)"},
+        {"visibilidad que no es un número",
+         cambiada(11, " 3 \t 5 \t 1 \t0\t0\t 312.46 \t-150 \t\tx\t12.46\t3.00\t-1 \t-Def\t 0 \t 4 \t-1 "), 12,
+         "en lugar de \"x\""},
+        {"un campo de menos", cambiada(11, l[11].substr(0, l[11].rfind('\t'))), 12, "16 campos"},
+        {"una fila de nudo duplicada", doble(9), 11, "se esperaba la fila del nudo dibujado 2"},
+        {"una fila de nudo borrada", sin(9), 10, "se esperaba la fila del nudo dibujado 1"},
+        {"el título cambiado", cambiada(7, "Datos topologicos"), 8, "se esperaba el título \"Datos topológicos\""},
+        {"la línea vacía ocupada", cambiada(1, "x"), 2, "se esperaba una línea vacía"},
+        {"opciones cortadas", cambiada(opciones, l[opciones].substr(0, 20)), opciones + 1, "10 números enteros"},
+        {"un byte extraño en las opciones", cambiada(opciones, "\xc2\x9a" + l[opciones].substr(1)), opciones + 1,
+         "10 números enteros"},
+        {"un color por defecto duplicado", doble(l.size() - 10), l.size() - 8, "se esperaba el color por defecto"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        pReiniciarCaso();
+        gNumEmbalses = 1;
+        interaccion.mostrados.clear();
+        EXPECT_FALSE(fLeer(c.lineas));
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        const std::string& texto = interaccion.mostrados[0].texto;
+        EXPECT_NE(texto.find("línea " + std::to_string(c.linea) + ": "), std::string::npos) << texto;
+        EXPECT_NE(texto.find(c.esperado), std::string::npos) << texto;
+    }
 }
 
 TEST_F(SeccionDibujo, UnNumeroConRestoSeRechazaNombrandoLaLinea) {
@@ -372,7 +410,8 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
         {conCampo(13, 2, " "), "línea 14: línea dibujada 2: se esperaba su clase (un entero de 1 a 30)"},
         {conCampo(13, 5, "9"), "línea 14: línea dibujada 2: se esperaban sus nudos de inicio y fin (enteros de 1 a 3)"},
         {cambiada(textos, "x"), "línea 17: se esperaba la cantidad de textos adicionales"},
-        {conCampo(9, 7, "660\xc3\x9e"), "línea 10: se esperaba un número en lugar de \"660\xc3\x9e\"."},
+        {conCampo(9, 7, "660\xc3\x9e"), "línea 10: se esperaba un número en lugar de \"660\xc3\x9e\" (la fila del nudo "
+                                          "dibujado 1)."},
     };
     ASSERT_EQ(l[textos - 1], "Cantidad de textos adicionales:");
     for (const auto& c : casos) {

@@ -8,6 +8,7 @@
 #include "core/charts/formato_ejes.h"
 #include "core/charts/formato_series.h"
 #include "core/charts/grafico_prueba.h"
+#include "core/charts/modelo_grafico.h"
 #include "core/charts/tabla_valores.h"
 
 namespace velk {
@@ -47,6 +48,44 @@ TEST(FormatoSeriesCodigos, PosicionesDeLasListas) {
     // A width off the steps shows the nearest position, never past the last.
     const std::pair<std::int32_t, int> anchos[] = {{0, 0}, {7, 0}, {8, 1}, {44, 3}, {90, 6}, {105, 6}, {5000, 6}, {-30, 0}};
     for (const auto& [ancho, posicion] : anchos) EXPECT_EQ(fPosicionDeAncho(ancho), posicion) << ancho;
+}
+
+// What the lists show for a series is where each code came from: every list
+// position read back from the code it writes.
+TEST(FormatoSeriesCodigos, PosicionesDeUnaSerie) {
+    for (int posicion = 0; posicion <= 9; ++posicion)
+        for (bool relleno : {false, true}) {
+            SCOPED_TRACE(posicion);
+            SerieGrafico s;
+            s.mostrarMarcadores = true;
+            s.marcador.estilo = fEstiloMarcadorDePosicion(posicion, relleno);
+            s.marcador.visible = posicion <= 6 && posicion != 0;
+            s.marcador.tamano = posicion <= 6 ? fTamanoMarcadorDePosicion(posicion) : 0;
+            if (posicion <= 5) s.pluma.estilo = fEstiloLineaDePosicion(posicion);
+            if (posicion <= 6) s.pluma.ancho = fAnchoDePosicion(posicion);
+            const PosicionesSerie p = fPosicionesSerie(s);
+            EXPECT_EQ(p.estiloMarcador, posicion);
+            EXPECT_EQ(p.relleno, relleno && fMarcadorConRelleno(posicion));
+            if (posicion <= 5) EXPECT_EQ(p.estiloLinea, posicion);
+            if (posicion <= 6) {
+                EXPECT_EQ(p.ancho, posicion);
+                EXPECT_EQ(p.tamanoMarcador, posicion);
+            }
+            EXPECT_TRUE(p.marcador);
+            EXPECT_TRUE(p.linea);
+        }
+    // Codes outside the lists show no entry; a hidden marker shows the first size.
+    SerieGrafico s;
+    s.pluma.estilo = 0;
+    s.marcador.estilo = 20;
+    s.marcador.tamano = 100;
+    s.mostrarLinea = false;
+    const PosicionesSerie p = fPosicionesSerie(s);
+    EXPECT_EQ(p.estiloLinea, -1);
+    EXPECT_EQ(p.estiloMarcador, -1);
+    EXPECT_EQ(p.tamanoMarcador, 0);
+    EXPECT_FALSE(p.linea);
+    EXPECT_FALSE(p.marcador);
 }
 
 TEST_F(FormatoSeries, SinSlotElegidoNadaCambia) {

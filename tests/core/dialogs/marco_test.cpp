@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/dialogs/lines/demandas_dialogo.h"
 #include "core/dialogs/nodes/editor_celdas.h"
 #include "core/base/textos.h"
 #include "core/dialogs/nodes/marco.h"
@@ -236,6 +237,51 @@ TEST(Multiplicar, DuplicaValoresYTotal) {
     t.pCargar(1, 0, 12.3456);
     pMultiplicarMensuales(t, "2", 1, 0, 0);
     EXPECT_EQ(t.fTexto(1, 0), "24.7");
+}
+
+// A cell shows its decimals and keeps its whole value: loaded, multiplied, typed
+// (left or ended with Enter) and summed.
+TEST(ValorDeCelda, ElValorEnteroQuedaDetrasDelTexto) {
+    TablaTexto t(2, 13);
+    const double meses[] = {1.23, 7.56, 11.34, 11.9, 13.5, 13.6, 9.72, 0.123456, 1234.5678, 11.88, 0.5, 2};
+    for (int c = 0; c < 12; ++c) t.pCargar(1, c, meses[c]);
+    EXPECT_EQ(t.fTexto(1, 2), "11.3");
+    EXPECT_EQ(t.fTexto(1, 8), "1235");
+    EXPECT_EQ(t.fValor(1, 2), 11.34);
+    EXPECT_EQ(t.fValor(1, 8), 1234.5678);
+
+    ASSERT_TRUE(pMultiplicarMensuales(t, "1.5", 1, 0, 11));
+    for (int c = 0; c < 12; ++c) EXPECT_EQ(t.fValor(1, c), meses[c] * 1.5) << c;
+    EXPECT_EQ(t.fTexto(1, 2), "17.0");
+
+    // What the user types is kept whole, whatever the cell shows.
+    EditorCeldas e;
+    t.pFijarFila(1);
+    t.pFijarCol(3);
+    e.pEntrar(1, 3);
+    for (char k : std::string("11.34")) e.pTecla(t, k);
+    e.pSalir(t);
+    EXPECT_EQ(t.fTexto(1, 3), "11.3");
+    EXPECT_EQ(t.fValor(1, 3), 11.34);
+    t.pFijarCol(4);
+    e.pEntrar(1, 4);
+    for (char k : std::string("1234.567")) e.pTecla(t, k);
+    e.pTecla(t, kTeclaEnter);
+    e.pSalir(t);
+    EXPECT_EQ(t.fTexto(1, 4), "1235");
+    EXPECT_EQ(t.fValor(1, 4), 1234.567);
+
+    // A text set alone is what the cell holds.
+    t.pFijarTexto(1, 5, "2.5");
+    EXPECT_EQ(t.fValor(1, 5), 2.5);
+
+    // The totals sum the values.
+    double suma = 0;
+    for (int c = 0; c < 12; ++c) suma += t.fValor(1, c);
+    pSumarMesesUso(t);
+    EXPECT_EQ(t.fValor(1, 12), suma);
+    pSumarMesesToma(t);
+    EXPECT_EQ(t.fValor(1, 12), suma);
 }
 
 }  // namespace

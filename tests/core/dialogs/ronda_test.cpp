@@ -1,7 +1,8 @@
 // The no-edit round trip of the transfers: every element of a class loaded into its
 // form and stored back unedited leaves the case tables as they were. Each class
 // with transfer procedures joins the table below with its count and its round (a
-// load and a store by the case mode, under the normalisations its Part accepts).
+// load and a store by the case mode, under the normalisations its dialog makes on
+// storing).
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cerrno>
+#include <system_error>
 
 #include "core/base/archivos.h"
 #include "core/case/tablas.h"
@@ -153,7 +155,7 @@ TEST_F(ValorRecurso, ElEscritorRechazaYNoEscribe) {
     interaccion.pLimpiar();
     interaccion.respuestas.push_back(Respuesta::Si);
     EXPECT_FALSE(pCrearArchValRec(ruta, "1"));
-    EXPECT_EQ(textos().back(), fTexto(1637) + " " + ruta);
+    EXPECT_EQ(textos().back(), fTexto(1637) + " " + ruta + "\n" + std::generic_category().message(ENOSPC));
     EXPECT_EQ(bytes(), "viejo");
 }
 

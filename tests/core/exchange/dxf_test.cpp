@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <cerrno>
+#include <system_error>
 #include <map>
 #include <set>
 
@@ -363,7 +365,8 @@ TEST_F(ExportarDxf, MensajesDeLaExportacion) {
     gArchDxf = carpetaTexto() + "carpeta.dxf";
     EXPECT_FALSE(pImprimirEsqDxf());
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_EQ(interaccion.mostrados[0].texto, "Error abriendo el archivo " + gArchDxf);
+    EXPECT_EQ(interaccion.mostrados[0].texto,
+              "Error abriendo el archivo " + gArchDxf + "\n" + std::generic_category().message(EISDIR));
     EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Critico);
     EXPECT_TRUE(std::filesystem::is_directory(carpeta / "carpeta.dxf"));
 }

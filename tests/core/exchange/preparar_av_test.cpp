@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cerrno>
+#include <system_error>
 #include <map>
 #include <numeric>
 
@@ -244,7 +246,8 @@ TEST_F(PrepararAV, AvisoFinal) {
     EXPECT_TRUE(r.desbordes.empty());
     EXPECT_EQ(fLeerTexto(av + "/condu1.dbf"), viejo);
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1415) + av + "/usos.dbf");
+    EXPECT_EQ(interaccion.mostrados[0].texto,
+              fTexto(1415) + av + "/usos.dbf\n" + std::generic_category().message(EISDIR));
     pAvisarCapasAV(r);
     EXPECT_EQ(interaccion.mostrados.size(), 1u);
 }
@@ -278,7 +281,8 @@ TEST_F(PrepararAV, UnaExportacionFallidaDejaLaAnteriorEntera) {
         pUsarFallaEscritura({});
         EXPECT_FALSE(r.completo) << falla;
         ASSERT_EQ(interaccion.mostrados.size(), 1u) << falla;
-        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1415) + av + "/" + falla);
+        EXPECT_EQ(interaccion.mostrados[0].texto,
+                  fTexto(1415) + av + "/" + falla + "\n" + std::generic_category().message(ENOSPC));
         EXPECT_EQ(fContenido(av), antes) << falla;
     }
     // Written whole: every layer new, the old layer gone.

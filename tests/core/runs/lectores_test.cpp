@@ -75,7 +75,7 @@ TEST_F(Lectores, TablaPorClase) {
 
 TEST_F(Lectores, TablaPorClasePasaAniosEnteros) {
     std::string texto = "t\r\n'a'\r\n";
-    for (int i = 1; i <= 140; ++i) texto += " " + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= 132; ++i) texto += " " + std::to_string(i) + "\r\n";
     std::int32_t cuenta = 1;
     Arreglo<std::string> n;
     Matriz<double> v;
@@ -86,20 +86,64 @@ TEST_F(Lectores, TablaPorClasePasaAniosEnteros) {
 }
 
 TEST_F(Lectores, TablaPorClaseDanada) {
+    // A table of 2 columns, 1 year (12 rows) passed over and 3 rows stored: lines 1
+    // title, 2 names, 3 to 14 passed over, 15 to 17 stored.
+    std::vector<std::string> bien = {"t", " \"a\" \"b\""};
+    for (int k = 0; k < 12; ++k) bien.push_back("  0.000  0.000");
+    for (const char* f : {"  1.000  2.000", "  3.000  4.000", "  5.000  6.000"}) bien.push_back(f);
+    using Lineas = std::vector<std::string>;
     struct Caso {
-        std::string texto;
+        const char* nombre;
+        std::function<void(Lineas&)> cambio;
         long linea;
-    } casos[] = {{"", 1}, {"titulo\r\n", 2}};
+        std::string que;
+    } casos[] = {
+        {"vacío", [](Lineas& l) { l.clear(); }, 1, "el archivo termina antes de la fila de nombres"},
+        {"solo el título", [](Lineas& l) { l.resize(1); }, 2, "el archivo termina antes de la fila de nombres"},
+        {"cortada", [](Lineas& l) { l.resize(16); }, 17, "el archivo termina antes de la fila 15 de las 15"},
+        {"fila borrada", [](Lineas& l) { l.erase(l.begin() + 15); }, 17, "el archivo termina antes de la fila 15"},
+        {"fila pasada borrada", [](Lineas& l) { l.erase(l.begin() + 4); }, 17, "el archivo termina antes de la fila 15"},
+        {"fila repetida", [](Lineas& l) { l.insert(l.begin() + 15, l[15]); }, 18,
+         "hay una fila más que las 15 filas de datos que se esperan"},
+        {"línea en blanco", [](Lineas& l) { l.insert(l.begin() + 15, ""); }, 16,
+         "la línea está vacía y se espera la fila 14 de las 15 filas de datos"},
+        {"línea de un blanco", [](Lineas& l) { l[16] = " "; }, 17, "la línea está vacía y se espera la fila 15"},
+        {"línea cortada", [](Lineas& l) { l[16] = "  5.000"; }, 17, "la fila 15 tiene 1 números y se esperan 2"},
+        {"dos filas en una", [](Lineas& l) { l[15] += l[16]; l.pop_back(); }, 17, "el archivo termina antes de la fila 15"},
+        {"comilla quitada", [](Lineas& l) { l[1] = " \"a\" b\""; }, 2, "la fila de nombres tiene una comilla sin pareja"},
+        {"comilla añadida", [](Lineas& l) { l[1] = " \"a\"\" \"b\""; }, 2, "la fila de nombres tiene una comilla sin pareja"},
+    };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.texto);
+        SCOPED_TRACE(c.nombre);
+        Lineas l = bien;
+        c.cambio(l);
+        std::string texto;
+        for (const auto& x : l) texto += x + "\r\n";
         std::int32_t cuenta = 2;
         Arreglo<std::string> n{"previo"};
         Matriz<double> v;
         RechazoLectura r;
-        EXPECT_FALSE(fLeerArchPRNBytes(c.texto, 5, cuenta, n, v, 0, 0, r));
+        EXPECT_FALSE(fLeerArchPRNBytes(texto, 3, cuenta, n, v, 1, 0, r));
         EXPECT_EQ(r.linea, c.linea);
+        EXPECT_EQ(r.que.rfind(c.que, 0), 0u) << r.que;
         EXPECT_EQ(cuenta, 2);
         EXPECT_EQ(n[1], "previo");
+    }
+    // Read as written, with LF line ends or empty lines after the last row; letters
+    // in a number are read by the leading number and noted with their line.
+    std::string texto;
+    for (const auto& x : bien) texto += x + "\n";
+    for (const std::string& t : {texto, texto + "\n \n", std::string(texto).replace(texto.find("3.000"), 5, "3.x00")}) {
+        std::int32_t cuenta = 2;
+        Arreglo<std::string> n;
+        Matriz<double> v;
+        RechazoLectura r;
+        long noNumero = 0;
+        ASSERT_TRUE(fLeerArchPRNBytes(t, 3, cuenta, n, v, 1, 0, r, &noNumero)) << r.que;
+        EXPECT_EQ(n[2], "b");
+        EXPECT_DOUBLE_EQ(v(2, 3), 6);
+        EXPECT_DOUBLE_EQ(v(1, 2), 3);
+        EXPECT_EQ(noNumero, t.find("3.x00") == std::string::npos ? 0 : 16);
     }
 }
 
@@ -352,7 +396,8 @@ TEST_F(Lectores, BloqueDeIndicadores) {
         "\r\n\r\n\r\n\r\n\r\n\r\n"
         "emb\r\nEmbalse\t1\t2\t3\t4\r\n"
         "c\r\nc\r\nCanal\tV\t2\t91.5\r\nOtro\tV\t5\t80\r\n"
-        "d\r\nd\r\nRiego\t3\t90\t95\t1.5\t2.5\t1\t50\tNO CUMPLE\t10\t12.5\t-9\r\n\t\r\n";
+        "d\r\nd\r\nRiego\t3\t90\t95\t1.5\t2.5\t1\t50\tNO CUMPLE\t10\t12.5\t-9\r\n"
+        "Abasto\t0\t100\t100\t0\t0\t0\t100\tCUMPLE\t0\t0\t0\r\n";
     gArchivosPrn[30] = "x";
     LecturaTabla l;
     // Line 8, after the names row, is passed over.
@@ -367,7 +412,8 @@ TEST_F(Lectores, BloqueDeIndicadores) {
     EXPECT_EQ(u.criterioUtah, "NO CUMPLE");
     EXPECT_DOUBLE_EQ(u.defMax2Anios, 12.5);
     EXPECT_DOUBLE_EQ(u.defMax10Anios, -9);
-    EXPECT_EQ(l.indicadores.usos[2], tIndicadoresUso{});
+    EXPECT_EQ(l.indicadores.usos[2].criterioUtah, "CUMPLE");
+    EXPECT_DOUBLE_EQ(l.indicadores.usos[2].garantiaAnu, 100);
 
     // Optimisation: a type-1 line of 7 fields.
     gModo = "Opti";
@@ -391,7 +437,116 @@ TEST_F(Lectores, BloqueDeIndicadores) {
     TablaLeida t;
     ASSERT_TRUE(pLeerTablaResultados(gArchivosPrn[30], t, 3));
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_NE(interaccion.mostrados[0].texto.find("\r" + gArchivosPrn[30] + "\rLínea 20: el campo 4 no es un número."),
+    EXPECT_NE(interaccion.mostrados[0].texto.find("\r" + gArchivosPrn[30] + "\rLínea 20: el campo 4 ('abc') no es un número."),
+              std::string::npos)
+        << interaccion.mostrados[0].texto;
+}
+
+TEST_F(Lectores, BloqueDeIndicadoresDanado) {
+    // The block of the small case as the simulation stand-in writes it: a heading of
+    // six lines (lines 33 to 38 after a table of 24 periods), the reservoir part, the
+    // type-1 conduit part (only "Canal" has a minimum volume) and the demand part.
+    const std::string tabla = fTabla(24, 1, 0, "");
+    std::vector<std::string> bloque = {"", "INDICADORES DE EMBALSES, CONDUCCIONES Y DEMANDAS", "", "", "", "",
+                                       "Embalse\tVol. inicial\tVol. final\tVol. minimo\tVol. maximo",
+                                       "Embalse\t40.000\t50.000\t10.000\t90.000",
+                                       "Conducción\t\tFallos\tGarantía", "", "Canal\tVmin\t2\t91.7",
+                                       "Demanda\tFallos men.\tGar. men.\tGar. vol.\tDef. 1 mes\tDef. 2 meses\tFallos anu."
+                                       "\tGar. anu.\tUtah\tDef. 1 año\tDef. 2 años\tDef. 10 años",
+                                       "",
+                                       "Riego\t3\t87.5\t95.0\t1.250\t2.500\t1\t50.0\tNO CUMPLE\t10.0\t12.5\t-9.0",
+                                       "Abasto\t0\t100.0\t100.0\t0.000\t0.000\t0\t100.0\tCUMPLE\t0.0\t0.0\t-9.0"};
+    // The tables' own lines: 7 heading and names lines, the empty line and the rows.
+    const long primera = 7 + 1 + 24 + 1;
+    auto texto = [&](const std::vector<std::string>& b) {
+        std::string t = tabla + "\r\n";
+        for (long p = 1; p <= 24; ++p) t += "     " + std::to_string(p) + "\t   1\t  1\t    1.500\r\n";
+        for (const auto& l : b) t += l + "\r\n";
+        return t;
+    };
+    gArchivosPrn[30] = "x";
+    {
+        LecturaTabla l;
+        ASSERT_TRUE(fLeerTablaResultadosBytes(texto(bloque), true, 3, l));
+        ASSERT_EQ(l.estado, EstadoIndicadores::Completo) << l.rechazo.que;
+        EXPECT_EQ(l.indicadores.usos[2].criterioUtah, "CUMPLE");
+        EXPECT_DOUBLE_EQ(l.indicadores.usos[2].defMax10Anios, -9);
+        EXPECT_DOUBLE_EQ(l.indicadores.conducciones[1][1].garantiaMens, 91.7);
+        // Empty lines after the block.
+        auto b = bloque;
+        b.insert(b.end(), {"", "\t", "  "});
+        ASSERT_TRUE(fLeerTablaResultadosBytes(texto(b), true, 3, l));
+        EXPECT_EQ(l.estado, EstadoIndicadores::Completo) << l.rechazo.que;
+    }
+    using Lineas = std::vector<std::string>;
+    const long riego = primera + 13;  // the line of "Riego"
+    struct Caso {
+        const char* nombre;
+        std::function<void(Lineas&)> cambio;
+        long linea;
+        std::string que;
+    } casos[] = {
+        {"línea en blanco entre demandas", [](Lineas& l) { l.insert(l.begin() + 14, ""); }, riego + 1,
+         "la línea está vacía y se esperan los indicadores de la demanda 2"},
+        {"línea en blanco tras la cabecera", [](Lineas& l) { l.insert(l.begin() + 12, ""); }, riego,
+         "la línea está vacía y se esperan los indicadores de la demanda 1"},
+        {"línea de un TAB", [](Lineas& l) { l[14] = "\t"; }, riego + 1,
+         "la línea está vacía y se esperan los indicadores de la demanda 2"},
+        {"demanda repetida", [](Lineas& l) { l.insert(l.begin() + 13, l[13]); }, riego + 2,
+         "el bloque de indicadores termina con los indicadores de la demanda 2 y sigue una línea más"},
+        {"embalse repetido", [](Lineas& l) { l.insert(l.begin() + 7, l[7]); }, primera + 10,
+         "la línea está vacía y se esperan los indicadores de la conducción tipo 1 número 1"},
+        {"conducción borrada", [](Lineas& l) { l.erase(l.begin() + 10); }, primera + 10,
+         "el campo 3 ('Gar. men.') no es un número"},
+        {"demandas cambiadas con la cabecera", [](Lineas& l) { std::swap(l[11], l[13]); }, riego,
+         "el campo 2 ('Fallos men.') no es un número"},
+        {"letras en un número", [](Lineas& l) { l[13].replace(l[13].find("87.5"), 4, "8x.5"); }, riego,
+         "el campo 3 ('8x.5') no es un número"},
+        {"fallos negativos", [](Lineas& l) { l[13].replace(l[13].find("\t3\t"), 3, "\t-3\t"); }, riego,
+         "el campo 2 ('-3') no es una cantidad de fallos (un número entero de 0 a 32767)"},
+        {"fallos con decimales", [](Lineas& l) { l[10] = "Canal\tVmin\t2.5\t91.7"; }, primera + 10,
+         "el campo 3 ('2.5') no es una cantidad de fallos"},
+        {"garantía fuera de rango", [](Lineas& l) { l[14].replace(l[14].find("100.0"), 5, "150.0"); }, riego + 1,
+         "el campo 3 ('150.0') no es una garantía (un porcentaje de 0 a 100)"},
+        {"línea cortada", [](Lineas& l) { l[14] = l[14].substr(0, 20); }, riego + 1,
+         "faltan campos en los indicadores de la demanda 2 (se esperan 12)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Lineas b = bloque;
+        c.cambio(b);
+        LecturaTabla l;
+        ASSERT_TRUE(fLeerTablaResultadosBytes(texto(b), true, 3, l));
+        EXPECT_EQ(l.estado, EstadoIndicadores::Ilegible);
+        EXPECT_EQ(l.rechazo.linea, c.linea);
+        EXPECT_EQ(l.rechazo.que.rfind(c.que, 0), 0u) << l.rechazo.que;
+    }
+    // A block cut short goes to the summary file, as one that is missing.
+    for (std::size_t n : {3u, 9u, 14u}) {
+        SCOPED_TRACE(n);
+        LecturaTabla l;
+        ASSERT_TRUE(fLeerTablaResultadosBytes(texto(Lineas(bloque.begin(), bloque.begin() + static_cast<long>(n))),
+                                              true, 3, l));
+        EXPECT_EQ(l.estado, n < 6 ? EstadoIndicadores::SinBloque : EstadoIndicadores::Cortado);
+    }
+    // On a file, through the loader: the message names the file and the line, the
+    // indicators stay as they were and the load answers false.
+    auto b = bloque;
+    b.insert(b.begin() + 14, "");
+    const std::string ruta = carpetaTexto() + "TodoPRN.wri";
+    prueba::pEscribir(ruta, texto(b));
+    gArchivosPrn[30] = ruta;
+    gIndicadoresUsos.redim(2);
+    gIndicadoresUsos[2].criterioUtah = "previo";
+    TablaLeida t;
+    bool rechazados = false;
+    ASSERT_TRUE(pLeerTablaResultados(ruta, t, 3, &rechazados));
+    EXPECT_TRUE(rechazados);
+    EXPECT_EQ(gIndicadoresUsos[2].criterioUtah, "previo");
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find(
+                  "\r" + ruta + "\rLínea " + std::to_string(riego + 1) +
+                  ": la línea está vacía y se esperan los indicadores de la demanda 2."),
               std::string::npos)
         << interaccion.mostrados[0].texto;
 }
@@ -464,7 +619,7 @@ TEST_F(Lectores, ResumenConNumerosEnterosTrasSusEtiquetas) {
         double garantiaMens, defMax2Meses;
     } casos[] = {
         {"como se escribe", "", "", 3, 95, 2.5},
-        {"mas ancho que su columna", "FALLOS:    3  GARANTIA: 95.0", "FALLOS: 32767  GARANTIA: 100.25", 32767, 100.25,
+        {"mas ancho que su columna", "FALLOS:    3  GARANTIA: 95.0", "FALLOS: 32767  GARANTIA: 99.125", 32767, 99.125,
          2.5},
         {"sin blancos", "FALLOS:    3  GARANTIA: 95.0", "FALLOS:3 GARANTIA:95.0", 3, 95, 2.5},
         {"dos meses ancho", "(   2.500)", "(1234567.125)", 3, 95, 1234567.125},
@@ -496,13 +651,24 @@ TEST_F(Lectores, ResumenDanado) {
         std::string lineaDe;  // the text that starts the line at fault
         std::string que;
     } casos[] = {
-        {"no cabe", "FALLOS:    3", "FALLOS:    32768", mensual.substr(0, 8), "el valor '32768' de 'FALLOS:' no cabe"},
+        {"no cabe", "FALLOS:    3", "FALLOS:    32768", mensual.substr(0, 8),
+         "el valor '32768' de 'FALLOS:' no es una cantidad de fallos (un número entero de 0 a 32767)"},
+        {"negativo", "FALLOS:    3", "FALLOS:   -3", mensual.substr(0, 8),
+         "el valor '-3' de 'FALLOS:' no es una cantidad de fallos"},
         {"muy negativo", "FALLOS:    3", "FALLOS: -2147483649", mensual.substr(0, 8),
-         "el valor '-2147483649' de 'FALLOS:' no cabe"},
+         "el valor '-2147483649' de 'FALLOS:' no es una cantidad de fallos"},
+        {"garantia de mas de 100", "VOLUMETRICA: 97.5", "VOLUMETRICA: 197.5", mensual.substr(0, 8),
+         "el valor '197.5' de 'VOLUMETRICA:' no es una garantía (un porcentaje de 0 a 100)"},
+        {"etiqueta danada", "DEF. MENS.:", "DEF. MENS,:", mensual.substr(0, 8), "falta 'DEF. MENS.:'"},
+        {"etiqueta de 10 anios danada", "10:  -9.0%", "1O:  -9.0%", "UTAH   CUMPLE", "falta '10:'"},
+        {"sin criterio de Utah", "UTAH   CUMPLE  ", "UTAH           ", "UTAH    ",
+         "falta el resultado del criterio de Utah de la demanda 1"},
+        {"linea en blanco", anual, "\r\n" + anual, "\r\n\r\nFALLOS:     1", "falta 'FALLOS:'"},
         {"no es un numero", "GARANTIA: 95.0", "GARANTIA: 9x.0", mensual.substr(0, 8),
          "el valor '9x.0' de 'GARANTIA:' no es un número"},
         {"sin numero", "GARANTIA:  50.0", "GARANTIA:      ", "FALLOS:     1", "falta el número de 'GARANTIA:'"},
-        {"fallos con decimales", "FALLOS:    3", "FALLOS:    3.5", mensual.substr(0, 8), "el valor '3.5' de 'FALLOS:' no es un número entero"},
+        {"fallos con decimales", "FALLOS:    3", "FALLOS:    3.5", mensual.substr(0, 8),
+         "el valor '3.5' de 'FALLOS:' no es una cantidad de fallos"},
         {"linea repetida", anual, anual + anual, "UTAH   CUMPLE", "falta 'UTAH'"},
         {"linea borrada", anual, "", "UTAH   CUMPLE", "falta 'FALLOS:'"},
     };
@@ -516,7 +682,9 @@ TEST_F(Lectores, ResumenDanado) {
         long linea = 0;
         std::string que;
         ASSERT_EQ(fLeerResumenBytes(texto, ind, linea, &que), LecturaResumen::Fallo);
-        EXPECT_EQ(linea, fLineaDe(texto, c.lineaDe) - (std::string(c.nombre) == "linea repetida" ? 1 : 0));
+        const std::string nombre = c.nombre;
+        EXPECT_EQ(linea, fLineaDe(texto, c.lineaDe) - (nombre == "linea repetida" ? 1 : 0) +
+                             (nombre == "linea en blanco" ? 1 : 0));
         EXPECT_EQ(que.rfind(c.que, 0), 0u) << que;
         EXPECT_EQ(ind.usos[1].fallosMens, 7);
     }
@@ -574,6 +742,87 @@ TEST_F(Lectores, ResumenDeOptimizacion) {
     ASSERT_EQ(fLeerResumenBytes(malo, ind, linea, &que), LecturaResumen::Fallo);
     EXPECT_EQ(linea, 8);
     EXPECT_EQ(que, "el valor '1x.5' de ' POR 2 ' no es un número");
+}
+
+TEST_F(Lectores, ResumenDeOptimizacionDanado) {
+    // The block of one demand as the optimisation stand-in writes it, each line
+    // damaged: refused with its line and reason, the indicators as they were.
+    gModo = "Opti";
+    gNumUsos = 1;
+    const std::vector<std::string> bueno = {
+        "  RESUMEN DE RESULTADOS DE LA OPTIMIZACION (sustituto)", "  Caso: X", "", " " + std::string(50, '*'),
+        " INDICADORES DE LAS DEMANDAS", " Demanda 1: Riego", "", "", "",
+        "   3 FALLOS  GAR.MENS.:  95.0  GAR.VOLUM.:  97.5  MAX.DEFIC.MENS.:    1.2  MAX.DEF.2 MES.CONS:    2.5",
+        " (  1 FALLOS) GARANTIA anual:    50.0  UTAH  CUMPLE        10 POR 1 AÑO;   12 POR 2 AÑOS;  -9.0 POR 10 AÑOS",
+        "    2 DE MAG. >10%    1 DE MAG. >25%    0 DE MAG. >50%    0 DE MAG. >75%"};
+    auto texto = [](const std::vector<std::string>& l) {
+        std::string t;
+        for (const auto& x : l) t += x + "\r\n";
+        return t;
+    };
+    {
+        Indicadores ind;
+        long linea = 0;
+        std::string que;
+        ASSERT_EQ(fLeerResumenBytes(texto(bueno), ind, linea, &que), LecturaResumen::Leido) << que;
+        EXPECT_EQ(ind.usos[1].criterioUtah, "CUMPLE");
+        EXPECT_DOUBLE_EQ(ind.usos[1].defMax10Anios, -9);
+        EXPECT_EQ(ind.usos[1].textoFallos, " 2;1;0;0");
+    }
+    using Lineas = std::vector<std::string>;
+    auto cambiar = [](const std::string& de, const std::string& a) {
+        return [de, a](Lineas& l) {
+            for (auto& x : l)
+                if (const auto p = x.find(de); p != std::string::npos) {
+                    x.replace(p, de.size(), a);
+                    return;
+                }
+        };
+    };
+    struct Caso {
+        const char* nombre;
+        std::function<void(Lineas&)> cambio;
+        long linea;
+        std::string que;
+    } casos[] = {
+        {"POR x AÑOS", cambiar(" POR 10 ", " POR x0 "), 11, "falta ' POR 10 ' en la línea de la demanda 1"},
+        {"POR 1 dañado", cambiar(" POR 1 ", " POR l "), 11, "falta ' POR 1 '"},
+        {"UTAH dañado", cambiar(" UTAH", " UTAX"), 11, "falta 'UTAH'"},
+        {"criterio vacío", cambiar("UTAH  CUMPLE    ", "UTAH            "), 11,
+         "falta el resultado del criterio de Utah de la demanda 1"},
+        {"fallos negativos", cambiar("   3 FALLOS", "  -3 FALLOS"), 10,
+         "el valor '-3' de 'FALLOS' no es una cantidad de fallos (un número entero de 0 a 32767)"},
+        {"fallos anuales negativos", cambiar("(  1 FALLOS)", "( -1 FALLOS)"), 11,
+         "el valor '-1' de 'FALLOS)' no es una cantidad de fallos"},
+        {"magnitud negativa", cambiar("    1 DE MAG.", "   -1 DE MAG."), 12,
+         "el valor '-1' de 'DE MAG.' no es una cantidad de fallos"},
+        {"garantía de más de 100", cambiar("anual:    50.0", "anual:   150.0"), 11,
+         "el valor '150.0' de 'anual' no es una garantía"},
+        {"letras en un número", cambiar("GAR.MENS.:  95.0", "GAR.MENS.:  9x.0"), 10,
+         "el valor '9x.0' de 'GAR.MENS.:' no es un número"},
+        {"línea en blanco", [](Lineas& l) { l.insert(l.begin() + 10, ""); }, 11, "falta 'FALLOS)'"},
+        {"línea borrada", [](Lineas& l) { l.erase(l.begin() + 10); }, 11, "falta 'FALLOS)'"},
+        {"línea repetida", [](Lineas& l) { l.insert(l.begin() + 9, l[9]); }, 11, "falta 'FALLOS)'"},
+        {"líneas cambiadas", [](Lineas& l) { std::swap(l[9], l[10]); }, 10, "falta 'GAR.MENS.:'"},
+        {"línea cortada", [](Lineas& l) { l[10] = l[10].substr(0, 50); }, 11, "falta ' POR 1 '"},
+        {"magnitudes en blanco", [](Lineas& l) { l[11] = "  "; }, 12,
+         "la línea de los fallos por magnitud de la demanda 1 está vacía"},
+        {"cortado", [](Lineas& l) { l.resize(11); }, 12, "el archivo termina antes de los indicadores de la demanda 1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Lineas l = bueno;
+        c.cambio(l);
+        Indicadores ind;
+        ind.usos.redim(1);
+        ind.usos[1].fallosMens = 7;
+        long linea = 0;
+        std::string que;
+        ASSERT_EQ(fLeerResumenBytes(texto(l), ind, linea, &que), LecturaResumen::Fallo);
+        EXPECT_EQ(linea, c.linea);
+        EXPECT_EQ(que.rfind(c.que, 0), 0u) << que;
+        EXPECT_EQ(ind.usos[1].fallosMens, 7);
+    }
 }
 
 TEST_F(Lectores, CamposDeRiesgo) {

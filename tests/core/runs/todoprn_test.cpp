@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <system_error>
 #include <chrono>
+#include <functional>
 
 #include "core/base/archivos.h"
 #include "core/base/interaccion.h"
@@ -114,8 +117,9 @@ TEST_F(TodoPRN, ValoresQueNoSonNumerosNoDetienenLaReconstruccion) {
     // "x" and "******" (a value too wide for its column) are read as 0 and the
     // conduit's first value by its leading number; one notice names the file and
     // the first line.
-    prueba::pEscribir(carpeta / "Conduc1.prn", prueba::fPRN("\"Canal\" \"Norte\"", 24,
-                                                             {"  7.5kg  x", "  ******  2", "  1  y"}));
+    std::vector<std::string> filas = {"  7.5kg  x", "  ******  2", "  1  y"};
+    filas.resize(24, "  1  2");
+    prueba::pEscribir(carpeta / "Conduc1.prn", prueba::fPRN("\"Canal\" \"Norte\"", 24, filas));
     ASSERT_TRUE(pCrearTodoPRNsim());
     const auto mostrados = prueba::fTextosMostrados(interaccion);
     ASSERT_EQ(mostrados.size(), 2u);
@@ -128,6 +132,56 @@ TEST_F(TodoPRN, ValoresQueNoSonNumerosNoDetienenLaReconstruccion) {
     EXPECT_DOUBLE_EQ(l.tabla.valores(3, 1), 0);
     EXPECT_DOUBLE_EQ(l.tabla.valores(2, 2), 0);
     EXPECT_DOUBLE_EQ(l.tabla.valores(3, 2), 2);
+}
+
+TEST_F(TodoPRN, UnaTablaPorClaseDanadaNoSeReconstruye) {
+    // "Conduc1.prn" (title, names, 24 rows passed over, 24 rows: lines 3 to 50) cut
+    // short or with a row lost or doubled: the rebuild stops at the refusal, which
+    // names the table and its line, and the old all-results table stays.
+    std::string bueno;
+    ASSERT_TRUE(fLeerBytes(carpeta / "Conduc1.prn", bueno));
+    const auto lineas = fPartirLineas(bueno);
+    ASSERT_EQ(lineas.size(), 50u);
+    using Lineas = std::vector<std::string>;
+    struct Caso {
+        const char* nombre;
+        std::function<void(Lineas&)> cambio;
+        long linea;
+        std::string que;
+    } casos[] = {
+        {"cortada", [](Lineas& l) { l.resize(40); }, 41,
+         "el archivo termina antes de la fila 39 de las 48 filas de datos que se esperan"},
+        {"fila borrada", [](Lineas& l) { l.erase(l.begin() + 30); }, 50,
+         "el archivo termina antes de la fila 48 de las 48 filas de datos que se esperan"},
+        {"fila repetida", [](Lineas& l) { l.insert(l.begin() + 30, l[30]); }, 51,
+         "hay una fila más que las 48 filas de datos que se esperan"},
+        {"línea en blanco", [](Lineas& l) { l.insert(l.begin() + 30, ""); }, 31,
+         "la línea está vacía y se espera la fila 29 de las 48 filas de datos"},
+        {"línea cortada", [](Lineas& l) { l[45] = "  1"; }, 46, "la fila 44 tiene 1 números y se esperan 2"},
+        {"sin filas", [](Lineas& l) { l.resize(2); }, 3,
+         "el archivo termina antes de la fila 1 de las 48 filas de datos que se esperan"},
+    };
+    prueba::pEscribir(carpeta / "TodoPRN.wri", "tabla anterior\r\n");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Lineas l = lineas;
+        c.cambio(l);
+        std::string texto;
+        for (const auto& x : l) texto += x + "\r\n";
+        prueba::pEscribir(carpeta / "Conduc1.prn", texto);
+        interaccion.pLimpiar();
+        EXPECT_FALSE(pCrearTodoPRNsim());
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1560) + (carpeta / "Conduc1.prn").string() + "\rLínea " +
+                                                      std::to_string(c.linea) + ": " + c.que + ".");
+        std::string todo;
+        ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
+        EXPECT_EQ(todo, "tabla anterior\r\n");
+    }
+    // Through the loader: the old table is kept and the load answers false.
+    interaccion.pLimpiar();
+    EXPECT_FALSE(pCargarResultados(1));
+    for (const auto& m : interaccion.mostrados) EXPECT_EQ(m.texto.find("exitosamente"), std::string::npos) << m.texto;
 }
 
 TEST_F(TodoPRN, UnaCopiaFallidaNoDejaArchivoVacio) {
@@ -145,7 +199,8 @@ TEST_F(TodoPRN, UnaCopiaFallidaNoDejaArchivoVacio) {
         EXPECT_FALSE(pCargarResultados(1));
         pUsarFallaEscritura(nullptr);
         ASSERT_FALSE(interaccion.mostrados.empty());
-        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1415) + (carpeta / "TodoPRN.wri.bak").string());
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1415) + (carpeta / "TodoPRN.wri.bak").string() + "\n" +
+                                                     std::generic_category().message(ENOSPC));
         EXPECT_EQ(std::filesystem::exists(carpeta / "TodoPRN.wri.bak"), habia);
         if (habia) {
             std::string bak;

@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
+#include <QListWidget>
 
 #include <filesystem>
 #include <functional>
@@ -19,13 +21,20 @@
 #include <vector>
 
 #include "core/app/ventana.h"
+#include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/charts/estado_grafico.h"
 #include "core/runs/ejecutar.h"
 #include "core/runs/resultados.h"
+#include "core/scheme/comandos.h"
 #include "gui/app/abrir.h"
+#include "gui/app/frmConvertirApo.h"
 #include "gui/app/prueba_app.h"
+#include "gui/base/grilla.h"
 #include "gui/base/pantalla.h"
+#include "gui/charts/frmGraRiesgo.h"
+#include "gui/economics/frmCurvasDemanda.h"
+#include "gui/scheme/frmEtiqueta.h"
 #include "gui/scheme/frmOrugc.h"
 #include "gui/scheme/guardar_esquema.h"
 
@@ -125,6 +134,133 @@ TEST_F(VentanasEnPantalla, CadaComandoDejaSusVentanasEnLaPantalla) {
     pComprobar("normal");
     f->showMaximized();
     pComprobar("maximised again");
+}
+
+// Every window and dialog the program opens on the demonstration case, each opened
+// by its own command: its frame on the screen and the size its layout needs. A
+// modal one is looked at while it shows and then closed.
+class TodasLasVentanasEnPantalla : public VentanasEnPantalla {
+protected:
+    // Runs `abrir`; the windows it leaves shown (or the modal one while it shows)
+    // are checked, then closed.
+    void pVentana(const std::string& nombre, const std::function<void()>& abrir) {
+        QList<QWidget*> antes;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) antes << w;
+        bool modal = false;
+        QTimer vigia;
+        vigia.setInterval(0);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || !m->isVisible()) return;
+            vigia.stop();
+            modal = true;
+            vistas << m->objectName();
+            pComprobar(nombre);
+            m->close();
+        });
+        vigia.start();
+        abrir();
+        vigia.stop();
+        if (modal) return;
+        bool nueva = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !antes.contains(w)) {
+                nueva = true;
+                vistas << w->objectName();
+            }
+        EXPECT_TRUE(nueva) << nombre << " showed no window";
+        pComprobar(nombre);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !antes.contains(w)) w->close();
+        QApplication::processEvents();
+    }
+    QStringList vistas;
+};
+
+TEST_F(TodasLasVentanasEnPantalla, CadaVentanaYDialogoAbreEnLaPantalla) {
+    // The screens the program is made for: 1024 x 768 and larger (the build runs
+    // this test at 1280 x 800 and at 1024 x 768).
+    const QSize pantalla = QGuiApplication::primaryScreen()->size();
+    if (pantalla.width() < 1024 || pantalla.height() < 768) GTEST_SKIP() << "screen smaller than 1024 x 768";
+    // The element dialogs, on every drawn element that has one.
+    for (long i = 1; i <= gNumNudosDibujo; ++i)
+        if (fPosicionEnDialogo(2, i) >= 0)
+            pVentana("node " + std::to_string(i), [i] {
+                pSeleccionar(2, i);
+                fEditarSeleccion();
+            });
+    for (long i = 1; i <= gNumLineasDibujo; ++i)
+        if (fPosicionEnDialogo(1, i) >= 0)
+            pVentana("line " + std::to_string(i), [i] {
+                pSeleccionar(1, i);
+                fEditarSeleccion();
+            });
+    pSeleccionar(0, 0);
+
+    const std::vector<std::pair<std::string, std::function<void()>>> comandos = {
+        {"general definitions", [&] { e->mnuPropGenerales->trigger(); }},
+        {"restriction indicators", [&] { e->mnuEditarAlarmas->trigger(); }},
+        {"label", [&] { fEditarEtiqueta(e, 2, 1); }},
+        {"drawing options", [&] { e->mnuHerrOpciones->trigger(); }},
+        {"renumbering", [&] { e->mnuHerrRenumerar->trigger(); }},
+        {"background images", [&] { e->mnuHerrImagen->trigger(); }},
+        {"program paths", [&] { e->mnuHerrPaths->trigger(); }},
+        {"inflow conversion", [&] { mnuHerrConvertirApo1_Click(1, e, ""); }},
+        {"about", [&] { e->mnuAyudaAcercaDe->trigger(); }},
+        {"EPS options", [&] {
+             interaccion.archivos.push_back((carpeta / "esquema.eps").string());
+             e->mnuExportarEPS->trigger();
+         }},
+        {"resource-value delta", [&] { e->mnuValRec[2]->trigger(); }},
+        {"priorities", [&] { f->Toolbar1_ButtonClick("VerPrioridades"); }},
+        {"demand results", [&] { f->Toolbar1_ButtonClick("VerIndicadores"); }},
+        // The economic properties editor with an element shown: its coefficient grid
+        // in reach.
+        {"economic properties", [&] {
+             e->mnuDefPropEco->trigger();
+             frmCurvasDemanda* c = frmCurvasDemanda::fActual();
+             ASSERT_NE(c, nullptr);
+             ASSERT_GT(c->lbElementos->count(), 0);
+             c->lbElementos->setCurrentRow(0);
+             EXPECT_TRUE(c->MSFlexGrid1->isVisible());
+             // Its last coefficient row shows whole.
+             Grilla& g = *c->MSFlexGrid1;
+             EXPECT_LE(g.rowViewportPosition(7) + g.rowHeight(7), g.viewport()->height());
+         }},
+        {"flow chart and series format", [&] {
+             e->mnuResGraficosFlu->trigger();
+             f->Toolbar1_ButtonClick("VerOpGrafico");
+         }},
+        {"spreadsheet window", [&] { f->fBotonGraficoPorClave("HojaExcel")->trigger(); }},
+        {"risk element choice", [&] { fElegirElementoRiesgo(f); }},
+    };
+    for (const auto& [nombre, comando] : comandos) pVentana(nombre, comando);
+
+    // The model run's window, while the run goes on.
+    interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+    {
+        SCOPED_TRACE("model run");
+        bool vista = false;
+        QTimer vigia;
+        vigia.setInterval(0);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || !m->isVisible() || vista) return;
+            vista = true;
+            pComprobar("model run");
+        });
+        vigia.start();
+        e->mnuEjeProg[1]->trigger();
+        EXPECT_TRUE(vista);
+    }
+    interaccion.pLimpiar();
+
+    // With no case: the new case's kind.
+    ASSERT_TRUE(e->fCerrar());
+    pVentana("new case", [&] { f->mnuArchNuevo->trigger(); });
+    if (gFrmOrugc) gFrmOrugc->fCerrar();
+    if (qEnvironmentVariableIsSet("VELK_VER_VENTANAS")) std::fprintf(stderr, "%s\n", qPrintable(vistas.join(' ')));
 }
 
 // A list kept as wide as its texts ends as wide as its longest item however it is

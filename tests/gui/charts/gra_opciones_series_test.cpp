@@ -118,14 +118,38 @@ TEST_F(GraOpcionesSeriesPrueba, CodigosDeLasListas) {
     EXPECT_TRUE(relleno->isHidden());
     EXPECT_EQ(s.marcador.estilo, 0);
 
-    // Choosing the slot again applies the shown entries to a newly chosen slot only
-    // through the user's choice; the lists keep their positions.
+    // Another slot chosen: the lists show its own line and marker, and showing them
+    // writes nothing; the planner's choice then applies to it.
+    MSChart1.serie(b).pluma.estilo = 3;
+    MSChart1.serie(b).pluma.ancho = 30;
+    MSChart1.serie(b).mostrarMarcadores = true;
+    MSChart1.serie(b).marcador.estilo = 10;  // filled square
+    MSChart1.serie(b).marcador.tamano = 120;
+    MSChart1.serie(b).marcador.visible = true;
+    // (Its markers shown clear "Sacar marcadores", whose reaction puts them back at
+    // size 100.)
+    SerieGrafico antesB = MSChart1.serie(b);
+    antesB.marcador.tamano = 100;
     cbSerie->setCurrentIndex(b - 1);
     EXPECT_EQ(gSerieElegida, b);
-    EXPECT_EQ(ancho->currentIndex(), 6);
-    EXPECT_EQ(MSChart1.serie(b).pluma.ancho, 0);
-    emit ancho->activated(6);
+    EXPECT_EQ(fLista("cbLin1", 0)->currentIndex(), 2);
+    EXPECT_EQ(ancho->currentIndex(), 2);
+    EXPECT_EQ(estilo->currentIndex(), 6);
+    EXPECT_TRUE(relleno->isChecked());
+    EXPECT_FALSE(relleno->isHidden());
+    EXPECT_EQ(tamano->currentIndex(), 3);
+    EXPECT_TRUE(fC<QRadioButton>("obLinPer1")->isChecked());
+    EXPECT_TRUE(fC<QRadioButton>("obMarPer2")->isChecked());
+    EXPECT_EQ(MSChart1.serie(b).pluma, antesB.pluma);
+    EXPECT_EQ(MSChart1.serie(b).marcador, antesB.marcador);
+    ancho->setCurrentIndex(6);
     EXPECT_EQ(MSChart1.serie(b).pluma.ancho, 90);
+    // And back: the first slot's own settings.
+    cbSerie->setCurrentIndex(a - 1);
+    EXPECT_EQ(fLista("cbLin1", 0)->currentIndex(), 3);
+    EXPECT_EQ(estilo->currentIndex(), 1);
+    EXPECT_TRUE(relleno->isHidden());
+    cbSerie->setCurrentIndex(b - 1);
 
     // A free slot: no series, the format controls keep acting on the slot before.
     cbSerie->setCurrentIndex(4);
@@ -329,6 +353,53 @@ TEST_F(GraOpcionesSeriesPrueba, EscalaConComaDecimal) {
         EXPECT_EQ(v.maximo, c.maximo) << c.teclas;
     }
     gIdioma = 1;
+}
+
+// Opened on a chosen series, the window's lists show that series' line and marker,
+// the title's size and alignment, and the X-label option in force; none is empty.
+TEST_F(GraOpcionesSeriesPrueba, AlAbrirCadaListaMuestraLoElegido) {
+    pDescargarGraOpciones();
+    gSerieElegida = a;
+    gSerieActual = 1;
+    MSChart1.serie(a).pluma.estilo = 2;
+    MSChart1.serie(a).pluma.ancho = 45;
+    MSChart1.titulo.tamanoFuente = 12;
+    MSChart1.titulo.alineacionHorizontal = 2;
+    MSChart1.titulo.alineacionVertical = 0;
+    d = &fFrmGraOpciones();
+    d->show();
+    QApplication::processEvents();
+    // Every list holds its items.
+    for (const char* lista : {"cbLin1(0)", "cbLin1(2)", "cbLin2(0)", "cbLin2(2)", "cbLin1(3)", "cbLin1(5)",
+                              "cbLin1(7)", "cbEje", "cbTexto", "cbTamFuente", "cbAlineacion(0)", "cbAlineacion(1)",
+                              "cbGrafico", "cbDecimalesGrilla"}) {
+        auto* l = fC<QComboBox>(lista);
+        EXPECT_EQ(l->count(), fListaFija(lista).size()) << lista;
+        for (int i = 0; i < l->count(); ++i) EXPECT_EQ(l->itemText(i), fListaFija(lista)[i]) << lista;
+    }
+    pPagina(frmGraOpciones::kSeries);
+    EXPECT_EQ(fLista("cbLin1", 0)->currentIndex(), 1);
+    EXPECT_EQ(fLista("cbLin1", 2)->currentIndex(), 3);
+    EXPECT_GE(fLista("cbLin2", 0)->currentIndex(), 0);
+    EXPECT_GE(fLista("cbLin2", 2)->currentIndex(), 0);
+    pPagina(frmGraOpciones::kTextos);
+    EXPECT_EQ(fC<QComboBox>("cbTexto")->currentIndex(), 0);
+    EXPECT_EQ(fC<QComboBox>("cbTamFuente")->currentText().trimmed(), "12");
+    EXPECT_EQ(fLista("cbAlineacion", 0)->currentIndex(), 2);
+    EXPECT_EQ(fLista("cbAlineacion", 1)->currentIndex(), 0);
+    // The Y2 axis labels have no alignment of their own.
+    fC<QComboBox>("cbTexto")->setCurrentIndex(8);
+    EXPECT_EQ(fLista("cbAlineacion", 0)->currentIndex(), -1);
+    pPagina(frmGraOpciones::kEjes);
+    EXPECT_TRUE(fC<QRadioButton>(fNombreItem("obEscala", 0))->isChecked());
+    // A mode chosen is the one shown when the window comes back.
+    fC<QRadioButton>(fNombreItem("obEscala", 5))->setChecked(true);
+    pDescargarGraOpciones();
+    d = &fFrmGraOpciones();
+    d->show();
+    pPagina(frmGraOpciones::kEjes);
+    EXPECT_TRUE(fC<QRadioButton>(fNombreItem("obEscala", 5))->isChecked());
+    EXPECT_EQ(gModoEtiquetaMes, 3);
 }
 
 TEST_F(GraOpcionesSeriesPrueba, ModoDeEtiquetasYRotulos) {

@@ -13,6 +13,7 @@
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
 #include "gui/base/grilla.h"
+#include "gui/base/pantalla.h"
 #include "gui/charts/frmHojaExcel.h"
 #include "gui/charts/grafico_qt.h"
 #include "gui/charts/panel_grafico_qt.h"
@@ -167,15 +168,16 @@ TEST_F(HojaExcelPrueba, BotonDeLaBarraAbreLaVentanaQueSeRellenaAlActivarse) {
     frmHojaExcel& w = fHojaExcel(*f);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(fCelda(w, 2, "B"), "3001");
-    // The window follows its size.
-    w.resize(900, 500);
+    // The window follows its size (within the screen, which keeps every window).
+    const QRect area = fAreaPantalla(&w);
+    w.resize(area.width() / 2, area.height() / 2);
     QApplication::processEvents();
-    const int anchoHoja = w.hoja->width(), anchoGrafico = w.chtExcel->width();
-    w.resize(1200, 700);
+    const int anchoHoja = w.hoja->width(), anchoGrafico = w.chtExcel->width(), altoGrafico = w.chtExcel->height();
+    w.resize(area.width() - 60, area.height() - 80);
     QApplication::processEvents();
     EXPECT_GT(w.hoja->width(), anchoHoja);
     EXPECT_GT(w.chtExcel->width(), anchoGrafico);
-    EXPECT_GT(w.chtExcel->height(), 500);
+    EXPECT_GT(w.chtExcel->height(), altoGrafico);
     // Every activation reads the chart again; a second press shows the same window.
     pMostrar({5, 8}, 12, 24);
     QEvent activar(QEvent::WindowActivate);

@@ -284,9 +284,9 @@ TEST_F(PruebaMarco, LaComaDecimalSegunElIdioma) {
         int idioma;
         const char* celda;
         const char* factor;
-        double valor;  // the cell after "Multiplicar", as it shows
+        double valor;  // the cell after "Multiplicar": the exact product
     };
-    for (const Caso c : {Caso{1, "9.5", "1.5", 14.3}, Caso{3, "9.5", "1.5", 14.3}, Caso{2, "95", "15", 1425}}) {
+    for (const Caso c : {Caso{1, "9.5", "1.5", 14.25}, Caso{3, "9.5", "1.5", 14.25}, Caso{2, "95", "15", 1425}}) {
         gIdioma = static_cast<std::int16_t>(c.idioma);
         EXPECT_TRUE(fAbrir(1, [this, c] {
             Grilla* g = f->MSFlexGrid1;
@@ -315,9 +315,9 @@ TEST_F(PruebaMarco, UnFactorConDosSeparadoresSeRechaza) {
     struct Caso {
         int idioma;
         const char* factor;
-        double valor;  // month 1 after "Multiplicar" (1.25 before), as it shows; 0: refused
+        double valor;  // month 1 after "Multiplicar" (1.25 before), the exact product; 0: refused
     };
-    const Caso casos[] = {{1, "1,5", 1.88}, {2, "1,5", 18.8}, {3, "2,0", 2.5},
+    const Caso casos[] = {{1, "1,5", 1.875}, {2, "1,5", 18.75}, {3, "2,0", 2.5},
                           {1, "1,2,3", 0},   {2, "1.2,3", 0},   {1, "1.2.3", 0}};
     for (const Caso& c : casos) {
         gIdioma = static_cast<std::int16_t>(c.idioma);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -12,11 +13,14 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "core/app/aplicacion.h"
 #include "core/app/programas.h"
 #include "core/base/textos.h"
+#include "core/case/archopt.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
@@ -53,6 +57,60 @@ protected:
         QApplication::sendEvent(d, &esc);
     }
 };
+
+// The inflow dialog keeps one layout at every opening, whatever the case's mode and
+// the file chosen show of it: one size, and every control at least as large as it
+// needs.
+TEST_F(PruebaNodos, AportacionConUnaDisposicionEnCadaApertura) {
+    const auto caso = fAbrirDemostracion();
+    frmAporta& d = fFrmAporta();
+    const std::string nuevo = (caso / "Otra.apo").string();
+    std::filesystem::copy_file(caso / "Apo.apo", nuevo);
+    std::optional<QSize> tamano;
+    auto comprobar = [&](const std::string& paso) {
+        SCOPED_TRACE(paso);
+        QApplication::processEvents();
+        if (!tamano) tamano = d.size();
+        EXPECT_EQ(d.size(), *tamano);
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            if (!w->isVisible() || !qobject_cast<QAbstractButton*>(w)) continue;
+            EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
+            EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
+        }
+        for (QGroupBox* g : d.findChildren<QGroupBox*>())
+            if (g->isVisible()) EXPECT_LE(g->height(), g->sizeHint().height()) << g->objectName().toStdString();
+    };
+    const std::string modo = gModo;
+    const auto unico = gApoArchivoUnico;
+    const auto factor = gOpFactorApo;
+    struct Caso {
+        const char* paso;
+        const char* modo;
+        std::int16_t archivoUnico;
+        std::int16_t factor;
+    };
+    for (const Caso& c : {Caso{"simulation", "Sim", unico, factor}, Caso{"simulation with factor", "Sim", unico, -1},
+                          Caso{"optimisation, own files", "Opti", 0, 0}, Caso{"optimisation, one file", "Opti", 1, 0},
+                          Caso{"simulation again", "Sim", unico, factor}}) {
+        gModo = c.modo;
+        gApoArchivoUnico = c.archivoUnico;
+        gOpFactorApo = c.factor;
+        interaccion.archivos.push_back(nuevo);
+        fEditar(&d, 8, 1, [&] {
+            comprobar(std::string(c.paso) + ", opened");
+            d.Carchivo->click();
+            comprobar(std::string(c.paso) + ", file chosen");
+            d.CBcancelar->click();
+        });
+        fEditar(&d, 8, 2, [&] {
+            comprobar(std::string(c.paso) + ", second inflow");
+            d.CBcancelar->click();
+        });
+    }
+    gModo = modo;
+    gApoArchivoUnico = unico;
+    gOpFactorApo = factor;
+}
 
 TEST_F(PruebaNodos, AportacionEligeSuArchivoSoloAlAceptar) {
     const auto caso = fAbrirDemostracion();

@@ -324,6 +324,41 @@ TEST_F(PanelVMR, DialogoDelta) {
     EXPECT_NE(frmSeleccionarNudos::fInstancia(), nullptr);
 }
 
+// "Valor a introducir" of the panel and of the delta dialog read what is typed by
+// the typed-number rule: a decimal comma in Spanish, a thousands comma in English.
+TEST_F(PanelVMR, ElDeltaTecleadoSigueLaReglaDelIdioma) {
+    e->mnuBarraVMR->trigger();
+    frmSeleccionarNudos* d = frmSeleccionarNudos::fInstancia();
+    d->show();
+    struct Caso {
+        std::int16_t idioma;
+        const char* teclas;
+        const char* texto;
+        double valor;
+    };
+    for (const Caso& c : {Caso{1, "2,5", "2.5", 2.5}, Caso{3, "0,75", "0.75", 0.75}, Caso{2, "1,234.5", "1234.5", 1234.5},
+                          Caso{2, "2.5", "2.5", 2.5}, Caso{1, "2,5,1", "2.51", 2.51}}) {
+        gIdioma = c.idioma;
+        for (QLineEdit* caja : {static_cast<QLineEdit*>(f->tbDelta), d->tbDelta}) {
+            caja->clear();
+            pTeclear(caja, c.teclas);
+            // Leaving the box puts the text in the program's form.
+            emit caja->editingFinished();
+            EXPECT_EQ(caja->text().toStdString(), c.texto) << c.teclas;
+        }
+        QFocusEvent salida(QEvent::FocusOut);
+        QApplication::sendEvent(f->tbDelta, &salida);
+        EXPECT_EQ(gDeltaVMR, c.valor) << c.teclas;
+        gDeltaVMR = 0;
+        gClaseCalculoVMR = 3;
+        f->tbNodosSel->setText("1");
+        d->cbAceptar_Click();
+        EXPECT_EQ(gDeltaVMR, c.valor) << c.teclas;
+        d->show();
+    }
+    gIdioma = 1;
+}
+
 TEST_F(PanelVMR, ConvertirDesdeElMenu) {
     ASSERT_TRUE(e->mnuConvertir->isEnabled());
     interaccion.archivos.push_back((carpeta / "opti/Cuenca.rho").string());

@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QTimer>
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 #include "core/base/archivos.h"
 #include "core/base/textos.h"
@@ -97,7 +99,8 @@ TEST_F(PruebaExportarDxf, UnArchivoQueNoSePuedeEscribir) {
     interaccion.archivos.push_back(ruta);
     e->mnuExportarDXF->trigger();
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_EQ(interaccion.mostrados[0].texto, "Error abriendo el archivo " + ruta);
+    EXPECT_EQ(interaccion.mostrados[0].texto,
+              "Error abriendo el archivo " + ruta + "\n" + std::generic_category().message(ENOENT));
     EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Critico);
     EXPECT_FALSE(fExisteArchivo(ruta));
     // The case stays open.

@@ -108,7 +108,8 @@ void pNuevoUso(FormUso& f, bool optimizacion) {
 }
 
 void pSumarMesesUso(CeldasGrilla& g) {
-    g.pFijarTexto(1, fPeriodos(g), fTextoCelda(fSumaFila(g, 1), 5));
+    const double suma = fSumaFila(g, 1);
+    g.pFijarValor(1, fPeriodos(g), suma, fTextoCelda(suma, 5));
 }
 
 void pVolumenesUso(CeldasGrilla& g, double volAnual, std::int16_t ancho) {
@@ -116,7 +117,7 @@ void pVolumenesUso(CeldasGrilla& g, double volAnual, std::int16_t ancho) {
     for (int c = 0; c <= fPeriodos(g); ++c) {
         double v = g.fValor(1, c) * volAnual / 100;
         if (v < 0) v = 0;
-        g.pFijarTexto(2, c, fTextoCelda(v, ancho));
+        g.pFijarValor(2, c, v, fTextoCelda(v, ancho));
     }
 }
 
@@ -171,7 +172,8 @@ std::vector<std::string> fNombresTomasEnUsos() {
 bool fTomasSinUso() { return static_cast<long>(fNombresTomasEnUsos().size()) < gNumTomas; }
 
 void pSumarMesesToma(CeldasGrilla& g) {
-    g.pFijarTexto(1, fPeriodos(g), fTextoCelda(fSumaFila(g, 1), 6));
+    const double suma = fSumaFila(g, 1);
+    g.pFijarValor(1, fPeriodos(g), suma, fTextoCelda(suma, 6));
 }
 
 ControlAceptarToma fControlarAceptarToma(const FormToma& f) {

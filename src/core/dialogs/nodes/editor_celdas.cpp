@@ -24,14 +24,17 @@ void EditorCeldas::pSalir(CeldasGrilla& g) {
             salirEditada(g, filaSalida_, colSalida_);
         } else {
             // A text the typed-number rule refuses gives the cell its text before the edit.
-            auto leido = fNumeroTecleado(g.fTexto(filaSalida_, colSalida_));
+            auto leido = fValorTecleado(g, filaSalida_, colSalida_);
             if (!leido) {
                 pMostrarMensajeCampo(MensajeCampo{1362});
                 leido = fNumeroTecleado(textoPrevio_);
             }
             double v = leido.value_or(0.0);
             if (controlar) v = controlar(g, filaSalida_, colSalida_, v);
-            g.pFijarTexto(filaSalida_, colSalida_, soloEnteros ? fFormaFija(v, 0) : fTextoCelda(v));
+            // The cell shows the value with its decimals and keeps the whole value
+            // typed; a grid of whole numbers holds what it shows.
+            if (soloEnteros) g.pFijarTexto(filaSalida_, colSalida_, fFormaFija(v, 0));
+            else g.pFijarValor(filaSalida_, colSalida_, v, fTextoCelda(v));
         }
         if (alSalirEditada) alSalirEditada(filaSalida_, colSalida_);
     }
@@ -48,7 +51,8 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
             std::int16_t d = 0;
             if (!soloEnteros) fDecimalesSegunAncho(reg_.valor, d, 0, 0);
             decimalesMostrados_ = d;
-            g.pFijarTexto(g.fFila(), g.fCol(), fFormaFija(reg_.valor, d));
+            if (soloEnteros) g.pFijarTexto(g.fFila(), g.fCol(), fFormaFija(reg_.valor, d));
+            else g.pFijarValor(g.fFila(), g.fCol(), reg_.valor, fFormaFija(reg_.valor, d));
         }
         // One row down, or up from the last row; never onto a heading row.
         int nueva = g.fFila() + 1;

@@ -361,7 +361,7 @@ void EditorIndicaAlarma::pElegirVariable(int direccion) {
 void EditorIndicaAlarma::pCalcular() {
     const int direccion = form.cbVariable.indice == 1 ? 1 : 0;
     const double y = fInterpolarIndicador(form.MSFlexGrid2, direccion == 0 ? 1 : 2, direccion == 1,
-                                          fNumeroInicial(form.tbX.texto));
+                                          form.tbX.fValor());
     form.lValor = fRotuloCalculo(direccion) + fFormaFija(y, 2);
 }
 

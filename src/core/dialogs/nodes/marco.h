@@ -4,8 +4,8 @@
 // on the label tables and the name list, the key filters of the text boxes and the
 // checks made when a box is left.
 //
-// The Qt frame (gui/dialogs/nodes/frmElementoBase.h) calls these; a dialog's own
-// Part adds its controls, checks and transfer procedures.
+// The Qt frame (gui/dialogs/nodes/frmElementoBase.h) calls these; each dialog adds
+// its own controls, checks and transfer procedures.
 
 #include <cstdint>
 #include <optional>

@@ -44,7 +44,7 @@ void pTotalCentral(CeldasGrilla& g) {
     const int p = fPeriodos();
     double suma = 0;
     for (int c = 0; c < p; ++c) suma += g.fValor(1, c);
-    g.pFijarTexto(1, p, fFormaGeneral(suma));
+    g.pFijarValor(1, p, suma, fFormaGeneral(suma));
 }
 
 void pSoloLecturaCentral(FormCentral& f, bool soloLectura) {

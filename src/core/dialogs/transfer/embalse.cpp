@@ -398,13 +398,15 @@ bool fFilaBloqueadaEmbalse(int tabla, int fila, bool opti) {
 }
 
 void pRecalcularIntermedios(CeldasGrilla& g) {
-    for (int c = 1; c < g.fCols(); ++c)
-        g.pFijarTexto(kFilaVolInt, c, fTextoCelda((g.fValor(kFilaVolObj, c) + g.fValor(kFilaVolMin, c)) / 2));
+    for (int c = 1; c < g.fCols(); ++c) {
+        const double medio = (g.fValor(kFilaVolObj, c) + g.fValor(kFilaVolMin, c)) / 2;
+        g.pFijarValor(kFilaVolInt, c, medio, fTextoCelda(medio));
+    }
 }
 
 void pSalirCeldaEmbalse(int tabla, CeldasGrilla& g, int fila, int col, bool opti) {
     if (fila < 1 || col < 1 || fFilaBloqueadaEmbalse(tabla, fila, opti)) return;
-    const auto leido = fNumeroTecleado(g.fTexto(fila, col));
+    const auto leido = fValorTecleado(g, fila, col);
     if (!leido) pMensaje1362();
     double v = leido.value_or(0.0);
     if (tabla == 1) {
@@ -421,7 +423,7 @@ void pSalirCeldaEmbalse(int tabla, CeldasGrilla& g, int fila, int col, bool opti
             pMensaje1362();
             v = g.fValor(arriba, col);
         }
-        g.pFijarTexto(fila, col, fTextoCelda(v));
+        g.pFijarValor(fila, col, v, fTextoCelda(v));
         if (!opti && (fila == kFilaVolObj || fila == kFilaVolMin)) pRecalcularIntermedios(g);
     } else if (tabla == 2) {
         if (col > 1 && g.fValor(fila, col - 1) > v) {
@@ -436,9 +438,9 @@ void pSalirCeldaEmbalse(int tabla, CeldasGrilla& g, int fila, int col, bool opti
                 v = derecha;
             }
         }
-        g.pFijarTexto(fila, col, fTextoCelda(v, 5));
+        g.pFijarValor(fila, col, v, fTextoCelda(v, 5));
     } else {
-        g.pFijarTexto(fila, col, fTextoCelda(v));
+        g.pFijarValor(fila, col, v, fTextoCelda(v));
     }
 }
 
@@ -448,7 +450,7 @@ double fFiltracion(double a, double b, double c, double v) { return a + b * std:
 
 std::string fRotuloFiltracion(const FormEmbalse& f) {
     const double p = fFiltracion(f.TBcoefInf[0].fValor(), f.TBcoefInf[1].fValor(), f.TBcoefInf[2].fValor(),
-                                 fNumeroInicial(f.tbVolFiltra.texto));
+                                 f.tbVolFiltra.fValor());
     return "V=                    Filtra= " + fFormaFija(p, 2);
 }
 
@@ -491,7 +493,7 @@ void pInterpolarTabla(FormEmbalse& f) {
     const ParCurva par = fParCurva(i);
     if (par.entrada == 0) return;
     f.lValor = fRotuloParSinValor(i, false);
-    if (const auto y = fInterpolarCurva(f.MSFlexGrid2, par.entrada, par.salida, fNumeroInicial(f.tbX.texto)))
+    if (const auto y = fInterpolarCurva(f.MSFlexGrid2, par.entrada, par.salida, f.tbX.fValor()))
         f.lValor += fFormaFija(*y, 2);
 }
 

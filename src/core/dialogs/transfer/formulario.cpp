@@ -49,7 +49,15 @@ std::int16_t ListaOpciones::fValor() const {
     return guardado.value_or(0);
 }
 
-double CeldasGrilla::fValor(int fila, int col) const { return fNumeroInicial(fTexto(fila, col)); }
+double CeldasGrilla::fValor(int fila, int col) const {
+    if (const auto v = fValorGuardado(fila, col)) return *v;
+    return fNumeroInicial(fTexto(fila, col));
+}
+
+std::optional<double> fValorTecleado(const CeldasGrilla& g, int fila, int col) {
+    if (const auto v = g.fValorGuardado(fila, col)) return v;
+    return fNumeroTecleado(g.fTexto(fila, col));
+}
 
 void TablaTexto::pDimensionar(int filas, int cols, int filasFijas) {
     filas_ = filas < 0 ? 0 : filas;
@@ -74,7 +82,9 @@ std::string TablaTexto::fTexto(int fila, int col) const { return fCelda(fila, co
 
 void TablaTexto::pFijarTexto(int fila, int col, const std::string& texto) {
     if (fila < 0 || col < 0 || fila >= filas_ || col >= cols_) return;
-    fCelda(fila, col).texto = texto;
+    Celda& c = fCelda(fila, col);
+    c.texto = texto;
+    c.valor.reset();
 }
 
 void TablaTexto::pFijarFila(int fila) {
@@ -93,14 +103,9 @@ void TablaTexto::pCargar(int fila, int col, double valor, std::string textoMostr
     if (fila < 0 || col < 0 || fila >= filas_ || col >= cols_) return;
     Celda& c = fCelda(fila, col);
     c.texto = std::move(textoMostrado);
-    c.textoCargado = c.texto;
-    c.valorCargado = valor;
+    c.valor = valor;
 }
 
-double TablaTexto::fValor(int fila, int col) const {
-    const Celda& c = fCelda(fila, col);
-    if (c.valorCargado && c.texto == c.textoCargado) return *c.valorCargado;
-    return fNumeroInicial(c.texto);
-}
+std::optional<double> TablaTexto::fValorGuardado(int fila, int col) const { return fCelda(fila, col).valor; }
 
 }  // namespace velk

@@ -6,9 +6,10 @@
 // side binds each member to its control). The paste command and the placement of
 // a node without its dialog use a form that no window shows.
 //
-// A box or a cell keeps the value it was loaded with: while its text is the text it
-// was loaded with, it stores that value, not the shorter text it shows (12.3456
-// loaded and shown "12.3" stores 12.3456 again).
+// A box or a cell keeps its value behind the shorter text it shows: a box the value it
+// was loaded with while its text is the text it was loaded with; a grid cell the value
+// last given to it with its text (loaded, typed, multiplied, summed) until a text alone
+// is set (12.3456 loaded and shown "12.3" stores 12.3456 again).
 
 #include <cstdint>
 #include <optional>
@@ -96,12 +97,22 @@ public:
     // Makes another row current (the column stays).
     virtual void pFijarFila(int fila) = 0;
     virtual void pAlinearDerecha(int, int) {}
-    // The cell's number (the leading number of its text unless the grid keeps more).
+    // The value the cell keeps behind its text, if any.
+    virtual std::optional<double> fValorGuardado(int, int) const { return std::nullopt; }
+    // Shows `texto` in the cell and keeps `valor` behind it (a grid that keeps no
+    // values only shows the text).
+    virtual void pFijarValor(int fila, int col, double valor, const std::string& texto) { pFijarTexto(fila, col, texto); }
+    // The cell's number: the value it keeps, else the leading number of its text.
     virtual double fValor(int fila, int col) const;
 };
 
+// The number a cell typed or pasted into holds: the value it keeps (the editor keeps
+// what Enter finished), else its text read by the typed-number rule; none when the
+// rule refuses the text.
+std::optional<double> fValorTecleado(const CeldasGrilla& g, int fila, int col);
+
 // A grid as a text matrix (row and column from 0; the heading rows are cells too),
-// with the value each cell was loaded with.
+// with the value each cell keeps behind its text.
 class TablaTexto : public CeldasGrilla {
 public:
     TablaTexto() = default;
@@ -115,6 +126,7 @@ public:
     int fFila() const override { return fila_; }
     int fCol() const override { return col_; }
     std::string fTexto(int fila, int col) const override;
+    // A text set alone drops the value the cell kept.
     void pFijarTexto(int fila, int col, const std::string& texto) override;
     void pFijarFila(int fila) override;
     void pFijarCol(int col);
@@ -124,9 +136,10 @@ public:
     void pCargar(int fila, int col, double valor, std::int16_t ancho = 0, std::int16_t reduccion = 0);
     // Loads a number shown with the given text and keeps it as the cell's value.
     void pCargar(int fila, int col, double valor, std::string textoMostrado);
-    // The cell's value: the loaded one while its text is unchanged, else the leading
-    // number of its text.
-    double fValor(int fila, int col) const override;
+    void pFijarValor(int fila, int col, double valor, const std::string& texto) override {
+        pCargar(fila, col, valor, texto);
+    }
+    std::optional<double> fValorGuardado(int fila, int col) const override;
 
     bool visible = true;
     bool habilitada = true;
@@ -134,8 +147,7 @@ public:
 private:
     struct Celda {
         std::string texto;
-        std::optional<double> valorCargado;
-        std::string textoCargado;
+        std::optional<double> valor;
     };
     const Celda& fCelda(int fila, int col) const;
     Celda& fCelda(int fila, int col);

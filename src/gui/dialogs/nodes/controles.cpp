@@ -42,7 +42,7 @@ void pFormarGrillaMeses(Grilla* g, int filas, int cols, const QString& muestra) 
     // Headings bold and centred, values right-aligned.
     for (int f = 0; f < filas; ++f)
         for (int c = 0; c < cols; ++c) {
-            g->pFijarTextMatrix(f, c, g->TextMatrix(f, c));
+            if (!g->item(f, c)) g->pFijarTextMatrix(f, c, QString());
             QTableWidgetItem* it = g->item(f, c);
             if (!it) continue;
             if (f == 0) {

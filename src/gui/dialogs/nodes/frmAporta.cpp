@@ -58,6 +58,15 @@ frmAporta::frmAporta(QWidget* padre) : frmElementoBase(padre, "frmAporta") {
     factor->addStretch(1);
     fCuerpo()->addWidget(frSerie);
     fCuerpo()->addWidget(frFactorApo);
+    // The parts that come and go with the case's mode and the file chosen keep their
+    // place: the dialog has one layout at every opening, in both case modes, and
+    // nothing shown later is squeezed into a size taken before.
+    for (QWidget* w : {static_cast<QWidget*>(CBverArchAporta), static_cast<QWidget*>(LcolAporta),
+                       static_cast<QWidget*>(CBcolAporta), static_cast<QWidget*>(frFactorApo)}) {
+        QSizePolicy politica = w->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(politica);
+    }
 
     pEnlazar(CBcolAporta, &form.CBcolAporta);
     pEnlazar(TBfactor, &form.TBfactor);

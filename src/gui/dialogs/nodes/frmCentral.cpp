@@ -140,11 +140,7 @@ frmCentral::frmCentral(QWidget* padre) : frmElementoBase(padre, "frmCentral") {
     pEnlazar(MSFlexGrid1, [this] { pAjustarGrillaAlContenido(*MSFlexGrid1); });
     // The total follows every cell that is left.
     connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            double suma = 0;
-            for (int c = 0; c < 12; ++c) suma += fNumeroInicial(MSFlexGrid1->TextMatrix(1, c).toStdString());
-            MSFlexGrid1->pFijarTextMatrix(1, 12, QString::fromStdString(fFormaGeneral(suma)));
-        });
+        QTimer::singleShot(0, this, [this] { pConCeldas(0, [](CeldasGrilla& g) { pTotalCentral(g); }); });
     });
     connect(CBnudoPie, &QComboBox::activated, this, &frmCentral::CBnudoPie_Click);
 

@@ -49,6 +49,8 @@ public:
     int fCol() const override { return g_.Col(); }
     std::string fTexto(int f, int c) const override { return g_.TextMatrix(f, c).toStdString(); }
     void pFijarTexto(int f, int c, const std::string& t) override { g_.pFijarTextMatrix(f, c, fQ(t)); }
+    std::optional<double> fValorGuardado(int f, int c) const override { return g_.ValueMatrix(f, c); }
+    void pFijarValor(int f, int c, double v, const std::string& t) override { g_.pFijarValueMatrix(f, c, v, fQ(t)); }
     void pFijarFila(int f) override { g_.pFijarRow(f); }
     void pAlinearDerecha(int f, int c) override {
         if (QTableWidgetItem* it = g_.item(f, c)) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -512,15 +514,25 @@ EditorCeldas& frmElementoBase::pAgregarGrilla(Grilla* g, TablaTexto* t, bool col
                             const TablaTexto& tabla = *p->tabla;
                             if (q.Rows() != tabla.fFilas()) q.pFijarRows(tabla.fFilas());
                             if (q.Cols() != tabla.fCols()) q.pFijarCols(tabla.fCols());
+                            // Each cell shows its text and keeps the value behind it.
                             for (int f = 0; f < tabla.fFilas(); ++f)
-                                for (int c = 0; c < tabla.fCols(); ++c) q.pFijarTextMatrix(f, c, fQ(tabla.fTexto(f, c)));
+                                for (int c = 0; c < tabla.fCols(); ++c) {
+                                    const QString texto = fQ(tabla.fTexto(f, c));
+                                    if (const auto v = tabla.fValorGuardado(f, c)) q.pFijarValueMatrix(f, c, *v, texto);
+                                    else q.pFijarTextMatrix(f, c, texto);
+                                }
                             q.setVisible(tabla.visible);
                             q.setEnabled(tabla.habilitada);
                         },
                         [p] {
-                            for (int f = 0; f < p->tabla->fFilas() && f < p->grilla->Rows(); ++f)
-                                for (int c = 0; c < p->tabla->fCols() && c < p->grilla->Cols(); ++c)
-                                    p->tabla->pFijarTexto(f, c, p->grilla->TextMatrix(f, c).toStdString());
+                            TablaTexto& tabla = *p->tabla;
+                            const Grilla& q = *p->grilla;
+                            for (int f = 0; f < tabla.fFilas() && f < q.Rows(); ++f)
+                                for (int c = 0; c < tabla.fCols() && c < q.Cols(); ++c) {
+                                    const std::string texto = q.TextMatrix(f, c).toStdString();
+                                    if (const auto v = q.ValueMatrix(f, c)) tabla.pCargar(f, c, *v, texto);
+                                    else tabla.pFijarTexto(f, c, texto);
+                                }
                         }});
     return p->editor;
 }

@@ -1,0 +1,270 @@
+// Damaged copies of both sample cases: every line that does not fit its layout is
+// refused with its file, its line and what was expected there, never read as other
+// numbers; and a save that the disk refuses says why.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "core/base/archivos.h"
+#include "core/base/arreglo.h"
+#include "core/case/caso.h"
+#include "core/case/series.h"
+#include "core/case/tablas.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+namespace fs = std::filesystem;
+using prueba::PruebaVelk;
+
+using Lineas = std::vector<std::string>;
+
+// A damage done to the lines of a file (0-based positions below).
+struct Danio {
+    const char* nombre;
+    std::function<void(Lineas&)> hacer;
+    long linea;              // the line the refusal names (1-based)
+    const char* esperado;    // a part of what the refusal says was expected
+};
+
+Lineas fSin(Lineas l, std::size_t i) {
+    l.erase(l.begin() + static_cast<long>(i));
+    return l;
+}
+
+class LecturaPorDisposicion : public PruebaVelk {
+protected:
+    // The sample copied into the test's folder; answers its scheme file.
+    std::string fCopiar(const char* muestra, const char* esquema) {
+        const fs::path destino = carpeta / "caso";
+        fs::create_directories(destino);
+        for (const auto& e : fs::directory_iterator(prueba::fRutaFuente(std::string("samples/") + muestra)))
+            fs::copy_file(e.path(), destino / e.path().filename(), fs::copy_options::overwrite_existing);
+        return (destino / esquema).generic_string();
+    }
+    // The raw lines (Windows-1252 bytes) of a file, and the file written back from them.
+    static Lineas fLineas(const std::string& ruta) {
+        std::string b;
+        EXPECT_TRUE(fLeerBytes(ruta, b));
+        return fPartirLineas(b);
+    }
+    static void pPoner(const std::string& ruta, const Lineas& l) {
+        std::string b;
+        for (const auto& x : l) b += x + "\r\n";
+        ASSERT_TRUE(fEscribirBytes(ruta, b));
+    }
+    // Every damage of the table opens as a refusal naming `archivo` and its line.
+    void pComprobar(const char* muestra, const char* esquema, const char* archivo, const std::vector<Danio>& danios) {
+        for (const auto& d : danios) {
+            SCOPED_TRACE(d.nombre);
+            const std::string ruta = fCopiar(muestra, esquema);
+            const std::string danado = fs::path(ruta).parent_path().generic_string() + "/" + archivo;
+            const Lineas sano = fLineas(danado);
+            Lineas l = sano;
+            d.hacer(l);
+            pPoner(danado, l);
+            interaccion.pLimpiar();
+            const ResultadoCaso r = fAbrirCaso(ruta);
+            EXPECT_FALSE(r.exito);
+            const std::string linea = "línea " + std::to_string(d.linea);
+            bool hallado = false;
+            for (const auto& m : interaccion.mostrados)
+                if (m.texto.find(danado) != std::string::npos && m.texto.find(linea + ":") != std::string::npos ||
+                    m.texto.find(danado) != std::string::npos && m.texto.find(linea + " (") != std::string::npos) {
+                    hallado = true;
+                    EXPECT_NE(m.texto.find(d.esperado), std::string::npos) << m.texto;
+                }
+            std::string vistos;
+            for (const auto& m : interaccion.mostrados) vistos += m.texto + "\n---\n";
+            EXPECT_TRUE(hallado) << vistos;
+            pPoner(danado, sano);
+        }
+    }
+};
+
+TEST_F(LecturaPorDisposicion, EsquemaDeSimulacionDaniado) {
+    // Lines of the demonstration scheme (1-based): 5 counts, 6 a reservoir name, 7 its
+    // nodes, 8 its priority, 22 to 24 the second reservoir's infiltration line, initial
+    // volume and release maximum, 25 its monthly maxima, 32 and 36 conduits of type 1.
+    const std::vector<Danio> danios = {
+        {"línea 23 borrada", [](Lineas& l) { l = fSin(l, 22); }, 24, "1 valor (volumen máximo de sueltas) y la línea tiene 12"},
+        {"línea 23 duplicada", [](Lineas& l) { l.insert(l.begin() + 22, l[22]); }, 25, "12 valores (un valor por mes) y la línea tiene 1"},
+        {"líneas 22 y 24 cambiadas", [](Lineas& l) { std::swap(l[21], l[23]); }, 22, "5 valores"},
+        {"letras en un número tras un nombre",
+         [](Lineas& l) { l[31] = "'Canal Alto' 6x.00 0 0"; }, 32, "volumen máximo anual"},
+        {"texto en lugar del volumen",
+         [](Lineas& l) { l[35] = "'R\xEDo Bajo' xyz 0 0"; }, 36, "volumen máximo anual"},
+        {"un valor de más tras un nombre", [](Lineas& l) { l[31] = "'Canal Alto' 60.00 0 0 0"; }, 32, "1 a 3 números"},
+        {"falta la comilla de apertura", [](Lineas& l) { l[5] = l[5].substr(1); }, 6, "entre apóstrofos"},
+        {"falta la comilla de cierre", [](Lineas& l) { l[5].pop_back(); }, 6, "entre apóstrofos"},
+        {"comilla añadida ante un número", [](Lineas& l) { l[7] = "'5"; }, 8, "se esperaba un número"},
+        {"línea vacía añadida", [](Lineas& l) { l.insert(l.begin() + 7, ""); }, 8, "la línea está vacía"},
+        {"letras en un valor mensual", [](Lineas& l) { l[24].replace(0, 7, "14O.000"); }, 25, "se esperaba un número"},
+        {"un valor mensual de menos", [](Lineas& l) { l[24].resize(l[24].rfind(' ')); }, 25, "12 valores"},
+        {"un nudo fuera del modelo", [](Lineas& l) { l[6] = "99 1 0 0"; }, 7, "fuera de los nudos del modelo"},
+        {"una cantidad de más", [](Lineas& l) { l[4] += " 0"; }, 5, "16 valores"},
+        {"última línea cortada", [](Lineas& l) { l.back().resize(30); }, -1, "opciones de pantalla"},
+        {"un byte extraño ante un número",
+         [](Lineas& l) {
+             const std::size_t p = l.back().find('0');
+             l.back().insert(p, "\x9A");
+         },
+         -1, "opciones de pantalla"},
+        {"última línea duplicada", [](Lineas& l) { l.push_back(l.back()); }, -2, "sobra esta línea"},
+        {"fila de nudo dibujado duplicada", [](Lineas& l) {
+             const auto i = static_cast<std::size_t>(std::find(l.begin(), l.end(), std::string("Datos topol\xF3gicos")) - l.begin());
+             l.insert(l.begin() + static_cast<long>(i) + 3, l[i + 2]);
+         }, -3, "la fila del nudo dibujado 2"},
+    };
+    // Lines counted from the end: resolved against the file as it is.
+    const std::string ruta = fCopiar("cuenca-demostracion", "Cuenca.rhs");
+    const long total = static_cast<long>(fLineas(ruta).size());
+    long datos = 0;
+    {
+        const Lineas l = fLineas(ruta);
+        datos = static_cast<long>(std::find(l.begin(), l.end(), std::string("Datos topol\xF3gicos")) - l.begin()) + 1;
+    }
+    std::vector<Danio> resueltos = danios;
+    for (auto& d : resueltos) {
+        if (d.linea == -1) d.linea = total;
+        if (d.linea == -2) d.linea = total + 1;
+        if (d.linea == -3) d.linea = datos + 3;
+    }
+    pComprobar("cuenca-demostracion", "Cuenca.rhs", "Cuenca.rhs", resueltos);
+}
+
+TEST_F(LecturaPorDisposicion, EsquemaDeOptimizacionDaniado) {
+    // Lines of the optimisation scheme (1-based): 6 counts, 8 the reservoir's name,
+    // 9 its node, 10 its monthly maxima, 15 initial volume and priority, 16 an
+    // inflow's name, 17 its node and column.
+    const std::vector<Danio> danios = {
+        {"línea 9 borrada", [](Lineas& l) { l = fSin(l, 8); }, 9, "se esperaban 1 valores y hay 12"},
+        {"línea 15 duplicada", [](Lineas& l) { l.insert(l.begin() + 14, l[14]); }, 16, "entre apóstrofos"},
+        {"líneas 9 y 10 cambiadas", [](Lineas& l) { std::swap(l[8], l[9]); }, 9, "se esperaban 1 valores"},
+        {"letras en un número", [](Lineas& l) { l[16] = "1 x"; }, 17, "se esperaba un número"},
+        {"falta la comilla de cierre", [](Lineas& l) { l[15].pop_back(); }, 16, "entre apóstrofos"},
+        {"falta la comilla de apertura", [](Lineas& l) { l[7] = l[7].substr(1); }, 8, "entre apóstrofos"},
+        {"línea vacía añadida", [](Lineas& l) { l.insert(l.begin() + 9, ""); }, 10, "hay 0"},
+        {"un valor de más", [](Lineas& l) { l[5] += " 1"; }, 6, "hay 7"},
+        {"un byte extraño ante un número", [](Lineas& l) { l[14].insert(0, "\x9A"); }, 15, "se esperaba un número"},
+        {"última línea cortada", [](Lineas& l) { l.back().resize(30); }, -1, "opciones de pantalla"},
+    };
+    const std::string ruta = fCopiar("cuenca-optimizacion", "Cuenca.rho");
+    const long total = static_cast<long>(fLineas(ruta).size());
+    std::vector<Danio> resueltos = danios;
+    for (auto& d : resueltos)
+        if (d.linea == -1) d.linea = total;
+    pComprobar("cuenca-optimizacion", "Cuenca.rho", "Cuenca.rho", resueltos);
+}
+
+TEST_F(LecturaPorDisposicion, ArchivoDeAportacionesDelCasoDeOptimizacion) {
+    // Lines of "Apo.apo": 4 the count of series, 5 the names, 6 on one row per month.
+    const std::vector<Danio> danios = {
+        {"una fila borrada", [](Lineas& l) { l = fSin(l, 7); }, 8, "se esperaba el mes 12"},
+        {"una fila duplicada", [](Lineas& l) { l.insert(l.begin() + 7, l[7]); }, 9, "se esperaba el mes 1,"},
+        {"dos filas cambiadas", [](Lineas& l) { std::swap(l[6], l[7]); }, 7, "se esperaba el mes 11"},
+        {"letras en un valor", [](Lineas& l) { l[9] = "2002    2   48.3x0    8.352"; }, 10, "serie 1"},
+        {"un valor de menos", [](Lineas& l) { l[9] = "2002    2   48.300"; }, 10, "se esperaban 4 valores"},
+        {"la cantidad de series no es un número", [](Lineas& l) { l[3] = " dos"; }, 4, "cantidad de series"},
+        {"falta una comilla de un nombre", [](Lineas& l) { l[4].pop_back(); }, 5, "comillas dobles"},
+        {"una serie de más en la cuenta", [](Lineas& l) { l[3] = " 3"; }, 5, "se esperaban 5 textos"},
+        {"línea vacía entre las filas", [](Lineas& l) { l.insert(l.begin() + 8, ""); }, 9, "línea vacía"},
+        {"mes fuera de rango", [](Lineas& l) { l[5] = "2001   13   18.500    3.024"; }, 6, "de 1 a 12"},
+    };
+    pComprobar("cuenca-optimizacion", "Cuenca.rho", "Apo.apo", danios);
+    // The refusal tells the layout the file must have, for a planner who took
+    // another file.
+    bool forma = false;
+    for (const auto& m : interaccion.mostrados)
+        forma = forma || m.texto.find("una fila por mes, en orden y sin saltos") != std::string::npos;
+    EXPECT_TRUE(forma);
+}
+
+TEST_F(LecturaPorDisposicion, LasMuestrasSeLeenSinAviso) {
+    for (const auto& [muestra, esquema] : {std::pair{"cuenca-demostracion", "Cuenca.rhs"},
+                                           std::pair{"cuenca-optimizacion", "Cuenca.rho"}}) {
+        interaccion.pLimpiar();
+        const ResultadoCaso r = fAbrirCaso(fCopiar(muestra, esquema));
+        EXPECT_TRUE(r.exito) << r.mensaje;
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+    }
+}
+
+TEST_F(LecturaPorDisposicion, ElArchivoDeAportacionesConvertidoPasaLaComprobacion) {
+    const std::string ruta = carpetaTexto() + "Convertido.apo";
+    Arreglo<std::string> nombres(2);
+    nombres[1] = "Río Frío";
+    nombres[2] = "Arroyo";
+    Matriz<double> valores(2, 36);
+    for (long p = 1; p <= 36; ++p) {
+        valores(1, p) = p * 1.5;
+        valores(2, p) = 100 - p;
+    }
+    for (std::int16_t sep : {0, 1})
+        for (std::int16_t formato : {0, 1, 2, 3, 4}) {
+            OpcionesConvApo op;
+            op[1] = 10;
+            op[2] = formato;
+            op[3] = sep;
+            op[4] = 2;
+            gAnioInicialSerie = 1971;
+            ASSERT_TRUE(pEscribirApoConvertido(ruta, 36, 2, nombres, valores, op, std::string()));
+            EXPECT_NO_THROW(fComprobarApoColumnas(ruta)) << sep << " " << formato;
+        }
+}
+
+class DiscoQueFalla : public LecturaPorDisposicion {
+protected:
+    void TearDown() override {
+        pUsarLimiteEscritura(0);
+        pUsarFallaRenombrado({});
+        LecturaPorDisposicion::TearDown();
+    }
+};
+
+TEST_F(DiscoQueFalla, ElMensajeDaLaRazonDelSistema) {
+    const std::string ruta = fCopiar("cuenca-demostracion", "Cuenca.rhs");
+    ASSERT_TRUE(fAbrirCaso(ruta).exito);
+    interaccion.pLimpiar();
+    pUsarLimiteEscritura(200);
+    EXPECT_FALSE(fGuardarCaso().exito);
+    ASSERT_FALSE(interaccion.mostrados.empty());
+    const std::string& texto = interaccion.mostrados.front().texto;
+    EXPECT_NE(texto.find(ruta + "\n" + std::generic_category().message(ENOSPC)), std::string::npos) << texto;
+}
+
+TEST_F(DiscoQueFalla, UnArchivoViejoQueNoSeRepusoSeNombra) {
+    const std::string ruta = fCopiar("cuenca-demostracion", "Cuenca.rhs");
+    std::string antes;
+    ASSERT_TRUE(fLeerBytes(ruta, antes));
+    ASSERT_TRUE(fAbrirCaso(ruta).exito);
+    gTituloCaso = "Otro título";
+    interaccion.pLimpiar();
+    // Neither the new scheme file nor the old one can be put in place.
+    pUsarFallaRenombrado([](const fs::path&, const fs::path& destino) {
+        return destino.filename() == "Cuenca.rhs" ? EIO : 0;
+    });
+    EXPECT_FALSE(fGuardarCaso().exito);
+    pUsarFallaRenombrado({});
+    ASSERT_FALSE(interaccion.mostrados.empty());
+    const std::string& texto = interaccion.mostrados.back().texto;
+    EXPECT_NE(texto.find(std::generic_category().message(EIO)), std::string::npos) << texto;
+    std::string apartado;
+    for (const auto& e : fs::directory_iterator(fs::path(ruta).parent_path()))
+        if (e.path().filename().string().starts_with(".~Cuenca.rhs.") && e.path().extension() == ".old")
+            apartado = e.path().generic_string();
+    ASSERT_FALSE(apartado.empty());
+    EXPECT_NE(texto.find("quedó en " + apartado), std::string::npos) << texto;
+    std::string guardado;
+    ASSERT_TRUE(fLeerBytes(apartado, guardado));
+    EXPECT_EQ(guardado, antes);
+}
+
+}  // namespace
+}  // namespace velk

@@ -1,0 +1,337 @@
+// Every number box and number grid of the program, window by window, reads what the
+// user types by the one typed-number rule: "0,5" is a half in Spanish and Portuguese,
+// "1,000.5" a thousand and a half in English. The table below names every box and
+// grid of each window; a box or grid the table lacks fails the test, so that a new
+// one must be put in it.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "core/base/numero_tecleado.h"
+#include "core/case/tablas.h"
+#include "gui/app/abrir.h"
+#include "gui/app/frmGeneral.h"
+#include "gui/app/frmPaths.h"
+#include "gui/app/prueba_app.h"
+#include "gui/base/grilla.h"
+#include "gui/charts/frmGraOpciones.h"
+#include "gui/dialogs/lines/frmBombeo.h"
+#include "gui/dialogs/lines/frmCondu.h"
+#include "gui/dialogs/lines/frmRecarga.h"
+#include "gui/dialogs/lines/frmRetorno.h"
+#include "gui/dialogs/lines/frmToma.h"
+#include "gui/dialogs/lines/frmUso.h"
+#include "gui/dialogs/nodes/frmAcuifero.h"
+#include "gui/dialogs/nodes/frmAporta.h"
+#include "gui/dialogs/nodes/frmCentral.h"
+#include "gui/dialogs/nodes/frmEmbalse.h"
+#include "gui/dialogs/nodes/frmIndicaAlarma.h"
+#include "gui/dialogs/nodes/frmNudo.h"
+#include "gui/economics/frmCurvasDemanda.h"
+#include "gui/economics/valor_recurso_qt.h"
+#include "gui/eps/frmEps.h"
+#include "gui/scheme/frmEtiqueta.h"
+#include "gui/scheme/frmImagenes.h"
+#include "gui/scheme/frmOpcionesDibujo.h"
+#include "support/caso_demostracion.h"
+
+namespace velk::prueba {
+namespace {
+
+// What a box or grid holds.
+enum class Clase {
+    Decimal,   // a number with decimals
+    Entera,    // a whole number: digits only, a separator is not taken
+    Lista,     // element numbers parted by commas
+    Eleccion,  // an editable list whose chosen entry is read, never its text
+    Texto,     // names, titles, paths: no number
+    Celdas,    // a grid whose cells take numbers
+    Enteras,   // a grid of whole numbers
+};
+
+// A number box or grid, with what is typed in Spanish (and Portuguese) and in English
+// and the number the rule must read from it. A box whose own check bounds the value
+// takes samples within its bounds.
+struct Campo {
+    Clase clase;
+    const char* es = "0,5";
+    double esValor = 0.5;
+    const char* en = "1,000.5";
+    double enValor = 1000.5;
+};
+
+using Campos = std::map<std::string, Campo>;
+
+constexpr Campo D{Clase::Decimal}, E{Clase::Entera}, L{Clase::Lista}, X{Clase::Eleccion}, T{Clase::Texto},
+    C{Clase::Celdas}, CE{Clase::Enteras};
+// Bounded at 1 (a coefficient), at 100 (a percentage).
+constexpr Campo D1{Clase::Decimal, "0,5", 0.5, "0.25", 0.25}, D100{Clase::Decimal, "0,5", 0.5, "1,0.5", 10.5};
+
+// The name a box goes by: its own, or that of the editable list it belongs to.
+std::string fNombre(const QWidget* w) {
+    if (auto* lista = qobject_cast<const QComboBox*>(w->parentWidget())) return lista->objectName().toStdString();
+    return w->objectName().toStdString();
+}
+
+void pTeclas(QWidget* w, const QString& teclas) {
+    for (QChar ch : teclas) {
+        int tecla = ch.unicode();
+        if (ch == u',') tecla = Qt::Key_Comma;
+        else if (ch == u'.') tecla = Qt::Key_Period;
+        else if (ch == u'-') tecla = Qt::Key_Minus;
+        else if (ch == u'\r') tecla = Qt::Key_Return;
+        QKeyEvent k(QEvent::KeyPress, tecla, Qt::NoModifier, ch == u'\r' ? QString() : QString(ch));
+        QApplication::sendEvent(w, &k);
+        QKeyEvent s(QEvent::KeyRelease, tecla, Qt::NoModifier, ch == u'\r' ? QString() : QString(ch));
+        QApplication::sendEvent(w, &s);
+    }
+}
+
+// Types into a box as the user does (the box got the focus, emptied, keys, left)
+// and answers its text once its checks have run; `tecleado` gets the text as it
+// stood before the box was left.
+std::string fTeclearCaja(QLineEdit* c, const QString& teclas, std::string* tecleado = nullptr) {
+    for (QWidget* w = c; w; w = w->parentWidget()) w->setEnabled(true);
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(c, &entra);
+    c->clear();
+    pTeclas(c, teclas);
+    if (tecleado) *tecleado = c->text().toStdString();
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(c, &sale);
+    QApplication::processEvents();
+    return c->text().toStdString();
+}
+
+// Cell `n` (from 0) of the first row of a grid that takes typing.
+bool fCelda(Grilla* g, int n, int& fila, int& col) {
+    for (fila = g->FixedRows(); fila < g->Rows(); ++fila)
+        for (col = g->FixedCols(); col < g->Cols(); ++col) {
+            const QTableWidgetItem* it = g->item(fila, col);
+            if (it && (it->flags() & Qt::ItemIsSelectable) && !g->isRowHidden(fila) && !g->isColumnHidden(col) &&
+                n-- == 0)
+                return true;
+        }
+    return false;
+}
+
+// Types a number into cell `n` of a grid and ends it with Enter; answers the cell's
+// number (the value it keeps, else its text).
+double fTeclearCelda(Grilla* g, const QString& teclas, int n) {
+    for (QWidget* w = g; w; w = w->parentWidget()) w->setEnabled(true);
+    int fila = 0, col = 0;
+    if (!fCelda(g, n, fila, col)) return -1;
+    g->setCurrentCell(fila, col);
+    g->pFijarRow(fila);
+    g->pFijarCol(col);
+    pTeclas(g, teclas + u'\r');
+    // Another cell made current leaves this one (the next number starts afresh).
+    g->setCurrentCell(fila == g->FixedRows() && g->Rows() > fila + 1 ? fila + 1 : g->FixedRows(),
+                      col + 1 < g->Cols() ? col + 1 : col - 1);
+    QApplication::processEvents();
+    if (const auto v = g->ValueMatrix(fila, col)) return *v;
+    QString t = g->TextMatrix(fila, col);
+    t.remove(u',');
+    return t.toDouble();
+}
+
+class CamposNumero : public PruebaApp {
+protected:
+    void SetUp() override {
+        PruebaApp::SetUp();
+        const auto caso = fCopiarDemostracion(carpeta);
+        f = fIniciar("\"" + (caso / "Cuenca.rhs").string() + "\"", pConectarShell);
+        ASSERT_NE(gFrmOrugc, nullptr);
+    }
+    void TearDown() override {
+        frmSeleccionarNudos::pDescargar();
+        PruebaApp::TearDown();
+    }
+    // Checks every box and grid of window `w` against its table, and types into each
+    // number box and grid in the three languages.
+    void pRevisar(QWidget* w, const Campos& campos, const std::function<void(const std::string&)>& preparar = {}) {
+        ASSERT_NE(w, nullptr);
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->show();
+        QApplication::processEvents();
+        std::set<std::string> vistos;
+        std::string faltan;
+        for (QLineEdit* c : w->findChildren<QLineEdit*>()) {
+            const std::string nombre = fNombre(c);
+            vistos.insert(nombre);
+            const auto it = campos.find(nombre);
+            if (it == campos.end()) {
+                faltan += " " + nombre;
+                continue;
+            }
+            if (c->isReadOnly()) continue;
+            const Campo& campo = it->second;
+            if (preparar) preparar(nombre);
+            switch (campo.clase) {
+                case Clase::Decimal:
+                    // Whatever the box then shows, the rule reads the number typed.
+                    for (std::int16_t idioma : {1, 3, 2}) {
+                        gIdioma = idioma;
+                        const char* teclas = idioma == 2 ? campo.en : campo.es;
+                        const std::string t = fTeclearCaja(c, teclas);
+                        EXPECT_EQ(fNumeroTecleado(t), idioma == 2 ? campo.enValor : campo.esValor)
+                            << nombre << " language " << idioma << ": " << teclas << " -> " << t;
+                    }
+                    break;
+                case Clase::Entera:
+                    for (std::int16_t idioma : {1, 2}) {
+                        gIdioma = idioma;
+                        std::string t;
+                        fTeclearCaja(c, "2,", &t);
+                        EXPECT_EQ(t, "2") << nombre << " language " << idioma;
+                    }
+                    break;
+                case Clase::Lista: {
+                    gIdioma = 1;
+                    const std::string t = fTeclearCaja(c, "2,5");
+                    EXPECT_EQ(t, "2,5") << nombre;
+                    break;
+                }
+                default: break;
+            }
+            gIdioma = 1;
+        }
+        for (Grilla* g : w->findChildren<Grilla*>()) {
+            const std::string nombre = g->objectName().toStdString();
+            vistos.insert(nombre);
+            const auto it = campos.find(nombre);
+            if (it == campos.end()) {
+                faltan += " " + nombre;
+                continue;
+            }
+            const Campo& campo = it->second;
+            if (campo.clase == Clase::Celdas) {
+                for (std::int16_t idioma : {1, 2}) {
+                    gIdioma = idioma;
+                    const char* teclas = idioma == 2 ? campo.en : campo.es;
+                    EXPECT_EQ(fTeclearCelda(g, teclas, idioma == 2 ? 1 : 0), idioma == 2 ? campo.enValor : campo.esValor)
+                        << nombre << " language " << idioma << ": " << teclas;
+                }
+            } else if (campo.clase == Clase::Enteras) {
+                for (std::int16_t idioma : {1, 2}) {
+                    gIdioma = idioma;
+                    EXPECT_EQ(fTeclearCelda(g, "2,", idioma == 2 ? 1 : 0), 2) << nombre << " language " << idioma;
+                }
+            }
+            gIdioma = 1;
+        }
+        EXPECT_EQ(faltan, "") << "boxes and grids the table lacks";
+        for (const auto& [nombre, campo] : campos) EXPECT_TRUE(vistos.contains(nombre)) << "not in the window: " << nombre;
+        w->hide();
+    }
+    frmMain* f = nullptr;
+};
+
+TEST_F(CamposNumero, VentanasDelPrograma) {
+    if (auto* a = gFrmOrugc->fWidget()->findChild<QAction*>("mnuBarraVMR")) a->trigger();
+    pRevisar(f, {{"tbDelta", D}, {"tbNodosSel", L}});
+    pRevisar(frmSeleccionarNudos::fInstancia(), {{"tbDelta", D}});
+    {
+        frmGeneral g;
+        pRevisar(&g, {{"TBtitulo(0)", T}, {"TBtitulo(1)", T}, {"TBanioIni", E}, {"TBnAnios", E},
+                      {"TBparticion(0)", D}, {"TBparticion(1)", D}, {"TBcoefK(0)", D}, {"TBcoefK(1)", D},
+                      {"TBcoefK(2)", D}, {"TBarchSal(0)", T}, {"TBarchSal(1)", T}, {"TBarchSal(2)", T},
+                      {"TBarchSal(3)", T}, {"TBanioRiesgo(0)", E}, {"TBanioRiesgo(1)", E}, {"TBaniosRiesgo", E},
+                      {"TBcoefRestGruposIso", D1}, {"TBcoefRestCentrales", D1}});
+    }
+    pRevisar(frmEps::fInstancia(), {{"tOpciones1(0)", D}, {"tOpciones1(1)", D}, {"tOpciones1(2)", D},
+                                    {"tOpciones1(3)", D}, {"tOpciones1(4)", D}, {"tOpciones1(5)", D},
+                                    {"tOpciones1(6)", D}});
+    pRevisar(&fFrmImagen(gFrmOrugc->fWidget()), {{"TBcoord(0)", D}, {"TBcoord(1)", D}, {"TBcoord(2)", D}});
+    pRevisar(&fFrmOpEsquema(gFrmOrugc->fWidget()), {{"TBcoord(0)", D}, {"TBcoord(1)", D}});
+    pRevisar(&fFrmTexto(gFrmOrugc->fWidget()), {{"TBtexto", T}});
+    {
+        frmPaths p;
+        pRevisar(&p, {{"Text1(0)", T}, {"Text1(1)", T}, {"Text1(2)", T}, {"Text1(3)", T}, {"Text1(4)", T}});
+    }
+    // The scale of the Y axis: a minimum below the maximum, whole divisions.
+    auto* eje = fFrmGraOpciones().findChild<QComboBox*>("cbEje");
+    ASSERT_NE(eje, nullptr);
+    pRevisar(&fFrmGraOpciones(),
+             {{"tbTexto", T}, {"cbDecimalesGrilla", X}, {"tbPlotMaxX", E}, {"tbAltoArea", E},
+              {"tbEscala(0)", Campo{Clase::Decimal, "0,5", 0.5, "1,0.25", 10.25}},
+              {"tbEscala(1)", Campo{Clase::Decimal, "150,5", 150.5, "1,50.5", 150.5}},
+              {"tbEscala(2)", Campo{Clase::Decimal, "2,0", 2, "2", 2}}, {"tbEscala(3)", Campo{Clase::Decimal, "2,0", 2, "2", 2}}},
+             [eje](const std::string&) {
+                 eje->setCurrentIndex(1);
+                 emit eje->activated(1);
+             });
+    pRevisar(frmCurvasDemanda::fInstancia(gFrmOrugc->fWidget()),
+             {{"tbNombreElem", T}, {"Label1", T}, {"tbMaximo", D}, {"tbMinimo", D}, {"tbX", D}, {"MSFlexGrid1", C}});
+}
+
+TEST_F(CamposNumero, DialogosDeElementos) {
+    const Campos nombre{{"CBnombre", T}, {"TBnombre", T}};
+    auto con = [&nombre](Campos propios) {
+        propios.insert(nombre.begin(), nombre.end());
+        return propios;
+    };
+    pRevisar(&fFrmNudo(), nombre);
+    pRevisar(&fFrmEmbalse(), con({{"TBintervalos", E}, {"TBvolIniRiesgo", D}, {"TBprioridad", E}, {"TBvolIni", D},
+                                  {"TBVolMaxSueltas", D}, {"TBcoefInf(0)", D}, {"TBcoefInf(1)", D},
+                                  {"TBcoefInf(2)", D}, {"tbVolFiltra", D}, {"tbX", D}, {"MSFlexGrid1", C},
+                                  {"MSFlexGrid2", C}, {"MSFlexGrid3", C}, {"MSFlexGrid4", CE}}));
+    // The least and greatest volumes are checked against each other: each is typed
+    // with the other at its widest.
+    frmCentral& central = fFrmCentral();
+    pRevisar(&central,
+             con({{"TBprioridad", E}, {"TBvolMin", D}, {"TBvolMax", D}, {"TBsalto", D}, {"TBcotaMinTurb", D},
+                  {"TBcoefEnergia", Campo{Clase::Decimal, "0,002", 0.002, "0.0025", 0.0025}},
+                  {"TBmultiplicador", D}, {"MSFlexGrid1", C}}),
+             [&central](const std::string&) {
+                 central.findChild<QLineEdit*>("TBvolMin")->setText("0");
+                 central.findChild<QLineEdit*>("TBvolMax")->setText("5000");
+             });
+    pRevisar(&fFrmAcuifero(), con({{"TBvolIni(0)", D}, {"TBvolIni(1)", D}, {"TBvolIni(2)", D}, {"TBalfa(0)", D},
+                                   {"TBalfa(1)", D}, {"tbCeldas", E}, {"TBvolUmbral", D}, {"MSFlexGrid1", C}}));
+    pRevisar(&fFrmAporta(), con({{"TBfactor", D}}));
+    // The minimum-volume levels rise: each is typed with the others at the bounds.
+    frmCondu& condu = fFrmCondu();
+    pRevisar(&condu,
+             con({{"TBprioridad", E}, {"TBfallo", E}, {"TBlimiteAnual", D}, {"TBcosteUsuario", E},
+                  {"TBnivel(0)", D100}, {"TBnivel(1)", D100}, {"TBnivel(2)", D100}, {"TBcoefInf(0)", D},
+                  {"TBcoefInf(1)", D}, {"TBcoefInf(2)", D}, {"TBcota(0)", D}, {"TBcota(1)", D}, {"MSFlexGrid1", C},
+                  {"MSFlexGrid2", CE}, {"MSFlexGrid3", C}}),
+             [&condu](const std::string& nombre) {
+                 int tecleado = 0;
+                 for (int k = 0; k < 3; ++k)
+                     if (nombre == "TBnivel(" + std::to_string(k) + ")") tecleado = k;
+                 for (int k = 0; k < 3; ++k)
+                     if (k != tecleado)
+                         condu.findChild<QLineEdit*>(QStringLiteral("TBnivel(%1)").arg(k))
+                             ->setText(k < tecleado ? "0" : "100");
+             });
+    Campos uso{{"TBcoefRestriccionDem", D1}, {"TBmultiplicador", D}, {"TBvolAnual2", D}, {"TBumbralBombeo", D},
+               {"TBvolMaxBombeo", D}, {"TBprioridad", E}, {"TBvolAnual", D}, {"TBcoefRetorno", D1},
+               {"MSFlexGrid1", C}};
+    for (int k = 0; k < 8; ++k) uso["TBniveles(" + std::to_string(k) + ")"] = E;
+    for (int k = 0; k < 6; ++k) uso["tbFallo(" + std::to_string(k) + ")"] = E;
+    for (int k = 0; k < 3; ++k) uso["TBnivel(" + std::to_string(k) + ")"] = E;
+    pRevisar(&fFrmUso(), con(uso));
+    pRevisar(&fFrmToma(), con({{"TBcoefRestriccionTom", D1}, {"TBmultiplicador", D}, {"TBcoefRetorno", D1},
+                               {"TBcoefConsumo", D1}, {"TBprioridad", E}, {"TBvolMaxAnual", D}, {"TBcotaToma", D},
+                               {"MSFlexGrid1", C}}));
+    pRevisar(&fFrmRetorno(), nombre);
+    pRevisar(&fFrmRecarga(), con({{"TBvolMaxRecarga", D}}));
+    pRevisar(&fFrmBombeo(), con({{"TBprioridad", E}, {"TBfallo", E}, {"TBumbralBombeo", D}, {"TBvolMaxBombeo", D}}));
+    // The second cell of the table is a restriction coefficient, at most 1.
+    pRevisar(&fFrmIndicaAlarma(), con({{"tbX", D}, {"MSFlexGrid2", Campo{Clase::Celdas, "0,5", 0.5, "0.25", 0.25}}}));
+}
+
+}  // namespace
+}  // namespace velk::prueba
