@@ -7,6 +7,7 @@
 
 #include "core/base/archivos.h"
 #include "core/case/caso.h"
+#include "core/session/abrir_caso.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/tablas.h"

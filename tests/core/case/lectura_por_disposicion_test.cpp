@@ -13,6 +13,7 @@
 #include "core/base/archivos.h"
 #include "core/base/arreglo.h"
 #include "core/case/caso.h"
+#include "core/session/abrir_caso.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
 #include "support/fixture.h"
