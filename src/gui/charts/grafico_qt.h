@@ -2,8 +2,9 @@
 // The chart layer of the main window's chart panel and the spreadsheet window: a
 // QCustomPlot that draws the chart model `MSChart1` of the core (gui never keeps
 // chart data of its own). The model is first turned into a drawing description
-// (`DibujoGrafico`, gui/charts/dibujo_grafico.h) and the chart draws that. Bars are `QCPBars` in a `QCPBarsGroup` (stacked: each above the
-// previous one); lines are `QCPGraph`s (stacked: running sums of the slots drawn).
+// (`DibujoGrafico`, gui/charts/dibujo_grafico.h) and the chart draws that. Bars are
+// `QCPBars` in a `QCPBarsGroup` (stacked: each above the previous one); lines are
+// `QCPGraph`s (stacked: running sums of the slots drawn).
 //
 // The chart reports what the user does on it: a series clicked, a point of the
 // series already chosen clicked, the right button, the Delete key and a double
@@ -29,12 +30,12 @@ public:
     // Where the text is drawn, in pixels of the chart (empty for no text).
     QRect fRectTexto() const;
 
-    QSize minimumOuterSizeHint() const;
-    QSize maximumOuterSizeHint() const;
+    QSize minimumOuterSizeHint() const override;
+    QSize maximumOuterSizeHint() const override;
 
 protected:
-    void applyDefaultAntialiasingHint(QCPPainter* painter) const;
-    void draw(QCPPainter* painter);
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
+    void draw(QCPPainter* painter) override;
 
 private:
     // The text's own size, before turning, at the width it may take.
@@ -54,10 +55,10 @@ public:
     // Where the mark and the text are drawn, in pixels of the chart.
     QRect fRectContenido() const;
 
-    QSize minimumOuterSizeHint() const;
+    QSize minimumOuterSizeHint() const override;
 
 protected:
-    void draw(QCPPainter* painter);
+    void draw(QCPPainter* painter) override;
 
 private:
     // The mark and the text side by side, before turning.
@@ -112,9 +113,9 @@ signals:
     void dobleClic();
 
 protected:
-    void keyPressEvent(QKeyEvent* e);
-    void mousePressEvent(QMouseEvent* e);
-    void mouseDoubleClickEvent(QMouseEvent* e);
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     void pDisponer(const DibujoGrafico& d);
