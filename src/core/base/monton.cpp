@@ -14,8 +14,9 @@ namespace velk {
 
 bool fMontonEnPaginasGrandes() {
 #if defined(__GLIBC__)
+    // Any value but an empty one or "0" turns it off.
     const char* sin = std::getenv("VELK_SIN_PAGINAS_GRANDES");
-    return sin == nullptr || std::strcmp(sin, "1") != 0;
+    return sin == nullptr || sin[0] == '\0' || std::strcmp(sin, "0") == 0;
 #else
     return false;
 #endif

@@ -14,9 +14,10 @@
 //
 // It needs glibc's allocator (`sbrk`, `mallopt`): with any other C library it is not
 // built and does nothing, and under an allocator of its own (a sanitizer's) the block
-// does not come from the step and nothing is offered. `VELK_SIN_PAGINAS_GRANDES=1` in
-// the environment turns it off (the heap then grows on the usual pages), for a machine
-// where the kernel's search for a free 2 MiB page stalls.
+// does not come from the step and nothing is offered. `VELK_SIN_PAGINAS_GRANDES` in
+// the environment with any value but an empty one or "0" turns it off (the heap then
+// grows on the usual pages), for a machine where the kernel's search for a free 2 MiB
+// page stalls.
 //
 // To be called before the heap has grown much (the tools and the program call it
 // from an initialiser that runs before their own static tables are built). It sets
