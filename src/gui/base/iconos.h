@@ -41,7 +41,7 @@ void pPrepararIconos();
 QIcon fIconoPropio(const QString& nombre);
 // A standard icon by its freedesktop name, from the pictures the build took from the
 // theme (its 24 and 48 pixel PNG files, read without format guessing); a null icon
-// for a name the theme does not have.
+// for a name the build did not take (it stops on a listed name the theme lacks).
 QIcon fIconoTema(const QString& nombre);
 
 }  // namespace velk

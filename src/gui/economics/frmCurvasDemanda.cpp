@@ -101,7 +101,8 @@ void frmCurvasDemanda::pConstruir() {
     SaveAs->setIcon(fIconoTema("document-save-as"));
     Salir->setIcon(fIconoTema("window-close"));
     CopiarImagen->setIcon(fIconoTema("edit-copy"));
-    VerValores->setIcon(fIconoTema("view-list-details"));
+    // Shows or hides the value table (the theme has no "view-list-details").
+    VerValores->setIcon(fIconoTema("x-office-spreadsheet"));
     tbNombreElem = new QLineEdit(this);
     tbNombreElem->setObjectName("tbNombreElem");
     tbNombreElem->setReadOnly(true);

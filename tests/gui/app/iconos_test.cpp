@@ -97,7 +97,7 @@ TEST(Iconos, LosDelTemaSonLosDeAdwaita) {
     for (const char* nombre :
          {"document-new", "document-open", "document-save", "document-save-as", "document-print", "zoom-in",
           "zoom-out", "zoom-fit-best", "go-previous", "go-next", "edit-copy", "edit-find", "window-close",
-          "view-list-details", "accessories-calculator", "system-file-manager", "no-existe-en-ningun-tema"}) {
+          "accessories-calculator", "system-file-manager", "no-existe-en-ningun-tema"}) {
         const QIcon hecho = fIconoTema(QString::fromLatin1(nombre));
         const QIcon qt = QIcon::fromTheme(QString::fromLatin1(nombre));
         pIguales(hecho, qt, nombre, {5, 8, 12, 16, 20, 22, 24, 64}, {20, 24});
@@ -106,6 +106,14 @@ TEST(Iconos, LosDelTemaSonLosDeAdwaita) {
             EXPECT_EQ(fImagen(hecho.pixmap(20)).size(), QSize(20, 20)) << nombre;
         }
     }
+    // The demand curves' value table, shown on a bar of 24 pixels: the theme has this one
+    // at more sizes than the two the build takes, which are the theme's own.
+    const QIcon hecho = fIconoTema(QStringLiteral("x-office-spreadsheet"));
+    const QIcon qt = QIcon::fromTheme(QStringLiteral("x-office-spreadsheet"));
+    ASSERT_FALSE(qt.isNull());
+    for (int lado : {24, 48})
+        for (QIcon::Mode modo : {QIcon::Normal, QIcon::Disabled})
+            EXPECT_EQ(fImagen(hecho.pixmap(lado, modo)), fImagen(qt.pixmap(lado, modo))) << lado << " " << modo;
     QIcon::setThemeName(antes);
 }
 

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QToolBar>
 #include <QWidget>
 #include <qcustomplot.h>
 
@@ -198,6 +200,17 @@ TEST_F(EditorEconomico, MuestraEditaYGuarda) {
     EXPECT_TRUE(fHayCambiosEco());
     ASSERT_TRUE(fLeerBytes(gArchEcuaPrecio, propio));
     EXPECT_EQ(propio, bytes);
+}
+
+// Every command of the tool bar shows a picture at the bar's size, no two the same.
+TEST_F(EditorEconomico, CadaBotonMuestraSuIcono) {
+    QList<QImage> vistos;
+    for (QAction* a : {f->Save, f->SaveAs, f->Salir, f->CopiarImagen, f->VerValores}) {
+        const QImage imagen = a->icon().pixmap(f->Toolbar1->iconSize()).toImage();
+        ASSERT_FALSE(imagen.isNull()) << a->objectName().toStdString();
+        for (const QImage& otra : vistos) EXPECT_NE(imagen, otra) << a->objectName().toStdString();
+        vistos << imagen;
+    }
 }
 
 }  // namespace
