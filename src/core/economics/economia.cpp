@@ -181,9 +181,11 @@ struct RegistroLeido {
     double coef[8] = {};
 };
 
+// A whole field: a number in any form the file's numbers take ("2", "2.", "2.0"),
+// whole and within 16 bits.
 std::optional<std::int16_t> fEntero16(std::string_view campo) {
-    long long v = 0;
-    if (!fLeerEntero(campo, v) || v < -32768 || v > 32767) return std::nullopt;
+    double v = 0;
+    if (!fLeerDouble(campo, v) || v != std::floor(v) || v < -32768 || v > 32767) return std::nullopt;
     return static_cast<std::int16_t>(v);
 }
 

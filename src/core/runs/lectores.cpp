@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <fmt/format.h>
+#include <optional>
 #include <unordered_set>
 
 #include "core/base/archivos.h"
@@ -101,8 +102,8 @@ public:
         const std::string_view r = b_.substr(std::min(i_, b_.size()));
         return static_cast<long>(std::count(r.begin(), r.end(), '\n') + std::count(r.begin(), r.end(), '\r')) + 1;
     }
-    std::string_view fTomar(const char* falta) {
-        if (!fHayMas()) throw Rechazo{n_ + 1, falta};
+    std::string_view fTomar(std::string_view falta) {
+        if (!fHayMas()) throw Rechazo{n_ + 1, std::string(falta)};
         // The line ends at the first LF or CR; both are looked for with memchr.
         const char* base = b_.data();
         const std::size_t resto = b_.size() - i_;
@@ -212,12 +213,8 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
                 if (i > pasar) v(k, i - pasar) = x;
             }
         }
-        // Nothing but empty lines follows the last row.
-        while (c.fHayMas()) {
-            const std::string_view l = c.fTomar("");
-            if (!fRecortar(l, " \t").empty())
-                throw Rechazo{c.fLinea(), fmt::format("hay una fila más que las {} filas de datos que se esperan", total)};
-        }
+        // The reading stops after the last row it needs: what the models write under
+        // the rows (an empty line and a line of totals) is not read.
         // Trailing nameless columns with nothing but zeros.
         std::int32_t final = cuenta;
         for (long k = cuenta; k >= 1; --k) {
@@ -309,17 +306,19 @@ struct LectorIndicadores {
     bool opti;
     std::string ultimo;  // the element of the last line read
 
-    // The fields of the next line of a part, the line of `cual`. The end of the file
-    // throws with nothing to tell (the block is cut short); an empty line is refused.
-    std::vector<std::string> fLinea(std::size_t campos, const std::string& cual) {
-        const std::string l = fDe1252(c.fTomar(""));
+    // The fields of the next line of a part, the line of `cual`; none when the line
+    // is empty or a single TAB (the element keeps empty values). The case's counts
+    // tell how many lines the block holds, so a file that ends before them is cut.
+    std::optional<std::vector<std::string>> fLinea(std::size_t campos, const std::string& cual) {
+        const std::string l = fDe1252(c.fTomar(fmt::format("el archivo termina antes de los indicadores {}", cual)));
+        ultimo = cual;
+        if (fLineaVacia(l, '\t')) return std::nullopt;
         if (fRecortar(l, " \t").empty())
-            throw Rechazo{c.fLinea(), fmt::format("la línea está vacía y se esperan los indicadores {}", cual)};
+            throw Rechazo{c.fLinea(), fmt::format("la línea solo tiene blancos y se esperan los indicadores {}", cual)};
         auto r = fCamposExactos(l, '\t');
         if (r.size() < campos)
             throw Rechazo{c.fLinea(), fmt::format("faltan campos en los indicadores {} (se esperan {})", cual, campos)};
         r.resize(campos);
-        ultimo = cual;
         return r;
     }
     double fNum(const std::vector<std::string>& f, std::size_t k) {
@@ -345,29 +344,33 @@ struct LectorIndicadores {
                                                   fRecortar(f[k - 1], " "))};
         return v;
     }
-    void pPasar(int n) {
-        for (int k = 0; k < n; ++k) c.fTomar("");
+    // The heading lines of a part.
+    void pPasar(int n, const char* parte) {
+        for (int k = 0; k < n; ++k) c.fTomar(fmt::format("el archivo termina antes de la cabecera {}", parte));
     }
     void pConduccion(tIndicadoresConduccion& d, int tipo, long k) {
         const std::string cual = fmt::format("de la conducción tipo {} número {}", tipo, k);
         if (opti && tipo == 1) {
-            auto f = fLinea(7, cual);
-            d.fallos = fCuenta(f, 3) + fCuenta(f, 4) + fCuenta(f, 5) + fCuenta(f, 6);
-            d.garantiaMens = fGarantia(f, 7);
-            d.detalleFallos = fRecortar(f[2]) + ";" + fRecortar(f[3]) + ";" + fRecortar(f[4]) + ";" + fRecortar(f[5]);
+            const auto f = fLinea(7, cual);
+            if (!f) return;
+            d.fallos = fCuenta(*f, 3) + fCuenta(*f, 4) + fCuenta(*f, 5) + fCuenta(*f, 6);
+            d.garantiaMens = fGarantia(*f, 7);
+            d.detalleFallos =
+                fRecortar((*f)[2]) + ";" + fRecortar((*f)[3]) + ";" + fRecortar((*f)[4]) + ";" + fRecortar((*f)[5]);
             return;
         }
-        auto f = fLinea(4, cual);
-        d.fallos = fCuenta(f, 3);
-        d.garantiaMens = fGarantia(f, 4);
+        const auto f = fLinea(4, cual);
+        if (!f) return;
+        d.fallos = fCuenta(*f, 3);
+        d.garantiaMens = fGarantia(*f, 4);
     }
     void pLeer() {
         if (gNumEmbalses > 0) {
-            pPasar(1);
+            pPasar(1, "de los embalses");
             for (long e = 1; e <= gNumEmbalses; ++e) fLinea(5, fmt::format("del embalse {}", e));
         }
         if (gNumCondu1 > 0) {
-            pPasar(2);
+            pPasar(2, "de las conducciones");
             for (long k = 1; k <= gNumCondu1 && k <= gCondu1.ultimo(); ++k)
                 if (gCondu1[k].conVmin == 1) pConduccion(ind.conducciones[1][k], 1, k);
         }
@@ -380,9 +383,11 @@ struct LectorIndicadores {
                 if (gCondu4[k].conVmin == 1) pConduccion(ind.conducciones[4][k], 4, k);
         }
         if (gNumUsos > 0) {
-            pPasar(2);
+            pPasar(2, "de las demandas");
             for (long j = 1; j <= gNumUsos; ++j) {
-                auto f = fLinea(opti ? 16 : 12, fmt::format("de la demanda {}", j));
+                const auto linea = fLinea(opti ? 16 : 12, fmt::format("de la demanda {}", j));
+                if (!linea) continue;
+                const std::vector<std::string>& f = *linea;
                 tIndicadoresUso& u = ind.usos[j];
                 u.fallosMens = fCuenta(f, 2);
                 u.garantiaMens = fGarantia(f, 3);
@@ -514,12 +519,8 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
         lector.pLeer();
         lectura.estado = EstadoIndicadores::Completo;
     } catch (const Rechazo& r) {
-        if (r.que.empty()) {
-            lectura.estado = EstadoIndicadores::Cortado;
-        } else {
-            lectura.estado = EstadoIndicadores::Ilegible;
-            lectura.rechazo = {r.linea, r.que};
-        }
+        lectura.estado = EstadoIndicadores::Ilegible;
+        lectura.rechazo = {r.linea, r.que};
     }
     return true;
 }
@@ -538,10 +539,6 @@ bool pLeerTablaResultados(const std::string& ruta, TablaLeida& tabla, std::int16
     switch (l.estado) {
     case EstadoIndicadores::NoAplica: break;
     case EstadoIndicadores::Completo: pPonerIndicadores(std::move(l.indicadores)); break;
-    case EstadoIndicadores::Cortado:
-        pPonerIndicadores(std::move(l.indicadores));
-        gIndicadoresDelResumen = -1;
-        break;
     case EstadoIndicadores::SinBloque: gIndicadoresDelResumen = -1; break;
     case EstadoIndicadores::Ilegible:
         fMensaje(fmt::format("No se pudo leer correctamente los indicadores de usos y conducciones.\r"

@@ -28,12 +28,12 @@ struct RechazoLectura {
 // `anios` x `gPeriodosAnio` are passed over; `cabecera` > 0 passes over lines before
 // the names row, < 0 after it. `cuenta` columns are taken and comes back lowered by
 // the trailing nameless all-zero columns. Every one of those rows must have its
-// line, not empty and with at least `cuenta` numbers, and only empty lines may
-// follow the last one: a table cut short or with a row lost or doubled is refused.
+// line, not empty and with at least `cuenta` numbers: a table cut short, or with a
+// row lost or an empty line among its rows, is refused. The lines after the last
+// row it needs are not read (the models write an empty line and totals there).
 // Answers false with `rechazo` set when the file is refused; the outputs are then
-// unchanged. A value that is not wholly a
-// number is read by its leading number (none: 0) and `noNumero`, when given, gets
-// the first line that held one (0 none).
+// unchanged. A value that is not wholly a number is read by its leading number
+// (none: 0) and `noNumero`, when given, gets the first line that held one (0 none).
 bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t& cuenta,
                        Arreglo<std::string>& nombres, Matriz<double>& valores, std::int16_t anios,
                        std::int16_t cabecera, RechazoLectura& rechazo, long* noNumero = nullptr);
@@ -46,9 +46,9 @@ bool pLeerArchPRN(const std::string& ruta, std::int32_t filas, std::int32_t& cue
 enum class EstadoIndicadores {
     NoAplica,     // not the all-results table
     Completo,     // every part read
-    Cortado,      // the file ended inside the block (after its heading)
     SinBloque,    // the file ended before the block's heading was over
-    Ilegible,     // a line that does not fit the block (`rechazo` says where and why)
+    Ilegible,     // a line that does not fit the block, or the file ended after its
+                  // heading and before its last line (`rechazo` says where and why)
 };
 
 struct LecturaTabla {
@@ -67,9 +67,11 @@ struct LecturaTabla {
 // and none follows the last one. A table that does not agree is refused (answers
 // false). A value that is not wholly a number is read by its leading number (none:
 // 0) and noted in `lineaNoNumero`. In the indicator block each element that has a
-// line must find it, not empty, with its failure counts whole numbers of 0 and up
-// and its guarantees percentages of 0 to 100, and only empty lines follow the last
-// one; otherwise the block is `Ilegible` (a file that ends inside it is `Cortado`).
+// line must find it, with its failure counts whole numbers of 0 and up and its
+// guarantees percentages of 0 to 100 (an empty line or a single TAB leaves the
+// element its empty values), and only empty lines follow the last one; otherwise,
+// and when the file ends after the block's heading and before its last line, the
+// block is `Ilegible`. A file that ends before the heading is over has no block.
 bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t salto, LecturaTabla& lectura);
 
 // The same on a file, with its messages (1557 missing, 1560 refused, the notice of

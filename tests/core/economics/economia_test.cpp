@@ -182,6 +182,9 @@ TEST_F(Economia, ArchivosDanadosSeRechazanSinCargarNada) {
         {cab + " 1 \n\nh\n1\t8\t1\t0\t1\t1\tdos\t0\t0\t0\t0\t0\tx\n", "\"dos\""},
         {cab + " 1 \n\nh\n1\t8\tuno\t0\t1\t1\t2\t0\t0\t0\t0\t0\tx\n", "\"uno\""},
         {cab + " 1 \n\nh\n1\t8\t1\t0\t1\t1\t2\n", "faltan"},
+        {cab + " 1 \n\nh\n1\t8x\t1\t0\t1\t1\t2\t0\t0\t0\t0\t0\tx\n", "\"8x\""},
+        {cab + " 1 \n\nh\n1\t8.5\t1\t0\t1\t1\t2\t0\t0\t0\t0\t0\tx\n", "número entero en lugar de \"8.5\""},
+        {cab + " 1x \n\nh\n" + bueno, "línea 7"},
     };
     for (const auto& [texto, esperado] : casos) {
         SCOPED_TRACE(texto);
@@ -200,6 +203,53 @@ TEST_F(Economia, ArchivosDanadosSeRechazanSinCargarNada) {
     EXPECT_FALSE(gTablasEco.gEcoCargado);
     EXPECT_TRUE(fCargarEco(carpetaTexto() + "Falta.txt"));
     EXPECT_EQ(gNumEcuaciones, 0);
+}
+
+TEST_F(Economia, FormasLegitimasSeLeenComoLaPlana) {
+    // The records of `LecturaPorMes` in the forms a number takes: each file is read
+    // to the tables the plain one gives.
+    auto archivo = [](const std::string& cuenta, const std::vector<std::string>& registros, const char* fin) {
+        std::string t;
+        for (const char* l : {"1", "2", "3", "4", "5", "6"}) t += std::string(l) + fin;
+        t += cuenta + fin + fin + "heads" + fin;
+        for (const auto& r : registros) t += r + fin;
+        return t;
+    };
+    const std::vector<std::string> plano = {"1\t8\t1\t0\t1\t1\t2\t0\t0\t0\t0\t0\tUso, con coma",
+                                            "2\t8\t1\t3\t1\t3\t3\t0\t0\t0\t0\t0\tx",
+                                            "3\t1\t1\t-1\t1\t4\t4\t0\t0\t0\t0\t0\ty"};
+    auto estado = [&] {
+        return std::make_tuple(gNumEcuaciones, gEcuaciones, gCoefEco, gModoMesesEco);
+    };
+    ASSERT_TRUE(fLeerEcuaPrecioBytes(archivo(" 3 ", plano, "\r\n"), "E.txt"));
+    const auto esperado = estado();
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+    } casos[] = {
+        {"enteros con punto", archivo(" 3. ", {"1.\t8.\t1.\t0.\t1.\t1\t2\t0\t0\t0\t0\t0\tUso, con coma",
+                                              "2.0\t8.0\t1.0\t3.0\t1.0\t3\t3\t0\t0\t0\t0\t0\tx",
+                                              "3.000\t1.00\t1.0\t-1.0\t1.0\t4\t4\t0\t0\t0\t0\t0\ty"},
+                                      "\r\n")},
+        {"como los escribe el programa",
+         archivo(" 3 ", {"  1\t   8\t   1\t  0\t 1\t1.0000\t2.0000\t0.0000\t0.0000\t0.0000\t0.0000\t0.0000\tUso, con coma",
+                         "  2\t   8\t   1\t  3\t 1\t3.0000\t3.0000\t0.0000\t0.0000\t0.0000\t0.0000\t0.0000\tx",
+                         "  3\t   1\t   1\t -1\t 1\t4.0000\t4.0000\t0.0000\t0.0000\t0.0000\t0.0000\t0.0000\ty"},
+                 "\r\n")},
+        {"cantidad con decimales cero", archivo("3.0", plano, "\r\n")},
+        {"fin de línea LF", archivo(" 3 ", plano, "\n")},
+        {"blancos junto a los TAB", archivo(" 3 ", {"1 \t 8 \t 1 \t 0 \t 1 \t 1 \t 2\t0\t0\t0\t0\t0\tUso, con coma",
+                                                   plano[1], plano[2]},
+                                           "\r\n")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        pDimensionarEco();
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fLeerEcuaPrecioBytes(c.texto, "E.txt"));
+        EXPECT_TRUE(interaccion.mostrados.empty());
+        EXPECT_TRUE(estado() == esperado);
+    }
 }
 
 TEST_F(Economia, EscrituraFallidaConservaElArchivo) {

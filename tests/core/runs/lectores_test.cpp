@@ -11,6 +11,7 @@
 
 #include "core/case/companeros.h"
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/base/textos.h"
 #include "core/runs/lectores.h"
 #include "core/runs/numeros_tabla.h"
@@ -103,8 +104,6 @@ TEST_F(Lectores, TablaPorClaseDanada) {
         {"cortada", [](Lineas& l) { l.resize(16); }, 17, "el archivo termina antes de la fila 15 de las 15"},
         {"fila borrada", [](Lineas& l) { l.erase(l.begin() + 15); }, 17, "el archivo termina antes de la fila 15"},
         {"fila pasada borrada", [](Lineas& l) { l.erase(l.begin() + 4); }, 17, "el archivo termina antes de la fila 15"},
-        {"fila repetida", [](Lineas& l) { l.insert(l.begin() + 15, l[15]); }, 18,
-         "hay una fila más que las 15 filas de datos que se esperan"},
         {"línea en blanco", [](Lineas& l) { l.insert(l.begin() + 15, ""); }, 16,
          "la línea está vacía y se espera la fila 14 de las 15 filas de datos"},
         {"línea de un blanco", [](Lineas& l) { l[16] = " "; }, 17, "la línea está vacía y se espera la fila 15"},
@@ -129,21 +128,81 @@ TEST_F(Lectores, TablaPorClaseDanada) {
         EXPECT_EQ(cuenta, 2);
         EXPECT_EQ(n[1], "previo");
     }
-    // Read as written, with LF line ends or empty lines after the last row; letters
-    // in a number are read by the leading number and noted with their line.
+    // Letters in a number are read by the leading number and noted with their line.
     std::string texto;
-    for (const auto& x : bien) texto += x + "\n";
-    for (const std::string& t : {texto, texto + "\n \n", std::string(texto).replace(texto.find("3.000"), 5, "3.x00")}) {
+    for (const auto& x : bien) texto += x + "\r\n";
+    texto.replace(texto.find("3.000"), 5, "3.x00");
+    std::int32_t cuenta = 2;
+    Arreglo<std::string> n;
+    Matriz<double> v;
+    RechazoLectura r;
+    long noNumero = 0;
+    ASSERT_TRUE(fLeerArchPRNBytes(texto, 3, cuenta, n, v, 1, 0, r, &noNumero)) << r.que;
+    EXPECT_DOUBLE_EQ(v(1, 2), 3);
+    EXPECT_EQ(noNumero, 16);
+}
+
+TEST_F(Lectores, TablaPorClaseFormasLegitimas) {
+    // The table of `TablaPorClaseDanada` in the forms the models and the reading
+    // allow: each is read to the numbers of the plain form, without a notice.
+    std::vector<std::string> bien = {"t", " \"a\" \"b\""};
+    for (int k = 0; k < 12; ++k) bien.push_back("  0.000  0.000");
+    for (const char* f : {"  1.000  2.000", "  3.000  4.000", "  5.000  6.000"}) bien.push_back(f);
+    auto leer = [](const std::string& texto, Matriz<double>& v, Arreglo<std::string>& n) {
         std::int32_t cuenta = 2;
-        Arreglo<std::string> n;
-        Matriz<double> v;
         RechazoLectura r;
         long noNumero = 0;
-        ASSERT_TRUE(fLeerArchPRNBytes(t, 3, cuenta, n, v, 1, 0, r, &noNumero)) << r.que;
+        const bool ok = fLeerArchPRNBytes(texto, 3, cuenta, n, v, 1, 0, r, &noNumero);
+        EXPECT_TRUE(ok) << "línea " << r.linea << ": " << r.que;
+        EXPECT_EQ(noNumero, 0);
+        EXPECT_EQ(cuenta, 2);
+    };
+    auto unir = [](const std::vector<std::string>& l, const char* fin) {
+        std::string t;
+        for (const auto& x : l) t += x + fin;
+        return t;
+    };
+    const std::string plano = unir(bien, "\r\n");
+    Matriz<double> esperado;
+    Arreglo<std::string> nombres;
+    leer(plano, esperado, nombres);
+    using Lineas = std::vector<std::string>;
+    auto con = [&](const std::function<void(Lineas&)>& cambio) {
+        Lineas l = bien;
+        cambio(l);
+        return unir(l, "\r\n");
+    };
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+    } casos[] = {
+        // What the models write under the rows: an empty line and the totals.
+        {"línea vacía y totales", plano + "\r\n      9.000     12.000\r\n"},
+        {"totales con texto", plano + "\r\nTotal  9.000  12.000\r\n"},
+        {"cualquier cosa tras la última fila", plano + "  7.000  8.000\r\nfin\r\n"},
+        {"fin de línea LF", unir(bien, "\n")},
+        {"fin de línea CR", unir(bien, "\r")},
+        {"sin fin en la última línea", plano.substr(0, plano.size() - 2)},
+        {"filas con TAB", con([](Lineas& l) {
+             for (std::size_t k = 2; k < l.size(); ++k) {
+                 l[k] = fRecortar(l[k], " ");
+                 l[k].replace(l[k].find("  "), 2, "\t");
+             }
+         })},
+        {"comillas simples", con([](Lineas& l) { l[1] = "'a' 'b'"; })},
+        {"nombres con TAB", con([](Lineas& l) { l[1] = "a\tb"; })},
+        {"columnas de más", con([](Lineas& l) {
+             for (std::size_t k = 2; k < l.size(); ++k) l[k] += "  0.000";
+         })},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Matriz<double> v;
+        Arreglo<std::string> n;
+        leer(c.texto, v, n);
+        EXPECT_EQ(v, esperado);
+        EXPECT_EQ(n[1], "a");
         EXPECT_EQ(n[2], "b");
-        EXPECT_DOUBLE_EQ(v(2, 3), 6);
-        EXPECT_DOUBLE_EQ(v(1, 2), 3);
-        EXPECT_EQ(noNumero, t.find("3.x00") == std::string::npos ? 0 : 16);
     }
 }
 
@@ -415,14 +474,23 @@ TEST_F(Lectores, BloqueDeIndicadores) {
     EXPECT_EQ(l.indicadores.usos[2].criterioUtah, "CUMPLE");
     EXPECT_DOUBLE_EQ(l.indicadores.usos[2].garantiaAnu, 100);
 
-    // Optimisation: a type-1 line of 7 fields.
+    // Optimisation: a type-1 line of 7 fields, a demand line of 16.
     gModo = "Opti";
-    const std::string opti = "\r\n\r\n\r\n\r\n\r\n\r\nemb\r\nE\t1\t2\t3\t4\r\nc\r\nc\r\nCanal\tV\t2\t0\t1\t0\t97.5\r\n";
-    ASSERT_TRUE(fLeerTablaResultadosBytes(fTabla(1, 1, 0, "\r\n     1\t   1\t  1\t 2\r\n") + opti, true, 3, l));
-    EXPECT_EQ(l.estado, EstadoIndicadores::Cortado);
+    const std::string opti = "\r\n\r\n\r\n\r\n\r\n\r\nemb\r\nE\t1\t2\t3\t4\r\nc\r\nc\r\nCanal\tV\t2\t0\t1\t0\t97.5\r\nOtro\tV\t0\t0\t0\t0\t100\r\n";
+    const std::string demandas = "d\r\nd\r\nRiego\t3\t90\t95\t1.5\t2.5\t1\t50\tNO CUMPLE\t10\t12.5\t-9\t1\t2\t0\t0\r\n"
+                                 "Abasto\t0\t100\t100\t0\t0\t0\t100\tCUMPLE\t0\t0\t0\t0\t0\t0\t0\r\n";
+    ASSERT_TRUE(fLeerTablaResultadosBytes(fTabla(1, 1, 0, "\r\n     1\t   1\t  1\t 2\r\n") + opti + demandas, true, 3, l));
+    EXPECT_EQ(l.estado, EstadoIndicadores::Completo) << l.rechazo.que;
     EXPECT_DOUBLE_EQ(l.indicadores.conducciones[1][1].fallos, 3);
     EXPECT_DOUBLE_EQ(l.indicadores.conducciones[1][1].garantiaMens, 97.5);
     EXPECT_EQ(l.indicadores.conducciones[1][1].detalleFallos, "2;0;1;0");
+    EXPECT_EQ(l.indicadores.usos[1].textoFallos, "1;2;0;0");
+    // The block stops at a line's end between its parts, before the demands: the
+    // case has demands, so it is refused where their heading was due.
+    ASSERT_TRUE(fLeerTablaResultadosBytes(fTabla(1, 1, 0, "\r\n     1\t   1\t  1\t 2\r\n") + opti, true, 3, l));
+    EXPECT_EQ(l.estado, EstadoIndicadores::Ilegible);
+    EXPECT_EQ(l.rechazo.linea, 22);
+    EXPECT_EQ(l.rechazo.que, "el archivo termina antes de la cabecera de las demandas");
 
     // A field that is not a number.
     gModo = "Sim";
@@ -472,30 +540,24 @@ TEST_F(Lectores, BloqueDeIndicadoresDanado) {
         EXPECT_EQ(l.indicadores.usos[2].criterioUtah, "CUMPLE");
         EXPECT_DOUBLE_EQ(l.indicadores.usos[2].defMax10Anios, -9);
         EXPECT_DOUBLE_EQ(l.indicadores.conducciones[1][1].garantiaMens, 91.7);
-        // Empty lines after the block.
-        auto b = bloque;
-        b.insert(b.end(), {"", "\t", "  "});
-        ASSERT_TRUE(fLeerTablaResultadosBytes(texto(b), true, 3, l));
-        EXPECT_EQ(l.estado, EstadoIndicadores::Completo) << l.rechazo.que;
     }
     using Lineas = std::vector<std::string>;
     const long riego = primera + 13;  // the line of "Riego"
+    const std::string masLineas = "el bloque de indicadores termina con los indicadores de la demanda 2 y sigue una línea más";
     struct Caso {
         const char* nombre;
         std::function<void(Lineas&)> cambio;
         long linea;
         std::string que;
     } casos[] = {
-        {"línea en blanco entre demandas", [](Lineas& l) { l.insert(l.begin() + 14, ""); }, riego + 1,
-         "la línea está vacía y se esperan los indicadores de la demanda 2"},
-        {"línea en blanco tras la cabecera", [](Lineas& l) { l.insert(l.begin() + 12, ""); }, riego,
-         "la línea está vacía y se esperan los indicadores de la demanda 1"},
-        {"línea de un TAB", [](Lineas& l) { l[14] = "\t"; }, riego + 1,
-         "la línea está vacía y se esperan los indicadores de la demanda 2"},
-        {"demanda repetida", [](Lineas& l) { l.insert(l.begin() + 13, l[13]); }, riego + 2,
-         "el bloque de indicadores termina con los indicadores de la demanda 2 y sigue una línea más"},
-        {"embalse repetido", [](Lineas& l) { l.insert(l.begin() + 7, l[7]); }, primera + 10,
-         "la línea está vacía y se esperan los indicadores de la conducción tipo 1 número 1"},
+        // An empty line is an element's line: one put in moves the last line past
+        // the block's end.
+        {"línea en blanco entre demandas", [](Lineas& l) { l.insert(l.begin() + 14, ""); }, riego + 2, masLineas},
+        {"línea en blanco tras la cabecera", [](Lineas& l) { l.insert(l.begin() + 12, ""); }, riego + 2, masLineas},
+        {"demanda repetida", [](Lineas& l) { l.insert(l.begin() + 13, l[13]); }, riego + 2, masLineas},
+        {"embalse repetido", [](Lineas& l) { l.insert(l.begin() + 7, l[7]); }, riego + 2, masLineas},
+        {"línea de blancos", [](Lineas& l) { l[14] = "   "; }, riego + 1,
+         "la línea solo tiene blancos y se esperan los indicadores de la demanda 2"},
         {"conducción borrada", [](Lineas& l) { l.erase(l.begin() + 10); }, primera + 10,
          "el campo 3 ('Gar. men.') no es un número"},
         {"demandas cambiadas con la cabecera", [](Lineas& l) { std::swap(l[11], l[13]); }, riego,
@@ -510,6 +572,16 @@ TEST_F(Lectores, BloqueDeIndicadoresDanado) {
          "el campo 3 ('150.0') no es una garantía (un porcentaje de 0 a 100)"},
         {"línea cortada", [](Lineas& l) { l[14] = l[14].substr(0, 20); }, riego + 1,
          "faltan campos en los indicadores de la demanda 2 (se esperan 12)"},
+        // The file ends after the heading, before the last line the counts call for:
+        // between two parts, inside a part's heading, inside a part.
+        {"cortado antes de las demandas", [](Lineas& l) { l.resize(11); }, primera + 11,
+         "el archivo termina antes de la cabecera de las demandas"},
+        {"cortado en la cabecera de las conducciones", [](Lineas& l) { l.resize(9); }, primera + 9,
+         "el archivo termina antes de la cabecera de las conducciones"},
+        {"cortado entre demandas", [](Lineas& l) { l.resize(14); }, primera + 14,
+         "el archivo termina antes de los indicadores de la demanda 2"},
+        {"solo la cabecera", [](Lineas& l) { l.resize(6); }, primera + 6,
+         "el archivo termina antes de la cabecera de los embalses"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -521,18 +593,63 @@ TEST_F(Lectores, BloqueDeIndicadoresDanado) {
         EXPECT_EQ(l.rechazo.linea, c.linea);
         EXPECT_EQ(l.rechazo.que.rfind(c.que, 0), 0u) << l.rechazo.que;
     }
-    // A block cut short goes to the summary file, as one that is missing.
-    for (std::size_t n : {3u, 9u, 14u}) {
+    // A file that ends inside the block's six heading lines has no block: the
+    // indicators come from the summary file, as for a rebuilt table.
+    for (std::size_t n : {0u, 3u, 5u}) {
         SCOPED_TRACE(n);
         LecturaTabla l;
         ASSERT_TRUE(fLeerTablaResultadosBytes(texto(Lineas(bloque.begin(), bloque.begin() + static_cast<long>(n))),
                                               true, 3, l));
-        EXPECT_EQ(l.estado, n < 6 ? EstadoIndicadores::SinBloque : EstadoIndicadores::Cortado);
+        EXPECT_EQ(l.estado, EstadoIndicadores::SinBloque);
     }
-    // On a file, through the loader: the message names the file and the line, the
-    // indicators stay as they were and the load answers false.
+    // Legitimate forms, each read to the indicators of the plain block: an empty
+    // line or a single TAB leaves its element the empty values and the next line
+    // belongs to the next element.
+    LecturaTabla plano;
+    ASSERT_TRUE(fLeerTablaResultadosBytes(texto(bloque), true, 3, plano));
+    const Indicadores vacios = Indicadores::fVacios();
+    struct Forma {
+        const char* nombre;
+        std::function<void(Lineas&)> cambio;
+        std::function<void(Indicadores&)> esperado;
+        bool lf = false;
+    } formas[] = {
+        {"línea vacía de una demanda", [](Lineas& l) { l[13] = ""; },
+         [&](Indicadores& i) { i.usos[1] = vacios.usos[1]; }},
+        {"línea de un TAB de una demanda", [](Lineas& l) { l[14] = "\t"; },
+         [&](Indicadores& i) { i.usos[2] = vacios.usos[2]; }},
+        {"línea vacía de la conducción", [](Lineas& l) { l[10] = ""; },
+         [&](Indicadores& i) { i.conducciones[1][1] = vacios.conducciones[1][1]; }},
+        {"línea de un TAB del embalse", [](Lineas& l) { l[7] = "\t"; }, [](Indicadores&) {}},
+        {"líneas vacías tras el bloque", [](Lineas& l) { l.insert(l.end(), {"", "\t", "  "}); }, [](Indicadores&) {}},
+        {"cuentas escritas con decimales cero", [](Lineas& l) {
+             l[10] = "Canal\tVmin\t2.0\t91.7";
+             l[13].replace(l[13].find("\t3\t"), 3, "\t3.\t");
+         },
+         [](Indicadores&) {}},
+        {"fin de línea LF", [](Lineas&) {}, [](Indicadores&) {}, true},
+    };
+    for (const auto& f : formas) {
+        SCOPED_TRACE(f.nombre);
+        Lineas b = bloque;
+        f.cambio(b);
+        std::string t = texto(b);
+        if (f.lf) t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
+        LecturaTabla l;
+        ASSERT_TRUE(fLeerTablaResultadosBytes(t, true, 3, l));
+        ASSERT_EQ(l.estado, EstadoIndicadores::Completo) << "línea " << l.rechazo.linea << ": " << l.rechazo.que;
+        Indicadores esperado = plano.indicadores;
+        f.esperado(esperado);
+        EXPECT_EQ(l.indicadores.usos, esperado.usos);
+        EXPECT_EQ(l.indicadores.conducciones, esperado.conducciones);
+        EXPECT_EQ(l.tabla.valores, plano.tabla.valores);
+    }
+    // On a file, through the reader the loader calls: a block that stops between its
+    // parts, before the demands, is refused with the file and the line; the
+    // indicators stay as they were and are not taken from the summary file.
     auto b = bloque;
-    b.insert(b.begin() + 14, "");
+    b.resize(11);
+    gIndicadoresDelResumen = 0;
     const std::string ruta = carpetaTexto() + "TodoPRN.wri";
     prueba::pEscribir(ruta, texto(b));
     gArchivosPrn[30] = ruta;
@@ -543,10 +660,10 @@ TEST_F(Lectores, BloqueDeIndicadoresDanado) {
     ASSERT_TRUE(pLeerTablaResultados(ruta, t, 3, &rechazados));
     EXPECT_TRUE(rechazados);
     EXPECT_EQ(gIndicadoresUsos[2].criterioUtah, "previo");
+    EXPECT_EQ(gIndicadoresDelResumen, 0);
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_NE(interaccion.mostrados[0].texto.find(
-                  "\r" + ruta + "\rLínea " + std::to_string(riego + 1) +
-                  ": la línea está vacía y se esperan los indicadores de la demanda 2."),
+    EXPECT_NE(interaccion.mostrados[0].texto.find("\r" + ruta + "\rLínea " + std::to_string(primera + 11) +
+                                                  ": el archivo termina antes de la cabecera de las demandas."),
               std::string::npos)
         << interaccion.mostrados[0].texto;
 }

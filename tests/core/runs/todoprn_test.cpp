@@ -153,8 +153,6 @@ TEST_F(TodoPRN, UnaTablaPorClaseDanadaNoSeReconstruye) {
          "el archivo termina antes de la fila 39 de las 48 filas de datos que se esperan"},
         {"fila borrada", [](Lineas& l) { l.erase(l.begin() + 30); }, 50,
          "el archivo termina antes de la fila 48 de las 48 filas de datos que se esperan"},
-        {"fila repetida", [](Lineas& l) { l.insert(l.begin() + 30, l[30]); }, 51,
-         "hay una fila más que las 48 filas de datos que se esperan"},
         {"línea en blanco", [](Lineas& l) { l.insert(l.begin() + 30, ""); }, 31,
          "la línea está vacía y se espera la fila 29 de las 48 filas de datos"},
         {"línea cortada", [](Lineas& l) { l[45] = "  1"; }, 46, "la fila 44 tiene 1 números y se esperan 2"},
@@ -182,6 +180,57 @@ TEST_F(TodoPRN, UnaTablaPorClaseDanadaNoSeReconstruye) {
     interaccion.pLimpiar();
     EXPECT_FALSE(pCargarResultados(1));
     for (const auto& m : interaccion.mostrados) EXPECT_EQ(m.texto.find("exitosamente"), std::string::npos) << m.texto;
+}
+
+TEST_F(TodoPRN, LasLineasBajoLasFilasNoSeLeen) {
+    // Under the rows of "Embalses.prn" and "Demandas.prn" the models write an empty
+    // line and the totals: the rebuild reads the rows it needs and writes the table
+    // it writes from the plain tables.
+    ASSERT_TRUE(pCrearTodoPRNsim());
+    std::string plano;
+    ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", plano));
+    for (const char* tabla : {"Embalses.prn", "Demandas.prn"}) {
+        std::string bytes;
+        ASSERT_TRUE(fLeerBytes(carpeta / tabla, bytes));
+        prueba::pEscribir(carpeta / tabla, bytes + "\r\n   1234.000   99.500\r\n");
+    }
+    interaccion.pLimpiar();
+    ASSERT_TRUE(pCrearTodoPRNsim());
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion),
+              std::vector<std::string>{"El archivo TodoPRN.wri se ha actualizado exitosamente !"});
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
+    EXPECT_EQ(bytes, plano);
+}
+
+TEST_F(TodoPRN, FaltaUnaTablaPorClase) {
+    // The case has a hydro plant and "Centrals.prn" is not there while the other
+    // tables are: the rebuild names it, writes nothing and reports no success.
+    gNumCentrales = 1;
+    gCentrales.redim(1);
+    gCentrales[1].nombre = "Central";
+    prueba::pEscribir(carpeta / "TodoPRN.wri", "tabla anterior\r\n");
+    pSetearNombresArch();
+    EXPECT_FALSE(pCrearTodoPRNsim());
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion),
+              std::vector<std::string>{fTexto(1557) + (carpeta / "Centrals.prn").string()});
+    std::string todo;
+    ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
+    EXPECT_EQ(todo, "tabla anterior\r\n");
+    // Through the loader: no success, and the load answers false.
+    interaccion.pLimpiar();
+    EXPECT_FALSE(pCargarResultados(1));
+    for (const auto& m : interaccion.mostrados) EXPECT_EQ(m.texto.find("exitosamente"), std::string::npos) << m.texto;
+    // The tables of the losses may be missing ("Embfilt.prn" is not there either);
+    // with no table of the case there at all the rebuild keeps its own message.
+    std::filesystem::remove(carpeta / "TodoPRN.wri");
+    for (const char* t : {"Embalses.prn", "Conduc1.prn", "Demandas.prn"}) std::filesystem::remove(carpeta / t);
+    prueba::pEscribir(carpeta / "TodoPRN.wri", "tabla anterior\r\n");
+    pSetearNombresArch();
+    interaccion.pLimpiar();
+    EXPECT_FALSE(pCrearTodoPRNsim());
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto.rfind("No se pudo actualizar el archivo TodoPRN.wri", 0), 0u);
 }
 
 TEST_F(TodoPRN, UnaCopiaFallidaNoDejaArchivoVacio) {
@@ -339,6 +388,26 @@ TEST_F(TodoPRN, ReconstruccionDeOptimizacion) {
     // The inflows whose series file was not read keep an empty name and zeros.
     EXPECT_EQ(lineas[6], "periodo\t a\xF1o\tmes\tEmbalse    \tdRiego     \tsRiego     \t           \t           ");
     EXPECT_EQ(lineas[8], "     1\t   1\t  1\t   51.000\t    4.000\t    6.000\t    0.000\t    0.000");
+}
+
+TEST_F(TodoPRN, OptimizacionSinUnaTablaPorClase) {
+    // An optimisation case with a reservoir and a demand whose "Demandas.prn" is
+    // not there: the rebuild names it and leaves the old table.
+    gModo = "Opti";
+    gNumCondu1 = 0;
+    gNumUsos = 1;
+    std::vector<std::string> embalse{" 0  40"};
+    for (long p = 1; p <= 24; ++p) embalse.push_back(" " + std::to_string(p) + "  " + std::to_string(50 + p));
+    prueba::pEscribir(carpeta / "Embalses.prn", prueba::fPRN("'Embalse'", 12, embalse));
+    std::filesystem::remove(carpeta / "Demandas.prn");
+    prueba::pEscribir(carpeta / "TodoPRN.wri", "tabla anterior\r\n");
+    pSetearNombresArch();
+    EXPECT_FALSE(pCrearTodoPRNopt());
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion),
+              std::vector<std::string>{fTexto(1557) + (carpeta / "Demandas.prn").string()});
+    std::string todo;
+    ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
+    EXPECT_EQ(todo, "tabla anterior\r\n");
 }
 
 TEST_F(TodoPRN, OptimizacionConArchivoComunDeAportaciones) {
