@@ -535,11 +535,7 @@ std::string fMensajeApoColumnas(const std::string& ruta, const ErrorFormatoApo& 
     std::string texto = "Error en el archivo " + ruta + "\n";
     if (e.linea > 0) texto += "línea " + std::to_string(e.linea) + ": ";
     texto += std::string(e.what()) + ".\n\n";
-    return texto +
-           "El archivo de aportaciones de un caso de optimización tiene una serie por columna: las líneas 1 a 3 son "
-           "de texto libre; la línea 4, la cantidad de series; la línea 5, \"AÑO\", \"MES\" y el nombre de cada "
-           "serie, entre comillas dobles; desde la línea 6, una fila por mes, en orden y sin saltos, con el año, el "
-           "mes y un valor por serie.";
+    return texto + fTexto(1782);
 }
 
 bool fContarPeriodosApo(const std::string& ruta, std::int32_t& periodos, std::int16_t& mesPrimeraFila) {

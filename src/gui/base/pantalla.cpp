@@ -5,9 +5,15 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
@@ -16,6 +22,8 @@
 namespace velk {
 
 namespace {
+
+const char* const kDesplazable = "velkContenidoDesplazable";
 
 // The borders of a shown window (title bar, sides), as the platform gave them.
 QMargins fBordes(const QWidget* w) {
@@ -37,6 +45,46 @@ QMargins fBordesPrevistos(const QWidget* ventana) {
         if (otra != ventana && fConBordes(otra) && !(otra->windowFlags() & Qt::FramelessWindowHint))
             return fBordes(otra);
     return {};
+}
+
+// A window whose content needs more room than the area has (its layout's minimum
+// grew past it) gets its content in a scroll area, once: the window can then be as
+// large as the area and the content scrolls. A main window (its panels scroll on
+// their own) and a message box (it lays itself out again) are left as they are.
+bool fContenidoDesplazable(QWidget* ventana, QSize cabe) {
+    const QSize minimo = ventana->minimumSize();
+    if (minimo.width() <= cabe.width() && minimo.height() <= cabe.height()) return false;
+    QLayout* capas = ventana->layout();
+    if (!capas || qobject_cast<QMainWindow*>(ventana) || qobject_cast<QMessageBox*>(ventana) ||
+        ventana->findChild<QScrollArea*>(kDesplazable, Qt::FindDirectChildrenOnly))
+        return false;
+    const QSize tam = ventana->size();
+    auto* contenido = new QWidget;
+    contenido->setObjectName(ventana->objectName() + "Contenido");
+    // The layout moves with the widgets it holds.
+    contenido->setLayout(capas);
+    auto* desplazar = new QScrollArea(ventana);
+    desplazar->setObjectName(kDesplazable);
+    desplazar->setFrameShape(QFrame::NoFrame);
+    desplazar->setWidgetResizable(true);
+    desplazar->setWidget(contenido);
+    auto* nuevas = new QVBoxLayout(ventana);
+    nuevas->setContentsMargins(0, 0, 0, 0);
+    nuevas->addWidget(desplazar);
+    // Where the content did not fit, the window's minimum is the scroll area's now
+    // (a minimum that fits stays); no maximum (a fixed size was its content's).
+    ventana->setMinimumSize(minimo.width() > cabe.width() ? 0 : minimo.width(),
+                            minimo.height() > cabe.height() ? 0 : minimo.height());
+    ventana->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    nuevas->activate();
+    // As large as before within the area, wider (or higher) by the scroll bar where
+    // that fits.
+    QSize nuevo = tam;
+    if (tam.height() > cabe.height()) nuevo.rwidth() += desplazar->verticalScrollBar()->sizeHint().width();
+    if (tam.width() > cabe.width()) nuevo.rheight() += desplazar->horizontalScrollBar()->sizeHint().height();
+    ventana->resize(nuevo.boundedTo(cabe));
+    desplazar->show();
+    return true;
 }
 
 // The least move that puts [inicio, inicio + largo) inside [desde, hasta); a piece
@@ -75,6 +123,7 @@ void pMeterEnPantalla(QWidget* ventana) {
     if (area.isEmpty()) return;
     const QMargins b = fBordesPrevistos(ventana);
     const QSize cabe = area.size().shrunkBy(b);
+    fContenidoDesplazable(ventana, cabe);
     const QSize tam = ventana->size().boundedTo(cabe).expandedTo(ventana->minimumSize());
     if (tam != ventana->size()) ventana->resize(tam);
     const QRect marco = fMarcoVentana(ventana);

@@ -7,12 +7,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QListWidget>
+#include <QFrame>
+#include <QVBoxLayout>
+#include <QPushButton>
+#include <QLabel>
 
 #include <filesystem>
 #include <functional>
@@ -215,18 +221,43 @@ TEST_F(TodasLasVentanasEnPantalla, CadaVentanaYDialogoAbreEnLaPantalla) {
         {"resource-value delta", [&] { e->mnuValRec[2]->trigger(); }},
         {"priorities", [&] { f->Toolbar1_ButtonClick("VerPrioridades"); }},
         {"demand results", [&] { f->Toolbar1_ButtonClick("VerIndicadores"); }},
-        // The economic properties editor with an element shown: its coefficient grid
-        // in reach.
+        // The economic properties editor with each element shown, in each of its
+        // layouts (one function, one per month): the window on the screen and its
+        // last coefficient row in reach.
         {"economic properties", [&] {
              e->mnuDefPropEco->trigger();
              frmCurvasDemanda* c = frmCurvasDemanda::fActual();
              ASSERT_NE(c, nullptr);
              ASSERT_GT(c->lbElementos->count(), 0);
-             c->lbElementos->setCurrentRow(0);
-             EXPECT_TRUE(c->MSFlexGrid1->isVisible());
-             // Its last coefficient row shows whole.
-             Grilla& g = *c->MSFlexGrid1;
-             EXPECT_LE(g.rowViewportPosition(7) + g.rowHeight(7), g.viewport()->height());
+             auto enAlcance = [c](const std::string& paso) {
+                 SCOPED_TRACE(paso);
+                 for (int i = 0; i < 3; ++i) QApplication::processEvents();
+                 EXPECT_TRUE(fAreaPantalla(c).contains(c->frameGeometry()))
+                     << c->frameGeometry().height() << " high";
+                 Grilla& g = *c->MSFlexGrid1;
+                 ASSERT_TRUE(g.isVisible());
+                 // Brought into view where the window scrolls, the row lies inside it whole.
+                 QRect vista = c->rect();
+                 for (QWidget* w = g.parentWidget(); w && w != c; w = w->parentWidget())
+                     if (auto* s = qobject_cast<QScrollArea*>(w)) {
+                         s->ensureWidgetVisible(&g, 0, 0);
+                         vista = QRect(s->viewport()->mapTo(c, QPoint(0, 0)), s->viewport()->size());
+                     }
+                 const QRect fila(g.viewport()->mapTo(c, QPoint(0, g.rowViewportPosition(7))),
+                                  QSize(g.columnViewportPosition(1) + g.columnWidth(1), g.rowHeight(7)));
+                 EXPECT_LE(g.rowViewportPosition(7) + g.rowHeight(7), g.viewport()->height());
+                 EXPECT_TRUE(vista.contains(fila)) << fila.y() << " + " << fila.height() << " below " << vista.bottom();
+             };
+             for (int i = 0; i < c->lbElementos->count(); ++i) {
+                 const std::string nombre = c->lbElementos->item(i)->text().toStdString();
+                 c->lbElementos->setCurrentRow(i);
+                 enAlcance(nombre);
+                 // The other layout and back.
+                 c->chbExpandir->click();
+                 enAlcance(nombre + ", the other layout");
+
+                 c->chbExpandir->click();
+             }
          }},
         {"flow chart and series format", [&] {
              e->mnuResGraficosFlu->trigger();
@@ -261,6 +292,48 @@ TEST_F(TodasLasVentanasEnPantalla, CadaVentanaYDialogoAbreEnLaPantalla) {
     pVentana("new case", [&] { f->mnuArchNuevo->trigger(); });
     if (gFrmOrugc) gFrmOrugc->fCerrar();
     if (qEnvironmentVariableIsSet("VELK_VER_VENTANAS")) std::fprintf(stderr, "%s\n", qPrintable(vistas.join(' ')));
+}
+
+// A window kept on the screen whose content grows past the screen's height stays on
+// the screen: its content scrolls, and what it holds is all still there and in
+// reach. While its content fits it has no scroll area.
+TEST(VentanaQueCrece, SuContenidoSeDesplazaCuandoYaNoCabe) {
+    QWidget ventana(nullptr, Qt::Window);
+    ventana.setObjectName("ventanaQueCrece");
+    auto* capas = new QVBoxLayout(&ventana);
+    auto* arriba = new QLabel("arriba", &ventana);
+    arriba->setObjectName("arriba");
+    auto* bloque = new QFrame(&ventana);
+    bloque->setObjectName("bloque");
+    bloque->setMinimumHeight(100);
+    auto* abajo = new QPushButton("abajo", &ventana);
+    abajo->setObjectName("abajo");
+    capas->addWidget(arriba);
+    capas->addWidget(bloque);
+    capas->addWidget(abajo);
+    pMantenerEnPantalla(&ventana);
+    ventana.show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const QRect area = fAreaPantalla(&ventana);
+    EXPECT_TRUE(area.contains(ventana.frameGeometry()));
+    EXPECT_EQ(ventana.findChild<QScrollArea*>(), nullptr);
+
+    bloque->setMinimumHeight(area.height() + 200);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_TRUE(area.contains(ventana.frameGeometry()))
+        << ventana.frameGeometry().y() << " + " << ventana.frameGeometry().height() << " in " << area.height();
+    auto* desplazar = ventana.findChild<QScrollArea*>();
+    ASSERT_NE(desplazar, nullptr);
+    for (const char* nombre : {"arriba", "bloque", "abajo"}) EXPECT_NE(ventana.findChild<QWidget*>(nombre), nullptr);
+    // The last control is brought into view whole.
+    desplazar->ensureWidgetVisible(abajo, 0, 0);
+    const QRect vista(desplazar->viewport()->mapTo(&ventana, QPoint(0, 0)), desplazar->viewport()->size());
+    EXPECT_TRUE(vista.contains(QRect(abajo->mapTo(&ventana, QPoint(0, 0)), abajo->size())));
+    // Growing more, it stays on the screen.
+    bloque->setMinimumHeight(area.height() + 400);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_TRUE(area.contains(ventana.frameGeometry()));
+    EXPECT_EQ(ventana.findChildren<QScrollArea*>().size(), 1);
 }
 
 // A list kept as wide as its texts ends as wide as its longest item however it is
