@@ -47,23 +47,66 @@ TEST_F(PruebaGrilla, CopiaYPegaUnBloque) {
     EXPECT_TRUE(interaccion.mostrados.empty());
 }
 
-// A cell keeps a number behind its shorter text until a text alone is set or pasted.
+// A cell keeps a number behind its shorter text until a text alone is set.
 TEST_F(PruebaGrilla, UnaCeldaGuardaSuValorDetrasDelTexto) {
     EXPECT_FALSE(g.ValueMatrix(1, 1));
     g.pFijarValueMatrix(1, 1, 11.88, "11.9");
     g.pFijarValueMatrix(1, 2, 1234.5678, "1235");
     EXPECT_EQ(g.TextMatrix(1, 1), "11.9");
     EXPECT_EQ(g.ValueMatrix(1, 1), 11.88);
-    // Copied as shown.
+    // The control's clip text is what the cells show.
     pSeleccionar(1, 1, 1, 2);
     EXPECT_EQ(g.Clip(), "11.9\t1235");
     g.pFijarTextMatrix(1, 1, "11.9");
     EXPECT_FALSE(g.ValueMatrix(1, 1));
-    QApplication::clipboard()->setText("5\r\n");
-    pSeleccionar(1, 2, 1, 2);
-    pPegarBloqueGrilla(g);
-    EXPECT_EQ(g.TextMatrix(1, 2), "5");
-    EXPECT_FALSE(g.ValueMatrix(1, 2));
+}
+
+// Copy carries every digit of the number a cell keeps, in the interface's form, and
+// a paste keeps every digit pasted: a cell that shows 12.3 and holds 12.34567 gives
+// 12.34567 to the cell it is pasted into, in each language.
+TEST_F(PruebaGrilla, CopiarYPegarLlevanElNumeroEntero) {
+    struct Caso {
+        std::int16_t idioma;
+        const char* copia;
+    };
+    for (const Caso c : {Caso{1, "C1\tC2\r12,34567\t0,000123\r21\t"}, Caso{2, "C1\tC2\r12.34567\t0.000123\r21\t"},
+                         Caso{3, "C1\tC2\r12,34567\t0,000123\r21\t"}}) {
+        SCOPED_TRACE(c.idioma);
+        gIdioma = c.idioma;
+        g.pFijarValueMatrix(1, 1, 12.34567, "12.3");
+        g.pFijarValueMatrix(1, 2, 0.000123, "0.0001");
+        g.pFijarTextMatrix(2, 2, "");
+        pSeleccionar(1, 1, 2, 2);
+        std::int16_t toda = 0;
+        pCopiarBloqueGrilla(g, 0, toda);
+        EXPECT_EQ(QApplication::clipboard()->text(), c.copia);
+        // Pasted one column to the right: the numbers whole, the empty cell empty.
+        g.pFijarValueMatrix(2, 3, 7, "7");
+        pSeleccionar(1, 2, 2, 3);
+        EXPECT_EQ(pPegarBloqueGrilla(g), 2);
+        EXPECT_EQ(g.ValueMatrix(1, 2), 12.34567);
+        EXPECT_EQ(g.TextMatrix(1, 2), QString(c.copia).section('\r', 1, 1).section('\t', 0, 0));
+        EXPECT_EQ(g.ValueMatrix(1, 3), 0.000123);
+        EXPECT_EQ(g.ValueMatrix(2, 2), 21);
+        EXPECT_EQ(g.TextMatrix(2, 3), "");
+        EXPECT_FALSE(g.ValueMatrix(2, 3));
+    }
+    gIdioma = 1;
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    // A comma the language does not read as a number is refused, and nothing written.
+    gIdioma = 2;
+    g.pFijarTextMatrix(1, 1, "11");
+    QApplication::clipboard()->setText("12,5\t1,500\r");
+    pSeleccionar(1, 1, 1, 2);
+    EXPECT_EQ(pPegarBloqueGrilla(g), 0);
+    EXPECT_EQ(g.TextMatrix(1, 1), "11");
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find("\"12,5\""), std::string::npos);
+    QApplication::clipboard()->setText("1,234.5\t1,500\r");
+    EXPECT_EQ(pPegarBloqueGrilla(g), 1);
+    EXPECT_EQ(g.ValueMatrix(1, 1), 1234.5);
+    EXPECT_EQ(g.ValueMatrix(1, 2), 1500);
+    gIdioma = 1;
 }
 
 TEST_F(PruebaGrilla, UnPegadoRechazadoNoEscribeNadaYLoDice) {

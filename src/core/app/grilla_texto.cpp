@@ -2,6 +2,7 @@
 #include "core/app/grilla_texto.h"
 
 #include "core/base/formato.h"
+#include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 
 namespace velk {
@@ -45,17 +46,22 @@ std::vector<std::string> fPartirEn(std::string_view s, char c) {
 }
 
 bool fCaracterNumerico(char c) {
-    return (c >= '0' && c <= '9') || c == '.' || c == ' ' || c == '\t' || c == '-' || c == '+' || c == 'e' ||
-           c == 'E';
+    return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == ' ' || c == '\t' || c == '-' || c == '+' ||
+           c == 'e' || c == 'E';
 }
 
-// A field of a pasted row: empty or one number.
-bool fCampoValido(const std::string& campo) {
+// A field of a pasted row: empty (no number) or one number, read by the typed-number
+// rule; false when it is neither.
+bool fLeerCampo(const std::string& campo, std::optional<double>& valor) {
+    valor.reset();
     if (campo.empty()) return true;
     for (char c : campo)
         if (!fCaracterNumerico(c) || c == '\t') return false;
+    const auto t = fTextoNumeroTecleado(campo);
     double v = 0;
-    return fLeerDouble(campo, v);
+    if (!t || !fLeerDouble(*t, v)) return false;
+    valor = v;
+    return true;
 }
 
 bool fCabecera(const std::string& linea) {
@@ -106,25 +112,32 @@ PegadoGrilla fLeerPegadoGrilla(std::string_view texto, int filas, int columnas) 
         int nroFila = static_cast<int>(r.filas.size()) + 1;
         std::vector<std::string> campos = fPartirEn(linea, '\t');
         for (auto& c : campos) c = fRecortar(c);
-        for (const auto& c : campos) {
-            if (!fCampoValido(c)) {
+        std::vector<std::optional<double>> numeros(campos.size());
+        for (std::size_t k = 0; k < campos.size(); ++k) {
+            if (!fLeerCampo(campos[k], numeros[k])) {
                 r.filas.clear();
-                r.motivo = "El valor \"" + c + "\" de la fila " + std::to_string(nroFila) +
+                r.valores.clear();
+                r.motivo = "El valor \"" + campos[k] + "\" de la fila " + std::to_string(nroFila) +
                            " del texto a pegar no es un número.  La acción se aborta.";
                 return r;
             }
         }
         std::vector<std::string> fila;
+        std::vector<std::optional<double>> valores;
         if (campos.size() == 1) {
             fila.assign(static_cast<std::size_t>(columnas), campos[0]);
+            valores.assign(static_cast<std::size_t>(columnas), numeros[0]);
         } else if (columnas == 1 || static_cast<int>(campos.size()) < columnas) {
             r.filas.clear();
+            r.valores.clear();
             r.motivo = fTexto(1576);
             return r;
         } else {
             fila.assign(campos.begin(), campos.begin() + columnas);
+            valores.assign(numeros.begin(), numeros.begin() + columnas);
         }
         r.filas.push_back(std::move(fila));
+        r.valores.push_back(std::move(valores));
     }
     r.aceptado = !r.filas.empty();
     return r;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ struct PegadoGrilla {
     // The values of the rows to write, from the selection's first row on (never more
     // rows than the selection has), each with one value per selected column.
     FilasTexto filas;
+    // The number of each of those values (none for an empty field).
+    std::vector<std::vector<std::optional<double>>> valores;
     // Why the text was refused (empty when it was accepted, or when there was
     // nothing to paste).
     std::string motivo;
@@ -37,7 +40,9 @@ struct PegadoGrilla {
 // or with nothing after its header line, pastes nothing. The first line is a header
 // line, and is skipped, when it begins with a letter or a blank or holds anything
 // that cannot be a row of numbers. A row holds fields separated by TAB; each field is
-// empty or one number (sign, decimals and exponent allowed). One field fills every
+// empty or one number (sign, decimals and exponent allowed), read by the typed-number
+// rule of the interface language (core/base/numero_tecleado.h: "2,5" is two and a
+// half in Spanish, "1,234.5" a grouped number in English). One field fills every
 // selected column; otherwise the row must have at least as many fields as columns
 // (extra fields are dropped). The whole block is examined before anything is
 // accepted: a bad value or a row of the wrong size refuses all of it.

@@ -412,9 +412,31 @@ std::optional<fs::path> GuardadoConjunto::fPendiente(const fs::path& destino) co
 void GuardadoConjunto::pDescartar() {
     std::error_code ec;
     for (const auto& [destino, temporal] : pendientes_) fs::remove(temporal, ec);
+    // The folders the save created, deepest first; one that holds something stays.
+    for (auto it = carpetasCreadas_.rbegin(); it != carpetasCreadas_.rend(); ++it)
+        if (fs::is_empty(*it, ec)) fs::remove(*it, ec);
     pendientes_.clear();
     orden_.clear();
+    carpetasCreadas_.clear();
     cerrado_ = true;
+}
+
+void GuardadoConjunto::pAnotarCarpeta(const fs::path& carpeta) { carpetasCreadas_.push_back(carpeta); }
+
+bool fCrearCarpetas(const fs::path& carpeta) {
+    std::error_code ec;
+    if (carpeta.empty() || fs::is_directory(carpeta, ec)) return true;
+    // The folders that are not there, from the outermost in.
+    std::vector<fs::path> nuevas;
+    for (fs::path p = carpeta; !p.empty() && !fs::exists(p, ec); p = p.parent_path()) {
+        nuevas.insert(nuevas.begin(), p);
+        if (p == p.parent_path()) break;
+    }
+    for (const auto& p : nuevas) {
+        if (!fs::create_directory(p, ec) && !fs::is_directory(p, ec)) return false;
+        if (auto* g = GuardadoConjunto::fActivo()) g->pAnotarCarpeta(p);
+    }
+    return true;
 }
 
 bool GuardadoConjunto::fConfirmar() {
@@ -624,14 +646,40 @@ std::string pNombreDeRuta(const std::string& ruta) {
     return ruta.substr(pos + 1);
 }
 
+std::string fRutaEnDisco(const std::string& ruta) {
+    std::error_code ec;
+    if (ruta.empty() || fExisteArchivo(ruta) || fs::exists(fs::path(ruta), ec)) return ruta;
+    // The part of the path that is there as written, then each further part looked
+    // up by its letters.
+    std::string hecho = ruta[0] == '/' ? "/" : "";
+    std::size_t i = ruta[0] == '/' ? 1 : 0;
+    while (i <= ruta.size()) {
+        const std::size_t fin = std::min(ruta.find('/', i), ruta.size());
+        const std::string parte = ruta.substr(i, fin - i);
+        i = fin + 1;
+        if (parte.empty()) continue;
+        std::string siguiente = hecho + parte;
+        if (parte != "." && parte != ".." && !fs::exists(fs::path(siguiente), ec)) {
+            const auto hallado = fBuscarEnCarpeta(fs::path(hecho.empty() ? "." : hecho), parte);
+            if (!hallado) return ruta;
+            siguiente = hecho + hallado->filename().string();
+        }
+        hecho = siguiente + (fin < ruta.size() ? "/" : "");
+    }
+    return hecho;
+}
+
 std::string fRutaLeida(const std::string& ruta, const std::string& carpetaCaso) {
     std::string r = ruta;
     std::replace(r.begin(), r.end(), '\\', '/');
     if (r.empty()) return r;
     bool conUnidad = r.size() >= 2 && std::isalpha(static_cast<unsigned char>(r[0])) && r[1] == ':';
     // A relative name, with or without folders, is relative to the case folder.
-    if (!conUnidad && r[0] != '/') return carpetaCaso + r;
-    if (!conUnidad && fExisteArchivo(r)) return r;
+    if (!conUnidad && r[0] != '/') return fRutaEnDisco(carpetaCaso + r);
+    if (!conUnidad) {
+        const std::string enDisco = fRutaEnDisco(r);
+        if (fExisteArchivo(enDisco)) return enDisco;
+    }
     // A path from another machine: look for its file name in the case folder.
     std::string nombre = pNombreDeRuta(r);
     if (auto hallado = fBuscarEnCarpeta(fs::path(carpetaCaso), nombre)) return carpetaCaso + hallado->filename().string();

@@ -41,6 +41,10 @@ bool fLeerPrimerasLineas(const std::filesystem::path& ruta, std::size_t n, std::
 // any previous file as it was) when the folder or the target cannot be written.
 // While a `GuardadoConjunto` is open the temporary file waits for it instead.
 bool fEscribirBytes(const std::filesystem::path& ruta, std::string_view bytes);
+// Creates the folders of `carpeta` that are not there. While a `GuardadoConjunto` is
+// open, the folders created go again if it is not confirmed. False when a folder
+// cannot be created.
+bool fCrearCarpetas(const std::filesystem::path& carpeta);
 // Copies a file's bytes to `destino` as `fEscribirBytes` writes them (the source is
 // read as `fLeerBytes` reads it), inside the kernel where it can: the bytes do not
 // pass through the program's memory. False when the source cannot be read or the
@@ -84,9 +88,11 @@ private:
 
 // A save of several files as one. While it is open, every file `fEscribirBytes`
 // writes goes to a temporary name in its target folder; `fConfirmar` renames them
-// all into place only when every one was written, and a save that is not
-// confirmed removes its temporaries, so every old file stays as it was. While it
-// is open, `fExisteArchivo` and `fLeerBytes` see the files written so far.
+// all into place only when every one was written (each old file steps aside under a
+// spare name until every new one is in), and a save that is not confirmed removes
+// its temporaries, so every old file stays as it was. An old file that cannot be put
+// back stays under its spare name, which `fDetalle` tells. While it is open,
+// `fExisteArchivo` and `fLeerBytes` see the files written so far.
 // One opened while another is open joins it: the first one decides.
 class GuardadoConjunto {
 public:
@@ -119,6 +125,9 @@ public:
     bool fPermitido(const std::filesystem::path& destino) const;
     // The temporary that holds the pending content of `destino`, if any.
     std::optional<std::filesystem::path> fPendiente(const std::filesystem::path& destino) const;
+    // Notes a folder the save created: it goes again (when empty) if the save is not
+    // confirmed.
+    void pAnotarCarpeta(const std::filesystem::path& carpeta);
 
 private:
     void pDescartar();
@@ -128,6 +137,7 @@ private:
     std::filesystem::path carpeta_;
     std::map<std::filesystem::path, std::filesystem::path> pendientes_;  // target -> temporary
     std::vector<std::filesystem::path> orden_;
+    std::vector<std::filesystem::path> carpetasCreadas_;
     std::string fallido_;
     std::string razon_;
     // Old files that could not be put back: target and the spare name they keep.
@@ -136,7 +146,8 @@ private:
 
 // The seam through which tests make writes fail as a full disk would: called before
 // each file is written with its target; answering false makes that write fail.
-// An empty function (the default) lets every write through.
+// An empty function (the default) lets every write through. Tests fail writes
+// through these seams, never through file permissions (they may run as root).
 using FallaEscritura = std::function<bool(const std::filesystem::path& destino)>;
 void pUsarFallaEscritura(FallaEscritura falla);
 // Makes every write that would take a file past `bytes` bytes fail, as a full disk
@@ -215,8 +226,15 @@ std::string fNombreDeRuta(const std::string& ruta, const std::string& carpetaCas
 // The text after the last separator ("/" or "\") of a path; the whole path when it
 // has none.
 std::string pNombreDeRuta(const std::string& ruta);
-// A path read from a case file: "\" becomes "/", and a path that does not exist is
-// looked for by its file name in the case folder.
+// A path as it is on disk: the path itself when a file or folder has it exactly,
+// otherwise the path whose parts, from the first that is not there on, name what
+// the disk holds with another letter case ("Caso/DEMO.APO" finds "caso/demo.apo");
+// the path unchanged when some part is not there in any letter case.
+std::string fRutaEnDisco(const std::string& ruta);
+// A path read from a case file: "\" becomes "/", a relative name (with or without
+// folders) is relative to the case folder, never to the working folder, a name is found whatever its letter case when no file has it exactly
+// (`fRutaEnDisco`), and a path that does not exist is looked for by its file name in
+// the case folder.
 std::string fRutaLeida(const std::string& ruta, const std::string& carpetaCaso);
 // True when a file name that came from inside a case file stays inside the case
 // folder once joined to it (no "..", no absolute path, no drive).

@@ -663,6 +663,14 @@ bool fLeerEntero(std::string_view texto, long long& valor) {
     return true;
 }
 
+bool fLeerNumeroEntero(std::string_view texto, long long& valor) {
+    if (fLeerEntero(texto, valor)) return true;
+    double v = 0;
+    if (!fLeerDouble(texto, v) || v != std::floor(v) || std::fabs(v) > 9007199254740992.0) return false;
+    valor = static_cast<long long>(v);
+    return true;
+}
+
 double fRedondear(double valor, int decimales) {
     double v = 0;
     fLeerDouble(fFormaFija(valor, decimales), v);

@@ -1,6 +1,12 @@
 #pragma once
 // Number forms of the case files and reports. None of them depends on the locale:
 // a desktop set to a comma decimal mark still writes "0.500".
+//
+// The common values take short cuts made from integers (a shortest text k/10^e with
+// k below 10^15; a fixed or mask form whose scaled value is clear of a half; a plain
+// decimal of up to 15 digits read as one correctly rounded quotient). The long way is
+// kept in the tests (tests/core/base/formato_referencia.h), and a differential test
+// holds every form to it over millions of values.
 
 #include <algorithm>
 #include <cmath>
@@ -144,6 +150,9 @@ bool fLeerDouble(std::string_view texto, double& valor);
 // `fin` gets where it stops. False when the text does not start with one.
 bool fDecimalSimple(std::string_view texto, double& valor, std::size_t& fin);
 bool fLeerEntero(std::string_view texto, long long& valor);
+// A whole number however it is written: "2", "2.", "2.0", "+2", "2e1" (blanks around
+// it allowed); false for a fraction, letters or a number beyond 2^53.
+bool fLeerNumeroEntero(std::string_view texto, long long& valor);
 
 // Rounds half away from zero at `decimales` decimals, on the value's shortest decimal
 // text (so 2.675 rounds to 2.68).

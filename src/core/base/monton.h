@@ -22,6 +22,13 @@
 // To be called before the heap has grown much (the tools and the program call it
 // from an initialiser that runs before their own static tables are built). It sets
 // M_TOP_PAD to `paso`; a failing system call leaves the heap as it was.
+//
+// Measured on those machines: start-up page faults 2,270 down to about 1,200 (an
+// empty Qt window has 1,030), some 18 % of start-up and 40 % of a case copy. Under
+// valgrind, whose break segment is smaller than the step, the step fails (valgrind
+// warns) and the heap grows as usual. With the kernel's "defrag" set to "madvise" the
+// fault that wants a 2 MiB page may stall while the kernel compacts a fragmented
+// memory (one took 41 ms): the case for the switch above.
 
 #include <cstddef>
 

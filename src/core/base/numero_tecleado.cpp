@@ -3,6 +3,9 @@
 #include "core/base/formato.h"
 #include "core/base/textos.h"
 
+#include <charconv>
+#include <system_error>
+
 namespace velk {
 
 bool fComaDecimal(int idioma) { return idioma == 1 || idioma == 3; }
@@ -15,22 +18,54 @@ std::int16_t fTeclaNumero(std::int16_t tecla, int idioma) {
 
 std::int16_t fTeclaNumero(std::int16_t tecla) { return fTeclaNumero(tecla, gIdioma); }
 
+namespace {
+
+bool fCifra(char c) { return c >= '0' && c <= '9'; }
+
+// English: whether the comma at `i` stands where a thousands group does: digits
+// before it (one to three, or a group with its comma), exactly three digits after it
+// and no digit after those.
+bool fComaDeGrupo(std::string_view t, std::size_t i) {
+    if (i + 3 >= t.size()) return false;
+    for (std::size_t k = i + 1; k <= i + 3; ++k)
+        if (!fCifra(t[k])) return false;
+    if (i + 4 < t.size() && fCifra(t[i + 4])) return false;
+    std::size_t cifras = 0;
+    std::size_t k = i;
+    while (k > 0 && fCifra(t[k - 1])) {
+        --k;
+        ++cifras;
+    }
+    if (cifras == 0 || cifras > 3) return false;
+    // Three digits after an earlier comma are that comma's group.
+    return k == 0 || t[k - 1] != ',' || cifras == 3;
+}
+
+}  // namespace
+
 std::optional<std::string> fTextoNumeroTecleado(std::string_view texto, int idioma) {
+    const bool coma = fComaDecimal(idioma);
     std::string t;
     t.reserve(texto.size());
-    int comas = 0, puntos = 0;
-    for (const char c : texto) {
+    int separadores = 0, puntos = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char c = texto[i];
         if (c == ',') {
-            // English: a comma after the point groups nothing.
-            if (++comas > 1 || (!fComaDecimal(idioma) && puntos > 0)) return std::nullopt;
-            if (fComaDecimal(idioma)) t += '.';
+            if (coma) {
+                ++separadores;
+                t += '.';
+            } else if (puntos > 0 || !fComaDeGrupo(texto, i)) {
+                return std::nullopt;
+            }
             continue;
         }
-        if (c == '.') ++puntos;
+        if (c == '.') {
+            ++puntos;
+            ++separadores;
+        }
         t += c;
     }
-    if (puntos > 1) return std::nullopt;
-    if (fComaDecimal(idioma) && comas + puntos > 1) return std::nullopt;
+    if (puntos > 1 || (coma && separadores > 1)) return std::nullopt;
     return t;
 }
 
@@ -53,5 +88,29 @@ std::optional<double> fNumeroTecleado(std::string_view texto, int idioma) {
 }
 
 std::optional<double> fNumeroTecleado(std::string_view texto) { return fNumeroTecleado(texto, gIdioma); }
+
+bool fNumeroTecleadoIncompleto(std::string_view texto, int idioma) {
+    if (fTextoNumeroTecleado(texto, idioma)) return false;
+    std::string t(texto);
+    for (int i = 0; i < 3; ++i) {
+        t += '0';
+        if (fTextoNumeroTecleado(t, idioma)) return true;
+    }
+    return false;
+}
+
+std::string fTextoNumeroExacto(double valor, int idioma) {
+    // The shortest fixed text that reads back as the value (no exponent: the rule
+    // reads none).
+    char b[400];
+    const auto r = std::to_chars(b, b + sizeof b, valor, std::chars_format::fixed);
+    std::string t(b, r.ec == std::errc() ? r.ptr : b);
+    if (fComaDecimal(idioma))
+        for (char& c : t)
+            if (c == '.') c = ',';
+    return t;
+}
+
+std::string fTextoNumeroExacto(double valor) { return fTextoNumeroExacto(valor, gIdioma); }
 
 }  // namespace velk

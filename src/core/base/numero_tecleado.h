@@ -5,9 +5,10 @@
 //
 // - Spanish and Portuguese: a comma is the decimal point, like ".". A text with more
 //   than one separator ("1,2,3", "1.2,3", "1.2.3") is refused.
-// - English: a comma groups thousands and the first one is dropped ("1,500" reads
-//   1500). A text with a second comma, a second point or a comma after the point is
-//   refused.
+// - English: a comma groups thousands, and only where a group stands: it follows one
+//   to three digits (or the group before), and exactly three digits follow it
+//   ("1,500" reads 1500, "1,234,567.5" 1234567.5). Any other comma is refused ("12,5",
+//   "1,0", "1,2345", ",5", "1234,567", a comma after the point), as is a second point.
 //
 // What is left after that is read by the leading-number rule: leading blanks, a sign
 // and digits with at most one "."; anything else ends the number (an empty text
@@ -40,5 +41,16 @@ std::optional<std::string> fTextoNumeroTecleado(std::string_view texto, int idio
 // The value of a typed text, or none when the text is refused.
 std::optional<double> fNumeroTecleado(std::string_view texto);
 std::optional<double> fNumeroTecleado(std::string_view texto, int idioma);
+
+// Whether a refused text is one being typed: digits typed at its end can still make
+// it a text the rule reads ("1," and "12,5" on the way to "1,000" and "12,500" in
+// English). False for a text the rule reads.
+bool fNumeroTecleadoIncompleto(std::string_view texto, int idioma);
+
+// The shortest text that the rule reads back as `valor` exactly, in the language's
+// form (the decimal comma where the comma is the decimal point; no grouping): what a
+// copied cell carries.
+std::string fTextoNumeroExacto(double valor, int idioma);
+std::string fTextoNumeroExacto(double valor);
 
 }  // namespace velk

@@ -211,7 +211,8 @@ bool pCrearArchOPT(std::string& separador) {
     try {
         E w(datos, separador);
         pCabecera(w);
-        gNumNudosFinales = 0;
+        // The node count of the file; the final nodes stay counted (`gNumNudosFinales`),
+        // as the node lists of the dialogs and the panel read them after the save.
         const long red = gNumNudosPorClase[1] + gNumNudosPorClase[2] + gNumNudosPorClase[4] + gNumNudosPorClase[10];
         long ultimoFinal = 0;
         for (long j = 1; j <= gNumCondu1; ++j) ultimoFinal = std::max<long>(ultimoFinal, gCondu1[j].nudoFinal);

@@ -120,12 +120,15 @@ std::pair<std::int16_t, std::string> fNumeroYNombre(L& r) {
     return {fEntero(r, v), resto};
 }
 
+// A series file named by the data file; found whatever its letter case when no file
+// has the name exactly.
 std::string fRutaSerie(const std::string& nombre) {
     if (nombre.empty()) return std::string();
-    if (nombre.find('\\') == std::string::npos && nombre.find('/') == std::string::npos) return gCarpetaCaso + nombre;
+    if (nombre.find('\\') == std::string::npos && nombre.find('/') == std::string::npos)
+        return fRutaEnDisco(gCarpetaCaso + nombre);
     std::string r = nombre;
     std::replace(r.begin(), r.end(), '\\', '/');
-    return r;
+    return r[0] == '/' ? fRutaEnDisco(r) : r;
 }
 
 void pLeerCabecera(L& r) {

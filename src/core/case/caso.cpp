@@ -64,9 +64,7 @@ bool fCopiarAlCaso(const std::string& origen, const std::string& destino) {
         if (fMensaje(fTexto(1612) + "\n" + destino, Botones::SiNo, Icono::Exclamacion, fTexto(1351)) != Respuesta::Si)
             return false;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(destino).parent_path(), ec);
-    if (!fCopiarArchivo(origen, destino)) {
+    if (!fCrearCarpetas(std::filesystem::path(destino).parent_path()) || !fCopiarArchivo(origen, destino)) {
         pMensaje(fTexto(1637) + "\n" + fArchivoNoEscrito(destino), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }

@@ -38,12 +38,14 @@ std::string fNombreDeLinea(const std::string& linea) {
 }
 
 // A name read from the control file, as a path: "\" becomes "/", and a bare name
-// or a name relative to the case folder is completed by the folder.
-std::string fRutaDeNombre(const std::string& nombre) {
+// or a name relative to the case folder is completed by the folder. The file is
+// found whatever its letter case when none has the name exactly (`enDisco`).
+std::string fRutaDeNombre(const std::string& nombre, bool enDisco = true) {
     std::string r = nombre;
     std::replace(r.begin(), r.end(), '\\', '/');
     const bool absoluta = !r.empty() && (r[0] == '/' || r.find(':') != std::string::npos);
-    return absoluta ? r : gCarpetaCaso + r;
+    if (!absoluta) r = gCarpetaCaso + r;
+    return enDisco ? fRutaEnDisco(r) : r;
 }
 
 }  // namespace
@@ -172,10 +174,20 @@ std::string fRutaComparable(const std::string& ruta) {
     return fMinusculasAscii(std::filesystem::path(ruta).lexically_normal().generic_string());
 }
 
-// Why the name of line `n` (1-based) does not fit its role, or nothing.
+// Whether the reader takes something from line `n` (1-based): the version line,
+// the economic output, the chart-selection line and the separators are not read,
+// and their content is not checked.
+bool fLineaLeida(long n) { return n != 1 && n != 6 && n != 9 && n != 10 && n != 11; }
+
+// A line between single quotes.
+bool fEntreComillasSimples(const std::string& linea) {
+    return linea.size() >= 2 && linea.front() == '\'' && linea.back() == '\'';
+}
+
+// Why the name of line `n` (1-based, a line the reader takes) does not fit its role,
+// or nothing.
 std::string fNoCorresponde(long n, const std::string& linea, const std::string& nombre) {
-    if (linea.size() < 2 || linea.front() != '\'' || linea.back() != '\'')
-        return std::string("se esperaba ") + kRoles[n - 1].que + " entre comillas simples";
+    if (!fEntreComillasSimples(linea)) return std::string("se esperaba ") + kRoles[n - 1].que + " entre comillas simples";
     auto conExtension = [&](std::initializer_list<const char*> extensiones) {
         const std::string ext = fExtensionDe(nombre);
         std::string lista;
@@ -186,16 +198,10 @@ std::string fNoCorresponde(long n, const std::string& linea, const std::string& 
         return std::string("se esperaba ") + kRoles[n - 1].que + " (un nombre terminado en " + lista + ")";
     };
     switch (n) {
-    case 1:
-        return nombre.compare(0, 1, "V") == 0 ? std::string() : "se esperaba la versión del archivo ('V 2.40')";
     case 2:
         return fRecortar(nombre).empty() ? std::string("se esperaba ") + kRoles[1].que : std::string();
-    case 6: return conExtension({"wri"});
     case 7: return conExtension({"wri", "htm"});
     case 8: return conExtension({"wri"});
-    case 9: return conExtension({"txt"});
-    case 10: return nombre == " " ? std::string() : std::string("se esperaba ") + kRoles[9].que;
-    case 11: return nombre.empty() ? std::string() : std::string("se esperaba ") + kRoles[10].que;
     case 12:
     case 13: return conExtension({"rsk"});
     default: return std::string();
@@ -292,10 +298,11 @@ bool pLeerArchDatos() {
         return false;
     }
     // Blank lines at the end are no lines of the layout: ten lines, or thirteen with
-    // the risk data.
+    // the risk data; lines after the thirteenth are not read.
     while (!lineas.empty() && fRecortar(lineas.back(), " \t").empty()) lineas.pop_back();
-    const long total = static_cast<long>(lineas.size());
-    for (long n = 1; n <= std::min<long>(total, 13); ++n) {
+    const long total = std::min<long>(static_cast<long>(lineas.size()), 13);
+    for (long n = 1; n <= total; ++n) {
+        if (!fLineaLeida(n)) continue;
         const std::string& linea = lineas[static_cast<std::size_t>(n - 1)];
         const std::string detalle = fNoCorresponde(n, linea, fNombreDeLinea(linea));
         if (!detalle.empty()) {
@@ -304,20 +311,19 @@ bool pLeerArchDatos() {
         }
     }
     if (total != 10 && total != 13) {
-        if (total > 13)
-            pAvisarArchDatos(14, "sobran líneas (son 10, o 13 con los datos de riesgo)");
-        else
-            pAvisarArchDatos(total + 1, std::string("el archivo termina antes de lo esperado; faltan las líneas de ") +
-                                            (total < 10 ? "los nombres de archivo (son 10, o 13 con los datos de riesgo)"
-                                                        : "los archivos de riesgo"));
+        pAvisarArchDatos(total + 1, std::string("el archivo termina antes de lo esperado; faltan las líneas de ") +
+                                        (total < 10 ? "los nombres de archivo (son 10, o 13 con los datos de riesgo)"
+                                                    : "los archivos de riesgo"));
         return false;
     }
 
     // The paths named by the lines, checked together before any of them is taken.
     std::vector<std::string> rutas(13);
     for (long n = 2; n <= total; ++n) {
-        if (n == 10 || n == 11) continue;
         const std::string& linea = lineas[static_cast<std::size_t>(n - 1)];
+        // The economic output is not read, but a model run writes the file it names:
+        // it must not be a file of the case.
+        if (!fLineaLeida(n) && (n != 6 || !fEntreComillasSimples(linea))) continue;
         const std::string nombre = fNombreDeLinea(linea);
         if ((n == 3 || n == 4) && linea.size() < 4) continue;
         if (n != 2 && fRecortar(nombre).empty()) continue;
@@ -352,7 +358,9 @@ bool pLeerArchDatos() {
                                       Botones::SiNo, Icono::Exclamacion);
                     if (r == Respuesta::No) return false;
                 }
-            } else if (gArchFisico != ruta) {
+            } else if (gArchFisico != fRutaDeNombre(nombre, false)) {
+                // Compared as written: a name in another letter case than the
+                // opened file's is another name.
                 pMensaje(fTexto(1603) + "\n" + fTexto(1604) + "\n" + fTexto(1605) + "\n", Botones::Aceptar,
                          Icono::Exclamacion, fTexto(1350));
             }

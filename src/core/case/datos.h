@@ -18,7 +18,10 @@ namespace velk {
 struct TablasDatos {
     std::string gArchEcoDatos;  // economic output file "EcoDatos.wri"
     std::string gArchDatGraf;   // chart-selection file "DatGraf.txt"
-    // "SI" once the case has risk lines in its control file.
+    // "SI" once the case has risk lines in its control file. Those lines are the
+    // case's record of the risk option: opening a case whose control file names a
+    // risk data file that is there turns the option on; switching it off drops the
+    // lines at the next save (the risk files stay).
     std::string gHayRiesgo = "NO";
     // Series of the inflow and evaporation files, 1..count.
     std::int16_t gNumSeriesApo = 0;
@@ -45,13 +48,17 @@ inline Arreglo<std::string>& gNombresSeriesEvapo = gTablasDatos.gNombresSeriesEv
 bool pCrearArchDatos();
 
 // Reads the control file `gArchDatos` into the case's file names. Answers (and sets
-// `gExito` to 1) when the file was read to its end. Each line is checked against its
-// role (a name between single quotes; the documented extension of the output, chart
-// and risk files; the separator lines) and the file must hold ten lines, or thirteen
-// with the risk files: a file that does not fit is shown, naming the file and the
-// line, and refused with nothing taken. So is a file in which two lines name one file
-// or an output names the control file or the data file. An output name that leaves
-// the case folder is shown and replaced by its default, as the risk names are.
+// `gExito` to 1) when the file was read to its end. Each line the reader takes is
+// checked against its role (a name between single quotes; the documented extension
+// of the output and risk files); the lines it does not take (the version, the
+// economic output, the chart-selection file, the separators) are not checked, and
+// lines after the thirteenth are not read. The file must hold ten lines, or
+// thirteen or more with the risk files: a file that does not fit is shown, naming
+// the file and the line, and refused with nothing taken. So is a file in which two
+// lines name one file or an output (the economic output too) names the control
+// file or the data file. An output name that leaves the case folder is shown and
+// replaced by its default, as the risk names are. A name is found whatever its
+// letter case when no file has it exactly (`fRutaLeida`).
 bool pLeerArchDatos();
 
 // Reads the number and names of the series of the inflow and evaporation files.

@@ -92,6 +92,13 @@ void pReiniciarTablasDibujo();
 // The model node of a network node (drawing class 10) is its position among the
 // network nodes that are not final nodes; a final node has none while the scheme is
 // drawn (a save numbers the final nodes after the others).
+//
+// Records name network nodes by model node (a reservoir's node and spill node, a
+// plant's reservoir node), and so does `gEmbalseDeNudo`; every layer maps the two
+// numbers through `fNudoModeloDeRed` / `fRedDeNudoModelo`, so that a reservoir stored
+// by its dialog and one placed without it hold the same node. The save's renumbering
+// (final nodes last) leaves model numbers as they are; only the names kept by
+// class-10 number and the line ends copied from the drawing follow the nodes.
 
 // The last class-10 number the tables hold.
 long fUltimoRed();

@@ -108,13 +108,6 @@ bool fClaveLeida(const std::string& clave) {
     return false;
 }
 
-// Whether the key is the key of one of the 45 slots.
-bool fClaveConocida(const std::string& clave) {
-    for (const auto& r : kRanuras)
-        if (r.clave[0] != '\0' && clave == r.clave) return true;
-    return false;
-}
-
 // The value field of an option line: after the key and the TAB that follows it
 // (blanks around it passed over), up to the next blank, TAB or the end of the line.
 std::string fCampoValor(const std::string& linea, std::size_t finClave) {
@@ -127,28 +120,24 @@ std::string fCampoValor(const std::string& linea, std::size_t finClave) {
     return linea.substr(i, f - i);
 }
 
-// The value of an option: a whole number of digits only, 0 to 32767.
+// The value of an option: a whole number (written "1", "1." or "1.0", with a sign
+// or without) that fits 16 bits.
 bool fValorOpcion(const std::string& campo, std::int16_t& valor) {
-    if (campo.empty() || campo.size() > 5) return false;
-    long n = 0;
-    for (char c : campo) {
-        if (c < '0' || c > '9') return false;
-        n = n * 10 + (c - '0');
-    }
-    if (n > 32767) return false;
+    long long n = 0;
+    if (!fLeerNumeroEntero(campo, n) || n < -32768 || n > 32767) return false;
     valor = static_cast<std::int16_t>(n);
     return true;
 }
 
 // What an option takes, for the message of a value that does not fit it.
 std::string fValorEsperado(const std::string& clave) {
-    if (clave == "CmesIni") return "el mes inicial del año hidrológico (un número entero de 1 en adelante)";
-    if (clave == "CnMeses") return "la cantidad de períodos del año (un número entero de 1 en adelante)";
-    return "1 para activar la opción o 0 (un número entero de 0 en adelante)";
+    if (clave == "CmesIni") return "el mes inicial del año hidrológico (un número entero)";
+    if (clave == "CnMeses") return "la cantidad de períodos del año (un número entero)";
+    return "1 para activar la opción o 0 (un número entero)";
 }
 
-// Sets the option of a key from its value (read keys only). A flag is set by a
-// value above 0 and never cleared.
+// Sets the option of a key from its value (read keys only). A flag, the first
+// month and the periods are set by a value above 0 only; a flag is never cleared.
 void pAplicarClave(const std::string& clave, std::int16_t valor) {
     const bool activa = valor > 0;
     if (clave == "SanuHtm") {
@@ -158,9 +147,9 @@ void pAplicarClave(const std::string& clave, std::int16_t valor) {
     } else if (clave == "SgrToma") {
         if (activa) gOpTomasGraf = -1;
     } else if (clave == "CmesIni") {
-        gMesInicial = valor;
+        if (activa) gMesInicial = valor;
     } else if (clave == "CnMeses") {
-        gPeriodosAnio = valor;
+        if (activa) gPeriodosAnio = valor;
         pDerivarDiasPeriodo();
     } else {
         auto banderas = fBanderas35a43();
@@ -236,37 +225,27 @@ bool pLeerArchOp() {
             return false;
         }
         // The first two lines are the title and an empty line; any further line
-        // whose first seven characters are a key the program reads sets its option.
-        // A value that does not fit the option is shown with its line, and the
-        // option stays as if the line were not there.
+        // whose first seven characters are a key the program reads (letter case
+        // included) sets its option. Every other line (empty lines, "fin", keys the
+        // program does not read, text) has no effect. A value that is not a whole
+        // number is shown with its line, and the option stays as if the line were
+        // not there.
         std::vector<std::string> problemas;
         long lineaMes = 0;
         std::string campoMes;
         for (std::size_t k = 2; k < lineas.size(); ++k) {
             const std::string& linea = lineas[k];
             const std::string clave = fCaracteres(linea, 1, 7);
-            if (!fClaveLeida(clave)) {
-                // Keys the program does not read, the empty lines and "fin" are passed
-                // over; a line that is none of them is not an option.
-                if (fClaveConocida(clave) || fRecortar(linea, " \t").empty() || linea.compare(0, 3, "fin") == 0)
-                    continue;
-                problemas.push_back("línea " + std::to_string(k + 1) +
-                                    ": se esperaba una opción (una clave de siete letras como \"SgrToma\", un TAB y "
-                                    "su valor) en lugar de \"" +
-                                    fCaracteres(fRecortar(linea, " \t"), 1, 40) + "\"");
-                continue;
-            }
+            if (!fClaveLeida(clave)) continue;
             const std::string campo = fCampoValor(linea, clave.size());
             std::int16_t valor = 0;
-            bool bien = fValorOpcion(campo, valor);
-            if ((clave == "CmesIni" || clave == "CnMeses") && valor == 0) bien = false;
-            if (!bien) {
+            if (!fValorOpcion(campo, valor)) {
                 problemas.push_back("línea " + std::to_string(k + 1) + ": se esperaba " + fValorEsperado(clave) +
                                     " tras \"" + clave + "\" en lugar de " +
                                     (campo.empty() ? std::string("nada") : "\"" + fCaracteres(campo, 1, 40) + "\""));
                 continue;
             }
-            if (clave == "CmesIni") {
+            if (clave == "CmesIni" && valor > 0) {
                 lineaMes = static_cast<long>(k) + 1;
                 campoMes = campo;
             }

@@ -49,13 +49,14 @@ bool pEscribirArchOp();
 
 // Reads the options file of the case folder (`gArchOpciones` becomes the case folder
 // and "ArchOpVelk.txt") when it exists, then sets the name of the annual results
-// file and the period names. The value of a key the program reads is the field
-// after the key: a whole number of digits (1 or more for the first month and the
-// periods per year). A value that is not, a first month beyond the periods of the
-// year, or a line that is not an option at all (not empty, not "fin", no known
-// key) is shown with the file and its line, and that line is passed over: its
-// option stays as if the line were not there. Answers false only when the file
-// exists and cannot be read (text 1415 was shown).
+// file and the period names. A line sets an option when its first seven characters
+// are a key the program reads, letter case included; every other line has no
+// effect. The value is the field after the key: a whole number ("1", "1.", "1.0");
+// a flag, the first month and the periods take a value above 0 and leave their
+// option as it is otherwise. A value that is not a whole number, or a first month
+// beyond the periods of the year, is shown with the file and its line, and that
+// line is passed over. Answers false only when the file exists and cannot be read
+// (text 1415 was shown).
 bool pLeerArchOp();
 
 // Days per period from the periods per year: 7 when 365 / P is below 10, 30 when

@@ -1,10 +1,10 @@
 #include "core/case/seccion_dibujo.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "core/base/cadenas.h"
@@ -67,9 +67,7 @@ std::string fUnir(const std::vector<std::string>& campos) {
     return r;
 }
 
-// Field conversions: answer false when the field is not a number of the target.
-bool fDoble(const std::string& campo, double& v) { return fLeerDouble(campo, v); }
-
+// A whole field as a number of the target's type: false when it is not one.
 template <class T>
 bool fEntero(const std::string& campo, T& destino) {
     double v = 0;
@@ -81,63 +79,51 @@ bool fEntero(const std::string& campo, T& destino) {
     return true;
 }
 
-// A field that starts with a number but carries something after it ("660x"): a
-// damaged number, refused rather than read as nothing. A field with no number at
-// all (an empty one, a word) is skipped and its target keeps its value.
+// A field that holds digits but is no number ("660x", "1O", "1.5,2") is a damaged
+// number, refused rather than read as nothing; so is a number that its target
+// cannot hold.
 struct CampoNoNumerico {
     std::string campo;
+    bool fueraDeRango = false;
 };
 
-bool fNumeroConResto(const std::string& campo) {
-    std::string_view t = campo;
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    double v = 0;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (r.ec == std::errc::invalid_argument || r.ptr == t.data()) return false;
-    std::string_view resto(r.ptr, static_cast<std::size_t>(t.data() + t.size() - r.ptr));
-    return resto.find_first_not_of(" \t") != std::string_view::npos;
-}
+// How a numeric field reads.
+enum class Campo {
+    Numero,   // one number (blanks and TABs around it allowed)
+    Ninguno,  // no number at all: empty, or words without digits
+};
 
-// Answers false when the field holds no number and the target keeps its value.
-template <class T>
-bool pAsignarCampo(const std::string& campo, T& destino) {
-    T v{};
-    if (fEntero(campo, v))
-        destino = v;
-    else if (fNumeroConResto(campo))
-        throw CampoNoNumerico{campo};
-    else
-        return false;
-    return true;
-}
-bool pAsignarCampo(const std::string& campo, double& destino) {
-    double v = 0;
-    if (fDoble(campo, v))
-        destino = v;
-    else if (fNumeroConResto(campo))
-        throw CampoNoNumerico{campo};
-    else
-        return false;
-    return true;
-}
-
-// Visible when the field is 1; a field that is not a number is refused.
-std::int16_t fVisible(const std::string& campo) {
-    double v = 0;
-    if (!fLeerDouble(campo, v)) throw CampoNoNumerico{campo};
-    return v == 1 ? -1 : 0;
-}
-
-// A label size: the default for -1; a field that is not a number is refused.
-void pTamanoLeido(const std::string& campo, std::int16_t& destino) {
-    double v = 0;
-    if (!fLeerDouble(campo, v)) throw CampoNoNumerico{campo};
-    if (v == -1) {
-        destino = gTamLetraDefecto;
-        return;
+// Reads a numeric field; a damaged number throws `CampoNoNumerico`.
+Campo fLeerCampo(const std::string& campo, double& v) {
+    if (fLeerDouble(campo, v)) return Campo::Numero;
+    // Cut at blanks and TABs: a piece with a digit in it that is not a number is a
+    // damaged number.
+    std::size_t i = 0;
+    while (i < campo.size()) {
+        while (i < campo.size() && (campo[i] == ' ' || campo[i] == '\t')) ++i;
+        const std::size_t inicio = i;
+        while (i < campo.size() && campo[i] != ' ' && campo[i] != '\t') ++i;
+        const std::string_view pieza(campo.data() + inicio, i - inicio);
+        double x = 0;
+        if (pieza.find_first_of("0123456789") != std::string_view::npos && !fLeerDouble(pieza, x))
+            throw CampoNoNumerico{campo};
     }
-    if (!pAsignarCampo(campo, destino)) throw CampoNoNumerico{campo};
+    return Campo::Ninguno;
+}
+
+// A number into its target's type: integers rounded (halves to even); a number the
+// target cannot hold throws.
+template <class T>
+T fConvertir(double v, const std::string& campo) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return v;
+    } else {
+        v = std::nearbyint(v);
+        if (v < static_cast<double>(std::numeric_limits<T>::min()) ||
+            v > static_cast<double>(std::numeric_limits<T>::max()))
+            throw CampoNoNumerico{campo, true};
+        return static_cast<T>(v);
+    }
 }
 
 // The fields of a row: its TABs plus one.
@@ -179,23 +165,57 @@ struct Lector {
         error = fProblema(contador, detalle);
         return false;
     }
-    // Every numeric field holds one number of its target's type.
+    // The values of the rows that were not numbers and were passed over, each with
+    // its line; shown once the section has been read.
+    std::vector<std::string> omitidos{};
+    // A field the reading cannot do without (the images, the defaults row): one
+    // number of its target's type.
     template <class T>
     void pAsignar(const std::string& campo, T& destino) {
-        if (!pAsignarCampo(campo, destino)) throw CampoNoNumerico{campo};
+        double v = 0;
+        if (fLeerCampo(campo, v) == Campo::Ninguno) throw CampoNoNumerico{campo};
+        destino = fConvertir<T>(v, campo);
+    }
+    // A value of a row: a field without any number leaves its target as it was and
+    // is noted (`que` names it, `efecto` tells what then holds); answers whether it
+    // was assigned. A damaged number is refused.
+    template <class T>
+    bool fAsignarSiHay(const std::string& campo, T& destino, const std::string& que,
+                       const char* efecto = ": queda como estaba") {
+        double v = 0;
+        if (fLeerCampo(campo, v) == Campo::Numero) {
+            destino = fConvertir<T>(v, campo);
+            return true;
+        }
+        omitidos.push_back("línea " + std::to_string(contador) + ": " + que + " (\"" +
+                           fRecortar(campo.substr(0, 40), " \t") + "\")" + efecto);
+        return false;
+    }
+    // A label's visibility: visible when the field is 1, and when it holds no number.
+    std::int16_t fVisible(const std::string& campo, const std::string& que) {
+        double v = 0;
+        if (!fAsignarSiHay(campo, v, que, ": la etiqueta queda visible")) return -1;
+        return v == 1 ? -1 : 0;
+    }
+    // A label size: the default for -1, and when the field holds no number.
+    void pTamano(const std::string& campo, std::int16_t& destino, const std::string& que) {
+        double v = 0;
+        if (!fAsignarSiHay(campo, v, que, ": toma el tamaño de letra por defecto") || v == -1)
+            destino = gTamLetraDefecto;
+        else
+            destino = fConvertir<std::int16_t>(v, campo);
     }
     // What is being read, as a refusal names it.
     std::string fParte() const { return std::string(parte) + (numeroParte >= 0 ? std::to_string(numeroParte) : ""); }
-    // A row of `minimo` to `maximo` TAB-separated fields whose first field repeats
-    // its number `numero` (none when negative).
-    bool fFila(const std::string& fila, long minimo, long maximo, long numero) {
+    // A row of at least `minimo` TAB-separated fields (the last field takes any
+    // further TABs) whose first field repeats its number `numero` (none when
+    // negative).
+    bool fFila(const std::string& fila, long minimo, long numero) {
         const long n = fCamposFila(fila);
-        if (n < minimo || n > maximo) {
-            const std::string campos = minimo == maximo ? std::to_string(minimo) : std::to_string(minimo) + " o " +
-                                                                                       std::to_string(maximo);
-            return fFallar("se esperaba " + fParte() + ", " + campos + " campos separados por tabuladores, y la línea "
-                           "tiene " + std::to_string(n) + ": \"" + fRecortar(fila.substr(0, 120), " \t") + "\"");
-        }
+        if (n < minimo)
+            return fFallar("se esperaba " + fParte() + ", " + std::to_string(minimo) + " campos separados por "
+                           "tabuladores, y la línea tiene " + std::to_string(n) + ": \"" +
+                           fRecortar(fila.substr(0, 120), " \t") + "\"");
         if (numero >= 0) {
             std::int32_t leido = 0;
             if (!fEntero(fila.substr(0, fila.find('\t')), leido) || leido != numero)
@@ -216,6 +236,9 @@ struct Lector {
     }
 };
 
+// The parts of a colour row, 1 to 3.
+const char* const kComponentes[] = {"", "el rojo", "el verde", "el azul"};
+
 bool fLeerSeccion(Lector& l) {
     std::string linea;
     Arreglo<std::string> c;
@@ -233,7 +256,7 @@ bool fLeerSeccion(Lector& l) {
     }
     for (long i = 1; i <= gNumImagenes; ++i) {
         l.pParte("la fila de la imagen de fondo ", i);
-        if (!l.fLinea(linea) || !l.fFila(linea, 8, 8, i)) return false;
+        if (!l.fLinea(linea) || !l.fFila(linea, 8, i)) return false;
         pSepararPorTabuladores(linea, 8, c);
         for (long p = 0; p <= 5; ++p) l.pAsignar(c[p + 2], gImagenParam(i, p));
         gImagenArchivo[i] = c[8];
@@ -247,7 +270,7 @@ bool fLeerSeccion(Lector& l) {
     }
     // Symbol and label defaults.
     l.pParte("la fila de los tamaños de símbolo y letra");
-    if (!l.fLinea(linea) || !l.fFila(linea, 3, 5, -1)) return false;
+    if (!l.fLinea(linea) || !l.fFila(linea, 3, -1)) return false;
     if (fCamposFila(linea) == 4) return l.fFallar("se esperaba " + l.fParte() + ", 3 o 5 campos, y la línea tiene 4");
     pSepararPorTabuladores(linea, 5, c);
     l.pAsignar(c[1], gTamSimboloBase);
@@ -298,7 +321,7 @@ bool fLeerSeccion(Lector& l) {
 
     for (long i = 1; i <= gNumNudosDibujo; ++i) {
         l.pParte("la fila del nudo dibujado ", i);
-        if (!l.fLinea(linea) || !l.fFila(linea, 16, 16, i)) return false;
+        if (!l.fLinea(linea) || !l.fFila(linea, 16, i)) return false;
         pSepararPorTabuladores(linea, 16, c);
         std::int16_t clase = 0;
         if (!fEntero(c[2], clase) || clase < 1 || clase > 10)
@@ -307,23 +330,24 @@ bool fLeerSeccion(Lector& l) {
         // The save needs the node's number within its class.
         if (!fEntero(c[3], gNroNudoEnClase[i]) || gNroNudoEnClase[i] == 0)
             return l.fFallar("nudo dibujado " + std::to_string(i) + ": se esperaba su número en su clase (un entero distinto de 0) en lugar de \"" + c[3] + "\"");
-        l.pAsignar(c[6], gCoordNudos(1, i));
-        l.pAsignar(c[7], gCoordNudos(2, i));
+        const auto delNudo = [i](const char* que) { return std::string(que) + " del nudo dibujado " + std::to_string(i); };
+        l.fAsignarSiHay(c[6], gCoordNudos(1, i), delNudo("la coordenada x"));
+        l.fAsignarSiHay(c[7], gCoordNudos(2, i), delNudo("la coordenada y"));
         ++gNumNudosPorClase[clase];
         gEtiqNudoTexto[i] = c[8];
-        gEtiqNudoVisible[i] = fVisible(c[9]);
-        l.pAsignar(c[10], gEtiqNudoPos(1, i));
-        l.pAsignar(c[11], gEtiqNudoPos(2, i));
-        pTamanoLeido(c[12], gEtiqNudoTamano[i]);
+        gEtiqNudoVisible[i] = l.fVisible(c[9], delNudo("la visibilidad de la etiqueta"));
+        l.fAsignarSiHay(c[10], gEtiqNudoPos(1, i), delNudo("la posición x de la etiqueta"));
+        l.fAsignarSiHay(c[11], gEtiqNudoPos(2, i), delNudo("la posición y de la etiqueta"));
+        l.pTamano(c[12], gEtiqNudoTamano[i], delNudo("el tamaño de letra de la etiqueta"));
         gEtiqNudoFuente[i] = fFuenteLeida(c[13]);
-        l.pAsignar(c[14], gEtiqNudoColor[i]);
-        l.pAsignar(c[15], gEtiqNudoEstilo[i]);
-        l.pAsignar(c[16], gColorNudo[i]);
+        l.fAsignarSiHay(c[14], gEtiqNudoColor[i], delNudo("el color de la etiqueta"));
+        l.fAsignarSiHay(c[15], gEtiqNudoEstilo[i], delNudo("el estilo de la etiqueta"));
+        l.fAsignarSiHay(c[16], gColorNudo[i], delNudo("el color del símbolo"));
         if (clase == 10) {
             ++j;
             if (gNombresNudosModelo.ultimo() < j + 20) gNombresNudosModelo.redimPreservar(j + 20);
-            l.pAsignar(c[4], gTipoNudoRed(0, j));
-            l.pAsignar(c[5], gTipoNudoRed(1, j));
+            l.fAsignarSiHay(c[4], gTipoNudoRed(0, j), delNudo("el tipo"));
+            l.fAsignarSiHay(c[5], gTipoNudoRed(1, j), delNudo("la variante de dibujo"));
             gNombresNudosModelo[j] = c[8];
             if (gTipoNudoRed(0, j) == 4) ++gNumNudosFinales;
             if (gTipoNudoRed(0, j) != 2) {
@@ -355,7 +379,7 @@ bool fLeerSeccion(Lector& l) {
 
     for (long i = 1; i <= gNumLineasDibujo; ++i) {
         l.pParte("la fila de la línea dibujada ", i);
-        if (!l.fLinea(linea) || !l.fFila(linea, 26, 26, i)) return false;
+        if (!l.fLinea(linea) || !l.fFila(linea, 26, i)) return false;
         pSepararPorTabuladores(linea, 26, c);
         std::int16_t clase = 0, desde = 0, hasta = 0;
         const auto que = [i] { return "línea dibujada " + std::to_string(i) + ": "; };
@@ -375,17 +399,19 @@ bool fLeerSeccion(Lector& l) {
         ++gNumLineasEnNudo(2, desde);
         ++gNumLineasEnNudo(1, hasta);
         gEtiqLineaTexto[i] = c[18];
-        gEtiqLineaVisible[i] = fVisible(c[19]);
-        l.pAsignar(c[20], gEtiqLineaPos(1, i));
-        l.pAsignar(c[21], gEtiqLineaPos(2, i));
-        pTamanoLeido(c[22], gEtiqLineaTamano[i]);
+        const auto deLaLinea = [i](const std::string& que) { return que + " de la línea dibujada " + std::to_string(i); };
+        gEtiqLineaVisible[i] = l.fVisible(c[19], deLaLinea("la visibilidad de la etiqueta"));
+        l.fAsignarSiHay(c[20], gEtiqLineaPos(1, i), deLaLinea("la posición x de la etiqueta"));
+        l.fAsignarSiHay(c[21], gEtiqLineaPos(2, i), deLaLinea("la posición y de la etiqueta"));
+        l.pTamano(c[22], gEtiqLineaTamano[i], deLaLinea("el tamaño de letra de la etiqueta"));
         gEtiqLineaFuente[i] = fFuenteLeida(c[23]);
-        l.pAsignar(c[24], gEtiqLineaColor[i]);
-        l.pAsignar(c[25], gEtiqLineaEstilo[i]);
-        l.pAsignar(c[26], gColorLinea[i]);
+        l.fAsignarSiHay(c[24], gEtiqLineaColor[i], deLaLinea("el color de la etiqueta"));
+        l.fAsignarSiHay(c[25], gEtiqLineaEstilo[i], deLaLinea("el estilo de la etiqueta"));
+        l.fAsignarSiHay(c[26], gColorLinea[i], deLaLinea("el color"));
         for (long p = 1; p <= 6; ++p) {
-            l.pAsignar(c[2 * p + 4], gPuntosLineas(2 * p - 1, i));
-            l.pAsignar(c[2 * p + 5], gPuntosLineas(2 * p, i));
+            const std::string punto = "del punto " + std::to_string(p);
+            l.fAsignarSiHay(c[2 * p + 4], gPuntosLineas(2 * p - 1, i), deLaLinea("la coordenada x " + punto));
+            l.fAsignarSiHay(c[2 * p + 5], gPuntosLineas(2 * p, i), deLaLinea("la coordenada y " + punto));
         }
     }
 
@@ -409,15 +435,16 @@ bool fLeerSeccion(Lector& l) {
     }
     for (long i = 1; i <= gNumTextos; ++i) {
         l.pParte("la fila del texto adicional ", i);
-        if (!l.fLinea(linea) || !l.fFila(linea, 8, 8, i)) return false;
+        if (!l.fLinea(linea) || !l.fFila(linea, 8, i)) return false;
         pSepararPorTabuladores(linea, 8, c);
         gTextoTexto[i] = c[2];
-        l.pAsignar(c[3], gTextoPos(1, i));
-        l.pAsignar(c[4], gTextoPos(2, i));
-        pTamanoLeido(c[5], gTextoTamano[i]);
+        const auto delTexto = [i](const char* que) { return std::string(que) + " del texto adicional " + std::to_string(i); };
+        l.fAsignarSiHay(c[3], gTextoPos(1, i), delTexto("la posición x"));
+        l.fAsignarSiHay(c[4], gTextoPos(2, i), delTexto("la posición y"));
+        l.pTamano(c[5], gTextoTamano[i], delTexto("el tamaño de letra"));
         gTextoFuente[i] = fFuenteLeida(c[6]);
-        l.pAsignar(c[7], gTextoColor[i]);
-        l.pAsignar(c[8], gTextoEstilo[i]);
+        l.fAsignarSiHay(c[7], gTextoColor[i], delTexto("el color"));
+        l.fAsignarSiHay(c[8], gTextoEstilo[i], delTexto("el estilo"));
         gTextoVisible[i] = -1;
     }
 
@@ -426,50 +453,59 @@ bool fLeerSeccion(Lector& l) {
     if (!l.fEncabezado("") || !l.fEncabezado("Colores por defecto de los elementos")) return false;
     for (long clase = 1; clase <= 10; ++clase) {
         l.pParte("el color por defecto de los nudos de clase ", clase);
-        if (!l.fLinea(linea) || !l.fFila(linea, 4, 4, clase)) return false;
+        if (!l.fLinea(linea) || !l.fFila(linea, 4, clase)) return false;
         pSepararPorTabuladores(linea, 4, c);
-        for (long r = 1; r <= 3; ++r) l.pAsignar(c[r + 1], gColoresNudos(r, clase));
+        for (long r = 1; r <= 3; ++r)
+            l.fAsignarSiHay(c[r + 1], gColoresNudos(r, clase),
+                            std::string(kComponentes[r]) + " del color por defecto de los nudos de clase " + std::to_string(clase));
     }
     for (long clase = 1; clase <= 12; ++clase) {
         l.pParte("el color por defecto de las líneas de clase ", clase);
-        if (!l.fLinea(linea) || !l.fFila(linea, 4, 4, clase)) return false;
+        if (!l.fLinea(linea) || !l.fFila(linea, 4, clase)) return false;
         pSepararPorTabuladores(linea, 4, c);
-        for (long r = 1; r <= 3; ++r) l.pAsignar(c[r + 1], gColoresLineas(r, clase));
+        for (long r = 1; r <= 3; ++r)
+            l.fAsignarSiHay(c[r + 1], gColoresLineas(r, clase),
+                            std::string(kComponentes[r]) + " del color por defecto de las líneas de clase " + std::to_string(clase));
     }
 
     // Screen options.
     l.pParte("las opciones de pantalla");
     if (!l.fEncabezado("") || !l.fEncabezado("Opciones de pantalla") || !l.fLinea(linea)) return false;
     {
-        // Ten whole numbers, blanks between them.
-        std::vector<std::string> campos;
-        std::string campo;
-        for (std::size_t p = 0; p <= linea.size(); ++p) {
-            if (p < linea.size() && linea[p] != ' ') {
-                campo += linea[p];
-                continue;
-            }
-            if (!campo.empty()) campos.push_back(campo);
-            campo.clear();
-        }
-        if (campos.size() != 10)
-            return l.fFallar("se esperaban las opciones de pantalla, 10 números enteros separados por blancos, y la "
-                             "línea tiene " + std::to_string(campos.size()) + " valores");
+        // The numbers of the line, cut at blanks, fill the slots in order: a line
+        // with fewer fills fewer slots (the others keep their values), and what
+        // follows the tenth is not read.
         ArregloFijo<std::int16_t, 10> opciones;
-        for (long slot = 1; slot <= 10; ++slot) {
-            std::int16_t v = 0;
-            if (!fEntero(campos[static_cast<std::size_t>(slot - 1)], v))
-                return l.fFallar("se esperaban las opciones de pantalla, 10 números enteros separados por blancos, en "
-                                 "lugar de \"" + campos[static_cast<std::size_t>(slot - 1)] + "\"");
-            opciones[slot] = v;
+        for (long k = 1; k <= 10; ++k) opciones[k] = gOpcionesPantalla[k];
+        long slot = 0;
+        for (std::size_t p = 0; p < linea.size() && slot < 10;) {
+            while (p < linea.size() && linea[p] == ' ') ++p;
+            const std::size_t inicio = p;
+            while (p < linea.size() && linea[p] != ' ') ++p;
+            if (p == inicio) break;
+            ++slot;
+            l.fAsignarSiHay(linea.substr(inicio, p - inicio), opciones[slot],
+                            "la opción de pantalla " + std::to_string(slot));
         }
-        for (long slot = 1; slot <= 10; ++slot) gOpcionesPantalla[slot] = opciones[slot];
+        for (long k = 1; k <= 10; ++k) gOpcionesPantalla[k] = opciones[k];
     }
     if (gOpcionesPantalla[5] >= 1 && gOpcionesPantalla[5] <= 3) gIdioma = gOpcionesPantalla[5];
     gBarrasDesplazamiento = gOpcionesPantalla[6] != 0 ? -1 : 0;
     gTextosOcultos = gOpcionesPantalla[7] != 0 ? -1 : 0;
     gPreguntarAntesDeNudo = gOpcionesPantalla[8] != 0 ? -1 : 0;
     return true;
+}
+
+// The values of the rows that were passed over, shown once: the file, each line and
+// what was not read.
+std::string fAvisoOmitidos(const std::string& ruta, const std::vector<std::string>& omitidos) {
+    std::string texto = std::string(kProblemaLectura) + "\n";
+    texto += ruta.empty() ? std::string("No se leyeron") : "En el archivo " + ruta + " no se leyeron";
+    texto += " estos valores, que no son números:";
+    constexpr std::size_t kMaxLineas = 10;
+    for (std::size_t i = 0; i < omitidos.size() && i < kMaxLineas; ++i) texto += "\n" + omitidos[i];
+    if (omitidos.size() > kMaxLineas) texto += "\n(y " + std::to_string(omitidos.size() - kMaxLineas) + " más)";
+    return texto;
 }
 
 }  // namespace
@@ -615,10 +651,15 @@ bool pAdicionaDatosTopologicos(ArchivoTexto& a) {
 bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador, const std::string& ruta) {
     Lector l{siguiente, contador, ruta, {}};
     try {
-        if (fLeerSeccion(l)) return true;
+        if (fLeerSeccion(l)) {
+            if (!l.omitidos.empty()) pMensaje(fAvisoOmitidos(ruta, l.omitidos), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            return true;
+        }
     } catch (const CampoNoNumerico& e) {
-        l.error = l.fProblema(contador, "se esperaba un número en lugar de \"" + fRecortar(e.campo, " \t") + "\" (" +
-                                            l.fParte() + ")");
+        const std::string campo = fRecortar(e.campo, " \t");
+        l.error = l.fProblema(contador, (e.fueraDeRango ? "el número \"" + campo + "\" no cabe en su campo"
+                                                        : "se esperaba un número en lugar de \"" + campo + "\"") +
+                                            " (" + l.fParte() + ")");
     }
     pMensaje(l.error, Botones::Aceptar, Icono::Critico, fTexto(1350));
     return false;

@@ -29,13 +29,19 @@ using FuenteLineas = std::function<bool(std::string&)>;
 
 // Reads the section into the drawing tables. `contador` counts the lines read (the
 // lines of the file before the section included). Every line is read against its
-// layout: the empty lines and headings as they are written, every row with its
-// number of fields and its own number in the first one, every numeric field one
-// number, the screen options ten whole numbers. Answers false, after a message
+// layout: the empty lines and headings as they are written, every row with at least
+// its fields (the last field takes any further TABs) and its own number in the
+// first one. The images, the defaults row and the counts must be numbers. From the
+// node rows on, a value that holds no number at all (an empty field, a word) is
+// passed over and its target keeps its value (a label's visibility then counts as
+// visible, its size as the default size); the screen options fill as many slots as
+// the line has numbers. What was passed over is shown once, after the section was
+// read, with the file, each line and the value. Answers false, after a message
 // naming the file `ruta` (when given), the line and what was expected there, when a
-// line does not fit, the section is incomplete or holds more rows than the tables,
-// or a row names a class or node the tables do not hold, or a drawn node or line has
-// no number within its class (the save needs it); the case must then not be opened.
+// line does not fit, a number is damaged (digits with letters) or does not fit its
+// target, the section is incomplete or holds more rows than the tables, a row names
+// a class or node the tables do not hold, or a drawn node or line has no number
+// within its class (the save needs it); the case must then not be opened.
 bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador, const std::string& ruta = {});
 // The same over lines already in memory, from position `pos` (0-based) on.
 bool pLeerDatosTopologicos(const std::vector<std::string>& lineas, std::size_t& pos, std::int32_t& contador,

@@ -65,7 +65,7 @@ std::int16_t fAnioDeFila(std::string_view linea, char separador, long numLinea) 
     const auto barra = texto.find_first_of("/-", 1);
     long long anio = 0, siguiente = 0;
     const bool conBarra = barra != std::string::npos;
-    const bool bien = fLeerEntero(texto.substr(0, barra), anio) &&
+    const bool bien = fLeerNumeroEntero(texto.substr(0, barra), anio) &&
                       (!conBarra || (fLeerEntero(texto.substr(barra + 1), siguiente) && siguiente >= 0 &&
                                      texto.find_first_not_of("0123456789", barra + 1) == std::string::npos));
     if (!bien || anio < 0 || anio > kAnioMaximoSerie)
@@ -459,7 +459,7 @@ bool fComprobarApoColumnas(const std::string& ruta) {
     if (lineas.size() < 4) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "falta la cantidad de series");
     long long n = 0;
     const std::string cuenta = fRecortar(lineas[3], " \t");
-    if (!fLeerEntero(cuenta, n) || n < 1 || n > 100000)
+    if (!fLeerNumeroEntero(cuenta, n) || n < 1 || n > 100000)
         throw ErrorFormatoApo(4, "se esperaba la cantidad de series (un número entero de 1 en adelante) en lugar de \"" +
                                      fVisto(lineas[3]) + "\"");
     if (lineas.size() < 5) throw ErrorFormatoApo(5, "faltan los nombres de las series");
@@ -521,7 +521,9 @@ bool fComprobarApoColumnas(const std::string& ruta) {
                 throw ErrorFormatoApo(numLinea, fmt::format("se esperaba el mes {}, el que sigue al de la fila anterior, "
                                                             "en lugar del mes {}",
                                                             esperado, mes));
-            if (anio < anioPrevio || anio > anioPrevio + 1)
+            // Years of two digits go from 99 to 00 where the century turns.
+            const bool sigue = anio == anioPrevio || anio == anioPrevio + 1 || (anioPrevio == 99 && anio == 0);
+            if (!sigue)
                 throw ErrorFormatoApo(numLinea, fmt::format("el año {} no sigue al año {} de la fila anterior", anio,
                                                             anioPrevio));
         }

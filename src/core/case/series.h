@@ -104,10 +104,12 @@ bool pEscribirApoConvertido(const std::string& ruta, std::int32_t periodos, std:
                             const OpcionesConvApo& opciones, const std::string& separadorCaso);
 
 // Checks a column file line by line against its layout, as the optimisation models
-// read it: lines 1 to 3 free, line 4 the count of series (a whole number from 1),
-// line 5 "AÑO", "MES" and one name per series between double quotes, then one row
-// per period without gaps: the year, the month (the one after the previous row's)
-// and one number per series; blank lines only after the last row. Throws
+// read it: lines 1 to 3 free, line 4 the count of series (a whole number from 1,
+// also written "2." or "2.0"), line 5 "AÑO", "MES" and one name per series between
+// double quotes, then one row per period without gaps: the year (the previous row's
+// or the next; a year of two digits goes from 99 to 00), the month (the one after
+// the previous row's) and one number per series; blank lines only after the last
+// row. Throws
 // `ErrorFormatoApo` naming the first line that does not fit; false (after text 1557)
 // for a missing file.
 bool fComprobarApoColumnas(const std::string& ruta);

@@ -1,7 +1,5 @@
 #include "core/economics/editor_celda_eco.h"
 
-#include <cmath>
-
 #include "core/base/formato.h"
 #include "core/base/numero_tecleado.h"
 #include "core/economics/economia.h"
@@ -19,7 +17,7 @@ std::string EditorCeldaEco::fMostrar() const {
 
 EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fila, const std::string& textoCelda) {
     tecla = static_cast<char>(fTeclaNumero(tecla));
-    if (tecla == 27) return {Accion::Esc, {}};
+    if (tecla == 27) return {Accion::Esc, {}, std::nullopt};
     if (!armado_ || columna != columna_ || fila != fila_) {
         armado_ = true;
         columna_ = columna;
@@ -40,21 +38,18 @@ EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fi
         if (tecla == '.') {
             punto_ = ultimoPunto_ = true;
         } else {
-            const int d = tecla - '0';
             ultimoPunto_ = false;
-            if (punto_) {
-                ++decimales_;
-                valor_ += d / std::pow(10.0, decimales_);
-            } else {
-                valor_ = valor_ * 10 + d;
-            }
+            if (punto_) ++decimales_;
+            // The number typed, read whole (adding each decimal's part would drift
+            // from it in the last bits).
+            valor_ = fVal(digitos_);
         }
-        return {Accion::Texto, fMostrar()};
+        return {Accion::Texto, fMostrar(), std::nullopt};
     }
     if (tecla == '-') {
         if (punto_ || !signo_.empty()) return {};
         signo_ = "-";
-        return {Accion::Texto, fMostrar()};
+        return {Accion::Texto, fMostrar(), std::nullopt};
     }
     if (tecla == 8) {
         std::string t = textoCelda;
@@ -68,30 +63,32 @@ EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fi
                 decimales_ = 0;
             } else if (punto_ && decimales_ > 0) {
                 --decimales_;
-                valor_ = fVal(digitos_);
-            } else {
-                valor_ = std::floor(valor_ / 10);
             }
+            valor_ = fVal(digitos_);
             ultimoPunto_ = !digitos_.empty() && digitos_.back() == '.';
         } else if (!signo_.empty()) {
             signo_.clear();
         }
-        return {Accion::Texto, t};
+        return {Accion::Texto, t, std::nullopt};
     }
     if (tecla == 13) {
-        if (cuenta_ > 0 || !signo_.empty()) return {Accion::Enter, fTextoCelda(signo_.empty() ? valor_ : -valor_)};
-        return {Accion::Enter, textoCelda};
+        if (cuenta_ > 0 || !signo_.empty()) {
+            const double v = signo_.empty() ? valor_ : -valor_;
+            return {Accion::Enter, fTextoCelda(v), v};
+        }
+        return {Accion::Enter, textoCelda, std::nullopt};
     }
     return {};
 }
 
-EditorCeldaEco::Confirmacion EditorCeldaEco::fSalirCelda(int fila, const std::string& textoCelda) {
+EditorCeldaEco::Confirmacion EditorCeldaEco::fSalirCelda(int fila, const std::string& textoCelda,
+                                                         std::optional<double> valorCelda) {
     Confirmacion c;
     if (!armado_ || fila < 1 || fila > 7) return c;
     armado_ = false;
     columna_ = fila_ = -1;
     c.confirmar = true;
-    c.valor = fValorCelda(textoCelda);
+    c.valor = valorCelda ? *valorCelda : fValorCelda(textoCelda);
     if (fila >= 3 && c.valor != 0) {
         c.rechazado = true;
         c.valor = 0;

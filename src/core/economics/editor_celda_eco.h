@@ -1,9 +1,12 @@
 #pragma once
 // The in-cell editor of the economic coefficient grid, one key at a time, and the
 // commit of a cell when it is left. Only linear functions are taken by the models:
-// rows c to g (3 to 7) accept 0 alone.
+// rows c to g (3 to 7) accept 0 alone. A cell shows its value by the decimals rule
+// and keeps the whole value behind that text (the grid's item data): Enter hands the
+// number typed, and a commit stores the value a cell keeps, never its shorter text.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace velk {
@@ -14,6 +17,9 @@ public:
     struct Resultado {
         Accion accion = Accion::Ninguna;
         std::string texto;  // the cell's new text (Texto, Enter)
+        // Enter after typing: the number typed, to keep behind the text (none: the
+        // cell stays as it is).
+        std::optional<double> valor;
     };
 
     // A key typed in cell (columna, fila) whose text is `textoCelda` (a decimal comma
@@ -32,8 +38,9 @@ public:
         bool rechazado = false;  // a non-zero value in rows c to g, stored as 0
     };
     // Leaving a cell: stores it only when the commit is armed (by typing or a paste)
-    // and the row is a coefficient; disarms.
-    Confirmacion fSalirCelda(int fila, const std::string& textoCelda);
+    // and the row is a coefficient; disarms. The value the cell keeps, when it keeps
+    // one, is stored; otherwise its text is read.
+    Confirmacion fSalirCelda(int fila, const std::string& textoCelda, std::optional<double> valorCelda = {});
 
 private:
     std::string fMostrar() const;

@@ -2,8 +2,12 @@
 // The result chart as an Encapsulated PostScript file: axes with their grids, ticks and
 // labels, the series as bars or lines with their markers, and the titles; no legend
 // and no frame. The writer works on a plain copy of what the chart shows
-// (`tGraficoEps`), builds the file in memory and writes it at once, so a failure leaves
-// any previous file as it was. Windows-1252 text with CR LF line ends.
+// (`tGraficoEps`). While it draws, the text goes to the file's temporary copy in parts
+// (`eps_grafico::gTrozoEps`); the first part, whose bounding-box line is filled in at
+// the end, stays in memory with its place in the file reserved (a final box of
+// another width has the body copied behind it). The file is put in place only when
+// written whole, so a failure leaves any previous file as it was. Windows-1252 text
+// with CR LF line ends.
 
 #include <array>
 #include <cstdint>

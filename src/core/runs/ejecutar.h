@@ -4,6 +4,14 @@
 // folder (or the models folder of the settings) in the case folder, watches it
 // and, after a clean end that the planner confirms, reloads the results.
 //
+// A failed save or a case still modified runs nothing. A failed start, a non-zero
+// exit, a crash, a cancel or a run that left no new result file is reported (with
+// the program's last output) and nothing is reloaded: the old results stay. The
+// process's own current folder never changes. While the program runs, the case
+// folder holds the run's marker file and a copy of the recent-files list
+// "Historial.txt" (the open case first), by which the program finds its case; both
+// go when it ends (a list of that name already there stays).
+//
 // The program is run through `ProcesoModelo`: the windows install one that shows
 // its output while it runs; tests install their own.
 

@@ -353,6 +353,7 @@ struct LectorIndicadores {
         if (opti && tipo == 1) {
             const auto f = fLinea(7, cual);
             if (!f) return;
+            d.leido = true;
             d.fallos = fCuenta(*f, 3) + fCuenta(*f, 4) + fCuenta(*f, 5) + fCuenta(*f, 6);
             d.garantiaMens = fGarantia(*f, 7);
             d.detalleFallos =
@@ -361,6 +362,7 @@ struct LectorIndicadores {
         }
         const auto f = fLinea(4, cual);
         if (!f) return;
+        d.leido = true;
         d.fallos = fCuenta(*f, 3);
         d.garantiaMens = fGarantia(*f, 4);
     }

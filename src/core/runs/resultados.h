@@ -41,6 +41,9 @@ struct tIndicadoresConduccion {
     double fallos = 0;
     double garantiaMens = 0;
     std::string detalleFallos;  // optimisation, type 1: "a;b;c;d"
+    // A line of the all-results table's indicator block gave the values; the summary
+    // file gives a conduit none.
+    bool leido = false;
 
     bool operator==(const tIndicadoresConduccion&) const = default;
 };

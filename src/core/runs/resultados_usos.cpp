@@ -119,6 +119,10 @@ FilasResultados fFilasConducciones(const FormaDecimal& forma) {
             if (!fConduccion(t, k, nombre)) continue;
             const auto& c = fIndicadorConduccion(t, k);
             std::string numero = t == 1 ? std::to_string(k) : " " + std::to_string(k) + " t" + std::to_string(t);
+            if (!c.leido) {
+                r.filas.push_back({nombre, numero, std::string(), std::string()});
+                continue;
+            }
             std::string fallos = fFormaGeneral(c.fallos);
             if (fOpti()) fallos += ": " + c.detalleFallos;
             r.filas.push_back({nombre, numero, fallos, fDecimal(forma, c.garantiaMens, 1)});

@@ -42,7 +42,9 @@ std::array<std::int16_t, kColumnasUsos> fAnchosDefectoUsos();
 // One row per demand in record order.
 FilasResultados fFilasUsos(const FormaDecimal& forma = {});
 // One row per conduit with a minimum-volume requirement: type 1, then, in a
-// simulation case, types 2 to 4.
+// simulation case, types 2 to 4. A conduit whose indicators no file gave (they
+// came from the summary file, which holds the demands' alone) shows its name and
+// number with the failures and the guarantee empty, not as 0 failures and 0.0 %.
 FilasResultados fFilasConducciones(const FormaDecimal& forma = {});
 // The demands whose ten-year value was read although the table has no such column
 // (12 columns and a value other than -9), for the reading warning.

@@ -303,53 +303,44 @@ bool pComprobarOru(const std::string& tipo, InformeControl destino) {
     const std::set<Hallazgo> hallazgos = fHallazgosOru(tipo);
     if (gNumAportaciones < 1) fMensaje(fTexto(1577), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
 
-    if (pendiente) {
-        gExito = hallazgos.empty() ? 1 : 0;
-        if (hallazgos.empty()) {
-            gInformePendiente.clear();
-            return true;
-        }
-        fMensaje(fTexto(1749), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
-        for (const auto& l : fCabeceraControl(fAhora())) gInformePendiente.push_back(l);
-        for (const auto& h : hallazgos) gInformePendiente.push_back(fLineaHallazgo(h));
-        return false;
-    }
-
-    const std::string informe =
-        (gCarpetaCaso.empty() ? std::string() : fRutaEnCarpeta(gCarpetaCaso, "ControlVelk.txt"));
     if (hallazgos.empty()) {
         gExito = 1;
         gInformePendiente.clear();
-        // The report of this case goes: the one in the case folder, which is where a
-        // run with findings writes it (a save as checks in the new folder while the
-        // names still point at the old one, whose report is not this run's to drop).
-        const std::string viejo = informe.empty() ? gArchControl : informe;
-        std::error_code ec;
-        if (fExisteArchivo(viejo)) std::filesystem::remove(viejo, ec);
+        if (!pendiente) pBorrarInformeControl(gCarpetaCaso);
         return true;
     }
-
-    gArchControl = informe.empty() ? std::string("ControlVelk.txt") : informe;
-    gArchVerResultados[0] = gArchControl;
     fMensaje(fTexto(1749), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+    for (const auto& l : fCabeceraControl(fAhora())) gInformePendiente.push_back(l);
+    for (const auto& h : hallazgos) gInformePendiente.push_back(fLineaHallazgo(h));
+    if (!pendiente && fEscribirInformeControl(gCarpetaCaso)) gInformePendiente.clear();
+    return false;
+}
 
-    std::vector<std::string> lineas = gInformePendiente;
-    for (const auto& l : fCabeceraControl(fAhora())) lineas.push_back(l);
-    for (const auto& h : hallazgos) lineas.push_back(fLineaHallazgo(h));
+void pBorrarInformeControl(const std::string& carpeta) {
+    // The report of this case goes: the one in the case folder, which is where a
+    // run with findings writes it.
+    const std::string viejo = carpeta.empty() ? gArchControl : fRutaEnCarpeta(carpeta, "ControlVelk.txt");
+    std::error_code ec;
+    if (fExisteArchivo(viejo)) std::filesystem::remove(viejo, ec);
+}
+
+bool fEscribirInformeControl(const std::string& carpeta) {
+    if (gInformePendiente.empty()) return true;
+    gArchControl = carpeta.empty() ? std::string("ControlVelk.txt") : fRutaEnCarpeta(carpeta, "ControlVelk.txt");
+    gArchVerResultados[0] = gArchControl;
     // Appended: the earlier blocks are kept. A report that is there but cannot be
-    // read is not replaced by this block alone.
+    // read is not replaced by these blocks alone.
     std::string bytes;
     const bool legible = !fExisteArchivo(gArchControl) || fLeerBytes(gArchControl, bytes);
-    for (const auto& l : lineas) bytes += fA1252(l) + "\r\n";
+    for (const auto& l : gInformePendiente) bytes += fA1252(l) + "\r\n";
     if (!legible || !fEscribirBytes(gArchControl, bytes)) {
         fMensaje("No se pudo escribir el archivo de control:\n" + (legible ? fArchivoNoEscrito(gArchControl) : gArchControl), Botones::Aceptar, Icono::Exclamacion,
                  fTexto(1350));
         return false;
     }
-    gInformePendiente.clear();
     gEstadoMenus.habilitado["mnuVerArchResultados(0)"] = true;
     pAplicarEstadoMenus();
-    return false;
+    return true;
 }
 
 }  // namespace velk

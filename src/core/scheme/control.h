@@ -74,9 +74,18 @@ enum class InformeControl { EnCarpeta, Pendiente };
 // unset or too small; `gNumNudosModelo` is otherwise left as it was.
 bool pComprobarOru(const std::string& tipo, InformeControl informe = InformeControl::EnCarpeta);
 
+// Appends the report blocks kept by pending checks to "ControlVelk.txt" of `carpeta`
+// (they stay kept until `pReiniciarControl`); the report is then the case's
+// (`gArchControl`, entry 0 of `gArchVerResultados` and its menu item). True when
+// nothing was kept; a report that cannot be read or written is shown and answered
+// false.
+bool fEscribirInformeControl(const std::string& carpeta);
+// Removes the report "ControlVelk.txt" of `carpeta` (of `gArchControl` when empty).
+void pBorrarInformeControl(const std::string& carpeta);
+
 // The report lines kept by pending checks (empty: none).
 const std::vector<std::string>& fInformeControlPendiente();
-// Drops them (the case was closed).
+// Drops them (the case was closed, or they were written).
 void pReiniciarControl();
 
 }  // namespace velk

@@ -9,7 +9,7 @@
 //   image, node symbols, secondary relations, lines with their arrowheads and marks.
 //   It changes no table and shows no message, so a window may call it at every
 //   repaint. The name labels and free texts are painted by the scheme view
-//   (core/scheme/etiquetas.h); they are not printed.
+//   (core/scheme/etiquetas.h), which prints them with the scheme.
 
 #include <cstdint>
 

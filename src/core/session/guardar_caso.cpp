@@ -12,6 +12,7 @@
 #include "core/base/arreglo.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/archopt.h"
 #include "core/case/caso.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
@@ -125,6 +126,29 @@ bool fNudosFinalesAlFinal(ServiciosGuardar& sv) {
     return orden != ResultadoOrden::Fallido;
 }
 
+// The refusal of an optimisation case's save as by its design check: an inflow file
+// that is not there is named (its series cannot be checked without it); otherwise
+// text 1403.
+std::string fRechazoOptimizacion() {
+    std::vector<std::string> faltan;
+    auto falta = [&](const std::string& nombre) {
+        if (nombre.empty()) return;
+        const std::string ruta = fRutaLeida(nombre, gCarpetaCaso);
+        if (!fExisteArchivo(ruta) && std::find(faltan.begin(), faltan.end(), ruta) == faltan.end())
+            faltan.push_back(ruta);
+    };
+    if (gApoArchivoUnico == -1) {
+        falta(gArchAportaciones);
+    } else {
+        for (long b = 1; b <= gNumAportaciones && gAportacionesReservadas + b <= gArchivosPrn.ultimo(); ++b)
+            falta(gArchivosPrn[gAportacionesReservadas + b]);
+    }
+    if (faltan.empty()) return fTexto(1403);
+    std::string texto = "El archivo no se creó. " + fTexto(1569);
+    for (const auto& f : faltan) texto += "\n" + f;
+    return texto;
+}
+
 void pTrasGuardar(ServiciosGuardar& sv) {
     gModificado = 0;
     gTablasEco.gEcoRenumerado = false;
@@ -229,12 +253,20 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
         return r;
     };
     const std::string carpeta = como ? fCarpetaDe(ruta) : gCarpetaCaso;
-    // The design check writes its report into the folder the case is saved into.
+    // The design check's report goes into the folder the case is saved into. A save
+    // as keeps it until the case's files are written and writes it with them, all or
+    // none, so a save as that is refused leaves that folder as it was; the report
+    // then goes into the case's own folder, where the case stays (a case without one
+    // of its own, or converted, keeps it for its next save).
+    bool limpio = true;
     auto comprobar = [&](const std::string& tipoControl) {
-        gCarpetaCaso = carpeta;
-        const bool sano = pComprobarOru(tipoControl);
-        gCarpetaCaso = antes.carpetaCaso;
-        return sano;
+        limpio = como ? pComprobarOru(tipoControl, InformeControl::Pendiente) : pComprobarOru(tipoControl);
+        return limpio;
+    };
+    auto informeSinGuardar = [&] {
+        if (como && !antes.carpetaCaso.empty() && antes.tipoEsquema == tipo &&
+            fEscribirInformeControl(antes.carpetaCaso))
+            pReiniciarControl();
     };
     std::string separador;
     if (como && sv.fSeparador) separador = sv.fSeparador();
@@ -266,6 +298,7 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
         const bool sano = comprobar(tipoAnterior);
         if (como && !sano &&
             fMensaje(fTexto(1611), Botones::AceptarCancelar, Icono::Ninguno, fTexto(1354)) != Respuesta::Aceptar) {
+            informeSinGuardar();
             fMensaje(fTexto(1403), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             return fallar(ResultadoGuardar::Cancelado);
         }
@@ -273,7 +306,8 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
         gNumNudosModelo = static_cast<std::int16_t>(gNumNudosPorClase[1] + gNumNudosPorClase[2] +
                                                     gNumNudosPorClase[4] + gNumNudosPorClase[10]);
         if (!comprobar("")) {
-            fMensaje(fTexto(1403), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            informeSinGuardar();
+            fMensaje(fRechazoOptimizacion(), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             return fallar(ResultadoGuardar::Fallido);
         }
     }
@@ -289,7 +323,9 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
     bool escrito = false;
     if (como) {
         escrito = sv.fEscribirCasoComo && fSinFallaDeIndice([&] {
-                      return fEscribirTodoONada(carpeta, [&] { return sv.fEscribirCasoComo(ruta, separador); });
+                      return fEscribirTodoONada(carpeta, [&] {
+                          return fEscribirInformeControl(carpeta) && sv.fEscribirCasoComo(ruta, separador);
+                      });
                   });
     } else {
         const auto& escritor = opti ? sv.fCrearArchOPT : sv.fEscribirCaso;
@@ -301,12 +337,16 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
                   });
     }
     if (!escrito) {
+        informeSinGuardar();
         if (!como) pSetearNombresArch();
         if (escrituraFallida) *escrituraFallida = true;
         return fallar(ResultadoGuardar::Fallido);
     }
 
     if (como) {
+        // The report went in with the files; a check that found nothing leaves none.
+        pReiniciarControl();
+        if (limpio) pBorrarInformeControl(carpeta);
         gArchFisico = ruta;
         gTipoEsquema = tipo;
         gCarpetaCaso = carpeta;

@@ -42,7 +42,8 @@ struct ServiciosGuardar {
     // The writer of an optimisation case (under `gArchFisico`); "Guardar como" of an
     // optimisation case goes through `fEscribirCasoComo` as well.
     std::function<bool(const std::string& separador)> fCrearArchOPT;
-    // The scheme view, after a save that renumbered the final nodes.
+    // The scheme view and the side panel's element lists, after a save that
+    // renumbered the network nodes.
     std::function<void()> pRedibujarEsquema;
 };
 

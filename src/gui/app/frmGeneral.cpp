@@ -568,8 +568,15 @@ void frmGeneral::TBparticion_Change() {
 }
 
 bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
-    // A pasted decimal comma is read by the typed-number rule.
-    if (const auto t = fTextoNumeroTecleado(fS(campo->text())); t && *t != fS(campo->text())) campo->setText(fQ(*t));
+    // A pasted decimal comma is read by the typed-number rule; a text the rule refuses
+    // gives the field its text from before.
+    const auto t = fTextoNumeroTecleado(fS(campo->text()));
+    if (!t) {
+        fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+        campo->setText(campo->property("velkAnterior").toString());
+        return false;
+    }
+    if (*t != fS(campo->text())) campo->setText(fQ(*t));
     const double v = fVal(fS(campo->text()));
     if (campo == TBanioRiesgo[0] || campo == TBanioRiesgo[1]) {
         if (campo->text().trimmed().isEmpty() || (v >= 1900 && v <= 2200)) return true;
@@ -600,6 +607,7 @@ bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
 bool frmGeneral::eventFilter(QObject* objeto, QEvent* e) {
     auto* campo = qobject_cast<QLineEdit*>(objeto);
     if (!campo) return QDialog::eventFilter(objeto, e);
+    if (e->type() == QEvent::FocusIn) campo->setProperty("velkAnterior", campo->text());
     if (e->type() == QEvent::FocusOut) {
         pRevisarAlSalir(campo);
         return false;

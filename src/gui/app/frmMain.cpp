@@ -598,6 +598,28 @@ void frmMain::pConstruirPanelLateral() {
     };
     desplazar->verticalScrollBar()->installEventFilter(new Barra(PictureHerr, desplazar->verticalScrollBar()));
     barraHerr_ = desplazar->verticalScrollBar();
+    // The width follows what the panel holds once its layouts have settled (a list
+    // filled, the captions of another language, the resource-value steps shown): the
+    // frames ask their parents for room only as each is laid out.
+    struct Contenido : QObject {
+        Contenido(frmMain* f, QWidget* contenido) : QObject(contenido), f(f) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::LayoutRequest && !pendiente) {
+                pendiente = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        pendiente = false;
+                        f->pAjustarAnchoPanelLateral();
+                    },
+                    Qt::QueuedConnection);
+            }
+            return false;
+        }
+        frmMain* f;
+        bool pendiente = false;
+    };
+    contenido->installEventFilter(new Contenido(this, contenido));
     // The closed lists show their longest item whole (see pAjustarAnchoPanelLateral).
     for (QComboBox* c : {CBtipoEle.p_, CBele.p_[0], CBele.p_[1]}) pListaAnchaComoSusTextos(c);
     connect(CBcerrarSelec.p_, &QPushButton::clicked, this, &frmMain::CBcerrarSelec_Click);

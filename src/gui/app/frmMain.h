@@ -316,7 +316,8 @@ public:
     // (once) and runs `alConstruirPanelGrafico`.
     bool fPanelGraficoConstruido() const { return panelConstruido_; }
     // While the window is closing: the scheme window it closes on the way leaves the
-    // menu bar as it is (the bar goes with the window).
+    // menu bar as it is (the bar goes with the window, and a shown bar lays out all
+    // its titles again after each menu put in or taken out).
     bool fCerrandose() const { return cerrandose_; }
     void pConstruirPanelGrafico();
     // Connects the new widgets and applies the kept captions and state (set by the

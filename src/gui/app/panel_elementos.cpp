@@ -106,6 +106,12 @@ void pLlenarComboElementosMain(frmMain& f) {
     f.pAjustarAnchoPanelLateral();
 }
 
+void pRellenarListasElementosMain(frmMain& f) {
+    // A panel not built yet has no lists to follow (reaching them would build it).
+    if (!f.fPanelLateralConstruido() || (f.CBele[0]->count() == 0 && f.CBele[1]->count() == 0)) return;
+    pLlenarComboElementosMain(f);
+}
+
 void CBtipoEle_Click(frmMain& f) {
     if (gFrmOrugc && gFrmOrugc->fBarraBusquedaMarcada()) pLlenarComboElementosMain(f);
     f.cbIrAlElem->setEnabled(f.CBtipoEle->currentIndex() != 0);

@@ -33,6 +33,9 @@ void pLlenarComboElementos(const QComboBox& CBtipoEle, QComboBox& CBele0, QCombo
 // The main window's own lists, as the main window fills them.
 void pLlenarComboClasesMain(frmMain& f);
 void pLlenarComboElementosMain(frmMain& f);
+// After a save that renumbered the network nodes: the element lists, when they hold
+// entries, are filled again, so that each entry's number names its node.
+void pRellenarListasElementosMain(frmMain& f);
 // Puts the class list kept while the side panel was not built (`clasesPendientes`)
 // into its widget, as the fill would have left it.
 void pPonerClasesPendientes(frmMain& f);

@@ -1,9 +1,11 @@
 #include "gui/base/campo_numero.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 #include "core/base/numero_tecleado.h"
+#include "core/base/textos.h"
 
 namespace velk {
 
@@ -18,13 +20,25 @@ QValidator::State ValidadorNumero::validate(QString& texto, int&) const {
         if (!c.isDigit() && c != u'.' && c != u',' && !signo) return Invalid;
         if (c.isDigit() && c.unicode() > '9') return Invalid;
     }
-    if (!fTextoNumeroTecleado(t.toStdString())) return Invalid;
     texto = t;
-    return Acceptable;
+    if (fTextoNumeroTecleado(t.toStdString())) return Acceptable;
+    // A thousands group on its way ("1," towards "1,000" in English) may stand while
+    // the box is being typed into, never once it is left.
+    return fNumeroTecleadoIncompleto(t.toStdString(), gIdioma) ? Intermediate : Invalid;
+}
+
+void ValidadorNumero::fixup(QString& texto) const { texto = anterior_; }
+
+bool ValidadorNumero::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn)
+        if (auto* caja = qobject_cast<QLineEdit*>(objeto)) anterior_ = caja->text();
+    return false;
 }
 
 void pCampoNumero(QLineEdit* caja, bool conSigno) {
-    caja->setValidator(new ValidadorNumero(conSigno, caja));
+    auto* validador = new ValidadorNumero(conSigno, caja);
+    caja->setValidator(validador);
+    caja->installEventFilter(validador);
     QObject::connect(caja, &QLineEdit::editingFinished, caja, [caja] {
         const auto t = fTextoNumeroTecleado(caja->text().toStdString());
         if (!t || QString::fromStdString(*t) == caja->text()) return;
@@ -34,7 +48,11 @@ void pCampoNumero(QLineEdit* caja, bool conSigno) {
 }
 
 double fValorCampoNumero(const QLineEdit* caja) {
-    return fNumeroTecleado(caja->text().toStdString()).value_or(0.0);
+    if (const auto v = fNumeroTecleado(caja->text().toStdString())) return *v;
+    // A group left unfinished: the text the box gets back.
+    if (const auto* validador = qobject_cast<const ValidadorNumero*>(caja->validator()))
+        return fNumeroTecleado(validador->fAnterior().toStdString()).value_or(0.0);
+    return 0.0;
 }
 
 }  // namespace velk

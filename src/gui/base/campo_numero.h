@@ -3,7 +3,9 @@
 // (core/base/numero_tecleado.h): a validator that takes what the rule takes as it is
 // typed or pasted (a comma typed while the comma is the decimal point goes in as ".",
 // a second separator is refused), and on leaving the box (or Enter) its text is put
-// in the form the program reads ("1,234.5" in English becomes "1234.5").
+// in the form the program reads ("1,234.5" in English becomes "1234.5"). An English
+// thousands group still being typed ("1,2") may stand while the box has the focus; a
+// box left with one gets back the text it had when it got the focus.
 
 #include <QValidator>
 
@@ -12,17 +14,26 @@ class QLineEdit;
 namespace velk {
 
 class ValidadorNumero : public QValidator {
+    Q_OBJECT
 public:
     ValidadorNumero(bool conSigno, QObject* padre) : QValidator(padre), conSigno_(conSigno) {}
     State validate(QString& texto, int& pos) const override;
+    void fixup(QString& texto) const override;
+    // The box's text when it got the focus.
+    const QString& fAnterior() const { return anterior_; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     bool conSigno_;
+    QString anterior_;
 };
 
 // Makes `caja` a number box (`conSigno`: a leading "-" is taken).
 void pCampoNumero(QLineEdit* caja, bool conSigno = false);
-// The box's number by the rule (0 for a text it refuses).
+// The box's number by the rule (0 for a text it refuses; for a group left
+// unfinished, the number of the text the box gets back).
 double fValorCampoNumero(const QLineEdit* caja);
 
 }  // namespace velk

@@ -9,6 +9,7 @@
 #include "core/app/ventana.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
+#include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
 
@@ -191,7 +192,11 @@ void pCopiarBloqueGrilla(Grilla& grilla, std::int16_t desplazamiento, std::int16
     }
     for (int f = filaIni; f <= filaFin; ++f) {
         std::vector<std::string> fila;
-        for (int c = colIni; c <= colFin; ++c) fila.push_back(grilla.TextMatrix(f, c).toStdString());
+        // A cell that keeps a number behind a shorter text gives the number whole.
+        for (int c = colIni; c <= colFin; ++c) {
+            const auto v = grilla.ValueMatrix(f, c);
+            fila.push_back(v ? fTextoNumeroExacto(*v) : grilla.TextMatrix(f, c).toStdString());
+        }
         bloque.push_back(std::move(fila));
     }
     QClipboard* portapapeles = QApplication::clipboard();
@@ -206,19 +211,23 @@ void pCopiarBloqueGrilla(Grilla& grilla, std::int16_t desplazamiento, std::int16
     }
 }
 
-void pPegarBloqueGrilla(Grilla& grilla) {
+int pPegarBloqueGrilla(Grilla& grilla) {
     const int filaIni = grilla.fFilaIni(), colIni = grilla.fColIni();
     const int filas = grilla.fFilaFin() - filaIni + 1, columnas = grilla.fColFin() - colIni + 1;
     PegadoGrilla p =
         fLeerPegadoGrilla(QApplication::clipboard()->text().toStdString(), filas, columnas);
     if (!p.aceptado) {
         if (!p.motivo.empty()) fMensaje(p.motivo, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
-        return;
+        return 0;
     }
     for (std::size_t f = 0; f < p.filas.size(); ++f)
-        for (std::size_t c = 0; c < p.filas[f].size(); ++c)
-            grilla.pFijarTextMatrix(filaIni + static_cast<int>(f), colIni + static_cast<int>(c),
-                                    QString::fromStdString(p.filas[f][c]));
+        for (std::size_t c = 0; c < p.filas[f].size(); ++c) {
+            const int fila = filaIni + static_cast<int>(f), col = colIni + static_cast<int>(c);
+            const QString texto = QString::fromStdString(p.filas[f][c]);
+            if (const auto& v = p.valores[f][c]) grilla.pFijarValueMatrix(fila, col, *v, texto);
+            else grilla.pFijarTextMatrix(fila, col, texto);
+        }
+    return static_cast<int>(p.filas.size());
 }
 
 void pBorrarBloqueGrilla(Grilla& grilla) {

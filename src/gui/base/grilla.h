@@ -73,13 +73,19 @@ private:
 };
 
 // Copies the selected block, under the header rows of its columns, to the clipboard.
-// With `todaTabla` not 0 (the fixed corner was clicked) the whole table is copied,
-// its first column moved left by `desplazamiento` (0 or 1, not below column 0); the
-// data area stays selected and `todaTabla` is cleared.
+// A cell that keeps a number behind its text is copied as that number whole, in the
+// shortest text the typed-number rule reads back (the decimal comma in Spanish and
+// Portuguese); other cells as they show. With `todaTabla` not 0 (the fixed corner was
+// clicked) the whole table is copied, its first column moved left by `desplazamiento`
+// (0 or 1, not below column 0); the data area stays selected and `todaTabla` is
+// cleared.
 void pCopiarBloqueGrilla(Grilla& grilla, std::int16_t desplazamiento, std::int16_t& todaTabla);
-// Pastes the clipboard text into the selection. The whole text is examined first:
-// a refused text is reported (title text 1351) and nothing is written.
-void pPegarBloqueGrilla(Grilla& grilla);
+// Pastes the clipboard text into the selection, from its first row on. The whole
+// text is examined first: a refused text is reported (title text 1351) and nothing
+// is written. Each cell written keeps the number pasted behind the pasted text (the
+// dialog then shows it in its own form); an empty field empties its cell. Answers
+// how many rows were written.
+int pPegarBloqueGrilla(Grilla& grilla);
 // Empties every cell of the selection.
 void pBorrarBloqueGrilla(Grilla& grilla);
 // Checks the order of a block (mode 1 down the columns, otherwise along the rows).

@@ -168,6 +168,16 @@ void pMantenerEnPantalla(QWidget* ventana) {
                     ajustando = false;
                 }
                 break;
+            case QEvent::Move:
+                // A title bar above the area (the platform placed the client area at
+                // its top, or gave the borders late) is brought down into reach.
+                if (ventana->isVisible() && !ajustando &&
+                    fMarcoVentana(ventana).top() < fAreaPantalla(ventana).top()) {
+                    ajustando = true;
+                    pMeterEnPantalla(ventana);
+                    ajustando = false;
+                }
+                break;
             default: break;
             }
             return false;

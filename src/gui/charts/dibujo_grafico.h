@@ -102,7 +102,9 @@ struct DibujoGrafico {
     int orientacionPie = 0, alineacionPie = 2, verticalPie = 2;
     bool leyendaVisible = true;
     bool marcoLeyenda = true;  // a frame line around the legend
-    int ubicacionLeyenda = 4;  // 0 top, 1 top left, 2 top right, 3 left, 4 right, 5 bottom, 6 bottom left, 7 bottom right
+    // 0 top, 1 top left, 2 top right, 3 left, 4 right, 5 bottom, 6 bottom left, 7 bottom
+    // right, 8 its own place at the right (as tall as the plot's row)
+    int ubicacionLeyenda = 4;
     int anchoLeyenda = 0;      // pixels; 0 = by its contents
     // The legend's text layout: its entries read across (0), upwards (2) or downwards
     // (3); each entry at the left (0), right (1) or centre (2) of its share of the

@@ -110,10 +110,10 @@ DibujoGrafico fDibujoDesdeModelo(const ModeloGrafico& m) {
     d.leyendaVisible = m.leyenda.visible;
     d.marcoLeyenda = m.leyenda.estiloMarco != 0;
     // The drawing numbers the places from the top (0 top, 1 top left); the control
-    // from the top left (0 top left, 1 top).
-    static constexpr int kLugarLeyenda[] = {1, 0, 2, 3, 4, 6, 5, 7};
+    // from the top left (0 top left, 1 top). The custom place is the legend's own.
+    static constexpr int kLugarLeyenda[] = {1, 0, 2, 3, 4, 6, 5, 7, 8};
     const int u = m.leyenda.ubicacion;
-    d.ubicacionLeyenda = u >= 0 && u <= 7 ? kLugarLeyenda[u] : 4;
+    d.ubicacionLeyenda = u >= 0 && u <= kUbicacionPersonalizada ? kLugarLeyenda[u] : 4;
     const std::int32_t anchoLeyenda = m.leyenda.rectangulo.derecha - m.leyenda.rectangulo.izquierda;
     if (anchoLeyenda > 0) d.anchoLeyenda = static_cast<int>(anchoLeyenda / kTwipsPorPunto);
     d.orientacionLeyenda = m.leyenda.orientacion;

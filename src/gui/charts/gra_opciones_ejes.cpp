@@ -197,6 +197,12 @@ void GraOpcionesEjes::pIdioma() {
     }
 }
 
+void GraOpcionesEjes::pReflejar(std::uint32_t cambios) {
+    if (!(cambios & kCambioEstilo)) return;
+    const bool titulo = MSChart1.ejes[0].titulo.visible;
+    if (chbEscala[5]->isChecked() != titulo) chbEscala[5]->setChecked(titulo);
+}
+
 void GraOpcionesEjes::pRotularAnios() {
     lEscala[0]->setText(fTextoQt(1028));
     lEscala[1]->setText(fTextoQt(1029));
@@ -216,6 +222,7 @@ void GraOpcionesEjes::cbEje_Click(int posicion) {
     chbEscala[2]->setVisible(chbEscala[0]->isChecked());
     chbEscala[2]->setChecked(e.estiloMarca != 0);
     frEscalaX->setVisible(chbEscala[0]->isChecked() && gEjeElegido == 0);
+    pReflejar(kCambioEstilo);
     // The X-label option in force is the one shown (showing it relabels nothing).
     if (gModoEtiquetaX >= 0 && gModoEtiquetaX <= 7) {
         const QSignalBlocker b(obEscala[gModoEtiquetaX]);

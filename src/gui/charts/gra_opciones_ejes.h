@@ -25,6 +25,8 @@ public:
 
     void pCargar(int paso) override;
     void pIdioma() override;
+    // The X axis title shown or not, as the chart draws it.
+    void pReflejar(std::uint32_t cambios) override;
 
     QLabel* lEje;
     QComboBox* cbEje;

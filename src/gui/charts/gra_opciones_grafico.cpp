@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/app/ventana.h"
@@ -144,8 +145,11 @@ GraOpcionesGrafico::GraOpcionesGrafico(frmGraOpciones& dialogo, QWidget* padre) 
     connect(cbGrafico, &QComboBox::currentIndexChanged, this, [this] { cbGrafico_Click(); });
     for (int i = 0; i <= 3; ++i)
         connect(chbGrafico[i], &QCheckBox::toggled, this, [this, i] { chbGrafico_Click(i); });
-    for (int i = 0; i <= 8; ++i)
+    for (int i = 0; i <= 8; ++i) {
+        cbUbiLey[i]->setCheckable(true);
         connect(cbUbiLey[i], &QPushButton::clicked, this, [this, i] { cbUbiLey_Click(i); });
+    }
+    pMostrarUbicacionLeyenda();
 }
 
 template <class T>
@@ -176,7 +180,10 @@ void GraOpcionesGrafico::pCargar(int paso) {
 
 void GraOpcionesGrafico::pActivar(int paso) {
     switch (paso) {
-    case 2: tbPlotMaxX->setText(fConBlanco(MSChart1.rectanguloTrazado.derecha)); break;
+    case 2:
+        tbPlotMaxX->setText(fConBlanco(MSChart1.rectanguloTrazado.derecha));
+        pMostrarUbicacionLeyenda();
+        break;
     case 7: tbAltoArea->setText(fConBlanco(gPanelGrafico.alto)); break;
     case 9:
         if (gGraficoTotalesAnuales != 0 && !chbAnual->isChecked()) chbAnual->setChecked(true);
@@ -193,10 +200,19 @@ void GraOpcionesGrafico::pIdioma() {
 }
 
 void GraOpcionesGrafico::pReflejar(std::uint32_t cambios) {
+    // The legend's place is set with the chart's layout too (title and legend placed).
+    if (cambios & (kCambioEstilo | kCambioDiseno)) pMostrarUbicacionLeyenda();
     if (!(cambios & (kCambioEstilo | kCambioPanel))) return;
     const int tipo = MSChart1.tipo == kTipoLineas2D ? 1 : 0;
     if (cbGrafico->currentIndex() >= 0 && cbGrafico->currentIndex() != tipo) cbGrafico->setCurrentIndex(tipo);
     if (chbGrafico[2]->isChecked() != MSChart1.apilado) chbGrafico[2]->setChecked(MSChart1.apilado);
+}
+
+void GraOpcionesGrafico::pMostrarUbicacionLeyenda() {
+    for (int i = 0; i <= 8; ++i) {
+        const QSignalBlocker b(cbUbiLey[i]);
+        cbUbiLey[i]->setChecked(i != 4 && fUbicacionDeBoton(i) == MSChart1.leyenda.ubicacion);
+    }
 }
 
 void GraOpcionesGrafico::chbAnual_Click() {
@@ -293,6 +309,7 @@ void GraOpcionesGrafico::chbGrafico_Click(int indice) {
 
 void GraOpcionesGrafico::cbUbiLey_Click(int indice) {
     pPasoGrafico([&] { pUbicarLeyendaGraficoOpciones(indice); });
+    pMostrarUbicacionLeyenda();
 }
 
 }  // namespace velk

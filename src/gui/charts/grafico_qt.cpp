@@ -278,6 +278,10 @@ GraficoQt::GraficoQt(QWidget* padre) : QCustomPlot(padre) {
     // The grids join the chart once, so that they and what they hold belong to it.
     cajaLeyenda_ = new QCPLayoutGrid;
     cajaLeyenda_->setMargins(QMargins(2, 2, 6, 2));
+    cajaLeyenda_->setRowSpacing(0);
+    // (Empty elements of the chart's own, put in the legend's box by `pDisponer`.)
+    huecoArriba_ = new QCPLayoutElement(this);
+    huecoAbajo_ = new QCPLayoutElement(this);
     centro_ = new QCPLayoutGrid;
     medio_ = new QCPLayoutGrid;
     plotLayout()->addElement(0, 0, medio_);
@@ -453,6 +457,27 @@ void GraficoQt::pDisponer(const DibujoGrafico& d) {
     const bool leyendaAbajo = conLeyenda && u == 5;
     const bool leyendaIzquierda = conLeyenda && (u == 1 || u == 3 || u == 6);
     const bool leyendaDerecha = conLeyenda && !leyendaArriba && !leyendaAbajo && !leyendaIzquierda;
+    // Beside the plot the legend stands at the top, in the middle or at the bottom by
+    // its corner or side; its own place is as tall as the plot's row.
+    enum class Alto { Lleno, Arriba, Medio, Abajo };
+    const Alto alto = !(leyendaIzquierda || leyendaDerecha) || u == 8 ? Alto::Lleno
+                      : u == 1 || u == 2                               ? Alto::Arriba
+                      : u == 6 || u == 7                               ? Alto::Abajo
+                                                                       : Alto::Medio;
+    for (QCPLayoutElement* e : {static_cast<QCPLayoutElement*>(legend), static_cast<QCPLayoutElement*>(huecoArriba_),
+                                static_cast<QCPLayoutElement*>(huecoAbajo_)})
+        if (e->layout()) e->layout()->take(e);
+    cajaLeyenda_->simplify();
+    {
+        int fila = 0;
+        const auto poner = [&](QCPLayoutElement* e, double estirar) {
+            cajaLeyenda_->addElement(fila, 0, e);
+            cajaLeyenda_->setRowStretchFactor(fila++, estirar);
+        };
+        if (alto == Alto::Medio || alto == Alto::Abajo) poner(huecoArriba_, 1);
+        poner(legend, alto == Alto::Lleno ? 1 : 0.001);
+        if (alto == Alto::Medio || alto == Alto::Arriba) poner(huecoAbajo_, 1);
+    }
     legend->setVisible(conLeyenda);
     legend->setBorderPen(d.marcoLeyenda ? QPen(Qt::black, 0) : QPen(Qt::NoPen));
     // Each entry has an equal share of the legend. Entries read across lie one under
@@ -460,7 +485,6 @@ void GraficoQt::pDisponer(const DibujoGrafico& d) {
     // turned ones always side by side.
     const bool vueltas = d.orientacionLeyenda == 2 || d.orientacionLeyenda == 3;
     if (leyendaIzquierda || leyendaDerecha) {
-        cajaLeyenda_->setRowStretchFactor(0, 1);
         legend->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         legend->setWrap(0);
         legend->setFillOrder(vueltas ? QCPLayoutGrid::foColumnsFirst : QCPLayoutGrid::foRowsFirst);
@@ -470,7 +494,13 @@ void GraficoQt::pDisponer(const DibujoGrafico& d) {
         const int ancho = std::max(0, d.anchoLeyenda);
         legend->setMinimumSize(ancho > 0 ? std::max(ancho, necesario - margenes) : 0, 0);
         cajaLeyenda_->setMinimumSize(ancho > 0 ? std::max(ancho, necesario) : 0, 0);
+        // At a corner or a side, as tall as its entries.
+        if (alto != Alto::Lleno)
+            legend->setMaximumSize(QWIDGETSIZE_MAX, std::max(0, legend->minimumOuterSizeHint().height() -
+                                                                    legend->margins().top() -
+                                                                    legend->margins().bottom()));
     } else {
+        legend->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         legend->setMinimumSize(0, 0);
         legend->setWrap(vueltas ? 0 : 8);
         legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);

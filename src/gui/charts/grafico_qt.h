@@ -134,6 +134,9 @@ private:
     QCPLayoutGrid* centro_ = nullptr;
     QCPLayoutGrid* medio_ = nullptr;
     QCPLayoutGrid* cajaLeyenda_ = nullptr;
+    // Room above and below the legend in its box, beside the plot.
+    QCPLayoutElement* huecoArriba_ = nullptr;
+    QCPLayoutElement* huecoAbajo_ = nullptr;
     bool pendiente_ = false;
     int dibujos_ = 0;
     int slotElegido_ = 0;

@@ -440,7 +440,14 @@ void frmCurvasDemanda::pLlenarListaElementos() {
     fr2->hide();
 }
 
+void frmCurvasDemanda::pConfirmarTecleada() {
+    // A number being typed lands on the element it was typed for, before another is
+    // shown.
+    if (!mostrando_) pConfirmarCelda(MSFlexGrid1->Row(), MSFlexGrid1->Col());
+}
+
 void frmCurvasDemanda::pMostrarSeleccion() {
+    pConfirmarTecleada();
     const auto elegidos = lbElementos->selectedItems();
     const int n = static_cast<int>(elegidos.size());
     if (n == 0) return;
@@ -484,6 +491,7 @@ void frmCurvasDemanda::pMostrarSeleccion() {
 }
 
 void frmCurvasDemanda::pMostrarElemento() {
+    pConfirmarTecleada();
     MSChart2->show();
     fr2->show();
     mostrando_ = true;
@@ -568,7 +576,10 @@ void frmCurvasDemanda::pPonerValoresEnGrillaNuevo() {
     const bool todos = gModoMesesEco[actual_] != 0;
     const int meses = todos ? gPeriodosAnio : 1;
     for (int m = 1; m <= meses && m < MSFlexGrid1->Cols(); ++m)
-        for (int k = 1; k <= 7; ++k) MSFlexGrid1->pFijarTextMatrix(k, m, Q(fTextoCelda(gCoefEco(actual_, m, k))));
+        for (int k = 1; k <= 7; ++k) {
+            const double v = gCoefEco(actual_, m, k);
+            MSFlexGrid1->pFijarValueMatrix(k, m, v, Q(fTextoCelda(v)));
+        }
 }
 
 void frmCurvasDemanda::pActualizarValoresGrafico(int serie) {
@@ -719,7 +730,8 @@ void frmCurvasDemanda::pEntrarCelda(int fila, int col) {
 
 void frmCurvasDemanda::pConfirmarCelda(int fila, int col) {
     if (actual_ < 1 || col < 1 || col > gPeriodosAnio) return;
-    const auto c = editor_.fSalirCelda(fila, MSFlexGrid1->TextMatrix(fila, col).toStdString());
+    const auto c =
+        editor_.fSalirCelda(fila, MSFlexGrid1->TextMatrix(fila, col).toStdString(), MSFlexGrid1->ValueMatrix(fila, col));
     if (!c.confirmar) return;
     gEstadoEdicionEco = 2;
     if (c.rechazado) {
@@ -727,7 +739,7 @@ void frmCurvasDemanda::pConfirmarCelda(int fila, int col) {
         gEstadoEdicionEco = 1;
     }
     gCoefEco(actual_, col, fila) = c.valor;
-    MSFlexGrid1->pFijarTextMatrix(fila, col, Q(fTextoCelda(c.valor)));
+    MSFlexGrid1->pFijarValueMatrix(fila, col, c.valor, Q(fTextoCelda(c.valor)));
     pActualizarValoresGrafico(0);
     pEvaluarFuncion();
 }
@@ -735,20 +747,15 @@ void frmCurvasDemanda::pConfirmarCelda(int fila, int col) {
 void frmCurvasDemanda::pCopiar() { pCopiarBloqueGrilla(*MSFlexGrid1, 0, todaTabla_); }
 
 void frmCurvasDemanda::pPegar() {
-    // The cells a paste changes are stored, each with the linearity check; the
-    // others store nothing.
+    // Every cell the paste wrote stores the number pasted, with the linearity check.
     Grilla& g = *MSFlexGrid1;
-    std::vector<QString> antes;
-    for (int f = 1; f <= 7; ++f)
-        for (int c = 1; c < g.Cols(); ++c) antes.push_back(g.TextMatrix(f, c));
-    pPegarBloqueGrilla(g);
-    std::size_t i = 0;
-    for (int f = 1; f <= 7; ++f)
-        for (int c = 1; c < g.Cols(); ++c)
-            if (g.TextMatrix(f, c) != antes[i++]) {
-                editor_.pArmar();
-                pConfirmarCelda(f, c);
-            }
+    const int filaIni = g.fFilaIni(), colIni = g.fColIni(), colFin = g.fColFin();
+    const int filas = pPegarBloqueGrilla(g);
+    for (int f = filaIni; f < filaIni + filas; ++f)
+        for (int c = colIni; c <= colFin; ++c) {
+            editor_.pArmar();
+            pConfirmarCelda(f, c);
+        }
 }
 
 bool frmCurvasDemanda::eventFilter(QObject* objeto, QEvent* evento) {
@@ -773,13 +780,17 @@ bool frmCurvasDemanda::eventFilter(QObject* objeto, QEvent* evento) {
             char tecla = 0;
             if (enter) tecla = 13;
             else if (borrar) tecla = 8;
-            else if (t.size() == 1 && t[0].unicode() < 128) tecla = static_cast<char>(t[0].unicode());
-            if (tecla == 0) return false;  // arrows and the like move the cell
+            else if (t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() < 128)
+                tecla = static_cast<char>(t[0].unicode());
+            if (tecla == 0) return false;  // arrows, Tab and the like move the cell
             const int f = MSFlexGrid1->Row(), c = MSFlexGrid1->Col();
+            // The headings take no typing.
+            if (f < MSFlexGrid1->FixedRows() || c < MSFlexGrid1->FixedCols()) return true;
             const auto r = editor_.fTecla(tecla, c, f, MSFlexGrid1->TextMatrix(f, c).toStdString());
             if (r.accion == EditorCeldaEco::Accion::Texto) MSFlexGrid1->pFijarTextMatrix(f, c, Q(r.texto));
             if (r.accion == EditorCeldaEco::Accion::Enter) {
-                MSFlexGrid1->pFijarTextMatrix(f, c, Q(r.texto));
+                // The cell shows the number by the decimals rule and keeps it whole.
+                if (r.valor) MSFlexGrid1->pFijarValueMatrix(f, c, *r.valor, Q(r.texto));
                 MSFlexGrid1->pFijarRow(f < 7 ? f + 1 : f - 1);
             }
             return true;
@@ -882,6 +893,8 @@ void frmCurvasDemanda::pGuardarComo() {
 }
 
 void frmCurvasDemanda::pSalir() {
+    // A number still being typed goes with the edits "Salir" drops.
+    editor_.pDesarmar();
     pPongoEnMzActualMzOri();
     hide();
     gEstadoEdicionEco = 0;

@@ -113,6 +113,7 @@ private:
     void cbCopiar_Click();
     void pEntrarCelda(int fila, int col);
     void pConfirmarCelda(int fila, int col);
+    void pConfirmarTecleada();
     void pOcultarVentana(bool focoEsquema);
     bool fEscribirYGuardar();
     double fValorCaja(const QLineEdit* caja) const;

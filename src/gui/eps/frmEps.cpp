@@ -16,7 +16,6 @@
 
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
-#include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "core/exchange/geometria_exportar.h"
@@ -32,11 +31,6 @@ namespace {
 QPointer<frmEps> gFrmEps;
 
 }  // namespace
-
-double fNumeroCampoEps(const QString& texto) {
-    const std::string t = texto.toStdString();
-    return fNumeroTecleado(t).value_or(fVal(t));
-}
 
 frmEps::frmEps(QWidget* padre)
     : QDialog(padre, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint) {
@@ -146,7 +140,7 @@ frmEps::frmEps(QWidget* padre)
     tOpciones1[3]->setText("2");
     tOpciones1[1]->setText("15");
     tOpciones1[6]->setText("1");
-    tOpciones1[0]->setText(QString::fromStdString(fFormaGeneral(fNumeroCampoEps(tOpciones1[1]->text()) * 1.1)));
+    tOpciones1[0]->setText(QString::fromStdString(fFormaGeneral(fValorCampoNumero(tOpciones1[1]) * 1.1)));
 }
 
 frmEps* frmEps::fInstancia() {
@@ -188,7 +182,7 @@ void frmEps::showEvent(QShowEvent* e) {
 
 void frmEps::CBaceptar_Click() {
     double v[7];
-    for (int i = 0; i < 7; ++i) v[i] = fNumeroCampoEps(tOpciones1[i]->text());
+    for (int i = 0; i < 7; ++i) v[i] = fValorCampoNumero(tOpciones1[i]);
     // Sizes are whole numbers from 1 up; widths not negative.
     for (int i : {0, 1, 2, 3}) {
         const bool entero = i < 2;

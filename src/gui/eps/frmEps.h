@@ -52,9 +52,4 @@ protected:
     void showEvent(QShowEvent* e) override;
 };
 
-// A dialog field as a number, read by the typed-number rule (a comma is the decimal
-// point in Spanish and Portuguese, groups thousands in English); a text the rule
-// refuses reads its leading number (blanks skipped), 0 when there is none.
-double fNumeroCampoEps(const QString& texto);
-
 }  // namespace velk

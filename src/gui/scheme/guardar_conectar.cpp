@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "gui/app/frmMain.h"
+#include "gui/app/panel_elementos.h"
 #include "gui/scheme/frmOrugc.h"
 #include "gui/scheme/guardar_esquema.h"
 #include "gui/scheme/imprimir_esquema.h"
@@ -17,7 +18,10 @@ VentanasGuardar fVentanasDe(frmOrugc& ventana) {
     v.pHistorialCambiado = [] {
         if (gFrmMain) gFrmMain->pCargarHistorial();
     };
-    v.pRedibujarEsquema = [&ventana] { ventana.pDibujarEsquema(); };
+    v.pRedibujarEsquema = [&ventana] {
+        ventana.pDibujarEsquema();
+        if (gFrmMain) pRellenarListasElementosMain(*gFrmMain);
+    };
     return v;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/app/grilla_texto.h"
 #include "core/base/formato.h"
+#include "core/base/textos.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -65,12 +66,48 @@ TEST_F(PruebaGrillaTexto, PegarRevisaTodoElBloqueAntesDeAceptar) {
     EXPECT_FALSE(r.aceptado);
     EXPECT_TRUE(r.filas.empty());
     EXPECT_NE(r.motivo.find("4x"), std::string::npos);
-    r = fLeerPegadoGrilla("1\t2\r3,5\t4\r", 2, 2);
+    r = fLeerPegadoGrilla("1\t2\r3.5.1\t4\r", 2, 2);
     EXPECT_FALSE(r.aceptado);
     // Rows beyond the selection are not examined.
     r = fLeerPegadoGrilla("1\t2\rxx\t4\r", 1, 2);
     ASSERT_TRUE(r.aceptado);
     EXPECT_EQ(r.filas.size(), 1u);
+}
+
+// The fields are read by the typed-number rule of the interface language, and each
+// keeps its number whole.
+TEST_F(PruebaGrillaTexto, PegarLeeCadaCampoPorLaReglaDelIdioma) {
+    struct Caso {
+        std::int16_t idioma;
+        const char* texto;
+        std::vector<std::optional<double>> valores;  // empty: refused
+    };
+    const std::vector<Caso> casos = {
+        {1, "2,5\t-0,000123\t1e3\r", {2.5, -0.000123, 1000.0}},
+        {3, "12,34567\t\t7\r", {12.34567, std::nullopt, 7.0}},
+        {2, "1,234.5\t12.34567\t1,000,000\r", {1234.5, 12.34567, 1e6}},
+        {1, "1,5,0\t1\t2\r", {}},
+        {1, "1.234,5\t1\t2\r", {}},
+        {2, "12,5\t1\t2\r", {}},
+        {2, "1,0\t1\t2\r", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        gIdioma = c.idioma;
+        const auto r = fLeerPegadoGrilla(c.texto, 1, 3);
+        EXPECT_EQ(r.aceptado, !c.valores.empty());
+        if (c.valores.empty()) {
+            EXPECT_NE(r.motivo.find("no es un número"), std::string::npos);
+            continue;
+        }
+        ASSERT_EQ(r.valores.size(), 1u);
+        EXPECT_EQ(r.valores[0], c.valores);
+    }
+    // A first line of numbers with decimal commas is data, not a heading.
+    gIdioma = 1;
+    const auto r = fLeerPegadoGrilla("1,5\t2\r3\t4,25\r", 2, 2);
+    ASSERT_TRUE(r.aceptado);
+    EXPECT_EQ(r.valores, (std::vector<std::vector<std::optional<double>>>{{1.5, 2.0}, {3.0, 4.25}}));
 }
 
 TEST_F(PruebaGrillaTexto, UnValorSoloLlenaLaFilaYSinFinDeLineaNoPegaNada) {

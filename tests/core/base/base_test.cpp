@@ -272,6 +272,18 @@ TEST_F(PruebaVelk, NombresYRutas) {
     // A Windows path from another machine is found by its name in the case folder.
     EXPECT_EQ(fRutaLeida("C:\\Casos\\DATOS.DAT", carpetaTexto()), carpetaTexto() + "datos.dat");
     EXPECT_EQ(fRutaLeida("Apo.apo", carpetaTexto()), carpetaTexto() + "Apo.apo");
+    // A name in another letter case than on disk (cases made on Windows) is found
+    // when no file has it exactly, in a folder below the case folder too; the exact
+    // name goes first.
+    ASSERT_TRUE(fEscribirLineas(carpeta / "demo.apo", {"x"}));
+    std::filesystem::create_directories(carpeta / "Series");
+    ASSERT_TRUE(fEscribirLineas(carpeta / "Series" / "rio.apo", {"x"}));
+    EXPECT_EQ(fRutaLeida("DEMO.APO", carpetaTexto()), carpetaTexto() + "demo.apo");
+    EXPECT_EQ(fRutaLeida("series\\RIO.apo", carpetaTexto()), carpetaTexto() + "Series/rio.apo");
+    EXPECT_EQ(fRutaLeida(carpetaTexto() + "SERIES/Rio.APO", "/otra/"), carpetaTexto() + "Series/rio.apo");
+    ASSERT_TRUE(fEscribirLineas(carpeta / "DEMO.APO", {"x"}));
+    EXPECT_EQ(fRutaLeida("DEMO.APO", carpetaTexto()), carpetaTexto() + "DEMO.APO");
+    EXPECT_EQ(fRutaEnDisco(carpetaTexto() + "nada/DEMO.APO"), carpetaTexto() + "nada/DEMO.APO");
 
     EXPECT_TRUE(fNombreDentroDeCarpeta("Riesgo.rsk"));
     EXPECT_TRUE(fNombreDentroDeCarpeta("sub/Riesgo.rsk"));

@@ -30,14 +30,34 @@ TEST(NumeroTecleado, LeeCadaTextoSegunElIdioma) {
         {"1.2,3", kEs, std::nullopt},
         {"1,2.3", kPt, std::nullopt},
         {"1.2.3", kEs, std::nullopt},
-        // English: the first comma groups thousands.
-        {"4,5", kEn, 45.0},
+        // English: a comma groups thousands where a group of three digits stands.
         {"1,500", kEn, 1500.0},
         {"1,234.5", kEn, 1234.5},
+        {"1,234,567.5", kEn, 1234567.5},
+        {"12,345", kEn, 12345.0},
+        {"123,456,789", kEn, 123456789.0},
+        {"-1,234", kEn, -1234.0},
+        {" 1,000 hm", kEn, 1000.0},
         {"4.5", kEn, 4.5},
+        // Any other comma is refused, never dropped.
+        {"4,5", kEn, std::nullopt},
+        {"12,5", kEn, std::nullopt},
+        {"1,0", kEn, std::nullopt},
+        {"1,2345", kEn, std::nullopt},
+        {",5", kEn, std::nullopt},
+        {",500", kEn, std::nullopt},
+        {"1234,567", kEn, std::nullopt},
+        {"1,23,456", kEn, std::nullopt},
+        {"1,234,5", kEn, std::nullopt},
+        {"1,", kEn, std::nullopt},
         {"1,2,3", kEn, std::nullopt},
         {"1.2,3", kEn, std::nullopt},
+        {"1.234,567", kEn, std::nullopt},
         {"1.2.3", kEn, std::nullopt},
+        // Spanish and Portuguese read no group: a comma there is the point.
+        {"1,500", kEs, 1.5},
+        {"1,234,567", kPt, std::nullopt},
+        {"1,234.5", kEs, std::nullopt},
         // What is left is the leading number, as before.
         {"", kEs, 0.0},
         {"abc", kEn, 0.0},
@@ -70,8 +90,43 @@ TEST(NumeroTecleado, ElTextoLeidoLlevaPuntoYElIdiomaEsElDeLaInterfaz) {
     gIdioma = kEs;
     EXPECT_EQ(fNumeroTecleado("2,5"), 2.5);
     gIdioma = kEn;
-    EXPECT_EQ(fNumeroTecleado("2,5"), 25.0);
+    EXPECT_EQ(fNumeroTecleado("2,5"), std::nullopt);
+    EXPECT_EQ(fNumeroTecleado("2,500"), 2500.0);
     gIdioma = kEs;
+}
+
+// A box takes a group on its way while it is typed into; a text no digit typed at its
+// end can mend is refused outright.
+TEST(NumeroTecleado, UnGrupoAMedioTeclearSeEspera) {
+    struct Caso {
+        const char* texto;
+        int idioma;
+        bool incompleto;
+    };
+    for (const Caso c : {Caso{"1,", kEn, true}, {"1,2", kEn, true}, {"12,5", kEn, true}, {"1,234,5", kEn, true},
+                         {"-1,", kEn, true}, {"1,234", kEn, false}, {"1,2345", kEn, false}, {",5", kEn, false},
+                         {"1,2.", kEn, false}, {"1234,5", kEn, false}, {"1,5,", kEs, false},
+                         {"1.2,", kPt, false}, {"7", kEs, false}}) {
+        EXPECT_EQ(fNumeroTecleadoIncompleto(c.texto, c.idioma), c.incompleto) << c.texto << " idioma " << c.idioma;
+    }
+}
+
+// What a copied cell carries: the shortest text the rule reads back as the very same
+// number, in the language's form.
+TEST(NumeroTecleado, ElTextoExactoSeLeeComoElMismoNumero) {
+    EXPECT_EQ(fTextoNumeroExacto(12.34567, kEn), "12.34567");
+    EXPECT_EQ(fTextoNumeroExacto(12.34567, kEs), "12,34567");
+    EXPECT_EQ(fTextoNumeroExacto(0.1 + 0.2, kPt), "0,30000000000000004");
+    EXPECT_EQ(fTextoNumeroExacto(1500, kEn), "1500");
+    EXPECT_EQ(fTextoNumeroExacto(-0.000123, kEs), "-0,000123");
+    EXPECT_EQ(fTextoNumeroExacto(1e21, kEn), "1000000000000000000000");
+    const double valores[] = {0.0,      1.0 / 3,  -2.0 / 7, 1.234567, 0.000123, 12.3, 22.000000000000004,
+                              1e-12,    6.02e23,  -1e300,   5e-324,   123456789.0625, 0.1, 1e15 + 0.5};
+    for (const int idioma : {kEs, kEn, kPt})
+        for (const double v : valores) {
+            const std::string t = fTextoNumeroExacto(v, idioma);
+            EXPECT_EQ(fNumeroTecleado(t, idioma), v) << t << " idioma " << idioma;
+        }
 }
 
 }  // namespace

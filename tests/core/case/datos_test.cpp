@@ -185,14 +185,15 @@ TEST_F(ArchivoDatos, UnArchivoQueNoCorrespondeASuDisposicionSeRechazaConArchivoY
         std::string mensaje;  // after "Error en el archivo <path>\n"
     } casos[] = {
         {"la serie escrita dos veces más", fInsertada(fInsertada(diez, 3, "'Apo.apo'"), 3, "'Apo.apo'"),
-         "línea 6: se esperaba el archivo de resultados económicos (un nombre terminado en \".wri\")."},
+         "línea 7: se esperaba el archivo de resultados anuales (un nombre terminado en \".wri\" o \".htm\")."},
         {"la serie escrita una vez más", fInsertada(diez, 3, "'Apo.apo'"),
-         "línea 6: se esperaba el archivo de resultados económicos (un nombre terminado en \".wri\")."},
+         "línea 12: el archivo termina antes de lo esperado; faltan las líneas de los archivos de riesgo."},
+        {"los resultados económicos sobre el archivo de datos físicos", fCambiada(diez, 6, "'cuenca.RHS'"),
+         "línea 6: el archivo de resultados económicos es el mismo que el archivo de datos físicos (línea 2)."},
         {"una línea en blanco", fInsertada(diez, 5, ""),
          "línea 5: se esperaba el archivo de costos entre comillas simples."},
         {"un nombre sin comillas", fCambiada(diez, 8, "SalRES.wri"),
          "línea 8: se esperaba el archivo de resumen de resultados entre comillas simples."},
-        {"sin versión", fCambiada(diez, 1, "'2.40'"), "línea 1: se esperaba la versión del archivo ('V 2.40')."},
         {"sin archivo de datos físicos", fCambiada(diez, 2, "''"), "línea 2: se esperaba el archivo de datos físicos."},
         {"los resultados anuales sobre los costos", fCambiada(diez, 7, "'Costos.dat'"),
          "línea 7: se esperaba el archivo de resultados anuales (un nombre terminado en \".wri\" o \".htm\")."},
@@ -202,9 +203,6 @@ TEST_F(ArchivoDatos, UnArchivoQueNoCorrespondeASuDisposicionSeRechazaConArchivoY
          "línea 8: el archivo de resumen de resultados es el mismo que el archivo de resultados anuales (línea 7)."},
         {"el resumen sobre los costos", fCambiada(fCambiada(diez, 8, "'x.wri'"), 5, "'X.wri'"),
          "línea 8: el archivo de resumen de resultados es el mismo que el archivo de costos (línea 5)."},
-        {"otra separación", fCambiada(diez, 10, "'x'"), "línea 10: se esperaba la separación (' ')."},
-        {"una separación de riesgo", fCambiada(fConRiesgo(diez), 11, "' '"),
-         "línea 11: se esperaba la separación de los datos de riesgo ('')."},
         {"un archivo de riesgo de otra clase", fCambiada(fConRiesgo(diez), 12, "'Cuenca.rhs'"),
          "línea 12: se esperaba el archivo de datos de riesgo (un nombre terminado en \".rsk\")."},
         {"los dos archivos de riesgo en uno", fCambiada(fConRiesgo(diez), 13, "'Cuenca.rsk'"),
@@ -217,8 +215,6 @@ TEST_F(ArchivoDatos, UnArchivoQueNoCorrespondeASuDisposicionSeRechazaConArchivoY
          "línea 12: el archivo termina antes de lo esperado; faltan las líneas de los archivos de riesgo."},
         {"doce líneas", fInsertada(fInsertada(diez, 11, "''"), 12, "'Cuenca.rsk'"),
          "línea 13: el archivo termina antes de lo esperado; faltan las líneas de los archivos de riesgo."},
-        {"catorce líneas", fInsertada(fConRiesgo(diez), 14, "'otro.rsk'"),
-         "línea 14: sobran líneas (son 10, o 13 con los datos de riesgo)."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
@@ -239,6 +235,63 @@ TEST_F(ArchivoDatos, UnArchivoQueNoCorrespondeASuDisposicionSeRechazaConArchivoY
         EXPECT_TRUE(pLeerArchDatos()) << (interaccion.mostrados.empty() ? "" : interaccion.mostrados[0].texto);
         EXPECT_TRUE(interaccion.mostrados.empty());
     }
+}
+
+TEST_F(ArchivoDatos, LasFormasQueSeLeenDanLosMismosNombres) {
+    // The lines the reader does not take may hold anything, and lines after the
+    // thirteenth are not read: each form gives the names of the plain form, without
+    // a message.
+    struct Nombres {
+        std::string aportaciones, evaporacion, costos, anual, resumen, riesgo, volIni, hayRiesgo;
+        bool operator==(const Nombres&) const = default;
+    };
+    auto leer = [&](const std::vector<std::string>& lineas) {
+        EXPECT_TRUE(fEscribirLineas(carpeta / "Datos.dat", lineas));
+        pPrepararLectura();
+        interaccion.pLimpiar();
+        EXPECT_TRUE(pLeerArchDatos());
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        return Nombres{gArchAportaciones, gArchEvaporacion, gArchCostos, gArchSalAnu, gArchSalRes,
+                       gArchRiesgo,       gArchVolIniEmb,   gHayRiesgo};
+    };
+    const auto diez = fDiezLineas();
+    const auto trece = fConRiesgo(diez);
+    const Nombres simple = leer(diez), conRiesgo = leer(trece);
+    EXPECT_EQ(conRiesgo.riesgo, gCarpetaCaso + "Cuenca.rsk");
+    const struct {
+        const char* que;
+        std::vector<std::string> lineas;
+        const Nombres& esperado;
+    } formas[] = {
+        {"otra versión", fCambiada(diez, 1, "'2.40'"), simple},
+        {"una versión sin comillas", fCambiada(diez, 1, "Datos del caso"), simple},
+        {"otro archivo de resultados económicos", fCambiada(diez, 6, "'Economia.txt'"), simple},
+        {"otro archivo de selección de gráficos", fCambiada(diez, 9, "graficos"), simple},
+        {"otra separación", fCambiada(diez, 10, "'x'"), simple},
+        {"otra separación de riesgo", fCambiada(trece, 11, "' '"), conRiesgo},
+        {"líneas tras la decimotercera", fInsertada(fInsertada(trece, 14, "'otro.rsk'"), 15, "nota"), conRiesgo},
+    };
+    for (const auto& f : formas) {
+        SCOPED_TRACE(f.que);
+        EXPECT_EQ(leer(f.lineas), f.esperado);
+    }
+}
+
+TEST_F(ArchivoDatos, UnNombreEnOtraCajaSeHallaEnLaCarpeta) {
+    // Cases made on Windows name their files in any letter case: each is found when
+    // no file has its name exactly.
+    ASSERT_TRUE(fEscribirLineas(carpeta / "apo.apo", {"t", "x", "y", " 1 ", "\"A\" \"M\" \"Rio\""}));
+    ASSERT_TRUE(fEscribirLineas(carpeta / "costos.DAT", {"x"}));
+    ASSERT_TRUE(fEscribirLineas(carpeta / "Datos.dat", fCambiada(fCambiada(fDiezLineas(), 3, "'APO.APO'"), 5,
+                                                                  "'COSTOS.DAT'")));
+    pPrepararLectura();
+    ASSERT_TRUE(pLeerArchDatos());
+    EXPECT_EQ(gArchCostos, gCarpetaCaso + "costos.DAT");
+    pLeerNombresSeries();
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(gArchAportaciones, gCarpetaCaso + "apo.apo");
+    ASSERT_EQ(gNumSeriesApo, 1);
+    EXPECT_EQ(gNombresSeriesApo[1], "Rio");
 }
 
 TEST_F(ArchivoDatos, LasSalidasQueSalenDeLaCarpetaSeLeenYSeEscribenDentro) {

@@ -7,10 +7,13 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/base/archivos.h"
 #include "core/case/acuiferos.h"
 #include "core/case/caso.h"
+#include "core/case/companeros.h"
+#include "core/case/datos.h"
 #include "core/case/indicadores.h"
 #include "core/case/tablas.h"
 #include "core/session/abrir_caso.h"
@@ -249,6 +252,59 @@ TEST_F(GuardadoConjuntoCaso, CapaDeArchivos) {
     EXPECT_EQ(leido, "nuevo");
     EXPECT_TRUE(fs::exists(b));
     pSinTemporales();
+
+    // Folders made for a save that is not confirmed go with it; a folder that was
+    // there stays, and so do the folders of a confirmed save.
+    fs::create_directories(carpeta / "hay");
+    {
+        GuardadoConjunto guardado(carpeta.string() + "/");
+        ASSERT_TRUE(fCrearCarpetas(carpeta / "nueva" / "sub"));
+        ASSERT_TRUE(fCrearCarpetas(carpeta / "hay" / "otra"));
+        ASSERT_TRUE(fEscribirBytes(carpeta / "nueva" / "sub" / "c.txt", "c"));
+    }
+    EXPECT_FALSE(fs::exists(carpeta / "nueva"));
+    EXPECT_FALSE(fs::exists(carpeta / "hay" / "otra"));
+    EXPECT_TRUE(fs::exists(carpeta / "hay"));
+    {
+        GuardadoConjunto guardado(carpeta.string() + "/");
+        ASSERT_TRUE(fCrearCarpetas(carpeta / "nueva" / "sub"));
+        ASSERT_TRUE(fEscribirBytes(carpeta / "nueva" / "sub" / "c.txt", "c"));
+        EXPECT_TRUE(guardado.fConfirmar());
+    }
+    EXPECT_TRUE(fs::exists(carpeta / "nueva" / "sub" / "c.txt"));
+}
+
+// A case made on Windows names its files in another letter case than the disk
+// holds: the case is read whole, and "Guardar como" takes every file along.
+TEST_F(GuardadoConjuntoCaso, NombresEnOtraCajaSeLeenYSeCopian) {
+    ASSERT_TRUE(fAbrirCaso(ruta));
+    const auto nombres = gNombresSeriesApo;
+    ASSERT_GT(gNumSeriesApo, 0);
+    // The inflow file and the cost file under other letters than "Datos.dat" names,
+    // the costs not the defaults.
+    fs::rename(origen / "Apo.apo", origen / "APO.APO");
+    std::vector<std::string> costos;
+    ASSERT_TRUE(fLeerLineas(origen / "Costos.dat", costos));
+    costos[2].replace(costos[2].find("2000"), 4, "2500");
+    fs::remove(origen / "Costos.dat");
+    ASSERT_TRUE(fEscribirLineas(origen / "costos.DAT", costos));
+
+    auto comprobar = [&](const std::string& esquema) {
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso(esquema));
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        EXPECT_EQ(gNombresSeriesApo, nombres);
+        EXPECT_EQ(gCostos[1][1], 2500);
+    };
+    comprobar(ruta);
+    const fs::path destino = carpeta / "copia";
+    fs::create_directories(destino);
+    ASSERT_TRUE(fGuardarCasoComo(destino.string() + "/Copia.rhs"));
+    std::string original, copia;
+    ASSERT_TRUE(fLeerBytes(origen / "APO.APO", original));
+    ASSERT_TRUE(fLeerBytes(destino / "APO.APO", copia));
+    EXPECT_EQ(copia, original);
+    comprobar(destino.string() + "/Copia.rhs");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <system_error>
@@ -15,7 +16,11 @@
 #include "core/case/caso.h"
 #include "core/session/abrir_caso.h"
 #include "core/case/series.h"
+#include "core/case/datos.h"
+#include "core/case/dibujo_esquema.h"
 #include "core/case/tablas.h"
+#include "core/base/lienzo.h"
+#include "core/scheme/esquema.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -110,7 +115,7 @@ TEST_F(LecturaPorDisposicion, EsquemaDeSimulacionDaniado) {
         {"un valor mensual de menos", [](Lineas& l) { l[24].resize(l[24].rfind(' ')); }, 25, "12 valores"},
         {"un nudo fuera del modelo", [](Lineas& l) { l[6] = "99 1 0 0"; }, 7, "fuera de los nudos del modelo"},
         {"una cantidad de más", [](Lineas& l) { l[4] += " 0"; }, 5, "16 valores"},
-        {"última línea cortada", [](Lineas& l) { l.back().resize(30); }, -1, "opciones de pantalla"},
+        {"última línea borrada", [](Lineas& l) { l.pop_back(); }, -1, "donde debía estar las opciones de pantalla"},
         {"un byte extraño ante un número",
          [](Lineas& l) {
              const std::size_t p = l.back().find('0');
@@ -154,7 +159,7 @@ TEST_F(LecturaPorDisposicion, EsquemaDeOptimizacionDaniado) {
         {"línea vacía añadida", [](Lineas& l) { l.insert(l.begin() + 9, ""); }, 10, "hay 0"},
         {"un valor de más", [](Lineas& l) { l[5] += " 1"; }, 6, "hay 7"},
         {"un byte extraño ante un número", [](Lineas& l) { l[14].insert(0, "\x9A"); }, 15, "se esperaba un número"},
-        {"última línea cortada", [](Lineas& l) { l.back().resize(30); }, -1, "opciones de pantalla"},
+        {"última línea borrada", [](Lineas& l) { l.pop_back(); }, -1, "donde debía estar las opciones de pantalla"},
     };
     const std::string ruta = fCopiar("cuenca-optimizacion", "Cuenca.rho");
     const long total = static_cast<long>(fLineas(ruta).size());
@@ -195,6 +200,127 @@ TEST_F(LecturaPorDisposicion, LasMuestrasSeLeenSinAviso) {
         EXPECT_TRUE(r.exito) << r.mensaje;
         EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
     }
+}
+
+TEST_F(LecturaPorDisposicion, LasFormasLegitimasAbrenElCaso) {
+    // Forms the readers take, put into both samples: each case opens as the sample
+    // does, without a message, to the same names and options.
+    struct Forma {
+        const char* nombre;
+        const char* muestra;
+        const char* esquema;
+        const char* archivo;
+        std::function<void(Lineas&)> hacer;
+    };
+    const std::vector<Forma> formas = {
+        {"cantidad de series con punto", "cuenca-optimizacion", "Cuenca.rho", "Apo.apo",
+         [](Lineas& l) { l[3] = " 2."; }},
+        {"cantidad de series con decimales cero", "cuenca-optimizacion", "Cuenca.rho", "Apo.apo",
+         [](Lineas& l) { l[3] = "2.0"; }},
+        {"años con punto", "cuenca-optimizacion", "Cuenca.rho", "Apo.apo",
+         [](Lineas& l) { l[5].replace(0, 4, "2001."); }},
+        {"opciones de pantalla que faltan", "cuenca-demostracion", "Cuenca.rhs", "Cuenca.rhs",
+         [](Lineas& l) { l.back().resize(l.back().find_first_not_of(' ', 14 * 4)); }},
+        {"opciones de pantalla de más", "cuenca-optimizacion", "Cuenca.rho", "Cuenca.rho",
+         [](Lineas& l) { l.back() += " 0 "; }},
+        {"otra separación en el control", "cuenca-demostracion", "Cuenca.rhs", "Datos.dat",
+         [](Lineas& l) { l[9] = "'-'"; }},
+        {"versión del control", "cuenca-demostracion", "Cuenca.rhs", "Datos.dat", [](Lineas& l) { l[0] = "V2"; }},
+        {"opciones tras fin y claves en otra caja", "cuenca-demostracion", "Cuenca.rhs", "ArchOpVelk.txt",
+         [](Lineas& l) { l.insert(l.end(), {"CMESINI\t4", "comentario"}); }},
+    };
+    for (const auto& f : formas) {
+        SCOPED_TRACE(f.nombre);
+        const std::string ruta = fCopiar(f.muestra, f.esquema);
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso(ruta).exito);
+        const auto nombres = gNombresSeriesApo;
+        const auto opciones = gOpcionesPantalla;
+        const auto mes = gMesInicial;
+        const std::string archivo = fs::path(ruta).parent_path().generic_string() + "/" + f.archivo;
+        Lineas l = fLineas(archivo);
+        f.hacer(l);
+        pPoner(archivo, l);
+        const ResultadoCaso r = fAbrirCaso(ruta);
+        EXPECT_TRUE(r.exito) << r.mensaje;
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        EXPECT_EQ(gNombresSeriesApo, nombres);
+        EXPECT_EQ(gMesInicial, mes);
+        if (std::string(f.nombre) != "opciones de pantalla que faltan") {
+            EXPECT_EQ(gOpcionesPantalla, opciones);
+        }
+    }
+}
+
+TEST_F(LecturaPorDisposicion, AniosDeDosCifrasQuePasanDeSiglo) {
+    // The optimisation sample's inflow file written again by the conversion's
+    // writer from October 1998 on, in every year format and with both separators:
+    // the two-digit labels go 98, 99, 00, 01... and the case opens with its series.
+    const std::string ruta = fCopiar("cuenca-optimizacion", "Cuenca.rho");
+    ASSERT_TRUE(fAbrirCaso(ruta).exito);
+    const auto nombres = gNombresSeriesApo;
+    const std::int32_t n = gNumSeriesApo;
+    Matriz<double> valores(n, 48);
+    for (long p = 1; p <= 48; ++p)
+        for (long j = 1; j <= n; ++j) valores(j, p) = 10.5 * j + p;
+    const std::string apo = fs::path(ruta).parent_path().generic_string() + "/Apo.apo";
+    for (std::int16_t separador : {0, 1})
+        for (std::int16_t formato : {0, 1, 2, 3, 4}) {
+            SCOPED_TRACE(std::to_string(separador) + " " + std::to_string(formato));
+            OpcionesConvApo op;
+            op[1] = 10;
+            op[2] = formato;
+            op[3] = separador;
+            op[4] = 2;
+            gAnioInicialSerie = 1998;
+            ASSERT_TRUE(pEscribirApoConvertido(apo, 48, n, nombres, valores, op, std::string()));
+            if (formato >= 2) {
+                EXPECT_NE(fLineas(apo)[20].find("00"), std::string::npos) << fLineas(apo)[20];
+            }
+            interaccion.pLimpiar();
+            const ResultadoCaso r = fAbrirCaso(ruta);
+            EXPECT_TRUE(r.exito) << r.mensaje;
+            EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+            EXPECT_EQ(gNombresSeriesApo, nombres);
+        }
+    // A two-digit year that does not follow is still refused.
+    Lineas l = fLineas(apo);
+    l[20].replace(0, 2, "02");
+    pPoner(apo, l);
+    interaccion.pLimpiar();
+    EXPECT_FALSE(fAbrirCaso(ruta).exito);
+    ASSERT_FALSE(interaccion.mostrados.empty());
+    EXPECT_NE(interaccion.mostrados.back().texto.find("línea 21: el año 2 no sigue al año 99"), std::string::npos)
+        << interaccion.mostrados.back().texto;
+}
+
+TEST_F(LecturaPorDisposicion, UnValorDelDibujoQueNoEsNumeroSeAvisaUnaVez) {
+    // A label colour that is a word: the case opens, the colour is passed over, and
+    // one notice names the scheme file and its line; painting shows nothing.
+    const std::string ruta = fCopiar("cuenca-demostracion", "Cuenca.rhs");
+    Lineas l = fLineas(ruta);
+    const auto titulo = std::find(l.begin(), l.end(), std::string("Datos topol\xF3gicos"));
+    ASSERT_NE(titulo, l.end());
+    const std::size_t fila = static_cast<std::size_t>(titulo - l.begin()) + 2;  // the first node row
+    std::size_t campo = 0;
+    for (int k = 0; k < 13; ++k) campo = l[fila].find('\t', campo) + 1;
+    l[fila].replace(campo, l[fila].find('\t', campo) - campo, "rojo");
+    pPoner(ruta, l);
+    interaccion.pLimpiar();
+    ASSERT_TRUE(fAbrirCaso(ruta).exito);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    const std::string& aviso = interaccion.mostrados[0].texto;
+    EXPECT_NE(aviso.find("En el archivo " + ruta + " no se leyeron"), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find("línea " + std::to_string(fila + 1) + ": el color de la etiqueta del nudo dibujado 1 "
+                         "(\"rojo\")"),
+              std::string::npos)
+        << aviso;
+    pPrepararEsquema();
+    interaccion.pLimpiar();
+    LienzoGrabador lienzo;
+    pDibujarEsquema(10, lienzo, 1, -1);
+    pDibujarEsquema(10, lienzo, 1, -1);
+    EXPECT_TRUE(interaccion.mostrados.empty());
 }
 
 TEST_F(LecturaPorDisposicion, ElArchivoDeAportacionesConvertidoPasaLaComprobacion) {

@@ -109,26 +109,15 @@ TEST_F(Opciones, ValoresIlegiblesSeAvisanConSuLineaYNoCambianLaOpcion) {
     } casos[] = {
         {"como se escribe", "SanuHtm\t1\tx\r\nSarTodo\t1\tx\r\nCmesIni\t4\tx\r\n", 0, "", -1, 0, 4},
         {"letra O por cero", "SanuHtm\tO1\tx\r\n", 4,
-         "se esperaba 1 para activar la opción o 0 (un número entero de 0 en adelante) tras \"SanuHtm\" en lugar de "
-         "\"O1\"",
-         0, -1, 10},
+         "se esperaba 1 para activar la opción o 0 (un número entero) tras \"SanuHtm\" en lugar de \"O1\"", 0, -1, 10},
         {"letra", "SarTodo\tx\tx\r\n", 4, "se esperaba 1 para activar la opción o 0", 0, -1, 10},
         {"infinito", "SarTodo\tinf\tx\r\n", 4, "se esperaba 1 para activar la opción o 0", 0, -1, 10},
-        {"negativo", "SanuHtm\t-1\tx\r\n", 4, "se esperaba 1 para activar la opción o 0", 0, -1, 10},
-        {"decimales", "SanuHtm\t1.0\tx\r\n", 4, "se esperaba 1 para activar la opción o 0", 0, -1, 10},
-        {"valor vacío", "SarTodo\t\tx\r\n", 4, "se esperaba 1 para activar la opción o 0 (un número entero de 0 en "
-                                                "adelante) tras \"SarTodo\" en lugar de nada", 0, -1, 10},
-        {"sin valor", "SanuHtm\r\n", 4, "se esperaba 1 para activar la opción o 0 (un número entero de 0 en adelante) "
-                                        "tras \"SanuHtm\" en lugar de nada", 0, -1, 10},
-        {"línea cortada", "SarTo\r\n", 4,
-         "se esperaba una opción (una clave de siete letras como \"SgrToma\", un TAB y su valor) en lugar de \"SarTo\"",
-         0, -1, 10},
-        {"clave que el programa no lee", "Eriesgo\t1\tx\r\n", 0, "", 0, -1, 10},
+        {"decimales", "SanuHtm\t1.5\tx\r\n", 4, "se esperaba 1 para activar la opción o 0", 0, -1, 10},
+        {"valor vacío", "SarTodo\t\tx\r\n", 4, "se esperaba 1 para activar la opción o 0 (un número entero) tras "
+                                                "\"SarTodo\" en lugar de nada", 0, -1, 10},
+        {"sin valor", "SanuHtm\r\n", 4, "se esperaba 1 para activar la opción o 0 (un número entero) tras \"SanuHtm\" "
+                                        "en lugar de nada", 0, -1, 10},
         {"clave con una letra de más", "SanuHtmm\t1\tx\r\n", 4, "se esperaba 1 para activar la opción o 0", 0, -1, 10},
-        {"mes cero", "SarTodo\t1\tx\r\nCmesIni\t0\tx\r\n", 5,
-         "se esperaba el mes inicial del año hidrológico (un número entero de 1 en adelante) tras \"CmesIni\" en "
-         "lugar de \"0\"",
-         0, 0, 10},
         {"mes fuera del año", "CmesIni\t13\tx\r\n", 4, "el mes inicial \"13\" no es uno de los 12 períodos del año", 0,
          -1, 10},
         {"mes con letras", "CmesIni\t1O\tx\r\n", 4, "se esperaba el mes inicial", 0, -1, 10},
@@ -157,6 +146,50 @@ TEST_F(Opciones, ValoresIlegiblesSeAvisanConSuLineaYNoCambianLaOpcion) {
         const std::string esperado =
             "Error en el archivo " + gArchOpciones + "\nlínea " + std::to_string(c.linea) + ": " + c.que;
         EXPECT_EQ(interaccion.mostrados[0].texto.rfind(esperado, 0), 0u) << interaccion.mostrados[0].texto;
+    }
+}
+
+TEST_F(Opciones, FormasQueSeLeenComoLaFormaSimple) {
+    // The options as the writer puts them, and the same options in every form the
+    // reading takes: each gives the same options, and none is shown.
+    const std::string cabeza = "Archivo de opciones del Trem Velk\r\n\r\n\r\n";
+    const std::string simple = "SanuHtm\t1\tx\r\nSgrToma\t1\tx\r\nCmesIni\t4\tx\r\nCnMeses\t52\tx\r\n";
+    const std::string fin = "\r\nfin\t0\r\n";
+    struct Leido {
+        std::int16_t htm, tomas, sinUnico, mes, periodos, dias;
+        bool operator==(const Leido&) const = default;
+    };
+    auto leer = [&](const std::string& cuerpo) {
+        pReiniciarCaso();
+        gCarpetaCaso = carpetaTexto();
+        interaccion.pLimpiar();
+        pEscribirArchivo(cabeza + cuerpo);
+        EXPECT_TRUE(pLeerArchOp());
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        return Leido{gOpAnualHtm, gOpTomasGraf, gOpSinArchUnico, gMesInicial, gPeriodosAnio, gDiasPeriodo};
+    };
+    const Leido esperado = leer(simple + fin);
+    EXPECT_EQ(esperado, (Leido{-1, -1, -1, 4, 52, 7}));
+    const struct {
+        const char* nombre;
+        std::string cuerpo;
+    } formas[] = {
+        {"enteros con punto",
+         "SanuHtm\t1.\tx\r\nSgrToma\t1.0\tx\r\nCmesIni\t4.\tx\r\nCnMeses\t52.0\tx\r\n" + fin},
+        {"blancos alrededor del valor", "SanuHtm \t 1 \tx\r\nSgrToma 1\tx\r\nCmesIni\t04\r\nCnMeses\t52" + fin},
+        {"valores mayores que 1", "SanuHtm\t2\tx\r\nSgrToma\t10\tx\r\nCmesIni\t4\tx\r\nCnMeses\t52\tx\r\n" + fin},
+        {"líneas tras fin", simple + fin + "Esto no es una opción\r\nfin\r\n\r\n"},
+        {"una línea que no es opción", "nota: opciones de la cuenca\r\n" + simple + "SarTo\r\n--\r\n" + fin},
+        {"claves en otra caja", simple + "sarTodo\t1\tx\r\nCMESINI\t7\tx\r\n" + fin},
+        {"claves que el programa no lee", simple + "Eriesgo\t1\tx\r\nCiteMax\t500\tx\r\n" + fin},
+        {"valores que no activan nada",
+         simple + "SarTodo\t0\tx\r\nScotaEm\t-1\tx\r\nCmesIni\t0\tx\r\nCnMeses\t-4\tx\r\n" + fin},
+        {"líneas repetidas y vacías", "\r\n" + simple + simple + "\r\n\r\n" + fin},
+        {"sin fin", simple},
+    };
+    for (const auto& f : formas) {
+        SCOPED_TRACE(f.nombre);
+        EXPECT_EQ(leer(f.cuerpo), esperado);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "core/base/archivos.h"
 #include "core/case/archfis.h"
 #include "core/case/archfis_secciones.h"
@@ -263,9 +265,9 @@ TEST_F(SeccionDibujo, UnaSeccionDefectuosaSeRechaza) {
 }
 
 TEST_F(SeccionDibujo, UnaLineaFueraDeSuDisposicionSeRechazaConSuLinea) {
-    // Every line is read against its layout: a field with no number, a row with a
-    // field less or more, a row written twice or left out, a heading or empty line
-    // out of place and screen options cut short are refused with their line.
+    // Every line is read against its layout: a row with a field less, a row written
+    // twice or left out, a heading or empty line out of place and a damaged number
+    // among the screen options are refused with their line.
     pDibujoPequenio();
     const auto l = fEscribir();
     auto cambiada = [&](std::size_t fila, const std::string& texto) {
@@ -290,20 +292,20 @@ TEST_F(SeccionDibujo, UnaLineaFueraDeSuDisposicionSeRechazaConSuLinea) {
         std::size_t linea;  // 1-based
         const char* esperado;
     } casos[] = {
-        {"texto en un campo numérico",
-         cambiada(11, " 3 \t 5 \t 1 \t0\t0\t 312.46 \t-150 \t\t 1 \t12.46\t3.00\t-1 \t-Def\trojo\t 4 \t-1 "), 12,
-         "se esperaba un número en lugar de \"rojo\" (la fila del nudo dibujado 3)"},
-        {"visibilidad que no es un número",
-         cambiada(11, " 3 \t 5 \t 1 \t0\t0\t 312.46 \t-150 \t\tx\t12.46\t3.00\t-1 \t-Def\t 0 \t 4 \t-1 "), 12,
-         "en lugar de \"x\""},
+        {"letras en un número",
+         cambiada(11, " 3 \t 5 \t 1 \t0\t0\t 312.46 \t-150 \t\t 1 \t12.46\t3.00\t-1 \t-Def\t2O\t 4 \t-1 "), 12,
+         "se esperaba un número en lugar de \"2O\" (la fila del nudo dibujado 3)"},
         {"un campo de menos", cambiada(11, l[11].substr(0, l[11].rfind('\t'))), 12, "16 campos"},
         {"una fila de nudo duplicada", doble(9), 11, "se esperaba la fila del nudo dibujado 2"},
         {"una fila de nudo borrada", sin(9), 10, "se esperaba la fila del nudo dibujado 1"},
         {"el título cambiado", cambiada(7, "Datos topologicos"), 8, "se esperaba el título \"Datos topológicos\""},
         {"la línea vacía ocupada", cambiada(1, "x"), 2, "se esperaba una línea vacía"},
-        {"opciones cortadas", cambiada(opciones, l[opciones].substr(0, 20)), opciones + 1, "10 números enteros"},
+        {"letras en una opción", cambiada(opciones, " 1O0 " + l[opciones].substr(5)), opciones + 1,
+         "se esperaba un número en lugar de \"1O0\" (las opciones de pantalla)"},
         {"un byte extraño en las opciones", cambiada(opciones, "\xc2\x9a" + l[opciones].substr(1)), opciones + 1,
-         "10 números enteros"},
+         "se esperaba un número en lugar de \"\xc2\x9a" "100\""},
+        {"una opción que no cabe en 16 bits", cambiada(opciones, " 40000 " + l[opciones].substr(5)), opciones + 1,
+         "el número \"40000\" no cabe en su campo (las opciones de pantalla)"},
         {"un color por defecto duplicado", doble(l.size() - 10), l.size() - 8, "se esperaba el color por defecto"},
     };
     for (const auto& c : casos) {
@@ -426,6 +428,111 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
                   std::string::npos)
             << interaccion.mostrados[0].texto;
     }
+}
+
+// Field `campo` (1-based) of a row replaced.
+std::string fConCampo(const std::string& fila, std::size_t campo, const std::string& texto) {
+    std::vector<std::string> campos;
+    std::size_t inicio = 0;
+    for (std::size_t tab; (tab = fila.find('\t', inicio)) != std::string::npos; inicio = tab + 1)
+        campos.push_back(fila.substr(inicio, tab - inicio));
+    campos.push_back(fila.substr(inicio));
+    campos.at(campo - 1) = texto;
+    std::string r;
+    for (std::size_t k = 0; k < campos.size(); ++k) r += (k ? "\t" : "") + campos[k];
+    return r;
+}
+
+// The numbers the section fills, to compare two readings.
+auto fNumerosDibujo() {
+    return std::tuple(gCoordNudos, gPuntosLineas, gEtiqNudoPos, gEtiqLineaPos, gEtiqNudoVisible, gEtiqLineaVisible,
+                      gEtiqNudoTamano, gEtiqLineaTamano, gEtiqNudoColor, gEtiqLineaColor, gEtiqNudoEstilo, gColorNudo,
+                      gColorLinea, gTextoPos, gTextoTamano, gTextoColor, gColoresNudos, gColoresLineas,
+                      gOpcionesPantalla, gImagenParam, gTipoNudoRed, gNumNudosPorClase, gNumLineasPorClase,
+                      gTamSimboloBase, gGrosorLineasSimbolo, gTamNroSimbolo, gImagenArchivo);
+}
+
+TEST_F(SeccionDibujo, FormasQueSeLeenComoLaFormaSimple) {
+    // The section as written, and the same values in every form the reading takes:
+    // numbers with blanks, TABs or a sign around them, whole numbers written with a
+    // point, TABs at the end of a row (they belong to its last field), more than ten
+    // screen options or single blanks between them. Each reads to the same numbers,
+    // without a message.
+    pDibujoPequenio();
+    const auto l = fEscribir();
+    auto leer = [&](const std::vector<std::string>& lineas) {
+        pReiniciarCaso();
+        gNumEmbalses = 1;
+        interaccion.pLimpiar();
+        EXPECT_TRUE(fLeer(lineas));
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        return fNumerosDibujo();
+    };
+    const auto simple = leer(l);
+    const std::size_t opciones = l.size() - 1;
+    auto cambiada = [&](std::vector<std::pair<std::size_t, std::string>> cambios) {
+        auto c = l;
+        for (auto& [fila, texto] : cambios) c.at(fila) = texto;
+        return c;
+    };
+    const struct {
+        const char* nombre;
+        std::vector<std::string> lineas;
+    } formas[] = {
+        {"números con signo, exponente y punto",
+         cambiada({{9, fConCampo(fConCampo(fConCampo(l[9], 6, "+112.46"), 7, "-5e1"), 2, "10.")},
+                   {12, fConCampo(fConCampo(l[12], 24, "255.0"), 26, " 65280.")}})},
+        {"TAB al final de las filas",
+         cambiada({{9, l[9] + "\t"}, {12, l[12] + "\t\t"}, {17, l[17] + "\t"}, {20, l[20] + "\t"}})},
+        {"más de diez opciones de pantalla", cambiada({{opciones, l[opciones] + " 7  8"}})},
+        {"opciones separadas por un blanco",
+         cambiada({{opciones, "100 200 300 400 1 1 0 1 900 1000"}})},
+    };
+    for (const auto& f : formas) {
+        SCOPED_TRACE(f.nombre);
+        EXPECT_EQ(leer(f.lineas), simple);
+    }
+    // A picture's path may hold TABs: the row's last field takes them.
+    leer(cambiada({{4, l[4] + "\tviejo.png"}}));
+    EXPECT_EQ(gImagenArchivo[1], "fondo.png\tviejo.png");
+}
+
+TEST_F(SeccionDibujo, UnValorQueNoEsNumeroSePasaPorAltoConUnAviso) {
+    // A value without any number (a word, an empty field) is passed over: its target
+    // keeps its value, a label's visibility counts as visible and its size takes the
+    // default. Screen options with fewer numbers fill fewer slots. The section is
+    // read, and one notice names the file, each line and what was passed over.
+    pDibujoPequenio();
+    auto l = fEscribir();
+    const std::size_t opciones = l.size() - 1;
+    l[10] = fConCampo(l[10], 9, "no");                         // node 2, hidden: visible
+    l[11] = fConCampo(fConCampo(l[11], 12, ""), 14, "rojo");    // node 3: default size, colour as it was
+    l[12] = fConCampo(l[12], 26, "verde\tclaro");               // line 1's colour, TAB inside the last field
+    l[opciones] = " 100          200 ";
+    pReiniciarCaso();
+    gNumEmbalses = 1;
+    gOpcionesPantalla[3] = 77;
+    interaccion.pLimpiar();
+    LectorArchFis lector(l, true, "/casos/Cuenca.rhs");
+    lector.fLineaEntera();
+    ASSERT_TRUE(fLeerSeccionDibujo(lector));
+    EXPECT_EQ(gEtiqNudoVisible[2], -1);
+    EXPECT_EQ(gEtiqNudoTamano[3], 11);  // the default size of the defaults row
+    EXPECT_EQ(gEtiqNudoColor[3], 0);
+    EXPECT_EQ(gColorLinea[1], 0);
+    EXPECT_EQ(gColorLinea[2], 65280);
+    EXPECT_EQ(gOpcionesPantalla[1], 100);
+    EXPECT_EQ(gOpcionesPantalla[2], 200);
+    EXPECT_EQ(gOpcionesPantalla[3], 77);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto,
+              "Problema en la lectura de los datos topológicos.\n"
+              "En el archivo /casos/Cuenca.rhs no se leyeron estos valores, que no son números:\n"
+              "línea 11: la visibilidad de la etiqueta del nudo dibujado 2 (\"no\"): la etiqueta queda visible\n"
+              "línea 12: el tamaño de letra de la etiqueta del nudo dibujado 3 (\"\"): toma el tamaño de letra por "
+              "defecto\n"
+              "línea 12: el color de la etiqueta del nudo dibujado 3 (\"rojo\"): queda como estaba\n"
+              "línea 13: el color de la línea dibujada 1 (\"verde\tclaro\"): queda como estaba");
 }
 
 TEST_F(SeccionDibujo, OpcionesDePantallaLimitadasA16Bits) {

@@ -302,6 +302,18 @@ TEST_F(ControlesCondu, CotasYLimiteAnual) {
     for (int m = 1; m <= 12; ++m) f.MSFlexGrid1.pCargar(2, m, 0.0);
     f.TBlimiteAnual.texto = "0";
     EXPECT_TRUE(fControlarLimiteAnual(f).mensajes.empty());
+
+    // Minimums that sum in binary to a hair above the limit (22.000000000000004):
+    // the file keeps the minimums with 3 decimals and the limit with 2, equal there.
+    const double minimos[] = {0.44, 0, 0, 0, 0, 0.66, 1.76, 3.08, 4.84, 5.5, 3.96, 1.76};
+    for (int m = 1; m <= 12; ++m) f.MSFlexGrid1.pCargar(2, m, minimos[m - 1]);
+    f.TBlimiteAnual.texto = "22";
+    EXPECT_TRUE(fControlarLimiteAnual(f).mensajes.empty());
+    f.MSFlexGrid1.pCargar(2, 1, 0.45);
+    c = fControlarLimiteAnual(f);
+    ASSERT_EQ(c.mensajes.size(), 1u);
+    EXPECT_EQ(c.mensajes[0].texto, 1452);
+    EXPECT_EQ(c.texto, "22.01");
 }
 
 TEST_F(ControlesCondu, OpcionesDelIndicador) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "core/base/formato.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/lines/demandas_dialogo.h"
@@ -147,6 +150,35 @@ TEST_F(PruebaDemandasDialogo, AceptarToma) {
     for (int c = 0; c < 12; ++c) f.MSFlexGrid1.pCargar(1, c, 100);
     pSumarMesesToma(f.MSFlexGrid1);
     EXPECT_TRUE(fControlarAceptarToma(f).preguntarVolumenAnual);
+}
+
+TEST_F(PruebaDemandasDialogo, LaSumaDeLaTomaSeComparaConLosDecimalesDelArchivo) {
+    // The months of "Toma Canal Alto" (annual maximum 22) and "Toma Los Llanos" (9)
+    // sum in binary to a hair above their maximum; the file holds both as equal.
+    struct Caso {
+        double maximo;
+        std::array<double, 12> meses;
+        bool pregunta;
+    };
+    const Caso casos[] = {
+        {22, {0.44, 0, 0, 0, 0, 0.66, 1.76, 3.08, 4.84, 5.5, 3.96, 1.76}, false},
+        {9, {0.18, 0, 0, 0, 0, 0.27, 0.72, 1.26, 1.98, 2.25, 1.62, 0.72}, false},
+        // A thousandth above the maximum is a real excess; below it is none.
+        {22, {0.441, 0, 0, 0, 0, 0.66, 1.76, 3.08, 4.84, 5.5, 3.96, 1.76}, true},
+        {22.001, {0.441, 0, 0, 0, 0, 0.66, 1.76, 3.08, 4.84, 5.5, 3.96, 1.76}, false},
+        // What the file rounds away does not count either way.
+        {22, {0.4404, 0, 0, 0, 0, 0.66, 1.76, 3.08, 4.84, 5.5, 3.96, 1.76}, false},
+        {21.9996, {0.44, 0, 0, 0, 0, 0.66, 1.76, 3.08, 4.84, 5.5, 3.96, 1.76}, false},
+    };
+    for (const Caso& c : casos) {
+        FormToma f;
+        f.TBcoefConsumo.pCargarTexto("1");
+        f.TBcoefRetorno.habilitada = false;
+        f.TBvolMaxAnual.pCargar(c.maximo, fFormaGeneral(c.maximo));
+        for (int m = 0; m < 12; ++m) f.MSFlexGrid1.pCargar(1, m, c.meses[static_cast<std::size_t>(m)]);
+        pSumarMesesToma(f.MSFlexGrid1);
+        EXPECT_EQ(fControlarAceptarToma(f).preguntarVolumenAnual, c.pregunta) << c.maximo << " " << c.meses[0];
+    }
 }
 
 TEST_F(PruebaDemandasDialogo, NuevaTomaYCota) {

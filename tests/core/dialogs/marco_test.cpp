@@ -97,9 +97,9 @@ TEST_F(ComaDecimal, FiltrosYControlAlSalirPorIdioma) {
         std::optional<std::string> nuevo;  // the box's new text; none: unchanged
         bool rechazado;
     };
-    const Salida salidas[] = {{1, "4,5", "4.5", false},   {3, "45,5", "45.5", false}, {2, "4,5", "45", false},
-                              {1, "4.5", std::nullopt, false}, {1, "1,2,3", "7", true}, {2, "1.2,3", "7", true},
-                              {3, "1.2.3", "7", true}};
+    const Salida salidas[] = {{1, "4,5", "4.5", false},        {3, "45,5", "45.5", false},  {2, "4,500", "4500", false},
+                              {2, "4,5", "7", true},           {2, "1,0", "7", true},       {1, "4.5", std::nullopt, false},
+                              {1, "1,2,3", "7", true},         {2, "1.2,3", "7", true},     {3, "1.2.3", "7", true}};
     for (const Salida& c : salidas) {
         gIdioma = static_cast<std::int16_t>(c.idioma);
         const ControlCampo r = fControlarNumeroTecleado(c.texto, "7");
@@ -114,7 +114,12 @@ TEST_F(ComaDecimal, FiltrosYControlAlSalirPorIdioma) {
     caja.texto = "2,25";
     EXPECT_EQ(caja.fValor(), 2.25);
     gIdioma = 2;
-    EXPECT_EQ(caja.fValor(), 225);
+    caja.texto = "2,250";
+    EXPECT_EQ(caja.fValor(), 2250);
+    // A text the rule refuses (never left so: its check gives the previous text
+    // back) reads its leading number, never the digits without their comma.
+    caja.texto = "2,25";
+    EXPECT_EQ(caja.fValor(), 2);
 }
 
 TEST_F(ComaDecimal, CeldaYMultiplicar) {
@@ -144,8 +149,10 @@ TEST_F(ComaDecimal, CeldaYMultiplicar) {
     EXPECT_FALSE(pMultiplicarMensuales(t, "1,2,3", 1, 0, 12));
     EXPECT_EQ(t.fValor(1, 0), 3);
     gIdioma = 2;
-    EXPECT_TRUE(pMultiplicarMensuales(t, "1,5", 1, 0, 0));
-    EXPECT_EQ(t.fValor(1, 0), 45);
+    EXPECT_FALSE(pMultiplicarMensuales(t, "1,5", 1, 0, 0));
+    EXPECT_EQ(t.fValor(1, 0), 3);
+    EXPECT_TRUE(pMultiplicarMensuales(t, "1,500", 1, 0, 0));
+    EXPECT_EQ(t.fValor(1, 0), 4500);
 }
 
 // A monthly grid: heading row 0, one value row, 13 columns.

@@ -92,16 +92,31 @@ TEST_F(PruebaNudo, CargaNudoFinalYAzudYNadaFueraDeLaCuenta) {
     EXPECT_EQ(f.CBnombre.texto, "N4");
 }
 
-TEST_F(PruebaNudo, UnCasoDeOptimizacionNoCargaNudosFinales) {
-    pRed({1, 4});
+TEST_F(PruebaNudo, UnCasoDeOptimizacionCargaSusNudosFinales) {
+    // Whatever the counts say (the optimisation save counts the plain nodes without
+    // the final ones), the dialog loads every node it lists, and "Aceptar" on a final
+    // node keeps it final and counts nothing anew.
+    pRed({2, 2, 1, 4});
+    gModo = "Opti";
+    gModoDialogo = "Mostrar";
+    EXPECT_EQ(fNudosDelDialogo(), 2);
     FormNudo f;
     pOPTaFormNudo(2, f);
-    EXPECT_EQ(f.CBnombre.texto, "");
-    pOPTaFormNudo(1, f);
-    EXPECT_EQ(f.CBnombre.texto, "N1");
-    pFISaFormNudo(2, f);
-    EXPECT_EQ(f.CBnombre.texto, "N2");
+    EXPECT_EQ(f.CBnombre.texto, "N4");
     EXPECT_EQ(f.OBazud.elegida, 2);
+    EXPECT_FALSE(pFormAoptNudo(2, f));
+    EXPECT_EQ(gTipoNudoRed(0, 4), 4);
+    EXPECT_EQ(gNumNudos, 1);
+    EXPECT_EQ(gNumNudosFinales, 1);
+    pOPTaFormNudo(1, f);
+    EXPECT_EQ(f.CBnombre.texto, "N3");
+    EXPECT_EQ(f.OBazud.elegida, 0);
+    // Beyond the listed nodes the form stays as it is.
+    pOPTaFormNudo(3, f);
+    EXPECT_EQ(f.CBnombre.texto, "N3");
+    // An imported optimisation scheme lists its plain nodes alone.
+    gTipoEsquema = "red";
+    EXPECT_EQ(fNudosDelDialogo(), 1);
 }
 
 TEST_F(PruebaNudo, NuevosNudosCuentan) {

@@ -464,9 +464,36 @@ TEST_F(Economia, TeclasDelEditorDeCeldas) {
     const auto enter = ed.fTecla(13, 1, 2, "1500");
     EXPECT_EQ(enter.accion, EditorCeldaEco::Accion::Enter);
     EXPECT_EQ(enter.texto, "1,500");
-    auto c = ed.fSalirCelda(2, enter.texto);
+    EXPECT_EQ(enter.valor, 1500);
+    auto c = ed.fSalirCelda(2, enter.texto, enter.valor);
     EXPECT_TRUE(c.confirmar);
     EXPECT_EQ(c.valor, 1500);
+    // Enter shows the number by the decimals rule and hands it whole, to be kept
+    // behind the text and stored: never the shorter text.
+    struct Entero {
+        const char* teclas;
+        const char* muestra;
+        double valor;
+    };
+    for (const Entero e : {Entero{"1.234567", "1.2346", 1.234567}, {"0.000123", "0.00012", 0.000123},
+                           {"-1.234567", "-1.2346", -1.234567}, {"1234567", "1,234,567", 1234567}, {"0,1", "0.10", 0.1}}) {
+        SCOPED_TRACE(e.teclas);
+        EditorCeldaEco ed2;
+        std::string celda = "9.000";
+        for (const char* k = e.teclas; *k; ++k) {
+            const auto r = ed2.fTecla(*k, 1, 2, celda);
+            if (r.accion == EditorCeldaEco::Accion::Texto) celda = r.texto;
+        }
+        const auto r = ed2.fTecla(13, 1, 2, celda);
+        EXPECT_EQ(r.texto, e.muestra);
+        EXPECT_EQ(r.valor, e.valor);
+        const auto confirmada = ed2.fSalirCelda(2, r.texto, r.valor);
+        EXPECT_TRUE(confirmada.confirmar);
+        EXPECT_EQ(confirmada.valor, e.valor);
+    }
+    // Enter with nothing typed leaves the cell as it is.
+    EditorCeldaEco sinTeclear;
+    EXPECT_FALSE(sinTeclear.fTecla(13, 1, 2, "12.346").valor);
     // Leaving an untouched cell stores nothing.
     EXPECT_FALSE(ed.fSalirCelda(2, "12.346").confirmar);
     // Rows c to g take 0 alone.

@@ -466,6 +466,10 @@ TEST_F(Lectores, BloqueDeIndicadores) {
     EXPECT_DOUBLE_EQ(l.indicadores.conducciones[1][1].fallos, 2);
     EXPECT_DOUBLE_EQ(l.indicadores.conducciones[1][2].fallos, 0);
     EXPECT_DOUBLE_EQ(l.indicadores.conducciones[1][3].garantiaMens, 80);
+    // Conduit 2 has no minimum volume and no line.
+    EXPECT_TRUE(l.indicadores.conducciones[1][1].leido);
+    EXPECT_FALSE(l.indicadores.conducciones[1][2].leido);
+    EXPECT_TRUE(l.indicadores.conducciones[1][3].leido);
     const auto& u = l.indicadores.usos[1];
     EXPECT_EQ(u.fallosMens, 3);
     EXPECT_EQ(u.criterioUtah, "NO CUMPLE");

@@ -45,8 +45,8 @@ protected:
         gCondu2[3].nombre = "Acequia";
         gCondu2[3].conVmin = 1;
         for (int t = 1; t <= 2; ++t) gIndicadoresConducciones[t].redim(3);
-        gIndicadoresConducciones[1][1] = {2, 91.66, "1;1;0;0"};
-        gIndicadoresConducciones[2][3] = {0.5, 100, ""};
+        gIndicadoresConducciones[1][1] = {2, 91.66, "1;1;0;0", true};
+        gIndicadoresConducciones[2][3] = {0.5, 100, "", true};
     }
 };
 
@@ -93,6 +93,12 @@ TEST_F(ResultadosUsos, FilasDeLasConducciones) {
     r = fFilasConducciones();
     ASSERT_EQ(r.filas.size(), 1u);
     EXPECT_EQ(r.filas[0][2], "2: 1;1;0;0");
+    // Indicators the summary file gave (it holds the demands' alone): the conduit is
+    // listed without figures, not as 0 failures and a guarantee of 0.0 %.
+    gIndicadoresConducciones[1][1] = {};
+    r = fFilasConducciones();
+    ASSERT_EQ(r.filas.size(), 1u);
+    EXPECT_EQ(r.filas[0], (std::vector<std::string>{"Canal", "1", "", ""}));
     // No conduit with a minimum volume: no row.
     gCondu1[1].conVmin = 0;
     EXPECT_TRUE(fFilasConducciones().filas.empty());

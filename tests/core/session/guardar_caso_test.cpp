@@ -174,9 +174,17 @@ TEST_F(GuardarCaso, CadaFallaDejaElCasoComoEstaba) {
          ResultadoGuardar::Cancelado, 0},
         {"falla el archivo físico", [&] { fallaFis = true; }, ResultadoGuardar::Fallido, 1},
         {"falla el de control", [&] { fallaDatos = true; }, ResultadoGuardar::Fallido, 2},
+        {"problemas aceptados y falla el de control",
+         [&] {
+             pCasoConProblemas();
+             interaccion.respuestas = {Respuesta::Si, Respuesta::Aceptar, Respuesta::Aceptar};
+             fallaDatos = true;
+         },
+         ResultadoGuardar::Fallido, 2},
     };
     for (auto& c : casos) {
         pReiniciarCaso();
+        fs::remove(carpeta / "viejo/ControlVelk.txt");
         pCasoSano();
         interaccion.pLimpiar();
         llamadas.clear();
@@ -197,6 +205,14 @@ TEST_F(GuardarCaso, CadaFallaDejaElCasoComoEstaba) {
         std::vector<std::string> lineas;
         ASSERT_TRUE(fLeerLineas(en("nuevo/otro.rhs"), lineas));
         EXPECT_EQ(lineas, std::vector<std::string>{"anterior"}) << c.que;
+        // Nothing else was left in the new folder: the report of the design check
+        // (this case has no series file, so it always has findings) stays with the
+        // case, in its own folder.
+        std::vector<std::string> enNuevo;
+        for (const auto& e : fs::directory_iterator(carpeta / "nuevo")) enNuevo.push_back(e.path().filename().string());
+        EXPECT_EQ(enNuevo, std::vector<std::string>{"otro.rhs"}) << c.que;
+        const bool comprobado = c.esperado == ResultadoGuardar::Fallido || std::string(c.que) == "problemas de diseño";
+        EXPECT_EQ(fs::exists(carpeta / "viejo/ControlVelk.txt"), comprobado) << c.que;
     }
     // After a declined overwrite, "Guardar" still writes the case's own file.
     pReiniciarCaso();

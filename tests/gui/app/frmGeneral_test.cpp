@@ -158,6 +158,21 @@ TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
         EXPECT_TRUE(g.pRevisarAlSalir(g.TBcoefRestCentrales));
         EXPECT_EQ(g.TBcoefRestCentrales->text(), c.revisado) << c.teclas;
     }
+    // Pasted where the rule refuses it (an English comma out of a thousands group, two
+    // decimal commas): the field's message and its text from before, never a number
+    // read without the comma.
+    for (const Caso& c : {Caso{2, "0,5", "0.50"}, Caso{2, "1,0", "0.50"}, Caso{1, "0,2,5", "0.50"}}) {
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        interaccion.mostrados.clear();
+        g.TBcoefRestCentrales->setText("0.50");
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(g.TBcoefRestCentrales, &entra);
+        g.TBcoefRestCentrales->setText(c.teclas);
+        EXPECT_FALSE(g.pRevisarAlSalir(g.TBcoefRestCentrales)) << c.teclas;
+        EXPECT_EQ(g.TBcoefRestCentrales->text(), c.revisado) << c.teclas;
+        ASSERT_EQ(interaccion.mostrados.size(), 1u) << c.teclas;
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+    }
     gIdioma = 1;
 }
 

@@ -70,7 +70,7 @@ protected:
             EXPECT_EQ(fNumeroTecleado("1,234.5"), std::optional<double>(1234.5));
         else
             EXPECT_EQ(fNumeroTecleado("1,234.5"), std::nullopt);
-        EXPECT_EQ(fNumeroTecleado("2,5"), std::optional<double>(idioma == 2 ? 25 : 2.5));
+        EXPECT_EQ(fNumeroTecleado("2,5"), idioma == 2 ? std::nullopt : std::optional<double>(2.5));
     }
     frmMain* f = nullptr;
 };

@@ -207,5 +207,41 @@ TEST_F(PanelLateral, MostradoDespuesEsComoSiSeHubieraConstruidoAlArrancar) {
     }
 }
 
+// At its first width, in each language, the panel shows whole what it holds: its
+// close buttons, the captions of its labels, buttons and frames, and its lists'
+// chosen items, with the search and the resource-value steps shown.
+TEST_F(PanelLateral, SuPrimerAnchoLoMuestraTodoEntero) {
+    for (int idioma : {1, 2, 3}) {
+        SCOPED_TRACE(idioma);
+        frmMain* f = nullptr;
+        frmOrugc* e = fAbrir(false, f);
+        ASSERT_NE(e, nullptr);
+        f->resize(960, 600);
+        f->mnuHerrIdioma_Click(idioma);
+        e->mnuBarraVMR->trigger();
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        ASSERT_TRUE(f->frVMR->isVisibleTo(f));
+        if (qEnvironmentVariableIsSet("VELK_VER_VENTANAS"))
+            f->PictureHerr->grab().save(qEnvironmentVariable("VELK_VER_VENTANAS") + QString("/panel-%1.png").arg(idioma));
+        const QWidget* vista = f->findChild<QWidget*>("scrollHerr")->findChild<QWidget*>("qt_scrollarea_viewport");
+        ASSERT_NE(vista, nullptr);
+        const QWidget* contenido = f->findChild<QWidget*>("PictureHerrContenido");
+        ASSERT_TRUE(contenido && vista->isAncestorOf(contenido));
+        for (QWidget* w : contenido->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(f) || w->objectName().isEmpty() || w->objectName().startsWith("qt_")) continue;
+            SCOPED_TRACE(w->objectName().toStdString());
+            const QRect r(w->mapTo(vista, QPoint(0, 0)), w->size());
+            EXPECT_LE(r.right(), vista->width() - 1) << "cut at the panel's edge";
+            if (auto* b = qobject_cast<QPushButton*>(w))
+                // (The close buttons are narrower than a button's least width: their "x" fits.)
+                EXPECT_GT(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 4) << "its text cut";
+            else if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w))
+                EXPECT_GE(w->width(), w->sizeHint().width()) << "its text cut";
+            if (qobject_cast<QGroupBox*>(w)) EXPECT_GE(w->width(), w->minimumSizeHint().width()) << "its title cut";
+        }
+        pCerrarTodo(f);
+    }
+}
+
 }  // namespace
 }  // namespace velk::prueba

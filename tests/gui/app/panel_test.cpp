@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/case/dibujo.h"
+#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "gui/app/panel_elementos.h"
 #include "prueba_app.h"
@@ -89,6 +91,40 @@ TEST_F(PruebaPanelMain, ElegirUnEmbalseYCambiarElOrden) {
     // Back to numeric: the first numeric item containing "Alto2".
     f->OBeleOrden[0]->click();
     EXPECT_EQ(f->CBele[0]->currentIndex(), 2);
+}
+
+TEST_F(PruebaPanelMain, TrasRenumerarLosNudosLasListasNombranLosMismos) {
+    frmMain* f = fAbrirConCaso();
+    gNumEmbalses = 0;
+    // Network nodes drawn as plain "A", final "F", plain "B".
+    const char* nombres[] = {"A", "F", "B"};
+    const std::int16_t tipos[] = {1, 4, 1};
+    gNombresNudosModelo.redim(3);
+    gNombresNudos.redim(3);
+    for (long j = 1; j <= 3; ++j) {
+        gClaseNudo[j] = 10;
+        gNroNudoEnClase[j] = static_cast<std::int16_t>(j);
+        gTipoNudoRed(0, j) = tipos[j - 1];
+        gNombresNudosModelo[j] = gNombresNudos[j] = gEtiqNudoTexto[j] = nombres[j - 1];
+    }
+    gNumNudosDibujo = 3;
+    gNumNudosPorClase[10] = 3;
+    gNumNudos = gNumNudosModelo = 2;
+    gNumNudosFinales = 1;
+    pLlenarComboClasesMain(*f);
+    const int nudos = f->CBtipoEle->findData(11);
+    ASSERT_GE(nudos, 0);
+    f->CBtipoEle->setCurrentIndex(nudos);
+    ASSERT_EQ(f->CBele[0]->count(), 3);
+    EXPECT_TRUE(f->CBele[0]->itemText(1).endsWith("- F"));
+    // The save puts the final node last; the lists follow.
+    ASSERT_TRUE(pNumerarNudosModelo());
+    pRellenarListasElementosMain(*f);
+    EXPECT_TRUE(f->CBele[0]->itemText(1).endsWith("- B")) << f->CBele[0]->itemText(1).toStdString();
+    EXPECT_TRUE(f->CBele[0]->itemText(2).endsWith("- F"));
+    f->CBele[0]->setCurrentIndex(2);
+    EXPECT_EQ(esquema.buscados.back(), std::make_pair(11, 3));
+    EXPECT_EQ(f->Lmensajes->text(), "F");
 }
 
 TEST_F(PruebaPanelMain, LaAccionZoomSueltaLosBotonesYLoIndica) {

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
+#include <QWindow>
 #include <QListWidget>
 #include <QFrame>
 #include <QVBoxLayout>
@@ -334,6 +335,27 @@ TEST(VentanaQueCrece, SuContenidoSeDesplazaCuandoYaNoCabe) {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     EXPECT_TRUE(area.contains(ventana.frameGeometry()));
     EXPECT_EQ(ventana.findChildren<QScrollArea*>().size(), 1);
+}
+
+// A window kept on the screen whose client area the platform puts at the screen's
+// top (its title bar above the screen) comes down until its title bar is in reach.
+TEST(VentanaEnPantalla, SuTituloNuncaQuedaSobreLaPantalla) {
+    QWidget ventana(nullptr, Qt::Window);
+    ventana.resize(300, 200);
+    pMantenerEnPantalla(&ventana);
+    ventana.show();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const QRect area = fAreaPantalla(&ventana);
+    const int borde = ventana.geometry().top() - ventana.frameGeometry().top();
+    ASSERT_GT(borde, 0) << "the platform gives no title bar";
+    ventana.windowHandle()->setFramePosition(QPoint(area.left() + 40, area.top() - borde));
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_GE(ventana.frameGeometry().top(), area.top());
+    EXPECT_EQ(ventana.geometry().top(), area.top() + borde);
+    // A move the planner makes inside the screen stays as it is.
+    ventana.move(area.left() + 60, area.top() + 50);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_EQ(ventana.frameGeometry().topLeft(), QPoint(area.left() + 60, area.top() + 50));
 }
 
 // A list kept as wide as its texts ends as wide as its longest item however it is

@@ -470,6 +470,71 @@ TEST_F(AjustesGrafico, UbicacionDeLaLeyenda) {
     EXPECT_NEAR(g.legend->outerRect().width(), (l.derecha - l.izquierda) / 15.0, 1);
 }
 
+// Each location button of the chart page moves the legend where it says, shows
+// itself pressed while the legend is there, and no other. Beside the plot the
+// legend is as tall as its entries, at the top, the middle or the bottom; its own
+// place (after "Aj. Título") is as tall as the plot's row.
+TEST_F(AjustesGrafico, CadaUbicacionDeLaLeyendaLaLlevaAllí) {
+    GraOpcionesGrafico& p = *fDialogo().paginaGrafico;
+    p.chbGrafico[0]->setChecked(true);
+    fDialogo().paginaTextos->cbTitulo->click();
+    ASSERT_EQ(MSChart1.leyenda.ubicacion, kUbicacionPersonalizada);
+    for (int i = 0; i <= 8; ++i) EXPECT_FALSE(p.cbUbiLey[i]->isChecked()) << i;
+    const QRect propia = fDibujado().legend->outerRect();
+    enum Lado { Izquierda, Derecha, Encima, Debajo };
+    enum Alto { Arriba, Medio, Abajo, Ninguno };
+    struct Caso {
+        int boton;
+        Lado lado;
+        Alto alto;
+    };
+    std::map<int, QRect> vistos;
+    for (const Caso c : {Caso{0, Izquierda, Arriba}, {1, Encima, Ninguno}, {2, Derecha, Arriba}, {3, Izquierda, Medio},
+                         {5, Derecha, Medio}, {6, Izquierda, Abajo}, {7, Debajo, Ninguno}, {8, Derecha, Abajo}}) {
+        SCOPED_TRACE(c.boton);
+        p.cbUbiLey[c.boton]->click();
+        for (int i = 0; i <= 8; ++i) EXPECT_EQ(p.cbUbiLey[i]->isChecked(), i == c.boton) << i;
+        GraficoQt& g = fDibujado();
+        const QRect l = g.legend->outerRect();
+        const QRect t = g.axisRect()->outerRect();
+        switch (c.lado) {
+        case Izquierda: EXPECT_LE(l.right(), t.left()); break;
+        case Derecha: EXPECT_GE(l.left(), t.right()); break;
+        case Encima: EXPECT_LE(l.bottom(), t.top()); break;
+        case Debajo: EXPECT_GE(l.top(), t.bottom()); break;
+        }
+        if (c.alto != Ninguno) {
+            // Its entries' height, in the third of the chart's height its place says.
+            EXPECT_LT(l.height(), propia.height() / 3);
+            EXPECT_EQ(l.center().y() * 3 / g.height(), static_cast<int>(c.alto)) << l.center().y();
+        }
+        for (const auto& [otro, r] : vistos) EXPECT_NE(r, l) << "as button " << otro;
+        vistos[c.boton] = l;
+    }
+    // Its own place again: the right side, as tall as the plot's row.
+    fDialogo().paginaTextos->cbTitulo->click();
+    EXPECT_EQ(fDibujado().legend->outerRect(), propia);
+    for (int i = 0; i <= 8; ++i) EXPECT_FALSE(p.cbUbiLey[i]->isChecked()) << i;
+}
+
+// "Mostrar título del eje" shows whether the X axis title is drawn, and sets it.
+TEST_F(AjustesGrafico, TituloDelEjeXComoSeDibuja) {
+    fDialogo();
+    QCheckBox* titulo = fDe<QCheckBox>("chbEscala(5)");
+    ASSERT_FALSE(MSChart1.ejes[0].titulo.texto.empty());
+    EXPECT_TRUE(titulo->isChecked());
+    EXPECT_EQ(fDibujado().fDibujo().ejeX.titulo, MSChart1.ejes[0].titulo.texto);
+    titulo->setChecked(false);
+    EXPECT_TRUE(fDibujado().fDibujo().ejeX.titulo.empty());
+    titulo->setChecked(true);
+    EXPECT_EQ(fDibujado().fDibujo().ejeX.titulo, MSChart1.ejes[0].titulo.texto);
+    // Whatever else hides it, the box follows.
+    MSChart1.ejes[0].titulo.visible = false;
+    pAvisarCambioGrafico(kCambioEstilo);
+    EXPECT_FALSE(titulo->isChecked());
+    EXPECT_TRUE(fDibujado().fDibujo().ejeX.titulo.empty());
+}
+
 // ---------------------------------------------------------------- screen and EPS
 
 // The X and Y ticks of the chart's EPS export: offsets of the X ticks from the

@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <set>
+
 #include "core/base/textos.h"
 #include "core/case/companeros.h"
 #include "core/case/dibujo.h"
@@ -200,6 +202,31 @@ TEST_F(PruebaFrmDemandas, TomaVerUsoYGuarda) {
     EXPECT_EQ(gTomas[3].volMes[1], 900);
     EXPECT_EQ(gTomas[3].volAnual, 1);
     EXPECT_EQ(gUsos[uso].tomas[gTomas[3].posicionEnUso].volMes[1], 900);
+}
+
+TEST_F(PruebaFrmDemandas, TomasSinCambiosAvisanSoloDeUnExcesoVerdadero) {
+    // "Toma Canal Alto" (22) and "Toma Los Llanos" (9): their months sum in binary
+    // to a hair above the annual maximum and raise no warning; those of "Toma
+    // Villanueva" sum to 6.535, above its 6.5, and do.
+    fAbrirDemostracion();
+    frmToma& d = fFrmToma();
+    std::set<std::string> vistas;
+    for (std::int16_t t = 1; t <= gNumTomas; ++t) {
+        const long linea = fDibujado(1, 10, t);
+        ASSERT_GT(linea, 0);
+        interaccion.mostrados.clear();
+        std::string nombre;
+        EXPECT_TRUE(fEditar(d, 1, linea, [&] {
+            nombre = d.CBnombre->currentText().toStdString();
+            d.CBaceptar->click();
+        })) << t;
+        vistas.insert(nombre);
+        if (nombre == "Toma Villanueva") EXPECT_EQ(fUltimoMensaje(), fTexto(1541));
+        else EXPECT_TRUE(interaccion.mostrados.empty()) << nombre << ": " << fUltimoMensaje();
+    }
+    EXPECT_TRUE(vistas.contains("Toma Canal Alto"));
+    EXPECT_TRUE(vistas.contains("Toma Los Llanos"));
+    EXPECT_TRUE(vistas.contains("Toma Villanueva"));
 }
 
 TEST_F(PruebaFrmDemandas, TomaNuevaYGuardia) {

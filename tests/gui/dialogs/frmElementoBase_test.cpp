@@ -310,15 +310,16 @@ TEST_F(PruebaMarco, LaComaDecimalSegunElIdioma) {
 }
 
 TEST_F(PruebaMarco, UnFactorConDosSeparadoresSeRechaza) {
-    // Pasted factors: read by the language's rule; two separators refused with the
-    // field's message, the previous text back and nothing multiplied.
+    // Pasted factors: read by the language's rule; two separators, or an English
+    // comma where no thousands group stands, refused with the field's message, the
+    // previous text back and nothing multiplied.
     struct Caso {
         int idioma;
         const char* factor;
         double valor;  // month 1 after "Multiplicar" (1.25 before), the exact product; 0: refused
     };
-    const Caso casos[] = {{1, "1,5", 1.875}, {2, "1,5", 18.75}, {3, "2,0", 2.5},
-                          {1, "1,2,3", 0},   {2, "1.2,3", 0},   {1, "1.2.3", 0}};
+    const Caso casos[] = {{1, "1,5", 1.875}, {2, "1,500", 1875}, {3, "2,0", 2.5}, {2, "1,5", 0},
+                          {1, "1,2,3", 0},   {2, "1.2,3", 0},    {1, "1.2.3", 0}};
     for (const Caso& c : casos) {
         gIdioma = static_cast<std::int16_t>(c.idioma);
         interaccion.pLimpiar();
@@ -369,6 +370,42 @@ TEST_F(PruebaMarco, TecleoEnLaGrillaYPegadoDeOtroTamano) {
     EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1576));
     EXPECT_EQ(interaccion.mostrados.back().titulo, fTexto(1351));
     EXPECT_DOUBLE_EQ(gRegistros[0].meses[4], 3.5);
+}
+
+// A copy carries the numbers the cells keep whole, and a paste stores every digit
+// pasted, each pasted cell showing its number as a typed one does.
+TEST_F(PruebaMarco, CopiarYPegarEnLaGrillaLlevanElNumeroEntero) {
+    gRegistros[0].meses[0] = 12.34567;
+    gRegistros[0].meses[1] = 0.000123;
+    for (const std::int16_t idioma : {1, 2}) {
+        SCOPED_TRACE(idioma);
+        gIdioma = idioma;
+        EXPECT_TRUE(fAbrir(1, [this, idioma] {
+            Grilla* g = f->MSFlexGrid1;
+            EXPECT_EQ(g->TextMatrix(1, 0), "12.3");
+            g->pFijarRow(1);
+            g->pFijarCol(0);
+            g->pFijarColSel(1);
+            QKeyEvent c(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "\x03");
+            QApplication::sendEvent(g, &c);
+            EXPECT_TRUE(QApplication::clipboard()->text().endsWith(idioma == 2 ? "\r12.34567\t0.000123"
+                                                                                : "\r12,34567\t0,000123"))
+                << QApplication::clipboard()->text().toStdString();
+            g->pFijarCol(4);
+            g->pFijarColSel(5);
+            QKeyEvent v(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
+            QApplication::sendEvent(g, &v);
+            EXPECT_EQ(g->TextMatrix(1, 4), "12.3");
+            EXPECT_EQ(g->TextMatrix(1, 5), "0.0001");
+            EXPECT_EQ(g->ValueMatrix(1, 5), 0.000123);
+            f->CBaceptar->click();
+        }));
+        EXPECT_EQ(gRegistros[0].meses[4], 12.34567);
+        EXPECT_EQ(gRegistros[0].meses[5], 0.000123);
+        gRegistros[0].meses[4] = gRegistros[0].meses[5] = 1.25;
+    }
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    gIdioma = 1;
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <fstream>
+#include <map>
+
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
@@ -20,6 +23,7 @@
 #include "core/scheme/dibujo.h"
 #include "core/scheme/modos.h"
 #include "core/scheme/trazado.h"
+#include "core/session/guardar_caso.h"
 #include "gui/dialogs/prueba_dialogos.h"
 
 namespace velk::prueba {
@@ -168,6 +172,140 @@ TEST_F(PruebaFrmNudo, HablaLosTresIdiomas) {
             d().CBcancelar->click();
         }));
     }
+}
+
+// A copy of the optimisation sample, open. Its final node is drawn last, so its own
+// save moves nothing; a plain node placed after it makes the save move it last.
+class PruebaNudoOptimizacion : public PruebaFrmNudo {
+protected:
+    std::filesystem::path caso;
+    void SetUp() override {
+        PruebaFrmNudo::SetUp();
+        caso = carpeta / "optimizacion";
+        std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso,
+                              std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+        ASSERT_EQ(gModo, "Opti");
+    }
+    void pGuardar() {
+        ServiciosGuardar sv = fServiciosGuardar();
+        ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado);
+    }
+    static long fDibujadoDeNombre(const std::string& nombre) {
+        for (long k = 1; k <= gNumNudosDibujo; ++k)
+            if (gClaseNudo[k] == 10 && gEtiqNudoTexto[k] == nombre) return k;
+        return 0;
+    }
+    // Every plain and final node's dialog shows that node: its name, its network
+    // number and its kind; "Cancelar" each time.
+    void pCadaNudoMuestraElSuyo(const std::string& cuando) {
+        int vistos = 0;
+        for (long k = 1; k <= gNumNudosDibujo; ++k) {
+            if (gClaseNudo[k] != 10) continue;
+            const std::int16_t m = gNroNudoEnClase[k];
+            const std::int16_t tipo = gTipoNudoRed(0, m);
+            if (tipo == 2) continue;
+            ++vistos;
+            EXPECT_FALSE(fEditar(k, [&, k, m, tipo] {
+                EXPECT_EQ(d().CBnombre->currentText().toStdString(), gEtiqNudoTexto[k]) << cuando << " " << k;
+                EXPECT_EQ(d().lNum->text().toInt(), m) << cuando << " " << k;
+                EXPECT_EQ(d().OBazud[2]->isChecked(), tipo == 4) << cuando << " " << k;
+                EXPECT_EQ(gNroElemActual, k) << cuando;
+                d().CBcancelar->click();
+            }));
+        }
+        EXPECT_EQ(vistos, fNudosDelDialogo()) << cuando;
+    }
+    // The drawn nodes' rows of the saved scheme file, by drawn number.
+    std::map<long, std::string> fFilasDeNudos() const {
+        std::map<long, std::string> filas;
+        std::ifstream f(caso / "Cuenca.rho", std::ios::binary);
+        std::string l;
+        bool dentro = false;
+        while (std::getline(f, l)) {
+            if (l.starts_with("Datos topol")) {
+                dentro = true;
+                std::getline(f, l);
+                continue;
+            }
+            if (!dentro) continue;
+            if (l.find('\t') == std::string::npos || static_cast<long>(filas.size()) == gNumNudosDibujo) break;
+            filas[std::stol(l)] = l;
+        }
+        return filas;
+    }
+};
+
+TEST_F(PruebaNudoOptimizacion, TrasGuardarCadaNudoAbreElSuyo) {
+    pCadaNudoMuestraElSuyo("abierto");
+    pGuardar();
+    pCadaNudoMuestraElSuyo("guardado");
+    // The final node renamed after the save: its record, its label and its row of the
+    // saved file take the name; it stays a final node; no other row changes.
+    const long final = fDibujadoDeNombre("Desembocadura");
+    ASSERT_GT(final, 0);
+    const auto antes = fFilasDeNudos();
+    EXPECT_TRUE(fEditar(final, [this] {
+        d().CBnombre->setEditText("Salida Mar");
+        d().CBaceptar->click();
+    }));
+    EXPECT_EQ(gEtiqNudoTexto[final], "Salida Mar");
+    EXPECT_EQ(gTipoNudoRed(0, gNroNudoEnClase[final]), 4);
+    pGuardar();
+    const auto despues = fFilasDeNudos();
+    ASSERT_EQ(despues.size(), antes.size());
+    for (const auto& [i, fila] : despues) {
+        if (i == final) EXPECT_NE(fila.find("\tSalida Mar\t"), std::string::npos) << fila;
+        else EXPECT_EQ(fila, antes.at(i));
+    }
+    pCadaNudoMuestraElSuyo("renombrado");
+}
+
+TEST_F(PruebaNudoOptimizacion, AceptarOtroNudoYGuardarNoMueveElDialogoDelFinal) {
+    // "Confluencia", "Aceptar", "Guardar"; then "Desembocadura" shows itself.
+    const long confluencia = fDibujadoDeNombre("Confluencia"), final = fDibujadoDeNombre("Desembocadura");
+    ASSERT_GT(confluencia, 0);
+    ASSERT_GT(final, 0);
+    EXPECT_TRUE(fEditar(confluencia, [this] { d().CBaceptar->click(); }));
+    pGuardar();
+    EXPECT_TRUE(fEditar(final, [this, final] {
+        EXPECT_EQ(d().CBnombre->currentText(), "Desembocadura");
+        EXPECT_EQ(d().lNum->text().toInt(), gNroNudoEnClase[final]);
+        EXPECT_TRUE(d().OBazud[2]->isChecked());
+        d().CBnombre->setEditText("Salida Mar");
+        d().CBaceptar->click();
+    }));
+    pGuardar();
+    const auto filas = fFilasDeNudos();
+    EXPECT_NE(filas.at(final).find("\tSalida Mar\t"), std::string::npos) << filas.at(final);
+    EXPECT_NE(filas.at(confluencia).find("\tConfluencia\t"), std::string::npos) << filas.at(confluencia);
+}
+
+TEST_F(PruebaNudoOptimizacion, UnGuardadoQuePoneElFinalAlUltimoNoMueveLosDialogos) {
+    // A plain node placed after the final node: the save moves the final node last.
+    gModoDialogo = "Agregar";
+    OpcionesNuevoElemento op;
+    op.preguntarAntesDeNudo = false;
+    const long nuevo = fColocarNudo(500, 300, 10, 1, op);
+    ASSERT_GT(nuevo, 0);
+    const std::string nombreNuevo = gEtiqNudoTexto[nuevo];
+    const std::int16_t numeroFinal = gNroNudoEnClase[fDibujadoDeNombre("Desembocadura")];
+    pGuardar();
+    EXPECT_GT(gNroNudoEnClase[fDibujadoDeNombre("Desembocadura")], numeroFinal);
+    EXPECT_EQ(gNroNudoEnClase[fDibujadoDeNombre("Desembocadura")], gNumNudosPorClase[10]);
+    pCadaNudoMuestraElSuyo("reordenado");
+    // The new node renamed lands on it, and on nothing else.
+    const long k = fDibujadoDeNombre(nombreNuevo);
+    ASSERT_GT(k, 0);
+    EXPECT_TRUE(fEditar(k, [this] {
+        d().CBnombre->setEditText("Nudo del medio");
+        d().CBaceptar->click();
+    }));
+    pGuardar();
+    pCadaNudoMuestraElSuyo("renombrado");
+    EXPECT_EQ(gEtiqNudoTexto[fDibujadoDeNombre("Nudo del medio")], "Nudo del medio");
+    EXPECT_GT(fDibujadoDeNombre("Desembocadura"), 0);
+    EXPECT_GT(fDibujadoDeNombre("Confluencia"), 0);
 }
 
 TEST_F(PruebaFrmNudo, UnEsquemaRedNoListaNudosFinales) {

@@ -14,8 +14,11 @@
 #include <qcustomplot.h>
 
 #include "core/base/archivos.h"
+#include "core/base/numero_tecleado.h"
+#include "core/base/textos.h"
 #include "core/case/caso.h"
 #include "core/case/operaciones.h"
+#include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
 #include "core/scheme/nombres_arch.h"
@@ -61,7 +64,7 @@ protected:
     }
     void pTeclas(const QString& texto) {
         for (QChar c : texto) {
-            QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent k(QEvent::KeyPress, c == u'\r' ? Qt::Key_Return : 0, Qt::NoModifier, QString(c));
             QApplication::sendEvent(f->MSFlexGrid1, &k);
         }
     }
@@ -211,6 +214,95 @@ TEST_F(EditorEconomico, CadaBotonMuestraSuIcono) {
         for (const QImage& otra : vistos) EXPECT_NE(imagen, otra) << a->objectName().toStdString();
         vistos << imagen;
     }
+}
+
+// Every edit path of the coefficient grid stores the number typed or pasted whole,
+// whatever the decimals the cell shows: Enter, Tab, a click on another cell, another
+// element chosen, a paste; and a copy carries the number whole.
+TEST_F(EditorEconomico, CadaCaminoDeEdicionGuardaElNumeroTecleado) {
+    const long uso = fPosicionEnLista(8, 1);
+    ASSERT_GT(uso, 0);
+    pElegir(gListaElementos[uso].nombre);
+    ASSERT_EQ(gModoMesesEco[uso], 1);
+    Grilla& g = *f->MSFlexGrid1;
+    auto teclearEn = [&](int fila, int col, const QString& teclas) {
+        g.setCurrentCell(fila, col);
+        g.pFijarRow(fila);
+        g.pFijarCol(col);
+        pTeclas(teclas);
+    };
+    // Enter: the cell shows the rule's decimals, the month keeps every digit.
+    teclearEn(1, 2, "1.234567\r");
+    EXPECT_EQ(gCoefEco(uso, 2, 1), 1.234567);
+    EXPECT_EQ(fCelda(1, 2), "1.2346");
+    EXPECT_EQ(g.Row(), 2);
+    teclearEn(2, 2, "0.000123\r");
+    EXPECT_EQ(gCoefEco(uso, 2, 2), 0.000123);
+    EXPECT_EQ(fCelda(2, 2), "0.00012");
+    // Enter again on a cell left untouched stores what it keeps, not its text.
+    g.setCurrentCell(1, 2);
+    g.pFijarRow(1);
+    pTeclas("\r");
+    EXPECT_EQ(gCoefEco(uso, 2, 1), 1.234567);
+    // Tab moves to the next cell, storing the one left.
+    teclearEn(1, 3, "2.345678");
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
+    QApplication::sendEvent(f->MSFlexGrid1, &tab);
+    EXPECT_EQ(g.currentColumn(), 4);
+    EXPECT_EQ(gCoefEco(uso, 3, 1), 2.345678);
+    EXPECT_EQ(fCelda(1, 3), "2.3457");
+    // A click on another cell.
+    teclearEn(1, 5, "3.456789");
+    g.setCurrentCell(2, 6);
+    EXPECT_EQ(gCoefEco(uso, 5, 1), 3.456789);
+    // Another element chosen while a number is being typed: it lands on the element
+    // it was typed for.
+    teclearEn(1, 7, "4.567891");
+    const long embalse = fPosicionEnLista(1, 1);
+    pElegir(gListaElementos[embalse].nombre);
+    EXPECT_EQ(f->fElementoActual(), embalse);
+    EXPECT_EQ(gCoefEco(uso, 7, 1), 4.567891);
+    EXPECT_NE(gCoefEco(embalse, 1, 1), 4.567891);
+    pElegir(gListaElementos[uso].nombre);
+    EXPECT_EQ(fCelda(1, 7), "4.5679");
+
+    // A copy of cells that show fewer decimals than they keep carries the numbers
+    // whole, with the interface's decimal comma; pasted back they store them.
+    g.setCurrentCell(1, 2);
+    g.pFijarRow(1);
+    g.pFijarCol(2);
+    g.pFijarRowSel(2);
+    g.pFijarColSel(3);
+    f->pCopiar();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              gNombresMeses[2] + "\t" + gNombresMeses[3] + "\r1,234567\t2,345678\r0,000123\t" +
+                  fTextoNumeroExacto(gCoefEco(uso, 3, 2)));
+    g.setCurrentCell(1, 8);
+    g.pFijarRow(1);
+    g.pFijarCol(8);
+    g.pFijarRowSel(2);
+    g.pFijarColSel(9);
+    f->pPegar();
+    EXPECT_EQ(gCoefEco(uso, 8, 1), 1.234567);
+    EXPECT_EQ(gCoefEco(uso, 9, 1), 2.345678);
+    EXPECT_EQ(gCoefEco(uso, 8, 2), 0.000123);
+    EXPECT_EQ(fCelda(1, 8), "1.2346");
+    EXPECT_EQ(fCelda(2, 8), "0.00012");
+    // A cell pasted with the text it already shows stores the number pasted.
+    QApplication::clipboard()->setText("1.2346\r");
+    g.setCurrentCell(1, 8);
+    g.pFijarRow(1);
+    g.pFijarCol(8);
+    f->pPegar();
+    EXPECT_EQ(gCoefEco(uso, 8, 1), 1.2346);
+    // In English a misplaced comma is refused: nothing is stored.
+    gIdioma = 2;
+    QApplication::clipboard()->setText("12,5\r");
+    interaccion.mostrados.clear();
+    f->pPegar();
+    EXPECT_EQ(gCoefEco(uso, 8, 1), 1.2346);
+    EXPECT_EQ(interaccion.mostrados.size(), 1u);
+    gIdioma = 1;
 }
 
 }  // namespace

@@ -359,6 +359,44 @@ TEST_F(PanelVMR, ElDeltaTecleadoSigueLaReglaDelIdioma) {
     gIdioma = 1;
 }
 
+// In English a comma stands only where a thousands group does: one on its way stays
+// while the box is typed into, and a box left with a comma out of place gets back its
+// text from before, never the number without the comma.
+TEST_F(PanelVMR, UnaComaInglesaFueraDeGrupoNoSeLee) {
+    e->mnuBarraVMR->trigger();
+    frmSeleccionarNudos* d = frmSeleccionarNudos::fInstancia();
+    d->show();
+    gIdioma = 2;
+    struct Caso {
+        const char* teclas;
+        const char* tecleado;  // what stands while the box has the focus
+        const char* queda;     // after leaving it
+        double valor;
+    };
+    for (const Caso& c : {Caso{"12,5", "12,5", "7", 7}, Caso{"1,0", "1,0", "7", 7}, Caso{"1,2345", "1,234", "1234", 1234},
+                          Caso{",5", "5", "5", 5}, Caso{"1,234,567.5", "1,234,567.5", "1234567.5", 1234567.5}}) {
+        SCOPED_TRACE(c.teclas);
+        QLineEdit* caja = d->tbDelta;
+        caja->setText("7");
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(caja, &entra);
+        caja->clear();
+        pTeclear(caja, c.teclas);
+        EXPECT_EQ(caja->text().toStdString(), c.tecleado);
+        // Read before the box is left: the number it will hold.
+        d->cbAceptar_Click();
+        EXPECT_EQ(gDeltaVMR, c.valor);
+        d->show();
+        QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(caja, &sale);
+        EXPECT_EQ(caja->text().toStdString(), c.queda);
+        d->cbAceptar_Click();
+        EXPECT_EQ(gDeltaVMR, c.valor);
+        d->show();
+    }
+    gIdioma = 1;
+}
+
 TEST_F(PanelVMR, ConvertirDesdeElMenu) {
     ASSERT_TRUE(e->mnuConvertir->isEnabled());
     interaccion.archivos.push_back((carpeta / "opti/Cuenca.rho").string());

@@ -8,6 +8,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/indicadores.h"
 #include "core/case/tablas.h"
+#include "core/dialogs/transfer/reglas.h"
 #include "core/scheme/modos.h"
 
 namespace velk {
@@ -189,7 +190,8 @@ ControlLimiteAnual fControlarLimiteAnual(const FormCondu& f) {
         const std::string& t = f.MSFlexGrid1.fTexto(2, m);
         suma += t.find(',') == std::string::npos ? f.MSFlexGrid1.fValor(2, m) : fNumeroTecleado(t).value_or(0.0);
     }
-    if (v < suma) {
+    // The file keeps the minimums with 3 decimals and the annual limit with 2.
+    if (fComoEnArchivo(v, 2) < fComoEnArchivo(suma, 3)) {
         c.mensajes.push_back(MensajeCampo{1452});
         c.texto = fFormaGeneral(suma);
     }

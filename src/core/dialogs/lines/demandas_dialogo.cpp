@@ -185,7 +185,8 @@ ControlAceptarToma fControlarAceptarToma(const FormToma& f) {
         return r;
     }
     const TablaTexto& g = f.MSFlexGrid1;
-    r.preguntarVolumenAnual = g.fValor(1, fPeriodos(g)) > f.TBvolMaxAnual.fValor();
+    // The file keeps the months and the annual maximum with 3 decimals.
+    r.preguntarVolumenAnual = fComoEnArchivo(g.fValor(1, fPeriodos(g)), 3) > fComoEnArchivo(f.TBvolMaxAnual.fValor(), 3);
     return r;
 }
 

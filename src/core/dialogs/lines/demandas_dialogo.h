@@ -99,8 +99,8 @@ inline constexpr const char* kGuardarTomaNueva = "Debe guardar el archivo antes 
 // The sum of the monthly table, shown with the decimals for a width of 6.
 void pSumarMesesToma(CeldasGrilla& g);
 // The checks of "Aceptar": consumption plus return (counted only while its box is
-// enabled) above 1 refuses (text 1540); a sum above the maximum annual volume asks
-// (text 1541, OK goes on, Cancel stops).
+// enabled) above 1 refuses (text 1540); a sum above the maximum annual volume, both
+// at the file's 3 decimals, asks (text 1541, OK goes on, Cancel stops).
 struct ControlAceptarToma {
     std::optional<MensajeCampo> rechazo;
     bool preguntarVolumenAnual = false;

@@ -41,6 +41,18 @@ void EditorCeldas::pSalir(CeldasGrilla& g) {
     if (alSalir) alSalir();
 }
 
+void EditorCeldas::pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni, int colFin) {
+    for (int f = filaIni; f <= filaFin; ++f)
+        for (int c = colIni; c <= colFin; ++c) {
+            const auto v = g.fValorGuardado(f, c);
+            if (!v) continue;
+            if (soloEnteros) g.pFijarTexto(f, c, fFormaFija(*v, 0));
+            else g.pFijarValor(f, c, *v, fTextoCelda(*v));
+        }
+    iniciado_ = 1;
+    textoPrevio_.clear();
+}
+
 void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
     k = fTeclaNumero(k);
     if (columnaTotal && g.fCol() == g.fCols() - 1) return;

@@ -52,11 +52,10 @@ public:
     void pTecla(CeldasGrilla& g, std::int16_t tecla);
     void pEntrar(int fila, int col);
     void pSalir(CeldasGrilla& g);
-    // A paste was made: leaving the cell reformats it and runs the checks.
-    void pPegado() {
-        iniciado_ = 1;
-        textoPrevio_.clear();
-    }
+    // A paste wrote rows `filaIni` to `filaFin` of columns `colIni` to `colFin`: each
+    // cell written shows the number pasted as a typed one does (a grid of whole
+    // numbers holds it rounded) and keeps it; leaving the current cell runs the checks.
+    void pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni, int colFin);
     // Another element was chosen: the next key starts a new value.
     void pReiniciar();
 

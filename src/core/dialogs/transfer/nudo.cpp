@@ -35,7 +35,11 @@ bool fAgregando() { return gModoDialogo == "Agregar"; }
 
 void pFISaFormNudo(std::int16_t p, FormNudo& f) { pCargarNudo(p, f, gNumNudos + gNumNudosFinales); }
 
-void pOPTaFormNudo(std::int16_t p, FormNudo& f) { pCargarNudo(p, f, gNumNudos); }
+std::int16_t fNudosDelDialogo() {
+    return gTipoEsquema == "red" ? gNumNudos : fNudosNoEmbalseHasta(gNumNudosPorClase[10]);
+}
+
+void pOPTaFormNudo(std::int16_t p, FormNudo& f) { pCargarNudo(p, f, fNudosDelDialogo()); }
 
 bool pFormAFISNudo(std::int16_t p, const FormNudo& f) {
     const bool agregar = fAgregando();
@@ -84,7 +88,10 @@ bool pFormAoptNudo(std::int16_t p, const FormNudo& f) {
     const bool agregar = fAgregando();
     if (p < 1) return false;
     std::int16_t r = fExplorarRed(p).embalses;
-    if (gNumNudos < p) {
+    // A node the dialog lists exists: its store counts nothing anew. (Its node number
+    // is no network number: p less the reservoirs would lower the count of a final
+    // node's case, whose count leaves the final nodes out.)
+    if (gNumNudos < p && (agregar || p > fNudosDelDialogo())) {
         gNumNudos = static_cast<std::int16_t>(p - gNumEmbalses);
         pAgrandar(gNombresNudosModelo, p);
         pAgrandar(gNombresNudos, p + gNumNudosFinales);

@@ -20,10 +20,17 @@ struct FormNudo : FormElemento {
     GrupoOpciones OBazud = fOpcionElegida(0);
 };
 
+// The nodes `frmNudo` lists: the network nodes that are no reservoir (plain and
+// final), counted in the network's kinds, so that the list is the same before and
+// after a save renumbers and counts the nodes; an imported optimisation scheme
+// ("red") lists its plain nodes alone (`gNumNudos`).
+std::int16_t fNudosDelDialogo();
+
 // Record to form: node number `p` (nothing when p exceeds the plain and final
-// nodes; in "Opti" when it exceeds the plain nodes). The name goes to the text of
-// `CBnombre`, the kind and variant choose the option, the label flag of drawn item
-// `gItemActual` sets "Visible".
+// nodes; in "Opti" when it exceeds the nodes the dialog lists, final nodes
+// included, so that "Aceptar" on a final node keeps it final). The name goes to the
+// text of `CBnombre`, the kind and variant choose the option, the label flag of
+// drawn item `gItemActual` sets "Visible".
 void pFISaFormNudo(std::int16_t p, FormNudo& f);
 void pOPTaFormNudo(std::int16_t p, FormNudo& f);
 

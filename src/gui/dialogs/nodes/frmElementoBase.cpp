@@ -578,8 +578,7 @@ bool frmElementoBase::fTeclaGrilla(GrillaEnlazada& g, QEvent* evento) {
     }
     if (k->matches(QKeySequence::Paste)) {
         if (QApplication::clipboard()->text().isEmpty() || g.editor.fBloqueada(g.grilla->Row())) return true;
-        pPegarBloqueGrilla(*g.grilla);
-        g.editor.pPegado();
+        pPegar(g);
         return true;
     }
     const std::int16_t codigo = fCodigoTecla(k);
@@ -589,6 +588,14 @@ bool frmElementoBase::fTeclaGrilla(GrillaEnlazada& g, QEvent* evento) {
     g.editor.pTecla(celdas, codigo);
     g.moviendo = false;
     return true;
+}
+
+void frmElementoBase::pPegar(GrillaEnlazada& g) {
+    Grilla& q = *g.grilla;
+    const int filaIni = q.fFilaIni(), colIni = q.fColIni(), colFin = q.fColFin();
+    const int filas = pPegarBloqueGrilla(q);
+    CeldasQt celdas(q);
+    g.editor.pPegado(celdas, filaIni, filaIni + filas - 1, colIni, colFin);
 }
 
 void frmElementoBase::pMenuGrilla(GrillaEnlazada& g) {
@@ -607,8 +614,7 @@ void frmElementoBase::pMenuGrilla(GrillaEnlazada& g) {
             [&g] { pCopiarBloqueGrilla(*g.grilla, g.editor.desplazamientoCopia, g.editor.todaTabla); });
     connect(pegar, &QAction::triggered, this, [&g] {
         if (g.editor.fBloqueada(g.grilla->Row())) return;
-        pPegarBloqueGrilla(*g.grilla);
-        g.editor.pPegado();
+        pPegar(g);
     });
     pAmpliarMenuGrilla(menu, *g.grilla);
     if (gMostrarMenuEmergente) gMostrarMenuEmergente(&menu);

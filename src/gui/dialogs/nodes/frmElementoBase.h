@@ -208,6 +208,8 @@ private:
     CampoControlado& fCampo(QLineEdit* c);
     bool fTeclaGrilla(GrillaEnlazada& g, QEvent* evento);
     void pMenuGrilla(GrillaEnlazada& g);
+    // Pastes into a grid; the cells written show the numbers pasted in the grid's form.
+    static void pPegar(GrillaEnlazada& g);
     void pEncabezadosMeses();
 
     const ClaseDialogo* clase_ = nullptr;

@@ -56,8 +56,7 @@ void frmNudo::pNombresIdioma() {
 }
 
 std::vector<std::string> frmNudo::fNombresClase() const {
-    // An imported optimisation scheme lists no final nodes.
-    const long n = gTipoEsquema == "red" ? gNumNudos : gNumNudos + gNumNudosFinales;
+    const long n = fNudosDelDialogo();
     std::vector<std::string> nombres;
     for (long i = 1; i <= n && i <= gNombresNudos.ultimo(); ++i) nombres.push_back(gNombresNudos[i]);
     return nombres;
