@@ -39,6 +39,17 @@ struct Danio {
     const char* esperado;    // a part of what the refusal says was expected
 };
 
+// The series writer's options: a year from October, the given year format and
+// separator, three decimals.
+OpcionesConvApo fOpcionesApo(std::int16_t formato, std::int16_t separador) {
+    OpcionesConvApo op;
+    op[1] = 10;
+    op[2] = formato;
+    op[3] = separador;
+    op[4] = 2;
+    return op;
+}
+
 Lineas fSin(Lineas l, std::size_t i) {
     l.erase(l.begin() + static_cast<long>(i));
     return l;
@@ -267,11 +278,7 @@ TEST_F(LecturaPorDisposicion, AniosDeDosCifrasQuePasanDeSiglo) {
     for (std::int16_t separador : {0, 1})
         for (std::int16_t formato : {0, 1, 2, 3, 4}) {
             SCOPED_TRACE(std::to_string(separador) + " " + std::to_string(formato));
-            OpcionesConvApo op;
-            op[1] = 10;
-            op[2] = formato;
-            op[3] = separador;
-            op[4] = 2;
+            const OpcionesConvApo op = fOpcionesApo(formato, separador);
             gAnioInicialSerie = 1998;
             ASSERT_TRUE(pEscribirApoConvertido(apo, 48, n, nombres, valores, op, std::string()));
             if (formato >= 2) {
@@ -335,11 +342,7 @@ TEST_F(LecturaPorDisposicion, ElArchivoDeAportacionesConvertidoPasaLaComprobacio
     }
     for (std::int16_t sep : {0, 1})
         for (std::int16_t formato : {0, 1, 2, 3, 4}) {
-            OpcionesConvApo op;
-            op[1] = 10;
-            op[2] = formato;
-            op[3] = sep;
-            op[4] = 2;
+            const OpcionesConvApo op = fOpcionesApo(formato, sep);
             gAnioInicialSerie = 1971;
             ASSERT_TRUE(pEscribirApoConvertido(ruta, 36, 2, nombres, valores, op, std::string()));
             EXPECT_NO_THROW(fComprobarApoColumnas(ruta)) << sep << " " << formato;
