@@ -69,7 +69,9 @@ TEST(NumeroTecleado, LeeCadaTextoSegunElIdioma) {
     for (const auto& c : casos) {
         const auto v = fNumeroTecleado(c.texto, c.idioma);
         ASSERT_EQ(v.has_value(), c.valor.has_value()) << c.texto << " idioma " << c.idioma;
-        if (v) EXPECT_DOUBLE_EQ(*v, *c.valor) << c.texto << " idioma " << c.idioma;
+        if (v) {
+            EXPECT_DOUBLE_EQ(*v, *c.valor) << c.texto << " idioma " << c.idioma;
+        }
     }
 }
 

@@ -92,8 +92,8 @@ protected:
             const std::string linea = "línea " + std::to_string(d.linea);
             bool hallado = false;
             for (const auto& m : interaccion.mostrados)
-                if (m.texto.find(danado) != std::string::npos && m.texto.find(linea + ":") != std::string::npos ||
-                    m.texto.find(danado) != std::string::npos && m.texto.find(linea + " (") != std::string::npos) {
+                if (m.texto.find(danado) != std::string::npos &&
+                    (m.texto.find(linea + ":") != std::string::npos || m.texto.find(linea + " (") != std::string::npos)) {
                     hallado = true;
                     EXPECT_NE(m.texto.find(d.esperado), std::string::npos) << m.texto;
                 }

@@ -136,7 +136,9 @@ TEST_F(SeccionDibujo, FilasSegunSuFormato) {
     for (std::size_t k = 0; k < 10; ++k) {
         const std::string v = valores[k];
         EXPECT_EQ(zonas.substr(14 * k, v.size()), v) << k;
-        if (k < 9) EXPECT_EQ(zonas.substr(14 * k + v.size(), 14 - v.size()), std::string(14 - v.size(), ' ')) << k;
+        if (k < 9) {
+            EXPECT_EQ(zonas.substr(14 * k + v.size(), 14 - v.size()), std::string(14 - v.size(), ' ')) << k;
+        }
     }
     EXPECT_EQ(gTipoNudoRed(1, 2), 0);  // variant 4 is saved as 0
 }

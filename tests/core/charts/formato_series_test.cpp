@@ -66,7 +66,9 @@ TEST(FormatoSeriesCodigos, PosicionesDeUnaSerie) {
             const PosicionesSerie p = fPosicionesSerie(s);
             EXPECT_EQ(p.estiloMarcador, posicion);
             EXPECT_EQ(p.relleno, relleno && fMarcadorConRelleno(posicion));
-            if (posicion <= 5) EXPECT_EQ(p.estiloLinea, posicion);
+            if (posicion <= 5) {
+                EXPECT_EQ(p.estiloLinea, posicion);
+            }
             if (posicion <= 6) {
                 EXPECT_EQ(p.ancho, posicion);
                 EXPECT_EQ(p.tamanoMarcador, posicion);

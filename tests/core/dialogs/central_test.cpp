@@ -82,7 +82,9 @@ TEST_F(PruebaCentral, ControlesDeCamposYDeAceptar) {
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(c.r.fRechazado(), c.texto != 0);
-        if (c.texto) EXPECT_EQ(c.r.mensaje->texto, c.texto);
+        if (c.texto) {
+            EXPECT_EQ(c.r.mensaje->texto, c.texto);
+        }
     }
     EXPECT_EQ(*fValidarCoefEnergia("0.003").texto, "0.002725");
     EXPECT_EQ(*fValidarVolMaxCentral("5", "6").texto, "");

@@ -127,7 +127,10 @@ TEST_F(TransferenciaCondu, AccionesDelAcuiferoElegido) {
     gAcuiferos[1].nombresSalidas[2] = "caudal salida";
     gCondu2[1].acuiferoInfiltracion = 1;
     gCondu2[1].accionInfiltracion = 4;
-    gCondu3[1] = {.acuiferoInfiltracion = 1, .accionInfiltracion = 1, .parametroControl = 2};
+    gCondu3[1] = tCondu3{};
+    gCondu3[1].acuiferoInfiltracion = 1;
+    gCondu3[1].accionInfiltracion = 1;
+    gCondu3[1].parametroControl = 2;
     FormCondu f = fCargado(2, 1);
     EXPECT_EQ(f.CBaeInfiltra.items, (std::vector<std::string>{"ninguna", "recarga neta"}));
     // The short action list keeps its item 0.
@@ -274,7 +277,9 @@ TEST_F(ControlesCondu, CamposAlSalir) {
                           Caso{{"", "78", "92"}, 0, false}}) {
         const ControlCampo r = fValidarNivel(c.niveles, c.caja);
         EXPECT_EQ(r.fRechazado(), c.rechazado) << c.niveles[0] << ' ' << c.niveles[1] << ' ' << c.niveles[2];
-        if (c.rechazado) EXPECT_EQ(r.mensaje->texto, 1362);
+        if (c.rechazado) {
+            EXPECT_EQ(r.mensaje->texto, 1362);
+        }
     }
 }
 

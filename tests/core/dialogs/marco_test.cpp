@@ -104,7 +104,9 @@ TEST_F(ComaDecimal, FiltrosYControlAlSalirPorIdioma) {
         gIdioma = static_cast<std::int16_t>(c.idioma);
         const ControlCampo r = fControlarNumeroTecleado(c.texto, "7");
         EXPECT_EQ(r.fRechazado(), c.rechazado) << c.texto;
-        if (r.fRechazado()) EXPECT_EQ(r.mensaje->texto, 1362);
+        if (r.fRechazado()) {
+            EXPECT_EQ(r.mensaje->texto, 1362);
+        }
         EXPECT_EQ(r.texto, c.nuevo) << c.texto;
     }
     // A box read at "Aceptar" goes by the same rule.

@@ -386,7 +386,9 @@ TEST_F(Lectores, EntradasDanadasDeTablasYResumenes) {
         EXPECT_EQ(fLeerTablaResultadosBytes(bytes, false, 3, l), c.linea == 0) << l.rechazo.que;
         EXPECT_EQ(l.rechazo.linea, c.linea);
         EXPECT_EQ(l.lineaNoNumero, c.noNumero);
-        if (c.linea == 0) EXPECT_DOUBLE_EQ(l.tabla.valores(2, 3), 32);
+        if (c.linea == 0) {
+            EXPECT_DOUBLE_EQ(l.tabla.valores(2, 3), 32);
+        }
     }
     struct Resumen {
         const char* archivo;
@@ -404,7 +406,9 @@ TEST_F(Lectores, EntradasDanadasDeTablasYResumenes) {
         Indicadores ind;
         long linea = 0;
         EXPECT_EQ(fLeerResumenBytes(bytes, ind, linea), c.fin);
-        if (c.fin == LecturaResumen::Leido) EXPECT_EQ(ind.usos[1].fallosMens, 32767);
+        if (c.fin == LecturaResumen::Leido) {
+            EXPECT_EQ(ind.usos[1].fallosMens, 32767);
+        }
     }
 }
 

@@ -360,7 +360,9 @@ TEST_P(OrdenYModoDeNudos, CadaOrdenSeGuardaYUnaSegundaVezIgual) {
 
     pAbrir(en("n/" + nombre));
     EXPECT_EQ(fUniones(), uniones);
-    if (opti) EXPECT_EQ(fConducciones(), conducciones);
+    if (opti) {
+        EXPECT_EQ(fConducciones(), conducciones);
+    }
     gModificado = -1;
     interaccion.pLimpiar();
     ServiciosGuardar sv = fServiciosGuardar();

@@ -232,12 +232,15 @@ TEST_F(PanelLateral, SuPrimerAnchoLoMuestraTodoEntero) {
             SCOPED_TRACE(w->objectName().toStdString());
             const QRect r(w->mapTo(vista, QPoint(0, 0)), w->size());
             EXPECT_LE(r.right(), vista->width() - 1) << "cut at the panel's edge";
-            if (auto* b = qobject_cast<QPushButton*>(w))
+            if (auto* b = qobject_cast<QPushButton*>(w)) {
                 // (The close buttons are narrower than a button's least width: their "x" fits.)
                 EXPECT_GT(b->width(), b->fontMetrics().horizontalAdvance(b->text()) + 4) << "its text cut";
-            else if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w))
+            } else if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w)) {
                 EXPECT_GE(w->width(), w->sizeHint().width()) << "its text cut";
-            if (qobject_cast<QGroupBox*>(w)) EXPECT_GE(w->width(), w->minimumSizeHint().width()) << "its title cut";
+            }
+            if (qobject_cast<QGroupBox*>(w)) {
+                EXPECT_GE(w->width(), w->minimumSizeHint().width()) << "its title cut";
+            }
         }
         pCerrarTodo(f);
     }

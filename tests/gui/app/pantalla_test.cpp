@@ -133,8 +133,9 @@ TEST_F(VentanasEnPantalla, CadaComandoDejaSusVentanasEnLaPantalla) {
     }
     // The priorities window leaves the main window's menu bar in reach.
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == "frmPrioridadesElem")
+        if (w->isVisible() && w->objectName() == "frmPrioridadesElem") {
             EXPECT_FALSE(w->frameGeometry().intersects(QRect(f->mapToGlobal(QPoint(0, 0)), f->menuBar()->size())));
+        }
 
     // Back to its normal size, the main window keeps to the screen.
     f->showNormal();

@@ -260,12 +260,24 @@ TEST_F(AjustesGrafico, UbicacionDelTituloYAjuste) {
         const QRect r = g.fTitulo()->fRectTexto();
         const QRect plot = g.axisRect()->outerRect();
         const int u = c.boton < 4 ? c.boton : c.boton - 1;
-        if (u <= 2) EXPECT_LE(r.bottom(), plot.top());
-        if (u >= 5) EXPECT_GE(r.top(), plot.bottom());
-        if (u == 3) EXPECT_LE(r.right(), plot.left());
-        if (u == 4) EXPECT_GE(r.left(), plot.right());
-        if (u == 0 || u == 5) EXPECT_LT(r.left(), 10);
-        if (u == 2 || u == 7) EXPECT_GT(r.right(), g.width() - 10);
+        if (u <= 2) {
+            EXPECT_LE(r.bottom(), plot.top());
+        }
+        if (u >= 5) {
+            EXPECT_GE(r.top(), plot.bottom());
+        }
+        if (u == 3) {
+            EXPECT_LE(r.right(), plot.left());
+        }
+        if (u == 4) {
+            EXPECT_GE(r.left(), plot.right());
+        }
+        if (u == 0 || u == 5) {
+            EXPECT_LT(r.left(), 10);
+        }
+        if (u == 2 || u == 7) {
+            EXPECT_GT(r.right(), g.width() - 10);
+        }
     }
     // "Aj. Título" puts the title in its own place above the plot, centred.
     t.cbTitulo->click();
@@ -402,12 +414,24 @@ TEST_F(AjustesGrafico, AlineacionesDeLaLeyenda) {
             ASSERT_GT(celda.height(), tinta.height() + 40);
             const int izquierda = tinta.left() - celda.left(), derecha = celda.right() - tinta.right();
             const int arriba = tinta.top() - celda.top(), abajo = celda.bottom() - tinta.bottom();
-            if (c.lista == 0 && c.posicion == 0) EXPECT_LE(izquierda, 3);
-            if (c.lista == 0 && c.posicion == 1) EXPECT_LE(derecha, 4);
-            if (c.lista == 0 && c.posicion == 2) EXPECT_LE(std::abs(izquierda - derecha), 4);
-            if (c.lista == 1 && c.posicion == 0) EXPECT_LE(arriba, 4);
-            if (c.lista == 1 && c.posicion == 1) EXPECT_LE(abajo, 5);
-            if (c.lista == 1 && c.posicion == 2) EXPECT_LE(std::abs(arriba - abajo), 5);
+            if (c.lista == 0 && c.posicion == 0) {
+                EXPECT_LE(izquierda, 3);
+            }
+            if (c.lista == 0 && c.posicion == 1) {
+                EXPECT_LE(derecha, 4);
+            }
+            if (c.lista == 0 && c.posicion == 2) {
+                EXPECT_LE(std::abs(izquierda - derecha), 4);
+            }
+            if (c.lista == 1 && c.posicion == 0) {
+                EXPECT_LE(arriba, 4);
+            }
+            if (c.lista == 1 && c.posicion == 1) {
+                EXPECT_LE(abajo, 5);
+            }
+            if (c.lista == 1 && c.posicion == 2) {
+                EXPECT_LE(std::abs(arriba - abajo), 5);
+            }
         }
     }
 }
@@ -417,7 +441,7 @@ TEST_F(AjustesGrafico, EntradasLargasCabenEnLaLeyenda) {
     // the alignment and the size.
     MSChart1.serie(1).leyenda = "Embalse La Laguna: volumen almacenado";
     GraOpcionesTextos& t = fTextosLeyenda();
-    for (const auto [posicion, tamano] : {std::pair{1, "8"}, std::pair{0, "8"}, std::pair{1, "14"}}) {
+    for (const auto& [posicion, tamano] : {std::pair{1, "8"}, std::pair{0, "8"}, std::pair{1, "14"}}) {
         SCOPED_TRACE(posicion);
         t.cbAlineacion[0]->setCurrentIndex(posicion);
         t.cbTamFuente->setCurrentIndex(t.cbTamFuente->findText(tamano, Qt::MatchContains));

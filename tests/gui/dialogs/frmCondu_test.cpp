@@ -106,7 +106,9 @@ TEST_F(PruebaFrmCondu, DisposicionPorTipoYModo) {
                                              e.frCondiHidraulicas}));
                 EXPECT_EQ(d().windowTitle().toStdString(), "  " + fTexto(700) + std::to_string(tipo));
                 EXPECT_FALSE(d().frCoefK->isVisible());
-                if (tipo == 1) EXPECT_EQ(d().TBcosteUsuario->isVisible(), gModo == "Sim");
+                if (tipo == 1) {
+                    EXPECT_EQ(d().TBcosteUsuario->isVisible(), gModo == "Sim");
+                }
                 d().CBcancelar->click();
             }));
         }

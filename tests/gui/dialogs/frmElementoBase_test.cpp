@@ -330,7 +330,9 @@ TEST_F(PruebaMarco, UnFactorConDosSeparadoresSeRechaza) {
             QApplication::sendEvent(b, &entra);
             b->setText(c.factor);
             f->Cmultiplicar->click();
-            if (c.valor == 0) EXPECT_EQ(b->text(), "2") << c.factor;
+            if (c.valor == 0) {
+                EXPECT_EQ(b->text(), "2") << c.factor;
+            }
             f->CBaceptar->click();
         }));
         EXPECT_DOUBLE_EQ(gRegistros[0].meses[1], c.valor == 0 ? 1.25 : c.valor) << c.factor << " " << c.idioma;

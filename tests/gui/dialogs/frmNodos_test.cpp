@@ -78,7 +78,9 @@ TEST_F(PruebaNodos, AportacionConUnaDisposicionEnCadaApertura) {
             EXPECT_GE(w->width(), w->minimumSizeHint().width()) << w->objectName().toStdString();
         }
         for (QGroupBox* g : d.findChildren<QGroupBox*>())
-            if (g->isVisible()) EXPECT_LE(g->height(), g->sizeHint().height()) << g->objectName().toStdString();
+            if (g->isVisible()) {
+                EXPECT_LE(g->height(), g->sizeHint().height()) << g->objectName().toStdString();
+            }
     };
     const std::string modo = gModo;
     const auto unico = gApoArchivoUnico;

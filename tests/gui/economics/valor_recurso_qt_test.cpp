@@ -279,8 +279,9 @@ TEST_F(PanelVMR, LosRotulosDeLosPasosNoTapanLosControles) {
         }
         // Nor is a frame of the side panel squeezed below what its content needs.
         for (const QGroupBox* marco : f->PictureHerr->findChildren<QGroupBox*>())
-            if (marco->isVisible())
+            if (marco->isVisible()) {
                 EXPECT_GE(marco->height(), marco->minimumSizeHint().height()) << marco->objectName().toStdString();
+            }
         f->grab().save(QString::fromStdString((carpeta / ("pasos-" + std::to_string(idioma) + ".png")).string()));
     }
     f->mnuHerrIdioma_Click(1);

@@ -126,7 +126,9 @@ TEST_F(PruebaExportarDxf, UnNombreSinExtensionTomaLaDelFiltro) {
         if (c.comando == e->mnuExportarEPS) QTimer::singleShot(0, [] { frmEps::fInstancia()->CBaceptar_Click(); });
         c.comando->trigger();
         EXPECT_TRUE(fExisteArchivo(caso + c.escrito)) << c.elegido;
-        if (std::string(c.escrito) != c.elegido) EXPECT_FALSE(fExisteArchivo(caso + c.elegido)) << c.elegido;
+        if (std::string(c.escrito) != c.elegido) {
+            EXPECT_FALSE(fExisteArchivo(caso + c.elegido)) << c.elegido;
+        }
         ASSERT_EQ(interaccion.mostrados.size(), 1u) << c.elegido;
         EXPECT_EQ(interaccion.mostrados[0].texto, "Archivo " + caso + c.escrito + "\n  creado exitosamente. !!");
     }
