@@ -23,4 +23,8 @@ std::string fMinusculasAscii(std::string_view texto) {
     return r;
 }
 
+std::string fTipoDeRuta(std::string_view ruta) {
+    return ruta.size() >= 3 ? fMinusculasAscii(ruta.substr(ruta.size() - 3)) : std::string();
+}
+
 }  // namespace velk

@@ -13,5 +13,8 @@ std::string fRecortarIzquierda(std::string_view texto, std::string_view que = " 
 std::string fRecortarDerecha(std::string_view texto, std::string_view que = " ");
 // ASCII letters to lower case; other bytes unchanged.
 std::string fMinusculasAscii(std::string_view texto);
+// The kind of a file by its name: its last three characters, ASCII letters in lower
+// case ("rhs", "rho", "re2"); empty for a name shorter than three.
+std::string fTipoDeRuta(std::string_view ruta);
 
 }  // namespace velk

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/acuiferos.h"
@@ -29,12 +30,6 @@ ResultadoCaso fFallo(const RegistroMensajes& registro, const std::string& porDef
     if (!registro.ultimo.empty()) return ResultadoCaso{false, registro.ultimo};
     pMensaje(porDefecto, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
     return ResultadoCaso{false, porDefecto};
-}
-
-std::string fExtension(const std::string& ruta) {
-    std::string ext = ruta.size() >= 3 ? ruta.substr(ruta.size() - 3) : std::string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext;
 }
 
 // The fixed names of the case's files in its folder.
@@ -81,7 +76,7 @@ ResultadoCaso fGuardarCaso(const std::string& separador) {
     }
     if (gCarpetaCaso.empty()) gCarpetaCaso = fCarpetaDe(gArchFisico);
     if (gArchDatos.empty() || gArchOpciones.empty()) pNombresFijos();
-    if (fExtension(gArchFisico) == "rho") {
+    if (fTipoDeRuta(gArchFisico) == "rho") {
         std::string sep = separador;
         if (!pCrearArchOPT(sep)) return fFallo(registro, "No se pudo guardar el archivo " + gArchFisico);
         gModificado = 0;
@@ -123,7 +118,7 @@ bool fConfirmarGuardado(GuardadoConjunto& guardado) {
 
 ResultadoCaso fGuardarCasoComo(const std::string& ruta, const std::string& separador) {
     RegistroMensajes registro;
-    const std::string tipo = fExtension(ruta);
+    const std::string tipo = fTipoDeRuta(ruta);
     if (tipo != "rhs" && tipo != "rho") return fFallo(registro, "Un caso se guarda como *.rhs o *.rho: " + ruta);
     const std::string carpeta = fCarpetaDe(ruta).empty() ? std::string("./") : fCarpetaDe(ruta);
     GuardadoConjunto guardado(carpeta);

@@ -44,9 +44,6 @@ private:
 // given text, which is then shown.
 ResultadoCaso fFallo(const RegistroMensajes& registro, const std::string& porDefecto);
 
-// The scheme file's kind: its last three characters in lower case.
-std::string fExtension(const std::string& ruta);
-
 // The fixed names of the case's files in its folder.
 void pNombresFijos();
 

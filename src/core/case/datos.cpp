@@ -350,9 +350,7 @@ bool pLeerArchDatos() {
         case 2: {
             if (gArchFisico.empty()) {
                 gArchFisico = ruta;
-                std::string fin = ruta.size() >= 3 ? ruta.substr(ruta.size() - 3) : ruta;
-                std::transform(fin.begin(), fin.end(), fin.begin(), [](unsigned char c) { return std::tolower(c); });
-                if (gTipoEsquema == "re2" && fin != "fis") {
+                if (gTipoEsquema == "re2" && fTipoDeRuta(ruta) != "fis") {
                     auto r = fMensaje("OJO, está abriendo un archivo *.re2 y el archivo de datos físicos no es *.fis\n "
                                       "¿Desea continuar?",
                                       Botones::SiNo, Icono::Exclamacion);

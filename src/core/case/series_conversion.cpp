@@ -1,13 +1,13 @@
 #include "core/case/series_conversion.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
@@ -35,14 +35,9 @@ namespace {
 const char* const kFiltroApo =
     "Archivos de aportaciones (*.apo)|*.apo|Archivos de texto (*.txt)|*.txt|Todos los archivos (*.*)|*.*";
 
-std::string fMinusculas(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // The extension of a chosen file (the text after the last dot of its name), "apo"
 // when it has none.
-std::string fExtension(const std::string& ruta) {
+std::string fExtensionElegida(const std::string& ruta) {
     std::string nombre = pNombreDeRuta(ruta);
     auto punto = nombre.rfind('.');
     if (punto == std::string::npos || punto + 1 >= nombre.size()) return "apo";
@@ -89,15 +84,15 @@ bool fConvertirVariasSeries(const std::string& ruta, const std::string& separado
     if (!pLeerAporColumnas(ruta, periodos, n, nombres, valores, inicio, mes)) return false;
 
     const std::string carpeta = fCarpetaDe(ruta);
-    const std::string extension = fExtension(ruta);
+    const std::string extension = fExtensionElegida(ruta);
     Arreglo<std::string> archivos(n);
     std::set<std::string> usados;
     for (std::int32_t j = 1; j <= n; ++j) {
         std::string nombre = fNombreArchivoSerie(nombres[j], j);
         // Two series of the same name would write one file over the other.
-        if (usados.count(fMinusculas(nombre))) nombre = fmt::format("{}_{}", nombre, j);
-        while (usados.count(fMinusculas(nombre))) nombre += "_";
-        usados.insert(fMinusculas(nombre));
+        if (usados.count(fMinusculasAscii(nombre))) nombre = fmt::format("{}_{}", nombre, j);
+        while (usados.count(fMinusculasAscii(nombre))) nombre += "_";
+        usados.insert(fMinusculasAscii(nombre));
         archivos[j] = nombre;
     }
     for (std::int32_t j = 1; j <= n; ++j) {

@@ -355,7 +355,7 @@ std::int16_t pDecimalesValor(double valor) {
     return static_cast<std::int16_t>(std::max(0L, n));
 }
 
-std::string fTextoCelda(double valor) {
+std::string fTextoCeldaAgrupado(double valor) {
     std::string t = fFormaFija(valor, pDecimalesValor(valor));
     const std::size_t inicio = (!t.empty() && t[0] == '-') ? 1 : 0;
     std::size_t fin = t.find('.');

@@ -128,7 +128,7 @@ void pBuscarEcuacion(std::int16_t clase, std::int16_t numero, std::int16_t& fila
 // The number of decimals a coefficient is shown with (at least 0).
 std::int16_t pDecimalesValor(double valor);
 // A coefficient as the grid shows it: `pDecimalesValor` decimals, "." and "," groups.
-std::string fTextoCelda(double valor);
+std::string fTextoCeldaAgrupado(double valor);
 // A grid cell's text read back: "," groups dropped, the leading number, 0 when none.
 double fValorCelda(const std::string& texto);
 

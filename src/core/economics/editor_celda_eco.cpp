@@ -74,7 +74,7 @@ EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fi
     if (tecla == 13) {
         if (cuenta_ > 0 || !signo_.empty()) {
             const double v = signo_.empty() ? valor_ : -valor_;
-            return {Accion::Enter, fTextoCelda(v), v};
+            return {Accion::Enter, fTextoCeldaAgrupado(v), v};
         }
         return {Accion::Enter, textoCelda, std::nullopt};
     }

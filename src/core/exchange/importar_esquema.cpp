@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/base/codificacion.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
@@ -615,17 +616,6 @@ bool pImportarATsim() { return fSecuenciaSim(true); }
 bool pImportarATopti() { return fSecuenciaOpti(true); }
 bool pAbrirCasoATsim() { return fSecuenciaSim(true); }
 bool pAbrirCasoATopti() { return fSecuenciaOpti(false); }
-
-namespace {
-
-std::string fTipoDeRuta(const std::string& ruta) {
-    std::string tipo = ruta.size() >= 3 ? ruta.substr(ruta.size() - 3) : std::string();
-    for (char& ch : tipo)
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    return tipo;
-}
-
-}  // namespace
 
 bool fEsEsquemaExterno(const std::string& ruta) {
     const std::string tipo = fTipoDeRuta(ruta);

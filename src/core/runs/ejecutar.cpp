@@ -8,6 +8,7 @@
 #include "core/app/aplicacion.h"
 #include "core/app/general.h"
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/datos.h"
@@ -50,8 +51,7 @@ bool fHayResultadoNuevo(fs::file_time_type inicio) {
     for (const auto& e : fs::directory_iterator(gCarpetaCaso, ec)) {
         std::error_code ec2;
         if (!e.is_regular_file(ec2)) continue;
-        std::string ext = e.path().extension().string();
-        for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string ext = fMinusculasAscii(e.path().extension().string());
         if (ext != ".wri" && ext != ".prn" && ext != ".rsk" && ext != ".opt" && ext != ".htm") continue;
         auto t = e.last_write_time(ec2);
         if (!ec2 && std::chrono::floor<std::chrono::seconds>(t) >= desde) return true;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/case/caso.h"
 #include "core/case/datos.h"
 #include "core/case/tablas.h"
@@ -15,13 +16,6 @@ namespace velk {
 namespace {
 
 std::filesystem::path fRuta(const std::string& s) { return std::filesystem::path(s); }
-
-std::string fTipo(const std::string& ruta) {
-    std::string t = ruta.size() >= 3 ? ruta.substr(ruta.size() - 3) : std::string();
-    for (char& c : t)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return t;
-}
 
 bool fCopiar(const std::string& desde, const std::string& hacia) {
     std::error_code ec;
@@ -41,7 +35,7 @@ bool fRespaldarArchivo(const std::string& ruta) {
 }
 
 bool fLeerCasoDeRuta(const std::string& ruta, bool reapertura) {
-    const std::string tipo = fTipo(ruta);
+    const std::string tipo = fTipoDeRuta(ruta);
     if (reapertura && (tipo == "rhs" || tipo == "rho")) fRespaldarArchivo(ruta);
     ResultadoCaso r = fAbrirCaso(ruta);
     if (!r) return false;

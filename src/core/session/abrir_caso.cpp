@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/archfis.h"
@@ -23,7 +24,7 @@ using namespace caso;
 ResultadoCaso fAbrirCaso(const std::string& ruta) {
     RegistroMensajes registro;
     pReiniciarCaso();
-    const std::string tipo = fExtension(ruta);
+    const std::string tipo = fTipoDeRuta(ruta);
     if (tipo != "rhs" && tipo != "rho") {
         return fFallo(registro, "No se puede abrir como caso: " + ruta);
     }

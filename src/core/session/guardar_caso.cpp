@@ -1,7 +1,6 @@
 #include "core/session/guardar_caso.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "core/app/historial.h"
 #include "core/base/archivos.h"
 #include "core/base/arreglo.h"
+#include "core/base/cadenas.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/archopt.h"
@@ -72,11 +72,6 @@ void pDevolverNombres(const NombresCaso& n) {
 void pSeleccionarModo(ServiciosGuardar& sv, const std::string& modo) {
     gModo = modo;
     if (sv.pSeleccionarModo) sv.pSeleccionarModo(modo);
-}
-
-std::string fMinusculas(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
 }
 
 // A read-only target refuses the save before anything is written, so that no file
@@ -194,7 +189,7 @@ std::string fExtensionDelModo() { return gModo == "Sim" ? "rhs" : "rho"; }
 
 std::string fConExtension(const std::string& ruta) {
     const std::string ext = "." + fExtensionDelModo();
-    if (ruta.size() > ext.size() && fMinusculas(ruta.substr(ruta.size() - ext.size())) == ext) return ruta;
+    if (ruta.size() > ext.size() && fMinusculasAscii(ruta.substr(ruta.size() - ext.size())) == ext) return ruta;
     return ruta + ext;
 }
 

@@ -578,7 +578,7 @@ void frmCurvasDemanda::pPonerValoresEnGrillaNuevo() {
     for (int m = 1; m <= meses && m < MSFlexGrid1->Cols(); ++m)
         for (int k = 1; k <= 7; ++k) {
             const double v = gCoefEco(actual_, m, k);
-            MSFlexGrid1->pFijarValueMatrix(k, m, v, Q(fTextoCelda(v)));
+            MSFlexGrid1->pFijarValueMatrix(k, m, v, Q(fTextoCeldaAgrupado(v)));
         }
 }
 
@@ -739,7 +739,7 @@ void frmCurvasDemanda::pConfirmarCelda(int fila, int col) {
         gEstadoEdicionEco = 1;
     }
     gCoefEco(actual_, col, fila) = c.valor;
-    MSFlexGrid1->pFijarValueMatrix(fila, col, c.valor, Q(fTextoCelda(c.valor)));
+    MSFlexGrid1->pFijarValueMatrix(fila, col, c.valor, Q(fTextoCeldaAgrupado(c.valor)));
     pActualizarValoresGrafico(0);
     pEvaluarFuncion();
 }

@@ -5,6 +5,7 @@
 
 #include "core/base/archivos.h"
 #include "core/base/arreglo.h"
+#include "core/base/cadenas.h"
 #include "core/base/codificacion.h"
 #include "core/base/colores.h"
 #include "core/base/lienzo.h"
@@ -110,6 +111,16 @@ TEST(Codificacion, Windows1252IdaYVuelta) {
     EXPECT_EQ(fDe850("\xA5\xB5"), "ÑÁ");
     EXPECT_EQ(fA850("ÑÁ"), "\xA5\xB5");
     EXPECT_EQ(fLargoUtf8("año"), 3u);
+}
+
+// The kind of a file by its name: ASCII letters only are lowered, whatever the
+// process's locale; other bytes stay as they are.
+TEST(Cadenas, TipoDeRuta) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"/c/Cuenca.RHS", "rhs"}, {"Cuenca.rho", "rho"}, {"x/ESQ.Re2", "re2"}, {"a.red", "red"},
+        {"fis", "fis"},           {"ab", ""},            {"", ""},           {"Caso.\xC3\x91", ".\xC3\x91"},
+    };
+    for (const auto& [ruta, tipo] : casos) EXPECT_EQ(fTipoDeRuta(ruta), tipo) << ruta;
 }
 
 TEST(Colores, ComponentesDelValor) {

@@ -178,11 +178,11 @@ TEST_F(PruebaNudo, SinDialogoSeGuardaComoNudo) {
 // ---- Number rules
 
 TEST(ReglasTransferencia, FormasDeNumeros) {
-    EXPECT_EQ(fTextoCelda(1500), "1500");
-    EXPECT_EQ(fTextoCelda(12.5), "12.5");
-    EXPECT_EQ(fTextoCelda(5), "5.0");
-    EXPECT_EQ(fTextoCelda(0.05), "0.05");
-    EXPECT_EQ(fTextoCelda(0), "0.0");
+    EXPECT_EQ(fTextoCeldaSegunAncho(1500), "1500");
+    EXPECT_EQ(fTextoCeldaSegunAncho(12.5), "12.5");
+    EXPECT_EQ(fTextoCeldaSegunAncho(5), "5.0");
+    EXPECT_EQ(fTextoCeldaSegunAncho(0.05), "0.05");
+    EXPECT_EQ(fTextoCeldaSegunAncho(0), "0.0");
     EXPECT_DOUBLE_EQ(fNumeroInicial(" .5"), 0.5);
     EXPECT_DOUBLE_EQ(fNumeroInicial("12.5abc"), 12.5);
     EXPECT_DOUBLE_EQ(fNumeroInicial("-3"), -3);

@@ -268,9 +268,9 @@ TEST_F(Economia, DecimalesYCeldas) {
                                                       {123.456789, 2}, {12.3456789, 3}, {100, 0},      {7, 1},
                                                       {0.0001, 5},     {-0.5, 2},       {123456.123456, 0}};
     for (const auto& [v, d] : casos) EXPECT_EQ(pDecimalesValor(v), d) << v;
-    EXPECT_EQ(fTextoCelda(1500), "1,500");
-    EXPECT_EQ(fTextoCelda(-1234567.5), "-1,234,567.50");
-    EXPECT_EQ(fTextoCelda(5), "5.0");
+    EXPECT_EQ(fTextoCeldaAgrupado(1500), "1,500");
+    EXPECT_EQ(fTextoCeldaAgrupado(-1234567.5), "-1,234,567.50");
+    EXPECT_EQ(fTextoCeldaAgrupado(5), "5.0");
     EXPECT_EQ(fValorCelda("1,234.5"), 1234.5);
     EXPECT_EQ(fValorCelda("abc"), 0);
 }

@@ -196,7 +196,7 @@ TEST_F(EditorEconomico, MuestraEditaYGuarda) {
         EXPECT_EQ(gEstadoEdicionEco, 0);
         f->pMostrarEn(nombre);
         EXPECT_EQ(gCoefEco(c.elemento, c.col, 2), c.queda);
-        EXPECT_EQ(fCelda(2, c.col), fTextoCelda(c.queda));
+        EXPECT_EQ(fCelda(2, c.col), fTextoCeldaAgrupado(c.queda));
         f->pSalir();
     }
     // The per-month edits are still unsaved: the case's file is as it was.

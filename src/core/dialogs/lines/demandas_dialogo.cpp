@@ -109,7 +109,7 @@ void pNuevoUso(FormUso& f, bool optimizacion) {
 
 void pSumarMesesUso(CeldasGrilla& g) {
     const double suma = fSumaFila(g, 1);
-    g.pFijarValor(1, fPeriodos(g), suma, fTextoCelda(suma, 5));
+    g.pFijarValor(1, fPeriodos(g), suma, fTextoCeldaSegunAncho(suma, 5));
 }
 
 void pVolumenesUso(CeldasGrilla& g, double volAnual, std::int16_t ancho) {
@@ -117,7 +117,7 @@ void pVolumenesUso(CeldasGrilla& g, double volAnual, std::int16_t ancho) {
     for (int c = 0; c <= fPeriodos(g); ++c) {
         double v = g.fValor(1, c) * volAnual / 100;
         if (v < 0) v = 0;
-        g.pFijarValor(2, c, v, fTextoCelda(v, ancho));
+        g.pFijarValor(2, c, v, fTextoCeldaSegunAncho(v, ancho));
     }
 }
 
@@ -173,7 +173,7 @@ bool fTomasSinUso() { return static_cast<long>(fNombresTomasEnUsos().size()) < g
 
 void pSumarMesesToma(CeldasGrilla& g) {
     const double suma = fSumaFila(g, 1);
-    g.pFijarValor(1, fPeriodos(g), suma, fTextoCelda(suma, 6));
+    g.pFijarValor(1, fPeriodos(g), suma, fTextoCeldaSegunAncho(suma, 6));
 }
 
 ControlAceptarToma fControlarAceptarToma(const FormToma& f) {

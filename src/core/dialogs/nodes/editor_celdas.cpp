@@ -34,7 +34,7 @@ void EditorCeldas::pSalir(CeldasGrilla& g) {
             // The cell shows the value with its decimals and keeps the whole value
             // typed; a grid of whole numbers holds what it shows.
             if (soloEnteros) g.pFijarTexto(filaSalida_, colSalida_, fFormaFija(v, 0));
-            else g.pFijarValor(filaSalida_, colSalida_, v, fTextoCelda(v));
+            else g.pFijarValor(filaSalida_, colSalida_, v, fTextoCeldaSegunAncho(v));
         }
         if (alSalirEditada) alSalirEditada(filaSalida_, colSalida_);
     }
@@ -47,7 +47,7 @@ void EditorCeldas::pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni
             const auto v = g.fValorGuardado(f, c);
             if (!v) continue;
             if (soloEnteros) g.pFijarTexto(f, c, fFormaFija(*v, 0));
-            else g.pFijarValor(f, c, *v, fTextoCelda(*v));
+            else g.pFijarValor(f, c, *v, fTextoCeldaSegunAncho(*v));
         }
     iniciado_ = 1;
     textoPrevio_.clear();

@@ -120,7 +120,7 @@ bool pMultiplicarMensuales(CeldasGrilla& g, const std::string& factor, int fila,
     const double k = *leido;
     for (int c = colIni; c <= colFin && c < g.fCols(); ++c) {
         const double v = g.fValor(fila, c) * k;
-        g.pFijarValor(fila, c, v, fTextoCelda(v));
+        g.pFijarValor(fila, c, v, fTextoCeldaSegunAncho(v));
     }
     return true;
 }

@@ -400,7 +400,7 @@ bool fFilaBloqueadaEmbalse(int tabla, int fila, bool opti) {
 void pRecalcularIntermedios(CeldasGrilla& g) {
     for (int c = 1; c < g.fCols(); ++c) {
         const double medio = (g.fValor(kFilaVolObj, c) + g.fValor(kFilaVolMin, c)) / 2;
-        g.pFijarValor(kFilaVolInt, c, medio, fTextoCelda(medio));
+        g.pFijarValor(kFilaVolInt, c, medio, fTextoCeldaSegunAncho(medio));
     }
 }
 
@@ -423,7 +423,7 @@ void pSalirCeldaEmbalse(int tabla, CeldasGrilla& g, int fila, int col, bool opti
             pMensaje1362();
             v = g.fValor(arriba, col);
         }
-        g.pFijarValor(fila, col, v, fTextoCelda(v));
+        g.pFijarValor(fila, col, v, fTextoCeldaSegunAncho(v));
         if (!opti && (fila == kFilaVolObj || fila == kFilaVolMin)) pRecalcularIntermedios(g);
     } else if (tabla == 2) {
         if (col > 1 && g.fValor(fila, col - 1) > v) {
@@ -438,9 +438,9 @@ void pSalirCeldaEmbalse(int tabla, CeldasGrilla& g, int fila, int col, bool opti
                 v = derecha;
             }
         }
-        g.pFijarValor(fila, col, v, fTextoCelda(v, 5));
+        g.pFijarValor(fila, col, v, fTextoCeldaSegunAncho(v, 5));
     } else {
-        g.pFijarValor(fila, col, v, fTextoCelda(v));
+        g.pFijarValor(fila, col, v, fTextoCeldaSegunAncho(v));
     }
 }
 

@@ -96,7 +96,7 @@ void TablaTexto::pFijarCol(int col) {
 }
 
 void TablaTexto::pCargar(int fila, int col, double valor, std::int16_t ancho, std::int16_t reduccion) {
-    pCargar(fila, col, valor, fTextoCelda(valor, ancho, reduccion));
+    pCargar(fila, col, valor, fTextoCeldaSegunAncho(valor, ancho, reduccion));
 }
 
 void TablaTexto::pCargar(int fila, int col, double valor, std::string textoMostrado) {

@@ -33,7 +33,7 @@ std::int16_t fEnteroDeCampo(double valor) {
 
 double fComoEnArchivo(double valor, int decimales) { return fVal(fFormaFija(valor, decimales)); }
 
-std::string fTextoCelda(double valor, std::int16_t ancho, std::int16_t reduccion) {
+std::string fTextoCeldaSegunAncho(double valor, std::int16_t ancho, std::int16_t reduccion) {
     std::int16_t d = 0;
     fDecimalesSegunAncho(valor, d, reduccion, ancho);
     return fFormaFija(valor, d);

@@ -37,7 +37,7 @@ std::int16_t fEnteroDeCampo(double valor);
 double fComoEnArchivo(double valor, int decimales);
 
 // The text of a grid cell: the value with the decimals of `fDecimalesSegunAncho`.
-std::string fTextoCelda(double valor, std::int16_t ancho = 0, std::int16_t reduccion = 0);
+std::string fTextoCeldaSegunAncho(double valor, std::int16_t ancho = 0, std::int16_t reduccion = 0);
 
 // The network scan: for the p-th network node that is no reservoir, its network
 // number (p plus the reservoirs met before it) and those reservoirs. When fewer
