@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "casos.h"
-#include "core/case/caso.h"
+#include "core/session/escribir_caso.h"
 
 namespace velk::bench {
 namespace {
@@ -22,9 +22,9 @@ BENCHMARK(BM_Abrir)->Apply(pTamanos);
 void BM_Guardar(benchmark::State& estado) {
     const long n = estado.range(0);
     pAbrir(n);
-    if (!fGuardarCasoComo(fCarpetaSalida("guardar") + "Capacidad.rhs")) estado.SkipWithError("no se guardó");
+    if (!fEscribirArchivosCasoComo(fCarpetaSalida("guardar") + "Capacidad.rhs")) estado.SkipWithError("no se guardó");
     for (auto _ : estado)
-        if (!fGuardarCaso()) estado.SkipWithError("no se guardó");
+        if (!fEscribirArchivosCaso()) estado.SkipWithError("no se guardó");
     pElementos(estado);
 }
 BENCHMARK(BM_Guardar)->Apply(pTamanos);
@@ -36,7 +36,7 @@ void BM_AbrirGuardar(benchmark::State& estado) {
     fCarpetaCaso(n);
     for (auto _ : estado) {
         pAbrir(n);
-        if (!fGuardarCasoComo(salida)) estado.SkipWithError("no se guardó");
+        if (!fEscribirArchivosCasoComo(salida)) estado.SkipWithError("no se guardó");
     }
     pElementos(estado);
 }

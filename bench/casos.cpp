@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <map>
 
-#include "core/case/caso.h"
 #include "core/session/abrir_caso.h"
 #include "support/caso_capacidad.h"
 

@@ -3,10 +3,10 @@
 // saved again: both saves must write the same bytes.
 #include "comun.h"
 
-#include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/session/abrir_caso.h"
+#include "core/session/escribir_caso.h"
 
 using namespace velk;
 
@@ -44,11 +44,11 @@ VELK_OBJETIVO_FUZZ(archfis) {
     const std::string a = fCarpetaVacia("a"), b = fCarpetaVacia("b"), c = fCarpetaVacia("c");
     fuzz::pEscribir(a + "Caso.rhs", datos, tam);
     if (!fAbrirCaso(a + "Caso.rhs") || fTomaSinNombre()) return 0;
-    if (!fGuardarCasoComo(b + "Caso.rhs")) return 0;
+    if (!fEscribirArchivosCasoComo(b + "Caso.rhs")) return 0;
     const std::string primero = fGuardado(b);
     fuzz::fEmpezar(false);
     if (!fAbrirCaso(b + "Caso.rhs")) fuzz::pDiferencia("the case", primero, "refused");
-    if (!fGuardarCasoComo(c + "Caso.rhs")) fuzz::pDiferencia("the case", primero, "not saved");
+    if (!fEscribirArchivosCasoComo(c + "Caso.rhs")) fuzz::pDiferencia("the case", primero, "not saved");
     fuzz::pIguales("the case", primero, fGuardado(c));
     return 0;
 }

@@ -7,7 +7,6 @@
 // saves must write the same bytes.
 #include "comun.h"
 
-#include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/exchange/esquema_externo.h"
@@ -15,6 +14,7 @@
 #include "core/scheme/topologia.h"
 #include "core/session/abrir_caso.h"
 #include "core/session/caso_demostracion.h"
+#include "core/session/escribir_caso.h"
 
 namespace velk::fuzz {
 
@@ -55,11 +55,11 @@ inline int fProbarEsquemaZeZ(FormatoZeZ formato, const std::uint8_t* datos, std:
     pArmarMzInciLineas();
     gTipoEsquema = re2 ? "rhs" : "rho";
     gEsquemaPropio = "SI";
-    if (!fGuardarCasoComo(b + "Caso" + extension)) return 0;
+    if (!fEscribirArchivosCasoComo(b + "Caso" + extension)) return 0;
     const std::string primero = fBytes(b + "Caso" + extension);
     fEmpezar(false);
     if (!fAbrirCaso(b + "Caso" + extension)) pDiferencia("the imported scheme", primero, "refused");
-    if (!fGuardarCasoComo(c + "Caso" + extension)) pDiferencia("the imported scheme", primero, "not saved");
+    if (!fEscribirArchivosCasoComo(c + "Caso" + extension)) pDiferencia("the imported scheme", primero, "not saved");
     pIguales("the imported scheme", primero, fBytes(c + "Caso" + extension));
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "core/case/opciones.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/session/escribir_caso.h"
 #include "core/session/reiniciar_caso.h"
 #include "core/case/dibujo_esquema.h"
 
@@ -427,7 +428,7 @@ void pConstruirCasoCapacidad(const std::string& carpeta, long nudos, long anios)
 ResultadoCaso fGuardarCasoCapacidad(const std::string& carpeta, long nudos, long anios) {
     pConstruirCasoCapacidad(carpeta, nudos, anios);
     gArchFisico = carpeta + "Capacidad.rhs";
-    return fGuardarCaso();
+    return fEscribirArchivosCaso();
 }
 
 }  // namespace velk

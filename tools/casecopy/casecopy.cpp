@@ -17,7 +17,6 @@
 #include "core/base/archivos.h"
 #include "core/base/interaccion.h"
 #include "core/base/monton.h"
-#include "core/case/caso.h"
 #include "core/case/tablas.h"
 #include "core/scheme/esquema.h"
 #include "core/scheme/nombres_arch.h"

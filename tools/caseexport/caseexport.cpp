@@ -10,7 +10,6 @@
 
 #include "core/base/archivos.h"
 #include "core/base/interaccion.h"
-#include "core/case/caso.h"
 #include "core/eps/esquema_eps.h"
 #include "core/exchange/dxf.h"
 #include "core/exchange/excel.h"

@@ -15,7 +15,6 @@
 
 #include "core/base/archivos.h"
 #include "core/base/interaccion.h"
-#include "core/case/caso.h"
 #include "core/case/tablas.h"
 #include "core/runs/resultados.h"
 #include "core/runs/resumen.h"

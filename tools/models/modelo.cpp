@@ -13,7 +13,6 @@
 #include "core/base/codificacion.h"
 #include "core/base/interaccion.h"
 #include "core/case/archopt.h"
-#include "core/case/caso.h"
 #include "core/case/companeros.h"
 #include "core/case/opciones.h"
 #include "core/case/series.h"

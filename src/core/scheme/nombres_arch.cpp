@@ -105,6 +105,13 @@ bool fExisteArchivoCaso(const std::string& ruta) {
     return std::filesystem::is_regular_file(std::filesystem::path(ruta), ec);
 }
 
+void pNombresFijos() {
+    gArchDatos = fRutaEnCarpeta(gCarpetaCaso, "Datos.dat");
+    gArchOpciones = fRutaEnCarpeta(gCarpetaCaso, "ArchOpVelk.txt");
+    gArchControl = fRutaEnCarpeta(gCarpetaCaso, "ControlVelk.txt");
+    gArchDerivu = fRutaEnCarpeta(gCarpetaCaso, "derivu.avz");
+}
+
 void pSetearNombresArch() {
     ListadoCarpeta listado;
     gListado = &listado;

@@ -82,6 +82,11 @@ void pReiniciarNombresArch();
 // True when the name is not empty and an ordinary file of that name exists.
 bool fExisteArchivoCaso(const std::string& ruta);
 
+// The fixed names of the case's files in its folder ("Datos.dat", "ArchOpVelk.txt",
+// "ControlVelk.txt", "derivu.avz"), as each is on disk when it exists with another
+// letter case.
+void pNombresFijos();
+
 // Sets every case file name and the viewer tables from `gCarpetaCaso` and `gModo`,
 // blanks the names of missing files, then runs `fHabilitarMenus`.
 void pSetearNombresArch();

@@ -5,11 +5,11 @@
 
 #include "core/base/archivos.h"
 #include "core/base/cadenas.h"
-#include "core/case/caso.h"
 #include "core/case/datos.h"
 #include "core/case/tablas.h"
 #include "core/session/abrir_caso.h"
 #include "core/session/reiniciar_caso.h"
+#include "core/session/resultado_caso.h"
 
 namespace velk {
 

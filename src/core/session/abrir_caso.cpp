@@ -8,29 +8,27 @@
 #include "core/base/textos.h"
 #include "core/case/archfis.h"
 #include "core/case/archopt.h"
-#include "core/case/caso_internos.h"
 #include "core/case/datos.h"
 #include "core/case/opciones.h"
 #include "core/case/tablas.h"
 #include "core/exchange/importar_esquema.h"
 #include "core/runs/riesgo.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/session/resultado_caso.h"
 #include "core/session/reiniciar_caso.h"
 
 namespace velk {
-
-using namespace caso;
 
 ResultadoCaso fAbrirCaso(const std::string& ruta) {
     RegistroMensajes registro;
     pReiniciarCaso();
     const std::string tipo = fTipoDeRuta(ruta);
     if (tipo != "rhs" && tipo != "rho") {
-        return fFallo(registro, "No se puede abrir como caso: " + ruta);
+        return fFalloCaso(registro, "No se puede abrir como caso: " + ruta);
     }
     if (!fExisteArchivo(ruta)) {
         pMensaje(fTexto(1557) + "\n" + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-        return fFallo(registro, ruta);
+        return fFalloCaso(registro, ruta);
     }
     // A file that cannot be a simulation case is refused before its companions are
     // looked for (the optimisation reader refuses a damaged file itself).
@@ -40,7 +38,7 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
     const bool leido = tipo == "rhs" && fLeerBytes(ruta, bytes);
     if (leido && !fPuedeSerCaso(bytes)) {
         pMensaje(fMensajeNoEsCaso(ruta), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-        return fFallo(registro, ruta);
+        return fFalloCaso(registro, ruta);
     }
     gCarpetaCaso = fCarpetaDe(ruta);
     if (gCarpetaCaso.empty()) gCarpetaCaso = "./";
@@ -54,7 +52,7 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
         pLeerArchOp();
         registro.ultimo.clear();
         if (!pLeerArchOpt()) {
-            ResultadoCaso r = fFallo(registro, "No se pudo leer el archivo " + gArchFisico);
+            ResultadoCaso r = fFalloCaso(registro, "No se pudo leer el archivo " + gArchFisico);
             pReiniciarCaso();
             return r;
         }
@@ -66,7 +64,7 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
     // the case opens all the same. A control file that does not fit its layout, or
     // whose names would turn an input into an output, stops the opening.
     if (!pLeerArchDatos() && fExisteArchivo(gArchDatos)) {
-        ResultadoCaso r = fFallo(registro, "No se pudo leer el archivo " + gArchDatos);
+        ResultadoCaso r = fFalloCaso(registro, "No se pudo leer el archivo " + gArchDatos);
         pReiniciarCaso();
         return r;
     }
@@ -74,7 +72,7 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
     pLeerNombresSeries();
     registro.ultimo.clear();  // the warnings so far did not stop the opening
     if (!pLeerArchFis(leido && gArchFisico == leidoDe ? &bytes : nullptr)) {
-        ResultadoCaso r = fFallo(registro, "No se pudo leer el archivo " + gArchFisico);
+        ResultadoCaso r = fFalloCaso(registro, "No se pudo leer el archivo " + gArchFisico);
         pReiniciarCaso();
         return r;
     }

@@ -12,6 +12,7 @@
 #include "core/case/opciones.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/session/escribir_caso.h"
 #include "core/session/reiniciar_caso.h"
 #include "core/case/dibujo_esquema.h"
 
@@ -347,7 +348,7 @@ void pConstruirCasoDemostracion(const std::string& carpeta) {
 ResultadoCaso fGuardarCasoDemostracion(const std::string& carpeta) {
     pConstruirCasoDemostracion(carpeta);
     gArchFisico = carpeta + "Cuenca.rhs";
-    return fGuardarCaso();
+    return fEscribirArchivosCaso();
 }
 
 void pConstruirCasoOptimizacion(const std::string& carpeta) {
@@ -482,7 +483,7 @@ void pConstruirCasoOptimizacion(const std::string& carpeta) {
 ResultadoCaso fGuardarCasoOptimizacion(const std::string& carpeta) {
     pConstruirCasoOptimizacion(carpeta);
     gArchFisico = carpeta + "Cuenca.rho";
-    return fGuardarCaso();
+    return fEscribirArchivosCaso();
 }
 
 }  // namespace velk

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/case/caso.h"
+#include "core/session/resultado_caso.h"
 
 namespace velk {
 

@@ -13,7 +13,6 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/archopt.h"
-#include "core/case/caso.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
@@ -24,6 +23,7 @@
 #include "core/scheme/nombres_arch.h"
 #include "core/scheme/nudos_finales.h"
 #include "core/scheme/topologia.h"
+#include "core/session/escribir_caso.h"
 
 namespace velk {
 
@@ -172,11 +172,11 @@ bool fEscribirEcuaPrecioConCaso(const std::string& anterior) {
 ServiciosGuardar fServiciosGuardar() {
     ServiciosGuardar sv;
     sv.fEscribirCaso = [](const std::string& separador) {
-        return fGuardarCaso(separador).exito && fEscribirEcuaPrecioConCaso(std::string());
+        return fEscribirArchivosCaso(separador).exito && fEscribirEcuaPrecioConCaso(std::string());
     };
     sv.fEscribirCasoComo = [](const std::string& ruta, const std::string& separador) {
         const std::string anterior = gArchEcuaPrecio;
-        return fGuardarCasoComo(ruta, separador).exito && fEscribirEcuaPrecioConCaso(anterior);
+        return fEscribirArchivosCasoComo(ruta, separador).exito && fEscribirEcuaPrecioConCaso(anterior);
     };
     sv.fSeparador = [] { return gSeparador; };
     sv.fCrearArchOPT = sv.fEscribirCaso;

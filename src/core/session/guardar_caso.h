@@ -4,7 +4,8 @@
 // the conversion between case types and the command-line tools. In an optimisation
 // case the final nodes go last in the drawing first; then the model-node numbering
 // (simulation), the topology pass, the design check (its report in the folder the
-// case is saved into), the writers, and the all-or-nothing commit of every file.
+// case is saved into), the writers (core/session/escribir_caso.h), and the
+// all-or-nothing commit of every file.
 // What a caller adds lies around it: the window its chooser, its questions, the
 // general definitions dialog and its redraw (`ServiciosGuardar`); a tool nothing.
 //

@@ -10,7 +10,6 @@
 #include "core/base/codificacion.h"
 #include "core/base/textos.h"
 #include "core/case/archfis.h"
-#include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"

@@ -8,12 +8,12 @@
 #include "core/base/archivos.h"
 #include "core/base/codificacion.h"
 #include "core/case/archopt.h"
-#include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/session/abrir.h"
 #include "core/session/abrir_caso.h"
+#include "core/session/escribir_caso.h"
 #include "core/session/reiniciar_caso.h"
 #include "support/fixture.h"
 
@@ -353,7 +353,7 @@ TEST_F(ArchOpt, GuardarComoLlevaDatAdiYLasSeriesALaOtraCarpeta) {
     EXPECT_EQ(gModo, "Opti");
     EXPECT_EQ(gNumAcuiferos, 10);
     fs::create_directories(carpeta / "otra");
-    ASSERT_TRUE(fGuardarCasoComo(carpetaTexto() + "otra/Caso.rho"));
+    ASSERT_TRUE(fEscribirArchivosCasoComo(carpetaTexto() + "otra/Caso.rho"));
     EXPECT_EQ(fLeer(carpeta / "otra/DatAdi.txt"), fLeer(carpeta / "DatAdi.txt"));
     EXPECT_EQ(fLeer(carpeta / "otra/Apo1.apo"), "serie\r\n");
     EXPECT_EQ(fLeer(carpeta / "otra/Caso.rho"), fLeer(carpeta / "Caso.rho"));
@@ -464,7 +464,7 @@ TEST_F(ArchOpt, LasNegativasDelGuardadoNoEscribenNada) {
     // Through the case save: the case stays modified.
     gModificado = -1;
     gNumAportaciones = 10;
-    EXPECT_FALSE(fGuardarCaso());
+    EXPECT_FALSE(fEscribirArchivosCaso());
     EXPECT_EQ(gModificado, -1);
     EXPECT_EQ(fLeer(carpeta / "Caso.rho"), datos);
     EXPECT_EQ(fLeer(carpeta / "DatAdi.txt"), adicional);

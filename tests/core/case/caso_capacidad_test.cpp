@@ -5,11 +5,11 @@
 #include <set>
 
 #include "core/base/archivos.h"
-#include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/control.h"
 #include "core/session/abrir_caso.h"
+#include "core/session/escribir_caso.h"
 #include "support/caso_capacidad.h"
 #include "support/fixture.h"
 
@@ -38,7 +38,7 @@ TEST_F(CasoCapacidad, SeEscribeSeAbreYSeGuardaIgual) {
     EXPECT_EQ(gNumIndicadores, 20);
 
     ASSERT_TRUE(fAbrirCaso(a + "Capacidad.rhs"));
-    ASSERT_TRUE(fGuardarCasoComo(b + "Capacidad.rhs"));
+    ASSERT_TRUE(fEscribirArchivosCasoComo(b + "Capacidad.rhs"));
     for (const char* nombre :
          {"Capacidad.rhs", "Datos.dat", "ArchOpVelk.txt", "Costos.dat", "DatGraf.txt", "derivu.avz", "Apo.apo"}) {
         SCOPED_TRACE(nombre);

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "core/base/archivos.h"
-#include "core/case/caso.h"
 #include "core/session/abrir_caso.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/tablas.h"
+#include "core/session/escribir_caso.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -162,10 +162,10 @@ TEST_F(PruebaVelk, UnArchivoDeCostosRechazadoPasaTalCualAOtraCarpeta) {
               0u)
         << interaccion.mostrados[0].texto;
     EXPECT_EQ(gCostos, TablasCompaneros::fCostosPorDefecto());
-    ASSERT_TRUE(fGuardarCasoComo(carpetaTexto() + "copia/Cuenca.rhs"));
+    ASSERT_TRUE(fEscribirArchivosCasoComo(carpetaTexto() + "copia/Cuenca.rhs"));
     EXPECT_EQ(fLeer(carpeta / "copia" / "Costos.dat"), danado);
     // Saved where it is, the file stays as it was too.
-    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_TRUE(fEscribirArchivosCaso());
     EXPECT_EQ(fLeer(carpeta / "copia" / "Costos.dat"), danado);
     // A new default file is the program's own again.
     gArchCostos = carpetaTexto() + "Costos.dat";

@@ -20,7 +20,6 @@
 #include "core/base/cadenas.h"
 #include "core/case/acuiferos.h"
 #include "core/case/archfis.h"
-#include "core/case/caso.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
@@ -31,6 +30,7 @@
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
 #include "core/session/abrir_caso.h"
+#include "core/session/escribir_caso.h"
 #include "core/session/reiniciar_caso.h"
 #include "support/fixture.h"
 
@@ -424,7 +424,7 @@ TEST_F(LectoresRobustez, IndicadoresYArchivoDeAcuifero) {
     gAcuiferos[1].archivoDatos = "acu1.txt";
     ASSERT_TRUE(fEscribirLineas(carpeta / "acu1.txt", {"Autovalores", "101", "2, 1, 1", "0, 5", "0.1 0.2", "1 2",
                                                         "\"Acción, uno\"", "0.5 0.25", "salida río, 3 4"}));
-    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_TRUE(fEscribirArchivosCaso());
     ASSERT_TRUE(fs::exists(carpeta / "derivu.avz"));
     ASSERT_TRUE(fAbrirCaso(ruta));
     ASSERT_EQ(gNumIndicadores, 2);
@@ -613,11 +613,11 @@ TEST_F(LectoresRobustez, DefectosDeLecturaHallados) {
         }
         ASSERT_TRUE(leido) << (interaccion.mostrados.empty() ? std::string() : interaccion.mostrados.back().texto);
         d.comprobar();
-        ASSERT_TRUE(fGuardarCaso());
+        ASSERT_TRUE(fEscribirArchivosCaso());
         const std::string primero = fBytes("Cuenca.rhs"), control = fBytes("Datos.dat");
         EXPECT_TRUE(fSinInterrogacion(primero.substr(0, primero.find("Datos topol"))));
         ASSERT_TRUE(fAbrirCaso(ruta));
-        ASSERT_TRUE(fGuardarCaso());
+        ASSERT_TRUE(fEscribirArchivosCaso());
         EXPECT_EQ(fBytes("Cuenca.rhs"), primero);
         EXPECT_EQ(fBytes("Datos.dat"), control);
     }
@@ -637,11 +637,11 @@ TEST_F(LectoresRobustez, SalidaAnualHtmlConDatosDanados) {
         << interaccion.mostrados[0].texto;
     pPoner("Datos.dat", control);
     ASSERT_TRUE(fAbrirCaso(ruta));
-    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_TRUE(fEscribirArchivosCaso());
     const std::string primero = fBytes("Datos.dat");
     EXPECT_NE(primero.find("'SalANU.htm'"), std::string::npos) << primero;
     ASSERT_TRUE(fAbrirCaso(ruta));
-    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_TRUE(fEscribirArchivosCaso());
     EXPECT_EQ(fBytes("Datos.dat"), primero);
 }
 

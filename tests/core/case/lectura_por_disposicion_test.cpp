@@ -13,7 +13,6 @@
 
 #include "core/base/archivos.h"
 #include "core/base/arreglo.h"
-#include "core/case/caso.h"
 #include "core/session/abrir_caso.h"
 #include "core/case/series.h"
 #include "core/case/datos.h"
@@ -21,6 +20,7 @@
 #include "core/case/tablas.h"
 #include "core/base/lienzo.h"
 #include "core/scheme/esquema.h"
+#include "core/session/escribir_caso.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -363,7 +363,7 @@ TEST_F(DiscoQueFalla, ElMensajeDaLaRazonDelSistema) {
     ASSERT_TRUE(fAbrirCaso(ruta).exito);
     interaccion.pLimpiar();
     pUsarLimiteEscritura(200);
-    EXPECT_FALSE(fGuardarCaso().exito);
+    EXPECT_FALSE(fEscribirArchivosCaso().exito);
     ASSERT_FALSE(interaccion.mostrados.empty());
     const std::string& texto = interaccion.mostrados.front().texto;
     EXPECT_NE(texto.find(ruta + "\n" + std::generic_category().message(ENOSPC)), std::string::npos) << texto;
@@ -380,7 +380,7 @@ TEST_F(DiscoQueFalla, UnArchivoViejoQueNoSeRepusoSeNombra) {
     pUsarFallaRenombrado([](const fs::path&, const fs::path& destino) {
         return destino.filename() == "Cuenca.rhs" ? EIO : 0;
     });
-    EXPECT_FALSE(fGuardarCaso().exito);
+    EXPECT_FALSE(fEscribirArchivosCaso().exito);
     pUsarFallaRenombrado({});
     ASSERT_FALSE(interaccion.mostrados.empty());
     const std::string& texto = interaccion.mostrados.back().texto;

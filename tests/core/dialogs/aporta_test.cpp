@@ -9,7 +9,6 @@
 #include "core/app/programas.h"
 #include "core/base/textos.h"
 #include "core/case/archopt.h"
-#include "core/case/caso.h"
 #include "core/case/datos.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/nodes/marco.h"

@@ -8,7 +8,6 @@
 
 #include <functional>
 
-#include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/nodes/indica_alarma.h"
@@ -26,6 +25,7 @@
 #include "core/case/archopt.h"
 #include "core/scheme/modos.h"
 #include "core/session/abrir_caso.h"
+#include "core/session/escribir_caso.h"
 #include "support/caso_demostracion.h"
 
 namespace velk::prueba {
@@ -137,10 +137,10 @@ protected:
 
 TEST_F(RondaSinCambios, SimulacionGuardaLosMismosArchivos) {
     pAbrirDemostracion();
-    ASSERT_TRUE(fGuardarCaso().exito);
+    ASSERT_TRUE(fEscribirArchivosCaso().exito);
     const auto antes = fArchivosDeCarpeta(caso);
     pTodasLasRondas();
-    ASSERT_TRUE(fGuardarCaso().exito);
+    ASSERT_TRUE(fEscribirArchivosCaso().exito);
     EXPECT_EQ(fArchivosDeCarpeta(caso), antes);
 }
 
@@ -162,10 +162,10 @@ TEST_F(RondaSinCambios, AcuiferosDeCadaModelo) {
             q.alfaEvaporacionMes[i] = 0.001 * i;
         }
         q.alfaCeldas[1] = q.volInicialNiveles[2] = q.volInicialCeldas[2] = 0.5;
-        ASSERT_TRUE(fGuardarCaso().exito);
+        ASSERT_TRUE(fEscribirArchivosCaso().exito);
         const auto antes = fArchivosDeCarpeta(caso);
         pTodasLasRondas();
-        ASSERT_TRUE(fGuardarCaso().exito);
+        ASSERT_TRUE(fEscribirArchivosCaso().exito);
         EXPECT_EQ(fArchivosDeCarpeta(caso), antes);
     }
 }
@@ -197,10 +197,10 @@ TEST_F(RondaSinCambios, ConIndicadoresDeUnaTablaYDeUnaPorPeriodo) {
         mensual.tablasMes[1][m][2] = 10.5 + static_cast<double>(m);
         mensual.tablasMes[2][m][2] = 0.125;
     }
-    ASSERT_TRUE(fGuardarCaso().exito);
+    ASSERT_TRUE(fEscribirArchivosCaso().exito);
     const auto antes = fArchivosDeCarpeta(caso);
     pTodasLasRondas();
-    ASSERT_TRUE(fGuardarCaso().exito);
+    ASSERT_TRUE(fEscribirArchivosCaso().exito);
     EXPECT_EQ(fArchivosDeCarpeta(caso), antes);
 }
 

@@ -517,7 +517,6 @@ TEST_F(Economia, TeclasDelEditorDeCeldas) {
 }  // namespace
 }  // namespace velk
 
-#include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/nombres_arch.h"

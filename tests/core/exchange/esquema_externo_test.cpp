@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "core/base/archivos.h"
-#include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/case/tablas.h"
@@ -14,6 +13,7 @@
 #include "core/exchange/importar_esquema.h"
 #include "core/session/abrir_caso.h"
 #include "core/session/caso_demostracion.h"
+#include "core/session/escribir_caso.h"
 #include "support/esquema_externo_prueba.h"
 #include "support/fixture.h"
 
@@ -346,7 +346,7 @@ TEST_F(EsquemaExterno, ImportarElCasoDeDemostracion) {
     // Saved as an own scheme, it reopens with the same drawing.
     gTipoEsquema = "rhs";
     gEsquemaPropio = "SI";
-    ASSERT_TRUE(fGuardarCasoComo(c + "Importado.rhs"));
+    ASSERT_TRUE(fEscribirArchivosCasoComo(c + "Importado.rhs"));
     const TablasDibujo guardado = gTablasDibujo;
     const std::string bytes = [&] {
         std::string b;
@@ -357,7 +357,7 @@ TEST_F(EsquemaExterno, ImportarElCasoDeDemostracion) {
     ASSERT_TRUE(fAbrirCaso(c + "Importado.rhs"));
     EXPECT_EQ(gNumNudosDibujo, guardado.gNumNudosDibujo);
     EXPECT_EQ(gNumLineasDibujo, guardado.gNumLineasDibujo);
-    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_TRUE(fEscribirArchivosCaso());
     std::string otra;
     fLeerBytes(c + "Importado.rhs", otra);
     EXPECT_EQ(otra, bytes);

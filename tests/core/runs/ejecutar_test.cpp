@@ -7,7 +7,6 @@
 
 #include "core/app/aplicacion.h"
 #include "core/base/archivos.h"
-#include "core/case/caso.h"
 #include "core/case/companeros.h"
 #include "core/case/tablas.h"
 #include "core/runs/columnas.h"

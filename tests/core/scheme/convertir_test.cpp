@@ -8,7 +8,6 @@
 #include "core/app/aplicacion.h"
 #include "core/base/archivos.h"
 #include "core/case/archopt.h"
-#include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/case/lista_elementos.h"
@@ -23,6 +22,7 @@
 #include "core/session/abrir_caso.h"
 #include "core/session/caso_demostracion.h"
 #include "core/session/convertir_caso.h"
+#include "core/session/escribir_caso.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -54,7 +54,7 @@ protected:
     void pCasoDemostracion() {
         fs::create_directories(carpeta / "a");
         pConstruirCasoDemostracion(en("a") + "/");
-        ASSERT_TRUE(fGuardarCasoComo(en("a/Cuenca.rhs")).exito);
+        ASSERT_TRUE(fEscribirArchivosCasoComo(en("a/Cuenca.rhs")).exito);
         pAbrir(en("a/Cuenca.rhs"));
     }
     // Converts through the command into `ruta`.

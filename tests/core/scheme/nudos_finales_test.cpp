@@ -6,7 +6,6 @@
 #include "core/base/archivos.h"
 #include "core/base/textos.h"
 #include "core/case/archopt.h"
-#include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/edicion.h"

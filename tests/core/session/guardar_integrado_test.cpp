@@ -8,7 +8,6 @@
 
 #include "core/app/aplicacion.h"
 #include "core/base/archivos.h"
-#include "core/case/caso.h"
 #include "core/session/abrir_caso.h"
 #include "core/session/caso_demostracion.h"
 #include "core/case/dibujo.h"
@@ -20,6 +19,7 @@
 #include "core/case/archopt.h"
 #include "core/case/datos.h"
 #include "core/scheme/control.h"
+#include "core/session/escribir_caso.h"
 #include "core/session/guardar_caso.h"
 #include "core/scheme/modos.h"
 #include "core/scheme/nombres_arch.h"
@@ -58,7 +58,7 @@ protected:
     // The demonstration case as it ships, saved by the writers and opened again.
     void pCasoDemostracion(const std::string& carpetaCaso) {
         pConstruirCasoDemostracion(carpetaCaso);
-        ASSERT_TRUE(fGuardarCasoComo(carpetaCaso + "Cuenca.rhs").exito);
+        ASSERT_TRUE(fEscribirArchivosCasoComo(carpetaCaso + "Cuenca.rhs").exito);
         pAbrir(carpetaCaso + "Cuenca.rhs");
         interaccion.pLimpiar();
     }

@@ -14,12 +14,12 @@
 
 #include "core/app/general.h"
 #include "core/base/archivos.h"
-#include "core/case/caso.h"
 #include "core/case/companeros.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/runs/riesgo.h"
 #include "core/session/abrir_caso.h"
+#include "core/session/escribir_caso.h"
 #include "gui/app/frmGeneral.h"
 #include "prueba_app.h"
 
@@ -215,7 +215,7 @@ TEST_F(PruebaApp, CoeficienteDeCentralesGuardadoYReabierto) {
             ASSERT_EQ(gExito, 1);
         }
         EXPECT_EQ(gCoefRestCentrales, c.guardado);
-        ASSERT_TRUE(fGuardarCaso());
+        ASSERT_TRUE(fEscribirArchivosCaso());
         std::string bytes;
         ASSERT_TRUE(fLeerBytes(gArchRiesgo, bytes));
         const auto lineas = fPartirLineas(bytes);
@@ -253,7 +253,7 @@ TEST_F(PruebaFrmGeneral, ElRiesgoSeReabreComoSeGuardo) {
     gMesIniRiesgo = gMesFinRiesgo = gMesInicial;
     gAnioIniRiesgo = gAnioInicial;
     gAnioFinRiesgo = static_cast<std::int16_t>(gAnioInicial + 1);
-    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_TRUE(fEscribirArchivosCaso());
     ASSERT_TRUE(fAbrirCaso(ruta));
     EXPECT_EQ(gOpRiesgo, -1);
     EXPECT_EQ(gNumSeriesRiesgo, 6);
@@ -265,7 +265,7 @@ TEST_F(PruebaFrmGeneral, ElRiesgoSeReabreComoSeGuardo) {
         EXPECT_EQ(g.TBaniosRiesgo->text().toStdString(), "6");
     }
     aceptar(false);
-    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_TRUE(fEscribirArchivosCaso());
     ASSERT_TRUE(fAbrirCaso(ruta));
     EXPECT_EQ(gOpRiesgo, 0);
     {

@@ -16,9 +16,9 @@
 #include <QTimer>
 
 #include "core/base/textos.h"
-#include "core/case/caso.h"
 #include "core/case/companeros.h"
 #include "core/session/abrir_caso.h"
+#include "core/session/escribir_caso.h"
 #include "core/session/reiniciar_caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
@@ -180,7 +180,7 @@ TEST_F(PruebaFrmEmbalse, VolumenInicialConComaDecimal) {
     }
     gIdioma = 1;
     // The files keep ".": the case reads back the same value.
-    ASSERT_TRUE(fGuardarCaso().exito);
+    ASSERT_TRUE(fEscribirArchivosCaso().exito);
     pReiniciarCaso();
     ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
     EXPECT_DOUBLE_EQ(gEmbalses[1].volInicial, 45.5);

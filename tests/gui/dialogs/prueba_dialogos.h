@@ -2,7 +2,6 @@
 // Window tests of the element dialogs: the dialogs registered at the dispatch point
 // for the test, and the demonstration case at hand.
 
-#include "core/case/caso.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/elementos.h"
 #include "core/session/abrir_caso.h"

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "core/case/dibujo.h"
+#include "core/session/escribir_caso.h"
 #include "gui/dialogs/prueba_dialogos.h"
 
 namespace velk::prueba {
@@ -19,7 +20,7 @@ using RondaDialogos = PruebaDialogos;
 
 TEST_F(RondaDialogos, AceptarSinCambiosGuardaLosMismosArchivos) {
     const auto caso = fAbrirDemostracion();
-    ASSERT_TRUE(fGuardarCaso().exito);
+    ASSERT_TRUE(fEscribirArchivosCaso().exito);
     const auto antes = fArchivosDeCarpeta(caso);
 
     int aceptados = 0;
@@ -37,7 +38,7 @@ TEST_F(RondaDialogos, AceptarSinCambiosGuardaLosMismosArchivos) {
     // At least the three plain nodes have their dialog.
     EXPECT_GE(aceptados, 3);
 
-    ASSERT_TRUE(fGuardarCaso().exito);
+    ASSERT_TRUE(fEscribirArchivosCaso().exito);
     EXPECT_EQ(fArchivosDeCarpeta(caso), antes);
 }
 

@@ -18,6 +18,7 @@
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/scheme/modos.h"
+#include "core/session/escribir_caso.h"
 #include "gui/base/grilla.h"
 #include "gui/dialogs/prueba_dialogos.h"
 #include "support/caso_capacidad.h"
@@ -128,14 +129,14 @@ protected:
     // not change. Answers the dialogs opened.
     std::set<std::string> pRonda(const std::filesystem::path& caso, const std::string& esquema) {
         pValoresConMasDecimales();
-        EXPECT_TRUE(fGuardarCaso().exito);
+        EXPECT_TRUE(fEscribirArchivosCaso().exito);
         EXPECT_TRUE(fAbrirCaso((caso / esquema).string()).exito);
-        EXPECT_TRUE(fGuardarCaso().exito);
+        EXPECT_TRUE(fEscribirArchivosCaso().exito);
         const auto antes = fArchivosDeCarpeta(caso);
         std::set<std::string> abiertos;
         for (long i = 1; i <= gNumNudosDibujo; ++i) abiertos.insert(fAceptarSinCambios(2, i));
         for (long i = 1; i <= gNumLineasDibujo; ++i) abiertos.insert(fAceptarSinCambios(1, i));
-        EXPECT_TRUE(fGuardarCaso().exito);
+        EXPECT_TRUE(fEscribirArchivosCaso().exito);
         const auto despues = fArchivosDeCarpeta(caso);
         EXPECT_EQ(despues.size(), antes.size());
         for (const auto& [nombre, bytes] : antes) EXPECT_TRUE(despues.at(nombre) == bytes) << nombre;
@@ -201,7 +202,7 @@ TEST_F(ValoresCompletos, MultiplicarGuardaLosProductosExactos) {
     }
     gIdioma = 1;
 
-    ASSERT_TRUE(fGuardarCaso().exito);
+    ASSERT_TRUE(fEscribirArchivosCaso().exito);
     ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
     EXPECT_DOUBLE_EQ(gUsos[1].volMes[3], 17.82);
 }

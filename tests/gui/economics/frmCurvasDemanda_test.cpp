@@ -16,7 +16,6 @@
 #include "core/base/archivos.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
-#include "core/case/caso.h"
 #include "core/case/operaciones.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"

@@ -9,7 +9,6 @@
 
 #include "core/app/historial.h"
 #include "core/base/archivos.h"
-#include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/session/abrir_caso.h"

@@ -15,7 +15,6 @@
 
 #include "core/app/aplicacion.h"
 #include "core/base/archivos.h"
-#include "core/case/caso.h"
 #include "core/case/companeros.h"
 #include "core/case/tablas.h"
 #include "core/runs/columnas.h"
@@ -23,6 +22,7 @@
 #include "core/runs/riesgo.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/session/abrir_caso.h"
+#include "core/session/escribir_caso.h"
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
 #include "gui/runs/ejecutar_qt.h"
@@ -257,7 +257,7 @@ TEST_F(MenuModelos, ElRiesgoGuardadoSeOfreceAlReabrir) {
         gIntervalosEmb(k, 1) = 50;
         gIntervalosEmb(k, 2) = 100;
     }
-    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_TRUE(fEscribirArchivosCaso());
     pReiniciarCaso();
 
     // Connected as the program connects its windows.

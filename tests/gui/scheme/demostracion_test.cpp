@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/base/interaccion.h"
-#include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/scheme/dibujo.h"
 #include "core/session/abrir_caso.h"

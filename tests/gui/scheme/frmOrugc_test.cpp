@@ -20,7 +20,6 @@
 
 #include "core/base/archivos.h"
 #include "core/base/codificacion.h"
-#include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"

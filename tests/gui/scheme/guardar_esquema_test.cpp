@@ -7,12 +7,12 @@
 #include <filesystem>
 
 #include "core/base/archivos.h"
-#include "core/case/caso.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/session/caso_demostracion.h"
+#include "core/session/escribir_caso.h"
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
 #include "gui/scheme/frmOrugc.h"
@@ -49,7 +49,7 @@ protected:
                 else
                     gClaseLinea[i] = 21;
             }
-        EXPECT_TRUE(fGuardarCasoComo(caso + "Cuenca.rhs").exito);
+        EXPECT_TRUE(fEscribirArchivosCasoComo(caso + "Cuenca.rhs").exito);
         f = fIniciar("", [](frmMain& m) {
             pConectarShell(m);
             pConectarArchivoEsquema();

@@ -17,7 +17,6 @@
 
 #include "core/app/historial.h"
 #include "core/base/archivos.h"
-#include "core/case/caso.h"
 #include "core/case/archopt.h"
 #include "core/session/abrir_caso.h"
 #include "core/session/caso_demostracion.h"
@@ -28,6 +27,7 @@
 #include "core/scheme/control.h"
 #include "core/scheme/edicion_util.h"
 #include "core/scheme/topologia.h"
+#include "core/session/escribir_caso.h"
 #include "gui/app/abrir.h"
 #include "gui/app/frmGeneral.h"
 #include "gui/app/prueba_app.h"
@@ -222,7 +222,7 @@ void pCasoFinalAntesDelEmbalse(const std::string& carpetaCaso) {
     // The line ends into the records, and the case layer's writer alone: the drawing
     // keeps its order.
     ASSERT_TRUE(pPasarTopologiaDibujo(""));
-    ASSERT_TRUE(fGuardarCasoComo(carpetaCaso + "Final.rho").exito);
+    ASSERT_TRUE(fEscribirArchivosCasoComo(carpetaCaso + "Final.rho").exito);
     pReiniciarCaso();
 }
 

@@ -12,7 +12,6 @@
 #include <stdexcept>
 
 #include "core/base/archivos.h"
-#include "core/case/caso.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/etiquetas.h"
 #include "core/session/abrir_caso.h"

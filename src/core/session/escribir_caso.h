@@ -1,25 +1,20 @@
 #pragma once
-// Saving a case as a whole: a simulation case's scheme file "*.rhs" with its control
-// file, options file, series names, companion files and drawing section; an
-// optimisation case's scheme file "*.rho" with its options file and "DatAdi.txt".
-// The opening, which resets every subsystem first, is `fAbrirCaso`
-// (core/session/abrir_caso.h).
+// The writers of a case as a whole, under the case's names or under a new scheme
+// file: a simulation case's scheme file "*.rhs" with its control file, options file,
+// series names, companion files and drawing section; an optimisation case's scheme
+// file "*.rho" with its options file and "DatAdi.txt". Each writes every file of the
+// case at once or none (`GuardadoConjunto`, core/base/archivos.h). The save
+// sequence that runs them after the topology pass and the design check, for the
+// windows and the tools, is core/session/guardar_caso.h.
 
 #include <string>
 
 #include "core/base/archivos.h"
+#include "core/session/resultado_caso.h"
 
 namespace velk {
 
-// The outcome of opening or saving a case: whether it was done, and otherwise the
-// message that stopped it (it has been shown already).
-struct ResultadoCaso {
-    bool exito = false;
-    std::string mensaje;
-    explicit operator bool() const { return exito; }
-};
-
-// Saves the open case into its folder under its file names. An optimisation case
+// Writes the open case into its folder under its file names. An optimisation case
 // ("rho") writes its optimisation data files. A simulation case writes the physical
 // data file with its drawing section, the risk data files and the options file, then
 // the control file with the cost and chart-selection files. Nothing is written when a
@@ -27,18 +22,18 @@ struct ResultadoCaso {
 // file cannot be replaced; a file that fails on the way is named in the result, and
 // then no file of the case is replaced (all are written before any goes in).
 // `separador` is the physical data file's separator (empty: one blank).
-ResultadoCaso fGuardarCaso(const std::string& separador = std::string());
+ResultadoCaso fEscribirArchivosCaso(const std::string& separador = std::string());
 
 // Puts the files of a save in place (`GuardadoConjunto::fConfirmar`) and shows the
 // file that could not be, unless its writer has shown it already.
 bool fConfirmarGuardado(GuardadoConjunto& guardado);
 
-// Saves the open case as the scheme file `ruta`: its folder becomes the case folder
+// Writes the open case as the scheme file `ruta`: its folder becomes the case folder
 // and every case file name follows it before anything is written; the files the
 // case reads from its old folder (series, aquifer data files) are copied along, and
 // a different file of the same name in the new folder is only replaced when the
 // user says so; "DatAdi.txt" goes with a case that has one. Every file goes in at once,
 // or none.
-ResultadoCaso fGuardarCasoComo(const std::string& ruta, const std::string& separador = std::string());
+ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::string& separador = std::string());
 
 }  // namespace velk

@@ -1,4 +1,4 @@
-#include "core/case/caso.h"
+#include "core/session/escribir_caso.h"
 
 #include <algorithm>
 #include <vector>
@@ -11,7 +11,6 @@
 #include "core/case/acuiferos.h"
 #include "core/case/archfis.h"
 #include "core/case/archopt.h"
-#include "core/case/caso_internos.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
@@ -19,30 +18,9 @@
 #include "core/case/operaciones.h"
 #include "core/case/seccion_dibujo.h"
 #include "core/case/tablas.h"
+#include "core/scheme/nombres_arch.h"
 
 namespace velk {
-
-namespace caso {
-
-// The failure of an operation: the last problem shown, or, when none was, the
-// given text, which is then shown.
-ResultadoCaso fFallo(const RegistroMensajes& registro, const std::string& porDefecto) {
-    if (!registro.ultimo.empty()) return ResultadoCaso{false, registro.ultimo};
-    pMensaje(porDefecto, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-    return ResultadoCaso{false, porDefecto};
-}
-
-// The fixed names of the case's files in its folder.
-void pNombresFijos() {
-    gArchDatos = fRutaEnCarpeta(gCarpetaCaso, "Datos.dat");
-    gArchOpciones = fRutaEnCarpeta(gCarpetaCaso, "ArchOpVelk.txt");
-    gArchControl = fRutaEnCarpeta(gCarpetaCaso, "ControlVelk.txt");
-    gArchDerivu = fRutaEnCarpeta(gCarpetaCaso, "derivu.avz");
-}
-
-}  // namespace caso
-
-using namespace caso;
 
 namespace {
 
@@ -68,28 +46,28 @@ bool fCopiarAlCaso(const std::string& origen, const std::string& destino) {
 
 }  // namespace
 
-ResultadoCaso fGuardarCaso(const std::string& separador) {
+ResultadoCaso fEscribirArchivosCaso(const std::string& separador) {
     RegistroMensajes registro;
     if (gArchFisico.empty()) {
         pMensaje(fTexto(1593), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-        return fFallo(registro, "Falta el archivo del esquema");
+        return fFalloCaso(registro, "Falta el archivo del esquema");
     }
     if (gCarpetaCaso.empty()) gCarpetaCaso = fCarpetaDe(gArchFisico);
     if (gArchDatos.empty() || gArchOpciones.empty()) pNombresFijos();
     if (fTipoDeRuta(gArchFisico) == "rho") {
         std::string sep = separador;
-        if (!pCrearArchOPT(sep)) return fFallo(registro, "No se pudo guardar el archivo " + gArchFisico);
+        if (!pCrearArchOPT(sep)) return fFalloCaso(registro, "No se pudo guardar el archivo " + gArchFisico);
         gModificado = 0;
         return ResultadoCaso{true, std::string()};
     }
 
     // Everything that can refuse the save is checked before a file is written.
-    if (!fComprobarNumerosDibujo()) return fFallo(registro, "Elemento dibujado sin número");
+    if (!fComprobarNumerosDibujo()) return fFalloCaso(registro, "Elemento dibujado sin número");
     for (const std::string* arch : {&gArchFisico, &gArchDatos}) {
         if (fSoloLectura(*arch)) {
             pMensaje(fTexto(1637) + "\n" + *arch + "\n" + fTexto(1638), Botones::Aceptar, Icono::Exclamacion,
                      fTexto(1351));
-            return fFallo(registro, *arch);
+            return fFalloCaso(registro, *arch);
         }
     }
 
@@ -98,11 +76,11 @@ ResultadoCaso fGuardarCaso(const std::string& separador) {
     // Every file goes in at once when all were written; a failure leaves them all.
     GuardadoConjunto guardado(gCarpetaCaso);
     registro.ultimo.clear();
-    if (!pCrearArchFis(separador)) return fFallo(registro, "No se pudo guardar el archivo " + gArchFisico);
+    if (!pCrearArchFis(separador)) return fFalloCaso(registro, "No se pudo guardar el archivo " + gArchFisico);
     registro.ultimo.clear();
-    if (!pCrearArchDatos()) return fFallo(registro, "No se pudo guardar el archivo " + gArchDatos);
+    if (!pCrearArchDatos()) return fFalloCaso(registro, "No se pudo guardar el archivo " + gArchDatos);
     registro.ultimo.clear();
-    if (!fConfirmarGuardado(guardado)) return fFallo(registro, guardado.fallido());
+    if (!fConfirmarGuardado(guardado)) return fFalloCaso(registro, guardado.fallido());
     if (!guardado.fUnido()) gModificado = 0;
     return ResultadoCaso{true, std::string()};
 }
@@ -116,10 +94,10 @@ bool fConfirmarGuardado(GuardadoConjunto& guardado) {
     return false;
 }
 
-ResultadoCaso fGuardarCasoComo(const std::string& ruta, const std::string& separador) {
+ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::string& separador) {
     RegistroMensajes registro;
     const std::string tipo = fTipoDeRuta(ruta);
-    if (tipo != "rhs" && tipo != "rho") return fFallo(registro, "Un caso se guarda como *.rhs o *.rho: " + ruta);
+    if (tipo != "rhs" && tipo != "rho") return fFalloCaso(registro, "Un caso se guarda como *.rhs o *.rho: " + ruta);
     const std::string carpeta = fCarpetaDe(ruta).empty() ? std::string("./") : fCarpetaDe(ruta);
     GuardadoConjunto guardado(carpeta);
     if (carpeta != gCarpetaCaso) {
@@ -141,7 +119,7 @@ ResultadoCaso fGuardarCasoComo(const std::string& ruta, const std::string& separ
         for (std::string* a : series) {
             if (!directo(*a)) continue;
             const std::string nuevo = carpeta + a->substr(anterior.size());
-            if (!fCopiarAlCaso(*a, nuevo)) return fFallo(registro, nuevo);
+            if (!fCopiarAlCaso(*a, nuevo)) return fFalloCaso(registro, nuevo);
             *a = nuevo;
         }
         for (long k = 1; k <= gNumAcuiferos && k <= gAcuiferos.ultimo(); ++k) {
@@ -150,24 +128,24 @@ ResultadoCaso fGuardarCasoComo(const std::string& ruta, const std::string& separ
             std::string relativo = nombre;
             std::replace(relativo.begin(), relativo.end(), '\\', '/');
             if (!fCopiarAlCaso(fRutaLeida(anterior + relativo, anterior), carpeta + relativo))
-                return fFallo(registro, carpeta + relativo);
+                return fFalloCaso(registro, carpeta + relativo);
         }
         // The elements' economic functions go with the case.
         if (const auto eco = fBuscarEnCarpeta(anterior, "EcuaPrecio.txt"))
             if (!fCopiarAlCaso(eco->generic_string(), carpeta + "EcuaPrecio.txt"))
-                return fFallo(registro, carpeta + "EcuaPrecio.txt");
+                return fFalloCaso(registro, carpeta + "EcuaPrecio.txt");
         const bool habiaCostos = fExisteArchivo(gArchCostos);
         gArchCostos = carpeta + "Costos.dat";
         gCarpetaCaso = carpeta;
-        if (habiaCostos && !pEscribirCostos()) return fFallo(registro, gArchCostos);
+        if (habiaCostos && !pEscribirCostos()) return fFalloCaso(registro, gArchCostos);
     }
     gArchFisico = carpeta + pNombreDeRuta(ruta);
     gTipoEsquema = tipo;
     pNombresFijos();
-    ResultadoCaso r = fGuardarCaso(separador);
+    ResultadoCaso r = fEscribirArchivosCaso(separador);
     if (!r) return r;
     registro.ultimo.clear();
-    if (!fConfirmarGuardado(guardado)) return fFallo(registro, guardado.fallido());
+    if (!fConfirmarGuardado(guardado)) return fFalloCaso(registro, guardado.fallido());
     if (!guardado.fUnido()) gModificado = 0;
     return r;
 }

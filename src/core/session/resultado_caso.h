@@ -1,15 +1,23 @@
 #pragma once
-// Helpers shared by the opening of a case (core/session/abrir_caso.cpp) and its whole-case
-// writers (core/case/caso.cpp).
+// The outcome of opening or saving a case, and the register of the messages shown
+// on the way, which tells what stopped it. The opening (core/session/abrir.h) and
+// the case's writers (core/session/escribir_caso.h) answer with them.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "core/base/interaccion.h"
-#include "core/case/caso.h"
 
-namespace velk::caso {
+namespace velk {
+
+// The outcome of opening or saving a case: whether it was done, and otherwise the
+// message that stopped it (it has been shown already).
+struct ResultadoCaso {
+    bool exito = false;
+    std::string mensaje;
+    explicit operator bool() const { return exito; }
+};
 
 // Passes every prompt on and keeps the last message that reported a problem, so
 // that the caller learns what stopped an operation.
@@ -42,9 +50,6 @@ private:
 
 // The failure of an operation: the last problem shown, or, when none was, the
 // given text, which is then shown.
-ResultadoCaso fFallo(const RegistroMensajes& registro, const std::string& porDefecto);
+ResultadoCaso fFalloCaso(const RegistroMensajes& registro, const std::string& porDefecto);
 
-// The fixed names of the case's files in its folder.
-void pNombresFijos();
-
-}  // namespace velk::caso
+}  // namespace velk

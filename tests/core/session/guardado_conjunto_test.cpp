@@ -11,12 +11,12 @@
 
 #include "core/base/archivos.h"
 #include "core/case/acuiferos.h"
-#include "core/case/caso.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/indicadores.h"
 #include "core/case/tablas.h"
 #include "core/session/abrir_caso.h"
+#include "core/session/escribir_caso.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -85,7 +85,7 @@ protected:
         gAcuiferos[1].archivoDatos = "acu1.txt";
         ASSERT_TRUE(fEscribirLineas(origen / "acu1.txt",
                                     {"Depósito", "104", "1, 2.5", "30.5", "1 2 3 4 5 6 7 8 9 10 11 12"}));
-        ASSERT_TRUE(fGuardarCaso());
+        ASSERT_TRUE(fEscribirArchivosCaso());
         ASSERT_TRUE(fs::exists(origen / "derivu.avz"));
         ASSERT_TRUE(fAbrirCaso(ruta));
     }
@@ -102,7 +102,7 @@ protected:
         const auto antes = fContenido(origen);
         gTituloCaso = "Título que no se guarda";
         interaccion.pLimpiar();
-        EXPECT_FALSE(fGuardarCaso());
+        EXPECT_FALSE(fEscribirArchivosCaso());
         EXPECT_EQ(fMensajesDeArchivo(interaccion), 1u);
         EXPECT_EQ(fContenido(origen), antes);
         pSinTemporales();
@@ -118,7 +118,7 @@ TEST_F(GuardadoConjuntoCaso, UnaEscrituraQueFallaNoCambiaNingunArchivo) {
     int escritos = 0;
     pUsarFallaEscritura([&](const fs::path&) { return ++escritos, true; });
     gTituloCaso = "Otro título";
-    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_TRUE(fEscribirArchivosCaso());
     ASSERT_GE(escritos, 5);  // scheme, indicators, options, control file, chart selection
     ASSERT_TRUE(fAbrirCaso(ruta));
 
@@ -130,7 +130,7 @@ TEST_F(GuardadoConjuntoCaso, UnaEscrituraQueFallaNoCambiaNingunArchivo) {
         pUsarFallaEscritura(nullptr);
     }
     // With every write let through, every file is replaced.
-    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_TRUE(fEscribirArchivosCaso());
     ASSERT_TRUE(fAbrirCaso(ruta));
     EXPECT_EQ(gTituloCaso, "Título que no se guarda");
     pSinTemporales();
@@ -164,7 +164,7 @@ TEST_F(GuardadoConjuntoCaso, GuardarComoEnOtraCarpeta) {
         SCOPED_TRACE(falla);
         pUsarFallaEscritura([&](const fs::path& p) { return p.filename() != falla; });
         interaccion.pLimpiar();
-        EXPECT_FALSE(fGuardarCasoComo(nueva));
+        EXPECT_FALSE(fEscribirArchivosCasoComo(nueva));
         EXPECT_EQ(fMensajesDeArchivo(interaccion), 1u);
         EXPECT_TRUE(fs::is_empty(destino));
         EXPECT_EQ(fContenido(origen), antes);
@@ -173,7 +173,7 @@ TEST_F(GuardadoConjuntoCaso, GuardarComoEnOtraCarpeta) {
     }
     pUsarFallaEscritura(nullptr);
 
-    ASSERT_TRUE(fGuardarCasoComo(nueva));
+    ASSERT_TRUE(fEscribirArchivosCasoComo(nueva));
     EXPECT_EQ(fContenido(origen), antes);
     for (const char* nombre : {"Copia.rhs", "Datos.dat", "derivu.avz", "acu1.txt", "Apo.apo", "Costos.dat"})
         EXPECT_TRUE(fs::exists(destino / nombre)) << nombre;
@@ -185,7 +185,7 @@ TEST_F(GuardadoConjuntoCaso, GuardarComoEnOtraCarpeta) {
     EXPECT_EQ(gIndicadoresAlarma[1].tablasMes[1][12][2], 32);
     EXPECT_EQ(gAcuiferos[1].volInicial, 30.5);
     // Saved again in its own folder, the copy keeps its indicator tables.
-    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_TRUE(fEscribirArchivosCaso());
     ASSERT_TRUE(fAbrirCaso(nueva));
     EXPECT_EQ(gIndicadoresAlarma[1].tablasMes[1][12][2], 32);
 }
@@ -201,7 +201,7 @@ TEST_F(GuardadoConjuntoCaso, SerieDistintaEnLaCarpetaNueva) {
     ASSERT_TRUE(fAbrirCaso(ruta));
     interaccion.pLimpiar();
     interaccion.respuestas = {Respuesta::No};
-    EXPECT_FALSE(fGuardarCasoComo(nueva));
+    EXPECT_FALSE(fEscribirArchivosCasoComo(nueva));
     ASSERT_FALSE(interaccion.mostrados.empty());
     EXPECT_NE(interaccion.mostrados.front().texto.find(fTexto(1612)), std::string::npos);
     EXPECT_EQ(fContenido(destino).size(), 1u);
@@ -209,7 +209,7 @@ TEST_F(GuardadoConjuntoCaso, SerieDistintaEnLaCarpetaNueva) {
 
     ASSERT_TRUE(fAbrirCaso(ruta));
     interaccion.respuestas = {Respuesta::Si};
-    ASSERT_TRUE(fGuardarCasoComo(nueva));
+    ASSERT_TRUE(fEscribirArchivosCasoComo(nueva));
     std::string original, copia;
     ASSERT_TRUE(fLeerBytes(origen / "Apo.apo", original));
     ASSERT_TRUE(fLeerBytes(destino / "Apo.apo", copia));
@@ -299,7 +299,7 @@ TEST_F(GuardadoConjuntoCaso, NombresEnOtraCajaSeLeenYSeCopian) {
     comprobar(ruta);
     const fs::path destino = carpeta / "copia";
     fs::create_directories(destino);
-    ASSERT_TRUE(fGuardarCasoComo(destino.string() + "/Copia.rhs"));
+    ASSERT_TRUE(fEscribirArchivosCasoComo(destino.string() + "/Copia.rhs"));
     std::string original, copia;
     ASSERT_TRUE(fLeerBytes(origen / "APO.APO", original));
     ASSERT_TRUE(fLeerBytes(destino / "APO.APO", copia));

@@ -7,13 +7,13 @@
 #include <map>
 
 #include "core/base/archivos.h"
-#include "core/case/caso.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/session/abrir_caso.h"
 #include "core/session/caso_demostracion.h"
+#include "core/session/escribir_caso.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -62,7 +62,7 @@ TEST_F(Caso, LaDemostracionSeAbreYSeGuardaIgual) {
     EXPECT_EQ(gAcuiferos[1].nombre, "Acuífero de la Vega");
     EXPECT_EQ(gCuentasEspeciales[6], 1);
     gModificado = -1;
-    ASSERT_TRUE(fGuardarCasoComo(carpetaTexto() + "Cuenca.rhs"));
+    ASSERT_TRUE(fEscribirArchivosCasoComo(carpetaTexto() + "Cuenca.rhs"));
     EXPECT_EQ(gModificado, 0);
     EXPECT_EQ(fArchivos(carpeta), fArchivos(muestras));
 }
@@ -71,7 +71,7 @@ TEST_F(Caso, UnElementoDibujadoSinNumeroNoGuardaNada) {
     pGuardarDemostracion();
     gTituloCaso = "Otro título";
     gNroLineaEnClase[3] = 0;
-    const auto r = fGuardarCaso();
+    const auto r = fEscribirArchivosCaso();
     EXPECT_FALSE(r);
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(r.mensaje, interaccion.mostrados[0].texto);
@@ -83,7 +83,7 @@ TEST_F(Caso, UnArchivoDeControlDeSoloLecturaNoDaPorGuardadoElCaso) {
     fs::permissions(carpeta / "Datos.dat", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     gTituloCaso = "Otro título";
     gModificado = -1;
-    const auto r = fGuardarCaso();
+    const auto r = fEscribirArchivosCaso();
     fs::permissions(carpeta / "Datos.dat", fs::perms::owner_all);
     EXPECT_FALSE(r);
     EXPECT_NE(r.mensaje.find(gArchDatos), std::string::npos);
@@ -95,7 +95,7 @@ TEST_F(Caso, UnArchivoDeOpcionesQueNoSeEscribeSeInforma) {
     pGuardarDemostracion();
     fs::permissions(carpeta / "ArchOpVelk.txt", fs::perms::owner_read);
     gModificado = -1;
-    const auto r = fGuardarCaso();
+    const auto r = fEscribirArchivosCaso();
     fs::permissions(carpeta / "ArchOpVelk.txt", fs::perms::owner_all);
     EXPECT_FALSE(r);
     // The file, and the system's reason.
@@ -143,7 +143,7 @@ TEST_F(Caso, ElRiesgoVuelveConElCaso) {
     gIntervalosEmb(1, 2) = 90;
     gVolIniRiesgo[2] = 12.5;
     gCoefRestUso[1] = 0.25;
-    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_TRUE(fEscribirArchivosCaso());
     const auto guardado = fArchivos(carpeta);
 
     ASSERT_TRUE(fAbrirCaso(ruta));
@@ -154,7 +154,7 @@ TEST_F(Caso, ElRiesgoVuelveConElCaso) {
     EXPECT_EQ(gIntervalosEmb(1, 2), 90);
     EXPECT_DOUBLE_EQ(gVolIniRiesgo[2], 12.5);
     EXPECT_DOUBLE_EQ(gCoefRestUso[1], 0.25);
-    ASSERT_TRUE(fGuardarCaso());
+    ASSERT_TRUE(fEscribirArchivosCaso());
     EXPECT_EQ(fArchivos(carpeta), guardado);
 
     fEscribirBytes(gArchRiesgo, "'dañado'\r\n");
