@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <map>
 
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "support/caso_capacidad.h"
 
 namespace velk::bench {

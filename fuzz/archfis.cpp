@@ -5,7 +5,7 @@
 
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/escribir_caso.h"
 
 using namespace velk;

@@ -12,7 +12,7 @@
 #include "core/exchange/esquema_externo.h"
 #include "core/exchange/importar_esquema.h"
 #include "core/scheme/topologia.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/caso_demostracion.h"
 #include "core/session/escribir_caso.h"
 

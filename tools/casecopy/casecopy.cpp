@@ -21,7 +21,6 @@
 #include "core/scheme/esquema.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/session/abrir.h"
-#include "core/session/abrir_caso.h"
 #include "core/session/guardar_caso.h"
 
 namespace {

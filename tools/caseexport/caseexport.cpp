@@ -17,7 +17,7 @@
 #include "core/exchange/opciones_eps.h"
 #include "core/exchange/preparar_av.h"
 #include "core/scheme/esquema.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "core/runs/resumen.h"
 #include "core/runs/riesgo.h"
 #include "core/scheme/nombres_arch.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "core/runs/riesgo.h"
 #include "core/runs/todoprn.h"
 #include "core/scheme/nombres_arch.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 
 namespace velk::modelos {
 

@@ -1,13 +1,21 @@
 #include "core/session/abrir.h"
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "core/base/archivos.h"
 #include "core/base/cadenas.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
+#include "core/case/archfis.h"
+#include "core/case/archopt.h"
 #include "core/case/datos.h"
+#include "core/case/opciones.h"
 #include "core/case/tablas.h"
-#include "core/session/abrir_caso.h"
+#include "core/exchange/importar_esquema.h"
+#include "core/runs/riesgo.h"
+#include "core/scheme/nombres_arch.h"
 #include "core/session/reiniciar_caso.h"
 #include "core/session/resultado_caso.h"
 
@@ -24,6 +32,87 @@ bool fCopiar(const std::string& desde, const std::string& hacia) {
 }
 
 }  // namespace
+
+ResultadoCaso fAbrirCaso(const std::string& ruta) {
+    RegistroMensajes registro;
+    pReiniciarCaso();
+    const std::string tipo = fTipoDeRuta(ruta);
+    if (tipo != "rhs" && tipo != "rho") {
+        return fFalloCaso(registro, "No se puede abrir como caso: " + ruta);
+    }
+    if (!fExisteArchivo(ruta)) {
+        pMensaje(fTexto(1557) + "\n" + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return fFalloCaso(registro, ruta);
+    }
+    // A file that cannot be a simulation case is refused before its companions are
+    // looked for (the optimisation reader refuses a damaged file itself).
+    // The bytes read for that check are the ones the reader reads, unless the control
+    // file names another physical data file.
+    std::string bytes;
+    const bool leido = tipo == "rhs" && fLeerBytes(ruta, bytes);
+    if (leido && !fPuedeSerCaso(bytes)) {
+        pMensaje(fMensajeNoEsCaso(ruta), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return fFalloCaso(registro, ruta);
+    }
+    gCarpetaCaso = fCarpetaDe(ruta);
+    if (gCarpetaCaso.empty()) gCarpetaCaso = "./";
+    gArchFisico = gCarpetaCaso + pNombreDeRuta(ruta);
+    const std::string leidoDe = gArchFisico;
+    gTipoEsquema = tipo;
+    gModo = tipo == "rho" ? "Opti" : "Sim";
+    pNombresFijos();
+    if (tipo == "rho") {
+        gEsquemaPropio = "SI";
+        pLeerArchOp();
+        registro.ultimo.clear();
+        if (!pLeerArchOpt()) {
+            ResultadoCaso r = fFalloCaso(registro, "No se pudo leer el archivo " + gArchFisico);
+            pReiniciarCaso();
+            return r;
+        }
+        gModificado = 0;
+        return ResultadoCaso{true, std::string()};
+    }
+
+    // A missing control file or an options file that cannot be read has been shown;
+    // the case opens all the same. A control file that does not fit its layout, or
+    // whose names would turn an input into an output, stops the opening.
+    if (!pLeerArchDatos() && fExisteArchivo(gArchDatos)) {
+        ResultadoCaso r = fFalloCaso(registro, "No se pudo leer el archivo " + gArchDatos);
+        pReiniciarCaso();
+        return r;
+    }
+    pLeerArchOp();
+    pLeerNombresSeries();
+    registro.ultimo.clear();  // the warnings so far did not stop the opening
+    if (!pLeerArchFis(leido && gArchFisico == leidoDe ? &bytes : nullptr)) {
+        ResultadoCaso r = fFalloCaso(registro, "No se pudo leer el archivo " + gArchFisico);
+        pReiniciarCaso();
+        return r;
+    }
+    // The risk option belongs to the case: a control file naming a risk data file
+    // that is there turns it on, with its data read. A data file that is refused
+    // has been shown and leaves the option off, so that no save overwrites it.
+    if (gHayRiesgo == "SI" && fExisteArchivo(gArchRiesgo)) {
+        gOpRiesgo = -1;
+        if (!pLeerDatosRiesgo()) gOpRiesgo = 0;
+    }
+    gModificado = 0;
+    return ResultadoCaso{true, std::string()};
+}
+
+bool fReabrirEsquemaExterno(const std::string& ruta) {
+    pReiniciarCaso();
+    pPrepararImportacion(ruta);
+    const bool bien = gTipoEsquema == "red" ? pAbrirCasoATopti() : pAbrirCasoATsim();
+    if (!bien) {
+        pReiniciarCaso();
+        return false;
+    }
+    if (gModo == "Opti") gArchDatos = fRutaEnCarpeta(gCarpetaCaso, "DatosO.dat");
+    pSetearNombresArch();
+    return true;
+}
 
 bool fRespaldarArchivo(const std::string& ruta) {
     if (ruta.empty() || !fExisteArchivo(ruta)) return false;

@@ -1,15 +1,32 @@
 #pragma once
-// Opening, reopening and closing a case from the menus and the recent-files list:
-// the backup copies of a reopened case's files, the reading through the case's open
-// entry point (core/session/abrir_caso.h), and the close-case reset.
+// The core's opening sequences. The case's open entry point `fAbrirCaso`: the reset
+// of every subsystem, the reads of the case's files, the risk data. Around it, the
+// opening and reopening from the menus and the recent-files list (`fLeerCasoDeRuta`,
+// with the backup copies of a reopened case's files), the reopening of an imported
+// outside scheme, and the close-case reset. The window side, which asks for the file
+// before it creates the scheme window, is gui/app/abrir.h.
 
 #include <string>
+
+#include "core/session/resultado_caso.h"
 
 namespace velk {
 
 // The text `gTipoEsquema` holds after a case was closed: it matches no scheme kind
 // and is not empty, so that a later new case is saved through "Guardar como".
 inline constexpr const char* kTipoEsquemaCerrado = ":   Modo = \"";
+
+// Opens the case of the scheme file `ruta`: resets the case tables, takes the scheme
+// file's folder as the case folder and reads, for "*.rhs", the control file
+// "Datos.dat" (a missing one is shown and the opening goes on), the options file, the
+// series names and the physical data file with its drawing section and companion
+// files; for "*.rho", the options file and the optimisation data files. On failure
+// the case tables are reset.
+ResultadoCaso fAbrirCaso(const std::string& ruta);
+
+// Reopens a recent outside scheme: the case reset, the globals of the import and
+// its reopen sequence (no backups). On failure the case tables are reset.
+bool fReabrirEsquemaExterno(const std::string& ruta);
 
 // Backup of file F: F.bak (when it exists) is copied over F.bak.bak, then F over
 // F.bak. Answers whether the copies were made (a missing F makes none; when F.bak

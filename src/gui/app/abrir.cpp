@@ -17,7 +17,6 @@
 #include "core/case/tablas.h"
 #include "core/exchange/importar_esquema.h"
 #include "core/session/abrir.h"
-#include "core/session/abrir_caso.h"
 #include "gui/app/frmGeneral.h"
 #include "gui/app/frmMain.h"
 #include "gui/economics/frmCurvasDemanda.h"

@@ -12,7 +12,6 @@
 #include "core/case/tablas.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/session/abrir.h"
-#include "core/session/abrir_caso.h"
 #include "core/session/escribir_caso.h"
 #include "core/session/reiniciar_caso.h"
 #include "support/fixture.h"

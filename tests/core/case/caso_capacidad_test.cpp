@@ -8,7 +8,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/control.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/escribir_caso.h"
 #include "support/caso_capacidad.h"
 #include "support/fixture.h"

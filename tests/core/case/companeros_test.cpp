@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/base/archivos.h"
-#include "core/session/abrir_caso.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/tablas.h"
+#include "core/session/abrir.h"
 #include "core/session/escribir_caso.h"
 #include "support/fixture.h"
 

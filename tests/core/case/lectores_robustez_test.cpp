@@ -29,7 +29,7 @@
 #include "core/case/series_sondas.h"
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/escribir_caso.h"
 #include "core/session/reiniciar_caso.h"
 #include "support/fixture.h"

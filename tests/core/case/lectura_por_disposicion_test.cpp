@@ -13,13 +13,13 @@
 
 #include "core/base/archivos.h"
 #include "core/base/arreglo.h"
-#include "core/session/abrir_caso.h"
 #include "core/case/series.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/case/tablas.h"
 #include "core/base/lienzo.h"
 #include "core/scheme/esquema.h"
+#include "core/session/abrir.h"
 #include "core/session/escribir_caso.h"
 #include "support/fixture.h"
 

@@ -15,7 +15,7 @@
 #include "core/dialogs/transfer/aporta.h"
 #include "core/scheme/abrir_con.h"
 #include "core/scheme/modos.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "support/caso_demostracion.h"
 
 namespace velk::prueba {

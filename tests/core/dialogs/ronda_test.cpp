@@ -24,7 +24,7 @@
 #include "core/dialogs/transfer/uso.h"
 #include "core/case/archopt.h"
 #include "core/scheme/modos.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/escribir_caso.h"
 #include "support/caso_demostracion.h"
 

@@ -521,7 +521,7 @@ TEST_F(Economia, TeclasDelEditorDeCeldas) {
 #include "core/scheme/comandos.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/scheme/renumerar.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/guardar_caso.h"
 #include "core/session/reiniciar_caso.h"
 

@@ -11,7 +11,7 @@
 #include "core/economics/economia.h"
 #include "core/exchange/esquema_externo.h"
 #include "core/exchange/importar_esquema.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/caso_demostracion.h"
 #include "core/session/escribir_caso.h"
 #include "support/esquema_externo_prueba.h"

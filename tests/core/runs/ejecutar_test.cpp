@@ -15,7 +15,7 @@
 #include "core/runs/resultados.h"
 #include "core/runs/todoprn.h"
 #include "core/scheme/nombres_arch.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "support/fixture.h"
 
 namespace velk {

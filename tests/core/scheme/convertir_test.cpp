@@ -19,7 +19,7 @@
 #include "core/scheme/convertir.h"
 #include "core/scheme/edicion_util.h"
 #include "core/scheme/nombres_arch.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/caso_demostracion.h"
 #include "core/session/convertir_caso.h"
 #include "core/session/escribir_caso.h"

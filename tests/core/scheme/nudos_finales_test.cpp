@@ -11,7 +11,7 @@
 #include "core/scheme/edicion.h"
 #include "core/scheme/esquema_util.h"
 #include "core/scheme/nudos_finales.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/caso_demostracion.h"
 #include "core/session/guardar_caso.h"
 #include "support/fixture.h"

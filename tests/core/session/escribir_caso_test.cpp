@@ -11,7 +11,7 @@
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/caso_demostracion.h"
 #include "core/session/escribir_caso.h"
 #include "support/fixture.h"

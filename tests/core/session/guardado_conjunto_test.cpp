@@ -15,7 +15,7 @@
 #include "core/case/datos.h"
 #include "core/case/indicadores.h"
 #include "core/case/tablas.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/escribir_caso.h"
 #include "support/fixture.h"
 

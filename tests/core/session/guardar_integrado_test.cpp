@@ -8,7 +8,7 @@
 
 #include "core/app/aplicacion.h"
 #include "core/base/archivos.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/caso_demostracion.h"
 #include "core/case/dibujo.h"
 #include "core/scheme/dibujo.h"

@@ -18,7 +18,7 @@
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/runs/riesgo.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/escribir_caso.h"
 #include "gui/app/frmGeneral.h"
 #include "prueba_app.h"

@@ -17,7 +17,7 @@
 
 #include "core/base/textos.h"
 #include "core/case/companeros.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/escribir_caso.h"
 #include "core/session/reiniciar_caso.h"
 #include "core/case/dibujo.h"

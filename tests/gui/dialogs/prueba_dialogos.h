@@ -4,7 +4,7 @@
 
 #include "core/scheme/comandos.h"
 #include "core/scheme/elementos.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "gui/dialogs/dialogos_elementos.h"
 #include "gui/dialogs/nodes/frmEmbalse.h"
 #include "gui/dialogs/nodes/frmAcuifero.h"

@@ -21,7 +21,7 @@
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
 #include "core/scheme/nombres_arch.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/reiniciar_caso.h"
 #include "gui/base/grilla.h"
 #include "gui/economics/frmCurvasDemanda.h"

@@ -11,7 +11,7 @@
 #include "core/base/archivos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/caso_demostracion.h"
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"

@@ -21,7 +21,7 @@
 #include "core/runs/resultados.h"
 #include "core/runs/riesgo.h"
 #include "core/scheme/nombres_arch.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/escribir_caso.h"
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"

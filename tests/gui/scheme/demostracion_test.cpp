@@ -7,7 +7,7 @@
 #include "core/base/interaccion.h"
 #include "core/case/dibujo.h"
 #include "core/scheme/dibujo.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/reiniciar_caso.h"
 #include "gui/scheme/vista_esquema.h"
 

@@ -18,7 +18,7 @@
 #include "core/app/historial.h"
 #include "core/base/archivos.h"
 #include "core/case/archopt.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "core/session/caso_demostracion.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"

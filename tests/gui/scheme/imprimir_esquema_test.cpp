@@ -14,7 +14,7 @@
 #include "core/base/archivos.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/etiquetas.h"
-#include "core/session/abrir_caso.h"
+#include "core/session/abrir.h"
 #include "gui/scheme/guardar_esquema.h"
 #include "gui/scheme/imprimir_esquema.h"
 #include "gui/scheme/vista_esquema.h"
