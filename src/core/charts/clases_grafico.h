@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/app/panel_elementos.h"
+#include "core/scheme/panel_elementos.h"
 
 namespace velk {
 

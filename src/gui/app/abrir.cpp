@@ -10,10 +10,10 @@
 
 #include "core/app/aplicacion.h"
 #include "core/app/historial.h"
-#include "core/app/ventana.h"
 #include "core/base/archivos.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/base/ventana_principal.h"
 #include "core/case/tablas.h"
 #include "core/exchange/importar_esquema.h"
 #include "core/session/abrir.h"

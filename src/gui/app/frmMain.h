@@ -16,8 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/app/panel_elementos.h"
 #include "core/base/arreglo.h"
+#include "core/scheme/panel_elementos.h"
 
 class QAction;
 class QComboBox;

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "core/app/panel_elementos.h"
+#include "core/scheme/panel_elementos.h"
 
 namespace velk {
 

@@ -5,12 +5,12 @@
 #include <QHeaderView>
 #include <QPalette>
 
-#include "core/app/grilla_texto.h"
-#include "core/app/ventana.h"
 #include "core/base/formato.h"
+#include "core/base/grilla_texto.h"
 #include "core/base/interaccion.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
+#include "core/base/ventana_principal.h"
 #include "core/case/tablas.h"
 
 namespace velk {

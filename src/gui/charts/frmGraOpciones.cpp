@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/app/ventana.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/base/ventana_principal.h"
 #include "core/charts/estado_grafico.h"
 #include "core/charts/modelo_grafico.h"
 #include "core/charts/tabla_valores.h"

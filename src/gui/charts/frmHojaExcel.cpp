@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-#include "core/app/ventana.h"
+#include "core/base/ventana_principal.h"
 #include "core/charts/estado_grafico.h"
 #include "core/charts/ventana_anual.h"
 #include "gui/app/frmMain.h"

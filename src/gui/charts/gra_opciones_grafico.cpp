@@ -13,7 +13,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/app/ventana.h"
+#include "core/base/ventana_principal.h"
 #include "core/charts/estado_grafico.h"
 #include "core/charts/modelo_grafico.h"
 #include "core/charts/opciones_grafico.h"

@@ -11,7 +11,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "core/app/ventana.h"
+#include "core/base/ventana_principal.h"
 #include "core/charts/datos_grafico.h"
 #include "core/charts/modelo_grafico.h"
 #include "core/charts/textos_grafico.h"

@@ -16,9 +16,9 @@
 #include <exception>
 
 #include "core/app/aplicacion.h"
-#include "core/app/ventana.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/base/ventana_principal.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/charts/configurar_grafico.h"

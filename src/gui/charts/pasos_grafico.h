@@ -11,8 +11,8 @@
 
 #include <exception>
 
-#include "core/app/ventana.h"
 #include "core/base/arreglo.h"
+#include "core/base/ventana_principal.h"
 #include "gui/base/rotulos.h"
 
 namespace velk {

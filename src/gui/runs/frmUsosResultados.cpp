@@ -22,10 +22,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/app/ventana.h"
 #include "core/base/cadenas.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/base/ventana_principal.h"
 #include "core/case/tablas.h"
 #include "core/runs/resultados.h"
 #include "gui/app/frmMain.h"

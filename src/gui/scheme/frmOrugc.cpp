@@ -24,9 +24,9 @@
 
 #include "core/app/aplicacion.h"
 #include "core/app/programas.h"
-#include "core/app/ventana.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/base/ventana_principal.h"
 #include "core/case/dibujo.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"

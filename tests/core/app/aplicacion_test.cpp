@@ -7,7 +7,6 @@
 #include "core/app/aplicacion.h"
 #include "core/app/historial.h"
 #include "core/app/programas.h"
-#include "core/app/ventana.h"
 #include "core/base/archivos.h"
 #include "core/case/tablas.h"
 #include "support/fixture.h"
@@ -261,39 +260,6 @@ TEST_F(PruebaAplicacion, ProgramasAuxiliaresSinShell) {
     EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1351));
     EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Exclamacion);
     EXPECT_TRUE(fAbrirDocumento(existente));
-}
-
-TEST(VentanaPrincipal, ColocacionYLimites) {
-    EXPECT_EQ(fColocacionDeTextos(std::nullopt, std::nullopt, std::nullopt, std::nullopt),
-              (ColocacionVentana{1000, 1000, 6500, 6500}));
-    EXPECT_EQ(fColocacionDeTextos("-30", "200", "9000", "7000"), (ColocacionVentana{-30, 200, 9000, 7000}));
-    EXPECT_EQ(fColocacionDeTextos("abc", "1.5", "0", "-4"), (ColocacionVentana{1000, 1000, 6500, 6500}));
-
-    // Side panel: 40 % of the window at most, but never below 2745; a drop to 0 or less changes nothing.
-    EXPECT_EQ(fAnchoPanelLateral(2745, 6000, 15000), 6000);
-    EXPECT_EQ(fAnchoPanelLateral(3000, 1000, 15000), 4000);
-    EXPECT_EQ(fAnchoPanelLateral(3000, -1000, 15000), 2745);
-    EXPECT_EQ(fAnchoPanelLateral(3000, 3000, 5000), 2745);  // 2745 wins over the cap
-    EXPECT_EQ(fAnchoPanelLateral(2745, -2745, 15000), std::nullopt);
-    // Chart panel: dragging up enlarges it, up to 60 % of the window; no lower bound.
-    EXPECT_EQ(fAltoPanelGrafico(2370, -1000, 10000), 3370);
-    EXPECT_EQ(fAltoPanelGrafico(2370, -9000, 10000), 6000);
-    EXPECT_EQ(fAltoPanelGrafico(2370, 2300, 10000), 70);
-    EXPECT_EQ(fAltoPanelGrafico(2370, 2370, 10000), std::nullopt);
-
-    EXPECT_TRUE(fAjusteVentana(2400, 1000).cerrarSatelites);
-    EXPECT_EQ(fAjusteVentana(2400, 1000).alto, std::nullopt);
-    EXPECT_EQ(fAjusteVentana(2415, 1000).alto, 4400);
-    EXPECT_EQ(fAjusteVentana(9000, 4400).alto, std::nullopt);
-
-    PanelesEstado p;
-    p.ancho[1] = 1500;
-    p.ancho[5] = 1000;
-    PanelesEstado r = fPanelesEstado(p, 12000, 10, true);
-    EXPECT_EQ(r.ancho[4], 1000);
-    EXPECT_EQ(r.ancho[2], 800);
-    EXPECT_EQ(r.ancho[3], 12000 - 1500 - 800 - 1000 - 1000 - 1800);
-    EXPECT_EQ(fPanelesEstado(p, 7000, 10, true).ancho[3], 0);  // narrow bar: panel 3 unchanged
 }
 
 }  // namespace

@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/ventana.h"
+#include "core/base/ventana_principal.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/charts/estado_grafico.h"

@@ -1,7 +1,7 @@
 #include "core/dialogs/nodes/editor_celdas.h"
 
-#include "core/app/grilla_texto.h"
 #include "core/base/formato.h"
+#include "core/base/grilla_texto.h"
 #include "core/base/numero_tecleado.h"
 #include "core/dialogs/nodes/marco.h"
 #include "core/dialogs/transfer/reglas.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app/grilla_texto.h"
 #include "core/base/formato.h"
+#include "core/base/grilla_texto.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/acuiferos.h"

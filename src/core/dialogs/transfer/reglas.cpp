@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "core/app/grilla_texto.h"
 #include "core/base/formato.h"
+#include "core/base/grilla_texto.h"
 #include "core/case/dibujo.h"
 
 namespace velk {

@@ -8,7 +8,7 @@
 // "0" before the point of a value below 1), in the signed-blank form of some grid
 // cells (`fFormaConSigno`: no "0" before the point, a blank before a value that is
 // not negative), or with the decimals of `fDecimalesSegunAncho` (all in
-// core/base/formato.h and core/app/grilla_texto.h). They are read back by the
+// core/base/formato.h and core/base/grilla_texto.h). They are read back by the
 // leading-number rule (`fNumeroInicial`).
 
 #include <cstdint>

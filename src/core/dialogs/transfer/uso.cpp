@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/app/grilla_texto.h"
 #include "core/base/formato.h"
+#include "core/base/grilla_texto.h"
 #include "core/base/textos.h"
 #include "core/case/companeros.h"
 #include "core/case/dibujo.h"

@@ -1,8 +1,8 @@
-#include "core/base/cadenas.h"
-#include "core/app/panel_elementos.h"
+#include "core/scheme/panel_elementos.h"
 
 #include <algorithm>
 
+#include "core/base/cadenas.h"
 #include "core/base/formato.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/app/grilla_texto.h"
 #include "core/base/formato.h"
+#include "core/base/grilla_texto.h"
 #include "core/base/textos.h"
 #include "support/fixture.h"
 

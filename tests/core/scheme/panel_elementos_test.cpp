@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/app/panel_elementos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/scheme/panel_elementos.h"
 #include "support/fixture.h"
 
 namespace velk {

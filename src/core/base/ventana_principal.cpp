@@ -1,4 +1,4 @@
-#include "core/app/ventana.h"
+#include "core/base/ventana_principal.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "core/base/cadenas.h"
-#include "core/app/grilla_texto.h"
+#include "core/base/grilla_texto.h"
 
+#include "core/base/cadenas.h"
 #include "core/base/formato.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
