@@ -184,8 +184,8 @@ struct RegistroLeido {
 // A whole field: a number in any form the file's numbers take ("2", "2.", "2.0"),
 // whole and within 16 bits.
 std::optional<std::int16_t> fEntero16(std::string_view campo) {
-    double v = 0;
-    if (!fLeerDouble(campo, v) || v != std::floor(v) || v < -32768 || v > 32767) return std::nullopt;
+    long long v = 0;
+    if (!fLeerNumeroEntero(campo, v) || v < -32768 || v > 32767) return std::nullopt;
     return static_cast<std::int16_t>(v);
 }
 

@@ -1,6 +1,7 @@
 #include "core/runs/todoprn.h"
 
 #include <ctime>
+#include <functional>
 #include <fmt/format.h>
 #include <vector>
 
@@ -148,20 +149,20 @@ bool fLeerTabla(const std::string& ruta, std::int32_t filas, std::int32_t& cuent
     return pLeerArchPRN(ruta, filas, cuenta, n, v, r, h);
 }
 
-// The per-class tables of the case's elements, entries `desde` to `desde` + n - 1,
-// with the fixed name of each (none for those that may be missing: the models write
-// the tables of the reservoirs' and conduits' losses only for elements that have
-// them) and whether the case has elements for it. When some of them are in the
-// case folder and one is not, the rebuild names it and stops rather than move every
-// later column; when none is there the rebuild goes on as without tables.
-bool fFaltaTabla(long desde, const std::vector<std::pair<const char*, bool>>& tablas) {
+// The per-class tables of entries 3 to `hasta`, those of the classes the case has
+// elements of (`conElementos`). Those that `puedeFaltar` may be missing: the models
+// write the tables of the losses (and the evaporation) only for elements that have
+// them. When some of the tables are in the case folder and one is not, the rebuild
+// names it and stops rather than move every later column; when none is there the
+// rebuild goes on as without tables.
+bool fFaltaTabla(long hasta, bool opti, const std::function<bool(long)>& conElementos,
+                 const std::function<bool(long)>& puedeFaltar) {
     bool alguna = false;
     const char* falta = nullptr;
-    for (std::size_t i = 0; i < tablas.size(); ++i) {
-        const auto& [nombre, conElementos] = tablas[i];
-        if (!conElementos) continue;
-        if (gArchivosPrn[desde + static_cast<long>(i)].size() > 4) alguna = true;
-        else if (nombre && !falta) falta = nombre;
+    for (long e = 3; e <= hasta; ++e) {
+        if (!conElementos(e)) continue;
+        if (gArchivosPrn[e].size() > 4) alguna = true;
+        else if (!puedeFaltar(e) && !falta) falta = fNombreTablaPrn(e, opti);
     }
     if (!alguna || !falta) return false;
     fMensaje(fTexto(1557) + fRutaEnCarpeta(gCarpetaCaso, falta), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
@@ -202,16 +203,11 @@ bool pCrearTodoPRNsim() {
         default: return {0, 0, 0};
         }
     };
-    {
-        static const char* const kTablas[] = {"Embalses.prn", nullptr,        "Conduc1.prn",  "Conduc2.prn",
-                                              nullptr,        "Conduc3.prn",  nullptr,        "Conduc4.prn",
-                                              "Conduc5.prn",  nullptr,        "Demandas.prn", "Centrals.prn",
-                                              "recartf.prn",  "Pcacu.prn",    "Rnbombac.prn", "Bombad.prn",
-                                              "Retornos.prn", "TomasDem.prn"};
-        std::vector<std::pair<const char*, bool>> tablas;
-        for (long e = 3; e <= 20; ++e) tablas.emplace_back(kTablas[e - 3], e != 12 && entrada(e).cuenta > 0);
-        if (fFaltaTabla(3, tablas)) return false;
-    }
+    // (The losses: 4, 7 and 9; 12 is the inflow file.)
+    if (fFaltaTabla(
+            20, false, [&](long e) { return e != 12 && entrada(e).cuenta > 0; },
+            [](long e) { return e == 4 || e == 7 || e == 9; }))
+        return false;
     for (long e = 3; e <= 20; ++e) {
         const std::string& ruta = gArchivosPrn[e];
         if (ruta.size() <= 4) continue;
@@ -295,14 +291,19 @@ bool pCrearTodoPRNopt() {
         if (gUsos[j].acuiferoRecarga > 0) ++conRecarga;
         if (gUsos[j].acuiferoBombeo > 0) ++conBombeo;
     }
-    if (fFaltaTabla(3, {{"Embalses.prn", gNumEmbalses > 0},
-                        {"Demandas.prn", gNumUsos > 0},
-                        {"Conducci.prn", gNumCondu1 > 0},
-                        {nullptr, gNumEmbalses > 0},
-                        {"Retornos.prn", gNumRetornos > 0},
-                        {"Pcacu.prn", gNumAcuiferos > 0},
-                        {"Rnbombac.prn", conRecarga + conBombeo > 0}}))
-        return false;
+    // (6: the evaporation, which may be missing.)
+    const auto conElementos = [&](long e) {
+        switch (e) {
+        case 3: case 6: return gNumEmbalses > 0;
+        case 4: return gNumUsos > 0;
+        case 5: return gNumCondu1 > 0;
+        case 7: return gNumRetornos > 0;
+        case 8: return gNumAcuiferos > 0;
+        case 9: return conRecarga + conBombeo > 0;
+        default: return false;
+        }
+    };
+    if (fFaltaTabla(9, true, conElementos, [](long e) { return e == 6; })) return false;
     const long reservadas = gAportacionesReservadas;
     // The inflow columns follow every per-class column.
     std::vector<std::pair<std::string, std::vector<double>>> aportes(

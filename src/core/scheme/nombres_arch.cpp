@@ -105,6 +105,17 @@ bool fExisteArchivoCaso(const std::string& ruta) {
     return std::filesystem::is_regular_file(std::filesystem::path(ruta), ec);
 }
 
+const char* fNombreTablaPrn(long entrada, bool opti) {
+    static const char* const kOpti[] = {"Embalses.prn", "Demandas.prn", "Conducci.prn", "Evapo.prn",
+                                        "Retornos.prn", "Pcacu.prn",    "Rnbombac.prn"};
+    static const char* const kSim[] = {"Embalses.prn", "Embfilt.prn",  "Conduc1.prn",  "Conduc2.prn",  "Cond2fil.prn",
+                                       "Conduc3.prn",  "Cond3fil.prn", "Conduc4.prn",  "Conduc5.prn",  nullptr,
+                                       "Demandas.prn", "Centrals.prn", "recartf.prn",  "Pcacu.prn",    "Rnbombac.prn",
+                                       "Bombad.prn",   "Retornos.prn", "TomasDem.prn"};
+    if (opti) return entrada >= 3 && entrada <= 9 ? kOpti[entrada - 3] : nullptr;
+    return entrada >= 3 && entrada <= 20 ? kSim[entrada - 3] : nullptr;
+}
+
 void pNombresFijos() {
     gArchDatos = fRutaEnCarpeta(gCarpetaCaso, "Datos.dat");
     gArchOpciones = fRutaEnCarpeta(gCarpetaCaso, "ArchOpVelk.txt");
@@ -185,9 +196,7 @@ void pSetearNombresArch() {
     gArchivosPrn[29] = gArchVerResultados[6];
     gArchivosPrn[30] = gArchVerResultados[3];
     if (opti) {
-        const char* nombres[] = {"Embalses.prn", "Demandas.prn", "Conducci.prn", "Evapo.prn",
-                                 "Retornos.prn", "Pcacu.prn",    "Rnbombac.prn"};
-        for (long k = 0; k < 7; ++k) gArchivosPrn[3 + k] = F(nombres[k]);
+        for (long k = 3; k <= 9; ++k) gArchivosPrn[k] = F(fNombreTablaPrn(k, true));
         // The inflow series files end at the first empty entry after the inflows'
         // own; an inflow keeps the name it has, so that a save writes it again.
         bool vacio = false;
@@ -197,13 +206,7 @@ void pSetearNombresArch() {
             if (vacio) gArchivosPrn[k].clear();
         }
     } else {
-        const char* nombres[] = {"Embalses.prn", "Embfilt.prn",  "Conduc1.prn", "Conduc2.prn", "Cond2fil.prn",
-                                 "Conduc3.prn",  "Cond3fil.prn", "Conduc4.prn", "Conduc5.prn"};
-        for (long k = 0; k < 9; ++k) gArchivosPrn[3 + k] = F(nombres[k]);
-        gArchivosPrn[12] = gArchAportaciones;
-        const char* mas[] = {"Demandas.prn", "Centrals.prn", "recartf.prn",  "Pcacu.prn",
-                             "Rnbombac.prn", "Bombad.prn",   "Retornos.prn", "TomasDem.prn"};
-        for (long k = 0; k < 8; ++k) gArchivosPrn[13 + k] = F(mas[k]);
+        for (long k = 3; k <= 20; ++k) gArchivosPrn[k] = k == 12 ? gArchAportaciones : F(fNombreTablaPrn(k, false));
         gArchRiesgoDemandas = F("Demandas.rsk");
         gArchRiesgoDemanda2 = F("Demanda2.rsk");
         gArchRiesgoEmbalses = F("Embalses.rsk");

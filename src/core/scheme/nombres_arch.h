@@ -82,6 +82,11 @@ void pReiniciarNombresArch();
 // True when the name is not empty and an ordinary file of that name exists.
 bool fExisteArchivoCaso(const std::string& ruta);
 
+// The fixed name of entry `entrada` of the per-class result tables `gArchivosPrn`
+// that the models write: 3 to 9 in an optimisation case, 3 to 20 in a simulation
+// case (12 is the inflow file, named by the case); nothing for any other entry.
+const char* fNombreTablaPrn(long entrada, bool opti);
+
 // The fixed names of the case's files in its folder ("Datos.dat", "ArchOpVelk.txt",
 // "ControlVelk.txt", "derivu.avz"), as each is on disk when it exists with another
 // letter case.

@@ -46,6 +46,17 @@ protected:
         pSetearNombresArch();
         gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
     }
+    // With the per-class table `falta` not there, the rebuild `crear` names it, writes
+    // nothing and reports no success: the old table stays.
+    void pComprobarTablaQueFalta(bool (*crear)(), const char* falta) {
+        prueba::pEscribir(carpeta / "TodoPRN.wri", "tabla anterior\r\n");
+        pSetearNombresArch();
+        EXPECT_FALSE(crear());
+        EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{fTexto(1557) + (carpeta / falta).string()});
+        std::string todo;
+        ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
+        EXPECT_EQ(todo, "tabla anterior\r\n");
+    }
     void TearDown() override {
         pUsarRelojTodoPRN(nullptr);
         PruebaVelk::TearDown();
@@ -209,14 +220,7 @@ TEST_F(TodoPRN, FaltaUnaTablaPorClase) {
     gNumCentrales = 1;
     gCentrales.redim(1);
     gCentrales[1].nombre = "Central";
-    prueba::pEscribir(carpeta / "TodoPRN.wri", "tabla anterior\r\n");
-    pSetearNombresArch();
-    EXPECT_FALSE(pCrearTodoPRNsim());
-    EXPECT_EQ(prueba::fTextosMostrados(interaccion),
-              std::vector<std::string>{fTexto(1557) + (carpeta / "Centrals.prn").string()});
-    std::string todo;
-    ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
-    EXPECT_EQ(todo, "tabla anterior\r\n");
+    pComprobarTablaQueFalta(pCrearTodoPRNsim, "Centrals.prn");
     // Through the loader: no success, and the load answers false.
     interaccion.pLimpiar();
     EXPECT_FALSE(pCargarResultados(1));
@@ -400,14 +404,7 @@ TEST_F(TodoPRN, OptimizacionSinUnaTablaPorClase) {
     for (long p = 1; p <= 24; ++p) embalse.push_back(" " + std::to_string(p) + "  " + std::to_string(50 + p));
     prueba::pEscribir(carpeta / "Embalses.prn", prueba::fPRN("'Embalse'", 12, embalse));
     std::filesystem::remove(carpeta / "Demandas.prn");
-    prueba::pEscribir(carpeta / "TodoPRN.wri", "tabla anterior\r\n");
-    pSetearNombresArch();
-    EXPECT_FALSE(pCrearTodoPRNopt());
-    EXPECT_EQ(prueba::fTextosMostrados(interaccion),
-              std::vector<std::string>{fTexto(1557) + (carpeta / "Demandas.prn").string()});
-    std::string todo;
-    ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
-    EXPECT_EQ(todo, "tabla anterior\r\n");
+    pComprobarTablaQueFalta(pCrearTodoPRNopt, "Demandas.prn");
 }
 
 TEST_F(TodoPRN, OptimizacionConArchivoComunDeAportaciones) {

@@ -190,8 +190,9 @@ ControlLimiteAnual fControlarLimiteAnual(const FormCondu& f) {
         const std::string& t = f.MSFlexGrid1.fTexto(2, m);
         suma += t.find(',') == std::string::npos ? f.MSFlexGrid1.fValor(2, m) : fNumeroTecleado(t).value_or(0.0);
     }
-    // The file keeps the minimums with 3 decimals and the annual limit with 2.
-    if (fComoEnArchivo(v, 2) < fComoEnArchivo(suma, 3)) {
+    // Compared as the file keeps them: the minimums with 3 decimals, the annual limit
+    // with 2 (a binary remainder of the sum is no excess).
+    if (fRedondear(v, 2) < fRedondear(suma, 3)) {
         c.mensajes.push_back(MensajeCampo{1452});
         c.texto = fFormaGeneral(suma);
     }

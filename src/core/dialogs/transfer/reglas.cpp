@@ -31,8 +31,6 @@ std::int16_t fEnteroDeCampo(double valor) {
     return static_cast<std::int16_t>(r);
 }
 
-double fComoEnArchivo(double valor, int decimales) { return fVal(fFormaFija(valor, decimales)); }
-
 std::string fTextoCeldaSegunAncho(double valor, std::int16_t ancho, std::int16_t reduccion) {
     std::int16_t d = 0;
     fDecimalesSegunAncho(valor, d, reduccion, ancho);

@@ -29,13 +29,6 @@ double fNumeroInicial(std::string_view texto);
 // its nearest bound.
 std::int16_t fEnteroDeCampo(double valor);
 
-// A value as the case file keeps it: rounded to `decimales` decimals as the writers'
-// fixed form rounds (halves away from zero). A sum of the values a dialog keeps is
-// compared with a declared value at the precision the file stores both, so that the
-// remainder of a binary sum (twelve months of 0.44 ... 1.76 summing to
-// 22.000000000000004) raises no warning about data the file holds as 22.000.
-double fComoEnArchivo(double valor, int decimales);
-
 // The text of a grid cell: the value with the decimals of `fDecimalesSegunAncho`.
 std::string fTextoCeldaSegunAncho(double valor, std::int16_t ancho = 0, std::int16_t reduccion = 0);
 
