@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <random>
+#include <set>
 #include <system_error>
 #include <cerrno>
 #include <fcntl.h>
@@ -13,6 +14,8 @@
 
 #include "core/base/cadenas.h"
 #include "core/base/codificacion.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
 
 namespace fs = std::filesystem;
 
@@ -614,15 +617,38 @@ bool fSoloLectura(const fs::path& ruta) {
     return ::access(ruta.c_str(), W_OK) != 0;
 }
 
+namespace {
+// The names already said to match more than one file, so that an opening and the
+// save after it say it once.
+std::set<std::string>& fNombresAvisados() {
+    static std::set<std::string> avisados;
+    return avisados;
+}
+}  // namespace
+
+void pOlvidarAvisosDeNombres() { fNombresAvisados().clear(); }
+
 std::optional<fs::path> fBuscarEnCarpeta(const fs::path& carpeta, std::string_view nombre) {
     std::error_code ec;
     fs::path exacto = carpeta / fs::path(std::string(nombre));
     if (fs::exists(exacto, ec)) return exacto;
-    std::string buscado = fMinusculasAscii(nombre);
+    const std::string buscado = fNombreComparable(nombre);
+    std::vector<fs::path> hallados;
     for (fs::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
-        if (fMinusculasAscii(it->path().filename().string()) == buscado) return it->path();
+        if (fNombreComparable(it->path().filename().string()) == buscado) hallados.push_back(it->path());
     }
-    return std::nullopt;
+    if (hallados.empty()) return std::nullopt;
+    // Several files that differ only in letter case: the first by name is taken, the
+    // same one every time, and the planner is told which.
+    std::sort(hallados.begin(), hallados.end());
+    if (hallados.size() > 1 && fNombresAvisados().insert(exacto.generic_string()).second) {
+        std::string lista;
+        for (const fs::path& h : hallados) lista += "\n" + fComoUtf8(h.filename().string());
+        pMensaje(fTexto(1800) + fComoUtf8(exacto.generic_string()) + lista + "\n" + fTexto(1801) +
+                     fComoUtf8(hallados.front().filename().string()),
+                 Botones::Aceptar, Icono::Exclamacion);
+    }
+    return hallados.front();
 }
 
 std::string fRutaEnCarpeta(const std::string& carpeta, std::string_view nombre) {

@@ -212,13 +212,19 @@ bool fExisteArchivo(const std::string& ruta);
 // data file is rewritten).
 bool fSoloLectura(const std::filesystem::path& ruta);
 
-// Looks a fixed file name up in a folder without regard to letter case
-// ("Datos.dat" finds "datos.dat"). Answers the path as it is on disk, or nothing.
+// Looks a file name up in a folder: the exact name when a file has it, otherwise the
+// file whose name differs only in letter case, accented letters and names written in
+// Windows-1252 bytes included ("Datos.dat" finds "datos.dat", "aportación.apo" finds
+// "APORTACIÓN.APO"). Where several differ only so, the first by name is taken and a
+// message names them all and the one taken (once for each name until the case is
+// closed). Answers the path as it is on disk, or nothing.
 std::optional<std::filesystem::path> fBuscarEnCarpeta(const std::filesystem::path& carpeta,
                                                        std::string_view nombre);
 // The path of a fixed name in a folder: the file as it is on disk when one exists
 // with another letter case, otherwise folder + name.
 std::string fRutaEnCarpeta(const std::string& carpeta, std::string_view nombre);
+// Forgets which names were said to match several files (the close-case reset).
+void pOlvidarAvisosDeNombres();
 
 // The name of a file relative to the case folder: the bare name for a file that lies
 // directly in `carpetaCaso`, otherwise the whole path.

@@ -136,9 +136,34 @@ std::string fA1252(std::string_view utf8) {
     r.reserve(utf8.size());
     r.append(utf8.substr(0, ascii));
     for (std::size_t i = ascii; i < utf8.size();) {
+        const std::size_t inicio = i;
         char32_t c = fLeerUtf8(utf8, i);
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) r += static_cast<char>(c);
+        if (c == 0xFFFD && i == inicio + 1) r += utf8[inicio];
+        else if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) r += static_cast<char>(c);
         else r += fByteDesde(c, kWin1252, 0x80, 32);
+    }
+    return r;
+}
+
+std::string fComoUtf8(std::string_view texto) {
+    for (std::size_t i = fPrefijoAscii(texto); i < texto.size();) {
+        const std::size_t inicio = i;
+        if (fLeerUtf8(texto, i) == 0xFFFD && i == inicio + 1) return fDe1252(texto);
+    }
+    return std::string(texto);
+}
+
+std::string fNombreComparable(std::string_view nombre) {
+    const std::string texto = fComoUtf8(nombre);
+    std::string r;
+    r.reserve(texto.size());
+    for (std::size_t i = 0; i < texto.size();) {
+        char32_t c = fLeerUtf8(texto, i);
+        if (c >= 'A' && c <= 'Z') c += 0x20;
+        else if (c >= 0xC0 && c <= 0xDE && c != 0xD7) c += 0x20;  // À..Þ but ×
+        else if (c == 0x160 || c == 0x152 || c == 0x17D) c += 1;  // Š Œ Ž
+        else if (c == 0x178) c = 0xFF;                             // Ÿ
+        pAgregarUtf8(r, c);
     }
     return r;
 }

@@ -25,6 +25,8 @@
 #include "core/scheme/topologia.h"
 #include "core/session/escribir_caso.h"
 
+namespace fs = std::filesystem;
+
 namespace velk {
 
 namespace {
@@ -67,6 +69,30 @@ void pDevolverNombres(const NombresCaso& n) {
     gTablasDatos = n.datos;
     gArchivosPrn = n.archivosPrn;
     fHabilitarMenus();
+}
+
+// The design check's report of a folder as it was before a save as wrote there.
+struct InformeGuardado {
+    std::string ruta;
+    bool existia = false;
+    std::string bytes;
+};
+
+InformeGuardado fTomarInforme(const std::string& carpeta) {
+    InformeGuardado r;
+    r.ruta = fRutaEnCarpeta(carpeta, "ControlVelk.txt");
+    r.existia = fExisteArchivo(r.ruta) && fLeerBytes(r.ruta, r.bytes);
+    return r;
+}
+
+// Gives the folder back the report it had, or none.
+void pDevolverInforme(const InformeGuardado& anterior) {
+    if (anterior.existia) {
+        fEscribirBytes(anterior.ruta, anterior.bytes);
+    } else {
+        std::error_code ec;
+        fs::remove(anterior.ruta, ec);
+    }
 }
 
 void pSeleccionarModo(ServiciosGuardar& sv, const std::string& modo) {
@@ -248,20 +274,36 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
         return r;
     };
     const std::string carpeta = como ? fCarpetaDe(ruta) : gCarpetaCaso;
-    // The design check's report goes into the folder the case is saved into. A save
-    // as keeps it until the case's files are written and writes it with them, all or
-    // none, so a save as that is refused leaves that folder as it was; the report
-    // then goes into the case's own folder, where the case stays (a case without one
-    // of its own, or converted, keeps it for its next save).
+    // The design check's report goes into the folder the case is saved into, before
+    // the question that sends the planner to it. A save as that is refused or fails
+    // gives that folder back the report it had (or none), and the report goes into
+    // the case's own folder, where the case stays and the viewer shows it (a case
+    // without one of its own, or converted, keeps it for its next save).
     bool limpio = true;
+    bool informeEnDestino = false;
+    InformeGuardado anterior;
     auto comprobar = [&](const std::string& tipoControl) {
         limpio = como ? pComprobarOru(tipoControl, InformeControl::Pendiente) : pComprobarOru(tipoControl);
+        if (como && !limpio) {
+            // A report there that cannot be read or written is shown; the save goes on.
+            anterior = fTomarInforme(carpeta);
+            informeEnDestino = fEscribirInformeControl(carpeta);
+        }
         return limpio;
     };
+    // After the names from before the save were put back.
     auto informeSinGuardar = [&] {
-        if (como && !antes.carpetaCaso.empty() && antes.tipoEsquema == tipo &&
-            fEscribirInformeControl(antes.carpetaCaso))
+        if (!como || limpio) return;
+        const bool mismaCarpeta = !antes.carpetaCaso.empty() && fs::path(carpeta) == fs::path(antes.carpetaCaso);
+        if (informeEnDestino && !mismaCarpeta) pDevolverInforme(anterior);
+        if (antes.carpetaCaso.empty() || antes.tipoEsquema != tipo) return;
+        if ((mismaCarpeta && informeEnDestino) || fEscribirInformeControl(antes.carpetaCaso)) {
             pReiniciarControl();
+            // The viewer names the report where it now is.
+            gArchControl = fRutaEnCarpeta(antes.carpetaCaso, "ControlVelk.txt");
+            gArchVerResultados[0] = gArchControl;
+            fHabilitarMenus();
+        }
     };
     std::string separador;
     if (como && sv.fSeparador) separador = sv.fSeparador();
@@ -293,17 +335,19 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
         const bool sano = comprobar(tipoAnterior);
         if (como && !sano &&
             fMensaje(fTexto(1611), Botones::AceptarCancelar, Icono::Ninguno, fTexto(1354)) != Respuesta::Aceptar) {
-            informeSinGuardar();
             fMensaje(fTexto(1403), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-            return fallar(ResultadoGuardar::Cancelado);
+            const ResultadoGuardar r = fallar(ResultadoGuardar::Cancelado);
+            informeSinGuardar();
+            return r;
         }
     } else if (como) {
         gNumNudosModelo = static_cast<std::int16_t>(gNumNudosPorClase[1] + gNumNudosPorClase[2] +
                                                     gNumNudosPorClase[4] + gNumNudosPorClase[10]);
         if (!comprobar("")) {
-            informeSinGuardar();
             fMensaje(fRechazoOptimizacion(), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-            return fallar(ResultadoGuardar::Fallido);
+            const ResultadoGuardar r = fallar(ResultadoGuardar::Fallido);
+            informeSinGuardar();
+            return r;
         }
     }
     if (como && !opti) {
@@ -318,9 +362,7 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
     bool escrito = false;
     if (como) {
         escrito = sv.fEscribirCasoComo && fSinFallaDeIndice([&] {
-                      return fEscribirTodoONada(carpeta, [&] {
-                          return fEscribirInformeControl(carpeta) && sv.fEscribirCasoComo(ruta, separador);
-                      });
+                      return fEscribirTodoONada(carpeta, [&] { return sv.fEscribirCasoComo(ruta, separador); });
                   });
     } else {
         const auto& escritor = opti ? sv.fCrearArchOPT : sv.fEscribirCaso;
@@ -332,14 +374,15 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
                   });
     }
     if (!escrito) {
-        informeSinGuardar();
         if (!como) pSetearNombresArch();
         if (escrituraFallida) *escrituraFallida = true;
-        return fallar(ResultadoGuardar::Fallido);
+        const ResultadoGuardar r = fallar(ResultadoGuardar::Fallido);
+        informeSinGuardar();
+        return r;
     }
 
     if (como) {
-        // The report went in with the files; a check that found nothing leaves none.
+        // The report is in the new folder; a check that found nothing leaves none.
         pReiniciarControl();
         if (limpio) pBorrarInformeControl(carpeta);
         gArchFisico = ruta;

@@ -1,6 +1,7 @@
 #include "core/session/reiniciar_caso.h"
 
 #include "core/app/general.h"
+#include "core/base/archivos.h"
 #include "core/case/archopt.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
@@ -52,6 +53,7 @@ void pReiniciarCaso() {
     pReiniciarGrafico();
     pReiniciarTablasZeZ();
     pReiniciarControl();
+    pOlvidarAvisosDeNombres();
 }
 
 }  // namespace velk

@@ -9,6 +9,7 @@
 #include "core/base/codificacion.h"
 #include "core/base/colores.h"
 #include "core/base/lienzo.h"
+#include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "support/fixture.h"
 
@@ -295,6 +296,36 @@ TEST_F(PruebaVelk, NombresYRutas) {
     ASSERT_TRUE(fEscribirLineas(carpeta / "DEMO.APO", {"x"}));
     EXPECT_EQ(fRutaLeida("DEMO.APO", carpetaTexto()), carpetaTexto() + "DEMO.APO");
     EXPECT_EQ(fRutaEnDisco(carpetaTexto() + "nada/DEMO.APO"), carpetaTexto() + "nada/DEMO.APO");
+
+    // Names from Windows: an accented name in another letter case, and a name whose
+    // bytes on disk are Windows-1252 (a folder unpacked without name conversion). The
+    // raw name goes back into a case file as the same Windows-1252 bytes.
+    ASSERT_TRUE(fEscribirLineas(carpeta / "APORTACIÓN.APO", {"x"}));
+    EXPECT_EQ(fRutaLeida("aportación.apo", carpetaTexto()), carpetaTexto() + "APORTACIÓN.APO");
+    const std::string crudo = "evaporaci\xF3n.apo";
+    ASSERT_TRUE(fEscribirLineas(carpeta / crudo, {"x"}));
+    const std::string hallado1252 = fRutaLeida("EVAPORACIÓN.apo", carpetaTexto());
+    EXPECT_EQ(hallado1252, carpetaTexto() + crudo);
+    EXPECT_TRUE(fExisteArchivo(hallado1252));
+    EXPECT_EQ(fA1252(pNombreDeRuta(hallado1252)), crudo);
+    EXPECT_EQ(fComoUtf8(crudo), "evaporación.apo");
+    EXPECT_TRUE(interaccion.mostrados.empty());
+
+    // Two files that differ only in letter case: the exact name when one has it, in
+    // silence; otherwise the first by name, and one message that names both and the
+    // one taken.
+    std::filesystem::create_directories(carpeta / "dos");
+    ASSERT_TRUE(fEscribirLineas(carpeta / "dos" / "riesgo.rsk", {"x"}));
+    ASSERT_TRUE(fEscribirLineas(carpeta / "dos" / "RIESGO.RSK", {"x"}));
+    EXPECT_EQ(fBuscarEnCarpeta(carpeta / "dos", "riesgo.rsk")->filename(), "riesgo.rsk");
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    for (int vez = 0; vez < 2; ++vez)
+        EXPECT_EQ(fBuscarEnCarpeta(carpeta / "dos", "Riesgo.rsk")->filename(), "RIESGO.RSK");
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    const std::string& aviso = interaccion.mostrados[0].texto;
+    EXPECT_NE(aviso.find("\nriesgo.rsk"), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find("\nRIESGO.RSK"), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find(fTexto(1801) + "RIESGO.RSK"), std::string::npos) << aviso;
 
     EXPECT_TRUE(fNombreDentroDeCarpeta("Riesgo.rsk"));
     EXPECT_TRUE(fNombreDentroDeCarpeta("sub/Riesgo.rsk"));

@@ -307,5 +307,39 @@ TEST_F(GuardadoConjuntoCaso, NombresEnOtraCajaSeLeenYSeCopian) {
     comprobar(destino.string() + "/Copia.rhs");
 }
 
+// A folder unpacked from Windows without name conversion: the name on disk is in
+// Windows-1252 bytes, and "Datos.dat" names it accented in other letters. The series
+// are read, and "Guardar como" takes the file along under the same bytes, named so
+// in the new "Datos.dat".
+TEST_F(GuardadoConjuntoCaso, NombresDeWindowsConAcentosSeLeenYSeCopian) {
+    ASSERT_TRUE(fAbrirCaso(ruta));
+    const auto nombres = gNombresSeriesApo;
+    ASSERT_GT(gNumSeriesApo, 0);
+    const std::string enDisco = "Aportaci\xF3n.apo";
+    fs::rename(origen / "Apo.apo", origen / enDisco);
+    std::string datos;
+    ASSERT_TRUE(fLeerBytes(origen / "Datos.dat", datos));
+    datos.replace(datos.find("'Apo.apo'"), 9, "'APORTACI\xD3N.APO'");
+    ASSERT_TRUE(fEscribirBytes(origen / "Datos.dat", datos));
+
+    auto comprobar = [&](const std::string& esquema) {
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso(esquema));
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        EXPECT_EQ(gNombresSeriesApo, nombres);
+    };
+    comprobar(ruta);
+    const fs::path destino = carpeta / "copia";
+    fs::create_directories(destino);
+    ASSERT_TRUE(fEscribirArchivosCasoComo(destino.string() + "/Copia.rhs"));
+    std::string original, copia, datosCopia;
+    ASSERT_TRUE(fLeerBytes(origen / enDisco, original));
+    ASSERT_TRUE(fLeerBytes(destino / enDisco, copia));
+    EXPECT_EQ(copia, original);
+    ASSERT_TRUE(fLeerBytes(destino / "Datos.dat", datosCopia));
+    EXPECT_NE(datosCopia.find("'" + enDisco + "'"), std::string::npos);
+    comprobar(destino.string() + "/Copia.rhs");
+}
+
 }  // namespace
 }  // namespace velk

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "core/app/aplicacion.h"
 #include "core/base/archivos.h"
+#include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/control.h"
@@ -235,6 +237,58 @@ TEST_F(GuardarCaso, ProblemasDeDisenoAceptadosSeGuardan) {
     EXPECT_EQ(interaccion.mostrados[1].texto, "¿Quiere guardar el archivo aún a pesar de los problemas encontrados?");
     EXPECT_TRUE(fs::exists(carpeta / "nuevo/ControlVelk.txt"));
     EXPECT_EQ(gModificado, 0);
+}
+
+// The design check's report is in the new folder when the question sends the
+// planner to it; a refused save as gives that folder back the report it had and the
+// report goes to the case's own folder, named by the viewer; a report there that
+// cannot be read does not stop the save.
+TEST_F(GuardarCaso, InformeDeDisenoAntesDeLaPreguntaYVisibleTrasRechazo) {
+    struct Observadora : InteraccionGuionada {
+        std::function<void(const std::string&)> alMostrar;
+        Respuesta fMensaje(const std::string& texto, Botones b, Icono i, const std::string& t) override {
+            if (alMostrar) alMostrar(texto);
+            return InteraccionGuionada::fMensaje(texto, b, i, t);
+        }
+    } obs;
+    pUsarInteraccion(&obs);
+    bool informeAlPreguntar = false;
+    std::string visorAlPreguntar;
+    obs.alMostrar = [&](const std::string& texto) {
+        if (texto != fTexto(1611)) return;
+        informeAlPreguntar = fs::exists(carpeta / "nuevo/ControlVelk.txt");
+        visorAlPreguntar = gArchVerResultados[0];
+    };
+    ASSERT_TRUE(fEscribirLineas(en("nuevo/ControlVelk.txt"), {"informe anterior"}));
+    pCasoConProblemas();
+    obs.archivos.push_back(en("nuevo/otro.rhs"));
+    obs.respuestas = {Respuesta::Aceptar, Respuesta::Cancelar};  // report box, then Cancel to 1611
+    EXPECT_EQ(fGuardarComo(sv), ResultadoGuardar::Cancelado);
+    EXPECT_TRUE(informeAlPreguntar);
+    EXPECT_EQ(visorAlPreguntar, en("nuevo/ControlVelk.txt"));
+    std::vector<std::string> lineas;
+    ASSERT_TRUE(fLeerLineas(en("nuevo/ControlVelk.txt"), lineas));
+    EXPECT_EQ(lineas, std::vector<std::string>{"informe anterior"});
+    ASSERT_TRUE(fs::exists(carpeta / "viejo/ControlVelk.txt"));
+    EXPECT_EQ(gArchVerResultados[0], en("viejo/ControlVelk.txt"));
+    EXPECT_EQ(gArchControl, en("viejo/ControlVelk.txt"));
+    EXPECT_TRUE(gEstadoMenus.habilitado["mnuVerArchResultados(0)"]);
+
+    // Accepted, over a report that cannot be read: the message, then the case.
+    pReiniciarCaso();
+    pCasoSano();
+    pCasoConProblemas();
+    llamadas.clear();
+    obs.pLimpiar();
+    fs::remove(carpeta / "nuevo/ControlVelk.txt");
+    fs::create_directories(carpeta / "nuevo/ControlVelk.txt");  // a folder: never readable as a file
+    obs.archivos.push_back(en("nuevo/otro.rhs"));
+    EXPECT_EQ(fGuardarComo(sv), ResultadoGuardar::Guardado);
+    EXPECT_EQ(gArchFisico, en("nuevo/otro.rhs"));
+    bool avisado = false;
+    for (const auto& m : obs.mostrados) avisado = avisado || m.texto.find("ControlVelk.txt") != std::string::npos;
+    EXPECT_TRUE(avisado);
+    pUsarInteraccion(&interaccion);
 }
 
 TEST_F(GuardarCaso, GuardarQueFallaSigueConGuardarComo) {
