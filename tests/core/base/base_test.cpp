@@ -164,12 +164,14 @@ TEST_F(PruebaVelk, ArchivosConCrLfYReemplazoSeguro) {
     EXPECT_EQ(bytes, "uno dos\r\ntres\r\n");
 
     // One buffer for the whole file: accented lines among plain ones, a broken UTF-8
-    // sequence at a line end and an unfinished last line convert as line by line.
+    // sequence at a line end and an unfinished last line convert as line by line. A
+    // byte that is no part of a UTF-8 character is a Windows-1252 byte already (a
+    // file name from a Windows folder) and goes out unchanged in that code page.
     struct CasoPagina {
         Codificacion cod;
         const char* esperado;
     };
-    for (const CasoPagina& c : {CasoPagina{Codificacion::Win1252, "a\r\nPe\xF1" "a \xE1\r\nb\r\n?\r\n\xFA"},
+    for (const CasoPagina& c : {CasoPagina{Codificacion::Win1252, "a\r\nPe\xF1" "a \xE1\r\nb\r\n\xC3\r\n\xFA"},
                                 CasoPagina{Codificacion::Dos850, "a\r\nPe\xA4" "a \xA0\r\nb\r\n?\r\n\xA3"},
                                 CasoPagina{Codificacion::Utf8, "a\r\nPeña á\r\nb\r\n\xC3\r\nú"}}) {
         ArchivoTexto u(carpeta / "c.txt", c.cod);
