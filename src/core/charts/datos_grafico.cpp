@@ -75,12 +75,7 @@ std::int32_t fPasoDeFila(std::int32_t fila) {
     return gPasoInicialGrafico + fila;
 }
 
-bool fEtiquetasConMes() {
-    if (gEtiquetaMensual == 0) return false;
-    for (long i = 1; i <= gEtiquetasMes.ultimo(); ++i)
-        if (!gEtiquetasMes[i].empty()) return true;
-    return false;
-}
+bool fEtiquetasConMes() { return gEtiquetaMensual != 0; }
 
 namespace {
 

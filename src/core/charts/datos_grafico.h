@@ -41,10 +41,9 @@ void pQuitarSerie(std::int16_t serie, std::int16_t& slot);
 // Builds `gEtiquetasAnio` and `gEtiquetasMes` for steps 0 .. window end + 1.
 void pCrearEtiquetasTiempo(std::int16_t conPalabras, std::int16_t numerarAnios);
 
-// Whether the X labels carry the month parts: `gEtiquetaMensual` is not 0 and a
-// label mode gave the months a text. A newly opened case builds no month text (mode
-// 0): its rows are labelled by the year parts, as the chart's EPS export labels them,
-// so the time axis is never left without labels.
+// Whether the X labels carry the month parts (`gEtiquetaMensual` is not 0). A newly
+// opened case labels its rows by the month parts, which are empty until a label mode
+// is chosen.
 bool fEtiquetasConMes();
 // The X label of a time step (1 = first period of the results), as the chart rows
 // show it: the month part while the labels carry months, else the year part.

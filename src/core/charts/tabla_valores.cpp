@@ -14,7 +14,9 @@ namespace velk {
 
 std::string fNumeroAgrupado(double valor, int decimales) {
     if (!std::isfinite(valor)) return kCeldaVacia;
-    std::string t = fFormaFija(valor, decimales < 0 ? 2 : decimales);
+    if (decimales < 0) decimales = 2;
+    if (gFormaRegionalTabla) return gFormaRegionalTabla(valor, decimales);
+    std::string t = fFormaFija(valor, decimales);
     const bool negativo = !t.empty() && t[0] == '-';
     const std::size_t desde = negativo ? 1 : 0;
     std::size_t punto = t.find('.');

@@ -8,6 +8,7 @@
 // `pDesactivarGrilla`, `pHabilitarBarraGrafico` / `pDeshabilitarBarraGrafico`.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace velk {
@@ -15,9 +16,11 @@ namespace velk {
 // The value table's placeholder of an empty cell.
 inline constexpr const char* kCeldaVacia = "       - ";
 
-// A number with `decimales` decimals, "." for the decimals and "," between groups
-// of three digits; -1 decimals is the default form (2 decimals).
+// A number with `decimales` decimals (-1: the default, 2), digits grouped, in the
+// user's regional form (`gFormaRegionalTabla`, which the windows install); without
+// it, "." for the decimals and "," between groups of three digits.
 std::string fNumeroAgrupado(double valor, int decimales);
+inline std::function<std::string(double valor, int decimales)> gFormaRegionalTabla;
 
 // Lays the table out: headings, sizes, widths (main window and scheme window widths
 // in twips). Fills no values.

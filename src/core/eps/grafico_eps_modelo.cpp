@@ -121,15 +121,10 @@ tGraficoEps fGraficoEpsMostrado() {
     // The risk chart's last X value: the steps of its table.
     g.gSeriesTablaRiesgo = gColsTablaRiesgo;
 
-    // The year and month parts of the labels. Until a label mode gives the months a
-    // text (a newly opened case), the month part is empty: the labels then carry the
-    // years.
+    // The year and month parts of the labels, and which of them the chart shows.
     g.gEtiquetasAnio = gEtiquetasAnio;
     g.gEtiquetasMes = gEtiquetasMes;
-    bool meses = false;
-    if (gEtiquetaMensual != 0)
-        for (long i = 1; i <= gEtiquetasMes.ultimo() && !meses; ++i) meses = !gEtiquetasMes[i].empty();
-    g.gEtiquetaMensual = meses ? 1 : 0;
+    g.gEtiquetaMensual = gEtiquetaMensual != 0 ? 1 : 0;
     return g;
 }
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
@@ -348,6 +349,12 @@ void pConectarMenusGrafico(frmOrugc& w) {
 }  // namespace
 
 void pConectarPanelGrafico(frmMain& f) {
+    // The value table and the point value in the user's regional form, digits grouped.
+    gFormaRegionalTabla = [](double valor, int decimales) {
+        QLocale local;
+        local.setNumberOptions(local.numberOptions() & ~QLocale::OmitGroupSeparator);
+        return local.toString(valor, 'f', decimales).toStdString();
+    };
     // The hooks of the core's chart routines.
     gGanchosGrafico.pMostrarGraOpciones = [&f] {
         if (f.ganchos.pMostrarGraOpciones) f.ganchos.pMostrarGraOpciones();

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/base/formato.h"
 #include "core/base/textos.h"
 #include "core/charts/grafico_prueba.h"
 #include "core/charts/panel_grafico.h"
@@ -67,6 +72,38 @@ TEST_F(TablaValores, DecimalesPorMayorValor) {
     EXPECT_EQ(gTablaValores.filas, 5);
     EXPECT_EQ(gTablaValores.fTexto(4, 13), kCeldaVacia);
     pVaciarTablaValores(0);  // nothing for no series
+}
+
+// The windows hand the user's regional form in: the cells and the totals take it.
+TEST_F(TablaValores, FormaRegionalDeLasVentanas) {
+    const std::string punto = fNumeroAgrupado(59999.3, 0);
+    std::vector<int> decimales;
+    gFormaRegionalTabla = [&decimales](double v, int d) {
+        decimales.push_back(d);
+        // A Spanish form: "." between groups, "," for the decimals.
+        std::string t = fFormaFija(v, d);
+        std::size_t coma = t.find('.');
+        if (coma != std::string::npos) t[coma] = ',';
+        else coma = t.size();
+        for (std::size_t i = coma; i > (t[0] == '-' ? 4u : 3u); i -= 3) t.insert(i - 3, ".");
+        return t;
+    };
+    struct Restaurar {
+        ~Restaurar() { gFormaRegionalTabla = nullptr; }
+    } restaurar;
+    pPrepararGrafico(2, 1);
+    for (int t = 1; t <= 24; ++t) gValoresSeries(1, t) = 4999.9 + t / 1000.0;
+    pPrepararTablaValores(15000, 12000);
+    pLlenarTablaValores(1);
+    EXPECT_EQ(gTablaValores.fTexto(1, 1), "4.999,9");
+    EXPECT_EQ(gTablaValores.fTexto(1, 13), "59.999");
+    EXPECT_EQ(punto, "59,999");
+    ASSERT_FALSE(decimales.empty());
+    EXPECT_EQ(decimales.front(), 1);
+    // No decimals asked: the default form, two.
+    EXPECT_EQ(fNumeroAgrupado(0.5, -1), "0,50");
+    // A period without a value keeps the placeholder.
+    EXPECT_EQ(fNumeroAgrupado(std::nan(""), 2), kCeldaVacia);
 }
 
 TEST_F(TablaValores, MostrarOcultarYBarra) {

@@ -7,7 +7,10 @@
 #include <algorithm>
 
 #include "core/base/textos.h"
+#include "core/charts/datos_grafico.h"
+#include "core/charts/estado_grafico.h"
 #include "core/charts/grafico_prueba.h"
+#include "core/charts/modelo_grafico.h"
 #include "core/charts/panel_grafico.h"
 #include "core/charts/tabla_valores.h"
 #include "core/charts/tipos_grafico.h"
@@ -132,6 +135,13 @@ TEST_F(TiposGrafico, AbrirUnCasoDejaLaVentana) {
     EXPECT_EQ(gAnioFinalGrafico, 2);
     EXPECT_EQ(gNumPasosGrafico, 36);
     EXPECT_EQ(gNumPeriodosTabla, 36);
+    // The rows of a new chart carry the month parts, empty until a label mode is
+    // chosen, though the year parts are there.
+    pCargarDatosGrafico(0, -1);
+    EXPECT_EQ(gEtiquetaMensual, 1);
+    EXPECT_EQ(MSChart1.fRotuloFila(1), "");
+    EXPECT_EQ(fEtiquetaPaso(13), "");
+    EXPECT_FALSE(gEtiquetasAnio[13].empty());
 }
 
 TEST_F(TiposGrafico, MenuGraficarMarcaElTipoMostrado) {

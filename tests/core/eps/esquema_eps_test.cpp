@@ -230,6 +230,12 @@ TEST_F(ExportarEps, LineasYRelaciones) {
               (std::vector<std::string>{"n 302.250   279.000  m", "  300.000   288.000  l",
                                         "  297.750   279.000  l s"}));
 
+    // A class colour changed after an export shows in the next one.
+    gColoresLineas(1, 7) = 255;
+    gColoresLineas(2, 7) = 0;
+    gColoresLineas(3, 7) = 0;
+    EXPECT_EQ(fTras(fArchivo(), "%             RECARGAS", 1),
+              (std::vector<std::string>{" 1.00 0.00 0.00 setrgbcolor"}));
 }
 
 // A reservoir that spills into a node and seeps into an aquifer, and a conduit of

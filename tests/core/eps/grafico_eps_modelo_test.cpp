@@ -45,12 +45,17 @@ TEST_F(GraficoEpsMostrado, CopiaLoQueElGraficoMuestra) {
     EXPECT_EQ(g.series[s1].colorPluma.azul, 30);
     EXPECT_EQ(g.gValoresSeries(2, 5), 2005);
     EXPECT_EQ(g.gAnioFinalGrafico, 3);
-    // A new chart's month part is empty: the labels carry the years; once the months
-    // have a text, the months.
+    // A new chart labels its rows by the month part, empty until a label mode gives
+    // it a text; with monthly labels off, by the year part.
     ASSERT_EQ(gEtiquetaMensual, 1);
+    EXPECT_EQ(g.gEtiquetaMensual, 1);
+    EXPECT_TRUE(g.gEtiquetasMes[13].empty());
+    gEtiquetaMensual = 0;
+    g = fGraficoEpsMostrado();
     EXPECT_EQ(g.gEtiquetaMensual, 0);
     EXPECT_EQ(g.gEtiquetasAnio[13], gEtiquetasAnio[13]);
     EXPECT_FALSE(g.gEtiquetasAnio[13].empty());
+    gEtiquetaMensual = 1;
     gModoEtiquetaMes = 1;
     pCrearEtiquetasTiempo(0, -1);
     g = fGraficoEpsMostrado();

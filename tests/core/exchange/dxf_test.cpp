@@ -172,6 +172,9 @@ TEST_F(ExportarDxf, EsquemaVacio) {
     EXPECT_EQ(valor["$EXTMAX"], (std::vector<std::string>{"53.76", "26.88", "0.0"}));
     EXPECT_EQ(valor["$LTSCALE"], (std::vector<std::string>{" 10 "}));
     EXPECT_EQ(valor["$CECOLOR"], (std::vector<std::string>{"   256"}));
+    // The tables and blocks alone take handles past "738": the seed follows them.
+    ASSERT_EQ(valor["$HANDSEED"].size(), 1u);
+    EXPECT_GT(fValorHandle(valor["$HANDSEED"][0]), fValorHandle("738"));
     EXPECT_TRUE(a.seccion("ENTITIES").empty());
 
     // Tables: declared counts and handles.

@@ -180,9 +180,17 @@ TEST_F(PanelGraficoPrueba, ExportarEpsEscribeElGraficoMostrado) {
     EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(101).substr(1) + " " + eps + "\n" + fTexto(1599) + " !!");
     EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1354));
     EXPECT_EQ(prueba::fErroresGhostscript(eps), "");
-    // A newly opened case labels its years (the month part is empty): one label at the
-    // start of every year, and Ghostscript reads them in one row under the axis.
+    // A newly opened case labels its rows by the month part, empty until a label mode
+    // is chosen: no X label. With the year labels, one at the start of every year, and
+    // Ghostscript reads them in one row under the axis.
     std::string bytes;
+    ASSERT_TRUE(fLeerBytes(eps, bytes));
+    EXPECT_EQ(bytes.find(" ( 1) ctext\r\n"), std::string::npos);
+    gEtiquetaMensual = 0;
+    interaccion.pLimpiar();
+    interaccion.archivos.push_back(eps);
+    interaccion.respuestas.push_back(Respuesta::Si);
+    Toolbar4_ButtonClick(*f, "ExportarEPS");
     ASSERT_TRUE(fLeerBytes(eps, bytes));
     for (const char* anio : {" ( 1) ctext\r\n", " ( 2) ctext\r\n", " ( 3) ctext\r\n"})
         EXPECT_NE(bytes.find(anio), std::string::npos) << anio;
