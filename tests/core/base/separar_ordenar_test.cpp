@@ -115,7 +115,9 @@ TEST(Ordenar, CasosDocumentados) {
         pOrdenarRapido(k, ind, c.dir, 1, n);
         for (long i = 1; i <= n; ++i) {
             EXPECT_DOUBLE_EQ(k[i], c.esperadas[static_cast<std::size_t>(i - 1)]);
-            if (!c.indices.empty()) EXPECT_EQ(ind[i], c.indices[static_cast<std::size_t>(i - 1)]);
+            if (!c.indices.empty()) {
+                EXPECT_EQ(ind[i], c.indices[static_cast<std::size_t>(i - 1)]);
+            }
             EXPECT_DOUBLE_EQ(c.claves[static_cast<std::size_t>(ind[i] - 1)], k[i]);  // index follows its key
         }
     }

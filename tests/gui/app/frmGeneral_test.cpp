@@ -104,6 +104,15 @@ TEST_F(PruebaFrmGeneral, ChequeosDeAceptar) {
     EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1481)});
     EXPECT_EQ(g.TBnAnios->text(), "1");
     EXPECT_EQ(gAnioInicial, 1990);
+
+    // A case that starts after 2020, today's among them, is taken.
+    for (int anio : {2021, 2026}) {
+        g.pActivar();
+        g.TBanioIni->setText(QString::number(anio));
+        g.CBaceptar_Click();
+        EXPECT_EQ(gExito, 1) << anio;
+        EXPECT_EQ(gAnioInicial, anio);
+    }
 }
 
 TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
