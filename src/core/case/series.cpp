@@ -136,9 +136,17 @@ std::string fFechaCortaApo() {
     return fmt::format("{:02d}/{:02d}/{:04d}", t.tm_mday, t.tm_mon + 1, t.tm_year + 1900);
 }
 
+bool fEsAnioDelCaso(std::int32_t anioFila, std::int32_t anioCaso) {
+    if (anioFila == anioCaso) return true;
+    if (anioFila < 0 || anioFila > 99) return false;
+    const std::int32_t completo = anioCaso >= 0 && anioCaso < 200 ? anioCaso + 1900 : anioCaso;
+    return completo >= 0 && anioFila == completo % 100;
+}
+
 bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int32_t& numSeries,
                        Arreglo<std::string>& nombres, Matriz<double>& valores, std::int16_t& inicio,
-                       std::int16_t mesInicial) {
+                       std::int16_t mesInicial, bool* empezo) {
+    if (empezo) *empezo = false;
     if (!fExisteArchivo(ruta)) {
         pMensajeNoExiste(ruta);
         return false;
@@ -195,7 +203,8 @@ bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int3
         const std::int16_t anio = fAnioDeFila(linea, separador, numLinea);
         const std::int16_t mes = fEntero16(fila[2], numLinea, "mes");
         if (!empezado) {
-            const bool esInicio = inicio != 0 ? mes == mesInicial : (anio == gAnioInicial && mes == mesInicial);
+            const bool esInicio =
+                inicio != 0 ? mes == mesInicial : (fEsAnioDelCaso(anio, gAnioInicial) && mes == mesInicial);
             if (!esInicio) {
                 ++s;
                 continue;
@@ -214,6 +223,7 @@ bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int3
         gAnioInicialSerie = anioInicio;
         inicio = 0;
     }
+    if (empezo) *empezo = empezado;
     return true;
 }
 

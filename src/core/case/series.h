@@ -55,13 +55,22 @@ public:
 // Reads a column file. `periodos` is the number of periods to store; `valores` is
 // sized (numSeries, periodos), all 0, and `nombres` 1..numSeries. With `inicio` set,
 // the first row whose month is `mesInicial` starts the series (and `inicio` is
-// cleared); otherwise the row of year `gAnioInicial` and month `mesInicial` does.
-// `gAnioInicialSerie` becomes the year of the start row. The first data row decides
-// the separator: TAB when it holds one, blanks otherwise. A row with another number
-// of values than the file announces is refused.
+// cleared); otherwise the row of year `gAnioInicial` (`fEsAnioDelCaso`) and month
+// `mesInicial` does. `gAnioInicialSerie` becomes the year of the start row. The
+// first data row decides the separator: TAB when it holds one, blanks otherwise. A
+// row with another number of values than the file announces is refused. `empezado`,
+// when given, tells whether a row started the series (when none did, every value
+// stays 0).
 bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int32_t& numSeries,
                        Arreglo<std::string>& nombres, Matriz<double>& valores, std::int16_t& inicio,
-                       std::int16_t mesInicial = gMesInicial);
+                       std::int16_t mesInicial = gMesInicial, bool* empezado = nullptr);
+
+// Whether a column file's row year `anioFila` is the case's first year `anioCaso`.
+// A year of two digits is a label the conversion writes with year formats 2 to 4
+// ("01", "01/02", "01-02"): it stands for the year with those last two digits, as
+// the years of such a file go on from 99 to 00 (the case's year counts as 1900 +
+// year when below 200, like the writer's).
+bool fEsAnioDelCaso(std::int32_t anioFila, std::int32_t anioCaso);
 
 // Reads a table file into series 1 of `valores`. With `primeraFila` set, the first
 // row after the ruler starts the series and every row to the end is read; otherwise

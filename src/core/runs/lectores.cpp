@@ -143,7 +143,7 @@ void pNotarNoNumero(FormaCampo forma, long linea, long& primera) {
 
 bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t& cuenta,
                        Arreglo<std::string>& nombres, Matriz<double>& valores, std::int16_t anios,
-                       std::int16_t cabecera, RechazoLectura& rechazo, long* noNumero) {
+                       std::int16_t cabecera, RechazoLectura& rechazo, long* noNumero, std::int32_t nombresCaso) {
     try {
         if (cuenta < 1 || filas < 0) throw Rechazo{0, "no hay columnas que leer"};
         Cursor c(bytes);
@@ -164,6 +164,7 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
         const long lineaNombres = c.fLinea();
         if (citados && std::count(fila.begin(), fila.end(), delim) % 2 != 0)
             throw Rechazo{lineaNombres, "la fila de nombres tiene una comilla sin pareja"};
+        long leidos = 0;  // the names the row holds (up to `cuenta`)
         if (!fLineaVacia(fila, delim)) {
             if (citados) {
                 std::size_t i = 0;
@@ -171,6 +172,7 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
                     std::size_t a = fila.find(delim, i);
                     if (a == std::string::npos) break;
                     std::size_t b = fila.find(delim, a + 1);
+                    leidos = k;
                     if (b == std::string::npos) {
                         n[k] = fila.substr(a + 1);
                         break;
@@ -180,10 +182,22 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
                 }
             } else {
                 auto campos = fCamposExactos(fila, '\t');
-                for (long k = 1; k <= cuenta && k <= static_cast<long>(campos.size()); ++k)
+                while (!campos.empty() && fRecortar(campos.back(), " ").empty()) campos.pop_back();
+                for (long k = 1; k <= cuenta && k <= static_cast<long>(campos.size()); ++k) {
                     n[k] = campos[static_cast<std::size_t>(k - 1)];
+                    leidos = k;
+                }
             }
         }
+        // The case knows how many names the row holds: one lost, or a quote lost
+        // (the names then read as one), would move or drop a column.
+        if (nombresCaso >= 0 && leidos < nombresCaso)
+            throw Rechazo{lineaNombres, fmt::format("la fila de nombres tiene {} nombres y se esperan {}, uno por "
+                                                    "elemento del caso{}",
+                                                    leidos, nombresCaso,
+                                                    !citados && fila.find_first_of("\"'") != std::string::npos
+                                                        ? " (falta la comilla que abre el primero)"
+                                                        : "")};
         for (int k = 0; k < -cabecera; ++k) c.fTomar(kFinAntesFilas);
         // Every data row has its line, with at least `cuenta` numbers: the rows passed
         // over first, then the stored ones. A line lost, doubled or cut short moves
@@ -213,8 +227,20 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
                 if (i > pasar) v(k, i - pasar) = x;
             }
         }
-        // The reading stops after the last row it needs: what the models write under
-        // the rows (an empty line and a line of totals) is not read.
+        // Under the last row it needs the models write at most an empty line and a
+        // line of totals, which are not read. A row of numbers right under it is a
+        // row too many (one doubled among the rows moves every later one down): the
+        // table does not match the case.
+        if (c.fHayMas()) {
+            Cursor resto = c;
+            const std::string_view l = resto.fTomar("");
+            pCamposJuntos(l, sep, campos);
+            double x = 0;
+            if (!campos.empty() && !fRecortar(l, " \t").empty() && fCampoNumerico(campos[0], x) != FormaCampo::Nada)
+                throw Rechazo{resto.fLinea(), fmt::format("hay una fila de números más que las {} filas de datos que "
+                                                          "se esperan",
+                                                          total)};
+        }
         // Trailing nameless columns with nothing but zeros.
         std::int32_t final = cuenta;
         for (long k = cuenta; k >= 1; --k) {
@@ -261,12 +287,12 @@ bool fLeerArchivoResultado(const std::string& ruta, std::string& bytes) {
 }  // namespace
 
 bool pLeerArchPRN(const std::string& ruta, std::int32_t filas, std::int32_t& cuenta, Arreglo<std::string>& nombres,
-                  Matriz<double>& valores, std::int16_t anios, std::int16_t cabecera) {
+                  Matriz<double>& valores, std::int16_t anios, std::int16_t cabecera, std::int32_t nombresCaso) {
     std::string bytes;
     if (!fLeerArchivoResultado(ruta, bytes)) return false;
     RechazoLectura r;
     long noNumero = 0;
-    if (fLeerArchPRNBytes(bytes, filas, cuenta, nombres, valores, anios, cabecera, r, &noNumero)) {
+    if (fLeerArchPRNBytes(bytes, filas, cuenta, nombres, valores, anios, cabecera, r, &noNumero, nombresCaso)) {
         pAvisarNoNumero(ruta, noNumero);
         return true;
     }
@@ -300,11 +326,22 @@ long fCuentaLinea5(std::string_view l, std::size_t& desde, const char* cual) {
     return static_cast<long>(n);
 }
 
+// The number of the next line after the cursor that holds more than blanks and
+// TABs; 0 when only such lines follow.
+long fSiguienteConTexto(Cursor c) {
+    while (c.fHayMas()) {
+        const std::string_view l = c.fTomar("");
+        if (l.find_first_not_of(" \t") != std::string_view::npos) return c.fLinea();
+    }
+    return 0;
+}
+
 struct LectorIndicadores {
     Cursor& c;
     Indicadores& ind;
     bool opti;
     std::string ultimo;  // the element of the last line read
+    long conTexto = 0;   // a line known to hold text after the empty ones
 
     // The fields of the next line of a part, the line of `cual`; none when the line
     // is empty or a single TAB (the element keeps empty values). The case's counts
@@ -312,7 +349,13 @@ struct LectorIndicadores {
     std::optional<std::vector<std::string>> fLinea(std::size_t campos, const std::string& cual) {
         const std::string l = fDe1252(c.fTomar(fmt::format("el archivo termina antes de los indicadores {}", cual)));
         ultimo = cual;
-        if (fLineaVacia(l, '\t')) return std::nullopt;
+        if (fLineaVacia(l, '\t')) {
+            // Empty lines at the end of the file end the block: they are no element's.
+            if (conTexto <= c.fLinea()) conTexto = fSiguienteConTexto(c);
+            if (conTexto == 0)
+                throw Rechazo{c.fLinea(), fmt::format("solo siguen líneas vacías y se esperan los indicadores {}", cual)};
+            return std::nullopt;
+        }
         if (fRecortar(l, " \t").empty())
             throw Rechazo{c.fLinea(), fmt::format("la línea solo tiene blancos y se esperan los indicadores {}", cual)};
         auto r = fCamposExactos(l, '\t');
@@ -516,7 +559,7 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
         return true;
     }
     lectura.indicadores = Indicadores::fVacios();
-    LectorIndicadores lector{c, lectura.indicadores, gModo == "Opti", std::string()};
+    LectorIndicadores lector{c, lectura.indicadores, gModo == "Opti", std::string(), 0};
     try {
         lector.pLeer();
         lectura.estado = EstadoIndicadores::Completo;
@@ -543,6 +586,8 @@ bool pLeerTablaResultados(const std::string& ruta, TablaLeida& tabla, std::int16
     case EstadoIndicadores::Completo: pPonerIndicadores(std::move(l.indicadores)); break;
     case EstadoIndicadores::SinBloque: gIndicadoresDelResumen = -1; break;
     case EstadoIndicadores::Ilegible:
+        // The indicators of an earlier run are not this run's: they are cleared.
+        pPonerIndicadores(Indicadores::fVacios());
         fMensaje(fmt::format("No se pudo leer correctamente los indicadores de usos y conducciones.\r"
                              " Véalos directamente en el archivo de resultados resumidos.\r{}\rLínea {}: {}.",
                              ruta, l.rechazo.linea, l.rechazo.que),

@@ -29,18 +29,22 @@ struct RechazoLectura {
 // the names row, < 0 after it. `cuenta` columns are taken and comes back lowered by
 // the trailing nameless all-zero columns. Every one of those rows must have its
 // line, not empty and with at least `cuenta` numbers: a table cut short, or with a
-// row lost or an empty line among its rows, is refused. The lines after the last
-// row it needs are not read (the models write an empty line and totals there).
-// Answers false with `rechazo` set when the file is refused; the outputs are then
-// unchanged. A value that is not wholly a number is read by its leading number
-// (none: 0) and `noNumero`, when given, gets the first line that held one (0 none).
+// row lost or an empty line among its rows, is refused. Under the last row it needs
+// the models write at most an empty line and a line of totals, which are not read;
+// a row of numbers right under it (a row doubled among the rows) is refused. With
+// `nombresCaso` 0 or more (the names the case knows), a names row with fewer names
+// is refused. Answers false with `rechazo` set when the file is refused; the outputs
+// are then unchanged. A value that is not wholly a number is read by its leading
+// number (none: 0) and `noNumero`, when given, gets the first line that held one
+// (0 none).
 bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t& cuenta,
                        Arreglo<std::string>& nombres, Matriz<double>& valores, std::int16_t anios,
-                       std::int16_t cabecera, RechazoLectura& rechazo, long* noNumero = nullptr);
+                       std::int16_t cabecera, RechazoLectura& rechazo, long* noNumero = nullptr,
+                       std::int32_t nombresCaso = -1);
 // The same on a file: a missing file shows text 1557, a refused one its line, and
 // values not wholly numbers one notice with the first line that held one.
 bool pLeerArchPRN(const std::string& ruta, std::int32_t filas, std::int32_t& cuenta, Arreglo<std::string>& nombres,
-                  Matriz<double>& valores, std::int16_t anios, std::int16_t cabecera);
+                  Matriz<double>& valores, std::int16_t anios, std::int16_t cabecera, std::int32_t nombresCaso = -1);
 
 // How the indicator block of an all-results table ended.
 enum class EstadoIndicadores {
@@ -69,16 +73,18 @@ struct LecturaTabla {
 // 0) and noted in `lineaNoNumero`. In the indicator block each element that has a
 // line must find it, with its failure counts whole numbers of 0 and up and its
 // guarantees percentages of 0 to 100 (an empty line or a single TAB leaves the
-// element its empty values), and only empty lines follow the last one; otherwise,
-// and when the file ends after the block's heading and before its last line, the
-// block is `Ilegible`. A file that ends before the heading is over has no block.
+// element its empty values, unless only empty lines follow it: they end the block),
+// and only empty lines follow the last one; otherwise, and when the file ends after
+// the block's heading and before its last line, the block is `Ilegible`. A file
+// that ends before the heading is over has no block.
 bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t salto, LecturaTabla& lectura);
 
 // The same on a file, with its messages (1557 missing, 1560 refused, the notice of
 // values not wholly numbers, the indicator and duplicate-name warnings). The
 // indicators and `gIndicadoresDelResumen` are set as the block allows; a block that
-// was refused (shown with its line) leaves them as they were and sets
-// `indicadoresRechazados`. Answers false when nothing was read.
+// was refused (shown with its line) clears the indicators (those of an earlier run
+// are not this run's) and sets `indicadoresRechazados`. Answers false when nothing
+// was read.
 bool pLeerTablaResultados(const std::string& ruta, TablaLeida& tabla, std::int16_t salto,
                           bool* indicadoresRechazados = nullptr);
 

@@ -143,10 +143,47 @@ std::string fNombreDe(const Arreglo<T>& a, long j) {
     return j <= a.ultimo() ? a[j].nombre : std::string();
 }
 
-// Reads a per-class table; false when it was refused or is missing (the rebuild stops).
+// Reads a per-class table whose names row holds `nombresCaso` names; false when it
+// was refused or is missing (the rebuild stops).
 bool fLeerTabla(const std::string& ruta, std::int32_t filas, std::int32_t& cuenta, Arreglo<std::string>& n,
-                Matriz<double>& v, std::int16_t r, std::int16_t h) {
-    return pLeerArchPRN(ruta, filas, cuenta, n, v, r, h);
+                Matriz<double>& v, std::int16_t r, std::int16_t h, std::int32_t nombresCaso) {
+    return pLeerArchPRN(ruta, filas, cuenta, n, v, r, h, nombresCaso);
+}
+
+// The message of an inflow series file the rebuild cannot take: the file, and why.
+void pAvisarAportaciones(const std::string& ruta, const std::string& por) {
+    fMensaje("Problema en la lectura de los datos de aportaciones en optimización.\r" + ruta + (por.empty() ? "" : "\r" + por),
+             Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+}
+
+// Why a series file read from the case's first year gave nothing: none of its rows
+// is the case's first period.
+std::string fSinPrimerPeriodo(bool conMes) {
+    return conMes ? fmt::format("Ninguna fila es la del año {} y el mes {}, con la que empieza el caso.", gAnioInicial,
+                                gMesInicial)
+                  : fmt::format("Ninguna fila es la del año {}, con el que empieza el caso.", gAnioInicial);
+}
+
+// Reads the case's column inflow file from the case's first period. A file refused,
+// missing or whose rows never reach that period is told and answers false.
+bool fLeerAportesDelCaso(const std::string& ruta, long P, Matriz<double>& valores) {
+    std::int32_t series = 0;
+    Arreglo<std::string> nombres;
+    std::int16_t inicio = 0;
+    bool empezado = false;
+    try {
+        if (!pLeerAporColumnas(ruta, static_cast<std::int32_t>(P), series, nombres, valores, inicio, gMesInicial,
+                               &empezado))
+            return false;
+    } catch (const ErrorFormatoApo& error) {
+        pAvisarArchivoRechazado(ruta, error.linea, error.what());
+        return false;
+    }
+    if (!empezado) {
+        pAvisarAportaciones(ruta, fSinPrimerPeriodo(true));
+        return false;
+    }
+    return true;
 }
 
 // The per-class tables of entries 3 to `hasta`, those of the classes the case has
@@ -212,17 +249,8 @@ bool pCrearTodoPRNsim() {
         const std::string& ruta = gArchivosPrn[e];
         if (ruta.size() <= 4) continue;
         if (e == 12) {
-            std::int32_t series = 0;
-            Arreglo<std::string> nombres;
             Matriz<double> valores;
-            std::int16_t inicio = 0;
-            try {
-                if (!pLeerAporColumnas(ruta, static_cast<std::int32_t>(P), series, nombres, valores, inicio))
-                    return false;
-            } catch (const ErrorFormatoApo& error) {
-                pAvisarArchivoRechazado(ruta, error.linea, error.what());
-                return false;
-            }
+            if (!fLeerAportesDelCaso(ruta, P, valores)) return false;
             for (long k = 1; k <= gNumAportaciones; ++k) {
                 auto& col = t.fNueva(fNombreDe(gAportaciones, k));
                 if (k > gAportaciones.ultimo()) continue;
@@ -240,7 +268,7 @@ bool pCrearTodoPRNsim() {
         const std::int32_t filas = static_cast<std::int32_t>(e == 3 ? P + 1 : e == 10 ? 2 * P : P);
         Arreglo<std::string> n;
         Matriz<double> v;
-        if (!fLeerTabla(ruta, filas, cuenta, n, v, d.r, d.h)) return false;
+        if (!fLeerTabla(ruta, filas, cuenta, n, v, d.r, d.h, static_cast<std::int32_t>(d.cuenta))) return false;
         if (cuenta > 0) t.deTablas = true;
         for (long j = 1; j <= cuenta; ++j) {
             auto fila = [&](long k) {
@@ -313,22 +341,13 @@ bool pCrearTodoPRNopt() {
     // its column layout and each inflow takes its own column.
     const bool comun = gApoArchivoUnico == -1;
     if (comun && gArchAportaciones.size() > 4 && gNumAportaciones > 0) {
-        std::int32_t series = 0;
-        Arreglo<std::string> nombres;
         Matriz<double> valores;
-        std::int16_t inicio = 0;
-        bool leido = false;
-        try {
-            leido = pLeerAporColumnas(gArchAportaciones, static_cast<std::int32_t>(P), series, nombres, valores,
-                                      inicio);
-        } catch (const ErrorFormatoApo& error) {
-            pAvisarArchivoRechazado(gArchAportaciones, error.linea, error.what());
+        if (!fLeerAportesDelCaso(gArchAportaciones, P, valores)) {
+            // A missing file was named by the reader; the rebuild stops either way.
+            if (!fExisteArchivo(gArchAportaciones)) pAvisarAportaciones(gArchAportaciones, std::string());
             return false;
         }
-        if (!leido)
-            fMensaje("Problema en la lectura de los datos de aportaciones en optimización.\r" + gArchAportaciones,
-                     Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-        for (long k = 1; leido && k <= gNumAportaciones; ++k) {
+        for (long k = 1; k <= gNumAportaciones; ++k) {
             auto& [nombre, col] = aportes[static_cast<std::size_t>(k - 1)];
             nombre = fNombreDe(gAportaciones, k);
             if (k > gAportaciones.ultimo()) continue;
@@ -354,10 +373,11 @@ bool pCrearTodoPRNopt() {
                 pAvisarArchivoRechazado(ruta, error.linea, error.what());
                 return false;
             }
+            // A file that is not there, or none of whose rows is the case's first
+            // year, stops the rebuild: its column would be zeros.
             if (!leido || n < 1) {
-                fMensaje("Problema en la lectura de los datos de aportaciones en optimización.\r" + ruta,
-                         Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-                continue;
+                pAvisarAportaciones(ruta, leido ? fSinPrimerPeriodo(false) : std::string());
+                return false;
             }
             auto& [nombre, col] = aportes[static_cast<std::size_t>(k - 1)];
             nombre = fNombreDe(gAportaciones, k);
@@ -382,7 +402,9 @@ bool pCrearTodoPRNopt() {
         std::int32_t cuenta = static_cast<std::int32_t>(elementos + 1);
         Arreglo<std::string> n;
         Matriz<double> v;
-        if (!fLeerTabla(ruta, static_cast<std::int32_t>(e == 3 ? P + 1 : P), cuenta, n, v, r, 0)) return false;
+        if (!fLeerTabla(ruta, static_cast<std::int32_t>(e == 3 ? P + 1 : P), cuenta, n, v, r, 0,
+                        static_cast<std::int32_t>(elementos)))
+            return false;
         t.deTablas = true;
         for (long j = 1; j <= elementos; ++j) {
             const std::string nombre = j <= n.ultimo() ? n[j] : std::string();

@@ -80,6 +80,47 @@ TEST_F(SeriesApo, SinLaMarcaNecesitaElAnioYMesDelCaso) {
     for (int p = 1; p <= 12; ++p) EXPECT_EQ(v(1, p), 0);
 }
 
+TEST_F(SeriesApo, LasEtiquetasDelEscritorEmpiezanEnElAnioDelCaso) {
+    // The conversion's column file in each year format, from October 1995 to
+    // September 2005 (the two-digit labels go from 99 to 00): without the start
+    // mark every one starts at the case's October 2001, and says it started.
+    gMesInicial = 10;
+    const int periodos = 120;
+    Matriz<double> v(1, periodos);
+    for (int p = 1; p <= periodos; ++p) v(1, p) = fValorPrueba(1, p);
+    Arreglo<std::string> nombres{"A"};
+    for (std::int16_t formato = 0; formato <= 4; ++formato) {
+        SCOPED_TRACE(formato);
+        OpcionesConvApo op{};
+        op[1] = 10;
+        op[2] = formato;
+        gAnioInicialSerie = 1995;  // each reading sets it to its start row's year
+        ASSERT_TRUE(pEscribirApoConvertido(ruta("c.apo"), periodos, 1, nombres, v, op, ""));
+        struct Caso {
+            std::int16_t anio;
+            bool empieza;
+        } casos[] = {{2001, true}, {1995, true}, {2004, true}, {2010, false}, {1990, false}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.anio);
+            gAnioInicial = c.anio;
+            std::int32_t n = 0;
+            Arreglo<std::string> leidos;
+            Matriz<double> w;
+            std::int16_t inicio = 0;
+            bool empezado = !c.empieza;
+            ASSERT_TRUE(pLeerAporColumnas(ruta("c.apo"), 12, n, leidos, w, inicio, 10, &empezado));
+            EXPECT_EQ(empezado, c.empieza);
+            const int desde = (c.anio - 1995) * 12;
+            for (int p = 1; p <= 12; ++p) EXPECT_DOUBLE_EQ(w(1, p), c.empieza ? v(1, desde + p) : 0.0) << p;
+        }
+    }
+    EXPECT_TRUE(fEsAnioDelCaso(1, 2001));
+    EXPECT_TRUE(fEsAnioDelCaso(71, 71));
+    EXPECT_TRUE(fEsAnioDelCaso(1, 101));  // a year below 200 is 1900 + year
+    EXPECT_FALSE(fEsAnioDelCaso(101, 2001));
+    EXPECT_FALSE(fEsAnioDelCaso(2001, 1));
+}
+
 TEST_F(SeriesApo, UnaLineaVaciaEsUnPeriodoSinValores) {
     auto l = fLineasColumnas({"A"}, 1940, 10, 4);
     l.insert(l.begin() + 7, "");

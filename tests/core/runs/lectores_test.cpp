@@ -111,6 +111,21 @@ TEST_F(Lectores, TablaPorClaseDanada) {
         {"dos filas en una", [](Lineas& l) { l[15] += l[16]; l.pop_back(); }, 17, "el archivo termina antes de la fila 15"},
         {"comilla quitada", [](Lineas& l) { l[1] = " \"a\" b\""; }, 2, "la fila de nombres tiene una comilla sin pareja"},
         {"comilla añadida", [](Lineas& l) { l[1] = " \"a\"\" \"b\""; }, 2, "la fila de nombres tiene una comilla sin pareja"},
+        // A row doubled among the rows moves the last one under them; one doubled at
+        // the end, before the models' empty line and totals, too.
+        {"fila repetida", [](Lineas& l) { l.insert(l.begin() + 15, l[15]); }, 18,
+         "hay una fila de números más que las 15 filas de datos que se esperan"},
+        {"última fila repetida y totales", [](Lineas& l) { l.insert(l.end(), {l.back(), "", "  9.000  12.000"}); }, 18,
+         "hay una fila de números más que las 15 filas de datos"},
+        {"fila repetida sin su final", [](Lineas& l) { l.push_back("  5.000"); }, 18, "hay una fila de números más"},
+        // The case has two elements of this table, so two names.
+        {"nombre de menos", [](Lineas& l) { l[1] = " \"a\""; }, 2,
+         "la fila de nombres tiene 1 nombres y se esperan 2, uno por elemento del caso"},
+        {"primera comilla quitada", [](Lineas& l) { l[1] = " a\" \"b\""; }, 2,
+         "la fila de nombres tiene 1 nombres y se esperan 2, uno por elemento del caso (falta la comilla que abre el "
+         "primero)"},
+        {"nombre de menos con TAB", [](Lineas& l) { l[1] = "a\t"; }, 2, "la fila de nombres tiene 1 nombres y se esperan 2"},
+        {"fila de nombres vacía", [](Lineas& l) { l[1] = ""; }, 2, "la fila de nombres tiene 0 nombres y se esperan 2"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -122,7 +137,7 @@ TEST_F(Lectores, TablaPorClaseDanada) {
         Arreglo<std::string> n{"previo"};
         Matriz<double> v;
         RechazoLectura r;
-        EXPECT_FALSE(fLeerArchPRNBytes(texto, 3, cuenta, n, v, 1, 0, r));
+        EXPECT_FALSE(fLeerArchPRNBytes(texto, 3, cuenta, n, v, 1, 0, r, nullptr, 2));
         EXPECT_EQ(r.linea, c.linea);
         EXPECT_EQ(r.que.rfind(c.que, 0), 0u) << r.que;
         EXPECT_EQ(cuenta, 2);
@@ -137,7 +152,7 @@ TEST_F(Lectores, TablaPorClaseDanada) {
     Matriz<double> v;
     RechazoLectura r;
     long noNumero = 0;
-    ASSERT_TRUE(fLeerArchPRNBytes(texto, 3, cuenta, n, v, 1, 0, r, &noNumero)) << r.que;
+    ASSERT_TRUE(fLeerArchPRNBytes(texto, 3, cuenta, n, v, 1, 0, r, &noNumero, 2)) << r.que;
     EXPECT_DOUBLE_EQ(v(1, 2), 3);
     EXPECT_EQ(noNumero, 16);
 }
@@ -152,7 +167,7 @@ TEST_F(Lectores, TablaPorClaseFormasLegitimas) {
         std::int32_t cuenta = 2;
         RechazoLectura r;
         long noNumero = 0;
-        const bool ok = fLeerArchPRNBytes(texto, 3, cuenta, n, v, 1, 0, r, &noNumero);
+        const bool ok = fLeerArchPRNBytes(texto, 3, cuenta, n, v, 1, 0, r, &noNumero, 2);
         EXPECT_TRUE(ok) << "línea " << r.linea << ": " << r.que;
         EXPECT_EQ(noNumero, 0);
         EXPECT_EQ(cuenta, 2);
@@ -179,7 +194,9 @@ TEST_F(Lectores, TablaPorClaseFormasLegitimas) {
         // What the models write under the rows: an empty line and the totals.
         {"línea vacía y totales", plano + "\r\n      9.000     12.000\r\n"},
         {"totales con texto", plano + "\r\nTotal  9.000  12.000\r\n"},
-        {"cualquier cosa tras la última fila", plano + "  7.000  8.000\r\nfin\r\n"},
+        {"totales con texto sin línea vacía", plano + "Total  9.000  12.000\r\n"},
+        {"línea vacía al final", plano + "\r\n"},
+        {"línea de blancos al final", plano + "   \r\n"},
         {"fin de línea LF", unir(bien, "\n")},
         {"fin de línea CR", unir(bien, "\r")},
         {"sin fin en la última línea", plano.substr(0, plano.size() - 2)},
@@ -191,6 +208,7 @@ TEST_F(Lectores, TablaPorClaseFormasLegitimas) {
          })},
         {"comillas simples", con([](Lineas& l) { l[1] = "'a' 'b'"; })},
         {"nombres con TAB", con([](Lineas& l) { l[1] = "a\tb"; })},
+        {"nombres con TAB al final", con([](Lineas& l) { l[1] = "a\tb\t"; })},
         {"columnas de más", con([](Lineas& l) {
              for (std::size_t k = 2; k < l.size(); ++k) l[k] += "  0.000";
          })},
@@ -389,6 +407,25 @@ TEST_F(Lectores, EntradasDanadasDeTablasYResumenes) {
         if (c.linea == 0) {
             EXPECT_DOUBLE_EQ(l.tabla.valores(2, 3), 32);
         }
+    }
+    // The per-class tables, read for a case of three elements and two rows.
+    struct Prn {
+        const char* archivo;
+        long linea;
+    } prns[] = {
+        {"fila-repetida-tras-la-ultima", 5},
+        {"primera-comilla-quitada", 2},
+    };
+    for (const auto& c : prns) {
+        SCOPED_TRACE(c.archivo);
+        std::string bytes;
+        ASSERT_TRUE(fLeerBytes(prueba::fRutaFuente(std::string("tests/data/robustness/prn/") + c.archivo), bytes));
+        std::int32_t cuenta = 3;
+        Arreglo<std::string> n;
+        Matriz<double> v;
+        RechazoLectura r;
+        EXPECT_FALSE(fLeerArchPRNBytes(bytes, 2, cuenta, n, v, 0, 0, r, nullptr, 3));
+        EXPECT_EQ(r.linea, c.linea) << r.que;
     }
     struct Resumen {
         const char* archivo;
@@ -590,6 +627,14 @@ TEST_F(Lectores, BloqueDeIndicadoresDanado) {
          "el archivo termina antes de los indicadores de la demanda 2"},
         {"solo la cabecera", [](Lineas& l) { l.resize(6); }, primera + 6,
          "el archivo termina antes de la cabecera de los embalses"},
+        // Empty lines at the end of the file end the block: a block one element
+        // short is not completed by them.
+        {"demanda de menos y una línea vacía", [](Lineas& l) { l[14] = ""; }, riego + 1,
+         "solo siguen líneas vacías y se esperan los indicadores de la demanda 2"},
+        {"demanda de menos y líneas vacías", [](Lineas& l) { l[14] = "\t"; l.insert(l.end(), {"", "  "}); }, riego + 1,
+         "solo siguen líneas vacías y se esperan los indicadores de la demanda 2"},
+        {"demandas de menos", [](Lineas& l) { l[13] = ""; l[14] = ""; }, riego,
+         "solo siguen líneas vacías y se esperan los indicadores de la demanda 1"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -624,8 +669,13 @@ TEST_F(Lectores, BloqueDeIndicadoresDanado) {
     } formas[] = {
         {"línea vacía de una demanda", [](Lineas& l) { l[13] = ""; },
          [&](Indicadores& i) { i.usos[1] = vacios.usos[1]; }},
-        {"línea de un TAB de una demanda", [](Lineas& l) { l[14] = "\t"; },
-         [&](Indicadores& i) { i.usos[2] = vacios.usos[2]; }},
+        {"línea de un TAB de una demanda", [](Lineas& l) { l[13] = "\t"; },
+         [&](Indicadores& i) { i.usos[1] = vacios.usos[1]; }},
+        {"línea vacía de una demanda y líneas vacías tras el bloque", [](Lineas& l) {
+             l[13] = "";
+             l.insert(l.end(), {"", ""});
+         },
+         [&](Indicadores& i) { i.usos[1] = vacios.usos[1]; }},
         {"línea vacía de la conducción", [](Lineas& l) { l[10] = ""; },
          [&](Indicadores& i) { i.conducciones[1][1] = vacios.conducciones[1][1]; }},
         {"línea de un TAB del embalse", [](Lineas& l) { l[7] = "\t"; }, [](Indicadores&) {}},
@@ -654,7 +704,8 @@ TEST_F(Lectores, BloqueDeIndicadoresDanado) {
     }
     // On a file, through the reader the loader calls: a block that stops between its
     // parts, before the demands, is refused with the file and the line; the
-    // indicators stay as they were and are not taken from the summary file.
+    // indicators of the run before are cleared, and they are not taken from the
+    // summary file.
     auto b = bloque;
     b.resize(11);
     gIndicadoresDelResumen = 0;
@@ -667,7 +718,7 @@ TEST_F(Lectores, BloqueDeIndicadoresDanado) {
     bool rechazados = false;
     ASSERT_TRUE(pLeerTablaResultados(ruta, t, 3, &rechazados));
     EXPECT_TRUE(rechazados);
-    EXPECT_EQ(gIndicadoresUsos[2].criterioUtah, "previo");
+    EXPECT_EQ(gIndicadoresUsos, Indicadores::fVacios().usos);
     EXPECT_EQ(gIndicadoresDelResumen, 0);
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_NE(interaccion.mostrados[0].texto.find("\r" + ruta + "\rLínea " + std::to_string(primera + 11) +

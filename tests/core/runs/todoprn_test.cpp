@@ -10,6 +10,7 @@
 #include "core/base/archivos.h"
 #include "core/base/interaccion.h"
 #include "core/case/archopt.h"
+#include "core/case/series.h"
 #include "core/runs/lectores.h"
 #include "core/runs/resultados.h"
 #include "core/runs/resumen.h"
@@ -147,8 +148,9 @@ TEST_F(TodoPRN, ValoresQueNoSonNumerosNoDetienenLaReconstruccion) {
 
 TEST_F(TodoPRN, UnaTablaPorClaseDanadaNoSeReconstruye) {
     // "Conduc1.prn" (title, names, 24 rows passed over, 24 rows: lines 3 to 50) cut
-    // short or with a row lost or doubled: the rebuild stops at the refusal, which
-    // names the table and its line, and the old all-results table stays.
+    // short, with a row lost or doubled, or a name lost: the rebuild stops at the
+    // refusal, which names the table and its line, and the old all-results table
+    // stays.
     std::string bueno;
     ASSERT_TRUE(fLeerBytes(carpeta / "Conduc1.prn", bueno));
     const auto lineas = fPartirLineas(bueno);
@@ -169,6 +171,14 @@ TEST_F(TodoPRN, UnaTablaPorClaseDanadaNoSeReconstruye) {
         {"línea cortada", [](Lineas& l) { l[45] = "  1"; }, 46, "la fila 44 tiene 1 números y se esperan 2"},
         {"sin filas", [](Lineas& l) { l.resize(2); }, 3,
          "el archivo termina antes de la fila 1 de las 48 filas de datos que se esperan"},
+        {"fila repetida", [](Lineas& l) { l.insert(l.begin() + 30, l[30]); }, 51,
+         "hay una fila de números más que las 48 filas de datos que se esperan"},
+        // The case has two type-1 conduits.
+        {"nombre de menos", [](Lineas& l) { l[1] = "\"Canal\""; }, 2,
+         "la fila de nombres tiene 1 nombres y se esperan 2, uno por elemento del caso"},
+        {"primera comilla quitada", [](Lineas& l) { l[1] = "Canal\" \"Conducción Larga Norte\""; }, 2,
+         "la fila de nombres tiene 1 nombres y se esperan 2, uno por elemento del caso (falta la comilla que abre el "
+         "primero)"},
     };
     prueba::pEscribir(carpeta / "TodoPRN.wri", "tabla anterior\r\n");
     for (const auto& c : casos) {
@@ -448,6 +458,124 @@ TEST_F(TodoPRN, OptimizacionConArchivoComunDeAportaciones) {
     EXPECT_EQ(lineas[6], "periodo\t a\xF1o\tmes\tEmbalse    \tR\xEDo        \tArroyo     ");
     EXPECT_EQ(lineas[8], "     1\t   1\t  1\t   51.000\t  200.000\t    1.000");
     EXPECT_EQ(lineas[31], "    24\t   2\t 12\t   74.000\t  246.000\t   24.000");
+}
+
+TEST_F(TodoPRN, AportacionesConEtiquetasDeDosCifras) {
+    // The inflow file as the conversion writes it in each year format, from October
+    // 1999 (its two-digit labels go from 99 to 00): in both modes the rebuild takes
+    // the series from the case's October 2001 and writes the table it writes from
+    // four-digit years. A file that never reaches the case's first year stops the
+    // rebuild with its message, and the old table stays.
+    gNumAportaciones = 1;
+    gAportaciones.redim(1);
+    gAportaciones[1].nombre = "Río";
+    gAportaciones[1].columnaArchivo = 2;
+    gAportaciones[1].factor = 1;
+    gAnioInicial = 2001;
+    gMesInicial = 10;
+    const std::string apo = carpetaTexto() + "Apo.apo";
+    const int periodos = 60;
+    Matriz<double> serie(2, periodos);
+    for (int p = 1; p <= periodos; ++p) serie(1, p) = 1000 + p, serie(2, p) = p;
+    const Arreglo<std::string> series{"Uno", "Dos"};
+    auto escribir = [&](std::int16_t formato) {
+        gAnioInicialSerie = 1999;
+        OpcionesConvApo op{};
+        op[1] = 10;
+        op[2] = formato;
+        ASSERT_TRUE(pEscribirApoConvertido(apo, periodos, 2, series, serie, op, ""));
+    };
+    for (const bool opti : {false, true}) {
+        SCOPED_TRACE(opti ? "optimización" : "simulación");
+        if (opti) {
+            gModo = "Opti";
+            gNumCondu1 = 0;
+            gNumUsos = 0;
+            std::vector<std::string> embalse{" 0  40"};
+            for (long p = 1; p <= 24; ++p) embalse.push_back(" " + std::to_string(p) + "  " + std::to_string(50 + p));
+            prueba::pEscribir(carpeta / "Embalses.prn", prueba::fPRN("'Embalse'", 12, embalse));
+            gApoArchivoUnico = -1;
+        }
+        gArchAportaciones = apo;
+        escribir(0);
+        pSetearNombresArch();
+        if (opti)
+            for (long k = 1; k <= gNumAportaciones; ++k) gArchivosPrn[gAportacionesReservadas + k] = apo;
+        gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+        bool (*crear)() = opti ? pCrearTodoPRNopt : pCrearTodoPRNsim;
+        ASSERT_TRUE(crear());
+        std::string cuatroCifras;
+        ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", cuatroCifras));
+        LecturaTabla l;
+        ASSERT_TRUE(fLeerTablaResultadosBytes(cuatroCifras, false, 3, l)) << l.rechazo.que;
+        const long columna = l.tabla.columnas - gNumSeriesExtra - (opti ? 0 : 4);  // sim: demands come after
+        EXPECT_EQ(l.tabla.nombres[columna], "Río");
+        EXPECT_DOUBLE_EQ(l.tabla.valores(columna, 1), 25);  // October 2001
+        EXPECT_DOUBLE_EQ(l.tabla.valores(columna, 24), 48);
+        for (std::int16_t formato = 2; formato <= 4; ++formato) {
+            SCOPED_TRACE(formato);
+            escribir(formato);
+            std::filesystem::remove(carpeta / "TodoPRN.wri");
+            interaccion.pLimpiar();
+            ASSERT_TRUE(crear());
+            std::string bytes;
+            ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
+            EXPECT_EQ(bytes, cuatroCifras);
+        }
+        for (std::int16_t formato : {0, 3}) {
+            SCOPED_TRACE(formato);
+            escribir(formato);
+            gAnioInicial = 2010;  // the file ends in September 2004
+            prueba::pEscribir(carpeta / "TodoPRN.wri", "tabla anterior\r\n");
+            interaccion.pLimpiar();
+            EXPECT_FALSE(crear());
+            gAnioInicial = 2001;
+            EXPECT_EQ(prueba::fTextosMostrados(interaccion),
+                      std::vector<std::string>{"Problema en la lectura de los datos de aportaciones en optimización.\r" +
+                                               apo + "\rNinguna fila es la del año 2010 y el mes 10, con la que "
+                                                     "empieza el caso."});
+            std::string todo;
+            ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
+            EXPECT_EQ(todo, "tabla anterior\r\n");
+        }
+    }
+}
+
+TEST_F(TodoPRN, OptimizacionConAportacionQueNoLlegaAlAnioDelCaso) {
+    // One table file per inflow (the table writer's layout, from 1990): one that
+    // never reaches the case's first year stops the rebuild with the message.
+    gModo = "Opti";
+    gNumCondu1 = 0;
+    gNumUsos = 0;
+    gNumAportaciones = 1;
+    gAportaciones.redim(1);
+    gAportaciones[1].nombre = "Río";
+    gAportaciones[1].factor = 1;
+    gMesInicial = 10;
+    std::vector<std::string> embalse{" 0  40"};
+    for (long p = 1; p <= 24; ++p) embalse.push_back(" " + std::to_string(p) + "  " + std::to_string(50 + p));
+    prueba::pEscribir(carpeta / "Embalses.prn", prueba::fPRN("'Embalse'", 12, embalse));
+    gAnioInicialSerie = 1990;
+    Matriz<double> serie(1, 36);
+    for (int p = 1; p <= 36; ++p) serie(1, p) = p;
+    ASSERT_TRUE(pEscribirAporSerie(1, 36, Arreglo<std::string>{"Rio"}, serie, "apo", carpetaTexto(), "", 10));
+    gApoArchivoUnico = 0;
+    pSetearNombresArch();
+    const std::string ruta = carpetaTexto() + "Rio.apo";
+    gArchivosPrn[gAportacionesReservadas + 1] = ruta;
+    gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+    gAnioInicial = 1991;
+    ASSERT_TRUE(pCrearTodoPRNopt());
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    gAnioInicial = 2001;
+    prueba::pEscribir(carpeta / "TodoPRN.wri", "tabla anterior\r\n");
+    EXPECT_FALSE(pCrearTodoPRNopt());
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion),
+              std::vector<std::string>{"Problema en la lectura de los datos de aportaciones en optimización.\r" + ruta +
+                                       "\rNinguna fila es la del año 2001, con el que empieza el caso."});
+    std::string todo;
+    ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
+    EXPECT_EQ(todo, "tabla anterior\r\n");
 }
 
 TEST_F(TodoPRN, ArchivosDanadosNoSeLeenDeMas) {
