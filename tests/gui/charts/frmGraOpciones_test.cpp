@@ -312,6 +312,8 @@ TEST_F(GraOpcionesPrueba, CamposYTituloSeAplicanSinClicFuera) {
     d.SSTab1->setCurrentIndex(frmGraOpciones::kEjes);
     GraOpcionesEjes& ejes = *d.paginaEjes;
     ejes.cbEje->setCurrentIndex(0);
+    ejes.chbEscala[0]->setChecked(true);
+    ejes.chbEscala[1]->setChecked(false);
     const auto teclear = [](QWidget* w, Qt::Key tecla, const QString& texto) {
         QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
         QApplication::sendEvent(w, &e);
