@@ -1,9 +1,10 @@
 // The price-equation file of the case at capacity: every element with a function per
-// month, written and read back.
+// month, written and read back; the element list rebuilt with the functions.
 
 #include "casos.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
+#include "core/economics/seguir_lista.h"
 
 namespace velk::bench {
 namespace {
@@ -24,6 +25,23 @@ void BM_EcuaPrecio(benchmark::State& estado) {
     pElementos(estado);
 }
 BENCHMARK(BM_EcuaPrecio)->Apply(pTamanos);
+
+}  // namespace
+}  // namespace velk::bench
+
+namespace velk::bench {
+namespace {
+
+// The element list rebuilt after an element is drawn or renamed, the functions
+// loaded and carried along.
+void BM_ActualizarListaElementos(benchmark::State& estado) {
+    pAbrir(estado.range(0));
+    pDimensionarEco();
+    gTablasEco.gEcoCargado = true;
+    for (auto _ : estado) pActualizarListaElementos();
+    pElementos(estado);
+}
+BENCHMARK(BM_ActualizarListaElementos)->Apply(pTamanos);
 
 }  // namespace
 }  // namespace velk::bench

@@ -381,14 +381,17 @@ std::mt19937& fGenerador() {
 
 void pSemillaColores(unsigned semilla) { fGenerador().seed(semilla); }
 
-void pColoresElementos() {
+void pColorElemento(long i) {
+    if (i < 1 || i > gColoresEco.ultimo1()) return;
     std::uniform_real_distribution<double> r(0.0, 1.0);
+    gColoresEco(i, 1) = static_cast<std::int16_t>(std::lround(r(fGenerador()) * 150));
+    gColoresEco(i, 2) = static_cast<std::int16_t>(std::lround(r(fGenerador()) * 150));
+    gColoresEco(i, 3) = static_cast<std::int16_t>(std::lround(r(fGenerador()) * 180));
+}
+
+void pColoresElementos() {
     const long n = std::min<long>(gColoresEco.ultimo1(), fUltimoElemento());
-    for (long i = 1; i <= n; ++i) {
-        gColoresEco(i, 1) = static_cast<std::int16_t>(std::lround(r(fGenerador()) * 150));
-        gColoresEco(i, 2) = static_cast<std::int16_t>(std::lround(r(fGenerador()) * 150));
-        gColoresEco(i, 3) = static_cast<std::int16_t>(std::lround(r(fGenerador()) * 180));
-    }
+    for (long i = 1; i <= n; ++i) pColorElemento(i);
 }
 
 // ---------------------------------------------------------------------------------

@@ -134,6 +134,8 @@ double fValorCelda(const std::string& texto);
 
 // Gives every element a random curve colour: red and green 0..150, blue 0..180.
 void pColoresElementos();
+// Gives element `i` (a position of the tables) its random curve colour.
+void pColorElemento(long i);
 // The seed of the colours (tests set it; by default the clock).
 void pSemillaColores(unsigned semilla);
 

@@ -1,6 +1,7 @@
 #include "core/economics/seguir_lista.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/case/lista_elementos.h"
 #include "core/case/tablas.h"
@@ -25,14 +26,20 @@ Clave fClaveArchivo(const Clave& c) {
     return c;
 }
 
-// Moves the rows: new position q takes old position `origen`[q] (0 for an empty row).
-void pMoverFilas(const std::vector<long>& origen, const MapaElementos& mapa) {
+// Moves the rows: new position q takes old position `origen`[q] (0 for an empty row,
+// which gets a curve colour of its own). `renumerado`: an element changed its number
+// or went, so the next save writes the file again.
+void pMoverFilas(const std::vector<long>& origen, const MapaElementos& mapa, bool renumerado) {
     const TablasEco viejas = gTablasEco;
     pDimensionarEco();
     const long meses = std::min(gCoefEco.meses(), viejas.gCoefEco.meses());
     for (long q = 1; q < static_cast<long>(origen.size()); ++q) {
         const long p = origen[static_cast<std::size_t>(q)];
-        if (p < 1 || p > viejas.gCoefEco.elementos() || q > gCoefEco.elementos()) continue;
+        if (q > gCoefEco.elementos()) continue;
+        if (p < 1 || p > viejas.gCoefEco.elementos()) {
+            pColorElemento(q);
+            continue;
+        }
         for (long m = 1; m <= meses; ++m)
             for (long k = 1; k <= 7; ++k) {
                 gCoefEco(q, m, k) = viejas.gCoefEco(p, m, k);
@@ -60,7 +67,7 @@ void pMoverFilas(const std::vector<long>& origen, const MapaElementos& mapa) {
     }
     gTablasEco.gEcoCargado = viejas.gEcoCargado;
     gTablasEco.gEstadoEdicionEco = viejas.gEstadoEdicionEco;
-    gTablasEco.gEcoRenumerado = true;
+    gTablasEco.gEcoRenumerado = viejas.gEcoRenumerado || renumerado;
 }
 
 }  // namespace
@@ -80,7 +87,7 @@ void pSeguirPosiciones(const std::vector<tElementoLista>& anterior, const Arregl
         }
         return Clave{clase, numero};
     };
-    pMoverFilas(origen, mapa);
+    pMoverFilas(origen, mapa, true);
 }
 
 void pSeguirListaElementos(const MapaElementos& mapa) {
@@ -92,16 +99,27 @@ void pSeguirListaElementos(const MapaElementos& mapa) {
     for (long q = 1; q <= gNumElemLista; ++q) nueva.push_back(gListaElementos[q]);
     if (!gTablasEco.gEcoCargado) return;
     std::vector<long> origen(nueva.size() + 1, 0);
+    // The positions of each key in the new list, first to last.
+    std::map<Clave, std::vector<std::size_t>> posiciones;
+    for (std::size_t q = nueva.size(); q-- > 0;) posiciones[{nueva[q].clase, nueva[q].numero}].push_back(q);
+    bool renumerado = false;
     for (std::size_t p = 0; p < anterior.size(); ++p) {
+        if (anterior[p].clase == 0) continue;
         const auto destino = mapa(anterior[p].clase, anterior[p].numero);
-        if (!destino || anterior[p].clase == 0) continue;
-        for (std::size_t q = 0; q < nueva.size(); ++q)
-            if (nueva[q].clase == destino->first && nueva[q].numero == destino->second && origen[q + 1] == 0) {
-                origen[q + 1] = static_cast<long>(p) + 1;
-                break;
-            }
+        if (!destino || *destino != Clave{anterior[p].clase, anterior[p].numero}) renumerado = true;
+        if (!destino) continue;
+        const auto it = posiciones.find(*destino);
+        if (it == posiciones.end() || it->second.empty()) continue;
+        origen[it->second.back() + 1] = static_cast<long>(p) + 1;
+        it->second.pop_back();
     }
-    pMoverFilas(origen, mapa);
+    pMoverFilas(origen, mapa, renumerado);
+}
+
+void pActualizarListaElementos() {
+    pSeguirListaElementos([](std::int16_t clase, std::int16_t numero) -> std::optional<Clave> {
+        return Clave{clase, numero};
+    });
 }
 
 MapaElementos fMapaBorrado(std::int16_t clase, std::int16_t numero) {

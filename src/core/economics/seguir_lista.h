@@ -4,7 +4,7 @@
 // or a conversion of the case rebuilds the list from the records. Each row of the
 // economic tables goes with its element (by class code and number, through an
 // old-to-new map); a deleted element's row goes and a new element gets an empty row.
-// When the functions are loaded and anything moved, the next case save writes the
+// When the functions are loaded and an element changed its number or went, the next case save writes the
 // price-equation file again with the new numbers.
 
 #include <cstdint>
@@ -28,6 +28,11 @@ void pSeguirPosiciones(const std::vector<tElementoLista>& anterior, const Arregl
 
 // Rebuilds the flat list from the records and carries each row by `mapa`.
 void pSeguirListaElementos(const MapaElementos& mapa);
+
+// Rebuilds the flat list from the records, every element keeping its number and its
+// row: an element drawn, pasted or renamed since the case was read is listed at
+// once, as a reopening lists it. The price-equation file is not marked for writing.
+void pActualizarListaElementos();
 
 // The map of a deleted element of flat-list class `clase` and number `numero`:
 // the later elements of the class move one number down; a demand takes its pumping

@@ -4,6 +4,7 @@
 
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/economics/seguir_lista.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/etiquetas.h"
 
@@ -165,6 +166,8 @@ void pActualizarNombreElem(std::int16_t tipo, long item) {
             default: break;
         }
     }
+    // The element lists show the new name.
+    pActualizarListaElementos();
 }
 
 long fAgregarTexto() {

@@ -6,6 +6,7 @@
 #include "core/case/acuiferos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/economics/seguir_lista.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/edicion.h"
 #include "core/scheme/lineas.h"
@@ -263,6 +264,7 @@ bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& n
     gEtiqNudoPos(2, nudo) = gCoordNudos(2, nudo) + 0.5 * op.tamLetra;
     gEtiqNudoColor[nudo] = 0;
     gEtiqNudoEstilo[nudo] = 0;
+    pActualizarListaElementos();
     return true;
 }
 
@@ -318,6 +320,7 @@ bool pCrearElementoLineal(long linea, std::int16_t copiaDe, const std::string& n
             break;
         default: break;
     }
+    if (aceptado) pActualizarListaElementos();
     return aceptado;
 }
 

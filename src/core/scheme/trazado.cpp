@@ -7,6 +7,7 @@
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/economics/seguir_lista.h"
 #include "core/scheme/capacidad.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/edicion.h"
@@ -154,7 +155,11 @@ ResultadoLinea fTerminar(long nudo, const OpcionesNuevoElemento& op) {
     gMzInciLineasDibujo(2, n) = static_cast<std::int16_t>(fin);
     pRecontarLineasEnNudos();
     pColocarEtiquetaLinea(n, op);
-    if (gClaseLinea[n] == 10) pUnirTomaAUso(gNroLineaEnClase[n], gNroNudoEnClase[fin]);
+    if (gClaseLinea[n] == 10) {
+        pUnirTomaAUso(gNroLineaEnClase[n], gNroNudoEnClase[fin]);
+        // The intake now has its use: it is listed under it.
+        pActualizarListaElementos();
+    }
     ++t.ClicsLinea;
     t.EstadoLinea = 2;
     t.LineaEnCurso = 0;

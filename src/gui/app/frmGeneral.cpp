@@ -63,7 +63,6 @@ const char* const kFiltrosArchivo[4] = {
 
 constexpr const char* kMensajeMesInicial =
     "Al cambiar el mes inicial deberá corregir los volúmenes iniciales de los embalses y acuíferos.";
-constexpr const char* kMensajePeriodoRiesgo = "El período elegido para el análisis de riesgo está mal, revíselo.";
 constexpr const char* kMensajeAnioFinRiesgo = "El año final para el análisis de riesgo está mal, revíselo.";
 
 // The case's start year, set to the dialog's while an inflow file is probed.
@@ -452,7 +451,7 @@ void pFormAFISGeneral(frmGeneral& f) {
     gAnioIniRiesgo = fEnteroDeCampo(fS(f.TBanioRiesgo[0]->text()));
     gAnioFinRiesgo = fEnteroDeCampo(fS(f.TBanioRiesgo[1]->text()));
     if (!fPeriodoRiesgoCorrecto(gAnioIniRiesgo, gMesIniRiesgo, gAnioFinRiesgo, gMesFinRiesgo))
-        fMensaje(kMensajePeriodoRiesgo, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        fMensaje(fTexto(1596), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
     gNumSeriesRiesgo = fEnteroDeCampo(fS(f.TBaniosRiesgo->text()));
     gNumGruposIsoRiesgo = static_cast<std::int16_t>(f.LBgruposIso->count());
     gGruposIso.redim(gNumGruposIsoRiesgo);
@@ -676,7 +675,7 @@ void frmGeneral::pValidarDefiniciones(std::int16_t& ok) {
         const std::int16_t a0 = fEnteroDeCampo(fS(TBanioRiesgo[0]->text()));
         const std::int16_t a1 = fEnteroDeCampo(fS(TBanioRiesgo[1]->text()));
         if (a0 > a1 || (a0 == a1 && LBmesRiesgo[1]->currentIndex() < LBmesRiesgo[0]->currentIndex())) {
-            fMensaje(kMensajePeriodoRiesgo, Botones::AceptarCancelar, Icono::Exclamacion, fTexto(1353));
+            fMensaje(fTexto(1596), Botones::AceptarCancelar, Icono::Exclamacion, fTexto(1353));
             TBanioRiesgo[1]->setFocus();
             return;
         }

@@ -76,7 +76,7 @@ const RotuloControl kRotulosOrden[] = {
     {"fraOrdenar", 1032},  {"Ldisponibles", 1033}, {"Lseleccionados", 1034}, {"frSuma", 1035},
     {"cbElegir(0)", 1007}, {"cbElegir(1)", 1008},  {"cbElegir(2)", 1009},    {"cbElegir(3)", 1010},
     {"cbElegir(4)", 1038}, {"cbElegir(5)", 1037},  {"cbElegir(6)", 1036},    {"cbElegir(7)", 1026},
-    {"cbElegir(8)", 1039},
+    {"cbElegir(8)", 1039}, {"LtipoEle", 756},
 };
 
 QStringList fNumerosUnoASiete() {
@@ -297,6 +297,11 @@ void frmGraOpciones::showEvent(QShowEvent* e) {
             mostrada_ = Mostrada::ActivadaSinSistema;
         },
         Qt::QueuedConnection);
+}
+
+void frmGraOpciones::hideEvent(QHideEvent* e) {
+    if (PaginaGraOpciones* p = fPagina(SSTab1->currentIndex())) pPasoGrafico([p] { p->pAlSalir(); });
+    QDialog::hideEvent(e);
 }
 
 void frmGraOpciones::changeEvent(QEvent* e) {

@@ -86,6 +86,9 @@ public:
 protected:
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // Hidden (closed, Esc, the chart panel's close): what is being typed on the page
+    // shown applies first, as a change of page applies it.
+    void hideEvent(QHideEvent* e) override;
     void reject() override;
 
 private:

@@ -318,11 +318,23 @@ void GraOpcionesEjes::tbEscala_LostFocus(int indice) {
     EscalaTecleada = 0;
 }
 
+void GraOpcionesEjes::pAlSalir() {
+    for (int i = 0; i < 4; ++i)
+        if (tbEscala[i]->hasFocus()) tbEscala_LostFocus(i);
+}
+
 bool GraOpcionesEjes::eventFilter(QObject* objeto, QEvent* evento) {
     for (int i = 0; i < 4; ++i) {
         if (objeto != tbEscala[i]) continue;
         if (evento->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(evento);
+            // Tab and Shift+Tab move on (the field applies as it loses the focus);
+            // Enter applies it where it stands. Esc is the dialog's.
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Escape) break;
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                tbEscala_LostFocus(i);
+                return true;
+            }
             EscalaTecleada = 1;
             // Only digits, "." and "/" are typed; any other character (backspace,
             // minus, Enter among them) is discarded. Keys without a character

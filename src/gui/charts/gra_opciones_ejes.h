@@ -27,6 +27,8 @@ public:
     void pIdioma() override;
     // The X axis title shown or not, as the chart draws it.
     void pReflejar(std::uint32_t cambios) override;
+    // A scale field being typed in applies its number.
+    void pAlSalir() override;
 
     QLabel* lEje;
     QComboBox* cbEje;

@@ -209,9 +209,14 @@ void GraOpcionesGrafico::pReflejar(std::uint32_t cambios) {
 }
 
 void GraOpcionesGrafico::pMostrarUbicacionLeyenda() {
+    // A legend placed by the chart itself (custom place, beside the plot on its
+    // right) shows as the middle-right button, where the chart draws it.
+    constexpr int kBotonDerecha = 5;
+    const std::int16_t u = MSChart1.leyenda.ubicacion;
     for (int i = 0; i <= 8; ++i) {
         const QSignalBlocker b(cbUbiLey[i]);
-        cbUbiLey[i]->setChecked(i != 4 && fUbicacionDeBoton(i) == MSChart1.leyenda.ubicacion);
+        const bool enVigor = u == kUbicacionPersonalizada ? i == kBotonDerecha : fUbicacionDeBoton(i) == u;
+        cbUbiLey[i]->setChecked(i != 4 && enVigor);
     }
 }
 

@@ -152,7 +152,13 @@ void GraOpcionesTextos::pMostrarFormato(std::int16_t t) {
     cbAlineacion[1]->setCurrentIndex(f->vertical ? *f->vertical : -1);
 }
 
+void GraOpcionesTextos::pAlSalir() {
+    if (!tbTexto->isModified() || !tbTexto->isEnabled()) return;
+    tbTexto_LostFocus();
+}
+
 void GraOpcionesTextos::tbTexto_LostFocus() {
+    tbTexto->setModified(false);
     pPasoGrafico([&] { pRedactarTextoGrafico(fElegido(), tbTexto->text().toStdString()); });
 }
 

@@ -31,6 +31,8 @@ public:
     void pIdioma() override;
     // A new chart title shows in the wording box while the title is chosen.
     void pReflejar(std::uint32_t cambios) override;
+    // A wording being typed is written into the chart.
+    void pAlSalir() override;
 
     QComboBox* cbTexto = nullptr;
     QLineEdit* tbTexto = nullptr;

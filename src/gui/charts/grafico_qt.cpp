@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 #include "core/charts/modelo_grafico.h"
@@ -506,6 +508,7 @@ void GraficoQt::pDisponer(const DibujoGrafico& d) {
         legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
         cajaLeyenda_->setMinimumSize(0, 0);
     }
+    pAjustarFilasLeyenda();
 
     const Banda bTitulo = fBanda(d.ubicacionTitulo);
     const Banda bPie = fBanda(d.ubicacionPie);
@@ -537,6 +540,27 @@ void GraficoQt::pDisponer(const DibujoGrafico& d) {
     pEstirar(plotLayout(), medio_);
     // Texts not laid out are not drawn.
     for (TextoGrafico* t : {titulo_, pie_}) t->setVisible(t->layout() != nullptr);
+}
+
+void GraficoQt::pAjustarFilasLeyenda() {
+    // Entries read across, above (place 0) or below (5) the plot.
+    const DibujoGrafico& d = dibujo_;
+    const bool vueltas = d.orientacionLeyenda == 2 || d.orientacionLeyenda == 3;
+    if (!d.leyendaVisible || vueltas || (d.ubicacionLeyenda != 0 && d.ubicacionLeyenda != 5)) return;
+    int ancho = 0;
+    for (int i = 0; i < legend->itemCount(); ++i)
+        ancho = std::max(ancho, legend->item(i)->minimumOuterSizeHint().width());
+    const QMargins m = legend->margins(), c = cajaLeyenda_->margins();
+    const int libre = width() - m.left() - m.right() - c.left() - c.right();
+    const int caben = ancho > 0 ? std::clamp((libre + legend->columnSpacing()) / (ancho + legend->columnSpacing()), 1, 8) : 8;
+    if (legend->wrap() == caben) return;
+    legend->setWrap(caben);
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+}
+
+void GraficoQt::resizeEvent(QResizeEvent* e) {
+    pAjustarFilasLeyenda();
+    QCustomPlot::resizeEvent(e);
 }
 
 void GraficoQt::pEjeX(const DibujoGrafico& d) {

@@ -116,9 +116,13 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void pDisponer(const DibujoGrafico& d);
+    // Entries side by side above or below the plot: as many to a row as the chart's
+    // width holds whole (at most eight); the others wrap to the next rows.
+    void pAjustarFilasLeyenda();
     void pRotulos(const DibujoGrafico& d);
     void pEjeX(const DibujoGrafico& d);
 

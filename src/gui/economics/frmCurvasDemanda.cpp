@@ -387,9 +387,19 @@ void frmCurvasDemanda::pActivar() {
     }
     // Captions follow a change of language whatever the edit state.
     if (fDebeRotular(this)) pNombresIdioma();
+    const bool cambio = pSeguirListaCaso();
     if (gEstadoEdicionEco == 1) {
         // Coming back to the open editor keeps everything; an element chosen on the
         // scheme is still shown.
+        if (cambio) {
+            const QString clase = CBtipoEle->currentText();
+            {
+                const QSignalBlocker b(CBtipoEle);
+                pLlenarComboClases(*CBtipoEle, 1, 1, 0, 1, 0);
+            }
+            CBtipoEle->setCurrentIndex(std::max(0, CBtipoEle->findText(clase)));
+            pLlenarListaElementos();
+        }
         pElegirPorNombre();
         return;
     }
@@ -407,6 +417,41 @@ void frmCurvasDemanda::pActivar() {
     pLlenarListaElementos();
     if (!pElegirPorNombre()) lbElementos->setFocus();
     if (noNulos) chbNoNulos->setChecked(true);
+}
+
+void frmCurvasDemanda::pFijarActual(long posicion) {
+    actual_ = posicion;
+    claveActual_ = {0, 0};
+    if (posicion >= 1 && posicion <= gListaElementos.ultimo())
+        claveActual_ = {gListaElementos[posicion].clase, gListaElementos[posicion].numero};
+}
+
+bool frmCurvasDemanda::fListaAlDia() const {
+    const auto posiciones =
+        fElementosListados(fClaseDeTextoEco(CBtipoEle->currentText().toStdString()), chbNoNulos->isChecked());
+    if (static_cast<int>(posiciones.size()) != lbElementos->count()) return false;
+    for (int i = 0; i < lbElementos->count(); ++i) {
+        const long p = posiciones[static_cast<std::size_t>(i)];
+        const QListWidgetItem* it = lbElementos->item(i);
+        if (it->data(Qt::UserRole).toLongLong() != p || it->text() != Q(gListaElementos[p].nombre)) return false;
+    }
+    return true;
+}
+
+bool frmCurvasDemanda::pSeguirListaCaso() {
+    if (actual_ > 0) {
+        const bool igual = actual_ <= std::min<long>(gNumElemLista, gListaElementos.ultimo()) &&
+                           gListaElementos[actual_].clase == claveActual_.first &&
+                           gListaElementos[actual_].numero == claveActual_.second;
+        if (!igual) {
+            long nueva = 0;
+            for (long i = 1; i <= std::min<long>(gNumElemLista, gListaElementos.ultimo()) && nueva == 0; ++i)
+                if (gListaElementos[i].clase == claveActual_.first && gListaElementos[i].numero == claveActual_.second)
+                    nueva = i;
+            pFijarActual(nueva);
+        }
+    }
+    return !fListaAlDia();
 }
 
 bool frmCurvasDemanda::pElegirPorNombre() {
@@ -479,7 +524,7 @@ void frmCurvasDemanda::pMostrarSeleccion() {
     for (int i = 0; i < lbElementos->count(); ++i) {
         QListWidgetItem* it = lbElementos->item(i);
         if (!it->isSelected()) continue;
-        actual_ = it->data(Qt::UserRole).toLongLong();
+        pFijarActual(it->data(Qt::UserRole).toLongLong());
         MSChart2->addGraph();
         pActualizarValoresGrafico(++k);
         MSChart2->graph(k - 1)->setName(Q(fRecortar(gListaElementos[actual_].nombre)));
@@ -506,7 +551,7 @@ void frmCurvasDemanda::pMostrarElemento() {
         return;
     }
     tbNombreElem->setText(it->text());
-    actual_ = it->data(Qt::UserRole).toLongLong();
+    pFijarActual(it->data(Qt::UserRole).toLongLong());
     const tElementoLista& e = gListaElementos[actual_];
     lAdvertencia->setVisible(e.clase == 9);
     lnro->setText(Q(fFormaConSigno(static_cast<std::int64_t>(e.clase)) + " / " +

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <string>
+#include <utility>
 
 #include "core/base/arreglo.h"
 #include "core/economics/editor_celda_eco.h"
@@ -97,6 +98,12 @@ private:
     void pConstruir();
     void pNombresIdioma();
     void pLlenarListaElementos();
+    // The flat list is rebuilt when elements are drawn, renamed or deleted: the
+    // element shown follows its entry (none when it went), and a list or class list
+    // that no longer matches the case is filled again. Answers whether it was.
+    bool pSeguirListaCaso();
+    bool fListaAlDia() const;
+    void pFijarActual(long posicion);
     // Selects the entry named `elegido_`; false when none.
     bool pElegirPorNombre();
     void pMostrarSeleccion();
@@ -120,6 +127,8 @@ private:
     bool fCajaLeida(QLineEdit* caja);
 
     long actual_ = 0;
+    // Class code and number of the element shown.
+    std::pair<std::int16_t, std::int16_t> claveActual_{0, 0};
     int mes_ = 1;
     int filaCoef_ = 1;
     int anchoDisposicion_ = 6900;

@@ -54,6 +54,24 @@ void pMensajeSeleccion(const QString& texto) {
     if (gFrmMain && gFrmMain->Lmensajes) gFrmMain->Lmensajes->setText(texto);
 }
 
+// The selected element's name in the tool bar, as its label now reads (after a
+// dialog renamed it).
+void pMensajeSeleccionActual() {
+    const long i = fIndiceSeleccionado();
+    const std::int16_t tipo = fSeleccion().tipo;
+    if (i < 1 || (tipo != 1 && tipo != 2)) return;
+    const auto& textos = tipo == 2 ? gEtiqNudoTexto : gEtiqLineaTexto;
+    if (i <= textos.ultimo()) pMensajeSeleccion(QString::fromStdString(textos[i]));
+}
+
+// Edits the selected element; an accepted dialog redraws the scheme and shows the
+// element's name as it stands.
+void pEditarSeleccionada(frmOrugc& v) {
+    if (!fEditarSeleccion()) return;
+    v.pRedibujar();
+    pMensajeSeleccionActual();
+}
+
 QAction* fMostrarMenu(QMenu* menu) {
     if (gMostrarMenuEmergente) return gMostrarMenuEmergente(menu);
     return menu->exec(QCursor::pos());
@@ -387,9 +405,7 @@ void pSoltarManija(frmOrugc& v, int manija, double x, double y, bool enSuSitio) 
     const long i = fIndiceSeleccionado();
     if (i == 0) return;
     if (enSuSitio) {
-        if (manija == 10 || (manija >= 1 && manija <= 5)) {
-            if (fEditarSeleccion()) v.pRedibujar();
-        }
+        if (manija == 10 || (manija >= 1 && manija <= 5)) pEditarSeleccionada(v);
         return;
     }
     if (manija == 10 && fSeleccion().tipo == 2) {
@@ -507,9 +523,7 @@ void pConectarMenus(frmOrugc& v) {
     };
     QObject::connect(v.mnuFunBorrar, &QAction::triggered, &v, borrar);
     QObject::connect(v.mnuEditarBorrar, &QAction::triggered, &v, borrar);
-    QObject::connect(v.mnuFunEditar, &QAction::triggered, &v, [pv] {
-        if (fEditarSeleccion()) pv->pRedibujar();
-    });
+    QObject::connect(v.mnuFunEditar, &QAction::triggered, &v, [pv] { pEditarSeleccionada(*pv); });
     QObject::connect(v.mnuFunCopiar, &QAction::triggered, &v, [pv] {
         pCopiarElemento(true);
         pv->mnuFunPegar->setEnabled(fHayCopia());

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/case/tablas.h"
@@ -113,6 +116,48 @@ TEST_F(PruebaRetorno, RecargaSinAccionesOConPosicionAusente) {
     EXPECT_EQ(gNumRecargas, 2);
     EXPECT_EQ(gRecargas[2], (tRecarga{"Rec-2", 0, 0, 0, 3}));
     EXPECT_EQ(gRecargas[1].nombre, "Rec-1");
+}
+
+// A recharge drawn since the last save has no aquifer in its record yet: its list
+// offers the actions of the aquifer its drawn line ends on. A line that ends on no
+// aquifer (a pasted line not yet attached) leaves the recorded aquifer.
+TEST_F(PruebaRetorno, RecargaDibujadaOfreceLasAccionesDelAcuiferoDeSuLinea) {
+    gRecargas[1].acuifero = 0;
+    gRecargas[1].accionElemental = 0;
+    gNumNudosDibujo = 3;
+    gClaseNudo[1] = 10;
+    gNroNudoEnClase[1] = 1;
+    gClaseNudo[2] = 7;
+    gNroNudoEnClase[2] = 2;
+    gClaseNudo[3] = 10;
+    gNroNudoEnClase[3] = 2;
+    gNumLineasDibujo = 1;
+    gClaseLinea[1] = 7;
+    gNroLineaEnClase[1] = 1;
+    gMzInciLineasDibujo(1, 1) = 1;
+    gMzInciLineasDibujo(2, 1) = 2;
+    struct Caso {
+        long fin;
+        std::int16_t acuifero;
+        std::vector<std::string> acciones;
+    };
+    for (const Caso& c : {Caso{2, 2, {"por determinar", "A1", "A2", "A3"}}, Caso{0, 0, {"por determinar"}},
+                          Caso{3, 0, {"por determinar"}}}) {
+        SCOPED_TRACE(c.fin);
+        gMzInciLineasDibujo(2, 1) = static_cast<std::int16_t>(c.fin);
+        EXPECT_EQ(fAcuiferoRecarga(1), c.acuifero);
+        FormRecarga f;
+        pFISaFormRecarga(1, f);
+        EXPECT_EQ(f.CBaeInfiltra.items, c.acciones);
+    }
+    // Its choice is stored; the record's aquifer waits for the save.
+    gMzInciLineasDibujo(2, 1) = 2;
+    FormRecarga f;
+    pFISaFormRecarga(1, f);
+    f.CBaeInfiltra.pElegir(2);
+    pFormAFISRecarga(1, f);
+    EXPECT_EQ(gRecargas[1].accionElemental, 2);
+    EXPECT_EQ(gRecargas[1].acuifero, 0);
 }
 
 TEST_F(PruebaRetorno, BombeoCargaSinEscribirYGuardaLoEditado) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <tuple>
@@ -607,6 +608,61 @@ TEST_F(PruebaVelk, ListaDesdeRegistrosComoLaDeCadaLector) {
         for (std::size_t i = 0; i < l.size(); ++i) EXPECT_EQ(gListaElementos[static_cast<long>(i) + 1], l[i]) << i;
         for (long i = static_cast<long>(l.size()) + 1; i <= gListaElementos.ultimo(); ++i)
             EXPECT_EQ(gListaElementos[i], tElementoLista{}) << i;
+    }
+}
+
+}  // namespace
+}  // namespace velk
+
+#include "core/dialogs/nodes/marco.h"
+#include "core/scheme/edicion_util.h"
+
+namespace velk {
+namespace {
+
+// A case started from nothing lists every element as it is drawn, in the order a
+// reopening lists them, in both case modes; a function entered for an element stays
+// with it while more are drawn or it is renamed, and no renumbering is marked.
+TEST_F(PruebaVelk, ElementosDibujadosSeListanEnSeguida) {
+    for (const char* modo : {"Sim", "Opti"}) {
+        SCOPED_TRACE(modo);
+        pReiniciarCaso();
+        gModo = modo;
+        gPeriodosAnio = 12;
+        // The editor loaded on the empty case: nothing to list.
+        ASSERT_TRUE(fCargarEco(""));
+        EXPECT_TRUE(fElementosListados(0, false).empty());
+        const long embalse = prueba::fColocarNudoPrueba(10, 0, 0, 2);
+        const long nudo = prueba::fColocarNudoPrueba(10, 100, 0, 1);
+        const long uso = prueba::fColocarNudoPrueba(5, 200, 0);
+        prueba::fColocarNudoPrueba(8, 300, 0);
+        ASSERT_EQ(prueba::fTrazarLineaPrueba(embalse, nudo, 1), ResultadoLinea::Completada);
+        // A simulation intake is listed once its line reaches its demand.
+        if (gModo == "Sim") {
+            ASSERT_EQ(prueba::fTrazarLineaPrueba(nudo, uso, 10), ResultadoLinea::Completada);
+            EXPECT_GT(fPosicionEnLista(15, -11), 0);
+        }
+        const auto lista = fListaDesdeRegistros();
+        ASSERT_EQ(gNumElemLista, static_cast<std::int16_t>(lista.size()));
+        for (std::size_t i = 0; i < lista.size(); ++i) EXPECT_EQ(gListaElementos[static_cast<long>(i) + 1], lista[i]);
+        std::vector<std::string> nombres;
+        for (long i : fElementosListados(0, false)) nombres.push_back(gListaElementos[i].nombre);
+        for (const std::string& n : {gEmbalses[1].nombre, gUsos[1].nombre, gAportaciones[1].nombre, gCondu1[1].nombre})
+            EXPECT_NE(std::find(nombres.begin(), nombres.end(), n), nombres.end()) << n;
+        EXPECT_EQ(gCoefEco.elementos(), gNumElemLista);
+
+        // The reservoir's function follows it as a second reservoir and a demand join.
+        gCoefEco(fPosicionEnLista(1, 1), 1, 2) = 4.5;
+        prueba::fColocarNudoPrueba(10, 0, 100, 2);
+        prueba::fColocarNudoPrueba(5, 200, 100);
+        EXPECT_EQ(gCoefEco(fPosicionEnLista(1, 1), 1, 2), 4.5);
+        EXPECT_EQ(gCoefEco(fPosicionEnLista(1, 2), 1, 2), 0);
+        EXPECT_GT(fPosicionEnLista(8, 2), 0);
+        // A rename accepted in its dialog shows in the list.
+        gEmbalses[2].nombre = "Presa nueva";
+        pTerminarAceptacion();
+        EXPECT_EQ(gListaElementos[fPosicionEnLista(1, 2)].nombre, "Presa nueva");
+        EXPECT_FALSE(gTablasEco.gEcoRenumerado);
     }
 }
 

@@ -131,6 +131,13 @@ TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
     ASSERT_FALSE(interaccion.mostrados.empty());
     EXPECT_EQ(interaccion.mostrados[0].texto, "El período elegido para el análisis de riesgo está mal, revíselo.");
     EXPECT_EQ(gExito, 0);
+    // The refusal has its text in the table: in English it reads in English.
+    interaccion.mostrados.clear();
+    gIdioma = 2;
+    g.CBaceptar_Click();
+    gIdioma = 1;
+    ASSERT_FALSE(interaccion.mostrados.empty());
+    EXPECT_EQ(interaccion.mostrados[0].texto, "The period chosen for the risk analysis is wrong, check it.");
     interaccion.mostrados.clear();
     g.LBmesRiesgo[1]->setCurrentIndex(5);
     g.TBcoefRestCentrales->setText("0.75");

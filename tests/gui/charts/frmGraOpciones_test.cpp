@@ -6,7 +6,9 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,12 +17,16 @@
 #include <algorithm>
 
 #include "core/charts/clases_grafico.h"
+#include "core/charts/modelo_grafico.h"
 #include "core/charts/panel_grafico.h"
 #include "core/charts/tipos_grafico.h"
 #include "core/runs/riesgo.h"
 #include "gui/charts/frmGraOpciones.h"
 #include "gui/charts/frmGraRiesgo.h"
+#include "gui/charts/gra_opciones_ejes.h"
+#include "gui/charts/gra_opciones_grafico.h"
 #include "gui/charts/gra_opciones_orden.h"
+#include "gui/charts/gra_opciones_textos.h"
 #include "gui/charts/grafico_qt.h"
 #include "gui/charts/panel_prueba.h"
 #include "gui/scheme/frmOrugc.h"
@@ -272,6 +278,9 @@ TEST_F(GraOpcionesPrueba, RotulosEnIngles) {
     EXPECT_EQ(orden().lSuma->text(), QString::fromStdString(fTexto(1035)) + " 1= ");
     EXPECT_EQ(orden().CBtipoEle->itemText(0), QString::fromStdString(fTexto(39)));
     EXPECT_EQ(d.windowTitle(), "  " + QString::fromStdString(fTexto(1030)));
+    // The class label has its text in the table.
+    EXPECT_EQ(orden().LtipoEle->text(), QString::fromStdString(fTexto(756)));
+    EXPECT_EQ(orden().LtipoEle->text(), "Elem. class:");
     gIdioma = 1;
 }
 
@@ -288,6 +297,59 @@ TEST_F(GraOpcionesPrueba, IdiomaCambiadoMientrasEstabaOculto) {
     EXPECT_EQ(d.cbtCancelar->text(), "&Close");
     EXPECT_EQ(orden().cbElegir[0]->text(), "&Select");
     gIdioma = 1;
+}
+
+// A scale field applies on Enter and on Tab as on a click elsewhere; a chart title
+// being typed is kept when the dialog closes; the legend's place in force shows
+// pressed from the first opening.
+TEST_F(GraOpcionesPrueba, CamposYTituloSeAplicanSinClicFuera) {
+    frmGraOpciones& d = fFlujos();
+    QApplication::processEvents();
+    GraOpcionesGrafico& g = *d.paginaGrafico;
+    ASSERT_EQ(MSChart1.leyenda.ubicacion, kUbicacionPersonalizada);
+    for (int i = 0; i <= 8; ++i) EXPECT_EQ(g.cbUbiLey[i]->isChecked(), i == 5) << i;
+
+    d.SSTab1->setCurrentIndex(frmGraOpciones::kEjes);
+    GraOpcionesEjes& ejes = *d.paginaEjes;
+    ejes.cbEje->setCurrentIndex(0);
+    ejes.chbEscala[0]->setChecked(true);
+    ejes.chbEscala[1]->setChecked(false);
+    const auto teclear = [](QWidget* w, Qt::Key tecla, const QString& texto) {
+        QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+        QApplication::sendEvent(w, &e);
+    };
+    // "Año fin" and Enter: the window ends at year 2.
+    QLineEdit* fin = ejes.tbEscala[1];
+    fin->setFocus();
+    fin->selectAll();
+    teclear(fin, Qt::Key_2, "2");
+    teclear(fin, Qt::Key_Return, "\r");
+    EXPECT_EQ(gAnioFinalGrafico, 2);
+    // "Div. x tips" and Tab: one tick every 4 rows, the focus moved on.
+    QLineEdit* tips = ejes.tbEscala[3];
+    d.activateWindow();
+    tips->setFocus();
+    tips->selectAll();
+    teclear(tips, Qt::Key_4, "4");
+    teclear(tips, Qt::Key_Tab, "\t");
+    QApplication::processEvents();
+    EXPECT_EQ(MSChart1.ejes[0].escalaValores.divisionMenor, 4);
+
+    // A title typed and the dialog closed by Esc, without leaving the box.
+    d.SSTab1->setCurrentIndex(frmGraOpciones::kTextos);
+    GraOpcionesTextos& t = *d.paginaTextos;
+    t.cbTexto->setCurrentIndex(0);
+    t.tbTexto->setFocus();
+    t.tbTexto->selectAll();
+    for (QChar c : QString("Caudales"))
+        teclear(t.tbTexto, Qt::Key_A, QString(c));
+    teclear(&d, Qt::Key_Escape, QString());
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(MSChart1.titulo.texto, "Caudales");
+    pMostrarGraOpciones();
+    QApplication::processEvents();
+    EXPECT_EQ(t.tbTexto->text(), "Caudales");
+    EXPECT_EQ(MSChart1.titulo.texto, "Caudales");
 }
 
 }  // namespace

@@ -456,6 +456,37 @@ TEST_F(AjustesGrafico, EntradasLargasCabenEnLaLeyenda) {
     }
 }
 
+TEST_F(AjustesGrafico, LeyendaArribaOAbajoMuestraSusEntradasEnteras) {
+    // Above or below the plot the entries stand side by side as many as the width
+    // holds whole; the others go to the next row. None is cut or drawn over another.
+    fAgregar(3);
+    for (int s = 1; s <= 3; ++s) MSChart1.serie(s).leyenda = "Embalse La Laguna: volumen " + std::to_string(s);
+    MSChart1.leyenda.visible = true;
+    for (std::int16_t ubicacion : {std::int16_t{1}, std::int16_t{6}}) {
+        MSChart1.leyenda.ubicacion = ubicacion;
+        for (int ancho : {900, 420, 250}) {
+            SCOPED_TRACE(std::to_string(ubicacion) + " at " + std::to_string(ancho));
+            grafico->resize(ancho, 360);
+            fDibujado();
+            std::vector<RenglonLeyenda*> r;
+            for (RenglonLeyenda* e : fRenglones())
+                if (e) r.push_back(e);
+            ASSERT_GE(r.size(), 3u);
+            for (std::size_t i = 0; i < r.size(); ++i) {
+                EXPECT_TRUE(r[i]->rect().contains(r[i]->fRectContenido())) << i;
+                EXPECT_GE(r[i]->outerRect().width(), r[i]->minimumOuterSizeHint().width()) << i;
+                for (std::size_t j = i + 1; j < r.size(); ++j) EXPECT_FALSE(r[i]->outerRect().intersects(r[j]->outerRect()));
+            }
+            EXPECT_LE(grafico->legend->outerRect().right(), grafico->width());
+            // Above or below the plot, not beside it.
+            const QRect trazado = grafico->axisRect()->outerRect();
+            EXPECT_TRUE(ubicacion == 1 ? grafico->legend->outerRect().bottom() <= trazado.top()
+                                       : grafico->legend->outerRect().top() >= trazado.bottom());
+        }
+    }
+    grafico->resize(900, 360);
+}
+
 TEST_F(AjustesGrafico, FuenteDeLaLeyenda) {
     GraOpcionesTextos& t = fTextosLeyenda();
     const int alto = fDibujado().legend->item(0)->minimumOuterSizeHint().height();
@@ -495,7 +526,8 @@ TEST_F(AjustesGrafico, UbicacionDeLaLeyenda) {
 }
 
 // Each location button of the chart page moves the legend where it says, shows
-// itself pressed while the legend is there, and no other. Beside the plot the
+// itself pressed while the legend is there, and no other (the chart's own place,
+// beside the plot on its right, shows as the middle-right one). Beside the plot the
 // legend is as tall as its entries, at the top, the middle or the bottom; its own
 // place (after "Aj. Título") is as tall as the plot's row.
 TEST_F(AjustesGrafico, CadaUbicacionDeLaLeyendaLaLlevaAllí) {
@@ -503,7 +535,8 @@ TEST_F(AjustesGrafico, CadaUbicacionDeLaLeyendaLaLlevaAllí) {
     p.chbGrafico[0]->setChecked(true);
     fDialogo().paginaTextos->cbTitulo->click();
     ASSERT_EQ(MSChart1.leyenda.ubicacion, kUbicacionPersonalizada);
-    for (int i = 0; i <= 8; ++i) EXPECT_FALSE(p.cbUbiLey[i]->isChecked()) << i;
+    // The chart's own place is beside the plot on its right: the middle-right button.
+    for (int i = 0; i <= 8; ++i) EXPECT_EQ(p.cbUbiLey[i]->isChecked(), i == 5) << i;
     const QRect propia = fDibujado().legend->outerRect();
     enum Lado { Izquierda, Derecha, Encima, Debajo };
     enum Alto { Arriba, Medio, Abajo, Ninguno };
@@ -538,7 +571,7 @@ TEST_F(AjustesGrafico, CadaUbicacionDeLaLeyendaLaLlevaAllí) {
     // Its own place again: the right side, as tall as the plot's row.
     fDialogo().paginaTextos->cbTitulo->click();
     EXPECT_EQ(fDibujado().legend->outerRect(), propia);
-    for (int i = 0; i <= 8; ++i) EXPECT_FALSE(p.cbUbiLey[i]->isChecked()) << i;
+    for (int i = 0; i <= 8; ++i) EXPECT_EQ(p.cbUbiLey[i]->isChecked(), i == 5) << i;
 }
 
 // "Mostrar título del eje" shows whether the X axis title is drawn, and sets it.

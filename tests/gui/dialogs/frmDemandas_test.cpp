@@ -265,9 +265,10 @@ TEST_F(PruebaFrmDemandas, RetornoRecargaYBombeoNuevos) {
     EXPECT_EQ(gEtiqNudoVisible[gNumNudosDibujo], 0);
 
     const long acuifero = fDibujado(2, 7, 1), nudo = fDibujado(2, 10, 3);
+    // The line already ends on aquifer 1: its actions are offered before any save.
     EXPECT_TRUE(fLineaNueva(fFrmRecarga(), 7, nudo, acuifero, [&] {
         EXPECT_EQ(fFrmRecarga().TBnombre->text(), "Rec-1");
-        EXPECT_EQ(fFrmRecarga().CBaeInfiltra->count(), 1);
+        EXPECT_EQ(fFrmRecarga().CBaeInfiltra->count(), gAcuiferos[1].numAcciones + 1);
         EXPECT_EQ(fFrmRecarga().CBaeInfiltra->currentText(), "por determinar");
         fFrmRecarga().TBvolMaxRecarga->setText("4");
         fFrmRecarga().CBaceptar->click();

@@ -20,6 +20,7 @@
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
+#include "core/economics/seguir_lista.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/session/abrir.h"
 #include "core/session/reiniciar_caso.h"
@@ -72,6 +73,34 @@ protected:
     QWidget* esquema = nullptr;
     frmCurvasDemanda* f = nullptr;
 };
+
+// An element added or renamed while the editor is open (left and come back to, its
+// edits kept) is listed when the editor shows again, and the element shown stays
+// the same element although its place in the list moved.
+TEST_F(EditorEconomico, ElementoNuevoORenombradoSeListaAlVolver) {
+    const long uso = fPosicionEnLista(8, 1);
+    pElegir(gListaElementos[uso].nombre);
+    ASSERT_EQ(f->fElementoActual(), uso);
+    gEstadoEdicionEco = 1;
+    // A third reservoir (listed before the demands) and a renamed demand.
+    gNumEmbalses = static_cast<std::int16_t>(gNumEmbalses + 1);
+    gEmbalses.redimPreservar(gNumEmbalses);
+    gEmbalses[gNumEmbalses].nombre = "Embalse Nuevo";
+    gUsos[1].nombre = "Regadío renombrado";
+    pActualizarListaElementos();
+    ASSERT_NE(fPosicionEnLista(8, 1), uso);
+    f->pMostrarEn("");
+    EXPECT_EQ(f->fElementoActual(), fPosicionEnLista(8, 1));
+    EXPECT_GE(fFila("Embalse Nuevo"), 0);
+    EXPECT_GE(fFila("Regadío renombrado"), 0);
+    // Its pop-up entry opens the editor on it.
+    gEstadoEdicionEco = 1;
+    f->pMostrarEn("Embalse Nuevo");
+    ASSERT_NE(f->lbElementos->currentItem(), nullptr);
+    EXPECT_EQ(f->lbElementos->currentItem()->text(), "Embalse Nuevo");
+    EXPECT_EQ(gListaElementos[fPosicionEnLista(8, 1)].nombre, "Regadío renombrado");
+    EXPECT_EQ(gCoefEco.elementos(), gNumElemLista);
+}
 
 TEST_F(EditorEconomico, MuestraEditaYGuarda) {
     ASSERT_GT(f->lbElementos->count(), 3);

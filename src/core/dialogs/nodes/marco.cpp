@@ -6,6 +6,7 @@
 #include "core/case/tablas.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/dialogs/transfer/reglas.h"
+#include "core/economics/seguir_lista.h"
 
 namespace velk {
 
@@ -50,6 +51,8 @@ void pEscribirEtiqueta(std::int16_t tipo, long indice, const std::string& nombre
 void pTerminarAceptacion() {
     gModificado = -1;
     gExito = 1;
+    // A new or renamed element shows in the element lists at once.
+    pActualizarListaElementos();
 }
 
 namespace {

@@ -29,6 +29,18 @@ void pLlenarAccionesRecarga(std::int16_t a, ListaOpciones& acciones) {
     acciones.items[0] = "por determinar";
 }
 
+std::int16_t fAcuiferoRecarga(std::int16_t n) {
+    constexpr std::int16_t kLineaRecarga = 7, kNudoAcuifero = 7;
+    const std::int16_t registrado =
+        n >= 1 && n <= gNumRecargas && n <= gRecargas.ultimo() ? gRecargas[n].acuifero : std::int16_t{0};
+    const long linea = fDibujadoDeElemento(1, kLineaRecarga, n);
+    if (linea < 1 || linea > gMzInciLineasDibujo.ultimo2()) return registrado;
+    const long fin = gMzInciLineasDibujo(2, linea);
+    if (fin < 1 || fin > gNumNudosDibujo || gClaseNudo[fin] != kNudoAcuifero) return registrado;
+    const std::int16_t a = gNroNudoEnClase[fin];
+    return a >= 1 && a <= gNumAcuiferos ? a : registrado;
+}
+
 // ---------------------------------------------------------------- returns
 
 void pFISaFormRetorno(std::int16_t n, FormRetorno& f) {
@@ -55,7 +67,7 @@ void pFISaFormRecarga(std::int16_t n, FormRecarga& f) {
     if (n < 1 || n > gNumRecargas || n > gRecargas.ultimo()) return;
     const tRecarga& r = gRecargas[n];
     f.CBnombre.texto = r.nombre;
-    pLlenarAccionesRecarga(r.acuifero, f.CBaeInfiltra);
+    pLlenarAccionesRecarga(fAcuiferoRecarga(n), f.CBaeInfiltra);
     f.CBaeInfiltra.pCargar(r.accionElemental);
     f.TBvolMaxRecarga.pCargar(r.volMaxMes);
     f.ChBnombre.marcada = fMarcado(gEtiqLineaVisible);

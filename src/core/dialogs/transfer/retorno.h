@@ -6,7 +6,8 @@
 // saving) and is the same in both case modes. A recharge and a pumping are loaded
 // in both modes and stored in simulation cases only. Their aquifer is kept as
 // stored: the save's topology step sets it from the drawn line, so the forms never
-// write a placeholder aquifer, and loading a pumping writes nothing.
+// write a placeholder aquifer, and loading a pumping writes nothing. A recharge's
+// action list follows the aquifer its drawn line ends on.
 
 #include <cstdint>
 
@@ -39,6 +40,11 @@ struct FormBombeo : FormElemento {
 // The action list of a recharge on aquifer `a`: "por determinar" and its actions,
 // the first entry selected.
 void pLlenarAccionesRecarga(std::int16_t a, ListaOpciones& acciones);
+// The aquifer of recharge `n` as the scheme shows it: the aquifer node at the end of
+// its drawn line, which the next save's topology step writes into the record; the
+// recorded aquifer when the line does not end on one (a pasted line not yet
+// attached). A recharge just drawn offers its aquifer's actions at once.
+std::int16_t fAcuiferoRecarga(std::int16_t n);
 
 void pFISaFormRetorno(std::int16_t n, FormRetorno& f);
 void pOPTaFormRetorno(std::int16_t n, FormRetorno& f);

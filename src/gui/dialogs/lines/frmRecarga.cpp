@@ -8,6 +8,7 @@
 
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/lines/demandas_dialogo.h"
 #include "core/scheme/modos.h"
@@ -71,9 +72,10 @@ void frmRecarga::pCargarRegistro(std::int16_t n) {
 }
 
 void frmRecarga::pReiniciarNuevo() {
-    // A new recharge has no aquifer until the save takes the line's end: its list
-    // holds "por determinar" only. A pasted one keeps the copied list.
-    if (copiaDe_ == 0) pLlenarAccionesRecarga(0, form.CBaeInfiltra);
+    // A new recharge offers the actions of the aquifer its line ends on: none while
+    // the line is being drawn ("por determinar" only); editing it once drawn offers
+    // them. A pasted one keeps the copied list.
+    if (copiaDe_ == 0) pLlenarAccionesRecarga(fAcuiferoRecarga(gNumLineasPorClase[7]), form.CBaeInfiltra);
     pSoloLecturaRecarga(form, gModo == "Opti");
 }
 
