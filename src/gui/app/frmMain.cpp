@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -827,19 +829,30 @@ QAction* frmMain::fBotonGraficoPorClave(const QString& clave) const {
 
 // The load step.
 void frmMain::pCargar() {
-    // The stored placement, or 1000, 1000, 6500 x 6500 on the first start.
     ColocacionVentana c;
+    bool guardada = false;
     if (auto s = fAjustes()) {
         auto leer = [&s](const char* clave) -> std::optional<std::string> {
             if (!s->contains(clave)) return std::nullopt;
             return s->value(clave).toString().toStdString();
         };
+        guardada = s->contains("MainWidth") || s->contains("MainHeight");
         c = fColocacionDeTextos(leer("MainLeft"), leer("MainTop"), leer("MainWidth"), leer("MainHeight"));
     }
-    move(c.izquierda / kTw, c.arriba / kTw);
-    resize(c.ancho / kTw, c.alto / kTw);
-    // A placement stored on a larger screen, or on one no longer there.
-    pMeterEnPantalla(this);
+    const QScreen* pantalla = QGuiApplication::primaryScreen();
+    if (!guardada && pantalla != nullptr) {
+        // The first start: three quarters of the screen, centred, so that the menu bar
+        // and the tool bar show whole.
+        const QRect libre = pantalla->availableGeometry();
+        const QSize tam(libre.width() * 3 / 4, libre.height() * 3 / 4);
+        resize(tam);
+        move(libre.x() + (libre.width() - tam.width()) / 2, libre.y() + (libre.height() - tam.height()) / 2);
+    } else {
+        move(c.izquierda / kTw, c.arriba / kTw);
+        resize(c.ancho / kTw, c.alto / kTw);
+        // A placement stored on a larger screen, or on one no longer there.
+        pMeterEnPantalla(this);
+    }
 
     frMensajes->hide();
     for (int i : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 21, 23, 25, 26}) botones_[i]->setEnabled(false);

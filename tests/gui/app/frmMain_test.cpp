@@ -79,7 +79,9 @@ TEST_F(PruebaFrmMain, ArrancaEnCastellanoConSusBotonesIniciales) {
 
 TEST_F(PruebaFrmMain, RecuerdaSuColocacionEntreArranques) {
     frmMain* f = fIniciar();
+    // First start: three quarters of the screen.
     const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(f->size(), QSize(libre.width() * 3 / 4, libre.height() * 3 / 4));
     // A placement within the screen.
     f->move(40, 30);
     f->resize(640, 480);
@@ -394,12 +396,13 @@ TEST_F(PruebaFrmMain, MenusDeAyuda) {
 namespace velk::prueba {
 namespace {
 
-// The first start, with no stored placement: left 1000, top 1000, 6500 x 6500 twips.
-TEST_F(PruebaApp, ElPrimerArranqueTomaLaColocacionPorDefecto) {
+// The first start, with no stored placement: three quarters of the screen, centred.
+TEST_F(PruebaApp, ElPrimerArranqueOcupaTresCuartosDeLaPantalla) {
     frmMain* f = fIniciar();
-    EXPECT_EQ(f->pos(), QPoint(1000 / 15, 1000 / 15));
-    EXPECT_EQ(f->size(), QSize(6500 / 15, 6500 / 15));
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(f->frameGeometry()));
+    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(f->size(), QSize(libre.width() * 3 / 4, libre.height() * 3 / 4));
+    EXPECT_NEAR(f->geometry().center().x(), libre.center().x(), 2);
+    EXPECT_NEAR(f->geometry().center().y(), libre.center().y(), 2);
     pCerrar(f);
 }
 
