@@ -43,18 +43,15 @@ bool fIniciar(const std::string& programa, const std::string& archivo) {
 
 }  // namespace
 
-bool pAbrirConPrograma(const std::string& archivo, std::int16_t tipo, bool fueraDeCaso) {
+bool pAbrirConPrograma(const std::string& archivo, std::int16_t tipo) {
     if (archivo.empty() || !fExisteArchivo(archivo)) {
         fMensaje(fTexto(1416) + "\n" + archivo + "\n" + std::string(48, ' ') + fTexto(1417), Botones::Aceptar,
                  Icono::Exclamacion, fTexto(1350));
         return false;
     }
+    // The desktop's opener, which picks the program by the file itself, only gets a
+    // file of the case folder; any other file is only viewed in a program of its kind.
     const bool dentro = fDentroDeCarpetaCaso(archivo);
-    if (!dentro && !fueraDeCaso) {
-        fMensaje("El archivo está fuera de la carpeta del caso:\n" + archivo, Botones::Aceptar, Icono::Exclamacion,
-                 fTexto(1350));
-        return false;
-    }
 
     const auto defecto = fProgramasAuxPorDefecto();
     const char* propio = nullptr;  // the program of this kind in the program folder

@@ -16,11 +16,8 @@ enum TipoPrograma : std::int16_t { kEditorTexto = 0, kProcesadorTexto = 1, kNave
 // any other value word processor): a program of that kind in the program folder
 // first, then the configured one; a configured program that is missing is reported.
 // With none configured (or the default one, absent here) the desktop's opener
-// stands in. A missing file, or one outside the case folder, is refused with a
+// stands in, for a file of the case folder only. A missing file is refused with a
 // message. Answers whether something was started.
-//
-// `fueraDeCaso`: a file the user chose outside the case folder (a series file) is
-// opened too, but only in a program of its kind, never by the desktop's opener.
-bool pAbrirConPrograma(const std::string& archivo, std::int16_t tipo, bool fueraDeCaso = false);
+bool pAbrirConPrograma(const std::string& archivo, std::int16_t tipo);
 
 }  // namespace velk

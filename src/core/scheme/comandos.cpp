@@ -118,14 +118,16 @@ bool fTieneConexiones(long n);
 bool fComandoBorrar() {
     const long i = fIndiceSeleccionado();
     if (i == 0) return false;
-    // A node on which lines end cannot go: said before asking whether to delete it.
+    if (fMensaje(fTexto(1738) + "\r" + fTexto(1739), Botones::SiNo, Icono::Exclamacion, fTexto(1351)) !=
+        Respuesta::Si)
+        return false;
+    // Yes marks the case modified, also when the deletion is then refused.
+    gModificado = -1;
+    // A node on which lines end cannot go.
     if (Sel().tipo != 1 && fTieneConexiones(i)) {
         fMensaje(fTexto(1413), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         return false;
     }
-    if (fMensaje(fTexto(1738) + "\r" + fTexto(1739), Botones::SiNo, Icono::Exclamacion, fTexto(1351)) !=
-        Respuesta::Si)
-        return false;
     return pBorrarElemento();
 }
 

@@ -280,11 +280,11 @@ OpcionesNuevoElemento fOpcionesDibujo() {
 void pColocarEtiquetaLinea(long linea, const OpcionesNuevoElemento& op) {
     gEtiqLineaFuente[linea] = op.fuente;
     gEtiqLineaTamano[linea] = op.tamLetra;
+    // Beside point 3 of the line as drawn, cut at both nodes.
     PuntosLinea p;
     for (long k = 1; k <= 6; ++k) p[k] = {gPuntosLineas(2 * k - 1, linea), gPuntosLineas(2 * k, linea)};
-    std::pair<double, double> caja{0, 0};
-    if (op.medirEtiqueta) caja = op.medirEtiqueta(gEtiqLineaTexto[linea], FuenteLienzo{op.fuente, static_cast<double>(op.tamLetra)});
-    const PuntoLienzo pos = fPosicionEtiquetaLinea(p, op.tamSimbolo, caja.first, caja.second);
+    pCortarPolilinea(op.tamSimbolo, p, kCorteAmbos);
+    const PuntoLienzo pos = fPosicionEtiquetaLinea(p, op.tamSimbolo);
     gEtiqLineaPos(1, linea) = pos.x;
     gEtiqLineaPos(2, linea) = pos.y;
     gEtiqLineaColor[linea] = 0;

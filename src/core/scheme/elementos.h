@@ -10,9 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <utility>
-
-#include "core/base/lienzo.h"
 
 namespace velk {
 
@@ -62,9 +59,6 @@ struct OpcionesNuevoElemento {
     std::string fuente = "Times New Roman";
     std::int16_t tamLetra = 11;
     bool preguntarAntesDeNudo = true;
-    // Measures a label's text in drawing units (width, height) as the view in use
-    // shows it; without it a new line's label is placed as a point.
-    std::function<std::pair<double, double>(const std::string& texto, const FuenteLienzo& fuente)> medirEtiqueta;
 };
 // The options of the drawing in use (symbol size, default label font and size, "ask
 // before creating a node").
@@ -91,7 +85,8 @@ std::int16_t fNumeroRegistro(std::int16_t tipo, long indice);
 std::string fNombreRegistro(std::int16_t tipo, long indice);
 
 // The name label of drawn line `linea` with the default style, 0.7 symbol sizes right
-// of its point 3 and 0.6 times the label template's font size above it.
+// of its point 3 as drawn (cut at both nodes) and 0.6 times the label template's font
+// size above it.
 void pColocarEtiquetaLinea(long linea, const OpcionesNuevoElemento& op);
 
 // Takes the last drawn node out again (a cancelled placement or paste).

@@ -192,7 +192,7 @@ void pDibujarLineas(double tam, double largo, Lienzo& l, double f) {
         }
         PuntosLinea p = fCopia(gPuntosLineas, j, f);
         std::int16_t ancho = clase == 1 ? 2 : 1;
-        pDibujarPolilinea(tam, ancho, p, c.r, c.g, c.b, l, kCorteAmbos, 0, largo);
+        pDibujarPolilinea(tam, ancho, p, c.r, c.g, c.b, l, kCorteAmbos, 0);
         ancho = 1;
         pDibujarFlecha(ancho, largo, p, c.r, c.g, c.b, l);
         ancho = 1;

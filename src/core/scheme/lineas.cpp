@@ -1,7 +1,6 @@
 #include "core/scheme/geometria.h"
 #include "core/scheme/lineas.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/base/colores.h"
@@ -43,21 +42,13 @@ PuntoLienzo fMedio(const PuntosLinea& p) { return {(p[3].x + p[4].x) / 2, (p[3].
 
 }  // namespace
 
-void pDibujarPolilinea(double tam, std::int16_t& ancho, PuntosLinea& p, std::int16_t rojo, std::int16_t verde,
-                       std::int16_t azul, Lienzo& lienzo, std::int16_t corte, std::int16_t estilo, double largoFlecha) {
-    pAnchoMinimo(ancho, lienzo);
+void pCortarPolilinea(double tam, PuntosLinea& p, std::int16_t corte) {
     const double a = 1.1 * tam;
-    // The stretch a cut never takes: half a symbol, or half the arrowhead drawn on
-    // the line when that is longer, so that a short line keeps a visible piece and
-    // its last segment stays long enough for its arrowhead.
-    const double resto = 0.5 * std::max(tam, largoFlecha);
-    auto fCorte = [&](double d) { return std::min(a, std::max(0.0, d - resto)); };
     if (corte >= kCorteFinal) {
         for (long i = 5; i >= 1; --i) {
-            double d = fDistancia(p[6], p[i]);
+            const double d = fDistancia(p[6], p[i]);
             if (d >= a) {
-                const double c = fCorte(d);
-                p[6] = {p[6].x - c / d * (p[6].x - p[i].x), p[6].y - c / d * (p[6].y - p[i].y)};
+                p[6] = {p[6].x - a / d * (p[6].x - p[i].x), p[6].y - a / d * (p[6].y - p[i].y)};
                 for (long k = i + 1; k <= 5; ++k) p[k] = p[i];
                 break;
             }
@@ -65,19 +56,20 @@ void pDibujarPolilinea(double tam, std::int16_t& ancho, PuntosLinea& p, std::int
     }
     if (corte >= kCorteAmbos) {
         for (long i = 2; i <= 6; ++i) {
-            double d = fDistancia(p[1], p[i]);
+            const double d = fDistancia(p[1], p[i]);
             if (d >= a) {
-                // Up to an inner point, as far as the radius; up to the end itself (every
-                // inner point near the start), only as far as leaves the last stretch,
-                // with the inner points on the new start so that the last segment keeps
-                // its length and direction.
-                const double c = i < 6 ? a : fCorte(d);
-                p[1] = {p[1].x - c / d * (p[1].x - p[i].x), p[1].y - c / d * (p[1].y - p[i].y)};
-                for (long k = 2; k <= i - 1; ++k) p[k] = i < 6 ? p[i] : p[1];
+                p[1] = {p[1].x - a / d * (p[1].x - p[i].x), p[1].y - a / d * (p[1].y - p[i].y)};
+                for (long k = 2; k <= i - 1; ++k) p[k] = p[i];
                 break;
             }
         }
     }
+}
+
+void pDibujarPolilinea(double tam, std::int16_t& ancho, PuntosLinea& p, std::int16_t rojo, std::int16_t verde,
+                       std::int16_t azul, Lienzo& lienzo, std::int16_t corte, std::int16_t estilo) {
+    pAnchoMinimo(ancho, lienzo);
+    pCortarPolilinea(tam, p, corte);
     if (estilo != 0) lienzo.pEstiloTrazo(static_cast<EstiloTrazo>(estilo));
     const std::int32_t color = fRGB(rojo, verde, azul);
     lienzo.pLinea(p[1].x, p[1].y, p[2].x, p[2].y, color);
@@ -135,43 +127,11 @@ void pDibujarMarcaCuadro(std::int16_t& ancho, double medioLado, const PuntosLine
     lienzo.pRellenoSolido(false);
 }
 
-bool fCajaCruzaLinea(const PuntosLinea& p, double x, double y, double ancho, double alto) {
-    const double x1 = x, x2 = x + ancho, y1 = y - alto, y2 = y;
-    for (long k = 1; k <= 5; ++k) {
-        // The segment clipped to the box (parametric, from P(k) to P(k+1)).
-        const double dx = p[k + 1].x - p[k].x, dy = p[k + 1].y - p[k].y;
-        double t0 = 0, t1 = 1;
-        auto fRecortar = [&](double q, double r) {
-            if (q == 0) return r >= 0;
-            const double t = r / q;
-            if (q < 0) {
-                if (t > t1) return false;
-                if (t > t0) t0 = t;
-            } else {
-                if (t < t0) return false;
-                if (t < t1) t1 = t;
-            }
-            return true;
-        };
-        if (fRecortar(-dx, p[k].x - x1) && fRecortar(dx, x2 - p[k].x) && fRecortar(-dy, p[k].y - y1) &&
-            fRecortar(dy, y2 - p[k].y) && t0 <= t1)
-            return true;
-    }
-    return false;
+PuntoLienzo fPosicionEtiquetaLinea(const PuntosLinea& p, double tam) {
+    return {p[3].x + 0.7 * tam, p[3].y + 0.6 * kTamFuentePlantilla};
 }
 
-PuntoLienzo fPosicionEtiquetaLinea(const PuntosLinea& p, double tam, double ancho, double alto) {
-    const double separacion = 0.6 * kTamFuentePlantilla;
-    PuntoLienzo pos{p[3].x + 0.7 * tam, p[3].y + separacion};
-    if (!fCajaCruzaLinea(p, pos.x, pos.y, ancho, alto)) return pos;
-    // The line's direction at point 3; the box goes into a quarter around point 3
-    // that the line does not pass through.
-    const double dx = p[4].x - p[2].x, dy = p[4].y - p[2].y;
-    pos.y = dx * dy > 0 ? p[3].y - separacion : p[3].y + separacion + alto;
-    return pos;
-}
-
-void pDibujarLineaPegada(double tam, PuntosLinea& puntos, Lienzo& lienzo, double anchoEtiqueta, double altoEtiqueta) {
+void pDibujarLineaPegada(double tam, PuntosLinea& puntos, Lienzo& lienzo) {
     const long clase = gNroClaseLinea;
     std::int16_t r = 0, g = 0, b = 0;
     if (clase >= 1 && clase <= gColoresLineas.ultimo2()) {
@@ -180,14 +140,14 @@ void pDibujarLineaPegada(double tam, PuntosLinea& puntos, Lienzo& lienzo, double
         b = gColoresLineas(3, clase);
     }
     std::int16_t ancho = 1;
-    pDibujarPolilinea(tam, ancho, puntos, r, g, b, lienzo, kCorteAmbos, 0, tam);
+    pDibujarPolilinea(tam, ancho, puntos, r, g, b, lienzo, kCorteAmbos, 0);
     ancho = 1;
     pDibujarFlecha(ancho, tam, puntos, r, g, b, lienzo);
     const long n = gNumLineasDibujo;
     if (n < 1 || n > gEtiqLineaFuente.ultimo()) return;
     gEtiqLineaFuente[n] = gFuenteDefecto;
     gEtiqLineaTamano[n] = gTamLetraDefecto;
-    const PuntoLienzo pos = fPosicionEtiquetaLinea(puntos, tam, anchoEtiqueta, altoEtiqueta);
+    const PuntoLienzo pos = fPosicionEtiquetaLinea(puntos, tam);
     gEtiqLineaPos(1, n) = pos.x;
     gEtiqLineaPos(2, n) = pos.y;
     gEtiqLineaColor[n] = 0;

@@ -20,16 +20,17 @@ inline constexpr std::int16_t kSinCorte = 0;
 inline constexpr std::int16_t kCorteFinal = 1;
 inline constexpr std::int16_t kCorteAmbos = 2;
 
-// The polyline P1..P6. `corte` 1 or more cuts it back 1.1 `tam` from the end node,
-// 2 or more also from the start node. `estilo` 0 leaves the surface's draw style,
-// any other is used for this polyline and then set back to solid.
-// A cut never takes the last half `tam` (or half `largoFlecha`, the arrowhead the
-// caller draws next, when longer) of the line: a short line is cut less, keeping a
-// visible stretch and a last segment long enough for its arrowhead. When the start
-// cut reaches the end itself, the inner points go onto the new start.
+// Cuts the polyline back where it enters the node symbols: `corte` 1 or more moves
+// P6 1.1 `tam` towards the last point that far from it, the points between taking
+// that point; 2 or more then does the same at P1. A line whose points all lie
+// nearer than 1.1 `tam` to an end is not cut there.
+void pCortarPolilinea(double tam, PuntosLinea& puntos, std::int16_t corte);
+
+// The polyline P1..P6, cut first as `pCortarPolilinea` does. `estilo` 0 leaves the
+// surface's draw style, any other is used for this polyline and then set back to
+// solid.
 void pDibujarPolilinea(double tam, std::int16_t& ancho, PuntosLinea& puntos, std::int16_t rojo, std::int16_t verde,
-                       std::int16_t azul, Lienzo& lienzo, std::int16_t corte, std::int16_t estilo,
-                       double largoFlecha = 0);
+                       std::int16_t azul, Lienzo& lienzo, std::int16_t corte, std::int16_t estilo);
 
 // An open V of two strokes of length `largo` with its tip at P6, pointing along
 // P5 to P6; none when P5 and P6 coincide, nor when they are closer than 0.3 `largo`
@@ -53,26 +54,16 @@ void pDibujarMarcaCuadro(std::int16_t& ancho, double medioLado, const PuntosLine
 // Font size of a new label before its own size is set (the label template's).
 inline constexpr double kTamFuentePlantilla = 8.25;
 
-// Where a new line's name label goes (its left and top, in drawing units), for a
-// label box of `ancho` by `alto` drawing units: 0.7 `tam` right of point 3 and 0.6
-// times the template's font size above it; when that box would cross the line (a
-// level line, or one falling to the right), the box goes wholly above the line there
-// (its lower edge that much above point 3), and for a line rising to the right wholly
-// below it (its upper edge that much below point 3), so that it lies beside the line.
-PuntoLienzo fPosicionEtiquetaLinea(const PuntosLinea& puntos, double tam, double ancho, double alto);
-
-// Whether any segment of the polyline P1..P6 enters the box with upper-left corner
-// (x, y) of `ancho` by `alto` drawing units (y growing upwards).
-bool fCajaCruzaLinea(const PuntosLinea& puntos, double x, double y, double ancho, double alto);
+// Where a new line's name label goes (its left and top, in drawing units): 0.7
+// `tam` right of point 3 of the points as cut, and 0.6 times the template's font
+// size above it.
+PuntoLienzo fPosicionEtiquetaLinea(const PuntosLinea& puntos, double tam);
 
 // Draws a pasted line, already appended to the drawing tables as line
 // gNumLineasDibujo of class gNroClaseLinea with its label's text and visible flag
 // set, in its class colour, cut at both ends and with its arrowhead, and gives its
 // label the default font, size, black plain text, placed beside point 3 as cut
 // (fPosicionEtiquetaLinea).
-// `anchoEtiqueta` and `altoEtiqueta` are the label's box in drawing units, as for
-// fPosicionEtiquetaLinea.
-void pDibujarLineaPegada(double tam, PuntosLinea& puntos, Lienzo& lienzo, double anchoEtiqueta = 0,
-                         double altoEtiqueta = 0);
+void pDibujarLineaPegada(double tam, PuntosLinea& puntos, Lienzo& lienzo);
 
 }  // namespace velk

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "core/base/lienzo.h"
 #include "core/case/dibujo.h"
-#include "core/scheme/etiquetas.h"
 #include "core/scheme/geometria.h"
 
 namespace velk {
@@ -131,13 +129,10 @@ bool ZoomEsquema::fZoomMenos() {
 
 bool ZoomEsquema::fZoomTotal() {
     const double margen = 5 * gTamSimbolo;
-    if (gNumNudosDibujo < 1) return false;
-    // The names and free texts (the title above all) are shown whole too.
-    LienzoGrabador estimado;
+    // The node centres widened by the margin; right and top start from 0.
     double izquierda = 0, arriba = 0, derecha = 0, abajo = 0;
-    if (!fExtensionConEtiquetas(izquierda, arriba, derecha, abajo, margen, medidor ? *medidor : estimado,
-                                anchoLienzo > 0 ? anchoLienzo : 800, altoLienzo > 0 ? altoLienzo : 600))
-        return false;
+    pExtensionEsquema(izquierda, arriba, derecha, abajo, margen);
+    if (izquierda == kSinExtension || abajo == kSinExtension) return false;
     const double w = derecha - izquierda, h = arriba - abajo;
     const double anchoNecesario = fUnidadEntera(std::abs(h) * gRelacionAspecto);
     const double altoNecesario = fUnidadEntera(std::abs(w) / gRelacionAspecto);

@@ -19,8 +19,6 @@
 
 namespace velk {
 
-class Lienzo;
-
 // One stored view: the scale rectangle, the zoom factor and the canvas size (window
 // units) when it was stored. A slot never written holds zeros.
 struct tVistaZoom {
@@ -94,10 +92,6 @@ public:
     double anchoLienzo = 0;
     double altoLienzo = 0;
 
-    // Measures the names and free texts in pixels for Zoom Total (none: an estimate
-    // from their sizes in points).
-    Lienzo* medidor = nullptr;
-
     std::int16_t HerramientaZoom = kZoomNinguna;
     double ZoomX1 = 0, ZoomY1 = 0, ZoomX2 = 0, ZoomY2 = 0;
     // -1 when the canvas was resized since the stored views were last brought to its size.
@@ -123,8 +117,8 @@ public:
 
     // Zoom -: widens the view by a tenth on each side; refused below factor 0.3.
     bool fZoomMenos();
-    // Zoom Total: the node centres with a margin of five symbols and every visible
-    // name and free text; nothing without nodes.
+    // Zoom Total: the node centres with a margin of five symbols (the right and the
+    // top from 0 at least); nothing without nodes.
     bool fZoomTotal();
     // Zoom previo: the slot before the current one; nothing at slot 1.
     bool fZoomPrevio();

@@ -41,7 +41,6 @@ void pImportar(frmOrugc& f, const std::string& ruta, bool (*secuencia)()) {
     if (gFrmMain) pElegirModo(*gFrmMain);
     f.pNombresIdiomaFRMd();
     f.pDibujarEsquema();
-    f.mnuZoomTotal_Click();
     f.setWindowTitle(QString::fromStdString(fTexto(92) + gTituloCaso + " (" + gArchFisico + ")"));
     f.pSetearNombresArch();
     pActualizarHistorial(ruta);

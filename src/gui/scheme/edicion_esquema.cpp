@@ -118,20 +118,6 @@ std::optional<EtiquetaEsquema> fEtiquetaBajo(frmOrugc& v, double x, double y) {
     return hallada;
 }
 
-// The drawing options for a new element, with a new line's label measured in the view.
-OpcionesNuevoElemento fOpcionesConVista(frmOrugc& v) {
-    OpcionesNuevoElemento op = fOpcionesDibujo();
-    op.medirEtiqueta = [&v](const std::string& texto, const FuenteLienzo& fuente) {
-        std::pair<double, double> caja{0, 0};
-        pMedirComoVista(v, [&](Lienzo& l) {
-            l.pFuente(fuente);
-            caja = {l.fAnchoTexto(texto), l.fAltoTexto(texto)};
-        });
-        return caja;
-    };
-    return op;
-}
-
 // Drawing units to pixels along x.
 double fEscala(frmOrugc& v) { return std::abs(v.Picture1->fAPixel(1, 0).x() - v.Picture1->fAPixel(0, 0).x()); }
 
@@ -342,7 +328,7 @@ void pPulsarLineas(frmOrugc& v, double x, double y) {
     if (n != 0 && inicio && fLimiteConexiones(2, n))
         pColocarCuadro(v, v.frLinea[0], gCoordNudos(1, n), gCoordNudos(2, n), gTamSimbolo / 3, 0);
     const ResultadoLinea r =
-        fPulsacionLinea(n, [&v](const ArregloFijo<bool, 10>& o) { return fElegirClaseLinea(v, o); }, fOpcionesConVista(v));
+        fPulsacionLinea(n, [&v](const ArregloFijo<bool, 10>& o) { return fElegirClaseLinea(v, o); }, fOpcionesDibujo());
     switch (r) {
         case ResultadoLinea::Iniciada:
             pMostrarPosicion(x, y);
@@ -534,7 +520,7 @@ void pConectarMenus(frmOrugc& v) {
     });
     QObject::connect(v.mnuFunPegar, &QAction::triggered, &v, [pv] {
         pIndicar(1774);
-        if (fPegarElemento(gPosicionClic.x(), gPosicionClic.y(), fOpcionesConVista(*pv)) != 0) pv->pRedibujar();
+        if (fPegarElemento(gPosicionClic.x(), gPosicionClic.y(), fOpcionesDibujo()) != 0) pv->pRedibujar();
         pIndicar(kTextoInicioLinea);
     });
     QObject::connect(v.mnuFunAlinear, &QAction::triggered, &v, [pv] {

@@ -659,10 +659,13 @@ void frmOrugc::Form_Load() {
     const int ladoTexto = static_cast<int>(std::lround(0.6 * gTamSimbolo));
     frTexto->resize(ladoTexto, ladoTexto);
 
-    // 15. Captions, always from the captions table: a new case and an opened one
-    // show the same texts.
-    pNombresIdiomaFRMd();
-    pAnotarRotulada(this);
+    // 15. Captions when the language differs from the one applied, or from the
+    // window's own (design) captions: a window loaded after a case was closed in
+    // another language is captioned in that language.
+    if (fDebeRotular(this)) {
+        pNombresIdiomaFRMd();
+        pAnotarRotulada(this);
+    }
 
     // 16. The main window's action list, in node mode. Its handler reaches this
     // window only once the main window holds it, so the window's part runs here.
@@ -966,13 +969,7 @@ void frmOrugc::mnuZoomMenos_Click() {
 }
 
 void frmOrugc::mnuZoomTotal_Click() {
-    bool hecho = false;
-    Picture1->pMedir([&](Lienzo& l) {
-        vista.medidor = &l;
-        hecho = vista.fZoomTotal();
-        vista.medidor = nullptr;
-    });
-    if (!hecho) return;
+    if (!vista.fZoomTotal()) return;
     pAplicarVista();
     pRedibujar();
     pPuntero(Qt::ArrowCursor);

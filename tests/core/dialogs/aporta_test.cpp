@@ -252,12 +252,12 @@ TEST_F(PruebaAporta, VerArchivoFueraDeLaCarpetaSoloEnElEditor) {
     const std::string ruta = (fuera / "Serie con blancos.apo").string();
     std::ofstream(ruta) << "x";
     // No editor: the desktop's opener never gets a file from outside the case.
-    EXPECT_FALSE(pAbrirConPrograma(ruta, kEditorTexto, true));
+    EXPECT_FALSE(pAbrirConPrograma(ruta, kEditorTexto));
     EXPECT_TRUE(lanzador.pedidos.empty());
     const std::string editor = (carpeta / "editor").string();
     std::ofstream(editor) << "x";
     gProgramasAux[0] = editor;
-    EXPECT_TRUE(pAbrirConPrograma(ruta, kEditorTexto, true));
+    EXPECT_TRUE(pAbrirConPrograma(ruta, kEditorTexto));
     EXPECT_EQ(lanzador.pedidos, (std::vector<std::string>{"programa " + editor + "|" + ruta}));
     pUsarLanzador(nullptr);
 }

@@ -40,21 +40,26 @@ protected:
     std::string archivo;
 };
 
-TEST_F(AbrirCon, ArchivoQueFaltaOFueraDelCaso) {
+TEST_F(AbrirCon, ArchivoQueFalta) {
     EXPECT_FALSE(pAbrirConPrograma(en("caso/no.txt"), 0));
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto,
               "El archivo que pretende ver:\n" + en("caso/no.txt") + "\n" + std::string(48, ' ') + "no existe.");
     EXPECT_EQ(interaccion.mostrados[0].titulo, "Problema");
     EXPECT_FALSE(pAbrirConPrograma("", 0));
-
-    crear(en("fuera.txt"));
-    for (const std::string& r : {en("fuera.txt"), en("caso/../fuera.txt")}) {
-        interaccion.pLimpiar();
-        EXPECT_FALSE(pAbrirConPrograma(r, 0)) << r;
-        EXPECT_EQ(interaccion.mostrados.size(), 1u);
-    }
     EXPECT_TRUE(lanzador.pedidos.empty());
+}
+
+TEST_F(AbrirCon, ArchivoFueraDelCasoEnElProgramaDeSuClase) {
+    // A file of another folder is opened like one of the case, in the program of
+    // its kind.
+    crear(en("fuera.txt"));
+    crear(en("prog/metapad.exe"));
+    for (const std::string& r : {en("fuera.txt"), en("caso/../fuera.txt")}) {
+        EXPECT_TRUE(pAbrirConPrograma(r, 0)) << r;
+        EXPECT_EQ(lanzador.pedidos.back(), "programa " + en("prog/metapad.exe") + "|" + r);
+    }
+    EXPECT_TRUE(interaccion.mostrados.empty());
 }
 
 TEST_F(AbrirCon, OrdenDeLosProgramas) {

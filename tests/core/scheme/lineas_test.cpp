@@ -8,6 +8,7 @@
 #include "core/base/formato.h"
 #include "core/case/dibujo.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/elementos.h"
 #include "core/scheme/geometria.h"
 #include "core/scheme/lineas.h"
 #include "support/fixture.h"
@@ -67,76 +68,68 @@ TEST_F(Lineas, PolilineaRecortadaEnLosSimbolos) {
     EXPECT_EQ(l.llamadas.back(), "linea 8 0 10 0 color=255 ancho=2 estilo=0");
 }
 
-TEST_F(Lineas, LineasCortasConservanUnTramoYSuFlecha) {
-    // Straight lines of many lengths from just past the cut radius to ten symbols,
-    // at symbol sizes 12 and 22, with arrowheads of the symbol's length and of 12 and
-    // 32: each keeps a drawn stretch, ends no farther than 1.1 S from either node, and
-    // gets its arrowhead.
-    struct Caso {
-        double tam, largo;
-    } casos[] = {{12, 12}, {12, 32}, {22, 22}, {22, 12}};
+TEST_F(Lineas, CorteDeLineasCortas) {
+    // S = 10: every cut is 1.1 S = 11, however little of the line is left, and the
+    // points between take the point the cut ran towards.
     gDibujarSiempreFlechas = 0;
-    const double largos[] = {1.2, 1.3, 1.5, 2.0, 2.2, 2.5, 3.0, 4.0, 5.0, 5.5, 6.0, 6.5, 7.0, 10.0};
+    struct Caso {
+        const char* que;
+        double puntos[6];
+        double p1, p2, p5, p6;
+        size_t trazosFlecha;  // without "Dibujar siempre las flechas"
+    } casos[] = {
+        // Segments of 12: both ends cut by 11, a last segment of 1 and no arrowhead.
+        {"segmentos de 12", {0, 12, 24, 36, 48, 60}, 11, 12, 48, 49, 0},
+        // Inner points near the start: the start cut reaches P6 itself and the inner
+        // points go onto it, so the last segment has no length.
+        {"puntos junto al inicio", {0, 1, 2, 3, 4, 30}, 11, 19, 19, 19, 0},
+        // Room enough: the last segment keeps its arrowhead.
+        {"larga", {0, 20, 40, 60, 80, 100}, 11, 20, 80, 89, 2},
+    };
     for (const auto& c : casos) {
-        for (double veces : largos) {
-            for (double angulo : {0.0, 0.7, 1.5707963, 2.5}) {
-                const double lt = veces * c.tam;
-                const double x6 = 100 + lt * std::cos(angulo), y6 = 50 + lt * std::sin(angulo);
-                PuntosLinea p = fRecta(100, 50, x6, y6);
-                std::int16_t ancho = 1;
-                l.llamadas.clear();
-                pDibujarPolilinea(c.tam, ancho, p, 255, 0, 0, l, kCorteAmbos, 0, c.largo);
-                const std::string que = fmt::format("S={} L={} largo={} S angulo={}", c.tam, c.largo, veces, angulo);
-                const double a = 1.1 * c.tam;
-                EXPECT_LE(fDistancia(p[1].x, p[1].y, 100, 50), a + 1e-9) << que;
-                EXPECT_LE(fDistancia(p[6].x, p[6].y, x6, y6), a + 1e-9) << que;
-                double tramo = 0;
-                for (long k = 1; k <= 5; ++k) tramo += fDistancia(p[k].x, p[k].y, p[k + 1].x, p[k + 1].y);
-                EXPECT_GE(tramo, std::min(lt, 0.5 * c.tam) - 1e-9) << que;
-                // The documented cut where the line has room for it.
-                if (lt >= 5 * (a + 0.5 * std::max(c.tam, c.largo))) {
-                    EXPECT_NEAR(fDistancia(p[6].x, p[6].y, x6, y6), a, 1e-9) << que;
-                    EXPECT_NEAR(fDistancia(p[1].x, p[1].y, 100, 50), a, 1e-9) << que;
-                }
-                l.llamadas.clear();
-                ancho = 1;
-                pDibujarFlecha(ancho, c.largo, p, 255, 0, 0, l);
-                EXPECT_EQ(l.llamadas.size(), 2u) << que;
-            }
-        }
+        PuntosLinea p;
+        for (long k = 1; k <= 6; ++k) p[k] = {c.puntos[k - 1], 0};
+        std::int16_t ancho = 1;
+        pDibujarPolilinea(10, ancho, p, 255, 0, 0, l, kCorteAmbos, 0);
+        EXPECT_DOUBLE_EQ(p[1].x, c.p1) << c.que;
+        EXPECT_DOUBLE_EQ(p[2].x, c.p2) << c.que;
+        EXPECT_DOUBLE_EQ(p[5].x, c.p5) << c.que;
+        EXPECT_DOUBLE_EQ(p[6].x, c.p6) << c.que;
+        l.llamadas.clear();
+        pDibujarFlecha(ancho, 10, p, 255, 0, 0, l);
+        EXPECT_EQ(l.llamadas.size(), c.trazosFlecha) << c.que;
+        // With the option, a last segment of some length gets its arrowhead, one of
+        // none never.
+        gDibujarSiempreFlechas = -1;
+        l.llamadas.clear();
+        pDibujarFlecha(ancho, 10, p, 255, 0, 0, l);
+        EXPECT_EQ(l.llamadas.size(), p[5].x == p[6].x ? 0u : 2u) << c.que;
+        gDibujarSiempreFlechas = 0;
     }
 }
 
-TEST_F(Lineas, EtiquetaDeLineaNuevaAlLadoDeLaLinea) {
-    // Level, vertical and both diagonals, in either direction, with a wide and a tall
-    // label box: the box never holds a point of the line, and stays near point 3.
-    struct Caso {
-        double x6, y6;
-    } casos[] = {{200, 0}, {-200, 0}, {0, 200}, {0, -200}, {150, 150}, {-150, -150}, {150, -150}, {-150, 150}, {200, 30}};
-    struct Caja {
-        double ancho, alto;
-    } cajas[] = {{60, 14}, {12, 40}, {0, 0}};
-    for (const auto& c : casos) {
-        for (const auto& caja : cajas) {
-            const PuntosLinea p = fRecta(0, 0, c.x6, c.y6);
-            const PuntoLienzo pos = fPosicionEtiquetaLinea(p, 22, caja.ancho, caja.alto);
-            const std::string que = fmt::format("({}, {}) caja {}x{}", c.x6, c.y6, caja.ancho, caja.alto);
-            for (int k = 0; k <= 1000; ++k) {
-                const double x = c.x6 * k / 1000.0, y = c.y6 * k / 1000.0;
-                const bool dentro = x > pos.x && x < pos.x + caja.ancho && y < pos.y && y > pos.y - caja.alto;
-                ASSERT_FALSE(dentro) << que << " punto " << x << " " << y;
-            }
-            EXPECT_DOUBLE_EQ(pos.x, p[3].x + 0.7 * 22) << que;
-            EXPECT_LE(std::abs(pos.y - p[3].y), 0.6 * kTamFuentePlantilla + caja.alto + 1e-9) << que;
-        }
+TEST_F(Lineas, EtiquetaDeLineaNuevaJuntoAlPunto3) {
+    // 0.7 S right of point 3 and 0.6 times the template's font size above it, whether
+    // or not the label's box crosses the line.
+    for (const auto& p : {fRecta(0, 0, 200, 0), fRecta(0, 0, 0, 200), fRecta(0, 0, 150, -150)}) {
+        const PuntoLienzo pos = fPosicionEtiquetaLinea(p, 22);
+        EXPECT_DOUBLE_EQ(pos.x, p[3].x + 0.7 * 22);
+        EXPECT_DOUBLE_EQ(pos.y, p[3].y + 0.6 * kTamFuentePlantilla);
     }
-    // Where the documented place is clear of the line it is kept.
-    const PuntosLinea vertical = fRecta(0, 0, 0, 200);
-    const PuntoLienzo pos = fPosicionEtiquetaLinea(vertical, 22, 60, 14);
-    EXPECT_DOUBLE_EQ(pos.x, 0.7 * 22);
-    EXPECT_DOUBLE_EQ(pos.y, vertical[3].y + 0.6 * kTamFuentePlantilla);
-    EXPECT_TRUE(fCajaCruzaLinea(fRecta(0, 0, 200, 0), 10, 5, 60, 14));
-    EXPECT_FALSE(fCajaCruzaLinea(fRecta(0, 0, 200, 0), 10, 20, 60, 14));
+    // A new line's label goes beside point 3 as drawn: on a short line (nodes 25
+    // apart, S = 10) the start cut reaches P6 and point 3 moves onto it, at 14.
+    gNumLineasDibujo = 1;
+    PuntosLinea p = fRecta(0, 0, 25, 0);
+    for (long k = 1; k <= 6; ++k) {
+        gPuntosLineas(2 * k - 1, 1) = p[k].x;
+        gPuntosLineas(2 * k, 1) = p[k].y;
+    }
+    OpcionesNuevoElemento op;
+    op.tamSimbolo = 10;
+    pColocarEtiquetaLinea(1, op);
+    EXPECT_DOUBLE_EQ(gEtiqLineaPos(1, 1), 14 + 7);
+    EXPECT_DOUBLE_EQ(gEtiqLineaPos(2, 1), 0.6 * kTamFuentePlantilla);
+    EXPECT_DOUBLE_EQ(gPuntosLineas(5, 1), 10);  // the line itself keeps its points
 }
 
 TEST_F(Lineas, FlechaYSuUmbral) {

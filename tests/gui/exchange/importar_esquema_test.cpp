@@ -11,6 +11,7 @@
 #include "core/base/archivos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/scheme/dibujo.h"
 #include "core/session/abrir.h"
 #include "core/session/caso_demostracion.h"
 #include "gui/app/abrir.h"
@@ -76,6 +77,8 @@ TEST_F(PruebaImportar, ImportarUnRe2YReabrirlo) {
     EXPECT_EQ(gNumNudosDibujo, nudos);
     EXPECT_EQ(fTitulo(), fTexto(92) + gTituloCaso + " (" + gArchFisico + ")");
     EXPECT_TRUE(f->OBsim->isChecked());
+    // Drawn in the view the window loaded with: the import stores no other view.
+    EXPECT_EQ(gZoomActual, 1);
     ASSERT_EQ(gNumHistorial, 1);
     EXPECT_EQ(gHistorial[1], ruta);
     const QImage imagen = gFrmOrugc->fWidget()->grab().toImage();

@@ -22,6 +22,7 @@
 #include "core/case/tablas.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/lineas.h"
 #include "core/scheme/elementos.h"
 #include "core/scheme/trazado.h"
 #include "core/scheme/vista.h"
@@ -129,14 +130,11 @@ TEST_F(PruebaEdicion, ColocarNudosYTrazarLineas) {
     ASSERT_EQ(gNumLineasDibujo, 1);
     EXPECT_EQ(gNumCondu1, 1);
     EXPECT_FALSE(e->frLinea[0]->isVisible());
-    // Its name, in the case's label font, lies beside the level line, not on it, as
-    // the view measures and paints it.
+    // Its name, in the case's label font, 0.7 symbol sizes right of point 3 and 0.6
+    // times the template's font size above it.
     EXPECT_EQ(gEtiqLineaFuente[1], gFuenteDefecto);
-    for (int k = 0; k <= 100; ++k) {
-        const double x = X(1000) + (X(2000) - X(1000)) * k / 100.0;
-        const auto hallada = e->Picture1->fEtiquetaEn(e->Picture1->fAPixel(x, Y(3000)));
-        EXPECT_FALSE(hallada && hallada->tipo == TipoEtiqueta::Linea && hallada->indice == 1) << k;
-    }
+    EXPECT_DOUBLE_EQ(gEtiqLineaPos(1, 1), gPuntosLineas(5, 1) + 0.7 * gTamSimbolo);
+    EXPECT_DOUBLE_EQ(gEtiqLineaPos(2, 1), gPuntosLineas(6, 1) + 0.6 * kTamFuentePlantilla);
     // A use starts no line: no pop-up is shown, and no marker (it takes no line out).
     const auto shown = menus.size();
     pClic(3000, 3000);

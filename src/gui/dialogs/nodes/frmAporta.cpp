@@ -153,8 +153,7 @@ void frmAporta::Carchivo_Click() {
 
 void frmAporta::CBverArchAporta_Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    // A file chosen outside the case folder opens in the editor too.
-    pAbrirConPrograma(fArchivoVerAporta(form, estado), kEditorTexto, true);
+    pAbrirConPrograma(fArchivoVerAporta(form, estado), kEditorTexto);
     QApplication::restoreOverrideCursor();
 }
 
