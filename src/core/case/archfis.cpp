@@ -1602,7 +1602,8 @@ bool pLeerArchFis(std::string* leidos) {
     } catch (const ErrorArchFis& e) {
         return fFallo(e.what());
     } catch (const ErrorIndice& e) {
-        return fFallo(std::string("Error en el archivo ") + gArchFisico + ": " + e.what());
+        return fFallo(std::string("Error en el archivo ") + gArchFisico + "\nlínea " + std::to_string(r.fLineasLeidas()) +
+                      ": " + e.what());
     }
     for (long a = 1; a <= gNumAcuiferos; ++a)
         if (gAcuiferos[a].tipo > 100) {

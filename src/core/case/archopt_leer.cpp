@@ -601,7 +601,8 @@ bool fLeerArchOptDeBytes(std::string_view datos, const std::string& rutaDatos, c
     } catch (const ErrorArchFis& e) {
         return fFallo(e.what());
     } catch (const ErrorIndice& e) {
-        return fFallo(std::string("Error en el archivo ") + rutaDatos + ": " + e.what());
+        return fFallo(std::string("Error en el archivo ") + rutaDatos + "\nlínea " + std::to_string(r.fLineasLeidas()) +
+                      ": " + e.what());
     }
     gNumElemLista = ultimo;
     pDosAAcentosOpt();
