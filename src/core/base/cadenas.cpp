@@ -27,4 +27,19 @@ std::string fTipoDeRuta(std::string_view ruta) {
     return ruta.size() >= 3 ? fMinusculasAscii(ruta.substr(ruta.size() - 3)) : std::string();
 }
 
+std::string fCita(std::string_view texto, std::size_t maximo) {
+    const auto a = texto.find_first_not_of(" \t");
+    if (a == std::string_view::npos) return std::string();
+    texto = texto.substr(a, texto.find_last_not_of(" \t") - a + 1);
+    std::string r;
+    std::size_t caracteres = 0;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const auto c = static_cast<unsigned char>(texto[i]);
+        // A byte that starts a character (not a UTF-8 continuation byte).
+        if ((c & 0xC0) != 0x80 && caracteres++ == maximo) return r + "...";
+        r += (c < 0x20 && c != '\t') || c == 0x7F ? '?' : static_cast<char>(c);
+    }
+    return r;
+}
+
 }  // namespace velk

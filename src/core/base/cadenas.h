@@ -16,5 +16,10 @@ std::string fMinusculasAscii(std::string_view texto);
 // The kind of a file by its name: its last three characters, ASCII letters in lower
 // case ("rhs", "rho", "re2"); empty for a name shorter than three.
 std::string fTipoDeRuta(std::string_view ruta);
+// A line or field as a message quotes it: blanks and TABs at its ends dropped, at
+// most `maximo` whole characters followed by "..." when it is longer, and control
+// characters other than TAB shown as "?". A damaged line of any length gives a
+// message of a few lines.
+std::string fCita(std::string_view texto, std::size_t maximo = 40);
 
 }  // namespace velk

@@ -824,13 +824,13 @@ std::string_view LectorArchFis::fSiguienteValor() {
 
 double LectorArchFis::fNumero(std::string_view token) {
     double v = 0;
-    if (!fLeerDouble(token, v)) pFallar("se esperaba un número en lugar de \"" + fRecortar(token) + "\"");
+    if (!fLeerDouble(token, v)) pFallar("se esperaba un número en lugar de \"" + fCita(token) + "\"");
     return v;
 }
 
 double LectorArchFis::fNumeroCrudo(std::string_view crudo) {
     double v = 0;
-    if (!fLeerDouble(crudo, v)) pFallar("se esperaba un número en lugar de \"" + fRecortar(fTexto(crudo)) + "\"");
+    if (!fLeerDouble(crudo, v)) pFallar("se esperaba un número en lugar de \"" + fCita(fTexto(crudo.substr(0, 400))) + "\"");
     return v;
 }
 
@@ -892,9 +892,9 @@ std::string_view LectorArchFis::fNombreEstricto(std::string_view crudo) const {
     std::size_t fin = crudo.size();
     while (fin > 0 && (crudo[fin - 1] == ' ' || crudo[fin - 1] == '\t')) --fin;
     if (fin >= 2 && crudo[0] == '\'' && crudo[fin - 1] == '\'') return crudo.substr(1, fin - 2);
-    const std::string visto = fRecortar(fTexto(crudo.substr(0, 120)));
+    const std::string visto = fCita(fTexto(crudo.substr(0, 400)));
     pFallar("se esperaba un nombre entre apóstrofos ('nombre') en lugar de " +
-            (visto.empty() ? std::string("una línea vacía") : "\"" + visto + (crudo.size() > 120 ? "...\"" : "\"")));
+            (visto.empty() ? std::string("una línea vacía") : "\"" + visto + "\""));
 }
 
 std::string LectorArchFis::fNombre() {
@@ -1086,7 +1086,7 @@ Arreglo<std::string> fNombreYValores(L& r, long n, const char* que, long minimo)
     const std::string esperado =
         std::string("se esperaba ") + (r.tabulado() ? "el nombre" : "el nombre entre apóstrofos") + " y " +
         (minimo < n - 1 ? std::to_string(minimo) + " a " : std::string()) + std::to_string(n - 1) +
-        (n == 2 ? " número (" : " números (") + que + ") en lugar de \"" + fRecortar(linea.substr(0, 120)) + "\"";
+        (n == 2 ? " número (" : " números (") + que + ") en lugar de \"" + fCita(linea) + "\"";
     std::string resto;
     if (r.tabulado()) {
         const std::size_t tab = linea.find('\t');
@@ -1602,7 +1602,8 @@ bool pLeerArchFis(std::string* leidos) {
     } catch (const ErrorArchFis& e) {
         return fFallo(e.what());
     } catch (const ErrorIndice& e) {
-        return fFallo(std::string("Error en el archivo ") + gArchFisico + ": " + e.what());
+        return fFallo(std::string("Error en el archivo ") + gArchFisico + "\nlínea " + std::to_string(r.fLineasLeidas()) +
+                      ": " + e.what());
     }
     for (long a = 1; a <= gNumAcuiferos; ++a)
         if (gAcuiferos[a].tipo > 100) {

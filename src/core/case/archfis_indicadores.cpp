@@ -144,7 +144,7 @@ std::string fNombreDeLinea(const L& r, const std::string& linea) {
         const std::string t = fRecortarDerecha(linea, " \t");
         if (t.size() < 2 || t.front() != '\'' || t.back() != '\'')
             r.pFallar("se esperaba el nombre del indicador entre apóstrofos ('nombre') en lugar de \"" +
-                      fRecortar(t.substr(0, 120)) + "\"");
+                      fCita(t) + "\"");
         nombre = fConvertirConFilas(t.substr(1, t.size() - 2), 11);
         pControlarCaracteres(nombre);
     } else {

@@ -17,16 +17,8 @@ bool fLeerSeccionDibujo(LectorArchFis& lector) {
         lector.pLineaEntera(linea);
         return true;
     };
-    if (!pLeerDatosTopologicos(siguiente, contador, lector.ruta())) return false;
-    // The screen options end the file: a line after them is a line out of place.
-    std::string linea;
-    while (!lector.fAlFinal()) {
-        lector.pContexto(std::string());
-        lector.pLineaEntera(linea);
-        if (linea.find_first_not_of(" \t") != std::string::npos)
-            lector.pFallar("sobra esta línea: las opciones de pantalla terminan el archivo");
-    }
-    return true;
+    // The screen options are the last line read: what follows them is not read.
+    return pLeerDatosTopologicos(siguiente, contador, lector.ruta());
 }
 
 bool fEscribirCompanerosFis() {

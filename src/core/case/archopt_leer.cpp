@@ -61,7 +61,7 @@ std::vector<double> fFila(L& r, long n, long maximo = 0) {
         double x = 0;
         if (!fLeerDouble(campos[static_cast<std::size_t>(k - 1)], x))
             throw ErrorArchFis("Error en el archivo " + r.ruta() + "\nlínea " + std::to_string(r.fLineasLeidas()) +
-                               ": se esperaba un número en lugar de \"" + campos[static_cast<std::size_t>(k - 1)] +
+                               ": se esperaba un número en lugar de \"" + fCita(campos[static_cast<std::size_t>(k - 1)]) +
                                "\".");
         v[static_cast<std::size_t>(k)] = x;
     }
@@ -192,7 +192,7 @@ void pLeerAportaciones(L& r, std::int16_t& ultimo) {
                             "aportaciones único, su columna) y hay " + std::to_string(campos.size()));
         double v = 0;
         for (std::size_t k = 0; k < std::min<std::size_t>(campos.size(), 2); ++k)
-            if (!fLeerDouble(campos[k], v)) pFallarLinea(r, "se esperaba un número en lugar de \"" + campos[k] + "\"");
+            if (!fLeerDouble(campos[k], v)) pFallarLinea(r, "se esperaba un número en lugar de \"" + fCita(campos[k]) + "\"");
         fLeerDouble(campos[0], v);
         a.nudoEntrada = fEntero(r, v);
         if (campos.size() >= 2) {
@@ -370,7 +370,7 @@ private:
         std::vector<double> v;
         for (const auto& c : campos) {
             double x = 0;
-            if (!fLeerDouble(c, x)) pFallar(i, "se esperaba un número en lugar de \"" + c + "\"");
+            if (!fLeerDouble(c, x)) pFallar(i, "se esperaba un número en lugar de \"" + fCita(c) + "\"");
             v.push_back(x);
         }
         return v;
@@ -601,7 +601,8 @@ bool fLeerArchOptDeBytes(std::string_view datos, const std::string& rutaDatos, c
     } catch (const ErrorArchFis& e) {
         return fFallo(e.what());
     } catch (const ErrorIndice& e) {
-        return fFallo(std::string("Error en el archivo ") + rutaDatos + ": " + e.what());
+        return fFallo(std::string("Error en el archivo ") + rutaDatos + "\nlínea " + std::to_string(r.fLineasLeidas()) +
+                      ": " + e.what());
     }
     gNumElemLista = ultimo;
     pDosAAcentosOpt();

@@ -71,17 +71,8 @@ std::vector<std::string> fCamposCostos(const std::string& linea) {
     return r;
 }
 
-// A line or field for a message, between quotes: its first 40 bytes (whole
-// characters) when it is longer.
-std::string fCitada(const std::string& texto) {
-    std::string t = fRecortar(texto, " \t");
-    if (t.size() > 40) {
-        std::size_t n = 40;
-        while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
-        t = t.substr(0, n) + "...";
-    }
-    return "\"" + t + "\"";
-}
+// A line or field for a message, between quotes.
+std::string fCitada(const std::string& texto) { return "\"" + fCita(texto) + "\""; }
 
 // Reads the 24 lines of the cost file into `costos`; a line that does not fit its
 // place throws.

@@ -14,6 +14,7 @@
 #include "core/base/textos.h"
 #include "core/case/companeros.h"
 #include "core/case/opciones.h"
+#include "core/case/series.h"
 #include "core/case/tablas.h"
 
 namespace velk {
@@ -422,14 +423,26 @@ void pLeerSeries(std::string& nombre, bool aportaciones, std::int16_t& numSeries
         return;
     }
     const long n = static_cast<long>(v);
-    // The items between double quotes; the first two are not series names.
+    // The items between double quotes, or between apostrophes when the line's
+    // quote is one, or between TABs in a line without quotes, as the series
+    // readers take them; the first two are not series names.
     std::vector<std::string> items;
     const std::string& linea = lineas[4];
+    const char comilla = fComillaLineaNombres(linea) == '\'' ? '\'' : '"';
     std::size_t p = 0;
+    if (linea.find_first_of("\"'") == std::string::npos) {
+        while (static_cast<long>(items.size()) < n + 2 && p < linea.size()) {
+            p = linea.find_first_not_of('\t', p);
+            if (p == std::string::npos) break;
+            const auto b = std::min(linea.find('\t', p), linea.size());
+            items.push_back(linea.substr(p, b - p));
+            p = b;
+        }
+    }
     while (static_cast<long>(items.size()) < n + 2) {
-        auto a = linea.find('"', p);
+        auto a = linea.find(comilla, p);
         if (a == std::string::npos) break;
-        auto b = linea.find('"', a + 1);
+        auto b = linea.find(comilla, a + 1);
         if (b == std::string::npos) break;
         items.push_back(linea.substr(a + 1, b - a - 1));
         p = b + 1;

@@ -242,7 +242,7 @@ bool pLeerArchOp() {
             if (!fValorOpcion(campo, valor)) {
                 problemas.push_back("línea " + std::to_string(k + 1) + ": se esperaba " + fValorEsperado(clave) +
                                     " tras \"" + clave + "\" en lugar de " +
-                                    (campo.empty() ? std::string("nada") : "\"" + fCaracteres(campo, 1, 40) + "\""));
+                                    (campo.empty() ? std::string("nada") : "\"" + fCita(campo) + "\""));
                 continue;
             }
             if (clave == "CmesIni" && valor > 0) {
@@ -256,7 +256,7 @@ bool pLeerArchOp() {
         if (gMesInicial > gPeriodosAnio) {
             gMesInicial = mesAntes;
             if (lineaMes > 0)
-                problemas.push_back("línea " + std::to_string(lineaMes) + ": el mes inicial \"" + campoMes +
+                problemas.push_back("línea " + std::to_string(lineaMes) + ": el mes inicial \"" + fCita(campoMes) +
                                     "\" no es uno de los " + std::to_string(gPeriodosAnio) + " períodos del año");
         }
         if (!problemas.empty()) {

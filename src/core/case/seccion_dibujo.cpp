@@ -4,10 +4,12 @@
 #include <cmath>
 #include <string_view>
 #include <limits>
+#include <map>
 #include <type_traits>
 #include <vector>
 
 #include "core/base/cadenas.h"
+#include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
@@ -20,6 +22,9 @@ namespace velk {
 namespace {
 
 const char* const kProblemaLectura = "Problema en la lectura de los datos topológicos.";
+// The classes of the drawn lines: conduits of types 1 to 5, returns, recharges,
+// pumpings, connections of an inflow, intakes and the two lines of a plant.
+constexpr std::int16_t kClasesLineaDibujo = 12;
 
 std::string fEnt(std::int64_t v) { return fFormaImpresion(v); }
 std::string fReal(double v) { return fFormaImpresion(v); }
@@ -126,6 +131,50 @@ T fConvertir(double v, const std::string& campo) {
     }
 }
 
+// A heading of the section as read against the one written. The headings' accented
+// letters are the only characters that change with the code page a file passed
+// through: read as their plain letters ("Imagenes de fondo", "Datos topologicos")
+// or as other characters ("ImÃ¡genes", "Im?genes", a blank of code page 850) they
+// are still the heading. Every other character must stand as written.
+bool fMismoTitulo(std::string_view leido, std::string_view esperado) {
+    if (leido == esperado) return true;
+    // The heading with its accents made plain letters, and with every character
+    // outside ASCII (and "?") left out.
+    const auto sinAcentos = [](std::string_view t) {
+        std::string r;
+        for (std::size_t i = 0; i < t.size();) {
+            const char32_t c = fLeerUtf8(t, i);
+            static const std::u32string_view kAcentuadas = U"áéíóúüñÁÉÍÓÚÜÑ";
+            static const std::string_view kLlanas = "aeiouunAEIOUUN";
+            const auto k = kAcentuadas.find(c);
+            if (k != std::u32string_view::npos)
+                r += kLlanas[k];
+            else
+                pAgregarUtf8(r, c);
+        }
+        return r;
+    };
+    const auto soloAscii = [](std::string_view t) {
+        std::string r;
+        for (char c : t)
+            if (static_cast<unsigned char>(c) < 0x80 && c != '?') r += c;
+        return r;
+    };
+    return sinAcentos(leido) == sinAcentos(esperado) || soloAscii(leido) == soloAscii(esperado);
+}
+
+// Whether a number fits its target's type (an integer once rounded, halves to even).
+template <class T>
+bool fCabe(double v) {
+    if constexpr (std::is_floating_point_v<T>) {
+        return true;
+    } else {
+        v = std::nearbyint(v);
+        return v >= static_cast<double>(std::numeric_limits<T>::min()) &&
+               v <= static_cast<double>(std::numeric_limits<T>::max());
+    }
+}
+
 // The fields of a row: its TABs plus one.
 long fCamposFila(const std::string& fila) { return static_cast<long>(std::count(fila.begin(), fila.end(), '\t')) + 1; }
 
@@ -176,31 +225,36 @@ struct Lector {
         if (fLeerCampo(campo, v) == Campo::Ninguno) throw CampoNoNumerico{campo};
         destino = fConvertir<T>(v, campo);
     }
-    // A value of a row: a field without any number leaves its target as it was and
-    // is noted (`que` names it, `efecto` tells what then holds); answers whether it
-    // was assigned. A damaged number is refused.
-    template <class T>
+    // A value of a row: a field without any number, or with a whole number its
+    // target cannot hold (`Limite`, the target's type by default), leaves its target
+    // as it was and is noted (`que` names it, `efecto` tells what then holds);
+    // answers whether it was assigned. A damaged number is refused.
+    template <class Limite = void, class T>
     bool fAsignarSiHay(const std::string& campo, T& destino, const std::string& que,
                        const char* efecto = ": queda como estaba") {
+        using L = std::conditional_t<std::is_void_v<Limite>, T, Limite>;
         double v = 0;
-        if (fLeerCampo(campo, v) == Campo::Numero) {
+        const bool numero = fLeerCampo(campo, v) == Campo::Numero;
+        if (numero && fCabe<L>(v)) {
             destino = fConvertir<T>(v, campo);
             return true;
         }
-        omitidos.push_back("línea " + std::to_string(contador) + ": " + que + " (\"" +
-                           fRecortar(campo.substr(0, 40), " \t") + "\")" + efecto);
+        omitidos.push_back("línea " + std::to_string(contador) + ": " + que + " (\"" + fCita(campo) + "\"" +
+                           (numero ? ", no cabe en su campo" : "") + ")" + efecto);
         return false;
     }
-    // A label's visibility: visible when the field is 1, and when it holds no number.
+    // A label's visibility, a whole number: visible when the field is 1, and when it
+    // holds no number or one out of range.
     std::int16_t fVisible(const std::string& campo, const std::string& que) {
         double v = 0;
-        if (!fAsignarSiHay(campo, v, que, ": la etiqueta queda visible")) return -1;
+        if (!fAsignarSiHay<std::int32_t>(campo, v, que, ": la etiqueta queda visible")) return -1;
         return v == 1 ? -1 : 0;
     }
-    // A label size: the default for -1, and when the field holds no number.
+    // A label size: the default for -1, and when the field holds no number or one
+    // out of range.
     void pTamano(const std::string& campo, std::int16_t& destino, const std::string& que) {
         double v = 0;
-        if (!fAsignarSiHay(campo, v, que, ": toma el tamaño de letra por defecto") || v == -1)
+        if (!fAsignarSiHay<std::int16_t>(campo, v, que, ": toma el tamaño de letra por defecto") || v == -1)
             destino = gTamLetraDefecto;
         else
             destino = fConvertir<std::int16_t>(v, campo);
@@ -214,25 +268,25 @@ struct Lector {
         const long n = fCamposFila(fila);
         if (n < minimo)
             return fFallar("se esperaba " + fParte() + ", " + std::to_string(minimo) + " campos separados por "
-                           "tabuladores, y la línea tiene " + std::to_string(n) + ": \"" +
-                           fRecortar(fila.substr(0, 120), " \t") + "\"");
+                           "tabuladores, y la línea tiene " + std::to_string(n) + ": \"" + fCita(fila) + "\"");
         if (numero >= 0) {
             std::int32_t leido = 0;
             if (!fEntero(fila.substr(0, fila.find('\t')), leido) || leido != numero)
                 return fFallar("se esperaba " + fParte() + " y la línea empieza por \"" +
-                               fRecortar(fila.substr(0, fila.find('\t')), " \t") + "\"");
+                               fCita(std::string_view(fila).substr(0, fila.find('\t'))) + "\"");
         }
         return true;
     }
-    // A line that the layout gives as it stands: a heading, or an empty line.
+    // A line that the layout gives as it stands: a heading (its accents may have
+    // been lost to another code page), or an empty line.
     bool fEncabezado(const std::string& esperado) {
         std::string linea;
         if (!fLinea(linea)) return false;
-        if (fRecortar(linea, " \t") == esperado) return true;
-        return fFallar(esperado.empty() ? "se esperaba una línea vacía en lugar de \"" +
-                                              fRecortar(linea.substr(0, 120), " \t") + "\""
+        const std::string leido = fRecortar(linea, " \t");
+        if (esperado.empty() ? leido.empty() : fMismoTitulo(leido, esperado)) return true;
+        return fFallar(esperado.empty() ? "se esperaba una línea vacía en lugar de \"" + fCita(linea) + "\""
                                         : "se esperaba el título \"" + esperado + "\" en lugar de \"" +
-                                              fRecortar(linea.substr(0, 120), " \t") + "\"");
+                                              fCita(linea) + "\"");
     }
 };
 
@@ -290,7 +344,7 @@ bool fLeerSeccion(Lector& l) {
     std::int32_t nudos = 0, lineas = 0;
     const std::string cantidades = "se esperaban las cantidades de nudos y de líneas dibujados (dos enteros de 0 a " +
                                    std::to_string(kMaxElemDibujo) + ", separados por un tabulador) en lugar de \"" +
-                                   linea + "\"";
+                                   fCita(linea) + "\"";
     if (!fEntero(c[1], nudos) || !fEntero(c[2], lineas)) return l.fFallar(cantidades);
     if (nudos > kMaxElemDibujo || lineas > kMaxElemDibujo)
         return l.fFallar("Más de " + std::to_string(kMaxElemDibujo) + " elementos dibujados");
@@ -316,6 +370,7 @@ bool fLeerSeccion(Lector& l) {
     gEtiqLineaPos.redim(2, kMaxElemDibujo);
     gEtiqLineaColor.redim(kMaxElemDibujo);
     Arreglo<std::string> lista(gNumNudosDibujo);
+    std::map<std::pair<std::int16_t, std::int16_t>, long> numerados;
     gNumNudosFinales = 0;
     long j = 0, m = 0;
 
@@ -325,11 +380,26 @@ bool fLeerSeccion(Lector& l) {
         pSepararPorTabuladores(linea, 16, c);
         std::int16_t clase = 0;
         if (!fEntero(c[2], clase) || clase < 1 || clase > 10)
-            return l.fFallar("nudo dibujado " + std::to_string(i) + ": se esperaba su clase (un entero de 1 a 10) en lugar de \"" + c[2] + "\"");
+            return l.fFallar("nudo dibujado " + std::to_string(i) +
+                             ": se esperaba su clase (un entero de 1 a 10) en lugar de \"" + fCita(c[2]) + "\"");
         gClaseNudo[i] = clase;
         // The save needs the node's number within its class.
         if (!fEntero(c[3], gNroNudoEnClase[i]) || gNroNudoEnClase[i] == 0)
-            return l.fFallar("nudo dibujado " + std::to_string(i) + ": se esperaba su número en su clase (un entero distinto de 0) en lugar de \"" + c[3] + "\"");
+            return l.fFallar("nudo dibujado " + std::to_string(i) +
+                             ": se esperaba su número en su clase (un entero distinto de 0) en lugar de \"" +
+                             fCita(c[3]) + "\"");
+        // One element, one drawn node: a number taken twice in a class would save
+        // one element twice and leave another out. The nodes of the network
+        // (older schemes drew them in classes 1, 2 and 4) share one numbering.
+        {
+            const bool red = clase == 1 || clase == 2 || clase == 4 || clase == 10;
+            const auto [otro, nuevo] =
+                numerados.try_emplace({red ? std::int16_t{10} : clase, gNroNudoEnClase[i]}, i);
+            if (!nuevo)
+                return l.fFallar("nudo dibujado " + std::to_string(i) + ": su número en su clase, " + fCita(c[3]) +
+                                 ", es también el del nudo dibujado " + std::to_string(otro->second) +
+                                 (red ? " (los nudos de la red se numeran juntos)" : ""));
+        }
         const auto delNudo = [i](const char* que) { return std::string(que) + " del nudo dibujado " + std::to_string(i); };
         l.fAsignarSiHay(c[6], gCoordNudos(1, i), delNudo("la coordenada x"));
         l.fAsignarSiHay(c[7], gCoordNudos(2, i), delNudo("la coordenada y"));
@@ -355,8 +425,8 @@ bool fLeerSeccion(Lector& l) {
                 if (m > gNombresNudos.ultimo()) gNombresNudos.redimPreservar(m);
                 const long pos = gNroNudoEnClase[i];
                 if (pos < 1 || pos > lista.ultimo())
-                    return l.fFallar("nudo dibujado " + std::to_string(i) + ": su número en su clase, " + c[3] +
-                                     ", pasa de la cantidad de nudos dibujados");
+                    return l.fFallar("nudo dibujado " + std::to_string(i) + ": su número en su clase, " +
+                                     fCita(c[3]) + ", pasa de la cantidad de nudos dibujados");
                 lista[pos] = c[8];
             }
         }
@@ -383,16 +453,19 @@ bool fLeerSeccion(Lector& l) {
         pSepararPorTabuladores(linea, 26, c);
         std::int16_t clase = 0, desde = 0, hasta = 0;
         const auto que = [i] { return "línea dibujada " + std::to_string(i) + ": "; };
-        if (!fEntero(c[2], clase) || clase < 1 || clase > 30)
-            return l.fFallar(que() + "se esperaba su clase (un entero de 1 a 30) en lugar de \"" + c[2] + "\"");
+        if (!fEntero(c[2], clase) || clase < 1 || clase > kClasesLineaDibujo)
+            return l.fFallar(que() + "se esperaba su clase (un entero de 1 a " + std::to_string(kClasesLineaDibujo) +
+                             ") en lugar de \"" + fCita(c[2]) + "\"");
         if (!fEntero(c[4], desde) || !fEntero(c[5], hasta) || desde < 1 || desde > gNumNudosDibujo || hasta < 1 ||
             hasta > gNumNudosDibujo)
             return l.fFallar(que() + "se esperaban sus nudos de inicio y fin (enteros de 1 a " +
-                             std::to_string(gNumNudosDibujo) + ") en lugar de \"" + c[4] + "\" y \"" + c[5] + "\"");
+                             std::to_string(gNumNudosDibujo) + ") en lugar de \"" + fCita(c[4]) + "\" y \"" +
+                             fCita(c[5]) + "\"");
         gClaseLinea[i] = clase;
         // The save needs the line's number within its class.
         if (!fEntero(c[3], gNroLineaEnClase[i]) || gNroLineaEnClase[i] == 0)
-            return l.fFallar(que() + "se esperaba su número en su clase (un entero distinto de 0) en lugar de \"" + c[3] + "\"");
+            return l.fFallar(que() + "se esperaba su número en su clase (un entero distinto de 0) en lugar de \"" +
+                             fCita(c[3]) + "\"");
         gMzInciLineasDibujo(1, i) = desde;
         gMzInciLineasDibujo(2, i) = hasta;
         ++gNumLineasPorClase[clase];
@@ -420,7 +493,8 @@ bool fLeerSeccion(Lector& l) {
     if (!l.fEncabezado("") || !l.fEncabezado("Cantidad de textos adicionales:") || !l.fLinea(linea)) return false;
     std::int16_t textos = 0;
     if (!fEntero(linea, textos) || textos < 0)
-        return l.fFallar("se esperaba la cantidad de textos adicionales (un entero de 0 en adelante) en lugar de \"" + linea + "\"");
+        return l.fFallar("se esperaba la cantidad de textos adicionales (un entero de 0 en adelante) en lugar de \"" +
+                         fCita(linea) + "\"");
     gNumTextos = textos;
     {
         const auto esquema = TablasDibujoEsquema{};
@@ -656,7 +730,7 @@ bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador
             return true;
         }
     } catch (const CampoNoNumerico& e) {
-        const std::string campo = fRecortar(e.campo, " \t");
+        const std::string campo = fCita(e.campo);
         l.error = l.fProblema(contador, (e.fueraDeRango ? "el número \"" + campo + "\" no cabe en su campo"
                                                         : "se esperaba un número en lugar de \"" + campo + "\"") +
                                             " (" + l.fParte() + ")");

@@ -70,7 +70,7 @@ std::int16_t fAnioDeFila(std::string_view linea, char separador, long numLinea) 
                                      texto.find_first_not_of("0123456789", barra + 1) == std::string::npos));
     if (!bien || anio < 0 || anio > kAnioMaximoSerie)
         throw ErrorFormatoApo(numLinea, fmt::format("se esperaba un año (un número entero de 0 a {}) en lugar de \"{}\"",
-                                                    kAnioMaximoSerie, campo));
+                                                    kAnioMaximoSerie, fCita(campo)));
     return static_cast<std::int16_t>(anio);
 }
 
@@ -143,6 +143,11 @@ bool fEsAnioDelCaso(std::int32_t anioFila, std::int32_t anioCaso) {
     return completo >= 0 && anioFila == completo % 100;
 }
 
+char fComillaLineaNombres(std::string_view linea) {
+    const auto esComilla = [&](std::size_t i) { return i < linea.size() && (linea[i] == '"' || linea[i] == '\''); };
+    return esComilla(0) ? linea[0] : esComilla(1) ? linea[1] : '\0';
+}
+
 bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int32_t& numSeries,
                        Arreglo<std::string>& nombres, Matriz<double>& valores, std::int16_t& inicio,
                        std::int16_t mesInicial, bool* empezo) {
@@ -163,11 +168,7 @@ bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int3
 
     Arreglo<std::string> leidos;
     const std::string& lineaNombres = lineas[4];
-    char comilla = 0;
-    if (!lineaNombres.empty() && (lineaNombres[0] == '"' || lineaNombres[0] == '\''))
-        comilla = lineaNombres[0];
-    else if (lineaNombres.size() > 1 && (lineaNombres[1] == '"' || lineaNombres[1] == '\''))
-        comilla = lineaNombres[1];
+    const char comilla = fComillaLineaNombres(lineaNombres);
     if (comilla != 0)
         pSepararTextos(lineaNombres, comilla, 1, n, leidos, 2);
     else
@@ -451,11 +452,7 @@ std::vector<std::string_view> fCamposDeFila(std::string_view linea, char separad
     return r;
 }
 
-std::string fVisto(std::string_view t) {
-    std::string r = fRecortar(t.substr(0, 80), " \t");
-    if (t.size() > 80) r += "...";
-    return r;
-}
+std::string fVisto(std::string_view t) { return fCita(t, 80); }
 
 }  // namespace
 
@@ -474,8 +471,20 @@ bool fComprobarApoColumnas(const std::string& ruta) {
                                      fVisto(lineas[3]) + "\"");
     if (lineas.size() < 5) throw ErrorFormatoApo(5, "faltan los nombres de las series");
     {
-        // Texts between double quotes, blanks or TABs between them.
+        // Texts enclosed in the line's quote, blanks or TABs between them; without a
+        // quote, texts between TABs (a name then holds no double quote: one there
+        // is a quote that lost its partner). A line that starts with more blanks
+        // before its first quote is read by that quote as well.
         const std::string& l = lineas[4];
+        char comilla = fComillaLineaNombres(l);
+        const auto primero = l.find_first_not_of(" \t");
+        if (comilla == 0 && primero != std::string::npos && (l[primero] == '"' || l[primero] == '\''))
+            comilla = l[primero];
+        const std::string entre = comilla == '\'' ? "apóstrofos" : "comillas dobles";
+        const auto rechazo = [&] {
+            return ErrorFormatoApo(5, "se esperaban \"AÑO\", \"MES\" y el nombre de cada serie, entre " + entre +
+                                          " o separados por tabuladores, en lugar de \"" + fVisto(l) + "\"");
+        };
         long long textos = 0;
         std::size_t i = 0;
         while (i < l.size()) {
@@ -483,17 +492,24 @@ bool fComprobarApoColumnas(const std::string& ruta) {
                 ++i;
                 continue;
             }
-            const std::size_t cierre = l[i] == '"' ? l.find('"', i + 1) : std::string::npos;
-            if (cierre == std::string::npos)
-                throw ErrorFormatoApo(5, "se esperaban \"AÑO\", \"MES\" y el nombre de cada serie, entre comillas "
-                                         "dobles, en lugar de \"" + fVisto(l) + "\"");
+            std::size_t fin = std::string::npos;
+            if (comilla == 0) {
+                fin = l.find('\t', i);
+                if (fin == std::string::npos) fin = l.size();
+                if (l.substr(i, fin - i).find('"') != std::string::npos) throw rechazo();
+            } else {
+                const std::size_t cierre = l[i] == comilla ? l.find(comilla, i + 1) : std::string::npos;
+                if (cierre == std::string::npos) throw rechazo();
+                fin = cierre + 1;
+            }
             ++textos;
-            i = cierre + 1;
+            i = fin;
         }
         if (textos != n + 2)
-            throw ErrorFormatoApo(5, fmt::format("se esperaban {} textos entre comillas dobles (\"AÑO\", \"MES\" y el "
-                                                 "nombre de cada una de las {} series de la línea 4) y hay {}",
-                                                 n + 2, n, textos));
+            throw ErrorFormatoApo(5, fmt::format("se esperaban {} textos {} (\"AÑO\", \"MES\" y el nombre de cada una "
+                                                 "de las {} series de la línea 4) y hay {}",
+                                                 n + 2, comilla == 0 ? "separados por tabuladores" : "entre " + entre,
+                                                 n, textos));
     }
     std::size_t ultima = lineas.size();
     while (ultima > 5 && fLineaVacia(lineas[ultima - 1])) --ultima;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "core/base/arreglo.h"
 #include "core/case/tablas.h"
@@ -112,10 +113,16 @@ bool pEscribirApoConvertido(const std::string& ruta, std::int32_t periodos, std:
                             const Arreglo<std::string>& nombres, const Matriz<double>& valores,
                             const OpcionesConvApo& opciones, const std::string& separadorCaso);
 
+// The quote that encloses the texts of a column file's names line: its first
+// character when that is a double quote or an apostrophe, else its second when that
+// is one; 0 when neither is (the texts are then separated by TABs).
+char fComillaLineaNombres(std::string_view linea);
+
 // Checks a column file line by line against its layout, as the optimisation models
 // read it: lines 1 to 3 free, line 4 the count of series (a whole number from 1,
-// also written "2." or "2.0"), line 5 "AÑO", "MES" and one name per series between
-// double quotes, then one row per period without gaps: the year (the previous row's
+// also written "2." or "2.0"), line 5 "AÑO", "MES" and one name per series, each
+// enclosed in the line's quote (`fComillaLineaNombres`; blanks or TABs between
+// them) or, without one, separated by TABs, then one row per period without gaps: the year (the previous row's
 // or the next; a year of two digits goes from 99 to 00), the month (the one after
 // the previous row's) and one number per series; blank lines only after the last
 // row. Throws

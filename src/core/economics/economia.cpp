@@ -230,7 +230,7 @@ bool fLeerEcuaPrecioBytes(const std::string& bytes, const std::string& ruta) {
         std::int16_t* enteros[] = {&g.nro, &g.tipo, &g.elem, &g.mes};
         for (std::size_t c = 0; c < 5; ++c) {
             const auto v = fEntero16(campos[c]);
-            if (!v) return rechazar(l, "se esperaba un número entero en lugar de \"" + fDe1252(campos[c]) + "\"");
+            if (!v) return rechazar(l, "se esperaba un número entero en lugar de \"" + fCita(fDe1252(campos[c])) + "\"");
             if (c < 4) *enteros[c] = *v;
         }
         if (g.mes < -1 || g.mes > gPeriodosAnio)
@@ -238,7 +238,7 @@ bool fLeerEcuaPrecioBytes(const std::string& bytes, const std::string& ruta) {
         for (long k = 1; k <= 7; ++k) {
             double v = 0;
             if (!fLeerDouble(campos[static_cast<std::size_t>(k) + 4], v) || !std::isfinite(v))
-                return rechazar(l, "se esperaba un número en lugar de \"" + fDe1252(campos[static_cast<std::size_t>(k) + 4]) + "\"");
+                return rechazar(l, "se esperaba un número en lugar de \"" + fCita(fDe1252(campos[static_cast<std::size_t>(k) + 4])) + "\"");
             g.coef[k] = v;
         }
         registros.push_back(g);

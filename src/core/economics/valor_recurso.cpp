@@ -64,13 +64,13 @@ std::optional<std::vector<std::int16_t>> fLeerListaVMR(std::string_view texto, s
     for (const std::string& p : piezas) {
         const std::string limpia = fRecortar(p, " \t");
         if (numeros.size() == kMaxNudosVMR) {
-            error = fTexto(1691) + "\"" + limpia + "\"";
+            error = fTexto(1691) + "\"" + fCita(limpia) + "\"";
             return std::nullopt;
         }
         long long n = 0;
         std::int16_t e = 0;
         if (!fLeerEntero(limpia, n) || !fEntero16(static_cast<double>(n), e)) {
-            error = fTexto(1690) + "\"" + limpia + "\"";
+            error = fTexto(1690) + "\"" + fCita(limpia) + "\"";
             return std::nullopt;
         }
         numeros.push_back(e);

@@ -69,7 +69,18 @@ bool fLineaValida(long i, const ExtremosLinea& x) {
     }
 }
 
-void pFallaTopologica() { fMensaje(fTexto(1568), Botones::Aceptar, Icono::Exclamacion, fTexto(1350)); }
+// Text 1568, and the drawn line it concerns (none when `i` is 0): its name, class
+// and number.
+void pFallaTopologica(long i = 0) {
+    std::string texto = fTexto(1568);
+    if (i >= 1 && i <= gClaseLinea.ultimo()) {
+        const std::string nombre = gEtiqLineaTexto.ultimo() >= i ? gEtiqLineaTexto[i] : std::string();
+        texto += "\nLínea dibujada " + std::to_string(i) + (nombre.empty() ? std::string() : " (" + nombre + ")") +
+                 ": clase " + std::to_string(gClaseLinea[i]) + ", número " + std::to_string(gNroLineaEnClase[i]) +
+                 ".";
+    }
+    fMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+}
 
 }  // namespace
 
@@ -83,7 +94,7 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
     for (long i = 1; i <= numLineas; ++i) {
         ExtremosLinea x;
         if (!fExtremos(i, x)) {
-            pFallaTopologica();
+            pFallaTopologica(i);
             return false;
         }
         // A line whose ends lie on no drawn node (a pasted line not yet attached) is
@@ -108,7 +119,7 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
             return false;
         }
         if (!fLineaValida(i, x)) {
-            pFallaTopologica();
+            pFallaTopologica(i);
             return false;
         }
     }

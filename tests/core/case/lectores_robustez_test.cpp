@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <iterator>
 #include <string>
 #include <type_traits>
@@ -281,15 +282,41 @@ protected:
         despues(ok);
     }
 
+    // The files of the case folder, by name.
+    std::map<std::string, std::string> fCarpeta() {
+        std::map<std::string, std::string> r;
+        for (const auto& e : fs::directory_iterator(carpeta))
+            if (e.is_regular_file()) r[e.path().filename().string()] = fBytes(e.path().filename().string());
+        return r;
+    }
+
+    // An opened case saved, opened again and saved again: the second opening reads
+    // what the first save wrote, and the second save writes the same bytes.
+    void pDosGuardados() {
+        const ResultadoCaso primero = fEscribirArchivosCaso();
+        ASSERT_TRUE(primero.exito) << primero.mensaje;
+        const auto guardados = fCarpeta();
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso(ruta))
+            << (interaccion.mostrados.empty() ? std::string() : interaccion.mostrados.back().texto);
+        ASSERT_TRUE(fEscribirArchivosCaso().exito);
+        EXPECT_TRUE(fCarpeta() == guardados);
+    }
+
     // Each variant of `archivo` through the whole-case open: a failed open leaves
-    // the case tables reset.
+    // the case tables reset; an accepted one goes through two saves.
     void pAbrirVariantes(const std::string& archivo, std::size_t paso) {
         const std::string original = fBytes(archivo);
+        const auto inicial = fCarpeta();
         for (const auto& v : fVariantes(original, paso)) {
             pPoner(archivo, v.bytes);
             pLeer(archivo, v, [&] { return static_cast<bool>(fAbrirCaso(ruta)); },
                   [&](bool ok) {
-                      if (ok) return;
+                      if (ok) {
+                          pDosGuardados();
+                          for (const auto& [nombre, bytes] : inicial) pPoner(nombre, bytes);
+                          return;
+                      }
                       EXPECT_EQ(gArchFisico, "");
                       EXPECT_EQ(gNumEmbalses, 0);
                       EXPECT_EQ(gNumAcuiferos, 0);

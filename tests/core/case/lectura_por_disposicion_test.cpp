@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "core/base/archivos.h"
@@ -55,8 +56,52 @@ Lineas fSin(Lineas l, std::size_t i) {
     return l;
 }
 
+// The position (0-based) of drawing row k of a scheme file: the node rows, then the
+// line rows, after the heading and the counts.
+std::size_t fFilaDibujo(const Lineas& l, std::size_t k) {
+    const auto titulo = std::find(l.begin(), l.end(), std::string("Datos topol\xF3gicos"));
+    EXPECT_NE(titulo, l.end());
+    return static_cast<std::size_t>(titulo - l.begin()) + 1 + k;
+}
+
+// The number of drawn nodes of a scheme file.
+std::size_t fNudosDibujo(const Lineas& l) { return std::stoul(l[fFilaDibujo(l, 0)]); }
+
+// Field `campo` (1-based, TAB-separated) of line `i` replaced.
+void pCampo(Lineas& l, std::size_t i, std::size_t campo, const std::string& texto) {
+    std::size_t inicio = 0;
+    for (std::size_t k = 1; k < campo; ++k) inicio = l[i].find('\t', inicio) + 1;
+    l[i].replace(inicio, l[i].find('\t', inicio) - inicio, texto);
+}
+
 class LecturaPorDisposicion : public PruebaVelk {
 protected:
+    // The case as opened, saved, opened again and saved again: the second opening
+    // reads what the first save wrote, and the second save writes the same bytes.
+    void pDosGuardados(const std::string& ruta) {
+        const fs::path carpetaCaso = fs::path(ruta).parent_path();
+        const auto archivos = [&] {
+            std::vector<std::pair<std::string, std::string>> r;
+            for (const auto& e : fs::directory_iterator(carpetaCaso)) {
+                std::string b;
+                EXPECT_TRUE(fLeerBytes(e.path().generic_string(), b));
+                r.emplace_back(e.path().filename().string(), b);
+            }
+            std::sort(r.begin(), r.end());
+            return r;
+        };
+        const ResultadoCaso primero = fEscribirArchivosCaso();
+        ASSERT_TRUE(primero.exito) << primero.mensaje;
+        const auto guardados = archivos();
+        interaccion.pLimpiar();
+        const ResultadoCaso abierto = fAbrirCaso(ruta);
+        ASSERT_TRUE(abierto.exito) << abierto.mensaje
+                                   << (interaccion.mostrados.empty() ? "" : interaccion.mostrados.back().texto);
+        const ResultadoCaso segundo = fEscribirArchivosCaso();
+        ASSERT_TRUE(segundo.exito) << segundo.mensaje;
+        EXPECT_EQ(archivos(), guardados);
+    }
+
     // The sample copied into the test's folder; answers its scheme file.
     std::string fCopiar(const char* muestra, const char* esquema) {
         const fs::path destino = carpeta / "caso";
@@ -133,7 +178,9 @@ TEST_F(LecturaPorDisposicion, EsquemaDeSimulacionDaniado) {
              l.back().insert(p, "\x9A");
          },
          -1, "opciones de pantalla"},
-        {"última línea duplicada", [](Lineas& l) { l.push_back(l.back()); }, -2, "sobra esta línea"},
+        {"una línea dibujada de clase 27",
+         [](Lineas& l) { pCampo(l, fFilaDibujo(l, fNudosDibujo(l) + 1), 2, " 27 "); }, -4,
+         "línea dibujada 1: se esperaba su clase (un entero de 1 a 12) en lugar de \"27\""},
         {"fila de nudo dibujado duplicada", [](Lineas& l) {
              const auto i = static_cast<std::size_t>(std::find(l.begin(), l.end(), std::string("Datos topol\xF3gicos")) - l.begin());
              l.insert(l.begin() + static_cast<long>(i) + 3, l[i + 2]);
@@ -152,6 +199,7 @@ TEST_F(LecturaPorDisposicion, EsquemaDeSimulacionDaniado) {
         if (d.linea == -1) d.linea = total;
         if (d.linea == -2) d.linea = total + 1;
         if (d.linea == -3) d.linea = datos + 3;
+        if (d.linea == -4) d.linea = datos + 2 + static_cast<long>(fNudosDibujo(fLineas(ruta)));
     }
     pComprobar("cuenca-demostracion", "Cuenca.rhs", "Cuenca.rhs", resueltos);
 }
@@ -171,6 +219,10 @@ TEST_F(LecturaPorDisposicion, EsquemaDeOptimizacionDaniado) {
         {"un valor de más", [](Lineas& l) { l[5] += " 1"; }, 6, "hay 7"},
         {"un byte extraño ante un número", [](Lineas& l) { l[14].insert(0, "\x9A"); }, 15, "se esperaba un número"},
         {"última línea borrada", [](Lineas& l) { l.pop_back(); }, -1, "donde debía estar las opciones de pantalla"},
+        // Its save would write the demand as a nameless network node, which the
+        // next opening refuses.
+        {"un uso dibujado como nudo final", [](Lineas& l) { pCampo(l, fFilaDibujo(l, 7), 2, " 4 "); }, 65,
+         "nudo dibujado 7: su número en su clase, 2, es también el del nudo dibujado 2"},
     };
     const std::string ruta = fCopiar("cuenca-optimizacion", "Cuenca.rho");
     const long total = static_cast<long>(fLineas(ruta).size());
@@ -190,6 +242,15 @@ TEST_F(LecturaPorDisposicion, ArchivoDeAportacionesDelCasoDeOptimizacion) {
         {"un valor de menos", [](Lineas& l) { l[9] = "2002    2   48.300"; }, 10, "se esperaban 4 valores"},
         {"la cantidad de series no es un número", [](Lineas& l) { l[3] = " dos"; }, 4, "cantidad de series"},
         {"falta una comilla de un nombre", [](Lineas& l) { l[4].pop_back(); }, 5, "comillas dobles"},
+        {"falta la primera comilla", [](Lineas& l) { l[4].erase(0, 1); }, 5, "comillas dobles"},
+        {"falta un apóstrofo de un nombre",
+         [](Lineas& l) {
+             std::replace(l[4].begin(), l[4].end(), '"', '\'');
+             l[4].pop_back();
+         },
+         5, "entre apóstrofos"},
+        {"un nombre de menos entre tabuladores", [](Lineas& l) { l[4] = "A\xD1O\tMES\tR\xEDo Fr\xEDo"; }, 5,
+         "se esperaban 4 textos separados por tabuladores"},
         {"una serie de más en la cuenta", [](Lineas& l) { l[3] = " 3"; }, 5, "se esperaban 5 textos"},
         {"línea vacía entre las filas", [](Lineas& l) { l.insert(l.begin() + 8, ""); }, 9, "línea vacía"},
         {"mes fuera de rango", [](Lineas& l) { l[5] = "2001   13   18.500    3.024"; }, 6, "de 1 a 12"},
@@ -239,6 +300,24 @@ TEST_F(LecturaPorDisposicion, LasFormasLegitimasAbrenElCaso) {
         {"versión del control", "cuenca-demostracion", "Cuenca.rhs", "Datos.dat", [](Lineas& l) { l[0] = "V2"; }},
         {"opciones tras fin y claves en otra caja", "cuenca-demostracion", "Cuenca.rhs", "ArchOpVelk.txt",
          [](Lineas& l) { l.insert(l.end(), {"CMESINI\t4", "comentario"}); }},
+        {"títulos del dibujo sin acentos", "cuenca-demostracion", "Cuenca.rhs", "Cuenca.rhs",
+         [](Lineas& l) {
+             std::replace(l.begin(), l.end(), std::string("Im\xE1genes de fondo"), std::string("Imagenes de fondo"));
+             l[fFilaDibujo(l, 0) - 1] = "Datos topologicos";
+         }},
+        {"títulos del dibujo en la página de códigos 850", "cuenca-optimizacion", "Cuenca.rho", "Cuenca.rho",
+         [](Lineas& l) {
+             std::replace(l.begin(), l.end(), std::string("Im\xE1genes de fondo"), std::string("Im\xA0genes de fondo"));
+             l[fFilaDibujo(l, 0) - 1] = "Datos topol\xA2gicos";
+         }},
+        {"una línea tras las opciones de pantalla", "cuenca-demostracion", "Cuenca.rhs", "Cuenca.rhs",
+         [](Lineas& l) { l.push_back(l.back()); }},
+        {"texto tras las opciones de pantalla", "cuenca-optimizacion", "Cuenca.rho", "Cuenca.rho",
+         [](Lineas& l) { l.insert(l.end(), {"", "notas del planificador"}); }},
+        {"nombres de series entre apóstrofos", "cuenca-optimizacion", "Cuenca.rho", "Apo.apo",
+         [](Lineas& l) { std::replace(l[4].begin(), l[4].end(), '"', '\''); }},
+        {"nombres de series separados por tabuladores", "cuenca-optimizacion", "Cuenca.rho", "Apo.apo",
+         [](Lineas& l) { l[4] = "A\xD1O\tMES\tR\xEDo Fr\xEDo\tArroyo Claro"; }},
     };
     for (const auto& f : formas) {
         SCOPED_TRACE(f.nombre);
@@ -260,6 +339,7 @@ TEST_F(LecturaPorDisposicion, LasFormasLegitimasAbrenElCaso) {
         if (std::string(f.nombre) != "opciones de pantalla que faltan") {
             EXPECT_EQ(gOpcionesPantalla, opciones);
         }
+        pDosGuardados(ruta);
     }
 }
 
@@ -328,6 +408,37 @@ TEST_F(LecturaPorDisposicion, UnValorDelDibujoQueNoEsNumeroSeAvisaUnaVez) {
     pDibujarEsquema(10, lienzo, 1, -1);
     pDibujarEsquema(10, lienzo, 1, -1);
     EXPECT_TRUE(interaccion.mostrados.empty());
+    pDosGuardados(ruta);
+}
+
+TEST_F(LecturaPorDisposicion, UnaLineaEnormeDaUnMensajeBreve) {
+    // A line of 300,000 characters in each reader: the refusal names the file and
+    // the line and quotes a few dozen characters of it.
+    const std::string enorme(300000, 'x');
+    const std::vector<std::tuple<const char*, const char*, const char*, std::function<void(Lineas&)>>> casos = {
+        {"cuenca-demostracion", "Cuenca.rhs", "Cuenca.rhs", [&](Lineas& l) { l[5] = "'" + enorme; }},
+        {"cuenca-demostracion", "Cuenca.rhs", "Cuenca.rhs",
+         [&](Lineas& l) { pCampo(l, fFilaDibujo(l, 1), 14, enorme + "1"); }},
+        {"cuenca-demostracion", "Cuenca.rhs", "Cuenca.rhs",
+         [&](Lineas& l) { pCampo(l, fFilaDibujo(l, 1), 2, enorme); }},
+        {"cuenca-optimizacion", "Cuenca.rho", "Cuenca.rho", [&](Lineas& l) { l[16] = "1 " + enorme + "1"; }},
+        {"cuenca-optimizacion", "Cuenca.rho", "Apo.apo", [&](Lineas& l) { l[4] += " \"" + enorme; }},
+    };
+    for (const auto& [muestra, esquema, archivo, hacer] : casos) {
+        const std::string ruta = fCopiar(muestra, esquema);
+        const std::string danado = fs::path(ruta).parent_path().generic_string() + "/" + archivo;
+        Lineas l = fLineas(danado);
+        hacer(l);
+        pPoner(danado, l);
+        interaccion.pLimpiar();
+        EXPECT_FALSE(fAbrirCaso(ruta).exito);
+        ASSERT_FALSE(interaccion.mostrados.empty());
+        const std::string& texto = interaccion.mostrados.back().texto;
+        EXPECT_NE(texto.find(danado), std::string::npos) << texto;
+        EXPECT_NE(texto.find("línea "), std::string::npos) << texto;
+        EXPECT_NE(texto.find("xxx...\""), std::string::npos) << texto;
+        for (const auto& m : interaccion.mostrados) EXPECT_LT(m.texto.size(), 1500u) << m.texto.substr(0, 300);
+    }
 }
 
 TEST_F(LecturaPorDisposicion, ElArchivoDeAportacionesConvertidoPasaLaComprobacion) {

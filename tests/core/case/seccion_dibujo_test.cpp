@@ -300,14 +300,13 @@ TEST_F(SeccionDibujo, UnaLineaFueraDeSuDisposicionSeRechazaConSuLinea) {
         {"un campo de menos", cambiada(11, l[11].substr(0, l[11].rfind('\t'))), 12, "16 campos"},
         {"una fila de nudo duplicada", doble(9), 11, "se esperaba la fila del nudo dibujado 2"},
         {"una fila de nudo borrada", sin(9), 10, "se esperaba la fila del nudo dibujado 1"},
-        {"el título cambiado", cambiada(7, "Datos topologicos"), 8, "se esperaba el título \"Datos topológicos\""},
+        {"el título cambiado", cambiada(7, "Datos topográficos"), 8, "se esperaba el título \"Datos topológicos\""},
+        {"otro título en su lugar", cambiada(7, "Cantidad de textos adicionales:"), 8, "se esperaba el título"},
         {"la línea vacía ocupada", cambiada(1, "x"), 2, "se esperaba una línea vacía"},
         {"letras en una opción", cambiada(opciones, " 1O0 " + l[opciones].substr(5)), opciones + 1,
          "se esperaba un número en lugar de \"1O0\" (las opciones de pantalla)"},
         {"un byte extraño en las opciones", cambiada(opciones, "\xc2\x9a" + l[opciones].substr(1)), opciones + 1,
          "se esperaba un número en lugar de \"\xc2\x9a" "100\""},
-        {"una opción que no cabe en 16 bits", cambiada(opciones, " 40000 " + l[opciones].substr(5)), opciones + 1,
-         "el número \"40000\" no cabe en su campo (las opciones de pantalla)"},
         {"un color por defecto duplicado", doble(l.size() - 10), l.size() - 8, "se esperaba el color por defecto"},
     };
     for (const auto& c : casos) {
@@ -411,7 +410,14 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
         {conCampo(12, 3, "-"), "línea 13: línea dibujada 1: se esperaba su número en su clase (un entero distinto de "
                                "0) en lugar de \"-\"."},
         {conCampo(13, 3, "0"), "línea 14: línea dibujada 2: se esperaba su número en su clase"},
-        {conCampo(13, 2, " "), "línea 14: línea dibujada 2: se esperaba su clase (un entero de 1 a 30)"},
+        {conCampo(13, 2, " "), "línea 14: línea dibujada 2: se esperaba su clase (un entero de 1 a 12)"},
+        {conCampo(13, 2, "27"), "línea 14: línea dibujada 2: se esperaba su clase (un entero de 1 a 12) en lugar de "
+                                "\"27\"."},
+        {conCampo(9, 2, std::string(300000, '7')), "línea 10: nudo dibujado 1: se esperaba su clase (un entero de 1 a "
+                                                   "10) en lugar de \"" + std::string(40, '7') + "...\"."},
+        {conCampo(12, 7, std::string(300000, 'x') + "1"), "línea 13: se esperaba un número en lugar de \"" +
+                                                          std::string(40, 'x') + "...\" (la fila de la línea "
+                                                          "dibujada 1)."},
         {conCampo(13, 5, "9"), "línea 14: línea dibujada 2: se esperaban sus nudos de inicio y fin (enteros de 1 a 3)"},
         {cambiada(textos, "x"), "línea 17: se esperaba la cantidad de textos adicionales"},
         {conCampo(9, 7, "660\xc3\x9e"), "línea 10: se esperaba un número en lugar de \"660\xc3\x9e\" (la fila del nudo "
@@ -489,6 +495,10 @@ TEST_F(SeccionDibujo, FormasQueSeLeenComoLaFormaSimple) {
         {"más de diez opciones de pantalla", cambiada({{opciones, l[opciones] + " 7  8"}})},
         {"opciones separadas por un blanco",
          cambiada({{opciones, "100 200 300 400 1 1 0 1 900 1000"}})},
+        {"títulos sin sus acentos", cambiada({{2, "Imagenes de fondo"}, {7, "Datos topologicos"}})},
+        {"títulos leídos en otra página de códigos",
+         cambiada({{2, "Im\xc3\x83\xc2\xa1genes de fondo"}, {7, "Datos topol\xc2\xa2gicos"}})},
+        {"títulos con signos de interrogación", cambiada({{2, "Im?genes de fondo"}, {7, "Datos topol?gicos"}})},
     };
     for (const auto& f : formas) {
         SCOPED_TRACE(f.nombre);
@@ -500,17 +510,20 @@ TEST_F(SeccionDibujo, FormasQueSeLeenComoLaFormaSimple) {
 }
 
 TEST_F(SeccionDibujo, UnValorQueNoEsNumeroSePasaPorAltoConUnAviso) {
-    // A value without any number (a word, an empty field) is passed over: its target
-    // keeps its value, a label's visibility counts as visible and its size takes the
+    // A value without any number (a word, an empty field), or with a whole number its
+    // field cannot hold, is passed over: its target keeps its value, a label's visibility counts as visible and its size takes the
     // default. Screen options with fewer numbers fill fewer slots. The section is
     // read, and one notice names the file, each line and what was passed over.
     pDibujoPequenio();
+    gEtiqLineaVisible[2] = 0;
+    gEtiqLineaTamano[2] = 9;
     auto l = fEscribir();
     const std::size_t opciones = l.size() - 1;
     l[10] = fConCampo(l[10], 9, "no");                         // node 2, hidden: visible
     l[11] = fConCampo(fConCampo(l[11], 12, ""), 14, "rojo");    // node 3: default size, colour as it was
     l[12] = fConCampo(l[12], 26, "verde\tclaro");               // line 1's colour, TAB inside the last field
-    l[opciones] = " 100          200 ";
+    l[13] = fConCampo(fConCampo(l[13], 19, "2147483648"), 22, "40000");  // line 2: out of range
+    l[opciones] = " 100          200          70000 ";
     pReiniciarCaso();
     gNumEmbalses = 1;
     gOpcionesPantalla[3] = 77;
@@ -523,6 +536,8 @@ TEST_F(SeccionDibujo, UnValorQueNoEsNumeroSePasaPorAltoConUnAviso) {
     EXPECT_EQ(gEtiqNudoColor[3], 0);
     EXPECT_EQ(gColorLinea[1], 0);
     EXPECT_EQ(gColorLinea[2], 65280);
+    EXPECT_EQ(gEtiqLineaVisible[2], -1);
+    EXPECT_EQ(gEtiqLineaTamano[2], 11);
     EXPECT_EQ(gOpcionesPantalla[1], 100);
     EXPECT_EQ(gOpcionesPantalla[2], 200);
     EXPECT_EQ(gOpcionesPantalla[3], 77);
@@ -534,7 +549,13 @@ TEST_F(SeccionDibujo, UnValorQueNoEsNumeroSePasaPorAltoConUnAviso) {
               "línea 12: el tamaño de letra de la etiqueta del nudo dibujado 3 (\"\"): toma el tamaño de letra por "
               "defecto\n"
               "línea 12: el color de la etiqueta del nudo dibujado 3 (\"rojo\"): queda como estaba\n"
-              "línea 13: el color de la línea dibujada 1 (\"verde\tclaro\"): queda como estaba");
+              "línea 13: el color de la línea dibujada 1 (\"verde\tclaro\"): queda como estaba\n"
+              "línea 14: la visibilidad de la etiqueta de la línea dibujada 2 (\"2147483648\", no cabe en su campo): "
+              "la etiqueta queda visible\n"
+              "línea 14: el tamaño de letra de la etiqueta de la línea dibujada 2 (\"40000\", no cabe en su campo): "
+              "toma el tamaño de letra por defecto\n"
+              "línea " + std::to_string(opciones + 1) + ": la opción de pantalla 3 (\"70000\", no cabe en su campo): "
+              "queda como estaba");
 }
 
 TEST_F(SeccionDibujo, OpcionesDePantallaLimitadasA16Bits) {

@@ -173,7 +173,10 @@ TEST_F(Topologia, NumerosFueraDeSuClaseSonUnaFallaTopologica) {
         fLinea(c.clase, c.numero, a, b);
         EXPECT_FALSE(pPasarTopologiaDibujo("")) << c.clase << " " << c.numero;
         ASSERT_EQ(interaccion.mostrados.size(), 1u);
-        EXPECT_EQ(interaccion.mostrados[0].texto, "Problema de definición topológico.");
+        // The message names the drawn line.
+        EXPECT_EQ(interaccion.mostrados[0].texto, "Problema de definición topológico.\nLínea dibujada 2: clase " +
+                                                      std::to_string(c.clase) + ", número " + std::to_string(c.numero) +
+                                                      ".");
         EXPECT_EQ(gCondu1[1].nudoFinal, 0);
     }
 }
