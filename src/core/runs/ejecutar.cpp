@@ -125,14 +125,9 @@ bool mnuEjeProg_Click(std::int16_t indice) {
     auto marcar = [&codigo](int c, const std::string& ruta) {
         if (!fExisteArchivo(ruta)) codigo = c;
     };
-    auto cubre = [](const std::string& ruta, std::int16_t puntaje, int texto, const std::string& elemento = {}) {
+    auto cubre = [](const std::string& ruta, std::int16_t puntaje, int texto) {
         if (puntaje >= 100) return true;
-        // An inflow file never chosen is named as what is missing, not as an empty path.
-        const bool sinNombre = ruta.empty() || ruta.back() == '/' || ruta.back() == '\\';
-        if (sinNombre && texto == 1406)
-            pProblema(fTexto(1591) + (elemento.empty() ? std::string() : "\r" + elemento));
-        else
-            pProblema(fTexto(texto) + "\r" + ruta + "\r" + fTexto(1407));
+        pProblema(fTexto(texto) + "\r" + ruta + "\r" + fTexto(1407));
         return false;
     };
     if (gModo == "Sim") {
@@ -165,8 +160,7 @@ bool mnuEjeProg_Click(std::int16_t indice) {
                 std::string ruta = e <= 30 ? gArchivosPrn[e] : std::string();
                 puntaje = 0;
                 fFormatoArchAportaciones(ruta, puntaje, 1);
-                const std::string nombre = k <= gAportaciones.ultimo() ? gAportaciones[k].nombre : std::string();
-                if (!cubre(ruta, puntaje, 1406, nombre)) return false;
+                if (!cubre(ruta, puntaje, 1406)) return false;
             }
         }
         marcar(2, gArchFisico);
@@ -187,12 +181,6 @@ bool mnuEjeProg_Click(std::int16_t indice) {
     if (programa.empty()) return false;
     pBorrar(gArchMarcaRiesgo);
     pBorrar(gArchMarcaEval);
-    struct Marcas {
-        ~Marcas() {
-            pBorrar(gArchMarcaRiesgo);
-            pBorrar(gArchMarcaEval);
-        }
-    } marcas;
     if (indice == 1 && gAntesDeSimular) pAntesDeSimular();
     if (indice == 3) fCrearVacio(gArchMarcaRiesgo);
     if (indice == 4) fCrearVacio(gArchMarcaEval);

@@ -166,6 +166,13 @@ TEST_F(PruebaAcuifero, CodigosSinTipoYArchivoPropio) {
     pFormAFISAcuifero(1, form);
     EXPECT_EQ(gAcuiferos[1].archivoDatos, "Nuevo.acu");
     EXPECT_FALSE(fElegirArchivoAcuifero(form, ""));
+    // One in another folder is shown and kept by its full path.
+    const std::string fuera = carpetaTexto() + "otra/Lejos.acu";
+    EXPECT_TRUE(fElegirArchivoAcuifero(form, fuera));
+    EXPECT_EQ(form.LarchAporta, "Archivo: " + fuera);
+    pFormAFISAcuifero(1, form);
+    pFISaFormAcuifero(1, form);
+    EXPECT_EQ(form.LarchAporta, "Archivo: " + fuera);
 
     // A new aquifer without a kind is refused.
     form.CBtipoAcuifero.pElegir(-1);

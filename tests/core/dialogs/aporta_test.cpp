@@ -163,6 +163,21 @@ TEST_F(PruebaAporta, NuevoArchivoComunReiniciaLasColumnas) {
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1446));
     EXPECT_EQ(gAportaciones[1].columnaArchivo, 0);
+
+    // A common file in another folder: its name alone right after the choice, its
+    // full path when the dialog shows it again.
+    const auto otra = carpeta / "otra";
+    std::filesystem::create_directories(otra);
+    const std::string fuera = (otra / "Lejos.apo").string();
+    std::ofstream(fuera, std::ios::binary) << fSerieColumnas(3, 2001, 4);
+    interaccion.pLimpiar();
+    estado = {};
+    f = fMostrar(1);
+    ASSERT_TRUE(fElegirArchivoAporta(f, estado, fuera));
+    EXPECT_EQ(f.LarchAporta, "Archivo: Lejos.apo");
+    pAceptarAporta(f, estado, 1);
+    EXPECT_EQ(gArchAportaciones, fuera);
+    EXPECT_EQ(fMostrar(1).LarchAporta, "Archivo: " + fuera);
 }
 
 TEST_F(PruebaAporta, OptimizacionUnArchivoPorAportacion) {
@@ -182,12 +197,14 @@ TEST_F(PruebaAporta, OptimizacionUnArchivoPorAportacion) {
     EXPECT_FALSE(f.CBcolAporta.visible);
     ASSERT_TRUE(fElegirArchivoAporta(f, estado, ruta));
     EXPECT_TRUE(f.verArchivoVisible);
-    EXPECT_EQ(f.LarchAporta.rfind("File: ", 0), 0u);
-    EXPECT_NE(f.LarchAporta.find("Propia.apo"), std::string::npos);
+    // Right after the choice the label shows the name alone, whatever its folder.
+    EXPECT_EQ(f.LarchAporta, "File: Propia.apo");
     EXPECT_TRUE(gArchivosPrn[11].empty());  // not before "Aceptar"
     pAceptarAporta(f, estado, 2);
-    // The slot keeps the full path of a file outside the case folder.
+    // The slot keeps the full path of a file outside the case folder; the
+    // optimisation label shows the slot's file name.
     EXPECT_EQ(gArchivosPrn[11], ruta);
+    EXPECT_EQ(fMostrar(2).LarchAporta, "File: Propia.apo");
     EXPECT_TRUE(interaccion.mostrados.empty());
 
     // An inflow without a file is stored with its warning; a tenth has no room.

@@ -269,7 +269,7 @@ TEST_F(PruebaIndicador, NuevoIndicadorYLimite) {
     EXPECT_EQ(fTextosMostrados(), (std::vector<int>{1766, 1766}));
 }
 
-TEST_F(PruebaIndicador, EliminarPreguntaYRenumera) {
+TEST_F(PruebaIndicador, EliminarSinPreguntarYRenumera) {
     for (std::int16_t n = 1; n <= 4; ++n) pIndicador(n, {n}, {{0, 1}, {10, 0.5}});
     gNumCondu1 = 2;
     gCondu1.redim(2);
@@ -277,14 +277,9 @@ TEST_F(PruebaIndicador, EliminarPreguntaYRenumera) {
     gCondu1[2].indicadorAlarma = 4;
     gIndiceElemDialogo = 1;
     e.pActivar();
-    // "No": nothing is deleted.
-    interaccion.respuestas = {Respuesta::No};
-    EXPECT_FALSE(e.fEliminar());
-    EXPECT_EQ(gNumIndicadores, 4);
-    EXPECT_EQ(gModificado, 0);
-    EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1738) + "\r" + fTexto(1739));
-    interaccion.respuestas = {Respuesta::Si};
+    // Deleted at once: no question is shown.
     ASSERT_TRUE(e.fEliminar());
+    EXPECT_TRUE(interaccion.mostrados.empty());
     EXPECT_EQ(gNumIndicadores, 3);
     EXPECT_EQ(gModificado, -1);
     EXPECT_EQ(gIndicadoresAlarma[2].nombre, "I3");

@@ -217,14 +217,14 @@ TEST_F(Ejecutar, LosPasosQueLaDetienen) {
     gNumAnios = 200;
     EXPECT_FALSE(mnuEjeProg_Click(5));
     EXPECT_EQ(fTextos().back(), fTexto(1406) + "\r" + gArchAportaciones + "\r" + fTexto(1407));
-    // An inflow file never chosen (no name, or the case folder alone): what is
-    // missing is named, never an empty path.
+    // An inflow file never chosen (no name, or the case folder alone) covers no
+    // year: the same message, with the name as it stands.
     for (const std::string& sinNombre : {std::string(), gCarpetaCaso}) {
         SCOPED_TRACE(sinNombre);
         interaccion.pLimpiar();
         gArchAportaciones = sinNombre;
         EXPECT_FALSE(mnuEjeProg_Click(1));
-        EXPECT_EQ(fTextos().back(), fTexto(1591));
+        EXPECT_EQ(fTextos().back(), fTexto(1406) + "\r" + sinNombre + "\r" + fTexto(1407));
     }
     EXPECT_TRUE(proceso.llamadas.empty());
 }
@@ -234,11 +234,13 @@ TEST_F(Ejecutar, ProgramaAusenteOFallido) {
     ASSERT_TRUE(fEscribirBytes(caso / "EcuaPrecio.txt", ""));
     EXPECT_FALSE(mnuEjeProg_Click(4));
     EXPECT_EQ(fTextos().back(), fTexto(1411) + "\r" + gCarpetaPrograma);
-    EXPECT_FALSE(fs::exists(gArchMarcaEval));
+    // The marker made before the program was looked for stays until the next run.
+    EXPECT_TRUE(fs::exists(gArchMarcaEval));
     ASSERT_TRUE(fEscribirBytes(programas / "SP", "#"));
     // A first good run, then runs that fail: the results stay, no check mark.
     interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
     ASSERT_TRUE(mnuEjeProg_Click(1));
+    EXPECT_FALSE(fs::exists(gArchMarcaEval));
     const auto columnas = gNumColumnasRes[1];
     using E = ResultadoProceso::Estado;
     for (auto r : {ResultadoProceso{E::Terminado, 3, "a\nfallo final\n"}, ResultadoProceso{E::Caido, 0, ""},

@@ -80,17 +80,13 @@ protected:
 
 TEST_F(CasoConvertido, SeEligenSusAportacionesSeGuardaSeCorreYSeGrafica) {
     ASSERT_GT(gNumAportaciones, 0);
-    // Run before its inflow files are chosen: the missing file is named, never an
-    // empty path.
+    // Run before its inflow files are chosen: the first inflow's file covers no
+    // year, and the run stops.
     interaccion.respuestas = {Respuesta::Aceptar};
     e->mnuEjeProg[2]->trigger();
     ASSERT_FALSE(interaccion.mostrados.empty());
     const std::string aviso = interaccion.mostrados.back().texto;
-    if (gApoArchivoUnico == 0) {
-        EXPECT_EQ(aviso.rfind(fTexto(1591), 0), 0u) << aviso;
-        EXPECT_NE(aviso.find(gAportaciones[1].nombre), std::string::npos) << aviso;
-    }
-    EXPECT_EQ(aviso.find("\r\r"), std::string::npos) << aviso;
+    EXPECT_EQ(aviso.rfind(fTexto(1406) + "\r", 0), 0u) << aviso;
 
     // One table file per series, made from the case's column file with the series
     // conversion of the tools menu.
@@ -139,7 +135,7 @@ TEST_F(CasoConvertido, SeEligenSusAportacionesSeGuardaSeCorreYSeGrafica) {
     e->mnuEjeProg[2]->trigger();
     std::string mostrados;
     for (const auto& m : interaccion.mostrados) mostrados += m.texto + "\n";
-    EXPECT_EQ(mostrados.find(fTexto(1591)), std::string::npos) << mostrados;
+    EXPECT_EQ(mostrados.find(fTexto(1406)), std::string::npos) << mostrados;
     ASSERT_GT(gNumColumnasRes[1], 0) << mostrados;
     e->mnuResGraficosFlu->trigger();
     EXPECT_EQ(gTipoGrafico, 1);

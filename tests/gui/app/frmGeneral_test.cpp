@@ -410,5 +410,22 @@ TEST_F(PruebaFrmGeneral, UnArchivoDeAportacionesElegidoSeRevisaYSeConserva) {
     EXPECT_TRUE(gArchAportaciones.empty());
 }
 
+// A file in another folder keeps its folder: the label shows only a name, and the
+// case folder put before that name would point at a file that is not there.
+TEST_F(PruebaFrmGeneral, UnArchivoDeOtraCarpetaConservaSuCarpeta) {
+    const std::string evaporacion = carpetaTexto() + "otra/Evap.eva";
+    const std::string costos = carpetaTexto() + "lejos/Costos.dat";
+    gArchCostos = costos;
+    frmGeneral g;
+    g.pActivar();
+    EXPECT_EQ(g.Larchivo[3]->text(), "Costos.dat");
+    interaccion.archivos.push_back(evaporacion);
+    g.Carchivo_Click(1);
+    g.CBaceptar_Click();
+    ASSERT_EQ(gExito, 1);
+    EXPECT_EQ(gArchEvaporacion, evaporacion);
+    EXPECT_EQ(gArchCostos, costos);
+}
+
 }  // namespace
 }  // namespace velk::prueba

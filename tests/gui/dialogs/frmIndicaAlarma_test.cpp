@@ -148,10 +148,10 @@ TEST_F(PruebaRestricciones, EditarYEliminarDesdeElMenu) {
         EXPECT_TRUE(d().isVisible());
         ASSERT_FALSE(interaccion.mostrados.empty());
         EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1759));
-        // Deleted after the question.
-        interaccion.respuestas = {Respuesta::Si};
+        // Deleted without a question.
+        const auto mostrados = interaccion.mostrados.size();
         d().cbEliminar->click();
-        EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1738) + "\r" + fTexto(1739));
+        EXPECT_EQ(interaccion.mostrados.size(), mostrados);
         EXPECT_FALSE(d().cbEliminar->isEnabled());
         EXPECT_EQ(d().lbElemSelec->count(), 0);
         d().CBcancelar->click();

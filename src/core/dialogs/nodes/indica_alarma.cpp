@@ -312,9 +312,6 @@ void EditorIndicaAlarma::pCancelar() {
 
 bool EditorIndicaAlarma::fEliminar() {
     if (agregando_ || numero_ < 1 || numero_ > gNumIndicadores) return false;
-    if (fMensaje(fTexto(1738) + "\r" + fTexto(1739), Botones::SiNo, Icono::Exclamacion, fTexto(1351)) !=
-        Respuesta::Si)
-        return false;
     pQuitarIndicadorAlarma(numero_);
     gModificado = -1;
     numero_ = 0;

@@ -4,8 +4,8 @@
 // checks of the cells, of a period change and of "Aceptar", a new indicator, the
 // deletion and the interpolation calculator. `frmIndicaAlarma` shows its form.
 //
-// Nothing of the case changes before "Aceptar" but a deletion, which asks first and
-// marks the case modified. The per-period tables are edited in the form's working
+// Nothing of the case changes before "Aceptar" but a deletion, which asks nothing and
+// marks the case modified (a close then offers to save it). The per-period tables are edited in the form's working
 // copy, which "Cancelar" leaves behind.
 
 #include <cstdint>
@@ -54,8 +54,8 @@ public:
     bool fAceptar();
     // "Cancelar" and Esc: stores nothing.
     void pCancelar();
-    // "Eliminar indicador": asks, then deletes the indicator shown. Answers whether
-    // it was deleted.
+    // "Eliminar indicador": deletes the indicator shown, without a question. Answers
+    // whether it was deleted (not while a new one is prepared or none is shown).
     bool fEliminar();
 
     // The calculator: direction 0 "VI" (volume to coefficient), 1 "IV".

@@ -133,6 +133,8 @@ void pElegirDatosAcuifero(FormAcuifero& f, int i) {
     else if (!f.archivoDatos.empty()) f.etiquetaArchivoVisible = true;
 }
 
+std::string fEtiquetaAcuifero(const std::string& archivoDatos) { return fTexto(646) + " " + archivoDatos; }
+
 std::string fRutaArchivoAcuifero(const std::string& archivo) {
     if (archivo.empty() || archivo.find(':') != std::string::npos || archivo.front() == '/') return archivo;
     return gCarpetaCaso + archivo;
@@ -142,7 +144,7 @@ bool fElegirArchivoAcuifero(FormAcuifero& f, const std::string& ruta) {
     if (ruta.empty()) return false;
     // A file of the case folder by its name, any other by its full path.
     f.archivoDatos = (!gCarpetaCaso.empty() && fCarpetaDe(ruta) == gCarpetaCaso) ? pNombreDeRuta(ruta) : ruta;
-    f.LarchAporta = fTexto(646) + " " + fEtiquetaArchivo(ruta, gCarpetaCaso);
+    f.LarchAporta = fEtiquetaAcuifero(f.archivoDatos);
     f.etiquetaArchivoVisible = true;
     return true;
 }
@@ -225,7 +227,7 @@ void pFISaFormAcuifero(std::int16_t n, FormAcuifero& f) {
     if (q.tipo < 101) {
         pElegirDatosAcuifero(f, 0);
     } else {
-        f.LarchAporta = fTexto(646) + " " + fEtiquetaArchivo(fRutaArchivoAcuifero(q.archivoDatos), gCarpetaCaso);
+        f.LarchAporta = fEtiquetaAcuifero(q.archivoDatos);
         pElegirDatosAcuifero(f, 1);
         f.etiquetaArchivoVisible = true;
     }

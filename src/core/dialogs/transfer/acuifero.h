@@ -91,6 +91,9 @@ void pElegirDatosAcuifero(FormAcuifero& f, int i);
 bool fElegirArchivoAcuifero(FormAcuifero& f, const std::string& ruta);
 // The full path of a stored data file name.
 std::string fRutaArchivoAcuifero(const std::string& archivo);
+// The file label: text 646, a blank and the data file as stored (its name when it
+// lies in the case folder, else its full path).
+std::string fEtiquetaAcuifero(const std::string& archivoDatos);
 // Every parameter read-only (an optimisation case) or editable.
 void pSoloLecturaAcuifero(FormAcuifero& f, bool soloLectura);
 // The defaults of a new aquifer: "depósito", data on screen, no file.

@@ -65,8 +65,11 @@ const std::string& fNombreGuardado(const FormAporta& f) {
 std::int16_t fMaxAportacionesOpt() { return static_cast<std::int16_t>(18 - gAportacionesReservadas); }
 
 std::string fEtiquetaAporta(const std::string& ruta) {
-    return fTexto(646) + " " + (ruta.empty() ? std::string() : fEtiquetaArchivo(ruta, gCarpetaCaso));
+    const bool enCarpeta = ruta.empty() || fCarpetaDe(ruta) == gCarpetaCaso;
+    return fTexto(646) + " " + (enCarpeta ? pNombreDeRuta(ruta) : ruta);
 }
+
+std::string fEtiquetaAportaElegido(const std::string& ruta) { return fTexto(646) + " " + pNombreDeRuta(ruta); }
 
 std::vector<std::string> fItemsColumnas(const std::vector<std::string>& series) {
     std::vector<std::string> items{"por determinar"};
@@ -93,7 +96,7 @@ void pOPTaFormAporta(std::int16_t n, FormAporta& f) {
     pCargarComun(n, f);
     pCargarFactor(f.TBfactor, gAportaciones[n].factor);
     f.archivo = fArchivoPropio() ? fArchivoDeRanura(n) : gArchAportaciones;
-    f.LarchAporta = fEtiquetaAporta(f.archivo);
+    f.LarchAporta = fEtiquetaAportaElegido(f.archivo);
 }
 
 bool pFormAFISAporta(std::int16_t n, const FormAporta& f) {
@@ -174,7 +177,7 @@ bool fElegirArchivoAporta(FormAporta& f, EstadoAporta& e, const std::string& rut
     e.elegido = ruta;
     e.seriesElegidas = series;
     f.archivo = ruta;
-    f.LarchAporta = fEtiquetaAporta(ruta);
+    f.LarchAporta = fEtiquetaAportaElegido(ruta);
     f.verArchivoVisible = true;
     if (propio) return true;
     if (!e.archivoActivacion.empty() && e.archivoActivacion != ruta)

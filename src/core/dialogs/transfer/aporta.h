@@ -27,7 +27,7 @@ struct FormAporta : FormElemento {
     // The multiplication factor, two decimals ("1.00"), and `frFactorApo` shown.
     CajaTexto TBfactor;
     bool factorVisible = false;
-    // The label: text 646 and the file's name (`fEtiquetaArchivo`).
+    // The label: text 646 and the file (`fEtiquetaAporta`).
     std::string LarchAporta = "Archivo:";
     // "Ver archivo" shown.
     bool verArchivoVisible = false;
@@ -49,9 +49,12 @@ struct EstadoAporta {
 // The most inflows an optimisation case holds (its data file has room for them).
 std::int16_t fMaxAportacionesOpt();
 
-// The file label: text 646, a blank and the file's name (the name alone when the
-// file lies in the case folder).
+// The file label: text 646, a blank and the file, by its name when it lies in the
+// case folder, else by its full path.
 std::string fEtiquetaAporta(const std::string& ruta);
+// The label right after a file is chosen: text 646, a blank and the file's name,
+// whichever folder it lies in.
+std::string fEtiquetaAportaElegido(const std::string& ruta);
 
 // The column list: "por determinar" and the names.
 std::vector<std::string> fItemsColumnas(const std::vector<std::string>& series);

@@ -209,7 +209,7 @@ void frmAcuifero::pNombresIdioma() {
     form.frParametrosAcu = fTexto(611) + (pos >= 0 ? form.CBtipoAcuifero.items[static_cast<std::size_t>(pos)] : "");
     form.MSFlexGrid1.pFijarTexto(0, 0, fTexto(59));
     if (form.etiquetaArchivoVisible)
-        form.LarchAporta = fTexto(646) + " " + fEtiquetaArchivo(fRutaArchivoAcuifero(form.archivoDatos), gCarpetaCaso);
+        form.LarchAporta = fEtiquetaAcuifero(form.archivoDatos);
 }
 
 std::vector<std::string> frmAcuifero::fNombresClase() const {
