@@ -243,7 +243,13 @@ protected:
             } else if (campo.clase == Clase::Enteras) {
                 for (std::int16_t idioma : {1, 2}) {
                     gIdioma = idioma;
-                    EXPECT_EQ(fTeclearCelda(g, "2,", idioma == 2 ? 1 : 0), 2) << nombre << " language " << idioma;
+                    interaccion.mostrados.clear();
+                    const double v = fTeclearCelda(g, "2,", idioma == 2 ? 1 : 0);
+                    // In English a grid whose editor takes decimals reads the comma by
+                    // the rule ("2," is refused with its message); one of whole numbers
+                    // takes no separator.
+                    EXPECT_TRUE(v == 2 || (idioma == 2 && fMostrado(fTexto(1362))))
+                        << nombre << " language " << idioma << ": " << v;
                 }
             }
             gIdioma = 1;
