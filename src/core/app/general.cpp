@@ -5,6 +5,7 @@
 
 #include "core/base/archivos.h"
 #include "core/base/formato.h"
+#include "core/base/numero_tecleado.h"
 #include "core/case/tablas.h"
 
 namespace velk {
@@ -21,7 +22,9 @@ bool fTeclaCampoGeneral(FiltroCampo filtro, std::string& texto, int tecla) {
     const bool digito = tecla >= '0' && tecla <= '9';
     const std::size_t largo = fRecortarIzquierda(texto).size();
     if (filtro == FiltroCampo::Decimal) {
-        if (tecla == 8 || digito) return true;
+        // A comma that groups thousands goes in as typed: the field is read by the
+        // typed-number rule when it is left.
+        if (tecla == 8 || digito || (tecla == ',' && !fComaDecimal())) return true;
         return tecla == '.' && texto.find('.') == std::string::npos;
     }
     if (tecla == 8) {

@@ -45,7 +45,8 @@ void pArmarGruposIso();
 enum class FiltroCampo {
     Anio,     // digits, an empty field takes only 1 or 2, at most 4 characters
     Anios,    // digits, at most 3 characters
-    Decimal,  // digits and one "."; Backspace reaches the field
+    Decimal,  // digits and one "."; a comma where it groups thousands; Backspace
+              // reaches the field
 };
 // Applies key `tecla` (a character code; 8 Backspace) to the text of a field.
 // Answers true when the field itself should take the key. In the digit-only fields

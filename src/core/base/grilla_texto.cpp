@@ -8,6 +8,12 @@
 namespace velk {
 
 void pTeclaNumericaGrilla(std::int16_t tecla, std::string& texto) {
+    tecla = fTeclaNumero(tecla);
+    if (tecla == ',') {
+        // Where the comma groups thousands it goes in as typed: the rule reads the text.
+        texto += ',';
+        return;
+    }
     bool menos = texto.find('-') != std::string::npos;
     bool punto = texto.find('.') != std::string::npos;
     if (tecla == 46) {

@@ -15,7 +15,9 @@
 namespace velk {
 
 // Key filter of a numeric cell editor: "." is appended unless the text holds one,
-// "-" toggles a leading minus, a digit is appended; any other key changes nothing.
+// "-" toggles a leading minus, a digit is appended; any other key changes nothing. A
+// comma is the "." key where it is the decimal point and is appended as typed where
+// it groups thousands (core/base/numero_tecleado.h: the rule reads the whole text).
 void pTeclaNumericaGrilla(std::int16_t tecla, std::string& texto);
 
 // The clipboard text of a copied block: each header row ended by CR, then the block

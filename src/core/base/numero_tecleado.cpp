@@ -89,6 +89,14 @@ std::optional<double> fNumeroTecleado(std::string_view texto, int idioma) {
 
 std::optional<double> fNumeroTecleado(std::string_view texto) { return fNumeroTecleado(texto, gIdioma); }
 
+double fNumeroEnCurso(std::string_view texto) {
+    std::string t;
+    for (char c : texto)
+        if (c != ',') t += c;
+    // Without its commas a text of digits and one point is always read.
+    return fNumeroTecleado(t, 2).value_or(0.0);
+}
+
 bool fNumeroTecleadoIncompleto(std::string_view texto, int idioma) {
     if (fTextoNumeroTecleado(texto, idioma)) return false;
     std::string t(texto);

@@ -29,9 +29,16 @@ bool fComaDecimal();
 
 // A key typed into a number field or cell (a character code), as the field takes it:
 // while the comma is the decimal point a comma is the "." key; every other key as it
-// comes.
+// comes. Where the comma groups thousands it stays a comma: every key filter of a
+// number takes it into the text, and the rule reads the whole text when the field or
+// cell is left or Enter ends it (a filter that dropped it turned "12,5" into 125).
 std::int16_t fTeclaNumero(std::int16_t tecla);
 std::int16_t fTeclaNumero(std::int16_t tecla, int idioma);
+
+// The number a text still being typed stands for so far: its grouping commas left out,
+// read by its leading number ("1,23" is 123 on the way to "1,234"). Only for what a
+// field shows and bounds while it is typed into; the rule decides once it is left.
+double fNumeroEnCurso(std::string_view texto);
 
 // The typed text in the form the program reads (the decimal point "." and no
 // grouping comma), or none when the text is refused.

@@ -11,6 +11,8 @@ std::string fMensajeNoLineal() {
 }
 
 std::string EditorCeldaEco::fMostrar() const {
+    // A text with grouping commas shows as typed.
+    if (digitos_.find(',') != std::string::npos) return signo_ + digitos_;
     if (cuenta_ == 0) return signo_;
     return signo_ + fFormaFija(valor_, decimales_) + (ultimoPunto_ ? "." : "");
 }
@@ -28,6 +30,13 @@ EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fi
         punto_ = ultimoPunto_ = false;
         decimales_ = 0;
         digitos_.clear();
+        tecleado_ = false;
+    }
+    if (tecla == ',') {
+        // Where the comma groups thousands: into the text as typed (the rule reads it).
+        digitos_ += ',';
+        tecleado_ = true;
+        return {Accion::Texto, fMostrar(), std::nullopt};
     }
     if ((tecla >= '0' && tecla <= '9') || tecla == '.') {
         if (tecla == '.' && punto_) return {};
@@ -35,6 +44,7 @@ EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fi
         if (cuenta_ + 1 > (conPunto ? 8 : 7)) return {};
         ++cuenta_;
         digitos_ += tecla;
+        tecleado_ = true;
         if (tecla == '.') {
             punto_ = ultimoPunto_ = true;
         } else {
@@ -42,7 +52,7 @@ EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fi
             if (punto_) ++decimales_;
             // The number typed, read whole (adding each decimal's part would drift
             // from it in the last bits).
-            valor_ = fVal(digitos_);
+            valor_ = fNumeroEnCurso(digitos_);
         }
         return {Accion::Texto, fMostrar(), std::nullopt};
     }
@@ -57,14 +67,14 @@ EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fi
         if (!digitos_.empty()) {
             const char ultimo = digitos_.back();
             digitos_.pop_back();
-            --cuenta_;
+            if (ultimo != ',') --cuenta_;
             if (ultimo == '.') {
                 punto_ = false;
                 decimales_ = 0;
-            } else if (punto_ && decimales_ > 0) {
+            } else if (ultimo != ',' && punto_ && decimales_ > 0) {
                 --decimales_;
             }
-            valor_ = fVal(digitos_);
+            valor_ = fNumeroEnCurso(digitos_);
             ultimoPunto_ = !digitos_.empty() && digitos_.back() == '.';
         } else if (!signo_.empty()) {
             signo_.clear();
@@ -72,6 +82,15 @@ EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fi
         return {Accion::Texto, t, std::nullopt};
     }
     if (tecla == 13) {
+        if (digitos_.find(',') != std::string::npos) {
+            const auto leido = fNumeroTecleado(digitos_);
+            if (!leido) {
+                armado_ = false;
+                columna_ = fila_ = -1;
+                return {Accion::Rechazo, textoCelda, std::nullopt};
+            }
+            valor_ = *leido;
+        }
         if (cuenta_ > 0 || !signo_.empty()) {
             const double v = signo_.empty() ? valor_ : -valor_;
             return {Accion::Enter, fTextoCeldaAgrupado(v), v};
@@ -87,6 +106,16 @@ EditorCeldaEco::Confirmacion EditorCeldaEco::fSalirCelda(int fila, const std::st
     if (!armado_ || fila < 1 || fila > 7) return c;
     armado_ = false;
     columna_ = fila_ = -1;
+    const bool tecleado = tecleado_;
+    tecleado_ = false;
+    if (!valorCelda && tecleado) {
+        // The text typed, by the typed-number rule ("1,234.5"; never "12,5" as 125).
+        valorCelda = fNumeroTecleado(textoCelda);
+        if (!valorCelda) {
+            c.ilegible = true;
+            return c;
+        }
+    }
     c.confirmar = true;
     c.valor = valorCelda ? *valorCelda : fValorCelda(textoCelda);
     if (fila >= 3 && c.valor != 0) {

@@ -13,7 +13,9 @@ namespace velk {
 
 class EditorCeldaEco {
 public:
-    enum class Accion { Ninguna, Texto, Enter, Esc };
+    // Rechazo: Enter on a text the typed-number rule refuses ("12,5" in English): the
+    // cell gets back its stored value, with text 1362.
+    enum class Accion { Ninguna, Texto, Enter, Esc, Rechazo };
     struct Resultado {
         Accion accion = Accion::Ninguna;
         std::string texto;  // the cell's new text (Texto, Enter)
@@ -23,7 +25,9 @@ public:
     };
 
     // A key typed in cell (columna, fila) whose text is `textoCelda` (a decimal comma
-    // of the interface is the "." key).
+    // of the interface is the "." key; where the comma groups thousands it is typed
+    // into the text as it comes, uncounted, and the text shows as typed until Enter
+    // or the commit reads it by the rule).
     Resultado fTecla(char tecla, int columna, int fila, const std::string& textoCelda);
 
     // A paste armed the commit of the cells it wrote.
@@ -36,10 +40,14 @@ public:
         bool confirmar = false;  // the cell is to be stored
         double valor = 0;
         bool rechazado = false;  // a non-zero value in rows c to g, stored as 0
+        // A typed text the typed-number rule refuses: nothing is stored, the cell gets
+        // back its stored value (text 1362).
+        bool ilegible = false;
     };
     // Leaving a cell: stores it only when the commit is armed (by typing or a paste)
     // and the row is a coefficient; disarms. The value the cell keeps, when it keeps
-    // one, is stored; otherwise its text is read.
+    // one, is stored; otherwise its text is read (a typed one by the typed-number
+    // rule).
     Confirmacion fSalirCelda(int fila, const std::string& textoCelda, std::optional<double> valorCelda = {});
 
 private:
@@ -53,6 +61,7 @@ private:
     bool ultimoPunto_ = false;
     int decimales_ = 0;
     std::string digitos_;  // the digits typed, for backspace
+    bool tecleado_ = false;  // the cell's text is what was typed
 };
 
 // The linearity message of a refused value.

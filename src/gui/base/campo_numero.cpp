@@ -3,7 +3,9 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTimer>
 
+#include "core/base/interaccion.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 
@@ -27,7 +29,15 @@ QValidator::State ValidadorNumero::validate(QString& texto, int&) const {
     return fNumeroTecleadoIncompleto(t.toStdString(), gIdioma) ? Intermediate : Invalid;
 }
 
-void ValidadorNumero::fixup(QString& texto) const { texto = anterior_; }
+void ValidadorNumero::fixup(QString& texto) const {
+    // Called when the box is left or Enter is pressed on a text the rule refuses
+    // ("12,5" in English): the box gets back its text, with the rule's message once
+    // the focus has moved.
+    texto = anterior_;
+    auto* caja = qobject_cast<QLineEdit*>(parent());
+    if (!caja || !caja->window()->isVisible()) return;
+    QTimer::singleShot(0, caja, [] { fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353)); });
+}
 
 bool ValidadorNumero::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::FocusIn)

@@ -5,7 +5,8 @@
 // a second separator is refused), and on leaving the box (or Enter) its text is put
 // in the form the program reads ("1,234.5" in English becomes "1234.5"). An English
 // thousands group still being typed ("1,2") may stand while the box has the focus; a
-// box left with one gets back the text it had when it got the focus.
+// box left (or ended with Enter) with a text the rule refuses ("12,5" in English) gets
+// back the text it had when it got the focus, with the rule's message (text 1362).
 
 #include <QValidator>
 

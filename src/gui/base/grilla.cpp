@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QPalette>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include "core/base/formato.h"
 #include "core/base/grilla_texto.h"
@@ -15,7 +19,96 @@
 
 namespace velk {
 
+namespace {
+
+// The width a cell's text has inside the cell's rectangle.
+int fAnchoTexto(const QStyleOptionViewItem& op) {
+    const QStyle* estilo = op.widget ? op.widget->style() : QApplication::style();
+    return op.rect.width() - 2 * (estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, op.widget) + 1);
+}
+
+// `texto` (a number with "." and maybe grouping commas) with `decimales` decimals of
+// `valor`, grouped as it was.
+QString fConDecimales(const QString& texto, double valor, int decimales) {
+    QString t = QString::fromStdString(fFormaFija(valor, decimales));
+    if (!texto.contains(u',')) return t;
+    const int inicio = t.startsWith(u'-') ? 1 : 0;
+    int fin = static_cast<int>(t.indexOf(u'.'));
+    if (fin < 0) fin = static_cast<int>(t.size());
+    for (int p = fin - 3; p > inicio; p -= 3) t.insert(p, u',');
+    return t;
+}
+
+// Paints a cell whose text is wider than its column readably (Qt would cut it to
+// "0.…"): a cell that keeps a number shows it with as many decimals as fit (the
+// number stays whole behind it, its tool tip gives it whole); a number being typed
+// is cut on the left, so that its last keys show.
+class DelegadoCeldas : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The text cell `indice` shows in `op`: its own when it fits.
+    static QString fTextoVisible(const QStyleOptionViewItem& op, const QModelIndex& indice) {
+        const int ancho = fAnchoTexto(op);
+        if (op.rect.width() <= 0 || op.text.isEmpty() || op.fontMetrics.horizontalAdvance(op.text) <= ancho)
+            return op.text;
+        const QVariant v = indice.data(Grilla::kRolValor);
+        const int punto = static_cast<int>(op.text.indexOf(u'.'));
+        if (v.isValid() && punto >= 0) {
+            QString t;
+            for (int d = static_cast<int>(op.text.size()) - punto - 2; d >= 0; --d) {
+                t = fConDecimales(op.text, v.toDouble(), d);
+                if (op.fontMetrics.horizontalAdvance(t) <= ancho) return t;
+            }
+            return op.fontMetrics.elidedText(t, Qt::ElideRight, ancho);
+        }
+        return op.fontMetrics.elidedText(op.text, fNumeroEnTecleo(op.text) ? Qt::ElideLeft : Qt::ElideRight, ancho);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* op, const QModelIndex& indice) const override {
+        QStyledItemDelegate::initStyleOption(op, indice);
+        op->text = fTextoVisible(*op, indice);
+    }
+
+    bool helpEvent(QHelpEvent* evento, QAbstractItemView* vista, const QStyleOptionViewItem& opcion,
+                   const QModelIndex& indice) override {
+        if (evento->type() == QEvent::ToolTip) {
+            QStyleOptionViewItem op = opcion;
+            QStyledItemDelegate::initStyleOption(&op, indice);
+            const QVariant v = indice.data(Grilla::kRolValor);
+            if (v.isValid() && fTextoVisible(op, indice) != op.text) {
+                QToolTip::showText(evento->globalPos(), QString::fromStdString(fTextoNumeroExacto(v.toDouble())), vista);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(evento, vista, opcion, indice);
+    }
+
+private:
+    // Whether a cell's text is a number being typed (digits, a sign, points, commas).
+    static bool fNumeroEnTecleo(const QString& t) {
+        for (QChar c : t)
+            if (!c.isDigit() && c != u'.' && c != u',' && c != u'-') return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+QString fTextoMostradoCelda(const Grilla& grilla, int fila, int col) {
+    const QModelIndex indice = grilla.model()->index(fila, col);
+    QStyleOptionViewItem op;
+    op.initFrom(&grilla);
+    op.widget = &grilla;
+    op.rect = grilla.visualRect(indice);
+    op.features |= QStyleOptionViewItem::HasDisplay;
+    op.text = grilla.TextMatrix(fila, col);
+    return DelegadoCeldas::fTextoVisible(op, indice);
+}
+
 Grilla::Grilla(QWidget* padre) : QTableWidget(padre) {
+    setItemDelegate(new DelegadoCeldas(this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::ContiguousSelection);

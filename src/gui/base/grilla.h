@@ -72,6 +72,12 @@ private:
     bool aplicando_ = false;
 };
 
+// The text cell (fila, col) shows. A text wider than its column is never cut to
+// "0.…": a cell that keeps a number behind its text shows it with as many decimals as
+// the column holds (its tool tip gives the whole number, which stays what is stored,
+// copied and summed); a text being typed is cut on the left, its last keys showing.
+QString fTextoMostradoCelda(const Grilla& grilla, int fila, int col);
+
 // Copies the selected block, under the header rows of its columns, to the clipboard.
 // A cell that keeps a number behind its text is copied as that number whole, in the
 // shortest text the typed-number rule reads back (the decimal comma in Spanish and

@@ -15,7 +15,9 @@
 #include <QVBoxLayout>
 
 #include "core/base/formato.h"
+#include "core/base/interaccion.h"
 #include "core/base/numero_tecleado.h"
+#include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "core/charts/estado_grafico.h"
 #include "core/charts/formato_ejes.h"
@@ -302,12 +304,13 @@ void GraOpcionesEjes::tbEscala_LostFocus(int indice) {
     pElegirEje(cbEje->currentIndex());
     // On the X axis the first two fields set the shown window, once their texts changed.
     if (gEjeElegido != 0 || indice >= 2 || VentanaXModificada == 1) {
-        // A text the typed-number rule refuses puts the field's value back, as the
-        // field's other refusals do.
+        // A text the typed-number rule refuses puts the field's value back, with the
+        // rule's message.
         const auto leido = fTextoNumeroTecleado(tbEscala[indice]->text().toStdString());
         if (!leido) {
             tbEscala[indice]->setText(fQ(fTextosEscala()[static_cast<std::size_t>(indice)]));
             EscalaTecleada = 0;
+            fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
             return;
         }
         const auto textos = fAplicarCampoEscala(indice, *leido);
@@ -347,7 +350,8 @@ bool GraOpcionesEjes::eventFilter(QObject* objeto, QEvent* evento) {
                     tbEscala[i]->insert(c);
                     return true;
                 }
-                const bool vale = c.isDigit() || c == '.' || c == '/';
+                // A comma left a comma groups thousands: the rule reads the field.
+                const bool vale = c.isDigit() || c == '.' || c == '/' || c == ',';
                 if (!vale || k->key() == Qt::Key_Backspace) return true;
             }
         } else if (evento->type() == QEvent::FocusOut) {

@@ -773,20 +773,33 @@ void frmCurvasDemanda::pEntrarCelda(int fila, int col) {
     }
 }
 
-void frmCurvasDemanda::pConfirmarCelda(int fila, int col) {
-    if (actual_ < 1 || col < 1 || col > gPeriodosAnio) return;
+void frmCurvasDemanda::pReponerCelda(int fila, int col) {
+    if (previa_.fila != fila || previa_.col != col) return;
+    if (previa_.valor) MSFlexGrid1->pFijarValueMatrix(fila, col, *previa_.valor, previa_.texto);
+    else MSFlexGrid1->pFijarTextMatrix(fila, col, previa_.texto);
+}
+
+bool frmCurvasDemanda::pConfirmarCelda(int fila, int col, bool avisar) {
+    if (actual_ < 1 || col < 1 || col > gPeriodosAnio) return false;
     const auto c =
         editor_.fSalirCelda(fila, MSFlexGrid1->TextMatrix(fila, col).toStdString(), MSFlexGrid1->ValueMatrix(fila, col));
-    if (!c.confirmar) return;
+    if (c.ilegible) {
+        // A typed text the typed-number rule refuses: the stored value stays.
+        pReponerCelda(fila, col);
+        fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+        return false;
+    }
+    if (!c.confirmar) return false;
     gEstadoEdicionEco = 2;
     if (c.rechazado) {
-        fMensaje(fMensajeNoLineal(), Botones::Aceptar, Icono::Informacion, fTexto(1351));
+        if (avisar) fMensaje(fMensajeNoLineal(), Botones::Aceptar, Icono::Informacion, fTexto(1351));
         gEstadoEdicionEco = 1;
     }
     gCoefEco(actual_, col, fila) = c.valor;
     MSFlexGrid1->pFijarValueMatrix(fila, col, c.valor, Q(fTextoCeldaAgrupado(c.valor)));
     pActualizarValoresGrafico(0);
     pEvaluarFuncion();
+    return c.rechazado;
 }
 
 void frmCurvasDemanda::pCopiar() { pCopiarBloqueGrilla(*MSFlexGrid1, 0, todaTabla_); }
@@ -796,11 +809,14 @@ void frmCurvasDemanda::pPegar() {
     Grilla& g = *MSFlexGrid1;
     const int filaIni = g.fFilaIni(), colIni = g.fColIni(), colFin = g.fColFin();
     const int filas = pPegarBloqueGrilla(g);
+    bool rechazados = false;
     for (int f = filaIni; f < filaIni + filas; ++f)
         for (int c = colIni; c <= colFin; ++c) {
             editor_.pArmar();
-            pConfirmarCelda(f, c);
+            rechazados = pConfirmarCelda(f, c, false) || rechazados;
         }
+    // One linearity message for the whole paste, not one per cell.
+    if (rechazados) fMensaje(fMensajeNoLineal(), Botones::Aceptar, Icono::Informacion, fTexto(1351));
 }
 
 bool frmCurvasDemanda::eventFilter(QObject* objeto, QEvent* evento) {
@@ -831,8 +847,15 @@ bool frmCurvasDemanda::eventFilter(QObject* objeto, QEvent* evento) {
             const int f = MSFlexGrid1->Row(), c = MSFlexGrid1->Col();
             // The headings take no typing.
             if (f < MSFlexGrid1->FixedRows() || c < MSFlexGrid1->FixedCols()) return true;
+            if (!editor_.fArmado() || previa_.fila != f || previa_.col != c)
+                previa_ = {f, c, MSFlexGrid1->TextMatrix(f, c), MSFlexGrid1->ValueMatrix(f, c)};
             const auto r = editor_.fTecla(tecla, c, f, MSFlexGrid1->TextMatrix(f, c).toStdString());
             if (r.accion == EditorCeldaEco::Accion::Texto) MSFlexGrid1->pFijarTextMatrix(f, c, Q(r.texto));
+            if (r.accion == EditorCeldaEco::Accion::Rechazo) {
+                // A text the typed-number rule refuses: the stored value stays.
+                pReponerCelda(f, c);
+                fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+            }
             if (r.accion == EditorCeldaEco::Accion::Enter) {
                 // The cell shows the number by the decimals rule and keeps it whole.
                 if (r.valor) MSFlexGrid1->pFijarValueMatrix(f, c, *r.valor, Q(r.texto));
@@ -849,6 +872,8 @@ bool frmCurvasDemanda::eventFilter(QObject* objeto, QEvent* evento) {
             }
             if (borrar || t.isEmpty()) return false;
             if (t[0].isDigit()) return false;
+            // A grouping comma goes in as typed: the box is read by the rule.
+            if (t.size() == 1 && fTeclaNumero(t[0].unicode()) == ',') return false;
             if (t.size() == 1 && fTeclaNumero(t[0].unicode()) == '.' && !caja->text().contains('.') &&
                 !(fComaDecimal() && caja->text().contains(','))) {
                 caja->insert(".");

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -119,7 +120,11 @@ private:
     void obMes_Click(int i);
     void cbCopiar_Click();
     void pEntrarCelda(int fila, int col);
-    void pConfirmarCelda(int fila, int col);
+    // Commits cell (fila, col) when the commit is armed. A refused non-linear value
+    // shows its message unless `avisar` is false; answers whether it was refused.
+    bool pConfirmarCelda(int fila, int col, bool avisar = true);
+    // Gives cell (fila, col) back what it showed and kept before it was typed into.
+    void pReponerCelda(int fila, int col);
     void pConfirmarTecleada();
     void pOcultarVentana(bool focoEsquema);
     bool fEscribirYGuardar();
@@ -138,6 +143,12 @@ private:
     std::int16_t todaTabla_ = 0;
     std::string elegido_;
     EditorCeldaEco editor_;
+    // The cell being typed into, with its text and the value it kept before the first key.
+    struct CeldaPrevia {
+        int fila = -1, col = -1;
+        QString texto;
+        std::optional<double> valor;
+    } previa_;
 };
 
 // Connects the scheme window's menu command, the element pop-up, the main tool

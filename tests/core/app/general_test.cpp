@@ -32,6 +32,13 @@ TEST_F(PruebaGeneral, FiltrosDeTeclas) {
     EXPECT_TRUE(fTeclaCampoGeneral(FiltroCampo::Decimal, t, '7'));
     EXPECT_TRUE(fTeclaCampoGeneral(FiltroCampo::Decimal, t, 8));
     EXPECT_FALSE(fTeclaCampoGeneral(FiltroCampo::Decimal, t, '-'));
+    // In English the comma goes in as typed (the rule reads the field when it is
+    // left); in Spanish the dialog turns it into the point before this filter.
+    gIdioma = 2;
+    EXPECT_TRUE(fTeclaCampoGeneral(FiltroCampo::Decimal, t, ','));
+    EXPECT_FALSE(fTeclaCampoGeneral(FiltroCampo::Anios, t, ','));
+    gIdioma = 1;
+    EXPECT_FALSE(fTeclaCampoGeneral(FiltroCampo::Decimal, t, ','));
 }
 
 TEST_F(PruebaGeneral, FormasDeLosNumeros) {

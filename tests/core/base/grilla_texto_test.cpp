@@ -25,6 +25,14 @@ TEST_F(PruebaGrillaTexto, LaTeclaMenosCambiaElSignoYElPuntoEntraUnaVez) {
     std::string vacio;
     pTeclaNumericaGrilla(46, vacio);
     EXPECT_EQ(vacio, ".");
+    // The comma: the point in Spanish, kept for the rule in English.
+    t = "12";
+    pTeclaNumericaGrilla(',', t);
+    EXPECT_EQ(t, "12.");
+    gIdioma = 2;
+    t = "12";
+    for (char k : std::string(",5")) pTeclaNumericaGrilla(k, t);
+    EXPECT_EQ(t, "12,5");
 }
 
 TEST_F(PruebaGrillaTexto, LaCopiaLlevaLasCabecerasYElBloque) {

@@ -319,6 +319,30 @@ TEST_F(ControlesCondu, CotasYLimiteAnual) {
     ASSERT_EQ(c.mensajes.size(), 1u);
     EXPECT_EQ(c.mensajes[0].texto, 1452);
     EXPECT_EQ(c.texto, "22.01");
+
+    // Each minimum as the file keeps it (3 decimals), then summed: twelve of 0.0006
+    // are 0.012, above a limit of 0.01; twelve of 0.0004 are 0.
+    for (int m = 1; m <= 12; ++m) f.MSFlexGrid1.pCargar(2, m, 0.0006);
+    f.TBlimiteAnual.texto = "0.01";
+    c = fControlarLimiteAnual(f);
+    ASSERT_EQ(c.mensajes.size(), 1u);
+    EXPECT_EQ(c.texto, "0.012");
+    for (int m = 1; m <= 12; ++m) f.MSFlexGrid1.pCargar(2, m, 0.0004);
+    f.TBlimiteAnual.texto = "0.004";
+    EXPECT_TRUE(fControlarLimiteAnual(f).mensajes.empty());
+    // A cell typed and not yet finished is read by the typed-number rule: "1,000" is
+    // a thousand in English, "12,5" is no number (0), never 125.
+    gIdioma = 2;
+    for (int m = 1; m <= 12; ++m) f.MSFlexGrid1.pCargar(2, m, 0.0);
+    f.MSFlexGrid1.pFijarTexto(2, 1, "1,000");
+    f.MSFlexGrid1.pFijarTexto(2, 2, "12,5");
+    f.TBlimiteAnual.texto = "999";
+    c = fControlarLimiteAnual(f);
+    ASSERT_EQ(c.mensajes.size(), 1u);
+    EXPECT_EQ(c.texto, "1000");
+    f.TBlimiteAnual.texto = "1000";
+    EXPECT_TRUE(fControlarLimiteAnual(f).mensajes.empty());
+    gIdioma = 1;
 }
 
 TEST_F(ControlesCondu, OpcionesDelIndicador) {

@@ -169,6 +169,10 @@ TEST_F(PruebaDemandasDialogo, LaSumaDeLaTomaSeComparaConLosDecimalesDelArchivo) 
         // What the file rounds away does not count either way.
         {22, {0.4404, 0, 0, 0, 0, 0.66, 1.76, 3.08, 4.84, 5.5, 3.96, 1.76}, false},
         {21.9996, {0.44, 0, 0, 0, 0, 0.66, 1.76, 3.08, 4.84, 5.5, 3.96, 1.76}, false},
+        // Each month as the file keeps it, then summed: twelve of 0.0006 are 0.012 in
+        // the file, above 0.01; twelve of 0.0004 are 0.000, not above 0.004.
+        {0.01, {0.0006, 0.0006, 0.0006, 0.0006, 0.0006, 0.0006, 0.0006, 0.0006, 0.0006, 0.0006, 0.0006, 0.0006}, true},
+        {0.004, {0.0004, 0.0004, 0.0004, 0.0004, 0.0004, 0.0004, 0.0004, 0.0004, 0.0004, 0.0004, 0.0004, 0.0004}, false},
     };
     for (const Caso& c : casos) {
         FormToma f;

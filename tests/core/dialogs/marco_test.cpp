@@ -81,12 +81,14 @@ TEST_F(ComaDecimal, FiltrosYControlAlSalirPorIdioma) {
         std::int16_t decimal, decimalConPunto, decimalConComa, libre;
     };
     // What the decimal filters answer for a comma (0 refused) on an empty box, one
-    // holding "1.5" and one holding "1,5".
-    const Caso casos[] = {{1, '.', 0, 0, '.'}, {3, '.', 0, 0, '.'}, {2, 0, 0, 0, 0}};
+    // holding "1.5" and one holding "1,5". In English the comma goes in as typed: the
+    // check on leaving reads it ("1,234.5", never "12,5" as 125).
+    const Caso casos[] = {{1, '.', 0, 0, '.'}, {3, '.', 0, 0, '.'}, {2, ',', ',', ',', ','}};
     for (const Caso& c : casos) {
         gIdioma = static_cast<std::int16_t>(c.idioma);
         EXPECT_EQ(fFiltrarTeclaDecimal(',', ""), c.decimal) << c.idioma;
         EXPECT_EQ(fFiltrarTeclaDecimal(',', "1.5"), c.decimalConPunto) << c.idioma;
+        EXPECT_EQ(fFiltrarTeclaDecimal(',', "1,5"), c.decimalConComa) << c.idioma;
         EXPECT_EQ(fFiltrarTeclaDecimal('.', "1,5"), c.idioma == 2 ? '.' : 0) << c.idioma;
         EXPECT_EQ(fFiltrarTeclaDecimalLibre(','), c.libre) << c.idioma;
         EXPECT_EQ(fFiltrarTeclaEntera(','), 0);
@@ -155,6 +157,68 @@ TEST_F(ComaDecimal, CeldaYMultiplicar) {
     EXPECT_EQ(t.fValor(1, 0), 3);
     EXPECT_TRUE(pMultiplicarMensuales(t, "1,500", 1, 0, 0));
     EXPECT_EQ(t.fValor(1, 0), 4500);
+}
+
+// In English a comma typed into a cell stays in its text; Enter or leaving the cell
+// reads it by the rule: a thousands group is read, any other comma gives text 1362 and
+// the cell its value from before the edit (never "12,5" read as 125).
+TEST_F(ComaDecimal, CeldaEnInglesPorLaRegla) {
+    gIdioma = 2;
+    struct Caso {
+        const char* teclas;
+        std::optional<double> valor;  // none: refused
+    };
+    const Caso casos[] = {{"1,234.5", 1234.5}, {"12,5", std::nullopt}, {"1,0", std::nullopt},
+                          {"1,23.4", std::nullopt}, {"1,000,000", 1000000}, {"12.5", 12.5}};
+    for (const Caso& c : casos) {
+        for (bool conEnter : {true, false}) {
+            SCOPED_TRACE(std::string(c.teclas) + (conEnter ? " Enter" : " left"));
+            interaccion.mostrados.clear();
+            TablaTexto t(2, 13);
+            EditorCeldas e;
+            int totales = 0;
+            e.alSalir = [&totales] { ++totales; };
+            t.pFijarFila(1);
+            t.pFijarCol(2);
+            t.pCargar(1, 2, 3.25);
+            e.pEntrar(1, 2);
+            for (char k : std::string(c.teclas)) e.pTecla(t, k);
+            // The text shows as typed while a comma stands in it.
+            if (std::string(c.teclas).find(',') != std::string::npos) {
+                EXPECT_EQ(t.fTexto(1, 2), c.teclas);
+            }
+            if (conEnter) e.pTecla(t, kTeclaEnter);
+            e.pSalir(t);
+            EXPECT_EQ(t.fValor(1, 2), c.valor.value_or(3.25));
+            ASSERT_EQ(interaccion.mostrados.size(), c.valor ? 0u : 1u);
+            if (!c.valor) {
+                EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+            }
+            EXPECT_GE(totales, 1);
+        }
+    }
+    // The length counts no grouping comma: seven digits fit.
+    TablaTexto t(2, 13);
+    EditorCeldas e;
+    t.pFijarFila(1);
+    t.pFijarCol(2);
+    e.pEntrar(1, 2);
+    for (char k : std::string("1,234,5678")) e.pTecla(t, k);
+    EXPECT_EQ(t.fTexto(1, 2), "1,234,567");
+    e.pTecla(t, kTeclaEnter);
+    EXPECT_EQ(t.fValor(1, 2), 1234567);
+}
+
+// A paste: the cells show the numbers pasted and the grid's totals follow at once.
+TEST_F(ComaDecimal, ElPegadoActualizaLosTotales) {
+    TablaTexto t(2, 13);
+    EditorCeldas e;
+    for (int c = 0; c < 12; ++c) t.pCargar(1, c, 0.0);
+    e.alSalir = [&t] { pSumarMesesToma(t); };
+    t.pCargar(1, 0, 1.5, "1.5");
+    t.pCargar(1, 1, 2.25, "2.25");
+    e.pPegado(t, 1, 1, 0, 1);
+    EXPECT_EQ(t.fValor(1, 12), 3.75);
 }
 
 // A monthly grid: heading row 0, one value row, 13 columns.

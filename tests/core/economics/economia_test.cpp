@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -506,12 +507,45 @@ TEST_F(Economia, TeclasDelEditorDeCeldas) {
     c = ed.fSalirCelda(3, "0");
     EXPECT_FALSE(c.rechazado);
     EXPECT_EQ(ed.fTecla(27, 1, 1, "").accion, EditorCeldaEco::Accion::Esc);
-    // In English the comma key changes nothing.
+    // In English the comma goes in as typed and the typed-number rule reads the text,
+    // on Enter or on leaving the cell: "1,234.5" is 1234.5, "12,5" is refused (the
+    // cell gets its stored value back), never 125.
     gIdioma = 2;
-    EditorCeldaEco ingles;
-    EXPECT_EQ(ingles.fTecla('4', 1, 2, "").texto, "4");
-    EXPECT_EQ(ingles.fTecla(',', 1, 2, "4").accion, EditorCeldaEco::Accion::Ninguna);
-    EXPECT_EQ(ingles.fTecla('5', 1, 2, "4").texto, "45");
+    struct Ingles {
+        const char* teclas;
+        const char* muestra;  // the cell's text after the last key
+        std::optional<double> valor;  // none: refused
+    };
+    for (const Ingles& c : {Ingles{"1,234.5", "1,234.5", 1234.5}, {"12,5", "12,5", std::nullopt},
+                            {"1,0", "1,0", std::nullopt}, {"1,23.4", "1,23.4", std::nullopt},
+                            {"-1,000", "-1,000", -1000}}) {
+        SCOPED_TRACE(c.teclas);
+        for (bool conEnter : {true, false}) {
+            EditorCeldaEco ed2;
+            std::string celda = "9.000";
+            for (const char* k = c.teclas; *k; ++k) {
+                const auto r = ed2.fTecla(*k, 1, 2, celda);
+                if (r.accion == EditorCeldaEco::Accion::Texto) celda = r.texto;
+            }
+            EXPECT_EQ(celda, c.muestra);
+            if (conEnter) {
+                const auto r = ed2.fTecla(13, 1, 2, celda);
+                EXPECT_EQ(r.accion, c.valor ? EditorCeldaEco::Accion::Enter : EditorCeldaEco::Accion::Rechazo);
+                EXPECT_EQ(r.valor, c.valor);
+                // A refused text is not committed when the cell is left.
+                if (!c.valor) {
+                    EXPECT_FALSE(ed2.fSalirCelda(2, celda).confirmar);
+                }
+            } else {
+                const auto s = ed2.fSalirCelda(2, celda);
+                EXPECT_EQ(s.ilegible, !c.valor);
+                EXPECT_EQ(s.confirmar, c.valor.has_value());
+                if (c.valor) {
+                    EXPECT_EQ(s.valor, *c.valor);
+                }
+            }
+        }
+    }
     gIdioma = 1;
 }
 

@@ -18,6 +18,8 @@
 #include <set>
 
 #include "core/base/numero_tecleado.h"
+#include "core/base/textos.h"
+#include "core/dialogs/transfer/reglas.h"
 #include "core/case/tablas.h"
 #include "gui/app/abrir.h"
 #include "gui/app/frmGeneral.h"
@@ -75,7 +77,7 @@ using Campos = std::map<std::string, Campo>;
 constexpr Campo D{Clase::Decimal}, E{Clase::Entera}, L{Clase::Lista}, X{Clase::Eleccion}, T{Clase::Texto},
     C{Clase::Celdas}, CE{Clase::Enteras};
 // Bounded at 1 (a coefficient), at 100 (a percentage).
-constexpr Campo D1{Clase::Decimal, "0,5", 0.5, "0.25", 0.25}, D100{Clase::Decimal, "0,5", 0.5, "1,0.5", 10.5};
+constexpr Campo D1{Clase::Decimal, "0,5", 0.5, "0.25", 0.25}, D100{Clase::Decimal, "0,5", 0.5, "10.5", 10.5};
 
 // The name a box goes by: its own, or that of the editable list it belongs to.
 std::string fNombre(const QWidget* w) {
@@ -187,6 +189,17 @@ protected:
                         EXPECT_EQ(fNumeroTecleado(t), idioma == 2 ? campo.enValor : campo.esValor)
                             << nombre << " language " << idioma << ": " << teclas << " -> " << t;
                     }
+                    // In English a comma that groups nothing is refused with the rule's
+                    // message when the box is left: the comma never vanishes.
+                    gIdioma = 2;
+                    for (const auto& [teclas, sinComa] : {std::pair{"12,5", 125.0}, std::pair{"1,0", 10.0}}) {
+                        interaccion.mostrados.clear();
+                        const std::string t = fTeclearCaja(c, teclas);
+                        EXPECT_NE(fNumeroInicial(t), sinComa) << nombre << ": " << teclas << " -> " << t;
+                        if (sinComa == 125.0) {
+                            EXPECT_TRUE(fMostrado(fTexto(1362))) << nombre << ": " << teclas << " -> " << t;
+                        }
+                    }
                     break;
                 case Clase::Entera:
                     for (std::int16_t idioma : {1, 2}) {
@@ -222,17 +235,35 @@ protected:
                     EXPECT_EQ(fTeclearCelda(g, teclas, idioma == 2 ? 1 : 0), idioma == 2 ? campo.enValor : campo.esValor)
                         << nombre << " language " << idioma << ": " << teclas;
                 }
+                // In English "12,5" is refused with the rule's message, never read as 125.
+                gIdioma = 2;
+                interaccion.mostrados.clear();
+                EXPECT_NE(fTeclearCelda(g, "12,5", 1), 125) << nombre;
+                EXPECT_TRUE(fMostrado(fTexto(1362))) << nombre;
             } else if (campo.clase == Clase::Enteras) {
                 for (std::int16_t idioma : {1, 2}) {
                     gIdioma = idioma;
-                    EXPECT_EQ(fTeclearCelda(g, "2,", idioma == 2 ? 1 : 0), 2) << nombre << " language " << idioma;
+                    interaccion.mostrados.clear();
+                    const double v = fTeclearCelda(g, "2,", idioma == 2 ? 1 : 0);
+                    // In English a grid whose editor takes decimals reads the comma by
+                    // the rule ("2," is refused with its message); one of whole numbers
+                    // takes no separator.
+                    EXPECT_TRUE(v == 2 || (idioma == 2 && fMostrado(fTexto(1362))))
+                        << nombre << " language " << idioma << ": " << v;
                 }
             }
             gIdioma = 1;
         }
         EXPECT_EQ(faltan, "") << "boxes and grids the table lacks";
+        interaccion.mostrados.clear();
         for (const auto& [nombre, campo] : campos) EXPECT_TRUE(vistos.contains(nombre)) << "not in the window: " << nombre;
         w->hide();
+    }
+    // Whether message `texto` was shown.
+    bool fMostrado(const std::string& texto) const {
+        for (const auto& m : interaccion.mostrados)
+            if (m.texto == texto) return true;
+        return false;
     }
     frmMain* f = nullptr;
 };
@@ -264,8 +295,8 @@ TEST_F(CamposNumero, VentanasDelPrograma) {
     ASSERT_NE(eje, nullptr);
     pRevisar(&fFrmGraOpciones(),
              {{"tbTexto", T}, {"cbDecimalesGrilla", X}, {"tbPlotMaxX", E}, {"tbAltoArea", E},
-              {"tbEscala(0)", Campo{Clase::Decimal, "0,5", 0.5, "1,0.25", 10.25}},
-              {"tbEscala(1)", Campo{Clase::Decimal, "150,5", 150.5, "1,50.5", 150.5}},
+              {"tbEscala(0)", Campo{Clase::Decimal, "0,5", 0.5, "10.25", 10.25}},
+              {"tbEscala(1)", Campo{Clase::Decimal, "150,5", 150.5, "1,150.5", 1150.5}},
               {"tbEscala(2)", Campo{Clase::Decimal, "2,0", 2, "2", 2}}, {"tbEscala(3)", Campo{Clase::Decimal, "2,0", 2, "2", 2}}},
              [eje](const std::string&) {
                  eje->setCurrentIndex(1);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -202,6 +203,107 @@ TEST_F(PruebaFrmDemandas, TomaVerUsoYGuarda) {
     EXPECT_EQ(gTomas[3].volMes[1], 900);
     EXPECT_EQ(gTomas[3].volAnual, 1);
     EXPECT_EQ(gUsos[uso].tomas[gTomas[3].posicionEnUso].volMes[1], 900);
+}
+
+// Keys as the keyboard sends them, one press and release each.
+void pTeclas(QWidget* w, const QString& teclas) {
+    for (QChar ch : teclas) {
+        int tecla = ch.unicode();
+        if (ch == u',') tecla = Qt::Key_Comma;
+        else if (ch == u'.') tecla = Qt::Key_Period;
+        else if (ch == u'\r') tecla = Qt::Key_Return;
+        const QString texto = ch == u'\r' ? QString() : QString(ch);
+        QKeyEvent k(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+        QApplication::sendEvent(w, &k);
+        QKeyEvent s(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+        QApplication::sendEvent(w, &s);
+    }
+}
+
+// A comma typed in the English interface never vanishes: in a box and in a month
+// cell, key by key, "1,234.5" reads 1234.5 and "12,5" is refused with the rule's
+// message, never read as 125; in Spanish "2,5" is 2.5. A value with more decimals
+// than the column shows is shown readably and kept whole; a paste moves "suma" at
+// once.
+TEST_F(PruebaFrmDemandas, TomaTecleadaPorLaReglaDelNumero) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    frmToma& d = fFrmToma();
+    const long linea = fDibujado(1, 10, 3);
+    ASSERT_GT(linea, 0);
+    EXPECT_FALSE(fEditar(d, 1, linea, [&] {
+        gIdioma = 2;
+        QLineEdit* caja = d.TBvolMaxAnual;
+        auto teclearCaja = [&](const QString& teclas) {
+            caja->setFocus();
+            QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(caja, &entra);
+            caja->clear();
+            pTeclas(caja, teclas);
+            QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(caja, &sale);
+            QApplication::processEvents();
+            return caja->text().toStdString();
+        };
+        caja->setText("7");
+        interaccion.mostrados.clear();
+        EXPECT_EQ(teclearCaja("12,5"), "7");
+        EXPECT_EQ(fUltimoMensaje(), fTexto(1362));
+        interaccion.mostrados.clear();
+        EXPECT_EQ(teclearCaja("1,234.5"), "1234.5");
+        EXPECT_TRUE(interaccion.mostrados.empty());
+
+        d.SSTab1->setCurrentIndex(1);
+        Grilla& g = *d.MSFlexGrid1;
+        auto teclearCelda = [&](int col, const QString& teclas) {
+            g.setCurrentCell(1, col);
+            g.pFijarRow(1);
+            g.pFijarCol(col);
+            g.setFocus();
+            pTeclas(&g, teclas);
+        };
+        const auto antes = g.ValueMatrix(1, 0);
+        interaccion.mostrados.clear();
+        teclearCelda(0, "12,5\r");
+        EXPECT_EQ(fUltimoMensaje(), fTexto(1362));
+        EXPECT_EQ(g.ValueMatrix(1, 0), antes);
+        interaccion.mostrados.clear();
+        teclearCelda(1, "1,234.5\r");
+        EXPECT_EQ(g.ValueMatrix(1, 1), 1234.5);
+        EXPECT_TRUE(interaccion.mostrados.empty());
+        gIdioma = 1;
+        teclearCelda(2, "2,5\r");
+        EXPECT_EQ(g.ValueMatrix(1, 2), 2.5);
+
+        // More decimals than the column shows: the cell shows a text that fits it
+        // (Qt would cut "0.0001" to "0.…"), the number stays whole.
+        auto cabe = [&g](const QString& t) { return g.fontMetrics().horizontalAdvance(t) <= g.columnWidth(3) - 6; };
+        teclearCelda(3, "0.000123");
+        // While it is typed its last keys show.
+        QString visto = fTextoMostradoCelda(g, 1, 3);
+        EXPECT_TRUE(cabe(visto)) << visto.toStdString();
+        EXPECT_TRUE(visto.endsWith("123")) << visto.toStdString();
+        pTeclas(&g, "\r");
+        g.setCurrentCell(1, 4);
+        EXPECT_EQ(g.ValueMatrix(1, 3), 0.000123);
+        visto = fTextoMostradoCelda(g, 1, 3);
+        EXPECT_TRUE(cabe(visto)) << visto.toStdString();
+        EXPECT_TRUE(visto.startsWith("0.")) << visto.toStdString();
+
+        // A paste: "suma" follows at once, before any cell is left.
+        QApplication::clipboard()->setText("5\t6\r");
+        g.setCurrentCell(1, 4);
+        g.pFijarRow(1);
+        g.pFijarCol(4);
+        g.pFijarColSel(5);
+        QKeyEvent pegar(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "v");
+        QApplication::sendEvent(&g, &pegar);
+        double suma = 0;
+        for (int c = 0; c < 12; ++c) suma += g.ValueMatrix(1, c).value_or(0.0);
+        EXPECT_EQ(g.ValueMatrix(1, 4), 5);
+        EXPECT_EQ(g.ValueMatrix(1, 12), suma);
+        d.CBcancelar->click();
+    }));
 }
 
 TEST_F(PruebaFrmDemandas, TomasSinCambiosAvisanSoloDeUnExcesoVerdadero) {

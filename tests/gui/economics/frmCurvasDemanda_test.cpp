@@ -330,7 +330,39 @@ TEST_F(EditorEconomico, CadaCaminoDeEdicionGuardaElNumeroTecleado) {
     f->pPegar();
     EXPECT_EQ(gCoefEco(uso, 8, 1), 1.2346);
     EXPECT_EQ(interaccion.mostrados.size(), 1u);
+
+    // Typed key by key the same rule holds: in English "1,234.5" is 1234.5, "12,5"
+    // (with Enter or left by a click) is refused with the rule's message and the
+    // month keeps its value, never 125.
+    teclearEn(1, 10, "1,234.5\r");
+    EXPECT_EQ(gCoefEco(uso, 10, 1), 1234.5);
+    const double antes = gCoefEco(uso, 11, 1);
+    for (const QString& fin : {QString("\r"), QString()}) {
+        interaccion.mostrados.clear();
+        teclearEn(1, 11, "12,5" + fin);
+        if (fin.isEmpty()) g.setCurrentCell(2, 11);
+        EXPECT_EQ(gCoefEco(uso, 11, 1), antes);
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+        EXPECT_EQ(g.ValueMatrix(1, 11), antes);
+    }
+    // In Spanish the comma is the decimal point.
     gIdioma = 1;
+    teclearEn(1, 10, "2,5\r");
+    EXPECT_EQ(gCoefEco(uso, 10, 1), 2.5);
+
+    // A paste of non-linear values into rows c to e: one message for the paste.
+    QApplication::clipboard()->setText("1\t2\r3\t4\r5\t6\r");
+    g.setCurrentCell(3, 4);
+    g.pFijarRow(3);
+    g.pFijarCol(4);
+    g.pFijarRowSel(5);
+    g.pFijarColSel(5);
+    interaccion.mostrados.clear();
+    f->pPegar();
+    EXPECT_EQ(interaccion.mostrados.size(), 1u);
+    for (int fila = 3; fila <= 5; ++fila)
+        for (int col = 4; col <= 5; ++col) EXPECT_EQ(gCoefEco(uso, col, fila), 0);
 }
 
 }  // namespace

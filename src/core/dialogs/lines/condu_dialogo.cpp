@@ -185,14 +185,10 @@ ControlLimiteAnual fControlarLimiteAnual(const FormCondu& f) {
         v = 0;
     }
     if (v > 0 && f.CBindicaAlarma.fValor() > 0) c.habilitarOpcionAnual = true;
-    double suma = 0;
-    for (int m = 1; m <= fPeriodos(); ++m) {
-        const std::string& t = f.MSFlexGrid1.fTexto(2, m);
-        suma += t.find(',') == std::string::npos ? f.MSFlexGrid1.fValor(2, m) : fNumeroTecleado(t).value_or(0.0);
-    }
-    // Compared as the file keeps them: the minimums with 3 decimals, the annual limit
-    // with 2 (a binary remainder of the sum is no excess).
-    if (fRedondear(v, 2) < fRedondear(suma, 3)) {
+    // Compared as the file keeps them: the minimums each with 3 decimals, then summed;
+    // the annual limit with 2.
+    const double suma = fSumaComoArchivo(f.MSFlexGrid1, 2, 1, fPeriodos(), 3);
+    if (fRedondear(v, 2) < suma) {
         c.mensajes.push_back(MensajeCampo{1452});
         c.texto = fFormaGeneral(suma);
     }

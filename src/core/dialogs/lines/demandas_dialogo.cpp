@@ -185,9 +185,11 @@ ControlAceptarToma fControlarAceptarToma(const FormToma& f) {
         return r;
     }
     const TablaTexto& g = f.MSFlexGrid1;
-    // Compared as the file keeps both, with 3 decimals: the remainder of a binary sum
-    // (twelve months summing to 22.000000000000004) is no excess over 22.
-    r.preguntarVolumenAnual = fRedondear(g.fValor(1, fPeriodos(g)), 3) > fRedondear(f.TBvolMaxAnual.fValor(), 3);
+    // Compared as the file keeps both, with 3 decimals: the months each rounded, then
+    // summed (the remainder of a binary sum, twelve months summing to
+    // 22.000000000000004, is no excess over 22).
+    r.preguntarVolumenAnual =
+        fSumaComoArchivo(g, 1, 0, fPeriodos(g) - 1, 3) > fRedondear(f.TBvolMaxAnual.fValor(), 3);
     return r;
 }
 

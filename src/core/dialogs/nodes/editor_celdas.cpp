@@ -27,7 +27,8 @@ void EditorCeldas::pSalir(CeldasGrilla& g) {
             auto leido = fValorTecleado(g, filaSalida_, colSalida_);
             if (!leido) {
                 pMostrarMensajeCampo(MensajeCampo{1362});
-                leido = fNumeroTecleado(textoPrevio_);
+                leido = valorPrevio_ ? valorPrevio_ : fNumeroTecleado(textoPrevio_);
+                reg_ = Registro{};
             }
             double v = leido.value_or(0.0);
             if (controlar) v = controlar(g, filaSalida_, colSalida_, v);
@@ -51,14 +52,49 @@ void EditorCeldas::pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni
         }
     iniciado_ = 1;
     textoPrevio_.clear();
+    valorPrevio_.reset();
+    // The grid's totals follow the paste at once.
+    if (alSalir) alSalir();
 }
+
+void EditorCeldas::pReponerPrevio(CeldasGrilla& g, int fila, int col) {
+    if (valorPrevio_) g.pFijarValor(fila, col, *valorPrevio_, fTextoCeldaSegunAncho(*valorPrevio_));
+    else g.pFijarTexto(fila, col, textoPrevio_);
+}
+
+namespace {
+
+// The characters of a typed text that count towards its length: its grouping commas
+// do not.
+std::int16_t fLargoTecleado(const std::string& texto) {
+    std::int16_t n = 0;
+    for (char c : texto)
+        if (c != ',') ++n;
+    return n;
+}
+
+}  // namespace
 
 void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
     k = fTeclaNumero(k);
     if (columnaTotal && g.fCol() == g.fCols() - 1) return;
     if (k != kTeclaEnter && fBloqueada(g.fFila())) return;
+    const std::optional<double> valorAntes = g.fValorGuardado(g.fFila(), g.fCol());
     std::string quitado;
     if (k == kTeclaEnter) {
+        if (!reg_.texto.empty() && !fBloqueada(g.fFila()) && reg_.texto.find(',') != std::string::npos) {
+            // A grouping comma typed: the rule reads the whole text, or refuses it and
+            // the cell gets back what it had before the edit.
+            if (const auto leido = fNumeroTecleado(reg_.texto)) {
+                reg_.valor = *leido;
+            } else {
+                pMostrarMensajeCampo(MensajeCampo{1362});
+                pReponerPrevio(g, g.fFila(), g.fCol());
+                iniciado_ = 0;
+                reg_ = Registro{};
+                return;
+            }
+        }
         if (reg_.largo > 0 && !fBloqueada(g.fFila())) {
             std::int16_t d = 0;
             if (!soloEnteros) fDecimalesSegunAncho(reg_.valor, d, 0, 0);
@@ -85,6 +121,7 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
     if (celda.empty()) reg_.punto = reg_.decimales = 0;
     if (g.fFila() != filaEdicion_ || g.fCol() != colEdicion_ || iniciado_ == 0) {
         textoPrevio_ = celda + quitado;
+        valorPrevio_ = valorAntes;
         filaEdicionPrevia_ = filaEdicion_;
         colEdicionPrevia_ = colEdicion_;
         iniciado_ = 1;
@@ -95,14 +132,24 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
     if (k == kTeclaRetroceso) {
         reg_.texto = celda;
         reg_.punto = celda.find('.') != std::string::npos ? 1 : 0;
-        reg_.largo = static_cast<std::int16_t>(celda.size());
+        reg_.largo = fLargoTecleado(celda);
         const auto p = celda.find('.');
         reg_.decimales = static_cast<std::int16_t>(p == std::string::npos ? 0 : celda.size() - p - 1);
-        reg_.valor = fNumeroInicial(celda);
+        reg_.valor = fNumeroEnCurso(celda);
         return;
     }
-    if (k == '.' && soloEnteros) return;
+    if ((k == '.' || k == ',') && soloEnteros) return;
     const bool digito = k >= '0' && k <= '9';
+    if (k == ',') {
+        // A grouping comma goes into the text as typed; the rule reads the text on
+        // Enter or when the cell is left.
+        filaEdicion_ = g.fFila();
+        colEdicion_ = g.fCol();
+        reg_.texto += ',';
+        g.pAlinearDerecha(g.fFila(), g.fCol());
+        g.pFijarTexto(g.fFila(), g.fCol(), reg_.texto);
+        return;
+    }
     if (digito || k == '.') {
         // One point only.
         if (k == '.' && reg_.punto == 1) return;
@@ -111,17 +158,22 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
                                                               : reg_.decimales;
         const std::int16_t largo = static_cast<std::int16_t>(reg_.largo + 1);
         if ((largo > 7 && punto == 0) || (largo > 8 && punto == 1)) return;
-        if (admitir && !admitir(fNumeroInicial(reg_.texto + static_cast<char>(k)))) return;
+        const std::string texto = reg_.texto + static_cast<char>(k);
+        if (admitir && !admitir(fNumeroEnCurso(texto))) return;
         reg_.punto = punto;
         reg_.decimales = decimales;
         reg_.largo = largo;
         filaEdicion_ = g.fFila();
         colEdicion_ = g.fCol();
-        reg_.texto += static_cast<char>(k);
-        reg_.valor = fNumeroInicial(reg_.texto);
+        reg_.texto = texto;
+        reg_.valor = fNumeroEnCurso(reg_.texto);
         g.pAlinearDerecha(g.fFila(), g.fCol());
-        std::string mostrado = fFormaFija(reg_.valor, reg_.decimales);
-        if (k == '.') mostrado += '.';
+        // A text with grouping commas shows as typed.
+        std::string mostrado = reg_.texto;
+        if (mostrado.find(',') == std::string::npos) {
+            mostrado = fFormaFija(reg_.valor, reg_.decimales);
+            if (k == '.') mostrado += '.';
+        }
         g.pFijarTexto(g.fFila(), g.fCol(), mostrado);
         return;
     }

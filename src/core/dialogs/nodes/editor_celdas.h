@@ -6,7 +6,10 @@
 // point, 8 with one; a comma is the "." while the interface's decimal point is the
 // comma, core/base/numero_tecleado.h), no minus sign; Backspace removes the last character; Enter
 // writes the number and moves one row down (up from the last row), never onto a
-// heading row.
+// heading row. Where the comma groups thousands it is typed into the text as it comes
+// (not counted in its length) and the text shows as typed; Enter or leaving the cell
+// reads it by the typed-number rule, and a text the rule refuses ("12,5" in English)
+// gives text 1362 and the cell its value from before the edit.
 //
 // One editor per grid. The dialog calls `pTecla` on every key press, `pEntrar` when
 // a cell becomes current and `pSalir` when the current cell is left (after the
@@ -15,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/dialogs/transfer/formulario.h"
@@ -54,7 +58,8 @@ public:
     void pSalir(CeldasGrilla& g);
     // A paste wrote rows `filaIni` to `filaFin` of columns `colIni` to `colFin`: each
     // cell written shows the number pasted as a typed one does (a grid of whole
-    // numbers holds it rounded) and keeps it; leaving the current cell runs the checks.
+    // numbers holds it rounded) and keeps it; the grid's totals (`alSalir`) follow at
+    // once, and leaving the current cell runs the checks.
     void pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni, int colFin);
     // Another element was chosen: the next key starts a new value.
     void pReiniciar();
@@ -81,8 +86,11 @@ private:
     int filaSalida_ = 0, colSalida_ = 0;
     std::int16_t decimalesMostrados_ = 0;
     Registro reg_;
-    // The text of the edit cell before its first key.
+    // The text of the edit cell before its first key, and the value it kept.
     std::string textoPrevio_;
+    std::optional<double> valorPrevio_;
+    // Gives cell (fila, col) back what it had before the edit.
+    void pReponerPrevio(CeldasGrilla& g, int fila, int col);
 };
 
 }  // namespace velk

@@ -69,7 +69,8 @@ std::int16_t fFiltrarTeclaDecimal(std::int16_t tecla, const std::string& texto) 
 
 std::int16_t fFiltrarTeclaDecimalLibre(std::int16_t tecla) {
     tecla = fTeclaNumero(tecla);
-    return (tecla == '.' || tecla == kTeclaRetroceso || fDigito(tecla)) ? tecla : std::int16_t{0};
+    // A comma left a comma groups thousands: the box's check reads it.
+    return (tecla == '.' || tecla == ',' || tecla == kTeclaRetroceso || fDigito(tecla)) ? tecla : std::int16_t{0};
 }
 
 std::int16_t fFiltrarTeclaEntera(std::int16_t tecla) {

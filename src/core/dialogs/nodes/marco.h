@@ -69,9 +69,11 @@ inline constexpr std::int16_t kTeclaEscape = 27;
 
 // Digits, "." and backspace; a "." when the box already holds one is refused. While
 // the interface's decimal point is the comma (core/base/numero_tecleado.h) a comma
-// is answered as "." and a box holding a comma holds its point.
+// is answered as "." and a box holding a comma holds its point; where the comma
+// groups thousands it goes in as typed, and the rule reads the box when it is left
+// ("12,5" is refused there, never read as 125).
 std::int16_t fFiltrarTeclaDecimal(std::int16_t tecla, const std::string& texto);
-// Digits, "." and backspace (a second "." is let through); a decimal comma as above.
+// Digits, "." and backspace (a second "." is let through); a comma as above.
 std::int16_t fFiltrarTeclaDecimalLibre(std::int16_t tecla);
 // Digits and backspace.
 std::int16_t fFiltrarTeclaEntera(std::int16_t tecla);

@@ -59,6 +59,13 @@ std::optional<double> fValorTecleado(const CeldasGrilla& g, int fila, int col) {
     return fNumeroTecleado(g.fTexto(fila, col));
 }
 
+double fSumaComoArchivo(const CeldasGrilla& g, int fila, int colIni, int colFin, int decimales) {
+    double suma = 0;
+    for (int c = colIni; c <= colFin; ++c) suma += fRedondear(fValorTecleado(g, fila, c).value_or(0.0), decimales);
+    // Values of that many decimals sum to one of as many, free of a binary remainder.
+    return fRedondear(suma, decimales);
+}
+
 void TablaTexto::pDimensionar(int filas, int cols, int filasFijas) {
     filas_ = filas < 0 ? 0 : filas;
     cols_ = cols < 0 ? 0 : cols;

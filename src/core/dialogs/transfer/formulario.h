@@ -111,6 +111,12 @@ public:
 // rule refuses the text.
 std::optional<double> fValorTecleado(const CeldasGrilla& g, int fila, int col);
 
+// The sum of the cells of row `fila`, columns `colIni` to `colFin`, as the case file
+// keeps them: each cell's number (`fValorTecleado`, 0 for a text the rule refuses)
+// rounded to `decimales` decimals as the writers round, then summed. Twelve months of
+// 0.0006, written 0.001, sum to 0.012; twelve of 0.0004, written 0.000, to 0.
+double fSumaComoArchivo(const CeldasGrilla& g, int fila, int colIni, int colFin, int decimales);
+
 // A grid as a text matrix (row and column from 0; the heading rows are cells too),
 // with the value each cell keeps behind its text.
 class TablaTexto : public CeldasGrilla {

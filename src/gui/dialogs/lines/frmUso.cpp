@@ -270,7 +270,10 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
         pFiltrarTeclas(tbFallo[k], FiltroTeclas::Digito);
         pValidarAlSalir(tbFallo[k], [k](const std::string& t, const std::string&) { return fValidarCriterioFallo(t, k); });
     }
+    // As in the pumping dialog: number boxes, read by the typed-number rule.
+    pFiltrarTeclas(TBumbralBombeo, FiltroTeclas::Decimal);
     pValidarAlSalir(TBumbralBombeo, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1419); });
+    pFiltrarTeclas(TBvolMaxBombeo, FiltroTeclas::Decimal);
     pValidarAlSalir(TBvolMaxBombeo, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1450); });
     pFiltrarTeclas(TBprioridad, FiltroTeclas::Entera);
     pValidarAlSalir(TBprioridad, fValidarPrioridad);
