@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "core/base/textos.h"
 #include "core/app/general.h"
 #include "core/base/archivos.h"
 #include "core/case/companeros.h"
@@ -161,12 +162,17 @@ TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
         const char* teclas;
         const char* revisado;
     };
-    for (const Caso& c : {Caso{1, "0,75", "0.75"}, Caso{3, "0,25", "0.25"}, Caso{2, "0,5", "5"}}) {
+    for (const Caso& c : {Caso{1, "0,75", "0.75"}, Caso{3, "0,25", "0.25"}, Caso{2, "0,5", ""}}) {
         gIdioma = static_cast<std::int16_t>(c.idioma);
         g.TBcoefRestCentrales->clear();
         pTeclear(g.TBcoefRestCentrales, c.teclas);
         if (c.idioma == 2) {
-            EXPECT_EQ(g.TBcoefRestCentrales->text(), "05");
+            // In English the comma stays in the text and the rule refuses it on leaving.
+            EXPECT_EQ(g.TBcoefRestCentrales->text(), "0,5");
+            interaccion.mostrados.clear();
+            EXPECT_FALSE(g.pRevisarAlSalir(g.TBcoefRestCentrales));
+            ASSERT_FALSE(interaccion.mostrados.empty());
+            EXPECT_EQ(interaccion.mostrados.front().texto, fTexto(1362));
             continue;
         }
         EXPECT_EQ(g.TBcoefRestCentrales->text(), c.revisado) << c.teclas;

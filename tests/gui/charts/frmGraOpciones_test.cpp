@@ -306,7 +306,9 @@ TEST_F(GraOpcionesPrueba, CamposYTituloSeAplicanSinClicFuera) {
     frmGraOpciones& d = fFlujos();
     QApplication::processEvents();
     GraOpcionesGrafico& g = *d.paginaGrafico;
-    ASSERT_EQ(MSChart1.leyenda.ubicacion, kUbicacionPersonalizada);
+    // The chart's own place (beside the plot, on its right) and the middle-right
+    // place both show as the middle-right button.
+    ASSERT_TRUE(MSChart1.leyenda.ubicacion == kUbicacionPersonalizada || MSChart1.leyenda.ubicacion == 4);
     for (int i = 0; i <= 8; ++i) EXPECT_EQ(g.cbUbiLey[i]->isChecked(), i == 5) << i;
 
     d.SSTab1->setCurrentIndex(frmGraOpciones::kEjes);

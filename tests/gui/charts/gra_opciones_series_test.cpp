@@ -334,9 +334,10 @@ TEST_F(GraOpcionesSeriesPrueba, EscalaConComaDecimal) {
         const char* mostrado;  // after leaving the field
         double maximo;
     };
-    // Typed keys; a pasted text with two separators puts the value back.
-    const Caso casos[] = {{1, "55,5", "55.5", 55.5}, {3, "60,25", "60.25", 60.25}, {2, "5,5", "55", 55},
-                          {1, "", "55", 55}};
+    // Typed keys; in English a comma that groups nothing, and a pasted text with two
+    // separators, put the value back.
+    const Caso casos[] = {{1, "55,5", "55.5", 55.5}, {3, "60,25", "60.25", 60.25}, {2, "5,5", "60.25", 60.25},
+                          {1, "", "60.25", 60.25}};
     for (const Caso& c : casos) {
         gIdioma = static_cast<std::int16_t>(c.idioma);
         fCampo(1)->clear();

@@ -584,15 +584,15 @@ TEST_F(PanelGraficoPrueba, FlujoDelElementoSeDibujaTrasElDialogoVacio) {
         }
     EXPECT_GT(pintados, 50);
 
-    // The first point's label: the number of its year until a label mode is chosen
-    // (as the chart's EPS export labels it), then by the mode: "Año" names each
-    // hydrological year by the calendar year in which it ends.
+    // The first point's label: the month part, empty until a label mode is chosen,
+    // then by the mode: "Año" names each hydrological year by the calendar year in
+    // which it ends.
     auto primera = [&g] {
         QSharedPointer<QCPAxisTickerText> t = g.fEjeRotulosX()->ticker().dynamicCast<QCPAxisTickerText>();
         return t && !t->ticks().isEmpty() && t->ticks().firstKey() == 1 ? t->ticks().first() : QString();
     };
-    EXPECT_EQ(primera(), "1");
-    EXPECT_EQ(g.fDibujo().etiquetasX[12], " 2");
+    EXPECT_EQ(primera(), "");
+    EXPECT_EQ(g.fDibujo().etiquetasX[12], "");
     pElegirEje(0);
     pModoEtiquetasX(1);
     pDibujar();

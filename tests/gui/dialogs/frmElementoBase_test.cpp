@@ -279,14 +279,15 @@ TEST_F(PruebaMarco, MultiplicarDuplicaValoresYTotal) {
 
 TEST_F(PruebaMarco, LaComaDecimalSegunElIdioma) {
     // The keys 9 , 5 typed into a cell and 1 , 5 into the factor of "Multiplicar":
-    // a decimal point in Spanish and Portuguese; in English the comma key is refused.
+    // a decimal point in Spanish and Portuguese; in English "9,5" and "1,5" group
+    // nothing and are refused with the rule's message, the cell keeping its value.
     struct Caso {
         int idioma;
         const char* celda;
         const char* factor;
         double valor;  // the cell after "Multiplicar": the exact product
     };
-    for (const Caso c : {Caso{1, "9.5", "1.5", 14.25}, Caso{3, "9.5", "1.5", 14.25}, Caso{2, "95", "15", 1425}}) {
+    for (const Caso c : {Caso{1, "9.5", "1.5", 14.25}, Caso{3, "9.5", "1.5", 14.25}, Caso{2, "9,5", "1,5", 1.25}}) {
         gIdioma = static_cast<std::int16_t>(c.idioma);
         EXPECT_TRUE(fAbrir(1, [this, c] {
             Grilla* g = f->MSFlexGrid1;
@@ -303,7 +304,8 @@ TEST_F(PruebaMarco, LaComaDecimalSegunElIdioma) {
             f->CBaceptar->click();
         }));
         EXPECT_DOUBLE_EQ(gRegistros[0].meses[4], c.valor) << c.idioma;
-        EXPECT_TRUE(interaccion.mostrados.empty()) << c.idioma;
+        EXPECT_EQ(interaccion.mostrados.empty(), c.idioma != 2) << c.idioma;
+        interaccion.mostrados.clear();
         gRegistros[0].meses[4] = 1.25;
     }
     gIdioma = 1;

@@ -163,8 +163,9 @@ TEST_F(PruebaFrmEmbalse, VolumenInicialConComaDecimal) {
         const char* mostrado;
         double guardado;
     };
-    const Caso casos[] = {{2, "4,5", "45", 45}, {2, "45.5", "45.5", 45.5}, {3, "45,5", "45.5", 45.5},
-                          {1, "45,5", "45.5", 45.5}};
+    // (A comma that groups nothing in English is refused in every number box: the
+    // number boxes' own test types it into each.)
+    const Caso casos[] = {{2, "45.5", "45.5", 45.5}, {3, "45,5", "45.5", 45.5}, {1, "45,5", "45.5", 45.5}};
     for (const Caso& c : casos) {
         gIdioma = static_cast<std::int16_t>(c.idioma);
         EXPECT_TRUE(fEditar(fDibujado(1), [this, c] {
