@@ -141,10 +141,14 @@ void pAbrirCalculadora() {
 }
 
 void pAbrirSitioWeb() {
-    // A browser set by the user that exists is used; otherwise the desktop's opener.
+    // The browser set by the user; with none set, the desktop's opener. A browser set
+    // but not there is reported, so that the user mends the path.
     const std::string& navegador = gProgramasAux[2];
-    if (fExisteArchivo(navegador) && fLanzador().fIniciarPrograma(navegador, {kSitioWeb})) return;
-    if (fLanzador().fAbrirDireccion(kSitioWeb)) return;
+    if (!navegador.empty()) {
+        if (fExisteArchivo(navegador) && fLanzador().fIniciarPrograma(navegador, {kSitioWeb})) return;
+    } else if (fLanzador().fAbrirDireccion(kSitioWeb)) {
+        return;
+    }
     fMensaje(std::string("Establezca el path del Navegador en el menú") + kPidePath + kParaAbrir, Botones::Aceptar,
              Icono::Ninguno, kFaltaPrograma);
 }

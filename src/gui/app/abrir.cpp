@@ -143,8 +143,8 @@ void pReabrirCasoMain(frmMain& f, int indice) {
         f.pDescargarVentanaEsquema();
         return;
     }
+    // An outside scheme is drawn in the view the window loaded with, as its import drew it.
     pTrasLeer(f, externo ? gArchFisico : ruta, !externo);
-    if (externo && gFrmOrugc) gFrmOrugc->mnuZoomTotal_Click();
     pActualizarHistorial(ruta);
     f.pCargarHistorial();
     if (f.ganchos.pIniciarEstadoGrafico) f.ganchos.pIniciarEstadoGrafico();

@@ -829,30 +829,19 @@ QAction* frmMain::fBotonGraficoPorClave(const QString& clave) const {
 
 // The load step.
 void frmMain::pCargar() {
+    // The stored placement, or 1000, 1000, 6500 x 6500 on the first start.
     ColocacionVentana c;
-    bool guardada = false;
     if (auto s = fAjustes()) {
         auto leer = [&s](const char* clave) -> std::optional<std::string> {
             if (!s->contains(clave)) return std::nullopt;
             return s->value(clave).toString().toStdString();
         };
-        guardada = s->contains("MainWidth") || s->contains("MainHeight");
         c = fColocacionDeTextos(leer("MainLeft"), leer("MainTop"), leer("MainWidth"), leer("MainHeight"));
     }
-    const QScreen* pantalla = QGuiApplication::primaryScreen();
-    if (!guardada && pantalla != nullptr) {
-        // The first start: three quarters of the screen, centred, so that the menu bar
-        // and the tool bar show whole.
-        const QRect libre = pantalla->availableGeometry();
-        const QSize tam(libre.width() * 3 / 4, libre.height() * 3 / 4);
-        resize(tam);
-        move(libre.x() + (libre.width() - tam.width()) / 2, libre.y() + (libre.height() - tam.height()) / 2);
-    } else {
-        move(c.izquierda / kTw, c.arriba / kTw);
-        resize(c.ancho / kTw, c.alto / kTw);
-        // A placement stored on a larger screen, or on one no longer there.
-        pMeterEnPantalla(this);
-    }
+    move(c.izquierda / kTw, c.arriba / kTw);
+    resize(c.ancho / kTw, c.alto / kTw);
+    // A placement stored on a larger screen, or on one no longer there.
+    pMeterEnPantalla(this);
 
     frMensajes->hide();
     for (int i : {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 21, 23, 25, 26}) botones_[i]->setEnabled(false);
@@ -1112,11 +1101,9 @@ void frmMain::mnuImportarATopti_Click() {
     if (!gFrmOrugc) return;
     pProteger([&ruta] { gFrmOrugc->mnuImportarATopti_Click(ruta); });
     pLlamar(ganchos.pIniciarEstadoGrafico);
-    if (!gTipoEsquema.empty()) return;
-    // A scheme that could not be imported is reported as the simulation import does.
-    const bool fallo = gExito == 0;
-    pDescargarVentanaEsquema();
-    if (fallo) fMensaje(fTexto(1606));
+    // A scheme that could not be imported has been reported by its reader; this
+    // import adds no message of its own.
+    if (gTipoEsquema.empty()) pDescargarVentanaEsquema();
 }
 
 void frmMain::mnuImportarAV_Click() { pLlamar(ganchos.pLeerArchSHP); }

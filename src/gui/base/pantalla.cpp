@@ -157,16 +157,23 @@ void pMantenerEnPantalla(QWidget* ventana) {
                 pMeterEnPantalla(ventana);
                 // The platform may place the window or give it its borders only once
                 // it is mapped: once more, after that.
-                QTimer::singleShot(0, this, [this] {
-                    if (ventana->isVisible()) pMeterEnPantalla(ventana);
-                });
+                pVerLuego();
                 break;
             case QEvent::Resize:
                 if (ventana->isVisible() && !ajustando) {
                     ajustando = true;
                     pMeterEnPantalla(ventana);
                     ajustando = false;
+                    // A window the platform sizes on its own time (back from maximised,
+                    // grown to a minimum that grew meanwhile) has its last size only then.
+                    pVerLuego();
                 }
+                break;
+            case QEvent::WindowStateChange:
+                // Back from maximised the window takes its normal place and size, which
+                // its panels may have outgrown: it is looked at once the platform has
+                // given them.
+                if (ventana->isVisible()) pVerLuego();
                 break;
             case QEvent::Move:
                 // A title bar above the area (the platform placed the client area at
@@ -182,8 +189,18 @@ void pMantenerEnPantalla(QWidget* ventana) {
             }
             return false;
         }
+        // One look at the window once the events now waiting have been handled.
+        void pVerLuego() {
+            if (pendiente) return;
+            pendiente = true;
+            QTimer::singleShot(0, this, [this] {
+                pendiente = false;
+                if (ventana->isVisible()) pMeterEnPantalla(ventana);
+            });
+        }
         QWidget* ventana;
         bool ajustando = false;
+        bool pendiente = false;
     };
     ventana->installEventFilter(new Guardia(ventana));
 }

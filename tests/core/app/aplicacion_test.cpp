@@ -235,9 +235,16 @@ TEST_F(PruebaAplicacion, ProgramasAuxiliaresSinShell) {
     pAbrirCalculadora();
     EXPECT_EQ(lanzador.pedidos, (std::vector<std::string>{"programa " + existente}));
 
-    // Web site: the configured browser when it exists, otherwise the desktop's opener.
+    // Web site: the configured browser; with none set, the desktop's opener; a
+    // browser set but not there is reported and nothing is opened.
     lanzador.pedidos.clear();
+    interaccion.pLimpiar();
     gProgramasAux[2] = "/no/existe/navegador";
+    pAbrirSitioWeb();
+    EXPECT_TRUE(lanzador.pedidos.empty());
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].titulo, "No se encuentra el programa auxiliar");
+    gProgramasAux[2] = "";
     pAbrirSitioWeb();
     gProgramasAux[2] = existente;
     pAbrirSitioWeb();

@@ -157,5 +157,18 @@ TEST_F(PruebaAbrirMain, ElCasoDeLaLineaDeComandosSeAbreUnaVez) {
     EXPECT_EQ(interaccion.pedidosArchivo.size(), 1u);
 }
 
+// A name without quotes is taken whole, also when it ends in a capital letter (the
+// documented rule would take it for a quoted one and cut its first and last letters).
+TEST_F(PruebaAbrirMain, UnCasoEnMayusculasDeLaLineaDeComandosSeAbre) {
+    const std::string ruta = pGuardar();
+    const std::string mayusculas = carpetaTexto() + "CUENCA.RHS";
+    std::filesystem::rename(ruta, mayusculas);
+    fIniciarConectado(mayusculas);
+    EXPECT_EQ(gNumDocumentos, 1);
+    EXPECT_GT(gNumEmbalses, 0);
+    EXPECT_TRUE(interaccion.pedidosArchivo.empty());
+    EXPECT_EQ(gHistorial[1], mayusculas);
+}
+
 }  // namespace
 }  // namespace velk::prueba

@@ -79,9 +79,7 @@ TEST_F(PruebaFrmMain, ArrancaEnCastellanoConSusBotonesIniciales) {
 
 TEST_F(PruebaFrmMain, RecuerdaSuColocacionEntreArranques) {
     frmMain* f = fIniciar();
-    // First start: three quarters of the screen.
     const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(f->size(), QSize(libre.width() * 3 / 4, libre.height() * 3 / 4));
     // A placement within the screen.
     f->move(40, 30);
     f->resize(640, 480);
@@ -240,11 +238,16 @@ TEST_F(PruebaFrmMain, ImportacionesQueNoLeenNadaCierranLaVentana) {
         a->trigger();
         EXPECT_EQ(creadas, 0);
         EXPECT_TRUE(interaccion.mostrados.empty());
-        // A window whose import read nothing is closed again and text 1606 is shown.
+        // A window whose import read nothing is closed again; the simulation import
+        // shows text 1606, the optimisation import nothing of its own.
         interaccion.archivos.push_back("/casos/rio.re2");
         a->trigger();
-        ASSERT_EQ(interaccion.mostrados.size(), 1u);
-        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1606));
+        if (a == f->mnuImportarATsim) {
+            ASSERT_EQ(interaccion.mostrados.size(), 1u);
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1606));
+        } else {
+            EXPECT_TRUE(interaccion.mostrados.empty());
+        }
         creadas = 0;
     }
     EXPECT_EQ(esquema.importaciones, 2);
@@ -396,13 +399,12 @@ TEST_F(PruebaFrmMain, MenusDeAyuda) {
 namespace velk::prueba {
 namespace {
 
-// The first start, with no stored placement: three quarters of the screen, centred.
-TEST_F(PruebaApp, ElPrimerArranqueOcupaTresCuartosDeLaPantalla) {
+// The first start, with no stored placement: left 1000, top 1000, 6500 x 6500 twips.
+TEST_F(PruebaApp, ElPrimerArranqueTomaLaColocacionPorDefecto) {
     frmMain* f = fIniciar();
-    const QRect libre = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(f->size(), QSize(libre.width() * 3 / 4, libre.height() * 3 / 4));
-    EXPECT_NEAR(f->geometry().center().x(), libre.center().x(), 2);
-    EXPECT_NEAR(f->geometry().center().y(), libre.center().y(), 2);
+    EXPECT_EQ(f->pos(), QPoint(1000 / 15, 1000 / 15));
+    EXPECT_EQ(f->size(), QSize(6500 / 15, 6500 / 15));
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(f->frameGeometry()));
     pCerrar(f);
 }
 

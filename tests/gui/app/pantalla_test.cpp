@@ -137,7 +137,9 @@ TEST_F(VentanasEnPantalla, CadaComandoDejaSusVentanasEnLaPantalla) {
             EXPECT_FALSE(w->frameGeometry().intersects(QRect(f->mapToGlobal(QPoint(0, 0)), f->menuBar()->size())));
         }
 
-    // Back to its normal size, the main window keeps to the screen.
+    // Back to its normal size, the main window keeps to the screen: also where its
+    // normal size (here the first start's, in the screen's corner) is smaller than
+    // what its panels need now.
     f->showNormal();
     pComprobar("normal");
     f->showMaximized();

@@ -79,6 +79,7 @@ TEST_F(PruebaImportar, ImportarUnRe2YReabrirlo) {
     EXPECT_TRUE(f->OBsim->isChecked());
     // Drawn in the view the window loaded with: the import stores no other view.
     EXPECT_EQ(gZoomActual, 1);
+    const Escala vistaImportada = dynamic_cast<frmOrugc*>(gFrmOrugc)->vista.escala;
     ASSERT_EQ(gNumHistorial, 1);
     EXPECT_EQ(gHistorial[1], ruta);
     const QImage imagen = gFrmOrugc->fWidget()->grab().toImage();
@@ -94,6 +95,9 @@ TEST_F(PruebaImportar, ImportarUnRe2YReabrirlo) {
     EXPECT_EQ(gNumNudosDibujo, nudos);
     EXPECT_EQ(fTitulo(), fTexto(92) + gTituloCaso + " (" + gArchFisico + ")");
     EXPECT_FALSE(fExisteArchivo(ruta + ".bak"));
+    // In the view the import drew it in, not zoomed to the whole scheme.
+    EXPECT_EQ(gZoomActual, 1);
+    EXPECT_EQ(dynamic_cast<frmOrugc*>(gFrmOrugc)->vista.escala, vistaImportada);
 }
 
 TEST_F(PruebaImportar, ImportarUnRed) {
@@ -109,6 +113,16 @@ TEST_F(PruebaImportar, ImportarUnRed) {
     EXPECT_EQ(gNumNudosDibujo, nudos);
     EXPECT_TRUE(f->OBopti->isChecked());
     EXPECT_EQ(gHistorial[1], ruta);
+    const Escala vistaImportada = dynamic_cast<frmOrugc*>(gFrmOrugc)->vista.escala;
+
+    // Reopened from the list: drawn again in the view the import drew it in.
+    ASSERT_TRUE(gFrmOrugc->fCerrar());
+    f->mnuArchLista_Click(1);
+    ASSERT_NE(gFrmOrugc, nullptr);
+    EXPECT_EQ(gTipoEsquema, "red");
+    EXPECT_EQ(gNumNudosDibujo, nudos);
+    EXPECT_EQ(gZoomActual, 1);
+    EXPECT_EQ(dynamic_cast<frmOrugc*>(gFrmOrugc)->vista.escala, vistaImportada);
 }
 
 TEST_F(PruebaImportar, CancelarOUnArchivoDanadoNoDejanVentana) {
@@ -120,8 +134,8 @@ TEST_F(PruebaImportar, CancelarOUnArchivoDanadoNoDejanVentana) {
         EXPECT_EQ(gFrmOrugc, nullptr);
         EXPECT_TRUE(interaccion.mostrados.empty());
     }
-    // A damaged scheme: its message and text 1606; no window, no recent entry, and
-    // the file as it was.
+    // A damaged scheme: the reader's message (and text 1606 after the simulation
+    // import only); no window, no recent entry, and the file as it was.
     std::string danado = fBytesZeZ(FormatoZeZ::RE2, {fNudoZeZ(1, 1, 0, 0, "A")}, 40000);
     ASSERT_TRUE(fEscribirBytes(ruta, danado));
     const std::string red = ruta.substr(0, ruta.size() - 3) + "red";
@@ -133,7 +147,9 @@ TEST_F(PruebaImportar, CancelarOUnArchivoDanadoNoDejanVentana) {
         interaccion.archivos.push_back(archivo);
         item->trigger();
         EXPECT_EQ(gFrmOrugc, nullptr);
-        EXPECT_TRUE(fMostro(fTexto(1606)));
+        const bool sim = item == f->mnuImportarATsim;
+        EXPECT_EQ(fMostro(fTexto(1606)), sim);
+        EXPECT_GT(interaccion.mostrados.size(), sim ? 1u : 0u);
         EXPECT_EQ(gNumHistorial, 0);
         std::string ahora;
         fLeerBytes(archivo, ahora);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -361,6 +362,15 @@ TEST_F(PruebaEsquema, VistaGuardadaDelCaso) {
     EXPECT_EQ(fVistaZoom(1), (tVistaZoom{-100, 900, 1500, -100, 1.0, e->vista.anchoLienzo, e->vista.altoLienzo}));
     EXPECT_EQ(gZoomActual, 1);
     EXPECT_FALSE(gEstadoPantalla.barrasVisibles);
+    // A maximised main window stays so: the stored size is for a window of normal
+    // size, and the view is taken all the same.
+    f->showMaximized();
+    QApplication::processEvents();
+    const QSize maximizada = f->size();
+    e->pAplicarVistaGuardada(true);
+    EXPECT_TRUE(f->isMaximized());
+    EXPECT_EQ(f->size(), maximizada);
+    EXPECT_EQ(e->Picture1->escala(), (Escala{-100, 900, 1600, -1000}));
 }
 
 TEST_F(PruebaEsquema, ModosDeAccion) {
