@@ -35,8 +35,9 @@ void pColocarEn(QWidget* ventana, QPoint esquina);
 // brings it into the area.
 void pCentrarSobre(QWidget* ventana, const QWidget* sobre);
 
-// Keeps a top-level window in the area from now on: each time it is shown, and each
-// time it grows while shown (a window the planner moves stays where he put it).
+// Keeps a top-level window in the area from now on: each time it is shown, each time
+// it grows while shown, and when it comes back from maximised to a normal size that
+// its panels may have outgrown (a window the planner moves stays where he put it).
 void pMantenerEnPantalla(QWidget* ventana);
 
 // Every top-level window and dialog of the program, from its first showing on, is
