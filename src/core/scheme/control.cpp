@@ -309,8 +309,10 @@ bool pComprobarOru(const std::string& tipo, InformeControl destino) {
         if (!pendiente) pBorrarInformeControl(gCarpetaCaso);
         return true;
     }
-    fMensaje(fTexto(1749), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+    // The header takes the time of the first finding, before the warning waits for
+    // the planner.
     for (const auto& l : fCabeceraControl(fAhora())) gInformePendiente.push_back(l);
+    fMensaje(fTexto(1749), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
     for (const auto& h : hallazgos) gInformePendiente.push_back(fLineaHallazgo(h));
     if (!pendiente && fEscribirInformeControl(gCarpetaCaso)) gInformePendiente.clear();
     return false;

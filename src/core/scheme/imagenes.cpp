@@ -33,8 +33,13 @@ void pEliminarImagen(long k) {
     gModificado = -1;
 }
 
+std::size_t fBarraImagen(const std::string& ruta) {
+    if (ruta.size() < 6) return std::string::npos;
+    return ruta.find_last_of("/\\", ruta.size() - 6);
+}
+
 std::string fEntradaImagen(const std::string& ruta) {
-    const auto barra = ruta.find_last_of("/\\");
+    const auto barra = fBarraImagen(ruta);
     if (barra == std::string::npos) return ruta;
     std::string carpeta = ruta.substr(0, barra + 1);
     for (char& c : carpeta)

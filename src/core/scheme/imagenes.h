@@ -3,6 +3,7 @@
 // zoom and size, one of them (or none) shown behind the scheme. The table is written
 // with the case, so every change marks it modified.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,9 @@ std::int16_t fAgregarImagen(const std::string& ruta, double alto, double ancho);
 // Removes image k; the later ones move down and the image shown follows its image
 // (none when k was shown).
 void pEliminarImagen(long k);
+// Where a picture's path splits into folder and file name: the last separator before
+// its last five characters (npos when there is none).
+std::size_t fBarraImagen(const std::string& ruta);
 // The list entry of a picture: its file name alone when it lies in the case folder,
 // else the whole path.
 std::string fEntradaImagen(const std::string& ruta);

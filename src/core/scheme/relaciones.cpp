@@ -83,7 +83,6 @@ void pCalcularLineasSecundarias(NombreCapa nombreCapa) {
     Constructor b(nombreCapa);
 
     if (gModo == "Sim") {
-        gCuentasEspeciales[6] = 0;
         for (long i = 1; i <= gNumEmbalses; ++i) {
             const auto& e = gEmbalses[i];
             if (e.nudoVertido > 0 && e.nudoVertido != e.nudo)
@@ -109,6 +108,9 @@ void pCalcularLineasSecundarias(NombreCapa nombreCapa) {
             if (u.accionRecarga != 0 && u.acuiferoRecarga != 0)
                 b.pRelacion(25, fNudo(kClaseUso, j), fNudo(kClaseAcuifero, u.acuiferoRecarga), kCapaAcuiferos);
             if (u.accionBombeo != 0 && u.acuiferoBombeo != 0) {
+                // The counter only tells whether the case has demand pumpings: it
+                // grows at every build and stops at its largest value, never wrapping
+                // round to 0.
                 if (gCuentasEspeciales[6] < INT16_MAX) ++gCuentasEspeciales[6];
                 b.pRelacion(26, fNudo(kClaseAcuifero, u.acuiferoBombeo), fNudo(kClaseUso, j), kCapaAcuiferos);
             }

@@ -23,8 +23,9 @@ using NombreCapa = std::string (*)(std::int16_t fila);
 // gTipoLineaAux, gNroLineaSecEnClase and the counts 21..29 of gNumLineasPorClase)
 // from nothing. A given `nombreCapa` also fills gCapaLineaAux with the layer names
 // of the relations (the exports pass `fNombreCapaDxf`).
-// A relation whose start or end is not drawn is left out with a message. The
-// demand-pumping counter (6) of gCuentasEspeciales is counted anew.
+// A relation whose start or end is not drawn is left out with a message. Every
+// demand pumping adds 1 to the demand-pumping counter (6) of gCuentasEspeciales,
+// which the reader counted first (it stops at 32767).
 void pCalcularLineasSecundarias(NombreCapa nombreCapa);
 
 }  // namespace velk

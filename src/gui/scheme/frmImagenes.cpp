@@ -1,7 +1,6 @@
 #include "gui/scheme/frmImagenes.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,27 +28,6 @@ namespace velk {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-// Pictures the platform cannot read here, in the current language.
-std::string fMensajeFormato(const QString& ruta) {
-    const QString ext = QFileInfo(ruta).suffix().toLower();
-    const std::string nombre = QFileInfo(ruta).fileName().toStdString();
-    const bool metarchivo = ext == "emf" || ext == "wmf";
-    switch (gIdioma) {
-        case 2:
-            return metarchivo ? "EMF and WMF pictures cannot be shown on this system. Save \"" + nombre +
-                                    "\" as PNG, JPEG, GIF, BMP or TIFF and add that file."
-                              : "\"" + nombre + "\" is not a picture that can be read (PNG, JPEG, GIF, BMP or TIFF).";
-        case 3:
-            return metarchivo ? "As imagens EMF e WMF não podem ser mostradas neste sistema. Salve \"" + nombre +
-                                    "\" como PNG, JPEG, GIF, BMP ou TIFF e adicione esse arquivo."
-                              : "\"" + nombre + "\" não é uma imagem que possa ser lida (PNG, JPEG, GIF, BMP ou TIFF).";
-        default:
-            return metarchivo ? "Las imágenes EMF y WMF no se pueden mostrar en este sistema. Guarde \"" + nombre +
-                                    "\" como PNG, JPEG, GIF, BMP o TIFF y agregue ese archivo."
-                              : "\"" + nombre + "\" no es una imagen que se pueda leer (PNG, JPEG, GIF, BMP o TIFF).";
-    }
-}
 
 }  // namespace
 
@@ -138,7 +116,17 @@ void frmImagen::pNombresIdioma() {
 }
 
 void frmImagen::showEvent(QShowEvent* evento) {
-    // The list shows the image table, full paths.
+    // With images, the list shows the image table, full paths, and the image shown is
+    // selected ("Ocultar imágen" ticked while there is none). Without, the list is as
+    // empty as the table (a case closed since emptied both) and the rest stays.
+    if (gNumImagenes > 0)
+        pMostrarTabla();
+    else
+        LBimagenes->clear();
+    QDialog::showEvent(evento);
+}
+
+void frmImagen::pMostrarTabla() {
     LBimagenes->clear();
     elegida_ = 0;
     bool hallada = false;
@@ -155,7 +143,6 @@ void frmImagen::showEvent(QShowEvent* evento) {
         }
     }
     CBocultarTodas->setChecked(!hallada);
-    QDialog::showEvent(evento);
 }
 
 void frmImagen::pMostrarParametros(long k) {
@@ -175,15 +162,13 @@ void frmImagen::Carchivo_Click() {
         "(*.bmp)|*.bmp|Imágenes EMF (*.emf)|*.emf|Imágenes WMF (*.wmf)|*.wmf|Imágenes en cualquier formato (*.*)|*.*";
     const auto ruta = fInteraccion().fElegirArchivoAbrir(pedido);
     if (!ruta || ruta->empty()) return;
-    const QString qruta = q(*ruta);
-    const QImage imagen(qruta);
-    if (imagen.isNull()) {
-        fMensaje(fMensajeFormato(qruta), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-        return;
-    }
+    // A file that is no picture the platform can load (EMF and WMF among them) ends
+    // the command without an entry.
+    const QImage imagen(q(*ruta));
+    if (imagen.isNull()) return;
     const std::int16_t k = fAgregarImagen(*ruta, imagen.height(), imagen.width());
     if (k == 0) return;
-    if (ruta->find_last_of("/\\") != std::string::npos) TBcoord[2]->setText("1.00");
+    if (fBarraImagen(*ruta) != std::string::npos) TBcoord[2]->setText("1.00");
     LBimagenes->addItem(q(fEntradaImagen(*ruta)));
 }
 
@@ -217,13 +202,10 @@ void frmImagen::LBimagenes_Click(int fila) {
     std::error_code error;
     const bool existe = !ruta.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(ruta), error);
     if (existe) {
+        // A file that is there but cannot be read as a picture ends the handler and
+        // leaves the dialog as it was.
         const QImage imagen(q(ruta));
-        if (imagen.isNull()) {
-            // A file that is there but cannot be read as a picture: say so, and leave
-            // the dialog as it was.
-            fMensaje(fMensajeFormato(q(ruta)), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-            return;
-        }
+        if (imagen.isNull()) return;
         Image1->setPixmap(QPixmap::fromImage(imagen));
         gImagenRect[1] = gImagenParam(k, kImagenX);
         gImagenRect[2] = gImagenParam(k, kImagenY);

@@ -47,6 +47,7 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    void pMostrarTabla();
     void pMostrarParametros(long k);
     long elegida_ = 0;  // the entry clicked last (image number)
 };

@@ -257,7 +257,7 @@ void frmOpEsquema::CBcolor_Click() {
 
 void frmOpEsquema::CBfuente_Click() {
     FuenteLienzo propuesta = fuente_;
-    if (!fuenteElegida_) {
+    if (!fuenteCargada_) {
         propuesta.nombre = gFuenteDefecto;
         propuesta.tam = gTamLetraDefecto;
     }
@@ -265,6 +265,7 @@ void frmOpEsquema::CBfuente_Click() {
     if (!elegida) return;
     fuente_ = *elegida;
     fuenteElegida_ = true;
+    fuenteCargada_ = true;
     const int entero = static_cast<int>(std::floor(fuente_.tam));
     const int i = CBtamTextos->findText(QString::number(entero));
     if (i >= 0) CBtamTextos->setCurrentIndex(i);
@@ -282,14 +283,15 @@ void frmOpEsquema::CBaceptar_Click() {
     gTamNroSimbolo = nro;
 
     // Label font: a font chosen since opening, or a size other than the default. The
-    // name is the chosen font's, else the default label font's.
+    // name is the dialog's font's: the one chosen last while the dialog was loaded,
+    // else the default label font's.
     std::int16_t tamano = 0;
     if (fuenteElegida_) {
         tamano = fTamanoRedondeado(fuente_.tam);
     } else if (CBtamTextos->currentIndex() >= 0 && fValor(CBtamTextos) != gTamLetraDefecto) {
         tamano = static_cast<std::int16_t>(fValor(CBtamTextos));
     }
-    if (tamano > 0) pAplicarFuenteEtiquetas(fuenteElegida_ ? fuente_.nombre : gFuenteDefecto, tamano);
+    if (tamano > 0) pAplicarFuenteEtiquetas(fuenteCargada_ ? fuente_.nombre : gFuenteDefecto, tamano);
     // The label background is a property of the view, not written with the case.
     if (opacoPulsado_) gEtiquetasOpacas = ChFondoOpaco->isChecked() ? -1 : 0;
     if (ocultarPulsado_) pVisibilidadEtiquetas(!chOcultar->isChecked());

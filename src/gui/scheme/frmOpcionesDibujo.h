@@ -76,8 +76,10 @@ private:
     bool opacoPulsado_ = false;
     bool ocultarPulsado_ = false;
     bool desplazamientoTecleado_ = false;
-    // The dialog's font, kept while it is loaded.
+    // The dialog's font, kept while it is loaded (also when the opening in which it
+    // was chosen was cancelled); until a font is chosen, the default label font.
     FuenteLienzo fuente_;
+    bool fuenteCargada_ = false;
 };
 
 // The dialog, loaded on first use (again after Esc unloaded it).

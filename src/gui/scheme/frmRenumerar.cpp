@@ -1,5 +1,6 @@
 #include "gui/scheme/frmRenumerar.h"
 
+#include <QCollator>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -61,8 +62,32 @@ QListWidget* fListaElementos(QWidget* padre, const char* nombre, bool multiple) 
     return l;
 }
 
+// The alphabetic list sorts its entries alphabetically: by letters, whatever their
+// case and accents, as the interface language orders them.
+const QCollator& fCollator() {
+    static QCollator porIdioma[3];
+    static bool listo = false;
+    if (!listo) {
+        const QLocale::Language idiomas[3] = {QLocale::Spanish, QLocale::English, QLocale::Portuguese};
+        for (int i = 0; i < 3; ++i) {
+            porIdioma[i] = QCollator(QLocale(idiomas[i]));
+            porIdioma[i].setCaseSensitivity(Qt::CaseInsensitive);
+        }
+        listo = true;
+    }
+    return porIdioma[gIdioma >= 1 && gIdioma <= 3 ? gIdioma - 1 : 0];
+}
+
+class ItemElemento : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem& otro) const override {
+        return fCollator().compare(text(), otro.text()) < 0;
+    }
+};
+
 QListWidgetItem* fItem(const QString& texto, std::int16_t numero) {
-    auto* item = new QListWidgetItem(texto);
+    auto* item = new ItemElemento(texto);
     item->setData(kNumero, static_cast<int>(numero));
     return item;
 }

@@ -96,7 +96,14 @@ const std::vector<std::string> kBloque = {
 
 TEST_F(Control, ElInformeTieneLasLineasExactasYCreceConCadaCorrida) {
     pCasoConProblemas();
+    // The header's time is taken before the warning is shown.
+    std::size_t avisosAlFechar = 99;
+    pUsarReloj([&] {
+        avisosAlFechar = interaccion.mostrados.size();
+        return FechaHora{2009, 3, 25, 14, 5};
+    });
     EXPECT_FALSE(pComprobarOru(""));
+    EXPECT_EQ(avisosAlFechar, 0u);
     EXPECT_EQ(gExito, 0);
     EXPECT_EQ(fInforme(), kBloque);
     ASSERT_EQ(interaccion.mostrados.size(), 1u);  // once per run, not once per finding
@@ -305,10 +312,13 @@ TEST_F(Control, CuentasDeNudosYModoDesconocido) {
     EXPECT_EQ(gNumNudosModelo, 4);
     EXPECT_EQ(gNumNudos, 3);
 
+    // A check that cannot run does not answer "no finding", whatever gExito held.
     gNumNudosModelo = 0;
     gModo = "X";
+    gExito = 1;
     interaccion.pLimpiar();
     EXPECT_FALSE(pComprobarOru(""));
+    EXPECT_EQ(gExito, 0);
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto, "Modo debe ser Sim u Opti.");
 

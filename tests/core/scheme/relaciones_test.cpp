@@ -97,18 +97,23 @@ TEST_F(Relaciones, SimulacionEnSuOrden) {
     EXPECT_EQ(gCapaLineaAux[3], "ACUIFEROS");
     EXPECT_EQ(gCapaLineaAux[5], "RETORNOS");
     // The pumping of demand 2 counts, though its aquifer is not drawn: one message.
+    // The counter goes on from what the reader counted.
     EXPECT_EQ(gNumLineasPorClase[26], 2);
-    EXPECT_EQ(gCuentasEspeciales[6], 2);
+    EXPECT_EQ(gCuentasEspeciales[6], 9);
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto, "Problema en la identificación de inicio o fin de línea secundaria.");
     EXPECT_EQ(interaccion.mostrados[0].titulo, "Problema");
 
-    // A second build gives the same table and the same counter.
+    // A second build gives the same table; the counter grows by the pumpings again.
     pCalcularLineasSecundarias(nullptr);
     EXPECT_EQ(gNumLineasSec, 5);
     EXPECT_EQ(fRel(5), "27 1: (140,40)-(200,0)");
     EXPECT_EQ(gNumLineasPorClase[21], 1);
-    EXPECT_EQ(gCuentasEspeciales[6], 2);
+    EXPECT_EQ(gCuentasEspeciales[6], 11);
+    // At its largest value it stays there: it never comes round to 0 (no pumping).
+    gCuentasEspeciales[6] = 32766;
+    pCalcularLineasSecundarias(nullptr);
+    EXPECT_EQ(gCuentasEspeciales[6], 32767);
 }
 
 TEST_F(Relaciones, ConduccionesDeTipos2Y3) {

@@ -29,12 +29,13 @@ TEST_F(PruebaVelk, ImagenesDeFondoSeAgreganAplicanYSeRecuerdan) {
 
     frmImagen f;
     f.show();
-    EXPECT_TRUE(f.CBocultarTodas->isChecked());
-    // An EMF file: a clear message and no entry.
+    // Without images the opening leaves "Ocultar imágen" as it was.
+    EXPECT_FALSE(f.CBocultarTodas->isChecked());
+    // A file that is no picture the platform loads (an EMF file): no entry, quietly.
     interaccion.archivos.push_back(emf);
     f.Carchivo->click();
-    ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_NE(interaccion.mostrados[0].texto.find("EMF"), std::string::npos);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(f.LBimagenes->count(), 0);
     EXPECT_EQ(gNumImagenes, 0);
     EXPECT_EQ(gModificado, 0);
     // A picture of the case folder is listed by its name; its size is recorded.
@@ -94,15 +95,14 @@ TEST_F(PruebaVelk, ImagenesDeFondoSeAgreganAplicanYSeRecuerdan) {
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1500));
 
-    // A listed file that is there but is no readable picture: a clear message, and the
+    // A listed file that is there but is no readable picture: no message, and the
     // dialog stays as it was.
     gImagenArchivo[2] = emf;
     f.TBcoord[0]->setText("5");
     f.CBocultarTodas->setChecked(false);
     interaccion.mostrados.clear();
     f.LBimagenes_Click(1);
-    ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_NE(interaccion.mostrados[0].texto.find("EMF"), std::string::npos);
+    EXPECT_TRUE(interaccion.mostrados.empty());
     EXPECT_EQ(f.TBcoord[0]->text(), QString("5"));
     EXPECT_FALSE(f.CBocultarTodas->isChecked());
 
@@ -116,6 +116,12 @@ TEST_F(PruebaVelk, ImagenesDeFondoSeAgreganAplicanYSeRecuerdan) {
     f.CBeliminarArch->click();
     EXPECT_EQ(gNumImagenes, 2);
     EXPECT_EQ(f.LBimagenes->count(), 2);
+
+    // A case closed: the next opening lists nothing.
+    f.CBcancelar->click();
+    gNumImagenes = 0;
+    f.show();
+    EXPECT_EQ(f.LBimagenes->count(), 0);
 }
 
 }  // namespace

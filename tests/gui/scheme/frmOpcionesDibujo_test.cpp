@@ -101,5 +101,44 @@ TEST_F(PruebaVelk, OpcionesDeDibujoFuenteElegidaYCasillas) {
     EXPECT_EQ(gEtiqNudoEstilo[1], 0);  // bold is not applied
 }
 
+// A font chosen in an opening that was then cancelled stays the dialog's font: a later
+// change of the label size alone gives the labels its name.
+TEST_F(PruebaVelk, OpcionesDeDibujoGuardanLaFuenteDelDialogo) {
+    pUnNudoYUnaLinea();
+    frmOpEsquema f;
+    f.show();
+    interaccion.fuentes.push_back(FuenteLienzo{"Verdana", 10, false, false, false});
+    f.CBfuente->click();
+    f.CBcancelar->click();
+    EXPECT_NE(gEtiqNudoFuente[1], "Verdana");
+    f.show();
+    f.CBtamTextos->setCurrentText("14");
+    f.CBaceptar->click();
+    EXPECT_EQ(gEtiqNudoTamano[1], 14);
+    EXPECT_EQ(gEtiqNudoFuente[1], "Verdana");
+    EXPECT_EQ(gEtiqLineaFuente[1], "Verdana");
+    EXPECT_EQ(gFuenteDefecto, "Verdana");
+}
+
+// The check boxes show the options in force at each opening (a case read since, or a
+// dialog unloaded by Esc, would otherwise show the opposite of the option, and a
+// click set what was already set).
+TEST_F(PruebaVelk, OpcionesDeDibujoCasillasMuestranLasOpcionesDelCaso) {
+    frmOpEsquema f;
+    f.show();
+    f.CBcancelar->click();
+    gUsosLlenos = -1;
+    gDibujarSiempreFlechas = -1;
+    gPreguntarAntesDeNudo = 0;
+    f.show();
+    EXPECT_TRUE(f.chbUsosLlenos->isChecked());
+    EXPECT_TRUE(f.chSiempreFlechas->isChecked());
+    EXPECT_FALSE(f.chbPreguntaPorNudos->isChecked());
+    f.chbUsosLlenos->click();
+    EXPECT_EQ(gUsosLlenos, 0);
+    f.chbPreguntaPorNudos->click();
+    EXPECT_EQ(gPreguntarAntesDeNudo, -1);
+}
+
 }  // namespace
 }  // namespace velk

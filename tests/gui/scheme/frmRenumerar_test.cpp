@@ -66,6 +66,34 @@ TEST_F(PruebaVelk, RenumerarEnOrdenAlfabeticoConGuionesEnLosNombres) {
     EXPECT_EQ(gCondu2[3].nombre, "C2-Norte");
 }
 
+// The alphabetic list is in the alphabetical order of the names, whatever their
+// letter case and accents.
+TEST_F(PruebaVelk, RenumerarListaAlfabeticaSinDistinguirMayusculasNiAcentos) {
+    gNumCondu2 = 4;
+    pDimensionarElementos();
+    gCondu2[1].nombre = "zanja";
+    gCondu2[2].nombre = "Álamo";
+    gCondu2[3].nombre = "presa";
+    gCondu2[4].nombre = "Bajo";
+    frmReordenarElem f;
+    f.show();
+    f.CBtipoEle->setCurrentIndex(fIndiceClase(f.CBtipoEle, 6));
+    f.CBtipoEle_Click();
+    f.OBeleOrden1->click();
+    QStringList textos;
+    for (int i = 0; i < f.CBele1->count(); ++i) textos << f.CBele1->item(i)->text();
+    EXPECT_EQ(textos, QStringList({"Álamo - 2", "Bajo - 4", "presa - 3", "zanja - 1"}));
+    // An entry taken back is sorted in the same way.
+    f.CBele1->item(0)->setSelected(true);
+    f.cbElegir[0]->click();
+    f.cbElegir[3]->click();
+    EXPECT_EQ(f.CBele1->item(0)->text(), QString("Álamo - 2"));
+    f.cbElegir[1]->click();
+    f.CBaceptar->click();
+    EXPECT_EQ(gCondu2[1].nombre, "Álamo");
+    EXPECT_EQ(gCondu2[4].nombre, "zanja");
+}
+
 TEST_F(PruebaVelk, ProponerYDevolverEntreLasListas) {
     pTresConducciones();
     frmReordenarElem f;
