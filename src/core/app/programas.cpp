@@ -141,16 +141,33 @@ void pAbrirCalculadora() {
 }
 
 void pAbrirSitioWeb() {
-    // The browser set by the user; with none set, the desktop's opener. A browser set
-    // but not there is reported, so that the user mends the path.
+    const auto faltaNavegador = [] {
+        fMensaje(std::string("Establezca el path del Navegador en el menú") + kPidePath + kParaAbrir,
+                 Botones::Aceptar, Icono::Ninguno, kFaltaPrograma);
+    };
+    // The browser of the program folder first, then the one the user set (a set
+    // browser that is missing stops here), then the system's own: the fixed path, or
+    // the desktop's opener in its place.
+    if (!gCarpetaPrograma.empty()) {
+        const std::string propio = gCarpetaPrograma + "/IEXPLORE.EXE";
+        if (fExisteArchivo(propio)) {
+            fLanzador().fIniciarPrograma(propio, {kSitioWeb});
+            return;
+        }
+    }
     const std::string& navegador = gProgramasAux[2];
     if (!navegador.empty()) {
-        if (fExisteArchivo(navegador) && fLanzador().fIniciarPrograma(navegador, {kSitioWeb})) return;
-    } else if (fLanzador().fAbrirDireccion(kSitioWeb)) {
+        if (fExisteArchivo(navegador)) fLanzador().fIniciarPrograma(navegador, {kSitioWeb});
+        else faltaNavegador();
         return;
     }
-    fMensaje(std::string("Establezca el path del Navegador en el menú") + kPidePath + kParaAbrir, Botones::Aceptar,
-             Icono::Ninguno, kFaltaPrograma);
+    const std::string fijo = "C:\\Archivos de programa\\Internet Explorer\\IEXPLORE.EXE";
+    if (fExisteArchivo(fijo)) {
+        fLanzador().fIniciarPrograma(fijo, {kSitioWeb});
+        return;
+    }
+    if (fLanzador().fAbrirDireccion(kSitioWeb)) return;
+    faltaNavegador();
 }
 
 bool fAbrirDocumento(const std::string& ruta) {

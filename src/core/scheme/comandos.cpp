@@ -478,7 +478,8 @@ long fPegarElemento(double x, double y, const OpcionesNuevoElemento& op) {
         gModoDialogo = "Agregar";
         const bool queda = pCrearElementoPuntual(n, copiaDe, nombre, op);
         gModoDialogo = "Mostrar";
-        if (queda) gModificado = -1;
+        // A paste marks the case modified, also when its dialog was cancelled.
+        gModificado = -1;
         return queda ? n : 0;
     }
     const bool sim = gModo == "Sim";
@@ -501,12 +502,12 @@ long fPegarElemento(double x, double y, const OpcionesNuevoElemento& op) {
     const bool aceptada = pCrearElementoLineal(l, b, nombre, op);
     gModoDialogo = "Mostrar";
     gPegando = 0;
+    gModificado = -1;
     if (!aceptada) {
         pQuitarUltimaLinea(false);
         return 0;
     }
     pColocarEtiquetaLinea(l, op);
-    gModificado = -1;
     return l;
 }
 

@@ -50,6 +50,16 @@ void pPonerRegistro(Arreglo<T>& a, std::int16_t& cuenta, long numero, long copia
     if (cuenta < numero) cuenta = static_cast<std::int16_t>(numero);
 }
 
+// Whether a pasted element of this drawing class (tipo 1 line, 2 node) takes the
+// copied element's data. An optimisation case holds none of hydro plants, aquifers,
+// conduits of types 2 to 5, recharges and pumpings: their copies start empty, as
+// new ones do.
+bool fPegadoConDatos(std::int16_t tipo, std::int16_t clase) {
+    if (gModo != "Opti") return true;
+    if (tipo == 2) return clase != 3 && clase != 7;
+    return clase == 1 || clase == 10;
+}
+
 template <class T>
 void pAsegurar(Arreglo<T>& a, long n) {
     if (a.ultimo() < n) a.redimPreservar(n);
@@ -231,6 +241,7 @@ bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& n
     e.nombre = fNombreNuevoNudo(nudo);
     // A pasted node is proposed as a copy, except a reservoir of the old class 2.
     if (copiaDe != 0 && clase != 2 && !e.nombre.empty()) e.nombre = fNombrePegado(nombreCopiado);
+    if (!fPegadoConDatos(2, clase)) e.copiaDe = 0;
 
     bool aceptado = false;
     gEtiqNudoVisible[nudo] = -1;
@@ -306,6 +317,7 @@ bool pCrearElementoLineal(long linea, std::int16_t copiaDe, const std::string& n
     // Only a simulation case proposes a pasted line under the copied name; an
     // optimisation case keeps the default name for the copied data.
     if (copiaDe != 0 && gModo == "Sim" && !e.nombre.empty()) e.nombre = fNombrePegado(nombreCopiado);
+    if (!fPegadoConDatos(1, e.clase)) e.copiaDe = 0;
     bool aceptado = false;
     switch (e.clase) {
         case 1: case 2: case 3: case 4: case 5: case 7: case 8:

@@ -54,22 +54,11 @@ void pMensajeSeleccion(const QString& texto) {
     if (gFrmMain && gFrmMain->Lmensajes) gFrmMain->Lmensajes->setText(texto);
 }
 
-// The selected element's name in the tool bar, as its label now reads (after a
-// dialog renamed it).
-void pMensajeSeleccionActual() {
-    const long i = fIndiceSeleccionado();
-    const std::int16_t tipo = fSeleccion().tipo;
-    if (i < 1 || (tipo != 1 && tipo != 2)) return;
-    const auto& textos = tipo == 2 ? gEtiqNudoTexto : gEtiqLineaTexto;
-    if (i <= textos.ultimo()) pMensajeSeleccion(QString::fromStdString(textos[i]));
-}
-
-// Edits the selected element; an accepted dialog redraws the scheme and shows the
-// element's name as it stands.
+// Edits the selected element; an accepted dialog redraws the scheme (its label takes
+// the name the dialog stored). The tool bar keeps the name shown at the selection.
 void pEditarSeleccionada(frmOrugc& v) {
     if (!fEditarSeleccion()) return;
     v.pRedibujar();
-    pMensajeSeleccionActual();
 }
 
 QAction* fMostrarMenu(QMenu* menu) {
@@ -121,15 +110,16 @@ std::optional<EtiquetaEsquema> fEtiquetaBajo(frmOrugc& v, double x, double y) {
 // Drawing units to pixels along x.
 double fEscala(frmOrugc& v) { return std::abs(v.Picture1->fAPixel(1, 0).x() - v.Picture1->fAPixel(0, 0).x()); }
 
-void pColocarCuadro(frmOrugc& v, QFrame* f, double x, double y, double lado, double corrimiento) {
+void pColocarCuadro(frmOrugc& v, QFrame* f, double x, double y, double lado, double corrimiento,
+                    bool soloDentro = false) {
     const double e = fEscala(v);
     const QPointF p = v.Picture1->fAPixel(x, y);
     const int l = std::max(3, static_cast<int>(std::lround(lado * e)));
     f->setGeometry(static_cast<int>(std::lround(p.x() - corrimiento * e)),
                    static_cast<int>(std::lround(p.y() - corrimiento * e)), l, l);
-    // A handle that would cross the canvas border stays hidden (the element is
-    // selected all the same).
-    if (!v.Picture1->rect().contains(f->geometry())) {
+    // For a search, a handle that would cross the canvas border stays hidden (the
+    // element is selected all the same); a press or a drop shows it, cut by the border.
+    if (soloDentro && !v.Picture1->rect().contains(f->geometry())) {
         f->hide();
         return;
     }
@@ -157,7 +147,8 @@ void pPrepararMenusSeleccion(frmOrugc& v) {
     v.mnuFunCambiarCond->menuAction()->setEnabled(conduccion);
     v.mnuFunCambiarCond->menuAction()->setVisible(conduccion);
     v.mnuBoba->setVisible(conduccion);
-    for (int k = 1; k <= 4; ++k) v.mnuFunCambiarCondu[k]->setEnabled(conduccion);
+    // Every other type is offered, not the conduit's own.
+    for (int k = 1; k <= 4; ++k) v.mnuFunCambiarCondu[k]->setEnabled(conduccion && k != s.clase);
     const bool sinDatos = linea && (s.clase == 6 || s.clase == 9 || s.clase == 11 || s.clase == 12);
     v.mnuEditarBorrar->setEnabled(!sinDatos && !s.fVacio());
     v.mnuPropEco[0]->setVisible(!sinDatos);
@@ -519,9 +510,11 @@ void pConectarMenus(frmOrugc& v) {
         pv->mnuFunPegar->setEnabled(fHayCopia());
     });
     QObject::connect(v.mnuFunPegar, &QAction::triggered, &v, [pv] {
-        pIndicar(1774);
+        // The status bar guides a pasted node's dialog; a pasted line's leaves it.
+        const bool nudo = gTablasEdicion.copia.tipo == 2;
+        if (nudo) pIndicar(1774);
         if (fPegarElemento(gPosicionClic.x(), gPosicionClic.y(), fOpcionesDibujo()) != 0) pv->pRedibujar();
-        pIndicar(kTextoInicioLinea);
+        if (nudo) pIndicar(kTextoInicioLinea);
     });
     QObject::connect(v.mnuFunAlinear, &QAction::triggered, &v, [pv] {
         if (pAlinearLinea()) {
@@ -552,25 +545,29 @@ void pConectarMenus(frmOrugc& v) {
 
 QPointF fPosicionClic() { return gPosicionClic; }
 
-void pColocarMarcas(frmOrugc& v) {
+void pColocarMarcas(frmOrugc& v, bool busqueda) {
     v.pOcultarMarcas();
     const long i = fIndiceSeleccionado();
     if (i == 0) return;
     if (fSeleccion().tipo == 2) {
-        pColocarCuadro(v, v.frNudo, gCoordNudos(1, i), gCoordNudos(2, i), 1.4 * gTamSimbolo, 0.65 * gTamSimbolo);
-        pMarcaTexto(v, gEtiqNudoPos(1, i), gEtiqNudoPos(2, i), gEtiqNudoVisible[i] != 0, TipoEtiqueta::Nudo, i);
+        pColocarCuadro(v, v.frNudo, gCoordNudos(1, i), gCoordNudos(2, i), 1.4 * gTamSimbolo, 0.65 * gTamSimbolo,
+                       busqueda);
+        if (!busqueda)
+            pMarcaTexto(v, gEtiqNudoPos(1, i), gEtiqNudoPos(2, i), gEtiqNudoVisible[i] != 0, TipoEtiqueta::Nudo, i);
     } else {
         for (int k = 0; k <= 5; ++k)
             pColocarCuadro(v, v.frLinea[k], gPuntosLineas(2 * k + 1, i), gPuntosLineas(2 * k + 2, i), gTamSimbolo / 3,
-                           0);
-        pMarcaTexto(v, gEtiqLineaPos(1, i), gEtiqLineaPos(2, i), gEtiqLineaVisible[i] != 0, TipoEtiqueta::Linea, i);
+                           0, busqueda);
+        if (!busqueda)
+            pMarcaTexto(v, gEtiqLineaPos(1, i), gEtiqLineaPos(2, i), gEtiqLineaVisible[i] != 0, TipoEtiqueta::Linea,
+                        i);
     }
 }
 
 void frmOrugc::pBuscarElem(std::int16_t& clase, std::int16_t& numero) {
     pOcultarMarcas();
     fBuscarElem(clase, numero);
-    pColocarMarcas(*this);
+    pColocarMarcas(*this, true);
 }
 
 void frmOrugc::pCentrarEnElemento() {
@@ -593,6 +590,12 @@ void pConectarEdicionEsquema() {
     g.pMoverLienzo = [](frmOrugc& v, Qt::MouseButton, Qt::MouseButtons bs, double x, double y) { pMover(v, bs, x, y); };
     g.pSoltarLienzo = [](frmOrugc& v, Qt::MouseButton b, Qt::MouseButtons bs, double x, double y) {
         pSoltar(v, b, bs, x, y);
+    };
+    g.fPulsarEtiqueta = [](frmOrugc& v, double x, double y) {
+        const auto etiqueta = fEtiquetaBajo(v, x, y);
+        if (!etiqueta) return false;
+        gEtiqueta = {etiqueta->tipo, etiqueta->indice};
+        return true;
     };
     g.fDobleClicLienzo = [](frmOrugc& v, Qt::MouseButton b, Qt::MouseButtons, double x, double y) {
         return fDobleClic(v, b, x, y);

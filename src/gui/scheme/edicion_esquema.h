@@ -25,7 +25,9 @@ inline std::function<QAction*(QMenu*)> gMostrarMenuEmergente;
 // The last press position on the canvas, in whole drawing units.
 QPointF fPosicionClic();
 
-// The selection handles placed on the selected element (hidden without one).
-void pColocarMarcas(frmOrugc& v);
+// The selection handles placed on the selected element (hidden without one). After a
+// search (`busqueda`) a handle that would cross the canvas border stays hidden and
+// the label's handle is not shown.
+void pColocarMarcas(frmOrugc& v, bool busqueda = false);
 
 }  // namespace velk

@@ -996,6 +996,11 @@ void frmOrugc::mnuZoomSiguiente_Click() {
 }
 
 void frmOrugc::Picture1_MouseDown(Qt::MouseButton boton, Qt::MouseButtons botones, double x, double y) {
+    etiquetaPulsada_ = false;
+    if (fAccion() != kAccionSelec && ganchos.fPulsarEtiqueta) {
+        pProteger([&] { etiquetaPulsada_ = ganchos.fPulsarEtiqueta(*this, x, y); });
+        if (etiquetaPulsada_) return;
+    }
     if (fAccion() == kAccionZoom) {
         if (vista.HerramientaZoom == kZoomVentana || vista.HerramientaZoom == kZoomPan) {
             vista.pPulsar(x, y);
@@ -1011,6 +1016,7 @@ void frmOrugc::Picture1_MouseDown(Qt::MouseButton boton, Qt::MouseButtons botone
 void frmOrugc::Picture1_MouseMove(Qt::MouseButton boton, Qt::MouseButtons botones, double x, double y) {
     const QLocale local;
     pPanel(2, fT(530) + ": x= " + local.toString(x, 'f', 3) + " ; y= " + local.toString(y, 'f', 3));
+    if (etiquetaPulsada_ && (botones & Qt::LeftButton)) return;
     if (fAccion() == kAccionZoom) {
         if ((botones & Qt::LeftButton) && vista.HerramientaZoom == kZoomVentana) {
             const QPointF p = Picture1->fAPixel(x, y);
@@ -1028,6 +1034,10 @@ void frmOrugc::Picture1_MouseMove(Qt::MouseButton boton, Qt::MouseButtons botone
 }
 
 void frmOrugc::Picture1_MouseUp(Qt::MouseButton boton, Qt::MouseButtons botones, double x, double y) {
+    if (etiquetaPulsada_) {
+        etiquetaPulsada_ = false;
+        return;
+    }
     if (fAccion() == kAccionZoom) {
         if (boton != Qt::LeftButton) return;
         if (vista.HerramientaZoom == kZoomVentana) {

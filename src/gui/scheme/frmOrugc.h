@@ -55,6 +55,10 @@ struct GanchosEsquema {
     std::function<void(frmOrugc&, Qt::MouseButton, Qt::MouseButtons, double, double)> pPulsarLienzo;
     std::function<void(frmOrugc&, Qt::MouseButton, Qt::MouseButtons, double, double)> pMoverLienzo;
     std::function<void(frmOrugc&, Qt::MouseButton, Qt::MouseButtons, double, double)> pSoltarLienzo;
+    // A press outside the action Select on a name label or free text: the label
+    // becomes the current one and answers true; the press and its release then go no
+    // further (no node is placed, no line drawn, no zoom started).
+    std::function<bool(frmOrugc&, double, double)> fPulsarEtiqueta;
     // A double click on the canvas: answers true when it took it (a label opened in
     // the label editor); otherwise the double click counts as a plain press.
     std::function<bool(frmOrugc&, Qt::MouseButton, Qt::MouseButtons, double, double)> fDobleClicLienzo;
@@ -372,6 +376,8 @@ private:
     std::string elemElegido_;
     // Button 7 (zoom window) of the main tool bar is pressed.
     bool boton7Pulsado_ = false;
+    // The last press went to a label: its release is the label's too.
+    bool etiquetaPulsada_ = false;
 };
 
 // Creates the scheme window for the main window (its `ganchos.fCrearVentanaEsquema`).

@@ -235,28 +235,42 @@ TEST_F(PruebaAplicacion, ProgramasAuxiliaresSinShell) {
     pAbrirCalculadora();
     EXPECT_EQ(lanzador.pedidos, (std::vector<std::string>{"programa " + existente}));
 
-    // Web site: the configured browser; with none set, the desktop's opener; a
-    // browser set but not there is reported and nothing is opened.
+    // Web site: the browser of the program folder, then the configured one (a set
+    // browser that is missing is reported and nothing starts), then the desktop's
+    // opener in place of the system's browser.
+    const std::string faltaNavegador =
+        "Establezca el path del Navegador en el menú\n Herramientas + Paths de prog. auxiliares\n para abrir el "
+        "archivo elegido";
     lanzador.pedidos.clear();
     interaccion.pLimpiar();
     gProgramasAux[2] = "/no/existe/navegador";
     pAbrirSitioWeb();
     EXPECT_TRUE(lanzador.pedidos.empty());
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, faltaNavegador);
     EXPECT_EQ(interaccion.mostrados[0].titulo, "No se encuentra el programa auxiliar");
-    gProgramasAux[2] = "";
-    pAbrirSitioWeb();
     gProgramasAux[2] = existente;
     pAbrirSitioWeb();
-    EXPECT_EQ(lanzador.pedidos, (std::vector<std::string>{std::string("direccion ") + kSitioWeb,
-                                                          "programa " + existente + "|" + kSitioWeb}));
+    gProgramasAux[2] = "";
+    pAbrirSitioWeb();
+    EXPECT_EQ(lanzador.pedidos, (std::vector<std::string>{"programa " + existente + "|" + kSitioWeb,
+                                                          std::string("direccion ") + kSitioWeb}));
+    const std::string carpetaPrograma = gCarpetaPrograma;
+    gCarpetaPrograma = carpeta.string();
+    const std::string propio = gCarpetaPrograma + "/IEXPLORE.EXE";
+    ASSERT_TRUE(fEscribirBytes(propio, "x"));
+    gProgramasAux[2] = existente;
+    lanzador.pedidos.clear();
+    pAbrirSitioWeb();
+    EXPECT_EQ(lanzador.pedidos, (std::vector<std::string>{"programa " + propio + "|" + kSitioWeb}));
+    std::filesystem::remove(propio);
+    gCarpetaPrograma = carpetaPrograma;
     interaccion.pLimpiar();
     lanzador.exito = false;
     gProgramasAux[2] = "";
     pAbrirSitioWeb();
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_EQ(interaccion.mostrados[0].texto, "Establezca el path del Navegador en el menú\n Herramientas + Paths de "
-                                              "prog. auxiliares\n para abrir el archivo elegido");
+    EXPECT_EQ(interaccion.mostrados[0].texto, faltaNavegador);
 
     // Documents: a missing one is reported with its path.
     lanzador.exito = true;

@@ -333,16 +333,90 @@ TEST_F(PruebaVelk, PegarConduccionSinConectar) {
     EXPECT_EQ(gNumLineasEnNudo(2, a), 2);
 }
 
+// In an optimisation case hydro plants, aquifers, conduits of types 2 to 5, recharges
+// and pumpings hold no data: their copies start empty, as new ones do; a conduit of
+// type 1 and a use take the copied data.
+TEST_F(PruebaVelk, PegarEnOptimizacionCopiaSoloLosDatosQueElCasoTiene) {
+    const long a = fColocarNudoPrueba(10, 0, 0);
+    const long b = fColocarNudoPrueba(10, 100, 0);
+    const long acu = fColocarNudoPrueba(7, 200, 0);
+    const long cen = fColocarNudoPrueba(3, 300, 0);
+    const long uso = fColocarNudoPrueba(5, 400, 0);
+    ASSERT_EQ(fTrazarLineaPrueba(a, b, 1), ResultadoLinea::Completada);
+    ASSERT_EQ(fTrazarLineaPrueba(a, b, 2), ResultadoLinea::Completada);
+    ASSERT_EQ(fTrazarLineaPrueba(a, acu, 7), ResultadoLinea::Completada);
+    ASSERT_EQ(fTrazarLineaPrueba(acu, b, 8), ResultadoLinea::Completada);
+    gCondu1[1].prioridad = 4;
+    gCondu2[1].prioridad = 5;
+    gRecargas[1].volMaxMes = 6;
+    gBombeos[1].volUmbral = 7;
+    gCentrales[1].prioridad = 8;
+    gAcuiferos[1].tipo = 9;
+    gUsos[1].criteriosFallo[2] = 7.5;
+    gModo = "Opti";
+    struct Caso {
+        std::int16_t tipo;
+        long indice;
+        std::function<bool()> copiado;
+    };
+    const std::vector<Caso> casos = {
+        {1, 1, [] { return gNumCondu1 == 2 && gCondu1[2].prioridad == 4; }},
+        {1, 2, [] { return gNumCondu2 == 2 && gCondu2[2].prioridad == 5; }},
+        {1, 3, [] { return gNumRecargas == 2 && gRecargas[2].volMaxMes == 6; }},
+        {1, 4, [] { return gNumBombeos == 2 && gBombeos[2].volUmbral == 7; }},
+        {2, cen, [] { return gNumCentrales == 2 && gCentrales[2].prioridad == 8; }},
+        {2, acu, [] { return gNumAcuiferos == 2 && gAcuiferos[2].tipo == 9; }},
+        {2, uso, [] { return gNumUsos == 2 && gUsos[2].criteriosFallo[2] == 7.5; }},
+    };
+    const std::vector<bool> conDatos = {true, false, false, false, false, false, true};
+    for (std::size_t k = 0; k < casos.size(); ++k) {
+        const Caso& c = casos[k];
+        pSeleccionar(c.tipo, c.indice);
+        pCopiarElemento(false);
+        const long nuevo = fPegarElemento(500, 500);
+        ASSERT_NE(nuevo, 0) << k;
+        EXPECT_EQ(c.copiado(), conDatos[k]) << k;
+        // The record is there all the same, empty under its name.
+        if (c.tipo == 1) EXPECT_EQ(fNombreRegistro(1, nuevo), gEtiqLineaTexto[nuevo]) << k;
+        else EXPECT_EQ(fNombreRegistro(2, nuevo), gEtiqNudoTexto[nuevo]) << k;
+    }
+    EXPECT_EQ(gCondu2[2].prioridad, 0);
+    EXPECT_EQ(gRecargas[2].volMaxMes, 0.0);
+    EXPECT_EQ(gCentrales[2].prioridad, 0);
+}
+
+// A paste marks the case modified also when its dialog is cancelled; a refused one
+// does not.
+TEST_F(PruebaVelk, PegarCanceladoMarcaElCaso) {
+    const long a = fColocarNudoPrueba(10, 0, 0);
+    const long b = fColocarNudoPrueba(10, 100, 0);
+    const long u = fColocarNudoPrueba(5, 200, 0);
+    ASSERT_EQ(fTrazarLineaPrueba(a, b, 1), ResultadoLinea::Completada);
+    for (const auto& [tipo, clase, indice] :
+         std::vector<std::tuple<std::int16_t, std::int16_t, long>>{{2, 5, u}, {1, 1, 1}}) {
+        prueba::DialogoDePrueba cancelar(tipo, clase, 0, [](ElementoNuevo&) { return false; });
+        pSeleccionar(tipo, indice);
+        pCopiarElemento(false);
+        gModificado = 0;
+        EXPECT_EQ(fPegarElemento(300, 300), 0);
+        EXPECT_EQ(gModificado, -1) << tipo;
+    }
+    EXPECT_EQ(gNumNudosDibujo, 3);
+    EXPECT_EQ(gNumLineasDibujo, 1);
+}
+
 TEST_F(PruebaVelk, PegarConexionSeRechaza) {
     const long ap = fColocarNudoPrueba(8, 0, 0);
     const long a = fColocarNudoPrueba(10, 100, 0);
     ASSERT_EQ(fTrazarLineaPrueba(ap, a, 9), ResultadoLinea::Completada);
     pSeleccionar(1, 1);
     pCopiarElemento(false);
+    gModificado = 0;
     EXPECT_EQ(fPegarElemento(0, 0), 0);
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1736) + "\r" + fTexto(1737));
     EXPECT_EQ(gNumLineasDibujo, 1);
+    EXPECT_EQ(gModificado, 0);
 }
 
 TEST_F(PruebaVelk, ArrastrarNudosYExtremos) {

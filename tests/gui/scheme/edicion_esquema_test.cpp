@@ -287,10 +287,13 @@ TEST_F(PruebaEdicion, SeleccionarArrastrarCopiarPegarYBorrar) {
     EXPECT_EQ(gNumCentrales, 2);
     EXPECT_DOUBLE_EQ(gCoordNudos(1, 4), std::nearbyint(X(4000)));
 
-    // Select the conduit by its inner point and change its type.
+    // Select the conduit by its inner point and change its type: its own type is not
+    // offered.
     pClic(1210, 3010);
     ASSERT_EQ(fSeleccion().tipo, 1);
     EXPECT_TRUE(e->frLinea[5]->isVisible());
+    EXPECT_FALSE(e->mnuFunCambiarCondu[1]->isEnabled());
+    for (int k = 2; k <= 4; ++k) EXPECT_TRUE(e->mnuFunCambiarCondu[k]->isEnabled()) << k;
     elecciones.push_back("mnuFunCambiarCondu(2)");
     pClic(1210, 3010, Qt::RightButton);
     EXPECT_EQ(gClaseLinea[1], 2);
@@ -341,13 +344,126 @@ TEST_F(PruebaEdicion, MenuDelElementoSegunSuClase) {
     EXPECT_TRUE(e->mnuFunCopiar->isEnabled());  // enabled again afterwards
 }
 
+// The element pop-up prepares its entries for the element selected at the time, also
+// when a search selected it: an entry prepared for an earlier selection (the conduit
+// type change) would act on a node as if it were a line.
+TEST_F(PruebaEdicion, MenuDelElementoSigueALaBusqueda) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pAccion(0);
+    pNudo("mnuClaNuNudo", 1000, 3000);
+    pNudo("mnuClaNuNudo", 2000, 3000);
+    pAccion(1);
+    elecciones.push_back("mnuClaLiCondu1");
+    pAceptarDialogo();
+    pClic(1000, 3000);
+    pClic(2000, 3000);
+    pAccion(2);
+    pClic(1210, 3010);
+    ASSERT_EQ(fSeleccion().tipo, 1);
+    ASSERT_TRUE(e->mnuFunCambiarCond->menuAction()->isVisible());
+    std::int16_t clase = 11, numero = 2;
+    e->pBuscarElem(clase, numero);
+    ASSERT_EQ(fSeleccion(), (ElementoDibujo{2, 10, 2}));
+    bool cambiar = true;
+    gMostrarMenuEmergente = [&](QMenu*) -> QAction* {
+        cambiar = e->mnuFunCambiarCond->menuAction()->isVisible();
+        return nullptr;
+    };
+    pClic(4000, 1000, Qt::RightButton);
+    EXPECT_FALSE(cambiar);
+    // A right press on a line's handle offers "Editar elem." again, hidden as the
+    // pop-up of an optimisation case's intake leaves it.
+    pClic(1210, 3010);
+    ASSERT_EQ(fSeleccion().tipo, 1);
+    e->mnuFunEditar->setVisible(false);
+    bool editar = false;
+    gMostrarMenuEmergente = [&](QMenu*) -> QAction* {
+        editar = e->mnuFunEditar->isVisible();
+        return nullptr;
+    };
+    pClic(1400, 3000, Qt::RightButton);
+    EXPECT_TRUE(e->frLinea[2]->isVisible());
+    EXPECT_TRUE(editar);
+}
+
+// A handle that crosses the canvas border shows after a press (cut by the border),
+// not after a search; a search shows no label handle. An edit through the dialog
+// leaves the name the tool bar showed; a pasted line leaves the status bar as it was.
+TEST_F(PruebaEdicion, MarcasEnElBordeNombreEditadoYPegadoDeLinea) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pAccion(0);
+    pNudo("mnuClaNuUso", 0, 3000);
+    pNudo("mnuClaNuNudo", 2000, 3000);
+    pNudo("mnuClaNuNudo", 3000, 3000);
+    pAccion(2);
+    pClic(0, 3000);
+    ASSERT_EQ(fSeleccion(), (ElementoDibujo{2, 5, 1}));
+    EXPECT_TRUE(e->frNudo->isVisible());
+    EXPECT_LT(e->frNudo->x(), 0);
+    EXPECT_TRUE(e->frTexto->isVisible());
+    std::int16_t clase = 15, numero = 1;
+    e->pBuscarElem(clase, numero);
+    EXPECT_EQ(fIndiceSeleccionado(), 1);
+    EXPECT_FALSE(e->frNudo->isVisible());
+    EXPECT_FALSE(e->frTexto->isVisible());
+    clase = 11;
+    e->pBuscarElem(clase, numero);
+    EXPECT_TRUE(e->frNudo->isVisible());
+    EXPECT_FALSE(e->frTexto->isVisible());
+
+    pClic(0, 3000);
+    const QString antes = f->Lmensajes->text();
+    ASSERT_FALSE(antes.isEmpty());
+    QTimer::singleShot(0, [] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            if (auto* c = w->findChild<QComboBox*>("CBnombre")) c->setEditText("Riegos del sur");
+            if (auto* b = w->findChild<QPushButton*>("CBaceptar")) b->click();
+        }
+    });
+    e->mnuFunEditar->trigger();
+    EXPECT_EQ(gEtiqNudoTexto[1], "Riegos del sur");
+    EXPECT_EQ(f->Lmensajes->text(), antes);
+
+    pAccion(1);
+    elecciones.push_back("mnuClaLiCondu1");
+    pAceptarDialogo();
+    pClic(2000, 3000);
+    pClic(3000, 3000);
+    pAccion(2);
+    pClic(2210, 3010);
+    ASSERT_EQ(fSeleccion().tipo, 1);
+    e->mnuEditarCopiar->trigger();
+    f->fPanel(3)->setText("antes");
+    elecciones.push_back("mnuFunPegar");
+    pAceptarDialogo();
+    pClic(4000, 1000, Qt::RightButton);
+    EXPECT_EQ(gNumLineasDibujo, 2);
+    EXPECT_EQ(f->fPanel(3)->text(), "antes");
+}
+
 TEST_F(PruebaEdicion, ArrastrarElNombreDeUnNudo) {
     ASSERT_NE(fNuevo(), nullptr);
     pAccion(0);
     pNudo("mnuClaNuUso", 1000, 3000);
+    const double lx = gEtiqNudoPos(1, 1), ly = gEtiqNudoPos(2, 1);
+    // Outside Select a press on a name goes to the name: no node is placed, no line
+    // started, no zoom made.
+    const std::size_t menusAntes = menus.size();
+    for (int accion : {0, 1, 3}) {
+        pAccion(accion);
+        if (accion == 3) e->vista.HerramientaZoom = kZoomPan;
+        const Escala antes = e->vista.escala;
+        e->Picture1_MouseDown(Qt::LeftButton, Qt::LeftButton, lx + 2, ly - 2);
+        e->Picture1_MouseMove(Qt::NoButton, Qt::LeftButton, lx + 400, ly - 400);
+        e->Picture1_MouseUp(Qt::LeftButton, Qt::NoButton, lx + 400, ly - 400);
+        EXPECT_EQ(gNumNudosDibujo, 1) << accion;
+        EXPECT_EQ(gNumLineasDibujo, 0) << accion;
+        EXPECT_EQ(menus.size(), menusAntes) << accion;
+        EXPECT_DOUBLE_EQ(e->vista.escala.ancho, antes.ancho) << accion;
+        EXPECT_DOUBLE_EQ(e->vista.escala.izquierda, antes.izquierda) << accion;
+    }
     pAccion(2);
     // A press on the label takes it: its handle shows at the label.
-    const double lx = gEtiqNudoPos(1, 1), ly = gEtiqNudoPos(2, 1);
     e->Picture1_MouseDown(Qt::LeftButton, Qt::LeftButton, lx + 2, ly - 2);
     e->Picture1_MouseUp(Qt::LeftButton, Qt::NoButton, lx + 2, ly - 2);
     ASSERT_TRUE(e->frTexto->isVisible());
