@@ -31,8 +31,8 @@ std::int32_t fAnio(double v) {
     return static_cast<std::int32_t>(r);
 }
 
-// Divisions typed: the whole part, at least 1 (0 when fewer, which is refused).
-std::int16_t fDivisiones(double v) { return static_cast<std::int16_t>(std::clamp(std::trunc(v), 0.0, 32767.0)); }
+// Divisions typed, as the chart holds them: a whole number (halves to even).
+std::int16_t fDivisiones(double v) { return static_cast<std::int16_t>(std::clamp(std::nearbyint(v), 0.0, 32767.0)); }
 
 void pAvisar() { pAvisarCambioGrafico(kCambioEstilo | kCambioDiseno); }
 
@@ -184,19 +184,14 @@ std::array<std::optional<std::string>, 4> fAplicarCampoEscala(int campo, const s
         case 0:
         case 1:
             if (gEjeElegido == 0) return fAplicarVentana(campo, x);
-            if (campo == 0 ? x >= v.maximo : x <= v.minimo) {
-                r[campo] = fFormaGeneral(campo == 0 ? v.minimo : v.maximo);
-                return r;
-            }
+            // Taken as typed: a minimum above the maximum reaches the chart, which
+            // draws such a scale with ticks of its own.
             (campo == 0 ? v.minimo : v.maximo) = x;
             break;
         case 2:
         case 3: {
+            // Taken as typed; no divisions leave the ticks to the chart.
             const std::int16_t n = fDivisiones(x);
-            if (n < 1) {
-                r[campo] = fFormaGeneral(campo == 2 ? v.divisionMayor : v.divisionMenor);
-                return r;
-            }
             v.automatica = false;
             if (campo == 2) {
                 v.divisionMayor = n;

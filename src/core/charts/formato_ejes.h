@@ -47,13 +47,14 @@ double fLeerCampoEscala(const std::string& texto);
 // per tick.
 std::array<std::string, 4> fTextosEscala();
 
-// Applies a typed scale field 0..3 of the chosen axis. A minimum not below the
-// maximum, divisions below 1 and an end year not after the first year are
-// refused and change nothing. On the X axis fields 0 and 1 set the shown window of
-// years (kept within 0..`gNumAnios` and inside the table: a first year past the
-// end becomes 0, an end year past it the last year) and refill the chart. The
-// answer holds the new texts of the fields that must show something else than
-// what was typed (the value in force after a refusal, a corrected year).
+// Applies a typed scale field 0..3 of the chosen axis, as typed (divisions as a
+// whole number). On the X axis fields 0 and 1 set the shown window of years: the
+// year typed with the other year in force (kept within 0..`gNumAnios` and inside
+// the table: a first year past the end becomes 0, an end year past it the last
+// year; an end year not after the first year is refused and changes nothing) and
+// refill the chart. The answer holds the new texts of the fields that must show
+// something else than what was typed (the year in force after a refusal, a
+// corrected year).
 std::array<std::optional<std::string>, 4> fAplicarCampoEscala(int campo, const std::string& texto);
 
 // X-label mode 0..7 ("Número del año" .. "Mes /año"); nothing unless the X axis

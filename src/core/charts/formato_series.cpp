@@ -63,20 +63,6 @@ std::int16_t fEstiloMarcadorDePosicion(int posicion, bool relleno) {
 
 std::int32_t fTamanoMarcadorDePosicion(int posicion) { return 30 * posicion; }
 
-PosicionesSerie fPosicionesSerie(const SerieGrafico& s) {
-    PosicionesSerie p;
-    p.linea = s.mostrarLinea;
-    p.estiloLinea = s.pluma.estilo >= 1 && s.pluma.estilo <= 6 ? s.pluma.estilo - 1 : -1;
-    p.ancho = fPosicionDeAncho(s.pluma.ancho);
-    p.marcador = s.mostrarMarcadores;
-    const int estilo = s.marcador.estilo;
-    p.relleno = estilo >= 9 && estilo <= 13;
-    p.estiloMarcador = p.relleno ? estilo - 4 : estilo >= -1 && estilo <= 8 ? estilo + 1 : -1;
-    const long tamano = std::lround(static_cast<double>(s.marcador.visible ? s.marcador.tamano : 0) / 30.0);
-    p.tamanoMarcador = static_cast<int>(std::clamp<long>(tamano, 0, 6));
-    return p;
-}
-
 bool fHaySlotElegido() { return gSerieElegida >= 1 && gSerieElegida <= gNumSeriesGrafico; }
 
 SerieGrafico& fSerieElegidaGrafico() { return MSChart1.serie(gSerieElegida); }

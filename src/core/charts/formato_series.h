@@ -30,21 +30,6 @@ bool fMarcadorConRelleno(int posicion);
 // Size position 0..6 → marker size 0..180 twips.
 std::int32_t fTamanoMarcadorDePosicion(int posicion);
 
-// What the line, marker and option controls show for a series: the list positions
-// of its pen style (−1 for a style outside the list), pen width, marker style and
-// marker size, whether its line and markers are shown and whether its marker is a
-// filled form.
-struct PosicionesSerie {
-    bool linea = true;
-    int estiloLinea = 0;
-    int ancho = 0;
-    bool marcador = false;
-    int estiloMarcador = 0;
-    bool relleno = false;
-    int tamanoMarcador = 0;
-};
-PosicionesSerie fPosicionesSerie(const SerieGrafico& s);
-
 // A slot 1..gNumSeriesGrafico is chosen.
 bool fHaySlotElegido();
 // The series of the chosen slot (only while `fHaySlotElegido`).

@@ -83,17 +83,6 @@ FuenteTextoGrafico fFuenteTextoGrafico(std::int16_t texto) {
     return {*f.fuente, *f.tamano};
 }
 
-std::optional<FormatoTextoGrafico> fFormatoTextoGrafico(std::int16_t texto) {
-    const CamposTexto f = fCampos(texto);
-    if (!f.tamano) return std::nullopt;
-    FormatoTextoGrafico r;
-    r.tamano = *f.tamano;
-    r.orientacion = *f.orientacion;
-    if (f.horizontal) r.horizontal = *f.horizontal;
-    if (f.vertical) r.vertical = *f.vertical;
-    return r;
-}
-
 void pFuenteTextoGrafico(std::int16_t texto, const std::string& fuente, double tamano) {
     const CamposTexto f = fCampos(texto);
     if (!f.fuente) return;

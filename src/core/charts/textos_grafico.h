@@ -42,16 +42,6 @@ struct FuenteTextoGrafico {
     double tamano = 8;
 };
 FuenteTextoGrafico fFuenteTextoGrafico(std::int16_t texto);
-// How a text is shown now, for the page's controls: its size, its orientation and,
-// for the title, the axis titles, the footnote and the legend, its alignments
-// (none for an unknown number).
-struct FormatoTextoGrafico {
-    double tamano = 8;
-    std::int16_t orientacion = 0;
-    std::optional<std::int16_t> horizontal;
-    std::optional<std::int16_t> vertical;
-};
-std::optional<FormatoTextoGrafico> fFormatoTextoGrafico(std::int16_t texto);
 // Font name and size (rounded to whole points) of any of the nine texts; the
 // title's word wrap is switched on.
 void pFuenteTextoGrafico(std::int16_t texto, const std::string& fuente, double tamano);

@@ -223,7 +223,9 @@ void GraOpcionesGrafico::pMostrarUbicacionLeyenda() {
 void GraOpcionesGrafico::chbAnual_Click() {
     CursorEsperaGrafico cursor;
     const bool activo = chbAnual->isChecked();
-    // The X labels by year number, or by month number again.
+    gGraficoTotalesAnuales = activo ? -1 : 0;
+    // The X labels by year number, or by month number again (a year mode chosen
+    // while the totals are shown sets the X axis's categories automatic).
     pPasoGrafico([&] {
         if (auto* o = fControl<QRadioButton>(activo ? "obEscala(0)" : "obEscala(3)")) o->setChecked(true);
     });

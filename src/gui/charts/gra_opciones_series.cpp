@@ -8,7 +8,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/base/textos.h"
@@ -233,9 +232,10 @@ void GraOpcionesSeries::cbSerie_Click(int posicion) {
 
 void GraOpcionesSeries::pMostrarEstadoSerie() {
     if (!fHaySlotElegido()) return;
-    // Each box that changes runs its reaction on the slot now chosen.
+    // The colour boxes and the options show the slot now chosen; each box that
+    // changes runs its reaction on it. The style, width, marker and size lists and
+    // the line and marker options keep the positions last chosen.
     const SerieGrafico& s = fSerieElegidaGrafico();
-    pMostrarLineaYMarcador(s);
     cajaLinea->pMostrarColor(fColorSerie(s));
     cajaMarcador->pMostrarColor(fColorMarcadorSerie(s));
     chbSeries[0]->setChecked(s.ejeSecundario);
@@ -243,31 +243,6 @@ void GraOpcionesSeries::pMostrarEstadoSerie() {
     chbSeries[2]->setChecked(s.excluida);
     chbSeries[3]->setChecked(!s.mostrarMarcadores);
     fraLinea1->setEnabled(s.mostrarMarcadores);
-    // What the boxes' reactions changed ("Sacar marcadores" cleared puts the markers
-    // back at their size) shows too.
-    pMostrarLineaYMarcador(s);
-}
-
-void GraOpcionesSeries::pMostrarLineaYMarcador(const SerieGrafico& s) {
-    // The lists and options show the series' own line and marker; showing them
-    // writes nothing back.
-    const PosicionesSerie p = fPosicionesSerie(s);
-    {
-        const bool antes = llenando_;
-        llenando_ = true;
-        const QSignalBlocker b1(obNinguna), b2(obLinPer1), b3(obNinguno), b4(obMarPer2), b5(chbRelleno);
-        cbLin1[0]->setCurrentIndex(p.estiloLinea);
-        cbLin1[2]->setCurrentIndex(p.ancho);
-        cbLin2[0]->setCurrentIndex(p.estiloMarcador);
-        cbLin2[2]->setCurrentIndex(p.tamanoMarcador);
-        (p.linea ? obLinPer1 : obNinguna)->setChecked(true);
-        (p.marcador ? obMarPer2 : obNinguno)->setChecked(true);
-        chbRelleno->setChecked(p.relleno);
-        chbRelleno->setVisible(fMarcadorConRelleno(p.estiloMarcador));
-        llenando_ = antes;
-    }
-    pLineaHabilitada(p.linea);
-    pMarcadorHabilitado(p.marcador);
 }
 
 void GraOpcionesSeries::pLineaHabilitada(bool habilitada) {

@@ -16,8 +16,6 @@ class QRadioButton;
 
 namespace velk {
 
-struct SerieGrafico;
-
 // A label named `nombre` with a design caption, and a control named `nombre`.
 QLabel* fEtiquetaOpciones(QWidget* padre, const QString& nombre, const QString& texto);
 template <typename T>
@@ -65,7 +63,6 @@ public:
 private:
     void cbSerie_Click(int posicion);
     void pMostrarEstadoSerie();
-    void pMostrarLineaYMarcador(const SerieGrafico& s);
     void pLineaHabilitada(bool habilitada);
     void pMarcadorHabilitado(bool habilitado);
     void cbLin1_DropDown();

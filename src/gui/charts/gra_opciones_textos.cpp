@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "core/base/ventana_principal.h"
@@ -132,24 +131,7 @@ void GraOpcionesTextos::cbTexto_Click() {
     std::optional<std::string> redaccion;
     pPasoGrafico([&] { redaccion = pElegirTextoGrafico(t); });
     if (redaccion) tbTexto->setText(QString::fromStdString(*redaccion));
-    pMostrarFormato(t);
-}
-
-void GraOpcionesTextos::pMostrarFormato(std::int16_t t) {
-    // The size, orientation and alignment of the text chosen; showing them writes
-    // nothing back.
-    std::optional<FormatoTextoGrafico> f;
-    pPasoGrafico([&] { f = fFormatoTextoGrafico(t); });
-    if (!f) return;
-    const QSignalBlocker b0(cbTamFuente), b1(cbAlineacion[0]), b2(cbAlineacion[1]), b3(obOrientacion[0]),
-        b4(obOrientacion[1]);
-    int tamano = -1;
-    for (int i = 0; i < cbTamFuente->count(); ++i)
-        if (cbTamFuente->itemText(i).trimmed().toDouble() == f->tamano) tamano = i;
-    cbTamFuente->setCurrentIndex(tamano);
-    obOrientacion[f->orientacion == 0 ? 0 : 1]->setChecked(true);
-    cbAlineacion[0]->setCurrentIndex(f->horizontal ? *f->horizontal : -1);
-    cbAlineacion[1]->setCurrentIndex(f->vertical ? *f->vertical : -1);
+    // The font, size, orientation and alignment controls keep their last settings.
 }
 
 void GraOpcionesTextos::pAlSalir() {

@@ -56,7 +56,6 @@ public:
 
 private:
     std::int16_t fElegido() const;
-    void pMostrarFormato(std::int16_t texto);
 
     std::string tituloVisto_;
 };

@@ -50,46 +50,6 @@ TEST(FormatoSeriesCodigos, PosicionesDeLasListas) {
     for (const auto& [ancho, posicion] : anchos) EXPECT_EQ(fPosicionDeAncho(ancho), posicion) << ancho;
 }
 
-// What the lists show for a series is where each code came from: every list
-// position read back from the code it writes.
-TEST(FormatoSeriesCodigos, PosicionesDeUnaSerie) {
-    for (int posicion = 0; posicion <= 9; ++posicion)
-        for (bool relleno : {false, true}) {
-            SCOPED_TRACE(posicion);
-            SerieGrafico s;
-            s.mostrarMarcadores = true;
-            s.marcador.estilo = fEstiloMarcadorDePosicion(posicion, relleno);
-            s.marcador.visible = posicion <= 6 && posicion != 0;
-            s.marcador.tamano = posicion <= 6 ? fTamanoMarcadorDePosicion(posicion) : 0;
-            if (posicion <= 5) s.pluma.estilo = fEstiloLineaDePosicion(posicion);
-            if (posicion <= 6) s.pluma.ancho = fAnchoDePosicion(posicion);
-            const PosicionesSerie p = fPosicionesSerie(s);
-            EXPECT_EQ(p.estiloMarcador, posicion);
-            EXPECT_EQ(p.relleno, relleno && fMarcadorConRelleno(posicion));
-            if (posicion <= 5) {
-                EXPECT_EQ(p.estiloLinea, posicion);
-            }
-            if (posicion <= 6) {
-                EXPECT_EQ(p.ancho, posicion);
-                EXPECT_EQ(p.tamanoMarcador, posicion);
-            }
-            EXPECT_TRUE(p.marcador);
-            EXPECT_TRUE(p.linea);
-        }
-    // Codes outside the lists show no entry; a hidden marker shows the first size.
-    SerieGrafico s;
-    s.pluma.estilo = 0;
-    s.marcador.estilo = 20;
-    s.marcador.tamano = 100;
-    s.mostrarLinea = false;
-    const PosicionesSerie p = fPosicionesSerie(s);
-    EXPECT_EQ(p.estiloLinea, -1);
-    EXPECT_EQ(p.estiloMarcador, -1);
-    EXPECT_EQ(p.tamanoMarcador, 0);
-    EXPECT_FALSE(p.linea);
-    EXPECT_FALSE(p.marcador);
-}
-
 TEST_F(FormatoSeries, SinSlotElegidoNadaCambia) {
     pPrepararGrafico(2, 3);
     fAgregar(1);
@@ -261,7 +221,7 @@ TEST_F(FormatoEjes, VentanaEnTotalesAnualesSigueEnPeriodos) {
     EXPECT_EQ(fTextosEscala()[0], "3");
 }
 
-TEST_F(FormatoEjes, EscalaTecleadaYRechazos) {
+TEST_F(FormatoEjes, EscalaTomadaComoSeTeclea) {
     pPrepararGrafico(2, 3);
     pElegirEje(1);
     auto& e = MSChart1.ejes[1];
@@ -269,31 +229,26 @@ TEST_F(FormatoEjes, EscalaTecleadaYRechazos) {
     e.escalaValores.maximo = 100;
     e.escalaValores.divisionMayor = 5;
     e.escalaValores.divisionMenor = 2;
+    // Every value is taken as typed, a minimum above the maximum and no divisions
+    // too; divisions are whole numbers, halves to even. Nothing is shown back.
+    auto valor = [&](int campo) -> double {
+        const auto& v = e.escalaValores;
+        return campo == 0 ? v.minimo : campo == 1 ? v.maximo : campo == 2 ? v.divisionMayor : v.divisionMenor;
+    };
     struct Caso {
         int campo;
         const char* texto;
-        const char* muestra;  // nullptr: taken
+        double valor;
     };
     const Caso casos[] = {
-        {0, "100", "0"},   // minimum not below the maximum
-        {0, "150", "0"},
-        {1, "0", "100"},   // maximum not above the minimum
-        {2, "0", "5"},     // no divisions
-        {3, ".5", "2"},
-        {3, "", "2"},
-        {0, "10", nullptr},
-        {1, "50", nullptr},
-        {2, "4", nullptr},
-        {3, "3/4", nullptr},
+        {0, "150", 150}, {1, "0", 0},  {2, "0", 0}, {3, ".5", 0},   {3, "2.5", 2},
+        {3, "3.5", 4},   {3, "", 0},   {0, "10", 10}, {1, "50", 50}, {2, "4", 4}, {3, "3/4", 3},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.texto) + " in field " + std::to_string(c.campo));
         const auto r = fAplicarCampoEscala(c.campo, c.texto);
-        if (c.muestra) {
-            EXPECT_EQ(r[c.campo], std::optional<std::string>(c.muestra));
-        } else {
-            EXPECT_FALSE(r[c.campo]);
-        }
+        EXPECT_FALSE(r[c.campo]);
+        EXPECT_EQ(valor(c.campo), c.valor);
     }
     EXPECT_EQ(e.escalaValores.minimo, 10);
     EXPECT_EQ(e.escalaValores.maximo, 50);

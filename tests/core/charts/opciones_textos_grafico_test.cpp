@@ -202,23 +202,6 @@ TEST_F(OpcionesGrafico, TextosDelGrafico) {
     c.leyenda.ubicacion = 3;
     pUbicarTextoGrafico(kTextoLeyenda, 0);
     EXPECT_EQ(c.leyenda.ubicacion, 3);
-    // What the page shows of each text is what was written.
-    const auto titulo = fFormatoTextoGrafico(kTextoTitulo);
-    ASSERT_TRUE(titulo);
-    EXPECT_EQ(titulo->tamano, 14);
-    EXPECT_EQ(titulo->horizontal, std::optional<std::int16_t>(1));
-    const auto ejeY = fFormatoTextoGrafico(kTextoTituloEjeY);
-    ASSERT_TRUE(ejeY);
-    EXPECT_EQ(ejeY->orientacion, 2);
-    const auto pie = fFormatoTextoGrafico(kTextoPie);
-    ASSERT_TRUE(pie);
-    EXPECT_EQ(pie->vertical, std::optional<std::int16_t>(1));
-    const auto rotulos = fFormatoTextoGrafico(kTextoRotulosEjeY);
-    ASSERT_TRUE(rotulos);
-    EXPECT_EQ(rotulos->tamano, 9);
-    EXPECT_FALSE(rotulos->horizontal);
-    EXPECT_FALSE(rotulos->vertical);
-    EXPECT_FALSE(fFormatoTextoGrafico(10));
 }
 
 }  // namespace

@@ -265,6 +265,25 @@ TEST_F(GraOpcionesPrueba, SeptimaSerieRechazadaYNombresRepetidos) {
     EXPECT_NE(std::find(fSeries(disp()).begin(), fSeries(disp()).end(), 8), fSeries(disp()).end());
 }
 
+TEST_F(GraOpcionesPrueba, OrdenGuardaLaColumnaDeCadaSlot) {
+    fFlujos();
+    pDobleClic(disp(), 3);
+    pDobleClic(disp(), 5);
+    ASSERT_EQ(gColumnaEnSlot[1], 3);
+    ASSERT_EQ(gColumnaEnSlot[2], 5);
+    // The first slot freed, the page shown again: each column stays with its slot.
+    // Counted by the series listed, the second series would stand for the free
+    // first slot too, which the chart EPS then draws.
+    pDobleClic(selec(), 3);
+    EXPECT_EQ(gColumnaDeSerie[1], 0);
+    QTabWidget* tabs = fFrmGraOpciones().SSTab1;
+    tabs->setCurrentIndex(frmGraOpciones::kSeries);
+    tabs->setCurrentIndex(frmGraOpciones::kOrden);
+    EXPECT_EQ(fSeries(selec()), (std::vector<int>{5}));
+    EXPECT_EQ(gColumnaDeSerie[1], 0);
+    EXPECT_EQ(gColumnaDeSerie[2], 5);
+}
+
 TEST_F(GraOpcionesPrueba, RotulosEnIngles) {
     frmGraOpciones& d = fFrmGraOpciones();
     // Loaded in Spanish; captions follow the language at the next activation.

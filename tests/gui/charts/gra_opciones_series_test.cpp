@@ -18,6 +18,7 @@
 #include <QTabWidget>
 
 #include "core/base/textos.h"
+#include "core/charts/datos_grafico.h"
 #include "core/charts/grafico_prueba.h"
 #include "core/charts/panel_grafico.h"
 #include "gui/base/rotulos.h"
@@ -118,37 +119,35 @@ TEST_F(GraOpcionesSeriesPrueba, CodigosDeLasListas) {
     EXPECT_TRUE(relleno->isHidden());
     EXPECT_EQ(s.marcador.estilo, 0);
 
-    // Another slot chosen: the lists show its own line and marker, and showing them
-    // writes nothing; the planner's choice then applies to it.
+    // Another slot chosen: the lists and options keep the positions last chosen and
+    // write nothing. Its markers shown clear "Sacar marcadores", whose reaction selects
+    // "Personalizado" (the marker style taken from the list) and puts the markers
+    // back at size 100.
     MSChart1.serie(b).pluma.estilo = 3;
     MSChart1.serie(b).pluma.ancho = 30;
     MSChart1.serie(b).mostrarMarcadores = true;
     MSChart1.serie(b).marcador.estilo = 10;  // filled square
     MSChart1.serie(b).marcador.tamano = 120;
     MSChart1.serie(b).marcador.visible = true;
-    // (Its markers shown clear "Sacar marcadores", whose reaction puts them back at
-    // size 100.)
-    SerieGrafico antesB = MSChart1.serie(b);
-    antesB.marcador.tamano = 100;
+    const auto plumaB = MSChart1.serie(b).pluma;
     cbSerie->setCurrentIndex(b - 1);
     EXPECT_EQ(gSerieElegida, b);
-    EXPECT_EQ(fLista("cbLin1", 0)->currentIndex(), 2);
-    EXPECT_EQ(ancho->currentIndex(), 2);
-    EXPECT_EQ(estilo->currentIndex(), 6);
-    EXPECT_TRUE(relleno->isChecked());
-    EXPECT_FALSE(relleno->isHidden());
-    EXPECT_EQ(tamano->currentIndex(), 3);
-    EXPECT_TRUE(fC<QRadioButton>("obLinPer1")->isChecked());
+    EXPECT_EQ(fLista("cbLin1", 0)->currentIndex(), 3);
+    EXPECT_EQ(ancho->currentIndex(), 6);
+    EXPECT_EQ(estilo->currentIndex(), 1);
+    EXPECT_EQ(tamano->currentIndex(), 6);
+    EXPECT_EQ(MSChart1.serie(b).pluma, plumaB);
     EXPECT_TRUE(fC<QRadioButton>("obMarPer2")->isChecked());
-    EXPECT_EQ(MSChart1.serie(b).pluma, antesB.pluma);
-    EXPECT_EQ(MSChart1.serie(b).marcador, antesB.marcador);
-    ancho->setCurrentIndex(6);
+    EXPECT_EQ(MSChart1.serie(b).marcador.estilo, 0);
+    EXPECT_EQ(MSChart1.serie(b).marcador.tamano, 100);
+    // The entry shown, chosen again, applies to the slot now chosen.
+    emit ancho->activated(6);
     EXPECT_EQ(MSChart1.serie(b).pluma.ancho, 90);
-    // And back: the first slot's own settings.
+    // And back: the first slot is shown with the same positions.
     cbSerie->setCurrentIndex(a - 1);
     EXPECT_EQ(fLista("cbLin1", 0)->currentIndex(), 3);
     EXPECT_EQ(estilo->currentIndex(), 1);
-    EXPECT_TRUE(relleno->isHidden());
+    EXPECT_EQ(MSChart1.serie(a).pluma.estilo, 4);
     cbSerie->setCurrentIndex(b - 1);
 
     // A free slot: no series, the format controls keep acting on the slot before.
@@ -280,7 +279,55 @@ TEST_F(GraOpcionesSeriesPrueba, VentanaDeAniosTecleada) {
     EXPECT_EQ(fin->text(), "8");
 }
 
-TEST_F(GraOpcionesSeriesPrueba, EscalaTecleadaYRechazos) {
+TEST_F(GraOpcionesSeriesPrueba, CamposDeAniosConLaVentanaEnVigor) {
+    pPagina(frmGraOpciones::kEjes);
+    auto* eje = fC<QComboBox>("cbEje");
+    auto* inicio = fCampo(0);
+    auto* fin = fCampo(1);
+    auto* automatica = fCasilla("chbEscala", 1);
+    automatica->setChecked(true);
+    automatica->setChecked(false);
+    // The window moved by the chart tool bar, the X axis chosen again: both fields
+    // show the years in force, and a year typed keeps the other one in force.
+    pFijarVentanaGrafico(2, 5);
+    pMoverVentanaGrafico(1);
+    eje->setCurrentIndex(1);
+    eje->setCurrentIndex(0);
+    EXPECT_EQ(inicio->text(), "3");
+    EXPECT_EQ(fin->text(), "6");
+    fin->clear();
+    pTeclear(fin, "8");
+    EXPECT_EQ(gAnioInicialGrafico, 3);
+    EXPECT_EQ(gAnioFinalGrafico, 8);
+    EXPECT_EQ(gPasoInicialGrafico, 36);
+    // Clearing "Escala automática" fills them with the window in force too.
+    automatica->setChecked(true);
+    automatica->setChecked(false);
+    EXPECT_EQ(inicio->text(), "3");
+    EXPECT_EQ(fin->text(), "8");
+    inicio->clear();
+    pTeclear(inicio, "1");
+    EXPECT_EQ(gAnioInicialGrafico, 1);
+    EXPECT_EQ(gAnioFinalGrafico, 8);
+}
+
+TEST_F(GraOpcionesSeriesPrueba, TotalesAnualesEligenElAnioConLosTotales) {
+    // A month mode in force; ticking "Totales anuales" selects "Número del año" once
+    // the totals are on, whose reaction makes the X categories automatic.
+    pPagina(frmGraOpciones::kEjes);
+    fC<QComboBox>("cbEje")->setCurrentIndex(0);
+    fC<QRadioButton>(fNombreItem("obEscala", 4))->setChecked(true);
+    MSChart1.ejes[0].categoriasAutomatica = false;
+    fC<QCheckBox>("chbAnual")->setChecked(true);
+    EXPECT_TRUE(fC<QRadioButton>(fNombreItem("obEscala", 0))->isChecked());
+    EXPECT_NE(gGraficoTotalesAnuales, 0);
+    EXPECT_TRUE(MSChart1.ejes[0].categoriasAutomatica);
+    fC<QCheckBox>("chbAnual")->setChecked(false);
+    EXPECT_TRUE(fC<QRadioButton>(fNombreItem("obEscala", 3))->isChecked());
+    EXPECT_FALSE(MSChart1.ejes[0].categoriasAutomatica);
+}
+
+TEST_F(GraOpcionesSeriesPrueba, EscalaTecleadaTalCual) {
     pPagina(frmGraOpciones::kEjes);
     fC<QComboBox>("cbEje")->setCurrentIndex(1);
     EXPECT_EQ(fC<QLabel>(fNombreItem("lEscala", 0))->text(), QString::fromStdString(fTexto(1051)));
@@ -293,13 +340,13 @@ TEST_F(GraOpcionesSeriesPrueba, EscalaTecleadaYRechazos) {
     v.divisionMayor = 5;
     fCampo(0)->setText("0");
     fCampo(0)->clear();
-    pTeclear(fCampo(0), "200");  // not below the maximum
-    EXPECT_EQ(fCampo(0)->text(), "0");
-    EXPECT_EQ(v.minimo, 0);
+    pTeclear(fCampo(0), "200");  // above the maximum: taken as typed
+    EXPECT_EQ(fCampo(0)->text(), "200");
+    EXPECT_EQ(v.minimo, 200);
     fCampo(2)->clear();
-    pTeclear(fCampo(2), "0");  // no divisions
-    EXPECT_EQ(fCampo(2)->text(), "5");
-    EXPECT_EQ(v.divisionMayor, 5);
+    pTeclear(fCampo(2), "0");  // no divisions: taken too
+    EXPECT_EQ(fCampo(2)->text(), "0");
+    EXPECT_EQ(v.divisionMayor, 0);
     fCampo(3)->clear();
     pTeclear(fCampo(3), "3/4");
     EXPECT_EQ(fCampo(3)->text(), "3/4");
@@ -358,7 +405,7 @@ TEST_F(GraOpcionesSeriesPrueba, EscalaConComaDecimal) {
 
 // Opened on a chosen series, the window's lists show that series' line and marker,
 // the title's size and alignment, and the X-label option in force; none is empty.
-TEST_F(GraOpcionesSeriesPrueba, AlAbrirCadaListaMuestraLoElegido) {
+TEST_F(GraOpcionesSeriesPrueba, ListasAlAbrir) {
     pDescargarGraOpciones();
     gSerieElegida = a;
     gSerieActual = 1;
@@ -378,19 +425,29 @@ TEST_F(GraOpcionesSeriesPrueba, AlAbrirCadaListaMuestraLoElegido) {
         EXPECT_EQ(l->count(), fListaFija(lista).size()) << lista;
         for (int i = 0; i < l->count(); ++i) EXPECT_EQ(l->itemText(i), fListaFija(lista)[i]) << lista;
     }
+    // The style, width, marker and size lists start without a choice, whatever the
+    // chosen series shows, and showing the page writes nothing.
     pPagina(frmGraOpciones::kSeries);
-    EXPECT_EQ(fLista("cbLin1", 0)->currentIndex(), 1);
-    EXPECT_EQ(fLista("cbLin1", 2)->currentIndex(), 3);
-    EXPECT_GE(fLista("cbLin2", 0)->currentIndex(), 0);
-    EXPECT_GE(fLista("cbLin2", 2)->currentIndex(), 0);
+    for (const char* lista : {"cbLin1(0)", "cbLin1(2)", "cbLin2(0)", "cbLin2(2)"})
+        EXPECT_EQ(fC<QComboBox>(lista)->currentIndex(), -1) << lista;
+    EXPECT_EQ(MSChart1.serie(a).pluma.estilo, 2);
+    EXPECT_EQ(MSChart1.serie(a).pluma.ancho, 45);
+    // So do the size and alignment lists of the texts page; a size chosen for one
+    // text stays shown when another is chosen, and acts only when changed.
     pPagina(frmGraOpciones::kTextos);
-    EXPECT_EQ(fC<QComboBox>("cbTexto")->currentIndex(), 0);
-    EXPECT_EQ(fC<QComboBox>("cbTamFuente")->currentText().trimmed(), "12");
-    EXPECT_EQ(fLista("cbAlineacion", 0)->currentIndex(), 2);
-    EXPECT_EQ(fLista("cbAlineacion", 1)->currentIndex(), 0);
-    // The Y2 axis labels have no alignment of their own.
-    fC<QComboBox>("cbTexto")->setCurrentIndex(8);
+    auto* cbTexto = fC<QComboBox>("cbTexto");
+    auto* cbTamFuente = fC<QComboBox>("cbTamFuente");
+    EXPECT_EQ(cbTexto->currentIndex(), 0);
+    EXPECT_EQ(cbTamFuente->currentIndex(), -1);
     EXPECT_EQ(fLista("cbAlineacion", 0)->currentIndex(), -1);
+    EXPECT_EQ(fLista("cbAlineacion", 1)->currentIndex(), -1);
+    cbTamFuente->setCurrentIndex(cbTamFuente->findText(" 20"));
+    EXPECT_EQ(MSChart1.titulo.tamanoFuente, 20);
+    const double rotulosY = MSChart1.ejes[1].rotulo.tamanoFuente;
+    cbTexto->setCurrentIndex(7);  // "Etiq. eje Y"
+    EXPECT_EQ(cbTamFuente->currentText().trimmed(), "20");
+    EXPECT_EQ(MSChart1.ejes[1].rotulo.tamanoFuente, rotulosY);
+    EXPECT_EQ(MSChart1.titulo.alineacionHorizontal, 2);
     pPagina(frmGraOpciones::kEjes);
     EXPECT_TRUE(fC<QRadioButton>(fNombreItem("obEscala", 0))->isChecked());
     // A mode chosen is the one shown when the window comes back.
