@@ -193,8 +193,15 @@ TEST_F(PruebaAporta, OptimizacionUnArchivoPorAportacion) {
     const std::string ruta = (fuera / "Propia.apo").string();
     std::ofstream(ruta, std::ios::binary) << tabla;
     gIdioma = 2;
-    FormAporta f = fMostrar(2);
+    // An inflow with a file of its own reads no column: the hidden list is left as it was.
+    gAportaciones[2].columnaArchivo = 1;
+    FormAporta f;
+    f.CBcolAporta.items = {"por determinar", "A", "B"};
+    f.CBcolAporta.pElegir(2);
+    pAjustarModoAporta(f, estado, 2);
+    pCargarSegunModo(kTransferenciaAporta, 2, f);
     EXPECT_FALSE(f.CBcolAporta.visible);
+    EXPECT_EQ(f.CBcolAporta.indice, 2);
     ASSERT_TRUE(fElegirArchivoAporta(f, estado, ruta));
     EXPECT_TRUE(f.verArchivoVisible);
     // Right after the choice the label shows the name alone, whatever its folder.

@@ -92,6 +92,12 @@ TEST_F(PruebaPrioridades, CoeficientesConLosCostosPorDefecto) {
     std::vector<std::string> orden;
     for (const auto& f : fTablaPrioridades(0).filas) orden.push_back(f[0]);
     EXPECT_EQ(orden, (std::vector<std::string>{"B", "CH", "C1a", "C4", "E", "T"}));
+    // Right-aligned: the reservoirs' texts among the numbers of the all-classes view,
+    // and "Vmin?"; the reservoirs' own view and the intakes' "c [FO]" are not.
+    EXPECT_TRUE(fTablaPrioridades(0).derecha[4]);
+    EXPECT_FALSE(fTablaPrioridades(10).derecha[4]);
+    EXPECT_TRUE(fTablaPrioridades(5).derecha[5]);
+    EXPECT_FALSE(fTablaPrioridades(14).derecha[5]);
     // No overflow at the highest priorities.
     gCentrales[1].prioridad = 30000;
     gTomas[1].prioridad = 30000;

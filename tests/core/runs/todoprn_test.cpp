@@ -354,17 +354,43 @@ TEST_F(TodoPRN, ColumnasDeMasODeMenos) {
     }
 }
 
+// A damaged economic table, one without periods or without columns among them, is
+// refused with its message and the load goes on: the program does not end.
 TEST_F(TodoPRN, UnaTablaEconomicaRechazadaSoloSePierdeElla) {
     ASSERT_TRUE(pCrearTodoPRNsim());
-    prueba::pEscribir(carpeta / "SalVEe.wri", "corto\r\n");
-    pSetearNombresArch();
+    Arreglo<std::string> n(2);
+    n[1] = "a";
+    n[2] = "b";
+    const std::string dos = fTextoTablaResultados("x ", 54, 2, n, Matriz<double>(2, 24));
+    std::string sinPeriodos = dos;
+    const std::size_t p = sinPeriodos.find("periodos:    24");
+    ASSERT_NE(p, std::string::npos);
+    sinPeriodos.replace(p, 15, "periodos:     0");
+    const struct {
+        std::string texto;
+        const char* linea;
+    } casos[] = {
+        {"corto\r\n", "Línea 2"},
+        {sinPeriodos, "Línea 5"},
+        {fTextoTablaResultados("x ", 54, 0, n, Matriz<double>(2, 24)), "Línea 5"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        prueba::pEscribir(carpeta / "SalVEe.wri", c.texto);
+        pSetearNombresArch();
+        interaccion.pLimpiar();
+        EXPECT_FALSE(pCargarResultados(0));
+        EXPECT_EQ(gNumColumnasRes[1], 12);
+        EXPECT_EQ(gNumColumnasRes[2], 0);
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto.rfind(fTexto(1560) + (carpeta / "SalVEe.wri").string(), 0), 0u);
+        EXPECT_NE(interaccion.mostrados[0].texto.find(c.linea), std::string::npos);
+    }
+    // Whole again, it is read into its slot.
+    prueba::pEscribir(carpeta / "SalVEe.wri", dos);
     interaccion.pLimpiar();
-    EXPECT_FALSE(pCargarResultados(0));
-    EXPECT_EQ(gNumColumnasRes[1], 12);
-    EXPECT_EQ(gNumColumnasRes[2], 0);
-    ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_EQ(interaccion.mostrados[0].texto.rfind(fTexto(1560) + (carpeta / "SalVEe.wri").string(), 0), 0u);
-    EXPECT_NE(interaccion.mostrados[0].texto.find("Línea 2"), std::string::npos);
+    EXPECT_TRUE(pCargarResultados(0));
+    EXPECT_EQ(gNumColumnasRes[2], 7);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -178,6 +179,10 @@ TEST_F(PruebaRestricciones, VentanaDePrioridades) {
     EXPECT_EQ(p.lCantidad->text().toStdString(), fTexto(85) + " " + std::to_string(p.MSFlexGrid1->Rows() - 1));
     // Without indicators the second tab is disabled.
     EXPECT_FALSE(p.SSTab1->isTabEnabled(1));
+    // Shown in Spanish, both tables keep their design tool tip.
+    const QString ayuda = QString::fromUtf8("Datos de prioridades de Vmín, Vobj o tomas.");
+    EXPECT_EQ(p.MSFlexGrid1->toolTip(), ayuda);
+    EXPECT_EQ(p.MSFlexGrid2->toolTip(), ayuda);
 
     // Another class, a hidden column, then all of them again.
     p.CBtipoEle_Click(p.CBtipoEle->count() - 1);
@@ -199,10 +204,44 @@ TEST_F(PruebaRestricciones, VentanaDePrioridades) {
             if (!a->isSeparator()) acciones.push_back(a->objectName());
         return nullptr;
     };
-    p.pMenu(false, 0);
+    p.pMenu(false);
     EXPECT_EQ(acciones, (std::vector<QString>{"mnuEdCopiar"}));
-    p.pMenu(true, 0);
+    p.pMenu(true);
     EXPECT_EQ(acciones.size(), 4u);
+
+    // A click on a heading selects its column; the menu's sort takes the last column
+    // selected, and a hidden column stays hidden.
+    p.CBtipoEle_Click(0);
+    Grilla& g = *p.MSFlexGrid1;
+    ASSERT_GE(g.Rows(), 3);
+    // Narrow columns are widened to 3902 twips together.
+    int ancho = 0;
+    for (int c = 0; c < g.Cols(); ++c)
+        if (!g.isColumnHidden(c)) ancho += g.columnWidth(c);
+    EXPECT_GE(ancho, 3902 / 15);
+    auto clic = [&g](int col, Qt::MouseButton boton) {
+        const QPoint en = g.visualRect(g.model()->index(0, col)).center();
+        QMouseEvent e(QEvent::MouseButtonPress, en, g.viewport()->mapToGlobal(en), boton, boton, Qt::NoModifier);
+        QApplication::sendEvent(g.viewport(), &e);
+    };
+    clic(2, Qt::LeftButton);
+    EXPECT_EQ(g.Col(), 2);
+    EXPECT_EQ(g.ColSel(), 2);
+    EXPECT_EQ(g.Row(), 1);
+    EXPECT_EQ(g.RowSel(), g.Rows() - 1);
+    p.pOcultarColumnas(1, 1);
+    std::string accion = "mnuOrdenarAZ(2)";
+    gMostrarMenuEmergente = [&accion](QMenu* m) -> QAction* {
+        for (QAction* a : m->actions())
+            if (a->objectName().toStdString() == accion) a->trigger();
+        return nullptr;
+    };
+    // The right click lands on column 0's heading: the sort is still on column 2.
+    clic(0, Qt::RightButton);
+    for (int f = 2; f < g.Rows(); ++f)
+        EXPECT_GE(g.TextMatrix(f - 1, 2).toInt(), g.TextMatrix(f, 2).toInt()) << f;
+    EXPECT_TRUE(g.isColumnHidden(1));
+    gMostrarMenuEmergente = nullptr;
 
     // Esc hides it; the next showing starts on "todos" again.
     pTecla(&p, Qt::Key_Escape);
@@ -220,6 +259,14 @@ TEST_F(PruebaRestricciones, VentanaDePrioridades) {
     p.SSTab1->setCurrentIndex(1);
     EXPECT_EQ(p.CBnombre->currentText(), "Alarma");
     EXPECT_FALSE(p.MSFlexGrid2->isVisible());
+    // An activation rebuilds the list behind the tab; its indicator list and grid
+    // change when the tab or an indicator is chosen.
+    gIndicadoresAlarma[1].nombre = "Otra";
+    p.pActivar();
+    EXPECT_EQ(p.CBnombre->currentText(), "Alarma");
+    p.SSTab1->setCurrentIndex(0);
+    p.SSTab1->setCurrentIndex(1);
+    EXPECT_EQ(p.CBnombre->currentText(), "Otra");
     gModificado = 0;
     ASSERT_TRUE(gFrmOrugc->fCerrar());
     EXPECT_FALSE(fHayPrioridades());

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -112,6 +113,63 @@ TEST_F(PruebaNodos, AportacionConUnaDisposicionEnCadaApertura) {
     gModo = modo;
     gApoArchivoUnico = unico;
     gOpFactorApo = factor;
+}
+
+// A factor shown with fewer decimals than it holds is stored whole when the box is
+// left alone, and as typed or pasted when the planner enters the shown text itself;
+// a typed text that is refused gives the box back the factor it held.
+TEST_F(PruebaNodos, FactorGuardadoComoSeEntro) {
+    fAbrirDemostracion();
+    frmAporta& d = fFrmAporta();
+    const auto opcion = gOpFactorApo;
+    gOpFactorApo = -1;
+    struct Caso {
+        const char* paso;
+        std::function<void(QLineEdit*)> entrar;
+        double guardado;
+    };
+    auto teclear = [](QLineEdit* c, const QString& t) {
+        QFocusEvent entrar(QEvent::FocusIn);
+        QApplication::sendEvent(c, &entrar);
+        c->selectAll();
+        for (QChar ch : t) {
+            QKeyEvent k(QEvent::KeyPress, ch == '.' ? Qt::Key_Period : Qt::Key(ch.unicode()), Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(c, &k);
+        }
+    };
+    const Caso casos[] = {
+        {"left alone", [](QLineEdit*) {}, 1.234},
+        {"typed", [&](QLineEdit* c) { teclear(c, "1.23"); }, 1.23},
+        {"pasted",
+         [](QLineEdit* c) {
+             QApplication::clipboard()->setText("1.23");
+             c->selectAll();
+             c->paste();
+         },
+         1.23},
+        {"typed, then its own text again", [&](QLineEdit* c) { teclear(c, "2"); teclear(c, "1.23"); }, 1.23},
+        {"typed and refused",
+         [&](QLineEdit* c) {
+             teclear(c, "1..2");
+             QFocusEvent salir(QEvent::FocusOut);
+             QApplication::sendEvent(c, &salir);
+             d.CBaceptar->click();
+             EXPECT_TRUE(d.isVisible());
+         },
+         1.234},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.paso);
+        gAportaciones[1].factor = 1.234;
+        EXPECT_TRUE(fEditar(&d, 8, 1, [&] {
+            EXPECT_EQ(d.TBfactor->text(), "1.23");
+            c.entrar(d.TBfactor);
+            EXPECT_EQ(d.TBfactor->text(), "1.23");
+            d.CBaceptar->click();
+        }));
+        EXPECT_EQ(gAportaciones[1].factor, c.guardado);
+    }
+    gOpFactorApo = opcion;
 }
 
 TEST_F(PruebaNodos, AportacionEligeSuArchivoSoloAlAceptar) {

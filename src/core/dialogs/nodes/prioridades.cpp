@@ -144,7 +144,8 @@ TablaPrioridades fTablaPrioridades(std::int16_t codigo) {
     if (fOpti()) t.anchos[codigo == 14 ? 5 : 4] = 0;
     t.derecha.assign(t.anchos.size(), false);
     if (t.anchos.size() > 5 && codigo != 14) t.derecha[5] = true;
-    if (codigo == 0 || codigo == 10) t.derecha[4] = true;
+    // The reservoirs' " 999*" stands right in the all-classes view, with the numbers.
+    if (codigo == 0) t.derecha[4] = true;
 
     const bool todas = codigo == 0;
     Filas r(codigo, todas);

@@ -43,10 +43,13 @@ void pCargarFactor(CajaTexto& c, double factor) { c.pCargar(factor, fFormaFija(f
 void pCargarComun(std::int16_t n, FormAporta& f) {
     const tAportacion& a = gAportaciones[n];
     f.CBnombre.texto = a.nombre;
-    const auto ultimo = static_cast<long>(f.CBcolAporta.items.size()) - 1;
-    // A column the list does not hold shows "por determinar".
-    if (ultimo >= 0 && a.columnaArchivo > ultimo) f.CBcolAporta.pElegir(0);
-    else f.CBcolAporta.pCargar(a.columnaArchivo);
+    // An inflow with a file of its own reads no column of a common file.
+    if (!fArchivoPropio()) {
+        const auto ultimo = static_cast<long>(f.CBcolAporta.items.size()) - 1;
+        // A column the list does not hold shows "por determinar".
+        if (ultimo >= 0 && a.columnaArchivo > ultimo) f.CBcolAporta.pElegir(0);
+        else f.CBcolAporta.pCargar(a.columnaArchivo);
+    }
     f.ChBnombre.marcada = fVisible();
 }
 

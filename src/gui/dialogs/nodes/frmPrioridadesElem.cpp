@@ -124,6 +124,11 @@ frmPrioridadesElem::frmPrioridadesElem(QWidget* padre) : QWidget(padre, Qt::Tool
     gIdioma = 1;
     pNombresIdioma();
     gIdioma = idioma;
+    // The design tool tips; the first captions in another language empty the table's.
+    const QString ayuda = QString::fromUtf8("Datos de prioridades de Vmín, Vobj o tomas.");
+    MSFlexGrid1->setToolTip(ayuda);
+    MSFlexGrid2->setToolTip(ayuda);
+    rotulada_ = false;
     resize(6345 / 15, 4545 / 15);
 }
 
@@ -131,7 +136,10 @@ void frmPrioridadesElem::pNombresIdioma() {
     LtipoEle->setText(fQ(fTexto(756)).trimmed());
     chbVerTodasCols->setText(fQ(fTexto(757)).trimmed());
     setWindowTitle(QStringLiteral("  ") + fTextoQt(758));
-    MSFlexGrid1->setToolTip({});
+    // The design captions are Spanish: the first showing in Spanish keeps the table's
+    // design tool tip, any other captioning empties it.
+    if (rotulada_ || gIdioma != 1) MSFlexGrid1->setToolTip({});
+    rotulada_ = true;
     SSTab1->setTabText(0, fTextoQt(758));
     SSTab1->setTabText(1, fTextoQt(209));
     Label1->setText(QString::fromUtf8("Elementos sobre los que actúa:"));
@@ -172,9 +180,9 @@ void frmPrioridadesElem::pActivar() {
     }
     const bool indicadores = gNumIndicadores > 0;
     SSTab1->setTabEnabled(1, indicadores);
+    // Tab 1's list and grid show the new texts when the tab or an indicator is chosen.
     restringidos_ = indicadores ? pPonerRestriccion() : std::vector<ElemRestringidos>{};
     if (!indicadores && SSTab1->currentIndex() == 1) SSTab1->setCurrentIndex(0);
-    else if (SSTab1->currentIndex() == 1) pElegirTab(1);
 }
 
 void frmPrioridadesElem::pLlenarClases() {
@@ -196,6 +204,7 @@ void frmPrioridadesElem::CBtipoEle_Click(int i) {
     if (chbVerTodasCols->isVisible()) pVerTodasLasColumnas();
     tabla_ = fTablaPrioridades(codigo_);
     pLlenarGrilla();
+    pDimensionarGrilla();
     lCantidad->setText(fQ(fTexto(85) + " " + std::to_string(tabla_.filas.size())));
 }
 
@@ -217,8 +226,22 @@ void frmPrioridadesElem::pLlenarGrilla() {
             if (tabla_.derecha[static_cast<std::size_t>(c)])
                 if (QTableWidgetItem* it = g.item(fila, c)) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
-    for (int c = 0; c < cols; ++c) pFijarAncho(g, c, tabla_.anchos[static_cast<std::size_t>(c)]);
     g.resizeRowsToContents();
+}
+
+void frmPrioridadesElem::pDimensionarGrilla() {
+    Grilla& g = *MSFlexGrid1;
+    for (int c = 0; c < g.Cols() && c < static_cast<int>(tabla_.anchos.size()); ++c)
+        pFijarAncho(g, c, tabla_.anchos[static_cast<std::size_t>(c)]);
+    // Narrow columns: the last one shown (column 0 when no other is) takes up what
+    // is missing to 3902 twips.
+    int ancho = 0, ultima = 0;
+    for (int c = 0; c < g.Cols(); ++c)
+        if (!g.isColumnHidden(c)) {
+            ancho += g.columnWidth(c);
+            if (c > 0) ultima = c;
+        }
+    if (ancho < 3902 / 15) g.setColumnWidth(ultima, g.columnWidth(ultima) + 3902 / 15 - ancho);
     pAjustarTamano();
 }
 
@@ -235,7 +258,7 @@ void frmPrioridadesElem::pAjustarTamano() {
     adjustSize();
 }
 
-void frmPrioridadesElem::pMenu(bool encabezado, int col) {
+void frmPrioridadesElem::pMenu(bool encabezado) {
     QMenu menu(this);
     menu.setObjectName("mnuEditar");
     QAction* copiar = menu.addAction(fTextoQt(21));
@@ -260,28 +283,44 @@ void frmPrioridadesElem::pMenu(bool encabezado, int col) {
         menu.addSeparator();
         QAction* ocultar = menu.addAction(fTextoQt(762));
         ocultar->setObjectName("mnuOcultarCol");
-        connect(az, &QAction::triggered, this, [this, col] { pOrdenar(col, false); });
-        connect(za, &QAction::triggered, this, [this, col] { pOrdenar(col, true); });
-        connect(ocultar, &QAction::triggered, this, [this, col] {
-            const Grilla& g = *MSFlexGrid1;
-            // The selected columns when the click lies among them, else the column clicked.
-            if (col >= g.fColIni() && col <= g.fColFin()) pOcultarColumnas(g.fColIni(), g.fColFin());
-            else pOcultarColumnas(col, col);
-        });
+        // The sorts take the last column selected, the hiding every selected column.
+        connect(az, &QAction::triggered, this, [this] { pOrdenar(MSFlexGrid1->ColSel(), false); });
+        connect(za, &QAction::triggered, this, [this] { pOrdenar(MSFlexGrid1->ColSel(), true); });
+        connect(ocultar, &QAction::triggered, this,
+                [this] { pOcultarColumnas(MSFlexGrid1->fColIni(), MSFlexGrid1->fColFin()); });
     }
     if (gMostrarMenuEmergente) gMostrarMenuEmergente(&menu);
     else menu.exec(QCursor::pos());
 }
 
 void frmPrioridadesElem::pOrdenar(int col, bool descendente) {
+    // The sorted column becomes the current one; hidden columns stay hidden.
     pOrdenarFilas(tabla_.filas, col, descendente);
+    const int filaSel = MSFlexGrid1->RowSel(), fila = MSFlexGrid1->Row();
     pLlenarGrilla();
+    MSFlexGrid1->pFijarRow(fila);
+    MSFlexGrid1->pFijarCol(col);
+    MSFlexGrid1->pFijarRowSel(filaSel);
 }
 
 void frmPrioridadesElem::pOcultarColumnas(int colIni, int colFin) {
     chbVerTodasCols->show();
-    for (int c = std::max(colIni, 1); c <= colFin && c < MSFlexGrid1->Cols(); ++c) MSFlexGrid1->setColumnHidden(c, true);
+    Grilla& g = *MSFlexGrid1;
+    for (int c = std::max(colIni, 1); c <= colFin && c < g.Cols(); ++c) g.setColumnHidden(c, true);
+    // Fewer than 2864 twips left: column 0 makes them up.
+    int ancho = 0;
+    for (int c = 0; c < g.Cols(); ++c)
+        if (!g.isColumnHidden(c)) ancho += g.columnWidth(c);
+    if (ancho < 2864 / 15) g.setColumnWidth(0, g.columnWidth(0) + 2864 / 15 - ancho);
     pAjustarTamano();
+}
+
+void frmPrioridadesElem::pSeleccionarColumna(int col, bool extender) {
+    Grilla& g = *MSFlexGrid1;
+    if (!extender) g.pFijarCol(col);
+    g.pFijarRow(g.Rows() > 1 ? 1 : 0);
+    g.pFijarRowSel(g.Rows() - 1);
+    g.pFijarColSel(col);
 }
 
 void frmPrioridadesElem::pVerTodasLasColumnas() {
@@ -297,9 +336,14 @@ void frmPrioridadesElem::pVerTodasLasColumnas() {
 bool frmPrioridadesElem::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == MSFlexGrid1->viewport() && evento->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(evento);
+        const QPoint p = m->position().toPoint();
         if (m->button() == Qt::RightButton) {
-            const QPoint p = m->position().toPoint();
-            pMenu(MSFlexGrid1->rowAt(p.y()) == 0, MSFlexGrid1->columnAt(p.x()));
+            pMenu(MSFlexGrid1->rowAt(p.y()) == 0);
+            return true;
+        }
+        const int col = MSFlexGrid1->columnAt(p.x());
+        if (m->button() == Qt::LeftButton && MSFlexGrid1->rowAt(p.y()) == 0 && col >= 0) {
+            pSeleccionarColumna(col, m->modifiers() & Qt::ShiftModifier);
             return true;
         }
     }

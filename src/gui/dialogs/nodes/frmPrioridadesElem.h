@@ -50,7 +50,11 @@ public:
     // The choice of indicator entry `i` of tab 1.
     void CBnombre_Click(int i);
     // The pop-up menu on the table; `encabezado`: the click was on the heading row.
-    void pMenu(bool encabezado, int col);
+    // Its sorts take the last selected column, its hiding every selected column.
+    void pMenu(bool encabezado);
+    // A click on the heading of column `col`: the column's data selected (`extender`:
+    // from the current column up to it).
+    void pSeleccionarColumna(int col, bool extender);
     void pOrdenar(int col, bool descendente);
     void pOcultarColumnas(int colIni, int colFin);
     void pVerTodasLasColumnas();
@@ -65,7 +69,9 @@ protected:
 
 private:
     void pLlenarClases();
+    // The cells of the table; the widths are the class choice's.
     void pLlenarGrilla();
+    void pDimensionarGrilla();
     void pAjustarTamano();
     void pElegirTab(int tab);
 
@@ -74,6 +80,8 @@ private:
     TablaPrioridades tabla_;
     std::vector<ElemRestringidos> restringidos_;
     bool recargarClases_ = true;
+    // Captioned since it was built.
+    bool rotulada_ = false;
 };
 
 // The window of the open case (created on first use); `fHayPrioridades` tells
