@@ -187,6 +187,10 @@ TEST_F(PruebaRestricciones, VentanaDePrioridades) {
     // Another class, a hidden column, then all of them again.
     p.CBtipoEle_Click(p.CBtipoEle->count() - 1);
     EXPECT_NE(p.fCodigo(), 0);
+    // The intakes' demand numbers do not keep the all-classes view's right alignment.
+    ASSERT_EQ(p.fCodigo(), 14);
+    ASSERT_NE(p.MSFlexGrid1->item(1, 4), nullptr);
+    EXPECT_FALSE(p.MSFlexGrid1->item(1, 4)->textAlignment() & Qt::AlignRight);
     EXPECT_TRUE(p.MSFlexGrid1->isColumnHidden(1));
     p.pOcultarColumnas(2, 3);
     EXPECT_TRUE(p.MSFlexGrid1->isColumnHidden(3));

@@ -223,8 +223,10 @@ void frmPrioridadesElem::pLlenarGrilla() {
         for (int c = 0; c < cols; ++c) {
             const int fila = static_cast<int>(f) + 1;
             g.pFijarTextMatrix(fila, c, fQ(tabla_.filas[f][static_cast<std::size_t>(c)]));
-            if (tabla_.derecha[static_cast<std::size_t>(c)])
-                if (QTableWidgetItem* it = g.item(fila, c)) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // Each class's own: a cell of another class's table kept its item.
+            if (QTableWidgetItem* it = g.item(fila, c))
+                it->setTextAlignment((tabla_.derecha[static_cast<std::size_t>(c)] ? Qt::AlignRight : Qt::AlignLeft) |
+                                     Qt::AlignVCenter);
         }
     g.resizeRowsToContents();
 }
