@@ -103,6 +103,13 @@ DibujoGrafico fDibujoDesdeModelo(const ModeloGrafico& m) {
     d.alineacionTituloGrafico = m.titulo.alineacionHorizontal;
     d.verticalTituloGrafico = m.titulo.alineacionVertical;
     d.ajusteTitulo = m.titulo.ajusteLinea;
+    if (m.titulo.ubicacion == kUbicacionPersonalizada && m.titulo.rectangulo.derecha > m.titulo.rectangulo.izquierda) {
+        d.franjaTitulo = true;
+        d.franjaTituloIzquierda =
+            static_cast<int>((m.titulo.rectangulo.izquierda - m.rectanguloTrazado.izquierda) / kTwipsPorPunto);
+        d.franjaTituloDerecha =
+            static_cast<int>((m.titulo.rectangulo.derecha - m.rectanguloTrazado.derecha) / kTwipsPorPunto);
+    }
     d.ubicacionPie = m.pie.ubicacion;
     d.orientacionPie = m.pie.orientacion;
     d.alineacionPie = m.pie.alineacionHorizontal;

@@ -176,7 +176,16 @@ QRect TextoGrafico::fRectTexto() const {
     if (forma_.texto.empty()) return {};
     QSize t = fTamano();
     if (forma_.orientacion == 2 || forma_.orientacion == 3) t.transpose();
-    return QStyle::alignedRect(Qt::LeftToRight, forma_.lugar, t, mRect);
+    QRect lugar = mRect;
+    // A text with its own place across the plot keeps to it while it fits there.
+    if (forma_.conFranja && mParentPlot && mParentPlot->axisRect()) {
+        const QRect trazado = mParentPlot->axisRect()->rect();
+        QRect franja = lugar;
+        franja.setLeft(std::max(lugar.left(), trazado.left() + forma_.franjaIzquierda));
+        franja.setRight(std::min(lugar.right(), trazado.right() + forma_.franjaDerecha));
+        if (franja.width() >= t.width()) lugar = franja;
+    }
+    return QStyle::alignedRect(Qt::LeftToRight, forma_.lugar, t, lugar);
 }
 
 void TextoGrafico::applyDefaultAntialiasingHint(QCPPainter* painter) const {
@@ -604,6 +613,9 @@ void GraficoQt::pDibujar(const DibujoGrafico& d) {
     t.alineacion = d.alineacionTituloGrafico;
     t.lugar = fLugar(d.ubicacionTitulo, d.verticalTituloGrafico);
     t.ajuste = d.ajusteTitulo;
+    t.conFranja = d.franjaTitulo;
+    t.franjaIzquierda = d.franjaTituloIzquierda;
+    t.franjaDerecha = d.franjaTituloDerecha;
     titulo_->pFijar(t);
     FormaTexto p;
     p.texto = d.pie;
