@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <functional>
 
 #include "core/base/ventana_principal.h"
 #include "core/charts/estado_grafico.h"
@@ -30,10 +33,16 @@ constexpr int kTw = kTwipsPorPixel;
 QString fConBlanco(std::int32_t n) { return (n < 0 ? "-" : " ") + QString::number(std::abs(n)); }
 
 // Number boxes take typed digits only (the backspace too is refused; the box is
-// edited by selecting and overtyping). Keys without a character pass.
+// edited by selecting and overtyping). Keys without a character pass. Leaving a box
+// applies it (`alSalir`), changed or not.
 struct SoloDigitos : QObject {
-    using QObject::QObject;
+    SoloDigitos(QObject* padre, std::function<void(QObject*)> salir) : QObject(padre), alSalir(std::move(salir)) {}
+    std::function<void(QObject*)> alSalir;
     bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut) {
+            if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) alSalir(o);
+            return false;
+        }
         if (e->type() != QEvent::KeyPress) return false;
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Delete || k->text().isEmpty()) return false;
@@ -69,7 +78,10 @@ QGroupBox* fMarcoConCaja(const char* nombre, const QString& titulo, const char* 
 
 GraOpcionesGrafico::GraOpcionesGrafico(frmGraOpciones& dialogo, QWidget* padre) : PaginaGraOpciones(dialogo, padre) {
     setObjectName("paginagrafico");
-    auto* filtro = new SoloDigitos(this);
+    auto* filtro = new SoloDigitos(this, [this](QObject* caja) {
+        if (caja == tbPlotMaxX) tbPlotMaxX_LostFocus();
+        else if (caja == tbAltoArea) tbAltoArea_LostFocus();
+    });
 
     fraOpciones = fMarcoPagina("fraLinea(3)", " Opciones ");
     chbAnual = new QCheckBox("Totales anuales");
@@ -140,8 +152,6 @@ GraOpcionesGrafico::GraOpcionesGrafico(frmGraOpciones& dialogo, QWidget* padre) 
     connect(chbAnual, &QCheckBox::toggled, this, [this] { chbAnual_Click(); });
     connect(cbColorFondo, &CajaColorOpciones::abierta, this, [this] { cbColorFondo_DropDown(); });
     connect(cbDecimalesGrilla, &QComboBox::currentIndexChanged, this, [this] { cbDecimalesGrilla_Click(); });
-    connect(tbPlotMaxX, &QLineEdit::editingFinished, this, [this] { tbPlotMaxX_LostFocus(); });
-    connect(tbAltoArea, &QLineEdit::editingFinished, this, [this] { tbAltoArea_LostFocus(); });
     connect(cbGrafico, &QComboBox::currentIndexChanged, this, [this] { cbGrafico_Click(); });
     for (int i = 0; i <= 3; ++i)
         connect(chbGrafico[i], &QCheckBox::toggled, this, [this, i] { chbGrafico_Click(i); });

@@ -1,6 +1,7 @@
 #include "gui/charts/gra_opciones_textos.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -86,7 +87,8 @@ GraOpcionesTextos::GraOpcionesTextos(frmGraOpciones& dialogo, QWidget* padre) : 
     }
 
     connect(cbTexto, &QComboBox::currentIndexChanged, this, [this] { cbTexto_Click(); });
-    connect(tbTexto, &QLineEdit::editingFinished, this, [this] { tbTexto_LostFocus(); });
+    // Leaving the box applies its text, changed or not.
+    tbTexto->installEventFilter(this);
     connect(cbtFuente, &QPushButton::clicked, this, [this] { cbtFuente_Click(); });
     connect(cbTamFuente, &QComboBox::currentIndexChanged, this, [this] { cbTamFuente_Click(); });
     for (int i = 0; i <= 1; ++i) {
@@ -137,6 +139,13 @@ void GraOpcionesTextos::cbTexto_Click() {
 void GraOpcionesTextos::pAlSalir() {
     if (!tbTexto->isModified() || !tbTexto->isEnabled()) return;
     tbTexto_LostFocus();
+}
+
+bool GraOpcionesTextos::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == tbTexto && evento->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason)
+        tbTexto_LostFocus();
+    return PaginaGraOpciones::eventFilter(objeto, evento);
 }
 
 void GraOpcionesTextos::tbTexto_LostFocus() {

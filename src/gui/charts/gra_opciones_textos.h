@@ -54,6 +54,9 @@ public:
     void cbUbicacion_Click(int indice);
     void cbTitulo_Click();
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     std::int16_t fElegido() const;
 

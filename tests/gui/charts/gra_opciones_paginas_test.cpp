@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,10 +65,14 @@ protected:
         QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
         QApplication::sendEvent(w, &e);
     }
-    // Types into a number box and leaves it.
+    // Types into a box and leaves it.
     static void pDejar(QLineEdit* t, const QString& texto) {
         t->setText(texto);
-        emit t->editingFinished();
+        pSalir(t);
+    }
+    static void pSalir(QLineEdit* t) {
+        QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(t, &salida);
     }
 
     std::unique_ptr<frmGraOpciones> dialogo;
@@ -182,6 +187,14 @@ TEST_F(PaginasGraOpciones, CajasDeNumerosYColorDeFondo) {
     pDejar(p.tbPlotMaxX, "99999");
     EXPECT_EQ(MSChart1.rectanguloTrazado.derecha, 9000);
     EXPECT_EQ(p.tbPlotMaxX->text(), " 9000");
+    // Leaving the box applies it, changed or not: the legend goes back beside the
+    // plot. Enter applies nothing.
+    MSChart1.leyenda.rectangulo.izquierda = 100;
+    pSalir(p.tbPlotMaxX);
+    EXPECT_EQ(MSChart1.leyenda.rectangulo.izquierda, 9050);
+    p.tbPlotMaxX->setText("8000");
+    pTeclear(p.tbPlotMaxX, Qt::Key_Return, "\r");
+    EXPECT_EQ(MSChart1.rectanguloTrazado.derecha, 9000);
     // Background: a chosen colour reaches the chart; a cancel changes nothing.
     interaccion.colores.push_back(0x0000FF);
     p.cbColorFondo->showPopup();
@@ -260,6 +273,11 @@ TEST_F(PaginasGraOpciones, TextosElegidosYSusFormatos) {
     MSChart1.titulo.texto = "Tercero";
     pAvisarCambioGrafico(kCambioEstilo);
     EXPECT_EQ(t.tbTexto->text(), "Tercero");
+    // Leaving the wording box applies it, changed or not: the title is centred again.
+    MSChart1.titulo.alineacionHorizontal = 0;
+    pSalir(t.tbTexto);
+    EXPECT_EQ(MSChart1.titulo.texto, "Tercero");
+    EXPECT_EQ(MSChart1.titulo.alineacionHorizontal, 2);
 }
 
 }  // namespace
