@@ -54,11 +54,22 @@ void pMensajeSeleccion(const QString& texto) {
     if (gFrmMain && gFrmMain->Lmensajes) gFrmMain->Lmensajes->setText(texto);
 }
 
-// Edits the selected element; an accepted dialog redraws the scheme (its label takes
-// the name the dialog stored). The tool bar keeps the name shown at the selection.
+// The selected element's name in the tool bar, as its label now reads (after a
+// dialog renamed it).
+void pMensajeSeleccionActual() {
+    const long i = fIndiceSeleccionado();
+    const std::int16_t tipo = fSeleccion().tipo;
+    if (i < 1 || (tipo != 1 && tipo != 2)) return;
+    const auto& textos = tipo == 2 ? gEtiqNudoTexto : gEtiqLineaTexto;
+    if (i <= textos.ultimo()) pMensajeSeleccion(QString::fromStdString(textos[i]));
+}
+
+// Edits the selected element; an accepted dialog redraws the scheme and shows the
+// element's name as it stands.
 void pEditarSeleccionada(frmOrugc& v) {
     if (!fEditarSeleccion()) return;
     v.pRedibujar();
+    pMensajeSeleccionActual();
 }
 
 QAction* fMostrarMenu(QMenu* menu) {

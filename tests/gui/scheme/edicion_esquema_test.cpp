@@ -388,7 +388,7 @@ TEST_F(PruebaEdicion, MenuDelElementoSigueALaBusqueda) {
 
 // A handle that crosses the canvas border shows after a press (cut by the border),
 // not after a search; a search shows no label handle. An edit through the dialog
-// leaves the name the tool bar showed; a pasted line leaves the status bar as it was.
+// shows the new name in the tool bar; a pasted line leaves the status bar as it was.
 TEST_F(PruebaEdicion, MarcasEnElBordeNombreEditadoYPegadoDeLinea) {
     ASSERT_NE(fNuevo(), nullptr);
     pAccion(0);
@@ -412,8 +412,7 @@ TEST_F(PruebaEdicion, MarcasEnElBordeNombreEditadoYPegadoDeLinea) {
     EXPECT_FALSE(e->frTexto->isVisible());
 
     pClic(0, 3000);
-    const QString antes = f->Lmensajes->text();
-    ASSERT_FALSE(antes.isEmpty());
+    ASSERT_FALSE(f->Lmensajes->text().isEmpty());
     QTimer::singleShot(0, [] {
         if (QWidget* w = QApplication::activeModalWidget()) {
             if (auto* c = w->findChild<QComboBox*>("CBnombre")) c->setEditText("Riegos del sur");
@@ -422,7 +421,8 @@ TEST_F(PruebaEdicion, MarcasEnElBordeNombreEditadoYPegadoDeLinea) {
     });
     e->mnuFunEditar->trigger();
     EXPECT_EQ(gEtiqNudoTexto[1], "Riegos del sur");
-    EXPECT_EQ(f->Lmensajes->text(), antes);
+    // The tool bar names the element as it is now called.
+    EXPECT_EQ(f->Lmensajes->text(), "Riegos del sur");
 
     pAccion(1);
     elecciones.push_back("mnuClaLiCondu1");
