@@ -79,8 +79,8 @@ struct FormaTexto {
     int alineacion = 2;
     Qt::Alignment lugar = Qt::AlignCenter;
     bool ajuste = false;
-    // A text with a place of its own across the plot: its edges, in pixels, from the
-    // plot's left and right edges (the title laid out for the result charts).
+    // A text with a place of its own across the chart: its left and right edges, in
+    // pixels from the chart's left edge (the title laid out for the result charts).
     bool conFranja = false;
     int franjaIzquierda = 0, franjaDerecha = 0;
 };
@@ -102,8 +102,8 @@ struct DibujoGrafico {
     int ubicacionTitulo = 1;
     int orientacionTituloGrafico = 0, alineacionTituloGrafico = 2, verticalTituloGrafico = 2;
     bool ajusteTitulo = false;
-    // At its own place, the title's edges from the plot's edges, in pixels, when its
-    // rectangle has a width.
+    // At its own place, the title's left and right edges from the chart's left edge,
+    // in pixels, when its rectangle has a width.
     bool franjaTitulo = false;
     int franjaTituloIzquierda = 0, franjaTituloDerecha = 0;
     int ubicacionPie = 7;

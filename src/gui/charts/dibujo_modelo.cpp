@@ -105,10 +105,8 @@ DibujoGrafico fDibujoDesdeModelo(const ModeloGrafico& m) {
     d.ajusteTitulo = m.titulo.ajusteLinea;
     if (m.titulo.ubicacion == kUbicacionPersonalizada && m.titulo.rectangulo.derecha > m.titulo.rectangulo.izquierda) {
         d.franjaTitulo = true;
-        d.franjaTituloIzquierda =
-            static_cast<int>((m.titulo.rectangulo.izquierda - m.rectanguloTrazado.izquierda) / kTwipsPorPunto);
-        d.franjaTituloDerecha =
-            static_cast<int>((m.titulo.rectangulo.derecha - m.rectanguloTrazado.derecha) / kTwipsPorPunto);
+        d.franjaTituloIzquierda = static_cast<int>(m.titulo.rectangulo.izquierda / kTwipsPorPunto);
+        d.franjaTituloDerecha = static_cast<int>(m.titulo.rectangulo.derecha / kTwipsPorPunto);
     }
     d.ubicacionPie = m.pie.ubicacion;
     d.orientacionPie = m.pie.orientacion;

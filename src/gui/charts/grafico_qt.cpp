@@ -177,12 +177,11 @@ QRect TextoGrafico::fRectTexto() const {
     QSize t = fTamano();
     if (forma_.orientacion == 2 || forma_.orientacion == 3) t.transpose();
     QRect lugar = mRect;
-    // A text with its own place across the plot keeps to it while it fits there.
-    if (forma_.conFranja && mParentPlot && mParentPlot->axisRect()) {
-        const QRect trazado = mParentPlot->axisRect()->rect();
+    // A text with its own place across the chart keeps to it while it fits there.
+    if (forma_.conFranja) {
         QRect franja = lugar;
-        franja.setLeft(std::max(lugar.left(), trazado.left() + forma_.franjaIzquierda));
-        franja.setRight(std::min(lugar.right(), trazado.right() + forma_.franjaDerecha));
+        franja.setLeft(std::max(lugar.left(), forma_.franjaIzquierda));
+        franja.setRight(std::min(lugar.right(), forma_.franjaDerecha));
         if (franja.width() >= t.width()) lugar = franja;
     }
     return QStyle::alignedRect(Qt::LeftToRight, forma_.lugar, t, lugar);

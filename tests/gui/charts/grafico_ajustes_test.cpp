@@ -279,17 +279,18 @@ TEST_F(AjustesGrafico, UbicacionDelTituloYAjuste) {
             EXPECT_GT(r.right(), g.width() - 10);
         }
     }
-    // "Aj. Título" puts the title in its own place above the plot: centred between
-    // 700 twips (46 pixels) right of the plot's left edge and the plot's right edge.
+    // "Aj. Título" puts the title in its own place above the plot: centred in its
+    // rectangle, which runs from 700 twips right of the plot's left edge to the plot's
+    // right edge (15 twips a pixel).
+    MSChart1.titulo.rectangulo.izquierda = 700;
+    MSChart1.titulo.rectangulo.derecha = 9700;
     t.cbTitulo->click();
     EXPECT_EQ(MSChart1.titulo.ubicacion, kUbicacionPersonalizada);
     GraficoQt& g = fDibujado();
     const QRect r = g.fTitulo()->fRectTexto();
-    const QRect plot = g.axisRect()->rect();
     EXPECT_LE(r.bottom(), g.axisRect()->outerRect().top());
-    EXPECT_GE(r.left(), plot.left() + 46);
-    EXPECT_NEAR(r.center().x(), (plot.left() + 46 + plot.right()) / 2, 2);
-    EXPECT_GT(std::abs(r.center().x() - g.width() / 2), 10);
+    EXPECT_GE(r.left(), 46);
+    EXPECT_NEAR(r.center().x(), (46 + 646) / 2, 2);
 }
 
 TEST_F(AjustesGrafico, UbicacionDeLaNotaAlPie) {
