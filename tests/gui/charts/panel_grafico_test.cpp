@@ -682,7 +682,12 @@ TEST_F(PanelGraficoPrueba, GraficoDeRiesgoDesdeElMenu) {
     EXPECT_EQ(linea->scatterStyle().shape(), QCPScatterStyle::ssDisc);
     EXPECT_DOUBLE_EQ(linea->data()->at(0)->value, 37);
 
-    // Cancel and Esc draw nothing.
+    // Cancel and Esc draw nothing. (The main window is given room first: at the first
+    // start's size it is laid out again around the chart as the dialog comes and goes,
+    // which redraws the chart.)
+    f->showMaximized();
+    QCoreApplication::processEvents();
+    pDibujar();
     const int dibujos = f->MSChart1->fDibujos();
     pAlMostrarse([] { fFrmGraRiesgo().CBcancelar->click(); });
     e->mnuResGraficosRiesgo1[3]->trigger();
