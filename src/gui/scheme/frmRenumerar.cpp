@@ -12,6 +12,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <array>
+
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
@@ -65,16 +67,12 @@ QListWidget* fListaElementos(QWidget* padre, const char* nombre, bool multiple) 
 // The alphabetic list sorts its entries alphabetically: by letters, whatever their
 // case and accents, as the interface language orders them.
 const QCollator& fCollator() {
-    static QCollator porIdioma[3];
-    static bool listo = false;
-    if (!listo) {
-        const QLocale::Language idiomas[3] = {QLocale::Spanish, QLocale::English, QLocale::Portuguese};
-        for (int i = 0; i < 3; ++i) {
-            porIdioma[i] = QCollator(QLocale(idiomas[i]));
-            porIdioma[i].setCaseSensitivity(Qt::CaseInsensitive);
-        }
-        listo = true;
-    }
+    static const std::array<QCollator, 3> porIdioma = [] {
+        std::array<QCollator, 3> c{QCollator(QLocale(QLocale::Spanish)), QCollator(QLocale(QLocale::English)),
+                                   QCollator(QLocale(QLocale::Portuguese))};
+        for (QCollator& x : c) x.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
     return porIdioma[gIdioma >= 1 && gIdioma <= 3 ? gIdioma - 1 : 0];
 }
 
