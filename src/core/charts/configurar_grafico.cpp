@@ -92,50 +92,79 @@ void pConfigurarGraficoInicial() {
     }
 }
 
-void pConfigurarGraficoResultados() {
-    auto& c = MSChart1;
-    c.ejes[0].titulo.texto = fTexto(1699);
-    auto& y = c.ejes[1].titulo;
+namespace {
+
+// The wordings of `gTipoConfigGrafico` in the current language (a kind without
+// wordings of its own keeps the chart's footnote and Y axis title).
+TablasGrafico::TitulosEscritos fTitulosDelTipo() {
+    TablasGrafico::TitulosEscritos t{"", MSChart1.pie.texto, fTexto(1699), MSChart1.ejes[1].titulo.texto};
     switch (gTipoConfigGrafico) {
     case 1:
-        c.pie.texto = fTexto(1701);
-        y.texto = fTexto(1702);
+        t.pie = fTexto(1701);
+        t.ejeY = fTexto(1702);
         break;
     case 2:
-        c.pie.texto = fTexto(1703);
-        y.texto = fTexto(90);
+        t.pie = fTexto(1703);
+        t.ejeY = fTexto(90);
         break;
     case 3:
-        c.pie.texto = fTexto(1704);
-        y.texto = fTexto(91);
+        t.pie = fTexto(1704);
+        t.ejeY = fTexto(91);
         break;
     case 4:
-        c.pie.texto = fTexto(1705);
-        y.texto = fTexto(91);
+        t.pie = fTexto(1705);
+        t.ejeY = fTexto(91);
         break;
     case 6:
-        y.texto = fTexto(1707);
+        t.ejeY = fTexto(1707);
         switch (gTipoGraficoRiesgo) {
         case 1:
-            y.texto = fTexto(1713);
-            c.pie.texto = fTexto(1708) + fNombreUso(gElemGraficoRiesgo);
+            t.ejeY = fTexto(1713);
+            t.pie = fTexto(1708) + fNombreUso(gElemGraficoRiesgo);
             break;
-        case 2: c.pie.texto = fTexto(1709) + fNombreUso(gElemGraficoRiesgo); break;
+        case 2: t.pie = fTexto(1709) + fNombreUso(gElemGraficoRiesgo); break;
         case 3:
-            y.texto = fTexto(1713);
-            c.pie.texto = fTexto(1710) + fNombreEmbalse(gElemGraficoRiesgo);
+            t.ejeY = fTexto(1713);
+            t.pie = fTexto(1710) + fNombreEmbalse(gElemGraficoRiesgo);
             break;
-        case 4: c.pie.texto = fTexto(1711) + fNombreEmbalse(gElemGraficoRiesgo); break;
+        case 4: t.pie = fTexto(1711) + fNombreEmbalse(gElemGraficoRiesgo); break;
         default: break;
         }
         break;
     default: break;
     }
-    c.titulo.texto = fTexto(1712) + c.pie.texto;
-    y.orientacion = 2;
+    t.titulo = fTexto(1712) + t.pie;
+    return t;
+}
+
+}  // namespace
+
+void pConfigurarGraficoResultados() {
+    auto& c = MSChart1;
+    const TablasGrafico::TitulosEscritos t = fTitulosDelTipo();
+    c.ejes[0].titulo.texto = t.ejeX;
+    c.ejes[1].titulo.texto = t.ejeY;
+    c.pie.texto = t.pie;
+    c.titulo.texto = t.titulo;
+    gTitulosEscritos = t;
+    c.ejes[1].titulo.orientacion = 2;
     c.pie.visible = false;
     c.titulo.rectangulo.derecha = c.rectanguloTrazado.derecha;
     c.titulo.rectangulo.izquierda = c.rectanguloTrazado.izquierda + 700;
+}
+
+void pTitulosGraficoEnIdioma() {
+    auto& c = MSChart1;
+    const TablasGrafico::TitulosEscritos antes = gTitulosEscritos;
+    const TablasGrafico::TitulosEscritos t = fTitulosDelTipo();
+    const auto seguir = [](std::string& texto, const std::string& escrito, const std::string& nuevo) {
+        if (texto == escrito) texto = nuevo;
+    };
+    seguir(c.ejes[0].titulo.texto, antes.ejeX, t.ejeX);
+    seguir(c.ejes[1].titulo.texto, antes.ejeY, t.ejeY);
+    seguir(c.pie.texto, antes.pie, t.pie);
+    seguir(c.titulo.texto, antes.titulo, t.titulo);
+    gTitulosEscritos = t;
 }
 
 }  // namespace velk

@@ -50,16 +50,20 @@ CamposTexto fCampos(std::int16_t t) {
 
 }  // namespace
 
-std::optional<std::string> pElegirTextoGrafico(std::int16_t texto) {
-    gTextoElegido = texto;
-    auto& c = MSChart1;
-    c.titulo.ubicacion = 1;
-    pAvisar();
+std::optional<std::string> fRedaccionTextoGrafico(std::int16_t texto) {
+    const auto& c = MSChart1;
     if (texto == kTextoTitulo) return c.titulo.texto;
     if (fEsTituloEje(texto)) return fTituloEje(texto).texto;
     if (texto == kTextoPie) return c.pie.texto;
     if (texto == kTextoLeyenda) return std::string();
     return std::nullopt;
+}
+
+std::optional<std::string> pElegirTextoGrafico(std::int16_t texto) {
+    gTextoElegido = texto;
+    MSChart1.titulo.ubicacion = 1;
+    pAvisar();
+    return fRedaccionTextoGrafico(texto);
 }
 
 void pRedactarTextoGrafico(std::int16_t texto, const std::string& redaccion) {

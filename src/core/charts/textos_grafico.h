@@ -31,8 +31,11 @@ enum TextoGrafico : std::int16_t {
 // The text chosen on the texts page (its chooser's position + 1).
 extern std::int16_t gTextoElegido;
 
-// A text chosen: the title goes back to the top; answers the wording to show (the
-// legend an empty one; the axis labels none).
+// The wording of a text as the chart holds it (the legend an empty one; the axis
+// labels none).
+std::optional<std::string> fRedaccionTextoGrafico(std::int16_t texto);
+// A text chosen: the title goes back to the top; answers the wording to show, as
+// `fRedaccionTextoGrafico`.
 std::optional<std::string> pElegirTextoGrafico(std::int16_t texto);
 // The wording of the title (centred again), an axis title or the footnote.
 void pRedactarTextoGrafico(std::int16_t texto, const std::string& redaccion);

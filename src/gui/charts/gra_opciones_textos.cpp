@@ -100,14 +100,12 @@ GraOpcionesTextos::GraOpcionesTextos(frmGraOpciones& dialogo, QWidget* padre) : 
     for (int i = 0; i <= 8; ++i)
         connect(cbUbicacion[i], &QPushButton::clicked, this, [this, i] { cbUbicacion_Click(i); });
     connect(cbTitulo, &QPushButton::clicked, this, [this] { cbTitulo_Click(); });
-
-    tituloVisto_ = MSChart1.titulo.texto;
 }
 
 void GraOpcionesTextos::pCargar(int paso) {
     switch (paso) {
     case 8: cbTexto->setCurrentIndex(0); break;
-    case 9: tbTexto->setText(QString::fromStdString(MSChart1.titulo.texto)); break;
+    case 9: pMostrarRedaccion(MSChart1.titulo.texto); break;
     default: break;
     }
 }
@@ -117,10 +115,17 @@ void GraOpcionesTextos::pIdioma() { pRotularControles(this, fRotulosPagina(frmGr
 std::int16_t GraOpcionesTextos::fElegido() const { return static_cast<std::int16_t>(cbTexto->currentIndex() + 1); }
 
 void GraOpcionesTextos::pReflejar(std::uint32_t) {
-    if (MSChart1.titulo.texto == tituloVisto_) return;
-    tituloVisto_ = MSChart1.titulo.texto;
-    // Only while the box holds the title: another text's wording is never replaced.
-    if (cbTexto->currentIndex() == 0) tbTexto->setText(QString::fromStdString(tituloVisto_));
+    // The box shows the chosen text's wording on the chart in force: a new chart (or
+    // a language change) gives it the new wording, so that leaving the box writes
+    // nothing of the chart before.
+    const std::optional<std::string> ahora = fRedaccionTextoGrafico(fElegido());
+    if (!ahora || *ahora == redaccionVista_) return;
+    pMostrarRedaccion(*ahora);
+}
+
+void GraOpcionesTextos::pMostrarRedaccion(const std::string& redaccion) {
+    redaccionVista_ = redaccion;
+    tbTexto->setText(QString::fromStdString(redaccion));
 }
 
 void GraOpcionesTextos::cbTexto_Click() {
@@ -132,7 +137,7 @@ void GraOpcionesTextos::cbTexto_Click() {
     tbTexto->setVisible(conRedaccion);
     std::optional<std::string> redaccion;
     pPasoGrafico([&] { redaccion = pElegirTextoGrafico(t); });
-    if (redaccion) tbTexto->setText(QString::fromStdString(*redaccion));
+    if (redaccion) pMostrarRedaccion(*redaccion);
     // The font, size, orientation and alignment controls keep their last settings.
 }
 
@@ -150,7 +155,11 @@ bool GraOpcionesTextos::eventFilter(QObject* objeto, QEvent* evento) {
 
 void GraOpcionesTextos::tbTexto_LostFocus() {
     tbTexto->setModified(false);
-    pPasoGrafico([&] { pRedactarTextoGrafico(fElegido(), tbTexto->text().toStdString()); });
+    const std::string redaccion = tbTexto->text().toStdString();
+    // What the box shows is the chosen text's wording now (the change notice finds
+    // nothing new to show).
+    if (fRedaccionTextoGrafico(fElegido())) redaccionVista_ = redaccion;
+    pPasoGrafico([&] { pRedactarTextoGrafico(fElegido(), redaccion); });
 }
 
 void GraOpcionesTextos::cbtFuente_Click() {

@@ -4,8 +4,8 @@
 // through the font chooser, only name and size taken) and size, the orientation, the
 // alignments, the place of the title and the footnote, and "Aj. Título". Every
 // handler writes the chart model through core/charts/textos_grafico.h; a value set
-// from code runs the control's reaction. A new chart title shows in the wording box
-// while the title is chosen.
+// from code runs the control's reaction. The wording box shows the chosen text's
+// wording on the chart in force: a new chart gives it the new chart's wording.
 
 #include <string>
 
@@ -29,7 +29,7 @@ public:
     // wording (9), the alignments (10).
     void pCargar(int paso) override;
     void pIdioma() override;
-    // A new chart title shows in the wording box while the title is chosen.
+    // A new wording of the chosen text (a new chart) shows in the wording box.
     void pReflejar(std::uint32_t cambios) override;
     // A wording being typed is written into the chart.
     void pAlSalir() override;
@@ -59,8 +59,10 @@ protected:
 
 private:
     std::int16_t fElegido() const;
+    void pMostrarRedaccion(const std::string& redaccion);
 
-    std::string tituloVisto_;
+    // The chosen text's wording as the box last showed or wrote it.
+    std::string redaccionVista_;
 };
 
 }  // namespace velk

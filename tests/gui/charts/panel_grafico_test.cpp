@@ -12,6 +12,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <filesystem>
@@ -37,7 +40,9 @@
 #include "gui/app/prueba_app.h"
 #include "gui/charts/panel_prueba.h"
 #include "gui/base/grilla.h"
+#include "gui/charts/frmGraOpciones.h"
 #include "gui/charts/frmGraRiesgo.h"
+#include "gui/charts/gra_opciones_textos.h"
 #include "gui/charts/grafico_qt.h"
 #include "gui/charts/panel_grafico_qt.h"
 #include "gui/scheme/edicion_esquema.h"
@@ -715,6 +720,50 @@ TEST_F(PanelGraficoPrueba, GraficoDeRiesgoDesdeElMenu) {
     EXPECT_EQ(gNumSeriesDisp, 9);
     EXPECT_EQ(gNombresSeries[1], "Un 10 % de prob.");
     EXPECT_EQ(fSeriesMostradas(), 1);
+}
+
+// A chart title typed on the texts page stays in every language: while the windows
+// wait for a new language they caption themselves at each activation, which gives the
+// chart's own wordings the new language and leaves the typed one. A new chart shows,
+// for whichever text is chosen, its own wording in the box, and leaving the box
+// writes that.
+TEST_F(PanelGraficoPrueba, TextosTecleadosYCambioDeGrafico) {
+    e->mnuHerrIdioma_Click(2);
+    ASSERT_NE(gIdiomaAplicado, gIdioma);
+    e->mnuResGraficosFlu->trigger();
+    ASSERT_EQ(MSChart1.titulo.texto, "Chart of flow");
+    frmGraOpciones& d = fFrmGraOpciones();
+    GraOpcionesTextos& t = *d.paginaTextos;
+    d.SSTab1->setCurrentIndex(frmGraOpciones::kTextos);
+    t.cbTexto->setCurrentIndex(0);
+    t.tbTexto->setText("Caudales de prueba");
+    QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(t.tbTexto, &salida);
+    d.cbtCancelar->click();
+    // The scheme window's activation, twice.
+    for (int i = 0; i < 2; ++i) e->pNombresIdiomaFRMd();
+    EXPECT_EQ(MSChart1.titulo.texto, "Caudales de prueba");
+    EXPECT_EQ(MSChart1.ejes[1].titulo.texto, fTexto(1702));
+    // Back to Spanish: the typed title stays, the axis title follows.
+    e->mnuHerrIdioma_Click(1);
+    EXPECT_EQ(MSChart1.titulo.texto, "Caudales de prueba");
+    EXPECT_EQ(MSChart1.ejes[1].titulo.texto, "volumen [hm³]");
+
+    // The Y axis title chosen and typed over; another chart kind brings its own.
+    t.cbTexto->setCurrentIndex(2);
+    t.tbTexto->setText("hm3");
+    QApplication::sendEvent(t.tbTexto, &salida);
+    ASSERT_EQ(MSChart1.ejes[1].titulo.texto, "hm3");
+    e->mnuResGraficosEco->trigger();
+    EXPECT_EQ(t.tbTexto->text(), QString::fromStdString(fTexto(90)));
+    QApplication::sendEvent(t.tbTexto, &salida);
+    EXPECT_EQ(MSChart1.ejes[1].titulo.texto, fTexto(90));
+    // The footnote likewise.
+    t.cbTexto->setCurrentIndex(4);
+    e->mnuResGraficosVM->trigger();
+    EXPECT_EQ(t.tbTexto->text(), QString::fromStdString(fTexto(1704)));
+    QApplication::sendEvent(t.tbTexto, &salida);
+    EXPECT_EQ(MSChart1.pie.texto, fTexto(1704));
 }
 
 }  // namespace
