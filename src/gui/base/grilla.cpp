@@ -65,6 +65,18 @@ public:
         return op.fontMetrics.elidedText(op.text, fNumeroEnTecleo(op.text) ? Qt::ElideLeft : Qt::ElideRight, ancho);
     }
 
+    // The whole number a cell keeps, when what it shows in `op` is not that number.
+    static QString fAyuda(const QStyleOptionViewItem& op, const QModelIndex& indice) {
+        const QVariant v = indice.data(Grilla::kRolValor);
+        if (!v.isValid()) return {};
+        const QString visible = fTextoVisible(op, indice);
+        double mostrado = 0;
+        if (visible == op.text && fLeerDouble(QString(visible).remove(u',').toStdString(), mostrado) &&
+            mostrado == v.toDouble())
+            return {};
+        return QString::fromStdString(fTextoNumeroExacto(v.toDouble()));
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem* op, const QModelIndex& indice) const override {
         QStyledItemDelegate::initStyleOption(op, indice);
@@ -76,9 +88,9 @@ protected:
         if (evento->type() == QEvent::ToolTip) {
             QStyleOptionViewItem op = opcion;
             QStyledItemDelegate::initStyleOption(&op, indice);
-            const QVariant v = indice.data(Grilla::kRolValor);
-            if (v.isValid() && fTextoVisible(op, indice) != op.text) {
-                QToolTip::showText(evento->globalPos(), QString::fromStdString(fTextoNumeroExacto(v.toDouble())), vista);
+            const QString ayuda = fAyuda(op, indice);
+            if (!ayuda.isEmpty()) {
+                QToolTip::showText(evento->globalPos(), ayuda, vista);
                 return true;
             }
         }
@@ -96,15 +108,28 @@ private:
 
 }  // namespace
 
-QString fTextoMostradoCelda(const Grilla& grilla, int fila, int col) {
-    const QModelIndex indice = grilla.model()->index(fila, col);
+namespace {
+
+QStyleOptionViewItem fOpcionCelda(const Grilla& grilla, const QModelIndex& indice) {
     QStyleOptionViewItem op;
     op.initFrom(&grilla);
     op.widget = &grilla;
     op.rect = grilla.visualRect(indice);
     op.features |= QStyleOptionViewItem::HasDisplay;
-    op.text = grilla.TextMatrix(fila, col);
-    return DelegadoCeldas::fTextoVisible(op, indice);
+    op.text = grilla.TextMatrix(indice.row(), indice.column());
+    return op;
+}
+
+}  // namespace
+
+QString fTextoMostradoCelda(const Grilla& grilla, int fila, int col) {
+    const QModelIndex indice = grilla.model()->index(fila, col);
+    return DelegadoCeldas::fTextoVisible(fOpcionCelda(grilla, indice), indice);
+}
+
+QString fAyudaCelda(const Grilla& grilla, int fila, int col) {
+    const QModelIndex indice = grilla.model()->index(fila, col);
+    return DelegadoCeldas::fAyuda(fOpcionCelda(grilla, indice), indice);
 }
 
 Grilla::Grilla(QWidget* padre) : QTableWidget(padre) {

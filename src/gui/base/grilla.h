@@ -78,6 +78,11 @@ private:
 // copied and summed); a text being typed is cut on the left, its last keys showing.
 QString fTextoMostradoCelda(const Grilla& grilla, int fila, int col);
 
+// The tool tip of cell (fila, col): the whole number the cell keeps when what it
+// shows is not that number (fewer decimals, or cut to its column), in the form a
+// copy carries; empty for every other cell, which takes the grid's own tool tip.
+QString fAyudaCelda(const Grilla& grilla, int fila, int col);
+
 // Copies the selected block, under the header rows of its columns, to the clipboard.
 // A cell that keeps a number behind its text is copied as that number whole, in the
 // shortest text the typed-number rule reads back (the decimal comma in Spanish and

@@ -306,6 +306,48 @@ TEST_F(PruebaFrmDemandas, TomaTecleadaPorLaReglaDelNumero) {
     }));
 }
 
+// The demand's monthly table of a simulation case: a value typed and ended with
+// Enter (the cell cannot move: the table has one row) moves "suma" at once; a cell
+// that shows fewer decimals than it keeps gives the whole number as its tool tip,
+// one that shows its number whole leaves the grid's own.
+TEST_F(PruebaFrmDemandas, UsoSumaTrasEnterYNumeroEnteroDeAyuda) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    frmUso& d = fFrmUso();
+    EXPECT_FALSE(fEditar(d, 2, fDibujado(2, 5, 1), [&] {
+        d.SSTab1->setCurrentIndex(1);
+        Grilla& g = *d.MSFlexGrid1;
+        auto suma = [&g] {
+            double s = 0;
+            for (int c = 0; c < 12; ++c) s += g.ValueMatrix(1, c).value_or(0.0);
+            return s;
+        };
+        g.setCurrentCell(1, 2);
+        g.pFijarRow(1);
+        g.pFijarCol(2);
+        g.setFocus();
+        pTeclas(&g, "1234.5\r");
+        EXPECT_EQ(g.Row(), 1);
+        EXPECT_EQ(g.Col(), 2);
+        EXPECT_EQ(g.TextMatrix(1, 2), "1235");
+        EXPECT_EQ(g.ValueMatrix(1, 2), 1234.5);
+        EXPECT_EQ(g.ValueMatrix(1, 12), suma());
+        for (int idioma : {1, 2}) {
+            gIdioma = static_cast<std::int16_t>(idioma);
+            EXPECT_EQ(fAyudaCelda(g, 1, 2), idioma == 1 ? "1234,5" : "1234.5");
+        }
+        pTeclas(&g, "7\r");
+        EXPECT_EQ(g.ValueMatrix(1, 12), suma());
+        gIdioma = 1;
+        g.setCurrentCell(1, 3);
+        pTeclas(&g, "2.5\r");
+        EXPECT_EQ(g.TextMatrix(1, 3), "2.5");
+        EXPECT_EQ(fAyudaCelda(g, 1, 3), "");
+        EXPECT_EQ(g.ValueMatrix(1, 12), suma());
+        d.CBcancelar->click();
+    }));
+}
+
 TEST_F(PruebaFrmDemandas, TomasSinCambiosAvisanSoloDeUnExcesoVerdadero) {
     // "Toma Canal Alto" (22) and "Toma Los Llanos" (9): their months sum in binary
     // to a hair above the annual maximum and raise no warning; those of "Toma

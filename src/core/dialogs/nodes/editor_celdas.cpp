@@ -109,6 +109,10 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
             pSalir(g);
             g.pFijarFila(nueva);
             pEntrar(g.fFila(), g.fCol());
+        } else if (reg_.largo > 0 && !fBloqueada(g.fFila()) && alSalir) {
+            // The cell stays current (a grid of one row): its totals follow the value
+            // at once, as after a paste.
+            alSalir();
         }
     } else if (k == kTeclaRetroceso && !g.fTexto(g.fFila(), g.fCol()).empty()) {
         std::string t = g.fTexto(g.fFila(), g.fCol());

@@ -6,7 +6,8 @@
 // point, 8 with one; a comma is the "." while the interface's decimal point is the
 // comma, core/base/numero_tecleado.h), no minus sign; Backspace removes the last character; Enter
 // writes the number and moves one row down (up from the last row), never onto a
-// heading row. Where the comma groups thousands it is typed into the text as it comes
+// heading row; where it cannot move (a grid of one row) the grid's totals follow at
+// once. Where the comma groups thousands it is typed into the text as it comes
 // (not counted in its length) and the text shows as typed; Enter or leaving the cell
 // reads it by the typed-number rule, and a text the rule refuses ("12,5" in English)
 // gives text 1362 and the cell its value from before the edit.
