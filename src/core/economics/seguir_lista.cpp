@@ -70,9 +70,8 @@ void pMoverFilas(const std::vector<long>& origen, const MapaElementos& mapa, boo
     gTablasEco.gEcoRenumerado = viejas.gEcoRenumerado || renumerado;
 }
 
-}  // namespace
-
-void pSeguirPosiciones(const std::vector<tElementoLista>& anterior, const Arreglo<std::int16_t>& desde) {
+// The tables follow the list reordered in place (`pSeguirPosiciones`).
+void pSeguirPosicionesEco(const std::vector<tElementoLista>& anterior, const Arreglo<std::int16_t>& desde) {
     if (!gTablasEco.gEcoCargado) return;
     const long n = std::min<long>(desde.ultimo(), gListaElementos.ultimo());
     std::vector<long> origen(static_cast<std::size_t>(n) + 1, 0);
@@ -90,7 +89,8 @@ void pSeguirPosiciones(const std::vector<tElementoLista>& anterior, const Arregl
     pMoverFilas(origen, mapa, true);
 }
 
-void pSeguirListaElementos(const MapaElementos& mapa) {
+// The list rebuilt, the tables following it (`pSeguirListaElementos`).
+void pSeguirListaElementosEco(const MapaElementos& mapa) {
     const long n = std::min<long>(gNumElemLista, gListaElementos.ultimo());
     std::vector<tElementoLista> anterior;
     for (long i = 1; i <= n; ++i) anterior.push_back(gListaElementos[i]);
@@ -114,6 +114,27 @@ void pSeguirListaElementos(const MapaElementos& mapa) {
         it->second.pop_back();
     }
     pMoverFilas(origen, mapa, renumerado);
+}
+
+void pAvisarLista() {
+    if (const auto& aviso = fAvisoListaElementos()) aviso();
+}
+
+}  // namespace
+
+std::function<void()>& fAvisoListaElementos() {
+    static std::function<void()> aviso;
+    return aviso;
+}
+
+void pSeguirPosiciones(const std::vector<tElementoLista>& anterior, const Arreglo<std::int16_t>& desde) {
+    pSeguirPosicionesEco(anterior, desde);
+    pAvisarLista();
+}
+
+void pSeguirListaElementos(const MapaElementos& mapa) {
+    pSeguirListaElementosEco(mapa);
+    pAvisarLista();
 }
 
 void pActualizarListaElementos() {

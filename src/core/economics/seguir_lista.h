@@ -43,6 +43,10 @@ MapaElementos fMapaBorrado(std::int16_t clase, std::int16_t numero);
 // one number down.
 MapaElementos fMapaCambioClase(std::int16_t clase, std::int16_t numero, std::int16_t claseNueva, std::int16_t nuevo);
 
+// Run after every change of the flat list by these routines (rebuilt, reordered, an
+// element renamed): the open economic properties editor follows the list at once.
+std::function<void()>& fAvisoListaElementos();
+
 // While a command is made of several steps (a conduit-type change removes and adds a
 // record), the record removal leaves the list to the command's own step.
 bool& fSeguimientoSuspendido();

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
+#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,6 +34,7 @@
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
+#include "core/economics/seguir_lista.h"
 #include "core/scheme/nombres_arch.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/panel_elementos.h"
@@ -54,6 +56,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string fRegional(double v, int decimales) { return QLocale().toString(v, 'f', decimales).toStdString(); }
 
 constexpr int kGris = 120;
+// An entry of the element list keeps its flat-list position (`Qt::UserRole`) and its
+// class and number.
+constexpr int kRolClave = Qt::UserRole + 1;
 
 const char* const kNoLineal = "Sólo implementado para f.e. lineal";
 const char* const kAdvertencia = "Atención: la f.e. en las centrales corresponde a Energía, y no a volumen.";
@@ -80,7 +85,11 @@ frmCurvasDemanda::frmCurvasDemanda(QWidget* padre) : QWidget(padre, Qt::Window) 
     cbEcu->addItems({"X", "Y"});
     cbEcu->setCurrentIndex(0);
     pNombresIdioma();
+    // An element drawn, renamed or deleted while the window is open shows at once.
+    fAvisoListaElementos() = [this] { pSeguirCambioLista(); };
 }
+
+frmCurvasDemanda::~frmCurvasDemanda() { fAvisoListaElementos() = nullptr; }
 
 void frmCurvasDemanda::pConstruir() {
     auto* principal = new QVBoxLayout(this);
@@ -391,15 +400,7 @@ void frmCurvasDemanda::pActivar() {
     if (gEstadoEdicionEco == 1) {
         // Coming back to the open editor keeps everything; an element chosen on the
         // scheme is still shown.
-        if (cambio) {
-            const QString clase = CBtipoEle->currentText();
-            {
-                const QSignalBlocker b(CBtipoEle);
-                pLlenarComboClases(*CBtipoEle, 1, 1, 0, 1, 0);
-            }
-            CBtipoEle->setCurrentIndex(std::max(0, CBtipoEle->findText(clase)));
-            pLlenarListaElementos();
-        }
+        if (cambio) pRellenarListas();
         pElegirPorNombre();
         return;
     }
@@ -417,6 +418,45 @@ void frmCurvasDemanda::pActivar() {
     pLlenarListaElementos();
     if (!pElegirPorNombre()) lbElementos->setFocus();
     if (noNulos) chbNoNulos->setChecked(true);
+}
+
+void frmCurvasDemanda::pRellenarListas() {
+    const QString clase = CBtipoEle->currentText();
+    {
+        const QSignalBlocker b(CBtipoEle);
+        pLlenarComboClases(*CBtipoEle, 1, 1, 0, 1, 0);
+    }
+    CBtipoEle->setCurrentIndex(std::max(0, CBtipoEle->findText(clase)));
+    pLlenarListaElementos();
+}
+
+void frmCurvasDemanda::pSeguirCambioLista() {
+    // Hidden, its next showing follows the list.
+    if (!isVisible()) return;
+    // The entries chosen, by class and number, and the name shown.
+    QList<QVariant> elegidas;
+    for (const QListWidgetItem* it : lbElementos->selectedItems()) elegidas.append(it->data(kRolClave));
+    const QString nombreAntes = tbNombreElem->text();
+    if (!pSeguirListaCaso()) return;
+    pRellenarListas();
+    if (actual_ < 1) return;
+    // The element chosen on the scheme keeps being chosen under its new name.
+    if (!elegido_.empty() && elegido_ == nombreAntes.toStdString()) elegido_ = gListaElementos[actual_].nombre;
+    QListWidgetItem* actual = nullptr;
+    {
+        const QSignalBlocker b(lbElementos);
+        for (int i = 0; i < lbElementos->count(); ++i) {
+            QListWidgetItem* it = lbElementos->item(i);
+            if (it->data(Qt::UserRole).toLongLong() == actual_) actual = it;
+            it->setSelected(elegidas.contains(it->data(kRolClave)));
+        }
+        if (actual) {
+            lbElementos->setCurrentItem(actual, QItemSelectionModel::Current);
+            actual->setSelected(true);
+        }
+    }
+    // (A number being typed lands on the element it was typed for, now followed.)
+    if (actual) pMostrarSeleccion();
 }
 
 void frmCurvasDemanda::pFijarActual(long posicion) {
@@ -478,6 +518,7 @@ void frmCurvasDemanda::pLlenarListaElementos() {
     for (long i : fElementosListados(clase, chbNoNulos->isChecked())) {
         auto* it = new QListWidgetItem(Q(gListaElementos[i].nombre), lbElementos);
         it->setData(Qt::UserRole, static_cast<qlonglong>(i));
+        it->setData(kRolClave, QPoint(gListaElementos[i].clase, gListaElementos[i].numero));
     }
     tbNombreElem->clear();
     Label1->clear();

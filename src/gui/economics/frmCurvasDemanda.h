@@ -37,6 +37,7 @@ class frmCurvasDemanda : public QWidget {
     Q_OBJECT
 public:
     explicit frmCurvasDemanda(QWidget* padre);
+    ~frmCurvasDemanda() override;
 
     // The window of the open case, created (and the functions read) on first use;
     // null when the file was refused.
@@ -104,6 +105,11 @@ private:
     // that no longer matches the case is filled again. Answers whether it was.
     bool pSeguirListaCaso();
     bool fListaAlDia() const;
+    // The class list and the element list filled again, the class chosen kept.
+    void pRellenarListas();
+    // The flat list changed while the window is shown: the lists follow at once, the
+    // entries chosen stay chosen and the element shown shows its name as it is now.
+    void pSeguirCambioLista();
     void pFijarActual(long posicion);
     // Selects the entry named `elegido_`; false when none.
     bool pElegirPorNombre();

@@ -13,6 +13,10 @@
 #include <QWidget>
 #include <qcustomplot.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/base/archivos.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
@@ -100,6 +104,43 @@ TEST_F(EditorEconomico, ElementoNuevoORenombradoSeListaAlVolver) {
     EXPECT_EQ(f->lbElementos->currentItem()->text(), "Embalse Nuevo");
     EXPECT_EQ(gListaElementos[fPosicionEnLista(8, 1)].nombre, "Regadío renombrado");
     EXPECT_EQ(gCoefEco.elementos(), gNumElemLista);
+}
+
+// Left open, the editor follows a rename at once (the element dialog's "Aceptar"
+// rebuilds the flat list): the list and the name box show the new name, the element
+// shown stays shown; entries chosen together stay chosen when an element drawn
+// meanwhile moves their places.
+TEST_F(EditorEconomico, RenombradoConElEditorAbierto) {
+    const long uso = fPosicionEnLista(8, 1);
+    pElegir(gListaElementos[uso].nombre);
+    ASSERT_TRUE(f->isVisible());
+    gUsos[1].nombre = "Regadío renombrado";
+    pActualizarListaElementos();
+    EXPECT_GE(fFila("Regadío renombrado"), 0);
+    EXPECT_EQ(f->tbNombreElem->text(), "Regadío renombrado");
+    EXPECT_EQ(f->fElementoActual(), uso);
+    EXPECT_TRUE(f->fr2->isVisibleTo(f));
+    ASSERT_NE(f->lbElementos->currentItem(), nullptr);
+    EXPECT_EQ(f->lbElementos->currentItem()->text(), "Regadío renombrado");
+
+    // Two entries chosen; a reservoir drawn before them in the list.
+    f->lbElementos->clearSelection();
+    const std::string otro = gListaElementos[fPosicionEnLista(8, 2)].nombre;
+    f->lbElementos->item(fFila(otro))->setSelected(true);
+    f->lbElementos->item(fFila("Regadío renombrado"))->setSelected(true);
+    ASSERT_EQ(f->MSChart2->graphCount(), 2);
+    gNumEmbalses = static_cast<std::int16_t>(gNumEmbalses + 1);
+    gEmbalses.redimPreservar(gNumEmbalses);
+    gEmbalses[gNumEmbalses].nombre = "Embalse Nuevo";
+    pActualizarListaElementos();
+    EXPECT_GE(fFila("Embalse Nuevo"), 0);
+    std::vector<std::string> elegidos;
+    for (const QListWidgetItem* it : f->lbElementos->selectedItems()) elegidos.push_back(it->text().toStdString());
+    std::sort(elegidos.begin(), elegidos.end());
+    std::vector<std::string> esperados{otro, "Regadío renombrado"};
+    std::sort(esperados.begin(), esperados.end());
+    EXPECT_EQ(elegidos, esperados);
+    EXPECT_EQ(f->MSChart2->graphCount(), 2);
 }
 
 TEST_F(EditorEconomico, MuestraEditaYGuarda) {
