@@ -24,18 +24,26 @@ namespace velk {
 namespace {
 
 const char* const kDesplazable = "velkContenidoDesplazable";
+// The frame corner the program gave a shown window before the window system framed
+// it (global coordinates).
+const char* const kEsquinaPedida = "velkEsquinaPedida";
 
-// The borders of a shown window (title bar, sides), as the platform gave them.
+// The borders of a shown window (title bar, sides), as the platform gave them; none
+// while the window system has not framed it yet. The platform window knows them as
+// soon as the window system tells them; the widget learns them only at its next move.
 QMargins fBordes(const QWidget* w) {
+    if (!w->isVisible() || !w->testAttribute(Qt::WA_WState_Created)) return {};
+    if (const QWindow* h = w->windowHandle()) {
+        const QMargins m = h->frameMargins();
+        if (!m.isNull()) return m;
+    }
     const QRect marco = w->frameGeometry();
     const QRect dentro = w->geometry();
     return {dentro.left() - marco.left(), dentro.top() - marco.top(), marco.right() - dentro.right(),
             marco.bottom() - dentro.bottom()};
 }
 
-bool fConBordes(const QWidget* w) {
-    return w->isVisible() && w->testAttribute(Qt::WA_WState_Created) && w->frameGeometry() != w->geometry();
-}
+bool fConBordes(const QWidget* w) { return !fBordes(w).isNull(); }
 
 // The borders a window will get: its own once shown, else those of a shown window.
 QMargins fBordesPrevistos(const QWidget* ventana) {
@@ -109,10 +117,10 @@ QRect fAreaPantalla(const QWidget* ventana) {
 }
 
 QRect fMarcoVentana(const QWidget* ventana) {
-    const QMargins b = fBordesPrevistos(ventana);
-    if (fConBordes(ventana)) return ventana->frameGeometry();
-    // `pos()` of a window is its frame's corner; the borders come around its size.
-    return {ventana->pos(), ventana->size().grownBy(b)};
+    if (fConBordes(ventana)) return ventana->geometry().marginsAdded(fBordes(ventana));
+    // Not framed yet, `pos()` of a window is where its frame's corner goes; the
+    // borders come around its size.
+    return {ventana->pos(), ventana->size().grownBy(fBordesPrevistos(ventana))};
 }
 
 void pMeterEnPantalla(QWidget* ventana) {
@@ -129,8 +137,47 @@ void pMeterEnPantalla(QWidget* ventana) {
     const QRect marco = fMarcoVentana(ventana);
     const QPoint esquina(fDentro(marco.left(), marco.width(), area.left(), area.right() + 1),
                          fDentro(marco.top(), marco.height(), area.top(), area.bottom() + 1));
-    if (esquina != marco.topLeft()) ventana->move(esquina);
+    // Shown and not framed yet, the window system may still put the client area
+    // where the frame was meant to go: the corner is kept (and follows this
+    // placement until it is let go), for when it has framed it.
+    if (ventana->isVisible() && (!fConBordes(ventana) || ventana->property(kEsquinaPedida).isValid()))
+        ventana->setProperty(kEsquinaPedida, esquina);
+    // Moved by the difference: a window's `pos()` is its frame's corner only once the
+    // widget knows its borders.
+    if (esquina != marco.topLeft()) ventana->move(ventana->pos() + (esquina - marco.topLeft()));
 }
+
+namespace {
+
+const char* const kIntentosMarco = "velkIntentosMarco";
+
+// The window system has framed a window shown with its corner kept: the frame goes to
+// that corner (a window the program placed), then into the area. Requests the window
+// system still had from before its framing may move it once more: until the corner
+// is let go (`kEsperaMarco` after the framing) each of its moves is looked at again,
+// a few times at most.
+constexpr int kEsperaMarco = 1000;
+constexpr int kIntentosMaximos = 4;
+
+void pPonerMarcoPedido(QWidget* ventana) {
+    const QVariant pedida = ventana->property(kEsquinaPedida);
+    if (!pedida.isValid() || !ventana->isVisible() || !fConBordes(ventana)) return;
+    const int intentos = ventana->property(kIntentosMarco).toInt();
+    const QPoint corrido = pedida.toPoint() - fMarcoVentana(ventana).topLeft();
+    if (!corrido.isNull() && intentos < kIntentosMaximos && ventana->testAttribute(Qt::WA_Moved) &&
+        !ventana->isMaximized() && !ventana->isFullScreen() && !ventana->isMinimized()) {
+        ventana->setProperty(kIntentosMarco, intentos + 1);
+        ventana->move(ventana->pos() + corrido);
+    }
+    pMeterEnPantalla(ventana);
+}
+
+void pSoltarEsquina(QWidget* ventana) {
+    ventana->setProperty(kEsquinaPedida, QVariant());
+    ventana->setProperty(kIntentosMarco, QVariant());
+}
+
+}  // namespace
 
 void pColocarEn(QWidget* ventana, QPoint esquina) {
     if (!ventana) return;
@@ -152,8 +199,18 @@ void pMantenerEnPantalla(QWidget* ventana) {
         explicit Guardia(QWidget* v) : QObject(v), ventana(v) {}
         bool eventFilter(QObject* o, QEvent* e) override {
             if (o != ventana) return false;
+            // Framed since it was shown: its frame to the corner it was given, at its
+            // first painting and at each move the window system makes until the corner
+            // is let go (out of the event, once the events now waiting are handled).
+            if (e->type() == QEvent::Paint ||
+                ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && e->spontaneous()))
+                pMirarMarco();
             switch (e->type()) {
+            case QEvent::Hide: pSoltarEsquina(ventana); break;
             case QEvent::Show:
+                // The window system may frame it without a move or a painting after
+                // it: looked at a few times while it waits.
+                for (int ms : {100, 300, 700}) QTimer::singleShot(ms, this, [this] { pMirarMarco(); });
                 pMeterEnPantalla(ventana);
                 // The platform may place the window or give it its borders only once
                 // it is mapped: once more, after that.
@@ -189,6 +246,23 @@ void pMantenerEnPantalla(QWidget* ventana) {
             }
             return false;
         }
+        // A window framed since it was shown with its corner kept: its frame to that
+        // corner, out of the event that tells it.
+        void pMirarMarco() {
+            if (enmarcando || !ventana->property(kEsquinaPedida).isValid() || !fConBordes(ventana)) return;
+            enmarcando = true;
+            if (!soltando) {
+                soltando = true;
+                QTimer::singleShot(kEsperaMarco, this, [this] {
+                    soltando = false;
+                    pSoltarEsquina(ventana);
+                });
+            }
+            QTimer::singleShot(0, this, [this] {
+                enmarcando = false;
+                pPonerMarcoPedido(ventana);
+            });
+        }
         // One look at the window once the events now waiting have been handled.
         void pVerLuego() {
             if (pendiente) return;
@@ -201,6 +275,8 @@ void pMantenerEnPantalla(QWidget* ventana) {
         QWidget* ventana;
         bool ajustando = false;
         bool pendiente = false;
+        bool enmarcando = false;
+        bool soltando = false;
     };
     ventana->installEventFilter(new Guardia(ventana));
 }

@@ -38,6 +38,9 @@ void pCentrarSobre(QWidget* ventana, const QWidget* sobre);
 // Keeps a top-level window in the area from now on: each time it is shown, each time
 // it grows while shown, and when it comes back from maximised to a normal size that
 // its panels may have outgrown (a window the planner moves stays where he put it).
+// A window the program placed is placed by its frame: the window system frames it
+// only after it is shown, and may first put its client area where the frame was
+// meant to go; once framed, its frame goes to that corner.
 void pMantenerEnPantalla(QWidget* ventana);
 
 // Every top-level window and dialog of the program, from its first showing on, is

@@ -209,9 +209,10 @@ PaginaGraOpciones* frmGraOpciones::fPagina(int i) const {
 void frmGraOpciones::Form_Load() {
     for (int paso = 1; paso <= kPasosCarga; ++paso) {
         if (paso == 1) {
-            // Placement from the main window.
+            // Placement of the frame from the main window's frame, as the window
+            // system gives it.
             if (QWidget* m = gFrmMain) {
-                const QRect g = m->frameGeometry();
+                const QRect g = fMarcoVentana(m);
                 const int arriba = g.top() / 2;
                 const int izquierda = g.left() + g.width() - (width() > 0 ? width() : kAnchoDialogo / kTw) - 200 / kTw;
                 pColocarEn(this, QPoint(std::max(0, izquierda), std::max(0, arriba)));

@@ -39,6 +39,7 @@
 #include "gui/app/prueba_app.h"
 #include "gui/base/grilla.h"
 #include "gui/base/pantalla.h"
+#include "gui/charts/frmGraOpciones.h"
 #include "gui/charts/frmGraRiesgo.h"
 #include "gui/economics/frmCurvasDemanda.h"
 #include "gui/scheme/frmEtiqueta.h"
@@ -69,6 +70,10 @@ protected:
         gCarpetaModelos.clear();
         PruebaApp::TearDown();
     }
+    // The frame of a shown window, as the window system gives it.
+    static QRect fMarco(const QWidget* w) {
+        return w->windowHandle() ? w->windowHandle()->frameGeometry() : w->frameGeometry();
+    }
     // Every shown top-level window: its whole frame in the screen's available area,
     // and at least the size its layout needs.
     static void pComprobar(const std::string& paso) {
@@ -77,7 +82,7 @@ protected:
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible() || w->isMinimized()) continue;
-            const QRect marco = w->frameGeometry();
+            const QRect marco = fMarco(w);
             if (qEnvironmentVariableIsSet("VELK_VER_VENTANAS")) {
                 std::fprintf(stderr, "%s: %s %d,%d %dx%d in %dx%d\n", paso.c_str(), w->objectName().toUtf8().constData(),
                              marco.x(), marco.y(), marco.width(), marco.height(), area.width(), area.height());
@@ -110,7 +115,10 @@ TEST_F(VentanasEnPantalla, CadaComandoDejaSusVentanasEnLaPantalla) {
     f->showMaximized();
     pComprobar("maximised");
 
-    // The chart panel opens at its design height, and a chart is drawn.
+    // The chart panel opens at its design height, and a chart is drawn; the series
+    // format dialog, loaded now, takes its place from the main window at the
+    // screen's top: its title bar stays in reach.
+    pDescargarGraOpciones();
     e->mnuResGraficosFlu->trigger();
     EXPECT_TRUE(f->PictureGrafico->isVisible());
     EXPECT_GE(f->PictureGrafico->height(), frmMain::kAltoPanelGrafico / kTwipsPorPixel);
@@ -144,6 +152,45 @@ TEST_F(VentanasEnPantalla, CadaComandoDejaSusVentanasEnLaPantalla) {
     pComprobar("normal");
     f->showMaximized();
     pComprobar("maximised again");
+}
+
+// The series format dialog takes its place by its frame: its frame's top half as far
+// down as the main window's, its title bar in reach, at its first opening and after,
+// in Spanish and English; with the main window at its first place and maximised.
+// (Offscreen windows have no frame: under a window manager, which frames a window only
+// after it is shown, the screen guard puts the frame there once it has.)
+TEST_F(VentanasEnPantalla, FormatoDeSeriesPorSuMarco) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto dialogo = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->objectName() == "frmGraOpciones") return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    for (int idioma : {1, 2})
+        for (bool maximizada : {idioma == 2, idioma == 1}) {
+            SCOPED_TRACE(std::to_string(idioma) + (maximizada ? " maximised" : " first place"));
+            e->mnuHerrIdioma_Click(idioma);
+            if (maximizada)
+                f->showMaximized();
+            else
+                f->showNormal();
+            QApplication::processEvents();
+            pDescargarGraOpciones();
+            e->mnuResGraficosFlu->trigger();
+            for (int vez = 1; vez <= 2; ++vez) {
+                SCOPED_TRACE(vez);
+                if (vez == 2) {
+                    f->ganchos.pOcultarGraOpciones();
+                    f->Toolbar1_ButtonClick("VerOpGrafico");
+                }
+                QApplication::processEvents();
+                QWidget* d = dialogo();
+                ASSERT_NE(d, nullptr);
+                const QRect marco = fMarco(d);
+                EXPECT_EQ(marco.top(), fMarco(f).top() / 2);
+                EXPECT_TRUE(area.contains(marco)) << marco.x() << ", " << marco.y();
+            }
+        }
 }
 
 // Every window and dialog the program opens on the demonstration case, each opened
