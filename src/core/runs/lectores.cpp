@@ -204,7 +204,8 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
         if (!citados) {
             for (long k = 1; k <= leidos; ++k) {
                 const std::string t = fRecortar(n[k], " ");
-                if (!t.empty() && (t.back() == '"' || t.back() == '\'') && std::count(t.begin(), t.end(), t.back()) % 2 != 0)
+                const bool comilla = !t.empty() && (t.back() == '"' || t.back() == '\'');
+                if (comilla && std::count(t.begin(), t.end(), t.back()) % 2 != 0)
                     throw Rechazo{lineaNombres, fmt::format("la fila de nombres tiene una comilla sin pareja: falta la "
                                                             "que abre el nombre {} (\"{}\")",
                                                             k, fCita(t))};
