@@ -311,6 +311,52 @@ TEST_F(EsquemaExterno, ConversionesQueSeAbandonan) {
     EXPECT_EQ(gNumNudosDibujo, 510);
 }
 
+// Two node records that carry one number in their class would save one element
+// twice: the scheme itself is damaged, and its file and both records are named.
+TEST_F(EsquemaExterno, NumerosRepetidosSeRechazan) {
+    struct Caso {
+        const char* que;
+        FormatoZeZ formato;
+        std::vector<RegistroZeZ> registros;
+        const char* mensaje;
+    };
+    const RegistroZeZ n1 = fNudoZeZ(1, 1, 0, 0, "N1"), n2 = fNudoZeZ(2, 2, 100, 0, "N2");
+    const std::vector<Caso> casos{
+        {"two inflows numbered 1 (re2)", FormatoZeZ::RE2,
+         {n1, n2, fNudoZeZ(3, 1, 0, 50, "Cabecera"), fNudoZeZ(3, 1, 50, 50, "Arroyo")},
+         "(registro 4, la aportación \"Arroyo\": su número, 1, es también el del registro 3, la aportación "
+         "\"Cabecera\""},
+        {"two inflows numbered 1 (red)", FormatoZeZ::RED,
+         {n1, n2, fNudoZeZ(3, 1, 0, 50, "Cabecera"), fNudoZeZ(3, 1, 50, 50, "Arroyo")},
+         "(registro 4, la aportación \"Arroyo\": su número, 1, es también el del registro 3"},
+        {"an unnumbered demand takes the number of the next one", FormatoZeZ::RE2,
+         {n1, n2, fNudoZeZ(4, 0, 0, 50, ""), fNudoZeZ(4, 1, 50, 50, "Riego")},
+         "(registro 4, la demanda \"Riego\": su número, 1, es también el del registro 3, la demanda sin nombre"},
+        {"a plain node and a reservoir numbered 2 (re2)", FormatoZeZ::RE2, {n1, n2, fNudoZeZ(1, 2, 0, 50, "Otro")},
+         "(registro 3, el nudo \"Otro\": su número, 2, es también el del registro 2, el embalse \"N2\""},
+        {"two network nodes numbered 1 (red)", FormatoZeZ::RED, {n1, fNudoZeZ(1, 1, 0, 50, "Otro"), n2},
+         "(registro 2, el nudo \"Otro\": su número, 1, es también el del registro 1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        pReiniciarCaso();
+        pModelo(3);
+        const bool re2 = c.formato == FormatoZeZ::RE2;
+        (re2 ? gArchRE2 : gArchRED) = re2 ? "/casos/Cuenca.re2" : "/casos/Cuenca.red";
+        interaccion.mostrados.clear();
+        ASSERT_TRUE(fLeer(c.formato, c.registros));
+        EXPECT_FALSE(re2 ? pPasarRE2aNudosYlineas() : pPasarREDaNudosYlineas());
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        const std::string& texto = interaccion.mostrados.back().texto;
+        EXPECT_EQ(texto.rfind("El archivo " + std::string(re2 ? gArchRE2 : gArchRED) + " no es un esquema válido ", 0),
+                  0u)
+            << texto;
+        EXPECT_NE(texto.find(c.mensaje), std::string::npos) << texto;
+        EXPECT_EQ(gNumNudosDibujo, 0);
+        EXPECT_EQ(gNumLineasDibujo, 0);
+    }
+}
+
 // The demonstration case drawn by the outside suite: imported beside its control and
 // physical data files, it draws the same scheme, and saved as the program's own
 // scheme it reopens identical.
