@@ -115,8 +115,8 @@ std::string fElementoNudo(long i, std::int16_t clase) {
 void pPasadaNudos(Conversion& c) {
     long finales = 0;
     // One element, one record: (class, number) -> the record that took it. The nodes
-    // of the network share one numbering; the final nodes of a "*.red", numbered like
-    // the model's last node (or beyond it), are numbered apart by the re-placement.
+    // of the network share one numbering; the final nodes of a "*.red", all numbered
+    // like the model's last node, are numbered apart by the re-placement.
     std::map<std::pair<std::int16_t, long>, long> numerados;
     for (long i = 1; i <= gCantElemZeZ; ++i) {
         const tElementoZeZ& e = gElementosZeZ[i];
@@ -153,7 +153,15 @@ void pPasadaNudos(Conversion& c) {
             gNroNudoEnClase[d] = e.numero;
         else if (clase == 10)
             gNroNudoEnClase[d] = static_cast<std::int16_t>(c.red.back().modelo);
-        if (clase == 10 && !c.re2() && e.numero >= gNumNudosModelo) continue;
+        if (clase == 10 && !c.re2()) {
+            // The model's nodes are 1 to `gNumNudosModelo`, the last of them the final
+            // node: a number beyond stands for no node of the case's data.
+            if (e.numero > gNumNudosModelo)
+                pFallar("El nudo número " + std::to_string(e.numero) + fEn(i) +
+                        " pasa del último nudo del modelo, " + std::to_string(gNumNudosModelo) +
+                        ", que es el nudo final. No se importó nada.");
+            if (e.numero == gNumNudosModelo) continue;
+        }
         const long numero = clase != 10 ? gNroNudoEnClase[d] : c.re2() ? fModeloRE2(c.red.back()) : c.red.back().modelo;
         const auto [otro, nuevo] = numerados.try_emplace({clase, numero}, i);
         if (!nuevo)

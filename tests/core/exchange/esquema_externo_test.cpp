@@ -312,7 +312,8 @@ TEST_F(EsquemaExterno, ConversionesQueSeAbandonan) {
 }
 
 // Two node records that carry one number in their class would save one element
-// twice: the scheme itself is damaged, and its file and both records are named.
+// twice: the scheme itself is damaged, and its file and both records are named. A
+// "*.red" network node beyond the model's nodes disagrees with the case's data.
 TEST_F(EsquemaExterno, NumerosRepetidosSeRechazan) {
     struct Caso {
         const char* que;
@@ -336,6 +337,11 @@ TEST_F(EsquemaExterno, NumerosRepetidosSeRechazan) {
          "(registro 3, el nudo \"Otro\": su número, 2, es también el del registro 2, el embalse \"N2\""},
         {"two network nodes numbered 1 (red)", FormatoZeZ::RED, {n1, fNudoZeZ(1, 1, 0, 50, "Otro"), n2},
          "(registro 2, el nudo \"Otro\": su número, 1, es también el del registro 1"},
+        // Only the final node of a red is numbered like the model's last node; one
+        // beyond it stands for no node of the case's data.
+        {"a network node beyond the final node (red)", FormatoZeZ::RED,
+         {n1, n2, fNudoZeZ(1, 4, 0, 50, "Otro"), fNudoZeZ(1, 9, 0, 90, "Otro")},
+         "El nudo número 4 (registro 3 del esquema) pasa del último nudo del modelo, 3, que es el nudo final."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -348,7 +354,11 @@ TEST_F(EsquemaExterno, NumerosRepetidosSeRechazan) {
         EXPECT_FALSE(re2 ? pPasarRE2aNudosYlineas() : pPasarREDaNudosYlineas());
         ASSERT_EQ(interaccion.mostrados.size(), 1u);
         const std::string& texto = interaccion.mostrados.back().texto;
-        EXPECT_EQ(texto.rfind("El archivo " + std::string(re2 ? gArchRE2 : gArchRED) + " no es un esquema válido ", 0),
+        const std::string esquema = re2 ? gArchRE2 : gArchRED;
+        const bool conDatos = texto.find("pasa del último nudo") != std::string::npos;
+        EXPECT_EQ(texto.rfind(conDatos ? "El esquema " + esquema + " no concuerda con el archivo de datos "
+                                       : "El archivo " + esquema + " no es un esquema válido ",
+                              0),
                   0u)
             << texto;
         EXPECT_NE(texto.find(c.mensaje), std::string::npos) << texto;
