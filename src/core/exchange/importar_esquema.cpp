@@ -242,9 +242,14 @@ void pRecolocarRED(Conversion& c) {
         gCoordNudos(2, destino) = r.y;
         gTipoNudoRed(0, m) = r.tipo;
         gTipoNudoRed(1, m) = r.variante;
-        gNroNudoEnClase[destino] = static_cast<std::int16_t>(r.modelo > gNumNudosModelo ? gNumNudosModelo : r.modelo);
     }
-    for (long p = 1; p <= n; ++p) gNudoDibujoDeModelo[p] = antes[static_cast<std::size_t>(p)].nudo;
+    // The network node at position p stands for model node p and carries p as its
+    // number: the final nodes too (5, 6 and 7 after a model of 5 nodes), which the
+    // saved case could not be opened with were they all numbered like the first.
+    for (long p = 1; p <= n; ++p) {
+        gNudoDibujoDeModelo[p] = antes[static_cast<std::size_t>(p)].nudo;
+        gNroNudoEnClase[antes[static_cast<std::size_t>(p)].nudo] = static_cast<std::int16_t>(p);
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -209,8 +209,9 @@ TEST_F(EsquemaExterno, FinalesDeUnRed) {
     for (int k = 0; k < 3; ++k) r.push_back(fNudoZeZ(1, 5, static_cast<std::int16_t>(1000 + 100 * k), 0, "F"));
     ASSERT_TRUE(fLeer(FormatoZeZ::RED, r));
     ASSERT_TRUE(pPasarREDaNudosYlineas());
+    // Each keeps its own number, so that the saved case opens again.
     for (long d = 5; d <= 7; ++d) {
-        EXPECT_EQ(gNroNudoEnClase[d], 5);
+        EXPECT_EQ(gNroNudoEnClase[d], d);
         EXPECT_EQ(gTipoNudoRed(0, d), 4);
         EXPECT_EQ(gNudoDibujoDeModelo[d], d);
     }
