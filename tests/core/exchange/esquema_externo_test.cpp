@@ -1,6 +1,7 @@
 // The readers of the outside schemes ("*.re2", "*.red") and the scheme they leave
 // in the drawing, with files written byte by byte from the layout.
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "core/economics/economia.h"
 #include "core/exchange/esquema_externo.h"
 #include "core/exchange/importar_esquema.h"
+#include "core/scheme/topologia.h"
 #include "core/session/abrir.h"
 #include "core/session/caso_demostracion.h"
 #include "core/session/escribir_caso.h"
@@ -216,6 +218,41 @@ TEST_F(EsquemaExterno, FinalesDeUnRed) {
         EXPECT_EQ(gNudoDibujoDeModelo[d], d);
     }
     EXPECT_DOUBLE_EQ(gCoordNudos(1, 7), 240.0);
+}
+
+// The optimisation demonstration case drawn by the outside suite with a second final
+// node: imported, saved as the program's own scheme, it opens again and saves the
+// same bytes.
+TEST_F(EsquemaExterno, UnRedConDosNudosFinalesSeAbreDeNuevo) {
+    const std::string a = carpetaTexto() + "a/", b = carpetaTexto() + "b/", c = carpetaTexto() + "c/";
+    for (const auto& d : {a, b, c}) std::filesystem::create_directories(d);
+    pConstruirCasoOptimizacion(a);
+    std::vector<RegistroZeZ> r = prueba::fRegistrosDelDibujo(FormatoZeZ::RED);
+    const auto final = std::find_if(r.begin(), r.end(), [](const RegistroZeZ& e) { return e.tipo == 1 && e.numero == gNumNudosModelo; });
+    ASSERT_NE(final, r.end());
+    RegistroZeZ otro = *final;
+    otro.x1 = otro.x2 = static_cast<std::int16_t>(otro.x1 + 400);
+    otro.nombre = "Otro final";
+    r.push_back(otro);
+    pReiniciarTablasDibujo();
+    gArchRED = a + "Caso.red";
+    ASSERT_TRUE(fEscribirBytes(gArchRED, fBytesZeZ(FormatoZeZ::RED, r)));
+    gTipoEsquema = "red";
+    gEsquemaPropio = "NO";
+    ASSERT_TRUE(pLeerArchRED());
+    ASSERT_TRUE(pPasarREDaNudosYlineas());
+    pArmarMzInciLineas();
+    gTipoEsquema = "rho";
+    gEsquemaPropio = "SI";
+    ASSERT_TRUE(fEscribirArchivosCasoComo(b + "Caso.rho"));
+    std::string primero, segundo;
+    ASSERT_TRUE(fLeerBytes(b + "Caso.rho", primero));
+    pReiniciarCaso();
+    interaccion.mostrados.clear();
+    ASSERT_TRUE(fAbrirCaso(b + "Caso.rho")) << (interaccion.mostrados.empty() ? "" : interaccion.mostrados.back().texto);
+    ASSERT_TRUE(fEscribirArchivosCasoComo(c + "Caso.rho"));
+    ASSERT_TRUE(fLeerBytes(c + "Caso.rho", segundo));
+    EXPECT_EQ(segundo, primero);
 }
 
 TEST_F(EsquemaExterno, TomasConexionesYEtiquetas) {
