@@ -228,7 +228,8 @@ TEST_F(EsquemaExterno, UnRedConDosNudosFinalesSeAbreDeNuevo) {
     for (const auto& d : {a, b, c}) std::filesystem::create_directories(d);
     pConstruirCasoOptimizacion(a);
     std::vector<RegistroZeZ> r = prueba::fRegistrosDelDibujo(FormatoZeZ::RED);
-    const auto final = std::find_if(r.begin(), r.end(), [](const RegistroZeZ& e) { return e.tipo == 1 && e.numero == gNumNudosModelo; });
+    const auto final =
+        std::find_if(r.begin(), r.end(), [](const RegistroZeZ& e) { return e.tipo == 1 && e.numero == gNumNudosModelo; });
     ASSERT_NE(final, r.end());
     RegistroZeZ otro = *final;
     otro.x1 = otro.x2 = static_cast<std::int16_t>(otro.x1 + 400);
