@@ -145,25 +145,30 @@ void pAbrirSitioWeb() {
         fMensaje(std::string("Establezca el path del Navegador en el menú") + kPidePath + kParaAbrir,
                  Botones::Aceptar, Icono::Ninguno, kFaltaPrograma);
     };
+    // A browser that is found but does not start is reported as a missing one: the
+    // user mends the path.
+    const auto iniciar = [&faltaNavegador](const std::string& programa) {
+        if (!fLanzador().fIniciarPrograma(programa, {kSitioWeb})) faltaNavegador();
+    };
     // The browser of the program folder first, then the one the user set (a set
     // browser that is missing stops here), then the system's own: the fixed path, or
     // the desktop's opener in its place.
     if (!gCarpetaPrograma.empty()) {
         const std::string propio = gCarpetaPrograma + "/IEXPLORE.EXE";
         if (fExisteArchivo(propio)) {
-            fLanzador().fIniciarPrograma(propio, {kSitioWeb});
+            iniciar(propio);
             return;
         }
     }
     const std::string& navegador = gProgramasAux[2];
     if (!navegador.empty()) {
-        if (fExisteArchivo(navegador)) fLanzador().fIniciarPrograma(navegador, {kSitioWeb});
+        if (fExisteArchivo(navegador)) iniciar(navegador);
         else faltaNavegador();
         return;
     }
     const std::string fijo = "C:\\Archivos de programa\\Internet Explorer\\IEXPLORE.EXE";
     if (fExisteArchivo(fijo)) {
-        fLanzador().fIniciarPrograma(fijo, {kSitioWeb});
+        iniciar(fijo);
         return;
     }
     if (fLanzador().fAbrirDireccion(kSitioWeb)) return;

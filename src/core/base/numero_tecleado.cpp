@@ -4,6 +4,7 @@
 #include "core/base/textos.h"
 
 #include <charconv>
+#include <cmath>
 #include <system_error>
 
 namespace velk {
@@ -120,5 +121,7 @@ std::string fTextoNumeroExacto(double valor, int idioma) {
 }
 
 std::string fTextoNumeroExacto(double valor) { return fTextoNumeroExacto(valor, gIdioma); }
+
+bool fNumeroEntero(double valor) { return std::isfinite(valor) && valor == std::trunc(valor); }
 
 }  // namespace velk

@@ -60,4 +60,9 @@ bool fNumeroTecleadoIncompleto(std::string_view texto, int idioma);
 std::string fTextoNumeroExacto(double valor, int idioma);
 std::string fTextoNumeroExacto(double valor);
 
+// Whether a number read from what the user typed is whole ("1", "1.0", "1,0" where
+// the comma is the decimal point). A field or cell whose file keeps whole numbers
+// takes only these: a fraction is refused there (text 1362), never rounded.
+bool fNumeroEntero(double valor);
+
 }  // namespace velk

@@ -1061,12 +1061,10 @@ void pLeerMinimosYMaximos(L& r, long tipo, long j, tMeses& minimos, double& fall
     for (long m = 1; m <= kMeses; ++m) minimos[m] = nuevo[m];
     fallo = tokens[kMeses + 1].empty() ? 0 : r.fNumero(tokens[kMeses + 1]);
     r.pMensual(maximos);
-    // One message per conduit, for the first month out of order.
-    bool avisado = false;
+    // One message for each month out of order; the values stay as read.
     for (long k = 1; k <= kMeses; ++k) {
         if (minimos[k] > 0) conVmin = 1;
-        if (minimos[k] > maximos[k] && !avisado) {
-            avisado = true;
+        if (minimos[k] > maximos[k]) {
             fMensaje("En la conducción tipo " + std::to_string(tipo) + " nro." + fNumeroConBlanco(j) + ", en el mes" +
                          fNumeroConBlanco(k) + " el Vmáx es inferior al Vmín.",
                      Botones::Aceptar, Icono::Informacion, fTexto(1351));
@@ -1458,7 +1456,7 @@ void pAvisarTomasSinNombre() {
     const auto sueltas = fTomasSinNombre();
     if (sueltas.empty()) return;
     std::string lista;
-    for (std::size_t k = 0; k < sueltas.size() && k < 10; ++k) lista += "\n'" + sueltas[k] + "'";
+    for (std::size_t k = 0; k < sueltas.size() && k < 10; ++k) lista += "\n'" + fCita(sueltas[k], 80) + "'";
     if (sueltas.size() > 10) lista += "\n...";
     fMensaje("Estas líneas de toma del dibujo no corresponden a ninguna toma del archivo " + gArchFisico + ":" + lista,
              Botones::Aceptar, Icono::Exclamacion, fTexto(1351));

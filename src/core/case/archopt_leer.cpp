@@ -200,7 +200,9 @@ void pLeerAportaciones(L& r, std::int16_t& ultimo) {
             a.columnaArchivo = fEntero(r, v);
             if (a.columnaArchivo > 0) gApoArchivoUnico = -1;
         }
-        gArchivosPrn[base + i] = fRutaSerie(r.fNombre());
+        const std::string archivo = r.fNombre();
+        gArchivosPrn[base + i] = fRutaSerie(archivo);
+        if (i == 1) gOrigenSeries[1] = {r.ruta(), r.fLineasLeidas(), gArchivosPrn[base + 1], archivo};
         a.factor = fFila(r, 1)[1];
     }
     if (gApoArchivoUnico == -1) gArchAportaciones = gArchivosPrn[base + 1];

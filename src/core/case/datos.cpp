@@ -367,9 +367,11 @@ bool pLeerArchDatos() {
         }
         case 3:
             gArchAportaciones = linea.size() < 4 ? std::string() : nombre;
+            gOrigenSeries[1] = {gArchDatos, n, gArchAportaciones, gArchAportaciones};
             break;
         case 4:
             gArchEvaporacion = linea.size() < 4 ? std::string() : nombre;
+            gOrigenSeries[2] = {gArchDatos, n, gArchEvaporacion, gArchEvaporacion};
             break;
         case 5:
             gArchCostos = ruta.empty() ? fRutaDeNombre(nombre) : ruta;
@@ -403,13 +405,20 @@ bool pLeerArchDatos() {
 namespace {
 
 // Reads the series names of one series file; answers false when it has none to read.
-void pLeerSeries(std::string& nombre, bool aportaciones, std::int16_t& numSeries, Arreglo<std::string>& nombres) {
+void pLeerSeries(std::string& nombre, bool aportaciones, std::int16_t& numSeries, Arreglo<std::string>& nombres,
+                 const OrigenNombreArchivo* origen = nullptr) {
     if (nombre.empty() && !aportaciones) return;
+    // The case file and line the name came from, while the case still names it.
+    std::string deDonde;
+    if (origen && origen->linea > 0 && origen->nombre == nombre)
+        deDonde = "\nError en el archivo " + origen->archivo + "\nlínea " + std::to_string(origen->linea) +
+                  ": se esperaba el nombre de un archivo de " + (aportaciones ? "aportaciones" : "evaporaciones") +
+                  " que exista en lugar de \"" + fCita(origen->leido) + "\".";
     if (!nombre.empty()) nombre = fRutaLeida(nombre, gCarpetaCaso);
     std::vector<std::string> lineas;
     // Only the count and the names lines are needed, not the series.
     if (nombre.empty() || !fExisteArchivo(nombre) || !fLeerPrimerasLineas(nombre, 5, lineas)) {
-        pMensaje(fTexto(aportaciones ? 1569 : 1570) + "\n" + nombre, Botones::Aceptar, Icono::Exclamacion,
+        pMensaje(fTexto(aportaciones ? 1569 : 1570) + "\n" + nombre + deDonde, Botones::Aceptar, Icono::Exclamacion,
                  fTexto(1353));
         return;
     }
@@ -466,8 +475,8 @@ void pLeerNombresSeriesDe(const std::string& ruta, std::int16_t& numSeries, Arre
 }
 
 void pLeerNombresSeries() {
-    pLeerSeries(gArchAportaciones, true, gNumSeriesApo, gNombresSeriesApo);
-    pLeerSeries(gArchEvaporacion, false, gNumSeriesEvapo, gNombresSeriesEvapo);
+    pLeerSeries(gArchAportaciones, true, gNumSeriesApo, gNombresSeriesApo, &gOrigenSeries[1]);
+    pLeerSeries(gArchEvaporacion, false, gNumSeriesEvapo, gNombresSeriesEvapo, &gOrigenSeries[2]);
 }
 
 }  // namespace velk

@@ -15,6 +15,16 @@
 
 namespace velk {
 
+// The line of a case file from which a file name was read: the file, the line, the
+// name as the case holds it and as the line gives it.
+struct OrigenNombreArchivo {
+    std::string archivo;
+    long linea = 0;
+    std::string nombre;
+    std::string leido;
+    bool operator==(const OrigenNombreArchivo&) const = default;
+};
+
 struct TablasDatos {
     std::string gArchEcoDatos;  // economic output file "EcoDatos.wri"
     std::string gArchDatGraf;   // chart-selection file "DatGraf.txt"
@@ -28,6 +38,11 @@ struct TablasDatos {
     Arreglo<std::string> gNombresSeriesApo;
     std::int16_t gNumSeriesEvapo = 0;
     Arreglo<std::string> gNombresSeriesEvapo;
+    // Where the names of the inflow (1) and evaporation (2) files were read: the
+    // file, its line and the name as it stood there (the control file of a
+    // simulation case, the data file of an optimisation case). A series file that
+    // cannot be read is shown with them while the case still names that file.
+    ArregloFijo<OrigenNombreArchivo, 2> gOrigenSeries;
 };
 
 extern TablasDatos gTablasDatos;
@@ -39,6 +54,7 @@ inline std::int16_t& gNumSeriesApo = gTablasDatos.gNumSeriesApo;
 inline Arreglo<std::string>& gNombresSeriesApo = gTablasDatos.gNombresSeriesApo;
 inline std::int16_t& gNumSeriesEvapo = gTablasDatos.gNumSeriesEvapo;
 inline Arreglo<std::string>& gNombresSeriesEvapo = gTablasDatos.gNombresSeriesEvapo;
+inline auto& gOrigenSeries = gTablasDatos.gOrigenSeries;
 
 // Writes the control file `gArchDatos`, and the default cost file when the case has
 // none, and the chart-selection file when the single chart file option is on.
@@ -61,7 +77,9 @@ bool pCrearArchDatos();
 // letter case when no file has it exactly (`fRutaLeida`).
 bool pLeerArchDatos();
 
-// Reads the number and names of the series of the inflow and evaporation files.
+// Reads the number and names of the series of the inflow and evaporation files. A
+// file that cannot be read is shown (text 1569 or 1570) with its path and, when its
+// name is still the one read from a case file, that file and line (`gOrigenSeries`).
 void pLeerNombresSeries();
 // Reads the series names of inflow series file `ruta` into `numSeries` and `nombres`;
 // a file that cannot be read shows its message and leaves both as they were.

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/base/arreglo.h"
 #include "core/case/dibujo.h"
@@ -34,6 +35,14 @@ struct EstadoPantalla {
     bool barrasVisibles = true;
     double altoVentana = 6500;   // main window, twips
     double anchoVentana = 6500;  // main window, twips
+};
+
+// A line row of the drawing section as read: the class and number within its class
+// that it gave, and its line in the scheme file.
+struct FilaLineaLeida {
+    std::int16_t clase = 0;
+    std::int16_t numero = 0;
+    std::int32_t lineaArchivo = 0;
 };
 
 struct TablasDibujoEsquema {
@@ -86,6 +95,12 @@ struct TablasDibujoEsquema {
     std::int16_t gBarrasDesplazamiento = -1;
     EstadoPantalla gEstadoPantalla;
 
+    // Where the drawn lines were read: the scheme file and its line rows in file
+    // order, as they were read (edits of the drawing do not change them). A message
+    // about a drawn line finds its row here (`fFilaLeidaDeLinea`).
+    std::string gArchivoDibujoLeido;
+    std::vector<FilaLineaLeida> gFilasLineasLeidas;
+
     static Matriz<std::int16_t> fColoresNudosIniciales();
     static Matriz<std::int16_t> fColoresLineasIniciales();
 };
@@ -124,6 +139,8 @@ inline auto& gImagenRect = gTablasDibujoEsquema.gImagenRect;
 inline auto& gOpcionesPantalla = gTablasDibujoEsquema.gOpcionesPantalla;
 inline auto& gBarrasDesplazamiento = gTablasDibujoEsquema.gBarrasDesplazamiento;
 inline auto& gEstadoPantalla = gTablasDibujoEsquema.gEstadoPantalla;
+inline auto& gArchivoDibujoLeido = gTablasDibujoEsquema.gArchivoDibujoLeido;
+inline auto& gFilasLineasLeidas = gTablasDibujoEsquema.gFilasLineasLeidas;
 
 // Sizes the free-text arrays to 0..n, keeping their contents.
 void pDimensionarTextos(long n);

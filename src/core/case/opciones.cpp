@@ -136,6 +136,12 @@ std::string fValorEsperado(const std::string& clave) {
     return "1 para activar la opción o 0 (un número entero)";
 }
 
+// The closing line of the file: "fin", then the end of the line, a TAB or a blank.
+bool fLineaFin(std::string_view linea) {
+    const std::string_view l = std::string_view(linea).substr(0, linea.find_last_not_of(" \t") + 1);
+    return l.starts_with("fin") && (l.size() == 3 || l[3] == '\t' || l[3] == ' ');
+}
+
 // Sets the option of a key from its value (read keys only). A flag, the first
 // month and the periods are set by a value above 0 only; a flag is never cleared.
 void pAplicarClave(const std::string& clave, std::int16_t valor) {
@@ -233,8 +239,10 @@ bool pLeerArchOp() {
         std::vector<std::string> problemas;
         long lineaMes = 0;
         std::string campoMes;
+        bool conFin = false;
         for (std::size_t k = 2; k < lineas.size(); ++k) {
             const std::string& linea = lineas[k];
+            if (fLineaFin(linea)) conFin = true;
             const std::string clave = fCaracteres(linea, 1, 7);
             if (!fClaveLeida(clave)) continue;
             const std::string campo = fCampoValor(linea, clave.size());
@@ -259,6 +267,12 @@ bool pLeerArchOp() {
                 problemas.push_back("línea " + std::to_string(lineaMes) + ": el mes inicial \"" + fCita(campoMes) +
                                     "\" no es uno de los " + std::to_string(gPeriodosAnio) + " períodos del año");
         }
+        // A file that ends before its "fin" line has lost its last lines (or all of
+        // them): what it holds is read, and the options it lost stay off, which the
+        // planner is told once, with the file.
+        const std::string sinFin = conFin ? std::string() : fTexto(1790);
+        if (problemas.empty() && !sinFin.empty())
+            pMensaje(sinFin + "\n" + gArchOpciones, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         if (!problemas.empty()) {
             std::string texto = "Error en el archivo " + gArchOpciones;
             constexpr std::size_t kMaxLineas = 10;
@@ -269,6 +283,7 @@ bool pLeerArchOp() {
                          ? "\nEsa línea no se tuvo en cuenta: su opción queda como si no estuviera en el archivo."
                          : "\nEsas líneas no se tuvieron en cuenta: sus opciones quedan como si no estuvieran en el "
                            "archivo.";
+            if (!sinFin.empty()) texto += "\n" + sinFin;
             pMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         }
     }

@@ -55,8 +55,9 @@ bool pEscribirArchOp();
 // a flag, the first month and the periods take a value above 0 and leave their
 // option as it is otherwise. A value that is not a whole number, or a first month
 // beyond the periods of the year, is shown with the file and its line, and that
-// line is passed over. Answers false only when the file exists and cannot be read
-// (text 1415 was shown).
+// line is passed over. A file that ends before its "fin" line (cut, or emptied) is
+// read as far as it goes and shown once (text 1790): the options it lost stay off.
+// Answers false only when the file exists and cannot be read (text 1415 was shown).
 bool pLeerArchOp();
 
 // Days per period from the periods per year: 7 when 365 / P is below 10, 30 when

@@ -447,6 +447,8 @@ bool fLeerSeccion(Lector& l) {
         gNumNudosModelo = static_cast<std::int16_t>(gNumNudos + gNumEmbalses);
     }
 
+    gArchivoDibujoLeido = l.ruta;
+    gFilasLineasLeidas.clear();
     for (long i = 1; i <= gNumLineasDibujo; ++i) {
         l.pParte("la fila de la línea dibujada ", i);
         if (!l.fLinea(linea) || !l.fFila(linea, 26, i)) return false;
@@ -466,6 +468,7 @@ bool fLeerSeccion(Lector& l) {
         if (!fEntero(c[3], gNroLineaEnClase[i]) || gNroLineaEnClase[i] == 0)
             return l.fFallar(que() + "se esperaba su número en su clase (un entero distinto de 0) en lugar de \"" +
                              fCita(c[3]) + "\"");
+        gFilasLineasLeidas.push_back({clase, gNroLineaEnClase[i], l.contador});
         gMzInciLineasDibujo(1, i) = desde;
         gMzInciLineasDibujo(2, i) = hasta;
         ++gNumLineasPorClase[clase];
@@ -583,6 +586,23 @@ std::string fAvisoOmitidos(const std::string& ruta, const std::vector<std::strin
 }
 
 }  // namespace
+
+long fFilaLeidaDeLinea(long i, std::string& ruta) {
+    ruta = gArchivoDibujoLeido;
+    if (i < 1 || i > gClaseLinea.ultimo() || i > gNroLineaEnClase.ultimo()) return 0;
+    const std::int16_t clase = gClaseLinea[i], numero = gNroLineaEnClase[i];
+    const auto& filas = gFilasLineasLeidas;
+    const auto propia = static_cast<std::size_t>(i - 1);
+    if (propia < filas.size() && filas[propia].clase == clase && filas[propia].numero == numero)
+        return filas[propia].lineaArchivo;
+    long hallada = 0;
+    for (const auto& f : filas) {
+        if (f.clase != clase || f.numero != numero) continue;
+        if (hallada != 0) return 0;
+        hallada = f.lineaArchivo;
+    }
+    return hallada;
+}
 
 void pSepararPorTabuladores(const std::string& fila, std::int16_t n, Arreglo<std::string>& campos) {
     campos.redim(n);

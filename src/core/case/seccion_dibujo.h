@@ -47,6 +47,12 @@ bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador
 bool pLeerDatosTopologicos(const std::vector<std::string>& lineas, std::size_t& pos, std::int32_t& contador,
                            const std::string& ruta = {});
 
+// The line of the scheme file from which drawn line `i` was read (0 when it was not
+// read from one, or its row cannot be told): the row that gave its class and number
+// within its class, the one at its own place when several did. `ruta` receives the
+// file.
+long fFilaLeidaDeLinea(long i, std::string& ruta);
+
 // The TAB splitter: field k of the row into campos[k], 1..n; the last field runs to
 // the end of the row, further TABs included; missing fields are empty.
 void pSepararPorTabuladores(const std::string& fila, std::int16_t n, Arreglo<std::string>& campos);

@@ -198,6 +198,19 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
                                                     !citados && fila.find_first_of("\"'") != std::string::npos
                                                         ? " (falta la comilla que abre el primero)"
                                                         : "")};
+        // Names separated by TABs hold no quotes of their own at their end: a name
+        // that ends in a quote without its pair lost the quote that opened it (a row
+        // of one quoted name then reads as one plain name, stray quote included).
+        if (!citados) {
+            for (long k = 1; k <= leidos; ++k) {
+                const std::string t = fRecortar(n[k], " ");
+                const bool comilla = !t.empty() && (t.back() == '"' || t.back() == '\'');
+                if (comilla && std::count(t.begin(), t.end(), t.back()) % 2 != 0)
+                    throw Rechazo{lineaNombres, fmt::format("la fila de nombres tiene una comilla sin pareja: falta la "
+                                                            "que abre el nombre {} (\"{}\")",
+                                                            k, fCita(t))};
+            }
+        }
         for (int k = 0; k < -cabecera; ++k) c.fTomar(kFinAntesFilas);
         // Every data row has its line, with at least `cuenta` numbers: the rows passed
         // over first, then the stored ones. A line lost, doubled or cut short moves
@@ -367,7 +380,7 @@ struct LectorIndicadores {
     double fNum(const std::vector<std::string>& f, std::size_t k) {
         double v = 0;
         if (!fNumeroCampo(f[k - 1], v))
-            throw Rechazo{c.fLinea(), fmt::format("el campo {} ('{}') no es un número", k, fRecortar(f[k - 1], " "))};
+            throw Rechazo{c.fLinea(), fmt::format("el campo {} ('{}') no es un número", k, fCita(f[k - 1]))};
         return v;
     }
     // A count of failures: a whole number of 0 to 32767.
@@ -376,7 +389,7 @@ struct LectorIndicadores {
         if (v != std::floor(v) || v < 0 || v > 32767)
             throw Rechazo{c.fLinea(), fmt::format("el campo {} ('{}') no es una cantidad de fallos (un número entero "
                                                   "de 0 a 32767)",
-                                                  k, fRecortar(f[k - 1], " "))};
+                                                  k, fCita(f[k - 1]))};
         return static_cast<std::int16_t>(v);
     }
     // A guarantee in percent: 0 to 100.
@@ -384,7 +397,7 @@ struct LectorIndicadores {
         const double v = fNum(f, k);
         if (v < 0 || v > 100)
             throw Rechazo{c.fLinea(), fmt::format("el campo {} ('{}') no es una garantía (un porcentaje de 0 a 100)", k,
-                                                  fRecortar(f[k - 1], " "))};
+                                                  fCita(f[k - 1]))};
         return v;
     }
     // The heading lines of a part.
@@ -524,7 +537,7 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
             long numero = 0;
             if (S > 0 && (!fEnteroCampo(campos[0], 10'000'000, numero) || numero != p))
                 throw Rechazo{c.fLinea(), fmt::format("la fila no es la del periodo {} (su primer campo es '{}')", p,
-                                                      fDe1252(fRecortar(campos[0], " ")))};
+                                                      fCita(fDe1252(campos[0])))};
             if (static_cast<long>(campos.size()) != K)
                 throw Rechazo{c.fLinea(), fmt::format("la fila tiene {} campos y se esperan {} ({} columnas)",
                                                       campos.size(), K, C)};

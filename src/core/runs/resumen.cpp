@@ -94,7 +94,7 @@ double fNum(const std::u32string& t, std::u32string_view clave) {
     double v = 0;
     if (!fNumeroCampo(fU8(t), v))
         throw Falla{t.empty() ? fmt::format("falta el número de '{}'", fU8(clave))
-                              : fmt::format("el valor '{}' de '{}' no es un número", fU8(t), fU8(clave))};
+                              : fmt::format("el valor '{}' de '{}' no es un número", fCita(fU8(t)), fU8(clave))};
     return v;
 }
 
@@ -103,7 +103,7 @@ std::int16_t fEnt(const std::u32string& t, std::u32string_view clave) {
     const double v = fNum(t, clave);
     if (v != std::floor(v) || v < 0 || v > 32767)
         throw Falla{fmt::format("el valor '{}' de '{}' no es una cantidad de fallos (un número entero de 0 a 32767)",
-                                fU8(t), fU8(clave))};
+                                fCita(fU8(t)), fU8(clave))};
     return static_cast<std::int16_t>(v);
 }
 
@@ -111,8 +111,8 @@ std::int16_t fEnt(const std::u32string& t, std::u32string_view clave) {
 double fGarantia(const std::u32string& t, std::u32string_view clave) {
     const double v = fNum(t, clave);
     if (v < 0 || v > 100)
-        throw Falla{fmt::format("el valor '{}' de '{}' no es una garantía (un porcentaje de 0 a 100)", fU8(t),
-                                fU8(clave))};
+        throw Falla{fmt::format("el valor '{}' de '{}' no es una garantía (un porcentaje de 0 a 100)",
+                                fCita(fU8(t)), fU8(clave))};
     return v;
 }
 

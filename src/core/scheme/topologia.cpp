@@ -3,11 +3,10 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
+#include "core/case/seccion_dibujo.h"
 #include "core/case/tablas.h"
 
 namespace velk {
-
-
 
 namespace {
 
@@ -70,7 +69,8 @@ bool fLineaValida(long i, const ExtremosLinea& x) {
 }
 
 // Text 1568, and the drawn line it concerns (none when `i` is 0): its name, class
-// and number.
+// and number, and, when it was read from a scheme file, that file and the line of
+// its row.
 void pFallaTopologica(long i = 0) {
     std::string texto = fTexto(1568);
     if (i >= 1 && i <= gClaseLinea.ultimo()) {
@@ -78,6 +78,10 @@ void pFallaTopologica(long i = 0) {
         texto += "\nLínea dibujada " + std::to_string(i) + (nombre.empty() ? std::string() : " (" + nombre + ")") +
                  ": clase " + std::to_string(gClaseLinea[i]) + ", número " + std::to_string(gNroLineaEnClase[i]) +
                  ".";
+        std::string ruta;
+        if (const long fila = fFilaLeidaDeLinea(i, ruta); fila > 0)
+            texto += "\nError en el archivo " + ruta + "\nlínea " + std::to_string(fila) +
+                     ": la fila de la línea dibujada no corresponde a los elementos ni a los nudos del caso.";
     }
     fMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
 }

@@ -280,6 +280,7 @@ frmGeneral::frmGeneral(QWidget* padre) : QDialog(padre) {
     TBcoefK[1]->setText("10000");
     TBcoefK[2]->setText("1");
     pLlenarMeses();
+    pHabilitarCoefGrupo();
     separador = " ";
     pNombresIdioma();
     SSTab1->setCurrentIndex(0);
@@ -358,7 +359,32 @@ void frmGeneral::pActivar() {
     if (gOpRiesgo != 0 && gModo != "Opti") pRiesgoAForm();
     mesIniActivacion = gMesInicial;
     numAnios = gNumAnios;
+    pAnotarAnteriores();
     SSTab1_Click(SSTab1->currentIndex());
+}
+
+std::vector<QLineEdit*> frmGeneral::fCamposEnteros() const {
+    std::vector<QLineEdit*> v{TBanioIni, TBnAnios};
+    if (gModo == "Opti") {
+        v.push_back(TBparticion[0]);
+        v.push_back(TBparticion[1]);
+    } else if (gOpRiesgo != 0) {
+        for (QLineEdit* e : {TBanioRiesgo[0], TBanioRiesgo[1], TBaniosRiesgo, TBcoefRestCentrales}) v.push_back(e);
+    }
+    return v;
+}
+
+void frmGeneral::pAnotarAnteriores() {
+    for (QLineEdit* e : {TBanioIni, TBnAnios, TBanioRiesgo[0], TBanioRiesgo[1], TBaniosRiesgo, TBcoefRestCentrales,
+                         TBcoefRestGruposIso, TBcoefK[0], TBcoefK[1], TBcoefK[2], TBparticion[0], TBparticion[1]})
+        e->setProperty("velkAnterior", e->text());
+}
+
+void frmGeneral::pHabilitarCoefGrupo() {
+    const bool elegido = grupoIso > 0 && grupoIso <= static_cast<int>(coefGrupos.size());
+    if (!elegido) TBcoefRestGruposIso->clear();
+    TBcoefRestGruposIso->setEnabled(elegido);
+    LcoefRestriccion->setEnabled(elegido);
 }
 
 int frmGeneral::pMostrar() {
@@ -392,6 +418,7 @@ void frmGeneral::pAjustarModoGeneral() {
         }
         LBgruposIso->setCurrentRow(-1);
         grupoIso = grupoIsoPrevio = 0;
+        pHabilitarCoefGrupo();
         llenando_ = false;
     }
 }
@@ -457,7 +484,7 @@ void pFormAFISGeneral(frmGeneral& f) {
     gGruposIso.redim(gNumGruposIsoRiesgo);
     for (int i = 0; i < f.LBgruposIso->count(); ++i)
         gGruposIso[i + 1] = fEnteroDeCampo(fS(f.LBgruposIso->item(i)->text()));
-    // Stored as the nearest whole number, a half to the even neighbour.
+    // A whole number: the dialog refuses a fraction before it gets here.
     gCoefRestCentrales = fEnteroDeCampo(fS(f.TBcoefRestCentrales->text()));
 }
 
@@ -557,6 +584,8 @@ void frmGeneral::LBgruposIso_Click() {
     if (grupoIso > 0 && grupoIso <= static_cast<int>(coefGrupos.size()))
         TBcoefRestGruposIso->setText(fQ(fFormaFija(coefGrupos[static_cast<std::size_t>(grupoIso - 1)], 2)));
     grupoIsoPrevio = grupoIso;
+    pHabilitarCoefGrupo();
+    TBcoefRestGruposIso->setProperty("velkAnterior", TBcoefRestGruposIso->text());
 }
 
 void frmGeneral::obSeparador_Click(int i) { separador = i == 1 ? "\t" : " "; }
@@ -577,6 +606,19 @@ bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
     }
     if (*t != fS(campo->text())) campo->setText(fQ(*t));
     const double v = fVal(fS(campo->text()));
+    // A fraction where the file keeps a whole number is refused, never rounded (the
+    // plants' coefficient first gets its range message).
+    const auto fraccion = [this, campo, v] {
+        if (fNumeroEntero(v)) return false;
+        fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+        campo->setText(campo->property("velkAnterior").toString());
+        campo->setFocus();
+        return true;
+    };
+    const bool entero = campo == TBanioIni || campo == TBnAnios || campo == TBanioRiesgo[0] ||
+                        campo == TBanioRiesgo[1] || campo == TBaniosRiesgo || campo == TBparticion[0] ||
+                        campo == TBparticion[1];
+    if (entero && fraccion()) return false;
     if (campo == TBanioRiesgo[0] || campo == TBanioRiesgo[1]) {
         if (campo->text().trimmed().isEmpty() || (v >= 1900 && v <= 2200)) return true;
         fMensaje(fTexto(1483), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
@@ -592,6 +634,7 @@ bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
     }
     if (campo == TBcoefRestCentrales || campo == TBcoefRestGruposIso) {
         bool bien = v >= 0 && v <= 1;
+        if (bien && campo == TBcoefRestCentrales && fraccion()) return false;
         if (!bien) {
             fMensaje(fTexto(1485), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
             campo->clear();
@@ -721,6 +764,12 @@ void frmGeneral::CBaceptar_Click() {
     struct Cursor {
         ~Cursor() { QApplication::restoreOverrideCursor(); }
     } cursor;
+    // A fraction left in a whole-number field (Enter gives no leaving) is refused as
+    // on leaving it.
+    for (QLineEdit* e : fCamposEnteros()) {
+        const auto t = fTextoNumeroTecleado(fS(e->text()));
+        if (t && !fNumeroEntero(fVal(*t)) && !pRevisarAlSalir(e)) return;
+    }
     std::int16_t ok = 0;
     pValidarDefiniciones(ok);
     if (ok == 0) return;

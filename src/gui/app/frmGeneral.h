@@ -54,7 +54,8 @@ public:
     void obSeparador_Click(int i);
     void TBparticion_Change();
     // Range check of a field when it loses the focus; answers false when the field
-    // was emptied.
+    // was emptied or given back its text from before. A field whose file keeps a
+    // whole number refuses a fraction (text 1362) and gets its text from before.
     bool pRevisarAlSalir(QLineEdit* campo);
 
     // Controls.
@@ -125,6 +126,13 @@ private:
     void pRiesgoAForm();
     // The start year typed so far (0 when empty).
     std::int16_t fAnioInicialDialogo() const;
+    // The fields whose file keeps a whole number, of those the case mode and the
+    // risk option transfer.
+    std::vector<QLineEdit*> fCamposEnteros() const;
+    // Each number field's text as it stands is the one a refusal gives back.
+    void pAnotarAnteriores();
+    // The group coefficient box takes a value only while a group is chosen.
+    void pHabilitarCoefGrupo();
     bool llenando_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "gui/app/frmSimOpti.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -71,6 +72,14 @@ void frmSimOpti::CBcancelar_Click() {
     gExito = 2;
     hide();
     done(QDialog::Rejected);
+}
+
+void frmSimOpti::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && focusWidget() != CBcancelar) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void frmSimOpti::reject() {

@@ -25,11 +25,13 @@ public:
     QPushButton* CBcancelar;
 
 public slots:
-    // Esc or the window's close box: cancelled.
+    // Esc on "Cancelar", or the window's close box: cancelled.
     void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Esc acts only while "Cancelar" holds the focus.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 }  // namespace velk

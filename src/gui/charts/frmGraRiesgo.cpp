@@ -69,8 +69,6 @@ void frmGraRiesgo::pLlenarNombres() {
     for (const std::string& nombre : fNombresElementosRiesgo(gTipoGraficoRiesgo))
         CBnombre->addItem(QString::fromStdString(nombre));
     if (CBnombre->count() > 0) CBnombre->setCurrentIndex(0);
-    // With no name there is nothing to accept.
-    CBaceptar->setEnabled(CBnombre->count() > 0);
 }
 
 void frmGraRiesgo::showEvent(QShowEvent* evento) {
@@ -80,7 +78,7 @@ void frmGraRiesgo::showEvent(QShowEvent* evento) {
 }
 
 void frmGraRiesgo::CBaceptar_Click() {
-    if (CBnombre->count() == 0) return;
+    // An empty list gives element 0, which the risk chart refuses with its message.
     hide();
     if (gFrmMain) gFrmMain->activateWindow();
     pAceptarElementoRiesgo(CBnombre->currentIndex());

@@ -19,7 +19,7 @@ public:
 
     void pNombresIdioma();
     // The names of the class of `gTipoGraficoRiesgo`, in number order, the first
-    // one selected; "Aceptar" only while the list holds a name.
+    // one selected.
     void pLlenarNombres();
 
     QComboBox* CBnombre;

@@ -926,6 +926,11 @@ bool frmCurvasDemanda::fEscribirYGuardar() {
 bool frmCurvasDemanda::fGuardar() {
     // The cell being typed into is stored first.
     pConfirmarCelda(MSFlexGrid1->Row(), MSFlexGrid1->Col());
+    // A case never saved has no folder for its file: the editor stays open, edits kept.
+    if (gArchEcuaPrecio.empty()) {
+        fMensaje(fTexto(1795), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+        return false;
+    }
     if (!fEscribirYGuardar()) return false;
     pPongoEnMzOriMzActual();
     gTablasEco.gEcoRenumerado = false;

@@ -14,18 +14,6 @@
 
 namespace velk {
 
-std::string fConExtensionFiltro(const std::string& ruta, const std::string& filtro) {
-    // The first pattern of the filter, "*.x", gives the extension.
-    const auto barra = filtro.find('|');
-    if (barra == std::string::npos) return ruta;
-    std::string patron = filtro.substr(barra + 1);
-    patron = patron.substr(0, patron.find_first_of("|;"));
-    if (patron.size() < 3 || patron.compare(0, 2, "*.") != 0 || patron.find('*', 1) != std::string::npos) return ruta;
-    const std::string nombre = pNombreDeRuta(ruta);
-    if (nombre.empty() || nombre.find('.') != std::string::npos) return ruta;
-    return ruta + patron.substr(1);
-}
-
 bool fPedirArchivoExportar(std::string& ruta, int textoTitulo, const std::string& filtro) {
     PedidoArchivo pedido;
     pedido.titulo = fTexto(textoTitulo);
@@ -35,7 +23,8 @@ bool fPedirArchivoExportar(std::string& ruta, int textoTitulo, const std::string
     pedido.nombreInicial = pNombreDeRuta(ruta);
     auto elegido = fInteraccion().fElegirArchivoGuardar(pedido);
     if (!elegido || elegido->empty()) return false;
-    ruta = fConExtensionFiltro(*elegido, filtro);
+    // The name as chosen: the filter offers the extension, it does not add it.
+    ruta = *elegido;
     if (!fExisteArchivo(ruta)) return true;
     return fMensaje(fTexto(1612) + "\n" + ruta, Botones::SiNo, Icono::Exclamacion, fTexto(1351)) == Respuesta::Si;
 }

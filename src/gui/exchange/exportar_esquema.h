@@ -6,15 +6,10 @@
 
 namespace velk {
 
-// The chosen name with the extension of the filter's first pattern ("*.x") added when
-// the file name has no extension ("plano" gives "plano.x"; "plano.v2" stays).
-std::string fConExtensionFiltro(const std::string& ruta, const std::string& filtro);
-
 // The save chooser of an export: initial folder the case folder (or the folder of
 // the previous file), proposed name the previous file's, the title text and the
-// filter ("Description (*.x)|*.x"). The chosen path, with the filter's extension
-// when it has none, goes to `ruta`. Answers true when
-// a file was chosen and, when it exists already, the user agreed to replace it
+// filter ("Description (*.x)|*.x"). The chosen path, as chosen, goes to `ruta`.
+// Answers true when a file was chosen and, when it exists already, the user agreed to replace it
 // (text 1612 and the path, Yes/No).
 bool fPedirArchivoExportar(std::string& ruta, int textoTitulo, const std::string& filtro);
 

@@ -271,6 +271,15 @@ TEST_F(PruebaAplicacion, ProgramasAuxiliaresSinShell) {
     pAbrirSitioWeb();
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto, faltaNavegador);
+    // A set browser that is there but does not start is reported too.
+    interaccion.pLimpiar();
+    lanzador.pedidos.clear();
+    gProgramasAux[2] = existente;
+    pAbrirSitioWeb();
+    EXPECT_EQ(lanzador.pedidos, (std::vector<std::string>{"programa " + existente + "|" + kSitioWeb}));
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, faltaNavegador);
+    EXPECT_EQ(interaccion.mostrados[0].titulo, "No se encuentra el programa auxiliar");
 
     // Documents: a missing one is reported with its path.
     lanzador.exito = true;

@@ -46,8 +46,8 @@ std::vector<std::string> fLineasEmbalsesYConductos() {
         "0   0  2.5 0 0 0 0 0 0 0 0 0",
         // conduit type 1: only the name and the annual volume; cost 40000
         "'Canal Alto' 55.5", "1 2 3 0 40000", kCeros + " 7.5", kDoce,
-        // conduit type 2: minimum 5 above maximum 3 in month 7
-        "'C2'", "2 3 1", "0 0 0 0 0 0 5 0 0 0 0 0 0", "9 9 9 9 9 9 3 9 9 9 9 9", "0 0 0 0 0",
+        // conduit type 2: minima 5 above maxima 3 in months 7 and 9
+        "'C2'", "2 3 1", "0 0 0 0 0 0 5 0 5 0 0 0 0", "9 9 9 9 9 9 3 9 3 9 9 9", "0 0 0 0 0",
         // conduit type 4: the volume right behind the closing quote, 2 points
         "'Canal Alto'12.50", "1 3 1 0 0", kCeros + " 0", kDoce, "100.00 90.00", "2",
         "1.5 2.5 7 7 7 7 7 7 7 7", "3 4 7 7 7 7 7 7 7 7"};
@@ -95,8 +95,10 @@ TEST_F(LecturaFis, EmbalsesYConductosConSusDerivadosYAvisos) {
     EXPECT_EQ(gCondu4[1].tablaCotaVolumen[3][1], 0);  // beyond the point count
     EXPECT_EQ(gCondu4[1].embalseInicial, 1);
     EXPECT_EQ(gCondu4[1].embalseFinal, 0);
-    ASSERT_EQ(textos().size(), 1u);
+    // One message for each month out of order.
+    ASSERT_EQ(textos().size(), 2u);
     EXPECT_EQ(textos()[0], "En la conducción tipo 2 nro. 1, en el mes 7 el Vmáx es inferior al Vmín.");
+    EXPECT_EQ(textos()[1], "En la conducción tipo 2 nro. 1, en el mes 9 el Vmáx es inferior al Vmín.");
     EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1351));
 }
 

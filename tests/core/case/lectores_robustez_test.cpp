@@ -613,6 +613,14 @@ TEST_F(LectoresRobustez, DefectosDeLecturaHallados) {
              EXPECT_NE(interaccion.mostrados.back().texto.find("'Toma Azud'"), std::string::npos)
                  << interaccion.mostrados.back().texto;
          }},
+        {"una etiqueta de toma de 300000 letras que no es de ninguna toma", "Cuenca.rhs",
+         fCambio("\tToma Azud\t", "\t" + std::string(300000, 'x') + "\t"), "",
+         [&] {
+             ASSERT_FALSE(interaccion.mostrados.empty());
+             const std::string& m = interaccion.mostrados.back().texto;
+             EXPECT_NE(m.find("\n'" + std::string(80, 'x') + "...'"), std::string::npos) << m.substr(0, 300);
+             EXPECT_LT(m.size(), 1000u);
+         }},
         {"un nombre relativo con carpeta", "Datos.dat", fCambio("'Apo.apo'", "'series/Apo.apo'"), "",
          [] {
              EXPECT_EQ(gNumSeriesApo, 2);

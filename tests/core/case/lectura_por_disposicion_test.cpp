@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/scheme/topologia.h"
+#include "core/base/textos.h"
+#include "core/base/cadenas.h"
 #include "core/base/arreglo.h"
 #include "core/case/series.h"
 #include "core/case/datos.h"
@@ -230,6 +233,75 @@ TEST_F(LecturaPorDisposicion, EsquemaDeOptimizacionDaniado) {
     for (auto& d : resueltos)
         if (d.linea == -1) d.linea = total;
     pComprobar("cuenca-optimizacion", "Cuenca.rho", "Cuenca.rho", resueltos);
+}
+
+TEST_F(LecturaPorDisposicion, UnaLineaDibujadaAjenaAlCasoSeNombraConSuArchivoYSuLinea) {
+    // The first drawn conduit of each sample given a number its class does not have:
+    // the case opens, and the save's topology pass refuses it naming the scheme file
+    // and the line of its row.
+    for (const auto& [muestra, esquema] : {std::pair{"cuenca-demostracion", "Cuenca.rhs"},
+                                           std::pair{"cuenca-optimizacion", "Cuenca.rho"}}) {
+        SCOPED_TRACE(esquema);
+        const std::string ruta = fCopiar(muestra, esquema);
+        Lineas l = fLineas(ruta);
+        // The class is the second field of a line row.
+        auto clase = [&](std::size_t i) {
+            const auto a = l[i].find('\t') + 1;
+            return fRecortar(l[i].substr(a, l[i].find('\t', a) - a), " ");
+        };
+        std::size_t fila = fFilaDibujo(l, fNudosDibujo(l) + 1);
+        while (fila < l.size() && clase(fila) != "1") ++fila;
+        ASSERT_LT(fila, l.size());
+        pCampo(l, fila, 3, " 9 ");
+        pPoner(ruta, l);
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso(ruta).exito);
+        EXPECT_FALSE(pPasarTopologiaDibujo(""));
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        const std::string& m = interaccion.mostrados[0].texto;
+        EXPECT_EQ(m.rfind(fTexto(1568), 0), 0u) << m;
+        EXPECT_NE(m.find("clase 1, número 9.\nError en el archivo " + ruta + "\nlínea " + std::to_string(fila + 1) + ": "),
+                  std::string::npos)
+            << m;
+    }
+}
+
+TEST_F(LecturaPorDisposicion, UnArchivoDeSeriesQueNoEstaSeNombraConLaLineaQueLoNombra) {
+    // A name that is no series file of the folder (a line moved onto the inflow
+    // file's line, a file renamed): the case opens, so that the planner can choose
+    // the file, and the notice names the case file and the line the name came from.
+    struct Caso {
+        const char* nombre;
+        const char* muestra;
+        const char* esquema;
+        const char* archivo;
+        std::function<void(Lineas&)> hacer;
+        long linea;
+        const char* visto;
+    } casos[] = {
+        {"líneas 8 y 18 del esquema de optimización cambiadas", "cuenca-optimizacion", "Cuenca.rho", "Cuenca.rho",
+         [](Lineas& l) { std::swap(l[7], l[17]); }, 18, "Embalse La Peña"},
+        {"aportaciones de la simulación renombradas", "cuenca-demostracion", "Cuenca.rhs", "Datos.dat",
+         [](Lineas& l) { l[2] = "'Aportes.apo'"; }, 3, "Aportes.apo"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string ruta = fCopiar(c.muestra, c.esquema);
+        const std::string archivo = fs::path(ruta).parent_path().generic_string() + "/" + c.archivo;
+        Lineas l = fLineas(archivo);
+        c.hacer(l);
+        pPoner(archivo, l);
+        interaccion.pLimpiar();
+        EXPECT_TRUE(fAbrirCaso(ruta).exito);
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        const std::string& m = interaccion.mostrados[0].texto;
+        EXPECT_EQ(m.rfind(fTexto(1569), 0), 0u) << m;
+        EXPECT_NE(m.find("\nError en el archivo " + archivo + "\nlínea " + std::to_string(c.linea) +
+                         ": se esperaba el nombre de un archivo de aportaciones que exista en lugar de \"" +
+                         std::string(c.visto)),
+                  std::string::npos)
+            << m;
+    }
 }
 
 TEST_F(LecturaPorDisposicion, ArchivoDeAportacionesDelCasoDeOptimizacion) {

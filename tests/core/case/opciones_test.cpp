@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/archivos.h"
+#include "core/base/textos.h"
 #include "core/case/opciones.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
@@ -103,9 +104,10 @@ TEST_F(Opciones, ValoresIlegiblesSeAvisanConSuLineaYNoCambianLaOpcion) {
     struct Caso {
         const char* nombre;
         std::string lineas;  // after the heading, before "SgrToma"
-        long linea;          // 0: read without a message
+        long linea;          // 0: no line is named
         std::string que;
         std::int16_t htm, sinUnico, mes;
+        std::string cola = "\r\nfin\t0\r\n";  // after "SgrToma"; empty: the file ends before "fin"
     } casos[] = {
         {"como se escribe", "SanuHtm\t1\tx\r\nSarTodo\t1\tx\r\nCmesIni\t4\tx\r\n", 0, "", -1, 0, 4},
         {"letra O por cero", "SanuHtm\tO1\tx\r\n", 4,
@@ -125,27 +127,50 @@ TEST_F(Opciones, ValoresIlegiblesSeAvisanConSuLineaYNoCambianLaOpcion) {
         {"periodos con letras", "CnMeses\t1e\tx\r\n", 4, "se esperaba la cantidad de períodos del año", 0, -1, 10},
         {"línea repetida", "SanuHtm\t1\tx\r\nSanuHtm\t1\tx\r\n", 0, "", -1, -1, 10},
         {"línea en blanco", "\r\nSanuHtm\t1\tx\r\n", 0, "", -1, -1, 10},
+        // A cut file is read as far as it goes, and the planner is told once.
+        {"cortado antes de fin", "SanuHtm\t1\tx\r\n", 0, "", -1, -1, 10, ""},
+        {"cortado y con un valor ilegible", "SanuHtm\tO1\tx\r\n", 4, "se esperaba 1 para activar la opción o 0", 0,
+         -1, 10, ""},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         pReiniciarCaso();
         gCarpetaCaso = carpetaTexto();
         interaccion.pLimpiar();
-        pEscribirArchivo(cabeza + c.lineas + toma + "\r\nfin\t0\r\n");
+        pEscribirArchivo(cabeza + c.lineas + toma + c.cola);
         ASSERT_TRUE(pLeerArchOp());
         EXPECT_EQ(gOpAnualHtm, c.htm);
         EXPECT_EQ(gOpSinArchUnico, c.sinUnico);
         EXPECT_EQ(gMesInicial, c.mes);
         EXPECT_EQ(gPeriodosAnio, 12);
         EXPECT_EQ(gOpTomasGraf, -1);
-        if (c.linea == 0) {
+        const bool cortado = c.cola.empty();
+        if (c.linea == 0 && !cortado) {
             EXPECT_TRUE(interaccion.mostrados.empty());
             continue;
         }
         ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        const std::string& texto = interaccion.mostrados[0].texto;
+        if (c.linea == 0) {
+            EXPECT_EQ(texto, fTexto(1790) + "\n" + gArchOpciones);
+            continue;
+        }
         const std::string esperado =
             "Error en el archivo " + gArchOpciones + "\nlínea " + std::to_string(c.linea) + ": " + c.que;
-        EXPECT_EQ(interaccion.mostrados[0].texto.rfind(esperado, 0), 0u) << interaccion.mostrados[0].texto;
+        EXPECT_EQ(texto.rfind(esperado, 0), 0u) << texto;
+        EXPECT_EQ(texto.ends_with("\n" + fTexto(1790)), cortado) << texto;
+    }
+    // An emptied file: every option at its default, and the same notice.
+    for (const std::string bytes : {"", "Archivo de opciones del Trem Velk\r\n"}) {
+        pReiniciarCaso();
+        gCarpetaCaso = carpetaTexto();
+        interaccion.pLimpiar();
+        pEscribirArchivo(bytes);
+        ASSERT_TRUE(pLeerArchOp());
+        EXPECT_EQ(gOpSinArchUnico, -1);
+        EXPECT_EQ(gMesInicial, 10);
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1790) + "\n" + gArchOpciones);
     }
 }
 
@@ -185,7 +210,8 @@ TEST_F(Opciones, FormasQueSeLeenComoLaFormaSimple) {
         {"valores que no activan nada",
          simple + "SarTodo\t0\tx\r\nScotaEm\t-1\tx\r\nCmesIni\t0\tx\r\nCnMeses\t-4\tx\r\n" + fin},
         {"líneas repetidas y vacías", "\r\n" + simple + simple + "\r\n\r\n" + fin},
-        {"sin fin", simple},
+        {"fin sin su valor ni fin de línea", simple + "\r\nfin"},
+        {"fin con blancos", simple + "fin \t 0 \r\n"},
     };
     for (const auto& f : formas) {
         SCOPED_TRACE(f.nombre);

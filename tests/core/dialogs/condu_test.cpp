@@ -265,7 +265,8 @@ TEST_F(ControlesCondu, CamposAlSalir) {
     EXPECT_EQ(f.texto, "");
     EXPECT_EQ(fValidarCosteUsuario("-32768", "5").texto, "-32768");
     EXPECT_EQ(fValidarCosteUsuario("40000", "5").texto, "5");
-    EXPECT_EQ(fValidarCosteUsuario("12.5", "5").texto, "12");
+    EXPECT_EQ(fValidarCosteUsuario("12.0", "5").texto, "12");
+    EXPECT_EQ(fValidarCosteUsuario("12.5", "5").texto, "5");
 
     struct Caso {
         std::array<std::string, 3> niveles;

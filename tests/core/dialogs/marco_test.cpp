@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/dialogs/lines/condu_dialogo.h"
 #include "core/dialogs/lines/demandas_dialogo.h"
+#include "core/dialogs/transfer/acuifero.h"
+#include "core/dialogs/transfer/embalse.h"
 #include "core/dialogs/nodes/editor_celdas.h"
 #include "core/base/textos.h"
 #include "core/dialogs/nodes/marco.h"
@@ -47,7 +53,7 @@ TEST(ControlesCampo, MensajeYValorRepuesto) {
     EXPECT_EQ(c.mensaje->titulo, 1353);
     EXPECT_EQ(c.mensaje->icono, Icono::Exclamacion);
     EXPECT_EQ(*c.texto, "0");
-    c = fValidarPrioridad("4.5", "5");
+    c = fValidarPrioridad("4.0", "5");
     EXPECT_FALSE(c.fRechazado());
     EXPECT_EQ(*c.texto, "4");
     c = fValidarPrioridad("40000", "5");
@@ -69,6 +75,92 @@ TEST(ControlesCampo, MensajeYValorRepuesto) {
     EXPECT_EQ(*c.texto, "12");
     EXPECT_TRUE(fValidarEntero16("-1", "12").fRechazado());
     EXPECT_FALSE(fValidarEntero16("32767", "12").fRechazado());
+}
+
+// Every box whose file keeps a whole number takes a whole number in any form the
+// typed-number rule reads, and refuses a fraction with text 1362 and its text from
+// before, never rounding it.
+TEST(ControlesCampo, FraccionRechazadaDondeElArchivoGuardaEnteros) {
+    using Control = std::function<ControlCampo(const std::string&, const std::string&)>;
+    const std::vector<std::pair<const char*, Control>> controles{
+        {"prioridad", fValidarPrioridad},
+        {"entero16", fValidarEntero16},
+        {"coste", fValidarCosteUsuario},
+        {"celdas", fValidarCeldasAcuifero},
+        {"intervalo", [](const std::string& t, const std::string& a) { return fValidarIntervalo(t, a); }},
+        {"nivel de riesgo",
+         [](const std::string& t, const std::string& a) {
+             return fValidarNivelRiesgo({t, "50", "60", "70", "5", "10", "15", "20"}, 0, a).fUltimo();
+         }},
+    };
+    for (const auto& [nombre, control] : controles) {
+        SCOPED_TRACE(nombre);
+        // Legitimate forms: a whole number, also with a point and zeros.
+        for (const char* t : {"1", "1.0", "1.", "0"}) {
+            const ControlCampo c = control(t, "3");
+            EXPECT_FALSE(c.fRechazado()) << t;
+        }
+        // Fractions.
+        for (const char* t : {"0.75", "1.5", "2.01", "0.5"}) {
+            const ControlCampo c = control(t, "3");
+            ASSERT_TRUE(c.fRechazado()) << t;
+            EXPECT_EQ(c.mensaje->texto, 1362) << t;
+            EXPECT_EQ(c.texto, "3") << t;
+        }
+    }
+}
+
+// A grid whose file keeps whole numbers: a fraction typed (left, or ended with
+// Enter) or pasted is refused with text 1362 and the cell keeps its value from
+// before; a whole number in any form is taken.
+class CeldasEnteras : public PruebaVelk {};
+
+TEST_F(CeldasEnteras, FraccionTecleadaOPegadaSeRechaza) {
+    TablaTexto t(2, 4);
+    EditorCeldas e;
+    e.enteros = true;
+    struct Caso {
+        int idioma;
+        const char* teclas;  // "\r" is Enter; the cell is then left
+        double queda;
+        bool rechazo;
+    };
+    const Caso casos[] = {
+        {1, "3", 3, false},    {1, "3.0", 3, false}, {1, "3\r", 3, false},  {3, "4,0", 4, false},
+        {1, "2.5", 5, true},   {1, "2.5\r", 5, true}, {1, "0,75", 5, true}, {2, "0.75\r", 5, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        t.pCargar(1, 1, 5, "5");
+        interaccion.mostrados.clear();
+        t.pFijarFila(1);
+        t.pFijarCol(1);
+        e.pEntrar(1, 1);
+        for (const char* k = c.teclas; *k; ++k)
+            e.pTecla(t, *k == '\r' ? kTeclaEnter : static_cast<std::int16_t>(*k));
+        e.pSalir(t);
+        EXPECT_EQ(t.fValor(1, 1), c.queda);
+        ASSERT_EQ(interaccion.mostrados.size(), c.rechazo ? 1U : 0U);
+        if (c.rechazo) {
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+        }
+    }
+    gIdioma = 1;
+    // A paste: the cells that got a fraction keep what they had, the others take
+    // theirs; one message.
+    t.pCargar(1, 1, 5, "5");
+    t.pCargar(1, 2, 7, "7");
+    interaccion.mostrados.clear();
+    e.pAntesDePegar(t, 1, 1, 1, 2);
+    t.pCargar(1, 1, 4.5, "4.5");
+    t.pCargar(1, 2, 6, "6");
+    e.pPegado(t, 1, 1, 1, 2);
+    EXPECT_EQ(t.fValor(1, 1), 5);
+    EXPECT_EQ(t.fTexto(1, 1), "5");
+    EXPECT_EQ(t.fValor(1, 2), 6);
+    ASSERT_EQ(interaccion.mostrados.size(), 1U);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
 }
 
 // The decimal comma: the filters, the check on leaving a box, the cell editor and

@@ -143,6 +143,28 @@ TEST_F(Lectores, TablaPorClaseDanada) {
         EXPECT_EQ(cuenta, 2);
         EXPECT_EQ(n[1], "previo");
     }
+    // A table of a single element: its name row damaged as above.
+    struct Uno {
+        const char* nombre;
+        std::string fila;
+        std::string que;
+    } unos[] = {
+        {"primera comilla quitada", "R\xEDo Fr\xEDo\"",
+         "la fila de nombres tiene una comilla sin pareja: falta la que abre el nombre 1 (\"Río Frío\"\")"},
+        {"primer apóstrofo quitado", " R\xEDo Fr\xEDo' ", "la fila de nombres tiene una comilla sin pareja"},
+        {"última comilla quitada", " \"R\xEDo Fr\xEDo", "la fila de nombres tiene una comilla sin pareja"},
+    };
+    for (const auto& u : unos) {
+        SCOPED_TRACE(u.nombre);
+        std::int32_t cuenta = 1;
+        Arreglo<std::string> n{"previo"};
+        Matriz<double> v;
+        RechazoLectura r;
+        EXPECT_FALSE(fLeerArchPRNBytes("t\r\n" + u.fila + "\r\n  1.000\r\n", 1, cuenta, n, v, 0, 0, r, nullptr, 1));
+        EXPECT_EQ(r.linea, 2);
+        EXPECT_EQ(r.que.rfind(u.que, 0), 0u) << r.que;
+        EXPECT_EQ(n[1], "previo");
+    }
     // Letters in a number are read by the leading number and noted with their line.
     std::string texto;
     for (const auto& x : bien) texto += x + "\r\n";
@@ -222,6 +244,28 @@ TEST_F(Lectores, TablaPorClaseFormasLegitimas) {
         EXPECT_EQ(n[1], "a");
         EXPECT_EQ(n[2], "b");
     }
+    // A table of a single element, its name in each form the models write or the
+    // reading takes (an apostrophe inside a name between TABs is the name's own).
+    struct Uno {
+        std::string fila, nombre;
+    } unos[] = {
+        {" \"R\xEDo Fr\xEDo\"", "Río Frío"},
+        {"'R\xEDo Fr\xEDo'", "Río Frío"},
+        {"R\xEDo Fr\xEDo", "Río Frío"},
+        {"Canal d'Urgell\t", "Canal d'Urgell"},
+        {"Pozo 'A'", "Pozo 'A'"},
+    };
+    for (const auto& u : unos) {
+        SCOPED_TRACE(u.fila);
+        std::int32_t cuenta = 1;
+        Arreglo<std::string> n;
+        Matriz<double> v;
+        RechazoLectura r;
+        ASSERT_TRUE(fLeerArchPRNBytes("t\r\n" + u.fila + "\r\n  1.000\r\n", 1, cuenta, n, v, 0, 0, r, nullptr, 1))
+            << r.que;
+        EXPECT_EQ(n[1], u.nombre);
+        EXPECT_DOUBLE_EQ(v(1, 1), 1);
+    }
 }
 
 std::string fTabla(long periodos, long columnas, long filas, const std::string& cola = "") {
@@ -297,6 +341,8 @@ TEST_F(Lectores, TablaDeResultadosDanada) {
         {"fila repetida", fTablaCambiada(3, 2, [](Filas& f) { f[2] = f[1]; }), 10, "la fila no es la del periodo 3"},
         {"fila borrada", fTablaCambiada(3, 2, [](Filas& f) { f.erase(f.begin() + 1); }), 9,
          "la fila no es la del periodo 2"},
+        {"periodo de 300000 cifras", fTablaCambiada(3, 2, [](Filas& f) { f[1].replace(5, 1, std::string(300000, '2')); }),
+         9, "la fila no es la del periodo 2 (su primer campo es '" + std::string(40, '2') + "...')"},
         {"fila de mas", fTablaCambiada(3, 2, [](Filas& f) { f.push_back(f.back()); }), 11,
          "hay una fila más que los 3 periodos"},
         {"demasiado grande", fTabla(99999, 99999, 0) + std::string(1000, '\n'), 5, "la tabla es demasiado grande"},
@@ -306,7 +352,8 @@ TEST_F(Lectores, TablaDeResultadosDanada) {
         LecturaTabla l;
         EXPECT_FALSE(fLeerTablaResultadosBytes(c.texto, false, 3, l));
         EXPECT_EQ(l.rechazo.linea, c.linea);
-        EXPECT_EQ(l.rechazo.que.rfind(c.que, 0), 0u) << l.rechazo.que;
+        EXPECT_EQ(l.rechazo.que.rfind(c.que, 0), 0u) << l.rechazo.que.substr(0, 200);
+        EXPECT_LT(l.rechazo.que.size(), 200u);
     }
 }
 
@@ -609,6 +656,8 @@ TEST_F(Lectores, BloqueDeIndicadoresDanado) {
          "el campo 2 ('Fallos men.') no es un número"},
         {"letras en un número", [](Lineas& l) { l[13].replace(l[13].find("87.5"), 4, "8x.5"); }, riego,
          "el campo 3 ('8x.5') no es un número"},
+        {"número de 300000 cifras", [](Lineas& l) { l[13].replace(l[13].find("87.5"), 4, std::string(300000, '8')); },
+         riego, "el campo 3 ('" + std::string(40, '8') + "...') no es "},
         {"fallos negativos", [](Lineas& l) { l[13].replace(l[13].find("\t3\t"), 3, "\t-3\t"); }, riego,
          "el campo 2 ('-3') no es una cantidad de fallos (un número entero de 0 a 32767)"},
         {"fallos con decimales", [](Lineas& l) { l[10] = "Canal\tVmin\t2.5\t91.7"; }, primera + 10,
@@ -644,7 +693,8 @@ TEST_F(Lectores, BloqueDeIndicadoresDanado) {
         ASSERT_TRUE(fLeerTablaResultadosBytes(texto(b), true, 3, l));
         EXPECT_EQ(l.estado, EstadoIndicadores::Ilegible);
         EXPECT_EQ(l.rechazo.linea, c.linea);
-        EXPECT_EQ(l.rechazo.que.rfind(c.que, 0), 0u) << l.rechazo.que;
+        EXPECT_EQ(l.rechazo.que.rfind(c.que, 0), 0u) << l.rechazo.que.substr(0, 200);
+        EXPECT_LT(l.rechazo.que.size(), 200u);
     }
     // A file that ends inside the block's six heading lines has no block: the
     // indicators come from the summary file, as for a rebuilt table.
@@ -847,6 +897,9 @@ TEST_F(Lectores, ResumenDanado) {
          "el valor '3.5' de 'FALLOS:' no es una cantidad de fallos"},
         {"linea repetida", anual, anual + anual, "UTAH   CUMPLE", "falta 'UTAH'"},
         {"linea borrada", anual, "", "UTAH   CUMPLE", "falta 'FALLOS:'"},
+        // A damaged value of any length is quoted by its start.
+        {"valor de 300000 cifras", "GARANTIA: 95.0", "GARANTIA: " + std::string(300000, '9'), mensual.substr(0, 8),
+         "el valor '" + std::string(40, '9') + "...' de 'GARANTIA:' no es "},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -861,7 +914,8 @@ TEST_F(Lectores, ResumenDanado) {
         const std::string nombre = c.nombre;
         EXPECT_EQ(linea, fLineaDe(texto, c.lineaDe) - (nombre == "linea repetida" ? 1 : 0) +
                              (nombre == "linea en blanco" ? 1 : 0));
-        EXPECT_EQ(que.rfind(c.que, 0), 0u) << que;
+        EXPECT_EQ(que.rfind(c.que, 0), 0u) << que.substr(0, 200);
+        EXPECT_LT(que.size(), 200u);
         EXPECT_EQ(ind.usos[1].fallosMens, 7);
     }
     // The refusals name the file: text 1635 with the path, and 1601 with path, line and reason.
@@ -984,6 +1038,8 @@ TEST_F(Lectores, ResumenDeOptimizacionDanado) {
         {"magnitudes en blanco", [](Lineas& l) { l[11] = "  "; }, 12,
          "la línea de los fallos por magnitud de la demanda 1 está vacía"},
         {"cortado", [](Lineas& l) { l.resize(11); }, 12, "el archivo termina antes de los indicadores de la demanda 1"},
+        {"valor de 300000 cifras", cambiar("GAR.VOLUM.:  97.5", "GAR.VOLUM.:  " + std::string(300000, '7')), 10,
+         "el valor '" + std::string(40, '7') + "...' de 'GAR.VOLUM.:' no es "},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -996,7 +1052,8 @@ TEST_F(Lectores, ResumenDeOptimizacionDanado) {
         std::string que;
         ASSERT_EQ(fLeerResumenBytes(texto(l), ind, linea, &que), LecturaResumen::Fallo);
         EXPECT_EQ(linea, c.linea);
-        EXPECT_EQ(que.rfind(c.que, 0), 0u) << que;
+        EXPECT_EQ(que.rfind(c.que, 0), 0u) << que.substr(0, 200);
+        EXPECT_LT(que.size(), 200u);
         EXPECT_EQ(ind.usos[1].fallosMens, 7);
     }
 }

@@ -78,6 +78,9 @@ constexpr Campo D{Clase::Decimal}, E{Clase::Entera}, L{Clase::Lista}, X{Clase::E
     C{Clase::Celdas}, CE{Clase::Enteras};
 // Bounded at 1 (a coefficient), at 100 (a percentage).
 constexpr Campo D1{Clase::Decimal, "0,5", 0.5, "0.25", 0.25}, D100{Clase::Decimal, "0,5", 0.5, "10.5", 10.5};
+// A box that takes a point but whose file keeps a whole number (a fraction is
+// refused there): whole samples, one of them bounded at 1.
+constexpr Campo DE{Clase::Decimal, "2,0", 2, "1,000.0", 1000}, DE1{Clase::Decimal, "1,0", 1, "1.0", 1};
 
 // The name a box goes by: its own, or that of the editable list it belongs to.
 std::string fNombre(const QWidget* w) {
@@ -275,10 +278,10 @@ TEST_F(CamposNumero, VentanasDelPrograma) {
     {
         frmGeneral g;
         pRevisar(&g, {{"TBtitulo(0)", T}, {"TBtitulo(1)", T}, {"TBanioIni", E}, {"TBnAnios", E},
-                      {"TBparticion(0)", D}, {"TBparticion(1)", D}, {"TBcoefK(0)", D}, {"TBcoefK(1)", D},
+                      {"TBparticion(0)", DE}, {"TBparticion(1)", DE}, {"TBcoefK(0)", D}, {"TBcoefK(1)", D},
                       {"TBcoefK(2)", D}, {"TBarchSal(0)", T}, {"TBarchSal(1)", T}, {"TBarchSal(2)", T},
                       {"TBarchSal(3)", T}, {"TBanioRiesgo(0)", E}, {"TBanioRiesgo(1)", E}, {"TBaniosRiesgo", E},
-                      {"TBcoefRestGruposIso", D1}, {"TBcoefRestCentrales", D1}});
+                      {"TBcoefRestGruposIso", D1}, {"TBcoefRestCentrales", DE1}});
     }
     pRevisar(frmEps::fInstancia(), {{"tOpciones1(0)", D}, {"tOpciones1(1)", D}, {"tOpciones1(2)", D},
                                     {"tOpciones1(3)", D}, {"tOpciones1(4)", D}, {"tOpciones1(5)", D},

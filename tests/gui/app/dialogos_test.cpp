@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,10 +33,23 @@ TEST_F(PruebaDialogos, ClaseDeCasoNuevo) {
         EXPECT_EQ(gExito, c.exito);
         EXPECT_TRUE(d.isHidden());
     }
-    // Esc, or the close box, cancels.
+    // Esc cancels only from "Cancelar"; elsewhere it does nothing. The close box cancels.
     gExito = 0;
     d.show();
-    d.reject();
+    auto esc = [](QWidget* w) {
+        w->setFocus();
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w, &tecla);
+    };
+    esc(d.CBsim);
+    EXPECT_EQ(gExito, 0);
+    EXPECT_TRUE(d.isVisible());
+    esc(d.CBcancelar);
+    EXPECT_EQ(gExito, 2);
+    EXPECT_TRUE(d.isHidden());
+    gExito = 0;
+    d.show();
+    d.close();
     EXPECT_EQ(gExito, 2);
 
     gIdioma = 2;

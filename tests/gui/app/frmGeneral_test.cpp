@@ -141,45 +141,76 @@ TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
     EXPECT_EQ(interaccion.mostrados[0].texto, "The period chosen for the risk analysis is wrong, check it.");
     interaccion.mostrados.clear();
     g.LBmesRiesgo[1]->setCurrentIndex(5);
+    // The risk file keeps a whole number: a fraction is refused on "Aceptar" too (the
+    // field ended with Enter was never left), and its text from before comes back.
     g.TBcoefRestCentrales->setText("0.75");
+    g.CBaceptar_Click();
+    ASSERT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
+    EXPECT_EQ(gExito, 0);
+    EXPECT_EQ(g.TBcoefRestCentrales->text(), "0.00");
+    // Enter in the field accepts nothing and stores nothing; the button then refuses.
+    interaccion.mostrados.clear();
+    g.show();
+    g.SSTab1->setCurrentIndex(4);
+    g.TBcoefRestCentrales->setFocus();
+    g.TBcoefRestCentrales->setText("0.75");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(g.TBcoefRestCentrales, &enter);
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    g.CBaceptar->click();
+    ASSERT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
+    EXPECT_EQ(gExito, 0);
+    EXPECT_EQ(g.TBcoefRestCentrales->text(), "0.00");
+    g.hide();
+    interaccion.mostrados.clear();
+    g.TBcoefRestCentrales->setText("1");
     g.CBaceptar_Click();
     EXPECT_TRUE(interaccion.mostrados.empty());
     EXPECT_EQ(gExito, 1);
     EXPECT_EQ(gMesFinRiesgo, 3);
-    EXPECT_EQ(gCoefRestCentrales, 1);  // the nearest whole number
+    EXPECT_EQ(gCoefRestCentrales, 1);
     // Out of range on leaving the field: emptied and shown as zero.
     g.TBcoefRestCentrales->setText("1.5");
     EXPECT_FALSE(g.pRevisarAlSalir(g.TBcoefRestCentrales));
     EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1485));
     EXPECT_EQ(g.TBcoefRestCentrales->text(), "0.00");
-    g.TBcoefRestCentrales->setText("0.5");
-    EXPECT_TRUE(g.pRevisarAlSalir(g.TBcoefRestCentrales));
-    EXPECT_EQ(g.TBcoefRestCentrales->text(), "0.50");
     // The decimal comma: typed, a point in Spanish and Portuguese, refused in English;
-    // pasted, read by the same rule.
+    // pasted, read by the same rule. A whole number in any of its forms is taken, a
+    // fraction refused with the field's text from before.
+    struct Tecleo {
+        int idioma;
+        const char* teclas;
+        const char* tecleado;
+        const char* revisado;
+        bool admitido;
+    };
+    for (const Tecleo& c : {Tecleo{1, "1,0", "1.0", "1.00", true}, Tecleo{3, "0,0", "0.0", "0.00", true},
+                            Tecleo{1, "1", "1", "1.00", true}, Tecleo{1, "0,75", "0.75", "1.00", false},
+                            Tecleo{3, "0,5", "0.5", "1.00", false}, Tecleo{2, "0.25", "0.25", "1.00", false},
+                            Tecleo{2, "0,5", "0,5", "1.00", false}}) {
+        SCOPED_TRACE(c.teclas);
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        g.TBcoefRestCentrales->setText("1.00");
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(g.TBcoefRestCentrales, &entra);
+        g.TBcoefRestCentrales->clear();
+        pTeclear(g.TBcoefRestCentrales, c.teclas);
+        // In English the comma stays in the text and the rule refuses it on leaving.
+        EXPECT_EQ(g.TBcoefRestCentrales->text(), c.tecleado);
+        interaccion.mostrados.clear();
+        EXPECT_EQ(g.pRevisarAlSalir(g.TBcoefRestCentrales), c.admitido);
+        EXPECT_EQ(g.TBcoefRestCentrales->text(), c.revisado);
+        ASSERT_EQ(interaccion.mostrados.size(), c.admitido ? 0U : 1U);
+        if (!c.admitido) {
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+        }
+    }
     struct Caso {
         int idioma;
         const char* teclas;
         const char* revisado;
     };
-    for (const Caso& c : {Caso{1, "0,75", "0.75"}, Caso{3, "0,25", "0.25"}, Caso{2, "0,5", ""}}) {
-        gIdioma = static_cast<std::int16_t>(c.idioma);
-        g.TBcoefRestCentrales->clear();
-        pTeclear(g.TBcoefRestCentrales, c.teclas);
-        if (c.idioma == 2) {
-            // In English the comma stays in the text and the rule refuses it on leaving.
-            EXPECT_EQ(g.TBcoefRestCentrales->text(), "0,5");
-            interaccion.mostrados.clear();
-            EXPECT_FALSE(g.pRevisarAlSalir(g.TBcoefRestCentrales));
-            ASSERT_FALSE(interaccion.mostrados.empty());
-            EXPECT_EQ(interaccion.mostrados.front().texto, fTexto(1362));
-            continue;
-        }
-        EXPECT_EQ(g.TBcoefRestCentrales->text(), c.revisado) << c.teclas;
-        g.TBcoefRestCentrales->setText(c.teclas);
-        EXPECT_TRUE(g.pRevisarAlSalir(g.TBcoefRestCentrales));
-        EXPECT_EQ(g.TBcoefRestCentrales->text(), c.revisado) << c.teclas;
-    }
     // Pasted where the rule refuses it (an English comma out of a thousands group, two
     // decimal commas): the field's message and its text from before, never a number
     // read without the comma.
@@ -198,20 +229,22 @@ TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
     gIdioma = 1;
 }
 
-// The plants' restriction coefficient is a whole number: typed with decimals, stored
-// rounded (a half to the even neighbour), written so to the risk data file and shown
-// with two decimals when the case is opened again.
+// The plants' restriction coefficient is a whole number in the risk data file: the
+// dialog takes 0 or 1 in any form the typed-number rule reads, refuses a fraction (its
+// text from before stays, the value stored with it), and the value is written so and
+// shown with two decimals when the case is opened again.
 TEST_F(PruebaApp, CoeficienteDeCentralesGuardadoYReabierto) {
     struct Caso {
         const char* tecleado;
-        bool admitido;  // the dialog takes 0 to 1
+        bool admitido;
         std::int16_t guardado;
         const char* linea;
         const char* mostrado;
     };
     const std::vector<Caso> casos{
-        {"0.49", true, 0, " 0 ", "0.00"},  {"0.5", true, 0, " 0 ", "0.00"}, {"0.75", true, 1, " 1 ", "1.00"},
-        {"1.5", false, 0, " 0 ", "0.00"},  {"2.5", false, 0, " 0 ", "0.00"},
+        {"1", true, 1, " 1 ", "1.00"},     {"1.0", true, 1, " 1 ", "1.00"},   {"1,0", true, 1, " 1 ", "1.00"},
+        {"0", true, 0, " 0 ", "0.00"},     {"0.49", false, 0, " 0 ", "0.00"}, {"0.5", false, 0, " 0 ", "0.00"},
+        {"0.75", false, 0, " 0 ", "0.00"}, {"1.5", false, 0, " 0 ", "0.00"},  {"2", false, 0, " 0 ", "0.00"},
     };
     int n = 0;
     for (const Caso& c : casos) {
@@ -351,6 +384,18 @@ TEST_F(PruebaFrmGeneral, OptimizacionMuestraLosCoeficientesK) {
     g.SSTab1->setCurrentIndex(1);
     EXPECT_FALSE(g.Carchivo[0]->isEnabled());
     g.TBanioIni->setText("2000");
+    // The partition is kept as whole numbers: a fraction is refused on leaving and on
+    // "Aceptar", the field's text from before back; "12.0" is twelve.
+    g.TBparticion[0]->setText("2.5");
+    interaccion.mostrados.clear();
+    EXPECT_FALSE(g.pRevisarAlSalir(g.TBparticion[0]));
+    EXPECT_EQ(g.TBparticion[0]->text(), " 5");
+    g.TBparticion[1]->setText("12.5");
+    g.CBaceptar_Click();
+    EXPECT_EQ(gExito, 0);
+    EXPECT_EQ(g.TBparticion[1]->text(), " 12");
+    EXPECT_EQ(fTextos(), (std::vector<std::string>{fTexto(1362), fTexto(1362)}));
+    g.TBparticion[1]->setText("12.0");
     g.CBaceptar_Click();
     EXPECT_EQ(gExito, 1);
     EXPECT_EQ(gCoefK[0], 5000);
@@ -374,7 +419,14 @@ TEST_F(PruebaFrmGeneral, CoeficientesDeLosGruposSeGuardanAlAceptar) {
     g.pActivar();
     ASSERT_EQ(g.LBgruposIso->count(), 3);  // 0, 1, 2
     EXPECT_EQ(g.LBgruposIso->item(2)->text(), "2");
+    // With no group chosen the coefficient box takes nothing: disabled and empty, so
+    // that no value typed goes to no group.
+    EXPECT_FALSE(g.TBcoefRestGruposIso->isEnabled());
+    EXPECT_FALSE(g.LcoefRestriccion->isEnabled());
+    EXPECT_TRUE(g.TBcoefRestGruposIso->text().isEmpty());
     g.LBgruposIso->setCurrentRow(1);
+    EXPECT_TRUE(g.TBcoefRestGruposIso->isEnabled());
+    EXPECT_EQ(g.TBcoefRestGruposIso->text(), "0.00");
     g.TBcoefRestGruposIso->setText("0.30");
     g.LBgruposIso->setCurrentRow(2);
     EXPECT_EQ(g.TBcoefRestGruposIso->text(), "0.00");
@@ -391,6 +443,10 @@ TEST_F(PruebaFrmGeneral, CoeficientesDeLosGruposSeGuardanAlAceptar) {
     EXPECT_EQ(gCoefRestGruposIso[2], 0.3);
     EXPECT_EQ(gCoefRestGruposIso[3], 0.6);
     EXPECT_EQ(gNumGruposIsoRiesgo, 3);
+    // Shown again: no group chosen, the box disabled once more.
+    g.pActivar();
+    EXPECT_FALSE(g.TBcoefRestGruposIso->isEnabled());
+    EXPECT_TRUE(g.TBcoefRestGruposIso->text().isEmpty());
 }
 
 TEST_F(PruebaFrmGeneral, UnArchivoDeAportacionesElegidoSeRevisaYSeConserva) {

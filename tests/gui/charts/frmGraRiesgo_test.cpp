@@ -118,26 +118,19 @@ TEST_F(GraRiesgoPrueba, CancelarYEscNoEligenNada) {
     EXPECT_TRUE(antes.isNull());
 }
 
-TEST_F(GraRiesgoPrueba, ClaseVaciaNoSePuedeAceptar) {
+TEST_F(GraRiesgoPrueba, ClaseVaciaAceptaElElementoCero) {
+    // An empty list accepted gives element 0 (no selection plus one); the risk chart
+    // then refuses it with its message.
     gNumEmbalses = 0;
     gElemGraficoRiesgo = 2;
-    bool habilitado = true;
     int nombres = -1;
-    EXPECT_FALSE(fElegir(4, [&](frmGraRiesgo& d) {
+    EXPECT_TRUE(fElegir(4, [&](frmGraRiesgo& d) {
         nombres = d.CBnombre->count();
-        habilitado = d.CBaceptar->isEnabled();
-        d.CBaceptar->click();  // disabled: nothing
-        d.CBcancelar->click();
+        d.CBaceptar->click();
     }));
     EXPECT_EQ(nombres, 0);
-    EXPECT_FALSE(habilitado);
-    EXPECT_EQ(gElemGraficoRiesgo, 2);
-    // Demands are there: accepting is possible again.
-    fElegir(2, [&](frmGraRiesgo& d) {
-        habilitado = d.CBaceptar->isEnabled();
-        d.CBcancelar->click();
-    });
-    EXPECT_TRUE(habilitado);
+    EXPECT_EQ(gExito, 1);
+    EXPECT_EQ(gElemGraficoRiesgo, 0);
 }
 
 TEST_F(GraRiesgoPrueba, OptimizacionAceptaSinGuardar) {

@@ -260,6 +260,57 @@ TEST_F(PruebaFrmEmbalse, LosIntervalosDeRiesgo) {
     EXPECT_EQ(gNumIntervalosEmb[2], 2);
 }
 
+// The risk data file keeps whole numbers: a fraction typed, pasted or left in the
+// risk levels or the intervals is refused with text 1362 and the earlier value stays;
+// whole numbers are taken.
+TEST_F(PruebaFrmEmbalse, LosDatosDeRiesgoRechazanFracciones) {
+    fAbrirDemostracion();
+    gOpRiesgo = -1;
+    EXPECT_TRUE(fEditar(fDibujado(2), [this] {
+        d().SSTab1->setCurrentIndex(2);
+        d().chValRecom->click();  // 1, 5, 10, 25 ...
+        Grilla* g = d().MSFlexGrid4;
+        // Pasted: the fraction's cell keeps its value, the whole number goes in.
+        g->pFijarRow(1);
+        g->pFijarCol(1);
+        g->pFijarRowSel(1);
+        g->pFijarColSel(2);
+        QApplication::clipboard()->setText("2.5\t3\r");
+        pTecla(g, Qt::Key_V, "\x16", Qt::ControlModifier);
+        EXPECT_EQ(g->TextMatrix(1, 1).toDouble(), 1);
+        EXPECT_EQ(g->TextMatrix(1, 2).toDouble(), 3);
+        // Typed and ended with Enter, or typed and left: refused.
+        pEscribir(g, 1, 3, "7.5");
+        pTecla(g, Qt::Key_Return);
+        EXPECT_EQ(g->TextMatrix(1, 3).toDouble(), 10);
+        pEscribir(g, 1, 4, "20.5");
+        g->setCurrentCell(1, 5);
+        EXPECT_EQ(g->TextMatrix(1, 4).toDouble(), 25);
+        // Typed and "Aceptar" at once: refused, the dialog stays.
+        pEscribir(g, 1, 5, "49.5");
+        d().CBaceptar->click();
+        EXPECT_TRUE(d().isVisible());
+        EXPECT_EQ(g->TextMatrix(1, 5).toDouble(), 50);
+        // The intervals box left with a fraction gets its text back.
+        d().TBintervalos->setText("30");
+        QFocusEvent entra(QEvent::FocusIn);
+        QApplication::sendEvent(d().TBintervalos, &entra);
+        d().TBintervalos->setText("2.5");
+        QFocusEvent sale(QEvent::FocusOut);
+        QApplication::sendEvent(d().TBintervalos, &sale);
+        QApplication::processEvents();
+        EXPECT_EQ(d().TBintervalos->text(), "30");
+        pEscribir(g, 1, 5, "40");
+        d().CBaceptar->click();
+    }));
+    EXPECT_EQ(fMensajes(), std::vector<std::string>(5, fTexto(1362)));
+    EXPECT_EQ(gNivelesRiesgoEmb(2, 1), 1);
+    EXPECT_EQ(gNivelesRiesgoEmb(2, 2), 3);
+    EXPECT_EQ(gNivelesRiesgoEmb(2, 3), 10);
+    EXPECT_EQ(gNivelesRiesgoEmb(2, 4), 25);
+    EXPECT_EQ(gNivelesRiesgoEmb(2, 5), 40);
+}
+
 TEST_F(PruebaFrmEmbalse, ElModoDecideLoQueSeMuestra) {
     fAbrirDemostracion();
     struct Caso {

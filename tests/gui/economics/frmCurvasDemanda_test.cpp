@@ -234,6 +234,21 @@ TEST_F(EditorEconomico, MuestraEditaYGuarda) {
 }
 
 // Every command of the tool bar shows a picture at the bar's size, no two the same.
+// "Guardar" in a case never saved says that the case must be saved first, and the
+// editor stays open with its edits.
+TEST_F(EditorEconomico, GuardarSinCarpetaPideGuardarElCaso) {
+    gArchEcuaPrecio.clear();
+    gCarpetaCaso.clear();
+    gEstadoEdicionEco = 1;
+    interaccion.mostrados.clear();
+    EXPECT_FALSE(f->fGuardar());
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1795));
+    EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Exclamacion);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(gEstadoEdicionEco, 1);
+}
+
 TEST_F(EditorEconomico, CadaBotonMuestraSuIcono) {
     QList<QImage> vistos;
     for (QAction* a : {f->Save, f->SaveAs, f->Salir, f->CopiarImagen, f->VerValores}) {

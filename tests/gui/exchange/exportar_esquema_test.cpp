@@ -108,40 +108,39 @@ TEST_F(PruebaExportarDxf, UnArchivoQueNoSePuedeEscribir) {
     EXPECT_GT(gNumNudosDibujo, 0);
 }
 
-TEST_F(PruebaExportarDxf, UnNombreSinExtensionTomaLaDelFiltro) {
+TEST_F(PruebaExportarDxf, ElNombreQuedaComoSeEligio) {
     frmOrugc* e = fAbrirDemostracion();
     ASSERT_NE(e, nullptr);
     struct Caso {
         QAction* comando;
         const char* elegido;
-        const char* escrito;
     };
-    const Caso casos[] = {{e->mnuExportarDXF, "plano", "plano.dxf"},
-                          {e->mnuExportarDXF, "plano.v2", "plano.v2"},
-                          {e->mnuExportarDXF, "otro.DXF", "otro.DXF"},
-                          {e->mnuExportarEPS, "dibujo", "dibujo.eps"}};
+    // The filter offers its extension; a name typed without one is written as typed.
+    const Caso casos[] = {{e->mnuExportarDXF, "plano"},
+                          {e->mnuExportarDXF, "plano.v2"},
+                          {e->mnuExportarDXF, "otro.DXF"},
+                          {e->mnuExportarEPS, "dibujo"}};
     for (const Caso& c : casos) {
         interaccion.pLimpiar();
         interaccion.archivos.push_back(caso + c.elegido);
         if (c.comando == e->mnuExportarEPS) QTimer::singleShot(0, [] { frmEps::fInstancia()->CBaceptar_Click(); });
         c.comando->trigger();
-        EXPECT_TRUE(fExisteArchivo(caso + c.escrito)) << c.elegido;
-        if (std::string(c.escrito) != c.elegido) {
-            EXPECT_FALSE(fExisteArchivo(caso + c.elegido)) << c.elegido;
-        }
+        EXPECT_TRUE(fExisteArchivo(caso + c.elegido)) << c.elegido;
         ASSERT_EQ(interaccion.mostrados.size(), 1u) << c.elegido;
-        EXPECT_EQ(interaccion.mostrados[0].texto, "Archivo " + caso + c.escrito + "\n  creado exitosamente. !!");
+        EXPECT_EQ(interaccion.mostrados[0].texto, "Archivo " + caso + c.elegido + "\n  creado exitosamente. !!");
     }
+    EXPECT_FALSE(fExisteArchivo(caso + "plano.dxf"));
+    EXPECT_FALSE(fExisteArchivo(caso + "dibujo.eps"));
     EXPECT_EQ(gArchDxf, caso + "otro.DXF");
-    EXPECT_EQ(gArchEpsEsquema, caso + "dibujo.eps");
+    EXPECT_EQ(gArchEpsEsquema, caso + "dibujo");
 
-    // An existing file under the completed name is asked about.
+    // The same name chosen again is asked about.
     interaccion.pLimpiar();
     interaccion.archivos.push_back(caso + "plano");
     interaccion.respuestas.push_back(Respuesta::No);
     e->mnuExportarDXF->trigger();
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1612) + "\n" + caso + "plano.dxf");
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1612) + "\n" + caso + "plano");
 }
 
 }  // namespace

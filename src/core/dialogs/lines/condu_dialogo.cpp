@@ -155,7 +155,7 @@ ControlCampo fValidarFallo(const std::string& texto) { return fValidarEnRango(te
 
 ControlCampo fValidarCosteUsuario(const std::string& texto, const std::string& anterior) {
     const double v = fNumeroInicial(texto);
-    if (v < -32768.5 || v >= 32767.5) return {MensajeCampo{1362}, anterior};
+    if (v < -32768 || v > 32767 || !fNumeroEntero(v)) return {MensajeCampo{1362}, anterior};
     ControlCampo c;
     c.texto = std::to_string(fEnteroDeCampo(v));
     return c;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/base/formato.h"
+#include "core/base/numero_tecleado.h"
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/case/tablas.h"
@@ -44,9 +45,14 @@ ControlCampo fValidarCriterioFallo(const std::string& texto, int k) {
     return fValidarEnRango(texto, 0, tope, 1551, "");
 }
 
-ControlSucesivo fValidarNivelRiesgo(const std::array<std::string, 8>& textos, int k) {
+ControlSucesivo fValidarNivelRiesgo(const std::array<std::string, 8>& textos, int k, const std::string& anterior) {
     ControlSucesivo r;
     double v = fNumeroInicial(textos.at(static_cast<std::size_t>(k)));
+    if (!fNumeroEntero(v)) {
+        r.mensajes.push_back(MensajeCampo{1362});
+        r.texto = anterior;
+        return r;
+    }
     auto vaciar = [&](int texto) {
         r.mensajes.push_back(MensajeCampo{texto});
         r.texto = std::string();

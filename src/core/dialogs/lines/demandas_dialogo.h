@@ -47,8 +47,10 @@ ControlCampo fValidarCriterioFallo(const std::string& texto, int k);
 // Risk level box k (0 to 3 supplied-volume levels, 4 to 7 their risks): 0 to 100
 // (text 1552), then not below the box before it nor above the box after it within
 // its group (text 1461); every failure empties the box, and an emptied box is
-// compared as 0.
-ControlSucesivo fValidarNivelRiesgo(const std::array<std::string, 8>& textos, int k);
+// compared as 0. The risk file keeps whole numbers: a fraction is refused first
+// (text 1362) and the box gets back `anterior`, its text from before.
+ControlSucesivo fValidarNivelRiesgo(const std::array<std::string, 8>& textos, int k,
+                                    const std::string& anterior = std::string());
 // Demand level boundary k (0 to 2): 0 to 100 (text 1552, emptied), then not below
 // the boundary before it (text 1461, it takes that one's text) nor above the one
 // after it (text 1461, it takes that one's text).

@@ -20,6 +20,11 @@ void EditorCeldas::pEntrar(int fila, int col) {
 void EditorCeldas::pSalir(CeldasGrilla& g) {
     if (iniciado_ == 1 && filaSalida_ > 0) {
         iniciado_ = 0;
+        const auto tecleado = fValorTecleado(g, filaSalida_, colSalida_);
+        if (tecleado && fRechazarFraccion(g, filaSalida_, colSalida_, *tecleado)) {
+            if (alSalir) alSalir();
+            return;
+        }
         if (salirEditada) {
             salirEditada(g, filaSalida_, colSalida_);
         } else {
@@ -42,14 +47,34 @@ void EditorCeldas::pSalir(CeldasGrilla& g) {
     if (alSalir) alSalir();
 }
 
+void EditorCeldas::pAntesDePegar(const CeldasGrilla& g, int filaIni, int filaFin, int colIni, int colFin) {
+    antesDePegar_.clear();
+    for (int f = filaIni; f <= filaFin && f < g.fFilas(); ++f)
+        for (int c = colIni; c <= colFin && c < g.fCols(); ++c)
+            antesDePegar_.push_back({f, c, g.fTexto(f, c), g.fValorGuardado(f, c)});
+}
+
 void EditorCeldas::pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni, int colFin) {
+    bool fraccion = false;
     for (int f = filaIni; f <= filaFin; ++f)
         for (int c = colIni; c <= colFin; ++c) {
             const auto v = g.fValorGuardado(f, c);
             if (!v) continue;
+            if (enteros && !fNumeroEntero(*v)) {
+                // The cell gets back what it held before the paste.
+                fraccion = true;
+                for (const CeldaPrevia& p : antesDePegar_) {
+                    if (p.fila != f || p.col != c) continue;
+                    if (p.valor) g.pFijarValor(f, c, *p.valor, p.texto);
+                    else g.pFijarTexto(f, c, p.texto);
+                }
+                continue;
+            }
             if (soloEnteros) g.pFijarTexto(f, c, fFormaFija(*v, 0));
             else g.pFijarValor(f, c, *v, fTextoCeldaSegunAncho(*v));
         }
+    antesDePegar_.clear();
+    if (fraccion) pMostrarMensajeCampo(MensajeCampo{1362});
     iniciado_ = 1;
     textoPrevio_.clear();
     valorPrevio_.reset();
@@ -60,6 +85,15 @@ void EditorCeldas::pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni
 void EditorCeldas::pReponerPrevio(CeldasGrilla& g, int fila, int col) {
     if (valorPrevio_) g.pFijarValor(fila, col, *valorPrevio_, fTextoCeldaSegunAncho(*valorPrevio_));
     else g.pFijarTexto(fila, col, textoPrevio_);
+}
+
+bool EditorCeldas::fRechazarFraccion(CeldasGrilla& g, int fila, int col, double valor) {
+    if (!enteros || fNumeroEntero(valor)) return false;
+    pMostrarMensajeCampo(MensajeCampo{1362});
+    pReponerPrevio(g, fila, col);
+    iniciado_ = 0;
+    reg_ = Registro{};
+    return true;
 }
 
 namespace {
@@ -95,6 +129,8 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
                 return;
             }
         }
+        if (reg_.largo > 0 && !fBloqueada(g.fFila()) && fRechazarFraccion(g, g.fFila(), g.fCol(), reg_.valor))
+            return;
         if (reg_.largo > 0 && !fBloqueada(g.fFila())) {
             std::int16_t d = 0;
             if (!soloEnteros) fDecimalesSegunAncho(reg_.valor, d, 0, 0);

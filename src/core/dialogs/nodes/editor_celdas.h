@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/dialogs/transfer/formulario.h"
 
@@ -33,6 +34,10 @@ public:
     std::function<void()> alSalir;
     // Grids of whole numbers: "." is ignored and values show with no decimals.
     bool soloEnteros = false;
+    // Grids whose file keeps whole numbers: a fraction typed (left or ended with
+    // Enter) or pasted is refused with text 1362 and the cell gets back its value
+    // from before, never the fraction rounded.
+    bool enteros = false;
     // The grid's own check of a value typed or pasted into cell (fila, col), run when
     // the cell is left, before it is rewritten: answers the value the cell keeps.
     std::function<double(CeldasGrilla& g, int fila, int col, double valor)> controlar;
@@ -61,6 +66,10 @@ public:
     // numbers holds it rounded) and keeps it; the grid's totals (`alSalir`) follow at
     // once, and leaving the current cell runs the checks.
     void pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni, int colFin);
+    // Before a paste into rows `filaIni` to `filaFin`, columns `colIni` to `colFin`:
+    // what the cells hold, for a grid of whole numbers to give back where the paste
+    // brought a fraction.
+    void pAntesDePegar(const CeldasGrilla& g, int filaIni, int filaFin, int colIni, int colFin);
     // Another element was chosen: the next key starts a new value.
     void pReiniciar();
 
@@ -91,6 +100,16 @@ private:
     std::optional<double> valorPrevio_;
     // Gives cell (fila, col) back what it had before the edit.
     void pReponerPrevio(CeldasGrilla& g, int fila, int col);
+    // A fraction in a grid of whole numbers: refused (text 1362), the cell back to
+    // what it had before the edit. Answers whether it was refused.
+    bool fRechazarFraccion(CeldasGrilla& g, int fila, int col, double valor);
+    // The cells before a paste: row, column, text and the value kept.
+    struct CeldaPrevia {
+        int fila = 0, col = 0;
+        std::string texto;
+        std::optional<double> valor;
+    };
+    std::vector<CeldaPrevia> antesDePegar_;
 };
 
 }  // namespace velk

@@ -87,7 +87,8 @@ ControlCampo fValidarNoNegativo(const std::string& texto, int textoMensaje) {
 ControlCampo fValidarPrioridad(const std::string& texto, const std::string& anterior) {
     const double v = fNumeroInicial(texto);
     if (v < 0) return {MensajeCampo{1360}, std::string("0")};
-    if (v >= 32767.5) return {MensajeCampo{1362}, anterior};
+    // Its file keeps a whole number: a fraction is refused, never rounded.
+    if (v > 32767 || !fNumeroEntero(v)) return {MensajeCampo{1362}, anterior};
     ControlCampo c;
     c.texto = std::to_string(fEnteroDeCampo(v));
     return c;
@@ -102,7 +103,7 @@ ControlCampo fValidarEnRango(const std::string& texto, double minimo, double max
 
 ControlCampo fValidarEntero16(const std::string& texto, const std::string& anterior) {
     const double v = fNumeroInicial(texto);
-    if (v > -0.5 && v < 32767.5) return {};
+    if (v >= 0 && v <= 32767 && fNumeroEntero(v)) return {};
     return {MensajeCampo{1362}, anterior};
 }
 

@@ -101,15 +101,16 @@ struct ControlCampo {
 // A negative value is refused with the field's own message and the box emptied.
 ControlCampo fValidarNoNegativo(const std::string& texto, int textoMensaje);
 // A priority: a negative one is refused (text 1360) and the box shows "0"; one
-// beyond the 16-bit field (above 32767) is refused (text 1362) and the previous
-// text put back; otherwise the box shows the whole number that is stored.
+// beyond the 16-bit field (above 32767) or a fraction is refused (text 1362) and
+// the previous text put back; otherwise the box shows the whole number that is
+// stored ("1.0" shows "1").
 ControlCampo fValidarPrioridad(const std::string& texto, const std::string& anterior);
 // A value outside [minimo, maximo] is refused with the field's message and the box
 // takes `reinicio` (empty, or the maximum where the field says so).
 ControlCampo fValidarEnRango(const std::string& texto, double minimo, double maximo, int textoMensaje,
                              const std::string& reinicio);
-// A 16-bit field holds 0 to 32767: a value outside is refused (text 1362) and the
-// previous text put back.
+// A 16-bit field holds the whole numbers 0 to 32767: a value outside, or a
+// fraction, is refused (text 1362) and the previous text put back.
 ControlCampo fValidarEntero16(const std::string& texto, const std::string& anterior);
 
 // The typed-number rule on a number box that is left: a text it refuses (two

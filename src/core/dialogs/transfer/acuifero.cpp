@@ -4,6 +4,7 @@
 #include "core/base/archivos.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
+#include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/acuiferos.h"
 #include "core/case/archfis_acuiferos.h"
@@ -294,8 +295,10 @@ bool pFormAoptAcuifero(std::int16_t n, const FormAcuifero& f) {
 
 ControlCampo fValidarCeldasAcuifero(const std::string& texto, const std::string& anterior) {
     const double v = fNumeroInicial(texto);
-    if (v > -0.5 && v < kMaxCeldasManantial + 0.5) return {};
-    return {MensajeCampo{1429}, anterior};
+    if (v < 0 || v > kMaxCeldasManantial) return {MensajeCampo{1429}, anterior};
+    // The aquifer's file keeps a whole number of cells: a fraction is refused.
+    if (!fNumeroEntero(v)) return {MensajeCampo{1362}, anterior};
+    return {};
 }
 
 bool fAceptarAcuifero(const FormAcuifero& f, bool agregar) {

@@ -514,6 +514,7 @@ std::optional<MensajeCampo> fBotonIntervalo(FormEmbalse& f, int boton) {
     } else {
         const double v = fNumeroInicial(f.TBintervalos.texto);
         if (v < 0 || v > 100) return MensajeCampo{.texto = 1472, .icono = Icono::Informacion};
+        if (!fNumeroEntero(v)) return MensajeCampo{1362};
         const std::string t = fTextoIntervalo(fFormaFija(v, 0));
         if (std::find(lista.items.begin(), lista.items.end(), t) != lista.items.end())
             return MensajeCampo{.texto = 1471, .titulo = 1351, .icono = Icono::Informacion};
@@ -550,9 +551,10 @@ ControlCampo fValidarVolIni(const std::string& texto) {
     return r;
 }
 
-ControlCampo fValidarIntervalo(const std::string& texto) {
+ControlCampo fValidarIntervalo(const std::string& texto, const std::string& anterior) {
     ControlCampo r;
     double v = fNumeroInicial(texto);
+    if (!fNumeroEntero(v)) return {MensajeCampo{1362}, anterior};
     if (v < 0 || v > 100) {
         r.mensaje = MensajeCampo{.texto = 1472, .icono = Icono::Informacion};
         v = 0;
@@ -589,8 +591,9 @@ bool fControlesAceptarEmbalse(const FormEmbalse& f) {
     }
     if (riesgo)
         for (int k = 1; k <= kNivelesRiesgo; ++k) {
-            const double v = std::nearbyint(f.MSFlexGrid4.fValor(1, k));
-            if (v < -32768 || v > 32767) {
+            // Whole numbers in the risk file: a fraction is refused, never rounded.
+            const double v = f.MSFlexGrid4.fValor(1, k);
+            if (v < -32768 || v > 32767 || !fNumeroEntero(v)) {
                 pMensaje1362();
                 return false;
             }

@@ -308,6 +308,8 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
     };
     EditorCeldas& k = pAgregarGrilla(MSFlexGrid2, &form.MSFlexGrid2, false, 1, false);
     k.soloEnteros = true;
+    // A pasted fraction is refused, not rounded.
+    k.enteros = true;
     pAgregarGrilla(MSFlexGrid3, &form.MSFlexGrid3, false, -1, false).controlar =
         [](CeldasGrilla& g, int fila, int col, double v) {
             const ControlCelda c = fControlarCeldaCondu(3, g, fila, col, v);

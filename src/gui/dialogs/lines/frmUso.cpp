@@ -290,9 +290,10 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
     for (QLineEdit* c : {TBcoefRetorno, TBcoefRestriccionDem}) pFiltrarTeclas(c, FiltroTeclas::Decimal);
     for (int k = 0; k < 3; ++k) {
         pFiltrarTeclas(TBnivel[k], FiltroTeclas::Entera);
-        pValidarAlSalir(TBnivel[k], [this, k](const std::string&, const std::string&) {
+        pValidarAlSalir(TBnivel[k], [this, k](const std::string& texto, const std::string&) {
             std::array<std::string, 3> t;
             for (std::size_t j = 0; j < 3; ++j) t[j] = TBnivel[j]->text().toStdString();
+            t[static_cast<std::size_t>(k)] = texto;
             const ControlSucesivo c = fValidarNivelUso(t, k);
             for (std::size_t i = 0; i + 1 < c.mensajes.size(); ++i) pMostrarMensajeCampo(c.mensajes[i]);
             return c.fUltimo();
@@ -301,10 +302,12 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
     for (int k = 0; k < 8; ++k) {
         pFiltrarTeclas(TBniveles[k], FiltroTeclas::Entera);
         connect(TBniveles[k], &QLineEdit::textEdited, chValRecom, [this] { chValRecom->setChecked(false); });
-        pValidarAlSalir(TBniveles[k], [this, k](const std::string&, const std::string&) {
+        pValidarAlSalir(TBniveles[k], [this, k](const std::string& texto, const std::string& anterior) {
             std::array<std::string, 8> t;
             for (std::size_t j = 0; j < 8; ++j) t[j] = TBniveles[j]->text().toStdString();
-            const ControlSucesivo c = fValidarNivelRiesgo(t, k);
+            // The box left as the typed-number rule reads it ("0,5" pasted is 0.5).
+            t[static_cast<std::size_t>(k)] = texto;
+            const ControlSucesivo c = fValidarNivelRiesgo(t, k, anterior);
             for (std::size_t i = 0; i + 1 < c.mensajes.size(); ++i) pMostrarMensajeCampo(c.mensajes[i]);
             return c.fUltimo();
         });

@@ -610,8 +610,9 @@ bool frmElementoBase::fTeclaGrilla(GrillaEnlazada& g, QEvent* evento) {
 void frmElementoBase::pPegar(GrillaEnlazada& g) {
     Grilla& q = *g.grilla;
     const int filaIni = q.fFilaIni(), colIni = q.fColIni(), colFin = q.fColFin();
-    const int filas = pPegarBloqueGrilla(q);
     CeldasQt celdas(q);
+    if (g.editor.enteros) g.editor.pAntesDePegar(celdas, filaIni, q.fFilaFin(), colIni, colFin);
+    const int filas = pPegarBloqueGrilla(q);
     g.editor.pPegado(celdas, filaIni, filaIni + filas - 1, colIni, colFin);
 }
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/base/formato.h"
+#include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/periodos.h"
@@ -285,7 +286,7 @@ frmEmbalse::frmEmbalse(QWidget* padre) : frmElementoBase(padre, "frmEmbalse") {
     pValidarAlSalir(TBvolIniRiesgo, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1474); });
     pValidarAlSalir(TBVolMaxSueltas,
                     [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1477); });
-    pValidarAlSalir(TBintervalos, [](const std::string& t, const std::string&) { return fValidarIntervalo(t); });
+    pValidarAlSalir(TBintervalos, fValidarIntervalo);
 
     // ---- Handlers
     connect(CBacuiInfiltra, &QComboBox::activated, this, [this](int a) {
@@ -339,6 +340,8 @@ void frmEmbalse::pTabla(Grilla* g, TablaTexto* t, int tabla, int colPrimerMes) {
     e.desplazamientoCopia = 1;
     e.filaBloqueada = [tabla](int fila) { return fFilaBloqueadaEmbalse(tabla, fila, fOpti()); };
     e.salirEditada = [tabla](CeldasGrilla& c, int fila, int col) { pSalirCeldaEmbalse(tabla, c, fila, col, fOpti()); };
+    // The risk levels: the risk file keeps whole numbers.
+    e.enteros = tabla == 4;
     // Widths and heights for the fonts of this platform (the monthly tables scroll
     // sideways when their columns are wider than the dialog).
     const int ancho0[5] = {0, 1150, 1150, 1150, 2000};
@@ -428,7 +431,21 @@ bool frmEmbalse::fGuardarRegistro(std::int16_t n) {
     return gVerRelacionesSec != 0;
 }
 
-bool frmEmbalse::fControlesPropios() { return fControlesAceptarEmbalse(form); }
+bool frmEmbalse::fControlesPropios() {
+    // A risk level still being typed is checked as when its cell is left: a fraction
+    // is refused and the dialog stays open.
+    if (fEditor(3).fIniciado()) {
+        bool fraccion = false;
+        pConCeldas(3, [this, &fraccion](CeldasGrilla& c) {
+            const auto v = fValorTecleado(c, c.fFila(), c.fCol());
+            fraccion = v && !fNumeroEntero(*v);
+            fEditor(3).pSalir(c);
+        });
+        pLeerForm();
+        if (fraccion) return false;
+    }
+    return fControlesAceptarEmbalse(form);
+}
 
 void frmEmbalse::pDisponerSegunModo() {
     form.pDimensionarMeses();
