@@ -14,7 +14,8 @@ two commands then serve only for the peak memory (and the instructions).
 
 With VELK_INSTRUCCIONES=1 in the environment each command also runs once under
 valgrind's callgrind, untimed, and the row adds the instructions each executed (the
-figure no other load on the machine changes); with "env VAR=... program", valgrind
+figure no other load on the machine changes), its child processes included (a
+baseline of several commands through "sh -c"); with "env VAR=... program", valgrind
 runs the program, not env.
 
 A word PREP=path in front of a command names a folder emptied before each run (the
@@ -76,12 +77,12 @@ def instrucciones(preparar, orden):
         i = 1
         while i < len(orden) and "=" in orden[i]:
             i += 1
-    valgrind = ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"]
+    valgrind = ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", "--trace-children=yes"]
     p = subprocess.run(orden[:i] + valgrind + orden[i:], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    m = re.search(rb"Collected : (\d+)", p.stderr)
-    if p.returncode != 0 or not m:
+    cuentas = re.findall(rb"Collected : (\d+)", p.stderr)
+    if p.returncode != 0 or not cuentas:
         sys.exit(f"{' '.join(orden)} under callgrind failed ({p.returncode}): {p.stderr.decode(errors='replace')[-2000:]}")
-    return int(m.group(1)) / 1e6
+    return sum(int(c) for c in cuentas) / 1e6
 
 
 def main():

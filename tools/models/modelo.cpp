@@ -90,7 +90,8 @@ bool fBalance(Balance& b) {
             !pLeerAporColumnas(gArchAportaciones, static_cast<std::int32_t>(P), series, nombres, valores, inicio))
             return false;
     } catch (const ErrorFormatoApo& e) {
-        std::cerr << "Archivo de aportaciones mal formado, línea " << e.linea << ": " << e.what() << "\n";
+        std::cerr << "Archivo de aportaciones mal formado: " << gArchAportaciones << ", línea " << e.linea << ": "
+                  << e.what() << "\n";
         return false;
     }
     const Serie cero(static_cast<std::size_t>(P) + 1, 0.0);
@@ -109,7 +110,8 @@ bool fBalance(Balance& b) {
                     return false;
                 }
             } catch (const ErrorFormatoApo& e) {
-                std::cerr << "Archivo de aportaciones mal formado, línea " << e.linea << ": " << e.what() << "\n";
+                std::cerr << "Archivo de aportaciones mal formado: " << ruta << ", línea " << e.linea << ": "
+                          << e.what() << "\n";
                 return false;
             }
             for (long p = 1; p <= P && p <= cuenta && p <= tabla.ultimo2(); ++p)

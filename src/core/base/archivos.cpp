@@ -153,6 +153,8 @@ FallaEscritura gFallaEscritura;
 std::uint64_t gLimiteEscritura = 0;
 GuardadoConjunto* gGuardadoActivo = nullptr;
 std::function<int(const fs::path&, const fs::path&)> gFallaRenombrado;
+std::function<int(const fs::path&)> gFallaBorrado;
+std::function<int(const fs::path&)> gFallaVolcado;
 std::string gRazonEscritura;
 
 // The system's words for an error number (in the language of the system's locale).
@@ -169,6 +171,38 @@ void pRenombrar(const fs::path& origen, const fs::path& destino, std::error_code
         }
     }
     fs::rename(origen, destino, ec);
+}
+
+// Flushes to the disk what was written to an open file, or the names of an open
+// folder; the error number of a failure. A file system that keeps nothing to flush
+// (EINVAL, ENOTSUP) counts as flushed. `ruta` names it for the tests' seam.
+int fVolcar(int fd, const fs::path& ruta) {
+    if (gFallaVolcado)
+        if (const int numero = gFallaVolcado(ruta)) return numero;
+    while (::fsync(fd) != 0) {
+        if (errno == EINTR) continue;
+        return errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP ? 0 : errno;
+    }
+    return 0;
+}
+
+// Flushes a folder's names (the files renamed or created in it) to the disk.
+int fVolcarCarpeta(fs::path carpeta) {
+    if (carpeta.empty()) carpeta = ".";
+    const int fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int numero = fVolcar(fd, carpeta);
+    ::close(fd);
+    return numero;
+}
+
+// Removes a set-aside copy; the error number of a failure.
+int fBorrarApartado(const fs::path& ruta) {
+    if (gFallaBorrado)
+        if (const int numero = gFallaBorrado(ruta)) return numero;
+    std::error_code ec;
+    fs::remove(ruta, ec);
+    return ec.value();
 }
 
 fs::path fNombreAuxiliar(const fs::path& ruta, const char* extension) {
@@ -196,6 +230,13 @@ fs::path fClave(const fs::path& ruta) {
 void pUsarFallaEscritura(FallaEscritura falla) { gFallaEscritura = std::move(falla); }
 void pUsarFallaRenombrado(std::function<int(const fs::path&, const fs::path&)> falla) {
     gFallaRenombrado = std::move(falla);
+}
+void pUsarFallaBorrado(std::function<int(const fs::path&)> falla) { gFallaBorrado = std::move(falla); }
+void pUsarFallaVolcado(std::function<int(const fs::path&)> falla) { gFallaVolcado = std::move(falla); }
+bool fVolcarCarpetaADisco(const fs::path& carpeta) {
+    const int numero = fVolcarCarpeta(carpeta);
+    pAnotarRazon(numero);
+    return numero == 0;
 }
 const std::string& fRazonFalloEscritura() { return gRazonEscritura; }
 std::string fArchivoNoEscrito(const std::string& ruta) {
@@ -330,6 +371,8 @@ bool EscrituraPorPartes::fLeerEscrito(std::uint64_t posicion, std::size_t largo,
 
 bool EscrituraPorPartes::fConfirmar() {
     if (fd_ < 0 || terminado_) return false;
+    // On the disk before it takes the target's name.
+    if (const int numero = fVolcar(fd_, temporal_)) return fFallar(numero);
     if (::close(fd_) != 0) {
         const int numero = errno;
         fd_ = -1;
@@ -348,7 +391,8 @@ bool EscrituraPorPartes::fConfirmar() {
         fs::remove(temporal_, ec);
         return false;
     }
-    return true;
+    // The new name on the disk too: a write is done only then.
+    return fVolcarCarpetaADisco(ruta_.parent_path());
 }
 
 GuardadoConjunto::GuardadoConjunto(const std::string& carpeta) {
@@ -499,8 +543,25 @@ bool GuardadoConjunto::fConfirmar() {
         }
         hechos.push_back(h);
     }
+    // Every new name stands: the folders go to the disk before any old copy goes, so
+    // that a power cut leaves the new files or the old ones, never neither. The
+    // folders the save created are names in their parents.
+    std::set<fs::path> carpetas;
+    for (const auto& h : hechos) carpetas.insert(h.destino.parent_path());
+    for (const auto& c : carpetasCreadas_) carpetas.insert(fClave(c).parent_path());
+    for (const auto& c : carpetas) {
+        if (const int numero = fVolcarCarpeta(c)) {
+            fDeshacer();
+            for (const auto& d : carpetas) fVolcarCarpeta(d);
+            return fFallar(c, std::error_code(numero, std::generic_category()));
+        }
+    }
+    // An old copy that cannot be removed stays, and the planner is told where.
+    std::string sobrantes;
     for (const auto& h : hechos)
-        if (!h.apartado.empty()) fs::remove(h.apartado, ec);
+        if (!h.apartado.empty() && fBorrarApartado(h.apartado) != 0)
+            sobrantes += "\n" + fComoUtf8(h.apartado.generic_string());
+    if (!sobrantes.empty()) pMensaje(fTexto(1802) + sobrantes, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
     pendientes_.clear();
     orden_.clear();
     cerrado_ = true;

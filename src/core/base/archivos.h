@@ -3,8 +3,10 @@
 //
 // Case files are Windows-1252 with CR LF line ends. Readers accept CR LF, LF and a
 // lone CR. Writers never leave a half-written file in place of a good one: the
-// content goes to a temporary file in the same folder, which then replaces the
-// target. Every writer answers whether it succeeded.
+// content goes to a temporary file in the same folder, which is flushed to the disk
+// (fsync) and then replaces the target; the folder is flushed once the new name
+// stands. Every writer answers whether it succeeded, and succeeds only when the
+// file reached the disk.
 
 #include <cstdint>
 #include <filesystem>
@@ -87,12 +89,14 @@ private:
 };
 
 // A save of several files as one. While it is open, every file `fEscribirBytes`
-// writes goes to a temporary name in its target folder; `fConfirmar` renames them
-// all into place only when every one was written (each old file steps aside under a
-// spare name until every new one is in), and a save that is not confirmed removes
-// its temporaries, so every old file stays as it was. An old file that cannot be put
-// back stays under its spare name, which `fDetalle` tells. While it is open,
-// `fExisteArchivo` and `fLeerBytes` see the files written so far.
+// writes goes to a temporary name in its target folder (flushed to the disk when it
+// is complete); `fConfirmar` renames them all into place only when every one was
+// written (each old file steps aside under a spare name until every new one is in),
+// flushes their folders, and only then removes the old files; a save that is not
+// confirmed removes its temporaries, so every old file stays as it was. An old file
+// that cannot be put back stays under its spare name, which `fDetalle` tells; one
+// that cannot be removed after a save that stands is named in a message. While it is
+// open, `fExisteArchivo` and `fLeerBytes` see the files written so far.
 // One opened while another is open joins it: the first one decides.
 class GuardadoConjunto {
 public:
@@ -157,6 +161,16 @@ void pUsarLimiteEscritura(std::uint64_t bytes);
 // number the function answers (0 lets the rename through): tests of a disk that
 // fails while files are put in place. An empty function ends it.
 void pUsarFallaRenombrado(std::function<int(const std::filesystem::path& origen, const std::filesystem::path& destino)> falla);
+// Makes the removal of the old files set aside by a `GuardadoConjunto` fail with the
+// error number the function answers (0 lets it through); an empty function ends it.
+void pUsarFallaBorrado(std::function<int(const std::filesystem::path& apartado)> falla);
+// Makes the flushes to the disk (fsync) of the file layer fail with the error number
+// the function answers for the file or folder (0 lets it through); an empty function
+// ends it.
+void pUsarFallaVolcado(std::function<int(const std::filesystem::path& ruta)> falla);
+// Flushes a folder's names to the disk (after a file was put in it by other means);
+// false, with the system's reason in `fRazonFalloEscritura`, when it cannot.
+bool fVolcarCarpetaADisco(const std::filesystem::path& carpeta);
 // The system's reason why the last write failed ("No space left on device"), empty
 // when none is known.
 const std::string& fRazonFalloEscritura();

@@ -74,6 +74,27 @@ std::int16_t fAnioDeFila(std::string_view linea, char separador, long numLinea) 
     return static_cast<std::int16_t>(anio);
 }
 
+int fMesDeFila(std::string_view campo, int periodosAnio, long numLinea) {
+    double mes = 0;
+    if (!fLeerDouble(campo, mes) || mes != std::floor(mes) || mes < 1 || mes > periodosAnio)
+        throw ErrorFormatoApo(numLinea, fmt::format("se esperaba el mes (un número entero de 1 a {}) en lugar de \"{}\"",
+                                                    periodosAnio, fCita(campo, 80)));
+    return static_cast<int>(mes);
+}
+
+void pComprobarFilaSiguiente(long anio, int mes, long anioPrevio, int mesPrevio, int periodosAnio, long numLinea) {
+    const int esperado = mesPrevio % periodosAnio + 1;
+    if (mes != esperado)
+        throw ErrorFormatoApo(numLinea, fmt::format("se esperaba el mes {}, el que sigue al de la fila anterior, en "
+                                                    "lugar del mes {}",
+                                                    esperado, mes));
+    // Years of two digits go from 99 to 00 where the century turns.
+    const bool sigue = anio == anioPrevio || anio == anioPrevio + 1 || (anioPrevio == 99 && anio == 0);
+    if (!sigue)
+        throw ErrorFormatoApo(numLinea,
+                              fmt::format("el año {} no sigue al año {} de la fila anterior", anio, anioPrevio));
+}
+
 int fPeriodosAnio() { return gPeriodosAnio > 0 ? gPeriodosAnio : 12; }
 
 std::string fNombreMesArchivo(int mes, int periodosAnio) {
@@ -123,6 +144,17 @@ std::string fEtiquetaFila(const std::string& linea) {
     if (inicio == std::string::npos) return std::string();
     auto fin = linea.find_first_of(" \t", inicio);
     return linea.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
+}
+
+// Field `n` (from 1) of a data row, runs of the separator counting as one.
+std::string_view fCampoDeFila(std::string_view linea, char separador, long n) {
+    std::size_t i = 0;
+    for (long k = 1;; ++k) {
+        while (i < linea.size() && linea[i] == separador) ++i;
+        const std::size_t ini = i;
+        while (i < linea.size() && linea[i] != separador) ++i;
+        if (k == n || i >= linea.size()) return linea.substr(ini, i - ini);
+    }
 }
 
 std::string fDosDigitos(std::int32_t anio) { return fmt::format("{:02d}", ((anio % 100) + 100) % 100); }
@@ -180,6 +212,9 @@ bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int3
     bool empezado = false;
     std::int16_t anioInicio = 0;
     long k = 0, s = 0;
+    bool hayPrevia = false;
+    long anioPrevio = 0;
+    int mesPrevio = 0;
     Arreglo<double> fila;
     for (std::size_t i = 5; i < lineas.size(); ++i) {
         const long numLinea = static_cast<long>(i) + 1;
@@ -202,7 +237,13 @@ bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int3
         char delim = separador;
         pSepararValores(1, linea, delim, 0, n + 2, fila, 0);
         const std::int16_t anio = fAnioDeFila(linea, separador, numLinea);
-        const std::int16_t mes = fEntero16(fila[2], numLinea, "mes");
+        const int mes = fMesDeFila(fCampoDeFila(linea, separador, 2), fPeriodosAnio(), numLinea);
+        // Each row one period after the one before: a month doubled or left out
+        // would move every later value to another month.
+        if (hayPrevia) pComprobarFilaSiguiente(anio, mes, anioPrevio, mesPrevio, fPeriodosAnio(), numLinea);
+        hayPrevia = true;
+        anioPrevio = anio;
+        mesPrevio = mes;
         if (!empezado) {
             const bool esInicio =
                 inicio != 0 ? mes == mesInicial : (fEsAnioDelCaso(anio, gAnioInicial) && mes == mesInicial);
@@ -528,12 +569,7 @@ bool fComprobarApoColumnas(const std::string& ruta) {
                                                         "fila tiene {}: \"{}\"",
                                                         n + 2, campos.size(), fVisto(linea)));
         const long anio = fAnioDeFila(linea, separador, numLinea);
-        double mesLeido = 0;
-        if (!fLeerDouble(campos[1], mesLeido) || mesLeido != std::floor(mesLeido) || mesLeido < 1 || mesLeido > P)
-            throw ErrorFormatoApo(numLinea, fmt::format("se esperaba el mes (un número entero de 1 a {}) en lugar de "
-                                                        "\"{}\"",
-                                                        P, fVisto(campos[1])));
-        const int mes = static_cast<int>(mesLeido);
+        const int mes = fMesDeFila(campos[1], P, numLinea);
         for (std::size_t k = 2; k < campos.size(); ++k) {
             double v = 0;
             if (!fLeerDouble(campos[k], v))
@@ -541,18 +577,7 @@ bool fComprobarApoColumnas(const std::string& ruta) {
                                                             "de \"{}\"",
                                                             k - 1, fVisto(campos[k])));
         }
-        if (i > 5) {
-            const int esperado = mesPrevio % P + 1;
-            if (mes != esperado)
-                throw ErrorFormatoApo(numLinea, fmt::format("se esperaba el mes {}, el que sigue al de la fila anterior, "
-                                                            "en lugar del mes {}",
-                                                            esperado, mes));
-            // Years of two digits go from 99 to 00 where the century turns.
-            const bool sigue = anio == anioPrevio || anio == anioPrevio + 1 || (anioPrevio == 99 && anio == 0);
-            if (!sigue)
-                throw ErrorFormatoApo(numLinea, fmt::format("el año {} no sigue al año {} de la fila anterior", anio,
-                                                            anioPrevio));
-        }
+        if (i > 5) pComprobarFilaSiguiente(anio, mes, anioPrevio, mesPrevio, P, numLinea);
         mesPrevio = mes;
         anioPrevio = anio;
     }

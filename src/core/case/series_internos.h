@@ -24,6 +24,14 @@ inline constexpr long long kAnioMaximoSerie = 9999;
 // `kAnioMaximoSerie`, alone or as a label "1971/72", "71-72"; anything else throws
 // `ErrorFormatoApo` naming the line.
 std::int16_t fAnioDeFila(std::string_view linea, char separador, long numLinea);
+// The month of a column file's row, its second field: a whole number from 1 to
+// `periodosAnio`; anything else throws `ErrorFormatoApo` naming the line.
+int fMesDeFila(std::string_view campo, int periodosAnio, long numLinea);
+// Rows of a column file stand one period apart: the month after the previous row's,
+// in its year or the next (a year of two digits goes from 99 to 00). A row that
+// does not follow (a month doubled or left out) throws `ErrorFormatoApo` naming
+// the line.
+void pComprobarFilaSiguiente(long anio, int mes, long anioPrevio, int mesPrevio, int periodosAnio, long numLinea);
 // The periods per year (12 when no horizon is set).
 int fPeriodosAnio();
 // The month name written in a table header: "ENE" ... "DIC" for 12 periods,

@@ -83,8 +83,7 @@ bool fLeerEsquemaZeZ(std::string_view bytes, FormatoZeZ formato, const std::stri
     std::vector<NudoLlano> llanos;
 
     auto fallar = [&](const std::string& detalle) {
-        fMensaje("El archivo " + ruta + " no es un esquema válido (" + detalle + "). No se importó nada.",
-                 Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        fMensaje(fMensajeEsquemaNoValido(ruta, detalle), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         pReiniciarTablasZeZ();
         return false;
     };
@@ -248,6 +247,10 @@ bool fLeerArchivo(const std::string& ruta, FormatoZeZ formato) {
 }
 
 }  // namespace
+
+std::string fMensajeEsquemaNoValido(const std::string& ruta, const std::string& detalle) {
+    return "El archivo " + ruta + " no es un esquema válido (" + detalle + "). No se importó nada.";
+}
 
 std::string fMensajeEsquemaYDatos(FormatoZeZ formato, const std::string& mensaje) {
     const std::string& esquema = formato == FormatoZeZ::RE2 ? gArchRE2 : gArchRED;

@@ -114,6 +114,10 @@ std::string fNombreZeZ(const std::string& campo);
 // ("*.red") and `gModoMesesEco`.
 bool fLeerEsquemaZeZ(std::string_view bytes, FormatoZeZ formato, const std::string& ruta);
 
+// The refusal of an outside scheme file that is damaged in itself: the file, then
+// what is wrong (`detalle` names the record).
+std::string fMensajeEsquemaNoValido(const std::string& ruta, const std::string& detalle);
+
 // A refusal of an outside scheme whose elements do not fit the case's data: the
 // scheme file (`gArchRE2` or `gArchRED`) and the data file (`gArchFisico`) named
 // before `mensaje`, so that the user knows which two files disagree.

@@ -33,11 +33,15 @@ namespace {
 struct FalloImportacion {
     std::string mensaje;
     std::string titulo;
+    // Damage of the scheme file itself (not a disagreement with the case's data).
+    bool delEsquema = false;
 };
 
 [[noreturn]] void pFallar(const std::string& mensaje, const std::string& titulo = std::string()) {
     throw FalloImportacion{mensaje, titulo};
 }
+
+[[noreturn]] void pFallarEsquema(const std::string& detalle) { throw FalloImportacion{detalle, fTexto(1350), true}; }
 
 std::string fEn(long i) { return " (registro " + std::to_string(i) + " del esquema)"; }
 
@@ -87,8 +91,33 @@ std::int16_t fClaseNudo(FormatoZeZ formato, std::int16_t tipo) {
     }
 }
 
+// The model number a "*.re2" network entry stands for.
+long fModeloRE2(const EntradaRed& r) {
+    if (r.modelo != 999) return r.modelo;
+    return gNroNudo999;
+}
+
+// A node record as the messages name it: its position, its element and its name.
+std::string fElementoNudo(long i, std::int16_t clase) {
+    const char* que = gElementosZeZ[i].tipo == 2 ? "el embalse" : "el nudo";
+    switch (clase) {
+    case 3: que = "la central"; break;
+    case 5: que = "la demanda"; break;
+    case 6: que = "el retorno"; break;
+    case 7: que = "el acuífero"; break;
+    case 8: que = "la aportación"; break;
+    default: break;
+    }
+    const std::string nombre = fNombreZeZ(gElementosZeZ[i].nombre);
+    return "registro " + std::to_string(i) + ", " + que + (nombre.empty() ? " sin nombre" : " \"" + nombre + "\"");
+}
+
 void pPasadaNudos(Conversion& c) {
     long finales = 0;
+    // One element, one record: (class, number) -> the record that took it. The nodes
+    // of the network share one numbering; the final nodes of a "*.red", all numbered
+    // like the model's last node, are numbered apart by the re-placement.
+    std::map<std::pair<std::int16_t, long>, long> numerados;
     for (long i = 1; i <= gCantElemZeZ; ++i) {
         const tElementoZeZ& e = gElementosZeZ[i];
         if (!fEsNudoZeZ(c.formato, e.tipo)) continue;
@@ -124,13 +153,21 @@ void pPasadaNudos(Conversion& c) {
             gNroNudoEnClase[d] = e.numero;
         else if (clase == 10)
             gNroNudoEnClase[d] = static_cast<std::int16_t>(c.red.back().modelo);
+        if (clase == 10 && !c.re2()) {
+            // The model's nodes are 1 to `gNumNudosModelo`, the last of them the final
+            // node: a number beyond stands for no node of the case's data.
+            if (e.numero > gNumNudosModelo)
+                pFallar("El nudo número " + std::to_string(e.numero) + fEn(i) +
+                        " pasa del último nudo del modelo, " + std::to_string(gNumNudosModelo) +
+                        ", que es el nudo final. No se importó nada.");
+            if (e.numero == gNumNudosModelo) continue;
+        }
+        const long numero = clase != 10 ? gNroNudoEnClase[d] : c.re2() ? fModeloRE2(c.red.back()) : c.red.back().modelo;
+        const auto [otro, nuevo] = numerados.try_emplace({clase, numero}, i);
+        if (!nuevo)
+            pFallarEsquema(fElementoNudo(i, clase) + ": su número, " + std::to_string(numero) + ", es también el del " +
+                           fElementoNudo(otro->second, clase) + "; cada elemento lleva su propio número");
     }
-}
-
-// The model number a "*.re2" network entry stands for.
-long fModeloRE2(const EntradaRed& r) {
-    if (r.modelo != 999) return r.modelo;
-    return gNroNudo999;
 }
 
 void pRecolocarRE2(Conversion& c) {
@@ -205,9 +242,14 @@ void pRecolocarRED(Conversion& c) {
         gCoordNudos(2, destino) = r.y;
         gTipoNudoRed(0, m) = r.tipo;
         gTipoNudoRed(1, m) = r.variante;
-        gNroNudoEnClase[destino] = static_cast<std::int16_t>(r.modelo > gNumNudosModelo ? gNumNudosModelo : r.modelo);
     }
-    for (long p = 1; p <= n; ++p) gNudoDibujoDeModelo[p] = antes[static_cast<std::size_t>(p)].nudo;
+    // The network node at position p stands for model node p and carries p as its
+    // number: the final nodes too (5, 6 and 7 after a model of 5 nodes), which the
+    // saved case could not be opened with were they all numbered like the first.
+    for (long p = 1; p <= n; ++p) {
+        gNudoDibujoDeModelo[p] = antes[static_cast<std::size_t>(p)].nudo;
+        gNroNudoEnClase[antes[static_cast<std::size_t>(p)].nudo] = static_cast<std::int16_t>(p);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -549,8 +591,9 @@ bool fConvertir(FormatoZeZ formato) {
             pFallar("El esquema tiene " + std::to_string(red) + " nudos de la red y el caso " +
                     std::to_string(gNumNudosModelo) + " nudos del modelo. No se importó nada.");
     } catch (const FalloImportacion& f) {
-        fMensaje(fMensajeEsquemaYDatos(formato, f.mensaje), Botones::Aceptar,
-                 f.titulo.empty() ? Icono::Ninguno : Icono::Exclamacion, f.titulo);
+        const std::string& esquema = formato == FormatoZeZ::RE2 ? gArchRE2 : gArchRED;
+        fMensaje(f.delEsquema ? fMensajeEsquemaNoValido(esquema, f.mensaje) : fMensajeEsquemaYDatos(formato, f.mensaje),
+                 Botones::Aceptar, f.titulo.empty() ? Icono::Ninguno : Icono::Exclamacion, f.titulo);
         pReiniciarTablasDibujo();
         return false;
     }

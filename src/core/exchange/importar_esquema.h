@@ -8,7 +8,10 @@
 // without its record, a number outside the case's tables, model numbers that are
 // not 1 to N, a network node numbered outside 1 to N, fewer network nodes than the
 // case's model nodes) shows its message and answers false; the import is then
-// abandoned and the caller closes the case. Nothing is ever written.
+// abandoned and the caller closes the case. Nothing is ever written. Two node
+// records with one number in their class (one element drawn twice, which the saved
+// case could not be opened with) are damage of the scheme file: the refusal names
+// the file and both records, as the reader's refusals do.
 
 #include <cstdint>
 #include <string>

@@ -71,25 +71,30 @@ void pDevolverNombres(const NombresCaso& n) {
     fHabilitarMenus();
 }
 
-// The design check's report of a folder as it was before a save as wrote there.
+// The design check's report of a folder as it was before a save as wrote there:
+// read, or not there at all (anything else there is left alone).
 struct InformeGuardado {
     std::string ruta;
     bool existia = false;
+    bool nada = false;
     std::string bytes;
 };
 
 InformeGuardado fTomarInforme(const std::string& carpeta) {
     InformeGuardado r;
     r.ruta = fRutaEnCarpeta(carpeta, "ControlVelk.txt");
-    r.existia = fExisteArchivo(r.ruta) && fLeerBytes(r.ruta, r.bytes);
+    std::error_code ec;
+    r.nada = !fExisteArchivo(r.ruta) && fs::symlink_status(r.ruta, ec).type() == fs::file_type::not_found;
+    r.existia = !r.nada && fLeerBytes(r.ruta, r.bytes);
     return r;
 }
 
-// Gives the folder back the report it had, or none.
+// Gives the folder back the report it had, or none; what could not be read was not
+// written over and stays.
 void pDevolverInforme(const InformeGuardado& anterior) {
     if (anterior.existia) {
         fEscribirBytes(anterior.ruta, anterior.bytes);
-    } else {
+    } else if (anterior.nada) {
         std::error_code ec;
         fs::remove(anterior.ruta, ec);
     }

@@ -34,6 +34,7 @@
 #include "core/app/aplicacion.h"
 #include "core/app/historial.h"
 #include "core/app/programas.h"
+#include "core/base/archivos.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/base/ventana_principal.h"
@@ -896,7 +897,12 @@ void frmMain::closeEvent(QCloseEvent* e) {
                 poner("MainTop", pos().y() * kTw);
                 poner("MainWidth", width() * kTw);
                 poner("MainHeight", height() * kTw);
-                if (cambio) s->sync();
+                // Qt flushes the file before it takes the name; the folder's name
+                // goes to the disk here, as every file the program writes.
+                if (cambio) {
+                    s->sync();
+                    fVolcarCarpetaADisco(gCarpetaConfig);
+                }
             }
         }
         pLlamar(ganchos.pDescargarSatelites);

@@ -33,7 +33,7 @@ TEST(TablaTextos, SeLeeSinFallasYEnElRangoDeNumeros) {
     auto numeros = fNumerosTextos();
     ASSERT_FALSE(numeros.empty());
     EXPECT_EQ(numeros.front(), 1);
-    EXPECT_EQ(numeros.back(), 1801);
+    EXPECT_EQ(numeros.back(), 1802);
 }
 
 TEST(TablaTextos, LasTresLenguasConservanMarcadoresYBlancos) {

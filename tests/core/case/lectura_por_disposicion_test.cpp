@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <system_error>
 #include <tuple>
@@ -537,6 +538,8 @@ protected:
     void TearDown() override {
         pUsarLimiteEscritura(0);
         pUsarFallaRenombrado({});
+        pUsarFallaBorrado({});
+        pUsarFallaVolcado({});
         LecturaPorDisposicion::TearDown();
     }
 };
@@ -577,6 +580,76 @@ TEST_F(DiscoQueFalla, UnArchivoViejoQueNoSeRepusoSeNombra) {
     std::string guardado;
     ASSERT_TRUE(fLeerBytes(apartado, guardado));
     EXPECT_EQ(guardado, antes);
+}
+
+// The old files set aside that cannot be removed after a save that stands: the save
+// is a success, and one message names every one of them, which keep the old content.
+TEST_F(DiscoQueFalla, CopiasViejasQueNoSeBorranSeNombran) {
+    const std::string ruta = fCopiar("cuenca-demostracion", "Cuenca.rhs");
+    const fs::path caso = fs::path(ruta).parent_path();
+    std::string antes;
+    ASSERT_TRUE(fLeerBytes(ruta, antes));
+    ASSERT_TRUE(fAbrirCaso(ruta).exito);
+    gTituloCaso = "Otro título";
+    interaccion.pLimpiar();
+    std::vector<std::string> negados;
+    pUsarFallaBorrado([&](const fs::path& apartado) {
+        negados.push_back(apartado.generic_string());
+        return EACCES;
+    });
+    EXPECT_TRUE(fEscribirArchivosCaso().exito);
+    pUsarFallaBorrado({});
+    ASSERT_GE(negados.size(), 2u);  // the scheme file and the control file at least
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    const std::string& texto = interaccion.mostrados.front().texto;
+    EXPECT_EQ(texto.rfind(fTexto(1802), 0), 0u) << texto;
+    for (const auto& n : negados) {
+        EXPECT_NE(texto.find("\n" + n), std::string::npos) << n;
+        EXPECT_TRUE(fs::exists(n)) << n;
+    }
+    std::string viejo;
+    for (const auto& n : negados)
+        if (fs::path(n).filename().string().starts_with(".~Cuenca.rhs.")) ASSERT_TRUE(fLeerBytes(n, viejo));
+    EXPECT_EQ(viejo, antes);
+    ASSERT_TRUE(fAbrirCaso(ruta).exito);
+    EXPECT_EQ(gTituloCaso, "Otro título");
+    // Removed as usual: no message, nothing left beside the case.
+    interaccion.pLimpiar();
+    for (const auto& n : negados) fs::remove(n);
+    EXPECT_TRUE(fEscribirArchivosCaso().exito);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    for (const auto& e : fs::directory_iterator(caso)) EXPECT_FALSE(e.path().filename().string().starts_with(".~")) << e.path();
+}
+
+// A flush to the disk that fails, of a new file or of the case folder once the new
+// names stand: the save fails with the system's reason and every file is as it was.
+TEST_F(DiscoQueFalla, UnVolcadoQueFallaNoCambiaNingunArchivo) {
+    const std::string ruta = fCopiar("cuenca-demostracion", "Cuenca.rhs");
+    const fs::path caso = fs::path(ruta).parent_path();
+    ASSERT_TRUE(fAbrirCaso(ruta).exito);
+    const struct {
+        const char* que;
+        std::function<bool(const fs::path&)> falla;
+    } casos[] = {
+        {"the scheme file's temporary", [](const fs::path& r) { return r.filename().string().starts_with(".~Cuenca.rhs."); }},
+        {"the case folder", [&](const fs::path& r) { return fs::is_directory(r); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        std::map<std::string, std::string> antes;
+        for (const auto& e : fs::directory_iterator(caso)) ASSERT_TRUE(fLeerBytes(e.path(), antes[e.path().filename().string()]));
+        gTituloCaso = "Otro título";
+        interaccion.pLimpiar();
+        pUsarFallaVolcado([&](const fs::path& r) { return c.falla(r) ? EIO : 0; });
+        EXPECT_FALSE(fEscribirArchivosCaso().exito);
+        pUsarFallaVolcado({});
+        ASSERT_FALSE(interaccion.mostrados.empty());
+        const std::string& texto = interaccion.mostrados.back().texto;
+        EXPECT_NE(texto.find(std::generic_category().message(EIO)), std::string::npos) << texto;
+        std::map<std::string, std::string> despues;
+        for (const auto& e : fs::directory_iterator(caso)) ASSERT_TRUE(fLeerBytes(e.path(), despues[e.path().filename().string()]));
+        EXPECT_EQ(despues, antes);
+    }
 }
 
 }  // namespace

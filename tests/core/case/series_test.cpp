@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/base/textos.h"
 #include "core/case/series.h"
 #include "core/case/series_util.h"
@@ -168,6 +170,80 @@ TEST_F(SeriesApo, UnAnioQueNoEsUnEnteroDeCuatroCifrasSeRechazaNombrandoLaLinea) 
         } catch (const ErrorFormatoApo& e) {
             EXPECT_EQ(e.linea, 8) << anio;
             EXPECT_NE(std::string(e.what()).find("año"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Rows of a column file stand one month apart. Legitimate forms: years of four
+// digits or of two, or labels "1999/00", crossing 1999-2000, and rows after the
+// last period wanted. Damage (a row doubled, left out or moved, a year skipped, a
+// month out of range, also before the start row) is refused naming its line.
+TEST_F(SeriesApo, CadaFilaSigueALaAnterior) {
+    gMesInicial = 10;
+    gAnioInicial = 1999;
+    using Lineas = std::vector<std::string>;
+    // The year field of every row rewritten by `etiqueta` (from the row's year).
+    const auto conEtiquetas = [](Lineas l, const std::function<std::string(int)>& etiqueta) {
+        for (std::size_t i = 5; i < l.size(); ++i) {
+            const auto tab = l[i].find('\t');
+            l[i] = etiqueta(std::stoi(l[i].substr(0, tab))) + l[i].substr(tab);
+        }
+        return l;
+    };
+    const Lineas base = fLineasColumnas({"A"}, 1999, 1, 36);  // January 1999 to December 2001
+    struct Forma {
+        const char* nombre;
+        Lineas lineas;
+    };
+    const std::vector<Forma> formas{
+        {"años de cuatro cifras", base},
+        {"años de dos cifras", conEtiquetas(base, [](int a) { return fmt::format("{:02d}", a % 100); })},
+        {"etiquetas 1999/00", conEtiquetas(base, [](int a) { return fmt::format("{}/{:02d}", a, (a + 1) % 100); })},
+        {"etiquetas 99-00", conEtiquetas(base, [](int a) { return fmt::format("{:02d}-{:02d}", a % 100, (a + 1) % 100); })},
+    };
+    for (const auto& f : formas) {
+        SCOPED_TRACE(f.nombre);
+        pEscribir(carpeta / "c.apo", f.lineas);
+        std::int32_t n = 0;
+        Arreglo<std::string> nombres;
+        Matriz<double> v;
+        std::int16_t inicio = 0;
+        bool empezado = false;
+        ASSERT_TRUE(pLeerAporColumnas(ruta("c.apo"), 12, n, nombres, v, inicio, 10, &empezado));
+        EXPECT_TRUE(empezado);
+        for (int p = 1; p <= 12; ++p) EXPECT_DOUBLE_EQ(v(1, p), fValorPrueba(1, p + 9)) << p;  // October 1999 on
+    }
+    struct Danio {
+        const char* nombre;
+        std::function<void(Lineas&)> hacer;
+        long linea;
+        const char* que;
+    };
+    const std::vector<Danio> danios{
+        {"una fila repetida", [](Lineas& l) { l.insert(l.begin() + 17, l[17]); }, 19, "se esperaba el mes 2,"},
+        {"una fila que falta", [](Lineas& l) { l.erase(l.begin() + 17); }, 18, "se esperaba el mes 1,"},
+        {"dos filas cambiadas", [](Lineas& l) { std::swap(l[17], l[18]); }, 18, "se esperaba el mes 1,"},
+        {"un año saltado", [](Lineas& l) { l[17].replace(0, 4, "2001"); }, 18, "el año 2001 no sigue al año 1999"},
+        {"una fila repetida antes del inicio", [](Lineas& l) { l.insert(l.begin() + 7, l[7]); }, 9,
+         "se esperaba el mes 4,"},
+        {"un mes fuera de rango", [](Lineas& l) { l[5] = "1999\t13\t1"; }, 6, "de 1 a 12"},
+        {"letras en el mes", [](Lineas& l) { l[6] = "1999\t2x\t1"; }, 7, "se esperaba el mes"},
+    };
+    for (const auto& d : danios) {
+        SCOPED_TRACE(d.nombre);
+        Lineas l = base;
+        d.hacer(l);
+        pEscribir(carpeta / "c.apo", l);
+        std::int32_t n = 0;
+        Arreglo<std::string> nombres;
+        Matriz<double> v;
+        std::int16_t inicio = 0;
+        try {
+            pLeerAporColumnas(ruta("c.apo"), 24, n, nombres, v, inicio, 10);
+            ADD_FAILURE();
+        } catch (const ErrorFormatoApo& e) {
+            EXPECT_EQ(e.linea, d.linea);
+            EXPECT_NE(std::string(e.what()).find(d.que), std::string::npos) << e.what();
         }
     }
 }

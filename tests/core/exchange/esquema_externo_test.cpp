@@ -1,6 +1,7 @@
 // The readers of the outside schemes ("*.re2", "*.red") and the scheme they leave
 // in the drawing, with files written byte by byte from the layout.
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "core/economics/economia.h"
 #include "core/exchange/esquema_externo.h"
 #include "core/exchange/importar_esquema.h"
+#include "core/scheme/topologia.h"
 #include "core/session/abrir.h"
 #include "core/session/caso_demostracion.h"
 #include "core/session/escribir_caso.h"
@@ -209,12 +211,49 @@ TEST_F(EsquemaExterno, FinalesDeUnRed) {
     for (int k = 0; k < 3; ++k) r.push_back(fNudoZeZ(1, 5, static_cast<std::int16_t>(1000 + 100 * k), 0, "F"));
     ASSERT_TRUE(fLeer(FormatoZeZ::RED, r));
     ASSERT_TRUE(pPasarREDaNudosYlineas());
+    // Each keeps its own number, so that the saved case opens again.
     for (long d = 5; d <= 7; ++d) {
-        EXPECT_EQ(gNroNudoEnClase[d], 5);
+        EXPECT_EQ(gNroNudoEnClase[d], d);
         EXPECT_EQ(gTipoNudoRed(0, d), 4);
         EXPECT_EQ(gNudoDibujoDeModelo[d], d);
     }
     EXPECT_DOUBLE_EQ(gCoordNudos(1, 7), 240.0);
+}
+
+// The optimisation demonstration case drawn by the outside suite with a second final
+// node: imported, saved as the program's own scheme, it opens again and saves the
+// same bytes.
+TEST_F(EsquemaExterno, UnRedConDosNudosFinalesSeAbreDeNuevo) {
+    const std::string a = carpetaTexto() + "a/", b = carpetaTexto() + "b/", c = carpetaTexto() + "c/";
+    for (const auto& d : {a, b, c}) std::filesystem::create_directories(d);
+    pConstruirCasoOptimizacion(a);
+    std::vector<RegistroZeZ> r = prueba::fRegistrosDelDibujo(FormatoZeZ::RED);
+    const auto final =
+        std::find_if(r.begin(), r.end(), [](const RegistroZeZ& e) { return e.tipo == 1 && e.numero == gNumNudosModelo; });
+    ASSERT_NE(final, r.end());
+    RegistroZeZ otro = *final;
+    otro.x1 = otro.x2 = static_cast<std::int16_t>(otro.x1 + 400);
+    otro.nombre = "Otro final";
+    r.push_back(otro);
+    pReiniciarTablasDibujo();
+    gArchRED = a + "Caso.red";
+    ASSERT_TRUE(fEscribirBytes(gArchRED, fBytesZeZ(FormatoZeZ::RED, r)));
+    gTipoEsquema = "red";
+    gEsquemaPropio = "NO";
+    ASSERT_TRUE(pLeerArchRED());
+    ASSERT_TRUE(pPasarREDaNudosYlineas());
+    pArmarMzInciLineas();
+    gTipoEsquema = "rho";
+    gEsquemaPropio = "SI";
+    ASSERT_TRUE(fEscribirArchivosCasoComo(b + "Caso.rho"));
+    std::string primero, segundo;
+    ASSERT_TRUE(fLeerBytes(b + "Caso.rho", primero));
+    pReiniciarCaso();
+    interaccion.mostrados.clear();
+    ASSERT_TRUE(fAbrirCaso(b + "Caso.rho")) << (interaccion.mostrados.empty() ? "" : interaccion.mostrados.back().texto);
+    ASSERT_TRUE(fEscribirArchivosCasoComo(c + "Caso.rho"));
+    ASSERT_TRUE(fLeerBytes(c + "Caso.rho", segundo));
+    EXPECT_EQ(segundo, primero);
 }
 
 TEST_F(EsquemaExterno, TomasConexionesYEtiquetas) {
@@ -309,6 +348,62 @@ TEST_F(EsquemaExterno, ConversionesQueSeAbandonan) {
     ASSERT_TRUE(fLeer(FormatoZeZ::RE2, llenos));
     EXPECT_TRUE(pPasarRE2aNudosYlineas());
     EXPECT_EQ(gNumNudosDibujo, 510);
+}
+
+// Two node records that carry one number in their class would save one element
+// twice: the scheme itself is damaged, and its file and both records are named. A
+// "*.red" network node beyond the model's nodes disagrees with the case's data.
+TEST_F(EsquemaExterno, NumerosRepetidosSeRechazan) {
+    struct Caso {
+        const char* que;
+        FormatoZeZ formato;
+        std::vector<RegistroZeZ> registros;
+        const char* mensaje;
+    };
+    const RegistroZeZ n1 = fNudoZeZ(1, 1, 0, 0, "N1"), n2 = fNudoZeZ(2, 2, 100, 0, "N2");
+    const std::vector<Caso> casos{
+        {"two inflows numbered 1 (re2)", FormatoZeZ::RE2,
+         {n1, n2, fNudoZeZ(3, 1, 0, 50, "Cabecera"), fNudoZeZ(3, 1, 50, 50, "Arroyo")},
+         "(registro 4, la aportación \"Arroyo\": su número, 1, es también el del registro 3, la aportación "
+         "\"Cabecera\""},
+        {"two inflows numbered 1 (red)", FormatoZeZ::RED,
+         {n1, n2, fNudoZeZ(3, 1, 0, 50, "Cabecera"), fNudoZeZ(3, 1, 50, 50, "Arroyo")},
+         "(registro 4, la aportación \"Arroyo\": su número, 1, es también el del registro 3"},
+        {"an unnumbered demand takes the number of the next one", FormatoZeZ::RE2,
+         {n1, n2, fNudoZeZ(4, 0, 0, 50, ""), fNudoZeZ(4, 1, 50, 50, "Riego")},
+         "(registro 4, la demanda \"Riego\": su número, 1, es también el del registro 3, la demanda sin nombre"},
+        {"a plain node and a reservoir numbered 2 (re2)", FormatoZeZ::RE2, {n1, n2, fNudoZeZ(1, 2, 0, 50, "Otro")},
+         "(registro 3, el nudo \"Otro\": su número, 2, es también el del registro 2, el embalse \"N2\""},
+        {"two network nodes numbered 1 (red)", FormatoZeZ::RED, {n1, fNudoZeZ(1, 1, 0, 50, "Otro"), n2},
+         "(registro 2, el nudo \"Otro\": su número, 1, es también el del registro 1"},
+        // Only the final node of a red is numbered like the model's last node; one
+        // beyond it stands for no node of the case's data.
+        {"a network node beyond the final node (red)", FormatoZeZ::RED,
+         {n1, n2, fNudoZeZ(1, 4, 0, 50, "Otro"), fNudoZeZ(1, 9, 0, 90, "Otro")},
+         "El nudo número 4 (registro 3 del esquema) pasa del último nudo del modelo, 3, que es el nudo final."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        pReiniciarCaso();
+        pModelo(3);
+        const bool re2 = c.formato == FormatoZeZ::RE2;
+        (re2 ? gArchRE2 : gArchRED) = re2 ? "/casos/Cuenca.re2" : "/casos/Cuenca.red";
+        interaccion.mostrados.clear();
+        ASSERT_TRUE(fLeer(c.formato, c.registros));
+        EXPECT_FALSE(re2 ? pPasarRE2aNudosYlineas() : pPasarREDaNudosYlineas());
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        const std::string& texto = interaccion.mostrados.back().texto;
+        const std::string esquema = re2 ? gArchRE2 : gArchRED;
+        const bool conDatos = texto.find("pasa del último nudo") != std::string::npos;
+        EXPECT_EQ(texto.rfind(conDatos ? "El esquema " + esquema + " no concuerda con el archivo de datos "
+                                       : "El archivo " + esquema + " no es un esquema válido ",
+                              0),
+                  0u)
+            << texto;
+        EXPECT_NE(texto.find(c.mensaje), std::string::npos) << texto;
+        EXPECT_EQ(gNumNudosDibujo, 0);
+        EXPECT_EQ(gNumLineasDibujo, 0);
+    }
 }
 
 // The demonstration case drawn by the outside suite: imported beside its control and

@@ -567,6 +567,61 @@ TEST_F(TodoPRN, AportacionesConEtiquetasDeDosCifras) {
     }
 }
 
+TEST_F(TodoPRN, UnaFilaDeAportacionesRepetidaOQueFaltaNoSeReconstruye) {
+    // The simulation inflow file (rows from October 2001, line 6) with a month row
+    // doubled, left out or a year skipped would put every later inflow in another
+    // month: the rebuild names the file and the line, writes nothing and reports no
+    // success. (The legitimate forms are those of the test above.)
+    gNumAportaciones = 1;
+    gAportaciones.redim(1);
+    gAportaciones[1].nombre = "Río";
+    gAportaciones[1].columnaArchivo = 1;
+    gAportaciones[1].factor = 1;
+    gAnioInicial = 2001;
+    gMesInicial = 10;
+    const std::string apo = carpetaTexto() + "Apo.apo";
+    Matriz<double> serie(1, 36);
+    for (int p = 1; p <= 36; ++p) serie(1, p) = p;
+    gAnioInicialSerie = 2001;
+    OpcionesConvApo op{};
+    op[1] = 10;
+    ASSERT_TRUE(pEscribirApoConvertido(apo, 36, 1, Arreglo<std::string>{"Uno"}, serie, op, ""));
+    std::string bueno;
+    ASSERT_TRUE(fLeerBytes(apo, bueno));
+    const auto lineas = fPartirLineas(bueno);
+    using Lineas = std::vector<std::string>;
+    const struct {
+        const char* nombre;
+        std::function<void(Lineas&)> cambio;
+        long linea;
+        const char* que;
+    } casos[] = {
+        {"fila repetida", [](Lineas& l) { l.insert(l.begin() + 8, l[8]); }, 10, "se esperaba el mes 2, el que sigue"},
+        {"fila que falta", [](Lineas& l) { l.erase(l.begin() + 8); }, 9, "se esperaba el mes 1, el que sigue"},
+        {"año saltado", [](Lineas& l) { l[8].replace(0, 4, "2003"); }, 9, "el año 2003 no sigue al año 2001"},
+    };
+    gArchAportaciones = apo;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Lineas l = lineas;
+        c.cambio(l);
+        std::string texto;
+        for (const auto& x : l) texto += x + "\r\n";
+        ASSERT_TRUE(fEscribirBytes(apo, texto));
+        pSetearNombresArch();
+        gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+        prueba::pEscribir(carpeta / "TodoPRN.wri", "tabla anterior\r\n");
+        interaccion.pLimpiar();
+        EXPECT_FALSE(pCrearTodoPRNsim());
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        const std::string& m = interaccion.mostrados[0].texto;
+        EXPECT_EQ(m.rfind(fTexto(1560) + apo + "\rLínea " + std::to_string(c.linea) + ": " + c.que, 0), 0u) << m;
+        std::string todo;
+        ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
+        EXPECT_EQ(todo, "tabla anterior\r\n");
+    }
+}
+
 TEST_F(TodoPRN, OptimizacionConAportacionQueNoLlegaAlAnioDelCaso) {
     // One table file per inflow (the table writer's layout, from 1990): one that
     // never reaches the case's first year stops the rebuild with the message.

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "core/app/aplicacion.h"
 #include "core/base/archivos.h"
 #include "core/base/textos.h"
@@ -288,6 +290,49 @@ TEST_F(GuardarCaso, InformeDeDisenoAntesDeLaPreguntaYVisibleTrasRechazo) {
     bool avisado = false;
     for (const auto& m : obs.mostrados) avisado = avisado || m.texto.find("ControlVelk.txt") != std::string::npos;
     EXPECT_TRUE(avisado);
+    pUsarInteraccion(&interaccion);
+}
+
+// A refused save as whose destination holds a report that cannot be read leaves it as
+// it was, in a simulation case (Cancel to 1611) and in an optimisation one: a file
+// the system refuses to read, a pipe, a link to nothing.
+TEST_F(GuardarCaso, RechazoSobreUnInformeIlegibleLoDejaComoEstaba) {
+    struct Rechazo : InteraccionGuionada {
+        Respuesta fMensaje(const std::string& texto, Botones b, Icono i, const std::string& t) override {
+            if (texto == fTexto(1611)) respuestas.push_front(Respuesta::Cancelar);
+            return InteraccionGuionada::fMensaje(texto, b, i, t);
+        }
+    } rechazo;
+    pUsarInteraccion(&rechazo);
+    const fs::path informe = fs::path(en("nuevo/ControlVelk.txt")).lexically_normal();
+    enum class Forma { Negado, Tuberia, Enlace };
+    for (const Forma forma : {Forma::Negado, Forma::Tuberia, Forma::Enlace})
+        for (const char* modo : {"Sim", "Opti"}) {
+            SCOPED_TRACE(std::string(modo) + " " + std::to_string(static_cast<int>(forma)));
+            pReiniciarCaso();
+            pCasoSano();
+            pCasoConProblemas();
+            gModo = modo;
+            gTipoEsquema = gModo == "Sim" ? "rhs" : "rho";
+            fs::remove(informe);
+            if (forma == Forma::Negado) ASSERT_TRUE(fEscribirLineas(informe, {"informe anterior"}));
+            if (forma == Forma::Tuberia) ASSERT_EQ(::mkfifo(informe.c_str(), 0644), 0);
+            if (forma == Forma::Enlace) fs::create_symlink("no-existe.txt", informe);
+            const auto antes = fs::symlink_status(informe).type();
+            rechazo.pLimpiar();
+            rechazo.archivos.push_back(en("nuevo/otro.") + gTipoEsquema);
+            pUsarFallaLectura([&](const fs::path& r) { return r.lexically_normal() == informe; });
+            EXPECT_NE(fGuardarComo(sv), ResultadoGuardar::Guardado);
+            pUsarFallaLectura({});
+            ASSERT_EQ(fs::symlink_status(informe).type(), antes);
+            if (forma == Forma::Negado) {
+                std::vector<std::string> lineas;
+                ASSERT_TRUE(fLeerLineas(informe, lineas));
+                EXPECT_EQ(lineas, std::vector<std::string>{"informe anterior"});
+            }
+            if (forma == Forma::Enlace) EXPECT_EQ(fs::read_symlink(informe), "no-existe.txt");
+            EXPECT_FALSE(fs::exists(carpeta / "nuevo/otro.rhs"));
+        }
     pUsarInteraccion(&interaccion);
 }
 
