@@ -57,11 +57,11 @@ def main():
     if not apartados:
         fallas.append("no old file set aside was removed")
     for i, origen, destino in puestos:
-        if not any(j < i and ruta == os.path.abspath(origen) for j, ruta in volcados):
+        if not any(j < i and ruta == os.path.realpath(origen) for j, ruta in volcados):
             fallas.append(f"{destino} renamed into place before its content was flushed")
     ultimo = max((i for i, _, _ in puestos), default=-1)
     for i, apartado in apartados:
-        carpeta = os.path.dirname(os.path.abspath(apartado))
+        carpeta = os.path.dirname(os.path.realpath(apartado))
         if not any(ultimo < j < i and ruta == carpeta for j, ruta in volcados):
             fallas.append(f"{apartado} removed before the folder was flushed with every new name")
     if fallas:
