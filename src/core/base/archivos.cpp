@@ -666,6 +666,11 @@ bool fExisteArchivo(const std::string& ruta) {
     return fs::is_regular_file(fs::path(ruta), ec);
 }
 
+bool fNadaEnRuta(const std::string& ruta) {
+    std::error_code ec;
+    return !fExisteArchivo(ruta) && fs::symlink_status(fs::path(ruta), ec).type() == fs::file_type::not_found;
+}
+
 bool fSoloLectura(const fs::path& ruta) {
     std::error_code ec;
     if (!fs::exists(ruta, ec)) return false;

@@ -222,6 +222,10 @@ private:
 
 // True when the path is not empty and names an existing file. Never throws.
 bool fExisteArchivo(const std::string& ruta);
+// True when nothing at all stands at `ruta`: no file (a pending one of the save in
+// progress included), no folder, no pipe, no link, not even one to nothing. What
+// stands there and cannot be read is left alone by the writers that append to it.
+bool fNadaEnRuta(const std::string& ruta);
 // True when the file exists and cannot be written (the read-only test before a
 // data file is rewritten).
 bool fSoloLectura(const std::filesystem::path& ruta);

@@ -146,15 +146,17 @@ std::string fEtiquetaFila(const std::string& linea) {
     return linea.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
 }
 
-// Field `n` (from 1) of a data row, runs of the separator counting as one.
-std::string_view fCampoDeFila(std::string_view linea, char separador, long n) {
+// The fields of a data row, cut at runs of the separator.
+std::vector<std::string_view> fCamposDeFila(std::string_view linea, char separador) {
+    std::vector<std::string_view> r;
     std::size_t i = 0;
-    for (long k = 1;; ++k) {
+    while (i < linea.size()) {
         while (i < linea.size() && linea[i] == separador) ++i;
         const std::size_t ini = i;
         while (i < linea.size() && linea[i] != separador) ++i;
-        if (k == n || i >= linea.size()) return linea.substr(ini, i - ini);
+        if (i > ini) r.push_back(linea.substr(ini, i - ini));
     }
+    return r;
 }
 
 std::string fDosDigitos(std::int32_t anio) { return fmt::format("{:02d}", ((anio % 100) + 100) % 100); }
@@ -237,7 +239,7 @@ bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int3
         char delim = separador;
         pSepararValores(1, linea, delim, 0, n + 2, fila, 0);
         const std::int16_t anio = fAnioDeFila(linea, separador, numLinea);
-        const int mes = fMesDeFila(fCampoDeFila(linea, separador, 2), fPeriodosAnio(), numLinea);
+        const int mes = fMesDeFila(fCamposDeFila(linea, separador)[1], fPeriodosAnio(), numLinea);
         // Each row one period after the one before: a month doubled or left out
         // would move every later value to another month.
         if (hayPrevia) pComprobarFilaSiguiente(anio, mes, anioPrevio, mesPrevio, fPeriodosAnio(), numLinea);
@@ -479,19 +481,6 @@ bool pEscribirApoConvertido(const std::string& ruta, std::int32_t periodos, std:
 }
 
 namespace {
-
-// The fields of a data row, cut at runs of the separator.
-std::vector<std::string_view> fCamposDeFila(std::string_view linea, char separador) {
-    std::vector<std::string_view> r;
-    std::size_t i = 0;
-    while (i < linea.size()) {
-        while (i < linea.size() && linea[i] == separador) ++i;
-        const std::size_t ini = i;
-        while (i < linea.size() && linea[i] != separador) ++i;
-        if (i > ini) r.push_back(linea.substr(ini, i - ini));
-    }
-    return r;
-}
 
 std::string fVisto(std::string_view t) { return fCita(t, 80); }
 

@@ -334,10 +334,7 @@ bool fEscribirInformeControl(const std::string& carpeta) {
     // read (a file the system refuses, a pipe, a link to nothing) is not replaced by
     // these blocks alone.
     std::string bytes;
-    std::error_code ec;
-    const bool nada = !fExisteArchivo(gArchControl) &&
-                      std::filesystem::symlink_status(gArchControl, ec).type() == std::filesystem::file_type::not_found;
-    const bool legible = nada || fLeerBytes(gArchControl, bytes);
+    const bool legible = fNadaEnRuta(gArchControl) || fLeerBytes(gArchControl, bytes);
     for (const auto& l : gInformePendiente) bytes += fA1252(l) + "\r\n";
     if (!legible || !fEscribirBytes(gArchControl, bytes)) {
         fMensaje("No se pudo escribir el archivo de control:\n" + (legible ? fArchivoNoEscrito(gArchControl) : gArchControl), Botones::Aceptar, Icono::Exclamacion,

@@ -83,8 +83,7 @@ struct InformeGuardado {
 InformeGuardado fTomarInforme(const std::string& carpeta) {
     InformeGuardado r;
     r.ruta = fRutaEnCarpeta(carpeta, "ControlVelk.txt");
-    std::error_code ec;
-    r.nada = !fExisteArchivo(r.ruta) && fs::symlink_status(r.ruta, ec).type() == fs::file_type::not_found;
+    r.nada = fNadaEnRuta(r.ruta);
     r.existia = !r.nada && fLeerBytes(r.ruta, r.bytes);
     return r;
 }

@@ -608,8 +608,11 @@ TEST_F(DiscoQueFalla, CopiasViejasQueNoSeBorranSeNombran) {
         EXPECT_TRUE(fs::exists(n)) << n;
     }
     std::string viejo;
-    for (const auto& n : negados)
-        if (fs::path(n).filename().string().starts_with(".~Cuenca.rhs.")) ASSERT_TRUE(fLeerBytes(n, viejo));
+    for (const auto& n : negados) {
+        if (fs::path(n).filename().string().starts_with(".~Cuenca.rhs.")) {
+            ASSERT_TRUE(fLeerBytes(n, viejo));
+        }
+    }
     EXPECT_EQ(viejo, antes);
     ASSERT_TRUE(fAbrirCaso(ruta).exito);
     EXPECT_EQ(gTituloCaso, "Otro título");

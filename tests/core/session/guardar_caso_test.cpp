@@ -315,8 +315,12 @@ TEST_F(GuardarCaso, RechazoSobreUnInformeIlegibleLoDejaComoEstaba) {
             gModo = modo;
             gTipoEsquema = gModo == "Sim" ? "rhs" : "rho";
             fs::remove(informe);
-            if (forma == Forma::Negado) ASSERT_TRUE(fEscribirLineas(informe, {"informe anterior"}));
-            if (forma == Forma::Tuberia) ASSERT_EQ(::mkfifo(informe.c_str(), 0644), 0);
+            if (forma == Forma::Negado) {
+                ASSERT_TRUE(fEscribirLineas(informe, {"informe anterior"}));
+            }
+            if (forma == Forma::Tuberia) {
+                ASSERT_EQ(::mkfifo(informe.c_str(), 0644), 0);
+            }
             if (forma == Forma::Enlace) fs::create_symlink("no-existe.txt", informe);
             const auto antes = fs::symlink_status(informe).type();
             rechazo.pLimpiar();
@@ -330,7 +334,9 @@ TEST_F(GuardarCaso, RechazoSobreUnInformeIlegibleLoDejaComoEstaba) {
                 ASSERT_TRUE(fLeerLineas(informe, lineas));
                 EXPECT_EQ(lineas, std::vector<std::string>{"informe anterior"});
             }
-            if (forma == Forma::Enlace) EXPECT_EQ(fs::read_symlink(informe), "no-existe.txt");
+            if (forma == Forma::Enlace) {
+                EXPECT_EQ(fs::read_symlink(informe), "no-existe.txt");
+            }
             EXPECT_FALSE(fs::exists(carpeta / "nuevo/otro.rhs"));
         }
     pUsarInteraccion(&interaccion);
