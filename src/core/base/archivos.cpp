@@ -186,15 +186,17 @@ int fVolcar(int fd, const fs::path& ruta) {
     return 0;
 }
 
-// Flushes a folder's names (the files renamed or created in it) to the disk.
-int fVolcarCarpeta(fs::path carpeta) {
-    if (carpeta.empty()) carpeta = ".";
-    const int fd = ::open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Flushes what was written to a file, or a folder's names (the files renamed or
+// created in it), to the disk.
+int fVolcarRuta(const fs::path& ruta, int opciones) {
+    const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | opciones);
     if (fd < 0) return errno;
-    const int numero = fVolcar(fd, carpeta);
+    const int numero = fVolcar(fd, ruta);
     ::close(fd);
     return numero;
 }
+
+int fVolcarCarpeta(const fs::path& carpeta) { return fVolcarRuta(carpeta.empty() ? "." : carpeta, O_DIRECTORY); }
 
 // Removes a set-aside copy; the error number of a failure.
 int fBorrarApartado(const fs::path& ruta) {
@@ -235,6 +237,11 @@ void pUsarFallaBorrado(std::function<int(const fs::path&)> falla) { gFallaBorrad
 void pUsarFallaVolcado(std::function<int(const fs::path&)> falla) { gFallaVolcado = std::move(falla); }
 bool fVolcarCarpetaADisco(const fs::path& carpeta) {
     const int numero = fVolcarCarpeta(carpeta);
+    pAnotarRazon(numero);
+    return numero == 0;
+}
+bool fVolcarArchivoADisco(const fs::path& archivo) {
+    const int numero = fVolcarRuta(archivo, 0);
     pAnotarRazon(numero);
     return numero == 0;
 }

@@ -171,6 +171,10 @@ void pUsarFallaVolcado(std::function<int(const std::filesystem::path& ruta)> fal
 // Flushes a folder's names to the disk (after a file was put in it by other means);
 // false, with the system's reason in `fRazonFalloEscritura`, when it cannot.
 bool fVolcarCarpetaADisco(const std::filesystem::path& carpeta);
+// Flushes what was written to a file by other means (a library writing its own
+// file) to the disk, before it is renamed into place; false, with the system's
+// reason, when it cannot.
+bool fVolcarArchivoADisco(const std::filesystem::path& archivo);
 // The system's reason why the last write failed ("No space left on device"), empty
 // when none is known.
 const std::string& fRazonFalloEscritura();

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/base/archivos.h"
+
 namespace velk {
 namespace {
 
@@ -82,9 +84,10 @@ public:
         const lxw_error e = x_.workbook_close(libro_);
         libro_ = nullptr;
         std::error_code ec;
-        if (e == LXW_NO_ERROR && bien_) {
+        // On the disk before it takes the workbook's name, and the name with it.
+        if (e == LXW_NO_ERROR && bien_ && fVolcarArchivoADisco(temporal_)) {
             std::filesystem::rename(temporal_, ruta_, ec);
-            if (!ec) return true;
+            if (!ec) return fVolcarCarpetaADisco(std::filesystem::path(ruta_).parent_path());
         }
         std::filesystem::remove(temporal_, ec);
         return false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 
@@ -139,6 +140,16 @@ TEST_F(Excel, ArchivoEscritoOViejoQueQueda) {
     auto libro = fLibroXlsx(carpetaTexto() + "viejo.xlsx");
     libro->pAgregarHoja("a/b");
     EXPECT_FALSE(libro->fCerrar());
+    ASSERT_TRUE(fLeerBytes(carpetaTexto() + "viejo.xlsx", bytes));
+    EXPECT_EQ(bytes, "viejo");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta), {}), 2);
+
+    // Nor does one whose bytes cannot be flushed to the disk before they take its name.
+    pUsarFallaVolcado([](const std::filesystem::path& r) { return r.extension() == ".velk-tmp" ? EIO : 0; });
+    libro = fLibroXlsx(carpetaTexto() + "viejo.xlsx");
+    libro->pAgregarHoja("hoja");
+    EXPECT_FALSE(libro->fCerrar());
+    pUsarFallaVolcado({});
     ASSERT_TRUE(fLeerBytes(carpetaTexto() + "viejo.xlsx", bytes));
     EXPECT_EQ(bytes, "viejo");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta), {}), 2);
