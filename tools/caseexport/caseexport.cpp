@@ -46,8 +46,7 @@ int main(int argc, char** argv) {
         pAvisarCapasAV(r);
         return r.completo && r.grandes.empty() ? 0 : 1;
     }
-    // What accepting the options dialog unchanged stores.
-    pReiniciarOpcionesEps();
+    pOpcionesEpsDelDialogo();
     gRadioSimbolo = gEPStamElem * 1.6;
     return fEscribirEsqEps(salida) ? 0 : 1;
 }

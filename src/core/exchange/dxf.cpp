@@ -677,12 +677,16 @@ std::optional<std::string> fTextoEsqDxf() {
         pDxfSeccionCabecera(archivo, xmin, xmax, ymin, ymax, fSemillaHandles(cuerpo.handle()));
         archivo.texto() += cuerpo.texto();
         return std::move(archivo.texto());
-    } catch (const HandleRoto&) {
+    } catch (const HandleRoto& e) {
+        pMensaje(e.what());
         return std::nullopt;
     }
 }
 
-bool fEscribirEsqDxf(const std::string& ruta) { return fGuardarExportacion(ruta, fTextoEsqDxf()); }
+bool fEscribirEsqDxf(const std::string& ruta) {
+    const auto texto = fTextoEsqDxf();
+    return texto && fGuardarExportacion(ruta, texto);  // a broken sequence has been told
+}
 
 bool pImprimirEsqDxf() {
     if (!fEscribirEsqDxf(gArchDxf)) return false;

@@ -14,11 +14,11 @@ inline std::string gArchDxf;
 
 // The file of the open scheme as bytes. Sets the cut radius (node-symbol size times
 // 2.24) and the tables up first; the entities set the letter size of the EPS options
-// as they go. Nothing when the handle sequence breaks.
+// as they go. Nothing when the handle sequence breaks ("fCodigoSiguiente Stop" shown).
 std::optional<std::string> fTextoEsqDxf();
 
 // Writes the file to `ruta`. Answers false after showing text 1415 and the path when
-// it cannot be built or written.
+// it cannot be written.
 bool fEscribirEsqDxf(const std::string& ruta);
 
 // The export to `gArchDxf`: the file, then the closing message. Answers success.

@@ -6,4 +6,10 @@ OpcionesEps gOpcionesEps;
 
 void pReiniciarOpcionesEps() { gOpcionesEps = OpcionesEps{}; }
 
+void pOpcionesEpsDelDialogo() {
+    gOpcionesEps = OpcionesEps{};
+    gEPStamLetra = 16;
+    gEPSgrosorSimbolos = 2;
+}
+
 }  // namespace velk

@@ -1,8 +1,11 @@
 #pragma once
 // The options of the scheme drawing exports: what the EPS options dialog stores when
 // it is accepted, read by the scheme EPS and by the DXF export (element size, letter
-// size, symbol line width). They start with the dialog's own defaults and keep their
-// values for as long as the program runs (closing the case does not touch them).
+// size, symbol line width). They keep their values for as long as the program runs
+// (closing the case does not touch them). Until the dialog is first accepted the letter
+// size and the symbol line width are 0, so a DXF export before any EPS export writes
+// its node numbers and symbol outlines with them; the element size starts at the
+// dialog's 15, so that such an export still scales its node symbols.
 
 #include <cstdint>
 #include <string>
@@ -11,13 +14,13 @@ namespace velk {
 
 struct OpcionesEps {
     // Letter size of the node-number labels (the exports set it again for the others).
-    std::int16_t gEPStamLetra = 16;
+    std::int16_t gEPStamLetra = 0;
     // Element size: the unit of every node symbol, end marker and arrowhead.
     std::int16_t gEPStamElem = 15;
     // Line width of the line elements (half of it for the secondary relations).
     double gEPSgrosorLineas = 1.8;
     // Line width of the node symbols.
-    double gEPSgrosorSimbolos = 2;
+    double gEPSgrosorSimbolos = 0;
     // Translation of the drawing (the EPS header replaces it by 100 and 500).
     std::int16_t gEPSposX = 10;
     std::int16_t gEPSposY = 400;
@@ -41,7 +44,11 @@ inline auto& gEPSescala = gOpcionesEps.gEPSescala;
 inline auto& gEPSsimbolosRellenos = gOpcionesEps.gEPSsimbolosRellenos;
 inline auto& gEPSnombreCondu = gOpcionesEps.gEPSnombreCondu;
 
-// Back to the dialog's defaults (program start; tests).
+// Back to the program's start (tests).
 void pReiniciarOpcionesEps();
+// What accepting the options dialog unchanged stores (letter size 16, element size 15,
+// widths 1.8 and 2, scale 1, outlines, no conduit names); the cut radius is the
+// caller's.
+void pOpcionesEpsDelDialogo();
 
 }  // namespace velk

@@ -55,7 +55,7 @@ class ExportarEps : public PruebaVelk {
 protected:
     void SetUp() override {
         PruebaVelk::SetUp();
-        pReiniciarOpcionesEps();
+        pOpcionesEpsDelDialogo();
         pReiniciarTablasDxf();
         gRadioSimbolo = gEPStamElem * 1.6;
         gArchEpsEsquema.clear();

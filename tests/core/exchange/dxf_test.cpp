@@ -220,7 +220,18 @@ TEST_F(ExportarDxf, EsquemaVacio) {
     }
     EXPECT_EQ(bloques[3].valor(" 67"), "     1");  // the paper space's end
     EXPECT_EQ(bloques[5].valor(" 90"), "        3");
-    EXPECT_EQ(bloques[5].valor(" 43"), " .1 ");
+    // Before the EPS options are first accepted the symbol line width is 0: every
+    // outline is 0 wide but NUDOFINAL's; the dialog's width 2 gives 0.1.
+    std::map<std::string, std::string> anchos;
+    for (const auto& reg : bloques) {
+        if (reg.tipo == "BLOCK") actual = reg.valor("  2");
+        if (reg.tipo == "LWPOLYLINE") anchos[actual] = reg.valor(" 43");
+    }
+    EXPECT_EQ(anchos["EMBALSE"], " 0 ");
+    EXPECT_EQ(anchos["SIMBOLOCONDU4"], " 0 ");
+    EXPECT_EQ(anchos["NUDOFINAL"], " 1 ");
+    pOpcionesEpsDelDialogo();
+    EXPECT_EQ(ArchivoDxf(fTextoEsqDxf().value()).seccion("BLOCKS")[5].valor(" 43"), " .1 ");
     EXPECT_EQ(a.de("BLOCKS", "BLOCK").size(), 26u);
     EXPECT_EQ(a.de("CLASSES", "CLASS").at(0).valor("  3"), "\"AutoCAD\"");
     EXPECT_EQ(a.de("OBJECTS", "DICTIONARY").size(), 4u);
@@ -323,9 +334,9 @@ TEST_F(ExportarDxf, EntidadesDeUnEsquema) {
         EXPECT_NEAR(std::stod(textos[i].valor(" 10")), xs[i] - corrimientos[i], 1e-9) << i;
         EXPECT_EQ(textos[i].valor(" 40"), " 9");
     }
-    // Group 1 uses the letter size of the options (16); the names that of the
-    // default label size, 11 / 0.7 rounded.
-    EXPECT_NEAR(std::stod(textos[0].valor(" 20")), 100 + 3 - 0.4 * 16, 1e-9);
+    // Group 1 uses the letter size of the options, 0 before they are first accepted;
+    // the names that of the default label size, 11 / 0.7 rounded.
+    EXPECT_NEAR(std::stod(textos[0].valor(" 20")), 100 + 3, 1e-9);
     EXPECT_EQ(textos[4].valor("  1"), "Embalse Norte");
     EXPECT_EQ(textos[4].valor("  8"), "TEXTOS");
     EXPECT_EQ(textos[4].valor(" 40"), " 7 ");
@@ -337,6 +348,9 @@ TEST_F(ExportarDxf, EntidadesDeUnEsquema) {
     EXPECT_EQ(textos[7].valor("  7"), "TIMESNR");
     EXPECT_NEAR(std::stod(textos[7].valor(" 20")), 40 - 0.4 * 10, 1e-9);
     EXPECT_EQ(gEPStamLetra, 10);
+    // The next export's node numbers take the letter size the last one left.
+    EXPECT_NEAR(std::stod(ArchivoDxf(fTextoEsqDxf().value()).de("ENTITIES", "TEXT")[0].valor(" 20")),
+                100 + 3 - 0.4 * 10, 1e-9);
 
     // Shown relations: a dotted two-vertex polyline.
     gVerRelacionesSec = -1;

@@ -57,6 +57,7 @@ TEST_F(TablasDxfPrueba, VeinteCapasYVeintiseisBloques) {
 
 TEST_F(TablasDxfPrueba, AnchosDeLosContornos) {
     // The dialog's default symbol line width, 2.
+    pOpcionesEpsDelDialogo();
     pSetearTodasTablasDxf();
     EXPECT_DOUBLE_EQ(fBloque("EMBALSE").contornos[1].ancho, 0.1);
     EXPECT_DOUBLE_EQ(fBloque("SIMBOLOCONDU2").contornos[1].ancho, 0.4);
