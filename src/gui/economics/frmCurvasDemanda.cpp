@@ -303,8 +303,8 @@ void frmCurvasDemanda::pConstruir() {
     connect(lbElementos, &QListWidget::itemSelectionChanged, this, [this] { pMostrarSeleccion(); });
     connect(lbElementos, &QListWidget::itemDoubleClicked, this, [this] { pMostrarElemento(); });
     connect(cbEcu, &QComboBox::currentIndexChanged, this, [this](int i) {
+        // The direction alone: the next value typed is evaluated.
         lValor->setText(i == 1 ? "Y=                  X= " : "X=                  Y= ");
-        pEvaluarFuncion();
     });
     connect(tbX, &QLineEdit::textChanged, this, [this] { pEvaluarFuncion(); });
     connect(chbExpandir, &QCheckBox::clicked, this, [this] { chbExpandir_Click(); });
@@ -317,7 +317,8 @@ void frmCurvasDemanda::pConstruir() {
     });
     for (QObject* o : {static_cast<QObject*>(tbMaximo), static_cast<QObject*>(tbMinimo), static_cast<QObject*>(tbX),
                        static_cast<QObject*>(MSFlexGrid1), static_cast<QObject*>(MSFlexGrid1->viewport()),
-                       static_cast<QObject*>(lbElementos)})
+                       static_cast<QObject*>(lbElementos), static_cast<QObject*>(CBtipoEle),
+                       static_cast<QObject*>(MSChart2)})
         o->installEventFilter(this);
 
     lmes->hide();
@@ -353,8 +354,11 @@ void frmCurvasDemanda::pNombresIdioma() {
     }
     for (int c = 1; c <= gPeriodosAnio && c <= gNombresMeses.ultimo() && c < MSFlexGrid1->Cols(); ++c)
         MSFlexGrid1->pFijarTextMatrix(0, c, Q(gNombresMeses[c]));
-    MSFlexGrid1->pFijarTextMatrix(0, 0, fTextoQt(59));
-    if (anchoDisposicion_ == 6900 && !chbValAnuales->isChecked()) MSFlexGrid1->pFijarTextMatrix(0, 1, fTextoQt(39));
+    MSFlexGrid1->pFijarTextMatrix(0, 0, fTextoQt(chbValAnuales->isChecked() ? 58 : 59));
+    // Column 1 of the one-column layouts: "todos" over one function, none over an
+    // annual one.
+    if (anchoDisposicion_ == 6900)
+        MSFlexGrid1->pFijarTextMatrix(0, 1, chbValAnuales->isChecked() ? QString() : fTextoQt(39));
     pAnotarRotulada(this);
 }
 
@@ -389,7 +393,7 @@ void frmCurvasDemanda::pMostrarEn(const std::string& elegido) {
 
 void frmCurvasDemanda::pActivar() {
     const bool sim = gModo != "Opti";
-    chbValAnuales->setVisible(sim && anchoDisposicion_ == 6900);
+    chbValAnuales->setVisible(sim);
     if (!sim) {
         chbValAnuales->setChecked(false);
         cbMensualizar->setEnabled(false);
@@ -622,7 +626,7 @@ void frmCurvasDemanda::pDisposicion(int modo) {
         pAjustarGrillaMeses(gPeriodosAnio);
         anchoDisposicion_ = 10000;
         fraMeses->show();
-        chbValAnuales->hide();
+        chbValAnuales->setVisible(sim);
         if (mes_ >= 1 && mes_ <= 12) {
             const QSignalBlocker b(obMes[mes_]);
             obMes[mes_]->setChecked(true);
@@ -867,6 +871,8 @@ bool frmCurvasDemanda::eventFilter(QObject* objeto, QEvent* evento) {
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         const bool borrar = k->key() == Qt::Key_Backspace;
         if (k->key() == Qt::Key_Escape) {
+            // The element list and the grid give the focus back to the scheme; the
+            // class list and the chart only hide.
             pOcultarVentana(objeto == lbElementos || objeto == MSFlexGrid1);
             return true;
         }

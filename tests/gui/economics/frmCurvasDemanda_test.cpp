@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -288,6 +290,39 @@ TEST_F(EditorEconomico, GuardarSinCarpetaPideGuardarElCaso) {
     EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Exclamacion);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(gEstadoEdicionEco, 1);
+}
+
+// "Valores anuales" stands beside the per-month grid and takes the element from it
+// to its annual function; the corner keeps "año" through a change of language; the
+// direction list changes the label alone; Esc in the class list hides the editor.
+TEST_F(EditorEconomico, ValoresAnualesDesdeLaVistaPorMes) {
+    const long uso = fPosicionEnLista(8, 1);
+    ASSERT_GT(uso, 0);
+    pElegir(gListaElementos[uso].nombre);
+    ASSERT_EQ(gModoMesesEco[uso], 1);
+    EXPECT_TRUE(f->chbValAnuales->isVisibleTo(f));
+    f->chbValAnuales->click();
+    EXPECT_EQ(gModoMesesEco[uso], -1);
+    EXPECT_FALSE(f->chbExpandir->isChecked());
+    EXPECT_TRUE(f->MSFlexGrid1->isColumnHidden(2));
+    EXPECT_EQ(fCelda(0, 0), fTexto(58));
+    gIdioma = 2;
+    gEstadoEdicionEco = 1;  // an edit open: the element stays shown
+    f->pMostrarEn("");
+    EXPECT_EQ(fCelda(0, 0), fTexto(58));
+    EXPECT_EQ(fCelda(0, 1), "");
+    gIdioma = 1;
+
+    interaccion.mostrados.clear();
+    f->cbEcu->setCurrentIndex(1);
+    EXPECT_EQ(f->lValor->text().toStdString(), "Y=                  X= ");
+    f->cbEcu->setCurrentIndex(0);
+    EXPECT_EQ(f->lValor->text().toStdString(), "X=                  Y= ");
+    EXPECT_TRUE(interaccion.mostrados.empty());
+
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(f->CBtipoEle, &esc);
+    EXPECT_FALSE(f->isVisible());
 }
 
 TEST_F(EditorEconomico, CadaBotonMuestraSuIcono) {
