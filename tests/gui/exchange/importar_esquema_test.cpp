@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QRadioButton>
 #include <filesystem>
 
@@ -17,6 +18,7 @@
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
 #include "gui/scheme/frmOrugc.h"
+#include "gui/scheme/superficie.h"
 #include "support/esquema_externo_prueba.h"
 
 namespace velk::prueba {
@@ -123,6 +125,42 @@ TEST_F(PruebaImportar, ImportarUnRed) {
     EXPECT_EQ(gNumNudosDibujo, nudos);
     EXPECT_EQ(gZoomActual, 1);
     EXPECT_EQ(dynamic_cast<frmOrugc*>(gFrmOrugc)->vista.escala, vistaImportada);
+}
+
+// Records what the canvas shows while each message is up.
+class InteraccionConLienzo : public InteraccionGuionada {
+public:
+    Respuesta fMensaje(const std::string& texto, Botones botones, Icono icono, const std::string& titulo) override {
+        if (auto* e = dynamic_cast<frmOrugc*>(gFrmOrugc)) lienzos.push_back(e->Picture1->grab().toImage());
+        return InteraccionGuionada::fMensaje(texto, botones, icono, titulo);
+    }
+    std::vector<QImage> lienzos;
+};
+
+TEST_F(PruebaImportar, UnRedRechazadoNoMuestraSuDibujoAMedias) {
+    const std::string ruta = fCasoConEsquema(FormatoZeZ::RED);
+    // The same scheme with a network node numbered beyond the model's final node.
+    ASSERT_TRUE(fAbrirCaso((fs::path(ruta).parent_path() / "Cuenca.rho").string()));
+    std::vector<RegistroZeZ> registros = fRegistrosDelDibujo(FormatoZeZ::RED);
+    registros.push_back(fNudoZeZ(1, 99, 100, 100, "Fuera"));
+    pReiniciarCaso();
+    ASSERT_TRUE(fEscribirBytes(ruta, fBytesZeZ(FormatoZeZ::RED, registros)));
+    InteraccionConLienzo conLienzo;
+    pUsarInteraccion(&conLienzo);
+    frmMain* f = fIniciar("", [](frmMain& m) { pConectarShell(m); });
+    conLienzo.archivos.push_back(ruta);
+    f->mnuImportarATopti->trigger();
+    pUsarInteraccion(&interaccion);
+    EXPECT_EQ(gFrmOrugc, nullptr);
+    ASSERT_FALSE(conLienzo.mostrados.empty());
+    ASSERT_FALSE(conLienzo.lienzos.empty());
+    for (const QImage& lienzo : conLienzo.lienzos) {
+        ASSERT_FALSE(lienzo.isNull());
+        const QRgb fondo = lienzo.pixel(0, 0);
+        for (int y = 0; y < lienzo.height(); ++y)
+            for (int x = 0; x < lienzo.width(); ++x)
+                ASSERT_EQ(lienzo.pixel(x, y), fondo) << x << "," << y;
+    }
 }
 
 TEST_F(PruebaImportar, CancelarOUnArchivoDanadoNoDejanVentana) {

@@ -511,6 +511,53 @@ TEST_F(PruebaEdicion, SelecDesdeLaListaDeAccionesCancelaLaLinea) {
     EXPECT_EQ(gMzInciLineasDibujo(2, 1), 2);
 }
 
+TEST_F(PruebaEdicion, ConLaBarraDeBusquedaUnCambioDeIdiomaNoCambiaLaAccion) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pConectarPanel(*f);
+    pAccion(0);
+    pNudo("mnuClaNuEmbalse", 1000, 3000);
+    pNudo("mnuClaNuNudo", 2000, 3000);
+    pNudo("mnuClaNuNudo", 3000, 3000);
+    e->mnuBarraHerr2->trigger();
+    ASSERT_TRUE(e->fBarraBusquedaMarcada());
+    // To Portuguese and back: the windows take the language as not yet applied, and
+    // the scheme window captions itself again at each activation.
+    e->mnuHerrIdioma[3]->trigger();
+    e->mnuHerrIdioma[1]->trigger();
+    ASSERT_NE(gIdiomaAplicado, gIdioma);
+    f->CBaccion->setCurrentIndex(1);
+    const QString elemento = f->Lmensajes->text();
+    struct Caso {
+        const char* entrada;
+        double desde, hasta;
+        std::int16_t& cuenta;
+    } casos[] = {{"mnuClaLiCondu1", 1000, 2000, gNumCondu1}, {"mnuClaLiCondu4", 2000, 3000, gNumCondu4}};
+    for (const Caso& c : casos) {
+        const std::int16_t antes = c.cuenta;
+        const long lineas = gNumLineasDibujo;
+        elecciones.push_back(c.entrada);
+        pAceptarDialogo();
+        pClic(c.desde, 3000);
+        e->pNombresIdiomaFRMd();  // the window active again once the dialog closed
+        EXPECT_EQ(e->fAccion(), kAccionLineas) << c.entrada;
+        EXPECT_EQ(f->CBaccion->currentIndex(), 1) << c.entrada;
+        EXPECT_EQ(f->Lmensajes->text(), elemento) << c.entrada;
+        pClic(c.hasta, 3000);
+        ASSERT_EQ(gNumLineasDibujo, lineas + 1) << c.entrada;
+        EXPECT_EQ(c.cuenta, antes + 1) << c.entrada;
+        EXPECT_NE(gMzInciLineasDibujo(2, gNumLineasDibujo), 0) << c.entrada;
+    }
+    // A line left without its end leaves no record behind.
+    elecciones.push_back("mnuClaLiCondu1");
+    pAceptarDialogo();
+    pClic(3000, 3000);
+    ASSERT_EQ(gNumCondu1, 2);
+    e->pNombresIdiomaFRMd();
+    e->Picture1_KeyPress(27);
+    EXPECT_EQ(gNumCondu1, 1);
+    EXPECT_EQ(gNumLineasDibujo, 2);
+}
+
 TEST_F(PruebaEdicion, TextosLibresYDobleClicEnLasEtiquetas) {
     ASSERT_NE(fNuevo(), nullptr);
     auto editor = [](const char* texto, bool aceptar) {
