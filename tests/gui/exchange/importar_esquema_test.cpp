@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QImage>
 #include <QRadioButton>
+#include <algorithm>
 #include <filesystem>
 
 #include "core/app/historial.h"
@@ -131,7 +132,12 @@ TEST_F(PruebaImportar, ImportarUnRed) {
 class InteraccionConLienzo : public InteraccionGuionada {
 public:
     Respuesta fMensaje(const std::string& texto, Botones botones, Icono icono, const std::string& titulo) override {
-        if (auto* e = dynamic_cast<frmOrugc*>(gFrmOrugc)) lienzos.push_back(e->Picture1->grab().toImage());
+        if (auto* e = dynamic_cast<frmOrugc*>(gFrmOrugc)) {
+            // The canvas alone, without the scroll bars laid over it.
+            QImage lienzo(e->Picture1->size(), QImage::Format_RGB32);
+            e->Picture1->render(&lienzo, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            lienzos.push_back(lienzo);
+        }
         return InteraccionGuionada::fMensaje(texto, botones, icono, titulo);
     }
     std::vector<QImage> lienzos;
@@ -139,10 +145,12 @@ public:
 
 TEST_F(PruebaImportar, UnRedRechazadoNoMuestraSuDibujoAMedias) {
     const std::string ruta = fCasoConEsquema(FormatoZeZ::RED);
-    // The same scheme with a network node numbered beyond the model's final node.
+    // The same scheme short of a network node: refused once its nodes are placed.
     ASSERT_TRUE(fAbrirCaso((fs::path(ruta).parent_path() / "Cuenca.rho").string()));
     std::vector<RegistroZeZ> registros = fRegistrosDelDibujo(FormatoZeZ::RED);
-    registros.push_back(fNudoZeZ(1, 99, 100, 100, "Fuera"));
+    const auto red = std::find_if(registros.begin(), registros.end(), [](const RegistroZeZ& r) { return r.tipo == 1; });
+    ASSERT_NE(red, registros.end());
+    registros.erase(red);
     pReiniciarCaso();
     ASSERT_TRUE(fEscribirBytes(ruta, fBytesZeZ(FormatoZeZ::RED, registros)));
     InteraccionConLienzo conLienzo;

@@ -307,6 +307,32 @@ TEST_F(PruebaEdicion, SeleccionarArrastrarCopiarPegarYBorrar) {
     EXPECT_FALSE(e->frLinea[5]->isVisible());
 }
 
+TEST_F(PruebaEdicion, LasMarcasDeLaLineaSiguenAlZoom) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pAccion(0);
+    pNudo("mnuClaNuNudo", 1000, 3000);
+    pNudo("mnuClaNuNudo", 2000, 3500);
+    pAccion(1);
+    elecciones.push_back("mnuClaLiCondu1");
+    pAceptarDialogo();
+    pClic(1000, 3000);
+    pClic(2000, 3500);
+    ASSERT_EQ(gNumLineasDibujo, 1);
+    pAccion(2);
+    pClic(1210, 3110);
+    ASSERT_EQ(fSeleccion().tipo, 1);
+    for (QAction* zoom : {e->mnuZoomTotal, e->mnuZoomMenos, e->mnuZoomPrevio, e->mnuZoomSiguiente}) {
+        zoom->trigger();
+        for (int k = 0; k <= 5; ++k) {
+            const QPointF p = e->Picture1->fAPixel(gPuntosLineas(2 * k + 1, 1), gPuntosLineas(2 * k + 2, 1));
+            EXPECT_TRUE(e->frLinea[k]->isVisible()) << zoom->objectName().toStdString() << " " << k;
+            EXPECT_EQ(e->frLinea[k]->pos(), QPoint(static_cast<int>(std::lround(p.x())),
+                                                   static_cast<int>(std::lround(p.y()))))
+                << zoom->objectName().toStdString() << " " << k;
+        }
+    }
+}
+
 TEST_F(PruebaEdicion, MenuDelElementoSegunSuClase) {
     ASSERT_NE(fNuevo(), nullptr);
     pAccion(0);
@@ -527,30 +553,36 @@ TEST_F(PruebaEdicion, ConLaBarraDeBusquedaUnCambioDeIdiomaNoCambiaLaAccion) {
     ASSERT_NE(gIdiomaAplicado, gIdioma);
     f->CBaccion->setCurrentIndex(1);
     const QString elemento = f->Lmensajes->text();
+    // A press on drawn node n (the panel shown, the view has other proportions).
+    auto pulsar = [this](long n) {
+        e->Picture1_MouseDown(Qt::LeftButton, Qt::LeftButton, gCoordNudos(1, n), gCoordNudos(2, n));
+        e->Picture1_MouseUp(Qt::LeftButton, Qt::NoButton, gCoordNudos(1, n), gCoordNudos(2, n));
+    };
     struct Caso {
         const char* entrada;
-        double desde, hasta;
+        long desde, hasta;
         std::int16_t& cuenta;
-    } casos[] = {{"mnuClaLiCondu1", 1000, 2000, gNumCondu1}, {"mnuClaLiCondu4", 2000, 3000, gNumCondu4}};
+    } casos[] = {{"mnuClaLiCondu1", 1, 2, gNumCondu1}, {"mnuClaLiCondu4", 2, 3, gNumCondu4}};
     for (const Caso& c : casos) {
         const std::int16_t antes = c.cuenta;
         const long lineas = gNumLineasDibujo;
         elecciones.push_back(c.entrada);
         pAceptarDialogo();
-        pClic(c.desde, 3000);
+        pulsar(c.desde);
+        ASSERT_EQ(c.cuenta, antes + 1) << c.entrada;
         e->pNombresIdiomaFRMd();  // the window active again once the dialog closed
         EXPECT_EQ(e->fAccion(), kAccionLineas) << c.entrada;
         EXPECT_EQ(f->CBaccion->currentIndex(), 1) << c.entrada;
         EXPECT_EQ(f->Lmensajes->text(), elemento) << c.entrada;
-        pClic(c.hasta, 3000);
+        pulsar(c.hasta);
         ASSERT_EQ(gNumLineasDibujo, lineas + 1) << c.entrada;
         EXPECT_EQ(c.cuenta, antes + 1) << c.entrada;
-        EXPECT_NE(gMzInciLineasDibujo(2, gNumLineasDibujo), 0) << c.entrada;
+        EXPECT_EQ(gMzInciLineasDibujo(2, gNumLineasDibujo), c.hasta) << c.entrada;
     }
     // A line left without its end leaves no record behind.
     elecciones.push_back("mnuClaLiCondu1");
     pAceptarDialogo();
-    pClic(3000, 3000);
+    pulsar(3);
     ASSERT_EQ(gNumCondu1, 2);
     e->pNombresIdiomaFRMd();
     e->Picture1_KeyPress(27);

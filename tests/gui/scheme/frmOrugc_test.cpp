@@ -350,6 +350,7 @@ TEST_F(PruebaEsquema, ConvertirAportacionesPideSusOpcionesYEscribeLasElegidas) {
     auto* e = dynamic_cast<frmOrugc*>(gFrmOrugc);
     ASSERT_NE(e, nullptr);
     const std::string apo = (destino / "Apo.apo").string();
+    interaccion.pLimpiar();
     // The options dialog, answered as the planner would, once it is shown.
     auto responder = [](const char* boton, int decimales = -1) {
         pAlMostrarse([boton, decimales] {
