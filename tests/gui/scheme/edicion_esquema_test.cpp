@@ -94,6 +94,14 @@ protected:
                 if (auto* b = w->findChild<QPushButton*>("CBaceptar")) b->click();
         });
     }
+    // A line of the pop-up entry from the press at (x1, y1) to the press at (x2, y2),
+    // its dialog accepted as it stands.
+    void pLinea(const char* entrada, double x1, double y1, double x2, double y2) {
+        elecciones.push_back(entrada);
+        pAceptarDialogo();
+        pClic(x1, y1);
+        pClic(x2, y2);
+    }
     void pNudo(const char* entrada, double x, double y) {
         elecciones.push_back(entrada);
         pAceptarDialogo();
@@ -313,10 +321,7 @@ TEST_F(PruebaEdicion, LasMarcasDeLaLineaSiguenAlZoom) {
     pNudo("mnuClaNuNudo", 1000, 3000);
     pNudo("mnuClaNuNudo", 2000, 3500);
     pAccion(1);
-    elecciones.push_back("mnuClaLiCondu1");
-    pAceptarDialogo();
-    pClic(1000, 3000);
-    pClic(2000, 3500);
+    pLinea("mnuClaLiCondu1", 1000, 3000, 2000, 3500);
     ASSERT_EQ(gNumLineasDibujo, 1);
     pAccion(2);
     pClic(1210, 3110);
@@ -379,10 +384,7 @@ TEST_F(PruebaEdicion, MenuDelElementoSigueALaBusqueda) {
     pNudo("mnuClaNuNudo", 1000, 3000);
     pNudo("mnuClaNuNudo", 2000, 3000);
     pAccion(1);
-    elecciones.push_back("mnuClaLiCondu1");
-    pAceptarDialogo();
-    pClic(1000, 3000);
-    pClic(2000, 3000);
+    pLinea("mnuClaLiCondu1", 1000, 3000, 2000, 3000);
     pAccion(2);
     pClic(1210, 3010);
     ASSERT_EQ(fSeleccion().tipo, 1);

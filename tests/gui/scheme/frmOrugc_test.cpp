@@ -342,12 +342,8 @@ TEST_F(PruebaEsquema, CasoDeDemostracionEnLaVentana) {
 
 TEST_F(PruebaEsquema, ConvertirAportacionesPideSusOpcionesYEscribeLasElegidas) {
     const auto destino = carpeta / "cuenca";
-    std::filesystem::copy(fRutaFuente("samples/cuenca-demostracion"), destino,
-                          std::filesystem::copy_options::recursive);
-    f = fIniciar("", pConectarShell);
-    interaccion.archivos.push_back((destino / "Cuenca.rhs").string());
-    f->mnuArchAbrir->trigger();
-    auto* e = dynamic_cast<frmOrugc*>(gFrmOrugc);
+    frmOrugc* e = fAbrirDemostracion(destino, f, pConectarShell);
+    gCarpetaModelos.clear();
     ASSERT_NE(e, nullptr);
     const std::string apo = (destino / "Apo.apo").string();
     interaccion.pLimpiar();
