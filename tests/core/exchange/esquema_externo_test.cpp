@@ -299,16 +299,29 @@ TEST_F(EsquemaExterno, FinalesDeUnRed) {
     pModelo(5);
     std::vector<RegistroZeZ> r;
     for (std::int16_t j = 1; j <= 4; ++j) r.push_back(fNudoZeZ(1, j, static_cast<std::int16_t>(100 * j), 0, "N"));
-    for (int k = 0; k < 3; ++k) r.push_back(fNudoZeZ(1, 5, static_cast<std::int16_t>(1000 + 100 * k), 0, "F"));
+    for (int k = 0; k < 3; ++k)
+        r.push_back(fNudoZeZ(1, 5, static_cast<std::int16_t>(1000 + 100 * k), 0, "F" + std::to_string(k + 1)));
     ASSERT_TRUE(fLeer(FormatoZeZ::RED, r));
     ASSERT_TRUE(pPasarREDaNudosYlineas());
-    // Each keeps its own number, so that the saved case opens again.
+    // Each keeps its own number, so that the saved case opens again, and its own name.
     for (long d = 5; d <= 7; ++d) {
         EXPECT_EQ(gNroNudoEnClase[d], d);
         EXPECT_EQ(gTipoNudoRed(0, d), 4);
         EXPECT_EQ(gNudoDibujoDeModelo[d], d);
+        EXPECT_EQ(gNombresNudosModelo[d], "F" + std::to_string(d - 4));
     }
     EXPECT_DOUBLE_EQ(gCoordNudos(1, 7), 240.0);
+
+    // Network records numbered 2, 1 in file order: the labels follow the nodes.
+    pReiniciarCaso();
+    pModelo(3);
+    ASSERT_TRUE(fLeer(FormatoZeZ::RED, {fNudoZeZ(1, 2, 200, 0, "Dos"), fNudoZeZ(1, 1, 100, 0, "Uno"),
+                                        fNudoZeZ(1, 3, 300, 0, "Fin")}));
+    ASSERT_TRUE(pPasarREDaNudosYlineas());
+    EXPECT_DOUBLE_EQ(gCoordNudos(1, 1), 20.0);
+    EXPECT_EQ(gEtiqNudoTexto[1], "Uno");
+    EXPECT_EQ(gEtiqNudoTexto[2], "Dos");
+    EXPECT_DOUBLE_EQ(gEtiqNudoPos(1, 1), 23.0);
 }
 
 // The optimisation demonstration case drawn by the outside suite with a second final
@@ -587,6 +600,7 @@ TEST_F(EsquemaExterno, ElOrdenDeLosRegistrosNoCambiaLosDatos) {
             {"the connections in reverse order", fEnOrden(r, fTipoAlReves(r, conexion), !re2)},
             {"the conduits in reverse order", fEnOrden(r, fTipoAlReves(r, 5), !re2)},
             {"every record in reverse order", fEnOrden(r, alReves, !re2)},
+            {"the demands in reverse order", fEnOrden(r, fTipoAlReves(r, 4), !re2)},
         };
         if (re2) {
             casos.push_back({"the intakes in reverse order", fEnOrden(r, fTipoAlReves(r, 14), false)});
