@@ -188,7 +188,7 @@ void pRecolocarRE2(Conversion& c) {
                     std::to_string(m) + "). No se importó nada.");
         visto[static_cast<std::size_t>(m)] = true;
     }
-    for (long k = 1; k <= n; ++k) c.red[static_cast<std::size_t>(k)].posicion = fModeloRE2(c.red[static_cast<std::size_t>(k)]);
+    for (std::size_t k = 1; k < c.red.size(); ++k) c.red[k].posicion = fModeloRE2(c.red[k]);
     const std::vector<EntradaRed> antes = c.red;
     for (long k = 1; k <= n; ++k) {
         const EntradaRed& r = antes[static_cast<std::size_t>(k)];
@@ -611,7 +611,10 @@ void pComprobarContraDatos(const Conversion& c) {
         case 3: conducto(gCondu3, gNumCondu3); break;
         case 4: conducto(gCondu4, gNumCondu4); break;
         case 5: conducto(gCondu5, gNumCondu5); break;
-        case 6: igual("La entrega del retorno " + std::to_string(n), e, fRegistro(gRetornos, gNumRetornos, n, "el retorno", i).nudoEntrega); break;
+        case 6:
+            igual("La entrega del retorno " + std::to_string(n), e,
+                  fRegistro(gRetornos, gNumRetornos, n, "el retorno", i).nudoEntrega);
+            break;
         case 7: {
             const auto& r = fRegistro(gRecargas, gNumRecargas, n, "la recarga", i);
             igual("La toma de la recarga " + std::to_string(n), s, r.nudoToma);
@@ -631,22 +634,30 @@ void pComprobarContraDatos(const Conversion& c) {
         case 10: {
             if (!tomas) break;
             if (!c.re2()) {
-                igual("La toma de la demanda " + std::to_string(e), s, fRegistro(gUsos, gNumUsos, e, "la demanda", i).nudoTomaOpt);
+                igual("La toma de la demanda " + std::to_string(e), s,
+                      fRegistro(gUsos, gNumUsos, e, "la demanda", i).nudoTomaOpt);
                 break;
             }
             // Position n of the intake list: intake t of demand u.
             long u = 1, t = n;
             while (u <= gNumUsos && u <= gUsos.ultimo() && t > tomasDe(u)) t -= tomasDe(u++);
             if (n < 1 || n > totalTomas || u > gUsos.ultimo())
-                pFallar("El esquema nombra la toma número " + std::to_string(n) + ", que el caso no tiene" + fEn(i) + ".");
+                pFallar("El esquema nombra la toma número " + std::to_string(n) + ", que el caso no tiene" + fEn(i) +
+                        ".");
             const tToma& toma = gUsos[u].tomas[t];
             igual("La demanda de la toma \"" + toma.nombre + "\"", e, u, false);
             igual("El nudo de la toma \"" + toma.nombre + "\"", s, toma.nudoToma);
             tomaDibujada[static_cast<std::size_t>(n)] = true;
             break;
         }
-        case 11: igual("La toma de la central " + std::to_string(n), s, fRegistro(gCentrales, gNumCentrales, n, "la central", i).nudoToma); break;
-        case 12: igual("La descarga de la central " + std::to_string(n), e, fRegistro(gCentrales, gNumCentrales, n, "la central", i).nudoDescarga); break;
+        case 11:
+            igual("La toma de la central " + std::to_string(n), s,
+                  fRegistro(gCentrales, gNumCentrales, n, "la central", i).nudoToma);
+            break;
+        case 12:
+            igual("La descarga de la central " + std::to_string(n), e,
+                  fRegistro(gCentrales, gNumCentrales, n, "la central", i).nudoDescarga);
+            break;
         default: break;
         }
     }
