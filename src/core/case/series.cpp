@@ -209,8 +209,8 @@ std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, lon
         f.valores = fCamposDeFila(linea, separador);
         const long campos = static_cast<long>(f.valores.size());
         if (campos != numSeries + 2)
-            throw ErrorFormatoApo(numLinea, fmt::format("{} valores en la fila: se esperaban {} (el año, el mes y uno "
-                                                        "por serie) y hay {}: \"{}\"",
+            throw ErrorFormatoApo(numLinea, fmt::format("{} valores en la fila: se esperaban {} valores (el año, el mes "
+                                                        "y uno por serie) y hay {}: \"{}\"",
                                                         campos < numSeries + 2 ? "faltan" : "sobran", numSeries + 2,
                                                         campos, fCita(linea, 80)));
         f.anio = fAnioDeFila(linea, separador, numLinea);

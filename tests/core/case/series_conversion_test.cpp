@@ -175,7 +175,7 @@ TEST_F(ConversionApo, UnaFilaCortaSeRechazaNombrandoLaLineaYElCasoQuedaIgual) {
     EXPECT_FALSE(pConvertirAporta(1));
     EXPECT_EQ(ultimo().texto, "El formato del archivo de aportaciones " + ruta("B/todas.apo") +
                                   " no es correcto.  Corríjalo.\nLínea 10: faltan valores en la fila: se esperaban 4 "
-                                  "(el año, el mes y uno por serie) y hay 3: \"1941\t2\t7.5\".");
+                                  "valores (el año, el mes y uno por serie) y hay 3: \"1941\t2\t7.5\".");
     EXPECT_EQ(ultimo().titulo, fTexto(1350));
     EXPECT_EQ(archivos(carpeta / "B"), std::vector<std::string>{"todas.apo"});
     EXPECT_EQ(gCarpetaCaso, carpetaTexto());

@@ -677,7 +677,8 @@ TEST_F(TodoPRN, UnMesVacioYLosAniosHidrologicosQuedanEnSuLugar) {
         gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
         interaccion.pLimpiar();
         ASSERT_TRUE(pCrearTodoPRNsim());
-        EXPECT_TRUE(interaccion.mostrados.empty());
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);  // the success alone
+        EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Informacion) << interaccion.mostrados[0].texto;
         std::string todo;
         ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
         LecturaTabla t;
