@@ -17,6 +17,31 @@ using prueba::fLineasTabla;
 using prueba::fValorPrueba;
 using prueba::pEscribir;
 
+using Lineas = std::vector<std::string>;
+
+// A damage done to the lines (0-based) of a file, the line (1-based) its refusal
+// names and a part of what the refusal says.
+struct DanioApo {
+    const char* nombre;
+    std::function<void(Lineas&)> hacer;
+    long linea;
+    const char* que;
+};
+
+// `lineas` damaged by `d` and written to `ruta`: `leer` refuses the file as `d` says.
+void pComprobarDanio(const DanioApo& d, Lineas lineas, const std::filesystem::path& ruta,
+                     const std::function<void()>& leer) {
+    d.hacer(lineas);
+    pEscribir(ruta, lineas);
+    try {
+        leer();
+        ADD_FAILURE() << d.nombre;
+    } catch (const ErrorFormatoApo& e) {
+        EXPECT_EQ(e.linea, d.linea) << d.nombre;
+        EXPECT_NE(std::string(e.what()).find(d.que), std::string::npos) << d.nombre << ": " << e.what();
+    }
+}
+
 class SeriesApo : public prueba::PruebaVelk {
 protected:
     std::string ruta(const std::string& nombre) const { return (carpeta / nombre).string(); }
@@ -183,7 +208,6 @@ TEST_F(SeriesApo, UnAnioQueNoEsUnEnteroDeCuatroCifrasSeRechazaNombrandoLaLinea) 
 TEST_F(SeriesApo, CadaFilaSigueALaAnterior) {
     gMesInicial = 10;
     gAnioInicial = 1999;
-    using Lineas = std::vector<std::string>;
     // The year field of every row rewritten by `etiqueta` (from the row's year).
     const auto conEtiquetas = [](Lineas l, const std::function<std::string(int)>& etiqueta) {
         for (std::size_t i = 5; i < l.size(); ++i) {
@@ -233,13 +257,7 @@ TEST_F(SeriesApo, CadaFilaSigueALaAnterior) {
         for (int p = 1; p <= 12; ++p)  // October 1999 on
             EXPECT_DOUBLE_EQ(v(1, p), p == f.sinValores ? 0.0 : fValorPrueba(1, p + 9)) << p;
     }
-    struct Danio {
-        const char* nombre;
-        std::function<void(Lineas&)> hacer;
-        long linea;
-        const char* que;
-    };
-    const std::vector<Danio> danios{
+    const std::vector<DanioApo> danios{
         {"una fila repetida", [](Lineas& l) { l.insert(l.begin() + 17, l[17]); }, 19, "se esperaba el mes 2,"},
         {"una fila que falta", [](Lineas& l) { l.erase(l.begin() + 17); }, 18, "se esperaba el mes 1,"},
         {"dos filas cambiadas", [](Lineas& l) { std::swap(l[17], l[18]); }, 18, "se esperaba el mes 1,"},
@@ -275,23 +293,14 @@ TEST_F(SeriesApo, CadaFilaSigueALaAnterior) {
         {"un mes fuera de rango", [](Lineas& l) { l[5] = "1999\t13\t1"; }, 6, "de 1 a 12"},
         {"letras en el mes", [](Lineas& l) { l[6] = "1999\t2x\t1"; }, 7, "se esperaba el mes"},
     };
-    for (const auto& d : danios) {
-        SCOPED_TRACE(d.nombre);
-        Lineas l = base;
-        d.hacer(l);
-        pEscribir(carpeta / "c.apo", l);
-        std::int32_t n = 0;
-        Arreglo<std::string> nombres;
-        Matriz<double> v;
-        std::int16_t inicio = 0;
-        try {
+    for (const auto& d : danios)
+        pComprobarDanio(d, base, carpeta / "c.apo", [&] {
+            std::int32_t n = 0;
+            Arreglo<std::string> nombres;
+            Matriz<double> v;
+            std::int16_t inicio = 0;
             pLeerAporColumnas(ruta("c.apo"), 24, n, nombres, v, inicio, 10);
-            ADD_FAILURE();
-        } catch (const ErrorFormatoApo& e) {
-            EXPECT_EQ(e.linea, d.linea);
-            EXPECT_NE(std::string(e.what()).find(d.que), std::string::npos) << e.what();
-        }
-    }
+        });
 }
 
 TEST_F(SeriesApo, UnArchivoQueFaltaSeAvisaYNoCambiaNada) {
@@ -359,7 +368,6 @@ TEST_F(SeriesApo, TablaDesdeLaPrimeraFilaODesdeElAnioDelCaso) {
 // out or moved, a two-digit year skipped) is refused naming its line, whether the
 // reading starts at the first row or at the case's year.
 TEST_F(SeriesApo, CadaFilaDeLaTablaEsElAnioSiguiente) {
-    using Lineas = std::vector<std::string>;
     const Lineas base = fLineasTabla(1997, 5);  // 1997/98 to 2001/02, lines 12 to 16
     const auto conEtiquetas = [](Lineas l, const char* formato) {
         for (std::size_t i = 11; i < l.size(); ++i) {
@@ -401,13 +409,7 @@ TEST_F(SeriesApo, CadaFilaDeLaTablaEsElAnioSiguiente) {
             for (int m = 1; m <= 12; ++m)
                 EXPECT_DOUBLE_EQ(v(1, 12 * y + m), y == f.sinValores ? 0 : m + (1997 + y) % 100) << y << " " << m;
     }
-    struct Danio {
-        const char* nombre;
-        std::function<void(Lineas&)> hacer;
-        long linea;
-        const char* que;
-    };
-    const std::vector<Danio> danios{
+    const std::vector<DanioApo> danios{
         {"una fila repetida", [](Lineas& l) { l.insert(l.begin() + 13, l[13]); }, 15,
          "el año 1999 no sigue al año 1999 de la fila anterior: se esperaba el año 2000"},
         {"una fila que falta", [](Lineas& l) { l.erase(l.begin() + 13); }, 14, "el año 2000 no sigue al año 1998"},
@@ -426,19 +428,12 @@ TEST_F(SeriesApo, CadaFilaDeLaTablaEsElAnioSiguiente) {
     gNumAnios = 2;
     for (const auto& d : danios)
         for (std::int16_t primeraFila : {1, 0}) {
-            SCOPED_TRACE(std::string(d.nombre) + (primeraFila ? "" : " desde el año del caso"));
-            Lineas l = base;
-            d.hacer(l);
-            pEscribir(carpeta / "t.apo", l);
-            std::int32_t cuenta = 0, n = 0;
-            Matriz<double> v;
-            try {
+            SCOPED_TRACE(primeraFila ? "desde la primera fila" : "desde el año del caso");
+            pComprobarDanio(d, base, carpeta / "t.apo", [&] {
+                std::int32_t cuenta = 0, n = 0;
+                Matriz<double> v;
                 pLeerAporTabla(ruta("t.apo"), cuenta, n, v, primeraFila);
-                ADD_FAILURE();
-            } catch (const ErrorFormatoApo& e) {
-                EXPECT_EQ(e.linea, d.linea);
-                EXPECT_NE(std::string(e.what()).find(d.que), std::string::npos) << e.what();
-            }
+            });
         }
 }
 

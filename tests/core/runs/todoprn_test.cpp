@@ -47,6 +47,37 @@ protected:
         pSetearNombresArch();
         gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
     }
+    // A simulation case of one inflow "Río", column 1 of the inflow file "Apo.apo",
+    // from October 2001; the file as the conversion writes it, rows from October
+    // 2001 (line 6) holding 1, 2, 3... Answers the file's lines.
+    std::vector<std::string> fAportacionDelCaso() {
+        gNumAportaciones = 1;
+        gAportaciones.redim(1);
+        gAportaciones[1].nombre = "Río";
+        gAportaciones[1].columnaArchivo = 1;
+        gAportaciones[1].factor = 1;
+        gAnioInicial = 2001;
+        gMesInicial = 10;
+        gArchAportaciones = carpetaTexto() + "Apo.apo";
+        Matriz<double> serie(1, 36);
+        for (int p = 1; p <= 36; ++p) serie(1, p) = p;
+        gAnioInicialSerie = 2001;
+        OpcionesConvApo op{};
+        op[1] = 10;
+        std::string bytes;
+        EXPECT_TRUE(pEscribirApoConvertido(gArchAportaciones, 36, 1, Arreglo<std::string>{"Uno"}, serie, op, ""));
+        EXPECT_TRUE(fLeerBytes(gArchAportaciones, bytes));
+        return fPartirLineas(bytes);
+    }
+    // The case's inflow file written with `lineas`, ready for a rebuild.
+    void pPonerAportaciones(const std::vector<std::string>& lineas) {
+        std::string texto;
+        for (const auto& x : lineas) texto += x + "\r\n";
+        ASSERT_TRUE(fEscribirBytes(gArchAportaciones, texto));
+        pSetearNombresArch();
+        gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+        interaccion.pLimpiar();
+    }
     // With the per-class table `falta` not there, the rebuild `crear` names it, writes
     // nothing and reports no success: the old table stays.
     void pComprobarTablaQueFalta(bool (*crear)(), const char* falta) {
@@ -571,24 +602,9 @@ TEST_F(TodoPRN, UnaFilaDeAportacionesRepetidaOQueFaltaNoSeReconstruye) {
     // The simulation inflow file (rows from October 2001, line 6) with a month row
     // doubled, left out or a year skipped would put every later inflow in another
     // month: the rebuild names the file and the line, writes nothing and reports no
-    // success. (The legitimate forms are those of the test above.)
-    gNumAportaciones = 1;
-    gAportaciones.redim(1);
-    gAportaciones[1].nombre = "Río";
-    gAportaciones[1].columnaArchivo = 1;
-    gAportaciones[1].factor = 1;
-    gAnioInicial = 2001;
-    gMesInicial = 10;
-    const std::string apo = carpetaTexto() + "Apo.apo";
-    Matriz<double> serie(1, 36);
-    for (int p = 1; p <= 36; ++p) serie(1, p) = p;
-    gAnioInicialSerie = 2001;
-    OpcionesConvApo op{};
-    op[1] = 10;
-    ASSERT_TRUE(pEscribirApoConvertido(apo, 36, 1, Arreglo<std::string>{"Uno"}, serie, op, ""));
-    std::string bueno;
-    ASSERT_TRUE(fLeerBytes(apo, bueno));
-    const auto lineas = fPartirLineas(bueno);
+    // success. (The legitimate forms are those of the test above and the next.)
+    const auto lineas = fAportacionDelCaso();
+    const std::string apo = gArchAportaciones;
     using Lineas = std::vector<std::string>;
     const struct {
         const char* nombre;
@@ -610,18 +626,12 @@ TEST_F(TodoPRN, UnaFilaDeAportacionesRepetidaOQueFaltaNoSeReconstruye) {
         {"doce filas que faltan", [](Lineas& l) { l.erase(l.begin() + 8, l.begin() + 20); }, 9,
          "el año 2003 no sigue al año 2001"},
     };
-    gArchAportaciones = apo;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         Lineas l = lineas;
         c.cambio(l);
-        std::string texto;
-        for (const auto& x : l) texto += x + "\r\n";
-        ASSERT_TRUE(fEscribirBytes(apo, texto));
-        pSetearNombresArch();
-        gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+        pPonerAportaciones(l);
         prueba::pEscribir(carpeta / "TodoPRN.wri", "tabla anterior\r\n");
-        interaccion.pLimpiar();
         EXPECT_FALSE(pCrearTodoPRNsim());
         ASSERT_EQ(interaccion.mostrados.size(), 1u);
         const std::string& m = interaccion.mostrados[0].texto;
@@ -633,25 +643,10 @@ TEST_F(TodoPRN, UnaFilaDeAportacionesRepetidaOQueFaltaNoSeReconstruye) {
 }
 
 TEST_F(TodoPRN, UnMesVacioYLosAniosHidrologicosQuedanEnSuLugar) {
-    // The simulation inflow file (rows from October 2001, line 6) with February 2002
-    // an empty line, or labelled by hydrological years: the rebuild writes 0 for
-    // February and every other month's inflow in its own period.
-    gNumAportaciones = 1;
-    gAportaciones.redim(1);
-    gAportaciones[1].nombre = "Río";
-    gAportaciones[1].columnaArchivo = 1;
-    gAportaciones[1].factor = 1;
-    gAnioInicial = 2001;
-    gMesInicial = 10;
-    const std::string apo = carpetaTexto() + "Apo.apo";
-    Matriz<double> serie(1, 36);
-    for (int p = 1; p <= 36; ++p) serie(1, p) = p;
-    gAnioInicialSerie = 2001;
-    OpcionesConvApo op{};
-    op[1] = 10;
-    ASSERT_TRUE(pEscribirApoConvertido(apo, 36, 1, Arreglo<std::string>{"Uno"}, serie, op, ""));
-    std::string bueno;
-    ASSERT_TRUE(fLeerBytes(apo, bueno));
+    // The simulation inflow file with February 2002 an empty line, or labelled by
+    // hydrological years: the rebuild writes 0 for February and every other month's
+    // inflow in its own period.
+    const auto lineas = fAportacionDelCaso();
     using Lineas = std::vector<std::string>;
     const struct {
         const char* nombre;
@@ -665,17 +660,11 @@ TEST_F(TodoPRN, UnMesVacioYLosAniosHidrologicosQuedanEnSuLugar) {
          },
          0},
     };
-    gArchAportaciones = apo;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
-        Lineas l = fPartirLineas(bueno);
+        Lineas l = lineas;
         c.cambio(l);
-        std::string texto;
-        for (const auto& x : l) texto += x + "\r\n";
-        ASSERT_TRUE(fEscribirBytes(apo, texto));
-        pSetearNombresArch();
-        gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
-        interaccion.pLimpiar();
+        pPonerAportaciones(l);
         ASSERT_TRUE(pCrearTodoPRNsim());
         ASSERT_EQ(interaccion.mostrados.size(), 1u);  // the success alone
         EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Informacion) << interaccion.mostrados[0].texto;
