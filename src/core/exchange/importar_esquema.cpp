@@ -487,7 +487,8 @@ std::optional<LineaNueva> fLineaRED(long i) {
     LineaNueva l;
     if (e.tipo == 5) {
         const auto& r = fRegistro(gCondu1, gNumCondu1, e.numero, "la conducción", i);
-        l = {1, fExtremo(1, r.nudoInicial, i), fExtremo(1, r.nudoFinal, i), e.numero};
+        // Only the end may stand for a final node drawn near the line's last point.
+        l = {1, fExtremo(1, r.nudoInicial, 0), fExtremo(1, r.nudoFinal, i), e.numero};
     } else if (e.tipo == 6) {
         const tElementoZeZ& ini = fConectado(e.x1, i);
         const tElementoZeZ& fin = fConectado(e.y1, i);

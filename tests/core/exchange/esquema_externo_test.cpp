@@ -312,6 +312,26 @@ TEST_F(EsquemaExterno, FinalesDeUnRed) {
     }
     EXPECT_DOUBLE_EQ(gCoordNudos(1, 7), 240.0);
 
+    // A conduit's end without a node goes to the final node nearest to the line's
+    // last inner point; its start does not.
+    struct Conducto {
+        std::int16_t desde, hasta;
+        bool importa;
+    };
+    for (const Conducto& k : {Conducto{1, 0, true}, Conducto{0, 1, false}}) {
+        SCOPED_TRACE(std::to_string(k.desde) + " -> " + std::to_string(k.hasta));
+        pReiniciarCaso();
+        pModelo(3, {{k.desde, k.hasta}});
+        interaccion.mostrados.clear();
+        RegistroZeZ conducto = fLineaZeZ(5, 1, "C");
+        for (std::size_t p = 0; p < 8; p += 2) conducto.puntos[p] = 300;
+        ASSERT_TRUE(fLeer(FormatoZeZ::RED, {fNudoZeZ(1, 1, 100, 0, "N1"), fNudoZeZ(1, 2, 200, 0, "N2"),
+                                            fNudoZeZ(1, 3, 300, 0, "F"), conducto}));
+        EXPECT_EQ(pPasarREDaNudosYlineas(), k.importa);
+        EXPECT_EQ(fMostro("nudo 0 !!"), !k.importa);
+        if (k.importa) EXPECT_DOUBLE_EQ(gPuntosLineas(11, 1), 60.0);
+    }
+
     // Network records numbered 2, 1 in file order: the labels follow the nodes.
     pReiniciarCaso();
     pModelo(3);
