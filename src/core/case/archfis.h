@@ -101,8 +101,9 @@ public:
     long fLineasRestantes() const { return linea_ < total_ ? total_ - linea_ : 0; }
     std::size_t fCaracteresRestantes() const;
     // Sequential value read: values separated by blanks, TABs, commas or line ends.
-    // A whole-number field refuses a fraction.
     double fReal();
+    // A whole-number field: a fraction, or a number the width cannot hold, is a
+    // data error.
     std::int16_t fEntero16();
     std::int32_t fEntero32();
     // Sequential read of a text field: leading blanks skipped; a text in double

@@ -334,7 +334,7 @@ TEST_F(Indicadores, ArchivoDeIndicadores) {
     const std::vector<std::pair<std::string, std::string>> malos = {
         {" 3 ", "hay 3 bloques"}, {"", "el indicador 5 no está entre 1 y 2"}, {"", "caben de 0 a 10"},
         {"", "línea 2: se esperaba un número entero en lugar de \"1.5\""},
-        {"", "línea 4 (indicador 1): se esperaba un número entero en lugar de \"2.5\""}};
+        {"", "línea 4 (indicador de alarma 1): se esperaba un número entero en lugar de \"2.5\""}};
     for (std::size_t c = 0; c < malos.size(); ++c) {
         auto m = d;
         m[1] = c == 0 ? " 3 " : c == 3 ? " 1.5 " : " 1 ";

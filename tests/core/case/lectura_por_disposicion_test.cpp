@@ -185,7 +185,7 @@ TEST_F(LecturaPorDisposicion, EsquemaDeSimulacionDaniado) {
         {"un mes inicial con fracción", [](Lineas& l) { l[1] = "4 2001 4.5"; }, 2, "número entero en lugar de \"4.5\""},
         {"una clase de nudo dibujado con fracción",
          [](Lineas& l) { pCampo(l, fFilaDibujo(l, 1), 2, " 10.5 "); }, -5,
-         "nudo dibujado 1: se esperaba su clase (un entero de 1 a 10) en lugar de \" 10.5 \""},
+         "nudo dibujado 1: se esperaba su clase (un entero de 1 a 10) en lugar de \"10.5\""},
         {"última línea borrada", [](Lineas& l) { l.pop_back(); }, -1, "donde debía estar las opciones de pantalla"},
         {"un byte extraño ante un número",
          [](Lineas& l) {

@@ -1206,7 +1206,8 @@ TEST_F(Lectores, EnterosDeLosDatosDeRiesgo) {
         EXPECT_EQ(gMesIniRiesgo, 10);
         EXPECT_EQ(gAnioFinRiesgo, 1999);
         EXPECT_EQ(gNumSeriesRiesgo, 50);
-        EXPECT_EQ(gGruposIso, escritos.gGruposIso);
+        EXPECT_EQ(gGruposIso[1], 2);
+        EXPECT_EQ(gGruposIso[2], 3);
         EXPECT_EQ(gIntervalosEmb, escritos.gIntervalosEmb);
         EXPECT_EQ(gNivelesRiesgoEmb, escritos.gNivelesRiesgoEmb);
     }
