@@ -434,7 +434,8 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
         {conCampo(9, 12, "9.5"), "línea 10: se esperaba un número entero en lugar de \"9.5\" (la fila del nudo "
                                  "dibujado 1)."},
         {cambiada(l.size() - 1, "100 200 300 400 1 0.5 0 1 900 1000"),
-         "línea " + std::to_string(l.size()) + ": se esperaba un número entero en lugar de \"0.5\" (las opciones de pantalla)."},
+         "línea " + std::to_string(l.size()) +
+             ": se esperaba un número entero en lugar de \"0.5\" (las opciones de pantalla)."},
     };
     ASSERT_EQ(l[textos - 1], "Cantidad de textos adicionales:");
     for (const auto& c : casos) {
