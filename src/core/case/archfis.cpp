@@ -855,14 +855,23 @@ std::int16_t LectorArchFis::fEntero16De(double valor, std::string_view que) {
 
 double LectorArchFis::fReal() { return fNumeroCrudo(fSiguienteValor()); }
 
+// The value's text is decoded only for a refusal.
 std::int16_t LectorArchFis::fEntero16() {
     const std::string_view t = fSiguienteValor();
-    return fEnteroDe<std::int16_t>(fNumeroCrudo(t), fTexto(t.substr(0, 400)));
+    const double v = fNumeroCrudo(t);
+    std::int16_t n = 0;
+    if (fValorEntero(v, n) == CampoEntero::Entero) [[likely]]
+        return n;
+    return fEnteroDe<std::int16_t>(v, fTexto(t.substr(0, 400)));
 }
 
 std::int32_t LectorArchFis::fEntero32() {
     const std::string_view t = fSiguienteValor();
-    return fEnteroDe<std::int32_t>(fNumeroCrudo(t), fTexto(t.substr(0, 400)));
+    const double v = fNumeroCrudo(t);
+    std::int32_t n = 0;
+    if (fValorEntero(v, n) == CampoEntero::Entero) [[likely]]
+        return n;
+    return fEnteroDe<std::int32_t>(v, fTexto(t.substr(0, 400)));
 }
 
 std::string LectorArchFis::fCampoTexto() {
