@@ -268,7 +268,9 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
     // ---- Keys and checks
     for (int k = 0; k < 6; ++k) {
         pFiltrarTeclas(tbFallo[k], FiltroTeclas::Digito);
-        pValidarAlSalir(tbFallo[k], [k](const std::string& t, const std::string&) { return fValidarCriterioFallo(t, k); });
+        pValidarAlSalir(tbFallo[k], [k](const std::string& t, const std::string& anterior) {
+            return fValidarCriterioFallo(t, k, anterior);
+        });
     }
     // As in the pumping dialog: number boxes, read by the typed-number rule.
     pFiltrarTeclas(TBumbralBombeo, FiltroTeclas::Decimal);
