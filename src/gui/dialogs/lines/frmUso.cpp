@@ -198,7 +198,8 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
         LnivelRiesgoDem[k] = fEtiquetaNombrada(m, fNombreItem("LnivelRiesgoDem", k));
         TBniveles[k] = fCajaNumero(m, fNombreItem("TBniveles", k));
         TBniveles[k]->setFixedWidth(40);
-        TBniveles[k]->setMaxLength(3);
+        // No length limit: a fraction typed must reach the check whole ("100.5" cut
+        // to "100." would read 100).
         g->addWidget(LnivelRiesgoDem[k], k % 4, 0);
         g->addWidget(TBniveles[k], k % 4, 1);
     }
