@@ -256,6 +256,10 @@ frmGeneral::frmGeneral(QWidget* padre) : QDialog(padre) {
     botones->addWidget(CBaceptar);
     botones->addWidget(CBcancelar);
     auto* capas = new QVBoxLayout(this);
+    // A dialog of fixed size (no resize handle under its buttons), wide enough for
+    // every tab caption: no scroll arrows on the tab bar.
+    capas->setSizeConstraint(QLayout::SetFixedSize);
+    SSTab1->setUsesScrollButtons(false);
     capas->addWidget(SSTab1);
     capas->addLayout(botones);
 
