@@ -10,6 +10,7 @@
 #include <QListWidgetItem>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest/QTest>
 
@@ -480,6 +481,25 @@ TEST_F(PruebaFrmGeneral, ElRiesgoSeReabreComoSeGuardo) {
     aceptar(true);
     EXPECT_EQ(gNumSeriesRiesgo, 6);
     EXPECT_EQ(gAnioFinRiesgo, gAnioInicial + 1);
+}
+
+// Every tab caption shows whole, the risk tab's too, in each language: no scroll
+// arrows on the tab bar.
+TEST_F(PruebaFrmGeneral, LasPestanasCabenEnteras) {
+    gOpRiesgo = -1;
+    pDimensionarRiesgo();
+    for (int idioma : {1, 2, 3}) {
+        gIdioma = static_cast<std::int16_t>(idioma);
+        frmGeneral g;
+        g.pActivar();
+        g.show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(g.SSTab1->isTabVisible(4));
+        const QTabBar* barra = g.SSTab1->tabBar();
+        for (int i = 0; i < barra->count(); ++i) EXPECT_TRUE(barra->contentsRect().contains(barra->tabRect(i))) << i;
+        g.hide();
+    }
+    gIdioma = 1;
 }
 
 TEST_F(PruebaFrmGeneral, ActivarElRiesgoSoloRellenaSusCampos) {
