@@ -93,9 +93,13 @@ TEST_F(ConversionApo, UnAnioODatosQueFaltanNoEscribenNada) {
     EXPECT_EQ(ultimo().texto, fTexto(1571) + ruta("corto.apo"));
     EXPECT_EQ(archivos(carpeta), std::vector<std::string>{"corto.apo"});
 
+    // A missing file: the counter's message, then the length check's.
     interaccion.archivos.push_back(ruta("no.apo"));
+    const auto antes = interaccion.mostrados.size();
     EXPECT_FALSE(pConvertirAporta(1));
-    EXPECT_EQ(ultimo().texto, fTexto(1557) + ruta("no.apo"));
+    ASSERT_EQ(interaccion.mostrados.size(), antes + 2);
+    EXPECT_EQ(interaccion.mostrados[antes].texto, fTexto(1557) + ruta("no.apo"));
+    EXPECT_EQ(ultimo().texto, fTexto(1571) + ruta("no.apo"));
 
     // A cancelled or empty choice ends without a word.
     const auto mostrados = interaccion.mostrados.size();
