@@ -29,6 +29,20 @@
 namespace velk::prueba {
 namespace {
 
+// A copy of the demonstration case in `caso`, opened, with risk runs on over its first
+// year and five series.
+bool fAbrirConRiesgo(const std::filesystem::path& caso) {
+    pCopiarCasoDemostracion(caso);
+    if (!fAbrirCaso((caso / "Cuenca.rhs").generic_string())) return false;
+    gOpRiesgo = -1;
+    pDimensionarRiesgo();
+    gNumSeriesRiesgo = 5;
+    gMesIniRiesgo = gMesFinRiesgo = gMesInicial;
+    gAnioIniRiesgo = gAnioInicial;
+    gAnioFinRiesgo = static_cast<std::int16_t>(gAnioInicial + 1);
+    return true;
+}
+
 class PruebaFrmGeneral : public PruebaApp {
 protected:
     void SetUp() override {
@@ -336,14 +350,7 @@ TEST_F(PruebaApp, CoeficienteDeGrupoTecleadoLlegaEnteroAlArchivo) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.teclas);
         const auto caso = carpeta / ("caso" + std::to_string(++n));
-        pCopiarCasoDemostracion(caso);
-        ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").generic_string()));
-        gOpRiesgo = -1;
-        pDimensionarRiesgo();
-        gNumSeriesRiesgo = 5;
-        gMesIniRiesgo = gMesFinRiesgo = gMesInicial;
-        gAnioIniRiesgo = gAnioInicial;
-        gAnioFinRiesgo = static_cast<std::int16_t>(gAnioInicial + 1);
+        ASSERT_TRUE(fAbrirConRiesgo(caso));
         gIdioma = static_cast<std::int16_t>(c.idioma);
         {
             frmGeneral g;
@@ -399,15 +406,8 @@ TEST_F(PruebaApp, CoeficienteDeCentralesGuardadoYReabierto) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tecleado);
         const auto caso = carpeta / ("caso" + std::to_string(++n));
-        pCopiarCasoDemostracion(caso);
         const std::string ruta = (caso / "Cuenca.rhs").generic_string();
-        ASSERT_TRUE(fAbrirCaso(ruta));
-        gOpRiesgo = -1;
-        pDimensionarRiesgo();
-        gNumSeriesRiesgo = 5;
-        gMesIniRiesgo = gMesFinRiesgo = gMesInicial;
-        gAnioIniRiesgo = gAnioInicial;
-        gAnioFinRiesgo = static_cast<std::int16_t>(gAnioInicial + 1);
+        ASSERT_TRUE(fAbrirConRiesgo(caso));
         {
             frmGeneral g;
             g.pActivar();

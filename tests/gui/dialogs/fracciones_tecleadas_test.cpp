@@ -21,17 +21,7 @@
 namespace velk::prueba {
 namespace {
 
-class FraccionesTecleadas : public PruebaDialogos {
-protected:
-    static long fDibujado(std::int16_t tipo, std::int16_t clase, std::int16_t n) {
-        const long cuantos = tipo == 1 ? gNumLineasDibujo : gNumNudosDibujo;
-        for (long i = 1; i <= cuantos; ++i)
-            if ((tipo == 1 ? gClaseLinea[i] : gClaseNudo[i]) == clase &&
-                (tipo == 1 ? gNroLineaEnClase[i] : gNroNudoEnClase[i]) == n)
-                return i;
-        return 0;
-    }
-};
+using FraccionesTecleadas = PruebaDialogos;
 
 TEST_F(FraccionesTecleadas, CadaCajaEnteraRechazaLaFraccionTecleada) {
     fAbrirDemostracion();
