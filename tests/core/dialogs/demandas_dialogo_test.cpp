@@ -68,6 +68,12 @@ TEST_F(PruebaDemandasDialogo, NivelesDeRiesgoYDelUso) {
     ASSERT_EQ(r.mensajes.size(), 2U);
     EXPECT_EQ(r.mensajes[0].texto, 1552);
     EXPECT_EQ(r.fUltimo().mensaje->texto, 1461);
+    // An empty box after the one left reads as 0.
+    for (const auto& [k, escrito, mensajes] : {std::tuple{0, "25", 1}, {2, "75", 1}, {3, "98", 0}, {2, "0", 0}}) {
+        std::array<std::string, 8> vacios{};
+        vacios[static_cast<std::size_t>(k)] = escrito;
+        EXPECT_EQ(fValidarNivelRiesgo(vacios, k).mensajes.size(), static_cast<std::size_t>(mensajes)) << k;
+    }
 
     // A level boundary below the one before it takes that one's text.
     const ControlSucesivo n = fValidarNivelUso({"50", "40", "92"}, 1);

@@ -253,6 +253,7 @@ protected:
                 continue;
             }
             const Campo& campo = it->second;
+            if (preparar) preparar(nombre);
             if (campo.clase == Clase::Celdas) {
                 for (std::int16_t idioma : {1, 2}) {
                     gIdioma = idioma;
@@ -341,7 +342,14 @@ TEST_F(CamposNumero, DialogosDeElementos) {
     pRevisar(&fFrmEmbalse(), con({{"TBintervalos", E}, {"TBvolIniRiesgo", D}, {"TBprioridad", E}, {"TBvolIni", D},
                                   {"TBVolMaxSueltas", D}, {"TBcoefInf(0)", D}, {"TBcoefInf(1)", D},
                                   {"TBcoefInf(2)", D}, {"tbVolFiltra", D}, {"tbX", D}, {"MSFlexGrid1", C},
-                                  {"MSFlexGrid2", C}, {"MSFlexGrid3", C}, {"MSFlexGrid4", CE}}));
+                                  {"MSFlexGrid2", C}, {"MSFlexGrid3", C}, {"MSFlexGrid4", CE}}),
+             // The curve keeps its points in order, those not filled (0) included:
+             // the points after the first are filled before it and the second are typed.
+             [](const std::string& nombre) {
+                 if (nombre != "MSFlexGrid2") return;
+                 Grilla* curva = fFrmEmbalse().findChild<Grilla*>("MSFlexGrid2");
+                 for (int punto = 2; punto <= 10; ++punto) curva->pFijarTextMatrix(1, punto, "5000");
+             });
     // The least and greatest volumes are checked against each other: each is typed
     // with the other at its widest.
     frmCentral& central = fFrmCentral();

@@ -64,9 +64,8 @@ ControlSucesivo fValidarNivelRiesgo(const std::array<std::string, 8>& textos, in
     const bool primero = k == 0 || k == 4;
     const bool ultimo = k == 3 || k == 7;
     if (!primero && fNumeroInicial(textos[static_cast<std::size_t>(k - 1)]) > v) vaciar(1461);
-    if (!ultimo && fNumeroInicial(textos[static_cast<std::size_t>(k + 1)]) < v &&
-        !textos[static_cast<std::size_t>(k + 1)].empty())
-        vaciar(1461);
+    // An empty box reads as 0: the levels are filled from the last one back.
+    if (!ultimo && fNumeroInicial(textos[static_cast<std::size_t>(k + 1)]) < v) vaciar(1461);
     return r;
 }
 
