@@ -513,7 +513,11 @@ std::optional<MensajeCampo> fBotonIntervalo(FormEmbalse& f, int boton) {
     if (boton == 2) {
         lista.items.erase(lista.items.begin() + elegido);
     } else {
-        const double v = fNumeroInicial(f.TBintervalos.texto);
+        // The box's text as leaving it reads it: a click that comes before the box is
+        // left must not take "30,5" for 30.
+        const auto leido = fNumeroTecleado(f.TBintervalos.texto);
+        if (!leido) return MensajeCampo{1362};
+        const double v = *leido;
         if (v < 0 || v > 100) return MensajeCampo{.texto = 1472, .icono = Icono::Informacion};
         if (!fNumeroEntero(v)) return MensajeCampo{1362};
         const std::string t = fTextoIntervalo(fFormaFija(v, 0));
