@@ -409,9 +409,10 @@ struct LectorIndicadores {
     // The heading lines of a part: none holds an element's indicators (a line
     // swapped with one of them would be passed over, and its element left empty).
     void pPasar(int n, const char* parte) {
-        for (int k = 0; k < n; ++k)
-            pCabecera(c.fTomar(fmt::format("el archivo termina antes de la cabecera {}", parte)), c.fLinea(),
-                      fmt::format("la cabecera {}", parte));
+        for (int k = 0; k < n; ++k) {
+            const std::string_view linea = c.fTomar(fmt::format("el archivo termina antes de la cabecera {}", parte));
+            pCabecera(linea, c.fLinea(), fmt::format("la cabecera {}", parte));
+        }
     }
     static void pCabecera(std::string_view linea, long numero, const std::string& cual) {
         const auto f = fCamposExactos(fDe1252(linea), '\t');

@@ -274,7 +274,11 @@ TEST_F(PruebaVelk, UnaEscrituraQueNoLlegaAlDiscoDejaElArchivoAnterior) {
     } casos[] = {
         {"the folder's flush", [&] { pUsarFallaVolcado([&](const std::filesystem::path& r) { return r == carpeta ? EIO : 0; }); }},
         {"the rename to the target",
-         [&] { pUsarFallaRenombrado([&](const std::filesystem::path&, const std::filesystem::path& d) { return d == ruta ? EIO : 0; }); }},
+         [&] {
+             pUsarFallaRenombrado([&](const std::filesystem::path& o, const std::filesystem::path& d) {
+                 return d == ruta && o.extension() == ".tmp" ? EIO : 0;
+             });
+         }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
