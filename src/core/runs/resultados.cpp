@@ -47,25 +47,7 @@ void pContarColumnasEsperadas(std::int32_t& cuenta) {
     std::int32_t salidas = 0;
     for (long a = 1; a <= gNumAcuiferos && a <= gAcuiferos.ultimo(); ++a) salidas += gAcuiferos[a].numSalidas;
     gTotalSalidasAcuiferos = static_cast<std::int16_t>(salidas);
-    // The columns the rebuild writes: a loss table (the models write one only for a
-    // case with such losses) gives its columns when it is in the case folder, and
-    // the energy of each plant, which no table carries, gives none.
-    const bool opti = gModo == "Opti";
-    auto enCarpeta = [opti](const std::string& tabla) {
-        for (long e = 3; e <= 20; ++e) {
-            const char* nombre = fNombreTablaPrn(e, opti);
-            if (nombre && tabla == nombre) return gArchivosPrn[e].size() > 4;
-        }
-        return false;
-    };
-    cuenta = 0;
-    for (const GrupoColumnas& g : fDisposicionColumnas()) {
-        if (g.fuente.empty()) continue;
-        const bool perdidas = g.fuente == "Embfilt.prn" || g.fuente == "Cond2fil.prn" || g.fuente == "Cond3fil.prn" ||
-                              g.fuente == "Evapo.prn";
-        if (perdidas && !enCarpeta(g.fuente)) continue;
-        cuenta += g.elementos;
-    }
+    cuenta = fLargoDisposicion(fDisposicionTabla());
 }
 
 std::string fConvertirAcentosOEM(const std::string& nombre) {

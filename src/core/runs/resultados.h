@@ -119,9 +119,7 @@ void pReiniciarResultados();
 void pPonerIndicadores(Indicadores&& ind);
 
 // The expected column count of the all-results table of the open case: the
-// columns of `fDisposicionColumnas` that the rebuild writes (the loss and
-// evaporation columns only when their table is in the case folder, no energy
-// columns); also sets the reservoir counts with evaporation and
+// length of `fDisposicionTabla` (the table as the rebuild writes it); also sets the reservoir counts with evaporation and
 // with infiltration and `gTotalSalidasAcuiferos`.
 void pContarColumnasEsperadas(std::int32_t& cuenta);
 
