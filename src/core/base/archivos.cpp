@@ -402,9 +402,12 @@ bool fPonerEnSuLugar(const fs::path& temporal, const fs::path& ruta) {
         fs::remove(temporal, e);
         return false;
     };
-    // The old file steps aside until the new name is on the disk.
+    // The old file steps aside until the new name is on the disk; a folder of that
+    // name is no file to replace.
+    const fs::file_status estado = fs::symlink_status(ruta, ec);
+    if (fs::is_directory(estado)) return fallar(EISDIR);
     fs::path apartado;
-    if (fs::exists(fs::symlink_status(ruta, ec))) {
+    if (fs::exists(estado)) {
         apartado = fNombreAuxiliar(ruta, ".old");
         pRenombrar(ruta, apartado, ec);
         if (ec) return fallar(ec.value());
