@@ -32,8 +32,9 @@ bool LanzadorGrabador::fAbrirRuta(const std::string& ruta) {
     pedidos.push_back("ruta " + ruta);
     return exito;
 }
-bool LanzadorGrabador::fAbrirDireccion(const std::string& direccion) {
+bool LanzadorGrabador::fAbrirDireccion(const std::string& direccion, std::function<void()> siFalla) {
     pedidos.push_back("direccion " + direccion);
+    siFallaDireccion = std::move(siFalla);
     return exito;
 }
 bool LanzadorGrabador::fIniciarPrograma(const std::string& programa, const std::vector<std::string>& argumentos) {
@@ -171,7 +172,8 @@ void pAbrirSitioWeb() {
         iniciar(fijo);
         return;
     }
-    if (fLanzador().fAbrirDireccion(kSitioWeb)) return;
+    // The desktop's opener ends with a failure when it finds no browser.
+    if (fLanzador().fAbrirDireccion(kSitioWeb, faltaNavegador)) return;
     faltaNavegador();
 }
 

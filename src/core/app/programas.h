@@ -19,8 +19,9 @@ public:
     virtual ~Lanzador() = default;
     // Opens a local file or folder with the desktop's opener.
     virtual bool fAbrirRuta(const std::string& ruta) = 0;
-    // Opens a web address with the desktop's opener.
-    virtual bool fAbrirDireccion(const std::string& direccion) = 0;
+    // Opens a web address with the desktop's opener. Answers whether the opener
+    // started; `siFalla` runs later, when the opener ends with a failure (no browser).
+    virtual bool fAbrirDireccion(const std::string& direccion, std::function<void()> siFalla) = 0;
     // Starts a program with its arguments, without waiting for it.
     virtual bool fIniciarPrograma(const std::string& programa, const std::vector<std::string>& argumentos) = 0;
 };
@@ -29,10 +30,12 @@ public:
 class LanzadorGrabador : public Lanzador {
 public:
     bool fAbrirRuta(const std::string& ruta) override;
-    bool fAbrirDireccion(const std::string& direccion) override;
+    bool fAbrirDireccion(const std::string& direccion, std::function<void()> siFalla) override;
     bool fIniciarPrograma(const std::string& programa, const std::vector<std::string>& argumentos) override;
 
     bool exito = true;
+    // What the last address request runs when its opener fails.
+    std::function<void()> siFallaDireccion;
     // One line per request: "ruta X", "direccion X", "programa P|arg1|arg2".
     std::vector<std::string> pedidos;
 };

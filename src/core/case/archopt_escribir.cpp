@@ -181,7 +181,7 @@ bool pCrearArchOPT(std::string& separador) {
     if (separador.empty()) separador = " ";
     // Everything that can refuse the save, before anything changes.
     if (gArchFisico.empty()) {
-        fMensaje(fTexto(1557) + gArchFisico, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        fMensaje(fTexto(1557) + gArchFisico, Botones::Aceptar, Icono::Informacion, fTexto(1350));
         return false;
     }
     if (gPeriodosAnio != 12) {
@@ -189,7 +189,7 @@ bool pCrearArchOPT(std::string& separador) {
         return false;
     }
     if (gNumAportaciones > 18 - gAportacionesReservadas) {
-        fMensaje("Demasiadas aportaciones", Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+        fMensaje("Demasiadas aportaciones", Botones::Aceptar, Icono::Informacion, fTexto(1351));
         return false;
     }
     const bool conDatAdi = gConDatAdi;

@@ -82,19 +82,6 @@ int fMesDeFila(std::string_view campo, int periodosAnio, long numLinea) {
     return static_cast<int>(mes);
 }
 
-void pComprobarFilaSiguiente(long anio, int mes, long anioPrevio, int mesPrevio, int periodosAnio, long numLinea) {
-    const int esperado = mesPrevio % periodosAnio + 1;
-    if (mes != esperado)
-        throw ErrorFormatoApo(numLinea, fmt::format("se esperaba el mes {}, el que sigue al de la fila anterior, en "
-                                                    "lugar del mes {}",
-                                                    esperado, mes));
-    // Years of two digits go from 99 to 00 where the century turns.
-    const bool sigue = anio == anioPrevio || anio == anioPrevio + 1 || (anioPrevio == 99 && anio == 0);
-    if (!sigue)
-        throw ErrorFormatoApo(numLinea,
-                              fmt::format("el año {} no sigue al año {} de la fila anterior", anio, anioPrevio));
-}
-
 int fPeriodosAnio() { return gPeriodosAnio > 0 ? gPeriodosAnio : 12; }
 
 std::string fNombreMesArchivo(int mes, int periodosAnio) {
@@ -161,7 +148,141 @@ std::vector<std::string_view> fCamposDeFila(std::string_view linea, char separad
 
 std::string fDosDigitos(std::int32_t anio) { return fmt::format("{:02d}", ((anio % 100) + 100) % 100); }
 
+// A line without its trailing blanks and TABs, as a view into it.
+std::string_view fSinBlancosFinales(std::string_view linea) {
+    const auto fin = linea.find_last_not_of(" \t");
+    return fin == std::string_view::npos ? std::string_view() : linea.substr(0, fin + 1);
+}
+
+// The year `pasos` years after `anio`; a year of two digits goes from 99 to 00.
+std::int32_t fAnioTras(std::int32_t anio, std::int32_t pasos) {
+    return anio >= 0 && anio <= 99 ? (anio + pasos) % 100 : anio + pasos;
+}
+
+// How many years a label went on from `anterior` to `anio` (from 99 to 00 is one);
+// negative when it went back.
+std::int32_t fAniosEntre(std::int32_t anterior, std::int32_t anio) {
+    return anterior >= 0 && anterior <= 99 && anio >= 0 && anio < anterior ? anio + 100 - anterior : anio - anterior;
+}
+
+// How many of the `k` periods after one of month `mes` are of month `cambio`.
+std::int32_t fVecesMes(int cambio, int mes, long k, int periodosAnio) {
+    const long primero = (cambio - mes + periodosAnio - 1) % periodosAnio + 1;  // 1..periodosAnio
+    return k < primero ? 0 : static_cast<std::int32_t>((k - primero) / periodosAnio + 1);
+}
+
 }  // namespace
+
+namespace apo {
+
+long fCantidadSeriesApo(const std::vector<std::string>& lineas) {
+    if (lineas.size() < 4) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "falta la cantidad de series");
+    const double n = fVal(lineas[3]);
+    if (!(n >= 1 && n <= 100000) || n != std::floor(n))
+        throw ErrorFormatoApo(4, "se esperaba la cantidad de series (un número entero de 1 en adelante) al comienzo de "
+                                 "la línea en lugar de \"" + fCita(lineas[3], 80) + "\"");
+    return static_cast<long>(n);
+}
+
+std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, long numSeries, int periodosAnio) {
+    const int P = periodosAnio;
+    std::vector<PeriodoApo> r;
+    char separador = 0;
+    // The months at which the year label may change, as far as the rows so far tell.
+    std::vector<char> posible(static_cast<std::size_t>(P) + 1, 1);
+    std::size_t etiquetada = 0;  // the last period with a label
+    for (std::size_t i = 5; i < lineas.size(); ++i) {
+        const long numLinea = static_cast<long>(i) + 1;
+        const std::string_view linea = fSinBlancosFinales(lineas[i]);
+        if (fLineaVacia(linea)) {
+            if (r.empty()) continue;
+            PeriodoApo vacio;
+            vacio.linea = numLinea;
+            vacio.mes = r.back().mes % P + 1;
+            vacio.sinValores = true;
+            r.push_back(std::move(vacio));
+            continue;
+        }
+        if (separador == 0) separador = fSeparadorDeFila(linea);
+        PeriodoApo f;
+        f.linea = numLinea;
+        f.valores = fCamposDeFila(linea, separador);
+        const long campos = static_cast<long>(f.valores.size());
+        if (campos != numSeries + 2)
+            throw ErrorFormatoApo(numLinea, fmt::format("{} valores en la fila: se esperaban {} valores (el año, el mes "
+                                                        "y uno por serie) y hay {}: \"{}\"",
+                                                        campos < numSeries + 2 ? "faltan" : "sobran", numSeries + 2,
+                                                        campos, fCita(linea, 80)));
+        f.anio = fAnioDeFila(linea, separador, numLinea);
+        f.mes = fMesDeFila(f.valores[1], P, numLinea);
+        f.valores.erase(f.valores.begin(), f.valores.begin() + 2);
+        if (!r.empty()) {
+            const PeriodoApo& antes = r.back();
+            const int esperado = antes.mes % P + 1;
+            if (f.mes != esperado)
+                throw ErrorFormatoApo(numLinea, fmt::format("se esperaba el mes {}, el que sigue al de {}, en lugar "
+                                                            "del mes {}",
+                                                            esperado,
+                                                            antes.sinValores ? "la línea vacía anterior (un mes sin "
+                                                                               "valores)"
+                                                                             : "la fila anterior",
+                                                            f.mes));
+            // The label goes on by as many years as times the month of change came
+            // since the last label.
+            const PeriodoApo& previa = r[etiquetada];
+            const long k = static_cast<long>(r.size() - etiquetada);
+            const std::int32_t pasos = fAniosEntre(previa.anio, f.anio);
+            std::vector<char> quedan(posible.size(), 0);
+            int unico = 0, cuantos = 0;
+            bool alguno = false;
+            for (int m = 1; m <= P; ++m) {
+                if (!posible[static_cast<std::size_t>(m)]) continue;
+                ++cuantos;
+                unico = m;
+                if (fVecesMes(m, previa.mes, k, P) == pasos) quedan[static_cast<std::size_t>(m)] = alguno = true;
+            }
+            if (!alguno) {
+                const std::string cual =
+                    k == 1 ? std::string("la fila anterior") : fmt::format("la línea {}", previa.linea);
+                throw ErrorFormatoApo(
+                    numLinea,
+                    cuantos == 1
+                        ? fmt::format("el año {} no sigue al año {} de {}: se esperaba el año {} (el año de las "
+                                      "filas cambia en el mes {}, una vez cada {} filas)",
+                                      f.anio, previa.anio, cual, fAnioTras(previa.anio, fVecesMes(unico, previa.mes, k, P)),
+                                      unico, P)
+                        : fmt::format("el año {} no sigue al año {} de {}: el año de las filas cambia una vez cada "
+                                      "{} filas, siempre en el mismo mes",
+                                      f.anio, previa.anio, cual, P));
+            }
+            posible = std::move(quedan);
+        }
+        r.push_back(std::move(f));
+        etiquetada = r.size() - 1;
+    }
+    // The years of the periods with no values, by the month the labels change at;
+    // when the rows leave it open, January, then the case's first month.
+    int cambio = 0;
+    for (int m : {1, static_cast<int>(gMesInicial)})
+        if (cambio == 0 && m >= 1 && m <= P && posible[static_cast<std::size_t>(m)]) cambio = m;
+    for (int m = 1; m <= P && cambio == 0; ++m)
+        if (posible[static_cast<std::size_t>(m)]) cambio = m;
+    const PeriodoApo* previa = nullptr;
+    long desde = 0;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (!r[i].sinValores) {
+            previa = &r[i];
+            desde = static_cast<long>(i);
+            continue;
+        }
+        r[i].anio = fAnioTras(previa->anio, fVecesMes(cambio, previa->mes, static_cast<long>(i) - desde, P));
+        if (r[i].anio > kAnioMaximoSerie)
+            throw ErrorFormatoApo(r[i].linea, fmt::format("el año pasa de {}", kAnioMaximoSerie));
+    }
+    return r;
+}
+
+}  // namespace apo
 
 std::string fFechaCortaApo() {
     std::time_t ahora = std::time(nullptr);
@@ -175,6 +296,15 @@ bool fEsAnioDelCaso(std::int32_t anioFila, std::int32_t anioCaso) {
     if (anioFila < 0 || anioFila > 99) return false;
     const std::int32_t completo = anioCaso >= 0 && anioCaso < 200 ? anioCaso + 1900 : anioCaso;
     return completo >= 0 && anioFila == completo % 100;
+}
+
+std::int32_t fAnioCompletoSerie(std::int32_t anio) {
+    if (anio < 0 || anio > 99) return anio;
+    if (gAnioInicial <= 0) return 1900 + anio;
+    const std::int32_t caso = gAnioInicial < 200 ? gAnioInicial + 1900 : gAnioInicial;
+    std::int32_t delta = ((anio - caso) % 100 + 100) % 100;
+    if (delta >= 50) delta -= 100;
+    return caso + delta;
 }
 
 char fComillaLineaNombres(std::string_view linea) {
@@ -194,10 +324,7 @@ bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int3
     if (!fLeerLineas(ruta, lineas)) throw ErrorFormatoApo(0, "no se puede leer");
     if (lineas.size() < 5) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "faltan líneas de encabezado");
 
-    const double cuenta = fVal(lineas[3]);
-    if (!(cuenta >= 1 && cuenta <= 100000) || cuenta != std::floor(cuenta))
-        throw ErrorFormatoApo(4, "cantidad de series no válida");
-    const std::int32_t n = static_cast<std::int32_t>(cuenta);
+    const std::int32_t n = static_cast<std::int32_t>(fCantidadSeriesApo(lineas));
     if (periodos < 0) periodos = 0;
 
     Arreglo<std::string> leidos;
@@ -209,55 +336,20 @@ bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int3
         pSepararTextos(lineaNombres, '\t', 0, n, leidos, 2);
 
     Matriz<double> leidas(n, periodos);
-    char separador = ' ';
-    bool decidido = false;
     bool empezado = false;
     std::int16_t anioInicio = 0;
-    long k = 0, s = 0;
-    bool hayPrevia = false;
-    long anioPrevio = 0;
-    int mesPrevio = 0;
-    Arreglo<double> fila;
-    for (std::size_t i = 5; i < lineas.size(); ++i) {
-        const long numLinea = static_cast<long>(i) + 1;
-        ++k;
-        if (k - s > periodos) break;
-        const std::string linea = fRecortarDerecha(lineas[i], " \t");
-        if (fLineaVacia(linea)) {
-            // Before the series starts an empty line is passed over; after it, it is
-            // a period without values.
-            if (!empezado) ++s;
-            continue;
-        }
-        if (!decidido) {
-            separador = fSeparadorDeFila(linea);
-            decidido = true;
-        }
-        const long campos = fContarCampos(linea, separador);
-        if (campos != n + 2)
-            throw ErrorFormatoApo(numLinea, campos < n + 2 ? "faltan valores en la fila" : "sobran valores en la fila");
-        char delim = separador;
-        pSepararValores(1, linea, delim, 0, n + 2, fila, 0);
-        const std::int16_t anio = fAnioDeFila(linea, separador, numLinea);
-        const int mes = fMesDeFila(fCamposDeFila(linea, separador)[1], fPeriodosAnio(), numLinea);
-        // Each row one period after the one before: a month doubled or left out
-        // would move every later value to another month.
-        if (hayPrevia) pComprobarFilaSiguiente(anio, mes, anioPrevio, mesPrevio, fPeriodosAnio(), numLinea);
-        hayPrevia = true;
-        anioPrevio = anio;
-        mesPrevio = mes;
+    long p = 0;
+    for (const PeriodoApo& f : fPeriodosApo(lineas, n, fPeriodosAnio())) {
         if (!empezado) {
             const bool esInicio =
-                inicio != 0 ? mes == mesInicial : (fEsAnioDelCaso(anio, gAnioInicial) && mes == mesInicial);
-            if (!esInicio) {
-                ++s;
-                continue;
-            }
+                inicio != 0 ? f.mes == mesInicial : (fEsAnioDelCaso(f.anio, gAnioInicial) && f.mes == mesInicial);
+            if (!esInicio) continue;
             empezado = true;
-            anioInicio = anio;
+            anioInicio = static_cast<std::int16_t>(f.anio);
         }
-        const long p = k - s;
-        for (std::int32_t j = 1; j <= n; ++j) leidas(j, p) = fila[j + 2];
+        if (++p > periodos) break;
+        if (f.sinValores) continue;
+        for (std::int32_t j = 1; j <= n; ++j) leidas(j, p) = fVal(f.valores[static_cast<std::size_t>(j - 1)]);
     }
 
     numSeries = n;
@@ -315,28 +407,58 @@ bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int3
     const long filas = primeraFila != 0 ? static_cast<long>(lineas.size() - regla - 1) : std::max<long>(gNumAnios, 0);
     Matriz<double> leidas(1, static_cast<long>(P) * filas);
 
+    // One row per year after the ruler: each label the year after the row before (an
+    // empty line among the rows is the year that follows, with no values; those after
+    // the last row are not years).
+    std::size_t ultima = lineas.size();
+    while (ultima > regla + 1 && fLineaVacia(lineas[ultima - 1])) --ultima;
     char separador = ' ';
     bool empezado = false;
     std::int16_t anioInicio = 0;
     long tomadas = 0;
     std::int32_t cuenta = 0;
+    bool hayPrevia = false;
+    std::int32_t anioPrevio = 0;    // the year of the row before, empty or not
+    std::int32_t anioEtiqueta = 0;  // the year of the last row with a label, and its line
+    long lineaPrevia = 0;
     Arreglo<double> fila;
-    for (std::size_t i = regla + 1; i < lineas.size(); ++i) {
+    for (std::size_t i = regla + 1; i < ultima; ++i) {
         const long numLinea = static_cast<long>(i) + 1;
         const std::string linea = fRecortarDerecha(lineas[i], " \t");
         const bool vacia = fLineaVacia(linea);
-        if (!empezado) {
-            if (vacia) continue;
+        if (vacia && !hayPrevia) continue;
+        std::int32_t anio = 0;
+        if (vacia) {
+            anio = fAnioTras(anioPrevio, 1);
+        } else {
             // Every row up to the start may switch to TAB, which then stays.
-            if (separador == ' ') separador = fSeparadorDeFila(linea);
-            const std::int32_t anio = fAnioDeEtiqueta(fEtiquetaFila(linea));
+            if (!empezado && separador == ' ') separador = fSeparadorDeFila(linea);
+            anio = fAnioDeEtiqueta(fEtiquetaFila(linea));
             if (anio < -32768) throw ErrorFormatoApo(numLinea, "año fuera de rango");
+            if (hayPrevia && anio != fAnioTras(anioPrevio, 1))
+                throw ErrorFormatoApo(numLinea, fmt::format("el año {} no sigue al año {} de {}: se esperaba el año {} "
+                                                            "(una fila por año)",
+                                                            anio, anioEtiqueta,
+                                                            lineaPrevia == numLinea - 1
+                                                                ? std::string("la fila anterior")
+                                                                : fmt::format("la línea {}", lineaPrevia),
+                                                            fAnioTras(anioPrevio, 1)));
+            lineaPrevia = numLinea;
+            anioEtiqueta = anio;
+        }
+        hayPrevia = true;
+        anioPrevio = anio;
+        if (anio > 32767) throw ErrorFormatoApo(numLinea, "año fuera de rango");
+        if (!empezado) {
             if (primeraFila == 0 && anio != gAnioInicial) continue;
             empezado = true;
             anioInicio = static_cast<std::int16_t>(anio);
         }
-        if (primeraFila == 0 && ++tomadas > filas) break;
-        if (vacia) continue;
+        if (primeraFila == 0 && ++tomadas > filas) continue;  // the rows after still show their years
+        if (vacia) {
+            cuenta += P;  // a year with no values
+            continue;
+        }
         // The label and the monthly values; a short row leaves its missing months at 0.
         const long campos = fContarCampos(linea, separador);
         if (campos > P + 1) throw ErrorFormatoApo(numLinea, "sobran valores en la fila");
@@ -415,8 +537,11 @@ bool pEscribirAporSerie(std::int16_t indice, std::int32_t periodos, const Arregl
     f.pFinLinea();
     f.pLinea(std::string(119, '-'));
     const long anios = std::lround(static_cast<double>(periodos) / P);
+    // Rows labelled with the years the case counts, so that a series of two-digit
+    // years reads back from the case's first year.
+    const std::int32_t primero = fAnioCompletoSerie(gAnioInicialSerie);
     for (long y = 1; y <= anios; ++y) {
-        const std::int32_t anio = gAnioInicialSerie + static_cast<std::int32_t>(y) - 1;
+        const std::int32_t anio = primero + static_cast<std::int32_t>(y) - 1;
         f << fFormaConSigno(static_cast<std::int64_t>(anio));
         if (mesInicial != 1) f << "/" << fDosDigitos(anio + 1);
         for (int m = 1; m <= P; ++m) {
@@ -493,12 +618,7 @@ bool fComprobarApoColumnas(const std::string& ruta) {
     }
     std::vector<std::string> lineas;
     if (!fLeerLineas(ruta, lineas)) throw ErrorFormatoApo(0, "no se puede leer");
-    if (lineas.size() < 4) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "falta la cantidad de series");
-    long long n = 0;
-    const std::string cuenta = fRecortar(lineas[3], " \t");
-    if (!fLeerNumeroEntero(cuenta, n) || n < 1 || n > 100000)
-        throw ErrorFormatoApo(4, "se esperaba la cantidad de series (un número entero de 1 en adelante) en lugar de \"" +
-                                     fVisto(lineas[3]) + "\"");
+    const long n = fCantidadSeriesApo(lineas);
     if (lineas.size() < 5) throw ErrorFormatoApo(5, "faltan los nombres de las series");
     {
         // Texts enclosed in the line's quote, blanks or TABs between them; without a
@@ -541,35 +661,16 @@ bool fComprobarApoColumnas(const std::string& ruta) {
                                                  n + 2, comilla == 0 ? "separados por tabuladores" : "entre " + entre,
                                                  n, textos));
     }
-    std::size_t ultima = lineas.size();
-    while (ultima > 5 && fLineaVacia(lineas[ultima - 1])) --ultima;
-    if (ultima <= 5) throw ErrorFormatoApo(6, "falta la primera fila de datos");
-    const int P = fPeriodosAnio();
-    const char separador = fSeparadorDeFila(fRecortarDerecha(lineas[5], " \t"));
-    int mesPrevio = 0;
-    long anioPrevio = 0;
-    for (std::size_t i = 5; i < ultima; ++i) {
-        const long numLinea = static_cast<long>(i) + 1;
-        const std::string linea = fRecortarDerecha(lineas[i], " \t");
-        if (fLineaVacia(linea)) throw ErrorFormatoApo(numLinea, "línea vacía entre las filas de datos");
-        const auto campos = fCamposDeFila(linea, separador);
-        if (static_cast<long long>(campos.size()) != n + 2)
-            throw ErrorFormatoApo(numLinea, fmt::format("se esperaban {} valores (el año, el mes y uno por serie) y la "
-                                                        "fila tiene {}: \"{}\"",
-                                                        n + 2, campos.size(), fVisto(linea)));
-        const long anio = fAnioDeFila(linea, separador, numLinea);
-        const int mes = fMesDeFila(campos[1], P, numLinea);
-        for (std::size_t k = 2; k < campos.size(); ++k) {
+    const auto periodos = fPeriodosApo(lineas, n, fPeriodosAnio());
+    if (periodos.empty()) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "falta la primera fila de datos");
+    for (const PeriodoApo& f : periodos)
+        for (std::size_t k = 0; k < f.valores.size(); ++k) {
             double v = 0;
-            if (!fLeerDouble(campos[k], v))
-                throw ErrorFormatoApo(numLinea, fmt::format("se esperaba el valor de la serie {} (un número) en lugar "
-                                                            "de \"{}\"",
-                                                            k - 1, fVisto(campos[k])));
+            if (!fLeerDouble(f.valores[k], v))
+                throw ErrorFormatoApo(f.linea, fmt::format("se esperaba el valor de la serie {} (un número) en lugar "
+                                                           "de \"{}\"",
+                                                           k + 1, fVisto(f.valores[k])));
         }
-        if (i > 5) pComprobarFilaSiguiente(anio, mes, anioPrevio, mesPrevio, P, numLinea);
-        mesPrevio = mes;
-        anioPrevio = anio;
-    }
     return true;
 }
 
@@ -587,17 +688,12 @@ bool fContarPeriodosApo(const std::string& ruta, std::int32_t& periodos, std::in
     }
     std::vector<std::string> lineas;
     if (!fLeerLineas(ruta, lineas)) throw ErrorFormatoApo(0, "no se puede leer");
-    if (lineas.size() < 6 || fLineaVacia(lineas[5])) throw ErrorFormatoApo(6, "falta la primera fila de datos");
-    const std::string linea = fRecortarDerecha(lineas[5], " \t");
-    const char separador = fSeparadorDeFila(linea);
-    if (fContarCampos(linea, separador) < 2) throw ErrorFormatoApo(6, "falta el mes en la primera fila");
-    // The second field alone (the number splitter's last field would run to the end).
-    Arreglo<std::string> textos;
-    pSepararTextos(linea, separador, 0, 2, textos, 0);
-    const std::int16_t mes = fEntero16(fVal(textos[2]), 6, "mes");
-    if (mes < 1 || mes > fPeriodosAnio()) throw ErrorFormatoApo(6, "mes fuera de rango");
+    if (lineas.size() < 5) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "faltan líneas de encabezado");
     const int P = fPeriodosAnio();
-    periodos = static_cast<std::int32_t>((lineas.size() - 5) / static_cast<std::size_t>(P)) * P;
+    const auto filas = fPeriodosApo(lineas, fCantidadSeriesApo(lineas), P);
+    if (filas.empty()) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "falta la primera fila de datos");
+    periodos = static_cast<std::int32_t>(filas.size() / static_cast<std::size_t>(P)) * P;
+    const std::int16_t mes = static_cast<std::int16_t>(filas.front().mes);
     mesPrimeraFila = mes;
     return true;
 }

@@ -73,6 +73,11 @@ bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int3
 // year when below 200, like the writer's).
 bool fEsAnioDelCaso(std::int32_t anioFila, std::int32_t anioCaso);
 
+// The year a column file's year label of two digits stands for in the case: the
+// year with those last two digits nearest to the case's first year (1900 + year
+// when no case gives one). A year of more digits stands for itself.
+std::int32_t fAnioCompletoSerie(std::int32_t anio);
+
 // Reads a table file into series 1 of `valores`. With `primeraFila` set, the first
 // row after the ruler starts the series and every row to the end is read; otherwise
 // the row of year `gAnioInicial` starts it and `gNumAnios` lines are taken.
@@ -94,7 +99,8 @@ std::string fRutaArchivoSerie(const std::string& carpeta, const std::string& nom
 
 // Writes series `indice` in the table layout to `fRutaArchivoSerie(carpeta, ...)`.
 // The header and the year labels follow `mesInicial` (the first month of the
-// series' hydrological year); `separador` empty means three blanks.
+// series' hydrological year); the first row is the year `gAnioInicialSerie` stands
+// for in the case (`fAnioCompletoSerie`); `separador` empty means three blanks.
 bool pEscribirAporSerie(std::int16_t indice, std::int32_t periodos, const Arreglo<std::string>& nombres,
                         const Matriz<double>& valores, const std::string& extension, const std::string& carpeta,
                         const std::string& separador, std::int16_t mesInicial);

@@ -71,7 +71,8 @@ bool fConvertirVariasSeries(const std::string& ruta, const std::string& separado
     const int P = apo::fPeriodosAnio();
     std::int32_t periodos = 0;
     std::int16_t mes = 0;
-    if (!fContarPeriodosApo(ruta, periodos, mes)) return false;
+    // A missing file is told by the counter, and then as a file too short to convert.
+    if (!fContarPeriodosApo(ruta, periodos, mes)) periodos = 0;
     if (periodos <= P) {
         pMensajeProblema(fTexto(1571) + ruta);
         return false;

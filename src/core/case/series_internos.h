@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velk::apo {
 
@@ -27,11 +28,28 @@ std::int16_t fAnioDeFila(std::string_view linea, char separador, long numLinea);
 // The month of a column file's row, its second field: a whole number from 1 to
 // `periodosAnio`; anything else throws `ErrorFormatoApo` naming the line.
 int fMesDeFila(std::string_view campo, int periodosAnio, long numLinea);
-// Rows of a column file stand one period apart: the month after the previous row's,
-// in its year or the next (a year of two digits goes from 99 to 00). A row that
-// does not follow (a month doubled or left out) throws `ErrorFormatoApo` naming
-// the line.
-void pComprobarFilaSiguiente(long anio, int mes, long anioPrevio, int mesPrevio, int periodosAnio, long numLinea);
+// A period of a column file as its data rows give it.
+struct PeriodoApo {
+    long linea = 0;          // the file's line (from 1)
+    std::int32_t anio = 0;   // the year of its label; for a period with no values, the year it falls in
+    int mes = 0;             // 1 to the periods per year
+    bool sinValores = false; // an empty line after the first row: a period with no values
+    std::vector<std::string_view> valores;  // one field per series (views into the file's lines)
+};
+// The count of series of a column file: the number at the start of its line 4, a
+// whole number from 1 (" 2", "2.", "2.0", " 2 series"); anything else throws
+// `ErrorFormatoApo` naming line 4.
+long fCantidadSeriesApo(const std::vector<std::string>& lineas);
+// Walks the data rows of a column file (`lineas` the whole file, rows from line 6),
+// one period after another. Empty lines before the first row are passed over; after
+// it an empty line is the period that follows, with no values. The first row decides
+// the separator (TAB when it holds one, else blanks). Each row holds the year, the
+// month and `numSeries` values; its month follows the period before; its year label
+// changes once every `periodosAnio` periods, always at the same month (the month
+// where the rows show it changing: calendar and hydrological labels alike; years of
+// two digits go from 99 to 00). Anything else throws `ErrorFormatoApo` naming the
+// line.
+std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, long numSeries, int periodosAnio);
 // The periods per year (12 when no horizon is set).
 int fPeriodosAnio();
 // The month name written in a table header: "ENE" ... "DIC" for 12 periods,

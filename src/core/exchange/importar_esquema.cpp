@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ struct EntradaRed {
     double x = 0, y = 0;
     long modelo = 0;  // model node number
     std::int16_t tipo = 0, variante = 0;
+    long registro = 0;  // the record it was drawn from
+    long posicion = 0;  // the position within the network it takes once placed
 };
 
 struct Conversion {
@@ -73,6 +76,8 @@ struct Conversion {
     std::map<long, std::int16_t> nudoDeRegistro;        // record position -> drawn node
     std::map<long, std::int16_t> lineaDeRegistro;       // record position -> drawn line
     std::map<long, std::string> tomaDeRegistro;         // intake records: the matched intake's name
+    std::vector<long> registroDeLinea{0};               // drawn line -> record position
+    long registroEnCurso = 0;                           // the line record being converted
 };
 
 Conversion* gConversion = nullptr;
@@ -135,6 +140,7 @@ void pPasadaNudos(Conversion& c) {
             const bool final = c.re2() ? e.numero == 0 : e.numero == gNumNudosModelo;
             EntradaRed r;
             r.nudo = d;
+            r.registro = i;
             r.x = gCoordNudos(1, d);
             r.y = gCoordNudos(2, d);
             r.tipo = final ? 4 : e.tipo;
@@ -182,6 +188,7 @@ void pRecolocarRE2(Conversion& c) {
                     std::to_string(m) + "). No se importó nada.");
         visto[static_cast<std::size_t>(m)] = true;
     }
+    for (std::size_t k = 1; k < c.red.size(); ++k) c.red[k].posicion = fModeloRE2(c.red[k]);
     const std::vector<EntradaRed> antes = c.red;
     for (long k = 1; k <= n; ++k) {
         const EntradaRed& r = antes[static_cast<std::size_t>(k)];
@@ -223,20 +230,29 @@ void pRecolocarRED(Conversion& c) {
     if (distintos != n)
         fMensaje("Problema en la importación del esquema con los múltiples nudos finales.", Botones::Aceptar,
                  Icono::Exclamacion, fTexto(1351));
-    const std::vector<EntradaRed> antes = c.red;
     long f = 0;
     for (long k = 1; k <= n; ++k) {
+        EntradaRed& r = c.red[static_cast<std::size_t>(k)];
+        r.posicion = r.modelo;
+        if (r.modelo == k || (r.modelo >= 1 && r.modelo <= n)) continue;
+        ++f;
+        const long pos = gNumNudosModelo + f;
+        if (pos < 0 || pos > gNudoDibujoDeModelo.ultimo() || n + 1 - f < 1)
+            pFallar("Los números de los nudos finales del esquema no caben en la tabla de nudos. No se importó nada.");
+        gNudoDibujoDeModelo[pos] = r.nudo;
+        r.posicion = n + 1 - f;
+    }
+    const std::vector<EntradaRed> antes = c.red;
+    for (long k = 1; k <= n; ++k) {
         const EntradaRed& r = antes[static_cast<std::size_t>(k)];
-        long m = r.modelo;
-        if (m == k) continue;
-        if (m < 1 || m > n) {
-            ++f;
-            const long pos = gNumNudosModelo + f;
-            if (pos < 0 || pos > gNudoDibujoDeModelo.ultimo() || n + 1 - f < 1)
-                pFallar("Los números de los nudos finales del esquema no caben en la tabla de nudos. No se importó nada.");
-            gNudoDibujoDeModelo[pos] = r.nudo;
-            m = n + 1 - f;
+        const long m = r.posicion;
+        // Each final node keeps its own name at the position it takes (the reader
+        // keeps them after the model's nodes, in file order).
+        if (gElementosZeZ[r.registro].numero == gNumNudosModelo) {
+            if (gNombresNudosModelo.ultimo() < m) gNombresNudosModelo.redimPreservar(m);
+            gNombresNudosModelo[m] = fNombreZeZ(gElementosZeZ[r.registro].nombre);
         }
+        if (m == k) continue;
         const std::int16_t destino = antes[static_cast<std::size_t>(m)].nudo;
         gCoordNudos(1, destino) = r.x;
         gCoordNudos(2, destino) = r.y;
@@ -291,7 +307,9 @@ std::int16_t fExtremo(std::int16_t selector, long numero, long registro) {
                 break;
             }
     }
-    if (nudo == 0) pFallar("Un final de conducción se asigna al nudo 0 !!");
+    if (nudo == 0)
+        pFallar("Un final de conducción se asigna al nudo 0 !!" +
+                (gConversion && gConversion->registroEnCurso > 0 ? fEn(gConversion->registroEnCurso) : std::string()));
     return nudo;
 }
 
@@ -344,7 +362,10 @@ std::pair<std::int16_t, std::int16_t> fBuscarToma(long registro) {
 struct LineaNueva {
     std::int16_t clase = 0;
     std::int16_t desde = 0, hasta = 0;
-    std::int16_t numero = 0;
+    std::int16_t numero = 0;  // 0: the class's running count
+    // The element the line stands for, when its number is not it (an intake line of
+    // an optimisation demand stands for the demand).
+    std::int16_t elemento = 0;
 };
 
 void pAgregarLinea(Conversion& c, long i, const LineaNueva& l) {
@@ -352,6 +373,7 @@ void pAgregarLinea(Conversion& c, long i, const LineaNueva& l) {
     if (!fHayLugarLinea()) pFallar("Se alcanzó el máximo de líneas.");
     const auto d = static_cast<std::int16_t>(++gNumLineasDibujo);
     c.lineaDeRegistro[i] = d;
+    c.registroDeLinea.push_back(i);
     gPuntosLineas(1, d) = gCoordNudos(1, l.desde);
     gPuntosLineas(2, d) = gCoordNudos(2, l.desde);
     for (long k = 0; k < 4; ++k) {
@@ -363,7 +385,7 @@ void pAgregarLinea(Conversion& c, long i, const LineaNueva& l) {
     gColorLinea[d] = c.re2() && e.tipo >= 11 && e.tipo <= 13 ? -1 : gColorElemZeZ[i];
     gClaseLinea[d] = l.clase;
     const std::int16_t cuenta = ++gNumLineasPorClase[l.clase];
-    gNroLineaEnClase[d] = c.re2() ? l.numero : cuenta;
+    gNroLineaEnClase[d] = l.numero != 0 ? l.numero : cuenta;
 }
 
 // The element record at zero-based position `p` of a connection.
@@ -374,7 +396,7 @@ const tElementoZeZ& fConectado(std::int16_t p, long i) {
     return gElementosZeZ[p + 1];
 }
 
-void pLineaRE2(Conversion& c, long i) {
+std::optional<LineaNueva> fLineaRE2(Conversion& c, long i) {
     const tElementoZeZ& e = gElementosZeZ[i];
     const long n = e.numero;
     LineaNueva l;
@@ -423,7 +445,15 @@ void pLineaRE2(Conversion& c, long i) {
         const tElementoZeZ& fin = fConectado(e.y1, i);
         const std::int16_t s = ini.numero, en = fin.numero;
         switch (ini.tipo) {
-        case 2: l = {12, fExtremo(2, s, 0), fExtremo(fin.tipo, en, 0), en}; break;
+        case 2:
+            // From a reservoir to a plant: the plant's intake, which the save writes as
+            // the plant's intake node (as a discharge line it would take the plant's
+            // number for its discharge node).
+            if (fin.tipo == 9)
+                l = {11, fExtremo(2, s, 0), fExtremo(9, en, 0), en};
+            else
+                l = {12, fExtremo(2, s, 0), fExtremo(fin.tipo, en, 0), en};
+            break;
         case 3: {
             const auto& a = fRegistro(gAportaciones, gNumAportaciones, s, "la aportación", i);
             l = {9, fExtremo(3, s, 0), fExtremo(1, a.nudoEntrada, 0), s};
@@ -443,38 +473,200 @@ void pLineaRE2(Conversion& c, long i) {
         }
         break;
     }
-    default: return;
+    default: return std::nullopt;
     }
     if (l.numero == 0) pFallar("Línea de orden o. El programa se detendrá.");
-    pAgregarLinea(c, i, l);
+    return l;
 }
 
-void pLineaRED(Conversion& c, long i) {
+// A "*.red" line. Each line carries the number of the element whose ends it takes
+// (the conduit's own, the inflow's, the return's), so that the save writes each
+// element's ends back to it whatever the order of the records.
+std::optional<LineaNueva> fLineaRED(long i) {
     const tElementoZeZ& e = gElementosZeZ[i];
     LineaNueva l;
     if (e.tipo == 5) {
         const auto& r = fRegistro(gCondu1, gNumCondu1, e.numero, "la conducción", i);
-        l = {1, fExtremo(1, r.nudoInicial, i), fExtremo(1, r.nudoFinal, i), 0};
+        l = {1, fExtremo(1, r.nudoInicial, i), fExtremo(1, r.nudoFinal, i), e.numero};
     } else if (e.tipo == 6) {
         const tElementoZeZ& ini = fConectado(e.x1, i);
         const tElementoZeZ& fin = fConectado(e.y1, i);
         const std::int16_t s = ini.numero, en = fin.numero;
         if (ini.tipo == 1 || ini.tipo == 2) {
             const auto& u = fRegistro(gUsos, gNumUsos, en, "la demanda", i);
-            l = {10, fExtremo(1, u.nudoTomaOpt, 0), fExtremo(4, en, 0), 0};
+            l = {10, fExtremo(1, u.nudoTomaOpt, 0), fExtremo(4, en, 0), 0, en};
         } else if (ini.tipo == 3) {
             const auto& a = fRegistro(gAportaciones, gNumAportaciones, s, "la aportación", i);
-            l = {9, fExtremo(3, s, 0), fExtremo(1, a.nudoEntrada, 0), 0};
+            l = {9, fExtremo(3, s, 0), fExtremo(1, a.nudoEntrada, 0), s};
         } else if (ini.tipo == 7) {
             const auto& a = fRegistro(gRetornos, gNumRetornos, s, "el retorno", i);
-            l = {6, fExtremo(7, s, 0), fExtremo(1, a.nudoEntrega, 0), 0};
+            l = {6, fExtremo(7, s, 0), fExtremo(1, a.nudoEntrega, 0), s};
         } else {
-            return;
+            return std::nullopt;
         }
     } else {
-        return;
+        return std::nullopt;
     }
-    pAgregarLinea(c, i, l);
+    return l;
+}
+
+// What a drawn line stands for, as the messages name it.
+std::string fQueDibuja(const Conversion& c, std::int16_t clase, long numero) {
+    const std::string n = std::to_string(numero);
+    switch (clase) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5: return "la conducción " + n + " de tipo " + std::to_string(clase);
+    case 6: return "el retorno " + n;
+    case 7: return "la recarga " + n;
+    case 8: return "el bombeo " + n;
+    case 9: return "la aportación " + n;
+    case 10: return c.re2() ? "la toma " + n : "la toma de la demanda " + n;
+    case 11: return "la toma de la central " + n;
+    case 12: return "la descarga de la central " + n;
+    default: return "la línea de clase " + std::to_string(clase) + " número " + n;
+    }
+}
+
+void pPasadaLineas(Conversion& c) {
+    std::vector<std::pair<long, LineaNueva>> lineas;
+    for (long i = 1; i <= gCantElemZeZ; ++i) {
+        if (!fEsLineaZeZ(c.formato, gElementosZeZ[i].tipo)) continue;
+        c.registroEnCurso = i;
+        if (const std::optional<LineaNueva> l = c.re2() ? fLineaRE2(c, i) : fLineaRED(i)) lineas.emplace_back(i, *l);
+    }
+    // The save numbers the intakes of each demand in the order of their lines: they
+    // are drawn in the order of the intake list, whatever the order of their records.
+    if (c.re2()) {
+        std::vector<std::size_t> tomas;
+        for (std::size_t k = 0; k < lineas.size(); ++k)
+            if (lineas[k].second.clase == 10) tomas.push_back(k);
+        std::vector<std::pair<long, LineaNueva>> enOrden;
+        for (const std::size_t k : tomas) enOrden.push_back(lineas[k]);
+        std::stable_sort(enOrden.begin(), enOrden.end(),
+                         [](const auto& a, const auto& b) { return a.second.numero < b.second.numero; });
+        for (std::size_t j = 0; j < tomas.size(); ++j) lineas[tomas[j]] = enOrden[j];
+    }
+    // One element, one line: a second line of it would give the element the ends of
+    // whichever line the save meets last.
+    std::map<std::pair<std::int16_t, long>, long> dibujadas;
+    for (const auto& [i, l] : lineas) {
+        const long elemento = l.elemento != 0 ? l.elemento : l.numero;
+        if (elemento != 0) {
+            const auto [otro, nuevo] = dibujadas.try_emplace({l.clase, elemento}, i);
+            if (!nuevo)
+                pFallarEsquema("registro " + std::to_string(std::max(i, otro->second)) + ": dibuja " +
+                               fQueDibuja(c, l.clase, elemento) + ", que ya dibuja el registro " +
+                               std::to_string(std::min(i, otro->second)) + "; cada elemento se dibuja una vez");
+        }
+        pAgregarLinea(c, i, l);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The drawing against the case's data
+
+// Two node numbers that the data file writes alike: the same, or both a final node
+// (written 0 in a simulation case, as the model's last node in an optimisation one).
+bool fMismoNudo(const Conversion& c, long dibujado, long datos) {
+    auto final = [&](long n) { return n <= 0 || (c.re2() ? n > gNumNudosModelo : n >= gNumNudosModelo); };
+    return dibujado == datos || (final(dibujado) && final(datos));
+}
+
+// The save takes the ends of every drawn line into the case's records (the line's
+// ends are the first nodes at its end points). The import reads those records from
+// the case's data file: a drawing that would write other numbers contradicts the
+// data and is refused, and so is one that lacks an intake of the data (the save
+// would drop it).
+void pComprobarContraDatos(const Conversion& c) {
+    const bool tomas = gModo == (c.re2() ? "Sim" : "Opti");
+    long totalTomas = 0;
+    auto tomasDe = [](long u) { return std::clamp<long>(gUsos[u].numTomas, 0, gUsos[u].tomas.ultimo()); };
+    if (c.re2())
+        for (long u = 1; u <= std::min<long>(gNumUsos, gUsos.ultimo()); ++u) totalTomas += tomasDe(u);
+    std::vector<bool> tomaDibujada(static_cast<std::size_t>(std::max<long>(totalTomas, 0)) + 1, false);
+    for (long d = 1; d <= gNumLineasDibujo; ++d) {
+        const long i = c.registroDeLinea[static_cast<std::size_t>(d)];
+        const std::int16_t a = fNudoEnPunto(gPuntosLineas(1, d), gPuntosLineas(2, d));
+        const std::int16_t b = fNudoEnPunto(gPuntosLineas(11, d), gPuntosLineas(12, d));
+        const long s = a > 0 ? gNroNudoEnClase[a] : 0, e = b > 0 ? gNroNudoEnClase[b] : 0;
+        const std::int16_t clase = gClaseLinea[d];
+        const long n = gNroLineaEnClase[d];
+        auto igual = [&](const std::string& que, long dibujado, long datos, bool nudo = true) {
+            if (nudo ? fMismoNudo(c, dibujado, datos) : dibujado == datos) return;
+            const std::string cual = nudo ? "el nudo " : "el ";
+            pFallar(que + " es " + cual + std::to_string(dibujado) + " en el esquema" + fEn(i) + " y " + cual +
+                    std::to_string(datos) + " en el archivo de datos. No se importó nada.");
+        };
+        auto conducto = [&](auto& tabla, long cuenta) {
+            const auto& r = fRegistro(tabla, cuenta, n, "la conducción", i);
+            igual("El nudo inicial de " + fQueDibuja(c, clase, n), s, r.nudoInicial);
+            igual("El nudo final de " + fQueDibuja(c, clase, n), e, r.nudoFinal);
+        };
+        switch (clase) {
+        case 1: conducto(gCondu1, gNumCondu1); break;
+        case 2: conducto(gCondu2, gNumCondu2); break;
+        case 3: conducto(gCondu3, gNumCondu3); break;
+        case 4: conducto(gCondu4, gNumCondu4); break;
+        case 5: conducto(gCondu5, gNumCondu5); break;
+        case 6:
+            igual("La entrega del retorno " + std::to_string(n), e,
+                  fRegistro(gRetornos, gNumRetornos, n, "el retorno", i).nudoEntrega);
+            break;
+        case 7: {
+            const auto& r = fRegistro(gRecargas, gNumRecargas, n, "la recarga", i);
+            igual("La toma de la recarga " + std::to_string(n), s, r.nudoToma);
+            igual("El acuífero de la recarga " + std::to_string(n), e, r.acuifero, false);
+            break;
+        }
+        case 8: {
+            const auto& r = fRegistro(gBombeos, gNumBombeos, n, "el bombeo", i);
+            igual("El acuífero del bombeo " + std::to_string(n), s, r.acuifero, false);
+            igual("La entrega del bombeo " + std::to_string(n), e, r.nudoEntrega);
+            break;
+        }
+        case 9:
+            igual("La entrada de la aportación " + std::to_string(s), e,
+                  fRegistro(gAportaciones, gNumAportaciones, s, "la aportación", i).nudoEntrada);
+            break;
+        case 10: {
+            if (!tomas) break;
+            if (!c.re2()) {
+                igual("La toma de la demanda " + std::to_string(e), s,
+                      fRegistro(gUsos, gNumUsos, e, "la demanda", i).nudoTomaOpt);
+                break;
+            }
+            // Position n of the intake list: intake t of demand u.
+            long u = 1, t = n;
+            while (u <= gNumUsos && u <= gUsos.ultimo() && t > tomasDe(u)) t -= tomasDe(u++);
+            if (n < 1 || n > totalTomas || u > gUsos.ultimo())
+                pFallar("El esquema nombra la toma número " + std::to_string(n) + ", que el caso no tiene" + fEn(i) +
+                        ".");
+            const tToma& toma = gUsos[u].tomas[t];
+            igual("La demanda de la toma \"" + toma.nombre + "\"", e, u, false);
+            igual("El nudo de la toma \"" + toma.nombre + "\"", s, toma.nudoToma);
+            tomaDibujada[static_cast<std::size_t>(n)] = true;
+            break;
+        }
+        case 11:
+            igual("La toma de la central " + std::to_string(n), s,
+                  fRegistro(gCentrales, gNumCentrales, n, "la central", i).nudoToma);
+            break;
+        case 12:
+            igual("La descarga de la central " + std::to_string(n), e,
+                  fRegistro(gCentrales, gNumCentrales, n, "la central", i).nudoDescarga);
+            break;
+        default: break;
+        }
+    }
+    if (!tomas || !c.re2()) return;
+    for (long u = 1, p = 0; u <= std::min<long>(gNumUsos, gUsos.ultimo()); ++u)
+        for (long t = 1; t <= tomasDe(u); ++t)
+            if (!tomaDibujada[static_cast<std::size_t>(++p)])
+                pFallar("La toma \"" + gUsos[u].tomas[t].nombre + "\" de la demanda " + std::to_string(u) +
+                        " no está en el esquema: el caso guardado la perdería. No se importó nada.");
 }
 
 // ---------------------------------------------------------------------------
@@ -505,7 +697,7 @@ void pEtiquetas(Conversion& c) {
         pEtiquetaNudo(d, fNombreZeZ(e.nombre), v != visibleDeRegistro.end() && v->second, fX(e.etiquetaX),
                       fY(e.etiquetaY));
     }
-    if (c.re2()) {
+    {
         // The labels follow the network nodes that were placed by model number.
         struct Etiqueta {
             std::string texto;
@@ -516,7 +708,7 @@ void pEtiquetas(Conversion& c) {
         };
         std::vector<std::pair<std::int16_t, Etiqueta>> movidas;
         for (std::size_t k = 1; k < c.red.size(); ++k) {
-            const long p = fModeloRE2(c.red[k]);
+            const long p = c.red[k].posicion;
             if (p == static_cast<long>(k)) continue;
             const std::int16_t origen = c.red[k].nudo, destino = c.red[static_cast<std::size_t>(p)].nudo;
             FuenteLienzo fuente;
@@ -571,13 +763,8 @@ bool fConvertir(FormatoZeZ formato) {
             pRecolocarRE2(c);
         else
             pRecolocarRED(c);
-        for (long i = 1; i <= gCantElemZeZ; ++i) {
-            if (!fEsLineaZeZ(formato, gElementosZeZ[i].tipo)) continue;
-            if (c.re2())
-                pLineaRE2(c, i);
-            else
-                pLineaRED(c, i);
-        }
+        pPasadaLineas(c);
+        pComprobarContraDatos(c);
         pEtiquetas(c);
         // The case's data place its elements at model nodes 1 to `gNumNudosModelo`: a
         // scheme with fewer network nodes would be saved as a case that cannot be
@@ -634,9 +821,9 @@ bool fSecuenciaSim(bool controlar) {
     pLeerNombresSeries();
     if (!pLeerArchFis()) return false;
     if (!pLeerArchRE2() || !pPasarRE2aNudosYlineas()) return false;
-    // The outside scheme's folder is only read: the check's report waits for the
-    // case's own folder.
-    if (controlar) pComprobarOru(std::string(), InformeControl::Pendiente);
+    // The outside scheme's folder is only read: the notice lists the findings, and
+    // the report waits for the case's own folder.
+    if (controlar) pComprobarOru(std::string(), InformeControl::AlImportar);
     pArmarMzInciLineas();
     gExito = 1;
     return true;
@@ -648,7 +835,7 @@ bool fSecuenciaOpti(bool controlar) {
     if (!pLeerArchRED()) return false;
     gModo = "Opti";
     if (!pPasarREDaNudosYlineas()) return false;
-    if (controlar) pComprobarOru(std::string(), InformeControl::Pendiente);
+    if (controlar) pComprobarOru(std::string(), InformeControl::AlImportar);
     pArmarMzInciLineas();
     return true;
 }

@@ -7,11 +7,14 @@
 // Every failure (a full drawing, a line end that cannot be attached, an intake
 // without its record, a number outside the case's tables, model numbers that are
 // not 1 to N, a network node numbered outside 1 to N, fewer network nodes than the
-// case's model nodes) shows its message and answers false; the import is then
-// abandoned and the caller closes the case. Nothing is ever written. Two node
-// records with one number in their class (one element drawn twice, which the saved
-// case could not be opened with) are damage of the scheme file: the refusal names
-// the file and both records, as the reader's refusals do.
+// case's model nodes, a line whose ends the save would write into the case's
+// records as other numbers than the data file holds, an intake of the data that is
+// not drawn) shows its message and answers false; the import is then abandoned and
+// the caller closes the case. Nothing is ever written. Two node records with one
+// number in their class, and two line records of one element (one element drawn
+// twice, which the saved case could not be opened with, or whose ends the save
+// would take from either) are damage of the scheme file: the refusal names the file
+// and both records, as the reader's refusals do.
 
 #include <cstdint>
 #include <string>

@@ -277,7 +277,7 @@ const std::vector<std::string>& fInformeControlPendiente() { return gInformePend
 void pReiniciarControl() { gInformePendiente.clear(); }
 
 bool pComprobarOru(const std::string& tipo, InformeControl destino) {
-    const bool pendiente = destino == InformeControl::Pendiente;
+    const bool pendiente = destino != InformeControl::EnCarpeta;
     gExito = 0;
     // Node counts.
     gNumNudosRed = gNumNudosPorClase[10];
@@ -312,7 +312,13 @@ bool pComprobarOru(const std::string& tipo, InformeControl destino) {
     // The header takes the time of the first finding, before the warning waits for
     // the planner.
     for (const auto& l : fCabeceraControl(fAhora())) gInformePendiente.push_back(l);
-    fMensaje(fTexto(1749), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+    if (destino == InformeControl::AlImportar) {
+        std::string aviso = fTexto(1820);
+        for (const auto& h : hallazgos) aviso += "\n" + fLineaHallazgo(h);
+        fMensaje(aviso + "\n" + fTexto(1821), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+    } else {
+        fMensaje(fTexto(1749), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+    }
     for (const auto& h : hallazgos) gInformePendiente.push_back(fLineaHallazgo(h));
     if (!pendiente && fEscribirInformeControl(gCarpetaCaso)) gInformePendiente.clear();
     return false;

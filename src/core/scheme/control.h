@@ -61,12 +61,15 @@ std::vector<std::string> fCabeceraControl(const FechaHora& cuando);
 // Where a check's report goes. `EnCarpeta`: "ControlVelk.txt" of the case folder.
 // `Pendiente`: the case folder is not touched (an imported outside scheme's folder is
 // only read); the report block is kept until the case is saved into a folder of its
-// own, whose check writes the kept blocks first.
-enum class InformeControl { EnCarpeta, Pendiente };
+// own, whose check writes the kept blocks first. `AlImportar`: pending, and the
+// notice lists the findings itself, since no report exists yet and the save's check
+// writes one only when it finds something.
+enum class InformeControl { EnCarpeta, Pendiente, AlImportar };
 
 // Runs the check. `tipo` "re2" marks an imported outside simulation scheme. Sets
 // `gExito` (1 nothing found, 0 findings or the check could not run) and answers it
-// as a truth value. Findings: text 1749 is shown once and the report block is
+// as a truth value. Findings: text 1749 (on an import texts 1820 and 1821 with the
+// findings) is shown once and the report block is
 // appended to "ControlVelk.txt", after the kept blocks, which then go
 // (`gArchControl` and entry 0 of `gArchVerResultados` name the report), or, pending,
 // kept. None: the report in the case folder is deleted, or, pending, the kept blocks

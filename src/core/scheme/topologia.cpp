@@ -200,19 +200,20 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
     return true;
 }
 
+std::int16_t fNudoEnPunto(double x, double y) {
+    for (long j = 1; j <= gNumNudosDibujo && j <= gCoordNudos.ultimo2(); ++j)
+        if (gCoordNudos(1, j) == x && gCoordNudos(2, j) == y) return static_cast<std::int16_t>(j);
+    return 0;
+}
+
 void pArmarMzInciLineas() {
-    auto nudoEn = [](double x, double y) -> std::int16_t {
-        for (long j = 1; j <= gNumNudosDibujo && j <= gCoordNudos.ultimo2(); ++j)
-            if (gCoordNudos(1, j) == x && gCoordNudos(2, j) == y) return static_cast<std::int16_t>(j);
-        return 0;
-    };
     for (long i = 1; i <= gNumLineasDibujo && i <= gClaseLinea.ultimo(); ++i) {
         std::int16_t clase = gClaseLinea[i];
         bool rehacer =
             (clase >= 1 && clase <= 12 && clase != 10) || (clase == 10 && (gModo == "Sim" || gModo == "Opti"));
         if (!rehacer) continue;
-        gMzInciLineasDibujo(1, i) = nudoEn(gPuntosLineas(1, i), gPuntosLineas(2, i));
-        gMzInciLineasDibujo(2, i) = nudoEn(gPuntosLineas(11, i), gPuntosLineas(12, i));
+        gMzInciLineasDibujo(1, i) = fNudoEnPunto(gPuntosLineas(1, i), gPuntosLineas(2, i));
+        gMzInciLineasDibujo(2, i) = fNudoEnPunto(gPuntosLineas(11, i), gPuntosLineas(12, i));
     }
 }
 

@@ -24,6 +24,10 @@ namespace velk {
 // not go on.
 bool pPasarTopologiaDibujo(const std::string& tipoEsquema);
 
+// The first drawn node standing exactly at (x, y), 0 when none: the node a line end
+// there is attached to.
+std::int16_t fNudoEnPunto(double x, double y);
+
 // Fills the start and end node of every drawn line of classes 1 to 12 from the
 // coordinates of its first and last point (exact equality; 0 when no node matches).
 // Intake lines only in a simulation or optimisation case.

@@ -28,6 +28,8 @@ QString fT(int n) { return QString::fromStdString(fTexto(n)); }
 QString fTSinMarca(int n) { return fT(n).mid(1); }
 // A tool tip: the text without its keyboard marker.
 QString fAyuda(int n) { return fSinMarcador(fT(n)); }
+// A main tool bar button's tool tip: its menu entry's text as it stands, marker and all.
+void pAyudaBoton(frmMain& f, int boton, int n) { f.fBoton(boton)->setToolTip(fT(n)); }
 
 }  // namespace
 
@@ -71,7 +73,7 @@ void pNombresIdiomaMDI(frmMain& f, bool conCaso) {
     for (int i = 0; i <= 3 && i < f.CBaccion->count(); ++i) f.CBaccion->setItemText(i, fTSinMarca(533 + i));
 
     for (auto [i, n] : {std::pair{1, 128}, {2, 102}, {4, 103}, {5, 107}, {28, 945}, {30, 125}, {32, 126}, {34, 130}})
-        f.fBoton(i)->setToolTip(fAyuda(n));
+        pAyudaBoton(f, i, n);
 
     if (f.OBopti->isChecked()) f.fPanel(1)->setText(fTSinMarca(162));
     if (f.OBsim->isChecked()) f.fPanel(1)->setText(fTSinMarca(161));
@@ -94,7 +96,7 @@ void pNombresIdiomaBarras(frmMain& f) {
     if (f.fPanelGraficoConstruido()) f.LBarraGrafico->setText(fT(520));
     for (auto [i, n] : {std::pair{7, 274}, {8, 277}, {9, 276}, {10, 275}, {11, 278}, {12, 279}, {14, 159}, {15, 154},
                         {17, 153}, {19, 135}, {21, 155}, {23, 151}, {25, 272}, {26, 289}})
-        f.fBoton(i)->setToolTip(fAyuda(n));
+        pAyudaBoton(f, i, n);
     f.pAjustarAnchoPanelLateral();
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include <utility>
 
@@ -78,14 +79,27 @@ void pLlenarComboElementos(const QComboBox& CBtipoEle, QComboBox& CBele0, QCombo
     if (CBele1.count() > 0) CBele1.setCurrentIndex(0);
 }
 
-void pLlenarComboClasesMain(frmMain& f) {
+void pLlenarComboClasesMain(frmMain& f, bool elegirElemento) {
     // A panel not built yet (and so not shown) keeps the items: selecting the first
     // would only disable "go to the element", which the panel is built with.
     if (!f.fPanelLateralConstruido() && !(gFrmOrugc && gFrmOrugc->fBarraBusquedaMarcada())) {
         f.clasesPendientes = fItemsClases(true, true, true, true);
         return;
     }
-    pLlenarComboClases(*f.CBtipoEle, 1, 1, 1, 1, 1);
+    if (elegirElemento) {
+        pLlenarComboClases(*f.CBtipoEle, 1, 1, 1, 1, 1);
+    } else {
+        // The lists take the new texts, but no element is chosen: choosing one would
+        // select it on the scheme and switch the scheme window to Select, dropping a
+        // line waiting for its end.
+        const QSignalBlocker clases(f.CBtipoEle.get());
+        const QSignalBlocker numerica(f.CBele[0]);
+        const QSignalBlocker alfabetica(f.CBele[1]);
+        pLlenarComboClases(*f.CBtipoEle, 1, 1, 1, 1, 1);
+        f.cbIrAlElem->setEnabled(false);
+        if (gFrmOrugc && gFrmOrugc->fBarraBusquedaMarcada())
+            pLlenarComboElementos(*f.CBtipoEle, *f.CBele[0], *f.CBele[1], 1);
+    }
     f.pAjustarAnchoPanelLateral();
 }
 

@@ -30,8 +30,10 @@ tClaseCombo fClaseElegida(const QComboBox& CBtipoEle);
 void pLlenarComboElementos(const QComboBox& CBtipoEle, QComboBox& CBele0, QComboBox& CBele1,
                            std::int16_t listarTodos, std::int16_t sinEfecto = 0);
 
-// The main window's own lists, as the main window fills them.
-void pLlenarComboClasesMain(frmMain& f);
+// The main window's own lists, as the main window fills them. Without
+// `elegirElemento` (a re-captioning) the lists are filled again in the language of
+// the moment but no element is chosen: the selection and the action stay.
+void pLlenarComboClasesMain(frmMain& f, bool elegirElemento = true);
 void pLlenarComboElementosMain(frmMain& f);
 // After a save that renumbered the network nodes: the element lists, when they hold
 // entries, are filled again, so that each entry's number names its node.

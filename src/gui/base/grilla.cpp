@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPalette>
@@ -52,6 +54,11 @@ public:
         const int ancho = fAnchoTexto(op);
         if (op.rect.width() <= 0 || op.text.isEmpty() || op.fontMetrics.horizontalAdvance(op.text) <= ancho)
             return op.text;
+        // A text that wraps into its cell's height (a heading of a high row) shows whole.
+        if ((op.features & QStyleOptionViewItem::WrapText) && op.text.contains(u' ')) {
+            const QRect caja = op.fontMetrics.boundingRect(QRect(0, 0, ancho, 100000), Qt::TextWordWrap, op.text);
+            if (caja.width() <= ancho && caja.height() <= op.rect.height()) return op.text;
+        }
         const QVariant v = indice.data(Grilla::kRolValor);
         const int punto = static_cast<int>(op.text.indexOf(u'.'));
         if (v.isValid() && punto >= 0) {
@@ -117,6 +124,12 @@ QStyleOptionViewItem fOpcionCelda(const Grilla& grilla, const QModelIndex& indic
     op.rect = grilla.visualRect(indice);
     op.features |= QStyleOptionViewItem::HasDisplay;
     op.text = grilla.TextMatrix(indice.row(), indice.column());
+    // As the view paints it: wrapped when the grid wraps, in the cell's own font.
+    if (grilla.wordWrap()) op.features |= QStyleOptionViewItem::WrapText;
+    if (const QVariant fuente = indice.data(Qt::FontRole); fuente.isValid()) {
+        op.font = qvariant_cast<QFont>(fuente);
+        op.fontMetrics = QFontMetrics(op.font);
+    }
     return op;
 }
 

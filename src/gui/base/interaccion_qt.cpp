@@ -4,13 +4,27 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSpacerItem>
 
 #include "gui/base/lienzo_qt.h"
 
 namespace velk {
+
+void pAnchoParaTitulo(QMessageBox& caja) {
+    auto* capas = qobject_cast<QGridLayout*>(caja.layout());
+    if (!capas) return;
+    // The title in the frame's bold face, the frame's buttons and margins beside it.
+    QFont negrita = caja.font();
+    negrita.setBold(true);
+    const int ancho = QFontMetrics(negrita).horizontalAdvance(caja.windowTitle()) + kMargenTitulo;
+    capas->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), capas->rowCount(), 0, 1,
+                   capas->columnCount());
+}
 
 QWidget* InteraccionQt::fPadre() const {
     if (QWidget* activa = QApplication::activeWindow()) return activa;
@@ -38,6 +52,7 @@ Respuesta InteraccionQt::fMensaje(const std::string& texto, Botones botones, Ico
         case Botones::ReintentarCancelar: b = QMessageBox::Retry | QMessageBox::Cancel; break;
     }
     caja.setStandardButtons(b);
+    pAnchoParaTitulo(caja);
     switch (caja.exec()) {
         case QMessageBox::Ok: return Respuesta::Aceptar;
         case QMessageBox::Abort: return Respuesta::Abortar;

@@ -6,9 +6,16 @@
 
 #include "core/base/interaccion.h"
 
+class QMessageBox;
 class QPrinter;
 
 namespace velk {
+
+// Room beside a message box's title for the frame's buttons and margins, in pixels.
+inline constexpr int kMargenTitulo = 150;
+// Widens a message box so that its frame shows its whole title: a short message
+// under a long title left the title cut ("No se encuentr... grama auxiliar").
+void pAnchoParaTitulo(QMessageBox& caja);
 
 class InteraccionQt : public Interaccion {
 public:

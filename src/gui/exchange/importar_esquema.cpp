@@ -12,6 +12,7 @@
 #include "gui/app/frmMain.h"
 #include "gui/app/panel_elementos.h"
 #include "gui/scheme/frmOrugc.h"
+#include "gui/scheme/superficie.h"
 
 namespace velk {
 
@@ -28,9 +29,16 @@ void pImportar(frmOrugc& f, const std::string& ruta, bool (*secuencia)()) {
     bool bien = false;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        struct Cursor {
-            ~Cursor() { QApplication::restoreOverrideCursor(); }
-        } cursor;
+        // The messages of a refused scheme show over an empty canvas, not over the
+        // part of the drawing read before the fault.
+        f.Picture1->pEnPreparacion(true);
+        struct Espera {
+            frmOrugc& f;
+            ~Espera() {
+                f.Picture1->pEnPreparacion(false);
+                QApplication::restoreOverrideCursor();
+            }
+        } espera{f};
         bien = secuencia();
     }
     if (!bien) {

@@ -41,6 +41,7 @@
 #include "gui/app/frmPaths.h"
 #include "gui/app/panel_elementos.h"
 #include "gui/base/rotulos.h"
+#include "gui/scheme/edicion_esquema.h"
 #include "gui/scheme/superficie.h"
 
 namespace velk {
@@ -367,7 +368,7 @@ void frmOrugc::pCrearMenus() {
     clic(mnuHerrImagen, ganchoMain(&GanchosMain::pMostrarImagen));
     clic(mnuHerrPaths, [this] { mnuHerrPaths_Click(); });
     for (int i = 1; i <= 2; ++i)
-        clic(mnuHerrConvertirApo1[i], [this, i] { pProteger([&] { pConvertirApoMenuPrincipal(i, this, " "); }); });
+        clic(mnuHerrConvertirApo1[i], [this, i] { pProteger([&] { velk::mnuHerrConvertirApo1_Click(i, this, " "); }); });
 
     // Models.
     mnuEjecutar = menu("mnuEjecutar", "&Modelos");
@@ -909,7 +910,7 @@ void frmOrugc::pNombresIdiomaFRMd() {
     // The main window, and its class list with every option on.
     if (gFrmMain) {
         pNombresIdiomaMDI(*gFrmMain, true);
-        pLlenarComboClasesMain(*gFrmMain);
+        pLlenarComboClasesMain(*gFrmMain, false);
     }
 }
 
@@ -922,6 +923,16 @@ void frmOrugc::pAplicarVista() {
 
 // The view changed: a repaint (painting only reads the tables).
 void frmOrugc::pRedibujar() { Picture1->update(); }
+
+// A zoom or a pan: the view applied, a repaint, and the handles of the element
+// selected moved onto it (they are widgets over the canvas, placed in pixels).
+void frmOrugc::pVistaCambiada() {
+    pAplicarVista();
+    pRedibujar();
+    bool marcas = frNudo->isVisible();
+    for (int k = 0; k <= 5; ++k) marcas = marcas || frLinea[k]->isVisible();
+    if (marcas && fAccion() == kAccionSelec) pColocarMarcas(*this, !frTexto->isVisible());
+}
 
 void frmOrugc::pActualizarZooms() { vista.pActualizarZooms(); }
 
@@ -963,23 +974,20 @@ void frmOrugc::mnuZoomPan_Click() {
 void frmOrugc::mnuZoomMenos_Click() {
     pSoltarBotonesZoom(7, 11);
     if (!vista.fZoomMenos()) return;
-    pAplicarVista();
-    pRedibujar();
+    pVistaCambiada();
     pPuntero(Qt::ArrowCursor);
 }
 
 void frmOrugc::mnuZoomTotal_Click() {
     if (!vista.fZoomTotal()) return;
-    pAplicarVista();
-    pRedibujar();
+    pVistaCambiada();
     pPuntero(Qt::ArrowCursor);
 }
 
 void frmOrugc::mnuZoomPrevio_Click() {
     pSoltarBotonesZoom(7, 11);
     if (!vista.fZoomPrevio()) return;
-    pAplicarVista();
-    pRedibujar();
+    pVistaCambiada();
     pPuntero(Qt::ArrowCursor);
     pHabilitarBoton(12, true);
 }
@@ -988,8 +996,7 @@ void frmOrugc::mnuZoomSiguiente_Click() {
     pSoltarBotonesZoom(7, 11);
     bool hay = true;
     if (vista.fZoomSiguiente(hay)) {
-        pAplicarVista();
-        pRedibujar();
+        pVistaCambiada();
         pPuntero(Qt::ArrowCursor);
     }
     if (!hay) pHabilitarBoton(12, false);
@@ -1043,13 +1050,11 @@ void frmOrugc::Picture1_MouseUp(Qt::MouseButton boton, Qt::MouseButtons botones,
         if (vista.HerramientaZoom == kZoomVentana) {
             Shape1->hide();
             vista.fSoltarVentana(x, y);
-            pAplicarVista();
-            pRedibujar();
+            pVistaCambiada();
         } else if (vista.HerramientaZoom == kZoomPan) {
             // Names and free texts are painted at their scheme positions: they follow the view.
             vista.fSoltarPan(x, y);
-            pAplicarVista();
-            pRedibujar();
+            pVistaCambiada();
         }
         return;
     }

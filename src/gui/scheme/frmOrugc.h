@@ -138,6 +138,9 @@ public:
     void pRedibujar();
     // Applies the view kept in `vista` to the canvas.
     void pAplicarVista();
+    // After a zoom or a pan: the view applied and repainted, the selection's handles
+    // placed on it.
+    void pVistaCambiada();
     void Picture1_MouseDown(Qt::MouseButton boton, Qt::MouseButtons botones, double x, double y);
     void Picture1_MouseMove(Qt::MouseButton boton, Qt::MouseButtons botones, double x, double y);
     void Picture1_MouseUp(Qt::MouseButton boton, Qt::MouseButtons botones, double x, double y);

@@ -150,7 +150,16 @@ void VistaEsquema::pPintar(QPainter& painter, double anchoPx, double altoPx, boo
 
 void VistaEsquema::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (enPreparacion_) {
+        p.fillRect(rect(), QColor(static_cast<QRgb>(kFondo)));
+        return;
+    }
     pPintar(p, width(), height());
+}
+
+void VistaEsquema::pEnPreparacion(bool enPreparacion) {
+    enPreparacion_ = enPreparacion;
+    update();
 }
 
 QImage VistaEsquema::fImagen(const QSize& tamano, bool suavizado) const {

@@ -42,6 +42,10 @@ public:
 
     // After a change of the drawing: the redraw's preparation, then a repaint.
     void pRedibujar();
+    // While a scheme is being read into the tables the view paints its background
+    // only: a drawing half built (a refused import) never shows.
+    void pEnPreparacion(bool enPreparacion);
+    bool fEnPreparacion() const { return enPreparacion_; }
 
     // Window pixels and drawing units.
     QPointF fAUnidades(const QPointF& pixel) const;
@@ -75,6 +79,7 @@ protected:
     void paintEvent(QPaintEvent* evento) override;
 
 private:
+    bool enPreparacion_ = false;
     void pPintar(QPainter& painter, double anchoPx, double altoPx, bool suavizado = true) const;
     void pPintarManijas(LienzoQt& lienzo) const;
 

@@ -446,9 +446,13 @@ TEST_F(ArchOpt, LasNegativasDelGuardadoNoEscribenNada) {
     EXPECT_FALSE(pCrearArchOPT(s));
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto, "Demasiadas aportaciones");
+    EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Informacion);
+    EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1351));
     gNumAportaciones = 3;
     gArchFisico.clear();
     EXPECT_FALSE(pCrearArchOPT(s));
+    EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1557));
+    EXPECT_EQ(interaccion.mostrados.back().icono, Icono::Informacion);
     gArchFisico = carpetaTexto() + "Caso.rho";
     // A read-only "DatAdi.txt" is named and refuses the whole save.
     fs::permissions(carpeta / "DatAdi.txt", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,

@@ -325,7 +325,17 @@ TEST_F(LecturaPorDisposicion, ArchivoDeAportacionesDelCasoDeOptimizacion) {
         {"un nombre de menos entre tabuladores", [](Lineas& l) { l[4] = "A\xD1O\tMES\tR\xEDo Fr\xEDo"; }, 5,
          "se esperaban 4 textos separados por tabuladores"},
         {"una serie de más en la cuenta", [](Lineas& l) { l[3] = " 3"; }, 5, "se esperaban 5 textos"},
-        {"línea vacía entre las filas", [](Lineas& l) { l.insert(l.begin() + 8, ""); }, 9, "línea vacía"},
+        {"línea vacía insertada entre las filas", [](Lineas& l) { l.insert(l.begin() + 8, ""); }, 10,
+         "se esperaba el mes 2, el que sigue al de la línea vacía anterior"},
+        {"los doce meses de un año repetidos",
+         [](Lineas& l) {
+             const Lineas anio(l.begin() + 8, l.begin() + 20);  // January to December 2002
+             l.insert(l.begin() + 20, anio.begin(), anio.end());
+         },
+         21, "el año 2002 no sigue al año 2002 de la fila anterior: se esperaba el año 2003"},
+        {"los doce meses de un año que faltan", [](Lineas& l) { l.erase(l.begin() + 8, l.begin() + 20); }, 9,
+         "el año 2003 no sigue al año 2001 de la fila anterior"},
+        {"la cantidad de series con decimales", [](Lineas& l) { l[3] = " 2.5"; }, 4, "cantidad de series"},
         {"mes fuera de rango", [](Lineas& l) { l[5] = "2001   13   18.500    3.024"; }, 6, "de 1 a 12"},
     };
     pComprobar("cuenca-optimizacion", "Cuenca.rho", "Apo.apo", danios);
@@ -391,6 +401,14 @@ TEST_F(LecturaPorDisposicion, LasFormasLegitimasAbrenElCaso) {
          [](Lineas& l) { std::replace(l[4].begin(), l[4].end(), '"', '\''); }},
         {"nombres de series separados por tabuladores", "cuenca-optimizacion", "Cuenca.rho", "Apo.apo",
          [](Lineas& l) { l[4] = "A\xD1O\tMES\tR\xEDo Fr\xEDo\tArroyo Claro"; }},
+        {"cantidad de series seguida de texto", "cuenca-optimizacion", "Cuenca.rho", "Apo.apo",
+         [](Lineas& l) { l[3] = " 2 series"; }},
+        {"febrero vacío entre enero y marzo", "cuenca-optimizacion", "Cuenca.rho", "Apo.apo",
+         [](Lineas& l) { l[9] = ""; }},
+        {"etiquetas de años hidrológicos", "cuenca-optimizacion", "Cuenca.rho", "Apo.apo",
+         [](Lineas& l) {
+             for (std::size_t i = 5; i < l.size(); ++i) l[i].replace(0, 4, std::to_string(2001 + (i - 5) / 12));
+         }},
     };
     for (const auto& f : formas) {
         SCOPED_TRACE(f.nombre);

@@ -93,9 +93,13 @@ TEST_F(ConversionApo, UnAnioODatosQueFaltanNoEscribenNada) {
     EXPECT_EQ(ultimo().texto, fTexto(1571) + ruta("corto.apo"));
     EXPECT_EQ(archivos(carpeta), std::vector<std::string>{"corto.apo"});
 
+    // A missing file: the counter's message, then the length check's.
     interaccion.archivos.push_back(ruta("no.apo"));
+    const auto antes = interaccion.mostrados.size();
     EXPECT_FALSE(pConvertirAporta(1));
-    EXPECT_EQ(ultimo().texto, fTexto(1557) + ruta("no.apo"));
+    ASSERT_EQ(interaccion.mostrados.size(), antes + 2);
+    EXPECT_EQ(interaccion.mostrados[antes].texto, fTexto(1557) + ruta("no.apo"));
+    EXPECT_EQ(ultimo().texto, fTexto(1571) + ruta("no.apo"));
 
     // A cancelled or empty choice ends without a word.
     const auto mostrados = interaccion.mostrados.size();
@@ -103,6 +107,41 @@ TEST_F(ConversionApo, UnAnioODatosQueFaltanNoEscribenNada) {
     interaccion.archivos.push_back(std::string());
     EXPECT_FALSE(pConvertirAporta(1));
     EXPECT_EQ(interaccion.mostrados.size(), mostrados);
+}
+
+TEST_F(ConversionApo, LasTablasDeAniosDeDosCifrasLlevanElAnioDelCaso) {
+    // A column file labelled "98/99" to "01/02" from October 1998 becomes tables
+    // whose rows carry the years the case counts: read from the case's first year,
+    // each gives its values.
+    gAnioInicial = 2000;
+    gNumAnios = 2;
+    gMesInicial = 10;
+    Matriz<double> v(2, 48);
+    for (int p = 1; p <= 48; ++p) v(1, p) = fValorPrueba(1, p), v(2, p) = fValorPrueba(2, p);
+    OpcionesConvApo op{};
+    op[1] = 10;
+    op[2] = 3;  // "98/99"
+    gAnioInicialSerie = 1998;
+    ASSERT_TRUE(pEscribirApoConvertido(ruta("todas.apo"), 48, 2, Arreglo<std::string>{"A", "B"}, v, op, ""));
+    interaccion.archivos.push_back(ruta("todas.apo"));
+    EXPECT_TRUE(pConvertirAporta(1));
+    const auto l = fLeer(carpeta / "B.apo");
+    ASSERT_EQ(l.size(), 11u + 4u);
+    EXPECT_EQ(l[11].rfind(" 1998/99", 0), 0u) << l[11];
+    EXPECT_EQ(l[13].rfind(" 2000/01", 0), 0u) << l[13];
+    std::int32_t cuenta = 0, n = 0;
+    Matriz<double> w;
+    ASSERT_TRUE(pLeerAporTabla(ruta("B.apo"), cuenta, n, w, 0));
+    ASSERT_EQ(cuenta, 24);
+    for (int p = 1; p <= 24; ++p) EXPECT_DOUBLE_EQ(w(1, p), fValorPrueba(2, p + 24)) << p;
+
+    struct Caso {
+        std::int32_t anio, caso, completo;
+    } casos[] = {{0, 2000, 2000}, {98, 2000, 1998}, {71, 1960, 1971}, {40, 1960, 1940}, {5, 0, 1905}, {1971, 2000, 1971}};
+    for (const auto& c : casos) {
+        gAnioInicial = static_cast<std::int16_t>(c.caso);
+        EXPECT_EQ(fAnioCompletoSerie(c.anio), c.completo) << c.anio << " " << c.caso;
+    }
 }
 
 TEST_F(ConversionApo, LosNombresDeSerieSonNombresDeArchivoDentroDeLaCarpeta) {
@@ -139,7 +178,8 @@ TEST_F(ConversionApo, UnaFilaCortaSeRechazaNombrandoLaLineaYElCasoQuedaIgual) {
     interaccion.archivos.push_back(ruta("B/todas.apo"));
     EXPECT_FALSE(pConvertirAporta(1));
     EXPECT_EQ(ultimo().texto, "El formato del archivo de aportaciones " + ruta("B/todas.apo") +
-                                  " no es correcto.  Corríjalo.\nLínea 10: faltan valores en la fila.");
+                                  " no es correcto.  Corríjalo.\nLínea 10: faltan valores en la fila: se esperaban 4 "
+                                  "valores (el año, el mes y uno por serie) y hay 3: \"1941\t2\t7.5\".");
     EXPECT_EQ(ultimo().titulo, fTexto(1350));
     EXPECT_EQ(archivos(carpeta / "B"), std::vector<std::string>{"todas.apo"});
     EXPECT_EQ(gCarpetaCaso, carpetaTexto());

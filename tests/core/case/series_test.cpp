@@ -17,6 +17,31 @@ using prueba::fLineasTabla;
 using prueba::fValorPrueba;
 using prueba::pEscribir;
 
+using Lineas = std::vector<std::string>;
+
+// A damage done to the lines (0-based) of a file, the line (1-based) its refusal
+// names and a part of what the refusal says.
+struct DanioApo {
+    const char* nombre;
+    std::function<void(Lineas&)> hacer;
+    long linea;
+    const char* que;
+};
+
+// `lineas` damaged by `d` and written to `ruta`: `leer` refuses the file as `d` says.
+void pComprobarDanio(const DanioApo& d, Lineas lineas, const std::filesystem::path& ruta,
+                     const std::function<void()>& leer) {
+    d.hacer(lineas);
+    pEscribir(ruta, lineas);
+    try {
+        leer();
+        ADD_FAILURE() << d.nombre;
+    } catch (const ErrorFormatoApo& e) {
+        EXPECT_EQ(e.linea, d.linea) << d.nombre;
+        EXPECT_NE(std::string(e.what()).find(d.que), std::string::npos) << d.nombre << ": " << e.what();
+    }
+}
+
 class SeriesApo : public prueba::PruebaVelk {
 protected:
     std::string ruta(const std::string& nombre) const { return (carpeta / nombre).string(); }
@@ -124,8 +149,8 @@ TEST_F(SeriesApo, LasEtiquetasDelEscritorEmpiezanEnElAnioDelCaso) {
 }
 
 TEST_F(SeriesApo, UnaLineaVaciaEsUnPeriodoSinValores) {
-    auto l = fLineasColumnas({"A"}, 1940, 10, 4);
-    l.insert(l.begin() + 7, "");
+    auto l = fLineasColumnas({"A"}, 1940, 10, 5);
+    l[7] = "";  // December 1940
     pEscribir(carpeta / "c.apo", l);
     std::int32_t n = 0;
     Arreglo<std::string> nombres;
@@ -134,7 +159,7 @@ TEST_F(SeriesApo, UnaLineaVaciaEsUnPeriodoSinValores) {
     ASSERT_TRUE(pLeerAporColumnas(ruta("c.apo"), 4, n, nombres, v, inicio, 10));
     EXPECT_DOUBLE_EQ(v(1, 2), fValorPrueba(1, 2));
     EXPECT_EQ(v(1, 3), 0);
-    EXPECT_DOUBLE_EQ(v(1, 4), fValorPrueba(1, 3));  // the wanted count is reached
+    EXPECT_DOUBLE_EQ(v(1, 4), fValorPrueba(1, 4));  // the wanted count is reached
 }
 
 TEST_F(SeriesApo, UnaFilaConOtraCantidadDeValoresSeRechazaNombrandoLaLinea) {
@@ -175,13 +200,14 @@ TEST_F(SeriesApo, UnAnioQueNoEsUnEnteroDeCuatroCifrasSeRechazaNombrandoLaLinea) 
 }
 
 // Rows of a column file stand one month apart. Legitimate forms: years of four
-// digits or of two, or labels "1999/00", crossing 1999-2000, and rows after the
-// last period wanted. Damage (a row doubled, left out or moved, a year skipped, a
-// month out of range, also before the start row) is refused naming its line.
+// digits or of two, or labels "1999/00", crossing 1999-2000, labels of hydrological
+// years, an empty line standing for its month, and rows after the last period
+// wanted. Damage (a row doubled, left out or moved, a line inserted, a year's rows
+// doubled or left out, a year skipped, a month out of range, also before the start
+// row) is refused naming its line.
 TEST_F(SeriesApo, CadaFilaSigueALaAnterior) {
     gMesInicial = 10;
     gAnioInicial = 1999;
-    using Lineas = std::vector<std::string>;
     // The year field of every row rewritten by `etiqueta` (from the row's year).
     const auto conEtiquetas = [](Lineas l, const std::function<std::string(int)>& etiqueta) {
         for (std::size_t i = 5; i < l.size(); ++i) {
@@ -191,15 +217,32 @@ TEST_F(SeriesApo, CadaFilaSigueALaAnterior) {
         return l;
     };
     const Lineas base = fLineasColumnas({"A"}, 1999, 1, 36);  // January 1999 to December 2001
+    // Labels of hydrological years: each year from October (lines 15 on) to September.
+    Lineas hidrologico = base;
+    for (std::size_t i = 5; i < hidrologico.size(); ++i) {
+        const int anio = 1999 + (static_cast<int>(i) - 5 + 3) / 12 - 1;
+        hidrologico[i].replace(0, 4, std::to_string(anio));
+    }
+    const auto conVacia = [](Lineas l, std::size_t i) {
+        l[i] = "";
+        return l;
+    };
     struct Forma {
         const char* nombre;
         Lineas lineas;
+        int sinValores = 0;  // the period (from October 1999) an empty line stands for
     };
     const std::vector<Forma> formas{
         {"años de cuatro cifras", base},
         {"años de dos cifras", conEtiquetas(base, [](int a) { return fmt::format("{:02d}", a % 100); })},
         {"etiquetas 1999/00", conEtiquetas(base, [](int a) { return fmt::format("{}/{:02d}", a, (a + 1) % 100); })},
         {"etiquetas 99-00", conEtiquetas(base, [](int a) { return fmt::format("{:02d}-{:02d}", a % 100, (a + 1) % 100); })},
+        {"etiquetas de años hidrológicos", hidrologico},
+        {"febrero vacío entre enero y marzo", conVacia(base, 18), 5},
+        {"la fila de inicio vacía", conVacia(base, 14), 1},
+        {"una línea vacía antes de un cambio de año hidrológico", conVacia(hidrologico, 13)},
+        {"años de dos cifras con diciembre vacío",
+         conVacia(conEtiquetas(base, [](int a) { return fmt::format("{:02d}", a % 100); }), 16), 3},
     };
     for (const auto& f : formas) {
         SCOPED_TRACE(f.nombre);
@@ -211,41 +254,53 @@ TEST_F(SeriesApo, CadaFilaSigueALaAnterior) {
         bool empezado = false;
         ASSERT_TRUE(pLeerAporColumnas(ruta("c.apo"), 12, n, nombres, v, inicio, 10, &empezado));
         EXPECT_TRUE(empezado);
-        for (int p = 1; p <= 12; ++p) EXPECT_DOUBLE_EQ(v(1, p), fValorPrueba(1, p + 9)) << p;  // October 1999 on
+        for (int p = 1; p <= 12; ++p)  // October 1999 on
+            EXPECT_DOUBLE_EQ(v(1, p), p == f.sinValores ? 0.0 : fValorPrueba(1, p + 9)) << p;
     }
-    struct Danio {
-        const char* nombre;
-        std::function<void(Lineas&)> hacer;
-        long linea;
-        const char* que;
-    };
-    const std::vector<Danio> danios{
+    const std::vector<DanioApo> danios{
         {"una fila repetida", [](Lineas& l) { l.insert(l.begin() + 17, l[17]); }, 19, "se esperaba el mes 2,"},
         {"una fila que falta", [](Lineas& l) { l.erase(l.begin() + 17); }, 18, "se esperaba el mes 1,"},
         {"dos filas cambiadas", [](Lineas& l) { std::swap(l[17], l[18]); }, 18, "se esperaba el mes 1,"},
         {"un año saltado", [](Lineas& l) { l[17].replace(0, 4, "2001"); }, 18, "el año 2001 no sigue al año 1999"},
+        {"una línea insertada entre enero y febrero", [](Lineas& l) { l.insert(l.begin() + 18, ""); }, 20,
+         "se esperaba el mes 3, el que sigue al de la línea vacía anterior"},
+        {"los doce meses de un año repetidos",
+         [](Lineas& l) {
+             const Lineas anio(l.begin() + 17, l.begin() + 29);
+             l.insert(l.begin() + 29, anio.begin(), anio.end());
+         },
+         30,
+         "el año 2000 no sigue al año 2000 de la fila anterior: se esperaba el año 2001 (el año de las filas cambia "
+         "en el mes 1"},
+        {"los doce meses de un año que faltan", [](Lineas& l) { l.erase(l.begin() + 17, l.begin() + 29); }, 18,
+         "el año 2001 no sigue al año 1999 de la fila anterior: se esperaba el año 2000"},
+        {"un año que no cambia tras doce filas", [](Lineas& l) { l[17].replace(0, 4, "1999"); }, 18,
+         "se esperaba el año 2000"},
+        {"el año cambia en otro mes", [](Lineas& l) { l[19].replace(0, 4, "2001"); }, 20,
+         "el año 2001 no sigue al año 2000 de la fila anterior: se esperaba el año 2000"},
+        {"un cambio de año en diciembre que no vuelve al año siguiente",
+         [](Lineas& l) { l[16].replace(0, 4, "2000"); },  // December 1999
+         29, "el año 2000 no sigue al año 2000 de la fila anterior: se esperaba el año 2001 (el año de las filas "
+             "cambia en el mes 12"},
+        {"el año cambia tras una línea vacía en otro mes",
+         [](Lineas& l) {
+             l[18] = "";
+             l[19].replace(0, 4, "2001");
+         },
+         20, "el año 2001 no sigue al año 2000 de la línea 18"},
         {"una fila repetida antes del inicio", [](Lineas& l) { l.insert(l.begin() + 7, l[7]); }, 9,
          "se esperaba el mes 4,"},
         {"un mes fuera de rango", [](Lineas& l) { l[5] = "1999\t13\t1"; }, 6, "de 1 a 12"},
         {"letras en el mes", [](Lineas& l) { l[6] = "1999\t2x\t1"; }, 7, "se esperaba el mes"},
     };
-    for (const auto& d : danios) {
-        SCOPED_TRACE(d.nombre);
-        Lineas l = base;
-        d.hacer(l);
-        pEscribir(carpeta / "c.apo", l);
-        std::int32_t n = 0;
-        Arreglo<std::string> nombres;
-        Matriz<double> v;
-        std::int16_t inicio = 0;
-        try {
+    for (const auto& d : danios)
+        pComprobarDanio(d, base, carpeta / "c.apo", [&] {
+            std::int32_t n = 0;
+            Arreglo<std::string> nombres;
+            Matriz<double> v;
+            std::int16_t inicio = 0;
             pLeerAporColumnas(ruta("c.apo"), 24, n, nombres, v, inicio, 10);
-            ADD_FAILURE();
-        } catch (const ErrorFormatoApo& e) {
-            EXPECT_EQ(e.linea, d.linea);
-            EXPECT_NE(std::string(e.what()).find(d.que), std::string::npos) << e.what();
-        }
-    }
+        });
 }
 
 TEST_F(SeriesApo, UnArchivoQueFaltaSeAvisaYNoCambiaNada) {
@@ -305,6 +360,81 @@ TEST_F(SeriesApo, TablaDesdeLaPrimeraFilaODesdeElAnioDelCaso) {
     EXPECT_EQ(gAnioInicialSerie, 1942);
     EXPECT_DOUBLE_EQ(v(1, 1), -1);
     EXPECT_DOUBLE_EQ(v(1, 13), 44);  // 1943/44
+}
+
+// Table rows stand one year apart. Legitimate forms: labels "1997/98", "1997-98",
+// "1997", two-digit years going from 99 to 00, an empty line standing for its year
+// (values 0) and empty lines after the last row. Damage (a year row doubled, left
+// out or moved, a two-digit year skipped) is refused naming its line, whether the
+// reading starts at the first row or at the case's year.
+TEST_F(SeriesApo, CadaFilaDeLaTablaEsElAnioSiguiente) {
+    const Lineas base = fLineasTabla(1997, 5);  // 1997/98 to 2001/02, lines 12 to 16
+    const auto conEtiquetas = [](Lineas l, const char* formato) {
+        for (std::size_t i = 11; i < l.size(); ++i) {
+            const int anio = 1997 + static_cast<int>(i) - 11;
+            l[i] = " " + fmt::format(fmt::runtime(formato), anio, anio % 100, (anio + 1) % 100) + l[i].substr(l[i].find(' ', 1));
+        }
+        return l;
+    };
+    const Lineas dosCifras = conEtiquetas(base, "{1:02d}/{2:02d}");
+    struct Forma {
+        const char* nombre;
+        Lineas lineas;
+        int sinValores = -1;  // the year (from 0) an empty line stands for
+    };
+    const std::vector<Forma> formas{
+        {"etiquetas 1997/98", base},
+        {"etiquetas 1997-98", conEtiquetas(base, "{0}-{2:02d}")},
+        {"años simples", fLineasTabla(1997, 5, false)},
+        {"años de dos cifras de 97/98 a 01/02", dosCifras},
+        {"un año vacío", [&] {
+             Lineas l = base;
+             l[13] = "";
+             return l;
+         }(), 2},
+        {"líneas vacías tras la última fila", [&] {
+             Lineas l = dosCifras;
+             l.insert(l.end(), {"", "   "});
+             return l;
+         }()},
+    };
+    for (const auto& f : formas) {
+        SCOPED_TRACE(f.nombre);
+        pEscribir(carpeta / "t.apo", f.lineas);
+        std::int32_t cuenta = 0, n = 0;
+        Matriz<double> v;
+        ASSERT_TRUE(pLeerAporTabla(ruta("t.apo"), cuenta, n, v, 1));
+        ASSERT_EQ(cuenta, 60);
+        for (int y = 0; y < 5; ++y)
+            for (int m = 1; m <= 12; ++m)
+                EXPECT_DOUBLE_EQ(v(1, 12 * y + m), y == f.sinValores ? 0 : m + (1997 + y) % 100) << y << " " << m;
+    }
+    const std::vector<DanioApo> danios{
+        {"una fila repetida", [](Lineas& l) { l.insert(l.begin() + 13, l[13]); }, 15,
+         "el año 1999 no sigue al año 1999 de la fila anterior: se esperaba el año 2000"},
+        {"una fila que falta", [](Lineas& l) { l.erase(l.begin() + 13); }, 14, "el año 2000 no sigue al año 1998"},
+        {"dos filas cambiadas", [](Lineas& l) { std::swap(l[12], l[13]); }, 13, "el año 1999 no sigue al año 1997"},
+        {"una línea insertada", [](Lineas& l) { l.insert(l.begin() + 13, ""); }, 15,
+         "el año 1999 no sigue al año 1998 de la línea 13: se esperaba el año 2000"},
+        {"la última fila repetida", [](Lineas& l) { l.push_back(l.back()); }, 17, "se esperaba el año 2002"},
+        {"un año de dos cifras saltado",
+         [&](Lineas& l) {
+             l = dosCifras;
+             l[13].replace(1, 2, "00");
+         },
+         14, "el año 0 no sigue al año 98"},
+    };
+    gAnioInicial = 1997;
+    gNumAnios = 2;
+    for (const auto& d : danios)
+        for (std::int16_t primeraFila : {1, 0}) {
+            SCOPED_TRACE(primeraFila ? "desde la primera fila" : "desde el año del caso");
+            pComprobarDanio(d, base, carpeta / "t.apo", [&] {
+                std::int32_t cuenta = 0, n = 0;
+                Matriz<double> v;
+                pLeerAporTabla(ruta("t.apo"), cuenta, n, v, primeraFila);
+            });
+        }
 }
 
 TEST_F(SeriesApo, UnaFilaConTabuladoresAntesDelInicioLosFijaParaElResto) {

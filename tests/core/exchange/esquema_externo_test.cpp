@@ -12,10 +12,12 @@
 #include "core/economics/economia.h"
 #include "core/exchange/esquema_externo.h"
 #include "core/exchange/importar_esquema.h"
+#include "core/scheme/control.h"
 #include "core/scheme/topologia.h"
 #include "core/session/abrir.h"
 #include "core/session/caso_demostracion.h"
 #include "core/session/escribir_caso.h"
+#include "core/session/guardar_caso.h"
 #include "support/esquema_externo_prueba.h"
 #include "support/fixture.h"
 
@@ -26,6 +28,13 @@ using prueba::fBytesZeZ;
 using prueba::fLineaZeZ;
 using prueba::fNudoZeZ;
 using prueba::RegistroZeZ;
+
+// The model data of a saved case: its scheme file up to the drawing.
+std::string fDatosModelo(const std::string& ruta) {
+    std::string b;
+    fLeerBytes(ruta, b);
+    return b.substr(0, b.find("\r\n\r\nIm"));
+}
 
 class EsquemaExterno : public prueba::PruebaVelk {
 protected:
@@ -49,7 +58,89 @@ protected:
             gCondu1[static_cast<long>(k) + 1].nudoFinal = conductos[k].second;
         }
     }
+    // The simulation or optimisation demonstration case in `carpeta` ("Cuenca.rhs" /
+    // "Cuenca.rho", saved by the program), and the records of its drawing as the
+    // outside suite would have drawn it.
+    std::vector<RegistroZeZ> fCaso(FormatoZeZ f, const std::string& carpeta) {
+        std::filesystem::create_directories(carpeta);
+        const bool re2 = f == FormatoZeZ::RE2;
+        EXPECT_TRUE(re2 ? fGuardarCasoDemostracion(carpeta) : fGuardarCasoOptimizacion(carpeta));
+        pReiniciarCaso();
+        EXPECT_TRUE(fAbrirCaso(carpeta + (re2 ? "Cuenca.rhs" : "Cuenca.rho")));
+        return prueba::fRegistrosDelDibujo(f);
+    }
+    // Imports the scheme `r` beside the case's data in `carpeta` and saves the case
+    // as the program's own in `destino`: the model data saved, or nothing when the
+    // import or the save refused (with a message).
+    std::optional<std::string> fImportarYGuardar(FormatoZeZ f, const std::string& carpeta,
+                                                 const std::vector<RegistroZeZ>& r, const std::string& destino,
+                                                 std::optional<long> cuenta = std::nullopt) {
+        const bool re2 = f == FormatoZeZ::RE2;
+        interaccion.mostrados.clear();
+        pReiniciarCaso();
+        const std::string esquema = carpeta + (re2 ? "Cuenca.re2" : "Cuenca.red");
+        EXPECT_TRUE(fEscribirBytes(esquema, fBytesZeZ(f, r, cuenta)));
+        bool leido = false;
+        if (re2) {
+            pPrepararImportacion(esquema);
+            leido = pImportarATsim();
+        } else {
+            // The optimisation data as the case holds them, then its import.
+            EXPECT_TRUE(fAbrirCaso(carpeta + "Cuenca.rho"));
+            pReiniciarTablasDibujo();
+            gArchRED = esquema;
+            gTipoEsquema = "red";
+            gEsquemaPropio = "NO";
+            leido = pLeerArchRED() && pPasarREDaNudosYlineas();
+            pArmarMzInciLineas();
+        }
+        if (!leido) {
+            EXPECT_FALSE(interaccion.mostrados.empty());
+            return std::nullopt;
+        }
+        std::filesystem::create_directories(destino);
+        const std::string caso = destino + (re2 ? "Cuenca.rhs" : "Cuenca.rho");
+        if (fGuardarCasoEn(caso) != ResultadoGuardar::Guardado) {
+            EXPECT_FALSE(interaccion.mostrados.empty());
+            return std::nullopt;
+        }
+        return fDatosModelo(caso);
+    }
+    std::string fUltimo() const { return interaccion.mostrados.empty() ? std::string() : interaccion.mostrados.back().texto; }
 };
+
+// The records in the order `orden` (positions from 0), the connections following.
+std::vector<RegistroZeZ> fEnOrden(const std::vector<RegistroZeZ>& r, const std::vector<std::size_t>& orden, bool red) {
+    std::vector<RegistroZeZ> nuevo;
+    std::vector<std::int16_t> donde(r.size());
+    for (std::size_t k = 0; k < orden.size(); ++k) {
+        nuevo.push_back(r[orden[k]]);
+        donde[orden[k]] = static_cast<std::int16_t>(k);
+    }
+    for (RegistroZeZ& e : nuevo)
+        if (e.tipo == (red ? 6 : 11)) {
+            e.x1 = donde[static_cast<std::size_t>(e.x1)];
+            e.y1 = donde[static_cast<std::size_t>(e.y1)];
+        }
+    return nuevo;
+}
+
+// The positions of the records of type `tipo`, in file order.
+std::vector<std::size_t> fDeTipo(const std::vector<RegistroZeZ>& r, std::int16_t tipo) {
+    std::vector<std::size_t> p;
+    for (std::size_t k = 0; k < r.size(); ++k)
+        if (r[k].tipo == tipo) p.push_back(k);
+    return p;
+}
+
+// All positions, those of type `tipo` in reverse order among themselves.
+std::vector<std::size_t> fTipoAlReves(const std::vector<RegistroZeZ>& r, std::int16_t tipo) {
+    std::vector<std::size_t> orden(r.size());
+    for (std::size_t k = 0; k < r.size(); ++k) orden[k] = k;
+    const std::vector<std::size_t> de = fDeTipo(r, tipo);
+    for (std::size_t k = 0; k < de.size(); ++k) orden[de[k]] = de[de.size() - 1 - k];
+    return orden;
+}
 
 RegistroZeZ fVacio(std::int16_t tipo) {
     RegistroZeZ r;
@@ -208,16 +299,29 @@ TEST_F(EsquemaExterno, FinalesDeUnRed) {
     pModelo(5);
     std::vector<RegistroZeZ> r;
     for (std::int16_t j = 1; j <= 4; ++j) r.push_back(fNudoZeZ(1, j, static_cast<std::int16_t>(100 * j), 0, "N"));
-    for (int k = 0; k < 3; ++k) r.push_back(fNudoZeZ(1, 5, static_cast<std::int16_t>(1000 + 100 * k), 0, "F"));
+    for (int k = 0; k < 3; ++k)
+        r.push_back(fNudoZeZ(1, 5, static_cast<std::int16_t>(1000 + 100 * k), 0, "F" + std::to_string(k + 1)));
     ASSERT_TRUE(fLeer(FormatoZeZ::RED, r));
     ASSERT_TRUE(pPasarREDaNudosYlineas());
-    // Each keeps its own number, so that the saved case opens again.
+    // Each keeps its own number, so that the saved case opens again, and its own name.
     for (long d = 5; d <= 7; ++d) {
         EXPECT_EQ(gNroNudoEnClase[d], d);
         EXPECT_EQ(gTipoNudoRed(0, d), 4);
         EXPECT_EQ(gNudoDibujoDeModelo[d], d);
+        EXPECT_EQ(gNombresNudosModelo[d], "F" + std::to_string(d - 4));
     }
     EXPECT_DOUBLE_EQ(gCoordNudos(1, 7), 240.0);
+
+    // Network records numbered 2, 1 in file order: the labels follow the nodes.
+    pReiniciarCaso();
+    pModelo(3);
+    ASSERT_TRUE(fLeer(FormatoZeZ::RED, {fNudoZeZ(1, 2, 200, 0, "Dos"), fNudoZeZ(1, 1, 100, 0, "Uno"),
+                                        fNudoZeZ(1, 3, 300, 0, "Fin")}));
+    ASSERT_TRUE(pPasarREDaNudosYlineas());
+    EXPECT_DOUBLE_EQ(gCoordNudos(1, 1), 20.0);
+    EXPECT_EQ(gEtiqNudoTexto[1], "Uno");
+    EXPECT_EQ(gEtiqNudoTexto[2], "Dos");
+    EXPECT_DOUBLE_EQ(gEtiqNudoPos(1, 1), 23.0);
 }
 
 // The optimisation demonstration case drawn by the outside suite with a second final
@@ -233,7 +337,7 @@ TEST_F(EsquemaExterno, UnRedConDosNudosFinalesSeAbreDeNuevo) {
     ASSERT_NE(final, r.end());
     RegistroZeZ otro = *final;
     otro.x1 = otro.x2 = static_cast<std::int16_t>(otro.x1 + 400);
-    otro.nombre = "Otro final";
+    otro.nombre = "Salida Este";
     r.push_back(otro);
     pReiniciarTablasDibujo();
     gArchRED = a + "Caso.red";
@@ -248,6 +352,9 @@ TEST_F(EsquemaExterno, UnRedConDosNudosFinalesSeAbreDeNuevo) {
     ASSERT_TRUE(fEscribirArchivosCasoComo(b + "Caso.rho"));
     std::string primero, segundo;
     ASSERT_TRUE(fLeerBytes(b + "Caso.rho", primero));
+    // Each final node's row carries its own name.
+    EXPECT_NE(primero.find("\tDesembocadura\t"), std::string::npos);
+    EXPECT_NE(primero.find("\tSalida Este\t"), std::string::npos);
     pReiniciarCaso();
     interaccion.mostrados.clear();
     ASSERT_TRUE(fAbrirCaso(b + "Caso.rho")) << (interaccion.mostrados.empty() ? "" : interaccion.mostrados.back().texto);
@@ -264,6 +371,7 @@ TEST_F(EsquemaExterno, TomasConexionesYEtiquetas) {
     gUsos.redim(1);
     gUsos[1].numTomas = 2;
     gUsos[1].tomas[1].nombre = "Otra";
+    gUsos[1].tomas[1].nudoToma = 1;
     gUsos[1].tomas[2].nombre = "Toma \xE2\x80\x9A";  // "Toma ‚"
     gUsos[1].tomas[2].nudoToma = 2;
     gNumTomas = 2;
@@ -275,18 +383,21 @@ TEST_F(EsquemaExterno, TomasConexionesYEtiquetas) {
     std::vector<RegistroZeZ> r{fNudoZeZ(1, 1, 0, 0, "N1", false), fNudoZeZ(3, 7, 50, 50, ""),
                                fNudoZeZ(1, 2, 100, 0, "N2"),     fNudoZeZ(4, 1, 100, 100, "Riego", false),
                                fNudoZeZ(10, 1, 0, 100, "Ret")};
+    r.push_back(fLineaZeZ(14, 0, "Otra", 0, 0, true));
     r.push_back(fLineaZeZ(14, 0, "Toma Norte", 0, 0, true));
     r.push_back(fLineaZeZ(11, 0, "", 4, 0, false));
     ASSERT_TRUE(fLeer(FormatoZeZ::RE2, r));
-    ASSERT_TRUE(pPasarRE2aNudosYlineas());
+    ASSERT_TRUE(pPasarRE2aNudosYlineas()) << fUltimo();
     EXPECT_EQ(gUsos[1].tomas[2].nombre, "Toma N");
     EXPECT_EQ(gTomas[2].nombre, "Toma N");
-    ASSERT_EQ(gNumLineasDibujo, 2);
+    ASSERT_EQ(gNumLineasDibujo, 3);
     EXPECT_EQ(gClaseLinea[1], 10);
-    EXPECT_EQ(gNroLineaEnClase[1], 2);
-    EXPECT_EQ(gClaseLinea[2], 6);
-    EXPECT_EQ(gNroLineaEnClase[2], 1);
-    EXPECT_EQ(gColorLinea[2], -1);
+    EXPECT_EQ(gNroLineaEnClase[1], 1);
+    EXPECT_EQ(gClaseLinea[2], 10);
+    EXPECT_EQ(gNroLineaEnClase[2], 2);
+    EXPECT_EQ(gClaseLinea[3], 6);
+    EXPECT_EQ(gNroLineaEnClase[3], 1);
+    EXPECT_EQ(gColorLinea[3], -1);
     // Labels stay with their nodes after the unnamed one.
     EXPECT_EQ(gEtiqNudoTexto[3], "N2");
     EXPECT_EQ(gEtiqNudoTexto[5], "Ret");
@@ -294,8 +405,8 @@ TEST_F(EsquemaExterno, TomasConexionesYEtiquetas) {
     EXPECT_EQ(gEtiqNudoVisible[1], 0);
     EXPECT_NE(gEtiqNudoVisible[3], 0);
     EXPECT_DOUBLE_EQ(gEtiqNudoPos(1, 3), 23.0);
-    EXPECT_EQ(gEtiqLineaTexto[1], "Toma N");
-    EXPECT_EQ(gEtiqLineaVisible[2], 0);
+    EXPECT_EQ(gEtiqLineaTexto[2], "Toma N");
+    EXPECT_EQ(gEtiqLineaVisible[3], 0);
     EXPECT_EQ(gCantNumerosLinea, 3);
     // A second import counts again from 0.
     gUsos[1].tomas[2].nombre = "Toma Norte";
@@ -378,6 +489,13 @@ TEST_F(EsquemaExterno, NumerosRepetidosSeRechazan) {
          "(registro 2, el nudo \"Otro\": su número, 1, es también el del registro 1"},
         // Only the final node of a red is numbered like the model's last node; one
         // beyond it stands for no node of the case's data.
+        // Two conduit records of one number would save the ends of one conduit twice.
+        {"two conduit records numbered 1 (red)", FormatoZeZ::RED,
+         {n1, n2, fNudoZeZ(1, 3, 200, 0, "Fin"), fLineaZeZ(5, 1, "Canal"), fLineaZeZ(5, 1, "Canal")},
+         "(registro 5: dibuja la conducción 1 de tipo 1, que ya dibuja el registro 4; cada elemento se dibuja una vez)"},
+        {"two conduit records numbered 2 (re2)", FormatoZeZ::RE2,
+         {n1, n2, fNudoZeZ(1, 3, 200, 0, "N3"), fLineaZeZ(5, 2, "Canal"), fLineaZeZ(5, 2, "Canal")},
+         "(registro 5: dibuja la conducción 2 de tipo 1, que ya dibuja el registro 4"},
         {"a network node beyond the final node (red)", FormatoZeZ::RED,
          {n1, n2, fNudoZeZ(1, 4, 0, 50, "Otro"), fNudoZeZ(1, 9, 0, 90, "Otro")},
          "El nudo número 4 (registro 3 del esquema) pasa del último nudo del modelo, 3, que es el nudo final."},
@@ -385,7 +503,7 @@ TEST_F(EsquemaExterno, NumerosRepetidosSeRechazan) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         pReiniciarCaso();
-        pModelo(3);
+        pModelo(3, {{1, 2}, {2, 3}});
         const bool re2 = c.formato == FormatoZeZ::RE2;
         (re2 ? gArchRE2 : gArchRED) = re2 ? "/casos/Cuenca.re2" : "/casos/Cuenca.red";
         interaccion.mostrados.clear();
@@ -431,10 +549,7 @@ TEST_F(EsquemaExterno, ImportarElCasoDeDemostracion) {
     }
     for (long l = 1; l <= gNumLineasDibujo; ++l) {
         SCOPED_TRACE(l);
-        // A plant's intake from a reservoir comes in as a reservoir connection.
-        const bool deEmbalse = original.gClaseLinea[l] == 11 && gClaseNudo[gMzInciLineasDibujo(1, l)] == 10 &&
-                               gTipoNudoRed(0, gNroNudoEnClase[gMzInciLineasDibujo(1, l)]) == 2;
-        EXPECT_EQ(gClaseLinea[l], deEmbalse ? 12 : original.gClaseLinea[l]);
+        EXPECT_EQ(gClaseLinea[l], original.gClaseLinea[l]);
         EXPECT_EQ(gMzInciLineasDibujo(1, l), original.gMzInciLineasDibujo(1, l));
         EXPECT_EQ(gMzInciLineasDibujo(2, l), original.gMzInciLineasDibujo(2, l));
     }
@@ -456,6 +571,163 @@ TEST_F(EsquemaExterno, ImportarElCasoDeDemostracion) {
     std::string otra;
     fLeerBytes(c + "Importado.rhs", otra);
     EXPECT_EQ(otra, bytes);
+}
+
+// The outside suite may write the records of one scheme in any order: the import
+// gives the case the model data of its data file all the same, and the save writes
+// them unchanged (the plant's discharge node, each demand's intakes in their order).
+TEST_F(EsquemaExterno, ElOrdenDeLosRegistrosNoCambiaLosDatos) {
+    for (const FormatoZeZ f : {FormatoZeZ::RE2, FormatoZeZ::RED}) {
+        const bool re2 = f == FormatoZeZ::RE2;
+        SCOPED_TRACE(re2 ? "re2" : "red");
+        const std::string c = carpetaTexto() + (re2 ? "sim/" : "opti/");
+        const std::vector<RegistroZeZ> r = fCaso(f, c);
+        const std::string original = fDatosModelo(c + (re2 ? "Cuenca.rhs" : "Cuenca.rho"));
+        if (re2) {
+            ASSERT_NE(original.find("\r\n2 3 0.000 35.000 4 0\r\n"), std::string::npos);
+        }
+        std::vector<std::size_t> alReves(r.size());
+        for (std::size_t k = 0; k < r.size(); ++k) alReves[k] = r.size() - 1 - k;
+        std::vector<std::size_t> igual(r.size());
+        for (std::size_t k = 0; k < r.size(); ++k) igual[k] = k;
+        const std::int16_t conexion = re2 ? 11 : 6;
+        struct Caso {
+            const char* que;
+            std::vector<RegistroZeZ> registros;
+        };
+        std::vector<Caso> casos{
+            {"the file's order", fEnOrden(r, igual, !re2)},
+            {"the connections in reverse order", fEnOrden(r, fTipoAlReves(r, conexion), !re2)},
+            {"the conduits in reverse order", fEnOrden(r, fTipoAlReves(r, 5), !re2)},
+            {"every record in reverse order", fEnOrden(r, alReves, !re2)},
+            {"the demands in reverse order", fEnOrden(r, fTipoAlReves(r, 4), !re2)},
+        };
+        if (re2) {
+            casos.push_back({"the intakes in reverse order", fEnOrden(r, fTipoAlReves(r, 14), false)});
+            // Without the plant's connection to its discharge node (the last record),
+            // the save keeps the node the data file gives.
+            std::vector<RegistroZeZ> sinDescarga = r;
+            const auto descarga = std::find_if(sinDescarga.begin(), sinDescarga.end(), [&](const RegistroZeZ& e) {
+                return e.tipo == 11 && r[static_cast<std::size_t>(e.x1)].tipo == 9;
+            });
+            ASSERT_NE(descarga, sinDescarga.end());
+            std::rotate(descarga, descarga + 1, sinDescarga.end());
+            sinDescarga.pop_back();
+            casos.push_back({"without the plant's discharge connection", sinDescarga});
+        }
+        long k = 0;
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(caso.que);
+            const auto datos = fImportarYGuardar(f, c, caso.registros, c + std::to_string(++k) + "/");
+            ASSERT_TRUE(datos) << fUltimo();
+            EXPECT_EQ(*datos, original);
+        }
+    }
+}
+
+// A scheme whose records say other than the case's data file, or that draws one
+// element twice, is refused with the files and the records; nothing is drawn.
+TEST_F(EsquemaExterno, EsquemasQueContradicenLosDatosSeRechazan) {
+    const std::string c = carpetaTexto();
+    const std::vector<RegistroZeZ> r = fCaso(FormatoZeZ::RE2, c);
+    auto posicion = [&](std::int16_t tipo, const std::string& nombre) {
+        const auto p = std::find_if(r.begin(), r.end(), [&](const RegistroZeZ& e) {
+            return e.tipo == tipo && fNombreZeZ(e.nombre) == nombre;
+        });
+        EXPECT_NE(p, r.end()) << nombre;
+        return static_cast<std::size_t>(p - r.begin());
+    };
+    const std::size_t central = posicion(9, "Central El Salto"), riego = posicion(4, "Regadío Vega Alta");
+    const std::size_t confluencia = posicion(1, "Confluencia"), azud = posicion(14, "Toma Azud");
+    std::vector<RegistroZeZ> cambiados = r, otraToma = r, sinToma = r, dosVeces = r, otroNudo = r;
+    std::swap(cambiados[central], cambiados[riego]);
+    otraToma[azud].nombre = "Toma Canal Alto";
+    sinToma.erase(sinToma.begin() + static_cast<std::ptrdiff_t>(azud));
+    const auto toma = std::find_if(otroNudo.begin(), otroNudo.end(), [&](const RegistroZeZ& e) {
+        return e.tipo == 11 && static_cast<std::size_t>(e.y1) == central;
+    });
+    ASSERT_NE(toma, otroNudo.end());
+    toma->x1 = static_cast<std::int16_t>(confluencia);
+    dosVeces.push_back(*toma);
+    struct Caso {
+        const char* que;
+        std::vector<RegistroZeZ> registros;
+        const char* mensaje;
+    };
+    const std::vector<Caso> casos{
+        {"the plant and a demand swapped", cambiados, "Un final de conducción se asigna al nudo 0 !! (registro "},
+        {"an intake record named like another intake", otraToma, "dibuja la toma 1, que ya dibuja el registro"},
+        {"an intake record deleted", sinToma, "La toma \"Toma Azud\" de la demanda 1 no está en el esquema"},
+        {"the plant's intake from another node", otroNudo,
+         "La toma de la central 1 es el nudo 3 en el esquema (registro"},
+        {"a connection twice", dosVeces, "que ya dibuja el registro"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        EXPECT_FALSE(fImportarYGuardar(FormatoZeZ::RE2, c, caso.registros, c + "no/"));
+        const std::string texto = fUltimo();
+        EXPECT_TRUE(texto.rfind("El esquema " + c + "Cuenca.re2 no concuerda con el archivo de datos " + c +
+                                    "Cuenca.rhs:\n",
+                                0) == 0 ||
+                    texto.rfind("El archivo " + c + "Cuenca.re2 no es un esquema válido (registro ", 0) == 0)
+            << texto;
+        EXPECT_NE(texto.find(caso.mensaje), std::string::npos) << texto;
+        EXPECT_EQ(gNumLineasDibujo, 0);
+        EXPECT_FALSE(std::filesystem::exists(c + "no/Cuenca.rhs"));
+    }
+}
+
+// Damaged copies of both demonstration schemes, a record deleted, doubled or
+// exchanged with the next at every position: each import is refused with a message,
+// or saves the case's model data unchanged.
+TEST_F(EsquemaExterno, EsquemasDanadosNoCambianLosDatos) {
+    for (const FormatoZeZ f : {FormatoZeZ::RE2, FormatoZeZ::RED}) {
+        const bool re2 = f == FormatoZeZ::RE2;
+        const std::string c = carpetaTexto() + (re2 ? "sim/" : "opti/");
+        const std::vector<RegistroZeZ> r = fCaso(f, c);
+        const std::string original = fDatosModelo(c + (re2 ? "Cuenca.rhs" : "Cuenca.rho"));
+        long refusados = 0, k = 0;
+        for (std::size_t p = 0; p < r.size(); ++p) {
+            std::vector<RegistroZeZ> sin = r, doble = r, cambiado = r;
+            sin.erase(sin.begin() + static_cast<std::ptrdiff_t>(p));
+            doble.insert(doble.begin() + static_cast<std::ptrdiff_t>(p), r[p]);
+            if (p + 1 < r.size()) std::swap(cambiado[p], cambiado[p + 1]);
+            for (const auto& [que, danado] : {std::pair{"deleted", sin}, {"doubled", doble}, {"exchanged", cambiado}}) {
+                SCOPED_TRACE(std::string(re2 ? "re2 " : "red ") + "record " + std::to_string(p + 1) + " " + que);
+                const auto datos = fImportarYGuardar(f, c, danado, c + std::to_string(++k) + "/");
+                if (datos) {
+                    EXPECT_EQ(*datos, original);
+                } else {
+                    ++refusados;
+                }
+            }
+        }
+        EXPECT_GT(refusados, 0);
+    }
+}
+
+// The design check after an import lists what it finds in its notice: no report is
+// written yet, and the save writes one only when its own check finds something.
+TEST_F(EsquemaExterno, ElAvisoDelControlTrasImportarNombraLoQueHalla) {
+    const std::string c = carpetaTexto();
+    pConstruirCasoDemostracion(c);
+    gAportaciones[2].columnaArchivo = 9;  // beyond the series of "Apo.apo"
+    gArchFisico = c + "Cuenca.rhs";
+    ASSERT_TRUE(fEscribirArchivosCaso());
+    const std::vector<RegistroZeZ> r = prueba::fRegistrosDelDibujo(FormatoZeZ::RE2);
+    ASSERT_TRUE(fEscribirBytes(c + "Cuenca.re2", fBytesZeZ(FormatoZeZ::RE2, r)));
+    pReiniciarCaso();
+    interaccion.mostrados.clear();
+    pPrepararImportacion(c + "Cuenca.re2");
+    ASSERT_TRUE(pImportarATsim());
+    ASSERT_TRUE(fMostro(fTexto(1820)));
+    const std::string aviso = std::find_if(interaccion.mostrados.begin(), interaccion.mostrados.end(), [](const auto& m) {
+                                  return m.texto.rfind(fTexto(1820), 0) == 0;
+                              })->texto;
+    EXPECT_NE(aviso.find(fTexto(1640 + kCtlAportacion) + " 2"), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find(fTexto(1821)), std::string::npos) << aviso;
+    EXPECT_FALSE(fMostro(fTexto(1749)));
+    EXPECT_FALSE(std::filesystem::exists(c + "ControlVelk.txt"));
 }
 
 }  // namespace

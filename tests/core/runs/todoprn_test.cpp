@@ -47,6 +47,37 @@ protected:
         pSetearNombresArch();
         gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
     }
+    // A simulation case of one inflow "Río", column 1 of the inflow file "Apo.apo",
+    // from October 2001; the file as the conversion writes it, rows from October
+    // 2001 (line 6) holding 1, 2, 3... Answers the file's lines.
+    std::vector<std::string> fAportacionDelCaso() {
+        gNumAportaciones = 1;
+        gAportaciones.redim(1);
+        gAportaciones[1].nombre = "Río";
+        gAportaciones[1].columnaArchivo = 1;
+        gAportaciones[1].factor = 1;
+        gAnioInicial = 2001;
+        gMesInicial = 10;
+        gArchAportaciones = carpetaTexto() + "Apo.apo";
+        Matriz<double> serie(1, 36);
+        for (int p = 1; p <= 36; ++p) serie(1, p) = p;
+        gAnioInicialSerie = 2001;
+        OpcionesConvApo op{};
+        op[1] = 10;
+        std::string bytes;
+        EXPECT_TRUE(pEscribirApoConvertido(gArchAportaciones, 36, 1, Arreglo<std::string>{"Uno"}, serie, op, ""));
+        EXPECT_TRUE(fLeerBytes(gArchAportaciones, bytes));
+        return fPartirLineas(bytes);
+    }
+    // The case's inflow file written with `lineas`, ready for a rebuild.
+    void pPonerAportaciones(const std::vector<std::string>& lineas) {
+        std::string texto;
+        for (const auto& x : lineas) texto += x + "\r\n";
+        ASSERT_TRUE(fEscribirBytes(gArchAportaciones, texto));
+        pSetearNombresArch();
+        gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+        interaccion.pLimpiar();
+    }
     // With the per-class table `falta` not there, the rebuild `crear` names it, writes
     // nothing and reports no success: the old table stays.
     void pComprobarTablaQueFalta(bool (*crear)(), const char* falta) {
@@ -578,24 +609,9 @@ TEST_F(TodoPRN, UnaFilaDeAportacionesRepetidaOQueFaltaNoSeReconstruye) {
     // The simulation inflow file (rows from October 2001, line 6) with a month row
     // doubled, left out or a year skipped would put every later inflow in another
     // month: the rebuild names the file and the line, writes nothing and reports no
-    // success. (The legitimate forms are those of the test above.)
-    gNumAportaciones = 1;
-    gAportaciones.redim(1);
-    gAportaciones[1].nombre = "Río";
-    gAportaciones[1].columnaArchivo = 1;
-    gAportaciones[1].factor = 1;
-    gAnioInicial = 2001;
-    gMesInicial = 10;
-    const std::string apo = carpetaTexto() + "Apo.apo";
-    Matriz<double> serie(1, 36);
-    for (int p = 1; p <= 36; ++p) serie(1, p) = p;
-    gAnioInicialSerie = 2001;
-    OpcionesConvApo op{};
-    op[1] = 10;
-    ASSERT_TRUE(pEscribirApoConvertido(apo, 36, 1, Arreglo<std::string>{"Uno"}, serie, op, ""));
-    std::string bueno;
-    ASSERT_TRUE(fLeerBytes(apo, bueno));
-    const auto lineas = fPartirLineas(bueno);
+    // success. (The legitimate forms are those of the test above and the next.)
+    const auto lineas = fAportacionDelCaso();
+    const std::string apo = gArchAportaciones;
     using Lineas = std::vector<std::string>;
     const struct {
         const char* nombre;
@@ -606,19 +622,23 @@ TEST_F(TodoPRN, UnaFilaDeAportacionesRepetidaOQueFaltaNoSeReconstruye) {
         {"fila repetida", [](Lineas& l) { l.insert(l.begin() + 8, l[8]); }, 10, "se esperaba el mes 2, el que sigue"},
         {"fila que falta", [](Lineas& l) { l.erase(l.begin() + 8); }, 9, "se esperaba el mes 1, el que sigue"},
         {"año saltado", [](Lineas& l) { l[8].replace(0, 4, "2003"); }, 9, "el año 2003 no sigue al año 2001"},
+        {"línea insertada", [](Lineas& l) { l.insert(l.begin() + 9, ""); }, 11,
+         "se esperaba el mes 3, el que sigue al de la línea vacía anterior"},
+        {"doce filas repetidas",
+         [](Lineas& l) {
+             const Lineas anio(l.begin() + 8, l.begin() + 20);  // January to December 2002
+             l.insert(l.begin() + 20, anio.begin(), anio.end());
+         },
+         21, "el año 2002 no sigue al año 2002 de la fila anterior: se esperaba el año 2003"},
+        {"doce filas que faltan", [](Lineas& l) { l.erase(l.begin() + 8, l.begin() + 20); }, 9,
+         "el año 2003 no sigue al año 2001"},
     };
-    gArchAportaciones = apo;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
         Lineas l = lineas;
         c.cambio(l);
-        std::string texto;
-        for (const auto& x : l) texto += x + "\r\n";
-        ASSERT_TRUE(fEscribirBytes(apo, texto));
-        pSetearNombresArch();
-        gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+        pPonerAportaciones(l);
         prueba::pEscribir(carpeta / "TodoPRN.wri", "tabla anterior\r\n");
-        interaccion.pLimpiar();
         EXPECT_FALSE(pCrearTodoPRNsim());
         ASSERT_EQ(interaccion.mostrados.size(), 1u);
         const std::string& m = interaccion.mostrados[0].texto;
@@ -626,6 +646,45 @@ TEST_F(TodoPRN, UnaFilaDeAportacionesRepetidaOQueFaltaNoSeReconstruye) {
         std::string todo;
         ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
         EXPECT_EQ(todo, "tabla anterior\r\n");
+    }
+}
+
+TEST_F(TodoPRN, UnMesVacioYLosAniosHidrologicosQuedanEnSuLugar) {
+    // The simulation inflow file with February 2002 an empty line, or labelled by
+    // hydrological years: the rebuild writes 0 for February and every other month's
+    // inflow in its own period.
+    const auto lineas = fAportacionDelCaso();
+    using Lineas = std::vector<std::string>;
+    const struct {
+        const char* nombre;
+        std::function<void(Lineas&)> cambio;
+        int sinValores;
+    } casos[] = {
+        {"febrero vacío", [](Lineas& l) { l[9] = ""; }, 5},
+        {"años hidrológicos",
+         [](Lineas& l) {
+             for (std::size_t i = 5; i < l.size(); ++i) l[i].replace(0, 4, std::to_string(2001 + (i - 5) / 12));
+         },
+         0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Lineas l = lineas;
+        c.cambio(l);
+        pPonerAportaciones(l);
+        ASSERT_TRUE(pCrearTodoPRNsim());
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);  // the success alone
+        EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Informacion) << interaccion.mostrados[0].texto;
+        std::string todo;
+        ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
+        LecturaTabla t;
+        ASSERT_TRUE(fLeerTablaResultadosBytes(todo, false, 3, t)) << t.rechazo.que;
+        long columna = 0;
+        for (long k = 1; k <= t.tabla.columnas; ++k)
+            if (t.tabla.nombres[k] == "Río") columna = k;
+        ASSERT_GT(columna, 0);
+        for (long p = 1; p <= 24; ++p)
+            EXPECT_DOUBLE_EQ(t.tabla.valores(columna, p), p == c.sinValores ? 0.0 : static_cast<double>(p)) << p;
     }
 }
 
@@ -662,6 +721,23 @@ TEST_F(TodoPRN, OptimizacionConAportacionQueNoLlegaAlAnioDelCaso) {
               std::vector<std::string>{"Problema en la lectura de los datos de aportaciones en optimización.\r" + ruta +
                                        "\rNinguna fila es la del año 2001, con el que empieza el caso."});
     std::string todo;
+    ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
+    EXPECT_EQ(todo, "tabla anterior\r\n");
+
+    // The year row of 1990/91 doubled would put every later year one year late.
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(carpeta / "Rio.apo", bytes));
+    auto tabla = fPartirLineas(bytes);
+    tabla.insert(tabla.begin() + 11, tabla[11]);
+    bytes.clear();
+    for (const auto& x : tabla) bytes += x + "\r\n";
+    ASSERT_TRUE(fEscribirBytes(ruta, bytes));
+    gAnioInicial = 1991;
+    interaccion.pLimpiar();
+    EXPECT_FALSE(pCrearTodoPRNopt());
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion),
+              std::vector<std::string>{fTexto(1560) + ruta + "\rLínea 13: el año 1990 no sigue al año 1990 de la fila "
+                                                             "anterior: se esperaba el año 1991 (una fila por año)."});
     ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
     EXPECT_EQ(todo, "tabla anterior\r\n");
 }

@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QFontMetrics>
+#include <QTimer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -13,6 +16,7 @@
 #include "gui/app/frmAvisoResul.h"
 #include "gui/app/frmPaths.h"
 #include "gui/app/frmSimOpti.h"
+#include "gui/base/interaccion_qt.h"
 #include "prueba_app.h"
 
 namespace velk::prueba {
@@ -57,6 +61,32 @@ TEST_F(PruebaDialogos, ClaseDeCasoNuevo) {
     EXPECT_EQ(d.windowTitle(), "  " + QString::fromStdString(fTextoId(20023)));
     EXPECT_EQ(d.Lelija->text(), QString::fromStdString(fTextoId(20024)));
     d.hide();
+}
+
+TEST_F(PruebaDialogos, UnMensajeMuestraSuTituloEntero) {
+    InteraccionQt qt;
+    struct Caso {
+        const char* texto;
+        const char* titulo;
+    } casos[] = {
+        {"Establezca el path del Navegador en el menú", "No se encuentra el programa auxiliar"},
+        {"Corto", "Atención"},
+    };
+    for (const Caso& c : casos) {
+        QSize visto;
+        QTimer::singleShot(0, [&visto] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(caja, nullptr);
+            visto = caja->size();
+            caja->button(QMessageBox::Ok)->click();
+        });
+        qt.fMensaje(c.texto, Botones::Aceptar, Icono::Informacion, c.titulo);
+        QFont negrita = QApplication::font();
+        negrita.setBold(true);
+        // The title and, beside it, the frame's three buttons.
+        EXPECT_GE(visto.width(), QFontMetrics(negrita).horizontalAdvance(QString::fromUtf8(c.titulo)) + 3 * 24)
+            << c.titulo;
+    }
 }
 
 TEST_F(PruebaDialogos, AcercaDe) {

@@ -53,8 +53,8 @@ TEST_F(PruebaFrmMain, ArrancaEnCastellanoConSusBotonesIniciales) {
     EXPECT_EQ(f->mnuHerrConvertirApo1[2]->text(), fT(145));
     EXPECT_EQ(f->mnuAyudaContenido[2]->text(), fT(506));
     EXPECT_EQ(f->fPanel(2)->text(), fT(530) + ": x=    ; y=            ");
-    EXPECT_EQ(f->fBoton(34)->toolTip(), fSinMarcador(fT(130)));
-    EXPECT_EQ(f->fBoton(26)->toolTip(), fSinMarcador(fT(289)));
+    EXPECT_EQ(f->fBoton(34)->toolTip(), fT(130));
+    EXPECT_EQ(f->fBoton(26)->toolTip(), fT(289));  // "&Indicadores de usos", marker kept
     EXPECT_EQ(f->LtipoEle->text(), fT(756).trimmed());
     EXPECT_EQ(f->fItemGraficar(8)->text(), "  " + fT(928));
     EXPECT_EQ(f->cbClaseCalculo->count(), 8);

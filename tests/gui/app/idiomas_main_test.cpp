@@ -81,9 +81,10 @@ TEST_F(PruebaIdiomasMain, ListasYPanelesDeEstadoSinElMarcadorEnOtroIdioma) {
     EXPECT_EQ(f->fPanel(2)->text(), " Position : x=    ; y=            ");
     EXPECT_EQ(f->frAccion->title(), fTId(20532));
     EXPECT_EQ(f->OBsim->text(), fTId(20161));
-    // Tool tips drop the marker.
-    EXPECT_EQ(f->fBoton(2)->toolTip(), fSinMarcador(fTId(20102)));
-    EXPECT_FALSE(f->fBoton(2)->toolTip().contains('&'));
+    // The main tool bar's tool tips keep the marker, as their menu entries.
+    EXPECT_EQ(f->fBoton(2)->toolTip(), fTId(20102));
+    EXPECT_EQ(f->fBoton(2)->toolTip(), "&Open");
+    EXPECT_EQ(f->fBoton(8)->toolTip(), fTId(20277));
     ASSERT_EQ(f->cbClaseCalculo->count(), 8);
     EXPECT_EQ(f->cbClaseCalculo->itemText(0), fTId(20540));
     EXPECT_EQ(f->cbClaseCalculo->itemText(7), fTId(20547));

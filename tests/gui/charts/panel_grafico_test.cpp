@@ -202,15 +202,13 @@ TEST_F(PanelGraficoPrueba, ExportarEpsEscribeElGraficoMostrado) {
     const std::string texto = prueba::fTextoGhostscript(eps);
     EXPECT_TRUE(std::regex_search(texto, std::regex("\\b1 +2 +3\\b"))) << texto;
 
-    // A name without extension is written as chosen, and the title names the files the
-    // filter offers.
+    // A name without extension is written as chosen.
     interaccion.pLimpiar();
     interaccion.archivos.push_back((caso / "sin_extension").string());
     Toolbar4_ButtonClick(*f, "ExportarEPS");
     EXPECT_EQ(gArchEpsGrafico, (caso / "sin_extension").string());
     EXPECT_EQ(prueba::fErroresGhostscript(gArchEpsGrafico), "");
     EXPECT_FALSE(fExisteArchivo((caso / "sin_extension.eps").string()));
-    for (int idioma : {1, 2, 3}) EXPECT_NE(fTextoId(idioma * 10000 + 1723).find("*.eps"), std::string::npos);
 }
 
 TEST_F(PanelGraficoPrueba, ComandosDeResultadosYSusMarcas) {

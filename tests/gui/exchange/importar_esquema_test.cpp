@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QRadioButton>
+#include <algorithm>
 #include <filesystem>
 
 #include "core/app/historial.h"
@@ -17,6 +19,7 @@
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
 #include "gui/scheme/frmOrugc.h"
+#include "gui/scheme/superficie.h"
 #include "support/esquema_externo_prueba.h"
 
 namespace velk::prueba {
@@ -123,6 +126,49 @@ TEST_F(PruebaImportar, ImportarUnRed) {
     EXPECT_EQ(gNumNudosDibujo, nudos);
     EXPECT_EQ(gZoomActual, 1);
     EXPECT_EQ(dynamic_cast<frmOrugc*>(gFrmOrugc)->vista.escala, vistaImportada);
+}
+
+// Records what the canvas shows while each message is up.
+class InteraccionConLienzo : public InteraccionGuionada {
+public:
+    Respuesta fMensaje(const std::string& texto, Botones botones, Icono icono, const std::string& titulo) override {
+        if (auto* e = dynamic_cast<frmOrugc*>(gFrmOrugc)) {
+            // The canvas alone, without the scroll bars laid over it.
+            QImage lienzo(e->Picture1->size(), QImage::Format_RGB32);
+            e->Picture1->render(&lienzo, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            lienzos.push_back(lienzo);
+        }
+        return InteraccionGuionada::fMensaje(texto, botones, icono, titulo);
+    }
+    std::vector<QImage> lienzos;
+};
+
+TEST_F(PruebaImportar, UnRedRechazadoNoMuestraSuDibujoAMedias) {
+    const std::string ruta = fCasoConEsquema(FormatoZeZ::RED);
+    // The same scheme short of a network node: refused once its nodes are placed.
+    ASSERT_TRUE(fAbrirCaso((fs::path(ruta).parent_path() / "Cuenca.rho").string()));
+    std::vector<RegistroZeZ> registros = fRegistrosDelDibujo(FormatoZeZ::RED);
+    const auto red = std::find_if(registros.begin(), registros.end(), [](const RegistroZeZ& r) { return r.tipo == 1; });
+    ASSERT_NE(red, registros.end());
+    registros.erase(red);
+    pReiniciarCaso();
+    ASSERT_TRUE(fEscribirBytes(ruta, fBytesZeZ(FormatoZeZ::RED, registros)));
+    InteraccionConLienzo conLienzo;
+    pUsarInteraccion(&conLienzo);
+    frmMain* f = fIniciar("", [](frmMain& m) { pConectarShell(m); });
+    conLienzo.archivos.push_back(ruta);
+    f->mnuImportarATopti->trigger();
+    pUsarInteraccion(&interaccion);
+    EXPECT_EQ(gFrmOrugc, nullptr);
+    ASSERT_FALSE(conLienzo.mostrados.empty());
+    ASSERT_FALSE(conLienzo.lienzos.empty());
+    for (const QImage& lienzo : conLienzo.lienzos) {
+        ASSERT_FALSE(lienzo.isNull());
+        const QRgb fondo = lienzo.pixel(0, 0);
+        for (int y = 0; y < lienzo.height(); ++y)
+            for (int x = 0; x < lienzo.width(); ++x)
+                ASSERT_EQ(lienzo.pixel(x, y), fondo) << x << "," << y;
+    }
 }
 
 TEST_F(PruebaImportar, CancelarOUnArchivoDanadoNoDejanVentana) {

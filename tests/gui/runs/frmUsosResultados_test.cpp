@@ -204,6 +204,23 @@ TEST_F(UsosResultados, AvisosDeLecturaUnaVezPorCarga) {
     EXPECT_EQ(fAvisos(), 2);
 }
 
+TEST_F(UsosResultados, LosTitulosDeLasColumnasSeVenEnteros) {
+    frmUsosResultados* v = abrir();
+    ASSERT_NE(v, nullptr);
+    for (int idioma : {1, 2, 3}) {
+        gIdioma = static_cast<std::int16_t>(idioma);
+        for (int pestana : {0, 1}) {
+            v->SSTab1->setCurrentIndex(pestana);
+            v->Form_Activate();
+            const Grilla& g = *v->MSFlexGrid1;
+            for (int c = 0; c < g.Cols(); ++c)
+                if (g.columnWidth(c) > 0)
+                    EXPECT_EQ(fTextoMostradoCelda(g, 0, c), g.TextMatrix(0, c))
+                        << "idioma " << idioma << ", pestaña " << pestana << ", columna " << c;
+        }
+    }
+}
+
 TEST_F(UsosResultados, ElTamanoSeAjusta) {
     frmUsosResultados* v = abrir();
     v->SSTab1->setCurrentIndex(0);

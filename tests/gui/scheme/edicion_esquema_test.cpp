@@ -94,6 +94,14 @@ protected:
                 if (auto* b = w->findChild<QPushButton*>("CBaceptar")) b->click();
         });
     }
+    // A line of the pop-up entry from the press at (x1, y1) to the press at (x2, y2),
+    // its dialog accepted as it stands.
+    void pLinea(const char* entrada, double x1, double y1, double x2, double y2) {
+        elecciones.push_back(entrada);
+        pAceptarDialogo();
+        pClic(x1, y1);
+        pClic(x2, y2);
+    }
     void pNudo(const char* entrada, double x, double y) {
         elecciones.push_back(entrada);
         pAceptarDialogo();
@@ -307,6 +315,29 @@ TEST_F(PruebaEdicion, SeleccionarArrastrarCopiarPegarYBorrar) {
     EXPECT_FALSE(e->frLinea[5]->isVisible());
 }
 
+TEST_F(PruebaEdicion, LasMarcasDeLaLineaSiguenAlZoom) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pAccion(0);
+    pNudo("mnuClaNuNudo", 1000, 3000);
+    pNudo("mnuClaNuNudo", 2000, 3500);
+    pAccion(1);
+    pLinea("mnuClaLiCondu1", 1000, 3000, 2000, 3500);
+    ASSERT_EQ(gNumLineasDibujo, 1);
+    pAccion(2);
+    pClic(1210, 3110);
+    ASSERT_EQ(fSeleccion().tipo, 1);
+    for (QAction* zoom : {e->mnuZoomTotal, e->mnuZoomMenos, e->mnuZoomPrevio, e->mnuZoomSiguiente}) {
+        zoom->trigger();
+        for (int k = 0; k <= 5; ++k) {
+            const QPointF p = e->Picture1->fAPixel(gPuntosLineas(2 * k + 1, 1), gPuntosLineas(2 * k + 2, 1));
+            EXPECT_TRUE(e->frLinea[k]->isVisible()) << zoom->objectName().toStdString() << " " << k;
+            EXPECT_EQ(e->frLinea[k]->pos(), QPoint(static_cast<int>(std::lround(p.x())),
+                                                   static_cast<int>(std::lround(p.y()))))
+                << zoom->objectName().toStdString() << " " << k;
+        }
+    }
+}
+
 TEST_F(PruebaEdicion, MenuDelElementoSegunSuClase) {
     ASSERT_NE(fNuevo(), nullptr);
     pAccion(0);
@@ -353,10 +384,7 @@ TEST_F(PruebaEdicion, MenuDelElementoSigueALaBusqueda) {
     pNudo("mnuClaNuNudo", 1000, 3000);
     pNudo("mnuClaNuNudo", 2000, 3000);
     pAccion(1);
-    elecciones.push_back("mnuClaLiCondu1");
-    pAceptarDialogo();
-    pClic(1000, 3000);
-    pClic(2000, 3000);
+    pLinea("mnuClaLiCondu1", 1000, 3000, 2000, 3000);
     pAccion(2);
     pClic(1210, 3010);
     ASSERT_EQ(fSeleccion().tipo, 1);
@@ -509,6 +537,59 @@ TEST_F(PruebaEdicion, SelecDesdeLaListaDeAccionesCancelaLaLinea) {
     EXPECT_EQ(gNumCondu1, 1);
     EXPECT_EQ(gNumLineasDibujo, 1);
     EXPECT_EQ(gMzInciLineasDibujo(2, 1), 2);
+}
+
+TEST_F(PruebaEdicion, ConLaBarraDeBusquedaUnCambioDeIdiomaNoCambiaLaAccion) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pConectarPanel(*f);
+    pAccion(0);
+    pNudo("mnuClaNuEmbalse", 1000, 3000);
+    pNudo("mnuClaNuNudo", 2000, 3000);
+    pNudo("mnuClaNuNudo", 3000, 3000);
+    e->mnuBarraHerr2->trigger();
+    ASSERT_TRUE(e->fBarraBusquedaMarcada());
+    // To Portuguese and back: the windows take the language as not yet applied, and
+    // the scheme window captions itself again at each activation.
+    e->mnuHerrIdioma[3]->trigger();
+    e->mnuHerrIdioma[1]->trigger();
+    ASSERT_NE(gIdiomaAplicado, gIdioma);
+    f->CBaccion->setCurrentIndex(1);
+    const QString elemento = f->Lmensajes->text();
+    // A press on drawn node n (the panel shown, the view has other proportions).
+    auto pulsar = [this](long n) {
+        e->Picture1_MouseDown(Qt::LeftButton, Qt::LeftButton, gCoordNudos(1, n), gCoordNudos(2, n));
+        e->Picture1_MouseUp(Qt::LeftButton, Qt::NoButton, gCoordNudos(1, n), gCoordNudos(2, n));
+    };
+    struct Caso {
+        const char* entrada;
+        long desde, hasta;
+        std::int16_t& cuenta;
+    } casos[] = {{"mnuClaLiCondu1", 1, 2, gNumCondu1}, {"mnuClaLiCondu4", 2, 3, gNumCondu4}};
+    for (const Caso& c : casos) {
+        const std::int16_t antes = c.cuenta;
+        const long lineas = gNumLineasDibujo;
+        elecciones.push_back(c.entrada);
+        pAceptarDialogo();
+        pulsar(c.desde);
+        ASSERT_EQ(c.cuenta, antes + 1) << c.entrada;
+        e->pNombresIdiomaFRMd();  // the window active again once the dialog closed
+        EXPECT_EQ(e->fAccion(), kAccionLineas) << c.entrada;
+        EXPECT_EQ(f->CBaccion->currentIndex(), 1) << c.entrada;
+        EXPECT_EQ(f->Lmensajes->text(), elemento) << c.entrada;
+        pulsar(c.hasta);
+        ASSERT_EQ(gNumLineasDibujo, lineas + 1) << c.entrada;
+        EXPECT_EQ(c.cuenta, antes + 1) << c.entrada;
+        EXPECT_EQ(gMzInciLineasDibujo(2, gNumLineasDibujo), c.hasta) << c.entrada;
+    }
+    // A line left without its end leaves no record behind.
+    elecciones.push_back("mnuClaLiCondu1");
+    pAceptarDialogo();
+    pulsar(3);
+    ASSERT_EQ(gNumCondu1, 2);
+    e->pNombresIdiomaFRMd();
+    e->Picture1_KeyPress(27);
+    EXPECT_EQ(gNumCondu1, 1);
+    EXPECT_EQ(gNumLineasDibujo, 2);
 }
 
 TEST_F(PruebaEdicion, TextosLibresYDobleClicEnLasEtiquetas) {

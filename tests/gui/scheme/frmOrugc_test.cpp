@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -23,9 +24,12 @@
 #include "core/base/codificacion.h"
 #include "core/case/dibujo.h"
 #include "core/case/periodos.h"
+#include "core/case/series.h"
+#include "core/case/series_conversion.h"
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
 #include "gui/app/abrir.h"
+#include "gui/app/frmConvertirApo.h"
 #include "gui/app/frmGeneral.h"
 #include "gui/app/frmSimOpti.h"
 #include <QCheckBox>
@@ -334,6 +338,68 @@ TEST_F(PruebaEsquema, CasoDeDemostracionEnLaVentana) {
     EXPECT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(gNumNudosDibujo, 0);
     EXPECT_EQ(gFrmOrugc, nullptr);
+}
+
+TEST_F(PruebaEsquema, ConvertirAportacionesPideSusOpcionesYEscribeLasElegidas) {
+    const auto destino = carpeta / "cuenca";
+    frmOrugc* e = fAbrirDemostracion(destino, f, pConectarShell);
+    gCarpetaModelos.clear();
+    ASSERT_NE(e, nullptr);
+    const std::string apo = (destino / "Apo.apo").string();
+    interaccion.pLimpiar();
+    // The options dialog, answered as the planner would, once it is shown.
+    auto responder = [](const char* boton, int decimales = -1) {
+        pAlMostrarse([boton, decimales] {
+            auto* d = qobject_cast<frmConvertirApo*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            if (decimales >= 0) d->findChild<QComboBox*>("cbDecimales")->setCurrentIndex(decimales);
+            d->findChild<QPushButton*>(boton)->click();
+        });
+    };
+
+    // Cancelled: nothing is asked for, nothing converted.
+    responder("CBcancelar");
+    e->mnuHerrConvertirApo1[1]->trigger();
+    EXPECT_TRUE(interaccion.pedidosArchivo.empty());
+
+    // One file to several, then those files back to one with three decimals.
+    responder("CBcontinuar");
+    interaccion.archivos.push_back(apo);
+    e->mnuHerrConvertirApo1[1]->trigger();
+    ASSERT_EQ(interaccion.pedidosArchivo.size(), 1u);
+    std::vector<std::string> series;
+    for (const auto& a : std::filesystem::directory_iterator(destino))
+        if (a.path().extension() == ".apo" && a.path().filename() != "Apo.apo") series.push_back(a.path().string());
+    std::sort(series.begin(), series.end());
+    ASSERT_EQ(series.size(), 2u);
+    // The order of the columns: that of the file they came from.
+    if (series[0].find("Arroyo") != std::string::npos) std::swap(series[0], series[1]);
+    responder("CBcontinuar", 2);
+    interaccion.archivos.push_back(series[0]);
+    interaccion.archivos.push_back(series[1]);
+    interaccion.respuestas = {Respuesta::Si, Respuesta::No};
+    e->mnuHerrConvertirApo1[2]->trigger();
+    EXPECT_EQ(gOpcionesConvApo[4], 2);
+
+    auto leer = [](const std::string& ruta) {
+        std::int32_t periodos = 0, n = 0;
+        std::int16_t mes = 0, inicio = 1;
+        Arreglo<std::string> nombres;
+        Matriz<double> valores;
+        EXPECT_TRUE(fContarPeriodosApo(ruta, periodos, mes));
+        EXPECT_TRUE(pLeerAporColumnas(ruta, periodos, n, nombres, valores, inicio, mes));
+        std::vector<std::vector<double>> r(static_cast<std::size_t>(n));
+        for (std::int32_t s = 1; s <= n; ++s)
+            for (std::int32_t p = 1; p <= periodos; ++p) r[static_cast<std::size_t>(s - 1)].push_back(valores(s, p));
+        return r;
+    };
+    const auto original = leer(apo);
+    const auto vuelta = leer((destino / "AportaCol.apo").string());
+    ASSERT_EQ(original.size(), 2u);
+    ASSERT_EQ(original[1].size(), 48u);
+    EXPECT_DOUBLE_EQ(original[1][0], 3.024);
+    EXPECT_EQ(vuelta, original);
+    pReiniciarOpcionesConvApo();
 }
 
 TEST_F(PruebaEsquema, VistaGuardadaDelCaso) {
