@@ -326,6 +326,9 @@ TEST_F(GraOpcionesPrueba, CamposYTituloSeAplicanSinClicFuera) {
     QApplication::processEvents();
     GraOpcionesGrafico& g = *d.paginaGrafico;
     for (int i = 0; i <= 8; ++i) EXPECT_FALSE(g.cbUbiLey[i]->isCheckable()) << i;
+    // A tool window with its title and close button, no minimise or maximise button.
+    EXPECT_TRUE(d.windowFlags() & Qt::Tool);
+    EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     d.SSTab1->setCurrentIndex(frmGraOpciones::kEjes);
     GraOpcionesEjes& ejes = *d.paginaEjes;
