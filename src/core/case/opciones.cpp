@@ -6,6 +6,7 @@
 
 #include "core/base/archivos.h"
 #include "core/base/cadenas.h"
+#include "core/base/campo_entero.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
@@ -123,10 +124,7 @@ std::string fCampoValor(const std::string& linea, std::size_t finClave) {
 // The value of an option: a whole number (written "1", "1." or "1.0", with a sign
 // or without) that fits 16 bits.
 bool fValorOpcion(const std::string& campo, std::int16_t& valor) {
-    long long n = 0;
-    if (!fLeerNumeroEntero(campo, n) || n < -32768 || n > 32767) return false;
-    valor = static_cast<std::int16_t>(n);
-    return true;
+    return fLeerCampoEntero(campo, valor) == CampoEntero::Entero;
 }
 
 // What an option takes, for the message of a value that does not fit it.

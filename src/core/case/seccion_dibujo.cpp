@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
-#include <limits>
 #include <map>
 #include <type_traits>
 #include <vector>
 
 #include "core/base/cadenas.h"
+#include "core/base/campo_entero.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
@@ -81,24 +81,20 @@ std::string fUnir(const std::vector<std::string>& campos) {
     return r;
 }
 
-// A whole field as a number of the target's type: false when it is not one.
+// A whole field as a whole number of the target's type: false when it is not one (a
+// fraction among them).
 template <class T>
 bool fEntero(const std::string& campo, T& destino) {
-    double v = 0;
-    if (!fLeerDouble(campo, v) || !std::isfinite(v)) return false;
-    v = std::nearbyint(v);
-    if (v < static_cast<double>(std::numeric_limits<T>::min()) || v > static_cast<double>(std::numeric_limits<T>::max()))
-        return false;
-    destino = static_cast<T>(v);
-    return true;
+    return fLeerCampoEntero(campo, destino) == CampoEntero::Entero;
 }
 
 // A field that holds digits but is no number ("660x", "1O", "1.5,2") is a damaged
 // number, refused rather than read as nothing; so is a number that its target
-// cannot hold.
+// cannot hold, and a fraction where the target keeps a whole number.
 struct CampoNoNumerico {
     std::string campo;
     bool fueraDeRango = false;
+    bool fraccion = false;
 };
 
 // How a numeric field reads.
@@ -125,18 +121,22 @@ Campo fLeerCampo(const std::string& campo, double& v) {
     return Campo::Ninguno;
 }
 
-// A number into its target's type: integers rounded (halves to even); a number the
-// target cannot hold throws.
+// A number into its target's type: a fraction where the target keeps a whole
+// number, or a number the target cannot hold, throws.
 template <class T>
 T fConvertir(double v, const std::string& campo) {
     if constexpr (std::is_floating_point_v<T>) {
         return v;
     } else {
-        v = std::nearbyint(v);
-        if (v < static_cast<double>(std::numeric_limits<T>::min()) ||
-            v > static_cast<double>(std::numeric_limits<T>::max()))
+        T n = 0;
+        switch (fValorEntero(v, n)) {
+        case CampoEntero::Entero:
+            return n;
+        case CampoEntero::Fraccion:
+            throw CampoNoNumerico{campo, false, true};
+        default:
             throw CampoNoNumerico{campo, true};
-        return static_cast<T>(v);
+        }
     }
 }
 
@@ -172,15 +172,17 @@ bool fMismoTitulo(std::string_view leido, std::string_view esperado) {
     return sinAcentos(leido) == sinAcentos(esperado) || soloAscii(leido) == soloAscii(esperado);
 }
 
-// Whether a number fits its target's type (an integer once rounded, halves to even).
+// Whether a number fits its target's type. A fraction where the target keeps a
+// whole number is a damaged number and throws.
 template <class T>
-bool fCabe(double v) {
+bool fCabe(double v, const std::string& campo) {
     if constexpr (std::is_floating_point_v<T>) {
         return true;
     } else {
-        v = std::nearbyint(v);
-        return v >= static_cast<double>(std::numeric_limits<T>::min()) &&
-               v <= static_cast<double>(std::numeric_limits<T>::max());
+        T n = 0;
+        const CampoEntero leido = fValorEntero(v, n);
+        if (leido == CampoEntero::Fraccion) throw CampoNoNumerico{campo, false, true};
+        return leido == CampoEntero::Entero;
     }
 }
 
@@ -244,7 +246,7 @@ struct Lector {
         using L = std::conditional_t<std::is_void_v<Limite>, T, Limite>;
         double v = 0;
         const bool numero = fLeerCampo(campo, v) == Campo::Numero;
-        if (numero && fCabe<L>(v)) {
+        if (numero && fCabe<L>(v, campo)) {
             destino = fConvertir<T>(v, campo);
             return true;
         }
@@ -768,6 +770,7 @@ bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador
     } catch (const CampoNoNumerico& e) {
         const std::string campo = fCita(e.campo);
         l.error = l.fProblema(contador, (e.fueraDeRango ? "el número \"" + campo + "\" no cabe en su campo"
+                                         : e.fraccion   ? fEsperabaEntero(e.campo)
                                                         : "se esperaba un número en lugar de \"" + campo + "\"") +
                                             " (" + l.fParte() + ")");
     }

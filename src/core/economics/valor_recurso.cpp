@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/base/archivos.h"
 #include "core/base/cadenas.h"
+#include "core/base/campo_entero.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
@@ -31,14 +31,8 @@ int fPosicionDeClaseVMR(std::int16_t clase) {
 
 namespace {
 
-// A number rounded to the nearest whole one (halves to even) that fits 16 bits.
-bool fEntero16(double v, std::int16_t& n) {
-    if (!std::isfinite(v)) return false;
-    const double r = std::nearbyint(v);
-    if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max()) return false;
-    n = static_cast<std::int16_t>(r);
-    return true;
-}
+// A whole number that fits 16 bits: a fraction is none.
+bool fEntero16(double v, std::int16_t& n) { return fValorEntero(v, n) == CampoEntero::Entero; }
 
 // A number field of the file: leading blanks skipped, it ends at a blank, a comma
 // or the end of the line.

@@ -82,17 +82,18 @@ void pFijarEstiloEtiqueta(std::int16_t tipo, long item, const EstiloEtiqueta& e)
     }
 }
 
+EstiloEtiqueta fEstiloElegido(const FuenteElegida& e) {
+    return {e.nombre, fTamanoRedondeado(e.tamano),
+            fCodigoEstiloFuente(FuenteLienzo{e.nombre, e.tamano, e.negrita, e.cursiva, e.subrayado}), e.color};
+}
+
 void pAceptarEtiqueta(std::int16_t tipo, long item, const std::string& texto, bool porDefecto,
                       const std::optional<FuenteElegida>& elegida) {
     EstiloEtiqueta estilo = fEstiloEtiqueta(tipo, item);
     if (porDefecto) {
         estilo = fEstiloDefecto();
     } else if (elegida) {
-        estilo.fuente = elegida->nombre;
-        estilo.tamano = fTamanoRedondeado(elegida->tamano);
-        estilo.estilo = fCodigoEstiloFuente(
-            FuenteLienzo{elegida->nombre, elegida->tamano, elegida->negrita, elegida->cursiva, elegida->subrayado});
-        estilo.color = elegida->color;
+        estilo = fEstiloElegido(*elegida);
     }
     pFijarEstiloEtiqueta(tipo, item, estilo);
     switch (tipo) {

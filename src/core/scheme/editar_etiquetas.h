@@ -42,6 +42,8 @@ EstiloEtiqueta fEstiloEtiqueta(std::int16_t tipo, long item);
 void pFijarEstiloEtiqueta(std::int16_t tipo, long item, const EstiloEtiqueta& estilo);
 // The default label: font `gFuenteDefecto`, size `gTamLetraDefecto`, black, plain.
 EstiloEtiqueta fEstiloDefecto();
+// A label's font as the font dialog chose it (size rounded, style code summed).
+EstiloEtiqueta fEstiloElegido(const FuenteElegida& elegida);
 
 // "Aceptar" of the label editor. `porDefecto`: the default font applies. Otherwise the
 // font chosen in this use of the editor applies, and when none was chosen the label

@@ -208,6 +208,11 @@ bool pCopiarCentral(long desde, long hacia) {
     return true;
 }
 bool pCopiarUso(long desde, long hacia) {
+    // An optimisation case keeps per-demand tables that this move does not carry.
+    if (gModo == "Opti") {
+        fMensaje("pCopiarUso Opti Stop");
+        return false;
+    }
     if (!fCopiar(gUsos, gNumUsos, desde, hacia,
                  {"El uso no puede tener el número pretendido.", 0, 1351, Icono::Informacion}))
         return false;
@@ -242,6 +247,11 @@ bool pCopiarBombeo(long desde, long hacia) {
     return true;
 }
 bool pCopiarAcuifero(long desde, long hacia) {
+    // The eigenvalue model's per-cell data is not moved.
+    if (desde >= 1 && desde <= gNumAcuiferos && desde <= gAcuiferos.ultimo() && gAcuiferos[desde].tipo == 1) {
+        fMensaje("Acuífero de autovalores no implementado.");
+        return false;
+    }
     return fCopiar(gAcuiferos, gNumAcuiferos, desde, hacia,
                    {"El acuífero no puede tener el número pretendido.", 0, 1351, Icono::Informacion});
 }
@@ -355,7 +365,11 @@ bool fBorrarRegistros(long indice, std::int16_t tipo) {
     const bool sim = gModo == "Sim";
     switch (clase) {
         case 3: pQuitar(gNumCentrales, n, pCopiarCentral); return true;
-        case 5: pQuitar(gNumUsos, n, pCopiarUso); return true;
+        case 5:
+            // A move that the copy refuses is refused before any record moves.
+            if (n < gNumUsos && gModo == "Opti") return pCopiarUso(n + 1, n);
+            pQuitar(gNumUsos, n, pCopiarUso);
+            return true;
         case 8: pQuitar(gNumAportaciones, n, pCopiarAporta); return true;
         case 6: {
             if (!fConfirmarRelaciones()) return false;
@@ -368,6 +382,8 @@ bool fBorrarRegistros(long indice, std::int16_t tipo) {
         }
         case 7: {
             if (!fConfirmarRelaciones()) return false;
+            for (long m = n + 1; m <= gNumAcuiferos && m <= gAcuiferos.ultimo(); ++m)
+                if (gAcuiferos[m].tipo == 1) return pCopiarAcuifero(m, m - 1);
             const std::int16_t cuenta = gNumAcuiferos;
             pQuitar(gNumAcuiferos, n, pCopiarAcuifero);
             pCambiarRefAcuifero(n, 0);

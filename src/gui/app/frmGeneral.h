@@ -132,6 +132,12 @@ private:
     void pAnotarAnteriores();
     // The group coefficient box takes a value only while a group is chosen.
     void pHabilitarCoefGrupo();
+    // The group coefficient box shows `valor` with two decimals and holds it whole,
+    // until the planner edits it.
+    void pMostrarCoefGrupo(double valor);
+    double fCoefGrupoEnCaja() const;
+    double coefGrupoValor_ = 0;
+    bool coefGrupoEditado_ = false;
     bool llenando_ = false;
 };
 

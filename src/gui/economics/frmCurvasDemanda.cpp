@@ -151,7 +151,9 @@ void frmCurvasDemanda::pConstruir() {
     lbElementos = new QListWidget(frElemento);
     lbElementos->setObjectName("lbElementos");
     lbElementos->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lbElementos->setMinimumHeight(150);
+    // Six rows at least (the list scrolls): the per-month view, its grid whole, fits
+    // a screen of 768 rows without a scroll bar of its own.
+    lbElementos->setMinimumHeight(6 * lbElementos->fontMetrics().height() + 2 * lbElementos->frameWidth());
     chbNoNulos = new QCheckBox("sólo no nulos", frElemento);
     chbNoNulos->setObjectName("chbNoNulos");
     elementos->addWidget(lbElementos);

@@ -12,6 +12,7 @@
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
+#include "gui/app/ventana_esquema.h"
 #include "gui/base/rotulos.h"
 
 namespace velk {
@@ -53,7 +54,9 @@ frmTexto::frmTexto(QWidget* padre)
     auto* todo = new QHBoxLayout(this);
     todo->addLayout(izquierda, 1);
     todo->addLayout(botones);
-    resize(420, 140);
+    // A dialog of fixed size: no resize handle under its buttons.
+    todo->setSizeConstraint(QLayout::SetFixedSize);
+    TBtexto->setMinimumWidth(300);
 
     connect(OBfont0, &QRadioButton::clicked, this, &frmTexto::OBfont_Click);
     connect(OBfont1, &QRadioButton::clicked, this, &frmTexto::OBfont_Click);
@@ -99,23 +102,23 @@ void frmTexto::showEvent(QShowEvent* evento) {
 void frmTexto::OBfont_Click() { CBfuente->setEnabled(OBfont1->isChecked()); }
 
 void frmTexto::CBfuente_Click() {
-    // The font dialog proposes the label's own font (name, size and style) so that a
-    // label keeps its font unless the user changes it; "Por defecto" proposes the
-    // default font and size.
+    // The font dialog proposes the default font, at the default size under "Por
+    // defecto" and at the label's own size otherwise.
     FuenteLienzo propuesta;
-    propuesta.nombre = OBfont0->isChecked() || original_.fuente.empty() ? gFuenteDefecto : original_.fuente;
+    propuesta.nombre = gFuenteDefecto;
     propuesta.tam = OBfont0->isChecked() || original_.tamano == 0 ? gTamLetraDefecto : original_.tamano;
-    propuesta.negrita =
-        original_.estilo == 1 || original_.estilo == 4 || original_.estilo == 6 || original_.estilo == 9;
-    propuesta.cursiva =
-        original_.estilo == 3 || original_.estilo == 4 || original_.estilo == 8 || original_.estilo == 9;
-    propuesta.subrayado = original_.estilo >= 5;
     const auto fuente = fInteraccion().fElegirFuente(propuesta);
     if (!fuente) return;
     // The colour of the label comes with the font: a cancelled colour keeps the label's.
     const auto color = fInteraccion().fElegirColor(original_.color);
     elegida_ = FuenteElegida{fuente->nombre,  fuente->tam,       fuente->negrita,
                              fuente->cursiva, fuente->subrayado, color.value_or(original_.color)};
+    pMostrarEnEtiqueta(fEstiloElegido(*elegida_));
+}
+
+void frmTexto::pMostrarEnEtiqueta(const EstiloEtiqueta& estilo) {
+    pFijarEstiloEtiqueta(tipo_, item_, estilo);
+    if (gFrmOrugc) gFrmOrugc->pDibujarEsquema();
 }
 
 void frmTexto::CBaceptar_Click() {
@@ -125,7 +128,13 @@ void frmTexto::CBaceptar_Click() {
     emit esquemaCambiado();
 }
 
-void frmTexto::CBcancelar_Click() { hide(); }
+void frmTexto::CBcancelar_Click() {
+    if (elegida_) pMostrarEnEtiqueta(original_);
+    elegida_.reset();
+    hide();
+}
+
+void frmTexto::reject() { CBcancelar_Click(); }
 
 frmTexto& fFrmTexto(QWidget* padre) {
     static QPointer<frmTexto> dialogo;

@@ -47,6 +47,9 @@ public slots:
     void CBaceptar_Click();
     void CBcancelar_Click();
 
+    // Esc puts the label back as "Cancelar" does.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* evento) override;
 
@@ -55,6 +58,9 @@ private:
     long item_ = 0;
     EstiloEtiqueta original_;
     std::optional<FuenteElegida> elegida_;
+
+    // The label shown in `estilo` on the scheme.
+    void pMostrarEnEtiqueta(const EstiloEtiqueta& estilo);
 };
 
 frmTexto& fFrmTexto(QWidget* padre = nullptr);

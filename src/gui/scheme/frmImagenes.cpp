@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -157,13 +158,17 @@ void frmImagen::Carchivo_Click() {
     PedidoArchivo pedido;
     pedido.titulo = fTexto(1722);
     pedido.carpetaInicial = gCarpetaCaso;
-    pedido.filtro =
-        "Imágenes JPEG (*.jpg)|*.jpg|Imágenes GIF (*.gif)|*.gif|Imágenes TIFF (*.tif)|*.tif|Imágenes BMP "
-        "(*.bmp)|*.bmp|Imágenes EMF (*.emf)|*.emf|Imágenes WMF (*.wmf)|*.wmf|Imágenes en cualquier formato (*.*)|*.*";
+    // Only the kinds of picture this platform loads are offered.
+    const QList<QByteArray> formatos = QImageReader::supportedImageFormats();
+    for (const auto& [nombre, extension] : {std::pair{"JPEG", "jpg"}, std::pair{"GIF", "gif"},
+                                            std::pair{"TIFF", "tif"}, std::pair{"BMP", "bmp"}})
+        if (formatos.contains(extension))
+            pedido.filtro += std::string("Imágenes ") + nombre + " (*." + extension + ")|*." + extension + "|";
+    pedido.filtro += "Imágenes en cualquier formato (*.*)|*.*";
     const auto ruta = fInteraccion().fElegirArchivoAbrir(pedido);
     if (!ruta || ruta->empty()) return;
-    // A file that is no picture the platform can load (EMF and WMF among them) ends
-    // the command without an entry.
+    // A file that is no picture the platform can load ends the command without an
+    // entry.
     const QImage imagen(q(*ruta));
     if (imagen.isNull()) return;
     const std::int16_t k = fAgregarImagen(*ruta, imagen.height(), imagen.width());

@@ -124,9 +124,7 @@ TEST_F(PruebaAporta, SondeoDelArchivoElegido) {
         EXPECT_EQ(aceptado, c.texto == 0);
         if (c.texto != 0) {
             ASSERT_FALSE(interaccion.mostrados.empty());
-            // A file out of the layout is told the common file's layout.
-            const std::string esperado = c.texto == 1440 ? fTexto(1440) + "\n\n" + fTexto(1782) : fTexto(c.texto);
-            EXPECT_EQ(interaccion.mostrados.back().texto, esperado);
+            EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(c.texto));
             EXPECT_TRUE(estado.elegido.empty());
         }
     }
@@ -226,18 +224,17 @@ TEST_F(PruebaAporta, OptimizacionUnArchivoPorAportacion) {
     EXPECT_EQ(gNumAportaciones, 2);
 }
 
-// A file in the other mode's layout is refused with the layout this mode takes, in
-// the planner's language: a common file in columns where each inflow has its own
-// file (a case just converted to optimisation), and an own file where the inflows
-// share one.
-TEST_F(PruebaAporta, ArchivoDeOtraDisposicionDiceLaQueSeEspera) {
+// A file in the other mode's layout is refused with the format message, in the
+// planner's language: a common file in columns where each inflow has its own file (a
+// case just converted to optimisation), and an own file where the inflows share one.
+TEST_F(PruebaAporta, ArchivoDeOtraDisposicionSeRechaza) {
     std::string tabla;
     for (int i = 1; i <= 9; ++i) tabla += "linea\n";
     tabla += "A\xc3\x91O\\MES  OCT  NOV  DIC  ENE\n --------\n 2001/02 1 2 3 4\n";
     const std::string propia = fEscribir("Propia.apo", tabla);
     const std::string comun = (caso / "Apo.apo").string();
     gModo = "Opti";
-    for (auto [unico, ruta, disposicion] : {std::tuple{0, comun, 1783}, std::tuple{-1, propia, 1782}})
+    for (auto [unico, ruta] : {std::pair{0, comun}, std::pair{-1, propia}})
         for (std::int16_t idioma : {1, 2, 3}) {
             SCOPED_TRACE(ruta + " " + std::to_string(idioma));
             gApoArchivoUnico = static_cast<std::int16_t>(unico);
@@ -247,7 +244,7 @@ TEST_F(PruebaAporta, ArchivoDeOtraDisposicionDiceLaQueSeEspera) {
             FormAporta f = fMostrar(1);
             EXPECT_FALSE(fElegirArchivoAporta(f, estado, ruta));
             ASSERT_EQ(interaccion.mostrados.size(), 1u);
-            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1440) + "\n\n" + fTexto(disposicion));
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1440));
             EXPECT_TRUE(estado.elegido.empty());
         }
     // Each layout's own file is taken.
@@ -259,13 +256,10 @@ TEST_F(PruebaAporta, ArchivoDeOtraDisposicionDiceLaQueSeEspera) {
         FormAporta f = fMostrar(1);
         EXPECT_TRUE(fElegirArchivoAporta(f, estado, ruta)) << ruta;
     }
-    // The three languages differ, and each names the layout's marks.
+    // The three languages of the columns layout differ, and each names its marks.
     EXPECT_NE(fTextoId(11782), fTextoId(21782));
     EXPECT_NE(fTextoId(21782), fTextoId(31782));
-    for (int idioma : {1, 2, 3}) {
-        EXPECT_NE(fTextoId(idioma * 10000 + 1782).find("\"MES\""), std::string::npos) << idioma;
-        EXPECT_NE(fTextoId(idioma * 10000 + 1783).find("ENE"), std::string::npos) << idioma;
-    }
+    for (int idioma : {1, 2, 3}) EXPECT_NE(fTextoId(idioma * 10000 + 1782).find("\"MES\""), std::string::npos) << idioma;
 }
 
 TEST_F(PruebaAporta, VerArchivoFueraDeLaCarpetaSoloEnElEditor) {

@@ -340,18 +340,26 @@ TEST_F(PruebaEmbalse, LasFilasBloqueadasNoTomanTeclas) {
     EXPECT_FALSE(fFilaBloqueadaEmbalse(1, 2, false));
 }
 
-TEST_F(PruebaEmbalse, LaCurvaSeEscribeDesdeElPrimerPunto) {
+// Each row of the curve stays non-decreasing, the points not yet filled (read as 0)
+// included: it is filled from its last point towards its first.
+TEST_F(PruebaEmbalse, LaCurvaSeEscribeDesdeElUltimoPunto) {
     TablaTexto t(4, 11);
-    for (auto [col, escrito, queda] : {std::tuple{1, "100", 100.0}, {2, "110", 110.0}, {3, "105", 110.0}}) {
-        t.pFijarTexto(1, col, escrito);
-        pSalirCeldaEmbalse(2, t, 1, col, false);
-        EXPECT_EQ(t.fValor(1, col), queda) << col;
+    struct Caso {
+        int col;
+        const char* escrito;
+        double queda;
+        int mensajes;
+    };
+    for (const Caso& c : {Caso{1, "100", 0, 1}, Caso{9, "100", 0, 1}, Caso{10, "120", 120, 0},
+                          Caso{9, "110", 110, 0}, Caso{8, "115", 110, 1}, Caso{8, "105", 105, 0},
+                          Caso{9, "100", 105, 1}, Caso{10, "0", 105, 1}, Caso{7, "-3", 0, 1}}) {
+        SCOPED_TRACE(std::string(c.escrito) + " at point " + std::to_string(c.col));
+        interaccion.mostrados.clear();
+        t.pFijarTexto(1, c.col, c.escrito);
+        pSalirCeldaEmbalse(2, t, 1, c.col, false);
+        EXPECT_EQ(t.fValor(1, c.col), c.queda);
+        EXPECT_EQ(fMensajes(), std::vector<int>(static_cast<std::size_t>(c.mensajes), 1362));
     }
-    EXPECT_EQ(fMensajes(), std::vector<int>{1362});
-    // Above its right neighbour: the neighbour's value.
-    t.pFijarTexto(1, 2, "120");
-    pSalirCeldaEmbalse(2, t, 1, 2, false);
-    EXPECT_EQ(t.fValor(1, 2), 110);
 }
 
 TEST_F(PruebaEmbalse, ElCalculadorDeLaCurva) {

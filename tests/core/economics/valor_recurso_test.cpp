@@ -216,6 +216,10 @@ TEST_F(ValorRecurso, ArchivosQueNoSeLeen) {
         {con(14, "1,000.500"), "El archivo " + ruta + " " + fTexto(1692) + "14"},
         {con(14, "0,000"), "El archivo " + ruta + " " + fTexto(1692) + "14"},
         {con(14, "-0.0004"), "El archivo " + ruta + " " + fTexto(1692) + "14"},
+        // A class, a count or a number with a fraction is not rounded to a neighbour.
+        {con(8, " 12.5 "), "El archivo " + ruta + " " + fTexto(1692) + "8"},
+        {con(11, " 1.5 "), "El archivo " + ruta + " " + fTexto(1692) + "11"},
+        {con(17, "4\t1.5"), "El archivo " + ruta + " " + fTexto(1692) + "17"},
     };
     for (const Caso& c : casos) {
         ASSERT_TRUE(fEscribirBytes(ruta, c.contenido));
@@ -243,6 +247,20 @@ TEST_F(ValorRecurso, ArchivosQueNoSeLeen) {
     ASSERT_TRUE(pLeerArchValRec(ruta));
     EXPECT_EQ(fTextoNudosVMR(), " 4,  0, ");
     EXPECT_EQ(gClaseCalculoVMR, 12);
+
+    // Whole numbers in other forms read as the plain ones.
+    gTituloCaso = "Cuenca";
+    for (const auto& [linea, texto] : std::vector<std::pair<std::size_t, std::string>>{
+             {8, " 12.0 "}, {8, "+12"}, {11, " 02 "}, {17, "4.0\t+1"}, {17, "04\t1E0"}}) {
+        SCOPED_TRACE(texto);
+        ASSERT_TRUE(fEscribirBytes(ruta, con(linea, texto)));
+        pReiniciarValorRecurso();
+        interaccion.pLimpiar();
+        ASSERT_TRUE(pLeerArchValRec(ruta));
+        EXPECT_TRUE(interaccion.mostrados.empty());
+        EXPECT_EQ(gClaseCalculoVMR, 12);
+        EXPECT_EQ(fTextoNudosVMR(), " 4,  1, ");
+    }
 }
 
 }  // namespace

@@ -1200,6 +1200,89 @@ TEST_F(Lectores, CoeficienteDeCentralesEntero) {
     EXPECT_EQ(fPartirLineas(bytes)[6], " 4 ");
 }
 
+// The whole numbers of the risk data file (months, years, counts, group numbers,
+// intervals and levels) read in any form of a whole number; a fraction is refused
+// with the file and the line, never rounded to a neighbour.
+TEST_F(Lectores, EnterosDeLosDatosDeRiesgo) {
+    gArchFisico = carpetaTexto() + "Caso.rhs";
+    gArchRiesgo = carpetaTexto() + "Caso.rsk";
+    gArchVolIniEmb = carpetaTexto() + "VolIniEmb.rsk";
+    gMesIniRiesgo = 10, gAnioIniRiesgo = 1990, gMesFinRiesgo = 9, gAnioFinRiesgo = 1999, gNumSeriesRiesgo = 50;
+    gNumGruposIsoRiesgo = 2;
+    pDimensionarRiesgo();
+    gGruposIso[1] = 2, gGruposIso[2] = 3;
+    gNumIntervalosEmb[1] = 3;
+    gIntervalosEmb(1, 1) = 10, gIntervalosEmb(1, 2) = 50, gIntervalosEmb(1, 3) = 100;
+    for (long j = 1; j <= 9; ++j) gNivelesRiesgoEmb(1, j) = static_cast<std::int16_t>(j * 10);
+    std::string separador = " ";
+    ASSERT_TRUE(pCrearArchRiesgo(separador));
+    const auto escritos = gTablasCompaneros;
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(gArchRiesgo, bytes));
+    const auto lineas = fPartirLineas(bytes);
+    // Lines (0-based): 2 the dates and series, 3 the group count, 4 the groups, 8 the
+    // first reservoir's interval count, 9 its intervals, 10 its levels.
+    ASSERT_EQ(lineas[2], "10 1990 9 1999 50");
+    ASSERT_EQ(lineas[9], "10 50 100 ");
+    auto con = [&](std::vector<std::pair<std::size_t, std::string>> cambios) {
+        auto l = lineas;
+        for (const auto& [i, t] : cambios) l.at(i) = t;
+        std::string texto;
+        for (const auto& x : l) texto += x + "\r\n";
+        return texto;
+    };
+    const struct {
+        const char* nombre;
+        std::string texto;
+    } formas[] = {
+        {"con punto, ceros delante y signo más",
+         con({{2, "10.0 +1990 09 1999. 5e1"}, {3, " 02. "}, {4, "+2 3.0 "}, {8, " 3.0 "}, {9, "010 +50 100.00 "},
+              {10, "10 20 30 40 50 60 70 80 9E1"}})},
+    };
+    for (const auto& f : formas) {
+        SCOPED_TRACE(f.nombre);
+        ASSERT_TRUE(fEscribirBytes(gArchRiesgo, f.texto));
+        pDimensionarRiesgo();
+        gNumIntervalosEmb[1] = 0;
+        interaccion.pLimpiar();
+        ASSERT_TRUE(pLeerDatosRiesgo());
+        EXPECT_TRUE(interaccion.mostrados.empty());
+        EXPECT_EQ(gMesIniRiesgo, 10);
+        EXPECT_EQ(gAnioFinRiesgo, 1999);
+        EXPECT_EQ(gNumSeriesRiesgo, 50);
+        EXPECT_EQ(gGruposIso[1], 2);
+        EXPECT_EQ(gGruposIso[2], 3);
+        EXPECT_EQ(gIntervalosEmb, escritos.gIntervalosEmb);
+        EXPECT_EQ(gNivelesRiesgoEmb, escritos.gNivelesRiesgoEmb);
+    }
+    const struct {
+        const char* nombre;
+        std::string texto;
+        long linea;
+        const char* campo;
+    } danios[] = {
+        {"mes con fracción", con({{2, "10.5 1990 9 1999 50"}}), 3, "10.5"},
+        {"cantidad de series con fracción", con({{2, "10 1990 9 1999 50.5"}}), 3, "50.5"},
+        {"cantidad de grupos con fracción", con({{3, " 1.5 "}}), 4, "1.5"},
+        {"número de grupo con fracción", con({{4, "2 3.5 "}}), 5, "3.5"},
+        {"cantidad de intervalos con fracción", con({{8, " 2.5 "}}), 9, "2.5"},
+        {"límite de intervalo con fracción", con({{9, "10 50.5 100 "}}), 10, "50.5"},
+        {"nivel con fracción", con({{10, "10 20 30 40 50 60 70 80 90.5"}}), 11, "90.5"},
+    };
+    for (const auto& d : danios) {
+        SCOPED_TRACE(d.nombre);
+        ASSERT_TRUE(fEscribirBytes(gArchRiesgo, d.texto));
+        interaccion.pLimpiar();
+        EXPECT_FALSE(pLeerDatosRiesgo());
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        const std::string& m = interaccion.mostrados[0].texto;
+        EXPECT_NE(m.find(gArchRiesgo + "\rLínea " + std::to_string(d.linea) +
+                         ": se esperaba un número entero en lugar de \"" + d.campo + "\"."),
+                  std::string::npos)
+            << m;
+    }
+}
+
 TEST_F(Lectores, TablasDeResultadosDeRiesgo) {
     gNumEmbalses = 2;
     gNumIntervalosEmb.redim(2);

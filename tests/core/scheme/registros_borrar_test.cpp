@@ -7,6 +7,7 @@
 #include "core/scheme/dibujo.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/scheme/registros_borrar.h"
+#include "core/session/reiniciar_caso.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -79,7 +80,7 @@ TEST_F(PruebaVelk, BorrarAcuiferoLimpiaLasReferencias) {
     gAcuiferos.redim(3);
     for (int i = 1; i <= 3; ++i) {
         gAcuiferos[i].nombre = "A" + std::to_string(i);
-        gAcuiferos[i].tipo = static_cast<std::int16_t>(i == 2 ? 1 : 2);
+        gAcuiferos[i].tipo = static_cast<std::int16_t>(i == 1 ? 1 : 2);
         gAcuiferos[i].numCeldas = static_cast<std::int16_t>(i);
         gAcuiferos[i].autovalores[i] = 0.5 * i;
     }
@@ -111,9 +112,54 @@ TEST_F(PruebaVelk, BorrarAcuiferoLimpiaLasReferencias) {
     EXPECT_EQ(gEmbalses[1].accionInfiltracion, 4);
     EXPECT_EQ(gCondu3[1].acuiferoInfiltracion, 0);
     EXPECT_EQ(gCondu3[1].parametroControl, 0);
-    // Whole records move, whatever their model type.
+    // Whole records move.
     EXPECT_EQ(gNumAcuiferos, 2);
     EXPECT_EQ(gAcuiferos[1], segundo);
+}
+
+// A delete whose move the copy refuses (a later eigenvalue aquifer, a demand of an
+// optimisation case other than the last) says so once and changes nothing.
+TEST_F(PruebaVelk, BorradoQueElCopiadoRechazaNoCambiaNada) {
+    struct Caso {
+        int clase;
+        const char* modo;
+        int borrado;
+        int tipoSiguiente;
+        const char* mensaje;  // nullptr: deleted
+    };
+    for (const Caso& c : {Caso{7, "Sim", 1, 1, "Acuífero de autovalores no implementado."},
+                          Caso{7, "Sim", 2, 1, "Acuífero de autovalores no implementado."},
+                          Caso{7, "Sim", 1, 2, nullptr}, Caso{7, "Sim", 3, 1, nullptr},
+                          Caso{5, "Opti", 1, 0, "pCopiarUso Opti Stop"},
+                          Caso{5, "Opti", 2, 0, "pCopiarUso Opti Stop"}, Caso{5, "Opti", 3, 0, nullptr},
+                          Caso{5, "Sim", 1, 0, nullptr}}) {
+        SCOPED_TRACE(std::to_string(c.clase) + c.modo + std::to_string(c.borrado));
+        pReiniciarCaso();
+        interaccion.mostrados.clear();
+        gModo = c.modo;
+        pNudos({c.clase, c.clase, c.clase});
+        gNumAcuiferos = gNumUsos = 3;
+        gAcuiferos.redim(3);
+        gUsos.redim(3);
+        for (int i = 1; i <= 3; ++i) {
+            gAcuiferos[i].nombre = gUsos[i].nombre = "E" + std::to_string(i);
+            gAcuiferos[i].tipo = 2;
+        }
+        gAcuiferos[3].tipo = static_cast<std::int16_t>(c.tipoSiguiente);
+        if (c.clase == 7) interaccion.respuestas.push_back(Respuesta::Si);
+        const TablasCaso antes = gTablasCaso;
+        EXPECT_EQ(pBorrarElementosFIS(c.borrado, 2), c.mensaje == nullptr);
+        if (c.mensaje == nullptr) {
+            EXPECT_EQ(c.clase == 7 ? gNumAcuiferos : gNumUsos, 2);
+            continue;
+        }
+        ASSERT_EQ(interaccion.mostrados.size(), c.clase == 7 ? 2u : 1u);
+        EXPECT_EQ(interaccion.mostrados.back().texto, c.mensaje);
+        EXPECT_EQ(gNumAcuiferos, 3);
+        EXPECT_EQ(gNumUsos, 3);
+        EXPECT_EQ(gAcuiferos, antes.gAcuiferos);
+        EXPECT_EQ(gUsos, antes.gUsos);
+    }
 }
 
 TEST_F(PruebaVelk, NoALaConfirmacionNoCambiaNada) {
@@ -198,8 +244,8 @@ TEST_F(PruebaVelk, BorrarUnNudoDeRedMueveLosNudosModeloConUnNudoFinalAntes) {
     }
 }
 
-TEST_F(PruebaVelk, BorrarUsoMueveRegistrosEnterosTambienEnOptimizacion) {
-    gModo = "Opti";
+TEST_F(PruebaVelk, BorrarUsoMueveRegistrosEnteros) {
+    gModo = "Sim";
     pNudos({5, 5, 5});
     gNumUsos = 3;
     gUsos.redim(3);

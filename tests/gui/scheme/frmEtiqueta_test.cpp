@@ -67,6 +67,56 @@ TEST_F(PruebaVelk, EditorDeEtiquetaConservaLaFuentePropia) {
     EXPECT_EQ(gEtiqNudoTamano[1], 11);
 }
 
+// Scripted choosers that keep the fonts they were asked to propose.
+class InteraccionFuentes : public InteraccionGuionada {
+public:
+    std::optional<FuenteLienzo> fElegirFuente(const FuenteLienzo& inicial) override {
+        propuestas.push_back(inicial);
+        return InteraccionGuionada::fElegirFuente(inicial);
+    }
+    std::vector<FuenteLienzo> propuestas;
+};
+
+// The font dialog proposes the default font at the label's size (the default size
+// under "Por defecto"); the choice shows on the label at once, and "Cancelar" or Esc
+// puts the label's own font back.
+TEST_F(PruebaVelk, EditorDeEtiquetaMuestraLaFuenteElegidaHastaCancelar) {
+    pDosUsos();
+    gFuenteDefecto = "Times New Roman";
+    gTamLetraDefecto = 11;
+    const EstiloEtiqueta propio = fEstiloEtiqueta(kItemNudo, 2);
+    InteraccionFuentes interaccion;
+    pUsarInteraccion(&interaccion);
+    frmTexto f;
+    for (const bool conEsc : {false, true}) {
+        SCOPED_TRACE(conEsc);
+        interaccion.propuestas.clear();
+        f.pFijarItem(kItemNudo, 2);
+        f.show();
+        interaccion.fuentes.push_back(FuenteLienzo{"Courier New", 9, true, false, false});
+        interaccion.colores.push_back(255);
+        f.CBfuente->click();
+        ASSERT_EQ(interaccion.propuestas.size(), 1u);
+        EXPECT_EQ(interaccion.propuestas[0].nombre, "Times New Roman");
+        EXPECT_EQ(interaccion.propuestas[0].tam, 14);
+        EXPECT_FALSE(interaccion.propuestas[0].negrita || interaccion.propuestas[0].cursiva);
+        EXPECT_EQ(fEstiloEtiqueta(kItemNudo, 2), (EstiloEtiqueta{"Courier New", 9, 1, 255}));
+        if (conEsc) f.reject();
+        else f.CBcancelar->click();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(fEstiloEtiqueta(kItemNudo, 2), propio);
+        EXPECT_EQ(gModificado, 0);
+    }
+    f.pFijarItem(kItemNudo, 2);
+    f.show();
+    interaccion.propuestas.clear();
+    f.OBfont0->setChecked(true);
+    f.CBfuente_Click();
+    ASSERT_EQ(interaccion.propuestas.size(), 1u);
+    EXPECT_EQ(interaccion.propuestas[0].tam, 11);
+    f.hide();
+}
+
 TEST_F(PruebaVelk, TextoLibreNuevoCanceladoOAceptado) {
     QTimer::singleShot(0, [] { fFrmTexto().CBcancelar->click(); });
     EXPECT_EQ(fNuevoTextoLibre(nullptr, 10, 20, 12), 0);

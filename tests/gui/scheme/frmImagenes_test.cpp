@@ -38,6 +38,13 @@ TEST_F(PruebaVelk, ImagenesDeFondoSeAgreganAplicanYSeRecuerdan) {
     EXPECT_EQ(f.LBimagenes->count(), 0);
     EXPECT_EQ(gNumImagenes, 0);
     EXPECT_EQ(gModificado, 0);
+    // The chooser offers only the kinds of picture that load here.
+    ASSERT_EQ(interaccion.pedidosArchivo.size(), 1u);
+    const std::string& filtro = interaccion.pedidosArchivo[0].filtro;
+    EXPECT_NE(filtro.find("Imágenes JPEG (*.jpg)|*.jpg|"), std::string::npos) << filtro;
+    EXPECT_NE(filtro.find("Imágenes BMP (*.bmp)|*.bmp|"), std::string::npos) << filtro;
+    EXPECT_EQ(filtro.find("emf"), std::string::npos) << filtro;
+    EXPECT_EQ(filtro.find("wmf"), std::string::npos) << filtro;
     // A picture of the case folder is listed by its name; its size is recorded.
     interaccion.archivos.push_back(png);
     f.Carchivo->click();

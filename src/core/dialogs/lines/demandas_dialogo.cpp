@@ -40,7 +40,9 @@ ControlCampo ControlSucesivo::fUltimo() const {
 
 // ---------------------------------------------------------------- demands
 
-ControlCampo fValidarCriterioFallo(const std::string& texto, int k) {
+ControlCampo fValidarCriterioFallo(const std::string& texto, int k, const std::string& anterior) {
+    // The simulation file keeps whole percentages: a fraction is refused, never rounded.
+    if (!fNumeroEntero(fNumeroInicial(texto))) return {MensajeCampo{1362}, anterior};
     const double tope = kTopesCriteriosFallo.at(static_cast<std::size_t>(k));
     return fValidarEnRango(texto, 0, tope, 1551, "");
 }
@@ -62,9 +64,8 @@ ControlSucesivo fValidarNivelRiesgo(const std::array<std::string, 8>& textos, in
     const bool primero = k == 0 || k == 4;
     const bool ultimo = k == 3 || k == 7;
     if (!primero && fNumeroInicial(textos[static_cast<std::size_t>(k - 1)]) > v) vaciar(1461);
-    if (!ultimo && fNumeroInicial(textos[static_cast<std::size_t>(k + 1)]) < v &&
-        !textos[static_cast<std::size_t>(k + 1)].empty())
-        vaciar(1461);
+    // An empty box reads as 0: the levels are filled from the last one back.
+    if (!ultimo && fNumeroInicial(textos[static_cast<std::size_t>(k + 1)]) < v) vaciar(1461);
     return r;
 }
 
@@ -232,7 +233,9 @@ void pNuevoBombeo(FormBombeo& f, std::int16_t acuifero) {
     pElegirParametroBombeo(f, 0);
 }
 
-ControlCampo fValidarFalloBombeo(const std::string& texto) {
+ControlCampo fValidarFalloBombeo(const std::string& texto, const std::string& anterior) {
+    // The box shows a whole percentage: a fraction is refused, never shown rounded.
+    if (!fNumeroEntero(fNumeroInicial(texto))) return {MensajeCampo{1362}, anterior};
     ControlCampo c = fValidarEnRango(texto, 0, 100, 1551, "");
     c.texto = fFormaFija(c.texto ? 0.0 : fNumeroInicial(texto), 0);
     return c;

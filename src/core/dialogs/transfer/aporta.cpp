@@ -159,10 +159,7 @@ bool fElegirArchivoAporta(FormAporta& f, EstadoAporta& e, const std::string& rut
         gAnioFinArchApo = fin;
     }
     if (puntaje < 2) {
-        // The layout this mode takes: the inflow's own file as a monthly table, or the
-        // common file in columns.
-        fMensaje(fTexto(1440) + "\n\n" + (propio ? fTexto(1783) : fTexto(1782)), Botones::Aceptar,
-                 Icono::Exclamacion, fTexto(1350));
+        fMensaje(fTexto(1440), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }
     if (gAnioInicial > 0 && puntaje < 100) {

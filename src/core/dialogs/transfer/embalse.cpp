@@ -430,10 +430,11 @@ void pSalirCeldaEmbalse(int tabla, CeldasGrilla& g, int fila, int col, bool opti
             pMensaje1362();
             v = g.fValor(fila, col - 1);
         }
-        // A point not yet filled (empty or 0) on the right is not compared.
+        // A point not yet filled on the right reads as 0: the curve is filled from its
+        // last point towards its first, or pasted whole.
         if (col < kPuntosCurva) {
             const double derecha = g.fValor(fila, col + 1);
-            if (derecha != 0 && derecha < v) {
+            if (derecha < v) {
                 pMensaje1362();
                 v = derecha;
             }
