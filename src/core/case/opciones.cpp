@@ -134,10 +134,14 @@ std::string fValorEsperado(const std::string& clave) {
     return "1 para activar la opción o 0 (un número entero)";
 }
 
-// The closing line of the file: "fin", then the end of the line, a TAB or a blank.
+// The closing line of the file: "fin" in any letter case, blanks around it, then
+// the end of the line, a TAB or a blank.
 bool fLineaFin(std::string_view linea) {
-    const std::string_view l = std::string_view(linea).substr(0, linea.find_last_not_of(" \t") + 1);
-    return l.starts_with("fin") && (l.size() == 3 || l[3] == '\t' || l[3] == ' ');
+    const std::size_t i = linea.find_first_not_of(" \t");
+    if (i == std::string_view::npos || linea.size() - i < 3) return false;
+    const std::string_view l = linea.substr(i);
+    auto letra = [&l](std::size_t k, char c) { return l[k] == c || l[k] == c - 'a' + 'A'; };
+    return letra(0, 'f') && letra(1, 'i') && letra(2, 'n') && (l.size() == 3 || l[3] == '\t' || l[3] == ' ');
 }
 
 // Sets the option of a key from its value (read keys only). A flag, the first

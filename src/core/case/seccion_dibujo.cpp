@@ -34,6 +34,15 @@ std::string fCoord(double v) {
     return fFormaImpresion(std::isfinite(v) && std::floor(v) == v ? v : fVal(fFormaFija(v, 2)));
 }
 
+// Whether the file keeps a coordinate: its rounded form, written as a printed real,
+// reads back as that rounding (a printed real holds 15 significant digits).
+bool fCoordenadaCabe(double v) {
+    if (!std::isfinite(v)) return false;
+    const double guardado = std::floor(v) == v ? v : fVal(fFormaFija(v, 2));
+    double leido = 0;
+    return fLeerDouble(fCoord(v), leido) && leido == guardado;
+}
+
 // Rounds to an integer, halves to the even neighbour, limited to the 16-bit range.
 std::int16_t fRanura(double v) {
     if (!std::isfinite(v)) return 0;
@@ -245,6 +254,13 @@ struct Lector {
                            (numero ? ", no cabe en su campo" : "") + ")" + efecto);
         return false;
     }
+    // A coordinate of the drawing: as a value of a row, and a number the file
+    // cannot keep (it would come back as another) is refused.
+    void pCoordenada(const std::string& campo, double& destino, const std::string& que) {
+        double v = 0;
+        if (fLeerCampo(campo, v) == Campo::Numero && !fCoordenadaCabe(v)) throw CampoNoNumerico{campo, true};
+        fAsignarSiHay(campo, destino, que);
+    }
     // A label's visibility, a whole number: visible when the field is 1, and when it
     // holds no number or one out of range.
     std::int16_t fVisible(const std::string& campo, const std::string& que) {
@@ -403,8 +419,8 @@ bool fLeerSeccion(Lector& l) {
                                  (red ? " (los nudos de la red se numeran juntos)" : ""));
         }
         const auto delNudo = [i](const char* que) { return std::string(que) + " del nudo dibujado " + std::to_string(i); };
-        l.fAsignarSiHay(c[6], gCoordNudos(1, i), delNudo("la coordenada x"));
-        l.fAsignarSiHay(c[7], gCoordNudos(2, i), delNudo("la coordenada y"));
+        l.pCoordenada(c[6], gCoordNudos(1, i), delNudo("la coordenada x"));
+        l.pCoordenada(c[7], gCoordNudos(2, i), delNudo("la coordenada y"));
         ++gNumNudosPorClase[clase];
         gEtiqNudoTexto[i] = c[8];
         gEtiqNudoVisible[i] = l.fVisible(c[9], delNudo("la visibilidad de la etiqueta"));
@@ -488,8 +504,8 @@ bool fLeerSeccion(Lector& l) {
         l.fAsignarSiHay(c[26], gColorLinea[i], deLaLinea("el color"));
         for (long p = 1; p <= 6; ++p) {
             const std::string punto = "del punto " + std::to_string(p);
-            l.fAsignarSiHay(c[2 * p + 4], gPuntosLineas(2 * p - 1, i), deLaLinea("la coordenada x " + punto));
-            l.fAsignarSiHay(c[2 * p + 5], gPuntosLineas(2 * p, i), deLaLinea("la coordenada y " + punto));
+            l.pCoordenada(c[2 * p + 4], gPuntosLineas(2 * p - 1, i), deLaLinea("la coordenada x " + punto));
+            l.pCoordenada(c[2 * p + 5], gPuntosLineas(2 * p, i), deLaLinea("la coordenada y " + punto));
         }
     }
 

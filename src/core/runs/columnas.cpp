@@ -2,6 +2,7 @@
 
 #include "core/case/opciones.h"
 #include "core/case/tablas.h"
+#include "core/scheme/nombres_arch.h"
 
 namespace velk {
 
@@ -51,6 +52,24 @@ std::vector<GrupoColumnas> fDisposicionColumnas() {
     agregar(13, gNumRetornos, "", "Retornos.prn");
     if (gOpTomasGraf != 0) agregar(15, gTotalTomasUsos, "", "TomasDem.prn");
     return g;
+}
+
+std::vector<GrupoColumnas> fDisposicionTabla() {
+    const bool opti = gModo == "Opti";
+    auto enCarpeta = [opti](const std::string& tabla) {
+        for (long e = 3; e <= 20; ++e) {
+            const char* nombre = fNombreTablaPrn(e, opti);
+            if (nombre && tabla == nombre) return gArchivosPrn[e].size() > 4;
+        }
+        return false;
+    };
+    std::vector<GrupoColumnas> r;
+    for (GrupoColumnas& g : fDisposicionColumnas()) {
+        const bool perdidas = g.fuente == "Embfilt.prn" || g.fuente == "Cond2fil.prn" || g.fuente == "Cond3fil.prn" ||
+                              g.fuente == "Evapo.prn";
+        if (!perdidas || enCarpeta(g.fuente)) r.push_back(std::move(g));
+    }
+    return r;
 }
 
 std::int32_t fLargoDisposicion(const std::vector<GrupoColumnas>& grupos) {

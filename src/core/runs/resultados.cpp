@@ -47,7 +47,7 @@ void pContarColumnasEsperadas(std::int32_t& cuenta) {
     std::int32_t salidas = 0;
     for (long a = 1; a <= gNumAcuiferos && a <= gAcuiferos.ultimo(); ++a) salidas += gAcuiferos[a].numSalidas;
     gTotalSalidasAcuiferos = static_cast<std::int16_t>(salidas);
-    cuenta = fLargoDisposicion(fDisposicionColumnas());
+    cuenta = fLargoDisposicion(fDisposicionTabla());
 }
 
 std::string fConvertirAcentosOEM(const std::string& nombre) {

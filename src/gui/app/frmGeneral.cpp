@@ -1,5 +1,6 @@
 #include "gui/app/frmGeneral.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -369,14 +370,8 @@ void frmGeneral::pActivar() {
 }
 
 std::vector<QLineEdit*> frmGeneral::fCamposEnteros() const {
-    std::vector<QLineEdit*> v{TBanioIni, TBnAnios};
-    if (gModo == "Opti") {
-        v.push_back(TBparticion[0]);
-        v.push_back(TBparticion[1]);
-    } else if (gOpRiesgo != 0) {
-        for (QLineEdit* e : {TBanioRiesgo[0], TBanioRiesgo[1], TBaniosRiesgo, TBcoefRestCentrales}) v.push_back(e);
-    }
-    return v;
+    return {TBanioIni,     TBnAnios,            TBanioRiesgo[0], TBanioRiesgo[1],
+            TBaniosRiesgo, TBcoefRestCentrales, TBparticion[0],  TBparticion[1]};
 }
 
 void frmGeneral::pAnotarAnteriores() {
@@ -632,9 +627,8 @@ bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
         campo->setFocus();
         return true;
     };
-    const bool entero = campo == TBanioIni || campo == TBnAnios || campo == TBanioRiesgo[0] ||
-                        campo == TBanioRiesgo[1] || campo == TBaniosRiesgo || campo == TBparticion[0] ||
-                        campo == TBparticion[1];
+    const auto enteros = fCamposEnteros();
+    const bool entero = campo != TBcoefRestCentrales && std::find(enteros.begin(), enteros.end(), campo) != enteros.end();
     if (entero && fraccion()) return false;
     // "1.0" and "1,0" are 1.
     if (entero && campo->text().contains(u'.')) campo->setText(fQ(fTextoEntero(static_cast<long>(v))));

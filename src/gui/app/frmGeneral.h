@@ -126,8 +126,7 @@ private:
     void pRiesgoAForm();
     // The start year typed so far (0 when empty).
     std::int16_t fAnioInicialDialogo() const;
-    // The fields whose file keeps a whole number, of those the case mode and the
-    // risk option transfer.
+    // The fields whose file keeps a whole number.
     std::vector<QLineEdit*> fCamposEnteros() const;
     // Each number field's text as it stands is the one a refusal gives back.
     void pAnotarAnteriores();

@@ -86,10 +86,14 @@ frmCurvasDemanda::frmCurvasDemanda(QWidget* padre) : QWidget(padre, Qt::Window) 
     cbEcu->setCurrentIndex(0);
     pNombresIdioma();
     // An element drawn, renamed or deleted while the window is open shows at once.
-    fAvisoListaElementos() = [this] { pSeguirCambioLista(); };
+    fAvisoListaElementos() = AvisoLista{this};
 }
 
-frmCurvasDemanda::~frmCurvasDemanda() { fAvisoListaElementos() = nullptr; }
+// The hook goes with its window: one that another window put in place stays.
+frmCurvasDemanda::~frmCurvasDemanda() {
+    const auto* aviso = fAvisoListaElementos().target<AvisoLista>();
+    if (aviso && aviso->editor == this) fAvisoListaElementos() = nullptr;
+}
 
 void frmCurvasDemanda::pConstruir() {
     auto* principal = new QVBoxLayout(this);

@@ -134,6 +134,7 @@ TEST_F(Opciones, ValoresIlegiblesSeAvisanConSuLineaYNoCambianLaOpcion) {
         {"cortado antes de fin", "SanuHtm\t1\tx\r\n", 0, "", -1, -1, 10, ""},
         {"cortado y con un valor ilegible", "SanuHtm\tO1\tx\r\n", 4, "se esperaba 1 para activar la opción o 0", 0,
          -1, 10, ""},
+        {"cortado con una última línea que no es fin", "SanuHtm\t1\tx\r\n", 0, "", -1, -1, 10, "\r\nfinal\t0\r\n"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -147,7 +148,7 @@ TEST_F(Opciones, ValoresIlegiblesSeAvisanConSuLineaYNoCambianLaOpcion) {
         EXPECT_EQ(gMesInicial, c.mes);
         EXPECT_EQ(gPeriodosAnio, 12);
         EXPECT_EQ(gOpTomasGraf, -1);
-        const bool cortado = c.cola.empty();
+        const bool cortado = c.cola.find("fin\t0") == std::string::npos;
         if (c.linea == 0 && !cortado) {
             EXPECT_TRUE(interaccion.mostrados.empty());
             continue;
@@ -216,6 +217,9 @@ TEST_F(Opciones, FormasQueSeLeenComoLaFormaSimple) {
         {"líneas repetidas y vacías", "\r\n" + simple + simple + "\r\n\r\n" + fin},
         {"fin sin su valor ni fin de línea", simple + "\r\nfin"},
         {"fin con blancos", simple + "fin \t 0 \r\n"},
+        {"fin en otra caja y con blancos delante", simple + "FIN\r\n Fin\t0\r\n"},
+        {"fin en mayúsculas", simple + "\r\nFIN\r\n"},
+        {"fin tras blancos", simple + "\r\n \tfin\r\n"},
     };
     for (const auto& f : formas) {
         SCOPED_TRACE(f.nombre);

@@ -423,6 +423,11 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
         {cambiada(textos, "x"), "línea 17: se esperaba la cantidad de textos adicionales"},
         {conCampo(9, 7, "660\xc3\x9e"), "línea 10: se esperaba un número en lugar de \"660\xc3\x9e\" (la fila del nudo "
                                           "dibujado 1)."},
+        // A coordinate the file cannot keep: written back it would be another.
+        {conCampo(12, 6, "9223372036854775808"), "línea 13: el número \"9223372036854775808\" no cabe en su campo (la "
+                                                 "fila de la línea dibujada 1)."},
+        {conCampo(10, 7, "1234567890123456.5"), "línea 11: el número \"1234567890123456.5\" no cabe en su campo (la "
+                                                "fila del nudo dibujado 2)."},
         // A fraction where the file keeps a whole number is not rounded to one.
         {conCampo(9, 2, "10.5"), "línea 10: nudo dibujado 1: se esperaba su clase (un entero de 1 a 10) en lugar de "
                                  "\"10.5\"."},
@@ -533,6 +538,9 @@ TEST_F(SeccionDibujo, FormasQueSeLeenComoLaFormaSimple) {
     // A picture's path may hold TABs: the row's last field takes them.
     leer(cambiada({{4, l[4] + "\tviejo.png"}}));
     EXPECT_EQ(gImagenArchivo[1], "fondo.png\tviejo.png");
+    // A large coordinate as the writer writes it is kept.
+    leer(cambiada({{12, fConCampo(l[12], 6, "9.22337203685478E+18")}}));
+    EXPECT_EQ(gPuntosLineas(1, 1), 9.22337203685478e18);
 }
 
 TEST_F(SeccionDibujo, UnValorQueNoEsNumeroSePasaPorAltoConUnAviso) {

@@ -8,6 +8,7 @@
 #include "core/case/opciones.h"
 #include "core/charts/clases_grafico.h"
 #include "core/charts/grafico_prueba.h"
+#include "core/scheme/nombres_arch.h"
 
 namespace velk {
 namespace {
@@ -32,6 +33,7 @@ protected:
         gNumRecargas = 1;
         gNumBombeos = 1;
         gNumRetornos = 1;
+        gArchivosPrn[4] = "/caso/Embfilt.prn";  // the reservoirs' infiltration table is there
     }
 };
 
@@ -80,6 +82,7 @@ TEST_F(ClasesGrafico, RangosDeOptimizacion) {
     gNumRetornos = 1;
     gNumAcuiferos = 1;
     gNumAportaciones = 1;
+    gArchivosPrn[6] = "/caso/Evapo.prn";
     EXPECT_EQ(fRangosClase(10, false), (R{{1, 2}, {8, 9}}));
     EXPECT_EQ(fRangosClase(15, false), (R{{3, 6}, {13, 13}}));
     EXPECT_EQ(fRangosClase(5, false), (R{{7, 7}}));
@@ -88,6 +91,24 @@ TEST_F(ClasesGrafico, RangosDeOptimizacion) {
     EXPECT_EQ(fRangosClase(2, false), (R{{14, 14}}));
     EXPECT_EQ(fRangosClase(0, true), (R{{1, 14}}));
     EXPECT_EQ(fPrimeraColumnaSuma(), 15);
+}
+
+TEST_F(ClasesGrafico, SinTablaDePerdidasSusColumnasNoEstan) {
+    // The rebuild writes no loss columns without their table: the later classes move
+    // left, and every class keeps its own columns.
+    pCasoSimulacion();
+    gArchivosPrn[4].clear();
+    EXPECT_EQ(fRangosClase(10, false), (R{{1, 2}}));
+    EXPECT_EQ(fRangosClase(5, false), (R{{3, 5}}));
+    EXPECT_EQ(fRangosClase(13, false), (R{{13, 13}}));
+    EXPECT_EQ(fPrimeraColumnaSuma(), 14);
+    gModo = "Opti";
+    gNumUsos = 0;
+    gNumRecargas = 0;
+    EXPECT_EQ(fRangosClase(10, false), (R{{1, 2}}));
+    EXPECT_EQ(fRangosClase(5, false), (R{{3, 5}}));
+    gArchivosPrn[6] = "/caso/Evapo.prn";
+    EXPECT_EQ(fRangosClase(10, false), (R{{1, 2}, {6, 7}}));
 }
 
 TEST_F(ClasesGrafico, SeriesOfrecidas) {

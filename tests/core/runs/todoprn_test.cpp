@@ -361,15 +361,22 @@ TEST_F(TodoPRN, ConIndicadorUnoSeReconstruyeSiempre) {
 }
 
 TEST_F(TodoPRN, ColumnasDeMasODeMenos) {
-    // The layout of this case has 8 columns (the infiltration column of the
-    // reservoir counts although its table is missing).
+    // The rebuild of this case writes 7 columns, and 8 when the reservoir's
+    // infiltration table is in the case folder: the count expected, each way.
     struct Caso {
         long columnas;
-        bool aviso;
+        bool filtracion, aviso;
         long esperadas;
-    } casos[] = {{27, false, 32}, {4, true, 13}, {5, false, 13}};
+    } casos[] = {{27, false, false, 32}, {3, false, true, 12}, {4, false, false, 12},
+                 {4, true, true, 13},    {5, true, false, 13}, {7, false, false, 12}};
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.columnas);
+        SCOPED_TRACE(std::to_string(c.columnas) + (c.filtracion ? " con filtración" : " sin filtración"));
+        if (c.filtracion)
+            prueba::pEscribir(carpeta / "Embfilt.prn", prueba::fPRN("Embalse", 0, std::vector<std::string>(24, "  0.1")));
+        else
+            std::filesystem::remove(carpeta / "Embfilt.prn");
+        pSetearNombresArch();
+        gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
         Arreglo<std::string> n(c.columnas);
         for (long i = 1; i <= c.columnas; ++i) n[i] = "c" + std::to_string(i);
         Matriz<double> v(c.columnas, 24);
