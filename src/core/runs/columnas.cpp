@@ -1,7 +1,10 @@
 #include "core/runs/columnas.h"
 
+#include <algorithm>
+
 #include "core/case/opciones.h"
 #include "core/case/tablas.h"
+#include "core/runs/resultados.h"
 #include "core/scheme/nombres_arch.h"
 
 namespace velk {
@@ -55,6 +58,11 @@ std::vector<GrupoColumnas> fDisposicionColumnas() {
 }
 
 std::vector<GrupoColumnas> fDisposicionTabla() {
+    const std::int32_t leidas = gNumColumnasRes[1] - gNumSeriesExtra;
+    return fDisposicionTabla(gNumColumnasRes[1] > 0 ? leidas : -1);
+}
+
+std::vector<GrupoColumnas> fDisposicionTabla(std::int32_t columnasTabla) {
     const bool opti = gModo == "Opti";
     auto enCarpeta = [opti](const std::string& tabla) {
         for (long e = 3; e <= 20; ++e) {
@@ -69,6 +77,10 @@ std::vector<GrupoColumnas> fDisposicionTabla() {
                               g.fuente == "Evapo.prn";
         if (!perdidas || enCarpeta(g.fuente)) r.push_back(std::move(g));
     }
+    // The plants' energy columns come from no per-class table, so the rebuild writes
+    // none: a table with exactly the other columns is such a rebuilt one.
+    const auto energia = std::find_if(r.begin(), r.end(), [](const GrupoColumnas& g) { return g.prefijo == "E"; });
+    if (energia != r.end() && columnasTabla == fLargoDisposicion(r) - energia->elementos) r.erase(energia);
     return r;
 }
 

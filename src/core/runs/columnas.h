@@ -40,8 +40,12 @@ std::vector<std::string> fNombresColumnas();
 // group of a loss table ("Embfilt.prn", "Cond2fil.prn", "Cond3fil.prn", in
 // optimisation "Evapo.prn"), which the models write only for a case with such
 // losses, only when that table is in the case folder. The expected column count
-// and the charts' class ranges take these.
+// and the charts' class ranges take these. The plants' energy columns, which no
+// per-class table carries, are left out of a table that holds exactly the other
+// columns (a rebuilt one). The first form takes the loaded table's column count
+// (none loaded: the energy columns stay); the second the count given, -1 for none.
 std::vector<GrupoColumnas> fDisposicionTabla();
+std::vector<GrupoColumnas> fDisposicionTabla(std::int32_t columnasTabla);
 
 // The number of columns of the layout.
 std::int32_t fLargoDisposicion(const std::vector<GrupoColumnas>& grupos);

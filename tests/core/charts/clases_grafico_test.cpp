@@ -8,6 +8,7 @@
 #include "core/case/opciones.h"
 #include "core/charts/clases_grafico.h"
 #include "core/charts/grafico_prueba.h"
+#include "core/runs/resultados.h"
 #include "core/scheme/nombres_arch.h"
 
 namespace velk {
@@ -57,11 +58,20 @@ TEST_F(ClasesGrafico, RangosDeSimulacion) {
         {6, {}, {}},  // no conduits of type 2
         {11, {}, {}},  // nodes have no columns
     };
-    for (std::int16_t energia : {std::int16_t{0}, std::int16_t{1}}) {
-        gOpEnergiaTodo = energia;
+    // The energy option, and the columns of the loaded table (0: none loaded): a
+    // rebuilt table holds no energy column, one the model wrote holds them.
+    const struct {
+        std::int16_t opcion;
+        std::int32_t leidas;
+        bool energia;
+    } tablas[] = {{0, 0, false}, {1, 0, true}, {1, 17, true}, {1, 15, false}, {0, 15, false}};
+    for (const auto& t : tablas) {
+        gOpEnergiaTodo = t.opcion;
+        gNumColumnasRes[1] = t.leidas > 0 ? t.leidas + gNumSeriesExtra : 0;
+        const bool energia = t.energia;
         for (const auto& c : casos)
             EXPECT_EQ(fRangosClase(c.codigo, false), energia ? c.conEnergia : c.sinEnergia)
-                << "clase " << c.codigo << " energía " << energia;
+                << "clase " << c.codigo << " opción " << t.opcion << " columnas " << t.leidas;
         const std::int32_t n = energia ? 17 : 15;
         EXPECT_EQ(fRangosClase(0, true), (R{{1, n}}));
         EXPECT_EQ(fRangosClase(0, false), R{});  // "elija una clase"
