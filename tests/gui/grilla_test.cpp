@@ -61,6 +61,32 @@ TEST_F(PruebaGrilla, UnaCeldaGuardaSuValorDetrasDelTexto) {
     EXPECT_FALSE(g.ValueMatrix(1, 1));
 }
 
+// A cell that shows fewer decimals than it keeps gives the number as its tool tip, to
+// 15 significant digits as the grid's rule reads values: a sum keeps no noise of its
+// additions.
+TEST_F(PruebaGrilla, LaAyudaDeUnaCeldaMuestraElNumeroComoLaRegla) {
+    struct Caso {
+        double valor;
+        const char* texto;
+        const char* ayudaEs;
+        const char* ayudaEn;
+    };
+    const Caso casos[] = {
+        {18.360599999999994, "18.36", "18,3606", "18.3606"},
+        {0.1 + 0.2, "0.30", "0,3", "0.3"},
+        {1234.5678, "1235", "1234,5678", "1234.5678"},
+        {11.88, "11.88", "", ""},
+    };
+    for (const Caso& c : casos) {
+        g.pFijarValueMatrix(1, 1, c.valor, c.texto);
+        for (int idioma : {1, 2}) {
+            gIdioma = static_cast<std::int16_t>(idioma);
+            EXPECT_EQ(fAyudaCelda(g, 1, 1), idioma == 1 ? c.ayudaEs : c.ayudaEn) << c.texto;
+        }
+    }
+    gIdioma = 1;
+}
+
 // Copy carries every digit of the number a cell keeps, in the interface's form, and
 // a paste keeps every digit pasted: a cell that shows 12.3 and holds 12.34567 gives
 // 12.34567 to the cell it is pasted into, in each language.

@@ -31,7 +31,14 @@ bool fTeclaCampoGeneral(FiltroCampo filtro, std::string& texto, int tecla) {
         if (!texto.empty()) texto.pop_back();
         return false;
     }
+    // One separator goes in, so that a fraction typed reaches the check on leaving
+    // the field, which refuses it ("1.0" and "1,0" read 1), and never loses its point
+    // to become another whole number ("0.3" years as 3). The length counts the digits
+    // before it.
+    const bool conSeparador = texto.find_first_of(".,") != std::string::npos;
+    if (tecla == '.' || tecla == ',') return !conSeparador && (filtro != FiltroCampo::Anio || largo > 0);
     if (!digito) return false;
+    if (conSeparador) return true;
     if (filtro == FiltroCampo::Anio) {
         if (largo == 0 && tecla != '1' && tecla != '2') return false;
         return largo < 4;

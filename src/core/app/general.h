@@ -43,8 +43,9 @@ void pArmarGruposIso();
 
 // The kinds of key filter of the dialog's fields.
 enum class FiltroCampo {
-    Anio,     // digits, an empty field takes only 1 or 2, at most 4 characters
-    Anios,    // digits, at most 3 characters
+    Anio,     // digits, an empty field takes only 1 or 2, at most 4 digits; then one
+              // "." or ","
+    Anios,    // digits, at most 3 digits; one "." or ","
     Decimal,  // digits and one "."; a comma where it groups thousands; Backspace
               // reaches the field
 };

@@ -391,15 +391,48 @@ bool EscrituraPorPartes::fConfirmar() {
         guardado->pAnotar(ruta_, temporal_);
         return true;
     }
+    return fPonerEnSuLugar(temporal_, ruta_);
+}
+
+bool fPonerEnSuLugar(const fs::path& temporal, const fs::path& ruta) {
     std::error_code ec;
-    pRenombrar(temporal_, ruta_, ec);
+    auto fallar = [&](int numero) {
+        pAnotarRazon(numero);
+        std::error_code e;
+        fs::remove(temporal, e);
+        return false;
+    };
+    // The old file steps aside until the new name is on the disk; a folder of that
+    // name is no file to replace.
+    const fs::file_status estado = fs::symlink_status(ruta, ec);
+    if (fs::is_directory(estado)) return fallar(EISDIR);
+    fs::path apartado;
+    if (fs::exists(estado)) {
+        apartado = fNombreAuxiliar(ruta, ".old");
+        pRenombrar(ruta, apartado, ec);
+        if (ec) return fallar(ec.value());
+    }
+    pRenombrar(temporal, ruta, ec);
     if (ec) {
-        gRazonEscritura = fRazonSistema(ec.value());
-        fs::remove(temporal_, ec);
+        const int numero = ec.value();
+        if (!apartado.empty()) pRenombrar(apartado, ruta, ec);
+        return fallar(numero);
+    }
+    // The new name on the disk too: a write is done only then. When it cannot get
+    // there the old file comes back.
+    const fs::path carpeta = ruta.parent_path();
+    if (const int numero = fVolcarCarpeta(carpeta)) {
+        fs::remove(ruta, ec);
+        if (!apartado.empty()) pRenombrar(apartado, ruta, ec);
+        fVolcarCarpeta(carpeta);
+        pAnotarRazon(numero);
         return false;
     }
-    // The new name on the disk too: a write is done only then.
-    return fVolcarCarpetaADisco(ruta_.parent_path());
+    gRazonEscritura.clear();
+    if (!apartado.empty() && fBorrarApartado(apartado) != 0)
+        pMensaje(fTexto(1802) + "\n" + fComoUtf8(apartado.generic_string()), Botones::Aceptar, Icono::Exclamacion,
+                 fTexto(1351));
+    return true;
 }
 
 GuardadoConjunto::GuardadoConjunto(const std::string& carpeta) {
@@ -551,8 +584,9 @@ bool GuardadoConjunto::fConfirmar() {
         hechos.push_back(h);
     }
     // Every new name stands: the folders go to the disk before any old copy goes, so
-    // that a power cut leaves the new files or the old ones, never neither. The
-    // folders the save created are names in their parents.
+    // that no old content is lost before the new names are on the disk (a power cut
+    // before that may leave an old file under its spare name). The folders the save
+    // created are names in their parents.
     std::set<fs::path> carpetas;
     for (const auto& h : hechos) carpetas.insert(h.destino.parent_path());
     for (const auto& c : carpetasCreadas_) carpetas.insert(fClave(c).parent_path());

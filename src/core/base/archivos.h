@@ -175,6 +175,11 @@ bool fVolcarCarpetaADisco(const std::filesystem::path& carpeta);
 // file) to the disk, before it is renamed into place; false, with the system's
 // reason, when it cannot.
 bool fVolcarArchivoADisco(const std::filesystem::path& archivo);
+// Puts a complete file (already on the disk) in the place of `ruta`: the old file
+// steps aside until the new name is on the disk too, and comes back when it cannot
+// get there. False, with the system's reason and `temporal` removed, when the file
+// is not in place; `ruta` then holds what it held.
+bool fPonerEnSuLugar(const std::filesystem::path& temporal, const std::filesystem::path& ruta);
 // The system's reason why the last write failed ("No space left on device"), empty
 // when none is known.
 const std::string& fRazonFalloEscritura();

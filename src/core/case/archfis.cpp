@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "core/base/campo_entero.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
@@ -834,27 +835,43 @@ double LectorArchFis::fNumeroCrudo(std::string_view crudo) {
     return v;
 }
 
+template <class T>
+T LectorArchFis::fEnteroDe(double valor, std::string_view texto) {
+    T n = 0;
+    switch (fValorEntero(valor, n)) {
+    case CampoEntero::Entero:
+        return n;
+    case CampoEntero::Fraccion:
+        pFallar(fEsperabaEntero(texto));
+    default:
+        pFallar("el valor " + std::string(texto) + " no cabe en un entero de " +
+                std::to_string(8 * sizeof(T)) + " bits");
+    }
+}
+
 std::int16_t LectorArchFis::fEntero16De(double valor, std::string_view que) {
-    const double r = std::nearbyint(valor);
-    if (!(r >= -32768 && r <= 32767)) pFallar("el valor " + std::string(que) + " no cabe en un entero de 16 bits");
-    return static_cast<std::int16_t>(r);
+    return fEnteroDe<std::int16_t>(valor, que);
 }
 
 double LectorArchFis::fReal() { return fNumeroCrudo(fSiguienteValor()); }
 
+// The value's text is decoded only for a refusal.
 std::int16_t LectorArchFis::fEntero16() {
     const std::string_view t = fSiguienteValor();
-    const double r = std::nearbyint(fNumeroCrudo(t));
-    if (!(r >= -32768 && r <= 32767)) pFallar("el valor " + fTexto(t) + " no cabe en un entero de 16 bits");
-    return static_cast<std::int16_t>(r);
+    const double v = fNumeroCrudo(t);
+    std::int16_t n = 0;
+    if (fValorEntero(v, n) == CampoEntero::Entero) [[likely]]
+        return n;
+    return fEnteroDe<std::int16_t>(v, fTexto(t.substr(0, 400)));
 }
 
 std::int32_t LectorArchFis::fEntero32() {
     const std::string_view t = fSiguienteValor();
-    const double r = std::nearbyint(fNumeroCrudo(t));
-    if (!(r >= -2147483648.0 && r <= 2147483647.0))
-        pFallar("el valor " + fTexto(t) + " no cabe en un entero de 32 bits");
-    return static_cast<std::int32_t>(r);
+    const double v = fNumeroCrudo(t);
+    std::int32_t n = 0;
+    if (fValorEntero(v, n) == CampoEntero::Entero) [[likely]]
+        return n;
+    return fEnteroDe<std::int32_t>(v, fTexto(t.substr(0, 400)));
 }
 
 std::string LectorArchFis::fCampoTexto() {

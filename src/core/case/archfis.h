@@ -102,6 +102,8 @@ public:
     std::size_t fCaracteresRestantes() const;
     // Sequential value read: values separated by blanks, TABs, commas or line ends.
     double fReal();
+    // A whole-number field: a fraction, or a number the width cannot hold, is a
+    // data error.
     std::int16_t fEntero16();
     std::int32_t fEntero32();
     // Sequential read of a text field: leading blanks skipped; a text in double
@@ -121,6 +123,8 @@ public:
     const std::string_view* fValores(long n);
     // A token to a number; a token that is not one is a data error.
     double fNumero(std::string_view token);
+    // A number read from the token `que` as a whole number: a fraction, or a number
+    // that does not fit, is a data error.
     std::int16_t fEntero16De(double valor, std::string_view que);
 
     // Appends an entry to the flat element list, in file order.
@@ -139,6 +143,8 @@ private:
     std::string_view fSiguienteValor();
     double fNumeroCrudo(std::string_view crudo);
     std::size_t fLargoTexto(std::string_view crudo) const;
+    template <class T>
+    T fEnteroDe(double valor, std::string_view texto);
 
     std::string texto_;        // the whole file, as read
     bool codigo1252_ = false;  // whether `texto_` is still to be decoded

@@ -404,10 +404,11 @@ void pLeerModelo(L& r, tAcuifero& q, bool propio, bool datAdi = false) {
     case 6: {
         r.pLinea(1, "número de grupos de líneas");
         q.numGruposOmitidos = r.fReal();
-        const double grupos = std::nearbyint(q.numGruposOmitidos);
+        const double grupos = q.numGruposOmitidos;
         if (!(grupos >= 0 && grupos <= kMaxGruposOmitidos))
             r.pFallar("el número de grupos " + fFormaGeneral(q.numGruposOmitidos) + " está fuera de 0 a " +
                       std::to_string(kMaxGruposOmitidos));
+        r.fEntero16De(grupos, fFormaGeneral(grupos));  // a count: a fraction is refused
         pSaltar(r, 3);
         if (!propio) pNoImplementado();
         pSaltar(r, 3 * static_cast<long>(grupos));

@@ -5,6 +5,7 @@
 
 #include "core/base/archivos.h"
 #include "core/base/cadenas.h"
+#include "core/base/campo_entero.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
@@ -68,12 +69,17 @@ std::vector<double> fFila(L& r, long n, long maximo = 0) {
     return v;
 }
 
+// A value of a whole-number field: a fraction, or a number beyond 16 bits, is refused.
 std::int16_t fEntero(L& r, double v) {
-    const double x = std::nearbyint(v);
-    if (!(x >= -32768 && x <= 32767))
-        throw ErrorArchFis("Error en el archivo " + r.ruta() + "\nlínea " + std::to_string(r.fLineasLeidas()) +
-                           ": el valor " + fFormaGeneral(v) + " no cabe en un entero de 16 bits.");
-    return static_cast<std::int16_t>(x);
+    std::int16_t n = 0;
+    const CampoEntero leido = fValorEntero(v, n);
+    if (leido != CampoEntero::Entero)
+        throw ErrorArchFis("Error en el archivo " + r.ruta() + "\nlínea " + std::to_string(r.fLineasLeidas()) + ": " +
+                           (leido == CampoEntero::Fraccion
+                                ? fEsperabaEntero(fFormaGeneral(v))
+                                : "el valor " + fFormaGeneral(v) + " no cabe en un entero de 16 bits") +
+                           ".");
+    return n;
 }
 
 [[noreturn]] void pFallarLinea(L& r, const std::string& detalle) {
@@ -380,15 +386,18 @@ private:
     void pNumeros(long i, long n) const { fNumeros(i, n); }
     long fEntero(long i, const std::string& que) const {
         const double v = fNumeros(i, 1)[0];
-        if (v != std::floor(v) || v < -32768 || v > 32767)
+        std::int16_t n = 0;
+        if (fValorEntero(v, n) != CampoEntero::Entero)
             pFallar(i, "se esperaba " + que + " (un número entero) en lugar de " + fFormaGeneral(v));
-        return static_cast<long>(v);
+        return n;
     }
     long fCuenta(long i, double v, long maximo, const char* que) const {
-        if (!(v >= 0 && v <= maximo) || v != std::floor(v))
+        long n = 0;
+        if (fValorEntero(v, n) == CampoEntero::Fraccion) pFallar(i, fEsperabaEntero(fFormaGeneral(v)));
+        if (!(v >= 0 && v <= maximo))
             pFallar(i, "el número de " + std::string(que) + " " + fFormaGeneral(v) + " está fuera de 0 a " +
                            std::to_string(maximo));
-        return static_cast<long>(v);
+        return n;
     }
     // A name line: between apostrophes unless the file is written with TABs.
     void pNombre(long i, const std::string& que) const {

@@ -5,6 +5,7 @@
 
 #include "core/base/archivos.h"
 #include "core/base/cadenas.h"
+#include "core/base/campo_entero.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
@@ -109,10 +110,8 @@ void pLeerLineasCostos(const std::vector<std::string>& lineas, ArregloFijo<Arreg
         Arreglo<std::int16_t> v(n);
         for (long k = 1; k <= n; ++k) {
             const std::string& campo = campos[static_cast<std::size_t>(k - 1)];
-            double d = 0;
-            if (!fLeerDouble(campo, d) || d != std::floor(d) || d < -32768 || d > 32767)
+            if (fLeerCampoEntero(campo, v[k]) != CampoEntero::Entero)
                 throw RechazoCostos{i, "se esperaba un coeficiente entero de -32768 a 32767 en lugar de " + fCitada(campo)};
-            v[k] = static_cast<std::int16_t>(d);
         }
         costos[b] = v;
     }

@@ -9,6 +9,7 @@
 
 #include "core/base/archivos.h"
 #include "core/base/cadenas.h"
+#include "core/base/campo_entero.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
@@ -426,12 +427,19 @@ void pLeerSeries(std::string& nombre, bool aportaciones, std::int16_t& numSeries
         pMensaje(fTexto(1353) + ": " + nombre, Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
         return;
     }
-    const double v = std::nearbyint(fVal(lineas[3]));
+    // The count is the number the line starts with: a fraction is no count.
+    const double v = fVal(lineas[3]);
+    std::int16_t n = 0;
+    if (fValorEntero(v, n) == CampoEntero::Fraccion) {
+        pMensaje(fTexto(1353) + ": " + nombre + "\nError en el archivo " + nombre + "\nlínea 4: " +
+                     fEsperabaEntero(fFormaGeneral(v)) + ".",
+                 Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+        return;
+    }
     if (v < 0 || v > 32767) {
         pMensaje(fTexto(1353) + ": " + nombre, Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
         return;
     }
-    const long n = static_cast<long>(v);
     // The items between double quotes, or between apostrophes when the line's
     // quote is one, or between TABs in a line without quotes, as the series
     // readers take them; the first two are not series names.

@@ -6,6 +6,7 @@
 
 #include "core/base/archivos.h"
 #include "core/base/cadenas.h"
+#include "core/base/campo_entero.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
@@ -123,10 +124,7 @@ std::string fCampoValor(const std::string& linea, std::size_t finClave) {
 // The value of an option: a whole number (written "1", "1." or "1.0", with a sign
 // or without) that fits 16 bits.
 bool fValorOpcion(const std::string& campo, std::int16_t& valor) {
-    long long n = 0;
-    if (!fLeerNumeroEntero(campo, n) || n < -32768 || n > 32767) return false;
-    valor = static_cast<std::int16_t>(n);
-    return true;
+    return fLeerCampoEntero(campo, valor) == CampoEntero::Entero;
 }
 
 // What an option takes, for the message of a value that does not fit it.
@@ -136,10 +134,14 @@ std::string fValorEsperado(const std::string& clave) {
     return "1 para activar la opción o 0 (un número entero)";
 }
 
-// The closing line of the file: "fin", then the end of the line, a TAB or a blank.
+// The closing line of the file: "fin" in any letter case, blanks around it, then
+// the end of the line, a TAB or a blank.
 bool fLineaFin(std::string_view linea) {
-    const std::string_view l = std::string_view(linea).substr(0, linea.find_last_not_of(" \t") + 1);
-    return l.starts_with("fin") && (l.size() == 3 || l[3] == '\t' || l[3] == ' ');
+    const std::size_t i = linea.find_first_not_of(" \t");
+    if (i == std::string_view::npos || linea.size() - i < 3) return false;
+    const std::string_view l = linea.substr(i);
+    auto letra = [&l](std::size_t k, char c) { return l[k] == c || l[k] == c - 'a' + 'A'; };
+    return letra(0, 'f') && letra(1, 'i') && letra(2, 'n') && (l.size() == 3 || l[3] == '\t' || l[3] == ' ');
 }
 
 // Sets the option of a key from its value (read keys only). A flag, the first

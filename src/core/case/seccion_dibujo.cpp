@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
-#include <limits>
 #include <map>
 #include <type_traits>
 #include <vector>
 
 #include "core/base/cadenas.h"
+#include "core/base/campo_entero.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
@@ -32,6 +32,15 @@ std::string fDos(double v) { return fFormaFija(v, 2); }
 // Rounded to two decimals; a whole number is its own rounding.
 std::string fCoord(double v) {
     return fFormaImpresion(std::isfinite(v) && std::floor(v) == v ? v : fVal(fFormaFija(v, 2)));
+}
+
+// Whether the file keeps a coordinate: its rounded form, written as a printed real,
+// reads back as that rounding (a printed real holds 15 significant digits).
+bool fCoordenadaCabe(double v) {
+    if (!std::isfinite(v)) return false;
+    const double guardado = std::floor(v) == v ? v : fVal(fFormaFija(v, 2));
+    double leido = 0;
+    return fLeerDouble(fCoord(v), leido) && leido == guardado;
 }
 
 // Rounds to an integer, halves to the even neighbour, limited to the 16-bit range.
@@ -72,24 +81,20 @@ std::string fUnir(const std::vector<std::string>& campos) {
     return r;
 }
 
-// A whole field as a number of the target's type: false when it is not one.
+// A whole field as a whole number of the target's type: false when it is not one (a
+// fraction among them).
 template <class T>
 bool fEntero(const std::string& campo, T& destino) {
-    double v = 0;
-    if (!fLeerDouble(campo, v) || !std::isfinite(v)) return false;
-    v = std::nearbyint(v);
-    if (v < static_cast<double>(std::numeric_limits<T>::min()) || v > static_cast<double>(std::numeric_limits<T>::max()))
-        return false;
-    destino = static_cast<T>(v);
-    return true;
+    return fLeerCampoEntero(campo, destino) == CampoEntero::Entero;
 }
 
 // A field that holds digits but is no number ("660x", "1O", "1.5,2") is a damaged
 // number, refused rather than read as nothing; so is a number that its target
-// cannot hold.
+// cannot hold, and a fraction where the target keeps a whole number.
 struct CampoNoNumerico {
     std::string campo;
     bool fueraDeRango = false;
+    bool fraccion = false;
 };
 
 // How a numeric field reads.
@@ -116,18 +121,22 @@ Campo fLeerCampo(const std::string& campo, double& v) {
     return Campo::Ninguno;
 }
 
-// A number into its target's type: integers rounded (halves to even); a number the
-// target cannot hold throws.
+// A number into its target's type: a fraction where the target keeps a whole
+// number, or a number the target cannot hold, throws.
 template <class T>
 T fConvertir(double v, const std::string& campo) {
     if constexpr (std::is_floating_point_v<T>) {
         return v;
     } else {
-        v = std::nearbyint(v);
-        if (v < static_cast<double>(std::numeric_limits<T>::min()) ||
-            v > static_cast<double>(std::numeric_limits<T>::max()))
+        T n = 0;
+        switch (fValorEntero(v, n)) {
+        case CampoEntero::Entero:
+            return n;
+        case CampoEntero::Fraccion:
+            throw CampoNoNumerico{campo, false, true};
+        default:
             throw CampoNoNumerico{campo, true};
-        return static_cast<T>(v);
+        }
     }
 }
 
@@ -163,15 +172,17 @@ bool fMismoTitulo(std::string_view leido, std::string_view esperado) {
     return sinAcentos(leido) == sinAcentos(esperado) || soloAscii(leido) == soloAscii(esperado);
 }
 
-// Whether a number fits its target's type (an integer once rounded, halves to even).
+// Whether a number fits its target's type. A fraction where the target keeps a
+// whole number is a damaged number and throws.
 template <class T>
-bool fCabe(double v) {
+bool fCabe(double v, const std::string& campo) {
     if constexpr (std::is_floating_point_v<T>) {
         return true;
     } else {
-        v = std::nearbyint(v);
-        return v >= static_cast<double>(std::numeric_limits<T>::min()) &&
-               v <= static_cast<double>(std::numeric_limits<T>::max());
+        T n = 0;
+        const CampoEntero leido = fValorEntero(v, n);
+        if (leido == CampoEntero::Fraccion) throw CampoNoNumerico{campo, false, true};
+        return leido == CampoEntero::Entero;
     }
 }
 
@@ -235,13 +246,20 @@ struct Lector {
         using L = std::conditional_t<std::is_void_v<Limite>, T, Limite>;
         double v = 0;
         const bool numero = fLeerCampo(campo, v) == Campo::Numero;
-        if (numero && fCabe<L>(v)) {
+        if (numero && fCabe<L>(v, campo)) {
             destino = fConvertir<T>(v, campo);
             return true;
         }
         omitidos.push_back("línea " + std::to_string(contador) + ": " + que + " (\"" + fCita(campo) + "\"" +
                            (numero ? ", no cabe en su campo" : "") + ")" + efecto);
         return false;
+    }
+    // A coordinate of the drawing: as a value of a row, and a number the file
+    // cannot keep (it would come back as another) is refused.
+    void pCoordenada(const std::string& campo, double& destino, const std::string& que) {
+        double v = 0;
+        if (fLeerCampo(campo, v) == Campo::Numero && !fCoordenadaCabe(v)) throw CampoNoNumerico{campo, true};
+        fAsignarSiHay(campo, destino, que);
     }
     // A label's visibility, a whole number: visible when the field is 1, and when it
     // holds no number or one out of range.
@@ -401,8 +419,8 @@ bool fLeerSeccion(Lector& l) {
                                  (red ? " (los nudos de la red se numeran juntos)" : ""));
         }
         const auto delNudo = [i](const char* que) { return std::string(que) + " del nudo dibujado " + std::to_string(i); };
-        l.fAsignarSiHay(c[6], gCoordNudos(1, i), delNudo("la coordenada x"));
-        l.fAsignarSiHay(c[7], gCoordNudos(2, i), delNudo("la coordenada y"));
+        l.pCoordenada(c[6], gCoordNudos(1, i), delNudo("la coordenada x"));
+        l.pCoordenada(c[7], gCoordNudos(2, i), delNudo("la coordenada y"));
         ++gNumNudosPorClase[clase];
         gEtiqNudoTexto[i] = c[8];
         gEtiqNudoVisible[i] = l.fVisible(c[9], delNudo("la visibilidad de la etiqueta"));
@@ -486,8 +504,8 @@ bool fLeerSeccion(Lector& l) {
         l.fAsignarSiHay(c[26], gColorLinea[i], deLaLinea("el color"));
         for (long p = 1; p <= 6; ++p) {
             const std::string punto = "del punto " + std::to_string(p);
-            l.fAsignarSiHay(c[2 * p + 4], gPuntosLineas(2 * p - 1, i), deLaLinea("la coordenada x " + punto));
-            l.fAsignarSiHay(c[2 * p + 5], gPuntosLineas(2 * p, i), deLaLinea("la coordenada y " + punto));
+            l.pCoordenada(c[2 * p + 4], gPuntosLineas(2 * p - 1, i), deLaLinea("la coordenada x " + punto));
+            l.pCoordenada(c[2 * p + 5], gPuntosLineas(2 * p, i), deLaLinea("la coordenada y " + punto));
         }
     }
 
@@ -752,6 +770,7 @@ bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador
     } catch (const CampoNoNumerico& e) {
         const std::string campo = fCita(e.campo);
         l.error = l.fProblema(contador, (e.fueraDeRango ? "el número \"" + campo + "\" no cabe en su campo"
+                                         : e.fraccion   ? fEsperabaEntero(e.campo)
                                                         : "se esperaba un número en lugar de \"" + campo + "\"") +
                                             " (" + l.fParte() + ")");
     }

@@ -46,7 +46,7 @@ bool fEnSlot(std::int32_t k) {
 
 std::vector<RangoColumnas> fRangosClase(tClaseCombo codigo, bool todos) {
     std::vector<RangoColumnas> r;
-    const std::vector<GrupoColumnas> grupos = fDisposicionColumnas();
+    const std::vector<GrupoColumnas> grupos = fDisposicionTabla();
     if (codigo == 0) {
         const std::int32_t n = fLargoDisposicion(grupos);
         if (todos && n > 0) r.push_back({1, n});
@@ -67,7 +67,7 @@ std::vector<RangoColumnas> fRangosClase(tClaseCombo codigo, bool todos) {
     return r;
 }
 
-std::int32_t fPrimeraColumnaSuma() { return fLargoDisposicion(fDisposicionColumnas()) + 1; }
+std::int32_t fPrimeraColumnaSuma() { return fLargoDisposicion(fDisposicionTabla()) + 1; }
 
 std::vector<std::int16_t> fSeriesOfrecidas(tClaseCombo codigo, bool todos) {
     std::vector<std::int16_t> r;

@@ -94,10 +94,15 @@ void pConfigurarGraficoInicial() {
 
 namespace {
 
+// The title, footnote and X and Y axis titles of a labelling kind.
+struct Titulos {
+    std::string titulo, pie, ejeX, ejeY;
+};
+
 // The wordings of `gTipoConfigGrafico` in the current language (a kind without
 // wordings of its own keeps the chart's footnote and Y axis title).
-TablasGrafico::TitulosEscritos fTitulosDelTipo() {
-    TablasGrafico::TitulosEscritos t{"", MSChart1.pie.texto, fTexto(1699), MSChart1.ejes[1].titulo.texto};
+Titulos fTitulosDelTipo() {
+    Titulos t{"", MSChart1.pie.texto, fTexto(1699), MSChart1.ejes[1].titulo.texto};
     switch (gTipoConfigGrafico) {
     case 1:
         t.pie = fTexto(1701);
@@ -141,30 +146,15 @@ TablasGrafico::TitulosEscritos fTitulosDelTipo() {
 
 void pConfigurarGraficoResultados() {
     auto& c = MSChart1;
-    const TablasGrafico::TitulosEscritos t = fTitulosDelTipo();
+    const Titulos t = fTitulosDelTipo();
     c.ejes[0].titulo.texto = t.ejeX;
     c.ejes[1].titulo.texto = t.ejeY;
     c.pie.texto = t.pie;
     c.titulo.texto = t.titulo;
-    gTitulosEscritos = t;
     c.ejes[1].titulo.orientacion = 2;
     c.pie.visible = false;
     c.titulo.rectangulo.derecha = c.rectanguloTrazado.derecha;
     c.titulo.rectangulo.izquierda = c.rectanguloTrazado.izquierda + 700;
-}
-
-void pTitulosGraficoEnIdioma() {
-    auto& c = MSChart1;
-    const TablasGrafico::TitulosEscritos antes = gTitulosEscritos;
-    const TablasGrafico::TitulosEscritos t = fTitulosDelTipo();
-    const auto seguir = [](std::string& texto, const std::string& escrito, const std::string& nuevo) {
-        if (texto == escrito) texto = nuevo;
-    };
-    seguir(c.ejes[0].titulo.texto, antes.ejeX, t.ejeX);
-    seguir(c.ejes[1].titulo.texto, antes.ejeY, t.ejeY);
-    seguir(c.pie.texto, antes.pie, t.pie);
-    seguir(c.titulo.texto, antes.titulo, t.titulo);
-    gTitulosEscritos = t;
 }
 
 }  // namespace velk

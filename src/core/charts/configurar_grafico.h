@@ -13,10 +13,4 @@ void pConfigurarGraficoInicial();
 // a chart kind has put its data in place (the title follows the plot's rectangle).
 void pConfigurarGraficoResultados();
 
-// The same wordings in the current language, after a change of language: each of
-// the title, the footnote and the two axis titles that still reads as the kind
-// wrote it takes its new wording; one the planner typed stays as typed. Nothing
-// else of the chart changes.
-void pTitulosGraficoEnIdioma();
-
 }  // namespace velk

@@ -145,11 +145,6 @@ struct TablasGrafico {
     std::int16_t gTipoConfigGrafico = 0;
     std::string gElemElegido;
     std::int16_t gContadorGraficos = 0;
-    // The wordings the labelling kind last wrote (title, footnote, X and Y axis
-    // titles): a change of language tells them from the planner's own by these.
-    struct TitulosEscritos {
-        std::string titulo, pie, ejeX, ejeY;
-    } gTitulosEscritos;
 
     // --- Value table and tool bar.
     std::int16_t gTablaVisible = 0;
@@ -214,7 +209,6 @@ inline auto& gTipoGrafico = gTablasGrafico.gTipoGrafico;
 inline auto& gTipoConfigGrafico = gTablasGrafico.gTipoConfigGrafico;
 inline auto& gElemElegido = gTablasGrafico.gElemElegido;
 inline auto& gContadorGraficos = gTablasGrafico.gContadorGraficos;
-inline auto& gTitulosEscritos = gTablasGrafico.gTitulosEscritos;
 inline auto& gTablaVisible = gTablasGrafico.gTablaVisible;
 inline auto& gDecimalesGrilla = gTablasGrafico.gDecimalesGrilla;
 inline auto& gAltoBarraGrafico = gTablasGrafico.gAltoBarraGrafico;

@@ -8,6 +8,7 @@
 
 #include "core/base/archivos.h"
 #include "core/base/cadenas.h"
+#include "core/base/campo_entero.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
@@ -184,9 +185,9 @@ struct RegistroLeido {
 // A whole field: a number in any form the file's numbers take ("2", "2.", "2.0"),
 // whole and within 16 bits.
 std::optional<std::int16_t> fEntero16(std::string_view campo) {
-    long long v = 0;
-    if (!fLeerNumeroEntero(campo, v) || v < -32768 || v > 32767) return std::nullopt;
-    return static_cast<std::int16_t>(v);
+    std::int16_t v = 0;
+    if (fLeerCampoEntero(campo, v) != CampoEntero::Entero) return std::nullopt;
+    return v;
 }
 
 // The first 12 fields of a record: separated by TABs or blanks.

@@ -1,10 +1,11 @@
 #include "core/economics/valor_recurso.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/base/archivos.h"
 #include "core/base/cadenas.h"
+#include "core/base/campo_entero.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
@@ -30,14 +31,8 @@ int fPosicionDeClaseVMR(std::int16_t clase) {
 
 namespace {
 
-// A number rounded to the nearest whole one (halves to even) that fits 16 bits.
-bool fEntero16(double v, std::int16_t& n) {
-    if (!std::isfinite(v)) return false;
-    const double r = std::nearbyint(v);
-    if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max()) return false;
-    n = static_cast<std::int16_t>(r);
-    return true;
-}
+// A whole number that fits 16 bits: a fraction is none.
+bool fEntero16(double v, std::int16_t& n) { return fValorEntero(v, n) == CampoEntero::Entero; }
 
 // A number field of the file: leading blanks skipped, it ends at a blank, a comma
 // or the end of the line.
@@ -48,7 +43,27 @@ bool fCampo(const std::string& linea, double& v) {
     return fLeerDouble(std::string_view(linea).substr(i, f == std::string::npos ? std::string::npos : f - i), v);
 }
 
+// The delta of line 14, a number field: the writer's form ("0.500") or the same
+// written with a decimal comma ("0,500", as a desktop with a comma writes it); a
+// grouped form ("1.000,500", "1,000.500") and a delta the file holds as 0 are no
+// delta.
+bool fCampoDelta(const std::string& linea, double& v) {
+    const std::size_t i = linea.find_first_not_of(" \t");
+    if (i == std::string::npos) return false;
+    const std::size_t f = linea.find_first_of(" \t", i);
+    std::string t = linea.substr(i, f == std::string::npos ? std::string::npos : f - i);
+    const auto comas = std::count(t.begin(), t.end(), ',');
+    if (comas > 1 || (comas == 1 && t.find('.') != std::string::npos)) return false;
+    if (comas == 1) t[t.find(',')] = '.';
+    return fLeerDouble(t, v) && std::isfinite(v) && !fDeltaNuloVMR(v);
+}
+
 }  // namespace
+
+bool fDeltaNuloVMR(double delta) {
+    double escrito = 0;
+    return !fLeerDouble(fFormaFija(delta, 3), escrito) || escrito == 0;
+}
 
 std::optional<std::vector<std::int16_t>> fLeerListaVMR(std::string_view texto, std::string& error) {
     std::vector<std::string> piezas;
@@ -153,7 +168,7 @@ std::optional<DatosValRec> fLeerValRec(std::string_view bytes, const std::string
         error = "El archivo " + ruta + " tiene un formato incorrecto.  Corríjalo";
         return std::nullopt;
     }
-    if (!fCampo(texto(14), d.delta) || !std::isfinite(d.delta)) return mala(14);
+    if (!fCampoDelta(texto(14), d.delta)) return mala(14);
     const std::string numeros = texto(17);
     d.numeros.assign(static_cast<std::size_t>(cuenta), 0);
     std::size_t desde = 0;
@@ -185,7 +200,7 @@ bool pCrearArchValRec(const std::string& ruta, const std::string& lista) {
     };
     controlar(gClaseCalculoVMR < 0, 1530);
     controlar(numeros->empty(), 1531);
-    controlar(gDeltaVMR == 0, 1532);
+    controlar(fDeltaNuloVMR(gDeltaVMR), 1532);
     if (!bien) return false;
     if (!fNumerosValidosVMR(gClaseCalculoVMR, *numeros)) {
         pMensaje("Los números de elementos seleccionados no existen.  Corrija estos datos.", Botones::Aceptar,

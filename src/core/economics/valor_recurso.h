@@ -48,6 +48,10 @@ std::optional<std::vector<std::int16_t>> fLeerListaVMR(std::string_view texto, s
 // Whether every number meets the bound of the class (classes without a bound pass).
 bool fNumerosValidosVMR(std::int16_t clase, const std::vector<std::int16_t>& numeros);
 
+// Whether a delta is written to the file as 0 (three decimals): such a delta is
+// none, and the model would compute nothing.
+bool fDeltaNuloVMR(double delta);
+
 // The file's content.
 struct DatosValRec {
     std::int16_t clase = 0;
@@ -60,9 +64,10 @@ struct DatosValRec {
 // decimals; line 4 names `titulo`.
 std::string fTextoArchValRec(const DatosValRec& d, const std::string& titulo);
 
-// Reads the file's bytes. A file shorter than 17 lines, a field that is not a
-// number or a number that does not fit, a count below 1 or a class outside 0 to 15
-// is refused: `error` is then the message (naming `ruta` and the line).
+// Reads the file's bytes. The delta may have a decimal comma ("0,500"). A file
+// shorter than 17 lines, a field that is not a number or a number that does not
+// fit, a grouped delta ("1.000,500") or one that reads as 0, a count below 1 or a
+// class outside 0 to 15 is refused: `error` is then the message (naming `ruta` and the line).
 // `otroCaso` tells whether line 4 does not name `titulo`.
 std::optional<DatosValRec> fLeerValRec(std::string_view bytes, const std::string& ruta, const std::string& titulo,
                                        std::string& error, bool& otroCaso);

@@ -85,10 +85,7 @@ public:
         libro_ = nullptr;
         std::error_code ec;
         // On the disk before it takes the workbook's name, and the name with it.
-        if (e == LXW_NO_ERROR && bien_ && fVolcarArchivoADisco(temporal_)) {
-            std::filesystem::rename(temporal_, ruta_, ec);
-            if (!ec) return fVolcarCarpetaADisco(std::filesystem::path(ruta_).parent_path());
-        }
+        if (e == LXW_NO_ERROR && bien_ && fVolcarArchivoADisco(temporal_)) return fPonerEnSuLugar(temporal_, ruta_);
         std::filesystem::remove(temporal_, ec);
         return false;
     }

@@ -1,7 +1,11 @@
 #include "core/runs/columnas.h"
 
+#include <algorithm>
+
 #include "core/case/opciones.h"
 #include "core/case/tablas.h"
+#include "core/runs/resultados.h"
+#include "core/scheme/nombres_arch.h"
 
 namespace velk {
 
@@ -51,6 +55,33 @@ std::vector<GrupoColumnas> fDisposicionColumnas() {
     agregar(13, gNumRetornos, "", "Retornos.prn");
     if (gOpTomasGraf != 0) agregar(15, gTotalTomasUsos, "", "TomasDem.prn");
     return g;
+}
+
+std::vector<GrupoColumnas> fDisposicionTabla() {
+    const std::int32_t leidas = gNumColumnasRes[1] - gNumSeriesExtra;
+    return fDisposicionTabla(gNumColumnasRes[1] > 0 ? leidas : -1);
+}
+
+std::vector<GrupoColumnas> fDisposicionTabla(std::int32_t columnasTabla) {
+    const bool opti = gModo == "Opti";
+    auto enCarpeta = [opti](const std::string& tabla) {
+        for (long e = 3; e <= 20; ++e) {
+            const char* nombre = fNombreTablaPrn(e, opti);
+            if (nombre && tabla == nombre) return gArchivosPrn[e].size() > 4;
+        }
+        return false;
+    };
+    std::vector<GrupoColumnas> r;
+    for (GrupoColumnas& g : fDisposicionColumnas()) {
+        const bool perdidas = g.fuente == "Embfilt.prn" || g.fuente == "Cond2fil.prn" || g.fuente == "Cond3fil.prn" ||
+                              g.fuente == "Evapo.prn";
+        if (!perdidas || enCarpeta(g.fuente)) r.push_back(std::move(g));
+    }
+    // The plants' energy columns come from no per-class table, so the rebuild writes
+    // none: a table with exactly the other columns is such a rebuilt one.
+    const auto energia = std::find_if(r.begin(), r.end(), [](const GrupoColumnas& g) { return g.prefijo == "E"; });
+    if (energia != r.end() && columnasTabla == fLargoDisposicion(r) - energia->elementos) r.erase(energia);
+    return r;
 }
 
 std::int32_t fLargoDisposicion(const std::vector<GrupoColumnas>& grupos) {

@@ -2,9 +2,9 @@
 // The column layout of the all-results chart table "TodoPRN.wri" for the open case.
 //
 // One ordered list of groups, from the case's counts and options: the model
-// stand-ins write their tables in it, the rebuild fills it from the per-class
-// tables, its length is the expected column count, and the charts take their class
-// ranges from it.
+// stand-ins write their tables in it, and the rebuild fills it from the per-class
+// tables that are there (`fDisposicionTabla`), whose length is the expected column
+// count and from which the charts take their class ranges.
 
 #include <cstdint>
 #include <string>
@@ -35,6 +35,17 @@ std::vector<GrupoColumnas> fDisposicionColumnas();
 // The column names of the layout, 1 to its length (before they are cut to 11
 // characters).
 std::vector<std::string> fNombresColumnas();
+
+// The groups of the table as the rebuild writes it from the per-class tables: a
+// group of a loss table ("Embfilt.prn", "Cond2fil.prn", "Cond3fil.prn", in
+// optimisation "Evapo.prn"), which the models write only for a case with such
+// losses, only when that table is in the case folder. The expected column count
+// and the charts' class ranges take these. The plants' energy columns, which no
+// per-class table carries, are left out of a table that holds exactly the other
+// columns (a rebuilt one). The first form takes the loaded table's column count
+// (none loaded: the energy columns stay); the second the count given, -1 for none.
+std::vector<GrupoColumnas> fDisposicionTabla();
+std::vector<GrupoColumnas> fDisposicionTabla(std::int32_t columnasTabla);
 
 // The number of columns of the layout.
 std::int32_t fLargoDisposicion(const std::vector<GrupoColumnas>& grupos);

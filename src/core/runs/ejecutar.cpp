@@ -194,6 +194,7 @@ bool mnuEjeProg_Click(std::int16_t indice) {
     }
     // 11. Start and watch it.
     if (gGanchosEjecucion.pMarcarModelo) gGanchosEjecucion.pMarcarModelo(0);
+    pLlamar(gGanchosEjecucion.pCerrarVentanasResultados);
     const std::string historial = gCarpetaCaso + kArchHistorial;
     // A list of that name already in the case folder stays as it is.
     const bool copiaPropia = !fs::exists(historial, ec) && fEscribirHistorialCaso(historial);

@@ -49,6 +49,9 @@ struct GanchosEjecucion {
     std::function<void(int)> pMarcarModelo;
     // The chart reset after a good run (series, options window, tool bars, panel).
     std::function<void()> pReiniciarGraficos;
+    // The windows a run closes as it starts: the series format window and the demand
+    // results, whose results the run replaces.
+    std::function<void()> pCerrarVentanasResultados;
     // The hourglass (true) or the crosshair (false) on the scheme window.
     std::function<void(bool)> pCursorEspera;
 };

@@ -198,18 +198,24 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
                                                     !citados && fila.find_first_of("\"'") != std::string::npos
                                                         ? " (falta la comilla que abre el primero)"
                                                         : "")};
-        // Names separated by TABs hold no quotes of their own at their end: a name
-        // that ends in a quote without its pair lost the quote that opened it (a row
-        // of one quoted name then reads as one plain name, stray quote included).
-        if (!citados) {
-            for (long k = 1; k <= leidos; ++k) {
-                const std::string t = fRecortar(n[k], " ");
-                const bool comilla = !t.empty() && (t.back() == '"' || t.back() == '\'');
-                if (comilla && std::count(t.begin(), t.end(), t.back()) % 2 != 0)
-                    throw Rechazo{lineaNombres, fmt::format("la fila de nombres tiene una comilla sin pareja: falta la "
-                                                            "que abre el nombre {} (\"{}\")",
-                                                            k, fCita(t))};
+        // A plain name may end in a quote or an inch mark ("Tubería 12\"", "Nudo 3'").
+        // A quoted row that lost its first quote reads as plain names too: its first
+        // name then ends in a quote without its pair, and the row begins with the
+        // blank the quoted form puts before its first quote, or goes on with names
+        // in that quote.
+        if (!citados && leidos >= 1) {
+            const std::string t = fRecortar(n[1], " ");
+            const char q = t.empty() ? '\0' : t.back();
+            bool citadoDespues = false;
+            for (long k = 2; k <= leidos && !citadoDespues; ++k) {
+                const std::string r = fRecortar(n[k], " ");
+                citadoDespues = !r.empty() && r[0] == q;
             }
+            if ((q == '"' || q == '\'') && std::count(t.begin(), t.end(), q) % 2 != 0 &&
+                (fila[0] == ' ' || citadoDespues))
+                throw Rechazo{lineaNombres, fmt::format("la fila de nombres tiene una comilla sin pareja: falta la "
+                                                        "que abre el nombre 1 (\"{}\")",
+                                                        fCita(t))};
         }
         for (int k = 0; k < -cabecera; ++k) c.fTomar(kFinAntesFilas);
         // Every data row has its line, with at least `cuenta` numbers: the rows passed
@@ -400,9 +406,19 @@ struct LectorIndicadores {
                                                   fCita(f[k - 1]))};
         return v;
     }
-    // The heading lines of a part.
+    // The heading lines of a part: none holds an element's indicators (a line
+    // swapped with one of them would be passed over, and its element left empty).
     void pPasar(int n, const char* parte) {
-        for (int k = 0; k < n; ++k) c.fTomar(fmt::format("el archivo termina antes de la cabecera {}", parte));
+        for (int k = 0; k < n; ++k) {
+            const std::string_view linea = c.fTomar(fmt::format("el archivo termina antes de la cabecera {}", parte));
+            pCabecera(linea, c.fLinea(), fmt::format("la cabecera {}", parte));
+        }
+    }
+    static void pCabecera(std::string_view linea, long numero, const std::string& cual) {
+        const auto f = fCamposExactos(fDe1252(linea), '\t');
+        double v = 0;
+        if (f.size() >= 4 && fNumeroCampo(f[2], v) && fNumeroCampo(f[3], v))
+            throw Rechazo{numero, fmt::format("la línea tiene los indicadores de un elemento y se espera {}", cual)};
     }
     void pConduccion(tIndicadoresConduccion& d, int tipo, long k) {
         const std::string cual = fmt::format("de la conducción tipo {} número {}", tipo, k);
@@ -566,14 +582,18 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
     if (!todo) return true;
     // The indicator block.
     lectura.estado = EstadoIndicadores::SinBloque;
+    std::string_view encabezado[6];
+    const long primeraEncabezado = c.fLinea() + 1;
     try {
-        for (int k = 0; k < 6; ++k) c.fTomar("");
+        for (auto& l : encabezado) l = c.fTomar("");
     } catch (const Rechazo&) {
         return true;
     }
     lectura.indicadores = Indicadores::fVacios();
     LectorIndicadores lector{c, lectura.indicadores, gModo == "Opti", std::string(), 0};
     try {
+        for (long k = 0; k < 6; ++k)
+            LectorIndicadores::pCabecera(encabezado[k], primeraEncabezado + k, "el encabezado del bloque de indicadores");
         lector.pLeer();
         lectura.estado = EstadoIndicadores::Completo;
     } catch (const Rechazo& r) {

@@ -47,7 +47,7 @@ void pContarColumnasEsperadas(std::int32_t& cuenta) {
     std::int32_t salidas = 0;
     for (long a = 1; a <= gNumAcuiferos && a <= gAcuiferos.ultimo(); ++a) salidas += gAcuiferos[a].numSalidas;
     gTotalSalidasAcuiferos = static_cast<std::int16_t>(salidas);
-    cuenta = fLargoDisposicion(fDisposicionColumnas());
+    cuenta = fLargoDisposicion(fDisposicionTabla(-1));
 }
 
 std::string fConvertirAcentosOEM(const std::string& nombre) {
@@ -202,6 +202,9 @@ bool pCargarResultados(std::int16_t reconstruir) {
         if (pLeerTablaResultados(todo, t, 3, &indicadoresRechazados)) {
             if (indicadoresRechazados) ok = false;
             const long C = t.columnas;
+            // A rebuilt table has no energy column per plant.
+            const auto sinEnergia = fLargoDisposicion(fDisposicionTabla(static_cast<std::int32_t>(C - X)));
+            if (C - X == sinEnergia) E = sinEnergia;
             if (C > X + E) E = static_cast<std::int32_t>(C - X);
             if (C < X + E - 3)
                 fMensaje(fTexto(1615) + "\r" + fTexto(1616), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));

@@ -118,8 +118,8 @@ void pReiniciarResultados();
 // Replaces the demand and conduit indicators with what a reader read.
 void pPonerIndicadores(Indicadores&& ind);
 
-// The expected column count of the all-results table of the open case (the length
-// of `fDisposicionColumnas`); also sets the reservoir counts with evaporation and
+// The expected column count of the all-results table of the open case: the
+// length of `fDisposicionTabla` (the table as the rebuild writes it); also sets the reservoir counts with evaporation and
 // with infiltration and `gTotalSalidasAcuiferos`.
 void pContarColumnasEsperadas(std::int32_t& cuenta);
 

@@ -68,25 +68,41 @@ struct Buffer {
         return f == std::u32string::npos ? 0 : static_cast<long>(f) + 1;
     }
     // The text after position `desde` (from 1): blanks passed over, up to the next
-    // blank, end of line or `fin`.
-    std::u32string fTextoTras(long desde, char32_t fin = U' ') const {
+    // blank, end of line or `fin`; `tras` is the position after it.
+    std::u32string fTextoTras(long desde, char32_t fin = U' ', long* tras = nullptr) const {
         std::size_t i = static_cast<std::size_t>(std::max<long>(desde, 1) - 1);
         while (i < completo.size() && fBlanco(completo[i])) ++i;
         std::size_t f = i;
         while (f < completo.size() && !fBlanco(completo[f]) && completo[f] != fin) ++f;
+        if (tras) *tras = static_cast<long>(std::max(f, i)) + 1;
         return completo.substr(std::min(i, completo.size()), f - std::min(i, completo.size()));
     }
     // The text that ends before position `hasta` (from 1): blanks passed over
-    // backwards, back to the previous blank, "(" or the start of the line.
-    std::u32string fTextoAntes(long hasta) const {
+    // backwards, back to the previous blank, "(" or the start of the line; `desde`
+    // is its first position.
+    std::u32string fTextoAntes(long hasta, long* desde = nullptr) const {
         long f = std::min<long>(hasta - 1, static_cast<long>(completo.size()));
         while (f > 0 && fBlanco(completo[static_cast<std::size_t>(f - 1)])) --f;
         long i = f;
         while (i > 0 && !fBlanco(completo[static_cast<std::size_t>(i - 1)]) &&
                completo[static_cast<std::size_t>(i - 1)] != U'(')
             --i;
+        if (desde) *desde = i + 1;
         return completo.substr(static_cast<std::size_t>(i), static_cast<std::size_t>(f - i));
     }
+    // A value's columns (positions `de` to `a` - 1) hold its one number: a figure
+    // beside it there is a stray one, and which of them is the value cannot be told.
+    void pSinOtraCifra(long de, long a, std::u32string_view clave) const {
+        for (long q = std::max<long>(de, 1); q < a && q <= static_cast<long>(completo.size()); ++q)
+            if (completo[static_cast<std::size_t>(q - 1)] >= U'0' && completo[static_cast<std::size_t>(q - 1)] <= U'9')
+                throw Falla{fmt::format("el campo de '{}' tiene más de un número", fU8(clave))};
+    }
+};
+
+// A key and its value's columns: `ancho` characters from the key's position + `desp`.
+struct Forma {
+    std::u32string_view clave;
+    long desp = 0, ancho = 0;
 };
 
 // The number of a label: its whole text must be a number.
@@ -116,23 +132,36 @@ double fGarantia(const std::u32string& t, std::u32string_view clave) {
     return v;
 }
 
-// The first form of a key, else the second; the position and the key found.
-long fClave(const Buffer& b, std::u32string_view a, std::u32string_view c, std::u32string_view& hallada) {
-    long p = b.fPos(a);
+// The first form of a key, else the second; the position and the form found.
+long fClave(const Buffer& b, const Forma& a, const Forma& c, Forma& hallada) {
+    long p = b.fPos(a.clave);
     hallada = a;
     if (p > 0) return p;
-    p = b.fPos(c);
+    p = b.fPos(c.clave);
     hallada = c;
     return p;
 }
 
-// The number after a key found at p (an optional colon after the key is passed over).
-std::u32string fTras(const Buffer& b, long p, std::u32string_view clave, char32_t fin = U' ') {
+// The number after a key found at p (an optional colon after the key is passed
+// over), alone in the key's value columns.
+std::u32string fTras(const Buffer& b, long p, const Forma& forma) {
+    const std::u32string_view clave = forma.clave;
     long d = p + static_cast<long>(clave.size());
     std::size_t i = static_cast<std::size_t>(d - 1);
     while (i < b.completo.size() && fBlanco(b.completo[i])) ++i;
     if (i < b.completo.size() && b.completo[i] == U':' && clave.back() != U':') d = static_cast<long>(i) + 2;
-    return b.fTextoTras(d, fin);
+    long tras = 0;
+    std::u32string t = b.fTextoTras(d, U' ', &tras);
+    b.pSinOtraCifra(tras, p + forma.desp + forma.ancho, clave);
+    return t;
+}
+
+// The number that ends before a key found at p, alone in the key's value columns.
+std::u32string fAntes(const Buffer& b, long p, const Forma& forma) {
+    long desde = 0;
+    std::u32string t = b.fTextoAntes(p, &desde);
+    b.pSinOtraCifra(p + forma.desp, desde, forma.clave);
+    return t;
 }
 
 std::string fUtah(const Buffer& b, long p) {
@@ -142,10 +171,17 @@ std::string fUtah(const Buffer& b, long p) {
 }
 
 // A deficit in percent after a key at p: asterisks (a value that did not fit) give
-// 0; otherwise the number up to its "%".
-double fDeficit(const Buffer& b, long p, std::u32string_view clave) {
-    const std::u32string t = b.fTextoTras(p + static_cast<long>(clave.size()), U'%');
+// 0; otherwise the number up to its "%", alone in its columns (`ancho` from
+// p + `desp`, up to the "%").
+double fDeficit(const Buffer& b, long p, const Forma& forma) {
+    const std::u32string_view clave = forma.clave;
+    long tras = 0;
+    const std::u32string t = b.fTextoTras(p + static_cast<long>(clave.size()), U'%', &tras);
     if (!t.empty() && t[0] == U'*') return 0;
+    const std::size_t pc = b.completo.find(U'%', static_cast<std::size_t>(tras - 1));
+    const long fin = std::min(p + forma.desp + forma.ancho, pc == std::u32string::npos ? p + forma.desp + forma.ancho
+                                                                                       : static_cast<long>(pc) + 1);
+    b.pSinOtraCifra(tras, fin, clave);
     return fNum(t, clave);
 }
 
@@ -207,7 +243,7 @@ LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long&
             demanda = d;
             for (int k = 0; k < (opti ? 4 : 10); ++k) tomar();
             tIndicadoresUso& u = nuevo.usos[d];
-            std::u32string_view k;
+            Forma k;
             if (!opti) {
                 const long tomas = d <= gUsos.ultimo() ? gUsos[d].numTomas : 0;
                 std::string ultima;
@@ -217,61 +253,64 @@ LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long&
                     throw Falla{fmt::format("la línea de la toma {} de la demanda {} no tiene '-'", tomas, d)};
                 tomar();
                 Buffer m(tomar());
-                long p = exigir(fClave(m, U"FALLOS:", U"menuales:", k), U"FALLOS:");
-                u.fallosMens = fEnt(fTras(m, p, k), k);
-                p = exigir(fClave(m, U"GARANTIA:", U"Gar. men:", k), U"GARANTIA:");
-                u.garantiaMens = fGarantia(fTras(m, p, k), k);
-                p = exigir(fClave(m, U"VOLUMETRICA:", U"volumét. total:", k), U"VOLUMETRICA:");
-                u.garantiaVol = fGarantia(fTras(m, p, k), k);
-                p = exigir(fClave(m, U"DEF. MENS.:", U"máx. mens:", k), U"DEF. MENS.:");
-                u.defMax1Mes = fNum(fTras(m, p, k), k);
+                long p = exigir(fClave(m, {U"FALLOS:", 8, 4}, {U"menuales:", 10, 4}, k), U"FALLOS:");
+                u.fallosMens = fEnt(fTras(m, p, k), k.clave);
+                p = exigir(fClave(m, {U"GARANTIA:", 9, 5}, {U"Gar. men:", 10, 5}, k), U"GARANTIA:");
+                u.garantiaMens = fGarantia(fTras(m, p, k), k.clave);
+                p = exigir(fClave(m, {U"VOLUMETRICA:", 12, 5}, {U"volumét. total:", 15, 6}, k), U"VOLUMETRICA:");
+                u.garantiaVol = fGarantia(fTras(m, p, k), k.clave);
+                p = exigir(fClave(m, {U"DEF. MENS.:", 12, 9}, {U"máx. mens:", 10, 10}, k), U"DEF. MENS.:");
+                u.defMax1Mes = fNum(fTras(m, p, k), k.clave);
                 if (m.fPos(U"2 MES")) {
-                    // The value stands just before the line's last character.
-                    u.defMax2Meses = fNum(m.fTextoAntes(m.fLargo()), U"2 MES");
+                    // The value stands just before the line's last character, in the
+                    // eight characters before it.
+                    const long l = m.fLargo();
+                    u.defMax2Meses = fNum(fAntes(m, l, {U"2 MES", -8, 8}), U"2 MES");
                 } else {
                     p = exigir(m.fPos(U"máx. bimen:"), U"2 MES");
-                    u.defMax2Meses = fNum(fTras(m, p, U"máx. bimen:"), U"máx. bimen:");
+                    u.defMax2Meses = fNum(fTras(m, p, {U"máx. bimen:", 11, 9}), U"máx. bimen:");
                 }
                 Buffer a(tomar());
-                p = exigir(fClave(a, U"FALLOS:", U"anuales:", k), U"FALLOS:");
-                u.fallosAnu = fEnt(fTras(a, p, k), k);
-                p = exigir(fClave(a, U"GARANTIA:", U"Gar. anu:", k), U"GARANTIA:");
-                u.garantiaAnu = fGarantia(fTras(a, p, k), k);
+                p = exigir(fClave(a, {U"FALLOS:", 8, 5}, {U"anuales:", 8, 8}, k), U"FALLOS:");
+                u.fallosAnu = fEnt(fTras(a, p, k), k.clave);
+                p = exigir(fClave(a, {U"GARANTIA:", 9, 6}, {U"Gar. anu:", 10, 6}, k), U"GARANTIA:");
+                u.garantiaAnu = fGarantia(fTras(a, p, k), k.clave);
                 Buffer t(tomar());
                 p = exigir(t.fPos(U"UTAH"), U"UTAH");
                 u.criterioUtah = utah(t, p);
                 p = exigir(t.fPos(U"1:"), U"1:");
-                u.defMax1Anio = fDeficit(t, p, U"1:");
+                u.defMax1Anio = fDeficit(t, p, {U"1:", 3, 5});
                 p = exigir(t.fPos(U"2:"), U"2:");
-                u.defMax2Anios = fDeficit(t, p, U"2:");
+                u.defMax2Anios = fDeficit(t, p, {U"2:", 2, 6});
                 p = exigir(t.fPos(U"10:"), U"10:");
-                u.defMax10Anios = fDeficit(t, p, U"10:");
+                u.defMax10Anios = fDeficit(t, p, {U"10:", 3, 6});
                 continue;
             }
             Buffer m(tomar());
             long p = exigir(m.fPosMayus(U"FALLOS"), U"FALLOS");
-            u.fallosMens = fEnt(m.fTextoAntes(p), U"FALLOS");
-            p = exigir(fClave(m, U"GAR.MENS.:", U"ía mensual:", k), U"GAR.MENS.:");
-            u.garantiaMens = fGarantia(fTras(m, p, k), k);
-            p = exigir(fClave(m, U"GAR.VOLUM.:", U"ca total:", k), U"GAR.VOLUM.:");
-            u.garantiaVol = fGarantia(fTras(m, p, k), k);
-            p = exigir(fClave(m, U"MAX.DEFIC.MENS.:", U" máx. mensual:", k), U"MAX.DEFIC.MENS.:");
-            u.defMax1Mes = fNum(fTras(m, p, k), k);
-            p = exigir(fClave(m, U"MAX.DEF.2 MES.CONS:", U"cit máx. bimensual:", k), U"MAX.DEF.2 MES.CONS:");
-            u.defMax2Meses = fNum(fTras(m, p, k), k);
+            u.fallosMens = fEnt(fAntes(m, p, {U"FALLOS", -4, 4}), U"FALLOS");
+            p = exigir(fClave(m, {U"GAR.MENS.:", 11, 5}, {U"ía mensual:", 11, 5}, k), U"GAR.MENS.:");
+            u.garantiaMens = fGarantia(fTras(m, p, k), k.clave);
+            p = exigir(fClave(m, {U"GAR.VOLUM.:", 12, 5}, {U"ca total:", 12, 5}, k), U"GAR.VOLUM.:");
+            u.garantiaVol = fGarantia(fTras(m, p, k), k.clave);
+            p = exigir(fClave(m, {U"MAX.DEFIC.MENS.:", 17, 6}, {U" máx. mensual:", 17, 6}, k), U"MAX.DEFIC.MENS.:");
+            u.defMax1Mes = fNum(fTras(m, p, k), k.clave);
+            p = exigir(fClave(m, {U"MAX.DEF.2 MES.CONS:", 20, 6}, {U"cit máx. bimensual:", 20, 6}, k),
+                       U"MAX.DEF.2 MES.CONS:");
+            u.defMax2Meses = fNum(fTras(m, p, k), k.clave);
             Buffer a(tomar());
-            p = exigir(fClave(a, U"FALLOS)", U"fallos", k), U"FALLOS)");
-            u.fallosAnu = fEnt(a.fTextoAntes(p), k);
+            p = exigir(fClave(a, {U"FALLOS)", -4, 4}, {U"fallos", -4, 4}, k), U"FALLOS)");
+            u.fallosAnu = fEnt(fAntes(a, p, k), k.clave);
             p = exigir(a.fPos(U"anual"), U"anual");
-            u.garantiaAnu = fGarantia(fTras(a, p, U"anual"), U"anual");
+            u.garantiaAnu = fGarantia(fTras(a, p, {U"anual", 8, 6}), U"anual");
             p = exigir(a.fPos(U" UTAH"), U"UTAH");
             u.criterioUtah = utah(a, p);
-            p = exigir(fClave(a, U" POR 1 ", U" %;", k), U" POR 1 ");
-            u.defMax1Anio = fNum(a.fTextoAntes(p), k);
-            p = exigir(fClave(a, U" POR 2 ", U" %; 1", k), U" POR 2 ");
-            u.defMax2Anios = fNum(a.fTextoAntes(p), k);
-            p = exigir(fClave(a, U" POR 10 ", U" % )", k), U" POR 10 ");
-            u.defMax10Anios = fNum(a.fTextoAntes(p), k);
+            p = exigir(fClave(a, {U" POR 1 ", -4, 5}, {U" %;", -4, 5}, k), U" POR 1 ");
+            u.defMax1Anio = fNum(fAntes(a, p, k), k.clave);
+            p = exigir(fClave(a, {U" POR 2 ", -4, 5}, {U" %; 1", -4, 5}, k), U" POR 2 ");
+            u.defMax2Anios = fNum(fAntes(a, p, k), k.clave);
+            p = exigir(fClave(a, {U" POR 10 ", -5, 6}, {U" % )", -5, 6}, k), U" POR 10 ");
+            u.defMax10Anios = fNum(fAntes(a, p, k), k.clave);
             Buffer g(tomar());
             if (g.fLargo() == 0)
                 throw Falla{fmt::format("la línea de los fallos por magnitud de la demanda {} está vacía", d)};
@@ -282,7 +321,7 @@ LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long&
                 long q = g.fPos(mag, s);
                 if (!q) q = g.fPos(mag = U"de magnitud", s);
                 if (q) {
-                    texto += std::to_string(fEnt(g.fTextoAntes(q), mag));
+                    texto += std::to_string(fEnt(fAntes(g, q, {mag, -5, 4}), mag));
                     s = q + 5;
                 } else {
                     texto += "0";

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "core/base/archivos.h"
+#include "core/base/campo_entero.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/companeros.h"
@@ -73,10 +74,17 @@ public:
         return r;
     }
     double fNumero(const char* que) { return fNumeros(1, que)[0]; }
+    // A value of a whole-number field: a fraction is refused.
     std::int16_t fEntero(double v) const {
-        double r = std::round(v);
-        if (r < -32768 || r > 32767) throw Rechazo{static_cast<long>(i_), "un valor no cabe"};
-        return static_cast<std::int16_t>(r);
+        std::int16_t n = 0;
+        switch (fValorEntero(v, n)) {
+        case CampoEntero::Entero:
+            return n;
+        case CampoEntero::Fraccion:
+            throw Rechazo{static_cast<long>(i_), fEsperabaEntero(fFormaGeneral(v))};
+        default:
+            throw Rechazo{static_cast<long>(i_), "un valor no cabe"};
+        }
     }
     long fActual() const { return static_cast<long>(i_); }
 

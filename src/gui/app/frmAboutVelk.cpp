@@ -64,10 +64,12 @@ frmAboutVelk::frmAboutVelk(QWidget* padre)
     abajo->addWidget(lblDisclaimer, 1, 0);
     abajo->addWidget(cmdSysInfo, 1, 1);
     auto* capas = new QVBoxLayout(this);
+    // A dialog of fixed size: no resize handle under its buttons.
+    capas->setSizeConstraint(QLayout::SetFixedSize);
     capas->addLayout(arriba);
     capas->addWidget(regla);
     capas->addLayout(abajo);
-    setMinimumWidth(5520 / 15);
+    capas->addStrut(5520 / 15);  // its width
 
     // Enter and Esc both press the close button, which unloads the box.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

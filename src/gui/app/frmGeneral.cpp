@@ -1,5 +1,6 @@
 #include "gui/app/frmGeneral.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -256,6 +257,10 @@ frmGeneral::frmGeneral(QWidget* padre) : QDialog(padre) {
     botones->addWidget(CBaceptar);
     botones->addWidget(CBcancelar);
     auto* capas = new QVBoxLayout(this);
+    // A dialog of fixed size (no resize handle under its buttons), wide enough for
+    // every tab caption: no scroll arrows on the tab bar.
+    capas->setSizeConstraint(QLayout::SetFixedSize);
+    SSTab1->setUsesScrollButtons(false);
     capas->addWidget(SSTab1);
     capas->addLayout(botones);
 
@@ -270,6 +275,7 @@ frmGeneral::frmGeneral(QWidget* padre) : QDialog(padre) {
     connect(SSTab1, &QTabWidget::currentChanged, this, &frmGeneral::SSTab1_Click);
     connect(LBmesIni, &QComboBox::currentIndexChanged, this, [this](int) { LBmesIni_Click(); });
     connect(LBgruposIso, &QListWidget::currentRowChanged, this, [this](int) { LBgruposIso_Click(); });
+    connect(TBcoefRestGruposIso, &QLineEdit::textEdited, this, [this] { coefGrupoEditado_ = true; });
     for (int i = 0; i <= 1; ++i)
         connect(TBparticion[i], &QLineEdit::textChanged, this, [this] { TBparticion_Change(); });
     connect(chApoEnCol, &QCheckBox::toggled, this, [this](bool on) { apoUnico = on ? -1 : 0; });
@@ -364,20 +370,26 @@ void frmGeneral::pActivar() {
 }
 
 std::vector<QLineEdit*> frmGeneral::fCamposEnteros() const {
-    std::vector<QLineEdit*> v{TBanioIni, TBnAnios};
-    if (gModo == "Opti") {
-        v.push_back(TBparticion[0]);
-        v.push_back(TBparticion[1]);
-    } else if (gOpRiesgo != 0) {
-        for (QLineEdit* e : {TBanioRiesgo[0], TBanioRiesgo[1], TBaniosRiesgo, TBcoefRestCentrales}) v.push_back(e);
-    }
-    return v;
+    return {TBanioIni,     TBnAnios,            TBanioRiesgo[0], TBanioRiesgo[1],
+            TBaniosRiesgo, TBcoefRestCentrales, TBparticion[0],  TBparticion[1]};
 }
 
 void frmGeneral::pAnotarAnteriores() {
     for (QLineEdit* e : {TBanioIni, TBnAnios, TBanioRiesgo[0], TBanioRiesgo[1], TBaniosRiesgo, TBcoefRestCentrales,
                          TBcoefRestGruposIso, TBcoefK[0], TBcoefK[1], TBcoefK[2], TBparticion[0], TBparticion[1]})
         e->setProperty("velkAnterior", e->text());
+}
+
+void frmGeneral::pMostrarCoefGrupo(double valor) {
+    TBcoefRestGruposIso->setText(fQ(fFormaFija(valor, 2)));
+    coefGrupoValor_ = valor;
+    coefGrupoEditado_ = false;
+}
+
+double frmGeneral::fCoefGrupoEnCaja() const {
+    // The risk file keeps the coefficient as typed ("0,125" is 0.125, not its "0.13").
+    const bool editado = coefGrupoEditado_ || TBcoefRestGruposIso->text() != fQ(fFormaFija(coefGrupoValor_, 2));
+    return editado ? fVal(fS(TBcoefRestGruposIso->text())) : coefGrupoValor_;
 }
 
 void frmGeneral::pHabilitarCoefGrupo() {
@@ -579,10 +591,10 @@ void frmGeneral::LBmesIni_Click() {
 void frmGeneral::LBgruposIso_Click() {
     if (llenando_) return;
     if (grupoIsoPrevio > 0 && grupoIsoPrevio <= static_cast<int>(coefGrupos.size()))
-        coefGrupos[static_cast<std::size_t>(grupoIsoPrevio - 1)] = fVal(fS(TBcoefRestGruposIso->text()));
+        coefGrupos[static_cast<std::size_t>(grupoIsoPrevio - 1)] = fCoefGrupoEnCaja();
     grupoIso = LBgruposIso->currentRow() + 1;
     if (grupoIso > 0 && grupoIso <= static_cast<int>(coefGrupos.size()))
-        TBcoefRestGruposIso->setText(fQ(fFormaFija(coefGrupos[static_cast<std::size_t>(grupoIso - 1)], 2)));
+        pMostrarCoefGrupo(coefGrupos[static_cast<std::size_t>(grupoIso - 1)]);
     grupoIsoPrevio = grupoIso;
     pHabilitarCoefGrupo();
     TBcoefRestGruposIso->setProperty("velkAnterior", TBcoefRestGruposIso->text());
@@ -605,7 +617,7 @@ bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
         return false;
     }
     if (*t != fS(campo->text())) campo->setText(fQ(*t));
-    const double v = fVal(fS(campo->text()));
+    const double v = campo == TBcoefRestGruposIso ? fCoefGrupoEnCaja() : fVal(fS(campo->text()));
     // A fraction where the file keeps a whole number is refused, never rounded (the
     // plants' coefficient first gets its range message).
     const auto fraccion = [this, campo, v] {
@@ -615,10 +627,11 @@ bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
         campo->setFocus();
         return true;
     };
-    const bool entero = campo == TBanioIni || campo == TBnAnios || campo == TBanioRiesgo[0] ||
-                        campo == TBanioRiesgo[1] || campo == TBaniosRiesgo || campo == TBparticion[0] ||
-                        campo == TBparticion[1];
+    const auto enteros = fCamposEnteros();
+    const bool entero = campo != TBcoefRestCentrales && std::find(enteros.begin(), enteros.end(), campo) != enteros.end();
     if (entero && fraccion()) return false;
+    // "1.0" and "1,0" are 1.
+    if (entero && campo->text().contains(u'.')) campo->setText(fQ(fTextoEntero(static_cast<long>(v))));
     if (campo == TBanioRiesgo[0] || campo == TBanioRiesgo[1]) {
         if (campo->text().trimmed().isEmpty() || (v >= 1900 && v <= 2200)) return true;
         fMensaje(fTexto(1483), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
@@ -640,7 +653,8 @@ bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
             campo->clear();
             campo->setFocus();
         }
-        campo->setText(fQ(fFormaFija(bien ? v : 0.0, 2)));
+        if (campo == TBcoefRestGruposIso) pMostrarCoefGrupo(bien ? v : 0.0);
+        else campo->setText(fQ(fFormaFija(bien ? v : 0.0, 2)));
         return bien;
     }
     return true;
@@ -656,6 +670,11 @@ bool frmGeneral::eventFilter(QObject* objeto, QEvent* e) {
     }
     if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, e);
     auto* k = static_cast<QKeyEvent*>(e);
+    // Selecting, copying, cutting, pasting and undoing work as in every other box; a
+    // pasted text is read when the field is left.
+    for (auto atajo : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+                       QKeySequence::Undo, QKeySequence::Redo})
+        if (k->matches(atajo)) return false;
     int tecla = 0;
     if (k->key() == Qt::Key_Backspace)
         tecla = 8;
@@ -670,9 +689,16 @@ bool frmGeneral::eventFilter(QObject* objeto, QEvent* e) {
     else if (campo == TBnAnios || campo == TBaniosRiesgo)
         filtro = FiltroCampo::Anios;
     std::string texto = fS(campo->text());
-    if (filtro == FiltroCampo::Decimal && fTeclaNumero(static_cast<std::int16_t>(tecla)) != tecla) {
+    if (tecla != 8 && campo->hasSelectedText()) {
+        // A key typed over a selection replaces it: the filter sees the text without it.
+        QString resto = campo->text();
+        resto.remove(campo->selectionStart(), campo->selectedText().size());
+        texto = fS(resto);
+    }
+    if (fTeclaNumero(static_cast<std::int16_t>(tecla)) != tecla) {
         // A decimal comma goes in as the point.
-        if (texto.find_first_of(".,") == std::string::npos) campo->insert(".");
+        if (texto.find_first_of(".,") == std::string::npos && fTeclaCampoGeneral(filtro, texto, '.'))
+            campo->insert(".");
         return true;
     }
     bool pasa = fTeclaCampoGeneral(filtro, texto, tecla);
@@ -813,7 +839,7 @@ void frmGeneral::CBaceptar_Click() {
     gApoArchivoUnico = chApoEnCol->isChecked() ? -1 : 0;
     gOpFactorApo = chbFactorApoSim->isChecked() ? -1 : 0;
     if (grupoIso > 0 && grupoIso <= static_cast<int>(coefGrupos.size()))
-        coefGrupos[static_cast<std::size_t>(grupoIso - 1)] = fVal(fS(TBcoefRestGruposIso->text()));
+        coefGrupos[static_cast<std::size_t>(grupoIso - 1)] = fCoefGrupoEnCaja();
     if (gOpRiesgo != 0) {
         if (gCoefRestGruposIso.ultimo() < static_cast<long>(coefGrupos.size()))
             gCoefRestGruposIso.redimPreservar(static_cast<long>(coefGrupos.size()));

@@ -126,13 +126,18 @@ private:
     void pRiesgoAForm();
     // The start year typed so far (0 when empty).
     std::int16_t fAnioInicialDialogo() const;
-    // The fields whose file keeps a whole number, of those the case mode and the
-    // risk option transfer.
+    // The fields whose file keeps a whole number.
     std::vector<QLineEdit*> fCamposEnteros() const;
     // Each number field's text as it stands is the one a refusal gives back.
     void pAnotarAnteriores();
     // The group coefficient box takes a value only while a group is chosen.
     void pHabilitarCoefGrupo();
+    // The group coefficient box shows `valor` with two decimals and holds it whole,
+    // until the planner edits it.
+    void pMostrarCoefGrupo(double valor);
+    double fCoefGrupoEnCaja() const;
+    double coefGrupoValor_ = 0;
+    bool coefGrupoEditado_ = false;
     bool llenando_ = false;
 };
 

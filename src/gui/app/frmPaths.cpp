@@ -52,6 +52,8 @@ frmPaths::frmPaths(QWidget* padre) : QDialog(padre, Qt::Tool | Qt::MSWindowsFixe
     botones->addWidget(CBaceptar);
     botones->addWidget(CBcancelar);
     auto* capas = new QVBoxLayout(this);
+    // A dialog of fixed size: no resize handle under its buttons.
+    capas->setSizeConstraint(QLayout::SetFixedSize);
     capas->addWidget(marco);
     capas->addLayout(botones);
     connect(CBaceptar, &QPushButton::clicked, this, &frmPaths::CBaceptar_Click);

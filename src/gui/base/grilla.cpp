@@ -41,6 +41,18 @@ QString fConDecimales(const QString& texto, double valor, int decimales) {
     return t;
 }
 
+// A number as a cell's tool tip gives it: up to 15 significant digits, as the grid's
+// own rule reads a value (a sum shows 18.3606, not the 18.360599999999994 its
+// additions left), with the decimal comma where it is the decimal point.
+QString fTextoAyuda(double valor) {
+    std::string t = fFormaGeneral(valor);
+    if (t.find('E') != std::string::npos) return QString::fromStdString(fTextoNumeroExacto(valor));
+    if (fComaDecimal())
+        for (char& c : t)
+            if (c == '.') c = ',';
+    return QString::fromStdString(t);
+}
+
 // Paints a cell whose text is wider than its column readably (Qt would cut it to
 // "0.…"): a cell that keeps a number shows it with as many decimals as fit (the
 // number stays whole behind it, its tool tip gives it whole); a number being typed
@@ -81,7 +93,7 @@ public:
         if (visible == op.text && fLeerDouble(QString(visible).remove(u',').toStdString(), mostrado) &&
             mostrado == v.toDouble())
             return {};
-        return QString::fromStdString(fTextoNumeroExacto(v.toDouble()));
+        return fTextoAyuda(v.toDouble());
     }
 
 protected:

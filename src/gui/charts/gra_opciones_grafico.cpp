@@ -155,11 +155,7 @@ GraOpcionesGrafico::GraOpcionesGrafico(frmGraOpciones& dialogo, QWidget* padre) 
     connect(cbGrafico, &QComboBox::currentIndexChanged, this, [this] { cbGrafico_Click(); });
     for (int i = 0; i <= 3; ++i)
         connect(chbGrafico[i], &QCheckBox::toggled, this, [this, i] { chbGrafico_Click(i); });
-    for (int i = 0; i <= 8; ++i) {
-        cbUbiLey[i]->setCheckable(true);
-        connect(cbUbiLey[i], &QPushButton::clicked, this, [this, i] { cbUbiLey_Click(i); });
-    }
-    pMostrarUbicacionLeyenda();
+    for (int i = 0; i <= 8; ++i) connect(cbUbiLey[i], &QPushButton::clicked, this, [this, i] { cbUbiLey_Click(i); });
 }
 
 template <class T>
@@ -192,7 +188,6 @@ void GraOpcionesGrafico::pActivar(int paso) {
     switch (paso) {
     case 2:
         tbPlotMaxX->setText(fConBlanco(MSChart1.rectanguloTrazado.derecha));
-        pMostrarUbicacionLeyenda();
         break;
     case 7: tbAltoArea->setText(fConBlanco(gPanelGrafico.alto)); break;
     case 9:
@@ -210,24 +205,10 @@ void GraOpcionesGrafico::pIdioma() {
 }
 
 void GraOpcionesGrafico::pReflejar(std::uint32_t cambios) {
-    // The legend's place is set with the chart's layout too (title and legend placed).
-    if (cambios & (kCambioEstilo | kCambioDiseno)) pMostrarUbicacionLeyenda();
     if (!(cambios & (kCambioEstilo | kCambioPanel))) return;
     const int tipo = MSChart1.tipo == kTipoLineas2D ? 1 : 0;
     if (cbGrafico->currentIndex() >= 0 && cbGrafico->currentIndex() != tipo) cbGrafico->setCurrentIndex(tipo);
     if (chbGrafico[2]->isChecked() != MSChart1.apilado) chbGrafico[2]->setChecked(MSChart1.apilado);
-}
-
-void GraOpcionesGrafico::pMostrarUbicacionLeyenda() {
-    // A legend placed by the chart itself (custom place, beside the plot on its
-    // right) shows as the middle-right button, where the chart draws it.
-    constexpr int kBotonDerecha = 5;
-    const std::int16_t u = MSChart1.leyenda.ubicacion;
-    for (int i = 0; i <= 8; ++i) {
-        const QSignalBlocker b(cbUbiLey[i]);
-        const bool enVigor = u == kUbicacionPersonalizada ? i == kBotonDerecha : fUbicacionDeBoton(i) == u;
-        cbUbiLey[i]->setChecked(i != 4 && enVigor);
-    }
 }
 
 void GraOpcionesGrafico::chbAnual_Click() {
@@ -326,7 +307,6 @@ void GraOpcionesGrafico::chbGrafico_Click(int indice) {
 
 void GraOpcionesGrafico::cbUbiLey_Click(int indice) {
     pPasoGrafico([&] { pUbicarLeyendaGraficoOpciones(indice); });
-    pMostrarUbicacionLeyenda();
 }
 
 }  // namespace velk

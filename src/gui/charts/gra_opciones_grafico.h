@@ -55,9 +55,6 @@ public:
     void cbUbiLey_Click(int indice);
 
 private:
-    // The location button of the legend's place in force pressed, the others not
-    // (none for the legend's own place).
-    void pMostrarUbicacionLeyenda();
     // A control of the dialog by name (null when that page has none).
     template <class T>
     T* fControl(const char* nombre) const;

@@ -112,13 +112,6 @@ void pRotularPanelGrafico(frmMain& f, bool conCaso) {
     if (gSerieActual > 0 && gPanelGrafico.serieElegidaVisible) gPanelGrafico.serieElegida = fCaptionSerie(gSerieActual);
     if (f.fPanelGraficoConstruido()) pRotularWidgetsPanelGrafico(f);
     f.mnuGraficoSacar->setText(fT(1097));
-    // The titles of the kind shown, in the new language; a title the planner typed
-    // stays (the captions run again at every activation while the windows wait for
-    // the language, and must not undo it).
-    if (gTipoGrafico >= 1 && gTipoGrafico <= 4 && gTipoConfigGrafico >= 1 && gTipoConfigGrafico <= 4) {
-        pTitulosGraficoEnIdioma();
-        pAvisarCambioGrafico(kCambioEstilo);
-    }
 }
 
 void pRotularWidgetsPanelGrafico(frmMain& f) {

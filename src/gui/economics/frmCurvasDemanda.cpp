@@ -86,10 +86,14 @@ frmCurvasDemanda::frmCurvasDemanda(QWidget* padre) : QWidget(padre, Qt::Window) 
     cbEcu->setCurrentIndex(0);
     pNombresIdioma();
     // An element drawn, renamed or deleted while the window is open shows at once.
-    fAvisoListaElementos() = [this] { pSeguirCambioLista(); };
+    fAvisoListaElementos() = AvisoLista{this};
 }
 
-frmCurvasDemanda::~frmCurvasDemanda() { fAvisoListaElementos() = nullptr; }
+// The hook goes with its window: one that another window put in place stays.
+frmCurvasDemanda::~frmCurvasDemanda() {
+    const auto* aviso = fAvisoListaElementos().target<AvisoLista>();
+    if (aviso && aviso->editor == this) fAvisoListaElementos() = nullptr;
+}
 
 void frmCurvasDemanda::pConstruir() {
     auto* principal = new QVBoxLayout(this);
@@ -147,7 +151,9 @@ void frmCurvasDemanda::pConstruir() {
     lbElementos = new QListWidget(frElemento);
     lbElementos->setObjectName("lbElementos");
     lbElementos->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lbElementos->setMinimumHeight(150);
+    // Six rows at least (the list scrolls): the per-month view, its grid whole, fits
+    // a screen of 768 rows without a scroll bar of its own.
+    lbElementos->setMinimumHeight(6 * lbElementos->fontMetrics().height() + 2 * lbElementos->frameWidth());
     chbNoNulos = new QCheckBox("sólo no nulos", frElemento);
     chbNoNulos->setObjectName("chbNoNulos");
     elementos->addWidget(lbElementos);

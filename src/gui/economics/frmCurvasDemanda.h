@@ -110,6 +110,11 @@ private:
     // The flat list changed while the window is shown: the lists follow at once, the
     // entries chosen stay chosen and the element shown shows its name as it is now.
     void pSeguirCambioLista();
+    // The hook by which the element list tells this window of a change.
+    struct AvisoLista {
+        frmCurvasDemanda* editor;
+        void operator()() const { editor->pSeguirCambioLista(); }
+    };
     void pFijarActual(long posicion);
     // Selects the entry named `elegido_`; false when none.
     bool pElegirPorNombre();

@@ -66,7 +66,7 @@ public:
         if (e->type() == QEvent::FocusOut) {
             auto* t = static_cast<QLineEdit*>(o);
             gDeltaVMR = fValorCampoNumero(t);
-            if (gDeltaVMR == 0) {
+            if (fDeltaNuloVMR(gDeltaVMR)) {
                 pAvisoDelta();
                 t->setFocus();
             }
@@ -77,7 +77,7 @@ public:
 
 void pCrearArchivo(frmMain& f) {
     RelojEsquema reloj;
-    if (gDeltaVMR == 0) {
+    if (fDeltaNuloVMR(gDeltaVMR)) {
         pAvisoDelta();
         f.tbDelta->setFocus();
         return;
@@ -154,7 +154,7 @@ void frmSeleccionarNudos::cbAceptar_Click() {
     gDeltaVMR = fValorCampoNumero(tbDelta);
     const std::string lista = gFrmMain ? gFrmMain->tbNodosSel->text().toStdString() : std::string();
     bool bien = true;
-    for (auto [falla, texto] : {std::pair{gClaseCalculoVMR == -99, 1530}, {lista.empty(), 1531}, {gDeltaVMR == 0, 1532}})
+    for (auto [falla, texto] : {std::pair{gClaseCalculoVMR == -99, 1530}, {lista.empty(), 1531}, {fDeltaNuloVMR(gDeltaVMR), 1532}})
         if (falla) {
             pMensaje(fTexto(texto), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             bien = false;

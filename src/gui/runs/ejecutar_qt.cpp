@@ -19,6 +19,8 @@
 #include "core/runs/fechas.h"
 #include "gui/app/frmAvisoResul.h"
 #include "gui/app/frmMain.h"
+#include "gui/charts/frmGraOpciones.h"
+#include "gui/runs/frmUsosResultados.h"
 #include "gui/base/pantalla.h"
 #include "gui/scheme/frmOrugc.h"
 
@@ -170,6 +172,10 @@ void pConectarEjecucion() {
     gGanchosEjecucion.pMarcarModelo = [](int entrada) {
         if (frmOrugc* v = fVentana())
             for (int i = 1; i <= 8; ++i) v->mnuEjeProg[i]->setChecked(i == entrada);
+    };
+    gGanchosEjecucion.pCerrarVentanasResultados = [] {
+        pDescargarGraOpciones();
+        pDescargarResultadosUsos();
     };
     gGanchosEjecucion.pCursorEspera = [](bool espera) {
         if (frmOrugc* v = fVentana()) v->setCursor(espera ? Qt::WaitCursor : Qt::CrossCursor);

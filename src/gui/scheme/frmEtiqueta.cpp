@@ -54,7 +54,9 @@ frmTexto::frmTexto(QWidget* padre)
     auto* todo = new QHBoxLayout(this);
     todo->addLayout(izquierda, 1);
     todo->addLayout(botones);
-    resize(420, 140);
+    // A dialog of fixed size: no resize handle under its buttons.
+    todo->setSizeConstraint(QLayout::SetFixedSize);
+    TBtexto->setMinimumWidth(300);
 
     connect(OBfont0, &QRadioButton::clicked, this, &frmTexto::OBfont_Click);
     connect(OBfont1, &QRadioButton::clicked, this, &frmTexto::OBfont_Click);

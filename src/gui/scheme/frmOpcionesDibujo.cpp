@@ -180,6 +180,8 @@ frmOpEsquema::frmOpEsquema(QWidget* padre)
     botones->addWidget(CBcancelar);
     botones->addStretch();
     auto* todo = new QHBoxLayout(this);
+    // A dialog of fixed size: no resize handle under its buttons.
+    todo->setSizeConstraint(QLayout::SetFixedSize);
     todo->addLayout(rejilla, 1);
     todo->addLayout(botones);
 

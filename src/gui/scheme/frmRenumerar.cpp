@@ -157,9 +157,11 @@ frmReordenarElem::frmReordenarElem(QWidget* padre)
     acepta->addStretch();
     arriba->addLayout(acepta);
     auto* todo = new QVBoxLayout(this);
+    // A dialog of fixed size: no resize handle under its buttons.
+    todo->setSizeConstraint(QLayout::SetFixedSize);
     todo->addLayout(arriba);
     todo->addLayout(rejilla, 1);
-    setMinimumSize(315, 200);
+    todo->addStrut(315);  // its width
 
     connect(CBtipoEle, &QComboBox::activated, this, &frmReordenarElem::CBtipoEle_Click);
     connect(OBeleOrden0, &QRadioButton::clicked, this, &frmReordenarElem::OBeleOrden_Click);

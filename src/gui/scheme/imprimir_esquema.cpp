@@ -68,8 +68,8 @@ ResultadoImprimir fImprimirEnPdf(const std::string& ruta, const PintarImpresion&
 ResultadoImprimir fImprimirEsquema(QWidget* padre, const PintarImpresion& pintar) {
     if (!fHayImpresora()) {
         PedidoArchivo pedido;
-        pedido.titulo = "Imprimir en un archivo PDF";
-        pedido.filtro = "Documento PDF (*.pdf)|*.pdf";
+        pedido.titulo = fTexto(1850);
+        pedido.filtro = fTexto(1851);
         pedido.carpetaInicial = gCarpetaCaso;
         pedido.nombreInicial = fPdfPropuesto();
         pedido.preguntarSobrescribir = true;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <system_error>
 #include <memory>
 
 #include "core/base/archivos.h"
@@ -259,6 +262,43 @@ TEST_F(PruebaVelk, ArchivosConCrLfYReemplazoSeguro) {
     EXPECT_EQ(bytes, "antes");
     for (auto& e : std::filesystem::directory_iterator(carpeta))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
+// A single write whose new name cannot reach the disk, or cannot be given: the old
+// file comes back whole, nothing is left beside it, and the system's reason is told.
+TEST_F(PruebaVelk, UnaEscrituraQueNoLlegaAlDiscoDejaElArchivoAnterior) {
+    const auto ruta = carpeta / "Historial.txt";
+    const struct {
+        const char* que;
+        std::function<void()> fallar;
+    } casos[] = {
+        {"the folder's flush", [&] { pUsarFallaVolcado([&](const std::filesystem::path& r) { return r == carpeta ? EIO : 0; }); }},
+        {"the rename to the target",
+         [&] {
+             pUsarFallaRenombrado([&](const std::filesystem::path& o, const std::filesystem::path& d) {
+                 return d == ruta && o.extension() == ".tmp" ? EIO : 0;
+             });
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_TRUE(fEscribirBytes(ruta, "viejo"));
+        c.fallar();
+        EXPECT_FALSE(fEscribirBytes(ruta, "nuevo"));
+        EXPECT_EQ(fRazonFalloEscritura(), std::generic_category().message(EIO));
+        pUsarFallaVolcado({});
+        pUsarFallaRenombrado({});
+        std::string bytes;
+        ASSERT_TRUE(fLeerBytes(ruta, bytes));
+        EXPECT_EQ(bytes, "viejo");
+        for (const auto& e : std::filesystem::directory_iterator(carpeta)) EXPECT_EQ(e.path(), ruta);
+    }
+    // Written: the new content, and no old copy beside it.
+    ASSERT_TRUE(fEscribirBytes(ruta, "nuevo"));
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(ruta, bytes));
+    EXPECT_EQ(bytes, "nuevo");
+    for (const auto& e : std::filesystem::directory_iterator(carpeta)) EXPECT_EQ(e.path(), ruta);
 }
 
 TEST_F(PruebaVelk, NombresYRutas) {

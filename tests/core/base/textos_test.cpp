@@ -33,7 +33,7 @@ TEST(TablaTextos, SeLeeSinFallasYEnElRangoDeNumeros) {
     auto numeros = fNumerosTextos();
     ASSERT_FALSE(numeros.empty());
     EXPECT_EQ(numeros.front(), 1);
-    EXPECT_EQ(numeros.back(), 1821);
+    EXPECT_EQ(numeros.back(), 1851);
 }
 
 TEST(TablaTextos, LasTresLenguasConservanMarcadoresYBlancos) {

@@ -280,6 +280,15 @@ TEST_F(Acuiferos, ModelosSinImplementarYSinParametros) {
     EXPECT_EQ(gAcuiferos[4].volInicial, 10);
     EXPECT_EQ(gListaElementos[4].nombre, "Dos");
 
+    // A whole count in another form reads as the same count.
+    for (const char* grupos : {" 2.0 ", "02", "+2"}) {
+        l[7] = grupos;
+        ASSERT_TRUE(fEscribirLineas(carpeta / "caso.rhs", l));
+        ASSERT_TRUE(fLeer()) << grupos << ": " << fUltimoMensaje();
+        EXPECT_EQ(gAcuiferos[1].numGruposOmitidos, 2) << grupos;
+        EXPECT_EQ(gAcuiferos[3].tipo, 9) << grupos;
+    }
+
     // A group count the reader would refuse is not written.
     gAcuiferos[1].numGruposOmitidos = -1;
     interaccion.pLimpiar();
@@ -289,6 +298,10 @@ TEST_F(Acuiferos, ModelosSinImplementarYSinParametros) {
     // Groups beyond any file and actions beyond the tables are refused.
     const std::vector<std::vector<std::string>> malos = {
         {"'Seis'", "6", "-1"},
+        // Counts with a fraction are not rounded to a neighbour.
+        {"'Seis'", "6", "2.5", "a", "b", "c", "1", "2", "3", "4", "5", "6"},
+        {"'Uno'", "1", "2 0.5 0", "0 0", "1 1", "1 1"},
+        {"'Tipo'", "2.5", "0 1.5", "0.25 10"},
         {"'Siete'", "7", "2 11", "0 0", "1 1", "1 1"},
         {"'Uno'", "1", "2 0 11", "0 0", "1 1", "1 1"},
     };

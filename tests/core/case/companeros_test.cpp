@@ -136,6 +136,10 @@ TEST_F(PruebaVelk, CostosEscritosSeLeenIgualEnCualquierForma) {
     // LF line ends, commas between the values, blank lines at the end.
     auto lineas = fLineasCostos();
     lineas[2] = "2000,-700,-1000 , -1100,\t-1700, 2000";
+    // Whole numbers with a point, zeros, a plus sign or an exponent.
+    lineas[17] = "   750.0   +750    05";
+    lineas[23] = "   -5.";
+    lineas[20] = "   15E2   -5.00   +5";
     std::string texto = fUnirCostos(lineas) + "\r\n  \r\n";
     texto.erase(std::remove(texto.begin(), texto.end(), '\r'), texto.end());
     ASSERT_TRUE(fEscribirBytes(carpeta / "Costos.dat", texto));

@@ -157,6 +157,30 @@ TEST_F(ArchivoDatos, NombresDeSeries) {
     pLeerNombresSeries();
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1570) + "\n" + gCarpetaCaso + "NoEsta.apo");
+
+    // The count in the other forms of a whole number, and followed by words.
+    gArchEvaporacion = "";
+    for (const char* cuenta : {"2.0", "02", "+2", " 2 series"}) {
+        SCOPED_TRACE(cuenta);
+        fEscribirLineas(carpeta / "Apo.apo", {"t", "x", "y", cuenta, "\"a\" \"b\" \"Uno\" \"Dos\" \"Tres\""});
+        interaccion.pLimpiar();
+        pLeerNombresSeries();
+        EXPECT_TRUE(interaccion.mostrados.empty());
+        ASSERT_EQ(gNumSeriesApo, 2);
+        EXPECT_EQ(gNombresSeriesApo[2], "Dos");
+    }
+    // A count with a fraction is no count: the file and its line are named, and the
+    // names read before stay.
+    fEscribirLineas(carpeta / "Apo.apo", {"t", "x", "y", " 2.5 ", "\"a\" \"b\" \"Otro\" \"Nombre\" \"Más\""});
+    interaccion.pLimpiar();
+    pLeerNombresSeries();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find("Error en el archivo " + gCarpetaCaso + "Apo.apo\nlínea 4: se esperaba "
+                                                  "un número entero en lugar de \"2.5\"."),
+              std::string::npos)
+        << interaccion.mostrados[0].texto;
+    ASSERT_EQ(gNumSeriesApo, 2);
+    EXPECT_EQ(gNombresSeriesApo[2], "Dos");
 }
 
 // The ten lines the writer writes for the case of the fixture, one per element.

@@ -193,6 +193,16 @@ TEST_F(Indicadores, LineasDelArchivoFisico) {
     EXPECT_EQ(l[i + 32], "[IMPORTACION]");
     EXPECT_EQ(l[i + 33], "0");
     EXPECT_EQ(l.size(), i + 34);
+    // Whole numbers in other forms read as the plain ones.
+    ASSERT_TRUE(fLeer()) << fUltimo();
+    const Arreglo<tIndicadorAlarma> leidos = gIndicadoresAlarma;
+    auto formas = l;
+    formas[i + 1] = "2.0 02 +1 ";
+    formas[i + 2] = "03";
+    formas[i + 17] = "1.0 +2 ";
+    ASSERT_TRUE(fEscribirLineas(gArchFisico, formas));
+    ASSERT_TRUE(fLeer()) << fUltimo();
+    EXPECT_EQ(gIndicadoresAlarma, leidos);
 
     // One coefficient row ("NO", and "SI12" left by inline tables): the last common
     // table is followed by the empty line that its reader reads ahead, and by
@@ -322,12 +332,15 @@ TEST_F(Indicadores, ArchivoDeIndicadores) {
 
     // Blocks beyond the tables are refused and nothing is left half read.
     const std::vector<std::pair<std::string, std::string>> malos = {
-        {" 3 ", "hay 3 bloques"}, {"", "el indicador 5 no está entre 1 y 2"}, {"", "caben de 0 a 10"}};
+        {" 3 ", "hay 3 bloques"}, {"", "el indicador 5 no está entre 1 y 2"}, {"", "caben de 0 a 10"},
+        {"", "línea 2: se esperaba un número entero en lugar de \"1.5\""},
+        {"", "línea 4 (indicador de alarma 1): se esperaba un número entero en lugar de \"2.5\""}};
     for (std::size_t c = 0; c < malos.size(); ++c) {
         auto m = d;
-        m[1] = c == 0 ? " 3 " : " 1 ";
+        m[1] = c == 0 ? " 3 " : c == 3 ? " 1.5 " : " 1 ";
         if (c == 1) m[2] = " 5 ";
         if (c == 2) m[3] = " 11  2  3  2  3  2  3  2  3  2  3  2 ";
+        if (c == 4) m[3] = " 2.5  2  3  2  3  2  3  2  3  2  3  2 ";
         ASSERT_TRUE(fEscribirLineas(carpeta / "derivu.avz", m));
         interaccion.pLimpiar();
         EXPECT_FALSE(fLeer()) << c;
@@ -350,6 +363,8 @@ TEST_F(Indicadores, LecturaAcotada) {
         {{"'I'", "0 ", "11", "1 ", "1 ", ""}, 1, "caben de 0 a 10"},
         {{"'I'", "0 ", "1 1 1 1 1 1 1 1 1 1 1 12"}, 1, "caben de 0 a 10"},
         {{"'I'", "-1 ", "1", "1 ", "1 ", ""}, 1, "suma -1 embalses"},
+        {{"'I'", "1.5 1 ", "1", "1 ", "1 ", ""}, 1, "se esperaba un número entero en lugar de \"1.5\""},
+        {{"'I'", "0 ", "1 1 1 1 1 1 1 1 1 1 1 2.5"}, 1, "se esperaba un número entero en lugar de \"2.5\""},
         // After a common table a line that is neither empty nor holds an apostrophe
         // is the next period's coefficients.
         {{"'I'", "0 ", "2", "1 2 ", "0.5 1 ", "Fin x", "'J'"}, 2, "se esperaba un número"},

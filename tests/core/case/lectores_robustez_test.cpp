@@ -770,6 +770,17 @@ TEST_F(LectoresRobustez, DatAdiDanadoSeRechazaConLineaYLoEsperado) {
          "línea 38 (fin del archivo): sobra esta línea después del último registro."},
         {"el archivo termina antes", fUnir(std::vector<std::string>(lineas.begin(), lineas.begin() + 33)),
          "línea 34 (acuífero): el archivo termina antes de lo esperado."},
+        // Whole numbers with a fraction are refused, not rounded to a neighbour.
+        {"una cantidad de usos con fracción", cambiada(6, "5 2.5"),
+         "línea 6: se esperaba un número entero en lugar de \"2.5\"."},
+        {"un número de uso con fracción", cambiada(7, "1.5 'Riego Norte'"),
+         "línea 7: se esperaba un número entero en lugar de \"1.5\"."},
+        {"una acción con fracción", cambiada(8, "1 1.5 2 1 1 0.5 3"),
+         "línea 8: se esperaba un número entero en lugar de \"1.5\"."},
+        {"un índice adicional con fracción", cambiada(14, "1.5 2.5 1.25"),
+         "línea 14: se esperaba un número entero en lugar de \"1.5\"."},
+        {"un control de bombeos con fracción", cambiada(26, "2.5 3"),
+         "línea 26 (acuífero 3): se esperaba un número entero en lugar de \"2.5\"."},
     };
     const std::string rutaDatAdi = carpetaTexto() + "DatAdi.txt";
     for (const auto& c : casos) {
@@ -785,6 +796,17 @@ TEST_F(LectoresRobustez, DatAdiDanadoSeRechazaConLineaYLoEsperado) {
     pPoner("DatAdi.txt", original);
     interaccion.pLimpiar();
     EXPECT_TRUE(fAbrirCaso(carpetaTexto() + "Opti.rho"));
+    const auto usos = gUsos;
+    const auto acuiferos = gAcuiferos;
+    // Whole numbers in other forms read as the plain ones.
+    for (const auto& bytes : {cambiada(6, "5 +2"), cambiada(7, "01 'Riego Norte'"), cambiada(8, "1 1 2.0 1 +1 0.5 3"),
+                              cambiada(14, "1.0 2.5 1.25"), cambiada(26, "02 3"), cambiada(16, "2.0")}) {
+        pPoner("DatAdi.txt", bytes);
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso(carpetaTexto() + "Opti.rho"));
+        EXPECT_TRUE(usos == gUsos);
+        EXPECT_TRUE(acuiferos == gAcuiferos);
+    }
 }
 
 }  // namespace

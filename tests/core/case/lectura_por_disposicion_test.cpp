@@ -175,6 +175,17 @@ TEST_F(LecturaPorDisposicion, EsquemaDeSimulacionDaniado) {
         {"un valor mensual de menos", [](Lineas& l) { l[24].resize(l[24].rfind(' ')); }, 25, "12 valores"},
         {"un nudo fuera del modelo", [](Lineas& l) { l[6] = "99 1 0 0"; }, 7, "fuera de los nudos del modelo"},
         {"una cantidad de más", [](Lineas& l) { l[4] += " 0"; }, 5, "16 valores"},
+        // A fraction where the file keeps a whole number is refused, not rounded.
+        {"una cantidad de embalses con fracción", [](Lineas& l) { l[4] = "4 2.5 2 1 1 0 0 2 3 1 0 1 0 2 1 0"; }, 5,
+         "se esperaba un número entero en lugar de \"2.5\""},
+        {"una prioridad de conducción con fracción", [](Lineas& l) { l[32] = "1 3 2.5 0 0"; }, 33,
+         "conducción tipo 1 nro. 1): se esperaba un número entero en lugar de \"2.5\""},
+        {"un año inicial con fracción", [](Lineas& l) { l[1] = "4 2001.5"; }, 2,
+         "se esperaba un número entero en lugar de \"2001.5\""},
+        {"un mes inicial con fracción", [](Lineas& l) { l[1] = "4 2001 4.5"; }, 2, "número entero en lugar de \"4.5\""},
+        {"una clase de nudo dibujado con fracción",
+         [](Lineas& l) { pCampo(l, fFilaDibujo(l, 1), 2, " 10.5 "); }, -5,
+         "nudo dibujado 1: se esperaba su clase (un entero de 1 a 10) en lugar de \"10.5\""},
         {"última línea borrada", [](Lineas& l) { l.pop_back(); }, -1, "donde debía estar las opciones de pantalla"},
         {"un byte extraño ante un número",
          [](Lineas& l) {
@@ -203,6 +214,7 @@ TEST_F(LecturaPorDisposicion, EsquemaDeSimulacionDaniado) {
         if (d.linea == -1) d.linea = total;
         if (d.linea == -2) d.linea = total + 1;
         if (d.linea == -3) d.linea = datos + 3;
+        if (d.linea == -5) d.linea = datos + 2;
         if (d.linea == -4) d.linea = datos + 2 + static_cast<long>(fNudosDibujo(fLineas(ruta)));
     }
     pComprobar("cuenca-demostracion", "Cuenca.rhs", "Cuenca.rhs", resueltos);
@@ -221,6 +233,13 @@ TEST_F(LecturaPorDisposicion, EsquemaDeOptimizacionDaniado) {
         {"falta la comilla de apertura", [](Lineas& l) { l[7] = l[7].substr(1); }, 8, "entre apóstrofos"},
         {"línea vacía añadida", [](Lineas& l) { l.insert(l.begin() + 9, ""); }, 10, "hay 0"},
         {"un valor de más", [](Lineas& l) { l[5] += " 1"; }, 6, "hay 7"},
+        {"una cantidad de usos con fracción", [](Lineas& l) { l[5] = "3 1 2 2 2.5 1"; }, 6,
+         "se esperaba un número entero en lugar de \"2.5\""},
+        {"un nudo de embalse con fracción", [](Lineas& l) { l[8] = "1.5"; }, 9, "número entero en lugar de \"1.5\""},
+        {"una prioridad de embalse con fracción", [](Lineas& l) { l[14] = "20.00 1 2.5"; }, 15,
+         "número entero en lugar de \"2.5\""},
+        {"una columna de aportación con fracción", [](Lineas& l) { l[16] = "1 1.5"; }, 17,
+         "número entero en lugar de \"1.5\""},
         {"un byte extraño ante un número", [](Lineas& l) { l[14].insert(0, "\x9A"); }, 15, "se esperaba un número"},
         {"última línea borrada", [](Lineas& l) { l.pop_back(); }, -1, "donde debía estar las opciones de pantalla"},
         // Its save would write the demand as a nameless network node, which the
@@ -381,6 +400,20 @@ TEST_F(LecturaPorDisposicion, LasFormasLegitimasAbrenElCaso) {
         {"otra separación en el control", "cuenca-demostracion", "Cuenca.rhs", "Datos.dat",
          [](Lineas& l) { l[9] = "'-'"; }},
         {"versión del control", "cuenca-demostracion", "Cuenca.rhs", "Datos.dat", [](Lineas& l) { l[0] = "V2"; }},
+        {"enteros con ceros delante, signo más o decimales cero", "cuenca-demostracion", "Cuenca.rhs", "Cuenca.rhs",
+         [](Lineas& l) {
+             l[1] = "04 +2001.0";
+             l[4] = "4 02 +2 1.0 1 0 0 2 3 1 0 1 0 2 1 0";
+             l[32] = "1 3 3.0 +0 00";
+             pCampo(l, fFilaDibujo(l, 1), 2, " 010.0 ");
+         }},
+        {"enteros del esquema de optimización en otras formas", "cuenca-optimizacion", "Cuenca.rho", "Cuenca.rho",
+         [](Lineas& l) {
+             l[3] = "1 +4 2001.0";
+             l[5] = "03 1 2.0 2 2 1";
+             l[8] = "+1";
+             l[14] = "20.00 1 02";
+         }},
         {"opciones tras fin y claves en otra caja", "cuenca-demostracion", "Cuenca.rhs", "ArchOpVelk.txt",
          [](Lineas& l) { l.insert(l.end(), {"CMESINI\t4", "comentario"}); }},
         {"títulos del dibujo sin acentos", "cuenca-demostracion", "Cuenca.rhs", "Cuenca.rhs",

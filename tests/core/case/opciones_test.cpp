@@ -123,6 +123,9 @@ TEST_F(Opciones, ValoresIlegiblesSeAvisanConSuLineaYNoCambianLaOpcion) {
         {"mes fuera del año", "CmesIni\t13\tx\r\n", 4, "el mes inicial \"13\" no es uno de los 12 períodos del año", 0,
          -1, 10},
         {"mes con letras", "CmesIni\t1O\tx\r\n", 4, "se esperaba el mes inicial", 0, -1, 10},
+        {"mes con fracción", "CmesIni\t4.5\tx\r\n", 4,
+         "se esperaba el mes inicial del año hidrológico (un número entero) tras \"CmesIni\" en lugar de \"4.5\"", 0,
+         -1, 10},
         {"mes demasiado grande", "CmesIni\t99999\tx\r\n", 4, "se esperaba el mes inicial", 0, -1, 10},
         {"periodos con letras", "CnMeses\t1e\tx\r\n", 4, "se esperaba la cantidad de períodos del año", 0, -1, 10},
         {"línea repetida", "SanuHtm\t1\tx\r\nSanuHtm\t1\tx\r\n", 0, "", -1, -1, 10},
@@ -131,6 +134,7 @@ TEST_F(Opciones, ValoresIlegiblesSeAvisanConSuLineaYNoCambianLaOpcion) {
         {"cortado antes de fin", "SanuHtm\t1\tx\r\n", 0, "", -1, -1, 10, ""},
         {"cortado y con un valor ilegible", "SanuHtm\tO1\tx\r\n", 4, "se esperaba 1 para activar la opción o 0", 0,
          -1, 10, ""},
+        {"cortado con una última línea que no es fin", "SanuHtm\t1\tx\r\n", 0, "", -1, -1, 10, "\r\nfinal\t0\r\n"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -144,7 +148,7 @@ TEST_F(Opciones, ValoresIlegiblesSeAvisanConSuLineaYNoCambianLaOpcion) {
         EXPECT_EQ(gMesInicial, c.mes);
         EXPECT_EQ(gPeriodosAnio, 12);
         EXPECT_EQ(gOpTomasGraf, -1);
-        const bool cortado = c.cola.empty();
+        const bool cortado = c.cola.find("fin\t0") == std::string::npos;
         if (c.linea == 0 && !cortado) {
             EXPECT_TRUE(interaccion.mostrados.empty());
             continue;
@@ -202,6 +206,7 @@ TEST_F(Opciones, FormasQueSeLeenComoLaFormaSimple) {
         {"enteros con punto",
          "SanuHtm\t1.\tx\r\nSgrToma\t1.0\tx\r\nCmesIni\t4.\tx\r\nCnMeses\t52.0\tx\r\n" + fin},
         {"blancos alrededor del valor", "SanuHtm \t 1 \tx\r\nSgrToma 1\tx\r\nCmesIni\t04\r\nCnMeses\t52" + fin},
+        {"enteros con signo más", "SanuHtm\t+1\tx\r\nSgrToma\t01\tx\r\nCmesIni\t+4.0\tx\r\nCnMeses\t+052\tx\r\n" + fin},
         {"valores mayores que 1", "SanuHtm\t2\tx\r\nSgrToma\t10\tx\r\nCmesIni\t4\tx\r\nCnMeses\t52\tx\r\n" + fin},
         {"líneas tras fin", simple + fin + "Esto no es una opción\r\nfin\r\n\r\n"},
         {"una línea que no es opción", "nota: opciones de la cuenca\r\n" + simple + "SarTo\r\n--\r\n" + fin},
@@ -212,6 +217,9 @@ TEST_F(Opciones, FormasQueSeLeenComoLaFormaSimple) {
         {"líneas repetidas y vacías", "\r\n" + simple + simple + "\r\n\r\n" + fin},
         {"fin sin su valor ni fin de línea", simple + "\r\nfin"},
         {"fin con blancos", simple + "fin \t 0 \r\n"},
+        {"fin en otra caja y con blancos delante", simple + "FIN\r\n Fin\t0\r\n"},
+        {"fin en mayúsculas", simple + "\r\nFIN\r\n"},
+        {"fin tras blancos", simple + "\r\n \tfin\r\n"},
     };
     for (const auto& f : formas) {
         SCOPED_TRACE(f.nombre);

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/case/archfis.h"
 #include "core/case/archfis_secciones.h"
 #include "core/case/dibujo.h"
@@ -422,6 +423,24 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
         {cambiada(textos, "x"), "línea 17: se esperaba la cantidad de textos adicionales"},
         {conCampo(9, 7, "660\xc3\x9e"), "línea 10: se esperaba un número en lugar de \"660\xc3\x9e\" (la fila del nudo "
                                           "dibujado 1)."},
+        // A coordinate the file cannot keep: written back it would be another.
+        {conCampo(12, 6, "9223372036854775808"), "línea 13: el número \"9223372036854775808\" no cabe en su campo (la "
+                                                 "fila de la línea dibujada 1)."},
+        {conCampo(10, 7, "1234567890123456.5"), "línea 11: el número \"1234567890123456.5\" no cabe en su campo (la "
+                                                "fila del nudo dibujado 2)."},
+        // A fraction where the file keeps a whole number is not rounded to one.
+        {conCampo(9, 2, "10.5"), "línea 10: nudo dibujado 1: se esperaba su clase (un entero de 1 a 10) en lugar de "
+                                 "\"10.5\"."},
+        {conCampo(11, 3, "2.5"), "línea 12: nudo dibujado 3: se esperaba su número en su clase"},
+        {conCampo(13, 4, "1.5"), "línea 14: línea dibujada 2: se esperaban sus nudos de inicio y fin"},
+        {cambiada(8, " 3.5 \t 2 "), "línea 9: se esperaban las cantidades de nudos y de líneas dibujados"},
+        {conCampo(12, 24, "255.5"), "línea 13: se esperaba un número entero en lugar de \"255.5\" (la fila de la línea "
+                                    "dibujada 1)."},
+        {conCampo(9, 12, "9.5"), "línea 10: se esperaba un número entero en lugar de \"9.5\" (la fila del nudo "
+                                 "dibujado 1)."},
+        {cambiada(l.size() - 1, "100 200 300 400 1 0.5 0 1 900 1000"),
+         "línea " + std::to_string(l.size()) +
+             ": se esperaba un número entero en lugar de \"0.5\" (las opciones de pantalla)."},
     };
     ASSERT_EQ(l[textos - 1], "Cantidad de textos adicionales:");
     for (const auto& c : casos) {
@@ -449,6 +468,13 @@ std::string fConCampo(const std::string& fila, std::size_t campo, const std::str
     std::string r;
     for (std::size_t k = 0; k < campos.size(); ++k) r += (k ? "\t" : "") + campos[k];
     return r;
+}
+
+// Field `campo` (1-based) of a row.
+std::string fCampoDe(const std::string& fila, std::size_t campo) {
+    std::size_t inicio = 0;
+    for (std::size_t k = 1; k < campo; ++k) inicio = fila.find('\t', inicio) + 1;
+    return fila.substr(inicio, fila.find('\t', inicio) - inicio);
 }
 
 // The numbers the section fills, to compare two readings.
@@ -495,6 +521,11 @@ TEST_F(SeccionDibujo, FormasQueSeLeenComoLaFormaSimple) {
         {"más de diez opciones de pantalla", cambiada({{opciones, l[opciones] + " 7  8"}})},
         {"opciones separadas por un blanco",
          cambiada({{opciones, "100 200 300 400 1 1 0 1 900 1000"}})},
+        {"enteros con ceros delante, con signo más o con decimales cero",
+         cambiada({{opciones, "0100 +200 300.0 400 01 1 0 1 900.00 1000"},
+                   {9, fConCampo(l[9], 3, "0" + fRecortar(fCampoDe(l[9], 3)))},
+                   {12, fConCampo(fConCampo(l[12], 4, "+" + fRecortar(fCampoDe(l[12], 4))), 5,
+                                  fRecortar(fCampoDe(l[12], 5)) + ".0")}})},
         {"títulos sin sus acentos", cambiada({{2, "Imagenes de fondo"}, {7, "Datos topologicos"}})},
         {"títulos leídos en otra página de códigos",
          cambiada({{2, "Im\xc3\x83\xc2\xa1genes de fondo"}, {7, "Datos topol\xc2\xa2gicos"}})},
@@ -507,6 +538,9 @@ TEST_F(SeccionDibujo, FormasQueSeLeenComoLaFormaSimple) {
     // A picture's path may hold TABs: the row's last field takes them.
     leer(cambiada({{4, l[4] + "\tviejo.png"}}));
     EXPECT_EQ(gImagenArchivo[1], "fondo.png\tviejo.png");
+    // A large coordinate as the writer writes it is kept.
+    leer(cambiada({{12, fConCampo(l[12], 6, "9.22337203685478E+18")}}));
+    EXPECT_EQ(gPuntosLineas(1, 1), 9.22337203685478e18);
 }
 
 TEST_F(SeccionDibujo, UnValorQueNoEsNumeroSePasaPorAltoConUnAviso) {

@@ -8,6 +8,8 @@
 #include "core/case/opciones.h"
 #include "core/charts/clases_grafico.h"
 #include "core/charts/grafico_prueba.h"
+#include "core/runs/resultados.h"
+#include "core/scheme/nombres_arch.h"
 
 namespace velk {
 namespace {
@@ -32,6 +34,7 @@ protected:
         gNumRecargas = 1;
         gNumBombeos = 1;
         gNumRetornos = 1;
+        gArchivosPrn[4] = "/caso/Embfilt.prn";  // the reservoirs' infiltration table is there
     }
 };
 
@@ -55,11 +58,20 @@ TEST_F(ClasesGrafico, RangosDeSimulacion) {
         {6, {}, {}},  // no conduits of type 2
         {11, {}, {}},  // nodes have no columns
     };
-    for (std::int16_t energia : {std::int16_t{0}, std::int16_t{1}}) {
-        gOpEnergiaTodo = energia;
+    // The energy option, and the columns of the loaded table (0: none loaded): a
+    // rebuilt table holds no energy column, one the model wrote holds them.
+    const struct {
+        std::int16_t opcion;
+        std::int32_t leidas;
+        bool energia;
+    } tablas[] = {{0, 0, false}, {1, 0, true}, {1, 17, true}, {1, 15, false}, {0, 15, false}};
+    for (const auto& t : tablas) {
+        gOpEnergiaTodo = t.opcion;
+        gNumColumnasRes[1] = t.leidas > 0 ? t.leidas + gNumSeriesExtra : 0;
+        const bool energia = t.energia;
         for (const auto& c : casos)
             EXPECT_EQ(fRangosClase(c.codigo, false), energia ? c.conEnergia : c.sinEnergia)
-                << "clase " << c.codigo << " energía " << energia;
+                << "clase " << c.codigo << " opción " << t.opcion << " columnas " << t.leidas;
         const std::int32_t n = energia ? 17 : 15;
         EXPECT_EQ(fRangosClase(0, true), (R{{1, n}}));
         EXPECT_EQ(fRangosClase(0, false), R{});  // "elija una clase"
@@ -80,6 +92,7 @@ TEST_F(ClasesGrafico, RangosDeOptimizacion) {
     gNumRetornos = 1;
     gNumAcuiferos = 1;
     gNumAportaciones = 1;
+    gArchivosPrn[6] = "/caso/Evapo.prn";
     EXPECT_EQ(fRangosClase(10, false), (R{{1, 2}, {8, 9}}));
     EXPECT_EQ(fRangosClase(15, false), (R{{3, 6}, {13, 13}}));
     EXPECT_EQ(fRangosClase(5, false), (R{{7, 7}}));
@@ -88,6 +101,24 @@ TEST_F(ClasesGrafico, RangosDeOptimizacion) {
     EXPECT_EQ(fRangosClase(2, false), (R{{14, 14}}));
     EXPECT_EQ(fRangosClase(0, true), (R{{1, 14}}));
     EXPECT_EQ(fPrimeraColumnaSuma(), 15);
+}
+
+TEST_F(ClasesGrafico, SinTablaDePerdidasSusColumnasNoEstan) {
+    // The rebuild writes no loss columns without their table: the later classes move
+    // left, and every class keeps its own columns.
+    pCasoSimulacion();
+    gArchivosPrn[4].clear();
+    EXPECT_EQ(fRangosClase(10, false), (R{{1, 2}}));
+    EXPECT_EQ(fRangosClase(5, false), (R{{3, 5}}));
+    EXPECT_EQ(fRangosClase(13, false), (R{{13, 13}}));
+    EXPECT_EQ(fPrimeraColumnaSuma(), 14);
+    gModo = "Opti";
+    gNumUsos = 0;
+    gNumRecargas = 0;
+    EXPECT_EQ(fRangosClase(10, false), (R{{1, 2}}));
+    EXPECT_EQ(fRangosClase(5, false), (R{{3, 5}}));
+    gArchivosPrn[6] = "/caso/Evapo.prn";
+    EXPECT_EQ(fRangosClase(10, false), (R{{1, 2}, {6, 7}}));
 }
 
 TEST_F(ClasesGrafico, SeriesOfrecidas) {

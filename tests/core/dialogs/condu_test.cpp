@@ -438,9 +438,12 @@ TEST_F(TablasCondu, TecleoEnLasCeldas) {
     EXPECT_EQ(fTeclear(f.MSFlexGrid1, 1, 1, 2, "2.50"), (std::vector<std::string>{"2", "2.", "2.5", "2.50"}));
     fTeclear(f.MSFlexGrid1, 1, 1, 2, "\r");
     EXPECT_EQ(f.MSFlexGrid1.fTexto(1, 2), "2.5");
-    // The k table takes whole numbers.
+    // The k table takes whole numbers: a fraction typed is refused (never 37), the
+    // cell keeps what it had; "4.0" is 4.
     e.soloEnteros = true;
-    EXPECT_EQ(fTeclear(f.MSFlexGrid2, 2, 1, 1, "3.7\r").back(), "37");
+    const std::string antes = f.MSFlexGrid2.fTexto(1, 1);
+    EXPECT_EQ(fTeclear(f.MSFlexGrid2, 2, 1, 1, "3.7\r"), (std::vector<std::string>{"3", "3.", "3.7", antes}));
+    EXPECT_EQ(fTeclear(f.MSFlexGrid2, 2, 1, 1, "4.0\r").back(), "4");
 }
 
 TEST_F(TablasCondu, ComprobacionesAlSalirDeLaCelda) {

@@ -29,16 +29,23 @@ TEST_F(PruebaDemandasDialogo, CamposAlSalir) {
         std::optional<std::string> queda;
     };
     const Caso casos[] = {
-        {fValidarCriterioFallo("1200", 1), std::nullopt, std::nullopt},
-        {fValidarCriterioFallo("1201", 1), 1551, ""},
-        {fValidarCriterioFallo("101", 0), 1551, ""},
-        {fValidarCriterioFallo("200", 4), std::nullopt, std::nullopt},
-        {fValidarCriterioFallo("201", 4), 1551, ""},
-        {fValidarCriterioFallo("1000", 5), std::nullopt, std::nullopt},
-        {fValidarFalloBombeo("150"), 1551, "0"},
-        {fValidarFalloBombeo("100"), std::nullopt, "100"},
-        {fValidarFalloBombeo(""), std::nullopt, "0"},
+        {fValidarCriterioFallo("1200", 1, "7"), std::nullopt, std::nullopt},
+        {fValidarCriterioFallo("1201", 1, "7"), 1551, ""},
+        {fValidarCriterioFallo("101", 0, "7"), 1551, ""},
+        {fValidarCriterioFallo("200", 4, "7"), std::nullopt, std::nullopt},
+        {fValidarCriterioFallo("201", 4, "7"), 1551, ""},
+        {fValidarCriterioFallo("1000", 5, "7"), std::nullopt, std::nullopt},
+        {fValidarFalloBombeo("150", "7"), 1551, "0"},
+        {fValidarFalloBombeo("100", "7"), std::nullopt, "100"},
+        {fValidarFalloBombeo("", "7"), std::nullopt, "0"},
         {fValidarNoNegativo("-5", 1514), 1514, ""},
+        // Whole percentages: a fraction gets the number message and the box's text
+        // from before; a whole number in a decimal form is taken.
+        {fValidarCriterioFallo("2.5", 0, "7"), 1362, "7"},
+        {fValidarCriterioFallo("30.5", 1, "7"), 1362, "7"},
+        {fValidarCriterioFallo("1.0", 0, "7"), std::nullopt, std::nullopt},
+        {fValidarFalloBombeo("2.5", "7"), 1362, "7"},
+        {fValidarFalloBombeo("1.0", "7"), std::nullopt, "1"},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(fMensajeDe(c.control), c.texto);

@@ -27,10 +27,12 @@ TEST(FiltrosTeclas, CadaFiltroDejaPasarSusTeclas) {
         char tecla;
         bool decimal, decimalConPunto, libre, entera, digito;
     };
-    // decimalConPunto: the decimal filter on a box that already holds "1.5".
+    // decimalConPunto: the decimal filter on a box that already holds "1.5". The
+    // whole-number filters take the point too (a fraction typed is refused when the
+    // box is left, never read as another number), once, as the decimal filter does.
     const Caso casos[] = {
         {'7', true, true, true, true, true},
-        {'.', true, false, true, false, false},
+        {'.', true, false, true, true, true},
         {'\b', true, true, true, true, false},
         {'-', false, false, false, false, false},
         {'a', false, false, false, false, false},
@@ -41,8 +43,10 @@ TEST(FiltrosTeclas, CadaFiltroDejaPasarSusTeclas) {
         EXPECT_EQ(fFiltrarTeclaDecimal(k, "") != 0, c.decimal);
         EXPECT_EQ(fFiltrarTeclaDecimal(k, "1.5") != 0, c.decimalConPunto);
         EXPECT_EQ(fFiltrarTeclaDecimalLibre(k) != 0, c.libre);
-        EXPECT_EQ(fFiltrarTeclaEntera(k) != 0, c.entera);
-        EXPECT_EQ(fFiltrarTeclaDigito(k) != 0, c.digito);
+        EXPECT_EQ(fFiltrarTeclaEntera(k, "") != 0, c.entera);
+        EXPECT_EQ(fFiltrarTeclaDigito(k, "") != 0, c.digito);
+        EXPECT_EQ(fFiltrarTeclaEntera(k, "1.5") != 0, c.decimalConPunto);
+        EXPECT_EQ(fFiltrarTeclaDigito(k, "1.5") != 0, c.decimalConPunto && c.digito);
     }
 }
 
@@ -117,8 +121,6 @@ class CeldasEnteras : public PruebaVelk {};
 
 TEST_F(CeldasEnteras, FraccionTecleadaOPegadaSeRechaza) {
     TablaTexto t(2, 4);
-    EditorCeldas e;
-    e.enteros = true;
     struct Caso {
         int idioma;
         const char* teclas;  // "\r" is Enter; the cell is then left
@@ -129,24 +131,39 @@ TEST_F(CeldasEnteras, FraccionTecleadaOPegadaSeRechaza) {
         {1, "3", 3, false},    {1, "3.0", 3, false}, {1, "3\r", 3, false},  {3, "4,0", 4, false},
         {1, "2.5", 5, true},   {1, "2.5\r", 5, true}, {1, "0,75", 5, true}, {2, "0.75\r", 5, true},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.teclas);
-        gIdioma = static_cast<std::int16_t>(c.idioma);
-        t.pCargar(1, 1, 5, "5");
-        interaccion.mostrados.clear();
-        t.pFijarFila(1);
-        t.pFijarCol(1);
-        e.pEntrar(1, 1);
-        for (const char* k = c.teclas; *k; ++k)
-            e.pTecla(t, *k == '\r' ? kTeclaEnter : static_cast<std::int16_t>(*k));
-        e.pSalir(t);
-        EXPECT_EQ(t.fValor(1, 1), c.queda);
-        ASSERT_EQ(interaccion.mostrados.size(), c.rechazo ? 1U : 0U);
-        if (c.rechazo) {
-            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+    // A grid whose file keeps whole numbers, and one that also shows them so (the
+    // conduit's k table): the point typed stays in the cell until the rule reads it.
+    for (const bool soloEnteros : {false, true})
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.teclas) + (soloEnteros ? " (whole numbers shown)" : ""));
+            EditorCeldas e;
+            e.enteros = !soloEnteros;
+            e.soloEnteros = soloEnteros;
+            gIdioma = static_cast<std::int16_t>(c.idioma);
+            t.pCargar(1, 1, 5, "5");
+            interaccion.mostrados.clear();
+            t.pFijarFila(1);
+            t.pFijarCol(1);
+            e.pEntrar(1, 1);
+            for (const char* k = c.teclas; *k; ++k) {
+                e.pTecla(t, *k == '\r' ? kTeclaEnter : static_cast<std::int16_t>(*k));
+                if (*k == '.' || *k == ',') {
+                    EXPECT_NE(t.fTexto(1, 1).find('.'), std::string::npos) << t.fTexto(1, 1);
+                }
+            }
+            e.pSalir(t);
+            EXPECT_EQ(t.fValor(1, 1), c.queda);
+            if (soloEnteros) {
+                EXPECT_EQ(t.fTexto(1, 1), std::to_string(static_cast<int>(c.queda)));
+            }
+            ASSERT_EQ(interaccion.mostrados.size(), c.rechazo ? 1U : 0U);
+            if (c.rechazo) {
+                EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+            }
         }
-    }
     gIdioma = 1;
+    EditorCeldas e;
+    e.enteros = true;
     // A paste: the cells that got a fraction keep what they had, the others take
     // theirs; one message.
     t.pCargar(1, 1, 5, "5");
@@ -183,7 +200,8 @@ TEST_F(ComaDecimal, FiltrosYControlAlSalirPorIdioma) {
         EXPECT_EQ(fFiltrarTeclaDecimal(',', "1,5"), c.decimalConComa) << c.idioma;
         EXPECT_EQ(fFiltrarTeclaDecimal('.', "1,5"), c.idioma == 2 ? '.' : 0) << c.idioma;
         EXPECT_EQ(fFiltrarTeclaDecimalLibre(','), c.libre) << c.idioma;
-        EXPECT_EQ(fFiltrarTeclaEntera(','), 0);
+        EXPECT_EQ(fFiltrarTeclaEntera(',', ""), c.decimal) << c.idioma;
+        EXPECT_EQ(fFiltrarTeclaDigito(',', "1.5"), c.decimalConPunto) << c.idioma;
     }
     struct Salida {
         int idioma;

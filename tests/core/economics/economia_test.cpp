@@ -187,6 +187,8 @@ TEST_F(Economia, ArchivosDanadosSeRechazanSinCargarNada) {
         {cab + " 1 \n\nh\n1\t8x\t1\t0\t1\t1\t2\t0\t0\t0\t0\t0\tx\n", "\"8x\""},
         {cab + " 1 \n\nh\n1\t8.5\t1\t0\t1\t1\t2\t0\t0\t0\t0\t0\tx\n", "número entero en lugar de \"8.5\""},
         {cab + " 1x \n\nh\n" + bueno, "línea 7"},
+        {cab + " 1.5 \n\nh\n" + bueno, "línea 7"},
+        {cab + " 1 \n\nh\n1\t8\t1\t2.5\t1\t1\t2\t0\t0\t0\t0\t0\tx\n", "número entero en lugar de \"2.5\""},
     };
     for (const auto& [texto, esperado] : casos) {
         SCOPED_TRACE(texto);
@@ -239,6 +241,8 @@ TEST_F(Economia, FormasLegitimasSeLeenComoLaPlana) {
                          "  3\t   1\t   1\t -1\t 1\t4.0000\t4.0000\t0.0000\t0.0000\t0.0000\t0.0000\t0.0000\ty"},
                  "\r\n")},
         {"cantidad con decimales cero", archivo("3.0", plano, "\r\n")},
+        {"enteros con ceros delante y signo más",
+         archivo("+03", {"+1\t08\t01\t+0\t1E0\t1\t2\t0\t0\t0\t0\t0\tUso, con coma", plano[1], plano[2]}, "\r\n")},
         {"fin de línea LF", archivo(" 3 ", plano, "\n")},
         {"blancos junto a los TAB", archivo(" 3 ", {"1 \t 8 \t 1 \t 0 \t 1 \t 1 \t 2\t0\t0\t0\t0\t0\tUso, con coma",
                                                    plano[1], plano[2]},

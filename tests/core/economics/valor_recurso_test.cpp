@@ -159,6 +159,33 @@ TEST_F(ValorRecurso, ElEscritorRechazaYNoEscribe) {
     EXPECT_EQ(bytes(), "viejo");
 }
 
+TEST_F(ValorRecurso, FormasDelDelta) {
+    // The delta as the writer writes it, and as a desktop with a decimal comma does.
+    const std::string bueno = fTextoArchValRec({3, {1, 2}, 0.5}, "Cuenca");
+    const struct {
+        const char* linea14;
+        double delta;
+    } casos[] = {{"0.500", 0.5}, {"0,500", 0.5}, {"-2,250", -2.25}, {" 12,5 ", 12.5}, {"1,000", 1}, {"0.001", 0.001}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea14);
+        std::string texto = bueno;
+        texto.replace(texto.find("0.500"), 5, c.linea14);
+        std::string error;
+        bool otroCaso = true;
+        const auto d = fLeerValRec(texto, ruta, "Cuenca", error, otroCaso);
+        ASSERT_TRUE(d) << error;
+        EXPECT_EQ(d->delta, c.delta);
+        EXPECT_EQ(d->numeros, (std::vector<std::int16_t>{1, 2}));
+        EXPECT_FALSE(otroCaso);
+    }
+    // A delta that would be written as 0.000 is no delta: the writer refuses it too.
+    gClaseCalculoVMR = 3;
+    gDeltaVMR = 0.0004;
+    EXPECT_FALSE(pCrearArchValRec(ruta, "1"));
+    EXPECT_EQ(textos(), std::vector<std::string>{fTexto(1532)});
+    EXPECT_FALSE(std::filesystem::exists(ruta));
+}
+
 TEST_F(ValorRecurso, ArchivosQueNoSeLeen) {
     gClaseCalculoVMR = 12;
     gDeltaVMR = 1.5;
@@ -184,6 +211,15 @@ TEST_F(ValorRecurso, ArchivosQueNoSeLeen) {
         {con(17, "4\tz"), "El archivo " + ruta + " " + fTexto(1692) + "17"},
         {con(11, " 0 "), formato},
         {con(8, " 16 "), formato},
+        // A grouped delta, and one the file holds as 0: the model would compute nothing.
+        {con(14, "1.000,500"), "El archivo " + ruta + " " + fTexto(1692) + "14"},
+        {con(14, "1,000.500"), "El archivo " + ruta + " " + fTexto(1692) + "14"},
+        {con(14, "0,000"), "El archivo " + ruta + " " + fTexto(1692) + "14"},
+        {con(14, "-0.0004"), "El archivo " + ruta + " " + fTexto(1692) + "14"},
+        // A class, a count or a number with a fraction is not rounded to a neighbour.
+        {con(8, " 12.5 "), "El archivo " + ruta + " " + fTexto(1692) + "8"},
+        {con(11, " 1.5 "), "El archivo " + ruta + " " + fTexto(1692) + "11"},
+        {con(17, "4\t1.5"), "El archivo " + ruta + " " + fTexto(1692) + "17"},
     };
     for (const Caso& c : casos) {
         ASSERT_TRUE(fEscribirBytes(ruta, c.contenido));
@@ -211,6 +247,20 @@ TEST_F(ValorRecurso, ArchivosQueNoSeLeen) {
     ASSERT_TRUE(pLeerArchValRec(ruta));
     EXPECT_EQ(fTextoNudosVMR(), " 4,  0, ");
     EXPECT_EQ(gClaseCalculoVMR, 12);
+
+    // Whole numbers in other forms read as the plain ones.
+    gTituloCaso = "Cuenca";
+    for (const auto& [linea, texto] : std::vector<std::pair<std::size_t, std::string>>{
+             {8, " 12.0 "}, {8, "+12"}, {11, " 02 "}, {17, "4.0\t+1"}, {17, "04\t1E0"}}) {
+        SCOPED_TRACE(texto);
+        ASSERT_TRUE(fEscribirBytes(ruta, con(linea, texto)));
+        pReiniciarValorRecurso();
+        interaccion.pLimpiar();
+        ASSERT_TRUE(pLeerArchValRec(ruta));
+        EXPECT_TRUE(interaccion.mostrados.empty());
+        EXPECT_EQ(gClaseCalculoVMR, 12);
+        EXPECT_EQ(fTextoNudosVMR(), " 4,  1, ");
+    }
 }
 
 }  // namespace

@@ -125,6 +125,9 @@ TEST_F(Lectores, TablaPorClaseDanada) {
          "la fila de nombres tiene 1 nombres y se esperan 2, uno por elemento del caso (falta la comilla que abre el "
          "primero)"},
         {"nombre de menos con TAB", [](Lineas& l) { l[1] = "a\t"; }, 2, "la fila de nombres tiene 1 nombres y se esperan 2"},
+        // Quoted names between TABs whose first lost its opening quote.
+        {"primera comilla quitada entre TABs", [](Lineas& l) { l[1] = "Norte\"\t\"Sur\""; }, 2,
+         "la fila de nombres tiene una comilla sin pareja: falta la que abre el nombre 1 (\"Norte\"\")"},
         {"fila de nombres vacía", [](Lineas& l) { l[1] = ""; }, 2, "la fila de nombres tiene 0 nombres y se esperan 2"},
     };
     for (const auto& c : casos) {
@@ -149,9 +152,9 @@ TEST_F(Lectores, TablaPorClaseDanada) {
         std::string fila;
         std::string que;
     } unos[] = {
-        {"primera comilla quitada", "R\xEDo Fr\xEDo\"",
-         "la fila de nombres tiene una comilla sin pareja: falta la que abre el nombre 1 (\"Río Frío\"\")"},
-        {"primer apóstrofo quitado", " R\xEDo Fr\xEDo' ", "la fila de nombres tiene una comilla sin pareja"},
+        // The quoted form begins with a blank before its quote.
+        {"primer apóstrofo quitado", " R\xEDo Fr\xEDo' ",
+         "la fila de nombres tiene una comilla sin pareja: falta la que abre el nombre 1 (\"Río Frío'\")"},
         {"última comilla quitada", " \"R\xEDo Fr\xEDo", "la fila de nombres tiene una comilla sin pareja"},
     };
     for (const auto& u : unos) {
@@ -254,6 +257,10 @@ TEST_F(Lectores, TablaPorClaseFormasLegitimas) {
         {"R\xEDo Fr\xEDo", "Río Frío"},
         {"Canal d'Urgell\t", "Canal d'Urgell"},
         {"Pozo 'A'", "Pozo 'A'"},
+        // A plain name's own quote or inch mark at its end.
+        {"R\xEDo Fr\xEDo\"", "Río Frío\""},
+        {"Tuber\xED" "a 12\"\t", "Tubería 12\""},
+        {"Nudo 3'", "Nudo 3'"},
     };
     for (const auto& u : unos) {
         SCOPED_TRACE(u.fila);
@@ -266,6 +273,17 @@ TEST_F(Lectores, TablaPorClaseFormasLegitimas) {
         EXPECT_EQ(n[1], u.nombre);
         EXPECT_DOUBLE_EQ(v(1, 1), 1);
     }
+    // Two plain names, each ending in its own inch mark or quote.
+    std::int32_t cuenta = 2;
+    Arreglo<std::string> n;
+    Matriz<double> v;
+    RechazoLectura r;
+    ASSERT_TRUE(fLeerArchPRNBytes("t\r\nTuber\xED" "a 12\"\tNudo 3'\r\n  1.000  2.000\r\n", 1, cuenta, n, v, 0, 0, r,
+                                  nullptr, 2))
+        << r.que;
+    EXPECT_EQ(n[1], "Tubería 12\"");
+    EXPECT_EQ(n[2], "Nudo 3'");
+    EXPECT_DOUBLE_EQ(v(2, 1), 2);
 }
 
 std::string fTabla(long periodos, long columnas, long filas, const std::string& cola = "") {
@@ -647,13 +665,21 @@ TEST_F(Lectores, BloqueDeIndicadoresDanado) {
         {"línea en blanco entre demandas", [](Lineas& l) { l.insert(l.begin() + 14, ""); }, riego + 2, masLineas},
         {"línea en blanco tras la cabecera", [](Lineas& l) { l.insert(l.begin() + 12, ""); }, riego + 2, masLineas},
         {"demanda repetida", [](Lineas& l) { l.insert(l.begin() + 13, l[13]); }, riego + 2, masLineas},
-        {"embalse repetido", [](Lineas& l) { l.insert(l.begin() + 7, l[7]); }, riego + 2, masLineas},
+        {"embalse repetido", [](Lineas& l) { l.insert(l.begin() + 7, l[7]); }, primera + 8,
+         "la línea tiene los indicadores de un elemento y se espera la cabecera de las conducciones"},
         {"línea de blancos", [](Lineas& l) { l[14] = "   "; }, riego + 1,
          "la línea solo tiene blancos y se esperan los indicadores de la demanda 2"},
         {"conducción borrada", [](Lineas& l) { l.erase(l.begin() + 10); }, primera + 10,
          "el campo 3 ('Gar. men.') no es un número"},
-        {"demandas cambiadas con la cabecera", [](Lineas& l) { std::swap(l[11], l[13]); }, riego,
-         "el campo 2 ('Fallos men.') no es un número"},
+        {"demandas cambiadas con la cabecera", [](Lineas& l) { std::swap(l[11], l[13]); }, primera + 11,
+         "la línea tiene los indicadores de un elemento y se espera la cabecera de las demandas"},
+        // A line of indicators swapped with an empty heading line would be passed over.
+        {"demanda cambiada con la línea vacía bajo las filas", [](Lineas& l) { std::swap(l[0], l[13]); }, primera,
+         "la línea tiene los indicadores de un elemento y se espera el encabezado del bloque de indicadores"},
+        {"demanda cambiada con la línea vacía de su cabecera", [](Lineas& l) { std::swap(l[12], l[13]); }, riego - 1,
+         "la línea tiene los indicadores de un elemento y se espera la cabecera de las demandas"},
+        {"conducción cambiada con la línea vacía de su cabecera", [](Lineas& l) { std::swap(l[9], l[10]); },
+         primera + 9, "la línea tiene los indicadores de un elemento y se espera la cabecera de las conducciones"},
         {"letras en un número", [](Lineas& l) { l[13].replace(l[13].find("87.5"), 4, "8x.5"); }, riego,
          "el campo 3 ('8x.5') no es un número"},
         {"número de 300000 cifras", [](Lineas& l) { l[13].replace(l[13].find("87.5"), 4, std::string(300000, '8')); },
@@ -730,6 +756,8 @@ TEST_F(Lectores, BloqueDeIndicadoresDanado) {
          [&](Indicadores& i) { i.conducciones[1][1] = vacios.conducciones[1][1]; }},
         {"línea de un TAB del embalse", [](Lineas& l) { l[7] = "\t"; }, [](Indicadores&) {}},
         {"líneas vacías tras el bloque", [](Lineas& l) { l.insert(l.end(), {"", "\t", "  "}); }, [](Indicadores&) {}},
+        {"encabezado con campos de texto", [](Lineas& l) { l[2] = "Elemento\tTipo\tFallos\tGarant\xEDa"; },
+         [](Indicadores&) {}},
         {"cuentas escritas con decimales cero", [](Lineas& l) {
              l[10] = "Canal\tVmin\t2.0\t91.7";
              l[13].replace(l[13].find("\t3\t"), 3, "\t3.\t");
@@ -849,6 +877,9 @@ TEST_F(Lectores, ResumenConNumerosEnterosTrasSusEtiquetas) {
          2.5},
         {"sin blancos", "FALLOS:    3  GARANTIA: 95.0", "FALLOS:3 GARANTIA:95.0", 3, 95, 2.5},
         {"dos meses ancho", "(   2.500)", "(1234567.125)", 3, 95, 1234567.125},
+        // The next label may begin with a figure past a wide value's columns.
+        {"déficit ancho", "DEF. MENS.:     1.250", "DEF. MENS.: 1234567.250", 3, 95, 2.5},
+        {"por ciento tras un blanco", "1:   5.0%", "1:  5.0 %", 3, 95, 2.5},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -895,6 +926,13 @@ TEST_F(Lectores, ResumenDanado) {
         {"sin numero", "GARANTIA:  50.0", "GARANTIA:      ", "FALLOS:     1", "falta el número de 'GARANTIA:'"},
         {"fallos con decimales", "FALLOS:    3", "FALLOS:    3.5", mensual.substr(0, 8),
          "el valor '3.5' de 'FALLOS:' no es una cantidad de fallos"},
+        // A stray figure in a value's columns: which is the value cannot be told.
+        {"cifra de más", "GARANTIA:  50.0", "GARANTIA: 0 50.0", "FALLOS:     1",
+         "el campo de 'GARANTIA:' tiene más de un número"},
+        {"cifra de más en un déficit", "2:  12.5%", "2: 0 12.5%", "UTAH   CUMPLE",
+         "el campo de '2:' tiene más de un número"},
+        {"cifra de más en dos meses", "(   2.500)", "( 9 2.500)", mensual.substr(0, 8),
+         "el campo de '2 MES' tiene más de un número"},
         {"linea repetida", anual, anual + anual, "UTAH   CUMPLE", "falta 'UTAH'"},
         {"linea borrada", anual, "", "UTAH   CUMPLE", "falta 'FALLOS:'"},
         // A damaged value of any length is quoted by its start.
@@ -1028,6 +1066,12 @@ TEST_F(Lectores, ResumenDeOptimizacionDanado) {
          "el valor '-1' de 'DE MAG.' no es una cantidad de fallos"},
         {"garantía de más de 100", cambiar("anual:    50.0", "anual:   150.0"), 11,
          "el valor '150.0' de 'anual' no es una garantía"},
+        {"cifra de más en la garantía anual", cambiar("anual:    50.0", "anual:  0 50.0"), 11,
+         "el campo de 'anual' tiene más de un número"},
+        {"cifra de más en los fallos anuales", cambiar("(  1 FALLOS)", "( 9 1 FALLOS)"), 11,
+         "el campo de 'FALLOS)' tiene más de un número"},
+        {"cifra de más en una magnitud", cambiar("    1 DE MAG.", "  7 1 DE MAG."), 12,
+         "el campo de 'DE MAG.' tiene más de un número"},
         {"letras en un número", cambiar("GAR.MENS.:  95.0", "GAR.MENS.:  9x.0"), 10,
          "el valor '9x.0' de 'GAR.MENS.:' no es un número"},
         {"línea en blanco", [](Lineas& l) { l.insert(l.begin() + 10, ""); }, 11, "falta 'FALLOS)'"},
@@ -1154,6 +1198,89 @@ TEST_F(Lectores, CoeficienteDeCentralesEntero) {
     ASSERT_TRUE(pCrearArchRiesgo(separador));
     ASSERT_TRUE(fLeerBytes(gArchRiesgo, bytes));
     EXPECT_EQ(fPartirLineas(bytes)[6], " 4 ");
+}
+
+// The whole numbers of the risk data file (months, years, counts, group numbers,
+// intervals and levels) read in any form of a whole number; a fraction is refused
+// with the file and the line, never rounded to a neighbour.
+TEST_F(Lectores, EnterosDeLosDatosDeRiesgo) {
+    gArchFisico = carpetaTexto() + "Caso.rhs";
+    gArchRiesgo = carpetaTexto() + "Caso.rsk";
+    gArchVolIniEmb = carpetaTexto() + "VolIniEmb.rsk";
+    gMesIniRiesgo = 10, gAnioIniRiesgo = 1990, gMesFinRiesgo = 9, gAnioFinRiesgo = 1999, gNumSeriesRiesgo = 50;
+    gNumGruposIsoRiesgo = 2;
+    pDimensionarRiesgo();
+    gGruposIso[1] = 2, gGruposIso[2] = 3;
+    gNumIntervalosEmb[1] = 3;
+    gIntervalosEmb(1, 1) = 10, gIntervalosEmb(1, 2) = 50, gIntervalosEmb(1, 3) = 100;
+    for (long j = 1; j <= 9; ++j) gNivelesRiesgoEmb(1, j) = static_cast<std::int16_t>(j * 10);
+    std::string separador = " ";
+    ASSERT_TRUE(pCrearArchRiesgo(separador));
+    const auto escritos = gTablasCompaneros;
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(gArchRiesgo, bytes));
+    const auto lineas = fPartirLineas(bytes);
+    // Lines (0-based): 2 the dates and series, 3 the group count, 4 the groups, 8 the
+    // first reservoir's interval count, 9 its intervals, 10 its levels.
+    ASSERT_EQ(lineas[2], "10 1990 9 1999 50");
+    ASSERT_EQ(lineas[9], "10 50 100 ");
+    auto con = [&](std::vector<std::pair<std::size_t, std::string>> cambios) {
+        auto l = lineas;
+        for (const auto& [i, t] : cambios) l.at(i) = t;
+        std::string texto;
+        for (const auto& x : l) texto += x + "\r\n";
+        return texto;
+    };
+    const struct {
+        const char* nombre;
+        std::string texto;
+    } formas[] = {
+        {"con punto, ceros delante y signo más",
+         con({{2, "10.0 +1990 09 1999. 5e1"}, {3, " 02. "}, {4, "+2 3.0 "}, {8, " 3.0 "}, {9, "010 +50 100.00 "},
+              {10, "10 20 30 40 50 60 70 80 9E1"}})},
+    };
+    for (const auto& f : formas) {
+        SCOPED_TRACE(f.nombre);
+        ASSERT_TRUE(fEscribirBytes(gArchRiesgo, f.texto));
+        pDimensionarRiesgo();
+        gNumIntervalosEmb[1] = 0;
+        interaccion.pLimpiar();
+        ASSERT_TRUE(pLeerDatosRiesgo());
+        EXPECT_TRUE(interaccion.mostrados.empty());
+        EXPECT_EQ(gMesIniRiesgo, 10);
+        EXPECT_EQ(gAnioFinRiesgo, 1999);
+        EXPECT_EQ(gNumSeriesRiesgo, 50);
+        EXPECT_EQ(gGruposIso[1], 2);
+        EXPECT_EQ(gGruposIso[2], 3);
+        EXPECT_EQ(gIntervalosEmb, escritos.gIntervalosEmb);
+        EXPECT_EQ(gNivelesRiesgoEmb, escritos.gNivelesRiesgoEmb);
+    }
+    const struct {
+        const char* nombre;
+        std::string texto;
+        long linea;
+        const char* campo;
+    } danios[] = {
+        {"mes con fracción", con({{2, "10.5 1990 9 1999 50"}}), 3, "10.5"},
+        {"cantidad de series con fracción", con({{2, "10 1990 9 1999 50.5"}}), 3, "50.5"},
+        {"cantidad de grupos con fracción", con({{3, " 1.5 "}}), 4, "1.5"},
+        {"número de grupo con fracción", con({{4, "2 3.5 "}}), 5, "3.5"},
+        {"cantidad de intervalos con fracción", con({{8, " 2.5 "}}), 9, "2.5"},
+        {"límite de intervalo con fracción", con({{9, "10 50.5 100 "}}), 10, "50.5"},
+        {"nivel con fracción", con({{10, "10 20 30 40 50 60 70 80 90.5"}}), 11, "90.5"},
+    };
+    for (const auto& d : danios) {
+        SCOPED_TRACE(d.nombre);
+        ASSERT_TRUE(fEscribirBytes(gArchRiesgo, d.texto));
+        interaccion.pLimpiar();
+        EXPECT_FALSE(pLeerDatosRiesgo());
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        const std::string& m = interaccion.mostrados[0].texto;
+        EXPECT_NE(m.find(gArchRiesgo + "\rLínea " + std::to_string(d.linea) +
+                         ": se esperaba un número entero en lugar de \"" + d.campo + "\"."),
+                  std::string::npos)
+            << m;
+    }
 }
 
 TEST_F(Lectores, TablasDeResultadosDeRiesgo) {

@@ -10,6 +10,7 @@
 #include "core/base/archivos.h"
 #include "core/base/interaccion.h"
 #include "core/case/archopt.h"
+#include "core/case/opciones.h"
 #include "core/case/series.h"
 #include "core/runs/lectores.h"
 #include "core/runs/resultados.h"
@@ -361,15 +362,30 @@ TEST_F(TodoPRN, ConIndicadorUnoSeReconstruyeSiempre) {
 }
 
 TEST_F(TodoPRN, ColumnasDeMasODeMenos) {
-    // The layout of this case has 8 columns (the infiltration column of the
-    // reservoir counts although its table is missing).
+    // The rebuild of this case writes 7 columns, and 8 when the reservoir's
+    // infiltration table is in the case folder: the count expected, each way.
+    // With four plants and an energy column for each, the model writes 15 columns
+    // and the rebuild, which has no energy table, 11: both are the case's table.
     struct Caso {
         long columnas;
-        bool aviso;
+        bool filtracion, aviso;
         long esperadas;
-    } casos[] = {{27, false, 32}, {4, true, 13}, {5, false, 13}};
+        bool energia = false;
+    } casos[] = {{27, false, false, 32}, {3, false, true, 12}, {4, false, false, 12},
+                 {4, true, true, 13},    {5, true, false, 13}, {7, false, false, 12},
+                 {15, false, false, 20, true}, {11, false, false, 16, true}, {10, false, true, 20, true},
+                 {7, false, true, 20, true}};
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.columnas);
+        SCOPED_TRACE(std::to_string(c.columnas) + (c.filtracion ? " con filtración" : " sin filtración") +
+                     (c.energia ? " con energía" : ""));
+        gNumCentrales = c.energia ? 4 : 0;
+        gOpEnergiaTodo = c.energia ? -1 : 0;
+        if (c.filtracion)
+            prueba::pEscribir(carpeta / "Embfilt.prn", prueba::fPRN("Embalse", 0, std::vector<std::string>(24, "  0.1")));
+        else
+            std::filesystem::remove(carpeta / "Embfilt.prn");
+        pSetearNombresArch();
+        gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
         Arreglo<std::string> n(c.columnas);
         for (long i = 1; i <= c.columnas; ++i) n[i] = "c" + std::to_string(i);
         Matriz<double> v(c.columnas, 24);

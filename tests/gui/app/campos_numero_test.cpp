@@ -53,7 +53,8 @@ namespace {
 // What a box or grid holds.
 enum class Clase {
     Decimal,   // a number with decimals
-    Entera,    // a whole number: digits only, a separator is not taken
+    Entera,    // a whole number: a separator typed stays, a fraction is refused on leaving
+    Digitos,   // a measure of the screen: digits only, a separator is not taken
     Lista,     // element numbers parted by commas
     Eleccion,  // an editable list whose chosen entry is read, never its text
     Texto,     // names, titles, paths: no number
@@ -74,8 +75,10 @@ struct Campo {
 
 using Campos = std::map<std::string, Campo>;
 
-constexpr Campo D{Clase::Decimal}, E{Clase::Entera}, L{Clase::Lista}, X{Clase::Eleccion}, T{Clase::Texto},
-    C{Clase::Celdas}, CE{Clase::Enteras};
+constexpr Campo D{Clase::Decimal}, E{Clase::Entera, "2", 2}, L{Clase::Lista}, X{Clase::Eleccion}, T{Clase::Texto},
+    C{Clase::Celdas}, CE{Clase::Enteras}, N{Clase::Digitos};
+// A whole number of years (1900 to 2200 in the risk period).
+constexpr Campo EA{Clase::Entera, "2003", 2003};
 // Bounded at 1 (a coefficient), at 100 (a percentage).
 constexpr Campo D1{Clase::Decimal, "0,5", 0.5, "0.25", 0.25}, D100{Clase::Decimal, "0,5", 0.5, "10.5", 10.5};
 // A box that takes a point but whose file keeps a whole number (a fraction is
@@ -205,6 +208,25 @@ protected:
                     }
                     break;
                 case Clase::Entera:
+                    // The separator stays in the box: a fraction is refused with the
+                    // number message when the box is left (never read as 25), and a
+                    // whole number written with its decimal part is taken.
+                    for (std::int16_t idioma : {1, 3, 2}) {
+                        gIdioma = idioma;
+                        const QString punto = idioma == 2 ? "." : ",";
+                        interaccion.mostrados.clear();
+                        std::string t;
+                        const std::string queda = fTeclearCaja(c, campo.es + punto + "5", &t);
+                        EXPECT_EQ(t, std::string(campo.es) + ".5") << nombre << " language " << idioma;
+                        EXPECT_TRUE(fMostrado(fTexto(1362))) << nombre << " language " << idioma << " -> " << queda;
+                        EXPECT_NE(fNumeroInicial(queda), campo.esValor * 10 + 5) << nombre;
+                        interaccion.mostrados.clear();
+                        fTeclearCaja(c, campo.es + punto + "0", &t);
+                        EXPECT_EQ(fNumeroTecleado(t), campo.esValor) << nombre << " language " << idioma;
+                        EXPECT_FALSE(fMostrado(fTexto(1362))) << nombre << " language " << idioma;
+                    }
+                    break;
+                case Clase::Digitos:
                     for (std::int16_t idioma : {1, 2}) {
                         gIdioma = idioma;
                         std::string t;
@@ -278,10 +300,10 @@ TEST_F(CamposNumero, VentanasDelPrograma) {
     pRevisar(frmSeleccionarNudos::fInstancia(), {{"tbDelta", D}});
     {
         frmGeneral g;
-        pRevisar(&g, {{"TBtitulo(0)", T}, {"TBtitulo(1)", T}, {"TBanioIni", E}, {"TBnAnios", E},
+        pRevisar(&g, {{"TBtitulo(0)", T}, {"TBtitulo(1)", T}, {"TBanioIni", EA}, {"TBnAnios", E},
                       {"TBparticion(0)", DE}, {"TBparticion(1)", DE}, {"TBcoefK(0)", D}, {"TBcoefK(1)", D},
                       {"TBcoefK(2)", D}, {"TBarchSal(0)", T}, {"TBarchSal(1)", T}, {"TBarchSal(2)", T},
-                      {"TBarchSal(3)", T}, {"TBanioRiesgo(0)", E}, {"TBanioRiesgo(1)", E}, {"TBaniosRiesgo", E},
+                      {"TBarchSal(3)", T}, {"TBanioRiesgo(0)", EA}, {"TBanioRiesgo(1)", EA}, {"TBaniosRiesgo", E},
                       {"TBcoefRestGruposIso", D1}, {"TBcoefRestCentrales", DE1}});
     }
     pRevisar(frmEps::fInstancia(), {{"tOpciones1(0)", D}, {"tOpciones1(1)", D}, {"tOpciones1(2)", D},
@@ -298,7 +320,7 @@ TEST_F(CamposNumero, VentanasDelPrograma) {
     auto* eje = fFrmGraOpciones().findChild<QComboBox*>("cbEje");
     ASSERT_NE(eje, nullptr);
     pRevisar(&fFrmGraOpciones(),
-             {{"tbTexto", T}, {"cbDecimalesGrilla", X}, {"tbPlotMaxX", E}, {"tbAltoArea", E},
+             {{"tbTexto", T}, {"cbDecimalesGrilla", X}, {"tbPlotMaxX", N}, {"tbAltoArea", N},
               {"tbEscala(0)", Campo{Clase::Decimal, "0,5", 0.5, "10.25", 10.25}},
               {"tbEscala(1)", Campo{Clase::Decimal, "150,5", 150.5, "1,150.5", 1150.5}},
               {"tbEscala(2)", Campo{Clase::Decimal, "2,0", 2, "2", 2}}, {"tbEscala(3)", Campo{Clase::Decimal, "2,0", 2, "2", 2}}},
@@ -345,7 +367,7 @@ TEST_F(CamposNumero, DialogosDeElementos) {
     // The minimum-volume levels rise: each is typed with the others at the bounds.
     frmCondu& condu = fFrmCondu();
     pRevisar(&condu,
-             con({{"TBprioridad", E}, {"TBfallo", E}, {"TBlimiteAnual", D}, {"TBcosteUsuario", E},
+             con({{"TBprioridad", E}, {"TBfallo", D100}, {"TBlimiteAnual", D}, {"TBcosteUsuario", E},
                   {"TBnivel(0)", D100}, {"TBnivel(1)", D100}, {"TBnivel(2)", D100}, {"TBcoefInf(0)", D},
                   {"TBcoefInf(1)", D}, {"TBcoefInf(2)", D}, {"TBcota(0)", D}, {"TBcota(1)", D}, {"MSFlexGrid1", C},
                   {"MSFlexGrid2", CE}, {"MSFlexGrid3", C}}),
@@ -363,7 +385,8 @@ TEST_F(CamposNumero, DialogosDeElementos) {
                {"MSFlexGrid1", C}};
     for (int k = 0; k < 8; ++k) uso["TBniveles(" + std::to_string(k) + ")"] = E;
     for (int k = 0; k < 6; ++k) uso["tbFallo(" + std::to_string(k) + ")"] = E;
-    for (int k = 0; k < 3; ++k) uso["TBnivel(" + std::to_string(k) + ")"] = E;
+    // The level boundaries: their file keeps a fraction typed.
+    for (int k = 0; k < 3; ++k) uso["TBnivel(" + std::to_string(k) + ")"] = D1;
     pRevisar(&fFrmUso(), con(uso));
     pRevisar(&fFrmToma(), con({{"TBcoefRestriccionTom", D1}, {"TBmultiplicador", D}, {"TBcoefRetorno", D1},
                                {"TBcoefConsumo", D1}, {"TBprioridad", E}, {"TBvolMaxAnual", D}, {"TBcotaToma", D},

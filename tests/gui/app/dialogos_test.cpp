@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,9 +17,13 @@
 #include "core/case/tablas.h"
 #include "gui/app/frmAboutVelk.h"
 #include "gui/app/frmAvisoResul.h"
+#include "gui/app/frmGeneral.h"
 #include "gui/app/frmPaths.h"
 #include "gui/app/frmSimOpti.h"
 #include "gui/base/interaccion_qt.h"
+#include "gui/scheme/frmEtiqueta.h"
+#include "gui/scheme/frmOpcionesDibujo.h"
+#include "gui/scheme/frmRenumerar.h"
 #include "prueba_app.h"
 
 namespace velk::prueba {
@@ -100,6 +107,30 @@ TEST_F(PruebaDialogos, AcercaDe) {
     d.cmdOK->click();
     EXPECT_TRUE(d.isHidden());
     EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// Dialogs whose size is their content's, in each language: the window system shows no
+// resize handle (a frame line under their buttons), and nothing of them is cut.
+TEST_F(PruebaDialogos, DialogosDeTamanoFijo) {
+    for (int idioma : {1, 2}) {
+        gIdioma = static_cast<std::int16_t>(idioma);
+        std::vector<std::unique_ptr<QDialog>> dialogos;
+        dialogos.emplace_back(new frmGeneral);
+        dialogos.emplace_back(new frmOpEsquema);
+        dialogos.emplace_back(new frmReordenarElem);
+        dialogos.emplace_back(new frmTexto);
+        dialogos.emplace_back(new frmAboutVelk);
+        dialogos.emplace_back(new frmPaths);
+        for (auto& d : dialogos) {
+            SCOPED_TRACE(d->metaObject()->className() + std::string(" ") + std::to_string(idioma));
+            d->show();
+            QApplication::processEvents();
+            EXPECT_EQ(d->minimumSize(), d->maximumSize());
+            EXPECT_EQ(d->size(), d->minimumSize());
+            d->hide();
+        }
+    }
+    gIdioma = 1;
 }
 
 TEST_F(PruebaDialogos, AvisoDeResultadosAntiguos) {

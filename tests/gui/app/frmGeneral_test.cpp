@@ -10,7 +10,9 @@
 #include <QListWidgetItem>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QtTest/QTest>
 
 #include "core/base/textos.h"
 #include "core/app/general.h"
@@ -26,6 +28,20 @@
 
 namespace velk::prueba {
 namespace {
+
+// A copy of the demonstration case in `caso`, opened, with risk runs on over its first
+// year and five series.
+bool fAbrirConRiesgo(const std::filesystem::path& caso) {
+    pCopiarCasoDemostracion(caso);
+    if (!fAbrirCaso((caso / "Cuenca.rhs").generic_string())) return false;
+    gOpRiesgo = -1;
+    pDimensionarRiesgo();
+    gNumSeriesRiesgo = 5;
+    gMesIniRiesgo = gMesFinRiesgo = gMesInicial;
+    gAnioIniRiesgo = gAnioInicial;
+    gAnioFinRiesgo = static_cast<std::int16_t>(gAnioInicial + 1);
+    return true;
+}
 
 class PruebaFrmGeneral : public PruebaApp {
 protected:
@@ -229,6 +245,146 @@ TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
     gIdioma = 1;
 }
 
+// Every field whose file keeps a whole number, typed key by key in each language: the
+// separator stays in the field (never "0.3" turned into 3), leaving the field refuses
+// the fraction with the number message and gives back the text from before, and a
+// whole number written with a decimal part is that number.
+TEST_F(PruebaFrmGeneral, UnaFraccionTecleadaNoPierdeSuSeparador) {
+    gOpRiesgo = -1;
+    pDimensionarRiesgo();
+    gNumSeriesRiesgo = 5;
+    gAnioIniRiesgo = 2000;
+    gAnioFinRiesgo = 2001;
+    struct Campo {
+        const char* modo;
+        QLineEdit* frmGeneral::*caja;
+        int indice;  // for the arrays of boxes; -1 otherwise
+        const char* entero;  // a whole value the field takes
+        const char* mostrado;  // how the field shows it when taken
+    };
+    frmGeneral g;
+    auto caja = [&g](const Campo& c) {
+        if (c.caja) return g.*(c.caja);
+        return c.indice < 2 ? g.TBanioRiesgo[c.indice] : g.TBparticion[c.indice - 2];
+    };
+    const Campo campos[] = {
+        {"Sim", &frmGeneral::TBnAnios, -1, "3", "3"},
+        {"Sim", &frmGeneral::TBanioIni, -1, "2005", "2005"},
+        {"Sim", nullptr, 0, "2003", "2003"},
+        {"Sim", nullptr, 1, "2004", "2004"},
+        {"Sim", &frmGeneral::TBaniosRiesgo, -1, "12", "12"},
+        {"Sim", &frmGeneral::TBcoefRestCentrales, -1, "0", "0.00"},
+        {"Opti", nullptr, 2, "2", "2"},
+        {"Opti", nullptr, 3, "6", "6"},
+    };
+    for (const Campo& c : campos) {
+        gModo = c.modo;
+        g.pActivar();
+        QLineEdit* e = caja(c);
+        for (int idioma : {1, 2, 3}) {
+            gIdioma = static_cast<std::int16_t>(idioma);
+            const QString coma = idioma == 2 ? "." : ",";
+            struct Tecleo {
+                QString teclas;
+                bool admitido;
+            };
+            // In English a comma groups thousands: "3,0" is refused there as any
+            // comma out of a group.
+            const Tecleo tecleos[] = {{c.entero + coma + "5", false},
+                                      {c.entero + coma + "0", true},
+                                      {QString(c.entero) + ",0", idioma != 2}};
+            for (const Tecleo& t : tecleos) {
+                SCOPED_TRACE(e->objectName().toStdString() + " " + std::to_string(idioma) + " " +
+                             t.teclas.toStdString());
+                const QString antes = e->text();
+                QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+                QCoreApplication::sendEvent(e, &entra);
+                e->selectAll();
+                QTest::keyClicks(e, t.teclas);
+                // The separator is in the field, as the point where the comma is the
+                // decimal point.
+                EXPECT_TRUE(e->text().contains(u'.') || e->text().contains(u',')) << e->text().toStdString();
+                interaccion.mostrados.clear();
+                QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+                QCoreApplication::sendEvent(e, &sale);
+                if (t.admitido) {
+                    EXPECT_TRUE(interaccion.mostrados.empty());
+                    EXPECT_EQ(e->text(), c.mostrado);
+                } else {
+                    EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
+                    EXPECT_EQ(e->text(), antes);
+                }
+            }
+        }
+        gIdioma = 1;
+        g.CBcancelar_Click();
+    }
+    gModo = "Sim";
+    // Typed and "Aceptar" at once: refused there too; the case keeps its years.
+    g.pActivar();
+    g.TBnAnios->selectAll();
+    QTest::keyClicks(g.TBnAnios, "0.3");
+    EXPECT_EQ(g.TBnAnios->text(), "0.3");
+    interaccion.mostrados.clear();
+    g.CBaceptar_Click();
+    EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
+    EXPECT_EQ(gExito, 0);
+    EXPECT_EQ(gNumAnios, 10);
+}
+
+// Ctrl+A selects the whole text of a number field, as in every other box: what is
+// typed next replaces it. The groups' coefficient keeps what was typed, not its
+// two-decimal display, down to the risk file.
+TEST_F(PruebaApp, CoeficienteDeGrupoTecleadoLlegaEnteroAlArchivo) {
+    struct Caso {
+        int idioma;
+        const char* teclas;
+        const char* mostrado;
+        double guardado;
+        const char* enArchivo;
+    };
+    const Caso casos[] = {{1, "0,125", "0.13", 0.125, "0.125"},
+                          {3, "0,0005", "0.00", 0.0005, "0.0005"},
+                          {2, "0.5", "0.50", 0.5, "0.5"}};
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        const auto caso = carpeta / ("caso" + std::to_string(++n));
+        ASSERT_TRUE(fAbrirConRiesgo(caso));
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        {
+            frmGeneral g;
+            g.pActivar();
+            ASSERT_GE(g.LBgruposIso->count(), 2);
+            g.LBgruposIso->setCurrentRow(1);
+            QLineEdit* e = g.TBcoefRestGruposIso;
+            e->setText("0.75");
+            QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(e, &entra);
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            EXPECT_EQ(e->selectedText(), "0.75");
+            QTest::keyClicks(e, c.teclas);
+            QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(e, &sale);
+            EXPECT_EQ(e->text(), c.mostrado);
+            // Another group and back: the value is still the one typed.
+            g.LBgruposIso->setCurrentRow(0);
+            g.LBgruposIso->setCurrentRow(1);
+            interaccion.pLimpiar();
+            g.CBaceptar_Click();
+            ASSERT_EQ(gExito, 1);
+        }
+        gIdioma = 1;
+        EXPECT_EQ(gCoefRestGruposIso[2], c.guardado);
+        ASSERT_TRUE(fEscribirArchivosCaso());
+        std::string bytes;
+        ASSERT_TRUE(fLeerBytes(gArchRiesgo, bytes));
+        const auto lineas = fPartirLineas(bytes);
+        ASSERT_GE(lineas.size(), 6u);
+        EXPECT_NE(lineas[5].find(std::string(" ") + c.enArchivo + " "), std::string::npos) << lineas[5];
+    }
+}
+
 // The plants' restriction coefficient is a whole number in the risk data file: the
 // dialog takes 0 or 1 in any form the typed-number rule reads, refuses a fraction (its
 // text from before stays, the value stored with it), and the value is written so and
@@ -250,15 +406,8 @@ TEST_F(PruebaApp, CoeficienteDeCentralesGuardadoYReabierto) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tecleado);
         const auto caso = carpeta / ("caso" + std::to_string(++n));
-        pCopiarCasoDemostracion(caso);
         const std::string ruta = (caso / "Cuenca.rhs").generic_string();
-        ASSERT_TRUE(fAbrirCaso(ruta));
-        gOpRiesgo = -1;
-        pDimensionarRiesgo();
-        gNumSeriesRiesgo = 5;
-        gMesIniRiesgo = gMesFinRiesgo = gMesInicial;
-        gAnioIniRiesgo = gAnioInicial;
-        gAnioFinRiesgo = static_cast<std::int16_t>(gAnioInicial + 1);
+        ASSERT_TRUE(fAbrirConRiesgo(caso));
         {
             frmGeneral g;
             g.pActivar();
@@ -332,6 +481,25 @@ TEST_F(PruebaFrmGeneral, ElRiesgoSeReabreComoSeGuardo) {
     aceptar(true);
     EXPECT_EQ(gNumSeriesRiesgo, 6);
     EXPECT_EQ(gAnioFinRiesgo, gAnioInicial + 1);
+}
+
+// Every tab caption shows whole, the risk tab's too, in each language: no scroll
+// arrows on the tab bar.
+TEST_F(PruebaFrmGeneral, LasPestanasCabenEnteras) {
+    gOpRiesgo = -1;
+    pDimensionarRiesgo();
+    for (int idioma : {1, 2, 3}) {
+        gIdioma = static_cast<std::int16_t>(idioma);
+        frmGeneral g;
+        g.pActivar();
+        g.show();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(g.SSTab1->isTabVisible(4));
+        const QTabBar* barra = g.SSTab1->tabBar();
+        for (int i = 0; i < barra->count(); ++i) EXPECT_TRUE(barra->contentsRect().contains(barra->tabRect(i))) << i;
+        g.hide();
+    }
+    gIdioma = 1;
 }
 
 TEST_F(PruebaFrmGeneral, ActivarElRiesgoSoloRellenaSusCampos) {

@@ -319,16 +319,16 @@ TEST_F(GraOpcionesPrueba, IdiomaCambiadoMientrasEstabaOculto) {
 }
 
 // A scale field applies on Enter and on Tab as on a click elsewhere; a chart title
-// being typed is kept when the dialog closes; the legend's place in force shows
-// pressed from the first opening.
+// being typed is kept when the dialog closes; the legend's location buttons are
+// plain buttons.
 TEST_F(GraOpcionesPrueba, CamposYTituloSeAplicanSinClicFuera) {
     frmGraOpciones& d = fFlujos();
     QApplication::processEvents();
     GraOpcionesGrafico& g = *d.paginaGrafico;
-    // The chart's own place (beside the plot, on its right) and the middle-right
-    // place both show as the middle-right button.
-    ASSERT_TRUE(MSChart1.leyenda.ubicacion == kUbicacionPersonalizada || MSChart1.leyenda.ubicacion == 4);
-    for (int i = 0; i <= 8; ++i) EXPECT_EQ(g.cbUbiLey[i]->isChecked(), i == 5) << i;
+    for (int i = 0; i <= 8; ++i) EXPECT_FALSE(g.cbUbiLey[i]->isCheckable()) << i;
+    // A tool window with its title and close button, no minimise or maximise button.
+    EXPECT_TRUE(d.windowFlags() & Qt::Tool);
+    EXPECT_FALSE(d.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 
     d.SSTab1->setCurrentIndex(frmGraOpciones::kEjes);
     GraOpcionesEjes& ejes = *d.paginaEjes;

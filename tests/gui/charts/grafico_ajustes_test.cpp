@@ -530,18 +530,15 @@ TEST_F(AjustesGrafico, UbicacionDeLaLeyenda) {
     EXPECT_NEAR(g.legend->outerRect().width(), (l.derecha - l.izquierda) / 15.0, 1);
 }
 
-// Each location button of the chart page moves the legend where it says, shows
-// itself pressed while the legend is there, and no other (the chart's own place,
-// beside the plot on its right, shows as the middle-right one). Beside the plot the
-// legend is as tall as its entries, at the top, the middle or the bottom; its own
-// place (after "Aj. Título") is as tall as the plot's row.
+// Each location button of the chart page (a plain button) moves the legend where it
+// says. Beside the plot the legend is as tall as its entries, at the top, the middle
+// or the bottom; its own place (after "Aj. Título") is as tall as the plot's row.
 TEST_F(AjustesGrafico, CadaUbicacionDeLaLeyendaLaLlevaAllí) {
     GraOpcionesGrafico& p = *fDialogo().paginaGrafico;
     p.chbGrafico[0]->setChecked(true);
     fDialogo().paginaTextos->cbTitulo->click();
     ASSERT_EQ(MSChart1.leyenda.ubicacion, kUbicacionPersonalizada);
-    // The chart's own place is beside the plot on its right: the middle-right button.
-    for (int i = 0; i <= 8; ++i) EXPECT_EQ(p.cbUbiLey[i]->isChecked(), i == 5) << i;
+    for (int i = 0; i <= 8; ++i) EXPECT_FALSE(p.cbUbiLey[i]->isCheckable()) << i;
     const QRect propia = fDibujado().legend->outerRect();
     enum Lado { Izquierda, Derecha, Encima, Debajo };
     enum Alto { Arriba, Medio, Abajo, Ninguno };
@@ -555,7 +552,6 @@ TEST_F(AjustesGrafico, CadaUbicacionDeLaLeyendaLaLlevaAllí) {
                          {5, Derecha, Medio}, {6, Izquierda, Abajo}, {7, Debajo, Ninguno}, {8, Derecha, Abajo}}) {
         SCOPED_TRACE(c.boton);
         p.cbUbiLey[c.boton]->click();
-        for (int i = 0; i <= 8; ++i) EXPECT_EQ(p.cbUbiLey[i]->isChecked(), i == c.boton) << i;
         GraficoQt& g = fDibujado();
         const QRect l = g.legend->outerRect();
         const QRect t = g.axisRect()->outerRect();
@@ -576,7 +572,6 @@ TEST_F(AjustesGrafico, CadaUbicacionDeLaLeyendaLaLlevaAllí) {
     // Its own place again: the right side, as tall as the plot's row.
     fDialogo().paginaTextos->cbTitulo->click();
     EXPECT_EQ(fDibujado().legend->outerRect(), propia);
-    for (int i = 0; i <= 8; ++i) EXPECT_EQ(p.cbUbiLey[i]->isChecked(), i == 5) << i;
 }
 
 // "Mostrar título del eje" shows whether the X axis title is drawn, and sets it.

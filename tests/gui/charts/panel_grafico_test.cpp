@@ -721,11 +721,11 @@ TEST_F(PanelGraficoPrueba, GraficoDeRiesgoDesdeElMenu) {
     EXPECT_EQ(fSeriesMostradas(), 1);
 }
 
-// A chart title typed on the texts page stays in every language: while the windows
-// wait for a new language they caption themselves at each activation, which gives the
-// chart's own wordings the new language and leaves the typed one. A new chart shows,
-// for whichever text is chosen, its own wording in the box, and leaving the box
-// writes that.
+// A chart is titled once, in the language of the moment: a title typed on the texts
+// page stays in every language, and so do the chart's own wordings, also while the
+// windows wait for a new language and caption themselves at each activation. A new
+// chart shows, for whichever text is chosen, its own wording in the box, and leaving
+// the box writes that.
 TEST_F(PanelGraficoPrueba, TextosTecleadosYCambioDeGrafico) {
     e->mnuHerrIdioma_Click(2);
     ASSERT_NE(gIdiomaAplicado, gIdioma);
@@ -743,10 +743,11 @@ TEST_F(PanelGraficoPrueba, TextosTecleadosYCambioDeGrafico) {
     for (int i = 0; i < 2; ++i) e->pNombresIdiomaFRMd();
     EXPECT_EQ(MSChart1.titulo.texto, "Caudales de prueba");
     EXPECT_EQ(MSChart1.ejes[1].titulo.texto, fTexto(1702));
-    // Back to Spanish: the typed title stays, the axis title follows.
+    // Back to Spanish: the chart keeps the titles it has.
+    const std::string ejeIngles = fTexto(1702);
     e->mnuHerrIdioma_Click(1);
     EXPECT_EQ(MSChart1.titulo.texto, "Caudales de prueba");
-    EXPECT_EQ(MSChart1.ejes[1].titulo.texto, "volumen [hm³]");
+    EXPECT_EQ(MSChart1.ejes[1].titulo.texto, ejeIngles);
 
     // The Y axis title chosen and typed over; another chart kind brings its own.
     t.cbTexto->setCurrentIndex(2);

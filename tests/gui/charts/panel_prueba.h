@@ -54,6 +54,9 @@ protected:
         caso = carpeta / "caso";
         std::filesystem::create_directories(caso);
         ASSERT_TRUE(fGuardarCasoCapacidad(caso.string() + "/", 18, 3));
+        // The loss tables a run leaves, so that the table holds the loss columns.
+        for (const char* perdidas : {"Embfilt.prn", "Cond2fil.prn", "Cond3fil.prn"})
+            ASSERT_TRUE(fEscribirBytes(caso / perdidas, "x\r\n"));
         f = fIniciar("", [](frmMain& m) {
             pConectarShell(m);
             pConectarArchivoEsquema();

@@ -61,14 +61,6 @@ protected:
         QTimer::singleShot(0, &d, std::move(accion));
         return pCrearElementoLineal(l, 0, "");
     }
-    static long fDibujado(std::int16_t tipo, std::int16_t clase, std::int16_t n) {
-        const long cuantos = tipo == 1 ? gNumLineasDibujo : gNumNudosDibujo;
-        for (long i = 1; i <= cuantos; ++i)
-            if ((tipo == 1 ? gClaseLinea[i] : gClaseNudo[i]) == clase &&
-                (tipo == 1 ? gNroLineaEnClase[i] : gNroNudoEnClase[i]) == n)
-                return i;
-        return 0;
-    }
     // Text pasted into a box that is then left.
     static void pPegarYSalir(QLineEdit* c, const QString& texto) {
         QFocusEvent entra(QEvent::FocusIn);

@@ -2,6 +2,7 @@
 // Window tests of the element dialogs: the dialogs registered at the dispatch point
 // for the test, and the demonstration case at hand.
 
+#include "core/case/dibujo.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/elementos.h"
 #include "core/session/abrir.h"
@@ -61,6 +62,15 @@ protected:
             pRegistrarDialogoEdicion(1, clase, 0, {});
         }
         PruebaVelk::TearDown();
+    }
+    // The drawn element number `n` of class `clase` (tipo 1 line, 2 node); 0 if none.
+    static long fDibujado(std::int16_t tipo, std::int16_t clase, std::int16_t n) {
+        const long cuantos = tipo == 1 ? gNumLineasDibujo : gNumNudosDibujo;
+        for (long i = 1; i <= cuantos; ++i)
+            if ((tipo == 1 ? gClaseLinea[i] : gClaseNudo[i]) == clase &&
+                (tipo == 1 ? gNroLineaEnClase[i] : gNroNudoEnClase[i]) == n)
+                return i;
+        return 0;
     }
     // Opens a copy of the demonstration case; answers its folder.
     std::filesystem::path fAbrirDemostracion() {

@@ -108,6 +108,24 @@ TEST_F(EditorEconomico, ElementoNuevoORenombradoSeListaAlVolver) {
     EXPECT_EQ(gCoefEco.elementos(), gNumElemLista);
 }
 
+// The editor's hook on the element list goes with the editor, and only its own: a
+// hook another window put in place stays when the editor closes.
+TEST_F(EditorEconomico, ElAvisoDeLaListaSeQuitaSoloSiEsElSuyo) {
+    int llamadas = 0;
+    fAvisoListaElementos() = [&llamadas] { ++llamadas; };
+    delete esquema;
+    esquema = nullptr;
+    pActualizarListaElementos();
+    EXPECT_EQ(llamadas, 1);
+    fAvisoListaElementos() = nullptr;
+    esquema = new QWidget;
+    ASSERT_NE(frmCurvasDemanda::fInstancia(esquema), nullptr);
+    EXPECT_TRUE(fAvisoListaElementos());
+    delete esquema;
+    esquema = nullptr;
+    EXPECT_FALSE(fAvisoListaElementos());
+}
+
 // Left open, the editor follows a rename at once (the element dialog's "Aceptar"
 // rebuilds the flat list): the list and the name box show the new name, the element
 // shown stays shown; entries chosen together stay chosen when an element drawn

@@ -25,6 +25,7 @@
 #include "core/session/escribir_caso.h"
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
+#include "gui/charts/frmGraOpciones.h"
 #include "gui/runs/ejecutar_qt.h"
 #include "gui/scheme/frmOrugc.h"
 #include "gui/scheme/guardar_esquema.h"
@@ -240,6 +241,22 @@ TEST_F(MenuModelos, CadaCorridaMarcaSuEntrada) {
         for (int i = 1; i <= 7; ++i) EXPECT_EQ(e->mnuEjeProg[i]->isChecked(), i == fila.entrada) << i;
         EXPECT_GT(gNumColumnasRes[1], 5);
     }
+}
+
+// A run closes the series format window as it starts, whatever the run then gives.
+TEST_F(MenuModelos, LaCorridaCierraElFormatoDeLaSerie) {
+    const fs::path caso = carpeta / "cuenca";
+    frmMain* f = nullptr;
+    frmOrugc* e = fAbrirDemostracion(caso, f, pConectarShell);
+    ASSERT_NE(e, nullptr);
+    pMostrarGraOpciones();
+    ASSERT_TRUE(fHayGraOpciones());
+    qputenv("VELK_MODELO_FALLA", "antes");
+    interaccion.pLimpiar();
+    interaccion.respuestas = {Respuesta::Aceptar};
+    e->mnuEjeProg[1]->trigger();
+    qunsetenv("VELK_MODELO_FALLA");
+    EXPECT_FALSE(fHayGraOpciones());
 }
 
 // A case saved with its risk option on reopens with it: the risk run is offered, and

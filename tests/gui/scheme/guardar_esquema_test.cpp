@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QAction>
 #include <QPainter>
 #include <filesystem>
@@ -94,6 +96,18 @@ TEST_F(PruebaGuardarEsquema, GuardarVerEImprimirDesdeLaVentana) {
     interaccion.pLimpiar();
     e->mnuArchImprimir->trigger();
     EXPECT_TRUE(interaccion.mostrados.empty());
+    // The chooser speaks the planner's language.
+    for (const auto& [idioma, titulo, filtro] :
+         {std::tuple{1, "Imprimir en un archivo PDF", "Documento PDF (*.pdf)|*.pdf"},
+          std::tuple{2, "Print to a PDF file", "PDF document (*.pdf)|*.pdf"}}) {
+        gIdioma = static_cast<std::int16_t>(idioma);
+        interaccion.pLimpiar();
+        e->mnuArchImprimir->trigger();
+        ASSERT_EQ(interaccion.pedidosArchivo.size(), 1u);
+        EXPECT_EQ(interaccion.pedidosArchivo[0].titulo, titulo);
+        EXPECT_EQ(interaccion.pedidosArchivo[0].filtro, filtro);
+    }
+    gIdioma = 1;
     // With a printer: its chooser, cancelled, the same.
     pUsarHayImpresora([] { return true; });
     interaccion.pLimpiar();

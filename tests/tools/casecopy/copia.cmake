@@ -5,13 +5,37 @@
 # CONTROL set: the case has design findings, so the save asks about them and writes
 # the check's report "ControlVelk.txt" beside the case, as the window's save does.
 # MODO danado: the copy of a damaged scheme must fail with a message and write nothing.
+# MODO cambiado: the same for the folder of ESQUEMA copied with the text DE of its
+# scheme file made A; the message must hold MENSAJE.
 file(REMOVE_RECURSE ${SALIDA})
 file(MAKE_DIRECTORY ${SALIDA})
+
+if(MODO STREQUAL "cambiado")
+  get_filename_component(carpeta ${ESQUEMA} DIRECTORY)
+  get_filename_component(nombre ${ESQUEMA} NAME)
+  set(origen ${SALIDA}-origen)
+  file(REMOVE_RECURSE ${origen})
+  file(COPY ${carpeta}/ DESTINATION ${origen})
+  file(READ ${origen}/${nombre} texto)
+  string(REPLACE "${DE}" "${A}" cambiado "${texto}")
+  if(cambiado STREQUAL texto)
+    message(FATAL_ERROR "\"${DE}\" is not in ${ESQUEMA}")
+  endif()
+  file(WRITE ${origen}/${nombre} "${cambiado}")
+  set(ESQUEMA ${origen}/${nombre})
+  set(MODO danado)
+endif()
 
 if(MODO STREQUAL "danado")
   execute_process(COMMAND ${HERRAMIENTA} ${ESQUEMA} ${SALIDA} RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(rc EQUAL 0)
     message(FATAL_ERROR "a damaged scheme file was copied")
+  endif()
+  if(DEFINED MENSAJE)
+    string(FIND "${err}" "${MENSAJE}" donde)
+    if(donde EQUAL -1)
+      message(FATAL_ERROR "the message does not say \"${MENSAJE}\": ${err}")
+    endif()
   endif()
   if(err STREQUAL "")
     message(FATAL_ERROR "no message on standard error")

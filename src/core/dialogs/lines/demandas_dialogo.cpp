@@ -40,7 +40,9 @@ ControlCampo ControlSucesivo::fUltimo() const {
 
 // ---------------------------------------------------------------- demands
 
-ControlCampo fValidarCriterioFallo(const std::string& texto, int k) {
+ControlCampo fValidarCriterioFallo(const std::string& texto, int k, const std::string& anterior) {
+    // The simulation file keeps whole percentages: a fraction is refused, never rounded.
+    if (!fNumeroEntero(fNumeroInicial(texto))) return {MensajeCampo{1362}, anterior};
     const double tope = kTopesCriteriosFallo.at(static_cast<std::size_t>(k));
     return fValidarEnRango(texto, 0, tope, 1551, "");
 }
@@ -231,7 +233,9 @@ void pNuevoBombeo(FormBombeo& f, std::int16_t acuifero) {
     pElegirParametroBombeo(f, 0);
 }
 
-ControlCampo fValidarFalloBombeo(const std::string& texto) {
+ControlCampo fValidarFalloBombeo(const std::string& texto, const std::string& anterior) {
+    // The box shows a whole percentage: a fraction is refused, never shown rounded.
+    if (!fNumeroEntero(fNumeroInicial(texto))) return {MensajeCampo{1362}, anterior};
     ControlCampo c = fValidarEnRango(texto, 0, 100, 1551, "");
     c.texto = fFormaFija(c.texto ? 0.0 : fNumeroInicial(texto), 0);
     return c;

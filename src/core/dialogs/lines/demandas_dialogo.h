@@ -42,8 +42,9 @@ struct ControlSucesivo {
 
 // The upper bound of failure criterion box k (0 to 5).
 inline constexpr std::array<double, 6> kTopesCriteriosFallo{100, 1200, 100, 100, 200, 1000};
-// Failure criterion box k: 0 to its bound (text 1551, the box emptied).
-ControlCampo fValidarCriterioFallo(const std::string& texto, int k);
+// Failure criterion box k: a whole number (a fraction: text 1362 and `anterior`
+// back), 0 to its bound (text 1551, the box emptied).
+ControlCampo fValidarCriterioFallo(const std::string& texto, int k, const std::string& anterior);
 // Risk level box k (0 to 3 supplied-volume levels, 4 to 7 their risks): 0 to 100
 // (text 1552), then not below the box before it nor above the box after it within
 // its group (text 1461); every failure empties the box, and an emptied box is
@@ -123,8 +124,9 @@ void pElegirParametroBombeo(FormBombeo& f, int k);
 std::int16_t fAcuiferoDeNudo(long nudo);
 // A new pumping from aquifer `acuifero`: its lists filled from it, first entries chosen.
 void pNuevoBombeo(FormBombeo& f, std::int16_t acuifero);
-// The pumping's activation percentage: 0 to 100 (text 1551, emptied); the box then
-// shows its value with no decimals.
-ControlCampo fValidarFalloBombeo(const std::string& texto);
+// The pumping's activation percentage: a whole number (a fraction: text 1362 and
+// `anterior` back), 0 to 100 (text 1551, emptied); the box then shows its value with
+// no decimals.
+ControlCampo fValidarFalloBombeo(const std::string& texto, const std::string& anterior);
 
 }  // namespace velk

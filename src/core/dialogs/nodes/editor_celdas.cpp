@@ -83,12 +83,14 @@ void EditorCeldas::pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni
 }
 
 void EditorCeldas::pReponerPrevio(CeldasGrilla& g, int fila, int col) {
-    if (valorPrevio_) g.pFijarValor(fila, col, *valorPrevio_, fTextoCeldaSegunAncho(*valorPrevio_));
+    if (valorPrevio_)
+        g.pFijarValor(fila, col, *valorPrevio_,
+                      soloEnteros ? fFormaFija(*valorPrevio_, 0) : fTextoCeldaSegunAncho(*valorPrevio_));
     else g.pFijarTexto(fila, col, textoPrevio_);
 }
 
 bool EditorCeldas::fRechazarFraccion(CeldasGrilla& g, int fila, int col, double valor) {
-    if (!enteros || fNumeroEntero(valor)) return false;
+    if ((!enteros && !soloEnteros) || fNumeroEntero(valor)) return false;
     pMostrarMensajeCampo(MensajeCampo{1362});
     pReponerPrevio(g, fila, col);
     iniciado_ = 0;
@@ -178,7 +180,6 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
         reg_.valor = fNumeroEnCurso(celda);
         return;
     }
-    if ((k == '.' || k == ',') && soloEnteros) return;
     const bool digito = k >= '0' && k <= '9';
     if (k == ',') {
         // A grouping comma goes into the text as typed; the rule reads the text on

@@ -33,11 +33,12 @@ public:
     bool columnaTotal = false;
     // The grid's own checks and totals, run after a cell was left.
     std::function<void()> alSalir;
-    // Grids of whole numbers: "." is ignored and values show with no decimals.
+    // Grids of whole numbers: values show with no decimals, and a fraction typed is
+    // refused as in `enteros` ("." is typed as anywhere, so that "2.5" is never 25).
     bool soloEnteros = false;
     // Grids whose file keeps whole numbers: a fraction typed (left or ended with
     // Enter) or pasted is refused with text 1362 and the cell gets back its value
-    // from before, never the fraction rounded.
+    // from before, never the fraction rounded; "1.0" and "1,0" are 1.
     bool enteros = false;
     // The grid's own check of a value typed or pasted into cell (fila, col), run when
     // the cell is left, before it is rewritten: answers the value the cell keeps.

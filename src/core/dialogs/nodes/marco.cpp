@@ -73,11 +73,15 @@ std::int16_t fFiltrarTeclaDecimalLibre(std::int16_t tecla) {
     return (tecla == '.' || tecla == ',' || tecla == kTeclaRetroceso || fDigito(tecla)) ? tecla : std::int16_t{0};
 }
 
-std::int16_t fFiltrarTeclaEntera(std::int16_t tecla) {
-    return (tecla == kTeclaRetroceso || fDigito(tecla)) ? tecla : std::int16_t{0};
+std::int16_t fFiltrarTeclaEntera(std::int16_t tecla, const std::string& texto) {
+    // The separator goes in as in a decimal box: a fraction typed reaches the box's
+    // check, which refuses it, and never loses its point to become another number.
+    return fFiltrarTeclaDecimal(tecla, texto);
 }
 
-std::int16_t fFiltrarTeclaDigito(std::int16_t tecla) { return fDigito(tecla) ? tecla : std::int16_t{0}; }
+std::int16_t fFiltrarTeclaDigito(std::int16_t tecla, const std::string& texto) {
+    return tecla == kTeclaRetroceso ? std::int16_t{0} : fFiltrarTeclaEntera(tecla, texto);
+}
 
 ControlCampo fValidarNoNegativo(const std::string& texto, int textoMensaje) {
     if (fNumeroInicial(texto) >= 0) return {};

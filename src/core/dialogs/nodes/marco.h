@@ -75,10 +75,13 @@ inline constexpr std::int16_t kTeclaEscape = 27;
 std::int16_t fFiltrarTeclaDecimal(std::int16_t tecla, const std::string& texto);
 // Digits, "." and backspace (a second "." is let through); a comma as above.
 std::int16_t fFiltrarTeclaDecimalLibre(std::int16_t tecla);
-// Digits and backspace.
-std::int16_t fFiltrarTeclaEntera(std::int16_t tecla);
-// Only the digits: backspace is refused too.
-std::int16_t fFiltrarTeclaDigito(std::int16_t tecla);
+// The keys of a box whose file keeps a whole number: digits, backspace and one
+// separator as in the decimal filter, so that a fraction typed reaches the box's
+// check ("2.5" refused there, "1.0" and "1,0" read as 1) and is never read without its
+// point ("2.5" as 25).
+std::int16_t fFiltrarTeclaEntera(std::int16_t tecla, const std::string& texto);
+// The same without backspace.
+std::int16_t fFiltrarTeclaDigito(std::int16_t tecla, const std::string& texto);
 
 // ---- Checks on leaving a box ---------------------------------------------------
 

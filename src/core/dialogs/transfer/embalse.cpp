@@ -132,7 +132,7 @@ void pGuardarCurva(const FormEmbalse& f, tEmbalse& e, int filaIni) {
         for (int r = filaIni; r <= 3; ++r) e.curva[p][r] = f.MSFlexGrid2.fValor(r, p);
 }
 
-std::string fNumeroEntero(std::int16_t v) { return std::to_string(v); }
+std::string fDigitos(std::int16_t v) { return std::to_string(v); }
 
 }  // namespace
 
@@ -204,12 +204,12 @@ void pFISaFormEmbalse(std::int16_t n, FormEmbalse& f) {
         f.LBintervalos.pElegir(-1);
         const long cuenta = n <= gNumIntervalosEmb.ultimo() ? gNumIntervalosEmb[n] : 0;
         for (long k = 1; k <= cuenta && k <= gIntervalosEmb.ultimo2() && n <= gIntervalosEmb.ultimo1(); ++k)
-            f.LBintervalos.items.push_back(fTextoIntervalo(fNumeroEntero(gIntervalosEmb(n, k))));
+            f.LBintervalos.items.push_back(fTextoIntervalo(fDigitos(gIntervalosEmb(n, k))));
         std::sort(f.LBintervalos.items.begin(), f.LBintervalos.items.end());
         for (int k = 1; k <= kNivelesRiesgo; ++k) {
             const bool hay = n <= gNivelesRiesgoEmb.ultimo1() && k <= gNivelesRiesgoEmb.ultimo2();
             const std::int16_t v = hay ? gNivelesRiesgoEmb(n, k) : std::int16_t{0};
-            f.MSFlexGrid4.pCargar(1, k, v, fNumeroEntero(v));
+            f.MSFlexGrid4.pCargar(1, k, v, fDigitos(v));
         }
         const double vr = n <= gVolIniRiesgo.ultimo() ? gVolIniRiesgo[n] : 0.0;
         f.TBvolIniRiesgo.pCargar(vr, fFormaFija(vr, 2));
@@ -513,7 +513,11 @@ std::optional<MensajeCampo> fBotonIntervalo(FormEmbalse& f, int boton) {
     if (boton == 2) {
         lista.items.erase(lista.items.begin() + elegido);
     } else {
-        const double v = fNumeroInicial(f.TBintervalos.texto);
+        // The box's text as leaving it reads it: a click that comes before the box is
+        // left must not take "30,5" for 30.
+        const auto leido = fNumeroTecleado(f.TBintervalos.texto);
+        if (!leido) return MensajeCampo{1362};
+        const double v = *leido;
         if (v < 0 || v > 100) return MensajeCampo{.texto = 1472, .icono = Icono::Informacion};
         if (!fNumeroEntero(v)) return MensajeCampo{1362};
         const std::string t = fTextoIntervalo(fFormaFija(v, 0));

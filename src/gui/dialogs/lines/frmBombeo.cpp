@@ -83,7 +83,7 @@ frmBombeo::frmBombeo(QWidget* padre) : frmElementoBase(padre, "frmBombeo") {
     pFiltrarTeclas(TBprioridad, FiltroTeclas::Digito);
     pValidarAlSalir(TBprioridad, fValidarPrioridad);
     pFiltrarTeclas(TBfallo, FiltroTeclas::Digito);
-    pValidarAlSalir(TBfallo, [](const std::string& t, const std::string&) { return fValidarFalloBombeo(t); });
+    pValidarAlSalir(TBfallo, fValidarFalloBombeo);
     connect(CBpcBombeo, &QComboBox::activated, this, &frmBombeo::CBpcBombeo_Click);
 
     form.CBnombre.texto = "Bombeo ";

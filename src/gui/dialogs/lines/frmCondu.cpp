@@ -366,8 +366,9 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
         }
         return r;
     });
-    // The user's cost: "-" and digits only (backspace refused); checked on leaving.
-    TBcosteUsuario->installEventFilter(this);
+    // The user's cost: "-", digits and one separator (backspace refused); read by the
+    // typed-number rule and checked on leaving, where a fraction is refused.
+    pFiltrarTeclas(TBcosteUsuario, FiltroTeclas::Digito);
     pValidarAlSalir(TBcosteUsuario, fValidarCosteUsuario);
 
     // ---- Handlers
@@ -630,8 +631,8 @@ bool frmCondu::eventFilter(QObject* objeto, QEvent* evento) {
             if (k->key() == Qt::Key_Escape || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ||
                 k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || t.isEmpty())
                 return frmElementoBase::eventFilter(objeto, evento);
-            const char16_t c = t[0].unicode();
-            if (t.size() != 1 || !(c == u'-' || (c >= u'0' && c <= u'9'))) return true;
+            // The sign goes in; the frame's whole-number filter takes the rest.
+            if (t == u"-") return false;
         }
     }
     return frmElementoBase::eventFilter(objeto, evento);

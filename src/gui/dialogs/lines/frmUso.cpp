@@ -198,7 +198,8 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
         LnivelRiesgoDem[k] = fEtiquetaNombrada(m, fNombreItem("LnivelRiesgoDem", k));
         TBniveles[k] = fCajaNumero(m, fNombreItem("TBniveles", k));
         TBniveles[k]->setFixedWidth(40);
-        TBniveles[k]->setMaxLength(3);
+        // No length limit: a fraction typed must reach the check whole ("100.5" cut
+        // to "100." would read 100).
         g->addWidget(LnivelRiesgoDem[k], k % 4, 0);
         g->addWidget(TBniveles[k], k % 4, 1);
     }
@@ -268,7 +269,9 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
     // ---- Keys and checks
     for (int k = 0; k < 6; ++k) {
         pFiltrarTeclas(tbFallo[k], FiltroTeclas::Digito);
-        pValidarAlSalir(tbFallo[k], [k](const std::string& t, const std::string&) { return fValidarCriterioFallo(t, k); });
+        pValidarAlSalir(tbFallo[k], [k](const std::string& t, const std::string& anterior) {
+            return fValidarCriterioFallo(t, k, anterior);
+        });
     }
     // As in the pumping dialog: number boxes, read by the typed-number rule.
     pFiltrarTeclas(TBumbralBombeo, FiltroTeclas::Decimal);

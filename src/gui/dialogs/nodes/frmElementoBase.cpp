@@ -673,8 +673,8 @@ bool frmElementoBase::eventFilter(QObject* objeto, QEvent* evento) {
         switch (static_cast<FiltroTeclas>(filtro - 1)) {
             case FiltroTeclas::Decimal: r = fFiltrarTeclaDecimal(k, caja->text().toStdString()); break;
             case FiltroTeclas::DecimalLibre: r = fFiltrarTeclaDecimalLibre(k); break;
-            case FiltroTeclas::Entera: r = fFiltrarTeclaEntera(k); break;
-            case FiltroTeclas::Digito: r = fFiltrarTeclaDigito(k); break;
+            case FiltroTeclas::Entera: r = fFiltrarTeclaEntera(k, caja->text().toStdString()); break;
+            case FiltroTeclas::Digito: r = fFiltrarTeclaDigito(k, caja->text().toStdString()); break;
         }
         if (r != 0 && r != k) {
             // A decimal comma goes in as the point key, with the box's usual signals.

@@ -163,7 +163,8 @@ frmEmbalse::frmEmbalse(QWidget* padre) : frmElementoBase(padre, "frmEmbalse") {
     lPorcentajeV = fCrear<QLabel>(frIntervalosEstado, "lPorcentajeV");
     lPorcentajeV->setText("Porcentaje de (Vmax-Vmin):");
     TBintervalos = fCaja(frIntervalosEstado, "TBintervalos", 40);
-    TBintervalos->setMaxLength(3);
+    // No length limit: a fraction typed must reach the check whole ("30.5" cut to
+    // "30." would read 30).
     LBintervalos = fCrear<QListWidget>(frIntervalosEstado, "LBintervalos");
     LBintervalos->setFixedWidth(70);
     Lintervalos = fCrear<QLabel>(frIntervalosEstado, "Lintervalos");
