@@ -48,13 +48,6 @@ long fContarCampos(std::string_view linea, char separador) {
 
 char fSeparadorDeFila(std::string_view linea) { return linea.find('\t') != std::string_view::npos ? '\t' : ' '; }
 
-std::int16_t fEntero16(double valor, long linea, const char* que) {
-    double r = std::round(valor);
-    if (!std::isfinite(r) || r < -32768 || r > 32767)
-        throw ErrorFormatoApo(linea, fmt::format("{} fuera de rango", que));
-    return static_cast<std::int16_t>(r);
-}
-
 std::int16_t fAnioDeFila(std::string_view linea, char separador, long numLinea) {
     const auto inicio = linea.find_first_not_of(separador);
     const std::string_view campo =

@@ -16,8 +16,6 @@ bool fLineaVacia(std::string_view linea);
 long fContarCampos(std::string_view linea, char separador);
 // The separator of a data row: TAB when it holds one, else a blank.
 char fSeparadorDeFila(std::string_view linea);
-// A whole number that must fit 16 bits; throws `ErrorFormatoApo` naming the line.
-std::int16_t fEntero16(double valor, long linea, const char* que);
 // The highest year a column file may hold: years have at most four digits (those
 // below 200 are years of two digits, from 1900 on).
 inline constexpr long long kAnioMaximoSerie = 9999;
