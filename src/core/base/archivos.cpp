@@ -402,28 +402,33 @@ bool fPonerEnSuLugar(const fs::path& temporal, const fs::path& ruta) {
         fs::remove(temporal, e);
         return false;
     };
-    // The old file steps aside until the new name is on the disk; a folder of that
-    // name is no file to replace.
+    // The old file stays aside until the new name is on the disk: under a second name
+    // (a hard link) where the file system has them, so that the name never stands
+    // empty, otherwise moved. A folder of that name is no file to replace.
     const fs::file_status estado = fs::symlink_status(ruta, ec);
     if (fs::is_directory(estado)) return fallar(EISDIR);
     fs::path apartado;
+    bool enlazado = false;
     if (fs::exists(estado)) {
         apartado = fNombreAuxiliar(ruta, ".old");
-        pRenombrar(ruta, apartado, ec);
+        fs::create_hard_link(ruta, apartado, ec);
+        enlazado = !ec;
+        if (!enlazado) pRenombrar(ruta, apartado, ec);
         if (ec) return fallar(ec.value());
     }
     pRenombrar(temporal, ruta, ec);
     if (ec) {
         const int numero = ec.value();
-        if (!apartado.empty()) pRenombrar(apartado, ruta, ec);
+        if (enlazado) fs::remove(apartado, ec);
+        else if (!apartado.empty()) pRenombrar(apartado, ruta, ec);
         return fallar(numero);
     }
     // The new name on the disk too: a write is done only then. When it cannot get
     // there the old file comes back.
     const fs::path carpeta = ruta.parent_path();
     if (const int numero = fVolcarCarpeta(carpeta)) {
-        fs::remove(ruta, ec);
         if (!apartado.empty()) pRenombrar(apartado, ruta, ec);
+        else fs::remove(ruta, ec);
         fVolcarCarpeta(carpeta);
         pAnotarRazon(numero);
         return false;

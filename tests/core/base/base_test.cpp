@@ -293,8 +293,16 @@ TEST_F(PruebaVelk, UnaEscrituraQueNoLlegaAlDiscoDejaElArchivoAnterior) {
         EXPECT_EQ(bytes, "viejo");
         for (const auto& e : std::filesystem::directory_iterator(carpeta)) EXPECT_EQ(e.path(), ruta);
     }
-    // Written: the new content, and no old copy beside it.
+    // Written: the new content, and no old copy beside it. While the new file takes
+    // the name, the old one still stands under it.
+    bool habiaArchivo = false;
+    pUsarFallaRenombrado([&](const std::filesystem::path& o, const std::filesystem::path& d) {
+        if (d == ruta && o.extension() == ".tmp") habiaArchivo = std::filesystem::exists(ruta);
+        return 0;
+    });
     ASSERT_TRUE(fEscribirBytes(ruta, "nuevo"));
+    pUsarFallaRenombrado({});
+    EXPECT_TRUE(habiaArchivo);
     std::string bytes;
     ASSERT_TRUE(fLeerBytes(ruta, bytes));
     EXPECT_EQ(bytes, "nuevo");
