@@ -923,7 +923,9 @@ bool frmCurvasDemanda::eventFilter(QObject* objeto, QEvent* evento) {
                 if (objeto != tbX) pActualizarValoresGrafico(0);
                 return true;
             }
-            if (borrar || t.isEmpty()) return false;
+            // Control keys (select, copy, paste, undo) work as in every box: a pasted
+            // text is read by the rule on Enter or on leaving the box.
+            if (borrar || t.isEmpty() || (k->modifiers() & Qt::ControlModifier)) return false;
             if (t[0].isDigit()) return false;
             // A grouping comma goes in as typed: the box is read by the rule.
             if (t.size() == 1 && fTeclaNumero(t[0].unicode()) == ',') return false;

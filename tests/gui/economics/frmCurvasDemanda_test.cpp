@@ -460,6 +460,15 @@ TEST_F(EditorEconomico, CadaCaminoDeEdicionGuardaElNumeroTecleado) {
     teclearEn(1, 10, "2,5\r");
     EXPECT_EQ(gCoefEco(uso, 10, 1), 2.5);
 
+    // The chart's bound boxes take a paste (Ctrl+V) too, read by the rule on Enter.
+    QApplication::clipboard()->setText("12,5");
+    f->tbMaximo->clear();
+    QKeyEvent pegar(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+    QApplication::sendEvent(f->tbMaximo, &pegar);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(f->tbMaximo, &enter);
+    EXPECT_EQ(f->tbMaximo->text(), "12.5");
+
     // A paste of non-linear values into rows c to e: one message for the paste.
     QApplication::clipboard()->setText("1\t2\r3\t4\r5\t6\r");
     g.setCurrentCell(3, 4);
