@@ -234,7 +234,7 @@ void pRecolocarRED(Conversion& c) {
     for (long k = 1; k <= n; ++k) {
         EntradaRed& r = c.red[static_cast<std::size_t>(k)];
         r.posicion = r.modelo;
-        if (r.modelo == k || (r.modelo >= 1 && r.modelo <= n)) continue;
+        if (r.modelo >= 1 && r.modelo <= n) continue;
         ++f;
         const long pos = gNumNudosModelo + f;
         if (pos < 0 || pos > gNudoDibujoDeModelo.ultimo() || n + 1 - f < 1)

@@ -235,6 +235,13 @@ LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long&
             throw Falla{fmt::format("falta el resultado del criterio de Utah de la demanda {}", demanda)};
         return t;
     };
+    // A value after (`leer` fTras) or before (fAntes) the first form of its key, else
+    // the second, read by `convertir`.
+    auto valor = [&](auto convertir, auto leer, const Buffer& b, const Forma& a, const Forma& c) {
+        Forma k;
+        const long p = exigir(fClave(b, a, c, k), a.clave);
+        return convertir(leer(b, p, k), k.clave);
+    };
     try {
         if (gNumUsos > 0) {
             for (int k = 0; k < (opti ? 0 : 2); ++k) tomar();
@@ -243,7 +250,6 @@ LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long&
             demanda = d;
             for (int k = 0; k < (opti ? 4 : 10); ++k) tomar();
             tIndicadoresUso& u = nuevo.usos[d];
-            Forma k;
             if (!opti) {
                 const long tomas = d <= gUsos.ultimo() ? gUsos[d].numTomas : 0;
                 std::string ultima;
@@ -253,30 +259,24 @@ LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long&
                     throw Falla{fmt::format("la línea de la toma {} de la demanda {} no tiene '-'", tomas, d)};
                 tomar();
                 Buffer m(tomar());
-                long p = exigir(fClave(m, {U"FALLOS:", 8, 4}, {U"menuales:", 10, 4}, k), U"FALLOS:");
-                u.fallosMens = fEnt(fTras(m, p, k), k.clave);
-                p = exigir(fClave(m, {U"GARANTIA:", 9, 5}, {U"Gar. men:", 10, 5}, k), U"GARANTIA:");
-                u.garantiaMens = fGarantia(fTras(m, p, k), k.clave);
-                p = exigir(fClave(m, {U"VOLUMETRICA:", 12, 5}, {U"volumét. total:", 15, 6}, k), U"VOLUMETRICA:");
-                u.garantiaVol = fGarantia(fTras(m, p, k), k.clave);
-                p = exigir(fClave(m, {U"DEF. MENS.:", 12, 9}, {U"máx. mens:", 10, 10}, k), U"DEF. MENS.:");
-                u.defMax1Mes = fNum(fTras(m, p, k), k.clave);
+                u.fallosMens = valor(fEnt, fTras, m, {U"FALLOS:", 8, 4}, {U"menuales:", 10, 4});
+                u.garantiaMens = valor(fGarantia, fTras, m, {U"GARANTIA:", 9, 5}, {U"Gar. men:", 10, 5});
+                u.garantiaVol = valor(fGarantia, fTras, m, {U"VOLUMETRICA:", 12, 5}, {U"volumét. total:", 15, 6});
+                u.defMax1Mes = valor(fNum, fTras, m, {U"DEF. MENS.:", 12, 9}, {U"máx. mens:", 10, 10});
                 if (m.fPos(U"2 MES")) {
                     // The value stands just before the line's last character, in the
                     // eight characters before it.
                     const long l = m.fLargo();
                     u.defMax2Meses = fNum(fAntes(m, l, {U"2 MES", -8, 8}), U"2 MES");
                 } else {
-                    p = exigir(m.fPos(U"máx. bimen:"), U"2 MES");
+                    const long p = exigir(m.fPos(U"máx. bimen:"), U"2 MES");
                     u.defMax2Meses = fNum(fTras(m, p, {U"máx. bimen:", 11, 9}), U"máx. bimen:");
                 }
                 Buffer a(tomar());
-                p = exigir(fClave(a, {U"FALLOS:", 8, 5}, {U"anuales:", 8, 8}, k), U"FALLOS:");
-                u.fallosAnu = fEnt(fTras(a, p, k), k.clave);
-                p = exigir(fClave(a, {U"GARANTIA:", 9, 6}, {U"Gar. anu:", 10, 6}, k), U"GARANTIA:");
-                u.garantiaAnu = fGarantia(fTras(a, p, k), k.clave);
+                u.fallosAnu = valor(fEnt, fTras, a, {U"FALLOS:", 8, 5}, {U"anuales:", 8, 8});
+                u.garantiaAnu = valor(fGarantia, fTras, a, {U"GARANTIA:", 9, 6}, {U"Gar. anu:", 10, 6});
                 Buffer t(tomar());
-                p = exigir(t.fPos(U"UTAH"), U"UTAH");
+                long p = exigir(t.fPos(U"UTAH"), U"UTAH");
                 u.criterioUtah = utah(t, p);
                 p = exigir(t.fPos(U"1:"), U"1:");
                 u.defMax1Anio = fDeficit(t, p, {U"1:", 3, 5});
@@ -289,28 +289,19 @@ LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long&
             Buffer m(tomar());
             long p = exigir(m.fPosMayus(U"FALLOS"), U"FALLOS");
             u.fallosMens = fEnt(fAntes(m, p, {U"FALLOS", -4, 4}), U"FALLOS");
-            p = exigir(fClave(m, {U"GAR.MENS.:", 11, 5}, {U"ía mensual:", 11, 5}, k), U"GAR.MENS.:");
-            u.garantiaMens = fGarantia(fTras(m, p, k), k.clave);
-            p = exigir(fClave(m, {U"GAR.VOLUM.:", 12, 5}, {U"ca total:", 12, 5}, k), U"GAR.VOLUM.:");
-            u.garantiaVol = fGarantia(fTras(m, p, k), k.clave);
-            p = exigir(fClave(m, {U"MAX.DEFIC.MENS.:", 17, 6}, {U" máx. mensual:", 17, 6}, k), U"MAX.DEFIC.MENS.:");
-            u.defMax1Mes = fNum(fTras(m, p, k), k.clave);
-            p = exigir(fClave(m, {U"MAX.DEF.2 MES.CONS:", 20, 6}, {U"cit máx. bimensual:", 20, 6}, k),
-                       U"MAX.DEF.2 MES.CONS:");
-            u.defMax2Meses = fNum(fTras(m, p, k), k.clave);
+            u.garantiaMens = valor(fGarantia, fTras, m, {U"GAR.MENS.:", 11, 5}, {U"ía mensual:", 11, 5});
+            u.garantiaVol = valor(fGarantia, fTras, m, {U"GAR.VOLUM.:", 12, 5}, {U"ca total:", 12, 5});
+            u.defMax1Mes = valor(fNum, fTras, m, {U"MAX.DEFIC.MENS.:", 17, 6}, {U" máx. mensual:", 17, 6});
+            u.defMax2Meses = valor(fNum, fTras, m, {U"MAX.DEF.2 MES.CONS:", 20, 6}, {U"cit máx. bimensual:", 20, 6});
             Buffer a(tomar());
-            p = exigir(fClave(a, {U"FALLOS)", -4, 4}, {U"fallos", -4, 4}, k), U"FALLOS)");
-            u.fallosAnu = fEnt(fAntes(a, p, k), k.clave);
+            u.fallosAnu = valor(fEnt, fAntes, a, {U"FALLOS)", -4, 4}, {U"fallos", -4, 4});
             p = exigir(a.fPos(U"anual"), U"anual");
             u.garantiaAnu = fGarantia(fTras(a, p, {U"anual", 8, 6}), U"anual");
             p = exigir(a.fPos(U" UTAH"), U"UTAH");
             u.criterioUtah = utah(a, p);
-            p = exigir(fClave(a, {U" POR 1 ", -4, 5}, {U" %;", -4, 5}, k), U" POR 1 ");
-            u.defMax1Anio = fNum(fAntes(a, p, k), k.clave);
-            p = exigir(fClave(a, {U" POR 2 ", -4, 5}, {U" %; 1", -4, 5}, k), U" POR 2 ");
-            u.defMax2Anios = fNum(fAntes(a, p, k), k.clave);
-            p = exigir(fClave(a, {U" POR 10 ", -5, 6}, {U" % )", -5, 6}, k), U" POR 10 ");
-            u.defMax10Anios = fNum(fAntes(a, p, k), k.clave);
+            u.defMax1Anio = valor(fNum, fAntes, a, {U" POR 1 ", -4, 5}, {U" %;", -4, 5});
+            u.defMax2Anios = valor(fNum, fAntes, a, {U" POR 2 ", -4, 5}, {U" %; 1", -4, 5});
+            u.defMax10Anios = valor(fNum, fAntes, a, {U" POR 10 ", -5, 6}, {U" % )", -5, 6});
             Buffer g(tomar());
             if (g.fLargo() == 0)
                 throw Falla{fmt::format("la línea de los fallos por magnitud de la demanda {} está vacía", d)};
