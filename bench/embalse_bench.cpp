@@ -4,7 +4,7 @@
 
 #include "casos.h"
 #include "core/case/tablas.h"
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/dialogs/transfer/embalse.h"
 #include "core/scheme/modos.h"
 

@@ -13,7 +13,7 @@
 #include "core/charts/estado_grafico.h"
 #include "core/dialogs/lines/condu_dialogo.h"
 #include "core/dialogs/lines/demandas_dialogo.h"
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/economics/economia.h"
 #include "core/exchange/esquema_externo.h"
 #include "core/runs/resultados.h"

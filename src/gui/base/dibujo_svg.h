@@ -1,8 +1,7 @@
 #pragma once
 // How an icon's SVG becomes a picture: shared by the program, which draws those not
 // drawn beforehand, and by the build step that draws the program's own icons at the
-// sizes it shows them (gui/herramientas/dibujar_iconos.cpp), so that both give the
-// same pixels.
+// sizes it shows them (tools/dibujar_iconos), so that both give the same pixels.
 
 #include <QBuffer>
 #include <QByteArray>

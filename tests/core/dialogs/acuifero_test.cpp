@@ -5,7 +5,7 @@
 
 #include "core/case/acuiferos.h"
 #include "core/case/tablas.h"
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/dialogs/transfer/acuifero.h"
 #include "core/scheme/modos.h"
 #include "support/fixture.h"

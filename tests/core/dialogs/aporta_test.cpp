@@ -11,7 +11,7 @@
 #include "core/case/archopt.h"
 #include "core/case/datos.h"
 #include "core/case/tablas.h"
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/dialogs/transfer/aporta.h"
 #include "core/scheme/abrir_con.h"
 #include "core/scheme/modos.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/case/tablas.h"
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/dialogs/transfer/central.h"
 #include "core/scheme/modos.h"
 #include "support/fixture.h"

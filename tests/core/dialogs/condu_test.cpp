@@ -12,7 +12,7 @@
 #include "core/case/indicadores.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/lines/condu_dialogo.h"
-#include "core/dialogs/nodes/editor_celdas.h"
+#include "core/dialogs/common/editor_celdas.h"
 #include "core/scheme/modos.h"
 #include "support/fixture.h"
 

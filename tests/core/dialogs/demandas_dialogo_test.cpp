@@ -9,7 +9,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/lines/demandas_dialogo.h"
-#include "core/dialogs/nodes/editor_celdas.h"
+#include "core/dialogs/common/editor_celdas.h"
 #include "support/acuifero_prueba.h"
 #include "support/fixture.h"
 

@@ -8,7 +8,7 @@
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/nodes/indica_alarma.h"
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/scheme/modos.h"
 #include "support/fixture.h"
 

@@ -14,9 +14,9 @@
 #include "core/dialogs/lines/demandas_dialogo.h"
 #include "core/dialogs/transfer/acuifero.h"
 #include "core/dialogs/transfer/embalse.h"
-#include "core/dialogs/nodes/editor_celdas.h"
+#include "core/dialogs/common/editor_celdas.h"
 #include "core/base/textos.h"
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "support/fixture.h"
 
 namespace velk::prueba {

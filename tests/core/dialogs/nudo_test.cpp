@@ -6,7 +6,7 @@
 
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/dialogs/transfer/nudo.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/modos.h"

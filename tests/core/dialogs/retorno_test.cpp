@@ -8,7 +8,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/case/tablas.h"
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/dialogs/transfer/retorno.h"
 #include "core/scheme/modos.h"
 #include "support/acuifero_prueba.h"

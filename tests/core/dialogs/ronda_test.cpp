@@ -11,7 +11,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/nodes/indica_alarma.h"
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/case/companeros.h"
 #include "core/dialogs/transfer/embalse.h"
 #include "core/dialogs/transfer/acuifero.h"

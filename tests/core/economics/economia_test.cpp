@@ -652,7 +652,7 @@ TEST_F(PruebaVelk, ListaDesdeRegistrosComoLaDeCadaLector) {
 }  // namespace
 }  // namespace velk
 
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/scheme/edicion_util.h"
 
 namespace velk {

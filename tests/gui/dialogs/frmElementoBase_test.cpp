@@ -22,7 +22,7 @@
 #include "core/scheme/dibujo.h"
 #include "core/scheme/modos.h"
 #include "gui/base/grilla.h"
-#include "gui/dialogs/nodes/frmElementoBase.h"
+#include "gui/dialogs/common/frmElementoBase.h"
 #include "support/fixture.h"
 
 namespace velk::prueba {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/dialogs/transfer/condu.h"
 
 namespace velk {

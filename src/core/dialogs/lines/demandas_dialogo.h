@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/dialogs/transfer/retorno.h"
 #include "core/dialogs/transfer/toma.h"
 #include "core/dialogs/transfer/uso.h"

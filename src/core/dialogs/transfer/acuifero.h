@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/dialogs/transfer/formulario.h"
 #include "core/dialogs/transfer/reglas.h"
 

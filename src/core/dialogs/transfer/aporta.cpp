@@ -11,7 +11,7 @@
 #include "core/case/series.h"
 #include "core/case/series_sondas.h"
 #include "core/case/tablas.h"
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/scheme/modos.h"
 
 namespace velk {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/case/dibujo.h"
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/dialogs/transfer/formulario.h"
 #include "core/dialogs/transfer/reglas.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/scheme/modos.h"
 
 namespace velk {

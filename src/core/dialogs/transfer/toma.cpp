@@ -5,7 +5,7 @@
 #include "core/case/dibujo_esquema.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/scheme/modos.h"
 
 namespace velk {

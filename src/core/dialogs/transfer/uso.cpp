@@ -8,7 +8,7 @@
 #include "core/case/companeros.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/dialogs/transfer/condu.h"
 #include "core/runs/riesgo.h"
 #include "core/scheme/modos.h"

@@ -16,7 +16,7 @@
 #include "core/base/colores.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
-#include "gui/dialogs/nodes/controles.h"
+#include "gui/dialogs/common/controles.h"
 
 namespace velk {
 

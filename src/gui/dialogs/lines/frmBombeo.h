@@ -7,7 +7,7 @@
 // stores only the name: there the fields are read-only.
 
 #include "core/dialogs/transfer/retorno.h"
-#include "gui/dialogs/nodes/frmElementoBase.h"
+#include "gui/dialogs/common/frmElementoBase.h"
 
 class QComboBox;
 class QGroupBox;

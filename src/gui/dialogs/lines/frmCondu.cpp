@@ -25,7 +25,7 @@
 #include "core/case/dibujo_esquema.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/lines/condu_dialogo.h"
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/scheme/edicion.h"
 #include "core/scheme/modos.h"
 #include "gui/dialogs/lines/color_elemento.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "core/dialogs/transfer/condu.h"
-#include "gui/dialogs/nodes/frmElementoBase.h"
+#include "gui/dialogs/common/frmElementoBase.h"
 
 class QComboBox;
 class QFrame;

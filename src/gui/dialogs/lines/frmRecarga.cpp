@@ -14,7 +14,7 @@
 #include "core/scheme/modos.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/rotulos.h"
-#include "gui/dialogs/nodes/controles.h"
+#include "gui/dialogs/common/controles.h"
 
 namespace velk {
 

@@ -5,7 +5,7 @@
 // the fields are read-only.
 
 #include "core/dialogs/transfer/retorno.h"
-#include "gui/dialogs/nodes/frmElementoBase.h"
+#include "gui/dialogs/common/frmElementoBase.h"
 
 class QComboBox;
 class QLabel;

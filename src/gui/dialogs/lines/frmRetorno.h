@@ -3,7 +3,7 @@
 // and its "Visible" flag, the same in simulation and optimisation cases.
 
 #include "core/dialogs/transfer/retorno.h"
-#include "gui/dialogs/nodes/frmElementoBase.h"
+#include "gui/dialogs/common/frmElementoBase.h"
 
 namespace velk {
 

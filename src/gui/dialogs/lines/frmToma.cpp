@@ -29,7 +29,7 @@
 #include "gui/dialogs/lines/frmUso.h"
 #include "gui/dialogs/lines/color_elemento.h"
 #include "gui/dialogs/lines/nuevo_indicador.h"
-#include "gui/dialogs/nodes/controles.h"
+#include "gui/dialogs/common/controles.h"
 
 namespace velk {
 

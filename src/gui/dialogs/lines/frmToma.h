@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "core/dialogs/transfer/toma.h"
-#include "gui/dialogs/nodes/frmElementoBase.h"
+#include "gui/dialogs/common/frmElementoBase.h"
 
 class QComboBox;
 class QGroupBox;

@@ -21,7 +21,7 @@
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/grilla.h"
 #include "gui/base/rotulos.h"
-#include "gui/dialogs/nodes/controles.h"
+#include "gui/dialogs/common/controles.h"
 
 namespace velk {
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "core/dialogs/transfer/acuifero.h"
-#include "gui/dialogs/nodes/frmElementoBase.h"
+#include "gui/dialogs/common/frmElementoBase.h"
 
 class QComboBox;
 class QGroupBox;

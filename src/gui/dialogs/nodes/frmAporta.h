@@ -3,7 +3,7 @@
 // "Ver archivo"), its column in a common file and its multiplication factor.
 
 #include "core/dialogs/transfer/aporta.h"
-#include "gui/dialogs/nodes/frmElementoBase.h"
+#include "gui/dialogs/common/frmElementoBase.h"
 
 class QComboBox;
 class QGroupBox;

@@ -5,7 +5,7 @@
 // An optimisation case shows the plant read-only and stores its name only.
 
 #include "core/dialogs/transfer/central.h"
-#include "gui/dialogs/nodes/frmElementoBase.h"
+#include "gui/dialogs/common/frmElementoBase.h"
 
 class QComboBox;
 class QGroupBox;

@@ -8,7 +8,7 @@
 // core/dialogs/transfer/embalse.h.
 
 #include "core/dialogs/transfer/embalse.h"
-#include "gui/dialogs/nodes/frmElementoBase.h"
+#include "gui/dialogs/common/frmElementoBase.h"
 
 class QCheckBox;
 class QComboBox;

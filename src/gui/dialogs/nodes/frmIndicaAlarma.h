@@ -9,7 +9,7 @@
 // node-class menu.
 
 #include "core/dialogs/nodes/indica_alarma.h"
-#include "gui/dialogs/nodes/frmElementoBase.h"
+#include "gui/dialogs/common/frmElementoBase.h"
 
 class QListWidget;
 

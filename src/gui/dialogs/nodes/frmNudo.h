@@ -5,7 +5,7 @@
 // `lNum` shows the node's network number.
 
 #include "core/dialogs/transfer/nudo.h"
-#include "gui/dialogs/nodes/frmElementoBase.h"
+#include "gui/dialogs/common/frmElementoBase.h"
 
 class QGroupBox;
 class QRadioButton;

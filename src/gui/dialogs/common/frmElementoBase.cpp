@@ -1,4 +1,4 @@
-#include "gui/dialogs/nodes/frmElementoBase.h"
+#include "gui/dialogs/common/frmElementoBase.h"
 
 #include <QAction>
 #include <QApplication>

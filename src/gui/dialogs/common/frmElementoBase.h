@@ -38,8 +38,8 @@
 #include <string>
 #include <vector>
 
-#include "core/dialogs/nodes/editor_celdas.h"
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/editor_celdas.h"
+#include "core/dialogs/common/marco.h"
 #include "core/dialogs/transfer/formulario.h"
 #include "core/dialogs/transfer/reglas.h"
 #include "core/scheme/elementos.h"
@@ -165,7 +165,7 @@ protected:
     // `aplicar` shows the form in `c`, `leer` reads it back.
     void pEnlazar(QWidget* c, std::function<void()> aplicar, std::function<void()> leer = {});
     // A key filter on a number box; leaving the box reads its text by the
-    // typed-number rule first (core/dialogs/nodes/marco.h, fControlarNumeroTecleado).
+    // typed-number rule first (core/dialogs/common/marco.h, fControlarNumeroTecleado).
     void pFiltrarTeclas(QLineEdit* c, FiltroTeclas filtro);
     // A check made when the box is left (its previous text is the one it had when it
     // got the focus). A refused value shows the message after the focus moved, puts

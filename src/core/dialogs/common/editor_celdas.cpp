@@ -1,9 +1,9 @@
-#include "core/dialogs/nodes/editor_celdas.h"
+#include "core/dialogs/common/editor_celdas.h"
 
 #include "core/base/formato.h"
 #include "core/base/grilla_texto.h"
 #include "core/base/numero_tecleado.h"
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 #include "core/dialogs/transfer/reglas.h"
 
 namespace velk {

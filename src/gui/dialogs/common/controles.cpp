@@ -1,4 +1,4 @@
-#include "gui/dialogs/nodes/controles.h"
+#include "gui/dialogs/common/controles.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

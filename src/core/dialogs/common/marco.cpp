@@ -1,4 +1,4 @@
-#include "core/dialogs/nodes/marco.h"
+#include "core/dialogs/common/marco.h"
 
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"

@@ -4,7 +4,7 @@
 // on the label tables and the name list, the key filters of the text boxes and the
 // checks made when a box is left.
 //
-// The Qt frame (gui/dialogs/nodes/frmElementoBase.h) calls these; each dialog adds
+// The Qt frame (gui/dialogs/common/frmElementoBase.h) calls these; each dialog adds
 // its own controls, checks and transfer procedures.
 
 #include <cstdint>
