@@ -229,7 +229,7 @@ bool pLeerArchOp() {
         const std::int16_t mesAntes = gMesInicial;
         std::vector<std::string> lineas;
         if (!fLeerLineas(gArchOpciones, lineas)) {
-            pMensaje(fTexto(1415), Botones::Aceptar, Icono::Critico);
+            pMensaje(fTexto(1415) + gArchOpciones, Botones::Aceptar, Icono::Critico);
             return false;
         }
         // The first two lines are the title and an empty line; any further line

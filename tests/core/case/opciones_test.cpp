@@ -227,6 +227,17 @@ TEST_F(Opciones, FormasQueSeLeenComoLaFormaSimple) {
     }
 }
 
+TEST_F(Opciones, UnArchivoQueNoSeLeeSeNombra) {
+    pEscribirArchivo("Archivo de opciones del Trem Velk\r\n\r\n\r\nSgrToma\t1\tx\r\n\r\nfin\t0\r\n");
+    gOpTomasGraf = 0;
+    pUsarFallaLectura([](const std::filesystem::path& r) { return r.filename() == "ArchOpVelk.txt"; });
+    EXPECT_FALSE(pLeerArchOp());
+    pUsarFallaLectura({});
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1415) + gCarpetaCaso + "ArchOpVelk.txt");
+    EXPECT_EQ(gOpTomasGraf, 0);
+}
+
 TEST_F(Opciones, SinArchivoQuedanLosValoresPorDefecto) {
     gOpSinArchUnico = 0;
     ASSERT_TRUE(pLeerArchOp());

@@ -329,7 +329,9 @@ TEST_F(EsquemaExterno, FinalesDeUnRed) {
                                             fNudoZeZ(1, 3, 300, 0, "F"), conducto}));
         EXPECT_EQ(pPasarREDaNudosYlineas(), k.importa);
         EXPECT_EQ(fMostro("nudo 0 !!"), !k.importa);
-        if (k.importa) EXPECT_DOUBLE_EQ(gPuntosLineas(11, 1), 60.0);
+        if (k.importa) {
+            EXPECT_DOUBLE_EQ(gPuntosLineas(11, 1), 60.0);
+        }
     }
 
     // Network records numbered 2, 1 in file order: the labels follow the nodes.

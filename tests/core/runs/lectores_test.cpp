@@ -756,7 +756,7 @@ TEST_F(Lectores, BloqueDeIndicadoresDanado) {
          [&](Indicadores& i) { i.conducciones[1][1] = vacios.conducciones[1][1]; }},
         {"línea de un TAB del embalse", [](Lineas& l) { l[7] = "\t"; }, [](Indicadores&) {}},
         {"líneas vacías tras el bloque", [](Lineas& l) { l.insert(l.end(), {"", "\t", "  "}); }, [](Indicadores&) {}},
-        {"encabezado con campos de texto", [](Lineas& l) { l[2] = "Elemento\tTipo\tFallos\tGarant\xEDa"; },
+        {"encabezado con campos de texto", [](Lineas& l) { l[2] = "Elemento\tTipo\tFallos\tGarant\xED" "a"; },
          [](Indicadores&) {}},
         {"cuentas escritas con decimales cero", [](Lineas& l) {
              l[10] = "Canal\tVmin\t2.0\t91.7";

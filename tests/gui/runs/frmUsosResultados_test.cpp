@@ -214,9 +214,10 @@ TEST_F(UsosResultados, LosTitulosDeLasColumnasSeVenEnteros) {
             v->Form_Activate();
             const Grilla& g = *v->MSFlexGrid1;
             for (int c = 0; c < g.Cols(); ++c)
-                if (g.columnWidth(c) > 0)
+                if (g.columnWidth(c) > 0) {
                     EXPECT_EQ(fTextoMostradoCelda(g, 0, c), g.TextMatrix(0, c))
                         << "idioma " << idioma << ", pestaña " << pestana << ", columna " << c;
+                }
         }
     }
 }
