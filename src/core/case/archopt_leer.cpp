@@ -214,12 +214,17 @@ void pLeerAportaciones(L& r, std::int16_t& ultimo) {
     if (gApoArchivoUnico == -1) gArchAportaciones = gArchivosPrn[base + 1];
 }
 
-void pLeerConductos(L& r, std::int16_t& ultimo) {
+// The line of each conduit's nodes, from conduit 1 on.
+using LineasNudos = std::vector<long>;
+
+void pLeerConductos(L& r, std::int16_t& ultimo, LineasNudos& lineasNudos) {
+    lineasNudos.clear();
     for (long j = 1; j <= gNumCondu1; ++j) {
         tCondu1& c = gCondu1[j];
         c.nombre = r.fNombre();
         pAgregarALista(ultimo, c.nombre, static_cast<std::int16_t>(j), 2);
         const auto v = fFila(r, 3);
+        lineasNudos.push_back(r.fLineasLeidas());
         c.nudoInicial = fEntero(r, v[1]);
         c.nudoFinal = fEntero(r, v[2]);
         c.indCoste = fEntero(r, v[3]);
@@ -277,6 +282,28 @@ void pLeerUsos(L& r, std::int16_t& ultimo) {
         gRetornos[i].nombre = r.fNombre();
         pAgregarALista(ultimo, gRetornos[i].nombre, static_cast<std::int16_t>(i), 13);
         gRetornos[i].nudoEntrega = fEnteroLinea(r);
+    }
+}
+
+// A scheme of the program's own joins each drawn conduit to network nodes of its
+// drawing (the save writes them from the drawn line): a conduit on another node
+// would be given the drawn line's nodes without a word. (An imported scheme's data
+// may name its final nodes otherwise; the import places them.)
+void pComprobarNudosConductos(const std::string& ruta, const LineasNudos& lineasNudos) {
+    const long nudos = std::max<long>(gNumNudosRed, gNumNudosModelo);
+    std::vector<bool> dibujado(lineasNudos.size() + 1, false);
+    for (long i = 1; i <= gNumLineasDibujo; ++i)
+        if (gClaseLinea[i] == 1 && gNroLineaEnClase[i] >= 1 && gNroLineaEnClase[i] <= static_cast<long>(lineasNudos.size()))
+            dibujado[static_cast<std::size_t>(gNroLineaEnClase[i])] = true;
+    for (long j = 1; j <= gNumCondu1 && j <= static_cast<long>(lineasNudos.size()); ++j) {
+        const tCondu1& c = gCondu1[j];
+        if (!dibujado[static_cast<std::size_t>(j)]) continue;
+        if (c.nudoInicial >= 1 && c.nudoInicial <= nudos && c.nudoFinal >= 1 && c.nudoFinal <= nudos) continue;
+        throw ErrorArchFis("Error en el archivo " + ruta + "\nlínea " +
+                           std::to_string(lineasNudos[static_cast<std::size_t>(j - 1)]) + ": la conducción " +
+                           std::to_string(j) + " va del nudo " + std::to_string(c.nudoInicial) + " al nudo " +
+                           std::to_string(c.nudoFinal) + ", y los nudos del caso van de 1 a " +
+                           std::to_string(nudos) + ".");
     }
 }
 
@@ -602,9 +629,11 @@ bool fLeerArchOptDeBytes(std::string_view datos, const std::string& rutaDatos, c
         pDimensionarElementosOpt();
         pLeerEmbalses(r, ultimo);
         pLeerAportaciones(r, ultimo);
-        pLeerConductos(r, ultimo);
+        LineasNudos lineasNudos;
+        pLeerConductos(r, ultimo, lineasNudos);
         pLeerUsos(r, ultimo);
         if (gEsquemaPropio == "SI" && !fLeerSeccionDibujo(r)) return fFallo(std::string());
+        if (gEsquemaPropio == "SI") pComprobarNudosConductos(rutaDatos, lineasNudos);
         if (datAdi) {
             L a = fLector(*datAdi, rutaDatAdi);
             pLeerDatAdi(a, ultimo, fPartirLineas(*datAdi));

@@ -38,6 +38,9 @@ std::string fCoord(double v) {
 // reads back as that rounding (a printed real holds 15 significant digits).
 bool fCoordenadaCabe(double v) {
     if (!std::isfinite(v)) return false;
+    // Below 10^12 the rounding has at most 14 significant digits, which a double
+    // keeps and a printed real gives back: it reads back as itself.
+    if (std::fabs(v) < 1e12) return true;
     const double guardado = std::floor(v) == v ? v : fVal(fFormaFija(v, 2));
     double leido = 0;
     return fLeerDouble(fCoord(v), leido) && leido == guardado;
@@ -191,6 +194,15 @@ long fCamposFila(const std::string& fila) { return static_cast<long>(std::count(
 
 std::string fFuenteLeida(const std::string& campo) { return campo == "-Def" ? gFuenteDefecto : campo; }
 
+// What names a value: a text, or what makes it.
+template <class Que>
+std::string fNombre(const Que& que) {
+    if constexpr (std::is_invocable_v<const Que&>)
+        return que();
+    else
+        return std::string(que);
+}
+
 struct Lector {
     const FuenteLineas& siguiente;
     std::int32_t& contador;
@@ -238,10 +250,11 @@ struct Lector {
     }
     // A value of a row: a field without any number, or with a whole number its
     // target cannot hold (`Limite`, the target's type by default), leaves its target
-    // as it was and is noted (`que` names it, `efecto` tells what then holds);
-    // answers whether it was assigned. A damaged number is refused.
-    template <class Limite = void, class T>
-    bool fAsignarSiHay(const std::string& campo, T& destino, const std::string& que,
+    // as it was and is noted (`que` names it, a text or what makes it only then;
+    // `efecto` tells what then holds); answers whether it was assigned. A damaged
+    // number is refused.
+    template <class Limite = void, class T, class Que>
+    bool fAsignarSiHay(const std::string& campo, T& destino, const Que& que,
                        const char* efecto = ": queda como estaba") {
         using L = std::conditional_t<std::is_void_v<Limite>, T, Limite>;
         double v = 0;
@@ -250,27 +263,34 @@ struct Lector {
             destino = fConvertir<T>(v, campo);
             return true;
         }
-        omitidos.push_back("línea " + std::to_string(contador) + ": " + que + " (\"" + fCita(campo) + "\"" +
+        omitidos.push_back("línea " + std::to_string(contador) + ": " + fNombre(que) + " (\"" + fCita(campo) + "\"" +
                            (numero ? ", no cabe en su campo" : "") + ")" + efecto);
         return false;
     }
     // A coordinate of the drawing: as a value of a row, and a number the file
-    // cannot keep (it would come back as another) is refused.
-    void pCoordenada(const std::string& campo, double& destino, const std::string& que) {
+    // cannot keep (it would come back as another) is refused. The field is read once.
+    template <class Que>
+    void pCoordenada(const std::string& campo, double& destino, const Que& que) {
         double v = 0;
-        if (fLeerCampo(campo, v) == Campo::Numero && !fCoordenadaCabe(v)) throw CampoNoNumerico{campo, true};
+        if (fLeerCampo(campo, v) == Campo::Numero) {
+            if (!fCoordenadaCabe(v)) throw CampoNoNumerico{campo, true};
+            destino = v;
+            return;
+        }
         fAsignarSiHay(campo, destino, que);
     }
     // A label's visibility, a whole number: visible when the field is 1, and when it
     // holds no number or one out of range.
-    std::int16_t fVisible(const std::string& campo, const std::string& que) {
+    template <class Que>
+    std::int16_t fVisible(const std::string& campo, const Que& que) {
         double v = 0;
         if (!fAsignarSiHay<std::int32_t>(campo, v, que, ": la etiqueta queda visible")) return -1;
         return v == 1 ? -1 : 0;
     }
     // A label size: the default for -1, and when the field holds no number or one
     // out of range.
-    void pTamano(const std::string& campo, std::int16_t& destino, const std::string& que) {
+    template <class Que>
+    void pTamano(const std::string& campo, std::int16_t& destino, const Que& que) {
         double v = 0;
         if (!fAsignarSiHay<std::int16_t>(campo, v, que, ": toma el tamaño de letra por defecto") || v == -1)
             destino = gTamLetraDefecto;
@@ -418,7 +438,9 @@ bool fLeerSeccion(Lector& l) {
                                  ", es también el del nudo dibujado " + std::to_string(otro->second) +
                                  (red ? " (los nudos de la red se numeran juntos)" : ""));
         }
-        const auto delNudo = [i](const char* que) { return std::string(que) + " del nudo dibujado " + std::to_string(i); };
+        const auto delNudo = [i](const char* que) {
+            return [i, que] { return std::string(que) + " del nudo dibujado " + std::to_string(i); };
+        };
         l.pCoordenada(c[6], gCoordNudos(1, i), delNudo("la coordenada x"));
         l.pCoordenada(c[7], gCoordNudos(2, i), delNudo("la coordenada y"));
         ++gNumNudosPorClase[clase];
@@ -467,6 +489,7 @@ bool fLeerSeccion(Lector& l) {
 
     gArchivoDibujoLeido = l.ruta;
     gFilasLineasLeidas.clear();
+    std::map<std::pair<std::int16_t, std::int16_t>, long> lineasNumeradas;
     for (long i = 1; i <= gNumLineasDibujo; ++i) {
         l.pParte("la fila de la línea dibujada ", i);
         if (!l.fLinea(linea) || !l.fFila(linea, 26, i)) return false;
@@ -486,6 +509,16 @@ bool fLeerSeccion(Lector& l) {
         if (!fEntero(c[3], gNroLineaEnClase[i]) || gNroLineaEnClase[i] == 0)
             return l.fFallar(que() + "se esperaba su número en su clase (un entero distinto de 0) en lugar de \"" +
                              fCita(c[3]) + "\"");
+        // One element, one drawn line: the save gives an element the ends of the last
+        // line of its class and number, and leaves the other line's ends unsaid.
+        {
+            const auto [otra, nueva] = lineasNumeradas.try_emplace({clase, gNroLineaEnClase[i]}, i);
+            if (!nueva)
+                return l.fFallar(que() + "su clase " + std::to_string(clase) + " y su número en su clase, " +
+                                 std::to_string(gNroLineaEnClase[i]) + ", son también los de la línea dibujada " +
+                                 std::to_string(otra->second) + ", en la línea " +
+                                 std::to_string(gFilasLineasLeidas[static_cast<std::size_t>(otra->second - 1)].lineaArchivo));
+        }
         gFilasLineasLeidas.push_back({clase, gNroLineaEnClase[i], l.contador});
         gMzInciLineasDibujo(1, i) = desde;
         gMzInciLineasDibujo(2, i) = hasta;
@@ -493,7 +526,13 @@ bool fLeerSeccion(Lector& l) {
         ++gNumLineasEnNudo(2, desde);
         ++gNumLineasEnNudo(1, hasta);
         gEtiqLineaTexto[i] = c[18];
-        const auto deLaLinea = [i](const std::string& que) { return que + " de la línea dibujada " + std::to_string(i); };
+        // Named only when a value is passed over; `punto` 0 for none.
+        const auto deLaLinea = [i](const char* que, long punto = 0) {
+            return [i, que, punto] {
+                return std::string(que) + (punto > 0 ? " del punto " + std::to_string(punto) : std::string()) +
+                       " de la línea dibujada " + std::to_string(i);
+            };
+        };
         gEtiqLineaVisible[i] = l.fVisible(c[19], deLaLinea("la visibilidad de la etiqueta"));
         l.fAsignarSiHay(c[20], gEtiqLineaPos(1, i), deLaLinea("la posición x de la etiqueta"));
         l.fAsignarSiHay(c[21], gEtiqLineaPos(2, i), deLaLinea("la posición y de la etiqueta"));
@@ -503,9 +542,8 @@ bool fLeerSeccion(Lector& l) {
         l.fAsignarSiHay(c[25], gEtiqLineaEstilo[i], deLaLinea("el estilo de la etiqueta"));
         l.fAsignarSiHay(c[26], gColorLinea[i], deLaLinea("el color"));
         for (long p = 1; p <= 6; ++p) {
-            const std::string punto = "del punto " + std::to_string(p);
-            l.pCoordenada(c[2 * p + 4], gPuntosLineas(2 * p - 1, i), deLaLinea("la coordenada x " + punto));
-            l.pCoordenada(c[2 * p + 5], gPuntosLineas(2 * p, i), deLaLinea("la coordenada y " + punto));
+            l.pCoordenada(c[2 * p + 4], gPuntosLineas(2 * p - 1, i), deLaLinea("la coordenada x", p));
+            l.pCoordenada(c[2 * p + 5], gPuntosLineas(2 * p, i), deLaLinea("la coordenada y", p));
         }
     }
 

@@ -388,12 +388,18 @@ void pAgregarLinea(Conversion& c, long i, const LineaNueva& l) {
     gNroLineaEnClase[d] = l.numero != 0 ? l.numero : cuenta;
 }
 
-// The element record at zero-based position `p` of a connection.
-const tElementoZeZ& fConectado(std::int16_t p, long i) {
+// The element record at zero-based position `p` of a connection (`extremo` names
+// the end): a node record, since a connection joins two nodes; one that is no node
+// would leave its line undrawn or drawn from another element.
+const tElementoZeZ& fConectado(const Conversion& c, std::int16_t p, long i, const char* extremo) {
     if (p < 0 || p + 1 > gCantElemZeZ)
         pFallar("Una conexión apunta al registro " + std::to_string(p + 1) + ", fuera de los " +
                 std::to_string(gCantElemZeZ) + " leídos" + fEn(i) + ".");
-    return gElementosZeZ[p + 1];
+    const tElementoZeZ& e = gElementosZeZ[p + 1];
+    if (!fEsNudoZeZ(c.formato, e.tipo))
+        pFallarEsquema("registro " + std::to_string(i) + ": la conexión " + extremo + " en el registro " +
+                       std::to_string(p + 1) + ", de tipo " + std::to_string(e.tipo) + ", que no es un nudo");
+    return e;
 }
 
 std::optional<LineaNueva> fLineaRE2(Conversion& c, long i) {
@@ -441,8 +447,8 @@ std::optional<LineaNueva> fLineaRE2(Conversion& c, long i) {
         break;
     }
     case 11: {
-        const tElementoZeZ& ini = fConectado(e.x1, i);
-        const tElementoZeZ& fin = fConectado(e.y1, i);
+        const tElementoZeZ& ini = fConectado(c, e.x1, i, "empieza");
+        const tElementoZeZ& fin = fConectado(c, e.y1, i, "termina");
         const std::int16_t s = ini.numero, en = fin.numero;
         switch (ini.tipo) {
         case 2:
@@ -482,7 +488,7 @@ std::optional<LineaNueva> fLineaRE2(Conversion& c, long i) {
 // A "*.red" line. Each line carries the number of the element whose ends it takes
 // (the conduit's own, the inflow's, the return's), so that the save writes each
 // element's ends back to it whatever the order of the records.
-std::optional<LineaNueva> fLineaRED(long i) {
+std::optional<LineaNueva> fLineaRED(const Conversion& c, long i) {
     const tElementoZeZ& e = gElementosZeZ[i];
     LineaNueva l;
     if (e.tipo == 5) {
@@ -490,8 +496,8 @@ std::optional<LineaNueva> fLineaRED(long i) {
         // Only the end may stand for a final node drawn near the line's last point.
         l = {1, fExtremo(1, r.nudoInicial, 0), fExtremo(1, r.nudoFinal, i), e.numero};
     } else if (e.tipo == 6) {
-        const tElementoZeZ& ini = fConectado(e.x1, i);
-        const tElementoZeZ& fin = fConectado(e.y1, i);
+        const tElementoZeZ& ini = fConectado(c, e.x1, i, "empieza");
+        const tElementoZeZ& fin = fConectado(c, e.y1, i, "termina");
         const std::int16_t s = ini.numero, en = fin.numero;
         if (ini.tipo == 1 || ini.tipo == 2) {
             const auto& u = fRegistro(gUsos, gNumUsos, en, "la demanda", i);
@@ -536,7 +542,7 @@ void pPasadaLineas(Conversion& c) {
     for (long i = 1; i <= gCantElemZeZ; ++i) {
         if (!fEsLineaZeZ(c.formato, gElementosZeZ[i].tipo)) continue;
         c.registroEnCurso = i;
-        if (const std::optional<LineaNueva> l = c.re2() ? fLineaRE2(c, i) : fLineaRED(i)) lineas.emplace_back(i, *l);
+        if (const std::optional<LineaNueva> l = c.re2() ? fLineaRE2(c, i) : fLineaRED(c, i)) lineas.emplace_back(i, *l);
     }
     // The save numbers the intakes of each demand in the order of their lines: they
     // are drawn in the order of the intake list, whatever the order of their records.
@@ -816,16 +822,40 @@ void fPosicionToma(std::int16_t u, std::int16_t t, std::int16_t& posicion) {
 
 namespace {
 
+// The design check of an imported scheme finds what the save's check will: it runs on
+// the records as the save writes them from the drawing (the final nodes of a "*.red",
+// which its data may all number alike or leave 0, each with its own number) and, in
+// an optimisation case, with the drawing's node count. The records stay as read until
+// the save; the check's counts and outcome stay.
+void pComprobarImportado() {
+    TablasCaso leidas = gTablasCaso;
+    bool pasadas = false;
+    try {
+        pasadas = pPasarDibujoARegistros(std::string());
+    } catch (const ErrorIndice&) {
+    }
+    if (pasadas && gModo == "Opti") gNumNudosModelo = fNudosModeloDelDibujo();
+    pComprobarOru(std::string(), InformeControl::AlImportar);
+    leidas.gExito = gExito;
+    leidas.gNumNudosRed = gNumNudosRed;
+    if (gModo == "Sim") {
+        leidas.gNumNudosModelo = gNumNudosModelo;
+        leidas.gNumNudosFinales = gNumNudosFinales;
+        leidas.gNumNudos = gNumNudos;
+    }
+    gTablasCaso = std::move(leidas);
+}
+
 bool fSecuenciaSim(bool controlar) {
     gExito = 0;
     if (!pLeerArchDatos()) return false;
     pLeerNombresSeries();
     if (!pLeerArchFis()) return false;
     if (!pLeerArchRE2() || !pPasarRE2aNudosYlineas()) return false;
+    pArmarMzInciLineas();
     // The outside scheme's folder is only read: the notice lists the findings, and
     // the report waits for the case's own folder.
-    if (controlar) pComprobarOru(std::string(), InformeControl::AlImportar);
-    pArmarMzInciLineas();
+    if (controlar) pComprobarImportado();
     gExito = 1;
     return true;
 }
@@ -836,8 +866,8 @@ bool fSecuenciaOpti(bool controlar) {
     if (!pLeerArchRED()) return false;
     gModo = "Opti";
     if (!pPasarREDaNudosYlineas()) return false;
-    if (controlar) pComprobarOru(std::string(), InformeControl::AlImportar);
     pArmarMzInciLineas();
+    if (controlar) pComprobarImportado();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
+#include "core/case/operaciones.h"
 #include "core/case/seccion_dibujo.h"
 #include "core/case/tablas.h"
 
@@ -198,6 +199,17 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
         }
     }
     return true;
+}
+
+bool pPasarDibujoARegistros(const std::string& tipoEsquema) {
+    if (!pPasarTopologiaDibujo(tipoEsquema)) return false;
+    if (gModo == "Sim") pTomasListaAMatriz();
+    return true;
+}
+
+std::int16_t fNudosModeloDelDibujo() {
+    return static_cast<std::int16_t>(gNumNudosPorClase[1] + gNumNudosPorClase[2] + gNumNudosPorClase[4] +
+                                     gNumNudosPorClase[10]);
 }
 
 std::int16_t fNudoEnPunto(double x, double y) {

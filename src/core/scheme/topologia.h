@@ -24,6 +24,14 @@ namespace velk {
 // not go on.
 bool pPasarTopologiaDibujo(const std::string& tipoEsquema);
 
+// The records as a save writes them from the drawing: the line ends above and, in a
+// simulation case, each demand's intakes from the flat intake list. False when the
+// ends cannot be written (see above); a table index out of range throws.
+bool pPasarDibujoARegistros(const std::string& tipoEsquema);
+
+// The node count an optimisation case's save checks with: its drawn network nodes.
+std::int16_t fNudosModeloDelDibujo();
+
 // The first drawn node standing exactly at (x, y), 0 when none: the node a line end
 // there is attached to.
 std::int16_t fNudoEnPunto(double x, double y);

@@ -327,12 +327,7 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
         pNumerarNudosModeloEditando();
         if (sv.pRedibujarEsquema) sv.pRedibujarEsquema();
     }
-    if (!fSinFallaDeIndice([&] { return pPasarTopologiaDibujo(tipoAnterior); }))
-        return fallar(ResultadoGuardar::Fallido);
-    if (!opti && !fSinFallaDeIndice([] {
-            pTomasListaAMatriz();
-            return true;
-        }))
+    if (!fSinFallaDeIndice([&] { return pPasarDibujoARegistros(tipoAnterior); }))
         return fallar(ResultadoGuardar::Fallido);
 
     if (!opti) {
@@ -345,8 +340,7 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
             return r;
         }
     } else if (como) {
-        gNumNudosModelo = static_cast<std::int16_t>(gNumNudosPorClase[1] + gNumNudosPorClase[2] +
-                                                    gNumNudosPorClase[4] + gNumNudosPorClase[10]);
+        gNumNudosModelo = fNudosModeloDelDibujo();
         if (!comprobar("")) {
             fMensaje(fRechazoOptimizacion(), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             const ResultadoGuardar r = fallar(ResultadoGuardar::Fallido);

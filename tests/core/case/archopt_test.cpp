@@ -20,6 +20,7 @@ namespace velk {
 namespace {
 
 using prueba::PruebaVelk;
+using prueba::fRutaFuente;
 namespace fs = std::filesystem;
 
 std::string fLeer(const fs::path& ruta) {
@@ -384,6 +385,36 @@ TEST_F(ArchOpt, CasosDelLector) {
     EXPECT_TRUE(interaccion.mostrados.empty());
 }
 
+// The sample, as it stands and in forms the reading takes, read as a scheme of the
+// program's own: its conduits join network nodes of its drawing.
+TEST_F(ArchOpt, FormasDelEjemploQueSeLeen) {
+    const auto ejemplo = fLineas(fRutaFuente("samples/cuenca-optimizacion/Cuenca.rho"));
+    struct Caso {
+        const char* nombre;
+        std::vector<std::pair<std::size_t, const char*>> cambios;  // line (from 1), text
+        std::int16_t desde, hasta;                                 // the second conduit's nodes
+    } casos[] = {
+        {"tal cual", {}, 2, 3},
+        // The writer's node count is the smaller of the drawn network nodes and the
+        // highest conduit end: a conduit may start at a drawn node beyond it.
+        {"una conducción desde un nudo dibujado tras la cantidad de nudos", {{6, "2 1 2 2 2 1"}, {31, "3 2 2"}}, 3, 2},
+    };
+    fs::copy_file(fRutaFuente("samples/cuenca-optimizacion/Apo.apo"), carpeta / "Apo.apo");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto l = ejemplo;
+        for (const auto& [fila, texto] : c.cambios) l.at(fila - 1) = texto;
+        std::string t;
+        for (const auto& x : l) t += x + "\r\n";
+        pEscribir(carpeta / "Caso.rho", t);
+        interaccion.mostrados.clear();
+        ASSERT_TRUE(fReleer(carpetaTexto() + "Caso.rho", "SI"));
+        EXPECT_EQ(gCondu1[2].nudoInicial, c.desde);
+        EXPECT_EQ(gCondu1[2].nudoFinal, c.hasta);
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+    }
+}
+
 TEST_F(ArchOpt, ArchivosDanadosSeRechazanSinLeerNada) {
     const std::string cab = "'V 2.0'\r\n'T'\r\n'S'\r\n1 1 2000\r\n0 0 0 0\r\n";
     const std::string doce = "1 1 1 1 1 1 1 1 1 1 1 1\r\n";
@@ -394,6 +425,7 @@ TEST_F(ArchOpt, ArchivosDanadosSeRechazanSinLeerNada) {
         std::string datos;
         std::string datAdi;  // empty: none
         const char* linea;
+        std::string propio = "NO";
     } casos[] = {
         {"fila corta", cab + "1 1 0 0 0 0\r\n1 1 1\r\n'E'\r\n1\r\n1 1 1\r\n" + doce + doce + doce + doce + doce,
          "", "línea 10"},
@@ -409,6 +441,16 @@ TEST_F(ArchOpt, ArchivosDanadosSeRechazanSinLeerNada) {
          "a\r\nb\r\nc\r\nd\r\ne\r\n0 1\r\n7 'X'\r\n0 0 0 0 0 0 0\r\n0 0\r\n0 0 0\r\n", "línea 7"},
         {"acuífero inexistente", cab + "1 1 0 0 0 0\r\n1 1 1\r\n" + embalse,
          "a\r\nb\r\nc\r\nd\r\ne\r\n1 0\r\n3 'A'\r\n2\r\n", "línea 7"},
+        // The sample with its coefficients and its first conduit's nodes swapped: the
+        // conduit on nodes the drawing does not have.
+        {"conducción sobre nudos que el caso no tiene", [] {
+             auto l = fLineas(fRutaFuente("samples/cuenca-optimizacion/Cuenca.rho"));
+             std::swap(l.at(6), l.at(24));
+             std::string t;
+             for (const auto& x : l) t += x + "\r\n";
+             return t;
+         }(),
+         "", "línea 25: la conducción 1 va del nudo 10000 al nudo 10000, y los nudos del caso van de 1 a 3", "SI"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -416,7 +458,7 @@ TEST_F(ArchOpt, ArchivosDanadosSeRechazanSinLeerNada) {
         pEscribir(carpeta / "Caso.rho", c.datos);
         if (!c.datAdi.empty()) pEscribir(carpeta / "DatAdi.txt", c.datAdi);
         interaccion.mostrados.clear();
-        EXPECT_FALSE(fReleer(carpetaTexto() + "Caso.rho"));
+        EXPECT_FALSE(fReleer(carpetaTexto() + "Caso.rho", c.propio));
         ASSERT_FALSE(interaccion.mostrados.empty());
         const std::string& m = interaccion.mostrados.back().texto;
         EXPECT_NE(m.find(c.datAdi.empty() ? "Caso.rho" : "DatAdi.txt"), std::string::npos) << m;

@@ -390,6 +390,15 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
         for (std::size_t k = 0; k < campos.size(); ++k) r += (k ? "\t" : "") + campos[k];
         return cambiada(fila, r);
     };
+    // The rows of drawn lines 1 and 2 (rows 12 and 13), each with its start `de`
+    // replaced by `a`.
+    auto conInicios = [&](const std::string& de1, const std::string& a1, const std::string& de2,
+                          const std::string& a2) {
+        auto c = l;
+        c[12] = a1 + l[12].substr(de1.size());
+        c[13] = a2 + l[13].substr(de2.size());
+        return c;
+    };
     const std::size_t textos = 16;  // the count of free texts
     struct Caso {
         std::vector<std::string> lineas;
@@ -438,6 +447,14 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
                                     "dibujada 1)."},
         {conCampo(9, 12, "9.5"), "línea 10: se esperaba un número entero en lugar de \"9.5\" (la fila del nudo "
                                  "dibujado 1)."},
+        // Two lines of one class and number: the class of one changed, the number of
+        // the other.
+        {conInicios(" 1 \t 1 ", " 1 \t 10 ", " 2 \t 10 \t 3 ", " 2 \t 10 \t 1 "),
+         "línea 14: línea dibujada 2: su clase 10 y su número en su clase, 1, son también los de la línea "
+         "dibujada 1, en la línea 13."},
+        {conInicios(" 1 \t 1 \t 1 ", " 1 \t 1 \t 3 ", " 2 \t 10 ", " 2 \t 1 "),
+         "línea 14: línea dibujada 2: su clase 1 y su número en su clase, 3, son también los de la línea "
+         "dibujada 1, en la línea 13."},
         {cambiada(l.size() - 1, "100 200 300 400 1 0.5 0 1 900 1000"),
          "línea " + std::to_string(l.size()) +
              ": se esperaba un número entero en lugar de \"0.5\" (las opciones de pantalla)."},
@@ -526,6 +543,8 @@ TEST_F(SeccionDibujo, FormasQueSeLeenComoLaFormaSimple) {
                    {9, fConCampo(l[9], 3, "0" + fRecortar(fCampoDe(l[9], 3)))},
                    {12, fConCampo(fConCampo(l[12], 4, "+" + fRecortar(fCampoDe(l[12], 4))), 5,
                                   fRecortar(fCampoDe(l[12], 5)) + ".0")}})},
+        {"una línea con el número de otra de otra clase",
+         cambiada({{13, " 2 \t 10 \t 1 " + l[13].substr(std::string(" 2 \t 10 \t 3 ").size())}})},
         {"títulos sin sus acentos", cambiada({{2, "Imagenes de fondo"}, {7, "Datos topologicos"}})},
         {"títulos leídos en otra página de códigos",
          cambiada({{2, "Im\xc3\x83\xc2\xa1genes de fondo"}, {7, "Datos topol\xc2\xa2gicos"}})},

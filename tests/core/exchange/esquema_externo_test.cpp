@@ -518,6 +518,13 @@ TEST_F(EsquemaExterno, NumerosRepetidosSeRechazan) {
         {"two conduit records numbered 2 (re2)", FormatoZeZ::RE2,
          {n1, n2, fNudoZeZ(1, 3, 200, 0, "N3"), fLineaZeZ(5, 2, "Canal"), fLineaZeZ(5, 2, "Canal")},
          "(registro 5: dibuja la conducción 2 de tipo 1, que ya dibuja el registro 4"},
+        // A connection joins two nodes: one from or to another record is damage.
+        {"a connection that starts at a conduit (red)", FormatoZeZ::RED,
+         {n1, n2, fNudoZeZ(1, 3, 200, 0, "Fin"), fLineaZeZ(5, 1, "Canal"), fLineaZeZ(6, 0, "", 3, 1)},
+         "(registro 5: la conexión empieza en el registro 4, de tipo 5, que no es un nudo)"},
+        {"a connection that ends at a connection (red)", FormatoZeZ::RED,
+         {n1, n2, fNudoZeZ(1, 3, 200, 0, "Fin"), fLineaZeZ(6, 0, "", 0, 4), fLineaZeZ(6, 0, "", 0, 3)},
+         "(registro 4: la conexión termina en el registro 5, de tipo 6, que no es un nudo)"},
         {"a network node beyond the final node (red)", FormatoZeZ::RED,
          {n1, n2, fNudoZeZ(1, 4, 0, 50, "Otro"), fNudoZeZ(1, 9, 0, 90, "Otro")},
          "El nudo número 4 (registro 3 del esquema) pasa del último nudo del modelo, 3, que es el nudo final."},
@@ -624,6 +631,13 @@ TEST_F(EsquemaExterno, ElOrdenDeLosRegistrosNoCambiaLosDatos) {
             {"every record in reverse order", fEnOrden(r, alReves, !re2)},
             {"the demands in reverse order", fEnOrden(r, fTipoAlReves(r, 4), !re2)},
         };
+        if (!re2) {
+            // A connection from a demand to a return draws no line.
+            std::vector<RegistroZeZ> conDemanda = r;
+            conDemanda.push_back(fLineaZeZ(6, 0, "", static_cast<std::int16_t>(fDeTipo(r, 4).at(0)),
+                                           static_cast<std::int16_t>(fDeTipo(r, 7).at(0))));
+            casos.push_back({"with a connection from a demand to a return", conDemanda});
+        }
         if (re2) {
             casos.push_back({"the intakes in reverse order", fEnOrden(r, fTipoAlReves(r, 14), false)});
             // Without the plant's connection to its discharge node (the last record),
@@ -750,6 +764,42 @@ TEST_F(EsquemaExterno, ElAvisoDelControlTrasImportarNombraLoQueHalla) {
     EXPECT_NE(aviso.find(fTexto(1821)), std::string::npos) << aviso;
     EXPECT_FALSE(fMostro(fTexto(1749)));
     EXPECT_FALSE(std::filesystem::exists(c + "ControlVelk.txt"));
+}
+
+// A sound "*.red" whose data leave the ends of the conduits to its two final nodes
+// 0: each conduit reaches the final node nearest to it, and the save writes each its
+// own node. The import's notice finds what the save's check finds: nothing here.
+TEST_F(EsquemaExterno, ElControlTrasImportarVeLoQueGuarda) {
+    const std::string c = carpetaTexto();
+    const std::string doce = "0 0 0 0 0 0 0 0 0 0 0 0\r\n";
+    auto conducto = [&](const std::string& nombre, const std::string& nudos) {
+        return "'" + nombre + "'\r\n" + nudos + " 0\r\n" + doce + doce + "1 1 10\r\n";
+    };
+    ASSERT_TRUE(fEscribirBytes(c + "Datgen.opt", "'V 2.0'\r\n'T'\r\n'S'\r\n1 1 2000\r\n0 0 0 0\r\n"
+                                                 "3 0 1 3 0 0\r\n1 1 1\r\n'Apo'\r\n1\r\n'Apo.apo'\r\n1.00\r\n" +
+                                                     conducto("C1", "1 2") + conducto("C2", "1 0") +
+                                                     conducto("C3", "2 0")));
+    RegistroZeZ c2 = fLineaZeZ(5, 2, "C2"), c3 = fLineaZeZ(5, 3, "C3");
+    c2.puntos[6] = 1000;
+    c3.puntos[6] = 2000;
+    ASSERT_TRUE(fEscribirBytes(c + "Cuenca.red",
+                               fBytesZeZ(FormatoZeZ::RED, {fNudoZeZ(1, 1, 0, 0, "N1"), fNudoZeZ(1, 2, 500, 0, "N2"),
+                                                           fNudoZeZ(1, 3, 1000, 0, "F1"), fNudoZeZ(1, 3, 2000, 0, "F2"),
+                                                           fNudoZeZ(3, 1, 0, 500, "Apo"), fLineaZeZ(6, 0, "", 4, 0),
+                                                           fLineaZeZ(5, 1, "C1"), c2, c3})));
+    interaccion.mostrados.clear();
+    pPrepararImportacion(c + "Cuenca.red");
+    ASSERT_TRUE(pImportarATopti()) << fUltimo();
+    EXPECT_FALSE(fMostro(fTexto(1820))) << fUltimo();
+    EXPECT_EQ(gExito, 1);
+    // The records stay as the data file gave them until the save.
+    EXPECT_EQ(gCondu1[2].nudoFinal, 0);
+    EXPECT_EQ(gNumNudosModelo, 3);
+    std::filesystem::create_directories(c + "guardado");
+    ASSERT_EQ(fGuardarCasoEn(c + "guardado/Cuenca.rho"), ResultadoGuardar::Guardado) << fUltimo();
+    EXPECT_EQ(gCondu1[2].nudoFinal, 3);
+    EXPECT_EQ(gCondu1[3].nudoFinal, 4);
+    EXPECT_FALSE(std::filesystem::exists(c + "guardado/ControlVelk.txt"));
 }
 
 }  // namespace
