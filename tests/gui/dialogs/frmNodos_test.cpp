@@ -279,6 +279,8 @@ TEST_F(PruebaNodos, AcuiferoNuevoEmpiezaEnDeposito) {
         EXPECT_FALSE(d.TBalfa[0]->isVisible());
         EXPECT_FALSE(d.OBcontrolBombeos[2]->isVisible());
         EXPECT_FALSE(d.TBvolUmbral->isEnabled());
+        EXPECT_EQ(d.CBtipoAcuifero->toolTip(), "Clase de modelo de acuífero.");
+        EXPECT_EQ(d.OBcontrolBombeos[0]->toolTip(), "Siempre se permite bombear del acuífero.");
         d.CBtipoAcuifero->setCurrentIndex(3);
         d.CBtipoAcuifero_Click(3);
         EXPECT_TRUE(d.OBcontrolBombeos[4]->isVisible());

@@ -36,6 +36,7 @@ frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero")
     CBtipoAcuifero = new QComboBox(frTipoAcu);
     CBtipoAcuifero->setObjectName("CBtipoAcuifero");
     CBtipoAcuifero->setMinimumWidth(160);
+    CBtipoAcuifero->setToolTip("Clase de modelo de acuífero.");
     Cpropiedades = new QPushButton(frTipoAcu);
     Cpropiedades->setObjectName("Cpropiedades");
     auto* tipo = new QHBoxLayout(frTipoAcu);
@@ -90,6 +91,7 @@ frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero")
         control->addWidget(b, i / 3, i % 3);
         connect(b, &QRadioButton::clicked, this, [this, i] { OBcontrolBombeos_Click(i); });
     }
+    OBcontrolBombeos[0]->setToolTip("Siempre se permite bombear del acuífero.");
     Lumbral = fEtiquetaNombrada(frControlBombeo, "Lumbral");
     TBvolUmbral = fCajaNumero(frControlBombeo, "TBvolUmbral");
     control->addWidget(Lumbral, 2, 0, 1, 2, Qt::AlignRight);
