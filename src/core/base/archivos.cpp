@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <system_error>
@@ -155,6 +157,7 @@ GuardadoConjunto* gGuardadoActivo = nullptr;
 std::function<int(const fs::path&, const fs::path&)> gFallaRenombrado;
 std::function<int(const fs::path&)> gFallaBorrado;
 std::function<int(const fs::path&)> gFallaVolcado;
+std::function<int(const fs::path&)> gFallaEnlace;
 std::string gRazonEscritura;
 
 // The system's words for an error number (in the language of the system's locale).
@@ -227,6 +230,133 @@ fs::path fClave(const fs::path& ruta) {
     return (ec ? ruta : a).lexically_normal();
 }
 
+// Gives the old file at `ruta` a second name `apartado`, so that its content outlives
+// the rename of a new file over `ruta` while the name itself never stands empty: a
+// hard link, or where the file system has none (a drive formatted for Windows) a
+// copy on the disk. The error number of a failure.
+int fApartar(const fs::path& ruta, const fs::path& apartado) {
+    std::error_code ec;
+    const int sinEnlace = gFallaEnlace ? gFallaEnlace(ruta) : 0;
+    if (sinEnlace == 0) {
+        fs::create_hard_link(ruta, apartado, ec);
+        if (!ec) return 0;
+    }
+    fs::copy_file(ruta, apartado, ec);
+    int numero = ec.value();
+    if (numero == 0) numero = fVolcarRuta(apartado, 0);
+    if (numero != 0) fs::remove(apartado, ec);
+    return numero;
+}
+
+// A failed placing: the file or folder that failed with the system's error number,
+// and the old files that could not be put back with where their content stays.
+struct FalloColocacion {
+    fs::path ruta;
+    int numero = 0;
+    std::vector<std::pair<fs::path, fs::path>> conservados;
+};
+
+// Puts complete files (already on the disk; pairs of temporary and target) in place
+// of their targets, all or none. Each old file first gets a second name
+// (`fApartar`), then the new file is renamed over it, so that every target holds
+// either its old or its new file, whole, at every step. Once every new name stands
+// their folders (and `carpetas`) go to the disk, and only then the second names
+// go; those that cannot go are added to `sobrantes`. When a step fails, every target
+// placed gets its old file back (one that had none goes again), the folders go to
+// the disk again, and the failure is answered; the temporaries are left to the
+// caller.
+std::optional<FalloColocacion> fColocar(const std::vector<std::pair<fs::path, fs::path>>& archivos,
+                                        std::set<fs::path> carpetas, std::vector<fs::path>& sobrantes) {
+    std::error_code ec;
+    // A target that cannot take a file refuses the whole set before anything moves.
+    for (const auto& [temporal, destino] : archivos)
+        if (fs::is_directory(destino, ec)) return FalloColocacion{destino, EISDIR, {}};
+    struct Hecho {
+        fs::path destino, apartado;
+    };
+    std::vector<Hecho> hechos;
+    const auto fDeshacer = [&](const fs::path& ruta, int numero) {
+        FalloColocacion fallo{ruta, numero, {}};
+        for (auto it = hechos.rbegin(); it != hechos.rend(); ++it) {
+            std::error_code e;
+            if (it->apartado.empty()) {
+                fs::remove(it->destino, e);
+                continue;
+            }
+            pRenombrar(it->apartado, it->destino, e);
+            if (e) fallo.conservados.emplace_back(it->destino, it->apartado);
+        }
+        for (const auto& c : carpetas) fVolcarCarpeta(c);
+        return fallo;
+    };
+    for (const auto& [temporal, destino] : archivos) {
+        Hecho h{destino, {}};
+        carpetas.insert(destino.parent_path());
+        if (fs::exists(fs::symlink_status(destino, ec))) {
+            h.apartado = fNombreAuxiliar(destino, ".old");
+            if (const int numero = fApartar(destino, h.apartado)) return fDeshacer(destino, numero);
+        }
+        pRenombrar(temporal, destino, ec);
+        if (ec) {
+            const int numero = ec.value();
+            // The old file still stands under its name.
+            if (!h.apartado.empty()) fs::remove(h.apartado, ec);
+            return fDeshacer(destino, numero);
+        }
+        hechos.push_back(h);
+    }
+    // Every new name on the disk before any old copy goes.
+    for (const auto& c : carpetas)
+        if (const int numero = fVolcarCarpeta(c)) return fDeshacer(c, numero);
+    for (const auto& h : hechos)
+        if (!h.apartado.empty() && fBorrarApartado(h.apartado) != 0) sobrantes.push_back(h.apartado);
+    return std::nullopt;
+}
+
+// Old copies that could not be removed after a write that stands: the planner is told
+// where they are.
+void pAvisarSobrantes(const std::vector<fs::path>& sobrantes) {
+    if (sobrantes.empty()) return;
+    std::string lista;
+    for (const auto& s : sobrantes) lista += "\n" + fComoUtf8(s.generic_string());
+    pMensaje(fTexto(1802) + lista, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+}
+
+// Whether `nombre` is one of the hidden copies the file layer names after one of
+// `nombres` (`fNombreAuxiliar`): ".~NAME.N.old" or ".~NAME.N.tmp", N its digits.
+bool fEsCopiaOculta(std::string_view nombre, const std::set<std::string, std::less<>>& nombres) {
+    if (!nombre.starts_with(".~") || !(nombre.ends_with(".old") || nombre.ends_with(".tmp"))) return false;
+    const std::string_view cuerpo = nombre.substr(2, nombre.size() < 6 ? 0 : nombre.size() - 6);
+    const std::size_t punto = cuerpo.rfind('.');
+    if (punto == std::string_view::npos) return false;
+    const std::string_view cifras = cuerpo.substr(punto + 1);
+    if (cifras.empty() || cifras.size() > 6 ||
+        !std::all_of(cifras.begin(), cifras.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    return nombres.contains(cuerpo.substr(0, punto));
+}
+
+// Removes what an interrupted write of `destinos` left beside them: their hidden
+// copies, old and new. Each name held its file whole at every step, so they hold
+// nothing the names lack. `conservar` (copies the planner was just told about) stay.
+void pBorrarRestos(const std::vector<fs::path>& destinos, const std::vector<fs::path>& conservar) {
+    std::map<fs::path, std::set<std::string, std::less<>>> porCarpeta;
+    for (const auto& d : destinos) porCarpeta[d.parent_path()].insert(d.filename().string());
+    std::error_code ec;
+    for (const auto& [carpeta, nombres] : porCarpeta) {
+        std::vector<fs::path> restos;
+        for (fs::directory_iterator it(carpeta.empty() ? "." : carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
+            const fs::file_status estado = it->symlink_status(ec);
+            if (!fs::is_regular_file(estado) && !fs::is_symlink(estado)) continue;
+            if (fEsCopiaOculta(it->path().filename().string(), nombres) &&
+                std::find(conservar.begin(), conservar.end(), it->path()) == conservar.end())
+                restos.push_back(it->path());
+        }
+        for (const auto& r : restos) fs::remove(r, ec);
+        ec.clear();
+    }
+}
+
 }  // namespace
 
 void pUsarFallaEscritura(FallaEscritura falla) { gFallaEscritura = std::move(falla); }
@@ -235,6 +365,7 @@ void pUsarFallaRenombrado(std::function<int(const fs::path&, const fs::path&)> f
 }
 void pUsarFallaBorrado(std::function<int(const fs::path&)> falla) { gFallaBorrado = std::move(falla); }
 void pUsarFallaVolcado(std::function<int(const fs::path&)> falla) { gFallaVolcado = std::move(falla); }
+void pUsarFallaEnlace(std::function<int(const fs::path&)> falla) { gFallaEnlace = std::move(falla); }
 bool fVolcarCarpetaADisco(const fs::path& carpeta) {
     const int numero = fVolcarCarpeta(carpeta);
     pAnotarRazon(numero);
@@ -395,48 +526,15 @@ bool EscrituraPorPartes::fConfirmar() {
 }
 
 bool fPonerEnSuLugar(const fs::path& temporal, const fs::path& ruta) {
-    std::error_code ec;
-    auto fallar = [&](int numero) {
-        pAnotarRazon(numero);
-        std::error_code e;
-        fs::remove(temporal, e);
-        return false;
-    };
-    // The old file stays aside until the new name is on the disk: under a second name
-    // (a hard link) where the file system has them, so that the name never stands
-    // empty, otherwise moved. A folder of that name is no file to replace.
-    const fs::file_status estado = fs::symlink_status(ruta, ec);
-    if (fs::is_directory(estado)) return fallar(EISDIR);
-    fs::path apartado;
-    bool enlazado = false;
-    if (fs::exists(estado)) {
-        apartado = fNombreAuxiliar(ruta, ".old");
-        fs::create_hard_link(ruta, apartado, ec);
-        enlazado = !ec;
-        if (!enlazado) pRenombrar(ruta, apartado, ec);
-        if (ec) return fallar(ec.value());
-    }
-    pRenombrar(temporal, ruta, ec);
-    if (ec) {
-        const int numero = ec.value();
-        if (enlazado) fs::remove(apartado, ec);
-        else if (!apartado.empty()) pRenombrar(apartado, ruta, ec);
-        return fallar(numero);
-    }
-    // The new name on the disk too: a write is done only then. When it cannot get
-    // there the old file comes back.
-    const fs::path carpeta = ruta.parent_path();
-    if (const int numero = fVolcarCarpeta(carpeta)) {
-        if (!apartado.empty()) pRenombrar(apartado, ruta, ec);
-        else fs::remove(ruta, ec);
-        fVolcarCarpeta(carpeta);
-        pAnotarRazon(numero);
+    std::vector<fs::path> sobrantes;
+    if (const auto fallo = fColocar({{temporal, ruta}}, {}, sobrantes)) {
+        pAnotarRazon(fallo->numero);
+        std::error_code ec;
+        fs::remove(temporal, ec);
         return false;
     }
     gRazonEscritura.clear();
-    if (!apartado.empty() && fBorrarApartado(apartado) != 0)
-        pMensaje(fTexto(1802) + "\n" + fComoUtf8(apartado.generic_string()), Botones::Aceptar, Icono::Exclamacion,
-                 fTexto(1351));
+    pAvisarSobrantes(sobrantes);
     return true;
 }
 
@@ -538,76 +636,22 @@ bool GuardadoConjunto::fConfirmar() {
         pDescartar();
         return false;
     }
-    std::error_code ec;
-    auto fFallar = [&](const fs::path& destino, std::error_code causa) {
-        fallido_ = destino.generic_string();
-        razon_ = causa ? fRazonSistema(causa.value()) : std::string();
+    std::vector<std::pair<fs::path, fs::path>> archivos;
+    for (const auto& destino : orden_) archivos.emplace_back(pendientes_.at(destino), destino);
+    // The folders the save created are names in their parents.
+    std::set<fs::path> carpetas;
+    for (const auto& c : carpetasCreadas_) carpetas.insert(fClave(c).parent_path());
+    std::vector<fs::path> sobrantes;
+    if (auto fallo = fColocar(archivos, carpetas, sobrantes)) {
+        fallido_ = fallo->ruta.generic_string();
+        razon_ = fallo->numero != 0 ? fRazonSistema(fallo->numero) : std::string();
         gRazonEscritura = razon_;
+        conservados_ = std::move(fallo->conservados);
         pDescartar();
         return false;
-    };
-    // A target that cannot take a file refuses the whole save before anything moves.
-    for (const auto& destino : orden_)
-        if (fs::is_directory(destino, ec)) return fFallar(destino, std::make_error_code(std::errc::is_a_directory));
-    // Each old file steps aside under a spare name until every new one is in place.
-    struct Hecho {
-        fs::path destino, apartado;
-    };
-    std::vector<Hecho> hechos;
-    // An old file that cannot be put back keeps its content under its spare name,
-    // which the failure names.
-    auto pReponer = [&](const Hecho& h) {
-        std::error_code e;
-        pRenombrar(h.apartado, h.destino, e);
-        if (e) conservados_.emplace_back(h.destino, h.apartado);
-    };
-    auto fDeshacer = [&] {
-        for (auto it = hechos.rbegin(); it != hechos.rend(); ++it) {
-            std::error_code e;
-            fs::remove(it->destino, e);
-            if (!it->apartado.empty()) pReponer(*it);
-        }
-    };
-    for (const auto& destino : orden_) {
-        Hecho h{destino, {}};
-        if (fs::exists(destino, ec)) {
-            h.apartado = fNombreAuxiliar(destino, ".old");
-            pRenombrar(destino, h.apartado, ec);
-            if (ec) {
-                const std::error_code causa = ec;
-                fDeshacer();
-                return fFallar(destino, causa);
-            }
-        }
-        pRenombrar(pendientes_.at(destino), destino, ec);
-        if (ec) {
-            const std::error_code causa = ec;
-            if (!h.apartado.empty()) pReponer(h);
-            fDeshacer();
-            return fFallar(destino, causa);
-        }
-        hechos.push_back(h);
     }
-    // Every new name stands: the folders go to the disk before any old copy goes, so
-    // that no old content is lost before the new names are on the disk (a power cut
-    // before that may leave an old file under its spare name). The folders the save
-    // created are names in their parents.
-    std::set<fs::path> carpetas;
-    for (const auto& h : hechos) carpetas.insert(h.destino.parent_path());
-    for (const auto& c : carpetasCreadas_) carpetas.insert(fClave(c).parent_path());
-    for (const auto& c : carpetas) {
-        if (const int numero = fVolcarCarpeta(c)) {
-            fDeshacer();
-            for (const auto& d : carpetas) fVolcarCarpeta(d);
-            return fFallar(c, std::error_code(numero, std::generic_category()));
-        }
-    }
-    // An old copy that cannot be removed stays, and the planner is told where.
-    std::string sobrantes;
-    for (const auto& h : hechos)
-        if (!h.apartado.empty() && fBorrarApartado(h.apartado) != 0)
-            sobrantes += "\n" + fComoUtf8(h.apartado.generic_string());
-    if (!sobrantes.empty()) pMensaje(fTexto(1802) + sobrantes, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+    pAvisarSobrantes(sobrantes);
+    pBorrarRestos(orden_, sobrantes);
     pendientes_.clear();
     orden_.clear();
     cerrado_ = true;

@@ -90,13 +90,16 @@ private:
 
 // A save of several files as one. While it is open, every file `fEscribirBytes`
 // writes goes to a temporary name in its target folder (flushed to the disk when it
-// is complete); `fConfirmar` renames them all into place only when every one was
-// written (each old file steps aside under a spare name until every new one is in),
-// flushes their folders, and only then removes the old files; a save that is not
-// confirmed removes its temporaries, so every old file stays as it was. An old file
-// that cannot be put back stays under its spare name, which `fDetalle` tells; one
-// that cannot be removed after a save that stands is named in a message. While it is
-// open, `fExisteArchivo` and `fLeerBytes` see the files written so far.
+// is complete); `fConfirmar` puts them all in place only when every one was written,
+// as `fPonerEnSuLugar` puts one: each old file keeps a second name while the new one
+// is renamed over it, so that every name holds its old or its new file, whole, at
+// every step, and the second names go once the folders are on the disk. A step that
+// fails puts every old file back; a save that is not confirmed removes its
+// temporaries, so every old file stays as it was. An old file that cannot be put back
+// stays under its second name, which `fDetalle` tells; one that cannot be removed
+// after a save that stands is named in a message. A save that stands also removes
+// the hidden copies of its files that an interrupted save left beside them. While it
+// is open, `fExisteArchivo` and `fLeerBytes` see the files written so far.
 // One opened while another is open joins it: the first one decides.
 class GuardadoConjunto {
 public:
@@ -168,6 +171,10 @@ void pUsarFallaBorrado(std::function<int(const std::filesystem::path& apartado)>
 // the function answers for the file or folder (0 lets it through); an empty function
 // ends it.
 void pUsarFallaVolcado(std::function<int(const std::filesystem::path& ruta)> falla);
+// Makes the hard links of the file layer fail with the error number the function
+// answers (EPERM: a file system without hard links) for the file to be linked; 0
+// lets it through. An empty function ends it.
+void pUsarFallaEnlace(std::function<int(const std::filesystem::path& ruta)> falla);
 // Flushes a folder's names to the disk (after a file was put in it by other means);
 // false, with the system's reason in `fRazonFalloEscritura`, when it cannot.
 bool fVolcarCarpetaADisco(const std::filesystem::path& carpeta);
@@ -176,9 +183,11 @@ bool fVolcarCarpetaADisco(const std::filesystem::path& carpeta);
 // reason, when it cannot.
 bool fVolcarArchivoADisco(const std::filesystem::path& archivo);
 // Puts a complete file (already on the disk) in the place of `ruta`: the old file
-// steps aside until the new name is on the disk too, and comes back when it cannot
-// get there. False, with the system's reason and `temporal` removed, when the file
-// is not in place; `ruta` then holds what it held.
+// gets a second name (a hard link; a copy where the file system has no hard links),
+// the new one is renamed over it, so that the name never stands empty, and the
+// second name goes once the new name is on the disk too; the old file comes back
+// when the new name cannot get there. False, with the system's reason and `temporal`
+// removed, when the file is not in place; `ruta` then holds what it held.
 bool fPonerEnSuLugar(const std::filesystem::path& temporal, const std::filesystem::path& ruta);
 // The system's reason why the last write failed ("No space left on device"), empty
 // when none is known.

@@ -266,47 +266,53 @@ TEST_F(PruebaVelk, ArchivosConCrLfYReemplazoSeguro) {
 
 // A single write whose new name cannot reach the disk, or cannot be given: the old
 // file comes back whole, nothing is left beside it, and the system's reason is told.
+// The same where the file system has no hard links and the old file is kept as a copy.
 TEST_F(PruebaVelk, UnaEscrituraQueNoLlegaAlDiscoDejaElArchivoAnterior) {
-    const auto ruta = carpeta / "Historial.txt";
-    const struct {
-        const char* que;
-        std::function<void()> fallar;
-    } casos[] = {
-        {"the folder's flush", [&] { pUsarFallaVolcado([&](const std::filesystem::path& r) { return r == carpeta ? EIO : 0; }); }},
-        {"the rename to the target",
-         [&] {
-             pUsarFallaRenombrado([&](const std::filesystem::path& o, const std::filesystem::path& d) {
-                 return d == ruta && o.extension() == ".tmp" ? EIO : 0;
-             });
-         }},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.que);
-        ASSERT_TRUE(fEscribirBytes(ruta, "viejo"));
-        c.fallar();
-        EXPECT_FALSE(fEscribirBytes(ruta, "nuevo"));
-        EXPECT_EQ(fRazonFalloEscritura(), std::generic_category().message(EIO));
-        pUsarFallaVolcado({});
+    for (const bool conEnlaces : {true, false}) {
+        SCOPED_TRACE(conEnlaces ? "hard links" : "no hard links");
+        pUsarFallaEnlace([&](const std::filesystem::path&) { return conEnlaces ? 0 : EPERM; });
+        const auto ruta = carpeta / "Historial.txt";
+        const struct {
+            const char* que;
+            std::function<void()> fallar;
+        } casos[] = {
+            {"the folder's flush", [&] { pUsarFallaVolcado([&](const std::filesystem::path& r) { return r == carpeta ? EIO : 0; }); }},
+            {"the rename to the target",
+             [&] {
+                 pUsarFallaRenombrado([&](const std::filesystem::path& o, const std::filesystem::path& d) {
+                     return d == ruta && o.extension() == ".tmp" ? EIO : 0;
+                 });
+             }},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.que);
+            ASSERT_TRUE(fEscribirBytes(ruta, "viejo"));
+            c.fallar();
+            EXPECT_FALSE(fEscribirBytes(ruta, "nuevo"));
+            EXPECT_EQ(fRazonFalloEscritura(), std::generic_category().message(EIO));
+            pUsarFallaVolcado({});
+            pUsarFallaRenombrado({});
+            std::string bytes;
+            ASSERT_TRUE(fLeerBytes(ruta, bytes));
+            EXPECT_EQ(bytes, "viejo");
+            for (const auto& e : std::filesystem::directory_iterator(carpeta)) EXPECT_EQ(e.path(), ruta);
+        }
+        // Written: the new content, and no old copy beside it. While the new file takes
+        // the name, the old one still stands under it.
+        std::string habia;
+        pUsarFallaRenombrado([&](const std::filesystem::path& o, const std::filesystem::path& d) {
+            if (d == ruta && o.extension() == ".tmp") fLeerBytes(ruta, habia);
+            return 0;
+        });
+        ASSERT_TRUE(fEscribirBytes(ruta, "nuevo"));
         pUsarFallaRenombrado({});
+        EXPECT_EQ(habia, "viejo");
         std::string bytes;
         ASSERT_TRUE(fLeerBytes(ruta, bytes));
-        EXPECT_EQ(bytes, "viejo");
+        EXPECT_EQ(bytes, "nuevo");
         for (const auto& e : std::filesystem::directory_iterator(carpeta)) EXPECT_EQ(e.path(), ruta);
+        pUsarFallaEnlace({});
     }
-    // Written: the new content, and no old copy beside it. While the new file takes
-    // the name, the old one still stands under it.
-    bool habiaArchivo = false;
-    pUsarFallaRenombrado([&](const std::filesystem::path& o, const std::filesystem::path& d) {
-        if (d == ruta && o.extension() == ".tmp") habiaArchivo = std::filesystem::exists(ruta);
-        return 0;
-    });
-    ASSERT_TRUE(fEscribirBytes(ruta, "nuevo"));
-    pUsarFallaRenombrado({});
-    EXPECT_TRUE(habiaArchivo);
-    std::string bytes;
-    ASSERT_TRUE(fLeerBytes(ruta, bytes));
-    EXPECT_EQ(bytes, "nuevo");
-    for (const auto& e : std::filesystem::directory_iterator(carpeta)) EXPECT_EQ(e.path(), ruta);
 }
 
 TEST_F(PruebaVelk, NombresYRutas) {

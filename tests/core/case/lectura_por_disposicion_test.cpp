@@ -591,6 +591,7 @@ protected:
         pUsarFallaRenombrado({});
         pUsarFallaBorrado({});
         pUsarFallaVolcado({});
+        pUsarFallaEnlace({});
         LecturaPorDisposicion::TearDown();
     }
 };
@@ -613,9 +614,16 @@ TEST_F(DiscoQueFalla, UnArchivoViejoQueNoSeRepusoSeNombra) {
     ASSERT_TRUE(fAbrirCaso(ruta).exito);
     gTituloCaso = "Otro título";
     interaccion.pLimpiar();
-    // Neither the new scheme file nor the old one can be put in place.
-    pUsarFallaRenombrado([](const fs::path&, const fs::path& destino) {
-        return destino.filename() == "Cuenca.rhs" ? EIO : 0;
+    // The file put in place after the scheme file cannot be, and the old scheme file
+    // cannot be put back.
+    bool esquemaPuesto = false;
+    pUsarFallaRenombrado([&](const fs::path& origen, const fs::path& destino) {
+        if (destino.filename() == "Cuenca.rhs") {
+            if (origen.extension() == ".old") return EIO;
+            esquemaPuesto = true;
+            return 0;
+        }
+        return esquemaPuesto && origen.extension() == ".tmp" ? EIO : 0;
     });
     EXPECT_FALSE(fEscribirArchivosCaso().exito);
     pUsarFallaRenombrado({});
@@ -688,21 +696,25 @@ TEST_F(DiscoQueFalla, UnVolcadoQueFallaNoCambiaNingunArchivo) {
         {"the scheme file's temporary", [](const fs::path& r) { return r.filename().string().starts_with(".~Cuenca.rhs."); }},
         {"the case folder", [&](const fs::path& r) { return fs::is_directory(r); }},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.que);
-        std::map<std::string, std::string> antes;
-        for (const auto& e : fs::directory_iterator(caso)) ASSERT_TRUE(fLeerBytes(e.path(), antes[e.path().filename().string()]));
-        gTituloCaso = "Otro título";
-        interaccion.pLimpiar();
-        pUsarFallaVolcado([&](const fs::path& r) { return c.falla(r) ? EIO : 0; });
-        EXPECT_FALSE(fEscribirArchivosCaso().exito);
-        pUsarFallaVolcado({});
-        ASSERT_FALSE(interaccion.mostrados.empty());
-        const std::string& texto = interaccion.mostrados.back().texto;
-        EXPECT_NE(texto.find(std::generic_category().message(EIO)), std::string::npos) << texto;
-        std::map<std::string, std::string> despues;
-        for (const auto& e : fs::directory_iterator(caso)) ASSERT_TRUE(fLeerBytes(e.path(), despues[e.path().filename().string()]));
-        EXPECT_EQ(despues, antes);
+    // Where the file system has no hard links, the old files are kept as copies.
+    for (const bool conEnlaces : {true, false}) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.que) + (conEnlaces ? "" : ", without hard links"));
+            pUsarFallaEnlace([&](const fs::path&) { return conEnlaces ? 0 : EPERM; });
+            std::map<std::string, std::string> antes;
+            for (const auto& e : fs::directory_iterator(caso)) ASSERT_TRUE(fLeerBytes(e.path(), antes[e.path().filename().string()]));
+            gTituloCaso = "Otro título";
+            interaccion.pLimpiar();
+            pUsarFallaVolcado([&](const fs::path& r) { return c.falla(r) ? EIO : 0; });
+            EXPECT_FALSE(fEscribirArchivosCaso().exito);
+            pUsarFallaVolcado({});
+            ASSERT_FALSE(interaccion.mostrados.empty());
+            const std::string& texto = interaccion.mostrados.back().texto;
+            EXPECT_NE(texto.find(std::generic_category().message(EIO)), std::string::npos) << texto;
+            std::map<std::string, std::string> despues;
+            for (const auto& e : fs::directory_iterator(caso)) ASSERT_TRUE(fLeerBytes(e.path(), despues[e.path().filename().string()]));
+            EXPECT_EQ(despues, antes);
+        }
     }
 }
 

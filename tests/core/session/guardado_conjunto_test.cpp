@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -60,6 +64,8 @@ protected:
     }
     void TearDown() override {
         pUsarFallaEscritura(nullptr);
+        pUsarFallaEnlace({});
+        pUsarFallaRenombrado({});
         PruebaVelk::TearDown();
     }
 
@@ -272,6 +278,110 @@ TEST_F(GuardadoConjuntoCaso, CapaDeArchivos) {
         EXPECT_TRUE(guardado.fConfirmar());
     }
     EXPECT_TRUE(fs::exists(carpeta / "nueva" / "sub" / "c.txt"));
+}
+
+// What an interrupted save left beside the files it writes goes with the next save of
+// them: the hidden copies the file layer names after each, and nothing else.
+TEST_F(GuardadoConjuntoCaso, ElGuardadoSiguienteQuitaLasCopiasOcultasDeSusArchivos) {
+    ASSERT_TRUE(fEscribirBytes(carpeta / "a.txt", "viejo"));
+    const char* quitadas[] = {".~a.txt.7.old", ".~a.txt.123456.tmp", ".~b.txt.0.old"};
+    const char* quedan[] = {
+        ".~c.txt.7.old",       // a file the save does not write
+        ".~a.txt.1234567.old", // more digits than the file layer gives
+        ".~a.txt.x7.old",      ".~a.txt..old",     ".~a.txt.7.bak", "a.txt.7.old", ".~a.txt.7.old.tmp~",
+        ".~a.txt",
+    };
+    for (const char* n : quitadas) ASSERT_TRUE(fEscribirBytes(carpeta / n, "resto"));
+    for (const char* n : quedan) ASSERT_TRUE(fEscribirBytes(carpeta / n, "ajeno"));
+    fs::create_directories(carpeta / ".~a.txt.8.old");
+    {
+        GuardadoConjunto guardado(carpeta.string() + "/");
+        ASSERT_TRUE(fEscribirBytes(carpeta / "a.txt", "nuevo"));
+        ASSERT_TRUE(fEscribirBytes(carpeta / "b.txt", "b"));
+        ASSERT_TRUE(guardado.fConfirmar());
+    }
+    for (const char* n : quitadas) EXPECT_FALSE(fs::exists(carpeta / n)) << n;
+    for (const char* n : quedan) EXPECT_TRUE(fs::exists(carpeta / n)) << n;
+    EXPECT_TRUE(fs::is_directory(carpeta / ".~a.txt.8.old"));
+}
+
+// "Guardar como" over an older copy of the case, killed at each step that puts its
+// files in place (an old file given a second name, a new file renamed over its
+// name), on a file system with hard links and on one without: every file of the
+// case is there, whole, old or new, and the next save leaves the new case with no
+// hidden copy beside it.
+TEST_F(GuardadoConjuntoCaso, UnGuardadoInterrumpidoDejaCadaArchivoEntero) {
+    const fs::path destino = carpeta / "copia";
+    const std::string nueva = destino.string() + "/Cuenca.rhs";
+    fs::create_directories(destino);
+    const auto pCambiar = [&] {
+        ASSERT_TRUE(fAbrirCaso(ruta));
+        gTituloCaso = "Otro título";
+        gCostos[1][1] += 100;
+    };
+    ASSERT_TRUE(fAbrirCaso(ruta));
+    ASSERT_TRUE(fEscribirArchivosCasoComo(nueva));
+    const auto viejo = fContenido(destino);
+    const auto pReponerViejo = [&] {
+        fs::remove_all(destino);
+        fs::create_directories(destino);
+        for (const auto& [nombre, bytes] : viejo) ASSERT_TRUE(fEscribirBytes(destino / nombre, bytes));
+    };
+    pCambiar();
+    ASSERT_TRUE(fEscribirArchivosCasoComo(nueva));
+    const auto nuevo = fContenido(destino);
+    std::size_t distintos = 0;
+    for (const auto& [nombre, bytes] : nuevo) distintos += viejo.contains(nombre) && viejo.at(nombre) != bytes;
+    ASSERT_GE(distintos, 2u);
+
+    for (const bool conEnlaces : {true, false}) {
+        int pasos = 0;
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE((conEnlaces ? "con enlaces, paso " : "sin enlaces, paso ") + std::to_string(n));
+            pReponerViejo();
+            pCambiar();
+            // The child saves and ends without a word at the nth step; 3 when the save
+            // went through whole.
+            const pid_t hijo = ::fork();
+            ASSERT_GE(hijo, 0);
+            if (hijo == 0) {
+                int paso = 0;
+                pUsarFallaEnlace([&](const fs::path&) {
+                    if (++paso == n) ::_exit(0);
+                    return conEnlaces ? 0 : EPERM;
+                });
+                pUsarFallaRenombrado([&](const fs::path&, const fs::path&) {
+                    if (++paso == n) ::_exit(0);
+                    return 0;
+                });
+                ::_exit(fEscribirArchivosCasoComo(nueva) ? 3 : 4);
+            }
+            int estado = 0;
+            ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+            ASSERT_TRUE(WIFEXITED(estado));
+            ASSERT_NE(WEXITSTATUS(estado), 4);
+            const auto despues = fContenido(destino);
+            for (const auto& [nombre, bytes] : nuevo) {
+                const auto hay = despues.find(nombre);
+                if (hay == despues.end()) {
+                    EXPECT_FALSE(viejo.contains(nombre)) << nombre << " falta";
+                    continue;
+                }
+                EXPECT_TRUE(hay->second == bytes || (viejo.contains(nombre) && hay->second == viejo.at(nombre)))
+                    << nombre << " no es ni el viejo ni el nuevo";
+            }
+            for (const auto& [nombre, bytes] : despues)
+                EXPECT_TRUE(nombre.starts_with(".~") || nuevo.contains(nombre)) << nombre;
+            if (WEXITSTATUS(estado) == 3) break;
+            pasos = n;
+            pCambiar();
+            ASSERT_TRUE(fEscribirArchivosCasoComo(nueva));
+            EXPECT_EQ(fContenido(destino), nuevo);
+        }
+        // A second name and a rename for each of the five files the save rewrites
+        // (scheme, data, costs, options, chart selection).
+        EXPECT_GE(pasos, 10);
+    }
 }
 
 // A case made on Windows names its files in another letter case than the disk
