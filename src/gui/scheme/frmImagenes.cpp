@@ -167,10 +167,13 @@ void frmImagen::Carchivo_Click() {
     pedido.filtro += "Imágenes en cualquier formato (*.*)|*.*";
     const auto ruta = fInteraccion().fElegirArchivoAbrir(pedido);
     if (!ruta || ruta->empty()) return;
-    // A file that is no picture the platform can load ends the command without an
-    // entry.
+    // A file that is no picture the platform can load is named and ends the command
+    // without an entry.
     const QImage imagen(q(*ruta));
-    if (imagen.isNull()) return;
+    if (imagen.isNull()) {
+        fMensaje(fTexto(1415) + *ruta, Botones::Aceptar, Icono::Critico, fTexto(1350));
+        return;
+    }
     const std::int16_t k = fAgregarImagen(*ruta, imagen.height(), imagen.width());
     if (k == 0) return;
     if (fBarraImagen(*ruta) != std::string::npos) TBcoord[2]->setText("1.00");
@@ -207,10 +210,13 @@ void frmImagen::LBimagenes_Click(int fila) {
     std::error_code error;
     const bool existe = !ruta.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(ruta), error);
     if (existe) {
-        // A file that is there but cannot be read as a picture ends the handler and
-        // leaves the dialog as it was.
+        // A file that is there but cannot be read as a picture is named, and the
+        // dialog stays as it was.
         const QImage imagen(q(ruta));
-        if (imagen.isNull()) return;
+        if (imagen.isNull()) {
+            fMensaje(fTexto(1415) + ruta, Botones::Aceptar, Icono::Critico, fTexto(1350));
+            return;
+        }
         Image1->setPixmap(QPixmap::fromImage(imagen));
         gImagenRect[1] = gImagenParam(k, kImagenX);
         gImagenRect[2] = gImagenParam(k, kImagenY);

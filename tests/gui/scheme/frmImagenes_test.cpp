@@ -31,10 +31,12 @@ TEST_F(PruebaVelk, ImagenesDeFondoSeAgreganAplicanYSeRecuerdan) {
     f.show();
     // Without images the opening leaves "Ocultar imágen" as it was.
     EXPECT_FALSE(f.CBocultarTodas->isChecked());
-    // A file that is no picture the platform loads (an EMF file): no entry, quietly.
+    // A file that is no picture the platform loads (an EMF file): named, no entry.
     interaccion.archivos.push_back(emf);
     f.Carchivo->click();
-    EXPECT_TRUE(interaccion.mostrados.empty());
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1415) + emf);
+    interaccion.mostrados.clear();
     EXPECT_EQ(f.LBimagenes->count(), 0);
     EXPECT_EQ(gNumImagenes, 0);
     EXPECT_EQ(gModificado, 0);
@@ -102,14 +104,15 @@ TEST_F(PruebaVelk, ImagenesDeFondoSeAgreganAplicanYSeRecuerdan) {
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1500));
 
-    // A listed file that is there but is no readable picture: no message, and the
-    // dialog stays as it was.
+    // A listed file that is there but is no readable picture: named, and the dialog
+    // stays as it was.
     gImagenArchivo[2] = emf;
     f.TBcoord[0]->setText("5");
     f.CBocultarTodas->setChecked(false);
     interaccion.mostrados.clear();
     f.LBimagenes_Click(1);
-    EXPECT_TRUE(interaccion.mostrados.empty());
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1415) + emf);
     EXPECT_EQ(f.TBcoord[0]->text(), QString("5"));
     EXPECT_FALSE(f.CBocultarTodas->isChecked());
 
