@@ -750,8 +750,18 @@ int fEjecutarModelo(const char* nombre) {
     std::cout << "Modelo " << modelo << " (sustituto)" << std::endl;
     Arreglo<std::string> lista;
     std::int16_t n = 0;
-    if (fLeerHistorial("Historial.txt", lista, n) != LecturaHistorial::Leido || n < 1) {
+    std::string problema;
+    const LecturaHistorial leida = fLeerHistorial("Historial.txt", lista, n, &problema);
+    if (leida == LecturaHistorial::NoExiste) {
         std::cerr << "No se encuentra la lista de casos (Historial.txt) en la carpeta de trabajo.\n";
+        return 2;
+    }
+    if (leida != LecturaHistorial::Leido || !problema.empty() || n < 1) {
+        std::cerr << "La lista de casos (Historial.txt) de la carpeta de trabajo no nombra ningún caso"
+                  << (leida != LecturaHistorial::Leido ? ": no se pudo leer"
+                      : problema.empty()               ? ": está vacía"
+                                                       : ": " + problema)
+                  << ".\n";
         return 2;
     }
     if (const auto fuera = fSalidasFuera(lista[1]); !fuera.empty()) {

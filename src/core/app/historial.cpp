@@ -7,6 +7,7 @@
 
 #include "core/app/aplicacion.h"
 #include "core/base/archivos.h"
+#include "core/base/campo_entero.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 
@@ -35,13 +36,20 @@ bool fLeerLineasConfig(const std::string& ruta, std::vector<std::string>& lineas
     return true;
 }
 
-LecturaHistorial fLeerHistorial(const std::string& ruta, Arreglo<std::string>& lista, std::int16_t& n) {
+LecturaHistorial fLeerHistorial(const std::string& ruta, Arreglo<std::string>& lista, std::int16_t& n,
+                                std::string* problema) {
     std::error_code ec;
     if (ruta.empty() || !std::filesystem::is_regular_file(ruta, ec)) return LecturaHistorial::NoExiste;
     std::vector<std::string> lineas;
     if (!fLeerLineasConfig(ruta, lineas)) return LecturaHistorial::Error;
     long long cuenta = 0;
-    if (lineas.size() >= 4 && !fLeerEntero(fRecortar(lineas[3], " \t"), cuenta)) cuenta = 0;
+    if (lineas.size() < 4) {
+        if (problema) *problema = "el archivo termina antes de la cantidad de casos (línea 4)";
+    } else if (fLeerCampoEntero(lineas[3], cuenta) != CampoEntero::Entero) {
+        // A count that is not a whole number gives an empty list.
+        cuenta = 0;
+        if (problema) *problema = "línea 4: " + fEsperabaEntero(lineas[3]);
+    }
     long long disponibles = static_cast<long long>(lineas.size()) - 4;
     cuenta = std::clamp<long long>(cuenta, 0, std::min<long long>(gMaxHistorial, std::max(0LL, disponibles)));
     n = static_cast<std::int16_t>(cuenta);

@@ -15,8 +15,12 @@ namespace velk {
 enum class LecturaHistorial { Leido, NoExiste, Error };
 
 // Reads a recent-files file into `lista` (1..n) and `n`. At most `gMaxHistorial`
-// entries are taken, and reading stops at the end of the file.
-LecturaHistorial fLeerHistorial(const std::string& ruta, Arreglo<std::string>& lista, std::int16_t& n);
+// entries are taken, and reading stops at the end of the file. The count is a whole
+// number in any of its forms (" 3", "3.0"); a file without one (cut short, or a
+// count that is no whole number) gives an empty list, and `problema`, when given,
+// tells what is wrong with it.
+LecturaHistorial fLeerHistorial(const std::string& ruta, Arreglo<std::string>& lista, std::int16_t& n,
+                                std::string* problema = nullptr);
 // Writes a recent-files file with the entries 1..n (never more than `gMaxHistorial`).
 bool fEscribirHistorial(const std::string& ruta, const Arreglo<std::string>& lista, std::int16_t n);
 

@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/base/formato.h"
 
@@ -23,20 +24,33 @@ enum class CampoEntero {
     NoCabe,      // a whole number the target cannot hold
 };
 
-// A value already read as a number, into the integer type T.
+// A value already read as a number, into the integer type T. From 2^53 on a double
+// no longer holds every whole number, so the value may not be the one written: it
+// is a number the target cannot hold (plain digits are read exactly below).
 template <std::integral T>
 CampoEntero fValorEntero(double valor, T& destino) {
     if (valor != std::trunc(valor)) return std::isfinite(valor) ? CampoEntero::Fraccion : CampoEntero::NoEsNumero;
-    if (!(valor >= static_cast<double>(std::numeric_limits<T>::min()) &&
-          valor <= static_cast<double>(std::numeric_limits<T>::max())))
+    constexpr double kExacto = 9007199254740992.0;  // 2^53
+    // Both bounds are exact as doubles: the least value is a power of two (or 0),
+    // and the greatest is checked as below the power of two above it.
+    const double tope = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    if (!(valor >= static_cast<double>(std::numeric_limits<T>::min()) && valor < tope && std::fabs(valor) < kExacto))
         return CampoEntero::NoCabe;
     destino = static_cast<T>(valor);
     return CampoEntero::Entero;
 }
 
-// A field's text (as fLeerDouble reads it), into the integer type T.
+// A field's text (as fLeerDouble reads it), into the integer type T: plain digits
+// exactly (the 64-bit edges included), any other form of a whole number below 2^53.
 template <std::integral T>
 CampoEntero fLeerCampoEntero(std::string_view campo, T& destino) {
+    // Plain digits are taken exactly: a double holds 53 bits of them.
+    long long exacto = 0;
+    if (fLeerEntero(campo, exacto)) {
+        if (!std::in_range<T>(exacto)) return CampoEntero::NoCabe;
+        destino = static_cast<T>(exacto);
+        return CampoEntero::Entero;
+    }
     double v = 0;
     if (!fLeerDouble(campo, v)) return CampoEntero::NoEsNumero;
     return fValorEntero(v, destino);

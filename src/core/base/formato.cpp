@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fmt/format.h>
 
+#include "core/base/campo_entero.h"
 #include "core/base/codificacion.h"
 
 namespace velk {
@@ -663,12 +664,9 @@ bool fLeerEntero(std::string_view texto, long long& valor) {
     return true;
 }
 
+// The rule of every whole field, into a long long.
 bool fLeerNumeroEntero(std::string_view texto, long long& valor) {
-    if (fLeerEntero(texto, valor)) return true;
-    double v = 0;
-    if (!fLeerDouble(texto, v) || v != std::floor(v) || std::fabs(v) > 9007199254740992.0) return false;
-    valor = static_cast<long long>(v);
-    return true;
+    return fLeerCampoEntero(texto, valor) == CampoEntero::Entero;
 }
 
 double fRedondear(double valor, int decimales) {

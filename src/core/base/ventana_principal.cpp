@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/base/formato.h"
+#include "core/base/campo_entero.h"
 
 namespace velk {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 int fValorOPorDefecto(const std::optional<std::string>& texto, int porDefecto, bool positivo) {
     if (!texto) return porDefecto;
     long long v = 0;
-    if (!fLeerEntero(*texto, v)) return porDefecto;
+    if (fLeerCampoEntero(*texto, v) != CampoEntero::Entero) return porDefecto;
     if (v < -1000000 || v > 1000000 || (positivo && v <= 0)) return porDefecto;
     return static_cast<int>(v);
 }

@@ -288,21 +288,32 @@ bool fLeerDerivu() {
     }
     std::vector<std::string> lineas = fPartirLineas(bytes);
     for (auto& l : lineas) l = fDe1252(l);
+    // Lines up to the last one with text: the blocks, and nothing but whole blocks.
+    long conTexto = static_cast<long>(lineas.size());
+    while (conTexto > 0 && fRecortar(lineas[static_cast<std::size_t>(conTexto - 1)], " \t").empty()) --conTexto;
     L r(std::move(lineas), false, gArchDerivu);
+    // Every line holds the values its place gives: a row with a value missing, or a
+    // line written twice (which puts every later row one line late), is refused.
+    r.pEstricto();
     try {
         r.fLineaEntera();  // "[ALARMA-RESTRICCION]"
+        r.pLinea(1, "la cantidad de bloques");
         const std::int16_t bloques = r.fEntero16();
         if (bloques < 0 || bloques > gNumIndicadores)
             r.pFallar("hay " + std::to_string(bloques) + " bloques y el caso tiene " +
                       std::to_string(gNumIndicadores) + " indicadores de alarma");
-        for (long b = 1; b <= bloques; ++b) {
+        // Blocks beyond the count are not read into the case, but they must be
+        // whole blocks: a line left over is a line too many in the blocks read.
+        tIndicadorAlarma sobrante;
+        for (long b = 1; b <= bloques || r.fLineasLeidas() < conTexto; ++b) {
             r.pContexto("bloque " + std::to_string(b));
+            r.pLinea(1, "el número del indicador");
             const std::int16_t i = r.fEntero16();
             if (i < 1 || i > gNumIndicadores)
                 r.pFallar("el indicador " + std::to_string(i) + " no está entre 1 y " +
                           std::to_string(gNumIndicadores));
             r.pContexto(fQue(i));
-            tIndicadorAlarma& ind = gIndicadoresAlarma[i];
+            tIndicadorAlarma& ind = b <= bloques ? gIndicadoresAlarma[i] : sobrante;
             pLeerPuntosMes(r, r.fLineaEntera(), ind);
             pLeerTablasMes(r, ind);
         }

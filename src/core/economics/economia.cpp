@@ -234,6 +234,11 @@ bool fLeerEcuaPrecioBytes(const std::string& bytes, const std::string& ruta) {
             if (!v) return rechazar(l, "se esperaba un número entero en lugar de \"" + fCita(fDe1252(campos[c])) + "\"");
             if (c < 4) *enteros[c] = *v;
         }
+        // The records are numbered 1 to the count in order: a record written twice, or
+        // one left out, puts every later one out of its place.
+        if (g.nro != r)
+            return rechazar(l, "se esperaba la ecuación " + std::to_string(r) + " y la línea tiene el número " +
+                                   std::to_string(g.nro));
         if (g.mes < -1 || g.mes > gPeriodosAnio)
             return rechazar(l, "el mes " + std::to_string(g.mes) + " está fuera de -1 a " + std::to_string(gPeriodosAnio));
         for (long k = 1; k <= 7; ++k) {

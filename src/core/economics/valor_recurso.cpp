@@ -31,27 +31,40 @@ int fPosicionDeClaseVMR(std::int16_t clase) {
 
 namespace {
 
-// A whole number that fits 16 bits: a fraction is none.
-bool fEntero16(double v, std::int16_t& n) { return fValorEntero(v, n) == CampoEntero::Entero; }
+// A whole number of the file that fits 16 bits: a fraction is none.
+bool fEntero16(std::string_view campo, std::int16_t& n) { return fLeerCampoEntero(campo, n) == CampoEntero::Entero; }
 
-// A number field of the file: leading blanks skipped, it ends at a blank, a comma
-// or the end of the line.
-bool fCampo(const std::string& linea, double& v) {
+// The field of a line that holds one number: leading blanks skipped, it ends at one of
+// `fines` or the end of the line; after it the line holds nothing but blanks (and the
+// comma that ended it). None when the line holds anything more: "3,5" or a delta
+// grouped with a blank ("1 000,500") is not one number.
+std::optional<std::string> fCampoUnico(const std::string& linea, const char* fines) {
     const std::size_t i = linea.find_first_not_of(" \t");
-    if (i == std::string::npos) return false;
-    const std::size_t f = linea.find_first_of(" \t,", i);
-    return fLeerDouble(std::string_view(linea).substr(i, f == std::string::npos ? std::string::npos : f - i), v);
+    if (i == std::string::npos) return std::nullopt;
+    std::size_t f = linea.find_first_of(fines, i);
+    if (f == std::string::npos) f = linea.size();
+    std::size_t resto = linea.find_first_not_of(" \t", f);
+    if (resto != std::string::npos && linea[resto] == ',' && std::string_view(fines).find(',') != std::string::npos)
+        resto = linea.find_first_not_of(" \t", resto + 1);
+    if (resto != std::string::npos) return std::nullopt;
+    return linea.substr(i, f - i);
+}
+
+// A whole-number field of the file (lines 8 and 11): it ends at a blank, a comma or
+// the end of the line.
+bool fCampoEntero(const std::string& linea, std::int16_t& n) {
+    const auto campo = fCampoUnico(linea, " \t,");
+    return campo && fEntero16(*campo, n);
 }
 
 // The delta of line 14, a number field: the writer's form ("0.500") or the same
 // written with a decimal comma ("0,500", as a desktop with a comma writes it); a
-// grouped form ("1.000,500", "1,000.500") and a delta the file holds as 0 are no
-// delta.
+// grouped form ("1.000,500", "1,000.500", "1 000,500") and a delta the file holds as
+// 0 are no delta.
 bool fCampoDelta(const std::string& linea, double& v) {
-    const std::size_t i = linea.find_first_not_of(" \t");
-    if (i == std::string::npos) return false;
-    const std::size_t f = linea.find_first_of(" \t", i);
-    std::string t = linea.substr(i, f == std::string::npos ? std::string::npos : f - i);
+    const auto campo = fCampoUnico(linea, " \t");
+    if (!campo) return false;
+    std::string t = *campo;
     const auto comas = std::count(t.begin(), t.end(), ',');
     if (comas > 1 || (comas == 1 && t.find('.') != std::string::npos)) return false;
     if (comas == 1) t[t.find(',')] = '.';
@@ -82,9 +95,8 @@ std::optional<std::vector<std::int16_t>> fLeerListaVMR(std::string_view texto, s
             error = fTexto(1691) + "\"" + fCita(limpia) + "\"";
             return std::nullopt;
         }
-        long long n = 0;
         std::int16_t e = 0;
-        if (!fLeerEntero(limpia, n) || !fEntero16(static_cast<double>(n), e)) {
+        if (!fEntero16(limpia, e)) {
             error = fTexto(1690) + "\"" + fCita(limpia) + "\"";
             return std::nullopt;
         }
@@ -160,24 +172,25 @@ std::optional<DatosValRec> fLeerValRec(std::string_view bytes, const std::string
     const std::string linea4 = texto(4);
     otroCaso = linea4.size() < 2 || linea4.find(titulo, 2) == std::string::npos;
     DatosValRec d;
-    double v = 0;
     std::int16_t cuenta = 0;
-    if (!fCampo(texto(8), v) || !fEntero16(v, d.clase)) return mala(8);
-    if (!fCampo(texto(11), v) || !fEntero16(v, cuenta)) return mala(11);
+    if (!fCampoEntero(texto(8), d.clase)) return mala(8);
+    if (!fCampoEntero(texto(11), cuenta)) return mala(11);
     if (cuenta < 1 || d.clase < 0 || d.clase > 15) {
         error = "El archivo " + ruta + " tiene un formato incorrecto.  Corríjalo";
         return std::nullopt;
     }
     if (!fCampoDelta(texto(14), d.delta)) return mala(14);
     const std::string numeros = texto(17);
+    // One number per element of the count; numbers beyond it are not read, and a line
+    // that ends before it is cut.
     d.numeros.assign(static_cast<std::size_t>(cuenta), 0);
     std::size_t desde = 0;
-    for (std::size_t k = 0; k < d.numeros.size() && desde <= numeros.size() && !numeros.empty(); ++k) {
+    for (std::size_t k = 0; k < d.numeros.size(); ++k) {
+        if (desde > numeros.size()) return mala(17);
         const std::size_t tab = numeros.find('\t', desde);
         const std::string pieza = numeros.substr(desde, tab == std::string::npos ? std::string::npos : tab - desde);
-        if (!fLeerDouble(pieza, v) || !fEntero16(v, d.numeros[k])) return mala(17);
-        if (tab == std::string::npos) break;
-        desde = tab + 1;
+        if (!fEntero16(pieza, d.numeros[k])) return mala(17);
+        desde = tab == std::string::npos ? numeros.size() + 1 : tab + 1;
     }
     return d;
 }

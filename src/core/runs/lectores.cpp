@@ -11,6 +11,7 @@
 
 #include "core/base/archivos.h"
 #include "core/base/cadenas.h"
+#include "core/base/campo_entero.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
@@ -331,13 +332,10 @@ long fCuentaLinea5(std::string_view l, std::size_t& desde, const char* cual) {
     if (dos == std::string_view::npos) throw Rechazo{5, fmt::format("falta la cantidad de {}", cual)};
     std::size_t i = dos + 1;
     while (i < l.size() && l[i] == ' ') ++i;
-    std::size_t f = i;
-    if (f < l.size() && l[f] == '-') ++f;
-    while (f < l.size() && l[f] >= '0' && l[f] <= '9') ++f;
+    const std::size_t f = std::min(l.find_first_of(" \t", i), l.size());
     const std::string_view numero = l.substr(i, f - i);
-    long long n = 0;
-    const bool fin = f == l.size() || l[f] == ' ' || l[f] == '\t';
-    if (numero.empty() || !fin || !fLeerEntero(numero, n))
+    long n = 0;
+    if (fLeerCampoEntero(numero, n) != CampoEntero::Entero)
         throw Rechazo{5, fmt::format("la cantidad de {} no es un número entero", cual)};
     if (n < 1) throw Rechazo{5, fmt::format("la cantidad de {} es menor que 1", cual)};
     if (n > 1'000'000) throw Rechazo{5, fmt::format("la cantidad de {} es demasiado grande", cual)};
@@ -391,12 +389,12 @@ struct LectorIndicadores {
     }
     // A count of failures: a whole number of 0 to 32767.
     std::int16_t fCuenta(const std::vector<std::string>& f, std::size_t k) {
-        const double v = fNum(f, k);
-        if (v != std::floor(v) || v < 0 || v > 32767)
+        std::int16_t n = 0;
+        if (fValorEntero(fNum(f, k), n) != CampoEntero::Entero || n < 0)
             throw Rechazo{c.fLinea(), fmt::format("el campo {} ('{}') no es una cantidad de fallos (un número entero "
                                                   "de 0 a 32767)",
                                                   k, fCita(f[k - 1]))};
-        return static_cast<std::int16_t>(v);
+        return n;
     }
     // A guarantee in percent: 0 to 100.
     double fGarantia(const std::vector<std::string>& f, std::size_t k) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/base/campo_entero.h"
 #include "core/base/formato.h"
 
 namespace velk {
@@ -54,15 +55,9 @@ FormaCampo fCampoNumerico(std::string_view campo, double& valor) {
 }
 
 bool fEnteroCampo(std::string_view campo, long tope, long& valor) {
-    const std::string_view t = fSinBlancosAlrededor(campo);
-    if (t.empty() || t.size() > 18) return false;
-    long long n = 0;
-    for (char c : t) {
-        if (!fDigito(c)) return false;
-        n = n * 10 + (c - '0');
-    }
-    if (n > tope) return false;
-    valor = static_cast<long>(n);
+    long n = 0;
+    if (fLeerCampoEntero(fSinBlancosAlrededor(campo), n) != CampoEntero::Entero || n < 0 || n > tope) return false;
+    valor = n;
     return true;
 }
 

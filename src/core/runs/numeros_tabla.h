@@ -24,7 +24,8 @@ enum class FormaCampo {
 // that is not finite) gives 0.
 FormaCampo fCampoNumerico(std::string_view campo, double& valor);
 
-// A whole number with blanks around it, from 0 up to `tope`; false otherwise.
+// A whole number with blanks around it (any form of one, `fLeerCampoEntero`), from 0
+// up to `tope`; false otherwise.
 bool fEnteroCampo(std::string_view campo, long tope, long& valor);
 
 }  // namespace velk

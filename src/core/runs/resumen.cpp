@@ -6,6 +6,7 @@
 
 #include "core/base/archivos.h"
 #include "core/base/cadenas.h"
+#include "core/base/campo_entero.h"
 #include "core/base/codificacion.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
@@ -116,11 +117,11 @@ double fNum(const std::u32string& t, std::u32string_view clave) {
 
 // A count of failures: a whole number of 0 to 32767.
 std::int16_t fEnt(const std::u32string& t, std::u32string_view clave) {
-    const double v = fNum(t, clave);
-    if (v != std::floor(v) || v < 0 || v > 32767)
+    std::int16_t n = 0;
+    if (fValorEntero(fNum(t, clave), n) != CampoEntero::Entero || n < 0)
         throw Falla{fmt::format("el valor '{}' de '{}' no es una cantidad de fallos (un número entero de 0 a 32767)",
                                 fCita(fU8(t)), fU8(clave))};
-    return static_cast<std::int16_t>(v);
+    return n;
 }
 
 // A guarantee in percent: 0 to 100.

@@ -245,9 +245,11 @@ bool fLeerTablaRiesgoBytes(std::string_view bytes, std::int16_t tipo, Matriz<dou
         LectorRiesgo l(bytes);
         l.fLinea("la cabecera");
         auto c = l.fNumeros(5, "la cabecera");
-        double t = std::round(c[2]);
-        if (t < 1 || t > 32767) throw Rechazo{2, "la cantidad de pasos no es válida"};
-        const long T = static_cast<long>(t);
+        std::int16_t t = 0;
+        const CampoEntero leido = fValorEntero(c[2], t);
+        if (leido == CampoEntero::Fraccion) throw Rechazo{2, fEsperabaEntero(fFormaGeneral(c[2]))};
+        if (leido != CampoEntero::Entero || t < 1) throw Rechazo{2, "la cantidad de pasos no es válida"};
+        const long T = t;
         auto R = [&](long e) -> long {
             if (porElemento > 0) return porElemento;
             long m = e <= gNumIntervalosEmb.ultimo() ? gNumIntervalosEmb[e] : 0;

@@ -11,7 +11,10 @@ TEST(VentanaPrincipal, ColocacionYLimites) {
     EXPECT_EQ(fColocacionDeTextos(std::nullopt, std::nullopt, std::nullopt, std::nullopt),
               (ColocacionVentana{1000, 1000, 6500, 6500}));
     EXPECT_EQ(fColocacionDeTextos("-30", "200", "9000", "7000"), (ColocacionVentana{-30, 200, 9000, 7000}));
+    EXPECT_EQ(fColocacionDeTextos("-30.0", "+200", "9000.", "07000"), (ColocacionVentana{-30, 200, 9000, 7000}));
     EXPECT_EQ(fColocacionDeTextos("abc", "1.5", "0", "-4"), (ColocacionVentana{1000, 1000, 6500, 6500}));
+    EXPECT_EQ(fColocacionDeTextos("9223372036854775808", "1e300", "2.5e3x", "7000.5"),
+              (ColocacionVentana{1000, 1000, 6500, 6500}));
 
     // Side panel: 40 % of the window at most, but never below 2745; a drop to 0 or less changes nothing.
     EXPECT_EQ(fAnchoPanelLateral(2745, 6000, 15000), 6000);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -330,22 +331,44 @@ TEST_F(Indicadores, ArchivoDeIndicadores) {
     EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1350));
     EXPECT_EQ(gIndicadoresAlarma[1].puntosMes[1], 0);
 
-    // Blocks beyond the tables are refused and nothing is left half read.
-    const std::vector<std::pair<std::string, std::string>> malos = {
-        {" 3 ", "hay 3 bloques"}, {"", "el indicador 5 no está entre 1 y 2"}, {"", "caben de 0 a 10"},
-        {"", "línea 2: se esperaba un número entero en lugar de \"1.5\""},
-        {"", "línea 4 (indicador de alarma 1): se esperaba un número entero en lugar de \"2.5\""}};
-    for (std::size_t c = 0; c < malos.size(); ++c) {
+    // Empty lines after the last block end the file as its end does.
+    auto conVacias = d;
+    conVacias[1] = " 2 ";
+    conVacias.insert(conVacias.end(), {"", "  ", ""});
+    ASSERT_TRUE(fEscribirLineas(gArchDerivu, conVacias));
+    ASSERT_TRUE(fLeer()) << fUltimo();
+    EXPECT_EQ(gIndicadoresAlarma[2], escritos[2]);
+
+    // Blocks beyond the tables, a row cut short and a line written twice are refused
+    // and nothing is left half read.
+    const struct {
+        std::function<void(std::vector<std::string>&)> dano;
+        std::string mensaje;
+    } malos[] = {
+        {[](auto& m) { m[1] = " 3 "; }, "hay 3 bloques"},
+        {[](auto& m) { m[1] = " 1 ", m[2] = " 5 "; }, "el indicador 5 no está entre 1 y 2"},
+        {[](auto& m) { m[1] = " 1 ", m[3] = " 11  2  3  2  3  2  3  2  3  2  3  2 "; }, "caben de 0 a 10"},
+        {[](auto& m) { m[1] = " 1.5 "; }, "línea 2: se esperaba un número entero en lugar de \"1.5\""},
+        {[](auto& m) { m[1] = " 1 ", m[3] = " 2.5  2  3  2  3  2  3  2  3  2  3  2 "; },
+         "línea 4 (indicador de alarma 1): se esperaba un número entero en lugar de \"2.5\""},
+        {[](auto& m) { m[3] = " 3  2  3  2  3  2  3  2  3  2  3 "; },
+         "línea 4 (indicador de alarma 1): se esperaba una línea de 12 valores"},
+        {[](auto& m) { m[4] = " 101  201 "; },
+         "línea 5 (indicador de alarma 1): se esperaba una fila de 3 valores de la tabla y la línea tiene 2"},
+        {[](auto& m) { m.insert(m.begin() + 4, m[4]); },
+         "línea 7 (indicador de alarma 1): se esperaba una fila de 2 valores de la tabla y la línea tiene 3"},
+        {[](auto& m) { m.push_back(m.back()); }, "línea 55 (bloque 3): se esperaba una línea de 1 valor"},
+        {[](auto& m) { m[2] = " 1 2 "; }, "línea 3 (bloque 1): se esperaba una línea de 1 valor"},
+    };
+    for (const auto& c : malos) {
         auto m = d;
-        m[1] = c == 0 ? " 3 " : c == 3 ? " 1.5 " : " 1 ";
-        if (c == 1) m[2] = " 5 ";
-        if (c == 2) m[3] = " 11  2  3  2  3  2  3  2  3  2  3  2 ";
-        if (c == 4) m[3] = " 2.5  2  3  2  3  2  3  2  3  2  3  2 ";
+        c.dano(m);
         ASSERT_TRUE(fEscribirLineas(carpeta / "derivu.avz", m));
         interaccion.pLimpiar();
-        EXPECT_FALSE(fLeer()) << c;
-        EXPECT_NE(fUltimo().find(malos[c].second), std::string::npos) << fUltimo();
-        EXPECT_EQ(gNumIndicadores, 0) << c;
+        EXPECT_FALSE(fLeer()) << c.mensaje;
+        EXPECT_NE(fUltimo().find(c.mensaje), std::string::npos) << fUltimo();
+        EXPECT_NE(fUltimo().find(gArchDerivu), std::string::npos) << fUltimo();
+        EXPECT_EQ(gNumIndicadores, 0) << c.mensaje;
     }
 }
 

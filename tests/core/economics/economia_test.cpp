@@ -189,6 +189,14 @@ TEST_F(Economia, ArchivosDanadosSeRechazanSinCargarNada) {
         {cab + " 1x \n\nh\n" + bueno, "línea 7"},
         {cab + " 1.5 \n\nh\n" + bueno, "línea 7"},
         {cab + " 1 \n\nh\n1\t8\t1\t2.5\t1\t1\t2\t0\t0\t0\t0\t0\tx\n", "número entero en lugar de \"2.5\""},
+        // A record written twice under the same count, one left out, records out of
+        // order: every later record would stand in another's place.
+        {cab + " 3 \n\nh\n" + bueno + "2\t8\t1\t3\t1\t3\t3\t0\t0\t0\t0\t0\tx\n" +
+             "2\t8\t1\t3\t1\t3\t3\t0\t0\t0\t0\t0\tx\n",
+         "línea 12: se esperaba la ecuación 3 y la línea tiene el número 2"},
+        {cab + " 1 \n\nh\n2\t8\t1\t0\t1\t1\t2\t0\t0\t0\t0\t0\tx\n", "línea 10: se esperaba la ecuación 1"},
+        {cab + " 2 \n\nh\n2\t8\t1\t0\t1\t1\t2\t0\t0\t0\t0\t0\tx\n" + bueno,
+         "línea 10: se esperaba la ecuación 1 y la línea tiene el número 2"},
     };
     for (const auto& [texto, esperado] : casos) {
         SCOPED_TRACE(texto);
@@ -244,6 +252,10 @@ TEST_F(Economia, FormasLegitimasSeLeenComoLaPlana) {
         {"enteros con ceros delante y signo más",
          archivo("+03", {"+1\t08\t01\t+0\t1E0\t1\t2\t0\t0\t0\t0\t0\tUso, con coma", plano[1], plano[2]}, "\r\n")},
         {"fin de línea LF", archivo(" 3 ", plano, "\n")},
+        {"números de registro en otras formas",
+         archivo(" 3 ", {"01\t8\t1\t0\t1\t1\t2\t0\t0\t0\t0\t0\tUso, con coma", "+2" + plano[1].substr(1),
+                         "3E0" + plano[2].substr(1)},
+                 "\r\n")},
         {"blancos junto a los TAB", archivo(" 3 ", {"1 \t 8 \t 1 \t 0 \t 1 \t 1 \t 2\t0\t0\t0\t0\t0\tUso, con coma",
                                                    plano[1], plano[2]},
                                            "\r\n")},

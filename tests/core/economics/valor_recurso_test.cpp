@@ -53,6 +53,8 @@ TEST_F(ValorRecurso, ListaDeElementos) {
     cientoUno = cien + "7";
     const Caso casos[] = {
         {"3, 5, ", std::vector<std::int16_t>{3, 5}, ""},
+        {"3.0, +5 ", std::vector<std::int16_t>{3, 5}, ""},
+        {"3, 5.5", std::nullopt, "\"5.5\""},
         {" 12", std::vector<std::int16_t>{12}, ""},
         {"", std::vector<std::int16_t>{}, ""},
         {" , ", std::nullopt, "\"\""},
@@ -165,7 +167,8 @@ TEST_F(ValorRecurso, FormasDelDelta) {
     const struct {
         const char* linea14;
         double delta;
-    } casos[] = {{"0.500", 0.5}, {"0,500", 0.5}, {"-2,250", -2.25}, {" 12,5 ", 12.5}, {"1,000", 1}, {"0.001", 0.001}};
+    } casos[] = {{"0.500", 0.5}, {"0,500", 0.5}, {"-2,250", -2.25}, {" 12,5 ", 12.5}, {"1,000", 1}, {"0.001", 0.001},
+                  {"1000,500", 1000.5}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.linea14);
         std::string texto = bueno;
@@ -220,6 +223,16 @@ TEST_F(ValorRecurso, ArchivosQueNoSeLeen) {
         {con(8, " 12.5 "), "El archivo " + ruta + " " + fTexto(1692) + "8"},
         {con(11, " 1.5 "), "El archivo " + ruta + " " + fTexto(1692) + "11"},
         {con(17, "4\t1.5"), "El archivo " + ruta + " " + fTexto(1692) + "17"},
+        // A delta grouped with a blank or a no-break blank, a class or a count with a
+        // decimal comma: not one number, and never its first digits.
+        {con(14, "1 000,500"), "El archivo " + ruta + " " + fTexto(1692) + "14"},
+        {con(14, "1\xA0" "000,500"), "El archivo " + ruta + " " + fTexto(1692) + "14"},
+        {con(8, " 3,5 "), "El archivo " + ruta + " " + fTexto(1692) + "8"},
+        {con(11, "2,5"), "El archivo " + ruta + " " + fTexto(1692) + "11"},
+        {con(11, " 2 1 "), "El archivo " + ruta + " " + fTexto(1692) + "11"},
+        // Fewer numbers than the count: the line is cut, no element is made up.
+        {con(17, "4"), "El archivo " + ruta + " " + fTexto(1692) + "17"},
+        {con(17, ""), "El archivo " + ruta + " " + fTexto(1692) + "17"},
     };
     for (const Caso& c : casos) {
         ASSERT_TRUE(fEscribirBytes(ruta, c.contenido));
@@ -234,8 +247,8 @@ TEST_F(ValorRecurso, ArchivosQueNoSeLeen) {
         EXPECT_EQ(gNumNudosVMR, 0);
     }
 
-    // More numbers than the count are ignored, fewer read back as 0; another case's
-    // title warns and the file is read all the same.
+    // More numbers than the count are ignored; another case's title warns and the
+    // file is read all the same.
     ASSERT_TRUE(fEscribirBytes(ruta, con(17, "4\t1\t9")));
     interaccion.pLimpiar();
     gTituloCaso = "Otra";
@@ -243,15 +256,14 @@ TEST_F(ValorRecurso, ArchivosQueNoSeLeen) {
     EXPECT_EQ(fTextoNudosVMR(), " 4,  1, ");
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto.rfind("El archivo de datos económicos puede corresponder a otro caso.", 0), 0u);
-    ASSERT_TRUE(fEscribirBytes(ruta, con(17, "4")));
-    ASSERT_TRUE(pLeerArchValRec(ruta));
-    EXPECT_EQ(fTextoNudosVMR(), " 4,  0, ");
     EXPECT_EQ(gClaseCalculoVMR, 12);
 
     // Whole numbers in other forms read as the plain ones.
     gTituloCaso = "Cuenca";
     for (const auto& [linea, texto] : std::vector<std::pair<std::size_t, std::string>>{
-             {8, " 12.0 "}, {8, "+12"}, {11, " 02 "}, {17, "4.0\t+1"}, {17, "04\t1E0"}}) {
+             {8, " 12.0 "}, {8, "+12"}, {11, " 02 "}, {17, "4.0\t+1"}, {17, "04\t1E0"},
+             // A field ended by a comma, a line of numbers ended by a TAB.
+             {8, " 12, "}, {11, "2,"}, {17, "4\t1\t"}}) {
         SCOPED_TRACE(texto);
         ASSERT_TRUE(fEscribirBytes(ruta, con(linea, texto)));
         pReiniciarValorRecurso();

@@ -1317,6 +1317,37 @@ TEST_F(Lectores, TablasDeResultadosDeRiesgo) {
     gNumIntervalosEmb[2] = 21;
     EXPECT_FALSE(fLeerTablaRiesgoBytes(tabla(2, {3, 21}), 4, m, pasos, filas, r));
     EXPECT_EQ(pasos, 3);
+
+    // The step count of the header: a whole number in any form; a fraction is not
+    // rounded to a neighbour, and a count beyond 16 bits is none.
+    gNumIntervalosEmb[2] = 2;
+    auto conPasos = [&](const std::string& cuenta) {
+        std::string t = tabla(2, {3, 2});
+        t.replace(t.find(" 2 4 5"), 3, " " + cuenta + " ");
+        return t;
+    };
+    for (const char* cuenta : {"2.0", "+2", "02", "2E0"}) {
+        pasos = 0;
+        EXPECT_TRUE(fLeerTablaRiesgoBytes(conPasos(cuenta), 4, m, pasos, filas, r)) << cuenta << r.que;
+        EXPECT_EQ(pasos, 2) << cuenta;
+    }
+    const struct {
+        const char* cuenta;
+        const char* que;
+    } malos[] = {
+        {"2.4", "se esperaba un número entero en lugar de \"2.4\""},
+        {"1.6", "se esperaba un número entero en lugar de \"1.6\""},
+        {"0", "la cantidad de pasos no es válida"},
+        {"32768", "la cantidad de pasos no es válida"},
+        {"9223372036854775807", "la cantidad de pasos no es válida"},
+    };
+    for (const auto& c : malos) {
+        pasos = 9;
+        EXPECT_FALSE(fLeerTablaRiesgoBytes(conPasos(c.cuenta), 4, m, pasos, filas, r)) << c.cuenta;
+        EXPECT_EQ(r.linea, 2) << c.cuenta;
+        EXPECT_EQ(r.que, c.que) << c.cuenta;
+        EXPECT_EQ(pasos, 9) << c.cuenta;
+    }
 }
 
 }  // namespace
