@@ -30,6 +30,8 @@ struct OpcionesEps {
     std::string gEPSsimbolosRellenos = "NO";
     // Names written on the conduits ("SI" / "NO").
     std::string gEPSnombreCondu = "NO";
+
+    bool operator==(const OpcionesEps&) const = default;
 };
 
 extern OpcionesEps gOpcionesEps;
@@ -43,6 +45,20 @@ inline auto& gEPSposY = gOpcionesEps.gEPSposY;
 inline auto& gEPSescala = gOpcionesEps.gEPSescala;
 inline auto& gEPSsimbolosRellenos = gOpcionesEps.gEPSsimbolosRellenos;
 inline auto& gEPSnombreCondu = gOpcionesEps.gEPSnombreCondu;
+
+// The numbers of the options dialog's fields, in the order of its boxes: letter
+// size, element size, line width, symbol line width, position x and y, scale.
+struct CamposEps {
+    double tamLetra, tamElem, grosorLineas, grosorSimbolos, posX, posY, escala;
+};
+
+// What the options dialog shows when it loads: element size 15 and letter size 1.1
+// times it (16.5), widths 1.8 and 2, position 10 and 400, scale 1.
+CamposEps fCamposEpsIniciales();
+// What accepting the dialog stores from its fields: the sizes and positions rounded
+// to whole numbers (halves to the even neighbour, so 16.5 gives 16), the widths and
+// the scale as they read; symbols filled or not, conduit names or not.
+OpcionesEps fOpcionesDeCampos(const CamposEps& c, bool simbolosRellenos, bool nombreCondu);
 
 // Back to the program's start (tests).
 void pReiniciarOpcionesEps();

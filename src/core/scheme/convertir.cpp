@@ -242,21 +242,28 @@ void pConvertirOptiASim() {
     // The flat intake list follows the drawn intake lines, as the save reads them:
     // the first line into a demand is its intake; a further line into the same
     // demand becomes a further intake of its own, without volumes.
-    std::vector<std::pair<long, std::int16_t>> lineasToma;  // (number within class, demand)
+    // Each drawn intake line takes its intake's name, which is how a reading of the
+    // case matches lines to intakes.
+    struct LineaToma {
+        long linea;  // 0: no drawn line
+        long numero;
+        std::int16_t uso;
+    };
+    std::vector<LineaToma> lineasToma;
     for (long l = 1; l <= gNumLineasDibujo; ++l) {
         if (gClaseLinea[l] != 10) continue;
         const long e = gMzInciLineasDibujo(2, l);
         if (e < 1 || e > gNumNudosDibujo || gClaseNudo[e] != 5) continue;
-        lineasToma.emplace_back(gNroLineaEnClase[l], gNroNudoEnClase[e]);
+        lineasToma.push_back({l, gNroLineaEnClase[l], gNroNudoEnClase[e]});
     }
     if (lineasToma.empty())
-        for (long d = 1; d <= gNumUsos; ++d) lineasToma.emplace_back(d, static_cast<std::int16_t>(d));
+        for (long d = 1; d <= gNumUsos; ++d) lineasToma.push_back({0, d, static_cast<std::int16_t>(d)});
     long numero = 0;
-    for (const auto& [n, d] : lineasToma) numero = std::max(numero, n);
+    for (const auto& lt : lineasToma) numero = std::max(numero, lt.numero);
     gNumTomas = gTotalTomasUsos = static_cast<std::int16_t>(numero);
     gTomas.redim(numero);
     for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) gUsos[d].numTomas = 0;
-    for (const auto& [n, d] : lineasToma) {
+    for (const auto& [l, n, d] : lineasToma) {
         if (d < 1 || d > gNumUsos || d > gUsos.ultimo()) continue;
         tUso& u = gUsos[d];
         if (u.numTomas >= kMaxTomasUso) continue;
@@ -266,6 +273,7 @@ void pConvertirOptiASim() {
         gTomas[n] = t;
         gTomas[n].uso = d;
         gTomas[n].posicionEnUso = k;
+        if (l > 0) gEtiqLineaTexto[l] = t.nombre;
     }
 
     gNumIndicadores = gNumBombeos = gNumCentrales = gNumAcuiferos = gNumRecargas = 0;

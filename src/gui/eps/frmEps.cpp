@@ -63,8 +63,6 @@ frmEps::frmEps(QWidget* padre)
             tOpciones1[i]->hide();
         }
     }
-    tOpciones1[4]->setText("10");
-    tOpciones1[5]->setText("400");
     Label2 = new QLabel(QString::fromUtf8("(si el tamaño de los elementos es muy grande aparecen líneas extrañas)"),
                         frOpciones);
     Label2->setObjectName("Label2");
@@ -136,11 +134,10 @@ frmEps::frmEps(QWidget* padre)
     connect(CBcancelar, &QPushButton::clicked, this, &frmEps::CBcancelar_Click);
 
     // Defaults.
-    tOpciones1[2]->setText("1.8");
-    tOpciones1[3]->setText("2");
-    tOpciones1[1]->setText("15");
-    tOpciones1[6]->setText("1");
-    tOpciones1[0]->setText(QString::fromStdString(fFormaGeneral(fValorCampoNumero(tOpciones1[1]) * 1.1)));
+    const CamposEps inicio = fCamposEpsIniciales();
+    const double valores[7] = {inicio.tamLetra, inicio.tamElem, inicio.grosorLineas, inicio.grosorSimbolos,
+                               inicio.posX,     inicio.posY,    inicio.escala};
+    for (int i = 0; i < 7; ++i) tOpciones1[i]->setText(QString::fromStdString(fFormaGeneral(valores[i])));
 }
 
 frmEps* frmEps::fInstancia() {
@@ -194,19 +191,8 @@ void frmEps::CBaceptar_Click() {
             return;
         }
     }
-    auto entero16 = [](double x) {
-        const double r = std::nearbyint(x);
-        return static_cast<std::int16_t>(r < -32768 ? -32768 : r > 32767 ? 32767 : r);
-    };
-    gEPSsimbolosRellenos = Check1->isChecked() ? "SI" : "NO";
-    gEPSnombreCondu = obNombre[1]->isChecked() ? "NO" : "SI";
-    gEPSgrosorLineas = v[2];
-    gEPStamLetra = entero16(v[0]);
-    gEPStamElem = entero16(v[1]);
-    gEPSgrosorSimbolos = v[3];
-    gEPSposX = entero16(v[4]);
-    gEPSposY = entero16(v[5]);
-    gEPSescala = v[6];
+    gOpcionesEps = fOpcionesDeCampos({v[0], v[1], v[2], v[3], v[4], v[5], v[6]}, Check1->isChecked(),
+                                     !obNombre[1]->isChecked());
     gExito = 1;
     gRadioSimbolo = gEPStamElem * 1.6;
     hide();

@@ -155,11 +155,44 @@ TEST_F(Convertir, DemostracionIdaYVuelta) {
     long lineasToma = 0;
     for (long l = 1; l <= gNumLineasDibujo; ++l) lineasToma += gClaseLinea[l] == 10;
     EXPECT_EQ(gNumTomas, lineasToma);
+    // Each intake line carries its intake's name, so the converted case reads back
+    // without a word about intake lines.
+    EXPECT_EQ(fTomasSinNombre(), std::vector<std::string>{});
     EXPECT_EQ(gCoefK[0], 10000);
-    pAbrir(en("c/Sim.rhs"));
+    interaccion.pLimpiar();
+    ASSERT_TRUE(fAbrirCaso(en("c/Sim.rhs")).exito);
+    for (const auto& m : interaccion.mostrados)
+        EXPECT_EQ(m.texto.find("líneas de toma"), std::string::npos) << m.texto;
+    pSetearNombresArch();
+    interaccion.pLimpiar();
     EXPECT_EQ(gModo, "Sim");
     EXPECT_EQ(gUsos[3].tomas[1].nombre, "T-1 U3");
     EXPECT_EQ(gNumCondu1, conduOpti);
+}
+
+// The optimisation sample converted: each intake line bears its intake's name, and
+// the converted case reads back without a word.
+TEST_F(Convertir, LasLineasDeTomaLlevanElNombreDeSuToma) {
+    fs::create_directories(carpeta / "o");
+    for (const auto& a : fs::directory_iterator(prueba::fRutaFuente("samples/cuenca-optimizacion")))
+        fs::copy_file(a.path(), carpeta / "o" / a.path().filename());
+    pAbrir(en("o/Cuenca.rho"));
+    fs::create_directories(carpeta / "s");
+    ASSERT_EQ(fConvertirEn(en("s/Cuenca.rhs")), ResultadoGuardar::Guardado) << ultimo();
+    long lineas = 0;
+    for (long l = 1; l <= gNumLineasDibujo; ++l) {
+        if (gClaseLinea[l] != 10) continue;
+        ++lineas;
+        const long n = gNroLineaEnClase[l];
+        ASSERT_TRUE(n >= 1 && n <= gNumTomas) << l;
+        EXPECT_EQ(gEtiqLineaTexto[l], gTomas[n].nombre) << l;
+        EXPECT_EQ(gTomas[n].nombre.rfind("T-", 0), 0u) << l;
+    }
+    EXPECT_GT(lineas, 0);
+    interaccion.pLimpiar();
+    ASSERT_TRUE(fAbrirCaso(en("s/Cuenca.rhs")).exito);
+    for (const auto& m : interaccion.mostrados) ADD_FAILURE() << m.texto;
+    EXPECT_EQ(fTomasSinNombre(), std::vector<std::string>{});
 }
 
 TEST_F(Convertir, ConduccionesNivelesYDemandas) {
