@@ -120,10 +120,20 @@ void pLlenarComboElementosMain(frmMain& f) {
     f.pAjustarAnchoPanelLateral();
 }
 
-void pRellenarListasElementosMain(frmMain& f) {
+void pRellenarListasElementosMain(frmMain& f, bool elegir) {
     // A panel not built yet has no lists to follow (reaching them would build it).
     if (!f.fPanelLateralConstruido() || (f.CBele[0]->count() == 0 && f.CBele[1]->count() == 0)) return;
+    if (elegir) {
+        pLlenarComboElementosMain(f);
+        return;
+    }
+    // The entries shown stay shown where they are still listed.
+    const QString elegidas[2] = {f.CBele[0]->currentText(), f.CBele[1]->currentText()};
+    const QSignalBlocker numerica(f.CBele[0]);
+    const QSignalBlocker alfabetica(f.CBele[1]);
     pLlenarComboElementosMain(f);
+    for (int i = 0; i <= 1; ++i)
+        if (const int p = f.CBele[i]->findText(elegidas[i]); p >= 0) f.CBele[i]->setCurrentIndex(p);
 }
 
 void CBtipoEle_Click(frmMain& f) {

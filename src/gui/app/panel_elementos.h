@@ -35,9 +35,11 @@ void pLlenarComboElementos(const QComboBox& CBtipoEle, QComboBox& CBele0, QCombo
 // the moment but no element is chosen: the selection and the action stay.
 void pLlenarComboClasesMain(frmMain& f, bool elegirElemento = true);
 void pLlenarComboElementosMain(frmMain& f);
-// After a save that renumbered the network nodes: the element lists, when they hold
-// entries, are filled again, so that each entry's number names its node.
-void pRellenarListasElementosMain(frmMain& f);
+// After a save that renumbered the network nodes, or a line given up with its record:
+// the element lists, when they hold entries, are filled again, so that each entry's
+// number names its element. Without `elegir` no element is chosen (choosing one
+// selects it on the scheme and switches the scheme window to Select).
+void pRellenarListasElementosMain(frmMain& f, bool elegir = true);
 // Puts the class list kept while the side panel was not built (`clasesPendientes`)
 // into its widget, as the fill would have left it.
 void pPonerClasesPendientes(frmMain& f);

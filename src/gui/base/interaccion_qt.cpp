@@ -6,10 +6,17 @@
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpacerItem>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "gui/base/lienzo_qt.h"
 
@@ -24,6 +31,33 @@ void pAnchoParaTitulo(QMessageBox& caja) {
     const int ancho = QFontMetrics(negrita).horizontalAdvance(caja.windowTitle()) + kMargenTitulo;
     capas->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), capas->rowCount(), 0, 1,
                    capas->columnCount());
+}
+
+void pTextoDesplazable(QMessageBox& caja) {
+    auto* etiqueta = caja.findChild<QLabel*>("qt_msgbox_label");
+    auto* capas = qobject_cast<QGridLayout*>(caja.layout());
+    if (!etiqueta || !capas) return;
+    const QScreen* pantalla = caja.screen() ? caja.screen() : QGuiApplication::primaryScreen();
+    if (!pantalla) return;
+    const QRect cabe = pantalla->availableGeometry();
+    // Half the screen for the text leaves the title, the buttons and the frame room.
+    const int alto = cabe.height() / 2;
+    const QSize texto = etiqueta->sizeHint();
+    if (texto.height() <= alto) return;
+    const int indice = capas->indexOf(etiqueta);
+    if (indice < 0) return;
+    int fila = 0, columna = 0, filas = 1, columnas = 1;
+    capas->getItemPosition(indice, &fila, &columna, &filas, &columnas);
+    capas->removeWidget(etiqueta);
+    auto* desplazar = new QScrollArea(&caja);
+    desplazar->setObjectName("TextoDesplazable");
+    desplazar->setFrameShape(QFrame::NoFrame);
+    desplazar->setWidgetResizable(true);
+    desplazar->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    desplazar->setWidget(etiqueta);
+    const int barra = desplazar->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    desplazar->setFixedSize(std::min(texto.width() + barra + 4, cabe.width() * 3 / 4), alto);
+    capas->addWidget(desplazar, fila, columna, filas, columnas);
 }
 
 QWidget* InteraccionQt::fPadre() const {
@@ -53,6 +87,7 @@ Respuesta InteraccionQt::fMensaje(const std::string& texto, Botones botones, Ico
     }
     caja.setStandardButtons(b);
     pAnchoParaTitulo(caja);
+    pTextoDesplazable(caja);
     switch (caja.exec()) {
         case QMessageBox::Ok: return Respuesta::Aceptar;
         case QMessageBox::Abort: return Respuesta::Abortar;

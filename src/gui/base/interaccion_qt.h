@@ -16,6 +16,10 @@ inline constexpr int kMargenTitulo = 150;
 // Widens a message box so that its frame shows its whole title: a short message
 // under a long title left the title cut ("No se encuentr... grama auxiliar").
 void pAnchoParaTitulo(QMessageBox& caja);
+// A text taller than half the screen scrolls inside its box, so that the box and its
+// buttons stay on the screen: a long list (the findings of an imported scheme) made a
+// box taller than the screen.
+void pTextoDesplazable(QMessageBox& caja);
 
 class InteraccionQt : public Interaccion {
 public:

@@ -615,6 +615,8 @@ void pConectarEdicionEsquema() {
     g.pCancelarLinea = [](frmOrugc& v, bool conIndicacion) {
         v.pOcultarMarcas();
         const bool habia = pCancelarLinea();
+        // The search panel no longer lists the record given up.
+        if (habia && gFrmMain) pRellenarListasElementosMain(*gFrmMain, false);
         if (!conIndicacion) gTablasEdicion.trazado = EstadoTrazado{};
         if (habia && conIndicacion) pIndicar(kTextoInicioLinea);
     };

@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QPushButton>
 #include <QToolButton>
@@ -93,6 +96,39 @@ TEST_F(PruebaDialogos, UnMensajeMuestraSuTituloEntero) {
         // The title and, beside it, the frame's three buttons.
         EXPECT_GE(visto.width(), QFontMetrics(negrita).horizontalAdvance(QString::fromUtf8(c.titulo)) + 3 * 24)
             << c.titulo;
+    }
+}
+
+// A list taller than the screen scrolls inside its box, whose buttons stay on the
+// screen; a short message shows as it stands.
+TEST_F(PruebaDialogos, UnMensajeMasAltoQueLaPantallaSeDesplaza) {
+    InteraccionQt qt;
+    std::string largo = "Hallazgos:";
+    for (int i = 1; i <= 400; ++i) largo += "\nEl elemento " + std::to_string(i) + " no tiene nombre.";
+    struct Caso {
+        std::string texto;
+        bool desplaza;
+    } casos[] = {{largo, true}, {"Corto", false}};
+    const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const Caso& c : casos) {
+        bool desplaza = false;
+        QRect caja, boton;
+        QString texto;
+        QTimer::singleShot(0, [&] {
+            auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(m, nullptr);
+            desplaza = m->findChild<QScrollArea*>("TextoDesplazable") != nullptr;
+            caja = m->frameGeometry();
+            QAbstractButton* b = m->button(QMessageBox::Ok);
+            boton = QRect(b->mapToGlobal(QPoint(0, 0)), b->size());
+            texto = m->text();
+            b->click();
+        });
+        qt.fMensaje(c.texto, Botones::Aceptar, Icono::Exclamacion, "Atención");
+        EXPECT_EQ(desplaza, c.desplaza) << c.texto.size();
+        EXPECT_LE(caja.height(), pantalla.height()) << c.texto.size();
+        EXPECT_TRUE(pantalla.contains(boton)) << c.texto.size();
+        EXPECT_EQ(texto.toStdString(), c.texto);
     }
 }
 

@@ -1,7 +1,9 @@
 // Every caption fits its control in the three languages: the side panel of the main
 // window, the new case dialog and the drawing options dialog; on the demonstration
 // case also the search panel's lists, the EPS options dialog, the reservoir
-// dialog's series lists, the priorities window and the demand results window.
+// dialog's series lists, the priorities window and the demand results window; on the
+// optimisation sample the general definitions, whose tabs show whole, and the element
+// results, whose every column can be reached.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QLayout>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
@@ -27,6 +31,7 @@
 #include "core/runs/resultados.h"
 #include "core/scheme/comandos.h"
 #include "gui/app/abrir.h"
+#include "gui/app/frmGeneral.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/frmSimOpti.h"
 #include "gui/app/prueba_app.h"
@@ -103,6 +108,43 @@ void pComprobarQueCaben(QWidget* raiz, int idioma) {
             << w->window()->objectName().toStdString() << "/" << w->objectName().toStdString() << " in language " << idioma << ": "
             << (etiqueta ? etiqueta->text() : qobject_cast<QAbstractButton*>(w)->text()).toStdString();
     }
+}
+
+// Each visible control under `raiz` lies within its window, a box at least as wide as
+// it asks to be.
+void pComprobarQueSeVenEnteros(QWidget* raiz, int idioma) {
+    const QRect ventana = raiz->rect();
+    for (QWidget* w : raiz->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow()) continue;
+        const QRect r(w->mapTo(raiz, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(ventana.contains(r)) << raiz->objectName().toStdString() << "/" << w->objectName().toStdString()
+                                         << " in language " << idioma;
+        if (auto* caja = qobject_cast<QLineEdit*>(w))
+            EXPECT_GE(caja->width(), caja->minimumSizeHint().width())
+                << raiz->objectName().toStdString() << "/" << caja->objectName().toStdString() << " in language "
+                << idioma;
+    }
+}
+
+// Every column of a grid shows, or the grid scrolls to it.
+void pColumnasAlcanzables(const QTableWidget* g, int idioma) {
+    if (!g->isVisible()) return;
+    int suma = 0;
+    for (int c = 0; c < g->columnCount(); ++c)
+        if (!g->isColumnHidden(c)) suma += g->columnWidth(c);
+    const int visto = g->viewport()->width();
+    const QScrollBar* barra = g->horizontalScrollBar();
+    const int alcance = visto + (barra->isVisible() ? barra->maximum() : 0);
+    EXPECT_GE(alcance, suma) << g->window()->objectName().toStdString() << " in language " << idioma << ": "
+                             << g->columnCount() << " columns";
+}
+
+// Back to Spanish and the case closed.
+void pCerrarEnEspanol(frmOrugc* e) {
+    e->mnuHerrIdioma[1]->trigger();
+    gIdioma = 1;
+    gFrmOrugc->fCerrar();
+    gCarpetaModelos.clear();
 }
 
 TEST_F(PruebaApp, LosRotulosCabenEnSusControlesEnLosTresIdiomas) {
@@ -195,10 +237,62 @@ TEST_F(PruebaApp, LosRotulosCabenEnLasVentanasDelCasoEnLosTresIdiomas) {
         }
         usos->hide();
     }
-    e->mnuHerrIdioma[1]->trigger();
-    gIdioma = 1;
-    gFrmOrugc->fCerrar();
-    gCarpetaModelos.clear();
+    pCerrarEnEspanol(e);
+    pCerrar(f);
+    // Closing the case marks the language as applied; as it was before this test.
+    gIdiomaAplicado = aplicado;
+}
+
+TEST_F(PruebaApp, ElCasoDeOptimizacionSeVeEnteroEnLosTresIdiomas) {
+    const std::int16_t aplicado = gIdiomaAplicado;
+    const std::filesystem::path caso = carpeta / "opti";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    frmMain* f = fIniciar("", pConectarShell);
+    gCarpetaModelos = VELK_PROGRAM_DIR;
+    interaccion.archivos.push_back((caso / "Cuenca.rho").string());
+    f->mnuArchAbrir->trigger();
+    auto* e = dynamic_cast<frmOrugc*>(gFrmOrugc);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(gModo, "Opti");
+    interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+    e->mnuEjeProg[2]->trigger();
+    ASSERT_GT(gIndicadoresUsos.ultimo(), 0);
+
+    for (int idioma = 1; idioma <= 3; ++idioma) {
+        SCOPED_TRACE(idioma);
+        gIdioma = static_cast<std::int16_t>(idioma);
+        e->mnuHerrIdioma[idioma]->trigger();
+        interaccion.pLimpiar();
+
+        bool visto = false;
+        QTimer::singleShot(0, [idioma, &visto] {
+            auto* d = qobject_cast<frmGeneral*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            visto = true;
+            for (int pestana = 0; pestana < d->SSTab1->count(); ++pestana) {
+                if (!d->SSTab1->isTabVisible(pestana)) continue;
+                d->SSTab1->setCurrentIndex(pestana);
+                pComprobarQueCaben(d, idioma);
+                pComprobarQueSeVenEnteros(d, idioma);
+            }
+            d->CBcancelar->click();
+        });
+        e->mnuPropGenerales->trigger();
+        EXPECT_TRUE(visto);
+
+        // Opened afresh, on its first tab, then on each.
+        pDescargarResultadosUsos();
+        f->Toolbar1_ButtonClick("VerIndicadores");
+        frmUsosResultados* usos = fVentanaResultadosUsos();
+        ASSERT_NE(usos, nullptr);
+        for (int pestana : {1, 0, 1}) {
+            usos->SSTab1->setCurrentIndex(pestana);
+            QApplication::processEvents();
+            pColumnasAlcanzables(usos->MSFlexGrid1, idioma);
+        }
+        usos->hide();
+    }
+    pCerrarEnEspanol(e);
     pCerrar(f);
     // Closing the case marks the language as applied; as it was before this test.
     gIdiomaAplicado = aplicado;

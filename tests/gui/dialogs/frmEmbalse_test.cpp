@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "core/base/textos.h"
 #include "core/case/companeros.h"
@@ -258,6 +259,53 @@ TEST_F(PruebaFrmEmbalse, LosIntervalosDeRiesgo) {
         d().CBcancelar->click();
     }));
     EXPECT_EQ(gNumIntervalosEmb[2], 2);
+}
+
+// A value typed in the intervals box and a button clicked at once, the box left for
+// the button: its refusal is shown once and nothing changes in the list.
+TEST_F(PruebaFrmEmbalse, UnIntervaloRechazadoAlPulsarSeAvisaUnaVez) {
+    fAbrirDemostracion();
+    gOpRiesgo = -1;
+    EXPECT_TRUE(fEditar(fDibujado(2), [this] {
+        d().SSTab1->setCurrentIndex(2);
+        d().activateWindow();
+        d().TBintervalos->setFocus();
+        QTest::keyClicks(d().TBintervalos, "25");
+        QTest::mouseClick(d().CBintervalos[0], Qt::LeftButton);
+        auto lista = [this] {
+            QStringList items;
+            for (int i = 0; i < d().LBintervalos->count(); ++i) items << d().LBintervalos->item(i)->text();
+            return items;
+        };
+        const QStringList antes = lista();
+        ASSERT_TRUE(antes.contains(" 25"));
+        struct Caso {
+            const char* teclas;
+            int boton, texto;
+        } casos[] = {{"30,5", 0, 1362}, {"150", 0, 1472}, {"7,5", 1, 1362}};
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.teclas);
+            d().LBintervalos->setCurrentRow(0);
+            d().TBintervalos->setFocus();
+            d().TBintervalos->clear();
+            QTest::keyClicks(d().TBintervalos, c.teclas);
+            interaccion.mostrados.clear();
+            QTest::mouseClick(d().CBintervalos[c.boton], Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(fMensajes(), std::vector<std::string>{fTexto(c.texto)});
+            EXPECT_EQ(lista(), antes);
+        }
+        // A whole value clicked at once goes in without a word.
+        d().TBintervalos->setFocus();
+        d().TBintervalos->clear();
+        QTest::keyClicks(d().TBintervalos, "5");
+        interaccion.mostrados.clear();
+        QTest::mouseClick(d().CBintervalos[0], Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(fMensajes(), std::vector<std::string>{});
+        EXPECT_EQ(d().LBintervalos->count(), antes.size() + 1);
+        d().CBaceptar->click();
+    }));
 }
 
 // The risk data file keeps whole numbers: a fraction typed, pasted or left in the

@@ -56,7 +56,9 @@ protected:
 TEST_F(PruebaFrmEps, DefectosAceptados) {
     frmEps* d = frmEps::fInstancia();
     EXPECT_EQ(frmEps::fInstancia(), d);
-    EXPECT_EQ(d->tOpciones1[0]->text(), "16.5");
+    // The fields as the dialog loads, hidden ones too.
+    const char* textos[7] = {"16.5", "15", "1.8", "2", "10", "400", "1"};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(d->tOpciones1[i]->text(), textos[i]) << i;
     EXPECT_FALSE(d->tOpciones1[4]->isVisibleTo(d));
     EXPECT_TRUE(d->obNombre[1]->isChecked());
     EXPECT_TRUE(d->tOpciones1[0]->alignment() & Qt::AlignRight);
@@ -73,6 +75,10 @@ TEST_F(PruebaFrmEps, DefectosAceptados) {
     EXPECT_EQ(gEPSsimbolosRellenos, "NO");
     EXPECT_EQ(gEPSnombreCondu, "NO");
     EXPECT_DOUBLE_EQ(gRadioSimbolo, 24);
+    // What the exports' tests take as the dialog accepted unchanged.
+    const OpcionesEps aceptadas = gOpcionesEps;
+    pOpcionesEpsDelDialogo();
+    EXPECT_TRUE(gOpcionesEps == aceptadas);
 
     // Edited: element size 20, a comma width, filled symbols, names "Si".
     d->tOpciones1[1]->setText("20");

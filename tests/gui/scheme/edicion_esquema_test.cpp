@@ -17,7 +17,9 @@
 #include <QRadioButton>
 #include <cmath>
 #include <deque>
+#include <functional>
 
+#include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/comandos.h"
@@ -581,15 +583,38 @@ TEST_F(PruebaEdicion, ConLaBarraDeBusquedaUnCambioDeIdiomaNoCambiaLaAccion) {
         EXPECT_EQ(c.cuenta, antes + 1) << c.entrada;
         EXPECT_EQ(gMzInciLineasDibujo(2, gNumLineasDibujo), c.hasta) << c.entrada;
     }
-    // A line left without its end leaves no record behind.
-    elecciones.push_back("mnuClaLiCondu1");
-    pAceptarDialogo();
-    pulsar(3);
-    ASSERT_EQ(gNumCondu1, 2);
+    // A line left without its end leaves no record behind, nor an entry in the search
+    // panel that listed it: given up with Esc, with "Cancelar línea" or by a change of
+    // mode.
     e->pNombresIdiomaFRMd();
-    e->Picture1_KeyPress(27);
-    EXPECT_EQ(gNumCondu1, 1);
-    EXPECT_EQ(gNumLineasDibujo, 2);
+    const int listados = f->CBele[1]->count();
+    const QString cantidad = QString::fromStdString(fTexto(85)) + " " + QString::number(listados);
+    ASSERT_EQ(f->lCantidad->text(), cantidad);
+    const std::function<void()> abandonos[] = {
+        [this] { e->Picture1_KeyPress(27); },
+        [this] {
+            elecciones.push_back("mnuLineaCancelar");
+            e->Picture1_MouseDown(Qt::RightButton, Qt::RightButton, gCoordNudos(1, 3), gCoordNudos(2, 3));
+            e->Picture1_MouseUp(Qt::RightButton, Qt::NoButton, gCoordNudos(1, 3), gCoordNudos(2, 3));
+        },
+        [this] { f->CBaccion->setCurrentIndex(0); },
+    };
+    for (std::size_t k = 0; k < std::size(abandonos); ++k) {
+        SCOPED_TRACE(k);
+        f->CBaccion->setCurrentIndex(1);
+        elecciones.push_back("mnuClaLiCondu1");
+        pAceptarDialogo();
+        pulsar(3);
+        ASSERT_EQ(gNumCondu1, 2);
+        e->pNombresIdiomaFRMd();  // activated again: the panel lists the new conduit
+        EXPECT_EQ(f->CBele[1]->count(), listados + 1);
+        abandonos[k]();
+        EXPECT_EQ(gNumCondu1, 1);
+        EXPECT_EQ(gNumLineasDibujo, 2);
+        EXPECT_EQ(f->CBele[1]->count(), listados);
+        EXPECT_EQ(f->lCantidad->text(), cantidad);
+    }
+    EXPECT_EQ(e->fAccion(), 0);
 }
 
 TEST_F(PruebaEdicion, TextosLibresYDobleClicEnLasEtiquetas) {

@@ -1,6 +1,7 @@
 #include "gui/dialogs/common/frmElementoBase.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,6 +21,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
@@ -467,6 +470,13 @@ void frmElementoBase::pFiltrarTeclas(QLineEdit* c, FiltroTeclas filtro) {
 
 void frmElementoBase::pValidarAlSalir(QLineEdit* c, Control control) { fCampo(c).control = std::move(control); }
 
+void frmElementoBase::pRevisarAlPulsar(QAbstractButton* boton, std::function<void()> accion) {
+    revisanAlPulsar_.push_back(boton);
+    connect(boton, &QAbstractButton::clicked, this, [this, accion = std::move(accion)] {
+        if (fRevisarPendientes()) accion();
+    });
+}
+
 void frmElementoBase::pCampoEntero16(QLineEdit* c) {
     pFiltrarTeclas(c, FiltroTeclas::Entera);
     pValidarAlSalir(c, fValidarEntero16);
@@ -690,8 +700,12 @@ bool frmElementoBase::eventFilter(QObject* objeto, QEvent* evento) {
             c->anterior = caja->text().toStdString();
             c->anteriorEditada = caja->property(kPropEditada).toBool();
         } else if (tipo == QEvent::FocusOut && isVisible()) {
-            // The check runs once the focus has moved.
+            // The check runs once the focus has moved, or with the click of a button
+            // that checks the boxes itself.
             c->pendiente = true;
+            QWidget* hacia = QApplication::focusWidget();
+            if (std::find(revisanAlPulsar_.begin(), revisanAlPulsar_.end(), hacia) != revisanAlPulsar_.end())
+                continue;
             CampoControlado* p = c.get();
             QTimer::singleShot(0, this, [this, p] {
                 if (isVisible()) fRevisarCampo(*p);

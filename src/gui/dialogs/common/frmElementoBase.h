@@ -44,6 +44,7 @@
 #include "core/dialogs/transfer/reglas.h"
 #include "core/scheme/elementos.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -173,6 +174,10 @@ protected:
     // check still pending first and stops on a refusal.
     using Control = std::function<ControlCampo(const std::string& texto, const std::string& anterior)>;
     void pValidarAlSalir(QLineEdit* c, Control control);
+    // A button whose click reads the boxes itself: a box left for it is checked when
+    // it is clicked, before `accion`, and a refusal stops the click, so that the
+    // refusal is shown once.
+    void pRevisarAlPulsar(QAbstractButton* boton, std::function<void()> accion);
     // A box of a 16-bit field: whole digits typed, 0 to 32767 on leaving (text 1362,
     // the previous text put back).
     void pCampoEntero16(QLineEdit* c);
@@ -219,6 +224,7 @@ private:
     std::vector<std::unique_ptr<GrillaEnlazada>> grillas_;
     std::vector<std::unique_ptr<CampoControlado>> campos_;
     QLineEdit* multiplicador_ = nullptr;
+    std::vector<QAbstractButton*> revisanAlPulsar_;
     bool tamanoFijo_ = false;
 };
 

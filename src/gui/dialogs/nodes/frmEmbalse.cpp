@@ -313,8 +313,9 @@ frmEmbalse::frmEmbalse(QWidget* padre) : frmElementoBase(padre, "frmEmbalse") {
     connect(LBintervalos, &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
         TBintervalos->setText(QString::fromStdString(fFormaFija(fNumeroInicial(it->text().toStdString()), 0)));
     });
+    // The buttons read the box themselves: a refused value is shown once.
     for (int i = 0; i < 3; ++i)
-        connect(CBintervalos[i], &QPushButton::clicked, this, [this, i] {
+        pRevisarAlPulsar(CBintervalos[i], [this, i] {
             pLeerForm();
             const auto mensaje = fBotonIntervalo(form, i);
             pAplicarForm();
