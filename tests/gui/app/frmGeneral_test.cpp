@@ -356,6 +356,8 @@ TEST_F(PruebaFrmGeneral, UnCampoGuardaSusCifrasPorTodoCamino) {
         e->clear();
         QMimeData datos;
         datos.setText(t);
+        QDragEnterEvent entra(QPoint(e->width() - 1, 1), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(e, &entra);
         QDropEvent d(QPointF(e->width() - 1, 1), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(e, &d);
     };
