@@ -48,10 +48,36 @@ bool fTeclaCampoGeneral(FiltroCampo filtro, std::string& texto, int tecla) {
 
 std::string fTextoEntero(long valor) { return std::to_string(valor); }
 
-std::int16_t fEnteroDeCampo(const std::string& texto) {
-    double v = std::nearbyint(fVal(texto));  // the default rounding: halves to even
-    if (v > 32767) v = 32767;
-    if (v < -32768) v = -32768;
+int fCifrasCampo(FiltroCampo filtro) {
+    switch (filtro) {
+        case FiltroCampo::Anio: return 4;
+        case FiltroCampo::Anios: return 3;
+        case FiltroCampo::Decimal: break;
+    }
+    return 0;
+}
+
+bool fCabeEnCampo(FiltroCampo filtro, std::string_view texto) {
+    const int cifras = fCifrasCampo(filtro);
+    if (cifras == 0) return true;
+    const bool comaDecimal = fComaDecimal();
+    std::size_t i = texto.find_first_not_of(' ');
+    if (i == std::string_view::npos) return true;
+    if (texto[i] == '+' || texto[i] == '-') ++i;
+    int n = 0;
+    for (; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c >= '0' && c <= '9') ++n;
+        else if (c != ',' || comaDecimal) break;
+    }
+    return n <= cifras;
+}
+
+std::optional<std::int16_t> fEnteroDeCampo(const std::string& texto) {
+    const auto leido = fNumeroTecleado(texto);
+    if (!leido) return std::nullopt;
+    const double v = std::nearbyint(*leido);  // the default rounding: halves to even
+    if (!(v >= -32768 && v <= 32767)) return std::nullopt;
     return static_cast<std::int16_t>(v);
 }
 

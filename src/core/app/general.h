@@ -8,7 +8,9 @@
 // risk-period months, the file label) and the iso-priority groups.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/base/arreglo.h"
 #include "core/case/archopt.h"
@@ -53,12 +55,21 @@ enum class FiltroCampo {
 // Answers true when the field itself should take the key. In the digit-only fields
 // Backspace is handled here (the last character is removed) and answered false.
 bool fTeclaCampoGeneral(FiltroCampo filtro, std::string& texto, int tecla);
+// The most digits a field's number may have before its decimal point: 4 for a year,
+// 3 for a count of years or series, 0 for no limit.
+int fCifrasCampo(FiltroCampo filtro);
+// Whether a field's text keeps within its digits: those of its whole part (up to the
+// decimal point; where the comma groups thousands, grouping commas aside). The limit
+// holds whatever the path into the field: a key typed anywhere in the text, a paste,
+// a drop ("99.0" takes one more digit in front of its point, never three).
+bool fCabeEnCampo(FiltroCampo filtro, std::string_view texto);
 
 // A whole number as the dialog shows it: its digits, without a leading blank.
 std::string fTextoEntero(long valor);
-// A number read from a field (leading-number rule: empty or not a number reads 0),
-// rounded to the nearest integer, a half to the even neighbour.
-std::int16_t fEnteroDeCampo(const std::string& texto);
+// A number read from a field by the typed-number rule (empty reads 0), rounded to the
+// nearest integer, a half to the even neighbour; none when the rule refuses the text
+// or the number lies beyond the 16-bit field (never cut to its end).
+std::optional<std::int16_t> fEnteroDeCampo(const std::string& texto);
 // The partition boxes of an optimisation case. An answer without value leaves the
 // box as it is.
 bool fTextoParticionAnios(std::int16_t anios, std::string& texto);

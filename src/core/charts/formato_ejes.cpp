@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/base/formato.h"
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "core/charts/datos_grafico.h"
 #include "core/charts/estado_grafico.h"
@@ -31,8 +34,13 @@ std::int32_t fAnio(double v) {
     return static_cast<std::int32_t>(r);
 }
 
-// Divisions typed, as the chart holds them: a whole number (halves to even).
-std::int16_t fDivisiones(double v) { return static_cast<std::int16_t>(std::clamp(std::nearbyint(v), 0.0, 32767.0)); }
+// Divisions typed (never negative), as the chart holds them: a whole number (halves
+// to even); none beyond its 16 bits.
+std::optional<std::int16_t> fDivisiones(double v) {
+    const double r = std::nearbyint(v);
+    if (!(r >= 0 && r <= 32767)) return std::nullopt;
+    return static_cast<std::int16_t>(r);
+}
 
 void pAvisar() { pAvisarCambioGrafico(kCambioEstilo | kCambioDiseno); }
 
@@ -190,8 +198,16 @@ std::array<std::optional<std::string>, 4> fAplicarCampoEscala(int campo, const s
             break;
         case 2:
         case 3: {
-            // Taken as typed; no divisions leave the ticks to the chart.
-            const std::int16_t n = fDivisiones(x);
+            // Taken as typed; no divisions leave the ticks to the chart. A count the
+            // chart cannot hold is refused with the number message, never cut to its
+            // end: the field shows the count in force again.
+            const auto divisiones = fDivisiones(x);
+            if (!divisiones) {
+                fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+                r[static_cast<std::size_t>(campo)] = fTextosEscala()[static_cast<std::size_t>(campo)];
+                return r;
+            }
+            const std::int16_t n = *divisiones;
             v.automatica = false;
             if (campo == 2) {
                 v.divisionMayor = n;

@@ -54,7 +54,8 @@ std::array<std::string, 4> fTextosEscala();
 // year; an end year not after the first year is refused and changes nothing) and
 // refill the chart. The answer holds the new texts of the fields that must show
 // something else than what was typed (the year in force after a refusal, a
-// corrected year).
+// corrected year, the divisions in force after a count beyond 16 bits, refused with
+// the number message).
 std::array<std::optional<std::string>, 4> fAplicarCampoEscala(int campo, const std::string& texto);
 
 // X-label mode 0..7 ("Número del año" .. "Mes /año"); nothing unless the X axis

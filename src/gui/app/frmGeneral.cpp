@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include <QPointer>
@@ -53,6 +54,25 @@ W* fNuevo(W* w, const QString& nombre) {
 }
 
 QString fIdx(const char* nombre, int i) { return fNombreItem(nombre, i); }
+
+// A box's number by the typed-number rule, whole or not. "Aceptar" first refuses,
+// with the number message, a text the rule refuses or its field cannot hold, so that
+// what is read here is the box's number.
+std::int16_t fEnteroCaja(const QString& t) { return fEnteroDeCampo(fS(t)).value_or(0); }
+double fNumeroCaja(const QString& t) { return fNumeroTecleado(fS(t)).value_or(0.0); }
+
+// A field's digits, on every path into it (keys anywhere in the text, paste, drop): a
+// change that would take it past them does not happen.
+class LimiteCifras : public QValidator {
+public:
+    LimiteCifras(FiltroCampo filtro, QObject* padre) : QValidator(padre), filtro_(filtro) {}
+    State validate(QString& texto, int&) const override {
+        return fCabeEnCampo(filtro_, fS(texto)) ? Acceptable : Invalid;
+    }
+
+private:
+    FiltroCampo filtro_;
+};
 
 const char* const kTitulosArchivo[4] = {
     "Seleccionar el archivo de datos de aportaciones.", "Seleccionar el archivo de datos de evaporaciones.",
@@ -264,18 +284,17 @@ frmGeneral::frmGeneral(QWidget* padre) : QDialog(padre) {
     capas->addWidget(SSTab1);
     capas->addLayout(botones);
 
-    // Key filters and range checks.
-    for (QLineEdit* e : {TBanioIni, TBnAnios, TBanioRiesgo[0], TBanioRiesgo[1], TBaniosRiesgo,
-                         TBcoefRestCentrales, TBcoefRestGruposIso, TBcoefK[0], TBcoefK[1], TBcoefK[2],
-                         TBparticion[0], TBparticion[1]})
+    // Key filters, digits and range checks.
+    for (QLineEdit* e : fCamposNumero()) {
         e->installEventFilter(this);
+        if (fCifrasCampo(fFiltro(e)) > 0) e->setValidator(new LimiteCifras(fFiltro(e), e));
+    }
 
     connect(CBaceptar, &QPushButton::clicked, this, &frmGeneral::CBaceptar_Click);
     connect(CBcancelar, &QPushButton::clicked, this, &frmGeneral::CBcancelar_Click);
     connect(SSTab1, &QTabWidget::currentChanged, this, &frmGeneral::SSTab1_Click);
     connect(LBmesIni, &QComboBox::currentIndexChanged, this, [this](int) { LBmesIni_Click(); });
     connect(LBgruposIso, &QListWidget::currentRowChanged, this, [this](int) { LBgruposIso_Click(); });
-    connect(TBcoefRestGruposIso, &QLineEdit::textEdited, this, [this] { coefGrupoEditado_ = true; });
     for (int i = 0; i <= 1; ++i)
         connect(TBparticion[i], &QLineEdit::textChanged, this, [this] { TBparticion_Change(); });
     connect(chApoEnCol, &QCheckBox::toggled, this, [this](bool on) { apoUnico = on ? -1 : 0; });
@@ -332,7 +351,7 @@ void frmGeneral::pNombresIdioma() {
     pAnotarRotulada(this);
 }
 
-std::int16_t frmGeneral::fAnioInicialDialogo() const { return fEnteroDeCampo(fS(TBanioIni->text())); }
+std::int16_t frmGeneral::fAnioInicialDialogo() const { return fEnteroCaja(TBanioIni->text()); }
 
 void frmGeneral::pActivar() {
     llenando_ = true;
@@ -374,22 +393,32 @@ std::vector<QLineEdit*> frmGeneral::fCamposEnteros() const {
             TBaniosRiesgo, TBcoefRestCentrales, TBparticion[0],  TBparticion[1]};
 }
 
+std::vector<QLineEdit*> frmGeneral::fCamposNumero() const {
+    return {TBanioIni,           TBnAnios,            TBanioRiesgo[0], TBanioRiesgo[1], TBaniosRiesgo, TBcoefRestCentrales,
+            TBcoefRestGruposIso, TBcoefK[0], TBcoefK[1], TBcoefK[2], TBparticion[0],  TBparticion[1]};
+}
+
+FiltroCampo frmGeneral::fFiltro(const QLineEdit* campo) const {
+    if (campo == TBanioIni || campo == TBanioRiesgo[0] || campo == TBanioRiesgo[1]) return FiltroCampo::Anio;
+    if (campo == TBnAnios || campo == TBaniosRiesgo) return FiltroCampo::Anios;
+    return FiltroCampo::Decimal;
+}
+
 void frmGeneral::pAnotarAnteriores() {
-    for (QLineEdit* e : {TBanioIni, TBnAnios, TBanioRiesgo[0], TBanioRiesgo[1], TBaniosRiesgo, TBcoefRestCentrales,
-                         TBcoefRestGruposIso, TBcoefK[0], TBcoefK[1], TBcoefK[2], TBparticion[0], TBparticion[1]})
-        e->setProperty("velkAnterior", e->text());
+    for (QLineEdit* e : fCamposNumero()) e->setProperty("velkAnterior", e->text());
 }
 
 void frmGeneral::pMostrarCoefGrupo(double valor) {
-    TBcoefRestGruposIso->setText(fQ(fFormaFija(valor, 2)));
-    coefGrupoValor_ = valor;
-    coefGrupoEditado_ = false;
+    coefGrupo_.pCargar(valor, fFormaFija(valor, 2));
+    TBcoefRestGruposIso->setText(fQ(coefGrupo_.texto));
 }
 
 double frmGeneral::fCoefGrupoEnCaja() const {
-    // The risk file keeps the coefficient as typed ("0,125" is 0.125, not its "0.13").
-    const bool editado = coefGrupoEditado_ || TBcoefRestGruposIso->text() != fQ(fFormaFija(coefGrupoValor_, 2));
-    return editado ? fVal(fS(TBcoefRestGruposIso->text())) : coefGrupoValor_;
+    // The risk file keeps the coefficient as typed ("0,125" is 0.125, not its "0.13"),
+    // and the one it was shown with while the box shows its text again.
+    CajaTexto caja = coefGrupo_;
+    caja.texto = fS(TBcoefRestGruposIso->text());
+    return caja.fValor();
 }
 
 void frmGeneral::pHabilitarCoefGrupo() {
@@ -466,8 +495,8 @@ void pFISaFormGeneral(frmGeneral& f) {
 void pFormAFISGeneral(frmGeneral& f) {
     gTituloCaso = fS(f.TBtitulo[0]->text());
     gSubtituloCaso = fS(f.TBtitulo[1]->text());
-    gNumAnios = fEnteroDeCampo(fS(f.TBnAnios->text()));
-    gAnioInicial = fEnteroDeCampo(fS(f.TBanioIni->text()));
+    gNumAnios = fEnteroCaja(f.TBnAnios->text());
+    gAnioInicial = fEnteroCaja(f.TBanioIni->text());
     // A label keeps the whole path of its file: a file outside the case folder keeps
     // its folder.
     auto ruta = [&f](int i) {
@@ -487,17 +516,17 @@ void pFormAFISGeneral(frmGeneral& f) {
     const int posMesIni = f.mesIniActivacion - 1;
     gMesIniRiesgo = fMesDePosicion(f.LBmesRiesgo[0]->currentIndex(), posMesIni, P);
     gMesFinRiesgo = fMesDePosicion(f.LBmesRiesgo[1]->currentIndex(), posMesIni, P);
-    gAnioIniRiesgo = fEnteroDeCampo(fS(f.TBanioRiesgo[0]->text()));
-    gAnioFinRiesgo = fEnteroDeCampo(fS(f.TBanioRiesgo[1]->text()));
+    gAnioIniRiesgo = fEnteroCaja(f.TBanioRiesgo[0]->text());
+    gAnioFinRiesgo = fEnteroCaja(f.TBanioRiesgo[1]->text());
     if (!fPeriodoRiesgoCorrecto(gAnioIniRiesgo, gMesIniRiesgo, gAnioFinRiesgo, gMesFinRiesgo))
         fMensaje(fTexto(1596), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-    gNumSeriesRiesgo = fEnteroDeCampo(fS(f.TBaniosRiesgo->text()));
+    gNumSeriesRiesgo = fEnteroCaja(f.TBaniosRiesgo->text());
     gNumGruposIsoRiesgo = static_cast<std::int16_t>(f.LBgruposIso->count());
     gGruposIso.redim(gNumGruposIsoRiesgo);
     for (int i = 0; i < f.LBgruposIso->count(); ++i)
-        gGruposIso[i + 1] = fEnteroDeCampo(fS(f.LBgruposIso->item(i)->text()));
+        gGruposIso[i + 1] = fEnteroCaja(f.LBgruposIso->item(i)->text());
     // A whole number: the dialog refuses a fraction before it gets here.
-    gCoefRestCentrales = fEnteroDeCampo(fS(f.TBcoefRestCentrales->text()));
+    gCoefRestCentrales = fEnteroCaja(f.TBcoefRestCentrales->text());
 }
 
 void pOPTaFormGeneral(frmGeneral& f) {
@@ -520,11 +549,11 @@ void pOPTaFormGeneral(frmGeneral& f) {
 void pFormAoptGeneral(frmGeneral& f) {
     gTituloCaso = fS(f.TBtitulo[0]->text());
     gSubtituloCaso = fS(f.TBtitulo[1]->text());
-    gNumAnios = fEnteroDeCampo(fS(f.TBnAnios->text()));
-    gAnioInicial = fEnteroDeCampo(fS(f.TBanioIni->text()));
-    gParticionOpti[0] = fEnteroDeCampo(fS(f.TBparticion[0]->text()));
-    gParticionOpti[1] = fEnteroDeCampo(fS(f.TBparticion[1]->text()));
-    for (int i = 0; i <= 2; ++i) gCoefK[i] = fVal(fS(f.TBcoefK[i]->text()));
+    gNumAnios = fEnteroCaja(f.TBnAnios->text());
+    gAnioInicial = fEnteroCaja(f.TBanioIni->text());
+    gParticionOpti[0] = fEnteroCaja(f.TBparticion[0]->text());
+    gParticionOpti[1] = fEnteroCaja(f.TBparticion[1]->text());
+    for (int i = 0; i <= 2; ++i) gCoefK[i] = fNumeroCaja(f.TBcoefK[i]->text());
 }
 
 // ---------------------------------------------------------------- events
@@ -607,6 +636,21 @@ void frmGeneral::TBparticion_Change() {
     TBnAnios->setText(fQ(fTextoProductoParticion(fS(TBparticion[0]->text()), fS(TBparticion[1]->text()))));
 }
 
+bool frmGeneral::fNoCabe(const QLineEdit* campo, const std::string& texto) const {
+    const auto v = fNumeroTecleado(texto);
+    if (!v || !fNumeroEntero(*v) || !fEnteroDeCampo(texto)) return true;
+    // A box the planner types into keeps its digits; the product of the partition in
+    // the disabled years box is not typed.
+    return campo->isEnabled() && !fCabeEnCampo(fFiltro(campo), texto);
+}
+
+bool frmGeneral::fCampoEnOrden(const QLineEdit* campo) const {
+    const auto t = fTextoNumeroTecleado(fS(campo->text()));
+    if (!t) return false;
+    const auto enteros = fCamposEnteros();
+    return std::find(enteros.begin(), enteros.end(), campo) == enteros.end() || !fNoCabe(campo, *t);
+}
+
 bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
     // A pasted decimal comma is read by the typed-number rule; a text the rule refuses
     // gives the field its text from before.
@@ -617,11 +661,12 @@ bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
         return false;
     }
     if (*t != fS(campo->text())) campo->setText(fQ(*t));
-    const double v = campo == TBcoefRestGruposIso ? fCoefGrupoEnCaja() : fVal(fS(campo->text()));
-    // A fraction where the file keeps a whole number is refused, never rounded (the
+    const double v = campo == TBcoefRestGruposIso ? fCoefGrupoEnCaja() : fNumeroCaja(campo->text());
+    // A number its whole-number field cannot hold (a fraction, more digits than the
+    // field takes, beyond 16 bits) is refused, never rounded nor cut to the field (the
     // plants' coefficient first gets its range message).
-    const auto fraccion = [this, campo, v] {
-        if (fNumeroEntero(v)) return false;
+    const auto noCabe = [this, campo] {
+        if (!fNoCabe(campo, fS(campo->text()))) return false;
         fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
         campo->setText(campo->property("velkAnterior").toString());
         campo->setFocus();
@@ -629,7 +674,7 @@ bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
     };
     const auto enteros = fCamposEnteros();
     const bool entero = campo != TBcoefRestCentrales && std::find(enteros.begin(), enteros.end(), campo) != enteros.end();
-    if (entero && fraccion()) return false;
+    if (entero && noCabe()) return false;
     // "1.0" and "1,0" are 1.
     if (entero && campo->text().contains(u'.')) campo->setText(fQ(fTextoEntero(static_cast<long>(v))));
     if (campo == TBanioRiesgo[0] || campo == TBanioRiesgo[1]) {
@@ -647,7 +692,7 @@ bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
     }
     if (campo == TBcoefRestCentrales || campo == TBcoefRestGruposIso) {
         bool bien = v >= 0 && v <= 1;
-        if (bien && campo == TBcoefRestCentrales && fraccion()) return false;
+        if (bien && campo == TBcoefRestCentrales && noCabe()) return false;
         if (!bien) {
             fMensaje(fTexto(1485), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
             campo->clear();
@@ -683,11 +728,7 @@ bool frmGeneral::eventFilter(QObject* objeto, QEvent* e) {
     else
         return false;  // moving keys reach the field
     if (tecla == 27 || tecla == '\r' || tecla == '\t') return false;
-    FiltroCampo filtro = FiltroCampo::Decimal;
-    if (campo == TBanioIni || campo == TBanioRiesgo[0] || campo == TBanioRiesgo[1])
-        filtro = FiltroCampo::Anio;
-    else if (campo == TBnAnios || campo == TBaniosRiesgo)
-        filtro = FiltroCampo::Anios;
+    const FiltroCampo filtro = fFiltro(campo);
     std::string texto = fS(campo->text());
     if (tecla != 8 && campo->hasSelectedText()) {
         // A key typed over a selection replaces it: the filter sees the text without it.
@@ -728,21 +769,21 @@ void frmGeneral::pValidarDefiniciones(std::int16_t& ok) {
         TBanioIni->clear();
         return;
     }
-    const std::int16_t anios = fEnteroDeCampo(fS(TBnAnios->text()));
+    const std::int16_t anios = fEnteroCaja(TBnAnios->text());
     if (anios < 1) {
         fMensaje(fTexto(1481), Botones::AceptarCancelar, Icono::Exclamacion, fTexto(1353));
         TBnAnios->setText("1");
         return;
     }
     if (gOpRiesgo != 0) {
-        if (fEnteroDeCampo(fS(TBaniosRiesgo->text())) < 1) {
+        if (fEnteroCaja(TBaniosRiesgo->text()) < 1) {
             fMensaje(fTexto(1482), Botones::AceptarCancelar, Icono::Exclamacion, fTexto(1353));
             TBaniosRiesgo->setText("1");
             TBaniosRiesgo->setFocus();
             return;
         }
-        const std::int16_t a0 = fEnteroDeCampo(fS(TBanioRiesgo[0]->text()));
-        const std::int16_t a1 = fEnteroDeCampo(fS(TBanioRiesgo[1]->text()));
+        const std::int16_t a0 = fEnteroCaja(TBanioRiesgo[0]->text());
+        const std::int16_t a1 = fEnteroCaja(TBanioRiesgo[1]->text());
         if (a0 > a1 || (a0 == a1 && LBmesRiesgo[1]->currentIndex() < LBmesRiesgo[0]->currentIndex())) {
             fMensaje(fTexto(1596), Botones::AceptarCancelar, Icono::Exclamacion, fTexto(1353));
             TBanioRiesgo[1]->setFocus();
@@ -790,12 +831,10 @@ void frmGeneral::CBaceptar_Click() {
     struct Cursor {
         ~Cursor() { QApplication::restoreOverrideCursor(); }
     } cursor;
-    // A fraction left in a whole-number field (Enter gives no leaving) is refused as
-    // on leaving it.
-    for (QLineEdit* e : fCamposEnteros()) {
-        const auto t = fTextoNumeroTecleado(fS(e->text()));
-        if (t && !fNumeroEntero(fVal(*t)) && !pRevisarAlSalir(e)) return;
-    }
+    // A field not left (Enter gives no leaving) whose text the rule refuses, or whose
+    // number its whole-number field cannot hold, is refused as on leaving it.
+    for (QLineEdit* e : fCamposNumero())
+        if (!fCampoEnOrden(e) && !pRevisarAlSalir(e)) return;
     std::int16_t ok = 0;
     pValidarDefiniciones(ok);
     if (ok == 0) return;

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "core/app/general.h"
 #include "core/base/arreglo.h"
+#include "core/dialogs/transfer/formulario.h"
 
 class QCheckBox;
 class QComboBox;
@@ -55,7 +57,8 @@ public:
     void TBparticion_Change();
     // Range check of a field when it loses the focus; answers false when the field
     // was emptied or given back its text from before. A field whose file keeps a
-    // whole number refuses a fraction (text 1362) and gets its text from before.
+    // whole number refuses a number it cannot hold (a fraction, more digits than it
+    // takes, beyond 16 bits: text 1362) and gets its text from before.
     bool pRevisarAlSalir(QLineEdit* campo);
 
     // Controls.
@@ -128,16 +131,23 @@ private:
     std::int16_t fAnioInicialDialogo() const;
     // The fields whose file keeps a whole number.
     std::vector<QLineEdit*> fCamposEnteros() const;
+    // Every number field, and the key filter of each.
+    std::vector<QLineEdit*> fCamposNumero() const;
+    FiltroCampo fFiltro(const QLineEdit* campo) const;
+    // Whether whole-number field `campo` cannot hold the number of `texto` (in the read
+    // form): a fraction, more digits than it takes, beyond 16 bits.
+    bool fNoCabe(const QLineEdit* campo, const std::string& texto) const;
+    // Whether a field's text is one "Aceptar" takes as it stands.
+    bool fCampoEnOrden(const QLineEdit* campo) const;
     // Each number field's text as it stands is the one a refusal gives back.
     void pAnotarAnteriores();
     // The group coefficient box takes a value only while a group is chosen.
     void pHabilitarCoefGrupo();
-    // The group coefficient box shows `valor` with two decimals and holds it whole,
-    // until the planner edits it.
+    // The group coefficient box shows `valor` with two decimals and holds it whole
+    // while it shows that text.
     void pMostrarCoefGrupo(double valor);
     double fCoefGrupoEnCaja() const;
-    double coefGrupoValor_ = 0;
-    bool coefGrupoEditado_ = false;
+    CajaTexto coefGrupo_;
     bool llenando_ = false;
 };
 

@@ -41,11 +41,43 @@ TEST_F(PruebaGeneral, FiltrosDeTeclas) {
     EXPECT_FALSE(fTeclaCampoGeneral(FiltroCampo::Decimal, t, ','));
 }
 
+// The digits of a field, counted on its whole part whatever was typed or pasted after
+// the point; where the comma groups thousands, its commas are no point.
+TEST_F(PruebaGeneral, CifrasDeUnCampo) {
+    struct Caso {
+        int idioma;
+        FiltroCampo filtro;
+        const char* texto;
+        bool cabe;
+    };
+    const Caso casos[] = {
+        {1, FiltroCampo::Anios, "999", true},      {1, FiltroCampo::Anios, "999.0", true},
+        {1, FiltroCampo::Anios, "999,000", true},  {1, FiltroCampo::Anios, " 99", true},
+        {1, FiltroCampo::Anios, "", true},         {1, FiltroCampo::Anio, "2005.0", true},
+        {1, FiltroCampo::Decimal, "123456", true}, {2, FiltroCampo::Anios, "99.5", true},
+        {1, FiltroCampo::Anios, "1000", false},    {1, FiltroCampo::Anios, "9999.0", false},
+        {1, FiltroCampo::Anios, "0999", false},    {2, FiltroCampo::Anios, "1,000", false},
+        {1, FiltroCampo::Anio, "19900", false},    {1, FiltroCampo::Anio, "20050.0", false},
+    };
+    for (const Caso& c : casos) {
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        EXPECT_EQ(fCabeEnCampo(c.filtro, c.texto), c.cabe) << c.texto << " " << c.idioma;
+    }
+    gIdioma = 1;
+}
+
 TEST_F(PruebaGeneral, FormasDeLosNumeros) {
     EXPECT_EQ(fEnteroDeCampo("2.5"), 2);
     EXPECT_EQ(fEnteroDeCampo("3.5"), 4);
     EXPECT_EQ(fEnteroDeCampo(""), 0);
     EXPECT_EQ(fEnteroDeCampo("12abc"), 12);
+    EXPECT_EQ(fEnteroDeCampo("32767"), 32767);
+    EXPECT_EQ(fEnteroDeCampo("120,0"), 120);
+    // Beyond the 16-bit field, or refused by the rule: no number, never one cut to fit.
+    EXPECT_EQ(fEnteroDeCampo("32768"), std::nullopt);
+    EXPECT_EQ(fEnteroDeCampo("99999"), std::nullopt);
+    EXPECT_EQ(fEnteroDeCampo("-40000"), std::nullopt);
+    EXPECT_EQ(fEnteroDeCampo("1,2,3"), std::nullopt);
     std::string t = "x";
     ASSERT_TRUE(fTextoParticionAnios(5, t));
     EXPECT_EQ(t, " 5");

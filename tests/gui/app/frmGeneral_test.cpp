@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -330,6 +334,190 @@ TEST_F(PruebaFrmGeneral, UnaFraccionTecleadaNoPierdeSuSeparador) {
     EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
     EXPECT_EQ(gExito, 0);
     EXPECT_EQ(gNumAnios, 10);
+}
+
+// A field keeps its digits on every path into it: keys typed anywhere in the text (in
+// front of a separator too), a paste, a drop. A number it cannot hold that reaches it
+// all the same is refused on "Aceptar" with the number message, never cut to the
+// field: its text from before comes back and the case keeps its value.
+TEST_F(PruebaFrmGeneral, UnCampoGuardaSusCifrasPorTodoCamino) {
+    gOpRiesgo = -1;
+    pDimensionarRiesgo();
+    gNumSeriesRiesgo = 5;
+    gAnioIniRiesgo = 2000;
+    gAnioFinRiesgo = 2001;
+    frmGeneral g;
+    auto pegar = [](QLineEdit* e, const QString& t) {
+        QApplication::clipboard()->setText(t);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    };
+    auto soltar = [](QLineEdit* e, const QString& t) {
+        e->clear();
+        QMimeData datos;
+        datos.setText(t);
+        QDragEnterEvent entra(QPoint(e->width() - 1, 1), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(e, &entra);
+        QDropEvent d(QPointF(e->width() - 1, 1), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(e, &d);
+    };
+    auto delante = [](QLineEdit* e, const QString& antes, const QString& teclas) {
+        e->setText(antes);
+        QTest::keyClick(e, Qt::Key_Home);
+        QTest::keyClicks(e, teclas);
+    };
+    struct Caso {
+        const char* paso;
+        QLineEdit* frmGeneral::*caja;
+        std::function<void(QLineEdit*)> entrar;
+        const char* queda;
+    };
+    const Caso casos[] = {
+        {"in front of a point", &frmGeneral::TBnAnios, [&](QLineEdit* e) { delante(e, "99.0", "999"); }, "999.0"},
+        {"in front of digits", &frmGeneral::TBnAnios, [&](QLineEdit* e) { delante(e, "99", "99"); }, "999"},
+        {"pasted, too long", &frmGeneral::TBnAnios, [&](QLineEdit* e) { pegar(e, "1000"); }, "10"},
+        {"pasted, grouped in English", &frmGeneral::TBnAnios, [&](QLineEdit* e) { gIdioma = 2; pegar(e, "1,000"); }, "10"},
+        {"pasted, decimal comma", &frmGeneral::TBnAnios, [&](QLineEdit* e) { pegar(e, "120,0"); }, "120,0"},
+        {"pasted, fits", &frmGeneral::TBnAnios, [&](QLineEdit* e) { pegar(e, "999"); }, "999"},
+        {"dropped, too long", &frmGeneral::TBnAnios, [&](QLineEdit* e) { soltar(e, "99999"); }, ""},
+        {"dropped, fits", &frmGeneral::TBnAnios, [&](QLineEdit* e) { soltar(e, "25"); }, "25"},
+        {"series, in front of a point", &frmGeneral::TBaniosRiesgo, [&](QLineEdit* e) { delante(e, "5.0", "9999"); }, "995.0"},
+        {"series, pasted", &frmGeneral::TBaniosRiesgo, [&](QLineEdit* e) { pegar(e, "5000"); }, "5"},
+        {"start year, pasted", &frmGeneral::TBanioIni, [&](QLineEdit* e) { pegar(e, "19900"); }, "1990"},
+        {"start year, in front", &frmGeneral::TBanioIni, [&](QLineEdit* e) { delante(e, "199.0", "22"); }, "2199.0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.paso);
+        g.pActivar();
+        QLineEdit* e = g.*(c.caja);
+        c.entrar(e);
+        gIdioma = 1;
+        EXPECT_EQ(e->text().toStdString(), c.queda);
+        g.CBcancelar_Click();
+    }
+
+    // A number the field cannot hold, set past the key filter and the digits: refused
+    // on "Aceptar", the text from before back.
+    struct Sobrante {
+        QLineEdit* frmGeneral::*caja;
+        const char* texto;
+        const char* antes;
+    };
+    for (const Sobrante& c : {Sobrante{&frmGeneral::TBnAnios, "1000", "10"},
+                              Sobrante{&frmGeneral::TBnAnios, "99999", "10"},
+                              Sobrante{&frmGeneral::TBaniosRiesgo, "40000", "5"},
+                              Sobrante{&frmGeneral::TBanioIni, "19900", "1990"}}) {
+        SCOPED_TRACE(c.texto);
+        g.pActivar();
+        QLineEdit* e = g.*(c.caja);
+        e->setText(c.texto);
+        interaccion.mostrados.clear();
+        g.CBaceptar_Click();
+        EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
+        EXPECT_EQ(gExito, 0);
+        EXPECT_EQ(e->text().toStdString(), c.antes);
+        g.CBcancelar_Click();
+    }
+    EXPECT_EQ(gNumAnios, 10);
+    EXPECT_EQ(gNumSeriesRiesgo, 5);
+    EXPECT_EQ(gAnioInicial, 1990);
+    // What the field holds is taken: 999 years, and "120,0" is 120.
+    for (const char* t : {"999", "120,0"}) {
+        g.pActivar();
+        g.TBnAnios->setText(t);
+        g.CBaceptar_Click();
+        ASSERT_EQ(gExito, 1) << t;
+    }
+    EXPECT_EQ(gNumAnios, 120);
+}
+
+// A coefficient shown with fewer decimals than it holds keeps its value while the box
+// shows its text again (left alone, typed over and undone, its own text typed), and
+// takes what was typed or pasted otherwise, read by the typed-number rule also when
+// "Aceptar" comes before the box is left. The risk file and the optimisation data get
+// the number so.
+TEST_F(PruebaApp, CoeficienteMostradoCortoGuardaSuValor) {
+    auto teclear = [](QLineEdit* e, const QString& t) {
+        e->selectAll();
+        QTest::keyClicks(e, t);
+    };
+    auto deshacer = [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier); };
+    auto pegar = [](QLineEdit* e, const QString& t) {
+        QApplication::clipboard()->setText(t);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    };
+    struct Caso {
+        const char* paso;
+        std::function<void(QLineEdit*)> entrar;
+        bool salir;  // the box is left before "Aceptar"
+        double guardado;
+        const char* enArchivo;
+    };
+    const Caso casos[] = {
+        {"left alone", [](QLineEdit*) {}, true, 0.125, "0.125"},
+        {"typed, undone", [&](QLineEdit* e) { teclear(e, "0.5"); deshacer(e); }, true, 0.125, "0.125"},
+        {"typed, undone, Aceptar", [&](QLineEdit* e) { teclear(e, "0.5"); deshacer(e); }, false, 0.125, "0.125"},
+        {"its display typed", [&](QLineEdit* e) { teclear(e, "0,13"); }, true, 0.125, "0.125"},
+        {"another typed", [&](QLineEdit* e) { teclear(e, "0,5"); }, true, 0.5, "0.5"},
+        {"pasted, Aceptar", [&](QLineEdit* e) { pegar(e, "0,375"); }, false, 0.375, "0.375"},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.paso);
+        const auto caso = carpeta / ("caso" + std::to_string(++n));
+        ASSERT_TRUE(fAbrirConRiesgo(caso));
+        {
+            frmGeneral g;
+            g.pActivar();
+            ASSERT_GE(g.LBgruposIso->count(), 2);
+            g.coefGrupos[1] = 0.125;
+            g.LBgruposIso->setCurrentRow(1);
+            QLineEdit* e = g.TBcoefRestGruposIso;
+            ASSERT_EQ(e->text(), "0.13");
+            QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(e, &entra);
+            c.entrar(e);
+            if (c.salir) {
+                QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+                QCoreApplication::sendEvent(e, &sale);
+            }
+            interaccion.pLimpiar();
+            g.CBaceptar_Click();
+            ASSERT_EQ(gExito, 1);
+        }
+        EXPECT_EQ(gCoefRestGruposIso[2], c.guardado);
+        ASSERT_TRUE(fEscribirArchivosCaso());
+        std::string bytes;
+        ASSERT_TRUE(fLeerBytes(gArchRiesgo, bytes));
+        const auto lineas = fPartirLineas(bytes);
+        ASSERT_GE(lineas.size(), 6u);
+        EXPECT_NE(lineas[5].find(std::string(" ") + c.enArchivo + " "), std::string::npos) << lineas[5];
+    }
+
+    // "Coef. k" by the same rule: a decimal comma pasted is read on "Aceptar", a text
+    // the rule refuses is refused there with the number message.
+    pReiniciarCaso();
+    gModo = "Opti";
+    gAnioInicial = 1990;
+    gNumAnios = 10;
+    gParticionOpti[0] = 5;
+    gParticionOpti[1] = 12;
+    frmGeneral g;
+    g.pActivar();
+    pegar(g.TBcoefK[2], "0,125");
+    g.CBaceptar_Click();
+    ASSERT_EQ(gExito, 1);
+    EXPECT_EQ(gCoefK[2], 0.125);
+    g.pActivar();
+    pegar(g.TBcoefK[2], "1,2,5");
+    interaccion.pLimpiar();
+    gExito = 0;
+    g.CBaceptar_Click();
+    EXPECT_EQ(gExito, 0);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+    EXPECT_EQ(gCoefK[2], 0.125);
 }
 
 // Ctrl+A selects the whole text of a number field, as in every other box: what is

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -115,9 +116,10 @@ TEST_F(PruebaNodos, AportacionConUnaDisposicionEnCadaApertura) {
     gOpFactorApo = factor;
 }
 
-// A factor shown with fewer decimals than it holds is stored whole when the box is
-// left alone, and as typed or pasted when the planner enters the shown text itself;
-// a typed text that is refused gives the box back the factor it held.
+// A factor shown with fewer decimals than it holds is stored whole while the box
+// shows its text again: left alone, its own text typed or pasted, typed over and
+// undone with Ctrl+Z, or a typed text refused, which gives the box back its text.
+// Another text is stored as typed.
 TEST_F(PruebaNodos, FactorGuardadoComoSeEntro) {
     fAbrirDemostracion();
     frmAporta& d = fFrmAporta();
@@ -139,15 +141,21 @@ TEST_F(PruebaNodos, FactorGuardadoComoSeEntro) {
     };
     const Caso casos[] = {
         {"left alone", [](QLineEdit*) {}, 1.234},
-        {"typed", [&](QLineEdit* c) { teclear(c, "1.23"); }, 1.23},
+        {"typed", [&](QLineEdit* c) { teclear(c, "1.23"); }, 1.234},
         {"pasted",
          [](QLineEdit* c) {
              QApplication::clipboard()->setText("1.23");
              c->selectAll();
              c->paste();
          },
-         1.23},
-        {"typed, then its own text again", [&](QLineEdit* c) { teclear(c, "2"); teclear(c, "1.23"); }, 1.23},
+         1.234},
+        {"typed, then its own text again", [&](QLineEdit* c) { teclear(c, "2"); teclear(c, "1.23"); }, 1.234},
+        {"typed, then undone",
+         [&](QLineEdit* c) {
+             teclear(c, "0.5");
+             QTest::keyClick(c, Qt::Key_Z, Qt::ControlModifier);
+         },
+         1.234},
         {"typed and refused",
          [&](QLineEdit* c) {
              teclear(c, "1..2");

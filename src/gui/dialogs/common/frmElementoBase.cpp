@@ -41,9 +41,6 @@ namespace {
 
 QString fQ(const std::string& s) { return QString::fromStdString(s); }
 
-// Set on a number box the planner typed or pasted into since it was last loaded.
-constexpr const char* kPropEditada = "velkEditada";
-
 // The cells of a Qt grid as the cell editor sees them.
 class CeldasQt : public CeldasGrilla {
 public:
@@ -99,8 +96,6 @@ struct frmElementoBase::CampoControlado {
     QLineEdit* caja = nullptr;
     Control control;
     std::string anterior;
-    // The box had been typed into when it got the focus.
-    bool anteriorEditada = false;
     bool pendiente = false;
     // A number box: the typed-number rule reads its text first.
     bool numero = false;
@@ -376,23 +371,16 @@ void frmElementoBase::pLeerForm() {
 }
 
 void frmElementoBase::pEnlazar(QLineEdit* c, CajaTexto* m) {
-    // A box the planner typed or pasted into holds what was typed, also when it reads
-    // as the text it was loaded with ("1.23" typed over a factor 1.234 shown "1.23").
-    connect(c, &QLineEdit::textEdited, c, [c] { c->setProperty(kPropEditada, true); });
+    // The box keeps the value it was loaded with while it shows the text it was loaded
+    // with (typed, pasted or undone back to it), and otherwise holds what it shows
+    // (`CajaTexto::fValor`).
     enlaces_.push_back({c,
                         [c, m] {
                             c->setText(fQ(m->texto));
-                            c->setProperty(kPropEditada, false);
                             c->setVisible(m->visible);
                             c->setEnabled(m->habilitada);
                         },
-                        [c, m] {
-                            m->texto = c->text().toStdString();
-                            if (c->property(kPropEditada).toBool()) {
-                                m->valorCargado.reset();
-                                m->textoCargado.clear();
-                            }
-                        }});
+                        [c, m] { m->texto = c->text().toStdString(); }});
 }
 
 void frmElementoBase::pEnlazar(QCheckBox* c, Marca* m) {
@@ -501,8 +489,6 @@ bool frmElementoBase::fRevisarCampo(CampoControlado& c) {
         c.caja->setText(fQ(*r.texto));
     }
     if (!r.fRechazado()) return true;
-    // The text refused gives way to the one before it, and so does what it held.
-    if (r.texto && *r.texto == c.anterior) c.caja->setProperty(kPropEditada, c.anteriorEditada);
     pMostrarMensajeCampo(*r.mensaje);
     c.caja->setFocus(Qt::OtherFocusReason);
     return false;
@@ -698,7 +684,6 @@ bool frmElementoBase::eventFilter(QObject* objeto, QEvent* evento) {
         if (c->caja != caja) continue;
         if (tipo == QEvent::FocusIn) {
             c->anterior = caja->text().toStdString();
-            c->anteriorEditada = caja->property(kPropEditada).toBool();
         } else if (tipo == QEvent::FocusOut && isVisible()) {
             // The check runs once the focus has moved, or with the click of a button
             // that checks the boxes itself.
