@@ -1,12 +1,12 @@
 #include "core/base/cadenas.h"
 #include "core/case/series_sondas.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "core/base/archivos.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
+#include "core/base/separar.h"
 #include "core/base/textos.h"
 #include "core/case/series.h"
 #include "core/case/series_internos.h"
@@ -74,38 +74,23 @@ void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, s
     }
     const int P = fPeriodosAnio();
 
-    // The rows as the readers walk them, up to the case's last period: a file they
-    // would refuse is refused here, with its line.
-    const long necesarios = std::max<long>(gNumAnios, 0) * P;
-    const auto esDelCaso = [](const PeriodoApo& f) {
-        return f.mes == gMesInicial && fEsAnioDelCaso(f.anio, gAnioInicial);
-    };
-    std::size_t delCaso = 0;
-    std::vector<PeriodoApo> filas;
-    try {
-        if (lineas.size() < 5) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "faltan líneas de encabezado");
-        filas = fPeriodosApo(lineas, fCantidadSeriesApo(lineas), P, [&](const std::vector<PeriodoApo>& r) {
-            while (delCaso < r.size() && !esDelCaso(r[delCaso])) ++delCaso;
-            return delCaso < r.size() && static_cast<long>(r.size() - delCaso) >= std::max(necesarios, 1L);
-        });
-    } catch (const ErrorFormatoApo& e) {
-        fMensaje(fMensajeApoColumnas(real, e), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-        puntaje = 0;
-        return;
-    }
-    delCaso = 0;
-    while (delCaso < filas.size() && !esDelCaso(filas[delCaso])) ++delCaso;
-
     // The start row: the first row of month gMesInicial or later in the year.
+    char separador = ' ';
+    std::size_t i = 5;
     bool hallado = false;
-    long linea = 0;
-    for (const PeriodoApo& f : filas) {
-        if (f.sinValores) continue;
-        gAnioIniArchApo = static_cast<std::int16_t>(f.anio);
-        gMesIniArchApo = static_cast<std::int16_t>(f.mes);
-        if (f.mes >= gMesInicial && f.mes <= P) {
+    for (; i < lineas.size(); ++i) {
+        const std::string linea = fRecortarDerecha(lineas[i], " \t");
+        if (fLineaVacia(linea)) continue;
+        if (separador == ' ') separador = fSeparadorDeFila(linea);
+        Arreglo<std::string> campos;
+        pSepararTextos(linea, separador, 0, 2, campos, 0);
+        const double anio = fVal(campos[1]);
+        const double mes = fVal(campos[2]);
+        if (anio < -32768 || anio > 32767 || mes < -32768 || mes > 32767) continue;
+        gAnioIniArchApo = static_cast<std::int16_t>(anio);
+        gMesIniArchApo = static_cast<std::int16_t>(mes);
+        if (gMesIniArchApo >= gMesInicial && gMesIniArchApo <= P) {
             hallado = true;
-            linea = f.linea;
             break;
         }
     }
@@ -113,10 +98,14 @@ void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, s
     if (hallado) {
         ++puntaje;
         if (revisarAnios != 0) {
-            // The lines after the start row, and the case's periods among the rows.
-            r = static_cast<long>(lineas.size()) - linea;
-            if (delCaso < filas.size() && static_cast<long>(filas.size() - delCaso) >= necesarios)
-                puntaje = static_cast<std::int16_t>(puntaje + 100);
+            bool anioHallado = false;
+            long c = 1;
+            for (std::size_t j = i + 1; j < lineas.size(); ++j) {
+                ++r;
+                if (!anioHallado && (puntaje == 2 || r >= P) && fTieneAnioInicial(lineas[j])) anioHallado = true;
+                if (anioHallado) ++c;
+            }
+            if (c >= static_cast<long>(gNumAnios) * P) puntaje = static_cast<std::int16_t>(puntaje + 100);
         }
     }
     gAnioFinArchApo = gAnioIniArchApo + static_cast<double>(r + 1) / P;

@@ -15,11 +15,9 @@ std::int16_t fFormatoArchAportaciones(const std::string& ruta, std::int16_t& pun
 
 // Column layout. Score: 0 when the file cannot be probed; 1 for "AÑO"/"MES" on line
 // 5, +1 when a start row (month `gMesInicial` or later in the year) is found; with
-// `revisarAnios`, +100 when the file holds the case's years. The rows are walked as
-// the readers walk them, up to the case's last period: a file they would refuse is
-// refused with its line and scores 0. Sets `gMesIniArchApo`, `gAnioIniArchApo` (the
-// start row) and `gAnioFinArchApo`. A path whose letter case differs from the file's
-// name on disk is accepted; a missing file is reported.
+// `revisarAnios`, +100 when the file holds the case's years. Sets `gMesIniArchApo`,
+// `gAnioIniArchApo` (the start row) and `gAnioFinArchApo`. A path whose letter case
+// differs from the file's name on disk is accepted; a missing file is reported.
 void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, std::int16_t revisarAnios);
 
 }  // namespace velk

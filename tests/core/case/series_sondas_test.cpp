@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "core/base/textos.h"
 #include "core/case/series.h"
 #include "core/case/series_sondas.h"
@@ -130,48 +128,6 @@ TEST_F(SondasApo, ColumnasAceptaOtraCajaYAvisaDeUnArchivoQueFalta) {
     EXPECT_EQ(interaccion.mostrados[0].texto,
               "No existe el archivo " + ruta("otro.apo") + " que pretende abrir.  Corrija este error.");
     EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1350));
-}
-
-TEST_F(SondasApo, ColumnasRecorreLasFilasComoLosLectores) {
-    // Legitimate: lines after the case's last period (a note, a year being filled
-    // in) are not read, and a year or month in another form of a whole number is
-    // one. Damage among the rows read (a doubled row, a month with a fraction, a
-    // count of series with a fraction) is refused with its line and scores 0.
-    using Lineas = std::vector<std::string>;
-    gMesInicial = 10;
-    gAnioInicial = 1940;
-    gNumAnios = 2;
-    const Lineas base = fLineasColumnas({"A"}, 1940, 10, 24);
-    struct Caso {
-        const char* nombre;
-        std::function<void(Lineas&)> hacer;
-        int puntaje;
-        long linea;  // the line the refusal names; 0 for none
-    } casos[] = {
-        {"una nota tras las filas", [](Lineas& l) { l.push_back("Fuente: aforos"); }, 102, 0},
-        {"un año a medias", [](Lineas& l) { l.insert(l.end(), {"1942\t10\t1", "1942\t11"}); }, 102, 0},
-        {"año y mes en otras formas", [](Lineas& l) { l[6] = "1940.0\t+11\t1"; }, 102, 0},
-        {"una fila repetida", [](Lineas& l) { l.insert(l.begin() + 7, l[7]); }, 0, 9},
-        {"un mes con decimales", [](Lineas& l) { l[6] = "1940\t11.5\t1"; }, 0, 7},
-        {"la cantidad de series con decimales", [](Lineas& l) { l[3] = " 1.5"; }, 0, 4},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        Lineas l = base;
-        c.hacer(l);
-        pEscribir(carpeta / "c.apo", l);
-        interaccion.pLimpiar();
-        std::int16_t puntaje = 0;
-        pLeerColumnasAportaciones(ruta("c.apo"), puntaje, 1);
-        EXPECT_EQ(puntaje, c.puntaje);
-        if (c.linea == 0) {
-            EXPECT_TRUE(interaccion.mostrados.empty());
-        } else {
-            ASSERT_EQ(interaccion.mostrados.size(), 1u);
-            EXPECT_NE(interaccion.mostrados[0].texto.find("línea " + std::to_string(c.linea) + ":"), std::string::npos)
-                << interaccion.mostrados[0].texto;
-        }
-    }
 }
 
 TEST_F(SondasApo, ColumnasSinFilaDeInicioTerminaEnElFinal) {
