@@ -9,13 +9,13 @@
 
 #include "core/base/archivos.h"
 #include "core/base/cadenas.h"
-#include "core/base/campo_entero.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/companeros.h"
 #include "core/case/opciones.h"
 #include "core/case/series.h"
+#include "core/case/series_internos.h"
 #include "core/case/tablas.h"
 
 namespace velk {
@@ -427,17 +427,13 @@ void pLeerSeries(std::string& nombre, bool aportaciones, std::int16_t& numSeries
         pMensaje(fTexto(1353) + ": " + nombre, Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
         return;
     }
-    // The count is the number the line starts with: a fraction is no count.
-    const double v = fVal(lineas[3]);
+    // The count, as the series readers take it.
     std::int16_t n = 0;
-    if (fValorEntero(v, n) == CampoEntero::Fraccion) {
+    std::string_view campo;
+    if (!apo::fLeerCantidadSeries(lineas[3], n, campo)) {
         pMensaje(fTexto(1353) + ": " + nombre + "\nError en el archivo " + nombre + "\nlínea 4: " +
-                     fEsperabaEntero(fFormaGeneral(v)) + ".",
+                     apo::fEsperabaCantidadSeries(campo) + ".",
                  Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
-        return;
-    }
-    if (v < 0 || v > 32767) {
-        pMensaje(fTexto(1353) + ": " + nombre, Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
         return;
     }
     // The items between double quotes, or between apostrophes when the line's

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "core/base/archivos.h"
+#include "core/base/campo_entero.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
@@ -56,9 +57,10 @@ std::int16_t fAnioDeFila(std::string_view linea, char separador, long numLinea) 
     // "71/72", "71-72" (the year before the "/" or "-").
     std::string texto = fRecortar(campo, " \t");
     const auto barra = texto.find_first_of("/-", 1);
-    long long anio = 0, siguiente = 0;
+    std::int32_t anio = 0;
+    long long siguiente = 0;
     const bool conBarra = barra != std::string::npos;
-    const bool bien = fLeerNumeroEntero(texto.substr(0, barra), anio) &&
+    const bool bien = fLeerCampoEntero(std::string_view(texto).substr(0, barra), anio) == CampoEntero::Entero &&
                       (!conBarra || (fLeerEntero(texto.substr(barra + 1), siguiente) && siguiente >= 0 &&
                                      texto.find_first_not_of("0123456789", barra + 1) == std::string::npos));
     if (!bien || anio < 0 || anio > kAnioMaximoSerie)
@@ -68,11 +70,11 @@ std::int16_t fAnioDeFila(std::string_view linea, char separador, long numLinea) 
 }
 
 int fMesDeFila(std::string_view campo, int periodosAnio, long numLinea) {
-    double mes = 0;
-    if (!fLeerDouble(campo, mes) || mes != std::floor(mes) || mes < 1 || mes > periodosAnio)
+    int mes = 0;
+    if (fLeerCampoEntero(campo, mes) != CampoEntero::Entero || mes < 1 || mes > periodosAnio)
         throw ErrorFormatoApo(numLinea, fmt::format("se esperaba el mes (un número entero de 1 a {}) en lugar de \"{}\"",
                                                     periodosAnio, fCita(campo, 80)));
-    return static_cast<int>(mes);
+    return mes;
 }
 
 int fPeriodosAnio() { return gPeriodosAnio > 0 ? gPeriodosAnio : 12; }
@@ -168,22 +170,62 @@ std::int32_t fVecesMes(int cambio, int mes, long k, int periodosAnio) {
 
 namespace apo {
 
-long fCantidadSeriesApo(const std::vector<std::string>& lineas) {
-    if (lineas.size() < 4) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "falta la cantidad de series");
-    const double n = fVal(lineas[3]);
-    if (!(n >= 1 && n <= 100000) || n != std::floor(n))
-        throw ErrorFormatoApo(4, "se esperaba la cantidad de series (un número entero de 1 en adelante) al comienzo de "
-                                 "la línea en lugar de \"" + fCita(lineas[3], 80) + "\"");
-    return static_cast<long>(n);
+bool fLeerCantidadSeries(std::string_view linea, std::int16_t& n, std::string_view& campo) {
+    const auto inicio = std::min(linea.find_first_not_of(" \t"), linea.size());
+    campo = linea.substr(inicio, linea.find_first_of(" \t", inicio) - inicio);
+    std::int16_t leido = 0;
+    if (fLeerCampoEntero(campo, leido) != CampoEntero::Entero || leido < 1) return false;
+    n = leido;
+    return true;
 }
 
-std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, long numSeries, int periodosAnio) {
+std::string fEsperabaCantidadSeries(std::string_view campo) {
+    return "se esperaba la cantidad de series (un número entero de 1 a 32767) al comienzo de la línea en lugar de \"" +
+           fCita(campo, 80) + "\"";
+}
+
+long fCantidadSeriesApo(const std::vector<std::string>& lineas) {
+    if (lineas.size() < 4) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "falta la cantidad de series");
+    std::int16_t n = 0;
+    std::string_view campo;
+    if (!fLeerCantidadSeries(lineas[3], n, campo)) throw ErrorFormatoApo(4, fEsperabaCantidadSeries(campo));
+    return n;
+}
+
+std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, long numSeries, int periodosAnio,
+                                     const BastaApo& basta, int* mesCambio) {
     const int P = periodosAnio;
     std::vector<PeriodoApo> r;
     char separador = 0;
     // The months at which the year label may change, as far as the rows so far tell.
     std::vector<char> posible(static_cast<std::size_t>(P) + 1, 1);
     std::size_t etiquetada = 0;  // the last period with a label
+    // The month the labels change at: when the rows leave it open, January, then the
+    // case's first month.
+    const auto fCambio = [&] {
+        int cambio = 0;
+        for (int m : {1, static_cast<int>(gMesInicial)})
+            if (cambio == 0 && m >= 1 && m <= P && posible[static_cast<std::size_t>(m)]) cambio = m;
+        for (int m = 1; m <= P && cambio == 0; ++m)
+            if (posible[static_cast<std::size_t>(m)]) cambio = m;
+        return cambio;
+    };
+    // The years of the periods with no values from `desde` on, by that month.
+    const auto pAniosSinValores = [&](std::size_t desde) {
+        const int cambio = fCambio();
+        std::size_t previa = desde;
+        while (previa > 0 && (previa >= r.size() || r[previa].sinValores)) --previa;
+        for (std::size_t i = desde; i < r.size(); ++i) {
+            if (!r[i].sinValores) {
+                previa = i;
+                continue;
+            }
+            r[i].anio = fAnioTras(r[previa].anio,
+                                  fVecesMes(cambio, r[previa].mes, static_cast<long>(i - previa), P));
+            if (r[i].anio > kAnioMaximoSerie)
+                throw ErrorFormatoApo(r[i].linea, fmt::format("el año pasa de {}", kAnioMaximoSerie));
+        }
+    };
     for (std::size_t i = 5; i < lineas.size(); ++i) {
         const long numLinea = static_cast<long>(i) + 1;
         const std::string_view linea = fSinBlancosFinales(lineas[i]);
@@ -250,28 +292,18 @@ std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, lon
             }
             posible = std::move(quedan);
         }
+        const std::size_t antes = etiquetada;
         r.push_back(std::move(f));
         etiquetada = r.size() - 1;
-    }
-    // The years of the periods with no values, by the month the labels change at;
-    // when the rows leave it open, January, then the case's first month.
-    int cambio = 0;
-    for (int m : {1, static_cast<int>(gMesInicial)})
-        if (cambio == 0 && m >= 1 && m <= P && posible[static_cast<std::size_t>(m)]) cambio = m;
-    for (int m = 1; m <= P && cambio == 0; ++m)
-        if (posible[static_cast<std::size_t>(m)]) cambio = m;
-    const PeriodoApo* previa = nullptr;
-    long desde = 0;
-    for (std::size_t i = 0; i < r.size(); ++i) {
-        if (!r[i].sinValores) {
-            previa = &r[i];
-            desde = static_cast<long>(i);
-            continue;
+        if (basta) {
+            // The periods so far, with the years of those with no values as the rows
+            // so far tell them.
+            if (etiquetada > antes + 1) pAniosSinValores(antes + 1);
+            if (basta(r)) break;
         }
-        r[i].anio = fAnioTras(previa->anio, fVecesMes(cambio, previa->mes, static_cast<long>(i) - desde, P));
-        if (r[i].anio > kAnioMaximoSerie)
-            throw ErrorFormatoApo(r[i].linea, fmt::format("el año pasa de {}", kAnioMaximoSerie));
     }
+    pAniosSinValores(0);
+    if (mesCambio) *mesCambio = fCambio();
     return r;
 }
 
@@ -291,10 +323,13 @@ bool fEsAnioDelCaso(std::int32_t anioFila, std::int32_t anioCaso) {
     return completo >= 0 && anioFila == completo % 100;
 }
 
-std::int32_t fAnioCompletoSerie(std::int32_t anio) {
+std::int32_t fAnioCompletoSerie(std::int32_t anio, std::int32_t anios) {
     if (anio < 0 || anio > 99) return anio;
     if (gAnioInicial <= 0) return 1900 + anio;
     const std::int32_t caso = gAnioInicial < 200 ? gAnioInicial + 1900 : gAnioInicial;
+    // The series' first year at or before the case's, when the series reaches it.
+    const std::int32_t antes = ((caso - anio) % 100 + 100) % 100;
+    if (antes < anios) return caso - antes;
     std::int32_t delta = ((anio - caso) % 100 + 100) % 100;
     if (delta >= 50) delta -= 100;
     return caso + delta;
@@ -305,10 +340,43 @@ char fComillaLineaNombres(std::string_view linea) {
     return esComilla(0) ? linea[0] : esComilla(1) ? linea[1] : '\0';
 }
 
+namespace {
+
+// Why a column file has no period to start from, and the line where it was looked
+// for: the line of the first row when the rows begin after it, else the line after
+// the last period. `cambio` is the month the year labels change at.
+ErrorFormatoApo fSinPeriodoInicial(const std::vector<PeriodoApo>& r, std::size_t lineas, bool conMarca, int mes,
+                                   int cambio, int P) {
+    if (r.empty()) return ErrorFormatoApo(static_cast<long>(lineas) + 1, "falta la primera fila de datos");
+    const PeriodoApo& ultima = r.back();
+    const long tras = ultima.linea + 1;
+    if (conMarca)
+        return ErrorFormatoApo(tras, fmt::format("falta una fila del mes {}, con el que empieza la serie", mes));
+    // How many periods after the first one the case's first period stands.
+    const PeriodoApo& primera = r.front();
+    const std::int32_t caso = gAnioInicial >= 0 && gAnioInicial < 200 ? gAnioInicial + 1900 : gAnioInicial;
+    long anios = caso - primera.anio;
+    if (primera.anio >= 0 && primera.anio <= 99) {
+        anios = ((caso % 100 - primera.anio) % 100 + 100) % 100;
+        if (anios >= 50) anios -= 100;
+    }
+    if (cambio < 1 || cambio > P) cambio = 1;
+    const auto enElAnio = [&](int m) { return ((m - cambio) % P + P) % P; };
+    const long desde = anios * P + enElAnio(mes) - enElAnio(primera.mes);
+    if (desde < 0)
+        return ErrorFormatoApo(primera.linea, fmt::format("se esperaba aquí la fila del año {} y el mes {}, con la que "
+                                                          "empieza el caso, en lugar de la del año {} y el mes {}",
+                                                          gAnioInicial, mes, primera.anio, primera.mes));
+    return ErrorFormatoApo(tras, fmt::format("falta la fila del año {} y el mes {}, con la que empieza el caso: la "
+                                             "última es la del año {} y el mes {}",
+                                             gAnioInicial, mes, ultima.anio, ultima.mes));
+}
+
+}  // namespace
+
 bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int32_t& numSeries,
                        Arreglo<std::string>& nombres, Matriz<double>& valores, std::int16_t& inicio,
-                       std::int16_t mesInicial, bool* empezo) {
-    if (empezo) *empezo = false;
+                       std::int16_t mesInicial) {
     if (!fExisteArchivo(ruta)) {
         pMensajeNoExiste(ruta);
         return false;
@@ -328,19 +396,30 @@ bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int3
     else
         pSepararTextos(lineaNombres, '\t', 0, n, leidos, 2);
 
+    // The rows are read up to the last period wanted from the start.
+    const auto esInicio = [&](const PeriodoApo& f) {
+        return f.mes == mesInicial && (inicio != 0 || fEsAnioDelCaso(f.anio, gAnioInicial));
+    };
+    const auto fInicio = [&](const std::vector<PeriodoApo>& r, std::size_t desde) {
+        while (desde < r.size() && !esInicio(r[desde])) ++desde;
+        return desde;
+    };
+    const int P = fPeriodosAnio();
+    std::size_t visto = 0;
+    int cambio = 0;
+    const auto filas = fPeriodosApo(
+        lineas, n, P,
+        [&](const std::vector<PeriodoApo>& r) {
+            visto = fInicio(r, visto);
+            return visto < r.size() && static_cast<long>(r.size() - visto) >= periodos;
+        },
+        &cambio);
+    const std::size_t desde = fInicio(filas, 0);
+    if (desde == filas.size()) throw fSinPeriodoInicial(filas, lineas.size(), inicio != 0, mesInicial, cambio, P);
+
     Matriz<double> leidas(n, periodos);
-    bool empezado = false;
-    std::int16_t anioInicio = 0;
-    long p = 0;
-    for (const PeriodoApo& f : fPeriodosApo(lineas, n, fPeriodosAnio())) {
-        if (!empezado) {
-            const bool esInicio =
-                inicio != 0 ? f.mes == mesInicial : (fEsAnioDelCaso(f.anio, gAnioInicial) && f.mes == mesInicial);
-            if (!esInicio) continue;
-            empezado = true;
-            anioInicio = static_cast<std::int16_t>(f.anio);
-        }
-        if (++p > periodos) break;
+    for (long p = 1; p <= periodos && desde + static_cast<std::size_t>(p) <= filas.size(); ++p) {
+        const PeriodoApo& f = filas[desde + static_cast<std::size_t>(p) - 1];
         if (f.sinValores) continue;
         for (std::int32_t j = 1; j <= n; ++j) leidas(j, p) = fVal(f.valores[static_cast<std::size_t>(j - 1)]);
     }
@@ -348,11 +427,8 @@ bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int3
     numSeries = n;
     nombres = std::move(leidos);
     valores = std::move(leidas);
-    if (empezado) {
-        gAnioInicialSerie = anioInicio;
-        inicio = 0;
-    }
-    if (empezo) *empezo = empezado;
+    gAnioInicialSerie = static_cast<std::int16_t>(filas[desde].anio);
+    inicio = 0;
     return true;
 }
 
@@ -414,8 +490,11 @@ bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int3
     std::int32_t anioPrevio = 0;    // the year of the row before, empty or not
     std::int32_t anioEtiqueta = 0;  // the year of the last row with a label, and its line
     long lineaPrevia = 0;
+    long primeraLinea = 0;  // the first row, and its year
+    std::int32_t primerAnio = 0;
     Arreglo<double> fila;
     for (std::size_t i = regla + 1; i < ultima; ++i) {
+        if (primeraFila == 0 && empezado && tomadas >= filas) break;  // the rows after the case's years are not read
         const long numLinea = static_cast<long>(i) + 1;
         const std::string linea = fRecortarDerecha(lineas[i], " \t");
         const bool vacia = fLineaVacia(linea);
@@ -442,12 +521,16 @@ bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int3
         hayPrevia = true;
         anioPrevio = anio;
         if (anio > 32767) throw ErrorFormatoApo(numLinea, "año fuera de rango");
+        if (!primeraLinea) {
+            primeraLinea = numLinea;
+            primerAnio = anio;
+        }
         if (!empezado) {
             if (primeraFila == 0 && anio != gAnioInicial) continue;
             empezado = true;
             anioInicio = static_cast<std::int16_t>(anio);
         }
-        if (primeraFila == 0 && ++tomadas > filas) continue;  // the rows after still show their years
+        if (primeraFila == 0 && ++tomadas > filas) break;
         if (vacia) {
             cuenta += P;  // a year with no values
             continue;
@@ -460,6 +543,19 @@ bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int3
         for (int m = 1; m <= P; ++m) leidas(1, ++cuenta) = fila[m];
     }
 
+    // No row of the case's first year: the line where it was looked for is the
+    // first row when the rows begin after that year, else the line after the last.
+    if (primeraFila == 0 && !empezado) {
+        if (primeraLinea == 0) throw ErrorFormatoApo(static_cast<long>(regla) + 2, "falta la primera fila de datos");
+        if (primerAnio > gAnioInicial)
+            throw ErrorFormatoApo(primeraLinea, fmt::format("se esperaba aquí la fila del año {}, con el que empieza "
+                                                            "el caso, en lugar de la del año {}",
+                                                            gAnioInicial, primerAnio));
+        throw ErrorFormatoApo(static_cast<long>(ultima) + 1,
+                              fmt::format("falta la fila del año {}, con el que empieza el caso: la última es la del "
+                                          "año {}",
+                                          gAnioInicial, anioPrevio));
+    }
     numValores = cuenta;
     numSeries = 1;
     valores = std::move(leidas);
@@ -532,7 +628,7 @@ bool pEscribirAporSerie(std::int16_t indice, std::int32_t periodos, const Arregl
     const long anios = std::lround(static_cast<double>(periodos) / P);
     // Rows labelled with the years the case counts, so that a series of two-digit
     // years reads back from the case's first year.
-    const std::int32_t primero = fAnioCompletoSerie(gAnioInicialSerie);
+    const std::int32_t primero = fAnioCompletoSerie(gAnioInicialSerie, static_cast<std::int32_t>(anios));
     for (long y = 1; y <= anios; ++y) {
         const std::int32_t anio = primero + static_cast<std::int32_t>(y) - 1;
         f << fFormaConSigno(static_cast<std::int64_t>(anio));
@@ -683,11 +779,19 @@ bool fContarPeriodosApo(const std::string& ruta, std::int32_t& periodos, std::in
     if (!fLeerLineas(ruta, lineas)) throw ErrorFormatoApo(0, "no se puede leer");
     if (lineas.size() < 5) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "faltan líneas de encabezado");
     const int P = fPeriodosAnio();
-    const auto filas = fPeriodosApo(lineas, fCantidadSeriesApo(lineas), P);
+    const long n = fCantidadSeriesApo(lineas);
+    // The whole years of lines from the first data row to the end of the file; only
+    // those rows are read, so a note or a year being filled in after them is left
+    // out with the rest of an incomplete year.
+    std::size_t primera = 5;
+    while (primera < lineas.size() && fLineaVacia(lineas[primera])) ++primera;
+    const long anios = static_cast<long>(lineas.size() - primera) / P;
+    const auto filas = fPeriodosApo(lineas, n, P, [&](const std::vector<PeriodoApo>& r) {
+        return static_cast<long>(r.size()) >= std::max(anios * P, 1L);
+    });
     if (filas.empty()) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "falta la primera fila de datos");
-    periodos = static_cast<std::int32_t>(filas.size() / static_cast<std::size_t>(P)) * P;
-    const std::int16_t mes = static_cast<std::int16_t>(filas.front().mes);
-    mesPrimeraFila = mes;
+    periodos = static_cast<std::int32_t>(anios * P);
+    mesPrimeraFila = static_cast<std::int16_t>(filas.front().mes);
     return true;
 }
 

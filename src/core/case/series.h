@@ -58,13 +58,13 @@ public:
 // the first row whose month is `mesInicial` starts the series (and `inicio` is
 // cleared); otherwise the row of year `gAnioInicial` (`fEsAnioDelCaso`) and month
 // `mesInicial` does. `gAnioInicialSerie` becomes the year of the start row. The
-// first data row decides the separator: TAB when it holds one, blanks otherwise. A
-// row with another number of values than the file announces is refused. `empezado`,
-// when given, tells whether a row started the series (when none did, every value
-// stays 0).
+// first data row decides the separator: TAB when it holds one, blanks otherwise. The
+// rows are read (`apo::fPeriodosApo`) up to the last period wanted; a row with another
+// number of values than the file announces is refused, and so is a file none of
+// whose rows starts the series, naming the line where the start was looked for.
 bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int32_t& numSeries,
                        Arreglo<std::string>& nombres, Matriz<double>& valores, std::int16_t& inicio,
-                       std::int16_t mesInicial = gMesInicial, bool* empezado = nullptr);
+                       std::int16_t mesInicial = gMesInicial);
 
 // Whether a column file's row year `anioFila` is the case's first year `anioCaso`.
 // A year of two digits is a label the conversion writes with year formats 2 to 4
@@ -73,14 +73,17 @@ bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int3
 // year when below 200, like the writer's).
 bool fEsAnioDelCaso(std::int32_t anioFila, std::int32_t anioCaso);
 
-// The year a column file's year label of two digits stands for in the case: the
-// year with those last two digits nearest to the case's first year (1900 + year
-// when no case gives one). A year of more digits stands for itself.
-std::int32_t fAnioCompletoSerie(std::int32_t anio);
+// The year a column file's first year label `anio` of two digits stands for in the
+// case, for a series of `anios` years: the year with those last two digits whose
+// span of years holds the case's first year, else the one nearest to it (1900 +
+// year when no case gives one). A year of more digits stands for itself.
+std::int32_t fAnioCompletoSerie(std::int32_t anio, std::int32_t anios);
 
 // Reads a table file into series 1 of `valores`. With `primeraFila` set, the first
 // row after the ruler starts the series and every row to the end is read; otherwise
-// the row of year `gAnioInicial` starts it and `gNumAnios` lines are taken.
+// the row of year `gAnioInicial` starts it and `gNumAnios` lines are taken, the rows
+// after them unread; a file without that row is refused, naming the line where it
+// was looked for.
 // `numValores` is the count of values read; `numSeries` is 1.
 bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int32_t& numSeries,
                     Matriz<double>& valores, std::int16_t primeraFila);
@@ -139,9 +142,10 @@ bool fComprobarApoColumnas(const std::string& ruta);
 // the file must have.
 std::string fMensajeApoColumnas(const std::string& ruta, const ErrorFormatoApo& e);
 
-// Counts the whole years of periods of a column file (its data rows after line 5,
-// trailing empty lines left out) and gives the month of its first data row. Shows
-// text 1557 and answers false for a missing file.
+// Counts the whole years of lines of a column file from its first data row to its
+// end, empty ones included, reading those rows (`apo::fPeriodosApo`; the lines of an
+// incomplete last year are not read), and gives the month of its first data row.
+// Shows text 1557 and answers false for a missing file.
 bool fContarPeriodosApo(const std::string& ruta, std::int32_t& periodos, std::int16_t& mesPrimeraFila);
 
 // The current date in the short form written in converted files ("12/12/2026").

@@ -2,6 +2,7 @@
 // Helpers shared by the inflow series readers, writers and probes.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,9 +35,14 @@ struct PeriodoApo {
     bool sinValores = false; // an empty line after the first row: a period with no values
     std::vector<std::string_view> valores;  // one field per series (views into the file's lines)
 };
-// The count of series of a column file: the number at the start of its line 4, a
-// whole number from 1 (" 2", "2.", "2.0", " 2 series"); anything else throws
-// `ErrorFormatoApo` naming line 4.
+// The count of series at the start of a series file's line 4: its first field (up
+// to a blank or TAB), a whole number from 1 to 32767 (`fLeerCampoEntero`: " 2",
+// "2.", "2.0", " 2 series"). False when it is not; `campo` gets the field either way.
+bool fLeerCantidadSeries(std::string_view linea, std::int16_t& n, std::string_view& campo);
+// What a reader says of a line 4 whose first field `campo` is no count of series.
+std::string fEsperabaCantidadSeries(std::string_view campo);
+// The count of series of a column file (`fLeerCantidadSeries` of its line 4);
+// anything else throws `ErrorFormatoApo` naming line 4.
 long fCantidadSeriesApo(const std::vector<std::string>& lineas);
 // Walks the data rows of a column file (`lineas` the whole file, rows from line 6),
 // one period after another. Empty lines before the first row are passed over; after
@@ -46,8 +52,12 @@ long fCantidadSeriesApo(const std::vector<std::string>& lineas);
 // changes once every `periodosAnio` periods, always at the same month (the month
 // where the rows show it changing: calendar and hydrological labels alike; years of
 // two digits go from 99 to 00). Anything else throws `ErrorFormatoApo` naming the
-// line.
-std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, long numSeries, int periodosAnio);
+// line. `basta`, when given, is asked after each row with values whether the periods
+// so far are enough: the walk then stops, and the rows after it are not read.
+// `mesCambio`, when given, gets the month the year labels change at.
+using BastaApo = std::function<bool(const std::vector<PeriodoApo>&)>;
+std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, long numSeries, int periodosAnio,
+                                     const BastaApo& basta = {}, int* mesCambio = nullptr);
 // The periods per year (12 when no horizon is set).
 int fPeriodosAnio();
 // The month name written in a table header: "ENE" ... "DIC" for 12 periods,

@@ -150,18 +150,10 @@ bool fLeerTabla(const std::string& ruta, std::int32_t filas, std::int32_t& cuent
     return pLeerArchPRN(ruta, filas, cuenta, n, v, r, h, nombresCaso);
 }
 
-// The message of an inflow series file the rebuild cannot take: the file, and why.
-void pAvisarAportaciones(const std::string& ruta, const std::string& por) {
-    fMensaje("Problema en la lectura de los datos de aportaciones en optimización.\r" + ruta + (por.empty() ? "" : "\r" + por),
+// The message of an inflow series file the rebuild cannot take.
+void pAvisarAportaciones(const std::string& ruta) {
+    fMensaje("Problema en la lectura de los datos de aportaciones en optimización.\r" + ruta,
              Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-}
-
-// Why a series file read from the case's first year gave nothing: none of its rows
-// is the case's first period.
-std::string fSinPrimerPeriodo(bool conMes) {
-    return conMes ? fmt::format("Ninguna fila es la del año {} y el mes {}, con la que empieza el caso.", gAnioInicial,
-                                gMesInicial)
-                  : fmt::format("Ninguna fila es la del año {}, con el que empieza el caso.", gAnioInicial);
 }
 
 // Reads the case's column inflow file from the case's first period. A file refused,
@@ -170,20 +162,12 @@ bool fLeerAportesDelCaso(const std::string& ruta, long P, Matriz<double>& valore
     std::int32_t series = 0;
     Arreglo<std::string> nombres;
     std::int16_t inicio = 0;
-    bool empezado = false;
     try {
-        if (!pLeerAporColumnas(ruta, static_cast<std::int32_t>(P), series, nombres, valores, inicio, gMesInicial,
-                               &empezado))
-            return false;
+        return pLeerAporColumnas(ruta, static_cast<std::int32_t>(P), series, nombres, valores, inicio, gMesInicial);
     } catch (const ErrorFormatoApo& error) {
         pAvisarArchivoRechazado(ruta, error.linea, error.what());
         return false;
     }
-    if (!empezado) {
-        pAvisarAportaciones(ruta, fSinPrimerPeriodo(true));
-        return false;
-    }
-    return true;
 }
 
 // The per-class tables of entries 3 to `hasta`, those of the classes the case has
@@ -344,7 +328,7 @@ bool pCrearTodoPRNopt() {
         Matriz<double> valores;
         if (!fLeerAportesDelCaso(gArchAportaciones, P, valores)) {
             // A missing file was named by the reader; the rebuild stops either way.
-            if (!fExisteArchivo(gArchAportaciones)) pAvisarAportaciones(gArchAportaciones, std::string());
+            if (!fExisteArchivo(gArchAportaciones)) pAvisarAportaciones(gArchAportaciones);
             return false;
         }
         for (long k = 1; k <= gNumAportaciones; ++k) {
@@ -373,10 +357,9 @@ bool pCrearTodoPRNopt() {
                 pAvisarArchivoRechazado(ruta, error.linea, error.what());
                 return false;
             }
-            // A file that is not there, or none of whose rows is the case's first
-            // year, stops the rebuild: its column would be zeros.
-            if (!leido || n < 1) {
-                pAvisarAportaciones(ruta, leido ? fSinPrimerPeriodo(false) : std::string());
+            // A file that is not there stops the rebuild: its column would be zeros.
+            if (!leido) {
+                pAvisarAportaciones(ruta);
                 return false;
             }
             auto& [nombre, col] = aportes[static_cast<std::size_t>(k - 1)];

@@ -176,7 +176,8 @@ TEST_F(ArchivoDatos, NombresDeSeries) {
     pLeerNombresSeries();
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_NE(interaccion.mostrados[0].texto.find("Error en el archivo " + gCarpetaCaso + "Apo.apo\nlínea 4: se esperaba "
-                                                  "un número entero en lugar de \"2.5\"."),
+                                                  "la cantidad de series (un número entero de 1 a 32767) al comienzo "
+                                                  "de la línea en lugar de \"2.5\"."),
               std::string::npos)
         << interaccion.mostrados[0].texto;
     ASSERT_EQ(gNumSeriesApo, 2);

@@ -86,6 +86,20 @@ TEST_F(ConversionApo, DeUnArchivoQueEmpiezaEnEneroEtiquetaAniosSimples) {
     EXPECT_EQ(gMesInicial, 10);
 }
 
+TEST_F(ConversionApo, LasLineasTrasElUltimoAnioEnteroNoSeLeen) {
+    // A note, or a year being filled in, after the whole years: the tables hold the
+    // whole years.
+    for (const std::vector<std::string>& tras :
+         {std::vector<std::string>{"Fuente: aforos"}, std::vector<std::string>{"1942 1 5.5", "1942 2"}}) {
+        auto l = fLineasColumnas({"A"}, 1940, 1, 24, ' ');
+        l.insert(l.end(), tras.begin(), tras.end());
+        pEscribir(ruta("todas.apo"), l);
+        interaccion.archivos.push_back(ruta("todas.apo"));
+        EXPECT_TRUE(pConvertirAporta(1)) << ultimo().texto;
+        EXPECT_EQ(fLeer(carpeta / "A.apo").size(), 13u);
+    }
+}
+
 TEST_F(ConversionApo, UnAnioODatosQueFaltanNoEscribenNada) {
     pEscribir(ruta("corto.apo"), fLineasColumnas({"A"}, 1940, 10, 20));
     interaccion.archivos.push_back(ruta("corto.apo"));
@@ -135,12 +149,15 @@ TEST_F(ConversionApo, LasTablasDeAniosDeDosCifrasLlevanElAnioDelCaso) {
     ASSERT_EQ(cuenta, 24);
     for (int p = 1; p <= 24; ++p) EXPECT_DOUBLE_EQ(w(1, p), fValorPrueba(2, p + 24)) << p;
 
+    // The century is the one whose span of the series' years holds the case's first
+    // year (labels 40 to 09 and a case from 2005: 1940), else the nearest.
     struct Caso {
-        std::int32_t anio, caso, completo;
-    } casos[] = {{0, 2000, 2000}, {98, 2000, 1998}, {71, 1960, 1971}, {40, 1960, 1940}, {5, 0, 1905}, {1971, 2000, 1971}};
+        std::int32_t anio, caso, anios, completo;
+    } casos[] = {{0, 2000, 4, 2000},  {98, 2000, 4, 1998}, {71, 1960, 10, 1971},  {40, 1960, 10, 1940},
+                 {5, 0, 10, 1905},    {1971, 2000, 10, 1971}, {40, 2005, 70, 1940}, {40, 2005, 60, 2040}};
     for (const auto& c : casos) {
         gAnioInicial = static_cast<std::int16_t>(c.caso);
-        EXPECT_EQ(fAnioCompletoSerie(c.anio), c.completo) << c.anio << " " << c.caso;
+        EXPECT_EQ(fAnioCompletoSerie(c.anio, c.anios), c.completo) << c.anio << " " << c.caso;
     }
 }
 

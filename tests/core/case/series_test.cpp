@@ -102,15 +102,23 @@ TEST_F(SeriesApo, SinLaMarcaNecesitaElAnioYMesDelCaso) {
     ASSERT_TRUE(pLeerAporColumnas(ruta("c.apo"), 12, n, nombres, v, inicio));
     EXPECT_DOUBLE_EQ(v(1, 1), fValorPrueba(1, 34));  // October 1942
 
-    gAnioInicial = 1960;  // never reached
-    ASSERT_TRUE(pLeerAporColumnas(ruta("c.apo"), 12, n, nombres, v, inicio));
-    for (int p = 1; p <= 12; ++p) EXPECT_EQ(v(1, p), 0);
+    // Never reached: refused at the line after the last row, and nothing changes.
+    gAnioInicial = 1960;
+    try {
+        pLeerAporColumnas(ruta("c.apo"), 12, n, nombres, v, inicio);
+        ADD_FAILURE();
+    } catch (const ErrorFormatoApo& e) {
+        EXPECT_EQ(e.linea, 54);
+        EXPECT_NE(std::string(e.what()).find("falta la fila del año 1960 y el mes 10"), std::string::npos) << e.what();
+    }
+    EXPECT_DOUBLE_EQ(v(1, 1), fValorPrueba(1, 34));
 }
 
 TEST_F(SeriesApo, LasEtiquetasDelEscritorEmpiezanEnElAnioDelCaso) {
     // The conversion's column file in each year format, from October 1995 to
     // September 2005 (the two-digit labels go from 99 to 00): without the start
-    // mark every one starts at the case's October 2001, and says it started.
+    // mark every one starts at the case's October, and one without it is refused
+    // at the first row (the file starts after it) or after the last (it ends before).
     gMesInicial = 10;
     const int periodos = 120;
     Matriz<double> v(1, periodos);
@@ -125,8 +133,8 @@ TEST_F(SeriesApo, LasEtiquetasDelEscritorEmpiezanEnElAnioDelCaso) {
         ASSERT_TRUE(pEscribirApoConvertido(ruta("c.apo"), periodos, 1, nombres, v, op, ""));
         struct Caso {
             std::int16_t anio;
-            bool empieza;
-        } casos[] = {{2001, true}, {1995, true}, {2004, true}, {2010, false}, {1990, false}};
+            long rechazo;  // the line of the refusal; 0 when the case's October is read
+        } casos[] = {{2001, 0}, {1995, 0}, {2004, 0}, {2010, 126}, {1990, 6}};
         for (const auto& c : casos) {
             SCOPED_TRACE(c.anio);
             gAnioInicial = c.anio;
@@ -134,11 +142,14 @@ TEST_F(SeriesApo, LasEtiquetasDelEscritorEmpiezanEnElAnioDelCaso) {
             Arreglo<std::string> leidos;
             Matriz<double> w;
             std::int16_t inicio = 0;
-            bool empezado = !c.empieza;
-            ASSERT_TRUE(pLeerAporColumnas(ruta("c.apo"), 12, n, leidos, w, inicio, 10, &empezado));
-            EXPECT_EQ(empezado, c.empieza);
-            const int desde = (c.anio - 1995) * 12;
-            for (int p = 1; p <= 12; ++p) EXPECT_DOUBLE_EQ(w(1, p), c.empieza ? v(1, desde + p) : 0.0) << p;
+            try {
+                ASSERT_TRUE(pLeerAporColumnas(ruta("c.apo"), 12, n, leidos, w, inicio, 10));
+                EXPECT_EQ(c.rechazo, 0);
+                const int desde = (c.anio - 1995) * 12;
+                for (int p = 1; p <= 12; ++p) EXPECT_DOUBLE_EQ(w(1, p), v(1, desde + p)) << p;
+            } catch (const ErrorFormatoApo& e) {
+                EXPECT_EQ(e.linea, c.rechazo) << e.what();
+            }
         }
     }
     EXPECT_TRUE(fEsAnioDelCaso(1, 2001));
@@ -201,10 +212,12 @@ TEST_F(SeriesApo, UnAnioQueNoEsUnEnteroDeCuatroCifrasSeRechazaNombrandoLaLinea) 
 
 // Rows of a column file stand one month apart. Legitimate forms: years of four
 // digits or of two, or labels "1999/00", crossing 1999-2000, labels of hydrological
-// years, an empty line standing for its month, and rows after the last period
-// wanted. Damage (a row doubled, left out or moved, a line inserted, a year's rows
-// doubled or left out, a year skipped, a month out of range, also before the start
-// row) is refused naming its line.
+// years, an empty line standing for its month, a year or a month in another form of
+// a whole number, and lines after the last period wanted (a note, a year being
+// filled in), which are not read. Damage (a row doubled, left out or moved, a line
+// inserted, a year's rows doubled or left out, a year skipped, a month out of range
+// or with a fraction, also before the start row, the rows up to the start left out)
+// is refused naming its line.
 TEST_F(SeriesApo, CadaFilaSigueALaAnterior) {
     gMesInicial = 10;
     gAnioInicial = 1999;
@@ -243,6 +256,22 @@ TEST_F(SeriesApo, CadaFilaSigueALaAnterior) {
         {"una línea vacía antes de un cambio de año hidrológico", conVacia(hidrologico, 13)},
         {"años de dos cifras con diciembre vacío",
          conVacia(conEtiquetas(base, [](int a) { return fmt::format("{:02d}", a % 100); }), 16), 3},
+        {"una nota tras las filas", [&] {
+             Lineas l = base;
+             l.push_back("Fuente: aforos");
+             return l;
+         }()},
+        {"el último año a medias", [&] {
+             Lineas l = base;
+             l.insert(l.end(), {"2002\t1\t4.5", "2002\t2\t"});
+             return l;
+         }()},
+        {"año y mes en otras formas de entero", [&] {
+             Lineas l = base;
+             l[6] = "1999.0\t02" + l[6].substr(l[6].find('\t', 5));
+             l[15] = "+1999\t1.1e1" + l[15].substr(l[15].find('\t', 5));
+             return l;
+         }()},
     };
     for (const auto& f : formas) {
         SCOPED_TRACE(f.nombre);
@@ -251,9 +280,7 @@ TEST_F(SeriesApo, CadaFilaSigueALaAnterior) {
         Arreglo<std::string> nombres;
         Matriz<double> v;
         std::int16_t inicio = 0;
-        bool empezado = false;
-        ASSERT_TRUE(pLeerAporColumnas(ruta("c.apo"), 12, n, nombres, v, inicio, 10, &empezado));
-        EXPECT_TRUE(empezado);
+        ASSERT_TRUE(pLeerAporColumnas(ruta("c.apo"), 12, n, nombres, v, inicio, 10));
         for (int p = 1; p <= 12; ++p)  // October 1999 on
             EXPECT_DOUBLE_EQ(v(1, p), p == f.sinValores ? 0.0 : fValorPrueba(1, p + 9)) << p;
     }
@@ -291,6 +318,12 @@ TEST_F(SeriesApo, CadaFilaSigueALaAnterior) {
         {"una fila repetida antes del inicio", [](Lineas& l) { l.insert(l.begin() + 7, l[7]); }, 9,
          "se esperaba el mes 4,"},
         {"un mes fuera de rango", [](Lineas& l) { l[5] = "1999\t13\t1"; }, 6, "de 1 a 12"},
+        {"un mes con decimales", [](Lineas& l) { l[6] = "1999\t2.5\t1"; }, 7, "se esperaba el mes"},
+        {"las filas hasta la de inicio borradas", [](Lineas& l) { l.erase(l.begin() + 5, l.begin() + 15); }, 6,
+         "se esperaba aquí la fila del año 1999 y el mes 10, con la que empieza el caso, en lugar de la del año 1999 "
+         "y el mes 11"},
+        {"una nota antes del último periodo", [](Lineas& l) { l.insert(l.begin() + 20, "Fuente: aforos"); }, 21,
+         "faltan valores en la fila"},
         {"letras en el mes", [](Lineas& l) { l[6] = "1999\t2x\t1"; }, 7, "se esperaba el mes"},
     };
     for (const auto& d : danios)
@@ -364,9 +397,11 @@ TEST_F(SeriesApo, TablaDesdeLaPrimeraFilaODesdeElAnioDelCaso) {
 
 // Table rows stand one year apart. Legitimate forms: labels "1997/98", "1997-98",
 // "1997", two-digit years going from 99 to 00, an empty line standing for its year
-// (values 0) and empty lines after the last row. Damage (a year row doubled, left
-// out or moved, a two-digit year skipped) is refused naming its line, whether the
-// reading starts at the first row or at the case's year.
+// (values 0), empty lines after the last row and, read from the case's year, a row
+// of means after the case's years, which is not read. Damage (a year row doubled,
+// left out or moved, a two-digit year skipped) is refused naming its line, whether
+// the reading starts at the first row or at the case's year; read from the case's
+// year, so is a file without that year's row, at the line where it was looked for.
 TEST_F(SeriesApo, CadaFilaDeLaTablaEsElAnioSiguiente) {
     const Lineas base = fLineasTabla(1997, 5);  // 1997/98 to 2001/02, lines 12 to 16
     const auto conEtiquetas = [](Lineas l, const char* formato) {
@@ -381,6 +416,7 @@ TEST_F(SeriesApo, CadaFilaDeLaTablaEsElAnioSiguiente) {
         const char* nombre;
         Lineas lineas;
         int sinValores = -1;  // the year (from 0) an empty line stands for
+        std::int16_t primeraFila = 1;
     };
     const std::vector<Forma> formas{
         {"etiquetas 1997/98", base},
@@ -397,13 +433,20 @@ TEST_F(SeriesApo, CadaFilaDeLaTablaEsElAnioSiguiente) {
              l.insert(l.end(), {"", "   "});
              return l;
          }()},
+        {"una fila de medias tras los años del caso", [&] {
+             Lineas l = base;
+             l.push_back(" Media   1.5   2.5   3.5   4.5   5.5   6.5   7.5   8.5   9.5   10.5   11.5   12.5");
+             return l;
+         }(), -1, 0},
     };
+    gAnioInicial = 1997;
+    gNumAnios = 5;
     for (const auto& f : formas) {
         SCOPED_TRACE(f.nombre);
         pEscribir(carpeta / "t.apo", f.lineas);
         std::int32_t cuenta = 0, n = 0;
         Matriz<double> v;
-        ASSERT_TRUE(pLeerAporTabla(ruta("t.apo"), cuenta, n, v, 1));
+        ASSERT_TRUE(pLeerAporTabla(ruta("t.apo"), cuenta, n, v, f.primeraFila));
         ASSERT_EQ(cuenta, 60);
         for (int y = 0; y < 5; ++y)
             for (int m = 1; m <= 12; ++m)
@@ -424,17 +467,29 @@ TEST_F(SeriesApo, CadaFilaDeLaTablaEsElAnioSiguiente) {
          },
          14, "el año 0 no sigue al año 98"},
     };
-    gAnioInicial = 1997;
-    gNumAnios = 2;
+    const auto leer = [&](std::int16_t primeraFila) {
+        std::int32_t cuenta = 0, n = 0;
+        Matriz<double> v;
+        pLeerAporTabla(ruta("t.apo"), cuenta, n, v, primeraFila);
+    };
     for (const auto& d : danios)
         for (std::int16_t primeraFila : {1, 0}) {
+            // Read from the case's year, the rows after its five years are not read.
+            if (primeraFila == 0 && d.linea > 16) continue;
             SCOPED_TRACE(primeraFila ? "desde la primera fila" : "desde el año del caso");
-            pComprobarDanio(d, base, carpeta / "t.apo", [&] {
-                std::int32_t cuenta = 0, n = 0;
-                Matriz<double> v;
-                pLeerAporTabla(ruta("t.apo"), cuenta, n, v, primeraFila);
-            });
+            pComprobarDanio(d, base, carpeta / "t.apo", [&] { leer(primeraFila); });
         }
+    const std::vector<DanioApo> sinAnioDelCaso{
+        {"la fila del primer año borrada", [](Lineas& l) { l.erase(l.begin() + 11); }, 12,
+         "se esperaba aquí la fila del año 1997, con el que empieza el caso, en lugar de la del año 1998"},
+        {"las filas que terminan antes", [](Lineas& l) { l.erase(l.begin() + 11, l.end()); }, 12,
+         "falta la primera fila de datos"},
+    };
+    for (const auto& d : sinAnioDelCaso) pComprobarDanio(d, base, carpeta / "t.apo", [&] { leer(0); });
+    gAnioInicial = 2005;
+    pComprobarDanio({"un caso que empieza tras la última fila", [](Lineas&) {}, 17,
+                     "falta la fila del año 2005, con el que empieza el caso: la última es la del año 2001"},
+                    base, carpeta / "t.apo", [&] { leer(0); });
 }
 
 TEST_F(SeriesApo, UnaFilaConTabuladoresAntesDelInicioLosFijaParaElResto) {
@@ -564,16 +619,20 @@ TEST_F(SeriesApo, AmbasDisposicionesIdaYVuelta) {
 
 TEST_F(SeriesApo, CuentaLosAniosEnterosDeUnArchivoDeColumnas) {
     // Every line counts, the blank ones at the end too (the files the program
-    // writes end with their last row).
+    // writes end with their last row); the lines of an incomplete last year are
+    // not read (a note, a year being filled in).
     struct Caso {
         std::int32_t filas;
         int blancas;
         std::int32_t periodos;
-    } casos[] = {{485, 0, 480}, {485, 1, 480}, {24, 0, 24}, {24, 12, 36}, {23, 1, 24}};
+        std::vector<std::string> tras = {};
+    } casos[] = {{485, 0, 480}, {485, 1, 480}, {24, 0, 24}, {24, 12, 36}, {23, 1, 24},
+                 {24, 0, 24, {"Fuente: aforos"}}, {24, 0, 24, {"1942\t4\t1\t2", "1942\t5"}}};
     for (const auto& c : casos)
         for (char sep : {'\t', ' '}) {
             auto l = fLineasColumnas({"A", "B"}, 1940, 4, c.filas, sep);
             for (int b = 0; b < c.blancas; ++b) l.push_back("");
+            l.insert(l.end(), c.tras.begin(), c.tras.end());
             pEscribir(carpeta / "c.apo", l);
             std::int32_t periodos = 0;
             std::int16_t mes = 0;
@@ -583,6 +642,18 @@ TEST_F(SeriesApo, CuentaLosAniosEnterosDeUnArchivoDeColumnas) {
             EXPECT_EQ(mes, 4);
             EXPECT_EQ(gMesInicial, mesCaso);
         }
+    // A damaged row among those read is refused with its line.
+    auto l = fLineasColumnas({"A"}, 1940, 4, 24);
+    l.insert(l.begin() + 10, l[10]);
+    pEscribir(carpeta / "c.apo", l);
+    std::int32_t periodos = 0;
+    std::int16_t mes = 0;
+    try {
+        fContarPeriodosApo(ruta("c.apo"), periodos, mes);
+        ADD_FAILURE();
+    } catch (const ErrorFormatoApo& e) {
+        EXPECT_EQ(e.linea, 12);
+    }
 }
 
 TEST_F(SeriesApo, NombresDeArchivoSeguros) {

@@ -603,10 +603,13 @@ TEST_F(TodoPRN, AportacionesConEtiquetasDeDosCifras) {
             interaccion.pLimpiar();
             EXPECT_FALSE(crear());
             gAnioInicial = 2001;
+            // Refused at the line after the last row, where the case's first month
+            // was looked for.
+            const std::string anio = formato == 0 ? "2004" : "4";
             EXPECT_EQ(prueba::fTextosMostrados(interaccion),
-                      std::vector<std::string>{"Problema en la lectura de los datos de aportaciones en optimización.\r" +
-                                               apo + "\rNinguna fila es la del año 2010 y el mes 10, con la que "
-                                                     "empieza el caso."});
+                      std::vector<std::string>{fTexto(1560) + apo +
+                                               "\rLínea 66: falta la fila del año 2010 y el mes 10, con la que empieza "
+                                               "el caso: la última es la del año " + anio + " y el mes 9."});
             std::string todo;
             ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
             EXPECT_EQ(todo, "tabla anterior\r\n");
@@ -641,6 +644,8 @@ TEST_F(TodoPRN, UnaFilaDeAportacionesRepetidaOQueFaltaNoSeReconstruye) {
          21, "el año 2002 no sigue al año 2002 de la fila anterior: se esperaba el año 2003"},
         {"doce filas que faltan", [](Lineas& l) { l.erase(l.begin() + 8, l.begin() + 20); }, 9,
          "el año 2003 no sigue al año 2001"},
+        {"la primera fila que falta", [](Lineas& l) { l.erase(l.begin() + 5); }, 6,
+         "se esperaba aquí la fila del año 2001 y el mes 10, con la que empieza el caso"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -675,6 +680,8 @@ TEST_F(TodoPRN, UnMesVacioYLosAniosHidrologicosQuedanEnSuLugar) {
              for (std::size_t i = 5; i < l.size(); ++i) l[i].replace(0, 4, std::to_string(2001 + (i - 5) / 12));
          },
          0},
+        {"una nota tras las filas", [](Lineas& l) { l.push_back("Fuente: aforos"); }, 0},
+        {"el último año a medias", [](Lineas& l) { l.insert(l.end(), {"2004   10   37.0", "2004   11"}); }, 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -723,12 +730,22 @@ TEST_F(TodoPRN, OptimizacionConAportacionQueNoLlegaAlAnioDelCaso) {
     gAnioInicial = 1991;
     ASSERT_TRUE(pCrearTodoPRNopt());
     EXPECT_TRUE(interaccion.mostrados.empty());
+    {
+        // A row of means after the case's years is not read.
+        std::string conMedias;
+        ASSERT_TRUE(fLeerBytes(ruta, conMedias));
+        ASSERT_TRUE(fEscribirBytes(ruta, conMedias + " Media   1.5   2.5   3.5\r\n"));
+        ASSERT_TRUE(pCrearTodoPRNopt());
+        EXPECT_TRUE(interaccion.mostrados.empty());
+        ASSERT_TRUE(fEscribirBytes(ruta, conMedias));
+    }
     gAnioInicial = 2001;
     prueba::pEscribir(carpeta / "TodoPRN.wri", "tabla anterior\r\n");
     EXPECT_FALSE(pCrearTodoPRNopt());
     EXPECT_EQ(prueba::fTextosMostrados(interaccion),
-              std::vector<std::string>{"Problema en la lectura de los datos de aportaciones en optimización.\r" + ruta +
-                                       "\rNinguna fila es la del año 2001, con el que empieza el caso."});
+              std::vector<std::string>{fTexto(1560) + ruta +
+                                       "\rLínea 15: falta la fila del año 2001, con el que empieza el caso: la última "
+                                       "es la del año 1992."});
     std::string todo;
     ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
     EXPECT_EQ(todo, "tabla anterior\r\n");
