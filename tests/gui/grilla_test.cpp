@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
+#include <QMouseEvent>
+#include <QScrollBar>
 
 #include "core/case/tablas.h"
 #include "gui/base/grilla.h"
@@ -178,6 +181,68 @@ TEST_F(PruebaGrilla, ElControlDeOrdenMarcaYAvisa) {
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1363));
     EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1353));
+}
+
+// Scrolled, the grid keeps its fixed rows and columns in view: what shows over the
+// fixed column, the fixed row or their corner is what showed there unscrolled, and a
+// point there is the fixed cell it shows.
+TEST_F(PruebaGrilla, LasFilasYColumnasFijasQuedanALaVista) {
+    g.pFijarRows(40);
+    g.pFijarCols(20);
+    g.setColumnWidth(0, 150);
+    for (int f = 1; f < 40; ++f) g.pFijarTextMatrix(f, 0, QString("Uso %1").arg(f));
+    for (int c = 1; c < 20; ++c) g.pFijarTextMatrix(0, c, QString("Col %1").arg(c));
+    g.resize(400, 250);
+    g.show();
+    QApplication::processEvents();
+    const QRect vista = g.viewport()->geometry();
+    auto imagen = [&](const QRect& r) { return g.grab(r.translated(vista.topLeft())).toImage(); };
+    const QRect izquierda(0, 0, g.columnWidth(0), vista.height());
+    const QRect arriba(0, 0, vista.width(), g.rowHeight(0));
+    const QRect esquina(0, 0, g.columnWidth(0), g.rowHeight(0));
+    struct Caso {
+        const char* que;
+        bool derecha, abajo;
+        QRect fija;
+    };
+    for (const Caso& c : {Caso{"right", true, false, izquierda}, Caso{"down", false, true, arriba},
+                          Caso{"both", true, true, esquina}}) {
+        SCOPED_TRACE(c.que);
+        g.horizontalScrollBar()->setValue(0);
+        g.verticalScrollBar()->setValue(0);
+        QApplication::processEvents();
+        const QImage antes = imagen(c.fija);
+        if (c.derecha) g.horizontalScrollBar()->setValue(g.horizontalScrollBar()->maximum());
+        if (c.abajo) g.verticalScrollBar()->setValue(g.verticalScrollBar()->maximum());
+        QApplication::processEvents();
+        ASSERT_TRUE(g.columnViewportPosition(1) < 0 || g.rowViewportPosition(1) < 0);
+        const QPoint dentro = c.fija.center();
+        const QModelIndex celda = g.indexAt(dentro);
+        EXPECT_TRUE(c.derecha ? celda.column() == 0 : celda.row() == 0) << celda.row() << " " << celda.column();
+        EXPECT_TRUE(g.visualRect(celda).contains(dentro));
+        // A press there selects no cell scrolled under it.
+        QMouseEvent pulsar(QEvent::MouseButtonPress, dentro, g.viewport()->mapToGlobal(dentro), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g.viewport(), &pulsar);
+        QMouseEvent soltar(QEvent::MouseButtonRelease, dentro, g.viewport()->mapToGlobal(dentro), Qt::LeftButton,
+                           Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(g.viewport(), &soltar);
+        EXPECT_TRUE(g.selectedItems().isEmpty());
+    }
+    // A cell moved to that lies under the fixed row and column comes out from under them.
+    int col = 1, fila = 1;
+    while (g.columnViewportPosition(col) + g.columnWidth(col) <= 0) ++col;
+    while (g.rowViewportPosition(fila) + g.rowHeight(fila) <= 0) ++fila;
+    ASSERT_LT(g.columnViewportPosition(col), g.columnWidth(0));
+    ASSERT_LT(g.rowViewportPosition(fila), g.rowHeight(0));
+    g.scrollTo(g.model()->index(fila, col));
+    EXPECT_GE(g.columnViewportPosition(col), g.columnWidth(0));
+    EXPECT_GE(g.rowViewportPosition(fila), g.rowHeight(0));
+    // Unscrolled, nothing lies over the grid.
+    g.horizontalScrollBar()->setValue(0);
+    g.verticalScrollBar()->setValue(0);
+    EXPECT_EQ(g.indexAt(QPoint(5, 5)), g.model()->index(0, 0));
+    for (const QWidget* w : g.findChildren<QTableView*>()) EXPECT_TRUE(w->isHidden());
 }
 
 }  // namespace

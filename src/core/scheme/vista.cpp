@@ -1,5 +1,6 @@
 #include "core/scheme/vista.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/case/dibujo.h"
@@ -28,6 +29,17 @@ void pGuardarVistaZoom(long k, const tVistaZoom& v) {
 }
 
 double fUnidadEntera(double valor) { return std::nearbyint(valor); }
+
+Escala fVistaGuardada(const Escala& guardada, double ancho, double alto, double anchoFinal, double altoFinal) {
+    if (!(ancho > 0 && alto > 0)) return guardada;
+    if (!(anchoFinal > 0 && altoFinal > 0)) {
+        anchoFinal = ancho;
+        altoFinal = alto;
+    }
+    const double unidad = std::max(std::abs(guardada.ancho) / anchoFinal, std::abs(guardada.alto) / altoFinal);
+    return {guardada.izquierda, guardada.arriba, std::copysign(unidad * ancho, guardada.ancho),
+            std::copysign(unidad * alto, guardada.alto)};
+}
 
 RangoScroll fRangoScroll(double lado) {
     RangoScroll r;

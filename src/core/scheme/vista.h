@@ -69,6 +69,13 @@ struct Escala {
 // Whole drawing units, rounding halves to even.
 double fUnidadEntera(double valor);
 
+// The view a reopened case stored (its top left corner, width and height) on a canvas
+// of `ancho` × `alto` that will be `anchoFinal` × `altoFinal` once the main window has
+// its stored size: the same corner and one unit size across and down, the least that
+// shows the stored width and height whole on the final canvas, so that the scheme
+// keeps its proportions whatever the canvas the view was stored with.
+Escala fVistaGuardada(const Escala& guardada, double ancho, double alto, double anchoFinal, double altoFinal);
+
 // The range of a scroll bar for a canvas side: 0 to half the side, a large step of a
 // fifth of that and a small step of a tenth of the large one.
 struct RangoScroll {

@@ -16,7 +16,8 @@
 namespace velk {
 
 frmAboutVelk::frmAboutVelk(QWidget* padre)
-    : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(padre, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint) {
     setObjectName("frmAboutVelk");
     setModal(true);
     auto etiqueta = [this](const char* nombre) {

@@ -11,7 +11,8 @@
 
 namespace velk {
 
-frmAvisoResul::frmAvisoResul(QWidget* padre) : QDialog(padre, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint) {
+frmAvisoResul::frmAvisoResul(QWidget* padre) : QDialog(padre, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                                                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmAvisoResul");
     setModal(true);
     Lelija = new QLabel(this);
@@ -27,6 +28,7 @@ frmAvisoResul::frmAvisoResul(QWidget* padre) : QDialog(padre, Qt::Tool | Qt::MSW
     auto* capas = new QVBoxLayout(this);
     capas->addWidget(Lelija);
     capas->addLayout(botones);
+    capas->setSizeConstraint(QLayout::SetFixedSize);
     connect(CBsim, &QPushButton::clicked, this, &frmAvisoResul::CBsim_Click);
     connect(CBcancelar, &QPushButton::clicked, this, &frmAvisoResul::CBcancelar_Click);
     pNombresIdioma();

@@ -18,7 +18,8 @@
 
 namespace velk {
 
-frmPaths::frmPaths(QWidget* padre) : QDialog(padre, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint) {
+frmPaths::frmPaths(QWidget* padre) : QDialog(padre, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmPaths");
     setModal(true);
     static const char* const kRotulos[5] = {"Notepad:", "WordPad:", "Navegador (internet):", "Explorador (windows):",

@@ -12,7 +12,8 @@
 
 namespace velk {
 
-frmSimOpti::frmSimOpti(QWidget* padre) : QDialog(padre, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint) {
+frmSimOpti::frmSimOpti(QWidget* padre) : QDialog(padre, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmSimOpti");
     setModal(true);
     Lelija = new QLabel(this);
@@ -36,6 +37,7 @@ frmSimOpti::frmSimOpti(QWidget* padre) : QDialog(padre, Qt::Tool | Qt::MSWindows
     capas->addWidget(Lelija);
     capas->addSpacing(20);
     capas->addLayout(botones);
+    capas->setSizeConstraint(QLayout::SetFixedSize);
     connect(CBsim, &QPushButton::clicked, this, &frmSimOpti::CBsim_Click);
     connect(CBopti, &QPushButton::clicked, this, &frmSimOpti::CBopti_Click);
     connect(CBcancelar, &QPushButton::clicked, this, &frmSimOpti::CBcancelar_Click);

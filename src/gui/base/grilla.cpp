@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPalette>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -166,6 +167,190 @@ Grilla::Grilla(QWidget* padre) : QTableWidget(padre) {
     setColumnCount(2);
     pPintarFijas();
     connect(this, &QTableWidget::itemSelectionChanged, this, &Grilla::pSeleccionDelUsuario);
+    // The frozen views follow the sizes of the grid's rows and columns; a row or
+    // column added or removed makes them anew.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int ancho) {
+        for (int k = 0; k < 3; ++k)
+            if (QTableView* v = congeladas_[k]; v && (k == kArriba || col < colsFijas_)) {
+                v->setColumnHidden(col, ancho == 0);
+                if (ancho > 0) v->setColumnWidth(col, ancho);
+            }
+        pSincronizarCongeladas();
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int fila, int, int alto) {
+        for (int k = 0; k < 3; ++k)
+            if (QTableView* v = congeladas_[k]; v && (k == kIzquierda || fila < filasFijas_)) {
+                v->setRowHidden(fila, alto == 0);
+                if (alto > 0) v->setRowHeight(fila, alto);
+            }
+        pSincronizarCongeladas();
+    });
+    for (auto senal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
+                       &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+        connect(model(), senal, this, &Grilla::pDescartarCongeladas);
+    connect(model(), &QAbstractItemModel::modelReset, this, &Grilla::pDescartarCongeladas);
+}
+
+Grilla::~Grilla() {
+    // The model, destroyed after the grid, announces its clearing.
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(horizontalHeader(), nullptr, this, nullptr);
+    disconnect(verticalHeader(), nullptr, this, nullptr);
+}
+
+// ---------------------------------------------------------------- frozen rows and columns
+
+int Grilla::fAnchoFijas() const {
+    int ancho = 0;
+    for (int c = 0; c < std::min(colsFijas_, columnCount()); ++c) ancho += columnWidth(c);
+    return ancho;
+}
+
+int Grilla::fAltoFijas() const {
+    int alto = 0;
+    for (int f = 0; f < std::min(filasFijas_, rowCount()); ++f) alto += rowHeight(f);
+    return alto;
+}
+
+QTableView* Grilla::fCrearCongelada(Congelada cual) {
+    auto* v = new QTableView(this);
+    v->setObjectName(QString("congelada%1").arg(static_cast<int>(cual)));
+    v->setModel(model());
+    v->setSelectionModel(selectionModel());
+    v->setItemDelegate(itemDelegate());
+    v->horizontalHeader()->hide();
+    v->verticalHeader()->hide();
+    v->setFrameShape(QFrame::NoFrame);
+    v->setFocusPolicy(Qt::NoFocus);
+    // Clicks, wheel turns and tool tips reach the grid, which finds the fixed cell.
+    v->setAttribute(Qt::WA_TransparentForMouseEvents);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setHorizontalScrollMode(horizontalScrollMode());
+    v->setVerticalScrollMode(verticalScrollMode());
+    v->setWordWrap(wordWrap());
+    v->setTextElideMode(textElideMode());
+    v->setShowGrid(showGrid());
+    v->setGridStyle(gridStyle());
+    for (int f = 0; f < rowCount(); ++f) {
+        if ((cual != kIzquierda && f >= filasFijas_) || isRowHidden(f)) v->setRowHidden(f, true);
+        else v->setRowHeight(f, rowHeight(f));
+    }
+    for (int c = 0; c < columnCount(); ++c) {
+        if ((cual != kArriba && c >= colsFijas_) || isColumnHidden(c)) v->setColumnHidden(c, true);
+        else v->setColumnWidth(c, columnWidth(c));
+    }
+    return v;
+}
+
+void Grilla::pDescartarCongeladas() {
+    for (QTableView*& v : congeladas_) {
+        if (!v) continue;
+        v->hide();
+        v->deleteLater();
+        v = nullptr;
+    }
+    pSincronizarCongeladas();
+}
+
+void Grilla::pSincronizarCongeladas() {
+    // Shown only once the grid is scrolled away from its fixed cells: unscrolled,
+    // they stand where they are.
+    const bool izquierda = colsFijas_ > 0 && colsFijas_ < columnCount() && horizontalOffset() > 0;
+    const bool arriba = filasFijas_ > 0 && filasFijas_ < rowCount() && verticalOffset() > 0;
+    const std::array<bool, 3> mostrar{izquierda, arriba, izquierda && arriba};
+    const QRect vista = viewport()->geometry();
+    auto seguir = [](const QScrollBar* de, QScrollBar* a) {
+        a->setRange(de->minimum(), de->maximum());
+        a->setPageStep(de->pageStep());
+        a->setValue(de->value());
+    };
+    for (int k = 0; k < 3; ++k) {
+        QTableView*& v = congeladas_[k];
+        if (!mostrar[k]) {
+            if (v) v->hide();
+            continue;
+        }
+        if (!v) v = fCrearCongelada(static_cast<Congelada>(k));
+        const int ancho = k == kArriba ? vista.width() : std::min(fAnchoFijas(), vista.width());
+        const int alto = k == kIzquierda ? vista.height() : std::min(fAltoFijas(), vista.height());
+        v->setGeometry(vista.x(), vista.y(), ancho, alto);
+        if (k == kIzquierda) seguir(verticalScrollBar(), v->verticalScrollBar());
+        if (k == kArriba) seguir(horizontalScrollBar(), v->horizontalScrollBar());
+        v->show();
+        v->raise();
+    }
+}
+
+const QTableView* Grilla::fCongeladaEn(const QPoint& punto) const {
+    for (int k : {kEsquina, kIzquierda, kArriba}) {
+        const QTableView* v = congeladas_[k];
+        if (v && !v->isHidden() && QRect(QPoint(0, 0), v->size()).contains(punto)) return v;
+    }
+    return nullptr;
+}
+
+QModelIndex Grilla::indexAt(const QPoint& punto) const {
+    if (const QTableView* v = fCongeladaEn(punto)) return v->indexAt(punto);
+    return QTableWidget::indexAt(punto);
+}
+
+QRect Grilla::visualRect(const QModelIndex& indice) const {
+    const bool enCols = indice.column() < colsFijas_, enFilas = indice.row() < filasFijas_;
+    if (indice.isValid() && (enCols || enFilas))
+        for (int k : {kEsquina, kIzquierda, kArriba}) {
+            const QTableView* v = congeladas_[k];
+            const bool suya = k == kEsquina ? enCols && enFilas : k == kIzquierda ? enCols : enFilas;
+            if (v && !v->isHidden() && suya) return v->visualRect(indice);
+        }
+    return QTableWidget::visualRect(indice);
+}
+
+void Grilla::scrollTo(const QModelIndex& indice, ScrollHint modo) {
+    QTableWidget::scrollTo(indice, modo);
+    if (!indice.isValid()) return;
+    // A cell that would stay under the fixed columns or rows comes out from under them.
+    auto sacar = [](QScrollBar* barra, bool porPixel, auto posicion, int fijo) {
+        while (posicion() < fijo && barra->value() > barra->minimum()) {
+            const int antes = barra->value();
+            barra->setValue(porPixel ? antes - (fijo - posicion()) : antes - 1);
+            if (barra->value() == antes) break;
+        }
+    };
+    if (indice.column() >= colsFijas_ && !isColumnHidden(indice.column()))
+        sacar(horizontalScrollBar(), horizontalScrollMode() == ScrollPerPixel,
+              [&] { return columnViewportPosition(indice.column()); }, fAnchoFijas());
+    if (indice.row() >= filasFijas_ && !isRowHidden(indice.row()))
+        sacar(verticalScrollBar(), verticalScrollMode() == ScrollPerPixel,
+              [&] { return rowViewportPosition(indice.row()); }, fAltoFijas());
+}
+
+void Grilla::updateGeometries() {
+    QTableWidget::updateGeometries();
+    pSincronizarCongeladas();
+}
+
+void Grilla::scrollContentsBy(int dx, int dy) {
+    QTableWidget::scrollContentsBy(dx, dy);
+    pSincronizarCongeladas();
+}
+
+void Grilla::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags orden) {
+    // A rectangle reaching into a frozen view selects the cells shown there, not those
+    // scrolled under it.
+    const QRect r = rect.normalized();
+    if (!fCongeladaEn(r.topLeft()) && !fCongeladaEn(r.bottomRight())) {
+        QTableWidget::setSelection(rect, orden);
+        return;
+    }
+    const QModelIndex a = indexAt(r.topLeft()), b = indexAt(r.bottomRight());
+    if (!a.isValid() || !b.isValid()) {
+        QTableWidget::setSelection(rect, orden);
+        return;
+    }
+    const QModelIndex ini = model()->index(std::min(a.row(), b.row()), std::min(a.column(), b.column()));
+    const QModelIndex fin = model()->index(std::max(a.row(), b.row()), std::max(a.column(), b.column()));
+    selectionModel()->select(QItemSelection(ini, fin), orden);
 }
 
 void Grilla::pFijarRows(int n) {
@@ -187,13 +372,17 @@ void Grilla::pFijarCols(int n) {
 }
 
 void Grilla::pFijarFixedRows(int n) {
+    const int antes = filasFijas_;
     filasFijas_ = std::max(n, 0);
     pPintarFijas();
+    if (filasFijas_ != antes) pDescartarCongeladas();
 }
 
 void Grilla::pFijarFixedCols(int n) {
+    const int antes = colsFijas_;
     colsFijas_ = std::max(n, 0);
     pPintarFijas();
+    if (colsFijas_ != antes) pDescartarCongeladas();
 }
 
 QString Grilla::TextMatrix(int fila, int col) const {

@@ -3,13 +3,16 @@
 // column from 0, with fixed (header) rows at the top and fixed columns at the left,
 // a current cell and a selection from the current cell to a second corner. It sits
 // on a QTableWidget whose own headers stay hidden: the fixed rows and columns are
-// cells of the matrix, shaded and not selectable.
+// cells of the matrix, shaded and not selectable. Scrolled, the grid keeps them in
+// view: views of the same cells are laid over its left and top edges (and its
+// corner), and a point there answers for the fixed cell it shows.
 //
 // The shared routines of the dialogs work on its selection: copy to the clipboard,
 // paste from it, clear, and the order check.
 
 #include <QTableWidget>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -19,6 +22,7 @@ class Grilla : public QTableWidget {
     Q_OBJECT
 public:
     explicit Grilla(QWidget* padre = nullptr);
+    ~Grilla() override;
 
     int Rows() const { return rowCount(); }
     int Cols() const { return columnCount(); }
@@ -61,7 +65,29 @@ public:
     int ColWidth(int col) const;
     void pFijarColWidth(int col, int twips);
 
+    // The cell under a point of the viewport, the fixed rows and columns where they
+    // stand over the scrolled cells.
+    QModelIndex indexAt(const QPoint& punto) const override;
+    QRect visualRect(const QModelIndex& indice) const override;
+    void scrollTo(const QModelIndex& indice, ScrollHint modo = EnsureVisible) override;
+
+protected:
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags orden) override;
+
 private:
+    // The views that keep the fixed columns (left), rows (top) and their corner in
+    // view, made when the grid first scrolls away from them.
+    enum Congelada { kIzquierda, kArriba, kEsquina };
+    QTableView* fCrearCongelada(Congelada cual);
+    void pSincronizarCongeladas();
+    void pDescartarCongeladas();
+    // The frozen view over `punto` (a point of the viewport), if one shows there.
+    const QTableView* fCongeladaEn(const QPoint& punto) const;
+    int fAnchoFijas() const;
+    int fAltoFijas() const;
+
     void pPintarFijas();
     void pMostrarSeleccion();
     void pSeleccionDelUsuario();
@@ -70,6 +96,7 @@ private:
     int colsFijas_ = 1;
     int fila_ = 1, col_ = 1, filaSel_ = 1, colSel_ = 1;
     bool aplicando_ = false;
+    std::array<QTableView*, 3> congeladas_{};
 };
 
 // The text cell (fila, col) shows. A text wider than its column is never cut to

@@ -155,7 +155,9 @@ frmGraOpciones::frmGraOpciones(QWidget* padre) : QDialog(padre) {
 
     cbtCancelar = new QPushButton("&Cerrar", this);
     cbtCancelar->setObjectName("cbtCancelar");
-    cbtCancelar->setAutoDefault(false);
+    // Enter confirms nothing here: no button of the dialog, on any page, is its
+    // default (Enter would otherwise press the first one, a legend location).
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
     lserieElegida = new QLabel(QString::fromStdString(
                                    gPanelGrafico.serieElegida.empty() ? fTexto(968) : gPanelGrafico.serieElegida),
                                this);

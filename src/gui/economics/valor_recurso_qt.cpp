@@ -91,7 +91,8 @@ void pCrearArchivo(frmMain& f) {
 
 frmSeleccionarNudos::frmSeleccionarNudos(QWidget* padre) : QDialog(padre) {
     setObjectName("frmSeleccionarNudos");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     auto crear = [this](auto* w, const char* nombre) {
         w->setObjectName(nombre);
         return w;
@@ -117,6 +118,7 @@ frmSeleccionarNudos::frmSeleccionarNudos(QWidget* padre) : QDialog(padre) {
     capas->addLayout(delta);
     capas->addWidget(Lnegativo);
     capas->addLayout(botones);
+    capas->setSizeConstraint(QLayout::SetFixedSize);
     cbAceptar->setDefault(true);
     connect(cbAceptar, &QPushButton::clicked, this, &frmSeleccionarNudos::cbAceptar_Click);
     connect(cbCancelar, &QPushButton::clicked, this, &frmSeleccionarNudos::cbCancelar_Click);

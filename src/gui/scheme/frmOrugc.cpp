@@ -1174,15 +1174,22 @@ void frmOrugc::pAplicarVistaGuardada(bool reapertura) {
         e.arriba = o[2];
     }
     if (reapertura) {
+        // What the canvas still has to grow or shrink by when the window system gives
+        // the main window its stored size later.
+        double faltaAncho = 0, faltaAlto = 0;
         if (gFrmMain && !gFrmMain->isMaximized()) {
             const int alto = o[9] > 0 ? o[9] / kTwipsPorPixel : gFrmMain->height();
             const int ancho = o[10] > 0 ? o[10] / kTwipsPorPixel : gFrmMain->width();
             gFrmMain->resize(ancho, alto);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            faltaAncho = ancho - gFrmMain->width();
+            faltaAlto = alto - gFrmMain->height();
         }
-        if (o[9] >= 1 && o[10] >= 1 && o[3] > 0 && o[4] != 0) {
-            e.ancho = o[3];
-            e.alto = o[4];
-        }
+        // The stored view's place and scale, in the proportions of this canvas.
+        if (o[9] >= 1 && o[10] >= 1 && o[3] > 0 && o[4] != 0)
+            e = fVistaGuardada({e.izquierda, e.arriba, static_cast<double>(o[3]), static_cast<double>(o[4])},
+                               vista.anchoLienzo, vista.altoLienzo, vista.anchoLienzo + faltaAncho,
+                               vista.altoLienzo + faltaAlto);
     }
     const bool barras = gBarrasDesplazamiento != 0;
     mnuBarraDesplaza->setChecked(barras);

@@ -216,6 +216,28 @@ TEST_F(Vista, AnOpenedCaseViewBecomesSlotOne) {
     EXPECT_EQ(v.escala, Escala::fDesdeEsquinas(-100, 500, 700, 100));
 }
 
+// A reopened case's stored view keeps its corner and the proportions of the scheme:
+// one unit size across and down, the least that shows the stored view whole on the
+// canvas the main window's stored size gives.
+TEST(VistaGuardada, KeepsTheCornerAndTheProportions) {
+    struct Caso {
+        const char* que;
+        Escala guardada;
+        double ancho, alto, anchoFinal, altoFinal;
+        Escala esperada;
+    };
+    const Caso casos[] = {
+        {"a canvas of the stored proportions", {-100, 900, 1600, -1000}, 800, 500, 800, 500, {-100, 900, 1600, -1000}},
+        {"a higher canvas: the width rules", {-100, 900, 1600, -1000}, 800, 700, 800, 700, {-100, 900, 1600, -1400}},
+        {"a wider canvas: the height rules", {0, 500, 1000, -500}, 1200, 400, 1200, 400, {0, 500, 1500, -500}},
+        {"the canvas still to grow to the stored size", {0, 500, 1000, -500}, 500, 250, 1000, 500, {0, 500, 500, -250}},
+        {"a final size not known", {0, 500, 1000, -500}, 1000, 1000, 0, 0, {0, 500, 1000, -1000}},
+        {"no canvas yet", {0, 500, 1000, -500}, 0, 0, 0, 0, {0, 500, 1000, -500}},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(fVistaGuardada(c.guardada, c.ancho, c.alto, c.anchoFinal, c.altoFinal), c.esperada) << c.que;
+}
+
 TEST_F(Vista, ScrollBars) {
     const RangoScroll r = fRangoScroll(801);
     EXPECT_EQ(r.maximo, 400);

@@ -20,10 +20,14 @@
 #include "core/case/tablas.h"
 #include "gui/app/frmAboutVelk.h"
 #include "gui/app/frmAvisoResul.h"
+#include "gui/app/frmConvertirApo.h"
 #include "gui/app/frmGeneral.h"
 #include "gui/app/frmPaths.h"
 #include "gui/app/frmSimOpti.h"
 #include "gui/base/interaccion_qt.h"
+#include "gui/charts/frmGraRiesgo.h"
+#include "gui/economics/valor_recurso_qt.h"
+#include "gui/eps/frmEps.h"
 #include "gui/scheme/frmEtiqueta.h"
 #include "gui/scheme/frmOpcionesDibujo.h"
 #include "gui/scheme/frmRenumerar.h"
@@ -146,7 +150,8 @@ TEST_F(PruebaDialogos, AcercaDe) {
 }
 
 // Dialogs whose size is their content's, in each language: the window system shows no
-// resize handle (a frame line under their buttons), and nothing of them is cut.
+// resize handle (a frame line under their buttons), and nothing of them is cut. Those
+// from the about box on have no minimise or maximise box either.
 TEST_F(PruebaDialogos, DialogosDeTamanoFijo) {
     for (int idioma : {1, 2}) {
         gIdioma = static_cast<std::int16_t>(idioma);
@@ -157,12 +162,23 @@ TEST_F(PruebaDialogos, DialogosDeTamanoFijo) {
         dialogos.emplace_back(new frmTexto);
         dialogos.emplace_back(new frmAboutVelk);
         dialogos.emplace_back(new frmPaths);
+        dialogos.emplace_back(new frmAvisoResul);
+        dialogos.emplace_back(new frmSimOpti);
+        dialogos.emplace_back(new frmConvertirApo);
+        dialogos.emplace_back(new frmSeleccionarNudos);
+        dialogos.emplace_back(new frmEps);
+        dialogos.emplace_back(new frmGraRiesgo);
         for (auto& d : dialogos) {
             SCOPED_TRACE(d->metaObject()->className() + std::string(" ") + std::to_string(idioma));
             d->show();
             QApplication::processEvents();
             EXPECT_EQ(d->minimumSize(), d->maximumSize());
             EXPECT_EQ(d->size(), d->minimumSize());
+            if (&d >= &dialogos[4]) {
+                EXPECT_TRUE(d->windowFlags().testFlag(Qt::CustomizeWindowHint));
+                EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+                EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+            }
             d->hide();
         }
     }

@@ -226,6 +226,30 @@ TEST_F(PaginasGraOpciones, LeyendaYSusUbicaciones) {
     EXPECT_TRUE(MSChart1.serie(2).mostrarMarcadores);
 }
 
+// Enter confirms nothing in the dialog: no button is its default, and the legend
+// stays where it was put.
+TEST_F(PaginasGraOpciones, IntroNoMueveLaLeyenda) {
+    MSChart1.leyenda.visible = true;
+    frmGraOpciones& d = fDialogo();
+    GraOpcionesGrafico& p = fGrafico();
+    d.SSTab1->setCurrentWidget(&p);
+    d.show();
+    QApplication::processEvents();
+    p.cbUbiLey[5]->click();
+    const std::int16_t derecha = MSChart1.leyenda.ubicacion;
+    p.chbGrafico[3]->click();
+    p.chbGrafico[3]->click();
+    p.chbGrafico[3]->setFocus();
+    for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter}) {
+        pTeclear(p.chbGrafico[3], tecla, "\r");
+        pTeclear(p.cbUbiLey[0], tecla, "\r");
+    }
+    EXPECT_EQ(MSChart1.leyenda.ubicacion, derecha);
+    for (const QPushButton* b : d.findChildren<QPushButton*>())
+        EXPECT_FALSE(b->isDefault() || b->autoDefault()) << b->objectName().toStdString();
+    d.hide();
+}
+
 TEST_F(PaginasGraOpciones, TextosElegidosYSusFormatos) {
     MSChart1.titulo.texto = "Caudales";
     GraOpcionesTextos& t = fTextos();

@@ -420,12 +420,25 @@ TEST_F(PruebaEsquema, VistaGuardadaDelCaso) {
     EXPECT_TRUE(e->VScroll1->isHidden());
     EXPECT_TRUE(e->HScroll1->isHidden());
     EXPECT_FALSE(e->mnuBarraDesplaza->isChecked());
-    // A reopen also takes the size of the view and of the main window.
+    // A reopen also takes the size of the main window, and the stored view's place
+    // and scale in the canvas's proportions: one unit size across and down, the
+    // stored width and height shown whole.
+    auto verdadera = [e] {
+        const Escala v = e->Picture1->escala();
+        EXPECT_EQ(v.izquierda, -100);
+        EXPECT_EQ(v.arriba, 900);
+        EXPECT_NEAR(v.ancho / e->Picture1->width(), -v.alto / e->Picture1->height(), 1e-9);
+        EXPECT_GE(v.ancho, 1600 - 1e-9);
+        EXPECT_LE(v.alto, -1000 + 1e-9);
+        EXPECT_TRUE(std::abs(v.ancho - 1600) < 1e-9 || std::abs(v.alto + 1000) < 1e-9);
+        return v;
+    };
     e->pAplicarVistaGuardada(true);
     EXPECT_EQ(f->width(), 700);
     EXPECT_EQ(f->height(), 500);
-    EXPECT_EQ(e->Picture1->escala(), (Escala{-100, 900, 1600, -1000}));
-    EXPECT_EQ(fVistaZoom(1), (tVistaZoom{-100, 900, 1500, -100, 1.0, e->vista.anchoLienzo, e->vista.altoLienzo}));
+    const Escala v = verdadera();
+    EXPECT_EQ(fVistaZoom(1), (tVistaZoom{-100, 900, -100 + v.ancho, 900 + v.alto, 1.0, e->vista.anchoLienzo,
+                                         e->vista.altoLienzo}));
     EXPECT_EQ(gZoomActual, 1);
     EXPECT_FALSE(gEstadoPantalla.barrasVisibles);
     // A maximised main window stays so: the stored size is for a window of normal
@@ -436,7 +449,7 @@ TEST_F(PruebaEsquema, VistaGuardadaDelCaso) {
     e->pAplicarVistaGuardada(true);
     EXPECT_TRUE(f->isMaximized());
     EXPECT_EQ(f->size(), maximizada);
-    EXPECT_EQ(e->Picture1->escala(), (Escala{-100, 900, 1600, -1000}));
+    verdadera();
 }
 
 TEST_F(PruebaEsquema, ModosDeAccion) {

@@ -651,7 +651,8 @@ bool frmElementoBase::eventFilter(QObject* objeto, QEvent* evento) {
             }
             if (m->button() == Qt::LeftButton) {
                 const QPoint p = m->position().toPoint();
-                const bool esquina = g->grilla->rowAt(p.y()) == 0 && g->grilla->columnAt(p.x()) == 0;
+                const QModelIndex celda = g->grilla->indexAt(p);
+                const bool esquina = celda.row() == 0 && celda.column() == 0;
                 g->editor.todaTabla = esquina ? std::int16_t{-1} : std::int16_t{0};
             }
             return false;

@@ -338,14 +338,13 @@ void frmPrioridadesElem::pVerTodasLasColumnas() {
 bool frmPrioridadesElem::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == MSFlexGrid1->viewport() && evento->type() == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(evento);
-        const QPoint p = m->position().toPoint();
+        const QModelIndex celda = MSFlexGrid1->indexAt(m->position().toPoint());
         if (m->button() == Qt::RightButton) {
-            pMenu(MSFlexGrid1->rowAt(p.y()) == 0);
+            pMenu(celda.row() == 0);
             return true;
         }
-        const int col = MSFlexGrid1->columnAt(p.x());
-        if (m->button() == Qt::LeftButton && MSFlexGrid1->rowAt(p.y()) == 0 && col >= 0) {
-            pSeleccionarColumna(col, m->modifiers() & Qt::ShiftModifier);
+        if (m->button() == Qt::LeftButton && celda.row() == 0) {
+            pSeleccionarColumna(celda.column(), m->modifiers() & Qt::ShiftModifier);
             return true;
         }
     }
