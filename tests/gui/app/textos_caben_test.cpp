@@ -22,6 +22,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/base/textos.h"
@@ -35,6 +36,7 @@
 #include "gui/app/frmMain.h"
 #include "gui/app/frmSimOpti.h"
 #include "gui/app/prueba_app.h"
+#include "gui/base/grilla.h"
 #include "gui/base/rotulos.h"
 #include "gui/dialogs/nodes/frmEmbalse.h"
 #include "gui/dialogs/nodes/frmPrioridadesElem.h"
@@ -119,24 +121,29 @@ void pComprobarQueSeVenEnteros(QWidget* raiz, int idioma) {
         const QRect r(w->mapTo(raiz, QPoint(0, 0)), w->size());
         EXPECT_TRUE(ventana.contains(r)) << raiz->objectName().toStdString() << "/" << w->objectName().toStdString()
                                          << " in language " << idioma;
-        if (auto* caja = qobject_cast<QLineEdit*>(w))
+        if (auto* caja = qobject_cast<QLineEdit*>(w)) {
             EXPECT_GE(caja->width(), caja->minimumSizeHint().width())
                 << raiz->objectName().toStdString() << "/" << caja->objectName().toStdString() << " in language "
                 << idioma;
+        }
     }
 }
 
-// Every column of a grid shows, or the grid scrolls to it.
-void pColumnasAlcanzables(const QTableWidget* g, int idioma) {
-    if (!g->isVisible()) return;
-    int suma = 0;
-    for (int c = 0; c < g->columnCount(); ++c)
-        if (!g->isColumnHidden(c)) suma += g->columnWidth(c);
+// Every column of a grid shows, or the grid scrolls to it: scrolled to its last
+// column, that column stands whole in the view.
+void pColumnasAlcanzables(QTableWidget* g, int idioma) {
+    if (!g->isVisible() || g->rowCount() == 0) return;
+    int ultima = g->columnCount() - 1;
+    while (ultima >= 0 && g->isColumnHidden(ultima)) --ultima;
+    if (ultima < 0) return;
+    g->scrollTo(g->model()->index(g->rowCount() - 1, ultima));
+    QApplication::processEvents();
     const int visto = g->viewport()->width();
-    const QScrollBar* barra = g->horizontalScrollBar();
-    const int alcance = visto + (barra->isVisible() ? barra->maximum() : 0);
-    EXPECT_GE(alcance, suma) << g->window()->objectName().toStdString() << " in language " << idioma << ": "
-                             << g->columnCount() << " columns";
+    const int x = g->columnViewportPosition(ultima);
+    EXPECT_GE(x, 0) << g->window()->objectName().toStdString() << " in language " << idioma;
+    EXPECT_LE(x + std::min(g->columnWidth(ultima), visto), visto)
+        << g->window()->objectName().toStdString() << " in language " << idioma << ": " << g->columnCount()
+        << " columns";
 }
 
 // Back to Spanish and the case closed.
@@ -256,7 +263,6 @@ TEST_F(PruebaApp, ElCasoDeOptimizacionSeVeEnteroEnLosTresIdiomas) {
     ASSERT_EQ(gModo, "Opti");
     interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
     e->mnuEjeProg[2]->trigger();
-    ASSERT_GT(gIndicadoresUsos.ultimo(), 0);
 
     for (int idioma = 1; idioma <= 3; ++idioma) {
         SCOPED_TRACE(idioma);
@@ -288,6 +294,7 @@ TEST_F(PruebaApp, ElCasoDeOptimizacionSeVeEnteroEnLosTresIdiomas) {
         for (int pestana : {1, 0, 1}) {
             usos->SSTab1->setCurrentIndex(pestana);
             QApplication::processEvents();
+            EXPECT_GT(usos->MSFlexGrid1->rowCount(), 1);
             pColumnasAlcanzables(usos->MSFlexGrid1, idioma);
         }
         usos->hide();
