@@ -73,36 +73,39 @@ void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, s
         if (fContiene(l5, "MES") || fContiene(l5, "AÑO") || fContiene(l5, "mes") || fContiene(l5, "año")) puntaje = 1;
     }
     const int P = fPeriodosAnio();
+    // The rows as every reader of the file walks them: a column file with a row
+    // doubled, left out or moved is refused here, when it is chosen, as it would be at
+    // the run. A file without the column header is of another layout, whose probe ends
+    // without a word.
+    std::vector<PeriodoApo> periodos;
+    try {
+        periodos = fPeriodosApo(lineas, fCantidadSeriesApo(lineas), P);
+    } catch (const ErrorFormatoApo& e) {
+        if (puntaje == 0) return;
+        fMensaje(fMensajeApoColumnas(real, e), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        puntaje = kSondaRechazada;
+        return;
+    }
 
-    // The start row: the first row of month gMesInicial or later in the year.
-    char separador = ' ';
-    std::size_t i = 5;
-    bool hallado = false;
-    for (; i < lineas.size(); ++i) {
-        const std::string linea = fRecortarDerecha(lineas[i], " \t");
-        if (fLineaVacia(linea)) continue;
-        if (separador == ' ') separador = fSeparadorDeFila(linea);
-        Arreglo<std::string> campos;
-        pSepararTextos(linea, separador, 0, 2, campos, 0);
-        const double anio = fVal(campos[1]);
-        const double mes = fVal(campos[2]);
-        if (anio < -32768 || anio > 32767 || mes < -32768 || mes > 32767) continue;
-        gAnioIniArchApo = static_cast<std::int16_t>(anio);
-        gMesIniArchApo = static_cast<std::int16_t>(mes);
-        if (gMesIniArchApo >= gMesInicial && gMesIniArchApo <= P) {
-            hallado = true;
-            break;
-        }
+    // The start row: the first row of month gMesInicial or later in the year; without
+    // one, the dates are the last row's.
+    std::size_t i = 0;
+    for (; i < periodos.size(); ++i) {
+        if (periodos[i].sinValores) continue;
+        gAnioIniArchApo = static_cast<std::int16_t>(periodos[i].anio);
+        gMesIniArchApo = static_cast<std::int16_t>(periodos[i].mes);
+        if (periodos[i].mes >= gMesInicial) break;
     }
     long r = 0;
-    if (hallado) {
+    if (i < periodos.size()) {
         ++puntaje;
         if (revisarAnios != 0) {
             bool anioHallado = false;
             long c = 1;
-            for (std::size_t j = i + 1; j < lineas.size(); ++j) {
+            for (std::size_t j = i + 1; j < periodos.size(); ++j) {
                 ++r;
-                if (!anioHallado && (puntaje == 2 || r >= P) && fTieneAnioInicial(lineas[j])) anioHallado = true;
+                if (!anioHallado && fTieneAnioInicial(lineas[static_cast<std::size_t>(periodos[j].linea - 1)]))
+                    anioHallado = true;
                 if (anioHallado) ++c;
             }
             if (c >= static_cast<long>(gNumAnios) * P) puntaje = static_cast<std::int16_t>(puntaje + 100);

@@ -13,9 +13,15 @@ namespace velk {
 // path or a missing file scores 0 silently. Answers the score too.
 std::int16_t fFormatoArchAportaciones(const std::string& ruta, std::int16_t& puntaje, std::int16_t revisarAnios);
 
+// The score of a column file whose rows do not walk (a row doubled, left out or
+// moved, a line 4 with no count of series): the probe has shown the reader's message.
+inline constexpr std::int16_t kSondaRechazada = -1;
+
 // Column layout. Score: 0 when the file cannot be probed; 1 for "AÑO"/"MES" on line
 // 5, +1 when a start row (month `gMesInicial` or later in the year) is found; with
-// `revisarAnios`, +100 when the file holds the case's years. Sets `gMesIniArchApo`,
+// `revisarAnios`, +100 when the file holds the case's years. The rows are walked as
+// the readers walk them; a file they would refuse gets its message and
+// `kSondaRechazada`. Sets `gMesIniArchApo`,
 // `gAnioIniArchApo` (the start row) and `gAnioFinArchApo`. A path whose letter case
 // differs from the file's name on disk is accepted; a missing file is reported.
 void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, std::int16_t revisarAnios);

@@ -127,6 +127,7 @@ bool mnuEjeProg_Click(std::int16_t indice) {
     };
     auto cubre = [](const std::string& ruta, std::int16_t puntaje, int texto) {
         if (puntaje >= 100) return true;
+        if (puntaje == kSondaRechazada) return false;  // its message was shown
         pProblema(fTexto(texto) + "\r" + ruta + "\r" + fTexto(1407));
         return false;
     };

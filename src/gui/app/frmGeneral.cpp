@@ -595,6 +595,7 @@ void frmGeneral::pRevisarArchAportaciones(const std::string& ruta) {
         AnioDelDialogo anio(fAnioInicialDialogo());
         puntaje = fSondearColumnas(ruta);
     }
+    if (puntaje == kSondaRechazada) return;  // its message was shown
     if (puntaje <= 1) {
         fMensaje(fTexto(1440), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return;
@@ -803,7 +804,9 @@ void frmGeneral::pValidarDefiniciones(std::int16_t& ok) {
     }
     if (gAnioFinArchApo <= 0 || archivo != gArchAportaciones) {
         AnioDelDialogo anioDialogo(anio);
-        if (fSondearColumnas(archivo) <= 1) {
+        const std::int16_t puntaje = fSondearColumnas(archivo);
+        if (puntaje == kSondaRechazada) return;  // its message was shown
+        if (puntaje <= 1) {
             fMensaje(fTexto(1440), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             return;
         }

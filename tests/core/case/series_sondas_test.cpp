@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/base/textos.h"
 #include "core/case/series.h"
 #include "core/case/series_sondas.h"
@@ -139,6 +141,50 @@ TEST_F(SondasApo, ColumnasSinFilaDeInicioTerminaEnElFinal) {
     pLeerColumnasAportaciones(ruta("c.apo"), puntaje, 1);
     EXPECT_EQ(puntaje, 0);
     EXPECT_EQ(gMesIniArchApo, 5);
+}
+
+// The probe walks the rows as the readers do: a column file the run would refuse is
+// refused when it is chosen, with the reader's message, and only once; a file of
+// another layout is left to the caller's message.
+TEST_F(SondasApo, ColumnasDanadasSeRechazanAlElegirlas) {
+    gMesInicial = 10;
+    gAnioInicial = 1940;
+    gNumAnios = 1;
+    struct Caso {
+        const char* que;
+        std::function<void(std::vector<std::string>&)> danar;
+        bool cabecera;
+    } casos[] = {
+        {"una fila repetida", [](auto& l) { l.insert(l.begin() + 8, l[8]); }, true},
+        {"una fila borrada", [](auto& l) { l.erase(l.begin() + 8); }, true},
+        {"sin cantidad de series", [](auto& l) { l[3] = "x"; }, true},
+        {"otra disposicion", [](auto& l) { l.insert(l.begin() + 8, l[8]); l[4] = "Y\tM\tA"; }, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        auto l = fLineasColumnas({"A"}, 1940, 10, 24);
+        c.danar(l);
+        pEscribir(carpeta / "c.apo", l);
+        interaccion.pLimpiar();
+        std::int16_t puntaje = 0;
+        pLeerColumnasAportaciones(ruta("c.apo"), puntaje, 1);
+        if (c.cabecera) {
+            EXPECT_EQ(puntaje, kSondaRechazada);
+            ASSERT_EQ(interaccion.mostrados.size(), 1u);
+            EXPECT_NE(interaccion.mostrados[0].texto.find(ruta("c.apo")), std::string::npos);
+            EXPECT_NE(interaccion.mostrados[0].texto.find("línea "), std::string::npos);
+        } else {
+            EXPECT_EQ(puntaje, 0);
+            EXPECT_TRUE(interaccion.mostrados.empty());
+        }
+    }
+    // The same file whole is taken.
+    pEscribir(carpeta / "c.apo", fLineasColumnas({"A"}, 1940, 10, 24));
+    interaccion.pLimpiar();
+    std::int16_t puntaje = 0;
+    pLeerColumnasAportaciones(ruta("c.apo"), puntaje, 1);
+    EXPECT_EQ(puntaje, 102);
+    EXPECT_TRUE(interaccion.mostrados.empty());
 }
 
 }  // namespace

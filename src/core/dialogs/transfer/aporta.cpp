@@ -158,6 +158,7 @@ bool fElegirArchivoAporta(FormAporta& f, EstadoAporta& e, const std::string& rut
         gAnioIniArchApo = anio;
         gAnioFinArchApo = fin;
     }
+    if (puntaje == kSondaRechazada) return false;  // its message was shown
     if (puntaje < 2) {
         fMensaje(fTexto(1440), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
