@@ -53,10 +53,13 @@ void pTextoDesplazable(QMessageBox& caja) {
     desplazar->setObjectName("TextoDesplazable");
     desplazar->setFrameShape(QFrame::NoFrame);
     desplazar->setWidgetResizable(true);
-    desplazar->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     desplazar->setWidget(etiqueta);
-    const int barra = desplazar->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    desplazar->setFixedSize(std::min(texto.width() + barra + 4, cabe.width() * 3 / 4), alto);
+    // As wide as the text beside the vertical bar, so that only lines wider than the
+    // screen allows scroll across.
+    const int ancho = texto.width() + desplazar->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    const int maximo = cabe.width() * 3 / 4;
+    desplazar->setHorizontalScrollBarPolicy(ancho <= maximo ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    desplazar->setFixedSize(std::min(ancho, maximo), alto);
     capas->addWidget(desplazar, fila, columna, filas, columnas);
 }
 
