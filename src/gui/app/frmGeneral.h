@@ -17,7 +17,7 @@
 
 #include "core/app/general.h"
 #include "core/base/arreglo.h"
-#include "core/dialogs/transfer/formulario.h"
+#include "core/dialogs/common/formulario.h"
 
 class QCheckBox;
 class QComboBox;

@@ -19,7 +19,7 @@
 
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
-#include "core/dialogs/transfer/reglas.h"
+#include "core/dialogs/common/reglas.h"
 #include "core/case/tablas.h"
 #include "gui/app/abrir.h"
 #include "gui/app/frmGeneral.h"

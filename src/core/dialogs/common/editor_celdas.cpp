@@ -4,7 +4,7 @@
 #include "core/base/grilla_texto.h"
 #include "core/base/numero_tecleado.h"
 #include "core/dialogs/common/marco.h"
-#include "core/dialogs/transfer/reglas.h"
+#include "core/dialogs/common/reglas.h"
 
 namespace velk {
 

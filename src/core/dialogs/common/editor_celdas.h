@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dialogs/transfer/formulario.h"
+#include "core/dialogs/common/formulario.h"
 
 namespace velk {
 

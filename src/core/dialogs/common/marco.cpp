@@ -5,7 +5,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/case/dibujo_esquema.h"
-#include "core/dialogs/transfer/reglas.h"
+#include "core/dialogs/common/reglas.h"
 #include "core/economics/seguir_lista.h"
 
 namespace velk {

@@ -8,7 +8,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/indicadores.h"
 #include "core/case/tablas.h"
-#include "core/dialogs/transfer/reglas.h"
+#include "core/dialogs/common/reglas.h"
 #include "core/scheme/modos.h"
 
 namespace velk {

@@ -8,7 +8,7 @@
 #include "core/case/dibujo_esquema.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/transfer/condu.h"
-#include "core/dialogs/transfer/reglas.h"
+#include "core/dialogs/common/reglas.h"
 
 namespace velk {
 

@@ -10,7 +10,7 @@
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/common/marco.h"
-#include "core/dialogs/transfer/reglas.h"
+#include "core/dialogs/common/reglas.h"
 #include "core/scheme/modos.h"
 #include "core/scheme/registros_borrar.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "core/dialogs/transfer/formulario.h"
-#include "core/dialogs/transfer/reglas.h"
+#include "core/dialogs/common/formulario.h"
+#include "core/dialogs/common/reglas.h"
 
 namespace velk {
 

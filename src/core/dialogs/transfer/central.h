@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/dialogs/common/marco.h"
-#include "core/dialogs/transfer/formulario.h"
-#include "core/dialogs/transfer/reglas.h"
+#include "core/dialogs/common/formulario.h"
+#include "core/dialogs/common/reglas.h"
 
 namespace velk {
 

@@ -17,8 +17,8 @@
 
 #include "core/case/dibujo.h"
 #include "core/dialogs/common/marco.h"
-#include "core/dialogs/transfer/formulario.h"
-#include "core/dialogs/transfer/reglas.h"
+#include "core/dialogs/common/formulario.h"
+#include "core/dialogs/common/reglas.h"
 
 namespace velk {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/case/indicadores.h"
-#include "core/dialogs/transfer/formulario.h"
+#include "core/dialogs/common/formulario.h"
 
 namespace velk {
 

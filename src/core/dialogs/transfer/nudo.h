@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/dialogs/transfer/formulario.h"
-#include "core/dialogs/transfer/reglas.h"
+#include "core/dialogs/common/formulario.h"
+#include "core/dialogs/common/reglas.h"
 
 namespace velk {
 

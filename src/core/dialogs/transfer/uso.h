@@ -11,8 +11,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/dialogs/transfer/formulario.h"
-#include "core/dialogs/transfer/reglas.h"
+#include "core/dialogs/common/formulario.h"
+#include "core/dialogs/common/reglas.h"
 
 namespace velk {
 

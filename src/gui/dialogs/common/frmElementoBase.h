@@ -7,7 +7,7 @@
 // the key filters and checks of text boxes, and the monthly grids with their cell
 // editor, pop-up "Copiar"/"Pegar" and "Multiplicar".
 //
-// A dialog keeps its controls' values in a plain form (core/dialogs/transfer):
+// A dialog keeps its controls' values in a plain form (core/dialogs/common/formulario.h):
 // a struct derived from `FormElemento` with one member per control. The transfer
 // procedures of its class move a record into that form and back; the frame shows
 // the form in the controls (`pAplicarForm`, signals blocked, so that no handler runs
@@ -40,8 +40,8 @@
 
 #include "core/dialogs/common/editor_celdas.h"
 #include "core/dialogs/common/marco.h"
-#include "core/dialogs/transfer/formulario.h"
-#include "core/dialogs/transfer/reglas.h"
+#include "core/dialogs/common/formulario.h"
+#include "core/dialogs/common/reglas.h"
 #include "core/scheme/elementos.h"
 
 class QAbstractButton;

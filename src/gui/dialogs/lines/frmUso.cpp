@@ -21,7 +21,7 @@
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/lines/demandas_dialogo.h"
-#include "core/dialogs/transfer/reglas.h"
+#include "core/dialogs/common/reglas.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/modos.h"
 #include "gui/dialogs/lines/color_elemento.h"

@@ -15,7 +15,7 @@
 #include "core/base/formato.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
-#include "core/dialogs/transfer/reglas.h"
+#include "core/dialogs/common/reglas.h"
 #include "core/scheme/modos.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/grilla.h"

@@ -1,4 +1,4 @@
-#include "core/dialogs/transfer/reglas.h"
+#include "core/dialogs/common/reglas.h"
 
 #include <array>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "core/dialogs/transfer/formulario.h"
+#include "core/dialogs/common/formulario.h"
 
 #include "core/base/formato.h"
 #include "core/base/numero_tecleado.h"
-#include "core/dialogs/transfer/reglas.h"
+#include "core/dialogs/common/reglas.h"
 
 namespace velk {
 

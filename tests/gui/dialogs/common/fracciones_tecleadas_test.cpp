@@ -16,7 +16,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/runs/riesgo.h"
-#include "gui/dialogs/prueba_dialogos.h"
+#include "gui/dialogs/common/prueba_dialogos.h"
 
 namespace velk::prueba {
 namespace {

@@ -28,7 +28,7 @@
 #include "core/scheme/modos.h"
 #include "core/scheme/trazado.h"
 #include "gui/base/grilla.h"
-#include "gui/dialogs/prueba_dialogos.h"
+#include "gui/dialogs/common/prueba_dialogos.h"
 
 namespace velk::prueba {
 namespace {

@@ -24,7 +24,7 @@
 #include "core/scheme/modos.h"
 #include "core/scheme/trazado.h"
 #include "core/session/guardar_caso.h"
-#include "gui/dialogs/prueba_dialogos.h"
+#include "gui/dialogs/common/prueba_dialogos.h"
 
 namespace velk::prueba {
 namespace {

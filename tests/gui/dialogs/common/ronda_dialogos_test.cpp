@@ -11,7 +11,7 @@
 
 #include "core/case/dibujo.h"
 #include "core/session/escribir_caso.h"
-#include "gui/dialogs/prueba_dialogos.h"
+#include "gui/dialogs/common/prueba_dialogos.h"
 
 namespace velk::prueba {
 namespace {

@@ -20,7 +20,7 @@
 #include "core/scheme/modos.h"
 #include "core/session/escribir_caso.h"
 #include "gui/base/grilla.h"
-#include "gui/dialogs/prueba_dialogos.h"
+#include "gui/dialogs/common/prueba_dialogos.h"
 #include "support/caso_capacidad.h"
 
 namespace velk::prueba {
