@@ -22,8 +22,8 @@ struct tNumeroNudo {
 };
 inline Arreglo<tNumeroNudo> gNumerosNudo;
 inline std::int32_t gCantNumerosNudo = 0;
-// Named records with hidden names added by the imports of outside schemes.
-inline std::int16_t gCantNumerosLinea = 0;
+// The count of the names the imports of outside schemes hide, `gCantNumerosLinea`,
+// lives with the imports (core/exchange/esquema_externo.h).
 
 // True while an element's own colour is the current PostScript colour.
 inline bool gEPScolorPropio = false;
