@@ -1,9 +1,12 @@
 // The iso-priority groups of the risk analysis.
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "core/app/general.h"
+#include "core/base/arreglo.h"
+#include "core/base/ordenar.h"
 #include "core/case/companeros.h"
 #include "core/case/tablas.h"
 
@@ -28,11 +31,39 @@ void pArmarGruposIso() {
     for (long c = 1; c <= gNumCentrales && c <= gCentrales.ultimo(); ++c) todas.push_back({gCentrales[c].prioridad, 2, c, 0});
     for (long b = 1; b <= gNumBombeos && b <= gBombeos.ultimo(); ++b) todas.push_back({gBombeos[b].grupoIso, 3, b, 0});
     if (todas.empty()) return;
-    std::vector<std::int16_t> clavesTomas;
-    for (const auto& e : todas)
+    // Both lists sorted by key, ascending, each sorted position knowing the entry it
+    // came from (the groups follow from the keys alone, whatever the order of equal
+    // keys).
+    std::vector<std::int16_t> clavesTodas, clavesTomas;
+    for (const auto& e : todas) {
+        clavesTodas.push_back(e.clave);
         if (e.clase == 1) clavesTomas.push_back(e.clave);
-    std::stable_sort(todas.begin(), todas.end(), [](const EntradaIso& a, const EntradaIso& b) { return a.clave < b.clave; });
-    std::sort(clavesTomas.begin(), clavesTomas.end());
+    }
+    const auto fOrdenar = [](const std::vector<std::int16_t>& claves, Arreglo<std::int32_t>& indice) {
+        const auto n = static_cast<long>(claves.size());
+        Arreglo<std::int16_t> lista(n), ordenada(n);
+        for (long i = 1; i <= n; ++i) lista[i] = claves[static_cast<std::size_t>(i - 1)];
+        if (n <= std::numeric_limits<std::int16_t>::max()) {
+            std::int16_t fila = 0;
+            pOrdenarFilas(static_cast<std::int16_t>(n), 0, &lista, nullptr, &ordenada, nullptr, indice,
+                          Direccion::MENaMAY, "", fila);
+            return ordenada;
+        }
+        // More entries than the list sort counts (no drawn case comes near): the same
+        // order of keys by a library sort.
+        std::vector<std::int32_t> orden(static_cast<std::size_t>(n));
+        for (long i = 1; i <= n; ++i) orden[static_cast<std::size_t>(i - 1)] = static_cast<std::int32_t>(i);
+        std::stable_sort(orden.begin(), orden.end(), [&](std::int32_t a, std::int32_t b) { return lista[a] < lista[b]; });
+        indice.redim(n);
+        for (long i = 1; i <= n; ++i) {
+            indice[i] = orden[static_cast<std::size_t>(i - 1)];
+            ordenada[i] = lista[indice[i]];
+        }
+        return ordenada;
+    };
+    Arreglo<std::int32_t> indiceTodas, indiceTomas;
+    const Arreglo<std::int16_t> ordenTodas = fOrdenar(clavesTodas, indiceTodas);
+    const Arreglo<std::int16_t> ordenTomas = fOrdenar(clavesTomas, indiceTomas);
 
     // Room for the groups of every element.
     if (gGrupoIsoToma.ultimo1() < gNumUsos || gGrupoIsoToma.ultimo2() < kMaxTomasUso)
@@ -42,9 +73,9 @@ void pArmarGruposIso() {
     if (gGrupoIsoBombeo.ultimo() < gNumBombeos) gGrupoIsoBombeo.redimPreservar(gNumBombeos);
 
     std::int16_t grupo = 0;
-    for (std::size_t i = 0; i < todas.size(); ++i) {
-        if (i > 0 && todas[i].clave != todas[i - 1].clave) ++grupo;
-        const EntradaIso& e = todas[i];
+    for (long i = 1; i <= ordenTodas.ultimo(); ++i) {
+        if (i > 1 && ordenTodas[i] != ordenTodas[i - 1]) ++grupo;
+        const EntradaIso& e = todas[static_cast<std::size_t>(indiceTodas[i] - 1)];
         if (e.clase == 1)
             gGrupoIsoToma(e.elemento, e.toma) = grupo;
         else if (e.clase == 2)
@@ -54,9 +85,9 @@ void pArmarGruposIso() {
     }
     std::vector<std::int16_t> grupos{0};
     std::int16_t anterior = 0;
-    for (std::int16_t clave : clavesTomas) {
-        if (clave != anterior) grupos.push_back(clave);
-        anterior = clave;
+    for (long i = 1; i <= ordenTomas.ultimo(); ++i) {
+        if (ordenTomas[i] != anterior) grupos.push_back(ordenTomas[i]);
+        anterior = ordenTomas[i];
     }
     gNumGruposIsoFis = static_cast<std::int16_t>(grupo + 1);
     gGruposIso.redim(static_cast<long>(grupos.size()));
