@@ -210,6 +210,30 @@ int fBorrarApartado(const fs::path& ruta) {
     return ec.value();
 }
 
+// The key of a target: its absolute, normalised path.
+fs::path fClave(const fs::path& ruta) {
+    std::error_code ec;
+    fs::path a = fs::absolute(ruta, ec);
+    return (ec ? ruta : a).lexically_normal();
+}
+
+// The hidden copies a message named to the planner (an old content that could not
+// be put back, a copy that could not be removed): no later save removes them, and
+// no new copy takes their names while the program runs.
+std::set<fs::path>& fCopiasNombradas() {
+    static std::set<fs::path> nombradas;
+    return nombradas;
+}
+
+void pNombrarCopia(const fs::path& copia) { fCopiasNombradas().insert(fClave(copia)); }
+
+// The line of a message that tells where the old content of a file that could not
+// be put back is kept.
+std::string fLineaConservado(const fs::path& destino, const fs::path& apartado) {
+    return "El contenido anterior de " + fComoUtf8(destino.generic_string()) + " no se pudo reponer y quedó en " +
+           fComoUtf8(apartado.generic_string());
+}
+
 fs::path fNombreAuxiliar(const fs::path& ruta, const char* extension) {
     static std::mt19937 azar{std::random_device{}()};
     std::error_code ec;
@@ -218,16 +242,9 @@ fs::path fNombreAuxiliar(const fs::path& ruta, const char* extension) {
     fs::path r;
     for (int intento = 0; intento < 20; ++intento) {
         r = carpeta / (".~" + ruta.filename().string() + "." + std::to_string(azar() % 1000000) + extension);
-        if (!fs::exists(r, ec)) break;
+        if (!fs::exists(r, ec) && !fCopiasNombradas().contains(fClave(r))) break;
     }
     return r;
-}
-
-// The key of a target: its absolute, normalised path.
-fs::path fClave(const fs::path& ruta) {
-    std::error_code ec;
-    fs::path a = fs::absolute(ruta, ec);
-    return (ec ? ruta : a).lexically_normal();
 }
 
 // Gives the old file at `ruta` a second name `apartado`, so that its content outlives
@@ -318,7 +335,10 @@ std::optional<FalloColocacion> fColocar(const std::vector<std::pair<fs::path, fs
 void pAvisarSobrantes(const std::vector<fs::path>& sobrantes) {
     if (sobrantes.empty()) return;
     std::string lista;
-    for (const auto& s : sobrantes) lista += "\n" + fComoUtf8(s.generic_string());
+    for (const auto& s : sobrantes) {
+        pNombrarCopia(s);
+        lista += "\n" + fComoUtf8(s.generic_string());
+    }
     pMensaje(fTexto(1802) + lista, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
 }
 
@@ -336,23 +356,26 @@ bool fEsCopiaOculta(std::string_view nombre, const std::set<std::string, std::le
     return nombres.contains(cuerpo.substr(0, punto));
 }
 
-// Removes what an interrupted write of `destinos` left beside them: their hidden
-// copies, old and new. Each name held its file whole at every step, so they hold
-// nothing the names lack. `conservar` (copies the planner was just told about) stay.
-void pBorrarRestos(const std::vector<fs::path>& destinos, const std::vector<fs::path>& conservar) {
+// Removes what interrupted writes of `archivos` left beside them: their hidden
+// copies, old and new. Each name held its file whole at every step, so a copy holds
+// at most an old content that a write that stands has replaced since. A copy stays
+// when a message named it (the planner was told its content is kept there) and when
+// its name holds no file (the copy may hold the only content).
+void pBorrarRestos(const std::vector<fs::path>& archivos) {
     std::map<fs::path, std::set<std::string, std::less<>>> porCarpeta;
-    for (const auto& d : destinos) porCarpeta[d.parent_path()].insert(d.filename().string());
     std::error_code ec;
+    for (const auto& a : archivos)
+        if (fs::is_regular_file(a, ec)) porCarpeta[a.parent_path()].insert(a.filename().string());
     for (const auto& [carpeta, nombres] : porCarpeta) {
         std::vector<fs::path> restos;
         for (fs::directory_iterator it(carpeta.empty() ? "." : carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
             const fs::file_status estado = it->symlink_status(ec);
             if (!fs::is_regular_file(estado) && !fs::is_symlink(estado)) continue;
             if (fEsCopiaOculta(it->path().filename().string(), nombres) &&
-                std::find(conservar.begin(), conservar.end(), it->path()) == conservar.end())
+                !fCopiasNombradas().contains(fClave(it->path())))
                 restos.push_back(it->path());
         }
-        for (const auto& r : restos) fs::remove(r, ec);
+        for (const auto& r : restos) fBorrarApartado(r);
         ec.clear();
     }
 }
@@ -529,6 +552,12 @@ bool fPonerEnSuLugar(const fs::path& temporal, const fs::path& ruta) {
     std::vector<fs::path> sobrantes;
     if (const auto fallo = fColocar({{temporal, ruta}}, {}, sobrantes)) {
         pAnotarRazon(fallo->numero);
+        // The new file stands where its old content could not come back: the message
+        // that tells the write failed names the copy that keeps it.
+        for (const auto& [destino, apartado] : fallo->conservados) {
+            pNombrarCopia(apartado);
+            gRazonEscritura += (gRazonEscritura.empty() ? "" : "\n") + fLineaConservado(destino, apartado);
+        }
         std::error_code ec;
         fs::remove(temporal, ec);
         return false;
@@ -581,9 +610,7 @@ void GuardadoConjunto::pAnotarFallo(const fs::path& destino) {
 std::string GuardadoConjunto::fDetalle() const {
     std::string r = fallido_;
     if (!razon_.empty()) r += "\n" + razon_;
-    for (const auto& [destino, apartado] : conservados_)
-        r += "\nEl contenido anterior de " + destino.generic_string() + " no se pudo reponer y quedó en " +
-             apartado.generic_string();
+    for (const auto& [destino, apartado] : conservados_) r += "\n" + fLineaConservado(destino, apartado);
     return r;
 }
 
@@ -608,10 +635,20 @@ void GuardadoConjunto::pDescartar() {
     pendientes_.clear();
     orden_.clear();
     carpetasCreadas_.clear();
+    delCaso_.clear();
     cerrado_ = true;
 }
 
 void GuardadoConjunto::pAnotarCarpeta(const fs::path& carpeta) { carpetasCreadas_.push_back(carpeta); }
+
+void GuardadoConjunto::pAnotarArchivoDelCaso(const fs::path& ruta) {
+    if (unido_) {
+        if (gGuardadoActivo) gGuardadoActivo->pAnotarArchivoDelCaso(ruta);
+        return;
+    }
+    if (ruta.empty() || !fPermitido(ruta)) return;
+    delCaso_.push_back(fClave(ruta));
+}
 
 bool fCrearCarpetas(const fs::path& carpeta) {
     std::error_code ec;
@@ -647,11 +684,14 @@ bool GuardadoConjunto::fConfirmar() {
         razon_ = fallo->numero != 0 ? fRazonSistema(fallo->numero) : std::string();
         gRazonEscritura = razon_;
         conservados_ = std::move(fallo->conservados);
+        for (const auto& c : conservados_) pNombrarCopia(c.second);
         pDescartar();
         return false;
     }
     pAvisarSobrantes(sobrantes);
-    pBorrarRestos(orden_, sobrantes);
+    std::vector<fs::path> delCaso = orden_;
+    delCaso.insert(delCaso.end(), delCaso_.begin(), delCaso_.end());
+    pBorrarRestos(delCaso);
     pendientes_.clear();
     orden_.clear();
     cerrado_ = true;

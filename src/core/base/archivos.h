@@ -2,11 +2,41 @@
 // Text files and paths.
 //
 // Case files are Windows-1252 with CR LF line ends. Readers accept CR LF, LF and a
-// lone CR. Writers never leave a half-written file in place of a good one: the
-// content goes to a temporary file in the same folder, which is flushed to the disk
-// (fsync) and then replaces the target; the folder is flushed once the new name
-// stands. Every writer answers whether it succeeded, and succeeds only when the
-// file reached the disk.
+// lone CR.
+//
+// Writes are all or nothing. Every file goes through a temporary file in its folder
+// and a rename (`fEscribirBytes`, `EscrituraPorPartes`, `ArchivoTexto`), and every
+// writer answers whether it succeeded, true only once the file reached the disk. A
+// case save puts all its files in place or none (`GuardadoConjunto`) and reports
+// success only then.
+// - Placing. The single write (`fPonerEnSuLugar`, which the workbook uses too) and the
+//   case save put their files in place through one routine: each temporary is
+//   flushed (fsync) before it moves; each old file first gets a second name, a hard
+//   link (where the file system has none, a copy flushed to the disk), and the new
+//   file is renamed over its name, so that every name holds its old or its new file,
+//   whole, at every step, even when the program is killed between two steps. Once
+//   every new name stands the folders are flushed, and only then the second names go.
+// - Failing. A step that fails, the folder flush included, renames every old file
+//   back over its name (a name that had no file goes again). An old file that cannot
+//   be put back stays under its second name, and the message of the failure names
+//   it ("quedó en ...", `GuardadoConjunto::fDetalle` for a save, the reason of
+//   `fArchivoNoEscrito` for a single write); a second name that cannot go after a
+//   write that stands is named in a message too.
+// - Hidden copies. The second names and the temporaries are ".~NAME.N.old" and
+//   ".~NAME.N.tmp" beside NAME. A case save that stands removes those an interrupted
+//   write left beside the files of the case, the ones it rewrote and the ones it
+//   noted (`pAnotarArchivoDelCaso`); it keeps a copy a message named (while the
+//   program runs no write reuses that name either) and a copy whose NAME holds no
+//   file.
+// - Other writers. The settings file, written by `QSettings` (which flushes the
+//   file), gets its folder flushed the same way (`fVolcarCarpetaADisco`), and the
+//   workbook, written by its library, its file before the rename too
+//   (`fVolcarArchivoADisco`).
+// - Tests make writes fail through the seams below (`pUsarFallaEscritura`,
+//   `pUsarFallaRenombrado`, `pUsarLimiteEscritura`, `pUsarFallaVolcado`,
+//   `pUsarFallaBorrado`, `pUsarFallaEnlace` for a file system without hard links),
+//   never through permissions; a test kills a save at each of its steps in a child
+//   process; a tool test traces a save with strace.
 
 #include <cstdint>
 #include <filesystem>
@@ -98,8 +128,10 @@ private:
 // temporaries, so every old file stays as it was. An old file that cannot be put back
 // stays under its second name, which `fDetalle` tells; one that cannot be removed
 // after a save that stands is named in a message. A save that stands also removes
-// the hidden copies of its files that an interrupted save left beside them. While it
-// is open, `fExisteArchivo` and `fLeerBytes` see the files written so far.
+// the hidden copies that interrupted writes left beside its files and the files
+// noted with `pAnotarArchivoDelCaso`, save those a message named (see the head of
+// this file). While it is open, `fExisteArchivo` and `fLeerBytes` see the files
+// written so far.
 // One opened while another is open joins it: the first one decides.
 class GuardadoConjunto {
 public:
@@ -135,6 +167,11 @@ public:
     // Notes a folder the save created: it goes again (when empty) if the save is not
     // confirmed.
     void pAnotarCarpeta(const std::filesystem::path& carpeta);
+    // Notes a file of the case that the save need not rewrite (a series, a companion
+    // file): once the save stands, the hidden copies of it go as those of the files
+    // it wrote. A joined save hands it to the first; a file outside the save's
+    // folder is left alone.
+    void pAnotarArchivoDelCaso(const std::filesystem::path& ruta);
 
 private:
     void pDescartar();
@@ -145,6 +182,7 @@ private:
     std::map<std::filesystem::path, std::filesystem::path> pendientes_;  // target -> temporary
     std::vector<std::filesystem::path> orden_;
     std::vector<std::filesystem::path> carpetasCreadas_;
+    std::vector<std::filesystem::path> delCaso_;  // files of the case it does not rewrite
     std::string fallido_;
     std::string razon_;
     // Old files that could not be put back: target and the spare name they keep.
@@ -164,8 +202,9 @@ void pUsarLimiteEscritura(std::uint64_t bytes);
 // number the function answers (0 lets the rename through): tests of a disk that
 // fails while files are put in place. An empty function ends it.
 void pUsarFallaRenombrado(std::function<int(const std::filesystem::path& origen, const std::filesystem::path& destino)> falla);
-// Makes the removal of the old files set aside by a `GuardadoConjunto` fail with the
-// error number the function answers (0 lets it through); an empty function ends it.
+// Makes the removal of the old files set aside by a write, and of the hidden copies
+// a `GuardadoConjunto` clears, fail with the error number the function answers (0
+// lets it through); an empty function ends it.
 void pUsarFallaBorrado(std::function<int(const std::filesystem::path& apartado)> falla);
 // Makes the flushes to the disk (fsync) of the file layer fail with the error number
 // the function answers for the file or folder (0 lets it through); an empty function
@@ -187,10 +226,12 @@ bool fVolcarArchivoADisco(const std::filesystem::path& archivo);
 // the new one is renamed over it, so that the name never stands empty, and the
 // second name goes once the new name is on the disk too; the old file comes back
 // when the new name cannot get there. False, with the system's reason and `temporal`
-// removed, when the file is not in place; `ruta` then holds what it held.
+// removed, when the file is not in place; `ruta` then holds what it held, unless its
+// old file could not come back either: then the reason names the copy that keeps it.
 bool fPonerEnSuLugar(const std::filesystem::path& temporal, const std::filesystem::path& ruta);
 // The system's reason why the last write failed ("No space left on device"), empty
-// when none is known.
+// when none is known; after it, on a line of its own, where the old content of a
+// file that could not be put back is kept.
 const std::string& fRazonFalloEscritura();
 // A file that could not be written as a message shows it: its path and, on the
 // next line, the system's reason when it is known.

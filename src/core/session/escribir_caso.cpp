@@ -44,6 +44,21 @@ bool fCopiarAlCaso(const std::string& origen, const std::string& destino) {
     return true;
 }
 
+// Notes the files of the case that a save need not rewrite (its series, its data
+// and companion files), so that the save that stands clears the hidden copies an
+// interrupted write left beside them as it clears those of the files it writes.
+void pAnotarArchivosDelCaso(GuardadoConjunto& guardado) {
+    for (const std::string* a : {&gArchFisico, &gArchDatos, &gArchOpciones, &gArchAportaciones, &gArchEvaporacion,
+                                 &gArchCostos, &gArchRiesgo, &gArchVolIniEmb, &gArchDerivu, &gArchDatAdi,
+                                 &gArchEcuaPrecio, &gArchValRec})
+        guardado.pAnotarArchivoDelCaso(*a);
+    guardado.pAnotarArchivoDelCaso(std::filesystem::path(gCarpetaCaso) / "EcuaPrecio.txt");
+    for (long i = 0; i <= gArchivosPrn.ultimo(); ++i) guardado.pAnotarArchivoDelCaso(gArchivosPrn[i]);
+    for (long k = 1; k <= gNumAcuiferos && k <= gAcuiferos.ultimo(); ++k)
+        if (gAcuiferos[k].tipo > 100 && fNombreDentroDeCarpeta(gAcuiferos[k].archivoDatos))
+            guardado.pAnotarArchivoDelCaso(fRutaLeida(gAcuiferos[k].archivoDatos, gCarpetaCaso));
+}
+
 }  // namespace
 
 ResultadoCaso fEscribirArchivosCaso(const std::string& separador) {
@@ -86,6 +101,7 @@ ResultadoCaso fEscribirArchivosCaso(const std::string& separador) {
 }
 
 bool fConfirmarGuardado(GuardadoConjunto& guardado) {
+    pAnotarArchivosDelCaso(guardado);
     if (guardado.fConfirmar()) return true;
     // A write that failed was reported by its writer; a file that could not be put
     // in place is reported here.

@@ -9,8 +9,10 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/archivos.h"
@@ -66,6 +68,8 @@ protected:
         pUsarFallaEscritura(nullptr);
         pUsarFallaEnlace({});
         pUsarFallaRenombrado({});
+        pUsarFallaVolcado({});
+        pUsarFallaBorrado({});
         PruebaVelk::TearDown();
     }
 
@@ -280,14 +284,18 @@ TEST_F(GuardadoConjuntoCaso, CapaDeArchivos) {
     EXPECT_TRUE(fs::exists(carpeta / "nueva" / "sub" / "c.txt"));
 }
 
-// What an interrupted save left beside the files it writes goes with the next save of
-// them: the hidden copies the file layer names after each, and nothing else.
+// What an interrupted save left beside the files of the case goes with the next save
+// of the case that stands, whether it rewrites them or not: the hidden copies the
+// file layer names after each, and nothing else.
 TEST_F(GuardadoConjuntoCaso, ElGuardadoSiguienteQuitaLasCopiasOcultasDeSusArchivos) {
     ASSERT_TRUE(fEscribirBytes(carpeta / "a.txt", "viejo"));
-    const char* quitadas[] = {".~a.txt.7.old", ".~a.txt.123456.tmp", ".~b.txt.0.old"};
+    ASSERT_TRUE(fEscribirBytes(carpeta / "serie.apo", "serie"));  // of the case, not rewritten
+    const char* quitadas[] = {".~a.txt.7.old", ".~a.txt.123456.tmp", ".~b.txt.0.old", ".~serie.apo.42.old",
+                              ".~serie.apo.9.tmp"};
     const char* quedan[] = {
-        ".~c.txt.7.old",       // a file the save does not write
-        ".~a.txt.1234567.old", // more digits than the file layer gives
+        ".~c.txt.7.old",        // a file of no case
+        ".~falta.apo.7.old",    // of the case, but its name holds no file: maybe the only content
+        ".~a.txt.1234567.old",  // more digits than the file layer gives
         ".~a.txt.x7.old",      ".~a.txt..old",     ".~a.txt.7.bak", "a.txt.7.old", ".~a.txt.7.old.tmp~",
         ".~a.txt",
     };
@@ -295,9 +303,14 @@ TEST_F(GuardadoConjuntoCaso, ElGuardadoSiguienteQuitaLasCopiasOcultasDeSusArchiv
     for (const char* n : quedan) ASSERT_TRUE(fEscribirBytes(carpeta / n, "ajeno"));
     fs::create_directories(carpeta / ".~a.txt.8.old");
     {
-        GuardadoConjunto guardado(carpeta.string() + "/");
+        GuardadoConjunto guardado((carpeta / "").string());
         ASSERT_TRUE(fEscribirBytes(carpeta / "a.txt", "nuevo"));
-        ASSERT_TRUE(fEscribirBytes(carpeta / "b.txt", "b"));
+        {
+            GuardadoConjunto unido;  // a save within it hands its files over
+            ASSERT_TRUE(fEscribirBytes(carpeta / "b.txt", "b"));
+            unido.pAnotarArchivoDelCaso(carpeta / "serie.apo");
+        }
+        guardado.pAnotarArchivoDelCaso(carpeta / "falta.apo");
         ASSERT_TRUE(guardado.fConfirmar());
     }
     for (const char* n : quitadas) EXPECT_FALSE(fs::exists(carpeta / n)) << n;
@@ -305,11 +318,89 @@ TEST_F(GuardadoConjuntoCaso, ElGuardadoSiguienteQuitaLasCopiasOcultasDeSusArchiv
     EXPECT_TRUE(fs::is_directory(carpeta / ".~a.txt.8.old"));
 }
 
-// "Guardar como" over an older copy of the case, killed at each step that puts its
-// files in place (an old file given a second name, a new file renamed over its
-// name), on a file system with hard links and on one without: every file of the
-// case is there, whole, old or new, and the next save leaves the new case with no
-// hidden copy beside it.
+// A hidden copy that a message named keeps the old content the planner was told of:
+// a save whose old file could not come back, a single write the same, and a save
+// that stands but could not remove an old copy. The next saves that stand leave the
+// named copy as it is, while an unnamed one beside it goes.
+TEST_F(GuardadoConjuntoCaso, UnaCopiaNombradaEnUnMensajeNoSeBorraEnSilencio) {
+    const fs::path caso = carpeta / "caso", a = caso / "a.txt", b = caso / "b.txt";
+    const auto fFallaReponer = [&](const fs::path& o, const fs::path& d) {
+        return d == a && o.extension() == ".old" ? EIO : 0;
+    };
+    const struct {
+        const char* que;
+        std::function<std::string()> fallar;  // the message that names the copy
+    } casos[] = {
+        {"a save whose old file cannot come back",
+         [&] {
+             pUsarFallaRenombrado([&](const fs::path& o, const fs::path& d) {
+                 return d == b && o.extension() == ".tmp" ? EIO : fFallaReponer(o, d);
+             });
+             GuardadoConjunto guardado((caso / "").string());
+             EXPECT_TRUE(fEscribirBytes(a, "nuevo"));
+             EXPECT_TRUE(fEscribirBytes(b, "nuevo"));
+             EXPECT_FALSE(guardado.fConfirmar());
+             return guardado.fDetalle();
+         }},
+        {"a single write whose folder flush fails and whose old file cannot come back",
+         [&] {
+             pUsarFallaRenombrado(fFallaReponer);
+             pUsarFallaVolcado([&](const fs::path& r) { return fs::is_directory(r) ? EIO : 0; });
+             EXPECT_FALSE(fEscribirBytes(a, "nuevo"));
+             return fArchivoNoEscrito(a.string());
+         }},
+        {"a save that stands but cannot remove an old copy",
+         [&] {
+             pUsarFallaBorrado([&](const fs::path& r) { return r.filename().string().starts_with(".~a.txt.") ? EIO : 0; });
+             GuardadoConjunto guardado((caso / "").string());
+             EXPECT_TRUE(fEscribirBytes(a, "nuevo"));
+             EXPECT_TRUE(guardado.fConfirmar());
+             EXPECT_EQ(interaccion.mostrados.size(), 1u);
+             return interaccion.mostrados.empty() ? std::string() : interaccion.mostrados.back().texto;
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        fs::remove_all(caso);
+        fs::create_directories(caso);
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fEscribirBytes(a, "viejo"));
+        ASSERT_TRUE(fEscribirBytes(b, "viejo"));
+        const std::string mensaje = c.fallar();
+        pUsarFallaRenombrado({});
+        pUsarFallaVolcado({});
+        pUsarFallaBorrado({});
+        std::vector<fs::path> copias;
+        for (const auto& e : fs::directory_iterator(caso))
+            if (e.path().filename().string().starts_with(".~")) copias.push_back(e.path());
+        ASSERT_EQ(copias.size(), 1u);
+        const fs::path copia = copias.front();
+        EXPECT_NE(mensaje.find(copia.generic_string()), std::string::npos) << mensaje;
+        std::string bytes;
+        ASSERT_TRUE(fLeerBytes(copia, bytes));
+        EXPECT_EQ(bytes, "viejo");
+
+        ASSERT_TRUE(fEscribirBytes(caso / ".~a.txt.5.old", "sin nombrar"));
+        for (int vez = 0; vez < 2; ++vez) {
+            GuardadoConjunto guardado((caso / "").string());
+            ASSERT_TRUE(fEscribirBytes(a, "otro"));
+            ASSERT_TRUE(guardado.fConfirmar());
+        }
+        EXPECT_FALSE(fs::exists(caso / ".~a.txt.5.old"));
+        ASSERT_TRUE(fLeerBytes(copia, bytes));
+        EXPECT_EQ(bytes, "viejo");
+        ASSERT_TRUE(fLeerBytes(a, bytes));
+        EXPECT_EQ(bytes, "otro");
+    }
+}
+
+// "Guardar como" over an older copy of the case whose series and economic functions
+// differ too, killed at each step of the save (a temporary flushed, an old file given
+// a second name, a new file renamed over its name, the folder flushed, a second name
+// removed), on a file system with hard links and on one without: every file of the
+// case is there, whole, old or new. The next "Guardar" of the case as the kill left
+// it, which rewrites neither the series nor the economic functions, leaves no hidden
+// copy beside any file of the case.
 TEST_F(GuardadoConjuntoCaso, UnGuardadoInterrumpidoDejaCadaArchivoEntero) {
     const fs::path destino = carpeta / "copia";
     const std::string nueva = destino.string() + "/Cuenca.rhs";
@@ -321,7 +412,17 @@ TEST_F(GuardadoConjuntoCaso, UnGuardadoInterrumpidoDejaCadaArchivoEntero) {
     };
     ASSERT_TRUE(fAbrirCaso(ruta));
     ASSERT_TRUE(fEscribirArchivosCasoComo(nueva));
-    const auto viejo = fContenido(destino);
+    auto viejo = fContenido(destino);
+    const struct {
+        const char* nombre;
+        std::string_view de, a;
+    } otrosViejos[] = {{"Apo.apo", "18.500", "18.600"}, {"EcuaPrecio.txt", "0.0200", "0.0300"}};
+    for (const auto& o : otrosViejos) {
+        std::string& bytes = viejo.at(o.nombre);
+        const auto donde = bytes.find(o.de);
+        ASSERT_NE(donde, std::string::npos) << o.nombre;
+        bytes.replace(donde, o.de.size(), o.a);
+    }
     const auto pReponerViejo = [&] {
         fs::remove_all(destino);
         fs::create_directories(destino);
@@ -346,14 +447,13 @@ TEST_F(GuardadoConjuntoCaso, UnGuardadoInterrumpidoDejaCadaArchivoEntero) {
             ASSERT_GE(hijo, 0);
             if (hijo == 0) {
                 int paso = 0;
-                pUsarFallaEnlace([&](const fs::path&) {
+                const auto pPaso = [&] {
                     if (++paso == n) ::_exit(0);
-                    return conEnlaces ? 0 : EPERM;
-                });
-                pUsarFallaRenombrado([&](const fs::path&, const fs::path&) {
-                    if (++paso == n) ::_exit(0);
-                    return 0;
-                });
+                };
+                pUsarFallaEnlace([&](const fs::path&) { return pPaso(), conEnlaces ? 0 : EPERM; });
+                pUsarFallaRenombrado([&](const fs::path&, const fs::path&) { return pPaso(), 0; });
+                pUsarFallaVolcado([&](const fs::path&) { return pPaso(), 0; });
+                pUsarFallaBorrado([&](const fs::path&) { return pPaso(), 0; });
                 ::_exit(fEscribirArchivosCasoComo(nueva) ? 3 : 4);
             }
             int estado = 0;
@@ -374,13 +474,18 @@ TEST_F(GuardadoConjuntoCaso, UnGuardadoInterrumpidoDejaCadaArchivoEntero) {
                 EXPECT_TRUE(nombre.starts_with(".~") || nuevo.contains(nombre)) << nombre;
             if (WEXITSTATUS(estado) == 3) break;
             pasos = n;
+            interaccion.pLimpiar();
+            ASSERT_TRUE(fAbrirCaso(nueva));
+            ASSERT_TRUE(fEscribirArchivosCaso());
+            for (const auto& [nombre, bytes] : fContenido(destino)) EXPECT_FALSE(nombre.starts_with(".~")) << nombre;
             pCambiar();
             ASSERT_TRUE(fEscribirArchivosCasoComo(nueva));
             EXPECT_EQ(fContenido(destino), nuevo);
         }
-        // A second name and a rename for each of the five files the save rewrites
-        // (scheme, data, costs, options, chart selection).
-        EXPECT_GE(pasos, 10);
+        // For each file the save rewrites (scheme, data, costs, options, chart
+        // selection, series, economic functions): its temporary flushed, its second
+        // name, its rename and the removal of its second name; and the folder flushed.
+        EXPECT_GE(pasos, 4 * static_cast<int>(nuevo.size()) + 1);
     }
 }
 
