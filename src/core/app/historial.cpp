@@ -45,10 +45,19 @@ LecturaHistorial fLeerHistorial(const std::string& ruta, Arreglo<std::string>& l
     long long cuenta = 0;
     if (lineas.size() < 4) {
         if (problema) *problema = "el archivo termina antes de la cantidad de casos (línea 4)";
-    } else if (fLeerCampoEntero(lineas[3], cuenta) != CampoEntero::Entero) {
-        // A count that is not a whole number gives an empty list.
+    } else if (const bool entero = fLeerCampoEntero(lineas[3], cuenta) == CampoEntero::Entero;
+               !entero || cuenta < 0) {
+        // A count that does not read says nothing of the entries: the list is the
+        // lines that follow it, up to the first empty one, so that the next update
+        // writes them back and no case of the list is lost.
+        if (problema)
+            *problema = "línea 4: " + (entero ? "se esperaba la cantidad de casos (un entero de 0 en adelante) "
+                                                    "en lugar de \"" + fCita(lineas[3]) + "\""
+                                                  : fEsperabaEntero(lineas[3]));
         cuenta = 0;
-        if (problema) *problema = "línea 4: " + fEsperabaEntero(lineas[3]);
+        while (4 + static_cast<std::size_t>(cuenta) < lineas.size() &&
+               !fRecortar(lineas[4 + static_cast<std::size_t>(cuenta)], " \t").empty())
+            ++cuenta;
     }
     long long disponibles = static_cast<long long>(lineas.size()) - 4;
     cuenta = std::clamp<long long>(cuenta, 0, std::min<long long>(gMaxHistorial, std::max(0LL, disponibles)));
@@ -91,11 +100,13 @@ void pPonerEnHistorial(Arreglo<std::string>& lista, std::int16_t& n, const std::
 
 std::string fArchHistorial() { return gCarpetaConfig.empty() ? std::string() : gCarpetaConfig + "/" + kArchHistorial; }
 
-LecturaHistorial fCargarHistorial() {
+LecturaHistorial fCargarHistorial(std::string* problema) {
     gMaxHistorial = 6;
     Arreglo<std::string> lista;
     std::int16_t n = 0;
-    LecturaHistorial r = fLeerHistorial(fArchHistorial(), lista, n);
+    std::string p;
+    LecturaHistorial r = fLeerHistorial(fArchHistorial(), lista, n, &p);
+    if (problema) *problema = p;
     if (r == LecturaHistorial::Leido) {
         gHistorial = lista;
         gNumHistorial = n;
@@ -110,7 +121,9 @@ bool pActualizarHistorial(const std::string& ruta) {
     // A file that already holds this list is left alone (its bytes and its time).
     Arreglo<std::string> enArchivo;
     std::int16_t n = 0;
-    if (fLeerHistorial(archivo, enArchivo, n) == LecturaHistorial::Leido && n == gNumHistorial) {
+    std::string problema;
+    if (fLeerHistorial(archivo, enArchivo, n, &problema) == LecturaHistorial::Leido && problema.empty() &&
+        n == gNumHistorial) {
         bool igual = true;
         for (long k = 1; k <= n && igual; ++k) igual = enArchivo[k] == gHistorial[k];
         if (igual) return true;

@@ -16,9 +16,10 @@ enum class LecturaHistorial { Leido, NoExiste, Error };
 
 // Reads a recent-files file into `lista` (1..n) and `n`. At most `gMaxHistorial`
 // entries are taken, and reading stops at the end of the file. The count is a whole
-// number in any of its forms (" 3", "3.0"); a file without one (cut short, or a
-// count that is no whole number) gives an empty list, and `problema`, when given,
-// tells what is wrong with it.
+// number in any of its forms (" 3", "3.0"); with a count that is none ("2.5", "-1")
+// the entries are the lines after it up to the first empty one, and a file cut
+// before it gives an empty list; `problema`, when given, tells what is wrong with
+// it and on which line.
 LecturaHistorial fLeerHistorial(const std::string& ruta, Arreglo<std::string>& lista, std::int16_t& n,
                                 std::string* problema = nullptr);
 // Writes a recent-files file with the entries 1..n (never more than `gMaxHistorial`).
@@ -32,9 +33,10 @@ void pPonerEnHistorial(Arreglo<std::string>& lista, std::int16_t& n, const std::
 std::string fArchHistorial();
 // Reads the recent-files file into `gHistorial` and `gNumHistorial`. A missing file
 // leaves an empty list; a file that cannot be read leaves the list as it was.
-LecturaHistorial fCargarHistorial();
+// `problema` gets what is wrong with a file that reads with damage (empty when none).
+LecturaHistorial fCargarHistorial(std::string* problema = nullptr);
 // Puts `ruta` at the top of the recent-files list and writes the file when it does
-// not hold that list already. Answers whether the file holds the list.
+// not hold that list already in its sound form. Answers whether the file holds the list.
 bool pActualizarHistorial(const std::string& ruta);
 
 // Reads the lines of a small text file of the configuration folder: UTF-8 when the

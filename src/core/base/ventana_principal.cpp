@@ -2,17 +2,27 @@
 
 #include <cmath>
 
+#include "core/base/cadenas.h"
 #include "core/base/campo_entero.h"
 
 namespace velk {
 namespace {
 
-int fValorOPorDefecto(const std::optional<std::string>& texto, int porDefecto, bool positivo) {
+int fValorOPorDefecto(const char* clave, const std::optional<std::string>& texto, int porDefecto, bool positivo,
+                      std::vector<std::string>* problemas) {
     if (!texto) return porDefecto;
     long long v = 0;
-    if (fLeerCampoEntero(*texto, v) != CampoEntero::Entero) return porDefecto;
-    if (v < -1000000 || v > 1000000 || (positivo && v <= 0)) return porDefecto;
-    return static_cast<int>(v);
+    const CampoEntero leido = fLeerCampoEntero(*texto, v);
+    if (leido == CampoEntero::Entero && v >= -1000000 && v <= 1000000 && (!positivo || v > 0))
+        return static_cast<int>(v);
+    const bool entero = leido == CampoEntero::Entero || leido == CampoEntero::NoCabe;
+    if (problemas)
+        problemas->push_back(std::string(clave) + ": " +
+                             (entero ? std::string("se esperaba un entero ") +
+                                           (positivo ? "de 1 a 1000000" : "de -1000000 a 1000000") +
+                                           " en lugar de \"" + fCita(*texto) + "\""
+                                     : fEsperabaEntero(*texto)));
+    return porDefecto;
 }
 
 }  // namespace
@@ -20,12 +30,12 @@ int fValorOPorDefecto(const std::optional<std::string>& texto, int porDefecto, b
 ColocacionVentana fColocacionDeTextos(const std::optional<std::string>& izquierda,
                                       const std::optional<std::string>& arriba,
                                       const std::optional<std::string>& ancho,
-                                      const std::optional<std::string>& alto) {
+                                      const std::optional<std::string>& alto, std::vector<std::string>* problemas) {
     ColocacionVentana c;
-    c.izquierda = fValorOPorDefecto(izquierda, c.izquierda, false);
-    c.arriba = fValorOPorDefecto(arriba, c.arriba, false);
-    c.ancho = fValorOPorDefecto(ancho, c.ancho, true);
-    c.alto = fValorOPorDefecto(alto, c.alto, true);
+    c.izquierda = fValorOPorDefecto("MainLeft", izquierda, c.izquierda, false, problemas);
+    c.arriba = fValorOPorDefecto("MainTop", arriba, c.arriba, false, problemas);
+    c.ancho = fValorOPorDefecto("MainWidth", ancho, c.ancho, true, problemas);
+    c.alto = fValorOPorDefecto("MainHeight", alto, c.alto, true, problemas);
     return c;
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velk {
 
@@ -18,12 +19,14 @@ struct ColocacionVentana {
 };
 
 // The placement from the four stored texts ("MainLeft", "MainTop", "MainWidth",
-// "MainHeight"); a missing text or one that is not a whole number takes its
-// default, and so does a width or height that is not above 0.
+// "MainHeight"); a missing text takes its default. A text that is not a whole
+// number, or a width or height that is not above 0, takes its default too, and
+// `problemas`, when given, gets a line for it: its key and what was expected.
 ColocacionVentana fColocacionDeTextos(const std::optional<std::string>& izquierda,
                                       const std::optional<std::string>& arriba,
                                       const std::optional<std::string>& ancho,
-                                      const std::optional<std::string>& alto);
+                                      const std::optional<std::string>& alto,
+                                      std::vector<std::string>* problemas = nullptr);
 
 // The side panel's width after the vertical splitter was dropped `d` twips away:
 // nothing when the width would not be above 0; otherwise at most 0.4 of the

@@ -1017,11 +1017,22 @@ using L = LectorArchFis;
 
 std::string fQue(const char* clase, long n) { return std::string(clase) + " " + std::to_string(n); }
 
-// A node number that indexes a table of model nodes.
-void pControlarNudo(L& r, std::int16_t nudo, const char* campo) {
-    if (nudo < 0 || nudo > gNumNudosModelo)
+// Every field that names a node, on the line just read: 0 (none) or a model node.
+// The writer writes 0 for a node beyond the model nodes, save in the fields it
+// writes as they are (`inicioOFinal`: a conduit's start, a plant's intake node),
+// which may name a final node, numbered after the model nodes; those hold 0 or any
+// node number.
+void pControlarNudo(L& r, std::int16_t nudo, const char* campo, bool inicioOFinal = false) {
+    if (inicioOFinal && nudo < 0)
+        r.pFallar(std::string(campo) + " " + std::to_string(nudo) + " no es un nudo (0 o el número de un nudo)");
+    if (!inicioOFinal && (nudo < 0 || nudo > gNumNudosModelo))
         r.pFallar(std::string(campo) + " " + std::to_string(nudo) + " está fuera de los nudos del modelo (0 a " +
                   std::to_string(gNumNudosModelo) + ")");
+}
+
+void pControlarNudos(L& r, std::int16_t inicial, std::int16_t final) {
+    pControlarNudo(r, inicial, "el nudo inicial", true);
+    pControlarNudo(r, final, "el nudo final");
 }
 
 void pLeerEmbalses(L& r) {
@@ -1036,6 +1047,7 @@ void pLeerEmbalses(L& r) {
         e.colAportacion = r.fEntero16();
         e.colEvaporacion = r.fEntero16();
         pControlarNudo(r, e.nudo, "el nudo");
+        pControlarNudo(r, e.nudoVertido, "el nudo de vertido");
         if (e.nudoVertido != e.nudo) ++gCuentasEspeciales[1];
         r.pLinea(1, "prioridad");
         e.prioridad = r.fEntero16();
@@ -1170,6 +1182,7 @@ void pLeerConductos(L& r) {
         const std::int32_t coste = r.fEntero32();
         if (coste < -32768) r.pFallar("el coste " + std::to_string(coste) + " no cabe en un entero de 16 bits");
         c.coste = static_cast<std::int16_t>(coste > 32000 ? 32000 : coste);
+        pControlarNudos(r, c.nudoInicial, c.nudoFinal);
         pLeerMinimosYMaximos(r, 1, j, c.volMinMes, c.falloAdmisible, c.volMaxMes, c.conVmin);
     }
     for (long j = 1; j <= gNumCondu2; ++j) {
@@ -1181,6 +1194,7 @@ void pLeerConductos(L& r) {
         c.nudoInicial = r.fEntero16();
         c.nudoFinal = r.fEntero16();
         c.prioridad = r.fEntero16();
+        pControlarNudos(r, c.nudoInicial, c.nudoFinal);
         pLeerMinimosYMaximos(r, 2, j, c.volMinMes, c.falloAdmisible, c.volMaxMes, c.conVmin);
         r.pLinea(5, "acuífero, acción y tres coeficientes de infiltración");
         c.acuiferoInfiltracion = r.fEntero16();
@@ -1197,6 +1211,7 @@ void pLeerConductos(L& r) {
         c.nudoInicial = r.fEntero16();
         c.nudoFinal = r.fEntero16();
         c.prioridad = r.fEntero16();
+        pControlarNudos(r, c.nudoInicial, c.nudoFinal);
         pLeerMinimosYMaximos(r, 3, j, c.volMinMes, c.falloAdmisible, c.volMaxMes, c.conVmin);
         r.pLinea(3, "acuífero, parámetro de control y acción");
         c.acuiferoInfiltracion = r.fEntero16();
@@ -1217,6 +1232,7 @@ void pLeerConductos(L& r) {
         c.prioridad = r.fEntero16();
         c.indCoste = r.fEntero16();
         c.coste = r.fEntero16();
+        pControlarNudos(r, c.nudoInicial, c.nudoFinal);
         pLeerMinimosYMaximos(r, 4, j, c.volMinMes, c.falloAdmisible, c.volMaxMes, c.conVmin);
         r.pLinea(2, "cotas inicial y final");
         c.cotaInicial = r.fReal();
@@ -1235,6 +1251,7 @@ void pLeerConductos(L& r) {
         r.pLinea(2, "nudos inicial y final");
         c.nudoInicial = r.fEntero16();
         c.nudoFinal = r.fEntero16();
+        pControlarNudos(r, c.nudoInicial, c.nudoFinal);
         r.pLinea(2, "cotas inicial y final");
         c.cotaInicial = r.fReal();
         c.cotaFinal = r.fReal();
@@ -1292,6 +1309,7 @@ void pLeerUsos(L& r) {
             r.pLinea(2, "nudo y cota de la toma");
             t.nudoToma = r.fEntero16();
             t.cotaToma = r.fReal();
+            pControlarNudo(r, t.nudoToma, "el nudo de toma");
             r.pLinea(3, "volumen anual y coeficientes de retorno y de consumo");
             t.volAnual = r.fReal();
             t.coefRetorno = r.fReal();
@@ -1321,6 +1339,7 @@ void pLeerUsos(L& r) {
         r.pAgregarALista(t.nombre, static_cast<std::int16_t>(n), 13);
         r.pLinea(1, "nudo de entrega");
         t.nudoEntrega = r.fEntero16();
+        pControlarNudo(r, t.nudoEntrega, "el nudo de entrega");
     }
 }
 
@@ -1337,6 +1356,8 @@ void pLeerCentralesYOtros(L& r) {
         c.volMaxMes = r.fReal();
         c.prioridad = r.fEntero16();
         c.indicadorAlarma = r.fEntero16();
+        pControlarNudo(r, c.nudoToma, "el nudo de toma", true);
+        pControlarNudo(r, c.nudoDescarga, "el nudo de descarga");
         if (!(c.nudoToma != c.nudoDescarga && c.nudoToma != 0 && c.nudoDescarga != 0))
             fMensaje("El nudo inicial o final de la central " + fNumeroConBlanco(n) +
                          " en el archivo físico es incorrecto.",
@@ -1346,6 +1367,7 @@ void pLeerCentralesYOtros(L& r) {
         c.embalsePie = r.fEntero16();
         c.saltoBruto = r.fReal();
         c.coefEnergia = r.fReal();
+        pControlarNudo(r, c.embalsePie, "el nudo del embalse al pie");
         if (c.embalsePie != 0) {
             r.pLinea(1, "cota mínima");
             c.cotaMinima = r.fReal();
@@ -1371,6 +1393,7 @@ void pLeerCentralesYOtros(L& r) {
         c.acuifero = r.fEntero16();
         c.accionElemental = r.fEntero16();
         c.volMaxMes = r.fReal();
+        pControlarNudo(r, c.nudoToma, "el nudo de toma");
     }
     for (long n = 1; n <= gNumAportaciones; ++n) {
         r.pContexto(fQue("aportación", n));
@@ -1394,6 +1417,7 @@ void pLeerCentralesYOtros(L& r) {
             r.pFallar("se esperaba una línea de 2 o 3 valores (nudo de entrada, columna del archivo de aportaciones "
                       "y, si lo hay, el factor) y la línea tiene " + std::to_string(v.size()));
         a.nudoEntrada = r.fEntero16De(r.fNumero(v[0]), v[0]);
+        pControlarNudo(r, a.nudoEntrada, "el nudo de entrada");
         a.columnaArchivo = r.fEntero16De(r.fNumero(v[1]), v[1]);
         if (v.size() > 2) {
             a.factor = r.fNumero(v[2]);
@@ -1418,6 +1442,7 @@ void pLeerBombeos(L& r) {
         c.nudoEntrega = r.fEntero16();
         c.grupoIso = r.fEntero16();
         c.maxSI = r.fReal();
+        pControlarNudo(r, c.nudoEntrega, "el nudo de entrega");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
@@ -509,10 +510,22 @@ void pLeerArchAcuiferos(std::int16_t a) {
     std::vector<std::string> lineas = fPartirLineas(bytes);
     for (auto& l : lineas) l = fDe1252(l);
     LectorArchFis r(std::move(lineas), false, abrir);
+    // Read against its layout, as the case files are: a value line written twice
+    // would put every later value one line late.
+    r.pEstricto();
     r.pContexto(fQue(a));
     r.fLineaEntera();  // title
-    q.tipo = r.fEntero16();
+    r.pLinea(1, "tipo de modelo del acuífero");
+    const std::int16_t tipo = r.fEntero16();
+    if (tipo < 101 || tipo > 111)
+        r.pFallar("se esperaba el tipo de modelo del acuífero (un entero de 101 a 111) en lugar de " +
+                  std::to_string(tipo));
+    q.tipo = tipo;
     pLeerModelo(r, q, true);
+    // After the model's lines, empty lines at most.
+    while (!r.fAlFinal())
+        if (!fRecortar(r.fLineaEntera(), " \t").empty())
+            r.pFallar("sobra esta línea después de los datos del modelo " + std::to_string(tipo));
 }
 
 bool fLeerArchAcuiferos() {

@@ -26,7 +26,10 @@ void pLeerModeloAcuifero(LectorArchFis& lector, tAcuifero& acuifero, bool datAdi
 // The own data file of aquifer `a` (model type above 100) into its record: the path
 // is the aquifer's file name when it holds ":", else the case folder followed by it.
 // A missing file shows its message and leaves the aquifer as the physical data file
-// gave it; a file that does not fit the tables is an `ErrorArchFis`.
+// gave it. The file is read against its layout: a type other than 101 to 111, a
+// value line with other values than its layout's, anything but empty lines after
+// the model's lines, or a file that does not fit the tables is an `ErrorArchFis`
+// naming the file and the line.
 void pLeerArchAcuiferos(std::int16_t a);
 // After the physical data file is closed: the own data files of every aquifer whose
 // model type is above 100, in aquifer order. Answers false (after its message) when

@@ -363,23 +363,75 @@ std::vector<std::string> fTomasSinNombre() {
 
 void pComprobarTomas() {
     gTomaDeLinea.redim(gNumLineasDibujo);
-    // The position of each intake name in the flat list; of two intakes with one
-    // name, the later one.
-    std::unordered_map<std::string, std::int16_t> posiciones;
+    // The position of each intake in the flat order (demand by demand), and the
+    // positions that carry each name, in that order.
+    std::vector<std::vector<std::int16_t>> posicionEnUso(static_cast<std::size_t>(std::max<long>(gNumUsos, 0)) + 1);
+    std::vector<const std::string*> nombreEn(1, nullptr);
+    std::unordered_map<std::string, std::vector<std::int16_t>> porNombre;
     std::int16_t p = 0;
     for (long d = 1; d <= gNumUsos; ++d) {
         const long n = std::min<long>(gUsos[d].numTomas, kMaxTomasUso);
-        for (long k = 1; k <= n; ++k) posiciones[gUsos[d].tomas[k].nombre] = ++p;
+        auto& fila = posicionEnUso[static_cast<std::size_t>(d)];
+        fila.assign(static_cast<std::size_t>(std::max<long>(n, 0)) + 1, 0);
+        for (long k = 1; k <= n; ++k) {
+            fila[static_cast<std::size_t>(k)] = ++p;
+            nombreEn.push_back(&gUsos[d].tomas[k].nombre);
+            porNombre[gUsos[d].tomas[k].nombre].push_back(p);
+        }
     }
-    std::int16_t maximo = 0;
+    // Each intake goes to one line: two lines of one number would be one element
+    // twice, which the reading refuses.
+    std::vector<bool> dada(static_cast<std::size_t>(p) + 1, false);
+    const auto dar = [&](long i, std::int16_t q) {
+        gTomaDeLinea[i] = q;
+        dada[static_cast<std::size_t>(q)] = true;
+    };
+    // First the intake a line was joined to (the entry of the flat list its number
+    // names), when it carries the line's name: two intakes of one name each keep
+    // their own line.
     for (long i = 1; i <= gNumLineasDibujo; ++i) {
         if (gClaseLinea[i] != 10) continue;
-        const auto it = posiciones.find(gEtiqLineaTexto[i]);
-        if (it != posiciones.end()) gTomaDeLinea[i] = it->second;
-        // A line whose name matches no intake keeps the number it had, so that the
-        // case can be read and saved again; the message below reports it.
-        if (gTomaDeLinea[i] == 0) gTomaDeLinea[i] = gNroLineaEnClase[i];
-        if (gTomaDeLinea[i] > maximo) maximo = gTomaDeLinea[i];
+        const long n = gNroLineaEnClase[i];
+        if (n < 1 || n > gNumTomas || n > gTomas.ultimo()) continue;
+        const long d = gTomas[n].uso, k = gTomas[n].posicionEnUso;
+        if (d < 1 || d > gNumUsos || k < 1 || k >= static_cast<long>(posicionEnUso[static_cast<std::size_t>(d)].size()))
+            continue;
+        const std::int16_t q = posicionEnUso[static_cast<std::size_t>(d)][static_cast<std::size_t>(k)];
+        if (*nombreEn[static_cast<std::size_t>(q)] == gEtiqLineaTexto[i] && !dada[static_cast<std::size_t>(q)]) dar(i, q);
+    }
+    // Then by name: the first intake of the line's name not given to a line yet.
+    for (long i = 1; i <= gNumLineasDibujo; ++i) {
+        if (gClaseLinea[i] != 10 || gTomaDeLinea[i] != 0) continue;
+        const auto it = porNombre.find(gEtiqLineaTexto[i]);
+        if (it == porNombre.end()) continue;
+        for (std::int16_t q : it->second)
+            if (!dada[static_cast<std::size_t>(q)]) {
+                dar(i, q);
+                break;
+            }
+    }
+    // A line whose name matches no intake left keeps the number it had, so that the
+    // case can be read and saved again, unless another line has that number; then it
+    // takes the next number above every intake and every line. The message below
+    // reports it.
+    std::unordered_set<long> usados;
+    std::int16_t maximo = 0;
+    for (long i = 1; i <= gNumLineasDibujo; ++i)
+        if (gClaseLinea[i] == 10 && gTomaDeLinea[i] != 0) {
+            usados.insert(gTomaDeLinea[i]);
+            maximo = std::max(maximo, gTomaDeLinea[i]);
+        }
+    for (long i = 1; i <= gNumLineasDibujo; ++i) {
+        if (gClaseLinea[i] != 10 || gTomaDeLinea[i] != 0) continue;
+        std::int16_t n = gNroLineaEnClase[i];
+        if (n == 0 || usados.count(n)) {
+            n = std::max(maximo, p);
+            while (n < 32767 && usados.count(++n)) {
+            }
+        }
+        gTomaDeLinea[i] = n;
+        usados.insert(n);
+        maximo = std::max(maximo, n);
     }
     if (maximo != gNumTomas)
         fMensaje("Problema en la asignación de las tomas.  Controle los valores existentes en el archivo de datos "

@@ -58,7 +58,9 @@ void pMapearExtremosDeLineas(const Arreglo<std::int16_t>& mapa);
 bool pNumerarNudosModelo();
 
 // The intake check before the drawing section is written: fills `gTomaDeLinea` and
-// warns when the intake lines do not account for every intake.
+// warns when the intake lines do not account for every intake. Each intake line
+// gets an intake of its name, the one it was joined to when that one carries it,
+// and no two lines get one intake (two intakes of one name go to their own lines).
 void pComprobarTomas();
 // The names of the drawn intake lines that match no intake of the demand records.
 std::vector<std::string> fTomasSinNombre();

@@ -29,7 +29,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/app/aplicacion.h"
 #include "core/app/historial.h"
@@ -837,7 +839,17 @@ void frmMain::pCargar() {
             if (!s->contains(clave)) return std::nullopt;
             return s->value(clave).toString().toStdString();
         };
-        c = fColocacionDeTextos(leer("MainLeft"), leer("MainTop"), leer("MainWidth"), leer("MainHeight"));
+        std::vector<std::string> problemas;
+        c = fColocacionDeTextos(leer("MainLeft"), leer("MainTop"), leer("MainWidth"), leer("MainHeight"),
+                                &problemas);
+        // A value that does not read takes its default, and the planner is told
+        // which, in which file.
+        if (!problemas.empty()) {
+            std::string texto = "Error en el archivo " + s->fileName().toStdString() + ", sección [Settings]:";
+            for (const auto& p : problemas) texto += "\n" + p;
+            fMensaje(texto + "\nLa ventana toma su colocación por defecto en esos valores.", Botones::Aceptar,
+                     Icono::Exclamacion, fTexto(1350));
+        }
     }
     move(c.izquierda / kTw, c.arriba / kTw);
     resize(c.ancho / kTw, c.alto / kTw);
@@ -1043,10 +1055,21 @@ void frmMain::mnuArchSalir_Click() {
 }
 
 void frmMain::pCargarHistorial() {
-    LecturaHistorial r = fCargarHistorial();
+    std::string problema;
+    LecturaHistorial r = fCargarHistorial(&problema);
     if (r == LecturaHistorial::Error) {
         fMensaje(fTexto(1415) + fArchHistorial(), Botones::Aceptar, Icono::Critico);
         return;
+    }
+    // The list keeps the cases a damaged file names, and the next update writes it
+    // whole.
+    if (problema.empty()) {
+        historialAvisado_.clear();
+    } else if (problema != historialAvisado_) {
+        historialAvisado_ = problema;
+        fMensaje("Error en el archivo " + fArchHistorial() + "\n" + problema +
+                     ".\nLa lista de archivos recientes conserva los casos que el archivo nombra.",
+                 Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
     }
     for (int i = 1; i <= 6; ++i) {
         bool hay = i <= gNumHistorial;

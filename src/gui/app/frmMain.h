@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/base/arreglo.h"
@@ -385,6 +386,9 @@ private:
     std::unique_ptr<frmPaths> frmPaths_;
     bool salir_ = false;
     bool cerrandose_ = false;
+    // What was last said of a damaged recent-files list: said once, not at every
+    // reload of the menu.
+    std::string historialAvisado_;
 };
 
 template <typename T, PanelDiferido P>

@@ -110,28 +110,41 @@ TEST_F(PruebaAplicacion, HistorialLeeLoQueHayYNoMasDeSeis) {
     struct Caso {
         std::vector<std::string> lineas;
         std::vector<std::string> esperado;
+        std::string problema;
     };
-    const std::vector<Caso> casos = {
+    // Forms the list is read in.
+    const std::vector<Caso> legitimos = {
         // The count says more than the file holds: reading stops at its end.
-        {{"t", "", "", " 3", "\"a\"", "\"b\""}, {"a", "b"}},
+        {{"t", "", "", " 3", "\"a\"", "\"b\""}, {"a", "b"}, ""},
         // More than six: six are taken.
         {{"t", "", "", "8", "\"1\"", "\"2\"", "\"3\"", "\"4\"", "\"5\"", "\"6\"", "\"7\"", "\"8\""},
-         {"1", "2", "3", "4", "5", "6"}},
-        // A count that is no number, and a file too short to hold one.
-        {{"t", "", "", "x", "\"a\""}, {}},
-        {{"t"}, {}},
-        // Blanks around the count are ignored.
-        {{"t", "", "", "  1  ", "\"C:\\casos\\río.rhs\""}, {"C:\\casos\\río.rhs"}},
+         {"1", "2", "3", "4", "5", "6"},
+         ""},
+        // Blanks around the count are ignored, and a whole number reads in any form.
+        {{"t", "", "", "  1  ", "\"C:\\casos\\río.rhs\""}, {"C:\\casos\\río.rhs"}, ""},
+        {{"t", "", "", "1.0", "\"a\"", "\"b\""}, {"a"}, ""},
+        {{"t", "", "", "0"}, {}, ""},
     };
-    for (const auto& c : casos) {
-        std::string ruta = (carpeta / "h.txt").string();
-        ASSERT_TRUE(fEscribirLineas(ruta, c.lineas, Codificacion::Utf8));
-        Arreglo<std::string> lista;
-        std::int16_t n = -1;
-        ASSERT_EQ(fLeerHistorial(ruta, lista, n), LecturaHistorial::Leido);
-        std::vector<std::string> leido(lista.begin(), lista.begin() + n);
-        EXPECT_EQ(leido, c.esperado) << c.lineas.size();
-    }
+    // Damage: said with its line; the entries the file holds are kept.
+    const std::vector<Caso> danos = {
+        {{"t", "", "", "2.5", "\"a\"", "\"b\""}, {"a", "b"}, "línea 4: se esperaba un número entero en lugar de \"2.5\""},
+        {{"t", "", "", "x", "\"a\"", "", "\"c\""}, {"a"}, "línea 4: se esperaba un número entero en lugar de \"x\""},
+        {{"t", "", "", "-1", "\"a\""}, {"a"},
+         "línea 4: se esperaba la cantidad de casos (un entero de 0 en adelante) en lugar de \"-1\""},
+        {{"t"}, {}, "el archivo termina antes de la cantidad de casos (línea 4)"},
+    };
+    for (const auto* tabla : {&legitimos, &danos})
+        for (const auto& c : *tabla) {
+            std::string ruta = (carpeta / "h.txt").string();
+            ASSERT_TRUE(fEscribirLineas(ruta, c.lineas, Codificacion::Utf8));
+            Arreglo<std::string> lista;
+            std::int16_t n = -1;
+            std::string problema;
+            ASSERT_EQ(fLeerHistorial(ruta, lista, n, &problema), LecturaHistorial::Leido);
+            std::vector<std::string> leido(lista.begin(), lista.begin() + n);
+            EXPECT_EQ(leido, c.esperado) << c.lineas.back();
+            EXPECT_EQ(problema, c.problema) << c.lineas.back();
+        }
     // A file from an older version in Windows-1252.
     std::string ruta = (carpeta / "h1252.txt").string();
     ASSERT_TRUE(fEscribirLineas(ruta, {"t", "", "", " 1", "\"C:\\río.rhs\""}, Codificacion::Win1252));
@@ -141,6 +154,31 @@ TEST_F(PruebaAplicacion, HistorialLeeLoQueHayYNoMasDeSeis) {
     ASSERT_EQ(n, 1);
     EXPECT_EQ(lista[1], "C:\\río.rhs");
     EXPECT_EQ(fLeerHistorial((carpeta / "no.txt").string(), lista, n), LecturaHistorial::NoExiste);
+}
+
+// A damaged count does not cost the planner the list: the next update writes the
+// cases the file held, under the new one, with a sound count.
+TEST_F(PruebaAplicacion, HistorialDanadoConservaSusCasos) {
+    std::filesystem::create_directories(gCarpetaConfig);
+    ASSERT_TRUE(fEscribirLineas(fArchHistorial(), {"t", "", "", "2.5", "\"/casos/a.rhs\"", "\"/casos/b.rhs\""},
+                                Codificacion::Utf8));
+    std::string problema;
+    ASSERT_EQ(fCargarHistorial(&problema), LecturaHistorial::Leido);
+    EXPECT_EQ(problema, "línea 4: se esperaba un número entero en lugar de \"2.5\"");
+    EXPECT_EQ(fLista(), (std::vector<std::string>{"/casos/a.rhs", "/casos/b.rhs"}));
+    // Even the case at the top again mends the file.
+    ASSERT_TRUE(pActualizarHistorial("/casos/a.rhs"));
+    Arreglo<std::string> lista;
+    std::int16_t n = 0;
+    problema.clear();
+    ASSERT_EQ(fLeerHistorial(fArchHistorial(), lista, n, &problema), LecturaHistorial::Leido);
+    EXPECT_EQ(problema, "");
+    EXPECT_EQ(std::vector<std::string>(lista.begin(), lista.begin() + n),
+              (std::vector<std::string>{"/casos/a.rhs", "/casos/b.rhs"}));
+    ASSERT_TRUE(pActualizarHistorial("/casos/c.rhs"));
+    ASSERT_EQ(fLeerHistorial(fArchHistorial(), lista, n), LecturaHistorial::Leido);
+    EXPECT_EQ(std::vector<std::string>(lista.begin(), lista.begin() + n),
+              (std::vector<std::string>{"/casos/c.rhs", "/casos/a.rhs", "/casos/b.rhs"}));
 }
 
 TEST_F(PruebaAplicacion, ArchivoDePathsDeCincoLineas) {

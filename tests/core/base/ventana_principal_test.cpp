@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/base/ventana_principal.h"
 
@@ -15,6 +17,19 @@ TEST(VentanaPrincipal, ColocacionYLimites) {
     EXPECT_EQ(fColocacionDeTextos("abc", "1.5", "0", "-4"), (ColocacionVentana{1000, 1000, 6500, 6500}));
     EXPECT_EQ(fColocacionDeTextos("9223372036854775808", "1e300", "2.5e3x", "7000.5"),
               (ColocacionVentana{1000, 1000, 6500, 6500}));
+    // What does not read is named by its key, with what was expected.
+    std::vector<std::string> problemas;
+    EXPECT_EQ(fColocacionDeTextos("-30", std::nullopt, "9000", "7000", &problemas),
+              (ColocacionVentana{-30, 1000, 9000, 7000}));
+    EXPECT_TRUE(problemas.empty());
+    EXPECT_EQ(fColocacionDeTextos("abc", "1.5", "0", "9223372036854775808", &problemas),
+              (ColocacionVentana{1000, 1000, 6500, 6500}));
+    EXPECT_EQ(problemas, (std::vector<std::string>{
+                             "MainLeft: se esperaba un número entero en lugar de \"abc\"",
+                             "MainTop: se esperaba un número entero en lugar de \"1.5\"",
+                             "MainWidth: se esperaba un entero de 1 a 1000000 en lugar de \"0\"",
+                             "MainHeight: se esperaba un entero de 1 a 1000000 en lugar de \"9223372036854775808\"",
+                         }));
 
     // Side panel: 40 % of the window at most, but never below 2745; a drop to 0 or less changes nothing.
     EXPECT_EQ(fAnchoPanelLateral(2745, 6000, 15000), 6000);

@@ -266,6 +266,73 @@ TEST_F(Acuiferos, ArchivosPropios) {
     EXPECT_EQ(gAcuiferos, antes);
 }
 
+// An aquifer's own data file is read against its layout: the forms it may take
+// read, and damage is refused with the file, the line and what was expected there.
+TEST_F(Acuiferos, ArchivoPropioContraSuDisposicion) {
+    auto l = fCabecera(1);
+    l.insert(l.end(), {"'A'", "101", "'acu.txt'"});
+    ASSERT_TRUE(fEscribirLineas(carpeta / "caso.rhs", l));
+    const std::string ruta = carpetaTexto() + "acu.txt";
+
+    struct Legitimo {
+        const char* que;
+        std::vector<std::string> archivo;
+        std::int16_t tipo;
+        double volInicial;
+    };
+    const Legitimo legitimos[] = {
+        {"un depósito unicelular", {"Unicelular", "102", "1 15.5", "0.15 120"}, 102, 120},
+        {"comas entre los valores y líneas vacías al final", {"t", "102", "1, 15.5", "0.15,120", "", "  "}, 102, 120},
+        {"un entero en otra forma", {"t", "+102.0", "01 15.5", "0.15 120"}, 102, 120},
+        {"un tipo sin líneas de parámetros", {"t", "108"}, 108, 0},
+        {"un submodelo sin implementar", {"t", "105", "a", "b", "c", "d"}, 105, 0},
+    };
+    for (const auto& c : legitimos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_TRUE(fEscribirLineas(carpeta / "acu.txt", c.archivo));
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fLeer()) << fUltimoMensaje();
+        EXPECT_TRUE(interaccion.mostrados.empty()) << fUltimoMensaje();
+        EXPECT_EQ(gAcuiferos[1].tipo, c.tipo);
+        EXPECT_EQ(gAcuiferos[1].volInicial, c.volInicial);
+    }
+    EXPECT_EQ(gAcuiferos[1].numSalidas, 2);  // model 5's outputs
+
+    struct Dano {
+        const char* que;
+        std::vector<std::string> archivo;
+        std::string mensaje;  // after "Error en el archivo <path>\n"
+    };
+    const Dano danos[] = {
+        // Read on, each later value would be one line late (an initial volume of
+        // 15.5 for 120, an alfa of 1 for 0.15).
+        {"una línea de valores escrita dos veces", {"t", "102", "1 15.5", "1 15.5", "0.15 120"},
+         "línea 5 (acuífero 1): sobra esta línea después de los datos del modelo 102."},
+        {"un tipo sin modelo", {"t", "199"},
+         "línea 2 (acuífero 1): se esperaba el tipo de modelo del acuífero (un entero de 101 a 111) en lugar de 199."},
+        {"un tipo del archivo del caso", {"t", "2", "1 15.5", "0.15 120"},
+         "línea 2 (acuífero 1): se esperaba el tipo de modelo del acuífero (un entero de 101 a 111) en lugar de 2."},
+        {"un tipo con fracción", {"t", "102.5", "1 15.5", "0.15 120"},
+         "línea 2 (acuífero 1): se esperaba un número entero en lugar de \"102.5\"."},
+        {"una línea cortada", {"t", "102", "1 15.5", "0.15"},
+         "línea 4 (acuífero 1): se esperaba una línea de 2 valores (alfa y volumen inicial) y la línea tiene 1 valor: "
+         "\"0.15\"."},
+        {"una línea borrada", {"t", "102", "0.15 120"},
+         "línea 3 (acuífero 1): se esperaba un número entero en lugar de \"0.15\"."},
+        {"letras en un número", {"t", "102", "1 15.5", "0.15 1z0"},
+         "línea 4 (acuífero 1): se esperaba un número en lugar de \"1z0\"."},
+        {"un mes de más", {"t", "104", "1 2.5", "30.5", kDoce + " 13"},
+         "línea 5 (acuífero 1): se esperaba una línea de 12 valores (un valor por mes) y la línea tiene 13 valores"},
+    };
+    for (const auto& c : danos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_TRUE(fEscribirLineas(carpeta / "acu.txt", c.archivo));
+        interaccion.pLimpiar();
+        EXPECT_FALSE(fLeer());
+        EXPECT_EQ(fUltimoMensaje().rfind("Error en el archivo " + ruta + "\n" + c.mensaje, 0), 0u) << fUltimoMensaje();
+    }
+}
+
 TEST_F(Acuiferos, ModelosSinImplementarYSinParametros) {
     auto l = fCabecera(4);
     l.insert(l.end(), {"'Seis'", "6", " 2 ", "a", "b", "c", "1", "2", "3", "4", "5", "6", "'Cinco'", "5", "a", "b",

@@ -174,6 +174,19 @@ TEST_F(LecturaPorDisposicion, EsquemaDeSimulacionDaniado) {
         {"letras en un valor mensual", [](Lineas& l) { l[24].replace(0, 7, "14O.000"); }, 25, "se esperaba un número"},
         {"un valor mensual de menos", [](Lineas& l) { l[24].resize(l[24].rfind(' ')); }, 25, "12 valores"},
         {"un nudo fuera del modelo", [](Lineas& l) { l[6] = "99 1 0 0"; }, 7, "fuera de los nudos del modelo"},
+        // Every field that names a node holds one: the same rule for each.
+        {"un nudo de vertido negativo", [](Lineas& l) { l[6] = "1 -3 0 0"; }, 7,
+         "(embalse 1): el nudo de vertido -3 está fuera de los nudos del modelo (0 a 4)"},
+        {"un nudo de vertido fuera del modelo", [](Lineas& l) { l[19] = "2 5 0 0"; }, 20,
+         "(embalse 2): el nudo de vertido 5 está fuera de los nudos del modelo (0 a 4)"},
+        {"un nudo inicial negativo", [](Lineas& l) { l[32] = "-1 3 3 0 0"; }, 33,
+         "el nudo inicial -1 no es un nudo (0 o el número de un nudo)"},
+        {"un nudo final negativo", [](Lineas& l) { l[40] = "2 -3 1"; }, 41, "el nudo final -3 está fuera"},
+        {"un nudo de toma negativo", [](Lineas& l) { l[55] = "-3 0"; }, 56, "uso 1, toma 1): el nudo de toma -3"},
+        {"un nudo de retorno fuera del modelo", [](Lineas& l) { l[89] = "7"; }, 90, "el nudo de entrega 7"},
+        {"un nudo de descarga negativo", [](Lineas& l) { l[93] = "2 -3 0.000 35.000 4 0"; }, 94,
+         "el nudo de descarga -3"},
+        {"un nudo de aportación negativo", [](Lineas& l) { l[97] = "-2 1"; }, 98, "el nudo de entrada -2"},
         {"una cantidad de más", [](Lineas& l) { l[4] += " 0"; }, 5, "16 valores"},
         // A fraction where the file keeps a whole number is refused, not rounded.
         {"una cantidad de embalses con fracción", [](Lineas& l) { l[4] = "4 2.5 2 1 1 0 0 2 3 1 0 1 0 2 1 0"; }, 5,
@@ -413,6 +426,11 @@ TEST_F(LecturaPorDisposicion, LasFormasLegitimasAbrenElCaso) {
              l[5] = "03 1 2.0 2 2 1";
              l[8] = "+1";
              l[14] = "20.00 1 02";
+         }},
+        {"nudos en los bordes de su campo", "cuenca-demostracion", "Cuenca.rhs", "Cuenca.rhs",
+         [](Lineas& l) {
+             l[6] = "1 4 0 0";  // the spill node the last model node
+             l[89] = "0";       // a return into no model node
          }},
         {"opciones tras fin y claves en otra caja", "cuenca-demostracion", "Cuenca.rhs", "ArchOpVelk.txt",
          [](Lineas& l) { l.insert(l.end(), {"CMESINI\t4", "comentario"}); }},

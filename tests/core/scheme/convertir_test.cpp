@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -193,6 +195,79 @@ TEST_F(Convertir, LasLineasDeTomaLlevanElNombreDeSuToma) {
     ASSERT_TRUE(fAbrirCaso(en("s/Cuenca.rhs")).exito);
     for (const auto& m : interaccion.mostrados) ADD_FAILURE() << m.texto;
     EXPECT_EQ(fTomasSinNombre(), std::vector<std::string>{});
+}
+
+// Each writer of a case, over a case that stresses it: what it writes opens again,
+// and every drawn intake line names an intake of its own name on its own demand.
+TEST_F(Convertir, CadaEscritorDejaUnCasoQueSeAbreDeNuevo) {
+    // The drawn line of an intake by its label.
+    const auto lineaDe = [](const std::string& nombre) {
+        for (long l = 1; l <= gNumLineasDibujo; ++l)
+            if (gClaseLinea[l] == 10 && gEtiqLineaTexto[l] == nombre) return l;
+        return 0L;
+    };
+    // Intake k of demand d, and its drawn line, renamed.
+    const auto renombrar = [&](long d, long k, const std::string& nombre) {
+        const long l = lineaDe(gUsos[d].tomas[k].nombre);
+        ASSERT_GT(l, 0);
+        gUsos[d].tomas[k].nombre = nombre;
+        gEtiqLineaTexto[l] = nombre;
+        pTomasMatrizALista();
+    };
+    const auto tomasEnSusLineas = [](const std::string& que) {
+        std::set<long> vistas;
+        for (long l = 1; l <= gNumLineasDibujo; ++l) {
+            if (gClaseLinea[l] != 10) continue;
+            const long n = gNroLineaEnClase[l];
+            ASSERT_TRUE(n >= 1 && n <= gNumTomas) << que << ": línea " << l;
+            EXPECT_TRUE(vistas.insert(n).second) << que << ": línea " << l;
+            EXPECT_EQ(gTomas[n].nombre, gEtiqLineaTexto[l]) << que << ": línea " << l;
+            const long e = gMzInciLineasDibujo(2, l);
+            EXPECT_EQ(gTomas[n].uso, gNroNudoEnClase[e]) << que << ": línea " << l;
+        }
+    };
+    struct Caso {
+        const char* que;
+        std::function<void()> preparar;
+    };
+    const Caso casos[] = {
+        // Nothing stops a planner from giving two intakes one name.
+        {"dos tomas de un nombre en dos usos", [&] { renombrar(2, 1, "Toma Azud"); }},
+        {"dos tomas de un nombre en un uso", [&] { renombrar(1, 1, "Toma Azud"); }},
+        {"tres tomas de un nombre", [&] {
+             renombrar(1, 1, "Toma Azud");
+             renombrar(3, 1, "Toma Azud");
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        fs::remove_all(carpeta / "a");
+        fs::remove_all(carpeta / "b");
+        fs::remove_all(carpeta / "c");
+        pCasoDemostracion();
+        c.preparar();
+        const auto usos = gUsos;
+        gModificado = -1;
+        ServiciosGuardar sv = fServiciosGuardar();
+        ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado) << ultimo();
+        pAbrir(en("a/Cuenca.rhs"));
+        tomasEnSusLineas("guardado");
+        EXPECT_TRUE(gUsos == usos);
+        // Saved again as it was read: the same bytes.
+        std::string antes, despues;
+        ASSERT_TRUE(fLeerBytes(en("a/Cuenca.rhs"), antes));
+        gModificado = -1;
+        ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado) << ultimo();
+        ASSERT_TRUE(fLeerBytes(en("a/Cuenca.rhs"), despues));
+        EXPECT_EQ(antes, despues);
+
+        ASSERT_EQ(fConvertirEn(en("b/Opti.rho")), ResultadoGuardar::Guardado) << ultimo();
+        pAbrir(en("b/Opti.rho"));
+        fs::create_directories(carpeta / "c");
+        ASSERT_EQ(fConvertirEn(en("c/Sim.rhs")), ResultadoGuardar::Guardado) << ultimo();
+        pAbrir(en("c/Sim.rhs"));
+        tomasEnSusLineas("convertido");
+    }
 }
 
 TEST_F(Convertir, ConduccionesNivelesYDemandas) {

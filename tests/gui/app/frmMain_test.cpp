@@ -100,12 +100,21 @@ TEST_F(PruebaFrmMain, RecuerdaSuColocacionEntreArranques) {
     QSettings s2(QString::fromStdString(config + "/velk.conf"), QSettings::IniFormat);
     EXPECT_EQ(s2.value("Settings/MainWidth").toString(), "9600");
 
-    // A stored value that is no number takes its default.
+    // A stored value that is no whole number takes its default, and the planner is
+    // told which, in which file.
     s2.setValue("Settings/MainHeight", "alto");
+    s2.setValue("Settings/MainTop", "450.5");
     s2.sync();
+    interaccion.mostrados.clear();
     f = fIniciar();
     EXPECT_EQ(f->height(), 6500 / 15);
     EXPECT_EQ(f->width(), 640);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto,
+              "Error en el archivo " + config + "/velk.conf, sección [Settings]:\n"
+              "MainTop: se esperaba un número entero en lugar de \"450.5\"\n"
+              "MainHeight: se esperaba un número entero en lugar de \"alto\"\n"
+              "La ventana toma su colocación por defecto en esos valores.");
 
     // Closed while minimised: the stored placement stays.
     f->resize(640, 480);
@@ -183,6 +192,26 @@ TEST_F(PruebaFrmMain, CambiaDeIdiomaYMuestraLosArchivosRecientes) {
     // Disabled languages never change it.
     f->mnuHerrIdioma_Click(4);
     EXPECT_EQ(gIdioma, 1);
+    pCerrar(f);
+}
+
+// A recent-files list with a damaged count shows the cases it holds and says once
+// what is wrong, with the file and the line.
+TEST_F(PruebaFrmMain, UnaListaDeRecientesDanadaSeMuestraYSeNombra) {
+    ASSERT_TRUE(fEscribirLineas(fArchHistorial(), {"t", "", "", "2.5", "\"/casos/b.rhs\"", "\"/casos/a.rho\""},
+                                Codificacion::Utf8));
+    interaccion.mostrados.clear();
+    frmMain* f = fIniciar();
+    EXPECT_EQ(f->mnuArchLista[1]->text(), "&1-/casos/b.rhs");
+    EXPECT_EQ(f->mnuArchLista[2]->text(), "&2-/casos/a.rho");
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto,
+              "Error en el archivo " + fArchHistorial() +
+                  "\nlínea 4: se esperaba un número entero en lugar de \"2.5\".\n"
+                  "La lista de archivos recientes conserva los casos que el archivo nombra.");
+    // Reloading the menu does not say it again.
+    f->mnuHerrIdioma[2]->trigger();
+    EXPECT_EQ(interaccion.mostrados.size(), 1u);
     pCerrar(f);
 }
 
