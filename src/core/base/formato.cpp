@@ -624,6 +624,13 @@ std::string_view fSinBlancos(std::string_view t) {
 }
 }  // namespace
 
+bool fQuitarSignoMas(std::string_view& texto) {
+    if (texto.empty() || texto.front() != '+') return true;
+    if (texto.size() > 1 && (texto[1] == '+' || texto[1] == '-')) return false;
+    texto.remove_prefix(1);
+    return true;
+}
+
 bool fLeerDouble(std::string_view texto, double& valor) {
     texto = fSinBlancos(texto);
     {
@@ -634,8 +641,7 @@ bool fLeerDouble(std::string_view texto, double& valor) {
             return true;
         }
     }
-    if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
-    if (texto.empty()) return false;
+    if (!fQuitarSignoMas(texto) || texto.empty()) return false;
     // The exponent may be written with a D: read on a copy with an e in its place.
     std::string t;
     if (texto.find_first_of("Dd") != std::string_view::npos) {
@@ -655,8 +661,7 @@ bool fLeerDouble(std::string_view texto, double& valor) {
 
 bool fLeerEntero(std::string_view texto, long long& valor) {
     texto = fSinBlancos(texto);
-    if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
-    if (texto.empty()) return false;
+    if (!fQuitarSignoMas(texto) || texto.empty()) return false;
     long long v = 0;
     auto res = std::from_chars(texto.data(), texto.data() + texto.size(), v);
     if (res.ec != std::errc() || res.ptr != texto.data() + texto.size()) return false;

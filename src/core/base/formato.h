@@ -139,6 +139,10 @@ std::string fFormaConSigno(std::int64_t valor);
 inline std::string fFormaConSigno(int valor) { return fFormaConSigno(static_cast<std::int64_t>(valor)); }
 inline std::string fFormaConSigno(std::int16_t valor) { return fFormaConSigno(static_cast<std::int64_t>(valor)); }
 
+// A "+" in front of a number taken off `texto`. False, and the text left as it is,
+// when a second sign follows it: "+-5" is damage, never the number -5.
+bool fQuitarSignoMas(std::string_view& texto);
+
 // The numeric value at the start of a text, read as the model files are: blanks,
 // TABs and line feeds anywhere are ignored, then the longest beginning that forms a
 // number (sign, digits, one point, exponent with E or D) is taken; no number gives 0.

@@ -42,9 +42,17 @@ bool fComaDeGrupo(std::string_view t, std::size_t i) {
     return k == 0 || t[k - 1] != ',' || cifras == 3;
 }
 
+// Whether the number starts with two signs ("+-5", "--5").
+bool fDobleSigno(std::string_view t) {
+    const std::size_t i = t.find_first_not_of(' ');
+    const auto signo = [&](std::size_t k) { return k < t.size() && (t[k] == '+' || t[k] == '-'); };
+    return i != std::string_view::npos && signo(i) && signo(i + 1);
+}
+
 }  // namespace
 
 std::optional<std::string> fTextoNumeroTecleado(std::string_view texto, int idioma) {
+    if (fDobleSigno(texto)) return std::nullopt;
     const bool coma = fComaDecimal(idioma);
     std::string t;
     t.reserve(texto.size());

@@ -9,6 +9,8 @@
 //   to three digits (or the group before), and exactly three digits follow it
 //   ("1,500" reads 1500, "1,234,567.5" 1234567.5). Any other comma is refused ("12,5",
 //   "1,0", "1,2345", ",5", "1234,567", a comma after the point), as is a second point.
+// - In every language a number that starts with two signs ("+-5", "--5") is refused,
+//   never read as the number after the second sign nor as 0.
 //
 // What is left after that is read by the leading-number rule: leading blanks, a sign
 // and digits with at most one "."; anything else ends the number (an empty text

@@ -65,6 +65,15 @@ TEST(NumeroTecleado, LeeCadaTextoSegunElIdioma) {
         {"3,5 hm", kPt, 3.5},
         {"-2,5", kEs, -2.5},
         {"7", kEn, 7.0},
+        {"+5", kEs, 5.0},
+        {" -5", kEn, -5.0},
+        // Two signs are damage, in every language.
+        {"+-5", kEs, std::nullopt},
+        {"+-5", kEn, std::nullopt},
+        {"-+5", kPt, std::nullopt},
+        {"--5", kEn, std::nullopt},
+        {" ++5", kEs, std::nullopt},
+        {"+-", kEs, std::nullopt},
     };
     for (const auto& c : casos) {
         const auto v = fNumeroTecleado(c.texto, c.idioma);
@@ -108,7 +117,7 @@ TEST(NumeroTecleado, UnGrupoAMedioTeclearSeEspera) {
     for (const Caso c : {Caso{"1,", kEn, true}, {"1,2", kEn, true}, {"12,5", kEn, true}, {"1,234,5", kEn, true},
                          {"-1,", kEn, true}, {"1,234", kEn, false}, {"1,2345", kEn, false}, {",5", kEn, false},
                          {"1,2.", kEn, false}, {"1234,5", kEn, false}, {"1,5,", kEs, false},
-                         {"1.2,", kPt, false}, {"7", kEs, false}}) {
+                         {"1.2,", kPt, false}, {"7", kEs, false}, {"+-", kEs, false}}) {
         EXPECT_EQ(fNumeroTecleadoIncompleto(c.texto, c.idioma), c.incompleto) << c.texto << " idioma " << c.idioma;
     }
 }
