@@ -39,7 +39,10 @@ bool fComaDeGrupo(std::string_view t, std::size_t i) {
     }
     if (cifras == 0 || cifras > 3) return false;
     // Three digits after an earlier comma are that comma's group.
-    return k == 0 || t[k - 1] != ',' || cifras == 3;
+    if (k > 0 && t[k - 1] == ',') return cifras == 3;
+    // A first group is no thousands grouping when it starts with a zero ("0,045",
+    // "01,500").
+    return t[k] != '0';
 }
 
 // Whether the number starts with two signs ("+-5", "--5").

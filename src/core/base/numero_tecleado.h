@@ -9,6 +9,8 @@
 //   to three digits (or the group before), and exactly three digits follow it
 //   ("1,500" reads 1500, "1,234,567.5" 1234567.5). Any other comma is refused ("12,5",
 //   "1,0", "1,2345", ",5", "1234,567", a comma after the point), as is a second point.
+//   A first group that starts with a zero groups nothing: "0,045" and "01,500" are
+//   refused, never read as 45 or 1500.
 // - In every language a number that starts with two signs ("+-5", "--5") is refused,
 //   never read as the number after the second sign nor as 0.
 //

@@ -39,6 +39,17 @@ TEST(NumeroTecleado, LeeCadaTextoSegunElIdioma) {
         {"-1,234", kEn, -1234.0},
         {" 1,000 hm", kEn, 1000.0},
         {"4.5", kEn, 4.5},
+        {"1,045", kEn, 1045.0},
+        {"10,045", kEn, 10045.0},
+        {"100,000,045", kEn, 100000045.0},
+        {"0.045", kEn, 0.045},
+        // A first group that starts with a zero is no grouping.
+        {"0,045", kEn, std::nullopt},
+        {"-0,045", kEn, std::nullopt},
+        {"00,045", kEn, std::nullopt},
+        {"01,500", kEn, std::nullopt},
+        {"0,045,000", kEn, std::nullopt},
+        {"0,045", kEs, 0.045},
         // Any other comma is refused, never dropped.
         {"4,5", kEn, std::nullopt},
         {"12,5", kEn, std::nullopt},
@@ -117,7 +128,8 @@ TEST(NumeroTecleado, UnGrupoAMedioTeclearSeEspera) {
     for (const Caso c : {Caso{"1,", kEn, true}, {"1,2", kEn, true}, {"12,5", kEn, true}, {"1,234,5", kEn, true},
                          {"-1,", kEn, true}, {"1,234", kEn, false}, {"1,2345", kEn, false}, {",5", kEn, false},
                          {"1,2.", kEn, false}, {"1234,5", kEn, false}, {"1,5,", kEs, false},
-                         {"1.2,", kPt, false}, {"7", kEs, false}, {"+-", kEs, false}}) {
+                         {"1.2,", kPt, false}, {"7", kEs, false}, {"0,", kEn, false}, {"0,04", kEn, false},
+                         {"10,", kEn, true}, {"+-", kEs, false}}) {
         EXPECT_EQ(fNumeroTecleadoIncompleto(c.texto, c.idioma), c.incompleto) << c.texto << " idioma " << c.idioma;
     }
 }
