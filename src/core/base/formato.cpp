@@ -8,7 +8,6 @@
 #include <cstring>
 #include <fmt/format.h>
 
-#include "core/base/campo_entero.h"
 #include "core/base/codificacion.h"
 
 namespace velk {
@@ -667,11 +666,6 @@ bool fLeerEntero(std::string_view texto, long long& valor) {
     if (res.ec != std::errc() || res.ptr != texto.data() + texto.size()) return false;
     valor = v;
     return true;
-}
-
-// The rule of every whole field, into a long long.
-bool fLeerNumeroEntero(std::string_view texto, long long& valor) {
-    return fLeerCampoEntero(texto, valor) == CampoEntero::Entero;
 }
 
 double fRedondear(double valor, int decimales) {

@@ -1,5 +1,6 @@
 #include "core/base/numero_tecleado.h"
 
+#include "core/base/campo_entero.h"
 #include "core/base/formato.h"
 #include "core/base/textos.h"
 
@@ -134,5 +135,17 @@ std::string fTextoNumeroExacto(double valor, int idioma) {
 std::string fTextoNumeroExacto(double valor) { return fTextoNumeroExacto(valor, gIdioma); }
 
 bool fNumeroEntero(double valor) { return std::isfinite(valor) && valor == std::trunc(valor); }
+
+std::optional<std::int16_t> fEnteroDeCampo(double valor) {
+    std::int16_t n = 0;
+    if (fValorEntero(valor, n) != CampoEntero::Entero) return std::nullopt;
+    return n;
+}
+
+std::optional<std::int16_t> fEnteroDeCampo(std::string_view texto) {
+    const auto leido = fNumeroTecleado(texto);
+    if (!leido) return std::nullopt;
+    return fEnteroDeCampo(*leido);
+}
 
 }  // namespace velk

@@ -91,15 +91,6 @@ TEST(Val, LeeComoLosArchivosDelModelo) {
     EXPECT_TRUE(fLeerEntero("-12", e));
     EXPECT_EQ(e, -12);
     EXPECT_FALSE(fLeerEntero("1.5", e));
-    // A whole number however it is written; a fraction or letters are none.
-    for (const char* t : {"2", " 2.", "2.0", "+2", "2e0", "2.000\t"}) {
-        e = 0;
-        EXPECT_TRUE(fLeerNumeroEntero(t, e)) << t;
-        EXPECT_EQ(e, 2) << t;
-    }
-    EXPECT_TRUE(fLeerNumeroEntero("-7.", e));
-    EXPECT_EQ(e, -7);
-    for (const char* t : {"2.5", "2x", "x2", "", ".", "inf", "1e300"}) EXPECT_FALSE(fLeerNumeroEntero(t, e)) << t;
 }
 
 // A plus sign is taken off a number; a second sign after it is damage, never the

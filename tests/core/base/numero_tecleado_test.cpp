@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "core/base/numero_tecleado.h"
@@ -114,6 +115,30 @@ TEST(NumeroTecleado, ElTextoLeidoLlevaPuntoYElIdiomaEsElDeLaInterfaz) {
     gIdioma = kEn;
     EXPECT_EQ(fNumeroTecleado("2,5"), std::nullopt);
     EXPECT_EQ(fNumeroTecleado("2,500"), 2500.0);
+    gIdioma = kEs;
+}
+
+// A box whose field keeps a 16-bit whole number takes the number typed as it is, or
+// refuses it: a fraction is never rounded, a number beyond the field never cut to it.
+TEST(NumeroTecleado, UnCampoEnteroTomaElNumeroOLoRechaza) {
+    const struct {
+        const char* texto;
+        std::optional<std::int16_t> valor;  // none: refused
+    } casos[] = {
+        {"", 0},           {"7", 7},          {"120,0", 120},   {"2.0", 2},       {"-5", -5},
+        {"12abc", 12},     {"32767", 32767},  {"-32768", -32768}, {"+3", 3},
+        {"2.5", std::nullopt},    {"3.5", std::nullopt},    {"-2.5", std::nullopt},  {"0,5", std::nullopt},
+        {"32768", std::nullopt},  {"99999", std::nullopt},  {"-40000", std::nullopt}, {"-32769", std::nullopt},
+        {"1,2,3", std::nullopt},  {"+-5", std::nullopt},
+    };
+    gIdioma = kEs;
+    for (const auto& c : casos) EXPECT_EQ(fEnteroDeCampo(c.texto), c.valor) << c.texto;
+    for (const double v : {2.5, -0.5, 32767.5, 1e9, -1e9, std::nan("")}) EXPECT_EQ(fEnteroDeCampo(v), std::nullopt) << v;
+    EXPECT_EQ(fEnteroDeCampo(-0.0), 0);
+    gIdioma = kEn;
+    EXPECT_EQ(fEnteroDeCampo("1,500"), 1500);
+    EXPECT_EQ(fEnteroDeCampo("0,045"), std::nullopt);
+    EXPECT_EQ(fEnteroDeCampo("40,000"), std::nullopt);
     gIdioma = kEs;
 }
 
