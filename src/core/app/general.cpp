@@ -73,14 +73,6 @@ bool fCabeEnCampo(FiltroCampo filtro, std::string_view texto) {
     return n <= cifras;
 }
 
-std::optional<std::int16_t> fEnteroDeCampo(const std::string& texto) {
-    const auto leido = fNumeroTecleado(texto);
-    if (!leido) return std::nullopt;
-    const double v = std::nearbyint(*leido);  // the default rounding: halves to even
-    if (!(v >= -32768 && v <= 32767)) return std::nullopt;
-    return static_cast<std::int16_t>(v);
-}
-
 bool fTextoParticionAnios(std::int16_t anios, std::string& texto) {
     if (anios >= 100) return false;
     if (anios >= 10) {

@@ -66,10 +66,6 @@ bool fCabeEnCampo(FiltroCampo filtro, std::string_view texto);
 
 // A whole number as the dialog shows it: its digits, without a leading blank.
 std::string fTextoEntero(long valor);
-// A number read from a field by the typed-number rule (empty reads 0), rounded to the
-// nearest integer, a half to the even neighbour; none when the rule refuses the text
-// or the number lies beyond the 16-bit field (never cut to its end).
-std::optional<std::int16_t> fEnteroDeCampo(const std::string& texto);
 // The partition boxes of an optimisation case. An answer without value leaves the
 // box as it is.
 bool fTextoParticionAnios(std::int16_t anios, std::string& texto);

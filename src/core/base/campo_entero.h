@@ -8,7 +8,9 @@
 
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,6 +57,17 @@ CampoEntero fLeerCampoEntero(std::string_view campo, T& destino) {
     if (!fLeerDouble(campo, v)) return CampoEntero::NoEsNumero;
     return fValorEntero(v, destino);
 }
+
+// A value rounded to the nearest whole number, halves to the even neighbour (2.5
+// gives 2, 3.5 gives 4), when a 16-bit field holds it; none beyond it or for no
+// number. For a value the program computes or a count it takes rounded; a number
+// the planner types into a whole field goes through `fEnteroDeCampo`
+// (core/base/numero_tecleado.h), which refuses a fraction.
+std::optional<std::int16_t> fRedondeo16(double valor);
+// The same, cut to the field's nearer end beyond it (0 for no number). Only for a
+// slot of the drawing that holds no one's data, where the cut is harmless: a window
+// size or scale read from a scheme, a marker size or a pen width of a chart's page.
+std::int16_t fRedondeo16Acotado(double valor);
 
 // What a reader says of a field that is not a whole number, after the file and the
 // line: se esperaba un número entero en lugar de "2.5".

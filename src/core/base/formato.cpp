@@ -8,7 +8,6 @@
 #include <cstring>
 #include <fmt/format.h>
 
-#include "core/base/campo_entero.h"
 #include "core/base/codificacion.h"
 
 namespace velk {
@@ -624,6 +623,13 @@ std::string_view fSinBlancos(std::string_view t) {
 }
 }  // namespace
 
+bool fQuitarSignoMas(std::string_view& texto) {
+    if (texto.empty() || texto.front() != '+') return true;
+    if (texto.size() > 1 && (texto[1] == '+' || texto[1] == '-')) return false;
+    texto.remove_prefix(1);
+    return true;
+}
+
 bool fLeerDouble(std::string_view texto, double& valor) {
     texto = fSinBlancos(texto);
     {
@@ -634,8 +640,7 @@ bool fLeerDouble(std::string_view texto, double& valor) {
             return true;
         }
     }
-    if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
-    if (texto.empty()) return false;
+    if (!fQuitarSignoMas(texto) || texto.empty()) return false;
     // The exponent may be written with a D: read on a copy with an e in its place.
     std::string t;
     if (texto.find_first_of("Dd") != std::string_view::npos) {
@@ -655,18 +660,12 @@ bool fLeerDouble(std::string_view texto, double& valor) {
 
 bool fLeerEntero(std::string_view texto, long long& valor) {
     texto = fSinBlancos(texto);
-    if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
-    if (texto.empty()) return false;
+    if (!fQuitarSignoMas(texto) || texto.empty()) return false;
     long long v = 0;
     auto res = std::from_chars(texto.data(), texto.data() + texto.size(), v);
     if (res.ec != std::errc() || res.ptr != texto.data() + texto.size()) return false;
     valor = v;
     return true;
-}
-
-// The rule of every whole field, into a long long.
-bool fLeerNumeroEntero(std::string_view texto, long long& valor) {
-    return fLeerCampoEntero(texto, valor) == CampoEntero::Entero;
 }
 
 double fRedondear(double valor, int decimales) {

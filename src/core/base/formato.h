@@ -1,6 +1,20 @@
 #pragma once
 // Number forms of the case files and reports. None of them depends on the locale:
-// a desktop set to a comma decimal mark still writes "0.500".
+// a desktop set to a comma decimal mark still writes "0.500" (`std::to_chars` and
+// `std::from_chars`, never the C locale); numbers shown to the planner in the
+// regional form go through `QLocale`, and a number the planner types through
+// core/base/numero_tecleado.h.
+//
+// A field that a file keeps as a whole number is read by one rule,
+// core/base/campo_entero.h (`fLeerCampoEntero`, `fValorEntero`): any form of a whole
+// number, a fraction refused with the file and the line, never rounded; a value that
+// does not fit its integer width is a data error found before it is converted (plain
+// digits are read exactly, so the 64-bit edges read; other forms below 2^53). This
+// holds for every file the program reads, the case files, the model programs' result
+// tables, the recent-files list and the settings alike: a reader states the range its
+// field may take and leaves the form to the rule (no digit scans, no `std::round`, no
+// test against `std::floor` of its own). A sign doubled after a "+" ("+-5") is damage
+// in every reader (`fQuitarSignoMas`), never the number after the second sign.
 //
 // The common values take short cuts made from integers (a shortest text k/10^e with
 // k below 10^15; a fixed or mask form whose scaled value is clear of a half; a plain
@@ -139,6 +153,10 @@ std::string fFormaConSigno(std::int64_t valor);
 inline std::string fFormaConSigno(int valor) { return fFormaConSigno(static_cast<std::int64_t>(valor)); }
 inline std::string fFormaConSigno(std::int16_t valor) { return fFormaConSigno(static_cast<std::int64_t>(valor)); }
 
+// A "+" in front of a number taken off `texto`. False, and the text left as it is,
+// when a second sign follows it: "+-5" is damage, never the number -5.
+bool fQuitarSignoMas(std::string_view& texto);
+
 // The numeric value at the start of a text, read as the model files are: blanks,
 // TABs and line feeds anywhere are ignored, then the longest beginning that forms a
 // number (sign, digits, one point, exponent with E or D) is taken; no number gives 0.
@@ -150,9 +168,6 @@ bool fLeerDouble(std::string_view texto, double& valor);
 // `fin` gets where it stops. False when the text does not start with one.
 bool fDecimalSimple(std::string_view texto, double& valor, std::size_t& fin);
 bool fLeerEntero(std::string_view texto, long long& valor);
-// A whole number however it is written: "2", "2.", "2.0", "+2", "2e1" (blanks around
-// it allowed); false for a fraction, letters or a number beyond 2^53.
-bool fLeerNumeroEntero(std::string_view texto, long long& valor);
 
 // Rounds half away from zero at `decimales` decimals, on the value's shortest decimal
 // text (so 2.675 rounds to 2.68).

@@ -1,5 +1,6 @@
 #include "core/base/numero_tecleado.h"
 
+#include "core/base/campo_entero.h"
 #include "core/base/formato.h"
 #include "core/base/textos.h"
 
@@ -39,12 +40,23 @@ bool fComaDeGrupo(std::string_view t, std::size_t i) {
     }
     if (cifras == 0 || cifras > 3) return false;
     // Three digits after an earlier comma are that comma's group.
-    return k == 0 || t[k - 1] != ',' || cifras == 3;
+    if (k > 0 && t[k - 1] == ',') return cifras == 3;
+    // A first group is no thousands grouping when it starts with a zero ("0,045",
+    // "01,500").
+    return t[k] != '0';
+}
+
+// Whether the number starts with two signs ("+-5", "--5").
+bool fDobleSigno(std::string_view t) {
+    const std::size_t i = t.find_first_not_of(' ');
+    const auto signo = [&](std::size_t k) { return k < t.size() && (t[k] == '+' || t[k] == '-'); };
+    return i != std::string_view::npos && signo(i) && signo(i + 1);
 }
 
 }  // namespace
 
 std::optional<std::string> fTextoNumeroTecleado(std::string_view texto, int idioma) {
+    if (fDobleSigno(texto)) return std::nullopt;
     const bool coma = fComaDecimal(idioma);
     std::string t;
     t.reserve(texto.size());
@@ -123,5 +135,17 @@ std::string fTextoNumeroExacto(double valor, int idioma) {
 std::string fTextoNumeroExacto(double valor) { return fTextoNumeroExacto(valor, gIdioma); }
 
 bool fNumeroEntero(double valor) { return std::isfinite(valor) && valor == std::trunc(valor); }
+
+std::optional<std::int16_t> fEnteroDeCampo(double valor) {
+    std::int16_t n = 0;
+    if (fValorEntero(valor, n) != CampoEntero::Entero) return std::nullopt;
+    return n;
+}
+
+std::optional<std::int16_t> fEnteroDeCampo(std::string_view texto) {
+    const auto leido = fNumeroTecleado(texto);
+    if (!leido) return std::nullopt;
+    return fEnteroDeCampo(*leido);
+}
 
 }  // namespace velk

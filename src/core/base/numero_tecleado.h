@@ -9,10 +9,26 @@
 //   to three digits (or the group before), and exactly three digits follow it
 //   ("1,500" reads 1500, "1,234,567.5" 1234567.5). Any other comma is refused ("12,5",
 //   "1,0", "1,2345", ",5", "1234,567", a comma after the point), as is a second point.
+//   A first group that starts with a zero groups nothing: "0,045" and "01,500" are
+//   refused, never read as 45 or 1500.
+// - In every language a number that starts with two signs ("+-5", "--5") is refused,
+//   never read as the number after the second sign nor as 0.
 //
 // What is left after that is read by the leading-number rule: leading blanks, a sign
 // and digits with at most one "."; anything else ends the number (an empty text
 // reads 0).
+//
+// Every path into a box or a cell goes through the rule (a key, Enter, leaving, a
+// paste, the multiplier); a text it refuses is refused with the number message
+// (text 1362) and the box or cell gets back its earlier value. A box or grid whose
+// field keeps a whole number takes only whole numbers (`fNumeroEntero`; a 16-bit
+// field's box `fEnteroDeCampo`; in the grids `EditorCeldas::enteros`): a fraction is
+// refused likewise, never rounded, and a number the field cannot hold (its digits,
+// its integer width) is refused, never cut to fit. Where a Part clamps a value that
+// holds no one's data (a drawing slot) the one function that cuts is
+// `fRedondeo16Acotado` (core/base/campo_entero.h). A number box outside the element
+// dialogs is made with `pCampoNumero` (gui/base/campo_numero.h); the element dialogs'
+// boxes follow core/dialogs/common/reglas.h.
 
 #include <cstdint>
 #include <optional>
@@ -64,5 +80,15 @@ std::string fTextoNumeroExacto(double valor);
 // the comma is the decimal point). A field or cell whose file keeps whole numbers
 // takes only these: a fraction is refused there (text 1362), never rounded.
 bool fNumeroEntero(double valor);
+
+// A number typed into a box whose field keeps a 16-bit whole number (a priority, a
+// count, a size, a position): the number when it is whole and the field holds it.
+// None for a fraction or a number beyond the field: the box refuses it with the
+// number message (text 1362) and gets back its earlier value, never the number
+// rounded or cut to the field's end.
+std::optional<std::int16_t> fEnteroDeCampo(double valor);
+// The same for a typed text, read by the rule first (an empty text is 0); none also
+// for a text the rule refuses.
+std::optional<std::int16_t> fEnteroDeCampo(std::string_view texto);
 
 }  // namespace velk

@@ -46,14 +46,8 @@ bool fCoordenadaCabe(double v) {
     return fLeerDouble(fCoord(v), leido) && leido == guardado;
 }
 
-// Rounds to an integer, halves to the even neighbour, limited to the 16-bit range.
-std::int16_t fRanura(double v) {
-    if (!std::isfinite(v)) return 0;
-    double r = std::nearbyint(v);
-    if (r > 32767) r = 32767;
-    if (r < -32768) r = -32768;
-    return static_cast<std::int16_t>(r);
-}
+// A screen option's slot: rounded, halves to the even neighbour, cut to 16 bits.
+std::int16_t fRanura(double v) { return std::isfinite(v) ? fRedondeo16Acotado(v) : 0; }
 
 std::string fTamano(std::int16_t tam) { return tam == gTamLetraDefecto ? fEnt(-1) : fEnt(tam); }
 std::string fFuente(const std::string& f) { return f == gFuenteDefecto ? "-Def" : f; }

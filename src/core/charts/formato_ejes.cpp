@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/base/campo_entero.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
@@ -37,9 +38,9 @@ std::int32_t fAnio(double v) {
 // Divisions typed (never negative), as the chart holds them: a whole number (halves
 // to even); none beyond its 16 bits.
 std::optional<std::int16_t> fDivisiones(double v) {
-    const double r = std::nearbyint(v);
-    if (!(r >= 0 && r <= 32767)) return std::nullopt;
-    return static_cast<std::int16_t>(r);
+    const auto n = fRedondeo16(v);
+    if (!n || *n < 0) return std::nullopt;
+    return n;
 }
 
 void pAvisar() { pAvisarCambioGrafico(kCambioEstilo | kCambioDiseno); }

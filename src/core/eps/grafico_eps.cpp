@@ -6,6 +6,7 @@
 
 #include "core/base/archivos.h"
 #include "core/base/codificacion.h"
+#include "core/base/campo_entero.h"
 #include "core/base/formato.h"
 #include "core/case/tablas.h"
 #include "core/eps/grafico_eps_internos.h"
@@ -107,7 +108,7 @@ using namespace eps_grafico;
 namespace {
 
 // The nearest integer, halves to the even neighbour.
-std::int16_t fRedondoPar(double v) { return fEntero16(std::nearbyint(v)); }
+std::int16_t fRedondoPar(double v) { return fRedondeo16Acotado(v); }
 
 // An integer as the rotated-text lines write it: a blank or a minus sign, the digits,
 // right-aligned in the mask.

@@ -1,36 +1,26 @@
 #include "core/exchange/opciones_eps.h"
 
-#include <cmath>
+#include "core/base/campo_entero.h"
 
 namespace velk {
 
 OpcionesEps gOpcionesEps;
 
-namespace {
-
-std::int16_t fRedondeo16(double x) {
-    const double r = std::nearbyint(x);
-    if (!(r >= -32768)) return -32768;
-    return static_cast<std::int16_t>(r > 32767 ? 32767 : r);
-}
-
-}  // namespace
-
 CamposEps fCamposEpsIniciales() {
     const OpcionesEps inicio;
-    const double tamElem = inicio.gEPStamElem;
-    return {tamElem * 1.1, tamElem, inicio.gEPSgrosorLineas, 2, double(inicio.gEPSposX), double(inicio.gEPSposY),
+    const std::int16_t tamLetra = fRedondeo16(inicio.gEPStamElem * 1.1).value_or(0);
+    return {tamLetra, inicio.gEPStamElem, inicio.gEPSgrosorLineas, 2, inicio.gEPSposX, inicio.gEPSposY,
             inicio.gEPSescala};
 }
 
 OpcionesEps fOpcionesDeCampos(const CamposEps& c, bool simbolosRellenos, bool nombreCondu) {
     OpcionesEps o;
-    o.gEPStamLetra = fRedondeo16(c.tamLetra);
-    o.gEPStamElem = fRedondeo16(c.tamElem);
+    o.gEPStamLetra = c.tamLetra;
+    o.gEPStamElem = c.tamElem;
     o.gEPSgrosorLineas = c.grosorLineas;
     o.gEPSgrosorSimbolos = c.grosorSimbolos;
-    o.gEPSposX = fRedondeo16(c.posX);
-    o.gEPSposY = fRedondeo16(c.posY);
+    o.gEPSposX = c.posX;
+    o.gEPSposY = c.posY;
     o.gEPSescala = c.escala;
     o.gEPSsimbolosRellenos = simbolosRellenos ? "SI" : "NO";
     o.gEPSnombreCondu = nombreCondu ? "SI" : "NO";

@@ -47,17 +47,22 @@ inline auto& gEPSsimbolosRellenos = gOpcionesEps.gEPSsimbolosRellenos;
 inline auto& gEPSnombreCondu = gOpcionesEps.gEPSnombreCondu;
 
 // The numbers of the options dialog's fields, in the order of its boxes: letter
-// size, element size, line width, symbol line width, position x and y, scale.
+// size, element size, line width, symbol line width, position x and y, scale. The
+// sizes and positions are the whole numbers their options keep: the dialog refuses
+// a fraction or a number beyond 16 bits typed there (`fEnteroDeCampo`).
 struct CamposEps {
-    double tamLetra, tamElem, grosorLineas, grosorSimbolos, posX, posY, escala;
+    std::int16_t tamLetra, tamElem;
+    double grosorLineas, grosorSimbolos;
+    std::int16_t posX, posY;
+    double escala;
 };
 
 // What the options dialog shows when it loads: element size 15 and letter size 1.1
-// times it (16.5), widths 1.8 and 2, position 10 and 400, scale 1.
+// times it rounded as the option keeps it (16.5 to the even neighbour, 16), widths
+// 1.8 and 2, position 10 and 400, scale 1.
 CamposEps fCamposEpsIniciales();
-// What accepting the dialog stores from its fields: the sizes and positions rounded
-// to whole numbers (halves to the even neighbour, so 16.5 gives 16), the widths and
-// the scale as they read; symbols filled or not, conduit names or not.
+// What accepting the dialog stores from its fields: the numbers as they read;
+// symbols filled or not, conduit names or not.
 OpcionesEps fOpcionesDeCampos(const CamposEps& c, bool simbolosRellenos, bool nombreCondu);
 
 // Back to the program's start (tests).

@@ -43,7 +43,7 @@ FormaCampo fCampoNumerico(std::string_view campo, double& valor) {
     }
     // The leading number: a sign, digits with one point, an exponent.
     std::string_view s = t;
-    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+    if (!fQuitarSignoMas(s)) return FormaCampo::Nada;
     std::size_t a = (!s.empty() && s[0] == '-') ? 1 : 0;
     const bool empieza = a < s.size() && (fDigito(s[a]) || (s[a] == '.' && a + 1 < s.size() && fDigito(s[a + 1])));
     valor = 0;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/base/campo_entero.h"
 #include "core/base/textos.h"
 #include "core/case/archopt.h"
 #include "core/case/dibujo.h"
@@ -24,15 +25,6 @@ namespace {
 using Clave = std::pair<std::int16_t, std::int16_t>;
 
 long fPeriodos() { return std::min<long>(gPeriodosAnio, kMaxPeriodosAnio); }
-
-// A value rounded to the nearest whole number (halves to even) when it fits 16 bits.
-std::optional<std::int16_t> fEntero16(double v) {
-    if (!std::isfinite(v)) return std::nullopt;
-    const double r = std::nearbyint(v);
-    if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max())
-        return std::nullopt;
-    return static_cast<std::int16_t>(r);
-}
 
 double fCosteMes1(long j) {
     return j <= gCostesMesCondu1.ultimo1() && gCostesMesCondu1.ultimo2() >= 1 ? gCostesMesCondu1(j, 1) : 0.0;
@@ -56,7 +48,7 @@ std::optional<std::string> fMotivoSinConversion(bool aOptimizacion) {
         return std::nullopt;
     }
     for (long j = 1; j <= gNumCondu1 && j <= gCondu1.ultimo(); ++j)
-        if (!fEntero16(fCosteMes1(j))) return fTexto(1693) + gCondu1[j].nombre;
+        if (!fRedondeo16(fCosteMes1(j))) return fTexto(1693) + gCondu1[j].nombre;
     return std::nullopt;
 }
 
@@ -205,7 +197,7 @@ void pConvertirOptiASim() {
         c.volMaxAnual = 0;
         c.falloAdmisible = 0;
         c.indicadorAlarma = c.modoIndicador = 0;
-        c.coste = fEntero16(fCosteMes1(j)).value_or(0);
+        c.coste = fRedondeo16(fCosteMes1(j)).value_or(0);
         c.numNiveles = 0;
         c.porcNivel = {};
     }

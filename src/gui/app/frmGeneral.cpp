@@ -638,8 +638,7 @@ void frmGeneral::TBparticion_Change() {
 }
 
 bool frmGeneral::fNoCabe(const QLineEdit* campo, const std::string& texto) const {
-    const auto v = fNumeroTecleado(texto);
-    if (!v || !fNumeroEntero(*v) || !fEnteroDeCampo(texto)) return true;
+    if (!fEnteroDeCampo(texto)) return true;
     // A box the planner types into keeps its digits; the product of the partition in
     // the disabled years box is not typed.
     return campo->isEnabled() && !fCabeEnCampo(fFiltro(campo), texto);

@@ -23,7 +23,10 @@ QValidator::State ValidadorNumero::validate(QString& texto, int&) const {
         if (c.isDigit() && c.unicode() > '9') return Invalid;
     }
     texto = t;
-    if (fTextoNumeroTecleado(t.toStdString())) return Acceptable;
+    if (fTextoNumeroTecleado(t.toStdString()))
+        // A whole box's fraction or too large a number may stand while it is typed
+        // ("1." on its way to "1.0", "4000" to "400"), never once it is left.
+        return fToma(t) ? Acceptable : Intermediate;
     // A thousands group on its way ("1," towards "1,000" in English) may stand while
     // the box is being typed into, never once it is left.
     return fNumeroTecleadoIncompleto(t.toStdString(), gIdioma) ? Intermediate : Invalid;
@@ -36,17 +39,26 @@ void ValidadorNumero::fixup(QString& texto) const {
     texto = anterior_;
     auto* caja = qobject_cast<QLineEdit*>(parent());
     if (!caja || !caja->window()->isVisible()) return;
-    QTimer::singleShot(0, caja, [] { fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353)); });
+    rechazoPendiente_ = true;
+    QTimer::singleShot(0, caja, [this] {
+        fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+        rechazoPendiente_ = false;
+    });
+}
+
+bool ValidadorNumero::fToma(const QString& texto) const {
+    const std::string t = texto.toStdString();
+    return entero_ ? fEnteroDeCampo(t).has_value() : fTextoNumeroTecleado(t).has_value();
 }
 
 bool ValidadorNumero::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusIn)
+    if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::Show)
         if (auto* caja = qobject_cast<QLineEdit*>(objeto)) anterior_ = caja->text();
     return false;
 }
 
-void pCampoNumero(QLineEdit* caja, bool conSigno) {
-    auto* validador = new ValidadorNumero(conSigno, caja);
+void pCampoNumero(QLineEdit* caja, bool conSigno, bool entero) {
+    auto* validador = new ValidadorNumero(conSigno, entero, caja->text(), caja);
     caja->setValidator(validador);
     caja->installEventFilter(validador);
     QObject::connect(caja, &QLineEdit::editingFinished, caja, [caja] {
@@ -58,11 +70,25 @@ void pCampoNumero(QLineEdit* caja, bool conSigno) {
 }
 
 double fValorCampoNumero(const QLineEdit* caja) {
-    if (const auto v = fNumeroTecleado(caja->text().toStdString())) return *v;
-    // A group left unfinished: the text the box gets back.
-    if (const auto* validador = qobject_cast<const ValidadorNumero*>(caja->validator()))
-        return fNumeroTecleado(validador->fAnterior().toStdString()).value_or(0.0);
+    const auto* validador = qobject_cast<const ValidadorNumero*>(caja->validator());
+    if (const auto v = fNumeroTecleado(caja->text().toStdString()))
+        if (!validador || validador->fToma(caja->text())) return *v;
+    // A group left unfinished, a whole box's fraction: the text the box gets back.
+    if (validador) return fNumeroTecleado(validador->fAnterior().toStdString()).value_or(0.0);
     return 0.0;
+}
+
+bool fRevisarCampoNumero(QLineEdit* caja) {
+    const auto* validador = qobject_cast<const ValidadorNumero*>(caja->validator());
+    if (!validador) return true;
+    if (validador->fRechazoPendiente()) return false;
+    if (validador->fToma(caja->text())) return true;
+    {
+        const QSignalBlocker b(caja);
+        caja->setText(validador->fAnterior());
+    }
+    fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+    return false;
 }
 
 }  // namespace velk

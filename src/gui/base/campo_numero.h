@@ -7,8 +7,14 @@
 // thousands group still being typed ("1,2") may stand while the box has the focus; a
 // box left (or ended with Enter) with a text the rule refuses ("12,5" in English) gets
 // back the text it had when it got the focus, with the rule's message (text 1362).
+// A box whose option keeps a 16-bit whole number refuses likewise a fraction and a
+// number beyond 16 bits (`fEnteroDeCampo`): it shows what its option keeps, never a
+// number rounded or cut to fit.
 
+#include <QString>
 #include <QValidator>
+
+#include <utility>
 
 class QLineEdit;
 
@@ -17,24 +23,37 @@ namespace velk {
 class ValidadorNumero : public QValidator {
     Q_OBJECT
 public:
-    ValidadorNumero(bool conSigno, QObject* padre) : QValidator(padre), conSigno_(conSigno) {}
+    ValidadorNumero(bool conSigno, bool entero, QString anterior, QObject* padre)
+        : QValidator(padre), conSigno_(conSigno), entero_(entero), anterior_(std::move(anterior)) {}
     State validate(QString& texto, int& pos) const override;
     void fixup(QString& texto) const override;
-    // The box's text when it got the focus.
+    // The box's text when it got the focus (or was shown, or made a number box).
     const QString& fAnterior() const { return anterior_; }
+    // Whether the box takes `texto` as it stands.
+    bool fToma(const QString& texto) const;
+    // Whether a text was refused (and the box given its text back) whose message has
+    // not shown yet: a dialog's Enter reaches "Aceptar" before it does.
+    bool fRechazoPendiente() const { return rechazoPendiente_; }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    bool conSigno_;
+    bool conSigno_, entero_;
     QString anterior_;
+    mutable bool rechazoPendiente_ = false;
 };
 
-// Makes `caja` a number box (`conSigno`: a leading "-" is taken).
-void pCampoNumero(QLineEdit* caja, bool conSigno = false);
-// The box's number by the rule (0 for a text it refuses; for a group left
-// unfinished, the number of the text the box gets back).
+// Makes `caja` a number box (`conSigno`: a leading "-" is taken; `entero`: its option
+// keeps a 16-bit whole number). Its text when it is made is its earlier text until
+// it gets the focus.
+void pCampoNumero(QLineEdit* caja, bool conSigno = false, bool entero = false);
+// The box's number by the rule (0 for a text it refuses; for a text it does not
+// take, the number of the text the box gets back).
 double fValorCampoNumero(const QLineEdit* caja);
+// A box checked as it stands, as when it is left: a text it does not take is
+// refused with the number message and the box gets back its earlier text. False
+// then, and when such a refusal is still to be shown ("Aceptar" stops).
+bool fRevisarCampoNumero(QLineEdit* caja);
 
 }  // namespace velk

@@ -12,10 +12,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
+#include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "core/exchange/geometria_exportar.h"
@@ -55,7 +54,6 @@ frmEps::frmEps(QWidget* padre)
         tOpciones1[i] = new QLineEdit(frOpciones);
         tOpciones1[i]->setObjectName(fNombreItem("tOpciones1", i));
         tOpciones1[i]->setAlignment(Qt::AlignRight);
-        pCampoNumero(tOpciones1[i], true);
         tOpciones1[i]->setFixedWidth((campos[i].anchoCampo + 120) / 15);
         lOpciones1[i]->setBuddy(tOpciones1[i]);
         if (i >= 4) {
@@ -133,12 +131,19 @@ frmEps::frmEps(QWidget* padre)
     connect(CBaceptar, &QPushButton::clicked, this, &frmEps::CBaceptar_Click);
     connect(CBcancelar, &QPushButton::clicked, this, &frmEps::CBcancelar_Click);
 
-    // Defaults.
+    // Defaults: each box shows what its option keeps. The sizes and positions are
+    // whole numbers: a fraction or a number beyond 16 bits typed there is refused.
     const CamposEps inicio = fCamposEpsIniciales();
-    const double valores[7] = {inicio.tamLetra, inicio.tamElem, inicio.grosorLineas, inicio.grosorSimbolos,
-                               inicio.posX,     inicio.posY,    inicio.escala};
-    for (int i = 0; i < 7; ++i) tOpciones1[i]->setText(QString::fromStdString(fFormaGeneral(valores[i])));
+    const double valores[7] = {double(inicio.tamLetra), double(inicio.tamElem), inicio.grosorLineas,
+                               inicio.grosorSimbolos,   double(inicio.posX),    double(inicio.posY),
+                               inicio.escala};
+    for (int i = 0; i < 7; ++i) {
+        tOpciones1[i]->setText(QString::fromStdString(fFormaGeneral(valores[i])));
+        pCampoNumero(tOpciones1[i], true, fCampoEntero(i));
+    }
 }
+
+bool frmEps::fCampoEntero(int i) { return i == 0 || i == 1 || i == 4 || i == 5; }
 
 frmEps* frmEps::fInstancia() {
     if (!gFrmEps) gFrmEps = new frmEps(nullptr);
@@ -178,21 +183,27 @@ void frmEps::showEvent(QShowEvent* e) {
 }
 
 void frmEps::CBaceptar_Click() {
+    // A box whose text is refused gets its earlier text back, with the number message.
+    for (QLineEdit* caja : tOpciones1)
+        if (!fRevisarCampoNumero(caja)) {
+            if (caja->isVisible()) caja->setFocus();
+            return;
+        }
     double v[7];
     for (int i = 0; i < 7; ++i) v[i] = fValorCampoNumero(tOpciones1[i]);
-    // Sizes are whole numbers from 1 up; widths not negative.
+    // Sizes are from 1 up; widths not negative.
     for (int i : {0, 1, 2, 3}) {
-        const bool entero = i < 2;
-        const double r = entero ? std::nearbyint(v[i]) : v[i];
-        if ((entero && (r < 1 || r > 32767)) || (!entero && !(r >= 0))) {
+        if ((fCampoEntero(i) && v[i] < 1) || (!fCampoEntero(i) && !(v[i] >= 0))) {
             pMensaje(lOpciones1[i]->text().toStdString() + "\n" + fTexto(1361), Botones::Aceptar,
                      Icono::Exclamacion, fTexto(1354));
             tOpciones1[i]->setFocus();
             return;
         }
     }
-    gOpcionesEps = fOpcionesDeCampos({v[0], v[1], v[2], v[3], v[4], v[5], v[6]}, Check1->isChecked(),
-                                     !obNombre[1]->isChecked());
+    // The boxes took whole numbers of 16 bits where their options keep them.
+    const auto entero = [&](int i) { return fEnteroDeCampo(v[i]).value_or(0); };
+    gOpcionesEps = fOpcionesDeCampos({entero(0), entero(1), v[2], v[3], entero(4), entero(5), v[6]},
+                                     Check1->isChecked(), !obNombre[1]->isChecked());
     gExito = 1;
     gRadioSimbolo = gEPStamElem * 1.6;
     hide();

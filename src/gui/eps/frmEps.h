@@ -31,6 +31,8 @@ public:
     void pNombresIdioma();
     void CBaceptar_Click();
     void CBcancelar_Click();
+    // Whether box i keeps a whole number (the sizes and the positions).
+    static bool fCampoEntero(int i);
 
     QGroupBox* frOpciones;
     std::array<QLabel*, 7> lOpciones1{};

@@ -67,17 +67,6 @@ TEST_F(PruebaGeneral, CifrasDeUnCampo) {
 }
 
 TEST_F(PruebaGeneral, FormasDeLosNumeros) {
-    EXPECT_EQ(fEnteroDeCampo("2.5"), 2);
-    EXPECT_EQ(fEnteroDeCampo("3.5"), 4);
-    EXPECT_EQ(fEnteroDeCampo(""), 0);
-    EXPECT_EQ(fEnteroDeCampo("12abc"), 12);
-    EXPECT_EQ(fEnteroDeCampo("32767"), 32767);
-    EXPECT_EQ(fEnteroDeCampo("120,0"), 120);
-    // Beyond the 16-bit field, or refused by the rule: no number, never one cut to fit.
-    EXPECT_EQ(fEnteroDeCampo("32768"), std::nullopt);
-    EXPECT_EQ(fEnteroDeCampo("99999"), std::nullopt);
-    EXPECT_EQ(fEnteroDeCampo("-40000"), std::nullopt);
-    EXPECT_EQ(fEnteroDeCampo("1,2,3"), std::nullopt);
     std::string t = "x";
     ASSERT_TRUE(fTextoParticionAnios(5, t));
     EXPECT_EQ(t, " 5");

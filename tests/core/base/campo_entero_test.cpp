@@ -8,7 +8,7 @@ namespace velk {
 namespace {
 
 TEST(CampoEntero, TodasLasFormasDeUnEnteroSeLeen) {
-    for (const char* campo : {"2", "2.0", "02", "+2", " 2. ", "2E0", "2.000\t", "0.2e1"}) {
+    for (const char* campo : {"2", "2.0", "02", "+2", " 2. ", "2E0", "2.000\t", "0.2e1", "+2.0", "+2e0"}) {
         std::int16_t n = 0;
         EXPECT_EQ(fLeerCampoEntero(campo, n), CampoEntero::Entero) << campo;
         EXPECT_EQ(n, 2) << campo;
@@ -47,6 +47,9 @@ TEST(CampoEntero, UnaFraccionNoSeRedondea) {
         {"1.0001", CampoEntero::Fraccion}, {"2.5e0", CampoEntero::Fraccion}, {"32768", CampoEntero::NoCabe},
         {"-32769", CampoEntero::NoCabe},   {"1e300", CampoEntero::NoCabe},   {"2,5", CampoEntero::NoEsNumero},
         {"2x", CampoEntero::NoEsNumero},   {"", CampoEntero::NoEsNumero},    {"nan", CampoEntero::NoEsNumero},
+        {"x2", CampoEntero::NoEsNumero},   {".", CampoEntero::NoEsNumero},   {"inf", CampoEntero::NoEsNumero},
+        {"+-5", CampoEntero::NoEsNumero},  {"+-5.0", CampoEntero::NoEsNumero}, {"++5", CampoEntero::NoEsNumero},
+        {"--5", CampoEntero::NoEsNumero},
     };
     for (const auto& c : casos) {
         std::int16_t n = 7;

@@ -214,7 +214,11 @@ std::string_view fSinBlancos(std::string_view t) {
 
 bool fLeerDouble(std::string_view texto, double& valor) {
     texto = fSinBlancos(texto);
-    if (!texto.empty() && texto.front() == '+') texto.remove_prefix(1);
+    if (!texto.empty() && texto.front() == '+') {
+        texto.remove_prefix(1);
+        // A second sign after the plus is no number.
+        if (!texto.empty() && (texto.front() == '+' || texto.front() == '-')) return false;
+    }
     if (texto.empty()) return false;
     // The exponent may be written with a D: read on a copy with an e in its place.
     std::string t;

@@ -91,15 +91,31 @@ TEST(Val, LeeComoLosArchivosDelModelo) {
     EXPECT_TRUE(fLeerEntero("-12", e));
     EXPECT_EQ(e, -12);
     EXPECT_FALSE(fLeerEntero("1.5", e));
-    // A whole number however it is written; a fraction or letters are none.
-    for (const char* t : {"2", " 2.", "2.0", "+2", "2e0", "2.000\t"}) {
-        e = 0;
-        EXPECT_TRUE(fLeerNumeroEntero(t, e)) << t;
-        EXPECT_EQ(e, 2) << t;
+}
+
+// A plus sign is taken off a number; a second sign after it is damage, never the
+// number after that sign.
+TEST(Formato, UnSignoMasSeguidoDeOtroSignoNoEsUnNumero) {
+    const struct {
+        const char* texto;
+        double valor;
+    } numeros[] = {{"+5", 5}, {" +5 ", 5}, {"+.5", 0.5}, {"+5e0", 5}, {"+5D1", 50}, {"-5", -5}};
+    for (const auto& n : numeros) {
+        double d = 0;
+        EXPECT_TRUE(fLeerDouble(n.texto, d)) << n.texto;
+        EXPECT_DOUBLE_EQ(d, n.valor) << n.texto;
     }
-    EXPECT_TRUE(fLeerNumeroEntero("-7.", e));
-    EXPECT_EQ(e, -7);
-    for (const char* t : {"2.5", "2x", "x2", "", ".", "inf", "1e300"}) EXPECT_FALSE(fLeerNumeroEntero(t, e)) << t;
+    long long e = 0;
+    EXPECT_TRUE(fLeerEntero(" +5", e));
+    EXPECT_EQ(e, 5);
+    for (const char* t : {"+-5", "++5", " +-5 ", "+-5.0", "+-5e0", "+-.5", "--5", "-+5", "+", "+-"}) {
+        double d = 7;
+        e = 7;
+        EXPECT_FALSE(fLeerDouble(t, d)) << t;
+        EXPECT_FALSE(fLeerEntero(t, e)) << t;
+        EXPECT_EQ(d, 7) << t;
+        EXPECT_EQ(e, 7) << t;
+    }
 }
 
 TEST(Formato, NoDependeDeLaConfiguracionRegional) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "core/base/numero_tecleado.h"
@@ -39,6 +40,17 @@ TEST(NumeroTecleado, LeeCadaTextoSegunElIdioma) {
         {"-1,234", kEn, -1234.0},
         {" 1,000 hm", kEn, 1000.0},
         {"4.5", kEn, 4.5},
+        {"1,045", kEn, 1045.0},
+        {"10,045", kEn, 10045.0},
+        {"100,000,045", kEn, 100000045.0},
+        {"0.045", kEn, 0.045},
+        // A first group that starts with a zero is no grouping.
+        {"0,045", kEn, std::nullopt},
+        {"-0,045", kEn, std::nullopt},
+        {"00,045", kEn, std::nullopt},
+        {"01,500", kEn, std::nullopt},
+        {"0,045,000", kEn, std::nullopt},
+        {"0,045", kEs, 0.045},
         // Any other comma is refused, never dropped.
         {"4,5", kEn, std::nullopt},
         {"12,5", kEn, std::nullopt},
@@ -65,6 +77,15 @@ TEST(NumeroTecleado, LeeCadaTextoSegunElIdioma) {
         {"3,5 hm", kPt, 3.5},
         {"-2,5", kEs, -2.5},
         {"7", kEn, 7.0},
+        {"+5", kEs, 5.0},
+        {" -5", kEn, -5.0},
+        // Two signs are damage, in every language.
+        {"+-5", kEs, std::nullopt},
+        {"+-5", kEn, std::nullopt},
+        {"-+5", kPt, std::nullopt},
+        {"--5", kEn, std::nullopt},
+        {" ++5", kEs, std::nullopt},
+        {"+-", kEs, std::nullopt},
     };
     for (const auto& c : casos) {
         const auto v = fNumeroTecleado(c.texto, c.idioma);
@@ -97,6 +118,30 @@ TEST(NumeroTecleado, ElTextoLeidoLlevaPuntoYElIdiomaEsElDeLaInterfaz) {
     gIdioma = kEs;
 }
 
+// A box whose field keeps a 16-bit whole number takes the number typed as it is, or
+// refuses it: a fraction is never rounded, a number beyond the field never cut to it.
+TEST(NumeroTecleado, UnCampoEnteroTomaElNumeroOLoRechaza) {
+    const struct {
+        const char* texto;
+        std::optional<std::int16_t> valor;  // none: refused
+    } casos[] = {
+        {"", 0},           {"7", 7},          {"120,0", 120},   {"2.0", 2},       {"-5", -5},
+        {"12abc", 12},     {"32767", 32767},  {"-32768", -32768}, {"+3", 3},
+        {"2.5", std::nullopt},    {"3.5", std::nullopt},    {"-2.5", std::nullopt},  {"0,5", std::nullopt},
+        {"32768", std::nullopt},  {"99999", std::nullopt},  {"-40000", std::nullopt}, {"-32769", std::nullopt},
+        {"1,2,3", std::nullopt},  {"+-5", std::nullopt},
+    };
+    gIdioma = kEs;
+    for (const auto& c : casos) EXPECT_EQ(fEnteroDeCampo(c.texto), c.valor) << c.texto;
+    for (const double v : {2.5, -0.5, 32767.5, 1e9, -1e9, std::nan("")}) EXPECT_EQ(fEnteroDeCampo(v), std::nullopt) << v;
+    EXPECT_EQ(fEnteroDeCampo(-0.0), 0);
+    gIdioma = kEn;
+    EXPECT_EQ(fEnteroDeCampo("1,500"), 1500);
+    EXPECT_EQ(fEnteroDeCampo("0,045"), std::nullopt);
+    EXPECT_EQ(fEnteroDeCampo("40,000"), std::nullopt);
+    gIdioma = kEs;
+}
+
 // A box takes a group on its way while it is typed into; a text no digit typed at its
 // end can mend is refused outright.
 TEST(NumeroTecleado, UnGrupoAMedioTeclearSeEspera) {
@@ -108,7 +153,8 @@ TEST(NumeroTecleado, UnGrupoAMedioTeclearSeEspera) {
     for (const Caso c : {Caso{"1,", kEn, true}, {"1,2", kEn, true}, {"12,5", kEn, true}, {"1,234,5", kEn, true},
                          {"-1,", kEn, true}, {"1,234", kEn, false}, {"1,2345", kEn, false}, {",5", kEn, false},
                          {"1,2.", kEn, false}, {"1234,5", kEn, false}, {"1,5,", kEs, false},
-                         {"1.2,", kPt, false}, {"7", kEs, false}}) {
+                         {"1.2,", kPt, false}, {"7", kEs, false}, {"0,", kEn, false}, {"0,04", kEn, false},
+                         {"10,", kEn, true}, {"+-", kEs, false}}) {
         EXPECT_EQ(fNumeroTecleadoIncompleto(c.texto, c.idioma), c.incompleto) << c.texto << " idioma " << c.idioma;
     }
 }

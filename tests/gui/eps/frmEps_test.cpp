@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <filesystem>
 
@@ -56,8 +57,9 @@ protected:
 TEST_F(PruebaFrmEps, DefectosAceptados) {
     frmEps* d = frmEps::fInstancia();
     EXPECT_EQ(frmEps::fInstancia(), d);
-    // The fields as the dialog loads, hidden ones too.
-    const char* textos[7] = {"16.5", "15", "1.8", "2", "10", "400", "1"};
+    // The fields as the dialog loads, hidden ones too: each shows what its option
+    // keeps (the letter size 1.1 times 15, kept as 16).
+    const char* textos[7] = {"16", "15", "1.8", "2", "10", "400", "1"};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(d->tOpciones1[i]->text(), textos[i]) << i;
     EXPECT_FALSE(d->tOpciones1[4]->isVisibleTo(d));
     EXPECT_TRUE(d->obNombre[1]->isChecked());
@@ -83,7 +85,7 @@ TEST_F(PruebaFrmEps, DefectosAceptados) {
     // Edited: element size 20, a comma width, filled symbols, names "Si".
     d->tOpciones1[1]->setText("20");
     d->tOpciones1[2]->setText("2,2");
-    d->tOpciones1[0]->setText("17.5");
+    d->tOpciones1[0]->setText("18.0");
     d->Check1->setChecked(true);
     d->obNombre[0]->setChecked(true);
     d->CBaceptar_Click();
@@ -96,7 +98,7 @@ TEST_F(PruebaFrmEps, DefectosAceptados) {
 
 TEST_F(PruebaFrmEps, ValoresRechazados) {
     frmEps* d = frmEps::fInstancia();
-    for (const char* campo : {"abc", "0", "40000"}) {
+    for (const char* campo : {"abc", "0", "-3"}) {
         interaccion.pLimpiar();
         gExito = 0;
         d->tOpciones1[1]->setText(campo);
@@ -113,6 +115,65 @@ TEST_F(PruebaFrmEps, ValoresRechazados) {
     d->CBaceptar_Click();
     EXPECT_EQ(gExito, 0);
     EXPECT_EQ(interaccion.mostrados.size(), 1u);
+}
+
+// A size or a position is a whole number of 16 bits: a fraction or a number beyond
+// is refused with the number message and the box shows its text from before again,
+// whether "Aceptar" is pressed or the box is left; what the box takes is stored as
+// typed.
+TEST_F(PruebaFrmEps, UnTamanoOUnaPosicionNoEnteraSeRechaza) {
+    frmEps* d = frmEps::fInstancia();
+    d->show();
+    QApplication::processEvents();
+    const struct {
+        int campo;
+        const char* texto;
+    } rechazados[] = {
+        {0, "1.5"}, {0, "16.5"}, {1, "2.5"}, {1, "1.095"}, {1, "40000"}, {0, "32768"},
+        {4, "40000"}, {5, "-40000"}, {4, "10.5"}, {1, "+-5"},
+    };
+    for (const auto& r : rechazados) {
+        const QString antes = d->tOpciones1[r.campo]->text();
+        interaccion.pLimpiar();
+        gExito = 0;
+        d->tOpciones1[r.campo]->setText(r.texto);
+        d->CBaceptar_Click();
+        EXPECT_EQ(gExito, 0) << r.texto;
+        EXPECT_EQ(gEPStamElem, 1) << r.texto;
+        EXPECT_EQ(d->tOpciones1[r.campo]->text(), antes) << r.texto;
+        ASSERT_EQ(interaccion.mostrados.size(), 1u) << r.texto;
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362)) << r.texto;
+    }
+    // Taken: whole numbers in any form the rule reads; the widths keep fractions.
+    const struct {
+        int campo;
+        const char* texto;
+    } tomados[] = {{0, "20.0"}, {1, "32767"}, {4, "-32768"}, {5, "40,0"}, {2, "2.25"}};
+    for (const auto& t : tomados) d->tOpciones1[t.campo]->setText(t.texto);
+    interaccion.pLimpiar();
+    d->CBaceptar_Click();
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(gExito, 1);
+    EXPECT_EQ(gEPStamLetra, 20);
+    EXPECT_EQ(gEPStamElem, 32767);
+    EXPECT_EQ(gEPSposX, -32768);
+    EXPECT_EQ(gEPSposY, 40);
+    EXPECT_DOUBLE_EQ(gEPSgrosorLineas, 2.25);
+
+    // Typed and left: the box gets its text back, the message once the focus moved.
+    d->show();
+    d->activateWindow();
+    d->tOpciones1[1]->setFocus();
+    QApplication::processEvents();
+    d->tOpciones1[1]->selectAll();
+    QTest::keyClicks(d->tOpciones1[1], "2.5");
+    EXPECT_EQ(d->tOpciones1[1]->text(), "2.5");
+    interaccion.pLimpiar();
+    d->tOpciones1[2]->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(d->tOpciones1[1]->text(), "32767");
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
 }
 
 TEST_F(PruebaFrmEps, CancelarYEscape) {

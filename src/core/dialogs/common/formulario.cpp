@@ -27,7 +27,12 @@ double CajaTexto::fValor() const {
     return fNumeroTecleado(texto).value_or(fNumeroInicial(texto));
 }
 
-std::int16_t CajaTexto::fEntero() const { return fEnteroDeCampo(fValor()); }
+std::int16_t CajaTexto::fEntero() const {
+    if (const auto n = fEnteroDeCampo(fValor())) return *n;
+    // A number the field cannot hold never reaches the record: the box's check
+    // refuses it when the box is left, and the box keeps the value it was loaded with.
+    return valorCargado ? fEnteroDeCampo(*valorCargado).value_or(0) : 0;
+}
 
 void ListaOpciones::pCargar(std::int16_t i) {
     if (i >= 0 && i < static_cast<int>(items.size())) {

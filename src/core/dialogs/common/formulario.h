@@ -33,7 +33,9 @@ struct CajaTexto {
     // The value: the loaded one while the text is unchanged, else the text read by
     // the typed-number rule (core/base/numero_tecleado.h).
     double fValor() const;
-    // The value as a 16-bit field (rounded, halves to even).
+    // The value as a 16-bit whole field (`fEnteroDeCampo`): a number the field
+    // cannot hold gives the value the box was loaded with (0 when none), as the
+    // box's check gives it back.
     std::int16_t fEntero() const;
 
     std::optional<double> valorCargado;

@@ -92,9 +92,10 @@ ControlCampo fValidarPrioridad(const std::string& texto, const std::string& ante
     const double v = fNumeroInicial(texto);
     if (v < 0) return {MensajeCampo{1360}, std::string("0")};
     // Its file keeps a whole number: a fraction is refused, never rounded.
-    if (v > 32767 || !fNumeroEntero(v)) return {MensajeCampo{1362}, anterior};
+    const auto n = fEnteroDeCampo(v);
+    if (!n) return {MensajeCampo{1362}, anterior};
     ControlCampo c;
-    c.texto = std::to_string(fEnteroDeCampo(v));
+    c.texto = std::to_string(*n);
     return c;
 }
 
@@ -107,7 +108,7 @@ ControlCampo fValidarEnRango(const std::string& texto, double minimo, double max
 
 ControlCampo fValidarEntero16(const std::string& texto, const std::string& anterior) {
     const double v = fNumeroInicial(texto);
-    if (v >= 0 && v <= 32767 && fNumeroEntero(v)) return {};
+    if (v >= 0 && fEnteroDeCampo(v)) return {};
     return {MensajeCampo{1362}, anterior};
 }
 

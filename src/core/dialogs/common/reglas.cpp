@@ -23,14 +23,6 @@ double fNumeroInicial(std::string_view texto) {
     return fVal(texto.substr(i, j - i));
 }
 
-std::int16_t fEnteroDeCampo(double valor) {
-    if (std::isnan(valor)) return 0;
-    const double r = std::nearbyint(valor);
-    if (r > 32767) return 32767;
-    if (r < -32768) return -32768;
-    return static_cast<std::int16_t>(r);
-}
-
 std::string fTextoCeldaSegunAncho(double valor, std::int16_t ancho, std::int16_t reduccion) {
     std::int16_t d = 0;
     fDecimalesSegunAncho(valor, d, reduccion, ancho);

@@ -8,8 +8,15 @@
 // "0" before the point of a value below 1), in the signed-blank form of some grid
 // cells (`fFormaConSigno`: no "0" before the point, a blank before a value that is
 // not negative), or with the decimals of `fDecimalesSegunAncho` (all in
-// core/base/formato.h and core/base/grilla_texto.h). They are read back by the
-// leading-number rule (`fNumeroInicial`).
+// core/base/formato.h and core/base/grilla_texto.h). A box left is checked by the
+// typed-number rule (core/base/numero_tecleado.h) and its own check (core/dialogs/
+// common/marco.h), which refuse with the number message and the box's earlier value
+// back; what passed is read back by the leading-number rule (`fNumeroInicial`). A
+// box whose field keeps a 16-bit whole number is read by `CajaTexto::fEntero`
+// (`fEnteroDeCampo`: a number the field cannot hold never reaches the record). A box
+// keeps the value it was loaded with while it shows the text it was loaded with,
+// whatever happened in between (`CajaTexto::fValor`, in the element dialogs and the
+// general definitions).
 
 #include <cstdint>
 #include <string>
@@ -23,11 +30,6 @@ namespace velk {
 // most one "." form the number; anything else ends it. An empty or non-numeric text
 // reads 0 (" .5" reads 0.5, "12.5abc" reads 12.5).
 double fNumeroInicial(std::string_view texto);
-
-// A value stored in a 16-bit field: rounded to the nearest integer, halves to the
-// even neighbour (2.5 gives 2, 3.5 gives 4); values beyond the field's range give
-// its nearest bound.
-std::int16_t fEnteroDeCampo(double valor);
 
 // The text of a grid cell: the value with the decimals of `fDecimalesSegunAncho`.
 std::string fTextoCeldaSegunAncho(double valor, std::int16_t ancho = 0, std::int16_t reduccion = 0);

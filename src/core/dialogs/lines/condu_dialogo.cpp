@@ -155,9 +155,10 @@ ControlCampo fValidarFallo(const std::string& texto) { return fValidarEnRango(te
 
 ControlCampo fValidarCosteUsuario(const std::string& texto, const std::string& anterior) {
     const double v = fNumeroInicial(texto);
-    if (v < -32768 || v > 32767 || !fNumeroEntero(v)) return {MensajeCampo{1362}, anterior};
+    const auto n = fEnteroDeCampo(v);
+    if (!n) return {MensajeCampo{1362}, anterior};
     ControlCampo c;
-    c.texto = std::to_string(fEnteroDeCampo(v));
+    c.texto = std::to_string(*n);
     return c;
 }
 

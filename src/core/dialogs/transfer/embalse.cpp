@@ -263,9 +263,13 @@ bool pFormAFISEmbalse(std::int16_t n, const FormEmbalse& f) {
         pCrecerRiesgo(n);
         const auto cuenta = static_cast<long>(std::min<std::size_t>(f.LBintervalos.items.size(), kMaxIntervalosEmb));
         gNumIntervalosEmb[n] = static_cast<std::int16_t>(cuenta);
+        // The intervals passed their box's check (0 to 100, whole); a risk level the
+        // field cannot hold keeps the record's value.
         for (long k = 1; k <= cuenta; ++k)
-            gIntervalosEmb(n, k) = fEnteroDeCampo(fNumeroInicial(f.LBintervalos.items[static_cast<std::size_t>(k - 1)]));
-        for (int k = 1; k <= kNivelesRiesgo; ++k) gNivelesRiesgoEmb(n, k) = fEnteroDeCampo(f.MSFlexGrid4.fValor(1, k));
+            gIntervalosEmb(n, k) =
+                fEnteroDeCampo(fNumeroInicial(f.LBintervalos.items[static_cast<std::size_t>(k - 1)])).value_or(0);
+        for (int k = 1; k <= kNivelesRiesgo; ++k)
+            if (const auto nivel = fEnteroDeCampo(f.MSFlexGrid4.fValor(1, k))) gNivelesRiesgoEmb(n, k) = *nivel;
         gVolIniRiesgo[n] = f.TBvolIniRiesgo.fValor();
     }
     if (fAgregando()) pNombreNuevoNudo(f);

@@ -94,11 +94,14 @@ TEST_F(TransferenciaCondu, ElMaximoAnualYElIndicadorDelTipo1) {
     EXPECT_EQ(gCondu4[1].volMaxAnual, 0);
 }
 
-TEST_F(TransferenciaCondu, PrioridadRedondeadaYElementosNuevosVacios) {
+// A priority the field cannot hold (a fraction, beyond 16 bits) never reaches the
+// record: its box refuses it when left, and the box's loaded value (none here) stays.
+TEST_F(TransferenciaCondu, PrioridadEnteraYElementosNuevosVacios) {
     pConducciones(2);
     FormCondu f;
     f.CBnombre.texto = "C";
-    for (const auto& [texto, esperado] : {std::pair{"2.5", 2}, std::pair{"3.5", 4}, std::pair{"", 0}}) {
+    for (const auto& [texto, esperado] : {std::pair{"7", 7}, std::pair{"2.0", 2}, std::pair{"2.5", 0},
+                                          std::pair{"40000", 0}, std::pair{"", 0}}) {
         f.TBprioridad.pCargarTexto(texto);
         pFormAFISCondu2(1, f);
         EXPECT_EQ(gCondu2[1].prioridad, esperado) << texto;

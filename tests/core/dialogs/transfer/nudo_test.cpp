@@ -190,10 +190,6 @@ TEST(ReglasTransferencia, FormasDeNumeros) {
     EXPECT_DOUBLE_EQ(fNumeroInicial("1e3"), 1);
     EXPECT_DOUBLE_EQ(fNumeroInicial(""), 0);
     EXPECT_DOUBLE_EQ(fNumeroInicial("abc"), 0);
-    EXPECT_EQ(fEnteroDeCampo(2.5), 2);
-    EXPECT_EQ(fEnteroDeCampo(3.5), 4);
-    EXPECT_EQ(fEnteroDeCampo(-2.5), -2);
-    EXPECT_EQ(fEnteroDeCampo(1e9), 32767);
 }
 
 TEST(ReglasTransferencia, UnValorSinCambiosGuardaLoCargado) {

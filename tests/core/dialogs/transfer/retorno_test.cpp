@@ -185,8 +185,10 @@ TEST_F(PruebaRetorno, BombeoCargaSinEscribirYGuardaLoEditado) {
     EXPECT_EQ(gBombeos[1], (tBombeo{"Pozo", 2, 0, 1, 1.5, 6, 9, 3, 70.5}));
 }
 
-TEST_F(PruebaRetorno, GrupoDeBombeoRedondeadoAlPar) {
-    for (const auto& [texto, grupo] : {std::pair{"2.5", 2}, {"3.5", 4}, {"2.6", 3}, {"", 0}}) {
+// A group the field cannot hold (a fraction, beyond 16 bits) is never rounded or cut
+// into the record: the box keeps the value it was loaded with.
+TEST_F(PruebaRetorno, GrupoDeBombeoEnteroOElCargado) {
+    for (const auto& [texto, grupo] : {std::pair{"2", 2}, {"2.5", 2}, {"5.0", 5}, {"3.5", 5}, {"40000", 5}, {"", 0}}) {
         FormBombeo f;
         pFISaFormBombeo(1, f);
         f.TBprioridad.texto = texto;
