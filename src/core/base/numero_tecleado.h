@@ -10,9 +10,11 @@
 //   ("1,500" reads 1500, "1,234,567.5" 1234567.5). Any other comma is refused ("12,5",
 //   "1,0", "1,2345", ",5", "1234,567", a comma after the point), as is a second point.
 //
-// What is left after that is read by the leading-number rule: leading blanks, a sign
-// and digits with at most one "."; anything else ends the number (an empty text
-// reads 0).
+// What is left after that is read whole: blanks around it, a sign, digits with at
+// most one "." and an exponent ("1e3" is 1000). A text that holds anything else is
+// refused ("12.5abc", "1e", "-", "."), never read as the number before it; an empty
+// or blank text reads 0. Every key that can belong to a number reaches the text
+// before this rule reads it: no key filter decides what a number is.
 
 #include <cstdint>
 #include <optional>
@@ -41,7 +43,8 @@ std::int16_t fTeclaNumero(std::int16_t tecla, int idioma);
 double fNumeroEnCurso(std::string_view texto);
 
 // The typed text in the form the program reads (the decimal point "." and no
-// grouping comma), or none when the text is refused.
+// grouping comma; a number with an exponent in its plain form, "1e3" as "1000"), or
+// none when the text is refused.
 std::optional<std::string> fTextoNumeroTecleado(std::string_view texto);
 std::optional<std::string> fTextoNumeroTecleado(std::string_view texto, int idioma);
 

@@ -106,6 +106,27 @@ TEST_F(PruebaFrmGeneral, AceptarGuardaYCancelarNoCambiaNada) {
     EXPECT_EQ(gArchSalRes, carpetaTexto() + "Sal.txt");
 }
 
+// "Aceptar" by its key with a fraction in the number of years: the number message
+// once, the dialog open and the text from before back.
+TEST_F(PruebaFrmGeneral, AceptarPorSuTeclaMuestraElMensajeUnaVez) {
+    frmGeneral g;
+    g.pActivar();
+    g.show();
+    QApplication::setActiveWindow(&g);
+    g.TBnAnios->setFocus();
+    QApplication::processEvents();
+    g.TBnAnios->selectAll();
+    QTest::keyClicks(g.TBnAnios, "2.5");
+    EXPECT_EQ(g.TBnAnios->text(), "2.5");
+    interaccion.mostrados.clear();
+    QTest::keyClick(&g, Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(400);
+    EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
+    EXPECT_EQ(g.TBnAnios->text(), "10");
+    EXPECT_EQ(gNumAnios, 10);
+    g.hide();
+}
+
 TEST_F(PruebaFrmGeneral, ChequeosDeAceptar) {
     frmGeneral g;
     g.pActivar();

@@ -296,6 +296,8 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
             if (c.mensaje) pMostrarMensajeCampo(*c.mensaje);
             return c.valor;
         };
+    // A type-4 conduit's file keeps its maximum volumes as whole numbers.
+    fEditor(0).filaEntera = [](int fila) { return fila == 1 && gTipoConduEditada == 4; };
     fEditor(0).alSalir = [this] {
         // An edited minimum left with every minimum at 0 disables the minimum-volume
         // controls.
@@ -338,6 +340,8 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
             return fValidarNivel(t, i);
         });
     }
+    // The annual limit and the end levels are written with two decimals.
+    for (QLineEdit* c : {TBlimiteAnual, TBcota[0], TBcota[1]}) pDecimalesArchivo(c, [] { return 2; });
     for (int i = 0; i < 2; ++i) {
         pFiltrarTeclas(TBcota[i], FiltroTeclas::Decimal);
         pValidarAlSalir(TBcota[i], [this](const std::string&, const std::string&) {

@@ -1,0 +1,289 @@
+// Every number box and the first cell of every grid of the element dialogs, typed key
+// by key in the three languages, accepted, saved and read back: each text reaches the
+// files as the number typed (as the file's layout keeps it) or is refused with a
+// message and the earlier value back. Never another number in silence: "1e3" as 13,
+// ".5" as 5, "1.000,5" as 1.0005, "0.045" into a two-decimal field as 0.05.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "core/base/numero_tecleado.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/scheme/modos.h"
+#include "core/session/escribir_caso.h"
+#include "gui/base/grilla.h"
+#include "gui/dialogs/common/prueba_dialogos.h"
+#include "support/caso_capacidad.h"
+
+namespace velk::prueba {
+namespace {
+
+// The texts typed, as the keys come (a comma is the decimal point in Spanish and
+// Portuguese, a thousands group in English).
+const char* const kTextos[] = {"1,5",     "1.5",     "0,045", "0.045", "1,095", "1.095", "1,000.5",
+                               "1.000,5", "2.5",     "-0,5",  ".5",    ",5",    "1e3",   "007"};
+
+void pTeclas(QWidget* w, const QString& teclas) {
+    for (QChar ch : teclas) {
+        int tecla = ch.unicode();
+        if (ch == u',') tecla = Qt::Key_Comma;
+        else if (ch == u'.') tecla = Qt::Key_Period;
+        else if (ch == u'-') tecla = Qt::Key_Minus;
+        else if (ch == u'e') tecla = Qt::Key_E;
+        else if (ch == u'\r') tecla = Qt::Key_Return;
+        const QString texto = ch == u'\r' ? QString() : QString(ch);
+        QKeyEvent k(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+        QApplication::sendEvent(w, &k);
+        QKeyEvent s(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+        QApplication::sendEvent(w, &s);
+    }
+}
+
+// Whether `w` shows in dialog `d` once its tab is chosen.
+bool fEnPantalla(const QWidget* w, const QWidget* d) {
+    for (const QWidget* p = w; p && p != d; p = p->parentWidget())
+        if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget())) return false;
+    return w->isEnabledTo(const_cast<QWidget*>(d));
+}
+
+// The first cell of a grid that takes typing.
+bool fPrimeraCelda(const Grilla* g, int& fila, int& col) {
+    for (fila = g->FixedRows(); fila < g->Rows(); ++fila)
+        for (col = g->FixedCols(); col < g->Cols(); ++col) {
+            const QTableWidgetItem* it = g->item(fila, col);
+            if (it && (it->flags() & Qt::ItemIsSelectable) && !g->isRowHidden(fila) && !g->isColumnHidden(col))
+                return true;
+        }
+    return false;
+}
+
+// A cell's number: the value it keeps, else its text.
+double fValorCelda(const Grilla* g, int fila, int col) {
+    if (const auto v = g->ValueMatrix(fila, col)) return *v;
+    return fNumeroTecleado(g->TextMatrix(fila, col).toStdString(), 2).value_or(NAN);
+}
+
+// One box or cell typed into: the value before, what the dialog holds once it was
+// left, whether a message was shown, and the value read back from the files.
+struct Fila {
+    std::string campo;
+    double antes = 0, visto = 0, guardado = NAN;
+    bool mensaje = false;
+};
+
+// The boxes left out: a factor applied by its button and never stored.
+bool fExcluida(const QLineEdit* c) { return c->objectName() == "TBmultiplicador"; }
+
+class NumerosTecleados : public PruebaDialogos {
+protected:
+    // The first drawn element of each dialog (conduits: of each type), by the
+    // dialog's name.
+    std::map<std::string, std::pair<std::int16_t, long>> fElementos() {
+        std::map<std::string, std::pair<std::int16_t, long>> elementos;
+        auto ver = [&elementos](std::int16_t tipo, long i) {
+            pSeleccionar(tipo, i);
+            std::string nombre;
+            QTimer::singleShot(0, [&nombre] {
+                QWidget* w = QApplication::activeModalWidget();
+                if (!w) return;
+                nombre = w->objectName().toStdString();
+                static_cast<QDialog*>(w)->reject();
+            });
+            fEditarSeleccion();
+            QApplication::processEvents();
+            if (nombre.empty()) return;
+            if (tipo == 1 && nombre == "frmCondu") nombre += std::to_string(gClaseLinea[i]);
+            elementos.try_emplace(nombre, tipo, i);
+        };
+        for (long i = 1; i <= gNumNudosDibujo; ++i) ver(2, i);
+        for (long i = 1; i <= gNumLineasDibujo; ++i) ver(1, i);
+        return elementos;
+    }
+
+    // Runs `f` on the dialog of drawn element (tipo, i) while it shows.
+    static void pConDialogo(std::int16_t tipo, long i, const std::function<void(frmElementoBase&)>& f) {
+        pSeleccionar(tipo, i);
+        QTimer::singleShot(0, [&f] {
+            auto* d = qobject_cast<frmElementoBase*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            f(*d);
+            if (d->isVisible()) d->reject();
+        });
+        fEditarSeleccion();
+        QApplication::processEvents();
+    }
+
+    // Types `texto` in language `idioma` into every number box and the first cell of
+    // every grid of the dialog, and accepts it.
+    void pTeclearDialogo(frmElementoBase& d, const QString& texto, std::vector<Fila>& filas) {
+        for (QLineEdit* c : d.findChildren<QLineEdit*>()) {
+            const CajaTexto* caja = d.fCajaDe(c);
+            if (!caja || c->property("velkFiltro").toInt() == 0 || fExcluida(c) || !fEnPantalla(c, &d)) continue;
+            Fila fila{d.objectName().toStdString() + "." + c->objectName().toStdString()};
+            d.pLeerForm();
+            fila.antes = caja->fValor();
+            interaccion.mostrados.clear();
+            QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(c, &entra);
+            c->selectAll();
+            pTeclas(c, texto);
+            QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(c, &sale);
+            QApplication::processEvents();
+            d.pLeerForm();
+            fila.visto = d.fCajaDe(c)->fValor();
+            fila.mensaje = !interaccion.mostrados.empty();
+            filas.push_back(fila);
+        }
+        for (Grilla* g : d.findChildren<Grilla*>()) {
+            int f = 0, col = 0;
+            if (!fEnPantalla(g, &d) || !fPrimeraCelda(g, f, col)) continue;
+            Fila fila{d.objectName().toStdString() + "." + g->objectName().toStdString()};
+            fila.antes = fValorCelda(g, f, col);
+            interaccion.mostrados.clear();
+            g->setCurrentCell(f, col);
+            pTeclas(g, texto + u'\r');
+            QApplication::processEvents();
+            fila.visto = fValorCelda(g, f, col);
+            fila.mensaje = !interaccion.mostrados.empty();
+            filas.push_back(fila);
+        }
+        interaccion.mostrados.clear();
+        d.CBaceptar->click();
+        QApplication::processEvents();
+        // "Aceptar" refused: nothing is written, and the message says so.
+        if (d.isVisible())
+            for (Fila& f : filas)
+                if (f.campo.starts_with(d.objectName().toStdString() + ".")) f.mensaje = true;
+    }
+
+    // The values the dialog shows for the boxes and cells of `filas` (from `desde`).
+    static void pLeerGuardados(frmElementoBase& d, std::vector<Fila>& filas, std::size_t desde) {
+        for (std::size_t k = desde; k < filas.size(); ++k) {
+            const std::string nombre = filas[k].campo.substr(filas[k].campo.find('.') + 1);
+            if (auto* c = d.findChild<QLineEdit*>(QString::fromStdString(nombre))) {
+                if (const CajaTexto* caja = d.fCajaDe(c)) filas[k].guardado = caja->fValor();
+            } else if (auto* g = d.findChild<Grilla*>(QString::fromStdString(nombre))) {
+                int f = 0, col = 0;
+                if (fPrimeraCelda(g, f, col)) filas[k].guardado = fValorCelda(g, f, col);
+            }
+        }
+    }
+
+    // Every row of every text and language on the open case `ruta`; answers the boxes
+    // and grids typed into.
+    std::set<std::string> pRonda(const std::string& ruta) {
+        const auto elementos = fElementos();
+        std::set<std::string> campos;
+        for (int idioma : {1, 2, 3}) {
+            for (const char* texto : kTextos) {
+                gIdioma = static_cast<std::int16_t>(idioma);
+                std::vector<Fila> filas;
+                std::vector<std::size_t> inicios;
+                for (const auto& [nombre, e] : elementos) {
+                    inicios.push_back(filas.size());
+                    pConDialogo(e.first, e.second, [&](frmElementoBase& d) { pTeclearDialogo(d, texto, filas); });
+                }
+                EXPECT_TRUE(fEscribirArchivosCaso().exito);
+                EXPECT_TRUE(fAbrirCaso(ruta).exito);
+                std::size_t k = 0;
+                for (const auto& [nombre, e] : elementos) {
+                    const std::size_t desde = inicios[k++];
+                    pConDialogo(e.first, e.second, [&](frmElementoBase& d) { pLeerGuardados(d, filas, desde); });
+                }
+                const auto tecleado = fNumeroTecleado(texto, idioma);
+                for (const Fila& f : filas) {
+                    campos.insert(f.campo);
+                    // The number typed, seen and saved; or a refusal, its message shown,
+                    // with the earlier value back or the correction the box showed.
+                    const bool comoTecleado = tecleado && f.guardado == *tecleado && f.visto == f.guardado;
+                    const bool rechazado = f.mensaje && (f.guardado == f.antes || f.guardado == f.visto);
+                    EXPECT_TRUE(comoTecleado || rechazado)
+                        << f.campo << " language " << idioma << " typed \"" << texto << "\": before " << f.antes
+                        << ", shown " << f.visto << ", saved " << f.guardado << (f.mensaje ? ", message" : "");
+                }
+            }
+        }
+        gIdioma = 1;
+        return campos;
+    }
+};
+
+// A number typed or pasted into a box is stored as typed, also when it equals the
+// text shown; a box left alone, or whose edits were all undone, keeps its loaded
+// value (an inflow factor of 1.234 shows "1.23").
+TEST_F(NumerosTecleados, LoTecleadoIgualAlTextoMostradoSeGuardaComoTecleado) {
+    fAbrirDemostracion();
+    gOpFactorApo = -1;
+    const long i = fDibujado(2, 8, 1);
+    ASSERT_GT(i, 0);
+    struct Caso {
+        const char* teclas;
+        bool pegado, deshecho;
+        double guardado;
+    };
+    const Caso casos[] = {{"", false, false, 1.234},  {"1.23", false, false, 1.23}, {"1,23", false, false, 1.23},
+                          {"1.23", true, false, 1.23}, {"5", false, true, 1.234}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.teclas) + (c.pegado ? " pasted" : "") + (c.deshecho ? " undone" : ""));
+        gAportaciones[1].factor = 1.234;
+        pConDialogo(2, i, [&c](frmElementoBase& d) {
+            auto* e = d.findChild<QLineEdit*>("TBfactor");
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->text(), "1.23");
+            if (*c.teclas) {
+                QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+                QApplication::sendEvent(e, &entra);
+                e->selectAll();
+                if (c.pegado) {
+                    QApplication::clipboard()->setText(c.teclas);
+                    e->paste();
+                } else {
+                    pTeclas(e, c.teclas);
+                }
+                for (int k = 0; c.deshecho && k < 5 && e->isUndoAvailable(); ++k)
+                    QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+                EXPECT_EQ(e->text(), "1.23");
+                QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(e, &sale);
+                QApplication::processEvents();
+            }
+            d.CBaceptar->click();
+        });
+        EXPECT_EQ(gAportaciones[1].factor, c.guardado);
+    }
+}
+
+TEST_F(NumerosTecleados, CadaCajaYCeldaDeSimulacionGuardaLoTecleadoOLoRechaza) {
+    const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
+    std::filesystem::create_directories(carpetaCaso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
+    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+    const auto campos = pRonda(carpetaCaso + "Capacidad.rhs");
+    for (const auto& c : campos) std::cout << c << "\n";
+}
+
+TEST_F(NumerosTecleados, CadaCajaYCeldaDeOptimizacionGuardaLoTecleadoOLoRechaza) {
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+    ASSERT_EQ(gModo, "Opti");
+    const auto campos = pRonda((caso / "Cuenca.rho").string());
+    for (const auto& c : campos) std::cout << c << "\n";
+}
+
+}  // namespace
+}  // namespace velk::prueba
