@@ -658,6 +658,12 @@ bool frmGeneral::fCampoEnOrden(const QLineEdit* campo) const {
 }
 
 bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
+    if (revisando_) return false;
+    revisando_ = true;
+    struct Fin {
+        bool& b;
+        ~Fin() { b = false; }
+    } fin{revisando_};
     // A pasted decimal comma is read by the typed-number rule; a text the rule refuses
     // gives the field its text from before.
     const auto t = fTextoNumeroTecleado(fS(campo->text()));

@@ -21,6 +21,7 @@
 #include "core/base/textos.h"
 #include "core/app/general.h"
 #include "core/base/archivos.h"
+#include "core/base/numero_tecleado.h"
 #include "core/case/companeros.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
@@ -106,9 +107,81 @@ TEST_F(PruebaFrmGeneral, AceptarGuardaYCancelarNoCambiaNada) {
     EXPECT_EQ(gArchSalRes, carpetaTexto() + "Sal.txt");
 }
 
+// Every number box typed key by key in the three languages, accepted, saved and read
+// back: the number typed, or a refusal with its message and the value from before (or
+// the correction the box showed). Never another number in silence.
+TEST_F(PruebaFrmGeneral, CadaTextoTecleadoSeGuardaComoTecleadoOSeRechaza) {
+    const auto caso = carpeta / "caso";
+    ASSERT_TRUE(fAbrirConRiesgo(caso));
+    struct Campo {
+        const char* nombre;
+        double (*guardado)();
+    };
+    const Campo campos[] = {
+        {"TBanioIni", [] { return double(gAnioInicial); }},
+        {"TBnAnios", [] { return double(gNumAnios); }},
+        {"TBanioRiesgo(0)", [] { return double(gAnioIniRiesgo); }},
+        {"TBanioRiesgo(1)", [] { return double(gAnioFinRiesgo); }},
+        {"TBaniosRiesgo", [] { return double(gNumSeriesRiesgo); }},
+        {"TBcoefRestCentrales", [] { return double(gCoefRestCentrales); }},
+    };
+    // The iso-priority group coefficient: the case has no group (the box stays
+    // disabled); the optimisation boxes (the "k" coefficients, the partition) belong
+    // to an optimisation case.
+    const char* const textos[] = {"1,5",     "1.5",  "0,045", "0.045", "1,095", "1.095", "1,000.5",
+                                  "1.000,5", "2.5",  "-0,5",  ".5",    ",5",    "1e3",   "007"};
+    for (int idioma : {1, 2, 3})
+        for (const char* texto : textos)
+            for (const Campo& c : campos) {
+                SCOPED_TRACE(std::string(c.nombre) + " language " + std::to_string(idioma) + " \"" + texto + "\"");
+                gIdioma = static_cast<std::int16_t>(idioma);
+                frmGeneral g;
+                g.pActivar();
+                auto* e = g.findChild<QLineEdit*>(c.nombre);
+                ASSERT_NE(e, nullptr);
+                const double antes = c.guardado();
+                interaccion.mostrados.clear();
+                QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+                QCoreApplication::sendEvent(e, &entra);
+                e->selectAll();
+                QTest::keyClicks(e, texto);
+                QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+                QCoreApplication::sendEvent(e, &sale);
+                const auto visto = fNumeroTecleado(e->text().toStdString());
+                g.CBaceptar_Click();
+                const bool mensaje = !interaccion.mostrados.empty();
+                if (gExito == 1) {
+                    ASSERT_TRUE(fEscribirArchivosCaso().exito);
+                    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").generic_string()).exito);
+                }
+                gExito = 0;
+                const double guardado = c.guardado();
+                const auto tecleado = fNumeroTecleado(texto, idioma);
+                const bool comoTecleado = tecleado && guardado == *tecleado;
+                const bool rechazado = mensaje && (guardado == antes || (visto && guardado == *visto));
+                EXPECT_TRUE(comoTecleado || rechazado) << "before " << antes << ", saved " << guardado;
+            }
+    gIdioma = 1;
+}
+
 // "Aceptar" by its key with a fraction in the number of years: the number message
 // once, the dialog open and the text from before back.
 TEST_F(PruebaFrmGeneral, AceptarPorSuTeclaMuestraElMensajeUnaVez) {
+    // A message box takes the focus from the field, as the platform's does.
+    struct QuitaElFoco : InteraccionGuionada {
+        Respuesta fMensaje(const std::string& texto, Botones b, Icono i, const std::string& titulo) override {
+            if (!dentro)
+                if (QWidget* w = QApplication::focusWidget()) {
+                    dentro = true;
+                    QFocusEvent sale(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+                    QApplication::sendEvent(w, &sale);
+                    dentro = false;
+                }
+            return InteraccionGuionada::fMensaje(texto, b, i, titulo);
+        }
+        bool dentro = false;
+    } mensajes;
+    pUsarInteraccion(&mensajes);
     frmGeneral g;
     g.pActivar();
     g.show();
@@ -118,13 +191,15 @@ TEST_F(PruebaFrmGeneral, AceptarPorSuTeclaMuestraElMensajeUnaVez) {
     g.TBnAnios->selectAll();
     QTest::keyClicks(g.TBnAnios, "2.5");
     EXPECT_EQ(g.TBnAnios->text(), "2.5");
-    interaccion.mostrados.clear();
     QTest::keyClick(&g, Qt::Key_A, Qt::AltModifier);
     QTest::qWait(400);
-    EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
+    ASSERT_EQ(mensajes.mostrados.size(), 1u);
+    EXPECT_EQ(mensajes.mostrados[0].texto, fTexto(1362));
     EXPECT_EQ(g.TBnAnios->text(), "10");
     EXPECT_EQ(gNumAnios, 10);
+    EXPECT_TRUE(g.isVisible());
     g.hide();
+    pUsarInteraccion(&interaccion);
 }
 
 TEST_F(PruebaFrmGeneral, ChequeosDeAceptar) {

@@ -23,21 +23,23 @@ void EditorCeldas::pSalir(CeldasGrilla& g) {
     if (iniciado_ == 1 && filaSalida_ > 0) {
         iniciado_ = 0;
         const auto tecleado = fValorTecleado(g, filaSalida_, colSalida_);
-        if (tecleado && fRechazarFraccion(g, filaSalida_, colSalida_, *tecleado)) {
+        if (!tecleado) {
+            // A text the typed-number rule refuses gives the cell its value from before
+            // the edit, before any check of the grid's reads it.
+            pMostrarMensajeCampo(MensajeCampo{1362});
+            pReponerPrevio(g, filaSalida_, colSalida_);
+            reg_ = Registro{};
+            if (alSalir) alSalir();
+            return;
+        }
+        if (fRechazarFraccion(g, filaSalida_, colSalida_, *tecleado)) {
             if (alSalir) alSalir();
             return;
         }
         if (salirEditada) {
             salirEditada(g, filaSalida_, colSalida_);
         } else {
-            // A text the typed-number rule refuses gives the cell its text before the edit.
-            auto leido = fValorTecleado(g, filaSalida_, colSalida_);
-            if (!leido) {
-                pMostrarMensajeCampo(MensajeCampo{1362});
-                leido = valorPrevio_ ? valorPrevio_ : fNumeroTecleado(textoPrevio_);
-                reg_ = Registro{};
-            }
-            double v = leido.value_or(0.0);
+            double v = *tecleado;
             if (controlar) v = controlar(g, filaSalida_, colSalida_, v);
             // The cell shows the value with its decimals and keeps the whole value
             // typed; a grid of whole numbers holds what it shows.
