@@ -30,6 +30,7 @@
 #include "core/session/escribir_caso.h"
 #include "gui/app/frmGeneral.h"
 #include "prueba_app.h"
+#include "support/textos_tecleados.h"
 
 namespace velk::prueba {
 namespace {
@@ -128,11 +129,10 @@ TEST_F(PruebaFrmGeneral, CadaTextoTecleadoSeGuardaComoTecleadoOSeRechaza) {
     // The iso-priority group coefficient: the case has no group (the box stays
     // disabled); the optimisation boxes (the "k" coefficients, the partition) belong
     // to an optimisation case.
-    const char* const textos[] = {"1,5",     "1.5",  "0,045", "0.045", "1,095", "1.095", "1,000.5",
-                                  "1.000,5", "2.5",  "-0,5",  ".5",    ",5",    "1e3",   "007"};
     for (int idioma : {1, 2, 3})
-        for (const char* texto : textos)
+        for (const TextoTecleado& t : kTextosTecleados)
             for (const Campo& c : campos) {
+                const char* texto = t.texto;
                 SCOPED_TRACE(std::string(c.nombre) + " language " + std::to_string(idioma) + " \"" + texto + "\"");
                 gIdioma = static_cast<std::int16_t>(idioma);
                 frmGeneral g;
@@ -156,7 +156,7 @@ TEST_F(PruebaFrmGeneral, CadaTextoTecleadoSeGuardaComoTecleadoOSeRechaza) {
                 }
                 gExito = 0;
                 const double guardado = c.guardado();
-                const auto tecleado = fNumeroTecleado(texto, idioma);
+                const auto tecleado = fEsperado(t, idioma);
                 const bool comoTecleado = tecleado && guardado == *tecleado;
                 const bool rechazado = mensaje && (guardado == antes || (visto && guardado == *visto));
                 EXPECT_TRUE(comoTecleado || rechazado) << "before " << antes << ", saved " << guardado;

@@ -33,6 +33,7 @@
 #include "gui/base/grilla.h"
 #include "gui/economics/frmCurvasDemanda.h"
 #include "support/fixture.h"
+#include "support/textos_tecleados.h"
 
 namespace velk {
 namespace {
@@ -375,10 +376,9 @@ TEST_F(EditorEconomico, CadaTextoTecleadoLlegaAlArchivoOSeRechaza) {
         teclearEn(entrada);
         EXPECT_EQ(gCoefEco(uso, 2, 1), std::stod(entrada)) << entrada;
     }
-    const char* const textos[] = {"1,5",     "1.5",  "0,045", "0.045", "1,095", "1.095", "1,000.5",
-                                  "1.000,5", "-0,5", ".5",    ",5",    "1e3",   "007",   "1.5.2"};
     for (int idioma : {1, 2, 3})
-        for (const char* texto : textos) {
+        for (const prueba::TextoTecleado& t : prueba::kTextosTecleados) {
+            const char* texto = t.texto;
             SCOPED_TRACE(std::string(texto) + " language " + std::to_string(idioma));
             gIdioma = static_cast<std::int16_t>(idioma);
             f->pMostrarEn("");
@@ -390,7 +390,7 @@ TEST_F(EditorEconomico, CadaTextoTecleadoLlegaAlArchivoOSeRechaza) {
             ASSERT_TRUE(f->fGuardar());
             gCoefEco(uso, 2, 1) = -99;
             ASSERT_TRUE(pLeerArchEcuaPrecio(gArchEcuaPrecio));
-            const auto tecleado = fNumeroTecleado(texto, idioma);
+            const auto tecleado = prueba::fEsperado(t, idioma);
             if (tecleado) {
                 EXPECT_EQ(gCoefEco(uso, 2, 1), *tecleado);
                 EXPECT_FALSE(mensaje);

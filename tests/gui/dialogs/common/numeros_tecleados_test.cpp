@@ -3,6 +3,13 @@
 // files as the number typed (as the file's layout keeps it) or is refused with a
 // message and the earlier value back. Never another number in silence: "1e3" as 13,
 // ".5" as 5, "1.000,5" as 1.0005, "0.045" into a two-decimal field as 0.05.
+//
+// Left out here: "Multiplicar"'s factor (applied by its button, never stored); the
+// restriction indicator editor (no drawn element opens it; its boxes and table go
+// through the same frame); the general definitions and the economic editor, typed
+// the same way in their own tests (tests/gui/app/frmGeneral_test.cpp,
+// tests/gui/economics/frmCurvasDemanda_test.cpp); the EPS options, whose sizes and
+// positions follow the number rule in their own window test.
 
 #include <gtest/gtest.h>
 
@@ -22,19 +29,16 @@
 #include "core/base/numero_tecleado.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/dialogs/common/reglas.h"
 #include "core/scheme/modos.h"
 #include "core/session/escribir_caso.h"
 #include "gui/base/grilla.h"
 #include "gui/dialogs/common/prueba_dialogos.h"
 #include "support/caso_capacidad.h"
+#include "support/textos_tecleados.h"
 
 namespace velk::prueba {
 namespace {
-
-// The texts typed, as the keys come (a comma is the decimal point in Spanish and
-// Portuguese, a thousands group in English).
-const char* const kTextos[] = {"1,5",     "1.5",     "0,045", "0.045", "1,095", "1.095", "1,000.5",
-                               "1.000,5", "2.5",     "-0,5",  ".5",    ",5",    "1e3",   "007"};
 
 void pTeclas(QWidget* w, const QString& teclas) {
     for (QChar ch : teclas) {
@@ -105,6 +109,9 @@ protected:
             fEditarSeleccion();
             QApplication::processEvents();
             if (nombre.empty()) return;
+            // A class that writes no record in an optimisation case has nothing to save.
+            const ClaseDialogo* clase = fClaseDialogo(nombre);
+            if (gModo == "Opti" && clase && !clase->guardaEnOpti) return;
             if (tipo == 1 && nombre == "frmCondu") nombre += std::to_string(gClaseLinea[i]);
             elementos.try_emplace(nombre, tipo, i);
         };
@@ -155,6 +162,8 @@ protected:
             fila.antes = fValorCelda(g, f, col);
             interaccion.mostrados.clear();
             g->setCurrentCell(f, col);
+            g->pFijarRow(f);
+            g->pFijarCol(col);
             pTeclas(g, texto + u'\r');
             QApplication::processEvents();
             fila.visto = fValorCelda(g, f, col);
@@ -189,7 +198,8 @@ protected:
         const auto elementos = fElementos();
         std::set<std::string> campos;
         for (int idioma : {1, 2, 3}) {
-            for (const char* texto : kTextos) {
+            for (const TextoTecleado& t : kTextosTecleados) {
+                const char* texto = t.texto;
                 gIdioma = static_cast<std::int16_t>(idioma);
                 std::vector<Fila> filas;
                 std::vector<std::size_t> inicios;
@@ -204,7 +214,7 @@ protected:
                     const std::size_t desde = inicios[k++];
                     pConDialogo(e.first, e.second, [&](frmElementoBase& d) { pLeerGuardados(d, filas, desde); });
                 }
-                const auto tecleado = fNumeroTecleado(texto, idioma);
+                const auto tecleado = fEsperado(t, idioma);
                 for (const Fila& f : filas) {
                     campos.insert(f.campo);
                     // The number typed, seen and saved; or a refusal, its message shown,
