@@ -84,11 +84,11 @@ std::optional<std::string> fTextoNumeroTecleado(std::string_view texto) {
 std::optional<double> fNumeroTecleado(std::string_view texto, int idioma) {
     const auto t = fTextoNumeroTecleado(texto, idioma);
     if (!t) return std::nullopt;
-    const std::string_view s(*t);
-    std::size_t i = s.find_first_not_of(' ');
-    if (i == std::string_view::npos) return 0.0;
-    std::size_t j = s.find_last_not_of(' ') + 1;
-    return fVal(s.substr(i, j - i));
+    if (t->find_first_not_of(' ') == std::string::npos) return 0.0;
+    // Read by the same strict reading that accepted the text.
+    double v = 0;
+    if (!fLeerDouble(*t, v)) return std::nullopt;
+    return v;
 }
 
 std::optional<double> fNumeroTecleado(std::string_view texto) { return fNumeroTecleado(texto, gIdioma); }
