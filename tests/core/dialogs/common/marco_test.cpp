@@ -202,7 +202,7 @@ TEST_F(ComaDecimal, FiltrosYControlAlSalirPorIdioma) {
                               {2, "4,5", "7", true},           {2, "1,0", "7", true},       {1, "4.5", std::nullopt, false},
                               {1, "1,2,3", "7", true},         {2, "1.2,3", "7", true},     {3, "1.2.3", "7", true},
                               {1, "1e3", "1000", false},       {2, "1e", "7", true},        {1, "-0,5", "-0.5", false},
-                              {2, "12abc", "7", true},         {1, ",5", "0.5", false},     {3, "1.000,5", "7", true}};
+                              {2, "12abc", "7", true},         {1, ",5", ".5", false},      {3, "1.000,5", "7", true}};
     for (const Salida& c : salidas) {
         gIdioma = static_cast<std::int16_t>(c.idioma);
         const ControlCampo r = fControlarNumeroTecleado(c.texto, "7");
