@@ -84,7 +84,9 @@ double fValorCelda(const Grilla* g, int fila, int col) {
 // left, whether a message was shown, and the value read back from the files.
 struct Fila {
     std::string campo;
-    double antes = 0, visto = 0, guardado = NAN;
+    // `alFinal`: what the box holds once every box was typed (a later box's check
+    // may correct it, with its message).
+    double antes = 0, visto = 0, alFinal = 0, guardado = NAN;
     bool mensaje = false;
 };
 
@@ -135,11 +137,13 @@ protected:
 
     // Types `texto` in language `idioma` into every number box and the first cell of
     // every grid of the dialog, and accepts it.
-    void pTeclearDialogo(frmElementoBase& d, const QString& texto, std::vector<Fila>& filas) {
+    void pTeclearDialogo(frmElementoBase& d, const std::string& clave, const QString& texto,
+                         std::vector<Fila>& filas) {
+        std::vector<std::pair<std::size_t, QLineEdit*>> cajas;
         for (QLineEdit* c : d.findChildren<QLineEdit*>()) {
             const CajaTexto* caja = d.fCajaDe(c);
             if (!caja || c->property("velkFiltro").toInt() == 0 || fExcluida(c) || !fEnPantalla(c, &d)) continue;
-            Fila fila{d.objectName().toStdString() + "." + c->objectName().toStdString()};
+            Fila fila{clave + "." + c->objectName().toStdString()};
             d.pLeerForm();
             fila.antes = caja->fValor();
             interaccion.mostrados.clear();
@@ -154,11 +158,16 @@ protected:
             fila.visto = d.fCajaDe(c)->fValor();
             fila.mensaje = !interaccion.mostrados.empty();
             filas.push_back(fila);
+            cajas.emplace_back(filas.size() - 1, c);
         }
+        d.pLeerForm();
+        for (const auto& [k, c] : cajas) filas[k].alFinal = d.fCajaDe(c)->fValor();
         for (Grilla* g : d.findChildren<Grilla*>()) {
             int f = 0, col = 0;
             if (!fEnPantalla(g, &d) || !fPrimeraCelda(g, f, col)) continue;
-            Fila fila{d.objectName().toStdString() + "." + g->objectName().toStdString()};
+            // In an optimisation case the reservoir curve's first row takes no keys.
+            if (gModo == "Opti" && d.objectName() == "frmEmbalse" && g->objectName() == "MSFlexGrid2") continue;
+            Fila fila{clave + "." + g->objectName().toStdString()};
             fila.antes = fValorCelda(g, f, col);
             interaccion.mostrados.clear();
             g->setCurrentCell(f, col);
@@ -166,7 +175,7 @@ protected:
             g->pFijarCol(col);
             pTeclas(g, texto + u'\r');
             QApplication::processEvents();
-            fila.visto = fValorCelda(g, f, col);
+            fila.visto = fila.alFinal = fValorCelda(g, f, col);
             fila.mensaje = !interaccion.mostrados.empty();
             filas.push_back(fila);
         }
@@ -176,7 +185,7 @@ protected:
         // "Aceptar" refused: nothing is written, and the message says so.
         if (d.isVisible())
             for (Fila& f : filas)
-                if (f.campo.starts_with(d.objectName().toStdString() + ".")) f.mensaje = true;
+                if (f.campo.starts_with(clave + ".")) f.mensaje = true;
     }
 
     // The values the dialog shows for the boxes and cells of `filas` (from `desde`).
@@ -197,6 +206,21 @@ protected:
     std::set<std::string> pRonda(const std::string& ruta) {
         const auto elementos = fElementos();
         std::set<std::string> campos;
+        // What the files hold for each box and cell, read back after each row: a
+        // refusal leaves it.
+        std::map<std::string, double> guardados;
+        for (const auto& [nombre, e] : elementos)
+            pConDialogo(e.first, e.second, [&guardados, clave = nombre](frmElementoBase& d) {
+                const std::string dialogo = clave + ".";
+                for (QLineEdit* c : d.findChildren<QLineEdit*>())
+                    if (const CajaTexto* caja = d.fCajaDe(c))
+                        guardados.try_emplace(dialogo + c->objectName().toStdString(), caja->fValor());
+                for (Grilla* g : d.findChildren<Grilla*>()) {
+                    int f = 0, col = 0;
+                    if (fPrimeraCelda(g, f, col))
+                        guardados.try_emplace(dialogo + g->objectName().toStdString(), fValorCelda(g, f, col));
+                }
+            });
         for (int idioma : {1, 2, 3}) {
             for (const TextoTecleado& t : kTextosTecleados) {
                 const char* texto = t.texto;
@@ -205,7 +229,8 @@ protected:
                 std::vector<std::size_t> inicios;
                 for (const auto& [nombre, e] : elementos) {
                     inicios.push_back(filas.size());
-                    pConDialogo(e.first, e.second, [&](frmElementoBase& d) { pTeclearDialogo(d, texto, filas); });
+                    pConDialogo(e.first, e.second,
+                                [&, clave = nombre](frmElementoBase& d) { pTeclearDialogo(d, clave, texto, filas); });
                 }
                 EXPECT_TRUE(fEscribirArchivosCaso().exito);
                 EXPECT_TRUE(fAbrirCaso(ruta).exito);
@@ -215,12 +240,15 @@ protected:
                     pConDialogo(e.first, e.second, [&](frmElementoBase& d) { pLeerGuardados(d, filas, desde); });
                 }
                 const auto tecleado = fEsperado(t, idioma);
-                for (const Fila& f : filas) {
+                for (Fila& f : filas) {
                     campos.insert(f.campo);
+                    if (const auto g = guardados.find(f.campo); g != guardados.end()) f.antes = g->second;
+                    guardados[f.campo] = f.guardado;
                     // The number typed, seen and saved; or a refusal, its message shown,
                     // with the earlier value back or the correction the box showed.
                     const bool comoTecleado = tecleado && f.guardado == *tecleado && f.visto == f.guardado;
-                    const bool rechazado = f.mensaje && (f.guardado == f.antes || f.guardado == f.visto);
+                    const bool rechazado =
+                        f.mensaje && (f.guardado == f.antes || f.guardado == f.visto || f.guardado == f.alFinal);
                     EXPECT_TRUE(comoTecleado || rechazado)
                         << f.campo << " language " << idioma << " typed \"" << texto << "\": before " << f.antes
                         << ", shown " << f.visto << ", saved " << f.guardado << (f.mensaje ? ", message" : "");
@@ -283,7 +311,21 @@ TEST_F(NumerosTecleados, CadaCajaYCeldaDeSimulacionGuardaLoTecleadoOLoRechaza) {
     ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
     ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
     const auto campos = pRonda(carpetaCaso + "Capacidad.rhs");
-    for (const auto& c : campos) std::cout << c << "\n";
+    // The boxes and cells typed into. The aquifers and inflows of this case show no
+    // number box that their element takes (the inflows keep no factor).
+    EXPECT_EQ(campos,
+              (std::set<std::string>{
+                  "frmBombeo.TBfallo", "frmBombeo.TBprioridad", "frmBombeo.TBumbralBombeo", "frmBombeo.TBvolMaxBombeo",
+                  "frmCentral.MSFlexGrid1", "frmCentral.TBcoefEnergia", "frmCentral.TBprioridad", "frmCentral.TBsalto",
+                  "frmCentral.TBvolMax", "frmCentral.TBvolMin", "frmCondu1.MSFlexGrid1", "frmCondu1.TBfallo",
+                  "frmCondu1.TBlimiteAnual", "frmCondu1.TBprioridad", "frmCondu2.MSFlexGrid1", "frmCondu3.MSFlexGrid1",
+                  "frmCondu4.MSFlexGrid1", "frmCondu4.MSFlexGrid3", "frmCondu4.TBlimiteAnual", "frmCondu5.MSFlexGrid3",
+                  "frmCondu5.TBcota(1)", "frmEmbalse.MSFlexGrid1", "frmEmbalse.MSFlexGrid2", "frmEmbalse.MSFlexGrid3",
+                  "frmEmbalse.TBVolMaxSueltas", "frmEmbalse.TBprioridad", "frmEmbalse.TBvolIni",
+                  "frmRecarga.TBvolMaxRecarga", "frmToma.MSFlexGrid1", "frmToma.TBcoefConsumo", "frmToma.TBcoefRetorno",
+                  "frmToma.TBcotaToma", "frmToma.TBprioridad", "frmToma.TBvolMaxAnual", "frmUso.MSFlexGrid1",
+                  "frmUso.TBumbralBombeo", "frmUso.TBvolMaxBombeo", "frmUso.tbFallo(0)", "frmUso.tbFallo(1)",
+                  "frmUso.tbFallo(2)", "frmUso.tbFallo(3)", "frmUso.tbFallo(4)", "frmUso.tbFallo(5)"}));
 }
 
 TEST_F(NumerosTecleados, CadaCajaYCeldaDeOptimizacionGuardaLoTecleadoOLoRechaza) {
@@ -292,7 +334,14 @@ TEST_F(NumerosTecleados, CadaCajaYCeldaDeOptimizacionGuardaLoTecleadoOLoRechaza)
     ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
     ASSERT_EQ(gModo, "Opti");
     const auto campos = pRonda((caso / "Cuenca.rho").string());
-    for (const auto& c : campos) std::cout << c << "\n";
+    EXPECT_EQ(campos, (std::set<std::string>{
+                          "frmCondu1.MSFlexGrid1", "frmCondu1.TBfallo", "frmCondu1.TBnivel(0)", "frmCondu1.TBnivel(1)",
+                          "frmCondu1.TBnivel(2)", "frmCondu1.TBprioridad", "frmEmbalse.MSFlexGrid1",
+                          "frmEmbalse.MSFlexGrid3", "frmEmbalse.TBprioridad", "frmEmbalse.TBvolIni",
+                          "frmUso.MSFlexGrid1", "frmUso.TBcoefRetorno", "frmUso.TBnivel(0)", "frmUso.TBnivel(1)",
+                          "frmUso.TBnivel(2)", "frmUso.TBprioridad", "frmUso.TBvolAnual", "frmUso.TBvolAnual2",
+                          "frmUso.tbFallo(0)", "frmUso.tbFallo(1)", "frmUso.tbFallo(2)", "frmUso.tbFallo(3)",
+                          "frmUso.tbFallo(4)", "frmUso.tbFallo(5)"}));
 }
 
 }  // namespace
