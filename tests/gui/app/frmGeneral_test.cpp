@@ -559,7 +559,8 @@ TEST_F(PruebaApp, CoeficienteMostradoCortoGuardaSuValor) {
         {"left alone", [](QLineEdit*) {}, true, 0.125, "0.125"},
         {"typed, undone", [&](QLineEdit* e) { teclear(e, "0.5"); deshacer(e); }, true, 0.125, "0.125"},
         {"typed, undone, Aceptar", [&](QLineEdit* e) { teclear(e, "0.5"); deshacer(e); }, false, 0.125, "0.125"},
-        {"its display typed", [&](QLineEdit* e) { teclear(e, "0,13"); }, true, 0.125, "0.125"},
+        // A number typed is stored as typed, also when it equals the display.
+        {"its display typed", [&](QLineEdit* e) { teclear(e, "0,13"); }, true, 0.13, "0.13"},
         {"another typed", [&](QLineEdit* e) { teclear(e, "0,5"); }, true, 0.5, "0.5"},
         {"pasted, Aceptar", [&](QLineEdit* e) { pegar(e, "0,375"); }, false, 0.375, "0.375"},
     };
