@@ -20,25 +20,25 @@ namespace {
 
 bool fTeclaCampoGeneral(FiltroCampo filtro, std::string& texto, int tecla) {
     const bool digito = tecla >= '0' && tecla <= '9';
-    const std::size_t largo = fRecortarIzquierda(texto).size();
-    if (filtro == FiltroCampo::Decimal) {
-        // A comma that groups thousands goes in as typed: the field is read by the
-        // typed-number rule when it is left.
-        if (tecla == 8 || digito || (tecla == ',' && !fComaDecimal())) return true;
-        return tecla == '.' && texto.find('.') == std::string::npos;
-    }
+    // Every other key that can belong to a number goes in as typed (a second
+    // separator, a sign, an exponent's letter, a comma that groups thousands): the
+    // typed-number rule reads the field when it is left, or refuses it; no key of a
+    // number is dropped to make another one.
+    const bool deNumero = tecla == '.' || tecla == ',' || tecla == '-' || tecla == '+' || tecla == 'e' ||
+                          tecla == 'E' || tecla == 'd' || tecla == 'D';
+    if (filtro == FiltroCampo::Decimal) return tecla == 8 || digito || deNumero;
     if (tecla == 8) {
         if (!texto.empty()) texto.pop_back();
         return false;
     }
-    // One separator goes in, so that a fraction typed reaches the check on leaving
-    // the field, which refuses it ("1.0" and "1,0" read 1), and never loses its point
-    // to become another whole number ("0.3" years as 3). The length counts the digits
-    // before it.
-    const bool conSeparador = texto.find_first_of(".,") != std::string::npos;
-    if (tecla == '.' || tecla == ',') return !conSeparador && (filtro != FiltroCampo::Anio || largo > 0);
+    if (deNumero) return true;
     if (!digito) return false;
-    if (conSeparador) return true;
+    // The digit limits count the digits before anything else typed: after it the
+    // check on leaving the field reads the number and refuses what the field cannot
+    // hold.
+    const std::string recortado = fRecortarIzquierda(texto);
+    if (recortado.find_first_not_of("0123456789") != std::string::npos) return true;
+    const std::size_t largo = recortado.size();
     if (filtro == FiltroCampo::Anio) {
         if (largo == 0 && tecla != '1' && tecla != '2') return false;
         return largo < 4;

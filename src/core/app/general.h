@@ -45,12 +45,13 @@ void pArmarGruposIso();
 
 // The kinds of key filter of the dialog's fields.
 enum class FiltroCampo {
-    Anio,     // digits, an empty field takes only 1 or 2, at most 4 digits; then one
-              // "." or ","
-    Anios,    // digits, at most 3 digits; one "." or ","
-    Decimal,  // digits and one "."; a comma where it groups thousands; Backspace
-              // reaches the field
+    Anio,     // digits, an empty field takes only 1 or 2, at most 4 digits
+    Anios,    // digits, at most 3 digits
+    Decimal,  // digits; Backspace reaches the field
 };
+// Every filter also takes the other keys that can belong to a number (separators, a
+// sign, an exponent's letter) for the typed-number rule to read or refuse when the
+// field is left.
 // Applies key `tecla` (a character code; 8 Backspace) to the text of a field.
 // Answers true when the field itself should take the key. In the digit-only fields
 // Backspace is handled here (the last character is removed) and answered false.

@@ -79,6 +79,13 @@ std::optional<std::string> fTextoNumeroTecleado(std::string_view texto, int idio
         t += c;
     }
     if (puntos > 1 || (coma && separadores > 1)) return std::nullopt;
+    // The whole text is one number, or blank: a letter or a sign that ends the
+    // number refuses it ("1e" is no 1, "12.5abc" no 12.5).
+    if (t.find_first_not_of(' ') == std::string::npos) return t;
+    double v = 0;
+    if (!fLeerDouble(t, v)) return std::nullopt;
+    // A number with an exponent ("1e3") in the plain form the program reads.
+    if (t.find_first_of("EeDd") != std::string::npos) return fTextoNumeroExacto(v, 2);
     return t;
 }
 
@@ -89,15 +96,11 @@ std::optional<std::string> fTextoNumeroTecleado(std::string_view texto) {
 std::optional<double> fNumeroTecleado(std::string_view texto, int idioma) {
     const auto t = fTextoNumeroTecleado(texto, idioma);
     if (!t) return std::nullopt;
-    const std::string_view s(*t);
-    std::size_t i = s.find_first_not_of(' ');
-    if (i == std::string_view::npos) return 0.0;
-    std::size_t j = i + ((s[i] == '+' || s[i] == '-') ? 1 : 0);
-    for (bool punto = false; j < s.size(); ++j) {
-        if (s[j] == '.' && !punto) punto = true;
-        else if (s[j] < '0' || s[j] > '9') break;
-    }
-    return fVal(s.substr(i, j - i));
+    if (t->find_first_not_of(' ') == std::string::npos) return 0.0;
+    // Read by the same strict reading that accepted the text.
+    double v = 0;
+    if (!fLeerDouble(*t, v)) return std::nullopt;
+    return v;
 }
 
 std::optional<double> fNumeroTecleado(std::string_view texto) { return fNumeroTecleado(texto, gIdioma); }

@@ -14,9 +14,11 @@
 // - In every language a number that starts with two signs ("+-5", "--5") is refused,
 //   never read as the number after the second sign nor as 0.
 //
-// What is left after that is read by the leading-number rule: leading blanks, a sign
-// and digits with at most one "."; anything else ends the number (an empty text
-// reads 0).
+// What is left after that is read whole: blanks around it, a sign, digits with at
+// most one "." and an exponent ("1e3" is 1000). A text that holds anything else is
+// refused ("12.5abc", "1e", "-", "."), never read as the number before it; an empty
+// or blank text reads 0. Every key that can belong to a number reaches the text
+// before this rule reads it: no key filter decides what a number is.
 //
 // Every path into a box or a cell goes through the rule (a key, Enter, leaving, a
 // paste, the multiplier); a text it refuses is refused with the number message
@@ -24,11 +26,14 @@
 // field keeps a whole number takes only whole numbers (`fNumeroEntero`; a 16-bit
 // field's box `fEnteroDeCampo`; in the grids `EditorCeldas::enteros`): a fraction is
 // refused likewise, never rounded, and a number the field cannot hold (its digits,
-// its integer width) is refused, never cut to fit. Where a Part clamps a value that
-// holds no one's data (a drawing slot) the one function that cuts is
+// its integer width) is refused, never cut to fit. Where a value that holds no one's
+// data is clamped (a drawing slot) the one function that cuts is
 // `fRedondeo16Acotado` (core/base/campo_entero.h). A number box outside the element
 // dialogs is made with `pCampoNumero` (gui/base/campo_numero.h); the element dialogs'
 // boxes follow core/dialogs/common/reglas.h.
+// A box keeps the value it was loaded with while the planner leaves it alone (or
+// undoes every edit); a number typed or pasted is stored as typed, also when it
+// equals the text shown (`CajaTexto::fValor`).
 
 #include <cstdint>
 #include <optional>
@@ -57,7 +62,8 @@ std::int16_t fTeclaNumero(std::int16_t tecla, int idioma);
 double fNumeroEnCurso(std::string_view texto);
 
 // The typed text in the form the program reads (the decimal point "." and no
-// grouping comma), or none when the text is refused.
+// grouping comma; a number with an exponent in its plain form, "1e3" as "1000"), or
+// none when the text is refused.
 std::optional<std::string> fTextoNumeroTecleado(std::string_view texto);
 std::optional<std::string> fTextoNumeroTecleado(std::string_view texto, int idioma);
 

@@ -10,9 +10,24 @@ std::string fMensajeNoLineal() {
     return "Por ahora los modelos sólo admiten funciones económicas lineales,\r el valor ingresado se reemplazará por 0.";
 }
 
+namespace {
+
+// Digits with at most one point: the editor shows and reads them as they go. Any
+// other text (a grouping comma, a second point or sign, an exponent) shows as typed
+// and is read by the typed-number rule on Enter or when the cell is left.
+bool fTextoLlano(const std::string& texto) {
+    bool punto = false;
+    for (char c : texto) {
+        if (c == '.' && !punto) punto = true;
+        else if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::string EditorCeldaEco::fMostrar() const {
-    // A text with grouping commas shows as typed.
-    if (digitos_.find(',') != std::string::npos) return signo_ + digitos_;
+    if (!fTextoLlano(digitos_)) return signo_ + digitos_;
     if (cuenta_ == 0) return signo_;
     return signo_ + fFormaFija(valor_, decimales_) + (ultimoPunto_ ? "." : "");
 }
@@ -32,14 +47,17 @@ EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fi
         digitos_.clear();
         tecleado_ = false;
     }
-    if (tecla == ',') {
-        // Where the comma groups thousands: into the text as typed (the rule reads it).
-        digitos_ += ',';
+    const bool signoDeMas = tecla == '-' && (punto_ || !signo_.empty() || !digitos_.empty());
+    if (tecla == ',' || tecla == '+' || tecla == 'e' || tecla == 'E' || tecla == 'd' || tecla == 'D' ||
+        (tecla == '.' && punto_) || signoDeMas) {
+        // Every other key of a number goes into the text as typed: the rule reads it
+        // on Enter or when the cell is left, or refuses it ("--3", "1.5.2"); no key
+        // of a number is dropped to make another one.
+        digitos_ += tecla;
         tecleado_ = true;
         return {Accion::Texto, fMostrar(), std::nullopt};
     }
     if ((tecla >= '0' && tecla <= '9') || tecla == '.') {
-        if (tecla == '.' && punto_) return {};
         const bool conPunto = punto_ || tecla == '.';
         if (cuenta_ + 1 > (conPunto ? 8 : 7)) return {};
         ++cuenta_;
@@ -52,7 +70,7 @@ EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fi
             if (punto_) ++decimales_;
             // The number typed, read whole (adding each decimal's part would drift
             // from it in the last bits).
-            valor_ = fNumeroEnCurso(digitos_);
+            if (fTextoLlano(digitos_)) valor_ = fNumeroEnCurso(digitos_);
         }
         return {Accion::Texto, fMostrar(), std::nullopt};
     }
@@ -65,16 +83,18 @@ EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fi
         std::string t = textoCelda;
         if (!t.empty()) t.pop_back();
         if (!digitos_.empty()) {
-            const char ultimo = digitos_.back();
             digitos_.pop_back();
-            if (ultimo != ',') --cuenta_;
-            if (ultimo == '.') {
-                punto_ = false;
-                decimales_ = 0;
-            } else if (ultimo != ',' && punto_ && decimales_ > 0) {
-                --decimales_;
+            // What is left counts as typed: its digits and first point, the digits
+            // after that point.
+            cuenta_ = decimales_ = 0;
+            punto_ = false;
+            for (char c : digitos_) {
+                const bool cifra = c >= '0' && c <= '9';
+                if (cifra || (c == '.' && !punto_)) ++cuenta_;
+                if (cifra && punto_) ++decimales_;
+                if (c == '.') punto_ = true;
             }
-            valor_ = fNumeroEnCurso(digitos_);
+            if (fTextoLlano(digitos_)) valor_ = fNumeroEnCurso(digitos_);
             ultimoPunto_ = !digitos_.empty() && digitos_.back() == '.';
         } else if (!signo_.empty()) {
             signo_.clear();
@@ -82,14 +102,18 @@ EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fi
         return {Accion::Texto, t, std::nullopt};
     }
     if (tecla == 13) {
-        if (digitos_.find(',') != std::string::npos) {
-            const auto leido = fNumeroTecleado(digitos_);
+        // Enter ends the edit: the next key, in this cell or another, starts a new
+        // one whose text replaces the cell's (the commit stays armed for the cell
+        // left).
+        columna_ = fila_ = -1;
+        if (!fTextoLlano(digitos_)) {
+            const auto leido = fNumeroTecleado(signo_ + digitos_);
             if (!leido) {
                 armado_ = false;
                 columna_ = fila_ = -1;
                 return {Accion::Rechazo, textoCelda, std::nullopt};
             }
-            valor_ = *leido;
+            return {Accion::Enter, fTextoCeldaAgrupado(*leido), *leido};
         }
         if (cuenta_ > 0 || !signo_.empty()) {
             const double v = signo_.empty() ? valor_ : -valor_;

@@ -25,9 +25,11 @@ public:
     };
 
     // A key typed in cell (columna, fila) whose text is `textoCelda` (a decimal comma
-    // of the interface is the "." key; where the comma groups thousands it is typed
-    // into the text as it comes, uncounted, and the text shows as typed until Enter
-    // or the commit reads it by the rule).
+    // of the interface is the "." key). A key with no commit armed, or in another
+    // cell, starts a new edit whose text replaces the cell's. Every key of a number
+    // beyond digits, one point and a leading minus (a grouping comma, a second point
+    // or sign, an exponent's letter) is typed into the text as it comes, uncounted,
+    // and the text shows as typed until Enter or the commit reads it by the rule.
     Resultado fTecla(char tecla, int columna, int fila, const std::string& textoCelda);
 
     // A paste armed the commit of the cells it wrote.

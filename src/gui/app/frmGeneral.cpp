@@ -38,6 +38,7 @@
 #include "gui/app/frmMain.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/rotulos.h"
+#include "gui/dialogs/common/controles.h"
 
 namespace velk {
 
@@ -258,6 +259,8 @@ frmGeneral::frmGeneral(QWidget* padre) : QDialog(padre) {
     LBgruposIso = fNuevo(new QListWidget, "LBgruposIso");
     LcoefRestriccion = fNuevo(new QLabel, "LcoefRestriccion");
     TBcoefRestGruposIso = fNuevo(new QLineEdit, "TBcoefRestGruposIso");
+    // A coefficient typed is stored as typed, also when it equals the text shown.
+    pSeguirTecleo(TBcoefRestGruposIso);
     gg->addWidget(LBgruposIso);
     gg->addWidget(LcoefRestriccion);
     gg->addWidget(TBcoefRestGruposIso);
@@ -411,6 +414,7 @@ void frmGeneral::pAnotarAnteriores() {
 void frmGeneral::pMostrarCoefGrupo(double valor) {
     coefGrupo_.pCargar(valor, fFormaFija(valor, 2));
     TBcoefRestGruposIso->setText(fQ(coefGrupo_.texto));
+    pFijarTecleada(TBcoefRestGruposIso, false);
 }
 
 double frmGeneral::fCoefGrupoEnCaja() const {
@@ -418,6 +422,7 @@ double frmGeneral::fCoefGrupoEnCaja() const {
     // and the one it was shown with while the box shows its text again.
     CajaTexto caja = coefGrupo_;
     caja.texto = fS(TBcoefRestGruposIso->text());
+    caja.tecleada = fTecleada(TBcoefRestGruposIso);
     return caja.fValor();
 }
 
@@ -652,6 +657,12 @@ bool frmGeneral::fCampoEnOrden(const QLineEdit* campo) const {
 }
 
 bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
+    if (revisando_) return false;
+    revisando_ = true;
+    struct Fin {
+        bool& b;
+        ~Fin() { b = false; }
+    } fin{revisando_};
     // A pasted decimal comma is read by the typed-number rule; a text the rule refuses
     // gives the field its text from before.
     const auto t = fTextoNumeroTecleado(fS(campo->text()));
@@ -737,9 +748,9 @@ bool frmGeneral::eventFilter(QObject* objeto, QEvent* e) {
         texto = fS(resto);
     }
     if (fTeclaNumero(static_cast<std::int16_t>(tecla)) != tecla) {
-        // A decimal comma goes in as the point.
-        if (texto.find_first_of(".,") == std::string::npos && fTeclaCampoGeneral(filtro, texto, '.'))
-            campo->insert(".");
+        // A decimal comma goes in as the point (a second one too: the rule refuses it
+        // when the field is left).
+        if (fTeclaCampoGeneral(filtro, texto, '.')) campo->insert(".");
         return true;
     }
     bool pasa = fTeclaCampoGeneral(filtro, texto, tecla);

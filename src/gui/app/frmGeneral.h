@@ -149,6 +149,9 @@ private:
     double fCoefGrupoEnCaja() const;
     CajaTexto coefGrupo_;
     bool llenando_ = false;
+    // A field's check is running: the focus its message takes from the field starts
+    // no second check of it (one message, never two stacked).
+    bool revisando_ = false;
 };
 
 // The transfer of the general definitions between the case and the dialog.

@@ -16,20 +16,24 @@ QValidator::State ValidadorNumero::validate(QString& texto, int&) const {
     // (the cursor keeps its place: one character for one).
     QString t = texto;
     if (fComaDecimal()) t.replace(u',', u'.');
-    for (int i = 0; i < t.size(); ++i) {
-        const QChar c = t[i];
-        const bool signo = conSigno_ && i == 0 && c == u'-';
-        if (!c.isDigit() && c != u'.' && c != u',' && !signo) return Invalid;
-        if (c.isDigit() && c.unicode() > '9') return Invalid;
+    // Every key that can belong to a number stays in the box (a second separator, a
+    // sign, an exponent's letter): the rule reads the whole text once the box is
+    // left, or refuses it; no key of a number is dropped to make another one.
+    bool signo = false;
+    for (const QChar c : t) {
+        if (c.isDigit() && c.unicode() <= '9') continue;
+        if (c == u'-') signo = true;
+        else if (c != u'.' && c != u',' && c != u'+' && c != u'e' && c != u'E' && c != u'd' && c != u'D')
+            return Invalid;
     }
     texto = t;
+    // A box that takes no negative number refuses one when it is left.
+    if (signo && !conSigno_) return Intermediate;
     if (fTextoNumeroTecleado(t.toStdString()))
         // A whole box's fraction or too large a number may stand while it is typed
         // ("1." on its way to "1.0", "4000" to "400"), never once it is left.
         return fToma(t) ? Acceptable : Intermediate;
-    // A thousands group on its way ("1," towards "1,000" in English) may stand while
-    // the box is being typed into, never once it is left.
-    return fNumeroTecleadoIncompleto(t.toStdString(), gIdioma) ? Intermediate : Invalid;
+    return Intermediate;
 }
 
 void ValidadorNumero::fixup(QString& texto) const {

@@ -1,12 +1,13 @@
 #pragma once
 // A number box outside the element dialogs, read by the one typed-number rule
-// (core/base/numero_tecleado.h): a validator that takes what the rule takes as it is
-// typed or pasted (a comma typed while the comma is the decimal point goes in as ".",
-// a second separator is refused), and on leaving the box (or Enter) its text is put
-// in the form the program reads ("1,234.5" in English becomes "1234.5"). An English
-// thousands group still being typed ("1,2") may stand while the box has the focus; a
-// box left (or ended with Enter) with a text the rule refuses ("12,5" in English) gets
-// back the text it had when it got the focus, with the rule's message (text 1362).
+// (core/base/numero_tecleado.h): a validator that lets in every key that can belong
+// to a number as it is typed or pasted (a comma typed while the comma is the decimal
+// point goes in as "."; a second separator, a sign and an exponent's letter too,
+// other characters are refused), and on leaving the box (or Enter) its text is put
+// in the form the program reads ("1,234.5" in English becomes "1234.5", "1e3"
+// "1000"). A box left (or ended with Enter) with a text the rule refuses ("12,5" in
+// English, "1.000,5", a minus sign where the box takes no negative number) gets back
+// the text it had when it got the focus, with the rule's message (text 1362).
 // A box whose option keeps a 16-bit whole number refuses likewise a fraction and a
 // number beyond 16 bits (`fEnteroDeCampo`): it shows what its option keeps, never a
 // number rounded or cut to fit.

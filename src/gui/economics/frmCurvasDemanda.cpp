@@ -377,7 +377,9 @@ bool frmCurvasDemanda::fCajaLeida(QLineEdit* caja) {
     // when it got the focus.
     const std::string texto = caja->text().toStdString();
     const auto leido = fTextoNumeroTecleado(texto);
-    if (!leido) {
+    // Only the least value of the chart's scale takes a negative number.
+    const bool negativo = leido && caja != tbMinimo && fNumeroTecleado(texto).value_or(0.0) < 0;
+    if (!leido || negativo) {
         caja->setText(caja->property("velkAnterior").toString());
         fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
         return false;
@@ -927,14 +929,14 @@ bool frmCurvasDemanda::eventFilter(QObject* objeto, QEvent* evento) {
             // text is read by the rule on Enter or on leaving the box.
             if (borrar || t.isEmpty() || (k->modifiers() & Qt::ControlModifier)) return false;
             if (t[0].isDigit()) return false;
-            // A grouping comma goes in as typed: the box is read by the rule.
-            if (t.size() == 1 && fTeclaNumero(t[0].unicode()) == ',') return false;
-            if (t.size() == 1 && fTeclaNumero(t[0].unicode()) == '.' && !caja->text().contains('.') &&
-                !(fComaDecimal() && caja->text().contains(','))) {
+            // Every other key of a number goes in as typed (a decimal comma as the
+            // point): the box is read whole by the rule, or refused, on Enter or on
+            // leaving it; no key of a number is dropped to make another one.
+            if (t.size() == 1 && fTeclaNumero(t[0].unicode()) == '.' && t[0] != u'.') {
                 caja->insert(".");
                 return true;
             }
-            if (t == "-" && objeto == tbMinimo) return false;
+            if (t.size() == 1 && QStringLiteral(".,-+eEdD").contains(t[0])) return false;
             return true;
         }
     } else if (evento->type() == QEvent::FocusIn && (objeto == tbMaximo || objeto == tbMinimo || objeto == tbX)) {

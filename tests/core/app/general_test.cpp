@@ -27,18 +27,30 @@ TEST_F(PruebaGeneral, FiltrosDeTeclas) {
     t = "123";
     EXPECT_FALSE(fTeclaCampoGeneral(FiltroCampo::Anios, t, '3'));
     EXPECT_FALSE(fTeclaCampoGeneral(FiltroCampo::Anios, t, 'a'));
-    t = "0.5";
-    EXPECT_FALSE(fTeclaCampoGeneral(FiltroCampo::Decimal, t, '.'));
-    EXPECT_TRUE(fTeclaCampoGeneral(FiltroCampo::Decimal, t, '7'));
-    EXPECT_TRUE(fTeclaCampoGeneral(FiltroCampo::Decimal, t, 8));
-    EXPECT_FALSE(fTeclaCampoGeneral(FiltroCampo::Decimal, t, '-'));
-    // In English the comma goes in as typed (the rule reads the field when it is
-    // left); in Spanish the dialog turns it into the point before this filter.
-    gIdioma = 2;
-    EXPECT_TRUE(fTeclaCampoGeneral(FiltroCampo::Decimal, t, ','));
-    EXPECT_FALSE(fTeclaCampoGeneral(FiltroCampo::Anios, t, ','));
-    gIdioma = 1;
-    EXPECT_FALSE(fTeclaCampoGeneral(FiltroCampo::Decimal, t, ','));
+    // Every key that can belong to a number reaches the field, whatever it holds: the
+    // rule reads or refuses the whole text when the field is left. The digit limits
+    // count the digits before anything else typed.
+    struct Caso {
+        FiltroCampo filtro;
+        const char* texto;
+        char tecla;
+        bool pasa;
+    };
+    const Caso casos[] = {
+        {FiltroCampo::Decimal, "0.5", '.', true}, {FiltroCampo::Decimal, "0.5", ',', true},
+        {FiltroCampo::Decimal, "0.5", '7', true}, {FiltroCampo::Decimal, "0.5", '\b', true},
+        {FiltroCampo::Decimal, "", '-', true},    {FiltroCampo::Decimal, "1", 'e', true},
+        {FiltroCampo::Decimal, "1", 'a', false},  {FiltroCampo::Decimal, "1", ' ', false},
+        {FiltroCampo::Anios, "2.", '.', true},    {FiltroCampo::Anios, "", '.', true},
+        {FiltroCampo::Anios, "1", 'e', true},     {FiltroCampo::Anios, "1e", '3', true},
+        {FiltroCampo::Anios, "", '-', true},      {FiltroCampo::Anios, "999.", '5', true},
+        {FiltroCampo::Anio, "", '.', true},       {FiltroCampo::Anio, "2005", ',', true},
+        {FiltroCampo::Anio, "", '5', false},      {FiltroCampo::Anio, "2005", '1', false},
+    };
+    for (const Caso& c : casos) {
+        std::string texto = c.texto;
+        EXPECT_EQ(fTeclaCampoGeneral(c.filtro, texto, c.tecla), c.pasa) << c.texto << " " << c.tecla;
+    }
 }
 
 // The digits of a field, counted on its whole part whatever was typed or pasted after

@@ -31,6 +31,8 @@ TEST(NumeroTecleado, LeeCadaTextoSegunElIdioma) {
         {"1.2,3", kEs, std::nullopt},
         {"1,2.3", kPt, std::nullopt},
         {"1.2.3", kEs, std::nullopt},
+        {"1,000.5", kEs, std::nullopt},
+        {"1.000,5", kPt, std::nullopt},
         // English: a comma groups thousands where a group of three digits stands.
         {"1,500", kEn, 1500.0},
         {"1,234.5", kEn, 1234.5},
@@ -38,7 +40,6 @@ TEST(NumeroTecleado, LeeCadaTextoSegunElIdioma) {
         {"12,345", kEn, 12345.0},
         {"123,456,789", kEn, 123456789.0},
         {"-1,234", kEn, -1234.0},
-        {" 1,000 hm", kEn, 1000.0},
         {"4.5", kEn, 4.5},
         {"1,045", kEn, 1045.0},
         {"10,045", kEn, 10045.0},
@@ -65,17 +66,18 @@ TEST(NumeroTecleado, LeeCadaTextoSegunElIdioma) {
         {"1,2,3", kEn, std::nullopt},
         {"1.2,3", kEn, std::nullopt},
         {"1.234,567", kEn, std::nullopt},
+        {"1.000,5", kEn, std::nullopt},
+        {"1,000.5", kEn, 1000.5},
         {"1.2.3", kEn, std::nullopt},
         // Spanish and Portuguese read no group: a comma there is the point.
         {"1,500", kEs, 1.5},
         {"1,234,567", kPt, std::nullopt},
         {"1,234.5", kEs, std::nullopt},
-        // What is left is the leading number, as before.
+        // What is left is read whole: a sign, an exponent, blanks around it.
         {"", kEs, 0.0},
-        {"abc", kEn, 0.0},
-        {"12.5abc", kEn, 12.5},
-        {"3,5 hm", kPt, 3.5},
+        {"  ", kEn, 0.0},
         {"-2,5", kEs, -2.5},
+        {"-0,5", kPt, -0.5},
         {"7", kEn, 7.0},
         {"+5", kEs, 5.0},
         {" -5", kEn, -5.0},
@@ -86,6 +88,29 @@ TEST(NumeroTecleado, LeeCadaTextoSegunElIdioma) {
         {"--5", kEn, std::nullopt},
         {" ++5", kEs, std::nullopt},
         {"+-", kEs, std::nullopt},
+        {"007", kEs, 7.0},
+        {"1e3", kEn, 1000.0},
+        {"1E3", kEs, 1000.0},
+        {"1,5e2", kEs, 150.0},
+        {"2.5e-1", kEn, 0.25},
+        {".5", kEn, 0.5},
+        {"5.", kEn, 5.0},
+        {" 12 ", kEn, 12.0},
+        // Anything else refuses the text, never the number before it.
+        {"abc", kEn, std::nullopt},
+        {"12.5abc", kEn, std::nullopt},
+        {"3,5 hm", kPt, std::nullopt},
+        {" 1,000 hm", kEn, std::nullopt},
+        {"1e", kEn, std::nullopt},
+        {"1e3e", kEs, std::nullopt},
+        {"1e999", kEn, std::nullopt},
+        {"-", kEs, std::nullopt},
+        {".", kEn, std::nullopt},
+        {",", kEs, std::nullopt},
+        {"1-", kEn, std::nullopt},
+        {"1 2", kEn, std::nullopt},
+        {"--1", kEn, std::nullopt},
+        {"inf", kEn, std::nullopt},
     };
     for (const auto& c : casos) {
         const auto v = fNumeroTecleado(c.texto, c.idioma);
@@ -100,6 +125,8 @@ TEST(NumeroTecleado, ElTextoLeidoLlevaPuntoYElIdiomaEsElDeLaInterfaz) {
     EXPECT_EQ(fTextoNumeroTecleado("4,5", kEs), "4.5");
     EXPECT_EQ(fTextoNumeroTecleado("1,234.5", kEn), "1234.5");
     EXPECT_EQ(fTextoNumeroTecleado("1,2,3", kPt), std::nullopt);
+    EXPECT_EQ(fTextoNumeroTecleado("1e3", kEn), "1000");
+    EXPECT_EQ(fTextoNumeroTecleado("-2,5E-1", kEs), "-0.25");
     struct CasoTecla {
         int idioma;
         char tecla, esperada;
@@ -126,7 +153,7 @@ TEST(NumeroTecleado, UnCampoEnteroTomaElNumeroOLoRechaza) {
         std::optional<std::int16_t> valor;  // none: refused
     } casos[] = {
         {"", 0},           {"7", 7},          {"120,0", 120},   {"2.0", 2},       {"-5", -5},
-        {"12abc", 12},     {"32767", 32767},  {"-32768", -32768}, {"+3", 3},
+        {"12abc", std::nullopt},{"32767", 32767},  {"-32768", -32768}, {"+3", 3},
         {"2.5", std::nullopt},    {"3.5", std::nullopt},    {"-2.5", std::nullopt},  {"0,5", std::nullopt},
         {"32768", std::nullopt},  {"99999", std::nullopt},  {"-40000", std::nullopt}, {"-32769", std::nullopt},
         {"1,2,3", std::nullopt},  {"+-5", std::nullopt},

@@ -454,7 +454,11 @@ TEST_F(Economia, TeclasDelEditorDeCeldas) {
     const std::vector<Caso> casos = {
         {"12.5", {"1", "12", "12.", "12.5"}},
         {"-3", {"-", "-3"}},
-        {"3.-", {"3", "3.", "3."}},
+        // Every key of a number goes into the text; the rule reads it on Enter.
+        {"3.-", {"3", "3.", "3.-"}},
+        {"--3", {"-", "--", "--3"}},
+        {"1e3", {"1", "1e", "1e3"}},
+        {"1.5.2", {"1", "1.", "1.5", "1.5.", "1.5.2"}},
         {"12345678", {"1", "12", "123", "1234", "12345", "123456", "1234567", "1234567"}},
         {"1234567.89", {"1", "12", "123", "1234", "12345", "123456", "1234567", "1234567.", "1234567.", "1234567."}},
         {"12\b5", {"1", "12", "1", "15"}},
@@ -462,7 +466,7 @@ TEST_F(Economia, TeclasDelEditorDeCeldas) {
         {"1x2", {"1", "1", "12"}},
         // The decimal comma of a Spanish interface.
         {"12,5", {"1", "12", "12.", "12.5"}},
-        {"1,2,", {"1", "1.", "1.2", "1.2"}},
+        {"1,2,", {"1", "1.", "1.2", "1.2."}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.teclas);
@@ -508,6 +512,33 @@ TEST_F(Economia, TeclasDelEditorDeCeldas) {
         const auto confirmada = ed2.fSalirCelda(2, r.texto, r.valor);
         EXPECT_TRUE(confirmada.confirmar);
         EXPECT_EQ(confirmada.valor, e.valor);
+    }
+    // A second entry into the same cell replaces the first, whether or not the cell
+    // was left in between; a text the rule refuses is refused whole.
+    {
+        EditorCeldaEco otra;
+        std::string celda = "9.000";
+        for (const char* entrada : {"1.5", "2", "0.25"}) {
+            for (const char* k = entrada; *k; ++k) {
+                const auto r = otra.fTecla(*k, 1, 2, celda);
+                if (r.accion == EditorCeldaEco::Accion::Texto) celda = r.texto;
+            }
+            const auto r = otra.fTecla(13, 1, 2, celda);
+            EXPECT_EQ(r.valor, std::stod(entrada)) << entrada;
+            celda = r.texto;
+        }
+        for (const char* refusado : {"1.5.2", "--3", "3.-", "1e"}) {
+            EditorCeldaEco ed3;
+            std::string t = "9.000";
+            for (const char* k = refusado; *k; ++k) {
+                const auto r = ed3.fTecla(*k, 1, 2, t);
+                if (r.accion == EditorCeldaEco::Accion::Texto) t = r.texto;
+            }
+            EXPECT_EQ(ed3.fTecla(13, 1, 2, t).accion, EditorCeldaEco::Accion::Rechazo) << refusado;
+        }
+        EditorCeldaEco exponente;
+        for (char k : std::string("1e3")) exponente.fTecla(k, 1, 2, "");
+        EXPECT_EQ(exponente.fTecla(13, 1, 2, "1e3").valor, 1000.0);
     }
     // Enter with nothing typed leaves the cell as it is.
     EditorCeldaEco sinTeclear;

@@ -21,6 +21,7 @@
 #include "core/base/textos.h"
 #include "core/app/general.h"
 #include "core/base/archivos.h"
+#include "core/base/numero_tecleado.h"
 #include "core/case/companeros.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
@@ -29,6 +30,7 @@
 #include "core/session/escribir_caso.h"
 #include "gui/app/frmGeneral.h"
 #include "prueba_app.h"
+#include "support/textos_tecleados.h"
 
 namespace velk::prueba {
 namespace {
@@ -104,6 +106,105 @@ TEST_F(PruebaFrmGeneral, AceptarGuardaYCancelarNoCambiaNada) {
     EXPECT_EQ(gAnioInicial, 2100);
     EXPECT_EQ(gSeparador, "\t");
     EXPECT_EQ(gArchSalRes, carpetaTexto() + "Sal.txt");
+}
+
+// Every number box typed key by key in the three languages, accepted, saved and read
+// back: the number typed, or a refusal with its message and the value from before (or
+// the correction the box showed). Never another number in silence.
+TEST_F(PruebaFrmGeneral, CadaTextoTecleadoSeGuardaComoTecleadoOSeRechaza) {
+    const auto caso = carpeta / "caso";
+    ASSERT_TRUE(fAbrirConRiesgo(caso));
+    struct Campo {
+        const char* nombre;
+        double (*guardado)();
+    };
+    const Campo campos[] = {
+        {"TBanioIni", [] { return double(gAnioInicial); }},
+        {"TBnAnios", [] { return double(gNumAnios); }},
+        {"TBanioRiesgo(0)", [] { return double(gAnioIniRiesgo); }},
+        {"TBanioRiesgo(1)", [] { return double(gAnioFinRiesgo); }},
+        {"TBaniosRiesgo", [] { return double(gNumSeriesRiesgo); }},
+        {"TBcoefRestCentrales", [] { return double(gCoefRestCentrales); }},
+    };
+    // The iso-priority group coefficient: the case has no group (the box stays
+    // disabled); the optimisation boxes (the "k" coefficients, the partition) belong
+    // to an optimisation case.
+    for (int idioma : {1, 2, 3})
+        for (const TextoTecleado& t : kTextosTecleados)
+            for (const Campo& c : campos) {
+                const char* texto = t.texto;
+                // A year box takes a 1 or a 2 as its first digit, as its filter always
+                // did: the zeros of "007" never enter it, and it keeps what it held.
+                if (std::string(texto) == "007" && std::string(c.nombre).find("anio") != std::string::npos &&
+                    std::string(c.nombre) != "TBaniosRiesgo")
+                    continue;
+                SCOPED_TRACE(std::string(c.nombre) + " language " + std::to_string(idioma) + " \"" + texto + "\"");
+                gIdioma = static_cast<std::int16_t>(idioma);
+                frmGeneral g;
+                g.pActivar();
+                auto* e = g.findChild<QLineEdit*>(c.nombre);
+                ASSERT_NE(e, nullptr);
+                const double antes = c.guardado();
+                interaccion.mostrados.clear();
+                QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+                QCoreApplication::sendEvent(e, &entra);
+                e->selectAll();
+                QTest::keyClicks(e, texto);
+                QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+                QCoreApplication::sendEvent(e, &sale);
+                const auto visto = fNumeroTecleado(e->text().toStdString());
+                g.CBaceptar_Click();
+                const bool mensaje = !interaccion.mostrados.empty();
+                if (gExito == 1) {
+                    ASSERT_TRUE(fEscribirArchivosCaso().exito);
+                    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").generic_string()).exito);
+                }
+                gExito = 0;
+                const double guardado = c.guardado();
+                const auto tecleado = fEsperado(t, idioma);
+                const bool comoTecleado = tecleado && guardado == *tecleado;
+                const bool rechazado = mensaje && (guardado == antes || (visto && guardado == *visto));
+                EXPECT_TRUE(comoTecleado || rechazado) << "before " << antes << ", saved " << guardado;
+            }
+    gIdioma = 1;
+}
+
+// "Aceptar" by its key with a fraction in the number of years: the number message
+// once, the dialog open and the text from before back.
+TEST_F(PruebaFrmGeneral, AceptarPorSuTeclaMuestraElMensajeUnaVez) {
+    // A message box takes the focus from the field, as the platform's does.
+    struct QuitaElFoco : InteraccionGuionada {
+        Respuesta fMensaje(const std::string& texto, Botones b, Icono i, const std::string& titulo) override {
+            if (!dentro)
+                if (QWidget* w = QApplication::focusWidget()) {
+                    dentro = true;
+                    QFocusEvent sale(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+                    QApplication::sendEvent(w, &sale);
+                    dentro = false;
+                }
+            return InteraccionGuionada::fMensaje(texto, b, i, titulo);
+        }
+        bool dentro = false;
+    } mensajes;
+    pUsarInteraccion(&mensajes);
+    frmGeneral g;
+    g.pActivar();
+    g.show();
+    QApplication::setActiveWindow(&g);
+    g.TBnAnios->setFocus();
+    QApplication::processEvents();
+    g.TBnAnios->selectAll();
+    QTest::keyClicks(g.TBnAnios, "2.5");
+    EXPECT_EQ(g.TBnAnios->text(), "2.5");
+    QTest::keyClick(&g, Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(400);
+    ASSERT_EQ(mensajes.mostrados.size(), 1u);
+    EXPECT_EQ(mensajes.mostrados[0].texto, fTexto(1362));
+    EXPECT_EQ(g.TBnAnios->text(), "10");
+    EXPECT_EQ(gNumAnios, 10);
+    EXPECT_TRUE(g.isVisible());
+    g.hide();
+    pUsarInteraccion(&interaccion);
 }
 
 TEST_F(PruebaFrmGeneral, ChequeosDeAceptar) {
@@ -458,7 +559,8 @@ TEST_F(PruebaApp, CoeficienteMostradoCortoGuardaSuValor) {
         {"left alone", [](QLineEdit*) {}, true, 0.125, "0.125"},
         {"typed, undone", [&](QLineEdit* e) { teclear(e, "0.5"); deshacer(e); }, true, 0.125, "0.125"},
         {"typed, undone, Aceptar", [&](QLineEdit* e) { teclear(e, "0.5"); deshacer(e); }, false, 0.125, "0.125"},
-        {"its display typed", [&](QLineEdit* e) { teclear(e, "0,13"); }, true, 0.125, "0.125"},
+        // A number typed is stored as typed, also when it equals the display.
+        {"its display typed", [&](QLineEdit* e) { teclear(e, "0,13"); }, true, 0.13, "0.13"},
         {"another typed", [&](QLineEdit* e) { teclear(e, "0,5"); }, true, 0.5, "0.5"},
         {"pasted, Aceptar", [&](QLineEdit* e) { pegar(e, "0,375"); }, false, 0.375, "0.375"},
     };

@@ -33,6 +33,7 @@
 #include "gui/base/grilla.h"
 #include "gui/economics/frmCurvasDemanda.h"
 #include "support/fixture.h"
+#include "support/textos_tecleados.h"
 
 namespace velk {
 namespace {
@@ -356,6 +357,51 @@ TEST_F(EditorEconomico, CadaBotonMuestraSuIcono) {
 // Every edit path of the coefficient grid stores the number typed or pasted whole,
 // whatever the decimals the cell shows: Enter, Tab, a click on another cell, another
 // element chosen, a paste; and a copy carries the number whole.
+// Every text typed key by key into a coefficient cell, in the three languages, ended
+// with Enter and saved reaches "EcuaPrecio.txt" as the number typed, or is refused
+// with the number message and the stored value stays. A second entry into the same
+// cell replaces the first, never follows it.
+TEST_F(EditorEconomico, CadaTextoTecleadoLlegaAlArchivoOSeRechaza) {
+    const long uso = fPosicionEnLista(8, 1);
+    ASSERT_GT(uso, 0);
+    Grilla& g = *f->MSFlexGrid1;
+    auto teclearEn = [&](const QString& teclas) {
+        g.setCurrentCell(1, 2);
+        g.pFijarRow(1);
+        g.pFijarCol(2);
+        pTeclas(teclas + u'\r');
+    };
+    pElegir(gListaElementos[uso].nombre);
+    for (const char* entrada : {"1.5", "2", "0.25"}) {
+        teclearEn(entrada);
+        EXPECT_EQ(gCoefEco(uso, 2, 1), std::stod(entrada)) << entrada;
+    }
+    for (int idioma : {1, 2, 3})
+        for (const prueba::TextoTecleado& t : prueba::kTextosTecleados) {
+            const char* texto = t.texto;
+            SCOPED_TRACE(std::string(texto) + " language " + std::to_string(idioma));
+            gIdioma = static_cast<std::int16_t>(idioma);
+            f->pMostrarEn("");
+            pElegir(gListaElementos[uso].nombre);
+            const double antes = gCoefEco(uso, 2, 1);
+            interaccion.mostrados.clear();
+            teclearEn(texto);
+            const bool mensaje = !interaccion.mostrados.empty();
+            ASSERT_TRUE(f->fGuardar());
+            gCoefEco(uso, 2, 1) = -99;
+            ASSERT_TRUE(pLeerArchEcuaPrecio(gArchEcuaPrecio));
+            const auto tecleado = prueba::fEsperado(t, idioma);
+            if (tecleado) {
+                EXPECT_EQ(gCoefEco(uso, 2, 1), *tecleado);
+                EXPECT_FALSE(mensaje);
+            } else {
+                EXPECT_EQ(gCoefEco(uso, 2, 1), antes);
+                EXPECT_TRUE(mensaje);
+            }
+        }
+    gIdioma = 1;
+}
+
 TEST_F(EditorEconomico, CadaCaminoDeEdicionGuardaElNumeroTecleado) {
     const long uso = fPosicionEnLista(8, 1);
     ASSERT_GT(uso, 0);

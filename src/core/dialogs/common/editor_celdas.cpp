@@ -1,5 +1,7 @@
 #include "core/dialogs/common/editor_celdas.h"
 
+#include <algorithm>
+
 #include "core/base/formato.h"
 #include "core/base/grilla_texto.h"
 #include "core/base/numero_tecleado.h"
@@ -21,21 +23,23 @@ void EditorCeldas::pSalir(CeldasGrilla& g) {
     if (iniciado_ == 1 && filaSalida_ > 0) {
         iniciado_ = 0;
         const auto tecleado = fValorTecleado(g, filaSalida_, colSalida_);
-        if (tecleado && fRechazarFraccion(g, filaSalida_, colSalida_, *tecleado)) {
+        if (!tecleado) {
+            // A text the typed-number rule refuses gives the cell its value from before
+            // the edit, before any check of the grid's reads it.
+            pMostrarMensajeCampo(MensajeCampo{1362});
+            pReponerPrevio(g, filaSalida_, colSalida_);
+            reg_ = Registro{};
+            if (alSalir) alSalir();
+            return;
+        }
+        if (fRechazarFraccion(g, filaSalida_, colSalida_, *tecleado)) {
             if (alSalir) alSalir();
             return;
         }
         if (salirEditada) {
             salirEditada(g, filaSalida_, colSalida_);
         } else {
-            // A text the typed-number rule refuses gives the cell its text before the edit.
-            auto leido = fValorTecleado(g, filaSalida_, colSalida_);
-            if (!leido) {
-                pMostrarMensajeCampo(MensajeCampo{1362});
-                leido = valorPrevio_ ? valorPrevio_ : fNumeroTecleado(textoPrevio_);
-                reg_ = Registro{};
-            }
-            double v = leido.value_or(0.0);
+            double v = *tecleado;
             if (controlar) v = controlar(g, filaSalida_, colSalida_, v);
             // The cell shows the value with its decimals and keeps the whole value
             // typed; a grid of whole numbers holds what it shows.
@@ -60,7 +64,7 @@ void EditorCeldas::pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni
         for (int c = colIni; c <= colFin; ++c) {
             const auto v = g.fValorGuardado(f, c);
             if (!v) continue;
-            if (enteros && !fNumeroEntero(*v)) {
+            if ((enteros || (filaEntera && filaEntera(f))) && !fNumeroEntero(*v)) {
                 // The cell gets back what it held before the paste.
                 fraccion = true;
                 for (const CeldaPrevia& p : antesDePegar_) {
@@ -90,7 +94,7 @@ void EditorCeldas::pReponerPrevio(CeldasGrilla& g, int fila, int col) {
 }
 
 bool EditorCeldas::fRechazarFraccion(CeldasGrilla& g, int fila, int col, double valor) {
-    if ((!enteros && !soloEnteros) || fNumeroEntero(valor)) return false;
+    if (!fEntera(fila) || fNumeroEntero(valor)) return false;
     pMostrarMensajeCampo(MensajeCampo{1362});
     pReponerPrevio(g, fila, col);
     iniciado_ = 0;
@@ -100,13 +104,34 @@ bool EditorCeldas::fRechazarFraccion(CeldasGrilla& g, int fila, int col, double 
 
 namespace {
 
-// The characters of a typed text that count towards its length: its grouping commas
-// do not.
+// The characters of a typed text that count towards its length: its digits and its
+// first point.
 std::int16_t fLargoTecleado(const std::string& texto) {
     std::int16_t n = 0;
+    bool punto = false;
     for (char c : texto)
-        if (c != ',') ++n;
+        if ((c >= '0' && c <= '9') || (c == '.' && !punto)) {
+            punto = punto || c == '.';
+            ++n;
+        }
     return n;
+}
+
+// A text of digits with at most one point: the editor shows and reads it as it goes.
+// Any other text (a grouping comma, a second point, a sign, an exponent) shows as
+// typed and is read by the typed-number rule on Enter or when the cell is left.
+bool fTextoLlano(const std::string& texto) {
+    bool punto = false;
+    for (char c : texto) {
+        if (c == '.' && !punto) punto = true;
+        else if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+// The keys of a number the editor takes into its text as they come.
+bool fTeclaDeTexto(std::int16_t k) {
+    return k == ',' || k == '-' || k == '+' || k == 'e' || k == 'E' || k == 'd' || k == 'D';
 }
 
 }  // namespace
@@ -118,13 +143,14 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
     const std::optional<double> valorAntes = g.fValorGuardado(g.fFila(), g.fCol());
     std::string quitado;
     if (k == kTeclaEnter) {
-        if (!reg_.texto.empty() && !fBloqueada(g.fFila()) && reg_.texto.find(',') != std::string::npos) {
-            // A grouping comma typed: the rule reads the whole text, or refuses it and
-            // the cell gets back what it had before the edit.
-            if (const auto leido = fNumeroTecleado(reg_.texto)) {
+        if (!reg_.texto.empty() && !fBloqueada(g.fFila()) && !fTextoLlano(reg_.texto)) {
+            // A text beyond digits and one point: the rule reads the whole text, or
+            // refuses it and the cell gets back what it had before the edit.
+            if (const auto leido = fNumeroTecleado(reg_.texto); leido && (!admitir || admitir(*leido))) {
                 reg_.valor = *leido;
+                reg_.largo = std::max<std::int16_t>(reg_.largo, 1);
             } else {
-                pMostrarMensajeCampo(MensajeCampo{1362});
+                if (!leido) pMostrarMensajeCampo(MensajeCampo{1362});
                 pReponerPrevio(g, g.fFila(), g.fCol());
                 iniciado_ = 0;
                 reg_ = Registro{};
@@ -174,6 +200,10 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
     if (k == kTeclaRetroceso) {
         reg_.texto = celda;
         reg_.punto = celda.find('.') != std::string::npos ? 1 : 0;
+        if (!fTextoLlano(celda)) {
+            reg_.largo = fLargoTecleado(celda);
+            return;
+        }
         reg_.largo = fLargoTecleado(celda);
         const auto p = celda.find('.');
         reg_.decimales = static_cast<std::int16_t>(p == std::string::npos ? 0 : celda.size() - p - 1);
@@ -181,37 +211,36 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
         return;
     }
     const bool digito = k >= '0' && k <= '9';
-    if (k == ',') {
-        // A grouping comma goes into the text as typed; the rule reads the text on
-        // Enter or when the cell is left.
+    if (fTeclaDeTexto(k) || (k == '.' && reg_.punto == 1)) {
+        // Into the text as typed; the rule reads the text on Enter or when the cell
+        // is left.
         filaEdicion_ = g.fFila();
         colEdicion_ = g.fCol();
-        reg_.texto += ',';
+        reg_.texto += static_cast<char>(k);
         g.pAlinearDerecha(g.fFila(), g.fCol());
         g.pFijarTexto(g.fFila(), g.fCol(), reg_.texto);
         return;
     }
     if (digito || k == '.') {
-        // One point only.
-        if (k == '.' && reg_.punto == 1) return;
         const std::int16_t punto = k == '.' ? std::int16_t{1} : reg_.punto;
         const std::int16_t decimales = (digito && punto == 1) ? static_cast<std::int16_t>(reg_.decimales + 1)
                                                               : reg_.decimales;
         const std::int16_t largo = static_cast<std::int16_t>(reg_.largo + 1);
         if ((largo > 7 && punto == 0) || (largo > 8 && punto == 1)) return;
         const std::string texto = reg_.texto + static_cast<char>(k);
-        if (admitir && !admitir(fNumeroEnCurso(texto))) return;
+        const bool llano = fTextoLlano(texto);
+        if (llano && admitir && !admitir(fNumeroEnCurso(texto))) return;
         reg_.punto = punto;
         reg_.decimales = decimales;
         reg_.largo = largo;
         filaEdicion_ = g.fFila();
         colEdicion_ = g.fCol();
         reg_.texto = texto;
-        reg_.valor = fNumeroEnCurso(reg_.texto);
+        if (llano) reg_.valor = fNumeroEnCurso(reg_.texto);
         g.pAlinearDerecha(g.fFila(), g.fCol());
-        // A text with grouping commas shows as typed.
+        // A text beyond digits and one point shows as typed.
         std::string mostrado = reg_.texto;
-        if (mostrado.find(',') == std::string::npos) {
+        if (llano) {
             mostrado = fFormaFija(reg_.valor, reg_.decimales);
             if (k == '.') mostrado += '.';
         }

@@ -2,15 +2,17 @@
 // The in-cell numeric editor of the monthly grids of the element dialogs. The grids
 // are read-only to the grid control: the keys go to this editor, which builds the
 // number in a cell-edit record and writes the formatted number into the current
-// cell at every key. Digits and one "." are typed (at most 7 characters without a
-// point, 8 with one; a comma is the "." while the interface's decimal point is the
-// comma, core/base/numero_tecleado.h), no minus sign; Backspace removes the last character; Enter
+// cell at every key. Digits and "." build the number (at most 7 characters without
+// a point, 8 with one; a comma is the "." while the interface's decimal point is the
+// comma, core/base/numero_tecleado.h); Backspace removes the last character; Enter
 // writes the number and moves one row down (up from the last row), never onto a
 // heading row; where it cannot move (a grid of one row) the grid's totals follow at
-// once. Where the comma groups thousands it is typed into the text as it comes
-// (not counted in its length) and the text shows as typed; Enter or leaving the cell
-// reads it by the typed-number rule, and a text the rule refuses ("12,5" in English)
-// gives text 1362 and the cell its value from before the edit.
+// once. Every other key that can belong to a number (a grouping comma, a second
+// point, a sign, an exponent's letter) goes into the text as it comes (not counted
+// in its length) and the text shows as typed: no key of a number is dropped. Enter
+// or leaving the cell reads such a text by the typed-number rule, and a text the
+// rule refuses ("12,5" in English, "1.000,5", "1e") gives text 1362 and the cell its
+// value from before the edit.
 //
 // One editor per grid. The dialog calls `pTecla` on every key press, `pEntrar` when
 // a cell becomes current and `pSalir` when the current cell is left (after the
@@ -46,6 +48,9 @@ public:
     // The grid's own check of an edited cell, run when it is left (after its
     // number was written back), with the cell's row and column.
     std::function<void(int fila, int col)> alSalirEditada;
+    // Rows of a grid whose file keeps them as whole numbers (as `enteros` for those
+    // rows alone).
+    std::function<bool(int fila)> filaEntera;
     // Rows that take no typing and no paste (Enter still moves).
     std::function<bool(int fila)> filaBloqueada;
     // The grid's own bound on the number being typed: a key that would make a
@@ -59,6 +64,8 @@ public:
     // The column offset of a whole-grid copy (1 takes the heading column too).
     std::int16_t desplazamientoCopia = 0;
     bool fBloqueada(int fila) const { return filaBloqueada && filaBloqueada(fila); }
+    // Whether row `fila` takes whole numbers only.
+    bool fEntera(int fila) const { return enteros || soloEnteros || (filaEntera && filaEntera(fila)); }
 
     void pTecla(CeldasGrilla& g, std::int16_t tecla);
     void pEntrar(int fila, int col);
@@ -102,7 +109,7 @@ private:
     std::optional<double> valorPrevio_;
     // Gives cell (fila, col) back what it had before the edit.
     void pReponerPrevio(CeldasGrilla& g, int fila, int col);
-    // A fraction in a grid of whole numbers: refused (text 1362), the cell back to
+    // A fraction in a row of whole numbers: refused (text 1362), the cell back to
     // what it had before the edit. Answers whether it was refused.
     bool fRechazarFraccion(CeldasGrilla& g, int fila, int col, double valor);
     // The cells before a paste: row, column, text and the value kept.

@@ -12,16 +12,18 @@ void CajaTexto::pCargar(double valor, std::string textoMostrado) {
     texto = std::move(textoMostrado);
     textoCargado = texto;
     valorCargado = valor;
+    tecleada = false;
 }
 
 void CajaTexto::pCargarTexto(std::string t) {
     texto = std::move(t);
     textoCargado.clear();
     valorCargado.reset();
+    tecleada = false;
 }
 
 double CajaTexto::fValor() const {
-    if (valorCargado && texto == textoCargado) return *valorCargado;
+    if (valorCargado && texto == textoCargado && !tecleada) return *valorCargado;
     // A box is left through its check, which refuses what the typed-number rule
     // refuses; a text that was never left is read by the rule all the same.
     return fNumeroTecleado(texto).value_or(fNumeroInicial(texto));

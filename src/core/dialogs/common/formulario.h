@@ -30,8 +30,11 @@ struct CajaTexto {
     void pCargar(double valor, std::string textoMostrado);
     // Loads a text that is no number (a name); no value is kept.
     void pCargarTexto(std::string t);
-    // The value: the loaded one while the text is unchanged, else the text read by
-    // the typed-number rule (core/base/numero_tecleado.h).
+    // The value: the loaded one while the box shows the text it was loaded with and
+    // no number was typed or pasted into it since (or every edit was undone), else
+    // the text read by the typed-number rule (core/base/numero_tecleado.h): a number
+    // typed is stored as typed, also when it equals the text shown ("0.13" typed over
+    // a loaded 0.125 shown "0.13" is 0.13).
     double fValor() const;
     // The value as a 16-bit whole field (`fEnteroDeCampo`): a number the field
     // cannot hold gives the value the box was loaded with (0 when none), as the
@@ -40,6 +43,9 @@ struct CajaTexto {
 
     std::optional<double> valorCargado;
     std::string textoCargado;
+    // A number was typed or pasted into the box since it was loaded (edits undone
+    // back to the loaded text clear it).
+    bool tecleada = false;
 };
 
 // A check box.

@@ -1,5 +1,6 @@
 #include "core/dialogs/common/marco.h"
 
+#include "core/base/formato.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
@@ -61,26 +62,19 @@ bool fDigito(std::int16_t k) { return k >= '0' && k <= '9'; }
 
 }  // namespace
 
-std::int16_t fFiltrarTeclaDecimal(std::int16_t tecla, const std::string& texto) {
-    tecla = fFiltrarTeclaDecimalLibre(tecla);
-    if (tecla == '.' && texto.find_first_of(fComaDecimal() ? ".," : ".") != std::string::npos) return 0;
-    return tecla;
-}
-
-std::int16_t fFiltrarTeclaDecimalLibre(std::int16_t tecla) {
+std::int16_t fFiltrarTeclaDecimal(std::int16_t tecla) {
     tecla = fTeclaNumero(tecla);
-    // A comma left a comma groups thousands: the box's check reads it.
-    return (tecla == '.' || tecla == ',' || tecla == kTeclaRetroceso || fDigito(tecla)) ? tecla : std::int16_t{0};
+    const bool deNumero = fDigito(tecla) || tecla == '.' || tecla == ',' || tecla == '-' || tecla == '+' ||
+                          tecla == 'e' || tecla == 'E' || tecla == 'd' || tecla == 'D';
+    return (deNumero || tecla == kTeclaRetroceso) ? tecla : std::int16_t{0};
 }
 
-std::int16_t fFiltrarTeclaEntera(std::int16_t tecla, const std::string& texto) {
-    // The separator goes in as in a decimal box: a fraction typed reaches the box's
-    // check, which refuses it, and never loses its point to become another number.
-    return fFiltrarTeclaDecimal(tecla, texto);
-}
+std::int16_t fFiltrarTeclaDecimalLibre(std::int16_t tecla) { return fFiltrarTeclaDecimal(tecla); }
 
-std::int16_t fFiltrarTeclaDigito(std::int16_t tecla, const std::string& texto) {
-    return tecla == kTeclaRetroceso ? std::int16_t{0} : fFiltrarTeclaEntera(tecla, texto);
+std::int16_t fFiltrarTeclaEntera(std::int16_t tecla) { return fFiltrarTeclaDecimal(tecla); }
+
+std::int16_t fFiltrarTeclaDigito(std::int16_t tecla) {
+    return tecla == kTeclaRetroceso ? std::int16_t{0} : fFiltrarTeclaDecimal(tecla);
 }
 
 ControlCampo fValidarNoNegativo(const std::string& texto, int textoMensaje) {
@@ -118,6 +112,13 @@ ControlCampo fControlarNumeroTecleado(const std::string& texto, const std::strin
     ControlCampo c;
     if (*leido != texto) c.texto = *leido;
     return c;
+}
+
+ControlCampo fControlarDecimales(const std::string& texto, const std::string& anterior, int decimales) {
+    if (texto == anterior || decimales < 0) return {};
+    const auto leido = fNumeroTecleado(texto);
+    if (!leido || fVal(fFormaFija(*leido, decimales)) == *leido) return {};
+    return {MensajeCampo{1362}, anterior};
 }
 
 void pMostrarMensajeCampo(const MensajeCampo& m) {

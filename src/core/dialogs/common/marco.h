@@ -67,21 +67,22 @@ inline constexpr std::int16_t kTeclaRetroceso = 8;
 inline constexpr std::int16_t kTeclaEnter = 13;
 inline constexpr std::int16_t kTeclaEscape = 27;
 
-// Digits, "." and backspace; a "." when the box already holds one is refused. While
-// the interface's decimal point is the comma (core/base/numero_tecleado.h) a comma
-// is answered as "." and a box holding a comma holds its point; where the comma
-// groups thousands it goes in as typed, and the rule reads the box when it is left
-// ("12,5" is refused there, never read as 125).
-std::int16_t fFiltrarTeclaDecimal(std::int16_t tecla, const std::string& texto);
-// Digits, "." and backspace (a second "." is let through); a comma as above.
+// The filters leave every key that can belong to a number to the typed-number rule
+// (core/base/numero_tecleado.h), which reads the box's whole text when it is left:
+// digits, "." and ",", a sign, an exponent's letter and backspace pass, whatever the
+// box holds (a second separator, a minus in a box that takes no negative number and
+// "1e3" are the rule's and the box's checks' to refuse or read, never a key dropped
+// to make another number). While the interface's decimal point is the comma a comma
+// is answered as "."; where the comma groups thousands it goes in as typed. Other
+// keys are refused.
+std::int16_t fFiltrarTeclaDecimal(std::int16_t tecla);
 std::int16_t fFiltrarTeclaDecimalLibre(std::int16_t tecla);
-// The keys of a box whose file keeps a whole number: digits, backspace and one
-// separator as in the decimal filter, so that a fraction typed reaches the box's
-// check ("2.5" refused there, "1.0" and "1,0" read as 1) and is never read without its
-// point ("2.5" as 25).
-std::int16_t fFiltrarTeclaEntera(std::int16_t tecla, const std::string& texto);
+// A box whose file keeps a whole number takes the same keys: a fraction typed
+// reaches the box's check ("2.5" refused there, "1.0" and "1,0" read as 1) and is
+// never read without its point ("2.5" as 25).
+std::int16_t fFiltrarTeclaEntera(std::int16_t tecla);
 // The same without backspace.
-std::int16_t fFiltrarTeclaDigito(std::int16_t tecla, const std::string& texto);
+std::int16_t fFiltrarTeclaDigito(std::int16_t tecla);
 
 // ---- Checks on leaving a box ---------------------------------------------------
 
@@ -120,6 +121,12 @@ ControlCampo fValidarEntero16(const std::string& texto, const std::string& anter
 // separators) gives text 1362 and the previous text back; an accepted text with a
 // decimal or grouping comma is rewritten in the read form ("4,5" in Spanish: "4.5").
 ControlCampo fControlarNumeroTecleado(const std::string& texto, const std::string& anterior);
+
+// A box whose file line keeps `decimales` decimals: a number typed with more, which
+// the save would round into another one, is refused (text 1362) and the previous
+// text put back; a text left as it was is not checked (a loaded value keeps its
+// digits).
+ControlCampo fControlarDecimales(const std::string& texto, const std::string& anterior, int decimales);
 
 // Shows a check's message (through `fMensaje`).
 void pMostrarMensajeCampo(const MensajeCampo& m);

@@ -33,6 +33,7 @@
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/grilla.h"
 #include "gui/base/rotulos.h"
+#include "gui/dialogs/common/controles.h"
 #include "gui/scheme/edicion_esquema.h"
 
 namespace velk {
@@ -80,6 +81,7 @@ struct frmElementoBase::Enlace {
     QWidget* control = nullptr;
     std::function<void()> aplicar;
     std::function<void()> leer;
+    CajaTexto* caja = nullptr;
 };
 
 struct frmElementoBase::GrillaEnlazada {
@@ -96,9 +98,14 @@ struct frmElementoBase::CampoControlado {
     QLineEdit* caja = nullptr;
     Control control;
     std::string anterior;
+    // Whether the box held a number typed when it got the focus: a refusal gives it
+    // back with its text.
+    bool anteriorTecleada = false;
     bool pendiente = false;
     // A number box: the typed-number rule reads its text first.
     bool numero = false;
+    // The decimals its file line keeps (none: any).
+    std::function<int()> decimales;
 };
 
 frmElementoBase::frmElementoBase(QWidget* padre, const char* nombre)
@@ -319,6 +326,12 @@ std::int16_t frmElementoBase::fCodigoLista() const { return clase_ ? clase_->cod
 
 EditorCeldas& frmElementoBase::fEditor(int i) { return grillas_.at(static_cast<std::size_t>(i))->editor; }
 
+const CajaTexto* frmElementoBase::fCajaDe(const QLineEdit* c) const {
+    for (const auto& e : enlaces_)
+        if (e.control == c && e.caja) return e.caja;
+    return nullptr;
+}
+
 // ---------------------------------------------------------------- captions
 
 void frmElementoBase::pRotularMarco() {
@@ -372,15 +385,21 @@ void frmElementoBase::pLeerForm() {
 
 void frmElementoBase::pEnlazar(QLineEdit* c, CajaTexto* m) {
     // The box keeps the value it was loaded with while it shows the text it was loaded
-    // with (typed, pasted or undone back to it), and otherwise holds what it shows
-    // (`CajaTexto::fValor`).
+    // with and nothing was typed or pasted into it (or every edit was undone); a
+    // number typed is stored as typed (`CajaTexto::fValor`).
+    pSeguirTecleo(c);
     enlaces_.push_back({c,
                         [c, m] {
                             c->setText(fQ(m->texto));
+                            pFijarTecleada(c, m->tecleada);
                             c->setVisible(m->visible);
                             c->setEnabled(m->habilitada);
                         },
-                        [c, m] { m->texto = c->text().toStdString(); }});
+                        [c, m] {
+                            m->texto = c->text().toStdString();
+                            m->tecleada = fTecleada(c);
+                        },
+                        m});
 }
 
 void frmElementoBase::pEnlazar(QCheckBox* c, Marca* m) {
@@ -465,6 +484,10 @@ void frmElementoBase::pRevisarAlPulsar(QAbstractButton* boton, std::function<voi
     });
 }
 
+void frmElementoBase::pDecimalesArchivo(QLineEdit* c, std::function<int()> decimales) {
+    fCampo(c).decimales = std::move(decimales);
+}
+
 void frmElementoBase::pCampoEntero16(QLineEdit* c) {
     pFiltrarTeclas(c, FiltroTeclas::Entera);
     pValidarAlSalir(c, fValidarEntero16);
@@ -479,6 +502,10 @@ bool frmElementoBase::fRevisarCampo(CampoControlado& c) {
         r = fControlarNumeroTecleado(texto, c.anterior);
         if (r.texto) texto = *r.texto;
     }
+    if (!r.fRechazado() && c.decimales) {
+        const ControlCampo d = fControlarDecimales(texto, c.anterior, c.decimales());
+        if (d.fRechazado()) r = d;
+    }
     if (!r.fRechazado() && c.control) {
         const ControlCampo propio = c.control(texto, c.anterior);
         r.mensaje = propio.mensaje;
@@ -489,6 +516,7 @@ bool frmElementoBase::fRevisarCampo(CampoControlado& c) {
         c.caja->setText(fQ(*r.texto));
     }
     if (!r.fRechazado()) return true;
+    if (r.texto && *r.texto == c.anterior) pFijarTecleada(c.caja, c.anteriorTecleada);
     pMostrarMensajeCampo(*r.mensaje);
     c.caja->setFocus(Qt::OtherFocusReason);
     return false;
@@ -607,7 +635,7 @@ void frmElementoBase::pPegar(GrillaEnlazada& g) {
     Grilla& q = *g.grilla;
     const int filaIni = q.fFilaIni(), colIni = q.fColIni(), colFin = q.fColFin();
     CeldasQt celdas(q);
-    if (g.editor.enteros) g.editor.pAntesDePegar(celdas, filaIni, q.fFilaFin(), colIni, colFin);
+    if (g.editor.enteros || g.editor.filaEntera) g.editor.pAntesDePegar(celdas, filaIni, q.fFilaFin(), colIni, colFin);
     const int filas = pPegarBloqueGrilla(q);
     g.editor.pPegado(celdas, filaIni, filaIni + filas - 1, colIni, colFin);
 }
@@ -668,10 +696,10 @@ bool frmElementoBase::eventFilter(QObject* objeto, QEvent* evento) {
         if (k == 0 || k == kTeclaEscape || k == kTeclaEnter) return false;
         std::int16_t r = k;
         switch (static_cast<FiltroTeclas>(filtro - 1)) {
-            case FiltroTeclas::Decimal: r = fFiltrarTeclaDecimal(k, caja->text().toStdString()); break;
+            case FiltroTeclas::Decimal: r = fFiltrarTeclaDecimal(k); break;
             case FiltroTeclas::DecimalLibre: r = fFiltrarTeclaDecimalLibre(k); break;
-            case FiltroTeclas::Entera: r = fFiltrarTeclaEntera(k, caja->text().toStdString()); break;
-            case FiltroTeclas::Digito: r = fFiltrarTeclaDigito(k, caja->text().toStdString()); break;
+            case FiltroTeclas::Entera: r = fFiltrarTeclaEntera(k); break;
+            case FiltroTeclas::Digito: r = fFiltrarTeclaDigito(k); break;
         }
         if (r != 0 && r != k) {
             // A decimal comma goes in as the point key, with the box's usual signals.
@@ -685,6 +713,7 @@ bool frmElementoBase::eventFilter(QObject* objeto, QEvent* evento) {
         if (c->caja != caja) continue;
         if (tipo == QEvent::FocusIn) {
             c->anterior = caja->text().toStdString();
+            c->anteriorTecleada = fTecleada(caja);
         } else if (tipo == QEvent::FocusOut && isVisible()) {
             // The check runs once the focus has moved, or with the click of a button
             // that checks the boxes itself.

@@ -105,6 +105,8 @@ public:
     std::int16_t fNumeroElemento() const { return numero_; }
     // The editor of grid `i` (in the order added).
     EditorCeldas& fEditor(int i);
+    // The form member bound to box `c` (nullptr for a box bound to none).
+    const CajaTexto* fCajaDe(const QLineEdit* c) const;
 
 protected:
     // `nombre` is the dialog's object name and its entry in the class table
@@ -178,6 +180,10 @@ protected:
     // it is clicked, before `accion`, and a refusal stops the click, so that the
     // refusal is shown once.
     void pRevisarAlPulsar(QAbstractButton* boton, std::function<void()> accion);
+    // A box whose file line keeps the decimals `decimales` answers (below 0: any):
+    // a number typed with more is refused when the box is left (text 1362), never
+    // rounded by the save into another one.
+    void pDecimalesArchivo(QLineEdit* c, std::function<int()> decimales);
     // A box of a 16-bit field: whole digits typed, 0 to 32767 on leaving (text 1362,
     // the previous text put back).
     void pCampoEntero16(QLineEdit* c);

@@ -19,10 +19,13 @@
 #include <QVBoxLayout>
 
 #include "core/base/colores.h"
+#include "core/base/formato.h"
+#include "core/base/numero_tecleado.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
+#include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/lines/condu_dialogo.h"
 #include "core/dialogs/common/marco.h"
@@ -294,8 +297,23 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
             if (fila == 2) minimoEditado_ = true;
             const ControlCelda c = fControlarCeldaCondu(1, g, fila, col, v);
             if (c.mensaje) pMostrarMensajeCampo(*c.mensaje);
-            return c.valor;
+            double valor = c.valor;
+            if (fila == 1 && gTipoConduEditada >= 1 && gTipoConduEditada <= 3 && !fNumeroEntero(valor)) {
+                // Types 1 to 3 write their maxima as whole numbers when every month's
+                // exceeds 100: a fraction then shows, with the number message, the
+                // number the file will keep.
+                double minimo = valor;
+                for (int m = 1; m <= gPeriodosAnio && m < g.fCols(); ++m)
+                    if (m != col) minimo = std::min(minimo, g.fValor(1, m));
+                if (minimo > 100) {
+                    pMostrarMensajeCampo(MensajeCampo{1362});
+                    valor = fVal(fFormaFija(valor, 0));
+                }
+            }
+            return valor;
         };
+    // A type-4 conduit's file keeps its maximum volumes as whole numbers.
+    fEditor(0).filaEntera = [](int fila) { return fila == 1 && gTipoConduEditada == 4; };
     fEditor(0).alSalir = [this] {
         // An edited minimum left with every minimum at 0 disables the minimum-volume
         // controls.
@@ -338,6 +356,8 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
             return fValidarNivel(t, i);
         });
     }
+    // The annual limit and the end levels are written with two decimals.
+    for (QLineEdit* c : {TBlimiteAnual, TBcota[0], TBcota[1]}) pDecimalesArchivo(c, [] { return 2; });
     for (int i = 0; i < 2; ++i) {
         pFiltrarTeclas(TBcota[i], FiltroTeclas::Decimal);
         pValidarAlSalir(TBcota[i], [this](const std::string&, const std::string&) {

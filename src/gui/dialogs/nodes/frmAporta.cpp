@@ -77,6 +77,8 @@ frmAporta::frmAporta(QWidget* padre) : frmElementoBase(padre, "frmAporta") {
         frFactorApo->setVisible(form.factorVisible);
     });
     pFiltrarTeclas(TBfactor, FiltroTeclas::DecimalLibre);
+    // The optimisation data keep the factor with two decimals.
+    pDecimalesArchivo(TBfactor, [] { return gModo == "Opti" ? 2 : -1; });
     connect(Carchivo, &QPushButton::clicked, this, &frmAporta::Carchivo_Click);
     connect(CBverArchAporta, &QPushButton::clicked, this, &frmAporta::CBverArchAporta_Click);
 

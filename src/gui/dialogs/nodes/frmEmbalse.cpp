@@ -284,6 +284,8 @@ frmEmbalse::frmEmbalse(QWidget* padre) : frmElementoBase(padre, "frmEmbalse") {
     pFiltrarTeclas(TBintervalos, FiltroTeclas::Entera);
     pValidarAlSalir(TBprioridad, fValidarPrioridad);
     pValidarAlSalir(TBvolIni, [](const std::string& t, const std::string&) { return fValidarVolIni(t); });
+    // The optimisation data keep the initial volume with two decimals.
+    pDecimalesArchivo(TBvolIni, [] { return gModo == "Opti" ? 2 : -1; });
     pValidarAlSalir(TBvolIniRiesgo, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1474); });
     pValidarAlSalir(TBVolMaxSueltas,
                     [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1477); });

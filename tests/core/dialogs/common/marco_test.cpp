@@ -25,28 +25,24 @@ namespace {
 TEST(FiltrosTeclas, CadaFiltroDejaPasarSusTeclas) {
     struct Caso {
         char tecla;
-        bool decimal, decimalConPunto, libre, entera, digito;
+        bool decimal, digito;
     };
-    // decimalConPunto: the decimal filter on a box that already holds "1.5". The
-    // whole-number filters take the point too (a fraction typed is refused when the
-    // box is left, never read as another number), once, as the decimal filter does.
+    // Every key that can belong to a number passes every filter, whatever the box
+    // holds: the typed-number rule reads the whole text when the box is left (a
+    // second separator, a sign and "1e3" are its to read or refuse). The whole-number
+    // filters take the same keys; the digit filter refuses backspace.
     const Caso casos[] = {
-        {'7', true, true, true, true, true},
-        {'.', true, false, true, true, true},
-        {'\b', true, true, true, true, false},
-        {'-', false, false, false, false, false},
-        {'a', false, false, false, false, false},
+        {'7', true, true},  {'.', true, true},  {'\b', true, false}, {'-', true, true},
+        {'+', true, true},  {'e', true, true},  {'E', true, true},   {'a', false, false},
+        {' ', false, false}, {'/', false, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(1, c.tecla));
         const auto k = static_cast<std::int16_t>(c.tecla);
-        EXPECT_EQ(fFiltrarTeclaDecimal(k, "") != 0, c.decimal);
-        EXPECT_EQ(fFiltrarTeclaDecimal(k, "1.5") != 0, c.decimalConPunto);
-        EXPECT_EQ(fFiltrarTeclaDecimalLibre(k) != 0, c.libre);
-        EXPECT_EQ(fFiltrarTeclaEntera(k, "") != 0, c.entera);
-        EXPECT_EQ(fFiltrarTeclaDigito(k, "") != 0, c.digito);
-        EXPECT_EQ(fFiltrarTeclaEntera(k, "1.5") != 0, c.decimalConPunto);
-        EXPECT_EQ(fFiltrarTeclaDigito(k, "1.5") != 0, c.decimalConPunto && c.digito);
+        EXPECT_EQ(fFiltrarTeclaDecimal(k) != 0, c.decimal);
+        EXPECT_EQ(fFiltrarTeclaDecimalLibre(k) != 0, c.decimal);
+        EXPECT_EQ(fFiltrarTeclaEntera(k) != 0, c.decimal);
+        EXPECT_EQ(fFiltrarTeclaDigito(k) != 0, c.digito);
     }
 }
 
@@ -185,23 +181,16 @@ TEST_F(CeldasEnteras, FraccionTecleadaOPegadaSeRechaza) {
 class ComaDecimal : public PruebaVelk {};
 
 TEST_F(ComaDecimal, FiltrosYControlAlSalirPorIdioma) {
-    struct Caso {
-        int idioma;
-        std::int16_t decimal, decimalConPunto, decimalConComa, libre;
-    };
-    // What the decimal filters answer for a comma (0 refused) on an empty box, one
-    // holding "1.5" and one holding "1,5". In English the comma goes in as typed: the
-    // check on leaving reads it ("1,234.5", never "12,5" as 125).
-    const Caso casos[] = {{1, '.', 0, 0, '.'}, {3, '.', 0, 0, '.'}, {2, ',', ',', ',', ','}};
-    for (const Caso& c : casos) {
-        gIdioma = static_cast<std::int16_t>(c.idioma);
-        EXPECT_EQ(fFiltrarTeclaDecimal(',', ""), c.decimal) << c.idioma;
-        EXPECT_EQ(fFiltrarTeclaDecimal(',', "1.5"), c.decimalConPunto) << c.idioma;
-        EXPECT_EQ(fFiltrarTeclaDecimal(',', "1,5"), c.decimalConComa) << c.idioma;
-        EXPECT_EQ(fFiltrarTeclaDecimal('.', "1,5"), c.idioma == 2 ? '.' : 0) << c.idioma;
-        EXPECT_EQ(fFiltrarTeclaDecimalLibre(','), c.libre) << c.idioma;
-        EXPECT_EQ(fFiltrarTeclaEntera(',', ""), c.decimal) << c.idioma;
-        EXPECT_EQ(fFiltrarTeclaDigito(',', "1.5"), c.decimalConPunto) << c.idioma;
+    // What the filters answer for a comma: the point where the comma is the decimal
+    // point, the comma itself in English (the check on leaving reads it, "1,234.5",
+    // never "12,5" as 125); a second separator passes too, for the rule to refuse.
+    for (const auto& [idioma, coma] : {std::pair{1, '.'}, {3, '.'}, {2, ','}}) {
+        gIdioma = static_cast<std::int16_t>(idioma);
+        EXPECT_EQ(fFiltrarTeclaDecimal(','), coma) << idioma;
+        EXPECT_EQ(fFiltrarTeclaDecimalLibre(','), coma) << idioma;
+        EXPECT_EQ(fFiltrarTeclaEntera(','), coma) << idioma;
+        EXPECT_EQ(fFiltrarTeclaDigito(','), coma) << idioma;
+        EXPECT_EQ(fFiltrarTeclaDecimal('.'), '.') << idioma;
     }
     struct Salida {
         int idioma;
@@ -211,7 +200,9 @@ TEST_F(ComaDecimal, FiltrosYControlAlSalirPorIdioma) {
     };
     const Salida salidas[] = {{1, "4,5", "4.5", false},        {3, "45,5", "45.5", false},  {2, "4,500", "4500", false},
                               {2, "4,5", "7", true},           {2, "1,0", "7", true},       {1, "4.5", std::nullopt, false},
-                              {1, "1,2,3", "7", true},         {2, "1.2,3", "7", true},     {3, "1.2.3", "7", true}};
+                              {1, "1,2,3", "7", true},         {2, "1.2,3", "7", true},     {3, "1.2.3", "7", true},
+                              {1, "1e3", "1000", false},       {2, "1e", "7", true},        {1, "-0,5", "-0.5", false},
+                              {2, "12abc", "7", true},         {1, ",5", ".5", false},      {3, "1.000,5", "7", true}};
     for (const Salida& c : salidas) {
         gIdioma = static_cast<std::int16_t>(c.idioma);
         const ControlCampo r = fControlarNumeroTecleado(c.texto, "7");
@@ -234,6 +225,17 @@ TEST_F(ComaDecimal, FiltrosYControlAlSalirPorIdioma) {
     // back) reads its leading number, never the digits without their comma.
     caja.texto = "2,25";
     EXPECT_EQ(caja.fValor(), 2);
+    // The loaded value stands while the box is left alone; a number typed or pasted
+    // is stored as typed, also when it equals the text shown.
+    gIdioma = 1;
+    CajaTexto grupo;
+    grupo.pCargar(0.125, "0.13");
+    EXPECT_EQ(grupo.fValor(), 0.125);
+    grupo.tecleada = true;
+    EXPECT_EQ(grupo.fValor(), 0.13);
+    grupo.pCargar(0.125, "0.13");
+    EXPECT_FALSE(grupo.tecleada);
+    EXPECT_EQ(grupo.fValor(), 0.125);
 }
 
 TEST_F(ComaDecimal, CeldaYMultiplicar) {
@@ -357,8 +359,46 @@ TEST_F(EditorCeldasPrueba, TecleoDeUnNumero) {
     EXPECT_EQ(fTeclear("1.25"), "[1][1.][1.2][1.25]");
     // Backspace over the point, then a digit.
     EXPECT_EQ(fTeclear("\b\b\b5"), "[1.2][1.][1][15]");
-    // A second point is refused; a minus sign is no key of the editor.
-    EXPECT_EQ(fTeclear(".-"), "[15.][15.]");
+    // A minus sign goes into the text as typed, for the rule to read or refuse.
+    EXPECT_EQ(fTeclear(".-"), "[15.][15.-]");
+}
+
+// Every key of a number reaches the cell, and Enter or leaving the cell reads the
+// whole text by the rule, or refuses it with the number message and gives the cell
+// back its value from before: never another number.
+TEST(EditorCeldasRegla, CadaTeclaDeUnNumeroLlegaALaRegla) {
+    struct Caso {
+        int idioma;
+        const char* teclas;
+        std::optional<double> valor;  // none: refused
+    };
+    const Caso casos[] = {
+        {1, "1,5", 1.5},        {2, "1.5", 1.5},         {3, "0,045", 0.045},     {1, "1,000.5", std::nullopt},
+        {3, "1.000,5", std::nullopt}, {2, "1.000,5", std::nullopt}, {2, "1,000.5", 1000.5}, {1, "-0,5", -0.5},
+        {2, ".5", 0.5},         {1, ",5", 0.5},          {2, ",5", std::nullopt}, {1, "1e3", 1000},
+        {2, "1e3", 1000},       {3, "007", 7},           {2, "1e", std::nullopt}, {1, "1,5-", std::nullopt},
+        {2, "1.5.2", std::nullopt},
+    };
+    for (const Caso& c : casos)
+        for (bool conEnter : {true, false}) {
+            SCOPED_TRACE(std::string(c.teclas) + " language " + std::to_string(c.idioma) + (conEnter ? " Enter" : ""));
+            InteraccionGuionada interaccion;
+            pUsarInteraccion(&interaccion);
+            gIdioma = static_cast<std::int16_t>(c.idioma);
+            TablaTexto t(2, 13);
+            EditorCeldas e;
+            t.pFijarFila(1);
+            t.pFijarCol(2);
+            t.pCargar(1, 2, 3.25);
+            e.pEntrar(1, 2);
+            for (char k : std::string(c.teclas)) e.pTecla(t, k);
+            if (conEnter) e.pTecla(t, kTeclaEnter);
+            e.pSalir(t);
+            EXPECT_EQ(t.fValor(1, 2), c.valor.value_or(3.25));
+            EXPECT_EQ(interaccion.mostrados.size(), c.valor ? 0u : 1u);
+            pUsarInteraccion(nullptr);
+        }
+    gIdioma = 1;
 }
 
 TEST_F(EditorCeldasPrueba, OchoCifrasSinPuntoNoCaben) {

@@ -246,7 +246,9 @@ TEST_F(PruebaMarco, FiltroYControlAlSalirDeUnaCaja) {
         pTecla(c, Qt::Key_Minus, "-");
         pTecla(c, Qt::Key_Backspace);
         pTecla(c, Qt::Key_7, "7");
-        EXPECT_EQ(c->text(), "57");
+        // The minus sign goes in, for the rule and the box's check to read when the
+        // box is left; the digit filter takes no backspace.
+        EXPECT_EQ(c->text(), "5-7");
         // A negative priority pasted in: refused once the box is left, even by "Aceptar".
         QFocusEvent entra(QEvent::FocusIn);
         QApplication::sendEvent(c, &entra);

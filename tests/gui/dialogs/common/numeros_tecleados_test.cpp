@@ -1,0 +1,348 @@
+// Every number box and the first cell of every grid of the element dialogs, typed key
+// by key in the three languages, accepted, saved and read back: each text reaches the
+// files as the number typed (as the file's layout keeps it) or is refused with a
+// message and the earlier value back. Never another number in silence: "1e3" as 13,
+// ".5" as 5, "1.000,5" as 1.0005, "0.045" into a two-decimal field as 0.05.
+//
+// Left out here: "Multiplicar"'s factor (applied by its button, never stored); the
+// restriction indicator editor (no drawn element opens it; its boxes and table go
+// through the same frame); the general definitions and the economic editor, typed
+// the same way in their own tests (tests/gui/app/frmGeneral_test.cpp,
+// tests/gui/economics/frmCurvasDemanda_test.cpp); the EPS options, whose sizes and
+// positions follow the number rule in their own window test.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "core/base/numero_tecleado.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/dialogs/common/reglas.h"
+#include "core/scheme/modos.h"
+#include "core/session/escribir_caso.h"
+#include "gui/base/grilla.h"
+#include "gui/dialogs/common/prueba_dialogos.h"
+#include "support/caso_capacidad.h"
+#include "support/textos_tecleados.h"
+
+namespace velk::prueba {
+namespace {
+
+void pTeclas(QWidget* w, const QString& teclas) {
+    for (QChar ch : teclas) {
+        int tecla = ch.unicode();
+        if (ch == u',') tecla = Qt::Key_Comma;
+        else if (ch == u'.') tecla = Qt::Key_Period;
+        else if (ch == u'-') tecla = Qt::Key_Minus;
+        else if (ch == u'e') tecla = Qt::Key_E;
+        else if (ch == u'\r') tecla = Qt::Key_Return;
+        const QString texto = ch == u'\r' ? QString() : QString(ch);
+        QKeyEvent k(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+        QApplication::sendEvent(w, &k);
+        QKeyEvent s(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+        QApplication::sendEvent(w, &s);
+    }
+}
+
+// Whether `w` shows in dialog `d` once its tab is chosen.
+bool fEnPantalla(const QWidget* w, const QWidget* d) {
+    for (const QWidget* p = w; p && p != d; p = p->parentWidget())
+        if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget())) return false;
+    return w->isEnabledTo(const_cast<QWidget*>(d));
+}
+
+// The first cell of a grid that takes typing.
+bool fPrimeraCelda(const Grilla* g, int& fila, int& col) {
+    for (fila = g->FixedRows(); fila < g->Rows(); ++fila)
+        for (col = g->FixedCols(); col < g->Cols(); ++col) {
+            const QTableWidgetItem* it = g->item(fila, col);
+            if (it && (it->flags() & Qt::ItemIsSelectable) && !g->isRowHidden(fila) && !g->isColumnHidden(col))
+                return true;
+        }
+    return false;
+}
+
+// A cell's number: the value it keeps, else its text.
+double fValorCelda(const Grilla* g, int fila, int col) {
+    if (const auto v = g->ValueMatrix(fila, col)) return *v;
+    return fNumeroTecleado(g->TextMatrix(fila, col).toStdString(), 2).value_or(NAN);
+}
+
+// One box or cell typed into: the value before, what the dialog holds once it was
+// left, whether a message was shown, and the value read back from the files.
+struct Fila {
+    std::string campo;
+    // `alFinal`: what the box holds once every box was typed (a later box's check
+    // may correct it, with its message).
+    double antes = 0, visto = 0, alFinal = 0, guardado = NAN;
+    bool mensaje = false;
+};
+
+// The boxes left out: a factor applied by its button and never stored.
+bool fExcluida(const QLineEdit* c) { return c->objectName() == "TBmultiplicador"; }
+
+class NumerosTecleados : public PruebaDialogos {
+protected:
+    // The first drawn element of each dialog (conduits: of each type), by the
+    // dialog's name.
+    std::map<std::string, std::pair<std::int16_t, long>> fElementos() {
+        std::map<std::string, std::pair<std::int16_t, long>> elementos;
+        auto ver = [&elementos](std::int16_t tipo, long i) {
+            pSeleccionar(tipo, i);
+            std::string nombre;
+            QTimer::singleShot(0, [&nombre] {
+                QWidget* w = QApplication::activeModalWidget();
+                if (!w) return;
+                nombre = w->objectName().toStdString();
+                static_cast<QDialog*>(w)->reject();
+            });
+            fEditarSeleccion();
+            QApplication::processEvents();
+            if (nombre.empty()) return;
+            // A class that writes no record in an optimisation case has nothing to save.
+            const ClaseDialogo* clase = fClaseDialogo(nombre);
+            if (gModo == "Opti" && clase && !clase->guardaEnOpti) return;
+            if (tipo == 1 && nombre == "frmCondu") nombre += std::to_string(gClaseLinea[i]);
+            elementos.try_emplace(nombre, tipo, i);
+        };
+        for (long i = 1; i <= gNumNudosDibujo; ++i) ver(2, i);
+        for (long i = 1; i <= gNumLineasDibujo; ++i) ver(1, i);
+        return elementos;
+    }
+
+    // Runs `f` on the dialog of drawn element (tipo, i) while it shows.
+    static void pConDialogo(std::int16_t tipo, long i, const std::function<void(frmElementoBase&)>& f) {
+        pSeleccionar(tipo, i);
+        QTimer::singleShot(0, [&f] {
+            auto* d = qobject_cast<frmElementoBase*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            f(*d);
+            if (d->isVisible()) d->reject();
+        });
+        fEditarSeleccion();
+        QApplication::processEvents();
+    }
+
+    // Types `texto` in language `idioma` into every number box and the first cell of
+    // every grid of the dialog, and accepts it.
+    void pTeclearDialogo(frmElementoBase& d, const std::string& clave, const QString& texto,
+                         std::vector<Fila>& filas) {
+        std::vector<std::pair<std::size_t, QLineEdit*>> cajas;
+        for (QLineEdit* c : d.findChildren<QLineEdit*>()) {
+            const CajaTexto* caja = d.fCajaDe(c);
+            if (!caja || c->property("velkFiltro").toInt() == 0 || fExcluida(c) || !fEnPantalla(c, &d)) continue;
+            Fila fila{clave + "." + c->objectName().toStdString()};
+            d.pLeerForm();
+            fila.antes = caja->fValor();
+            interaccion.mostrados.clear();
+            QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(c, &entra);
+            c->selectAll();
+            pTeclas(c, texto);
+            QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(c, &sale);
+            QApplication::processEvents();
+            d.pLeerForm();
+            fila.visto = d.fCajaDe(c)->fValor();
+            fila.mensaje = !interaccion.mostrados.empty();
+            filas.push_back(fila);
+            cajas.emplace_back(filas.size() - 1, c);
+        }
+        d.pLeerForm();
+        for (const auto& [k, c] : cajas) filas[k].alFinal = d.fCajaDe(c)->fValor();
+        for (Grilla* g : d.findChildren<Grilla*>()) {
+            int f = 0, col = 0;
+            if (!fEnPantalla(g, &d) || !fPrimeraCelda(g, f, col)) continue;
+            // In an optimisation case the reservoir curve's first row takes no keys.
+            if (gModo == "Opti" && d.objectName() == "frmEmbalse" && g->objectName() == "MSFlexGrid2") continue;
+            Fila fila{clave + "." + g->objectName().toStdString()};
+            fila.antes = fValorCelda(g, f, col);
+            interaccion.mostrados.clear();
+            g->setCurrentCell(f, col);
+            g->pFijarRow(f);
+            g->pFijarCol(col);
+            pTeclas(g, texto + u'\r');
+            QApplication::processEvents();
+            fila.visto = fila.alFinal = fValorCelda(g, f, col);
+            fila.mensaje = !interaccion.mostrados.empty();
+            filas.push_back(fila);
+        }
+        interaccion.mostrados.clear();
+        d.CBaceptar->click();
+        QApplication::processEvents();
+        // "Aceptar" refused: nothing is written, and the message says so.
+        if (d.isVisible())
+            for (Fila& f : filas)
+                if (f.campo.starts_with(clave + ".")) f.mensaje = true;
+    }
+
+    // The values the dialog shows for the boxes and cells of `filas` (from `desde`).
+    static void pLeerGuardados(frmElementoBase& d, std::vector<Fila>& filas, std::size_t desde) {
+        for (std::size_t k = desde; k < filas.size(); ++k) {
+            const std::string nombre = filas[k].campo.substr(filas[k].campo.find('.') + 1);
+            if (auto* c = d.findChild<QLineEdit*>(QString::fromStdString(nombre))) {
+                if (const CajaTexto* caja = d.fCajaDe(c)) filas[k].guardado = caja->fValor();
+            } else if (auto* g = d.findChild<Grilla*>(QString::fromStdString(nombre))) {
+                int f = 0, col = 0;
+                if (fPrimeraCelda(g, f, col)) filas[k].guardado = fValorCelda(g, f, col);
+            }
+        }
+    }
+
+    // Every row of every text and language on the open case `ruta`; answers the boxes
+    // and grids typed into.
+    std::set<std::string> pRonda(const std::string& ruta) {
+        const auto elementos = fElementos();
+        std::set<std::string> campos;
+        // What the files hold for each box and cell, read back after each row: a
+        // refusal leaves it.
+        std::map<std::string, double> guardados;
+        for (const auto& [nombre, e] : elementos)
+            pConDialogo(e.first, e.second, [&guardados, clave = nombre](frmElementoBase& d) {
+                const std::string dialogo = clave + ".";
+                for (QLineEdit* c : d.findChildren<QLineEdit*>())
+                    if (const CajaTexto* caja = d.fCajaDe(c))
+                        guardados.try_emplace(dialogo + c->objectName().toStdString(), caja->fValor());
+                for (Grilla* g : d.findChildren<Grilla*>()) {
+                    int f = 0, col = 0;
+                    if (fPrimeraCelda(g, f, col))
+                        guardados.try_emplace(dialogo + g->objectName().toStdString(), fValorCelda(g, f, col));
+                }
+            });
+        for (int idioma : {1, 2, 3}) {
+            for (const TextoTecleado& t : kTextosTecleados) {
+                const char* texto = t.texto;
+                gIdioma = static_cast<std::int16_t>(idioma);
+                std::vector<Fila> filas;
+                std::vector<std::size_t> inicios;
+                for (const auto& [nombre, e] : elementos) {
+                    inicios.push_back(filas.size());
+                    pConDialogo(e.first, e.second,
+                                [&, clave = nombre](frmElementoBase& d) { pTeclearDialogo(d, clave, texto, filas); });
+                }
+                EXPECT_TRUE(fEscribirArchivosCaso().exito);
+                EXPECT_TRUE(fAbrirCaso(ruta).exito);
+                std::size_t k = 0;
+                for (const auto& [nombre, e] : elementos) {
+                    const std::size_t desde = inicios[k++];
+                    pConDialogo(e.first, e.second, [&](frmElementoBase& d) { pLeerGuardados(d, filas, desde); });
+                }
+                const auto tecleado = fEsperado(t, idioma);
+                for (Fila& f : filas) {
+                    campos.insert(f.campo);
+                    if (const auto g = guardados.find(f.campo); g != guardados.end()) f.antes = g->second;
+                    guardados[f.campo] = f.guardado;
+                    // The number typed, seen and saved; or a refusal, its message shown,
+                    // with the earlier value back or the correction the box showed.
+                    const bool comoTecleado = tecleado && f.guardado == *tecleado && f.visto == f.guardado;
+                    const bool rechazado =
+                        f.mensaje && (f.guardado == f.antes || f.guardado == f.visto || f.guardado == f.alFinal);
+                    EXPECT_TRUE(comoTecleado || rechazado)
+                        << f.campo << " language " << idioma << " typed \"" << texto << "\": before " << f.antes
+                        << ", shown " << f.visto << ", saved " << f.guardado << (f.mensaje ? ", message" : "");
+                }
+            }
+        }
+        gIdioma = 1;
+        return campos;
+    }
+};
+
+// A number typed or pasted into a box is stored as typed, also when it equals the
+// text shown; a box left alone, or whose edits were all undone, keeps its loaded
+// value (an inflow factor of 1.234 shows "1.23").
+TEST_F(NumerosTecleados, LoTecleadoIgualAlTextoMostradoSeGuardaComoTecleado) {
+    fAbrirDemostracion();
+    gOpFactorApo = -1;
+    const long i = fDibujado(2, 8, 1);
+    ASSERT_GT(i, 0);
+    struct Caso {
+        const char* teclas;
+        bool pegado, deshecho;
+        double guardado;
+    };
+    const Caso casos[] = {{"", false, false, 1.234},  {"1.23", false, false, 1.23}, {"1,23", false, false, 1.23},
+                          {"1.23", true, false, 1.23}, {"5", false, true, 1.234}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.teclas) + (c.pegado ? " pasted" : "") + (c.deshecho ? " undone" : ""));
+        gAportaciones[1].factor = 1.234;
+        pConDialogo(2, i, [&c](frmElementoBase& d) {
+            auto* e = d.findChild<QLineEdit*>("TBfactor");
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->text(), "1.23");
+            if (*c.teclas) {
+                QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+                QApplication::sendEvent(e, &entra);
+                e->selectAll();
+                if (c.pegado) {
+                    QApplication::clipboard()->setText(c.teclas);
+                    e->paste();
+                } else {
+                    pTeclas(e, c.teclas);
+                }
+                for (int k = 0; c.deshecho && k < 5 && e->isUndoAvailable(); ++k)
+                    QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+                EXPECT_EQ(e->text(), "1.23");
+                QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(e, &sale);
+                QApplication::processEvents();
+            }
+            d.CBaceptar->click();
+        });
+        EXPECT_EQ(gAportaciones[1].factor, c.guardado);
+    }
+}
+
+TEST_F(NumerosTecleados, CadaCajaYCeldaDeSimulacionGuardaLoTecleadoOLoRechaza) {
+    const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
+    std::filesystem::create_directories(carpetaCaso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
+    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+    const auto campos = pRonda(carpetaCaso + "Capacidad.rhs");
+    // The boxes and cells typed into. The aquifers and inflows of this case show no
+    // number box that their element takes (the inflows keep no factor).
+    EXPECT_EQ(campos,
+              (std::set<std::string>{
+                  "frmBombeo.TBfallo", "frmBombeo.TBprioridad", "frmBombeo.TBumbralBombeo", "frmBombeo.TBvolMaxBombeo",
+                  "frmCentral.MSFlexGrid1", "frmCentral.TBcoefEnergia", "frmCentral.TBprioridad", "frmCentral.TBsalto",
+                  "frmCentral.TBvolMax", "frmCentral.TBvolMin", "frmCondu1.MSFlexGrid1", "frmCondu1.TBfallo",
+                  "frmCondu1.TBlimiteAnual", "frmCondu1.TBprioridad", "frmCondu2.MSFlexGrid1", "frmCondu3.MSFlexGrid1",
+                  "frmCondu4.MSFlexGrid1", "frmCondu4.MSFlexGrid3", "frmCondu4.TBlimiteAnual", "frmCondu5.MSFlexGrid3",
+                  "frmCondu5.TBcota(1)", "frmEmbalse.MSFlexGrid1", "frmEmbalse.MSFlexGrid2", "frmEmbalse.MSFlexGrid3",
+                  "frmEmbalse.TBVolMaxSueltas", "frmEmbalse.TBprioridad", "frmEmbalse.TBvolIni",
+                  "frmRecarga.TBvolMaxRecarga", "frmToma.MSFlexGrid1", "frmToma.TBcoefConsumo", "frmToma.TBcoefRetorno",
+                  "frmToma.TBcotaToma", "frmToma.TBprioridad", "frmToma.TBvolMaxAnual", "frmUso.MSFlexGrid1",
+                  "frmUso.TBumbralBombeo", "frmUso.TBvolMaxBombeo", "frmUso.tbFallo(0)", "frmUso.tbFallo(1)",
+                  "frmUso.tbFallo(2)", "frmUso.tbFallo(3)", "frmUso.tbFallo(4)", "frmUso.tbFallo(5)"}));
+}
+
+TEST_F(NumerosTecleados, CadaCajaYCeldaDeOptimizacionGuardaLoTecleadoOLoRechaza) {
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+    ASSERT_EQ(gModo, "Opti");
+    const auto campos = pRonda((caso / "Cuenca.rho").string());
+    EXPECT_EQ(campos, (std::set<std::string>{
+                          "frmCondu1.MSFlexGrid1", "frmCondu1.TBfallo", "frmCondu1.TBnivel(0)", "frmCondu1.TBnivel(1)",
+                          "frmCondu1.TBnivel(2)", "frmCondu1.TBprioridad", "frmEmbalse.MSFlexGrid1",
+                          "frmEmbalse.MSFlexGrid3", "frmEmbalse.TBprioridad", "frmEmbalse.TBvolIni",
+                          "frmUso.MSFlexGrid1", "frmUso.TBcoefRetorno", "frmUso.TBnivel(0)", "frmUso.TBnivel(1)",
+                          "frmUso.TBnivel(2)", "frmUso.TBprioridad", "frmUso.TBvolAnual", "frmUso.TBvolAnual2",
+                          "frmUso.tbFallo(0)", "frmUso.tbFallo(1)", "frmUso.tbFallo(2)", "frmUso.tbFallo(3)",
+                          "frmUso.tbFallo(4)", "frmUso.tbFallo(5)"}));
+}
+
+}  // namespace
+}  // namespace velk::prueba
