@@ -202,6 +202,32 @@ TEST_F(AcuerdoApo, ArchivoDeColumnas) {
     }
 }
 
+// The reading stops once the start it found is the one the rows read so far confirm:
+// an empty line whose year the first rows leave open (October, between "1939 9" and
+// "1940 11") is no start once the rows show the labels changing at November, and the
+// case's October 1940 is read with all its periods.
+TEST_F(AcuerdoApo, LaParadaTempranaEmpiezaEnElInicioDeLaReglaFinal) {
+    Lineas l = fLineasColumnas({"A"}, 1939, 9, 40);  // September 1939 to December 1942
+    for (std::size_t i = 5; i < l.size(); ++i) {
+        const int periodo = static_cast<int>(i) - 5;     // 0: September 1939
+        const int mes = (8 + periodo) % 12 + 1;
+        const int anio = 1939 + (8 + periodo) / 12 + (mes >= 11 ? 1 : 0);
+        l[i] = fmt::format("{}\t{}\t{}", anio, mes, fValorPrueba(1, periodo + 1));
+    }
+    l[6] = "";  // October 1939
+    pEscribir(carpeta / "a.apo", l);
+    std::int32_t n = 0;
+    Arreglo<std::string> nombres;
+    Matriz<double> v;
+    std::int16_t inicio = 0;
+    ASSERT_TRUE(pLeerAporColumnas(ruta("a.apo"), 24, n, nombres, v, inicio, 10));
+    for (int p = 1; p <= 24; ++p) EXPECT_DOUBLE_EQ(v(1, p), fValorPrueba(1, p + 13)) << p;  // from October 1940
+    EXPECT_EQ(gAnioInicialSerie, 1940);
+    const Lectura s =
+        fSondear([&](std::int16_t& puntaje) { pLeerColumnasAportaciones(ruta("a.apo"), puntaje, 1); });
+    EXPECT_TRUE(s.cubre && s.linea == 0) << s.que;
+}
+
 // The table layout: the rebuild and the optimisation stand-ins read each inflow's
 // table from the case's first year, the conversion from its first row, and the probe
 // asks whether the case's years are there as the first of them reads them.
