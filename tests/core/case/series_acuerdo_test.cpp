@@ -174,10 +174,10 @@ TEST_F(AcuerdoApo, ArchivoDeColumnas) {
     }
     for (const auto& d : danios) {
         SCOPED_TRACE(d.nombre);
-        for (const Lineas& base : {tab, opti}) {
-            Lineas l = base;
+        for (const bool blancos : {false, true}) {
+            Lineas l = blancos ? opti : tab;
             d.hacer(l);
-            if (&base == &opti) {
+            if (blancos) {
                 // The same damage in the form separated by blanks.
                 for (std::size_t i = 5; i < l.size(); ++i)
                     for (auto p = l[i].find('\t'); p != std::string::npos; p = l[i].find('\t')) l[i].replace(p, 1, "   ");
@@ -265,7 +265,7 @@ TEST_F(AcuerdoApo, ArchivoDeTabla) {
         {"trece valores", [](Lineas& l) { l[12] += "   13"; }, 13, "sobran valores en la fila"},
         {"letras en un valor", [](Lineas& l) { l[11].replace(l[11].find("   41"), 5, "   15.8x0"); }, 12,
          "se esperaba el valor del mes 1"},
-        {"coma decimal", [](Lineas& l) { l[12].replace(l[12].find("   43"), 5, "   8,500"); }, 13,
+        {"coma decimal", [](Lineas& l) { l[12].replace(l[12].find("   42"), 5, "   8,500"); }, 13,
          "se esperaba el valor del mes 1"},
         {"sin el último año", [](Lineas& l) { l.pop_back(); }, 13, "falta la fila del año 1941", true},
     };

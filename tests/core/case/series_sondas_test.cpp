@@ -208,7 +208,7 @@ TEST_F(SondasApo, ColumnasDanadasSeRechazanAlElegirlas) {
         {"sin cantidad de series", [](auto& l) { l[3] = "x"; }, true},
         {"un valor con letras", [](auto& l) { l[7] = "1940\t12\t15.8x0"; }, true},
         {"un valor con coma decimal", [](auto& l) { l[7] = "1940\t12\t8,500"; }, true},
-        {"una nota antes del último periodo", [](auto& l) { l.insert(l.end() - 1, "Fuente: aforos"); }, true},
+        {"una nota antes del último periodo del caso", [](auto& l) { l.insert(l.begin() + 12, "Fuente: aforos"); }, true},
         {"otra disposicion", [](auto& l) { l.insert(l.begin() + 8, l[8]); l[4] = "Y\tM\tA"; }, false},
     };
     for (const auto& c : casos) {

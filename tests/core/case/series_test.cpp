@@ -631,15 +631,15 @@ TEST_F(SeriesApo, AmbasDisposicionesIdaYVuelta) {
 }
 
 TEST_F(SeriesApo, CuentaLosAniosEnterosDeUnArchivoDeColumnas) {
-    // Every line counts, the blank ones at the end too (the files the program
-    // writes end with their last row); the lines of an incomplete last year are
-    // not read (a note, a year being filled in).
+    // The whole years of periods from the first data row: empty lines at the end are
+    // no periods (a file that lost its last rows is not filled with them); the lines
+    // of an incomplete last year are not read (a note, a year being filled in).
     struct Caso {
         std::int32_t filas;
         int blancas;
         std::int32_t periodos;
         std::vector<std::string> tras = {};
-    } casos[] = {{485, 0, 480}, {485, 1, 480}, {24, 0, 24}, {24, 12, 36}, {23, 1, 24},
+    } casos[] = {{485, 0, 480}, {485, 1, 480}, {24, 0, 24}, {24, 12, 24}, {23, 1, 12},
                  {24, 0, 24, {"Fuente: aforos"}}, {24, 0, 24, {"1942\t4\t1\t2", "1942\t5"}}};
     for (const auto& c : casos)
         for (char sep : {'\t', ' '}) {
