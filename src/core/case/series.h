@@ -164,8 +164,9 @@ std::string fMensajeApoColumnas(const std::string& ruta, const ErrorFormatoApo& 
 std::string fMensajeApoTabla(const std::string& ruta, const ErrorFormatoApo& e);
 
 // Counts the whole years of lines of a column file from its first data row to its
-// end, empty ones included, reading those rows (`apo::fPeriodosApo`; the lines of an
-// incomplete last year are not read), and gives the month of its first data row.
+// last row (empty lines among the rows included, those at the end not), reading those
+// rows (`apo::fPeriodosApo`; the lines of an incomplete last year are not read), and
+// gives the month of its first data row.
 // Shows text 1557 and answers false for a missing file.
 bool fContarPeriodosApo(const std::string& ruta, std::int32_t& periodos, std::int16_t& mesPrimeraFila);
 
