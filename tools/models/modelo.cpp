@@ -105,7 +105,8 @@ bool fBalance(Balance& b) {
             std::int32_t cuenta = 0, n = 0;
             Matriz<double> tabla;
             try {
-                if (!pLeerAporTabla(ruta, cuenta, n, tabla, 1)) {
+                // From the case's first year, as the rebuild of the results reads it.
+                if (!pLeerAporTabla(ruta, cuenta, n, tabla, 0)) {
                     std::cerr << "No se pudo leer el archivo de aportaciones " << ruta << "\n";
                     return false;
                 }

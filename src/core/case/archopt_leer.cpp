@@ -671,7 +671,7 @@ bool pLeerArchOpt() {
         const std::string apo = fRutaLeida(gArchAportaciones, gCarpetaCaso);
         if (fExisteArchivo(apo)) {
             try {
-                fComprobarApoColumnas(apo);
+                fComprobarApoOptimizacion(apo);
             } catch (const ErrorFormatoApo& e) {
                 fMensaje(fMensajeApoColumnas(apo, e), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
                 return false;

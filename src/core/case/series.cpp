@@ -226,6 +226,10 @@ std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, lon
                 throw ErrorFormatoApo(r[i].linea, fmt::format("el año pasa de {}", kAnioMaximoSerie));
         }
     };
+    // Set when the rows narrow the months of change: the years of every period with no
+    // values are then told again.
+    bool otroCambio = false;
+    bool detenido = false;
     for (std::size_t i = 5; i < lineas.size(); ++i) {
         const long numLinea = static_cast<long>(i) + 1;
         const std::string_view linea = fSinBlancosFinales(lineas[i]);
@@ -251,6 +255,13 @@ std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, lon
         f.anio = fAnioDeFila(linea, separador, numLinea);
         f.mes = fMesDeFila(f.valores[1], P, numLinea);
         f.valores.erase(f.valores.begin(), f.valores.begin() + 2);
+        // Every value wholly a number: "15.8x0" or "8,500" is no value to read as 15.8 or 8.
+        f.numeros.resize(f.valores.size());
+        for (std::size_t k = 0; k < f.valores.size(); ++k)
+            if (!fLeerDouble(f.valores[k], f.numeros[k]))
+                throw ErrorFormatoApo(numLinea, fmt::format("se esperaba el valor de la serie {} (un número con el "
+                                                            "punto como separador decimal) en lugar de \"{}\"",
+                                                            k + 1, fCita(f.valores[k], 80)));
         if (!r.empty()) {
             const PeriodoApo& antes = r.back();
             const int esperado = antes.mes % P + 1;
@@ -290,6 +301,7 @@ std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, lon
                                       "{} filas, siempre en el mismo mes",
                                       f.anio, previa.anio, cual, P));
             }
+            if (quedan != posible) otroCambio = true;
             posible = std::move(quedan);
         }
         const std::size_t antes = etiquetada;
@@ -298,13 +310,59 @@ std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, lon
         if (basta) {
             // The periods so far, with the years of those with no values as the rows
             // so far tell them.
-            if (etiquetada > antes + 1) pAniosSinValores(antes + 1);
-            if (basta(r)) break;
+            if (otroCambio) pAniosSinValores(0);
+            else if (etiquetada > antes + 1) pAniosSinValores(antes + 1);
+            otroCambio = false;
+            if (basta(r)) {
+                detenido = true;
+                break;
+            }
         }
     }
+    // Empty lines after the last row are no periods: a file that lost its last rows
+    // does not stand them in with empty periods.
+    if (!detenido)
+        while (!r.empty() && r.back().sinValores) r.pop_back();
     pAniosSinValores(0);
     if (mesCambio) *mesCambio = fCambio();
     return r;
+}
+
+PeriodosDesdeInicio fPeriodosDesdeInicio(const std::vector<std::string>& lineas, long numSeries, int periodosAnio,
+                                         long periodos, const std::function<bool(const PeriodoApo&)>& esInicio) {
+    PeriodosDesdeInicio r;
+    // The periods before `visto` are no start: those with values for good, those
+    // without (`vacios`) as long as their years stay.
+    std::size_t visto = 0;
+    std::vector<std::size_t> vacios;
+    const auto fDesde = [&](const std::vector<PeriodoApo>& p) {
+        for (std::size_t v : vacios)
+            if (esInicio(p[v])) return v;
+        while (visto < p.size() && !esInicio(p[visto])) {
+            if (p[visto].sinValores) vacios.push_back(visto);
+            ++visto;
+        }
+        return visto;
+    };
+    r.filas = fPeriodosApo(
+        lineas, numSeries, periodosAnio,
+        [&](const std::vector<PeriodoApo>& p) {
+            const std::size_t d = fDesde(p);
+            return d < p.size() && static_cast<long>(p.size() - d) >= periodos;
+        },
+        &r.cambio);
+    r.desde = 0;
+    while (r.desde < r.filas.size() && !esInicio(r.filas[r.desde])) ++r.desde;
+    return r;
+}
+
+PeriodoApo fPeriodoSiguiente(const PeriodoApo& f, int cambio, int periodosAnio) {
+    PeriodoApo s;
+    s.linea = f.linea + 1;
+    s.mes = f.mes % periodosAnio + 1;
+    s.anio = s.mes == cambio ? fAnioTras(f.anio, 1) : f.anio;
+    s.sinValores = true;
+    return s;
 }
 
 }  // namespace apo
@@ -345,13 +403,13 @@ namespace {
 // Why a column file has no period to start from, and the line where it was looked
 // for: the line of the first row when the rows begin after it, else the line after
 // the last period. `cambio` is the month the year labels change at.
-ErrorFormatoApo fSinPeriodoInicial(const std::vector<PeriodoApo>& r, std::size_t lineas, bool conMarca, int mes,
+ErrorPeriodosApo fSinPeriodoInicial(const std::vector<PeriodoApo>& r, std::size_t lineas, bool conMarca, int mes,
                                    int cambio, int P) {
-    if (r.empty()) return ErrorFormatoApo(static_cast<long>(lineas) + 1, "falta la primera fila de datos");
+    if (r.empty()) return ErrorPeriodosApo(static_cast<long>(lineas) + 1, "falta la primera fila de datos");
     const PeriodoApo& ultima = r.back();
     const long tras = ultima.linea + 1;
     if (conMarca)
-        return ErrorFormatoApo(tras, fmt::format("falta una fila del mes {}, con el que empieza la serie", mes));
+        return ErrorPeriodosApo(tras, fmt::format("falta una fila del mes {}, con el que empieza la serie", mes));
     // How many periods after the first one the case's first period stands.
     const PeriodoApo& primera = r.front();
     const std::int32_t caso = gAnioInicial >= 0 && gAnioInicial < 200 ? gAnioInicial + 1900 : gAnioInicial;
@@ -364,10 +422,10 @@ ErrorFormatoApo fSinPeriodoInicial(const std::vector<PeriodoApo>& r, std::size_t
     const auto enElAnio = [&](int m) { return ((m - cambio) % P + P) % P; };
     const long desde = anios * P + enElAnio(mes) - enElAnio(primera.mes);
     if (desde < 0)
-        return ErrorFormatoApo(primera.linea, fmt::format("se esperaba aquí la fila del año {} y el mes {}, con la que "
+        return ErrorPeriodosApo(primera.linea, fmt::format("se esperaba aquí la fila del año {} y el mes {}, con la que "
                                                           "empieza el caso, en lugar de la del año {} y el mes {}",
                                                           gAnioInicial, mes, primera.anio, primera.mes));
-    return ErrorFormatoApo(tras, fmt::format("falta la fila del año {} y el mes {}, con la que empieza el caso: la "
+    return ErrorPeriodosApo(tras, fmt::format("falta la fila del año {} y el mes {}, con la que empieza el caso: la "
                                              "última es la del año {} y el mes {}",
                                              gAnioInicial, mes, ultima.anio, ultima.mes));
 }
@@ -400,28 +458,27 @@ bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int3
     const auto esInicio = [&](const PeriodoApo& f) {
         return f.mes == mesInicial && (inicio != 0 || fEsAnioDelCaso(f.anio, gAnioInicial));
     };
-    const auto fInicio = [&](const std::vector<PeriodoApo>& r, std::size_t desde) {
-        while (desde < r.size() && !esInicio(r[desde])) ++desde;
-        return desde;
-    };
     const int P = fPeriodosAnio();
-    std::size_t visto = 0;
-    int cambio = 0;
-    const auto filas = fPeriodosApo(
-        lineas, n, P,
-        [&](const std::vector<PeriodoApo>& r) {
-            visto = fInicio(r, visto);
-            return visto < r.size() && static_cast<long>(r.size() - visto) >= periodos;
-        },
-        &cambio);
-    const std::size_t desde = fInicio(filas, 0);
-    if (desde == filas.size()) throw fSinPeriodoInicial(filas, lineas.size(), inicio != 0, mesInicial, cambio, P);
+    const auto walk = fPeriodosDesdeInicio(lineas, n, P, periodos, esInicio);
+    const auto& filas = walk.filas;
+    const std::size_t desde = walk.desde;
+    if (desde == filas.size()) throw fSinPeriodoInicial(filas, lineas.size(), inicio != 0, mesInicial, walk.cambio, P);
+    // A file that ends before the last period wanted is refused at the first period
+    // it lacks: read as 0, it ran the case with inflows it does not hold.
+    if (static_cast<long>(filas.size() - desde) < periodos) {
+        const PeriodoApo falta = fPeriodoSiguiente(filas.back(), walk.cambio, P);
+        throw ErrorPeriodosApo(falta.linea,
+                               fmt::format("falta la fila del año {} y el mes {}: se necesitan {} periodos desde la "
+                                          "fila de la línea {} y el archivo tiene {}",
+                                          falta.anio, falta.mes, periodos, filas[desde].linea,
+                                          filas.size() - desde));
+    }
 
     Matriz<double> leidas(n, periodos);
-    for (long p = 1; p <= periodos && desde + static_cast<std::size_t>(p) <= filas.size(); ++p) {
+    for (long p = 1; p <= periodos; ++p) {
         const PeriodoApo& f = filas[desde + static_cast<std::size_t>(p) - 1];
         if (f.sinValores) continue;
-        for (std::int32_t j = 1; j <= n; ++j) leidas(j, p) = fVal(f.valores[static_cast<std::size_t>(j - 1)]);
+        for (std::int32_t j = 1; j <= n; ++j) leidas(j, p) = f.numeros[static_cast<std::size_t>(j - 1)];
     }
 
     numSeries = n;
@@ -526,7 +583,9 @@ bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int3
             primerAnio = anio;
         }
         if (!empezado) {
-            if (primeraFila == 0 && anio != gAnioInicial) continue;
+            // Two-digit labels (" 0/01") stand for the case's year by its last two digits,
+            // as in a column file.
+            if (primeraFila == 0 && !fEsAnioDelCaso(anio, gAnioInicial)) continue;
             empezado = true;
             anioInicio = static_cast<std::int16_t>(anio);
         }
@@ -535,27 +594,44 @@ bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int3
             cuenta += P;  // a year with no values
             continue;
         }
-        // The label and the monthly values; a short row leaves its missing months at 0.
-        const long campos = fContarCampos(linea, separador);
-        if (campos > P + 1) throw ErrorFormatoApo(numLinea, "sobran valores en la fila");
-        char delim = separador;
-        pSepararValores(1, linea, delim, 0, P, fila, 1);
-        for (int m = 1; m <= P; ++m) leidas(1, ++cuenta) = fila[m];
+        // The label and one value per month, each wholly a number: a short row is no
+        // year with its last months 0, "8,500" no value 8.
+        const auto campos = fCamposDeFila(linea, separador);
+        if (static_cast<long>(campos.size()) != P + 1)
+            throw ErrorFormatoApo(numLinea, fmt::format("{} valores en la fila: se esperaban {} valores (el año y uno "
+                                                        "por mes) y hay {}: \"{}\"",
+                                                        static_cast<long>(campos.size()) < P + 1 ? "faltan" : "sobran",
+                                                        P + 1, campos.size(), fCita(linea, 80)));
+        for (int m = 1; m <= P; ++m) {
+            double v = 0;
+            if (!fLeerDouble(campos[static_cast<std::size_t>(m)], v))
+                throw ErrorFormatoApo(numLinea, fmt::format("se esperaba el valor del mes {} de la fila (un número con "
+                                                            "el punto como separador decimal) en lugar de \"{}\"",
+                                                            m, fCita(campos[static_cast<std::size_t>(m)], 80)));
+            leidas(1, ++cuenta) = v;
+        }
     }
 
     // No row of the case's first year: the line where it was looked for is the
     // first row when the rows begin after that year, else the line after the last.
     if (primeraFila == 0 && !empezado) {
         if (primeraLinea == 0) throw ErrorFormatoApo(static_cast<long>(regla) + 2, "falta la primera fila de datos");
-        if (primerAnio > gAnioInicial)
-            throw ErrorFormatoApo(primeraLinea, fmt::format("se esperaba aquí la fila del año {}, con el que empieza "
+        if (fAnioCompletoSerie(primerAnio, 0) > fAnioCompletoSerie(gAnioInicial, 0))
+            throw ErrorPeriodosApo(primeraLinea, fmt::format("se esperaba aquí la fila del año {}, con el que empieza "
                                                             "el caso, en lugar de la del año {}",
                                                             gAnioInicial, primerAnio));
-        throw ErrorFormatoApo(static_cast<long>(ultima) + 1,
-                              fmt::format("falta la fila del año {}, con el que empieza el caso: la última es la del "
+        throw ErrorPeriodosApo(static_cast<long>(ultima) + 1,
+                               fmt::format("falta la fila del año {}, con el que empieza el caso: la última es la del "
                                           "año {}",
                                           gAnioInicial, anioPrevio));
     }
+    // A file that ends before the case's last year is refused at the first year it
+    // lacks: read as 0, it ran the case with inflows it does not hold.
+    if (primeraFila == 0 && tomadas < filas)
+        throw ErrorPeriodosApo(static_cast<long>(ultima) + 1,
+                               fmt::format("falta la fila del año {}: el caso tiene {} años desde el {} y la última "
+                                           "es la del año {}",
+                                           fAnioTras(anioPrevio, 1), filas, anioInicio, anioPrevio));
     numValores = cuenta;
     numSeries = 1;
     valores = std::move(leidas);
@@ -752,15 +828,21 @@ bool fComprobarApoColumnas(const std::string& ruta) {
     }
     const auto periodos = fPeriodosApo(lineas, n, fPeriodosAnio());
     if (periodos.empty()) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "falta la primera fila de datos");
-    for (const PeriodoApo& f : periodos)
-        for (std::size_t k = 0; k < f.valores.size(); ++k) {
-            double v = 0;
-            if (!fLeerDouble(f.valores[k], v))
-                throw ErrorFormatoApo(f.linea, fmt::format("se esperaba el valor de la serie {} (un número) en lugar "
-                                                           "de \"{}\"",
-                                                           k + 1, fVisto(f.valores[k])));
-        }
     return true;
+}
+
+bool fComprobarApoOptimizacion(const std::string& ruta) {
+    if (!fComprobarApoColumnas(ruta)) return false;
+    struct Guardar {
+        std::int16_t anio = gAnioInicialSerie;
+        ~Guardar() { gAnioInicialSerie = anio; }
+    } guardar;
+    std::int32_t numSeries = 0;
+    Arreglo<std::string> nombres;
+    Matriz<double> valores;
+    std::int16_t inicio = 0;
+    return pLeerAporColumnas(ruta, static_cast<std::int32_t>(std::max<std::int16_t>(gNumAnios, 0)) * fPeriodosAnio(),
+                             numSeries, nombres, valores, inicio, gMesInicial);
 }
 
 std::string fMensajeApoColumnas(const std::string& ruta, const ErrorFormatoApo& e) {
@@ -768,6 +850,12 @@ std::string fMensajeApoColumnas(const std::string& ruta, const ErrorFormatoApo& 
     if (e.linea > 0) texto += "línea " + std::to_string(e.linea) + ": ";
     texto += std::string(e.what()) + ".\n\n";
     return texto + fTexto(1782);
+}
+
+std::string fMensajeApoTabla(const std::string& ruta, const ErrorFormatoApo& e) {
+    std::string texto = "Error en el archivo " + ruta + "\n";
+    if (e.linea > 0) texto += "línea " + std::to_string(e.linea) + ": ";
+    return texto + std::string(e.what()) + ".";
 }
 
 bool fContarPeriodosApo(const std::string& ruta, std::int32_t& periodos, std::int16_t& mesPrimeraFila) {
@@ -790,7 +878,8 @@ bool fContarPeriodosApo(const std::string& ruta, std::int32_t& periodos, std::in
         return static_cast<long>(r.size()) >= std::max(anios * P, 1L);
     });
     if (filas.empty()) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "falta la primera fila de datos");
-    periodos = static_cast<std::int32_t>(anios * P);
+    // Empty lines at the end are no periods: the whole years of those the rows give.
+    periodos = static_cast<std::int32_t>(std::min<long>(anios, static_cast<long>(filas.size()) / P) * P);
     mesPrimeraFila = static_cast<std::int16_t>(filas.front().mes);
     return true;
 }

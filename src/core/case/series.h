@@ -53,15 +53,24 @@ public:
     long linea;
 };
 
+// A file that lacks periods the reading needs: its first period (from the case's
+// first year and month), or one after it. `linea` is where the period was looked for.
+class ErrorPeriodosApo : public ErrorFormatoApo {
+public:
+    using ErrorFormatoApo::ErrorFormatoApo;
+};
+
 // Reads a column file. `periodos` is the number of periods to store; `valores` is
 // sized (numSeries, periodos), all 0, and `nombres` 1..numSeries. With `inicio` set,
 // the first row whose month is `mesInicial` starts the series (and `inicio` is
 // cleared); otherwise the row of year `gAnioInicial` (`fEsAnioDelCaso`) and month
 // `mesInicial` does. `gAnioInicialSerie` becomes the year of the start row. The
 // first data row decides the separator: TAB when it holds one, blanks otherwise. The
-// rows are read (`apo::fPeriodosApo`) up to the last period wanted; a row with another
-// number of values than the file announces is refused, and so is a file none of
-// whose rows starts the series, naming the line where the start was looked for.
+// rows are read (`apo::fPeriodosDesdeInicio`) up to the last period wanted; a row with
+// another number of values than the file announces, or a value that is not wholly a
+// number, is refused, and so is a file none of whose rows starts the series, or one
+// that ends before the last period wanted (`ErrorPeriodosApo`), naming the line where
+// the period was looked for.
 bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int32_t& numSeries,
                        Arreglo<std::string>& nombres, Matriz<double>& valores, std::int16_t& inicio,
                        std::int16_t mesInicial = gMesInicial);
@@ -81,9 +90,11 @@ std::int32_t fAnioCompletoSerie(std::int32_t anio, std::int32_t anios);
 
 // Reads a table file into series 1 of `valores`. With `primeraFila` set, the first
 // row after the ruler starts the series and every row to the end is read; otherwise
-// the row of year `gAnioInicial` starts it and `gNumAnios` lines are taken, the rows
-// after them unread; a file without that row is refused, naming the line where it
-// was looked for.
+// the row of year `gAnioInicial` starts it (a two-digit label by `fEsAnioDelCaso`) and
+// `gNumAnios` lines are taken, the rows after them unread; a file without that row or
+// one that ends before the last of those years is refused (`ErrorPeriodosApo`),
+// naming the line where the year was looked for. Every row read holds its label and
+// one value per month, each wholly a number; anything else is refused with its line.
 // `numValores` is the count of values read; `numSeries` is 1.
 bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int32_t& numSeries,
                     Matriz<double>& valores, std::int16_t primeraFila);
@@ -138,13 +149,24 @@ char fComillaLineaNombres(std::string_view linea);
 // `ErrorFormatoApo` naming the first line that does not fit; false (after text 1557)
 // for a missing file.
 bool fComprobarApoColumnas(const std::string& ruta);
+// The check of an optimisation case's common inflow file when the case is opened:
+// whole, as the models read it (`fComprobarApoColumnas`), then from the case's first
+// year and month to its last period, as the run's readers read it
+// (`pLeerAporColumnas`), so that a file they would refuse, one that lacks a period of
+// the case included, is refused on opening. Throws `ErrorFormatoApo`; false (after
+// text 1557) for a missing file. `gAnioInicialSerie` is left as it was.
+bool fComprobarApoOptimizacion(const std::string& ruta);
 // The refusal of a column file: the file, the line, what was wrong, and the layout
 // the file must have.
 std::string fMensajeApoColumnas(const std::string& ruta, const ErrorFormatoApo& e);
 
+// The refusal of a table file: the file, the line and what was wrong.
+std::string fMensajeApoTabla(const std::string& ruta, const ErrorFormatoApo& e);
+
 // Counts the whole years of lines of a column file from its first data row to its
-// end, empty ones included, reading those rows (`apo::fPeriodosApo`; the lines of an
-// incomplete last year are not read), and gives the month of its first data row.
+// last row (empty lines among the rows included, those at the end not), reading those
+// rows (`apo::fPeriodosApo`; the lines of an incomplete last year are not read), and
+// gives the month of its first data row.
 // Shows text 1557 and answers false for a missing file.
 bool fContarPeriodosApo(const std::string& ruta, std::int32_t& periodos, std::int16_t& mesPrimeraFila);
 

@@ -125,7 +125,8 @@ bool fConvertirUnaSerie(const std::vector<std::string>& rutas, const std::string
         s.ruta = ruta;
         std::int32_t numSeries = 0;
         if (pLeerAporTabla(ruta, s.cuenta, numSeries, s.valores, 1) && s.cuenta > 0) {
-            s.anio = gAnioInicialSerie < 200 ? gAnioInicialSerie + 1900 : gAnioInicialSerie;
+            // Two-digit labels (" 0/01") by the century the case's years give them.
+            s.anio = fAnioCompletoSerie(gAnioInicialSerie, (s.cuenta + P - 1) / P);
         } else {
             s.cuenta = 0;  // a missing file adds a series of zeros
         }

@@ -34,6 +34,7 @@ struct PeriodoApo {
     int mes = 0;             // 1 to the periods per year
     bool sinValores = false; // an empty line after the first row: a period with no values
     std::vector<std::string_view> valores;  // one field per series (views into the file's lines)
+    std::vector<double> numeros;            // those fields read, each wholly a number
 };
 // The count of series at the start of a series file's line 4: its first field (up
 // to a blank or TAB), a whole number from 1 to 32767 (`fLeerCampoEntero`: " 2",
@@ -58,6 +59,21 @@ long fCantidadSeriesApo(const std::vector<std::string>& lineas);
 using BastaApo = std::function<bool(const std::vector<PeriodoApo>&)>;
 std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, long numSeries, int periodosAnio,
                                      const BastaApo& basta = {}, int* mesCambio = nullptr);
+// The periods of a column file walked as a reading from its start reads them: the
+// start is the first period `esInicio` takes, the years of the periods with no values
+// being those the rows read so far tell, and the walk stops once `periodos` periods
+// from it are read (the rows after them are not read); without a start the whole file
+// is walked. `desde` is the start's index in `filas` (their count when there is
+// none), `cambio` the month the year labels change at.
+struct PeriodosDesdeInicio {
+    std::vector<PeriodoApo> filas;
+    std::size_t desde = 0;
+    int cambio = 0;
+};
+PeriodosDesdeInicio fPeriodosDesdeInicio(const std::vector<std::string>& lineas, long numSeries, int periodosAnio,
+                                         long periodos, const std::function<bool(const PeriodoApo&)>& esInicio);
+// The period after `f` in a file whose year labels change at month `cambio`.
+PeriodoApo fPeriodoSiguiente(const PeriodoApo& f, int cambio, int periodosAnio);
 // The periods per year (12 when no horizon is set).
 int fPeriodosAnio();
 // The month name written in a table header: "ENE" ... "DIC" for 12 periods,

@@ -1,6 +1,7 @@
 #include "core/base/cadenas.h"
 #include "core/case/series_sondas.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/base/archivos.h"
@@ -20,11 +21,6 @@ namespace {
 
 bool fContiene(const std::string& linea, const char* texto) { return linea.find(texto) != std::string::npos; }
 
-// The case's first year as text within the first 12 characters of a line.
-bool fTieneAnioInicial(const std::string& linea) {
-    return linea.substr(0, 12).find(std::to_string(gAnioInicial)) != std::string::npos;
-}
-
 }  // namespace
 
 std::int16_t fFormatoArchAportaciones(const std::string& ruta, std::int16_t& puntaje, std::int16_t revisarAnios) {
@@ -35,19 +31,25 @@ std::int16_t fFormatoArchAportaciones(const std::string& ruta, std::int16_t& pun
     // A file shorter than 12 lines keeps the marks of the lines it has.
     if (lineas.size() >= 10 && (fContiene(lineas[9], "ene") || fContiene(lineas[9], "ENE"))) ++puntaje;
     if (lineas.size() >= 11 && lineas[10].size() >= 9 && lineas[10].compare(1, 8, "--------") == 0) ++puntaje;
-    int bono = 0;
-    if (lineas.size() >= 12 && fContiene(lineas[11], "/")) {
-        ++puntaje;
-        bono = 1;
-    }
-    if (revisarAnios != 0) {
-        long cuenta = 0;
-        bool hallado = false;
-        for (std::size_t i = 11; i + 1 < lineas.size(); ++i) {
-            if (!hallado && fTieneAnioInicial(lineas[i])) hallado = true;
-            if (hallado) ++cuenta;
+    if (lineas.size() >= 12 && fContiene(lineas[11], "/")) ++puntaje;
+    // The years as the table reader takes them from the case's first year: the file
+    // holds them when it reads every year of the case. A file that reader refuses
+    // for another fault (a row doubled or left out, a value that is no number) gets
+    // its message here, when it is chosen, as it would at the run.
+    if (revisarAnios != 0 && puntaje >= 2) {
+        std::int32_t numValores = 0, numSeries = 0;
+        Matriz<double> valores;
+        const std::int16_t anioSerie = gAnioInicialSerie;
+        try {
+            if (pLeerAporTabla(ruta, numValores, numSeries, valores, 0))
+                puntaje = static_cast<std::int16_t>(puntaje + 100);
+        } catch (const ErrorPeriodosApo&) {
+            // Short of the case's years: the caller says so.
+        } catch (const ErrorFormatoApo& e) {
+            fMensaje(fMensajeApoTabla(ruta, e), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            puntaje = kSondaRechazada;
         }
-        if (bono + cuenta >= gNumAnios) puntaje = static_cast<std::int16_t>(puntaje + 100);
+        gAnioInicialSerie = anioSerie;
     }
     return puntaje;
 }
@@ -73,19 +75,29 @@ void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, s
         if (fContiene(l5, "MES") || fContiene(l5, "AÑO") || fContiene(l5, "mes") || fContiene(l5, "año")) puntaje = 1;
     }
     const int P = fPeriodosAnio();
-    // The rows as every reader of the file walks them: a column file with a row
-    // doubled, left out or moved is refused here, when it is chosen, as it would be at
-    // the run. A file without the column header is of another layout, whose probe ends
-    // without a word.
-    std::vector<PeriodoApo> periodos;
+    // The rows as the readers walk them, and as far as they read them: up to the
+    // case's last period from its first year and month (up to the first row of the
+    // first month or later when the case has no years yet), so that a note or a year
+    // being filled in after them is no fault here either. A column file with a row
+    // doubled, left out or moved, or a value that is no number, is refused here, when
+    // it is chosen, as it would be at the run. A file without the column header is of
+    // another layout, whose probe ends without a word.
+    const bool conAnios = gAnioInicial > 0;
+    const long delCaso = conAnios ? static_cast<long>(std::max<std::int16_t>(gNumAnios, 0)) * P : 0;
+    const auto esInicioCaso = [&](const PeriodoApo& f) {
+        return conAnios ? f.mes == gMesInicial && fEsAnioDelCaso(f.anio, gAnioInicial)
+                        : !f.sinValores && f.mes >= gMesInicial;
+    };
+    PeriodosDesdeInicio walk;
     try {
-        periodos = fPeriodosApo(lineas, fCantidadSeriesApo(lineas), P);
+        walk = fPeriodosDesdeInicio(lineas, fCantidadSeriesApo(lineas), P, delCaso, esInicioCaso);
     } catch (const ErrorFormatoApo& e) {
         if (puntaje == 0) return;
         fMensaje(fMensajeApoColumnas(real, e), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         puntaje = kSondaRechazada;
         return;
     }
+    const std::vector<PeriodoApo>& periodos = walk.filas;
 
     // The start row: the first row of month gMesInicial or later in the year; without
     // one, the dates are the last row's.
@@ -100,15 +112,15 @@ void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, s
     if (i < periodos.size()) {
         ++puntaje;
         if (revisarAnios != 0) {
-            bool anioHallado = false;
-            long c = 1;
-            for (std::size_t j = i + 1; j < periodos.size(); ++j) {
-                ++r;
-                if (!anioHallado && fTieneAnioInicial(lineas[static_cast<std::size_t>(periodos[j].linea - 1)]))
-                    anioHallado = true;
-                if (anioHallado) ++c;
-            }
-            if (c >= static_cast<long>(gNumAnios) * P) puntaje = static_cast<std::int16_t>(puntaje + 100);
+            // The file holds the case's years when the readers find every period the
+            // case reads.
+            if (conAnios && walk.desde < periodos.size() &&
+                static_cast<long>(periodos.size() - walk.desde) >= delCaso)
+                puntaje = static_cast<std::int16_t>(puntaje + 100);
+            // The end of the data: the lines after the start row, counted unread.
+            std::size_t ultima = lineas.size();
+            while (ultima > 0 && fLineaVacia(lineas[ultima - 1])) --ultima;
+            r = std::max<long>(0, static_cast<long>(ultima) - periodos[i].linea);
         }
     }
     gAnioFinArchApo = gAnioIniArchApo + static_cast<double>(r + 1) / P;

@@ -8,22 +8,27 @@
 namespace velk {
 
 // Table layout. Score: +1 for a month header holding "ene" or "ENE" on line 10, +1
-// for a ruler on line 11, +1 for a "/" on line 12; with `revisarAnios`, +100 when the
-// rows from the first one holding the case's first year reach `gNumAnios`. An empty
-// path or a missing file scores 0 silently. Answers the score too.
+// for a ruler on line 11, +1 for a "/" on line 12; with `revisarAnios` and the layout
+// recognised (2 or more), +100 when the table reader, from the case's first year,
+// finds every year of the case. A file that reader refuses for another fault gets its
+// message and `kSondaRechazada`. An empty path or a missing file scores 0 silently.
+// Answers the score too.
 std::int16_t fFormatoArchAportaciones(const std::string& ruta, std::int16_t& puntaje, std::int16_t revisarAnios);
 
-// The score of a column file whose rows do not walk (a row doubled, left out or
-// moved, a line 4 with no count of series): the probe has shown the reader's message.
+// The score of a file the readers refuse (a row doubled, left out or moved, a value
+// that is no number, a line 4 with no count of series): the probe has shown the
+// reader's message.
 inline constexpr std::int16_t kSondaRechazada = -1;
 
 // Column layout. Score: 0 when the file cannot be probed; 1 for "AÑO"/"MES" on line
 // 5, +1 when a start row (month `gMesInicial` or later in the year) is found; with
-// `revisarAnios`, +100 when the file holds the case's years. The rows are walked as
-// the readers walk them; a file they would refuse gets its message and
-// `kSondaRechazada`. Sets `gMesIniArchApo`,
-// `gAnioIniArchApo` (the start row) and `gAnioFinArchApo`. A path whose letter case
-// differs from the file's name on disk is accepted; a missing file is reported.
+// `revisarAnios`, +100 when the column reader, from the case's first year and month,
+// finds every period of the case. The rows are walked as the readers walk them, and
+// as far: up to the case's last period (the rows after it are not read); a file they
+// would refuse gets its message and `kSondaRechazada`. Sets `gMesIniArchApo`,
+// `gAnioIniArchApo` (the start row) and `gAnioFinArchApo` (from the count of lines
+// after the start row). A path whose letter case differs from the file's name on
+// disk is accepted; a missing file is reported.
 void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, std::int16_t revisarAnios);
 
 }  // namespace velk

@@ -487,14 +487,15 @@ TEST_F(LecturaPorDisposicion, LasFormasLegitimasAbrenElCaso) {
 
 TEST_F(LecturaPorDisposicion, AniosDeDosCifrasQuePasanDeSiglo) {
     // The optimisation sample's inflow file written again by the conversion's
-    // writer from October 1998 on, in every year format and with both separators:
-    // the two-digit labels go 98, 99, 00, 01... and the case opens with its series.
+    // writer from October 1998 to the case's last month (September 2005), in every
+    // year format and with both separators: the two-digit labels go 98, 99, 00, 01...
+    // and the case opens with its series.
     const std::string ruta = fCopiar("cuenca-optimizacion", "Cuenca.rho");
     ASSERT_TRUE(fAbrirCaso(ruta).exito);
     const auto nombres = gNombresSeriesApo;
     const std::int32_t n = gNumSeriesApo;
-    Matriz<double> valores(n, 48);
-    for (long p = 1; p <= 48; ++p)
+    Matriz<double> valores(n, 84);
+    for (long p = 1; p <= 84; ++p)
         for (long j = 1; j <= n; ++j) valores(j, p) = 10.5 * j + p;
     const std::string apo = fs::path(ruta).parent_path().generic_string() + "/Apo.apo";
     for (std::int16_t separador : {0, 1})
@@ -502,7 +503,7 @@ TEST_F(LecturaPorDisposicion, AniosDeDosCifrasQuePasanDeSiglo) {
             SCOPED_TRACE(std::to_string(separador) + " " + std::to_string(formato));
             const OpcionesConvApo op = fOpcionesApo(formato, separador);
             gAnioInicialSerie = 1998;
-            ASSERT_TRUE(pEscribirApoConvertido(apo, 48, n, nombres, valores, op, std::string()));
+            ASSERT_TRUE(pEscribirApoConvertido(apo, 84, n, nombres, valores, op, std::string()));
             if (formato >= 2) {
                 EXPECT_NE(fLineas(apo)[20].find("00"), std::string::npos) << fLineas(apo)[20];
             }

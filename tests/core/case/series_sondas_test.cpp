@@ -143,6 +143,54 @@ TEST_F(SondasApo, ColumnasSinFilaDeInicioTerminaEnElFinal) {
     EXPECT_EQ(gMesIniArchApo, 5);
 }
 
+// The probe reads the rows as far as the readers read them: up to the case's last
+// period. What stands after them (a note, a year being filled in, a row of means,
+// empty lines) leaves the file taken, as the readers take it; a file that ends before
+// the case's last period does not cover the case, without a message of its own.
+TEST_F(SondasApo, ColumnasLeidasHastaDondeLeenLosLectores) {
+    gMesInicial = 10;
+    gAnioInicial = 1940;
+    gNumAnios = 2;
+    const std::vector<std::string> base = fLineasColumnas({"A"}, 1940, 10, 24);
+    const auto con = [&](std::vector<std::string> tras) {
+        auto l = base;
+        l.insert(l.end(), tras.begin(), tras.end());
+        return l;
+    };
+    struct Caso {
+        const char* que;
+        std::vector<std::string> lineas;
+        std::int16_t puntaje;
+    } casos[] = {
+        {"el archivo justo", base, 102},
+        {"una nota tras las filas", con({"Fuente: aforos"}), 102},
+        {"un año que se está llenando", con({"1942	10	4.5", "1942	11"}), 102},
+        {"una fila de medias", con({"Media		12.5"}), 102},
+        {"líneas vacías tras las filas", con({"", "	"}), 102},
+        {"sin la última fila", [&] {
+             auto l = base;
+             l.pop_back();
+             return l;
+         }(), 2},
+        {"sin la última fila y con una línea vacía en su lugar", [&] {
+             auto l = base;
+             l.back() = "";
+             return l;
+         }(), 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        pEscribir(carpeta / "c.apo", c.lineas);
+        interaccion.pLimpiar();
+        std::int16_t puntaje = 0;
+        pLeerColumnasAportaciones(ruta("c.apo"), puntaje, 1);
+        EXPECT_EQ(puntaje, c.puntaje);
+        EXPECT_TRUE(interaccion.mostrados.empty());
+        EXPECT_EQ(gAnioIniArchApo, 1940);
+        EXPECT_EQ(gMesIniArchApo, 10);
+    }
+}
+
 // The probe walks the rows as the readers do: a column file the run would refuse is
 // refused when it is chosen, with the reader's message, and only once; a file of
 // another layout is left to the caller's message.
@@ -158,6 +206,9 @@ TEST_F(SondasApo, ColumnasDanadasSeRechazanAlElegirlas) {
         {"una fila repetida", [](auto& l) { l.insert(l.begin() + 8, l[8]); }, true},
         {"una fila borrada", [](auto& l) { l.erase(l.begin() + 8); }, true},
         {"sin cantidad de series", [](auto& l) { l[3] = "x"; }, true},
+        {"un valor con letras", [](auto& l) { l[7] = "1940\t12\t15.8x0"; }, true},
+        {"un valor con coma decimal", [](auto& l) { l[7] = "1940\t12\t8,500"; }, true},
+        {"una nota antes del último periodo del caso", [](auto& l) { l.insert(l.begin() + 12, "Fuente: aforos"); }, true},
         {"otra disposicion", [](auto& l) { l.insert(l.begin() + 8, l[8]); l[4] = "Y\tM\tA"; }, false},
     };
     for (const auto& c : casos) {

@@ -325,6 +325,11 @@ TEST_F(SeriesApo, CadaFilaSigueALaAnterior) {
         {"una nota antes del último periodo", [](Lineas& l) { l.insert(l.begin() + 20, "Fuente: aforos"); }, 21,
          "faltan valores en la fila"},
         {"letras en el mes", [](Lineas& l) { l[6] = "1999\t2x\t1"; }, 7, "se esperaba el mes"},
+        {"letras en un valor", [](Lineas& l) { l[8] = "1999\t4\t15.8x0"; }, 9, "se esperaba el valor de la serie 1"},
+        {"un valor con coma decimal", [](Lineas& l) { l[20] = "2000\t4\t8,500"; }, 21,
+         "se esperaba el valor de la serie 1"},
+        {"sin las últimas filas", [](Lineas& l) { l.erase(l.begin() + 37, l.end()); }, 38,
+         "falta la fila del año 2001 y el mes 9"},
     };
     for (const auto& d : danios)
         pComprobarDanio(d, base, carpeta / "c.apo", [&] {
@@ -399,9 +404,11 @@ TEST_F(SeriesApo, TablaDesdeLaPrimeraFilaODesdeElAnioDelCaso) {
 // "1997", two-digit years going from 99 to 00, an empty line standing for its year
 // (values 0), empty lines after the last row and, read from the case's year, a row
 // of means after the case's years, which is not read. Damage (a year row doubled,
-// left out or moved, a two-digit year skipped) is refused naming its line, whether
-// the reading starts at the first row or at the case's year; read from the case's
-// year, so is a file without that year's row, at the line where it was looked for.
+// left out or moved, a two-digit year skipped, a row short of a month, a value that
+// is not wholly a number) is refused naming its line, whether the reading starts at
+// the first row or at the case's year; read from the case's year, so is a file
+// without that year's row or without its last year, at the line where it was looked
+// for.
 TEST_F(SeriesApo, CadaFilaDeLaTablaEsElAnioSiguiente) {
     const Lineas base = fLineasTabla(1997, 5);  // 1997/98 to 2001/02, lines 12 to 16
     const auto conEtiquetas = [](Lineas l, const char* formato) {
@@ -466,6 +473,11 @@ TEST_F(SeriesApo, CadaFilaDeLaTablaEsElAnioSiguiente) {
              l[13].replace(1, 2, "00");
          },
          14, "el año 0 no sigue al año 98"},
+        {"once valores", [](Lineas& l) { l[13].erase(l[13].rfind("   ")); }, 14, "faltan valores en la fila"},
+        {"letras en un valor", [](Lineas& l) { l[12].replace(l[12].find("   99"), 5, "   15.8x0"); }, 13,
+         "se esperaba el valor del mes 1"},
+        {"un valor con coma decimal", [](Lineas& l) { l[13].replace(l[13].find("   100"), 6, "   8,500"); }, 14,
+         "se esperaba el valor del mes 1"},
     };
     const auto leer = [&](std::int16_t primeraFila) {
         std::int32_t cuenta = 0, n = 0;
@@ -484,6 +496,7 @@ TEST_F(SeriesApo, CadaFilaDeLaTablaEsElAnioSiguiente) {
          "se esperaba aquí la fila del año 1997, con el que empieza el caso, en lugar de la del año 1998"},
         {"las filas que terminan antes", [](Lineas& l) { l.erase(l.begin() + 11, l.end()); }, 12,
          "falta la primera fila de datos"},
+        {"sin el último año", [](Lineas& l) { l.pop_back(); }, 16, "falta la fila del año 2001"},
     };
     for (const auto& d : sinAnioDelCaso) pComprobarDanio(d, base, carpeta / "t.apo", [&] { leer(0); });
     gAnioInicial = 2005;
@@ -618,15 +631,15 @@ TEST_F(SeriesApo, AmbasDisposicionesIdaYVuelta) {
 }
 
 TEST_F(SeriesApo, CuentaLosAniosEnterosDeUnArchivoDeColumnas) {
-    // Every line counts, the blank ones at the end too (the files the program
-    // writes end with their last row); the lines of an incomplete last year are
-    // not read (a note, a year being filled in).
+    // The whole years of periods from the first data row: empty lines at the end are
+    // no periods (a file that lost its last rows is not filled with them); the lines
+    // of an incomplete last year are not read (a note, a year being filled in).
     struct Caso {
         std::int32_t filas;
         int blancas;
         std::int32_t periodos;
         std::vector<std::string> tras = {};
-    } casos[] = {{485, 0, 480}, {485, 1, 480}, {24, 0, 24}, {24, 12, 36}, {23, 1, 24},
+    } casos[] = {{485, 0, 480}, {485, 1, 480}, {24, 0, 24}, {24, 12, 24}, {23, 1, 12},
                  {24, 0, 24, {"Fuente: aforos"}}, {24, 0, 24, {"1942\t4\t1\t2", "1942\t5"}}};
     for (const auto& c : casos)
         for (char sep : {'\t', ' '}) {

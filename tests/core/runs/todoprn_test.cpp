@@ -620,8 +620,9 @@ TEST_F(TodoPRN, AportacionesConEtiquetasDeDosCifras) {
 TEST_F(TodoPRN, UnaFilaDeAportacionesRepetidaOQueFaltaNoSeReconstruye) {
     // The simulation inflow file (rows from October 2001, line 6) with a month row
     // doubled, left out or a year skipped would put every later inflow in another
-    // month: the rebuild names the file and the line, writes nothing and reports no
-    // success. (The legitimate forms are those of the test above and the next.)
+    // month, one that ends before the case's last month or holds a value that is not
+    // wholly a number would give inflows the file does not hold: the rebuild names
+    // the file and the line, writes nothing and reports no success. (The legitimate forms are those of the test above and the next.)
     const auto lineas = fAportacionDelCaso();
     const std::string apo = gArchAportaciones;
     using Lineas = std::vector<std::string>;
@@ -646,6 +647,11 @@ TEST_F(TodoPRN, UnaFilaDeAportacionesRepetidaOQueFaltaNoSeReconstruye) {
          "el año 2003 no sigue al año 2001"},
         {"la primera fila que falta", [](Lineas& l) { l.erase(l.begin() + 5); }, 6,
          "se esperaba aquí la fila del año 2001 y el mes 10, con la que empieza el caso"},
+        {"sin las filas desde el último mes del caso", [](Lineas& l) { l.erase(l.begin() + 28, l.end()); }, 29,
+         "falta la fila del año 2003 y el mes 9"},
+        {"un valor con coma decimal", [](Lineas& l) { l[8].replace(l[8].rfind("4.0"), 3, "4,0"); }, 9,
+         "se esperaba el valor de la serie 1"},
+        {"letras en un valor", [](Lineas& l) { l[8] += "x0"; }, 9, "se esperaba el valor de la serie 1"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

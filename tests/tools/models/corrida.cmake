@@ -40,6 +40,18 @@ elseif(FALLA STREQUAL "apo_sin_primera")
   string(REGEX REPLACE "2001   10   18.500    3.024[^\n]*\n" "" apo "${apo}")
   file(WRITE "${carpeta}/Apo.apo" "${apo}")
   set(ENV{VELK_MODELO_FALLA} "")
+elseif(FALLA STREQUAL "apo_sin_ultima")
+  # The inflow file's last row (line 53, September 2005, the case's last month) lost.
+  file(READ "${carpeta}/Apo.apo" apo)
+  string(REGEX REPLACE "2005    9    8.624    1.800[^\n]*\n" "" apo "${apo}")
+  file(WRITE "${carpeta}/Apo.apo" "${apo}")
+  set(ENV{VELK_MODELO_FALLA} "")
+elseif(FALLA STREQUAL "apo_coma")
+  # The values of January 2002 (line 9) written with decimal commas.
+  file(READ "${carpeta}/Apo.apo" apo)
+  string(REPLACE "2002    1   51.700    9.216" "2002    1   51,700    9,216" apo "${apo}")
+  file(WRITE "${carpeta}/Apo.apo" "${apo}")
+  set(ENV{VELK_MODELO_FALLA} "")
 elseif(FALLA STREQUAL "apo_nota")
   # A note after the inflow file's rows, which the models do not read.
   file(APPEND "${carpeta}/Apo.apo" "Fuente: aforos${CR}\n")
@@ -116,7 +128,17 @@ macro(exigir_aceptados)
   exigir("pregunta EQUAL -1" "a rebuild was asked for")
 endmacro()
 
-if(OPTIMIZACION)
+if(FALLA STREQUAL "apo_sin_ultima" OR FALLA STREQUAL "apo_coma")
+  # Refused by the simulation stand-in's reader, or by the opening of the
+  # optimisation case, with the file and the line; nothing is written.
+  exigir("rc EQUAL 2" "the stand-in did not refuse the inflow file")
+  if(FALLA STREQUAL "apo_sin_ultima")
+    exigir("errores MATCHES \"Apo.apo[^\n]*\n?línea 53: falta la fila del año 2005 y el mes 9\"" "the refusal does not name the file, the line and the period")
+  else()
+    exigir("errores MATCHES \"Apo.apo[^\n]*\n?línea 9: se esperaba el valor de la serie 1\"" "the refusal does not name the file and the line")
+  endif()
+  exigir("NOT EXISTS \"${carpeta}/TodoPRN.wri\"" "the refusing stand-in wrote results")
+elseif(OPTIMIZACION)
   # An optimisation stand-in (OP or OE) on the optimisation sample: two demands,
   # four years, the indicators from the summary; the economic tables only from OE.
   exigir_aceptados()

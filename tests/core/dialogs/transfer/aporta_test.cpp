@@ -185,7 +185,7 @@ TEST_F(PruebaAporta, OptimizacionUnArchivoPorAportacion) {
     gAnioInicial = 2001;
     std::string tabla;
     for (int i = 1; i <= 9; ++i) tabla += "linea\n";
-    tabla += "  ene feb\n --------\n 2001/02 1 2\n 2002/03 1 2\n";
+    tabla += "  ene feb\n" + std::string(119, '-') + "\n 2001/02 1 2 3 4 5 6 7 8 9 10 11 12\n 2002/03 1 2 3 4 5 6 7 8 9 10 11 12\n";
     const auto fuera = carpeta / "otra";
     std::filesystem::create_directories(fuera);
     const std::string ruta = (fuera / "Propia.apo").string();
@@ -230,7 +230,7 @@ TEST_F(PruebaAporta, OptimizacionUnArchivoPorAportacion) {
 TEST_F(PruebaAporta, ArchivoDeOtraDisposicionSeRechaza) {
     std::string tabla;
     for (int i = 1; i <= 9; ++i) tabla += "linea\n";
-    tabla += "A\xc3\x91O\\MES  OCT  NOV  DIC  ENE\n --------\n 2001/02 1 2 3 4\n";
+    tabla += "A\xc3\x91O\\MES  OCT  NOV  DIC  ENE\n" + std::string(119, '-') + "\n 2001/02 1 2 3 4 5 6 7 8 9 10 11 12\n";
     const std::string propia = fEscribir("Propia.apo", tabla);
     const std::string comun = (caso / "Apo.apo").string();
     gModo = "Opti";
