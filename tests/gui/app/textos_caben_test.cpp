@@ -131,11 +131,13 @@ void pComprobarQueSeVenEnteros(QWidget* raiz, int idioma) {
 
 // Every column of a grid shows, or the grid scrolls to it: scrolled to its last
 // column, that column stands whole in the view.
+// A grid hidden, empty or with every column hidden shows nothing to reach: that fails.
 void pColumnasAlcanzables(QTableWidget* g, int idioma) {
-    if (!g->isVisible() || g->rowCount() == 0) return;
+    ASSERT_TRUE(g->isVisible()) << g->window()->objectName().toStdString() << " in language " << idioma;
+    ASSERT_GT(g->rowCount(), 0) << g->window()->objectName().toStdString() << " in language " << idioma;
     int ultima = g->columnCount() - 1;
     while (ultima >= 0 && g->isColumnHidden(ultima)) --ultima;
-    if (ultima < 0) return;
+    ASSERT_GE(ultima, 0) << g->window()->objectName().toStdString() << " in language " << idioma;
     g->scrollTo(g->model()->index(g->rowCount() - 1, ultima));
     QApplication::processEvents();
     const int visto = g->viewport()->width();
