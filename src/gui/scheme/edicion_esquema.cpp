@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QFrame>
 #include <QLabel>
-#include <QLocale>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -46,8 +45,7 @@ void pIndicar(int texto) {
 }
 
 void pMostrarPosicion(double x, double y) {
-    const QLocale local;
-    pPanel(2, fT(530) + ": x= " + local.toString(x, 'f', 3) + " ; y= " + local.toString(y, 'f', 3));
+    if (gFrmMain) velk::pMostrarPosicion(*gFrmMain, x, y);
 }
 
 void pMensajeSeleccion(const QString& texto) {
