@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QLayout>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -74,6 +75,23 @@ void pComprobarEncabezados(const QTableWidget* g, int idioma) {
             << g->window()->objectName().toStdString() << " column " << c << " in language " << idioma << ": "
             << it->text().toStdString() << " needs " << texto.width() << " x " << texto.height() << ", has "
             << celda.width() << " x " << celda.height();
+    }
+}
+
+// Every cell of a grid's shown columns shows its text whole, in the room the grid's
+// cells give a text.
+void pComprobarCeldas(const QTableWidget* g, int idioma) {
+    const int margen = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+    for (int c = 0; c < g->columnCount(); ++c) {
+        if (g->isColumnHidden(c)) continue;
+        for (int f = 1; f < g->rowCount(); ++f) {
+            const QTableWidgetItem* it = g->item(f, c);
+            if (!it || it->text().isEmpty()) continue;
+            const int necesario = QFontMetrics(it->font()).horizontalAdvance(it->text());
+            EXPECT_LE(necesario, g->columnWidth(c) - margen)
+                << g->window()->objectName().toStdString() << " column " << c << " row " << f << " in language "
+                << idioma << ": " << it->text().toStdString();
+        }
     }
 }
 
@@ -234,6 +252,7 @@ TEST_F(PruebaApp, LosRotulosCabenEnLasVentanasDelCasoEnLosTresIdiomas) {
         for (int i = 0; i < prioridades.CBtipoEle->count(); ++i) {
             prioridades.CBtipoEle_Click(i);
             pComprobarQueCaben(&prioridades, idioma);
+            pComprobarCeldas(prioridades.MSFlexGrid1, idioma);
         }
         prioridades.hide();
 
