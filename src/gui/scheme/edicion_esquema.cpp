@@ -34,12 +34,6 @@ namespace velk {
 
 namespace {
 
-QString fT(int n) { return QString::fromStdString(fTexto(n)); }
-
-void pPanel(int i, const QString& texto) {
-    if (gFrmMain) gFrmMain->fPanel(i)->setText(texto);
-}
-
 void pIndicar(int texto) {
     if (gFrmMain) pIndicarEnPanel(*gFrmMain, texto);
 }

@@ -227,7 +227,9 @@ void frmElementoBase::pColocar() {
 }
 
 void frmElementoBase::hideEvent(QHideEvent* e) {
-    if (!e->spontaneous()) esquina_ = fMarcoVentana(this).topLeft();
+    // The frame's corner as the window system had it: the widget, hidden, may
+    // already take its client area's corner for it.
+    if (!e->spontaneous()) esquina_ = windowHandle() ? windowHandle()->framePosition() : pos();
     QDialog::hideEvent(e);
 }
 
