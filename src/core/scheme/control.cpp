@@ -63,6 +63,16 @@ int fTextoDescripcion(int clase, int tipo) {
             return tipo >= 1 && tipo <= 4 ? 1626 + tipo : 0;
         case kCtlUso:
             return tipo >= 1 && tipo <= 4 ? 1630 + tipo : 0;
+        // The fault each kind of the other classes stands for, so that every finding
+        // says what is wrong.
+        case kCtlCentral:
+            return tipo == 2 ? 1654 : tipo == 3 ? 1655 : 0;
+        case kCtlRecarga:
+            return tipo == 2 ? 1656 : tipo == 3 ? 1657 : tipo == 4 ? 1658 : 0;
+        case kCtlBombeo:
+            return tipo == 2 ? 1659 : tipo == 3 ? 1660 : 0;
+        case kCtlRetorno:
+            return tipo == 1 ? 1660 : 0;
         default:
             return 0;
     }

@@ -14,6 +14,7 @@
 #include "gui/app/frmMain.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/pantalla.h"
+#include "gui/base/rotulos.h"
 
 namespace velk {
 
@@ -193,6 +194,11 @@ void pIndicarEnPanel(frmMain& f, int n, const QString& resto) {
     panel->setProperty("indicacion", n);
     panel->setProperty("indicacionResto", resto);
     panel->setProperty("indicacionPuesta", texto);
+}
+
+void pMostrarPosicion(frmMain& f, double x, double y) {
+    const QLocale local = fLocalIdioma();
+    f.fPanel(2)->setText(fT(530) + ": x= " + local.toString(x, 'f', 3) + " ; y= " + local.toString(y, 'f', 3));
 }
 
 void pReindicarPanel(frmMain& f) {

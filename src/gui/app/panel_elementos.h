@@ -48,6 +48,9 @@ void pPonerClasesPendientes(frmMain& f);
 // it. A language switch captions it again (`pReindicarPanel`) unless something else
 // wrote the panel since.
 void pIndicarEnPanel(frmMain& f, int n, const QString& resto = {});
+// The status bar's position (its second panel): text 530, then x and y with three
+// decimals in the interface language's number form.
+void pMostrarPosicion(frmMain& f, double x, double y);
 void pReindicarPanel(frmMain& f);
 
 // Handlers of the panel and of the main tool bar's action list and mode options.

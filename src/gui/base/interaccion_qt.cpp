@@ -1,6 +1,8 @@
 #include "gui/base/interaccion_qt.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QEvent>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -22,15 +24,38 @@
 
 namespace velk {
 
+int fAnchoTitulo(const QWidget& ventana) {
+    QFont negrita = ventana.font();
+    negrita.setBold(true);
+    return QFontMetrics(negrita).horizontalAdvance(ventana.windowTitle()) + kMargenTitulo;
+}
+
 void pAnchoParaTitulo(QMessageBox& caja) {
     auto* capas = qobject_cast<QGridLayout*>(caja.layout());
     if (!capas) return;
-    // The title in the frame's bold face, the frame's buttons and margins beside it.
-    QFont negrita = caja.font();
-    negrita.setBold(true);
-    const int ancho = QFontMetrics(negrita).horizontalAdvance(caja.windowTitle()) + kMargenTitulo;
-    capas->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), capas->rowCount(), 0, 1,
-                   capas->columnCount());
+    capas->addItem(new QSpacerItem(fAnchoTitulo(caja), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                   capas->rowCount(), 0, 1, capas->columnCount());
+}
+
+void pAnchoParaSuTitulo(QWidget* dialogo) {
+    auto* capas = dialogo ? qobject_cast<QBoxLayout*>(dialogo->layout()) : nullptr;
+    if (!capas) return;
+    // An empty item: it widens the layout and adds no spacing.
+    auto* hueco = new QSpacerItem(fAnchoTitulo(*dialogo), 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    capas->addSpacerItem(hueco);
+    struct Titulo : QObject {
+        Titulo(QWidget* v, QSpacerItem* h) : QObject(v), ventana(v), hueco(h) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (o == ventana && e->type() == QEvent::WindowTitleChange && ventana->layout()) {
+                hueco->changeSize(fAnchoTitulo(*ventana), 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+                ventana->layout()->invalidate();
+            }
+            return false;
+        }
+        QWidget* ventana;
+        QSpacerItem* hueco;
+    };
+    dialogo->installEventFilter(new Titulo(dialogo, hueco));
 }
 
 void pTextoDesplazable(QMessageBox& caja) {
@@ -63,10 +88,13 @@ void pTextoDesplazable(QMessageBox& caja) {
     capas->addWidget(desplazar, fila, columna, filas, columnas);
 }
 
-QWidget* InteraccionQt::fPadre() const {
+QWidget* fVentanaDelante(QWidget* respaldo) {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     if (QWidget* activa = QApplication::activeWindow()) return activa;
-    return padre_;
+    return respaldo;
 }
+
+QWidget* InteraccionQt::fPadre() const { return fVentanaDelante(padre_); }
 
 Respuesta InteraccionQt::fMensaje(const std::string& texto, Botones botones, Icono icono, const std::string& titulo) {
     QMessageBox caja(fPadre());

@@ -16,14 +16,28 @@ inline constexpr int kMargenTitulo = 150;
 // Widens a message box so that its frame shows its whole title: a short message
 // under a long title left the title cut ("No se encuentr... grama auxiliar").
 void pAnchoParaTitulo(QMessageBox& caja);
+// The width a window's frame needs to show its whole title: the title in the frame's
+// bold face, with the room for the frame's buttons and margins.
+int fAnchoTitulo(const QWidget& ventana);
+// A dialog laid out by a box layout is, from now on, as wide as its frame needs to
+// show its whole title, which may change with the language: a fixed dialog sized by
+// its controls alone cut a long title ("Establecer el... eleccionados").
+void pAnchoParaSuTitulo(QWidget* dialogo);
 // A text taller than half the screen scrolls inside its box, so that the box and its
 // buttons stay on the screen: a long list (the findings of an imported scheme) made a
 // box taller than the screen.
 void pTextoDesplazable(QMessageBox& caja);
 
+// The window a question or a chooser opens over: the modal window in front (a run
+// window, a dialog), else the active window, else `respaldo`. The window system
+// activates a window just shown on its own time, so the active window alone may
+// still be none, or the one before.
+QWidget* fVentanaDelante(QWidget* respaldo);
+
 class InteraccionQt : public Interaccion {
 public:
-    // Dialogs are owned by the active window, or by `padre` when none is active.
+    // Dialogs are owned by the window in front (`fVentanaDelante`), or by `padre`
+    // when there is none.
     void pPadre(QWidget* padre) { padre_ = padre; }
 
     Respuesta fMensaje(const std::string& texto, Botones botones, Icono icono, const std::string& titulo) override;

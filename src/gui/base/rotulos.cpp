@@ -17,6 +17,7 @@
 
 #include <array>
 
+#include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 
 namespace velk {
@@ -55,6 +56,18 @@ private:
 }  // namespace
 
 QString fNombreItem(const QString& nombre, int indice) { return QStringLiteral("%1(%2)").arg(nombre).arg(indice); }
+
+QLocale fLocalIdioma() {
+    QLocale local;
+    switch (gIdioma) {
+        case 2: local = QLocale(QLocale::English, QLocale::UnitedStates); break;
+        case 3: local = QLocale(QLocale::Portuguese, QLocale::Brazil); break;
+        default: local = QLocale(QLocale::Spanish, QLocale::Spain); break;
+    }
+    // A grouped "1.238,2" is a text the rule refuses where the comma is the decimal point.
+    if (fComaDecimal()) local.setNumberOptions(local.numberOptions() | QLocale::OmitGroupSeparator);
+    return local;
+}
 
 QString fTextoQt(int n) {
     const int id = gIdioma * 10000 + n;

@@ -7,6 +7,7 @@
 // "name(i)" (`fNombreItem`). A control or a text number that does not exist is a
 // programming fault: `ErrorRotulo` is thrown and the captions stop there.
 
+#include <QLocale>
 #include <QMenu>
 #include <QString>
 #include <QWidget>
@@ -43,6 +44,10 @@ QString fNombreItem(const QString& nombre, int indice);
 // Text n of the table in the current language; throws `ErrorRotulo` when the table
 // does not hold it.
 QString fTextoQt(int n);
+// The number form of the interface language, as the typed-number rule reads it:
+// Spanish and Portuguese with the decimal comma and no grouping ("1238,2"), English
+// with the decimal point and its thousands groups ("1,238.2").
+QLocale fLocalIdioma();
 // A caption without its keyboard marker ("&Nuevo" -> "Nuevo"; "&&" stays one "&"),
 // as tool tips show it.
 QString fSinMarcador(const QString& texto);

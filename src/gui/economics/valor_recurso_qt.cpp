@@ -25,6 +25,7 @@
 #include "gui/app/frmMain.h"
 #include "gui/app/panel_elementos.h"
 #include "gui/base/campo_numero.h"
+#include "gui/base/interaccion_qt.h"
 #include "gui/base/rotulos.h"
 #include "gui/scheme/frmOrugc.h"
 #include "gui/scheme/guardar_esquema.h"
@@ -119,6 +120,7 @@ frmSeleccionarNudos::frmSeleccionarNudos(QWidget* padre) : QDialog(padre) {
     capas->addWidget(Lnegativo);
     capas->addLayout(botones);
     capas->setSizeConstraint(QLayout::SetFixedSize);
+    pAnchoParaSuTitulo(this);
     cbAceptar->setDefault(true);
     connect(cbAceptar, &QPushButton::clicked, this, &frmSeleccionarNudos::cbAceptar_Click);
     connect(cbCancelar, &QPushButton::clicked, this, &frmSeleccionarNudos::cbCancelar_Click);

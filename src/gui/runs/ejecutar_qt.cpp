@@ -21,6 +21,7 @@
 #include "gui/app/frmMain.h"
 #include "gui/charts/frmGraOpciones.h"
 #include "gui/runs/frmUsosResultados.h"
+#include "gui/base/interaccion_qt.h"
 #include "gui/base/pantalla.h"
 #include "gui/scheme/frmOrugc.h"
 
@@ -30,7 +31,8 @@ ResultadoProceso ProcesoQt::fEjecutar(const std::string& programa, const std::st
                                       const std::string& nombreCorrida) {
     pCerrarVentana();
     ResultadoProceso r;
-    ventana_ = new QDialog(QApplication::activeWindow());
+    // Over the window it was asked from, as its questions are.
+    ventana_ = new QDialog(fVentanaDelante(gFrmMain));
     QDialog& ventana = *ventana_;
     ventana.setObjectName("frmEjecutando");
     ventana.setWindowTitle(QString::fromStdString(nombreCorrida));

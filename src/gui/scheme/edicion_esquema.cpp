@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QFrame>
 #include <QLabel>
-#include <QLocale>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -35,19 +34,12 @@ namespace velk {
 
 namespace {
 
-QString fT(int n) { return QString::fromStdString(fTexto(n)); }
-
-void pPanel(int i, const QString& texto) {
-    if (gFrmMain) gFrmMain->fPanel(i)->setText(texto);
-}
-
 void pIndicar(int texto) {
     if (gFrmMain) pIndicarEnPanel(*gFrmMain, texto);
 }
 
 void pMostrarPosicion(double x, double y) {
-    const QLocale local;
-    pPanel(2, fT(530) + ": x= " + local.toString(x, 'f', 3) + " ; y= " + local.toString(y, 'f', 3));
+    if (gFrmMain) velk::pMostrarPosicion(*gFrmMain, x, y);
 }
 
 void pMensajeSeleccion(const QString& texto) {

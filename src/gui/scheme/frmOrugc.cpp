@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -1021,8 +1020,7 @@ void frmOrugc::Picture1_MouseDown(Qt::MouseButton boton, Qt::MouseButtons botone
 }
 
 void frmOrugc::Picture1_MouseMove(Qt::MouseButton boton, Qt::MouseButtons botones, double x, double y) {
-    const QLocale local;
-    pPanel(2, fT(530) + ": x= " + local.toString(x, 'f', 3) + " ; y= " + local.toString(y, 'f', 3));
+    if (gFrmMain) pMostrarPosicion(*gFrmMain, x, y);
     if (etiquetaPulsada_ && (botones & Qt::LeftButton)) return;
     if (fAccion() == kAccionZoom) {
         if ((botones & Qt::LeftButton) && vista.HerramientaZoom == kZoomVentana) {

@@ -5,6 +5,7 @@
 #include "core/app/general.h"
 #include "core/base/archivos.h"
 #include "core/base/codificacion.h"
+#include "core/base/textos.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
@@ -91,8 +92,41 @@ const std::vector<std::string> kBloque = {
     "Problema en la definición del Oru en conducción tipo 1 4, error clase 3.  (número de inicio o fin menor que 0, o "
     "inicio igual a fin).",
     "Problema en la definición del Oru en aportación 1, error clase 2.  (la columna de datos es menor que 1.).",
-    "Problema en la definición del Oru en central hidroeléctrica 2, error clase 2.  ().",
+    "Problema en la definición del Oru en central hidroeléctrica 2, error clase 2.  (el coeficiente de energía es 0, "
+    "negativo o mayor que 0,3).",
 };
+
+// Every kind a class records says, between the parentheses, what is wrong.
+TEST_F(Control, CadaHallazgoDiceQueEstaMal) {
+    const struct {
+        int clase;
+        std::vector<int> tipos;
+    } kRegistrados[] = {{kCtlNudo, {1, 2}}, {kCtlEmbalse, {1, 2}}, {kCtlCondu1, {1, 2, 3}}, {3, {2, 3}},
+                        {4, {2, 3}},        {5, {2, 3}},           {6, {2, 3}},                {kCtlAportacion, {1, 2, 3, 4}},
+                        {kCtlUso, {1, 2, 3, 4}}, {kCtlCentral, {2, 3}}, {kCtlRecarga, {2, 3, 4}},
+                        {kCtlBombeo, {2, 3}},    {kCtlRetorno, {1}}};
+    for (const auto& r : kRegistrados)
+        for (int tipo : r.tipos) {
+            const std::string linea = fLineaHallazgo({static_cast<std::int16_t>(r.clase), 1, static_cast<std::int16_t>(tipo)});
+            EXPECT_EQ(linea.find("()"), std::string::npos) << linea;
+        }
+    const struct {
+        int clase, tipo;
+        const char* descripcion;
+    } kDescripciones[] = {
+        {kCtlCentral, 3, "el nudo de toma es 0 o negativo, o el de descarga es negativo"},
+        {kCtlRecarga, 2, "tiene acuífero pero ninguna acción elemental"},
+        {kCtlRecarga, 3, "el nudo de toma es 0, negativo o mayor que el máximo"},
+        {kCtlRecarga, 4, "el acuífero es 0, negativo o mayor que la cantidad de acuíferos"},
+        {kCtlBombeo, 2, "con igual nudo de entrega que otro bombeo"},
+        {kCtlBombeo, 3, "el nudo de entrega es 0, negativo o mayor que el máximo"},
+        {kCtlRetorno, 1, "el nudo de entrega es 0, negativo o mayor que el máximo"},
+    };
+    for (const auto& d : kDescripciones)
+        EXPECT_EQ(fLineaHallazgo({static_cast<std::int16_t>(d.clase), 1, static_cast<std::int16_t>(d.tipo)}),
+                  "Problema en la definición del Oru en " + fTexto(1640 + d.clase) + " 1, error clase " +
+                      std::to_string(d.tipo) + ".  (" + d.descripcion + ").");
+}
 
 TEST_F(Control, ElInformeTieneLasLineasExactasYCreceConCadaCorrida) {
     pCasoConProblemas();

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QLayout>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -77,6 +78,23 @@ void pComprobarEncabezados(const QTableWidget* g, int idioma) {
     }
 }
 
+// Every cell of a grid's shown columns shows its text whole, in the room the grid's
+// cells give a text.
+void pComprobarCeldas(const QTableWidget* g, int idioma) {
+    const int margen = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+    for (int c = 0; c < g->columnCount(); ++c) {
+        if (g->isColumnHidden(c)) continue;
+        for (int f = 1; f < g->rowCount(); ++f) {
+            const QTableWidgetItem* it = g->item(f, c);
+            if (!it || it->text().isEmpty()) continue;
+            const int necesario = QFontMetrics(it->font()).horizontalAdvance(it->text());
+            EXPECT_LE(necesario, g->columnWidth(c) - margen)
+                << g->window()->objectName().toStdString() << " column " << c << " row " << f << " in language "
+                << idioma << ": " << it->text().toStdString();
+        }
+    }
+}
+
 // Each visible button, label and closed list under `raiz` is at least as wide as its
 // text needs; the headings of its grids show whole.
 void pComprobarQueCaben(QWidget* raiz, int idioma) {
@@ -131,11 +149,13 @@ void pComprobarQueSeVenEnteros(QWidget* raiz, int idioma) {
 
 // Every column of a grid shows, or the grid scrolls to it: scrolled to its last
 // column, that column stands whole in the view.
+// A grid hidden, empty or with every column hidden shows nothing to reach: that fails.
 void pColumnasAlcanzables(QTableWidget* g, int idioma) {
-    if (!g->isVisible() || g->rowCount() == 0) return;
+    ASSERT_TRUE(g->isVisible()) << g->window()->objectName().toStdString() << " in language " << idioma;
+    ASSERT_GT(g->rowCount(), 0) << g->window()->objectName().toStdString() << " in language " << idioma;
     int ultima = g->columnCount() - 1;
     while (ultima >= 0 && g->isColumnHidden(ultima)) --ultima;
-    if (ultima < 0) return;
+    ASSERT_GE(ultima, 0) << g->window()->objectName().toStdString() << " in language " << idioma;
     g->scrollTo(g->model()->index(g->rowCount() - 1, ultima));
     QApplication::processEvents();
     const int visto = g->viewport()->width();
@@ -232,6 +252,7 @@ TEST_F(PruebaApp, LosRotulosCabenEnLasVentanasDelCasoEnLosTresIdiomas) {
         for (int i = 0; i < prioridades.CBtipoEle->count(); ++i) {
             prioridades.CBtipoEle_Click(i);
             pComprobarQueCaben(&prioridades, idioma);
+            pComprobarCeldas(prioridades.MSFlexGrid1, idioma);
         }
         prioridades.hide();
 

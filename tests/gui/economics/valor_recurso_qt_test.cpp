@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,6 +324,24 @@ TEST_F(PanelVMR, DialogoDelta) {
     d->reject();  // Esc unloads
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_NE(frmSeleccionarNudos::fInstancia(), nullptr);
+}
+
+// The delta dialog's frame shows its whole title in each language: the title in the
+// frame's bold face and, beside it, the frame's three buttons.
+TEST_F(PanelVMR, ElDialogoDeltaMuestraSuTituloEntero) {
+    for (std::int16_t idioma : {1, 2, 3}) {
+        gIdioma = idioma;
+        frmSeleccionarNudos* d = frmSeleccionarNudos::fInstancia();
+        d->show();
+        QApplication::processEvents();
+        QFont negrita = d->font();
+        negrita.setBold(true);
+        EXPECT_EQ(d->windowTitle().toStdString(), fTexto(1128));
+        EXPECT_GE(d->width(), QFontMetrics(negrita).horizontalAdvance(d->windowTitle()) + 3 * 24)
+            << "language " << idioma << ": " << d->windowTitle().toStdString();
+        d->hide();
+    }
+    gIdioma = 1;
 }
 
 // "Valor a introducir" of the panel and of the delta dialog read what is typed by

@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <filesystem>
 
 #include "core/app/aplicacion.h"
@@ -25,6 +28,7 @@
 #include "core/session/escribir_caso.h"
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
+#include "gui/base/interaccion_qt.h"
 #include "gui/charts/frmGraOpciones.h"
 #include "gui/runs/ejecutar_qt.h"
 #include "gui/scheme/frmOrugc.h"
@@ -132,6 +136,43 @@ TEST_F(EjecutarQt, LaVentanaConSuRegistroQuedaHastaLaPregunta) {
     // The command that ran it closes it.
     proceso.pCerrarVentana();
     EXPECT_EQ(proceso.fVentana(), nullptr);
+}
+
+// Asks the question whether the run ended well for real, at the moment the window
+// system has not activated the run window yet (no window is active), and notes where
+// its box opened.
+class PreguntaReal : public InteraccionGuionada {
+public:
+    Respuesta fMensaje(const std::string& texto, Botones botones, Icono icono, const std::string& titulo) override {
+        if (texto != fTexto(1412)) return InteraccionGuionada::fMensaje(texto, botones, icono, titulo);
+        QApplication::setActiveWindow(nullptr);
+        QTimer::singleShot(0, [this] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caja) return;
+            duena = caja->parentWidget();
+            centro = caja->frameGeometry().center();
+            caja->button(QMessageBox::Yes)->click();
+        });
+        return qt.fMensaje(texto, botones, icono, titulo);
+    }
+    InteraccionQt qt;
+    QWidget* duena = nullptr;
+    QPoint centro;
+};
+
+TEST_F(EjecutarQt, LaPreguntaFinalSeAbreSobreLaVentanaDeLaCorrida) {
+    PreguntaReal pregunta;
+    pUsarInteraccion(&pregunta);
+    pregunta.respuestas = {Respuesta::Aceptar};
+    const bool cargado = mnuEjeProg_Click(1);
+    pUsarInteraccion(&interaccion);
+    EXPECT_TRUE(cargado);
+    QDialog* ventana = proceso.fVentana();
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_EQ(pregunta.duena, ventana);
+    EXPECT_TRUE(ventana->frameGeometry().contains(pregunta.centro))
+        << pregunta.centro.x() << ", " << pregunta.centro.y();
+    proceso.pCerrarVentana();
 }
 
 TEST_F(EjecutarQt, UnProgramaQueFallaSeInformaYQuedanLosResultados) {

@@ -560,6 +560,25 @@ TEST_F(PruebaEsquema, CambioDeIdioma) {
     EXPECT_EQ(e->mnuArchivo->title(), fTId(30101));
 }
 
+// The pointer's position in the status bar takes the number form of the interface
+// language, whatever the system's settings.
+TEST_F(PruebaEsquema, LaPosicionSigueLaFormaDelIdioma) {
+    frmOrugc* e = fNuevo();
+    ASSERT_NE(e, nullptr);
+    const struct {
+        int idioma;
+        const char* posicion;
+    } casos[] = {{1, ": x= 1238,200 ; y= -5,250"},
+                 {2, ": x= 1,238.200 ; y= -5.250"},
+                 {3, ": x= 1238,200 ; y= -5,250"}};
+    for (const auto& c : casos) {
+        e->mnuHerrIdioma[c.idioma]->trigger();
+        e->Picture1_MouseMove(Qt::NoButton, Qt::NoButton, 1238.2, -5.25);
+        EXPECT_EQ(f->fPanel(2)->text(), fT(530) + c.posicion) << c.idioma;
+    }
+    e->mnuHerrIdioma[1]->trigger();
+}
+
 TEST_F(PruebaEsquema, VentanaCreadaConOtroIdiomaSeRotula) {
     f = fIniciar("", pConectarShell);
     gIdioma = 2;

@@ -21,6 +21,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <QHideEvent>
 
 #include <algorithm>
 
@@ -32,6 +34,7 @@
 #include "core/scheme/modos.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/grilla.h"
+#include "gui/base/pantalla.h"
 #include "gui/base/rotulos.h"
 #include "gui/dialogs/common/controles.h"
 #include "gui/scheme/edicion_esquema.h"
@@ -183,6 +186,7 @@ bool frmElementoBase::fMostrarNuevo(ElementoNuevo& e) {
     gExito = 0;
     Form_Activate();
     pFijarTamano();
+    pColocar();
     exec();
     return gExito == 1;
 }
@@ -200,6 +204,7 @@ bool frmElementoBase::fMostrarExistente(long indice, std::int16_t posicion) {
     gExito = 0;
     Form_Activate();
     pFijarTamano();
+    pColocar();
     exec();
     gIndiceElemDialogo = -99;
     return gExito == 1;
@@ -212,6 +217,27 @@ void frmElementoBase::pFijarTamano() {
     tamanoFijo_ = true;
     layout()->activate();
     setFixedSize(sizeHint());
+}
+
+void frmElementoBase::pColocar() {
+    // Placed by the program at every showing: a dialog shown again where the window
+    // system last had it went a few pixels lower each time (its client area's corner
+    // taken for its frame's), so the window system is told the frame's corner anew.
+    if (esquina_) {
+        pColocarEn(this, *esquina_);
+        if (QWindow* w = windowHandle()) w->setFramePosition(pos());
+    } else if (enPantalla_) {
+        pCentrarSobre(this, nullptr);
+    } else if (const QWidget* dueno = parentWidget()) {
+        pCentrarSobre(this, dueno);
+    }
+}
+
+void frmElementoBase::hideEvent(QHideEvent* e) {
+    // The frame's corner as the window system had it: the widget, hidden, may
+    // already take its client area's corner for it.
+    if (!e->spontaneous()) esquina_ = windowHandle() ? windowHandle()->framePosition() : pos();
+    QDialog::hideEvent(e);
 }
 
 // ---------------------------------------------------------------- frame handlers

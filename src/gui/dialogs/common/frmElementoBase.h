@@ -31,10 +31,12 @@
 //      (gui/dialogs/dialogos_elementos.cpp).
 
 #include <QDialog>
+#include <QPoint>
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,6 +209,10 @@ protected:
     // Fixes the dialog's size to its layout's; done once, before it first shows
     // (the showings call it).
     void pFijarTamano();
+    // The dialog opens centred on the screen the first time, not over the window it
+    // belongs to (set by the dialog's constructor).
+    void pCentrarEnPantalla() { enPantalla_ = true; }
+    void hideEvent(QHideEvent* e) override;
 
 private:
     struct Enlace;
@@ -222,6 +228,10 @@ private:
     // Pastes into a grid; the cells written show the numbers pasted in the grid's form.
     static void pPegar(GrillaEnlazada& g);
     void pEncabezadosMeses();
+    // Puts the dialog, before each showing, where it opens: the first time over the
+    // window it belongs to (or on the screen's centre), then where its frame stood
+    // when it was last hidden.
+    void pColocar();
 
     const ClaseDialogo* clase_ = nullptr;
     std::int16_t numero_ = 0;
@@ -232,6 +242,9 @@ private:
     QLineEdit* multiplicador_ = nullptr;
     std::vector<QAbstractButton*> revisanAlPulsar_;
     bool tamanoFijo_ = false;
+    bool enPantalla_ = false;
+    // The frame's corner when the dialog was last hidden.
+    std::optional<QPoint> esquina_;
 };
 
 }  // namespace velk

@@ -32,6 +32,7 @@ QString fQ(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero") {
+    pCentrarEnPantalla();
     frTipoAcu = fMarcoNombrado(this, "frTipoAcu");
     CBtipoAcuifero = new QComboBox(frTipoAcu);
     CBtipoAcuifero->setObjectName("CBtipoAcuifero");

@@ -11,7 +11,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QFontMetrics>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -235,6 +237,18 @@ void frmPrioridadesElem::pDimensionarGrilla() {
     Grilla& g = *MSFlexGrid1;
     for (int c = 0; c < g.Cols() && c < static_cast<int>(tabla_.anchos.size()); ++c)
         pFijarAncho(g, c, tabla_.anchos[static_cast<std::size_t>(c)]);
+    // The class column of the all-classes view is as wide as the longest class name
+    // of the three languages: none is cut ("centrales hidroelé."), and the column
+    // keeps its width when the language changes.
+    if (g.Cols() > 1 && !g.isColumnHidden(1)) {
+        const QFontMetrics m(g.font());
+        int ancho = 0;
+        for (int idioma = 1; idioma <= 3; ++idioma)
+            for (int codigo : {3, 4, 5, 6, 7, 8, 10, 14, 15})
+                ancho = std::max(ancho, m.horizontalAdvance(fQ(fTextoId(idioma * 10000 + 39 + codigo))));
+        ancho += 2 * (g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1) + 4;
+        g.setColumnWidth(1, std::max(g.columnWidth(1), ancho));
+    }
     // Narrow columns: the last one shown (column 0 when no other is) takes up what
     // is missing to 3902 twips.
     int ancho = 0, ultima = 0;
