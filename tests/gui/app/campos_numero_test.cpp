@@ -306,8 +306,8 @@ TEST_F(CamposNumero, VentanasDelPrograma) {
                       {"TBarchSal(3)", T}, {"TBanioRiesgo(0)", EA}, {"TBanioRiesgo(1)", EA}, {"TBaniosRiesgo", E},
                       {"TBcoefRestGruposIso", D1}, {"TBcoefRestCentrales", DE1}});
     }
-    pRevisar(frmEps::fInstancia(), {{"tOpciones1(0)", D}, {"tOpciones1(1)", D}, {"tOpciones1(2)", D},
-                                    {"tOpciones1(3)", D}, {"tOpciones1(4)", D}, {"tOpciones1(5)", D},
+    pRevisar(frmEps::fInstancia(), {{"tOpciones1(0)", E}, {"tOpciones1(1)", E}, {"tOpciones1(2)", D},
+                                    {"tOpciones1(3)", D}, {"tOpciones1(4)", E}, {"tOpciones1(5)", E},
                                     {"tOpciones1(6)", D}});
     pRevisar(&fFrmImagen(gFrmOrugc->fWidget()), {{"TBcoord(0)", D}, {"TBcoord(1)", D}, {"TBcoord(2)", D}});
     pRevisar(&fFrmOpEsquema(gFrmOrugc->fWidget()), {{"TBcoord(0)", D}, {"TBcoord(1)", D}});

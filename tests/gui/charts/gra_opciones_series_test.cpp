@@ -347,9 +347,17 @@ TEST_F(GraOpcionesSeriesPrueba, EscalaTecleadaTalCual) {
     pTeclear(fCampo(2), "0");  // no divisions: taken too
     EXPECT_EQ(fCampo(2)->text(), "0");
     EXPECT_EQ(v.divisionMayor, 0);
+    // A text that is not wholly a number is refused with the number message, never
+    // read as the number before the slash: the field shows the count in force again.
     fCampo(3)->clear();
+    interaccion.mostrados.clear();
     pTeclear(fCampo(3), "3/4");
-    EXPECT_EQ(fCampo(3)->text(), "3/4");
+    EXPECT_EQ(fCampo(3)->text(), "0");
+    ASSERT_FALSE(interaccion.mostrados.empty());
+    EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1362));
+    EXPECT_EQ(v.divisionMenor, 0);
+    fCampo(3)->clear();
+    pTeclear(fCampo(3), "3");
     EXPECT_EQ(MSChart1.ejes[1].escalaCategorias.divisionesPorMarca, 3);
     EXPECT_EQ(v.divisionMenor, 3);
     fCampo(2)->clear();

@@ -466,9 +466,9 @@ TEST_F(TablasCondu, ComprobacionesAlSalirDeLaCelda) {
         EXPECT_EQ(f.MSFlexGrid3.fTexto(1, 4), "5.0") << v;
         EXPECT_EQ(fControlarCeldaCondu(3, f.MSFlexGrid3, 1, 4, 3).mensaje->texto, 1461);
     }
-    // In English a value with a grouping comma keeps its value after a key that
-    // changes nothing; in Spanish the comma is its decimal point.
-    for (const auto& [idioma, esperado] : {std::pair{2, "1000"}, std::pair{1, "1.0"}}) {
+    // A lone minus typed over a value with a grouping comma is refused by the rule:
+    // the cell keeps what it had, in either language.
+    for (const auto& [idioma, esperado] : {std::pair{2, "1,000"}, std::pair{1, "1,000"}}) {
         gIdioma = static_cast<std::int16_t>(idioma);
         f.MSFlexGrid1.pFijarTexto(2, 5, "1,000");
         f.MSFlexGrid1.pFijarTexto(1, 5, "2000");
