@@ -777,10 +777,16 @@ TEST_F(PruebaEdicion, ElColorElegidoAlCrearQuedaEnElElementoNuevo) {
         const long nuevo = c.accion == 1 ? gNumLineasDibujo : gNumNudosDibujo;
         ASSERT_EQ(nuevo, antes + 1);
         EXPECT_EQ(c.accion == 1 ? gColorLinea[nuevo] : gColorNudo[nuevo], color);
-        for (long i = 1; i <= gNumLineasDibujo; ++i)
-            if (c.accion == 0 || i != nuevo) EXPECT_EQ(gColorLinea[i], lineas[i]) << "line " << i;
-        for (long i = 1; i <= gNumNudosDibujo; ++i)
-            if (c.accion == 1 || i != nuevo) EXPECT_EQ(gColorNudo[i], nudos[i]) << "node " << i;
+        for (long i = 1; i <= gNumLineasDibujo; ++i) {
+            if (c.accion == 0 || i != nuevo) {
+                EXPECT_EQ(gColorLinea[i], lineas[i]) << "line " << i;
+            }
+        }
+        for (long i = 1; i <= gNumNudosDibujo; ++i) {
+            if (c.accion == 1 || i != nuevo) {
+                EXPECT_EQ(gColorNudo[i], nudos[i]) << "node " << i;
+            }
+        }
     }
 }
 
@@ -813,6 +819,8 @@ TEST_F(PruebaEdicion, PegarMuestraElVisibleDelElementoCopiado) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.copiada);
         pAccion(2);
+        // A press on empty canvas first: one on the selected line's handle opens it.
+        pClic(4500, 200);
         pClic(1210, abajo[c.mostrada]);
         ASSERT_EQ(fIndiceSeleccionado(), c.mostrada);
         pAceptarDialogo();

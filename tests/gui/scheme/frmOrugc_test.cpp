@@ -184,9 +184,11 @@ TEST_F(PruebaEsquema, ImagenesDeFondoQueNoCarganSeNombranAlAbrir) {
     ASSERT_NE(donde, std::string::npos);
     std::string imagenes = "genes de fondo\r\n 3 \r\n";
     int k = 0;
-    for (const std::string& archivo : {falta, mapa, roto})
-        imagenes += " " + std::to_string(++k) + " \t " + (k == 2 ? "1" : "0") + " \t 10 \t 20 \t 1 \t 6 \t 8 \t" +
+    for (const std::string& archivo : {falta, mapa, roto}) {
+        ++k;
+        imagenes += " " + std::to_string(k) + " \t " + (k == 2 ? "1" : "0") + " \t 10 \t 20 \t 1 \t 6 \t 8 \t" +
                     archivo + "\r\n";
+    }
     bytes.replace(donde, sinImagenes.size(), imagenes);
     ASSERT_TRUE(fEscribirBytes(ruta, bytes));
 
