@@ -147,6 +147,34 @@ void pTomasListaAMatriz() {
     gNumTomas = static_cast<std::int16_t>(quedan.size());
 }
 
+void pQuitarTomaDeUso(std::int16_t d, std::int16_t k) {
+    if (!fTomaValida(d, k)) return;
+    tUso& u = gUsos[d];
+    const long n = std::min<long>(u.numTomas, kMaxTomasUso);
+    if (k > n) return;
+    auto cerrar = [d, k, n](auto& m) {
+        if (m.ultimo1() < d) return;
+        for (long j = k; j < n && j + 1 <= m.ultimo2(); ++j) m(d, j) = m(d, j + 1);
+    };
+    for (long j = k; j < n; ++j) {
+        u.tomas[j] = u.tomas[j + 1];
+        u.tomas[j].posicionEnUso = static_cast<std::int16_t>(j);
+    }
+    cerrar(gCoefRestTomas);
+    cerrar(gGrupoIsoToma);
+    --u.numTomas;
+    for (long i = 1; i <= gNumTomas && i <= gTomas.ultimo(); ++i)
+        if (gTomas[i].uso == d && gTomas[i].posicionEnUso > k) --gTomas[i].posicionEnUso;
+}
+
+void pQuitarUsoDeTomas(std::int16_t d) {
+    for (long i = 1; i <= gNumTomas && i <= gTomas.ultimo(); ++i) {
+        tToma& t = gTomas[i];
+        if (t.uso == d) t.uso = t.posicionEnUso = 0;
+        else if (t.uso > d) --t.uso;
+    }
+}
+
 Arreglo<std::int16_t> fPosicionesRotadas(std::int16_t anterior, std::int16_t nuevo, std::int16_t periodos) {
     Arreglo<std::int16_t> s(periodos);
     for (long l = 1; l <= periodos; ++l) {

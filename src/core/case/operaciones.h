@@ -31,6 +31,14 @@ void pListarTomas();
 // Copies the flat intake list back into the demand records (before a save and after
 // an intake is drawn or edited). Entries of no demand are dropped from the list.
 void pTomasListaAMatriz();
+// The intake at position `posicion` of demand `uso` has left the flat list (its line
+// deleted): it leaves the demand's record too, and the later intakes of the demand
+// move one position down there, in the list and in the per-intake tables, so that the
+// list and the records agree before the next save.
+void pQuitarTomaDeUso(std::int16_t uso, std::int16_t posicion);
+// Demand `uso` has left the records (the later ones one number down): the flat list's
+// intakes name their demands' new numbers, and an intake of that demand none.
+void pQuitarUsoDeTomas(std::int16_t uso);
 
 // Rotates every monthly table when the first month of the hydrological year changes
 // from `anterior` to `nuevo` (both 1..P).

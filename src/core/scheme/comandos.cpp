@@ -476,7 +476,7 @@ long fPegarElemento(double x, double y, const OpcionesNuevoElemento& op) {
         gCoordNudos(2, n) = std::nearbyint(y);
         gColorNudo[n] = gColorNudo[s];
         gModoDialogo = "Agregar";
-        const bool queda = pCrearElementoPuntual(n, copiaDe, nombre, op);
+        const bool queda = pCrearElementoPuntual(n, copiaDe, nombre, op, s);
         gModoDialogo = "Mostrar";
         // A paste marks the case modified, also when its dialog was cancelled.
         gModificado = -1;
@@ -499,7 +499,7 @@ long fPegarElemento(double x, double y, const OpcionesNuevoElemento& op) {
     // The dialogs see a paste in "Agregar" mode, a simulation case's line as a copy.
     gModoDialogo = "Agregar";
     if (sim) gPegando = -1;
-    const bool aceptada = pCrearElementoLineal(l, b, nombre, op);
+    const bool aceptada = pCrearElementoLineal(l, b, nombre, op, s);
     gModoDialogo = "Mostrar";
     gPegando = 0;
     gModificado = -1;

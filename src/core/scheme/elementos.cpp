@@ -224,7 +224,7 @@ void pQuitarUltimaLinea(bool conRegistro) {
 }
 
 bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& nombreCopiado,
-                           const OpcionesNuevoElemento& op) {
+                           const OpcionesNuevoElemento& op, long indiceCopiado) {
     const std::int16_t clase = gClaseNudo[nudo];
     const std::int16_t m = gNroNudoEnClase[nudo];
     ElementoNuevo e;
@@ -242,6 +242,7 @@ bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& n
     // A pasted node is proposed as a copy, except a reservoir of the old class 2.
     if (copiaDe != 0 && clase != 2 && !e.nombre.empty()) e.nombre = fNombrePegado(nombreCopiado);
     if (!fPegadoConDatos(2, clase)) e.copiaDe = 0;
+    if (e.copiaDe != 0) e.indiceCopiado = indiceCopiado;
 
     bool aceptado = false;
     gEtiqNudoVisible[nudo] = -1;
@@ -303,7 +304,7 @@ void pColocarEtiquetaLinea(long linea, const OpcionesNuevoElemento& op) {
 }
 
 bool pCrearElementoLineal(long linea, std::int16_t copiaDe, const std::string& nombreCopiado,
-                          const OpcionesNuevoElemento&) {
+                          const OpcionesNuevoElemento&, long indiceCopiado) {
     gColorLinea[linea] = -1;
     // Shown unless its dialog hides it.
     gEtiqLineaVisible[linea] = -1;
@@ -318,6 +319,7 @@ bool pCrearElementoLineal(long linea, std::int16_t copiaDe, const std::string& n
     // optimisation case keeps the default name for the copied data.
     if (copiaDe != 0 && gModo == "Sim" && !e.nombre.empty()) e.nombre = fNombrePegado(nombreCopiado);
     if (!fPegadoConDatos(1, e.clase)) e.copiaDe = 0;
+    if (e.copiaDe != 0) e.indiceCopiado = indiceCopiado;
     bool aceptado = false;
     switch (e.clase) {
         case 1: case 2: case 3: case 4: case 5: case 7: case 8:

@@ -25,6 +25,7 @@ struct ElementoNuevo {
     std::int16_t numero = 0;
     std::string nombre;          // proposed name
     std::int16_t copiaDe = 0;    // record number of the copied element (same record class), 0 none
+    long indiceCopiado = 0;      // drawing index of the copied element, 0 none
     bool preguntar = true;       // false: a network node created without asking
 };
 
@@ -66,17 +67,18 @@ OpcionesNuevoElemento fOpcionesDibujo();
 
 // Names the node just appended at `nudo` (its class, number, kind and position set)
 // and shows its dialog; `copiaDe` is the copied node's record number for a paste
-// (0 new). Accepted: its label gets the default style beside the node. Not accepted
-// (cancelled, or a class that is not created this way): the node is taken out of the
-// drawing tables again. Answers whether the node stays.
+// (0 new), `indiceCopiado` its drawing index. Accepted: its label gets the default
+// style beside the node. Not accepted (cancelled, or a class that is not created this
+// way): the node is taken out of the drawing tables again. Answers whether the node
+// stays.
 bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& nombreCopiado,
-                           const OpcionesNuevoElemento& op = fOpcionesDibujo());
+                           const OpcionesNuevoElemento& op = fOpcionesDibujo(), long indiceCopiado = 0);
 
 // Names the line just appended at `linea` (class and number set) and shows its
-// dialog; `copiaDe` / `nombreCopiado` for a paste. Answers whether it was accepted
-// (the caller removes a line that was not).
+// dialog; `copiaDe` / `nombreCopiado` / `indiceCopiado` for a paste. Answers whether
+// it was accepted (the caller removes a line that was not).
 bool pCrearElementoLineal(long linea, std::int16_t copiaDe, const std::string& nombreCopiado,
-                          const OpcionesNuevoElemento& op = fOpcionesDibujo());
+                          const OpcionesNuevoElemento& op = fOpcionesDibujo(), long indiceCopiado = 0);
 
 // The record class number of drawn node or line `indice` (see ElementoNuevo::numero).
 std::int16_t fNumeroRegistro(std::int16_t tipo, long indice);

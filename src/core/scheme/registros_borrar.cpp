@@ -7,6 +7,7 @@
 #include "core/base/textos.h"
 #include "core/case/companeros.h"
 #include "core/case/dibujo.h"
+#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
 #include "core/economics/seguir_lista.h"
@@ -346,7 +347,15 @@ void pQuitarRegistroLinea(std::int16_t clase, long n) {
         case 5: pQuitar(gNumCondu5, n, pCopiarCondu5); break;
         case 7: pQuitar(gNumRecargas, n, pCopiarRecarga); break;
         case 8: pQuitar(gNumBombeos, n, pCopiarBombeo); break;
-        case 10: pQuitar(gNumTomas, n, pCopiarToma); break;
+        case 10: {
+            // The intake leaves its demand's record with it (a simulation case keeps both).
+            const bool enLista = n >= 1 && n <= gNumTomas && n <= gTomas.ultimo();
+            const std::int16_t uso = enLista ? gTomas[n].uso : std::int16_t{0};
+            const std::int16_t posicion = enLista ? gTomas[n].posicionEnUso : std::int16_t{0};
+            pQuitar(gNumTomas, n, pCopiarToma);
+            if (gModo == "Sim") pQuitarTomaDeUso(uso, posicion);
+            break;
+        }
         default: break;
     }
 }
@@ -369,6 +378,7 @@ bool fBorrarRegistros(long indice, std::int16_t tipo) {
             // A move that the copy refuses is refused before any record moves.
             if (n < gNumUsos && gModo == "Opti") return pCopiarUso(n + 1, n);
             pQuitar(gNumUsos, n, pCopiarUso);
+            if (sim) pQuitarUsoDeTomas(n);
             return true;
         case 8: pQuitar(gNumAportaciones, n, pCopiarAporta); return true;
         case 6: {

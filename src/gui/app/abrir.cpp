@@ -28,6 +28,7 @@
 #include "gui/exchange/exportar_esquema.h"
 #include "gui/runs/conectar_resultados.h"
 #include "gui/scheme/dialogos_esquema.h"
+#include "gui/scheme/frmImagenes.h"
 
 namespace velk {
 
@@ -50,6 +51,8 @@ void pTrasLeer(frmMain& f, const std::string& ruta, bool reapertura) {
     else
         pLlenarComboClasesMain(f);
     gFrmOrugc->pSetearNombresArch();
+    // The scheme is drawn without a background picture that does not load: said once.
+    pAvisarImagenesQueNoCargan();
 }
 
 std::string fSinComillas(std::string s) {

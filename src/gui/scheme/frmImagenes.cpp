@@ -229,6 +229,20 @@ void frmImagen::LBimagenes_Click(int fila) {
 
 void frmImagen::CBcancelar_Click() { hide(); }
 
+void pAvisarImagenesQueNoCargan() {
+    std::string faltan;
+    for (long i = 1; i <= gNumImagenes && i <= gImagenArchivo.ultimo(); ++i) {
+        const std::string& ruta = gImagenArchivo[i];
+        if (ruta.empty()) continue;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(std::filesystem::u8path(ruta), error))
+            faltan += "\n" + fTexto(1500) + "\n" + ruta;
+        else if (!QImageReader(q(ruta)).canRead())
+            faltan += "\n" + fTexto(1415) + ruta;
+    }
+    if (!faltan.empty()) fMensaje(faltan.substr(1), Botones::Aceptar, Icono::Informacion, fTexto(1350));
+}
+
 frmImagen& fFrmImagen(QWidget* padre) {
     static QPointer<frmImagen> dialogo;
     if (!dialogo) dialogo = new frmImagen(padre);

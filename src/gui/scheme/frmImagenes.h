@@ -54,4 +54,9 @@ private:
 
 frmImagen& fFrmImagen(QWidget* padre = nullptr);
 
+// Names, in one message, the pictures of the case's image table that do not load
+// (a file that is not there, or no picture the platform reads): run once when a case
+// has been opened, since the scheme is then drawn without them.
+void pAvisarImagenesQueNoCargan();
+
 }  // namespace velk

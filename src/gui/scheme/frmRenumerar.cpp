@@ -61,6 +61,9 @@ QListWidget* fListaElementos(QWidget* padre, const char* nombre, bool multiple) 
     auto* l = new QListWidget(padre);
     l->setObjectName(QString::fromUtf8(nombre));
     l->setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    // The size a list keeps in the smallest window (the form 3000 twips high); it
+    // grows with the window.
+    l->setMinimumSize(1575 / 15, 1425 / 15);
     return l;
 }
 
@@ -156,12 +159,15 @@ frmReordenarElem::frmReordenarElem(QWidget* padre)
     acepta->addWidget(CBcancelar);
     acepta->addStretch();
     arriba->addLayout(acepta);
+    // The lists share what the window grows by, the buttons between them keep their
+    // size.
+    rejilla->setColumnStretch(0, 1);
+    rejilla->setColumnStretch(2, 1);
+    rejilla->setRowStretch(1, 1);
     auto* todo = new QVBoxLayout(this);
-    // A dialog of fixed size: no resize handle under its buttons.
-    todo->setSizeConstraint(QLayout::SetFixedSize);
     todo->addLayout(arriba);
     todo->addLayout(rejilla, 1);
-    todo->addStrut(315);  // its width
+    todo->addStrut(4725 / 15);  // the least width: the form's own
 
     connect(CBtipoEle, &QComboBox::activated, this, &frmReordenarElem::CBtipoEle_Click);
     connect(OBeleOrden0, &QRadioButton::clicked, this, &frmReordenarElem::OBeleOrden_Click);
@@ -182,6 +188,9 @@ frmReordenarElem::frmReordenarElem(QWidget* padre)
     pNombresIdioma();
     gIdioma = idioma;
     pRotularAlMostrar(this, [this] { pNombresIdioma(); });
+    // A sizable window: the form's size, or what its captions need, to begin with;
+    // the layout keeps it from getting smaller than its parts.
+    resize(minimumSizeHint().expandedTo(QSize(4725 / 15, 3585 / 15)));
 }
 
 void frmReordenarElem::pNombresIdioma() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/scheme/registros_borrar.h"
 #include "core/scheme/renumerar.h"
 #include "core/scheme/topologia.h"
+#include "core/session/reiniciar_caso.h"
 #include "support/caso_capacidad.h"
 #include "support/fixture.h"
 
@@ -571,6 +573,69 @@ TEST_F(PruebaVelk, BuscarPorClaseYNumero) {
     EXPECT_EQ(fNumeroDeEntrada("12 - Rio Grande", 0), 12);
     EXPECT_EQ(fNumeroDeEntrada("Rio - Grande del norte - 7", 1), 7);
     EXPECT_EQ(fNumeroDeEntrada("Embalse - 15", 1), 15);
+}
+
+// Deleting a demand or an intake line and renumbering the demands before a save
+// leaves every intake, with its data, on the demand its line ends on: in the intake
+// list and the demands' records that the renumbering, the priorities table and the
+// intake dialog read, and in what the save then writes, as with a save in between.
+TEST_F(PruebaVelk, BorrarYRenumerarUsosAntesDeGuardar) {
+    struct Caso {
+        const char* nombre;
+        int usos;                        // demands drawn
+        std::vector<int> tomas;          // the demand each intake line ends on, in drawing order
+        std::int16_t tipo;               // what is deleted: 2 demand, 1 intake line
+        int borrado;                     // which demand or intake line
+        std::vector<std::int16_t> orden; // the demands then renumbered to this order
+    };
+    const Caso casos[] = {
+        {"a demand before those with intakes", 3, {2, 3}, 2, 1, {2, 1}},
+        {"the first intake of a demand", 2, {1, 1}, 1, 1, {2, 1}},
+        {"an intake between two of its demand", 3, {1, 1, 2, 1}, 1, 2, {3, 1, 2}},
+        {"a demand between two with intakes", 3, {3, 1, 3}, 2, 2, {2, 1}},
+    };
+    auto fComprobar = [](const std::map<std::string, double>& datos) {
+        std::vector<int> enUso(static_cast<std::size_t>(gNumUsos) + 1, 0);
+        for (long i = 1; i <= gNumLineasDibujo; ++i) {
+            if (gClaseLinea[i] != 10) continue;
+            const std::string& nombre = gEtiqLineaTexto[i];
+            const tToma& t = gTomas[gNroLineaEnClase[i]];
+            EXPECT_EQ(t.nombre, nombre);
+            EXPECT_EQ(t.volAnual, datos.at(nombre)) << nombre;
+            ASSERT_EQ(t.uso, gNroNudoEnClase[gMzInciLineasDibujo(2, i)]) << nombre;
+            ++enUso[static_cast<std::size_t>(t.uso)];
+            EXPECT_EQ(gUsos[t.uso].tomas[t.posicionEnUso].nombre, nombre);
+            EXPECT_EQ(gUsos[t.uso].tomas[t.posicionEnUso].volAnual, datos.at(nombre)) << nombre;
+        }
+        for (long d = 1; d <= gNumUsos; ++d) EXPECT_EQ(gUsos[d].numTomas, enUso[static_cast<std::size_t>(d)]) << d;
+    };
+    for (const Caso& c : casos) {
+        for (bool guardarEntre : {true, false}) {
+            SCOPED_TRACE(std::string(c.nombre) + (guardarEntre ? ", saved in between" : ""));
+            pReiniciarCaso();
+            gModo = "Sim";
+            const long red = fColocarNudoPrueba(10, 0, 0);
+            std::vector<long> usos{0};
+            for (int d = 1; d <= c.usos; ++d) usos.push_back(fColocarNudoPrueba(5, 100.0 * d, 100));
+            for (int d : c.tomas)
+                ASSERT_EQ(fTrazarLineaPrueba(red, usos[static_cast<std::size_t>(d)], 10), ResultadoLinea::Completada);
+            // Each intake its own data, as its dialog stores it.
+            std::map<std::string, double> datos;
+            for (long k = 1; k <= gNumTomas; ++k) datos[gTomas[k].nombre] = gTomas[k].volAnual = 10.0 * k;
+            pTomasListaAMatriz();
+
+            const long borrado = c.tipo == 2 ? usos[static_cast<std::size_t>(c.borrado)] : c.borrado;
+            ASSERT_TRUE(fBorrarConfirmado(interaccion, c.tipo, borrado));
+            if (guardarEntre) ASSERT_TRUE(pPasarDibujoARegistros(""));
+            Arreglo<std::int16_t> orden(static_cast<long>(c.orden.size()));
+            for (std::size_t k = 0; k < c.orden.size(); ++k) orden[static_cast<long>(k) + 1] = c.orden[k];
+            ASSERT_TRUE(pRenumerarUsos(gNumUsos, orden));
+            EXPECT_EQ(gNumTomas, static_cast<long>(c.tomas.size()) - (c.tipo == 1 ? 1 : 0));
+            fComprobar(datos);
+            ASSERT_TRUE(pPasarDibujoARegistros(""));
+            fComprobar(datos);
+        }
+    }
 }
 
 }  // namespace

@@ -30,7 +30,6 @@
 #include "gui/eps/frmEps.h"
 #include "gui/scheme/frmEtiqueta.h"
 #include "gui/scheme/frmOpcionesDibujo.h"
-#include "gui/scheme/frmRenumerar.h"
 #include "prueba_app.h"
 
 namespace velk::prueba {
@@ -158,7 +157,6 @@ TEST_F(PruebaDialogos, DialogosDeTamanoFijo) {
         std::vector<std::unique_ptr<QDialog>> dialogos;
         dialogos.emplace_back(new frmGeneral);
         dialogos.emplace_back(new frmOpEsquema);
-        dialogos.emplace_back(new frmReordenarElem);
         dialogos.emplace_back(new frmTexto);
         dialogos.emplace_back(new frmAboutVelk);
         dialogos.emplace_back(new frmPaths);
@@ -174,7 +172,7 @@ TEST_F(PruebaDialogos, DialogosDeTamanoFijo) {
             QApplication::processEvents();
             EXPECT_EQ(d->minimumSize(), d->maximumSize());
             EXPECT_EQ(d->size(), d->minimumSize());
-            if (&d >= &dialogos[4]) {
+            if (&d >= &dialogos[3]) {
                 EXPECT_TRUE(d->windowFlags().testFlag(Qt::CustomizeWindowHint));
                 EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
                 EXPECT_FALSE(d->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));

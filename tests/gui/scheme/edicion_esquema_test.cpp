@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -94,6 +95,29 @@ protected:
         QTimer::singleShot(0, [] {
             if (QWidget* w = QApplication::activeModalWidget())
                 if (auto* b = w->findChild<QPushButton*>("CBaceptar")) b->click();
+        });
+    }
+    // Accepts an element dialog that opens before the next events, "Visible" set as
+    // given, and answers what it showed there before.
+    static void pAceptarConVisible(bool visible, bool* mostrado = nullptr) {
+        QTimer::singleShot(0, [visible, mostrado] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                if (auto* c = w->findChild<QCheckBox*>("ChBnombre")) {
+                    if (mostrado) *mostrado = c->isChecked();
+                    c->setChecked(visible);
+                }
+                if (auto* b = w->findChild<QPushButton*>("CBaceptar")) b->click();
+            }
+        });
+    }
+    // Accepts an element dialog that opens before the next events after a press on
+    // "Cambiar color" (the colour chooser answered from the queue).
+    static void pAceptarConColor() {
+        QTimer::singleShot(0, [] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                if (auto* c = w->findChild<QPushButton*>("CBcolor")) c->click();
+                if (auto* b = w->findChild<QPushButton*>("CBaceptar")) b->click();
+            }
         });
     }
     // A line of the pop-up entry from the press at (x1, y1) to the press at (x2, y2),
@@ -704,6 +728,118 @@ TEST_F(PruebaEdicion, BuscarElementoEIrAEl) {
     e->pBuscarElem(clase, numero);
     EXPECT_EQ(fIndiceSeleccionado(), 0);
     EXPECT_FALSE(e->frNudo->isVisible());
+}
+
+// A colour chosen in the dialog of an element being created goes to that element,
+// whichever element's dialog was shown before: a conduit and an intake drawn in line
+// mode, a use placed in node mode.
+TEST_F(PruebaEdicion, ElColorElegidoAlCrearQuedaEnElElementoNuevo) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pAccion(0);
+    pNudo("mnuClaNuNudo", 1000, 3000);
+    pNudo("mnuClaNuNudo", 2000, 3000);
+    pNudo("mnuClaNuUso", 3000, 3000);
+    pNudo("mnuClaNuNudo", 1000, 1000);
+    pAccion(1);
+    pLinea("mnuClaLiCondu1", 1000, 3000, 2000, 3000);
+    ASSERT_EQ(gNumLineasDibujo, 1);
+    struct Caso {
+        const char* nombre;
+        int accion;  // 0 nodes, 1 lines
+        const char* entrada;
+        double x1, y1, x2, y2;
+    } casos[] = {
+        {"conduit", 1, "mnuClaLiCondu1", 1000, 1000, 2000, 3000},
+        {"intake", 1, "mnuClaLiToma", 2000, 3000, 3000, 3000},
+        {"use", 0, "mnuClaNuUso", 4000, 1000, 0, 0},
+    };
+    std::int32_t color = 0x204060;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // The planner opens the first conduit's dialog and accepts it as it stands.
+        pAccion(2);
+        pClic(1210, 2990);
+        ASSERT_EQ(fSeleccion(), (ElementoDibujo{1, 1, 1}));
+        pAceptarDialogo();
+        e->mnuFunEditar->trigger();
+        const auto lineas = gColorLinea;
+        const auto nudos = gColorNudo;
+        const long antes = c.accion == 1 ? gNumLineasDibujo : gNumNudosDibujo;
+
+        pAccion(c.accion);
+        interaccion.colores.push_back(++color);
+        elecciones.push_back(c.entrada);
+        pAceptarConColor();
+        pClic(c.x1, c.y1);
+        if (c.accion == 1) pClic(c.x2, c.y2);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(interaccion.colores.empty());
+        const long nuevo = c.accion == 1 ? gNumLineasDibujo : gNumNudosDibujo;
+        ASSERT_EQ(nuevo, antes + 1);
+        EXPECT_EQ(c.accion == 1 ? gColorLinea[nuevo] : gColorNudo[nuevo], color);
+        for (long i = 1; i <= gNumLineasDibujo; ++i) {
+            if (c.accion == 0 || i != nuevo) {
+                EXPECT_EQ(gColorLinea[i], lineas[i]) << "line " << i;
+            }
+        }
+        for (long i = 1; i <= gNumNudosDibujo; ++i) {
+            if (c.accion == 1 || i != nuevo) {
+                EXPECT_EQ(gColorNudo[i], nudos[i]) << "node " << i;
+            }
+        }
+    }
+}
+
+// A paste shows the copied element's "Visible" flag, not that of the element whose
+// dialog was shown last, and "Aceptar" gives the new label the flag shown.
+TEST_F(PruebaEdicion, PegarMuestraElVisibleDelElementoCopiado) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pAccion(0);
+    pNudo("mnuClaNuNudo", 1000, 3000);
+    pNudo("mnuClaNuNudo", 2000, 3000);
+    pNudo("mnuClaNuNudo", 1000, 1000);
+    pNudo("mnuClaNuNudo", 2000, 1000);
+    pAccion(1);
+    // The first conduit's name hidden, the second's shown.
+    for (const bool visible : {false, true}) {
+        const double y = visible ? 1000 : 3000;
+        elecciones.push_back("mnuClaLiCondu1");
+        pAceptarConVisible(visible);
+        pClic(1000, y);
+        pClic(2000, y);
+    }
+    ASSERT_EQ(gNumLineasDibujo, 2);
+    ASSERT_EQ(gEtiqLineaVisible[1], 0);
+    ASSERT_NE(gEtiqLineaVisible[2], 0);
+    // Pressed below each line, away from the copies pasted above them.
+    const double abajo[] = {0, 2990, 990};
+    struct Caso {
+        long copiada, mostrada;  // the conduit copied; the one whose dialog was shown last
+    } casos[] = {{1, 2}, {2, 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.copiada);
+        pAccion(2);
+        // A press on empty canvas first: one on the selected line's handle opens it.
+        pClic(4500, 200);
+        pClic(1210, abajo[c.mostrada]);
+        ASSERT_EQ(fIndiceSeleccionado(), c.mostrada);
+        pAceptarDialogo();
+        e->mnuFunEditar->trigger();
+        pClic(1210, abajo[c.copiada]);
+        ASSERT_EQ(fIndiceSeleccionado(), c.copiada);
+        e->mnuEditarCopiar->trigger();
+        const bool copiado = gEtiqLineaVisible[c.copiada] != 0;
+        bool mostrado = !copiado;
+        elecciones.push_back("mnuFunPegar");
+        pAceptarConVisible(copiado, &mostrado);
+        pClic(4000, 2000, Qt::RightButton);
+        ASSERT_EQ(gClaseLinea[gNumLineasDibujo], 1);
+        EXPECT_EQ(mostrado, copiado);
+        EXPECT_EQ(gEtiqLineaVisible[gNumLineasDibujo] != 0, copiado);
+        // Nothing changed on the lines already drawn.
+        EXPECT_EQ(gEtiqLineaVisible[1], 0);
+        EXPECT_NE(gEtiqLineaVisible[2], 0);
+    }
 }
 
 }  // namespace

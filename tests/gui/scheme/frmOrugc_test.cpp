@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QPushButton>
 #include <QLabel>
 #include <QMenu>
@@ -161,6 +162,54 @@ TEST_F(PruebaEsquema, CasoGuardadoEnOtroIdiomaRotulaAlLeerse) {
     EXPECT_EQ(f->mnuArchivo->title(), fTId(20101));
     EXPECT_EQ(f->LBarraHerr->text(), fTId(20081));
     EXPECT_EQ(f->CBtipoEle->itemText(0), fTId(20039));
+}
+
+// A case whose drawing lists background pictures that do not load (a file gone, a
+// file that is no picture) names them once, in one message, as it is opened; one that
+// loads is not named, and the case opens all the same.
+TEST_F(PruebaEsquema, ImagenesDeFondoQueNoCarganSeNombranAlAbrir) {
+    const auto destino = carpeta / "cuenca";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-demostracion"), destino,
+                          std::filesystem::copy_options::recursive);
+    const std::string ruta = (destino / "Cuenca.rhs").string();
+    const std::string mapa = (destino / "mapa.png").string();
+    const std::string roto = (destino / "roto.png").string();
+    const std::string falta = (destino / "falta.png").string();
+    ASSERT_TRUE(QImage(8, 6, QImage::Format_RGB32).save(QString::fromStdString(mapa)));
+    ASSERT_TRUE(fEscribirBytes(roto, "no picture"));
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(ruta, bytes));
+    const std::string sinImagenes = "genes de fondo\r\n 0 \r\n";
+    const std::size_t donde = bytes.find(sinImagenes);
+    ASSERT_NE(donde, std::string::npos);
+    std::string imagenes = "genes de fondo\r\n 3 \r\n";
+    int k = 0;
+    for (const std::string& archivo : {falta, mapa, roto}) {
+        ++k;
+        imagenes += " " + std::to_string(k) + " \t " + (k == 2 ? "1" : "0") + " \t 10 \t 20 \t 1 \t 6 \t 8 \t" +
+                    archivo + "\r\n";
+    }
+    bytes.replace(donde, sinImagenes.size(), imagenes);
+    ASSERT_TRUE(fEscribirBytes(ruta, bytes));
+
+    f = fIniciar("", pConectarShell);
+    interaccion.archivos.push_back(ruta);
+    f->mnuArchAbrir->trigger();
+    auto* abierto = dynamic_cast<frmOrugc*>(gFrmOrugc);
+    ASSERT_NE(abierto, nullptr);
+    ASSERT_EQ(gNumImagenes, 3);
+    EXPECT_EQ(gImagenActual, 2);
+    std::vector<std::string> avisos;
+    for (const auto& m : interaccion.mostrados)
+        if (m.texto.find(".png") != std::string::npos) avisos.push_back(m.texto);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0], fTexto(1500) + "\n" + falta + "\n" + fTexto(1415) + roto);
+    // Drawn again, nothing more is said.
+    abierto->pDibujarEsquema();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::count_if(interaccion.mostrados.begin(), interaccion.mostrados.end(),
+                            [](const auto& m) { return m.texto.find(".png") != std::string::npos; }),
+              1);
 }
 
 TEST_F(PruebaEsquema, NuevoCasoCargaLaVentana) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -135,6 +136,35 @@ TEST_F(PruebaVelk, RenumerarRotulaEnLaLenguaVigente) {
     EXPECT_EQ(f.CBaceptar->text().toStdString(), fTextoId(20000 + 3));
     EXPECT_EQ(f.CBtipoEle->itemText(0).toStdString(), fTextoId(20000 + 38));
     gIdioma = 1;
+}
+
+// A sizable window: the two sides' lists share what it grows by, the buttons between
+// them move along, and it is not let below the form's width and 3000 twips of height.
+TEST_F(PruebaVelk, RenumerarEsUnaVentanaDeTamanoVariable) {
+    pTresConducciones();
+    frmReordenarElem f;
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_LT(f.minimumWidth(), f.maximumWidth());
+    EXPECT_LT(f.minimumHeight(), f.maximumHeight());
+    EXPECT_GE(f.width(), 4725 / 15);
+    const QSize existente = f.CBele0->size(), propuesta = f.lbElemSelec->size();
+    const int botones = f.cbElegir[0]->x();
+    f.resize(f.size() + QSize(200, 150));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.CBele0->height(), existente.height() + 150);
+    EXPECT_EQ(f.lbElemSelec->height(), propuesta.height() + 150);
+    EXPECT_NEAR(f.CBele0->width(), existente.width() + 100, 1);
+    EXPECT_NEAR(f.lbElemSelec->width(), propuesta.width() + 100, 1);
+    EXPECT_NEAR(f.cbElegir[0]->x(), botones + 100, 1);
+    // The alphabetic list takes the same place.
+    f.OBeleOrden1->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.CBele1->geometry(), f.CBele0->geometry());
+    f.resize(10, 10);
+    QCoreApplication::processEvents();
+    EXPECT_GE(f.width(), 4725 / 15);
+    EXPECT_GE(f.height(), 3000 / 15);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/dialogs/lines/condu_dialogo.h"
 
+#include <cmath>
+
 #include "core/base/formato.h"
 #include "core/base/grilla_texto.h"
 #include "core/base/numero_tecleado.h"
@@ -186,12 +188,15 @@ ControlLimiteAnual fControlarLimiteAnual(const FormCondu& f) {
         v = 0;
     }
     if (v > 0 && f.CBindicaAlarma.fValor() > 0) c.habilitarOpcionAnual = true;
-    // Compared as the file keeps them: the minimums each with 3 decimals, then summed;
-    // the annual limit with 2.
-    const double suma = fSumaComoArchivo(f.MSFlexGrid1, 2, 1, fPeriodos(), 3);
-    if (fRedondear(v, 2) < suma) {
+    // Compared as the file keeps them, in thousandths: the minimums each with 3
+    // decimals, then summed; the annual limit with 2. The value proposed is the least
+    // limit of 2 decimals that holds the sum, so that it passes this check itself.
+    const long long milesimas = std::llround(fSumaComoArchivo(f.MSFlexGrid1, 2, 1, fPeriodos(), 3) * 1000);
+    const long long limite = std::llround(fRedondear(v, 2) * 100) * 10;
+    if (limite < milesimas) {
         c.mensajes.push_back(MensajeCampo{1452});
-        c.texto = fFormaGeneral(suma);
+        const long long centesimas = (milesimas + 9) / 10;
+        c.texto = fFormaGeneral(static_cast<double>(centesimas) / 100);
     }
     return c;
 }

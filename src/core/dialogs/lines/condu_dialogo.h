@@ -86,9 +86,9 @@ ControlCampo fValidarNivel(const std::array<std::string, 3>& textos, int k);
 std::optional<MensajeCampo> fControlarCotas(const FormCondu& f);
 // The annual limit box left: its messages in turn (1451 for a negative value, 1452
 // when it is below the sum of the minimums, the limit at the 2 decimals the file
-// keeps and each minimum at its 3 before they are summed; the box then takes that
-// sum), the text it takes afterwards, and whether the indicator's annual option is
-// enabled.
+// keeps and each minimum at its 3 before they are summed; the box then takes the
+// least limit of 2 decimals not below that sum), the text it takes afterwards, and
+// whether the indicator's annual option is enabled.
 struct ControlLimiteAnual {
     std::vector<MensajeCampo> mensajes;
     std::optional<std::string> texto;

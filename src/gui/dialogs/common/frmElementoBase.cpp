@@ -181,6 +181,10 @@ bool frmElementoBase::fMostrarNuevo(ElementoNuevo& e) {
     // The controls keep what they showed last.
     pLeerForm();
     gModoDialogo = "Agregar";
+    // The drawn item the dialog refers to: for a paste the copied element, whose
+    // record (and "Visible" flag) the dialog loads; else the new element. What the
+    // dialog stores goes to the new element in either case.
+    gItemActual = static_cast<std::int16_t>(e.copiaDe != 0 ? e.indiceCopiado : e.indice);
     if (e.copiaDe != 0) pCargarRegistro(e.copiaDe);
     fForm().TBnombre.pCargarTexto(e.nombre);
     gExito = 0;

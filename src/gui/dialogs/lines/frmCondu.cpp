@@ -76,6 +76,10 @@ void pEstado(QWidget* w, const EstadoControl& e) {
     w->setEnabled(e.habilitada);
 }
 
+// The drawn line whose colour the dialog shows and stores: the new line (the last
+// one) in "Agregar", whatever item a paste loaded the copied conduit from.
+long fLineaDelDialogo() { return gModoDialogo == "Agregar" ? gNumLineasDibujo : gItemActual; }
+
 }  // namespace
 
 frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
@@ -521,7 +525,7 @@ void frmCondu::pCargarRegistro(std::int16_t n) {
 
 bool frmCondu::fGuardarRegistro(std::int16_t n) {
     fGuardarCondu(gTipoConduEditada, n, form);
-    const long l = gItemActual;
+    const long l = fLineaDelDialogo();
     if (ColorCambiado && l >= 1 && l <= gColorLinea.ultimo()) gColorLinea[l] = colorElegido;
     return gModoDialogo != "Agregar" && (ColorCambiado != 0 || gTipoConduEditada == 2 || gTipoConduEditada == 3);
 }
@@ -623,7 +627,7 @@ void frmCondu::CBnuevoIndicador_Click() {
 }
 
 void frmCondu::CBcolor_Click() {
-    const long l = gItemActual;
+    const long l = fLineaDelDialogo();
     const std::int32_t guardado = (l >= 1 && l <= gColorLinea.ultimo()) ? gColorLinea[l] : -1;
     const std::optional<std::int32_t> color = fElegirColorElemento(guardado, fColorDeClase());
     if (!color) return;

@@ -324,16 +324,37 @@ TEST_F(ControlesCondu, CotasYLimiteAnual) {
     EXPECT_EQ(c.mensajes[0].texto, 1452);
     EXPECT_EQ(c.texto, "22.01");
 
-    // Each minimum as the file keeps it (3 decimals), then summed: twelve of 0.0006
-    // are 0.012, above a limit of 0.01; twelve of 0.0004 are 0.
-    for (int m = 1; m <= 12; ++m) f.MSFlexGrid1.pCargar(2, m, 0.0006);
-    f.TBlimiteAnual.texto = "0.01";
-    c = fControlarLimiteAnual(f);
-    ASSERT_EQ(c.mensajes.size(), 1u);
-    EXPECT_EQ(c.texto, "0.012");
-    for (int m = 1; m <= 12; ++m) f.MSFlexGrid1.pCargar(2, m, 0.0004);
-    f.TBlimiteAnual.texto = "0.004";
-    EXPECT_TRUE(fControlarLimiteAnual(f).mensajes.empty());
+    // Each minimum as the file keeps it (3 decimals), then summed, against the limit
+    // as the file keeps it (2 decimals). What is proposed is the least such limit that
+    // holds the sum, and it passes when the box is left again.
+    struct Propuesta {
+        double minimo;        // of each month
+        const char* limite;   // typed
+        const char* propuesto;  // nullptr: passes
+    } propuestas[] = {
+        {0.0006, "0.01", "0.02"},     // twelve minimums of 0.001: 0.012
+        {0.0006, "0.012", "0.02"},    // kept as 0.01
+        {10.0006, "120.012", "120.02"},
+        {10.0006, "120", "120.02"},
+        {10.0006, "120.015", nullptr},  // kept as 120.02
+        {0.0004, "0.004", nullptr},   // twelve minimums of 0: 0
+        {0.005, "0.06", nullptr},     // exactly the sum
+        {0.005, "0.05", "0.06"},
+    };
+    for (const Propuesta& p : propuestas) {
+        for (int m = 1; m <= 12; ++m) f.MSFlexGrid1.pCargar(2, m, p.minimo);
+        f.TBlimiteAnual.texto = p.limite;
+        c = fControlarLimiteAnual(f);
+        if (!p.propuesto) {
+            EXPECT_TRUE(c.mensajes.empty()) << p.limite;
+            continue;
+        }
+        ASSERT_EQ(c.mensajes.size(), 1u) << p.limite;
+        EXPECT_EQ(c.mensajes[0].texto, 1452);
+        ASSERT_EQ(c.texto, p.propuesto) << p.limite;
+        f.TBlimiteAnual.texto = *c.texto;
+        EXPECT_TRUE(fControlarLimiteAnual(f).mensajes.empty()) << p.propuesto;
+    }
     // A cell typed and not yet finished is read by the typed-number rule: "1,000" is
     // a thousand in English, "12,5" is no number (0), never 125.
     gIdioma = 2;
