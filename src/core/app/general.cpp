@@ -24,8 +24,7 @@ bool fTeclaCampoGeneral(FiltroCampo filtro, std::string& texto, int tecla) {
     // separator, a sign, an exponent's letter, a comma that groups thousands): the
     // typed-number rule reads the field when it is left, or refuses it; no key of a
     // number is dropped to make another one.
-    const bool deNumero = tecla == '.' || tecla == ',' || tecla == '-' || tecla == '+' || tecla == 'e' ||
-                          tecla == 'E' || tecla == 'd' || tecla == 'D';
+    const bool deNumero = !digito && fTeclaDeNumero(tecla);
     if (filtro == FiltroCampo::Decimal) return tecla == 8 || digito || deNumero;
     if (tecla == 8) {
         if (!texto.empty()) texto.pop_back();

@@ -151,4 +151,18 @@ std::optional<std::int16_t> fEnteroDeCampo(std::string_view texto) {
     return fEnteroDeCampo(*leido);
 }
 
+bool fTextoNumeroLlano(std::string_view texto) {
+    bool punto = false;
+    for (const char c : texto) {
+        if (c == '.' && !punto) punto = true;
+        else if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
+bool fTeclaDeNumero(std::int16_t tecla) {
+    return (tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == ',' || tecla == '-' || tecla == '+' ||
+           tecla == 'e' || tecla == 'E' || tecla == 'd' || tecla == 'D';
+}
+
 }  // namespace velk

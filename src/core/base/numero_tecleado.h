@@ -67,6 +67,17 @@ double fNumeroEnCurso(std::string_view texto);
 std::optional<std::string> fTextoNumeroTecleado(std::string_view texto);
 std::optional<std::string> fTextoNumeroTecleado(std::string_view texto, int idioma);
 
+// Whether a text being typed holds only digits with at most one point: a cell editor
+// shows and reads such a text as it goes. Any other text (a grouping comma, a second
+// point, a sign, an exponent) shows as typed and is read by the rule on Enter or when
+// the cell is left.
+bool fTextoNumeroLlano(std::string_view texto);
+
+// Whether a key (a character code) can belong to a number the rule reads: a digit,
+// ".", ",", a sign or an exponent's letter ("e", "E", "d", "D"). Every key filter of
+// a number box or cell lets these through and leaves the number to the rule.
+bool fTeclaDeNumero(std::int16_t tecla);
+
 // The value of a typed text, or none when the text is refused.
 std::optional<double> fNumeroTecleado(std::string_view texto);
 std::optional<double> fNumeroTecleado(std::string_view texto, int idioma);

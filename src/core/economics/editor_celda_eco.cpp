@@ -10,24 +10,8 @@ std::string fMensajeNoLineal() {
     return "Por ahora los modelos sólo admiten funciones económicas lineales,\r el valor ingresado se reemplazará por 0.";
 }
 
-namespace {
-
-// Digits with at most one point: the editor shows and reads them as they go. Any
-// other text (a grouping comma, a second point or sign, an exponent) shows as typed
-// and is read by the typed-number rule on Enter or when the cell is left.
-bool fTextoLlano(const std::string& texto) {
-    bool punto = false;
-    for (char c : texto) {
-        if (c == '.' && !punto) punto = true;
-        else if (c < '0' || c > '9') return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 std::string EditorCeldaEco::fMostrar() const {
-    if (!fTextoLlano(digitos_)) return signo_ + digitos_;
+    if (!fTextoNumeroLlano(digitos_)) return signo_ + digitos_;
     if (cuenta_ == 0) return signo_;
     return signo_ + fFormaFija(valor_, decimales_) + (ultimoPunto_ ? "." : "");
 }
@@ -48,8 +32,8 @@ EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fi
         tecleado_ = false;
     }
     const bool signoDeMas = tecla == '-' && (punto_ || !signo_.empty() || !digitos_.empty());
-    if (tecla == ',' || tecla == '+' || tecla == 'e' || tecla == 'E' || tecla == 'd' || tecla == 'D' ||
-        (tecla == '.' && punto_) || signoDeMas) {
+    const bool digitoOPunto = (tecla >= '0' && tecla <= '9') || tecla == '.';
+    if ((fTeclaDeNumero(tecla) && !digitoOPunto && tecla != '-') || (tecla == '.' && punto_) || signoDeMas) {
         // Every other key of a number goes into the text as typed: the rule reads it
         // on Enter or when the cell is left, or refuses it ("--3", "1.5.2"); no key
         // of a number is dropped to make another one.
@@ -70,7 +54,7 @@ EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fi
             if (punto_) ++decimales_;
             // The number typed, read whole (adding each decimal's part would drift
             // from it in the last bits).
-            if (fTextoLlano(digitos_)) valor_ = fNumeroEnCurso(digitos_);
+            if (fTextoNumeroLlano(digitos_)) valor_ = fNumeroEnCurso(digitos_);
         }
         return {Accion::Texto, fMostrar(), std::nullopt};
     }
@@ -94,7 +78,7 @@ EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fi
                 if (cifra && punto_) ++decimales_;
                 if (c == '.') punto_ = true;
             }
-            if (fTextoLlano(digitos_)) valor_ = fNumeroEnCurso(digitos_);
+            if (fTextoNumeroLlano(digitos_)) valor_ = fNumeroEnCurso(digitos_);
             ultimoPunto_ = !digitos_.empty() && digitos_.back() == '.';
         } else if (!signo_.empty()) {
             signo_.clear();
@@ -106,7 +90,7 @@ EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fi
         // one whose text replaces the cell's (the commit stays armed for the cell
         // left).
         columna_ = fila_ = -1;
-        if (!fTextoLlano(digitos_)) {
+        if (!fTextoNumeroLlano(digitos_)) {
             const auto leido = fNumeroTecleado(signo_ + digitos_);
             if (!leido) {
                 armado_ = false;

@@ -21,10 +21,8 @@ QValidator::State ValidadorNumero::validate(QString& texto, int&) const {
     // left, or refuses it; no key of a number is dropped to make another one.
     bool signo = false;
     for (const QChar c : t) {
-        if (c.isDigit() && c.unicode() <= '9') continue;
+        if (c.unicode() > 0x7F || !fTeclaDeNumero(static_cast<std::int16_t>(c.unicode()))) return Invalid;
         if (c == u'-') signo = true;
-        else if (c != u'.' && c != u',' && c != u'+' && c != u'e' && c != u'E' && c != u'd' && c != u'D')
-            return Invalid;
     }
     texto = t;
     // A box that takes no negative number refuses one when it is left.
@@ -51,6 +49,8 @@ void ValidadorNumero::fixup(QString& texto) const {
 }
 
 bool ValidadorNumero::fToma(const QString& texto) const {
+    // A box that takes no negative number never takes one, whatever path the text came by.
+    if (!conSigno_ && texto.contains(u'-')) return false;
     const std::string t = texto.toStdString();
     return entero_ ? fEnteroDeCampo(t).has_value() : fTextoNumeroTecleado(t).has_value();
 }

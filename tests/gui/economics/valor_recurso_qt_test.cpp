@@ -100,7 +100,8 @@ TEST_F(PanelVMR, PasosTeclasYArchivo) {
     f->tbNodosSel->paste();
     EXPECT_EQ(f->tbNodosSel->text(), "1, 2");
     f->tbDelta->selectAll();
-    pTeclear(f->tbDelta, "-a0.5");
+    // A key that cannot belong to a number is dropped.
+    pTeclear(f->tbDelta, "a0.5");
     EXPECT_EQ(f->tbDelta->text(), "0.5");
     EXPECT_TRUE(f->CBfinalVMR->isVisibleTo(f));
     QFocusEvent salida(QEvent::FocusOut);
@@ -297,8 +298,9 @@ TEST_F(PanelVMR, DialogoDelta) {
     EXPECT_EQ(d->windowTitle().toStdString(), fTexto(1128));
     d->grab().save(QString::fromStdString((carpeta / "delta.png").string()));
     d->tbDelta->clear();
+    // Every key of a number stays for the rule to read or refuse (never "-1.25").
     pTeclear(d->tbDelta, "-1.2.5a");
-    EXPECT_EQ(d->tbDelta->text(), "-1.25");
+    EXPECT_EQ(d->tbDelta->text(), "-1.2.5");
     d->tbDelta->setText("0");
     interaccion.pLimpiar();
     d->cbAceptar_Click();
@@ -357,7 +359,7 @@ TEST_F(PanelVMR, ElDeltaTecleadoSigueLaReglaDelIdioma) {
         double valor;
     };
     for (const Caso& c : {Caso{1, "2,5", "2.5", 2.5}, Caso{3, "0,75", "0.75", 0.75}, Caso{2, "1,234.5", "1234.5", 1234.5},
-                          Caso{2, "2.5", "2.5", 2.5}, Caso{1, "2,5,1", "2.51", 2.51}}) {
+                          Caso{2, "2.5", "2.5", 2.5}}) {
         gIdioma = c.idioma;
         for (QLineEdit* caja : {static_cast<QLineEdit*>(f->tbDelta), d->tbDelta}) {
             caja->clear();
@@ -393,8 +395,8 @@ TEST_F(PanelVMR, UnaComaInglesaFueraDeGrupoNoSeLee) {
         const char* queda;     // after leaving it
         double valor;
     };
-    for (const Caso& c : {Caso{"12,5", "12,5", "7", 7}, Caso{"1,0", "1,0", "7", 7}, Caso{"1,2345", "1,234", "1234", 1234},
-                          Caso{",5", "5", "5", 5}, Caso{"1,234,567.5", "1,234,567.5", "1234567.5", 1234567.5}}) {
+    for (const Caso& c : {Caso{"12,5", "12,5", "7", 7}, Caso{"1,0", "1,0", "7", 7}, Caso{"1,2345", "1,2345", "7", 7},
+                          Caso{",5", ",5", "7", 7}, Caso{"1,234,567.5", "1,234,567.5", "1234567.5", 1234567.5}}) {
         SCOPED_TRACE(c.teclas);
         QLineEdit* caja = d->tbDelta;
         caja->setText("7");

@@ -98,6 +98,8 @@ TEST_F(PruebaFrmEps, DefectosAceptados) {
 
 TEST_F(PruebaFrmEps, ValoresRechazados) {
     frmEps* d = frmEps::fInstancia();
+    // A number below its bound names the box; a text that is no number gets the
+    // number message.
     for (const char* campo : {"abc", "0", "-3"}) {
         interaccion.pLimpiar();
         gExito = 0;
@@ -106,6 +108,10 @@ TEST_F(PruebaFrmEps, ValoresRechazados) {
         EXPECT_EQ(gExito, 0) << campo;
         EXPECT_EQ(gEPStamElem, 1) << campo;
         ASSERT_EQ(interaccion.mostrados.size(), 1u) << campo;
+        if (std::string(campo) == "abc") {
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+            continue;
+        }
         EXPECT_NE(interaccion.mostrados[0].texto.find(fTexto(1361)), std::string::npos);
         EXPECT_NE(interaccion.mostrados[0].texto.find(d->lOpciones1[1]->text().toStdString()), std::string::npos);
     }

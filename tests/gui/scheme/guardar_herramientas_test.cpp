@@ -171,7 +171,7 @@ void pCasoFinalAntesDelEmbalse(const std::string& carpetaCaso) {
     gPeriodosAnio = 12;
     gMesInicial = 10;
     gNumAnios = 1;
-    gAnioInicial = 2000;
+    gAnioInicial = 2001;  // the first year of the series file it reads
     gParticionOpti[0] = 1;
     gParticionOpti[1] = 1;
     gTituloCaso = "Final antes del embalse";

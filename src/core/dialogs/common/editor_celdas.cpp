@@ -117,22 +117,8 @@ std::int16_t fLargoTecleado(const std::string& texto) {
     return n;
 }
 
-// A text of digits with at most one point: the editor shows and reads it as it goes.
-// Any other text (a grouping comma, a second point, a sign, an exponent) shows as
-// typed and is read by the typed-number rule on Enter or when the cell is left.
-bool fTextoLlano(const std::string& texto) {
-    bool punto = false;
-    for (char c : texto) {
-        if (c == '.' && !punto) punto = true;
-        else if (c < '0' || c > '9') return false;
-    }
-    return true;
-}
-
 // The keys of a number the editor takes into its text as they come.
-bool fTeclaDeTexto(std::int16_t k) {
-    return k == ',' || k == '-' || k == '+' || k == 'e' || k == 'E' || k == 'd' || k == 'D';
-}
+bool fTeclaDeTexto(std::int16_t k) { return fTeclaDeNumero(k) && !(k >= '0' && k <= '9') && k != '.'; }
 
 }  // namespace
 
@@ -143,7 +129,7 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
     const std::optional<double> valorAntes = g.fValorGuardado(g.fFila(), g.fCol());
     std::string quitado;
     if (k == kTeclaEnter) {
-        if (!reg_.texto.empty() && !fBloqueada(g.fFila()) && !fTextoLlano(reg_.texto)) {
+        if (!reg_.texto.empty() && !fBloqueada(g.fFila()) && !fTextoNumeroLlano(reg_.texto)) {
             // A text beyond digits and one point: the rule reads the whole text, or
             // refuses it and the cell gets back what it had before the edit.
             if (const auto leido = fNumeroTecleado(reg_.texto); leido && (!admitir || admitir(*leido))) {
@@ -200,7 +186,7 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
     if (k == kTeclaRetroceso) {
         reg_.texto = celda;
         reg_.punto = celda.find('.') != std::string::npos ? 1 : 0;
-        if (!fTextoLlano(celda)) {
+        if (!fTextoNumeroLlano(celda)) {
             reg_.largo = fLargoTecleado(celda);
             return;
         }
@@ -228,7 +214,7 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
         const std::int16_t largo = static_cast<std::int16_t>(reg_.largo + 1);
         if ((largo > 7 && punto == 0) || (largo > 8 && punto == 1)) return;
         const std::string texto = reg_.texto + static_cast<char>(k);
-        const bool llano = fTextoLlano(texto);
+        const bool llano = fTextoNumeroLlano(texto);
         if (llano && admitir && !admitir(fNumeroEnCurso(texto))) return;
         reg_.punto = punto;
         reg_.decimales = decimales;

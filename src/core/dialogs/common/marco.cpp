@@ -56,17 +56,9 @@ void pTerminarAceptacion() {
     pActualizarListaElementos();
 }
 
-namespace {
-
-bool fDigito(std::int16_t k) { return k >= '0' && k <= '9'; }
-
-}  // namespace
-
 std::int16_t fFiltrarTeclaDecimal(std::int16_t tecla) {
     tecla = fTeclaNumero(tecla);
-    const bool deNumero = fDigito(tecla) || tecla == '.' || tecla == ',' || tecla == '-' || tecla == '+' ||
-                          tecla == 'e' || tecla == 'E' || tecla == 'd' || tecla == 'D';
-    return (deNumero || tecla == kTeclaRetroceso) ? tecla : std::int16_t{0};
+    return (fTeclaDeNumero(tecla) || tecla == kTeclaRetroceso) ? tecla : std::int16_t{0};
 }
 
 std::int16_t fFiltrarTeclaDecimalLibre(std::int16_t tecla) { return fFiltrarTeclaDecimal(tecla); }

@@ -117,9 +117,9 @@ TEST_F(PruebaNodos, AportacionConUnaDisposicionEnCadaApertura) {
 }
 
 // A factor shown with fewer decimals than it holds is stored whole while the box
-// shows its text again: left alone, its own text typed or pasted, typed over and
-// undone with Ctrl+Z, or a typed text refused, which gives the box back its text.
-// Another text is stored as typed.
+// shows its text again untouched: left alone, typed over and undone with Ctrl+Z, or
+// a typed text refused, which gives the box back its text. A number typed or pasted
+// is stored as typed, also when it equals the text shown.
 TEST_F(PruebaNodos, FactorGuardadoComoSeEntro) {
     fAbrirDemostracion();
     frmAporta& d = fFrmAporta();
@@ -141,15 +141,15 @@ TEST_F(PruebaNodos, FactorGuardadoComoSeEntro) {
     };
     const Caso casos[] = {
         {"left alone", [](QLineEdit*) {}, 1.234},
-        {"typed", [&](QLineEdit* c) { teclear(c, "1.23"); }, 1.234},
+        {"typed", [&](QLineEdit* c) { teclear(c, "1.23"); }, 1.23},
         {"pasted",
          [](QLineEdit* c) {
              QApplication::clipboard()->setText("1.23");
              c->selectAll();
              c->paste();
          },
-         1.234},
-        {"typed, then its own text again", [&](QLineEdit* c) { teclear(c, "2"); teclear(c, "1.23"); }, 1.234},
+         1.23},
+        {"typed, then its own text again", [&](QLineEdit* c) { teclear(c, "2"); teclear(c, "1.23"); }, 1.23},
         {"typed, then undone",
          [&](QLineEdit* c) {
              teclear(c, "0.5");
