@@ -41,6 +41,15 @@ struct Lectura {
 
 Lectura fRechazo(const ErrorFormatoApo& e) { return {{}, e.linea, e.what()}; }
 
+// What a reader read, or how it refused the file.
+Lectura leer(const std::function<Lectura()>& lector) {
+    try {
+        return lector();
+    } catch (const ErrorFormatoApo& e) {
+        return fRechazo(e);
+    }
+}
+
 class AcuerdoApo : public prueba::PruebaVelk {
 protected:
     void SetUp() override {
@@ -146,13 +155,6 @@ TEST_F(AcuerdoApo, ArchivoDeColumnas) {
         for (int j = 1; j <= 2; ++j)
             for (int p = 1; p <= 24; ++p) r.valores.push_back(p <= periodos ? v(j, p) : -1);
         return r;
-    };
-    const auto leer = [&](const std::function<Lectura()>& lector) {
-        try {
-            return lector();
-        } catch (const ErrorFormatoApo& e) {
-            return fRechazo(e);
-        }
     };
     const auto sonda = [&] {
         return fSondear([&](std::int16_t& puntaje) { pLeerColumnasAportaciones(ruta("a.apo"), puntaje, 1); });
@@ -286,13 +288,6 @@ TEST_F(AcuerdoApo, ArchivoDeTabla) {
         Lectura r;
         for (int p = 1; p <= cuenta; ++p) r.valores.push_back(v(1, p));
         return r;
-    };
-    const auto leer = [&](const std::function<Lectura()>& lector) {
-        try {
-            return lector();
-        } catch (const ErrorFormatoApo& e) {
-            return fRechazo(e);
-        }
     };
     const auto sonda = [&] {
         return fSondear([&](std::int16_t& puntaje) { fFormatoArchAportaciones(ruta("a.apo"), puntaje, 1); });

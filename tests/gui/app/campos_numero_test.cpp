@@ -46,6 +46,7 @@
 #include "gui/scheme/frmImagenes.h"
 #include "gui/scheme/frmOpcionesDibujo.h"
 #include "support/caso_demostracion.h"
+#include "support/teclas_qt.h"
 
 namespace velk::prueba {
 namespace {
@@ -89,20 +90,6 @@ constexpr Campo DE{Clase::Decimal, "2,0", 2, "1,000.0", 1000}, DE1{Clase::Decima
 std::string fNombre(const QWidget* w) {
     if (auto* lista = qobject_cast<const QComboBox*>(w->parentWidget())) return lista->objectName().toStdString();
     return w->objectName().toStdString();
-}
-
-void pTeclas(QWidget* w, const QString& teclas) {
-    for (QChar ch : teclas) {
-        int tecla = ch.unicode();
-        if (ch == u',') tecla = Qt::Key_Comma;
-        else if (ch == u'.') tecla = Qt::Key_Period;
-        else if (ch == u'-') tecla = Qt::Key_Minus;
-        else if (ch == u'\r') tecla = Qt::Key_Return;
-        QKeyEvent k(QEvent::KeyPress, tecla, Qt::NoModifier, ch == u'\r' ? QString() : QString(ch));
-        QApplication::sendEvent(w, &k);
-        QKeyEvent s(QEvent::KeyRelease, tecla, Qt::NoModifier, ch == u'\r' ? QString() : QString(ch));
-        QApplication::sendEvent(w, &s);
-    }
 }
 
 // Types into a box as the user does (the box got the focus, emptied, keys, left)

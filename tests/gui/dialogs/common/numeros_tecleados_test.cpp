@@ -36,25 +36,10 @@
 #include "gui/dialogs/common/prueba_dialogos.h"
 #include "support/caso_capacidad.h"
 #include "support/textos_tecleados.h"
+#include "support/teclas_qt.h"
 
 namespace velk::prueba {
 namespace {
-
-void pTeclas(QWidget* w, const QString& teclas) {
-    for (QChar ch : teclas) {
-        int tecla = ch.unicode();
-        if (ch == u',') tecla = Qt::Key_Comma;
-        else if (ch == u'.') tecla = Qt::Key_Period;
-        else if (ch == u'-') tecla = Qt::Key_Minus;
-        else if (ch == u'e') tecla = Qt::Key_E;
-        else if (ch == u'\r') tecla = Qt::Key_Return;
-        const QString texto = ch == u'\r' ? QString() : QString(ch);
-        QKeyEvent k(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
-        QApplication::sendEvent(w, &k);
-        QKeyEvent s(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
-        QApplication::sendEvent(w, &s);
-    }
-}
 
 // Whether `w` shows in dialog `d` once its tab is chosen.
 bool fEnPantalla(const QWidget* w, const QWidget* d) {

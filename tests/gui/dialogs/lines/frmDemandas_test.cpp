@@ -29,6 +29,7 @@
 #include "core/scheme/modos.h"
 #include "gui/base/grilla.h"
 #include "gui/dialogs/common/prueba_dialogos.h"
+#include "support/teclas_qt.h"
 
 namespace velk::prueba {
 namespace {
@@ -195,21 +196,6 @@ TEST_F(PruebaFrmDemandas, TomaVerUsoYGuarda) {
     EXPECT_EQ(gTomas[3].volMes[1], 900);
     EXPECT_EQ(gTomas[3].volAnual, 1);
     EXPECT_EQ(gUsos[uso].tomas[gTomas[3].posicionEnUso].volMes[1], 900);
-}
-
-// Keys as the keyboard sends them, one press and release each.
-void pTeclas(QWidget* w, const QString& teclas) {
-    for (QChar ch : teclas) {
-        int tecla = ch.unicode();
-        if (ch == u',') tecla = Qt::Key_Comma;
-        else if (ch == u'.') tecla = Qt::Key_Period;
-        else if (ch == u'\r') tecla = Qt::Key_Return;
-        const QString texto = ch == u'\r' ? QString() : QString(ch);
-        QKeyEvent k(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
-        QApplication::sendEvent(w, &k);
-        QKeyEvent s(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
-        QApplication::sendEvent(w, &s);
-    }
 }
 
 // A comma typed in the English interface never vanishes: in a box and in a month
