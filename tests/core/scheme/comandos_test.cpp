@@ -626,7 +626,9 @@ TEST_F(PruebaVelk, BorrarYRenumerarUsosAntesDeGuardar) {
 
             const long borrado = c.tipo == 2 ? usos[static_cast<std::size_t>(c.borrado)] : c.borrado;
             ASSERT_TRUE(fBorrarConfirmado(interaccion, c.tipo, borrado));
-            if (guardarEntre) ASSERT_TRUE(pPasarDibujoARegistros(""));
+            if (guardarEntre) {
+                ASSERT_TRUE(pPasarDibujoARegistros(""));
+            }
             Arreglo<std::int16_t> orden(static_cast<long>(c.orden.size()));
             for (std::size_t k = 0; k < c.orden.size(); ++k) orden[static_cast<long>(k) + 1] = c.orden[k];
             ASSERT_TRUE(pRenumerarUsos(gNumUsos, orden));
