@@ -7,27 +7,6 @@
 
 namespace velk {
 
-void pTeclaNumericaGrilla(std::int16_t tecla, std::string& texto) {
-    tecla = fTeclaNumero(tecla);
-    if (tecla == ',') {
-        // Where the comma groups thousands it goes in as typed: the rule reads the text.
-        texto += ',';
-        return;
-    }
-    bool menos = texto.find('-') != std::string::npos;
-    bool punto = texto.find('.') != std::string::npos;
-    if (tecla == 46) {
-        if (!punto) texto += '.';
-    } else if (tecla == 45) {
-        if (!menos)
-            texto.insert(texto.begin(), '-');
-        else if (!texto.empty())
-            texto.erase(texto.begin());
-    } else if (tecla >= 48 && tecla <= 57) {
-        texto += static_cast<char>(tecla);
-    }
-}
-
 namespace {
 
 void pAgregarFila(std::string& s, const std::vector<std::string>& fila) {
@@ -97,7 +76,7 @@ std::string fTextoCopiaGrilla(const FilasTexto& cabeceras, const FilasTexto& blo
 
 PegadoGrilla fLeerPegadoGrilla(std::string_view texto, int filas, int columnas) {
     PegadoGrilla r;
-    if (texto.find_first_of("\r\n") == std::string_view::npos || filas < 1 || columnas < 1) return r;
+    if (filas < 1 || columnas < 1) return r;
     // The lines, whatever their ends.
     std::vector<std::string> lineas;
     std::size_t i = 0;
@@ -111,6 +90,7 @@ PegadoGrilla fLeerPegadoGrilla(std::string_view texto, int filas, int columnas) 
         i = p + 1;
         if (texto[p] == '\r' && i < texto.size() && texto[i] == '\n') ++i;
     }
+    // A text of one line with no line end (a value copied from a box) is a row.
     std::size_t primera = (!lineas.empty() && fCabecera(lineas[0])) ? 1 : 0;
     for (std::size_t k = primera; k < lineas.size() && static_cast<int>(r.filas.size()) < filas; ++k) {
         const std::string& linea = lineas[k];

@@ -14,12 +14,6 @@
 
 namespace velk {
 
-// Key filter of a numeric cell editor: "." is appended unless the text holds one,
-// "-" toggles a leading minus, a digit is appended; any other key changes nothing. A
-// comma is the "." key where it is the decimal point and is appended as typed where
-// it groups thousands (core/base/numero_tecleado.h: the rule reads the whole text).
-void pTeclaNumericaGrilla(std::int16_t tecla, std::string& texto);
-
 // The clipboard text of a copied block: each header row ended by CR, then the block
 // with TAB between cells and CR between rows (no CR after the last row).
 using FilasTexto = std::vector<std::vector<std::string>>;
@@ -38,8 +32,9 @@ struct PegadoGrilla {
     // nothing to paste).
     std::string motivo;
 };
-// Reads a pasted text. Lines may end in CR, LF or CR LF. A text with no line end,
-// or with nothing after its header line, pastes nothing. The first line is a header
+// Reads a pasted text. Lines may end in CR, LF or CR LF; a text of one line with no
+// line end (a value copied from a box) is one row. A text with nothing after its
+// header line pastes nothing. The first line is a header
 // line, and is skipped, when it begins with a letter or a blank or holds anything
 // that cannot be a row of numbers. A row holds fields separated by TAB; each field is
 // empty or one number (sign, decimals and exponent allowed), read by the typed-number

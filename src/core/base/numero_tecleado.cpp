@@ -113,16 +113,6 @@ double fNumeroEnCurso(std::string_view texto) {
     return fNumeroTecleado(t, 2).value_or(0.0);
 }
 
-bool fNumeroTecleadoIncompleto(std::string_view texto, int idioma) {
-    if (fTextoNumeroTecleado(texto, idioma)) return false;
-    std::string t(texto);
-    for (int i = 0; i < 3; ++i) {
-        t += '0';
-        if (fTextoNumeroTecleado(t, idioma)) return true;
-    }
-    return false;
-}
-
 std::string fTextoNumeroExacto(double valor, int idioma) {
     // The shortest fixed text that reads back as the value (no exponent: the rule
     // reads none).
@@ -163,6 +153,55 @@ bool fTextoNumeroLlano(std::string_view texto) {
 bool fTeclaDeNumero(std::int16_t tecla) {
     return (tecla >= '0' && tecla <= '9') || tecla == '.' || tecla == ',' || tecla == '-' || tecla == '+' ||
            tecla == 'e' || tecla == 'E' || tecla == 'd' || tecla == 'D';
+}
+
+std::optional<CampoNumero::Lectura> CampoNumero::fLeer(std::string_view texto) const {
+    const auto t = fTextoNumeroTecleado(texto);
+    if (!t) return std::nullopt;
+    double v = 0;
+    if (t->find_first_not_of(' ') != std::string::npos && !fLeerDouble(*t, v)) return std::nullopt;
+    // A minus before a zero is still a sign the field does not take.
+    if (!fToma(v) || (!conSigno && t->find('-') != std::string::npos)) return std::nullopt;
+    return Lectura{v, *t};
+}
+
+bool CampoNumero::fToma(double v) const {
+    if (!std::isfinite(v) || v < minimo || v > maximo) return false;
+    if (v < 0 && !conSigno) return false;
+    if (entero) return fNumeroEntero(v);
+    return decimales < 0 || fVal(fFormaFija(v, decimales)) == v;
+}
+
+std::optional<CampoNumero::Lectura> CampoNumero::fRevisar(std::string_view texto, std::string_view anterior) const {
+    if (texto == anterior) {
+        // What the field showed before: only a text the rule cannot read is refused.
+        const auto v = fNumeroTecleado(texto);
+        if (!v) return std::nullopt;
+        return Lectura{*v, *fTextoNumeroTecleado(texto)};
+    }
+    return fLeer(texto);
+}
+
+double CampoNumero::fValor(std::string_view texto, double otro) const {
+    const auto l = fLeer(texto);
+    return l ? l->valor : otro;
+}
+
+CampoNumero fCampoEntero16(double minimo) {
+    CampoNumero c;
+    c.entero = true;
+    c.decimales = 0;
+    c.conSigno = minimo < 0;
+    c.minimo = minimo;
+    c.maximo = 32767;
+    return c;
+}
+
+CampoNumero fCampoDecimal(int decimales, bool conSigno) {
+    CampoNumero c;
+    c.decimales = decimales;
+    c.conSigno = conSigno;
+    return c;
 }
 
 }  // namespace velk

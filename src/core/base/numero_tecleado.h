@@ -82,11 +82,6 @@ bool fTeclaDeNumero(std::int16_t tecla);
 std::optional<double> fNumeroTecleado(std::string_view texto);
 std::optional<double> fNumeroTecleado(std::string_view texto, int idioma);
 
-// Whether a refused text is one being typed: digits typed at its end can still make
-// it a text the rule reads ("1," and "12,5" on the way to "1,000" and "12,500" in
-// English). False for a text the rule reads.
-bool fNumeroTecleadoIncompleto(std::string_view texto, int idioma);
-
 // The shortest text that the rule reads back as `valor` exactly, in the language's
 // form (the decimal comma where the comma is the decimal point; no grouping): what a
 // copied cell carries.
@@ -107,5 +102,52 @@ std::optional<std::int16_t> fEnteroDeCampo(double valor);
 // The same for a typed text, read by the rule first (an empty text is 0); none also
 // for a text the rule refuses.
 std::optional<std::int16_t> fEnteroDeCampo(std::string_view texto);
+
+// ---- The number field --------------------------------------------------------
+// What a box or a grid cell that holds a number is, as its file keeps it: whole or
+// decimal, the decimals its line keeps, whether it takes a negative number, and the
+// bounds it holds. Every box and every cell of the program reads what the planner
+// typed, pasted or dropped through `fRevisar`, on every path into it; a text the
+// field refuses is refused with the number message and the box or cell gets back
+// its earlier text, never read as its leading number nor rounded into another one.
+struct CampoNumero {
+    // Its file keeps a whole number: a fraction is refused ("1.0" reads 1).
+    bool entero = false;
+    // The decimals its file line keeps (below 0: as many as typed): a number typed
+    // with more is refused, never rounded by the save into another one.
+    int decimales = -1;
+    // Whether it takes a negative number.
+    bool conSigno = false;
+    // The numbers it holds; outside them a number is refused (a 16-bit whole field
+    // holds -32768 to 32767, `fCampoEntero16`).
+    double minimo = -1e300;
+    double maximo = 1e300;
+
+    // What the field makes of a text: the value and the text in the form the program
+    // reads ("1,5" in Spanish: "1.5"; "1e3": "1000"), or none when it refuses it.
+    struct Lectura {
+        double valor = 0;
+        std::string texto;
+    };
+    std::optional<Lectura> fLeer(std::string_view texto) const;
+    // The check of a text left in the field: the read form, or none when the field
+    // refuses it. A text equal to `anterior` (what the field showed before the edit)
+    // is checked by the rule alone: a loaded value keeps the digits it was shown with.
+    std::optional<Lectura> fRevisar(std::string_view texto, std::string_view anterior) const;
+    // Whether the field holds number `valor` (its sign, its bounds, whole or its
+    // decimals).
+    bool fToma(double valor) const;
+    // The value of a text the field takes, else `otro`.
+    double fValor(std::string_view texto, double otro = 0) const;
+};
+
+// The message every refusal of a number field shows (its text and title numbers).
+inline constexpr int kMensajeNumero = 1362;
+inline constexpr int kTituloMensajeNumero = 1353;
+
+// A field whose file keeps a 16-bit whole number not below `minimo`.
+CampoNumero fCampoEntero16(double minimo = 0);
+// A decimal field keeping `decimales` decimals (below 0: any), with or without sign.
+CampoNumero fCampoDecimal(int decimales = -1, bool conSigno = false);
 
 }  // namespace velk

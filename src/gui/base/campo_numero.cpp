@@ -19,19 +19,12 @@ QValidator::State ValidadorNumero::validate(QString& texto, int&) const {
     // Every key that can belong to a number stays in the box (a second separator, a
     // sign, an exponent's letter): the rule reads the whole text once the box is
     // left, or refuses it; no key of a number is dropped to make another one.
-    bool signo = false;
-    for (const QChar c : t) {
+    for (const QChar c : t)
         if (c.unicode() > 0x7F || !fTeclaDeNumero(static_cast<std::int16_t>(c.unicode()))) return Invalid;
-        if (c == u'-') signo = true;
-    }
     texto = t;
-    // A box that takes no negative number refuses one when it is left.
-    if (signo && !conSigno_) return Intermediate;
-    if (fTextoNumeroTecleado(t.toStdString()))
-        // A whole box's fraction or too large a number may stand while it is typed
-        // ("1." on its way to "1.0", "4000" to "400"), never once it is left.
-        return fToma(t) ? Acceptable : Intermediate;
-    return Intermediate;
+    // What the field refuses may stand while it is typed ("1." on its way to "1.0",
+    // "4000" to "400", a minus the box refuses), never once it is left.
+    return fToma(t) ? Acceptable : Intermediate;
 }
 
 void ValidadorNumero::fixup(QString& texto) const {
@@ -49,10 +42,9 @@ void ValidadorNumero::fixup(QString& texto) const {
 }
 
 bool ValidadorNumero::fToma(const QString& texto) const {
-    // A box that takes no negative number never takes one, whatever path the text came by.
-    if (!conSigno_ && texto.contains(u'-')) return false;
-    const std::string t = texto.toStdString();
-    return entero_ ? fEnteroDeCampo(t).has_value() : fTextoNumeroTecleado(t).has_value();
+    // Whatever path the text came by, the box takes what its field takes; the text it
+    // had before is read by the rule alone (a loaded value keeps its digits).
+    return campo_.fRevisar(texto.toStdString(), anterior_.toStdString()).has_value();
 }
 
 bool ValidadorNumero::eventFilter(QObject* objeto, QEvent* evento) {
@@ -62,7 +54,14 @@ bool ValidadorNumero::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void pCampoNumero(QLineEdit* caja, bool conSigno, bool entero) {
-    auto* validador = new ValidadorNumero(conSigno, entero, caja->text(), caja);
+    CampoNumero campo = entero ? fCampoEntero16(-32768) : fCampoDecimal(-1, conSigno);
+    campo.conSigno = conSigno;
+    if (entero && !conSigno) campo.minimo = 0;
+    pCampoNumero(caja, campo);
+}
+
+void pCampoNumero(QLineEdit* caja, CampoNumero campo) {
+    auto* validador = new ValidadorNumero(campo, caja->text(), caja);
     caja->setValidator(validador);
     caja->installEventFilter(validador);
     QObject::connect(caja, &QLineEdit::editingFinished, caja, [caja] {
@@ -75,11 +74,11 @@ void pCampoNumero(QLineEdit* caja, bool conSigno, bool entero) {
 
 double fValorCampoNumero(const QLineEdit* caja) {
     const auto* validador = qobject_cast<const ValidadorNumero*>(caja->validator());
-    if (const auto v = fNumeroTecleado(caja->text().toStdString()))
-        if (!validador || validador->fToma(caja->text())) return *v;
+    if (!validador) return fNumeroTecleado(caja->text().toStdString()).value_or(0.0);
+    const std::string anterior = validador->fAnterior().toStdString();
+    if (const auto l = validador->fCampo().fRevisar(caja->text().toStdString(), anterior)) return l->valor;
     // A group left unfinished, a whole box's fraction: the text the box gets back.
-    if (validador) return fNumeroTecleado(validador->fAnterior().toStdString()).value_or(0.0);
-    return 0.0;
+    return fNumeroTecleado(anterior).value_or(0.0);
 }
 
 bool fRevisarCampoNumero(QLineEdit* caja) {

@@ -8,14 +8,17 @@
 // "1000"). A box left (or ended with Enter) with a text the rule refuses ("12,5" in
 // English, "1.000,5", a minus sign where the box takes no negative number) gets back
 // the text it had when it got the focus, with the rule's message (text 1362).
-// A box whose option keeps a 16-bit whole number refuses likewise a fraction and a
-// number beyond 16 bits (`fEnteroDeCampo`): it shows what its option keeps, never a
-// number rounded or cut to fit.
+// What the box takes is its number field (`CampoNumero`, core/base/numero_tecleado.h):
+// a box whose option keeps a 16-bit whole number refuses likewise a fraction and a
+// number beyond 16 bits, one whose file keeps some decimals a number with more: it
+// shows what its option keeps, never a number rounded or cut to fit.
 
 #include <QString>
 #include <QValidator>
 
 #include <utility>
+
+#include "core/base/numero_tecleado.h"
 
 class QLineEdit;
 
@@ -24,14 +27,15 @@ namespace velk {
 class ValidadorNumero : public QValidator {
     Q_OBJECT
 public:
-    ValidadorNumero(bool conSigno, bool entero, QString anterior, QObject* padre)
-        : QValidator(padre), conSigno_(conSigno), entero_(entero), anterior_(std::move(anterior)) {}
+    ValidadorNumero(CampoNumero campo, QString anterior, QObject* padre)
+        : QValidator(padre), campo_(campo), anterior_(std::move(anterior)) {}
     State validate(QString& texto, int& pos) const override;
     void fixup(QString& texto) const override;
     // The box's text when it got the focus (or was shown, or made a number box).
     const QString& fAnterior() const { return anterior_; }
     // Whether the box takes `texto` as it stands.
     bool fToma(const QString& texto) const;
+    const CampoNumero& fCampo() const { return campo_; }
     // Whether a text was refused (and the box given its text back) whose message has
     // not shown yet: a dialog's Enter reaches "Aceptar" before it does.
     bool fRechazoPendiente() const { return rechazoPendiente_; }
@@ -40,14 +44,16 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    bool conSigno_, entero_;
+    CampoNumero campo_;
     QString anterior_;
     mutable bool rechazoPendiente_ = false;
 };
 
-// Makes `caja` a number box (`conSigno`: a leading "-" is taken; `entero`: its option
-// keeps a 16-bit whole number). Its text when it is made is its earlier text until
-// it gets the focus.
+// Makes `caja` a box of number field `campo`. Its text when it is made is its earlier
+// text until it gets the focus.
+void pCampoNumero(QLineEdit* caja, CampoNumero campo);
+// The same for a decimal field (`conSigno`: a leading "-" is taken) or, with
+// `entero`, a 16-bit whole one.
 void pCampoNumero(QLineEdit* caja, bool conSigno = false, bool entero = false);
 // The box's number by the rule (0 for a text it refuses; for a text it does not
 // take, the number of the text the box gets back).

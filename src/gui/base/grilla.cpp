@@ -576,12 +576,6 @@ void fControlarOrdenTabla(Grilla& grilla, std::int16_t& modo, int filaIni, int f
     fMensaje(fTexto(1363), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
 }
 
-void pTeclaNumericaGrilla(std::int16_t tecla, QString& texto) {
-    std::string t = texto.toStdString();
-    pTeclaNumericaGrilla(tecla, t);
-    texto = QString::fromStdString(t);
-}
-
 void pAjustarGrillaAlContenido(Grilla& g) {
     for (int f = g.FixedRows(); f < g.Rows(); ++f)
         for (int c = g.FixedCols(); c < g.Cols(); ++c)

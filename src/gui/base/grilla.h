@@ -129,8 +129,6 @@ void pBorrarBloqueGrilla(Grilla& grilla);
 // Checks the order of a block (mode 1 down the columns, otherwise along the rows).
 // On a fault `modo` becomes -99 and text 1363 is shown; otherwise it stays.
 void fControlarOrdenTabla(Grilla& grilla, std::int16_t& modo, int filaIni, int filaFin, int colIni, int colFin);
-// The key filter of a numeric cell being typed into (the text is changed in place).
-void pTeclaNumericaGrilla(std::int16_t tecla, QString& texto);
 // A grid of a few rows shown whole: its cells below the fixed rows right-aligned,
 // its size that of its columns and of its rows not hidden.
 void pAjustarGrillaAlContenido(Grilla& grilla);

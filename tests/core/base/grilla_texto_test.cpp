@@ -10,31 +10,6 @@ namespace {
 
 using PruebaGrillaTexto = prueba::PruebaVelk;
 
-TEST_F(PruebaGrillaTexto, LaTeclaMenosCambiaElSignoYElPuntoEntraUnaVez) {
-    std::string t = "12.5";
-    pTeclaNumericaGrilla(45, t);
-    EXPECT_EQ(t, "-12.5");
-    pTeclaNumericaGrilla(46, t);
-    EXPECT_EQ(t, "-12.5");
-    pTeclaNumericaGrilla(45, t);
-    EXPECT_EQ(t, "12.5");
-    pTeclaNumericaGrilla('a', t);
-    EXPECT_EQ(t, "12.5");
-    pTeclaNumericaGrilla('7', t);
-    EXPECT_EQ(t, "12.57");
-    std::string vacio;
-    pTeclaNumericaGrilla(46, vacio);
-    EXPECT_EQ(vacio, ".");
-    // The comma: the point in Spanish, kept for the rule in English.
-    t = "12";
-    pTeclaNumericaGrilla(',', t);
-    EXPECT_EQ(t, "12.");
-    gIdioma = 2;
-    t = "12";
-    for (char k : std::string(",5")) pTeclaNumericaGrilla(k, t);
-    EXPECT_EQ(t, "12,5");
-}
-
 TEST_F(PruebaGrillaTexto, LaCopiaLlevaLasCabecerasYElBloque) {
     EXPECT_EQ(fTextoCopiaGrilla({{"Ene", "Feb"}}, {{"1", "2"}, {"3", "4"}}), "Ene\tFeb\r1\t2\r3\t4");
 }
@@ -118,11 +93,14 @@ TEST_F(PruebaGrillaTexto, PegarLeeCadaCampoPorLaReglaDelIdioma) {
     EXPECT_EQ(r.valores, (std::vector<std::vector<std::optional<double>>>{{1.5, 2.0}, {3.0, 4.25}}));
 }
 
-TEST_F(PruebaGrillaTexto, UnValorSoloLlenaLaFilaYSinFinDeLineaNoPegaNada) {
-    auto r = fLeerPegadoGrilla("Cab\r5", 4, 3);
-    ASSERT_TRUE(r.aceptado);
-    EXPECT_EQ(r.filas, (FilasTexto{{"5", "5", "5"}}));
-    r = fLeerPegadoGrilla("5", 4, 3);
+TEST_F(PruebaGrillaTexto, UnValorSoloLlenaLaFilaTambienSinFinDeLinea) {
+    // After a header line, or alone as a box's copy leaves it: one row.
+    for (const char* texto : {"Cab\r5", "5", "5\r"}) {
+        const auto r = fLeerPegadoGrilla(texto, 4, 3);
+        ASSERT_TRUE(r.aceptado) << texto;
+        EXPECT_EQ(r.filas, (FilasTexto{{"5", "5", "5"}})) << texto;
+    }
+    auto r = fLeerPegadoGrilla("Cab\r", 4, 3);
     EXPECT_FALSE(r.aceptado);
     EXPECT_TRUE(r.motivo.empty());
     // Extra fields are dropped.

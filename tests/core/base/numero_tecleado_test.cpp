@@ -169,21 +169,59 @@ TEST(NumeroTecleado, UnCampoEnteroTomaElNumeroOLoRechaza) {
     gIdioma = kEs;
 }
 
-// A box takes a group on its way while it is typed into; a text no digit typed at its
-// end can mend is refused outright.
-TEST(NumeroTecleado, UnGrupoAMedioTeclearSeEspera) {
+// The number field: what a box or cell takes by its kind, its decimals, its sign and
+// its bounds. A text it refuses is none, never its leading number nor a number
+// rounded or cut to fit; the text shown before the edit is read by the rule alone.
+TEST(NumeroTecleado, ElCampoTomaLoQueSuArchivoGuarda) {
+    const CampoNumero decimal = fCampoDecimal();
+    const CampoNumero tres = fCampoDecimal(3);
+    const CampoNumero dos = fCampoDecimal(2);
+    const CampoNumero conSigno = fCampoDecimal(-1, true);
+    const CampoNumero entero = fCampoEntero16();
     struct Caso {
+        const char* nombre;
+        const CampoNumero& campo;
         const char* texto;
         int idioma;
-        bool incompleto;
+        std::optional<double> valor;
     };
-    for (const Caso c : {Caso{"1,", kEn, true}, {"1,2", kEn, true}, {"12,5", kEn, true}, {"1,234,5", kEn, true},
-                         {"-1,", kEn, true}, {"1,234", kEn, false}, {"1,2345", kEn, false}, {",5", kEn, false},
-                         {"1,2.", kEn, false}, {"1234,5", kEn, false}, {"1,5,", kEs, false},
-                         {"1.2,", kPt, false}, {"7", kEs, false}, {"0,", kEn, false}, {"0,04", kEn, false},
-                         {"10,", kEn, true}, {"+-", kEs, false}}) {
-        EXPECT_EQ(fNumeroTecleadoIncompleto(c.texto, c.idioma), c.incompleto) << c.texto << " idioma " << c.idioma;
+    const Caso casos[] = {
+        {"decimal", decimal, "12,5", kEs, 12.5},
+        {"decimal", decimal, "12,5", kEn, std::nullopt},
+        {"decimal", decimal, "1e3", kEn, 1000},
+        {"decimal", decimal, "1e400", kEs, std::nullopt},
+        {"decimal", decimal, "99999999", kEs, 99999999},
+        {"decimal", decimal, "12.5abc", kEs, std::nullopt},
+        {"decimal", decimal, "-0,5", kEs, std::nullopt},
+        {"decimal", decimal, "-0", kEs, std::nullopt},
+        {"con signo", conSigno, "-0,5", kEs, -0.5},
+        {"tres decimales", tres, "0.0625", kEn, std::nullopt},
+        {"tres decimales", tres, "0.062", kEn, 0.062},
+        {"tres decimales", tres, "0,0625", kPt, std::nullopt},
+        {"tres decimales", tres, "1,000.5", kEn, 1000.5},
+        {"dos decimales", dos, "0.045", kEn, std::nullopt},
+        {"dos decimales", dos, "1e-2", kEn, 0.01},
+        {"entero", entero, "2.5", kEs, std::nullopt},
+        {"entero", entero, "2,0", kEs, 2},
+        {"entero", entero, "99999999", kEs, std::nullopt},
+        {"entero", entero, "32767", kEs, 32767},
+        {"entero", entero, "-1", kEs, std::nullopt},
+        {"entero", entero, "1e400", kEn, std::nullopt},
+        {"entero", entero, "", kEs, 0},
+    };
+    for (const Caso& c : casos) {
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        const auto l = c.campo.fLeer(c.texto);
+        EXPECT_EQ(l ? std::optional<double>(l->valor) : std::nullopt, c.valor)
+            << c.nombre << " \"" << c.texto << "\" idioma " << c.idioma;
+        EXPECT_EQ(c.campo.fValor(c.texto, -7), c.valor.value_or(-7)) << c.nombre << " " << c.texto;
     }
+    // The text shown before the edit keeps its digits; a changed one is checked whole.
+    gIdioma = kEn;
+    EXPECT_EQ(tres.fRevisar("0.0625", "0.0625")->valor, 0.0625);
+    EXPECT_FALSE(tres.fRevisar("0.0625", "0.062"));
+    EXPECT_EQ(conSigno.fRevisar("1,500", "7")->texto, "1500");
+    gIdioma = kEs;
 }
 
 // What a copied cell carries: the shortest text the rule reads back as the very same

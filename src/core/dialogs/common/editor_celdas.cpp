@@ -32,7 +32,7 @@ void EditorCeldas::pSalir(CeldasGrilla& g) {
             if (alSalir) alSalir();
             return;
         }
-        if (fRechazarFraccion(g, filaSalida_, colSalida_, *tecleado)) {
+        if (fRechazar(g, filaSalida_, colSalida_, *tecleado)) {
             if (alSalir) alSalir();
             return;
         }
@@ -59,14 +59,14 @@ void EditorCeldas::pAntesDePegar(const CeldasGrilla& g, int filaIni, int filaFin
 }
 
 void EditorCeldas::pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni, int colFin) {
-    bool fraccion = false;
+    bool rechazado = false;
     for (int f = filaIni; f <= filaFin; ++f)
         for (int c = colIni; c <= colFin; ++c) {
             const auto v = g.fValorGuardado(f, c);
             if (!v) continue;
-            if ((enteros || (filaEntera && filaEntera(f))) && !fNumeroEntero(*v)) {
+            if (!fCampo(f).fToma(*v)) {
                 // The cell gets back what it held before the paste.
-                fraccion = true;
+                rechazado = true;
                 for (const CeldaPrevia& p : antesDePegar_) {
                     if (p.fila != f || p.col != c) continue;
                     if (p.valor) g.pFijarValor(f, c, *p.valor, p.texto);
@@ -78,7 +78,7 @@ void EditorCeldas::pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni
             else g.pFijarValor(f, c, *v, fTextoCeldaSegunAncho(*v));
         }
     antesDePegar_.clear();
-    if (fraccion) pMostrarMensajeCampo(MensajeCampo{1362});
+    if (rechazado) pMostrarMensajeCampo(MensajeCampo{kMensajeNumero});
     iniciado_ = 1;
     textoPrevio_.clear();
     valorPrevio_.reset();
@@ -86,16 +86,24 @@ void EditorCeldas::pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni
     if (alSalir) alSalir();
 }
 
-void EditorCeldas::pReponerPrevio(CeldasGrilla& g, int fila, int col) {
-    if (valorPrevio_)
-        g.pFijarValor(fila, col, *valorPrevio_,
-                      soloEnteros ? fFormaFija(*valorPrevio_, 0) : fTextoCeldaSegunAncho(*valorPrevio_));
-    else g.pFijarTexto(fila, col, textoPrevio_);
+CampoNumero EditorCeldas::fCampo(int fila) const {
+    CampoNumero c;
+    c.entero = fEntera(fila);
+    c.conSigno = conSigno;
+    if (decimalesFila) c.decimales = decimalesFila(fila);
+    return c;
 }
 
-bool EditorCeldas::fRechazarFraccion(CeldasGrilla& g, int fila, int col, double valor) {
-    if (!fEntera(fila) || fNumeroEntero(valor)) return false;
-    pMostrarMensajeCampo(MensajeCampo{1362});
+void EditorCeldas::pReponerPrevio(CeldasGrilla& g, int fila, int col) {
+    // The cell as it was shown: its text, its value and its alignment.
+    if (valorPrevio_) g.pFijarValor(fila, col, *valorPrevio_, textoPrevio_);
+    else g.pFijarTexto(fila, col, textoPrevio_);
+    g.pFijarAlineacion(fila, col, alineacionPrevia_);
+}
+
+bool EditorCeldas::fRechazar(CeldasGrilla& g, int fila, int col, double valor) {
+    if (fCampo(fila).fToma(valor)) return false;
+    pMostrarMensajeCampo(MensajeCampo{kMensajeNumero});
     pReponerPrevio(g, fila, col);
     iniciado_ = 0;
     reg_ = Registro{};
@@ -127,6 +135,7 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
     if (columnaTotal && g.fCol() == g.fCols() - 1) return;
     if (k != kTeclaEnter && fBloqueada(g.fFila())) return;
     const std::optional<double> valorAntes = g.fValorGuardado(g.fFila(), g.fCol());
+    const int alineacionAntes = g.fAlineacion(g.fFila(), g.fCol());
     std::string quitado;
     if (k == kTeclaEnter) {
         if (!reg_.texto.empty() && !fBloqueada(g.fFila()) && !fTextoNumeroLlano(reg_.texto)) {
@@ -143,7 +152,7 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
                 return;
             }
         }
-        if (reg_.largo > 0 && !fBloqueada(g.fFila()) && fRechazarFraccion(g, g.fFila(), g.fCol(), reg_.valor))
+        if (reg_.largo > 0 && !fBloqueada(g.fFila()) && fRechazar(g, g.fFila(), g.fCol(), reg_.valor))
             return;
         if (reg_.largo > 0 && !fBloqueada(g.fFila())) {
             std::int16_t d = 0;
@@ -176,6 +185,7 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
     if (g.fFila() != filaEdicion_ || g.fCol() != colEdicion_ || iniciado_ == 0) {
         textoPrevio_ = celda + quitado;
         valorPrevio_ = valorAntes;
+        alineacionPrevia_ = alineacionAntes;
         filaEdicionPrevia_ = filaEdicion_;
         colEdicionPrevia_ = colEdicion_;
         iniciado_ = 1;

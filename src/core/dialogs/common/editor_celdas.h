@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/numero_tecleado.h"
 #include "core/dialogs/common/formulario.h"
 
 namespace velk {
@@ -51,6 +52,12 @@ public:
     // Rows of a grid whose file keeps them as whole numbers (as `enteros` for those
     // rows alone).
     std::function<bool(int fila)> filaEntera;
+    // The decimals the file line of row `fila` keeps (below 0: any): a number typed
+    // or pasted with more is refused with text 1362, never rounded by the save.
+    std::function<int(int fila)> decimalesFila;
+    // Grids whose values take a sign. The others refuse a minus typed or pasted with
+    // text 1362 and the cell gets back what it had.
+    bool conSigno = false;
     // Rows that take no typing and no paste (Enter still moves).
     std::function<bool(int fila)> filaBloqueada;
     // The grid's own bound on the number being typed: a key that would make a
@@ -66,6 +73,8 @@ public:
     bool fBloqueada(int fila) const { return filaBloqueada && filaBloqueada(fila); }
     // Whether row `fila` takes whole numbers only.
     bool fEntera(int fila) const { return enteros || soloEnteros || (filaEntera && filaEntera(fila)); }
+    // The number field of the cells of row `fila` (core/base/numero_tecleado.h).
+    CampoNumero fCampo(int fila) const;
 
     void pTecla(CeldasGrilla& g, std::int16_t tecla);
     void pEntrar(int fila, int col);
@@ -104,14 +113,17 @@ private:
     int filaSalida_ = 0, colSalida_ = 0;
     std::int16_t decimalesMostrados_ = 0;
     Registro reg_;
-    // The text of the edit cell before its first key, and the value it kept.
+    // The text of the edit cell before its first key, the value it kept and its
+    // alignment.
     std::string textoPrevio_;
     std::optional<double> valorPrevio_;
+    int alineacionPrevia_ = 0;
     // Gives cell (fila, col) back what it had before the edit.
     void pReponerPrevio(CeldasGrilla& g, int fila, int col);
-    // A fraction in a row of whole numbers: refused (text 1362), the cell back to
-    // what it had before the edit. Answers whether it was refused.
-    bool fRechazarFraccion(CeldasGrilla& g, int fila, int col, double valor);
+    // A number the cell's field refuses (a fraction in a row of whole numbers, a
+    // minus, a decimal more than its file keeps): refused (text 1362), the cell back
+    // to what it had before the edit, as it showed it. Answers whether it was refused.
+    bool fRechazar(CeldasGrilla& g, int fila, int col, double valor);
     // The cells before a paste: row, column, text and the value kept.
     struct CeldaPrevia {
         int fila = 0, col = 0;

@@ -24,9 +24,11 @@ void CajaTexto::pCargarTexto(std::string t) {
 
 double CajaTexto::fValor() const {
     if (valorCargado && texto == textoCargado && !tecleada) return *valorCargado;
-    // A box is left through its check, which refuses what the typed-number rule
-    // refuses; a text that was never left is read by the rule all the same.
-    return fNumeroTecleado(texto).value_or(fNumeroInicial(texto));
+    // A box is left through its field's check, which refuses what the typed-number
+    // rule refuses; a text it refuses is never read by its leading number: the box
+    // holds the value it was loaded with, as its check gives it back.
+    if (const auto v = fNumeroTecleado(texto)) return *v;
+    return valorCargado.value_or(0.0);
 }
 
 std::int16_t CajaTexto::fEntero() const {

@@ -34,7 +34,8 @@ struct CajaTexto {
     // no number was typed or pasted into it since (or every edit was undone), else
     // the text read by the typed-number rule (core/base/numero_tecleado.h): a number
     // typed is stored as typed, also when it equals the text shown ("0.13" typed over
-    // a loaded 0.125 shown "0.13" is 0.13).
+    // a loaded 0.125 shown "0.13" is 0.13). A text the rule refuses is never read by
+    // its leading number: it gives the loaded value (0 when none).
     double fValor() const;
     // The value as a 16-bit whole field (`fEnteroDeCampo`): a number the field
     // cannot hold gives the value the box was loaded with (0 when none), as the
@@ -105,6 +106,9 @@ public:
     // Makes another row current (the column stays).
     virtual void pFijarFila(int fila) = 0;
     virtual void pAlinearDerecha(int, int) {}
+    // A cell's alignment (as the grid codes it) and its restoring.
+    virtual int fAlineacion(int, int) const { return 0; }
+    virtual void pFijarAlineacion(int, int, int) {}
     // The value the cell keeps behind its text, if any.
     virtual std::optional<double> fValorGuardado(int, int) const { return std::nullopt; }
     // Shows `texto` in the cell and keeps `valor` behind it (a grid that keeps no

@@ -56,17 +56,10 @@ void pTerminarAceptacion() {
     pActualizarListaElementos();
 }
 
-std::int16_t fFiltrarTeclaDecimal(std::int16_t tecla) {
+std::int16_t fFiltrarTeclaNumero(std::int16_t tecla, bool retroceso) {
+    if (tecla == kTeclaRetroceso) return retroceso ? tecla : std::int16_t{0};
     tecla = fTeclaNumero(tecla);
-    return (fTeclaDeNumero(tecla) || tecla == kTeclaRetroceso) ? tecla : std::int16_t{0};
-}
-
-std::int16_t fFiltrarTeclaDecimalLibre(std::int16_t tecla) { return fFiltrarTeclaDecimal(tecla); }
-
-std::int16_t fFiltrarTeclaEntera(std::int16_t tecla) { return fFiltrarTeclaDecimal(tecla); }
-
-std::int16_t fFiltrarTeclaDigito(std::int16_t tecla) {
-    return tecla == kTeclaRetroceso ? std::int16_t{0} : fFiltrarTeclaDecimal(tecla);
+    return fTeclaDeNumero(tecla) ? tecla : std::int16_t{0};
 }
 
 ControlCampo fValidarNoNegativo(const std::string& texto, int textoMensaje) {
@@ -75,11 +68,11 @@ ControlCampo fValidarNoNegativo(const std::string& texto, int textoMensaje) {
 }
 
 ControlCampo fValidarPrioridad(const std::string& texto, const std::string& anterior) {
-    const double v = fNumeroInicial(texto);
+    const double v = fNumeroTecleado(texto).value_or(0.0);
     if (v < 0) return {MensajeCampo{1360}, std::string("0")};
-    // Its file keeps a whole number: a fraction is refused, never rounded.
-    const auto n = fEnteroDeCampo(v);
-    if (!n) return {MensajeCampo{1362}, anterior};
+    // The box shows the whole number the priority keeps, and that is what is saved.
+    const auto n = fEnteroDeCampo(fVal(fFormaFija(v, 0)));
+    if (!n) return {MensajeCampo{kMensajeNumero}, anterior};
     ControlCampo c;
     c.texto = std::to_string(*n);
     return c;
@@ -92,25 +85,12 @@ ControlCampo fValidarEnRango(const std::string& texto, double minimo, double max
     return {MensajeCampo{textoMensaje}, reinicio};
 }
 
-ControlCampo fValidarEntero16(const std::string& texto, const std::string& anterior) {
-    const double v = fNumeroInicial(texto);
-    if (v >= 0 && fEnteroDeCampo(v)) return {};
-    return {MensajeCampo{1362}, anterior};
-}
-
-ControlCampo fControlarNumeroTecleado(const std::string& texto, const std::string& anterior) {
-    const auto leido = fTextoNumeroTecleado(texto);
-    if (!leido) return {MensajeCampo{1362}, anterior};
+ControlCampo fControlarCampo(const CampoNumero& campo, const std::string& texto, const std::string& anterior) {
+    const auto leido = campo.fRevisar(texto, anterior);
+    if (!leido) return {MensajeCampo{kMensajeNumero}, anterior};
     ControlCampo c;
-    if (*leido != texto) c.texto = *leido;
+    if (leido->texto != texto) c.texto = leido->texto;
     return c;
-}
-
-ControlCampo fControlarDecimales(const std::string& texto, const std::string& anterior, int decimales) {
-    if (texto == anterior || decimales < 0) return {};
-    const auto leido = fNumeroTecleado(texto);
-    if (!leido || fVal(fFormaFija(*leido, decimales)) == *leido) return {};
-    return {MensajeCampo{1362}, anterior};
 }
 
 void pMostrarMensajeCampo(const MensajeCampo& m) {

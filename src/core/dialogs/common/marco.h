@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/base/interaccion.h"
+#include "core/base/numero_tecleado.h"
 #include "core/dialogs/common/formulario.h"
 
 namespace velk {
@@ -67,22 +68,16 @@ inline constexpr std::int16_t kTeclaRetroceso = 8;
 inline constexpr std::int16_t kTeclaEnter = 13;
 inline constexpr std::int16_t kTeclaEscape = 27;
 
-// The filters leave every key that can belong to a number to the typed-number rule
-// (core/base/numero_tecleado.h), which reads the box's whole text when it is left:
-// digits, "." and ",", a sign, an exponent's letter and backspace pass, whatever the
-// box holds (a second separator, a minus in a box that takes no negative number and
-// "1e3" are the rule's and the box's checks' to refuse or read, never a key dropped
-// to make another number). While the interface's decimal point is the comma a comma
-// is answered as "."; where the comma groups thousands it goes in as typed. Other
-// keys are refused.
-std::int16_t fFiltrarTeclaDecimal(std::int16_t tecla);
-std::int16_t fFiltrarTeclaDecimalLibre(std::int16_t tecla);
-// A box whose file keeps a whole number takes the same keys: a fraction typed
-// reaches the box's check ("2.5" refused there, "1.0" and "1,0" read as 1) and is
-// never read without its point ("2.5" as 25).
-std::int16_t fFiltrarTeclaEntera(std::int16_t tecla);
-// The same without backspace.
-std::int16_t fFiltrarTeclaDigito(std::int16_t tecla);
+// The one key filter of every number box: it leaves every key that can belong to a
+// number to the number field (core/base/numero_tecleado.h, `CampoNumero`), which
+// reads the box's whole text when it is left: digits, "." and ",", a sign, an
+// exponent's letter and backspace pass, whatever the box holds (a second separator,
+// a minus in a box that takes no negative number, a fraction in a whole box and
+// "1e3" are the field's to refuse or read, never a key dropped to make another
+// number). While the interface's decimal point is the comma a comma is answered as
+// "."; where the comma groups thousands it goes in as typed. Other keys are refused,
+// and backspace too where `retroceso` is false (the priority and failure boxes).
+std::int16_t fFiltrarTeclaNumero(std::int16_t tecla, bool retroceso = true);
 
 // ---- Checks on leaving a box ---------------------------------------------------
 
@@ -104,29 +99,20 @@ struct ControlCampo {
 
 // A negative value is refused with the field's own message and the box emptied.
 ControlCampo fValidarNoNegativo(const std::string& texto, int textoMensaje);
-// A priority: a negative one is refused (text 1360) and the box shows "0"; one
-// beyond the 16-bit field (above 32767) or a fraction is refused (text 1362) and
-// the previous text put back; otherwise the box shows the whole number that is
-// stored ("1.0" shows "1").
+// A priority: a negative one is refused (text 1360) and the box shows "0"; a
+// fraction is rounded on the screen ("2.5" shows "3"), and the box shows the whole
+// number that is stored ("1.0" shows "1"); one beyond the 16-bit field (above 32767)
+// is refused (text 1362) and the previous text put back.
 ControlCampo fValidarPrioridad(const std::string& texto, const std::string& anterior);
 // A value outside [minimo, maximo] is refused with the field's message and the box
 // takes `reinicio` (empty, or the maximum where the field says so).
 ControlCampo fValidarEnRango(const std::string& texto, double minimo, double maximo, int textoMensaje,
                              const std::string& reinicio);
-// A 16-bit field holds the whole numbers 0 to 32767: a value outside, or a
-// fraction, is refused (text 1362) and the previous text put back.
-ControlCampo fValidarEntero16(const std::string& texto, const std::string& anterior);
-
-// The typed-number rule on a number box that is left: a text it refuses (two
-// separators) gives text 1362 and the previous text back; an accepted text with a
-// decimal or grouping comma is rewritten in the read form ("4,5" in Spanish: "4.5").
-ControlCampo fControlarNumeroTecleado(const std::string& texto, const std::string& anterior);
-
-// A box whose file line keeps `decimales` decimals: a number typed with more, which
-// the save would round into another one, is refused (text 1362) and the previous
-// text put back; a text left as it was is not checked (a loaded value keeps its
-// digits).
-ControlCampo fControlarDecimales(const std::string& texto, const std::string& anterior, int decimales);
+// The number field's check on a box that is left (`CampoNumero::fRevisar`): a text it
+// refuses gives the number message (text 1362) and the previous text back; an
+// accepted text with a decimal or grouping comma or an exponent is rewritten in the
+// read form ("4,5" in Spanish: "4.5").
+ControlCampo fControlarCampo(const CampoNumero& campo, const std::string& texto, const std::string& anterior);
 
 // Shows a check's message (through `fMensaje`).
 void pMostrarMensajeCampo(const MensajeCampo& m);

@@ -62,6 +62,17 @@ public:
     void pAlinearDerecha(int f, int c) override {
         if (QTableWidgetItem* it = g_.item(f, c)) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    int fAlineacion(int f, int c) const override {
+        const QTableWidgetItem* it = g_.item(f, c);
+        return it ? it->data(Qt::TextAlignmentRole).toInt() : 0;
+    }
+    void pFijarAlineacion(int f, int c, int a) override {
+        QTableWidgetItem* it = g_.item(f, c);
+        if (!it) return;
+        // 0: the grid's own alignment, as a cell never typed into has it.
+        if (a == 0) it->setData(Qt::TextAlignmentRole, QVariant());
+        else it->setData(Qt::TextAlignmentRole, a);
+    }
 
 private:
     Grilla& g_;
@@ -105,10 +116,20 @@ struct frmElementoBase::CampoControlado {
     // back with its text.
     bool anteriorTecleada = false;
     bool pendiente = false;
-    // A number box: the typed-number rule reads its text first.
-    bool numero = false;
-    // The decimals its file line keeps (none: any).
+    // A number box: its field reads its text first.
+    std::optional<CampoNumero> campo;
+    bool retroceso = true;
+    // The decimals its file line keeps (none: the field's own).
     std::function<int()> decimales;
+    // The text the form last gave it: a box whose text differs is checked again on
+    // "Aceptar", whatever path changed it.
+    std::string aplicado;
+
+    CampoNumero fCampoActual() const {
+        CampoNumero c = campo.value_or(CampoNumero{});
+        if (decimales) c.decimales = decimales();
+        return c;
+    }
 };
 
 frmElementoBase::frmElementoBase(QWidget* padre, const char* nombre)
@@ -299,7 +320,7 @@ void frmElementoBase::CBnombre_Click(int indice) {
 }
 
 void frmElementoBase::CBaceptar_Click() {
-    if (!fRevisarPendientes()) return;
+    if (!fRevisarTodos()) return;
     pLeerForm();
     if (!fControlesPropios()) return;
     FormElemento& f = fForm();
@@ -402,6 +423,7 @@ void frmElementoBase::pAplicarForm() {
         const QSignalBlocker b(e.control);
         e.aplicar();
     }
+    for (auto& c : campos_) c->anterior = c->aplicado = c->caja->text().toStdString();
 }
 
 void frmElementoBase::pLeerForm() {
@@ -500,9 +522,32 @@ frmElementoBase::CampoControlado& frmElementoBase::fCampo(QLineEdit* c) {
     return *campos_.back();
 }
 
-void frmElementoBase::pFiltrarTeclas(QLineEdit* c, FiltroTeclas filtro) {
-    c->setProperty("velkFiltro", static_cast<int>(filtro) + 1);
-    fCampo(c).numero = true;
+void frmElementoBase::pCampoNumero(QLineEdit* c, CampoNumero campo, bool retroceso) {
+    c->setProperty("velkFiltro", 1);
+    CampoControlado& k = fCampo(c);
+    k.campo = campo;
+    k.retroceso = retroceso;
+    k.aplicado = k.anterior = c->text().toStdString();
+    // A text dropped or pasted onto a box that has not the focus is checked at once:
+    // no focus leaves it.
+    connect(c, &QLineEdit::textEdited, this, [this, c] {
+        if (c->hasFocus() || !isVisible()) return;
+        CampoControlado* p = &fCampo(c);
+        p->pendiente = true;
+        QTimer::singleShot(0, this, [this, p] {
+            if (isVisible()) fRevisarCampo(*p);
+        });
+    });
+}
+
+double frmElementoBase::fValorCampo(const QLineEdit* c) {
+    for (const auto& k : campos_) {
+        if (k->caja != c) continue;
+        const CampoNumero campo = k->fCampoActual();
+        if (const auto l = campo.fRevisar(c->text().toStdString(), k->anterior)) return l->valor;
+        return campo.fValor(k->anterior);
+    }
+    return fNumeroTecleado(c->text().toStdString()).value_or(0.0);
 }
 
 void frmElementoBase::pValidarAlSalir(QLineEdit* c, Control control) { fCampo(c).control = std::move(control); }
@@ -518,23 +563,14 @@ void frmElementoBase::pDecimalesArchivo(QLineEdit* c, std::function<int()> decim
     fCampo(c).decimales = std::move(decimales);
 }
 
-void frmElementoBase::pCampoEntero16(QLineEdit* c) {
-    pFiltrarTeclas(c, FiltroTeclas::Entera);
-    pValidarAlSalir(c, fValidarEntero16);
-}
-
 bool frmElementoBase::fRevisarCampo(CampoControlado& c) {
     if (!c.pendiente) return true;
     c.pendiente = false;
     std::string texto = c.caja->text().toStdString();
     ControlCampo r;
-    if (c.numero) {
-        r = fControlarNumeroTecleado(texto, c.anterior);
+    if (c.campo) {
+        r = fControlarCampo(c.fCampoActual(), texto, c.anterior);
         if (r.texto) texto = *r.texto;
-    }
-    if (!r.fRechazado() && c.decimales) {
-        const ControlCampo d = fControlarDecimales(texto, c.anterior, c.decimales());
-        if (d.fRechazado()) r = d;
     }
     if (!r.fRechazado() && c.control) {
         const ControlCampo propio = c.control(texto, c.anterior);
@@ -555,6 +591,28 @@ bool frmElementoBase::fRevisarCampo(CampoControlado& c) {
 bool frmElementoBase::fRevisarPendientes() {
     for (auto& c : campos_)
         if (!fRevisarCampo(*c)) return false;
+    return true;
+}
+
+bool frmElementoBase::fRevisarTodos() {
+    if (!fRevisarPendientes()) return false;
+    // Every number box whose text changed since the form gave it, by whatever path
+    // (a drop, a paste, a key), is read by its field once more.
+    for (auto& c : campos_) {
+        if (!c->campo || !c->caja->isVisibleTo(this)) continue;
+        const std::string texto = c->caja->text().toStdString();
+        if (texto == c->aplicado) continue;
+        const ControlCampo r = fControlarCampo(c->fCampoActual(), texto, c->anterior);
+        if (!r.fRechazado()) continue;
+        {
+            const QSignalBlocker b(c->caja);
+            c->caja->setText(fQ(*r.texto));
+        }
+        if (*r.texto == c->anterior) pFijarTecleada(c->caja, c->anteriorTecleada);
+        pMostrarMensajeCampo(*r.mensaje);
+        c->caja->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     return true;
 }
 
@@ -625,7 +683,7 @@ void frmElementoBase::pAgregarMultiplicar(QLineEdit* TBmultiplicador, QPushButto
                                           int fila, int colIni, int colFin) {
     multiplicador_ = TBmultiplicador;
     TBmultiplicador->setText("1.0");
-    pFiltrarTeclas(TBmultiplicador, FiltroTeclas::Decimal);
+    pCampoNumero(TBmultiplicador);
     Cmultiplicar->setAutoDefault(false);
     connect(Cmultiplicar, &QPushButton::clicked, this, [this, grilla, fila, colIni, colFin] {
         GrillaEnlazada& g = *grillas_.at(static_cast<std::size_t>(grilla));
@@ -665,7 +723,7 @@ void frmElementoBase::pPegar(GrillaEnlazada& g) {
     Grilla& q = *g.grilla;
     const int filaIni = q.fFilaIni(), colIni = q.fColIni(), colFin = q.fColFin();
     CeldasQt celdas(q);
-    if (g.editor.enteros || g.editor.filaEntera) g.editor.pAntesDePegar(celdas, filaIni, q.fFilaFin(), colIni, colFin);
+    g.editor.pAntesDePegar(celdas, filaIni, q.fFilaFin(), colIni, colFin);
     const int filas = pPegarBloqueGrilla(q);
     g.editor.pPegado(celdas, filaIni, filaIni + filas - 1, colIni, colFin);
 }
@@ -724,13 +782,10 @@ bool frmElementoBase::eventFilter(QObject* objeto, QEvent* evento) {
         const std::int16_t k = fCodigoTecla(static_cast<QKeyEvent*>(evento));
         // Esc and Enter go on to the dialog; other keys without a character pass.
         if (k == 0 || k == kTeclaEscape || k == kTeclaEnter) return false;
-        std::int16_t r = k;
-        switch (static_cast<FiltroTeclas>(filtro - 1)) {
-            case FiltroTeclas::Decimal: r = fFiltrarTeclaDecimal(k); break;
-            case FiltroTeclas::DecimalLibre: r = fFiltrarTeclaDecimalLibre(k); break;
-            case FiltroTeclas::Entera: r = fFiltrarTeclaEntera(k); break;
-            case FiltroTeclas::Digito: r = fFiltrarTeclaDigito(k); break;
-        }
+        bool retroceso = true;
+        for (const auto& c : campos_)
+            if (c->caja == caja) retroceso = c->retroceso;
+        const std::int16_t r = fFiltrarTeclaNumero(k, retroceso);
         if (r != 0 && r != k) {
             // A decimal comma goes in as the point key, with the box's usual signals.
             QKeyEvent punto(QEvent::KeyPress, Qt::Key_Period, Qt::NoModifier, QString(QChar(r)));

@@ -23,8 +23,8 @@
 //   1. a form struct `Form<Class> : FormElemento` and the transfer procedures of the
 //      class in core/dialogs/transfer, with a `Transferencia<Form<Class>>`;
 //   2. a class derived from `frmElementoBase` that creates its own controls in
-//      `fCuerpo()`, binds them with `pEnlazar`, sets its key filters and checks
-//      (`pFiltrarTeclas`, `pValidarAlSalir`) and grids (`pAgregarGrilla`), and fills
+//      `fCuerpo()`, binds them with `pEnlazar`, makes its number boxes number fields
+//      and sets their checks (`pCampoNumero`, `pValidarAlSalir`) and grids (`pAgregarGrilla`), and fills
 //      the hooks below (at least `fForm`, `fNombresClase`, `pCargarRegistro`,
 //      `fGuardarRegistro`, `pNombresIdioma`);
 //   3. its registration with the scheme window's dispatch point
@@ -60,9 +60,6 @@ class QVBoxLayout;
 namespace velk {
 
 class Grilla;
-
-// The key filters of text boxes.
-enum class FiltroTeclas { Decimal, DecimalLibre, Entera, Digito };
 
 class frmElementoBase : public QDialog {
     Q_OBJECT
@@ -169,9 +166,18 @@ protected:
     // Any other binding (visibility of labels and frames, captions set by handlers):
     // `aplicar` shows the form in `c`, `leer` reads it back.
     void pEnlazar(QWidget* c, std::function<void()> aplicar, std::function<void()> leer = {});
-    // A key filter on a number box; leaving the box reads its text by the
-    // typed-number rule first (core/dialogs/common/marco.h, fControlarNumeroTecleado).
-    void pFiltrarTeclas(QLineEdit* c, FiltroTeclas filtro);
+    // Makes `c` a box of number field `campo` (core/base/numero_tecleado.h): every key
+    // of a number reaches it (`fFiltrarTeclaNumero`; backspace too unless
+    // `retroceso` is false), and the field checks its text on every path that changes
+    // it (leaving it, a paste or a drop, and again on "Aceptar"), before the box's own
+    // check: a text it refuses gives the number message and the earlier text back.
+    // The boxes take a sign unless their field says otherwise: their own checks
+    // refuse a negative number with their own messages.
+    void pCampoNumero(QLineEdit* c, CampoNumero campo = fCampoDecimal(-1, true), bool retroceso = true);
+    // The value of number box `c` as its field reads it now, for a handler that reads
+    // a box while it is typed into: a text the field refuses gives the value of the
+    // earlier text (the one it gets back when it is left).
+    double fValorCampo(const QLineEdit* c);
     // A check made when the box is left (its previous text is the one it had when it
     // got the focus). A refused value shows the message after the focus moved, puts
     // the answered text into the box and gives it the focus back; "Aceptar" runs a
@@ -182,13 +188,12 @@ protected:
     // it is clicked, before `accion`, and a refusal stops the click, so that the
     // refusal is shown once.
     void pRevisarAlPulsar(QAbstractButton* boton, std::function<void()> accion);
-    // A box whose file line keeps the decimals `decimales` answers (below 0: any):
-    // a number typed with more is refused when the box is left (text 1362), never
-    // rounded by the save into another one.
+    // A box whose file line keeps the decimals `decimales` answers (below 0: any): the
+    // decimals of its field, which refuses a number typed with more (text 1362),
+    // never rounded by the save into another one.
     void pDecimalesArchivo(QLineEdit* c, std::function<int()> decimales);
-    // A box of a 16-bit field: whole digits typed, 0 to 32767 on leaving (text 1362,
-    // the previous text put back).
-    void pCampoEntero16(QLineEdit* c);
+    // A box of a 16-bit field: 0 to 32767 (text 1362, the previous text put back).
+    void pCampoEntero16(QLineEdit* c) { pCampoNumero(c, fCampoEntero16()); }
     // A monthly grid bound to its form table, with the cell editor, the pop-up
     // "Copiar"/"Pegar" (Ctrl+C, Ctrl+V), the whole-grid mark of the fixed corner and,
     // when `colPrimerMes` is 0 or more, the period names of `gNombresMeses` in row 0
@@ -221,6 +226,8 @@ private:
 
     void pElegir(int indice);
     bool fRevisarPendientes();
+    // The pending checks, then every number box changed since the form gave it.
+    bool fRevisarTodos();
     bool fRevisarCampo(CampoControlado& c);
     CampoControlado& fCampo(QLineEdit* c);
     bool fTeclaGrilla(GrillaEnlazada& g, QEvent* evento);

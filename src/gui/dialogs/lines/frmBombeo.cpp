@@ -74,15 +74,15 @@ frmBombeo::frmBombeo(QWidget* padre) : frmElementoBase(padre, "frmBombeo") {
         LcoefInf[1]->setEnabled(form.TBvolMaxBombeo.habilitada);
     });
 
-    pFiltrarTeclas(TBumbralBombeo, FiltroTeclas::Decimal);
+    pCampoNumero(TBumbralBombeo);
     pValidarAlSalir(TBumbralBombeo,
                     [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1449); });
-    pFiltrarTeclas(TBvolMaxBombeo, FiltroTeclas::Decimal);
+    pCampoNumero(TBvolMaxBombeo);
     pValidarAlSalir(TBvolMaxBombeo,
                     [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1450); });
-    pFiltrarTeclas(TBprioridad, FiltroTeclas::Digito);
+    pCampoNumero(TBprioridad, fCampoDecimal(-1, true), false);
     pValidarAlSalir(TBprioridad, fValidarPrioridad);
-    pFiltrarTeclas(TBfallo, FiltroTeclas::Digito);
+    pCampoNumero(TBfallo, fCampoDecimal(-1, true), false);
     pValidarAlSalir(TBfallo, fValidarFalloBombeo);
     connect(CBpcBombeo, &QComboBox::activated, this, &frmBombeo::CBpcBombeo_Click);
 

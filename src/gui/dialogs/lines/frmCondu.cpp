@@ -347,13 +347,13 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
     MSFlexGrid2->installEventFilter(this);
 
     // ---- Keys and checks
-    pFiltrarTeclas(TBprioridad, FiltroTeclas::Digito);
+    pCampoNumero(TBprioridad, fCampoDecimal(-1, true), false);
     pValidarAlSalir(TBprioridad, fValidarPrioridad);
-    pFiltrarTeclas(TBfallo, FiltroTeclas::Digito);
+    pCampoNumero(TBfallo, fCampoDecimal(-1, true), false);
     pValidarAlSalir(TBfallo, [](const std::string& t, const std::string&) { return fValidarFallo(t); });
     for (int i = 0; i < 3; ++i) {
-        pFiltrarTeclas(TBcoefInf[i], FiltroTeclas::Decimal);
-        pFiltrarTeclas(TBnivel[i], FiltroTeclas::DecimalLibre);
+        pCampoNumero(TBcoefInf[i]);
+        pCampoNumero(TBnivel[i]);
         pValidarAlSalir(TBnivel[i], [this, i](const std::string&, const std::string&) {
             std::array<std::string, 3> t;
             for (int j = 0; j < 3; ++j) t[static_cast<std::size_t>(j)] = TBnivel[j]->text().toStdString();
@@ -363,7 +363,7 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
     // The annual limit and the end levels are written with two decimals.
     for (QLineEdit* c : {TBlimiteAnual, TBcota[0], TBcota[1]}) pDecimalesArchivo(c, [] { return 2; });
     for (int i = 0; i < 2; ++i) {
-        pFiltrarTeclas(TBcota[i], FiltroTeclas::Decimal);
+        pCampoNumero(TBcota[i]);
         pValidarAlSalir(TBcota[i], [this](const std::string&, const std::string&) {
             pLeerForm();
             if (const auto m = fControlarCotas(form)) {
@@ -374,7 +374,7 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
             return ControlCampo{};
         });
     }
-    pFiltrarTeclas(TBlimiteAnual, FiltroTeclas::Decimal);
+    pCampoNumero(TBlimiteAnual);
     pValidarAlSalir(TBlimiteAnual, [this](const std::string&, const std::string&) {
         pLeerForm();
         const ControlLimiteAnual c = fControlarLimiteAnual(form);
@@ -392,7 +392,7 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
     });
     // The user's cost: "-", digits and one separator (backspace refused); read by the
     // typed-number rule and checked on leaving, where a fraction is refused.
-    pFiltrarTeclas(TBcosteUsuario, FiltroTeclas::Digito);
+    pCampoNumero(TBcosteUsuario, fCampoDecimal(-1, true), false);
     pValidarAlSalir(TBcosteUsuario, fValidarCosteUsuario);
 
     // ---- Handlers

@@ -37,7 +37,7 @@ frmRecarga::frmRecarga(QWidget* padre) : frmElementoBase(padre, "frmRecarga") {
     pEnlazar(TBvolMaxRecarga, &form.TBvolMaxRecarga);
     pEnlazar(LaeInfiltra, [this] { LaeInfiltra->setEnabled(form.CBaeInfiltra.habilitada); });
     pEnlazar(LcoefInf1, [this] { LcoefInf1->setEnabled(form.TBvolMaxRecarga.habilitada); });
-    pFiltrarTeclas(TBvolMaxRecarga, FiltroTeclas::Decimal);
+    pCampoNumero(TBvolMaxRecarga);
     pValidarAlSalir(TBvolMaxRecarga,
                     [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1514); });
 

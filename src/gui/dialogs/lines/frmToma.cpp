@@ -157,17 +157,17 @@ frmToma::frmToma(QWidget* padre) : frmElementoBase(padre, "frmToma") {
     pAgregarMultiplicar(TBmultiplicador, Cmultiplicar, 0, 1, 0, gPeriodosAnio);
 
     // ---- Keys and checks
-    pFiltrarTeclas(TBprioridad, FiltroTeclas::Digito);
+    pCampoNumero(TBprioridad, fCampoDecimal(-1, true), false);
     pValidarAlSalir(TBprioridad, fValidarPrioridad);
-    pFiltrarTeclas(TBcoefRetorno, FiltroTeclas::Decimal);
+    pCampoNumero(TBcoefRetorno);
     pValidarAlSalir(TBcoefRetorno,
                     [](const std::string& t, const std::string&) { return fValidarEnRango(t, 0, 1, 1542, ""); });
-    pFiltrarTeclas(TBcoefConsumo, FiltroTeclas::Decimal);
+    pCampoNumero(TBcoefConsumo);
     pValidarAlSalir(TBcoefConsumo,
                     [](const std::string& t, const std::string&) { return fValidarEnRango(t, 0, 1, 1543, ""); });
-    pFiltrarTeclas(TBvolMaxAnual, FiltroTeclas::Decimal);
+    pCampoNumero(TBvolMaxAnual);
     pValidarAlSalir(TBvolMaxAnual, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1544); });
-    for (QLineEdit* c : {TBcotaToma, TBcoefRestriccionTom}) pFiltrarTeclas(c, FiltroTeclas::Decimal);
+    for (QLineEdit* c : {TBcotaToma, TBcoefRestriccionTom}) pCampoNumero(c);
 
     // ---- Handlers
     connect(CBretorno, &QComboBox::activated, this, &frmToma::CBretorno_Click);

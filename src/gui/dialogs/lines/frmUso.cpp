@@ -268,31 +268,31 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
 
     // ---- Keys and checks
     for (int k = 0; k < 6; ++k) {
-        pFiltrarTeclas(tbFallo[k], FiltroTeclas::Digito);
+        pCampoNumero(tbFallo[k], fCampoDecimal(-1, true), false);
         pValidarAlSalir(tbFallo[k], [k](const std::string& t, const std::string& anterior) {
             return fValidarCriterioFallo(t, k, anterior);
         });
     }
     // As in the pumping dialog: number boxes, read by the typed-number rule.
-    pFiltrarTeclas(TBumbralBombeo, FiltroTeclas::Decimal);
+    pCampoNumero(TBumbralBombeo);
     pValidarAlSalir(TBumbralBombeo, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1419); });
-    pFiltrarTeclas(TBvolMaxBombeo, FiltroTeclas::Decimal);
+    pCampoNumero(TBvolMaxBombeo);
     pValidarAlSalir(TBvolMaxBombeo, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1450); });
-    pFiltrarTeclas(TBprioridad, FiltroTeclas::Entera);
+    pCampoNumero(TBprioridad);
     pValidarAlSalir(TBprioridad, fValidarPrioridad);
-    pFiltrarTeclas(TBvolAnual, FiltroTeclas::Decimal);
+    pCampoNumero(TBvolAnual);
     pValidarAlSalir(TBvolAnual, [this](const std::string& t, const std::string&) {
         TBvolAnual2->setText(QString::fromStdString(t));
         return ControlCampo{};
     });
-    pFiltrarTeclas(TBvolAnual2, FiltroTeclas::Decimal);
+    pCampoNumero(TBvolAnual2);
     pValidarAlSalir(TBvolAnual2, [this](const std::string& t, const std::string&) {
         TBvolAnual->setText(QString::fromStdString(t));
         return ControlCampo{};
     });
-    for (QLineEdit* c : {TBcoefRetorno, TBcoefRestriccionDem}) pFiltrarTeclas(c, FiltroTeclas::Decimal);
+    for (QLineEdit* c : {TBcoefRetorno, TBcoefRestriccionDem}) pCampoNumero(c);
     for (int k = 0; k < 3; ++k) {
-        pFiltrarTeclas(TBnivel[k], FiltroTeclas::Entera);
+        pCampoNumero(TBnivel[k]);
         pValidarAlSalir(TBnivel[k], [this, k](const std::string& texto, const std::string&) {
             std::array<std::string, 3> t;
             for (std::size_t j = 0; j < 3; ++j) t[j] = TBnivel[j]->text().toStdString();
@@ -303,7 +303,7 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
         });
     }
     for (int k = 0; k < 8; ++k) {
-        pFiltrarTeclas(TBniveles[k], FiltroTeclas::Entera);
+        pCampoNumero(TBniveles[k]);
         connect(TBniveles[k], &QLineEdit::textEdited, chValRecom, [this] { chValRecom->setChecked(false); });
         pValidarAlSalir(TBniveles[k], [this, k](const std::string& texto, const std::string& anterior) {
             std::array<std::string, 8> t;

@@ -157,9 +157,9 @@ frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero")
     });
 
     for (QLineEdit* c : {TBvolIni[0], TBvolIni[1], TBvolIni[2], TBalfa[0], TBalfa[1], TBvolUmbral})
-        pFiltrarTeclas(c, FiltroTeclas::Decimal);
+        pCampoNumero(c);
     pValidarAlSalir(TBvolUmbral, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1419); });
-    pFiltrarTeclas(tbCeldas, FiltroTeclas::Entera);
+    pCampoNumero(tbCeldas);
     pValidarAlSalir(tbCeldas, fValidarCeldasAcuifero);
 
     connect(CBtipoAcuifero, &QComboBox::activated, this, &frmAcuifero::CBtipoAcuifero_Click);

@@ -76,7 +76,7 @@ frmAporta::frmAporta(QWidget* padre) : frmElementoBase(padre, "frmAporta") {
         CBverArchAporta->setVisible(form.verArchivoVisible);
         frFactorApo->setVisible(form.factorVisible);
     });
-    pFiltrarTeclas(TBfactor, FiltroTeclas::DecimalLibre);
+    pCampoNumero(TBfactor);
     // The optimisation data keep the factor with two decimals.
     pDecimalesArchivo(TBfactor, [] { return gModo == "Opti" ? 2 : -1; });
     connect(Carchivo, &QPushButton::clicked, this, &frmAporta::Carchivo_Click);

@@ -123,8 +123,8 @@ frmCentral::frmCentral(QWidget* padre) : frmElementoBase(padre, "frmCentral") {
     });
 
     for (QLineEdit* c : {TBcoefEnergia, TBcotaMinTurb, TBsalto, TBvolMax, TBvolMin})
-        pFiltrarTeclas(c, FiltroTeclas::Decimal);
-    pFiltrarTeclas(TBprioridad, FiltroTeclas::Digito);
+        pCampoNumero(c);
+    pCampoNumero(TBprioridad, fCampoDecimal(-1, true), false);
     pValidarAlSalir(TBprioridad, fValidarPrioridad);
     pValidarAlSalir(TBvolMax, [this](const std::string& t, const std::string&) {
         return fValidarVolMaxCentral(t, TBvolMin->text().toStdString());

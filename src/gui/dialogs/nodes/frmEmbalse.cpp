@@ -279,9 +279,9 @@ frmEmbalse::frmEmbalse(QWidget* padre) : frmElementoBase(padre, "frmEmbalse") {
     // ---- Key filters and checks
     for (QLineEdit* c : {TBcoefInf[0], TBcoefInf[1], TBcoefInf[2], TBvolIni, TBVolMaxSueltas, TBvolIniRiesgo,
                          tbVolFiltra, tbX})
-        pFiltrarTeclas(c, FiltroTeclas::Decimal);
-    pFiltrarTeclas(TBprioridad, FiltroTeclas::Digito);
-    pFiltrarTeclas(TBintervalos, FiltroTeclas::Entera);
+        pCampoNumero(c);
+    pCampoNumero(TBprioridad, fCampoDecimal(-1, true), false);
+    pCampoNumero(TBintervalos);
     pValidarAlSalir(TBprioridad, fValidarPrioridad);
     pValidarAlSalir(TBvolIni, [](const std::string& t, const std::string&) { return fValidarVolIni(t); });
     // The optimisation data keep the initial volume with two decimals.

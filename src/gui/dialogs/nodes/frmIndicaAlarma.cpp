@@ -131,7 +131,7 @@ frmIndicaAlarma::frmIndicaAlarma(QWidget* padre) : frmElementoBase(padre, "frmIn
     pEnlazar(cbVariable, &f.cbVariable);
     pEnlazar(tbX, &f.tbX);
     pEnlazar(lValor, &f.lValor);
-    pFiltrarTeclas(tbX, FiltroTeclas::Decimal);
+    pCampoNumero(tbX);
     EditorCeldas& celdas = pAgregarGrilla(MSFlexGrid2, &f.MSFlexGrid2, false, -1, false);
     celdas.alSalirEditada = [this](int fila, int col) {
         pLeerForm();

@@ -22,15 +22,15 @@
 namespace velk::prueba {
 namespace {
 
-TEST(FiltrosTeclas, CadaFiltroDejaPasarSusTeclas) {
+TEST(FiltrosTeclas, ElFiltroDejaPasarCadaTeclaDeNumero) {
     struct Caso {
         char tecla;
         bool decimal, digito;
     };
-    // Every key that can belong to a number passes every filter, whatever the box
-    // holds: the typed-number rule reads the whole text when the box is left (a
-    // second separator, a sign and "1e3" are its to read or refuse). The whole-number
-    // filters take the same keys; the digit filter refuses backspace.
+    // Every key that can belong to a number passes the one filter, whatever the box
+    // holds: the number field reads the whole text when the box is left (a second
+    // separator, a sign and "1e3" are its to read or refuse). The priority and
+    // failure boxes refuse backspace.
     const Caso casos[] = {
         {'7', true, true},  {'.', true, true},  {'\b', true, false}, {'-', true, true},
         {'+', true, true},  {'e', true, true},  {'E', true, true},   {'a', false, false},
@@ -39,10 +39,8 @@ TEST(FiltrosTeclas, CadaFiltroDejaPasarSusTeclas) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(1, c.tecla));
         const auto k = static_cast<std::int16_t>(c.tecla);
-        EXPECT_EQ(fFiltrarTeclaDecimal(k) != 0, c.decimal);
-        EXPECT_EQ(fFiltrarTeclaDecimalLibre(k) != 0, c.decimal);
-        EXPECT_EQ(fFiltrarTeclaEntera(k) != 0, c.decimal);
-        EXPECT_EQ(fFiltrarTeclaDigito(k) != 0, c.digito);
+        EXPECT_EQ(fFiltrarTeclaNumero(k) != 0, c.decimal);
+        EXPECT_EQ(fFiltrarTeclaNumero(k, false) != 0, c.digito);
     }
 }
 
@@ -53,9 +51,12 @@ TEST(ControlesCampo, MensajeYValorRepuesto) {
     EXPECT_EQ(c.mensaje->titulo, 1353);
     EXPECT_EQ(c.mensaje->icono, Icono::Exclamacion);
     EXPECT_EQ(*c.texto, "0");
-    c = fValidarPrioridad("4.0", "5");
-    EXPECT_FALSE(c.fRechazado());
-    EXPECT_EQ(*c.texto, "4");
+    // The box shows the whole number that is saved: a fraction rounded there.
+    for (const auto& [tecleado, mostrado] : {std::pair{"4.0", "4"}, {"2.5", "3"}, {"0.4", "0"}, {"", "0"}}) {
+        c = fValidarPrioridad(tecleado, "5");
+        EXPECT_FALSE(c.fRechazado()) << tecleado;
+        EXPECT_EQ(*c.texto, mostrado) << tecleado;
+    }
     c = fValidarPrioridad("40000", "5");
     EXPECT_EQ(c.mensaje->texto, 1362);
     EXPECT_EQ(*c.texto, "5");
@@ -70,11 +71,11 @@ TEST(ControlesCampo, MensajeYValorRepuesto) {
     EXPECT_EQ(*c.texto, "");
     EXPECT_FALSE(fValidarNoNegativo("0", 1400).fRechazado());
 
-    c = fValidarEntero16("32768", "12");
+    c = fControlarCampo(fCampoEntero16(), "32768", "12");
     EXPECT_EQ(c.mensaje->texto, 1362);
     EXPECT_EQ(*c.texto, "12");
-    EXPECT_TRUE(fValidarEntero16("-1", "12").fRechazado());
-    EXPECT_FALSE(fValidarEntero16("32767", "12").fRechazado());
+    EXPECT_TRUE(fControlarCampo(fCampoEntero16(), "-1", "12").fRechazado());
+    EXPECT_FALSE(fControlarCampo(fCampoEntero16(), "32767", "12").fRechazado());
 }
 
 // Every box whose file keeps a whole number takes a whole number in any form the
@@ -83,8 +84,7 @@ TEST(ControlesCampo, MensajeYValorRepuesto) {
 TEST(ControlesCampo, FraccionRechazadaDondeElArchivoGuardaEnteros) {
     using Control = std::function<ControlCampo(const std::string&, const std::string&)>;
     const std::vector<std::pair<const char*, Control>> controles{
-        {"prioridad", fValidarPrioridad},
-        {"entero16", fValidarEntero16},
+        {"entero16", [](const std::string& t, const std::string& a) { return fControlarCampo(fCampoEntero16(), t, a); }},
         {"coste", fValidarCosteUsuario},
         {"celdas", fValidarCeldasAcuifero},
         {"intervalo", [](const std::string& t, const std::string& a) { return fValidarIntervalo(t, a); }},
@@ -186,11 +186,9 @@ TEST_F(ComaDecimal, FiltrosYControlAlSalirPorIdioma) {
     // never "12,5" as 125); a second separator passes too, for the rule to refuse.
     for (const auto& [idioma, coma] : {std::pair{1, '.'}, {3, '.'}, {2, ','}}) {
         gIdioma = static_cast<std::int16_t>(idioma);
-        EXPECT_EQ(fFiltrarTeclaDecimal(','), coma) << idioma;
-        EXPECT_EQ(fFiltrarTeclaDecimalLibre(','), coma) << idioma;
-        EXPECT_EQ(fFiltrarTeclaEntera(','), coma) << idioma;
-        EXPECT_EQ(fFiltrarTeclaDigito(','), coma) << idioma;
-        EXPECT_EQ(fFiltrarTeclaDecimal('.'), '.') << idioma;
+        EXPECT_EQ(fFiltrarTeclaNumero(','), coma) << idioma;
+        EXPECT_EQ(fFiltrarTeclaNumero(',', false), coma) << idioma;
+        EXPECT_EQ(fFiltrarTeclaNumero('.'), '.') << idioma;
     }
     struct Salida {
         int idioma;
@@ -205,7 +203,7 @@ TEST_F(ComaDecimal, FiltrosYControlAlSalirPorIdioma) {
                               {2, "12abc", "7", true},         {1, ",5", ".5", false},      {3, "1.000,5", "7", true}};
     for (const Salida& c : salidas) {
         gIdioma = static_cast<std::int16_t>(c.idioma);
-        const ControlCampo r = fControlarNumeroTecleado(c.texto, "7");
+        const ControlCampo r = fControlarCampo(fCampoDecimal(-1, true), c.texto, "7");
         EXPECT_EQ(r.fRechazado(), c.rechazado) << c.texto;
         if (r.fRechazado()) {
             EXPECT_EQ(r.mensaje->texto, 1362);
@@ -222,8 +220,11 @@ TEST_F(ComaDecimal, FiltrosYControlAlSalirPorIdioma) {
     caja.texto = "2,250";
     EXPECT_EQ(caja.fValor(), 2250);
     // A text the rule refuses (never left so: its check gives the previous text
-    // back) reads its leading number, never the digits without their comma.
+    // back) reads the loaded value, never its leading number nor the digits
+    // without their comma.
     caja.texto = "2,25";
+    EXPECT_EQ(caja.fValor(), 2);
+    caja.texto = "12.5abc";
     EXPECT_EQ(caja.fValor(), 2);
     // The loaded value stands while the box is left alone; a number typed or pasted
     // is stored as typed, also when it equals the text shown.

@@ -54,7 +54,7 @@ public:
         TBprioridad = new QLineEdit(this);
         TBprioridad->setObjectName("TBprioridad");
         fCuerpo()->addWidget(TBprioridad);
-        pFiltrarTeclas(TBprioridad, FiltroTeclas::Digito);
+        pCampoNumero(TBprioridad, fCampoDecimal(-1, true), false);
         pValidarAlSalir(TBprioridad, fValidarPrioridad);
         pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, true, 0, true);
         pAgregarMultiplicar(TBmultiplicador, Cmultiplicar, 0, 1, 0, 12);
