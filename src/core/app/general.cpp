@@ -30,7 +30,9 @@ bool fTeclaCampoGeneral(FiltroCampo filtro, std::string& texto, int tecla) {
         if (!texto.empty()) texto.pop_back();
         return false;
     }
-    if (deNumero) return true;
+    // A year holds digits only: no other key of a number is one a year holds, and the
+    // box keeps its filter (an empty box takes 1 or 2, four digits at most).
+    if (deNumero) return filtro != FiltroCampo::Anio;
     if (!digito) return false;
     // The digit limits count the digits before anything else typed: after it the
     // check on leaving the field reads the number and refuses what the field cannot
@@ -96,8 +98,12 @@ bool fTextoParticionPeriodos(std::int16_t periodos, std::string& texto) {
 }
 
 std::string fTextoProductoParticion(const std::string& anios, const std::string& periodos) {
-    long p = static_cast<long>(fVal(anios)) * static_cast<long>(fVal(periodos));
-    return fFormaConSigno(static_cast<std::int64_t>(p));
+    // Read while they are typed, by the field of the boxes (16-bit whole numbers): a
+    // text it refuses ("1e400", "1e", a fraction) counts 0 until it is mended or
+    // refused when the box is left.
+    const CampoNumero campo = fCampoEntero16(-32768);
+    const std::int64_t p = static_cast<std::int64_t>(campo.fValor(anios)) * static_cast<std::int64_t>(campo.fValor(periodos));
+    return fFormaConSigno(p);
 }
 
 int fPosicionMesRiesgo(std::int16_t mes, std::int16_t mesInicial, std::int16_t periodos) {

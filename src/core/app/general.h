@@ -45,13 +45,13 @@ void pArmarGruposIso();
 
 // The kinds of key filter of the dialog's fields.
 enum class FiltroCampo {
-    Anio,     // digits, an empty field takes only 1 or 2, at most 4 digits
+    Anio,     // digits only, an empty field takes only 1 or 2, at most 4 digits
     Anios,    // digits, at most 3 digits
     Decimal,  // digits; Backspace reaches the field
 };
-// Every filter also takes the other keys that can belong to a number (separators, a
-// sign, an exponent's letter) for the typed-number rule to read or refuse when the
-// field is left.
+// The other filters also take the other keys that can belong to a number
+// (separators, a sign, an exponent's letter) for the typed-number rule to read or
+// refuse when the field is left.
 // Applies key `tecla` (a character code; 8 Backspace) to the text of a field.
 // Answers true when the field itself should take the key. In the digit-only fields
 // Backspace is handled here (the last character is removed) and answered false.
@@ -71,7 +71,8 @@ std::string fTextoEntero(long valor);
 // box as it is.
 bool fTextoParticionAnios(std::int16_t anios, std::string& texto);
 bool fTextoParticionPeriodos(std::int16_t periodos, std::string& texto);
-// The product of the two partition values with a leading blank for positive values.
+// The product of the two partition values with a leading blank for positive values;
+// a value its box's field refuses while it is typed ("1e400") counts 0.
 std::string fTextoProductoParticion(const std::string& anios, const std::string& periodos);
 
 // Risk-period months: the list position (0-based, hydrological-year order starting

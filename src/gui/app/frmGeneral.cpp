@@ -669,6 +669,8 @@ bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
     if (!t) {
         fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
         campo->setText(campo->property("velkAnterior").toString());
+        // The box refused gets the focus back, whatever took it (a click on "Aceptar").
+        campo->setFocus();
         return false;
     }
     if (*t != fS(campo->text())) campo->setText(fQ(*t));

@@ -44,7 +44,10 @@ TEST_F(PruebaGeneral, FiltrosDeTeclas) {
         {FiltroCampo::Anios, "2.", '.', true},    {FiltroCampo::Anios, "", '.', true},
         {FiltroCampo::Anios, "1", 'e', true},     {FiltroCampo::Anios, "1e", '3', true},
         {FiltroCampo::Anios, "", '-', true},      {FiltroCampo::Anios, "999.", '5', true},
-        {FiltroCampo::Anio, "", '.', true},       {FiltroCampo::Anio, "2005", ',', true},
+        // A year holds digits only: in an empty box 1 or 2, four digits at most.
+        {FiltroCampo::Anio, "", '.', false},      {FiltroCampo::Anio, "2005", ',', false},
+        {FiltroCampo::Anio, "", '-', false},      {FiltroCampo::Anio, "", 'e', false},
+        {FiltroCampo::Anio, "200", '.', false},   {FiltroCampo::Anio, "200", '5', true},
         {FiltroCampo::Anio, "", '5', false},      {FiltroCampo::Anio, "2005", '1', false},
     };
     for (const Caso& c : casos) {
@@ -92,6 +95,10 @@ TEST_F(PruebaGeneral, FormasDeLosNumeros) {
     ASSERT_TRUE(fTextoParticionPeriodos(0, t));
     EXPECT_EQ(t, "   ");
     EXPECT_EQ(fTextoProductoParticion(" 5", " 12"), " 60");
+    // Read while typed by the boxes' field: what it refuses counts 0, never a number
+    // cast beyond its width.
+    for (const char* refusado : {"1e400", "1e", "2.5", "99999999"})
+        EXPECT_EQ(fTextoProductoParticion(refusado, " 12"), fTextoProductoParticion("0", " 12")) << refusado;
 }
 
 TEST_F(PruebaGeneral, MesesDelPeriodoDeRiesgo) {

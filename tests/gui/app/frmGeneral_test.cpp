@@ -197,7 +197,10 @@ TEST_F(PruebaFrmGeneral, AceptarPorSuTeclaMuestraElMensajeUnaVez) {
     QTest::keyClicks(g.TBnAnios, "2.5");
     EXPECT_EQ(g.TBnAnios->text(), "2.5");
     QTest::keyClick(&g, Qt::Key_A, Qt::AltModifier);
-    QTest::qWait(400);
+    // The check runs once the focus has moved: wait for its message, then run what it
+    // left queued, and see that it stayed one.
+    ASSERT_TRUE(QTest::qWaitFor([&mensajes] { return !mensajes.mostrados.empty(); }));
+    QApplication::processEvents();
     ASSERT_EQ(mensajes.mostrados.size(), 1u);
     EXPECT_EQ(mensajes.mostrados[0].texto, fTexto(1362));
     EXPECT_EQ(g.TBnAnios->text(), "10");
@@ -205,6 +208,37 @@ TEST_F(PruebaFrmGeneral, AceptarPorSuTeclaMuestraElMensajeUnaVez) {
     EXPECT_TRUE(g.isVisible());
     g.hide();
     pUsarInteraccion(&interaccion);
+}
+
+// "Aceptar" clicked with the mouse over a number of years the field refuses, in each
+// language: one message, the text from before back, and the box refused has the
+// focus again (keys reach it, Esc closes the dialog).
+TEST_F(PruebaFrmGeneral, AceptarConElRatonDevuelveElFocoALaCajaRechazada) {
+    struct Caso {
+        int idioma;
+        const char* texto;
+    };
+    for (const Caso c : {Caso{2, "2,5"}, {1, "2,5"}, {3, "2.5"}, {2, "1e"}}) {
+        SCOPED_TRACE(std::string(c.texto) + " idioma " + std::to_string(c.idioma));
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        interaccion.mostrados.clear();
+        frmGeneral g;
+        g.pActivar();
+        g.show();
+        QApplication::setActiveWindow(&g);
+        g.TBnAnios->setFocus();
+        QApplication::processEvents();
+        const QString antes = g.TBnAnios->text();
+        g.TBnAnios->selectAll();
+        QTest::keyClicks(g.TBnAnios, c.texto);
+        QTest::mouseClick(g.CBaceptar, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
+        EXPECT_EQ(g.TBnAnios->text(), antes);
+        EXPECT_EQ(QApplication::focusWidget(), g.TBnAnios);
+        g.hide();
+    }
+    gIdioma = 1;
 }
 
 TEST_F(PruebaFrmGeneral, ChequeosDeAceptar) {

@@ -203,6 +203,22 @@ ControlLimiteAnual fControlarLimiteAnual(const FormCondu& f) {
 
 // ---------------------------------------------------------------- tables
 
+bool fMaximosEnterosCondu(CeldasGrilla& g, std::int16_t tipo) {
+    if (tipo < 1 || tipo > 3 || g.fFilas() < 2) return false;
+    const int ultimo = std::min<int>(gPeriodosAnio, g.fCols() - 1);
+    for (int m = 1; m <= ultimo; ++m)
+        if (!(g.fValor(1, m) > 100)) return false;
+    bool redondeado = false;
+    for (int m = 1; m <= ultimo; ++m) {
+        const double v = g.fValor(1, m);
+        if (fNumeroEntero(v)) continue;
+        const double entero = fVal(fFormaFija(v, 0));
+        g.pFijarValor(1, m, entero, fTextoCeldaSegunAncho(entero));
+        redondeado = true;
+    }
+    return redondeado;
+}
+
 ControlCelda fControlarCeldaCondu(int grilla, const CeldasGrilla& g, int fila, int col, double valor) {
     ControlCelda c{valor, std::nullopt};
     if (grilla == 1 && fila == 1) {

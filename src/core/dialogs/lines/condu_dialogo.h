@@ -106,6 +106,10 @@ struct ControlCelda {
     std::optional<MensajeCampo> mensaje;
 };
 ControlCelda fControlarCeldaCondu(int grilla, const CeldasGrilla& g, int fila, int col, double valor);
+// The maxima row (row 1) of a conduit of type `tipo` 1 to 3, which the simulation
+// file keeps as whole numbers when every month's exceeds 100: each fraction of such
+// a row is given the whole number the file keeps. Answers whether one was.
+bool fMaximosEnterosCondu(CeldasGrilla& g, std::int16_t tipo);
 // Whether every minimum (row 2) of the volume table is 0.
 bool fMinimosEnCero(const CeldasGrilla& g);
 // Whether key `tecla` typed into row `fila` of the volume table enables the

@@ -233,11 +233,11 @@ void pNuevoBombeo(FormBombeo& f, std::int16_t acuifero) {
     pElegirParametroBombeo(f, 0);
 }
 
-ControlCampo fValidarFalloBombeo(const std::string& texto, const std::string& anterior) {
-    // The box shows a whole percentage: a fraction is refused, never shown rounded.
-    if (!fNumeroEntero(fNumeroInicial(texto))) return {MensajeCampo{1362}, anterior};
-    ControlCampo c = fValidarEnRango(texto, 0, 100, 1551, "");
-    c.texto = fFormaFija(c.texto ? 0.0 : fNumeroInicial(texto), 0);
+ControlCampo fValidarFalloBombeo(const std::string& texto, const std::string&) {
+    // The box shows the percentage with no decimals, and that is what is saved.
+    const double v = fNumeroTecleado(texto).value_or(0.0);
+    ControlCampo c = fValidarEnRango(fTextoNumeroExacto(v, 2), 0, 100, 1551, "");
+    c.texto = fFormaFija(c.texto ? 0.0 : v, 0);
     return c;
 }
 

@@ -124,9 +124,8 @@ void pElegirParametroBombeo(FormBombeo& f, int k);
 std::int16_t fAcuiferoDeNudo(long nudo);
 // A new pumping from aquifer `acuifero`: its lists filled from it, first entries chosen.
 void pNuevoBombeo(FormBombeo& f, std::int16_t acuifero);
-// The pumping's activation percentage: a whole number (a fraction: text 1362 and
-// `anterior` back), 0 to 100 (text 1551, emptied); the box then shows its value with
-// no decimals.
+// The pumping's activation percentage: 0 to 100 (text 1551, emptied); the box then
+// shows its value with no decimals ("2.5" shows "3"), which is what is saved.
 ControlCampo fValidarFalloBombeo(const std::string& texto, const std::string& anterior);
 
 }  // namespace velk

@@ -80,6 +80,8 @@ frmBombeo::frmBombeo(QWidget* padre) : frmElementoBase(padre, "frmBombeo") {
     pCampoNumero(TBvolMaxBombeo);
     pValidarAlSalir(TBvolMaxBombeo,
                     [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1450); });
+    // The simulation file keeps the threshold and the volume with three decimals.
+    for (QLineEdit* c : {TBumbralBombeo, TBvolMaxBombeo}) pDecimalesArchivo(c, [] { return 3; });
     pCampoNumero(TBprioridad, fCampoDecimal(-1, true), false);
     pValidarAlSalir(TBprioridad, fValidarPrioridad);
     pCampoNumero(TBfallo, fCampoDecimal(-1, true), false);

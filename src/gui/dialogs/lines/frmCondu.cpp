@@ -301,24 +301,19 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
             if (fila == 2) minimoEditado_ = true;
             const ControlCelda c = fControlarCeldaCondu(1, g, fila, col, v);
             if (c.mensaje) pMostrarMensajeCampo(*c.mensaje);
-            double valor = c.valor;
-            if (fila == 1 && gTipoConduEditada >= 1 && gTipoConduEditada <= 3 && !fNumeroEntero(valor)) {
-                // Types 1 to 3 write their maxima as whole numbers when every month's
-                // exceeds 100: a fraction then shows, with the number message, the
-                // number the file will keep.
-                double minimo = valor;
-                for (int m = 1; m <= gPeriodosAnio && m < g.fCols(); ++m)
-                    if (m != col) minimo = std::min(minimo, g.fValor(1, m));
-                if (minimo > 100) {
-                    pMostrarMensajeCampo(MensajeCampo{1362});
-                    valor = fVal(fFormaFija(valor, 0));
-                }
-            }
-            return valor;
+            return c.valor;
         };
-    // A type-4 conduit's file keeps its maximum volumes as whole numbers.
+    // A type-4 conduit's file keeps its maximum volumes as whole numbers, the other
+    // monthly volumes and the elevation-volume table three decimals.
     fEditor(0).filaEntera = [](int fila) { return fila == 1 && gTipoConduEditada == 4; };
+    fEditor(0).decimalesFila = [](int) { return 3; };
     fEditor(0).alSalir = [this] {
+        // Types 1 to 3 write their maxima as whole numbers when every month's exceeds
+        // 100: a fraction in the row then shows, with the number message, the number
+        // the file will keep, whatever edit or paste brought the row there.
+        bool redondeado = false;
+        pConCeldas(0, [&redondeado](CeldasGrilla& g) { redondeado = fMaximosEnterosCondu(g, gTipoConduEditada); });
+        if (redondeado) pMostrarMensajeCampo(MensajeCampo{kMensajeNumero});
         // An edited minimum left with every minimum at 0 disables the minimum-volume
         // controls.
         if (!minimoEditado_) return;
@@ -340,6 +335,7 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
         };
     // A whole-table copy takes the row headings along.
     for (int i = 0; i < 3; ++i) fEditor(i).desplazamientoCopia = 1;
+    fEditor(2).decimalesFila = [](int) { return 3; };
     // The minimum-volume controls follow a minimum typed (this filter runs before the
     // frame's cell editor).
     MSFlexGrid1->installEventFilter(this);
@@ -362,6 +358,8 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
     }
     // The annual limit and the end levels are written with two decimals.
     for (QLineEdit* c : {TBlimiteAnual, TBcota[0], TBcota[1]}) pDecimalesArchivo(c, [] { return 2; });
+    // A type-2 conduit's infiltration coefficients: three decimals.
+    for (QLineEdit* c : TBcoefInf) pDecimalesArchivo(c, [] { return 3; });
     for (int i = 0; i < 2; ++i) {
         pCampoNumero(TBcota[i]);
         pValidarAlSalir(TBcota[i], [this](const std::string&, const std::string&) {

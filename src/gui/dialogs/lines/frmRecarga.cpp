@@ -38,6 +38,8 @@ frmRecarga::frmRecarga(QWidget* padre) : frmElementoBase(padre, "frmRecarga") {
     pEnlazar(LaeInfiltra, [this] { LaeInfiltra->setEnabled(form.CBaeInfiltra.habilitada); });
     pEnlazar(LcoefInf1, [this] { LcoefInf1->setEnabled(form.TBvolMaxRecarga.habilitada); });
     pCampoNumero(TBvolMaxRecarga);
+    // The simulation file keeps it with three decimals.
+    pDecimalesArchivo(TBvolMaxRecarga, [] { return 3; });
     pValidarAlSalir(TBvolMaxRecarga,
                     [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1514); });
 

@@ -152,6 +152,7 @@ frmToma::frmToma(QWidget* padre) : frmElementoBase(padre, "frmToma") {
         LcotaToma->setEnabled(form.TBcotaToma.habilitada);
     });
     EditorCeldas& e = pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, true, 0, true);
+    e.decimalesFila = [](int) { return 3; };
     e.primeraColumna = 0;
     e.alSalir = [this] { pConCeldas(0, [](CeldasGrilla& g) { pSumarMesesToma(g); }); };
     pAgregarMultiplicar(TBmultiplicador, Cmultiplicar, 0, 1, 0, gPeriodosAnio);
@@ -166,6 +167,8 @@ frmToma::frmToma(QWidget* padre) : frmElementoBase(padre, "frmToma") {
     pValidarAlSalir(TBcoefConsumo,
                     [](const std::string& t, const std::string&) { return fValidarEnRango(t, 0, 1, 1543, ""); });
     pCampoNumero(TBvolMaxAnual);
+    // The simulation file keeps the annual and the monthly volumes with three decimals.
+    pDecimalesArchivo(TBvolMaxAnual, [] { return 3; });
     pValidarAlSalir(TBvolMaxAnual, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1544); });
     for (QLineEdit* c : {TBcotaToma, TBcoefRestriccionTom}) pCampoNumero(c);
 

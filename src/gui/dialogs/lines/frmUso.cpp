@@ -247,6 +247,9 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
     EditorCeldas& e = pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, true, 0, true);
     e.primeraColumna = 0;
     e.filaBloqueada = [](int fila) { return fila >= 2; };
+    // Both files keep the monthly row with three decimals (volumes, or the
+    // optimisation file's percentages).
+    e.decimalesFila = [](int) { return 3; };
     e.admitir = [](double v) {
         if (!fOpti() || fAdmitirPorcentaje(v)) return true;
         fMensaje(kPorcentajeMayor100, Botones::Aceptar, Icono::Informacion, fTexto(1351));
@@ -291,6 +294,11 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
         return ControlCampo{};
     });
     for (QLineEdit* c : {TBcoefRetorno, TBcoefRestriccionDem}) pCampoNumero(c);
+    // The pumping volume (simulation file), the annual volumes and the return
+    // coefficient (optimisation file) are kept with three decimals.
+    pDecimalesArchivo(TBvolMaxBombeo, [] { return fOpti() ? -1 : 3; });
+    for (QLineEdit* c : {TBvolAnual, TBvolAnual2, TBcoefRetorno})
+        pDecimalesArchivo(c, [] { return fOpti() ? 3 : -1; });
     for (int k = 0; k < 3; ++k) {
         pCampoNumero(TBnivel[k]);
         pValidarAlSalir(TBnivel[k], [this, k](const std::string& texto, const std::string&) {
@@ -544,7 +552,7 @@ void frmUso::CBcolor_Click() {
 // ---------------------------------------------------------------- helpers
 
 void frmUso::pVolumenesEnGrilla(std::int16_t ancho) {
-    const double v = fNumeroInicial(TBvolAnual2->text().toStdString());
+    const double v = fValorCampo(TBvolAnual2);
     pConCeldas(0, [v, ancho](CeldasGrilla& g) { pVolumenesUso(g, v, ancho); });
 }
 

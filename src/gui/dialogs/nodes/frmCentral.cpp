@@ -135,7 +135,9 @@ frmCentral::frmCentral(QWidget* padre) : frmElementoBase(padre, "frmCentral") {
     pValidarAlSalir(TBcotaMinTurb, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1573); });
     pValidarAlSalir(TBcoefEnergia, [](const std::string& t, const std::string&) { return fValidarCoefEnergia(t); });
 
-    pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, true, 0, true);
+    // The simulation file keeps the plant's volumes with three decimals.
+    for (QLineEdit* c : {TBvolMax, TBvolMin}) pDecimalesArchivo(c, [] { return 3; });
+    pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, true, 0, true).decimalesFila = [](int) { return 3; };
     pAgregarMultiplicar(TBmultiplicador, Cmultiplicar, 0, 1, 0, 12);
     pEnlazar(MSFlexGrid1, [this] { pAjustarGrillaAlContenido(*MSFlexGrid1); });
     // The total follows every cell that is left.

@@ -344,8 +344,10 @@ void frmEmbalse::pTabla(Grilla* g, TablaTexto* t, int tabla, int colPrimerMes) {
     e.desplazamientoCopia = 1;
     e.filaBloqueada = [tabla](int fila) { return fFilaBloqueadaEmbalse(tabla, fila, fOpti()); };
     e.salirEditada = [tabla](CeldasGrilla& c, int fila, int col) { pSalirCeldaEmbalse(tabla, c, fila, col, fOpti()); };
-    // The risk levels: the risk file keeps whole numbers.
+    // The risk levels: the risk file keeps whole numbers; the volumes, the curve and
+    // the evaporation are kept with three decimals.
     e.enteros = tabla == 4;
+    if (tabla != 4) e.decimalesFila = [](int) { return 3; };
     // Widths and heights for the fonts of this platform (the monthly tables scroll
     // sideways when their columns are wider than the dialog).
     const int ancho0[5] = {0, 1150, 1150, 1150, 2000};
