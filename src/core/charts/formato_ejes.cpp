@@ -1,5 +1,7 @@
 #include "core/charts/formato_ejes.h"
 
+#include "core/base/numero_tecleado.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -35,12 +37,11 @@ std::int32_t fAnio(double v) {
     return static_cast<std::int32_t>(r);
 }
 
-// Divisions typed (never negative), as the chart holds them: a whole number (halves
-// to even); none beyond its 16 bits.
+// Divisions typed, as the chart holds them: a whole number, never negative, within 16
+// bits (the field of a count); none for a fraction, which the box never rounds.
 std::optional<std::int16_t> fDivisiones(double v) {
-    const auto n = fRedondeo16(v);
-    if (!n || *n < 0) return std::nullopt;
-    return n;
+    if (!fCampoEntero16().fToma(v)) return std::nullopt;
+    return static_cast<std::int16_t>(v);
 }
 
 void pAvisar() { pAvisarCambioGrafico(kCambioEstilo | kCambioDiseno); }

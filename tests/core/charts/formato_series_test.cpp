@@ -259,9 +259,11 @@ TEST_F(FormatoEjes, EscalaTomadaComoSeTeclea) {
     EXPECT_EQ(e.escalaCategorias.divisionesPorMarca, 3);
     EXPECT_FALSE(e.escalaValores.automatica);
     EXPECT_EQ(fTextosEscala(), (std::array<std::string, 4>{"10", "50", "4", "3"}));
-    // A count of divisions beyond the chart's 16 bits is refused with the number
-    // message, never cut to 32767: the field shows the count in force.
-    for (const auto& [campo, texto] : {std::pair{2, "99999"}, std::pair{3, "32767.5"}}) {
+    // A count of divisions beyond the chart's 16 bits, or a fraction, is refused with
+    // the number message, never cut to 32767 nor rounded: the field shows the count in
+    // force.
+    for (const auto& [campo, texto] :
+         {std::pair{2, "99999"}, std::pair{3, "32767.5"}, std::pair{2, "2.5"}, std::pair{3, ".5"}}) {
         SCOPED_TRACE(texto);
         interaccion.pLimpiar();
         const auto r = fAplicarCampoEscala(campo, texto);
