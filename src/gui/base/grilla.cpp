@@ -56,8 +56,8 @@ QString fTextoAyuda(double valor) {
 
 // Paints a cell whose text is wider than its column readably (Qt would cut it to
 // "0.…"): a cell that keeps a number shows it with as many decimals as fit (the
-// number stays whole behind it, its tool tip gives it whole); a number being typed
-// is cut on the left, so that its last keys show.
+// number stays whole behind it, its tool tip gives it whole); any other text, a
+// number being typed among them, is cut on the right: it shows from its first digit.
 class DelegadoCeldas : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -82,7 +82,7 @@ public:
             }
             return op.fontMetrics.elidedText(t, Qt::ElideRight, ancho);
         }
-        return op.fontMetrics.elidedText(op.text, fNumeroEnTecleo(op.text) ? Qt::ElideLeft : Qt::ElideRight, ancho);
+        return op.fontMetrics.elidedText(op.text, Qt::ElideRight, ancho);
     }
 
     // The whole number a cell keeps, when what it shows in `op` is not that number.
@@ -115,14 +115,6 @@ protected:
             }
         }
         return QStyledItemDelegate::helpEvent(evento, vista, opcion, indice);
-    }
-
-private:
-    // Whether a cell's text is a number being typed (digits, a sign, points, commas).
-    static bool fNumeroEnTecleo(const QString& t) {
-        for (QChar c : t)
-            if (!c.isDigit() && c != u'.' && c != u',' && c != u'-') return false;
-        return true;
     }
 };
 

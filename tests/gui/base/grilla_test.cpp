@@ -64,6 +64,18 @@ TEST_F(PruebaGrilla, UnaCeldaGuardaSuValorDetrasDelTexto) {
     EXPECT_FALSE(g.ValueMatrix(1, 1));
 }
 
+// A number being typed into a column too narrow for it shows from its first digit,
+// never its head cut off ("0.1755" never "…755").
+TEST_F(PruebaGrilla, UnNumeroEnTecleoSeVeDesdeSuPrimeraCifra) {
+    g.pFijarColWidth(1, 450);
+    for (const char* texto : {"0.1755", "-12345.678", "1,234,567"}) {
+        g.pFijarTextMatrix(1, 1, texto);
+        const QString visto = fTextoMostradoCelda(g, 1, 1);
+        EXPECT_NE(visto, QString(texto)) << texto << ": the column is too narrow for the test";
+        EXPECT_EQ(visto.left(1), QString(texto).left(1)) << texto << " shows " << visto.toStdString();
+    }
+}
+
 // A cell that shows fewer decimals than it keeps gives the number as its tool tip, to
 // 15 significant digits as the grid's rule reads values: a sum keeps no noise of its
 // additions.
