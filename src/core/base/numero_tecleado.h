@@ -18,19 +18,22 @@
 // most one "." and an exponent ("1e3" is 1000). A text that holds anything else is
 // refused ("12.5abc", "1e", "-", "."), never read as the number before it; an empty
 // or blank text reads 0. Every key that can belong to a number reaches the text
-// before this rule reads it: no key filter decides what a number is.
+// before this rule reads it: no key filter decides what a number is (the general
+// definitions' year boxes alone keep their digits-only filter: no year holds another
+// key).
 //
-// Every path into a box or a cell goes through the rule (a key, Enter, leaving, a
-// paste, the multiplier); a text it refuses is refused with the number message
-// (text 1362) and the box or cell gets back its earlier value. A box or grid whose
-// field keeps a whole number takes only whole numbers (`fNumeroEntero`; a 16-bit
-// field's box `fEnteroDeCampo`; in the grids `EditorCeldas::enteros`): a fraction is
-// refused likewise, never rounded, and a number the field cannot hold (its digits,
-// its integer width) is refused, never cut to fit. Where a value that holds no one's
-// data is clamped (a drawing slot) the one function that cuts is
-// `fRedondeo16Acotado` (core/base/campo_entero.h). A number box outside the element
-// dialogs is made with `pCampoNumero` (gui/base/campo_numero.h); the element dialogs'
-// boxes follow core/dialogs/common/reglas.h.
+// The number field (`CampoNumero`, below) is the one home of this rule for every box
+// and cell of the program: what the field is (whole or decimal, the decimals its file
+// line keeps, whether it takes a negative number, its bounds) and its check of a text.
+// Every path into a box or a cell goes through it (a key, Enter, leaving, a paste, a
+// drop, "Aceptar", a handler that reads a box while it is typed into); a text it
+// refuses is refused with the number message (text 1362) and the box or cell gets back
+// its earlier text, never read by its leading number, rounded or cut to fit. Where a
+// value that holds no one's data is clamped (a drawing slot) the one function that
+// cuts is `fRedondeo16Acotado` (core/base/campo_entero.h). In the window layer a box
+// is bound to its field by `frmElementoBase::pCampoNumero` (the element dialogs) or
+// `pCampoNumero` (gui/base/campo_numero.h), a grid cell by the cell editor
+// (core/dialogs/common/editor_celdas.h, `EditorCeldas::fCampo`).
 // A box keeps the value it was loaded with while the planner leaves it alone (or
 // undoes every edit); a number typed or pasted is stored as typed, also when it
 // equals the text shown (`CajaTexto::fValor`).

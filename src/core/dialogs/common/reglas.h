@@ -8,10 +8,11 @@
 // "0" before the point of a value below 1), in the signed-blank form of some grid
 // cells (`fFormaConSigno`: no "0" before the point, a blank before a value that is
 // not negative), or with the decimals of `fDecimalesSegunAncho` (all in
-// core/base/formato.h and core/base/grilla_texto.h). A box left is checked by the
-// typed-number rule (core/base/numero_tecleado.h) and its own check (core/dialogs/
-// common/marco.h), which refuse with the number message and the box's earlier value
-// back; what passed is read back by the leading-number rule (`fNumeroInicial`). A
+// core/base/formato.h and core/base/grilla_texto.h). A box left is checked by its
+// number field (`CampoNumero`, core/base/numero_tecleado.h) and its own check
+// (core/dialogs/common/marco.h), which refuse with the number message and the box's
+// earlier value back; what passed is read back by the typed-number rule
+// (`CajaTexto::fValor`), never by its leading number. A
 // box whose field keeps a 16-bit whole number is read by `CajaTexto::fEntero`
 // (`fEnteroDeCampo`: a number the field cannot hold never reaches the record). A box
 // keeps the value it was loaded with while it shows the text it was loaded with,
