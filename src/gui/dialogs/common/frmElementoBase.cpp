@@ -377,6 +377,12 @@ std::int16_t frmElementoBase::fCodigoLista() const { return clase_ ? clase_->cod
 
 EditorCeldas& frmElementoBase::fEditor(int i) { return grillas_.at(static_cast<std::size_t>(i))->editor; }
 
+const EditorCeldas* frmElementoBase::fEditorDe(const Grilla* g) const {
+    for (const auto& e : grillas_)
+        if (e->grilla == g) return &e->editor;
+    return nullptr;
+}
+
 const CajaTexto* frmElementoBase::fCajaDe(const QLineEdit* c) const {
     for (const auto& e : enlaces_)
         if (e.control == c && e.caja) return e.caja;

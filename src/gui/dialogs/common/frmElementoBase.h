@@ -104,6 +104,8 @@ public:
     std::int16_t fNumeroElemento() const { return numero_; }
     // The editor of grid `i` (in the order added).
     EditorCeldas& fEditor(int i);
+    // The editor of grid `g` (nullptr for a grid the frame does not edit).
+    const EditorCeldas* fEditorDe(const Grilla* g) const;
     // The form member bound to box `c` (nullptr for a box bound to none).
     const CajaTexto* fCajaDe(const QLineEdit* c) const;
 

@@ -1,8 +1,15 @@
-// Every number box and the first cell of every grid of the element dialogs, typed key
-// by key in the three languages, accepted, saved and read back: each text reaches the
-// files as the number typed (as the file's layout keeps it) or is refused with a
-// message and the earlier value back. Never another number in silence: "1e3" as 13,
-// ".5" as 5, "1.000,5" as 1.0005, "0.045" into a two-decimal field as 0.05.
+// Every number box, the first cell and a later cell (the last month of the last row
+// that takes keys) of every grid of the element dialogs, typed key by key in the
+// three languages, accepted, saved and read back: each text reaches the files as the
+// number typed (as the file's layout keeps it) or is refused with a message and the
+// earlier value back. Never another number in silence: "1e3" as 13, ".5" as 5,
+// "1.000,5" as 1.0005, "0.045" into a two-decimal field as 0.05, "0.0625" into a
+// three-decimal one as 0.063, "-5" into a cell as 5, "1e400" as anything. The priority
+// boxes and the pumping's activation percentage show the whole number they save when
+// they are left (their documented rounding, on the screen).
+//
+// Left out of the cells: "99999999", whose eighth digit the cell editor drops as
+// documented (at most seven digits without a point).
 //
 // Left out here: "Multiplicar"'s factor (applied by its button, never stored); the
 // restriction indicator editor (no drawn element opens it; its boxes and table go
@@ -17,6 +24,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -25,6 +33,8 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
+#include <vector>
 
 #include "core/base/numero_tecleado.h"
 #include "core/case/dibujo.h"
@@ -49,6 +59,26 @@ bool fEnPantalla(const QWidget* w, const QWidget* d) {
 }
 
 // The first cell of a grid that takes typing.
+bool fPrimeraCelda(const Grilla* g, int& fila, int& col);
+
+// A later cell of a grid of dialog `d` that takes typing: the last month (or column)
+// of the last row whose keys reach it; none when it is the first cell.
+bool fUltimaCelda(const frmElementoBase& d, const Grilla* g, int& fila, int& col) {
+    const EditorCeldas* e = d.fEditorDe(g);
+    int f0 = 0, c0 = 0;
+    if (!e || !fPrimeraCelda(g, f0, c0)) return false;
+    for (fila = g->Rows() - 1; fila >= g->FixedRows(); --fila) {
+        if (g->isRowHidden(fila) || e->fBloqueada(fila)) continue;
+        for (col = g->Cols() - 1; col >= g->FixedCols(); --col) {
+            if (e->columnaTotal && col == g->Cols() - 1) continue;
+            const QTableWidgetItem* it = g->item(fila, col);
+            if (it && (it->flags() & Qt::ItemIsSelectable) && !g->isColumnHidden(col))
+                return fila != f0 || col != c0;
+        }
+    }
+    return false;
+}
+
 bool fPrimeraCelda(const Grilla* g, int& fila, int& col) {
     for (fila = g->FixedRows(); fila < g->Rows(); ++fila)
         for (col = g->FixedCols(); col < g->Cols(); ++col) {
@@ -75,8 +105,37 @@ struct Fila {
     bool mensaje = false;
 };
 
+// The fields typed into: the boxes, and each grid's first cell and later cell.
+std::set<std::string> fConCeldasUltimas(std::set<std::string> campos) {
+    std::set<std::string> ultimas;
+    for (const std::string& c : campos)
+        if (c.find(".MSFlexGrid") != std::string::npos) ultimas.insert(c + ".ultima");
+    campos.merge(ultimas);
+    return campos;
+}
+
 // The boxes left out: a factor applied by its button and never stored.
 bool fExcluida(const QLineEdit* c) { return c->objectName() == "TBmultiplicador"; }
+
+// What no file line keeps, typed besides the forms of a number: beyond a double,
+// beyond a 16-bit field (boxes only: see above), a decimal more than a three-decimal
+// line keeps, a minus.
+struct TextoLimite {
+    TextoTecleado texto;
+    bool celdas;
+};
+const TextoLimite kTextosLimite[] = {
+    {{"1e400", std::nullopt, std::nullopt}, true},
+    {{"99999999", 99999999.0, 99999999.0}, false},
+    {{"0.0625", 0.0625, 0.0625}, true},
+    {{"-5", -5.0, -5.0}, true},
+};
+
+// The boxes whose documented check shows the typed number rounded when they are
+// left, and saves what it shows.
+bool fRedondeaEnPantalla(const std::string& campo) {
+    return campo.ends_with(".TBprioridad") || campo == "frmBombeo.TBfallo";
+}
 
 class NumerosTecleados : public PruebaDialogos {
 protected:
@@ -123,7 +182,7 @@ protected:
     // Types `texto` in language `idioma` into every number box and the first cell of
     // every grid of the dialog, and accepts it.
     void pTeclearDialogo(frmElementoBase& d, const std::string& clave, const QString& texto,
-                         std::vector<Fila>& filas) {
+                         std::vector<Fila>& filas, bool celdas = true) {
         std::vector<std::pair<std::size_t, QLineEdit*>> cajas;
         for (QLineEdit* c : d.findChildren<QLineEdit*>()) {
             const CajaTexto* caja = d.fCajaDe(c);
@@ -148,21 +207,24 @@ protected:
         d.pLeerForm();
         for (const auto& [k, c] : cajas) filas[k].alFinal = d.fCajaDe(c)->fValor();
         for (Grilla* g : d.findChildren<Grilla*>()) {
-            int f = 0, col = 0;
-            if (!fEnPantalla(g, &d) || !fPrimeraCelda(g, f, col)) continue;
+            if (!celdas || !fEnPantalla(g, &d)) continue;
             // In an optimisation case the reservoir curve's first row takes no keys.
             if (gModo == "Opti" && d.objectName() == "frmEmbalse" && g->objectName() == "MSFlexGrid2") continue;
-            Fila fila{clave + "." + g->objectName().toStdString()};
-            fila.antes = fValorCelda(g, f, col);
-            interaccion.mostrados.clear();
-            g->setCurrentCell(f, col);
-            g->pFijarRow(f);
-            g->pFijarCol(col);
-            pTeclas(g, texto + u'\r');
-            QApplication::processEvents();
-            fila.visto = fila.alFinal = fValorCelda(g, f, col);
-            fila.mensaje = !interaccion.mostrados.empty();
-            filas.push_back(fila);
+            int f = 0, col = 0;
+            for (const bool ultima : {false, true}) {
+                if (ultima ? !fUltimaCelda(d, g, f, col) : !fPrimeraCelda(g, f, col)) continue;
+                Fila fila{clave + "." + g->objectName().toStdString() + (ultima ? ".ultima" : "")};
+                fila.antes = fValorCelda(g, f, col);
+                interaccion.mostrados.clear();
+                g->setCurrentCell(f, col);
+                g->pFijarRow(f);
+                g->pFijarCol(col);
+                pTeclas(g, texto + u'\r');
+                QApplication::processEvents();
+                fila.visto = fila.alFinal = fValorCelda(g, f, col);
+                fila.mensaje = !interaccion.mostrados.empty();
+                filas.push_back(fila);
+            }
         }
         interaccion.mostrados.clear();
         d.CBaceptar->click();
@@ -176,12 +238,15 @@ protected:
     // The values the dialog shows for the boxes and cells of `filas` (from `desde`).
     static void pLeerGuardados(frmElementoBase& d, std::vector<Fila>& filas, std::size_t desde) {
         for (std::size_t k = desde; k < filas.size(); ++k) {
-            const std::string nombre = filas[k].campo.substr(filas[k].campo.find('.') + 1);
+            std::string nombre = filas[k].campo.substr(filas[k].campo.find('.') + 1);
+            const bool ultima = nombre.ends_with(".ultima");
+            if (ultima) nombre.resize(nombre.size() - 7);
             if (auto* c = d.findChild<QLineEdit*>(QString::fromStdString(nombre))) {
                 if (const CajaTexto* caja = d.fCajaDe(c)) filas[k].guardado = caja->fValor();
             } else if (auto* g = d.findChild<Grilla*>(QString::fromStdString(nombre))) {
                 int f = 0, col = 0;
-                if (fPrimeraCelda(g, f, col)) filas[k].guardado = fValorCelda(g, f, col);
+                if (ultima ? fUltimaCelda(d, g, f, col) : fPrimeraCelda(g, f, col))
+                    filas[k].guardado = fValorCelda(g, f, col);
             }
         }
     }
@@ -204,10 +269,19 @@ protected:
                     int f = 0, col = 0;
                     if (fPrimeraCelda(g, f, col))
                         guardados.try_emplace(dialogo + g->objectName().toStdString(), fValorCelda(g, f, col));
+                    if (fUltimaCelda(d, g, f, col))
+                        guardados.try_emplace(dialogo + g->objectName().toStdString() + ".ultima",
+                                              fValorCelda(g, f, col));
                 }
             });
-        for (int idioma : {1, 2, 3}) {
-            for (const TextoTecleado& t : kTextosTecleados) {
+        // The forms of a number in the three languages; what no file line keeps in two.
+        std::vector<std::tuple<int, TextoTecleado, bool>> rondas;
+        for (int idioma : {1, 2, 3})
+            for (const TextoTecleado& t : kTextosTecleados) rondas.emplace_back(idioma, t, true);
+        for (int idioma : {1, 2})
+            for (const TextoLimite& t : kTextosLimite) rondas.emplace_back(idioma, t.texto, t.celdas);
+        {
+            for (const auto& [idioma, t, celdas] : rondas) {
                 const char* texto = t.texto;
                 gIdioma = static_cast<std::int16_t>(idioma);
                 std::vector<Fila> filas;
@@ -215,7 +289,9 @@ protected:
                 for (const auto& [nombre, e] : elementos) {
                     inicios.push_back(filas.size());
                     pConDialogo(e.first, e.second,
-                                [&, clave = nombre](frmElementoBase& d) { pTeclearDialogo(d, clave, texto, filas); });
+                                [&, clave = nombre, celdas = celdas](frmElementoBase& d) {
+                                    pTeclearDialogo(d, clave, texto, filas, celdas);
+                                });
                 }
                 EXPECT_TRUE(fEscribirArchivosCaso().exito);
                 EXPECT_TRUE(fAbrirCaso(ruta).exito);
@@ -232,9 +308,12 @@ protected:
                     // The number typed, seen and saved; or a refusal, its message shown,
                     // with the earlier value back or the correction the box showed.
                     const bool comoTecleado = tecleado && f.guardado == *tecleado && f.visto == f.guardado;
+                    // The documented rounding on the screen: the box shows what it saves.
+                    const bool redondeado = tecleado && fRedondeaEnPantalla(f.campo) && f.visto == f.guardado &&
+                                            f.guardado == std::round(*tecleado);
                     const bool rechazado =
                         f.mensaje && (f.guardado == f.antes || f.guardado == f.visto || f.guardado == f.alFinal);
-                    EXPECT_TRUE(comoTecleado || rechazado)
+                    EXPECT_TRUE(comoTecleado || redondeado || rechazado)
                         << f.campo << " language " << idioma << " typed \"" << texto << "\": before " << f.antes
                         << ", shown " << f.visto << ", saved " << f.guardado << (f.mensaje ? ", message" : "");
                 }
@@ -299,7 +378,7 @@ TEST_F(NumerosTecleados, CadaCajaYCeldaDeSimulacionGuardaLoTecleadoOLoRechaza) {
     // The boxes and cells typed into. The aquifers and inflows of this case show no
     // number box that their element takes (the inflows keep no factor).
     EXPECT_EQ(campos,
-              (std::set<std::string>{
+              fConCeldasUltimas(std::set<std::string>{
                   "frmBombeo.TBfallo", "frmBombeo.TBprioridad", "frmBombeo.TBumbralBombeo", "frmBombeo.TBvolMaxBombeo",
                   "frmCentral.MSFlexGrid1", "frmCentral.TBcoefEnergia", "frmCentral.TBprioridad", "frmCentral.TBsalto",
                   "frmCentral.TBvolMax", "frmCentral.TBvolMin", "frmCondu1.MSFlexGrid1", "frmCondu1.TBfallo",
@@ -319,7 +398,7 @@ TEST_F(NumerosTecleados, CadaCajaYCeldaDeOptimizacionGuardaLoTecleadoOLoRechaza)
     ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
     ASSERT_EQ(gModo, "Opti");
     const auto campos = pRonda((caso / "Cuenca.rho").string());
-    EXPECT_EQ(campos, (std::set<std::string>{
+    EXPECT_EQ(campos, fConCeldasUltimas(std::set<std::string>{
                           "frmCondu1.MSFlexGrid1", "frmCondu1.TBfallo", "frmCondu1.TBnivel(0)", "frmCondu1.TBnivel(1)",
                           "frmCondu1.TBnivel(2)", "frmCondu1.TBprioridad", "frmEmbalse.MSFlexGrid1",
                           "frmEmbalse.MSFlexGrid3", "frmEmbalse.TBprioridad", "frmEmbalse.TBvolIni",
@@ -327,6 +406,154 @@ TEST_F(NumerosTecleados, CadaCajaYCeldaDeOptimizacionGuardaLoTecleadoOLoRechaza)
                           "frmUso.TBnivel(2)", "frmUso.TBprioridad", "frmUso.TBvolAnual", "frmUso.TBvolAnual2",
                           "frmUso.tbFallo(0)", "frmUso.tbFallo(1)", "frmUso.tbFallo(2)", "frmUso.tbFallo(3)",
                           "frmUso.tbFallo(4)", "frmUso.tbFallo(5)"}));
+}
+
+// A text dropped onto a box (which gives it no focus) is read by the box's field at
+// once, and again on "Aceptar": a text it refuses gets the number message and the
+// box its text from before, so the loaded value is stored, never the dropped text's
+// leading number (English "12,5" as 12, Spanish "12.5abc" as 12.5).
+TEST_F(NumerosTecleados, UnTextoSoltadoEnUnaCajaSeLeePorSuCampo) {
+    fAbrirDemostracion();
+    gOpFactorApo = -1;
+    const long i = fDibujado(2, 8, 1);
+    ASSERT_GT(i, 0);
+    struct Caso {
+        int idioma;
+        const char* soltado;
+        std::optional<double> guardado;  // none: refused, the loaded 1.234 stays
+    };
+    const Caso casos[] = {{2, "12,5", std::nullopt},  {1, "12.5abc", std::nullopt}, {1, "2,5", 2.5},
+                          {2, "1e400", std::nullopt}, {2, "1,000.5", 1000.5},      {3, "1.000,5", std::nullopt}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.soltado) + " idioma " + std::to_string(c.idioma));
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        gAportaciones[1].factor = 1.234;
+        interaccion.mostrados.clear();
+        pConDialogo(2, i, [&c](frmElementoBase& d) {
+            auto* e = d.findChild<QLineEdit*>("TBfactor");
+            ASSERT_NE(e, nullptr);
+            e->clear();
+            QMimeData texto;
+            texto.setText(c.soltado);
+            QDropEvent soltar(QPointF(2, 2), Qt::CopyAction, &texto, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(e, &soltar);
+            QApplication::processEvents();
+            d.CBaceptar->click();
+            QApplication::processEvents();
+            if (d.isVisible()) d.CBaceptar->click();
+        });
+        EXPECT_EQ(gAportaciones[1].factor, c.guardado.value_or(1.234));
+        EXPECT_EQ(interaccion.mostrados.empty(), c.guardado.has_value());
+    }
+    gIdioma = 1;
+}
+
+// A single value on the clipboard (a box's copy: no line end) pasted into a cell is a
+// row of one value, checked by the cell's field like a typed one: a minus, a decimal
+// more than its file line keeps, a text the rule refuses get the number message and
+// the cell its value from before, as it showed it.
+TEST_F(NumerosTecleados, UnValorPegadoEnUnaCeldaSeLeePorSuCampo) {
+    fAbrirDemostracion();
+    const long i = fDibujado(2, 5, 1);
+    ASSERT_GT(i, 0);
+    struct Caso {
+        const char* copiado;
+        std::optional<double> valor;  // none: refused
+    };
+    const Caso casos[] = {{"5", 5.0}, {"12.125", 12.125}, {"-5", std::nullopt}, {"0.0625", std::nullopt},
+                          {"1e400", std::nullopt}, {"7\r", 7.0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.copiado);
+        interaccion.mostrados.clear();
+        pConDialogo(2, i, [this, &c](frmElementoBase& d) {
+            auto* g = d.findChild<Grilla*>("MSFlexGrid1");
+            ASSERT_NE(g, nullptr);
+            const int fila = 1, col = 3;
+            const QString antes = g->TextMatrix(fila, col);
+            const auto valorAntes = g->ValueMatrix(fila, col);
+            g->setCurrentCell(fila, col);
+            g->pFijarRow(fila);
+            g->pFijarCol(col);
+            QApplication::clipboard()->setText(c.copiado);
+            QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+            QApplication::processEvents();
+            if (c.valor) {
+                EXPECT_EQ(g->ValueMatrix(fila, col), c.valor);
+                EXPECT_TRUE(interaccion.mostrados.empty());
+            } else {
+                EXPECT_EQ(g->TextMatrix(fila, col), antes);
+                EXPECT_EQ(g->ValueMatrix(fila, col), valorAntes);
+                EXPECT_FALSE(interaccion.mostrados.empty());
+            }
+        });
+    }
+}
+
+// A refused text typed into a cell gives the cell back as it was shown: its text
+// ("8" stays "8", never "8.0") and its alignment.
+TEST_F(NumerosTecleados, UnaCeldaRechazadaVuelveComoSeMostraba) {
+    fAbrirDemostracion();
+    const long i = fDibujado(2, 5, 1);
+    ASSERT_GT(i, 0);
+    for (const char* texto : {"-5", "1e", "0.0625", "1,2,3"}) {
+        SCOPED_TRACE(texto);
+        interaccion.mostrados.clear();
+        pConDialogo(2, i, [this, texto](frmElementoBase& d) {
+            auto* g = d.findChild<Grilla*>("MSFlexGrid1");
+            ASSERT_NE(g, nullptr);
+            const int fila = 1, col = 4;
+            g->pFijarTextMatrix(fila, col, "8");
+            const QVariant alineacion = g->item(fila, col)->data(Qt::TextAlignmentRole);
+            g->setCurrentCell(fila, col);
+            g->pFijarRow(fila);
+            g->pFijarCol(col);
+            pTeclas(g, QString(texto) + u'\r');
+            QApplication::processEvents();
+            EXPECT_EQ(g->TextMatrix(fila, col), "8");
+            EXPECT_EQ(g->item(fila, col)->data(Qt::TextAlignmentRole), alineacion);
+            EXPECT_FALSE(interaccion.mostrados.empty());
+        });
+    }
+}
+
+// A handler that reads a box while it is typed into reads it through the box's
+// field: the optimisation demand's monthly volumes follow "1e3" and English "1,500"
+// as they follow "1000" and "1500", never the volumes of 1.
+TEST_F(NumerosTecleados, UnLectorEnVivoLeeLaCajaPorSuCampo) {
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+    const long i = fDibujado(2, 5, 1);
+    ASSERT_GT(i, 0);
+    struct Caso {
+        int idioma;
+        const char* tecleado;
+        const char* llano;
+    };
+    for (const Caso c : {Caso{1, "1e3", "1000"}, {2, "1,500", "1500"}, {1, "2,5", "2.5"}}) {
+        SCOPED_TRACE(c.tecleado);
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        pConDialogo(2, i, [&c](frmElementoBase& d) {
+            auto* e = d.findChild<QLineEdit*>("TBvolAnual2");
+            auto* g = d.findChild<Grilla*>("MSFlexGrid1");
+            ASSERT_NE(e, nullptr);
+            ASSERT_NE(g, nullptr);
+            const auto fila = [g] {
+                QStringList t;
+                for (int col = 0; col < g->Cols(); ++col) t << g->TextMatrix(1, col);
+                return t;
+            };
+            QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(e, &entra);
+            e->selectAll();
+            pTeclas(e, c.llano);
+            const QStringList esperada = fila();
+            e->selectAll();
+            pTeclas(e, c.tecleado);
+            EXPECT_EQ(fila(), esperada);
+        });
+    }
+    gIdioma = 1;
 }
 
 }  // namespace
