@@ -368,23 +368,34 @@ void frmCurvasDemanda::pNombresIdioma() {
     pAnotarRotulada(this);
 }
 
+namespace {
+
+// The number field of the editor's boxes: only the least value of the chart's scale
+// takes a negative number.
+CampoNumero fCampoCaja(bool conSigno) { return fCampoDecimal(-1, conSigno); }
+
+}  // namespace
+
 double frmCurvasDemanda::fValorCaja(const QLineEdit* caja) const {
-    return fNumeroTecleado(caja->text().toStdString()).value_or(0.0);
+    // A text the box's field refuses reads as the text the box gets back.
+    const CampoNumero campo = fCampoCaja(caja == tbMinimo);
+    const std::string anterior = caja->property("velkAnterior").toString().toStdString();
+    if (const auto l = campo.fRevisar(caja->text().toStdString(), anterior)) return l->valor;
+    return fNumeroTecleado(anterior).value_or(0.0);
 }
 
 bool frmCurvasDemanda::fCajaLeida(QLineEdit* caja) {
-    // A text the typed-number rule refuses gives text 1362 and the text the box had
-    // when it got the focus.
+    // A text the box's field refuses gives text 1362 and the text the box had when
+    // it got the focus.
     const std::string texto = caja->text().toStdString();
-    const auto leido = fTextoNumeroTecleado(texto);
-    // Only the least value of the chart's scale takes a negative number.
-    const bool negativo = leido && caja != tbMinimo && fNumeroTecleado(texto).value_or(0.0) < 0;
-    if (!leido || negativo) {
-        caja->setText(caja->property("velkAnterior").toString());
+    const std::string anterior = caja->property("velkAnterior").toString().toStdString();
+    const auto leido = fCampoCaja(caja == tbMinimo).fRevisar(texto, anterior);
+    if (!leido) {
+        caja->setText(Q(anterior));
         fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
         return false;
     }
-    if (*leido != texto) caja->setText(Q(*leido));
+    if (leido->texto != texto) caja->setText(Q(leido->texto));
     return true;
 }
 
