@@ -176,6 +176,48 @@ TEST_F(CeldasEnteras, FraccionTecleadaOPegadaSeRechaza) {
     EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
 }
 
+// Every cell reads what is typed through its field: a minus where the grid takes no
+// sign, a decimal more than its row's file line keeps, a text the rule refuses get
+// text 1362 and the cell back as it was shown ("8", never "8.0").
+TEST_F(CeldasEnteras, CadaCeldaLeePorSuCampo) {
+    struct Caso {
+        int idioma;
+        bool conSigno;
+        const char* teclas;
+        double queda;
+        bool rechazo;
+    };
+    const Caso casos[] = {
+        {1, false, "-5\r", 8, true},      {1, false, "-0,5", 8, true},   {1, false, "0.0625\r", 8, true},
+        {3, false, "0,0625", 8, true},    {1, false, "1e400\r", 8, true}, {2, false, "12,5\r", 8, true},
+        {1, false, "0.062\r", 0.062, false}, {2, false, "1,500\r", 1500, false}, {1, true, "-5\r", -5, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.teclas) + " idioma " + std::to_string(c.idioma));
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        TablaTexto t(2, 4);
+        EditorCeldas e;
+        e.conSigno = c.conSigno;
+        e.decimalesFila = [](int) { return 3; };
+        t.pCargar(1, 1, 8, "8");
+        interaccion.mostrados.clear();
+        t.pFijarFila(1);
+        t.pFijarCol(1);
+        e.pEntrar(1, 1);
+        for (const char* k = c.teclas; *k; ++k) e.pTecla(t, *k == '\r' ? kTeclaEnter : static_cast<std::int16_t>(*k));
+        e.pSalir(t);
+        EXPECT_EQ(t.fValor(1, 1), c.queda);
+        if (c.rechazo) {
+            EXPECT_EQ(t.fTexto(1, 1), "8");
+            ASSERT_EQ(interaccion.mostrados.size(), 1U);
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+        } else {
+            EXPECT_TRUE(interaccion.mostrados.empty());
+        }
+    }
+    gIdioma = 1;
+}
+
 // The decimal comma: the filters, the check on leaving a box, the cell editor and
 // "Multiplicar" by the interface language.
 class ComaDecimal : public PruebaVelk {};
