@@ -230,7 +230,8 @@ TEST_F(FormatoEjes, EscalaTomadaComoSeTeclea) {
     e.escalaValores.divisionMayor = 5;
     e.escalaValores.divisionMenor = 2;
     // Every value is taken as typed, a minimum above the maximum and no divisions
-    // too; divisions are whole numbers, halves to even. Nothing is shown back.
+    // too; divisions are whole numbers (a fraction is refused, below). Nothing is
+    // shown back.
     auto valor = [&](int campo) -> double {
         const auto& v = e.escalaValores;
         return campo == 0 ? v.minimo : campo == 1 ? v.maximo : campo == 2 ? v.divisionMayor : v.divisionMenor;
@@ -241,8 +242,8 @@ TEST_F(FormatoEjes, EscalaTomadaComoSeTeclea) {
         double valor;
     };
     const Caso casos[] = {
-        {0, "150", 150}, {1, "0", 0},  {2, "0", 0}, {3, ".5", 0},   {3, "2.5", 2},
-        {3, "3.5", 4},   {3, "", 0},   {0, "10", 10}, {1, "50", 50}, {2, "4", 4}, {3, "3/4", 3},
+        {0, "150", 150}, {1, "0", 0},  {2, "0", 0},  {3, "4", 4},  {3, "2.0", 2},
+        {3, "", 0},      {0, "10", 10}, {1, "50", 50}, {2, "4", 4}, {3, "3/4", 3},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.texto) + " in field " + std::to_string(c.campo));
