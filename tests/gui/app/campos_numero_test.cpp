@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -61,6 +63,7 @@ enum class Clase {
     Texto,     // names, titles, paths: no number
     Celdas,    // a grid whose cells take numbers
     Enteras,   // a grid of whole numbers
+    Redondea,  // a whole box that shows a fraction rounded and saves what it shows
 };
 
 // A number box or grid, with what is typed in Spanish (and Portuguese) and in English
@@ -78,8 +81,8 @@ using Campos = std::map<std::string, Campo>;
 
 constexpr Campo D{Clase::Decimal}, E{Clase::Entera, "2", 2}, L{Clase::Lista}, X{Clase::Eleccion}, T{Clase::Texto},
     C{Clase::Celdas}, CE{Clase::Enteras}, N{Clase::Digitos};
-// A whole number of years (1900 to 2200 in the risk period).
-constexpr Campo EA{Clase::Entera, "2003", 2003};
+// A priority, the pumping's activation percentage: shown whole when left.
+constexpr Campo W{Clase::Redondea, "2", 2};
 // Bounded at 1 (a coefficient), at 100 (a percentage).
 constexpr Campo D1{Clase::Decimal, "0,5", 0.5, "0.25", 0.25}, D100{Clase::Decimal, "0,5", 0.5, "10.5", 10.5};
 // A box that takes a point but whose file keeps a whole number (a fraction is
@@ -213,6 +216,20 @@ protected:
                         EXPECT_FALSE(fMostrado(fTexto(1362))) << nombre << " language " << idioma;
                     }
                     break;
+                case Clase::Redondea:
+                    // The separator stays in the box; leaving it shows the whole number
+                    // that is saved, with no message.
+                    for (std::int16_t idioma : {1, 3, 2}) {
+                        gIdioma = idioma;
+                        const QString punto = idioma == 2 ? "." : ",";
+                        interaccion.mostrados.clear();
+                        std::string t;
+                        const std::string queda = fTeclearCaja(c, campo.es + punto + "5", &t);
+                        EXPECT_EQ(t, std::string(campo.es) + ".5") << nombre << " language " << idioma;
+                        EXPECT_EQ(fNumeroTecleado(queda), std::round(campo.esValor + 0.5)) << nombre << " -> " << queda;
+                        EXPECT_FALSE(fMostrado(fTexto(1362))) << nombre << " language " << idioma;
+                    }
+                    break;
                 case Clase::Digitos:
                     for (std::int16_t idioma : {1, 2}) {
                         gIdioma = idioma;
@@ -287,10 +304,10 @@ TEST_F(CamposNumero, VentanasDelPrograma) {
     pRevisar(frmSeleccionarNudos::fInstancia(), {{"tbDelta", D}});
     {
         frmGeneral g;
-        pRevisar(&g, {{"TBtitulo(0)", T}, {"TBtitulo(1)", T}, {"TBanioIni", EA}, {"TBnAnios", E},
+        pRevisar(&g, {{"TBtitulo(0)", T}, {"TBtitulo(1)", T}, {"TBanioIni", N}, {"TBnAnios", E},
                       {"TBparticion(0)", DE}, {"TBparticion(1)", DE}, {"TBcoefK(0)", D}, {"TBcoefK(1)", D},
                       {"TBcoefK(2)", D}, {"TBarchSal(0)", T}, {"TBarchSal(1)", T}, {"TBarchSal(2)", T},
-                      {"TBarchSal(3)", T}, {"TBanioRiesgo(0)", EA}, {"TBanioRiesgo(1)", EA}, {"TBaniosRiesgo", E},
+                      {"TBarchSal(3)", T}, {"TBanioRiesgo(0)", N}, {"TBanioRiesgo(1)", N}, {"TBaniosRiesgo", E},
                       {"TBcoefRestGruposIso", D1}, {"TBcoefRestCentrales", DE1}});
     }
     pRevisar(frmEps::fInstancia(), {{"tOpciones1(0)", E}, {"tOpciones1(1)", E}, {"tOpciones1(2)", D},
@@ -326,7 +343,7 @@ TEST_F(CamposNumero, DialogosDeElementos) {
         return propios;
     };
     pRevisar(&fFrmNudo(), nombre);
-    pRevisar(&fFrmEmbalse(), con({{"TBintervalos", E}, {"TBvolIniRiesgo", D}, {"TBprioridad", E}, {"TBvolIni", D},
+    pRevisar(&fFrmEmbalse(), con({{"TBintervalos", E}, {"TBvolIniRiesgo", D}, {"TBprioridad", W}, {"TBvolIni", D},
                                   {"TBVolMaxSueltas", D}, {"TBcoefInf(0)", D}, {"TBcoefInf(1)", D},
                                   {"TBcoefInf(2)", D}, {"tbVolFiltra", D}, {"tbX", D}, {"MSFlexGrid1", C},
                                   {"MSFlexGrid2", C}, {"MSFlexGrid3", C}, {"MSFlexGrid4", CE}}),
@@ -341,7 +358,7 @@ TEST_F(CamposNumero, DialogosDeElementos) {
     // with the other at its widest.
     frmCentral& central = fFrmCentral();
     pRevisar(&central,
-             con({{"TBprioridad", E}, {"TBvolMin", D}, {"TBvolMax", D}, {"TBsalto", D}, {"TBcotaMinTurb", D},
+             con({{"TBprioridad", W}, {"TBvolMin", D}, {"TBvolMax", D}, {"TBsalto", D}, {"TBcotaMinTurb", D},
                   {"TBcoefEnergia", Campo{Clase::Decimal, "0,002", 0.002, "0.0025", 0.0025}},
                   {"TBmultiplicador", D}, {"MSFlexGrid1", C}}),
              [&central](const std::string&) {
@@ -354,7 +371,7 @@ TEST_F(CamposNumero, DialogosDeElementos) {
     // The minimum-volume levels rise: each is typed with the others at the bounds.
     frmCondu& condu = fFrmCondu();
     pRevisar(&condu,
-             con({{"TBprioridad", E}, {"TBfallo", D100}, {"TBlimiteAnual", D}, {"TBcosteUsuario", E},
+             con({{"TBprioridad", W}, {"TBfallo", D100}, {"TBlimiteAnual", D}, {"TBcosteUsuario", E},
                   {"TBnivel(0)", D100}, {"TBnivel(1)", D100}, {"TBnivel(2)", D100}, {"TBcoefInf(0)", D},
                   {"TBcoefInf(1)", D}, {"TBcoefInf(2)", D}, {"TBcota(0)", D}, {"TBcota(1)", D}, {"MSFlexGrid1", C},
                   {"MSFlexGrid2", CE}, {"MSFlexGrid3", C}}),
@@ -368,7 +385,7 @@ TEST_F(CamposNumero, DialogosDeElementos) {
                              ->setText(k < tecleado ? "0" : "100");
              });
     Campos uso{{"TBcoefRestriccionDem", D1}, {"TBmultiplicador", D}, {"TBvolAnual2", D}, {"TBumbralBombeo", D},
-               {"TBvolMaxBombeo", D}, {"TBprioridad", E}, {"TBvolAnual", D}, {"TBcoefRetorno", D1},
+               {"TBvolMaxBombeo", D}, {"TBprioridad", W}, {"TBvolAnual", D}, {"TBcoefRetorno", D1},
                {"MSFlexGrid1", C}};
     for (int k = 0; k < 8; ++k) uso["TBniveles(" + std::to_string(k) + ")"] = E;
     for (int k = 0; k < 6; ++k) uso["tbFallo(" + std::to_string(k) + ")"] = E;
@@ -376,11 +393,11 @@ TEST_F(CamposNumero, DialogosDeElementos) {
     for (int k = 0; k < 3; ++k) uso["TBnivel(" + std::to_string(k) + ")"] = D1;
     pRevisar(&fFrmUso(), con(uso));
     pRevisar(&fFrmToma(), con({{"TBcoefRestriccionTom", D1}, {"TBmultiplicador", D}, {"TBcoefRetorno", D1},
-                               {"TBcoefConsumo", D1}, {"TBprioridad", E}, {"TBvolMaxAnual", D}, {"TBcotaToma", D},
+                               {"TBcoefConsumo", D1}, {"TBprioridad", W}, {"TBvolMaxAnual", D}, {"TBcotaToma", D},
                                {"MSFlexGrid1", C}}));
     pRevisar(&fFrmRetorno(), nombre);
     pRevisar(&fFrmRecarga(), con({{"TBvolMaxRecarga", D}}));
-    pRevisar(&fFrmBombeo(), con({{"TBprioridad", E}, {"TBfallo", E}, {"TBumbralBombeo", D}, {"TBvolMaxBombeo", D}}));
+    pRevisar(&fFrmBombeo(), con({{"TBprioridad", W}, {"TBfallo", W}, {"TBumbralBombeo", D}, {"TBvolMaxBombeo", D}}));
     // The second cell of the table is a restriction coefficient, at most 1.
     pRevisar(&fFrmIndicaAlarma(), con({{"tbX", D}, {"MSFlexGrid2", Campo{Clase::Celdas, "0,5", 0.5, "0.25", 0.25}}}));
 }

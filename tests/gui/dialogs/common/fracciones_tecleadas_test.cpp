@@ -1,9 +1,13 @@
 // A number typed key by key into the boxes of the element dialogs whose file keeps a
 // whole number: the separator goes into the box (never "2.5" turned into 25), leaving
 // the box refuses a fraction with the number message and gives back its text from
-// before, and a whole number written with a decimal part ("1,0", "1.0") is taken.
+// before, and a whole number written with a decimal part ("1,0", "1.0") is taken. The
+// priority boxes show the fraction rounded when they are left and save what they show,
+// as documented.
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -31,21 +35,21 @@ TEST_F(FraccionesTecleadas, CadaCajaEnteraRechazaLaFraccionTecleada) {
         std::int16_t tipo, clase, numero;  // the drawn element
         const char* nombre;                // the box's object name
         const char* entero;                // a whole value the box takes
-        bool entera;                       // false: its file keeps the fraction typed
+        char fraccion;                     // 'r' refused, 'k' kept as typed, 'w' shown whole
     };
     const Caja cajas[] = {
-        {2, 10, 2, "TBprioridad", "3", true},   // the reservoir's Vobj priority
-        {2, 10, 2, "TBintervalos", "30", true}, // the reservoir's risk intervals
-        {2, 3, 1, "TBprioridad", "3", true},    // the hydro plant
-        {2, 7, 1, "tbCeldas", "2", true},       // the aquifer's cells
-        {2, 5, 1, "tbFallo(0)", "30", true},    // the demand's failure criteria
-        {2, 5, 1, "tbFallo(4)", "30", true},
-        {2, 5, 1, "TBniveles(3)", "100", true}, // the demand's risk levels
-        {2, 5, 1, "TBniveles(7)", "100", true},
-        {1, 10, 1, "TBprioridad", "3", true},   // the intake
-        {1, 1, 1, "TBprioridad", "3", true},    // the conduit
-        {1, 1, 1, "TBcosteUsuario", "-7", true},
-        {1, 1, 1, "TBfallo", "30", false},      // its file keeps "30.5"
+        {2, 10, 2, "TBprioridad", "3", 'w'},   // the reservoir's Vobj priority
+        {2, 10, 2, "TBintervalos", "30", 'r'}, // the reservoir's risk intervals
+        {2, 3, 1, "TBprioridad", "3", 'w'},    // the hydro plant
+        {2, 7, 1, "tbCeldas", "2", 'r'},       // the aquifer's cells
+        {2, 5, 1, "tbFallo(0)", "30", 'r'},    // the demand's failure criteria
+        {2, 5, 1, "tbFallo(4)", "30", 'r'},
+        {2, 5, 1, "TBniveles(3)", "100", 'r'}, // the demand's risk levels
+        {2, 5, 1, "TBniveles(7)", "100", 'r'},
+        {1, 10, 1, "TBprioridad", "3", 'w'},   // the intake
+        {1, 1, 1, "TBprioridad", "3", 'w'},    // the conduit
+        {1, 1, 1, "TBcosteUsuario", "-7", 'r'},
+        {1, 1, 1, "TBfallo", "30", 'k'},       // its file keeps "30.5"
     };
     // Every box is reached: its dialog opened and walked.
     std::vector<std::string> recorridas;
@@ -79,10 +83,14 @@ TEST_F(FraccionesTecleadas, CadaCajaEnteraRechazaLaFraccionTecleada) {
                     QApplication::sendEvent(e, &sale);
                     QApplication::processEvents();
                     const auto leido = fNumeroTecleado(e->text().toStdString());
-                    if (fraccion && c.entera) {
+                    if (fraccion && c.fraccion == 'r') {
                         ASSERT_EQ(interaccion.mostrados.size(), 1u);
                         EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
                         EXPECT_EQ(e->text(), antes);
+                    } else if (fraccion && c.fraccion == 'w') {
+                        // "3.5" shows 4, the number saved.
+                        EXPECT_TRUE(interaccion.mostrados.empty());
+                        EXPECT_EQ(e->text(), QString::number(std::atoi(c.entero) + 1));
                     } else {
                         EXPECT_TRUE(interaccion.mostrados.empty());
                         ASSERT_TRUE(leido);
