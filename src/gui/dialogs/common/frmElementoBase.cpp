@@ -605,7 +605,8 @@ bool frmElementoBase::fRevisarTodos() {
     // Every number box whose text changed since the form gave it, by whatever path
     // (a drop, a paste, a key), is read by its field once more.
     for (auto& c : campos_) {
-        if (!c->campo || !c->caja->isVisibleTo(this)) continue;
+        // The factor of "Multiplicar" is applied by its button and never stored.
+        if (!c->campo || c->caja == multiplicador_ || !c->caja->isVisibleTo(this)) continue;
         const std::string texto = c->caja->text().toStdString();
         if (texto == c->aplicado) continue;
         const ControlCampo r = fControlarCampo(c->fCampoActual(), texto, c->anterior);
