@@ -413,11 +413,11 @@ TEST(EditorCeldasRegla, CadaTeclaDeUnNumeroLlegaALaRegla) {
     struct Caso {
         int idioma;
         const char* teclas;
-        std::optional<double> valor;  // none: refused
+        std::optional<double> valor;  // none: refused (a minus too: the grid takes no sign)
     };
     const Caso casos[] = {
         {1, "1,5", 1.5},        {2, "1.5", 1.5},         {3, "0,045", 0.045},     {1, "1,000.5", std::nullopt},
-        {3, "1.000,5", std::nullopt}, {2, "1.000,5", std::nullopt}, {2, "1,000.5", 1000.5}, {1, "-0,5", -0.5},
+        {3, "1.000,5", std::nullopt}, {2, "1.000,5", std::nullopt}, {2, "1,000.5", 1000.5}, {1, "-0,5", std::nullopt},
         {2, ".5", 0.5},         {1, ",5", 0.5},          {2, ",5", std::nullopt}, {1, "1e3", 1000},
         {2, "1e3", 1000},       {3, "007", 7},           {2, "1e", std::nullopt}, {1, "1,5-", std::nullopt},
         {2, "1.5.2", std::nullopt},
