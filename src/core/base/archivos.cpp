@@ -528,6 +528,21 @@ void pEmpezarEjecucion(std::chrono::system_clock::time_point inicio) {
     fCopiasNombradas().clear();
 }
 bool fBorrarDejado(const fs::path& ruta) { return fQuitarDejado(ruta); }
+fs::path fCrearTemporal(const fs::path& ruta) {
+    gRazonEscritura.clear();
+    int numero = EEXIST;
+    for (int intento = 0; intento < kIntentosNombre && numero == EEXIST; ++intento) {
+        const fs::path temporal = fNombreAuxiliar(ruta, ".tmp");
+        const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return temporal;
+        }
+        numero = errno;
+    }
+    pAnotarRazon(numero);
+    return {};
+}
 bool fVolcarCarpetaADisco(const fs::path& carpeta) {
     const int numero = fVolcarCarpeta(carpeta);
     pAnotarRazon(numero);

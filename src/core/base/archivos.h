@@ -35,13 +35,14 @@
 //   rewrote and the ones it noted (`pAnotarArchivoDelCaso`), and only those that
 //   cannot belong to a write under way in this or another running copy of the
 //   program: it keeps a copy changed since this run of the program began, a copy
-//   another running copy holds (every write holds its temporaries and second names
-//   with a shared `flock` until it ends), a copy it cannot open to tell, a copy a
-//   message named (while the program runs) and a copy whose NAME holds no file.
+//   another running copy holds (every write of the file layer holds its temporary
+//   and second names with a shared `flock` until it ends), a copy it cannot open to
+//   tell, a copy a message named (while the program runs) and a copy whose NAME holds
+//   no file.
 // - Other writers. The settings file, written by `QSettings` (which flushes the
 //   file), gets its folder flushed the same way (`fVolcarCarpetaADisco`), and the
-//   workbook, written by its library, its file before the rename too
-//   (`fVolcarArchivoADisco`).
+//   workbook, written by its library into a temporary the file layer creates
+//   (`fCrearTemporal`), its file before the rename too (`fVolcarArchivoADisco`).
 // - Tests make writes fail through the seams below (`pUsarFallaEscritura`,
 //   `pUsarFallaRenombrado`, `pUsarLimiteEscritura`, `pUsarFallaVolcado`,
 //   `pUsarFallaBorrado`, `pUsarFallaEnlace` for a file system without hard links),
@@ -250,6 +251,11 @@ bool fVolcarCarpetaADisco(const std::filesystem::path& carpeta);
 // file) to the disk, before it is renamed into place; false, with the system's
 // reason, when it cannot.
 bool fVolcarArchivoADisco(const std::filesystem::path& archivo);
+// An empty temporary file beside `ruta` under the hidden name the file layer gives
+// its temporaries, created where no file stood (O_EXCL), for a writer that fills it
+// by other means (a library that opens the file itself) and puts it in place with
+// `fPonerEnSuLugar`; empty, with the system's reason, when it cannot be created.
+std::filesystem::path fCrearTemporal(const std::filesystem::path& ruta);
 // Puts a complete file (already on the disk) in the place of `ruta`: the old file
 // gets a second name (a hard link; a copy where the file system has no hard links),
 // the new one is renamed over it, so that the name never stands empty, and the
