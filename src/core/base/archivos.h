@@ -20,13 +20,15 @@
 //   back over its name (a name that had no file goes again). An old file that cannot
 //   be put back gets at once a visible name beside it, "NAME.N.old" (outside the
 //   hidden names the cleaner removes, so it outlasts the program's run; the hidden
-//   name only when not even that rename can be made), and the message of the failure
+//   name, kept while the program runs, only when not even that rename can be made),
+//   and the message of the failure
 //   names it ("quedó en ...", `GuardadoConjunto::fDetalle` for a save, the reason of
 //   `fArchivoNoEscrito` for a single write); a second name that cannot go after a
 //   write that stands is named in a message too (text 1802). What the clean-up of a
 //   write or save that did not go through cannot remove (a temporary, a new file
 //   where no file stood, a file a refused save wrote, `fBorrarDejado`) is named in a
-//   message of its own (text 1812), once the open save closes, after its failure's.
+//   message of its own (text 1812): once the open save closes (after the message of
+//   its failure), at once for a single write.
 // - Hidden copies. The second names and the temporaries are ".~NAME.N.old" and
 //   ".~NAME.N.tmp" beside NAME, N up to six digits, each taken only where no file
 //   stands (a temporary is opened with O_EXCL, a second name is a link or copy that
