@@ -458,59 +458,84 @@ void pAvisarSobrantes(const std::vector<fs::path>& sobrantes) {
     pMensaje(fTexto(1802) + lista, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
 }
 
-// Whether `nombre` is one of the hidden copies the file layer names after one of
-// `nombres` (`fNombreAuxiliar`): ".~NAME.N.old" or ".~NAME.N.tmp", N its digits.
-bool fEsCopiaOculta(std::string_view nombre, const std::set<std::string, std::less<>>& nombres) {
-    if (!nombre.starts_with(".~") || !(nombre.ends_with(".old") || nombre.ends_with(".tmp"))) return false;
+// The one of `nombres` after which the file layer names the hidden copy `nombre`
+// (`fNombreAuxiliar`): ".~NAME.N.old" or ".~NAME.N.tmp", N its digits; none when
+// `nombre` is no such copy.
+std::optional<std::string_view> fNombreDeCopiaOculta(std::string_view nombre,
+                                                     const std::set<std::string, std::less<>>& nombres) {
+    if (!nombre.starts_with(".~") || !(nombre.ends_with(".old") || nombre.ends_with(".tmp"))) return std::nullopt;
     const std::string_view cuerpo = nombre.substr(2, nombre.size() < 6 ? 0 : nombre.size() - 6);
     const std::size_t punto = cuerpo.rfind('.');
-    if (punto == std::string_view::npos) return false;
+    if (punto == std::string_view::npos) return std::nullopt;
     const std::string_view cifras = cuerpo.substr(punto + 1);
     if (cifras.empty() || cifras.size() > 6 ||
         !std::all_of(cifras.begin(), cifras.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    return nombres.contains(cuerpo.substr(0, punto));
+        return std::nullopt;
+    const auto it = nombres.find(cuerpo.substr(0, punto));
+    if (it == nombres.end()) return std::nullopt;
+    return std::string_view(*it);
 }
 
-// Whether a hidden copy may belong to a write under way: changed since this run
-// began (by this run, or by another running copy of the program that writes now),
-// held by a running copy (`Cerrojo`), or one that cannot be opened to tell.
-bool fCopiaQuizaEnUso(const fs::path& copia) {
+// The ctime of a file (nanoseconds), or nothing when there is none.
+std::optional<std::int64_t> fCambio(const fs::path& ruta) {
     struct stat datos {};
-    if (::lstat(copia.c_str(), &datos) != 0) return true;
-    const std::int64_t cambio = static_cast<std::int64_t>(datos.st_ctim.tv_sec) * 1'000'000'000 + datos.st_ctim.tv_nsec;
-    if (cambio >= gInicioEjecucion) return true;
-    if (S_ISLNK(datos.st_mode)) return false;  // the file layer holds no link
-    const int fd = ::open(copia.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) return true;
-    const bool tomada = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    ::close(fd);
-    return tomada;
+    if (::lstat(ruta.c_str(), &datos) != 0) return std::nullopt;
+    return static_cast<std::int64_t>(datos.st_ctim.tv_sec) * 1'000'000'000 + datos.st_ctim.tv_nsec;
 }
 
-// Removes what interrupted writes of `archivos` left beside them: their hidden
-// copies, old and new. Each name held its file whole at every step, so a copy holds
-// at most an old content that a write that stands has replaced since. A copy stays
-// when a message named it (the planner was told its content is kept there), when its
-// name holds no file (the copy may hold the only content), and when it may belong to
-// a write under way (`fCopiaQuizaEnUso`).
-void pBorrarRestos(const std::vector<fs::path>& archivos) {
+// A hidden copy an interrupted write may have left, and the file it was named after.
+struct Resto {
+    fs::path copia, archivo;
+};
+
+// The hidden copies beside `archivos` that interrupted writes may have left and that
+// no write under way can have changed: none since this run of the program began (by
+// this run, or by another running copy that writes now). Taken before a save puts
+// its files in place, whose second names change the times of the old files they
+// link to.
+std::vector<Resto> fRestosAnteriores(const std::vector<fs::path>& archivos) {
     std::map<fs::path, std::set<std::string, std::less<>>> porCarpeta;
+    for (const auto& a : archivos) porCarpeta[a.parent_path()].insert(a.filename().string());
+    std::vector<Resto> restos;
     std::error_code ec;
-    for (const auto& a : archivos)
-        if (fs::is_regular_file(a, ec)) porCarpeta[a.parent_path()].insert(a.filename().string());
     for (const auto& [carpeta, nombres] : porCarpeta) {
-        std::vector<fs::path> restos;
         for (fs::directory_iterator it(carpeta.empty() ? "." : carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
             const fs::file_status estado = it->symlink_status(ec);
             if (!fs::is_regular_file(estado) && !fs::is_symlink(estado)) continue;
-            if (fEsCopiaOculta(it->path().filename().string(), nombres) &&
-                !fCopiasNombradas().contains(fClave(it->path())) && !fCopiaQuizaEnUso(it->path()))
-                restos.push_back(it->path());
+            const auto nombre = fNombreDeCopiaOculta(it->path().filename().string(), nombres);
+            if (!nombre) continue;
+            const auto cambio = fCambio(it->path());
+            if (cambio && *cambio < gInicioEjecucion) restos.push_back({it->path(), carpeta / *nombre});
         }
-        for (const auto& r : restos) fBorrarApartado(r);
         ec.clear();
     }
+    return restos;
+}
+
+// Whether another running copy of the program holds a hidden copy (`Cerrojo`), or
+// it cannot be opened to tell.
+bool fCopiaRetenida(const fs::path& copia) {
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(copia, ec))) return false;  // the file layer holds no link
+    const int fd = ::open(copia.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return true;
+    const bool retenida = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return retenida;
+}
+
+// Removes what interrupted writes left (`fRestosAnteriores`) once a save stands. Each
+// name held its file whole at every step, so a copy holds at most an old content
+// that a write that stands has replaced since. A copy stays when a message named it
+// (the planner was told its content is kept there), when its name holds no file
+// (the copy may hold the only content), and when a running copy of the program
+// holds it.
+void pBorrarRestos(const std::vector<Resto>& restos) {
+    std::error_code ec;
+    for (const auto& r : restos)
+        if (fs::is_regular_file(r.archivo, ec) && !fCopiasNombradas().contains(fClave(r.copia)) &&
+            !fCopiaRetenida(r.copia))
+            fBorrarApartado(r.copia);
 }
 
 }  // namespace
@@ -856,6 +881,9 @@ bool GuardadoConjunto::fConfirmar() {
     }
     std::vector<std::pair<fs::path, fs::path>> archivos;
     for (const auto& destino : orden_) archivos.emplace_back(pendientes_.at(destino), destino);
+    std::vector<fs::path> delCaso = orden_;
+    delCaso.insert(delCaso.end(), delCaso_.begin(), delCaso_.end());
+    const std::vector<Resto> restos = fRestosAnteriores(delCaso);
     // The folders the save created are names in their parents.
     std::set<fs::path> carpetas;
     for (const auto& c : carpetasCreadas_) carpetas.insert(fClave(c).parent_path());
@@ -871,9 +899,7 @@ bool GuardadoConjunto::fConfirmar() {
     }
     pSoltarCerrojos();
     pAvisarSobrantes(sobrantes);
-    std::vector<fs::path> delCaso = orden_;
-    delCaso.insert(delCaso.end(), delCaso_.begin(), delCaso_.end());
-    pBorrarRestos(delCaso);
+    pBorrarRestos(restos);
     pendientes_.clear();
     orden_.clear();
     cerrado_ = true;
