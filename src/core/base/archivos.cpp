@@ -9,8 +9,12 @@
 #include <random>
 #include <set>
 #include <system_error>
+#include <utility>
 #include <cerrno>
+#include <cstdio>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -158,7 +162,26 @@ std::function<int(const fs::path&, const fs::path&)> gFallaRenombrado;
 std::function<int(const fs::path&)> gFallaBorrado;
 std::function<int(const fs::path&)> gFallaVolcado;
 std::function<int(const fs::path&)> gFallaEnlace;
+std::function<std::uint32_t()> gNumerosAuxiliares;
 std::string gRazonEscritura;
+// What the clean-up of writes that did not go through could not remove, until the
+// open save closes (or at once when none is open).
+std::vector<fs::path> gDejados;
+
+// How many names a write tries before it gives up when every one is taken.
+constexpr int kIntentosNombre = 20;
+
+// Now, in nanoseconds of the clock the file system stamps its times with (the
+// coarse one, which is never ahead of those stamps).
+std::int64_t fAhoraNs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// The start of this run of the program: a hidden copy changed since may belong to
+// a write under way, here or in another running copy of the program.
+std::int64_t gInicioEjecucion = fAhoraNs();
 
 // The system's words for an error number (in the language of the system's locale).
 std::string fRazonSistema(int numero) { return std::generic_category().message(numero); }
@@ -210,6 +233,71 @@ int fBorrarApartado(const fs::path& ruta) {
     return ec.value();
 }
 
+// Shows, once, the files the clean-up of writes that did not go through could not
+// remove.
+void pAvisarDejados() {
+    if (gDejados.empty()) return;
+    std::string lista;
+    for (const auto& d : gDejados) lista += "\n" + fComoUtf8(d.generic_string());
+    gDejados.clear();
+    pMensaje(fTexto(1812) + lista, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+}
+
+// Removes what a write that did not go through left (a temporary, a new file where
+// no file stood, a second name no longer needed); what cannot go is named in a
+// message, once the open save closes. False when it stays.
+bool fQuitarDejado(const fs::path& ruta) {
+    if (ruta.empty()) return true;
+    const int numero = fBorrarApartado(ruta);
+    if (numero == 0 || numero == ENOENT) return true;
+    gDejados.push_back(ruta);
+    if (!gGuardadoActivo) pAvisarDejados();
+    return false;
+}
+
+// A rename that never takes a name that stands (the error number EEXIST then).
+int fRenombrarSinReemplazar(const fs::path& origen, const fs::path& destino) {
+    if (gFallaRenombrado)
+        if (const int numero = gFallaRenombrado(origen, destino)) return numero;
+    if (::renameat2(AT_FDCWD, origen.c_str(), AT_FDCWD, destino.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+    // A file system that cannot say so: a second name, which a name that stands
+    // refuses, then the first one goes.
+    if (::link(origen.c_str(), destino.c_str()) != 0) return errno;
+    ::unlink(origen.c_str());
+    return 0;
+}
+
+// A hold on a file of a write under way (a temporary, a second name): while it is
+// open, the cleaner of every running copy of the program leaves the file alone.
+class Cerrojo {
+public:
+    Cerrojo() = default;
+    // Takes over an open descriptor of the file.
+    explicit Cerrojo(int fd) : fd_(fd) {
+        if (fd_ >= 0) ::flock(fd_, LOCK_SH);
+    }
+    static Cerrojo fDe(const fs::path& ruta) { return Cerrojo(::open(ruta.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW)); }
+    Cerrojo(Cerrojo&& otro) noexcept : fd_(std::exchange(otro.fd_, -1)) {}
+    Cerrojo& operator=(Cerrojo&& otro) noexcept {
+        if (this != &otro) {
+            pSoltar();
+            fd_ = std::exchange(otro.fd_, -1);
+        }
+        return *this;
+    }
+    Cerrojo(const Cerrojo&) = delete;
+    Cerrojo& operator=(const Cerrojo&) = delete;
+    ~Cerrojo() { pSoltar(); }
+    void pSoltar() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_ = -1;
+};
+
 // The key of a target: its absolute, normalised path.
 fs::path fClave(const fs::path& ruta) {
     std::error_code ec;
@@ -230,39 +318,66 @@ void pNombrarCopia(const fs::path& copia) { fCopiasNombradas().insert(fClave(cop
 // The line of a message that tells where the old content of a file that could not
 // be put back is kept.
 std::string fLineaConservado(const fs::path& destino, const fs::path& apartado) {
-    return "El contenido anterior de " + fComoUtf8(destino.generic_string()) + " no se pudo reponer y quedó en " +
-           fComoUtf8(apartado.generic_string());
+    return fTexto(1810) + fComoUtf8(destino.generic_string()) + fTexto(1811) + fComoUtf8(apartado.generic_string());
 }
 
-fs::path fNombreAuxiliar(const fs::path& ruta, const char* extension) {
+// A name of the file layer beside `ruta`: "NAME.N" and the extension, N up to six
+// digits, hidden (".~NAME.N.tmp", ".~NAME.N.old") or not. Whether a file has it is
+// for the caller to find out, as it takes it.
+fs::path fNombreAuxiliar(const fs::path& ruta, const char* extension, bool oculto = true) {
     static std::mt19937 azar{std::random_device{}()};
-    std::error_code ec;
+    const std::uint32_t numero = (gNumerosAuxiliares ? gNumerosAuxiliares() : azar()) % 1000000;
     fs::path carpeta = ruta.parent_path();
     if (carpeta.empty()) carpeta = ".";
-    fs::path r;
-    for (int intento = 0; intento < 20; ++intento) {
-        r = carpeta / (".~" + ruta.filename().string() + "." + std::to_string(azar() % 1000000) + extension);
-        if (!fs::exists(r, ec) && !fCopiasNombradas().contains(fClave(r))) break;
-    }
-    return r;
+    return carpeta / ((oculto ? ".~" : "") + ruta.filename().string() + "." + std::to_string(numero) + extension);
 }
 
-// Gives the old file at `ruta` a second name `apartado`, so that its content outlives
-// the rename of a new file over `ruta` while the name itself never stands empty: a
-// hard link, or where the file system has none (a drive formatted for Windows) a
-// copy on the disk. The error number of a failure.
-int fApartar(const fs::path& ruta, const fs::path& apartado) {
-    std::error_code ec;
-    const int sinEnlace = gFallaEnlace ? gFallaEnlace(ruta) : 0;
-    if (sinEnlace == 0) {
-        fs::create_hard_link(ruta, apartado, ec);
-        if (!ec) return 0;
+// Gives the old file at `ruta` a second name beside it (`apartado`, a name no file
+// had), so that its content outlives the rename of a new file over `ruta` while the
+// name itself never stands empty: a hard link, or where the file system has none (a
+// drive formatted for Windows) a copy on the disk; `cerrojo` holds it. The error
+// number of a failure.
+int fApartar(const fs::path& ruta, fs::path& apartado, Cerrojo& cerrojo) {
+    for (int intento = 0; intento < kIntentosNombre; ++intento) {
+        apartado = fNombreAuxiliar(ruta, ".old");
+        std::error_code ec;
+        const int sinEnlace = gFallaEnlace ? gFallaEnlace(ruta) : 0;
+        if (sinEnlace == 0) {
+            fs::create_hard_link(ruta, apartado, ec);
+            if (ec.value() == EEXIST) continue;
+            if (!ec) {
+                cerrojo = Cerrojo::fDe(apartado);
+                return 0;
+            }
+        }
+        fs::copy_file(ruta, apartado, ec);
+        if (ec.value() == EEXIST) continue;
+        int numero = ec.value();
+        if (numero == 0) {
+            cerrojo = Cerrojo::fDe(apartado);
+            numero = fVolcarRuta(apartado, 0);
+        }
+        if (numero != 0) {
+            cerrojo.pSoltar();
+            fs::remove(apartado, ec);
+        }
+        return numero;
     }
-    fs::copy_file(ruta, apartado, ec);
-    int numero = ec.value();
-    if (numero == 0) numero = fVolcarRuta(apartado, 0);
-    if (numero != 0) fs::remove(apartado, ec);
-    return numero;
+    return EEXIST;
+}
+
+// Gives the second name that keeps the only old content of `destino` (an old file
+// that could not be put back) a visible name beside it, outside the names the
+// cleaner removes, so that it outlasts this run of the program: "NAME.N.old". The
+// name it has then; the hidden one when no other could be given.
+fs::path fDarNombreVisible(const fs::path& destino, const fs::path& apartado) {
+    for (int intento = 0; intento < kIntentosNombre; ++intento) {
+        const fs::path visible = fNombreAuxiliar(destino, ".old", false);
+        const int numero = fRenombrarSinReemplazar(apartado, visible);
+        if (numero == 0) return visible;
+        if (numero != EEXIST) break;
+    }
+    return apartado;
 }
 
 // A failed placing: the file or folder that failed with the system's error number,
@@ -290,6 +405,7 @@ std::optional<FalloColocacion> fColocar(const std::vector<std::pair<fs::path, fs
         if (fs::is_directory(destino, ec)) return FalloColocacion{destino, EISDIR, {}};
     struct Hecho {
         fs::path destino, apartado;
+        Cerrojo cerrojo;
     };
     std::vector<Hecho> hechos;
     const auto fDeshacer = [&](const fs::path& ruta, int numero) {
@@ -297,30 +413,30 @@ std::optional<FalloColocacion> fColocar(const std::vector<std::pair<fs::path, fs
         for (auto it = hechos.rbegin(); it != hechos.rend(); ++it) {
             std::error_code e;
             if (it->apartado.empty()) {
-                fs::remove(it->destino, e);
+                fQuitarDejado(it->destino);
                 continue;
             }
             pRenombrar(it->apartado, it->destino, e);
-            if (e) fallo.conservados.emplace_back(it->destino, it->apartado);
+            if (e) fallo.conservados.emplace_back(it->destino, fDarNombreVisible(it->destino, it->apartado));
         }
         for (const auto& c : carpetas) fVolcarCarpeta(c);
         return fallo;
     };
     for (const auto& [temporal, destino] : archivos) {
-        Hecho h{destino, {}};
+        Hecho h{destino, {}, {}};
         carpetas.insert(destino.parent_path());
         if (fs::exists(fs::symlink_status(destino, ec))) {
-            h.apartado = fNombreAuxiliar(destino, ".old");
-            if (const int numero = fApartar(destino, h.apartado)) return fDeshacer(destino, numero);
+            if (const int numero = fApartar(destino, h.apartado, h.cerrojo)) return fDeshacer(destino, numero);
         }
         pRenombrar(temporal, destino, ec);
         if (ec) {
             const int numero = ec.value();
             // The old file still stands under its name.
-            if (!h.apartado.empty()) fs::remove(h.apartado, ec);
+            h.cerrojo.pSoltar();
+            fQuitarDejado(h.apartado);
             return fDeshacer(destino, numero);
         }
-        hechos.push_back(h);
+        hechos.push_back(std::move(h));
     }
     // Every new name on the disk before any old copy goes.
     for (const auto& c : carpetas)
@@ -342,42 +458,84 @@ void pAvisarSobrantes(const std::vector<fs::path>& sobrantes) {
     pMensaje(fTexto(1802) + lista, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
 }
 
-// Whether `nombre` is one of the hidden copies the file layer names after one of
-// `nombres` (`fNombreAuxiliar`): ".~NAME.N.old" or ".~NAME.N.tmp", N its digits.
-bool fEsCopiaOculta(std::string_view nombre, const std::set<std::string, std::less<>>& nombres) {
-    if (!nombre.starts_with(".~") || !(nombre.ends_with(".old") || nombre.ends_with(".tmp"))) return false;
+// The one of `nombres` after which the file layer names the hidden copy `nombre`
+// (`fNombreAuxiliar`): ".~NAME.N.old" or ".~NAME.N.tmp", N its digits; none when
+// `nombre` is no such copy.
+std::optional<std::string_view> fNombreDeCopiaOculta(std::string_view nombre,
+                                                     const std::set<std::string, std::less<>>& nombres) {
+    if (!nombre.starts_with(".~") || !(nombre.ends_with(".old") || nombre.ends_with(".tmp"))) return std::nullopt;
     const std::string_view cuerpo = nombre.substr(2, nombre.size() < 6 ? 0 : nombre.size() - 6);
     const std::size_t punto = cuerpo.rfind('.');
-    if (punto == std::string_view::npos) return false;
+    if (punto == std::string_view::npos) return std::nullopt;
     const std::string_view cifras = cuerpo.substr(punto + 1);
     if (cifras.empty() || cifras.size() > 6 ||
         !std::all_of(cifras.begin(), cifras.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
-    return nombres.contains(cuerpo.substr(0, punto));
+        return std::nullopt;
+    const auto it = nombres.find(cuerpo.substr(0, punto));
+    if (it == nombres.end()) return std::nullopt;
+    return std::string_view(*it);
 }
 
-// Removes what interrupted writes of `archivos` left beside them: their hidden
-// copies, old and new. Each name held its file whole at every step, so a copy holds
-// at most an old content that a write that stands has replaced since. A copy stays
-// when a message named it (the planner was told its content is kept there) and when
-// its name holds no file (the copy may hold the only content).
-void pBorrarRestos(const std::vector<fs::path>& archivos) {
+// The ctime of a file (nanoseconds), or nothing when there is none.
+std::optional<std::int64_t> fCambio(const fs::path& ruta) {
+    struct stat datos {};
+    if (::lstat(ruta.c_str(), &datos) != 0) return std::nullopt;
+    return static_cast<std::int64_t>(datos.st_ctim.tv_sec) * 1'000'000'000 + datos.st_ctim.tv_nsec;
+}
+
+// A hidden copy an interrupted write may have left, and the file it was named after.
+struct Resto {
+    fs::path copia, archivo;
+};
+
+// The hidden copies beside `archivos` that interrupted writes may have left and that
+// no write under way can have changed: none since this run of the program began (by
+// this run, or by another running copy that writes now). Taken before a save puts
+// its files in place, whose second names change the times of the old files they
+// link to.
+std::vector<Resto> fRestosAnteriores(const std::vector<fs::path>& archivos) {
     std::map<fs::path, std::set<std::string, std::less<>>> porCarpeta;
+    for (const auto& a : archivos) porCarpeta[a.parent_path()].insert(a.filename().string());
+    std::vector<Resto> restos;
     std::error_code ec;
-    for (const auto& a : archivos)
-        if (fs::is_regular_file(a, ec)) porCarpeta[a.parent_path()].insert(a.filename().string());
     for (const auto& [carpeta, nombres] : porCarpeta) {
-        std::vector<fs::path> restos;
         for (fs::directory_iterator it(carpeta.empty() ? "." : carpeta, ec), fin; !ec && it != fin; it.increment(ec)) {
             const fs::file_status estado = it->symlink_status(ec);
             if (!fs::is_regular_file(estado) && !fs::is_symlink(estado)) continue;
-            if (fEsCopiaOculta(it->path().filename().string(), nombres) &&
-                !fCopiasNombradas().contains(fClave(it->path())))
-                restos.push_back(it->path());
+            const auto nombre = fNombreDeCopiaOculta(it->path().filename().string(), nombres);
+            if (!nombre) continue;
+            const auto cambio = fCambio(it->path());
+            if (cambio && *cambio < gInicioEjecucion) restos.push_back({it->path(), carpeta / *nombre});
         }
-        for (const auto& r : restos) fBorrarApartado(r);
         ec.clear();
     }
+    return restos;
+}
+
+// Whether another running copy of the program holds a hidden copy (`Cerrojo`), or
+// it cannot be opened to tell.
+bool fCopiaRetenida(const fs::path& copia) {
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(copia, ec))) return false;  // the file layer holds no link
+    const int fd = ::open(copia.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return true;
+    const bool retenida = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return retenida;
+}
+
+// Removes what interrupted writes left (`fRestosAnteriores`) once a save stands. Each
+// name held its file whole at every step, so a copy holds at most an old content
+// that a write that stands has replaced since. A copy stays when a message named it
+// (the planner was told its content is kept there), when its name holds no file
+// (the copy may hold the only content), and when a running copy of the program
+// holds it.
+void pBorrarRestos(const std::vector<Resto>& restos) {
+    std::error_code ec;
+    for (const auto& r : restos)
+        if (fs::is_regular_file(r.archivo, ec) && !fCopiasNombradas().contains(fClave(r.copia)) &&
+            !fCopiaRetenida(r.copia))
+            fBorrarApartado(r.copia);
 }
 
 }  // namespace
@@ -389,6 +547,27 @@ void pUsarFallaRenombrado(std::function<int(const fs::path&, const fs::path&)> f
 void pUsarFallaBorrado(std::function<int(const fs::path&)> falla) { gFallaBorrado = std::move(falla); }
 void pUsarFallaVolcado(std::function<int(const fs::path&)> falla) { gFallaVolcado = std::move(falla); }
 void pUsarFallaEnlace(std::function<int(const fs::path&)> falla) { gFallaEnlace = std::move(falla); }
+void pUsarNumerosAuxiliares(std::function<std::uint32_t()> numeros) { gNumerosAuxiliares = std::move(numeros); }
+void pEmpezarEjecucion(std::chrono::system_clock::time_point inicio) {
+    gInicioEjecucion = std::chrono::duration_cast<std::chrono::nanoseconds>(inicio.time_since_epoch()).count();
+    fCopiasNombradas().clear();
+}
+bool fBorrarDejado(const fs::path& ruta) { return fQuitarDejado(ruta); }
+fs::path fCrearTemporal(const fs::path& ruta) {
+    gRazonEscritura.clear();
+    int numero = EEXIST;
+    for (int intento = 0; intento < kIntentosNombre && numero == EEXIST; ++intento) {
+        const fs::path temporal = fNombreAuxiliar(ruta, ".tmp");
+        const int fd = ::open(temporal.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return temporal;
+        }
+        numero = errno;
+    }
+    pAnotarRazon(numero);
+    return {};
+}
 bool fVolcarCarpetaADisco(const fs::path& carpeta) {
     const int numero = fVolcarCarpeta(carpeta);
     pAnotarRazon(numero);
@@ -442,19 +621,26 @@ EscrituraPorPartes::EscrituraPorPartes(fs::path ruta) : ruta_(std::move(ruta)) {
         fFallar(razon);
         return;
     }
-    temporal_ = fNombreAuxiliar(ruta_, ".tmp");
-    fd_ = ::open(temporal_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Only a name no file has: one another running copy of the program writes, or a
+    // copy a message named, is never opened over.
+    int numero = EEXIST;
+    for (int intento = 0; intento < kIntentosNombre && numero == EEXIST; ++intento) {
+        temporal_ = fNombreAuxiliar(ruta_, ".tmp");
+        fd_ = ::open(temporal_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        numero = fd_ < 0 ? errno : 0;
+    }
     if (fd_ < 0) {
-        const int numero = errno;
         temporal_.clear();
         fFallar(numero);
+        return;
     }
+    // Held while it is written and until it is in place (`Cerrojo`).
+    ::flock(fd_, LOCK_SH);
 }
 
 EscrituraPorPartes::~EscrituraPorPartes() {
     if (fd_ >= 0) ::close(fd_);
-    std::error_code ec;
-    if (!terminado_ && !temporal_.empty()) fs::remove(temporal_, ec);
+    if (!terminado_) fQuitarDejado(temporal_);
 }
 
 bool EscrituraPorPartes::fFallar(int numero) {
@@ -463,8 +649,7 @@ bool EscrituraPorPartes::fFallar(int numero) {
         ::close(fd_);
         fd_ = -1;
     }
-    std::error_code ec;
-    if (!temporal_.empty()) fs::remove(temporal_, ec);
+    fQuitarDejado(temporal_);
     temporal_.clear();
     if (!terminado_)
         if (auto* guardado = GuardadoConjunto::fActivo()) guardado->pAnotarFallo(ruta_);
@@ -534,18 +719,23 @@ bool EscrituraPorPartes::fConfirmar() {
     if (fd_ < 0 || terminado_) return false;
     // On the disk before it takes the target's name.
     if (const int numero = fVolcar(fd_, temporal_)) return fFallar(numero);
+    // The temporary stays held until it is in place.
+    const int cerrojo = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
     if (::close(fd_) != 0) {
         const int numero = errno;
         fd_ = -1;
+        if (cerrojo >= 0) ::close(cerrojo);
         return fFallar(numero);
     }
     fd_ = -1;
     terminado_ = true;
     if (auto* guardado = GuardadoConjunto::fActivo()) {
-        guardado->pAnotar(ruta_, temporal_);
+        guardado->pAnotar(ruta_, temporal_, cerrojo);
         return true;
     }
-    return fPonerEnSuLugar(temporal_, ruta_);
+    const bool puesto = fPonerEnSuLugar(temporal_, ruta_);
+    if (cerrojo >= 0) ::close(cerrojo);
+    return puesto;
 }
 
 bool fPonerEnSuLugar(const fs::path& temporal, const fs::path& ruta) {
@@ -558,8 +748,7 @@ bool fPonerEnSuLugar(const fs::path& temporal, const fs::path& ruta) {
             pNombrarCopia(apartado);
             gRazonEscritura += (gRazonEscritura.empty() ? "" : "\n") + fLineaConservado(destino, apartado);
         }
-        std::error_code ec;
-        fs::remove(temporal, ec);
+        fQuitarDejado(temporal);
         return false;
     }
     gRazonEscritura.clear();
@@ -582,17 +771,33 @@ GuardadoConjunto::GuardadoConjunto(const std::string& carpeta) {
 GuardadoConjunto::~GuardadoConjunto() {
     if (unido_) return;
     if (!cerrado_) pDescartar();
+    pSoltarCerrojos();
     gGuardadoActivo = nullptr;
+    // After the message of the failure, if any, that its caller has shown.
+    try {
+        pAvisarDejados();
+    } catch (...) {
+        gDejados.clear();
+    }
+}
+
+void GuardadoConjunto::pSoltarCerrojos() {
+    for (const auto& [destino, fd] : cerrojos_) ::close(fd);
+    cerrojos_.clear();
 }
 
 GuardadoConjunto* GuardadoConjunto::fActivo() { return gGuardadoActivo; }
 
-void GuardadoConjunto::pAnotar(const fs::path& destino, const fs::path& temporal) {
+void GuardadoConjunto::pAnotar(const fs::path& destino, const fs::path& temporal, int cerrojo) {
     const fs::path clave = fClave(destino);
+    if (auto c = cerrojos_.find(clave); c != cerrojos_.end()) {
+        ::close(c->second);
+        cerrojos_.erase(c);
+    }
+    if (cerrojo >= 0) cerrojos_.emplace(clave, cerrojo);
     auto it = pendientes_.find(clave);
-    std::error_code ec;
     if (it != pendientes_.end()) {
-        fs::remove(it->second, ec);
+        fQuitarDejado(it->second);
         it->second = temporal;
         return;
     }
@@ -628,7 +833,8 @@ std::optional<fs::path> GuardadoConjunto::fPendiente(const fs::path& destino) co
 
 void GuardadoConjunto::pDescartar() {
     std::error_code ec;
-    for (const auto& [destino, temporal] : pendientes_) fs::remove(temporal, ec);
+    for (const auto& [destino, temporal] : pendientes_) fQuitarDejado(temporal);
+    pSoltarCerrojos();
     // The folders the save created, deepest first; one that holds something stays.
     for (auto it = carpetasCreadas_.rbegin(); it != carpetasCreadas_.rend(); ++it)
         if (fs::is_empty(*it, ec)) fs::remove(*it, ec);
@@ -675,6 +881,9 @@ bool GuardadoConjunto::fConfirmar() {
     }
     std::vector<std::pair<fs::path, fs::path>> archivos;
     for (const auto& destino : orden_) archivos.emplace_back(pendientes_.at(destino), destino);
+    std::vector<fs::path> delCaso = orden_;
+    delCaso.insert(delCaso.end(), delCaso_.begin(), delCaso_.end());
+    const std::vector<Resto> restos = fRestosAnteriores(delCaso);
     // The folders the save created are names in their parents.
     std::set<fs::path> carpetas;
     for (const auto& c : carpetasCreadas_) carpetas.insert(fClave(c).parent_path());
@@ -688,10 +897,9 @@ bool GuardadoConjunto::fConfirmar() {
         pDescartar();
         return false;
     }
+    pSoltarCerrojos();
     pAvisarSobrantes(sobrantes);
-    std::vector<fs::path> delCaso = orden_;
-    delCaso.insert(delCaso.end(), delCaso_.begin(), delCaso_.end());
-    pBorrarRestos(delCaso);
+    pBorrarRestos(restos);
     pendientes_.clear();
     orden_.clear();
     cerrado_ = true;

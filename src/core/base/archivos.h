@@ -18,26 +18,42 @@
 //   every new name stands the folders are flushed, and only then the second names go.
 // - Failing. A step that fails, the folder flush included, renames every old file
 //   back over its name (a name that had no file goes again). An old file that cannot
-//   be put back stays under its second name, and the message of the failure names
-//   it ("quedó en ...", `GuardadoConjunto::fDetalle` for a save, the reason of
+//   be put back gets at once a visible name beside it, "NAME.N.old" (outside the
+//   hidden names the cleaner removes, so it outlasts the program's run; the hidden
+//   name, kept while the program runs, only when not even that rename can be made),
+//   and the message of the failure
+//   names it ("quedó en ...", `GuardadoConjunto::fDetalle` for a save, the reason of
 //   `fArchivoNoEscrito` for a single write); a second name that cannot go after a
-//   write that stands is named in a message too.
+//   write that stands is named in a message too (text 1802). What the clean-up of a
+//   write or save that did not go through cannot remove (a temporary, a new file
+//   where no file stood, a file a refused save wrote, `fBorrarDejado`) is named in a
+//   message of its own (text 1812): once the open save closes (after the message of
+//   its failure), at once for a single write.
 // - Hidden copies. The second names and the temporaries are ".~NAME.N.old" and
-//   ".~NAME.N.tmp" beside NAME. A case save that stands removes those an interrupted
-//   write left beside the files of the case, the ones it rewrote and the ones it
-//   noted (`pAnotarArchivoDelCaso`); it keeps a copy a message named (while the
-//   program runs no write reuses that name either) and a copy whose NAME holds no
-//   file.
+//   ".~NAME.N.tmp" beside NAME, N up to six digits, each taken only where no file
+//   stands (a temporary is opened with O_EXCL, a second name is a link or copy that
+//   a name that stands refuses; another N then). A case save that stands removes
+//   those an interrupted write left beside the files of the case, the ones it
+//   rewrote and the ones it noted (`pAnotarArchivoDelCaso`), and only those that
+//   cannot belong to a write under way in this or another running copy of the
+//   program: it keeps a copy changed since this run of the program began, a copy
+//   another running copy holds (every write of the file layer holds its temporary
+//   and second names with a shared `flock` until it ends), a copy it cannot open to
+//   tell, a copy a message named (while the program runs) and a copy whose NAME holds
+//   no file.
 // - Other writers. The settings file, written by `QSettings` (which flushes the
 //   file), gets its folder flushed the same way (`fVolcarCarpetaADisco`), and the
-//   workbook, written by its library, its file before the rename too
-//   (`fVolcarArchivoADisco`).
+//   workbook, written by its library into a temporary the file layer creates
+//   (`fCrearTemporal`), its file before the rename too (`fVolcarArchivoADisco`).
 // - Tests make writes fail through the seams below (`pUsarFallaEscritura`,
 //   `pUsarFallaRenombrado`, `pUsarLimiteEscritura`, `pUsarFallaVolcado`,
 //   `pUsarFallaBorrado`, `pUsarFallaEnlace` for a file system without hard links),
-//   never through permissions; a test kills a save at each of its steps in a child
+//   never through permissions, choose the hidden names' numbers
+//   (`pUsarNumerosAuxiliares`) and start a new run of the program
+//   (`pEmpezarEjecucion`); a test kills a save at each of its steps in a child
 //   process; a tool test traces a save with strace.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -126,11 +142,12 @@ private:
 // every step, and the second names go once the folders are on the disk. A step that
 // fails puts every old file back; a save that is not confirmed removes its
 // temporaries, so every old file stays as it was. An old file that cannot be put back
-// stays under its second name, which `fDetalle` tells; one that cannot be removed
-// after a save that stands is named in a message. A save that stands also removes
-// the hidden copies that interrupted writes left beside its files and the files
-// noted with `pAnotarArchivoDelCaso`, save those a message named (see the head of
-// this file). While it is open, `fExisteArchivo` and `fLeerBytes` see the files
+// is kept under a visible name, which `fDetalle` tells; one that cannot be removed
+// after a save that stands is named in a message, and so is what its clean-up could
+// not remove, when it closes. A save that stands also removes the hidden copies that
+// interrupted writes left beside its files and the files noted with
+// `pAnotarArchivoDelCaso`, save those that may belong to a write under way and those
+// a message named (see the head of this file). While it is open, `fExisteArchivo` and `fLeerBytes` see the files
 // written so far.
 // One opened while another is open joins it: the first one decides.
 class GuardadoConjunto {
@@ -158,8 +175,9 @@ public:
 
     // The open save, if any (used by the file layer).
     static GuardadoConjunto* fActivo();
-    // Notes a written temporary for `destino` (a temporary noted before is removed).
-    void pAnotar(const std::filesystem::path& destino, const std::filesystem::path& temporal);
+    // Notes a written temporary for `destino` (a temporary noted before is removed)
+    // and an open descriptor that holds it (-1: none), which the save closes.
+    void pAnotar(const std::filesystem::path& destino, const std::filesystem::path& temporal, int cerrojo = -1);
     void pAnotarFallo(const std::filesystem::path& destino);
     bool fPermitido(const std::filesystem::path& destino) const;
     // The temporary that holds the pending content of `destino`, if any.
@@ -175,11 +193,13 @@ public:
 
 private:
     void pDescartar();
+    void pSoltarCerrojos();
     bool unido_ = false;
     bool cerrado_ = false;
     bool falloAlEscribir_ = false;
     std::filesystem::path carpeta_;
     std::map<std::filesystem::path, std::filesystem::path> pendientes_;  // target -> temporary
+    std::map<std::filesystem::path, int> cerrojos_;                        // target -> its temporary held
     std::vector<std::filesystem::path> orden_;
     std::vector<std::filesystem::path> carpetasCreadas_;
     std::vector<std::filesystem::path> delCaso_;  // files of the case it does not rewrite
@@ -202,9 +222,10 @@ void pUsarLimiteEscritura(std::uint64_t bytes);
 // number the function answers (0 lets the rename through): tests of a disk that
 // fails while files are put in place. An empty function ends it.
 void pUsarFallaRenombrado(std::function<int(const std::filesystem::path& origen, const std::filesystem::path& destino)> falla);
-// Makes the removal of the old files set aside by a write, and of the hidden copies
-// a `GuardadoConjunto` clears, fail with the error number the function answers (0
-// lets it through); an empty function ends it.
+// Makes the removal of the old files set aside by a write, of the hidden copies a
+// `GuardadoConjunto` clears, and of what a write that did not go through left
+// (`fBorrarDejado`) fail with the error number the function answers (0 lets it
+// through); an empty function ends it.
 void pUsarFallaBorrado(std::function<int(const std::filesystem::path& apartado)> falla);
 // Makes the flushes to the disk (fsync) of the file layer fail with the error number
 // the function answers for the file or folder (0 lets it through); an empty function
@@ -214,6 +235,17 @@ void pUsarFallaVolcado(std::function<int(const std::filesystem::path& ruta)> fal
 // answers (EPERM: a file system without hard links) for the file to be linked; 0
 // lets it through. An empty function ends it.
 void pUsarFallaEnlace(std::function<int(const std::filesystem::path& ruta)> falla);
+// Makes the numbers N of the names the file layer gives (".~NAME.N.tmp") come from
+// the function (tests; reduced to six digits); an empty one gives random numbers.
+void pUsarNumerosAuxiliares(std::function<std::uint32_t()> numeros);
+// Starts the file layer's knowledge of this run again, as a fresh start of the
+// program at `inicio` would (tests): no copy named yet, and a hidden copy changed
+// since `inicio` is one a write under way may be using.
+void pEmpezarEjecucion(std::chrono::system_clock::time_point inicio = std::chrono::system_clock::now());
+// Removes a file that a write or save that did not go through left (the design
+// report a refused save wrote in another folder); one that cannot be removed is
+// named in a message (text 1812), once the open save closes. False when it stays.
+bool fBorrarDejado(const std::filesystem::path& ruta);
 // Flushes a folder's names to the disk (after a file was put in it by other means);
 // false, with the system's reason in `fRazonFalloEscritura`, when it cannot.
 bool fVolcarCarpetaADisco(const std::filesystem::path& carpeta);
@@ -221,6 +253,11 @@ bool fVolcarCarpetaADisco(const std::filesystem::path& carpeta);
 // file) to the disk, before it is renamed into place; false, with the system's
 // reason, when it cannot.
 bool fVolcarArchivoADisco(const std::filesystem::path& archivo);
+// An empty temporary file beside `ruta` under the hidden name the file layer gives
+// its temporaries, created where no file stood (O_EXCL), for a writer that fills it
+// by other means (a library that opens the file itself) and puts it in place with
+// `fPonerEnSuLugar`; empty, with the system's reason, when it cannot be created.
+std::filesystem::path fCrearTemporal(const std::filesystem::path& ruta);
 // Puts a complete file (already on the disk) in the place of `ruta`: the old file
 // gets a second name (a hard link; a copy where the file system has no hard links),
 // the new one is renamed over it, so that the name never stands empty, and the

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "core/base/archivos.h"
 
@@ -50,16 +51,16 @@ const Xlsxwriter& fXlsxwriter() {
 
 class LibroXlsx : public Libro {
 public:
-    explicit LibroXlsx(std::string ruta) : ruta_(std::move(ruta)), temporal_(ruta_ + ".velk-tmp") {
-        if (x_.cargada) libro_ = x_.workbook_new(temporal_.c_str());
+    // The library writes the workbook into a temporary of the file layer, taken where
+    // no file stood.
+    explicit LibroXlsx(std::string ruta) : ruta_(std::move(ruta)) {
+        if (x_.cargada) temporal_ = fCrearTemporal(ruta_).string();
+        if (!temporal_.empty()) libro_ = x_.workbook_new(temporal_.c_str());
         bien_ = libro_ != nullptr;
     }
     ~LibroXlsx() override {
-        if (libro_) {
-            x_.workbook_close(libro_);
-            std::error_code ec;
-            std::filesystem::remove(temporal_, ec);
-        }
+        if (libro_) x_.workbook_close(libro_);
+        if (!temporal_.empty()) fBorrarDejado(temporal_);
     }
     void pAgregarHoja(const std::string& nombre) override {
         if (!libro_) return;
@@ -83,10 +84,10 @@ public:
         if (!libro_) return false;
         const lxw_error e = x_.workbook_close(libro_);
         libro_ = nullptr;
-        std::error_code ec;
+        const std::string temporal = std::exchange(temporal_, std::string());
         // On the disk before it takes the workbook's name, and the name with it.
-        if (e == LXW_NO_ERROR && bien_ && fVolcarArchivoADisco(temporal_)) return fPonerEnSuLugar(temporal_, ruta_);
-        std::filesystem::remove(temporal_, ec);
+        if (e == LXW_NO_ERROR && bien_ && fVolcarArchivoADisco(temporal)) return fPonerEnSuLugar(temporal, ruta_);
+        fBorrarDejado(temporal);
         return false;
     }
 

@@ -89,13 +89,14 @@ InformeGuardado fTomarInforme(const std::string& carpeta) {
 }
 
 // Gives the folder back the report it had, or none; what could not be read was not
-// written over and stays.
+// written over and stays. A report that cannot be given back is named.
 void pDevolverInforme(const InformeGuardado& anterior) {
     if (anterior.existia) {
-        fEscribirBytes(anterior.ruta, anterior.bytes);
+        if (!fEscribirBytes(anterior.ruta, anterior.bytes))
+            fMensaje(fTexto(1637) + "\n" + fArchivoNoEscrito(anterior.ruta), Botones::Aceptar, Icono::Exclamacion,
+                     fTexto(1350));
     } else if (anterior.nada) {
-        std::error_code ec;
-        fs::remove(anterior.ruta, ec);
+        fBorrarDejado(anterior.ruta);
     }
 }
 

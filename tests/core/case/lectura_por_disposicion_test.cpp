@@ -634,7 +634,7 @@ TEST_F(DiscoQueFalla, UnArchivoViejoQueNoSeRepusoSeNombra) {
     gTituloCaso = "Otro título";
     interaccion.pLimpiar();
     // The file put in place after the scheme file cannot be, and the old scheme file
-    // cannot be put back.
+    // cannot be put back: it is kept under a visible name beside it.
     bool esquemaPuesto = false;
     pUsarFallaRenombrado([&](const fs::path& origen, const fs::path& destino) {
         if (destino.filename() == "Cuenca.rhs") {
@@ -651,7 +651,7 @@ TEST_F(DiscoQueFalla, UnArchivoViejoQueNoSeRepusoSeNombra) {
     EXPECT_NE(texto.find(std::generic_category().message(EIO)), std::string::npos) << texto;
     std::string apartado;
     for (const auto& e : fs::directory_iterator(fs::path(ruta).parent_path()))
-        if (e.path().filename().string().starts_with(".~Cuenca.rhs.") && e.path().extension() == ".old")
+        if (e.path().filename().string().starts_with("Cuenca.rhs.") && e.path().extension() == ".old")
             apartado = e.path().generic_string();
     ASSERT_FALSE(apartado.empty());
     EXPECT_NE(texto.find("quedó en " + apartado), std::string::npos) << texto;

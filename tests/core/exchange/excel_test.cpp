@@ -145,7 +145,7 @@ TEST_F(Excel, ArchivoEscritoOViejoQueQueda) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(carpeta), {}), 2);
 
     // Nor does one whose bytes cannot be flushed to the disk before they take its name.
-    pUsarFallaVolcado([](const std::filesystem::path& r) { return r.extension() == ".velk-tmp" ? EIO : 0; });
+    pUsarFallaVolcado([](const std::filesystem::path& r) { return r.extension() == ".tmp" ? EIO : 0; });
     libro = fLibroXlsx(carpetaTexto() + "viejo.xlsx");
     libro->pAgregarHoja("hoja");
     EXPECT_FALSE(libro->fCerrar());

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -70,6 +73,8 @@ protected:
         pUsarFallaRenombrado({});
         pUsarFallaVolcado({});
         pUsarFallaBorrado({});
+        pUsarNumerosAuxiliares({});
+        pEmpezarEjecucion();
         PruebaVelk::TearDown();
     }
 
@@ -286,7 +291,10 @@ TEST_F(GuardadoConjuntoCaso, CapaDeArchivos) {
 
 // What an interrupted save left beside the files of the case goes with the next save
 // of the case that stands, whether it rewrites them or not: the hidden copies the
-// file layer names after each, and nothing else.
+// file layer names after each, and nothing else. Only what cannot belong to a write
+// under way goes: while every copy may be the work of another running copy of the
+// program (changed since this run began), the save leaves them all; in a later run
+// it leaves one that another running copy holds.
 TEST_F(GuardadoConjuntoCaso, ElGuardadoSiguienteQuitaLasCopiasOcultasDeSusArchivos) {
     ASSERT_TRUE(fEscribirBytes(carpeta / "a.txt", "viejo"));
     ASSERT_TRUE(fEscribirBytes(carpeta / "serie.apo", "serie"));  // of the case, not rewritten
@@ -298,11 +306,15 @@ TEST_F(GuardadoConjuntoCaso, ElGuardadoSiguienteQuitaLasCopiasOcultasDeSusArchiv
         ".~a.txt.1234567.old",  // more digits than the file layer gives
         ".~a.txt.x7.old",      ".~a.txt..old",     ".~a.txt.7.bak", "a.txt.7.old", ".~a.txt.7.old.tmp~",
         ".~a.txt",
+        ".~a.txt.55.tmp",       // held by another running copy of the program, which writes it
     };
     for (const char* n : quitadas) ASSERT_TRUE(fEscribirBytes(carpeta / n, "resto"));
     for (const char* n : quedan) ASSERT_TRUE(fEscribirBytes(carpeta / n, "ajeno"));
     fs::create_directories(carpeta / ".~a.txt.8.old");
-    {
+    const int otraCopia = ::open((carpeta / ".~a.txt.55.tmp").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(otraCopia, 0);
+    ASSERT_EQ(::flock(otraCopia, LOCK_SH), 0);
+    const auto pGuardar = [&] {
         GuardadoConjunto guardado((carpeta / "").string());
         ASSERT_TRUE(fEscribirBytes(carpeta / "a.txt", "nuevo"));
         {
@@ -312,43 +324,108 @@ TEST_F(GuardadoConjuntoCaso, ElGuardadoSiguienteQuitaLasCopiasOcultasDeSusArchiv
         }
         guardado.pAnotarArchivoDelCaso(carpeta / "falta.apo");
         ASSERT_TRUE(guardado.fConfirmar());
+    };
+    const struct {
+        const char* que;
+        std::chrono::system_clock::time_point inicio;
+        bool quitadas;
+    } corridas[] = {
+        {"a run that began before the copies were made", std::chrono::system_clock::now() - std::chrono::hours(1),
+         false},
+        {"a run that began after", std::chrono::system_clock::now(), true},
+    };
+    for (const auto& c : corridas) {
+        SCOPED_TRACE(c.que);
+        pEmpezarEjecucion(c.inicio);
+        pGuardar();
+        for (const char* n : quitadas) EXPECT_NE(fs::exists(carpeta / n), c.quitadas) << n;
+        for (const char* n : quedan) EXPECT_TRUE(fs::exists(carpeta / n)) << n;
+        EXPECT_TRUE(fs::is_directory(carpeta / ".~a.txt.8.old"));
     }
-    for (const char* n : quitadas) EXPECT_FALSE(fs::exists(carpeta / n)) << n;
-    for (const char* n : quedan) EXPECT_TRUE(fs::exists(carpeta / n)) << n;
-    EXPECT_TRUE(fs::is_directory(carpeta / ".~a.txt.8.old"));
+    ::close(otraCopia);
+    EXPECT_TRUE(interaccion.mostrados.empty());
 }
 
-// A hidden copy that a message named keeps the old content the planner was told of:
-// a save whose old file could not come back, a single write the same, and a save
-// that stands but could not remove an old copy. The next saves that stand leave the
-// named copy as it is, while an unnamed one beside it goes.
+// A hidden name that a file stands at is never written over nor taken: the
+// temporary is opened only where no file stands, the second name of the old file is
+// given only where none does, and the write takes another number.
+TEST_F(GuardadoConjuntoCaso, UnNombreOcultoQueExisteNoSeToma) {
+    for (const char* ajeno : {".~a.txt.7.tmp", ".~a.txt.7.old"}) {
+        SCOPED_TRACE(ajeno);
+        fs::remove_all(carpeta);
+        fs::create_directories(carpeta);
+        ASSERT_TRUE(fEscribirBytes(carpeta / "a.txt", "viejo"));
+        ASSERT_TRUE(fEscribirBytes(carpeta / ajeno, "ajeno"));
+        // Number 7 first, for the temporary and the second name alike.
+        std::uint32_t siguiente = 0;
+        pUsarNumerosAuxiliares([&] { return siguiente++ < 2 ? 7u : 100 + siguiente; });
+        EXPECT_TRUE(fEscribirBytes(carpeta / "a.txt", "nuevo"));
+        {
+            siguiente = 0;
+            GuardadoConjunto guardado((carpeta / "").string());
+            EXPECT_TRUE(fEscribirBytes(carpeta / "b.txt", "b"));
+            EXPECT_TRUE(fEscribirBytes(carpeta / "a.txt", "otro"));
+            EXPECT_TRUE(guardado.fConfirmar());
+        }
+        pUsarNumerosAuxiliares({});
+        EXPECT_EQ(fContenido(carpeta),
+                  (std::map<std::string, std::string>{{"a.txt", "otro"}, {"b.txt", "b"}, {ajeno, "ajeno"}}));
+        EXPECT_TRUE(interaccion.mostrados.empty());
+    }
+}
+
+// A copy that a message named keeps the old content the planner was told of: a save
+// whose old file could not come back, a single write the same, and a save that
+// stands but could not remove an old copy. An old file that could not come back is
+// kept at once under a visible name, which the message names and no later save
+// removes, in this run of the program or the next; where not even that name can be
+// given, the hidden copy the message names stays while the program runs, as the old
+// copy that could not be removed does. An unnamed copy beside them goes.
 TEST_F(GuardadoConjuntoCaso, UnaCopiaNombradaEnUnMensajeNoSeBorraEnSilencio) {
     const fs::path caso = carpeta / "caso", a = caso / "a.txt", b = caso / "b.txt";
     const auto fFallaReponer = [&](const fs::path& o, const fs::path& d) {
         return d == a && o.extension() == ".old" ? EIO : 0;
     };
+    const auto pGuardadoQueNoRepone = [&] {
+        pUsarFallaRenombrado([&](const fs::path& o, const fs::path& d) {
+            return d == b && o.extension() == ".tmp" ? EIO : fFallaReponer(o, d);
+        });
+    };
+    const auto fGuardadoQueFalla = [&] {
+        GuardadoConjunto guardado((caso / "").string());
+        EXPECT_TRUE(fEscribirBytes(a, "nuevo"));
+        EXPECT_TRUE(fEscribirBytes(b, "nuevo"));
+        EXPECT_FALSE(guardado.fConfirmar());
+        return guardado.fDetalle();
+    };
     const struct {
         const char* que;
         std::function<std::string()> fallar;  // the message that names the copy
+        bool visible;                         // kept under a visible name, for good
     } casos[] = {
         {"a save whose old file cannot come back",
          [&] {
-             pUsarFallaRenombrado([&](const fs::path& o, const fs::path& d) {
-                 return d == b && o.extension() == ".tmp" ? EIO : fFallaReponer(o, d);
-             });
-             GuardadoConjunto guardado((caso / "").string());
-             EXPECT_TRUE(fEscribirBytes(a, "nuevo"));
-             EXPECT_TRUE(fEscribirBytes(b, "nuevo"));
-             EXPECT_FALSE(guardado.fConfirmar());
-             return guardado.fDetalle();
-         }},
+             pGuardadoQueNoRepone();
+             return fGuardadoQueFalla();
+         },
+         true},
         {"a single write whose folder flush fails and whose old file cannot come back",
          [&] {
              pUsarFallaRenombrado(fFallaReponer);
              pUsarFallaVolcado([&](const fs::path& r) { return fs::is_directory(r) ? EIO : 0; });
              EXPECT_FALSE(fEscribirBytes(a, "nuevo"));
              return fArchivoNoEscrito(a.string());
-         }},
+         },
+         true},
+        {"a save whose old file can neither come back nor take a visible name",
+         [&] {
+             pUsarFallaRenombrado([&](const fs::path& o, const fs::path& d) {
+                 if (o.extension() == ".old" && !d.filename().string().starts_with(".~")) return EIO;
+                 return d == b && o.extension() == ".tmp" ? EIO : fFallaReponer(o, d);
+             });
+             return fGuardadoQueFalla();
+         },
+         false},
         {"a save that stands but cannot remove an old copy",
          [&] {
              pUsarFallaBorrado([&](const fs::path& r) { return r.filename().string().starts_with(".~a.txt.") ? EIO : 0; });
@@ -357,7 +434,8 @@ TEST_F(GuardadoConjuntoCaso, UnaCopiaNombradaEnUnMensajeNoSeBorraEnSilencio) {
              EXPECT_TRUE(guardado.fConfirmar());
              EXPECT_EQ(interaccion.mostrados.size(), 1u);
              return interaccion.mostrados.empty() ? std::string() : interaccion.mostrados.back().texto;
-         }},
+         },
+         false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
@@ -372,25 +450,102 @@ TEST_F(GuardadoConjuntoCaso, UnaCopiaNombradaEnUnMensajeNoSeBorraEnSilencio) {
         pUsarFallaBorrado({});
         std::vector<fs::path> copias;
         for (const auto& e : fs::directory_iterator(caso))
-            if (e.path().filename().string().starts_with(".~")) copias.push_back(e.path());
+            if (e.path() != a && e.path() != b) copias.push_back(e.path());
         ASSERT_EQ(copias.size(), 1u);
         const fs::path copia = copias.front();
+        EXPECT_EQ(copia.filename().string().starts_with(c.visible ? "a.txt." : ".~a.txt."), true) << copia;
+        EXPECT_EQ(copia.extension(), ".old");
         EXPECT_NE(mensaje.find(copia.generic_string()), std::string::npos) << mensaje;
         std::string bytes;
         ASSERT_TRUE(fLeerBytes(copia, bytes));
         EXPECT_EQ(bytes, "viejo");
 
         ASSERT_TRUE(fEscribirBytes(caso / ".~a.txt.5.old", "sin nombrar"));
-        for (int vez = 0; vez < 2; ++vez) {
+        // Saves of this run, then one of the next run.
+        for (int vez = 0; vez < 3; ++vez) {
+            if (vez == 2) pEmpezarEjecucion();
             GuardadoConjunto guardado((caso / "").string());
             ASSERT_TRUE(fEscribirBytes(a, "otro"));
             ASSERT_TRUE(guardado.fConfirmar());
+            EXPECT_EQ(fs::exists(copia), vez < 2 || c.visible) << vez;
         }
         EXPECT_FALSE(fs::exists(caso / ".~a.txt.5.old"));
-        ASSERT_TRUE(fLeerBytes(copia, bytes));
-        EXPECT_EQ(bytes, "viejo");
+        if (c.visible) {
+            ASSERT_TRUE(fLeerBytes(copia, bytes));
+            EXPECT_EQ(bytes, "viejo");
+        }
         ASSERT_TRUE(fLeerBytes(a, bytes));
         EXPECT_EQ(bytes, "otro");
+    }
+}
+
+// What the clean-up of a write that did not go through cannot remove stays, and a
+// message of its own names it after the failure's, once: the temporaries of a save
+// refused at its second file, a temporary of a single write that could not take its
+// name, and a new file whose name held no file before, where the save failed after
+// it stood.
+TEST_F(GuardadoConjuntoCaso, LoQueLaLimpiezaNoPuedeBorrarSeNombra) {
+    const fs::path caso = carpeta / "caso", a = caso / "a.txt", b = caso / "b.txt", c = caso / "c.txt";
+    const auto fEsTemporal = [](const fs::path& r) { return r.extension() == ".tmp"; };
+    const struct {
+        const char* que;
+        std::function<bool()> escribir;           // false: the write failed
+        std::function<bool(const fs::path&)> queda;  // what the clean-up cannot remove
+        std::vector<std::string> quedan;          // what stays beside the case's files, by name
+    } casos[] = {
+        {"a save refused at its second file",
+         [&] {
+             pUsarFallaEscritura([&](const fs::path& d) { return d != b; });
+             GuardadoConjunto guardado((caso / "").string());
+             return fEscribirBytes(a, "nuevo") && fEscribirBytes(b, "nuevo") && guardado.fConfirmar();
+         },
+         fEsTemporal, {".~a.txt."}},
+        {"a single write whose temporary cannot take its name",
+         [&] {
+             pUsarFallaRenombrado([&](const fs::path& o, const fs::path&) { return fEsTemporal(o) ? EIO : 0; });
+             return fEscribirBytes(a, "nuevo");
+         },
+         fEsTemporal, {".~a.txt."}},
+        {"a save whose new file stood where no file was",
+         [&] {
+             pUsarFallaRenombrado([&](const fs::path& o, const fs::path& d) { return fEsTemporal(o) && d == b ? EIO : 0; });
+             GuardadoConjunto guardado((caso / "").string());
+             return fEscribirBytes(c, "nuevo") && fEscribirBytes(b, "nuevo") && guardado.fConfirmar();
+         },
+         [&](const fs::path& r) { return r == c; }, {"c.txt"}},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.que);
+        fs::remove_all(caso);
+        fs::create_directories(caso);
+        ASSERT_TRUE(fEscribirBytes(a, "viejo"));
+        ASSERT_TRUE(fEscribirBytes(b, "viejo"));
+        interaccion.pLimpiar();
+        std::vector<fs::path> negados;
+        pUsarFallaBorrado([&](const fs::path& r) {
+            if (!k.queda(r)) return 0;
+            negados.push_back(r);
+            return EACCES;
+        });
+        EXPECT_FALSE(k.escribir());
+        pUsarFallaBorrado({});
+        pUsarFallaEscritura(nullptr);
+        pUsarFallaRenombrado({});
+        ASSERT_EQ(negados.size(), k.quedan.size());
+        std::vector<std::string> avisos;
+        for (const auto& m : interaccion.mostrados)
+            if (m.texto.starts_with(fTexto(1812))) avisos.push_back(m.texto);
+        ASSERT_EQ(avisos.size(), 1u);
+        for (std::size_t i = 0; i < negados.size(); ++i) {
+            EXPECT_TRUE(negados[i].filename().string().starts_with(k.quedan[i])) << negados[i];
+            EXPECT_TRUE(fs::exists(negados[i])) << negados[i];
+            EXPECT_NE(avisos.front().find("\n" + negados[i].generic_string()), std::string::npos) << avisos.front();
+        }
+        std::string bytes;
+        ASSERT_TRUE(fLeerBytes(a, bytes));
+        EXPECT_EQ(bytes, "viejo");
+        ASSERT_TRUE(fLeerBytes(b, bytes));
+        EXPECT_EQ(bytes, "viejo");
     }
 }
 
@@ -475,6 +630,7 @@ TEST_F(GuardadoConjuntoCaso, UnGuardadoInterrumpidoDejaCadaArchivoEntero) {
             if (WEXITSTATUS(estado) == 3) break;
             pasos = n;
             interaccion.pLimpiar();
+            pEmpezarEjecucion();  // the program started again after the kill
             ASSERT_TRUE(fAbrirCaso(nueva));
             ASSERT_TRUE(fEscribirArchivosCaso());
             for (const auto& [nombre, bytes] : fContenido(destino)) EXPECT_FALSE(nombre.starts_with(".~")) << nombre;

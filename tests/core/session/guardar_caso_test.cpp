@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -339,6 +340,53 @@ TEST_F(GuardarCaso, RechazoSobreUnInformeIlegibleLoDejaComoEstaba) {
             }
             EXPECT_FALSE(fs::exists(carpeta / "nuevo/otro.rhs"));
         }
+    pUsarInteraccion(&interaccion);
+}
+
+// A refused save as whose design report cannot be taken back out of the destination
+// names it: a report written where none was that cannot be removed (text 1812), and
+// one written over an older report that cannot be written back (text 1637). The
+// report stays, named.
+TEST_F(GuardarCaso, UnInformeQueNoSePuedeDevolverSeNombra) {
+    struct Rechazo : InteraccionGuionada {
+        Respuesta fMensaje(const std::string& texto, Botones b, Icono i, const std::string& t) override {
+            if (texto == fTexto(1611)) respuestas.push_front(Respuesta::Cancelar);
+            return InteraccionGuionada::fMensaje(texto, b, i, t);
+        }
+    } rechazo;
+    pUsarInteraccion(&rechazo);
+    const fs::path informe = fs::path(en("nuevo/ControlVelk.txt")).lexically_normal();
+    const auto fEsInforme = [&](const fs::path& r) { return r.lexically_normal() == informe; };
+    const struct {
+        const char* que;
+        bool habia;  // the destination had a report of its own
+        int aviso;
+    } casos[] = {{"a report where none was", false, 1812}, {"a report over an older one", true, 1637}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        pReiniciarCaso();
+        pCasoSano();
+        pCasoConProblemas();
+        fs::remove(informe);
+        if (c.habia) {
+            ASSERT_TRUE(fEscribirLineas(informe, {"informe anterior"}));
+        }
+        rechazo.pLimpiar();
+        rechazo.archivos.push_back(en("nuevo/otro.rhs"));
+        int escrituras = 0;  // the report is written once, then given back
+        pUsarFallaEscritura([&](const fs::path& d) { return !fEsInforme(d) || ++escrituras < 2; });
+        pUsarFallaBorrado([&](const fs::path& r) { return fEsInforme(r) ? EACCES : 0; });
+        EXPECT_EQ(fGuardarComo(sv), ResultadoGuardar::Cancelado);
+        pUsarFallaEscritura(nullptr);
+        pUsarFallaBorrado({});
+        EXPECT_TRUE(fs::exists(informe));
+        bool nombrado = false;
+        for (const auto& m : rechazo.mostrados)
+            nombrado = nombrado || (m.texto.starts_with(fTexto(c.aviso)) &&
+                                    m.texto.find(informe.generic_string()) != std::string::npos);
+        EXPECT_TRUE(nombrado);
+        EXPECT_FALSE(fs::exists(carpeta / "nuevo/otro.rhs"));
+    }
     pUsarInteraccion(&interaccion);
 }
 
