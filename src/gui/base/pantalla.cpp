@@ -256,7 +256,8 @@ struct AlMapear : QObject {
 
 void pVigilarMapeo(QWidget* ventana) {
     QWindow* w = ventana->windowHandle();
-    if (!w || w->findChild<AlMapear*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    if (!w || w->property("velkAlMapear").toBool()) return;
+    w->setProperty("velkAlMapear", true);
     w->installEventFilter(new AlMapear(w, ventana));
 }
 

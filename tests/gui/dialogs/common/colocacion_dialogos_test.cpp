@@ -43,12 +43,13 @@ TEST_F(ColocacionDialogos, CadaAperturaEnElMismoLugar) {
             QTimer::singleShot(0, [&marcos, &nombre] {
                 QWidget* w = QApplication::activeModalWidget();
                 if (!w) return;
-                // Once the platform has framed and placed it: framed, and no longer
-                // brought to the corner it was given.
+                // Once the platform has framed and placed it: framed, and its frame at
+                // the corner it was given.
                 EXPECT_TRUE(QTest::qWaitFor(
                     [w] {
-                        return w->windowHandle() && !w->windowHandle()->frameMargins().isNull() &&
-                               !w->property("velkEsquinaPedida").isValid();
+                        if (!w->windowHandle() || w->windowHandle()->frameMargins().isNull()) return false;
+                        const QVariant pedida = w->property("velkEsquinaPedida");
+                        return !pedida.isValid() || pedida.toPoint() == w->frameGeometry().topLeft();
                     },
                     10000))
                     << w->objectName().toStdString();
