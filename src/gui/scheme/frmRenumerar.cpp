@@ -258,11 +258,14 @@ void frmReordenarElem::pTamanoParaSusTextos() {
     const int clases = CBtipoEle->sizeHint().width();
     CBtipoEle->setSizeAdjustPolicy(politica);
     CBtipoEle->setMinimumWidth(std::max(minimoClases, clases));
+    // Activated anew, the nested layouts measure their parts again.
     layout()->invalidate();
+    layout()->activate();
     QSize necesario = layout()->totalMinimumSize();
     for (QListWidget* l : {CBele0, CBele1, lbElemSelec}) l->setMinimumSize(minimoLista);
     CBtipoEle->setMinimumWidth(minimoClases);
     layout()->invalidate();
+    layout()->activate();
     necesario.setWidth(std::max(necesario.width(), fAnchoTitulo(*this)));
     resize(size().expandedTo(necesario));
 }
