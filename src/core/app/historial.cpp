@@ -8,6 +8,7 @@
 #include "core/app/aplicacion.h"
 #include "core/base/archivos.h"
 #include "core/base/campo_entero.h"
+#include "core/base/textos.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 
@@ -44,16 +45,14 @@ LecturaHistorial fLeerHistorial(const std::string& ruta, Arreglo<std::string>& l
     if (!fLeerLineasConfig(ruta, lineas)) return LecturaHistorial::Error;
     long long cuenta = 0;
     if (lineas.size() < 4) {
-        if (problema) *problema = "el archivo termina antes de la cantidad de casos (línea 4)";
+        if (problema) *problema = fTexto(1874);
     } else if (const bool entero = fLeerCampoEntero(lineas[3], cuenta) == CampoEntero::Entero;
                !entero || cuenta < 0) {
         // A count that does not read says nothing of the entries: the list is the
         // lines that follow it, up to the first empty one, so that the next update
         // writes them back and no case of the list is lost.
         if (problema)
-            *problema = "línea 4: " + (entero ? "se esperaba la cantidad de casos (un entero de 0 en adelante) "
-                                                    "en lugar de \"" + fCita(lineas[3]) + "\""
-                                                  : fEsperabaEntero(lineas[3]));
+            *problema = fTexto(1875) + fTexto(entero ? 1876 : 1877) + "\"" + fCita(lineas[3]) + "\"";
         cuenta = 0;
         while (4 + static_cast<std::size_t>(cuenta) < lineas.size() &&
                !fRecortar(lineas[4 + static_cast<std::size_t>(cuenta)], " \t").empty())

@@ -4,6 +4,7 @@
 
 #include "core/base/cadenas.h"
 #include "core/base/campo_entero.h"
+#include "core/base/textos.h"
 
 namespace velk {
 namespace {
@@ -17,11 +18,8 @@ int fValorOPorDefecto(const char* clave, const std::optional<std::string>& texto
         return static_cast<int>(v);
     const bool entero = leido == CampoEntero::Entero || leido == CampoEntero::NoCabe;
     if (problemas)
-        problemas->push_back(std::string(clave) + ": " +
-                             (entero ? std::string("se esperaba un entero ") +
-                                           (positivo ? "de 1 a 1000000" : "de -1000000 a 1000000") +
-                                           " en lugar de \"" + fCita(*texto) + "\""
-                                     : fEsperabaEntero(*texto)));
+        problemas->push_back(std::string(clave) + ": " + fTexto(!entero ? 1877 : positivo ? 1878 : 1879) + "\"" +
+                             fCita(*texto) + "\"");
     return porDefecto;
 }
 

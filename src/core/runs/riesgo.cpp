@@ -25,8 +25,6 @@ void pOlvidarTablaRiesgo() {
 }
 
 void pSepararCamposRiesgo(std::string& linea, std::int16_t cuenta, Arreglo<std::string>& campos) {
-    for (auto& c : linea)
-        if (c == '\t') c = ' ';
     std::size_t i = linea.find_first_not_of(' ');
     linea = i == std::string::npos ? std::string() : linea.substr(i);
     campos.redim(cuenta);

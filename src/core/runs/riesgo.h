@@ -46,8 +46,8 @@ void pReiniciarRiesgo();
 // unloaded (a model run), so that the next risk chart reads its table again.
 void pOlvidarTablaRiesgo();
 
-// Splits a line into at most `cuenta` fields 1..cuenta (blank separated; the line
-// comes back without its leading blanks).
+// Splits a line into at most `cuenta` fields 1..cuenta, separated by blanks only (a
+// TAB belongs to its field); the line comes back without its leading blanks.
 void pSepararCamposRiesgo(std::string& linea, std::int16_t cuenta, Arreglo<std::string>& campos);
 
 // Reads both risk data files' bytes into the risk tables of the case (all

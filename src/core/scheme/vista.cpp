@@ -10,8 +10,6 @@ namespace velk {
 
 TablasVista gTablasVista;
 
-void pReiniciarTablasVista() { gTablasVista = TablasVista{}; }
-
 tVistaZoom fVistaZoom(long k) {
     return {gVistasZoom(kVistaIzquierda, k), gVistasZoom(kVistaArriba, k), gVistasZoom(kVistaDerecha, k),
             gVistasZoom(kVistaAbajo, k),     gVistasZoom(kVistaFactor, k), gVistasZoom(kVistaAnchoVentana, k),

@@ -34,6 +34,10 @@ struct tVistaZoom {
 
 // The zoom history `gVistasZoom`, its slot `gZoomActual`, the zoom factor and the
 // symbol sizes are part of the drawing model (core/scheme/dibujo.h).
+// The canvas's shape is the scheme window's, not the case's: set by the window's load
+// and each resize, and left alone by the close-case reset, which an opening runs
+// after the window has taken its shape (reset to a square, a second case's "Zoom
+// total" drew the scheme stretched).
 struct TablasVista {
     // Canvas width / canvas height.
     double gRelacionAspecto = 1.0;
@@ -49,8 +53,6 @@ inline auto& gDiagonalInicial = gTablasVista.gDiagonalInicial;
 // Slot k of the zoom history as a view, and a view written into slot k.
 tVistaZoom fVistaZoom(long k);
 void pGuardarVistaZoom(long k, const tVistaZoom& v);
-
-void pReiniciarTablasVista();
 
 // A scale rectangle: left, top, width and height (negative when y grows upward).
 struct Escala {

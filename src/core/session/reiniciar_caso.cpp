@@ -24,7 +24,6 @@
 #include "core/scheme/dibujo.h"
 #include "core/scheme/opciones_esquema.h"
 #include "core/scheme/modos.h"
-#include "core/scheme/vista.h"
 
 namespace velk {
 
@@ -40,7 +39,6 @@ void pReiniciarCaso() {
     pReiniciarTablasEdicion();
     pReiniciarOpcionesEsquema();
     pReiniciarNombresArch();
-    pReiniciarTablasVista();
     pReiniciarTablasModos();
     pReiniciarGeneral();
     pReiniciarTablasDialogos();

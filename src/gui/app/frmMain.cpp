@@ -845,9 +845,9 @@ void frmMain::pCargar() {
         // A value that does not read takes its default, and the planner is told
         // which, in which file.
         if (!problemas.empty()) {
-            std::string texto = "Error en el archivo " + s->fileName().toStdString() + ", sección [Settings]:";
+            std::string texto = fTexto(1870) + s->fileName().toStdString() + fTexto(1871);
             for (const auto& p : problemas) texto += "\n" + p;
-            fMensaje(texto + "\nLa ventana toma su colocación por defecto en esos valores.", Botones::Aceptar,
+            fMensaje(texto + "\n" + fTexto(1873), Botones::Aceptar,
                      Icono::Exclamacion, fTexto(1350));
         }
     }
@@ -1063,12 +1063,15 @@ void frmMain::pCargarHistorial() {
     }
     // The list keeps the cases a damaged file names, and the next update writes it
     // whole.
+    // Said once for the file as it stands: its problem reads in the language of the
+    // moment, so the file's bytes tell whether it was said.
+    std::string bytes;
+    if (!problema.empty() && !fLeerBytes(fArchHistorial(), bytes)) bytes = problema;
     if (problema.empty()) {
         historialAvisado_.clear();
-    } else if (problema != historialAvisado_) {
-        historialAvisado_ = problema;
-        fMensaje("Error en el archivo " + fArchHistorial() + "\n" + problema +
-                     ".\nLa lista de archivos recientes conserva los casos que el archivo nombra.",
+    } else if (bytes != historialAvisado_) {
+        historialAvisado_ = bytes;
+        fMensaje(fTexto(1870) + fArchHistorial() + "\n" + problema + ".\n" + fTexto(1872),
                  Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
     }
     for (int i = 1; i <= 6; ++i) {

@@ -386,8 +386,8 @@ private:
     std::unique_ptr<frmPaths> frmPaths_;
     bool salir_ = false;
     bool cerrandose_ = false;
-    // What was last said of a damaged recent-files list: said once, not at every
-    // reload of the menu.
+    // The damaged recent-files list last told of (its file's bytes): said once, not at
+    // every reload of the menu, in whichever language.
     std::string historialAvisado_;
 };
 

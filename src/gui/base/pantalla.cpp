@@ -27,6 +27,10 @@ const char* const kDesplazable = "velkContenidoDesplazable";
 // The frame corner the program gave a shown window before the window system framed
 // it (global coordinates).
 const char* const kEsquinaPedida = "velkEsquinaPedida";
+// A window whose place the program chose (`pColocarEn` before it was shown).
+const char* const kColocadaPorPrograma = "velkColocadaPorPrograma";
+// The frame corner a window had when it was last hidden (global coordinates).
+const char* const kEsquinaAlOcultarse = "velkEsquinaAlOcultarse";
 
 // The borders of a shown window (title bar, sides), as the platform gave them; none
 // while the window system has not framed it yet. The platform window knows them as
@@ -181,6 +185,12 @@ void pSoltarEsquina(QWidget* ventana) {
 
 void pColocarEn(QWidget* ventana, QPoint esquina) {
     if (!ventana) return;
+    // Placed before it is shown: the program chose its place, and the window keeps
+    // its own place at every later showing (not put over its owner).
+    if (ventana->isWindow() && !ventana->isVisible()) {
+        ventana->setProperty(kColocadaPorPrograma, true);
+        ventana->setProperty(kEsquinaAlOcultarse, QVariant());
+    }
     ventana->move(esquina);
     pMeterEnPantalla(ventana);
 }
@@ -191,6 +201,67 @@ void pCentrarSobre(QWidget* ventana, const QWidget* sobre) {
     const QRect marco = fMarcoVentana(ventana);
     pColocarEn(ventana, centro.center() - QPoint(marco.width() / 2, marco.height() / 2));
 }
+
+namespace {
+
+// The window a window opens over: its parent's window, or, for one without a parent,
+// the modal window in front or the active window.
+QWidget* fDuena(const QWidget* ventana) {
+    QWidget* duena = ventana->parentWidget() ? ventana->parentWidget()->window() : nullptr;
+    if (!duena) {
+        duena = QApplication::activeModalWidget();
+        if (!duena || duena == ventana) duena = QApplication::activeWindow();
+    }
+    if (!duena || duena == ventana || !duena->isVisible() || duena->isMinimized()) return nullptr;
+    return duena;
+}
+
+// Where a window goes at each showing, once its own showing code has given it its
+// size and place and before the window system maps it: a window the program placed
+// where its frame stood when it was last hidden (shown again where the window system
+// last had it, it went a few pixels lower each time, its client area's corner taken
+// for its frame's); any other dialog or tool window over the window it belongs to
+// (left to the window system, it opened at the screen's top-left corner when the
+// main window filled the screen, and a dialog placed once kept that place for good).
+// The corner is kept for when the window system has framed it.
+void pColocarAlMostrarse(QWidget* ventana) {
+    if (ventana->isMaximized() || ventana->isFullScreen() || ventana->isMinimized()) return;
+    const QRect marco = fMarcoVentana(ventana);
+    QPoint esquina = marco.topLeft();
+    if (ventana->property(kColocadaPorPrograma).toBool()) {
+        const QVariant oculta = ventana->property(kEsquinaAlOcultarse);
+        if (oculta.isValid()) esquina = oculta.toPoint();
+    } else if (QWidget* duena = ventana->windowType() == Qt::Window && !ventana->parentWidget()
+                                    ? nullptr
+                                    : fDuena(ventana)) {
+        esquina = fMarcoVentana(duena).center() - QPoint(marco.width() / 2, marco.height() / 2);
+    }
+    // Moved even where it stands: the window system is then told the place.
+    ventana->move(ventana->pos() + (esquina - marco.topLeft()));
+    pMeterEnPantalla(ventana);
+    ventana->setProperty(kEsquinaPedida, fMarcoVentana(ventana).topLeft());
+}
+
+// Looks at a window's platform window being shown: that comes after the widget's own
+// show event (where a dialog centres itself and a message box takes its size) and
+// just before the window system is asked to map it.
+struct AlMapear : QObject {
+    AlMapear(QWindow* w, QWidget* v) : QObject(w), ventana(v) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show && ventana && ventana->isVisible()) pColocarAlMostrarse(ventana);
+        return false;
+    }
+    QPointer<QWidget> ventana;
+};
+
+void pVigilarMapeo(QWidget* ventana) {
+    QWindow* w = ventana->windowHandle();
+    if (!w || w->property("velkAlMapear").toBool()) return;
+    w->setProperty("velkAlMapear", true);
+    w->installEventFilter(new AlMapear(w, ventana));
+}
+
+}  // namespace
 
 void pMantenerEnPantalla(QWidget* ventana) {
     if (!ventana || ventana->property("velkEnPantalla").toBool()) return;
@@ -206,8 +277,15 @@ void pMantenerEnPantalla(QWidget* ventana) {
                 ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && e->spontaneous()))
                 pMirarMarco();
             switch (e->type()) {
-            case QEvent::Hide: pSoltarEsquina(ventana); break;
+            case QEvent::Hide:
+                pSoltarEsquina(ventana);
+                // The frame's corner as the window system had it: the widget, hidden,
+                // may already take its client area's corner for it.
+                if (!e->spontaneous() && ventana->property(kColocadaPorPrograma).toBool() && ventana->windowHandle())
+                    ventana->setProperty(kEsquinaAlOcultarse, ventana->windowHandle()->framePosition());
+                break;
             case QEvent::Show:
+                pVigilarMapeo(ventana);
                 // The window system may frame it without a move or a painting after
                 // it: looked at a few times while it waits.
                 for (int ms : {100, 300, 700}) QTimer::singleShot(ms, this, [this] { pMirarMarco(); });

@@ -28,19 +28,26 @@ QRect fMarcoVentana(const QWidget* ventana);
 void pMeterEnPantalla(QWidget* ventana);
 
 // Puts the frame's top-left corner of a top-level window at `esquina` (global
-// coordinates), then brings it into the area.
+// coordinates), then brings it into the area. A window placed so before it is shown
+// is one the program places: at its later showings it opens where its frame stood
+// when it was hidden, not over its owner.
 void pColocarEn(QWidget* ventana, QPoint esquina);
 
 // Centres a top-level window on the window `sobre` (on the screen when null), then
 // brings it into the area.
 void pCentrarSobre(QWidget* ventana, const QWidget* sobre);
 
-// Keeps a top-level window in the area from now on: each time it is shown, each time
-// it grows while shown, and when it comes back from maximised to a normal size that
-// its panels may have outgrown (a window the planner moves stays where he put it).
-// A window the program placed is placed by its frame: the window system frames it
-// only after it is shown, and may first put its client area where the frame was
-// meant to go; once framed, its frame goes to that corner.
+// Keeps a top-level window in the area from now on, and places it at each showing,
+// once its own showing code has run and before the window system maps it: a window
+// the program placed where its frame stood when it was hidden; any other dialog,
+// tool window or message box centred over the window it belongs to (its parent's
+// window; for one without a parent the modal or active window). It is brought into
+// the area each time it is shown, each time it grows while shown, and when it comes
+// back from maximised to a normal size that its panels may have outgrown (a window
+// the planner moves while shown stays where he put it). A window is placed by its
+// frame: the window system frames it only after it is shown, and may first put its
+// client area where the frame was meant to go; once framed, its frame goes to that
+// corner.
 void pMantenerEnPantalla(QWidget* ventana);
 
 // Every top-level window and dialog of the program, from its first showing on, is

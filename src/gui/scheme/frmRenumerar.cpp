@@ -10,14 +10,17 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "core/scheme/renumerar.h"
+#include "gui/base/interaccion_qt.h"
 #include "gui/base/rotulos.h"
 
 namespace velk {
@@ -223,7 +226,48 @@ void frmReordenarElem::showEvent(QShowEvent* evento) {
     pLlenarClases();
     ListaVisible = CBele1->isVisibleTo(this) ? 1 : 0;
     CBtipoEle->setFocus();
+    // Sized before the dialog places itself over its window.
+    pTamanoParaSusTextos();
     QDialog::showEvent(evento);
+}
+
+void frmReordenarElem::pTamanoParaSusTextos() {
+    // The widest entry either list can show, of every class the case has.
+    const QFontMetrics letras(CBele0->font());
+    int texto = 0;
+    for (const auto& c : kClases) {
+        const std::int16_t n = fElementosDeClase(c.codigo);
+        for (std::int16_t k = 1; k <= n; ++k) {
+            const QString nombre = q(fNombreElemento(c.codigo, k));
+            texto = std::max({texto, letras.horizontalAdvance(QStringLiteral(" %1- %2").arg(k).arg(nombre)),
+                              letras.horizontalAdvance(QStringLiteral("%1 - %2").arg(nombre).arg(k))});
+        }
+    }
+    // The text with the item's margins, the list's frame and its vertical bar.
+    const int lista = texto + 2 * CBele0->frameWidth() + CBele0->verticalScrollBar()->sizeHint().width() +
+                      2 * CBele0->spacing() + 12;
+    // The layout's least size with the lists that wide and the class list as wide as
+    // its longest class; then the least sizes go back to the form's, which the window
+    // keeps when the planner makes it smaller.
+    const QSize minimoLista = CBele0->minimumSize();
+    const int minimoClases = CBtipoEle->minimumWidth();
+    for (QListWidget* l : {CBele0, CBele1, lbElemSelec}) l->setMinimumWidth(std::max(minimoLista.width(), lista));
+    // Its items change with the case and the language: its width measured anew.
+    const QComboBox::SizeAdjustPolicy politica = CBtipoEle->sizeAdjustPolicy();
+    CBtipoEle->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    const int clases = CBtipoEle->sizeHint().width();
+    CBtipoEle->setSizeAdjustPolicy(politica);
+    CBtipoEle->setMinimumWidth(std::max(minimoClases, clases));
+    // Activated anew, the nested layouts measure their parts again.
+    layout()->invalidate();
+    layout()->activate();
+    QSize necesario = layout()->totalMinimumSize();
+    for (QListWidget* l : {CBele0, CBele1, lbElemSelec}) l->setMinimumSize(minimoLista);
+    CBtipoEle->setMinimumWidth(minimoClases);
+    layout()->invalidate();
+    layout()->activate();
+    necesario.setWidth(std::max(necesario.width(), fAnchoTitulo(*this)));
+    resize(size().expandedTo(necesario));
 }
 
 QListWidget* frmReordenarElem::fListaVisible() const { return ListaVisible == 1 ? CBele1 : CBele0; }

@@ -64,6 +64,9 @@ private:
     void pDevolver(int fila);
     void pQuitarDeLista(std::int16_t numero);
     void pContar();
+    // At least as large as its title, its class list and the names of the case's
+    // elements need to show whole.
+    void pTamanoParaSusTextos();
 };
 
 // The dialog, created on first use.

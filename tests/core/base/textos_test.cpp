@@ -33,7 +33,7 @@ TEST(TablaTextos, SeLeeSinFallasYEnElRangoDeNumeros) {
     auto numeros = fNumerosTextos();
     ASSERT_FALSE(numeros.empty());
     EXPECT_EQ(numeros.front(), 1);
-    EXPECT_EQ(numeros.back(), 1851);
+    EXPECT_EQ(numeros.back(), 1879);
 }
 
 TEST(TablaTextos, LasTresLenguasConservanMarcadoresYBlancos) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/textos.h"
 #include "core/base/ventana_principal.h"
 
 namespace velk {
@@ -30,6 +31,28 @@ TEST(VentanaPrincipal, ColocacionYLimites) {
                              "MainWidth: se esperaba un entero de 1 a 1000000 en lugar de \"0\"",
                              "MainHeight: se esperaba un entero de 1 a 1000000 en lugar de \"9223372036854775808\"",
                          }));
+    // Said in the interface language, as every message at start-up.
+    struct Idioma {
+        std::int16_t idioma;
+        std::vector<std::string> problemas;
+    } idiomas[] = {
+        {2,
+         {"MainLeft: expected a whole number instead of \"x\"",
+          "MainTop: expected a whole number from -1000000 to 1000000 instead of \"2000000\"",
+          "MainWidth: expected a whole number from 1 to 1000000 instead of \"0\""}},
+        {3,
+         {"MainLeft: esperava-se um número inteiro em vez de \"x\"",
+          "MainTop: esperava-se um inteiro de -1000000 a 1000000 em vez de \"2000000\"",
+          "MainWidth: esperava-se um inteiro de 1 a 1000000 em vez de \"0\""}},
+    };
+    const auto idiomaAntes = gIdioma;
+    for (const auto& c : idiomas) {
+        gIdioma = c.idioma;
+        problemas.clear();
+        fColocacionDeTextos("x", "2000000", "0", std::nullopt, &problemas);
+        EXPECT_EQ(problemas, c.problemas);
+    }
+    gIdioma = idiomaAntes;
 
     // Side panel: 40 % of the window at most, but never below 2745; a drop to 0 or less changes nothing.
     EXPECT_EQ(fAnchoPanelLateral(2745, 6000, 15000), 6000);

@@ -1,6 +1,7 @@
 // The per-class table reader, the result table reader with its indicator block, the
 // summary reader and the risk readers, on small fixtures and damaged variants.
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1103,19 +1104,36 @@ TEST_F(Lectores, ResumenDeOptimizacionDanado) {
 }
 
 TEST_F(Lectores, CamposDeRiesgo) {
+    // Blanks separate the fields; a TAB is no separator, so a line written with one
+    // gives a field that is no number (NaN here), which the readers refuse; a TAB at a
+    // field's edge is passed over as a blank.
+    const double no = std::nan("");
     struct Caso {
+        std::string linea;
         std::int16_t cuenta;
-        std::vector<std::string> esperados;
-    } casos[] = {{3, {"10", "20", "35"}}, {2, {"10", "20"}}};
+        std::string sinBlancos;
+        std::vector<double> valores;
+    } casos[] = {
+        {"  10   20  35 ", 3, "10   20  35 ", {10, 20, 35}},
+        {"  10   20  35 ", 2, "10   20  35 ", {10, 20}},
+        {" 10\t20 35", 2, "10\t20 35", {no, 35}},
+        {"\t10 20", 2, "\t10 20", {10, 20}},
+    };
     for (const auto& c : casos) {
-        std::string linea = "  10   20  35 ";
+        SCOPED_TRACE(c.linea);
+        std::string linea = c.linea;
         Arreglo<std::string> campos;
         pSepararCamposRiesgo(linea, c.cuenta, campos);
-        EXPECT_EQ(linea, "10   20  35 ");
-        for (std::size_t k = 0; k < c.esperados.size(); ++k) {
+        EXPECT_EQ(linea, c.sinBlancos);
+        for (std::size_t k = 0; k < c.valores.size(); ++k) {
+            const std::string& campo = campos[static_cast<long>(k) + 1];
             double v = 0;
-            ASSERT_TRUE(fNumeroCampo(campos[static_cast<long>(k) + 1], v)) << campos[static_cast<long>(k) + 1];
-            EXPECT_EQ(v, std::stod(c.esperados[k]));
+            if (std::isnan(c.valores[k])) {
+                EXPECT_FALSE(fNumeroCampo(campo, v)) << campo;
+            } else {
+                ASSERT_TRUE(fNumeroCampo(campo, v)) << campo;
+                EXPECT_EQ(v, c.valores[k]);
+            }
         }
     }
 }

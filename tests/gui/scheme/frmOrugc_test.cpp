@@ -126,6 +126,40 @@ TEST_F(PruebaEsquema, RotulosSegunElIdiomaAplicado) {
     EXPECT_EQ(nuevo->mnuZoomMas->text(), fTId(20274));
 }
 
+// "Zoom total" keeps the scheme true to scale (one unit the same number of pixels
+// across as down) in the first case opened and in every later one of the run: the
+// opening of a case resets the case's tables after the window took its canvas's
+// shape, and must leave that shape to the window.
+TEST_F(PruebaEsquema, ZoomTotalALaEscalaEnCadaCasoAbierto) {
+    const auto destino = carpeta / "cuenca";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-demostracion"), destino,
+                          std::filesystem::copy_options::recursive);
+    f = fIniciar("", pConectarShell);
+    f->resize(1000, 600);
+    for (int vez = 1; vez <= 3; ++vez) {
+        SCOPED_TRACE(vez);
+        interaccion.archivos.push_back((destino / "Cuenca.rhs").string());
+        f->mnuArchAbrir->trigger();
+        auto* e = dynamic_cast<frmOrugc*>(gFrmOrugc);
+        ASSERT_NE(e, nullptr);
+        QApplication::processEvents();
+        e->mnuZoomTotal->trigger();
+        const Escala vista = e->Picture1->escala();
+        const double ancho = e->Picture1->width(), alto = e->Picture1->height();
+        ASSERT_GT(ancho, 0);
+        ASSERT_GT(alto, 0);
+        ASSERT_NE(ancho, alto);
+        // Whole units: the two may differ by the rounding of one unit.
+        const double porX = vista.ancho / ancho, porY = -vista.alto / alto;
+        EXPECT_NEAR(porX / porY, 1.0, 2.0 / std::min(std::abs(vista.ancho), std::abs(vista.alto)))
+            << porX << " " << porY;
+        gModificado = 0;
+        e->mnuArchCerrar_Click();
+        pVaciarEliminados();
+        ASSERT_EQ(gFrmOrugc, nullptr);
+    }
+}
+
 // A case whose screen options hold another language switches it as it is read: the
 // window, captioned before the reading, gets every caption of the table again, and
 // the main window too; the case of the same language keeps them (the test above).

@@ -5,9 +5,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
+#include "core/session/caso_demostracion.h"
+#include "gui/base/interaccion_qt.h"
 #include "gui/scheme/frmRenumerar.h"
 #include "support/fixture.h"
 
@@ -165,6 +168,49 @@ TEST_F(PruebaVelk, RenumerarEsUnaVentanaDeTamanoVariable) {
     QCoreApplication::processEvents();
     EXPECT_GE(f.width(), 4725 / 15);
     EXPECT_GE(f.height(), 3000 / 15);
+}
+
+// It opens at a size that shows its title, its class list and every name of the
+// demonstration case whole, in every language; the planner can still make it as
+// small as the form.
+TEST_F(PruebaVelk, RenumerarSeAbreConSusTextosEnteros) {
+    pConstruirCasoDemostracion(carpetaTexto());
+    for (std::int16_t idioma : {1, 2, 3}) {
+        SCOPED_TRACE(idioma);
+        gIdioma = idioma;
+        frmReordenarElem f;
+        f.show();
+        QCoreApplication::processEvents();
+        EXPECT_GE(f.width(), fAnchoTitulo(f)) << f.windowTitle().toStdString();
+        // The class list as wide as Qt measures its longest class.
+        QComboBox medida;
+        medida.setFont(f.CBtipoEle->font());
+        medida.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        for (int i = 0; i < f.CBtipoEle->count(); ++i) medida.addItem(f.CBtipoEle->itemText(i));
+        ASSERT_GT(f.CBtipoEle->count(), 5);
+        EXPECT_GE(f.CBtipoEle->width(), medida.sizeHint().width());
+        // Every class's names, in either order, with no bar across.
+        const QSize abierta = f.size();
+        for (int i = 1; i < f.CBtipoEle->count(); ++i) {
+            f.CBtipoEle->setCurrentIndex(i);
+            f.CBtipoEle_Click();
+            for (QRadioButton* orden : {f.OBeleOrden0, f.OBeleOrden1}) {
+                orden->click();
+                QCoreApplication::processEvents();
+                QListWidget* lista = orden == f.OBeleOrden0 ? f.CBele0 : f.CBele1;
+                ASSERT_GT(lista->count(), 0);
+                EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0)
+                    << f.CBtipoEle->currentText().toStdString() << ": " << lista->item(0)->text().toStdString();
+            }
+        }
+        EXPECT_EQ(f.size(), abierta);
+        f.resize(10, 10);
+        QCoreApplication::processEvents();
+        EXPECT_LT(f.width(), abierta.width());
+        EXPECT_GE(f.width(), 4725 / 15);
+        f.hide();
+    }
+    gIdioma = 1;
 }
 
 }  // namespace

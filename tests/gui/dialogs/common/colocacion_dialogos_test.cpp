@@ -1,12 +1,16 @@
 // Where the element dialogs open: each dialog, shown again and again within a run,
-// opens where it opened the first time.
+// opens where it opened the first time. The drift this guards against comes from a
+// window manager, which frames a dialog only after it is shown: the test also runs
+// on a virtual screen with one (`velk_gui_tests.gestor_ventanas`).
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <set>
 #include <utility>
@@ -39,7 +43,16 @@ TEST_F(ColocacionDialogos, CadaAperturaEnElMismoLugar) {
             QTimer::singleShot(0, [&marcos, &nombre] {
                 QWidget* w = QApplication::activeModalWidget();
                 if (!w) return;
-                // Once the platform has framed and placed it.
+                // Once the platform has framed and placed it: framed, and its frame at
+                // the corner it was given.
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [w] {
+                        if (!w->windowHandle() || w->windowHandle()->frameMargins().isNull()) return false;
+                        const QVariant pedida = w->property("velkEsquinaPedida");
+                        return !pedida.isValid() || pedida.toPoint() == w->frameGeometry().topLeft();
+                    },
+                    10000))
+                    << w->objectName().toStdString();
                 QApplication::processEvents();
                 marcos.push_back(w->frameGeometry());
                 nombre = w->objectName();

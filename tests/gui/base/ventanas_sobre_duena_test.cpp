@@ -1,0 +1,144 @@
+// Every dialog, tool window and message box opens over the window it belongs to, at
+// every showing; a window the program placed opens again where its frame stood when
+// it was hidden. A window manager frames a window only after it is shown and places
+// the ones given no place itself, so these tests also run on a virtual screen with
+// one (`velk_gui_tests.gestor_ventanas`).
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gui/base/interaccion_qt.h"
+#include "gui/base/pantalla.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+// Framed, and standing where it was put (the window system may move it once more
+// right after framing it).
+void pEsperarColocada(QWidget* w) {
+    EXPECT_TRUE(QTest::qWaitFor(
+        [w] {
+            if (!w->windowHandle() || w->windowHandle()->frameMargins().isNull()) return false;
+            const QVariant pedida = w->property("velkEsquinaPedida");
+            return !pedida.isValid() || pedida.toPoint() == w->frameGeometry().topLeft();
+        },
+        10000))
+        << w->objectName().toStdString();
+    QApplication::processEvents();
+}
+
+class VentanasSobreSuDuena : public prueba::PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        pTodasLasVentanasEnPantalla();
+        duena.setObjectName("duena");
+        duena.setWindowTitle("Dueña");
+        duena.resize(700, 450);
+        duena.move(60, 40);
+        duena.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&duena));
+        pEsperarColocada(&duena);
+    }
+    // The owner moves between two showings, as the planner moves the main window.
+    void pMoverDuena(int vez) {
+        duena.move(60 + 40 * vez, 40 + 25 * vez);
+        const QPoint esquina(60 + 40 * vez, 40 + 25 * vez);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return duena.frameGeometry().topLeft() == esquina; }, 10000));
+    }
+    void pComprobarSobre(const QWidget* w, int vez) const {
+        const QPoint centro = w->frameGeometry().center(), suyo = duena.frameGeometry().center();
+        // The frame's size is known only once the window system framed it.
+        EXPECT_LE((centro - suyo).manhattanLength(), 40)
+            << w->objectName().toStdString() << " showing " << vez + 1 << ": centre " << centro.x() << ", "
+            << centro.y() << ", its owner's " << suyo.x() << ", " << suyo.y();
+    }
+    QMainWindow duena;
+};
+
+TEST_F(VentanasSobreSuDuena, DialogosYVentanasDeHerramientasEnCadaApertura) {
+    struct Caso {
+        const char* nombre;
+        std::function<QWidget*(QWidget*)> crear;
+    } casos[] = {
+        {"dialogo", [](QWidget* d) { return new QDialog(d); }},
+        {"herramienta", [](QWidget* d) { return new QWidget(d, Qt::Tool); }},
+        // Placed once by Qt, then moved by the program while shown: placed over its
+        // owner again at its next showing.
+        {"dialogoMovido", [](QWidget* d) { return new QDialog(d); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QPointer<QWidget> w = c.crear(&duena);
+        w->setObjectName(c.nombre);
+        w->setWindowTitle(c.nombre);
+        w->resize(260, 140);
+        for (int vez = 0; vez < 4; ++vez) {
+            pMoverDuena(vez);
+            w->show();
+            pEsperarColocada(w);
+            pComprobarSobre(w, vez);
+            if (std::string(c.nombre) == "dialogoMovido") w->move(w->pos() + QPoint(90, 70));
+            w->hide();
+        }
+        delete w.data();
+    }
+}
+
+// A message box opens over the window in front, however often one is shown.
+TEST_F(VentanasSobreSuDuena, CadaMensajeSobreLaVentanaDeDelante) {
+    InteraccionQt qt;
+    qt.pPadre(&duena);
+    for (int vez = 0; vez < 4; ++vez) {
+        pMoverDuena(vez);
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caja) return;
+            pEsperarColocada(caja);
+            pComprobarSobre(caja, vez);
+            visto = true;
+            caja->button(QMessageBox::Ok)->click();
+        });
+        qt.fMensaje("El número no es válido.", Botones::Aceptar, Icono::Exclamacion, "Problema");
+        EXPECT_TRUE(visto) << vez;
+    }
+}
+
+// A window the program placed itself opens where its frame stood when it was hidden,
+// also where the planner had moved it, and never over its owner in its stead.
+TEST_F(VentanasSobreSuDuena, LaColocadaPorElProgramaVuelveDondeQuedo) {
+    QWidget w(&duena, Qt::Tool);
+    w.setObjectName("tablaColocada");
+    w.setWindowTitle("Tabla");
+    w.resize(240, 160);
+    pColocarEn(&w, QPoint(500, 30));
+    QPoint esperada(500, 30);
+    for (int vez = 0; vez < 4; ++vez) {
+        w.show();
+        pEsperarColocada(&w);
+        EXPECT_EQ(w.frameGeometry().topLeft(), esperada) << "showing " << vez + 1;
+        // The planner moves it.
+        esperada = w.frameGeometry().topLeft() + QPoint(-35, 20);
+        w.move(w.pos() + QPoint(-35, 20));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return w.frameGeometry().topLeft() == esperada; }, 10000));
+        w.hide();
+    }
+}
+
+}  // namespace
+}  // namespace velk
