@@ -377,6 +377,40 @@ bool pNumerarNudosModelo() {
     return true;
 }
 
+namespace {
+
+long fTomasDeUso(long d) { return std::clamp<long>(gUsos[d].numTomas, 0, kMaxTomasUso); }
+
+bool fEsTomaDeRegistros(long d, long k) {
+    return d >= 1 && d <= gNumUsos && d <= gUsos.ultimo() && k >= 1 && k <= fTomasDeUso(d);
+}
+
+}  // namespace
+
+TomaEnUso fTomaDeLinea(long linea) {
+    if (linea < 1 || linea > gNumLineasDibujo || linea > gClaseLinea.ultimo() || gClaseLinea[linea] != 10) return {};
+    const long n = gNroLineaEnClase[linea];
+    if (n < 1 || n > gNumTomas || n > gTomas.ultimo()) return {};
+    const tToma& t = gTomas[n];
+    if (!fEsTomaDeRegistros(t.uso, t.posicionEnUso)) return {};
+    return {t.uso, t.posicionEnUso};
+}
+
+long fLineaDeToma(std::int16_t uso, std::int16_t posicion) {
+    if (!fEsTomaDeRegistros(uso, posicion)) return 0;
+    const TomaEnUso buscada{uso, posicion};
+    for (long i = 1; i <= std::min<long>(gNumLineasDibujo, gClaseLinea.ultimo()); ++i)
+        if (gClaseLinea[i] == 10 && fTomaDeLinea(i) == buscada) return i;
+    return 0;
+}
+
+long fOrdenDeToma(std::int16_t uso, std::int16_t posicion) {
+    if (!fEsTomaDeRegistros(uso, posicion)) return 0;
+    long orden = posicion;
+    for (long d = 1; d < uso; ++d) orden += fTomasDeUso(d);
+    return orden;
+}
+
 std::vector<std::string> fTomasSinNombre() {
     std::unordered_set<std::string> nombres;
     for (long d = 1; d <= gNumUsos; ++d) {
@@ -391,18 +425,15 @@ std::vector<std::string> fTomasSinNombre() {
 
 void pComprobarTomas() {
     gTomaDeLinea.redim(gNumLineasDibujo);
-    // The position of each intake in the flat order (demand by demand), and the
-    // positions that carry each name, in that order.
-    std::vector<std::vector<std::int16_t>> posicionEnUso(static_cast<std::size_t>(std::max<long>(gNumUsos, 0)) + 1);
+    // The name of each intake in the order demand by demand, and the places that
+    // carry each name, in that order.
     std::vector<const std::string*> nombreEn(1, nullptr);
     std::unordered_map<std::string, std::vector<std::int16_t>> porNombre;
     std::int16_t p = 0;
     for (long d = 1; d <= gNumUsos; ++d) {
-        const long n = std::min<long>(gUsos[d].numTomas, kMaxTomasUso);
-        auto& fila = posicionEnUso[static_cast<std::size_t>(d)];
-        fila.assign(static_cast<std::size_t>(std::max<long>(n, 0)) + 1, 0);
+        const long n = fTomasDeUso(d);
         for (long k = 1; k <= n; ++k) {
-            fila[static_cast<std::size_t>(k)] = ++p;
+            ++p;
             nombreEn.push_back(&gUsos[d].tomas[k].nombre);
             porNombre[gUsos[d].tomas[k].nombre].push_back(p);
         }
@@ -414,17 +445,12 @@ void pComprobarTomas() {
         gTomaDeLinea[i] = q;
         dada[static_cast<std::size_t>(q)] = true;
     };
-    // First the intake a line was joined to (the entry of the flat list its number
-    // names), when it carries the line's name: two intakes of one name each keep
-    // their own line.
+    // First the intake a line was joined to, when it carries the line's name: two
+    // intakes of one name each keep their own line.
     for (long i = 1; i <= gNumLineasDibujo; ++i) {
-        if (gClaseLinea[i] != 10) continue;
-        const long n = gNroLineaEnClase[i];
-        if (n < 1 || n > gNumTomas || n > gTomas.ultimo()) continue;
-        const long d = gTomas[n].uso, k = gTomas[n].posicionEnUso;
-        if (d < 1 || d > gNumUsos || k < 1 || k >= static_cast<long>(posicionEnUso[static_cast<std::size_t>(d)].size()))
-            continue;
-        const std::int16_t q = posicionEnUso[static_cast<std::size_t>(d)][static_cast<std::size_t>(k)];
+        const TomaEnUso t = fTomaDeLinea(i);
+        if (t.uso == 0) continue;
+        const auto q = static_cast<std::int16_t>(fOrdenDeToma(t.uso, t.posicion));
         if (*nombreEn[static_cast<std::size_t>(q)] == gEtiqLineaTexto[i] && !dada[static_cast<std::size_t>(q)]) dar(i, q);
     }
     // Then by name: the first intake of the line's name not given to a line yet.

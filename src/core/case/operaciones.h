@@ -65,6 +65,26 @@ void pMapearExtremosDeLineas(const Arreglo<std::int16_t>& mapa);
 // renumbering leaves it as it is. Answers whether any node moved.
 bool pNumerarNudosModelo();
 
+// The intake of a drawn intake line and the line of an intake, in a simulation case.
+// A drawn intake line's number within its class names its entry of the flat intake
+// list (the list follows the order in which the lines were drawn until a save is
+// read again), and that entry names its demand and its position there. Whatever
+// counts intakes demand by demand (the saved drawing, the returns among the
+// secondary relations, the rows of the exported intake layer) goes through these.
+struct TomaEnUso {
+    std::int16_t uso = 0;       // 0: none
+    std::int16_t posicion = 0;  // within the demand, 1..its intakes
+    bool operator==(const TomaEnUso&) const = default;
+};
+// The intake of drawn line `linea`; none for a line of another class, or one whose
+// entry names no intake of the demand records.
+TomaEnUso fTomaDeLinea(long linea);
+// The drawn line (index) of intake `posicion` of demand `uso`; 0 when none is drawn.
+long fLineaDeToma(std::int16_t uso, std::int16_t posicion);
+// The intake's place counting the intakes demand by demand (1 the first intake of the
+// first demand that has one); 0 for no intake of the records.
+long fOrdenDeToma(std::int16_t uso, std::int16_t posicion);
+
 // The intake check before the drawing section is written: fills `gTomaDeLinea` and
 // warns when the intake lines do not account for every intake. Each intake line
 // gets an intake of its name, the one it was joined to when that one carries it,

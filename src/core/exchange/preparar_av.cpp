@@ -8,6 +8,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
+#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/exchange/campos_av.h"
 #include "core/runs/resultados.h"
@@ -264,25 +265,19 @@ std::vector<Fila> fFilasPuntos(int clase, int subtipo) {
     return filas;
 }
 
-// The row of each intake's line in a simulation case: demands in number order and
-// their intakes in order.
+// The row of an intake line's intake in a simulation case (demands in number order
+// and their intakes in order), and none when the line names no intake (a pasted line
+// not yet on a demand): its number would be another intake's row.
 long fFilaToma(long linea) {
-    if (!fSimulacion() || linea > gTomaDeLinea.ultimo()) return 0;
-    const long p = gTomaDeLinea[linea];
-    if (p < 1 || p > gTomas.ultimo()) return 0;
-    const tToma& t = gTomas[p];
-    if (t.uso < 1 || t.uso > gNumUsos) return 0;
-    long fila = 0;
-    for (long u = 1; u < t.uso; ++u) fila += std::min<long>(gUsos[u].numTomas, kMaxTomasUso);
-    return fila + t.posicionEnUso;
+    const TomaEnUso t = fTomaDeLinea(linea);
+    return fOrdenDeToma(t.uso, t.posicion);
 }
 
 void pGeometriaLineasAV(int clase, std::vector<RegistroSHP>& registros) {
     const long n = static_cast<long>(registros.size());
     for (long l = 1; l <= std::min<long>(gNumLineasDibujo, gClaseLinea.ultimo()); ++l) {
         if (gClaseLinea[l] != clase) continue;
-        long k = clase == 10 ? fFilaToma(l) : 0;
-        if (k == 0) k = gNroLineaEnClase[l];
+        const long k = clase == 10 && fSimulacion() ? fFilaToma(l) : gNroLineaEnClase[l];
         if (k < 1 || k > n) continue;
         auto& puntos = registros[static_cast<std::size_t>(k - 1)].puntos;
         for (int p = 0; p < 6; ++p) puntos[static_cast<std::size_t>(p)] = {gPuntosLineas(2 * p + 1, l), gPuntosLineas(2 * p + 2, l)};

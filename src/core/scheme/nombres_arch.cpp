@@ -178,15 +178,10 @@ void pSetearNombresArch() {
     gArchVerResultados[7] = F("SalDifBM.wri");
 
     // 6, 7: missing files are blanked.
-    for (long j = 0; j <= 11; ++j) {
-        // A ":" from the fourth character on cannot be part of a usable name (a
-        // drive letter "C:" is looked up as any other name).
-        std::string& a = gArchVerDatos[j];
-        if (a.find(':', 3) != std::string::npos)
-            a.clear();
-        else if (!fExisteArchivoCaso(a))
-            a.clear();
-    }
+    // A ":" is an ordinary character of a name here ("cuenca:2026"): every name is
+    // looked up on disk.
+    for (long j = 0; j <= 11; ++j)
+        if (!fExisteArchivoCaso(gArchVerDatos[j])) gArchVerDatos[j].clear();
     for (long j = 0; j <= 7; ++j)
         if (!fExisteArchivoCaso(gArchVerResultados[j])) gArchVerResultados[j].clear();
 

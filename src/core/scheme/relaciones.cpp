@@ -6,6 +6,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
+#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/scheme/geometria.h"
 #include "core/scheme/dibujo.h"
@@ -19,7 +20,6 @@ constexpr std::int16_t kClaseUso = 5;
 constexpr std::int16_t kClaseRetorno = 6;
 constexpr std::int16_t kClaseAcuifero = 7;
 constexpr std::int16_t kClaseNudoRed = 10;
-constexpr std::int16_t kClaseToma = 10;  // line class of intakes
 
 std::optional<PuntoLienzo> fNudo(std::int16_t clase, long numero) {
     for (long i = 1; i <= gNumNudosDibujo; ++i)
@@ -35,6 +35,14 @@ std::optional<PuntoLienzo> fPunto3DeLinea(std::int16_t clase, long numero) {
     for (long j = 1; j <= gNumLineasDibujo; ++j)
         if (gClaseLinea[j] == clase && gNroLineaEnClase[j] == numero) return PuntoLienzo{gPuntosLineas(5, j), gPuntosLineas(6, j)};
     return std::nullopt;
+}
+
+// Point 3 of the drawn line of intake k of demand j, wherever it stands among the
+// intake lines.
+std::optional<PuntoLienzo> fPunto3DeToma(std::int16_t j, std::int16_t k) {
+    const long l = fLineaDeToma(j, k);
+    if (l == 0) return std::nullopt;
+    return PuntoLienzo{gPuntosLineas(5, l), gPuntosLineas(6, l)};
 }
 
 class Constructor {
@@ -102,7 +110,6 @@ void pCalcularLineasSecundarias(NombreCapa nombreCapa) {
                 b.pRelacion(24, fPunto3DeLinea(3, i), fNudo(kClaseAcuifero, c.acuiferoInfiltracion),
                             kCapaFiltracionesCond);
         }
-        long tomaPlana = 0;
         for (long j = 1; j <= gNumUsos; ++j) {
             const auto& u = gUsos[j];
             if (u.accionRecarga != 0 && u.acuiferoRecarga != 0)
@@ -115,11 +122,10 @@ void pCalcularLineasSecundarias(NombreCapa nombreCapa) {
                 b.pRelacion(26, fNudo(kClaseAcuifero, u.acuiferoBombeo), fNudo(kClaseUso, j), kCapaAcuiferos);
             }
             for (long k = 1; k <= u.numTomas; ++k) {
-                ++tomaPlana;
                 const auto& t = u.tomas[k];
                 if (t.retorno != 0)
-                    b.pRelacion(27, fPunto3DeLinea(kClaseToma, tomaPlana), fNudo(kClaseRetorno, t.retorno),
-                                kCapaRetornos);
+                    b.pRelacion(27, fPunto3DeToma(static_cast<std::int16_t>(j), static_cast<std::int16_t>(k)),
+                                fNudo(kClaseRetorno, t.retorno), kCapaRetornos);
             }
         }
     } else if (gModo == "Opti") {

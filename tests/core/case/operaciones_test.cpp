@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "core/base/textos.h"
 #include "core/case/archfis.h"
 #include "core/case/dibujo.h"
@@ -85,6 +87,56 @@ TEST_F(PruebaVelk, CopiasDeTomasEntreUsosYLista) {
     pTomasMatrizALista();
     EXPECT_EQ(gTomas[3].nombre, "Nueva");
     EXPECT_EQ(gTomas[3].uso, 2);
+}
+
+// A drawn intake line names its entry of the flat list by its number, and the entry
+// its demand and position: the list in the order the lines were drawn (T21 of demand
+// 2 before T12 of demand 1), a pasted line on no demand yet, an entry whose position
+// the demand no longer has, and a number past the list.
+TEST_F(PruebaVelk, TomaDeLineaYLineaDeToma) {
+    pDosUsos();
+    struct Entrada {
+        std::int16_t uso, posicion;
+    };
+    const Entrada entradas[] = {{1, 1}, {2, 1}, {1, 2}, {0, 0}, {1, 3}};
+    gNumTomas = 5;
+    gTomas.redim(5);
+    for (long n = 1; n <= 5; ++n) {
+        gTomas[n].uso = entradas[n - 1].uso;
+        gTomas[n].posicionEnUso = entradas[n - 1].posicion;
+    }
+    struct Caso {
+        std::int16_t clase, numero;
+        TomaEnUso toma;
+        long orden;
+    };
+    const Caso casos[] = {
+        {10, 1, {1, 1}, 1}, {10, 2, {2, 1}, 3}, {3, 3, {}, 0},  {10, 3, {1, 2}, 2},
+        {10, 4, {}, 0},     {10, 5, {}, 0},     {10, 9, {}, 0},
+    };
+    gNumLineasDibujo = static_cast<std::int32_t>(std::size(casos));
+    for (long i = 1; i <= gNumLineasDibujo; ++i) {
+        gClaseLinea[i] = casos[i - 1].clase;
+        gNroLineaEnClase[i] = casos[i - 1].numero;
+    }
+    for (long i = 1; i <= gNumLineasDibujo; ++i) {
+        const Caso& c = casos[i - 1];
+        const TomaEnUso t = fTomaDeLinea(i);
+        EXPECT_EQ(t, c.toma) << "línea " << i;
+        EXPECT_EQ(fOrdenDeToma(t.uso, t.posicion), c.orden) << "línea " << i;
+        if (c.toma.uso != 0) {
+            EXPECT_EQ(fLineaDeToma(c.toma.uso, c.toma.posicion), i) << "línea " << i;
+        }
+    }
+    EXPECT_EQ(fTomaDeLinea(0), TomaEnUso{});
+    EXPECT_EQ(fTomaDeLinea(gNumLineasDibujo + 1), TomaEnUso{});
+    // Intakes the records do not hold, or hold without a line.
+    for (const Entrada& e : {Entrada{2, 2}, Entrada{3, 1}, Entrada{0, 0}, Entrada{1, 0}}) {
+        EXPECT_EQ(fLineaDeToma(e.uso, e.posicion), 0) << e.uso << " " << e.posicion;
+        EXPECT_EQ(fOrdenDeToma(e.uso, e.posicion), 0) << e.uso << " " << e.posicion;
+    }
+    gClaseLinea[1] = 3;
+    EXPECT_EQ(fLineaDeToma(1, 1), 0);
 }
 
 TEST_F(PruebaVelk, RotarMesesDeOctubreAEnero) {

@@ -107,21 +107,22 @@ TEST_F(PrepararAV, CapasDelCasoDeDemostracion) {
 
 TEST_F(PrepararAV, TomasConLaFormaDeSuLinea) {
     pConstruirCasoDemostracion(carpetaTexto());
-    // The intake lines, numbered in the drawing against the intake order.
+    // The intake lines, drawn against the intake order: the flat list their numbers
+    // name follows the drawing, and the last line drawn belongs to the first intake,
+    // and so on.
     std::vector<long> lineas;
     for (long l = 1; l <= gNumLineasDibujo; ++l)
         if (gClaseLinea[l] == 10) lineas.push_back(l);
     ASSERT_GE(lineas.size(), 2u);
+    ASSERT_EQ(gNumTomas, static_cast<long>(lineas.size()));
     gTomas.redim(static_cast<long>(lineas.size()));
-    gTomaDeLinea.redim(gNumLineasDibujo);
     long p = 0;
     for (long u = 1; u <= gNumUsos; ++u)
         for (long t = 1; t <= gUsos[u].numTomas; ++t) {
             ++p;
-            gTomas[p].uso = static_cast<std::int16_t>(u);
-            gTomas[p].posicionEnUso = static_cast<std::int16_t>(t);
-            // The last line drawn belongs to the first intake, and so on.
-            gTomaDeLinea[lineas[lineas.size() - static_cast<std::size_t>(p)]] = static_cast<std::int16_t>(p);
+            const long n = gNroLineaEnClase[lineas[lineas.size() - static_cast<std::size_t>(p)]];
+            gTomas[n].uso = static_cast<std::int16_t>(u);
+            gTomas[n].posicionEnUso = static_cast<std::int16_t>(t);
         }
     ASSERT_TRUE(fPreparar(10, 0, true));
     ASSERT_EQ(gCapaAV.campos.size(), 25u);

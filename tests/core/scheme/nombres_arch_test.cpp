@@ -156,28 +156,39 @@ TEST_F(NombresArch, SumasDeElementos) {
     EXPECT_FALSE(fHabilitarMenus().fHabilitado("mnuEditarAlarmas"));
 }
 
-TEST_F(NombresArch, NombreConDosPuntosSeBorraSinBuscarlo) {
-    gArchCostos = F("a:b.dat");
-    pCrear("a:b.dat");
+// A ":" is an ordinary character of a folder or file name: every data file of a case
+// folder named "cuenca:2026" is found and its viewer entry enabled, and a missing one,
+// ":" or not, is blanked.
+TEST_F(NombresArch, DosPuntosEnLaCarpetaOElNombreSeBuscanComoCualquierNombre) {
+    std::filesystem::create_directory(carpeta / "cuenca:2026");
+    gCarpetaCaso = carpetaTexto() + "cuenca:2026/";
+    const std::string c = gCarpetaCaso;
+    for (const char* a : {"Datos.dat", "DatAdi.txt", "ArchOpVelk.txt", "caso.rhs", "EcuaPrecio.txt",
+                          "DatosValRec.txt", "caso.rsk", "VolIniEmb.rsk", "Apo.apo", "Evapo.eva", "a:b.dat",
+                          "Derivu.txt"})
+        ASSERT_TRUE(fEscribirLineas(c + a, {"x"})) << a;
+    gArchFisico = c + "caso.rhs";
+    gArchAportaciones = c + "Apo.apo";
+    gArchEvaporacion = c + "Evapo.eva";
+    gArchCostos = c + "a:b.dat";
+    gArchDerivu = c + "Derivu.txt";
     pSetearNombresArch();
-    EXPECT_EQ(gArchVerDatos[10], "");
+    const std::string esperados[] = {"Datos.dat",     "DatAdi.txt", "ArchOpVelk.txt", "caso.rhs",
+                                     "EcuaPrecio.txt", "DatosValRec.txt", "caso.rsk", "VolIniEmb.rsk",
+                                     "Apo.apo",        "Evapo.eva",  "a:b.dat",        "Derivu.txt"};
+    for (int j = 0; j <= 11; ++j) {
+        EXPECT_EQ(gArchVerDatos[j], c + esperados[j]) << j;
+        EXPECT_TRUE(gEstadoMenus.fHabilitado("mnuVerArchDatos(" + std::to_string(j) + ")")) << j;
+    }
 
-    // A drive letter first does not spare a later ":"; a drive letter alone is
-    // looked up as any other name.
-    struct Directorio {
-        std::filesystem::path antes = std::filesystem::current_path();
-        ~Directorio() { std::filesystem::current_path(antes); }
-    } directorio;
-    std::filesystem::current_path(carpeta);
-    std::filesystem::create_directory("C:");
-    ASSERT_TRUE(fEscribirLineas("C:/a:b.dat", {"x"}));
-    ASSERT_TRUE(fEscribirLineas("C:/ab.dat", {"x"}));
-    gCarpetaCaso.clear();
-    gArchCostos = "C:/a:b.dat";
-    gArchDerivu = "C:/ab.dat";
+    // Missing files are blanked whatever their names hold.
+    gArchCostos = c + "c:d.dat";
+    std::filesystem::remove(c + "Derivu.txt");
     pSetearNombresArch();
     EXPECT_EQ(gArchVerDatos[10], "");
-    EXPECT_EQ(gArchVerDatos[11], "C:/ab.dat");
+    EXPECT_EQ(gArchVerDatos[11], "");
+    EXPECT_FALSE(gEstadoMenus.fHabilitado("mnuVerArchDatos(10)"));
+    EXPECT_EQ(gArchVerDatos[0], c + "Datos.dat");
 }
 
 }  // namespace

@@ -79,6 +79,15 @@ protected:
         gUsos[2].tomas[1].retorno = 1;
         gUsos[2].accionBombeo = 1;
         gUsos[2].acuiferoBombeo = 5;  // no aquifer 5 drawn
+        // The flat intake list that the intake lines' numbers name, as a reading
+        // leaves it.
+        gNumTomas = 3;
+        gTomas.redim(3);
+        const std::int16_t tomas[][2] = {{1, 1}, {1, 2}, {2, 1}};
+        for (long n = 1; n <= 3; ++n) {
+            gTomas[n].uso = tomas[n - 1][0];
+            gTomas[n].posicionEnUso = tomas[n - 1][1];
+        }
     }
 };
 
