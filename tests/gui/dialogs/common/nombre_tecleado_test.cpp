@@ -50,7 +50,9 @@ TEST_F(PruebaNombreTecleado, RenombrarComoOtroOSuComienzo) {
     int vez = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
-        const auto caso = fCopiarDemostracion(carpeta / std::to_string(++vez));
+        const auto copia = carpeta / std::to_string(++vez);
+        std::filesystem::create_directories(copia);
+        const auto caso = fCopiarDemostracion(copia);
         ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
         const auto otroAntes = c.otro();
         frmElementoBase& d = c.dialogo();

@@ -117,7 +117,7 @@ TEST_F(PruebaPegar, ElElementoPegadoGuardaLosValoresCopiados) {
          [](long) {
              ASSERT_EQ(gNumUsos, 4);
              const tUso &u = gUsos[3], &nuevo = gUsos[4];
-             EXPECT_EQ(nuevo.volMes, u.volMes);
+             for (long m = 1; m <= 12; ++m) EXPECT_EQ(nuevo.volMes[m], u.volMes[m]) << m;
              EXPECT_EQ(nuevo.acuiferoBombeo, u.acuiferoBombeo);
              EXPECT_EQ(nuevo.accionBombeo, u.accionBombeo);
              EXPECT_EQ(nuevo.parametroBombeo, u.parametroBombeo);
@@ -149,7 +149,9 @@ TEST_F(PruebaPegar, ElElementoPegadoGuardaLosValoresCopiados) {
     int vez = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.elemento);
-        const auto caso = fCopiarDemostracion(carpeta / std::to_string(++vez));
+        const auto copia = carpeta / std::to_string(++vez);
+        std::filesystem::create_directories(copia);
+        const auto caso = fCopiarDemostracion(copia);
         ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
         c.preparar();
         const long copiado = fDibujado(c.tipo, c.clase, c.numero);
