@@ -44,7 +44,7 @@ void pConectarDialogosElementos() {
     for (std::int16_t c = 1; c <= 5; ++c) {
         pRegistrarDialogoElemento(1, c, 0, [c](ElementoNuevo& e) {
             gTipoConduEditada = c;
-            return fFrmCondu().fMostrarNueva(e);
+            return fFrmCondu().fMostrarNuevo(e);
         });
         pRegistrarDialogoEdicion(1, c, 0, [c](long i, std::int16_t p) {
             gTipoConduEditada = c;
@@ -59,9 +59,9 @@ void pConectarDialogosElementos() {
     pRegistrarDialogoEdicion(2, 6, 0, [](long i, std::int16_t p) { return fFrmRetorno().fMostrarExistente(i, p); });
     pRegistrarDialogoElemento(1, 10, 0, [](ElementoNuevo& e) { return fFrmToma().fMostrarNueva(e); });
     pRegistrarDialogoEdicion(1, 10, 0, [](long i, std::int16_t p) { return fFrmToma().fMostrarToma(i, p); });
-    pRegistrarDialogoElemento(1, 7, 0, [](ElementoNuevo& e) { return fFrmRecarga().fMostrarNueva(e); });
+    pRegistrarDialogoElemento(1, 7, 0, [](ElementoNuevo& e) { return fFrmRecarga().fMostrarNuevo(e); });
     pRegistrarDialogoEdicion(1, 7, 0, [](long i, std::int16_t p) { return fFrmRecarga().fMostrarExistente(i, p); });
-    pRegistrarDialogoElemento(1, 8, 0, [](ElementoNuevo& e) { return fFrmBombeo().fMostrarNueva(e); });
+    pRegistrarDialogoElemento(1, 8, 0, [](ElementoNuevo& e) { return fFrmBombeo().fMostrarNuevo(e); });
     pRegistrarDialogoEdicion(1, 8, 0, [](long i, std::int16_t p) { return fFrmBombeo().fMostrarExistente(i, p); });
     // "Nuevo indicador ..." of the conduit and intake dialogs.
     pRegistrarEditorIndicadorNuevo(fNuevoIndicadorAlarma);

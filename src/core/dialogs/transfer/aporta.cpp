@@ -100,6 +100,7 @@ void pOPTaFormAporta(std::int16_t n, FormAporta& f) {
     pCargarFactor(f.TBfactor, gAportaciones[n].factor);
     f.archivo = fArchivoPropio() ? fArchivoDeRanura(n) : gArchAportaciones;
     f.LarchAporta = fEtiquetaAportaElegido(f.archivo);
+    f.verArchivoVisible = fExisteSerie(f.archivo);
 }
 
 bool pFormAFISAporta(std::int16_t n, const FormAporta& f) {

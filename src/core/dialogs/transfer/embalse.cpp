@@ -346,7 +346,6 @@ void pLlenarListasEmbalse(FormEmbalse& f, bool agregar) {
         f.CBnudoVertidos.items.push_back(f.TBnombre.texto);
         f.nudosVertido.push_back(fNudoModeloNuevo());
         f.CBnudoVertidos.pElegir(static_cast<int>(f.CBnudoVertidos.items.size()) - 1);
-        f.TBVolMaxSueltas.pCargar(1000);
     }
 
     auto columnas = [](ListaOpciones& l, bool& etiqueta, const std::string& archivo, long cuenta,
@@ -362,6 +361,14 @@ void pLlenarListasEmbalse(FormEmbalse& f, bool agregar) {
     };
     columnas(f.CBcolAporta, f.LcolAportaHabilitada, gArchAportaciones, gNumSeriesApo, gNombresSeriesApo);
     columnas(f.CBcolEvapo, f.LcolEvapoHabilitada, gArchEvaporacion, gNumSeriesEvapo, gNombresSeriesEvapo);
+}
+
+void pNuevoEmbalse(FormEmbalse& f) { f.TBVolMaxSueltas.pCargar(1000); }
+
+void pVertidoDeCopia(FormEmbalse& f, std::int16_t copiado) {
+    if (copiado < 1 || copiado > gNumEmbalses || copiado > gEmbalses.ultimo()) return;
+    const tEmbalse& e = gEmbalses[copiado];
+    if (e.nudoVertido != 0 && e.nudoVertido == e.nudo) pCargarVertido(f, fNudoModeloNuevo());
 }
 
 void pElegirAcuiferoEmbalse(FormEmbalse& f, int a) {

@@ -102,9 +102,14 @@ std::int16_t fNudoModeloNuevo();
 // ---- Activation -----------------------------------------------------------------
 
 // Fills the lists of the activation: the seepage aquifers ("ninguno" chosen), the
-// actions ("ninguna"), the spill nodes (in "Agregar" the new name last, chosen, and
-// the maximum releases "1000"), the inflow and evaporation columns.
+// actions ("ninguna"), the spill nodes (in "Agregar" the new name last, chosen), the
+// inflow and evaporation columns.
 void pLlenarListasEmbalse(FormEmbalse& f, bool agregar);
+// What a new reservoir takes beyond the lists: the maximum releases "1000".
+void pNuevoEmbalse(FormEmbalse& f);
+// The spill node of a reservoir pasted from reservoir `copiado`, loaded into the
+// form: its own node when the copied one spills into its own, else the copied one's.
+void pVertidoDeCopia(FormEmbalse& f, std::int16_t copiado);
 // The choice of aquifer position `a` of `CBacuiInfiltra`: its actions listed and the
 // seepage controls enabled, or for "ninguno" disabled with the calculator cleared.
 void pElegirAcuiferoEmbalse(FormEmbalse& f, int a);

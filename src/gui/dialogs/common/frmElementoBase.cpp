@@ -186,6 +186,12 @@ frmElementoBase::frmElementoBase(QWidget* padre, const char* nombre)
     todo->addLayout(izquierda, 1);
     todo->addLayout(derecha);
 
+    // Another element is shown only when it is chosen in the name list: a name typed,
+    // also one that equals or begins another element's name, is the shown element's
+    // new name. The combo neither completes a name typed nor takes one that matches an
+    // entry for a choice when the box is left or Enter is pressed.
+    CBnombre->setCompleter(nullptr);
+    disconnect(CBnombre->lineEdit(), SIGNAL(editingFinished()), CBnombre, nullptr);
     connect(CBnombre, &QComboBox::activated, this, &frmElementoBase::CBnombre_Click);
     connect(CBaceptar, &QPushButton::clicked, this, &frmElementoBase::CBaceptar_Click);
     connect(CBcancelar, &QPushButton::clicked, this, &frmElementoBase::CBcancelar_Click);
@@ -206,13 +212,15 @@ bool frmElementoBase::fMostrarNuevo(ElementoNuevo& e) {
     // record (and "Visible" flag) the dialog loads; else the new element. What the
     // dialog stores goes to the new element in either case.
     gItemActual = static_cast<std::int16_t>(e.copiaDe != 0 ? e.indiceCopiado : e.indice);
-    if (e.copiaDe != 0) pCargarRegistro(e.copiaDe);
+    copiaDe_ = e.copiaDe;
+    if (copiaDe_ != 0) pCargarRegistro(copiaDe_);
     fForm().TBnombre.pCargarTexto(e.nombre);
     gExito = 0;
     Form_Activate();
     pFijarTamano();
     pColocar();
     exec();
+    copiaDe_ = 0;
     return gExito == 1;
 }
 
@@ -280,7 +288,11 @@ void frmElementoBase::Form_Activate() {
         pElegir(gIndiceElemDialogo >= 0 ? gIndiceElemDialogo : recordado);
     } else {
         f.TBnombre.visible = f.TBnombre.habilitada = true;
-        pReiniciarNuevo();
+        // A paste keeps every value copied, the related lists' choices too (loaded
+        // again now that those lists are refilled); only a new element takes the
+        // dialog's new-element values.
+        if (copiaDe_ != 0) pCargarRegistro(copiaDe_);
+        else pReiniciarNuevo();
         f.lNum = fNumeroMostradoNuevo();
     }
     if (multiplicador_) multiplicador_->setText("1.0");
@@ -761,8 +773,16 @@ void frmElementoBase::pMenuGrilla(GrillaEnlazada& g) {
 bool frmElementoBase::eventFilter(QObject* objeto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
     if (objeto == CBnombre || objeto == CBnombre->lineEdit()) {
-        if (tipo == QEvent::KeyPress) gNombreEditado = 1;
-        return false;
+        // A key only marks the name edited: the keys that step through a closed list
+        // and the wheel choose no other element (the list, opened, is where one is
+        // chosen).
+        if (tipo == QEvent::Wheel) return true;
+        if (tipo != QEvent::KeyPress) return false;
+        gNombreEditado = 1;
+        const auto* k = static_cast<const QKeyEvent*>(evento);
+        const bool paso = k->key() == Qt::Key_Up || k->key() == Qt::Key_Down || k->key() == Qt::Key_PageUp ||
+                          k->key() == Qt::Key_PageDown;
+        return paso && !(k->modifiers() & Qt::AltModifier);
     }
     for (auto& g : grillas_) {
         if (objeto == g->grilla && tipo == QEvent::KeyPress) return fTeclaGrilla(*g, evento);

@@ -135,8 +135,13 @@ protected:
     virtual void pDisponerSegunModo() {}
     // Refills the related-element lists of the form (reservoirs, indicators...).
     virtual void pLlenarListasRelacionadas() {}
-    // What the dialog resets for a new element.
+    // What the dialog sets for a new element (not for a paste, which keeps every value
+    // copied).
     virtual void pReiniciarNuevo() {}
+    // The record a paste copies while its dialog is shown (0: a new element, or an
+    // existing one shown). The frame loads it into the form before the activation and
+    // again once the related lists are refilled.
+    std::int16_t fCopiaDe() const { return copiaDe_; }
     // The new element's number within its class: the count of its drawing class.
     virtual std::int16_t fNumeroNuevo() const;
     // `lNum` for a new element and for the element at list position `indice`.
@@ -244,6 +249,7 @@ private:
 
     const ClaseDialogo* clase_ = nullptr;
     std::int16_t numero_ = 0;
+    std::int16_t copiaDe_ = 0;
     QVBoxLayout* cuerpo_ = nullptr;
     std::vector<Enlace> enlaces_;
     std::vector<std::unique_ptr<GrillaEnlazada>> grillas_;

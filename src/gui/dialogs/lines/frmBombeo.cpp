@@ -137,30 +137,19 @@ void frmBombeo::pCargarRegistro(std::int16_t n) {
 bool frmBombeo::fGuardarRegistro(std::int16_t n) {
     const bool r = fGuardarSegunModo(*fClaseDialogo("frmBombeo"), kTransferenciaBombeo, n, form);
     // A new pumping takes the aquifer its line starts at.
-    if (gModo == "Sim" && gModoDialogo == "Agregar" && copiaDe_ == 0 && acuiferoNuevo_ != 0 && n >= 1 &&
+    if (gModo == "Sim" && gModoDialogo == "Agregar" && fCopiaDe() == 0 && acuiferoNuevo_ != 0 && n >= 1 &&
         n <= gBombeos.ultimo())
         gBombeos[n].acuifero = acuiferoNuevo_;
     return r;
 }
 
 void frmBombeo::pReiniciarNuevo() {
-    if (copiaDe_ != 0) {
-        pSoloLecturaBombeo(form, gModo == "Opti");
-        return;
-    }
     const long l = gNumLineasDibujo;
     long inicio = l >= 1 ? gMzInciLineasDibujo(1, l) : 0;
     if (inicio == 0) inicio = gTablasEdicion.trazado.NudoInicioLinea;
     acuiferoNuevo_ = fAcuiferoDeNudo(inicio);
     pNuevoBombeo(form, acuiferoNuevo_);
     pSoloLecturaBombeo(form, gModo == "Opti");
-}
-
-bool frmBombeo::fMostrarNueva(ElementoNuevo& e) {
-    copiaDe_ = e.copiaDe;
-    const bool aceptado = fMostrarNuevo(e);
-    copiaDe_ = 0;
-    return aceptado;
 }
 
 void frmBombeo::CBpcBombeo_Click(int i) {

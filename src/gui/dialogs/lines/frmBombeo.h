@@ -29,8 +29,6 @@ public:
     FormBombeo form;
 
     void pNombresIdioma() override;
-    // A new or pasted pumping (the scheme window's dispatch point).
-    bool fMostrarNueva(ElementoNuevo& e);
     void CBpcBombeo_Click(int i);
 
 protected:
@@ -42,7 +40,6 @@ protected:
     std::int16_t fClaseDibujo() const override { return 8; }
 
 private:
-    std::int16_t copiaDe_ = 0;
     std::int16_t acuiferoNuevo_ = 0;
 };
 

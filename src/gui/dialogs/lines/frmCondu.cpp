@@ -540,7 +540,7 @@ void frmCondu::pDisponerSegunModo() {
     activando_ = true;
     ColorCambiado = 0;
     DatosPegados = 0;
-    if (gModoDialogo == "Agregar" && (gPegando != 0 || copiaDe_ != 0)) DatosPegados = -1;
+    if (gModoDialogo == "Agregar" && (gPegando != 0 || fCopiaDe() != 0)) DatosPegados = -1;
     setWindowTitle(QStringLiteral("  ") + fTextoQt(700) + QString::number(gTipoConduEditada));
     pDisponerCondu(form, gTipoConduEditada, gModo == "Opti");
     form.CBnuevoIndicador.habilitada = fHayEditorIndicadorNuevo();
@@ -555,15 +555,6 @@ void frmCondu::pDisponerSegunModo() {
 
 void frmCondu::pLlenarListasRelacionadas() {
     pLlenarListasCondu(form, gTipoConduEditada);
-    // A pasted conduit chooses the copied entries in the refilled lists.
-    if (gModoDialogo == "Agregar" && copiaDe_ != 0) pCargarCondu(gTipoConduEditada, copiaDe_, form);
-}
-
-bool frmCondu::fMostrarNueva(ElementoNuevo& e) {
-    copiaDe_ = e.copiaDe;
-    const bool aceptado = fMostrarNuevo(e);
-    copiaDe_ = 0;
-    return aceptado;
 }
 
 void frmCondu::pReiniciarNuevo() {

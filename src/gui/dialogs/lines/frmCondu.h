@@ -49,9 +49,6 @@ public:
 
     void pNombresIdioma() override;
 
-    // A new or pasted conduit of type `gTipoConduEditada` (the scheme window's
-    // dispatch point): `fMostrarNuevo` with the paste noted.
-    bool fMostrarNueva(ElementoNuevo& e);
 
     // The handlers (as a click of the user).
     void OBlimiteAnual_Click(int i);
@@ -80,7 +77,6 @@ private:
     std::int32_t fColorDeClase() const;
     void pAplicarVmin();
     bool activando_ = false;
-    std::int16_t copiaDe_ = 0;
     bool minimoEditado_ = false;
 };
 

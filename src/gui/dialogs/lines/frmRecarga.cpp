@@ -76,16 +76,9 @@ void frmRecarga::pCargarRegistro(std::int16_t n) {
 void frmRecarga::pReiniciarNuevo() {
     // A new recharge offers the actions of the aquifer its line ends on: none while
     // the line is being drawn ("por determinar" only); editing it once drawn offers
-    // them. A pasted one keeps the copied list.
-    if (copiaDe_ == 0) pLlenarAccionesRecarga(fAcuiferoRecarga(gNumLineasPorClase[7]), form.CBaeInfiltra);
+    // them.
+    pLlenarAccionesRecarga(fAcuiferoRecarga(gNumLineasPorClase[7]), form.CBaeInfiltra);
     pSoloLecturaRecarga(form, gModo == "Opti");
-}
-
-bool frmRecarga::fMostrarNueva(ElementoNuevo& e) {
-    copiaDe_ = e.copiaDe;
-    const bool aceptado = fMostrarNuevo(e);
-    copiaDe_ = 0;
-    return aceptado;
 }
 
 bool frmRecarga::fGuardarRegistro(std::int16_t n) {

@@ -25,8 +25,6 @@ public:
     FormRecarga form;
 
     void pNombresIdioma() override;
-    // A new or pasted recharge (the scheme window's dispatch point).
-    bool fMostrarNueva(ElementoNuevo& e);
 
 protected:
     FormElemento& fForm() override { return form; }
@@ -38,7 +36,6 @@ protected:
     std::int16_t fClaseDibujo() const override { return 7; }
 
 private:
-    std::int16_t copiaDe_ = 0;
 };
 
 // The dialog of the open case (created on first use, a child of the scheme window).

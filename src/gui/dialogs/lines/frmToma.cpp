@@ -276,18 +276,15 @@ void frmToma::pDisponerSegunModo() {
     if (!SSTab1->isTabEnabled(SSTab1->currentIndex())) SSTab1->setCurrentIndex(0);
     cbUso->setVisible(gModoDialogo != "Agregar");
     CBnuevoIndicador->setEnabled(fHayEditorIndicadorNuevo());
-    if (gModoDialogo == "Agregar" && copiaDe_ == 0) pMostrarColor(fColorDeClase());
+    if (gModoDialogo == "Agregar" && fCopiaDe() == 0) pMostrarColor(fColorDeClase());
     CBcancelar->setFocus(Qt::OtherFocusReason);
 }
 
 void frmToma::pLlenarListasRelacionadas() {
     pListasToma(form);
-    // A pasted intake chooses the copied entries in the refilled lists.
-    if (gModoDialogo == "Agregar" && copiaDe_ != 0) pCargarRegistro(copiaDe_);
 }
 
 void frmToma::pReiniciarNuevo() {
-    if (copiaDe_ != 0) return;
     pNuevaToma(form);
     // The start node stays the dialog's own.
     const long l = gNumLineasDibujo;
@@ -299,10 +296,9 @@ void frmToma::pReiniciarNuevo() {
 std::int16_t frmToma::fNumeroNuevo() const { return numeroNuevo_ != 0 ? numeroNuevo_ : frmElementoBase::fNumeroNuevo(); }
 
 bool frmToma::fMostrarNueva(ElementoNuevo& e) {
-    copiaDe_ = e.copiaDe;
     numeroNuevo_ = e.numero;
     const bool aceptado = fMostrarNuevo(e);
-    copiaDe_ = numeroNuevo_ = 0;
+    numeroNuevo_ = 0;
     return aceptado;
 }
 

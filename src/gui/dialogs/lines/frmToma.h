@@ -72,7 +72,6 @@ protected:
 private:
     void pMostrarColor(std::int32_t color);
     std::int32_t fColorDeClase() const;
-    std::int16_t copiaDe_ = 0;
     std::int16_t numeroNuevo_ = 0;
 };
 

@@ -480,28 +480,22 @@ void frmUso::pDisponerSegunModo() {
     }
     for (int c = 0; c < 13; ++c)
         if (QTableWidgetItem* it = MSFlexGrid1->item(2, c)) it->setBackground(palette().button());
-    if (gModoDialogo == "Agregar" && copiaDe_ == 0)
+    if (gModoDialogo == "Agregar" && fCopiaDe() == 0)
         pMostrarColor(fRGB(gColoresNudos(1, 5), gColoresNudos(2, 5), gColoresNudos(3, 5)));
     CBcancelar->setFocus(Qt::OtherFocusReason);
 }
 
 void frmUso::pLlenarListasRelacionadas() {
     pLlenarCombosUso(form);
-    // A pasted demand chooses the copied entries in the refilled lists.
-    if (gModoDialogo == "Agregar" && copiaDe_ != 0) pCargarRegistro(copiaDe_);
 }
 
 void frmUso::pReiniciarNuevo() {
-    if (copiaDe_ != 0) return;
     pNuevoUso(form, fOpti());
 }
 
 bool frmUso::fMostrarNueva(ElementoNuevo& e) {
-    copiaDe_ = e.copiaDe;
     indiceNuevo_ = e.indice;
-    const bool aceptado = fMostrarNuevo(e);
-    copiaDe_ = 0;
-    return aceptado;
+    return fMostrarNuevo(e);
 }
 
 // ---------------------------------------------------------------- handlers

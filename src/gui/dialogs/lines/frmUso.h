@@ -73,7 +73,6 @@ private:
     void pMostrarColor(std::int32_t color);
     void pVolumenesEnGrilla(std::int16_t ancho);
     long fNodo() const;
-    std::int16_t copiaDe_ = 0;
     long indiceNuevo_ = 0;
 };
 

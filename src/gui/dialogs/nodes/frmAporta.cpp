@@ -113,8 +113,9 @@ std::vector<std::string> frmAporta::fNombresClase() const {
 }
 
 void frmAporta::pCargarRegistro(std::int16_t n) {
-    // Another inflow chosen: a file chosen for the previous one is forgotten.
-    pAjustarModoAporta(form, estado, n);
+    // Another inflow chosen: a file chosen for the previous one is forgotten. A paste
+    // loads the copied inflow (its series file too) into the new inflow's dialog.
+    pAjustarModoAporta(form, estado, gModoDialogo == "Agregar" ? fNumeroNuevo() : n);
     pCargarSegunModo(kTransferenciaAporta, n, form);
 }
 

@@ -427,7 +427,10 @@ std::vector<std::string> frmEmbalse::fNombresClase() const {
     return nombres;
 }
 
-void frmEmbalse::pCargarRegistro(std::int16_t n) { pCargarSegunModo(kTransferenciaEmbalse, n, form); }
+void frmEmbalse::pCargarRegistro(std::int16_t n) {
+    pCargarSegunModo(kTransferenciaEmbalse, n, form);
+    if (gModoDialogo == "Agregar" && n == fCopiaDe()) pVertidoDeCopia(form, n);
+}
 
 bool frmEmbalse::fGuardarRegistro(std::int16_t n) {
     fGuardarSegunModo(*fClaseDialogo("frmEmbalse"), kTransferenciaEmbalse, n, form);
@@ -462,6 +465,8 @@ void frmEmbalse::pDisponerSegunModo() {
 }
 
 void frmEmbalse::pLlenarListasRelacionadas() { pLlenarListasEmbalse(form, gModoDialogo == "Agregar"); }
+
+void frmEmbalse::pReiniciarNuevo() { pNuevoEmbalse(form); }
 
 std::int16_t frmEmbalse::fNumeroNuevo() const {
     // The reservoirs drawn, the new one last.

@@ -71,6 +71,7 @@ protected:
     bool fControlesPropios() override;
     void pDisponerSegunModo() override;
     void pLlenarListasRelacionadas() override;
+    void pReiniciarNuevo() override;
     std::int16_t fClaseDibujo() const override { return 10; }
     std::int16_t fNumeroNuevo() const override;
     std::string fNumeroMostradoNuevo() const override;

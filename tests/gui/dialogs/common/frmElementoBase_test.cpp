@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
@@ -24,6 +26,7 @@
 #include "gui/base/grilla.h"
 #include "gui/dialogs/common/frmElementoBase.h"
 #include "support/fixture.h"
+#include "support/teclas_qt.h"
 
 namespace velk::prueba {
 namespace {
@@ -221,6 +224,81 @@ TEST_F(PruebaMarco, ElegirOtroElementoLoCarga) {
         EXPECT_EQ(f->lNum->text(), "2");
         EXPECT_EQ(f->CBnombre->currentText(), "CH-2");
         EXPECT_EQ(gNroElemActual, 2);
+        EXPECT_EQ(f->fNumeroElemento(), 2);
+        f->CBcancelar->click();
+    }));
+}
+
+TEST_F(PruebaMarco, UnNombreTecleadoNuncaEligeOtroElemento) {
+    // A name typed that equals or begins another element's is the new name of the
+    // element shown, however the box is left: nothing is completed, no element is
+    // loaded over it, and a value typed before it stays.
+    enum Salida { Tab, Enter, Aceptar };
+    struct Caso {
+        const char* nombre;
+        Salida salida;
+    };
+    const Caso casos[] = {{"Toma Canal Alto", Tab}, {"Toma", Tab},          {"Toma Canal Alto", Enter},
+                          {"Toma", Enter},          {"Toma Canal Alto", Aceptar}, {"Toma", Aceptar}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.nombre) + " " + std::to_string(c.salida));
+        gRegistros[0].nombre = gEtiqNudoTexto[1] = "Toma Canal Alto";
+        gRegistros[1].nombre = gEtiqNudoTexto[2] = "Toma Azud";
+        gRegistros[1].meses[0] = 2.5;
+        EXPECT_TRUE(fAbrir(2, [this, c] {
+            Grilla* g = f->MSFlexGrid1;
+            g->pFijarRow(1);
+            g->pFijarCol(0);
+            pTeclas(g, "16");
+            QLineEdit* nombre = f->CBnombre->lineEdit();
+            nombre->selectAll();
+            pTeclas(nombre, c.nombre);
+            EXPECT_EQ(f->CBnombre->currentText(), c.nombre);
+            if (c.salida == Tab) {
+                pTecla(nombre, Qt::Key_Tab);
+                QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(nombre, &sale);
+            } else if (c.salida == Enter) {
+                pTeclas(nombre, "\r");
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(f->CBnombre->currentIndex(), 1);
+            EXPECT_EQ(f->CBnombre->currentText(), c.nombre);
+            EXPECT_EQ(f->lNum->text(), "2");
+            EXPECT_EQ(f->fNumeroElemento(), 2);
+            EXPECT_EQ(g->TextMatrix(1, 0), "16");
+            f->CBaceptar->click();
+        }));
+        EXPECT_EQ(gRegistros[1].nombre, c.nombre);
+        EXPECT_DOUBLE_EQ(gRegistros[1].meses[0], 16);
+        EXPECT_EQ(gEtiqNudoTexto[2], c.nombre);
+        EXPECT_EQ(gRegistros[0].nombre, "Toma Canal Alto");
+        EXPECT_DOUBLE_EQ(gRegistros[0].meses[0], 1.25);
+        EXPECT_EQ(gEtiqNudoTexto[1], "Toma Canal Alto");
+        // Both names listed, each at its element.
+        EXPECT_EQ(f->CBnombre->itemText(0), "Toma Canal Alto");
+        EXPECT_EQ(f->CBnombre->itemText(1), c.nombre);
+    }
+}
+
+TEST_F(PruebaMarco, SoloLaListaEligeOtroElemento) {
+    // The keys that step through a closed list and the wheel change nothing; a
+    // choice in the opened list loads the element chosen.
+    EXPECT_FALSE(fAbrir(1, [this] {
+        QLineEdit* nombre = f->CBnombre->lineEdit();
+        for (int tecla : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End}) pTecla(nombre, tecla);
+        QWheelEvent rueda(QPointF(5, 5), f->CBnombre->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(f->CBnombre, &rueda);
+        EXPECT_EQ(f->CBnombre->currentIndex(), 0);
+        EXPECT_EQ(f->lNum->text(), "1");
+        EXPECT_EQ(gNombreEditado, 1);
+        f->CBnombre->showPopup();
+        QAbstractItemView* lista = f->CBnombre->view();
+        lista->setCurrentIndex(lista->model()->index(1, 0));
+        pTecla(lista, Qt::Key_Return);
+        EXPECT_EQ(f->CBnombre->currentIndex(), 1);
+        EXPECT_EQ(f->lNum->text(), "2");
         EXPECT_EQ(f->fNumeroElemento(), 2);
         f->CBcancelar->click();
     }));

@@ -73,7 +73,7 @@ protected:
         gTipoConduEditada = tipo;
         ElementoNuevo e{.tipo = 1, .clase = tipo, .indice = l, .numero = gNroLineaEnClase[l], .nombre = "C-nueva"};
         QTimer::singleShot(0, &d(), std::move(accion));
-        return d().fMostrarNueva(e);
+        return d().fMostrarNuevo(e);
     }
     // The typed keys into the current cell of a grid.
     static void pTeclear(QWidget* w, const QString& teclas) {
