@@ -16,6 +16,7 @@
 #include "core/case/companeros.h"
 #include "core/case/opciones.h"
 #include "core/case/series.h"
+#include "core/case/series_sondas.h"
 #include "core/case/tablas.h"
 #include "core/economics/valor_recurso.h"
 #include "core/runs/columnas.h"
@@ -93,6 +94,12 @@ bool fBalance(Balance& b) {
         std::cerr << "Archivo de aportaciones mal formado: " << gArchAportaciones << ", línea " << e.linea << ": "
                   << e.what() << "\n";
         return false;
+    }
+    if (!porAportacion) {
+        if (const std::string fuera = fColumnaEmbalseFuera(gArchAportaciones, series); !fuera.empty()) {
+            std::cerr << fuera << "\n";
+            return false;
+        }
     }
     const Serie cero(static_cast<std::size_t>(P) + 1, 0.0);
     for (long k = 1; k <= gNumAportaciones; ++k) {

@@ -1030,9 +1030,19 @@ void pControlarNudo(L& r, std::int16_t nudo, const char* campo, bool inicioOFina
                   std::to_string(gNumNudosModelo) + ")");
 }
 
-void pControlarNudos(L& r, std::int16_t inicial, std::int16_t final) {
+// `marcaFinal`: the physical data file of an outside "*.re2" scheme, whose type-1
+// conduits may end at 999, the outside suite's mark of the final node; the import
+// puts the final node's number there and checks it against the drawing.
+void pControlarNudos(L& r, std::int16_t inicial, std::int16_t final, bool marcaFinal = false) {
     pControlarNudo(r, inicial, "el nudo inicial", true);
-    pControlarNudo(r, final, "el nudo final");
+    if (!(marcaFinal && final == kNudoFinalExterno)) pControlarNudo(r, final, "el nudo final");
+}
+
+// A reservoir is a model node itself: its own node is one of them, never 0.
+void pControlarNudoEmbalse(L& r, std::int16_t nudo) {
+    if (nudo < 1 || nudo > gNumNudosModelo)
+        r.pFallar("el nudo " + std::to_string(nudo) + " del embalse está fuera de los nudos del modelo (1 a " +
+                  std::to_string(gNumNudosModelo) + ")");
 }
 
 void pLeerEmbalses(L& r) {
@@ -1046,7 +1056,7 @@ void pLeerEmbalses(L& r) {
         e.nudoVertido = r.fEntero16();
         e.colAportacion = r.fEntero16();
         e.colEvaporacion = r.fEntero16();
-        pControlarNudo(r, e.nudo, "el nudo");
+        pControlarNudoEmbalse(r, e.nudo);
         pControlarNudo(r, e.nudoVertido, "el nudo de vertido");
         if (e.nudoVertido != e.nudo) ++gCuentasEspeciales[1];
         r.pLinea(1, "prioridad");
@@ -1182,7 +1192,7 @@ void pLeerConductos(L& r) {
         const std::int32_t coste = r.fEntero32();
         if (coste < -32768) r.pFallar("el coste " + std::to_string(coste) + " no cabe en un entero de 16 bits");
         c.coste = static_cast<std::int16_t>(coste > 32000 ? 32000 : coste);
-        pControlarNudos(r, c.nudoInicial, c.nudoFinal);
+        pControlarNudos(r, c.nudoInicial, c.nudoFinal, gTipoEsquema == "re2");
         pLeerMinimosYMaximos(r, 1, j, c.volMinMes, c.falloAdmisible, c.volMaxMes, c.conVmin);
     }
     for (long j = 1; j <= gNumCondu2; ++j) {

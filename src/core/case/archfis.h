@@ -181,6 +181,10 @@ bool fCortarLineaSimple(std::string_view linea, long n, std::string_view* destin
 // written; on failure a message was shown, the previous file is intact and the case
 // tables are as before.
 bool pCrearArchFis(const std::string& separador);
+// The final node of a type-1 conduit in the physical data file of an outside "*.re2"
+// scheme: read there (and only there) in place of a node, and replaced by the
+// import with the number of the scheme's final node.
+inline constexpr std::int16_t kNudoFinalExterno = 999;
 // Reads the physical data file at `gArchFisico` into the case tables, with its
 // drawing section and companion files. Answers whether the case was read; on failure
 // a message was shown and the case tables are as before. `leidos`, when given, holds

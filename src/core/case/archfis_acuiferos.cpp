@@ -522,10 +522,18 @@ void pLeerArchAcuiferos(std::int16_t a) {
                   std::to_string(tipo));
     q.tipo = tipo;
     pLeerModelo(r, q, true);
-    // After the model's lines, empty lines at most.
-    while (!r.fAlFinal())
-        if (!fRecortar(r.fLineaEntera(), " \t").empty())
-            r.pFallar("sobra esta línea después de los datos del modelo " + std::to_string(tipo));
+    // The reading ends with the model's lines. After them, empty lines and a note (a
+    // line whose first field is no number, "Fuente: estudio 1998"), after which
+    // nothing is read; a line of values is one too many (a value line written twice
+    // shows so).
+    while (!r.fAlFinal()) {
+        const std::string linea = fRecortar(r.fLineaEntera(), " \t");
+        if (linea.empty()) continue;
+        const std::string_view primero = std::string_view(linea).substr(0, linea.find_first_of(" \t"));
+        double v = 0;
+        if (!fLeerDouble(primero, v)) break;
+        r.pFallar("sobra esta línea después de los datos del modelo " + std::to_string(tipo));
+    }
 }
 
 bool fLeerArchAcuiferos() {

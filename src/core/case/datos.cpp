@@ -376,6 +376,7 @@ bool pLeerArchDatos() {
             break;
         case 5:
             gArchCostos = ruta.empty() ? fRutaDeNombre(nombre) : ruta;
+            gOrigenCostos = {gArchDatos, n, gArchCostos, nombre};
             break;
         case 7:
             gArchSalAnu = ruta.empty() ? fRutaDeNombre(nombre) : ruta;

@@ -43,6 +43,9 @@ struct TablasDatos {
     // simulation case, the data file of an optimisation case). A series file that
     // cannot be read is shown with them while the case still names that file.
     ArregloFijo<OrigenNombreArchivo, 2> gOrigenSeries;
+    // Where the cost file's name was read (the control file), shown with a cost file
+    // that cannot be read while the case still names that file.
+    OrigenNombreArchivo gOrigenCostos;
 };
 
 extern TablasDatos gTablasDatos;
@@ -55,6 +58,7 @@ inline Arreglo<std::string>& gNombresSeriesApo = gTablasDatos.gNombresSeriesApo;
 inline std::int16_t& gNumSeriesEvapo = gTablasDatos.gNumSeriesEvapo;
 inline Arreglo<std::string>& gNombresSeriesEvapo = gTablasDatos.gNombresSeriesEvapo;
 inline auto& gOrigenSeries = gTablasDatos.gOrigenSeries;
+inline auto& gOrigenCostos = gTablasDatos.gOrigenCostos;
 
 // Writes the control file `gArchDatos`, and the default cost file when the case has
 // none, and the chart-selection file when the single chart file option is on.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 #include <map>
+#include <set>
 #include <type_traits>
 #include <vector>
 
@@ -325,6 +326,62 @@ struct Lector {
 // The parts of a colour row, 1 to 3.
 const char* const kComponentes[] = {"", "el rojo", "el verde", "el azul"};
 
+// Intake lines of one label that share one number (`repetidas`: by number, the
+// lines after the first): each takes an intake of that name, in the order of the
+// lines, the first of its demand (the demand at its end, as the save takes it)
+// before the others, and gets its place in the intake list as its number. A line
+// that finds no intake of its name left is refused.
+bool fTomasDeUnNombre(Lector& l, const std::map<std::pair<std::int16_t, std::int16_t>, long>& lineasNumeradas,
+                      const std::map<std::int16_t, std::vector<long>>& repetidas) {
+    struct Toma {
+        std::int16_t posicion;
+        long uso;
+        const std::string* nombre;
+    };
+    std::vector<Toma> tomas;
+    std::int16_t p = 0;
+    for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) {
+        const long n = std::min<long>(gUsos[d].numTomas, kMaxTomasUso);
+        for (long k = 1; k <= n; ++k) tomas.push_back({++p, d, &gUsos[d].tomas[k].nombre});
+    }
+    // The intakes that other intake lines name keep them.
+    std::set<std::int16_t> dadas;
+    for (const auto& [clave, i] : lineasNumeradas)
+        if (clave.first == 10 && !repetidas.count(clave.second)) dadas.insert(clave.second);
+    for (const auto& [numero, despues] : repetidas) {
+        const long primera = lineasNumeradas.at({10, numero});
+        std::vector<long> lineas{primera};
+        lineas.insert(lineas.end(), despues.begin(), despues.end());
+        const std::string& nombre = gEtiqLineaTexto[primera];
+        for (long i : lineas) {
+            const long uso = gNroNudoEnClase[gMzInciLineasDibujo(2, i)];
+            const Toma* elegida = nullptr;
+            for (const Toma& t : tomas) {
+                if (*t.nombre != nombre || dadas.count(t.posicion)) continue;
+                if (t.uso == uso) {
+                    elegida = &t;
+                    break;
+                }
+                if (elegida == nullptr) elegida = &t;
+            }
+            FilaLineaLeida& fila = gFilasLineasLeidas[static_cast<std::size_t>(i - 1)];
+            if (elegida == nullptr) {
+                l.error = l.fProblema(fila.lineaArchivo,
+                                      "línea dibujada " + std::to_string(i) + ": su clase 10 y su número en su clase, " +
+                                          std::to_string(numero) + ", son también los de la línea dibujada " +
+                                          std::to_string(primera) + ", en la línea " +
+                                          std::to_string(gFilasLineasLeidas[static_cast<std::size_t>(primera - 1)].lineaArchivo) +
+                                          ", y no queda otra toma llamada \"" + fCita(nombre) + "\"");
+                return false;
+            }
+            dadas.insert(elegida->posicion);
+            gNroLineaEnClase[i] = elegida->posicion;
+            fila.numero = elegida->posicion;
+        }
+    }
+    return true;
+}
+
 bool fLeerSeccion(Lector& l) {
     std::string linea;
     Arreglo<std::string> c;
@@ -484,6 +541,8 @@ bool fLeerSeccion(Lector& l) {
     gArchivoDibujoLeido = l.ruta;
     gFilasLineasLeidas.clear();
     std::map<std::pair<std::int16_t, std::int16_t>, long> lineasNumeradas;
+    // The later intake lines that share the number (and so the label) of an earlier one.
+    std::map<std::int16_t, std::vector<long>> tomasDeUnNombre;
     for (long i = 1; i <= gNumLineasDibujo; ++i) {
         l.pParte("la fila de la línea dibujada ", i);
         if (!l.fLinea(linea) || !l.fFila(linea, 26, i)) return false;
@@ -504,14 +563,19 @@ bool fLeerSeccion(Lector& l) {
             return l.fFallar(que() + "se esperaba su número en su clase (un entero distinto de 0) en lugar de \"" +
                              fCita(c[3]) + "\"");
         // One element, one drawn line: the save gives an element the ends of the last
-        // line of its class and number, and leaves the other line's ends unsaid.
+        // line of its class and number, and leaves the other line's ends unsaid. Intake
+        // lines of one label are the exception: a save that numbers them by their
+        // label (the last intake of that name) gives them one number, and each is
+        // matched to an intake of that name below.
         {
             const auto [otra, nueva] = lineasNumeradas.try_emplace({clase, gNroLineaEnClase[i]}, i);
-            if (!nueva)
+            const bool tomaDeUnNombre = !nueva && clase == 10 && gModo == "Sim" && c[18] == gEtiqLineaTexto[otra->second];
+            if (!nueva && !tomaDeUnNombre)
                 return l.fFallar(que() + "su clase " + std::to_string(clase) + " y su número en su clase, " +
                                  std::to_string(gNroLineaEnClase[i]) + ", son también los de la línea dibujada " +
                                  std::to_string(otra->second) + ", en la línea " +
                                  std::to_string(gFilasLineasLeidas[static_cast<std::size_t>(otra->second - 1)].lineaArchivo));
+            if (tomaDeUnNombre) tomasDeUnNombre[gNroLineaEnClase[i]].push_back(i);
         }
         gFilasLineasLeidas.push_back({clase, gNroLineaEnClase[i], l.contador});
         gMzInciLineasDibujo(1, i) = desde;
@@ -540,6 +604,8 @@ bool fLeerSeccion(Lector& l) {
             l.pCoordenada(c[2 * p + 5], gPuntosLineas(2 * p, i), deLaLinea("la coordenada y", p));
         }
     }
+
+    if (!tomasDeUnNombre.empty() && !fTomasDeUnNombre(l, lineasNumeradas, tomasDeUnNombre)) return false;
 
     // Free texts.
     l.pParte("la cantidad de textos adicionales");

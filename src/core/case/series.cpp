@@ -562,18 +562,23 @@ bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int3
         } else {
             // Every row up to the start may switch to TAB, which then stays.
             if (!empezado && separador == ' ') separador = fSeparadorDeFila(linea);
-            anio = fAnioDeEtiqueta(fEtiquetaFila(linea));
-            if (anio < -32768) throw ErrorFormatoApo(numLinea, "año fuera de rango");
+            const std::int32_t etiqueta = fAnioDeEtiqueta(fEtiquetaFila(linea));
+            if (etiqueta < -32768) throw ErrorFormatoApo(numLinea, "año fuera de rango");
+            // A table of two-digit years may count on past 99 (" 99/00", " 100/01",
+            // " 101/02"), as the table writer labels the rows from the series' first
+            // year: such a label is the two-digit year it goes on to.
+            const bool dosCifras = primeraLinea != 0 && primerAnio >= 0 && primerAnio <= 99;
+            anio = dosCifras && etiqueta >= 100 && etiqueta <= 199 ? etiqueta - 100 : etiqueta;
             if (hayPrevia && anio != fAnioTras(anioPrevio, 1))
                 throw ErrorFormatoApo(numLinea, fmt::format("el año {} no sigue al año {} de {}: se esperaba el año {} "
                                                             "(una fila por año)",
-                                                            anio, anioEtiqueta,
+                                                            etiqueta, anioEtiqueta,
                                                             lineaPrevia == numLinea - 1
                                                                 ? std::string("la fila anterior")
                                                                 : fmt::format("la línea {}", lineaPrevia),
                                                             fAnioTras(anioPrevio, 1)));
             lineaPrevia = numLinea;
-            anioEtiqueta = anio;
+            anioEtiqueta = etiqueta;
         }
         hayPrevia = true;
         anioPrevio = anio;
@@ -848,8 +853,10 @@ bool fComprobarApoOptimizacion(const std::string& ruta) {
 std::string fMensajeApoColumnas(const std::string& ruta, const ErrorFormatoApo& e) {
     std::string texto = "Error en el archivo " + ruta + "\n";
     if (e.linea > 0) texto += "línea " + std::to_string(e.linea) + ": ";
-    texto += std::string(e.what()) + ".\n\n";
-    return texto + fTexto(1782);
+    texto += std::string(e.what()) + ".";
+    // A period the file lacks is no fault of its layout.
+    if (dynamic_cast<const ErrorPeriodosApo*>(&e) != nullptr) return texto;
+    return texto + "\n\n" + fTexto(1782);
 }
 
 std::string fMensajeApoTabla(const std::string& ruta, const ErrorFormatoApo& e) {

@@ -93,7 +93,9 @@ std::int32_t fAnioCompletoSerie(std::int32_t anio, std::int32_t anios);
 // the row of year `gAnioInicial` starts it (a two-digit label by `fEsAnioDelCaso`) and
 // `gNumAnios` lines are taken, the rows after them unread; a file without that row or
 // one that ends before the last of those years is refused (`ErrorPeriodosApo`),
-// naming the line where the year was looked for. Every row read holds its label and
+// naming the line where the year was looked for. After a two-digit first label, a
+// label of 100 to 199 is the two-digit year it counts on to (" 99/00", " 100/01").
+// Every row read holds its label and
 // one value per month, each wholly a number; anything else is refused with its line.
 // `numValores` is the count of values read; `numSeries` is 1.
 bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int32_t& numSeries,
@@ -157,7 +159,7 @@ bool fComprobarApoColumnas(const std::string& ruta);
 // text 1557) for a missing file. `gAnioInicialSerie` is left as it was.
 bool fComprobarApoOptimizacion(const std::string& ruta);
 // The refusal of a column file: the file, the line, what was wrong, and the layout
-// the file must have.
+// the file must have (not for a period it lacks, `ErrorPeriodosApo`).
 std::string fMensajeApoColumnas(const std::string& ruta, const ErrorFormatoApo& e);
 
 // The refusal of a table file: the file, the line and what was wrong.

@@ -54,7 +54,20 @@ std::int16_t fFormatoArchAportaciones(const std::string& ruta, std::int16_t& pun
     return puntaje;
 }
 
-void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, std::int16_t revisarAnios) {
+std::string fColumnaEmbalseFuera(const std::string& ruta, long numSeries) {
+    if (gModo != "Sim") return std::string();
+    for (long e = 1; e <= gNumEmbalses && e <= gEmbalses.ultimo(); ++e) {
+        const std::int16_t columna = gEmbalses[e].colAportacion;
+        if (columna <= numSeries) continue;
+        return fTexto(1840) + "\n" + ruta + "\nembalse " + std::to_string(e) + " (" + gEmbalses[e].nombre +
+               "): columna " + std::to_string(columna) + ", y el archivo tiene " + std::to_string(numSeries) +
+               (numSeries == 1 ? " serie." : " series.");
+    }
+    return std::string();
+}
+
+void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, std::int16_t revisarAnios,
+                               bool delCaso) {
     puntaje = 0;
     std::string real = ruta;
     if (!ruta.empty() && !fExisteArchivo(ruta)) {
@@ -83,19 +96,28 @@ void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, s
     // it is chosen, as it would be at the run. A file without the column header is of
     // another layout, whose probe ends without a word.
     const bool conAnios = gAnioInicial > 0;
-    const long delCaso = conAnios ? static_cast<long>(std::max<std::int16_t>(gNumAnios, 0)) * P : 0;
+    const long periodosCaso = conAnios ? static_cast<long>(std::max<std::int16_t>(gNumAnios, 0)) * P : 0;
     const auto esInicioCaso = [&](const PeriodoApo& f) {
         return conAnios ? f.mes == gMesInicial && fEsAnioDelCaso(f.anio, gAnioInicial)
                         : !f.sinValores && f.mes >= gMesInicial;
     };
     PeriodosDesdeInicio walk;
+    long numSeries = 0;
     try {
-        walk = fPeriodosDesdeInicio(lineas, fCantidadSeriesApo(lineas), P, delCaso, esInicioCaso);
+        numSeries = fCantidadSeriesApo(lineas);
+        walk = fPeriodosDesdeInicio(lineas, numSeries, P, periodosCaso, esInicioCaso);
     } catch (const ErrorFormatoApo& e) {
         if (puntaje == 0) return;
         fMensaje(fMensajeApoColumnas(real, e), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         puntaje = kSondaRechazada;
         return;
+    }
+    if (delCaso && puntaje != 0) {
+        if (const std::string fuera = fColumnaEmbalseFuera(real, numSeries); !fuera.empty()) {
+            fMensaje(fuera, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            puntaje = kSondaRechazada;
+            return;
+        }
     }
     const std::vector<PeriodoApo>& periodos = walk.filas;
 
@@ -115,7 +137,7 @@ void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, s
             // The file holds the case's years when the readers find every period the
             // case reads.
             if (conAnios && walk.desde < periodos.size() &&
-                static_cast<long>(periodos.size() - walk.desde) >= delCaso)
+                static_cast<long>(periodos.size() - walk.desde) >= periodosCaso)
                 puntaje = static_cast<std::int16_t>(puntaje + 100);
             // The end of the data: the lines after the start row, counted unread.
             std::size_t ultima = lineas.size();

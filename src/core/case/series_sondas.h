@@ -29,6 +29,16 @@ inline constexpr std::int16_t kSondaRechazada = -1;
 // `gAnioIniArchApo` (the start row) and `gAnioFinArchApo` (from the count of lines
 // after the start row). A path whose letter case differs from the file's name on
 // disk is accepted; a missing file is reported.
-void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, std::int16_t revisarAnios);
+// `delCaso`: the file is (or is chosen as) the inflow file of a simulation case, and
+// every reservoir's inflow column must be one of its series (`fColumnaEmbalseFuera`):
+// a column past them gets its message and `kSondaRechazada`.
+void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, std::int16_t revisarAnios,
+                               bool delCaso = false);
+
+// The reservoirs' inflow columns of a simulation case against the `numSeries`
+// series of its inflow file `ruta` (0 is none): the message (text 1840) that names
+// the file, the first reservoir whose column is past them and that column, or
+// nothing.
+std::string fColumnaEmbalseFuera(const std::string& ruta, long numSeries);
 
 }  // namespace velk

@@ -417,7 +417,7 @@ std::optional<LineaNueva> fLineaRE2(Conversion& c, long i) {
     switch (e.tipo) {
     case 5: {
         auto& r = fRegistro(gCondu1, gNumCondu1, n, "la conducción", i);
-        if (r.nudoFinal == 999) {
+        if (r.nudoFinal == kNudoFinalExterno) {
             fMensaje("nudo final= 999; atención !");
             r.nudoFinal = gNroNudo999;
         }

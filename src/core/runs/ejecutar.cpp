@@ -133,7 +133,7 @@ bool mnuEjeProg_Click(std::int16_t indice) {
     };
     if (gModo == "Sim") {
         std::int16_t puntaje = 0;
-        pLeerColumnasAportaciones(gArchAportaciones, puntaje, 1);
+        pLeerColumnasAportaciones(gArchAportaciones, puntaje, 1, true);
         if (!cubre(gArchAportaciones, puntaje, 1406)) return false;
         if (!gArchEvaporacion.empty() && fExisteArchivo(gArchEvaporacion)) {
             puntaje = 0;

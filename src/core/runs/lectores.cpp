@@ -166,8 +166,10 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
         if (citados && std::count(fila.begin(), fila.end(), delim) % 2 != 0)
             throw Rechazo{lineaNombres, "la fila de nombres tiene una comilla sin pareja"};
         long leidos = 0;  // the names the row holds (up to `cuenta`)
+        long enFila = 0;  // and all of them
         if (!fLineaVacia(fila, delim)) {
             if (citados) {
+                enFila = static_cast<long>(std::count(fila.begin(), fila.end(), delim) / 2);
                 std::size_t i = 0;
                 for (long k = 1; k <= cuenta; ++k) {
                     std::size_t a = fila.find(delim, i);
@@ -184,6 +186,7 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
             } else {
                 auto campos = fCamposExactos(fila, '\t');
                 while (!campos.empty() && fRecortar(campos.back(), " ").empty()) campos.pop_back();
+                enFila = static_cast<long>(campos.size());
                 for (long k = 1; k <= cuenta && k <= static_cast<long>(campos.size()); ++k) {
                     n[k] = campos[static_cast<std::size_t>(k - 1)];
                     leidos = k;
@@ -191,7 +194,12 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
             }
         }
         // The case knows how many names the row holds: one lost, or a quote lost
-        // (the names then read as one), would move or drop a column.
+        // (the names then read as one), would move or drop a column, and one more
+        // would put every later name over the next column.
+        if (nombresCaso >= 0 && enFila > nombresCaso)
+            throw Rechazo{lineaNombres, fmt::format("la fila de nombres tiene {} nombres y se esperan {}, uno por "
+                                                    "elemento del caso",
+                                                    enFila, nombresCaso)};
         if (nombresCaso >= 0 && leidos < nombresCaso)
             throw Rechazo{lineaNombres, fmt::format("la fila de nombres tiene {} nombres y se esperan {}, uno por "
                                                     "elemento del caso{}",
@@ -534,10 +542,17 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
         if (!suma.empty() && suma[0] == ' ') suma.erase(0, 1);
         for (long v = 1; v <= 4; ++v) t.nombres[C + v] = suma + " " + std::to_string(v);
         t.nombres[C + 5] = fTexto(73);
-        // The all-results table passes over the line after the names row; another
-        // table written in the same layout may hold an empty line there too.
+        // The all-results table passes over the line after the names row, save the row
+        // of period 1 (a rebuilt table may begin its rows there); another table
+        // written in the same layout may hold an empty line there too.
         if (todo) {
-            c.fTomar("el archivo termina antes de sus filas");
+            Cursor siguiente = c;
+            const std::string_view l8 = siguiente.fTomar("el archivo termina antes de sus filas");
+            pCamposJuntos(l8, '\t', campos);
+            long numero = 0;
+            const bool periodo1 = P >= 1 && S > 0 && static_cast<long>(campos.size()) == K &&
+                                  fEnteroCampo(campos[0], 10'000'000, numero) && numero == 1;
+            if (!periodo1) c = siguiente;
         } else if (c.fHayMas()) {
             Cursor siguiente = c;
             if (fLineaVacia(siguiente.fTomar(""), '\t')) c = siguiente;

@@ -102,7 +102,7 @@ private:
 std::int16_t fSondearColumnas(const std::string& ruta) {
     std::int16_t puntaje = 0;
     try {
-        pLeerColumnasAportaciones(ruta, puntaje, 1);
+        pLeerColumnasAportaciones(ruta, puntaje, 1, true);
     } catch (const std::exception&) {
         puntaje = 0;
     }

@@ -286,6 +286,10 @@ TEST_F(Acuiferos, ArchivoPropioContraSuDisposicion) {
         {"un entero en otra forma", {"t", "+102.0", "01 15.5", "0.15 120"}, 102, 120},
         {"un tipo sin líneas de parámetros", {"t", "108"}, 108, 0},
         {"un submodelo sin implementar", {"t", "105", "a", "b", "c", "d"}, 105, 0},
+        // The reading ends with the model's lines: a note after them is not read.
+        {"una nota tras los valores", {"t", "102", "1 15.5", "0.15 120", "Fuente: estudio 1998"}, 102, 120},
+        {"una nota y lo que la sigue", {"t", "102", "1 15.5", "0.15 120", "", "Fuente: estudio 1998", "1 15.5"}, 102,
+         120},
     };
     for (const auto& c : legitimos) {
         SCOPED_TRACE(c.que);
@@ -308,6 +312,11 @@ TEST_F(Acuiferos, ArchivoPropioContraSuDisposicion) {
         // 15.5 for 120, an alfa of 1 for 0.15).
         {"una línea de valores escrita dos veces", {"t", "102", "1 15.5", "1 15.5", "0.15 120"},
          "línea 5 (acuífero 1): sobra esta línea después de los datos del modelo 102."},
+        {"una línea de valores escrita dos veces antes de una nota",
+         {"t", "102", "1 15.5", "0.15 120", "0.15 120", "Fuente: estudio 1998"},
+         "línea 5 (acuífero 1): sobra esta línea después de los datos del modelo 102."},
+        {"valores que siguen en la línea siguiente", {"t", "102", "1", "15.5", "0.15 120"},
+         "línea 3 (acuífero 1): se esperaba una línea de 2 valores"},
         {"un tipo sin modelo", {"t", "199"},
          "línea 2 (acuífero 1): se esperaba el tipo de modelo del acuífero (un entero de 101 a 111) en lugar de 199."},
         {"un tipo del archivo del caso", {"t", "2", "1 15.5", "0.15 120"},

@@ -78,6 +78,18 @@ void pCampo(Lineas& l, std::size_t i, std::size_t campo, const std::string& text
     l[i].replace(inicio, l[i].find('\t', inicio) - inicio, texto);
 }
 
+// The demonstration scheme with two intakes named "Toma Azud" (demand 1's second and
+// demand 3's only, once "Toma Los Llanos"), their drawn lines (8 and 10) numbered
+// as a save that numbers intake lines by their label writes them: both 4, the
+// position of the last intake of that name.
+void pDosTomasDeUnNombre(Lineas& l) {
+    for (auto& x : l)
+        if (x == "'Toma Los Llanos'") x = "'Toma Azud'";
+    const std::size_t n = fNudosDibujo(l);
+    pCampo(l, fFilaDibujo(l, n + 8), 3, " 4 ");
+    pCampo(l, fFilaDibujo(l, n + 10), 18, "Toma Azud");
+}
+
 class LecturaPorDisposicion : public PruebaVelk {
 protected:
     // The case as opened, saved, opened again and saved again: the second opening
@@ -174,6 +186,12 @@ TEST_F(LecturaPorDisposicion, EsquemaDeSimulacionDaniado) {
         {"letras en un valor mensual", [](Lineas& l) { l[24].replace(0, 7, "14O.000"); }, 25, "se esperaba un número"},
         {"un valor mensual de menos", [](Lineas& l) { l[24].resize(l[24].rfind(' ')); }, 25, "12 valores"},
         {"un nudo fuera del modelo", [](Lineas& l) { l[6] = "99 1 0 0"; }, 7, "fuera de los nudos del modelo"},
+        // A reservoir is a model node: its own node is never 0 (none).
+        {"el nudo de un embalse 0", [](Lineas& l) { l[6] = "0 1 0 0"; }, 7,
+         "(embalse 1): el nudo 0 del embalse está fuera de los nudos del modelo (1 a 4)"},
+        // The outside suite's mark of the final node is no node of a case.
+        {"un nudo final 999", [](Lineas& l) { l[36] = "4 999 2 0 0"; }, 37,
+         "(conducción tipo 1 nro. 2): el nudo final 999 está fuera de los nudos del modelo (0 a 4)"},
         // Every field that names a node holds one: the same rule for each.
         {"un nudo de vertido negativo", [](Lineas& l) { l[6] = "1 -3 0 0"; }, 7,
          "(embalse 1): el nudo de vertido -3 está fuera de los nudos del modelo (0 a 4)"},
@@ -209,6 +227,17 @@ TEST_F(LecturaPorDisposicion, EsquemaDeSimulacionDaniado) {
         {"una línea dibujada de clase 27",
          [](Lineas& l) { pCampo(l, fFilaDibujo(l, fNudosDibujo(l) + 1), 2, " 27 "); }, -4,
          "línea dibujada 1: se esperaba su clase (un entero de 1 a 12) en lugar de \"27\""},
+        // Intake lines of one number are read only when they bear one label, and as
+        // many as the intakes of that name.
+        {"dos líneas de toma de nombres distintos con un número",
+         [](Lineas& l) { pCampo(l, fFilaDibujo(l, fNudosDibujo(l) + 8), 3, " 1 "); }, -6,
+         "línea dibujada 8: su clase 10 y su número en su clase, 1, son también los de la línea dibujada 7"},
+        {"dos líneas de toma de un nombre que solo tiene una toma",
+         [](Lineas& l) {
+             pCampo(l, fFilaDibujo(l, fNudosDibujo(l) + 7), 3, " 2 ");
+             pCampo(l, fFilaDibujo(l, fNudosDibujo(l) + 7), 18, "Toma Azud");
+         },
+         -6, "línea dibujada 8: su clase 10 y su número en su clase, 2, son también los de la línea dibujada 7"},
         {"fila de nudo dibujado duplicada", [](Lineas& l) {
              const auto i = static_cast<std::size_t>(std::find(l.begin(), l.end(), std::string("Datos topol\xF3gicos")) - l.begin());
              l.insert(l.begin() + static_cast<long>(i) + 3, l[i + 2]);
@@ -229,6 +258,7 @@ TEST_F(LecturaPorDisposicion, EsquemaDeSimulacionDaniado) {
         if (d.linea == -3) d.linea = datos + 3;
         if (d.linea == -5) d.linea = datos + 2;
         if (d.linea == -4) d.linea = datos + 2 + static_cast<long>(fNudosDibujo(fLineas(ruta)));
+        if (d.linea == -6) d.linea = datos + 9 + static_cast<long>(fNudosDibujo(fLineas(ruta)));
     }
     pComprobar("cuenca-demostracion", "Cuenca.rhs", "Cuenca.rhs", resueltos);
 }
@@ -337,6 +367,26 @@ TEST_F(LecturaPorDisposicion, UnArchivoDeSeriesQueNoEstaSeNombraConLaLineaQueLoN
     }
 }
 
+TEST_F(LecturaPorDisposicion, UnArchivoDeCostosQueNoEstaSeNombraConLaLineaQueLoNombra) {
+    // A cost file name damaged in "Datos.dat": the case opens with the default
+    // coefficients, and the notice names the control file and its line.
+    const std::string ruta = fCopiar("cuenca-demostracion", "Cuenca.rhs");
+    const std::string datos = fs::path(ruta).parent_path().generic_string() + "/Datos.dat";
+    Lineas l = fLineas(datos);
+    l[4] = "'Costes.dat'";
+    pPoner(datos, l);
+    interaccion.pLimpiar();
+    EXPECT_TRUE(fAbrirCaso(ruta).exito);
+    const auto x = std::find_if(interaccion.mostrados.begin(), interaccion.mostrados.end(),
+                                [](const auto& y) { return y.texto.rfind(fTexto(1557), 0) == 0; });
+    ASSERT_NE(x, interaccion.mostrados.end());
+    const std::string& m = x->texto;
+    EXPECT_NE(m.find("\nError en el archivo " + datos +
+                     "\nlínea 5: se esperaba el nombre de un archivo de costos que exista en lugar de \"Costes.dat\"."),
+              std::string::npos)
+        << m;
+}
+
 TEST_F(LecturaPorDisposicion, ArchivoDeAportacionesDelCasoDeOptimizacion) {
     // Lines of "Apo.apo": 4 the count of series, 5 the names, 6 on one row per month.
     const std::vector<Danio> danios = {
@@ -377,6 +427,36 @@ TEST_F(LecturaPorDisposicion, ArchivoDeAportacionesDelCasoDeOptimizacion) {
     for (const auto& m : interaccion.mostrados)
         forma = forma || m.texto.find("una fila por mes, en orden y sin saltos") != std::string::npos;
     EXPECT_TRUE(forma);
+}
+
+// An optimisation case's inflow file that lacks a period of the case is refused on
+// opening with what is missing; the layout the file must have is told only where
+// the file is out of it.
+TEST_F(LecturaPorDisposicion, UnPeriodoQueFaltaNoEsUnaFaltaDeDisposicion) {
+    const struct {
+        const char* nombre;
+        std::function<void(Lineas&)> hacer;
+        const char* que;
+        bool disposicion;
+    } casos[] = {
+        {"sin la última fila", [](Lineas& l) { l.pop_back(); }, "línea 53: falta la fila del año 2005 y el mes 9", false},
+        {"una fila repetida", [](Lineas& l) { l.insert(l.begin() + 7, l[7]); }, "línea 9: se esperaba el mes 1,", true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string ruta = fCopiar("cuenca-optimizacion", "Cuenca.rho");
+        const std::string apo = fs::path(ruta).parent_path().generic_string() + "/Apo.apo";
+        Lineas l = fLineas(apo);
+        c.hacer(l);
+        pPoner(apo, l);
+        interaccion.pLimpiar();
+        EXPECT_FALSE(fAbrirCaso(ruta).exito);
+        const auto m = std::find_if(interaccion.mostrados.begin(), interaccion.mostrados.end(),
+                                    [&](const auto& x) { return x.texto.find(apo) != std::string::npos; });
+        ASSERT_NE(m, interaccion.mostrados.end());
+        EXPECT_EQ(m->texto.rfind("Error en el archivo " + apo + "\n" + c.que, 0), 0u) << m->texto;
+        EXPECT_EQ(m->texto.find(fTexto(1782)) != std::string::npos, c.disposicion) << m->texto;
+    }
 }
 
 TEST_F(LecturaPorDisposicion, LasMuestrasSeLeenSinAviso) {
@@ -456,6 +536,8 @@ TEST_F(LecturaPorDisposicion, LasFormasLegitimasAbrenElCaso) {
          [](Lineas& l) { l[3] = " 2 series"; }},
         {"febrero vacío entre enero y marzo", "cuenca-optimizacion", "Cuenca.rho", "Apo.apo",
          [](Lineas& l) { l[9] = ""; }},
+        {"dos tomas de un nombre con un número", "cuenca-demostracion", "Cuenca.rhs", "Cuenca.rhs",
+         pDosTomasDeUnNombre},
         {"etiquetas de años hidrológicos", "cuenca-optimizacion", "Cuenca.rho", "Apo.apo",
          [](Lineas& l) {
              for (std::size_t i = 5; i < l.size(); ++i) l[i].replace(0, 4, std::to_string(2001 + (i - 5) / 12));
@@ -480,6 +562,49 @@ TEST_F(LecturaPorDisposicion, LasFormasLegitimasAbrenElCaso) {
         EXPECT_EQ(gMesInicial, mes);
         if (std::string(f.nombre) != "opciones de pantalla que faltan") {
             EXPECT_EQ(gOpcionesPantalla, opciones);
+        }
+        pDosGuardados(ruta);
+    }
+}
+
+// Two intakes of one name whose lines carry one number: each line takes the intake
+// of its own demand, whichever row comes first, and the save writes the model data
+// as they were read, each line with its own intake's number.
+TEST_F(LecturaPorDisposicion, DosTomasDeUnNombreTomanCadaUnaLaDeSuUso) {
+    for (const bool alReves : {false, true}) {
+        SCOPED_TRACE(alReves ? "rows 8 and 10 exchanged" : "rows as drawn");
+        const std::string ruta = fCopiar("cuenca-demostracion", "Cuenca.rhs");
+        Lineas l = fLineas(ruta);
+        pDosTomasDeUnNombre(l);
+        const std::size_t n = fNudosDibujo(l);
+        if (alReves) {
+            std::swap(l[fFilaDibujo(l, n + 8)], l[fFilaDibujo(l, n + 10)]);
+            pCampo(l, fFilaDibujo(l, n + 8), 1, " 8 ");
+            pCampo(l, fFilaDibujo(l, n + 10), 1, " 10 ");
+        }
+        pPoner(ruta, l);
+        const std::string datos = [&] {
+            std::string b;
+            EXPECT_TRUE(fLeerBytes(ruta, b));
+            return b.substr(0, b.find("Im\xE1genes de fondo"));
+        }();
+        interaccion.pLimpiar();
+        const ResultadoCaso r = fAbrirCaso(ruta);
+        ASSERT_TRUE(r.exito) << r.mensaje;
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        // Line 8 ends at demand 1 (drawn node 8), line 10 at demand 3, or the reverse.
+        const long deUso1 = alReves ? 10 : 8, deUso3 = alReves ? 8 : 10;
+        EXPECT_EQ(gNroLineaEnClase[deUso1], 2);
+        EXPECT_EQ(gNroLineaEnClase[deUso3], 4);
+        ASSERT_TRUE(fEscribirArchivosCaso().exito);
+        std::string guardado;
+        ASSERT_TRUE(fLeerBytes(ruta, guardado));
+        EXPECT_EQ(guardado.substr(0, guardado.find("Im\xE1genes de fondo")), datos);
+        const Lineas g = fLineas(ruta);
+        for (const auto& [linea, numero] : {std::pair{deUso1, " 2 "}, std::pair{deUso3, " 4 "}}) {
+            const std::string& fila = g[fFilaDibujo(g, n + static_cast<std::size_t>(linea))];
+            const auto a = fila.find('\t', fila.find('\t') + 1) + 1;
+            EXPECT_EQ(fila.substr(a, fila.find('\t', a) - a), numero) << fila;
         }
         pDosGuardados(ruta);
     }

@@ -241,6 +241,13 @@ TEST_F(AcuerdoApo, ArchivoDeTabla) {
     Lineas dosCifras = fLineasTabla(2000, 2);
     dosCifras[11].replace(0, 8, " 0/01");
     dosCifras[12].replace(0, 8, " 1/02");
+    // The table writer labels row y with the series' first year + y - 1: after 99
+    // come 100, 101.
+    Lineas pasanDe99 = fLineasTabla(1999, 2), simplesPasanDe99 = fLineasTabla(1999, 2, false);
+    pasanDe99[11].replace(0, 8, " 99/00");
+    pasanDe99[12].replace(0, 8, " 100/01");
+    simplesPasanDe99[11].replace(0, 5, " 99");
+    simplesPasanDe99[12].replace(0, 5, " 100");
     struct Forma {
         const char* nombre;
         Lineas lineas;
@@ -254,6 +261,8 @@ TEST_F(AcuerdoApo, ArchivoDeTabla) {
         {"una fila de medias tras los años del caso",
          fCon(base, {" Media   1   2   3   4   5   6   7   8   9   10   11   12"}), 1940, false},
         {"etiquetas de dos cifras escritas por la conversión", dosCifras, 2000},
+        {"etiquetas de dos cifras que pasan de 99 a 100", pasanDe99, 1999},
+        {"años de dos cifras que pasan de 99 a 100", simplesPasanDe99, 1999},
     };
     struct Danio {
         const char* nombre;
@@ -270,6 +279,12 @@ TEST_F(AcuerdoApo, ArchivoDeTabla) {
         {"coma decimal", [](Lineas& l) { l[12].replace(l[12].find("   42"), 5, "   8,500"); }, 13,
          "se esperaba el valor del mes 1"},
         {"sin el último año", [](Lineas& l) { l.pop_back(); }, 13, "falta la fila del año 1941", true},
+        {"un año de dos cifras saltado antes de 100",
+         [](Lineas& l) {
+             l[11].replace(0, 8, " 98/99");
+             l[12].replace(0, 8, " 100/01");
+         },
+         13, "el año 100 no sigue al año 98"},
     };
 
     const auto delCaso = [&] {

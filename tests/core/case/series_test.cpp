@@ -419,6 +419,17 @@ TEST_F(SeriesApo, CadaFilaDeLaTablaEsElAnioSiguiente) {
         return l;
     };
     const Lineas dosCifras = conEtiquetas(base, "{1:02d}/{2:02d}");
+    // The table writer labels row y with the series' first year + y - 1: from 97 the
+    // labels count on past 99 (" 99/00", " 100/01", " 101/02"; " 99", " 100", " 101").
+    const auto pasanDe99 = [&](bool conBarra) {
+        Lineas l = base;
+        for (std::size_t i = 11; i < l.size(); ++i) {
+            const int anio = 97 + static_cast<int>(i) - 11;
+            l[i] = " " + std::to_string(anio) + (conBarra ? fmt::format("/{:02d}", (anio + 1) % 100) : "") +
+                   l[i].substr(l[i].find(' ', 1));
+        }
+        return l;
+    };
     struct Forma {
         const char* nombre;
         Lineas lineas;
@@ -430,6 +441,9 @@ TEST_F(SeriesApo, CadaFilaDeLaTablaEsElAnioSiguiente) {
         {"etiquetas 1997-98", conEtiquetas(base, "{0}-{2:02d}")},
         {"años simples", fLineasTabla(1997, 5, false)},
         {"años de dos cifras de 97/98 a 01/02", dosCifras},
+        {"años de dos cifras de 97/98 a 101/02", pasanDe99(true)},
+        {"años de dos cifras de 97/98 a 101/02 desde el año del caso", pasanDe99(true), -1, 0},
+        {"años simples de dos cifras de 97 a 101", pasanDe99(false)},
         {"un año vacío", [&] {
              Lineas l = base;
              l[13] = "";
@@ -473,6 +487,14 @@ TEST_F(SeriesApo, CadaFilaDeLaTablaEsElAnioSiguiente) {
              l[13].replace(1, 2, "00");
          },
          14, "el año 0 no sigue al año 98"},
+        {"un año de dos cifras saltado tras 99",
+         [&](Lineas& l) {
+             l = pasanDe99(true);
+             l.erase(l.begin() + 13);
+         },
+         14, "el año 100 no sigue al año 98 de la fila anterior: se esperaba el año 99"},
+        {"un año de tres cifras entre años de cuatro", [](Lineas& l) { l[13].replace(1, 7, "100/01"); }, 14,
+         "el año 100 no sigue al año 1998"},
         {"once valores", [](Lineas& l) { l[13].erase(l[13].rfind("   ")); }, 14, "faltan valores en la fila"},
         {"letras en un valor", [](Lineas& l) { l[12].replace(l[12].find("   99"), 5, "   15.8x0"); }, 13,
          "se esperaba el valor del mes 1"},

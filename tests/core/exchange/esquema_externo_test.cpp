@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/base/archivos.h"
+#include "core/case/archfis.h"
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/case/tablas.h"
@@ -15,6 +16,7 @@
 #include "core/scheme/control.h"
 #include "core/scheme/topologia.h"
 #include "core/session/abrir.h"
+#include "core/session/resultado_caso.h"
 #include "core/session/caso_demostracion.h"
 #include "core/session/escribir_caso.h"
 #include "core/session/guardar_caso.h"
@@ -800,6 +802,71 @@ TEST_F(EsquemaExterno, ElControlTrasImportarVeLoQueGuarda) {
     EXPECT_EQ(gCondu1[2].nudoFinal, 3);
     EXPECT_EQ(gCondu1[3].nudoFinal, 4);
     EXPECT_FALSE(std::filesystem::exists(c + "guardado/ControlVelk.txt"));
+}
+
+// The outside suite marks the final node of a type-1 conduit with 999, on the plain
+// node of its scheme and in its physical data file: the import gives that node the
+// number after the scheme's last named node and ends the conduit there, and the case
+// saved opens again with the conduit on that node. Only a type-1 conduit carries the
+// mark: another conduit ending at 999 is refused with the data file and its line,
+// and a damaged scheme is named as such.
+TEST_F(EsquemaExterno, LaMarcaDelNudoFinalDeLaSuiteExterna) {
+    const std::string c = carpetaTexto();
+    std::vector<RegistroZeZ> r = fCaso(FormatoZeZ::RE2, c);
+    const std::string fisico = c + "Cuenca.rhs";
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(fisico, bytes));
+    const auto fin = std::find_if(r.begin(), r.end(), [](const RegistroZeZ& e) { return e.tipo == 1 && e.numero == 0; });
+    ASSERT_NE(fin, r.end());
+    fin->numero = kNudoFinalExterno;
+    const std::string nombreFinal = fNombreZeZ(fin->nombre);
+    std::vector<RegistroZeZ> sinToma = r;
+    sinToma.erase(std::find_if(sinToma.begin(), sinToma.end(),
+                               [](const RegistroZeZ& e) { return e.tipo == 14 && fNombreZeZ(e.nombre) == "Toma Azud"; }));
+    struct Caso {
+        const char* que;
+        const char* linea;  // the nodes line of a conduit of the data file, and the same with 999
+        const char* marcada;
+        std::vector<RegistroZeZ> registros;
+        const char* mensaje;  // nothing when the import stands
+    };
+    const Caso casos[] = {
+        {"the type-1 conduit to the final node", "\r\n4 0 2 0 0\r\n", "\r\n4 999 2 0 0\r\n", r, nullptr},
+        {"a type-2 conduit", "\r\n2 3 1\r\n", "\r\n2 999 1\r\n", r,
+         "línea 41 (conducción tipo 2 nro. 1): el nudo final 999 está fuera de los nudos del modelo (0 a 4)"},
+        {"a scheme without an intake", "\r\n4 0 2 0 0\r\n", "\r\n4 999 2 0 0\r\n", sinToma,
+         "La toma \"Toma Azud\" de la demanda 1 no está en el esquema"},
+    };
+    long k = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        std::string marcado = bytes;
+        ASSERT_NE(marcado.find(caso.linea), std::string::npos);
+        marcado.replace(marcado.find(caso.linea), std::string(caso.linea).size(), caso.marcada);
+        ASSERT_TRUE(fEscribirBytes(fisico, marcado));
+        const std::string destino = c + "importado" + std::to_string(++k) + "/";
+        const auto datos = fImportarYGuardar(FormatoZeZ::RE2, c, caso.registros, destino);
+        if (caso.mensaje == nullptr) {
+            ASSERT_TRUE(datos) << fUltimo();
+            EXPECT_TRUE(fMostro("nudo final= 999; atención !"));
+            pReiniciarCaso();
+            interaccion.pLimpiar();
+            const ResultadoCaso abierto = fAbrirCaso(destino + "Cuenca.rhs");
+            ASSERT_TRUE(abierto.exito) << abierto.mensaje << fUltimo();
+            // Río Bajo ends on the node the scheme marked, numbered after the others.
+            EXPECT_EQ(gCondu1[2].nudoFinal, gNumNudosModelo);
+            long dibujada = 0;
+            for (long l = 1; l <= gNumLineasDibujo; ++l)
+                if (gClaseLinea[l] == 1 && gNroLineaEnClase[l] == 2) dibujada = l;
+            ASSERT_NE(dibujada, 0);
+            EXPECT_EQ(gEtiqNudoTexto[gMzInciLineasDibujo(2, dibujada)], nombreFinal);
+        } else {
+            EXPECT_FALSE(datos);
+            EXPECT_NE(fUltimo().find(caso.mensaje), std::string::npos) << fUltimo();
+            EXPECT_FALSE(fMostro("999 está fuera") && caso.registros.size() != r.size()) << fUltimo();
+        }
+    }
+    ASSERT_TRUE(fEscribirBytes(fisico, bytes));
 }
 
 }  // namespace

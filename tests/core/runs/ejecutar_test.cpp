@@ -10,6 +10,7 @@
 #include "core/case/companeros.h"
 #include "core/case/tablas.h"
 #include "core/runs/columnas.h"
+#include "core/case/series_sondas.h"
 #include "core/runs/ejecutar.h"
 #include "core/runs/fechas.h"
 #include "core/runs/resultados.h"
@@ -227,6 +228,40 @@ TEST_F(Ejecutar, LosPasosQueLaDetienen) {
         EXPECT_EQ(fTextos().back(), fTexto(1406) + "\r" + sinNombre + "\r" + fTexto(1407));
     }
     EXPECT_TRUE(proceso.llamadas.empty());
+}
+
+// A reservoir's inflow column past the series of the case's inflow file (2 series):
+// the run's probe refuses it before anything runs, naming the file, the reservoir
+// and the column; the same file probed as another series file is taken.
+TEST_F(Ejecutar, UnaColumnaDeEmbalseQueElArchivoDeAportacionesNoTiene) {
+    for (const std::int16_t columna : {std::int16_t{9}, std::int16_t{3}}) {
+        SCOPED_TRACE(columna);
+        gEmbalses[1].colAportacion = columna;
+        interaccion.pLimpiar();
+        interaccion.respuestas = {Respuesta::Aceptar};
+        EXPECT_FALSE(mnuEjeProg_Click(1));
+        EXPECT_TRUE(proceso.llamadas.empty());
+        const auto t = fTextos();
+        ASSERT_EQ(t.size(), 2u);
+        EXPECT_EQ(t[1].rfind(fTexto(1840) + "\n", 0), 0u) << t[1];
+        EXPECT_NE(t[1].find("Apo.apo\nembalse 1 (Embalse La Peña): columna " + std::to_string(columna) +
+                            ", y el archivo tiene 2 series."),
+                  std::string::npos)
+            << t[1];
+        std::int16_t puntaje = 0;
+        interaccion.pLimpiar();
+        pLeerColumnasAportaciones(gArchAportaciones, puntaje, 1);
+        EXPECT_GE(puntaje, 100);
+        EXPECT_TRUE(interaccion.mostrados.empty());
+    }
+    // The file's last series, and none, run.
+    for (const std::int16_t columna : {std::int16_t{2}, std::int16_t{0}}) {
+        gEmbalses[1].colAportacion = columna;
+        interaccion.pLimpiar();
+        interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+        EXPECT_TRUE(mnuEjeProg_Click(1)) << columna;
+    }
+    EXPECT_EQ(proceso.llamadas.size(), 2u);
 }
 
 TEST_F(Ejecutar, ProgramaAusenteOFallido) {

@@ -126,6 +126,11 @@ TEST_F(Lectores, TablaPorClaseDanada) {
          "la fila de nombres tiene 1 nombres y se esperan 2, uno por elemento del caso (falta la comilla que abre el "
          "primero)"},
         {"nombre de menos con TAB", [](Lineas& l) { l[1] = "a\t"; }, 2, "la fila de nombres tiene 1 nombres y se esperan 2"},
+        // One name more, before the last: read, every later name would head the
+        // next column and the last be lost.
+        {"nombre de más", [](Lineas& l) { l[1] = " \"a\" \"Extra\" \"b\""; }, 2,
+         "la fila de nombres tiene 3 nombres y se esperan 2, uno por elemento del caso"},
+        {"nombre de más con TAB", [](Lineas& l) { l[1] = "a\tExtra\tb"; }, 2, "la fila de nombres tiene 3 nombres y se esperan 2"},
         // Quoted names between TABs whose first lost its opening quote.
         {"primera comilla quitada entre TABs", [](Lineas& l) { l[1] = "Norte\"\t\"Sur\""; }, 2,
          "la fila de nombres tiene una comilla sin pareja: falta la que abre el nombre 1 (\"Norte\"\")"},
@@ -373,6 +378,61 @@ TEST_F(Lectores, TablaDeResultadosDanada) {
         EXPECT_EQ(l.rechazo.linea, c.linea);
         EXPECT_EQ(l.rechazo.que.rfind(c.que, 0), 0u) << l.rechazo.que.substr(0, 200);
         EXPECT_LT(l.rechazo.que.size(), 200u);
+    }
+}
+
+// "TodoPRN.wri" with an empty line 8 under its names row, as the rebuild and the
+// models write it, and with period 1 on line 8, as the documented rebuild lays it
+// out: line 8 is passed over unless it holds the row of period 1, and both read to
+// the same periods; a row lost or doubled is refused either way.
+TEST_F(Lectores, TablaGeneralConOSinLineaBajoLosNombres) {
+    using Filas = std::vector<std::string>;
+    // The last column of period p holds p.
+    const auto numeradas = [](Filas& f) {
+        for (std::size_t k = 0; k < f.size(); ++k) f[k].replace(f[k].rfind("1.500"), 5, std::to_string(k + 1) + ".000");
+    };
+    const auto con = [&](const std::function<void(Filas&)>& cambio) {
+        return fTablaCambiada(3, 2, [&](Filas& f) {
+            numeradas(f);
+            cambio(f);
+        });
+    };
+    const struct {
+        const char* nombre;
+        std::string texto;
+    } formas[] = {
+        {"el periodo 1 en la línea 8", con([](Filas&) {})},
+        {"una línea vacía en la línea 8", con([](Filas& f) { f.insert(f.begin(), ""); })},
+        {"un TAB en la línea 8", con([](Filas& f) { f.insert(f.begin(), "\t"); })},
+        {"texto en la línea 8", con([](Filas& f) { f.insert(f.begin(), "unidades: hm3"); })},
+    };
+    for (const auto& f : formas) {
+        SCOPED_TRACE(f.nombre);
+        LecturaTabla l;
+        ASSERT_TRUE(fLeerTablaResultadosBytes(f.texto, true, 3, l)) << l.rechazo.linea << ": " << l.rechazo.que;
+        ASSERT_EQ(l.tabla.periodos, 3);
+        for (long p = 1; p <= 3; ++p) EXPECT_DOUBLE_EQ(l.tabla.valores(2, p), p) << p;
+    }
+    const struct {
+        const char* nombre;
+        std::string texto;
+        long linea;
+        std::string que;
+    } danios[] = {
+        {"sin el periodo 1", con([](Filas& f) { f.erase(f.begin()); }), 9, "la fila no es la del periodo 1"},
+        {"el periodo 1 repetido", con([](Filas& f) { f.insert(f.begin(), f[0]); }), 9, "la fila no es la del periodo 2"},
+        {"una línea vacía y una fila de más", con([](Filas& f) {
+             f.insert(f.begin(), "");
+             f.push_back(f.back());
+         }),
+         12, "hay una fila más que los 3 periodos"},
+    };
+    for (const auto& d : danios) {
+        SCOPED_TRACE(d.nombre);
+        LecturaTabla l;
+        EXPECT_FALSE(fLeerTablaResultadosBytes(d.texto, true, 3, l));
+        EXPECT_EQ(l.rechazo.linea, d.linea);
+        EXPECT_EQ(l.rechazo.que.rfind(d.que, 0), 0u) << l.rechazo.que;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QMimeData>
@@ -962,6 +964,33 @@ TEST_F(PruebaFrmGeneral, UnArchivoDeAportacionesElegidoSeRevisaYSeConserva) {
     EXPECT_EQ(gExito, 0);
     EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1440));
     EXPECT_TRUE(gArchAportaciones.empty());
+}
+
+// An inflow file chosen for a simulation case one of whose reservoirs takes a column
+// the file does not have is refused, naming the file, the reservoir and the column.
+TEST_F(PruebaFrmGeneral, UnArchivoDeAportacionesSinLaColumnaDeUnEmbalseSeRechaza) {
+    const std::string apo = carpetaTexto() + "Apo.apo";
+    std::filesystem::copy_file(fRutaFuente("samples/cuenca-demostracion/Apo.apo"), apo);
+    gModo = "Sim";
+    gAnioInicial = 2001;
+    gNumAnios = 4;
+    gNumEmbalses = 1;
+    gEmbalses.redim(1);
+    gEmbalses[1].nombre = "Embalse Norte";
+    gEmbalses[1].colAportacion = 3;
+    frmGeneral g;
+    g.pActivar();
+    interaccion.archivos.push_back(apo);
+    g.Carchivo_Click(0);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto,
+              fTexto(1840) + "\n" + apo + "\nembalse 1 (Embalse Norte): columna 3, y el archivo tiene 2 series.");
+    // Its last column is taken.
+    gEmbalses[1].colAportacion = 2;
+    interaccion.pLimpiar();
+    interaccion.archivos.push_back(apo);
+    g.Carchivo_Click(0);
+    EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
 }
 
 // A file in another folder keeps its folder: the label shows only a name, and the

@@ -52,6 +52,13 @@ elseif(FALLA STREQUAL "apo_coma")
   string(REPLACE "2002    1   51.700    9.216" "2002    1   51,700    9,216" apo "${apo}")
   file(WRITE "${carpeta}/Apo.apo" "${apo}")
   set(ENV{VELK_MODELO_FALLA} "")
+elseif(FALLA STREQUAL "columna_embalse")
+  # Reservoir 1 takes its inflow from column 9 (line 7 of the scheme file), and the
+  # inflow file has 2 series.
+  file(READ "${carpeta}/${ESQUEMA}" esquema)
+  string(REGEX REPLACE "(\n'Embalse La Pe[^\n]*\n)1 1 0 0" "\\11 1 9 0" esquema "${esquema}")
+  file(WRITE "${carpeta}/${ESQUEMA}" "${esquema}")
+  set(ENV{VELK_MODELO_FALLA} "")
 elseif(FALLA STREQUAL "apo_nota")
   # A note after the inflow file's rows, which the models do not read.
   file(APPEND "${carpeta}/Apo.apo" "Fuente: aforos${CR}\n")
@@ -128,12 +135,17 @@ macro(exigir_aceptados)
   exigir("pregunta EQUAL -1" "a rebuild was asked for")
 endmacro()
 
-if(FALLA STREQUAL "apo_sin_ultima" OR FALLA STREQUAL "apo_coma")
+if(FALLA STREQUAL "apo_sin_ultima" OR FALLA STREQUAL "apo_coma" OR FALLA STREQUAL "columna_embalse")
   # Refused by the simulation stand-in's reader, or by the opening of the
   # optimisation case, with the file and the line; nothing is written.
   exigir("rc EQUAL 2" "the stand-in did not refuse the inflow file")
-  if(FALLA STREQUAL "apo_sin_ultima")
+  if(FALLA STREQUAL "columna_embalse")
+    exigir("errores MATCHES \"Apo.apo\nembalse 1 [(][^\n]*[)]: columna 9, y el archivo tiene 2 series\"" "the refusal does not name the file, the reservoir and the column")
+  elseif(FALLA STREQUAL "apo_sin_ultima")
     exigir("errores MATCHES \"Apo.apo[^\n]*\n?línea 53: falta la fila del año 2005 y el mes 9\"" "the refusal does not name the file, the line and the period")
+    # What is missing, not the layout the file keeps.
+    string(FIND "${errores}" "una fila por mes" disposicion)
+    exigir("disposicion EQUAL -1" "the refusal of a missing period tells the layout")
   else()
     exigir("errores MATCHES \"Apo.apo[^\n]*\n?línea 9: se esperaba el valor de la serie 1\"" "the refusal does not name the file and the line")
   endif()
