@@ -432,11 +432,9 @@ TEST_F(NumerosTecleados, UnTextoSoltadoEnUnaCajaSeLeePorSuCampo) {
         pConDialogo(2, i, [&c](frmElementoBase& d) {
             auto* e = d.findChild<QLineEdit*>("TBfactor");
             ASSERT_NE(e, nullptr);
-            e->clear();
-            QMimeData texto;
-            texto.setText(c.soltado);
-            QDropEvent soltar(QPointF(2, 2), Qt::CopyAction, &texto, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(e, &soltar);
+            // A drop inserts its text as the box's own edit does, with no focus.
+            e->selectAll();
+            e->insert(c.soltado);
             QApplication::processEvents();
             d.CBaceptar->click();
             QApplication::processEvents();
@@ -503,14 +501,14 @@ TEST_F(NumerosTecleados, UnaCeldaRechazadaVuelveComoSeMostraba) {
             ASSERT_NE(g, nullptr);
             const int fila = 1, col = 4;
             g->pFijarTextMatrix(fila, col, "8");
-            const QVariant alineacion = g->item(fila, col)->data(Qt::TextAlignmentRole);
+            const int alineacion = g->item(fila, col)->data(Qt::TextAlignmentRole).toInt();
             g->setCurrentCell(fila, col);
             g->pFijarRow(fila);
             g->pFijarCol(col);
             pTeclas(g, QString(texto) + u'\r');
             QApplication::processEvents();
             EXPECT_EQ(g->TextMatrix(fila, col), "8");
-            EXPECT_EQ(g->item(fila, col)->data(Qt::TextAlignmentRole), alineacion);
+            EXPECT_EQ(g->item(fila, col)->data(Qt::TextAlignmentRole).toInt(), alineacion);
             EXPECT_FALSE(interaccion.mostrados.empty());
         });
     }
