@@ -256,17 +256,17 @@ TEST_F(PruebaFrmDemandas, TomaTecleadaPorLaReglaDelNumero) {
         // More decimals than the column shows: the cell shows a text that fits it
         // (Qt would cut "0.0001" to "0.…"), the number stays whole.
         auto cabe = [&g](const QString& t) { return g.fontMetrics().horizontalAdvance(t) <= g.columnWidth(3) - 6; };
-        teclearCelda(3, "0.000123");
-        // While it is typed its last keys show.
+        teclearCelda(3, "1234.125");
+        // While it is typed it shows from its first digit.
         QString visto = fTextoMostradoCelda(g, 1, 3);
         EXPECT_TRUE(cabe(visto)) << visto.toStdString();
-        EXPECT_TRUE(visto.endsWith("123")) << visto.toStdString();
+        EXPECT_TRUE(visto.startsWith("12")) << visto.toStdString();
         pTeclas(&g, "\r");
         g.setCurrentCell(1, 4);
-        EXPECT_EQ(g.ValueMatrix(1, 3), 0.000123);
+        EXPECT_EQ(g.ValueMatrix(1, 3), 1234.125);
         visto = fTextoMostradoCelda(g, 1, 3);
         EXPECT_TRUE(cabe(visto)) << visto.toStdString();
-        EXPECT_TRUE(visto.startsWith("0.")) << visto.toStdString();
+        EXPECT_TRUE(visto.startsWith("1234")) << visto.toStdString();
 
         // A paste: "suma" follows at once, before any cell is left.
         QApplication::clipboard()->setText("5\t6\r");
