@@ -76,6 +76,10 @@ protected:
         pDimensionarElementos();
         gEmbalses[1].nombre = "Embalse Alto";
         gEmbalses[2].nombre = "Embalse Bajo";
+        // Each reservoir on its model node.
+        gNumNudosModelo = 2;
+        gEmbalses[1].nudo = 1;
+        gEmbalses[2].nudo = 2;
         for (long k = 1; k <= gNumIndicadores; ++k)
             gIndicadoresAlarma[k] = indicadores[static_cast<std::size_t>(k - 1)];
     }
