@@ -10,6 +10,7 @@
 #include "core/base/textos.h"
 #include "core/case/archfis.h"
 #include "core/case/archfis_indicadores.h"
+#include "core/case/dibujo.h"
 #include "core/case/indicadores.h"
 #include "core/case/tablas.h"
 #include "core/session/reiniciar_caso.h"
@@ -76,6 +77,9 @@ protected:
         pDimensionarElementos();
         gEmbalses[1].nombre = "Embalse Alto";
         gEmbalses[2].nombre = "Embalse Bajo";
+        // Each reservoir on its model node.
+        gEmbalses[1].nudo = 1;
+        gEmbalses[2].nudo = 2;
         for (long k = 1; k <= gNumIndicadores; ++k)
             gIndicadoresAlarma[k] = indicadores[static_cast<std::size_t>(k - 1)];
     }
@@ -86,6 +90,8 @@ protected:
     }
     bool fEscribir(const std::string& sep = " ") {
         pRutas();
+        // The reservoirs' network nodes, which the writer counts from the drawing.
+        gNumNudosPorClase[10] = gNumEmbalses;
         gEsquemaPropio = "NO";  // the indicator blocks only, without the drawing section
         return pCrearArchFis(sep);
     }

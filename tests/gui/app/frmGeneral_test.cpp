@@ -983,12 +983,12 @@ TEST_F(PruebaFrmGeneral, UnArchivoDeAportacionesSinLaColumnaDeUnEmbalseSeRechaza
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto,
               fTexto(1840) + "\n" + apo + "\nembalse 1 (Embalse Norte): columna 3, y el archivo tiene 2 series.");
-    // Its last column is taken.
+    // Its last column is taken (with the usual notice of a new inflow file).
     gEmbalses[1].colAportacion = 2;
     interaccion.pLimpiar();
     interaccion.archivos.push_back(apo);
     g.Carchivo_Click(0);
-    EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+    for (const auto& m : interaccion.mostrados) EXPECT_EQ(m.texto.find(fTexto(1840)), std::string::npos) << m.texto;
 }
 
 // A file in another folder keeps its folder: the label shows only a name, and the
