@@ -182,6 +182,7 @@ TEST_F(PruebaEmbalse, ElPrimerEmbalseTomaSuNudoYSuNombre) {
     FormEmbalse f;
     f.TBnombre.pCargarTexto("Nuevo");
     pLlenarListasEmbalse(f, true);
+    pNuevoEmbalse(f);
     // The spill list: the plain node, then the new reservoir itself, chosen.
     EXPECT_EQ(f.CBnudoVertidos.items, (std::vector<std::string>{"N2", "Nuevo"}));
     EXPECT_EQ(f.CBnudoVertidos.indice, 1);

@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "core/case/archopt.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/comandos.h"
@@ -47,6 +48,7 @@ TEST_F(PruebaPegar, ElElementoPegadoGuardaLosValoresCopiados) {
         std::function<void()> preparar;
         // Compares the new element's record with the copied one.
         std::function<void(long nuevo)> comprobar;
+        bool optimizacion = false;  // the optimisation sample case
     };
     const Caso casos[] = {
         {"Embalse La Peña, vertiendo en otro nudo", 2, 10, 1,
@@ -107,6 +109,17 @@ TEST_F(PruebaPegar, ElElementoPegadoGuardaLosValoresCopiados) {
              esperado.nudoEntrada = gAportaciones[3].nudoEntrada;
              EXPECT_TRUE(gAportaciones[3] == esperado);
          }},
+        {"Arroyo Claro, con su archivo de series", 2, 8, 2,
+         [] {
+             gApoArchivoUnico = 0;
+             gAportaciones[2].factor = 0.85;
+         },
+         [](long) {
+             ASSERT_EQ(gNumAportaciones, 3);
+             EXPECT_EQ(gAportaciones[3].factor, 0.85);
+             EXPECT_EQ(gArchivosPrn[gAportacionesReservadas + 3], gArchivosPrn[gAportacionesReservadas + 2]);
+         },
+         true},
         {"Azud de la Vega, un azud", 2, 10, 4, [] { gTipoNudoRed(1, 4) = 1; },
          [](long nuevo) {
              const std::int16_t n = gNroNudoEnClase[nuevo];
@@ -151,8 +164,14 @@ TEST_F(PruebaPegar, ElElementoPegadoGuardaLosValoresCopiados) {
         SCOPED_TRACE(c.elemento);
         const auto copia = carpeta / std::to_string(++vez);
         std::filesystem::create_directories(copia);
-        const auto caso = fCopiarDemostracion(copia);
-        ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
+        std::filesystem::path esquema;
+        if (c.optimizacion) {
+            std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), copia);
+            esquema = copia / "Cuenca.rho";
+        } else {
+            esquema = fCopiarDemostracion(copia) / "Cuenca.rhs";
+        }
+        ASSERT_TRUE(fAbrirCaso(esquema.string()).exito);
         c.preparar();
         const long copiado = fDibujado(c.tipo, c.clase, c.numero);
         ASSERT_GT(copiado, 0);
