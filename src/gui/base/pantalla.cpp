@@ -31,6 +31,8 @@ const char* const kEsquinaPedida = "velkEsquinaPedida";
 const char* const kColocadaPorPrograma = "velkColocadaPorPrograma";
 // The frame corner a window had when it was last hidden (global coordinates).
 const char* const kEsquinaAlOcultarse = "velkEsquinaAlOcultarse";
+// The frame corner the program gave a window for its next showing.
+const char* const kEsquinaDelPrograma = "velkEsquinaDelPrograma";
 
 // The borders of a shown window (title bar, sides), as the platform gave them; none
 // while the window system has not framed it yet. The platform window knows them as
@@ -187,12 +189,13 @@ void pColocarEn(QWidget* ventana, QPoint esquina) {
     if (!ventana) return;
     // Placed before it is shown: the program chose its place, and the window keeps
     // its own place at every later showing (not put over its owner).
-    if (ventana->isWindow() && !ventana->isVisible()) {
-        ventana->setProperty(kColocadaPorPrograma, true);
-        ventana->setProperty(kEsquinaAlOcultarse, QVariant());
-    }
+    const bool antes = ventana->isWindow() && !ventana->isVisible();
     ventana->move(esquina);
     pMeterEnPantalla(ventana);
+    if (antes) {
+        ventana->setProperty(kColocadaPorPrograma, true);
+        ventana->setProperty(kEsquinaDelPrograma, ventana->pos());
+    }
 }
 
 void pCentrarSobre(QWidget* ventana, const QWidget* sobre) {
@@ -229,15 +232,23 @@ void pColocarAlMostrarse(QWidget* ventana) {
     const QRect marco = fMarcoVentana(ventana);
     QPoint esquina = marco.topLeft();
     if (ventana->property(kColocadaPorPrograma).toBool()) {
-        const QVariant oculta = ventana->property(kEsquinaAlOcultarse);
-        if (oculta.isValid()) esquina = oculta.toPoint();
+        // The corner given for this showing, else the one it was hidden at.
+        QVariant dada = ventana->property(kEsquinaDelPrograma);
+        if (!dada.isValid()) dada = ventana->property(kEsquinaAlOcultarse);
+        ventana->setProperty(kEsquinaDelPrograma, QVariant());
+        if (dada.isValid()) esquina = dada.toPoint();
     } else if (QWidget* duena = ventana->windowType() == Qt::Window && !ventana->parentWidget()
                                     ? nullptr
                                     : fDuena(ventana)) {
         esquina = fMarcoVentana(duena).center() - QPoint(marco.width() / 2, marco.height() / 2);
     }
-    // Moved even where it stands: the window system is then told the place.
-    ventana->move(ventana->pos() + (esquina - marco.topLeft()));
+    // A window left where it stands still counts as placed: its frame goes to this
+    // corner once the window system has framed it.
+    if (esquina != marco.topLeft()) {
+        ventana->move(ventana->pos() + (esquina - marco.topLeft()));
+    } else {
+        ventana->setAttribute(Qt::WA_Moved);
+    }
     pMeterEnPantalla(ventana);
     ventana->setProperty(kEsquinaPedida, fMarcoVentana(ventana).topLeft());
 }

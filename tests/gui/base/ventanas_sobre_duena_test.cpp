@@ -52,7 +52,9 @@ protected:
         duena.move(60, 40);
         duena.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&duena));
-        pEsperarColocada(&duena);
+        // Its placement settled: the corner it was shown at is let go, so the moves
+        // below are the planner's.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !duena.property("velkEsquinaPedida").isValid(); }, 10000));
     }
     // The owner moves between two showings, as the planner moves the main window.
     void pMoverDuena(int vez) {

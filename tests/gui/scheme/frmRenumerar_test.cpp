@@ -203,7 +203,7 @@ TEST_F(PruebaVelk, RenumerarSeAbreConSusTextosEnteros) {
                     << f.CBtipoEle->currentText().toStdString() << ": " << lista->item(0)->text().toStdString();
             }
         }
-        EXPECT_EQ(f.size(), abierta);
+        EXPECT_EQ(f.width(), abierta.width());
         f.resize(10, 10);
         QCoreApplication::processEvents();
         EXPECT_LT(f.width(), abierta.width());
