@@ -74,7 +74,9 @@ TEST_F(PruebaNombreTecleado, RenombrarComoOtroOSuComienzo) {
             QApplication::processEvents();
             EXPECT_EQ(d.CBnombre->currentText(), c.nombre);
             EXPECT_EQ(d.lNum->text(), lNum);
-            EXPECT_EQ(caja->text(), c.valor);
+            // The box shows the number in its own form once left (the initial volume
+            // with its leading blank).
+            EXPECT_EQ(caja->text().trimmed(), c.valor);
             d.CBaceptar->click();
         });
         EXPECT_TRUE(fEditarSeleccion());
