@@ -23,8 +23,9 @@ QRect fAreaPantalla(const QWidget* ventana);
 QRect fMarcoVentana(const QWidget* ventana);
 
 // Whether a top-level window is shown and framed by the window system since it was
-// last shown: only then is its frame's place the window system's (until then it is
-// the one asked of it, and its borders those it is expected to get).
+// last shown (on a platform with no window manager, as soon as it shows): only then
+// is its frame's place the window system's (until then it is the one asked of it,
+// and its borders those it is expected to get).
 bool fEnmarcada(const QWidget* ventana);
 
 // Brings a top-level window whole into the available area: larger than the area, it
