@@ -3,7 +3,8 @@
 # Runs a window test on a virtual screen of WxH with a window manager (Xvfb and
 # openbox): there the window system frames windows after they are shown and places
 # them itself, which the offscreen platform cannot show. Without Xvfb or openbox
-# the test is skipped (status 77).
+# the test is skipped (status 77). Each step waits for what it needs, for a bounded
+# time: the server's display number, then the manager's word that it runs.
 set -u
 if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
   echo "Xvfb or openbox is not installed: skipped"
@@ -18,21 +19,26 @@ terminar() {
   rm -rf "$dir"
 }
 trap terminar EXIT
-mkfifo "$dir/pantalla"
+mkfifo "$dir/pantalla" "$dir/gestor"
+# The server writes its display number once it takes clients (a free number of its
+# own choice, so that tests run side by side).
 Xvfb -displayfd 3 -screen 0 "${tam}x24" -nolisten tcp 3>"$dir/pantalla" 2>"$dir/xvfb.log" &
 xvfb=$!
-# The server writes its display number once it takes clients.
-read -r numero <"$dir/pantalla" || { cat "$dir/xvfb.log"; exit 1; }
-export DISPLAY=":$numero"
-openbox --sm-disable >"$dir/openbox.log" 2>&1 &
-gestor=$!
-# Windows shown before the manager runs are not framed: wait for its mark on the root.
-if command -v xprop >/dev/null; then
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    kill -0 "$gestor" 2>/dev/null || break
-    sleep 0.1
-  done
+if ! read -r -t 30 numero <"$dir/pantalla"; then
+  echo "Xvfb did not start:"; cat "$dir/xvfb.log"; exit 1
 fi
+export DISPLAY=":$numero"
+# Windows shown before the manager runs are not framed: openbox runs its start-up
+# command once it manages the screen, and that command tells it here (the fifo is
+# held open both ways meanwhile, so that neither end waits for the other to open).
+exec 4<>"$dir/gestor"
+openbox --sm-disable --startup "sh -c 'echo listo >\"$dir/gestor\"'" >"$dir/openbox.log" 2>&1 &
+gestor=$!
+if ! read -r -t 30 aviso <&4 || ! kill -0 "$gestor" 2>/dev/null; then
+  echo "openbox did not start:"; cat "$dir/openbox.log"; exit 1
+fi
+exec 4<&-
 mkdir -m 700 "$dir/run"
 XDG_RUNTIME_DIR="$dir/run" QT_QPA_PLATFORM=xcb "$@"
+estado=$?
+exit $estado

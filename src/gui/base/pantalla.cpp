@@ -24,40 +24,51 @@ namespace velk {
 namespace {
 
 const char* const kDesplazable = "velkContenidoDesplazable";
-// The frame corner the program gave a shown window before the window system framed
-// it (global coordinates).
-const char* const kEsquinaPedida = "velkEsquinaPedida";
 // A window whose place the program chose (`pColocarEn` before it was shown).
 const char* const kColocadaPorPrograma = "velkColocadaPorPrograma";
-// The frame corner a window had when it was last hidden (global coordinates).
-const char* const kEsquinaAlOcultarse = "velkEsquinaAlOcultarse";
-// The frame corner the program gave a window for its next showing.
-const char* const kEsquinaDelPrograma = "velkEsquinaDelPrograma";
+// The frame corner (global coordinates) a hidden window opens at: the one the program
+// gave it, else the one it had while shown.
+const char* const kEsquinaSiguiente = "velkEsquinaSiguiente";
+// The frame corner asked of the window system at this showing, until it has framed
+// the window.
+const char* const kEsquinaPuesta = "velkEsquinaPuesta";
+// Framed by the window system since its last showing (its geometry is the window
+// system's, no longer what was asked of it).
+const char* const kEnmarcada = "velkEnmarcada";
+// The borders the window system gave the window when last framed.
+const char* const kBordesVistos = "velkBordesVistos";
+// The platform window's showings are watched (`pVigilarMapeo`).
+const char* const kAlMapear = "velkAlMapear";
 
-// The borders of a shown window (title bar, sides), as the platform gave them; none
-// while the window system has not framed it yet. The platform window knows them as
-// soon as the window system tells them; the widget learns them only at its next move.
+bool fSinMarco(const QWidget* w) { return w->windowFlags() & Qt::FramelessWindowHint; }
+
+// The borders of a framed window (title bar, sides), as the window system gave them.
+// A window system tells them only once it has framed the window; until then Qt may
+// still hold those of an earlier showing, or none.
 QMargins fBordes(const QWidget* w) {
-    if (!w->isVisible() || !w->testAttribute(Qt::WA_WState_Created)) return {};
-    if (const QWindow* h = w->windowHandle()) {
-        const QMargins m = h->frameMargins();
-        if (!m.isNull()) return m;
-    }
-    const QRect marco = w->frameGeometry();
-    const QRect dentro = w->geometry();
-    return {dentro.left() - marco.left(), dentro.top() - marco.top(), marco.right() - dentro.right(),
-            marco.bottom() - dentro.bottom()};
+    if (!fEnmarcada(w)) return {};
+    const QMargins m = w->windowHandle()->frameMargins();
+    if (!m.isNull()) const_cast<QWidget*>(w)->setProperty(kBordesVistos, QVariant::fromValue(m));
+    return m;
 }
 
-bool fConBordes(const QWidget* w) { return !fBordes(w).isNull(); }
-
-// The borders a window will get: its own once shown, else those of a shown window.
+// The borders a window will get: its own once framed, else those it had when last
+// framed, else those its platform window expects (a platform without a window
+// manager knows them at once), else those of a framed window.
 QMargins fBordesPrevistos(const QWidget* ventana) {
-    if (fConBordes(ventana)) return fBordes(ventana);
-    if (ventana->windowFlags() & Qt::FramelessWindowHint) return {};
+    if (fSinMarco(ventana)) return {};
+    if (fEnmarcada(ventana)) return fBordes(ventana);
+    const QVariant vistos = ventana->property(kBordesVistos);
+    if (vistos.isValid()) return vistos.value<QMargins>();
+    if (ventana->testAttribute(Qt::WA_WState_Created) && ventana->windowHandle()) {
+        const QMargins m = ventana->windowHandle()->frameMargins();
+        if (!m.isNull()) return m;
+    }
     for (QWidget* otra : QApplication::topLevelWidgets())
-        if (otra != ventana && fConBordes(otra) && !(otra->windowFlags() & Qt::FramelessWindowHint))
-            return fBordes(otra);
+        if (otra != ventana && !fSinMarco(otra)) {
+            const QMargins m = fBordes(otra);
+            if (!m.isNull()) return m;
+        }
     return {};
 }
 
@@ -122,80 +133,103 @@ QRect fAreaPantalla(const QWidget* ventana) {
     return pantalla ? pantalla->availableGeometry() : QRect();
 }
 
-QRect fMarcoVentana(const QWidget* ventana) {
-    if (fConBordes(ventana)) return ventana->geometry().marginsAdded(fBordes(ventana));
-    // Not framed yet, `pos()` of a window is where its frame's corner goes; the
-    // borders come around its size.
-    return {ventana->pos(), ventana->size().grownBy(fBordesPrevistos(ventana))};
+bool fEnmarcada(const QWidget* ventana) {
+    if (!ventana || !ventana->isVisible() || !ventana->testAttribute(Qt::WA_WState_Created)) return false;
+    const QWindow* h = ventana->windowHandle();
+    if (!h) return false;
+    // A platform with no window manager frames and places a window as it shows it.
+    static const bool sinGestor =
+        QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal";
+    if (sinGestor) return true;
+    if (!h->isExposed()) return false;
+    // A window whose showings are not watched counts as framed once it shows.
+    return ventana->property(kEnmarcada).toBool() || !h->property(kAlMapear).toBool();
 }
 
-void pMeterEnPantalla(QWidget* ventana) {
-    if (!ventana || !ventana->isWindow() || ventana->isMaximized() || ventana->isFullScreen() ||
-        ventana->isMinimized())
-        return;
+QRect fMarcoVentana(const QWidget* ventana) {
+    if (fEnmarcada(ventana)) return ventana->geometry().marginsAdded(fBordes(ventana));
+    const QMargins b = fBordesPrevistos(ventana);
+    const QSize tam = ventana->size().grownBy(b);
+    // Shown and not framed yet: where its frame was asked to go.
+    const QVariant puesta = ventana->property(kEsquinaPuesta);
+    if (ventana->isVisible() && puesta.isValid()) return {puesta.toPoint(), tam};
+    // Hidden: where it opens.
+    const QVariant siguiente = ventana->property(kEsquinaSiguiente);
+    if (!ventana->isVisible() && siguiente.isValid()) return {siguiente.toPoint(), tam};
+    // Never created, `pos()` of a window is where its frame's corner goes; created,
+    // the client area's corner is the one Qt knows.
+    if (!ventana->testAttribute(Qt::WA_WState_Created)) return {ventana->pos(), tam};
+    return {ventana->geometry().topLeft() - QPoint(b.left(), b.top()), tam};
+}
+
+namespace {
+
+// The frame corner nearest to `esquina` that puts the frame of a top-level window
+// inside the available area; a window larger than the area is first made as large as
+// the area allows (never below its minimum size).
+QPoint fEsquinaEnArea(QWidget* ventana, QPoint esquina) {
     const QRect area = fAreaPantalla(ventana);
-    if (area.isEmpty()) return;
+    if (area.isEmpty()) return esquina;
     const QMargins b = fBordesPrevistos(ventana);
     const QSize cabe = area.size().shrunkBy(b);
     fContenidoDesplazable(ventana, cabe);
     const QSize tam = ventana->size().boundedTo(cabe).expandedTo(ventana->minimumSize());
     if (tam != ventana->size()) ventana->resize(tam);
-    const QRect marco = fMarcoVentana(ventana);
-    const QPoint esquina(fDentro(marco.left(), marco.width(), area.left(), area.right() + 1),
-                         fDentro(marco.top(), marco.height(), area.top(), area.bottom() + 1));
-    // Shown and not framed yet, the window system may still put the client area
-    // where the frame was meant to go: the corner is kept (and follows this
-    // placement until it is let go), for when it has framed it.
-    if (ventana->isVisible() && (!fConBordes(ventana) || ventana->property(kEsquinaPedida).isValid()))
-        ventana->setProperty(kEsquinaPedida, esquina);
-    // Moved by the difference: a window's `pos()` is its frame's corner only once the
-    // widget knows its borders.
-    if (esquina != marco.topLeft()) ventana->move(ventana->pos() + (esquina - marco.topLeft()));
+    const QSize marco = ventana->size().grownBy(b);
+    return {fDentro(esquina.x(), marco.width(), area.left(), area.right() + 1),
+            fDentro(esquina.y(), marco.height(), area.top(), area.bottom() + 1)};
 }
 
-namespace {
+bool fSinColocar(const QWidget* ventana) {
+    return !ventana || !ventana->isWindow() || ventana->isMaximized() || ventana->isFullScreen() ||
+           ventana->isMinimized();
+}
 
-const char* const kIntentosMarco = "velkIntentosMarco";
-
-// The window system has framed a window shown with its corner kept: the frame goes to
-// that corner (a window the program placed), then into the area. Requests the window
-// system still had from before its framing may move it once more: until the corner
-// is let go (`kEsperaMarco` after the framing) each of its moves is looked at again,
-// a few times at most.
-constexpr int kEsperaMarco = 1000;
-constexpr int kIntentosMaximos = 4;
-
-void pPonerMarcoPedido(QWidget* ventana) {
-    const QVariant pedida = ventana->property(kEsquinaPedida);
-    if (!pedida.isValid() || !ventana->isVisible() || !fConBordes(ventana)) return;
-    const int intentos = ventana->property(kIntentosMarco).toInt();
-    const QPoint corrido = pedida.toPoint() - fMarcoVentana(ventana).topLeft();
-    if (!corrido.isNull() && intentos < kIntentosMaximos && ventana->testAttribute(Qt::WA_Moved) &&
-        !ventana->isMaximized() && !ventana->isFullScreen() && !ventana->isMinimized()) {
-        ventana->setProperty(kIntentosMarco, intentos + 1);
-        ventana->move(ventana->pos() + corrido);
+// Moves a window so that its frame's corner goes to `esquina`. A hidden window keeps
+// it for its next showing (and is moved there: Qt takes the position of a window never
+// shown as its frame's, and counts the borders it knows for one shown before). A
+// framed one is moved by the difference: a window's
+// `pos()` is its frame's corner only once the widget knows its borders.
+void pMoverMarco(QWidget* ventana, QPoint esquina) {
+    if (!ventana->isVisible()) {
+        ventana->setProperty(kEsquinaSiguiente, esquina);
+        ventana->move(esquina);
+    } else if (fEnmarcada(ventana)) {
+        const QPoint corrido = esquina - fMarcoVentana(ventana).topLeft();
+        if (!corrido.isNull()) ventana->move(ventana->pos() + corrido);
+    } else if (QWindow* h = ventana->windowHandle()) {
+        ventana->setProperty(kEsquinaPuesta, esquina);
+        h->setFramePosition(esquina);
     }
-    pMeterEnPantalla(ventana);
-}
-
-void pSoltarEsquina(QWidget* ventana) {
-    ventana->setProperty(kEsquinaPedida, QVariant());
-    ventana->setProperty(kIntentosMarco, QVariant());
 }
 
 }  // namespace
+
+void pMeterEnPantalla(QWidget* ventana) {
+    if (fSinColocar(ventana)) return;
+    const QPoint esquina = fMarcoVentana(ventana).topLeft();
+    const QPoint dentro = fEsquinaEnArea(ventana, esquina);
+    // Hidden, it opens there (its place for the next showing is kept even where it
+    // stays). Shown and not framed yet, Qt may not hold the window system's place:
+    // one asked a place is moved from there, one left to the window system is looked
+    // at once framed.
+    if (!ventana->isVisible() ||
+        (dentro != esquina &&
+         (fEnmarcada(ventana) || ventana->property(kEsquinaPuesta).isValid() || !ventana->windowHandle() ||
+          !ventana->windowHandle()->property(kAlMapear).toBool())))
+        pMoverMarco(ventana, dentro);
+}
 
 void pColocarEn(QWidget* ventana, QPoint esquina) {
     if (!ventana) return;
     // Placed before it is shown: the program chose its place, and the window keeps
     // its own place at every later showing (not put over its owner).
-    const bool antes = ventana->isWindow() && !ventana->isVisible();
-    ventana->move(esquina);
-    pMeterEnPantalla(ventana);
-    if (antes) {
-        ventana->setProperty(kColocadaPorPrograma, true);
-        ventana->setProperty(kEsquinaDelPrograma, ventana->pos());
+    if (ventana->isWindow() && !ventana->isVisible()) ventana->setProperty(kColocadaPorPrograma, true);
+    if (fSinColocar(ventana)) {
+        if (!ventana->isWindow()) ventana->move(esquina);
+        return;
     }
+    pMoverMarco(ventana, fEsquinaEnArea(ventana, esquina));
 }
 
 void pCentrarSobre(QWidget* ventana, const QWidget* sobre) {
@@ -220,55 +254,103 @@ QWidget* fDuena(const QWidget* ventana) {
 }
 
 // Where a window goes at each showing, once its own showing code has given it its
-// size and place and before the window system maps it: a window the program placed
-// where its frame stood when it was last hidden (shown again where the window system
-// last had it, it went a few pixels lower each time, its client area's corner taken
-// for its frame's); any other dialog or tool window over the window it belongs to
-// (left to the window system, it opened at the screen's top-left corner when the
-// main window filled the screen, and a dialog placed once kept that place for good).
-// The corner is kept for when the window system has framed it.
+// size and place and just before the window system is asked to map it: a window the
+// program placed (or one that belongs to no window) where its frame stood when it was
+// last hidden, or at the corner the program gave it meanwhile; any other dialog or
+// tool window over the window it belongs to (left to the window system, it opened at
+// the screen's top-left corner when the main window filled the screen). The window
+// system is asked for the frame's corner itself: it puts the frame there whatever
+// borders it gives, where a client area's corner counted from borders Qt may not
+// know yet (they come only once the window is framed, and between two showings Qt
+// may hold none) went a title bar lower or higher now and then.
 void pColocarAlMostrarse(QWidget* ventana) {
-    if (ventana->isMaximized() || ventana->isFullScreen() || ventana->isMinimized()) return;
-    const QRect marco = fMarcoVentana(ventana);
-    QPoint esquina = marco.topLeft();
-    if (ventana->property(kColocadaPorPrograma).toBool()) {
-        // The corner given for this showing, else the one it was hidden at.
-        QVariant dada = ventana->property(kEsquinaDelPrograma);
-        if (!dada.isValid()) dada = ventana->property(kEsquinaAlOcultarse);
-        ventana->setProperty(kEsquinaDelPrograma, QVariant());
-        if (dada.isValid()) esquina = dada.toPoint();
-    } else if (QWidget* duena = ventana->windowType() == Qt::Window && !ventana->parentWidget()
-                                    ? nullptr
-                                    : fDuena(ventana)) {
+    QWindow* h = ventana->windowHandle();
+    ventana->setProperty(kEnmarcada, false);
+    ventana->setProperty(kEsquinaPuesta, QVariant());
+    if (!h || fSinColocar(ventana)) return;
+    const QVariant siguiente = ventana->property(kEsquinaSiguiente);
+    QWidget* duena = ventana->property(kColocadaPorPrograma).toBool() ||
+                             (ventana->windowType() == Qt::Window && !ventana->parentWidget())
+                         ? nullptr
+                         : fDuena(ventana);
+    QPoint esquina;
+    if (duena) {
+        const QSize marco = ventana->size().grownBy(fBordesPrevistos(ventana));
         esquina = fMarcoVentana(duena).center() - QPoint(marco.width() / 2, marco.height() / 2);
-    }
-    // A window left where it stands still counts as placed: its frame goes to this
-    // corner once the window system has framed it.
-    if (esquina != marco.topLeft()) {
-        ventana->move(ventana->pos() + (esquina - marco.topLeft()));
+    } else if (siguiente.isValid()) {
+        esquina = siguiente.toPoint();
     } else {
-        ventana->setAttribute(Qt::WA_Moved);
+        // A window given no place: the window system places it; it is brought into
+        // the area once framed.
+        return;
     }
-    pMeterEnPantalla(ventana);
-    ventana->setProperty(kEsquinaPedida, fMarcoVentana(ventana).topLeft());
+    esquina = fEsquinaEnArea(ventana, esquina);
+    ventana->setProperty(kEsquinaPuesta, esquina);
+    h->setFramePosition(esquina);
 }
 
-// Looks at a window's platform window being shown: that comes after the widget's own
+// Watches a window's platform window: its showing, which comes after the widget's own
 // show event (where a dialog centres itself and a message box takes its size) and
-// just before the window system is asked to map it.
+// just before the window system is asked to map it; and its exposure, which comes
+// once the window system has framed, placed and mapped it. A window system may take
+// the corner asked for its client area's (Qt tells it how to read the corner as the
+// window is created, not at each request): a frame found elsewhere once framed is
+// moved there once, now that its borders are known, and the window counts as framed
+// when the window system has moved it.
 struct AlMapear : QObject {
     AlMapear(QWindow* w, QWidget* v) : QObject(w), ventana(v) {}
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Show && ventana && ventana->isVisible()) pColocarAlMostrarse(ventana);
+        if (!ventana) return false;
+        QWindow* h = ventana->windowHandle();
+        if (e->type() == QEvent::Show && ventana->isVisible()) {
+            corrigiendo = corregida = false;
+            pColocarAlMostrarse(ventana);
+        } else if (e->type() == QEvent::Expose && h) {
+            // Told before the window handles it, and the window knows it is exposed
+            // then; an exposure from before a hiding (the window system had not told
+            // the hiding yet) is followed by one that says it is not.
+            if (!h->isExposed() || !ventana->isVisible()) {
+                ventana->setProperty(kEnmarcada, false);
+            } else if (!ventana->property(kEnmarcada).toBool() && !corrigiendo) {
+                const QVariant puesta = ventana->property(kEsquinaPuesta);
+                const QMargins m = h->frameMargins();
+                const QPoint esquina = ventana->geometry().topLeft() - QPoint(m.left(), m.top());
+                if (puesta.isValid() && esquina != puesta.toPoint() && !corregida) {
+                    corrigiendo = corregida = true;
+                    h->setPosition(puesta.toPoint() + QPoint(m.left(), m.top()));
+                } else {
+                    pEnmarcada();
+                }
+            }
+        } else if (e->type() == QEvent::Move && corrigiendo) {
+            // The widget takes the new place once its platform window has handled this.
+            corrigiendo = false;
+            QTimer::singleShot(0, ventana, [this] {
+                if (ventana && ventana->isVisible() && ventana->windowHandle()->isExposed()) pEnmarcada();
+            });
+        }
         return false;
     }
+    // Framed now: once at each showing (the planner may move it later, even partly off
+    // the screen), it is brought into the area with the borders it got, once the
+    // events now waiting are handled.
+    void pEnmarcada() {
+        ventana->setProperty(kEnmarcada, true);
+        ventana->setProperty(kEsquinaPuesta, QVariant());
+        ventana->setProperty(kEsquinaSiguiente, fMarcoVentana(ventana).topLeft());
+        QTimer::singleShot(0, ventana, [v = ventana] {
+            if (v && fEnmarcada(v)) pMeterEnPantalla(v);
+        });
+    }
     QPointer<QWidget> ventana;
+    bool corrigiendo = false;
+    bool corregida = false;
 };
 
 void pVigilarMapeo(QWidget* ventana) {
     QWindow* w = ventana->windowHandle();
-    if (!w || w->property("velkAlMapear").toBool()) return;
-    w->setProperty("velkAlMapear", true);
+    if (!w || w->property(kAlMapear).toBool()) return;
+    w->setProperty(kAlMapear, true);
     w->installEventFilter(new AlMapear(w, ventana));
 }
 
@@ -281,29 +363,28 @@ void pMantenerEnPantalla(QWidget* ventana) {
         explicit Guardia(QWidget* v) : QObject(v), ventana(v) {}
         bool eventFilter(QObject* o, QEvent* e) override {
             if (o != ventana) return false;
-            // Framed since it was shown: its frame to the corner it was given, at its
-            // first painting and at each move the window system makes until the corner
-            // is let go (out of the event, once the events now waiting are handled).
-            if (e->type() == QEvent::Paint ||
-                ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && e->spontaneous()))
-                pMirarMarco();
             switch (e->type()) {
-            case QEvent::Hide:
-                pSoltarEsquina(ventana);
-                // The frame's corner as the window system had it: the widget, hidden,
-                // may already take its client area's corner for it.
-                if (!e->spontaneous() && ventana->property(kColocadaPorPrograma).toBool() && ventana->windowHandle())
-                    ventana->setProperty(kEsquinaAlOcultarse, ventana->windowHandle()->framePosition());
-                break;
             case QEvent::Show:
+                // Placed just before the window system maps it (`pColocarAlMostrarse`).
                 pVigilarMapeo(ventana);
-                // The window system may frame it without a move or a painting after
-                // it: looked at a few times while it waits.
-                for (int ms : {100, 300, 700}) QTimer::singleShot(ms, this, [this] { pMirarMarco(); });
-                pMeterEnPantalla(ventana);
-                // The platform may place the window or give it its borders only once
-                // it is mapped: once more, after that.
-                pVerLuego();
+                break;
+            case QEvent::Move:
+                // Moved by the program while the window system frames it: its frame
+                // is asked to go where Qt now takes it (`pos()` is the frame's corner
+                // it was given).
+                if (ventana->isVisible() && !e->spontaneous() && ventana->property(kEsquinaPuesta).isValid())
+                    ventana->setProperty(kEsquinaPuesta, ventana->pos());
+                // Where it opens again once hidden: where the window system has it
+                // (the planner may move it).
+                if (fEnmarcada(ventana)) {
+                    ventana->setProperty(kEsquinaSiguiente, fMarcoVentana(ventana).topLeft());
+                    // A title bar above the area is brought down into reach.
+                    if (!ajustando && fMarcoVentana(ventana).top() < fAreaPantalla(ventana).top()) {
+                        ajustando = true;
+                        pMeterEnPantalla(ventana);
+                        ajustando = false;
+                    }
+                }
                 break;
             case QEvent::Resize:
                 if (ventana->isVisible() && !ajustando) {
@@ -321,36 +402,9 @@ void pMantenerEnPantalla(QWidget* ventana) {
                 // given them.
                 if (ventana->isVisible()) pVerLuego();
                 break;
-            case QEvent::Move:
-                // A title bar above the area (the platform placed the client area at
-                // its top, or gave the borders late) is brought down into reach.
-                if (ventana->isVisible() && !ajustando &&
-                    fMarcoVentana(ventana).top() < fAreaPantalla(ventana).top()) {
-                    ajustando = true;
-                    pMeterEnPantalla(ventana);
-                    ajustando = false;
-                }
-                break;
             default: break;
             }
             return false;
-        }
-        // A window framed since it was shown with its corner kept: its frame to that
-        // corner, out of the event that tells it.
-        void pMirarMarco() {
-            if (enmarcando || !ventana->property(kEsquinaPedida).isValid() || !fConBordes(ventana)) return;
-            enmarcando = true;
-            if (!soltando) {
-                soltando = true;
-                QTimer::singleShot(kEsperaMarco, this, [this] {
-                    soltando = false;
-                    pSoltarEsquina(ventana);
-                });
-            }
-            QTimer::singleShot(0, this, [this] {
-                enmarcando = false;
-                pPonerMarcoPedido(ventana);
-            });
         }
         // One look at the window once the events now waiting have been handled.
         void pVerLuego() {
@@ -364,8 +418,6 @@ void pMantenerEnPantalla(QWidget* ventana) {
         QWidget* ventana;
         bool ajustando = false;
         bool pendiente = false;
-        bool enmarcando = false;
-        bool soltando = false;
     };
     ventana->installEventFilter(new Guardia(ventana));
 }

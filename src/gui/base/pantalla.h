@@ -22,6 +22,12 @@ QRect fAreaPantalla(const QWidget* ventana);
 // the windows already shown.
 QRect fMarcoVentana(const QWidget* ventana);
 
+// Whether a top-level window is shown and framed by the window system since it was
+// last shown (on a platform with no window manager, as soon as it shows): only then
+// is its frame's place the window system's (until then it is the one asked of it,
+// and its borders those it is expected to get).
+bool fEnmarcada(const QWidget* ventana);
+
 // Brings a top-level window whole into the available area: larger than the area, it
 // is made as large as the area allows (never below its minimum size); then it is
 // moved by the least distance that puts its frame inside.
@@ -38,16 +44,16 @@ void pColocarEn(QWidget* ventana, QPoint esquina);
 void pCentrarSobre(QWidget* ventana, const QWidget* sobre);
 
 // Keeps a top-level window in the area from now on, and places it at each showing,
-// once its own showing code has run and before the window system maps it: a window
-// the program placed where its frame stood when it was hidden; any other dialog,
-// tool window or message box centred over the window it belongs to (its parent's
-// window; for one without a parent the modal or active window). It is brought into
-// the area each time it is shown, each time it grows while shown, and when it comes
-// back from maximised to a normal size that its panels may have outgrown (a window
-// the planner moves while shown stays where he put it). A window is placed by its
-// frame: the window system frames it only after it is shown, and may first put its
-// client area where the frame was meant to go; once framed, its frame goes to that
-// corner.
+// once its own showing code has run and just before the window system maps it: a
+// window the program placed (or one that belongs to no window) where its frame stood
+// when it was last hidden, or at the corner the program gave it meanwhile; any other
+// dialog, tool window or message box centred over the window it belongs to (its
+// parent's window; for one without a parent the modal or active window). A window is
+// placed by its frame: the window system is asked to put the frame's corner there,
+// whatever borders it gives. It is brought into the area each time it is shown, once
+// framed, each time it grows while shown, and when it comes back from maximised to a
+// normal size that its panels may have outgrown (a window the planner moves while
+// shown stays where he put it).
 void pMantenerEnPantalla(QWidget* ventana);
 
 // Every top-level window and dialog of the program, from its first showing on, is

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -27,18 +28,32 @@
 namespace velk {
 namespace {
 
-// Framed, and standing where it was put (the window system may move it once more
-// right after framing it).
+// Framed by the window system at this showing: its frame is where the window system
+// put it.
 void pEsperarColocada(QWidget* w) {
-    EXPECT_TRUE(QTest::qWaitFor(
-        [w] {
-            if (!w->windowHandle() || w->windowHandle()->frameMargins().isNull()) return false;
-            const QVariant pedida = w->property("velkEsquinaPedida");
-            return !pedida.isValid() || pedida.toPoint() == w->frameGeometry().topLeft();
-        },
-        10000))
-        << w->objectName().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([w] { return fEnmarcada(w); }, 10000)) << w->objectName().toStdString();
     QApplication::processEvents();
+}
+
+// Moves a framed window's frame to `esquina`, as the planner moves it, and waits until
+// the window system has moved it there (Qt takes the new place at once; the window
+// system tells its platform window when it has done the move).
+void pMoverMarco(QWidget& w, QPoint esquina) {
+    struct Aviso : QObject {
+        bool movida = false;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Move && e->spontaneous()) movida = true;
+            return false;
+        }
+    } aviso;
+    w.windowHandle()->installEventFilter(&aviso);
+    w.move(w.pos() + (esquina - w.frameGeometry().topLeft()));
+    // The offscreen platform moves it at once, with no word.
+    const bool dicho = QGuiApplication::platformName() != "offscreen";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return (aviso.movida || !dicho) && w.frameGeometry().topLeft() == esquina; }, 10000))
+        << w.objectName().toStdString();
+    w.windowHandle()->removeEventFilter(&aviso);
 }
 
 class VentanasSobreSuDuena : public prueba::PruebaVelk {
@@ -52,20 +67,19 @@ protected:
         duena.move(60, 40);
         duena.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&duena));
-        // Its placement settled: the corner it was shown at is let go, so the moves
-        // below are the planner's.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !duena.property("velkEsquinaPedida").isValid(); }, 10000));
+        // Framed, so that the moves below are the planner's.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return fEnmarcada(&duena); }, 10000));
     }
     // The owner moves between two showings, as the planner moves the main window.
     void pMoverDuena(int vez) {
-        duena.move(60 + 40 * vez, 40 + 25 * vez);
-        const QPoint esquina(60 + 40 * vez, 40 + 25 * vez);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return duena.frameGeometry().topLeft() == esquina; }, 10000));
+        if (vez > 0) pMoverMarco(duena, QPoint(60 + 40 * vez, 40 + 25 * vez));
     }
     void pComprobarSobre(const QWidget* w, int vez) const {
         const QPoint centro = w->frameGeometry().center(), suyo = duena.frameGeometry().center();
-        // The frame's size is known only once the window system framed it.
-        EXPECT_LE((centro - suyo).manhattanLength(), 40)
+        // Centred by the frame it was expected to get: a kind of window the window
+        // system frames with other borders than the windows framed before it may end
+        // a few pixels off.
+        EXPECT_LE((centro - suyo).manhattanLength(), 4)
             << w->objectName().toStdString() << " showing " << vez + 1 << ": centre " << centro.x() << ", "
             << centro.y() << ", its owner's " << suyo.x() << ", " << suyo.y();
     }
@@ -136,8 +150,7 @@ TEST_F(VentanasSobreSuDuena, LaColocadaPorElProgramaVuelveDondeQuedo) {
         EXPECT_EQ(w.frameGeometry().topLeft(), esperada) << "showing " << vez + 1;
         // The planner moves it.
         esperada = w.frameGeometry().topLeft() + QPoint(-35, 20);
-        w.move(w.pos() + QPoint(-35, 20));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return w.frameGeometry().topLeft() == esperada; }, 10000));
+        pMoverMarco(w, esperada);
         w.hide();
     }
 }

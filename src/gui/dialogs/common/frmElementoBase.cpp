@@ -21,8 +21,6 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
-#include <QHideEvent>
 
 #include <algorithm>
 
@@ -253,24 +251,15 @@ void frmElementoBase::pFijarTamano() {
 }
 
 void frmElementoBase::pColocar() {
-    // Placed by the program at every showing: a dialog shown again where the window
-    // system last had it went a few pixels lower each time (its client area's corner
-    // taken for its frame's), so the window system is told the frame's corner anew.
-    if (esquina_) {
-        pColocarEn(this, *esquina_);
-        if (QWindow* w = windowHandle()) w->setFramePosition(pos());
-    } else if (enPantalla_) {
+    // Centred at its first showing; placed so by the program, it opens where it was
+    // last hidden at every later one.
+    if (colocado_) return;
+    colocado_ = true;
+    if (enPantalla_) {
         pCentrarSobre(this, nullptr);
-    } else if (const QWidget* dueno = parentWidget()) {
-        pCentrarSobre(this, dueno);
+    } else {
+        pCentrarSobre(this, parentWidget());
     }
-}
-
-void frmElementoBase::hideEvent(QHideEvent* e) {
-    // The frame's corner as the window system had it: the widget, hidden, may
-    // already take its client area's corner for it.
-    if (!e->spontaneous()) esquina_ = windowHandle() ? windowHandle()->framePosition() : pos();
-    QDialog::hideEvent(e);
 }
 
 // ---------------------------------------------------------------- frame handlers

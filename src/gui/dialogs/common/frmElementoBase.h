@@ -224,7 +224,6 @@ protected:
     // The dialog opens centred on the screen the first time, not over the window it
     // belongs to (set by the dialog's constructor).
     void pCentrarEnPantalla() { enPantalla_ = true; }
-    void hideEvent(QHideEvent* e) override;
 
 private:
     struct Enlace;
@@ -258,8 +257,8 @@ private:
     std::vector<QAbstractButton*> revisanAlPulsar_;
     bool tamanoFijo_ = false;
     bool enPantalla_ = false;
-    // The frame's corner when the dialog was last hidden.
-    std::optional<QPoint> esquina_;
+    // Placed once: later showings open where it was last hidden.
+    bool colocado_ = false;
 };
 
 }  // namespace velk

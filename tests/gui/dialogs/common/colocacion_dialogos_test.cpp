@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/case/dibujo.h"
+#include "gui/base/pantalla.h"
 #include "gui/dialogs/common/prueba_dialogos.h"
 
 namespace velk::prueba {
@@ -43,16 +44,8 @@ TEST_F(ColocacionDialogos, CadaAperturaEnElMismoLugar) {
             QTimer::singleShot(0, [&marcos, &nombre] {
                 QWidget* w = QApplication::activeModalWidget();
                 if (!w) return;
-                // Once the platform has framed and placed it: framed, and its frame at
-                // the corner it was given.
-                EXPECT_TRUE(QTest::qWaitFor(
-                    [w] {
-                        if (!w->windowHandle() || w->windowHandle()->frameMargins().isNull()) return false;
-                        const QVariant pedida = w->property("velkEsquinaPedida");
-                        return !pedida.isValid() || pedida.toPoint() == w->frameGeometry().topLeft();
-                    },
-                    10000))
-                    << w->objectName().toStdString();
+                // Once the window system has framed and placed it.
+                EXPECT_TRUE(QTest::qWaitFor([w] { return fEnmarcada(w); }, 10000)) << w->objectName().toStdString();
                 QApplication::processEvents();
                 marcos.push_back(w->frameGeometry());
                 nombre = w->objectName();
