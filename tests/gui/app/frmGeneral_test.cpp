@@ -305,7 +305,8 @@ TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
     ASSERT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
     EXPECT_EQ(gExito, 0);
     EXPECT_EQ(g.TBcoefRestCentrales->text(), "0.00");
-    // Enter in the field accepts nothing and stores nothing; the button then refuses.
+    // Enter in the field checks it at once and accepts nothing: the number message,
+    // the text from before, the dialog still open and nothing stored.
     interaccion.mostrados.clear();
     g.show();
     g.SSTab1->setCurrentIndex(4);
@@ -314,8 +315,6 @@ TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(g.TBcoefRestCentrales, &enter);
     EXPECT_TRUE(g.isVisible());
-    EXPECT_TRUE(interaccion.mostrados.empty());
-    g.CBaceptar->click();
     ASSERT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
     EXPECT_EQ(gExito, 0);
     EXPECT_EQ(g.TBcoefRestCentrales->text(), "0.00");
