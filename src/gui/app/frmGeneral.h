@@ -7,6 +7,11 @@
 // The dialog edits its own copy: nothing of the case changes until "Aceptar" (the
 // start year, the separator and the group coefficients included); "Cancelar" and Esc
 // leave the case as it was. Callers read `gExito`: 1 accepted, 0 cancelled.
+//
+// Every number box is bound to its number field by the one box binding `CajaNumero`
+// (gui/base/campo_numero.h): the dialog adds the years' and counts' digit-only key
+// filter, their digit limits on every path, and its own range checks after the
+// field's; "Aceptar" checks every box again.
 
 #include <QDialog>
 

@@ -4,8 +4,9 @@
 // `TBnombre` laid over it, the "Visible" box `ChBnombre`, the number label `lNum`,
 // "Aceptar" `CBaceptar` and "Cancelar" `CBcancelar` (Esc and the close box are
 // "Cancelar"), the activation sequence, the element choice, the acceptance steps,
-// the key filters and checks of text boxes, and the monthly grids with their cell
-// editor, pop-up "Copiar"/"Pegar" and "Multiplicar".
+// the number boxes (each on the one box binding `CajaNumero`, gui/base/campo_numero.h,
+// with the dialog's own checks on top), and the monthly grids with their cell editor
+// (the one cell binding), pop-up "Copiar"/"Pegar" and "Multiplicar".
 //
 // A dialog keeps its controls' values in a plain form (core/dialogs/common/formulario.h):
 // a struct derived from `FormElemento` with one member per control. The transfer
