@@ -30,9 +30,9 @@
 // refuses is refused with the number message (text 1362) and the box or cell gets back
 // its earlier text, never read by its leading number, rounded or cut to fit. Where a
 // value that holds no one's data is clamped (a drawing slot) the one function that
-// cuts is `fRedondeo16Acotado` (core/base/campo_entero.h). In the window layer a box
-// is bound to its field by `frmElementoBase::pCampoNumero` (the element dialogs) or
-// `pCampoNumero` (gui/base/campo_numero.h), a grid cell by the cell editor
+// cuts is `fRedondeo16Acotado` (core/base/campo_entero.h). In the window layer every
+// box is bound to its field by the one box binding `CajaNumero` (gui/base/campo_numero.h;
+// the element dialogs' frame builds on it), every grid cell by the cell editor
 // (core/dialogs/common/editor_celdas.h, `EditorCeldas::fCampo`).
 // A box keeps the value it was loaded with while the planner leaves it alone (or
 // undoes every edit); a number typed or pasted is stored as typed, also when it

@@ -37,6 +37,7 @@
 #include "core/runs/riesgo.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/ventana_esquema.h"
+#include "gui/base/campo_numero.h"
 #include "gui/base/rotulos.h"
 #include "gui/dialogs/common/controles.h"
 
@@ -287,9 +288,14 @@ frmGeneral::frmGeneral(QWidget* padre) : QDialog(padre) {
     capas->addWidget(SSTab1);
     capas->addLayout(botones);
 
-    // Key filters, digits and range checks.
+    // Every number box is bound to its field (gui/base/campo_numero.h), with the
+    // dialog's own checks after the field's and the digit-only filter of the years and
+    // counts; the digits a box takes hold on every path into it.
     for (QLineEdit* e : fCamposNumero()) {
-        e->installEventFilter(this);
+        CajaNumero& caja = pCampoNumero(e, fCampoGeneral(e));
+        caja.pControl([this, e](const std::string& t, const std::string& anterior) { return fControlPropio(e, t, anterior); });
+        if (fFiltro(e) != FiltroCampo::Decimal)
+            caja.pFiltroTecla([this](QLineEdit* c, std::int16_t tecla) { return fTeclaCaja(c, tecla); });
         if (fCifrasCampo(fFiltro(e)) > 0) e->setValidator(new LimiteCifras(fFiltro(e), e));
     }
 
@@ -408,7 +414,18 @@ FiltroCampo frmGeneral::fFiltro(const QLineEdit* campo) const {
 }
 
 void frmGeneral::pAnotarAnteriores() {
-    for (QLineEdit* e : fCamposNumero()) e->setProperty("velkAnterior", e->text());
+    for (QLineEdit* e : fCamposNumero())
+        if (CajaNumero* caja = CajaNumero::fDe(e)) caja->pDado();
+}
+
+CampoNumero frmGeneral::fCampoGeneral(const QLineEdit* campo) const {
+    // The years, counts and the partition keep 16-bit whole numbers; the plants'
+    // coefficient too, but its range message comes before the fraction's refusal (its
+    // own check, as a negative coefficient's); the others are decimal.
+    const auto enteros = fCamposEnteros();
+    if (campo != TBcoefRestCentrales && std::find(enteros.begin(), enteros.end(), campo) != enteros.end())
+        return fCampoEntero16(-32768);
+    return fCampoDecimal(-1, true);
 }
 
 void frmGeneral::pMostrarCoefGrupo(double valor) {
@@ -632,7 +649,7 @@ void frmGeneral::LBgruposIso_Click() {
         pMostrarCoefGrupo(coefGrupos[static_cast<std::size_t>(grupoIso - 1)]);
     grupoIsoPrevio = grupoIso;
     pHabilitarCoefGrupo();
-    TBcoefRestGruposIso->setProperty("velkAnterior", TBcoefRestGruposIso->text());
+    if (CajaNumero* caja = CajaNumero::fDe(TBcoefRestGruposIso)) caja->pDado();
 }
 
 void frmGeneral::obSeparador_Click(int i) { separador = i == 1 ? "\t" : " "; }
@@ -642,122 +659,68 @@ void frmGeneral::TBparticion_Change() {
     TBnAnios->setText(fQ(fTextoProductoParticion(fS(TBparticion[0]->text()), fS(TBparticion[1]->text()))));
 }
 
-bool frmGeneral::fNoCabe(const QLineEdit* campo, const std::string& texto) const {
-    if (!fEnteroDeCampo(texto)) return true;
-    // A box the planner types into keeps its digits; the product of the partition in
-    // the disabled years box is not typed.
-    return campo->isEnabled() && !fCabeEnCampo(fFiltro(campo), texto);
-}
-
-bool frmGeneral::fCampoEnOrden(const QLineEdit* campo) const {
-    const auto t = fTextoNumeroTecleado(fS(campo->text()));
-    if (!t) return false;
-    const auto enteros = fCamposEnteros();
-    return std::find(enteros.begin(), enteros.end(), campo) == enteros.end() || !fNoCabe(campo, *t);
-}
-
 bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
-    if (revisando_) return false;
-    revisando_ = true;
-    struct Fin {
-        bool& b;
-        ~Fin() { b = false; }
-    } fin{revisando_};
-    // A pasted decimal comma is read by the typed-number rule; a text the rule refuses
-    // gives the field its text from before.
-    const auto t = fTextoNumeroTecleado(fS(campo->text()));
-    if (!t) {
-        fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
-        campo->setText(campo->property("velkAnterior").toString());
-        // The box refused gets the focus back, whatever took it (a click on "Aceptar").
-        campo->setFocus();
-        return false;
-    }
-    if (*t != fS(campo->text())) campo->setText(fQ(*t));
-    const double v = campo == TBcoefRestGruposIso ? fCoefGrupoEnCaja() : fNumeroCaja(campo->text());
-    // A number its whole-number field cannot hold (a fraction, more digits than the
-    // field takes, beyond 16 bits) is refused, never rounded nor cut to the field (the
-    // plants' coefficient first gets its range message).
-    const auto noCabe = [this, campo] {
-        if (!fNoCabe(campo, fS(campo->text()))) return false;
-        fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
-        campo->setText(campo->property("velkAnterior").toString());
-        campo->setFocus();
-        return true;
-    };
+    CajaNumero* caja = CajaNumero::fDe(campo);
+    if (!caja) return true;
+    caja->pPendiente();
+    return caja->fRevisar();
+}
+
+ControlCampo frmGeneral::fControlPropio(QLineEdit* campo, const std::string& t, const std::string& anterior) {
+    // `t` is the text its field took, in the read form.
+    const double v = campo == TBcoefRestGruposIso ? fCoefGrupoEnCaja() : fNumeroTecleado(t).value_or(0.0);
+    const ControlCampo noCabe{MensajeCampo{kMensajeNumero}, anterior};
     const auto enteros = fCamposEnteros();
     const bool entero = campo != TBcoefRestCentrales && std::find(enteros.begin(), enteros.end(), campo) != enteros.end();
-    if (entero && noCabe()) return false;
+    // A box the planner types into keeps its digits (the product of the partition in
+    // the disabled years box is not typed).
+    if (entero && campo->isEnabled() && !fCabeEnCampo(fFiltro(campo), t)) return noCabe;
+    ControlCampo c;
     // "1.0" and "1,0" are 1.
-    if (entero && campo->text().contains(u'.')) campo->setText(fQ(fTextoEntero(static_cast<long>(v))));
+    if (entero && t.find('.') != std::string::npos) c.texto = fTextoEntero(static_cast<long>(v));
     if (campo == TBanioRiesgo[0] || campo == TBanioRiesgo[1]) {
-        if (campo->text().trimmed().isEmpty() || (v >= 1900 && v <= 2200)) return true;
-        fMensaje(fTexto(1483), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
-        campo->clear();
-        return false;
+        if (QString::fromStdString(t).trimmed().isEmpty() || (v >= 1900 && v <= 2200)) return c;
+        // Emptied; the focus goes on.
+        return {MensajeCampo{1483}, std::string(), false};
     }
     if (campo == TBaniosRiesgo) {
-        if (v >= 0 && v <= 200) return true;
-        fMensaje(fTexto(1484), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
-        campo->clear();
-        campo->setFocus();
-        return false;
+        if (v >= 0 && v <= 200) return c;
+        return {MensajeCampo{1484}, std::string()};
     }
     if (campo == TBcoefRestCentrales || campo == TBcoefRestGruposIso) {
-        bool bien = v >= 0 && v <= 1;
-        if (bien && campo == TBcoefRestCentrales && noCabe()) return false;
-        if (!bien) {
-            fMensaje(fTexto(1485), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
-            campo->clear();
-            campo->setFocus();
+        const bool bien = v >= 0 && v <= 1;
+        // A fraction the plants' coefficient cannot hold is refused, never rounded.
+        if (bien && campo == TBcoefRestCentrales && !fEnteroDeCampo(t)) return noCabe;
+        if (!bien) c.mensaje = MensajeCampo{1485};
+        // The box then shows its value (zero when refused) with two decimals.
+        if (campo == TBcoefRestGruposIso) {
+            pMostrarCoefGrupo(bien ? v : 0.0);
+            c.texto.reset();
+        } else {
+            c.texto = fFormaFija(bien ? v : 0.0, 2);
         }
-        if (campo == TBcoefRestGruposIso) pMostrarCoefGrupo(bien ? v : 0.0);
-        else campo->setText(fQ(fFormaFija(bien ? v : 0.0, 2)));
-        return bien;
     }
-    return true;
+    return c;
 }
 
-bool frmGeneral::eventFilter(QObject* objeto, QEvent* e) {
-    auto* campo = qobject_cast<QLineEdit*>(objeto);
-    if (!campo) return QDialog::eventFilter(objeto, e);
-    if (e->type() == QEvent::FocusIn) campo->setProperty("velkAnterior", campo->text());
-    if (e->type() == QEvent::FocusOut) {
-        pRevisarAlSalir(campo);
-        return false;
-    }
-    if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(objeto, e);
-    auto* k = static_cast<QKeyEvent*>(e);
-    // Selecting, copying, cutting, pasting and undoing work as in every other box; a
-    // pasted text is read when the field is left.
-    for (auto atajo : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
-                       QKeySequence::Undo, QKeySequence::Redo})
-        if (k->matches(atajo)) return false;
-    int tecla = 0;
-    if (k->key() == Qt::Key_Backspace)
-        tecla = 8;
-    else if (!k->text().isEmpty())
-        tecla = k->text().at(0).unicode();
-    else
-        return false;  // moving keys reach the field
-    if (tecla == 27 || tecla == '\r' || tecla == '\t') return false;
+std::int16_t frmGeneral::fTeclaCaja(QLineEdit* campo, std::int16_t tecla) {
+    // The years and counts take digits alone, as `fTeclaCampoGeneral` says (an empty
+    // year box only 1 or 2, four digits; backspace takes the last one).
     const FiltroCampo filtro = fFiltro(campo);
     std::string texto = fS(campo->text());
-    if (tecla != 8 && campo->hasSelectedText()) {
+    if (tecla != kTeclaRetroceso && campo->hasSelectedText()) {
         // A key typed over a selection replaces it: the filter sees the text without it.
         QString resto = campo->text();
         resto.remove(campo->selectionStart(), campo->selectedText().size());
         texto = fS(resto);
     }
-    if (fTeclaNumero(static_cast<std::int16_t>(tecla)) != tecla) {
-        // A decimal comma goes in as the point (a second one too: the rule refuses it
-        // when the field is left).
-        if (fTeclaCampoGeneral(filtro, texto, '.')) campo->insert(".");
-        return true;
-    }
-    bool pasa = fTeclaCampoGeneral(filtro, texto, tecla);
-    if (!pasa && tecla == 8 && filtro != FiltroCampo::Decimal) campo->setText(fQ(texto));
-    return !pasa;
+    if (fTeclaNumero(tecla) != tecla)
+        // A decimal comma goes in as the point (a second one too: the field refuses it
+        // when the box is left).
+        return fTeclaCampoGeneral(filtro, texto, '.') ? std::int16_t{'.'} : std::int16_t{0};
+    const bool pasa = fTeclaCampoGeneral(filtro, texto, tecla);
+    if (!pasa && tecla == kTeclaRetroceso) campo->setText(fQ(texto));
+    return pasa ? tecla : std::int16_t{0};
 }
 
 void frmGeneral::keyPressEvent(QKeyEvent* e) {
@@ -846,10 +809,10 @@ void frmGeneral::CBaceptar_Click() {
     struct Cursor {
         ~Cursor() { QApplication::restoreOverrideCursor(); }
     } cursor;
-    // A field not left (Enter gives no leaving) whose text the rule refuses, or whose
-    // number its whole-number field cannot hold, is refused as on leaving it.
+    // Every number box once more: a check still due, then the field's check of a text
+    // the dialog did not give it (a paste, a drop, a rewrite), refused as on leaving.
     for (QLineEdit* e : fCamposNumero())
-        if (!fCampoEnOrden(e) && !pRevisarAlSalir(e)) return;
+        if (!fRevisarCampoNumero(e)) return;
     std::int16_t ok = 0;
     pValidarDefiniciones(ok);
     if (ok == 0) return;

@@ -7,6 +7,11 @@
 // The dialog edits its own copy: nothing of the case changes until "Aceptar" (the
 // start year, the separator and the group coefficients included); "Cancelar" and Esc
 // leave the case as it was. Callers read `gExito`: 1 accepted, 0 cancelled.
+//
+// Every number box is bound to its number field by the one box binding `CajaNumero`
+// (gui/base/campo_numero.h): the dialog adds the years' and counts' digit-only key
+// filter, their digit limits on every path, and its own range checks after the
+// field's; "Aceptar" checks every box again.
 
 #include <QDialog>
 
@@ -17,7 +22,9 @@
 
 #include "core/app/general.h"
 #include "core/base/arreglo.h"
+#include "core/base/numero_tecleado.h"
 #include "core/dialogs/common/formulario.h"
+#include "core/dialogs/common/marco.h"
 
 class QCheckBox;
 class QComboBox;
@@ -55,10 +62,11 @@ public:
     void LBgruposIso_Click();
     void obSeparador_Click(int i);
     void TBparticion_Change();
-    // Range check of a field when it loses the focus; answers false when the field
-    // was emptied or given back its text from before. A field whose file keeps a
-    // whole number refuses a number it cannot hold (a fraction, more digits than it
-    // takes, beyond 16 bits: text 1362) and gets its text from before.
+    // The check of a box when it is left (its number binding, gui/base/campo_numero.h:
+    // its field, then the dialog's own check); answers false when the box was emptied
+    // or given back its text from before. A box whose file keeps a whole number
+    // refuses a number it cannot hold (a fraction, more digits than it takes, beyond
+    // 16 bits: text 1362) and gets its text from before.
     bool pRevisarAlSalir(QLineEdit* campo);
 
     // Controls.
@@ -121,7 +129,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void pLlenarMeses();
@@ -134,11 +141,13 @@ private:
     // Every number field, and the key filter of each.
     std::vector<QLineEdit*> fCamposNumero() const;
     FiltroCampo fFiltro(const QLineEdit* campo) const;
-    // Whether whole-number field `campo` cannot hold the number of `texto` (in the read
-    // form): a fraction, more digits than it takes, beyond 16 bits.
-    bool fNoCabe(const QLineEdit* campo, const std::string& texto) const;
-    // Whether a field's text is one "Aceptar" takes as it stands.
-    bool fCampoEnOrden(const QLineEdit* campo) const;
+    // The number field of a box.
+    CampoNumero fCampoGeneral(const QLineEdit* campo) const;
+    // A box's own check after its field's: its digits, its range with its message, the
+    // form it shows the number in.
+    ControlCampo fControlPropio(QLineEdit* campo, const std::string& texto, const std::string& anterior);
+    // The digit-only key filter of the years and counts.
+    std::int16_t fTeclaCaja(QLineEdit* campo, std::int16_t tecla);
     // Each number field's text as it stands is the one a refusal gives back.
     void pAnotarAnteriores();
     // The group coefficient box takes a value only while a group is chosen.
@@ -149,9 +158,6 @@ private:
     double fCoefGrupoEnCaja() const;
     CajaTexto coefGrupo_;
     bool llenando_ = false;
-    // A field's check is running: the focus its message takes from the field starts
-    // no second check of it (one message, never two stacked).
-    bool revisando_ = false;
 };
 
 // The transfer of the general definitions between the case and the dialog.

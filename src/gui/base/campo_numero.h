@@ -1,66 +1,143 @@
 #pragma once
-// A number box outside the element dialogs, read by the one typed-number rule
-// (core/base/numero_tecleado.h): a validator that lets in every key that can belong
-// to a number as it is typed or pasted (a comma typed while the comma is the decimal
-// point goes in as "."; a second separator, a sign and an exponent's letter too,
-// other characters are refused), and on leaving the box (or Enter) its text is put
-// in the form the program reads ("1,234.5" in English becomes "1234.5", "1e3"
-// "1000"). A box left (or ended with Enter) with a text the rule refuses ("12,5" in
-// English, "1.000,5", a minus sign where the box takes no negative number) gets back
-// the text it had when it got the focus, with the rule's message (text 1362).
-// What the box takes is its number field (`CampoNumero`, core/base/numero_tecleado.h):
-// a box whose option keeps a 16-bit whole number refuses likewise a fraction and a
-// number beyond 16 bits, one whose file keeps some decimals a number with more: it
-// shows what its option keeps, never a number rounded or cut to fit.
+// The one binding of a number box to its number field (`CampoNumero`,
+// core/base/numero_tecleado.h), for every dialog of the program: the element dialogs'
+// frame (gui/dialogs/common/frmElementoBase.h) builds its boxes on it, and so do the
+// general definitions, the EPS options, the resource-value panel, the economics
+// editor and the scheme's drawing dialogs. A grid cell has its own binding, the cell
+// editor (core/dialogs/common/editor_celdas.h).
+//
+// The binding (`CajaNumero`, a child of its box) holds the field, the box's earlier
+// text (the one it had when it got the focus, or when the program last gave it one)
+// and whether the planner typed into it, and checks the box's text on every path that
+// changes it:
+// - a key: every key that can belong to a number reaches the box (`fFiltrarTeclaNumero`;
+//   a comma that is the decimal point goes in as "."), or the box's own key filter;
+// - Enter: the box is checked at once, and a refusal keeps the Enter from the dialog;
+// - leaving it: the box is checked once the focus has moved (or with the click of a
+//   button that checks the boxes itself, `kRevisaCajas`; at once in a window not
+//   shown);
+// - a paste, a drop or an undo into a box that has not the focus: checked at once, no
+//   focus leaves it; with the focus, when it is left;
+// - a rewrite by the program, or any path not seen: "Aceptar" checks every box whose
+//   text differs from the one the program gave it (`fRevisarAlAceptar`).
+// The field's check comes first (the number message, text 1362, and the earlier text
+// back for what it refuses; an accepted text in the read form, "4,5" in Spanish as
+// "4.5"), then the box's own check (a bound with its message, a priority shown whole).
+// A box refused gets back the text its check answers, the message, and the focus.
+// A handler that reads a box while it is typed into reads it through the binding
+// (`fValor`, `fValorCampoNumero`): a text the field refuses reads as the earlier text,
+// never by its leading number.
 
+#include <QObject>
 #include <QString>
-#include <QValidator>
 
-#include <utility>
+#include <cstdint>
+#include <functional>
+#include <string>
 
 #include "core/base/numero_tecleado.h"
+#include "core/dialogs/common/marco.h"
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace velk {
 
-class ValidadorNumero : public QValidator {
+// The dynamic property of a button whose click checks the boxes itself: a box left
+// for it is checked by the click, not by leaving it, so that a refusal shows once.
+inline constexpr const char* kRevisaCajas = "velkRevisaCajas";
+
+class CajaNumero : public QObject {
     Q_OBJECT
 public:
-    ValidadorNumero(CampoNumero campo, QString anterior, QObject* padre)
-        : QValidator(padre), campo_(campo), anterior_(std::move(anterior)) {}
-    State validate(QString& texto, int& pos) const override;
-    void fixup(QString& texto) const override;
-    // The box's text when it got the focus (or was shown, or made a number box).
-    const QString& fAnterior() const { return anterior_; }
-    // Whether the box takes `texto` as it stands.
-    bool fToma(const QString& texto) const;
-    const CampoNumero& fCampo() const { return campo_; }
-    // Whether a text was refused (and the box given its text back) whose message has
-    // not shown yet: a dialog's Enter reaches "Aceptar" before it does.
-    bool fRechazoPendiente() const { return rechazoPendiente_; }
+    // The box's own check, after the field's: `texto` in the read form, `anterior` the
+    // earlier text. Its message refuses; its text is put in the box.
+    using Control = std::function<ControlCampo(const std::string& texto, const std::string& anterior)>;
+    // The box's own key filter: key `tecla` (a character code; 8 backspace) answered
+    // as the box takes it, 0 to drop it.
+    using FiltroTecla = std::function<std::int16_t(QLineEdit* caja, std::int16_t tecla)>;
+
+    CajaNumero(QLineEdit* caja, CampoNumero campo);
+    // The binding of box `caja` (nullptr for a box that has none).
+    static CajaNumero* fDe(const QLineEdit* caja);
+
+    QLineEdit* fCaja() const { return caja_; }
+    // The field, with the decimals its file line keeps now.
+    CampoNumero fCampo() const;
+    void pFijarCampo(const CampoNumero& campo) { campo_ = campo; }
+    // A box whose file line keeps the decimals `decimales` answers (below 0: any).
+    void pDecimalesArchivo(std::function<int()> decimales) { decimales_ = std::move(decimales); }
+    void pControl(Control control) { control_ = std::move(control); }
+    void pFiltroTecla(FiltroTecla filtro) { filtro_ = std::move(filtro); }
+    // Whether backspace reaches the box (the default key filter).
+    void pRetroceso(bool retroceso) { retroceso_ = retroceso; }
+
+    // The program gave the box its text: it is the earlier text, and the one
+    // "Aceptar" takes without a check.
+    void pDado();
+    const std::string& fAnterior() const { return anterior_; }
+    // The box's number as its field reads it now; a text the field refuses reads as
+    // the earlier text (the one the box gets back).
+    double fValor() const;
+
+    // A check is due (the box was left, or its text changed without the focus).
+    void pPendiente(bool pendiente = true) { pendiente_ = pendiente; }
+    bool fPendiente() const { return pendiente_; }
+    // Runs a check that is due: false when the box was refused (its message shown).
+    bool fRevisar();
+    // The check of a text the program did not give the box, whatever path brought it
+    // (the field's, then the box's own): false when refused.
+    bool fRevisarCambiada();
+    // "Aceptar": the check due, then that of a text the program did not give.
+    bool fRevisarAlAceptar() { return fRevisar() && fRevisarCambiada(); }
+
+signals:
+    // A check ran (on leaving, Enter, a drop): whether the box kept its text.
+    void revisada(bool aceptada);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void pRechazar(const ControlCampo& r);
+    void pRevisarLuego();
+
+    QLineEdit* caja_;
     CampoNumero campo_;
-    QString anterior_;
-    mutable bool rechazoPendiente_ = false;
+    std::function<int()> decimales_;
+    Control control_;
+    FiltroTecla filtro_;
+    bool retroceso_ = true;
+    std::string anterior_;
+    // Whether the box held a number typed when it got the focus: a refusal gives it
+    // back with its text.
+    bool anteriorTecleada_ = false;
+    std::string aplicado_;
+    bool pendiente_ = false;
+    // A check is running: the focus its message takes starts no second one.
+    bool revisando_ = false;
 };
 
-// Makes `caja` a box of number field `campo`. Its text when it is made is its earlier
-// text until it gets the focus.
-void pCampoNumero(QLineEdit* caja, CampoNumero campo);
+// Makes `caja` a box of number field `campo`; its text now is its earlier text.
+CajaNumero& pCampoNumero(QLineEdit* caja, CampoNumero campo);
 // The same for a decimal field (`conSigno`: a leading "-" is taken) or, with
 // `entero`, a 16-bit whole one.
-void pCampoNumero(QLineEdit* caja, bool conSigno = false, bool entero = false);
-// The box's number by the rule (0 for a text it refuses; for a text it does not
-// take, the number of the text the box gets back).
+CajaNumero& pCampoNumero(QLineEdit* caja, bool conSigno = false, bool entero = false);
+// The box's number through its binding (by the rule for a box that has none; 0 for a
+// text it refuses).
 double fValorCampoNumero(const QLineEdit* caja);
-// A box checked as it stands, as when it is left: a text it does not take is
-// refused with the number message and the box gets back its earlier text. False
-// then, and when such a refusal is still to be shown ("Aceptar" stops).
+// "Aceptar" on a box: false when it was refused (its message shown).
 bool fRevisarCampoNumero(QLineEdit* caja);
+
+// Whether a number was typed or pasted into `caja` since its text was last set by
+// the program (`CajaTexto::tecleada`): every edit marks it while an undo step
+// remains, so that edits undone back to the loaded text clear it.
+void pSeguirTecleo(QLineEdit* caja);
+bool fTecleada(const QLineEdit* caja);
+void pFijarTecleada(QLineEdit* caja, bool tecleada);
+
+// The character code a key press delivers (8 backspace, 13 Enter, 27 Esc; 0 for keys
+// that deliver none, and for keys held with Ctrl, Alt or Meta).
+std::int16_t fCodigoTecla(const QKeyEvent* k);
 
 }  // namespace velk

@@ -39,6 +39,7 @@
 #include "gui/app/frmMain.h"
 #include "gui/app/panel_elementos.h"
 #include "gui/app/ventana_esquema.h"
+#include "gui/base/campo_numero.h"
 #include "gui/base/grilla.h"
 #include "gui/base/iconos.h"
 #include "gui/base/rotulos.h"
@@ -326,6 +327,9 @@ void frmCurvasDemanda::pConstruir() {
                        static_cast<QObject*>(lbElementos), static_cast<QObject*>(CBtipoEle),
                        static_cast<QObject*>(MSChart2)})
         o->installEventFilter(this);
+    // The boxes' number binding: only the least value of the chart's scale takes a
+    // negative number. It sees their keys before the window does.
+    for (QLineEdit* caja : {tbMaximo, tbMinimo, tbX}) pCampoNumero(caja, fCampoDecimal(-1, caja == tbMinimo));
 
     lmes->hide();
     MSChart2->hide();
@@ -368,35 +372,13 @@ void frmCurvasDemanda::pNombresIdioma() {
     pAnotarRotulada(this);
 }
 
-namespace {
-
-// The number field of the editor's boxes: only the least value of the chart's scale
-// takes a negative number.
-CampoNumero fCampoCaja(bool conSigno) { return fCampoDecimal(-1, conSigno); }
-
-}  // namespace
-
-double frmCurvasDemanda::fValorCaja(const QLineEdit* caja) const {
-    // A text the box's field refuses reads as the text the box gets back.
-    const CampoNumero campo = fCampoCaja(caja == tbMinimo);
-    const std::string anterior = caja->property("velkAnterior").toString().toStdString();
-    if (const auto l = campo.fRevisar(caja->text().toStdString(), anterior)) return l->valor;
-    return fNumeroTecleado(anterior).value_or(0.0);
-}
-
 bool frmCurvasDemanda::fCajaLeida(QLineEdit* caja) {
-    // A text the box's field refuses gives text 1362 and the text the box had when
-    // it got the focus.
-    const std::string texto = caja->text().toStdString();
-    const std::string anterior = caja->property("velkAnterior").toString().toStdString();
-    const auto leido = fCampoCaja(caja == tbMinimo).fRevisar(texto, anterior);
-    if (!leido) {
-        caja->setText(Q(anterior));
-        fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
-        return false;
-    }
-    if (leido->texto != texto) caja->setText(Q(leido->texto));
-    return true;
+    // The box's binding checks it now: a text its field refuses gives text 1362 and
+    // the text the box had when it got the focus.
+    CajaNumero* b = CajaNumero::fDe(caja);
+    if (!b) return true;
+    b->pPendiente();
+    return b->fRevisar();
 }
 
 // ---------------------------------------------------------------------------------
@@ -695,9 +677,9 @@ void frmCurvasDemanda::pActualizarValoresGrafico(int serie) {
     if (actual_ < 1) return;
     const int columna = serie == 0 ? 0 : serie - 1;
     while (MSChart2->graphCount() <= columna) MSChart2->addGraph();
-    const double minimo = fValorCaja(tbMinimo);
+    const double minimo = fValorCampoNumero(tbMinimo);
     QVector<double> xs, ys;
-    for (const PuntoCurva& p : fCurva(actual_, static_cast<std::int16_t>(mes_), fValorCaja(tbMaximo))) {
+    for (const PuntoCurva& p : fCurva(actual_, static_cast<std::int16_t>(mes_), fValorCampoNumero(tbMaximo))) {
         xs.push_back(p.x);
         ys.push_back(std::max(p.y, minimo));
     }
@@ -715,7 +697,7 @@ void frmCurvasDemanda::pActualizarValoresGrafico(int serie) {
 
 void frmCurvasDemanda::pEvaluarFuncion() {
     if (actual_ < 1 || mostrando_) return;
-    const double v = fValorCaja(tbX);
+    const double v = fValorCampoNumero(tbX);
     if (cbEcu->currentIndex() == 1) {
         double x = 0;
         if (!fEvaluarYaX(actual_, static_cast<std::int16_t>(mes_), v, x)) {
@@ -930,28 +912,12 @@ bool frmCurvasDemanda::eventFilter(QObject* objeto, QEvent* evento) {
             return true;
         }
         if (objeto == tbMaximo || objeto == tbMinimo || objeto == tbX) {
-            auto* caja = static_cast<QLineEdit*>(objeto);
-            if (enter) {
-                if (!fCajaLeida(caja)) return true;
-                if (objeto != tbX) pActualizarValoresGrafico(0);
-                return true;
-            }
-            // Control keys (select, copy, paste, undo) work as in every box: a pasted
-            // text is read by the rule on Enter or on leaving the box.
-            if (borrar || t.isEmpty() || (k->modifiers() & Qt::ControlModifier)) return false;
-            if (t[0].isDigit()) return false;
-            // Every other key of a number goes in as typed (a decimal comma as the
-            // point): the box is read whole by the rule, or refused, on Enter or on
-            // leaving it; no key of a number is dropped to make another one.
-            if (t.size() == 1 && fTeclaNumero(t[0].unicode()) == '.' && t[0] != u'.') {
-                caja->insert(".");
-                return true;
-            }
-            if (t.size() == 1 && QStringLiteral(".,-+eEdD").contains(t[0])) return false;
+            // The keys are the box's binding's (gui/base/campo_numero.h), which checks
+            // the box on Enter and keeps a refused one's Enter from here.
+            if (!enter) return false;
+            if (objeto != tbX) pActualizarValoresGrafico(0);
             return true;
         }
-    } else if (evento->type() == QEvent::FocusIn && (objeto == tbMaximo || objeto == tbMinimo || objeto == tbX)) {
-        objeto->setProperty("velkAnterior", static_cast<QLineEdit*>(objeto)->text());
     } else if (evento->type() == QEvent::FocusOut && (objeto == tbMaximo || objeto == tbMinimo)) {
         fCajaLeida(static_cast<QLineEdit*>(objeto));
         pMostrarSeleccion();

@@ -139,7 +139,7 @@ private:
     void pConfirmarTecleada();
     void pOcultarVentana(bool focoEsquema);
     bool fEscribirYGuardar();
-    double fValorCaja(const QLineEdit* caja) const;
+    // Checks a box now through its number binding: false when it was refused.
     bool fCajaLeida(QLineEdit* caja);
 
     long actual_ = 0;

@@ -155,6 +155,7 @@ void frmSeleccionarNudos::showEvent(QShowEvent* e) {
 }
 
 void frmSeleccionarNudos::cbAceptar_Click() {
+    if (!fRevisarCampoNumero(tbDelta)) return;
     gDeltaVMR = fValorCampoNumero(tbDelta);
     const std::string lista = gFrmMain ? gFrmMain->tbNodosSel->text().toStdString() : std::string();
     bool bien = true;

@@ -193,6 +193,8 @@ void frmImagen::CBeliminarArch_Click() {
 }
 
 void frmImagen::CBaplicar_Click() {
+    for (QLineEdit* caja : TBcoord)
+        if (!fRevisarCampoNumero(caja)) return;
     const long s =
         LBimagenes->currentRow() >= 0 && LBimagenes->currentItem()->isSelected() ? LBimagenes->currentRow() + 1 : 0;
     const double x = fValorCampoNumero(TBcoord[0]);

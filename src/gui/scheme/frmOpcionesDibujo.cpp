@@ -274,6 +274,9 @@ void frmOpEsquema::CBfuente_Click() {
 }
 
 void frmOpEsquema::CBaceptar_Click() {
+    // A box whose text its field refuses gets its earlier text back, with the message.
+    for (QLineEdit* caja : TBcoord)
+        if (!fRevisarCampoNumero(caja)) return;
     const double tam = fValor(CBtamSimbolo), nro = fValor(CBtamNroSimbolo), grosor = fValor(CBgrosorLineasSimbolo);
     const auto largo = static_cast<std::int16_t>(std::lround(fValor(cbLargoFlechas)));
     if (tam != gTamSimboloBase || nro != gTamNroSimbolo || grosor != gGrosorLineasSimbolo || largo != gLargoFlechas)

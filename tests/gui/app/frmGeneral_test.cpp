@@ -305,7 +305,8 @@ TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
     ASSERT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
     EXPECT_EQ(gExito, 0);
     EXPECT_EQ(g.TBcoefRestCentrales->text(), "0.00");
-    // Enter in the field accepts nothing and stores nothing; the button then refuses.
+    // Enter in the field checks it at once and accepts nothing: the number message,
+    // the text from before, the dialog still open and nothing stored.
     interaccion.mostrados.clear();
     g.show();
     g.SSTab1->setCurrentIndex(4);
@@ -314,8 +315,6 @@ TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(g.TBcoefRestCentrales, &enter);
     EXPECT_TRUE(g.isVisible());
-    EXPECT_TRUE(interaccion.mostrados.empty());
-    g.CBaceptar->click();
     ASSERT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
     EXPECT_EQ(gExito, 0);
     EXPECT_EQ(g.TBcoefRestCentrales->text(), "0.00");
@@ -895,6 +894,33 @@ TEST_F(PruebaFrmGeneral, OptimizacionMuestraLosCoeficientesK) {
     EXPECT_EQ(gCoefK[2], 2);
     EXPECT_EQ(gParticionOpti[1], 12);
 }
+// The partition boxes' product follows them while they are typed into, read through
+// their field: a number no field holds ("1e400", beyond 16 bits) counts 0 on the way,
+// never a wrapped-around product; leaving the box refuses it with the number message,
+// and the box and the product are back as before (5 by 12).
+TEST_F(PruebaFrmGeneral, ElProductoDeLaParticionLeeLasCajasPorSuCampo) {
+    gModo = "Opti";
+    gParticionOpti[0] = 5;
+    gParticionOpti[1] = 12;
+    for (const char* texto : {"1e400", "99999999", "1e"}) {
+        SCOPED_TRACE(texto);
+        frmGeneral g;
+        g.pActivar();
+        interaccion.mostrados.clear();
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(g.TBparticion[0], &entra);
+        g.TBparticion[0]->selectAll();
+        QTest::keyClicks(g.TBparticion[0], texto);
+        EXPECT_EQ(g.TBparticion[0]->text(), texto);
+        EXPECT_EQ(fNumeroTecleado(g.TBnAnios->text().toStdString()), 0.0);
+        QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(g.TBparticion[0], &sale);
+        EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
+        EXPECT_EQ(g.TBparticion[0]->text(), " 5");
+        EXPECT_EQ(g.TBnAnios->text(), " 60");
+    }
+}
+
 
 TEST_F(PruebaFrmGeneral, CoeficientesDeLosGruposSeGuardanAlAceptar) {
     gOpRiesgo = -1;

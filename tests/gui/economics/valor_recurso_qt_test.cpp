@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/base/campo_numero.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -364,8 +366,9 @@ TEST_F(PanelVMR, ElDeltaTecleadoSigueLaReglaDelIdioma) {
         for (QLineEdit* caja : {static_cast<QLineEdit*>(f->tbDelta), d->tbDelta}) {
             caja->clear();
             pTeclear(caja, c.teclas);
-            // Leaving the box puts the text in the program's form.
-            emit caja->editingFinished();
+            // The box's check (leaving it, Enter, "Aceptar") puts the text in the
+            // program's form.
+            ASSERT_TRUE(fRevisarCampoNumero(caja));
             EXPECT_EQ(caja->text().toStdString(), c.texto) << c.teclas;
         }
         QFocusEvent salida(QEvent::FocusOut);
@@ -405,9 +408,12 @@ TEST_F(PanelVMR, UnaComaInglesaFueraDeGrupoNoSeLee) {
         caja->clear();
         pTeclear(caja, c.teclas);
         EXPECT_EQ(caja->text().toStdString(), c.tecleado);
-        // Read before the box is left: the number it will hold.
+        // "Aceptar" before the box is left checks it first: a comma out of a group is
+        // refused, the box gets its text from before and nothing is read.
+        gDeltaVMR = 0;
         d->cbAceptar_Click();
-        EXPECT_EQ(gDeltaVMR, c.valor);
+        EXPECT_EQ(caja->text().toStdString(), c.queda);
+        EXPECT_EQ(gDeltaVMR, c.queda == std::string("7") ? 0 : c.valor);
         d->show();
         QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(caja, &sale);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
+
 #include <QCheckBox>
 #include <QImage>
 #include <QLineEdit>
@@ -83,9 +85,10 @@ TEST_F(PruebaVelk, ImagenesDeFondoSeAgreganAplicanYSeRecuerdan) {
     EXPECT_EQ(f.TBcoord[0]->text(), QString("-100"));
     EXPECT_EQ(f.TBcoord[1]->text(), QString(" 250.5"));
     // Letters are not accepted in the coordinate boxes.
-    QString letra("1a");
-    int pos = 2;
-    EXPECT_EQ(f.TBcoord[0]->validator()->validate(letra, pos), QValidator::Invalid);
+    f.TBcoord[0]->clear();
+    QTest::keyClicks(f.TBcoord[0], "1a");
+    EXPECT_EQ(f.TBcoord[0]->text(), QString("1"));
+    f.TBcoord[0]->setText("-100");
 
     // TIFF and JPEG pictures load too.
     for (const char* nombre : {"orto.tif", "foto.jpg"}) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QtTest/QTest>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -62,9 +64,10 @@ TEST_F(PruebaVelk, OpcionesDeDibujoMuestranYAplicanLosValores) {
     f.chOcultar->click();
     f.chOcultar->click();
     gEtiqNudoVisible[1] = 0;
-    QString letra("-1x");
-    int pos = 3;
-    EXPECT_EQ(f.TBcoord[0]->validator()->validate(letra, pos), QValidator::Invalid);
+    // Letters are not accepted in the coordinate boxes.
+    f.TBcoord[0]->clear();
+    QTest::keyClicks(f.TBcoord[0], "-1x");
+    EXPECT_EQ(f.TBcoord[0]->text(), QString("-1"));
     f.TBcoord[0]->setText("-100");
     emit f.TBcoord[0]->textEdited("-100");
     f.CBaceptar->click();

@@ -90,10 +90,11 @@ struct MensajeCampo {
 
 // What a check answers: the message to show (none: the value is accepted) and the
 // text the box takes afterwards (none: the box keeps its text). A box that was
-// refused gets the focus back.
+// refused gets the focus back unless `foco` says otherwise.
 struct ControlCampo {
     std::optional<MensajeCampo> mensaje;
     std::optional<std::string> texto;
+    bool foco = true;
     bool fRechazado() const { return mensaje.has_value(); }
 };
 

@@ -29,19 +29,6 @@ QGroupBox* fMarcoNombrado(QWidget* padre, const QString& nombre) {
     return g;
 }
 
-namespace {
-constexpr const char* kTecleada = "velkTecleada";
-}
-
-void pSeguirTecleo(QLineEdit* caja) {
-    QObject::connect(caja, &QLineEdit::textEdited, caja,
-                     [caja] { caja->setProperty(kTecleada, caja->isUndoAvailable()); });
-}
-
-bool fTecleada(const QLineEdit* caja) { return caja->property(kTecleada).toBool(); }
-
-void pFijarTecleada(QLineEdit* caja, bool tecleada) { caja->setProperty(kTecleada, tecleada); }
-
 void pFormarGrillaMeses(Grilla* g, int filas, int cols, const QString& muestra) {
     g->pFijarRows(filas);
     g->pFijarCols(cols);

@@ -31,6 +31,7 @@
 #include "core/scheme/dibujo.h"
 #include "core/scheme/modos.h"
 #include "gui/app/ventana_esquema.h"
+#include "gui/base/campo_numero.h"
 #include "gui/base/grilla.h"
 #include "gui/base/pantalla.h"
 #include "gui/base/rotulos.h"
@@ -76,17 +77,6 @@ private:
     Grilla& g_;
 };
 
-// The character code a key press delivers (0 for keys that deliver none).
-std::int16_t fCodigoTecla(const QKeyEvent* k) {
-    if (k->key() == Qt::Key_Backspace) return kTeclaRetroceso;
-    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return kTeclaEnter;
-    if (k->key() == Qt::Key_Escape) return kTeclaEscape;
-    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
-    const QString t = k->text();
-    if (t.size() != 1 || t[0].unicode() < 32 || t[0].unicode() > 126) return 0;
-    return static_cast<std::int16_t>(t[0].unicode());
-}
-
 }  // namespace
 
 struct frmElementoBase::Enlace {
@@ -104,30 +94,6 @@ struct frmElementoBase::GrillaEnlazada {
     bool conSuma = false;
     std::int16_t mesAplicado = 0;
     bool moviendo = false;
-};
-
-struct frmElementoBase::CampoControlado {
-    QLineEdit* caja = nullptr;
-    Control control;
-    std::string anterior;
-    // Whether the box held a number typed when it got the focus: a refusal gives it
-    // back with its text.
-    bool anteriorTecleada = false;
-    bool pendiente = false;
-    // A number box: its field reads its text first.
-    std::optional<CampoNumero> campo;
-    bool retroceso = true;
-    // The decimals its file line keeps (none: the field's own).
-    std::function<int()> decimales;
-    // The text the form last gave it: a box whose text differs is checked again on
-    // "Aceptar", whatever path changed it.
-    std::string aplicado;
-
-    CampoNumero fCampoActual() const {
-        CampoNumero c = campo.value_or(CampoNumero{});
-        if (decimales) c.decimales = decimales();
-        return c;
-    }
 };
 
 frmElementoBase::frmElementoBase(QWidget* padre, const char* nombre)
@@ -266,7 +232,7 @@ void frmElementoBase::pColocar() {
 
 void frmElementoBase::Form_Activate() {
     gNombreEditado = 0;
-    for (auto& c : campos_) c->pendiente = false;
+    for (CajaNumero* c : cajas_) c->pPendiente(false);
     pDisponerSegunModo();
     pLlenarListasRelacionadas();
     FormElemento& f = fForm();
@@ -352,7 +318,7 @@ void frmElementoBase::CBaceptar_Click() {
 void frmElementoBase::CBcancelar_Click() { reject(); }
 
 void frmElementoBase::reject() {
-    for (auto& c : campos_) c->pendiente = false;
+    for (CajaNumero* c : cajas_) c->pPendiente(false);
     QDialog::reject();
     pAlCancelar();
     pAlOcultar();
@@ -430,7 +396,7 @@ void frmElementoBase::pAplicarForm() {
         const QSignalBlocker b(e.control);
         e.aplicar();
     }
-    for (auto& c : campos_) c->anterior = c->aplicado = c->caja->text().toStdString();
+    for (CajaNumero* c : cajas_) c->pDado();
 }
 
 void frmElementoBase::pLeerForm() {
@@ -519,108 +485,49 @@ void frmElementoBase::pEnlazar(QWidget* c, std::function<void()> aplicar, std::f
 
 // ---------------------------------------------------------------- key filters and checks
 
-frmElementoBase::CampoControlado& frmElementoBase::fCampo(QLineEdit* c) {
-    for (auto& campo : campos_)
-        if (campo->caja == c) return *campo;
-    auto campo = std::make_unique<CampoControlado>();
-    campo->caja = c;
-    campos_.push_back(std::move(campo));
-    c->installEventFilter(this);
-    return *campos_.back();
+CajaNumero& frmElementoBase::fEnlaceNumero(QLineEdit* c) {
+    if (CajaNumero* b = CajaNumero::fDe(c))
+        if (std::find(cajas_.begin(), cajas_.end(), b) != cajas_.end()) return *b;
+    CajaNumero& b = velk::pCampoNumero(c, fCampoDecimal(-1, true));
+    cajas_.push_back(&b);
+    return b;
 }
 
 void frmElementoBase::pCampoNumero(QLineEdit* c, CampoNumero campo, bool retroceso) {
-    c->setProperty("velkFiltro", 1);
-    CampoControlado& k = fCampo(c);
-    k.campo = campo;
-    k.retroceso = retroceso;
-    k.aplicado = k.anterior = c->text().toStdString();
-    // A text dropped or pasted onto a box that has not the focus is checked at once:
-    // no focus leaves it.
-    connect(c, &QLineEdit::textEdited, this, [this, c] {
-        if (c->hasFocus() || !isVisible()) return;
-        CampoControlado* p = &fCampo(c);
-        p->pendiente = true;
-        QTimer::singleShot(0, this, [this, p] {
-            if (isVisible()) fRevisarCampo(*p);
-        });
-    });
+    CajaNumero& b = fEnlaceNumero(c);
+    b.pFijarCampo(campo);
+    b.pRetroceso(retroceso);
+    b.pDado();
 }
 
-double frmElementoBase::fValorCampo(const QLineEdit* c) {
-    for (const auto& k : campos_) {
-        if (k->caja != c) continue;
-        const CampoNumero campo = k->fCampoActual();
-        if (const auto l = campo.fRevisar(c->text().toStdString(), k->anterior)) return l->valor;
-        return campo.fValor(k->anterior);
-    }
-    return fNumeroTecleado(c->text().toStdString()).value_or(0.0);
-}
+double frmElementoBase::fValorCampo(const QLineEdit* c) { return fValorCampoNumero(c); }
 
-void frmElementoBase::pValidarAlSalir(QLineEdit* c, Control control) { fCampo(c).control = std::move(control); }
+void frmElementoBase::pValidarAlSalir(QLineEdit* c, Control control) { fEnlaceNumero(c).pControl(std::move(control)); }
 
 void frmElementoBase::pRevisarAlPulsar(QAbstractButton* boton, std::function<void()> accion) {
-    revisanAlPulsar_.push_back(boton);
+    boton->setProperty(kRevisaCajas, true);
     connect(boton, &QAbstractButton::clicked, this, [this, accion = std::move(accion)] {
         if (fRevisarPendientes()) accion();
     });
 }
 
 void frmElementoBase::pDecimalesArchivo(QLineEdit* c, std::function<int()> decimales) {
-    fCampo(c).decimales = std::move(decimales);
-}
-
-bool frmElementoBase::fRevisarCampo(CampoControlado& c) {
-    if (!c.pendiente) return true;
-    c.pendiente = false;
-    std::string texto = c.caja->text().toStdString();
-    ControlCampo r;
-    if (c.campo) {
-        r = fControlarCampo(c.fCampoActual(), texto, c.anterior);
-        if (r.texto) texto = *r.texto;
-    }
-    if (!r.fRechazado() && c.control) {
-        const ControlCampo propio = c.control(texto, c.anterior);
-        r.mensaje = propio.mensaje;
-        if (propio.texto) r.texto = propio.texto;
-    }
-    if (r.texto) {
-        const QSignalBlocker b(c.caja);
-        c.caja->setText(fQ(*r.texto));
-    }
-    if (!r.fRechazado()) return true;
-    if (r.texto && *r.texto == c.anterior) pFijarTecleada(c.caja, c.anteriorTecleada);
-    pMostrarMensajeCampo(*r.mensaje);
-    c.caja->setFocus(Qt::OtherFocusReason);
-    return false;
+    fEnlaceNumero(c).pDecimalesArchivo(std::move(decimales));
 }
 
 bool frmElementoBase::fRevisarPendientes() {
-    for (auto& c : campos_)
-        if (!fRevisarCampo(*c)) return false;
+    for (CajaNumero* c : cajas_)
+        if (!c->fRevisar()) return false;
     return true;
 }
 
 bool frmElementoBase::fRevisarTodos() {
     if (!fRevisarPendientes()) return false;
     // Every number box whose text changed since the form gave it, by whatever path
-    // (a drop, a paste, a key), is read by its field once more.
-    for (auto& c : campos_) {
-        // The factor of "Multiplicar" is applied by its button and never stored.
-        if (!c->campo || c->caja == multiplicador_ || !c->caja->isVisibleTo(this)) continue;
-        const std::string texto = c->caja->text().toStdString();
-        if (texto == c->aplicado) continue;
-        const ControlCampo r = fControlarCampo(c->fCampoActual(), texto, c->anterior);
-        if (!r.fRechazado()) continue;
-        {
-            const QSignalBlocker b(c->caja);
-            c->caja->setText(fQ(*r.texto));
-        }
-        if (*r.texto == c->anterior) pFijarTecleada(c->caja, c->anteriorTecleada);
-        pMostrarMensajeCampo(*r.mensaje);
-        c->caja->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
+    // (a drop, a paste, a key, a rewrite), is read by its field once more. The factor
+    // of "Multiplicar" is applied by its button and never stored.
+    for (CajaNumero* c : cajas_)
+        if (c->fCaja() != multiplicador_ && c->fCaja()->isVisibleTo(this) && !c->fRevisarCambiada()) return false;
     return true;
 }
 
@@ -698,9 +605,9 @@ void frmElementoBase::pAgregarMultiplicar(QLineEdit* TBmultiplicador, QPushButto
         if (!fRevisarPendientes()) return;
         pLeerForm();
         if (!pMultiplicarMensuales(*g.tabla, multiplicador_->text().toStdString(), fila, colIni, colFin)) {
-            CampoControlado& campo = fCampo(multiplicador_);
-            campo.pendiente = true;
-            fRevisarCampo(campo);
+            CajaNumero& caja = fEnlaceNumero(multiplicador_);
+            caja.pPendiente();
+            caja.fRevisar();
             return;
         }
         pAplicarForm();
@@ -788,44 +695,6 @@ bool frmElementoBase::eventFilter(QObject* objeto, QEvent* evento) {
                 g->editor.todaTabla = esquina ? std::int16_t{-1} : std::int16_t{0};
             }
             return false;
-        }
-    }
-    auto* caja = qobject_cast<QLineEdit*>(objeto);
-    if (!caja) return false;
-    if (tipo == QEvent::KeyPress) {
-        const int filtro = caja->property("velkFiltro").toInt();
-        if (filtro == 0) return false;
-        const std::int16_t k = fCodigoTecla(static_cast<QKeyEvent*>(evento));
-        // Esc and Enter go on to the dialog; other keys without a character pass.
-        if (k == 0 || k == kTeclaEscape || k == kTeclaEnter) return false;
-        bool retroceso = true;
-        for (const auto& c : campos_)
-            if (c->caja == caja) retroceso = c->retroceso;
-        const std::int16_t r = fFiltrarTeclaNumero(k, retroceso);
-        if (r != 0 && r != k) {
-            // A decimal comma goes in as the point key, with the box's usual signals.
-            QKeyEvent punto(QEvent::KeyPress, Qt::Key_Period, Qt::NoModifier, QString(QChar(r)));
-            QApplication::sendEvent(caja, &punto);
-            return true;
-        }
-        return r == 0;
-    }
-    for (auto& c : campos_) {
-        if (c->caja != caja) continue;
-        if (tipo == QEvent::FocusIn) {
-            c->anterior = caja->text().toStdString();
-            c->anteriorTecleada = fTecleada(caja);
-        } else if (tipo == QEvent::FocusOut && isVisible()) {
-            // The check runs once the focus has moved, or with the click of a button
-            // that checks the boxes itself.
-            c->pendiente = true;
-            QWidget* hacia = QApplication::focusWidget();
-            if (std::find(revisanAlPulsar_.begin(), revisanAlPulsar_.end(), hacia) != revisanAlPulsar_.end())
-                continue;
-            CampoControlado* p = c.get();
-            QTimer::singleShot(0, this, [this, p] {
-                if (isVisible()) fRevisarCampo(*p);
-            });
         }
     }
     return false;

@@ -4,8 +4,9 @@
 // `TBnombre` laid over it, the "Visible" box `ChBnombre`, the number label `lNum`,
 // "Aceptar" `CBaceptar` and "Cancelar" `CBcancelar` (Esc and the close box are
 // "Cancelar"), the activation sequence, the element choice, the acceptance steps,
-// the key filters and checks of text boxes, and the monthly grids with their cell
-// editor, pop-up "Copiar"/"Pegar" and "Multiplicar".
+// the number boxes (each on the one box binding `CajaNumero`, gui/base/campo_numero.h,
+// with the dialog's own checks on top), and the monthly grids with their cell editor
+// (the one cell binding), pop-up "Copiar"/"Pegar" and "Multiplicar".
 //
 // A dialog keeps its controls' values in a plain form (core/dialogs/common/formulario.h):
 // a struct derived from `FormElemento` with one member per control. The transfer
@@ -59,6 +60,7 @@ class QVBoxLayout;
 
 namespace velk {
 
+class CajaNumero;
 class Grilla;
 
 class frmElementoBase : public QDialog {
@@ -173,11 +175,14 @@ protected:
     // Any other binding (visibility of labels and frames, captions set by handlers):
     // `aplicar` shows the form in `c`, `leer` reads it back.
     void pEnlazar(QWidget* c, std::function<void()> aplicar, std::function<void()> leer = {});
-    // Makes `c` a box of number field `campo` (core/base/numero_tecleado.h): every key
-    // of a number reaches it (`fFiltrarTeclaNumero`; backspace too unless
-    // `retroceso` is false), and the field checks its text on every path that changes
-    // it (leaving it, a paste or a drop, and again on "Aceptar"), before the box's own
-    // check: a text it refuses gives the number message and the earlier text back.
+    // Makes `c` a box of number field `campo` (core/base/numero_tecleado.h) through the
+    // one box binding `CajaNumero` (gui/base/campo_numero.h): every key of a number
+    // reaches it (`fFiltrarTeclaNumero`; backspace too unless `retroceso` is false),
+    // and the field checks its text on every path that changes it (a key, Enter,
+    // leaving it, a paste, a drop, an undo, and again on "Aceptar"), before the box's
+    // own check: a text it refuses gives the number message and the earlier text back.
+    // The frame keeps only what is its own on top: the backspace choice, the boxes'
+    // own checks and the buttons that check the boxes themselves.
     // The boxes take a sign unless their field says otherwise: their own checks
     // refuse a negative number with their own messages.
     void pCampoNumero(QLineEdit* c, CampoNumero campo = fCampoDecimal(-1, true), bool retroceso = true);
@@ -185,8 +190,8 @@ protected:
     // a box while it is typed into: a text the field refuses gives the value of the
     // earlier text (the one it gets back when it is left).
     double fValorCampo(const QLineEdit* c);
-    // A check made when the box is left (its previous text is the one it had when it
-    // got the focus). A refused value shows the message after the focus moved, puts
+    // The box's own check, made after its field's whenever the binding checks it (its
+    // previous text is the one it had when it got the focus). A refused value shows the message after the focus moved, puts
     // the answered text into the box and gives it the focus back; "Aceptar" runs a
     // check still pending first and stops on a refusal.
     using Control = std::function<ControlCampo(const std::string& texto, const std::string& anterior)>;
@@ -228,14 +233,13 @@ protected:
 private:
     struct Enlace;
     struct GrillaEnlazada;
-    struct CampoControlado;
 
     void pElegir(int indice);
     bool fRevisarPendientes();
     // The pending checks, then every number box changed since the form gave it.
     bool fRevisarTodos();
-    bool fRevisarCampo(CampoControlado& c);
-    CampoControlado& fCampo(QLineEdit* c);
+    // The number binding of box `c` (gui/base/campo_numero.h), made when it has none.
+    CajaNumero& fEnlaceNumero(QLineEdit* c);
     bool fTeclaGrilla(GrillaEnlazada& g, QEvent* evento);
     void pMenuGrilla(GrillaEnlazada& g);
     // Pastes into a grid; the cells written show the numbers pasted in the grid's form.
@@ -252,9 +256,9 @@ private:
     QVBoxLayout* cuerpo_ = nullptr;
     std::vector<Enlace> enlaces_;
     std::vector<std::unique_ptr<GrillaEnlazada>> grillas_;
-    std::vector<std::unique_ptr<CampoControlado>> campos_;
+    // The number boxes, in the order they were bound.
+    std::vector<CajaNumero*> cajas_;
     QLineEdit* multiplicador_ = nullptr;
-    std::vector<QAbstractButton*> revisanAlPulsar_;
     bool tamanoFijo_ = false;
     bool enPantalla_ = false;
     // Placed once: later showings open where it was last hidden.

@@ -37,11 +37,13 @@
 #include <vector>
 
 #include "core/base/numero_tecleado.h"
+#include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/common/reglas.h"
 #include "core/scheme/modos.h"
 #include "core/session/escribir_caso.h"
+#include "gui/base/campo_numero.h"
 #include "gui/base/grilla.h"
 #include "gui/dialogs/common/prueba_dialogos.h"
 #include "support/caso_capacidad.h"
@@ -194,7 +196,7 @@ protected:
         std::vector<std::pair<std::size_t, QLineEdit*>> cajas;
         for (QLineEdit* c : d.findChildren<QLineEdit*>()) {
             const CajaTexto* caja = d.fCajaDe(c);
-            if (!caja || c->property("velkFiltro").toInt() == 0 || fExcluida(c) || !fEnPantalla(c, &d)) continue;
+            if (!caja || !CajaNumero::fDe(c) || fExcluida(c) || !fEnPantalla(c, &d)) continue;
             Fila fila{clave + "." + c->objectName().toStdString()};
             d.pLeerForm();
             fila.antes = caja->fValor();
@@ -565,6 +567,63 @@ TEST_F(NumerosTecleados, UnLectorEnVivoLeeLaCajaPorSuCampo) {
         });
     }
     gIdioma = 1;
+}
+
+// The maxima of a conduit of type 1 to 3 are written whole when every month's exceeds
+// 100. The row is checked after every edit or paste, in any order: a fraction in it
+// then shows the whole number the file keeps, with the number message, whether it was
+// typed or pasted before or after the month that takes the row over 100.
+TEST_F(NumerosTecleados, LosMaximosEnterosDeUnaConduccionSeRevisanEnCualquierOrden) {
+    fAbrirDemostracion();
+    long i = 0;
+    for (const std::int16_t clase : {1, 2, 3})
+        if (i == 0) i = fDibujado(1, clase, 1);
+    ASSERT_GT(i, 0);
+    struct Caso {
+        const char* nombre;
+        bool fraccionPrimero;
+        bool pegada;
+    };
+    for (const Caso& c : {Caso{"fraction typed first", true, false}, Caso{"fraction typed last", false, false},
+                          Caso{"fraction pasted first", true, true}, Caso{"fraction pasted last", false, true}}) {
+        SCOPED_TRACE(c.nombre);
+        pConDialogo(1, i, [this, &c](frmElementoBase& d) {
+            auto* g = d.findChild<Grilla*>("MSFlexGrid1");
+            ASSERT_NE(g, nullptr);
+            // Every month's maximum above 100 but the second's.
+            for (int m = 1; m <= 12; ++m) g->pFijarValueMatrix(1, m, m == 2 ? 50 : 200, m == 2 ? "50" : "200");
+            const auto escribir = [g](int col, const QString& texto, bool pegar) {
+                g->setCurrentCell(1, col);
+                g->pFijarRow(1);
+                g->pFijarCol(col);
+                if (pegar) {
+                    QApplication::clipboard()->setText(texto);
+                    QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    pTeclas(g, texto + u'\r');
+                }
+                QApplication::processEvents();
+            };
+            const auto fraccion = [&] { escribir(1, "150.5", c.pegada); };
+            const auto sobre100 = [&] { escribir(2, "120", false); };
+            interaccion.mostrados.clear();
+            if (c.fraccionPrimero) {
+                fraccion();
+                // Not every month above 100 yet: the fraction stays, no message.
+                EXPECT_EQ(g->ValueMatrix(1, 1), 150.5);
+                EXPECT_TRUE(interaccion.mostrados.empty());
+                sobre100();
+            } else {
+                sobre100();
+                EXPECT_TRUE(interaccion.mostrados.empty());
+                fraccion();
+            }
+            ASSERT_EQ(interaccion.mostrados.size(), 1u);
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+            EXPECT_EQ(g->ValueMatrix(1, 1), 151);
+            EXPECT_EQ(g->ValueMatrix(1, 2), 120);
+        });
+    }
 }
 
 }  // namespace
