@@ -6,6 +6,15 @@
 
 namespace velk {
 
+namespace {
+// A cell of the economic grid is a decimal number field that takes a sign: what is
+// typed into it is read through that field, as every box and cell of the program.
+const CampoNumero& fCampoCelda() {
+    static const CampoNumero campo = fCampoDecimal(-1, true);
+    return campo;
+}
+}  // namespace
+
 std::string fMensajeNoLineal() {
     return "Por ahora los modelos sólo admiten funciones económicas lineales,\r el valor ingresado se reemplazará por 0.";
 }
@@ -91,13 +100,13 @@ EditorCeldaEco::Resultado EditorCeldaEco::fTecla(char tecla, int columna, int fi
         // left).
         columna_ = fila_ = -1;
         if (!fTextoNumeroLlano(digitos_)) {
-            const auto leido = fNumeroTecleado(signo_ + digitos_);
+            const auto leido = fCampoCelda().fLeer(signo_ + digitos_);
             if (!leido) {
                 armado_ = false;
                 columna_ = fila_ = -1;
                 return {Accion::Rechazo, textoCelda, std::nullopt};
             }
-            return {Accion::Enter, fTextoCeldaAgrupado(*leido), *leido};
+            return {Accion::Enter, fTextoCeldaAgrupado(leido->valor), leido->valor};
         }
         if (cuenta_ > 0 || !signo_.empty()) {
             const double v = signo_.empty() ? valor_ : -valor_;
@@ -118,11 +127,12 @@ EditorCeldaEco::Confirmacion EditorCeldaEco::fSalirCelda(int fila, const std::st
     tecleado_ = false;
     if (!valorCelda && tecleado) {
         // The text typed, by the typed-number rule ("1,234.5"; never "12,5" as 125).
-        valorCelda = fNumeroTecleado(textoCelda);
-        if (!valorCelda) {
+        const auto leido = fCampoCelda().fLeer(textoCelda);
+        if (!leido) {
             c.ilegible = true;
             return c;
         }
+        valorCelda = leido->valor;
     }
     c.confirmar = true;
     c.valor = valorCelda ? *valorCelda : fValorCelda(textoCelda);

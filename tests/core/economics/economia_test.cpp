@@ -527,7 +527,7 @@ TEST_F(Economia, TeclasDelEditorDeCeldas) {
             EXPECT_EQ(r.valor, std::stod(entrada)) << entrada;
             celda = r.texto;
         }
-        for (const char* refusado : {"1.5.2", "--3", "3.-", "1e"}) {
+        for (const char* refusado : {"1.5.2", "--3", "3.-", "1e", "1e400"}) {
             EditorCeldaEco ed3;
             std::string t = "9.000";
             for (const char* k = refusado; *k; ++k) {
