@@ -61,7 +61,6 @@ QString fIdx(const char* nombre, int i) { return fNombreItem(nombre, i); }
 // with the number message, a text the rule refuses or its field cannot hold, so that
 // what is read here is the box's number.
 std::int16_t fEnteroCaja(const QString& t) { return fEnteroDeCampo(fS(t)).value_or(0); }
-double fNumeroCaja(const QString& t) { return fNumeroTecleado(fS(t)).value_or(0.0); }
 
 // A field's digits, on every path into it (keys anywhere in the text, paste, drop): a
 // change that would take it past them does not happen.
@@ -575,7 +574,7 @@ void pFormAoptGeneral(frmGeneral& f) {
     gAnioInicial = fEnteroCaja(f.TBanioIni->text());
     gParticionOpti[0] = fEnteroCaja(f.TBparticion[0]->text());
     gParticionOpti[1] = fEnteroCaja(f.TBparticion[1]->text());
-    for (int i = 0; i <= 2; ++i) gCoefK[i] = fNumeroCaja(f.TBcoefK[i]->text());
+    for (int i = 0; i <= 2; ++i) gCoefK[i] = fValorCampoNumero(f.TBcoefK[i]);
 }
 
 // ---------------------------------------------------------------- events

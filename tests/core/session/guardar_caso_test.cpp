@@ -294,16 +294,19 @@ TEST_F(GuardarCaso, InformeDeDisenoAntesDeLaPreguntaYVisibleTrasRechazo) {
     pUsarInteraccion(&interaccion);
 }
 
+// Answers Cancel to the question whether to save in spite of the problems found (text 1611).
+struct CancelaElGuardado : InteraccionGuionada {
+    Respuesta fMensaje(const std::string& texto, Botones b, Icono i, const std::string& t) override {
+        if (texto == fTexto(1611)) respuestas.push_front(Respuesta::Cancelar);
+        return InteraccionGuionada::fMensaje(texto, b, i, t);
+    }
+};
+
 // A refused save as whose destination holds a report that cannot be read leaves it as
 // it was, in a simulation case (Cancel to 1611) and in an optimisation one: a file
 // the system refuses to read, a pipe, a link to nothing.
 TEST_F(GuardarCaso, RechazoSobreUnInformeIlegibleLoDejaComoEstaba) {
-    struct Rechazo : InteraccionGuionada {
-        Respuesta fMensaje(const std::string& texto, Botones b, Icono i, const std::string& t) override {
-            if (texto == fTexto(1611)) respuestas.push_front(Respuesta::Cancelar);
-            return InteraccionGuionada::fMensaje(texto, b, i, t);
-        }
-    } rechazo;
+    CancelaElGuardado rechazo;
     pUsarInteraccion(&rechazo);
     const fs::path informe = fs::path(en("nuevo/ControlVelk.txt")).lexically_normal();
     enum class Forma { Negado, Tuberia, Enlace };
@@ -348,12 +351,7 @@ TEST_F(GuardarCaso, RechazoSobreUnInformeIlegibleLoDejaComoEstaba) {
 // one written over an older report that cannot be written back (text 1637). The
 // report stays, named.
 TEST_F(GuardarCaso, UnInformeQueNoSePuedeDevolverSeNombra) {
-    struct Rechazo : InteraccionGuionada {
-        Respuesta fMensaje(const std::string& texto, Botones b, Icono i, const std::string& t) override {
-            if (texto == fTexto(1611)) respuestas.push_front(Respuesta::Cancelar);
-            return InteraccionGuionada::fMensaje(texto, b, i, t);
-        }
-    } rechazo;
+    CancelaElGuardado rechazo;
     pUsarInteraccion(&rechazo);
     const fs::path informe = fs::path(en("nuevo/ControlVelk.txt")).lexically_normal();
     const auto fEsInforme = [&](const fs::path& r) { return r.lexically_normal() == informe; };
