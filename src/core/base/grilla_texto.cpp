@@ -103,8 +103,8 @@ PegadoGrilla fLeerPegadoGrilla(std::string_view texto, int filas, int columnas) 
             if (!fLeerCampo(campos[k], numeros[k])) {
                 r.filas.clear();
                 r.valores.clear();
-                r.motivo = "El valor \"" + campos[k] + "\" de la fila " + std::to_string(nroFila) +
-                           " del texto a pegar no es un número.  La acción se aborta.";
+                r.motivo = fTexto(1909) + "\"" + campos[k] + "\"" + fTexto(1910) + std::to_string(nroFila) +
+                           fTexto(1911);
                 return r;
             }
         }

@@ -1510,7 +1510,7 @@ void pAvisarTomasSinNombre() {
     std::string lista;
     for (std::size_t k = 0; k < sueltas.size() && k < 10; ++k) lista += "\n'" + fCita(sueltas[k], 80) + "'";
     if (sueltas.size() > 10) lista += "\n...";
-    fMensaje("Estas líneas de toma del dibujo no corresponden a ninguna toma del archivo " + gArchFisico + ":" + lista,
+    fMensaje(fTexto(1915) + gArchFisico + ":" + lista,
              Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
 }
 

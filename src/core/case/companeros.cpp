@@ -204,13 +204,8 @@ bool pLeerCostos() {
     std::vector<std::string> lineas;
     if (!fExisteArchivo(gArchCostos) || !fLeerLineas(gArchCostos, lineas)) {
         // The case file and line the name came from, while the case still names it.
-        std::string deDonde;
-        if (gOrigenCostos.linea > 0 && gOrigenCostos.nombre == gArchCostos)
-            deDonde = "\nError en el archivo " + gOrigenCostos.archivo + "\nlínea " +
-                      std::to_string(gOrigenCostos.linea) + ": se esperaba el nombre de un archivo de costos que exista " +
-                      "en lugar de \"" + fCita(gOrigenCostos.leido) + "\".";
-        pMensaje(fTexto(1557) + "\n" + gArchCostos + "(Costos.dat)" + deDonde, Botones::Aceptar, Icono::Exclamacion,
-                 fTexto(1350));
+        pMensaje(fTexto(1557) + "\n" + gArchCostos + "(Costos.dat)" + fDeDondeNombre(gOrigenCostos, gArchCostos, 1901),
+                 Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }
     auto costos = gCostos;

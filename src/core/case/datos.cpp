@@ -60,7 +60,7 @@ std::string fArchRiesgoDefecto() {
 void pRiesgoDentroDeCaso() {
     auto corregir = [](std::string& ruta, const std::string& defecto) {
         if (fRutaDentroDeCaso(ruta)) return;
-        pMensaje("El archivo de riesgo " + ruta + " no está en la carpeta del caso; se usa " + defecto,
+        pMensaje(fTexto(1912) + ruta + fTexto(1914) + defecto,
                  Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         ruta = defecto;
     };
@@ -218,7 +218,7 @@ void pAvisarArchDatos(long linea, const std::string& detalle) {
 // An output name that leaves the case folder is shown and replaced by its default.
 void pSalidaDentroDeCaso(std::string& ruta, const std::string& defecto) {
     if (ruta.empty() || fRutaDentroDeCaso(ruta)) return;
-    pMensaje("El archivo de resultados " + ruta + " no está en la carpeta del caso; se usa " + defecto,
+    pMensaje(fTexto(1913) + ruta + fTexto(1914) + defecto,
              Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
     ruta = defecto;
 }
@@ -404,6 +404,12 @@ bool pLeerArchDatos() {
     return true;
 }
 
+std::string fDeDondeNombre(const OrigenNombreArchivo& origen, const std::string& nombre, int texto) {
+    if (origen.linea <= 0 || origen.nombre != nombre) return std::string();
+    return "\n" + fTexto(1870) + origen.archivo + "\n" + fTexto(1900) + std::to_string(origen.linea) + ": " +
+           fTexto(texto) + "\"" + fCita(origen.leido) + "\".";
+}
+
 namespace {
 
 // Reads the series names of one series file; answers false when it has none to read.
@@ -411,11 +417,7 @@ void pLeerSeries(std::string& nombre, bool aportaciones, std::int16_t& numSeries
                  const OrigenNombreArchivo* origen = nullptr) {
     if (nombre.empty() && !aportaciones) return;
     // The case file and line the name came from, while the case still names it.
-    std::string deDonde;
-    if (origen && origen->linea > 0 && origen->nombre == nombre)
-        deDonde = "\nError en el archivo " + origen->archivo + "\nlínea " + std::to_string(origen->linea) +
-                  ": se esperaba el nombre de un archivo de " + (aportaciones ? "aportaciones" : "evaporaciones") +
-                  " que exista en lugar de \"" + fCita(origen->leido) + "\".";
+    const std::string deDonde = origen ? fDeDondeNombre(*origen, nombre, aportaciones ? 1902 : 1903) : std::string();
     if (!nombre.empty()) nombre = fRutaLeida(nombre, gCarpetaCaso);
     std::vector<std::string> lineas;
     // Only the count and the names lines are needed, not the series.

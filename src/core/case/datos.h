@@ -25,6 +25,12 @@ struct OrigenNombreArchivo {
     bool operator==(const OrigenNombreArchivo&) const = default;
 };
 
+// What a message about a file that cannot be read adds while the case still names it
+// (`origen.nombre` is `nombre`): a line break, the case file and the line the name
+// came from, and `texto` (the name expected: 1901 cost, 1902 inflow, 1903
+// evaporation file) with the name as read; empty otherwise.
+std::string fDeDondeNombre(const OrigenNombreArchivo& origen, const std::string& nombre, int texto);
+
 struct TablasDatos {
     std::string gArchEcoDatos;  // economic output file "EcoDatos.wri"
     std::string gArchDatGraf;   // chart-selection file "DatGraf.txt"

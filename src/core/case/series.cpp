@@ -80,10 +80,41 @@ int fMesDeFila(std::string_view campo, int periodosAnio, long numLinea) {
 int fPeriodosAnio() { return gPeriodosAnio > 0 ? gPeriodosAnio : 12; }
 
 std::string fNombreMesArchivo(int mes, int periodosAnio) {
-    static const char* const kMeses[] = {"ENE", "FEB", "MAR", "ABR", "MAY", "JUN",
-                                         "JUL", "AGO", "SET", "OCT", "NOV", "DIC"};
-    if (periodosAnio == 12 && mes >= 1 && mes <= 12) return kMeses[mes - 1];
+    if (periodosAnio == 12 && mes >= 1 && mes <= 12) return fRotuloArchivo(59 + mes);
     return "P" + fFormaConSigno(static_cast<std::int64_t>(mes));
+}
+
+namespace {
+
+// The letters of a UTF-8 text in capitals: the ASCII ones and the accented ones of
+// Windows-1252's Latin letters ("año" gives "AÑO", "mês" "MÊS").
+std::string fMayusculas(std::string_view texto) {
+    std::string r(texto);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const auto c = static_cast<unsigned char>(r[i]);
+        if (c >= 'a' && c <= 'z') {
+            r[i] = static_cast<char>(c - 'a' + 'A');
+        } else if (c == 0xC3 && i + 1 < r.size()) {
+            // U+00E0 to U+00FE, but for the division sign U+00F7: 32 below is the capital.
+            const auto d = static_cast<unsigned char>(r[i + 1]);
+            if (d >= 0xA0 && d <= 0xBE && d != 0xB7) r[i + 1] = static_cast<char>(d - 0x20);
+            ++i;
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+std::string fRotuloArchivo(int n) { return fMayusculas(fTexto(n)); }
+
+bool fTieneRotulo(std::string_view linea, int n) {
+    for (int idioma = 1; idioma <= 3; ++idioma) {
+        const std::string texto = fTextoId(idioma * 10000 + n);
+        if (linea.find(texto) != std::string_view::npos || linea.find(fMayusculas(texto)) != std::string_view::npos)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace apo
@@ -702,7 +733,7 @@ bool pEscribirAporSerie(std::int16_t indice, std::int32_t periodos, const Arregl
     f.pLinea("(archivo convertido por Velk el " + fFechaCortaApo() + ")");
     f.pLinea(pNombreDeRuta(ruta.substr(0, ruta.rfind('.'))));
     for (int i = 4; i <= 9; ++i) f.pLinea("");
-    f << "AÑO\\MES";
+    f << fRotuloArchivo(58) << "\\" << fRotuloArchivo(59);
     for (int d = 0; d < P; ++d) f << sep << "  " << fNombreMesArchivo((mesInicial - 1 + d) % P + 1, P) << " ";
     f.pFinLinea();
     f.pLinea(std::string(119, '-'));
@@ -748,9 +779,9 @@ bool pEscribirApoConvertido(const std::string& ruta, std::int32_t periodos, std:
     ArchivoTexto f(ruta);
     f.pLinea("\"Aportaciones\"");
     f.pLinea("\"(archivo convertido por Velk el " + fFechaCortaApo() + ")\"");
-    f.pLinea("\"Cantidad de años:" + fFormaConSigno(static_cast<double>(periodos) / P) + "\"");
+    f.pLinea("\"" + fTexto(856) + fFormaConSigno(static_cast<double>(periodos) / P) + "\"");
     f.pLinea(fFormaConSigno(static_cast<std::int64_t>(numSeries)));
-    f << "\"AÑO\" \"MES\"";
+    f << "\"" << fRotuloArchivo(58) << "\" \"" << fRotuloArchivo(59) << "\"";
     for (std::int32_t j = 1; j <= numSeries; ++j) {
         std::string nombre = nombres[j];
         nombre.erase(std::remove(nombre.begin(), nombre.end(), '"'), nombre.end());

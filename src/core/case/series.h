@@ -11,9 +11,9 @@
 // in the expected layout throws `ErrorFormatoApo`, which names the line; the
 // conversion reports it. The writers answer whether the file was written.
 //
-// The keywords the writers put in a file ("AÑO", "MES", "Cantidad de años:", the
-// month names of a table header) are always the Spanish ones, whatever the interface
-// language: they are part of the file format and the probes look for them.
+// The labels the writers put in a file ("AÑO", "MES", "Cantidad de años:", the month
+// names of a table header) are those of the interface language (texts 58, 59, 856
+// and 60 to 71); the readers skip them, and the probes know those of every language.
 
 #include <cstdint>
 #include <stdexcept>
@@ -142,7 +142,7 @@ char fComillaLineaNombres(std::string_view linea);
 
 // Checks a column file line by line against its layout, as the optimisation models
 // read it: lines 1 to 3 free, line 4 the count of series (a whole number from 1,
-// also written "2." or "2.0"), line 5 "AÑO", "MES" and one name per series, each
+// also written "2." or "2.0"), line 5 the year and month labels and one name per series, each
 // enclosed in the line's quote (`fComillaLineaNombres`; blanks or TABs between
 // them) or, without one, separated by TABs, then one row per period without gaps: the year (the previous row's
 // or the next; a year of two digits goes from 99 to 00), the month (the one after

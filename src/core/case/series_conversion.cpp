@@ -176,14 +176,13 @@ bool fConvertirUnaSerie(const std::vector<std::string>& rutas, const std::string
     for (std::int32_t d = 1; d <= k; ++d) {
         const auto& s = series[static_cast<std::size_t>(d - 1)];
         if (s.cuenta == 0)
-            otros += fmt::format("\n{} (sin datos)", pNombreDeRuta(s.ruta));
+            otros += "\n" + pNombreDeRuta(s.ruta) + fTexto(1921);
         else if (s.anio != anioInicio || (s.anio - anioInicio) * P + s.cuenta != periodos)
-            otros += fmt::format("\n{} ({} a {})", pNombreDeRuta(s.ruta), s.anio, s.anio + (s.cuenta + P - 1) / P - 1);
+            otros += fmt::format("\n{} ({}{}{})", pNombreDeRuta(s.ruta), s.anio, fTexto(1919),
+                                 s.anio + (s.cuenta + P - 1) / P - 1);
     }
     if (!otros.empty())
-        fMensaje(fmt::format("Estos archivos no cubren todos los años del archivo combinado ({} a {}); "
-                             "los meses que les faltan se escribieron como 0:",
-                             anioInicio, anioFin) +
+        fMensaje(fTexto(1918) + std::to_string(anioInicio) + fTexto(1919) + std::to_string(anioFin) + fTexto(1920) +
                      otros,
                  Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
     return true;

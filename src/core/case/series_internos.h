@@ -76,8 +76,15 @@ PeriodosDesdeInicio fPeriodosDesdeInicio(const std::vector<std::string>& lineas,
 PeriodoApo fPeriodoSiguiente(const PeriodoApo& f, int cambio, int periodosAnio);
 // The periods per year (12 when no horizon is set).
 int fPeriodosAnio();
-// The month name written in a table header: "ENE" ... "DIC" for 12 periods,
-// "P 1", "P 2"... otherwise.
+// The month name written in a table header, in the interface language: texts 60 to
+// 71 in capitals ("ENE" ... "DIC" in Spanish) for 12 periods, "P 1", "P 2"...
+// otherwise.
 std::string fNombreMesArchivo(int mes, int periodosAnio);
+// Text n in the interface language, in capitals: the year and month labels of a
+// file's header (58 "AÑO", 59 "MES").
+std::string fRotuloArchivo(int n);
+// True when the line holds text n of any interface language, as the table holds it
+// or in capitals: a file written in any language shows the probes its labels.
+bool fTieneRotulo(std::string_view linea, int n);
 
 }  // namespace velk::apo

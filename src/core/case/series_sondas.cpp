@@ -29,7 +29,8 @@ std::int16_t fFormatoArchAportaciones(const std::string& ruta, std::int16_t& pun
     std::vector<std::string> lineas;
     if (!fLeerLineas(ruta, lineas)) return puntaje;
     // A file shorter than 12 lines keeps the marks of the lines it has.
-    if (lineas.size() >= 10 && (fContiene(lineas[9], "ene") || fContiene(lineas[9], "ENE"))) ++puntaje;
+    // The first month's name, in the language the file was written in.
+    if (lineas.size() >= 10 && fTieneRotulo(lineas[9], 60)) ++puntaje;
     if (lineas.size() >= 11 && lineas[10].size() >= 9 && lineas[10].compare(1, 8, "--------") == 0) ++puntaje;
     if (lineas.size() >= 12 && fContiene(lineas[11], "/")) ++puntaje;
     // The years as the table reader takes them from the case's first year: the file
@@ -59,9 +60,9 @@ std::string fColumnaEmbalseFuera(const std::string& ruta, long numSeries) {
     for (long e = 1; e <= gNumEmbalses && e <= gEmbalses.ultimo(); ++e) {
         const std::int16_t columna = gEmbalses[e].colAportacion;
         if (columna <= numSeries) continue;
-        return fTexto(1840) + "\n" + ruta + "\nembalse " + std::to_string(e) + " (" + gEmbalses[e].nombre +
-               "): columna " + std::to_string(columna) + ", y el archivo tiene " + std::to_string(numSeries) +
-               (numSeries == 1 ? " serie." : " series.");
+        return fTexto(1840) + "\n" + ruta + "\n" + fTexto(1904) + std::to_string(e) + " (" + gEmbalses[e].nombre +
+               ")" + fTexto(1905) + std::to_string(columna) + fTexto(1906) + std::to_string(numSeries) +
+               fTexto(numSeries == 1 ? 1907 : 1908);
     }
     return std::string();
 }
@@ -85,7 +86,7 @@ void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, s
     if (!fLeerLineas(real, lineas)) return;
     if (lineas.size() >= 5) {
         const std::string& l5 = lineas[4];
-        if (fContiene(l5, "MES") || fContiene(l5, "AÑO") || fContiene(l5, "mes") || fContiene(l5, "año")) puntaje = 1;
+        if (fTieneRotulo(l5, 58) || fTieneRotulo(l5, 59)) puntaje = 1;
     }
     const int P = fPeriodosAnio();
     // The rows as the readers walk them, and as far as they read them: up to the

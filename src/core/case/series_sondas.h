@@ -7,7 +7,8 @@
 
 namespace velk {
 
-// Table layout. Score: +1 for a month header holding "ene" or "ENE" on line 10, +1
+// Table layout. Score: +1 for a month header holding the first month's name of any
+// interface language (text 60: "ene", "jan"), as written or in capitals, on line 10, +1
 // for a ruler on line 11, +1 for a "/" on line 12; with `revisarAnios` and the layout
 // recognised (2 or more), +100 when the table reader, from the case's first year,
 // finds every year of the case. A file that reader refuses for another fault gets its
@@ -20,8 +21,9 @@ std::int16_t fFormatoArchAportaciones(const std::string& ruta, std::int16_t& pun
 // reader's message.
 inline constexpr std::int16_t kSondaRechazada = -1;
 
-// Column layout. Score: 0 when the file cannot be probed; 1 for "AÑO"/"MES" on line
-// 5, +1 when a start row (month `gMesInicial` or later in the year) is found; with
+// Column layout. Score: 0 when the file cannot be probed; 1 for the year or month
+// label of any interface language (texts 58 and 59: "AÑO", "MES", "YEAR", "MÊS"...),
+// as written or in capitals, on line 5, +1 when a start row (month `gMesInicial` or later in the year) is found; with
 // `revisarAnios`, +100 when the column reader, from the case's first year and month,
 // finds every period of the case. The rows are walked as the readers walk them, and
 // as far: up to the case's last period (the rows after it are not read); a file they

@@ -88,7 +88,7 @@ ResultadoProceso ProcesoQt::fEjecutar(const std::string& programa, const std::st
     QObject::connect(&ventana, &QDialog::rejected, &espera, &QEventLoop::quit);
     QObject::connect(cancelar, &QPushButton::clicked, &ventana, [&] {
         if (proceso.state() == QProcess::NotRunning) return;
-        if (fMensaje("¿Desea detener la ejecución de " + nombreCorrida + "?", Botones::SiNo, Icono::Pregunta,
+        if (fMensaje(fTexto(1916) + nombreCorrida + fTexto(1917), Botones::SiNo, Icono::Pregunta,
                      fTexto(1351)) != Respuesta::Si)
             return;
         cancelado = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "core/base/formato.h"
 #include "core/base/grilla_texto.h"
 #include "core/base/textos.h"
@@ -73,14 +75,20 @@ TEST_F(PruebaGrillaTexto, PegarLeeCadaCampoPorLaReglaDelIdioma) {
         {1, "1.234,5\t1\t2\r", {}},
         {2, "12,5\t1\t2\r", {}},
         {2, "1,0\t1\t2\r", {}},
+        {3, "1.234,5\t1\t2\r", {}},
     };
+    // The refusal, in the interface language, names the field and its row.
+    const char* const rechazos[] = {"", "El valor \"{}\" de la fila 1 del texto a pegar no es un número.  La acción se aborta.",
+                                    "The value \"{}\" in row 1 of the text to paste is not a number.  The action is aborted.",
+                                    "O valor \"{}\" da linha 1 do texto a colar não é um número.  A ação é abortada."};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
         gIdioma = c.idioma;
         const auto r = fLeerPegadoGrilla(c.texto, 1, 3);
         EXPECT_EQ(r.aceptado, !c.valores.empty());
         if (c.valores.empty()) {
-            EXPECT_NE(r.motivo.find("no es un número"), std::string::npos);
+            const std::string campo(c.texto, std::string_view(c.texto).find('\t'));
+            EXPECT_EQ(r.motivo, fmt::format(fmt::runtime(rechazos[c.idioma]), campo));
             continue;
         }
         ASSERT_EQ(r.valores.size(), 1u);

@@ -33,7 +33,8 @@ TEST(TablaTextos, SeLeeSinFallasYEnElRangoDeNumeros) {
     auto numeros = fNumerosTextos();
     ASSERT_FALSE(numeros.empty());
     EXPECT_EQ(numeros.front(), 1);
-    EXPECT_EQ(numeros.back(), 1879);
+    // An id is language * 10000 + number.
+    EXPECT_LT(numeros.back(), 10000);
 }
 
 TEST(TablaTextos, LasTresLenguasConservanMarcadoresYBlancos) {

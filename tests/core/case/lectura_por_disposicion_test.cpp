@@ -19,6 +19,7 @@
 #include "core/base/cadenas.h"
 #include "core/base/arreglo.h"
 #include "core/case/series.h"
+#include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/case/tablas.h"
@@ -369,22 +370,37 @@ TEST_F(LecturaPorDisposicion, UnArchivoDeSeriesQueNoEstaSeNombraConLaLineaQueLoN
 
 TEST_F(LecturaPorDisposicion, UnArchivoDeCostosQueNoEstaSeNombraConLaLineaQueLoNombra) {
     // A cost file name damaged in "Datos.dat": the case opens with the default
-    // coefficients, and the notice names the control file and its line.
+    // coefficients, and the notice names the control file and its line, in the
+    // interface language.
     const std::string ruta = fCopiar("cuenca-demostracion", "Cuenca.rhs");
     const std::string datos = fs::path(ruta).parent_path().generic_string() + "/Datos.dat";
     Lineas l = fLineas(datos);
     l[4] = "'Costes.dat'";
     pPoner(datos, l);
+    const std::pair<std::int16_t, std::string> idiomas[] = {
+        {1, "\nError en el archivo " + datos +
+                "\nlínea 5: se esperaba el nombre de un archivo de costos que exista en lugar de \"Costes.dat\"."},
+        {2, "\nError in the file " + datos + "\nline 5: expected the name of a cost file that exists instead of "
+                                             "\"Costes.dat\"."},
+        {3, "\nErro no arquivo " + datos + "\nlinha 5: esperava-se o nome de um arquivo de custos que exista em vez "
+                                           "de \"Costes.dat\"."}};
     interaccion.pLimpiar();
     EXPECT_TRUE(fAbrirCaso(ruta).exito);
-    const auto x = std::find_if(interaccion.mostrados.begin(), interaccion.mostrados.end(),
-                                [](const auto& y) { return y.texto.rfind(fTexto(1557), 0) == 0; });
-    ASSERT_NE(x, interaccion.mostrados.end());
-    const std::string& m = x->texto;
-    EXPECT_NE(m.find("\nError en el archivo " + datos +
-                     "\nlínea 5: se esperaba el nombre de un archivo de costos que exista en lugar de \"Costes.dat\"."),
-              std::string::npos)
-        << m;
+    for (const auto& [idioma, esperado] : idiomas) {
+        // The case's language (its screen options) is Spanish; the file read again in
+        // another one.
+        if (idioma != 1) {
+            gIdioma = idioma;
+            interaccion.pLimpiar();
+            EXPECT_FALSE(pLeerCostos());
+        }
+        const auto x = std::find_if(interaccion.mostrados.begin(), interaccion.mostrados.end(),
+                                    [](const auto& y) { return y.texto.rfind(fTexto(1557), 0) == 0; });
+        ASSERT_NE(x, interaccion.mostrados.end());
+        const std::string& m = x->texto;
+        EXPECT_NE(m.find(esperado), std::string::npos) << m;
+    }
+    gIdioma = 1;
 }
 
 TEST_F(LecturaPorDisposicion, ArchivoDeAportacionesDelCasoDeOptimizacion) {

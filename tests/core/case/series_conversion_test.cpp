@@ -245,17 +245,16 @@ TEST_F(ConversionApo, DeVariosArchivosAlineaLosAniosYAvisa) {
     EXPECT_TRUE(pConvertirAporta(2, "\t"));
     auto l = fLeer(carpeta / "AportaCol.apo");
     ASSERT_EQ(l.size(), 5u + 600u);
-    EXPECT_EQ(l[2], "\"Cantidad de años: 50\"");
-    EXPECT_EQ(l[4], "\"AÑO\" \"MES\"\t\"largo\"\t\"corto\"\t\"falta\"");
+    EXPECT_EQ(l[2], "\"Number of years: 50\"");
+    EXPECT_EQ(l[4], "\"YEAR\" \"MONTH\"\t\"largo\"\t\"corto\"\t\"falta\"");
     EXPECT_EQ(l[5], "1940/41\t10\t41.000\t 0.000\t 0.000");       // October 1940
     EXPECT_EQ(l[5 + 120], "1950/51\t10\t51.000\t51.000\t 0.000");  // October 1950
     EXPECT_EQ(l[604], "1990/91\t 9\t101.000\t101.000\t 0.000");
 
     const auto& aviso = ultimo();
     EXPECT_EQ(aviso.icono, Icono::Exclamacion);
-    EXPECT_NE(aviso.texto.find("(1940 a 1989)"), std::string::npos) << aviso.texto;
-    EXPECT_NE(aviso.texto.find("\ncorto.apo (1950 a 1989)"), std::string::npos) << aviso.texto;
-    EXPECT_NE(aviso.texto.find("\nfalta.apo (sin datos)"), std::string::npos) << aviso.texto;
+    EXPECT_EQ(aviso.texto, "These files do not cover every year of the combined file (1940 to 1989); their missing "
+                           "months were written as 0:\ncorto.apo (1950 to 1989)\nfalta.apo (no data)");
     EXPECT_EQ(aviso.texto.find("largo.apo"), std::string::npos) << aviso.texto;
     EXPECT_EQ(gAnioInicialSerie, 1940);
 }

@@ -25,17 +25,26 @@ TEST_F(SondasApo, TablaEscritaPorElProgramaEnCualquierIdioma) {
     gAnioInicialSerie = 1940;
     Matriz<double> v(1, 480);
     Arreglo<std::string> nombres{"Rio"};
-    for (std::int16_t idioma : {1, 2}) {
-        gIdioma = idioma;
-        ASSERT_TRUE(pEscribirAporSerie(1, 480, nombres, v, "apo", carpetaTexto(), "", 10));
-        std::int16_t puntaje = -1;
-        EXPECT_EQ(fFormatoArchAportaciones(ruta("Rio.apo"), puntaje, 0), 3) << idioma;
-        EXPECT_EQ(puntaje, 3);
+    // Its month header in the language it was written in, read in another; calendar-year
+    // rows carry no "/".
+    for (std::int16_t escrito : {1, 2, 3}) {
+        for (std::int16_t mes : {10, 1}) {
+            gIdioma = escrito;
+            ASSERT_TRUE(pEscribirAporSerie(1, 480, nombres, v, "apo", carpetaTexto(), "", mes));
+            gIdioma = static_cast<std::int16_t>(escrito % 3 + 1);
+            std::int16_t puntaje = -1;
+            EXPECT_EQ(fFormatoArchAportaciones(ruta("Rio.apo"), puntaje, 0), mes == 10 ? 3 : 2) << escrito << " " << mes;
+            EXPECT_EQ(puntaje, mes == 10 ? 3 : 2);
+        }
     }
-    // Calendar-year rows carry no "/".
-    ASSERT_TRUE(pEscribirAporSerie(1, 480, nombres, v, "apo", carpetaTexto(), "", 1));
-    std::int16_t puntaje = 0;
-    EXPECT_EQ(fFormatoArchAportaciones(ruta("Rio.apo"), puntaje, 0), 2);
+    // A header in lower case, as the documented files may hold it.
+    auto l = fLineasTabla(1940, 2);
+    for (const char* cabecera : {"año\\mes   oct   nov   dic   ene", "year\\month   oct   nov   dec   jan"}) {
+        l[9] = cabecera;
+        pEscribir(carpeta / "t.apo", l);
+        std::int16_t puntaje = 0;
+        EXPECT_EQ(fFormatoArchAportaciones(ruta("t.apo"), puntaje, 0), 3) << cabecera;
+    }
 }
 
 TEST_F(SondasApo, TablaQueCubreLosAniosDelCaso) {
@@ -101,8 +110,7 @@ TEST_F(SondasApo, ColumnasConLosAniosDelCaso) {
     }
 }
 
-TEST_F(SondasApo, ColumnasEscritasPorElProgramaEnIngles) {
-    gIdioma = 2;
+TEST_F(SondasApo, ColumnasEscritasPorElProgramaEnCualquierIdioma) {
     gMesInicial = 10;
     gAnioInicialSerie = 1940;
     Matriz<double> v(1, 24);
@@ -110,10 +118,29 @@ TEST_F(SondasApo, ColumnasEscritasPorElProgramaEnIngles) {
     OpcionesConvApo op{};
     op[1] = 10;
     op[3] = 1;
-    ASSERT_TRUE(pEscribirApoConvertido(ruta("AportaCol.apo"), 24, 1, nombres, v, op, ""));
-    std::int16_t puntaje = 0;
-    pLeerColumnasAportaciones(ruta("AportaCol.apo"), puntaje, 0);
-    EXPECT_EQ(puntaje, 2);
+    for (std::int16_t escrito : {1, 2, 3}) {
+        gIdioma = escrito;
+        ASSERT_TRUE(pEscribirApoConvertido(ruta("AportaCol.apo"), 24, 1, nombres, v, op, ""));
+        gIdioma = static_cast<std::int16_t>(escrito % 3 + 1);
+        std::int16_t puntaje = 0;
+        pLeerColumnasAportaciones(ruta("AportaCol.apo"), puntaje, 0);
+        EXPECT_EQ(puntaje, 2) << escrito;
+    }
+    // Each label alone, as written or in lower case, marks the header; a line with
+    // neither scores for its start row alone.
+    struct Caso {
+        const char* cabecera;
+        int puntaje;
+    } casos[] = {{"AÑO\tx\tA", 2}, {"x\tmes\tA", 2}, {"YEAR\tx\tA", 2}, {"x\tmonth\tA", 2},
+                 {"ANO\tx\tA", 2}, {"x\tmês\tA", 2},  {"periodo\tx\tA", 1}};
+    for (const auto& c : casos) {
+        auto l = fLineasColumnas({"A"}, 1940, 10, 24);
+        l[4] = c.cabecera;
+        pEscribir(carpeta / "c.apo", l);
+        std::int16_t puntaje = 0;
+        pLeerColumnasAportaciones(ruta("c.apo"), puntaje, 0);
+        EXPECT_EQ(puntaje, c.puntaje) << c.cabecera;
+    }
 }
 
 TEST_F(SondasApo, ColumnasAceptaOtraCajaYAvisaDeUnArchivoQueFalta) {

@@ -4,6 +4,7 @@
 
 #include "core/base/textos.h"
 #include "core/case/series.h"
+#include "core/case/series_sondas.h"
 #include "core/case/series_util.h"
 #include "core/case/tablas.h"
 #include "support/fixture.h"
@@ -546,12 +547,29 @@ TEST_F(SeriesApo, UnaFilaConTabuladoresAntesDelInicioLosFijaParaElResto) {
 }
 
 TEST_F(SeriesApo, EscritorDeTabla) {
-    gIdioma = 2;  // the file's keywords stay Spanish
     gAnioInicialSerie = 1940;
     Matriz<double> v(1, 24);
     v(1, 1) = 5.25;
     v(1, 2) = 12.5;
     Arreglo<std::string> nombres{"Rio"};
+    // The month header in the interface language.
+    struct Cabecera {
+        std::int16_t idioma;
+        const char* enero;
+        const char* octubre;
+    } cabeceras[] = {{1, "AÑO\\MES     ENE      FEB ", "AÑO\\MES     OCT      NOV "},
+                     {2, "YEAR\\MONTH     JAN      FEB ", "YEAR\\MONTH     OCT      NOV "},
+                     {3, "ANO\\MÊS     JAN      FEV ", "ANO\\MÊS     OUT      NOV "}};
+    for (const auto& c : cabeceras) {
+        gIdioma = c.idioma;
+        for (std::int16_t mes : {1, 10}) {
+            ASSERT_TRUE(pEscribirAporSerie(1, 24, nombres, v, "apo", carpetaTexto(), "", mes));
+            const auto l = fLeer(carpeta / "Rio.apo");
+            ASSERT_EQ(l.size(), 13u);
+            EXPECT_EQ(l[9].rfind(mes == 1 ? c.enero : c.octubre, 0), 0u) << l[9];
+        }
+    }
+    gIdioma = 1;
     for (std::int16_t mes : {1, 10}) {
         ASSERT_TRUE(pEscribirAporSerie(1, 24, nombres, v, "apo", carpetaTexto(), "", mes));
         auto l = fLeer(carpeta / "Rio.apo");
@@ -573,7 +591,6 @@ TEST_F(SeriesApo, EscritorDeTabla) {
 }
 
 TEST_F(SeriesApo, EscritorDeColumnas) {
-    gIdioma = 2;
     gAnioInicialSerie = 71;
     Matriz<double> v(2, 15);
     v(1, 1) = 5.25;
@@ -616,6 +633,65 @@ TEST_F(SeriesApo, EscritorDeColumnas) {
     } casos[] = {{0, "1971"}, {1, "1971/72"}, {2, "71"}, {3, "71/72"}, {4, "71-72"}};
     for (const auto& c : casos) EXPECT_EQ(fEtiquetaAnio(1971, static_cast<std::int16_t>(c.formato)), c.etiqueta);
     EXPECT_EQ(fEtiquetaAnio(1999, 1), "1999/00");
+
+    // The count of years and the labels in the interface language.
+    struct Rotulos {
+        std::int16_t idioma;
+        const char* anios;
+        const char* cabecera;
+    } rotulos[] = {{1, "\"Cantidad de años: 1\"", "\"AÑO\" \"MES\"   \"Rio A\"   \"Rio B\""},
+                   {2, "\"Number of years: 1\"", "\"YEAR\" \"MONTH\"   \"Rio A\"   \"Rio B\""},
+                   {3, "\"Quantidade de anos: 1\"", "\"ANO\" \"MÊS\"   \"Rio A\"   \"Rio B\""}};
+    for (const auto& r : rotulos) {
+        gIdioma = r.idioma;
+        ASSERT_TRUE(pEscribirApoConvertido(ruta("AportaCol.apo"), 12, 2, nombres, v, op, ""));
+        l = fLeer(carpeta / "AportaCol.apo");
+        EXPECT_EQ(l[2], r.anios);
+        EXPECT_EQ(l[4], r.cabecera);
+    }
+}
+
+TEST_F(SeriesApo, LoQueLosEscritoresEscribenEnCadaIdiomaSeLeeEnCualquiera) {
+    // Files written in one interface language are read, and recognised by the probes,
+    // in every other.
+    gAnioInicialSerie = 1940;
+    gMesInicial = 10;
+    Matriz<double> v(2, 24);
+    for (int p = 1; p <= 24; ++p) {
+        v(1, p) = p;
+        v(2, p) = 100 + p;
+    }
+    Arreglo<std::string> nombres{"Rio", "Arroyo"};
+    OpcionesConvApo op{};
+    op[1] = 10;
+    op[4] = 2;
+    for (std::int16_t escrito : {1, 2, 3}) {
+        gIdioma = escrito;
+        ASSERT_TRUE(pEscribirApoConvertido(ruta("AportaCol.apo"), 24, 2, nombres, v, op, ""));
+        ASSERT_TRUE(pEscribirAporSerie(1, 24, nombres, v, "apo", carpetaTexto(), "", 10));
+        for (std::int16_t leido : {1, 2, 3}) {
+            SCOPED_TRACE(std::to_string(escrito) + " read in " + std::to_string(leido));
+            gIdioma = leido;
+            gAnioInicial = 1940;
+            gNumAnios = 2;
+            std::int32_t n = 0, cuenta = 0;
+            Arreglo<std::string> leidos;
+            Matriz<double> c, t;
+            std::int16_t inicio = 0;
+            ASSERT_TRUE(pLeerAporColumnas(ruta("AportaCol.apo"), 24, n, leidos, c, inicio));
+            ASSERT_EQ(n, 2);
+            EXPECT_EQ(leidos[2], "Arroyo");
+            EXPECT_DOUBLE_EQ(c(2, 24), 124);
+            ASSERT_TRUE(pLeerAporTabla(ruta("Rio.apo"), cuenta, n, t, 0));
+            ASSERT_EQ(cuenta, 24);
+            EXPECT_DOUBLE_EQ(t(1, 24), 24);
+            std::int16_t puntaje = 0;
+            pLeerColumnasAportaciones(ruta("AportaCol.apo"), puntaje, 1);
+            EXPECT_EQ(puntaje, 102);
+            EXPECT_EQ(fFormatoArchAportaciones(ruta("Rio.apo"), puntaje, 1), 103);
+        }
+    }
+    EXPECT_TRUE(interaccion.mostrados.empty());
 }
 
 TEST_F(SeriesApo, AmbasDisposicionesIdaYVuelta) {

@@ -248,6 +248,18 @@ TEST_F(Ejecutar, UnaColumnaDeEmbalseQueElArchivoDeAportacionesNoTiene) {
                             ", y el archivo tiene 2 series."),
                   std::string::npos)
             << t[1];
+        // In the interface language.
+        gIdioma = 2;
+        EXPECT_NE(fColumnaEmbalseFuera(gArchAportaciones, 1)
+                      .find("Apo.apo\nreservoir 1 (Embalse La Peña): column " + std::to_string(columna) +
+                            ", and the file has 1 series."),
+                  std::string::npos);
+        gIdioma = 3;
+        EXPECT_NE(fColumnaEmbalseFuera(gArchAportaciones, 2)
+                      .find("Apo.apo\nreservatório 1 (Embalse La Peña): coluna " + std::to_string(columna) +
+                            ", e o arquivo tem 2 séries."),
+                  std::string::npos);
+        gIdioma = 1;
         std::int16_t puntaje = 0;
         interaccion.pLimpiar();
         pLeerColumnasAportaciones(gArchAportaciones, puntaje, 1);

@@ -150,7 +150,8 @@ frmElementoBase::frmElementoBase(QWidget* padre, const char* nombre)
     todo->addLayout(izquierda, 1);
     todo->addLayout(derecha);
 
-    // Another element is shown only when it is chosen in the name list: a name typed,
+    // Another element is shown only when it is chosen from the name list (in the opened
+    // list, or by the keys and the wheel that step through the closed one): a name typed,
     // also one that equals or begins another element's name, is the shown element's
     // new name. The combo neither completes a name typed nor takes one that matches an
     // entry for a choice when the box is left or Enter is pressed.
@@ -669,16 +670,11 @@ void frmElementoBase::pMenuGrilla(GrillaEnlazada& g) {
 bool frmElementoBase::eventFilter(QObject* objeto, QEvent* evento) {
     const QEvent::Type tipo = evento->type();
     if (objeto == CBnombre || objeto == CBnombre->lineEdit()) {
-        // A key only marks the name edited: the keys that step through a closed list
-        // and the wheel choose no other element (the list, opened, is where one is
-        // chosen).
-        if (tipo == QEvent::Wheel) return true;
-        if (tipo != QEvent::KeyPress) return false;
-        gNombreEditado = 1;
-        const auto* k = static_cast<const QKeyEvent*>(evento);
-        const bool paso = k->key() == Qt::Key_Up || k->key() == Qt::Key_Down || k->key() == Qt::Key_PageUp ||
-                          k->key() == Qt::Key_PageDown;
-        return paso && !(k->modifiers() & Qt::AltModifier);
+        // A key marks the name edited and goes on to the combo: the keys that step
+        // through the closed list (Up, Down, Page Up, Page Down) and the wheel choose
+        // the element they step to, as a choice in the opened list does.
+        if (tipo == QEvent::KeyPress) gNombreEditado = 1;
+        return false;
     }
     for (auto& g : grillas_) {
         if (objeto == g->grilla && tipo == QEvent::KeyPress) return fTeclaGrilla(*g, evento);

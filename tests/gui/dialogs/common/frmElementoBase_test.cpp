@@ -281,18 +281,53 @@ TEST_F(PruebaMarco, UnNombreTecleadoNuncaEligeOtroElemento) {
     }
 }
 
-TEST_F(PruebaMarco, SoloLaListaEligeOtroElemento) {
-    // The keys that step through a closed list and the wheel change nothing; a
-    // choice in the opened list loads the element chosen.
+TEST_F(PruebaMarco, LaListaCerradaYLaRuedaEligenOtroElemento) {
+    // The keys that step through the closed list and the wheel choose the element they
+    // step to, which is loaded and selected on the scheme; at either end of the list,
+    // and for keys that edit the name (End), the element shown stays.
+    enum Gesto { Arriba, Abajo, RePag, AvPag, Fin, RuedaArriba, RuedaAbajo };
+    struct Caso {
+        const char* nombre;
+        std::int16_t desde;
+        Gesto gesto;
+        std::int16_t elegido;
+    };
+    const Caso casos[] = {{"Down", 1, Abajo, 2},        {"Page Down", 1, AvPag, 2},  {"wheel down", 1, RuedaAbajo, 2},
+                          {"Up", 2, Arriba, 1},         {"Page Up", 2, RePag, 1},    {"wheel up", 2, RuedaArriba, 1},
+                          {"Down at the end", 2, Abajo, 2}, {"Up at the start", 1, Arriba, 1},
+                          {"wheel down at the end", 2, RuedaAbajo, 2}, {"End", 1, Fin, 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_FALSE(fAbrir(c.desde, [this, c] {
+            QLineEdit* nombre = f->CBnombre->lineEdit();
+            f->CBnombre->setFocus();
+            switch (c.gesto) {
+                case Arriba: pTecla(nombre, Qt::Key_Up); break;
+                case Abajo: pTecla(nombre, Qt::Key_Down); break;
+                case RePag: pTecla(nombre, Qt::Key_PageUp); break;
+                case AvPag: pTecla(nombre, Qt::Key_PageDown); break;
+                case Fin: pTecla(nombre, Qt::Key_End); break;
+                case RuedaArriba:
+                case RuedaAbajo: {
+                    QWheelEvent rueda(QPointF(5, 5), f->CBnombre->mapToGlobal(QPointF(5, 5)), QPoint(),
+                                      QPoint(0, c.gesto == RuedaArriba ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                                      Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(f->CBnombre, &rueda);
+                    break;
+                }
+            }
+            const std::size_t e = static_cast<std::size_t>(c.elegido - 1);
+            EXPECT_EQ(f->CBnombre->currentIndex(), c.elegido - 1);
+            EXPECT_EQ(f->CBnombre->currentText().toStdString(), gRegistros[e].nombre);
+            EXPECT_EQ(f->lNum->text(), QString::number(c.elegido));
+            EXPECT_EQ(f->fNumeroElemento(), c.elegido);
+            EXPECT_EQ(gNroElemActual, c.elegido);
+            EXPECT_EQ(f->MSFlexGrid1->TextMatrix(1, 0).toDouble(), gRegistros[e].meses[0]);
+            f->CBcancelar->click();
+        }));
+    }
+    // A choice in the opened list loads the element chosen.
     EXPECT_FALSE(fAbrir(1, [this] {
-        QLineEdit* nombre = f->CBnombre->lineEdit();
-        for (int tecla : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End}) pTecla(nombre, tecla);
-        QWheelEvent rueda(QPointF(5, 5), f->CBnombre->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(f->CBnombre, &rueda);
-        EXPECT_EQ(f->CBnombre->currentIndex(), 0);
-        EXPECT_EQ(f->lNum->text(), "1");
-        EXPECT_EQ(gNombreEditado, 1);
         f->CBnombre->showPopup();
         QAbstractItemView* lista = f->CBnombre->view();
         lista->setCurrentIndex(lista->model()->index(1, 0));
