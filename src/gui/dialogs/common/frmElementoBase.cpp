@@ -488,7 +488,7 @@ void frmElementoBase::pEnlazar(QWidget* c, std::function<void()> aplicar, std::f
 CajaNumero& frmElementoBase::fEnlaceNumero(QLineEdit* c) {
     if (CajaNumero* b = CajaNumero::fDe(c))
         if (std::find(cajas_.begin(), cajas_.end(), b) != cajas_.end()) return *b;
-    CajaNumero& b = velk::pCampoNumero(c, fCampoDecimal(-1, true));
+    CajaNumero& b = velk::pCampoNumero(c, fCampoDecimal());
     cajas_.push_back(&b);
     return b;
 }
@@ -500,9 +500,15 @@ void frmElementoBase::pCampoNumero(QLineEdit* c, CampoNumero campo, bool retroce
     b.pDado();
 }
 
-double frmElementoBase::fValorCampo(const QLineEdit* c) { return fValorCampoNumero(c); }
-
 void frmElementoBase::pValidarAlSalir(QLineEdit* c, Control control) { fEnlaceNumero(c).pControl(std::move(control)); }
+
+void frmElementoBase::pNegativoAlControl(QLineEdit* c) {
+    CajaNumero& b = fEnlaceNumero(c);
+    CampoNumero campo = b.fCampo();
+    campo.conSigno = true;
+    campo.minimo = std::min(campo.minimo, -campo.maximo);
+    b.pFijarCampo(campo);
+}
 
 void frmElementoBase::pRevisarAlPulsar(QAbstractButton* boton, std::function<void()> accion) {
     boton->setProperty(kRevisaCajas, true);
@@ -602,14 +608,12 @@ void frmElementoBase::pAgregarMultiplicar(QLineEdit* TBmultiplicador, QPushButto
     Cmultiplicar->setAutoDefault(false);
     connect(Cmultiplicar, &QPushButton::clicked, this, [this, grilla, fila, colIni, colFin] {
         GrillaEnlazada& g = *grillas_.at(static_cast<std::size_t>(grilla));
-        if (!fRevisarPendientes()) return;
+        // The factor is read by its field, whatever path brought its text (a negative
+        // factor is refused: its box takes no minus).
+        CajaNumero& caja = fEnlaceNumero(multiplicador_);
+        if (!fRevisarPendientes() || !caja.fRevisarCambiada()) return;
         pLeerForm();
-        if (!pMultiplicarMensuales(*g.tabla, multiplicador_->text().toStdString(), fila, colIni, colFin)) {
-            CajaNumero& caja = fEnlaceNumero(multiplicador_);
-            caja.pPendiente();
-            caja.fRevisar();
-            return;
-        }
+        if (!pMultiplicarMensuales(*g.tabla, multiplicador_->text().toStdString(), fila, colIni, colFin)) return;
         pAplicarForm();
     });
 }

@@ -355,6 +355,7 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
             for (int j = 0; j < 3; ++j) t[static_cast<std::size_t>(j)] = TBnivel[j]->text().toStdString();
             return fValidarNivel(t, i);
         });
+        pNegativoAlControl(TBnivel[i]);
     }
     // The annual limit and the end levels are written with two decimals.
     for (QLineEdit* c : {TBlimiteAnual, TBcota[0], TBcota[1]}) pDecimalesArchivo(c, [] { return 2; });
@@ -388,6 +389,8 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
         }
         return r;
     });
+    // Their checks answer a negative number; the coefficients and elevations take none.
+    for (QLineEdit* c : {TBfallo, TBlimiteAnual}) pNegativoAlControl(c);
     // The user's cost: "-", digits and one separator (backspace refused); read by the
     // typed-number rule and checked on leaving, where a fraction is refused.
     pCampoNumero(TBcosteUsuario, fCampoDecimal(-1, true), false);

@@ -171,6 +171,9 @@ frmToma::frmToma(QWidget* padre) : frmElementoBase(padre, "frmToma") {
     pDecimalesArchivo(TBvolMaxAnual, [] { return 3; });
     pValidarAlSalir(TBvolMaxAnual, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1544); });
     for (QLineEdit* c : {TBcotaToma, TBcoefRestriccionTom}) pCampoNumero(c);
+    // Their checks answer a negative number; the elevation and the coefficient of
+    // restriction take none.
+    for (QLineEdit* c : {TBcoefRetorno, TBcoefConsumo, TBvolMaxAnual}) pNegativoAlControl(c);
 
     // ---- Handlers
     connect(CBretorno, &QComboBox::activated, this, &frmToma::CBretorno_Click);

@@ -290,6 +290,8 @@ frmEmbalse::frmEmbalse(QWidget* padre) : frmElementoBase(padre, "frmEmbalse") {
     pValidarAlSalir(TBVolMaxSueltas,
                     [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1477); });
     pValidarAlSalir(TBintervalos, fValidarIntervalo);
+    // Their checks answer a negative number; the other boxes take none.
+    for (QLineEdit* c : {TBvolIni, TBvolIniRiesgo, TBVolMaxSueltas, TBintervalos}) pNegativoAlControl(c);
 
     // ---- Handlers
     connect(CBacuiInfiltra, &QComboBox::activated, this, [this](int a) {
