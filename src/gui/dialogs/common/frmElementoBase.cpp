@@ -287,7 +287,7 @@ void frmElementoBase::CBnombre_Click(int indice) {
 }
 
 void frmElementoBase::CBaceptar_Click() {
-    if (!fRevisarTodos()) return;
+    if (!fRevisarAlAceptar()) return;
     pLeerForm();
     if (!fControlesPropios()) return;
     FormElemento& f = fForm();
@@ -556,6 +556,9 @@ EditorCeldas& frmElementoBase::pAgregarGrilla(Grilla* g, TablaTexto* t, bool col
         if (p->moviendo) return;
         CeldasQt celdas(*p->grilla);
         p->editor.pSalir(celdas);
+        // The values start after the grid's fixed columns (at column 0 in the grids
+        // without a heading column).
+        p->editor.primeraColumna = p->grilla->FixedCols();
         p->editor.pEntrar(fila, col);
     });
     enlaces_.push_back({g,
@@ -587,12 +590,18 @@ EditorCeldas& frmElementoBase::pAgregarGrilla(Grilla* g, TablaTexto* t, bool col
     return p->editor;
 }
 
-void frmElementoBase::pTerminarCeldas() {
+bool frmElementoBase::fRevisarAlAceptar() {
+    if (!fRevisarTodos()) return false;
+    // The number being typed in a grid is read as leaving its cell reads it; a text
+    // refused there stops, as a box's does. The boxes come first: a grid's own checks
+    // may rewrite the form.
+    bool tomadas = true;
     for (auto& g : grillas_) {
         if (!g->editor.fIniciado()) continue;
         CeldasQt celdas(*g->grilla);
-        g->editor.pSalir(celdas);
+        if (!g->editor.fSalir(celdas)) tomadas = false;
     }
+    return tomadas;
 }
 
 void frmElementoBase::pConCeldas(int i, const std::function<void(CeldasGrilla&)>& f) {

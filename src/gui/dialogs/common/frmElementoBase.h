@@ -6,7 +6,8 @@
 // "Cancelar"), the activation sequence, the element choice, the acceptance steps,
 // the number boxes (each on the one box binding `CajaNumero`, gui/base/campo_numero.h,
 // with the dialog's own checks on top), and the monthly grids with their cell editor
-// (the one cell binding), pop-up "Copiar"/"Pegar" and "Multiplicar".
+// (the one cell binding; "Aceptar" reads the number being typed in a cell as leaving
+// the cell does), pop-up "Copiar"/"Pegar" and "Multiplicar".
 //
 // A dialog keeps its controls' values in a plain form (core/dialogs/common/formulario.h):
 // a struct derived from `FormElemento` with one member per control. The transfer
@@ -218,9 +219,11 @@ protected:
     void pAgregarMultiplicar(QLineEdit* TBmultiplicador, QPushButton* Cmultiplicar, int grilla, int fila,
                              int colIni, int colFin);
 
-    // Finishes the number being typed in every grid as leaving its cell would (the
-    // cell rewritten, the grid's checks and totals run); "Aceptar" checks after it.
-    void pTerminarCeldas();
+    // What "Aceptar" checks before it reads the form: every number box (a check still
+    // pending, then every box changed since the form gave it), then the number being
+    // typed in every grid, read as leaving its cell reads it (the cell rewritten, the
+    // grid's checks and totals run). False on a refusal (its message shown).
+    bool fRevisarAlAceptar();
     // Runs `f` on the cells of grid `i` as the window shows them.
     void pConCeldas(int i, const std::function<void(CeldasGrilla&)>& f);
 

@@ -245,7 +245,6 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
 
     // ---- The monthly table
     EditorCeldas& e = pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, true, 0, true);
-    e.primeraColumna = 0;
     e.filaBloqueada = [](int fila) { return fila >= 2; };
     // Both files keep the monthly row with three decimals (volumes, or the
     // optimisation file's percentages).
@@ -451,9 +450,6 @@ bool frmUso::fGuardarRegistro(std::int16_t n) {
 }
 
 bool frmUso::fControlesPropios() {
-    // The number being typed counts.
-    pTerminarCeldas();
-    pLeerForm();
     if (const auto m = fControlarAceptarUso(form, gOpRiesgo != 0 && !fOpti(), fOpti())) {
         pMostrarMensajeCampo(*m);
         return false;

@@ -443,18 +443,6 @@ bool frmEmbalse::fGuardarRegistro(std::int16_t n) {
 }
 
 bool frmEmbalse::fControlesPropios() {
-    // A risk level still being typed is checked as when its cell is left: a fraction
-    // is refused and the dialog stays open.
-    if (fEditor(3).fIniciado()) {
-        bool fraccion = false;
-        pConCeldas(3, [this, &fraccion](CeldasGrilla& c) {
-            const auto v = fValorTecleado(c, c.fFila(), c.fCol());
-            fraccion = v && !fNumeroEntero(*v);
-            fEditor(3).pSalir(c);
-        });
-        pLeerForm();
-        if (fraccion) return false;
-    }
     return fControlesAceptarEmbalse(form);
 }
 
