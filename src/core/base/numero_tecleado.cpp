@@ -2,6 +2,7 @@
 
 #include "core/base/campo_entero.h"
 #include "core/base/formato.h"
+#include "core/base/interaccion.h"
 #include "core/base/textos.h"
 
 #include <charconv>
@@ -202,6 +203,24 @@ CampoNumero fCampoDecimal(int decimales, bool conSigno) {
     c.decimales = decimales;
     c.conSigno = conSigno;
     return c;
+}
+
+std::int16_t fFiltrarTeclaNumero(std::int16_t tecla, bool retroceso) {
+    if (tecla == kTeclaRetroceso) return retroceso ? tecla : std::int16_t{0};
+    tecla = fTeclaNumero(tecla);
+    return fTeclaDeNumero(tecla) ? tecla : std::int16_t{0};
+}
+
+ControlCampo fControlarCampo(const CampoNumero& campo, const std::string& texto, const std::string& anterior) {
+    const auto leido = campo.fRevisar(texto, anterior);
+    if (!leido) return {MensajeCampo{kMensajeNumero}, anterior};
+    ControlCampo c;
+    if (leido->texto != texto) c.texto = leido->texto;
+    return c;
+}
+
+void pMostrarMensajeCampo(const MensajeCampo& m) {
+    fMensaje(fTexto(m.texto), Botones::Aceptar, m.icono, fTexto(m.titulo));
 }
 
 }  // namespace velk

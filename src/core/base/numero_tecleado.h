@@ -18,13 +18,19 @@
 // most one "." and an exponent ("1e3" is 1000). A text that holds anything else is
 // refused ("12.5abc", "1e", "-", "."), never read as the number before it; an empty
 // or blank text reads 0. Every key that can belong to a number reaches the text
-// before this rule reads it: no key filter decides what a number is (the general
-// definitions' year boxes alone keep their digits-only filter: no year holds another
-// key).
+// before this rule reads it: no key filter decides what a number is. A few boxes keep
+// a key filter of their own, for the keys that write into them only, and read what
+// is pasted or dropped by this rule all the same: the general definitions' years and
+// counts (digits: no year or count holds another key), the chart page's plot-edge and
+// panel-height boxes (digits: a whole number of twips; Tab leaves them as any box),
+// and the chart options' scale boxes (digits, "." and "/").
 //
 // The number field (`CampoNumero`, below) is the one home of this rule for every box
 // and cell of the program: what the field is (whole or decimal, the decimals its file
 // line keeps, whether it takes a negative number, its bounds) and its check of a text.
+// A field takes a negative number only where its box takes the minus key, or where the
+// box's own check answers a negative number itself (a priority, a bound, a value that
+// may not be negative, with its own message).
 // Every path into a box or a cell goes through it (a key, Enter, leaving, a paste, a
 // drop, "Aceptar", a handler that reads a box while it is typed into); a text it
 // refuses is refused with the number message (text 1362) and the box or cell gets back
@@ -42,6 +48,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/base/interaccion.h"
 
 namespace velk {
 
@@ -152,5 +160,53 @@ inline constexpr int kTituloMensajeNumero = 1353;
 CampoNumero fCampoEntero16(double minimo = 0);
 // A decimal field keeping `decimales` decimals (below 0: any), with or without sign.
 CampoNumero fCampoDecimal(int decimales = -1, bool conSigno = false);
+
+// ---- Keys of a number box ------------------------------------------------------
+// A key is a character code as a key press delivers it (8 backspace, 13 Enter,
+// 27 Esc, 46 "."); a filter answers the key, or 0 to refuse it.
+
+inline constexpr std::int16_t kTeclaRetroceso = 8;
+inline constexpr std::int16_t kTeclaEnter = 13;
+inline constexpr std::int16_t kTeclaEscape = 27;
+
+// The one key filter of every number box: it leaves every key that can belong to a
+// number to the number field (`CampoNumero`, above), which reads the box's whole
+// text when it is left: digits, "." and ",", a sign, an exponent's letter and
+// backspace pass, whatever the box holds (a second separator, a minus in a box that
+// takes no negative number, a fraction in a whole box and "1e3" are the field's to
+// refuse or read, never a key dropped to make another number). While the interface's decimal point is the comma a comma is answered as
+// "."; where the comma groups thousands it goes in as typed. Other keys are refused,
+// and backspace too where `retroceso` is false (the priority and failure boxes).
+std::int16_t fFiltrarTeclaNumero(std::int16_t tecla, bool retroceso = true);
+
+// ---- What a check of a box answers ---------------------------------------------
+// The field's check comes first, then the box's own (a bound, a priority shown
+// whole): both answer in this form.
+
+// A message of a check: its text and title numbers and its icon.
+struct MensajeCampo {
+    int texto = 0;
+    int titulo = 1353;
+    Icono icono = Icono::Exclamacion;
+};
+
+// What a check answers: the message to show (none: the value is accepted) and the
+// text the box takes afterwards (none: the box keeps its text). A box that was
+// refused gets the focus back unless `foco` says otherwise.
+struct ControlCampo {
+    std::optional<MensajeCampo> mensaje;
+    std::optional<std::string> texto;
+    bool foco = true;
+    bool fRechazado() const { return mensaje.has_value(); }
+};
+
+// The number field's check on a box that is left (`CampoNumero::fRevisar`): a text it
+// refuses gives the number message (text 1362) and the previous text back; an
+// accepted text with a decimal or grouping comma or an exponent is rewritten in the
+// read form ("4,5" in Spanish: "4.5").
+ControlCampo fControlarCampo(const CampoNumero& campo, const std::string& texto, const std::string& anterior);
+
+// Shows a check's message (through `fMensaje`).
+void pMostrarMensajeCampo(const MensajeCampo& m);
 
 }  // namespace velk

@@ -24,7 +24,6 @@
 #include "core/base/arreglo.h"
 #include "core/base/numero_tecleado.h"
 #include "core/dialogs/common/formulario.h"
-#include "core/dialogs/common/marco.h"
 
 class QCheckBox;
 class QComboBox;

@@ -109,7 +109,9 @@ bool CajaNumero::fRevisar() {
     // reader) sees the rewrite, a handler of the planner's edits does not.
     if (r.texto && QString::fromStdString(*r.texto) != caja_->text()) caja_->setText(QString::fromStdString(*r.texto));
     if (r.fRechazado()) pRechazar(r);
-    emit revisada(!r.fRechazado());
+    // What the check left in the box passed: it is the earlier text from now on.
+    anterior_ = caja_->text().toStdString();
+    anteriorTecleada_ = fTecleada(caja_);
     return !r.fRechazado();
 }
 
@@ -141,7 +143,9 @@ bool CajaNumero::eventFilter(QObject* objeto, QEvent* evento) {
             return r == 0;
         }
         case QEvent::FocusIn:
-            if (!revisando_) {
+            // With a check due (the box was left toward a button that checks the boxes
+            // itself, or a drop awaits its check) the text is not yet one that passed.
+            if (!revisando_ && !pendiente_) {
                 anterior_ = caja_->text().toStdString();
                 anteriorTecleada_ = fTecleada(caja_);
             }

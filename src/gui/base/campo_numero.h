@@ -7,9 +7,12 @@
 // editor (core/dialogs/common/editor_celdas.h).
 //
 // The binding (`CajaNumero`, a child of its box) holds the field, the box's earlier
-// text (the one it had when it got the focus, or when the program last gave it one)
-// and whether the planner typed into it, and checks the box's text on every path that
-// changes it:
+// text and whether the planner typed into it, and checks the box's text on every path
+// that changes it (below). The earlier text is only ever a text that passed: the one
+// the program last gave the box, the one its last check left in it, or the one it had
+// when it got the focus with no check due (a box given the focus back before the
+// check of its leaving ran, as when it was left toward a button that checks the boxes
+// itself, keeps the earlier text it had). The paths:
 // - a key: every key that can belong to a number reaches the box (`fFiltrarTeclaNumero`;
 //   a comma that is the decimal point goes in as "."), or the box's own key filter;
 // - Enter: the box is checked at once, and a refusal keeps the Enter from the dialog;
@@ -36,7 +39,6 @@
 #include <string>
 
 #include "core/base/numero_tecleado.h"
-#include "core/dialogs/common/marco.h"
 
 class QKeyEvent;
 class QLineEdit;
@@ -75,14 +77,12 @@ public:
     // The program gave the box its text: it is the earlier text, and the one
     // "Aceptar" takes without a check.
     void pDado();
-    const std::string& fAnterior() const { return anterior_; }
     // The box's number as its field reads it now; a text the field refuses reads as
     // the earlier text (the one the box gets back).
     double fValor() const;
 
     // A check is due (the box was left, or its text changed without the focus).
     void pPendiente(bool pendiente = true) { pendiente_ = pendiente; }
-    bool fPendiente() const { return pendiente_; }
     // Runs a check that is due: false when the box was refused (its message shown).
     bool fRevisar();
     // The check of a text the program did not give the box, whatever path brought it
@@ -90,10 +90,6 @@ public:
     bool fRevisarCambiada();
     // "Aceptar": the check due, then that of a text the program did not give.
     bool fRevisarAlAceptar() { return fRevisar() && fRevisarCambiada(); }
-
-signals:
-    // A check ran (on leaving, Enter, a drop): whether the box kept its text.
-    void revisada(bool aceptada);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -2,11 +2,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +19,7 @@
 #include "core/charts/estado_grafico.h"
 #include "core/charts/modelo_grafico.h"
 #include "core/charts/opciones_grafico.h"
+#include "gui/base/campo_numero.h"
 #include "gui/base/rotulos.h"
 #include "gui/charts/frmGraOpciones.h"
 #include "gui/charts/pasos_grafico.h"
@@ -32,35 +32,40 @@ constexpr int kTw = kTwipsPorPixel;
 
 QString fConBlanco(std::int32_t n) { return (n < 0 ? "-" : " ") + QString::number(std::abs(n)); }
 
-// Number boxes take typed digits only (the backspace too is refused; the box is
-// edited by selecting and overtyping). Keys without a character pass. Leaving a box
-// applies it (`alSalir`), changed or not.
-struct SoloDigitos : QObject {
-    SoloDigitos(QObject* padre, std::function<void(QObject*)> salir) : QObject(padre), alSalir(std::move(salir)) {}
-    std::function<void(QObject*)> alSalir;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusOut) {
-            if (static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) alSalir(o);
-            return false;
-        }
+// Enter does nothing in the number boxes: only leaving a box applies it.
+struct SinEnter : QObject {
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::KeyPress) return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Delete || k->text().isEmpty()) return false;
-        if (k->matches(QKeySequence::Copy) || k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut) ||
-            k->matches(QKeySequence::SelectAll))
-            return false;
-        for (QChar ch : k->text())
-            if (!ch.isDigit() || ch.unicode() > '9') return true;
-        return false;
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        return k == Qt::Key_Return || k == Qt::Key_Enter;
     }
 };
 
-QLineEdit* fCajaNumero(const char* nombre, QObject* filtro) {
+// The number boxes, bound to their number field (gui/base/campo_numero.h): a whole
+// number of twips, no sign; of the keys with a character only the digits (the
+// backspace too is refused; the box is edited by selecting and overtyping), while Tab
+// and the keys without a character go on as in any box. What is pasted or dropped is
+// read by the field, and leaving a box applies it (`alSalir`), changed or not.
+QLineEdit* fCajaNumero(const char* nombre, std::function<void()> alSalir) {
     auto* t = new QLineEdit;
     t->setObjectName(nombre);
     t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     t->setMaximumWidth(900 / kTw);
-    t->installEventFilter(filtro);
+    CampoNumero campo = fCampoDecimal(0);
+    campo.entero = true;
+    campo.minimo = 0;
+    campo.maximo = 999999999;
+    CajaNumero& caja = pCampoNumero(t, campo);
+    caja.pFiltroTecla([](QLineEdit*, std::int16_t tecla) {
+        return tecla >= '0' && tecla <= '9' ? tecla : std::int16_t{0};
+    });
+    caja.pControl([alSalir = std::move(alSalir)](const std::string&, const std::string&) {
+        alSalir();
+        return ControlCampo{};
+    });
+    // Installed after the binding, it sees the keys first.
+    t->installEventFilter(new SinEnter(t));
     return t;
 }
 
@@ -78,10 +83,6 @@ QGroupBox* fMarcoConCaja(const char* nombre, const QString& titulo, const char* 
 
 GraOpcionesGrafico::GraOpcionesGrafico(frmGraOpciones& dialogo, QWidget* padre) : PaginaGraOpciones(dialogo, padre) {
     setObjectName("paginagrafico");
-    auto* filtro = new SoloDigitos(this, [this](QObject* caja) {
-        if (caja == tbPlotMaxX) tbPlotMaxX_LostFocus();
-        else if (caja == tbAltoArea) tbAltoArea_LostFocus();
-    });
 
     fraOpciones = fMarcoPagina("fraLinea(3)", " Opciones ");
     chbAnual = new QCheckBox("Totales anuales");
@@ -98,9 +99,9 @@ GraOpcionesGrafico::GraOpcionesGrafico(frmGraOpciones& dialogo, QWidget* padre) 
     cbDecimalesGrilla->setEditable(true);
     (new QHBoxLayout(frDecimales))->addWidget(cbDecimalesGrilla);
 
-    tbPlotMaxX = fCajaNumero("tbPlotMaxX", filtro);
+    tbPlotMaxX = fCajaNumero("tbPlotMaxX", [this] { tbPlotMaxX_LostFocus(); });
     auto* frPlot = fMarcoConCaja("frPlot", " Máx X (temp) ", "Label1", "X máx plot:", tbPlotMaxX);
-    tbAltoArea = fCajaNumero("tbAltoArea", filtro);
+    tbAltoArea = fCajaNumero("tbAltoArea", [this] { tbAltoArea_LostFocus(); });
     auto* frAlto = fMarcoConCaja("frAlto", " Área del gráfico ", "Label2", "Alto:", tbAltoArea);
 
     auto* fraOpVarios = fMarcoPagina("fraOpVarios", " Varios ");
@@ -188,8 +189,12 @@ void GraOpcionesGrafico::pActivar(int paso) {
     switch (paso) {
     case 2:
         tbPlotMaxX->setText(fConBlanco(MSChart1.rectanguloTrazado.derecha));
+        CajaNumero::fDe(tbPlotMaxX)->pDado();
         break;
-    case 7: tbAltoArea->setText(fConBlanco(gPanelGrafico.alto)); break;
+    case 7:
+        tbAltoArea->setText(fConBlanco(gPanelGrafico.alto));
+        CajaNumero::fDe(tbAltoArea)->pDado();
+        break;
     case 9:
         if (gGraficoTotalesAnuales != 0 && !chbAnual->isChecked()) chbAnual->setChecked(true);
         break;

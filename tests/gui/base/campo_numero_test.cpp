@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 
@@ -42,9 +43,12 @@ public:
         dialogo = std::make_unique<QDialog>();
         caja = new QLineEdit("5", dialogo.get());
         otra = new QLineEdit(dialogo.get());
+        boton = new QPushButton("Intervalos", dialogo.get());
+        boton->setProperty(kRevisaCajas, true);
         auto* capas = new QVBoxLayout(dialogo.get());
         capas->addWidget(caja);
         capas->addWidget(otra);
+        capas->addWidget(boton);
         // A file line with three decimals, no negative number.
         pCampoNumero(caja, fCampoDecimal(3, false));
         dialogo->show();
@@ -55,6 +59,8 @@ public:
     std::unique_ptr<QDialog> dialogo;
     QLineEdit* caja = nullptr;
     QLineEdit* otra = nullptr;
+    // A button that checks the boxes itself.
+    QPushButton* boton = nullptr;
 };
 
 TEST_F(PruebaCajaNumero, CadaCaminoSeRevisaPorElCampo) {
@@ -126,6 +132,50 @@ TEST_F(PruebaCajaNumero, CadaCaminoSeRevisaPorElCampo) {
             }
             EXPECT_TRUE(fRevisarCampoNumero(caja));
             EXPECT_EQ(fValorCampoNumero(caja), fNumeroTecleado(t.queda).value_or(-1));
+        }
+}
+
+// A box left toward a button that checks the boxes itself and given the focus back
+// before that check keeps its earlier text, the one that passed: what was typed is
+// still checked when the box is left, on Enter and by "Aceptar", never taken as the
+// text to give back.
+TEST_F(PruebaCajaNumero, UnaCajaVueltaAntesDeRevisarseConservaSuTextoAnterior) {
+    struct Fin {
+        const char* nombre;
+        std::function<void(PruebaCajaNumero&)> fin;
+    };
+    const Fin fines[] = {
+        {"left", [](PruebaCajaNumero& p) { p.otra->setFocus(); }},
+        {"Enter", [](PruebaCajaNumero& p) { QTest::keyClick(p.caja, Qt::Key_Return); }},
+        {"Aceptar", [](PruebaCajaNumero& p) { EXPECT_FALSE(fRevisarCampoNumero(p.caja)); }},
+    };
+    struct Texto {
+        const char* texto;
+        CampoNumero campo;
+    };
+    const Texto textos[] = {{"-1", fCampoDecimal(3)}, {"0.0625", fCampoDecimal(3)}, {"2.5", fCampoEntero16()}};
+    for (const Fin& f : fines)
+        for (const Texto& t : textos) {
+            SCOPED_TRACE(std::string(f.nombre) + ": " + t.texto);
+            pCrear();
+            pCampoNumero(caja, t.campo);
+            interaccion.mostrados.clear();
+            caja->setFocus();
+            caja->selectAll();
+            QTest::keyClicks(caja, t.texto);
+            boton->setFocus();
+            caja->setFocus();
+            f.fin(*this);
+            EXPECT_TRUE(QTest::qWaitFor([this] { return caja->text() == "5"; })) << caja->text().toStdString();
+            QApplication::processEvents();
+            ASSERT_EQ(interaccion.mostrados.size(), 1u);
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+            // And the text typed again is refused again.
+            interaccion.mostrados.clear();
+            caja->selectAll();
+            QTest::keyClicks(caja, t.texto);
+            EXPECT_FALSE(fRevisarCampoNumero(caja));
+            EXPECT_EQ(caja->text(), "5");
         }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -14,9 +15,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QtTest/QTest>
 
 #include <memory>
 
+#include "core/base/numero_tecleado.h"
+#include "core/base/textos.h"
+#include "core/case/tablas.h"
 #include "core/charts/grafico_prueba.h"
 #include "core/charts/opciones_grafico.h"
 #include "core/charts/textos_grafico.h"
@@ -156,6 +161,74 @@ TEST_F(PaginasGraOpciones, TotalesAnualesDesdeLaCasilla) {
     p.pActivar(9);
     EXPECT_TRUE(p.chbAnual->isChecked());
     EXPECT_EQ(MSChart1.filas(), 10);
+}
+
+// What is pasted into the plot-edge and height boxes is read by their number field:
+// English "4,500" is 4500 twips; Spanish "4,500" is four and a half, no whole number
+// of twips, and a minus is no edge nor height: both are refused with the number
+// message, the box gets its text from before and nothing is applied.
+TEST_F(PaginasGraOpciones, LoPegadoEnLasCajasDeNumerosSeLeePorSuCampo) {
+    GraOpcionesGrafico& p = fGrafico();
+    struct Caso {
+        int idioma;
+        bool alto;  // the height box, else the plot edge's
+        const char* pegado;
+        std::int32_t valor;  // the height or the edge afterwards
+        const char* queda;   // what the box shows
+    };
+    const Caso casos[] = {{2, true, "4,500", 4500, "4500"},   {1, true, "4,500", 3000, " 3000"},
+                          {2, false, "6,500", 6500, "6500"},  {1, false, "6,500", 7000, " 7000"},
+                          {3, true, "-5", 3000, " 3000"},     {2, false, "1e3", 1000, "1000"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.pegado) + " language " + std::to_string(c.idioma));
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        MSChart1.ancho = 9000;
+        MSChart1.rectanguloTrazado.izquierda = 500;
+        MSChart1.rectanguloTrazado.derecha = 7000;
+        gPanelGrafico.alto = 3000;
+        for (int paso = 1; paso <= 9; ++paso) p.pActivar(paso);
+        QLineEdit* caja = c.alto ? p.tbAltoArea : p.tbPlotMaxX;
+        interaccion.mostrados.clear();
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(caja, &entra);
+        caja->selectAll();
+        QApplication::clipboard()->setText(c.pegado);
+        caja->paste();
+        pSalir(caja);
+        EXPECT_EQ(c.alto ? gPanelGrafico.alto : MSChart1.rectanguloTrazado.derecha, c.valor);
+        EXPECT_EQ(caja->text(), c.queda);
+        EXPECT_EQ(interaccion.mostrados.size(), std::string(c.queda).starts_with(" ") ? 1u : 0u);
+        if (!interaccion.mostrados.empty()) {
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+        }
+    }
+    gIdioma = 1;
+}
+
+// Tab leaves the plot-edge and height boxes as any other box: their digit filter
+// takes only the keys that write into them.
+TEST_F(PaginasGraOpciones, TabuladorSaleDeLasCajasDeNumeros) {
+    frmGraOpciones& d = fDialogo();
+    MSChart1.ancho = 9000;
+    MSChart1.rectanguloTrazado.izquierda = 500;
+    MSChart1.rectanguloTrazado.derecha = 7000;
+    gPanelGrafico.alto = 3000;
+    for (int paso = 1; paso <= 9; ++paso) d.paginaGrafico->pActivar(paso);
+    d.SSTab1->setCurrentWidget(d.paginaGrafico);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    for (QLineEdit* caja : {d.paginaGrafico->tbPlotMaxX, d.paginaGrafico->tbAltoArea}) {
+        SCOPED_TRACE(caja->objectName().toStdString());
+        caja->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), caja);
+        const QString antes = caja->text();
+        QTest::keyClick(caja, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_NE(QApplication::focusWidget(), caja);
+        EXPECT_EQ(caja->text(), antes);
+    }
+    d.hide();
 }
 
 TEST_F(PaginasGraOpciones, CajasDeNumerosYColorDeFondo) {

@@ -12,6 +12,8 @@ namespace velk {
 
 void EditorCeldas::pReiniciar() {
     filaEdicion_ = colEdicion_ = 0;
+    iniciado_ = 0;
+    reg_ = Registro{};
 }
 
 void EditorCeldas::pEntrar(int fila, int col) {
@@ -19,23 +21,18 @@ void EditorCeldas::pEntrar(int fila, int col) {
     colSalida_ = col < primeraColumna ? primeraColumna : col;
 }
 
-void EditorCeldas::pSalir(CeldasGrilla& g) {
+bool EditorCeldas::fSalir(CeldasGrilla& g) {
     if (iniciado_ == 1 && filaSalida_ > 0) {
         iniciado_ = 0;
         const auto tecleado = fValorTecleado(g, filaSalida_, colSalida_);
         if (!tecleado) {
             // A text the typed-number rule refuses gives the cell its value from before
             // the edit, before any check of the grid's reads it.
-            pMostrarMensajeCampo(MensajeCampo{1362});
-            pReponerPrevio(g, filaSalida_, colSalida_);
-            reg_ = Registro{};
-            if (alSalir) alSalir();
-            return;
+            pDevolver(g, filaSalida_, colSalida_);
+            pMostrarMensajeCampo(MensajeCampo{kMensajeNumero});
+            return false;
         }
-        if (fRechazar(g, filaSalida_, colSalida_, *tecleado)) {
-            if (alSalir) alSalir();
-            return;
-        }
+        if (fRechazar(g, filaSalida_, colSalida_, *tecleado)) return false;
         if (salirEditada) {
             salirEditada(g, filaSalida_, colSalida_);
         } else {
@@ -49,6 +46,7 @@ void EditorCeldas::pSalir(CeldasGrilla& g) {
         if (alSalirEditada) alSalirEditada(filaSalida_, colSalida_);
     }
     if (alSalir) alSalir();
+    return true;
 }
 
 void EditorCeldas::pAntesDePegar(const CeldasGrilla& g, int filaIni, int filaFin, int colIni, int colFin) {
@@ -101,12 +99,17 @@ void EditorCeldas::pReponerPrevio(CeldasGrilla& g, int fila, int col) {
     g.pFijarAlineacion(fila, col, alineacionPrevia_);
 }
 
-bool EditorCeldas::fRechazar(CeldasGrilla& g, int fila, int col, double valor) {
-    if (fCampo(fila).fToma(valor)) return false;
-    pMostrarMensajeCampo(MensajeCampo{kMensajeNumero});
+void EditorCeldas::pDevolver(CeldasGrilla& g, int fila, int col) {
     pReponerPrevio(g, fila, col);
     iniciado_ = 0;
     reg_ = Registro{};
+    if (alRechazar) alRechazar(fila, col);
+}
+
+bool EditorCeldas::fRechazar(CeldasGrilla& g, int fila, int col, double valor) {
+    if (fCampo(fila).fToma(valor)) return false;
+    pDevolver(g, fila, col);
+    pMostrarMensajeCampo(MensajeCampo{kMensajeNumero});
     return true;
 }
 
@@ -145,10 +148,8 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
                 reg_.valor = *leido;
                 reg_.largo = std::max<std::int16_t>(reg_.largo, 1);
             } else {
-                if (!leido) pMostrarMensajeCampo(MensajeCampo{1362});
-                pReponerPrevio(g, g.fFila(), g.fCol());
-                iniciado_ = 0;
-                reg_ = Registro{};
+                pDevolver(g, g.fFila(), g.fCol());
+                if (!leido) pMostrarMensajeCampo(MensajeCampo{kMensajeNumero});
                 return;
             }
         }
@@ -192,6 +193,9 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
         filaEdicion_ = g.fFila();
         colEdicion_ = g.fCol();
         reg_ = Registro{};
+        // The cell typed into is the one its leaving reads, also when no cell was
+        // entered since the grid showed.
+        pEntrar(g.fFila(), g.fCol());
     }
     if (k == kTeclaRetroceso) {
         reg_.texto = celda;

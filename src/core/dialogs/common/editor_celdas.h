@@ -12,12 +12,15 @@
 // in its length) and the text shows as typed: no key of a number is dropped. Enter
 // or leaving the cell reads such a text by the typed-number rule, and a text the
 // rule refuses ("12,5" in English, "1.000,5", "1e") gives text 1362 and the cell its
-// value from before the edit.
+// value from before the edit. A refused text changes nothing: the grid's checks and
+// totals (`alSalir`) run only for a number the cell takes, and what the grid's own
+// key handling changed while it was typed is put back (`alRechazar`).
 //
 // One editor per grid. The dialog calls `pTecla` on every key press, `pEntrar` when
 // a cell becomes current and `pSalir` when the current cell is left (after the
 // change, the left cell being the one `pEntrar` remembered), `pPegado` after a
-// paste, and `pReiniciar` when another element is chosen.
+// paste, `pReiniciar` when another element is chosen, and `fSalir` on "Aceptar",
+// which the number being typed must not miss.
 
 #include <cstdint>
 #include <functional>
@@ -34,8 +37,12 @@ class EditorCeldas {
 public:
     // Grids whose last column holds the row total ignore keys in it.
     bool columnaTotal = false;
-    // The grid's own checks and totals, run after a cell was left.
+    // The grid's own checks and totals, run after a cell was left (not when the text
+    // typed into it was refused).
     std::function<void()> alSalir;
+    // The grid's own undo of what its key handling changed while a text was typed into
+    // cell (fila, col), run when that text is refused and the cell got back its value.
+    std::function<void(int fila, int col)> alRechazar;
     // Grids of whole numbers: values show with no decimals, and a fraction typed is
     // refused as in `enteros` ("." is typed as anywhere, so that "2.5" is never 25).
     bool soloEnteros = false;
@@ -66,7 +73,8 @@ public:
     // In place of the rewrite of a cell left after an edit: the grid's own checks,
     // which write the cell once.
     std::function<void(CeldasGrilla&, int fila, int col)> salirEditada;
-    // The first column that takes values (0 for grids without a heading column).
+    // The first column that takes values: a column before it left is remembered as it
+    // (the frame sets it to the grid's fixed columns at every cell entered).
     int primeraColumna = 1;
     // The column offset of a whole-grid copy (1 takes the heading column too).
     std::int16_t desplazamientoCopia = 0;
@@ -78,7 +86,11 @@ public:
 
     void pTecla(CeldasGrilla& g, std::int16_t tecla);
     void pEntrar(int fila, int col);
-    void pSalir(CeldasGrilla& g);
+    void pSalir(CeldasGrilla& g) { fSalir(g); }
+    // The current cell left: the number typed into it is read and checked, the cell
+    // rewritten and the grid's checks and totals run. Answers false when the text was
+    // refused (its message shown, the cell back as it was).
+    bool fSalir(CeldasGrilla& g);
     // A paste wrote rows `filaIni` to `filaFin` of columns `colIni` to `colFin`: each
     // cell written shows the number pasted as a typed one does (a grid of whole
     // numbers holds it rounded) and keeps it; the grid's totals (`alSalir`) follow at
@@ -88,7 +100,8 @@ public:
     // what the cells hold, for a grid of whole numbers to give back where the paste
     // brought a fraction.
     void pAntesDePegar(const CeldasGrilla& g, int filaIni, int filaFin, int colIni, int colFin);
-    // Another element was chosen: the next key starts a new value.
+    // Another element was chosen: the next key starts a new value, and nothing typed
+    // before is pending.
     void pReiniciar();
 
     // The whole-grid mark of the copy (set by a click in the fixed corner).
@@ -120,6 +133,10 @@ private:
     int alineacionPrevia_ = 0;
     // Gives cell (fila, col) back what it had before the edit.
     void pReponerPrevio(CeldasGrilla& g, int fila, int col);
+    // A text typed into cell (fila, col) refused: the cell back as it was, the edit
+    // ended and the grid's own undo run, before its message shows (a cell left while
+    // the message is up has nothing left to refuse).
+    void pDevolver(CeldasGrilla& g, int fila, int col);
     // A number the cell's field refuses (a fraction in a row of whole numbers, a
     // minus, a decimal more than its file keeps): refused (text 1362), the cell back
     // to what it had before the edit, as it showed it. Answers whether it was refused.

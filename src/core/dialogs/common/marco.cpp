@@ -56,12 +56,6 @@ void pTerminarAceptacion() {
     pActualizarListaElementos();
 }
 
-std::int16_t fFiltrarTeclaNumero(std::int16_t tecla, bool retroceso) {
-    if (tecla == kTeclaRetroceso) return retroceso ? tecla : std::int16_t{0};
-    tecla = fTeclaNumero(tecla);
-    return fTeclaDeNumero(tecla) ? tecla : std::int16_t{0};
-}
-
 ControlCampo fValidarNoNegativo(const std::string& texto, int textoMensaje) {
     if (fNumeroInicial(texto) >= 0) return {};
     return {MensajeCampo{textoMensaje}, std::string()};
@@ -83,18 +77,6 @@ ControlCampo fValidarEnRango(const std::string& texto, double minimo, double max
     const double v = fNumeroInicial(texto);
     if (v >= minimo && v <= maximo) return {};
     return {MensajeCampo{textoMensaje}, reinicio};
-}
-
-ControlCampo fControlarCampo(const CampoNumero& campo, const std::string& texto, const std::string& anterior) {
-    const auto leido = campo.fRevisar(texto, anterior);
-    if (!leido) return {MensajeCampo{kMensajeNumero}, anterior};
-    ControlCampo c;
-    if (leido->texto != texto) c.texto = leido->texto;
-    return c;
-}
-
-void pMostrarMensajeCampo(const MensajeCampo& m) {
-    fMensaje(fTexto(m.texto), Botones::Aceptar, m.icono, fTexto(m.titulo));
 }
 
 bool pMultiplicarMensuales(CeldasGrilla& g, const std::string& factor, int fila, int colIni, int colFin) {

@@ -60,43 +60,9 @@ void pEscribirEtiqueta(std::int16_t tipo, long indice, const std::string& nombre
 // The last steps of every accepted dialog: the case is modified, the dialog succeeded.
 void pTerminarAceptacion();
 
-// ---- Key filters ---------------------------------------------------------------
-// A key is a character code as a key press delivers it (8 backspace, 13 Enter,
-// 27 Esc, 46 "."); a filter answers the key, or 0 to refuse it.
-
-inline constexpr std::int16_t kTeclaRetroceso = 8;
-inline constexpr std::int16_t kTeclaEnter = 13;
-inline constexpr std::int16_t kTeclaEscape = 27;
-
-// The one key filter of every number box: it leaves every key that can belong to a
-// number to the number field (core/base/numero_tecleado.h, `CampoNumero`), which
-// reads the box's whole text when it is left: digits, "." and ",", a sign, an
-// exponent's letter and backspace pass, whatever the box holds (a second separator,
-// a minus in a box that takes no negative number, a fraction in a whole box and
-// "1e3" are the field's to refuse or read, never a key dropped to make another
-// number). While the interface's decimal point is the comma a comma is answered as
-// "."; where the comma groups thousands it goes in as typed. Other keys are refused,
-// and backspace too where `retroceso` is false (the priority and failure boxes).
-std::int16_t fFiltrarTeclaNumero(std::int16_t tecla, bool retroceso = true);
-
 // ---- Checks on leaving a box ---------------------------------------------------
-
-// A message of a check: its text and title numbers and its icon.
-struct MensajeCampo {
-    int texto = 0;
-    int titulo = 1353;
-    Icono icono = Icono::Exclamacion;
-};
-
-// What a check answers: the message to show (none: the value is accepted) and the
-// text the box takes afterwards (none: the box keeps its text). A box that was
-// refused gets the focus back unless `foco` says otherwise.
-struct ControlCampo {
-    std::optional<MensajeCampo> mensaje;
-    std::optional<std::string> texto;
-    bool foco = true;
-    bool fRechazado() const { return mensaje.has_value(); }
-};
+// What a check answers (`ControlCampo`) and its message are the number field's
+// (core/base/numero_tecleado.h); these are the frame's own checks.
 
 // A negative value is refused with the field's own message and the box emptied.
 ControlCampo fValidarNoNegativo(const std::string& texto, int textoMensaje);
@@ -109,15 +75,6 @@ ControlCampo fValidarPrioridad(const std::string& texto, const std::string& ante
 // takes `reinicio` (empty, or the maximum where the field says so).
 ControlCampo fValidarEnRango(const std::string& texto, double minimo, double maximo, int textoMensaje,
                              const std::string& reinicio);
-// The number field's check on a box that is left (`CampoNumero::fRevisar`): a text it
-// refuses gives the number message (text 1362) and the previous text back; an
-// accepted text with a decimal or grouping comma or an exponent is rewritten in the
-// read form ("4,5" in Spanish: "4.5").
-ControlCampo fControlarCampo(const CampoNumero& campo, const std::string& texto, const std::string& anterior);
-
-// Shows a check's message (through `fMensaje`).
-void pMostrarMensajeCampo(const MensajeCampo& m);
-
 // ---- "Multiplicar" -------------------------------------------------------------
 
 // Every cell of row `fila`, columns `colIni` to `colFin` (the total column

@@ -280,6 +280,19 @@ void pHabilitarVmin(FormCondu& f, bool habilitar) {
     }
 }
 
+void pReponerVmin(FormCondu& f, const FormCondu& antes) {
+    f.Lprioridad = antes.Lprioridad;
+    f.LporcentajeFallo = antes.LporcentajeFallo;
+    f.Lnivel0 = antes.Lnivel0;
+    f.TBprioridad = antes.TBprioridad;
+    f.TBfallo = antes.TBfallo;
+    f.frVmin = antes.frVmin;
+    f.frNiveles = antes.frNiveles;
+    f.Lnivel = antes.Lnivel;
+    f.TBnivel = antes.TBnivel;
+    f.LineNivelActiva = antes.LineNivelActiva;
+}
+
 // ---------------------------------------------------------------- loaders
 
 void pFISaFormCondu1(std::int16_t n, FormCondu& f) {

@@ -94,6 +94,9 @@ void pElegirCoste(FormCondu& f, int i);
 // The minimum-volume controls enabled (a minimum was typed) or disabled (every
 // minimum is 0; the level boxes then show "0").
 void pHabilitarVmin(FormCondu& f, bool habilitar);
+// The minimum-volume controls of `f` put back as `antes` holds them (what
+// `pHabilitarVmin` changes): a minimum typed that was refused enables nothing.
+void pReponerVmin(FormCondu& f, const FormCondu& antes);
 
 // Record to form (C1 to C6, E1, E2, T1): element `n` of its type; nothing when n
 // exceeds the type's count.

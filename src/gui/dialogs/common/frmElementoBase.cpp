@@ -288,7 +288,7 @@ void frmElementoBase::CBnombre_Click(int indice) {
 }
 
 void frmElementoBase::CBaceptar_Click() {
-    if (!fRevisarTodos()) return;
+    if (!fRevisarAlAceptar()) return;
     pLeerForm();
     if (!fControlesPropios()) return;
     FormElemento& f = fForm();
@@ -489,7 +489,7 @@ void frmElementoBase::pEnlazar(QWidget* c, std::function<void()> aplicar, std::f
 CajaNumero& frmElementoBase::fEnlaceNumero(QLineEdit* c) {
     if (CajaNumero* b = CajaNumero::fDe(c))
         if (std::find(cajas_.begin(), cajas_.end(), b) != cajas_.end()) return *b;
-    CajaNumero& b = velk::pCampoNumero(c, fCampoDecimal(-1, true));
+    CajaNumero& b = velk::pCampoNumero(c, fCampoDecimal());
     cajas_.push_back(&b);
     return b;
 }
@@ -501,9 +501,15 @@ void frmElementoBase::pCampoNumero(QLineEdit* c, CampoNumero campo, bool retroce
     b.pDado();
 }
 
-double frmElementoBase::fValorCampo(const QLineEdit* c) { return fValorCampoNumero(c); }
-
 void frmElementoBase::pValidarAlSalir(QLineEdit* c, Control control) { fEnlaceNumero(c).pControl(std::move(control)); }
+
+void frmElementoBase::pNegativoAlControl(QLineEdit* c) {
+    CajaNumero& b = fEnlaceNumero(c);
+    CampoNumero campo = b.fCampo();
+    campo.conSigno = true;
+    campo.minimo = std::min(campo.minimo, -campo.maximo);
+    b.pFijarCampo(campo);
+}
 
 void frmElementoBase::pRevisarAlPulsar(QAbstractButton* boton, std::function<void()> accion) {
     boton->setProperty(kRevisaCajas, true);
@@ -551,6 +557,9 @@ EditorCeldas& frmElementoBase::pAgregarGrilla(Grilla* g, TablaTexto* t, bool col
         if (p->moviendo) return;
         CeldasQt celdas(*p->grilla);
         p->editor.pSalir(celdas);
+        // The values start after the grid's fixed columns (at column 0 in the grids
+        // without a heading column).
+        p->editor.primeraColumna = p->grilla->FixedCols();
         p->editor.pEntrar(fila, col);
     });
     enlaces_.push_back({g,
@@ -582,12 +591,18 @@ EditorCeldas& frmElementoBase::pAgregarGrilla(Grilla* g, TablaTexto* t, bool col
     return p->editor;
 }
 
-void frmElementoBase::pTerminarCeldas() {
+bool frmElementoBase::fRevisarAlAceptar() {
+    if (!fRevisarTodos()) return false;
+    // The number being typed in a grid is read as leaving its cell reads it; a text
+    // refused there stops, as a box's does. The boxes come first: a grid's own checks
+    // may rewrite the form.
+    bool tomadas = true;
     for (auto& g : grillas_) {
         if (!g->editor.fIniciado()) continue;
         CeldasQt celdas(*g->grilla);
-        g->editor.pSalir(celdas);
+        if (!g->editor.fSalir(celdas)) tomadas = false;
     }
+    return tomadas;
 }
 
 void frmElementoBase::pConCeldas(int i, const std::function<void(CeldasGrilla&)>& f) {
@@ -603,14 +618,12 @@ void frmElementoBase::pAgregarMultiplicar(QLineEdit* TBmultiplicador, QPushButto
     Cmultiplicar->setAutoDefault(false);
     connect(Cmultiplicar, &QPushButton::clicked, this, [this, grilla, fila, colIni, colFin] {
         GrillaEnlazada& g = *grillas_.at(static_cast<std::size_t>(grilla));
-        if (!fRevisarPendientes()) return;
+        // The factor is read by its field, whatever path brought its text (a negative
+        // factor is refused: its box takes no minus).
+        CajaNumero& caja = fEnlaceNumero(multiplicador_);
+        if (!fRevisarPendientes() || !caja.fRevisarCambiada()) return;
         pLeerForm();
-        if (!pMultiplicarMensuales(*g.tabla, multiplicador_->text().toStdString(), fila, colIni, colFin)) {
-            CajaNumero& caja = fEnlaceNumero(multiplicador_);
-            caja.pPendiente();
-            caja.fRevisar();
-            return;
-        }
+        if (!pMultiplicarMensuales(*g.tabla, multiplicador_->text().toStdString(), fila, colIni, colFin)) return;
         pAplicarForm();
     });
 }

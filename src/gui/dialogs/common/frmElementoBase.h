@@ -6,7 +6,8 @@
 // "Cancelar"), the activation sequence, the element choice, the acceptance steps,
 // the number boxes (each on the one box binding `CajaNumero`, gui/base/campo_numero.h,
 // with the dialog's own checks on top), and the monthly grids with their cell editor
-// (the one cell binding), pop-up "Copiar"/"Pegar" and "Multiplicar".
+// (the one cell binding; "Aceptar" reads the number being typed in a cell as leaving
+// the cell does), pop-up "Copiar"/"Pegar" and "Multiplicar".
 //
 // A dialog keeps its controls' values in a plain form (core/dialogs/common/formulario.h):
 // a struct derived from `FormElemento` with one member per control. The transfer
@@ -183,19 +184,21 @@ protected:
     // own check: a text it refuses gives the number message and the earlier text back.
     // The frame keeps only what is its own on top: the backspace choice, the boxes'
     // own checks and the buttons that check the boxes themselves.
-    // The boxes take a sign unless their field says otherwise: their own checks
-    // refuse a negative number with their own messages.
-    void pCampoNumero(QLineEdit* c, CampoNumero campo = fCampoDecimal(-1, true), bool retroceso = true);
-    // The value of number box `c` as its field reads it now, for a handler that reads
-    // a box while it is typed into: a text the field refuses gives the value of the
-    // earlier text (the one it gets back when it is left).
-    double fValorCampo(const QLineEdit* c);
+    // A box takes a negative number only where its field says so: the boxes' key
+    // filters take no minus, so a minus pasted or dropped into one (and one typed, which
+    // reaches the field) is refused with the number message and the earlier text back,
+    // never stored in silence.
+    void pCampoNumero(QLineEdit* c, CampoNumero campo = fCampoDecimal(), bool retroceso = true);
     // The box's own check, made after its field's whenever the binding checks it (its
-    // previous text is the one it had when it got the focus). A refused value shows the message after the focus moved, puts
-    // the answered text into the box and gives it the focus back; "Aceptar" runs a
-    // check still pending first and stops on a refusal.
+    // previous text is the last one that passed). A refused value shows the message
+    // after the focus moved, puts the answered text into the box and gives it the focus
+    // back; "Aceptar" runs a check still pending first and stops on a refusal.
     using Control = std::function<ControlCampo(const std::string& texto, const std::string& anterior)>;
     void pValidarAlSalir(QLineEdit* c, Control control);
+    // A box whose own check answers a negative number itself, with its own message and
+    // correction (a priority shown "0", a bound, a value that may not be negative, the
+    // box emptied): its field lets the sign through to that check.
+    void pNegativoAlControl(QLineEdit* c);
     // A button whose click reads the boxes itself: a box left for it is checked when
     // it is clicked, before `accion`, and a refusal stops the click, so that the
     // refusal is shown once.
@@ -216,9 +219,11 @@ protected:
     void pAgregarMultiplicar(QLineEdit* TBmultiplicador, QPushButton* Cmultiplicar, int grilla, int fila,
                              int colIni, int colFin);
 
-    // Finishes the number being typed in every grid as leaving its cell would (the
-    // cell rewritten, the grid's checks and totals run); "Aceptar" checks after it.
-    void pTerminarCeldas();
+    // What "Aceptar" checks before it reads the form: every number box (a check still
+    // pending, then every box changed since the form gave it), then the number being
+    // typed in every grid, read as leaving its cell reads it (the cell rewritten, the
+    // grid's checks and totals run). False on a refusal (its message shown).
+    bool fRevisarAlAceptar();
     // Runs `f` on the cells of grid `i` as the window shows them.
     void pConCeldas(int i, const std::function<void(CeldasGrilla&)>& f);
 

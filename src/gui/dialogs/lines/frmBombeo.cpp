@@ -82,6 +82,8 @@ frmBombeo::frmBombeo(QWidget* padre) : frmElementoBase(padre, "frmBombeo") {
                     [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1450); });
     // The simulation file keeps the threshold and the volume with three decimals.
     for (QLineEdit* c : {TBumbralBombeo, TBvolMaxBombeo}) pDecimalesArchivo(c, [] { return 3; });
+    // Their checks answer a negative number.
+    for (QLineEdit* c : {TBumbralBombeo, TBvolMaxBombeo}) pNegativoAlControl(c);
     pCampoNumero(TBprioridad, fCampoDecimal(-1, true), false);
     pValidarAlSalir(TBprioridad, fValidarPrioridad);
     pCampoNumero(TBfallo, fCampoDecimal(-1, true), false);

@@ -307,7 +307,16 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
     // monthly volumes and the elevation-volume table three decimals.
     fEditor(0).filaEntera = [](int fila) { return fila == 1 && gTipoConduEditada == 4; };
     fEditor(0).decimalesFila = [](int) { return 3; };
+    // A minimum refused gives back the minimum-volume controls its keys enabled.
+    fEditor(0).alRechazar = [this](int, int) {
+        if (!antesDeVmin_) return;
+        pLeerForm();
+        pReponerVmin(form, *antesDeVmin_);
+        antesDeVmin_.reset();
+        pAplicarForm();
+    };
     fEditor(0).alSalir = [this] {
+        antesDeVmin_.reset();
         // Types 1 to 3 write their maxima as whole numbers when every month's exceeds
         // 100: a fraction in the row then shows, with the number message, the number
         // the file will keep, whatever edit or paste brought the row there.
@@ -355,6 +364,7 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
             for (int j = 0; j < 3; ++j) t[static_cast<std::size_t>(j)] = TBnivel[j]->text().toStdString();
             return fValidarNivel(t, i);
         });
+        pNegativoAlControl(TBnivel[i]);
     }
     // The annual limit and the end levels are written with two decimals.
     for (QLineEdit* c : {TBlimiteAnual, TBcota[0], TBcota[1]}) pDecimalesArchivo(c, [] { return 2; });
@@ -388,6 +398,8 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
         }
         return r;
     });
+    // Their checks answer a negative number; the coefficients and elevations take none.
+    for (QLineEdit* c : {TBfallo, TBlimiteAnual}) pNegativoAlControl(c);
     // The user's cost: "-", digits and one separator (backspace refused); read by the
     // typed-number rule and checked on leaving, where a fraction is refused.
     pCampoNumero(TBcosteUsuario, fCampoDecimal(-1, true), false);
@@ -507,6 +519,7 @@ std::vector<std::string> frmCondu::fNombresClase() const {
 }
 
 void frmCondu::pCargarRegistro(std::int16_t n) {
+    antesDeVmin_.reset();
     pCargarCondu(gTipoConduEditada, n, form);
     if (activando_ && gModoDialogo != "Agregar" && gTipoConduEditada >= 4) {
         // Opened on a conduit: its elevation boxes follow the drawn line's nodes.
@@ -633,6 +646,7 @@ bool frmCondu::eventFilter(QObject* objeto, QEvent* evento) {
             const std::int16_t tecla = t.size() == 1 ? static_cast<std::int16_t>(t[0].unicode()) : std::int16_t{0};
             if (fTeclaHabilitaVmin(MSFlexGrid1->Row(), tecla)) {
                 pLeerForm();
+                if (!antesDeVmin_) antesDeVmin_ = form;
                 pHabilitarVmin(form, true);
                 pAplicarForm();
             }

@@ -8,6 +8,7 @@
 // 5), and the monthly maximum and minimum volumes (types 1 to 4).
 
 #include <cstdint>
+#include <optional>
 
 #include "core/dialogs/transfer/condu.h"
 #include "gui/dialogs/common/frmElementoBase.h"
@@ -78,6 +79,9 @@ private:
     void pAplicarVmin();
     bool activando_ = false;
     bool minimoEditado_ = false;
+    // The form as it was before a key typed into a minimum enabled the minimum-volume
+    // controls, until the number typed is taken or refused.
+    std::optional<FormCondu> antesDeVmin_;
 };
 
 // The dialog of the open case (created on first use, a child of the scheme window).

@@ -42,6 +42,8 @@ frmRecarga::frmRecarga(QWidget* padre) : frmElementoBase(padre, "frmRecarga") {
     pDecimalesArchivo(TBvolMaxRecarga, [] { return 3; });
     pValidarAlSalir(TBvolMaxRecarga,
                     [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1514); });
+    // Its check answers a negative number.
+    pNegativoAlControl(TBvolMaxRecarga);
 
     form.CBnombre.texto = "Recarga";
     form.TBnombre.texto = "Recarga";

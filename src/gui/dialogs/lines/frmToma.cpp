@@ -153,7 +153,6 @@ frmToma::frmToma(QWidget* padre) : frmElementoBase(padre, "frmToma") {
     });
     EditorCeldas& e = pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, true, 0, true);
     e.decimalesFila = [](int) { return 3; };
-    e.primeraColumna = 0;
     e.alSalir = [this] { pConCeldas(0, [](CeldasGrilla& g) { pSumarMesesToma(g); }); };
     pAgregarMultiplicar(TBmultiplicador, Cmultiplicar, 0, 1, 0, gPeriodosAnio);
 
@@ -171,6 +170,9 @@ frmToma::frmToma(QWidget* padre) : frmElementoBase(padre, "frmToma") {
     pDecimalesArchivo(TBvolMaxAnual, [] { return 3; });
     pValidarAlSalir(TBvolMaxAnual, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1544); });
     for (QLineEdit* c : {TBcotaToma, TBcoefRestriccionTom}) pCampoNumero(c);
+    // Their checks answer a negative number; the elevation and the coefficient of
+    // restriction take none.
+    for (QLineEdit* c : {TBcoefRetorno, TBcoefConsumo, TBvolMaxAnual}) pNegativoAlControl(c);
 
     // ---- Handlers
     connect(CBretorno, &QComboBox::activated, this, &frmToma::CBretorno_Click);
@@ -254,9 +256,6 @@ bool frmToma::fGuardarRegistro(std::int16_t n) {
 }
 
 bool frmToma::fControlesPropios() {
-    // The number being typed counts.
-    pTerminarCeldas();
-    pLeerForm();
     const ControlAceptarToma c = fControlarAceptarToma(form);
     if (c.rechazo) {
         pMostrarMensajeCampo(*c.rechazo);

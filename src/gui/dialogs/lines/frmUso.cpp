@@ -245,7 +245,6 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
 
     // ---- The monthly table
     EditorCeldas& e = pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, true, 0, true);
-    e.primeraColumna = 0;
     e.filaBloqueada = [](int fila) { return fila >= 2; };
     // Both files keep the monthly row with three decimals (volumes, or the
     // optimisation file's percentages).
@@ -275,6 +274,7 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
         pValidarAlSalir(tbFallo[k], [k](const std::string& t, const std::string& anterior) {
             return fValidarCriterioFallo(t, k, anterior);
         });
+        pNegativoAlControl(tbFallo[k]);
     }
     // As in the pumping dialog: number boxes, read by the typed-number rule.
     pCampoNumero(TBumbralBombeo);
@@ -283,6 +283,9 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
     pValidarAlSalir(TBvolMaxBombeo, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1450); });
     pCampoNumero(TBprioridad);
     pValidarAlSalir(TBprioridad, fValidarPrioridad);
+    // Their checks answer a negative number (the pumping boxes take the minus key);
+    // the volumes and coefficients take none.
+    for (QLineEdit* c : {TBumbralBombeo, TBvolMaxBombeo, TBprioridad}) pNegativoAlControl(c);
     pCampoNumero(TBvolAnual);
     pValidarAlSalir(TBvolAnual, [this](const std::string& t, const std::string&) {
         TBvolAnual2->setText(QString::fromStdString(t));
@@ -309,6 +312,7 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
             for (std::size_t i = 0; i + 1 < c.mensajes.size(); ++i) pMostrarMensajeCampo(c.mensajes[i]);
             return c.fUltimo();
         });
+        pNegativoAlControl(TBnivel[k]);
     }
     for (int k = 0; k < 8; ++k) {
         pCampoNumero(TBniveles[k]);
@@ -322,6 +326,7 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
             for (std::size_t i = 0; i + 1 < c.mensajes.size(); ++i) pMostrarMensajeCampo(c.mensajes[i]);
             return c.fUltimo();
         });
+        pNegativoAlControl(TBniveles[k]);
     }
 
     // ---- Handlers
@@ -445,9 +450,6 @@ bool frmUso::fGuardarRegistro(std::int16_t n) {
 }
 
 bool frmUso::fControlesPropios() {
-    // The number being typed counts.
-    pTerminarCeldas();
-    pLeerForm();
     if (const auto m = fControlarAceptarUso(form, gOpRiesgo != 0 && !fOpti(), fOpti())) {
         pMostrarMensajeCampo(*m);
         return false;
@@ -546,7 +548,7 @@ void frmUso::CBcolor_Click() {
 // ---------------------------------------------------------------- helpers
 
 void frmUso::pVolumenesEnGrilla(std::int16_t ancho) {
-    const double v = fValorCampo(TBvolAnual2);
+    const double v = fValorCampoNumero(TBvolAnual2);
     pConCeldas(0, [v, ancho](CeldasGrilla& g) { pVolumenesUso(g, v, ancho); });
 }
 

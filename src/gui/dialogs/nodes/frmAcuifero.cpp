@@ -161,6 +161,8 @@ frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero")
     pValidarAlSalir(TBvolUmbral, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1419); });
     pCampoNumero(tbCeldas);
     pValidarAlSalir(tbCeldas, fValidarCeldasAcuifero);
+    // Their checks answer a negative number; the volumes and coefficients take none.
+    for (QLineEdit* c : {TBvolUmbral, tbCeldas}) pNegativoAlControl(c);
 
     connect(CBtipoAcuifero, &QComboBox::activated, this, &frmAcuifero::CBtipoAcuifero_Click);
     connect(Cpropiedades, &QPushButton::clicked, this, &frmAcuifero::Cpropiedades_Click);

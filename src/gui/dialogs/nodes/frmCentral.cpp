@@ -134,6 +134,8 @@ frmCentral::frmCentral(QWidget* padre) : frmElementoBase(padre, "frmCentral") {
     });
     pValidarAlSalir(TBcotaMinTurb, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1573); });
     pValidarAlSalir(TBcoefEnergia, [](const std::string& t, const std::string&) { return fValidarCoefEnergia(t); });
+    // Their checks answer a negative number; the head and the factor take none.
+    for (QLineEdit* c : {TBcoefEnergia, TBcotaMinTurb, TBvolMax, TBvolMin}) pNegativoAlControl(c);
 
     // The simulation file keeps the plant's volumes with three decimals.
     for (QLineEdit* c : {TBvolMax, TBvolMin}) pDecimalesArchivo(c, [] { return 3; });

@@ -290,6 +290,8 @@ frmEmbalse::frmEmbalse(QWidget* padre) : frmElementoBase(padre, "frmEmbalse") {
     pValidarAlSalir(TBVolMaxSueltas,
                     [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1477); });
     pValidarAlSalir(TBintervalos, fValidarIntervalo);
+    // Their checks answer a negative number; the other boxes take none.
+    for (QLineEdit* c : {TBvolIni, TBvolIniRiesgo, TBVolMaxSueltas, TBintervalos}) pNegativoAlControl(c);
 
     // ---- Handlers
     connect(CBacuiInfiltra, &QComboBox::activated, this, [this](int a) {
@@ -441,18 +443,6 @@ bool frmEmbalse::fGuardarRegistro(std::int16_t n) {
 }
 
 bool frmEmbalse::fControlesPropios() {
-    // A risk level still being typed is checked as when its cell is left: a fraction
-    // is refused and the dialog stays open.
-    if (fEditor(3).fIniciado()) {
-        bool fraccion = false;
-        pConCeldas(3, [this, &fraccion](CeldasGrilla& c) {
-            const auto v = fValorTecleado(c, c.fFila(), c.fCol());
-            fraccion = v && !fNumeroEntero(*v);
-            fEditor(3).pSalir(c);
-        });
-        pLeerForm();
-        if (fraccion) return false;
-    }
     return fControlesAceptarEmbalse(form);
 }
 

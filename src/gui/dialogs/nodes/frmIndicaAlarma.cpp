@@ -318,6 +318,7 @@ void frmIndicaAlarma::pMostrar(bool modal) {
 }
 
 void frmIndicaAlarma::pAceptar() {
+    if (!fRevisarAlAceptar()) return;
     pLeerForm();
     if (!editor.fAceptar()) {
         if (editor.form.lbElemSelec.numeros.empty()) CBcancelar->setFocus(Qt::OtherFocusReason);

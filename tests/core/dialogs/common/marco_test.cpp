@@ -349,7 +349,13 @@ TEST_F(ComaDecimal, CeldaEnInglesPorLaRegla) {
             if (!c.valor) {
                 EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
             }
-            EXPECT_GE(totales, 1);
+            // The totals follow every cell left but one whose text was refused as it
+            // was left: that cell is as it was.
+            if (c.valor || conEnter) {
+                EXPECT_GE(totales, 1);
+            } else {
+                EXPECT_EQ(totales, 0);
+            }
         }
     }
     // The length counts no grouping comma: seven digits fit.
@@ -442,6 +448,45 @@ TEST(EditorCeldasRegla, CadaTeclaDeUnNumeroLlegaALaRegla) {
             pUsarInteraccion(nullptr);
         }
     gIdioma = 1;
+}
+
+// A text the cell refuses, on Enter or when the cell is left, changes nothing else:
+// the grid's checks and totals do not run, its own undo runs, one message shows.
+TEST(EditorCeldasRegla, UnTextoRechazadoNoCambiaNadaMas) {
+    struct Caso {
+        const char* teclas;
+        bool tomado;
+    };
+    const Caso casos[] = {{"1e400", false}, {"-5", false}, {"0.0625", false}, {"1,2,3", false}, {"1e3", true}};
+    for (const Caso& c : casos)
+        for (bool conEnter : {true, false}) {
+            SCOPED_TRACE(std::string(c.teclas) + (conEnter ? " Enter" : " left"));
+            InteraccionGuionada interaccion;
+            pUsarInteraccion(&interaccion);
+            TablaTexto t(3, 13);
+            EditorCeldas e;
+            e.decimalesFila = [](int) { return 3; };
+            int totales = 0;
+            std::vector<std::pair<int, int>> deshechas;
+            e.alSalir = [&totales] { ++totales; };
+            e.alRechazar = [&deshechas](int fila, int col) { deshechas.emplace_back(fila, col); };
+            t.pFijarFila(1);
+            t.pFijarCol(2);
+            t.pCargar(1, 2, 3.25);
+            e.pEntrar(1, 2);
+            for (char k : std::string(c.teclas)) e.pTecla(t, k);
+            const bool salida = conEnter ? (e.pTecla(t, kTeclaEnter), true) : e.fSalir(t);
+            EXPECT_EQ(t.fValor(1, 2), c.tomado ? 1000 : 3.25);
+            EXPECT_EQ(totales, c.tomado ? 1 : 0);
+            EXPECT_EQ(salida, c.tomado || conEnter);
+            const std::vector<std::pair<int, int>> devuelta{{1, 2}};
+            EXPECT_EQ(deshechas, c.tomado ? decltype(devuelta){} : devuelta);
+            EXPECT_EQ(interaccion.mostrados.size(), c.tomado ? 0u : 1u);
+            if (!c.tomado) {
+                EXPECT_FALSE(e.fIniciado());
+            }
+            pUsarInteraccion(nullptr);
+        }
 }
 
 TEST_F(EditorCeldasPrueba, OchoCifrasSinPuntoNoCaben) {

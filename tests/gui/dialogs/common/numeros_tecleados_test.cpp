@@ -11,8 +11,12 @@
 // Left out of the cells: "99999999", whose eighth digit the cell editor drops as
 // documented (at most seven digits without a point).
 //
-// Left out here: "Multiplicar"'s factor (applied by its button, never stored); the
-// restriction indicator editor (no drawn element opens it; its boxes and table go
+// Besides, every field each dialog shows (every tab page, every bound box, the factor
+// of "Multiplicar" included, and every cell that takes a key) is written on every path
+// into it, with a minus, a number no double holds and a plain one (`CaminosTecleados`).
+//
+// Left out of the rounds: "Multiplicar"'s factor (applied by its button, never
+// stored); the restriction indicator editor (no drawn element opens it; its boxes and table go
 // through the same frame); the general definitions and the economic editor, typed
 // the same way in their own tests (tests/gui/app/frmGeneral_test.cpp,
 // tests/gui/economics/frmCurvasDemanda_test.cpp); the EPS options, whose sizes and
@@ -27,10 +31,13 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include <cmath>
+#include <iostream>
+#include <optional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -333,6 +340,326 @@ protected:
         return campos;
     }
 };
+
+// A minus pasted into a box whose key filter takes none (the demand's and the
+// plant's factor of "Multiplicar", the plant's gross head, the elevations, the
+// optimisation demand's annual volume and return coefficient) is refused with the
+// number message and the box gets its text back; a box whose own check answers a
+// negative number keeps that answer (its message, the box emptied or corrected), and
+// a box that takes the minus key takes the number.
+TEST_F(NumerosTecleados, UnMenosSoloDondeLaCajaLoToma) {
+    struct Caso {
+        const char* dialogo;
+        const char* caja;
+        int mensaje;         // 0: none
+        const char* queda;   // nullptr: the text from before
+    };
+    const auto probar = [this](const std::vector<Caso>& casos) {
+        const auto elementos = fElementos();
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.dialogo) + "." + c.caja);
+            const auto e = elementos.find(c.dialogo);
+            ASSERT_NE(e, elementos.end());
+            interaccion.mostrados.clear();
+            pConDialogo(e->second.first, e->second.second, [&c](frmElementoBase& d) {
+                auto* caja = d.findChild<QLineEdit*>(c.caja);
+                ASSERT_NE(caja, nullptr);
+                const QString antes = caja->text();
+                QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+                QApplication::sendEvent(caja, &entra);
+                caja->selectAll();
+                QApplication::clipboard()->setText("-5");
+                caja->paste();
+                QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(caja, &sale);
+                QApplication::processEvents();
+                EXPECT_EQ(caja->text(), c.queda ? QString(c.queda) : antes);
+            });
+            if (c.mensaje == 0) {
+                EXPECT_TRUE(interaccion.mostrados.empty());
+            } else {
+                ASSERT_FALSE(interaccion.mostrados.empty());
+                EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(c.mensaje));
+            }
+        }
+    };
+    const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
+    std::filesystem::create_directories(carpetaCaso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
+    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+    probar({{"frmUso", "TBmultiplicador", kMensajeNumero, nullptr},
+            {"frmCentral", "TBmultiplicador", kMensajeNumero, nullptr},
+            {"frmCentral", "TBsalto", kMensajeNumero, nullptr},
+            {"frmCondu5", "TBcota(1)", kMensajeNumero, nullptr},
+            {"frmToma", "TBcotaToma", kMensajeNumero, nullptr},
+            {"frmCentral", "TBcotaMinTurb", 1573, ""},
+            {"frmUso", "TBumbralBombeo", 1419, ""},
+            {"frmBombeo", "TBvolMaxBombeo", 1450, ""},
+            {"frmEmbalse", "TBprioridad", 1360, "0"}});
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+    probar({{"frmUso", "TBvolAnual", kMensajeNumero, nullptr},
+            {"frmUso", "TBcoefRetorno", kMensajeNumero, nullptr},
+            {"frmCondu1", "TBcosteUsuario", 0, "-5"}});
+}
+
+// ---- Every path into every field, as a planner meets the dialogs ---------------
+// Each dialog is walked as it shows (every tab page), and every bound number box and
+// every cell that takes a key is written on every path a text reaches it by: keys
+// and Tab, keys and Enter, keys and "Aceptar" clicked without leaving, a paste of one
+// value, a drop (boxes), keys brought back by an undo (boxes; a grid has no undo).
+// A field that takes no sign refuses "-5" with the number message and keeps what it
+// had; every field refuses "1e400" so; "7" is taken as typed or answered with a
+// message. What "Aceptar" took is read back from the element's record.
+
+enum class Camino { TeclasYTab, Enter, Aceptar, Pegado, Soltado, Deshecho };
+
+const char* fNombreCamino(Camino c) {
+    switch (c) {
+    case Camino::TeclasYTab: return "keys and Tab";
+    case Camino::Enter: return "keys and Enter";
+    case Camino::Aceptar: return "keys and Aceptar";
+    case Camino::Pegado: return "a paste";
+    case Camino::Soltado: return "a drop";
+    case Camino::Deshecho: return "an undo";
+    }
+    return "";
+}
+
+// A field met walking a dialog: a bound box, or a cell that takes keys, with the tab
+// page that shows it.
+struct CampoVisto {
+    std::string nombre;
+    QTabWidget* pestanas = nullptr;
+    int pagina = -1;
+    QLineEdit* caja = nullptr;
+    Grilla* grilla = nullptr;
+    int fila = 0, col = 0;
+};
+
+// What a field shows, and its number.
+struct Estado {
+    QString texto;
+    std::optional<double> valor;
+};
+
+class CaminosTecleados : public NumerosTecleados {
+protected:
+    // How many dialogs, boxes, cells and typings the walk ran.
+    long dialogos = 0, cajas = 0, celdas = 0, tecleos = 0;
+
+    static void pVerPagina(const CampoVisto& c) {
+        if (c.pestanas && c.pestanas->currentIndex() != c.pagina) c.pestanas->setCurrentIndex(c.pagina);
+        QApplication::processEvents();
+    }
+
+    // The fields of the shown dialog `d`, page by page.
+    static std::vector<CampoVisto> fRecorrer(frmElementoBase& d) {
+        std::vector<CampoVisto> campos;
+        std::set<std::string> vistos;
+        const auto recoger = [&](QTabWidget* t, int pagina) {
+            QApplication::processEvents();
+            for (QLineEdit* c : d.findChildren<QLineEdit*>()) {
+                if (!CajaNumero::fDe(c) || !c->isVisible() || !c->isEnabled() || c->isReadOnly()) continue;
+                const std::string nombre = c->objectName().toStdString();
+                if (vistos.insert(nombre).second) campos.push_back({nombre, t, pagina, c});
+            }
+            for (Grilla* g : d.findChildren<Grilla*>()) {
+                const EditorCeldas* e = d.fEditorDe(g);
+                if (!e || !g->isVisible() || !g->isEnabled()) continue;
+                for (int f = g->FixedRows(); f < g->Rows(); ++f) {
+                    if (g->isRowHidden(f) || e->fBloqueada(f)) continue;
+                    for (int col = g->FixedCols(); col < g->Cols(); ++col) {
+                        if (g->isColumnHidden(col) || (e->columnaTotal && col == g->Cols() - 1)) continue;
+                        const QTableWidgetItem* it = g->item(f, col);
+                        if (!it || !(it->flags() & Qt::ItemIsSelectable)) continue;
+                        const std::string nombre = g->objectName().toStdString() + "[" + std::to_string(f) + "," +
+                                                   std::to_string(col) + "]";
+                        if (vistos.insert(nombre).second) campos.push_back({nombre, t, pagina, nullptr, g, f, col});
+                    }
+                }
+            }
+        };
+        recoger(nullptr, -1);
+        for (QTabWidget* t : d.findChildren<QTabWidget*>()) {
+            const int actual = t->currentIndex();
+            for (int i = 0; i < t->count(); ++i) {
+                if (!t->isTabEnabled(i) || !t->isTabVisible(i)) continue;
+                t->setCurrentIndex(i);
+                recoger(t, i);
+            }
+            t->setCurrentIndex(actual);
+        }
+        return campos;
+    }
+
+    static Estado fEstado(const CampoVisto& c) {
+        if (c.caja) return {c.caja->text(), fNumeroTecleado(c.caja->text().toStdString())};
+        const auto v = c.grilla->ValueMatrix(c.fila, c.col);
+        return {c.grilla->TextMatrix(c.fila, c.col),
+                v ? v : fNumeroTecleado(c.grilla->TextMatrix(c.fila, c.col).toStdString())};
+    }
+
+    // Whether the field takes a negative number.
+    static bool fConSigno(const frmElementoBase& d, const CampoVisto& c) {
+        if (c.caja) return CajaNumero::fDe(c.caja)->fCampo().conSigno;
+        return d.fEditorDe(c.grilla)->fCampo(c.fila).conSigno;
+    }
+
+    // Writes `texto` into field `c` of dialog `d` by path `camino`.
+    static void pEscribir(frmElementoBase& d, const CampoVisto& c, Camino camino, const QString& texto) {
+        QWidget* w = c.caja ? static_cast<QWidget*>(c.caja) : c.grilla;
+        if (c.grilla) {
+            c.grilla->setCurrentCell(c.fila, c.col);
+            c.grilla->pFijarRow(c.fila);
+            c.grilla->pFijarCol(c.col);
+        }
+        if (camino == Camino::Soltado) {
+            // A drop inserts its text as the box's own edit does, without the focus.
+            d.CBcancelar->setFocus();
+            QApplication::processEvents();
+            c.caja->selectAll();
+            c.caja->insert(texto);
+            QApplication::processEvents();
+            return;
+        }
+        w->setFocus();
+        QApplication::processEvents();
+        if (c.caja) c.caja->selectAll();
+        switch (camino) {
+        case Camino::TeclasYTab:
+            pTeclas(w, texto);
+            QTest::keyClick(w, Qt::Key_Tab);
+            break;
+        case Camino::Enter: pTeclas(w, texto + u'\r'); break;
+        case Camino::Aceptar:
+            pTeclas(w, texto);
+            QTest::mouseClick(d.CBaceptar, Qt::LeftButton);
+            break;
+        case Camino::Pegado:
+            QApplication::clipboard()->setText(texto);
+            QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(w, Qt::Key_Tab);
+            break;
+        case Camino::Deshecho:
+            // The text typed, then removed, then brought back by Ctrl+Z.
+            pTeclas(w, texto);
+            c.caja->selectAll();
+            QTest::keyClick(w, Qt::Key_Delete);
+            QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+            EXPECT_EQ(c.caja->text(), texto) << "the undo brought back no text";
+            QTest::keyClick(w, Qt::Key_Tab);
+            break;
+        case Camino::Soltado: break;
+        }
+        QApplication::processEvents();
+    }
+
+    // Whether what field `campo` ended with (shown, or read back from the record once
+    // "Aceptar" took it) answers text `texto` typed by path `camino`.
+    void pJuzgar(const std::string& campo, bool caja, Camino camino, const char* texto, bool conSigno,
+                 const Estado& antes, const Estado& despues, bool mensaje, bool aceptado) {
+        const std::string t = texto;
+        const std::string donde = campo + ", " + fNombreCamino(camino) + ", \"" + t + "\": before \"" +
+                                  antes.texto.toStdString() + "\", after \"" + despues.texto.toStdString() + "\"" +
+                                  (mensaje ? ", message" : "") + (aceptado ? ", accepted" : "");
+        if (t == "1e400" || (t == "-5" && !conSigno)) {
+            // Refused with the number message, the field as it was: a box with its text
+            // (and "Aceptar" stopped), a cell with its number.
+            const bool comoAntes = caja ? despues.texto == antes.texto && !aceptado : despues.valor == antes.valor;
+            EXPECT_TRUE(mensaje && comoAntes) << donde;
+            return;
+        }
+        const double tecleado = fNumeroTecleado(t).value_or(NAN);
+        EXPECT_TRUE((!mensaje && despues.valor == tecleado) || mensaje) << donde;
+    }
+
+    // Every path and text into every field of the dialog of drawn element (tipo, i).
+    void pCaminosDialogo(const std::string& clave, std::int16_t tipo, long i) {
+        std::vector<CampoVisto> campos;
+        pConDialogo(tipo, i, [&campos](frmElementoBase& d) {
+            QApplication::setActiveWindow(&d);
+            campos = fRecorrer(d);
+        });
+        ++dialogos;
+        for (const CampoVisto& c : campos) ++(c.caja ? cajas : celdas);
+        const Camino caminos[] = {Camino::TeclasYTab, Camino::Enter,   Camino::Aceptar,
+                                  Camino::Pegado,     Camino::Soltado, Camino::Deshecho};
+        for (const Camino camino : caminos)
+            for (const char* texto : {"-5", "1e400", "7"}) {
+                // A field "Aceptar" took, read back at the next showing.
+                struct Tomado {
+                    std::size_t k;
+                    Estado antes;
+                    bool conSigno, mensaje;
+                };
+                std::optional<Tomado> tomado;
+                std::size_t k = 0;
+                while (k < campos.size() || tomado) {
+                    bool mostrado = false;
+                    pConDialogo(tipo, i, [&](frmElementoBase& d) {
+                        mostrado = true;
+                        QApplication::setActiveWindow(&d);
+                        if (tomado) {
+                            const CampoVisto& c = campos[tomado->k];
+                            pVerPagina(c);
+                            // The factor of "Multiplicar" is applied by its button, never stored.
+                            if (c.nombre != "TBmultiplicador")
+                                pJuzgar(clave + "." + c.nombre, c.caja != nullptr, camino, texto, tomado->conSigno, tomado->antes,
+                                        fEstado(c), tomado->mensaje, true);
+                            tomado.reset();
+                        }
+                        for (; k < campos.size(); ++k) {
+                            const CampoVisto& c = campos[k];
+                            if ((camino == Camino::Soltado || camino == Camino::Deshecho) && !c.caja) continue;
+                            pVerPagina(c);
+                            QWidget* w = c.caja ? static_cast<QWidget*>(c.caja) : c.grilla;
+                            if (!w->isVisible() || !w->isEnabled()) continue;
+                            const Estado antes = fEstado(c);
+                            const bool conSigno = fConSigno(d, c);
+                            interaccion.mostrados.clear();
+                            pEscribir(d, c, camino, texto);
+                            ++tecleos;
+                            const bool mensaje = !interaccion.mostrados.empty();
+                            if (!d.isVisible()) {
+                                tomado = Tomado{k++, antes, conSigno, mensaje};
+                                return;
+                            }
+                            pJuzgar(clave + "." + c.nombre, c.caja != nullptr, camino, texto, conSigno, antes, fEstado(c), mensaje,
+                                    false);
+                        }
+                    });
+                    if (!mostrado) {
+                        ADD_FAILURE() << clave << " did not show";
+                        break;
+                    }
+                }
+            }
+    }
+
+    void pCaminos() {
+        gIdioma = 1;
+        for (const auto& [nombre, e] : fElementos()) pCaminosDialogo(nombre, e.first, e.second);
+        std::cout << "[ walked   ] " << dialogos << " dialogs, " << cajas << " boxes, " << celdas << " cells, "
+                  << tecleos << " typings\n";
+    }
+};
+
+TEST_F(CaminosTecleados, CadaCaminoEnCadaCampoDeSimulacion) {
+    const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
+    std::filesystem::create_directories(carpetaCaso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
+    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+    pCaminos();
+}
+
+TEST_F(CaminosTecleados, CadaCaminoEnCadaCampoDeOptimizacion) {
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+    pCaminos();
+}
 
 // A number typed or pasted into a box is stored as typed, also when it equals the
 // text shown; a box left alone, or whose edits were all undone, keeps its loaded

@@ -1,0 +1,359 @@
+// The number being typed in a grid cell of an element dialog is read as leaving the
+// cell reads it, also when "Aceptar" is clicked without leaving it and when the cell
+// is the plant's first month; a refused text changes nothing else and is said once.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "core/base/formato.h"
+#include "core/base/numero_tecleado.h"
+#include "core/base/textos.h"
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/scheme/modos.h"
+#include "gui/base/grilla.h"
+#include "gui/dialogs/common/prueba_dialogos.h"
+#include "support/caso_capacidad.h"
+#include "support/teclas_qt.h"
+
+namespace velk::prueba {
+namespace {
+
+// Whether `w` shows in dialog `d` once its tab is chosen.
+bool fEnPantalla(const QWidget* w, const QWidget* d) {
+    for (const QWidget* p = w; p && p != d; p = p->parentWidget())
+        if (p->isHidden() && !qobject_cast<const QStackedWidget*>(p->parentWidget())) return false;
+    return w->isEnabledTo(const_cast<QWidget*>(d));
+}
+
+// A cell's number: the value it keeps, else its text.
+double fValorCelda(const Grilla* g, int fila, int col) {
+    if (const auto v = g->ValueMatrix(fila, col)) return *v;
+    return fNumeroTecleado(g->TextMatrix(fila, col).toStdString(), 2).value_or(NAN);
+}
+
+// Number `v` typed with an exponent, its point one digit to the left ("8.33" as
+// "0.833e1", "1000" as "100.0e1"): the rule reads it as `v`, a leading-number reading
+// as another number. None when the cell editor would drop a key of it (more than
+// seven digits).
+std::optional<std::string> fConExponente(double v) {
+    std::string t = fTextoNumeroExacto(v, 2);
+    if (t.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+    std::size_t p = t.find('.');
+    if (p == std::string::npos) {
+        t += ".0";
+        p = t.size() - 2;
+    }
+    t.erase(p, 1);
+    if (p == 1) t = "0." + t;
+    else t.insert(p - 1, ".");
+    t += "e1";
+    if (std::count_if(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }) > 7) return std::nullopt;
+    return t;
+}
+
+// The first cell of grid `g` of dialog `d` that takes keys and holds a number other
+// than 0 that can be typed with an exponent.
+bool fCeldaConValor(const frmElementoBase& d, const Grilla* g, int& fila, int& col) {
+    const EditorCeldas* e = d.fEditorDe(g);
+    if (!e) return false;
+    for (fila = g->FixedRows(); fila < g->Rows(); ++fila) {
+        if (g->isRowHidden(fila) || e->fBloqueada(fila)) continue;
+        for (col = g->FixedCols(); col < g->Cols(); ++col) {
+            if (e->columnaTotal && col == g->Cols() - 1) continue;
+            const QTableWidgetItem* it = g->item(fila, col);
+            if (!it || !(it->flags() & Qt::ItemIsSelectable) || g->isColumnHidden(col)) continue;
+            const double v = fValorCelda(g, fila, col);
+            if (!std::isnan(v) && v != 0 && fConExponente(v)) return true;
+        }
+    }
+    return false;
+}
+
+void pIrACelda(Grilla* g, int fila, int col) {
+    g->setCurrentCell(fila, col);
+    g->pFijarRow(fila);
+    g->pFijarCol(col);
+}
+
+class CeldasAlAceptar : public PruebaDialogos {
+protected:
+    // Runs `f` on the dialog of drawn element (tipo, i) while it shows.
+    static void pConDialogo(std::int16_t tipo, long i, const std::function<void(frmElementoBase&)>& f) {
+        pSeleccionar(tipo, i);
+        QTimer::singleShot(0, [&f] {
+            auto* d = qobject_cast<frmElementoBase*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            f(*d);
+            if (d->isVisible()) d->reject();
+        });
+        fEditarSeleccion();
+        QApplication::processEvents();
+    }
+
+    // The first drawn element of each dialog that shows a grid (conduits: of each
+    // type), by the dialog's name, found by opening every element.
+    std::map<std::string, std::pair<std::int16_t, long>> fDialogosConGrilla() {
+        std::map<std::string, std::pair<std::int16_t, long>> elementos;
+        auto ver = [&elementos](std::int16_t tipo, long i) {
+            std::string nombre;
+            // Elements without a dialog show none.
+            pSeleccionar(tipo, i);
+            QTimer::singleShot(0, [&nombre, tipo, i] {
+                auto* d = qobject_cast<frmElementoBase*>(QApplication::activeModalWidget());
+                if (!d) return;
+                for (const Grilla* g : d->findChildren<Grilla*>())
+                    if (d->fEditorDe(g) && fEnPantalla(g, d)) nombre = d->objectName().toStdString();
+                if (!nombre.empty() && tipo == 1 && nombre == "frmCondu") nombre += std::to_string(gClaseLinea[i]);
+                d->reject();
+            });
+            fEditarSeleccion();
+            QApplication::processEvents();
+            if (nombre.empty()) return;
+            const ClaseDialogo* clase = fClaseDialogo(nombre.substr(0, nombre.find_first_of("0123456789")));
+            if (gModo == "Opti" && clase && !clase->guardaEnOpti) return;
+            elementos.try_emplace(nombre, tipo, i);
+        };
+        for (long i = 1; i <= gNumNudosDibujo; ++i) ver(2, i);
+        for (long i = 1; i <= gNumLineasDibujo; ++i) ver(1, i);
+        return elementos;
+    }
+
+    // Every grid of every element dialog of the open case: a text typed into a cell
+    // and "Aceptar" clicked without leaving it. A refused text gets one number
+    // message, the dialog stays open and the cell shows its value from before; the
+    // others close the dialog, which shows the number typed when it opens again.
+    // Answers the grids typed into.
+    std::set<std::string> pRonda() {
+        // The texts typed: the cell's own number with an exponent (a leading-number
+        // reading keeps another number), and texts the rule or a field of these grids
+        // refuses. What each stands for is the rule's reading where the cell's field
+        // takes it; else it is refused.
+        struct Caso {
+            int idioma;
+            const char* texto;  // none: the cell's number with an exponent
+        };
+        const Caso casos[] = {{1, nullptr}, {2, nullptr}, {1, "1e400"},   {1, "-5"},
+                              {2, "0,045"}, {2, "1.000,5"}, {1, "0,0625"}};
+        std::set<std::string> grillas;
+        for (const auto& [nombre, e] : fDialogosConGrilla()) {
+            std::vector<std::string> nombresGrillas;
+            pConDialogo(e.first, e.second, [&nombresGrillas](frmElementoBase& d) {
+                for (const Grilla* g : d.findChildren<Grilla*>())
+                    if (d.fEditorDe(g) && fEnPantalla(g, &d)) nombresGrillas.push_back(g->objectName().toStdString());
+            });
+            for (const std::string& grilla : nombresGrillas)
+                for (const Caso& c : casos) {
+                    const std::string donde = nombre + "." + grilla;
+                    SCOPED_TRACE(donde + " language " + std::to_string(c.idioma) + ": " +
+                                 (c.texto ? c.texto : "its number with an exponent"));
+                    gIdioma = static_cast<std::int16_t>(c.idioma);
+                    int fila = 0, col = 0;
+                    double antes = NAN;
+                    std::optional<double> esperado;
+                    bool tecleado = false;
+                    pConDialogo(e.first, e.second, [&](frmElementoBase& d) {
+                        auto* g = d.findChild<Grilla*>(QString::fromStdString(grilla));
+                        ASSERT_NE(g, nullptr);
+                        if (!fCeldaConValor(d, g, fila, col)) return;
+                        tecleado = true;
+                        antes = fValorCelda(g, fila, col);
+                        const QString textoAntes = g->TextMatrix(fila, col);
+                        const std::string texto = c.texto ? std::string(c.texto) : *fConExponente(antes);
+                        esperado = fNumeroTecleado(texto, c.idioma);
+                        if (esperado && !d.fEditorDe(g)->fCampo(fila).fToma(*esperado)) esperado.reset();
+                        pIrACelda(g, fila, col);
+                        pTeclas(g, QString::fromStdString(texto));
+                        interaccion.mostrados.clear();
+                        d.CBaceptar->click();
+                        QApplication::processEvents();
+                        if (esperado) {
+                            EXPECT_FALSE(d.isVisible()) << "not accepted";
+                            EXPECT_TRUE(interaccion.mostrados.empty());
+                        } else {
+                            EXPECT_TRUE(d.isVisible()) << "accepted";
+                            ASSERT_EQ(interaccion.mostrados.size(), 1u);
+                            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+                            EXPECT_EQ(g->TextMatrix(fila, col), textoAntes);
+                            EXPECT_EQ(fValorCelda(g, fila, col), antes);
+                        }
+                    });
+                    if (!tecleado) continue;
+                    grillas.insert(donde);
+                    double guardado = NAN;
+                    pConDialogo(e.first, e.second, [&](frmElementoBase& d) {
+                        guardado = fValorCelda(d.findChild<Grilla*>(QString::fromStdString(grilla)), fila, col);
+                    });
+                    EXPECT_EQ(guardado, esperado.value_or(antes));
+                }
+        }
+        gIdioma = 1;
+        return grillas;
+    }
+};
+
+TEST_F(CeldasAlAceptar, UnaCeldaEnTecleoSeLeeAlAceptarEnSimulacion) {
+    const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
+    std::filesystem::create_directories(carpetaCaso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
+    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+    const auto grillas = pRonda();
+    // The walk reached the grids the issue is about.
+    for (const char* g : {"frmCondu1.MSFlexGrid1", "frmEmbalse.MSFlexGrid1", "frmCentral.MSFlexGrid1"})
+        EXPECT_TRUE(grillas.contains(g)) << g;
+}
+
+TEST_F(CeldasAlAceptar, UnaCeldaEnTecleoSeLeeAlAceptarEnOptimizacion) {
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+    ASSERT_EQ(gModo, "Opti");
+    // The conduits' k coefficients show with a cost chosen by the user.
+    for (long n = 1; n <= gNumCondu1; ++n) {
+        gCondu1[n].indCoste = 2;
+        for (long p = 1; p <= 12; ++p) gCostesMesCondu1(n, p) = static_cast<double>(p);
+    }
+    const auto grillas = pRonda();
+    EXPECT_TRUE(grillas.contains("frmCondu1.MSFlexGrid1"));
+}
+
+// The plant's grid starts its months at column 0: a number typed into the first
+// month and left by Tab or a click is read there, or refused with its message.
+TEST_F(CeldasAlAceptar, ElPrimerMesDeLaCentralSeLeeAlSalir) {
+    fAbrirDemostracion();
+    const long i = fDibujado(2, 3, 1);
+    ASSERT_GT(i, 0);
+    struct Caso {
+        const char* texto;
+        bool tab;
+        std::optional<double> valor;  // none: refused
+    };
+    const Caso casos[] = {{"1e3", true, 1000.0},  {"1e3", false, 1000.0},  {"2,5", true, 2.5},
+                          {"1e400", true, std::nullopt}, {"-5", false, std::nullopt}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + (c.tab ? " Tab" : " click"));
+        interaccion.mostrados.clear();
+        pConDialogo(2, i, [this, &c](frmElementoBase& d) {
+            auto* g = d.findChild<Grilla*>("MSFlexGrid1");
+            ASSERT_NE(g, nullptr);
+            const QString antes = g->TextMatrix(1, 0);
+            const double valorAntes = fValorCelda(g, 1, 0);
+            pIrACelda(g, 1, 0);
+            pTeclas(g, c.texto);
+            if (c.tab) QTest::keyClick(g, Qt::Key_Tab);
+            else pIrACelda(g, 1, 4);
+            QApplication::processEvents();
+            ASSERT_NE(g->currentColumn(), 0);
+            if (c.valor) {
+                EXPECT_EQ(g->ValueMatrix(1, 0), c.valor);
+                EXPECT_EQ(g->TextMatrix(1, 0).toStdString(), fTextoCeldaSegunAncho(*c.valor));
+                EXPECT_TRUE(interaccion.mostrados.empty());
+            } else {
+                EXPECT_EQ(g->TextMatrix(1, 0), antes);
+                EXPECT_EQ(fValorCelda(g, 1, 0), valorAntes);
+                ASSERT_EQ(interaccion.mostrados.size(), 1u);
+                EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+            }
+        });
+    }
+}
+
+// A minimum typed into a conduit without minimum volumes enables its priority box
+// at the first digit; a text refused puts the box back as it was, disabled with its
+// priority, and the save keeps that priority.
+TEST_F(CeldasAlAceptar, UnMinimoRechazadoDejaLaPrioridadComoEstaba) {
+    fAbrirDemostracion();
+    const long i = fDibujado(1, 1, 1);
+    ASSERT_GT(i, 0);
+    ASSERT_EQ(gCondu1[1].conVmin, 0);
+    ASSERT_EQ(gCondu1[1].prioridad, 3);
+    struct Caso {
+        int idioma;
+        const char* texto;
+        bool conEnter, tomado;
+    };
+    // Refused on Enter, on "Aceptar", and a minimum taken for the contrast.
+    const Caso casos[] = {{1, "-0,5\r", true, false},
+                          {2, "0,5", false, false},
+                          {1, "1e400", false, false},
+                          {1, "1e400\r", true, false},
+                          {1, "0,5\r", true, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        pConDialogo(1, i, [this, &c](frmElementoBase& d) {
+            auto* g = d.findChild<Grilla*>("MSFlexGrid1");
+            auto* prioridad = d.findChild<QLineEdit*>("TBprioridad");
+            ASSERT_NE(g, nullptr);
+            ASSERT_NE(prioridad, nullptr);
+            ASSERT_FALSE(prioridad->isEnabled());
+            pIrACelda(g, 2, 1);
+            interaccion.mostrados.clear();
+            pTeclas(g, c.texto);
+            d.CBaceptar->click();
+            QApplication::processEvents();
+            if (!c.tomado) {
+                // Refused on Enter, or on "Aceptar", which then stays open.
+                EXPECT_NE(d.isVisible(), c.conEnter);
+                EXPECT_EQ(interaccion.mostrados.size(), 1u);
+                EXPECT_FALSE(prioridad->isEnabled());
+                EXPECT_EQ(prioridad->text(), "3");
+                EXPECT_EQ(fValorCelda(g, 2, 1), 0);
+                if (d.isVisible()) d.CBaceptar->click();
+                QApplication::processEvents();
+            }
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_EQ(gCondu1[1].prioridad, c.tomado ? 0 : 3);
+        EXPECT_EQ(gCondu1[1].conVmin, c.tomado ? 1 : 0);
+        gCondu1[1].prioridad = 3;
+        gCondu1[1].conVmin = 0;
+        gCondu1[1].volMinMes[1] = 0;
+    }
+    gIdioma = 1;
+}
+
+// Enter on a text the k coefficients refuse, in any column, shows the number
+// message once.
+TEST_F(CeldasAlAceptar, UnCoeficienteKRechazadoDaUnMensaje) {
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+    const long i = fDibujado(1, 1, 1);
+    ASSERT_GT(i, 0);
+    gCondu1[1].indCoste = 2;
+    for (const char* texto : {"2.5", "-5", "1e400", "1,2,3"})
+        for (const int col : {1, 6, 12}) {
+            SCOPED_TRACE(std::string(texto) + " column " + std::to_string(col));
+            interaccion.mostrados.clear();
+            pConDialogo(1, i, [texto, col](frmElementoBase& d) {
+                auto* g = d.findChild<Grilla*>("MSFlexGrid2");
+                ASSERT_NE(g, nullptr);
+                ASSERT_TRUE(fEnPantalla(g, &d));
+                const QString antes = g->TextMatrix(1, col);
+                pIrACelda(g, 1, col);
+                pTeclas(g, QString(texto) + u'\r');
+                QApplication::processEvents();
+                EXPECT_EQ(g->TextMatrix(1, col), antes);
+            });
+            ASSERT_EQ(interaccion.mostrados.size(), 1u);
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+        }
+}
+
+}  // namespace
+}  // namespace velk::prueba
