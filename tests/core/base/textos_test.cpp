@@ -33,7 +33,7 @@ TEST(TablaTextos, SeLeeSinFallasYEnElRangoDeNumeros) {
     auto numeros = fNumerosTextos();
     ASSERT_FALSE(numeros.empty());
     EXPECT_EQ(numeros.front(), 1);
-    EXPECT_EQ(numeros.back(), 1879);
+    EXPECT_EQ(numeros.back(), 1895);
 }
 
 TEST(TablaTextos, LasTresLenguasConservanMarcadoresYBlancos) {
