@@ -101,6 +101,29 @@ bool fBalance(Balance& b) {
             return false;
         }
     }
+    // The evaporation file of a simulation case, when it names one, read as the
+    // inflow file is: every reservoir's evaporation column is one of its series.
+    if (gModo == "Sim" && !gArchEvaporacion.empty() && fExisteArchivo(gArchEvaporacion)) {
+        std::int32_t seriesEvaporacion = 0;
+        Arreglo<std::string> nombresEvaporacion;
+        Matriz<double> evaporacion;
+        std::int16_t inicioEvaporacion = 0;
+        try {
+            if (!pLeerAporColumnas(gArchEvaporacion, static_cast<std::int32_t>(P), seriesEvaporacion,
+                                   nombresEvaporacion, evaporacion, inicioEvaporacion))
+                return false;
+        } catch (const ErrorFormatoApo& e) {
+            std::cerr << "Archivo de evaporaciones mal formado: " << gArchEvaporacion << ", línea " << e.linea
+                      << ": " << e.what() << "\n";
+            return false;
+        }
+        if (const std::string fuera =
+                fColumnaEmbalseFuera(gArchEvaporacion, seriesEvaporacion, SerieDelCaso::Evaporaciones);
+            !fuera.empty()) {
+            std::cerr << fuera << "\n";
+            return false;
+        }
+    }
     const Serie cero(static_cast<std::size_t>(P) + 1, 0.0);
     for (long k = 1; k <= gNumAportaciones; ++k) {
         Serie s = cero;
@@ -743,7 +766,7 @@ std::vector<std::string> fSalidasFuera(const std::string& caso) {
         std::replace(nombre.begin(), nombre.end(), '\\', '/');
         const bool dentro = nombre.compare(0, carpeta.size(), carpeta) == 0
                                 ? fNombreDentroDeCarpeta(nombre.substr(carpeta.size()))
-                                : fNombreDentroDeCarpeta(nombre) && nombre.find(':') == std::string::npos;
+                                : fNombreDentroDeCarpeta(nombre);
         if (!dentro) fuera.push_back(nombre);
     }
     return fuera;

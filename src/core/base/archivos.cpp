@@ -1,4 +1,5 @@
 #include "core/base/archivos.h"
+#include "core/base/rutas_caso.h"
 
 #include <algorithm>
 #include <cctype>
@@ -1099,13 +1100,31 @@ std::string fRutaEnDisco(const std::string& ruta) {
     return hecho;
 }
 
-std::string fRutaLeida(const std::string& ruta, const std::string& carpetaCaso) {
-    std::string r = ruta;
+namespace {
+
+bool fConUnidad(const std::string& ruta) {
+    return ruta.size() >= 2 && std::isalpha(static_cast<unsigned char>(ruta[0])) && ruta[1] == ':';
+}
+
+}  // namespace
+
+bool fRutaCompleta(const std::string& nombre) {
+    return !nombre.empty() && (nombre[0] == '/' || nombre[0] == '\\' || fConUnidad(nombre));
+}
+
+std::string fRutaDeCaso(const std::string& nombre, const std::string& carpetaCaso) {
+    std::string r = nombre;
     std::replace(r.begin(), r.end(), '\\', '/');
-    if (r.empty()) return r;
-    bool conUnidad = r.size() >= 2 && std::isalpha(static_cast<unsigned char>(r[0])) && r[1] == ':';
+    if (r.empty() || fRutaCompleta(r)) return r;
+    return carpetaCaso + r;
+}
+
+std::string fRutaLeida(const std::string& ruta, const std::string& carpetaCaso) {
+    if (ruta.empty()) return ruta;
     // A relative name, with or without folders, is relative to the case folder.
-    if (!conUnidad && r[0] != '/') return fRutaEnDisco(carpetaCaso + r);
+    if (!fRutaCompleta(ruta)) return fRutaEnDisco(fRutaDeCaso(ruta, carpetaCaso));
+    const std::string r = fRutaDeCaso(ruta, carpetaCaso);
+    const bool conUnidad = fConUnidad(r);
     if (!conUnidad) {
         const std::string enDisco = fRutaEnDisco(r);
         if (fExisteArchivo(enDisco)) return enDisco;

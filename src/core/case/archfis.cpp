@@ -711,9 +711,11 @@ std::size_t LectorArchFis::fLargoTexto(std::string_view crudo) const {
     return n;
 }
 
-void LectorArchFis::pFallar(const std::string& detalle) const {
-    std::string texto = "Error en el archivo " + ruta_ + "\nlínea " + std::to_string(lineaValor_ + 1);
-    if (!contexto_.empty()) texto += " (" + contexto_ + ")";
+void LectorArchFis::pFallar(const std::string& detalle) const { pFallarEn(lineaValor_ + 1, contexto_, detalle); }
+
+void LectorArchFis::pFallarEn(long linea, const std::string& contexto, const std::string& detalle) const {
+    std::string texto = "Error en el archivo " + ruta_ + "\nlínea " + std::to_string(linea);
+    if (!contexto.empty()) texto += " (" + contexto + ")";
     throw ErrorArchFis(texto + ": " + detalle + ".");
 }
 
@@ -1038,16 +1040,54 @@ void pControlarNudos(L& r, std::int16_t inicial, std::int16_t final, bool marcaF
     if (!(marcaFinal && final == kNudoFinalExterno)) pControlarNudo(r, final, "el nudo final");
 }
 
-// A reservoir is a model node itself: its own node is one of them, never 0.
-void pControlarNudoEmbalse(L& r, std::int16_t nudo) {
+}  // namespace
+
+std::string fProblemaNudoEmbalse(std::int16_t nudo) {
+    const std::string inicio = fTexto(1886) + std::to_string(nudo);
     if (nudo < 1 || nudo > gNumNudosModelo)
-        r.pFallar("el nudo " + std::to_string(nudo) + " del embalse está fuera de los nudos del modelo (1 a " +
-                  std::to_string(gNumNudosModelo) + ")");
+        return inicio + fTexto(1887) + std::to_string(gNumNudosModelo) + ")";
+    if (nudo <= gEmbalseDeNudo.ultimo() && gEmbalseDeNudo[nudo] != 0)
+        return inicio + fTexto(1888) + std::to_string(gEmbalseDeNudo[nudo]) + fTexto(1889);
+    return std::string();
 }
 
-void pLeerEmbalses(L& r) {
+std::string fProblemaNudoEmbalseEnDibujo(std::int16_t nudo) {
+    long j = fRedDeNudoModelo(nudo);
+    if (j == 0) {
+        // The final nodes, numbered after the others (an optimisation case's model
+        // nodes count them).
+        const long red = fUltimoRed();
+        long resto = nudo - (red - fNudosFinalesHasta(red));
+        for (long k = 1; j == 0 && k <= red; ++k)
+            if (gTipoNudoRed(0, k) == 4 && --resto == 0) j = k;
+    }
+    if (j == 0) return fTexto(1886) + std::to_string(nudo) + fTexto(1891);
+    if (gTipoNudoRed(0, j) == 2) return std::string();
+    const std::string nombre = j <= gNombresNudosModelo.ultimo() ? gNombresNudosModelo[j] : std::string();
+    return fTexto(1886) + std::to_string(nudo) + fTexto(1890) + nombre + ")";
+}
+
+std::string fContextoEmbalse(long e) { return fQue("embalse", e); }
+
+void pComprobarNudosEmbalses(const LectorArchFis& r, const std::vector<long>& lineas, std::int16_t idioma) {
+    // A drawing that draws no network node places no reservoir (so a drawn conduit
+    // alone is held to its drawn nodes).
+    if (fUltimoRed() == 0) return;
+    for (long e = 1; e <= gNumEmbalses && e <= static_cast<long>(lineas.size()); ++e) {
+        const std::int16_t idiomaCaso = gIdioma;
+        gIdioma = idioma;
+        const std::string problema = fProblemaNudoEmbalseEnDibujo(gEmbalses[e].nudo);
+        gIdioma = idiomaCaso;
+        if (!problema.empty()) r.pFallarEn(lineas[static_cast<std::size_t>(e - 1)], fContextoEmbalse(e), problema);
+    }
+}
+
+namespace {
+
+std::vector<long> pLeerEmbalses(L& r) {
+    std::vector<long> lineas;
     for (long i = 1; i <= gNumEmbalses; ++i) {
-        r.pContexto(fQue("embalse", i));
+        r.pContexto(fContextoEmbalse(i));
         tEmbalse& e = gEmbalses[i];
         e.nombre = r.fNombre();
         r.pAgregarALista(e.nombre, static_cast<std::int16_t>(i), 1);
@@ -1056,7 +1096,8 @@ void pLeerEmbalses(L& r) {
         e.nudoVertido = r.fEntero16();
         e.colAportacion = r.fEntero16();
         e.colEvaporacion = r.fEntero16();
-        pControlarNudoEmbalse(r, e.nudo);
+        if (const std::string problema = fProblemaNudoEmbalse(e.nudo); !problema.empty()) r.pFallar(problema);
+        lineas.push_back(r.fLineaDelValor());
         pControlarNudo(r, e.nudoVertido, "el nudo de vertido");
         if (e.nudoVertido != e.nudo) ++gCuentasEspeciales[1];
         r.pLinea(1, "prioridad");
@@ -1086,6 +1127,7 @@ void pLeerEmbalses(L& r) {
             e.tipoPerdidas = static_cast<std::int16_t>(e.tipoPerdidas + 3);
         gEmbalseDeNudo[e.nudo] = static_cast<std::int16_t>(i);
     }
+    return lineas;
 }
 
 // The 12 monthly minima and the admissible failure, then the maxima, with the check
@@ -1632,7 +1674,7 @@ bool pLeerArchFis(std::string* leidos) {
         gTomas.redim(0);
         pLeerCabecera(r);
         pDimensionarElementos();
-        pLeerEmbalses(r);
+        const std::vector<long> lineasEmbalses = pLeerEmbalses(r);
         pLeerConductos(r);
         pLeerUsos(r);
         pLeerCentralesYOtros(r);
@@ -1646,6 +1688,7 @@ bool pLeerArchFis(std::string* leidos) {
         }
         if (!re2) {
             if (gEsquemaPropio == "SI" && !fLeerSeccionDibujo(r)) return fFallo(std::string());
+            if (gEsquemaPropio == "SI") pComprobarNudosEmbalses(r, lineasEmbalses, idiomaAntes);
             pTomasMatrizALista();
             pAvisarTomasSinNombre();
         }

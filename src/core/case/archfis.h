@@ -131,6 +131,11 @@ public:
     void pAgregarALista(const std::string& nombre, std::int16_t numero, std::int16_t clase);
 
     [[noreturn]] void pFallar(const std::string& detalle) const;
+    // The line (from 1) of the last value or line read, and a refusal of such a line
+    // of element `contexto` found once the file has been read further (against the
+    // drawing).
+    long fLineaDelValor() const { return lineaValor_ + 1; }
+    [[noreturn]] void pFallarEn(long linea, const std::string& contexto, const std::string& detalle) const;
 
 private:
     std::string_view fLinea() const { return std::string_view(texto_).substr(ini_, fin_ - ini_); }
@@ -191,6 +196,21 @@ inline constexpr std::int16_t kNudoFinalExterno = 999;
 // the bytes of that file as its caller has just read them; they are taken over and
 // the file is not read again.
 bool pLeerArchFis(std::string* leidos = nullptr);
+// A reservoir is a model node of its own, in both kinds of case: its node is one of
+// the model nodes 1..`gNumNudosModelo` that no reservoir read before it holds
+// (`gEmbalseDeNudo`); and, once the drawing of an own scheme is read, a reservoir
+// node of the drawing (kind 2 among the network nodes), as the drawing keeps each
+// reservoir on its own node. Each answers the detail of a refusal, or nothing.
+std::string fProblemaNudoEmbalse(std::int16_t nudo);
+std::string fProblemaNudoEmbalseEnDibujo(std::int16_t nudo);
+// Reservoir `e` as the frame of a refusal names the element being read ("embalse 2").
+std::string fContextoEmbalse(long e);
+// With the drawing of an own scheme read: the first reservoir whose node is no
+// reservoir node of it refused, naming its node line (`lineas`, from reservoir 1 on),
+// in the interface language `idioma` the opening keeps (the drawing has just set the
+// case's).
+void pComprobarNudosEmbalses(const LectorArchFis& r, const std::vector<long>& lineas, std::int16_t idioma);
+
 // Whether the bytes of a file can be a case's physical data file (no NUL bytes, a
 // header of text lines whose horizon begins with a number), and the one message that
 // refuses one that cannot, naming the file.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/rutas_caso.h"
 #include "core/base/cadenas.h"
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
@@ -498,8 +499,7 @@ void pLeerBloquesAcuiferos(LectorArchFis& r) {
 
 void pLeerArchAcuiferos(std::int16_t a) {
     tAcuifero& q = gAcuiferos[a];
-    const std::string ruta =
-        q.archivoDatos.find(':') != std::string::npos ? q.archivoDatos : gCarpetaCaso + q.archivoDatos;
+    const std::string ruta = fRutaDeCaso(q.archivoDatos, gCarpetaCaso);
     // The name comes from the case file: it is only ever opened for reading.
     const std::string abrir = q.archivoDatos.empty() ? std::string() : fRutaLeida(ruta, gCarpetaCaso);
     std::string bytes;
@@ -518,8 +518,7 @@ void pLeerArchAcuiferos(std::int16_t a) {
     r.pLinea(1, "tipo de modelo del acuífero");
     const std::int16_t tipo = r.fEntero16();
     if (tipo < 101 || tipo > 111)
-        r.pFallar("se esperaba el tipo de modelo del acuífero (un entero de 101 a 111) en lugar de " +
-                  std::to_string(tipo));
+        r.pFallar(fTexto(1892) + std::to_string(tipo));
     q.tipo = tipo;
     pLeerModelo(r, q, true);
     // The reading ends with the model's lines. After them, empty lines and a note (a
@@ -532,7 +531,7 @@ void pLeerArchAcuiferos(std::int16_t a) {
         const std::string_view primero = std::string_view(linea).substr(0, linea.find_first_of(" \t"));
         double v = 0;
         if (!fLeerDouble(primero, v)) break;
-        r.pFallar("sobra esta línea después de los datos del modelo " + std::to_string(tipo));
+        r.pFallar(fTexto(1893) + std::to_string(tipo));
     }
 }
 
@@ -544,8 +543,7 @@ bool fLeerArchAcuiferos() {
         fMensaje(e.what(), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     } catch (const ErrorIndice& e) {
-        fMensaje(std::string("Error en el archivo de un acuífero: ") + e.what(), Botones::Aceptar, Icono::Exclamacion,
-                 fTexto(1350));
+        fMensaje(fTexto(1894) + e.what(), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/rutas_caso.h"
 #include "core/base/cadenas.h"
 #include "core/base/campo_entero.h"
 #include "core/base/codificacion.h"
@@ -129,12 +130,7 @@ std::pair<std::int16_t, std::string> fNumeroYNombre(L& r) {
 // A series file named by the data file; found whatever its letter case when no file
 // has the name exactly.
 std::string fRutaSerie(const std::string& nombre) {
-    if (nombre.empty()) return std::string();
-    if (nombre.find('\\') == std::string::npos && nombre.find('/') == std::string::npos)
-        return fRutaEnDisco(gCarpetaCaso + nombre);
-    std::string r = nombre;
-    std::replace(r.begin(), r.end(), '\\', '/');
-    return r[0] == '/' ? fRutaEnDisco(r) : r;
+    return fRutaEnDisco(fRutaDeCaso(nombre, gCarpetaCaso));
 }
 
 void pLeerCabecera(L& r) {
@@ -162,12 +158,23 @@ void pLeerCabecera(L& r) {
     for (long k = 0; k <= 2; ++k) gCoefK[k] = l7[static_cast<std::size_t>(k + 1)];
 }
 
-void pLeerEmbalses(L& r, std::int16_t& ultimo) {
+// The line of each element's nodes, from element 1 of its class on: what the checks
+// against the drawing name.
+using LineasNudos = std::vector<long>;
+
+void pLeerEmbalses(L& r, std::int16_t& ultimo, LineasNudos& lineasNudos) {
     for (long i = 1; i <= gNumEmbalses; ++i) {
         tEmbalse& e = gEmbalses[i];
         e.nombre = r.fNombre();
         pAgregarALista(ultimo, e.nombre, static_cast<std::int16_t>(i), 1);
         e.nudo = fEnteroLinea(r);
+        // Another reservoir's node is refused; a node outside the model nodes (a data
+        // file whose drawing draws no network node counts none) has no place in the
+        // node table, and an own scheme's drawing is asked below.
+        if (e.nudo >= 1 && e.nudo <= gNumNudosModelo)
+            if (const std::string problema = fProblemaNudoEmbalse(e.nudo); !problema.empty())
+                r.pFallarEn(r.fLineasLeidas(), fContextoEmbalse(i), problema);
+        lineasNudos.push_back(r.fLineasLeidas());
         pMensual(r, e.volMaxMes);
         pMensual(r, e.volMinMes);
         for (long fila = 2; fila <= 3; ++fila) {
@@ -178,7 +185,6 @@ void pLeerEmbalses(L& r, std::int16_t& ultimo) {
         e.tipoPerdidas = 0;
         for (long p = 1; p <= kMeses; ++p)
             if (e.evaporacionMes[p] != 0) e.tipoPerdidas = 2;
-        // A node outside the model nodes has no place in the node table.
         if (e.nudo >= 0 && e.nudo <= gEmbalseDeNudo.ultimo()) gEmbalseDeNudo[e.nudo] = static_cast<std::int16_t>(i);
         const auto v = fFila(r, 3);
         e.volInicial = v[1];
@@ -213,9 +219,6 @@ void pLeerAportaciones(L& r, std::int16_t& ultimo) {
     }
     if (gApoArchivoUnico == -1) gArchAportaciones = gArchivosPrn[base + 1];
 }
-
-// The line of each conduit's nodes, from conduit 1 on.
-using LineasNudos = std::vector<long>;
 
 void pLeerConductos(L& r, std::int16_t& ultimo, LineasNudos& lineasNudos) {
     lineasNudos.clear();
@@ -627,13 +630,17 @@ bool fLeerArchOptDeBytes(std::string_view datos, const std::string& rutaDatos, c
         if (necesarias > totalLineas - r.fLineasLeidas())
             pFallarLinea(r, "las cantidades de elementos no caben en el archivo");
         pDimensionarElementosOpt();
-        pLeerEmbalses(r, ultimo);
+        LineasNudos lineasEmbalses;
+        pLeerEmbalses(r, ultimo, lineasEmbalses);
         pLeerAportaciones(r, ultimo);
         LineasNudos lineasNudos;
         pLeerConductos(r, ultimo, lineasNudos);
         pLeerUsos(r, ultimo);
         if (gEsquemaPropio == "SI" && !fLeerSeccionDibujo(r)) return fFallo(std::string());
-        if (gEsquemaPropio == "SI") pComprobarNudosConductos(rutaDatos, lineasNudos);
+        if (gEsquemaPropio == "SI") {
+            pComprobarNudosEmbalses(r, lineasEmbalses, idiomaAntes);
+            pComprobarNudosConductos(rutaDatos, lineasNudos);
+        }
         if (datAdi) {
             L a = fLector(*datAdi, rutaDatAdi);
             pLeerDatAdi(a, ultimo, fPartirLineas(*datAdi));
@@ -670,10 +677,9 @@ bool pLeerArchOpt() {
         // problem. A missing one is told by the names reader.
         const std::string apo = fRutaLeida(gArchAportaciones, gCarpetaCaso);
         if (fExisteArchivo(apo)) {
-            try {
-                fComprobarApoOptimizacion(apo);
-            } catch (const ErrorFormatoApo& e) {
-                fMensaje(fMensajeApoColumnas(apo, e), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            const std::string rechazo = fRechazoApoOptimizacion(apo, gNumAnios, gAnioInicial, gMesInicial);
+            if (!rechazo.empty()) {
+                fMensaje(rechazo, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
                 return false;
             }
         }

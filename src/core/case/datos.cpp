@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/rutas_caso.h"
 #include "core/base/cadenas.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
@@ -39,14 +40,10 @@ std::string fNombreDeLinea(const std::string& linea) {
     return linea.substr(1, linea.size() - 2);
 }
 
-// A name read from the control file, as a path: "\" becomes "/", and a bare name
-// or a name relative to the case folder is completed by the folder. The file is
-// found whatever its letter case when none has the name exactly (`enDisco`).
+// A name read from the control file, as a path (`fRutaDeCaso`). The file is found
+// whatever its letter case when none has the name exactly (`enDisco`).
 std::string fRutaDeNombre(const std::string& nombre, bool enDisco = true) {
-    std::string r = nombre;
-    std::replace(r.begin(), r.end(), '\\', '/');
-    const bool absoluta = !r.empty() && (r[0] == '/' || r.find(':') != std::string::npos);
-    if (!absoluta) r = gCarpetaCaso + r;
+    const std::string r = fRutaDeCaso(nombre, gCarpetaCaso);
     return enDisco ? fRutaEnDisco(r) : r;
 }
 

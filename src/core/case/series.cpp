@@ -881,6 +881,27 @@ bool fComprobarApoOptimizacion(const std::string& ruta) {
                              numSeries, nombres, valores, inicio, gMesInicial);
 }
 
+std::string fRechazoApoOptimizacion(const std::string& ruta, std::int16_t anios, std::int16_t anioInicial,
+                                    std::int16_t mesInicial) {
+    struct Guardar {
+        std::int16_t anios = gNumAnios, anio = gAnioInicial, mes = gMesInicial;
+        ~Guardar() {
+            gNumAnios = anios;
+            gAnioInicial = anio;
+            gMesInicial = mes;
+        }
+    } guardar;
+    gNumAnios = anios;
+    gAnioInicial = anioInicial;
+    gMesInicial = mesInicial;
+    try {
+        fComprobarApoOptimizacion(ruta);
+    } catch (const ErrorFormatoApo& e) {
+        return fMensajeApoColumnas(ruta, e);
+    }
+    return std::string();
+}
+
 std::string fMensajeApoColumnas(const std::string& ruta, const ErrorFormatoApo& e) {
     std::string texto = "Error en el archivo " + ruta + "\n";
     if (e.linea > 0) texto += "línea " + std::to_string(e.linea) + ": ";

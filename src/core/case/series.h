@@ -158,6 +158,13 @@ bool fComprobarApoColumnas(const std::string& ruta);
 // the case included, is refused on opening. Throws `ErrorFormatoApo`; false (after
 // text 1557) for a missing file. `gAnioInicialSerie` is left as it was.
 bool fComprobarApoOptimizacion(const std::string& ruta);
+// The message with which the opening refuses the common inflow file `ruta` of an
+// optimisation case of `anios` years from year `anioInicial` and month `mesInicial`
+// (`fComprobarApoOptimizacion`, `fMensajeApoColumnas`), or nothing: a case is
+// never stored with a horizon its opening would refuse. Leaves the case's values
+// as they were.
+std::string fRechazoApoOptimizacion(const std::string& ruta, std::int16_t anios, std::int16_t anioInicial,
+                                    std::int16_t mesInicial);
 // The refusal of a column file: the file, the line, what was wrong, and the layout
 // the file must have (not for a period it lacks, `ErrorPeriodosApo`).
 std::string fMensajeApoColumnas(const std::string& ruta, const ErrorFormatoApo& e);

@@ -55,20 +55,21 @@ std::int16_t fFormatoArchAportaciones(const std::string& ruta, std::int16_t& pun
     return puntaje;
 }
 
-std::string fColumnaEmbalseFuera(const std::string& ruta, long numSeries) {
-    if (gModo != "Sim") return std::string();
+std::string fColumnaEmbalseFuera(const std::string& ruta, long numSeries, SerieDelCaso serie) {
+    if (gModo != "Sim" || serie == SerieDelCaso::Ninguna) return std::string();
+    const bool evaporacion = serie == SerieDelCaso::Evaporaciones;
     for (long e = 1; e <= gNumEmbalses && e <= gEmbalses.ultimo(); ++e) {
-        const std::int16_t columna = gEmbalses[e].colAportacion;
+        const std::int16_t columna = evaporacion ? gEmbalses[e].colEvaporacion : gEmbalses[e].colAportacion;
         if (columna <= numSeries) continue;
-        return fTexto(1840) + "\n" + ruta + "\n" + fTexto(1904) + std::to_string(e) + " (" + gEmbalses[e].nombre +
-               ")" + fTexto(1905) + std::to_string(columna) + fTexto(1906) + std::to_string(numSeries) +
-               fTexto(numSeries == 1 ? 1907 : 1908);
+        return fTexto(evaporacion ? 1880 : 1840) + "\n" + ruta + "\n" + fTexto(1881) + std::to_string(e) + " (" +
+               gEmbalses[e].nombre + ")" + fTexto(1882) + std::to_string(columna) + fTexto(1883) +
+               std::to_string(numSeries) + fTexto(numSeries == 1 ? 1884 : 1885);
     }
     return std::string();
 }
 
 void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, std::int16_t revisarAnios,
-                               bool delCaso) {
+                               SerieDelCaso serie) {
     puntaje = 0;
     std::string real = ruta;
     if (!ruta.empty() && !fExisteArchivo(ruta)) {
@@ -113,8 +114,8 @@ void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, s
         puntaje = kSondaRechazada;
         return;
     }
-    if (delCaso && puntaje != 0) {
-        if (const std::string fuera = fColumnaEmbalseFuera(real, numSeries); !fuera.empty()) {
+    if (puntaje != 0) {
+        if (const std::string fuera = fColumnaEmbalseFuera(real, numSeries, serie); !fuera.empty()) {
             fMensaje(fuera, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             puntaje = kSondaRechazada;
             return;
@@ -123,12 +124,14 @@ void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, s
     const std::vector<PeriodoApo>& periodos = walk.filas;
 
     // The start row: the first row of month gMesInicial or later in the year; without
-    // one, the dates are the last row's.
+    // one, the dates are the last row's. They are the inflow file's dates: the
+    // evaporation file's leave them as they are.
+    std::int16_t anioIni = gAnioIniArchApo, mesIni = gMesIniArchApo;
     std::size_t i = 0;
     for (; i < periodos.size(); ++i) {
         if (periodos[i].sinValores) continue;
-        gAnioIniArchApo = static_cast<std::int16_t>(periodos[i].anio);
-        gMesIniArchApo = static_cast<std::int16_t>(periodos[i].mes);
+        anioIni = static_cast<std::int16_t>(periodos[i].anio);
+        mesIni = static_cast<std::int16_t>(periodos[i].mes);
         if (periodos[i].mes >= gMesInicial) break;
     }
     long r = 0;
@@ -146,6 +149,9 @@ void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, s
             r = std::max<long>(0, static_cast<long>(ultima) - periodos[i].linea);
         }
     }
+    if (serie == SerieDelCaso::Evaporaciones) return;
+    gAnioIniArchApo = anioIni;
+    gMesIniArchApo = mesIni;
     gAnioFinArchApo = gAnioIniArchApo + static_cast<double>(r + 1) / P;
 }
 

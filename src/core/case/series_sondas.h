@@ -21,6 +21,11 @@ std::int16_t fFormatoArchAportaciones(const std::string& ruta, std::int16_t& pun
 // reader's message.
 inline constexpr std::int16_t kSondaRechazada = -1;
 
+// The series file of a simulation case whose columns the reservoirs name: the inflow
+// file (`colAportacion`) or the evaporation file (`colEvaporacion`); none for a file
+// probed as any series file.
+enum class SerieDelCaso { Ninguna, Aportaciones, Evaporaciones };
+
 // Column layout. Score: 0 when the file cannot be probed; 1 for the year or month
 // label of any interface language (texts 58 and 59: "AÑO", "MES", "YEAR", "MÊS"...),
 // as written or in capitals, on line 5, +1 when a start row (month `gMesInicial` or later in the year) is found; with
@@ -29,18 +34,20 @@ inline constexpr std::int16_t kSondaRechazada = -1;
 // as far: up to the case's last period (the rows after it are not read); a file they
 // would refuse gets its message and `kSondaRechazada`. Sets `gMesIniArchApo`,
 // `gAnioIniArchApo` (the start row) and `gAnioFinArchApo` (from the count of lines
-// after the start row). A path whose letter case differs from the file's name on
-// disk is accepted; a missing file is reported.
-// `delCaso`: the file is (or is chosen as) the inflow file of a simulation case, and
-// every reservoir's inflow column must be one of its series (`fColumnaEmbalseFuera`):
+// after the start row), the dates of the inflow file: not for the evaporation file.
+// A path whose letter case differs from the file's name on disk is accepted; a
+// missing file is reported.
+// `serie`: the file is (or is chosen as) that series file of a simulation case, and
+// every reservoir's column of it must be one of its series (`fColumnaEmbalseFuera`):
 // a column past them gets its message and `kSondaRechazada`.
 void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, std::int16_t revisarAnios,
-                               bool delCaso = false);
+                               SerieDelCaso serie = SerieDelCaso::Ninguna);
 
-// The reservoirs' inflow columns of a simulation case against the `numSeries`
-// series of its inflow file `ruta` (0 is none): the message (text 1840) that names
-// the file, the first reservoir whose column is past them and that column, or
-// nothing.
-std::string fColumnaEmbalseFuera(const std::string& ruta, long numSeries);
+// The reservoirs' columns of series file `serie` of a simulation case against the
+// `numSeries` series of that file `ruta` (0 is none): the message (text 1840 for the
+// inflow file, 1880 for the evaporation file) that names the file, the first
+// reservoir whose column is past them and that column, or nothing.
+std::string fColumnaEmbalseFuera(const std::string& ruta, long numSeries,
+                                 SerieDelCaso serie = SerieDelCaso::Aportaciones);
 
 }  // namespace velk

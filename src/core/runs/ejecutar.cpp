@@ -133,11 +133,11 @@ bool mnuEjeProg_Click(std::int16_t indice) {
     };
     if (gModo == "Sim") {
         std::int16_t puntaje = 0;
-        pLeerColumnasAportaciones(gArchAportaciones, puntaje, 1, true);
+        pLeerColumnasAportaciones(gArchAportaciones, puntaje, 1, SerieDelCaso::Aportaciones);
         if (!cubre(gArchAportaciones, puntaje, 1406)) return false;
         if (!gArchEvaporacion.empty() && fExisteArchivo(gArchEvaporacion)) {
             puntaje = 0;
-            pLeerColumnasAportaciones(gArchEvaporacion, puntaje, 1);
+            pLeerColumnasAportaciones(gArchEvaporacion, puntaje, 1, SerieDelCaso::Evaporaciones);
             if (!cubre(gArchEvaporacion, puntaje, 1408)) return false;
         }
         marcar(1, gArchDatos);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/rutas_caso.h"
 #include "core/base/cadenas.h"
 #include "core/case/datos.h"
 #include "core/case/tablas.h"
@@ -68,14 +69,8 @@ std::string F(const char* nombre) {
     return gCarpetaCaso + nombre;
 }
 
-bool fTieneCarpeta(const std::string& nombre) {
-    return nombre.find('/') != std::string::npos || nombre.find('\\') != std::string::npos;
-}
-
-// A series file named without a folder lies in the case folder.
-void pPrefijarCarpeta(std::string& nombre) {
-    if (!nombre.empty() && !fTieneCarpeta(nombre)) nombre = gCarpetaCaso + nombre;
-}
+// A series file named by a name that is no full path lies in the case folder.
+void pPrefijarCarpeta(std::string& nombre) { nombre = fRutaDeCaso(nombre, gCarpetaCaso); }
 
 // In an optimisation case, the entry of the series file of an inflow of the case.
 bool fEsSerieDeAportacion(long k) {

@@ -99,10 +99,11 @@ private:
     std::int16_t anterior_;
 };
 
-std::int16_t fSondearColumnas(const std::string& ruta) {
+// A series file of the simulation case, probed as the run probes it.
+std::int16_t fSondearColumnas(const std::string& ruta, SerieDelCaso serie = SerieDelCaso::Aportaciones) {
     std::int16_t puntaje = 0;
     try {
-        pLeerColumnasAportaciones(ruta, puntaje, 1, true);
+        pLeerColumnasAportaciones(ruta, puntaje, 1, serie);
     } catch (const std::exception&) {
         puntaje = 0;
     }
@@ -608,6 +609,15 @@ void frmGeneral::Carchivo_Click(int i) {
     Larchivo[i]->setText(fQ(fEtiquetaArchivo(*elegido, gCarpetaCaso)));
     if (i < 3) Carchivo[i + 1]->setFocus();
     if (i == 0) pRevisarArchAportaciones(*elegido);
+    if (i == 1) fRevisarArchEvaporacion(*elegido);
+}
+
+bool frmGeneral::fRevisarArchEvaporacion(const std::string& ruta) {
+    // Every reservoir's evaporation column is one of its series (its message shown).
+    // A file that is not there is left to the run, which goes without it.
+    if (!fExisteArchivo(ruta)) return true;
+    AnioDelDialogo anio(fAnioInicialDialogo());
+    return fSondearColumnas(ruta, SerieDelCaso::Evaporaciones) != kSondaRechazada;
 }
 
 void frmGeneral::pRevisarArchAportaciones(const std::string& ruta) {
@@ -744,6 +754,7 @@ void frmGeneral::pValidarDefiniciones(std::int16_t& ok) {
         TBanioIni->clear();
         return;
     }
+    if (gModo == "Opti" && !fParticionAdmitida(anio)) return;
     const std::int16_t anios = fEnteroCaja(TBnAnios->text());
     if (anios < 1) {
         fMensaje(fTexto(1481), Botones::AceptarCancelar, Icono::Exclamacion, fTexto(1353));
@@ -770,6 +781,10 @@ void frmGeneral::pValidarDefiniciones(std::int16_t& ok) {
             return;
         }
     }
+    // The evaporation file of the dialog (chosen in this visit, or the case's), as the
+    // run probes it.
+    const std::string evaporacion = !rutaArchivo[1].empty() ? rutaArchivo[1] : gArchEvaporacion;
+    if (gModo == "Sim" && !fRevisarArchEvaporacion(evaporacion)) return;
     // The inflow file of the dialog (chosen in this visit, or the case's).
     const std::string archivo = !rutaArchivo[0].empty() ? rutaArchivo[0] : gArchAportaciones;
     if (archivo.empty() || gModo != "Sim") {
@@ -801,6 +816,25 @@ void frmGeneral::pValidarDefiniciones(std::int16_t& ok) {
         return;
     }
     ok = -1;
+}
+
+bool frmGeneral::fParticionAdmitida(std::int16_t anio) {
+    // The years the partition gives, in the range the case file keeps them, and over
+    // a common inflow file the opening would read whole: a case is not stored with a
+    // horizon its opening refuses.
+    const long juntos = fEnteroCaja(TBparticion[0]->text());
+    const long periodos = fEnteroCaja(TBparticion[1]->text());
+    if (juntos < 1 || periodos < 1 || juntos * periodos > 32767) {
+        fMensaje(fTexto(1895), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+        return false;
+    }
+    const std::string apo = apoUnico == -1 ? fRutaLeida(gArchAportaciones, gCarpetaCaso) : std::string();
+    if (!fExisteArchivo(apo)) return true;
+    const std::string rechazo =
+        fRechazoApoOptimizacion(apo, static_cast<std::int16_t>(juntos * periodos), anio, mesIniElegido);
+    if (rechazo.empty()) return true;
+    fMensaje(rechazo, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+    return false;
 }
 
 void frmGeneral::CBaceptar_Click() {

@@ -52,6 +52,12 @@ public:
     // The checks of "Aceptar": `ok` -1 accepted, 0 refused (the message was shown).
     void pValidarDefiniciones(std::int16_t& ok);
     void pRevisarArchAportaciones(const std::string& ruta);
+    // An evaporation file chosen or held: false when the probe refused it (a
+    // reservoir's column past its series, damage), its message shown.
+    bool fRevisarArchEvaporacion(const std::string& ruta);
+    // An optimisation case's partition on "Aceptar", with the dialog's first year:
+    // false when refused, its message shown.
+    bool fParticionAdmitida(std::int16_t anio);
 
     void CBaceptar_Click();
     void CBcancelar_Click();

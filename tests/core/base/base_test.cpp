@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/base/archivos.h"
+#include "core/base/rutas_caso.h"
 #include "core/base/arreglo.h"
 #include "core/base/cadenas.h"
 #include "core/base/codificacion.h"
@@ -390,6 +391,38 @@ TEST_F(PruebaVelk, NombresYRutas) {
     EXPECT_FALSE(fNombreDentroDeCarpeta("/etc/passwd"));
     EXPECT_FALSE(fNombreDentroDeCarpeta("C:\\x.rsk"));
     EXPECT_FALSE(fNombreDentroDeCarpeta(""));
+}
+
+// Every name a case file gives is joined to the case folder by one rule: a full path
+// (from "/", or a drive of a case written on Windows) stands as it is, any other name
+// follows the case folder, a name with ":" further on too.
+TEST_F(PruebaVelk, UnaReglaUneLaCarpetaDelCasoConUnNombre) {
+    const std::string caso = "/casos/rio/";
+    const struct {
+        const char* nombre;
+        const char* ruta;
+    } casos[] = {
+        {"Acu.dat", "/casos/rio/Acu.dat"},
+        {"sub\\Acu.dat", "/casos/rio/sub/Acu.dat"},
+        {"sub/Acu.dat", "/casos/rio/sub/Acu.dat"},
+        {"cuenca:2026/Acu.dat", "/casos/rio/cuenca:2026/Acu.dat"},
+        {"Acu:1.dat", "/casos/rio/Acu:1.dat"},
+        {"/otra/Acu.dat", "/otra/Acu.dat"},
+        {"/otra/d:/Acu.dat", "/otra/d:/Acu.dat"},
+        {"C:\\Casos\\Acu.dat", "C:/Casos/Acu.dat"},
+        {"\\\\servidor\\Acu.dat", "//servidor/Acu.dat"},
+        {"", ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(fRutaDeCaso(c.nombre, caso), c.ruta) << c.nombre;
+    // Read from disk: a full path outside the case folder is its file; a name with ":"
+    // inside the case folder is found there.
+    std::filesystem::create_directories(carpeta / "caso" / "cuenca:2026");
+    std::filesystem::create_directories(carpeta / "afuera");
+    ASSERT_TRUE(fEscribirLineas(carpeta / "caso" / "cuenca:2026" / "Acu.dat", {"x"}));
+    ASSERT_TRUE(fEscribirLineas(carpeta / "afuera" / "Acu.dat", {"x"}));
+    const std::string carpetaCaso = carpetaTexto() + "caso/";
+    EXPECT_EQ(fRutaLeida(carpetaTexto() + "afuera/Acu.dat", carpetaCaso), carpetaTexto() + "afuera/Acu.dat");
+    EXPECT_EQ(fRutaLeida("cuenca:2026\\Acu.dat", carpetaCaso), carpetaCaso + "cuenca:2026/Acu.dat");
 }
 
 TEST_F(PruebaVelk, ElReinicioDevuelveLosValoresIniciales) {

@@ -213,14 +213,25 @@ TEST_F(Acuiferos, ArchivosPropios) {
                                 {"Manantial", "107", "2 2", "x", "x", "x", "x", "x", "x", "x", "3 7.5",
                                  "Lluvia, Riego"}));
     ASSERT_TRUE(fEscribirLineas(carpeta / "otro.txt", {"Cambia", "104", "2 9", "1", kDoce}));
+    // Chosen outside the case folder, the aquifer dialog keeps the file by its full
+    // path, with no ":" in it.
+    const auto afuera = carpeta.parent_path() / (carpeta.filename().string() + "-afuera");
+    std::filesystem::create_directories(afuera);
+    ASSERT_TRUE(fEscribirLineas(afuera / "acu6.txt", {"Afuera", "104", "1 6.5", "12.25", kDoce}));
     const std::string absoluto = (carpeta / "d:" / "acu7.txt").string();
-    auto l = fCabecera(5);
+    auto l = fCabecera(6);
     l.insert(l.end(), {"'A'", "104", "'acu4.txt'", "'B'", "101", "'sub\\acu1.txt'", "'C'", "107", "'" + absoluto + "'",
-                       "'D'", "111", "'falta.txt'", "'E'", "101", "'otro.txt'"});
+                       "'D'", "111", "'falta.txt'", "'E'", "101", "'otro.txt'", "'F'", "104",
+                       "'" + (afuera / "acu6.txt").string() + "'"});
     ASSERT_TRUE(fEscribirLineas(carpeta / "caso.rhs", l));
     ASSERT_TRUE(fLeer()) << fUltimoMensaje();
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(fUltimoMensaje(), fTexto(1557) + "\n" + carpetaTexto() + "falta.txt");
+    EXPECT_EQ(gAcuiferos[6].volUmbral, 6.5);
+    EXPECT_EQ(gAcuiferos[6].volInicial, 12.25);
+    EXPECT_EQ(gAcuiferos[6].recargaLluviaMes[12], 12);
+    EXPECT_EQ(gAcuiferos[6].archivoDatos, (afuera / "acu6.txt").string());
+    std::filesystem::remove_all(afuera);
 
     const tAcuifero& a = gAcuiferos[1];
     EXPECT_EQ(a.tipo, 104);

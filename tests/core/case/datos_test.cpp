@@ -319,6 +319,20 @@ TEST_F(ArchivoDatos, UnNombreEnOtraCajaSeHallaEnLaCarpeta) {
     EXPECT_EQ(gNombresSeriesApo[1], "Rio");
 }
 
+// A name with ":" past its first characters is a name relative to the case folder,
+// as this platform allows it; a full path starts at "/" or a drive.
+TEST_F(ArchivoDatos, UnNombreConDosPuntosEsRelativoALaCarpeta) {
+    fs::create_directories(carpeta / "cuenca:2026");
+    ASSERT_TRUE(fEscribirLineas(carpeta / "cuenca:2026" / "Costos.dat", {"x"}));
+    ASSERT_TRUE(fEscribirLineas(carpeta / "Datos.dat", fCambiada(fCambiada(fDiezLineas(), 5, "'cuenca:2026\\Costos.dat'"),
+                                                                  7, "'anual:2026.wri'")));
+    pPrepararLectura();
+    ASSERT_TRUE(pLeerArchDatos());
+    EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+    EXPECT_EQ(gArchCostos, gCarpetaCaso + "cuenca:2026/Costos.dat");
+    EXPECT_EQ(gArchSalAnu, gCarpetaCaso + "anual:2026.wri");
+}
+
 TEST_F(ArchivoDatos, LasSalidasQueSalenDeLaCarpetaSeLeenYSeEscribenDentro) {
     for (const std::string nombre : {"../fuera/SalANU.wri", "/tmp/SalANU.wri", "C:\\fuera\\SalANU.wri",
                                      "sub/../../SalANU.wri"}) {

@@ -190,6 +190,18 @@ TEST_F(LecturaPorDisposicion, EsquemaDeSimulacionDaniado) {
         // A reservoir is a model node: its own node is never 0 (none).
         {"el nudo de un embalse 0", [](Lineas& l) { l[6] = "0 1 0 0"; }, 7,
          "(embalse 1): el nudo 0 del embalse está fuera de los nudos del modelo (1 a 4)"},
+        // Nor another element's node: the drawing keeps each reservoir on its own
+        // reservoir node.
+        {"el nudo de un embalse que es el de otro", [](Lineas& l) { l[19] = "1 2 0 0"; }, 20,
+         "(embalse 2): el nudo 1 del embalse es también el del embalse 1; cada embalse es un nudo del modelo propio"},
+        {"el nudo de un embalse que es un nudo sin embalse", [](Lineas& l) { l[6] = "3 1 0 0"; }, 7,
+         "(embalse 1): el nudo 3 del embalse es, en el dibujo, un nudo que no es un embalse (Confluencia)"},
+        {"el nudo de un embalse que el dibujo no tiene",
+         [](Lineas& l) {
+             l[4] = "6 2 2 1 1 0 0 2 3 1 0 1 0 2 1 0";
+             l[6] = "6 1 0 0";
+         },
+         7, "(embalse 1): el nudo 6 del embalse no es ningún nudo del dibujo"},
         // The outside suite's mark of the final node is no node of a case.
         {"un nudo final 999", [](Lineas& l) { l[36] = "4 999 2 0 0"; }, 37,
          "(conducción tipo 1 nro. 2): el nudo final 999 está fuera de los nudos del modelo (0 a 4)"},
@@ -280,6 +292,13 @@ TEST_F(LecturaPorDisposicion, EsquemaDeOptimizacionDaniado) {
         {"una cantidad de usos con fracción", [](Lineas& l) { l[5] = "3 1 2 2 2.5 1"; }, 6,
          "se esperaba un número entero en lugar de \"2.5\""},
         {"un nudo de embalse con fracción", [](Lineas& l) { l[8] = "1.5"; }, 9, "número entero en lugar de \"1.5\""},
+        // The reservoir is a reservoir node of the drawing.
+        {"el nudo de un embalse 0", [](Lineas& l) { l[8] = "0"; }, 9,
+         "(embalse 1): el nudo 0 del embalse no es ningún nudo del dibujo"},
+        {"el nudo de un embalse que es un nudo sin embalse", [](Lineas& l) { l[8] = "2"; }, 9,
+         "(embalse 1): el nudo 2 del embalse es, en el dibujo, un nudo que no es un embalse (Confluencia)"},
+        {"el nudo de un embalse que es el nudo final", [](Lineas& l) { l[8] = "3"; }, 9,
+         "(embalse 1): el nudo 3 del embalse es, en el dibujo, un nudo que no es un embalse (Desembocadura)"},
         {"una prioridad de embalse con fracción", [](Lineas& l) { l[14] = "20.00 1 2.5"; }, 15,
          "número entero en lugar de \"2.5\""},
         {"una columna de aportación con fracción", [](Lineas& l) { l[16] = "1 1.5"; }, 17,
@@ -473,6 +492,38 @@ TEST_F(LecturaPorDisposicion, UnPeriodoQueFaltaNoEsUnaFaltaDeDisposicion) {
         EXPECT_EQ(m->texto.rfind("Error en el archivo " + apo + "\n" + c.que, 0), 0u) << m->texto;
         EXPECT_EQ(m->texto.find(fTexto(1782)) != std::string::npos, c.disposicion) << m->texto;
     }
+}
+
+// A reservoir's node refused is told in the planner's language, also once the case's
+// drawing, which names another, has been read.
+TEST_F(LecturaPorDisposicion, ElNudoDeUnEmbalseSeRechazaEnElIdiomaDelPlanificador) {
+    const struct {
+        std::int16_t idioma;
+        std::size_t indice;
+        const char* linea;
+        const char* esperado;
+    } casos[] = {
+        {2, 19, "1 2 0 0", "node 1 of the reservoir is also that of reservoir 1; each reservoir is a model node of its own"},
+        {2, 6, "3 1 0 0", "node 3 of the reservoir is, in the drawing, a node that is no reservoir (Confluencia)"},
+        {3, 19, "1 2 0 0",
+         "o nó 1 do reservatório é também o do reservatório 1; cada reservatório é um nó do modelo próprio"},
+        {3, 6, "3 1 0 0", "o nó 3 do reservatório é, no desenho, um nó que não é um reservatório (Confluencia)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        const std::string ruta = fCopiar("cuenca-demostracion", "Cuenca.rhs");
+        Lineas l = fLineas(ruta);
+        l[c.indice] = c.linea;
+        pPoner(ruta, l);
+        gIdioma = c.idioma;
+        interaccion.pLimpiar();
+        EXPECT_FALSE(fAbrirCaso(ruta).exito);
+        EXPECT_EQ(gIdioma, c.idioma);
+        ASSERT_FALSE(interaccion.mostrados.empty());
+        EXPECT_NE(interaccion.mostrados.back().texto.find(c.esperado), std::string::npos)
+            << interaccion.mostrados.back().texto;
+    }
+    gIdioma = 1;
 }
 
 TEST_F(LecturaPorDisposicion, LasMuestrasSeLeenSinAviso) {

@@ -276,6 +276,33 @@ TEST_F(Ejecutar, UnaColumnaDeEmbalseQueElArchivoDeAportacionesNoTiene) {
     EXPECT_EQ(proceso.llamadas.size(), 2u);
 }
 
+// A reservoir's evaporation column past the series of the case's evaporation file (a
+// copy of the inflow file, 2 series) is refused by the run's probe as the inflow
+// column is, naming the file, the reservoir and the column; the file's last series
+// and none run.
+TEST_F(Ejecutar, UnaColumnaDeEmbalseQueElArchivoDeEvaporacionesNoTiene) {
+    fs::copy_file(caso / "Apo.apo", caso / "Evap.eva");
+    gArchEvaporacion = (caso / "Evap.eva").generic_string();
+    gEmbalses[2].nombre = "Embalse Río Frío";
+    const struct {
+        std::int16_t columna;
+        bool corre;
+    } casos[] = {{5, false}, {3, false}, {2, true}, {0, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.columna);
+        gEmbalses[2].colEvaporacion = c.columna;
+        interaccion.pLimpiar();
+        interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
+        EXPECT_EQ(mnuEjeProg_Click(1), c.corre);
+        if (c.corre) continue;
+        const auto t = fTextos();
+        ASSERT_EQ(t.size(), 2u);
+        EXPECT_EQ(t[1], fTexto(1880) + "\n" + gArchEvaporacion + "\nembalse 2 (Embalse Río Frío): columna " +
+                            std::to_string(c.columna) + ", y el archivo tiene 2 series.");
+    }
+    EXPECT_EQ(proceso.llamadas.size(), 2u);
+}
+
 TEST_F(Ejecutar, ProgramaAusenteOFallido) {
     fs::remove(programas / "SP");
     ASSERT_TRUE(fEscribirBytes(caso / "EcuaPrecio.txt", ""));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include <QCheckBox>
@@ -1015,6 +1017,122 @@ TEST_F(PruebaFrmGeneral, UnArchivoDeAportacionesSinLaColumnaDeUnEmbalseSeRechaza
     interaccion.archivos.push_back(apo);
     g.Carchivo_Click(0);
     for (const auto& m : interaccion.mostrados) EXPECT_EQ(m.texto.find(fTexto(1840)), std::string::npos) << m.texto;
+}
+
+// An evaporation file chosen for a simulation case one of whose reservoirs takes a
+// column the file does not have is refused as the inflow file is: when it is chosen
+// and on "Aceptar", naming the file, the reservoir and the column. Its last column
+// and none are taken.
+TEST_F(PruebaFrmGeneral, UnArchivoDeEvaporacionesSinLaColumnaDeUnEmbalseSeRechaza) {
+    const std::string evaporacion = carpetaTexto() + "Evap.eva";
+    std::filesystem::copy_file(fRutaFuente("samples/cuenca-demostracion/Apo.apo"), evaporacion);
+    gModo = "Sim";
+    gAnioInicial = 2001;
+    gNumAnios = 4;
+    gNumEmbalses = 2;
+    gEmbalses.redim(2);
+    gEmbalses[1].nombre = "Embalse Norte";
+    gEmbalses[2].nombre = "Embalse Sur";
+    const struct {
+        std::int16_t columna;
+        const char* rechazo;  // none: taken
+    } casos[] = {
+        {5, "embalse 2 (Embalse Sur): columna 5, y el archivo tiene 2 series."},
+        {3, "embalse 2 (Embalse Sur): columna 3, y el archivo tiene 2 series."},
+        {2, nullptr},
+        {0, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.columna);
+        gArchEvaporacion.clear();
+        gEmbalses[2].colEvaporacion = c.columna;
+        frmGeneral g;
+        g.pActivar();
+        interaccion.pLimpiar();
+        interaccion.archivos.push_back(evaporacion);
+        g.Carchivo_Click(1);
+        const std::vector<std::string> rechazo =
+            c.rechazo ? std::vector<std::string>{fTexto(1880) + "\n" + evaporacion + "\n" + c.rechazo}
+                      : std::vector<std::string>{};
+        EXPECT_EQ(fTextos(), rechazo);
+        // "Aceptar" probes it again: refused, the case keeps no evaporation file.
+        interaccion.pLimpiar();
+        gExito = 0;
+        g.CBaceptar_Click();
+        EXPECT_EQ(fTextos(), rechazo);
+        EXPECT_EQ(gExito, c.rechazo ? 0 : 1);
+        EXPECT_EQ(gArchEvaporacion, c.rechazo ? std::string() : evaporacion);
+    }
+}
+
+// An optimisation case's partition gives its years: a number of years its inflow
+// file does not hold is refused on "Aceptar" with the message its opening would
+// refuse the saved case with, and nothing is stored; the years the file holds are
+// stored, and the case saved opens again. Partition values below 1 are refused as
+// such.
+TEST_F(PruebaFrmGeneral, LaParticionNoGuardaUnCasoQueNoSeAbre) {
+    const std::filesystem::path caso = carpeta / "opti";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    const std::string esquema = (caso / "Cuenca.rho").generic_string();
+    ASSERT_TRUE(fAbrirCaso(esquema).exito);
+    const std::string apo = (caso / "Apo.apo").generic_string();
+    ASSERT_EQ(fRutaLeida(gArchAportaciones, gCarpetaCaso), apo);
+    // The file holds four years from October 2001 (the message goes on with the
+    // periods needed).
+    const std::string falta = "Error en el archivo " + apo + "\nlínea 54: falta la fila del año 2005 y el mes 10:";
+    const struct {
+        const char* juntos;
+        const char* periodos;
+        std::string mensaje;  // empty: stored
+    } casos[] = {
+        {"1", "5", falta},
+        {"5", "1", falta},
+        {"007", "1", falta},
+        {"0", "4", fTexto(1895)},
+        {"4", "0", fTexto(1895)},
+        {"2", "2", std::string()},
+        {"1", "4", std::string()},
+    };
+    frmGeneral g;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.juntos) + " x " + c.periodos);
+        const std::int16_t juntos = gParticionOpti[0], periodos = gParticionOpti[1], anios = gNumAnios;
+        g.pActivar();
+        g.TBparticion[0]->setText(c.juntos);
+        g.TBparticion[1]->setText(c.periodos);
+        interaccion.pLimpiar();
+        gExito = 0;
+        g.CBaceptar_Click();
+        if (!c.mensaje.empty()) {
+            ASSERT_EQ(fTextos().size(), 1u);
+            EXPECT_EQ(fTextos()[0].rfind(c.mensaje, 0), 0u) << fTextos()[0];
+            EXPECT_EQ(gExito, 0);
+            EXPECT_EQ(gParticionOpti[0], juntos);
+            EXPECT_EQ(gParticionOpti[1], periodos);
+            EXPECT_EQ(gNumAnios, anios);
+            continue;
+        }
+        EXPECT_TRUE(fTextos().empty()) << fTextos().front();
+        ASSERT_EQ(gExito, 1);
+        EXPECT_EQ(gNumAnios, 4);
+        // Saved and opened again.
+        ASSERT_TRUE(fEscribirArchivosCaso().exito);
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso(esquema).exito) << (fTextos().empty() ? "" : fTextos().back());
+        EXPECT_EQ(gParticionOpti[0], std::atoi(c.juntos));
+        EXPECT_EQ(gNumAnios, 4);
+    }
+    // The opening refuses the case the dialog would not store, with that message.
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(caso / "Cuenca.rho", bytes));
+    const auto linea = bytes.find("1 4 2001");
+    ASSERT_NE(linea, std::string::npos);
+    ASSERT_TRUE(fEscribirBytes(caso / "Cuenca.rho", bytes.replace(linea, 8, "1 5 2001")));
+    interaccion.pLimpiar();
+    EXPECT_FALSE(fAbrirCaso(esquema).exito);
+    const auto textos = fTextos();
+    EXPECT_NE(std::find_if(textos.begin(), textos.end(), [&](const std::string& t) { return t.rfind(falta, 0) == 0; }),
+              textos.end());
 }
 
 // A file in another folder keeps its folder: the label shows only a name, and the

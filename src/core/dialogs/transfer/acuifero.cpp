@@ -2,6 +2,7 @@
 
 #include "core/app/general.h"
 #include "core/base/archivos.h"
+#include "core/base/rutas_caso.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
 #include "core/base/numero_tecleado.h"
@@ -137,8 +138,7 @@ void pElegirDatosAcuifero(FormAcuifero& f, int i) {
 std::string fEtiquetaAcuifero(const std::string& archivoDatos) { return fTexto(646) + " " + archivoDatos; }
 
 std::string fRutaArchivoAcuifero(const std::string& archivo) {
-    if (archivo.empty() || archivo.find(':') != std::string::npos || archivo.front() == '/') return archivo;
-    return gCarpetaCaso + archivo;
+    return fRutaDeCaso(archivo, gCarpetaCaso);
 }
 
 bool fElegirArchivoAcuifero(FormAcuifero& f, const std::string& ruta) {
