@@ -385,10 +385,42 @@ bool fEsTomaDeRegistros(long d, long k) {
     return d >= 1 && d <= gNumUsos && d <= gUsos.ultimo() && k >= 1 && k <= fTomasDeUso(d);
 }
 
+bool fOptimizacion() { return gModo == "Opti"; }
+
+bool fEsLineaToma(long linea) {
+    return linea >= 1 && linea <= gNumLineasDibujo && linea <= gClaseLinea.ultimo() && gClaseLinea[linea] == 10;
+}
+
+// The demand at the end of a drawn intake line, as the save's topology step takes
+// it; 0 when the line ends on none.
+long fUsoAlFinal(long linea) {
+    const long b = gMzInciLineasDibujo(2, linea);
+    if (b < 1 || b > gNumNudosDibujo || b > gNroNudoEnClase.ultimo()) return 0;
+    const long d = gNroNudoEnClase[b];
+    return d >= 1 && d <= gNumUsos ? d : 0;
+}
+
+// Whether intake line `a` stands before intake line `b` of one demand in an
+// optimisation case: the lower number within the class, then the earlier drawn.
+bool fAntesEnUso(long a, long b) {
+    if (gNroLineaEnClase[a] != gNroLineaEnClase[b]) return gNroLineaEnClase[a] < gNroLineaEnClase[b];
+    return a < b;
+}
+
+TomaEnUso fTomaDeLineaOpti(long linea) {
+    const long d = fUsoAlFinal(linea);
+    if (d == 0) return {};
+    long posicion = 1;
+    for (long i = 1; i <= std::min<long>(gNumLineasDibujo, gClaseLinea.ultimo()); ++i)
+        if (i != linea && gClaseLinea[i] == 10 && fUsoAlFinal(i) == d && fAntesEnUso(i, linea)) ++posicion;
+    return {static_cast<std::int16_t>(d), static_cast<std::int16_t>(posicion)};
+}
+
 }  // namespace
 
 TomaEnUso fTomaDeLinea(long linea) {
-    if (linea < 1 || linea > gNumLineasDibujo || linea > gClaseLinea.ultimo() || gClaseLinea[linea] != 10) return {};
+    if (!fEsLineaToma(linea)) return {};
+    if (fOptimizacion()) return fTomaDeLineaOpti(linea);
     const long n = gNroLineaEnClase[linea];
     if (n < 1 || n > gNumTomas || n > gTomas.ultimo()) return {};
     const tToma& t = gTomas[n];
@@ -397,7 +429,7 @@ TomaEnUso fTomaDeLinea(long linea) {
 }
 
 long fLineaDeToma(std::int16_t uso, std::int16_t posicion) {
-    if (!fEsTomaDeRegistros(uso, posicion)) return 0;
+    if (fOptimizacion() ? uso < 1 || uso > gNumUsos || posicion < 1 : !fEsTomaDeRegistros(uso, posicion)) return 0;
     const TomaEnUso buscada{uso, posicion};
     for (long i = 1; i <= std::min<long>(gNumLineasDibujo, gClaseLinea.ultimo()); ++i)
         if (gClaseLinea[i] == 10 && fTomaDeLinea(i) == buscada) return i;
@@ -405,10 +437,27 @@ long fLineaDeToma(std::int16_t uso, std::int16_t posicion) {
 }
 
 long fOrdenDeToma(std::int16_t uso, std::int16_t posicion) {
+    if (fOptimizacion()) return uso >= 1 && uso <= gNumUsos && posicion == 1 ? uso : 0;
     if (!fEsTomaDeRegistros(uso, posicion)) return 0;
     long orden = posicion;
     for (long d = 1; d < uso; ++d) orden += fTomasDeUso(d);
     return orden;
+}
+
+TomaEnUso fTomaEnOrden(long orden) {
+    if (orden < 1) return {};
+    if (fOptimizacion()) return orden <= gNumUsos ? TomaEnUso{static_cast<std::int16_t>(orden), 1} : TomaEnUso{};
+    for (long d = 1; d <= std::min<long>(gNumUsos, gUsos.ultimo()); ++d) {
+        if (orden <= fTomasDeUso(d)) return {static_cast<std::int16_t>(d), static_cast<std::int16_t>(orden)};
+        orden -= fTomasDeUso(d);
+    }
+    return {};
+}
+
+long fEntradaDeToma(std::int16_t uso, std::int16_t posicion) {
+    if (fOptimizacion()) return 0;
+    const long l = fLineaDeToma(uso, posicion);
+    return l != 0 ? gNroLineaEnClase[l] : 0;
 }
 
 std::vector<std::string> fTomasSinNombre() {
@@ -449,8 +498,8 @@ void pComprobarTomas() {
     // intakes of one name each keep their own line.
     for (long i = 1; i <= gNumLineasDibujo; ++i) {
         const TomaEnUso t = fTomaDeLinea(i);
-        if (t.uso == 0) continue;
         const auto q = static_cast<std::int16_t>(fOrdenDeToma(t.uso, t.posicion));
+        if (q < 1 || static_cast<std::size_t>(q) >= nombreEn.size()) continue;
         if (*nombreEn[static_cast<std::size_t>(q)] == gEtiqLineaTexto[i] && !dada[static_cast<std::size_t>(q)]) dar(i, q);
     }
     // Then by name: the first intake of the line's name not given to a line yet.

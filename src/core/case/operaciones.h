@@ -65,25 +65,40 @@ void pMapearExtremosDeLineas(const Arreglo<std::int16_t>& mapa);
 // renumbering leaves it as it is. Answers whether any node moved.
 bool pNumerarNudosModelo();
 
-// The intake of a drawn intake line and the line of an intake, in a simulation case.
-// A drawn intake line's number within its class names its entry of the flat intake
-// list (the list follows the order in which the lines were drawn until a save is
-// read again), and that entry names its demand and its position there. Whatever
-// counts intakes demand by demand (the saved drawing, the returns among the
-// secondary relations, the rows of the exported intake layer) goes through these.
+// The one pairing of drawn intake lines with intakes. Whatever walks the intake
+// lines or counts intakes demand by demand (the intake dialog's name list, the saved
+// drawing and its reading, the save's topology step, the conversions, the returns
+// among the secondary relations, the exported intake layer, the outside-scheme
+// import) goes through these.
+// In a simulation case a drawn intake line's number within its class names its
+// entry of the flat intake list (the list follows the order in which the lines were
+// drawn until a save is read again), and that entry names its demand and its
+// position there. An optimisation case keeps no intake records: a demand takes its
+// water from the start of its intake line, the one of the lines ending on it with
+// the lowest number within the class (the earlier drawn of two alike); further lines
+// into the demand (those a conversion keeps drawn) follow it in that order as
+// positions 2, 3... and count for nothing.
 struct TomaEnUso {
     std::int16_t uso = 0;       // 0: none
     std::int16_t posicion = 0;  // within the demand, 1..its intakes
     bool operator==(const TomaEnUso&) const = default;
 };
 // The intake of drawn line `linea`; none for a line of another class, or one whose
-// entry names no intake of the demand records.
+// entry names no intake of the demand records (in an optimisation case, one that
+// ends on no demand).
 TomaEnUso fTomaDeLinea(long linea);
 // The drawn line (index) of intake `posicion` of demand `uso`; 0 when none is drawn.
 long fLineaDeToma(std::int16_t uso, std::int16_t posicion);
 // The intake's place counting the intakes demand by demand (1 the first intake of the
-// first demand that has one); 0 for no intake of the records.
+// first demand that has one); 0 for no intake of the records. In an optimisation
+// case the demand's number for its intake, 0 for a further line.
 long fOrdenDeToma(std::int16_t uso, std::int16_t posicion);
+// The intake at place `orden` counting demand by demand (the inverse of
+// `fOrdenDeToma`); none past the last.
+TomaEnUso fTomaEnOrden(long orden);
+// The entry of the flat intake list of intake `posicion` of demand `uso` (the number
+// of its drawn line); 0 when none is drawn, and in an optimisation case.
+long fEntradaDeToma(std::int16_t uso, std::int16_t posicion);
 
 // The intake check before the drawing section is written: fills `gTomaDeLinea` and
 // warns when the intake lines do not account for every intake. Each intake line

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 #include <map>
+#include <optional>
 #include <set>
 #include <type_traits>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/case/dibujo_esquema.h"
+#include "core/case/operaciones.h"
 
 namespace velk {
 
@@ -327,25 +329,15 @@ struct Lector {
 const char* const kComponentes[] = {"", "el rojo", "el verde", "el azul"};
 
 // Intake lines of one label that share one number (`repetidas`: by number, the
-// lines after the first): each takes an intake of that name, in the order of the
-// lines, the first of its demand (the demand at its end, as the save takes it)
-// before the others, and gets its place in the intake list as its number. A line
-// that finds no intake of its name left is refused.
+// lines after the first): each takes an intake of that name drawn from the node the
+// line starts at (the intake's own node, as the physical data file gives it), the
+// one of the demand at its end (as the save takes it) before the others, and gets
+// that intake's place in the intake list as its number. A line that finds no intake
+// of its name from its node left (a row doubled in place of a lost one) is refused.
 bool fTomasDeUnNombre(Lector& l, const std::map<std::pair<std::int16_t, std::int16_t>, long>& lineasNumeradas,
                       const std::map<std::int16_t, std::vector<long>>& repetidas) {
-    struct Toma {
-        std::int16_t posicion;
-        long uso;
-        const std::string* nombre;
-    };
-    std::vector<Toma> tomas;
-    std::int16_t p = 0;
-    for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) {
-        const long n = std::min<long>(gUsos[d].numTomas, kMaxTomasUso);
-        for (long k = 1; k <= n; ++k) tomas.push_back({++p, d, &gUsos[d].tomas[k].nombre});
-    }
     // The intakes that other intake lines name keep them.
-    std::set<std::int16_t> dadas;
+    std::set<long> dadas;
     for (const auto& [clave, i] : lineasNumeradas)
         if (clave.first == 10 && !repetidas.count(clave.second)) dadas.insert(clave.second);
     for (const auto& [numero, despues] : repetidas) {
@@ -353,30 +345,43 @@ bool fTomasDeUnNombre(Lector& l, const std::map<std::pair<std::int16_t, std::int
         std::vector<long> lineas{primera};
         lineas.insert(lineas.end(), despues.begin(), despues.end());
         const std::string& nombre = gEtiqLineaTexto[primera];
+        // As many lines as intakes of that name left; then each line takes one from its node.
+        long quedan = 0;
+        for (long orden = 1;; ++orden) {
+            const TomaEnUso t = fTomaEnOrden(orden);
+            if (t.uso == 0) break;
+            if (gUsos[t.uso].tomas[t.posicion].nombre == nombre && !dadas.count(orden)) ++quedan;
+        }
+        const auto rechazar = [&](long i, const std::string& cual) {
+            l.error = l.fProblema(gFilasLineasLeidas[static_cast<std::size_t>(i - 1)].lineaArchivo,
+                                  "línea dibujada " + std::to_string(i) + ": su clase 10 y su número en su clase, " +
+                                      std::to_string(numero) + ", son también los de la línea dibujada " +
+                                      std::to_string(primera) + ", en la línea " +
+                                      std::to_string(gFilasLineasLeidas[static_cast<std::size_t>(primera - 1)].lineaArchivo) +
+                                      ", y no queda otra toma llamada \"" + fCita(nombre) + "\"" + cual);
+            return false;
+        };
+        if (static_cast<long>(lineas.size()) > quedan) return rechazar(lineas[static_cast<std::size_t>(quedan)], "");
         for (long i : lineas) {
             const long uso = gNroNudoEnClase[gMzInciLineasDibujo(2, i)];
-            const Toma* elegida = nullptr;
-            for (const Toma& t : tomas) {
-                if (*t.nombre != nombre || dadas.count(t.posicion)) continue;
+            const long nudo = gNroNudoEnClase[gMzInciLineasDibujo(1, i)];
+            std::optional<long> elegida;
+            for (long orden = 1;; ++orden) {
+                const TomaEnUso t = fTomaEnOrden(orden);
+                if (t.uso == 0) break;
+                const tToma& toma = gUsos[t.uso].tomas[t.posicion];
+                if (toma.nombre != nombre || toma.nudoToma != nudo || dadas.count(orden)) continue;
                 if (t.uso == uso) {
-                    elegida = &t;
+                    elegida = orden;
                     break;
                 }
-                if (elegida == nullptr) elegida = &t;
+                if (!elegida) elegida = orden;
             }
             FilaLineaLeida& fila = gFilasLineasLeidas[static_cast<std::size_t>(i - 1)];
-            if (elegida == nullptr) {
-                l.error = l.fProblema(fila.lineaArchivo,
-                                      "línea dibujada " + std::to_string(i) + ": su clase 10 y su número en su clase, " +
-                                          std::to_string(numero) + ", son también los de la línea dibujada " +
-                                          std::to_string(primera) + ", en la línea " +
-                                          std::to_string(gFilasLineasLeidas[static_cast<std::size_t>(primera - 1)].lineaArchivo) +
-                                          ", y no queda otra toma llamada \"" + fCita(nombre) + "\"");
-                return false;
-            }
-            dadas.insert(elegida->posicion);
-            gNroLineaEnClase[i] = elegida->posicion;
-            fila.numero = elegida->posicion;
+            if (!elegida) return rechazar(i, " que tome del nudo " + std::to_string(nudo));
+            dadas.insert(*elegida);
+            gNroLineaEnClase[i] = static_cast<std::int16_t>(*elegida);
+            fila.numero = static_cast<std::int16_t>(*elegida);
         }
     }
     return true;

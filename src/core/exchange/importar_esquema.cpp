@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,7 @@ struct Conversion {
     std::map<long, std::int16_t> nudoDeRegistro;        // record position -> drawn node
     std::map<long, std::int16_t> lineaDeRegistro;       // record position -> drawn line
     std::map<long, std::string> tomaDeRegistro;         // intake records: the matched intake's name
+    std::set<std::pair<std::int16_t, std::int16_t>> tomasDadas;  // intakes matched to a record
     std::vector<long> registroDeLinea{0};               // drawn line -> record position
     long registroEnCurso = 0;                           // the line record being converted
 };
@@ -332,14 +334,23 @@ std::string fUnir(const std::vector<std::string>& c, std::size_t n) {
     return s;
 }
 
-// The intake (demand, position) named by an intake record. The record's name takes
-// the form the physical data reader leaves intake names in.
-std::pair<std::int16_t, std::int16_t> fBuscarToma(long registro) {
+// The intake (demand, position) named by an intake record, the first of that name
+// not matched to an earlier record (two intakes of one name take one record each).
+// The record's name takes the form the physical data reader leaves intake names in.
+std::pair<std::int16_t, std::int16_t> fBuscarToma(long registro, const std::set<std::pair<std::int16_t, std::int16_t>>& dadas) {
     const std::string nombre = fConvertirConFilas(fNombreZeZ(gElementosZeZ[registro].nombre), 11);
     const long usos = std::min<long>(gNumUsos, gUsos.ultimo());
+    // All taken, the first of the name: the record draws it a second time, which the
+    // line pass refuses.
+    std::optional<std::pair<std::int16_t, std::int16_t>> primera;
     for (long u = 1; u <= usos; ++u)
-        for (long t = 1; t <= std::min<long>(gUsos[u].numTomas, gUsos[u].tomas.ultimo()); ++t)
-            if (gUsos[u].tomas[t].nombre == nombre) return {static_cast<std::int16_t>(u), static_cast<std::int16_t>(t)};
+        for (long t = 1; t <= std::min<long>(gUsos[u].numTomas, gUsos[u].tomas.ultimo()); ++t) {
+            if (gUsos[u].tomas[t].nombre != nombre) continue;
+            const std::pair<std::int16_t, std::int16_t> toma{static_cast<std::int16_t>(u), static_cast<std::int16_t>(t)};
+            if (!dadas.count(toma)) return toma;
+            if (!primera) primera = toma;
+        }
+    if (primera) return *primera;
     const std::vector<std::string> delRegistro = fCaracteres(nombre);
     static const std::string k130 = "\xE2\x80\x9A";  // the character of code 130
     for (long u = 1; u <= usos; ++u)
@@ -439,10 +450,11 @@ std::optional<LineaNueva> fLineaRE2(Conversion& c, long i) {
         break;
     }
     case 14: {
-        toma = fBuscarToma(i);
+        toma = fBuscarToma(i, c.tomasDadas);
+        c.tomasDadas.insert(toma);
         const tToma& t = gUsos[toma.first].tomas[toma.second];
         l = {10, fExtremo(1, t.nudoToma, 0), fExtremo(4, toma.first, 0), 0};
-        fPosicionToma(toma.first, toma.second, l.numero);
+        l.numero = static_cast<std::int16_t>(fOrdenDeToma(toma.first, toma.second));
         c.tomaDeRegistro[i] = t.nombre;
         break;
     }
@@ -589,11 +601,7 @@ bool fMismoNudo(const Conversion& c, long dibujado, long datos) {
 // would drop it).
 void pComprobarContraDatos(const Conversion& c) {
     const bool tomas = gModo == (c.re2() ? "Sim" : "Opti");
-    long totalTomas = 0;
-    auto tomasDe = [](long u) { return std::clamp<long>(gUsos[u].numTomas, 0, gUsos[u].tomas.ultimo()); };
-    if (c.re2())
-        for (long u = 1; u <= std::min<long>(gNumUsos, gUsos.ultimo()); ++u) totalTomas += tomasDe(u);
-    std::vector<bool> tomaDibujada(static_cast<std::size_t>(std::max<long>(totalTomas, 0)) + 1, false);
+    std::set<long> tomaDibujada;
     for (long d = 1; d <= gNumLineasDibujo; ++d) {
         const long i = c.registroDeLinea[static_cast<std::size_t>(d)];
         const std::int16_t a = fNudoEnPunto(gPuntosLineas(1, d), gPuntosLineas(2, d));
@@ -646,15 +654,14 @@ void pComprobarContraDatos(const Conversion& c) {
                 break;
             }
             // Position n of the intake list: intake t of demand u.
-            long u = 1, t = n;
-            while (u <= gNumUsos && u <= gUsos.ultimo() && t > tomasDe(u)) t -= tomasDe(u++);
-            if (n < 1 || n > totalTomas || u > gUsos.ultimo())
+            const TomaEnUso t = fTomaEnOrden(n);
+            if (t.uso == 0)
                 pFallar("El esquema nombra la toma número " + std::to_string(n) + ", que el caso no tiene" + fEn(i) +
                         ".");
-            const tToma& toma = gUsos[u].tomas[t];
-            igual("La demanda de la toma \"" + toma.nombre + "\"", e, u, false);
+            const tToma& toma = gUsos[t.uso].tomas[t.posicion];
+            igual("La demanda de la toma \"" + toma.nombre + "\"", e, t.uso, false);
             igual("El nudo de la toma \"" + toma.nombre + "\"", s, toma.nudoToma);
-            tomaDibujada[static_cast<std::size_t>(n)] = true;
+            tomaDibujada.insert(n);
             break;
         }
         case 11:
@@ -669,9 +676,9 @@ void pComprobarContraDatos(const Conversion& c) {
         }
     }
     if (!tomas || !c.re2()) return;
-    for (long u = 1, p = 0; u <= std::min<long>(gNumUsos, gUsos.ultimo()); ++u)
-        for (long t = 1; t <= tomasDe(u); ++t)
-            if (!tomaDibujada[static_cast<std::size_t>(++p)])
+    for (long u = 1; u <= std::min<long>(gNumUsos, gUsos.ultimo()); ++u)
+        for (long t = 1; t <= std::clamp<long>(gUsos[u].numTomas, 0, kMaxTomasUso); ++t)
+            if (!tomaDibujada.count(fOrdenDeToma(static_cast<std::int16_t>(u), static_cast<std::int16_t>(t))))
                 pFallar("La toma \"" + gUsos[u].tomas[t].nombre + "\" de la demanda " + std::to_string(u) +
                         " no está en el esquema: el caso guardado la perdería. No se importó nada.");
 }
@@ -809,12 +816,6 @@ bool pUbicarExtremoLinea(std::int16_t selector, std::int16_t numero, std::int16_
         nudo = 0;
         return false;
     }
-}
-
-void fPosicionToma(std::int16_t u, std::int16_t t, std::int16_t& posicion) {
-    long p = 0;
-    for (long k = 1; k < u && k <= gUsos.ultimo(); ++k) p += gUsos[k].numTomas;
-    posicion = static_cast<std::int16_t>(p + t);
 }
 
 // ---------------------------------------------------------------------------

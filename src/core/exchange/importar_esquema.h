@@ -31,9 +31,6 @@ bool pPasarREDaNudosYlineas();
 // Answers false (its message shown) when the end cannot be attached.
 bool pUbicarExtremoLinea(std::int16_t selector, std::int16_t numero, std::int16_t& nudo, std::int16_t registro);
 
-// The position in the flat intake list of intake `t` of demand `u`.
-void fPosicionToma(std::int16_t u, std::int16_t t, std::int16_t& posicion);
-
 // The sequences. The caller has set the paths (`gArchRE2` / `gArchRED`,
 // `gCarpetaCaso`, `gArchDatos`, for "*.red" `gArchFisico`), `gTipoEsquema`, `gModo`
 // and `gEsquemaPropio` "NO", on an empty drawing. Each answers whether the scheme

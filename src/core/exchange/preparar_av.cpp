@@ -265,9 +265,11 @@ std::vector<Fila> fFilasPuntos(int clase, int subtipo) {
     return filas;
 }
 
-// The row of an intake line's intake in a simulation case (demands in number order
-// and their intakes in order), and none when the line names no intake (a pasted line
-// not yet on a demand): its number would be another intake's row.
+// The row of an intake line's intake: in a simulation case demands in number order
+// and their intakes in order, in an optimisation case the row of the demand whose
+// own intake line it is. None when the line names no intake (a pasted line not yet
+// on a demand, a further line into an optimisation demand): its number would be
+// another intake's row.
 long fFilaToma(long linea) {
     const TomaEnUso t = fTomaDeLinea(linea);
     return fOrdenDeToma(t.uso, t.posicion);
@@ -277,7 +279,7 @@ void pGeometriaLineasAV(int clase, std::vector<RegistroSHP>& registros) {
     const long n = static_cast<long>(registros.size());
     for (long l = 1; l <= std::min<long>(gNumLineasDibujo, gClaseLinea.ultimo()); ++l) {
         if (gClaseLinea[l] != clase) continue;
-        const long k = clase == 10 && fSimulacion() ? fFilaToma(l) : gNroLineaEnClase[l];
+        const long k = clase == 10 ? fFilaToma(l) : gNroLineaEnClase[l];
         if (k < 1 || k > n) continue;
         auto& puntos = registros[static_cast<std::size_t>(k - 1)].puntos;
         for (int p = 0; p < 6; ++p) puntos[static_cast<std::size_t>(p)] = {gPuntosLineas(2 * p + 1, l), gPuntosLineas(2 * p + 2, l)};

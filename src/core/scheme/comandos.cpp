@@ -632,7 +632,14 @@ std::int16_t fPosicionEnDialogo(std::int16_t tipo, long indice) {
         if (indice < 1 || indice > gNumLineasDibujo) return -1;
         const std::int16_t c = gClaseLinea[indice];
         const bool conDialogo = (c >= 1 && c <= 5) || c == 7 || c == 8 || (c == 10 && gModo == "Sim");
-        return conDialogo ? static_cast<std::int16_t>(gNroLineaEnClase[indice] - 1) : std::int16_t{-1};
+        if (!conDialogo) return -1;
+        // The intake dialog lists the intakes demand by demand. A line on no intake
+        // yet keeps its own number: the dialog refuses to show it.
+        if (c == 10) {
+            const TomaEnUso t = fTomaDeLinea(indice);
+            if (const long orden = fOrdenDeToma(t.uso, t.posicion); orden > 0) return static_cast<std::int16_t>(orden - 1);
+        }
+        return static_cast<std::int16_t>(gNroLineaEnClase[indice] - 1);
     }
     if (tipo != 2 || indice < 1 || indice > gNumNudosDibujo) return -1;
     const std::int16_t c = gClaseNudo[indice];

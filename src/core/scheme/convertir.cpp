@@ -1,7 +1,9 @@
 #include "core/scheme/convertir.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "core/base/campo_entero.h"
@@ -111,6 +113,27 @@ void pConvertirSimAOpti() {
         if (gAportacionesReservadas + i <= 30) gArchivosPrn[gAportacionesReservadas + i] = gCarpetaCaso;
         gAportaciones[i].factor = 1.0;
         gAportaciones[i].columnaArchivo = 0;
+    }
+
+    // The intake lines stay drawn. Each takes its intake's place counting demand by
+    // demand, as a simulation save numbers them, so that each demand's first intake
+    // line is the one the optimisation case takes the demand's intake node from; a
+    // line on no intake yet follows them.
+    {
+        long siguiente = 0;
+        for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d)
+            siguiente += std::clamp<long>(gUsos[d].numTomas, 0, kMaxTomasUso);
+        std::vector<std::pair<long, long>> numeros;
+        const std::string modo = gModo;
+        gModo = "Sim";
+        for (long l = 1; l <= gNumLineasDibujo; ++l) {
+            if (gClaseLinea[l] != 10) continue;
+            const TomaEnUso t = fTomaDeLinea(l);
+            const long orden = fOrdenDeToma(t.uso, t.posicion);
+            numeros.emplace_back(l, orden != 0 ? orden : ++siguiente);
+        }
+        gModo = modo;
+        for (const auto& [l, numero] : numeros) gNroLineaEnClase[l] = static_cast<std::int16_t>(numero);
     }
 
     // Demands: their optimisation values from their volumes and their first intake.
@@ -231,31 +254,40 @@ void pConvertirOptiASim() {
         u.volAnualOpt = 0;
     }
     gDemandaMensual.redim(gNumUsos, p + 1);
-    // The flat intake list follows the drawn intake lines, as the save reads them:
-    // the first line into a demand is its intake; a further line into the same
-    // demand becomes a further intake of its own, without volumes.
-    // Each drawn intake line takes its intake's name, which is how a reading of the
-    // case matches lines to intakes.
+    // The flat intake list follows the drawn intake lines as the optimisation case
+    // pairs them with its demands (`fTomaDeLinea`): the demand's own intake line is
+    // its intake; a further line into the same demand becomes a further intake of its
+    // own, without volumes. The demand's intakes stand in that order, and each line
+    // keeps its number as its entry of the list. Each drawn intake line takes its
+    // intake's name, which is how a reading of the case matches lines to intakes.
     struct LineaToma {
         long linea;  // 0: no drawn line
         long numero;
-        std::int16_t uso;
+        TomaEnUso toma;
     };
     std::vector<LineaToma> lineasToma;
-    for (long l = 1; l <= gNumLineasDibujo; ++l) {
-        if (gClaseLinea[l] != 10) continue;
-        const long e = gMzInciLineasDibujo(2, l);
-        if (e < 1 || e > gNumNudosDibujo || gClaseNudo[e] != 5) continue;
-        lineasToma.push_back({l, gNroLineaEnClase[l], gNroNudoEnClase[e]});
+    {
+        const std::string modo = gModo;
+        gModo = "Opti";
+        for (long l = 1; l <= gNumLineasDibujo; ++l) {
+            if (gClaseLinea[l] != 10) continue;
+            const TomaEnUso t = fTomaDeLinea(l);
+            if (t.uso != 0) lineasToma.push_back({l, gNroLineaEnClase[l], t});
+        }
+        gModo = modo;
     }
     if (lineasToma.empty())
-        for (long d = 1; d <= gNumUsos; ++d) lineasToma.push_back({0, d, static_cast<std::int16_t>(d)});
+        for (long d = 1; d <= gNumUsos; ++d) lineasToma.push_back({0, d, {static_cast<std::int16_t>(d), 1}});
+    std::stable_sort(lineasToma.begin(), lineasToma.end(), [](const LineaToma& a, const LineaToma& b) {
+        return a.toma.uso != b.toma.uso ? a.toma.uso < b.toma.uso : a.toma.posicion < b.toma.posicion;
+    });
     long numero = 0;
     for (const auto& lt : lineasToma) numero = std::max(numero, lt.numero);
     gNumTomas = gTotalTomasUsos = static_cast<std::int16_t>(numero);
     gTomas.redim(numero);
     for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) gUsos[d].numTomas = 0;
-    for (const auto& [l, n, d] : lineasToma) {
+    for (const auto& [l, n, toma] : lineasToma) {
+        const std::int16_t d = toma.uso;
         if (d < 1 || d > gNumUsos || d > gUsos.ultimo()) continue;
         tUso& u = gUsos[d];
         if (u.numTomas >= kMaxTomasUso) continue;

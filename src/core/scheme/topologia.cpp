@@ -184,7 +184,9 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
                     gTomas[n].uso = e;
                     gTomas[n].posicionEnUso = uso.numTomas;
                     gTomas[n].nudoToma = s;
-                } else if (gModo == "Opti") {
+                } else if (gModo == "Opti" && fTomaDeLinea(i).posicion == 1) {
+                    // The demand's own intake line; the further lines a conversion
+                    // keeps drawn give it nothing.
                     gUsos[e].nudoTomaOpt = s;
                 }
                 break;

@@ -13,7 +13,8 @@ namespace velk {
 // Copies the connections of the drawing into the element records (conduit ends,
 // return and pumping delivery nodes, recharge intake and aquifer, inflow entry
 // nodes, the demands' intakes (the single intake node `tUso.nudoTomaOpt` of an
-// optimisation demand), the plants' intake and discharge nodes). The scheme
+// optimisation demand, from the start of its own intake line as `fTomaDeLinea`
+// pairs them), the plants' intake and discharge nodes). The scheme
 // type is not used; callers pass the one the case had.
 //
 // Every line is checked before any record is written. A line whose number within

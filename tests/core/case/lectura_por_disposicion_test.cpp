@@ -91,6 +91,30 @@ void pDosTomasDeUnNombre(Lineas& l) {
     pCampo(l, fFilaDibujo(l, n + 10), 18, "Toma Azud");
 }
 
+// The demonstration scheme with demand 1's two intakes both named "Toma del Regadío"
+// (the first, from node 3, at elevation 182.5; the second from node 4), their drawn
+// lines 7 and 8 numbered as a save that numbers intake lines by their label writes
+// them: both 2. `alReves`: the two rows stand in the other order, row 7 from the
+// second intake's node. `doblada`: row 8 a copy of row 7 in place of the lost line
+// from node 4.
+void pTomasDelRegadio(Lineas& l, bool alReves, bool doblada) {
+    for (std::size_t i = 0; i + 1 < l.size(); ++i)
+        if (l[i] == "'Toma Canal Alto'" || l[i] == "'Toma Azud'") {
+            if (l[i] == "'Toma Canal Alto'") l[i + 1] = "3 182.5";
+            l[i] = "'Toma del Regad\xEDo'";
+        }
+    const std::size_t n = fNudosDibujo(l);
+    const std::size_t a = fFilaDibujo(l, n + 7), b = fFilaDibujo(l, n + 8);
+    for (const std::size_t f : {a, b}) {
+        pCampo(l, f, 3, " 2 ");
+        pCampo(l, f, 18, "Toma del Regad\xEDo");
+    }
+    if (alReves) std::swap(l[a], l[b]);
+    if (doblada) l[b] = l[a];
+    pCampo(l, a, 1, " 7 ");
+    pCampo(l, b, 1, " 8 ");
+}
+
 class LecturaPorDisposicion : public PruebaVelk {
 protected:
     // The case as opened, saved, opened again and saved again: the second opening
@@ -251,6 +275,11 @@ TEST_F(LecturaPorDisposicion, EsquemaDeSimulacionDaniado) {
              pCampo(l, fFilaDibujo(l, fNudosDibujo(l) + 7), 18, "Toma Azud");
          },
          -6, "línea dibujada 8: su clase 10 y su número en su clase, 2, son también los de la línea dibujada 7"},
+        // A row doubled in place of a lost one of its label and number: the intake
+        // of the lost row's node is not given to it.
+        {"fila de toma de un nombre doblada en lugar de la otra",
+         [](Lineas& l) { pTomasDelRegadio(l, false, true); }, -6,
+         "y no queda otra toma llamada \"Toma del Regadío\" que tome del nudo 3"},
         {"fila de nudo dibujado duplicada", [](Lineas& l) {
              const auto i = static_cast<std::size_t>(std::find(l.begin(), l.end(), std::string("Datos topol\xF3gicos")) - l.begin());
              l.insert(l.begin() + static_cast<long>(i) + 3, l[i + 2]);
@@ -673,6 +702,42 @@ TEST_F(LecturaPorDisposicion, DosTomasDeUnNombreTomanCadaUnaLaDeSuUso) {
             const auto a = fila.find('\t', fila.find('\t') + 1) + 1;
             EXPECT_EQ(fila.substr(a, fila.find('\t', a) - a), numero) << fila;
         }
+        pDosGuardados(ruta);
+    }
+}
+
+// Two intakes of one demand and one name whose lines carry one number: each row
+// takes the intake drawn from its node, in whichever order the rows stand, and the
+// save keeps each intake's node with its own elevation.
+TEST_F(LecturaPorDisposicion, DosTomasDeUnNombreEnUnaDemandaTomanCadaUnaSuNudo) {
+    std::string datosEnOrden;
+    for (const bool alReves : {false, true}) {
+        SCOPED_TRACE(alReves ? "row 7 from the second intake's node" : "rows as drawn");
+        const std::string ruta = fCopiar("cuenca-demostracion", "Cuenca.rhs");
+        Lineas l = fLineas(ruta);
+        pTomasDelRegadio(l, alReves, false);
+        pPoner(ruta, l);
+        interaccion.pLimpiar();
+        const ResultadoCaso r = fAbrirCaso(ruta);
+        ASSERT_TRUE(r.exito) << r.mensaje;
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        for (const long linea : {7L, 8L}) {
+            const long nudo = gNroNudoEnClase[gMzInciLineasDibujo(1, linea)];
+            EXPECT_EQ(gNroLineaEnClase[linea], nudo == 3 ? 1 : 2) << linea;
+        }
+        ASSERT_TRUE(fEscribirArchivosCaso().exito);
+        const Lineas g = fLineas(ruta);
+        std::vector<std::string> nudos;
+        for (std::size_t i = 0; i + 1 < g.size(); ++i)
+            if (g[i] == "'Toma del Regad\xEDo'") nudos.push_back(g[i + 1]);
+        ASSERT_EQ(nudos.size(), 2u);
+        EXPECT_EQ(nudos[0].rfind("3 182.5", 0), 0u) << nudos[0];
+        EXPECT_EQ(nudos[1], "4 0");
+        std::string guardado;
+        ASSERT_TRUE(fLeerBytes(ruta, guardado));
+        const std::string datos = guardado.substr(0, guardado.find("Im\xE1genes de fondo"));
+        if (!alReves) datosEnOrden = datos;
+        EXPECT_EQ(datos, datosEnOrden);
         pDosGuardados(ruta);
     }
 }

@@ -89,8 +89,12 @@ TEST_F(Topologia, LaPosicionDeLaTomaSigueElOrdenDeLasLineas) {
     EXPECT_EQ(gTomas[3].nudoToma, 2);
     EXPECT_EQ(gTomas[7].posicionEnUso, 2);
     EXPECT_EQ(gUsos[1].numTomas, 2);
-    // In an optimisation case the single intake node of the use is written.
+    // In an optimisation case the single intake node of the use is written, from its
+    // intake line of the lowest number (3, from node 2), wherever it stands.
     gModo = "Opti";
+    ASSERT_TRUE(pPasarTopologiaDibujo(""));
+    EXPECT_EQ(gUsos[1].nudoTomaOpt, 2);
+    gNroLineaEnClase[3] = 8;
     ASSERT_TRUE(pPasarTopologiaDibujo(""));
     EXPECT_EQ(gUsos[1].nudoTomaOpt, 1);
 }

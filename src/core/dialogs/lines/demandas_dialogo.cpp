@@ -6,6 +6,7 @@
 #include "core/base/numero_tecleado.h"
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
+#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/transfer/condu.h"
 #include "core/dialogs/common/reglas.h"
@@ -169,11 +170,27 @@ void pCotaTomaPorNudo(FormToma& f, long nudo, bool nueva) {
 
 std::vector<std::string> fNombresTomasEnUsos() {
     std::vector<std::string> n;
-    for (long u = 1; u <= gNumUsos && u <= gUsos.ultimo(); ++u) {
-        const tUso& uso = gUsos[u];
-        for (long t = 1; t <= uso.numTomas && t <= kMaxTomasUso; ++t) n.push_back(uso.tomas[t].nombre);
+    for (long orden = 1;; ++orden) {
+        const TomaEnUso t = fTomaEnOrden(orden);
+        if (t.uso == 0) break;
+        n.push_back(gUsos[t.uso].tomas[t.posicion].nombre);
     }
     return n;
+}
+
+std::int16_t fTomaEnListaDeNombres(int posicion) {
+    const TomaEnUso t = fTomaEnOrden(posicion + 1L);
+    return static_cast<std::int16_t>(fEntradaDeToma(t.uso, t.posicion));
+}
+
+long fLineaEnListaDeNombres(int posicion) {
+    const TomaEnUso t = fTomaEnOrden(posicion + 1L);
+    return fLineaDeToma(t.uso, t.posicion);
+}
+
+int fPosicionEnListaDeNombres(long linea) {
+    const TomaEnUso t = fTomaDeLinea(linea);
+    return static_cast<int>(fOrdenDeToma(t.uso, t.posicion)) - 1;
 }
 
 bool fTomasSinUso() { return static_cast<long>(fNombresTomasEnUsos().size()) < gNumTomas; }

@@ -94,8 +94,19 @@ void pNuevaToma(FormToma& f);
 // The elevation box by the drawn start node `nudo` of the intake's line: enabled at
 // a reservoir ("0" when a new intake's box is empty), else disabled and empty.
 void pCotaTomaPorNudo(FormToma& f, long nudo, bool nueva);
-// The intake names as the demand records hold them, demand by demand.
+// The intake names as the demand records hold them, demand by demand: the intake
+// dialog's name list, position p (from 0) naming the intake at place p + 1 of
+// `fTomaEnOrden`.
 std::vector<std::string> fNombresTomasEnUsos();
+// The entry of the flat intake list of the intake at position `posicion` of that
+// name list (the list in demand order, the flat list in the order the lines were
+// drawn until the case is read again); 0 for none.
+std::int16_t fTomaEnListaDeNombres(int posicion);
+// The drawn line of the intake at position `posicion` of that name list; 0 for none.
+long fLineaEnListaDeNombres(int posicion);
+// The position in that name list of the intake of drawn intake line `linea`; -1 for
+// a line that names no intake of the demands.
+int fPosicionEnListaDeNombres(long linea);
 // Whether the flat intake list holds intakes no demand record holds yet.
 bool fTomasSinUso();
 inline constexpr const char* kGuardarTomaNueva = "Debe guardar el archivo antes de editar una toma recién creada.";

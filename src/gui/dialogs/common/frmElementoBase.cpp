@@ -268,12 +268,13 @@ void frmElementoBase::pElegir(int indice) {
     FormElemento& f = fForm();
     f.CBnombre.pElegir(indice);
     if (f.CBnombre.indice >= 0) f.CBnombre.texto = f.CBnombre.items[static_cast<std::size_t>(f.CBnombre.indice)];
-    const int n = indice + (gModoDialogo != "Agregar" ? 1 : 0);
+    const int n = gModoDialogo != "Agregar" ? fNumeroEnLista(indice) : indice;
     if (n <= 0 || f.CBnombre.indice < 0) return;
     const auto numero = static_cast<std::int16_t>(n);
     pFijarElementoActual(fDibujadoDe(numero, indice));
     pCargarRegistro(numero);
     numero_ = numero;
+    posicion_ = indice;
     for (auto& g : grillas_) g->editor.pReiniciar();
     f.lNum = fNumeroMostrado(indice);
     std::int16_t codigo = fCodigoLista();
@@ -301,7 +302,9 @@ void frmElementoBase::CBaceptar_Click() {
         const long ultimo = tipo == 1 ? gNumLineasDibujo : gNumNudosDibujo;
         if (tipo != 0) pEscribirEtiqueta(tipo, ultimo, f.TBnombre.texto, f.ChBnombre.marcada);
     } else {
-        if (gNombreEditado == 1) f.CBnombre.items = fNombresRefrescados(f.CBnombre.items, n, f.CBnombre.texto);
+        if (gNombreEditado == 1)
+            f.CBnombre.items =
+                fNombresRefrescados(f.CBnombre.items, static_cast<std::int16_t>(posicion_ + 1), f.CBnombre.texto);
         if (tipo != 0) pEscribirEtiqueta(tipo, gNroElemActual, f.CBnombre.texto, f.ChBnombre.marcada);
     }
     const bool redibujar = fGuardarRegistro(n);
@@ -336,6 +339,8 @@ std::int16_t frmElementoBase::fNumeroNuevo() const {
 std::string frmElementoBase::fNumeroMostradoNuevo() const { return std::to_string(fNumeroNuevo()); }
 
 std::string frmElementoBase::fNumeroMostrado(int indice) const { return std::to_string(indice + 1); }
+
+std::int16_t frmElementoBase::fNumeroEnLista(int indice) const { return static_cast<std::int16_t>(indice + 1); }
 
 long frmElementoBase::fDibujadoDe(std::int16_t n, int) const {
     return fDibujadoDeElemento(clase_ ? clase_->tipoDibujo : std::int16_t{2}, fClaseDibujo(), n);

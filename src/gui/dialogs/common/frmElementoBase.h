@@ -150,6 +150,9 @@ protected:
     // `lNum` for a new element and for the element at list position `indice`.
     virtual std::string fNumeroMostradoNuevo() const;
     virtual std::string fNumeroMostrado(int indice) const;
+    // The number within its class of the element at zero-based position `indice` of
+    // the name list in "Mostrar": position 0 is element 1.
+    virtual std::int16_t fNumeroEnLista(int indice) const;
     // The drawn element of element `n` (list position `indice`), 0 to keep the
     // current one: the first drawn element of `fClaseDibujo` numbered n.
     virtual long fDibujadoDe(std::int16_t n, int indice) const;
@@ -257,6 +260,8 @@ private:
 
     const ClaseDialogo* clase_ = nullptr;
     std::int16_t numero_ = 0;
+    // The position in the name list of the element shown.
+    int posicion_ = -1;
     std::int16_t copiaDe_ = 0;
     QVBoxLayout* cuerpo_ = nullptr;
     std::vector<Enlace> enlaces_;

@@ -237,6 +237,10 @@ void frmToma::pNombresIdioma() {
 
 std::vector<std::string> frmToma::fNombresClase() const { return fNombresTomasEnUsos(); }
 
+std::int16_t frmToma::fNumeroEnLista(int indice) const { return fTomaEnListaDeNombres(indice); }
+
+long frmToma::fDibujadoDe(std::int16_t, int indice) const { return fLineaEnListaDeNombres(indice); }
+
 void frmToma::pCargarRegistro(std::int16_t n) {
     pCargarSegunModo(kTransferenciaToma, n, form);
     if (gModoDialogo == "Agregar") return;

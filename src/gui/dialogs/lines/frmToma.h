@@ -60,6 +60,11 @@ public:
 protected:
     FormElemento& fForm() override { return form; }
     std::vector<std::string> fNombresClase() const override;
+    // The name list stands in demand order, the flat intake list in the order the
+    // lines were drawn: a position names its intake's entry and line through the
+    // intake pairing.
+    std::int16_t fNumeroEnLista(int indice) const override;
+    long fDibujadoDe(std::int16_t n, int indice) const override;
     void pCargarRegistro(std::int16_t n) override;
     bool fGuardarRegistro(std::int16_t n) override;
     bool fControlesPropios() override;

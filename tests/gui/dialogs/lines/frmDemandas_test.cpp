@@ -21,11 +21,13 @@
 #include "core/case/companeros.h"
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
+#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/lines/demandas_dialogo.h"
 #include "core/runs/riesgo.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/edicion_util.h"
 #include "core/scheme/modos.h"
 #include "gui/base/grilla.h"
 #include "gui/dialogs/common/prueba_dialogos.h"
@@ -349,6 +351,77 @@ TEST_F(PruebaFrmDemandas, TomasSinCambiosAvisanSoloDeUnExcesoVerdadero) {
     EXPECT_TRUE(vistas.contains("Toma Canal Alto"));
     EXPECT_TRUE(vistas.contains("Toma Los Llanos"));
     EXPECT_TRUE(vistas.contains("Toma Villanueva"));
+}
+
+// The name list stands demand by demand, the flat intake list in the order the lines
+// were drawn: with an intake of demand 3 drawn before one of demand 1, each name of
+// the list loads its own intake and line, every intake line opens at its own name,
+// and the intake chosen in the list is the one stored.
+TEST_F(PruebaFrmDemandas, LaListaDeNombresDeTomasEligeCadaToma) {
+    struct Caso {
+        const char* que;
+        const char* nombres[2];
+    };
+    for (const Caso& c : {Caso{"nombres propios", {"T-A", "T-B"}}, Caso{"dos tomas de un nombre", {"T-A", "Toma Azud"}}}) {
+        SCOPED_TRACE(c.que);
+        std::filesystem::remove_all(carpeta / "cuenca");
+        fAbrirDemostracion();
+        gModo = "Sim";
+        frmToma& d = fFrmToma();
+        // Node 3 to demand 3, then to demand 1.
+        const struct {
+            std::int16_t uso;
+            const char* volumen;
+        } nuevas[] = {{3, "111"}, {1, "222"}};
+        for (int k = 0; k < 2; ++k) {
+            QTimer::singleShot(0, &d, [&, k] {
+                d.TBnombre->setText(QString::fromUtf8(c.nombres[k]));
+                d.TBvolMaxAnual->setText(nuevas[k].volumen);
+                d.CBaceptar->click();
+            });
+            ASSERT_EQ(prueba::fTrazarLineaPrueba(fDibujado(2, 10, 3), fDibujado(2, 5, nuevas[k].uso), 10),
+                      ResultadoLinea::Completada);
+        }
+        ASSERT_FALSE(fTomasSinUso());
+        const std::vector<std::string> lista = fNombresTomasEnUsos();
+        for (long l = 1; l <= gNumLineasDibujo; ++l) {
+            if (gClaseLinea[l] != 10) continue;
+            SCOPED_TRACE("línea " + std::to_string(l));
+            const TomaEnUso t = fTomaDeLinea(l);
+            ASSERT_NE(t.uso, 0);
+            EXPECT_FALSE(fEditar(d, 1, l, [&] {
+                EXPECT_EQ(d.CBnombre->currentIndex(), fOrdenDeToma(t.uso, t.posicion) - 1);
+                EXPECT_EQ(d.CBnombre->currentText().toStdString(), gEtiqLineaTexto[l]);
+                EXPECT_EQ(d.TBvolMaxAnual->text().toDouble(), gUsos[t.uso].tomas[t.posicion].volAnual);
+                for (int i = 0; i < d.CBnombre->count(); ++i) {
+                    const TomaEnUso elegida = fTomaEnOrden(i + 1);
+                    d.CBnombre->setCurrentIndex(i);
+                    d.CBnombre_Click(i);
+                    EXPECT_EQ(d.CBnombre->currentText().toStdString(), lista[static_cast<std::size_t>(i)]) << i;
+                    EXPECT_EQ(d.TBvolMaxAnual->text().toDouble(), gUsos[elegida.uso].tomas[elegida.posicion].volAnual)
+                        << i;
+                    EXPECT_EQ(gNroElemActual, fLineaDeToma(elegida.uso, elegida.posicion)) << i;
+                    EXPECT_EQ(d.fNumeroElemento(), gNroLineaEnClase[gNroElemActual]) << i;
+                }
+                d.CBcancelar->click();
+            }));
+        }
+        // Opened on the first line, the new intake of demand 1 chosen and stored.
+        const long linea = fLineaDeToma(1, 3);
+        ASSERT_NE(linea, 0);
+        const int posicion = static_cast<int>(fOrdenDeToma(1, 3)) - 1;
+        const double otra = gUsos[2].tomas[1].volAnual;
+        EXPECT_TRUE(fEditar(d, 1, fDibujado(1, 10, 1), [&] {
+            d.CBnombre->setCurrentIndex(posicion);
+            d.CBnombre_Click(posicion);
+            d.TBvolMaxAnual->setText("333");
+            d.CBaceptar->click();
+        }));
+        EXPECT_EQ(gUsos[1].tomas[3].volAnual, 333);
+        EXPECT_EQ(gTomas[gNroLineaEnClase[linea]].volAnual, 333);
+        EXPECT_EQ(gUsos[2].tomas[1].volAnual, otra);
+        EXPECT_EQ(gUsos[3].tomas[2].volAnual, 111);
+    }
 }
 
 TEST_F(PruebaFrmDemandas, TomaNuevaYGuardia) {
