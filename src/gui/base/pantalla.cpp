@@ -313,13 +313,15 @@ void pColocarAlMostrarse(QWidget* ventana) {
 // machine or under a slow window manager may come after the exposure. Until then Qt
 // holds no borders (or none yet for this showing), and the frame's corner counted
 // from them is the client area's: judged so, the window was moved a title bar too
-// high. A window framed as asked (its frame at the corner asked) counts as framed. A
-// window system may take the corner asked for its client area's (Qt tells it how to
-// read the corner as the window is created, not at each request): a client area found
-// at that corner, once the borders are known, is moved once by them, and the window
-// counts as framed when the window system has moved it. A window the window system
-// put elsewhere counts as framed where it stands, once its borders are known, or when
-// they do not come within a while (a window system that frames it with none).
+// high. Once they are known (or have not come within a while: a window system that
+// frames it with none), a frame that stands where it should counts as framed: at the
+// corner asked, or, for a window put over the one it belongs to, centred over that
+// one for the size it has now (captions set as it showed may have changed its size
+// after it was placed). One found elsewhere is moved there once (a window system may
+// take the corner asked for its client area's: Qt tells it how to read the corner as
+// the window is created, not at each request), and counts as framed when the window
+// system has moved it. A window left to the window system counts as framed where it
+// stands.
 struct AlMapear : QObject {
     AlMapear(QWindow* w, QWidget* v) : QObject(w), ventana(v) {}
     bool eventFilter(QObject*, QEvent* e) override {
