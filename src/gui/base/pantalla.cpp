@@ -37,10 +37,20 @@ const char* const kEsquinaPuesta = "velkEsquinaPuesta";
 const char* const kEnmarcada = "velkEnmarcada";
 // The borders the window system gave the window when last framed.
 const char* const kBordesVistos = "velkBordesVistos";
+// The centre of the frame of the window it opens over, at this showing, until the
+// window system has framed it.
+const char* const kCentroDuena = "velkCentroDuena";
 // The platform window's showings are watched (`pVigilarMapeo`).
 const char* const kAlMapear = "velkAlMapear";
 
 bool fSinMarco(const QWidget* w) { return w->windowFlags() & Qt::FramelessWindowHint; }
+
+// A platform with no window manager frames and places a window as it shows it.
+bool fSinGestor() {
+    static const bool sinGestor =
+        QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal";
+    return sinGestor;
+}
 
 // The borders of a framed window (title bar, sides), as the window system gave them.
 // A window system tells them only once it has framed the window; until then Qt may
@@ -137,10 +147,7 @@ bool fEnmarcada(const QWidget* ventana) {
     if (!ventana || !ventana->isVisible() || !ventana->testAttribute(Qt::WA_WState_Created)) return false;
     const QWindow* h = ventana->windowHandle();
     if (!h) return false;
-    // A platform with no window manager frames and places a window as it shows it.
-    static const bool sinGestor =
-        QGuiApplication::platformName() == "offscreen" || QGuiApplication::platformName() == "minimal";
-    if (sinGestor) return true;
+    if (fSinGestor()) return true;
     if (!h->isExposed()) return false;
     // A window whose showings are not watched counts as framed once it shows.
     return ventana->property(kEnmarcada).toBool() || !h->property(kAlMapear).toBool();
@@ -267,7 +274,12 @@ void pColocarAlMostrarse(QWidget* ventana) {
     QWindow* h = ventana->windowHandle();
     ventana->setProperty(kEnmarcada, false);
     ventana->setProperty(kEsquinaPuesta, QVariant());
+    ventana->setProperty(kCentroDuena, QVariant());
     if (!h || fSinColocar(ventana)) return;
+    // Captions set as it shows (a language changed meanwhile, its title) change what
+    // its layout needs, and the layout takes that size only on its next pass: it is
+    // given it now, so that the window is placed for the size it shows with.
+    if (QLayout* capas = ventana->layout()) capas->activate();
     const QVariant siguiente = ventana->property(kEsquinaSiguiente);
     QWidget* duena = ventana->property(kColocadaPorPrograma).toBool() ||
                              (ventana->windowType() == Qt::Window && !ventana->parentWidget())
@@ -276,7 +288,9 @@ void pColocarAlMostrarse(QWidget* ventana) {
     QPoint esquina;
     if (duena) {
         const QSize marco = ventana->size().grownBy(fBordesPrevistos(ventana));
-        esquina = fMarcoVentana(duena).center() - QPoint(marco.width() / 2, marco.height() / 2);
+        const QPoint centro = fMarcoVentana(duena).center();
+        ventana->setProperty(kCentroDuena, centro);
+        esquina = centro - QPoint(marco.width() / 2, marco.height() / 2);
     } else if (siguiente.isValid()) {
         esquina = siguiente.toPoint();
     } else {
@@ -291,45 +305,103 @@ void pColocarAlMostrarse(QWidget* ventana) {
 
 // Watches a window's platform window: its showing, which comes after the widget's own
 // show event (where a dialog centres itself and a message box takes its size) and
-// just before the window system is asked to map it; and its exposure, which comes
-// once the window system has framed, placed and mapped it. A window system may take
-// the corner asked for its client area's (Qt tells it how to read the corner as the
-// window is created, not at each request): a frame found elsewhere once framed is
-// moved there once, now that its borders are known, and the window counts as framed
-// when the window system has moved it.
+// just before the window system is asked to map it; then its exposure and the moves
+// and sizes the window system tells, until the window counts as framed.
+//
+// Nothing is judged before the window's frame is known: the window system frames a
+// window after it maps it, and tells its borders on its own time, which on a busy
+// machine or under a slow window manager may come after the exposure. Until then Qt
+// holds no borders (or none yet for this showing), and the frame's corner counted
+// from them is the client area's: judged so, the window was moved a title bar too
+// high. Once they are known (or have not come within a while: a window system that
+// frames it with none), a frame that stands where it should counts as framed: at the
+// corner asked, or, for a window put over the one it belongs to, centred over that
+// one for the size it has now (captions set as it showed may have changed its size
+// after it was placed). One found elsewhere is moved there once (a window system may
+// take the corner asked for its client area's: Qt tells it how to read the corner as
+// the window is created, not at each request), and counts as framed when the window
+// system has moved it. A window left to the window system counts as framed where it
+// stands.
 struct AlMapear : QObject {
     AlMapear(QWindow* w, QWidget* v) : QObject(w), ventana(v) {}
     bool eventFilter(QObject*, QEvent* e) override {
         if (!ventana) return false;
         QWindow* h = ventana->windowHandle();
-        if (e->type() == QEvent::Show && ventana->isVisible()) {
-            corrigiendo = corregida = false;
-            pColocarAlMostrarse(ventana);
-        } else if (e->type() == QEvent::Expose && h) {
+        if (!h) return false;
+        switch (e->type()) {
+        case QEvent::Show:
+            if (ventana->isVisible()) {
+                corrigiendo = corregida = false;
+                esperas = 0;
+                pColocarAlMostrarse(ventana);
+            }
+            break;
+        case QEvent::Expose:
             // Told before the window handles it, and the window knows it is exposed
             // then; an exposure from before a hiding (the window system had not told
             // the hiding yet) is followed by one that says it is not.
-            if (!h->isExposed() || !ventana->isVisible()) {
-                ventana->setProperty(kEnmarcada, false);
-            } else if (!ventana->property(kEnmarcada).toBool() && !corrigiendo) {
-                const QVariant puesta = ventana->property(kEsquinaPuesta);
-                const QMargins m = h->frameMargins();
-                const QPoint esquina = ventana->geometry().topLeft() - QPoint(m.left(), m.top());
-                if (puesta.isValid() && esquina != puesta.toPoint() && !corregida) {
-                    corrigiendo = corregida = true;
-                    h->setPosition(puesta.toPoint() + QPoint(m.left(), m.top()));
-                } else {
-                    pEnmarcada();
-                }
-            }
-        } else if (e->type() == QEvent::Move && corrigiendo) {
-            // The widget takes the new place once its platform window has handled this.
+            if (!h->isExposed() || !ventana->isVisible()) ventana->setProperty(kEnmarcada, false);
+            else pJuzgarLuego(0);
+            break;
+        case QEvent::Move:
+            // The move asked by the correction is done.
             corrigiendo = false;
-            QTimer::singleShot(0, ventana, [this] {
-                if (ventana && ventana->isVisible() && ventana->windowHandle()->isExposed()) pEnmarcada();
-            });
+            pJuzgarLuego(0);
+            break;
+        case QEvent::Resize: pJuzgarLuego(0); break;
+        default: break;
         }
         return false;
+    }
+    // Looks at the window once the events now waiting are handled (the widget takes
+    // the place its platform window was told only then), or after `ms`.
+    void pJuzgarLuego(int ms) {
+        if (pendiente || !ventana || ventana->property(kEnmarcada).toBool()) return;
+        pendiente = true;
+        QTimer::singleShot(ms, this, [this] {
+            pendiente = false;
+            pJuzgar();
+        });
+    }
+    void pJuzgar() {
+        if (!ventana || !ventana->isVisible() || ventana->property(kEnmarcada).toBool() || corrigiendo) return;
+        QWindow* h = ventana->windowHandle();
+        if (!h || !h->isExposed()) return;
+        const QMargins m = h->frameMargins();
+        // Borders not told yet: looked at again as the window system tells more, or
+        // after a while (long where it framed other windows: it frames this one too).
+        if (m.isNull() && !fSinMarco(ventana) && !fSinGestor()) {
+            const int espera = fBordesPrevistos(ventana).isNull() ? kEsperasSinBordes : kEsperasConBordes;
+            if (esperas < espera) {
+                ++esperas;
+                pJuzgarLuego(kEspera);
+                return;
+            }
+        }
+        // Where its frame goes: the corner asked, or over the window it belongs to,
+        // centred for the size it shows with (captions set as it showed may have
+        // changed it after it was placed).
+        const QVariant puesta = ventana->property(kEsquinaPuesta);
+        if (puesta.isValid() && !corregida) {
+            const QRect marco = h->geometry().marginsAdded(m);
+            QPoint debida = puesta.toPoint();
+            const QVariant centro = ventana->property(kCentroDuena);
+            if (centro.isValid())
+                debida = fEsquinaEnArea(ventana, centro.toPoint() - QPoint(marco.width() / 2, marco.height() / 2));
+            if (marco.topLeft() != debida) {
+                corrigiendo = corregida = true;
+                ventana->setProperty(kEsquinaPuesta, debida);
+                h->setFramePosition(debida);
+                // A window system that does not move it says nothing.
+                QTimer::singleShot(kEspera * kEsperasSinBordes, this, [this] {
+                    if (!corrigiendo) return;
+                    corrigiendo = false;
+                    pJuzgar();
+                });
+                return;
+            }
+        }
+        pEnmarcada();
     }
     // Framed now: once at each showing (the planner may move it later, even partly off
     // the screen), it is brought into the area with the borders it got, once the
@@ -342,9 +414,17 @@ struct AlMapear : QObject {
             if (v && fEnmarcada(v)) pMeterEnPantalla(v);
         });
     }
+    // How long a window's borders are waited for: looks kEspera ms apart, at most
+    // kEsperasConBordes where the window system framed other windows with borders,
+    // else kEsperasSinBordes.
+    static constexpr int kEspera = 20;
+    static constexpr int kEsperasConBordes = 1500;
+    static constexpr int kEsperasSinBordes = 50;
     QPointer<QWidget> ventana;
     bool corrigiendo = false;
     bool corregida = false;
+    bool pendiente = false;
+    int esperas = 0;
 };
 
 void pVigilarMapeo(QWidget* ventana) {

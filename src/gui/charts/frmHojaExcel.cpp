@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QScreen>
 #include <QSplitter>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "core/charts/ventana_anual.h"
 #include "gui/app/frmMain.h"
 #include "gui/base/grilla.h"
+#include "gui/base/pantalla.h"
 #include "gui/charts/grafico_qt.h"
 
 namespace velk {
@@ -131,8 +131,9 @@ void frmHojaExcel::pCopiar() { QApplication::clipboard()->setText(hoja->Clip());
 frmHojaExcel& fHojaExcel(frmMain& f) {
     if (auto* w = f.findChild<frmHojaExcel*>("frmHojaExcel", Qt::FindDirectChildrenOnly)) return *w;
     auto* w = new frmHojaExcel(&f);
-    // Centred on the screen when first shown.
-    if (QScreen* pantalla = f.screen()) w->move(pantalla->availableGeometry().center() - w->rect().center());
+    // Centred on the screen when first shown, by its frame; placed so, it opens where
+    // it was last hidden at every later showing.
+    pCentrarSobre(w, nullptr);
     return *w;
 }
 

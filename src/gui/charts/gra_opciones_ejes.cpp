@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/base/formato.h"
@@ -311,14 +312,31 @@ void GraOpcionesEjes::tbEscala_LostFocus(int indice) {
             tbEscala[indice]->setText(fQ(fTextosEscala()[static_cast<std::size_t>(indice)]));
             EscalaTecleada = 0;
             fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+            pVolverAlCampo(indice);
             return;
         }
         const auto textos = fAplicarCampoEscala(indice, *leido);
         for (int i = 0; i < 4; ++i)
             if (const auto& t = textos[static_cast<std::size_t>(i)]) tbEscala[i]->setText(fQ(*t));
         if (gEjeElegido == 0 && indice <= 1) VentanaXModificada = 0;
+        // A division field is given a text back only when its count was refused (with
+        // the number message).
+        if (indice >= 2 && textos[static_cast<std::size_t>(indice)]) pVolverAlCampo(indice);
     }
     EscalaTecleada = 0;
+}
+
+void GraOpcionesEjes::pVolverAlCampo(int indice) {
+    // The field is left as the focus moves on (to the chart, another window), and the
+    // message's closing hands the focus to whichever window the window system picks:
+    // once that has run its course, the dialog, still shown, takes the focus back
+    // into the field.
+    QTimer::singleShot(0, tbEscala[indice], [campo = tbEscala[indice]] {
+        QWidget* d = campo->window();
+        if (!d->isVisible() || !campo->isVisible() || !campo->isEnabled()) return;
+        d->activateWindow();
+        campo->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void GraOpcionesEjes::pAlSalir() {

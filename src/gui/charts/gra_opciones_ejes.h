@@ -60,6 +60,8 @@ private:
     void chbEscala_Click(int indice, bool marcada);
     void tbEscala_Change(int indice);
     void tbEscala_LostFocus(int indice);
+    // After a field's text was refused: the focus back into the field.
+    void pVolverAlCampo(int indice);
     void pCamposHabilitados(bool habilitados);
     void pRotularAnios();
 

@@ -19,6 +19,7 @@
 #include "core/case/tablas.h"
 #include "core/exchange/geometria_exportar.h"
 #include "core/exchange/opciones_eps.h"
+#include "gui/app/frmMain.h"
 #include "gui/app/ventana_esquema.h"
 #include "gui/base/campo_numero.h"
 #include "gui/base/rotulos.h"
@@ -146,7 +147,9 @@ frmEps::frmEps(QWidget* padre)
 bool frmEps::fCampoEntero(int i) { return i == 0 || i == 1 || i == 4 || i == 5; }
 
 frmEps* frmEps::fInstancia() {
-    if (!gFrmEps) gFrmEps = new frmEps(nullptr);
+    // The main window's: it opens over it, whichever window is active as it shows
+    // (after the file chooser, the window system may have activated none yet).
+    if (!gFrmEps) gFrmEps = new frmEps(gFrmMain);
     return gFrmEps;
 }
 

@@ -23,7 +23,7 @@ class frmEps : public QDialog {
 public:
     explicit frmEps(QWidget* padre = nullptr);
 
-    // The one dialog, loaded (with its defaults) when it is not.
+    // The one dialog, the main window's, loaded (with its defaults) when it is not.
     static frmEps* fInstancia();
     // Unloads the one dialog.
     static void pDescargar();

@@ -10,11 +10,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <functional>
@@ -96,6 +98,29 @@ TEST_F(VentanasSobreSuDuena, DialogosYVentanasDeHerramientasEnCadaApertura) {
         // Placed once by Qt, then moved by the program while shown: placed over its
         // owner again at its next showing.
         {"dialogoMovido", [](QWidget* d) { return new QDialog(d); }},
+        // Captioned as it shows (a language chosen meanwhile), by a layout of a fixed
+        // size: wider at one showing, narrower at the next, and centred for the size
+        // it shows with.
+        {"rotuladoAlMostrarse", [](QWidget* d) {
+             auto* w = new QDialog(d);
+             auto* capas = new QVBoxLayout(w);
+             capas->setSizeConstraint(QLayout::SetFixedSize);
+             auto* rotulo = new QLabel("Valor:", w);
+             capas->addWidget(rotulo);
+             struct AlMostrarse : QObject {
+                 AlMostrarse(QDialog* w, QLabel* r) : QObject(w), rotulo(r) {}
+                 bool eventFilter(QObject*, QEvent* e) override {
+                     if (e->type() == QEvent::Show)
+                         rotulo->setText(rotulo->text().size() > 10 ? "Valor:"
+                                                                    : "(si el valor es negativo, la cantidad se "
+                                                                      "detrae)\n\n\n\n\n");
+                     return false;
+                 }
+                 QLabel* rotulo;
+             };
+             w->installEventFilter(new AlMostrarse(w, rotulo));
+             return w;
+         }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -373,5 +373,47 @@ TEST_F(GraOpcionesPrueba, CamposYTituloSeAplicanSinClicFuera) {
     EXPECT_EQ(MSChart1.titulo.texto, "Caudales");
 }
 
+// A scale field whose text is refused as the focus leaves it for the chart (a count
+// of divisions the chart cannot hold, a text that is no number) shows the number
+// message and the value in force, and the focus comes back into the field.
+TEST_F(GraOpcionesPrueba, CampoRehusadoRecuperaElFoco) {
+    frmGraOpciones& d = fFlujos();
+    d.SSTab1->setCurrentIndex(frmGraOpciones::kEjes);
+    GraOpcionesEjes& ejes = *d.paginaEjes;
+    ejes.cbEje->setCurrentIndex(1);
+    ejes.chbEscala[0]->setChecked(true);
+    ejes.chbEscala[1]->setChecked(false);
+    QApplication::processEvents();
+    const struct Caso {
+        int campo;
+        const char* texto;
+    } casos[] = {{2, "99999"}, {3, "40000"}, {2, "1.5"}, {3, "./"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        QLineEdit* campo = ejes.tbEscala[c.campo];
+        ASSERT_TRUE(campo->isEnabled());
+        const QString antes = campo->text();
+        d.activateWindow();
+        campo->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(campo->hasFocus());
+        campo->selectAll();
+        for (QChar ch : QString(c.texto)) {
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(campo, &k);
+        }
+        interaccion.pLimpiar();
+        // The planner clicks on the chart.
+        f->activateWindow();
+        f->MSChart1->setFocus(Qt::MouseFocusReason);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+        EXPECT_EQ(campo->text(), antes);
+        EXPECT_TRUE(d.isActiveWindow());
+        EXPECT_TRUE(campo->hasFocus());
+    }
+}
+
 }  // namespace
 }  // namespace velk

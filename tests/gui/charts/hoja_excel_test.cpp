@@ -189,5 +189,29 @@ TEST_F(HojaExcelPrueba, BotonDeLaBarraAbreLaVentanaQueSeRellenaAlActivarse) {
     EXPECT_EQ(f->findChildren<frmHojaExcel*>().size(), 1);
 }
 
+// The window opens centred on the screen, wherever the main window stands, and
+// where it was left at every later showing.
+TEST_F(HojaExcelPrueba, PrimeroEnElCentroDeLaPantallaLuegoDondeQuedo) {
+    frmMain* f = fIniciar("", [](frmMain& m) { pConectarShell(m); });
+    const QRect area = fAreaPantalla(f);
+    f->showNormal();
+    f->resize(area.width() / 2, area.height() / 2);
+    f->move(area.topLeft());
+    QApplication::processEvents();
+    pMostrar({3}, 0, 24);
+    Toolbar4_ButtonClick(*f, "HojaExcel");
+    frmHojaExcel& w = fHojaExcel(*f);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_LE((w.frameGeometry().center() - area.center()).manhattanLength(), 2)
+        << w.frameGeometry().center().x() << ", " << w.frameGeometry().center().y();
+    const QPoint dejada = w.frameGeometry().topLeft() + QPoint(-30, 20);
+    w.move(w.pos() + (dejada - w.frameGeometry().topLeft()));
+    w.hide();
+    Toolbar4_ButtonClick(*f, "HojaExcel");
+    QApplication::processEvents();
+    EXPECT_EQ(w.frameGeometry().topLeft(), dejada);
+}
+
 }  // namespace
 }  // namespace velk
