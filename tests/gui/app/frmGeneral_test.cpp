@@ -1088,6 +1088,8 @@ TEST_F(PruebaFrmGeneral, LaParticionNoGuardaUnCasoQueNoSeAbre) {
         {"1", "5", falta},
         {"5", "1", falta},
         {"007", "1", falta},
+        {"1e3", "1", falta},
+        {"1", "1e3", falta},
         {"0", "4", fTexto(1895)},
         {"4", "0", fTexto(1895)},
         {"2", "2", std::string()},
