@@ -340,7 +340,9 @@ bool fTomasDeUnNombre(Lector& l, const std::map<std::pair<std::int16_t, std::int
     std::set<long> dadas;
     for (const auto& [clave, i] : lineasNumeradas)
         if (clave.first == 10 && !repetidas.count(clave.second)) dadas.insert(clave.second);
-    for (const auto& [numero, despues] : repetidas) {
+    for (const auto& fila : repetidas) {
+        const std::int16_t numero = fila.first;  // a plain name: the refusal below captures it
+        const std::vector<long>& despues = fila.second;
         const long primera = lineasNumeradas.at({10, numero});
         std::vector<long> lineas{primera};
         lineas.insert(lineas.end(), despues.begin(), despues.end());
