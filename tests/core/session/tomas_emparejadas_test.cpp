@@ -45,6 +45,7 @@
 #include "core/session/reiniciar_caso.h"
 #include "support/esquema_externo_prueba.h"
 #include "support/fixture.h"
+#include "support/retornos_exportados.h"
 
 namespace velk {
 namespace {
@@ -71,18 +72,6 @@ const Caso kCasos[] = {
     {"dos tomas de un nombre en una demanda", {"Toma del Regadío", "T-2", "Toma del Regadío"}},
     {"dos tomas de un nombre en dos demandas", {"Toma Común", "Toma Común", "T-3"}},
 };
-
-std::vector<std::string> fLineasTexto(const std::string& texto) {
-    std::vector<std::string> r;
-    std::size_t i = 0;
-    while (i < texto.size()) {
-        std::size_t fin = texto.find("\r\n", i);
-        if (fin == std::string::npos) fin = texto.size();
-        r.push_back(texto.substr(i, fin - i));
-        i = fin + 2;
-    }
-    return r;
-}
 
 class TomasEmparejadas : public prueba::PruebaVelk {
 protected:
@@ -216,7 +205,7 @@ protected:
         for (long n = 1; n <= gNumLineasSec; ++n)
             if (gTipoLineaAux[n] == 27) relaciones.emplace_back(gPuntosLineasSec(1, n), gPuntosLineasSec(2, n));
         EXPECT_EQ(relaciones, inicios);
-        const auto eps = fLineasTexto(fTextoEsqEps());
+        const auto eps = prueba::fLineasCrLf(fTextoEsqEps());
         std::vector<std::string> epsInicios, esperados;
         for (const auto& [x, y] : inicios) {
             char b[64];
@@ -230,30 +219,7 @@ protected:
         EXPECT_EQ(epsInicios, esperados);
         const auto dxf = fTextoEsqDxf();
         ASSERT_TRUE(dxf.has_value());
-        std::vector<std::pair<double, double>> dxfInicios;
-        {
-            const auto l = fLineasTexto(*dxf);
-            bool polilinea = false, punteada = false, retornos = false, primero = false;
-            double x = 0;
-            for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
-                const std::string& c = l[k];
-                const std::string& v = l[k + 1];
-                if (c == "  0") {
-                    polilinea = v == "LWPOLYLINE";
-                    punteada = retornos = false;
-                    primero = true;
-                } else if (polilinea && c == "6") {
-                    punteada = true;
-                } else if (polilinea && c == "  8") {
-                    retornos = v == "RETORNOS";
-                } else if (polilinea && punteada && retornos && primero && c == " 10") {
-                    x = std::stod(v);
-                } else if (polilinea && punteada && retornos && primero && c == " 20") {
-                    dxfInicios.emplace_back(x, std::stod(v));
-                    primero = false;
-                }
-            }
-        }
+        const auto dxfInicios = prueba::fIniciosRetornosDxf(*dxf);
         EXPECT_EQ(dxfInicios, inicios);
 
         // The intake layer: each row, demand by demand, with its own intake's line.

@@ -28,6 +28,7 @@
 #include "core/session/abrir.h"
 #include "core/session/guardar_caso.h"
 #include "support/fixture.h"
+#include "support/retornos_exportados.h"
 
 namespace velk {
 namespace {
@@ -49,18 +50,6 @@ const std::vector<TomaEsperada> kTomas = {
     {"T-3", 1, 2, 200, 400},  // (0, 0) to demand 1
     {"T-2", 2, 1, 200, 300},  // (0, 500) to demand 2 at (500, 0)
 };
-
-std::vector<std::string> fLineas(const std::string& texto) {
-    std::vector<std::string> r;
-    std::size_t i = 0;
-    while (i < texto.size()) {
-        std::size_t fin = texto.find("\r\n", i);
-        if (fin == std::string::npos) fin = texto.size();
-        r.push_back(texto.substr(i, fin - i));
-        i = fin + 2;
-    }
-    return r;
-}
 
 class TomasFueraDeOrden : public prueba::PruebaVelk {
 protected:
@@ -151,34 +140,11 @@ protected:
         // The DXF draws them from there: dotted polylines on "RETORNOS".
         const auto dxf = fTextoEsqDxf();
         ASSERT_TRUE(dxf.has_value());
-        std::vector<std::pair<double, double>> dxfInicios;
-        {
-            const auto l = fLineas(*dxf);
-            bool polilinea = false, punteada = false, retornos = false, primero = false;
-            double x = 0;
-            for (std::size_t k = 0; k + 1 < l.size(); k += 2) {
-                const std::string& c = l[k];
-                const std::string& v = l[k + 1];
-                if (c == "  0") {
-                    polilinea = v == "LWPOLYLINE";
-                    punteada = retornos = false;
-                    primero = true;
-                } else if (polilinea && c == "6") {
-                    punteada = true;
-                } else if (polilinea && c == "  8") {
-                    retornos = v == "RETORNOS";
-                } else if (polilinea && punteada && retornos && primero && c == " 10") {
-                    x = std::stod(v);
-                } else if (polilinea && punteada && retornos && primero && c == " 20") {
-                    dxfInicios.emplace_back(x, std::stod(v));
-                    primero = false;
-                }
-            }
-        }
+        const auto dxfInicios = prueba::fIniciosRetornosDxf(*dxf);
         EXPECT_EQ(dxfInicios, (std::vector<std::pair<double, double>>{{200, 400}, {200, 300}}));
 
         // And the scheme EPS.
-        const auto eps = fLineas(fTextoEsqEps());
+        const auto eps = prueba::fLineasCrLf(fTextoEsqEps());
         std::vector<std::string> epsInicios;
         auto it = std::find(eps.begin(), eps.end(), "%% Relaciones secundarias");
         ASSERT_NE(it, eps.end());
