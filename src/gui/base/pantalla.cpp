@@ -408,8 +408,11 @@ struct AlMapear : QObject {
         // Put over its owner and grown or shrunk since (captions set as it showed), and
         // still where it was asked to go: centred again, once, for the size it has.
         const QVariant centro = ventana->property(kCentroDuena), puesta = ventana->property(kEsquinaPuesta);
+        // (Its borders may not be told yet: a frame within a title bar of the corner
+        // asked still stands there.)
+        const int holgura = fBordesPrevistos(ventana).top() + 2;
         if (centro.isValid() && puesta.isValid() && ventana->size() != ventana->property(kTamPuesto).toSize() &&
-            fMarcoVentana(ventana).topLeft() == puesta.toPoint()) {
+            (fMarcoVentana(ventana).topLeft() - puesta.toPoint()).manhattanLength() <= holgura) {
             const QSize marco = fMarcoVentana(ventana).size();
             pMoverMarco(ventana, fEsquinaEnArea(ventana, centro.toPoint() - QPoint(marco.width() / 2, marco.height() / 2)));
         }

@@ -31,6 +31,8 @@ TEST_F(DialogosSobreLaPrincipal, CentradosParaElTamanoConQueSeMuestran) {
     frmOrugc* e = fAbrirDemostracion(carpeta / "cuenca", f, [](frmMain& m) { pConectarShell(m); });
     ASSERT_NE(e, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([f] { return fEnmarcada(f); }, 30000));
+    if (QGuiApplication::platformName() != "offscreen")
+        static_cast<void>(QTest::qWaitFor([f] { return !f->windowHandle()->frameMargins().isNull(); }, 10000));
     struct Caso {
         const char* nombre;
         std::function<void()> abrir;

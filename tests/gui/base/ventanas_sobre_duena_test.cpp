@@ -83,6 +83,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&duena));
         // Framed, so that the moves below are the planner's.
         ASSERT_TRUE(QTest::qWaitFor([this] { return fEnmarcada(&duena); }, 10000));
+        // Its borders told, as the main window's are long before any dialog opens.
+        if (QGuiApplication::platformName() != "offscreen")
+            static_cast<void>(
+                QTest::qWaitFor([this] { return !duena.windowHandle()->frameMargins().isNull(); }, 10000));
     }
     // The owner moves between two showings, as the planner moves the main window.
     void pMoverDuena(int vez) {
