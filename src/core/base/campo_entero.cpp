@@ -1,6 +1,7 @@
 #include "core/base/campo_entero.h"
 
 #include "core/base/cadenas.h"
+#include "core/base/textos.h"
 
 namespace velk {
 
@@ -17,7 +18,7 @@ std::int16_t fRedondeo16Acotado(double valor) {
 }
 
 std::string fEsperabaEntero(std::string_view campo) {
-    return "se esperaba un número entero en lugar de \"" + fCita(campo) + "\"";
+    return fTexto(1877) + "\"" + fCita(campo) + "\"";
 }
 
 }  // namespace velk

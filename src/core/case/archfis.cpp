@@ -714,7 +714,7 @@ std::size_t LectorArchFis::fLargoTexto(std::string_view crudo) const {
 void LectorArchFis::pFallar(const std::string& detalle) const { pFallarEn(lineaValor_ + 1, contexto_, detalle); }
 
 void LectorArchFis::pFallarEn(long linea, const std::string& contexto, const std::string& detalle) const {
-    std::string texto = "Error en el archivo " + ruta_ + "\nlínea " + std::to_string(linea);
+    std::string texto = velk::fTexto(1870) + ruta_ + "\n" + velk::fTexto(1900) + std::to_string(linea);
     if (!contexto.empty()) texto += " (" + contexto + ")";
     throw ErrorArchFis(texto + ": " + detalle + ".");
 }
@@ -736,7 +736,7 @@ long fContarValores(std::string_view l) {
     return n;
 }
 
-std::string fValoresTexto(long n) { return n == 1 ? std::string("1 valor") : std::to_string(n) + " valores"; }
+std::string fValoresTexto(long n) { return std::to_string(n) + fTexto(n == 1 ? 2120 : 2121); }
 
 }  // namespace
 
@@ -744,22 +744,24 @@ void LectorArchFis::pLinea(long minimo, long maximo, std::string_view que) {
     if (!estricto_) return;
     lineaValor_ = linea_;
     const std::string esperado =
-        "se esperaba una línea de " +
-        (minimo == maximo ? fValoresTexto(maximo) : std::to_string(minimo) + " a " + fValoresTexto(maximo)) + " (" +
+        velk::fTexto(2122) +
+        (minimo == maximo ? fValoresTexto(maximo)
+                          : std::to_string(minimo) + velk::fTexto(1919) + fValoresTexto(maximo)) +
+        " (" +
         std::string(que) + ")";
-    if (fAlFinal()) pFallar(esperado + " y el archivo termina antes");
+    if (fAlFinal()) pFallar(esperado + velk::fTexto(2124));
     const std::string_view l = fLinea();
     const long n = fContarValores(l.substr(std::min(col_, l.size())));
     if (n < minimo || n > maximo)
-        pFallar(esperado + (n == 0 ? std::string(" y la línea está vacía")
-                                   : " y la línea tiene " + fValoresTexto(n) + ": \"" +
+        pFallar(esperado + (n == 0 ? velk::fTexto(2125)
+                                   : velk::fTexto(2106) + fValoresTexto(n) + ": \"" +
                                          fRecortar(fTexto(l.substr(std::min(col_, l.size()), 120))) +
                                          (l.size() - std::min(col_, l.size()) > 120 ? "...\"" : "\"")));
 }
 
 std::string_view LectorArchFis::fResto() {
     lineaValor_ = linea_;
-    if (fAlFinal()) pFallar("el archivo termina antes de lo esperado");
+    if (fAlFinal()) pFallar(velk::fTexto(2101));
     // Whole lines of any length: what the writer writes is read back whole.
     const std::string_view l = fLinea();
     const std::string_view resto = l.substr(std::min(col_, l.size()));
@@ -807,7 +809,7 @@ std::size_t LectorArchFis::fCaracteresRestantes() const {
 std::string_view LectorArchFis::fSiguienteValor() {
     for (;;) {
         lineaValor_ = linea_;
-        if (fAlFinal()) pFallar("el archivo termina antes de lo esperado");
+        if (fAlFinal()) pFallar(velk::fTexto(2101));
         const std::string_view l = fLinea();
         while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
         if (col_ < l.size()) break;
@@ -827,13 +829,13 @@ std::string_view LectorArchFis::fSiguienteValor() {
 
 double LectorArchFis::fNumero(std::string_view token) {
     double v = 0;
-    if (!fLeerDouble(token, v)) pFallar("se esperaba un número en lugar de \"" + fCita(token) + "\"");
+    if (!fLeerDouble(token, v)) pFallar(velk::fTexto(2100) + "\"" + fCita(token) + "\"");
     return v;
 }
 
 double LectorArchFis::fNumeroCrudo(std::string_view crudo) {
     double v = 0;
-    if (!fLeerDouble(crudo, v)) pFallar("se esperaba un número en lugar de \"" + fCita(fTexto(crudo.substr(0, 400))) + "\"");
+    if (!fLeerDouble(crudo, v)) pFallar(velk::fTexto(2100) + "\"" + fCita(fTexto(crudo.substr(0, 400))) + "\"");
     return v;
 }
 
@@ -846,8 +848,8 @@ T LectorArchFis::fEnteroDe(double valor, std::string_view texto) {
     case CampoEntero::Fraccion:
         pFallar(fEsperabaEntero(texto));
     default:
-        pFallar("el valor " + std::string(texto) + " no cabe en un entero de " +
-                std::to_string(8 * sizeof(T)) + " bits");
+        pFallar(velk::fTexto(2109) + std::string(texto) + velk::fTexto(2107) + std::to_string(8 * sizeof(T)) +
+                velk::fTexto(2108));
     }
 }
 
@@ -879,7 +881,7 @@ std::int32_t LectorArchFis::fEntero32() {
 std::string LectorArchFis::fCampoTexto() {
     for (;;) {
         lineaValor_ = linea_;
-        if (fAlFinal()) pFallar("el archivo termina antes de lo esperado");
+        if (fAlFinal()) pFallar(velk::fTexto(2101));
         const std::string_view l = fLinea();
         while (col_ < l.size() && (l[col_] == ' ' || l[col_] == '\t')) ++col_;
         if (col_ < l.size()) break;
@@ -912,8 +914,7 @@ std::string_view LectorArchFis::fNombreEstricto(std::string_view crudo) const {
     while (fin > 0 && (crudo[fin - 1] == ' ' || crudo[fin - 1] == '\t')) --fin;
     if (fin >= 2 && crudo[0] == '\'' && crudo[fin - 1] == '\'') return crudo.substr(1, fin - 2);
     const std::string visto = fCita(fTexto(crudo.substr(0, 400)));
-    pFallar("se esperaba un nombre entre apóstrofos ('nombre') en lugar de " +
-            (visto.empty() ? std::string("una línea vacía") : "\"" + visto + "\""));
+    pFallar(velk::fTexto(2130) + (visto.empty() ? velk::fTexto(2131) : "\"" + visto + "\""));
 }
 
 std::string LectorArchFis::fNombre() {
@@ -995,13 +996,13 @@ const std::string_view* LectorArchFis::fValores(long n) {
     if (estricto_)
         for (long k = 1; k <= n; ++k)
             if (fRecortar(valores_[static_cast<std::size_t>(k)]).empty())
-                pFallar("se esperaban " + fValoresTexto(n) + " separados por blancos y la línea tiene " +
+                pFallar(velk::fTexto(2103) + fValoresTexto(n) + velk::fTexto(2133) +
                         std::to_string(k - 1));
     return valores_.data();
 }
 
 void LectorArchFis::pMensual(tMeses& destino) {
-    pLinea(kMeses, "un valor por mes");
+    pLinea(kMeses, velk::fTexto(2134));
     const std::string_view* tokens = fValores(kMeses);
     tMeses nuevo;
     for (long m = 1; m <= kMeses; ++m)
@@ -1017,18 +1018,18 @@ namespace {
 
 using L = LectorArchFis;
 
-std::string fQue(const char* clase, long n) { return std::string(clase) + " " + std::to_string(n); }
+std::string fQue(const std::string& clase, long n) { return clase + " " + std::to_string(n); }
 
 // Every field that names a node, on the line just read: 0 (none) or a model node.
 // The writer writes 0 for a node beyond the model nodes, save in the fields it
 // writes as they are (`inicioOFinal`: a conduit's start, a plant's intake node),
 // which may name a final node, numbered after the model nodes; those hold 0 or any
 // node number.
-void pControlarNudo(L& r, std::int16_t nudo, const char* campo, bool inicioOFinal = false) {
+void pControlarNudo(L& r, std::int16_t nudo, const std::string& campo, bool inicioOFinal = false) {
     if (inicioOFinal && nudo < 0)
-        r.pFallar(std::string(campo) + " " + std::to_string(nudo) + " no es un nudo (0 o el número de un nudo)");
+        r.pFallar(campo + " " + std::to_string(nudo) + fTexto(2135));
     if (!inicioOFinal && (nudo < 0 || nudo > gNumNudosModelo))
-        r.pFallar(std::string(campo) + " " + std::to_string(nudo) + " está fuera de los nudos del modelo (0 a " +
+        r.pFallar(campo + " " + std::to_string(nudo) + fTexto(2136) +
                   std::to_string(gNumNudosModelo) + ")");
 }
 
@@ -1036,8 +1037,8 @@ void pControlarNudo(L& r, std::int16_t nudo, const char* campo, bool inicioOFina
 // conduits may end at 999, the outside suite's mark of the final node; the import
 // puts the final node's number there and checks it against the drawing.
 void pControlarNudos(L& r, std::int16_t inicial, std::int16_t final, bool marcaFinal = false) {
-    pControlarNudo(r, inicial, "el nudo inicial", true);
-    if (!(marcaFinal && final == kNudoFinalExterno)) pControlarNudo(r, final, "el nudo final");
+    pControlarNudo(r, inicial, fTexto(2137), true);
+    if (!(marcaFinal && final == kNudoFinalExterno)) pControlarNudo(r, final, fTexto(2138));
 }
 
 }  // namespace
@@ -1067,18 +1068,20 @@ std::string fProblemaNudoEmbalseEnDibujo(std::int16_t nudo) {
     return fTexto(1886) + std::to_string(nudo) + fTexto(1890) + nombre + ")";
 }
 
-std::string fContextoEmbalse(long e) { return fQue("embalse", e); }
+std::string fContextoEmbalse(long e) { return fQue(fTexto(2140), e); }
 
 void pComprobarNudosEmbalses(const LectorArchFis& r, const std::vector<long>& lineas, std::int16_t idioma) {
     // A drawing that draws no network node places no reservoir (so a drawn conduit
     // alone is held to its drawn nodes).
     if (fUltimoRed() == 0) return;
     for (long e = 1; e <= gNumEmbalses && e <= static_cast<long>(lineas.size()); ++e) {
+        // The refusal speaks the language the read began in, which a failed read
+        // goes back to.
         const std::int16_t idiomaCaso = gIdioma;
         gIdioma = idioma;
         const std::string problema = fProblemaNudoEmbalseEnDibujo(gEmbalses[e].nudo);
-        gIdioma = idiomaCaso;
         if (!problema.empty()) r.pFallarEn(lineas[static_cast<std::size_t>(e - 1)], fContextoEmbalse(e), problema);
+        gIdioma = idiomaCaso;
     }
 }
 
@@ -1091,31 +1094,31 @@ std::vector<long> pLeerEmbalses(L& r) {
         tEmbalse& e = gEmbalses[i];
         e.nombre = r.fNombre();
         r.pAgregarALista(e.nombre, static_cast<std::int16_t>(i), 1);
-        r.pLinea(4, "nudo, nudo de vertido, columnas de aportación y de evaporación");
+        r.pLinea(4, fTexto(2155));
         e.nudo = r.fEntero16();
         e.nudoVertido = r.fEntero16();
         e.colAportacion = r.fEntero16();
         e.colEvaporacion = r.fEntero16();
         if (const std::string problema = fProblemaNudoEmbalse(e.nudo); !problema.empty()) r.pFallar(problema);
         lineas.push_back(r.fLineaDelValor());
-        pControlarNudo(r, e.nudoVertido, "el nudo de vertido");
+        pControlarNudo(r, e.nudoVertido, fTexto(2156));
         if (e.nudoVertido != e.nudo) ++gCuentasEspeciales[1];
-        r.pLinea(1, "prioridad");
+        r.pLinea(1, fTexto(2157));
         e.prioridad = r.fEntero16();
-        r.pLinea(5, "tres coeficientes de infiltración, acuífero y acción");
+        r.pLinea(5, fTexto(2158));
         for (long c = 1; c <= 3; ++c) e.coefInfiltracion[c] = r.fReal();
         e.acuiferoInfiltracion = r.fEntero16();
         e.accionInfiltracion = r.fEntero16();
         if (e.acuiferoInfiltracion != 0 && e.accionInfiltracion != 0) ++gCuentasEspeciales[2];
-        r.pLinea(1, "volumen inicial");
+        r.pLinea(1, fTexto(2159));
         e.volInicial = r.fReal();
-        r.pLinea(1, "volumen máximo de sueltas");
+        r.pLinea(1, fTexto(2160));
         e.volMaxSueltas = r.fReal();
         r.pMensual(e.volMaxMes);
         r.pMensual(e.volObjetivoMes);
         r.pMensual(e.volMinMes);
         for (long fila = 1; fila <= 3; ++fila) {
-            r.pLinea(kMaxPuntosCurva, "una fila de la curva del embalse");
+            r.pLinea(kMaxPuntosCurva, fTexto(2161));
             for (long p = 1; p <= kMaxPuntosCurva; ++p) e.curva[p][fila] = r.fReal();
         }
         r.pMensual(e.evaporacionMes);
@@ -1134,7 +1137,7 @@ std::vector<long> pLeerEmbalses(L& r) {
 // of every month.
 void pLeerMinimosYMaximos(L& r, long tipo, long j, tMeses& minimos, double& fallo, tMeses& maximos,
                           std::int16_t& conVmin) {
-    r.pLinea(kMeses + 1, "los 12 volúmenes mínimos y el fallo admisible");
+    r.pLinea(kMeses + 1, fTexto(2162));
     const std::string_view* tokens = r.fValores(kMeses + 1);
     tMeses nuevo;
     for (long m = 1; m <= kMeses; ++m)
@@ -1154,7 +1157,7 @@ void pLeerMinimosYMaximos(L& r, long tipo, long j, tMeses& minimos, double& fall
 }
 
 // The name-and-values line of conduits of types 1 and 4: the name and n - 1 values.
-Arreglo<std::string> fNombreYValores(L& r, long n, const char* que, long minimo) {
+Arreglo<std::string> fNombreYValores(L& r, long n, const std::string& que, long minimo) {
     const std::string linea = r.fLineaEntera();
     Arreglo<std::string> tokens(n);
     // Values a line leaves out (the indicator and its mode of older files) are 0.
@@ -1163,9 +1166,9 @@ Arreglo<std::string> fNombreYValores(L& r, long n, const char* que, long minimo)
     // apostrophes of its own) and exactly n - 1 numbers; with the TAB separator
     // the bare name and the numbers, TAB between them.
     const std::string esperado =
-        std::string("se esperaba ") + (r.tabulado() ? "el nombre" : "el nombre entre apóstrofos") + " y " +
-        (minimo < n - 1 ? std::to_string(minimo) + " a " : std::string()) + std::to_string(n - 1) +
-        (n == 2 ? " número (" : " números (") + que + ") en lugar de \"" + fCita(linea) + "\"";
+        fTexto(2102) + fTexto(r.tabulado() ? 2164 : 2165) + fTexto(2104) +
+        (minimo < n - 1 ? std::to_string(minimo) + fTexto(1919) : std::string()) + std::to_string(n - 1) +
+        fTexto(n == 2 ? 2167 : 2168) + que + fTexto(2105) + "\"" + fCita(linea) + "\"";
     std::string resto;
     if (r.tabulado()) {
         const std::size_t tab = linea.find('\t');
@@ -1199,12 +1202,12 @@ Arreglo<std::string> fNombreYValores(L& r, long n, const char* que, long minimo)
 
 void pLeerTabla(L& r, std::int16_t numPuntos, tTablaCotaVolumen& tabla) {
     if (numPuntos < 0 || numPuntos > kMaxPuntosCondu)
-        r.pFallar("el número de puntos " + std::to_string(numPuntos) + " está fuera de 0 a " +
+        r.pFallar(fTexto(2180) + std::to_string(numPuntos) + fTexto(2110) +
                   std::to_string(kMaxPuntosCondu));
     for (long fila = 1; fila <= 2; ++fila) {
         // The writer writes every point of the table; a row holds at least the
         // points the table uses.
-        r.pLinea(std::max<long>(numPuntos, 1), kMaxPuntosCondu, "una fila de la tabla de cota y volumen");
+        r.pLinea(std::max<long>(numPuntos, 1), kMaxPuntosCondu, fTexto(2182));
         const std::string_view* tokens = r.fValores(numPuntos);
         for (long p = 1; p <= numPuntos; ++p)
             if (!tokens[p].empty()) tabla[p][fila] = r.fNumero(tokens[p]);
@@ -1217,68 +1220,68 @@ std::int16_t fEmbalseEn(std::int16_t nudo) {
 
 void pLeerConductos(L& r) {
     for (long j = 1; j <= gNumCondu1; ++j) {
-        r.pContexto(fQue("conducción tipo 1 nro.", j));
+        r.pContexto(fQue(fTexto(2141) + "1" + fTexto(2142), j));
         tCondu1& c = gCondu1[j];
-        auto tokens = fNombreYValores(r, 4, "volumen máximo anual, indicador de alarma y su modo", 1);
+        auto tokens = fNombreYValores(r, 4, fTexto(2170), 1);
         c.nombre = tokens[1];
         c.volMaxAnual = r.fNumero(tokens[2]);
         if (fRecortar(tokens[4]) == "12336") tokens[4] = "0";
         c.indicadorAlarma = r.fEntero16De(r.fNumero(tokens[3]), tokens[3]);
         c.modoIndicador = r.fEntero16De(r.fNumero(tokens[4]), tokens[4]);
         r.pAgregarALista(c.nombre, static_cast<std::int16_t>(j), 2);
-        r.pLinea(5, "nudos inicial y final, prioridad, indicador de coste y coste");
+        r.pLinea(5, fTexto(2171));
         c.nudoInicial = r.fEntero16();
         c.nudoFinal = r.fEntero16();
         c.prioridad = r.fEntero16();
         c.indCoste = r.fEntero16();
         const std::int32_t coste = r.fEntero32();
-        if (coste < -32768) r.pFallar("el coste " + std::to_string(coste) + " no cabe en un entero de 16 bits");
+        if (coste < -32768) r.pFallar(fTexto(2172) + std::to_string(coste) + fTexto(2107) + "16" + fTexto(2108));
         c.coste = static_cast<std::int16_t>(coste > 32000 ? 32000 : coste);
         pControlarNudos(r, c.nudoInicial, c.nudoFinal, gTipoEsquema == "re2");
         pLeerMinimosYMaximos(r, 1, j, c.volMinMes, c.falloAdmisible, c.volMaxMes, c.conVmin);
     }
     for (long j = 1; j <= gNumCondu2; ++j) {
-        r.pContexto(fQue("conducción tipo 2 nro.", j));
+        r.pContexto(fQue(fTexto(2141) + "2" + fTexto(2142), j));
         tCondu2& c = gCondu2[j];
         c.nombre = r.fNombreConducto();
         r.pAgregarALista(c.nombre, static_cast<std::int16_t>(j), 3);
-        r.pLinea(3, "nudos inicial y final y prioridad");
+        r.pLinea(3, fTexto(2173));
         c.nudoInicial = r.fEntero16();
         c.nudoFinal = r.fEntero16();
         c.prioridad = r.fEntero16();
         pControlarNudos(r, c.nudoInicial, c.nudoFinal);
         pLeerMinimosYMaximos(r, 2, j, c.volMinMes, c.falloAdmisible, c.volMaxMes, c.conVmin);
-        r.pLinea(5, "acuífero, acción y tres coeficientes de infiltración");
+        r.pLinea(5, fTexto(2174));
         c.acuiferoInfiltracion = r.fEntero16();
         c.accionInfiltracion = r.fEntero16();
         for (long k = 1; k <= 3; ++k) c.coefInfiltracion[k] = r.fReal();
         if (c.acuiferoInfiltracion != 0 && c.accionInfiltracion != 0) ++gCuentasEspeciales[3];
     }
     for (long j = 1; j <= gNumCondu3; ++j) {
-        r.pContexto(fQue("conducción tipo 3 nro.", j));
+        r.pContexto(fQue(fTexto(2141) + "3" + fTexto(2142), j));
         tCondu3& c = gCondu3[j];
         c.nombre = r.fNombreConducto();
         r.pAgregarALista(c.nombre, static_cast<std::int16_t>(j), 4);
-        r.pLinea(3, "nudos inicial y final y prioridad");
+        r.pLinea(3, fTexto(2173));
         c.nudoInicial = r.fEntero16();
         c.nudoFinal = r.fEntero16();
         c.prioridad = r.fEntero16();
         pControlarNudos(r, c.nudoInicial, c.nudoFinal);
         pLeerMinimosYMaximos(r, 3, j, c.volMinMes, c.falloAdmisible, c.volMaxMes, c.conVmin);
-        r.pLinea(3, "acuífero, parámetro de control y acción");
+        r.pLinea(3, fTexto(2175));
         c.acuiferoInfiltracion = r.fEntero16();
         c.parametroControl = r.fEntero16();
         c.accionInfiltracion = r.fEntero16();
         if (c.acuiferoInfiltracion != 0 && c.accionInfiltracion != 0) ++gCuentasEspeciales[4];
     }
     for (long j = 1; j <= gNumCondu4; ++j) {
-        r.pContexto(fQue("conducción tipo 4 nro.", j));
+        r.pContexto(fQue(fTexto(2141) + "4" + fTexto(2142), j));
         tCondu4& c = gCondu4[j];
-        const auto tokens = fNombreYValores(r, 2, "volumen máximo anual", 1);
+        const auto tokens = fNombreYValores(r, 2, fTexto(2176), 1);
         c.nombre = tokens[1];
         c.volMaxAnual = r.fNumero(tokens[2]);
         r.pAgregarALista(c.nombre, static_cast<std::int16_t>(j), 5);
-        r.pLinea(5, "nudos inicial y final, prioridad, indicador de coste y coste");
+        r.pLinea(5, fTexto(2171));
         c.nudoInicial = r.fEntero16();
         c.nudoFinal = r.fEntero16();
         c.prioridad = r.fEntero16();
@@ -1286,28 +1289,28 @@ void pLeerConductos(L& r) {
         c.coste = r.fEntero16();
         pControlarNudos(r, c.nudoInicial, c.nudoFinal);
         pLeerMinimosYMaximos(r, 4, j, c.volMinMes, c.falloAdmisible, c.volMaxMes, c.conVmin);
-        r.pLinea(2, "cotas inicial y final");
+        r.pLinea(2, fTexto(2177));
         c.cotaInicial = r.fReal();
         c.cotaFinal = r.fReal();
-        r.pLinea(1, "número de puntos de la tabla");
+        r.pLinea(1, fTexto(2178));
         c.numPuntos = r.fEntero16();
         pLeerTabla(r, c.numPuntos, c.tablaCotaVolumen);
         c.embalseInicial = fEmbalseEn(c.nudoInicial);
         c.embalseFinal = fEmbalseEn(c.nudoFinal);
     }
     for (long j = 1; j <= gNumCondu5; ++j) {
-        r.pContexto(fQue("conducción tipo 5 nro.", j));
+        r.pContexto(fQue(fTexto(2141) + "5" + fTexto(2142), j));
         tCondu5& c = gCondu5[j];
         c.nombre = r.fNombreConducto();
         r.pAgregarALista(c.nombre, static_cast<std::int16_t>(j), 6);
-        r.pLinea(2, "nudos inicial y final");
+        r.pLinea(2, fTexto(2179));
         c.nudoInicial = r.fEntero16();
         c.nudoFinal = r.fEntero16();
         pControlarNudos(r, c.nudoInicial, c.nudoFinal);
-        r.pLinea(2, "cotas inicial y final");
+        r.pLinea(2, fTexto(2177));
         c.cotaInicial = r.fReal();
         c.cotaFinal = r.fReal();
-        r.pLinea(1, "número de puntos de la tabla");
+        r.pLinea(1, fTexto(2178));
         c.numPuntos = r.fEntero16();
         pLeerTabla(r, c.numPuntos, c.tablaCotaVolumen);
         c.embalseInicial = fEmbalseEn(c.nudoInicial);
@@ -1317,12 +1320,12 @@ void pLeerConductos(L& r) {
 
 void pLeerUsos(L& r) {
     for (long d = 1; d <= gNumUsos; ++d) {
-        r.pContexto(fQue("uso", d));
+        r.pContexto(fQue(fTexto(2143), d));
         tUso& u = gUsos[d];
         u.nombre = r.fNombre();
         r.pAgregarALista(u.nombre, static_cast<std::int16_t>(d), 8);
         r.pMensual(u.volMes);
-        r.pLinea(7, "acuíferos y acciones de recarga y de bombeo, parámetro, umbral y volumen máximo de bombeo");
+        r.pLinea(7, fTexto(2183));
         u.acuiferoRecarga = r.fEntero16();
         u.accionRecarga = r.fEntero16();
         u.acuiferoBombeo = r.fEntero16();
@@ -1331,25 +1334,25 @@ void pLeerUsos(L& r) {
         u.umbralBombeo = r.fReal();
         u.volMaxBombeo = r.fReal();
         if (u.acuiferoRecarga != 0 && u.accionRecarga != 0) ++gCuentasEspeciales[5];
-        r.pLinea(6, "los seis criterios de fallo");
+        r.pLinea(6, fTexto(2184));
         for (long c = 1; c <= 6; ++c) u.criteriosFallo[c] = r.fReal();
         if (u.acuiferoBombeo != 0 && u.accionBombeo != 0) {
             r.pAgregarALista("Bomb. " + u.nombre, static_cast<std::int16_t>(d), 14);
             ++gCuentasEspeciales[6];
         }
-        r.pLinea(1, "número de tomas");
+        r.pLinea(1, fTexto(2185));
         u.numTomas = r.fEntero16();
         if (u.numTomas < 0 || u.numTomas > gMaxTomasUso)
-            r.pFallar("el número de tomas " + std::to_string(u.numTomas) + " está fuera de 0 a " +
+            r.pFallar(fTexto(2186) + std::to_string(u.numTomas) + fTexto(2110) +
                       std::to_string(gMaxTomasUso));
         if (u.numTomas < 1)
             fMensaje(fTexto(1566) + fNumeroConBlanco(d) + fTexto(1567), Botones::Aceptar, Icono::Informacion,
                      fTexto(1350));
-        if (static_cast<long>(gTotalTomasUsos) + u.numTomas > 32767) r.pFallar("demasiadas tomas");
+        if (static_cast<long>(gTotalTomasUsos) + u.numTomas > 32767) r.pFallar(fTexto(2187));
         gTotalTomasUsos = static_cast<std::int16_t>(gTotalTomasUsos + u.numTomas);
-        if (10 * d + u.numTomas > 32767) r.pFallar("demasiados usos para numerar sus tomas");
+        if (10 * d + u.numTomas > 32767) r.pFallar(fTexto(2188));
         for (long k = 1; k <= u.numTomas; ++k) {
-            r.pContexto(fQue("uso", d) + ", toma " + std::to_string(k));
+            r.pContexto(fQue(fTexto(2143), d) + fTexto(2144) + std::to_string(k));
             const long i = gTomas.ultimo() + 1;
             gTomas.redimPreservar(i);
             gTomas[i].uso = static_cast<std::int16_t>(d);
@@ -1358,20 +1361,20 @@ void pLeerUsos(L& r) {
             t.nombre = r.fNombre();
             gTomas[i].nombre = t.nombre;
             r.pAgregarALista(t.nombre, static_cast<std::int16_t>(-(10 * d + k)), 15);
-            r.pLinea(2, "nudo y cota de la toma");
+            r.pLinea(2, fTexto(2189));
             t.nudoToma = r.fEntero16();
             t.cotaToma = r.fReal();
-            pControlarNudo(r, t.nudoToma, "el nudo de toma");
-            r.pLinea(3, "volumen anual y coeficientes de retorno y de consumo");
+            pControlarNudo(r, t.nudoToma, fTexto(2190));
+            r.pLinea(3, fTexto(2191));
             t.volAnual = r.fReal();
             t.coefRetorno = r.fReal();
             t.coefConsumo = r.fReal();
-            r.pLinea(3, "prioridad, indicador de alarma y su período");
+            r.pLinea(3, fTexto(2192));
             t.prioridad = r.fEntero16();
             t.indicadorAlarma = r.fEntero16();
             t.periodoIndicador = r.fEntero16();
             if (t.periodoIndicador == 12336) t.periodoIndicador = 0;
-            r.pLinea(1, "retorno");
+            r.pLinea(1, fTexto(2145));
             t.retorno = r.fEntero16();
             if (t.retorno != 0) ++gCuentasEspeciales[7];
             r.pMensual(t.volMes);
@@ -1385,43 +1388,43 @@ void pLeerUsos(L& r) {
     }
     gNumTomas = gTotalTomasUsos;
     for (long n = 1; n <= gNumRetornos; ++n) {
-        r.pContexto(fQue("retorno", n));
+        r.pContexto(fQue(fTexto(2145), n));
         tRetorno& t = gRetornos[n];
         t.nombre = r.fNombre();
         r.pAgregarALista(t.nombre, static_cast<std::int16_t>(n), 13);
-        r.pLinea(1, "nudo de entrega");
+        r.pLinea(1, fTexto(2194));
         t.nudoEntrega = r.fEntero16();
-        pControlarNudo(r, t.nudoEntrega, "el nudo de entrega");
+        pControlarNudo(r, t.nudoEntrega, fTexto(2195));
     }
 }
 
 void pLeerCentralesYOtros(L& r) {
     for (long n = 1; n <= gNumCentrales; ++n) {
-        r.pContexto(fQue("central", n));
+        r.pContexto(fQue(fTexto(2146), n));
         tCentral& c = gCentrales[n];
         c.nombre = r.fNombre();
         r.pAgregarALista(c.nombre, static_cast<std::int16_t>(n), 9);
-        r.pLinea(6, "nudos de toma y de descarga, volúmenes mínimo y máximo, prioridad e indicador de alarma");
+        r.pLinea(6, fTexto(2196));
         c.nudoToma = r.fEntero16();
         c.nudoDescarga = r.fEntero16();
         c.volMinMes = r.fReal();
         c.volMaxMes = r.fReal();
         c.prioridad = r.fEntero16();
         c.indicadorAlarma = r.fEntero16();
-        pControlarNudo(r, c.nudoToma, "el nudo de toma", true);
-        pControlarNudo(r, c.nudoDescarga, "el nudo de descarga");
+        pControlarNudo(r, c.nudoToma, fTexto(2190), true);
+        pControlarNudo(r, c.nudoDescarga, fTexto(2197));
         if (!(c.nudoToma != c.nudoDescarga && c.nudoToma != 0 && c.nudoDescarga != 0))
             fMensaje("El nudo inicial o final de la central " + fNumeroConBlanco(n) +
                          " en el archivo físico es incorrecto.",
                      Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         r.pMensual(c.volObjetivoMes);
-        r.pLinea(3, "embalse al pie, salto bruto y coeficiente de energía");
+        r.pLinea(3, fTexto(2198));
         c.embalsePie = r.fEntero16();
         c.saltoBruto = r.fReal();
         c.coefEnergia = r.fReal();
-        pControlarNudo(r, c.embalsePie, "el nudo del embalse al pie");
+        pControlarNudo(r, c.embalsePie, fTexto(2199));
         if (c.embalsePie != 0) {
-            r.pLinea(1, "cota mínima");
+            r.pLinea(1, fTexto(2200));
             c.cotaMinima = r.fReal();
             if (c.embalsePie != c.nudoToma) {
                 ++gCuentasEspeciales[8];
@@ -1436,19 +1439,19 @@ void pLeerCentralesYOtros(L& r) {
         }
     }
     for (long n = 1; n <= gNumRecargas; ++n) {
-        r.pContexto(fQue("recarga", n));
+        r.pContexto(fQue(fTexto(2147), n));
         tRecarga& c = gRecargas[n];
         c.nombre = r.fNombre();
         r.pAgregarALista(c.nombre, static_cast<std::int16_t>(n), 10);
-        r.pLinea(4, "nudo de toma, acuífero, acción elemental y volumen máximo");
+        r.pLinea(4, fTexto(2201));
         c.nudoToma = r.fEntero16();
         c.acuifero = r.fEntero16();
         c.accionElemental = r.fEntero16();
         c.volMaxMes = r.fReal();
-        pControlarNudo(r, c.nudoToma, "el nudo de toma");
+        pControlarNudo(r, c.nudoToma, fTexto(2190));
     }
     for (long n = 1; n <= gNumAportaciones; ++n) {
-        r.pContexto(fQue("aportación", n));
+        r.pContexto(fQue(fTexto(2148), n));
         tAportacion& a = gAportaciones[n];
         a.nombre = r.fNombre();
         r.pAgregarALista(a.nombre, static_cast<std::int16_t>(n), 7);
@@ -1466,10 +1469,9 @@ void pLeerCentralesYOtros(L& r) {
             p = fin == std::string::npos ? linea.size() : fin;
         }
         if (v.size() < 2 || v.size() > 3)
-            r.pFallar("se esperaba una línea de 2 o 3 valores (nudo de entrada, columna del archivo de aportaciones "
-                      "y, si lo hay, el factor) y la línea tiene " + std::to_string(v.size()));
+            r.pFallar(fTexto(2202) + std::to_string(v.size()));
         a.nudoEntrada = r.fEntero16De(r.fNumero(v[0]), v[0]);
-        pControlarNudo(r, a.nudoEntrada, "el nudo de entrada");
+        pControlarNudo(r, a.nudoEntrada, fTexto(2203));
         a.columnaArchivo = r.fEntero16De(r.fNumero(v[1]), v[1]);
         if (v.size() > 2) {
             a.factor = r.fNumero(v[2]);
@@ -1480,12 +1482,11 @@ void pLeerCentralesYOtros(L& r) {
 
 void pLeerBombeos(L& r) {
     for (long n = 1; n <= gNumBombeos; ++n) {
-        r.pContexto(fQue("bombeo", n));
+        r.pContexto(fQue(fTexto(2149), n));
         tBombeo& c = gBombeos[n];
         c.nombre = r.fNombre();
         r.pAgregarALista(c.nombre, static_cast<std::int16_t>(n), 12);
-        r.pLinea(8, "acuífero, acción elemental, parámetro de control, volumen umbral, volumen máximo, nudo de "
-                    "entrega, grupo de isoprioridad y máximo");
+        r.pLinea(8, fTexto(2204));
         c.acuifero = r.fEntero16();
         c.accionElemental = r.fEntero16();
         c.parametroControl = r.fEntero16();
@@ -1494,31 +1495,31 @@ void pLeerBombeos(L& r) {
         c.nudoEntrega = r.fEntero16();
         c.grupoIso = r.fEntero16();
         c.maxSI = r.fReal();
-        pControlarNudo(r, c.nudoEntrega, "el nudo de entrega");
+        pControlarNudo(r, c.nudoEntrega, fTexto(2195));
     }
 }
 
 void pLeerCabecera(L& r) {
-    r.pContexto("título");
+    r.pContexto(fTexto(2150));
     gTituloCaso = r.fNombre();
-    r.pContexto("horizonte");
-    r.pLinea(2, 3, "años del horizonte, año inicial y, si lo hay, el mes inicial");
+    r.pContexto(fTexto(2151));
+    r.pLinea(2, 3, fTexto(2205));
     const auto tokens = r.fTokens(3);
-    if (tokens[1].empty() || tokens[2].empty()) r.pFallar("faltan los años del horizonte");
+    if (tokens[1].empty() || tokens[2].empty()) r.pFallar(fTexto(2206));
     gNumAnios = r.fEntero16De(r.fNumero(tokens[1]), tokens[1]);
     gAnioInicial = r.fEntero16De(r.fNumero(tokens[2]), tokens[2]);
     double mes = 0;
     if (r.fEstricto() && !tokens[3].empty()) mes = r.fNumero(tokens[3]);
     if (!tokens[3].empty() && fLeerDouble(tokens[3], mes) && mes > 0) {
-        if (mes > gPeriodosAnio) r.pFallar("el mes inicial " + fRecortar(tokens[3]) + " no es un mes del año");
+        if (mes > gPeriodosAnio) r.pFallar(fTexto(2207) + fRecortar(tokens[3]) + fTexto(2208));
         gMesInicial = r.fEntero16De(mes, tokens[3]);
     }
-    r.pContexto("valores de control");
-    r.pLinea(5, "los cinco valores de control");
+    r.pContexto(fTexto(2152));
+    r.pLinea(5, fTexto(2209));
     for (long c = 1; c <= 5; ++c) gValoresControl[c] = r.fEntero16();
-    r.pContexto("subtítulo");
+    r.pContexto(fTexto(2153));
     gSubtituloCaso = r.fNombre();
-    r.pContexto("cantidades de elementos");
+    r.pContexto(fTexto(2154));
     std::int16_t* cuentas[] = {&gNumNudosModelo, &gNumEmbalses, &gNumCondu1,  &gNumCondu2,      &gNumCondu3,
                                &gNumCondu4,      &gNumCondu5,   &gNumAportaciones, &gNumUsos,   &gNumCentrales,
                                &gNumRecargas,    &gNumAcuiferos, &gNumBombeos, &gNumRetornos, &gNumGruposIsoFis,
@@ -1527,10 +1528,10 @@ void pLeerCabecera(L& r) {
                              "gNumCondu3",      "gNumCondu4",     "gNumCondu5",    "gNumAportaciones",
                              "gNumUsos",        "gNumCentrales",  "gNumRecargas",  "gNumAcuiferos",
                              "gNumBombeos",     "gNumRetornos",   "gNumGruposIsoFis", "gNumIndicadores"};
-    r.pLinea(16, "las cantidades de nudos y de cada clase de elemento");
+    r.pLinea(16, fTexto(2210));
     for (int c = 0; c < 16; ++c) {
         *cuentas[c] = r.fEntero16();
-        if (*cuentas[c] < 0) r.pFallar(std::string(nombres[c]) + " es negativo (" + std::to_string(*cuentas[c]) + ")");
+        if (*cuentas[c] < 0) r.pFallar(std::string(nombres[c]) + fTexto(2211) + std::to_string(*cuentas[c]) + ")");
     }
     // Every element starts with a name line: counts the rest of the file cannot
     // hold are refused before any table grows to them.
@@ -1538,8 +1539,8 @@ void pLeerCabecera(L& r) {
     for (int c = 1; c < 16; ++c)
         if (c != 14) elementos += *cuentas[c];
     if (elementos > r.fLineasRestantes())
-        r.pFallar("las cantidades de elementos suman " + std::to_string(elementos) + " y al archivo le quedan " +
-                  std::to_string(r.fLineasRestantes()) + " líneas");
+        r.pFallar(fTexto(2212) + std::to_string(elementos) + fTexto(2213) + std::to_string(r.fLineasRestantes()) +
+                  fTexto(2214));
     gNumNudos = static_cast<std::int16_t>(gNumNudosModelo - gNumEmbalses);
     r.pContexto(std::string());
 }
@@ -1625,7 +1626,7 @@ bool fPuedeSerCaso(const std::string& bytes) {
 }
 
 std::string fMensajeNoEsCaso(const std::string& ruta) {
-    return "El archivo " + ruta + " no es un archivo de caso: no se puede abrir.";
+    return fTexto(2215) + ruta + fTexto(2216);
 }
 
 bool pLeerArchFis(std::string* leidos) {
@@ -1669,8 +1670,7 @@ bool pLeerArchFis(std::string* leidos) {
     r.pEstricto();
     try {
         if (separacion == Separacion::Mezclada)
-            r.pFallar("los nombres están entre comillas, como con el separador blanco, y los valores separados por "
-                      "TAB (o al revés); el archivo mezcla las dos formas");
+            r.pFallar(fTexto(2217));
         gTomas.redim(0);
         pLeerCabecera(r);
         pDimensionarElementos();
@@ -1695,7 +1695,7 @@ bool pLeerArchFis(std::string* leidos) {
     } catch (const ErrorArchFis& e) {
         return fFallo(e.what());
     } catch (const ErrorIndice& e) {
-        return fFallo(std::string("Error en el archivo ") + gArchFisico + "\nlínea " + std::to_string(r.fLineasLeidas()) +
+        return fFallo(fTexto(1870) + gArchFisico + "\n" + fTexto(1900) + std::to_string(r.fLineasLeidas()) +
                       ": " + e.what());
     }
     for (long a = 1; a <= gNumAcuiferos; ++a)

@@ -47,7 +47,7 @@ constexpr long kMeses = 12;
 // Three-line groups of a model-6 aquifer that a file may hold.
 constexpr long kMaxGruposOmitidos = 32767;
 
-std::string fQue(long a) { return "acuífero " + std::to_string(a); }
+std::string fQue(long a) { return fTexto(2255) + std::to_string(a); }
 
 // The model a type stands for: the type itself, or the type minus 100 for an own
 // data file.
@@ -141,10 +141,10 @@ void pNombresDelModelo(tAcuifero& q) {
 // ---------------------------------------------------------------------------
 // Writer
 
-void pControlarCuenta(long valor, long maximo, const char* que, long a) {
+void pControlarCuenta(long valor, long maximo, const std::string& que, long a) {
     if (valor < 0 || valor > maximo)
-        throw ErrorArchFis("El " + fQue(a) + " tiene " + std::to_string(valor) + " " + que +
-                           "; caben de 0 a " + std::to_string(maximo) + ".");
+        throw ErrorArchFis(fTexto(2221) + fQue(a) + fTexto(2234) + std::to_string(valor) + " " + que + fTexto(2256) +
+                           std::to_string(maximo) + ".");
 }
 
 // Lines longer than the reader's whole-line read would lose their last cells.
@@ -158,8 +158,7 @@ std::string fLineaCeldas(const E& w, const A& valores, long n, long a) {
         linea += E::fGeneral(valores[c]);
     }
     if (linea.size() > kLargoLinea)
-        throw ErrorArchFis("El " + fQue(a) + " tiene demasiadas celdas para una línea de " +
-                           std::to_string(kLargoLinea) + " caracteres.");
+        throw ErrorArchFis(fTexto(2221) + fQue(a) + fTexto(2257) + std::to_string(kLargoLinea) + fTexto(2258));
     return linea;
 }
 
@@ -183,9 +182,9 @@ void pEscribirControl(E& w, const tAcuifero& q) {
 // per-cell row, then every action and every output with its per-cell row.
 void pEscribirAutovalores(E& w, tAcuifero& q, long a) {
     pAjustarCeldas(q);
-    pControlarCuenta(q.numCeldas, q.autovalores.ultimo(), "celdas", a);
-    pControlarCuenta(q.numAcciones, kDimAcuiferoA, "acciones elementales", a);
-    pControlarCuenta(q.numSalidas, kDimAcuiferoB, "salidas", a);
+    pControlarCuenta(q.numCeldas, q.autovalores.ultimo(), fTexto(2259), a);
+    pControlarCuenta(q.numAcciones, kDimAcuiferoA, fTexto(2260), a);
+    pControlarCuenta(q.numSalidas, kDimAcuiferoB, fTexto(2261), a);
     w.pValores({E::fEntero(q.numCeldas), E::fEntero(q.numAcciones), E::fEntero(q.numSalidas)});
     pEscribirControl(w, q);
     for (long c = 1; c <= q.numCeldas; ++c) q.decaimiento[c] = fDecaimiento(q.autovalores[c]);
@@ -206,7 +205,7 @@ void pEscribirAutovalores(E& w, tAcuifero& q, long a) {
 long fGruposOmitidos(double grupos, long a) {
     const double r = std::nearbyint(grupos);
     if (!(r >= 0 && r <= kMaxGruposOmitidos))
-        throw ErrorArchFis("El " + fQue(a) + " tiene " + fFormaGeneral(grupos) + " grupos de líneas; caben de 0 a " +
+        throw ErrorArchFis(fTexto(2221) + fQue(a) + fTexto(2234) + fFormaGeneral(grupos) + fTexto(2262) +
                            std::to_string(kMaxGruposOmitidos) + ".");
     return static_cast<long>(r);
 }
@@ -256,7 +255,7 @@ void pEscribirModeloAcuifero(EscritorArchFis& w, tAcuifero& q, long a, bool datA
         break;
     }
     case 7:
-        pControlarCuenta(q.numAcciones, kDimAcuiferoA, "acciones elementales", a);
+        pControlarCuenta(q.numAcciones, kDimAcuiferoA, fTexto(2260), a);
         q.numSalidas = 2;
         q.nombresSalidas[1] = "volumen";
         w.pValores({E::fEntero(q.numCeldas), E::fEntero(q.numAcciones)});
@@ -302,15 +301,15 @@ void pEscribirBloquesAcuiferos(EscritorArchFis& w) {
 
 namespace {
 
-void pControlarLeido(L& r, long valor, long maximo, const char* que) {
+void pControlarLeido(L& r, long valor, long maximo, const std::string& que) {
     if (valor < 0 || valor > maximo)
-        r.pFallar("el número de " + std::string(que) + " " + std::to_string(valor) + " está fuera de 0 a " +
+        r.pFallar(fTexto(2263) + que + " " + std::to_string(valor) + fTexto(2110) +
                   std::to_string(maximo));
 }
 
 // A line of `n` per-cell values (missing values give 0).
 Arreglo<double> fLineaCeldas(L& r, long n) {
-    r.pLinea(n, "un valor por celda");
+    r.pLinea(n, fTexto(2264));
     const std::string_view* tokens = r.fValores(n);
     Arreglo<double> v(n);
     for (long c = 1; c <= n; ++c)
@@ -323,7 +322,7 @@ Arreglo<double> fLineaCeldas(L& r, long n) {
 std::string fNombreSerie(L& r, bool propio) { return propio ? r.fCampoTexto() : r.fNombre(); }
 
 void pLeerControl(L& r, tAcuifero& q) {
-    r.pLinea(2, "control de bombeos y volumen umbral");
+    r.pLinea(2, fTexto(2265));
     q.controlBombeos = r.fEntero16();
     q.volUmbral = r.fReal();
 }
@@ -333,18 +332,18 @@ void pSaltar(L& r, long lineas) {
 }
 
 void pLeerAutovalores(L& r, tAcuifero& q, bool propio) {
-    r.pLinea(3, "números de celdas, de acciones y de salidas");
+    r.pLinea(3, fTexto(2266));
     q.numCeldas = r.fEntero16();
     q.numAcciones = r.fEntero16();
     q.numSalidas = r.fEntero16();
-    pControlarLeido(r, q.numCeldas, 32767, "celdas");
-    pControlarLeido(r, q.numAcciones, kDimAcuiferoA, "acciones elementales");
-    pControlarLeido(r, q.numSalidas, kDimAcuiferoB, "salidas");
+    pControlarLeido(r, q.numCeldas, 32767, fTexto(2259));
+    pControlarLeido(r, q.numAcciones, kDimAcuiferoA, fTexto(2260));
+    pControlarLeido(r, q.numSalidas, kDimAcuiferoB, fTexto(2261));
     // A cell takes at least a digit and a separator: a count the rest of the file
     // cannot hold is refused, and only this aquifer's tables grow to it.
     const long n = q.numCeldas;
     if (2 * static_cast<std::size_t>(n) > r.fCaracteresRestantes() + 1)
-        r.pFallar("el número de celdas " + std::to_string(n) + " no cabe en lo que queda del archivo");
+        r.pFallar(fTexto(2267) + std::to_string(n) + fTexto(2268));
     if (n > gMaxCeldasAcuifero) gMaxCeldasAcuifero = q.numCeldas;
     pDarCeldas(q, n);
     pLeerControl(r, q);
@@ -382,20 +381,20 @@ void pLeerModelo(L& r, tAcuifero& q, bool propio, bool datAdi = false) {
         break;
     case 2:
         pLeerControl(r, q);
-        r.pLinea(2, "alfa y volumen inicial");
+        r.pLinea(2, fTexto(2269));
         q.alfa = r.fReal();
         q.volInicial = r.fReal();
         break;
     case 3:
         pLeerControl(r, q);
-        r.pLinea(2, "alfa del manantial y volumen inicial");
+        r.pLinea(2, fTexto(2270));
         q.alfaManantial = r.fReal();
         q.volInicial = r.fReal();
         r.pMensual(q.volAforadoMes);
         break;
     case 4:
         pLeerControl(r, q);
-        r.pLinea(1, "volumen inicial");
+        r.pLinea(1, fTexto(2159));
         q.volInicial = r.fReal();
         r.pMensual(q.recargaLluviaMes);
         break;
@@ -404,11 +403,11 @@ void pLeerModelo(L& r, tAcuifero& q, bool propio, bool datAdi = false) {
         if (!propio) pNoImplementado();
         break;
     case 6: {
-        r.pLinea(1, "número de grupos de líneas");
+        r.pLinea(1, fTexto(2271));
         q.numGruposOmitidos = r.fReal();
         const double grupos = q.numGruposOmitidos;
         if (!(grupos >= 0 && grupos <= kMaxGruposOmitidos))
-            r.pFallar("el número de grupos " + fFormaGeneral(q.numGruposOmitidos) + " está fuera de 0 a " +
+            r.pFallar(fTexto(2272) + fFormaGeneral(q.numGruposOmitidos) + fTexto(2110) +
                       std::to_string(kMaxGruposOmitidos));
         r.fEntero16De(grupos, fFormaGeneral(grupos));  // a count: a fraction is refused
         pSaltar(r, 3);
@@ -417,25 +416,25 @@ void pLeerModelo(L& r, tAcuifero& q, bool propio, bool datAdi = false) {
         break;
     }
     case 7:
-        r.pLinea(2, "números de celdas y de acciones");
+        r.pLinea(2, fTexto(2273));
         q.numCeldas = r.fEntero16();
         q.numAcciones = r.fEntero16();
-        pControlarLeido(r, q.numAcciones, kDimAcuiferoA, "acciones elementales");
+        pControlarLeido(r, q.numAcciones, kDimAcuiferoA, fTexto(2260));
         if (propio) {
             pSaltar(r, 3 + 2 * static_cast<long>(q.numAcciones));
             pLeerControl(r, q);
             for (long i = 1; i <= q.numAcciones; ++i) q.nombresAcciones[i] = r.fCampoTexto();
         } else {
             pLeerControl(r, q);
-            r.pLinea(2, "alfas de las dos celdas");
+            r.pLinea(2, fTexto(2274));
             q.alfaCeldas[1] = r.fReal();
             q.alfaCeldas[2] = r.fReal();
-            r.pLinea(2, "volúmenes iniciales de las dos celdas");
+            r.pLinea(2, fTexto(2275));
             q.volInicialCeldas[1] = r.fReal();
             q.volInicialCeldas[2] = r.fReal();
             for (long i = 1; i <= q.numAcciones; ++i) {
                 q.nombresAcciones[i] = r.fNombre();
-                r.pLinea(2, "coeficientes de la acción en las dos celdas");
+                r.pLinea(2, fTexto(2276));
                 q.coefAcciones(i, 1) = r.fReal();
                 q.coefAcciones(i, 2) = r.fReal();
             }
@@ -445,11 +444,11 @@ void pLeerModelo(L& r, tAcuifero& q, bool propio, bool datAdi = false) {
         pLeerControl(r, q);
         // "DatAdi.txt" may hold two values more on the evaporation row.
         const long n = datAdi ? kMeses + 2 : kMeses;
-        r.pLinea(n, "un alfa de evaporación por mes");
+        r.pLinea(n, fTexto(2277));
         const auto alfas = r.fTokens(n);
         for (long k = 1; k <= kMeses + 2; ++k)
             q.alfaEvaporacionMes[k] = k <= n && !alfas[k].empty() ? r.fNumero(alfas[k]) : 0;
-        r.pLinea(3, "volúmenes iniciales de los tres niveles");
+        r.pLinea(3, fTexto(2278));
         for (long k = 1; k <= 3; ++k) q.volInicialNiveles[k] = r.fReal();
         r.pMensual(q.recargaHistoricaMes);
         break;
@@ -490,7 +489,7 @@ void pLeerBloquesAcuiferos(LectorArchFis& r) {
         tAcuifero& q = gAcuiferos[a];
         q.nombre = r.fNombre();
         r.pAgregarALista(q.nombre, static_cast<std::int16_t>(a), 11);
-        r.pLinea(1, "tipo de modelo del acuífero");
+        r.pLinea(1, fTexto(2279));
         q.tipo = r.fEntero16();
         pLeerModeloAcuifero(r, q, false);
     }
@@ -515,7 +514,7 @@ void pLeerArchAcuiferos(std::int16_t a) {
     r.pEstricto();
     r.pContexto(fQue(a));
     r.fLineaEntera();  // title
-    r.pLinea(1, "tipo de modelo del acuífero");
+    r.pLinea(1, fTexto(2279));
     const std::int16_t tipo = r.fEntero16();
     if (tipo < 101 || tipo > 111)
         r.pFallar(fTexto(1892) + std::to_string(tipo));

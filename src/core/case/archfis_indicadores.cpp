@@ -25,7 +25,7 @@ using L = LectorArchFis;
 constexpr long kMeses = 12;
 constexpr long kPuntos = kMaxPuntosIndicador;
 
-std::string fQue(long n) { return "indicador de alarma " + std::to_string(n); }
+std::string fQue(long n) { return fTexto(2220) + std::to_string(n); }
 
 // The blank- or TAB-separated fields of a line.
 std::vector<std::string> fCampos(const std::string& linea) {
@@ -50,7 +50,7 @@ std::string fSerie(long n, const std::string& despues, F valor) {
 }
 
 void pFallarEscritura(long k, const std::string& que) {
-    throw ErrorArchFis("El " + fQue(k) + " " + que + ".");
+    throw ErrorArchFis(fTexto(2221) + fQue(k) + " " + que + ".");
 }
 
 }  // namespace
@@ -61,8 +61,8 @@ void pFallarEscritura(long k, const std::string& que) {
 void pEscribirBloquesIndicadores(EscritorArchFis& w) {
     gNumIndicadoresAvz = 0;
     if (gNumIndicadores > kMaxIndicadores)
-        throw ErrorArchFis("El caso tiene " + std::to_string(gNumIndicadores) +
-                           " indicadores de alarma; caben " + std::to_string(kMaxIndicadores) + ".");
+        throw ErrorArchFis(fTexto(2222) + std::to_string(gNumIndicadores) + fTexto(2223) +
+                           std::to_string(kMaxIndicadores) + ".");
     // Common tables carry every period's coefficients only with the mark "SI"; with
     // one coefficient row the reader reads one line ahead, which after the last
     // indicator is an empty line.
@@ -71,16 +71,16 @@ void pEscribirBloquesIndicadores(EscritorArchFis& w) {
     for (long k = 1; k <= gNumIndicadores; ++k) {
         const tIndicadorAlarma& ind = gIndicadoresAlarma[k];
         if (ind.numEmbalses < 0 || ind.numEmbalses > gNumEmbalses || ind.numEmbalses > ind.embalses.ultimo())
-            pFallarEscritura(k, "suma " + std::to_string(ind.numEmbalses) + " embalses; el caso tiene " +
+            pFallarEscritura(k, fTexto(2224) + std::to_string(ind.numEmbalses) + fTexto(2225) +
                                     std::to_string(gNumEmbalses));
         if (ind.puntosComun < 0 || ind.puntosComun > kPuntos)
-            pFallarEscritura(k, "tiene una tabla de " + std::to_string(ind.puntosComun) + " puntos; caben " +
+            pFallarEscritura(k, fTexto(2226) + std::to_string(ind.puntosComun) + fTexto(2227) +
                                     std::to_string(kPuntos));
         if (ind.puntosComun == 0)
             for (long m = 1; m <= kMeses; ++m)
                 if (ind.puntosMes[m] < 0 || ind.puntosMes[m] > kPuntos)
-                    pFallarEscritura(k, "tiene en el mes " + std::to_string(m) + " una tabla de " +
-                                            std::to_string(ind.puntosMes[m]) + " puntos; caben " +
+                    pFallarEscritura(k, fTexto(2228) + std::to_string(m) + fTexto(2229) +
+                                            std::to_string(ind.puntosMes[m]) + fTexto(2227) +
                                             std::to_string(kPuntos));
         w.pNombre(ind.nombre);
         w.pLinea(E::fEntero(ind.numEmbalses) + w.separador() +
@@ -143,8 +143,7 @@ std::string fNombreDeLinea(const L& r, const std::string& linea) {
         // Between apostrophes, the last one closing the name.
         const std::string t = fRecortarDerecha(linea, " \t");
         if (t.size() < 2 || t.front() != '\'' || t.back() != '\'')
-            r.pFallar("se esperaba el nombre del indicador entre apóstrofos ('nombre') en lugar de \"" +
-                      fCita(t) + "\"");
+            r.pFallar(fTexto(2230) + "\"" + fCita(t) + "\"");
         nombre = fConvertirConFilas(t.substr(1, t.size() - 2), 11);
         pControlarCaracteres(nombre);
     } else {
@@ -170,7 +169,7 @@ bool fEsLineaDeNombre(const L& r, const std::string& linea) {
 void pLeerFila(L& r, const std::string& linea, long n, ArregloFijo<double, kPuntos>& fila) {
     const auto campos = fCampos(linea);
     if (r.fEstricto() && static_cast<long>(campos.size()) != n)
-        r.pFallar("se esperaba una fila de " + std::to_string(n) + " valores de la tabla y la línea tiene " +
+        r.pFallar(fTexto(2231) + std::to_string(n) + fTexto(2232) +
                   std::to_string(campos.size()));
     for (long p = 1; p <= n; ++p) fila[p] = p <= static_cast<long>(campos.size()) ? r.fNumero(campos[p - 1]) : 0;
 }
@@ -178,7 +177,7 @@ void pLeerFila(L& r, const std::string& linea, long n, ArregloFijo<double, kPunt
 std::int16_t fPuntos(L& r, const std::string& campo, long m) {
     const std::int16_t n = r.fEntero16De(r.fNumero(campo), campo);
     if (n < 0 || n > kPuntos)
-        r.pFallar("la tabla del mes " + std::to_string(m) + " tiene " + std::to_string(n) + " puntos; caben de 0 a " +
+        r.pFallar(fTexto(2233) + std::to_string(m) + fTexto(2234) + std::to_string(n) + fTexto(2235) +
                   std::to_string(kPuntos));
     return n;
 }
@@ -187,7 +186,7 @@ std::int16_t fPuntos(L& r, const std::string& campo, long m) {
 void pLeerPuntosMes(L& r, const std::string& linea, tIndicadorAlarma& ind) {
     const auto campos = fCampos(linea);
     if (r.fEstricto() && static_cast<long>(campos.size()) != kMeses)
-        r.pFallar("se esperaba una línea de 12 valores (los puntos de la tabla de cada mes) y la línea tiene " +
+        r.pFallar(fTexto(2236) +
                   std::to_string(campos.size()));
     for (long m = 1; m <= kMeses; ++m)
         ind.puntosMes[m] = m <= static_cast<long>(campos.size()) ? fPuntos(r, campos[m - 1], m) : 0;
@@ -202,14 +201,14 @@ void pLeerTablasMes(L& r, tIndicadorAlarma& ind) {
 // The reservoir line: the count, the separator, the reservoir numbers.
 void pLeerEmbalses(L& r, long n, tIndicadorAlarma& ind) {
     const auto campos = fCampos(r.fLineaEntera());
-    if (campos.empty()) r.pFallar("falta el número de embalses");
+    if (campos.empty()) r.pFallar(fTexto(2237));
     ind.numEmbalses = r.fEntero16De(r.fNumero(campos[0]), campos[0]);
     if (ind.numEmbalses < 0 || ind.numEmbalses > gNumEmbalses)
-        r.pFallar("el indicador suma " + std::to_string(ind.numEmbalses) + " embalses y el caso tiene " +
+        r.pFallar(fTexto(2238) + std::to_string(ind.numEmbalses) + fTexto(2239) +
                   std::to_string(gNumEmbalses));
     if (r.fEstricto() && static_cast<long>(campos.size()) != ind.numEmbalses + 1)
-        r.pFallar("se esperaba una línea con la cantidad de embalses y " + std::to_string(ind.numEmbalses) +
-                  " números de embalse, y la línea tiene " + std::to_string(campos.size()) + " valores");
+        r.pFallar(fTexto(2240) + std::to_string(ind.numEmbalses) + fTexto(2241) + std::to_string(campos.size()) +
+                  fTexto(2121));
     ind.embalses.redim(gNumEmbalses);
     for (long p = 1; p <= ind.numEmbalses; ++p) {
         const std::int16_t e =
@@ -227,7 +226,7 @@ void pLeerEmbalses(L& r, long n, tIndicadorAlarma& ind) {
 void pLeerBloquesIndicadores(LectorArchFis& r) {
     gNumIndicadoresAvz = 0;
     if (gNumIndicadores > kMaxIndicadores)
-        r.pFallar("hay " + std::to_string(gNumIndicadores) + " indicadores de alarma; caben " +
+        r.pFallar(fTexto(2242) + std::to_string(gNumIndicadores) + fTexto(2223) +
                   std::to_string(kMaxIndicadores));
     // The line read ahead after a common table with one coefficient row.
     std::optional<std::string> pendiente;
@@ -256,7 +255,7 @@ void pLeerBloquesIndicadores(LectorArchFis& r) {
         }
         ind.puntosComun = r.fEntero16De(r.fNumero(cuenta), cuenta);
         if (ind.puntosComun < 0 || ind.puntosComun > kPuntos)
-            r.pFallar("la tabla tiene " + std::to_string(ind.puntosComun) + " puntos; caben de 0 a " +
+            r.pFallar(fTexto(2243) + std::to_string(ind.puntosComun) + fTexto(2235) +
                       std::to_string(kPuntos));
         if (ind.puntosComun == 0) {
             // The per-period tables are in the indicator file.
@@ -297,20 +296,20 @@ bool fLeerDerivu() {
     r.pEstricto();
     try {
         r.fLineaEntera();  // "[ALARMA-RESTRICCION]"
-        r.pLinea(1, "la cantidad de bloques");
+        r.pLinea(1, fTexto(2244));
         const std::int16_t bloques = r.fEntero16();
         if (bloques < 0 || bloques > gNumIndicadores)
-            r.pFallar("hay " + std::to_string(bloques) + " bloques y el caso tiene " +
-                      std::to_string(gNumIndicadores) + " indicadores de alarma");
+            r.pFallar(fTexto(2242) + std::to_string(bloques) + fTexto(2245) + std::to_string(gNumIndicadores) +
+                      fTexto(2246));
         // Blocks beyond the count are not read into the case, but they must be
         // whole blocks: a line left over is a line too many in the blocks read.
         tIndicadorAlarma sobrante;
         for (long b = 1; b <= bloques || r.fLineasLeidas() < conTexto; ++b) {
-            r.pContexto("bloque " + std::to_string(b));
-            r.pLinea(1, "el número del indicador");
+            r.pContexto(fTexto(2247) + std::to_string(b));
+            r.pLinea(1, fTexto(2248));
             const std::int16_t i = r.fEntero16();
             if (i < 1 || i > gNumIndicadores)
-                r.pFallar("el indicador " + std::to_string(i) + " no está entre 1 y " +
+                r.pFallar(fTexto(2249) + std::to_string(i) + fTexto(2250) +
                           std::to_string(gNumIndicadores));
             r.pContexto(fQue(i));
             tIndicadorAlarma& ind = b <= bloques ? gIndicadoresAlarma[i] : sobrante;

@@ -53,18 +53,18 @@ std::vector<double> fFila(L& r, long n, long maximo = 0) {
     const std::vector<std::string> campos = fCampos(r.fLineaEntera());
     if (maximo < n) maximo = n;
     if (static_cast<long>(campos.size()) < n || static_cast<long>(campos.size()) > maximo) {
-        throw ErrorArchFis("Error en el archivo " + r.ruta() + "\nlínea " + std::to_string(r.fLineasLeidas()) +
-                           ": se esperaban " + std::to_string(n) +
-                           (maximo > n ? " o " + std::to_string(maximo) : std::string()) + " valores y hay " +
+        throw ErrorArchFis(fTexto(1870) + r.ruta() + "\n" + fTexto(1900) + std::to_string(r.fLineasLeidas()) + ": " +
+                           fTexto(2103) + std::to_string(n) +
+                           (maximo > n ? fTexto(2294) + std::to_string(maximo) : std::string()) + fTexto(2169) +
                            std::to_string(campos.size()) + ".");
     }
     std::vector<double> v(static_cast<std::size_t>(n) + 1);
     for (long k = 1; k <= n; ++k) {
         double x = 0;
         if (!fLeerDouble(campos[static_cast<std::size_t>(k - 1)], x))
-            throw ErrorArchFis("Error en el archivo " + r.ruta() + "\nlínea " + std::to_string(r.fLineasLeidas()) +
-                               ": se esperaba un número en lugar de \"" + fCita(campos[static_cast<std::size_t>(k - 1)]) +
-                               "\".");
+            throw ErrorArchFis(fTexto(1870) + r.ruta() + "\n" + fTexto(1900) +
+                               std::to_string(r.fLineasLeidas()) + ": " + fTexto(2100) + "\"" +
+                               fCita(campos[static_cast<std::size_t>(k - 1)]) + "\".");
         v[static_cast<std::size_t>(k)] = x;
     }
     return v;
@@ -75,16 +75,16 @@ std::int16_t fEntero(L& r, double v) {
     std::int16_t n = 0;
     const CampoEntero leido = fValorEntero(v, n);
     if (leido != CampoEntero::Entero)
-        throw ErrorArchFis("Error en el archivo " + r.ruta() + "\nlínea " + std::to_string(r.fLineasLeidas()) + ": " +
+        throw ErrorArchFis(fTexto(1870) + r.ruta() + "\n" + fTexto(1900) + std::to_string(r.fLineasLeidas()) + ": " +
                            (leido == CampoEntero::Fraccion
                                 ? fEsperabaEntero(fFormaGeneral(v))
-                                : "el valor " + fFormaGeneral(v) + " no cabe en un entero de 16 bits") +
+                                : fTexto(2109) + fFormaGeneral(v) + fTexto(2107) + "16" + fTexto(2108)) +
                            ".");
     return n;
 }
 
 [[noreturn]] void pFallarLinea(L& r, const std::string& detalle) {
-    throw ErrorArchFis("Error en el archivo " + r.ruta() + "\nlínea " + std::to_string(r.fLineasLeidas()) + ": " +
+    throw ErrorArchFis(fTexto(1870) + r.ruta() + "\n" + fTexto(1900) + std::to_string(r.fLineasLeidas()) + ": " +
                        detalle + ".");
 }
 
@@ -116,7 +116,7 @@ std::pair<std::int16_t, std::string> fNumeroYNombre(L& r) {
     while (i < linea.size() && !fEsBlanco(linea[i])) ++i;
     double v = 0;
     if (i == ini || !fLeerDouble(linea.substr(ini, i - ini), v))
-        pFallarLinea(r, "se esperaba un número al principio de la línea");
+        pFallarLinea(r, fTexto(2181));
     std::string resto;
     if (r.tabulado()) {
         resto = i < linea.size() ? linea.substr(i + 1) : std::string();
@@ -142,7 +142,7 @@ void pLeerCabecera(L& r) {
     gParticionOpti[1] = fEntero(r, l4[2]);
     gAnioInicial = fEntero(r, l4[3]);
     const long anios = static_cast<long>(gParticionOpti[1]) * gParticionOpti[0];
-    if (anios < 0 || anios > 32767) pFallarLinea(r, "el número de años está fuera de 0 a 32767");
+    if (anios < 0 || anios > 32767) pFallarLinea(r, fTexto(2193));
     gNumAnios = static_cast<std::int16_t>(anios);
     const auto l5 = fFila(r, 4);
     for (long c = 1; c <= 4; ++c) gValoresControl[c] = fEntero(r, l5[static_cast<std::size_t>(c)]);
@@ -151,7 +151,7 @@ void pLeerCabecera(L& r) {
                                &gNumCondu1,      &gNumUsos,     &gNumRetornos};
     for (std::size_t c = 0; c < 6; ++c) {
         *cuentas[c] = fEntero(r, l6[c + 1]);
-        if (*cuentas[c] < 0) pFallarLinea(r, "una cantidad de elementos es negativa");
+        if (*cuentas[c] < 0) pFallarLinea(r, fTexto(2251));
     }
     gNumNudos = static_cast<std::int16_t>(gNumNudosModelo - gNumEmbalses);
     const auto l7 = fFila(r, 3);
@@ -200,11 +200,10 @@ void pLeerAportaciones(L& r, std::int16_t& ultimo) {
         pAgregarALista(ultimo, a.nombre, static_cast<std::int16_t>(i), 7);
         const std::vector<std::string> campos = fCampos(r.fLineaEntera());
         if (campos.empty() || campos.size() > 2)
-            pFallarLinea(r, "se esperaba una línea de 1 o 2 valores (nudo de la aportación y, con un archivo de "
-                            "aportaciones único, su columna) y hay " + std::to_string(campos.size()));
+            pFallarLinea(r, fTexto(2252) + std::to_string(campos.size()));
         double v = 0;
         for (std::size_t k = 0; k < std::min<std::size_t>(campos.size(), 2); ++k)
-            if (!fLeerDouble(campos[k], v)) pFallarLinea(r, "se esperaba un número en lugar de \"" + fCita(campos[k]) + "\"");
+            if (!fLeerDouble(campos[k], v)) pFallarLinea(r, fTexto(2100) + "\"" + fCita(campos[k]) + "\"");
         fLeerDouble(campos[0], v);
         a.nudoEntrada = fEntero(r, v);
         if (campos.size() >= 2) {
@@ -273,7 +272,7 @@ void pLeerUsos(L& r, std::int16_t& ultimo) {
         u.prioridadOpt = fEntero(r, v[1]);
         u.retornoOpt = fEntero(r, v[2]);
         if (u.retornoOpt < 0 || u.retornoOpt > gNumRetornos)
-            pFallarLinea(r, "el retorno " + std::to_string(u.retornoOpt) + " del uso no existe");
+            pFallarLinea(r, fTexto(2253) + std::to_string(u.retornoOpt) + fTexto(2254));
         u.coefRetornoOpt = v[3];
         const auto n = fFila(r, 3);
         for (long k = 1; k <= 3; ++k) u.porcVolNivel[k] = n[static_cast<std::size_t>(k)];
@@ -302,10 +301,10 @@ void pComprobarNudosConductos(const std::string& ruta, const LineasNudos& lineas
         const tCondu1& c = gCondu1[j];
         if (!dibujado[static_cast<std::size_t>(j)]) continue;
         if (c.nudoInicial >= 1 && c.nudoInicial <= nudos && c.nudoFinal >= 1 && c.nudoFinal <= nudos) continue;
-        throw ErrorArchFis("Error en el archivo " + ruta + "\nlínea " +
-                           std::to_string(lineasNudos[static_cast<std::size_t>(j - 1)]) + ": la conducción " +
-                           std::to_string(j) + " va del nudo " + std::to_string(c.nudoInicial) + " al nudo " +
-                           std::to_string(c.nudoFinal) + ", y los nudos del caso van de 1 a " +
+        throw ErrorArchFis(fTexto(1870) + ruta + "\n" + fTexto(1900) +
+                           std::to_string(lineasNudos[static_cast<std::size_t>(j - 1)]) + ": " + fTexto(2302) +
+                           std::to_string(j) + fTexto(2303) + std::to_string(c.nudoInicial) + fTexto(2304) +
+                           std::to_string(c.nudoFinal) + fTexto(2318) +
                            std::to_string(nudos) + ".");
     }
 }
@@ -320,7 +319,7 @@ public:
 
     // The use record that starts at line index `i`: its header and three value lines.
     void pUso(long i) {
-        que_ = "uso";
+        que_ = fTexto(2143);
         pCabecera(i, gNumUsos);
         pNumeros(i + 1, 7);
         pNumeros(i + 2, 2);
@@ -328,25 +327,25 @@ public:
     }
     // The aquifer record that starts at line index `i`; answers the index after it.
     long fAcuifero(long i) {
-        que_ = "acuífero";
+        que_ = fTexto(2139);
         pCabecera(i, gNumAcuiferos);
-        const long tipo = fEntero(i + 1, "el tipo de modelo del acuífero");
+        const long tipo = fEntero(i + 1, fTexto(2319));
         long k = i + 2;
         if (tipo > 100) {
-            pNombre(k, "el nombre de su archivo de datos");
+            pNombre(k, fTexto(2320));
             return k + 1;
         }
         switch (tipo) {
         case 1: {
             const auto cuentas = fNumeros(k, 3);
-            const long celdas = fCuenta(k, cuentas[0], 32767, "celdas");
-            const long acciones = fCuenta(k, cuentas[1], kDimAcuiferoA, "acciones elementales");
-            const long salidas = fCuenta(k, cuentas[2], kDimAcuiferoB, "salidas");
+            const long celdas = fCuenta(k, cuentas[0], 32767, fTexto(2259));
+            const long acciones = fCuenta(k, cuentas[1], kDimAcuiferoA, fTexto(2260));
+            const long salidas = fCuenta(k, cuentas[2], kDimAcuiferoB, fTexto(2261));
             pNumeros(++k, 2);
             pNumeros(++k, celdas);
             pNumeros(++k, celdas);
             for (long s = 0; s < acciones + salidas; ++s) {
-                pNombre(++k, "el nombre de una acción o salida");
+                pNombre(++k, fTexto(2322));
                 pNumeros(++k, celdas);
             }
             return k + 1;
@@ -356,17 +355,17 @@ public:
         case 4: pNumeros(k, 2); pNumeros(k + 1, 1); pNumeros(k + 2, 12); return k + 3;
         case 5: pHay(k + 3); return k + 4;
         case 6: {
-            const long grupos = fCuenta(k, fNumeros(k, 1)[0], 32767, "grupos");
+            const long grupos = fCuenta(k, fNumeros(k, 1)[0], 32767, fTexto(2321));
             pHay(k + 3 + 3 * grupos);
             return k + 4 + 3 * grupos;
         }
         case 7: {
-            const long acciones = fCuenta(k, fNumeros(k, 2)[1], kDimAcuiferoA, "acciones elementales");
+            const long acciones = fCuenta(k, fNumeros(k, 2)[1], kDimAcuiferoA, fTexto(2260));
             pNumeros(++k, 2);
             pNumeros(++k, 2);
             pNumeros(++k, 2);
             for (long s = 0; s < acciones; ++s) {
-                pNombre(++k, "el nombre de una acción");
+                pNombre(++k, fTexto(2323));
                 pNumeros(++k, 2);
             }
             return k + 1;
@@ -385,30 +384,30 @@ public:
     }
     // Nothing but blank lines from line index `i` to the end.
     void pFin(long i) {
-        que_ = "fin del archivo";
+        que_ = fTexto(2163);
         for (long k = i; k < static_cast<long>(lineas_.size()); ++k)
             if (!fCampos(lineas_[static_cast<std::size_t>(k)]).empty())
-                pFallar(k, "sobra esta línea después del último registro");
+                pFallar(k, fTexto(2324));
     }
 
 private:
     [[noreturn]] void pFallar(long i, const std::string& detalle) const {
-        throw ErrorArchFis("Error en el archivo " + ruta_ + "\nlínea " + std::to_string(i + 1) + " (" + que_ + "): " +
+        throw ErrorArchFis(fTexto(1870) + ruta_ + "\n" + fTexto(1900) + std::to_string(i + 1) + " (" + que_ + "): " +
                            detalle + ".");
     }
     const std::string& fLinea(long i) const {
-        if (i >= static_cast<long>(lineas_.size())) pFallar(i, "el archivo termina antes de lo esperado");
+        if (i >= static_cast<long>(lineas_.size())) pFallar(i, fTexto(2101));
         return lineas_[static_cast<std::size_t>(i)];
     }
     void pHay(long i) const { fLinea(i); }
     std::vector<double> fNumeros(long i, long n) const {
         const auto campos = fCampos(fLinea(i));
         if (static_cast<long>(campos.size()) != n)
-            pFallar(i, "se esperaban " + std::to_string(n) + " valores y hay " + std::to_string(campos.size()));
+            pFallar(i, fTexto(2103) + std::to_string(n) + fTexto(2169) + std::to_string(campos.size()));
         std::vector<double> v;
         for (const auto& c : campos) {
             double x = 0;
-            if (!fLeerDouble(c, x)) pFallar(i, "se esperaba un número en lugar de \"" + fCita(c) + "\"");
+            if (!fLeerDouble(c, x)) pFallar(i, fTexto(2100) + "\"" + fCita(c) + "\"");
             v.push_back(x);
         }
         return v;
@@ -418,14 +417,14 @@ private:
         const double v = fNumeros(i, 1)[0];
         std::int16_t n = 0;
         if (fValorEntero(v, n) != CampoEntero::Entero)
-            pFallar(i, "se esperaba " + que + " (un número entero) en lugar de " + fFormaGeneral(v));
+            pFallar(i, fTexto(2102) + que + fTexto(2325) + fFormaGeneral(v));
         return n;
     }
-    long fCuenta(long i, double v, long maximo, const char* que) const {
+    long fCuenta(long i, double v, long maximo, const std::string& que) const {
         long n = 0;
         if (fValorEntero(v, n) == CampoEntero::Fraccion) pFallar(i, fEsperabaEntero(fFormaGeneral(v)));
         if (!(v >= 0 && v <= maximo))
-            pFallar(i, "el número de " + std::string(que) + " " + fFormaGeneral(v) + " está fuera de 0 a " +
+            pFallar(i, fTexto(2263) + que + " " + fFormaGeneral(v) + fTexto(2110) +
                            std::to_string(maximo));
         return n;
     }
@@ -433,7 +432,7 @@ private:
     void pNombre(long i, const std::string& que) const {
         const std::string t = fRecortar(fLinea(i), " \t");
         if (!tabulado_ && (t.size() < 2 || (t.front() != '\'' && t.front() != '"') || t.back() != t.front()))
-            pFallar(i, "se esperaba " + que + " entre comillas simples");
+            pFallar(i, fTexto(2102) + que + fTexto(2293));
     }
     // "number 'name'": the record's number (1 to `maximo`) and its name in quotes.
     void pCabecera(long i, long maximo) const {
@@ -441,12 +440,12 @@ private:
         const auto campos = fCampos(t);
         double v = 0;
         if (campos.empty() || !fLeerDouble(campos[0], v))
-            pFallar(i, "se esperaba el número del " + que_ + " y su nombre");
-        if (!(v >= 1 && v <= maximo)) pFallar(i, "el " + que_ + " " + fFormaGeneral(v) + " no existe");
+            pFallar(i, fTexto(2326) + que_ + fTexto(2327));
+        if (!(v >= 1 && v <= maximo)) pFallar(i, fTexto(2129) + que_ + " " + fFormaGeneral(v) + fTexto(2328));
         if (tabulado_) return;
         const std::string resto = fRecortar(t.substr(campos[0].size()), " \t");
         if (resto.size() < 2 || resto.front() != '\'' || resto.back() != '\'')
-            pFallar(i, "se esperaba el nombre del " + que_ + " entre comillas simples");
+            pFallar(i, fTexto(2329) + que_ + fTexto(2293));
     }
 
     const std::vector<std::string>& lineas_;
@@ -462,9 +461,9 @@ void pLeerDatAdi(L& r, std::int16_t& ultimo, const std::vector<std::string>& lin
     const auto cab = fFila(r, 2);
     const std::int16_t acuiferos = fEntero(r, cab[1]);
     const std::int16_t listados = fEntero(r, cab[2]);
-    if (acuiferos < 0 || listados < 0) pFallarLinea(r, "una cantidad es negativa");
+    if (acuiferos < 0 || listados < 0) pFallarLinea(r, fTexto(2330));
     if (2L * acuiferos + 4L * listados > totalLineas - r.fLineasLeidas())
-        pFallarLinea(r, "las cantidades de acuíferos y usos no caben en el archivo");
+        pFallarLinea(r, fTexto(2331));
     gNumAcuiferos = acuiferos;
     gAcuiferos.redim(gNumAcuiferos);
     gNumUsosConRecarga = 0;
@@ -478,13 +477,13 @@ void pLeerDatAdi(L& r, std::int16_t& ultimo, const std::vector<std::string>& lin
     }
     auto fAcuifero = [&](double v) {
         const std::int16_t a = fEntero(r, v);
-        if (a < 0 || a > gNumAcuiferos) pFallarLinea(r, "el acuífero " + std::to_string(a) + " no existe");
+        if (a < 0 || a > gNumAcuiferos) pFallarLinea(r, fTexto(2332) + std::to_string(a) + fTexto(2328));
         return a;
     };
     for (long k = 1; k <= listados; ++k) {
         disposicion.pUso(r.fLineasLeidas());
         const auto [d, nombre] = fNumeroYNombre(r);
-        if (d < 1 || d > gNumUsos) pFallarLinea(r, "el uso " + std::to_string(d) + " no existe");
+        if (d < 1 || d > gNumUsos) pFallarLinea(r, fTexto(2333) + std::to_string(d) + fTexto(2328));
         tUso& u = gUsos[d];
         const auto v = fFila(r, 7);
         u.acuiferoRecarga = fAcuifero(v[1]);
@@ -513,15 +512,15 @@ void pLeerDatAdi(L& r, std::int16_t& ultimo, const std::vector<std::string>& lin
     for (long k = 1; k <= gNumAcuiferos; ++k) {
         const long fin = disposicion.fAcuifero(r.fLineasLeidas());
         const auto [a, nombre] = fNumeroYNombre(r);
-        if (a < 1 || a > gNumAcuiferos) pFallarLinea(r, "el acuífero " + std::to_string(a) + " no existe");
-        r.pContexto("acuífero " + std::to_string(a));
+        if (a < 1 || a > gNumAcuiferos) pFallarLinea(r, fTexto(2332) + std::to_string(a) + fTexto(2328));
+        r.pContexto(fTexto(2255) + std::to_string(a));
         tAcuifero& q = gAcuiferos[a];
         q.tipo = fEnteroLinea(r);
         q.nombre = nombre;
         pAgregarALista(ultimo, q.nombre, a, 11);
         pLeerModeloAcuifero(r, q, true);
         r.pContexto(std::string());
-        if (r.fLineasLeidas() != fin) pFallarLinea(r, "el acuífero no ocupa las líneas de su modelo");
+        if (r.fLineasLeidas() != fin) pFallarLinea(r, fTexto(2334));
     }
     disposicion.pFin(r.fLineasLeidas());
 }
@@ -622,13 +621,13 @@ bool fLeerArchOptDeBytes(std::string_view datos, const std::string& rutaDatos, c
         gConDatAdi = datAdi != nullptr;
         pLeerCabecera(r);
         if (gNumAportaciones > 18 - gAportacionesReservadas)
-            return fFallo("Demasiadas aportaciones\n" + rutaDatos + "\nlínea 6");
+            return fFallo("Demasiadas aportaciones\n" + rutaDatos + "\n" + fTexto(1900) + "6");
         // Every element needs its lines: a count the file cannot hold is refused
         // before anything is sized by it.
         const long necesarias =
             8L * gNumEmbalses + 4L * gNumAportaciones + 5L * gNumCondu1 + 7L * gNumUsos + 2L * gNumRetornos;
         if (necesarias > totalLineas - r.fLineasLeidas())
-            pFallarLinea(r, "las cantidades de elementos no caben en el archivo");
+            pFallarLinea(r, fTexto(2335));
         pDimensionarElementosOpt();
         LineasNudos lineasEmbalses;
         pLeerEmbalses(r, ultimo, lineasEmbalses);
@@ -648,7 +647,7 @@ bool fLeerArchOptDeBytes(std::string_view datos, const std::string& rutaDatos, c
     } catch (const ErrorArchFis& e) {
         return fFallo(e.what());
     } catch (const ErrorIndice& e) {
-        return fFallo(std::string("Error en el archivo ") + rutaDatos + "\nlínea " + std::to_string(r.fLineasLeidas()) +
+        return fFallo(fTexto(1870) + rutaDatos + "\n" + fTexto(1900) + std::to_string(r.fLineasLeidas()) +
                       ": " + e.what());
     }
     gNumElemLista = ultimo;

@@ -80,45 +80,43 @@ std::string fCitada(const std::string& texto) { return "\"" + fCita(texto) + "\"
 void pLeerLineasCostos(const std::vector<std::string>& lineas, ArregloFijo<Arreglo<std::int16_t>, 8>& costos) {
     std::size_t i = 0;  // the next line, from 0
     auto siguiente = [&](const std::string& que) -> const std::string& {
-        if (i >= lineas.size()) throw RechazoCostos{i + 1, "el archivo termina antes de " + que};
+        if (i >= lineas.size()) throw RechazoCostos{i + 1, fTexto(2111) + que};
         return lineas[i++];
     };
     for (long b = 1; b <= 8; ++b) {
         const std::string bloque = std::string("\"") + kTitulosBloques[b] + "\"";
-        const std::string& titulo = siguiente("el título " + bloque);
+        const std::string& titulo = siguiente(fTexto(2112) + bloque);
         if (fRecortar(titulo, " \t").compare(0, 1, "*") != 0)
-            throw RechazoCostos{i, "se esperaba el título " + bloque + " (una línea que empieza por \"*\") en lugar de " +
+            throw RechazoCostos{i, fTexto(2113) + bloque + fTexto(2114) +
                                        fCitada(titulo)};
-        const std::string columnas = std::string("los nombres de las columnas (") + kColumnasBloques[b] + ")";
-        const std::string& cabecera = siguiente(columnas + " del bloque " + bloque);
+        const std::string columnas = fTexto(2115) + kColumnasBloques[b] + ")";
+        const std::string& cabecera = siguiente(columnas + fTexto(2116) + bloque);
         const auto camposCabecera = fCamposCostos(cabecera);
         double x = 0;
         if (fRecortar(cabecera, " \t").compare(0, 1, "*") == 0 ||
             (!camposCabecera.empty() && fLeerDouble(camposCabecera.front(), x)))
-            throw RechazoCostos{i, "se esperaban " + columnas + " del bloque " + bloque + " en lugar de " +
+            throw RechazoCostos{i, fTexto(2103) + columnas + fTexto(2116) + bloque + fTexto(2309) +
                                        fCitada(cabecera)};
         const long n = kTamBloques[b];
-        const std::string valores = (n == 1 ? std::string("1 coeficiente entero (")
-                                            : std::to_string(n) + " coeficientes enteros (") +
-                                    kColumnasBloques[b] + ") del bloque " + bloque;
-        const std::string& linea = siguiente(std::string("la línea de los coeficientes (") + kColumnasBloques[b] +
-                                             ") del bloque " + bloque);
+        const std::string valores = (n == 1 ? fTexto(2117) : std::to_string(n) + fTexto(2118)) + kColumnasBloques[b] +
+                                    fTexto(2119) + bloque;
+        const std::string& linea = siguiente(fTexto(2123) + kColumnasBloques[b] + fTexto(2119) + bloque);
         const auto campos = fCamposCostos(linea);
         if (static_cast<long>(campos.size()) != n)
-            throw RechazoCostos{i, std::string(n == 1 ? "se esperaba " : "se esperaban ") + valores +
-                                       " y la línea tiene " + std::to_string(campos.size())};
+            throw RechazoCostos{i, fTexto(n == 1 ? 2102 : 2103) + valores + fTexto(2106) +
+                                       std::to_string(campos.size())};
         Arreglo<std::int16_t> v(n);
         for (long k = 1; k <= n; ++k) {
             const std::string& campo = campos[static_cast<std::size_t>(k - 1)];
             if (fLeerCampoEntero(campo, v[k]) != CampoEntero::Entero)
-                throw RechazoCostos{i, "se esperaba un coeficiente entero de -32768 a 32767 en lugar de " + fCitada(campo)};
+                throw RechazoCostos{i, fTexto(2126) + fCitada(campo)};
         }
         costos[b] = v;
     }
     for (; i < lineas.size(); ++i)
         if (!fRecortar(lineas[i], " \t").empty())
-            throw RechazoCostos{i + 1, "el archivo termina tras el bloque \"" + std::string(kTitulosBloques[8]) +
-                                           "\" y sigue " + fCitada(lineas[i])};
+            throw RechazoCostos{i + 1, fTexto(2127) + "\"" + std::string(kTitulosBloques[8]) +
+                                           "\"" + fTexto(2128) + fCitada(lineas[i])};
 }
 
 }  // namespace
@@ -215,7 +213,7 @@ bool pLeerCostos() {
         // The file is refused whole: no coefficient of it is taken, and a save of the
         // case elsewhere carries it over as it stands.
         gTablasCompaneros.costosRechazados = gArchCostos;
-        pMensaje("Error en el archivo " + gArchCostos + "\nlínea " + std::to_string(r.linea) + ": " + r.que + ".",
+        pMensaje(fTexto(1870) + gArchCostos + "\n" + fTexto(1900) + std::to_string(r.linea) + ": " + r.que + ".",
                  Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }

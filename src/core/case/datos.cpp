@@ -140,23 +140,23 @@ namespace {
 // What each line of the control file holds: its role, named in the messages, and
 // whether it is a file the models write.
 struct RolLinea {
-    const char* que;
+    int que;  // its text number
     bool salida;
 };
 const RolLinea kRoles[13] = {
-    {"la versión del archivo", false},
-    {"el archivo de datos físicos", false},
-    {"el archivo de aportaciones", false},
-    {"el archivo de evaporaciones", false},
-    {"el archivo de costos", false},
-    {"el archivo de resultados económicos", true},
-    {"el archivo de resultados anuales", true},
-    {"el archivo de resumen de resultados", true},
-    {"el archivo de selección de gráficos", false},
-    {"la separación (' ')", false},
-    {"la separación de los datos de riesgo ('')", false},
-    {"el archivo de datos de riesgo", false},
-    {"el archivo de volúmenes iniciales de riesgo", false},
+    {2280, false},
+    {2281, false},
+    {2282, false},
+    {2283, false},
+    {2284, false},
+    {2285, true},
+    {2286, true},
+    {2287, true},
+    {2288, false},
+    {2289, false},
+    {2290, false},
+    {2291, false},
+    {2292, false},
 };
 
 // The extension of a name in lower case, without its point.
@@ -186,19 +186,19 @@ bool fEntreComillasSimples(const std::string& linea) {
 // Why the name of line `n` (1-based, a line the reader takes) does not fit its role,
 // or nothing.
 std::string fNoCorresponde(long n, const std::string& linea, const std::string& nombre) {
-    if (!fEntreComillasSimples(linea)) return std::string("se esperaba ") + kRoles[n - 1].que + " entre comillas simples";
+    if (!fEntreComillasSimples(linea)) return fTexto(2102) + fTexto(kRoles[n - 1].que) + fTexto(2293);
     auto conExtension = [&](std::initializer_list<const char*> extensiones) {
         const std::string ext = fExtensionDe(nombre);
         std::string lista;
         for (const char* e : extensiones) {
             if (ext == e) return std::string();
-            lista += std::string(lista.empty() ? "" : " o ") + "\"." + e + "\"";
+            lista += (lista.empty() ? std::string() : fTexto(2294)) + "\"." + e + "\"";
         }
-        return std::string("se esperaba ") + kRoles[n - 1].que + " (un nombre terminado en " + lista + ")";
+        return fTexto(2102) + fTexto(kRoles[n - 1].que) + fTexto(2295) + lista + ")";
     };
     switch (n) {
     case 2:
-        return fRecortar(nombre).empty() ? std::string("se esperaba ") + kRoles[1].que : std::string();
+        return fRecortar(nombre).empty() ? fTexto(2102) + fTexto(kRoles[1].que) : std::string();
     case 7: return conExtension({"wri", "htm"});
     case 8: return conExtension({"wri"});
     case 12:
@@ -208,7 +208,7 @@ std::string fNoCorresponde(long n, const std::string& linea, const std::string& 
 }
 
 void pAvisarArchDatos(long linea, const std::string& detalle) {
-    pMensaje("Error en el archivo " + gArchDatos + "\nlínea " + std::to_string(linea) + ": " + detalle + ".",
+    pMensaje(fTexto(1870) + gArchDatos + "\n" + fTexto(1900) + std::to_string(linea) + ": " + detalle + ".",
              Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
 }
 
@@ -267,7 +267,7 @@ std::vector<std::string> fRutasDelCaso() {
 }
 
 std::string fDescribirConflicto(long a, long b) {
-    return std::string(kRoles[b - 1].que) + " es el mismo que " + kRoles[a - 1].que + " (línea " +
+    return fTexto(kRoles[b - 1].que) + fTexto(2296) + fTexto(kRoles[a - 1].que) + fTexto(2297) +
            std::to_string(a) + ")";
 }
 
@@ -282,7 +282,7 @@ bool fNombresDelCasoSinConflicto() {
     std::string problema;
     if (a != 0) problema = fDescribirConflicto(a, b);
     else if (const long s = fSalidaSobreEntrada(rutas); s != 0)
-        problema = std::string(kRoles[s - 1].que) + " es un archivo que el caso lee: " + rutas[static_cast<std::size_t>(s - 1)];
+        problema = fTexto(kRoles[s - 1].que) + fTexto(2298) + ": " + rutas[static_cast<std::size_t>(s - 1)];
     if (problema.empty()) return true;
     pMensaje(fTexto(1637) + "\n" + gArchDatos + "\n" + problema + ".", Botones::Aceptar, Icono::Exclamacion,
              fTexto(1350));
@@ -310,9 +310,7 @@ bool pLeerArchDatos() {
         }
     }
     if (total != 10 && total != 13) {
-        pAvisarArchDatos(total + 1, std::string("el archivo termina antes de lo esperado; faltan las líneas de ") +
-                                        (total < 10 ? "los nombres de archivo (son 10, o 13 con los datos de riesgo)"
-                                                    : "los archivos de riesgo"));
+        pAvisarArchDatos(total + 1, fTexto(2299) + fTexto(total < 10 ? 2300 : 2301));
         return false;
     }
 
@@ -337,7 +335,7 @@ bool pLeerArchDatos() {
         return false;
     }
     if (const long s = fSalidaSobreEntrada(rutas); s != 0) {
-        pAvisarArchDatos(s, std::string(kRoles[s - 1].que) + " es un archivo que el caso lee");
+        pAvisarArchDatos(s, fTexto(kRoles[s - 1].que) + fTexto(2298));
         return false;
     }
 
@@ -431,7 +429,7 @@ void pLeerSeries(std::string& nombre, bool aportaciones, std::int16_t& numSeries
     std::int16_t n = 0;
     std::string_view campo;
     if (!apo::fLeerCantidadSeries(lineas[3], n, campo)) {
-        pMensaje(fTexto(1353) + ": " + nombre + "\nError en el archivo " + nombre + "\nlínea 4: " +
+        pMensaje(fTexto(1353) + ": " + nombre + "\n" + fTexto(1870) + nombre + "\n" + fTexto(1875) +
                      apo::fEsperabaCantidadSeries(campo) + ".",
                  Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
         return;

@@ -129,9 +129,9 @@ bool fValorOpcion(const std::string& campo, std::int16_t& valor) {
 
 // What an option takes, for the message of a value that does not fit it.
 std::string fValorEsperado(const std::string& clave) {
-    if (clave == "CmesIni") return "el mes inicial del año hidrológico (un número entero)";
-    if (clave == "CnMeses") return "la cantidad de períodos del año (un número entero)";
-    return "1 para activar la opción o 0 (un número entero)";
+    if (clave == "CmesIni") return fTexto(2305);
+    if (clave == "CnMeses") return fTexto(2306);
+    return fTexto(2307);
 }
 
 // The closing line of the file: "fin" in any letter case, blanks around it, then
@@ -250,9 +250,9 @@ bool pLeerArchOp() {
             const std::string campo = fCampoValor(linea, clave.size());
             std::int16_t valor = 0;
             if (!fValorOpcion(campo, valor)) {
-                problemas.push_back("línea " + std::to_string(k + 1) + ": se esperaba " + fValorEsperado(clave) +
-                                    " tras \"" + clave + "\" en lugar de " +
-                                    (campo.empty() ? std::string("nada") : "\"" + fCita(campo) + "\""));
+                problemas.push_back(fTexto(1900) + std::to_string(k + 1) + ": " + fTexto(2102) + fValorEsperado(clave) +
+                                    fTexto(2308) + "\"" + clave + "\"" + fTexto(2309) +
+                                    (campo.empty() ? fTexto(2310) : "\"" + fCita(campo) + "\""));
                 continue;
             }
             if (clave == "CmesIni" && valor > 0) {
@@ -266,8 +266,9 @@ bool pLeerArchOp() {
         if (gMesInicial > gPeriodosAnio) {
             gMesInicial = mesAntes;
             if (lineaMes > 0)
-                problemas.push_back("línea " + std::to_string(lineaMes) + ": el mes inicial \"" + fCita(campoMes) +
-                                    "\" no es uno de los " + std::to_string(gPeriodosAnio) + " períodos del año");
+                problemas.push_back(fTexto(1900) + std::to_string(lineaMes) + ": " + fTexto(2311) + "\"" +
+                                    fCita(campoMes) + "\"" + fTexto(2312) + std::to_string(gPeriodosAnio) +
+                                    fTexto(2313));
         }
         // A file that ends before its "fin" line has lost its last lines (or all of
         // them): what it holds is read, and the options it lost stay off, which the
@@ -276,15 +277,12 @@ bool pLeerArchOp() {
         if (problemas.empty() && !sinFin.empty())
             pMensaje(sinFin + "\n" + gArchOpciones, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         if (!problemas.empty()) {
-            std::string texto = "Error en el archivo " + gArchOpciones;
+            std::string texto = fTexto(1870) + gArchOpciones;
             constexpr std::size_t kMaxLineas = 10;
             for (std::size_t i = 0; i < problemas.size() && i < kMaxLineas; ++i) texto += "\n" + problemas[i] + ".";
             if (problemas.size() > kMaxLineas)
-                texto += "\n(y " + std::to_string(problemas.size() - kMaxLineas) + " líneas más)";
-            texto += problemas.size() == 1
-                         ? "\nEsa línea no se tuvo en cuenta: su opción queda como si no estuviera en el archivo."
-                         : "\nEsas líneas no se tuvieron en cuenta: sus opciones quedan como si no estuvieran en el "
-                           "archivo.";
+                texto += "\n" + fTexto(2314) + std::to_string(problemas.size() - kMaxLineas) + fTexto(2315);
+            texto += "\n" + fTexto(problemas.size() == 1 ? 2316 : 2317);
             if (!sinFin.empty()) texto += "\n" + sinFin;
             pMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         }

@@ -217,8 +217,8 @@ struct Lector {
     // "Problema ...", the file when known, and "línea N: detalle.".
     std::string fProblema(std::int32_t linea, const std::string& detalle) const {
         std::string texto = std::string(kProblemaLectura) + "\n";
-        if (!ruta.empty()) texto += "Error en el archivo " + ruta + "\n";
-        return texto + "línea " + std::to_string(linea) + ": " + detalle + (detalle.ends_with('.') ? "" : ".");
+        if (!ruta.empty()) texto += fTexto(1870) + ruta + "\n";
+        return texto + fTexto(1900) + std::to_string(linea) + ": " + detalle + (detalle.ends_with('.') ? "" : ".");
     }
     bool fLinea(std::string& linea) {
         if (!siguiente(linea)) {

@@ -64,16 +64,16 @@ std::int16_t fAnioDeFila(std::string_view linea, char separador, long numLinea) 
                       (!conBarra || (fLeerEntero(texto.substr(barra + 1), siguiente) && siguiente >= 0 &&
                                      texto.find_first_not_of("0123456789", barra + 1) == std::string::npos));
     if (!bien || anio < 0 || anio > kAnioMaximoSerie)
-        throw ErrorFormatoApo(numLinea, fmt::format("se esperaba un año (un número entero de 0 a {}) en lugar de \"{}\"",
-                                                    kAnioMaximoSerie, fCita(campo)));
+        throw ErrorFormatoApo(numLinea, fTexto(2336) + std::to_string(kAnioMaximoSerie) + fTexto(2105) + "\"" +
+                                            fCita(campo) + "\"");
     return static_cast<std::int16_t>(anio);
 }
 
 int fMesDeFila(std::string_view campo, int periodosAnio, long numLinea) {
     int mes = 0;
     if (fLeerCampoEntero(campo, mes) != CampoEntero::Entero || mes < 1 || mes > periodosAnio)
-        throw ErrorFormatoApo(numLinea, fmt::format("se esperaba el mes (un número entero de 1 a {}) en lugar de \"{}\"",
-                                                    periodosAnio, fCita(campo, 80)));
+        throw ErrorFormatoApo(numLinea, fTexto(2337) + std::to_string(periodosAnio) + fTexto(2105) + "\"" +
+                                            fCita(campo, 80) + "\"");
     return mes;
 }
 
@@ -211,12 +211,11 @@ bool fLeerCantidadSeries(std::string_view linea, std::int16_t& n, std::string_vi
 }
 
 std::string fEsperabaCantidadSeries(std::string_view campo) {
-    return "se esperaba la cantidad de series (un número entero de 1 a 32767) al comienzo de la línea en lugar de \"" +
-           fCita(campo, 80) + "\"";
+    return fTexto(2338) + "\"" + fCita(campo, 80) + "\"";
 }
 
 long fCantidadSeriesApo(const std::vector<std::string>& lineas) {
-    if (lineas.size() < 4) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "falta la cantidad de series");
+    if (lineas.size() < 4) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, fTexto(2339));
     std::int16_t n = 0;
     std::string_view campo;
     if (!fLeerCantidadSeries(lineas[3], n, campo)) throw ErrorFormatoApo(4, fEsperabaCantidadSeries(campo));
@@ -254,7 +253,7 @@ std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, lon
             r[i].anio = fAnioTras(r[previa].anio,
                                   fVecesMes(cambio, r[previa].mes, static_cast<long>(i - previa), P));
             if (r[i].anio > kAnioMaximoSerie)
-                throw ErrorFormatoApo(r[i].linea, fmt::format("el año pasa de {}", kAnioMaximoSerie));
+                throw ErrorFormatoApo(r[i].linea, fTexto(2340) + std::to_string(kAnioMaximoSerie));
         }
     };
     // Set when the rows narrow the months of change: the years of every period with no
@@ -279,10 +278,9 @@ std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, lon
         f.valores = fCamposDeFila(linea, separador);
         const long campos = static_cast<long>(f.valores.size());
         if (campos != numSeries + 2)
-            throw ErrorFormatoApo(numLinea, fmt::format("{} valores en la fila: se esperaban {} valores (el año, el mes "
-                                                        "y uno por serie) y hay {}: \"{}\"",
-                                                        campos < numSeries + 2 ? "faltan" : "sobran", numSeries + 2,
-                                                        campos, fCita(linea, 80)));
+            throw ErrorFormatoApo(numLinea, fTexto(campos < numSeries + 2 ? 2341 : 2342) + fTexto(2343) +
+                                                std::to_string(numSeries + 2) + fTexto(2344) + std::to_string(campos) +
+                                                ": \"" + fCita(linea, 80) + "\"");
         f.anio = fAnioDeFila(linea, separador, numLinea);
         f.mes = fMesDeFila(f.valores[1], P, numLinea);
         f.valores.erase(f.valores.begin(), f.valores.begin() + 2);
@@ -290,20 +288,15 @@ std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, lon
         f.numeros.resize(f.valores.size());
         for (std::size_t k = 0; k < f.valores.size(); ++k)
             if (!fLeerDouble(f.valores[k], f.numeros[k]))
-                throw ErrorFormatoApo(numLinea, fmt::format("se esperaba el valor de la serie {} (un número con el "
-                                                            "punto como separador decimal) en lugar de \"{}\"",
-                                                            k + 1, fCita(f.valores[k], 80)));
+                throw ErrorFormatoApo(numLinea, fTexto(2346) + std::to_string(k + 1) + fTexto(2347) + "\"" +
+                                                    fCita(f.valores[k], 80) + "\"");
         if (!r.empty()) {
             const PeriodoApo& antes = r.back();
             const int esperado = antes.mes % P + 1;
             if (f.mes != esperado)
-                throw ErrorFormatoApo(numLinea, fmt::format("se esperaba el mes {}, el que sigue al de {}, en lugar "
-                                                            "del mes {}",
-                                                            esperado,
-                                                            antes.sinValores ? "la línea vacía anterior (un mes sin "
-                                                                               "valores)"
-                                                                             : "la fila anterior",
-                                                            f.mes));
+                throw ErrorFormatoApo(numLinea, fTexto(2350) + std::to_string(esperado) + fTexto(2351) +
+                                                    fTexto(antes.sinValores ? 2352 : 2353) + fTexto(2354) +
+                                                    std::to_string(f.mes));
             // The label goes on by as many years as times the month of change came
             // since the last label.
             const PeriodoApo& previa = r[etiquetada];
@@ -319,18 +312,16 @@ std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, lon
                 if (fVecesMes(m, previa.mes, k, P) == pasos) quedan[static_cast<std::size_t>(m)] = alguno = true;
             }
             if (!alguno) {
-                const std::string cual =
-                    k == 1 ? std::string("la fila anterior") : fmt::format("la línea {}", previa.linea);
+                const std::string cual = k == 1 ? fTexto(2353) : fTexto(2358) + std::to_string(previa.linea);
+                const std::string noSigue = fTexto(2355) + std::to_string(f.anio) + fTexto(2356) +
+                                            std::to_string(previa.anio) + fTexto(2357) + cual + ": ";
                 throw ErrorFormatoApo(
                     numLinea,
                     cuantos == 1
-                        ? fmt::format("el año {} no sigue al año {} de {}: se esperaba el año {} (el año de las "
-                                      "filas cambia en el mes {}, una vez cada {} filas)",
-                                      f.anio, previa.anio, cual, fAnioTras(previa.anio, fVecesMes(unico, previa.mes, k, P)),
-                                      unico, P)
-                        : fmt::format("el año {} no sigue al año {} de {}: el año de las filas cambia una vez cada "
-                                      "{} filas, siempre en el mismo mes",
-                                      f.anio, previa.anio, cual, P));
+                        ? noSigue + fTexto(2359) +
+                              std::to_string(fAnioTras(previa.anio, fVecesMes(unico, previa.mes, k, P))) +
+                              fTexto(2360) + std::to_string(unico) + fTexto(2361) + std::to_string(P) + fTexto(2362)
+                        : noSigue + fTexto(2363) + std::to_string(P) + fTexto(2364));
             }
             if (quedan != posible) otroCambio = true;
             posible = std::move(quedan);
@@ -436,11 +427,11 @@ namespace {
 // the last period. `cambio` is the month the year labels change at.
 ErrorPeriodosApo fSinPeriodoInicial(const std::vector<PeriodoApo>& r, std::size_t lineas, bool conMarca, int mes,
                                    int cambio, int P) {
-    if (r.empty()) return ErrorPeriodosApo(static_cast<long>(lineas) + 1, "falta la primera fila de datos");
+    if (r.empty()) return ErrorPeriodosApo(static_cast<long>(lineas) + 1, fTexto(2366));
     const PeriodoApo& ultima = r.back();
     const long tras = ultima.linea + 1;
     if (conMarca)
-        return ErrorPeriodosApo(tras, fmt::format("falta una fila del mes {}, con el que empieza la serie", mes));
+        return ErrorPeriodosApo(tras, fTexto(2367) + std::to_string(mes) + fTexto(2368));
     // How many periods after the first one the case's first period stands.
     const PeriodoApo& primera = r.front();
     const std::int32_t caso = gAnioInicial >= 0 && gAnioInicial < 200 ? gAnioInicial + 1900 : gAnioInicial;
@@ -453,12 +444,12 @@ ErrorPeriodosApo fSinPeriodoInicial(const std::vector<PeriodoApo>& r, std::size_
     const auto enElAnio = [&](int m) { return ((m - cambio) % P + P) % P; };
     const long desde = anios * P + enElAnio(mes) - enElAnio(primera.mes);
     if (desde < 0)
-        return ErrorPeriodosApo(primera.linea, fmt::format("se esperaba aquí la fila del año {} y el mes {}, con la que "
-                                                          "empieza el caso, en lugar de la del año {} y el mes {}",
-                                                          gAnioInicial, mes, primera.anio, primera.mes));
-    return ErrorPeriodosApo(tras, fmt::format("falta la fila del año {} y el mes {}, con la que empieza el caso: la "
-                                             "última es la del año {} y el mes {}",
-                                             gAnioInicial, mes, ultima.anio, ultima.mes));
+        return ErrorPeriodosApo(primera.linea, fTexto(2369) + std::to_string(gAnioInicial) + fTexto(2370) +
+                                                   std::to_string(mes) + fTexto(2371) + std::to_string(primera.anio) +
+                                                   fTexto(2370) + std::to_string(primera.mes));
+    return ErrorPeriodosApo(tras, fTexto(2372) + std::to_string(gAnioInicial) + fTexto(2370) + std::to_string(mes) +
+                                      fTexto(2373) + std::to_string(ultima.anio) + fTexto(2370) +
+                                      std::to_string(ultima.mes));
 }
 
 }  // namespace
@@ -471,8 +462,8 @@ bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int3
         return false;
     }
     std::vector<std::string> lineas;
-    if (!fLeerLineas(ruta, lineas)) throw ErrorFormatoApo(0, "no se puede leer");
-    if (lineas.size() < 5) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "faltan líneas de encabezado");
+    if (!fLeerLineas(ruta, lineas)) throw ErrorFormatoApo(0, fTexto(2374));
+    if (lineas.size() < 5) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, fTexto(2375));
 
     const std::int32_t n = static_cast<std::int32_t>(fCantidadSeriesApo(lineas));
     if (periodos < 0) periodos = 0;
@@ -499,10 +490,10 @@ bool pLeerAporColumnas(const std::string& ruta, std::int32_t periodos, std::int3
     if (static_cast<long>(filas.size() - desde) < periodos) {
         const PeriodoApo falta = fPeriodoSiguiente(filas.back(), walk.cambio, P);
         throw ErrorPeriodosApo(falta.linea,
-                               fmt::format("falta la fila del año {} y el mes {}: se necesitan {} periodos desde la "
-                                          "fila de la línea {} y el archivo tiene {}",
-                                          falta.anio, falta.mes, periodos, filas[desde].linea,
-                                          filas.size() - desde));
+                               fTexto(2372) + std::to_string(falta.anio) + fTexto(2370) + std::to_string(falta.mes) +
+                                   fTexto(2376) + std::to_string(periodos) + fTexto(2377) +
+                                   std::to_string(filas[desde].linea) + fTexto(2378) +
+                                   std::to_string(filas.size() - desde));
     }
 
     Matriz<double> leidas(n, periodos);
@@ -549,7 +540,7 @@ bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int3
         return false;
     }
     std::vector<std::string> lineas;
-    if (!fLeerLineas(ruta, lineas)) throw ErrorFormatoApo(0, "no se puede leer");
+    if (!fLeerLineas(ruta, lineas)) throw ErrorFormatoApo(0, fTexto(2374));
     const int P = fPeriodosAnio();
 
     std::size_t regla = lineas.size();
@@ -559,7 +550,7 @@ bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int3
                 regla = i;
                 break;
             }
-    if (regla == lineas.size()) throw ErrorFormatoApo(static_cast<long>(lineas.size()), "falta la regla del encabezado");
+    if (regla == lineas.size()) throw ErrorFormatoApo(static_cast<long>(lineas.size()), fTexto(2379));
 
     const long filas = primeraFila != 0 ? static_cast<long>(lineas.size() - regla - 1) : std::max<long>(gNumAnios, 0);
     Matriz<double> leidas(1, static_cast<long>(P) * filas);
@@ -594,26 +585,26 @@ bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int3
             // Every row up to the start may switch to TAB, which then stays.
             if (!empezado && separador == ' ') separador = fSeparadorDeFila(linea);
             const std::int32_t etiqueta = fAnioDeEtiqueta(fEtiquetaFila(linea));
-            if (etiqueta < -32768) throw ErrorFormatoApo(numLinea, "año fuera de rango");
+            if (etiqueta < -32768) throw ErrorFormatoApo(numLinea, fTexto(2380));
             // A table of two-digit years may count on past 99 (" 99/00", " 100/01",
             // " 101/02"), as the table writer labels the rows from the series' first
             // year: such a label is the two-digit year it goes on to.
             const bool dosCifras = primeraLinea != 0 && primerAnio >= 0 && primerAnio <= 99;
             anio = dosCifras && etiqueta >= 100 && etiqueta <= 199 ? etiqueta - 100 : etiqueta;
             if (hayPrevia && anio != fAnioTras(anioPrevio, 1))
-                throw ErrorFormatoApo(numLinea, fmt::format("el año {} no sigue al año {} de {}: se esperaba el año {} "
-                                                            "(una fila por año)",
-                                                            etiqueta, anioEtiqueta,
-                                                            lineaPrevia == numLinea - 1
-                                                                ? std::string("la fila anterior")
-                                                                : fmt::format("la línea {}", lineaPrevia),
-                                                            fAnioTras(anioPrevio, 1)));
+                throw ErrorFormatoApo(numLinea, fTexto(2355) + std::to_string(etiqueta) + fTexto(2356) +
+                                                    std::to_string(anioEtiqueta) + fTexto(2357) +
+                                                    (lineaPrevia == numLinea - 1
+                                                         ? fTexto(2353)
+                                                         : fTexto(2358) + std::to_string(lineaPrevia)) +
+                                                    ": " + fTexto(2359) + std::to_string(fAnioTras(anioPrevio, 1)) +
+                                                    fTexto(2365));
             lineaPrevia = numLinea;
             anioEtiqueta = etiqueta;
         }
         hayPrevia = true;
         anioPrevio = anio;
-        if (anio > 32767) throw ErrorFormatoApo(numLinea, "año fuera de rango");
+        if (anio > 32767) throw ErrorFormatoApo(numLinea, fTexto(2380));
         if (!primeraLinea) {
             primeraLinea = numLinea;
             primerAnio = anio;
@@ -634,16 +625,14 @@ bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int3
         // year with its last months 0, "8,500" no value 8.
         const auto campos = fCamposDeFila(linea, separador);
         if (static_cast<long>(campos.size()) != P + 1)
-            throw ErrorFormatoApo(numLinea, fmt::format("{} valores en la fila: se esperaban {} valores (el año y uno "
-                                                        "por mes) y hay {}: \"{}\"",
-                                                        static_cast<long>(campos.size()) < P + 1 ? "faltan" : "sobran",
-                                                        P + 1, campos.size(), fCita(linea, 80)));
+            throw ErrorFormatoApo(numLinea, fTexto(static_cast<long>(campos.size()) < P + 1 ? 2341 : 2342) +
+                                                fTexto(2343) + std::to_string(P + 1) + fTexto(2345) +
+                                                std::to_string(campos.size()) + ": \"" + fCita(linea, 80) + "\"");
         for (int m = 1; m <= P; ++m) {
             double v = 0;
             if (!fLeerDouble(campos[static_cast<std::size_t>(m)], v))
-                throw ErrorFormatoApo(numLinea, fmt::format("se esperaba el valor del mes {} de la fila (un número con "
-                                                            "el punto como separador decimal) en lugar de \"{}\"",
-                                                            m, fCita(campos[static_cast<std::size_t>(m)], 80)));
+                throw ErrorFormatoApo(numLinea, fTexto(2348) + std::to_string(m) + fTexto(2349) + fTexto(2347) + "\"" +
+                                                    fCita(campos[static_cast<std::size_t>(m)], 80) + "\"");
             leidas(1, ++cuenta) = v;
         }
     }
@@ -651,23 +640,20 @@ bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int3
     // No row of the case's first year: the line where it was looked for is the
     // first row when the rows begin after that year, else the line after the last.
     if (primeraFila == 0 && !empezado) {
-        if (primeraLinea == 0) throw ErrorFormatoApo(static_cast<long>(regla) + 2, "falta la primera fila de datos");
+        if (primeraLinea == 0) throw ErrorFormatoApo(static_cast<long>(regla) + 2, fTexto(2366));
         if (fAnioCompletoSerie(primerAnio, 0) > fAnioCompletoSerie(gAnioInicial, 0))
-            throw ErrorPeriodosApo(primeraLinea, fmt::format("se esperaba aquí la fila del año {}, con el que empieza "
-                                                            "el caso, en lugar de la del año {}",
-                                                            gAnioInicial, primerAnio));
-        throw ErrorPeriodosApo(static_cast<long>(ultima) + 1,
-                               fmt::format("falta la fila del año {}, con el que empieza el caso: la última es la del "
-                                          "año {}",
-                                          gAnioInicial, anioPrevio));
+            throw ErrorPeriodosApo(primeraLinea, fTexto(2369) + std::to_string(gAnioInicial) + fTexto(2381) +
+                                                     std::to_string(primerAnio));
+        throw ErrorPeriodosApo(static_cast<long>(ultima) + 1, fTexto(2372) + std::to_string(gAnioInicial) +
+                                                                  fTexto(2382) + std::to_string(anioPrevio));
     }
     // A file that ends before the case's last year is refused at the first year it
     // lacks: read as 0, it ran the case with inflows it does not hold.
     if (primeraFila == 0 && tomadas < filas)
         throw ErrorPeriodosApo(static_cast<long>(ultima) + 1,
-                               fmt::format("falta la fila del año {}: el caso tiene {} años desde el {} y la última "
-                                           "es la del año {}",
-                                           fAnioTras(anioPrevio, 1), filas, anioInicio, anioPrevio));
+                               fTexto(2372) + std::to_string(fAnioTras(anioPrevio, 1)) + fTexto(2383) +
+                                   std::to_string(filas) + fTexto(2384) + std::to_string(anioInicio) + fTexto(2385) +
+                                   std::to_string(anioPrevio));
     numValores = cuenta;
     numSeries = 1;
     valores = std::move(leidas);
@@ -818,9 +804,9 @@ bool fComprobarApoColumnas(const std::string& ruta) {
         return false;
     }
     std::vector<std::string> lineas;
-    if (!fLeerLineas(ruta, lineas)) throw ErrorFormatoApo(0, "no se puede leer");
+    if (!fLeerLineas(ruta, lineas)) throw ErrorFormatoApo(0, fTexto(2374));
     const long n = fCantidadSeriesApo(lineas);
-    if (lineas.size() < 5) throw ErrorFormatoApo(5, "faltan los nombres de las series");
+    if (lineas.size() < 5) throw ErrorFormatoApo(5, fTexto(2386));
     {
         // Texts enclosed in the line's quote, blanks or TABs between them; without a
         // quote, texts between TABs (a name then holds no double quote: one there
@@ -831,10 +817,9 @@ bool fComprobarApoColumnas(const std::string& ruta) {
         const auto primero = l.find_first_not_of(" \t");
         if (comilla == 0 && primero != std::string::npos && (l[primero] == '"' || l[primero] == '\''))
             comilla = l[primero];
-        const std::string entre = comilla == '\'' ? "apóstrofos" : "comillas dobles";
+        const std::string entre = fTexto(comilla == '\'' ? 2388 : 2389);
         const auto rechazo = [&] {
-            return ErrorFormatoApo(5, "se esperaban \"AÑO\", \"MES\" y el nombre de cada serie, entre " + entre +
-                                          " o separados por tabuladores, en lugar de \"" + fVisto(l) + "\"");
+            return ErrorFormatoApo(5, fTexto(2387) + entre + fTexto(2390) + "\"" + fVisto(l) + "\"");
         };
         long long textos = 0;
         std::size_t i = 0;
@@ -857,13 +842,12 @@ bool fComprobarApoColumnas(const std::string& ruta) {
             i = fin;
         }
         if (textos != n + 2)
-            throw ErrorFormatoApo(5, fmt::format("se esperaban {} textos {} (\"AÑO\", \"MES\" y el nombre de cada una "
-                                                 "de las {} series de la línea 4) y hay {}",
-                                                 n + 2, comilla == 0 ? "separados por tabuladores" : "entre " + entre,
-                                                 n, textos));
+            throw ErrorFormatoApo(5, fTexto(2103) + std::to_string(n + 2) + fTexto(2391) +
+                                         (comilla == 0 ? fTexto(2392) : fTexto(2393) + entre) + fTexto(2394) +
+                                         std::to_string(n) + fTexto(2395) + std::to_string(textos));
     }
     const auto periodos = fPeriodosApo(lineas, n, fPeriodosAnio());
-    if (periodos.empty()) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "falta la primera fila de datos");
+    if (periodos.empty()) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, fTexto(2366));
     return true;
 }
 
@@ -905,8 +889,8 @@ std::string fRechazoApoOptimizacion(const std::string& ruta, std::int16_t anios,
 }
 
 std::string fMensajeApoColumnas(const std::string& ruta, const ErrorFormatoApo& e) {
-    std::string texto = "Error en el archivo " + ruta + "\n";
-    if (e.linea > 0) texto += "línea " + std::to_string(e.linea) + ": ";
+    std::string texto = fTexto(1870) + ruta + "\n";
+    if (e.linea > 0) texto += fTexto(1900) + std::to_string(e.linea) + ": ";
     texto += std::string(e.what()) + ".";
     // A period the file lacks is no fault of its layout.
     if (dynamic_cast<const ErrorPeriodosApo*>(&e) != nullptr) return texto;
@@ -914,8 +898,8 @@ std::string fMensajeApoColumnas(const std::string& ruta, const ErrorFormatoApo& 
 }
 
 std::string fMensajeApoTabla(const std::string& ruta, const ErrorFormatoApo& e) {
-    std::string texto = "Error en el archivo " + ruta + "\n";
-    if (e.linea > 0) texto += "línea " + std::to_string(e.linea) + ": ";
+    std::string texto = fTexto(1870) + ruta + "\n";
+    if (e.linea > 0) texto += fTexto(1900) + std::to_string(e.linea) + ": ";
     return texto + std::string(e.what()) + ".";
 }
 
@@ -925,8 +909,8 @@ bool fContarPeriodosApo(const std::string& ruta, std::int32_t& periodos, std::in
         return false;
     }
     std::vector<std::string> lineas;
-    if (!fLeerLineas(ruta, lineas)) throw ErrorFormatoApo(0, "no se puede leer");
-    if (lineas.size() < 5) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "faltan líneas de encabezado");
+    if (!fLeerLineas(ruta, lineas)) throw ErrorFormatoApo(0, fTexto(2374));
+    if (lineas.size() < 5) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, fTexto(2375));
     const int P = fPeriodosAnio();
     const long n = fCantidadSeriesApo(lineas);
     // The whole years of lines from the first data row to the end of the file; only
@@ -938,7 +922,7 @@ bool fContarPeriodosApo(const std::string& ruta, std::int32_t& periodos, std::in
     const auto filas = fPeriodosApo(lineas, n, P, [&](const std::vector<PeriodoApo>& r) {
         return static_cast<long>(r.size()) >= std::max(anios * P, 1L);
     });
-    if (filas.empty()) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, "falta la primera fila de datos");
+    if (filas.empty()) throw ErrorFormatoApo(static_cast<long>(lineas.size()) + 1, fTexto(2366));
     // Empty lines at the end are no periods: the whole years of those the rows give.
     periodos = static_cast<std::int32_t>(std::min<long>(anios, static_cast<long>(filas.size()) / P) * P);
     mesPrimeraFila = static_cast<std::int16_t>(filas.front().mes);

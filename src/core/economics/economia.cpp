@@ -214,37 +214,38 @@ std::int16_t fPosicionDeCodigo(std::int16_t tipo, std::int16_t elem) {
 bool fLeerEcuaPrecioBytes(const std::string& bytes, const std::string& ruta) {
     const std::vector<std::string> lineas = fPartirLineas(bytes);
     auto rechazar = [&](std::size_t linea, const std::string& que) {
-        pMensaje("Error en el archivo " + ruta + "\nlínea " + std::to_string(linea) + ": " + que + ".",
+        pMensaje(fTexto(1870) + ruta + "\n" + fTexto(1900) + std::to_string(linea) + ": " + que + ".",
                  Botones::Aceptar, Icono::Critico, fTexto(1350));
         return false;
     };
-    if (lineas.size() < 7) return rechazar(lineas.size() + 1, "el archivo termina antes de la cantidad de ecuaciones");
+    if (lineas.size() < 7) return rechazar(lineas.size() + 1, fTexto(2396));
     const auto n = fEntero16(lineas[6]);
-    if (!n || *n < 0) return rechazar(7, "la cantidad de ecuaciones no es un número de 0 a 32767");
+    if (!n || *n < 0) return rechazar(7, fTexto(2397));
     std::vector<RegistroLeido> registros;
     for (long r = 1; r <= *n; ++r) {
         const std::size_t l = 9 + static_cast<std::size_t>(r);
-        if (l > lineas.size()) return rechazar(l, "el archivo termina antes de la ecuación " + std::to_string(r));
+        if (l > lineas.size()) return rechazar(l, fTexto(2398) + std::to_string(r));
         const std::vector<std::string> campos = fCampos(lineas[l - 1]);
-        if (campos.size() < 12) return rechazar(l, "faltan valores en la ecuación " + std::to_string(r));
+        if (campos.size() < 12) return rechazar(l, fTexto(2399) + std::to_string(r));
         RegistroLeido g;
         std::int16_t* enteros[] = {&g.nro, &g.tipo, &g.elem, &g.mes};
         for (std::size_t c = 0; c < 5; ++c) {
             const auto v = fEntero16(campos[c]);
-            if (!v) return rechazar(l, "se esperaba un número entero en lugar de \"" + fCita(fDe1252(campos[c])) + "\"");
+            if (!v) return rechazar(l, fTexto(1877) + "\"" + fCita(fDe1252(campos[c])) + "\"");
             if (c < 4) *enteros[c] = *v;
         }
         // The records are numbered 1 to the count in order: a record written twice, or
         // one left out, puts every later one out of its place.
         if (g.nro != r)
-            return rechazar(l, "se esperaba la ecuación " + std::to_string(r) + " y la línea tiene el número " +
+            return rechazar(l, fTexto(2132) + std::to_string(r) + fTexto(2166) +
                                    std::to_string(g.nro));
         if (g.mes < -1 || g.mes > gPeriodosAnio)
-            return rechazar(l, "el mes " + std::to_string(g.mes) + " está fuera de -1 a " + std::to_string(gPeriodosAnio));
+            return rechazar(l, fTexto(2218) + std::to_string(g.mes) + fTexto(2219) + std::to_string(gPeriodosAnio));
         for (long k = 1; k <= 7; ++k) {
             double v = 0;
             if (!fLeerDouble(campos[static_cast<std::size_t>(k) + 4], v) || !std::isfinite(v))
-                return rechazar(l, "se esperaba un número en lugar de \"" + fCita(fDe1252(campos[static_cast<std::size_t>(k) + 4])) + "\"");
+                return rechazar(l, fTexto(2100) + "\"" + fCita(fDe1252(campos[static_cast<std::size_t>(k) + 4])) +
+                                       "\"");
             g.coef[k] = v;
         }
         registros.push_back(g);

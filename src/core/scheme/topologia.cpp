@@ -81,7 +81,7 @@ void pFallaTopologica(long i = 0) {
                  ".";
         std::string ruta;
         if (const long fila = fFilaLeidaDeLinea(i, ruta); fila > 0)
-            texto += "\nError en el archivo " + ruta + "\nlínea " + std::to_string(fila) +
+            texto += "\n" + fTexto(1870) + ruta + "\n" + fTexto(1900) + std::to_string(fila) +
                      ": la fila de la línea dibujada no corresponde a los elementos ni a los nudos del caso.";
     }
     fMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
