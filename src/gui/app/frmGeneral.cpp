@@ -27,6 +27,7 @@
 #include "core/base/numero_tecleado.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/archopt.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/operaciones.h"
@@ -824,7 +825,7 @@ bool frmGeneral::fParticionAdmitida(std::int16_t anio) {
     // horizon its opening refuses.
     const long juntos = fEnteroCaja(TBparticion[0]->text());
     const long periodos = fEnteroCaja(TBparticion[1]->text());
-    if (juntos < 1 || periodos < 1 || juntos * periodos > 32767) {
+    if (!fParticionValida(juntos, periodos)) {
         fMensaje(fTexto(1895), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
         return false;
     }
