@@ -636,6 +636,7 @@ bool fLeerArchOptDeBytes(std::string_view datos, const std::string& rutaDatos, c
         pDimensionarElementosOpt();
         LineasNudos lineasEmbalses;
         pLeerEmbalses(r, ultimo, lineasEmbalses);
+        gLineasNudoEmbalse = lineasEmbalses;
         pLeerAportaciones(r, ultimo);
         LineasNudos lineasNudos;
         pLeerConductos(r, ultimo, lineasNudos);
