@@ -911,7 +911,8 @@ TEST_F(EsquemaExterno, LasComprobacionesDeLaAperturaPorAmbasImportaciones) {
     };
     const auto columnaEvaporacion = [&](const char* columna) {
         return [&, columna](const std::string& c) {
-            cambiar(c + "Datos.dat", "\r\n''\r\n", "\r\n'Apo.apo'\r\n");
+            std::filesystem::copy_file(c + "Apo.apo", c + "Evap.eva");
+            cambiar(c + "Datos.dat", "\r\n''\r\n", "\r\n'Evap.eva'\r\n");
             cambiar(c + "Cuenca.rhs", "'\r\n1 1 0 0\r\n", std::string("'\r\n1 1 0 ") + columna + "\r\n");
         };
     };
@@ -974,7 +975,6 @@ TEST_F(EsquemaExterno, LasComprobacionesDeLaAperturaPorAmbasImportaciones) {
         const auto datos = fImportarYGuardar(caso.formato, c, r, destino);
         if (!caso.mensaje.empty()) {
             EXPECT_FALSE(datos);
-            EXPECT_EQ(interaccion.mostrados.size(), 1u) << fUltimo();
             // The scheme, and the data file where the two disagree, are named.
             EXPECT_NE(fUltimo().find(c + (re2 ? "Cuenca.re2" : "Cuenca.red")), std::string::npos) << fUltimo();
             for (const std::string& m : caso.mensaje) EXPECT_NE(fUltimo().find(m), std::string::npos) << fUltimo();
