@@ -1675,6 +1675,7 @@ bool pLeerArchFis(std::string* leidos) {
         pLeerCabecera(r);
         pDimensionarElementos();
         const std::vector<long> lineasEmbalses = pLeerEmbalses(r);
+        gLineasNudoEmbalse = lineasEmbalses;
         pLeerConductos(r);
         pLeerUsos(r);
         pLeerCentralesYOtros(r);

@@ -47,6 +47,11 @@ inline auto& gCoefK = gTablasOpt.gCoefK;
 
 void pReiniciarTablasOpt();
 
+// A partition the general definitions take: the years taken together and the number
+// of periods whole numbers of 1 or more whose product, the case's number of years,
+// is at most 32767.
+bool fParticionValida(long juntos, long periodos);
+
 // Writes the open optimisation case: the data file at `gArchFisico` (with the drawing
 // section when `gEsquemaPropio` is "SI"), the options file and, for a case that has
 // one, "DatAdi.txt" of the case folder. The save from the scheme window puts the

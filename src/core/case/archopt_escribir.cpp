@@ -28,6 +28,8 @@ ArregloFijo<double, 2> TablasOpt::fCoefKInicial() {
 
 void pReiniciarTablasOpt() { gTablasOpt = TablasOpt{}; }
 
+bool fParticionValida(long juntos, long periodos) { return juntos >= 1 && periodos >= 1 && juntos * periodos <= 32767; }
+
 namespace {
 
 using E = EscritorArchFis;

@@ -141,9 +141,13 @@ void pLeerCabecera(L& r) {
     gParticionOpti[0] = fEntero(r, l4[1]);
     gParticionOpti[1] = fEntero(r, l4[2]);
     gAnioInicial = fEntero(r, l4[3]);
-    const long anios = static_cast<long>(gParticionOpti[1]) * gParticionOpti[0];
-    if (anios < 0 || anios > 32767) pFallarLinea(r, fTexto(2193));
-    gNumAnios = static_cast<std::int16_t>(anios);
+    // The partition the general definitions take, or none yet: no periods (and so
+    // no years) is the horizon of a case whose general definitions were never
+    // accepted, a new one or one converted from a simulation case of no years.
+    const long juntos = gParticionOpti[0], periodos = gParticionOpti[1];
+    if (!fParticionValida(juntos, periodos) && !(periodos == 0 && juntos >= 0))
+        pFallarLinea(r, fTexto(1962) + "\"" + std::to_string(juntos) + " " + std::to_string(periodos) + "\"");
+    gNumAnios = static_cast<std::int16_t>(juntos * periodos);
     const auto l5 = fFila(r, 4);
     for (long c = 1; c <= 4; ++c) gValoresControl[c] = fEntero(r, l5[static_cast<std::size_t>(c)]);
     const auto l6 = fFila(r, 6);
@@ -631,6 +635,7 @@ bool fLeerArchOptDeBytes(std::string_view datos, const std::string& rutaDatos, c
         pDimensionarElementosOpt();
         LineasNudos lineasEmbalses;
         pLeerEmbalses(r, ultimo, lineasEmbalses);
+        gLineasNudoEmbalse = lineasEmbalses;
         pLeerAportaciones(r, ultimo);
         LineasNudos lineasNudos;
         pLeerConductos(r, ultimo, lineasNudos);

@@ -297,7 +297,8 @@ bool pLeerArchDatos() {
         return false;
     }
     // Blank lines at the end are no lines of the layout: ten lines, or thirteen with
-    // the risk data; lines after the thirteenth are not read.
+    // the risk data; nine lines read too, since line 10 (a separator) is never used;
+    // lines after the thirteenth are not read.
     while (!lineas.empty() && fRecortar(lineas.back(), " \t").empty()) lineas.pop_back();
     const long total = std::min<long>(static_cast<long>(lineas.size()), 13);
     for (long n = 1; n <= total; ++n) {
@@ -309,8 +310,8 @@ bool pLeerArchDatos() {
             return false;
         }
     }
-    if (total != 10 && total != 13) {
-        pAvisarArchDatos(total + 1, fTexto(2299) + fTexto(total < 10 ? 2300 : 2301));
+    if (total != 9 && total != 10 && total != 13) {
+        pAvisarArchDatos(total + 1, fTexto(2299) + fTexto(total < 9 ? 2300 : 2301));
         return false;
     }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/base/arreglo.h"
 #include "core/case/acuiferos.h"
@@ -129,6 +130,10 @@ struct TablasCaso {
 
     // Reservoir number at each model node (0..gNumNudosModelo).
     Arreglo<std::int16_t> gEmbalseDeNudo;
+    // The line of each reservoir's node in the data file last read, reservoir 1
+    // first: what a check against a drawing made after the reading (an import's)
+    // names.
+    std::vector<long> gLineasNudoEmbalse;
     // Names of the model nodes (0..gNumNudosModelo + 1) and of the plain nodes.
     Arreglo<std::string> gNombresNudosModelo;
     Arreglo<std::string> gNombresNudos;
@@ -218,6 +223,7 @@ inline auto& gBombeos = gTablasCaso.gBombeos;
 inline auto& gRetornos = gTablasCaso.gRetornos;
 inline auto& gIndicadoresAlarma = gTablasCaso.gIndicadoresAlarma;
 inline auto& gEmbalseDeNudo = gTablasCaso.gEmbalseDeNudo;
+inline auto& gLineasNudoEmbalse = gTablasCaso.gLineasNudoEmbalse;
 inline auto& gNombresNudosModelo = gTablasCaso.gNombresNudosModelo;
 inline auto& gNombresNudos = gTablasCaso.gNombresNudos;
 inline auto& gGrupoIsoToma = gTablasCaso.gGrupoIsoToma;

@@ -683,6 +683,33 @@ void pComprobarContraDatos(const Conversion& c) {
                         " no está en el esquema: el caso guardado la perdería. No se importó nada.");
 }
 
+// The opening of the saved case holds every reservoir of the data to a reservoir
+// node of the drawing (`fProblemaNudoEmbalseEnDibujo`, as the drawing keeps each
+// reservoir on its own node): a scheme that draws a reservoir's model node as
+// another kind of node (a plain node, a final node) or draws no node for it would
+// be saved as a case that does not open again. It is refused here, with the data
+// file's line of the reservoir and the scheme's record of the node.
+void pComprobarEmbalsesDibujados(const Conversion& c) {
+    if (fUltimoRed() == 0) return;  // no network node: the checks below refuse the scheme
+    for (long e = 1; e <= gNumEmbalses; ++e) {
+        const std::int16_t nudo = gEmbalses[e].nudo;
+        const std::string problema = fProblemaNudoEmbalseEnDibujo(nudo);
+        if (problema.empty()) continue;
+        // The record drawn at the reservoir's node, when there is one.
+        const long j = fRedDeNudoModelo(nudo);
+        long registro = 0;
+        for (std::size_t k = 1; k < c.red.size(); ++k)
+            if (c.red[k].posicion == j) registro = c.red[k].registro;
+        const long linea = e <= static_cast<long>(gLineasNudoEmbalse.size())
+                               ? gLineasNudoEmbalse[static_cast<std::size_t>(e - 1)]
+                               : 0;
+        std::string mensaje = linea > 0 ? fTexto(1900) + std::to_string(linea) + " (" + fContextoEmbalse(e) + "): "
+                                        : fContextoEmbalse(e) + ": ";
+        mensaje += problema + (registro > 0 ? fTexto(1960) + std::to_string(registro) : std::string()) + fTexto(1961);
+        pFallar(mensaje);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Labels
 
@@ -779,6 +806,7 @@ bool fConvertir(FormatoZeZ formato) {
             pRecolocarRED(c);
         pPasadaLineas(c);
         pComprobarContraDatos(c);
+        pComprobarEmbalsesDibujados(c);
         pEtiquetas(c);
         // The case's data place its elements at model nodes 1 to `gNumNudosModelo`: a
         // scheme with fewer network nodes would be saved as a case that cannot be

@@ -27,6 +27,7 @@
 #include "core/base/numero_tecleado.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
+#include "core/case/archopt.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/operaciones.h"
@@ -616,7 +617,7 @@ HorizonteCaso frmGeneral::fHorizonte() const {
         // The years the partition gives, while its values are ones "Aceptar" takes.
         const long juntos = fEnteroCaja(TBparticion[0]->text());
         const long periodos = fEnteroCaja(TBparticion[1]->text());
-        if (juntos >= 1 && periodos >= 1 && juntos * periodos <= 32767)
+        if (fParticionValida(juntos, periodos))
             h.anios = static_cast<std::int16_t>(juntos * periodos);
     } else {
         h.anios = std::max<std::int16_t>(fEnteroCaja(TBnAnios->text()), 0);

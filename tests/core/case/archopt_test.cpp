@@ -7,6 +7,7 @@
 #include "core/app/general.h"
 #include "core/base/archivos.h"
 #include "core/base/codificacion.h"
+#include "core/base/textos.h"
 #include "core/case/archopt.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
@@ -474,6 +475,63 @@ TEST_F(ArchOpt, ArchivosDanadosSeRechazanSinLeerNada) {
     EXPECT_FALSE(fReleer(carpetaTexto() + "NoEsta.rho"));
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_NE(interaccion.mostrados[0].texto.find("NoEsta.rho"), std::string::npos);
+}
+
+// Line 4's partition is read as the general definitions take it: the years taken
+// together and the number of periods whole numbers of 1 or more whose product, the
+// case's years, is at most 32767. A partition with no periods is the horizon of a
+// case whose general definitions were never accepted (a new case, one converted
+// from a simulation case of no years), which its save writes so and which opens
+// again. Any other is refused with the file, the line and what was expected.
+TEST_F(ArchOpt, LaParticionSeLeeComoLaTomanLasDefinicionesGenerales) {
+    const auto ejemplo = fLineas(fRutaFuente("samples/cuenca-optimizacion/Cuenca.rho"));
+    ASSERT_EQ(ejemplo.at(3), "1 4 2001");
+    fs::copy_file(fRutaFuente("samples/cuenca-optimizacion/Apo.apo"), carpeta / "Apo.apo");
+    const struct {
+        const char* linea;
+        std::int16_t anios;   // read
+        const char* valores;  // refused: the values named
+    } casos[] = {
+        {"1 4 2001", 4, nullptr},        {"2 2 2001", 4, nullptr},        {"4 1 2001", 4, nullptr},
+        {"1 0 2001", 0, nullptr},        {"0 0 2001", 0, nullptr},        {"0 4 2001", 0, "0 4"},
+        {"-1 -4 2001", 0, "-1 -4"},      {"-2 4 2001", 0, "-2 4"},        {"2 -2 2001", 0, "2 -2"},
+        {"-1 0 2001", 0, "-1 0"},        {"200 200 2001", 0, "200 200"},  {"32767 2 2001", 0, "32767 2"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        auto l = ejemplo;
+        l.at(3) = c.linea;
+        std::string t;
+        for (const auto& x : l) t += x + "\r\n";
+        pEscribir(carpeta / "Caso.rho", t);
+        interaccion.mostrados.clear();
+        const std::string ruta = carpetaTexto() + "Caso.rho";
+        if (c.valores == nullptr) {
+            EXPECT_TRUE(fReleer(ruta, "SI")) << (interaccion.mostrados.empty() ? "" : interaccion.mostrados[0].texto);
+            EXPECT_EQ(gNumAnios, c.anios);
+            continue;
+        }
+        EXPECT_FALSE(fReleer(ruta, "SI"));
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto,
+                  "Error en el archivo " + ruta + "\nlínea 4: " + fTexto(1962) + "\"" + c.valores + "\".");
+        EXPECT_EQ(gNumEmbalses, 0);
+    }
+    // What the save of a case without a horizon writes opens again.
+    for (const std::int16_t juntos : {0, 1}) {
+        SCOPED_TRACE(juntos);
+        pReiniciarCaso();
+        pConstruir();
+        gParticionOpti[0] = juntos;
+        gParticionOpti[1] = 0;
+        gNumAnios = 0;
+        std::string separador;
+        ASSERT_TRUE(pCrearArchOPT(separador));
+        interaccion.mostrados.clear();
+        EXPECT_TRUE(fReleer(carpetaTexto() + "Caso.rho")) << interaccion.mostrados.front().texto;
+        EXPECT_EQ(gParticionOpti[0], juntos);
+        EXPECT_EQ(gNumAnios, 0);
+    }
 }
 
 TEST_F(ArchOpt, LasNegativasDelGuardadoNoEscribenNada) {

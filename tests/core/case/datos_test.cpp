@@ -233,8 +233,8 @@ TEST_F(ArchivoDatos, UnArchivoQueNoCorrespondeASuDisposicionSeRechazaConArchivoY
         {"los dos archivos de riesgo en uno", fCambiada(fConRiesgo(diez), 13, "'Cuenca.rsk'"),
          "línea 13: el archivo de volúmenes iniciales de riesgo es el mismo que el archivo de datos de riesgo "
          "(línea 12)."},
-        {"nueve líneas", std::vector<std::string>(diez.begin(), diez.end() - 1),
-         "línea 10: el archivo termina antes de lo esperado; faltan las líneas de los nombres de archivo (son 10, "
+        {"ocho líneas, sin la del archivo de selección de gráficos", std::vector<std::string>(diez.begin(), diez.end() - 2),
+         "línea 9: el archivo termina antes de lo esperado; faltan las líneas de los nombres de archivo (son 10, "
          "o 13 con los datos de riesgo)."},
         {"once líneas", fInsertada(diez, 11, "''"),
          "línea 12: el archivo termina antes de lo esperado; faltan las líneas de los archivos de riesgo."},
@@ -295,6 +295,9 @@ TEST_F(ArchivoDatos, LasFormasQueSeLeenDanLosMismosNombres) {
         {"otra separación", fCambiada(diez, 10, "'x'"), simple},
         {"otra separación de riesgo", fCambiada(trece, 11, "' '"), conRiesgo},
         {"líneas tras la decimotercera", fInsertada(fInsertada(trece, 14, "'otro.rsk'"), 15, "nota"), conRiesgo},
+        // Line 10, a separator, is never used: a file that ends before it is whole.
+        {"nueve líneas, sin la separación", std::vector<std::string>(diez.begin(), diez.end() - 1), simple},
+        {"nueve líneas y una en blanco", fCambiada(diez, 10, ""), simple},
     };
     for (const auto& f : formas) {
         SCOPED_TRACE(f.que);

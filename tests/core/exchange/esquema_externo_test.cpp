@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "core/base/archivos.h"
 #include "core/case/archfis.h"
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
+#include "core/case/series_sondas.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
 #include "core/exchange/esquema_externo.h"
@@ -867,6 +869,134 @@ TEST_F(EsquemaExterno, LaMarcaDelNudoFinalDeLaSuiteExterna) {
         }
     }
     ASSERT_TRUE(fEscribirBytes(fisico, bytes));
+}
+
+// A scheme is imported only into a case that opens again: each check the opening
+// of the saved case makes against its drawing, or that its run makes, is run
+// through both imports, from both sides. A reservoir's model node drawn as another
+// kind of node is refused at the import with the scheme, the data file, the
+// reservoir's line and the record that draws the node, as the opening would refuse
+// the saved case; drawn as a reservoir it imports. A reservoir's evaporation column
+// past the evaporation file's series (simulation only: an optimisation reservoir
+// has its monthly evaporation) imports and opens, and the run's probe refuses it,
+// imported and reopened alike. Two intakes of one name each keep their own line;
+// an intake drawn twice is refused with the scheme and both records. A control
+// file of nine lines imports as one of ten.
+TEST_F(EsquemaExterno, LasComprobacionesDeLaAperturaPorAmbasImportaciones) {
+    const std::string raiz = carpetaTexto();
+    using Registros = std::vector<RegistroZeZ>;
+    const auto cambiar = [](const std::string& ruta, const std::string& de, const std::string& a) {
+        std::string b;
+        ASSERT_TRUE(fLeerBytes(ruta, b));
+        for (std::size_t p = b.find(de); p != std::string::npos; p = b.find(de, p + a.size())) b.replace(p, de.size(), a);
+        ASSERT_TRUE(fEscribirBytes(ruta, b));
+    };
+    struct Caso {
+        const char* que;
+        FormatoZeZ formato;
+        std::function<void(Registros&)> registros;  // the scheme's damage or variety
+        std::function<void(const std::string&)> datos;  // the same in the case's files (its folder)
+        std::vector<std::string> mensaje;  // what the refusal says; empty: it imports and reopens
+        // The reservoir and column the run's probe of the evaporation file names, the
+        // same after the import and after the reopening; empty: the probe takes it.
+        std::string sonda;
+    };
+    const auto embalseComoNudo = [](Registros& r) {
+        const std::size_t k = fDeTipo(r, 2).at(0);
+        ASSERT_EQ(r[k].numero, 1);
+        r[k].tipo = 1;
+    };
+    const auto tomaDosVeces = [](std::int16_t tipo) {
+        return [tipo](Registros& r) { r.push_back(r.at(fDeTipo(r, tipo).at(0))); };
+    };
+    const auto columnaEvaporacion = [&](const char* columna) {
+        return [&, columna](const std::string& c) {
+            std::filesystem::copy_file(c + "Apo.apo", c + "Evap.eva");
+            cambiar(c + "Datos.dat", "\r\n''\r\n", "\r\n'Evap.eva'\r\n");
+            cambiar(c + "Cuenca.rhs", "'\r\n1 1 0 0\r\n", std::string("'\r\n1 1 0 ") + columna + "\r\n");
+        };
+    };
+    const std::string refusalEmbalse =
+        "(embalse 1): el nudo 1 del embalse es, en el dibujo, un nudo que no es un embalse (Embalse La Peña); el "
+        "esquema lo dibuja en el registro 1. No se importó nada.";
+    const std::vector<Caso> casos{
+        {"re2: the case as drawn", FormatoZeZ::RE2, nullptr, nullptr, {}, ""},
+        {"red: the case as drawn", FormatoZeZ::RED, nullptr, nullptr, {}, ""},
+        {"re2: a reservoir's node drawn as a plain node", FormatoZeZ::RE2, embalseComoNudo, nullptr,
+         {"no concuerda con el archivo de datos ", "Cuenca.rhs:\nlínea 7 " + refusalEmbalse}, ""},
+        {"red: a reservoir's node drawn as a plain node", FormatoZeZ::RED, embalseComoNudo, nullptr,
+         {"no concuerda con el archivo de datos ", "Cuenca.rho:\nlínea 9 " + refusalEmbalse}, ""},
+        {"re2: an evaporation column the file has", FormatoZeZ::RE2, nullptr, columnaEvaporacion("2"), {}, ""},
+        {"re2: an evaporation column past the file's series", FormatoZeZ::RE2, nullptr, columnaEvaporacion("3"), {},
+         "embalse 1 (Embalse La Peña): columna 3, y el archivo tiene 2 series."},
+        {"re2: two intakes of one name", FormatoZeZ::RE2,
+         [](Registros& r) {
+             for (RegistroZeZ& e : r)
+                 if (e.tipo == 14 && fNombreZeZ(e.nombre) == "Toma Villanueva") e.nombre = "Toma Azud";
+         },
+         [&](const std::string& c) { cambiar(c + "Cuenca.rhs", "'Toma Villanueva'", "'Toma Azud'"); }, {}, ""},
+        {"re2: an intake drawn twice", FormatoZeZ::RE2, tomaDosVeces(14), nullptr,
+         {"no es un esquema válido (registro ", ", que ya dibuja el registro "}, ""},
+        {"red: an intake drawn twice", FormatoZeZ::RED,
+         [](Registros& r) {
+             for (std::size_t k : fDeTipo(r, 6))
+                 if (r[static_cast<std::size_t>(r[k].y1)].tipo == 4) return r.push_back(r[k]);
+         },
+         nullptr, {"no es un esquema válido (registro ", ", que ya dibuja el registro "}, ""},
+        {"re2: a control file of nine lines", FormatoZeZ::RE2, nullptr,
+         [&](const std::string& c) { cambiar(c + "Datos.dat", "'DatGraf.txt'\r\n' '\r\n", "'DatGraf.txt'\r\n"); }, {},
+         ""},
+    };
+    long k = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        const bool re2 = caso.formato == FormatoZeZ::RE2;
+        const std::string c = raiz + std::to_string(++k) + "/";
+        Registros r = fCaso(caso.formato, c);
+        if (caso.registros) caso.registros(r);
+        if (caso.datos) caso.datos(c);
+        const std::string destino = c + "importado/";
+        const auto sonda = [&](const char* cuando) {
+            SCOPED_TRACE(cuando);
+            interaccion.mostrados.clear();
+            std::int16_t puntaje = 0;
+            if (gArchEvaporacion.empty()) {
+                EXPECT_TRUE(caso.sonda.empty());
+                return;
+            }
+            pLeerColumnasAportaciones(gArchEvaporacion, puntaje, 1, SerieDelCaso::Evaporaciones);
+            if (caso.sonda.empty()) {
+                EXPECT_NE(puntaje, kSondaRechazada) << fUltimo();
+                return;
+            }
+            EXPECT_EQ(puntaje, kSondaRechazada);
+            EXPECT_EQ(fUltimo(), fTexto(1880) + "\n" + gArchEvaporacion + "\n" + caso.sonda);
+        };
+        const auto datos = fImportarYGuardar(caso.formato, c, r, destino);
+        if (!caso.mensaje.empty()) {
+            EXPECT_FALSE(datos);
+            // The scheme, and the data file where the two disagree, are named.
+            EXPECT_NE(fUltimo().find(c + (re2 ? "Cuenca.re2" : "Cuenca.red")), std::string::npos) << fUltimo();
+            for (const std::string& m : caso.mensaje) EXPECT_NE(fUltimo().find(m), std::string::npos) << fUltimo();
+            EXPECT_EQ(gNumNudosDibujo, 0);
+            continue;
+        }
+        ASSERT_TRUE(datos) << fUltimo();
+        sonda("imported");
+        const TablasCaso importado = gTablasCaso;
+        pReiniciarCaso();
+        interaccion.mostrados.clear();
+        const ResultadoCaso abierto = fAbrirCaso(destino + (re2 ? "Cuenca.rhs" : "Cuenca.rho"));
+        ASSERT_TRUE(abierto.exito) << abierto.mensaje << fUltimo();
+        sonda("reopened");
+        // Each intake is where the import put it.
+        ASSERT_EQ(gNumUsos, importado.gNumUsos);
+        for (long u = 1; u <= gNumUsos; ++u)
+            for (long t = 1; t <= gUsos[u].numTomas; ++t) {
+                EXPECT_EQ(gUsos[u].tomas[t].nombre, importado.gUsos[u].tomas[t].nombre);
+                EXPECT_EQ(gUsos[u].tomas[t].nudoToma, importado.gUsos[u].tomas[t].nudoToma);
+            }
+    }
 }
 
 }  // namespace
