@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -385,7 +386,7 @@ bool fEsTomaDeRegistros(long d, long k) {
     return d >= 1 && d <= gNumUsos && d <= gUsos.ultimo() && k >= 1 && k <= fTomasDeUso(d);
 }
 
-bool fOptimizacion() { return gModo == "Opti"; }
+bool fOptimizacion(std::string_view modo) { return modo == "Opti"; }
 
 bool fEsLineaToma(long linea) {
     return linea >= 1 && linea <= gNumLineasDibujo && linea <= gClaseLinea.ultimo() && gClaseLinea[linea] == 10;
@@ -397,12 +398,23 @@ long fUsoAlFinal(long linea) {
     const long b = gMzInciLineasDibujo(2, linea);
     if (b < 1 || b > gNumNudosDibujo || b > gNroNudoEnClase.ultimo()) return 0;
     const long d = gNroNudoEnClase[b];
-    return d >= 1 && d <= gNumUsos ? d : 0;
+    return d >= 1 && d <= gNumUsos && d <= gUsos.ultimo() ? d : 0;
 }
 
-// Whether intake line `a` stands before intake line `b` of one demand in an
-// optimisation case: the lower number within the class, then the earlier drawn.
-bool fAntesEnUso(long a, long b) {
+// Whether intake line `linea` starts at the network node demand `d` of an
+// optimisation case takes its water from.
+bool fDesdeNudoDeUso(long linea, long d) {
+    const long a = gMzInciLineasDibujo(1, linea);
+    if (a < 1 || a > gNumNudosDibujo || a > gClaseNudo.ultimo() || a > gNroNudoEnClase.ultimo()) return false;
+    return gClaseNudo[a] == 10 && gNroNudoEnClase[a] == gUsos[d].nudoTomaOpt;
+}
+
+// Whether intake line `a` stands before intake line `b` of demand `d` in an
+// optimisation case: a line from the demand's node first, then the lower number
+// within the class, then the earlier drawn.
+bool fAntesEnUso(long a, long b, long d) {
+    const bool desdeA = fDesdeNudoDeUso(a, d), desdeB = fDesdeNudoDeUso(b, d);
+    if (desdeA != desdeB) return desdeA;
     if (gNroLineaEnClase[a] != gNroLineaEnClase[b]) return gNroLineaEnClase[a] < gNroLineaEnClase[b];
     return a < b;
 }
@@ -412,15 +424,17 @@ TomaEnUso fTomaDeLineaOpti(long linea) {
     if (d == 0) return {};
     long posicion = 1;
     for (long i = 1; i <= std::min<long>(gNumLineasDibujo, gClaseLinea.ultimo()); ++i)
-        if (i != linea && gClaseLinea[i] == 10 && fUsoAlFinal(i) == d && fAntesEnUso(i, linea)) ++posicion;
+        if (i != linea && gClaseLinea[i] == 10 && fUsoAlFinal(i) == d && fAntesEnUso(i, linea, d)) ++posicion;
     return {static_cast<std::int16_t>(d), static_cast<std::int16_t>(posicion)};
 }
 
 }  // namespace
 
-TomaEnUso fTomaDeLinea(long linea) {
+TomaEnUso fTomaDeLinea(long linea) { return fTomaDeLinea(linea, gModo); }
+
+TomaEnUso fTomaDeLinea(long linea, std::string_view modo) {
     if (!fEsLineaToma(linea)) return {};
-    if (fOptimizacion()) return fTomaDeLineaOpti(linea);
+    if (fOptimizacion(modo)) return fTomaDeLineaOpti(linea);
     const long n = gNroLineaEnClase[linea];
     if (n < 1 || n > gNumTomas || n > gTomas.ultimo()) return {};
     const tToma& t = gTomas[n];
@@ -428,25 +442,31 @@ TomaEnUso fTomaDeLinea(long linea) {
     return {t.uso, t.posicionEnUso};
 }
 
-long fLineaDeToma(std::int16_t uso, std::int16_t posicion) {
-    if (fOptimizacion() ? uso < 1 || uso > gNumUsos || posicion < 1 : !fEsTomaDeRegistros(uso, posicion)) return 0;
+long fLineaDeToma(std::int16_t uso, std::int16_t posicion) { return fLineaDeToma(uso, posicion, gModo); }
+
+long fLineaDeToma(std::int16_t uso, std::int16_t posicion, std::string_view modo) {
+    if (fOptimizacion(modo) ? uso < 1 || uso > gNumUsos || posicion < 1 : !fEsTomaDeRegistros(uso, posicion)) return 0;
     const TomaEnUso buscada{uso, posicion};
     for (long i = 1; i <= std::min<long>(gNumLineasDibujo, gClaseLinea.ultimo()); ++i)
-        if (gClaseLinea[i] == 10 && fTomaDeLinea(i) == buscada) return i;
+        if (gClaseLinea[i] == 10 && fTomaDeLinea(i, modo) == buscada) return i;
     return 0;
 }
 
-long fOrdenDeToma(std::int16_t uso, std::int16_t posicion) {
-    if (fOptimizacion()) return uso >= 1 && uso <= gNumUsos && posicion == 1 ? uso : 0;
+long fOrdenDeToma(std::int16_t uso, std::int16_t posicion) { return fOrdenDeToma(uso, posicion, gModo); }
+
+long fOrdenDeToma(std::int16_t uso, std::int16_t posicion, std::string_view modo) {
+    if (fOptimizacion(modo)) return uso >= 1 && uso <= gNumUsos && posicion == 1 ? uso : 0;
     if (!fEsTomaDeRegistros(uso, posicion)) return 0;
     long orden = posicion;
     for (long d = 1; d < uso; ++d) orden += fTomasDeUso(d);
     return orden;
 }
 
-TomaEnUso fTomaEnOrden(long orden) {
+TomaEnUso fTomaEnOrden(long orden) { return fTomaEnOrden(orden, gModo); }
+
+TomaEnUso fTomaEnOrden(long orden, std::string_view modo) {
     if (orden < 1) return {};
-    if (fOptimizacion()) return orden <= gNumUsos ? TomaEnUso{static_cast<std::int16_t>(orden), 1} : TomaEnUso{};
+    if (fOptimizacion(modo)) return orden <= gNumUsos ? TomaEnUso{static_cast<std::int16_t>(orden), 1} : TomaEnUso{};
     for (long d = 1; d <= std::min<long>(gNumUsos, gUsos.ultimo()); ++d) {
         if (orden <= fTomasDeUso(d)) return {static_cast<std::int16_t>(d), static_cast<std::int16_t>(orden)};
         orden -= fTomasDeUso(d);
@@ -455,9 +475,14 @@ TomaEnUso fTomaEnOrden(long orden) {
 }
 
 long fEntradaDeToma(std::int16_t uso, std::int16_t posicion) {
-    if (fOptimizacion()) return 0;
-    const long l = fLineaDeToma(uso, posicion);
-    return l != 0 ? gNroLineaEnClase[l] : 0;
+    if (fOptimizacion(gModo)) return 0;
+    if (const long l = fLineaDeToma(uso, posicion); l != 0) return gNroLineaEnClase[l];
+    // An intake no line draws (its row lost from the drawing, or the intake a
+    // conversion gave a demand that had no intake line) keeps the entry that names it.
+    if (!fEsTomaDeRegistros(uso, posicion)) return 0;
+    for (long i = 1; i <= std::min<long>(gNumTomas, gTomas.ultimo()); ++i)
+        if (gTomas[i].uso == uso && gTomas[i].posicionEnUso == posicion) return i;
+    return 0;
 }
 
 std::vector<std::string> fTomasSinNombre() {

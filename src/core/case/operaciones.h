@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/base/arreglo.h"
@@ -69,12 +70,15 @@ bool pNumerarNudosModelo();
 // lines or counts intakes demand by demand (the intake dialog's name list, the saved
 // drawing and its reading, the save's topology step, the conversions, the returns
 // among the secondary relations, the exported intake layer, the outside-scheme
-// import) goes through these.
+// import) goes through these. Each pairs in the case's mode (`gModo`), or in the
+// mode `modo` it is given ("Sim" or "Opti"; a conversion reads the case in the mode
+// it converts from).
 // In a simulation case a drawn intake line's number within its class names its
 // entry of the flat intake list (the list follows the order in which the lines were
 // drawn until a save is read again), and that entry names its demand and its
 // position there. An optimisation case keeps no intake records: a demand takes its
-// water from the start of its intake line, the one of the lines ending on it with
+// water from the start of its intake line, the one of the lines ending on it that
+// starts at the demand's node (`tUso.nudoTomaOpt`) or, when none does, the one with
 // the lowest number within the class (the earlier drawn of two alike); further lines
 // into the demand (those a conversion keeps drawn) follow it in that order as
 // positions 2, 3... and count for nothing.
@@ -87,17 +91,22 @@ struct TomaEnUso {
 // entry names no intake of the demand records (in an optimisation case, one that
 // ends on no demand).
 TomaEnUso fTomaDeLinea(long linea);
+TomaEnUso fTomaDeLinea(long linea, std::string_view modo);
 // The drawn line (index) of intake `posicion` of demand `uso`; 0 when none is drawn.
 long fLineaDeToma(std::int16_t uso, std::int16_t posicion);
+long fLineaDeToma(std::int16_t uso, std::int16_t posicion, std::string_view modo);
 // The intake's place counting the intakes demand by demand (1 the first intake of the
 // first demand that has one); 0 for no intake of the records. In an optimisation
 // case the demand's number for its intake, 0 for a further line.
 long fOrdenDeToma(std::int16_t uso, std::int16_t posicion);
+long fOrdenDeToma(std::int16_t uso, std::int16_t posicion, std::string_view modo);
 // The intake at place `orden` counting demand by demand (the inverse of
 // `fOrdenDeToma`); none past the last.
 TomaEnUso fTomaEnOrden(long orden);
-// The entry of the flat intake list of intake `posicion` of demand `uso` (the number
-// of its drawn line); 0 when none is drawn, and in an optimisation case.
+TomaEnUso fTomaEnOrden(long orden, std::string_view modo);
+// The entry of the flat intake list of intake `posicion` of demand `uso` in a
+// simulation case: the number of its drawn line, or, for an intake no line draws,
+// the entry that names it; 0 for none, and in an optimisation case.
 long fEntradaDeToma(std::int16_t uso, std::int16_t posicion);
 
 // The intake check before the drawing section is written: fills `gTomaDeLinea` and

@@ -329,11 +329,12 @@ struct Lector {
 const char* const kComponentes[] = {"", "el rojo", "el verde", "el azul"};
 
 // Intake lines of one label that share one number (`repetidas`: by number, the
-// lines after the first): each takes an intake of that name drawn from the node the
-// line starts at (the intake's own node, as the physical data file gives it), the
-// one of the demand at its end (as the save takes it) before the others, and gets
-// that intake's place in the intake list as its number. A line that finds no intake
-// of its name from its node left (a row doubled in place of a lost one) is refused.
+// lines after the first): each takes an intake of that name of the demand at its
+// end (the save files an intake under the demand its line ends at) drawn from the
+// node the line starts at (the intake's own node, as the physical data file gives
+// it), and gets that intake's place in the intake list as its number. A line that
+// finds no such intake left (a row doubled in place of a lost one, of its own demand
+// or of another) is refused.
 bool fTomasDeUnNombre(Lector& l, const std::map<std::pair<std::int16_t, std::int16_t>, long>& lineasNumeradas,
                       const std::map<std::int16_t, std::vector<long>>& repetidas) {
     // The intakes that other intake lines name keep them.
@@ -372,15 +373,14 @@ bool fTomasDeUnNombre(Lector& l, const std::map<std::pair<std::int16_t, std::int
                 const TomaEnUso t = fTomaEnOrden(orden);
                 if (t.uso == 0) break;
                 const tToma& toma = gUsos[t.uso].tomas[t.posicion];
-                if (toma.nombre != nombre || toma.nudoToma != nudo || dadas.count(orden)) continue;
-                if (t.uso == uso) {
+                if (t.uso == uso && toma.nombre == nombre && toma.nudoToma == nudo && !dadas.count(orden)) {
                     elegida = orden;
                     break;
                 }
-                if (!elegida) elegida = orden;
             }
             FilaLineaLeida& fila = gFilasLineasLeidas[static_cast<std::size_t>(i - 1)];
-            if (!elegida) return rechazar(i, " que tome del nudo " + std::to_string(nudo));
+            if (!elegida)
+                return rechazar(i, " que tome del nudo " + std::to_string(nudo) + fTexto(1990) + std::to_string(uso));
             dadas.insert(*elegida);
             gNroLineaEnClase[i] = static_cast<std::int16_t>(*elegida);
             fila.numero = static_cast<std::int16_t>(*elegida);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -124,15 +125,12 @@ void pConvertirSimAOpti() {
         for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d)
             siguiente += std::clamp<long>(gUsos[d].numTomas, 0, kMaxTomasUso);
         std::vector<std::pair<long, long>> numeros;
-        const std::string modo = gModo;
-        gModo = "Sim";
         for (long l = 1; l <= gNumLineasDibujo; ++l) {
             if (gClaseLinea[l] != 10) continue;
-            const TomaEnUso t = fTomaDeLinea(l);
-            const long orden = fOrdenDeToma(t.uso, t.posicion);
+            const TomaEnUso t = fTomaDeLinea(l, "Sim");
+            const long orden = fOrdenDeToma(t.uso, t.posicion, "Sim");
             numeros.emplace_back(l, orden != 0 ? orden : ++siguiente);
         }
-        gModo = modo;
         for (const auto& [l, numero] : numeros) gNroLineaEnClase[l] = static_cast<std::int16_t>(numero);
     }
 
@@ -259,25 +257,32 @@ void pConvertirOptiASim() {
     // its intake; a further line into the same demand becomes a further intake of its
     // own, without volumes. The demand's intakes stand in that order, and each line
     // keeps its number as its entry of the list. Each drawn intake line takes its
-    // intake's name, which is how a reading of the case matches lines to intakes.
+    // intake's name, which is how a reading of the case matches lines to intakes. A
+    // demand no intake line reaches still gets its intake, drawn by no line, at the
+    // first entry no line's number takes.
     struct LineaToma {
         long linea;  // 0: no drawn line
         long numero;
         TomaEnUso toma;
     };
     std::vector<LineaToma> lineasToma;
-    {
-        const std::string modo = gModo;
-        gModo = "Opti";
-        for (long l = 1; l <= gNumLineasDibujo; ++l) {
-            if (gClaseLinea[l] != 10) continue;
-            const TomaEnUso t = fTomaDeLinea(l);
-            if (t.uso != 0) lineasToma.push_back({l, gNroLineaEnClase[l], t});
-        }
-        gModo = modo;
+    std::set<long> numerosDeLineas;
+    std::set<std::int16_t> conLinea;
+    for (long l = 1; l <= gNumLineasDibujo; ++l) {
+        if (gClaseLinea[l] != 10) continue;
+        numerosDeLineas.insert(gNroLineaEnClase[l]);
+        const TomaEnUso t = fTomaDeLinea(l, "Opti");
+        if (t.uso == 0) continue;
+        lineasToma.push_back({l, gNroLineaEnClase[l], t});
+        conLinea.insert(t.uso);
     }
-    if (lineasToma.empty())
-        for (long d = 1; d <= gNumUsos; ++d) lineasToma.push_back({0, d, {static_cast<std::int16_t>(d), 1}});
+    long libre = 0;
+    for (long d = 1; d <= gNumUsos; ++d) {
+        if (conLinea.count(static_cast<std::int16_t>(d))) continue;
+        while (numerosDeLineas.count(++libre)) {
+        }
+        lineasToma.push_back({0, libre, {static_cast<std::int16_t>(d), 1}});
+    }
     std::stable_sort(lineasToma.begin(), lineasToma.end(), [](const LineaToma& a, const LineaToma& b) {
         return a.toma.uso != b.toma.uso ? a.toma.uso < b.toma.uso : a.toma.posicion < b.toma.posicion;
     });

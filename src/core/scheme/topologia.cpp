@@ -1,5 +1,8 @@
 #include "core/scheme/topologia.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
@@ -132,6 +135,13 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
     if (gModo == "Sim") {
         for (long u = 1; u <= gNumUsos && u <= gUsos.ultimo(); ++u) gUsos[u].numTomas = 0;
     }
+    // An optimisation demand takes its water from its own intake line, which the
+    // pairing finds by the node the demand has now: every line is paired before any
+    // node is written.
+    std::vector<long> lineasPropias;
+    if (gModo == "Opti")
+        for (long i = 1; i <= numLineas; ++i)
+            if (gClaseLinea[i] == 10 && fTomaDeLinea(i).posicion == 1) lineasPropias.push_back(i);
 
     for (long i = 1; i <= numLineas; ++i) {
         ExtremosLinea x;
@@ -184,7 +194,7 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
                     gTomas[n].uso = e;
                     gTomas[n].posicionEnUso = uso.numTomas;
                     gTomas[n].nudoToma = s;
-                } else if (gModo == "Opti" && fTomaDeLinea(i).posicion == 1) {
+                } else if (gModo == "Opti" && std::binary_search(lineasPropias.begin(), lineasPropias.end(), i)) {
                     // The demand's own intake line; the further lines a conversion
                     // keeps drawn give it nothing.
                     gUsos[e].nudoTomaOpt = s;
@@ -198,6 +208,25 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
                 break;
             default:
                 break;
+        }
+    }
+    if (gModo == "Sim") {
+        // An intake that no line draws (its row lost from the drawing, or the intake
+        // a conversion gave a demand without an intake line) follows its demand's
+        // drawn intakes, in the order of the list: left at its position, a drawn one
+        // given that position took its place in the demand's record.
+        std::vector<bool> dibujada(static_cast<std::size_t>(std::max<long>(gNumTomas, 0)) + 1, false);
+        for (long i = 1; i <= numLineas; ++i)
+            if (gClaseLinea[i] == 10 && gNroLineaEnClase[i] >= 1 && gNroLineaEnClase[i] <= gNumTomas)
+                dibujada[static_cast<std::size_t>(gNroLineaEnClase[i])] = true;
+        for (long i = 1; i <= std::min<long>(gNumTomas, gTomas.ultimo()); ++i) {
+            tToma& t = gTomas[i];
+            if (dibujada[static_cast<std::size_t>(i)] || t.uso < 1 || t.uso > gNumUsos || t.uso > gUsos.ultimo() ||
+                t.posicionEnUso < 1)
+                continue;
+            tUso& uso = gUsos[t.uso];
+            uso.numTomas = static_cast<std::int16_t>(uso.numTomas + 1);
+            t.posicionEnUso = uso.numTomas;
         }
     }
     return true;

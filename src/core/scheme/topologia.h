@@ -14,8 +14,9 @@ namespace velk {
 // return and pumping delivery nodes, recharge intake and aquifer, inflow entry
 // nodes, the demands' intakes (the single intake node `tUso.nudoTomaOpt` of an
 // optimisation demand, from the start of its own intake line as `fTomaDeLinea`
-// pairs them), the plants' intake and discharge nodes). The scheme
-// type is not used; callers pass the one the case had.
+// pairs them: a demand keeps its node while one of its intake lines starts there,
+// else takes the start of its lowest-numbered one), the plants' intake and
+// discharge nodes). The scheme type is not used; callers pass the one the case had.
 //
 // Every line is checked before any record is written. A line whose number within
 // its class, or whose end, lies outside its record class shows text 1568; a line
@@ -26,7 +27,8 @@ namespace velk {
 bool pPasarTopologiaDibujo(const std::string& tipoEsquema);
 
 // The records as a save writes them from the drawing: the line ends above and, in a
-// simulation case, each demand's intakes from the flat intake list. False when the
+// simulation case, each demand's intakes from the flat intake list (an intake no
+// line draws after the drawn ones of its demand). False when the
 // ends cannot be written (see above); a table index out of range throws.
 bool pPasarDibujoARegistros(const std::string& tipoEsquema);
 

@@ -280,6 +280,17 @@ TEST_F(LecturaPorDisposicion, EsquemaDeSimulacionDaniado) {
         {"fila de toma de un nombre doblada en lugar de la otra",
          [](Lineas& l) { pTomasDelRegadio(l, false, true); }, -6,
          "y no queda otra toma llamada \"Toma del Regadío\" que tome del nudo 3"},
+        // Two intakes of one name in two demands, from one node: a row doubled in
+        // place of the other demand's is not given that demand's intake.
+        {"fila de toma de un nombre doblada en lugar de la de otra demanda",
+         [](Lineas& l) {
+             pDosTomasDeUnNombre(l);
+             const std::size_t n = fNudosDibujo(l);
+             const std::size_t a = fFilaDibujo(l, n + 8);
+             l[a] = l[fFilaDibujo(l, n + 10)];
+             pCampo(l, a, 1, " 8 ");
+         },
+         -7, "y no queda otra toma llamada \"Toma Azud\" que tome del nudo 4 para el uso 3"},
         {"fila de nudo dibujado duplicada", [](Lineas& l) {
              const auto i = static_cast<std::size_t>(std::find(l.begin(), l.end(), std::string("Datos topol\xF3gicos")) - l.begin());
              l.insert(l.begin() + static_cast<long>(i) + 3, l[i + 2]);
@@ -301,6 +312,7 @@ TEST_F(LecturaPorDisposicion, EsquemaDeSimulacionDaniado) {
         if (d.linea == -5) d.linea = datos + 2;
         if (d.linea == -4) d.linea = datos + 2 + static_cast<long>(fNudosDibujo(fLineas(ruta)));
         if (d.linea == -6) d.linea = datos + 9 + static_cast<long>(fNudosDibujo(fLineas(ruta)));
+        if (d.linea == -7) d.linea = datos + 11 + static_cast<long>(fNudosDibujo(fLineas(ruta)));
     }
     pComprobar("cuenca-demostracion", "Cuenca.rhs", "Cuenca.rhs", resueltos);
 }

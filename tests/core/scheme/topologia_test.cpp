@@ -90,11 +90,16 @@ TEST_F(Topologia, LaPosicionDeLaTomaSigueElOrdenDeLasLineas) {
     EXPECT_EQ(gTomas[7].posicionEnUso, 2);
     EXPECT_EQ(gUsos[1].numTomas, 2);
     // In an optimisation case the single intake node of the use is written, from its
-    // intake line of the lowest number (3, from node 2), wherever it stands.
+    // intake line of the lowest number (3, from node 2), wherever it stands, while no
+    // line starts at the node the use has.
     gModo = "Opti";
     ASSERT_TRUE(pPasarTopologiaDibujo(""));
     EXPECT_EQ(gUsos[1].nudoTomaOpt, 2);
+    // A line from the node the use has keeps it, whatever its number.
     gNroLineaEnClase[3] = 8;
+    ASSERT_TRUE(pPasarTopologiaDibujo(""));
+    EXPECT_EQ(gUsos[1].nudoTomaOpt, 2);
+    gUsos[1].nudoTomaOpt = 0;
     ASSERT_TRUE(pPasarTopologiaDibujo(""));
     EXPECT_EQ(gUsos[1].nudoTomaOpt, 1);
 }

@@ -181,7 +181,6 @@ protected:
             ordenDeLinea[l] = orden;
             EXPECT_EQ(fTomaEnOrden(orden), t);
             EXPECT_EQ(fPosicionEnDialogo(1, l), orden - 1);
-            EXPECT_EQ(fPosicionEnListaDeNombres(l), orden - 1);
             EXPECT_EQ(lista[static_cast<std::size_t>(orden - 1)], toma.nombre);
             EXPECT_EQ(fLineaEnListaDeNombres(static_cast<int>(orden - 1)), l);
             const std::int16_t entrada = fTomaEnListaDeNombres(static_cast<int>(orden - 1));

@@ -188,11 +188,6 @@ long fLineaEnListaDeNombres(int posicion) {
     return fLineaDeToma(t.uso, t.posicion);
 }
 
-int fPosicionEnListaDeNombres(long linea) {
-    const TomaEnUso t = fTomaDeLinea(linea);
-    return static_cast<int>(fOrdenDeToma(t.uso, t.posicion)) - 1;
-}
-
 bool fTomasSinUso() { return static_cast<long>(fNombresTomasEnUsos().size()) < gNumTomas; }
 
 void pSumarMesesToma(CeldasGrilla& g) {

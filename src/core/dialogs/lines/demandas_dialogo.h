@@ -100,13 +100,13 @@ void pCotaTomaPorNudo(FormToma& f, long nudo, bool nueva);
 std::vector<std::string> fNombresTomasEnUsos();
 // The entry of the flat intake list of the intake at position `posicion` of that
 // name list (the list in demand order, the flat list in the order the lines were
-// drawn until the case is read again); 0 for none.
+// drawn until the case is read again), whether or not a line draws the intake; 0
+// for none.
 std::int16_t fTomaEnListaDeNombres(int posicion);
-// The drawn line of the intake at position `posicion` of that name list; 0 for none.
+// The drawn line of the intake at position `posicion` of that name list; 0 for an
+// intake no line draws. (The position of a line's intake in that list is the
+// scheme window's `fPosicionEnDialogo`.)
 long fLineaEnListaDeNombres(int posicion);
-// The position in that name list of the intake of drawn intake line `linea`; -1 for
-// a line that names no intake of the demands.
-int fPosicionEnListaDeNombres(long linea);
 // Whether the flat intake list holds intakes no demand record holds yet.
 bool fTomasSinUso();
 inline constexpr const char* kGuardarTomaNueva = "Debe guardar el archivo antes de editar una toma recién creada.";

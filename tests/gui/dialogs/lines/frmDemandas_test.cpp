@@ -29,6 +29,7 @@
 #include "core/scheme/dibujo.h"
 #include "core/scheme/edicion_util.h"
 #include "core/scheme/modos.h"
+#include "core/session/guardar_caso.h"
 #include "gui/base/grilla.h"
 #include "gui/dialogs/common/prueba_dialogos.h"
 #include "support/teclas_qt.h"
@@ -422,6 +423,56 @@ TEST_F(PruebaFrmDemandas, LaListaDeNombresDeTomasEligeCadaToma) {
         EXPECT_EQ(gUsos[2].tomas[1].volAnual, otra);
         EXPECT_EQ(gUsos[3].tomas[2].volAnual, 111);
     }
+}
+
+// An intake that no line draws: the demonstration case with the row of "Toma Azud"
+// lost from its drawing. Chosen in the name list of another intake's line, it loads
+// and stores its own record; the line opened keeps its intake, name and label, and
+// the line's colour and label flag are not offered for it. The case saved and opened
+// again keeps what was stored.
+TEST_F(PruebaFrmDemandas, TomaSinLineaCargaYGuardaLaSuya) {
+    const auto caso = fCopiarDemostracion(carpeta);
+    ASSERT_NO_FATAL_FAILURE(pQuitarLineaDibujada(caso / "Cuenca.rhs", "Toma Azud"));
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
+    ASSERT_EQ(gUsos[1].tomas[2].nombre, "Toma Azud");
+    ASSERT_EQ(fLineaDeToma(1, 2), 0);
+    const tToma villanueva = gUsos[2].tomas[1];
+    const long linea = fLineaDeToma(2, 1);
+    ASSERT_NE(linea, 0);
+    const int azud = static_cast<int>(fOrdenDeToma(1, 2)) - 1, propia = static_cast<int>(fOrdenDeToma(2, 1)) - 1;
+    frmToma& d = fFrmToma();
+    EXPECT_TRUE(fEditar(d, 1, linea, [&] {
+        EXPECT_EQ(d.CBnombre->currentIndex(), propia);
+        EXPECT_TRUE(d.CBcolor->isEnabled());
+        d.CBnombre->setCurrentIndex(azud);
+        d.CBnombre_Click(azud);
+        EXPECT_EQ(d.CBnombre->currentText().toStdString(), "Toma Azud");
+        EXPECT_EQ(d.TBvolMaxAnual->text().toDouble(), 14);
+        EXPECT_EQ(d.fNumeroElemento(), fEntradaDeToma(1, 2));
+        EXPECT_FALSE(d.CBcolor->isEnabled());
+        EXPECT_FALSE(d.ChBnombre->isEnabled());
+        // Back and forth: the intake with a line offers them again.
+        d.CBnombre->setCurrentIndex(propia);
+        d.CBnombre_Click(propia);
+        EXPECT_TRUE(d.CBcolor->isEnabled() && d.ChBnombre->isEnabled());
+        EXPECT_EQ(d.TBvolMaxAnual->text().toDouble(), villanueva.volAnual);
+        d.CBnombre->setCurrentIndex(azud);
+        d.CBnombre_Click(azud);
+        d.TBvolMaxAnual->setText("77");
+        d.CBaceptar->click();
+    }));
+    EXPECT_EQ(gUsos[1].tomas[2].nombre, "Toma Azud");
+    EXPECT_EQ(gUsos[1].tomas[2].volAnual, 77);
+    EXPECT_TRUE(gUsos[2].tomas[1] == villanueva);
+    EXPECT_EQ(gEtiqLineaTexto[linea], "Toma Villanueva");
+
+    ASSERT_EQ(fGuardarCasoEn((caso / "Cuenca.rhs").string()), ResultadoGuardar::Guardado) << fUltimoMensaje();
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
+    EXPECT_EQ(gUsos[1].numTomas, 2);
+    EXPECT_EQ(gUsos[1].tomas[2].nombre, "Toma Azud");
+    EXPECT_EQ(gUsos[1].tomas[2].volAnual, 77);
+    EXPECT_EQ(gUsos[2].tomas[1].nombre, "Toma Villanueva");
+    EXPECT_EQ(gUsos[2].tomas[1].volAnual, villanueva.volAnual);
 }
 
 TEST_F(PruebaFrmDemandas, TomaNuevaYGuardia) {
