@@ -23,6 +23,7 @@
 
 #include "core/app/general.h"
 #include "core/base/archivos.h"
+#include "core/base/rutas_caso.h"
 #include "core/base/formato.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/interaccion.h"
@@ -828,7 +829,8 @@ bool frmGeneral::fParticionAdmitida(std::int16_t anio) {
         fMensaje(fTexto(1895), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
         return false;
     }
-    const std::string apo = apoUnico == -1 ? fRutaLeida(gArchAportaciones, gCarpetaCaso) : std::string();
+    const std::string apo =
+        apoUnico == -1 ? fRutaLeida(gArchAportaciones, gCarpetaCaso, ReglaNombre::ComoEscrito) : std::string();
     if (!fExisteArchivo(apo)) return true;
     const std::string rechazo =
         fRechazoApoOptimizacion(apo, static_cast<std::int16_t>(juntos * periodos), anio, mesIniElegido);

@@ -25,6 +25,7 @@
 #include "core/base/textos.h"
 #include "core/app/general.h"
 #include "core/base/archivos.h"
+#include "core/base/rutas_caso.h"
 #include "core/base/numero_tecleado.h"
 #include "core/case/companeros.h"
 #include "core/case/periodos.h"
@@ -1076,7 +1077,7 @@ TEST_F(PruebaFrmGeneral, LaParticionNoGuardaUnCasoQueNoSeAbre) {
     const std::string esquema = (caso / "Cuenca.rho").generic_string();
     ASSERT_TRUE(fAbrirCaso(esquema).exito);
     const std::string apo = (caso / "Apo.apo").generic_string();
-    ASSERT_EQ(fRutaLeida(gArchAportaciones, gCarpetaCaso), apo);
+    ASSERT_EQ(fRutaLeida(gArchAportaciones, gCarpetaCaso, ReglaNombre::ComoEscrito), apo);
     // The file holds four years from October 2001 (the message goes on with the
     // periods needed).
     const std::string falta = "Error en el archivo " + apo + "\nlínea 54: falta la fila del año 2005 y el mes 10:";
