@@ -382,7 +382,9 @@ TEST_F(ArchOpt, LasSeriesDeWindowsSeHallanEnLaCarpetaDelCaso) {
         pEscribir(carpeta / "Caso.rho", cambiado(nombre));
         ASSERT_TRUE(fAbrirCaso(carpetaTexto() + "Caso.rho"));
         EXPECT_EQ(gArchivosPrn[10], carpetaTexto() + "Apo1.apo");
-        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        // (The fixture's case has no drawing, which the opening tells.)
+        for (const auto& m : interaccion.mostrados) EXPECT_EQ(m.texto.find("Apo1"), std::string::npos) << m.texto;
+        interaccion.pLimpiar();
         fs::remove_all(carpeta / "otra");
         fs::create_directories(carpeta / "otra");
         ASSERT_TRUE(fEscribirArchivosCasoComo(carpetaTexto() + "otra/Caso.rho"));
@@ -408,9 +410,13 @@ TEST_F(ArchOpt, LasSeriesDeWindowsSeHallanEnLaCarpetaDelCaso) {
         fAbrirCaso(carpetaTexto() + "Caso.rho");
         EXPECT_EQ(gArchivosPrn[10], nombre[0] == '/' ? nombre : carpetaTexto() + nombre);
         EXPECT_EQ(gArchAportaciones, gArchivosPrn[10]);
-        ASSERT_EQ(interaccion.mostrados.size(), 1u);
-        EXPECT_EQ(interaccion.mostrados[0].texto.rfind(fTexto(1569) + "\n" + gArchivosPrn[10] + "\n", 0), 0u)
-            << interaccion.mostrados[0].texto;
+        long faltan = 0;
+        for (const auto& m : interaccion.mostrados)
+            if (m.texto.find("Apo1") != std::string::npos) {
+                ++faltan;
+                EXPECT_EQ(m.texto.rfind(fTexto(1569) + "\n" + gArchivosPrn[10] + "\n", 0), 0u) << m.texto;
+            }
+        EXPECT_EQ(faltan, 1);
     }
 }
 
