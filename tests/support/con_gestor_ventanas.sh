@@ -5,6 +5,15 @@
 # them itself, which the offscreen platform cannot show. Without Xvfb or openbox
 # the test is skipped (status 77). Each step waits for what it needs, for a bounded
 # time: the server's display number, then the manager's word that it runs.
+#
+# VELK_GESTOR_AHOGADO=N runs the window manager starved, as on a loaded machine:
+# pinned to core N at the lowest priority, beside a busy loop pinned to the same
+# core. There it frames windows and tells their borders late, seconds after they
+# show, which is what the placement must bear.
+#
+# VELK_GESTOR_SIN_BORDES=1 frames dialogs with no border at all (a theme with borders
+# of width 0, dialogs undecorated) while other windows keep theirs: the window
+# manager tells no borders for them.
 set -u
 if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
   echo "Xvfb or openbox is not installed: skipped"
@@ -12,8 +21,9 @@ if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
 fi
 tam=$1; shift
 dir=$(mktemp -d)
-xvfb=""; gestor=""
+xvfb=""; gestor=""; ocupado=""
 terminar() {
+  [ -n "$ocupado" ] && kill "$ocupado" 2>/dev/null && wait "$ocupado" 2>/dev/null
   [ -n "$gestor" ] && kill "$gestor" 2>/dev/null && wait "$gestor" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
   rm -rf "$dir"
@@ -32,9 +42,32 @@ export DISPLAY=":$numero"
 # command once it manages the screen, and that command tells it here (the fifo is
 # held open both ways meanwhile, so that neither end waits for the other to open).
 exec 4<>"$dir/gestor"
-openbox --sm-disable --startup "sh -c 'echo listo >\"$dir/gestor\"'" >"$dir/openbox.log" 2>&1 &
+config=(); entorno=()
+if [ -n "${VELK_GESTOR_SIN_BORDES:-}" ]; then
+  mkdir -p "$dir/datos/themes/VelkSinBordes/openbox-3"
+  sed 's/^border.width:.*/border.width: 0/' /usr/share/themes/Clearlooks/openbox-3/themerc \
+    >"$dir/datos/themes/VelkSinBordes/openbox-3/themerc"
+  sed -e '0,/<name>Clearlooks<\/name>/s//<name>VelkSinBordes<\/name>/' \
+    -e 's|^</applications>|<application type="dialog"><decor>no</decor></application></applications>|' \
+    /etc/xdg/openbox/rc.xml >"$dir/rc.xml"
+  config=(--config-file "$dir/rc.xml")
+  entorno=(env XDG_DATA_HOME="$dir/datos")
+fi
+ahogar=(); espera=30
+if [ -n "${VELK_GESTOR_AHOGADO:-}" ]; then
+  if ! command -v taskset >/dev/null; then
+    echo "taskset is not installed: skipped"; exit 77
+  fi
+  nucleo=$VELK_GESTOR_AHOGADO
+  taskset -c "$nucleo" sh -c 'while :; do :; done' &
+  ocupado=$!
+  ahogar=(taskset -c "$nucleo" nice -n 19)
+  # Starved, it takes a while to start.
+  espera=120
+fi
+"${entorno[@]}" "${ahogar[@]}" openbox --sm-disable "${config[@]}" --startup "sh -c 'echo listo >\"$dir/gestor\"'" >"$dir/openbox.log" 2>&1 &
 gestor=$!
-if ! read -r -t 30 aviso <&4 || ! kill -0 "$gestor" 2>/dev/null; then
+if ! read -r -t "$espera" aviso <&4 || ! kill -0 "$gestor" 2>/dev/null; then
   echo "openbox did not start:"; cat "$dir/openbox.log"; exit 1
 fi
 exec 4<&-

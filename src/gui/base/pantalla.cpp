@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -37,9 +38,18 @@ const char* const kEsquinaPuesta = "velkEsquinaPuesta";
 const char* const kEnmarcada = "velkEnmarcada";
 // The borders the window system gave the window when last framed.
 const char* const kBordesVistos = "velkBordesVistos";
-// The centre of the frame of the window it opens over, at this showing, until the
-// window system has framed it.
+// Seen at a showing of its own: `kMarcoAlCrearse` tells how its platform window was
+// created.
+const char* const kVista = "velkVista";
+// Its platform window takes a corner asked of it as its frame's: Qt creates it so for a
+// window moved before its first showing, and takes a corner as its client area's for
+// any other (the window system is told which as the window is created, not at each
+// request).
+const char* const kMarcoAlCrearse = "velkMarcoAlCrearse";
+// Put over the window it belongs to at this showing: that window's frame centre and
+// the size it was placed for, until the window system has framed it.
 const char* const kCentroDuena = "velkCentroDuena";
+const char* const kTamPuesto = "velkTamPuesto";
 // The platform window's showings are watched (`pVigilarMapeo`).
 const char* const kAlMapear = "velkAlMapear";
 
@@ -58,8 +68,14 @@ bool fSinGestor() {
 QMargins fBordes(const QWidget* w) {
     if (!fEnmarcada(w)) return {};
     const QMargins m = w->windowHandle()->frameMargins();
-    if (!m.isNull()) const_cast<QWidget*>(w)->setProperty(kBordesVistos, QVariant::fromValue(m));
-    return m;
+    if (!m.isNull()) {
+        const_cast<QWidget*>(w)->setProperty(kBordesVistos, QVariant::fromValue(m));
+        return m;
+    }
+    // None told yet at this showing (a window manager may tell them after the window
+    // counts as framed): those it had when last framed, if it had any.
+    const QVariant vistos = w->property(kBordesVistos);
+    return vistos.isValid() ? vistos.value<QMargins>() : m;
 }
 
 // The borders a window will get: its own once framed, else those it had when last
@@ -187,6 +203,23 @@ QPoint fEsquinaEnArea(QWidget* ventana, QPoint esquina) {
             fDentro(esquina.y(), marco.height(), area.top(), area.bottom() + 1)};
 }
 
+// Asks the window system to put a shown window's frame corner at `esquina` (just before
+// it maps the window, or while it frames it). A platform window that takes a corner as
+// its client area's is asked the client area's corner, from the borders the window is
+// expected to get: asked the frame's, Qt counts from the borders it knows then, none
+// before the window is framed, and the frame went a title bar too high.
+void pPedirEsquina(QWidget* ventana, QPoint esquina) {
+    QWindow* h = ventana->windowHandle();
+    if (!h) return;
+    ventana->setProperty(kEsquinaPuesta, esquina);
+    if (fSinGestor() || ventana->property(kMarcoAlCrearse).toBool()) {
+        h->setFramePosition(esquina);
+    } else {
+        const QMargins b = fBordesPrevistos(ventana);
+        h->setPosition(esquina + QPoint(b.left(), b.top()));
+    }
+}
+
 bool fSinColocar(const QWidget* ventana) {
     return !ventana || !ventana->isWindow() || ventana->isMaximized() || ventana->isFullScreen() ||
            ventana->isMinimized();
@@ -204,9 +237,8 @@ void pMoverMarco(QWidget* ventana, QPoint esquina) {
     } else if (fEnmarcada(ventana)) {
         const QPoint corrido = esquina - fMarcoVentana(ventana).topLeft();
         if (!corrido.isNull()) ventana->move(ventana->pos() + corrido);
-    } else if (QWindow* h = ventana->windowHandle()) {
-        ventana->setProperty(kEsquinaPuesta, esquina);
-        h->setFramePosition(esquina);
+    } else {
+        pPedirEsquina(ventana, esquina);
     }
 }
 
@@ -263,13 +295,12 @@ QWidget* fDuena(const QWidget* ventana) {
 // Where a window goes at each showing, once its own showing code has given it its
 // size and place and just before the window system is asked to map it: a window the
 // program placed (or one that belongs to no window) where its frame stood when it was
-// last hidden, or at the corner the program gave it meanwhile; any other dialog or
-// tool window over the window it belongs to (left to the window system, it opened at
-// the screen's top-left corner when the main window filled the screen). The window
-// system is asked for the frame's corner itself: it puts the frame there whatever
-// borders it gives, where a client area's corner counted from borders Qt may not
-// know yet (they come only once the window is framed, and between two showings Qt
-// may hold none) went a title bar lower or higher now and then.
+// last hidden, or at the corner the program gave it meanwhile; any other dialog, tool
+// window or message box over the window it belongs to (left to the window system, a
+// tool window opened at the screen's top-left corner when the main window filled the
+// screen; Qt's own centring of a dialog is a title bar off before the window system has
+// framed it once). The window system is asked for the frame's corner
+// (`pPedirEsquina`), whatever borders it gives.
 void pColocarAlMostrarse(QWidget* ventana) {
     QWindow* h = ventana->windowHandle();
     ventana->setProperty(kEnmarcada, false);
@@ -290,6 +321,7 @@ void pColocarAlMostrarse(QWidget* ventana) {
         const QSize marco = ventana->size().grownBy(fBordesPrevistos(ventana));
         const QPoint centro = fMarcoVentana(duena).center();
         ventana->setProperty(kCentroDuena, centro);
+        ventana->setProperty(kTamPuesto, ventana->size());
         esquina = centro - QPoint(marco.width() / 2, marco.height() / 2);
     } else if (siguiente.isValid()) {
         esquina = siguiente.toPoint();
@@ -298,9 +330,7 @@ void pColocarAlMostrarse(QWidget* ventana) {
         // the area once framed.
         return;
     }
-    esquina = fEsquinaEnArea(ventana, esquina);
-    ventana->setProperty(kEsquinaPuesta, esquina);
-    h->setFramePosition(esquina);
+    pPedirEsquina(ventana, fEsquinaEnArea(ventana, esquina));
 }
 
 // Watches a window's platform window: its showing, which comes after the widget's own
@@ -308,20 +338,14 @@ void pColocarAlMostrarse(QWidget* ventana) {
 // just before the window system is asked to map it; then its exposure and the moves
 // and sizes the window system tells, until the window counts as framed.
 //
-// Nothing is judged before the window's frame is known: the window system frames a
-// window after it maps it, and tells its borders on its own time, which on a busy
-// machine or under a slow window manager may come after the exposure. Until then Qt
-// holds no borders (or none yet for this showing), and the frame's corner counted
-// from them is the client area's: judged so, the window was moved a title bar too
-// high. Once they are known (or have not come within a while: a window system that
-// frames it with none), a frame that stands where it should counts as framed: at the
-// corner asked, or, for a window put over the one it belongs to, centred over that
-// one for the size it has now (captions set as it showed may have changed its size
-// after it was placed). One found elsewhere is moved there once (a window system may
-// take the corner asked for its client area's: Qt tells it how to read the corner as
-// the window is created, not at each request), and counts as framed when the window
-// system has moved it. A window left to the window system counts as framed where it
-// stands.
+// The window system frames a window after it maps it, and tells its borders on its
+// own time, which on a busy machine or under a slow window manager may come after the
+// exposure; until then the frame's corner counted from them is the client area's. A
+// window counts as framed once it is exposed and its borders are told, or, where none
+// come within a short wait after its exposure (a window system that frames it with
+// none), as it stands then. Nothing is moved for it: the place asked before it was
+// mapped is the frame's, and a window the planner or the window manager moved
+// meanwhile stays where they put it.
 struct AlMapear : QObject {
     AlMapear(QWindow* w, QWidget* v) : QObject(w), ventana(v) {}
     bool eventFilter(QObject*, QEvent* e) override {
@@ -331,8 +355,7 @@ struct AlMapear : QObject {
         switch (e->type()) {
         case QEvent::Show:
             if (ventana->isVisible()) {
-                corrigiendo = corregida = false;
-                esperas = 0;
+                expuesta.invalidate();
                 pColocarAlMostrarse(ventana);
             }
             break;
@@ -344,11 +367,12 @@ struct AlMapear : QObject {
             else pJuzgarLuego(0);
             break;
         case QEvent::Move:
-            // The move asked by the correction is done.
-            corrigiendo = false;
-            pJuzgarLuego(0);
-            break;
         case QEvent::Resize: pJuzgarLuego(0); break;
+        case QEvent::Hide:
+            // Told just before the window system unmaps it: where it opens again is
+            // where its frame stands now, its borders told by now.
+            if (fEnmarcada(ventana)) ventana->setProperty(kEsquinaSiguiente, fMarcoVentana(ventana).topLeft());
+            break;
         default: break;
         }
         return false;
@@ -364,42 +388,15 @@ struct AlMapear : QObject {
         });
     }
     void pJuzgar() {
-        if (!ventana || !ventana->isVisible() || ventana->property(kEnmarcada).toBool() || corrigiendo) return;
+        if (!ventana || !ventana->isVisible() || ventana->property(kEnmarcada).toBool()) return;
         QWindow* h = ventana->windowHandle();
         if (!h || !h->isExposed()) return;
-        const QMargins m = h->frameMargins();
         // Borders not told yet: looked at again as the window system tells more, or
-        // after a while (long where it framed other windows: it frames this one too).
-        if (m.isNull() && !fSinMarco(ventana) && !fSinGestor()) {
-            const int espera = fBordesPrevistos(ventana).isNull() ? kEsperasSinBordes : kEsperasConBordes;
-            if (esperas < espera) {
-                ++esperas;
-                pJuzgarLuego(kEspera);
-                return;
-            }
-        }
-        // Where its frame goes: the corner asked, or over the window it belongs to,
-        // centred for the size it shows with (captions set as it showed may have
-        // changed it after it was placed).
-        const QVariant puesta = ventana->property(kEsquinaPuesta);
-        if (puesta.isValid() && !corregida) {
-            const QRect marco = h->geometry().marginsAdded(m);
-            QPoint debida = puesta.toPoint();
-            const QVariant centro = ventana->property(kCentroDuena);
-            if (centro.isValid())
-                debida = fEsquinaEnArea(ventana, centro.toPoint() - QPoint(marco.width() / 2, marco.height() / 2));
-            if (marco.topLeft() != debida) {
-                corrigiendo = corregida = true;
-                ventana->setProperty(kEsquinaPuesta, debida);
-                h->setFramePosition(debida);
-                // A window system that does not move it says nothing.
-                QTimer::singleShot(kEspera * kEsperasSinBordes, this, [this] {
-                    if (!corrigiendo) return;
-                    corrigiendo = false;
-                    pJuzgar();
-                });
-                return;
-            }
+        // a while after its exposure.
+        if (!expuesta.isValid()) expuesta.start();
+        if (h->frameMargins().isNull() && !fSinMarco(ventana) && !fSinGestor() && !expuesta.hasExpired(kEspera)) {
+            pJuzgarLuego(kMirada);
+            return;
         }
         pEnmarcada();
     }
@@ -408,23 +405,31 @@ struct AlMapear : QObject {
     // events now waiting are handled.
     void pEnmarcada() {
         ventana->setProperty(kEnmarcada, true);
+        // Put over its owner and grown or shrunk since (captions set as it showed), and
+        // still where it was asked to go: centred again, once, for the size it has.
+        const QVariant centro = ventana->property(kCentroDuena), puesta = ventana->property(kEsquinaPuesta);
+        // (Its borders may not be told yet: a frame within a title bar of the corner
+        // asked still stands there.)
+        const int holgura = fBordesPrevistos(ventana).top() + 2;
+        if (centro.isValid() && puesta.isValid() && ventana->size() != ventana->property(kTamPuesto).toSize() &&
+            (fMarcoVentana(ventana).topLeft() - puesta.toPoint()).manhattanLength() <= holgura) {
+            const QSize marco = fMarcoVentana(ventana).size();
+            pMoverMarco(ventana, fEsquinaEnArea(ventana, centro.toPoint() - QPoint(marco.width() / 2, marco.height() / 2)));
+        }
+        ventana->setProperty(kCentroDuena, QVariant());
         ventana->setProperty(kEsquinaPuesta, QVariant());
         ventana->setProperty(kEsquinaSiguiente, fMarcoVentana(ventana).topLeft());
         QTimer::singleShot(0, ventana, [v = ventana] {
             if (v && fEnmarcada(v)) pMeterEnPantalla(v);
         });
     }
-    // How long a window's borders are waited for: looks kEspera ms apart, at most
-    // kEsperasConBordes where the window system framed other windows with borders,
-    // else kEsperasSinBordes.
-    static constexpr int kEspera = 20;
-    static constexpr int kEsperasConBordes = 1500;
-    static constexpr int kEsperasSinBordes = 50;
+    // How long a window's borders are waited for after its exposure (ms), looked at
+    // every kMirada ms.
+    static constexpr int kEspera = 3000;
+    static constexpr int kMirada = 20;
     QPointer<QWidget> ventana;
-    bool corrigiendo = false;
-    bool corregida = false;
     bool pendiente = false;
-    int esperas = 0;
+    QElapsedTimer expuesta;
 };
 
 void pVigilarMapeo(QWidget* ventana) {
@@ -445,6 +450,13 @@ void pMantenerEnPantalla(QWidget* ventana) {
             if (o != ventana) return false;
             switch (e->type()) {
             case QEvent::Show:
+                // Seen before the widget's own show event (where a dialog centres
+                // itself): moved before its first showing, the window was created
+                // taking a corner as its frame's.
+                if (!ventana->property(kVista).toBool()) {
+                    ventana->setProperty(kVista, true);
+                    ventana->setProperty(kMarcoAlCrearse, ventana->testAttribute(Qt::WA_Moved));
+                }
                 // Placed just before the window system maps it (`pColocarAlMostrarse`).
                 pVigilarMapeo(ventana);
                 break;

@@ -23,9 +23,10 @@ QRect fAreaPantalla(const QWidget* ventana);
 QRect fMarcoVentana(const QWidget* ventana);
 
 // Whether a top-level window is shown and framed by the window system since it was
-// last shown (on a platform with no window manager, as soon as it shows): only then
-// is its frame's place the window system's (until then it is the one asked of it,
-// and its borders those it is expected to get).
+// last shown (on a platform with no window manager, as soon as it shows): exposed, and
+// its borders told, or none told within a short wait after its exposure. Only then is
+// its frame's place the window system's (until then it is the one asked of it, and its
+// borders those it is expected to get).
 bool fEnmarcada(const QWidget* ventana);
 
 // Brings a top-level window whole into the available area: larger than the area, it
@@ -52,8 +53,8 @@ void pCentrarSobre(QWidget* ventana, const QWidget* sobre);
 // placed by its frame: the window system is asked to put the frame's corner there,
 // whatever borders it gives. It is brought into the area each time it is shown, once
 // framed, each time it grows while shown, and when it comes back from maximised to a
-// normal size that its panels may have outgrown (a window the planner moves while
-// shown stays where he put it).
+// normal size that its panels may have outgrown (a window the planner or the window
+// manager moved stays where they put it).
 void pMantenerEnPantalla(QWidget* ventana);
 
 // Every top-level window and dialog of the program, from its first showing on, is

@@ -7,8 +7,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -29,6 +31,8 @@ TEST_F(DialogosSobreLaPrincipal, CentradosParaElTamanoConQueSeMuestran) {
     frmOrugc* e = fAbrirDemostracion(carpeta / "cuenca", f, [](frmMain& m) { pConectarShell(m); });
     ASSERT_NE(e, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([f] { return fEnmarcada(f); }, 30000));
+    if (QGuiApplication::platformName() != "offscreen")
+        static_cast<void>(QTest::qWaitFor([f] { return !f->windowHandle()->frameMargins().isNull(); }, 10000));
     struct Caso {
         const char* nombre;
         std::function<void()> abrir;
@@ -54,11 +58,15 @@ TEST_F(DialogosSobreLaPrincipal, CentradosParaElTamanoConQueSeMuestran) {
                 vigia.stop();
                 // Framed and placed, and its layout's size taken.
                 EXPECT_TRUE(QTest::qWaitFor([d] { return fEnmarcada(d); }, 30000)) << d->objectName().toStdString();
+                // A starved window manager may tell the borders later still.
+                if (QGuiApplication::platformName() != "offscreen")
+                    static_cast<void>(
+                        QTest::qWaitFor([d] { return !d->windowHandle()->frameMargins().isNull(); }, 3000));
                 for (int i = 0; i < 3; ++i) QApplication::processEvents();
                 // Centred over the main window, as far as the screen lets it.
-                const QRect marco = d->frameGeometry(), area = fAreaPantalla(d);
+                const QRect marco = d->windowHandle()->frameGeometry(), area = fAreaPantalla(d);
                 QRect sobre(QPoint(), marco.size());
-                sobre.moveCenter(f->frameGeometry().center());
+                sobre.moveCenter(f->windowHandle()->frameGeometry().center());
                 sobre.moveLeft(std::max(area.left(), std::min(sobre.left(), area.right() + 1 - sobre.width())));
                 sobre.moveTop(std::max(area.top(), std::min(sobre.top(), area.bottom() + 1 - sobre.height())));
                 EXPECT_LE((marco.center() - sobre.center()).manhattanLength(), 4)

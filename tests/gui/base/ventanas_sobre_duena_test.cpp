@@ -30,10 +30,18 @@
 namespace velk {
 namespace {
 
+// The frame as the window system has it (the widget's own copy of its borders may lag
+// behind).
+QRect fMarco(const QWidget* w) { return w->windowHandle() ? w->windowHandle()->frameGeometry() : w->frameGeometry(); }
+
 // Framed by the window system at this showing: its frame is where the window system
-// put it.
+// put it. A starved window manager may tell a window's borders even after the program
+// stops waiting for them: the frame is read once they are told, where it gives any.
 void pEsperarColocada(QWidget* w) {
     EXPECT_TRUE(QTest::qWaitFor([w] { return fEnmarcada(w); }, 10000)) << w->objectName().toStdString();
+    if (QGuiApplication::platformName() != "offscreen")
+        static_cast<void>(
+            QTest::qWaitFor([w] { return !w->windowHandle()->frameMargins().isNull(); }, 3000));
     QApplication::processEvents();
 }
 
@@ -49,11 +57,15 @@ void pMoverMarco(QWidget& w, QPoint esquina) {
         }
     } aviso;
     w.windowHandle()->installEventFilter(&aviso);
-    w.move(w.pos() + (esquina - w.frameGeometry().topLeft()));
+    w.windowHandle()->setFramePosition(esquina);
     // The offscreen platform moves it at once, with no word.
     const bool dicho = QGuiApplication::platformName() != "offscreen";
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return (aviso.movida || !dicho) && w.frameGeometry().topLeft() == esquina; }, 10000))
+        [&] {
+            return (aviso.movida || !dicho) && fMarco(&w).topLeft() == esquina &&
+                   w.geometry() == w.windowHandle()->geometry();
+        },
+        10000))
         << w.objectName().toStdString();
     w.windowHandle()->removeEventFilter(&aviso);
 }
@@ -71,13 +83,17 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&duena));
         // Framed, so that the moves below are the planner's.
         ASSERT_TRUE(QTest::qWaitFor([this] { return fEnmarcada(&duena); }, 10000));
+        // Its borders told, as the main window's are long before any dialog opens.
+        if (QGuiApplication::platformName() != "offscreen")
+            static_cast<void>(
+                QTest::qWaitFor([this] { return !duena.windowHandle()->frameMargins().isNull(); }, 10000));
     }
     // The owner moves between two showings, as the planner moves the main window.
     void pMoverDuena(int vez) {
         if (vez > 0) pMoverMarco(duena, QPoint(60 + 40 * vez, 40 + 25 * vez));
     }
     void pComprobarSobre(const QWidget* w, int vez) const {
-        const QPoint centro = w->frameGeometry().center(), suyo = duena.frameGeometry().center();
+        const QPoint centro = fMarco(w).center(), suyo = fMarco(&duena).center();
         // Centred by the frame it was expected to get: a kind of window the window
         // system frames with other borders than the windows framed before it may end
         // a few pixels off.
@@ -160,6 +176,26 @@ TEST_F(VentanasSobreSuDuena, CadaMensajeSobreLaVentanaDeDelante) {
     }
 }
 
+// A window that the planner or the window manager moves before it counts as framed
+// stays where they put it: nothing moves it back over its owner. (A window manager
+// that frames a dialog with no border at all, `VELK_GESTOR_SIN_BORDES`, tells no
+// borders to wait for.)
+TEST_F(VentanasSobreSuDuena, LaMovidaAntesDeEnmarcarseQuedaDondeLaPusieron) {
+    QDialog w(&duena);
+    w.setObjectName("dialogoApartado");
+    w.setWindowTitle("Apartado");
+    w.resize(260, 140);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // Dragged aside as it shows: the window system moves it, not the program.
+    const QPoint aparte = fMarco(&duena).topLeft() + QPoint(380, 250);
+    w.windowHandle()->setFramePosition(aparte);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fMarco(&w).topLeft() == aparte; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fEnmarcada(&w); }, 10000));
+    QApplication::processEvents();
+    EXPECT_EQ(fMarco(&w).topLeft(), aparte);
+}
+
 // A window the program placed itself opens where its frame stood when it was hidden,
 // also where the planner had moved it, and never over its owner in its stead.
 TEST_F(VentanasSobreSuDuena, LaColocadaPorElProgramaVuelveDondeQuedo) {
@@ -172,9 +208,9 @@ TEST_F(VentanasSobreSuDuena, LaColocadaPorElProgramaVuelveDondeQuedo) {
     for (int vez = 0; vez < 4; ++vez) {
         w.show();
         pEsperarColocada(&w);
-        EXPECT_EQ(w.frameGeometry().topLeft(), esperada) << "showing " << vez + 1;
+        EXPECT_EQ(fMarco(&w).topLeft(), esperada) << "showing " << vez + 1;
         // The planner moves it.
-        esperada = w.frameGeometry().topLeft() + QPoint(-35, 20);
+        esperada = fMarco(&w).topLeft() + QPoint(-35, 20);
         pMoverMarco(w, esperada);
         w.hide();
     }

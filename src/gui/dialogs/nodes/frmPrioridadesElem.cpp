@@ -432,8 +432,12 @@ frmPrioridadesElem& fFrmPrioridadesElem() {
     if (!v) {
         v = new frmPrioridadesElem(gFrmMain);
         // At the top right of the main window's work area, below its menus and tool
-        // bar, and always whole on the screen.
+        // bar, and always whole on the screen; for the size it shows with, so its table
+        // is filled first (placed for its design size, it stood wider than the corner
+        // given).
         if (gFrmMain && gFrmMain->centralWidget()) {
+            v->ensurePolished();
+            v->pActivar();
             const QWidget* zona = gFrmMain->centralWidget();
             const QRect marco = fMarcoVentana(v);
             pColocarEn(v, zona->mapToGlobal(QPoint(zona->width() - marco.width() - 8, 8)));

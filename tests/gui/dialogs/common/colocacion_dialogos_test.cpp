@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -46,8 +47,12 @@ TEST_F(ColocacionDialogos, CadaAperturaEnElMismoLugar) {
                 if (!w) return;
                 // Once the window system has framed and placed it.
                 EXPECT_TRUE(QTest::qWaitFor([w] { return fEnmarcada(w); }, 10000)) << w->objectName().toStdString();
+                // A starved window manager may tell the borders later still.
+                if (QGuiApplication::platformName() != "offscreen")
+                    static_cast<void>(
+                        QTest::qWaitFor([w] { return !w->windowHandle()->frameMargins().isNull(); }, 3000));
                 QApplication::processEvents();
-                marcos.push_back(w->frameGeometry());
+                marcos.push_back(w->windowHandle()->frameGeometry());
                 nombre = w->objectName();
                 if (auto* b = w->findChild<QPushButton*>("CBcancelar")) b->click();
             });
