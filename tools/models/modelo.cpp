@@ -10,6 +10,7 @@
 
 #include "core/app/historial.h"
 #include "core/base/archivos.h"
+#include "core/base/rutas_caso.h"
 #include "core/base/codificacion.h"
 #include "core/base/interaccion.h"
 #include "core/case/archopt.h"
@@ -762,12 +763,10 @@ std::vector<std::string> fSalidasFuera(const std::string& caso) {
     std::vector<std::string> lineas;
     if (!fLeerLineas(fRutaEnCarpeta(carpeta, "Datos.dat"), lineas)) return fuera;
     for (std::size_t i = 5; i < 8 && i < lineas.size(); ++i) {
-        std::string nombre = lineas[i].size() >= 2 ? lineas[i].substr(1, lineas[i].size() - 2) : std::string();
-        std::replace(nombre.begin(), nombre.end(), '\\', '/');
-        const bool dentro = nombre.compare(0, carpeta.size(), carpeta) == 0
-                                ? fNombreDentroDeCarpeta(nombre.substr(carpeta.size()))
-                                : fNombreDentroDeCarpeta(nombre);
-        if (!dentro) fuera.push_back(nombre);
+        const std::string nombre = lineas[i].size() >= 2 ? lineas[i].substr(1, lineas[i].size() - 2) : std::string();
+        // Joined to the case folder as the program's reader joins these lines.
+        const std::string ruta = fRutaDeCaso(nombre, carpeta, ReglaNombre::EnCarpeta);
+        if (!fRutaDentroDeCarpeta(ruta, carpeta)) fuera.push_back(ruta);
     }
     return fuera;
 }

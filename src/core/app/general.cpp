@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/archivos.h"
+#include "core/base/rutas_caso.h"
 #include "core/base/formato.h"
 #include "core/base/numero_tecleado.h"
 #include "core/case/series.h"
@@ -150,7 +151,7 @@ RevisionApo fRevisarApoHorizonte(const std::string& ruta, const HorizonteCaso& h
     const std::int16_t anios = h.anios > 0 ? h.anios : gNumAnios;
     if (anios <= 0) return r;
     bool sinPeriodos = false;
-    r.mensaje = fRechazoApoOptimizacion(fRutaLeida(ruta, gCarpetaCaso), anios, anio,
+    r.mensaje = fRechazoApoOptimizacion(fRutaLeida(ruta, gCarpetaCaso, ReglaNombre::ComoEscrito), anios, anio,
                                         h.mesInicial > 0 ? h.mesInicial : gMesInicial, &sinPeriodos);
     if (!r.mensaje.empty()) r.veredicto = sinPeriodos ? VeredictoApo::Corto : VeredictoApo::Rechazado;
     return r;

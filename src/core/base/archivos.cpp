@@ -1108,31 +1108,35 @@ bool fConUnidad(const std::string& ruta) {
 
 }  // namespace
 
-bool fRutaCompleta(const std::string& nombre) {
-    return !nombre.empty() && (nombre[0] == '/' || nombre[0] == '\\' || fConUnidad(nombre));
+bool fRutaDeWindows(const std::string& nombre, ReglaNombre regla) {
+    if (fConUnidad(nombre)) return true;
+    if (nombre.empty() || nombre[0] != '\\') return false;
+    return regla == ReglaNombre::ComoEscrito || (nombre.size() >= 2 && nombre[1] == '\\');
 }
 
-std::string fRutaDeCaso(const std::string& nombre, const std::string& carpetaCaso) {
+std::string fRutaDeCaso(const std::string& nombre, const std::string& carpetaCaso, ReglaNombre regla) {
+    if (nombre.empty()) return nombre;
+    if (fRutaDeWindows(nombre, regla)) {
+        // Its file name, after the drive and the last separator.
+        std::string archivo = pNombreDeRuta(nombre);
+        if (fConUnidad(archivo)) archivo.erase(0, 2);
+        return carpetaCaso + archivo;
+    }
     std::string r = nombre;
     std::replace(r.begin(), r.end(), '\\', '/');
-    if (r.empty() || fRutaCompleta(r)) return r;
+    if (r[0] == '/' && nombre[0] == '/') return r;
+    // A leading "\" of a name that follows the case folder names a folder of it.
+    if (r[0] == '/') r.erase(0, r.find_first_not_of('/'));
     return carpetaCaso + r;
 }
 
-std::string fRutaLeida(const std::string& ruta, const std::string& carpetaCaso) {
-    if (ruta.empty()) return ruta;
-    // A relative name, with or without folders, is relative to the case folder.
-    if (!fRutaCompleta(ruta)) return fRutaEnDisco(fRutaDeCaso(ruta, carpetaCaso));
-    const std::string r = fRutaDeCaso(ruta, carpetaCaso);
-    const bool conUnidad = fConUnidad(r);
-    if (!conUnidad) {
-        const std::string enDisco = fRutaEnDisco(r);
-        if (fExisteArchivo(enDisco)) return enDisco;
-    }
-    // A path from another machine: look for its file name in the case folder.
-    std::string nombre = pNombreDeRuta(r);
-    if (auto hallado = fBuscarEnCarpeta(fs::path(carpetaCaso), nombre)) return carpetaCaso + hallado->filename().string();
-    return conUnidad ? carpetaCaso + nombre : r;
+std::string fRutaLeida(const std::string& nombre, const std::string& carpetaCaso, ReglaNombre regla) {
+    return fRutaEnDisco(fRutaDeCaso(nombre, carpetaCaso, regla));
+}
+
+bool fRutaDentroDeCarpeta(const std::string& ruta, const std::string& carpeta) {
+    if (carpeta.empty() || ruta.compare(0, carpeta.size(), carpeta) != 0) return false;
+    return fNombreDentroDeCarpeta(ruta.substr(carpeta.size()));
 }
 
 bool fNombreDentroDeCarpeta(const std::string& nombre) {

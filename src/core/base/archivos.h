@@ -351,11 +351,8 @@ std::string pNombreDeRuta(const std::string& ruta);
 // the disk holds with another letter case ("Caso/DEMO.APO" finds "caso/demo.apo");
 // the path unchanged when some part is not there in any letter case.
 std::string fRutaEnDisco(const std::string& ruta);
-// A path read from a case file: "\" becomes "/", a relative name (with or without
-// folders) is relative to the case folder, never to the working folder, a name is found whatever its letter case when no file has it exactly
-// (`fRutaEnDisco`), and a path that does not exist is looked for by its file name in
-// the case folder.
-std::string fRutaLeida(const std::string& ruta, const std::string& carpetaCaso);
+// A name read from a case file is found by its line's rule (`fRutaLeida`,
+// core/base/rutas_caso.h).
 // True when a file name that came from inside a case file stays inside the case
 // folder once joined to it (no "..", no absolute path, no drive).
 bool fNombreDentroDeCarpeta(const std::string& nombre);

@@ -1,19 +1,46 @@
 #pragma once
-// The one rule by which every reader joins a name a case file gives to the case
-// folder (the names of "Datos.dat", an aquifer's own data file, an optimisation
-// inflow's series file). `fRutaLeida` (core/base/archivos.h) then finds the file on
-// disk.
+// How every reader joins a name a case file gives to the case folder, and finds its
+// file on disk. Each line that holds a name has its own rule (`ReglaNombre`):
+//
+//   name as written              EnCarpeta                  ComoEscrito
+//   "Acu.dat", "sub\Acu.dat"     case folder + name         case folder + name
+//   "\datos\Acu.dat"             case folder + "datos/..."  by its file name (*)
+//   "C:\...", "\\servidor\..."   by its file name (*)       by its file name (*)
+//   "/..."                       a full path                a full path
+//
+// (*) A full path of Windows, which cannot exist here: its file is looked for by its
+// own name in the case folder. A path that is not found stays the path it names, and
+// its reader gives its missing-file message; it is never replaced by a file of the
+// same name elsewhere.
 
 #include <string>
 
 namespace velk {
 
-// A full path: one that starts at "/" (or "\"), or a drive-letter path ("C:\...") of a
-// case written on Windows. Any other name a case file gives is relative to the case
-// folder, a name that holds ":" further on too ("cuenca:2026/Acu.dat").
-bool fRutaCompleta(const std::string& nombre);
-// A name read from a case file as a path: "\" becomes "/", a full path stands as it
-// is, any other name follows the case folder. Nothing is looked up on disk.
-std::string fRutaDeCaso(const std::string& nombre, const std::string& carpetaCaso);
+enum class ReglaNombre {
+    // The name follows the case folder: "Datos.dat" lines 2 and 5 to 13, an
+    // aquifer's own data file. A leading "\" is a folder of the case folder.
+    EnCarpeta,
+    // The name is a path as written when it holds "\", since a file outside the
+    // case folder is written by its full path: "Datos.dat" lines 3 and 4, the series
+    // files of the optimisation data file. A leading "\" is the root of a drive.
+    ComoEscrito,
+};
+
+// True when the name is a full path of Windows: a drive ("C:\...", "C:..."), a
+// network path ("\\servidor\...") or, where the rule reads the name as written, a
+// name that starts at "\".
+bool fRutaDeWindows(const std::string& nombre, ReglaNombre regla);
+// A name read from a case file as a path, by its line's rule: "\" becomes "/", a path
+// that starts at "/" stands as it is, a full path of Windows becomes its file name in
+// the case folder, any other name follows the case folder (a name that holds ":"
+// further on too: "cuenca:2026/Acu.dat"). Nothing is looked up on disk.
+std::string fRutaDeCaso(const std::string& nombre, const std::string& carpetaCaso, ReglaNombre regla);
+// The file a name of a case file names, as the disk holds it: `fRutaDeCaso`, each
+// part found whatever its letter case when no file has it exactly (`fRutaEnDisco`).
+std::string fRutaLeida(const std::string& nombre, const std::string& carpetaCaso, ReglaNombre regla);
+// True when a path (a name already joined to its folder) starts with `carpeta` and
+// what follows stays inside it (`fNombreDentroDeCarpeta`: no "..", no full path).
+bool fRutaDentroDeCarpeta(const std::string& ruta, const std::string& carpeta);
 
 }  // namespace velk

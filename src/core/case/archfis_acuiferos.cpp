@@ -498,9 +498,10 @@ void pLeerBloquesAcuiferos(LectorArchFis& r) {
 
 void pLeerArchAcuiferos(std::int16_t a) {
     tAcuifero& q = gAcuiferos[a];
-    const std::string ruta = fRutaDeCaso(q.archivoDatos, gCarpetaCaso);
-    // The name comes from the case file: it is only ever opened for reading.
-    const std::string abrir = q.archivoDatos.empty() ? std::string() : fRutaLeida(ruta, gCarpetaCaso);
+    // The name follows the case folder unless it is a full path; it comes from the
+    // case file and is only ever opened for reading.
+    const std::string ruta = fRutaDeCaso(q.archivoDatos, gCarpetaCaso, ReglaNombre::EnCarpeta);
+    const std::string abrir = fRutaEnDisco(ruta);
     std::string bytes;
     if (abrir.empty() || !fExisteArchivo(abrir) || !fLeerBytes(abrir, bytes)) {
         fMensaje(fTexto(1557) + "\n" + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));

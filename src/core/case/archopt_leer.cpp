@@ -127,10 +127,11 @@ std::pair<std::int16_t, std::string> fNumeroYNombre(L& r) {
     return {fEntero(r, v), resto};
 }
 
-// A series file named by the data file; found whatever its letter case when no file
-// has the name exactly.
+// A series file named by the data file, a path as written when it holds "\" (the
+// writer names a file outside the case folder by its full path); found whatever its
+// letter case when no file has the name exactly.
 std::string fRutaSerie(const std::string& nombre) {
-    return fRutaEnDisco(fRutaDeCaso(nombre, gCarpetaCaso));
+    return fRutaLeida(nombre, gCarpetaCaso, ReglaNombre::ComoEscrito);
 }
 
 void pLeerCabecera(L& r) {
@@ -679,7 +680,7 @@ bool pLeerArchOpt() {
         // The models read the whole inflow file: one out of its layout is refused
         // here, with its line and the layout it must have, not later as a network
         // problem. A missing one is told by the names reader.
-        const std::string apo = fRutaLeida(gArchAportaciones, gCarpetaCaso);
+        const std::string apo = fRutaLeida(gArchAportaciones, gCarpetaCaso, ReglaNombre::ComoEscrito);
         if (fExisteArchivo(apo)) {
             const std::string rechazo = fRechazoApoOptimizacion(apo, gNumAnios, gAnioInicial, gMesInicial);
             if (!rechazo.empty()) {

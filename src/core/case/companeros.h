@@ -38,8 +38,9 @@ struct TablasCompaneros {
     Arreglo<double> gValorRiesgoCentral;         // per plant
     Arreglo<double> gVolIniRiesgo;               // per reservoir
 
-    // The cost file that was refused on reading (empty: none): its coefficients
-    // are not in `gCostos`, so the file is never written over from them.
+    // The cost file that was refused on reading, or that a save took up unread
+    // (empty: none): its coefficients are not in `gCostos`, so the file is never
+    // written over from them.
     std::string costosRechazados;
 
     static ArregloFijo<Arreglo<std::int16_t>, 8> fCostosPorDefecto();

@@ -40,10 +40,15 @@ std::string fNombreDeLinea(const std::string& linea) {
     return linea.substr(1, linea.size() - 2);
 }
 
-// A name read from the control file, as a path (`fRutaDeCaso`). The file is found
-// whatever its letter case when none has the name exactly (`enDisco`).
-std::string fRutaDeNombre(const std::string& nombre, bool enDisco = true) {
-    const std::string r = fRutaDeCaso(nombre, gCarpetaCaso);
+// The rule by which line `n` (1-based) of the control file joins its name to the case
+// folder: the series files' names (lines 3 and 4) are paths as written when they hold
+// "\", every other name follows the case folder.
+ReglaNombre fReglaDeLinea(long n) { return n == 3 || n == 4 ? ReglaNombre::ComoEscrito : ReglaNombre::EnCarpeta; }
+
+// A name read from line `n` of the control file, as a path (`fRutaDeCaso`). The file
+// is found whatever its letter case when none has the name exactly (`enDisco`).
+std::string fRutaDeNombre(const std::string& nombre, long n, bool enDisco = true) {
+    const std::string r = fRutaDeCaso(nombre, gCarpetaCaso, fReglaDeLinea(n));
     return enDisco ? fRutaEnDisco(r) : r;
 }
 
@@ -65,10 +70,7 @@ void pRiesgoDentroDeCaso() {
     corregir(gArchVolIniEmb, gCarpetaCaso + "VolIniEmb.rsk");
 }
 
-bool fRutaDentroDeCaso(const std::string& ruta) {
-    if (gCarpetaCaso.empty() || ruta.compare(0, gCarpetaCaso.size(), gCarpetaCaso) != 0) return false;
-    return fNombreDentroDeCarpeta(ruta.substr(gCarpetaCaso.size()));
-}
+bool fRutaDentroDeCaso(const std::string& ruta) { return fRutaDentroDeCarpeta(ruta, gCarpetaCaso); }
 
 bool fGuardarOAvisar(const ArchivoTexto& archivo) {
     if (archivo.fGuardar()) return true;
@@ -94,8 +96,18 @@ bool pCrearArchDatos() {
     }
 
     // Every name is settled, and checked, before a file is written.
-    const bool costosNuevos = gArchCostos.empty() || !fExisteArchivo(gArchCostos);
-    if (costosNuevos) gArchCostos = fRutaEnCarpeta(gCarpetaCaso, "Costos.dat");
+    bool costosNuevos = gArchCostos.empty() || !fExisteArchivo(gArchCostos);
+    if (costosNuevos) {
+        gArchCostos = fRutaEnCarpeta(gCarpetaCaso, "Costos.dat");
+        // A cost file of the case folder that the case did not read (it named another
+        // file, which is not there) is never written over with the defaults: the case
+        // takes it as it stands, and the planner is told.
+        if (fExisteArchivo(gArchCostos)) {
+            costosNuevos = false;
+            gTablasCompaneros.costosRechazados = gArchCostos;
+            pMensaje(fTexto(1930) + gArchCostos + fTexto(1931), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+        }
+    }
     if (gArchEcoDatos.empty()) gArchEcoDatos = gCarpetaCaso + "EcoDatos.wri";
     // The annual results name follows the HTML option the same way on every save.
     if (gArchSalAnu.empty()) gArchSalAnu = gCarpetaCaso + (gOpAnualHtm ? "SalANU.htm" : "SalANU.wri");
@@ -249,11 +261,11 @@ long fSalidaSobreEntrada(const std::vector<std::string>& rutas) {
 // The paths of the files the case names, by line (1-based, 13 lines; empty for a line
 // without a file): what the writer is about to write.
 std::vector<std::string> fRutasDelCaso() {
-    auto ruta = [](const std::string& nombre) { return nombre.empty() ? nombre : fRutaDeNombre(nombre); };
+    auto ruta = [](const std::string& nombre, long n) { return nombre.empty() ? nombre : fRutaDeNombre(nombre, n); };
     std::vector<std::string> r(13);
     r[1] = gArchFisico;
-    r[2] = ruta(gArchAportaciones);
-    r[3] = ruta(gArchEvaporacion);
+    r[2] = ruta(gArchAportaciones, 3);
+    r[3] = ruta(gArchEvaporacion, 4);
     r[4] = gArchCostos;
     r[5] = gArchEcoDatos;
     r[6] = gArchSalAnu;
@@ -325,7 +337,7 @@ bool pLeerArchDatos() {
         const std::string nombre = fNombreDeLinea(linea);
         if ((n == 3 || n == 4) && linea.size() < 4) continue;
         if (n != 2 && fRecortar(nombre).empty()) continue;
-        rutas[static_cast<std::size_t>(n - 1)] = fRutaDeNombre(nombre);
+        rutas[static_cast<std::size_t>(n - 1)] = fRutaDeNombre(nombre, n);
     }
     // Outputs stay in the case folder, as the risk files do.
     pSalidaDentroDeCaso(rutas[5], gCarpetaCaso + "EcoDatos.wri");
@@ -354,7 +366,7 @@ bool pLeerArchDatos() {
                                       Botones::SiNo, Icono::Exclamacion);
                     if (r == Respuesta::No) return false;
                 }
-            } else if (gArchFisico != fRutaDeNombre(nombre, false)) {
+            } else if (gArchFisico != fRutaDeNombre(nombre, n, false)) {
                 // Compared as written: a name in another letter case than the
                 // opened file's is another name.
                 pMensaje(fTexto(1603) + "\n" + fTexto(1604) + "\n" + fTexto(1605) + "\n", Botones::Aceptar,
@@ -371,21 +383,21 @@ bool pLeerArchDatos() {
             gOrigenSeries[2] = {gArchDatos, n, gArchEvaporacion, gArchEvaporacion};
             break;
         case 5:
-            gArchCostos = ruta.empty() ? fRutaDeNombre(nombre) : ruta;
+            gArchCostos = ruta.empty() ? fRutaDeNombre(nombre, n) : ruta;
             gOrigenCostos = {gArchDatos, n, gArchCostos, nombre};
             break;
         case 7:
-            gArchSalAnu = ruta.empty() ? fRutaDeNombre(nombre) : ruta;
+            gArchSalAnu = ruta.empty() ? fRutaDeNombre(nombre, n) : ruta;
             break;
         case 8:
-            gArchSalRes = ruta.empty() ? fRutaDeNombre(nombre) : ruta;
+            gArchSalRes = ruta.empty() ? fRutaDeNombre(nombre, n) : ruta;
             break;
         case 12:
-            gArchRiesgo = ruta.empty() ? fRutaDeNombre(nombre) : ruta;
+            gArchRiesgo = ruta.empty() ? fRutaDeNombre(nombre, n) : ruta;
             gHayRiesgo = "SI";
             break;
         case 13:
-            gArchVolIniEmb = ruta.empty() ? fRutaDeNombre(nombre) : ruta;
+            gArchVolIniEmb = ruta.empty() ? fRutaDeNombre(nombre, n) : ruta;
             break;
         default:
             break;
@@ -414,7 +426,7 @@ void pLeerSeries(std::string& nombre, bool aportaciones, std::int16_t& numSeries
     if (nombre.empty() && !aportaciones) return;
     // The case file and line the name came from, while the case still names it.
     const std::string deDonde = origen ? fDeDondeNombre(*origen, nombre, aportaciones ? 1902 : 1903) : std::string();
-    if (!nombre.empty()) nombre = fRutaLeida(nombre, gCarpetaCaso);
+    if (!nombre.empty()) nombre = fRutaLeida(nombre, gCarpetaCaso, ReglaNombre::ComoEscrito);
     std::vector<std::string> lineas;
     // Only the count and the names lines are needed, not the series.
     if (nombre.empty() || !fExisteArchivo(nombre) || !fLeerPrimerasLineas(nombre, 5, lineas)) {

@@ -67,7 +67,9 @@ inline auto& gOrigenSeries = gTablasDatos.gOrigenSeries;
 inline auto& gOrigenCostos = gTablasDatos.gOrigenCostos;
 
 // Writes the control file `gArchDatos`, and the default cost file when the case has
-// none, and the chart-selection file when the single chart file option is on.
+// none and the case folder holds no "Costos.dat" (one it holds is named and kept as it
+// stands, text 1930), and the chart-selection file when the single chart file option
+// is on.
 // Answers whether every file it had to write was written; a missing physical data
 // file name (text 1593) or a read-only control file (texts 1637, 1638) is shown and
 // answered false with nothing written.
@@ -84,8 +86,9 @@ bool pCrearArchDatos();
 // the file and the line, and refused with nothing taken. So is a file in which two
 // lines name one file or an output (the economic output too) names the control
 // file or the data file. An output name that leaves the case folder is shown and
-// replaced by its default, as the risk names are. A name is found whatever its
-// letter case when no file has it exactly (`fRutaLeida`).
+// replaced by its default, as the risk names are. Each name is joined to the case
+// folder by its line's rule (lines 3 and 4 `ReglaNombre::ComoEscrito`, the others
+// `EnCarpeta`) and found whatever its letter case when no file has it exactly.
 bool pLeerArchDatos();
 
 // Reads the number and names of the series of the inflow and evaporation files. A

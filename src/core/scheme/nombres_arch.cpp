@@ -70,7 +70,7 @@ std::string F(const char* nombre) {
 }
 
 // A series file named by a name that is no full path lies in the case folder.
-void pPrefijarCarpeta(std::string& nombre) { nombre = fRutaDeCaso(nombre, gCarpetaCaso); }
+void pPrefijarCarpeta(std::string& nombre) { nombre = fRutaDeCaso(nombre, gCarpetaCaso, ReglaNombre::ComoEscrito); }
 
 // In an optimisation case, the entry of the series file of an inflow of the case.
 bool fEsSerieDeAportacion(long k) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/base/archivos.h"
+#include "core/base/rutas_caso.h"
 #include "core/base/cadenas.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
@@ -54,9 +55,11 @@ void pAnotarArchivosDelCaso(GuardadoConjunto& guardado) {
         guardado.pAnotarArchivoDelCaso(*a);
     guardado.pAnotarArchivoDelCaso(std::filesystem::path(gCarpetaCaso) / "EcuaPrecio.txt");
     for (long i = 0; i <= gArchivosPrn.ultimo(); ++i) guardado.pAnotarArchivoDelCaso(gArchivosPrn[i]);
-    for (long k = 1; k <= gNumAcuiferos && k <= gAcuiferos.ultimo(); ++k)
-        if (gAcuiferos[k].tipo > 100 && fNombreDentroDeCarpeta(gAcuiferos[k].archivoDatos))
-            guardado.pAnotarArchivoDelCaso(fRutaLeida(gAcuiferos[k].archivoDatos, gCarpetaCaso));
+    for (long k = 1; k <= gNumAcuiferos && k <= gAcuiferos.ultimo(); ++k) {
+        const std::string ruta = fRutaDeCaso(gAcuiferos[k].archivoDatos, gCarpetaCaso, ReglaNombre::EnCarpeta);
+        if (gAcuiferos[k].tipo > 100 && fRutaDentroDeCarpeta(ruta, gCarpetaCaso))
+            guardado.pAnotarArchivoDelCaso(fRutaEnDisco(ruta));
+    }
 }
 
 }  // namespace
@@ -138,13 +141,20 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
             if (!fCopiarAlCaso(*a, nuevo)) return fFalloCaso(registro, nuevo);
             *a = nuevo;
         }
+        // An aquifer's own data file in the old folder (a full path of Windows is its
+        // file name there) is copied under the same relative name, which finds it
+        // from the new folder; one outside it is named by its full path.
         for (long k = 1; k <= gNumAcuiferos && k <= gAcuiferos.ultimo(); ++k) {
-            const std::string& nombre = gAcuiferos[k].archivoDatos;
-            if (gAcuiferos[k].tipo <= 100 || !fNombreDentroDeCarpeta(nombre)) continue;
-            std::string relativo = nombre;
-            std::replace(relativo.begin(), relativo.end(), '\\', '/');
-            if (!fCopiarAlCaso(fRutaLeida(anterior + relativo, anterior), carpeta + relativo))
-                return fFalloCaso(registro, carpeta + relativo);
+            std::string& nombre = gAcuiferos[k].archivoDatos;
+            if (gAcuiferos[k].tipo <= 100 || nombre.empty()) continue;
+            const std::string ruta = fRutaDeCaso(nombre, anterior, ReglaNombre::EnCarpeta);
+            if (fRutaDentroDeCarpeta(ruta, anterior)) {
+                const std::string relativo = ruta.substr(anterior.size());
+                if (!fCopiarAlCaso(fRutaEnDisco(ruta), carpeta + relativo))
+                    return fFalloCaso(registro, carpeta + relativo);
+            } else if (ruta.compare(0, anterior.size(), anterior) == 0) {
+                nombre = std::filesystem::path(fRutaEnDisco(ruta)).lexically_normal().generic_string();
+            }
         }
         // The elements' economic functions go with the case.
         if (const auto eco = fBuscarEnCarpeta(anterior, "EcuaPrecio.txt"))

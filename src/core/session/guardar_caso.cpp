@@ -8,6 +8,7 @@
 #include "core/app/general.h"
 #include "core/app/historial.h"
 #include "core/base/archivos.h"
+#include "core/base/rutas_caso.h"
 #include "core/base/arreglo.h"
 #include "core/base/cadenas.h"
 #include "core/base/interaccion.h"
@@ -159,7 +160,7 @@ std::string fRechazoOptimizacion() {
     std::vector<std::string> faltan;
     auto falta = [&](const std::string& nombre) {
         if (nombre.empty()) return;
-        const std::string ruta = fRutaLeida(nombre, gCarpetaCaso);
+        const std::string ruta = fRutaLeida(nombre, gCarpetaCaso, ReglaNombre::ComoEscrito);
         if (!fExisteArchivo(ruta) && std::find(faltan.begin(), faltan.end(), ruta) == faltan.end())
             faltan.push_back(ruta);
     };

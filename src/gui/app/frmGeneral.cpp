@@ -23,6 +23,7 @@
 
 #include "core/app/general.h"
 #include "core/base/archivos.h"
+#include "core/base/rutas_caso.h"
 #include "core/base/formato.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/interaccion.h"
@@ -630,7 +631,8 @@ std::string frmGeneral::fArchApoAGuardar() const {
     // option; "Aceptar" stores the file the check accepted in this visit, else keeps
     // the case's.
     if (gModo != "Opti" || apoUnico != -1) return std::string();
-    return fRutaLeida(!archApoAceptado.empty() ? archApoAceptado : gArchAportaciones, gCarpetaCaso);
+    return fRutaLeida(!archApoAceptado.empty() ? archApoAceptado : gArchAportaciones, gCarpetaCaso,
+                      ReglaNombre::ComoEscrito);
 }
 
 void frmGeneral::pRevisarArchAportaciones(const std::string& ruta) {

@@ -339,29 +339,29 @@ TEST_F(PruebaVelk, NombresYRutas) {
     EXPECT_EQ(pNombreDeRuta(""), "");
 
     // A Windows path from another machine is found by its name in the case folder.
-    EXPECT_EQ(fRutaLeida("C:\\Casos\\DATOS.DAT", carpetaTexto()), carpetaTexto() + "datos.dat");
-    EXPECT_EQ(fRutaLeida("Apo.apo", carpetaTexto()), carpetaTexto() + "Apo.apo");
+    EXPECT_EQ(fRutaLeida("C:\\Casos\\DATOS.DAT", carpetaTexto(), ReglaNombre::EnCarpeta), carpetaTexto() + "datos.dat");
+    EXPECT_EQ(fRutaLeida("Apo.apo", carpetaTexto(), ReglaNombre::ComoEscrito), carpetaTexto() + "Apo.apo");
     // A name in another letter case than on disk (cases made on Windows) is found
     // when no file has it exactly, in a folder below the case folder too; the exact
     // name goes first.
     ASSERT_TRUE(fEscribirLineas(carpeta / "demo.apo", {"x"}));
     std::filesystem::create_directories(carpeta / "Series");
     ASSERT_TRUE(fEscribirLineas(carpeta / "Series" / "rio.apo", {"x"}));
-    EXPECT_EQ(fRutaLeida("DEMO.APO", carpetaTexto()), carpetaTexto() + "demo.apo");
-    EXPECT_EQ(fRutaLeida("series\\RIO.apo", carpetaTexto()), carpetaTexto() + "Series/rio.apo");
-    EXPECT_EQ(fRutaLeida(carpetaTexto() + "SERIES/Rio.APO", "/otra/"), carpetaTexto() + "Series/rio.apo");
+    EXPECT_EQ(fRutaLeida("DEMO.APO", carpetaTexto(), ReglaNombre::ComoEscrito), carpetaTexto() + "demo.apo");
+    EXPECT_EQ(fRutaLeida("series\\RIO.apo", carpetaTexto(), ReglaNombre::ComoEscrito), carpetaTexto() + "Series/rio.apo");
+    EXPECT_EQ(fRutaLeida(carpetaTexto() + "SERIES/Rio.APO", "/otra/", ReglaNombre::ComoEscrito), carpetaTexto() + "Series/rio.apo");
     ASSERT_TRUE(fEscribirLineas(carpeta / "DEMO.APO", {"x"}));
-    EXPECT_EQ(fRutaLeida("DEMO.APO", carpetaTexto()), carpetaTexto() + "DEMO.APO");
+    EXPECT_EQ(fRutaLeida("DEMO.APO", carpetaTexto(), ReglaNombre::ComoEscrito), carpetaTexto() + "DEMO.APO");
     EXPECT_EQ(fRutaEnDisco(carpetaTexto() + "nada/DEMO.APO"), carpetaTexto() + "nada/DEMO.APO");
 
     // Names from Windows: an accented name in another letter case, and a name whose
     // bytes on disk are Windows-1252 (a folder unpacked without name conversion). The
     // raw name goes back into a case file as the same Windows-1252 bytes.
     ASSERT_TRUE(fEscribirLineas(carpeta / "APORTACIÓN.APO", {"x"}));
-    EXPECT_EQ(fRutaLeida("aportación.apo", carpetaTexto()), carpetaTexto() + "APORTACIÓN.APO");
+    EXPECT_EQ(fRutaLeida("aportación.apo", carpetaTexto(), ReglaNombre::ComoEscrito), carpetaTexto() + "APORTACIÓN.APO");
     const std::string crudo = "evaporaci\xF3n.apo";
     ASSERT_TRUE(fEscribirLineas(carpeta / crudo, {"x"}));
-    const std::string hallado1252 = fRutaLeida("EVAPORACIÓN.apo", carpetaTexto());
+    const std::string hallado1252 = fRutaLeida("EVAPORACIÓN.apo", carpetaTexto(), ReglaNombre::ComoEscrito);
     EXPECT_EQ(hallado1252, carpetaTexto() + crudo);
     EXPECT_TRUE(fExisteArchivo(hallado1252));
     EXPECT_EQ(fA1252(pNombreDeRuta(hallado1252)), crudo);
@@ -393,36 +393,55 @@ TEST_F(PruebaVelk, NombresYRutas) {
     EXPECT_FALSE(fNombreDentroDeCarpeta(""));
 }
 
-// Every name a case file gives is joined to the case folder by one rule: a full path
-// (from "/", or a drive of a case written on Windows) stands as it is, any other name
-// follows the case folder, a name with ":" further on too.
-TEST_F(PruebaVelk, UnaReglaUneLaCarpetaDelCasoConUnNombre) {
+// Every name a case file gives is joined to the case folder by its line's rule: a
+// path from "/" stands as it is; a full path of Windows (a drive, a network path,
+// and a name from "\\" where the line reads its name as written) is its file name in
+// the case folder; any other name follows the case folder, a name with ":" further
+// on too. A path that finds no file stays the path it names.
+TEST_F(PruebaVelk, CadaLineaUneLaCarpetaDelCasoConSuNombre) {
     const std::string caso = "/casos/rio/";
     const struct {
         const char* nombre;
-        const char* ruta;
+        const char* enCarpeta;
+        const char* comoEscrito;
     } casos[] = {
-        {"Acu.dat", "/casos/rio/Acu.dat"},
-        {"sub\\Acu.dat", "/casos/rio/sub/Acu.dat"},
-        {"sub/Acu.dat", "/casos/rio/sub/Acu.dat"},
-        {"cuenca:2026/Acu.dat", "/casos/rio/cuenca:2026/Acu.dat"},
-        {"Acu:1.dat", "/casos/rio/Acu:1.dat"},
-        {"/otra/Acu.dat", "/otra/Acu.dat"},
-        {"/otra/d:/Acu.dat", "/otra/d:/Acu.dat"},
-        {"C:\\Casos\\Acu.dat", "C:/Casos/Acu.dat"},
-        {"\\\\servidor\\Acu.dat", "//servidor/Acu.dat"},
-        {"", ""},
+        {"Acu.dat", "/casos/rio/Acu.dat", "/casos/rio/Acu.dat"},
+        {"sub\\Acu.dat", "/casos/rio/sub/Acu.dat", "/casos/rio/sub/Acu.dat"},
+        {"sub/Acu.dat", "/casos/rio/sub/Acu.dat", "/casos/rio/sub/Acu.dat"},
+        {"\\datos\\Acu.dat", "/casos/rio/datos/Acu.dat", "/casos/rio/Acu.dat"},
+        {"cuenca:2026/Acu.dat", "/casos/rio/cuenca:2026/Acu.dat", "/casos/rio/cuenca:2026/Acu.dat"},
+        {"Acu:1.dat", "/casos/rio/Acu:1.dat", "/casos/rio/Acu:1.dat"},
+        {"/otra/Acu.dat", "/otra/Acu.dat", "/otra/Acu.dat"},
+        {"/otra/d:/Acu.dat", "/otra/d:/Acu.dat", "/otra/d:/Acu.dat"},
+        {"C:\\Casos\\Acu.dat", "/casos/rio/Acu.dat", "/casos/rio/Acu.dat"},
+        {"C:Acu.dat", "/casos/rio/Acu.dat", "/casos/rio/Acu.dat"},
+        {"\\\\servidor\\Acu.dat", "/casos/rio/Acu.dat", "/casos/rio/Acu.dat"},
+        {"../Acu.dat", "/casos/rio/../Acu.dat", "/casos/rio/../Acu.dat"},
+        {"", "", ""},
     };
-    for (const auto& c : casos) EXPECT_EQ(fRutaDeCaso(c.nombre, caso), c.ruta) << c.nombre;
+    for (const auto& c : casos) {
+        EXPECT_EQ(fRutaDeCaso(c.nombre, caso, ReglaNombre::EnCarpeta), c.enCarpeta) << c.nombre;
+        EXPECT_EQ(fRutaDeCaso(c.nombre, caso, ReglaNombre::ComoEscrito), c.comoEscrito) << c.nombre;
+    }
+    EXPECT_TRUE(fRutaDentroDeCarpeta("/casos/rio/sub/Acu.dat", caso));
+    EXPECT_FALSE(fRutaDentroDeCarpeta("/casos/rio/../Acu.dat", caso));
+    EXPECT_FALSE(fRutaDentroDeCarpeta("/casos/rio2/Acu.dat", caso));
     // Read from disk: a full path outside the case folder is its file; a name with ":"
-    // inside the case folder is found there.
+    // inside the case folder is found there; a full path that is not there is not
+    // replaced by a file of the same name in the case folder.
     std::filesystem::create_directories(carpeta / "caso" / "cuenca:2026");
     std::filesystem::create_directories(carpeta / "afuera");
     ASSERT_TRUE(fEscribirLineas(carpeta / "caso" / "cuenca:2026" / "Acu.dat", {"x"}));
     ASSERT_TRUE(fEscribirLineas(carpeta / "afuera" / "Acu.dat", {"x"}));
+    ASSERT_TRUE(fEscribirLineas(carpeta / "caso" / "Acu.dat", {"x"}));
     const std::string carpetaCaso = carpetaTexto() + "caso/";
-    EXPECT_EQ(fRutaLeida(carpetaTexto() + "afuera/Acu.dat", carpetaCaso), carpetaTexto() + "afuera/Acu.dat");
-    EXPECT_EQ(fRutaLeida("cuenca:2026\\Acu.dat", carpetaCaso), carpetaCaso + "cuenca:2026/Acu.dat");
+    for (const ReglaNombre regla : {ReglaNombre::EnCarpeta, ReglaNombre::ComoEscrito}) {
+        EXPECT_EQ(fRutaLeida(carpetaTexto() + "afuera/Acu.dat", carpetaCaso, regla), carpetaTexto() + "afuera/Acu.dat");
+        EXPECT_EQ(fRutaLeida("cuenca:2026\\Acu.dat", carpetaCaso, regla), carpetaCaso + "cuenca:2026/Acu.dat");
+        EXPECT_EQ(fRutaLeida(carpetaTexto() + "nada/Acu.dat", carpetaCaso, regla), carpetaTexto() + "nada/Acu.dat");
+        EXPECT_EQ(fRutaLeida("nada/../../Acu.dat", carpetaCaso, regla), carpetaCaso + "nada/../../Acu.dat");
+        EXPECT_EQ(fRutaLeida("E:\\nada\\ACU.DAT", carpetaCaso, regla), carpetaCaso + "Acu.dat");
+    }
 }
 
 TEST_F(PruebaVelk, ElReinicioDevuelveLosValoresIniciales) {

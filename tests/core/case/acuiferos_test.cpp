@@ -277,6 +277,49 @@ TEST_F(Acuiferos, ArchivosPropios) {
     EXPECT_EQ(gAcuiferos, antes);
 }
 
+// An aquifer's own data file follows the case folder unless it is a full path: a
+// name that starts with "\\" names a folder of the case folder; a drive or network
+// path of Windows is its file name in the case folder; a name that finds no file is
+// named in the message and never replaced by a file of the same name.
+TEST_F(Acuiferos, ArchivoPropioPorLaReglaDeSuLinea) {
+    std::filesystem::create_directories(carpeta / "datos");
+    ASSERT_TRUE(fEscribirLineas(carpeta / "datos" / "Acu.acu", {"Sub", "102", "0 0", "0.25 80"}));
+    ASSERT_TRUE(fEscribirLineas(carpeta / "Acu.acu", {"Caso", "102", "0 0", "0.75 33"}));
+    const struct {
+        std::string nombre;
+        double alfa;      // 0: not read
+        std::string falta;  // the path the message names
+    } casos[] = {
+        {"\\datos\\Acu.acu", 0.25, ""},
+        {"datos\\ACU.ACU", 0.25, ""},
+        {"C:\\casos\\rio\\Acu.acu", 0.75, ""},
+        {"c:Acu.acu", 0.75, ""},
+        {"\\\\servidor\\casos\\Acu.acu", 0.75, ""},
+        {"\\otros\\Acu.acu", 0, carpetaTexto() + "otros/Acu.acu"},
+        {"D:\\casos\\Otro.acu", 0, carpetaTexto() + "Otro.acu"},
+        {"/nada/Acu.acu", 0, "/nada/Acu.acu"},
+        {"sub/../../Acu.acu", 0, carpetaTexto() + "sub/../../Acu.acu"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto l = fCabecera(1);
+        l.insert(l.end(), {"'A'", "102", "'" + c.nombre + "'"});
+        ASSERT_TRUE(fEscribirLineas(carpeta / "caso.rhs", l));
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fLeer()) << fUltimoMensaje();
+        EXPECT_EQ(gAcuiferos[1].archivoDatos, c.nombre);
+        if (c.falta.empty()) {
+            EXPECT_TRUE(interaccion.mostrados.empty()) << fUltimoMensaje();
+            EXPECT_EQ(gAcuiferos[1].alfa, c.alfa);
+            EXPECT_EQ(gAcuiferos[1].volInicial, c.alfa == 0.25 ? 80 : 33);
+        } else {
+            ASSERT_EQ(interaccion.mostrados.size(), 1u);
+            EXPECT_EQ(fUltimoMensaje(), fTexto(1557) + "\n" + c.falta);
+            EXPECT_EQ(gAcuiferos[1].alfa, 0);
+        }
+    }
+}
+
 // An aquifer's own data file is read against its layout: the forms it may take
 // read, and damage is refused with the file, the line and what was expected there.
 TEST_F(Acuiferos, ArchivoPropioContraSuDisposicion) {

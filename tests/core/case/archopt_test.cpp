@@ -360,6 +360,67 @@ TEST_F(ArchOpt, GuardarComoLlevaDatAdiYLasSeriesALaOtraCarpeta) {
     EXPECT_EQ(fLeer(carpeta / "otra/Caso.rho"), fLeer(carpeta / "Caso.rho"));
 }
 
+// An inflow's series file is a path as written when its name holds "\": a full path
+// of Windows is its file name in the case folder, which a save writes back by that
+// name and a copy takes along; a name that finds no file is not replaced by a file
+// of the same name in the case folder.
+TEST_F(ArchOpt, LasSeriesDeWindowsSeHallanEnLaCarpetaDelCaso) {
+    pConstruir();
+    gEsquemaPropio = "SI";
+    gNumNudosPorClase[10] = 0;
+    pEscribir(carpeta / "Apo1.apo", "serie\r\n");
+    std::string s;
+    ASSERT_TRUE(pCrearArchOPT(s));
+    const std::string propio = fLeer(carpeta / "Caso.rho");
+    const auto cambiado = [&](const std::string& nombre) {
+        std::string t = propio;
+        const auto i = t.find("'Apo1.apo'");
+        EXPECT_NE(i, std::string::npos);
+        return t.replace(i, 10, "'" + nombre + "'");
+    };
+    for (const std::string nombre : {"C:\\casos\\ot04\\Apo1.apo", "\\datos\\APO1.APO", "\\\\servidor\\Apo1.apo"}) {
+        SCOPED_TRACE(nombre);
+        pEscribir(carpeta / "Caso.rho", cambiado(nombre));
+        ASSERT_TRUE(fAbrirCaso(carpetaTexto() + "Caso.rho"));
+        EXPECT_EQ(gArchivosPrn[10], carpetaTexto() + "Apo1.apo");
+        // (The fixture's case has no drawing, which the opening tells.)
+        for (const auto& m : interaccion.mostrados) EXPECT_EQ(m.texto.find("Apo1"), std::string::npos) << m.texto;
+        interaccion.pLimpiar();
+        fs::remove_all(carpeta / "otra");
+        fs::create_directories(carpeta / "otra");
+        ASSERT_TRUE(fEscribirArchivosCasoComo(carpetaTexto() + "otra/Caso.rho"));
+        EXPECT_EQ(fLeer(carpeta / "otra/Apo1.apo"), "serie\r\n");
+        EXPECT_EQ(fLeer(carpeta / "otra/Caso.rho"), propio);
+    }
+    // With one series file for every inflow its name is read as the series names are,
+    // and one that finds no file is named with the line that gives it.
+    pConstruir();
+    gEsquemaPropio = "SI";
+    gNumNudosPorClase[10] = 0;
+    gApoArchivoUnico = -1;
+    gAportaciones[1].columnaArchivo = 1;
+    gArchAportaciones = carpetaTexto() + "Apo1.apo";
+    ASSERT_TRUE(pCrearArchOPT(s));
+    const std::string unico = fLeer(carpeta / "Caso.rho");
+    for (const std::string nombre : {"sub/../../Apo1.apo", "/nada/Apo1.apo"}) {
+        SCOPED_TRACE(nombre);
+        std::string t = unico;
+        t.replace(t.find("'Apo1.apo'"), 10, "'" + nombre + "'");
+        pEscribir(carpeta / "Caso.rho", t);
+        interaccion.pLimpiar();
+        fAbrirCaso(carpetaTexto() + "Caso.rho");
+        EXPECT_EQ(gArchivosPrn[10], nombre[0] == '/' ? nombre : carpetaTexto() + nombre);
+        EXPECT_EQ(gArchAportaciones, gArchivosPrn[10]);
+        long faltan = 0;
+        for (const auto& m : interaccion.mostrados)
+            if (m.texto.find("Apo1") != std::string::npos) {
+                ++faltan;
+                EXPECT_EQ(m.texto.rfind(fTexto(1569) + "\n" + gArchivosPrn[10] + "\n", 0), 0u) << m.texto;
+            }
+        EXPECT_EQ(faltan, 1);
+    }
+}
+
 TEST_F(ArchOpt, CasosDelLector) {
     const std::string cab = "'V 2.0'\r\n'T'\r\n'S'\r\n1 1 2000\r\n0 0 0 0\r\n";
     const std::string doce = " 50  50   50 50 50 50 50 50 50 50 50 50\r\n";

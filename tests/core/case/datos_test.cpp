@@ -89,7 +89,7 @@ TEST_F(ArchivoDatos, UnArchivoDeSoloLecturaNoSeTocaYSeInforma) {
 
 TEST_F(ArchivoDatos, LosNombresDeRiesgoQueSalenDeLaCarpetaNoSeEscriben) {
     gOpRiesgo = -1;
-    for (const std::string nombre : {"../fuera.rsk", "/tmp/fuera.rsk", "C:\\fuera.rsk"}) {
+    for (const std::string nombre : {"../fuera.rsk", "/tmp/fuera.rsk", "\\..\\fuera.rsk"}) {
         fEscribirBytes(carpeta / "Datos.dat",
                        "'V 2.40'\r\n'Cuenca.rhs'\r\n'Apo.apo'\r\n''\r\n'Costos.dat'\r\n'EcoDatos.wri'\r\n"
                        "'SalANU.wri'\r\n'SalRES.wri'\r\n'DatGraf.txt'\r\n' '\r\n''\r\n'" +
@@ -337,7 +337,7 @@ TEST_F(ArchivoDatos, UnNombreConDosPuntosEsRelativoALaCarpeta) {
 }
 
 TEST_F(ArchivoDatos, LasSalidasQueSalenDeLaCarpetaSeLeenYSeEscribenDentro) {
-    for (const std::string nombre : {"../fuera/SalANU.wri", "/tmp/SalANU.wri", "C:\\fuera\\SalANU.wri",
+    for (const std::string nombre : {"../fuera/SalANU.wri", "/tmp/SalANU.wri", "\\..\\fuera\\SalANU.wri",
                                      "sub/../../SalANU.wri"}) {
         SCOPED_TRACE(nombre);
         ASSERT_TRUE(fEscribirLineas(carpeta / "Datos.dat",
@@ -363,6 +363,106 @@ TEST_F(ArchivoDatos, LasSalidasQueSalenDeLaCarpetaSeLeenYSeEscribenDentro) {
                                                     "' '\r\n");
         EXPECT_FALSE(fs::exists(carpeta.parent_path() / "fuera"));
         interaccion.pLimpiar();
+    }
+}
+
+// Each line joins its name to the case folder by its own rule: the series files'
+// names (lines 3 and 4) are paths as written when they hold "\", every other name
+// follows the case folder; a full path of Windows is its file name in the case
+// folder on every line; a name that finds no file is never replaced by a file of
+// the same name.
+TEST_F(ArchivoDatos, CadaLineaHallaSuArchivoPorSuRegla) {
+    fs::create_directories(carpeta / "datos");
+    ASSERT_TRUE(fEscribirLineas(carpeta / "Apo.apo", {"t", "x", "y", " 1 ", "\"A\" \"M\" \"Caso\""}));
+    ASSERT_TRUE(fEscribirLineas(carpeta / "datos" / "Apo.apo", {"t", "x", "y", " 1 ", "\"A\" \"M\" \"Datos\""}));
+    ASSERT_TRUE(fEscribirLineas(carpeta / "Costos.dat", {"caso"}));
+    ASSERT_TRUE(fEscribirLineas(carpeta / "datos" / "Costos.dat", {"datos"}));
+    const std::string c = gCarpetaCaso;
+    const struct {
+        std::string apo, costos, anual, riesgo;  // as written on lines 3, 5, 7 and 12
+        std::string serie, rutaCostos, rutaAnual, rutaRiesgo;
+    } casos[] = {
+        {"\\datos\\Apo.apo", "\\datos\\Costos.dat", "\\datos\\SalANU.wri", "\\datos\\Cuenca.rsk", "Caso",
+         c + "datos/Costos.dat", c + "datos/SalANU.wri", c + "datos/Cuenca.rsk"},
+        {"datos\\Apo.apo", "datos\\Costos.dat", "datos\\SalANU.wri", "datos\\Cuenca.rsk", "Datos",
+         c + "datos/Costos.dat", c + "datos/SalANU.wri", c + "datos/Cuenca.rsk"},
+        {"C:\\casos\\vega\\Apo.apo", "C:\\casos\\vega\\Costos.dat", "C:\\casos\\SalANU.wri", "C:\\Cuenca.rsk", "Caso",
+         c + "Costos.dat", c + "SalANU.wri", c + "Cuenca.rsk"},
+        {"\\\\servidor\\casos\\APO.APO", "\\\\servidor\\casos\\Costos.dat", "\\\\servidor\\SalANU.wri",
+         "\\\\servidor\\Cuenca.rsk", "Caso", c + "Costos.dat", c + "SalANU.wri", c + "Cuenca.rsk"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.apo);
+        auto l = fConRiesgo(fDiezLineas());
+        l = fCambiada(fCambiada(fCambiada(fCambiada(l, 3, "'" + k.apo + "'"), 5, "'" + k.costos + "'"), 7,
+                                "'" + k.anual + "'"),
+                      12, "'" + k.riesgo + "'");
+        ASSERT_TRUE(fEscribirLineas(carpeta / "Datos.dat", l));
+        pPrepararLectura();
+        ASSERT_TRUE(pLeerArchDatos());
+        pLeerNombresSeries();
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        ASSERT_EQ(gNumSeriesApo, 1);
+        EXPECT_EQ(gNombresSeriesApo[1], k.serie);
+        EXPECT_EQ(gArchCostos, k.rutaCostos);
+        EXPECT_EQ(gArchSalAnu, k.rutaAnual);
+        EXPECT_EQ(gArchRiesgo, k.rutaRiesgo);
+    }
+    // A name that finds no file is named with its line; the file of the same name in
+    // the case folder is not read in its place.
+    for (const std::string nombre : {"sub/../../Apo.apo", "otra\\..\\..\\Apo.apo", "/nada/Apo.apo"}) {
+        SCOPED_TRACE(nombre);
+        ASSERT_TRUE(fEscribirLineas(carpeta / "Datos.dat", fCambiada(fDiezLineas(), 3, "'" + nombre + "'")));
+        pPrepararLectura();
+        ASSERT_TRUE(pLeerArchDatos());
+        pLeerNombresSeries();
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto.rfind(fTexto(1569) + "\n", 0), 0u);
+        EXPECT_TRUE(interaccion.mostrados[0].texto.ends_with(fTexto(1900) + "3: " + fTexto(1902) + "\"" + nombre + "\"."))
+            << interaccion.mostrados[0].texto;
+        EXPECT_EQ(gNumSeriesApo, 0);
+        interaccion.pLimpiar();
+    }
+}
+
+// A save never writes the default costs over a cost file of the case folder that the
+// case did not read: a case from Windows finds its own by its name; one that named
+// another file keeps the case folder's as it stands, and says so.
+TEST_F(ArchivoDatos, UnGuardadoNoEscribeCostosPorDefectoSobreLosDelCaso) {
+    gArchCostos = gCarpetaCaso + "Costos.dat";
+    ASSERT_TRUE(pCrearCostos());
+    std::vector<std::string> propios;
+    ASSERT_TRUE(fLeerLineas(gArchCostos, propios));
+    const auto kd = propios[2].find("2000");
+    ASSERT_NE(kd, std::string::npos) << propios[2];
+    propios[2].replace(kd, 4, "4321");
+    ASSERT_TRUE(fEscribirLineas(carpeta / "Costos.dat", propios));
+    const std::string bytes = fLeer(carpeta / "Costos.dat");
+    for (const std::string nombre : {"C:\\casos\\vega\\Costos.dat", "sub/Costos.dat"}) {
+        SCOPED_TRACE(nombre);
+        ASSERT_TRUE(fEscribirLineas(carpeta / "Datos.dat", fCambiada(fDiezLineas(), 5, "'" + nombre + "'")));
+        pPrepararLectura();
+        ASSERT_TRUE(pLeerArchDatos());
+        const bool leido = pLeerCostos();
+        EXPECT_EQ(leido, nombre[0] == 'C');
+        EXPECT_EQ(gCostos[1][1], leido ? 4321 : 2000);
+        interaccion.pLimpiar();
+        gArchAportaciones = "Apo.apo";
+        ASSERT_TRUE(pCrearArchDatos());
+        EXPECT_EQ(fLeer(carpeta / "Costos.dat"), bytes);
+        EXPECT_EQ(fLeer(carpeta / "Datos.dat"), "'V 2.40'\r\n'Cuenca.rhs'\r\n'Apo.apo'\r\n''\r\n'Costos.dat'\r\n"
+                                                    "'EcoDatos.wri'\r\n'SalANU.wri'\r\n'SalRES.wri'\r\n'DatGraf.txt'\r\n"
+                                                    "' '\r\n");
+        if (leido) {
+            EXPECT_TRUE(interaccion.mostrados.empty());
+        } else {
+            ASSERT_EQ(interaccion.mostrados.size(), 1u);
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1930) + gCarpetaCaso + "Costos.dat" + fTexto(1931));
+            // The file taken up is the case's own: a save elsewhere carries it as it is.
+            gArchCostos = gCarpetaCaso + "Copia.dat";
+            ASSERT_TRUE(pEscribirCostos());
+            EXPECT_EQ(fLeer(carpeta / "Copia.dat"), bytes);
+        }
     }
 }
 

@@ -678,6 +678,56 @@ TEST_F(GuardadoConjuntoCaso, NombresEnOtraCajaSeLeenYSeCopian) {
     comprobar(destino.string() + "/Copia.rhs");
 }
 
+// An aquifer's own data file is found from the copy's folder as from the case's: one
+// in the case folder (by a name that follows it, or a full path of Windows found by
+// its file name there) is taken along under the same name; one outside it is named
+// by its full path, which a name relative to the old folder would not find.
+TEST_F(GuardadoConjuntoCaso, UnaCopiaHallaElArchivoPropioDeCadaAcuifero) {
+    pCasoConCompaneros();
+    const std::string doce = "1 2 3 4 5 6 7 8 9 10 11 12";
+    auto acuifero = [&](const fs::path& archivo, const std::string& volumen) {
+        fs::create_directories(archivo.parent_path());
+        ASSERT_TRUE(fEscribirLineas(archivo, {"Depósito", "104", "1, 2.5", volumen, doce}));
+    };
+    acuifero(carpeta / "fuera" / "Acu.dat", "41.5");
+    acuifero(origen / "datos" / "acu1.txt", "52.5");
+    const fs::path destino = origen / "x" / "y";
+    acuifero(origen / "x" / "fuera" / "Acu.dat", "99");  // what "../fuera/Acu.dat" names from the copy
+    const struct {
+        std::string nombre;
+        double volumen;
+        std::string copiado;  // the file taken along, in the copy's folder
+    } casos[] = {
+        {"../fuera/Acu.dat", 41.5, ""},
+        {"C:\\casos\\vega\\ACU1.TXT", 30.5, "ACU1.TXT"},
+        {"\\datos\\acu1.txt", 52.5, "datos/acu1.txt"},
+        {"acu1.txt", 30.5, "acu1.txt"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(fAbrirCaso(ruta));
+        gAcuiferos[1].archivoDatos = c.nombre;
+        ASSERT_TRUE(fEscribirArchivosCaso());
+        fs::remove_all(destino);
+        fs::create_directories(destino);
+        for (const std::string& caso : {ruta, destino.string() + "/Copia.rhs"}) {
+            interaccion.pLimpiar();
+            ASSERT_TRUE(fAbrirCaso(caso));
+            EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+            EXPECT_EQ(gAcuiferos[1].volInicial, c.volumen);
+            if (caso == ruta) {
+                ASSERT_TRUE(fEscribirArchivosCasoComo(destino.string() + "/Copia.rhs"));
+            }
+        }
+        if (!c.copiado.empty()) {
+            EXPECT_EQ(gAcuiferos[1].archivoDatos, c.nombre);
+            EXPECT_TRUE(fs::exists(destino / c.copiado));
+        } else {
+            EXPECT_EQ(gAcuiferos[1].archivoDatos, (carpeta / "fuera" / "Acu.dat").lexically_normal().generic_string());
+        }
+    }
+}
+
 // A folder unpacked from Windows without name conversion: the name on disk is in
 // Windows-1252 bytes, and "Datos.dat" names it accented in other letters. The series
 // are read, and "Guardar como" takes the file along under the same bytes, named so

@@ -25,6 +25,7 @@
 #include "core/base/textos.h"
 #include "core/app/general.h"
 #include "core/base/archivos.h"
+#include "core/base/rutas_caso.h"
 #include "core/base/numero_tecleado.h"
 #include "core/case/companeros.h"
 #include "core/case/periodos.h"
@@ -1077,7 +1078,7 @@ TEST_F(PruebaFrmGeneral, LaParticionNoGuardaUnCasoQueNoSeAbre) {
     const std::string esquema = (caso / "Cuenca.rho").generic_string();
     ASSERT_TRUE(fAbrirCaso(esquema).exito);
     const std::string apo = (caso / "Apo.apo").generic_string();
-    ASSERT_EQ(fRutaLeida(gArchAportaciones, gCarpetaCaso), apo);
+    ASSERT_EQ(fRutaLeida(gArchAportaciones, gCarpetaCaso, ReglaNombre::ComoEscrito), apo);
     // The file holds four years from October 2001 (the message goes on with the
     // periods needed).
     const std::string falta = "Error en el archivo " + apo + "\nlínea 54: falta la fila del año 2005 y el mes 10:";
@@ -1206,7 +1207,7 @@ TEST_F(PruebaFrmGeneral, LaParticionSeMideConElArchivoQueSeGuardara) {
         ASSERT_TRUE(fEscribirArchivosCaso().exito);
         interaccion.pLimpiar();
         ASSERT_TRUE(fAbrirCaso(esquema).exito) << (fTextos().empty() ? "" : fTextos().back());
-        EXPECT_EQ(fRutaLeida(gArchAportaciones, gCarpetaCaso), c.guardado);
+        EXPECT_EQ(fRutaLeida(gArchAportaciones, gCarpetaCaso, ReglaNombre::ComoEscrito), c.guardado);
         EXPECT_EQ(gNumAnios, std::atoi(c.alAceptar));
     }
     // The first year and month the dialog shows, not the case's, are measured at the

@@ -138,7 +138,7 @@ void pElegirDatosAcuifero(FormAcuifero& f, int i) {
 std::string fEtiquetaAcuifero(const std::string& archivoDatos) { return fTexto(646) + " " + archivoDatos; }
 
 std::string fRutaArchivoAcuifero(const std::string& archivo) {
-    return fRutaDeCaso(archivo, gCarpetaCaso);
+    return fRutaDeCaso(archivo, gCarpetaCaso, ReglaNombre::EnCarpeta);
 }
 
 bool fElegirArchivoAcuifero(FormAcuifero& f, const std::string& ruta) {
