@@ -41,8 +41,10 @@ bool EditorCeldas::fSalir(CeldasGrilla& g) {
             if (controlar) v = controlar(g, filaSalida_, colSalida_, v);
             tomado = v == *tecleado;
             // The cell shows the value with its decimals and keeps the whole value
-            // typed; a grid of whole numbers holds what it shows.
-            if (soloEnteros) g.pFijarTexto(filaSalida_, colSalida_, fFormaFija(v, 0));
+            // typed; a grid of whole numbers holds what it shows. The value it held
+            // before the edit comes back as it was shown.
+            if (valorPrevio_ && v == *valorPrevio_) pReponerPrevio(g, filaSalida_, colSalida_);
+            else if (soloEnteros) g.pFijarTexto(filaSalida_, colSalida_, fFormaFija(v, 0));
             else g.pFijarValor(filaSalida_, colSalida_, v, fTextoCeldaSegunAncho(v));
         }
         if (alSalirEditada) alSalirEditada(filaSalida_, colSalida_);
