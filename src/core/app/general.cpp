@@ -6,6 +6,8 @@
 #include "core/base/archivos.h"
 #include "core/base/formato.h"
 #include "core/base/numero_tecleado.h"
+#include "core/case/series.h"
+#include "core/case/series_sondas.h"
 #include "core/case/tablas.h"
 
 namespace velk {
@@ -104,6 +106,54 @@ std::string fTextoProductoParticion(const std::string& anios, const std::string&
     const CampoNumero campo = fCampoEntero16(-32768);
     const std::int64_t p = static_cast<std::int64_t>(campo.fValor(anios)) * static_cast<std::int64_t>(campo.fValor(periodos));
     return fFormaConSigno(p);
+}
+
+HorizonteProvisional::HorizonteProvisional(const HorizonteCaso& h)
+    : anios_(gNumAnios), anio_(gAnioInicial), mes_(gMesInicial) {
+    if (h.anios > 0) gNumAnios = h.anios;
+    if (h.anioInicial > 0) gAnioInicial = h.anioInicial;
+    if (h.mesInicial > 0) gMesInicial = h.mesInicial;
+}
+
+HorizonteProvisional::~HorizonteProvisional() {
+    gNumAnios = anios_;
+    gAnioInicial = anio_;
+    gMesInicial = mes_;
+}
+
+RevisionApo fRevisarApoHorizonte(const std::string& ruta, const HorizonteCaso& h, bool optimizacion) {
+    RevisionApo r;
+    std::int16_t puntaje = 0;
+    {
+        const HorizonteProvisional horizonte(h);
+        try {
+            pLeerColumnasAportaciones(ruta, puntaje, 1, SerieDelCaso::Aportaciones);
+        } catch (const std::exception&) {
+            puntaje = 0;
+        }
+    }
+    if (puntaje == kSondaRechazada) {
+        r.veredicto = VeredictoApo::Rechazado;  // the probe showed why
+        return r;
+    }
+    if (puntaje <= 1) {
+        r.veredicto = VeredictoApo::SinFormato;
+        return r;
+    }
+    // Without a first year there are no years to measure.
+    const std::int16_t anio = h.anioInicial > 0 ? h.anioInicial : gAnioInicial;
+    if (anio <= 0) return r;
+    if (!optimizacion) {
+        if (puntaje < 100) r.veredicto = VeredictoApo::Corto;
+        return r;
+    }
+    const std::int16_t anios = h.anios > 0 ? h.anios : gNumAnios;
+    if (anios <= 0) return r;
+    bool sinPeriodos = false;
+    r.mensaje = fRechazoApoOptimizacion(fRutaLeida(ruta, gCarpetaCaso), anios, anio,
+                                        h.mesInicial > 0 ? h.mesInicial : gMesInicial, &sinPeriodos);
+    if (!r.mensaje.empty()) r.veredicto = sinPeriodos ? VeredictoApo::Corto : VeredictoApo::Rechazado;
+    return r;
 }
 
 int fPosicionMesRiesgo(std::int16_t mes, std::int16_t mesInicial, std::int16_t periodos) {

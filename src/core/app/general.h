@@ -75,6 +75,52 @@ bool fTextoParticionPeriodos(std::int16_t periodos, std::string& texto);
 // a value its box's field refuses while it is typed ("1e400") counts 0.
 std::string fTextoProductoParticion(const std::string& anios, const std::string& periodos);
 
+// ---------------------------------------------------------------- the inflow file
+
+// The horizon the dialog will store for the case: `anios` years (in an optimisation
+// case the product of its partition) from year `anioInicial`, the hydrological year
+// starting at month `mesInicial`. A value of 0 is one the dialog does not give yet.
+struct HorizonteCaso {
+    std::int16_t anios = 0;
+    std::int16_t anioInicial = 0;
+    std::int16_t mesInicial = 0;
+};
+
+// The case's years, first year and first month set to those of `h` while a file is
+// probed against it (a value of 0 keeps the case's), and put back at the end of the
+// scope.
+class HorizonteProvisional {
+public:
+    explicit HorizonteProvisional(const HorizonteCaso& h);
+    ~HorizonteProvisional();
+    HorizonteProvisional(const HorizonteProvisional&) = delete;
+    HorizonteProvisional& operator=(const HorizonteProvisional&) = delete;
+
+private:
+    std::int16_t anios_, anio_, mes_;
+};
+
+// What the check of an inflow file found.
+enum class VeredictoApo {
+    Cubre,       // the file holds the horizon (or no first year is given to measure it)
+    SinFormato,  // not in the column layout (text 1440)
+    Corto,       // it lacks periods of the horizon (text 1442)
+    Rechazado,   // damaged, or a reservoir's column past its series: `mensaje`
+};
+struct RevisionApo {
+    VeredictoApo veredicto = VeredictoApo::Cubre;
+    // The refusal to show; empty where the probe has shown its own.
+    std::string mensaje;
+};
+
+// The one check of the dialog's inflow file `ruta`, when it is chosen and on
+// "Aceptar", against the horizon `h` the dialog will store: the column probe with the
+// case's horizon set to it (`pLeerColumnasAportaciones`, which leaves the file's
+// dates), then, in an optimisation case whose years are given, the check with which
+// the opening would refuse the saved case (`fRechazoApoOptimizacion`): the partition
+// is measured against the file the dialog will store, never another.
+RevisionApo fRevisarApoHorizonte(const std::string& ruta, const HorizonteCaso& h, bool optimizacion);
+
 // Risk-period months: the list position (0-based, hydrological-year order starting
 // at `mesInicial`) of calendar month `mes`, and back, the calendar month of list
 // position `pos` when the first month chosen is at position `posMesIni` of the

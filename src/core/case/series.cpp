@@ -882,7 +882,7 @@ bool fComprobarApoOptimizacion(const std::string& ruta) {
 }
 
 std::string fRechazoApoOptimizacion(const std::string& ruta, std::int16_t anios, std::int16_t anioInicial,
-                                    std::int16_t mesInicial) {
+                                    std::int16_t mesInicial, bool* sinPeriodos) {
     struct Guardar {
         std::int16_t anios = gNumAnios, anio = gAnioInicial, mes = gMesInicial;
         ~Guardar() {
@@ -894,9 +894,11 @@ std::string fRechazoApoOptimizacion(const std::string& ruta, std::int16_t anios,
     gNumAnios = anios;
     gAnioInicial = anioInicial;
     gMesInicial = mesInicial;
+    if (sinPeriodos) *sinPeriodos = false;
     try {
         fComprobarApoOptimizacion(ruta);
     } catch (const ErrorFormatoApo& e) {
+        if (sinPeriodos) *sinPeriodos = dynamic_cast<const ErrorPeriodosApo*>(&e) != nullptr;
         return fMensajeApoColumnas(ruta, e);
     }
     return std::string();

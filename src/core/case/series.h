@@ -162,9 +162,10 @@ bool fComprobarApoOptimizacion(const std::string& ruta);
 // optimisation case of `anios` years from year `anioInicial` and month `mesInicial`
 // (`fComprobarApoOptimizacion`, `fMensajeApoColumnas`), or nothing: a case is
 // never stored with a horizon its opening would refuse. Leaves the case's values
-// as they were.
+// as they were. `sinPeriodos`, when given, tells a file that lacks a period of that
+// horizon (true) from one refused for its layout or a value.
 std::string fRechazoApoOptimizacion(const std::string& ruta, std::int16_t anios, std::int16_t anioInicial,
-                                    std::int16_t mesInicial);
+                                    std::int16_t mesInicial, bool* sinPeriodos = nullptr);
 // The refusal of a column file: the file, the line, what was wrong, and the layout
 // the file must have (not for a period it lacks, `ErrorPeriodosApo`).
 std::string fMensajeApoColumnas(const std::string& ruta, const ErrorFormatoApo& e);

@@ -87,23 +87,13 @@ constexpr const char* kMensajeMesInicial =
     "Al cambiar el mes inicial deberá corregir los volúmenes iniciales de los embalses y acuíferos.";
 constexpr const char* kMensajeAnioFinRiesgo = "El año final para el análisis de riesgo está mal, revíselo.";
 
-// The case's start year, set to the dialog's while an inflow file is probed.
-class AnioDelDialogo {
-public:
-    explicit AnioDelDialogo(std::int16_t anio) : anterior_(gAnioInicial) {
-        if (anio > 0) gAnioInicial = anio;
-    }
-    ~AnioDelDialogo() { gAnioInicial = anterior_; }
-
-private:
-    std::int16_t anterior_;
-};
-
-// A series file of the simulation case, probed as the run probes it.
-std::int16_t fSondearColumnas(const std::string& ruta, SerieDelCaso serie = SerieDelCaso::Aportaciones) {
+// The evaporation file of the simulation case, probed as the run probes it, against
+// the horizon the dialog will store.
+std::int16_t fSondearEvaporacion(const std::string& ruta, const HorizonteCaso& h) {
+    const HorizonteProvisional horizonte(h);
     std::int16_t puntaje = 0;
     try {
-        pLeerColumnasAportaciones(ruta, puntaje, 1, serie);
+        pLeerColumnasAportaciones(ruta, puntaje, 1, SerieDelCaso::Evaporaciones);
     } catch (const std::exception&) {
         puntaje = 0;
     }
@@ -304,8 +294,6 @@ frmGeneral::frmGeneral(QWidget* padre) : QDialog(padre) {
     connect(SSTab1, &QTabWidget::currentChanged, this, &frmGeneral::SSTab1_Click);
     connect(LBmesIni, &QComboBox::currentIndexChanged, this, [this](int) { LBmesIni_Click(); });
     connect(LBgruposIso, &QListWidget::currentRowChanged, this, [this](int) { LBgruposIso_Click(); });
-    for (int i = 0; i <= 1; ++i)
-        connect(TBparticion[i], &QLineEdit::textChanged, this, [this] { TBparticion_Change(); });
     connect(chApoEnCol, &QCheckBox::toggled, this, [this](bool on) { apoUnico = on ? -1 : 0; });
     connect(chbFactorApoSim, &QCheckBox::toggled, this, [this](bool on) { factorApo = on ? -1 : 0; });
 
@@ -393,6 +381,7 @@ void frmGeneral::pActivar() {
     if (gOpRiesgo != 0 && gModo != "Opti") pRiesgoAForm();
     mesIniActivacion = gMesInicial;
     numAnios = gNumAnios;
+    aniosActivacion_ = TBnAnios->text();
     pAnotarAnteriores();
     SSTab1_Click(SSTab1->currentIndex());
 }
@@ -618,25 +607,46 @@ bool frmGeneral::fRevisarArchEvaporacion(const std::string& ruta) {
     // Every reservoir's evaporation column is one of its series (its message shown).
     // A file that is not there is left to the run, which goes without it.
     if (!fExisteArchivo(ruta)) return true;
-    AnioDelDialogo anio(fAnioInicialDialogo());
-    return fSondearColumnas(ruta, SerieDelCaso::Evaporaciones) != kSondaRechazada;
+    return fSondearEvaporacion(ruta, fHorizonte()) != kSondaRechazada;
+}
+
+HorizonteCaso frmGeneral::fHorizonte() const {
+    HorizonteCaso h;
+    h.anioInicial = fAnioInicialDialogo();
+    h.mesInicial = mesIniElegido;
+    if (gModo == "Opti") {
+        // The years the partition gives, while its values are ones "Aceptar" takes.
+        const long juntos = fEnteroCaja(TBparticion[0]->text());
+        const long periodos = fEnteroCaja(TBparticion[1]->text());
+        if (juntos >= 1 && periodos >= 1 && juntos * periodos <= 32767)
+            h.anios = static_cast<std::int16_t>(juntos * periodos);
+    } else {
+        h.anios = std::max<std::int16_t>(fEnteroCaja(TBnAnios->text()), 0);
+    }
+    return h;
+}
+
+std::string frmGeneral::fArchApoAGuardar() const {
+    // An optimisation case names its common inflow file only with the single-file
+    // option; "Aceptar" stores the file the check accepted in this visit, else keeps
+    // the case's.
+    if (gModo != "Opti" || apoUnico != -1) return std::string();
+    return fRutaLeida(!archApoAceptado.empty() ? archApoAceptado : gArchAportaciones, gCarpetaCaso);
 }
 
 void frmGeneral::pRevisarArchAportaciones(const std::string& ruta) {
-    std::int16_t puntaje = 0;
-    {
-        AnioDelDialogo anio(fAnioInicialDialogo());
-        puntaje = fSondearColumnas(ruta);
-    }
-    if (puntaje == kSondaRechazada) return;  // its message was shown
-    if (puntaje <= 1) {
-        fMensaje(fTexto(1440), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-        return;
-    }
-    const std::int16_t anio = gAnioInicial > 0 ? gAnioInicial : fAnioInicialDialogo();
-    if (anio > 0 && puntaje < 100) {
-        fMensaje(fTexto(1442), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-        return;
+    const RevisionApo r = fRevisarApoHorizonte(ruta, fHorizonte(), gModo == "Opti");
+    switch (r.veredicto) {
+        case VeredictoApo::Cubre: break;
+        case VeredictoApo::SinFormato:
+            fMensaje(fTexto(1440), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            return;
+        case VeredictoApo::Corto:
+            fMensaje(fTexto(1442), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            return;
+        case VeredictoApo::Rechazado:
+            if (!r.mensaje.empty()) fMensaje(r.mensaje, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            return;
     }
     archApoAceptado = ruta;
     if (!gArchAportaciones.empty() && gArchAportaciones == ruta) return;
@@ -665,9 +675,13 @@ void frmGeneral::LBgruposIso_Click() {
 
 void frmGeneral::obSeparador_Click(int i) { separador = i == 1 ? "\t" : " "; }
 
-void frmGeneral::TBparticion_Change() {
+void frmGeneral::pParticionTomada(QLineEdit* campo, const std::string& texto) {
+    // The box being checked shows `texto` once its check is over; the other box holds
+    // the value it took.
     if (llenando_) return;
-    TBnAnios->setText(fQ(fTextoProductoParticion(fS(TBparticion[0]->text()), fS(TBparticion[1]->text()))));
+    const std::string juntos = campo == TBparticion[0] ? texto : fS(TBparticion[0]->text());
+    const std::string periodos = campo == TBparticion[1] ? texto : fS(TBparticion[1]->text());
+    TBnAnios->setText(fQ(fTextoProductoParticion(juntos, periodos)));
 }
 
 bool frmGeneral::pRevisarAlSalir(QLineEdit* campo) {
@@ -689,6 +703,11 @@ ControlCampo frmGeneral::fControlPropio(QLineEdit* campo, const std::string& t, 
     ControlCampo c;
     // "1.0" and "1,0" are 1.
     if (entero && t.find('.') != std::string::npos) c.texto = fTextoEntero(static_cast<long>(v));
+    if (campo == TBparticion[0] || campo == TBparticion[1]) {
+        // The years show the partition once its value is taken.
+        pParticionTomada(campo, c.texto ? *c.texto : t);
+        return c;
+    }
     if (campo == TBanioRiesgo[0] || campo == TBanioRiesgo[1]) {
         if (QString::fromStdString(t).trimmed().isEmpty() || (v >= 1900 && v <= 2200)) return c;
         // Emptied; the focus goes on.
@@ -756,7 +775,7 @@ void frmGeneral::pValidarDefiniciones(std::int16_t& ok) {
         TBanioIni->clear();
         return;
     }
-    if (gModo == "Opti" && !fParticionAdmitida(anio)) return;
+    if (gModo == "Opti" && !fParticionAdmitida()) return;
     const std::int16_t anios = fEnteroCaja(TBnAnios->text());
     if (anios < 1) {
         fMensaje(fTexto(1481), Botones::AceptarCancelar, Icono::Exclamacion, fTexto(1353));
@@ -793,11 +812,14 @@ void frmGeneral::pValidarDefiniciones(std::int16_t& ok) {
         ok = -1;
         return;
     }
-    if (gAnioFinArchApo <= 0 || archivo != gArchAportaciones) {
-        AnioDelDialogo anioDialogo(anio);
-        const std::int16_t puntaje = fSondearColumnas(archivo);
-        if (puntaje == kSondaRechazada) return;  // its message was shown
-        if (puntaje <= 1) {
+    {
+        // The dates of the file the dialog will store, from the first month it will
+        // store, probed as on its choice (whether it covers the years is judged by
+        // those dates below): the dates a probe noted before may be another file's, or
+        // be counted from another first month.
+        const RevisionApo r = fRevisarApoHorizonte(archivo, fHorizonte(), false);
+        if (r.veredicto == VeredictoApo::Rechazado) return;  // its message was shown
+        if (r.veredicto == VeredictoApo::SinFormato) {
             fMensaje(fTexto(1440), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             return;
         }
@@ -820,23 +842,26 @@ void frmGeneral::pValidarDefiniciones(std::int16_t& ok) {
     ok = -1;
 }
 
-bool frmGeneral::fParticionAdmitida(std::int16_t anio) {
+bool frmGeneral::fParticionAdmitida() {
     // The years the partition gives, in the range the case file keeps them, and over
-    // a common inflow file the opening would read whole: a case is not stored with a
-    // horizon its opening refuses.
-    const long juntos = fEnteroCaja(TBparticion[0]->text());
-    const long periodos = fEnteroCaja(TBparticion[1]->text());
-    if (juntos < 1 || periodos < 1 || juntos * periodos > 32767) {
+    // the common inflow file the dialog will store, which the opening reads whole: a
+    // case is not stored with a horizon its opening refuses. A partition refused
+    // leaves the years the case has in their box.
+    const HorizonteCaso h = fHorizonte();
+    bool admitida = true;
+    if (h.anios < 1) {
         fMensaje(fTexto(1895), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
-        return false;
+        admitida = false;
+    } else if (const std::string apo = fArchApoAGuardar(); fExisteArchivo(apo)) {
+        const RevisionApo r = fRevisarApoHorizonte(apo, h, true);
+        if (r.veredicto == VeredictoApo::SinFormato)
+            fMensaje(fTexto(1440), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        else if (!r.mensaje.empty())
+            fMensaje(r.mensaje, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        admitida = r.veredicto == VeredictoApo::Cubre;
     }
-    const std::string apo = apoUnico == -1 ? fRutaLeida(gArchAportaciones, gCarpetaCaso) : std::string();
-    if (!fExisteArchivo(apo)) return true;
-    const std::string rechazo =
-        fRechazoApoOptimizacion(apo, static_cast<std::int16_t>(juntos * periodos), anio, mesIniElegido);
-    if (rechazo.empty()) return true;
-    fMensaje(rechazo, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-    return false;
+    if (!admitida) TBnAnios->setText(aniosActivacion_);
+    return admitida;
 }
 
 void frmGeneral::CBaceptar_Click() {

@@ -55,9 +55,15 @@ public:
     // An evaporation file chosen or held: false when the probe refused it (a
     // reservoir's column past its series, damage), its message shown.
     bool fRevisarArchEvaporacion(const std::string& ruta);
-    // An optimisation case's partition on "Aceptar", with the dialog's first year:
-    // false when refused, its message shown.
-    bool fParticionAdmitida(std::int16_t anio);
+    // An optimisation case's partition on "Aceptar", against the inflow file the
+    // dialog will store: false when refused, its message shown.
+    bool fParticionAdmitida();
+    // The horizon "Aceptar" will store: the years (an optimisation case's partition),
+    // the first year and the first month the dialog shows.
+    HorizonteCaso fHorizonte() const;
+    // The common inflow file of an optimisation case that "Aceptar" will store (empty
+    // without the single-file option), as read from the case folder.
+    std::string fArchApoAGuardar() const;
 
     void CBaceptar_Click();
     void CBcancelar_Click();
@@ -66,7 +72,9 @@ public:
     void LBmesIni_Click();
     void LBgruposIso_Click();
     void obSeparador_Click(int i);
-    void TBparticion_Change();
+    // A partition box took its value (`texto`, as the box will show it): the years
+    // show the product of the two boxes.
+    void pParticionTomada(QLineEdit* campo, const std::string& texto);
     // The check of a box when it is left (its number binding, gui/base/campo_numero.h:
     // its field, then the dialog's own check); answers false when the box was emptied
     // or given back its text from before. A box whose file keeps a whole number
@@ -162,6 +170,8 @@ private:
     void pMostrarCoefGrupo(double valor);
     double fCoefGrupoEnCaja() const;
     CajaTexto coefGrupo_;
+    // The years box as activation filled it: the years of the partition the case has.
+    QString aniosActivacion_;
     bool llenando_ = false;
 };
 

@@ -18,7 +18,6 @@
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/base/ventana_principal.h"
-#include "core/case/tablas.h"
 
 namespace velk {
 
@@ -557,15 +556,6 @@ int pPegarBloqueGrilla(Grilla& grilla) {
 void pBorrarBloqueGrilla(Grilla& grilla) {
     for (int f = grilla.fFilaIni(); f <= grilla.fFilaFin(); ++f)
         for (int c = grilla.fColIni(); c <= grilla.fColFin(); ++c) grilla.pFijarTextMatrix(f, c, QString());
-}
-
-void fControlarOrdenTabla(Grilla& grilla, std::int16_t& modo, int filaIni, int filaFin, int colIni, int colFin) {
-    auto valor = [&grilla](int f, int c) {
-        return grilla.ValueMatrix(f, c).value_or(fVal(grilla.TextMatrix(f, c).toStdString()));
-    };
-    if (fOrdenTablaCorrecto(valor, modo, filaIni, filaFin, colIni, colFin, gModo == "Opti")) return;
-    modo = -99;
-    fMensaje(fTexto(1363), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
 }
 
 void pAjustarGrillaAlContenido(Grilla& g) {

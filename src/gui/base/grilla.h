@@ -126,9 +126,6 @@ void pCopiarBloqueGrilla(Grilla& grilla, std::int16_t desplazamiento, std::int16
 int pPegarBloqueGrilla(Grilla& grilla);
 // Empties every cell of the selection.
 void pBorrarBloqueGrilla(Grilla& grilla);
-// Checks the order of a block (mode 1 down the columns, otherwise along the rows).
-// On a fault `modo` becomes -99 and text 1363 is shown; otherwise it stays.
-void fControlarOrdenTabla(Grilla& grilla, std::int16_t& modo, int filaIni, int filaFin, int colIni, int colFin);
 // A grid of a few rows shown whole: its cells below the fixed rows right-aligned,
 // its size that of its columns and of its rows not hidden.
 void pAjustarGrillaAlContenido(Grilla& grilla);

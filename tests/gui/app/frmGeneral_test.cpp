@@ -896,14 +896,15 @@ TEST_F(PruebaFrmGeneral, OptimizacionMuestraLosCoeficientesK) {
     EXPECT_EQ(gCoefK[2], 2);
     EXPECT_EQ(gParticionOpti[1], 12);
 }
-// The partition boxes' product follows them while they are typed into, read through
-// their field: a number no field holds ("1e400", beyond 16 bits) counts 0 on the way,
-// never a wrapped-around product; leaving the box refuses it with the number message,
-// and the box and the product are back as before (5 by 12).
+// The partition boxes' product shows once a box took its value: a number no field
+// holds ("1e400", beyond 16 bits) is not shown while typed, never as a wrapped-around
+// product; leaving the box refuses it with the number message, and the box is back as
+// before (5 by 12) with the years of that partition.
 TEST_F(PruebaFrmGeneral, ElProductoDeLaParticionLeeLasCajasPorSuCampo) {
     gModo = "Opti";
     gParticionOpti[0] = 5;
     gParticionOpti[1] = 12;
+    gNumAnios = 60;
     for (const char* texto : {"1e400", "99999999", "1e"}) {
         SCOPED_TRACE(texto);
         frmGeneral g;
@@ -914,12 +915,12 @@ TEST_F(PruebaFrmGeneral, ElProductoDeLaParticionLeeLasCajasPorSuCampo) {
         g.TBparticion[0]->selectAll();
         QTest::keyClicks(g.TBparticion[0], texto);
         EXPECT_EQ(g.TBparticion[0]->text(), texto);
-        EXPECT_EQ(fNumeroTecleado(g.TBnAnios->text().toStdString()), 0.0);
+        EXPECT_EQ(g.TBnAnios->text(), "60");
         QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(g.TBparticion[0], &sale);
         EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
         EXPECT_EQ(g.TBparticion[0]->text(), " 5");
-        EXPECT_EQ(g.TBnAnios->text(), " 60");
+        EXPECT_EQ(g.TBnAnios->text(), "60");
     }
 }
 
@@ -1135,6 +1136,130 @@ TEST_F(PruebaFrmGeneral, LaParticionNoGuardaUnCasoQueNoSeAbre) {
     const auto textos = fTextos();
     EXPECT_NE(std::find_if(textos.begin(), textos.end(), [&](const std::string& t) { return t.rfind(falta, 0) == 0; }),
               textos.end());
+}
+
+// The inflow file of an optimisation case is measured, when it is chosen and on
+// "Aceptar", against the partition, first year and first month the dialog will store,
+// and the partition against the file the dialog will store: the one chosen in the
+// visit, never the case's file it replaces. A 3-year copy of the demonstration file
+// (four years from October 2001) stands beside it.
+TEST_F(PruebaFrmGeneral, LaParticionSeMideConElArchivoQueSeGuardara) {
+    const std::filesystem::path caso = carpeta / "opti";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    const std::string esquema = (caso / "Cuenca.rho").generic_string();
+    const std::string apo4 = (caso / "Apo.apo").generic_string();
+    const std::string apo3 = (caso / "Apo3.apo").generic_string();
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(apo4, bytes));
+    std::size_t fin = 0;
+    for (int linea = 0; linea < 5 + 36; ++linea) fin = bytes.find('\n', fin) + 1;
+    ASSERT_TRUE(fEscribirBytes(apo3, bytes.substr(0, fin)));
+    const std::string falta3 = "Error en el archivo " + apo3 + "\nlínea 42: falta la fila del año 2004 y el mes 10";
+    const std::string aviso = fTexto(1443) + "\r" + fTexto(1444) + "\r" + fTexto(1445);
+    const struct {
+        const char* nombre;
+        std::string delCaso;    // the case's file, of 4 years (1 x 4) or 3 (1 x 3)
+        std::string elegido;    // chosen with partition 1 x `alElegir`
+        const char* alElegir;
+        std::string alElegirMensaje;
+        const char* alAceptar;  // partition 1 x `alAceptar` on "Aceptar"
+        std::string rechazo;    // the start of the refusal; empty: stored
+        std::string guardado;   // the file stored
+    } casos[] = {
+        {"a 3-year file chosen for 4 years", apo4, apo3, "4", fTexto(1442), "4", "", apo4},
+        {"a 3-year file chosen for 3, then 4 asked", apo4, apo3, "3", aviso, "4", falta3, ""},
+        {"a 3-year file chosen for 3 years", apo4, apo3, "3", aviso, "3", "", apo3},
+        {"a 3-year file replaced by a 4-year one, 4 asked", apo3, apo4, "3", aviso, "4", "", apo4},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso(esquema).exito);
+        ASSERT_EQ(gApoArchivoUnico, -1);
+        const std::int16_t aniosCaso = c.delCaso == apo3 ? 3 : 4;
+        gArchAportaciones = c.delCaso;
+        gParticionOpti[1] = gNumAnios = aniosCaso;
+        frmGeneral g;
+        g.pActivar();
+        g.TBparticion[1]->setText(c.alElegir);
+        interaccion.pLimpiar();
+        interaccion.archivos.push_back(c.elegido);
+        g.Carchivo_Click(0);
+        EXPECT_EQ(fTextos(), std::vector<std::string>{c.alElegirMensaje});
+        g.TBparticion[1]->setText(c.alAceptar);
+        interaccion.pLimpiar();
+        gExito = 0;
+        g.CBaceptar_Click();
+        if (!c.rechazo.empty()) {
+            ASSERT_EQ(fTextos().size(), 1u);
+            EXPECT_EQ(fTextos()[0].rfind(c.rechazo, 0), 0u) << fTextos()[0];
+            EXPECT_EQ(gExito, 0);
+            EXPECT_EQ(gArchAportaciones, c.delCaso);
+            EXPECT_EQ(gNumAnios, aniosCaso);
+            continue;
+        }
+        EXPECT_TRUE(fTextos().empty()) << fTextos().front();
+        ASSERT_EQ(gExito, 1);
+        EXPECT_EQ(gArchAportaciones, c.guardado);
+        EXPECT_EQ(gNumAnios, std::atoi(c.alAceptar));
+        // Saved and opened again.
+        ASSERT_TRUE(fEscribirArchivosCaso().exito);
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso(esquema).exito) << (fTextos().empty() ? "" : fTextos().back());
+        EXPECT_EQ(fRutaLeida(gArchAportaciones, gCarpetaCaso), c.guardado);
+        EXPECT_EQ(gNumAnios, std::atoi(c.alAceptar));
+    }
+    // The first year and month the dialog shows, not the case's, are measured at the
+    // choice: from 2002 the file lacks its fourth year.
+    ASSERT_TRUE(fAbrirCaso(esquema).exito);
+    frmGeneral g;
+    g.pActivar();
+    g.TBanioIni->setText("2002");
+    interaccion.pLimpiar();
+    interaccion.archivos.push_back(apo4);
+    g.Carchivo_Click(0);
+    EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1442)});
+}
+
+// "Cantidad de años" shows the partition's product once the boxes took their values
+// (not while one is typed into), and a partition "Aceptar" refuses leaves the years the
+// case has there.
+TEST_F(PruebaFrmGeneral, LosAniosMuestranLaParticionTomada) {
+    const std::filesystem::path caso = carpeta / "opti";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").generic_string()).exito);
+    ASSERT_EQ(gNumAnios, 4);
+    frmGeneral g;
+    g.pActivar();
+    EXPECT_EQ(g.TBnAnios->text(), "4");
+    const auto tomar = [&g](QLineEdit* caja, const char* texto) {
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(caja, &entra);
+        caja->selectAll();
+        const QString antes = g.TBnAnios->text();
+        QTest::keyClicks(caja, texto);
+        EXPECT_EQ(g.TBnAnios->text(), antes) << "while typed";
+        QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(caja, &sale);
+    };
+    tomar(g.TBparticion[0], "3");
+    EXPECT_EQ(g.TBnAnios->text(), " 12");
+    interaccion.pLimpiar();
+    g.CBaceptar_Click();
+    EXPECT_EQ(gExito, 0);
+    ASSERT_EQ(fTextos().size(), 1u);
+    EXPECT_EQ(g.TBparticion[0]->text(), "3");
+    EXPECT_EQ(g.TBnAnios->text(), "4");
+    // Mended, the partition is taken.
+    tomar(g.TBparticion[0], "2");
+    tomar(g.TBparticion[1], "2");
+    EXPECT_EQ(g.TBnAnios->text(), " 4");
+    interaccion.pLimpiar();
+    g.CBaceptar_Click();
+    EXPECT_TRUE(fTextos().empty()) << fTextos().front();
+    EXPECT_EQ(gExito, 1);
+    EXPECT_EQ(gParticionOpti[0], 2);
+    EXPECT_EQ(gNumAnios, 4);
 }
 
 // A file in another folder keeps its folder: the label shows only a name, and the

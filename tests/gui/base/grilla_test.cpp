@@ -8,6 +8,7 @@
 
 #include "core/case/tablas.h"
 #include "gui/base/grilla.h"
+#include "gui/dialogs/common/controles.h"
 #include "support/fixture.h"
 
 namespace velk {

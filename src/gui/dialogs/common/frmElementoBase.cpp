@@ -156,6 +156,9 @@ frmElementoBase::frmElementoBase(QWidget* padre, const char* nombre)
     // new name. The combo neither completes a name typed nor takes one that matches an
     // entry for a choice when the box is left or Enter is pressed.
     CBnombre->setCompleter(nullptr);
+    // The wheel steps through the list only while it has the focus (below), and gives
+    // it none: a wheel turned over the dialog leaves the element shown where it is.
+    CBnombre->setFocusPolicy(Qt::StrongFocus);
     disconnect(CBnombre->lineEdit(), SIGNAL(editingFinished()), CBnombre, nullptr);
     connect(CBnombre, &QComboBox::activated, this, &frmElementoBase::CBnombre_Click);
     connect(CBaceptar, &QPushButton::clicked, this, &frmElementoBase::CBaceptar_Click);
@@ -690,8 +693,14 @@ bool frmElementoBase::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == CBnombre || objeto == CBnombre->lineEdit()) {
         // A key marks the name edited and goes on to the combo: the keys that step
         // through the closed list (Up, Down, Page Up, Page Down) and the wheel choose
-        // the element they step to, as a choice in the opened list does.
+        // the element they step to, as a choice in the opened list does. The wheel
+        // belongs to the control with the focus: over the list without it, it goes on
+        // to the dialog, and what was typed for the element shown stays.
         if (tipo == QEvent::KeyPress) gNombreEditado = 1;
+        if (tipo == QEvent::Wheel && !CBnombre->hasFocus()) {
+            evento->ignore();
+            return true;
+        }
         return false;
     }
     for (auto& g : grillas_) {

@@ -339,6 +339,37 @@ TEST_F(PruebaMarco, LaListaCerradaYLaRuedaEligenOtroElemento) {
     }));
 }
 
+// The wheel belongs to the control with the focus: turned over the closed name list
+// while another box has it, it chooses no element, the number typed for the element
+// shown stays, and the wheel goes on to the dialog (left unaccepted); nor does it give
+// the list the focus. With the focus the list steps (the test above).
+TEST_F(PruebaMarco, LaRuedaSobreLaListaSinFocoNoEligeOtroElemento) {
+    for (int delta : {-120, 120}) {
+        SCOPED_TRACE(delta);
+        EXPECT_FALSE(fAbrir(delta < 0 ? 1 : 2, [this, delta] {
+            const int antes = f->CBnombre->currentIndex();
+            QApplication::setActiveWindow(f);
+            f->TBprioridad->setFocus();
+            ASSERT_TRUE(f->TBprioridad->hasFocus());
+            f->TBprioridad->selectAll();
+            pTeclas(f->TBprioridad, "7");
+            for (QWidget* bajo : {static_cast<QWidget*>(f->CBnombre), static_cast<QWidget*>(f->CBnombre->lineEdit())}) {
+                QWheelEvent rueda(QPointF(5, 5), bajo->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(bajo, &rueda);
+                EXPECT_FALSE(rueda.isAccepted());
+            }
+            EXPECT_EQ(f->CBnombre->currentIndex(), antes);
+            EXPECT_EQ(f->lNum->text(), QString::number(antes + 1));
+            EXPECT_EQ(f->fNumeroElemento(), antes + 1);
+            EXPECT_EQ(f->TBprioridad->text(), "7");
+            EXPECT_TRUE(f->TBprioridad->hasFocus());
+            EXPECT_FALSE(f->CBnombre->hasFocus());
+            f->CBcancelar->click();
+        }));
+    }
+}
+
 TEST_F(PruebaMarco, ElIdiomaCambiaEnLaSiguienteActivacion) {
     gIdioma = 2;
     gIdiomaAplicado = 1;
