@@ -183,6 +183,34 @@ std::optional<CampoNumero::Lectura> CampoNumero::fRevisar(std::string_view texto
     return fLeer(texto);
 }
 
+bool CampoNumero::fSoloPorDecimales(double valor) const {
+    if (entero || decimales < 0 || fToma(valor)) return false;
+    CampoNumero libre = *this;
+    libre.decimales = -1;
+    return libre.fToma(valor);
+}
+
+MensajeCampo fMensajeRechazo(const CampoNumero& campo, double valor) {
+    if (!campo.fSoloPorDecimales(valor)) return MensajeCampo{kMensajeNumero};
+    MensajeCampo m{kMensajeDecimales};
+    m.numero = campo.decimales;
+    return m;
+}
+
+MensajeCampo fMensajeRechazo(const CampoNumero& campo, std::string_view texto) {
+    CampoNumero libre = campo;
+    libre.decimales = -1;
+    const auto leido = libre.fLeer(texto);
+    return leido ? fMensajeRechazo(campo, leido->valor) : MensajeCampo{kMensajeNumero};
+}
+
+std::string fTextoMensajeCampo(const MensajeCampo& m) {
+    std::string t = fTexto(m.texto);
+    if (m.numero >= 0)
+        if (const auto p = t.find("%1"); p != std::string::npos) t.replace(p, 2, std::to_string(m.numero));
+    return t;
+}
+
 double CampoNumero::fValor(std::string_view texto, double otro) const {
     const auto l = fLeer(texto);
     return l ? l->valor : otro;
@@ -213,14 +241,14 @@ std::int16_t fFiltrarTeclaNumero(std::int16_t tecla, bool retroceso) {
 
 ControlCampo fControlarCampo(const CampoNumero& campo, const std::string& texto, const std::string& anterior) {
     const auto leido = campo.fRevisar(texto, anterior);
-    if (!leido) return {MensajeCampo{kMensajeNumero}, anterior};
+    if (!leido) return {fMensajeRechazo(campo, texto), anterior};
     ControlCampo c;
     if (leido->texto != texto) c.texto = leido->texto;
     return c;
 }
 
 void pMostrarMensajeCampo(const MensajeCampo& m) {
-    fMensaje(fTexto(m.texto), Botones::Aceptar, m.icono, fTexto(m.titulo));
+    fMensaje(fTextoMensajeCampo(m), Botones::Aceptar, m.icono, fTexto(m.titulo));
 }
 
 }  // namespace velk

@@ -150,11 +150,17 @@ struct CampoNumero {
     bool fToma(double valor) const;
     // The value of a text the field takes, else `otro`.
     double fValor(std::string_view texto, double otro = 0) const;
+    // Whether the field refuses number `valor` only for having more decimals than its
+    // file line keeps.
+    bool fSoloPorDecimales(double valor) const;
 };
 
 // The message every refusal of a number field shows (its text and title numbers).
 inline constexpr int kMensajeNumero = 1362;
 inline constexpr int kTituloMensajeNumero = 1353;
+// The message of a number refused only for its decimals: it names the decimals the
+// field keeps (the "%1" of the text).
+inline constexpr int kMensajeDecimales = 2010;
 
 // A field whose file keeps a 16-bit whole number not below `minimo`.
 CampoNumero fCampoEntero16(double minimo = 0);
@@ -188,7 +194,19 @@ struct MensajeCampo {
     int texto = 0;
     int titulo = 1353;
     Icono icono = Icono::Exclamacion;
+    // The number the text names in place of its "%1" (the decimals a field keeps);
+    // below 0 the text has none.
+    int numero = -1;
 };
+
+// The message of a number the field refuses: the decimals it keeps (text 2010) when
+// it refuses the number only for having more than its file line keeps, else the
+// number message (text 1362).
+MensajeCampo fMensajeRechazo(const CampoNumero& campo, double valor);
+// The same for a text: the number message for a text the rule refuses.
+MensajeCampo fMensajeRechazo(const CampoNumero& campo, std::string_view texto);
+// The text of a check's message in the interface language.
+std::string fTextoMensajeCampo(const MensajeCampo& m);
 
 // What a check answers: the message to show (none: the value is accepted) and the
 // text the box takes afterwards (none: the box keeps its text). A box that was
@@ -201,7 +219,7 @@ struct ControlCampo {
 };
 
 // The number field's check on a box that is left (`CampoNumero::fRevisar`): a text it
-// refuses gives the number message (text 1362) and the previous text back; an
+// refuses gives its message (`fMensajeRechazo`) and the previous text back; an
 // accepted text with a decimal or grouping comma or an exponent is rewritten in the
 // read form ("4,5" in Spanish: "4.5").
 ControlCampo fControlarCampo(const CampoNumero& campo, const std::string& texto, const std::string& anterior);

@@ -416,6 +416,8 @@ CampoNumero frmGeneral::fCampoGeneral(const QLineEdit* campo) const {
     const auto enteros = fCamposEnteros();
     if (campo != TBcoefRestCentrales && std::find(enteros.begin(), enteros.end(), campo) != enteros.end())
         return fCampoEntero16(-32768);
+    // The K coefficients take digits and "." only: no sign.
+    if (campo == TBcoefK[0] || campo == TBcoefK[1] || campo == TBcoefK[2]) return fCampoDecimal();
     return fCampoDecimal(-1, true);
 }
 

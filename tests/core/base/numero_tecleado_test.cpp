@@ -216,8 +216,29 @@ TEST(NumeroTecleado, ElCampoTomaLoQueSuArchivoGuarda) {
             << c.nombre << " \"" << c.texto << "\" idioma " << c.idioma;
         EXPECT_EQ(c.campo.fValor(c.texto, -7), c.valor.value_or(-7)) << c.nombre << " " << c.texto;
     }
-    // The text shown before the edit keeps its digits; a changed one is checked whole.
+    // A number refused only for its decimals gets the message that names the decimals
+    // the field keeps; any other refusal the number message.
     gIdioma = kEn;
+    struct Rechazo {
+        const CampoNumero& campo;
+        const char* texto;
+        int mensaje, numero;
+    };
+    for (const Rechazo& r : {Rechazo{tres, "0.0625", kMensajeDecimales, 3}, Rechazo{dos, "-0.045", kMensajeNumero, -1},
+                             Rechazo{dos, "0.045", kMensajeDecimales, 2}, Rechazo{entero, "2.5", kMensajeNumero, -1},
+                             Rechazo{tres, "1e400", kMensajeNumero, -1}, Rechazo{tres, "1,2,3", kMensajeNumero, -1}}) {
+        const MensajeCampo m = fMensajeRechazo(r.campo, r.texto);
+        EXPECT_EQ(m.texto, r.mensaje) << r.texto;
+        EXPECT_EQ(m.numero, r.numero) << r.texto;
+        EXPECT_EQ(fControlarCampo(r.campo, r.texto, "7").mensaje->texto, r.mensaje) << r.texto;
+    }
+    MensajeCampo tresDecimales{kMensajeDecimales};
+    tresDecimales.numero = 3;
+    gIdioma = kEs;
+    EXPECT_EQ(fTextoMensajeCampo(tresDecimales), "Este valor se guarda con 3 decimales como máximo.");
+    gIdioma = kEn;
+    EXPECT_EQ(fTextoMensajeCampo(tresDecimales), "This value is kept with at most 3 decimals.");
+    // The text shown before the edit keeps its digits; a changed one is checked whole.
     EXPECT_EQ(tres.fRevisar("0.0625", "0.0625")->valor, 0.0625);
     EXPECT_FALSE(tres.fRevisar("0.0625", "0.062"));
     EXPECT_EQ(conSigno.fRevisar("1,500", "7")->texto, "1500");

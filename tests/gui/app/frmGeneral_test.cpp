@@ -1280,5 +1280,45 @@ TEST_F(PruebaFrmGeneral, UnArchivoDeOtraCarpetaConservaSuCarpeta) {
     EXPECT_EQ(gArchCostos, costos);
 }
 
+// The K coefficients take no sign: a minus typed or pasted into K alfa, K beta or
+// K sigma is refused with the number message and the box gets back its value; the
+// coefficients stay as they were.
+TEST_F(PruebaFrmGeneral, LosCoeficientesKNoTomanSigno) {
+    gModo = "Opti";
+    gCoefK[0] = 5000;
+    gCoefK[1] = 8000;
+    gCoefK[2] = 2;
+    gParticionOpti[0] = 5;
+    gParticionOpti[1] = 12;
+    gAnioInicial = 2000;
+    frmGeneral g;
+    g.pActivar();
+    g.SSTab1->setCurrentIndex(1);
+    for (const bool pegado : {false, true})
+        for (int i = 0; i <= 2; ++i) {
+            SCOPED_TRACE(std::string(pegado ? "pasted" : "typed") + " into TBcoefK(" + std::to_string(i) + ")");
+            QLineEdit* e = g.TBcoefK[i];
+            const QString antes = e->text();
+            QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(e, &entra);
+            e->selectAll();
+            if (pegado) {
+                QApplication::clipboard()->setText("-5");
+                QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(e, "-5");
+            }
+            interaccion.pLimpiar();
+            EXPECT_FALSE(g.pRevisarAlSalir(e));
+            EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(kMensajeNumero)});
+            EXPECT_EQ(e->text(), antes);
+        }
+    g.CBaceptar_Click();
+    ASSERT_EQ(gExito, 1);
+    EXPECT_EQ(gCoefK[0], 5000);
+    EXPECT_EQ(gCoefK[1], 8000);
+    EXPECT_EQ(gCoefK[2], 2);
+}
+
 }  // namespace
 }  // namespace velk::prueba

@@ -124,8 +124,13 @@ TEST_F(PruebaCajaNumero, CadaCaminoSeRevisaPorElCampo) {
                 << caja->text().toStdString();
             QApplication::processEvents();
             if (t.rechazado) {
+                // A fourth decimal: the message says the field keeps three.
+                MensajeCampo tres{kMensajeDecimales};
+                tres.numero = 3;
+                const std::string mensaje =
+                    std::string(t.texto) == "0,0625" ? fTextoMensajeCampo(tres) : fTexto(kMensajeNumero);
                 ASSERT_EQ(interaccion.mostrados.size(), 1u);
-                EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+                EXPECT_EQ(interaccion.mostrados[0].texto, mensaje);
                 EXPECT_EQ(QApplication::focusWidget(), caja);
             } else {
                 EXPECT_TRUE(interaccion.mostrados.empty());
@@ -169,7 +174,10 @@ TEST_F(PruebaCajaNumero, UnaCajaVueltaAntesDeRevisarseConservaSuTextoAnterior) {
             EXPECT_TRUE(QTest::qWaitFor([this] { return caja->text() == "5"; })) << caja->text().toStdString();
             QApplication::processEvents();
             ASSERT_EQ(interaccion.mostrados.size(), 1u);
-            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+            MensajeCampo tres{kMensajeDecimales};
+            tres.numero = 3;
+            EXPECT_EQ(interaccion.mostrados[0].texto,
+                      std::string(t.texto) == "0.0625" ? fTextoMensajeCampo(tres) : fTexto(kMensajeNumero));
             // And the text typed again is refused again.
             interaccion.mostrados.clear();
             caja->selectAll();

@@ -22,6 +22,7 @@ void EditorCeldas::pEntrar(int fila, int col) {
 }
 
 bool EditorCeldas::fSalir(CeldasGrilla& g) {
+    bool tomado = true;
     if (iniciado_ == 1 && filaSalida_ > 0) {
         iniciado_ = 0;
         const auto tecleado = fValorTecleado(g, filaSalida_, colSalida_);
@@ -34,52 +35,81 @@ bool EditorCeldas::fSalir(CeldasGrilla& g) {
         }
         if (fRechazar(g, filaSalida_, colSalida_, *tecleado)) return false;
         if (salirEditada) {
-            salirEditada(g, filaSalida_, colSalida_);
+            tomado = salirEditada(g, filaSalida_, colSalida_);
         } else {
             double v = *tecleado;
             if (controlar) v = controlar(g, filaSalida_, colSalida_, v);
+            tomado = v == *tecleado;
             // The cell shows the value with its decimals and keeps the whole value
-            // typed; a grid of whole numbers holds what it shows.
-            if (soloEnteros) g.pFijarTexto(filaSalida_, colSalida_, fFormaFija(v, 0));
+            // typed; a grid of whole numbers holds what it shows. The value it held
+            // before the edit comes back as it was shown.
+            if (valorPrevio_ && v == *valorPrevio_) pReponerPrevio(g, filaSalida_, colSalida_);
+            else if (soloEnteros) g.pFijarTexto(filaSalida_, colSalida_, fFormaFija(v, 0));
             else g.pFijarValor(filaSalida_, colSalida_, v, fTextoCeldaSegunAncho(v));
         }
         if (alSalirEditada) alSalirEditada(filaSalida_, colSalida_);
     }
     if (alSalir) alSalir();
-    return true;
+    return tomado;
 }
 
 void EditorCeldas::pAntesDePegar(const CeldasGrilla& g, int filaIni, int filaFin, int colIni, int colFin) {
     antesDePegar_.clear();
     for (int f = filaIni; f <= filaFin && f < g.fFilas(); ++f)
         for (int c = colIni; c <= colFin && c < g.fCols(); ++c)
-            antesDePegar_.push_back({f, c, g.fTexto(f, c), g.fValorGuardado(f, c)});
+            antesDePegar_.push_back({f, c, g.fTexto(f, c), g.fValorGuardado(f, c), g.fAlineacion(f, c)});
 }
 
 void EditorCeldas::pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni, int colFin) {
-    bool rechazado = false;
+    const auto previa = [this](int f, int c) -> const CeldaPrevia* {
+        for (const CeldaPrevia& p : antesDePegar_)
+            if (p.fila == f && p.col == c) return &p;
+        return nullptr;
+    };
+    const auto reponer = [&g](const CeldaPrevia& p) {
+        if (p.valor) g.pFijarValor(p.fila, p.col, *p.valor, p.texto);
+        else g.pFijarTexto(p.fila, p.col, p.texto);
+        g.pFijarAlineacion(p.fila, p.col, p.alineacion);
+    };
+    // The cells whose number the cell takes (the one each held before comes back as
+    // it was): first by their fields, then by the grid's own refusal with every number
+    // pasted in place. A refused cell gets back what it held; one message.
+    std::optional<MensajeCampo> mensaje;
+    for (const bool propia : {false, true})
+        for (int f = filaIni; f <= filaFin; ++f)
+            for (int c = colIni; c <= colFin; ++c) {
+                const auto v = g.fValorGuardado(f, c);
+                const CeldaPrevia* p = previa(f, c);
+                if (!v || (p && p->valor == v)) continue;
+                std::optional<MensajeCampo> m;
+                if (!propia && !fCampo(f).fToma(*v)) m = fMensajeRechazo(fCampo(f), *v);
+                if (propia && rechazar) m = rechazar(g, f, c, *v);
+                if (!m) continue;
+                if (!mensaje) mensaje = m;
+                if (p) reponer(*p);
+                else g.pFijarTexto(f, c, std::string());
+            }
     for (int f = filaIni; f <= filaFin; ++f)
         for (int c = colIni; c <= colFin; ++c) {
             const auto v = g.fValorGuardado(f, c);
-            if (!v) continue;
-            if (!fCampo(f).fToma(*v)) {
-                // The cell gets back what it held before the paste.
-                rechazado = true;
-                for (const CeldaPrevia& p : antesDePegar_) {
-                    if (p.fila != f || p.col != c) continue;
-                    if (p.valor) g.pFijarValor(f, c, *p.valor, p.texto);
-                    else g.pFijarTexto(f, c, p.texto);
-                }
-                continue;
-            }
+            const CeldaPrevia* p = previa(f, c);
+            if (!v || (p && p->valor == v && p->texto == g.fTexto(f, c))) continue;
             if (soloEnteros) g.pFijarTexto(f, c, fFormaFija(*v, 0));
             else g.pFijarValor(f, c, *v, fTextoCeldaSegunAncho(*v));
         }
-    antesDePegar_.clear();
-    if (rechazado) pMostrarMensajeCampo(MensajeCampo{kMensajeNumero});
+    // Leaving the current cell reads it as typed into; what it held before the paste
+    // is what a refusal there gives back.
     iniciado_ = 1;
     textoPrevio_.clear();
     valorPrevio_.reset();
+    alineacionPrevia_ = 0;
+    if (const CeldaPrevia* p = previa(filaSalida_, colSalida_)) {
+        textoPrevio_ = p->texto;
+        valorPrevio_ = p->valor;
+        alineacionPrevia_ = p->alineacion;
+    }
+    antesDePegar_.clear();
+    if (mensaje) pMostrarMensajeCampo(*mensaje);
     // The grid's totals follow the paste at once.
     if (alSalir) alSalir();
 }
@@ -106,10 +136,21 @@ void EditorCeldas::pDevolver(CeldasGrilla& g, int fila, int col) {
     if (alRechazar) alRechazar(fila, col);
 }
 
+std::optional<MensajeCampo> EditorCeldas::fMotivoRechazo(const CeldasGrilla& g, int fila, int col,
+                                                         double valor) const {
+    const CampoNumero campo = fCampo(fila);
+    if (!campo.fToma(valor)) return fMensajeRechazo(campo, valor);
+    if (rechazar) return rechazar(g, fila, col, valor);
+    return std::nullopt;
+}
+
 bool EditorCeldas::fRechazar(CeldasGrilla& g, int fila, int col, double valor) {
-    if (fCampo(fila).fToma(valor)) return false;
+    // The number the cell held before the edit comes back as it was.
+    if (valorPrevio_ && *valorPrevio_ == valor) return false;
+    const auto m = fMotivoRechazo(g, fila, col, valor);
+    if (!m) return false;
     pDevolver(g, fila, col);
-    pMostrarMensajeCampo(MensajeCampo{kMensajeNumero});
+    pMostrarMensajeCampo(*m);
     return true;
 }
 

@@ -14,7 +14,10 @@
 // rule refuses ("12,5" in English, "1.000,5", "1e") gives text 1362 and the cell its
 // value from before the edit. A refused text changes nothing: the grid's checks and
 // totals (`alSalir`) run only for a number the cell takes, and what the grid's own
-// key handling changed while it was typed is put back (`alRechazar`).
+// key handling changed while it was typed is put back (`alRechazar`). A number the
+// cell held before the edit is never refused: it comes back as it was.
+// A refusal shows one message: the number message, or the decimals the cell's file
+// line keeps where it refuses a number only for its decimals (`fMensajeRechazo`).
 //
 // One editor per grid. The dialog calls `pTecla` on every key press, `pEntrar` when
 // a cell becomes current and `pSalir` when the current cell is left (after the
@@ -51,8 +54,13 @@ public:
     // from before, never the fraction rounded; "1.0" and "1,0" are 1.
     bool enteros = false;
     // The grid's own check of a value typed or pasted into cell (fila, col), run when
-    // the cell is left, before it is rewritten: answers the value the cell keeps.
+    // the cell is left, before it is rewritten: answers the value the cell keeps (a
+    // value other than the one typed is a correction, with its message).
     std::function<double(CeldasGrilla& g, int fila, int col, double valor)> controlar;
+    // The grid's own refusal of number `valor` in cell (fila, col), the other cells as
+    // they stand (after a paste: every number pasted in place): its message, and the
+    // cell gets back its value from before, as a number its field refuses does.
+    std::function<std::optional<MensajeCampo>(const CeldasGrilla& g, int fila, int col, double valor)> rechazar;
     // The grid's own check of an edited cell, run when it is left (after its
     // number was written back), with the cell's row and column.
     std::function<void(int fila, int col)> alSalirEditada;
@@ -71,8 +79,9 @@ public:
     // value it refuses is dropped (the hook shows its message).
     std::function<bool(double valor)> admitir;
     // In place of the rewrite of a cell left after an edit: the grid's own checks,
-    // which write the cell once.
-    std::function<void(CeldasGrilla&, int fila, int col)> salirEditada;
+    // which write the cell once. False when they corrected the number (their message
+    // shown).
+    std::function<bool(CeldasGrilla&, int fila, int col)> salirEditada;
     // The first column that takes values: a column before it left is remembered as it
     // (the frame sets it to the grid's fixed columns at every cell entered).
     int primeraColumna = 1;
@@ -89,12 +98,14 @@ public:
     void pSalir(CeldasGrilla& g) { fSalir(g); }
     // The current cell left: the number typed into it is read and checked, the cell
     // rewritten and the grid's checks and totals run. Answers false when the text was
-    // refused (its message shown, the cell back as it was).
+    // refused (its message shown, the cell back as it was) or the grid's own check
+    // corrected it (its message shown): "Aceptar" stops there, one refusal one message.
     bool fSalir(CeldasGrilla& g);
     // A paste wrote rows `filaIni` to `filaFin` of columns `colIni` to `colFin`: each
-    // cell written shows the number pasted as a typed one does (a grid of whole
-    // numbers holds it rounded) and keeps it; the grid's totals (`alSalir`) follow at
-    // once, and leaving the current cell runs the checks.
+    // cell written shows the number pasted as a typed one does and keeps it; a cell
+    // whose field or grid refuses its number gets back what it held before the paste,
+    // with one message for the paste; the grid's totals (`alSalir`) follow at once,
+    // and leaving the current cell runs the checks.
     void pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni, int colFin);
     // Before a paste into rows `filaIni` to `filaFin`, columns `colIni` to `colFin`:
     // what the cells hold, for a grid of whole numbers to give back where the paste
@@ -137,15 +148,20 @@ private:
     // ended and the grid's own undo run, before its message shows (a cell left while
     // the message is up has nothing left to refuse).
     void pDevolver(CeldasGrilla& g, int fila, int col);
-    // A number the cell's field refuses (a fraction in a row of whole numbers, a
-    // minus, a decimal more than its file keeps): refused (text 1362), the cell back
-    // to what it had before the edit, as it showed it. Answers whether it was refused.
+    // Why cell (fila, col) refuses number `valor`, by its field, then by the grid's
+    // own refusal; none when it takes it.
+    std::optional<MensajeCampo> fMotivoRechazo(const CeldasGrilla& g, int fila, int col, double valor) const;
+    // A number the cell refuses (a fraction in a row of whole numbers, a minus, a
+    // decimal more than its file keeps, the grid's own refusal): its message, the cell
+    // back to what it had before the edit, as it showed it. Answers whether it was
+    // refused.
     bool fRechazar(CeldasGrilla& g, int fila, int col, double valor);
-    // The cells before a paste: row, column, text and the value kept.
+    // The cells before a paste: row, column, text, the value kept and the alignment.
     struct CeldaPrevia {
         int fila = 0, col = 0;
         std::string texto;
         std::optional<double> valor;
+        int alineacion = 0;
     };
     std::vector<CeldaPrevia> antesDePegar_;
 };

@@ -65,7 +65,7 @@ ControlCampo fValidarPrioridad(const std::string& texto, const std::string& ante
     const double v = fNumeroTecleado(texto).value_or(0.0);
     if (v < 0) return {MensajeCampo{1360}, std::string("0")};
     // The box shows the whole number the priority keeps, and that is what is saved.
-    const auto n = fEnteroDeCampo(fVal(fFormaFija(v, 0)));
+    const auto n = fEnteroDeCampo(v);
     if (!n) return {MensajeCampo{kMensajeNumero}, anterior};
     ControlCampo c;
     c.texto = std::to_string(*n);

@@ -203,20 +203,23 @@ ControlLimiteAnual fControlarLimiteAnual(const FormCondu& f) {
 
 // ---------------------------------------------------------------- tables
 
-bool fMaximosEnterosCondu(CeldasGrilla& g, std::int16_t tipo) {
-    if (tipo < 1 || tipo > 3 || g.fFilas() < 2) return false;
+std::optional<MensajeCampo> fRechazoMaximosCondu(const CeldasGrilla& g, std::int16_t tipo, int fila, int col,
+                                                 double valor) {
+    if (tipo < 1 || tipo > 3 || fila != 1 || g.fFilas() < 2) return std::nullopt;
     const int ultimo = std::min<int>(gPeriodosAnio, g.fCols() - 1);
-    for (int m = 1; m <= ultimo; ++m)
-        if (!(g.fValor(1, m) > 100)) return false;
-    bool redondeado = false;
+    const auto maximo = [&](int m) { return m == col ? valor : g.fValor(1, m); };
+    bool fraccion = false;
     for (int m = 1; m <= ultimo; ++m) {
-        const double v = g.fValor(1, m);
-        if (fNumeroEntero(v)) continue;
-        const double entero = fVal(fFormaFija(v, 0));
-        g.pFijarValor(1, m, entero, fTextoCeldaSegunAncho(entero));
-        redondeado = true;
+        if (!(maximo(m) > 100)) return std::nullopt;
+        if (m != col && !fNumeroEntero(maximo(m))) fraccion = true;
     }
-    return redondeado;
+    if (!fNumeroEntero(valor)) {
+        MensajeCampo decimales{kMensajeDecimales};
+        decimales.numero = 0;
+        return decimales;
+    }
+    if (fraccion) return MensajeCampo{kMensajeFilaEnteraCondu};
+    return std::nullopt;
 }
 
 ControlCelda fControlarCeldaCondu(int grilla, const CeldasGrilla& g, int fila, int col, double valor) {
@@ -249,7 +252,7 @@ std::optional<MensajeCampo> fControlarTablasCondu(const FormCondu& f, std::int16
     }
     if (tipo == 4 || tipo == 5) {
         const auto valor = [&f](int fila, int col) { return f.MSFlexGrid3.fValor(fila, col); };
-        if (!fOrdenTablaCorrecto(valor, 2, 1, 3, 1, kMaxPuntosCondu, false)) return MensajeCampo{1363};
+        if (!fOrdenTablaCorrecto(valor, 2, 1, 2, 1, kMaxPuntosCondu, false)) return MensajeCampo{1363};
     }
     return std::nullopt;
 }

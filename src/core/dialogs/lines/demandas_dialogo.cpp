@@ -245,10 +245,16 @@ void pNuevoBombeo(FormBombeo& f, std::int16_t acuifero) {
     pElegirParametroBombeo(f, 0);
 }
 
-ControlCampo fValidarFalloBombeo(const std::string& texto, const std::string&) {
-    // The box shows the percentage with no decimals, and that is what is saved.
+ControlCampo fValidarFalloBombeo(const std::string& texto, const std::string& anterior) {
+    // The box shows the whole percentage that is saved; a fraction is refused, never
+    // rounded.
     const double v = fNumeroTecleado(texto).value_or(0.0);
     ControlCampo c = fValidarEnRango(fTextoNumeroExacto(v, 2), 0, 100, 1551, "");
+    if (!c.fRechazado() && !fNumeroEntero(v)) {
+        // A fraction the box was given (a record read from a file) stays as it is.
+        if (texto == anterior) return {};
+        return {MensajeCampo{kMensajeNumero}, anterior};
+    }
     c.texto = fFormaFija(c.texto ? 0.0 : v, 0);
     return c;
 }

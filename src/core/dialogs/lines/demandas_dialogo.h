@@ -135,8 +135,9 @@ void pElegirParametroBombeo(FormBombeo& f, int k);
 std::int16_t fAcuiferoDeNudo(long nudo);
 // A new pumping from aquifer `acuifero`: its lists filled from it, first entries chosen.
 void pNuevoBombeo(FormBombeo& f, std::int16_t acuifero);
-// The pumping's activation percentage: 0 to 100 (text 1551, emptied); the box then
-// shows its value with no decimals ("2.5" shows "3"), which is what is saved.
+// The pumping's activation percentage: 0 to 100 (text 1551, emptied); a whole number
+// (a fraction refused with text 1362 and the previous text put back, never rounded),
+// which the box shows with no decimals ("2.0" shows "2").
 ControlCampo fValidarFalloBombeo(const std::string& texto, const std::string& anterior);
 
 }  // namespace velk

@@ -64,11 +64,11 @@ struct FormCondu : FormElemento {
     std::array<CajaTexto, 2> TBcota;
     // The tables: monthly maximum (row 1) and minimum (row 2); coefficients k (row 1,
     // optimisation); hydraulic table, points 1 to 10 (row 1 head difference, row 2
-    // volume; row 3 is checked on "Aceptar" and never stored).
+    // volume).
     EstadoControl frVolumen, frCoefK, frCondiHidraulicas;
     TablaTexto MSFlexGrid1{3, 13};
     TablaTexto MSFlexGrid2{2, 13};
-    TablaTexto MSFlexGrid3{4, 11};
+    TablaTexto MSFlexGrid3{3, 11};
 
     // The controls as designed: the tables shaped and headed, "No limitado" and "No
     // coste" chosen, the level boxes 50, 78 and 92, the k table hidden.

@@ -415,8 +415,8 @@ void pRecalcularIntermedios(CeldasGrilla& g) {
     }
 }
 
-void pSalirCeldaEmbalse(int tabla, CeldasGrilla& g, int fila, int col, bool opti) {
-    if (fila < 1 || col < 1 || fFilaBloqueadaEmbalse(tabla, fila, opti)) return;
+bool pSalirCeldaEmbalse(int tabla, CeldasGrilla& g, int fila, int col, bool opti) {
+    if (fila < 1 || col < 1 || fFilaBloqueadaEmbalse(tabla, fila, opti)) return true;
     const auto leido = fValorTecleado(g, fila, col);
     if (!leido) pMensaje1362();
     double v = leido.value_or(0.0);
@@ -454,6 +454,7 @@ void pSalirCeldaEmbalse(int tabla, CeldasGrilla& g, int fila, int col, bool opti
     } else {
         g.pFijarValor(fila, col, v, fTextoCeldaSegunAncho(v));
     }
+    return leido && v == *leido;
 }
 
 // ---------------------------------------------------------------- calculators

@@ -124,8 +124,9 @@ bool fFilaBloqueadaEmbalse(int tabla, int fila, bool opti);
 // The checks made when a cell of table `tabla` that was edited is left: the order of
 // the volumes in the month (volume table) and along the curve (curve table), with
 // text 1362 for each value replaced; the cell rewritten; the intermediate volume of
-// the month. Evaporation and risk level cells are only rewritten.
-void pSalirCeldaEmbalse(int tabla, CeldasGrilla& g, int fila, int col, bool opti);
+// the month. Evaporation and risk level cells are only rewritten. False when a value
+// was replaced (its message shown).
+bool pSalirCeldaEmbalse(int tabla, CeldasGrilla& g, int fila, int col, bool opti);
 // Row 3 of every month as the mean of rows 2 and 4 (a simulation case).
 void pRecalcularIntermedios(CeldasGrilla& g);
 

@@ -222,7 +222,8 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
     (new QVBoxLayout(frCoefK))->addWidget(MSFlexGrid2);
     frCondiHidraulicas = fMarco(this, "frCondiHidraulicas");
     MSFlexGrid3 = fCrear<Grilla>(frCondiHidraulicas, "MSFlexGrid3");
-    pFormarGrilla(MSFlexGrid3, 4, 11, "Delta h [m]", 910, "0000.00", 532);
+    // The hydraulic table: its heading row, the head difference and the volume.
+    pFormarGrilla(MSFlexGrid3, 3, 11, "Delta h [m]", 910, "0000.00", 532);
     (new QVBoxLayout(frCondiHidraulicas))->addWidget(MSFlexGrid3);
 
     // ---- Layout: the rows of frames; hidden frames take no room.
@@ -315,14 +316,14 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
         antesDeVmin_.reset();
         pAplicarForm();
     };
+    // Types 1 to 3 write their maxima as whole numbers when every month's exceeds 100:
+    // a number that would leave a fraction in such a row is refused, whatever edit or
+    // paste brings it and in whatever order, never rounded by the save.
+    fEditor(0).rechazar = [](const CeldasGrilla& g, int fila, int col, double v) {
+        return fRechazoMaximosCondu(g, gTipoConduEditada, fila, col, v);
+    };
     fEditor(0).alSalir = [this] {
         antesDeVmin_.reset();
-        // Types 1 to 3 write their maxima as whole numbers when every month's exceeds
-        // 100: a fraction in the row then shows, with the number message, the number
-        // the file will keep, whatever edit or paste brought the row there.
-        bool redondeado = false;
-        pConCeldas(0, [&redondeado](CeldasGrilla& g) { redondeado = fMaximosEnterosCondu(g, gTipoConduEditada); });
-        if (redondeado) pMostrarMensajeCampo(MensajeCampo{kMensajeNumero});
         // An edited minimum left with every minimum at 0 disables the minimum-volume
         // controls.
         if (!minimoEditado_) return;

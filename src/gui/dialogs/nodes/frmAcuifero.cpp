@@ -130,7 +130,9 @@ frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero")
              &form.OBcontrolBombeos);
     pEnlazar({OBdatosAcui[0], OBdatosAcui[1]}, &form.OBdatosAcui);
     pEnlazar(LarchAporta, &form.LarchAporta);
-    pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, false, 1, false);
+    // The monthly rows (recharge, gauged volume, the three levels' alfa and recharge)
+    // are kept with three decimals.
+    pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, false, 1, false).decimalesFila = [](int) { return 3; };
     // What the layout of the kind shows, and the dialog's size with it.
     pEnlazar(frParametrosAcu, [this] {
         Cpropiedades->setEnabled(form.propiedadesHabilitado);
@@ -161,6 +163,9 @@ frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero")
     pValidarAlSalir(TBvolUmbral, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1419); });
     pCampoNumero(tbCeldas);
     pValidarAlSalir(tbCeldas, fValidarCeldasAcuifero);
+    // The initial volumes are kept with three decimals, but for the multi-cell
+    // spring's, kept as typed.
+    for (QLineEdit* c : TBvolIni) pDecimalesArchivo(c, [this] { return form.codigo == 7 ? -1 : 3; });
     // Their checks answer a negative number; the volumes and coefficients take none.
     for (QLineEdit* c : {TBvolUmbral, tbCeldas}) pNegativoAlControl(c);
 

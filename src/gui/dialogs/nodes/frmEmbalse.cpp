@@ -345,7 +345,9 @@ void frmEmbalse::pTabla(Grilla* g, TablaTexto* t, int tabla, int colPrimerMes) {
     EditorCeldas& e = pAgregarGrilla(g, t, false, colPrimerMes, false);
     e.desplazamientoCopia = 1;
     e.filaBloqueada = [tabla](int fila) { return fFilaBloqueadaEmbalse(tabla, fila, fOpti()); };
-    e.salirEditada = [tabla](CeldasGrilla& c, int fila, int col) { pSalirCeldaEmbalse(tabla, c, fila, col, fOpti()); };
+    e.salirEditada = [tabla](CeldasGrilla& c, int fila, int col) {
+        return pSalirCeldaEmbalse(tabla, c, fila, col, fOpti());
+    };
     // The risk levels: the risk file keeps whole numbers; the volumes, the curve and
     // the evaporation are kept with three decimals.
     e.enteros = tabla == 4;

@@ -51,11 +51,18 @@ TEST(ControlesCampo, MensajeYValorRepuesto) {
     EXPECT_EQ(c.mensaje->titulo, 1353);
     EXPECT_EQ(c.mensaje->icono, Icono::Exclamacion);
     EXPECT_EQ(*c.texto, "0");
-    // The box shows the whole number that is saved: a fraction rounded there.
-    for (const auto& [tecleado, mostrado] : {std::pair{"4.0", "4"}, {"2.5", "3"}, {"0.4", "0"}, {"", "0"}}) {
+    // The box shows the whole number that is saved; a fraction is refused, never
+    // rounded.
+    for (const auto& [tecleado, mostrado] : {std::pair{"4.0", "4"}, {"", "0"}}) {
         c = fValidarPrioridad(tecleado, "5");
         EXPECT_FALSE(c.fRechazado()) << tecleado;
         EXPECT_EQ(*c.texto, mostrado) << tecleado;
+    }
+    for (const char* tecleado : {"2.5", "0.4"}) {
+        c = fValidarPrioridad(tecleado, "5");
+        ASSERT_TRUE(c.fRechazado()) << tecleado;
+        EXPECT_EQ(c.mensaje->texto, 1362) << tecleado;
+        EXPECT_EQ(*c.texto, "5") << tecleado;
     }
     c = fValidarPrioridad("40000", "5");
     EXPECT_EQ(c.mensaje->texto, 1362);
@@ -177,8 +184,9 @@ TEST_F(CeldasEnteras, FraccionTecleadaOPegadaSeRechaza) {
 }
 
 // Every cell reads what is typed through its field: a minus where the grid takes no
-// sign, a decimal more than its row's file line keeps, a text the rule refuses get
-// text 1362 and the cell back as it was shown ("8", never "8.0").
+// sign, a text the rule refuses get text 1362, a decimal more than its row's file line
+// keeps the text that names the decimals kept, and the cell back as it was shown ("8",
+// never "8.0").
 TEST_F(CeldasEnteras, CadaCeldaLeePorSuCampo) {
     struct Caso {
         int idioma;
@@ -210,7 +218,10 @@ TEST_F(CeldasEnteras, CadaCeldaLeePorSuCampo) {
         if (c.rechazo) {
             EXPECT_EQ(t.fTexto(1, 1), "8");
             ASSERT_EQ(interaccion.mostrados.size(), 1U);
-            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+            MensajeCampo tres{kMensajeDecimales};
+            tres.numero = 3;
+            const bool decimales = std::string(c.teclas).starts_with("0") && std::string(c.teclas).size() > 5;
+            EXPECT_EQ(interaccion.mostrados[0].texto, decimales ? fTextoMensajeCampo(tres) : fTexto(1362));
         } else {
             EXPECT_TRUE(interaccion.mostrados.empty());
         }

@@ -44,8 +44,11 @@ TEST_F(PruebaDemandasDialogo, CamposAlSalir) {
         {fValidarCriterioFallo("2.5", 0, "7"), 1362, "7"},
         {fValidarCriterioFallo("30.5", 1, "7"), 1362, "7"},
         {fValidarCriterioFallo("1.0", 0, "7"), std::nullopt, std::nullopt},
-        {fValidarFalloBombeo("2.5", "7"), std::nullopt, "3"},
+        {fValidarFalloBombeo("2.5", "7"), 1362, "7"},
+        {fValidarFalloBombeo("1,5", "7"), 1362, "7"},
         {fValidarFalloBombeo("1.0", "7"), std::nullopt, "1"},
+        // A fraction the box was given stays as it is.
+        {fValidarFalloBombeo("2.5", "2.5"), std::nullopt, std::nullopt},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(fMensajeDe(c.control), c.texto);

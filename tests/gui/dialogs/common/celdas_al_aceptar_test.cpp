@@ -175,7 +175,12 @@ protected:
                         const QString textoAntes = g->TextMatrix(fila, col);
                         const std::string texto = c.texto ? std::string(c.texto) : *fConExponente(antes);
                         esperado = fNumeroTecleado(texto, c.idioma);
-                        if (esperado && !d.fEditorDe(g)->fCampo(fila).fToma(*esperado)) esperado.reset();
+                        // The message of a refusal: the decimals the cell keeps where it
+                        // refuses the number only for those.
+                        const CampoNumero campo = d.fEditorDe(g)->fCampo(fila);
+                        const std::string mensaje = fTextoMensajeCampo(
+                            esperado ? fMensajeRechazo(campo, *esperado) : MensajeCampo{kMensajeNumero});
+                        if (esperado && !campo.fToma(*esperado)) esperado.reset();
                         pIrACelda(g, fila, col);
                         pTeclas(g, QString::fromStdString(texto));
                         interaccion.mostrados.clear();
@@ -187,7 +192,7 @@ protected:
                         } else {
                             EXPECT_TRUE(d.isVisible()) << "accepted";
                             ASSERT_EQ(interaccion.mostrados.size(), 1u);
-                            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+                            EXPECT_EQ(interaccion.mostrados[0].texto, mensaje);
                             EXPECT_EQ(g->TextMatrix(fila, col), textoAntes);
                             EXPECT_EQ(fValorCelda(g, fila, col), antes);
                         }
