@@ -4,9 +4,8 @@
 // number typed (as the file's layout keeps it) or is refused with a message and the
 // earlier value back. Never another number in silence: "1e3" as 13, ".5" as 5,
 // "1.000,5" as 1.0005, "0.045" into a two-decimal field as 0.05, "0.0625" into a
-// three-decimal one as 0.063, "-5" into a cell as 5, "1e400" as anything. The priority
-// boxes and the pumping's activation percentage show the whole number they save when
-// they are left (their documented rounding, on the screen).
+// three-decimal one as 0.063, "-5" into a cell as 5, "1e400" as anything, "2.5" into a
+// priority as 3.
 //
 // Left out of the cells: "99999999", whose eighth digit the cell editor drops as
 // documented (at most seven digits without a point).
@@ -26,16 +25,21 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <iostream>
 #include <optional>
 #include <map>
@@ -43,11 +47,14 @@
 #include <tuple>
 #include <vector>
 
+#include "core/base/formato.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/common/reglas.h"
+#include "core/dialogs/lines/condu_dialogo.h"
+#include "core/dialogs/transfer/embalse.h"
 #include "core/scheme/modos.h"
 #include "core/session/escribir_caso.h"
 #include "gui/base/campo_numero.h"
@@ -147,12 +154,6 @@ const TextoLimite kTextosLimite[] = {
     {{"0.0625", 0.0625, 0.0625}, true},
     {{"-5", -5.0, -5.0}, true},
 };
-
-// The boxes whose documented check shows the typed number rounded when they are
-// left, and saves what it shows.
-bool fRedondeaEnPantalla(const std::string& campo) {
-    return campo.ends_with(".TBprioridad") || campo == "frmBombeo.TBfallo";
-}
 
 class NumerosTecleados : public PruebaDialogos {
 protected:
@@ -325,12 +326,9 @@ protected:
                     // The number typed, seen and saved; or a refusal, its message shown,
                     // with the earlier value back or the correction the box showed.
                     const bool comoTecleado = tecleado && f.guardado == *tecleado && f.visto == f.guardado;
-                    // The documented rounding on the screen: the box shows what it saves.
-                    const bool redondeado = tecleado && fRedondeaEnPantalla(f.campo) && f.visto == f.guardado &&
-                                            f.guardado == std::round(*tecleado);
                     const bool rechazado =
                         f.mensaje && (f.guardado == f.antes || f.guardado == f.visto || f.guardado == f.alFinal);
-                    EXPECT_TRUE(comoTecleado || redondeado || rechazado)
+                    EXPECT_TRUE(comoTecleado || rechazado)
                         << f.campo << " language " << idioma << " typed \"" << texto << "\": before " << f.antes
                         << ", shown " << f.visto << ", saved " << f.guardado << (f.mensaje ? ", message" : "");
                 }
@@ -661,6 +659,7 @@ TEST_F(CaminosTecleados, CadaCaminoEnCadaCampoDeOptimizacion) {
     pCaminos();
 }
 
+
 // A number typed or pasted into a box is stored as typed, also when it equals the
 // text shown; a box left alone, or whose edits were all undone, keeps its loaded
 // value (an inflow factor of 1.234 shows "1.23").
@@ -897,24 +896,71 @@ TEST_F(NumerosTecleados, UnLectorEnVivoLeeLaCajaPorSuCampo) {
 }
 
 // The maxima of a conduit of type 1 to 3 are written whole when every month's exceeds
-// 100. The row is checked after every edit or paste, in any order: a fraction in it
-// then shows the whole number the file keeps, with the number message, whether it was
-// typed or pasted before or after the month that takes the row over 100.
-TEST_F(NumerosTecleados, LosMaximosEnterosDeUnaConduccionSeRevisanEnCualquierOrden) {
+// 100. A number that would leave a fraction in such a row is refused with one message,
+// the cell back as it was and nothing stored, whether it is typed (ended by Enter, or
+// by "Aceptar" clicked while it is typed) or pasted, and in whatever order: a fraction
+// in a row over 100 says the row keeps 0 decimals; a month that takes the row over 100
+// while another holds a fraction says the row is kept without decimals.
+TEST_F(NumerosTecleados, LosMaximosEnterosDeUnaConduccionRechazanLaFraccion) {
     fAbrirDemostracion();
-    long i = 0;
-    for (const std::int16_t clase : {1, 2, 3})
-        if (i == 0) i = fDibujado(1, clase, 1);
-    ASSERT_GT(i, 0);
+    MensajeCampo ceroDecimales{kMensajeDecimales};
+    ceroDecimales.numero = 0;
+    const std::string decimales = fTextoMensajeCampo(ceroDecimales);
+    const std::string filaEntera = fTexto(kMensajeFilaEnteraCondu);
+    enum class Via { Enter, Aceptar, Pegado };
     struct Caso {
         const char* nombre;
-        bool fraccionPrimero;
-        bool pegada;
+        std::int16_t tipo;
+        const char* tecleado;
+        Via via;
     };
-    for (const Caso& c : {Caso{"fraction typed first", true, false}, Caso{"fraction typed last", false, false},
-                          Caso{"fraction pasted first", true, true}, Caso{"fraction pasted last", false, true}}) {
-        SCOPED_TRACE(c.nombre);
-        pConDialogo(1, i, [this, &c](frmElementoBase& d) {
+    // "Río Frío" (type 2) and "Tramo Medio" (type 3): every maximum 300 and 250.
+    for (const Caso& c : {Caso{"Enter", 2, "240,4", Via::Enter}, Caso{"Aceptar", 2, "240,4", Via::Aceptar},
+                          Caso{"paste", 2, "240.4", Via::Pegado}, Caso{"Enter", 3, "240,5", Via::Enter},
+                          Caso{"Aceptar", 3, "240,5", Via::Aceptar}}) {
+        SCOPED_TRACE(std::string(c.nombre) + " type " + std::to_string(c.tipo) + " " + c.tecleado);
+        const long i = fDibujado(1, c.tipo, 1);
+        ASSERT_GT(i, 0);
+        const double maximo = c.tipo == 2 ? 300 : 250;
+        interaccion.mostrados.clear();
+        pConDialogo(1, i, [&](frmElementoBase& d) {
+            auto* g = d.findChild<Grilla*>("MSFlexGrid1");
+            ASSERT_NE(g, nullptr);
+            g->setCurrentCell(1, 4);
+            g->pFijarRow(1);
+            g->pFijarCol(4);
+            if (c.via == Via::Pegado) {
+                QApplication::clipboard()->setText(c.tecleado);
+                QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                pTeclas(g, QString(c.tecleado) + (c.via == Via::Enter ? QString(u'\r') : QString()));
+            }
+            if (c.via == Via::Aceptar) QTest::mouseClick(d.CBaceptar, Qt::LeftButton);
+            QApplication::processEvents();
+            // One message; the dialog still open, the cell as it was.
+            ASSERT_EQ(interaccion.mostrados.size(), 1u);
+            EXPECT_EQ(interaccion.mostrados[0].texto, decimales);
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(g->ValueMatrix(1, 4).value_or(fVal(g->TextMatrix(1, 4).toStdString())), maximo);
+            QTest::mouseClick(d.CBaceptar, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_FALSE(d.isVisible());
+        });
+        for (long m = 1; m <= 12; ++m)
+            EXPECT_EQ(c.tipo == 2 ? gCondu2[1].volMaxMes[m] : gCondu3[1].volMaxMes[m], maximo) << m;
+    }
+
+    // In either order: the fraction first, while a month is below 100, then that month
+    // over 100; or that month first, then the fraction.
+    const long i = fDibujado(1, 2, 1);
+    struct Orden {
+        const char* nombre;
+        bool fraccionPrimero, pegada;
+    };
+    for (const Orden& o : {Orden{"fraction typed first", true, false}, Orden{"fraction typed last", false, false},
+                           Orden{"fraction pasted first", true, true}, Orden{"fraction pasted last", false, true}}) {
+        SCOPED_TRACE(o.nombre);
+        pConDialogo(1, i, [&](frmElementoBase& d) {
             auto* g = d.findChild<Grilla*>("MSFlexGrid1");
             ASSERT_NE(g, nullptr);
             // Every month's maximum above 100 but the second's.
@@ -931,26 +977,168 @@ TEST_F(NumerosTecleados, LosMaximosEnterosDeUnaConduccionSeRevisanEnCualquierOrd
                 }
                 QApplication::processEvents();
             };
-            const auto fraccion = [&] { escribir(1, "150.5", c.pegada); };
-            const auto sobre100 = [&] { escribir(2, "120", false); };
             interaccion.mostrados.clear();
-            if (c.fraccionPrimero) {
-                fraccion();
-                // Not every month above 100 yet: the fraction stays, no message.
+            if (o.fraccionPrimero) {
+                escribir(1, "150.5", o.pegada);
+                // Not every month above 100: the fraction is kept, no message.
                 EXPECT_EQ(g->ValueMatrix(1, 1), 150.5);
                 EXPECT_TRUE(interaccion.mostrados.empty());
-                sobre100();
+                escribir(2, "120", false);
+                ASSERT_EQ(interaccion.mostrados.size(), 1u);
+                EXPECT_EQ(interaccion.mostrados[0].texto, filaEntera);
+                EXPECT_EQ(g->ValueMatrix(1, 1), 150.5);
+                EXPECT_EQ(g->ValueMatrix(1, 2), 50);
             } else {
-                sobre100();
+                escribir(2, "120", false);
                 EXPECT_TRUE(interaccion.mostrados.empty());
-                fraccion();
+                escribir(1, "150.5", o.pegada);
+                ASSERT_EQ(interaccion.mostrados.size(), 1u);
+                EXPECT_EQ(interaccion.mostrados[0].texto, decimales);
+                EXPECT_EQ(g->ValueMatrix(1, 1), 200);
+                EXPECT_EQ(g->ValueMatrix(1, 2), 120);
             }
-            ASSERT_EQ(interaccion.mostrados.size(), 1u);
-            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
-            EXPECT_EQ(g->ValueMatrix(1, 1), 151);
-            EXPECT_EQ(g->ValueMatrix(1, 2), 120);
         });
     }
+}
+
+// A paste refused in the optimisation conduit's table of coefficients k, whose file
+// keeps whole numbers while its values hold a fraction (0.50): one message, the cell
+// back as it was, and leaving it or "Aceptar" stores the value it held.
+TEST_F(NumerosTecleados, UnPegadoRechazadoEnLosCoeficientesKDevuelveLaCelda) {
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+    const long i = fDibujado(1, 1, 1);
+    ASSERT_GT(i, 0);
+    interaccion.mostrados.clear();
+    pConDialogo(1, i, [this](frmElementoBase& d) {
+        auto& c = static_cast<frmCondu&>(d);
+        c.OBcoste[2]->click();
+        QApplication::processEvents();
+        Grilla* g = c.MSFlexGrid2;
+        ASSERT_TRUE(g->isVisible());
+        for (int m = 1; m <= 12; ++m) g->pFijarValueMatrix(1, m, 0.5, "0.50");
+        g->setCurrentCell(1, 1);
+        g->pFijarRow(1);
+        g->pFijarCol(1);
+        QApplication::clipboard()->setText("2.5");
+        QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(g->TextMatrix(1, 1), "0.50");
+        EXPECT_EQ(g->ValueMatrix(1, 1), 0.5);
+        g->setCurrentCell(1, 2);
+        QApplication::processEvents();
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+        EXPECT_EQ(g->ValueMatrix(1, 1), 0.5);
+        QTest::mouseClick(d.CBaceptar, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    for (long m = 1; m <= 12; ++m) EXPECT_EQ(gCostesMesCondu1(1, m), 0.5) << m;
+}
+
+// "Aceptar" clicked while a cell is typed into reads it as leaving it does, and a
+// refusal there stops the click with its one message: the reservoir's last-month
+// maximum typed below that month's target is answered by the table's check (the
+// target, text 1362), and the initial volume above that maximum is not reported too.
+TEST_F(NumerosTecleados, AceptarConUnaCeldaRechazadaMuestraUnMensaje) {
+    fAbrirDemostracion();
+    const long i = fDibujado(2, 10, 1);
+    ASSERT_GT(i, 0);
+    interaccion.mostrados.clear();
+    pConDialogo(2, i, [this](frmElementoBase& d) {
+        auto& e = static_cast<frmEmbalse&>(d);
+        e.TBvolIni->setText("5000");
+        auto* g = d.findChild<Grilla*>("MSFlexGrid1");
+        ASSERT_NE(g, nullptr);
+        const int ultimo = g->Cols() - 1;
+        ASSERT_GT(g->ValueMatrix(kFilaVolObj, ultimo).value_or(0), 1);
+        g->setCurrentCell(kFilaVolMax, ultimo);
+        g->pFijarRow(kFilaVolMax);
+        g->pFijarCol(ultimo);
+        pTeclas(g, "1");
+        QTest::mouseClick(d.CBaceptar, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(d.isVisible());
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+    });
+}
+
+// The aquifer's initial volumes and monthly rows are kept with three decimals: a
+// fourth is refused with the message that says so, and the value before stays; the
+// multi-cell spring's initial volumes, kept as typed, take it.
+TEST_F(NumerosTecleados, ElAcuiferoGuardaTresDecimales) {
+    fAbrirDemostracion();
+    const long i = fDibujado(2, 7, 1);
+    ASSERT_GT(i, 0);
+    MensajeCampo tres{kMensajeDecimales};
+    tres.numero = 3;
+    struct Caso {
+        const char* tipo;  // the kind chosen
+        const char* campo;
+        const char* texto;
+        bool tomado;
+    };
+    const Caso casos[] = {
+        {"unicelular", "TBvolIni(0)", "0.0625", false},   {"unicelular", "TBvolIni(0)", "0.063", true},
+        {"3 niveles", "TBvolIni(2)", "0.0625", false},    {"3 niveles", "MSFlexGrid1", "0.0625", false},
+        {"3 niveles", "MSFlexGrid1", "0.062", true},      {"depósito", "MSFlexGrid1", "1.0625", false},
+        {"manantial multicelda", "TBvolIni(1)", "0.0625", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.campo + " " + c.texto);
+        interaccion.mostrados.clear();
+        pConDialogo(2, i, [&c](frmElementoBase& d) {
+            auto& a = static_cast<frmAcuifero&>(d);
+            const int k = a.CBtipoAcuifero->findText(QString::fromUtf8(c.tipo));
+            ASSERT_GE(k, 0);
+            a.CBtipoAcuifero->setCurrentIndex(k);
+            a.CBtipoAcuifero_Click(k);
+            if (!a.frParametrosAcu->isVisible()) a.Cpropiedades_Click();
+            QApplication::processEvents();
+            if (auto* e = d.findChild<QLineEdit*>(c.campo)) {
+                ASSERT_TRUE(e->isVisible());
+                const QString antes = e->text();
+                QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+                QApplication::sendEvent(e, &entra);
+                e->selectAll();
+                pTeclas(e, c.texto);
+                QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(e, &sale);
+                QApplication::processEvents();
+                EXPECT_EQ(e->text(), c.tomado ? QString(c.texto) : antes);
+            } else {
+                auto* g = d.findChild<Grilla*>(c.campo);
+                ASSERT_NE(g, nullptr);
+                const auto antes = g->ValueMatrix(1, 1);
+                g->setCurrentCell(1, 1);
+                g->pFijarRow(1);
+                g->pFijarCol(1);
+                pTeclas(g, QString(c.texto) + u'\r');
+                QApplication::processEvents();
+                EXPECT_EQ(g->ValueMatrix(1, 1), c.tomado ? fNumeroTecleado(c.texto, 2) : antes);
+            }
+        });
+        if (c.tomado) {
+            EXPECT_TRUE(interaccion.mostrados.empty());
+        } else {
+            ASSERT_EQ(interaccion.mostrados.size(), 1u);
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTextoMensajeCampo(tres));
+        }
+    }
+}
+
+// The hydraulic table of conduits of types 4 and 5 has the rows its record keeps:
+// the head difference and the volume, under its heading row; no row takes a number
+// that is stored nowhere.
+TEST_F(NumerosTecleados, LaTablaHidraulicaTieneSusDosFilas) {
+    const Grilla* g = fFrmCondu().MSFlexGrid3;
+    EXPECT_EQ(g->Rows(), 3);
+    EXPECT_EQ(g->TextMatrix(1, 0), "Delta h [m]");
+    EXPECT_EQ(g->TextMatrix(2, 0), "Vol. [hm³]");
 }
 
 }  // namespace
