@@ -63,7 +63,6 @@ enum class Clase {
     Texto,     // names, titles, paths: no number
     Celdas,    // a grid whose cells take numbers
     Enteras,   // a grid of whole numbers
-    Redondea,  // a whole box that shows a fraction rounded and saves what it shows
 };
 
 // A number box or grid, with what is typed in Spanish (and Portuguese) and in English
@@ -81,8 +80,8 @@ using Campos = std::map<std::string, Campo>;
 
 constexpr Campo D{Clase::Decimal}, E{Clase::Entera, "2", 2}, L{Clase::Lista}, X{Clase::Eleccion}, T{Clase::Texto},
     C{Clase::Celdas}, CE{Clase::Enteras}, N{Clase::Digitos};
-// A priority, the pumping's activation percentage: shown whole when left.
-constexpr Campo W{Clase::Redondea, "2", 2};
+// A priority, the pumping's activation percentage: whole numbers, a fraction refused.
+constexpr Campo W{Clase::Entera, "2", 2};
 // Bounded at 1 (a coefficient), at 100 (a percentage).
 constexpr Campo D1{Clase::Decimal, "0,5", 0.5, "0.25", 0.25}, D100{Clase::Decimal, "0,5", 0.5, "10.5", 10.5};
 // A box that takes a point but whose file keeps a whole number (a fraction is
@@ -213,20 +212,6 @@ protected:
                         interaccion.mostrados.clear();
                         fTeclearCaja(c, campo.es + punto + "0", &t);
                         EXPECT_EQ(fNumeroTecleado(t), campo.esValor) << nombre << " language " << idioma;
-                        EXPECT_FALSE(fMostrado(fTexto(1362))) << nombre << " language " << idioma;
-                    }
-                    break;
-                case Clase::Redondea:
-                    // The separator stays in the box; leaving it shows the whole number
-                    // that is saved, with no message.
-                    for (std::int16_t idioma : {1, 3, 2}) {
-                        gIdioma = idioma;
-                        const QString punto = idioma == 2 ? "." : ",";
-                        interaccion.mostrados.clear();
-                        std::string t;
-                        const std::string queda = fTeclearCaja(c, campo.es + punto + "5", &t);
-                        EXPECT_EQ(t, std::string(campo.es) + ".5") << nombre << " language " << idioma;
-                        EXPECT_EQ(fNumeroTecleado(queda), std::round(campo.esValor + 0.5)) << nombre << " -> " << queda;
                         EXPECT_FALSE(fMostrado(fTexto(1362))) << nombre << " language " << idioma;
                     }
                     break;

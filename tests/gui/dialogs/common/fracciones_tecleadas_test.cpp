@@ -2,8 +2,7 @@
 // whole number: the separator goes into the box (never "2.5" turned into 25), leaving
 // the box refuses a fraction with the number message and gives back its text from
 // before, and a whole number written with a decimal part ("1,0", "1.0") is taken. The
-// priority boxes show the fraction rounded when they are left and save what they show,
-// as documented.
+// priority boxes refuse a fraction as every whole box does.
 
 #include <gtest/gtest.h>
 
@@ -35,19 +34,19 @@ TEST_F(FraccionesTecleadas, CadaCajaEnteraRechazaLaFraccionTecleada) {
         std::int16_t tipo, clase, numero;  // the drawn element
         const char* nombre;                // the box's object name
         const char* entero;                // a whole value the box takes
-        char fraccion;                     // 'r' refused, 'k' kept as typed, 'w' shown whole
+        char fraccion;                     // 'r' refused, 'k' kept as typed
     };
     const Caja cajas[] = {
-        {2, 10, 2, "TBprioridad", "3", 'w'},   // the reservoir's Vobj priority
+        {2, 10, 2, "TBprioridad", "3", 'r'},   // the reservoir's Vobj priority
         {2, 10, 2, "TBintervalos", "30", 'r'}, // the reservoir's risk intervals
-        {2, 3, 1, "TBprioridad", "3", 'w'},    // the hydro plant
+        {2, 3, 1, "TBprioridad", "3", 'r'},    // the hydro plant
         {2, 7, 1, "tbCeldas", "2", 'r'},       // the aquifer's cells
         {2, 5, 1, "tbFallo(0)", "30", 'r'},    // the demand's failure criteria
         {2, 5, 1, "tbFallo(4)", "30", 'r'},
         {2, 5, 1, "TBniveles(3)", "100", 'r'}, // the demand's risk levels
         {2, 5, 1, "TBniveles(7)", "100", 'r'},
-        {1, 10, 1, "TBprioridad", "3", 'w'},   // the intake
-        {1, 1, 1, "TBprioridad", "3", 'w'},    // the conduit
+        {1, 10, 1, "TBprioridad", "3", 'r'},   // the intake
+        {1, 1, 1, "TBprioridad", "3", 'r'},    // the conduit
         {1, 1, 1, "TBcosteUsuario", "-7", 'r'},
         {1, 1, 1, "TBfallo", "30", 'k'},       // its file keeps "30.5"
     };
@@ -87,10 +86,6 @@ TEST_F(FraccionesTecleadas, CadaCajaEnteraRechazaLaFraccionTecleada) {
                         ASSERT_EQ(interaccion.mostrados.size(), 1u);
                         EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
                         EXPECT_EQ(e->text(), antes);
-                    } else if (fraccion && c.fraccion == 'w') {
-                        // "3.5" shows 4, the number saved.
-                        EXPECT_TRUE(interaccion.mostrados.empty());
-                        EXPECT_EQ(e->text(), QString::number(std::atoi(c.entero) + 1));
                     } else {
                         EXPECT_TRUE(interaccion.mostrados.empty());
                         ASSERT_TRUE(leido);
