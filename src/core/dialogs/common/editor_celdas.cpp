@@ -225,9 +225,12 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
     const std::string celda = g.fTexto(g.fFila(), g.fCol());
     if (celda.empty()) reg_.punto = reg_.decimales = 0;
     if (g.fFila() != filaEdicion_ || g.fCol() != colEdicion_ || iniciado_ == 0) {
+        // What the cell now current held: after an Enter that moved on, the cell it
+        // moved to, so that leaving it, untyped, gives back its own value.
+        const bool movida = k == kTeclaEnter;
         textoPrevio_ = celda + quitado;
-        valorPrevio_ = valorAntes;
-        alineacionPrevia_ = alineacionAntes;
+        valorPrevio_ = movida ? g.fValorGuardado(g.fFila(), g.fCol()) : valorAntes;
+        alineacionPrevia_ = movida ? g.fAlineacion(g.fFila(), g.fCol()) : alineacionAntes;
         filaEdicionPrevia_ = filaEdicion_;
         colEdicionPrevia_ = colEdicion_;
         iniciado_ = 1;

@@ -541,6 +541,39 @@ TEST_F(EditorCeldasPrueba, EnterNoPasaAlEncabezado) {
     EXPECT_EQ(dos.fFila(), 2);
 }
 
+// The cell Enter moves to, left without a key, keeps its own value and text, and no
+// message shows: also one whose value the field would refuse if typed (a mean the
+// dialog computed, of four decimals in a row kept with three), and one a grid's own
+// refusal answers.
+TEST(EditorCeldasRegla, LaCeldaALaQueLlevaEnterSaleComoEstaba) {
+    for (const bool rechazoPropio : {false, true}) {
+        SCOPED_TRACE(rechazoPropio ? "the grid's own refusal" : "the decimals of the row");
+        InteraccionGuionada interaccion;
+        pUsarInteraccion(&interaccion);
+        TablaTexto t(3, 13);
+        EditorCeldas e;
+        e.decimalesFila = [](int) { return 3; };
+        if (rechazoPropio)
+            e.rechazar = [](const CeldasGrilla&, int fila, int, double) -> std::optional<MensajeCampo> {
+                if (fila == 2) return MensajeCampo{kMensajeNumero};
+                return std::nullopt;
+            };
+        t.pCargar(1, 2, 58.33);
+        t.pFijarValor(2, 2, 51.8815, "51.9");
+        t.pFijarFila(1);
+        t.pFijarCol(2);
+        e.pEntrar(1, 2);
+        for (char k : std::string("50\r")) e.pTecla(t, k);
+        ASSERT_EQ(t.fFila(), 2);
+        e.pSalir(t);
+        EXPECT_EQ(t.fValor(1, 2), 50);
+        EXPECT_EQ(t.fValorGuardado(2, 2), 51.8815);
+        EXPECT_EQ(t.fTexto(2, 2), "51.9");
+        EXPECT_TRUE(interaccion.mostrados.empty());
+        pUsarInteraccion(nullptr);
+    }
+}
+
 TEST_F(EditorCeldasPrueba, LaColumnaDelTotalNoSeTeclea) {
     e.columnaTotal = true;
     t.pFijarCol(12);
