@@ -68,6 +68,11 @@ tAcuifero& fCrecer(std::int16_t n) {
     return gAcuiferos[n];
 }
 
+// Whether the alfa boxes of model `codigo` take typing: those of "3 niveles" show the
+// evaporation alfa of the first two months, which its table edits and its record
+// keeps, and are written nowhere.
+bool fAlfaTecleable(std::int16_t codigo) { return codigo != 11; }
+
 }  // namespace
 
 const DisposicionAcuifero* fDisposicionAcuifero(std::int16_t codigo) {
@@ -103,7 +108,10 @@ void pElegirTipoAcuifero(FormAcuifero& f, int pos) {
     f.frParametrosAcu = fTexto(611) + (pos < static_cast<int>(f.CBtipoAcuifero.items.size())
                                            ? f.CBtipoAcuifero.items[static_cast<std::size_t>(pos)]
                                            : std::string());
-    for (int i = 0; i < 2; ++i) f.TBalfa[static_cast<std::size_t>(i)].visible = d->alfa[static_cast<std::size_t>(i)];
+    for (int i = 0; i < 2; ++i) {
+        f.TBalfa[static_cast<std::size_t>(i)].visible = d->alfa[static_cast<std::size_t>(i)];
+        f.TBalfa[static_cast<std::size_t>(i)].habilitada = f.CBtipoAcuifero.habilitada && fAlfaTecleable(codigo);
+    }
     for (int i = 0; i < 3; ++i)
         f.TBvolIni[static_cast<std::size_t>(i)].visible = d->volIni[static_cast<std::size_t>(i)];
     f.tbCeldas.visible = d->celdas;
@@ -153,7 +161,7 @@ bool fElegirArchivoAcuifero(FormAcuifero& f, const std::string& ruta) {
 void pSoloLecturaAcuifero(FormAcuifero& f, bool soloLectura) {
     const bool h = !soloLectura;
     for (auto& c : f.TBvolIni) c.habilitada = h;
-    for (auto& c : f.TBalfa) c.habilitada = h;
+    for (auto& c : f.TBalfa) c.habilitada = h && fAlfaTecleable(f.codigo);
     f.tbCeldas.habilitada = h;
     f.CBtipoAcuifero.habilitada = h;
     f.OBcontrolBombeos.habilitada = h;

@@ -48,6 +48,15 @@ TEST_F(PruebaAcuifero, DisposicionPorTipo) {
     pElegirTipoAcuifero(form, 3);
     EXPECT_EQ(form.codigo, 11);
     EXPECT_TRUE(form.TBalfa[1].visible && form.TBvolIni[2].visible);
+    EXPECT_FALSE(form.TBalfa[0].habilitada || form.TBalfa[1].habilitada);
+    // Another kind's alfa takes typing again; in an optimisation case none does.
+    pElegirTipoAcuifero(form, 4);
+    EXPECT_TRUE(form.TBalfa[0].habilitada && form.TBalfa[1].habilitada);
+    pSoloLecturaAcuifero(form, true);
+    EXPECT_FALSE(form.TBalfa[0].habilitada);
+    pSoloLecturaAcuifero(form, false);
+    EXPECT_TRUE(form.TBalfa[0].habilitada);
+    pElegirTipoAcuifero(form, 3);
     EXPECT_EQ(form.filasGrilla, 3);
     EXPECT_EQ(form.MSFlexGrid1.fTexto(2, 0), "V. Rec. Hist.");
     pElegirControlAcuifero(form, 4);
@@ -128,6 +137,10 @@ TEST_F(PruebaAcuifero, ControlDeBombeosYTresNiveles) {
     pFISaFormAcuifero(1, form);
     EXPECT_EQ(form.TBalfa[1].texto, "0.0200");
     EXPECT_EQ(form.TBvolIni[2].texto, "7");
+    // Its alfa boxes show the first two months of the table and take no typing: no
+    // record field keeps what they hold.
+    EXPECT_FALSE(form.TBalfa[0].habilitada || form.TBalfa[1].habilitada);
+    EXPECT_TRUE(form.TBvolIni[2].habilitada);
     pFormAFISAcuifero(1, form);
     EXPECT_EQ(gAcuiferos[1].alfaEvaporacionMes, antes.alfaEvaporacionMes);
     EXPECT_EQ(gAcuiferos[1].recargaHistoricaMes, antes.recargaHistoricaMes);
