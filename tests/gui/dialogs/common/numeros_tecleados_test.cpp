@@ -12,7 +12,8 @@
 //
 // Besides, every field each dialog shows (every tab page, every bound box, the factor
 // of "Multiplicar" included, and every cell that takes a key) is written on every path
-// into it, with a minus, a number no double holds and a plain one (`CaminosTecleados`).
+// into it, with a minus, a number no double holds, a fraction above 100 and a plain
+// one (`CaminosTecleados`).
 //
 // Left out of the rounds: "Multiplicar"'s factor (applied by its button, never
 // stored); the restriction indicator editor (no drawn element opens it; its boxes and table go
@@ -38,6 +39,7 @@
 #include <QtTest/QTest>
 
 #include <cmath>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <iostream>
@@ -407,9 +409,19 @@ TEST_F(NumerosTecleados, UnMenosSoloDondeLaCajaLoToma) {
 // every cell that takes a key is written on every path a text reaches it by: keys
 // and Tab, keys and Enter, keys and "Aceptar" clicked without leaving, a paste of one
 // value, a drop (boxes), keys brought back by an undo (boxes; a grid has no undo).
-// A field that takes no sign refuses "-5" with the number message and keeps what it
-// had; every field refuses "1e400" so; "7" is taken as typed or answered with a
-// message. What "Aceptar" took is read back from the element's record.
+// The texts: "-5", kept only by the boxes whose documented key filter takes the minus
+// key and whose check lets a negative number stand (`kCajasConMenos`); "1e400", which
+// no field holds; "150.5", a fraction above 100; "7". A text is taken as typed, or
+// refused: the field, and the record, then as they were before, or as the field's own
+// documented check answers (a bound, a box emptied), never the typed number, nor that
+// number rounded, cut or without its sign. A refusal is a message box whose icon is
+// not the information icon; a notice (that icon) may follow a number taken, or bring
+// the dialog's own correction. What "Aceptar" took is read back from the element's
+// record; where a check of "Aceptar" stopped it, the record is read back too and holds
+// what it held.
+// Every visible, enabled box of a dialog is bound to a number field or is its name
+// box, and each dialog shows the walk at least the boxes and cells it has in the
+// scene walked (a floor on the walk's reach).
 
 enum class Camino { TeclasYTab, Enter, Aceptar, Pegado, Soltado, Deshecho };
 
@@ -424,6 +436,13 @@ const char* fNombreCamino(Camino c) {
     }
     return "";
 }
+
+// The boxes whose documented key filter takes the minus key and whose check keeps a
+// negative number, by dialog and box: the conduit's user cost ("-" and the digits, no
+// range check; conduits of types 1 and 4 show it). The demand's pumping threshold and
+// volume take every key, but their check refuses a negative number; no other box and
+// no grid cell of the element dialogs takes the minus key.
+const std::set<std::string> kCajasConMenos = {"frmCondu1.TBcosteUsuario", "frmCondu4.TBcosteUsuario"};
 
 // A field met walking a dialog: a bound box, or a cell that takes keys, with the tab
 // page that shows it.
@@ -442,25 +461,70 @@ struct Estado {
     std::optional<double> valor;
 };
 
+// Whether `x` is number `v` or made from it: rounded, cut, without its sign.
+bool fDeLoTecleado(double x, double v) {
+    for (const double d : {v, std::round(v), std::trunc(v), std::floor(v), std::ceil(v), std::fabs(v),
+                           std::round(std::fabs(v))})
+        if (x == d) return true;
+    return false;
+}
+
+// A dialog to walk: drawn element (tipo, i), the entry of its name list to choose
+// once it shows (none: the element drawn), and what the planner does then to show
+// the part of the dialog that holds its fields (none: nothing).
+struct Escena {
+    std::int16_t tipo = 0;
+    long i = 0;
+    std::string elegir;
+    std::function<void(frmElementoBase&)> preparar;
+};
+
 class CaminosTecleados : public NumerosTecleados {
 protected:
-    // How many dialogs, boxes, cells and typings the walk ran.
+    // How many dialogs, boxes, cells and typings the walk ran; the boxes and cells of
+    // each dialog.
     long dialogos = 0, cajas = 0, celdas = 0, tecleos = 0;
+    std::map<std::string, std::pair<long, long>> alcance;
 
     static void pVerPagina(const CampoVisto& c) {
         if (c.pestanas && c.pestanas->currentIndex() != c.pagina) c.pestanas->setCurrentIndex(c.pagina);
         QApplication::processEvents();
     }
 
-    // The fields of the shown dialog `d`, page by page.
-    static std::vector<CampoVisto> fRecorrer(frmElementoBase& d) {
+    // Runs `f` on the dialog of scene `e` while it shows, its entry chosen.
+    static void pConEscena(const Escena& e, const std::function<void(frmElementoBase&)>& f) {
+        pConDialogo(e.tipo, e.i, [&e, &f](frmElementoBase& d) {
+            if (!e.elegir.empty()) {
+                const int k = d.CBnombre->findText(QString::fromStdString(e.elegir));
+                ASSERT_GE(k, 0) << e.elegir << " is not in the name list";
+                d.CBnombre->setCurrentIndex(k);
+                d.CBnombre->activated(k);
+                QApplication::processEvents();
+            }
+            if (e.preparar) {
+                e.preparar(d);
+                QApplication::processEvents();
+            }
+            f(d);
+        });
+    }
+
+    // The fields of the shown dialog `d`, page by page. A visible, enabled box that is
+    // neither bound to a number field nor the dialog's name box fails the walk.
+    static std::vector<CampoVisto> fRecorrer(frmElementoBase& d, const std::string& clave) {
         std::vector<CampoVisto> campos;
         std::set<std::string> vistos;
+        std::set<std::string> sueltas;
         const auto recoger = [&](QTabWidget* t, int pagina) {
             QApplication::processEvents();
             for (QLineEdit* c : d.findChildren<QLineEdit*>()) {
-                if (!CajaNumero::fDe(c) || !c->isVisible() || !c->isEnabled() || c->isReadOnly()) continue;
+                if (!c->isVisible() || !c->isEnabled() || c->isReadOnly()) continue;
                 const std::string nombre = c->objectName().toStdString();
+                if (!CajaNumero::fDe(c)) {
+                    if (c != d.TBnombre && c != d.CBnombre->lineEdit() && sueltas.insert(nombre).second)
+                        ADD_FAILURE() << clave << "." << nombre << " shows, bound to no number field";
+                    continue;
+                }
                 if (vistos.insert(nombre).second) campos.push_back({nombre, t, pagina, c});
             }
             for (Grilla* g : d.findChildren<Grilla*>()) {
@@ -497,12 +561,6 @@ protected:
         const auto v = c.grilla->ValueMatrix(c.fila, c.col);
         return {c.grilla->TextMatrix(c.fila, c.col),
                 v ? v : fNumeroTecleado(c.grilla->TextMatrix(c.fila, c.col).toStdString())};
-    }
-
-    // Whether the field takes a negative number.
-    static bool fConSigno(const frmElementoBase& d, const CampoVisto& c) {
-        if (c.caja) return CajaNumero::fDe(c.caja)->fCampo().conSigno;
-        return d.fEditorDe(c.grilla)->fCampo(c.fila).conSigno;
     }
 
     // Writes `texto` into field `c` of dialog `d` by path `camino`.
@@ -554,49 +612,123 @@ protected:
         QApplication::processEvents();
     }
 
-    // Whether what field `campo` ended with (shown, or read back from the record once
-    // "Aceptar" took it) answers text `texto` typed by path `camino`.
-    void pJuzgar(const std::string& campo, bool caja, Camino camino, const char* texto, bool conSigno,
-                 const Estado& antes, const Estado& despues, bool mensaje, bool aceptado) {
-        const std::string t = texto;
-        const std::string donde = campo + ", " + fNombreCamino(camino) + ", \"" + t + "\": before \"" +
-                                  antes.texto.toStdString() + "\", after \"" + despues.texto.toStdString() + "\"" +
-                                  (mensaje ? ", message" : "") + (aceptado ? ", accepted" : "");
-        if (t == "1e400" || (t == "-5" && !conSigno)) {
-            // Refused with the number message, the field as it was: a box with its text
-            // (and "Aceptar" stopped), a cell with its number.
-            const bool comoAntes = caja ? despues.texto == antes.texto && !aceptado : despues.valor == antes.valor;
-            EXPECT_TRUE(mensaje && comoAntes) << donde;
-            return;
+    // What a typing showed: the refusals (every message box but a notice, whose
+    // information icon tells of a value taken or of the dialog's own correction), the
+    // notices, whether one of them is the typed-number rule's own refusal (the number
+    // message, the decimals the field keeps, the maxima row kept whole), and their
+    // texts for a failure.
+    struct Mostrado {
+        std::size_t rechazos = 0, avisos = 0;
+        bool rechazoDelNumero = false;
+        std::string textos;
+    };
+    Mostrado fMostrado() const {
+        Mostrado r;
+        const std::string decimales = fTexto(kMensajeDecimales);
+        const std::string prefijo = decimales.substr(0, decimales.find("%1"));
+        for (const MensajeMostrado& m : interaccion.mostrados) {
+            const bool aviso = m.icono == Icono::Informacion;
+            ++(aviso ? r.avisos : r.rechazos);
+            r.rechazoDelNumero = r.rechazoDelNumero || m.texto == fTexto(kMensajeNumero) ||
+                                 m.texto.starts_with(prefijo) || m.texto == fTexto(kMensajeFilaEnteraCondu);
+            r.textos += " [" + std::string(aviso ? "notice " : "") + m.texto.substr(0, 60) + "]";
         }
-        const double tecleado = fNumeroTecleado(t).value_or(NAN);
-        EXPECT_TRUE((!mensaje && despues.valor == tecleado) || mensaje) << donde;
+        return r;
     }
 
-    // Every path and text into every field of the dialog of drawn element (tipo, i).
-    void pCaminosDialogo(const std::string& clave, std::int16_t tipo, long i) {
+    // How a typing ended: the dialog still open (the field as shown), "Aceptar" taken
+    // (the field read back from the record), or "Aceptar" stopped by a check of the
+    // dialog (as shown, then the record read back at the next showing).
+    enum class Final { Abierto, Aceptado, Detenido, DetenidoRegistro };
+
+    // Whether what field `campo` ended with answers text `texto` typed by path
+    // `camino`. Taken: as typed, with no refusal (a notice may follow), a minus only
+    // where the box's filter takes the minus key. Refused: one refusal, the field as
+    // before or as the field's own check answers (a bound, a box emptied), never a
+    // number made from the typed one (rounded, cut, without its sign); a notice alone
+    // may bring the dialog's own correction, never a number made from the typed one.
+    // A message after which "Aceptar" stored the typed number is a warning, never the
+    // rule's refusal. "Aceptar" stopped by a check of the dialog (a month's target above
+    // the maximum, the tables' order) leaves the field as typed, and writes nothing: the
+    // record is as before.
+    static void pJuzgar(const std::string& campo, bool caja, Camino camino, const char* texto, const Estado& antes,
+                        const Estado& despues, const Mostrado& m, Final final, const Estado& alDetenerse = {}) {
+        const std::string t = texto;
+        const auto numero = [](const std::optional<double>& v) { return v ? fFormaGeneral(*v) : std::string("none"); };
+        const char* finales[] = {"", ", accepted", ", acceptance stopped", ", record after acceptance stopped"};
+        const std::string donde = campo + ", " + fNombreCamino(camino) + ", \"" + t + "\": before \"" +
+                                  antes.texto.toStdString() + "\" (" + numero(antes.valor) + "), after \"" +
+                                  despues.texto.toStdString() + "\" (" + numero(despues.valor) + "), " +
+                                  std::to_string(m.rechazos) + " refusals" + m.textos + finales[static_cast<int>(final)];
+        const std::optional<double> tecleado = fNumeroTecleado(t);
+        const bool corregido = tecleado && despues.valor && !fDeLoTecleado(*despues.valor, *tecleado);
+        if (final == Final::DetenidoRegistro) {
+            // As before; a box no record loads (the reservoir's interval being added)
+            // keeps the correction its check gave it.
+            EXPECT_TRUE(despues.valor == antes.valor || (despues.valor == alDetenerse.valor && corregido))
+                << donde << ": written though acceptance stopped";
+            return;
+        }
+        const bool comoTecleado = tecleado && despues.valor == tecleado;
+        const bool menos = t.starts_with("-") && !kCajasConMenos.contains(campo);
+        const bool comoAntes = despues.valor == antes.valor &&
+                               (!caja || final == Final::Aceptado || despues.texto.trimmed() == antes.texto.trimmed());
+        if (m.rechazos == 0) {
+            if (comoTecleado) {
+                EXPECT_FALSE(menos) << donde << ": a minus taken";
+            } else {
+                EXPECT_TRUE(m.avisos > 0 && (comoAntes || corregido)) << donde;
+            }
+            return;
+        }
+        if (comoTecleado && (final == Final::Aceptado || final == Final::Detenido)) {
+            // A warning, or a check of "Aceptar" that stopped it: never the rule's refusal
+            // of the number kept.
+            EXPECT_FALSE(m.rechazoDelNumero || menos) << donde << ": refused and kept";
+            if (final == Final::Detenido) {
+                EXPECT_EQ(m.rechazos, 1u) << donde;
+            }
+            return;
+        }
+        // The rule's refusal: one message, the field as before. The dialog's own checks
+        // answer with their value, each with its message (the annual limit: a negative
+        // one, then one below the minima).
+        EXPECT_TRUE(comoAntes || corregido) << donde;
+        if (!corregido) {
+            EXPECT_EQ(m.rechazos, 1u) << donde;
+        }
+    }
+
+    // Every path and text into every field of the dialog of scene `e`.
+    void pCaminosDialogo(const std::string& clave, const Escena& e) {
         std::vector<CampoVisto> campos;
-        pConDialogo(tipo, i, [&campos](frmElementoBase& d) {
+        pConEscena(e, [&campos, &clave](frmElementoBase& d) {
             QApplication::setActiveWindow(&d);
-            campos = fRecorrer(d);
+            campos = fRecorrer(d, clave);
         });
         ++dialogos;
-        for (const CampoVisto& c : campos) ++(c.caja ? cajas : celdas);
+        auto& [cajasDialogo, celdasDialogo] = alcance[clave];
+        for (const CampoVisto& c : campos) {
+            ++(c.caja ? cajas : celdas);
+            ++(c.caja ? cajasDialogo : celdasDialogo);
+        }
         const Camino caminos[] = {Camino::TeclasYTab, Camino::Enter,   Camino::Aceptar,
                                   Camino::Pegado,     Camino::Soltado, Camino::Deshecho};
         for (const Camino camino : caminos)
-            for (const char* texto : {"-5", "1e400", "7"}) {
-                // A field "Aceptar" took, read back at the next showing.
+            for (const char* texto : {"-5", "1e400", "150.5", "7"}) {
+                // A field "Aceptar" took or was stopped on, read back at the next showing.
                 struct Tomado {
                     std::size_t k;
                     Estado antes;
-                    bool conSigno, mensaje;
+                    Mostrado mostrado;
+                    Final final;
+                    Estado alDetenerse;
                 };
                 std::optional<Tomado> tomado;
                 std::size_t k = 0;
                 while (k < campos.size() || tomado) {
                     bool mostrado = false;
-                    pConDialogo(tipo, i, [&](frmElementoBase& d) {
+                    pConEscena(e, [&](frmElementoBase& d) {
                         mostrado = true;
                         QApplication::setActiveWindow(&d);
                         if (tomado) {
@@ -604,8 +736,8 @@ protected:
                             pVerPagina(c);
                             // The factor of "Multiplicar" is applied by its button, never stored.
                             if (c.nombre != "TBmultiplicador")
-                                pJuzgar(clave + "." + c.nombre, c.caja != nullptr, camino, texto, tomado->conSigno, tomado->antes,
-                                        fEstado(c), tomado->mensaje, true);
+                                pJuzgar(clave + "." + c.nombre, c.caja != nullptr, camino, texto, tomado->antes,
+                                        fEstado(c), tomado->mostrado, tomado->final, tomado->alDetenerse);
                             tomado.reset();
                         }
                         for (; k < campos.size(); ++k) {
@@ -615,17 +747,23 @@ protected:
                             QWidget* w = c.caja ? static_cast<QWidget*>(c.caja) : c.grilla;
                             if (!w->isVisible() || !w->isEnabled()) continue;
                             const Estado antes = fEstado(c);
-                            const bool conSigno = fConSigno(d, c);
                             interaccion.mostrados.clear();
                             pEscribir(d, c, camino, texto);
                             ++tecleos;
-                            const bool mensaje = !interaccion.mostrados.empty();
+                            const Mostrado m = fMostrado();
                             if (!d.isVisible()) {
-                                tomado = Tomado{k++, antes, conSigno, mensaje};
+                                tomado = Tomado{k++, antes, m, Final::Aceptado, {}};
                                 return;
                             }
-                            pJuzgar(clave + "." + c.nombre, c.caja != nullptr, camino, texto, conSigno, antes, fEstado(c), mensaje,
-                                    false);
+                            const bool detenido = camino == Camino::Aceptar;
+                            const Estado despues = fEstado(c);
+                            pJuzgar(clave + "." + c.nombre, c.caja != nullptr, camino, texto, antes, despues, m,
+                                    detenido ? Final::Detenido : Final::Abierto);
+                            if (detenido) {
+                                // Read back what the record holds once the dialog is closed.
+                                tomado = Tomado{k++, antes, m, Final::DetenidoRegistro, despues};
+                                return;
+                            }
                         }
                     });
                     if (!mostrado) {
@@ -636,29 +774,183 @@ protected:
             }
     }
 
-    void pCaminos() {
+    // Walks every dialog of the open case, and the scenes `mas` besides; each walked
+    // dialog shows at least the boxes and cells `minimos` gives it.
+    void pCaminos(const std::map<std::string, std::pair<long, long>>& minimos,
+                  const std::map<std::string, Escena>& mas = {}) {
         gIdioma = 1;
-        for (const auto& [nombre, e] : fElementos()) pCaminosDialogo(nombre, e.first, e.second);
+        std::map<std::string, Escena> escenas;
+        for (const auto& [nombre, e] : fElementos()) escenas[nombre] = Escena{e.first, e.second, {}, {}};
+        for (const auto& [nombre, e] : mas) escenas[nombre] = e;
+        for (const auto& [nombre, e] : escenas) pCaminosDialogo(nombre, e);
         std::cout << "[ walked   ] " << dialogos << " dialogs, " << cajas << " boxes, " << celdas << " cells, "
                   << tecleos << " typings\n";
+        for (const auto& [clave, n] : alcance) {
+            const auto m = minimos.find(clave);
+            if (m == minimos.end()) {
+                ADD_FAILURE() << clave << " walked (" << n.first << " boxes, " << n.second
+                              << " cells), with no least reach";
+                continue;
+            }
+            EXPECT_GE(n.first, m->second.first) << clave << " boxes";
+            EXPECT_GE(n.second, m->second.second) << clave << " cells";
+        }
+        for (const auto& [clave, m] : minimos) EXPECT_TRUE(alcance.contains(clave)) << clave << " not walked";
     }
 };
 
+// The drawn row of the first intake line of case file `ruta` taken out, the rows after
+// it numbered on: its intake keeps its record and has no line. Answers its name.
+std::string fQuitarLineaDeToma(const std::filesystem::path& ruta) {
+    std::string bytes;
+    {
+        std::ifstream in(ruta, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::vector<std::string> lineas;
+    for (std::size_t p = 0; p <= bytes.size();) {
+        std::size_t q = bytes.find("\r\n", p);
+        if (q == std::string::npos) q = bytes.size();
+        lineas.push_back(bytes.substr(p, q - p));
+        p = q + 2;
+    }
+    const auto campos = [](const std::string& l) {
+        std::vector<std::string> c;
+        std::size_t p = 0;
+        for (std::size_t q; (q = l.find('\t', p)) != std::string::npos; p = q + 1) c.push_back(l.substr(p, q - p));
+        c.push_back(l.substr(p));
+        return c;
+    };
+    const auto numero = [](const std::string& s) { return std::stol(s); };
+    std::size_t cabecera = 0;
+    while (cabecera < lineas.size() && !lineas[cabecera].starts_with("Datos topol")) ++cabecera;
+    EXPECT_LT(cabecera, lineas.size());
+    if (cabecera >= lineas.size()) return {};
+    auto cuentas = campos(lineas[cabecera + 1]);
+    const long nudos = numero(cuentas[0]), lineasDibujo = numero(cuentas[1]);
+    const std::size_t primera = cabecera + 2 + static_cast<std::size_t>(nudos);
+    std::string nombre;
+    std::size_t fin = primera + static_cast<std::size_t>(lineasDibujo);
+    for (std::size_t k = primera; k < fin; ++k) {
+        auto c = campos(lineas[k]);
+        if (nombre.empty()) {
+            if (numero(c[1]) != 10) continue;
+            nombre = c[17];
+            lineas.erase(lineas.begin() + static_cast<long>(k));
+            --k;
+            --fin;
+            continue;
+        }
+        c[0] = " " + std::to_string(numero(c[0]) - 1) + " ";
+        std::string l = c[0];
+        for (std::size_t j = 1; j < c.size(); ++j) l += "\t" + c[j];
+        lineas[k] = l;
+    }
+    EXPECT_FALSE(nombre.empty()) << "no intake line";
+    cuentas[1] = " " + std::to_string(lineasDibujo - 1) + " ";
+    lineas[cabecera + 1] = cuentas[0] + "\t" + cuentas[1];
+    std::string escrito;
+    for (std::size_t k = 0; k < lineas.size(); ++k) escrito += lineas[k] + (k + 1 < lineas.size() ? "\r\n" : "");
+    std::ofstream(ruta, std::ios::binary) << escrito;
+    return nombre;
+}
+
+// The parameters of the aquifer shown, as "Ver parámetros" shows them.
+void pVerParametros(frmElementoBase& d) {
+    auto& a = static_cast<frmAcuifero&>(d);
+    if (!a.frParametrosAcu->isVisible()) a.Cpropiedades->click();
+}
+
+// The capacity case with an intake whose line was taken out of the drawing, walked
+// through the dialog of another intake's line; the maxima of its conduits of types 1
+// to 3 above 100, so that their file line keeps them whole; every conduit with a
+// minimum volume (its priority and failure boxes), the user's cost chosen (types 1
+// and 4) and an aquifer for its seepage (type 2); the inflow's factor and the risk
+// pages shown; the aquifers with their parameters shown, one of each kind offered.
 TEST_F(CaminosTecleados, CadaCaminoEnCadaCampoDeSimulacion) {
     const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
     std::filesystem::create_directories(carpetaCaso);
     ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
+    const std::string sinLinea = fQuitarLineaDeToma(carpetaCaso + "Capacidad.rhs");
     ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
-    pCaminos();
+    const auto conMinimo = [](auto& conducciones, long cuantas, bool sobre100) {
+        for (long n = 1; n <= cuantas; ++n) {
+            for (long m = 1; m <= 12; ++m) {
+                if (sobre100) conducciones[n].volMaxMes[m] = 300;
+                conducciones[n].volMinMes[m] = 2;
+            }
+            conducciones[n].conVmin = 1;
+        }
+    };
+    conMinimo(gCondu1, gNumCondu1, true);
+    conMinimo(gCondu2, gNumCondu2, true);
+    conMinimo(gCondu3, gNumCondu3, true);
+    conMinimo(gCondu4, gNumCondu4, false);
+    for (long n = 1; n <= gNumCondu1; ++n) {
+        gCondu1[n].indCoste = 2;
+        gCondu1[n].coste = 3;
+    }
+    for (long n = 1; n <= gNumCondu4; ++n) {
+        gCondu4[n].indCoste = 2;
+        gCondu4[n].coste = 3;
+    }
+    for (long n = 1; n <= gNumCondu2; ++n) {
+        gCondu2[n].acuiferoInfiltracion = 1;
+        gCondu2[n].accionInfiltracion = 1;
+    }
+    for (long n = 1; n <= gNumCentrales; ++n) gCentrales[n].embalsePie = gCentrales[n].nudoToma;
+    gOpFactorApo = -1;
+    gOpRiesgo = -1;
+    const long toma = fDibujado(1, 10, 2);
+    ASSERT_GT(toma, 0);
+    std::map<std::string, Escena> escenas{{"frmToma.sinLinea", Escena{1, toma, sinLinea, {}}}};
+    // Aquifers 1 to 6 are of the kinds "unicelular", "depósito", eigenvalues (not
+    // offered), "manantial", "manantial multicelda" and "3 niveles".
+    for (const auto& [clave, n] : {std::pair{"frmAcuifero", 1}, std::pair{"frmAcuifero.deposito", 2},
+                                   std::pair{"frmAcuifero.manantial", 4}, std::pair{"frmAcuifero.multicelda", 5},
+                                   std::pair{"frmAcuifero.tresNiveles", 6}}) {
+        const long i = fDibujado(2, 7, static_cast<std::int16_t>(n));
+        ASSERT_GT(i, 0) << clave;
+        escenas[clave] = Escena{2, i, {}, pVerParametros};
+    }
+    // Boxes and cells each dialog shows: the plain node and the return have none.
+    pCaminos({{"frmAcuifero", {3, 0}},
+              {"frmAcuifero.deposito", {2, 12}},
+              {"frmAcuifero.manantial", {3, 12}},
+              {"frmAcuifero.multicelda", {6, 0}},
+              {"frmAcuifero.tresNiveles", {4, 24}},
+              {"frmAporta", {1, 0}},
+              {"frmBombeo", {4, 0}},
+              {"frmCentral", {7, 12}},
+              {"frmCondu1", {4, 24}},
+              {"frmCondu2", {5, 24}},
+              {"frmCondu3", {2, 24}},
+              {"frmCondu4", {4, 44}},
+              {"frmCondu5", {1, 20}},
+              {"frmEmbalse", {6, 87}},
+              {"frmNudo", {0, 0}},
+              {"frmRecarga", {1, 0}},
+              {"frmRetorno", {0, 0}},
+              {"frmToma", {5, 12}},
+              {"frmToma.sinLinea", {7, 12}},
+              {"frmUso", {18, 12}}},
+             escenas);
 }
 
 TEST_F(CaminosTecleados, CadaCaminoEnCadaCampoDeOptimizacion) {
     const auto caso = carpeta / "optimizacion";
     std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
     ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
-    pCaminos();
+    // The inflow's factor shown; the first conduit's coefficients k shown.
+    gOpFactorApo = -1;
+    for (long n = 1; n <= gNumCondu1; ++n) gCondu1[n].indCoste = 2;
+    pCaminos({{"frmAporta", {1, 0}},
+              {"frmCondu1", {5, 36}},
+              {"frmEmbalse", {3, 56}},
+              {"frmNudo", {0, 0}},
+              {"frmRetorno", {0, 0}},
+              {"frmUso", {13, 12}}});
 }
-
 
 // A number typed or pasted into a box is stored as typed, also when it equals the
 // text shown; a box left alone, or whose edits were all undone, keeps its loaded
