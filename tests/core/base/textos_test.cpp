@@ -95,6 +95,16 @@ TEST_F(PruebaVelk, TextoSegunElIdiomaEnCurso) {
     EXPECT_EQ(fSinPrimerCaracter(""), "");
 }
 
+TEST_F(PruebaVelk, LasMarcasDeUnTextoTomanSusValores) {
+    EXPECT_EQ(fTextoCon(2557, {"/c/a.re2", "x"}), "El archivo /c/a.re2 no es un esquema válido (x). No se importó nada.");
+    gIdioma = 3;
+    EXPECT_EQ(fTextoCon(2557, {"/c/a.re2", "x"}), "O arquivo /c/a.re2 não é um esquema válido (x). Nada foi importado.");
+    // A value that holds a mark is not read again, and a mark without its value stays.
+    gIdioma = 2;
+    EXPECT_EQ(fTextoCon(2557, {"%2"}), "The file %2 is not a valid scheme (%2). Nothing was imported.");
+    gIdioma = 1;
+}
+
 TEST_F(PruebaVelk, NumeroAusenteEsDetectable) {
     // 29 is a gap of the numbering and 9999 lies past the table; ids outside the
     // three languages do not exist.
