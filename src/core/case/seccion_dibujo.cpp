@@ -560,11 +560,11 @@ bool fLeerSeccion(Lector& l) {
         {
             const auto [otra, nueva] = lineasNumeradas.try_emplace({clase, gNroLineaEnClase[i]}, i);
             const bool tomaDeUnNombre = !nueva && clase == 10 && gModo == "Sim" && c[18] == gEtiqLineaTexto[otra->second];
-            if (!nueva && !tomaDeUnNombre)
-                return l.fFallar(
-                    que() + fTextoCon(2476, {std::to_string(clase), std::to_string(gNroLineaEnClase[i]),
-                                             std::to_string(otra->second),
-                                             std::to_string(gFilasLineasLeidas[static_cast<std::size_t>(otra->second - 1)].lineaArchivo)}));
+            if (!nueva && !tomaDeUnNombre) {
+                const long lineaOtra = gFilasLineasLeidas[static_cast<std::size_t>(otra->second - 1)].lineaArchivo;
+                return l.fFallar(que() + fTextoCon(2476, {std::to_string(clase), std::to_string(gNroLineaEnClase[i]),
+                                                          std::to_string(otra->second), std::to_string(lineaOtra)}));
+            }
             if (tomaDeUnNombre) tomasDeUnNombre[gNroLineaEnClase[i]].push_back(i);
         }
         gFilasLineasLeidas.push_back({clase, gNroLineaEnClase[i], l.contador});

@@ -254,8 +254,8 @@ std::string fMensajeEsquemaNoValido(const std::string& ruta, const std::string& 
 
 std::string fMensajeEsquemaYDatos(FormatoZeZ formato, const std::string& mensaje) {
     const std::string& esquema = formato == FormatoZeZ::RE2 ? gArchRE2 : gArchRED;
-    return fTextoCon(2558, {esquema.empty() ? fTexto(2559) : esquema, gArchFisico.empty() ? fTexto(2559) : gArchFisico}) +
-           "\n" + mensaje;
+    const std::string datos = gArchFisico.empty() ? fTexto(2559) : gArchFisico;
+    return fTextoCon(2558, {esquema.empty() ? fTexto(2559) : esquema, datos}) + "\n" + mensaje;
 }
 
 bool pLeerArchRE2() { return fLeerArchivo(gArchRE2, FormatoZeZ::RE2); }

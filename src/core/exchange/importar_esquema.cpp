@@ -295,7 +295,8 @@ std::int16_t fExtremo(std::int16_t selector, long numero, long registro) {
     std::int16_t nudo = 0;
     if (selector == 1 || selector == 2) {
         if (numero < 0 || numero > gNudoDibujoDeModelo.ultimo())
-            pFallar(fTextoCon(2522, {std::to_string(numero), std::to_string(gNudoDibujoDeModelo.ultimo()), fEn(registro)}));
+            pFallar(fTextoCon(2522,
+                              {std::to_string(numero), std::to_string(gNudoDibujoDeModelo.ultimo()), fEn(registro)}));
         nudo = gNudoDibujoDeModelo[numero];
         const bool buscar = gConversion && registro > 0 && (gConversion->re2() ? numero == 0 : nudo == 0);
         if (buscar) nudo = fNudoFinalMasCercano(registro);
@@ -571,7 +572,8 @@ void pPasadaLineas(Conversion& c) {
         if (elemento != 0) {
             const auto [otro, nuevo] = dibujadas.try_emplace({l.clase, elemento}, i);
             if (!nuevo)
-                pFallarEsquema(fTextoCon(2534, {std::to_string(std::max(i, otro->second)), fQueDibuja(c, l.clase, elemento),
+                pFallarEsquema(fTextoCon(2534, {std::to_string(std::max(i, otro->second)),
+                                                fQueDibuja(c, l.clase, elemento),
                                                 std::to_string(std::min(i, otro->second))}));
         }
         pAgregarLinea(c, i, l);

@@ -252,7 +252,8 @@ bool fLeerTablaRiesgoBytes(std::string_view bytes, std::int16_t tipo, Matriz<dou
             if (porElemento > 0) return porElemento;
             long m = e <= gNumIntervalosEmb.ultimo() ? gNumIntervalosEmb[e] : 0;
             if (m < 0 || m > gMaxIntervalosEmb)
-                throw Rechazo{0, fTextoCon(2666, {std::to_string(e), std::to_string(m), std::to_string(gMaxIntervalosEmb)})};
+                throw Rechazo{0, fTextoCon(2666, {std::to_string(e), std::to_string(m),
+                                                  std::to_string(gMaxIntervalosEmb)})};
             return m;
         };
         long total = 0;
