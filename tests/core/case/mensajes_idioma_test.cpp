@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -380,6 +381,8 @@ TEST_F(MensajesDeLectores, LaNegativaDeCadaLectorEstaEnElIdiomaDelPlanificador) 
             } else {
                 ASSERT_NE(mensaje.find(base), std::string::npos) << mensaje;
             }
+            // No text the table lacks (its marker, "#" and the id).
+            EXPECT_FALSE(std::regex_search(mensaje, std::regex("#[1-3][0-9]{4}"))) << mensaje;
             for (const std::string& a : lector.ajenos) {
                 ASSERT_NE(mensaje.find(a), std::string::npos) << a << "\n" << mensaje;
                 for (auto p = mensaje.find(a); p != std::string::npos; p = mensaje.find(a)) mensaje.erase(p, a.size());
