@@ -119,6 +119,22 @@ std::string fTextoId(int id) {
 
 std::string fTexto(int n) { return fTextoId(gIdioma * 10000 + n); }
 
+std::string fTextoCon(int n, std::initializer_list<std::string> valores) {
+    const std::string texto = fTexto(n);
+    std::string r;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        const char d = i + 1 < texto.size() ? texto[i + 1] : ' ';
+        const auto k = static_cast<std::size_t>(d - '1');
+        if (texto[i] == '%' && d >= '1' && d <= '9' && k < valores.size()) {
+            r += *(valores.begin() + k);
+            ++i;
+        } else {
+            r += texto[i];
+        }
+    }
+    return r;
+}
+
 std::string fSinPrimerCaracter(const std::string& texto) {
     if (texto.empty()) return texto;
     std::size_t largo = 1;

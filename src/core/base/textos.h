@@ -9,6 +9,7 @@
 // the tests catch.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ extern std::int16_t gIdiomaAplicado;
 
 // The text of entry n in the current language.
 std::string fTexto(int n);
+// The text of entry n in the current language with its marks "%1" to "%9" replaced
+// by the values given, in order (a mark without a value stays as it is).
+std::string fTextoCon(int n, std::initializer_list<std::string> valores);
 // The text of an id L * 10000 + n.
 std::string fTextoId(int id);
 // True when the table holds the id.

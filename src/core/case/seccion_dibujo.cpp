@@ -205,11 +205,12 @@ struct Lector {
     std::int32_t& contador;
     std::string ruta;
     std::string error;
-    // What the next line holds, named when the file ends before it: a text and the
-    // number that follows it (none when negative), put together only then.
-    const char* parte = "";
+    // What the next line holds, named when the file ends before it: a text (its
+    // entry in the text table) and the number that follows it (none when negative),
+    // put together only then.
+    int parte = 0;
     long numeroParte = -1;
-    void pParte(const char* texto, long numero = -1) {
+    void pParte(int texto, long numero = -1) {
         parte = texto;
         numeroParte = numero;
     }
@@ -222,9 +223,7 @@ struct Lector {
     }
     bool fLinea(std::string& linea) {
         if (!siguiente(linea)) {
-            const std::string numero = numeroParte >= 0 ? std::to_string(numeroParte) : std::string();
-            error = fProblema(contador + 1,
-                              "el archivo termina antes de lo esperado, donde debía estar " + (parte + numero));
+            error = fProblema(contador + 1, fTextoCon(2430, {fParte()}));
             return false;
         }
         ++contador;
@@ -252,7 +251,7 @@ struct Lector {
     // number is refused.
     template <class Limite = void, class T, class Que>
     bool fAsignarSiHay(const std::string& campo, T& destino, const Que& que,
-                       const char* efecto = ": queda como estaba") {
+                       int efecto = 2432) {
         using L = std::conditional_t<std::is_void_v<Limite>, T, Limite>;
         double v = 0;
         const bool numero = fLeerCampo(campo, v) == Campo::Numero;
@@ -260,8 +259,8 @@ struct Lector {
             destino = fConvertir<T>(v, campo);
             return true;
         }
-        omitidos.push_back("línea " + std::to_string(contador) + ": " + fNombre(que) + " (\"" + fCita(campo) + "\"" +
-                           (numero ? ", no cabe en su campo" : "") + ")" + efecto);
+        omitidos.push_back(fTexto(1900) + std::to_string(contador) + ": " + fNombre(que) + " (\"" + fCita(campo) +
+                           "\"" + (numero ? fTexto(2431) : std::string()) + ")" + fTexto(efecto));
         return false;
     }
     // A coordinate of the drawing: as a value of a row, and a number the file
@@ -281,7 +280,7 @@ struct Lector {
     template <class Que>
     std::int16_t fVisible(const std::string& campo, const Que& que) {
         double v = 0;
-        if (!fAsignarSiHay<std::int32_t>(campo, v, que, ": la etiqueta queda visible")) return -1;
+        if (!fAsignarSiHay<std::int32_t>(campo, v, que, 2433)) return -1;
         return v == 1 ? -1 : 0;
     }
     // A label size: the default for -1, and when the field holds no number or one
@@ -289,26 +288,24 @@ struct Lector {
     template <class Que>
     void pTamano(const std::string& campo, std::int16_t& destino, const Que& que) {
         double v = 0;
-        if (!fAsignarSiHay<std::int16_t>(campo, v, que, ": toma el tamaño de letra por defecto") || v == -1)
+        if (!fAsignarSiHay<std::int16_t>(campo, v, que, 2434) || v == -1)
             destino = gTamLetraDefecto;
         else
             destino = fConvertir<std::int16_t>(v, campo);
     }
     // What is being read, as a refusal names it.
-    std::string fParte() const { return std::string(parte) + (numeroParte >= 0 ? std::to_string(numeroParte) : ""); }
+    std::string fParte() const { return fTexto(parte) + (numeroParte >= 0 ? std::to_string(numeroParte) : ""); }
     // A row of at least `minimo` TAB-separated fields (the last field takes any
     // further TABs) whose first field repeats its number `numero` (none when
     // negative).
     bool fFila(const std::string& fila, long minimo, long numero) {
         const long n = fCamposFila(fila);
         if (n < minimo)
-            return fFallar("se esperaba " + fParte() + ", " + std::to_string(minimo) + " campos separados por "
-                           "tabuladores, y la línea tiene " + std::to_string(n) + ": \"" + fCita(fila) + "\"");
+            return fFallar(fTextoCon(2435, {fParte(), std::to_string(minimo), std::to_string(n), fCita(fila)}));
         if (numero >= 0) {
             std::int32_t leido = 0;
             if (!fEntero(fila.substr(0, fila.find('\t')), leido) || leido != numero)
-                return fFallar("se esperaba " + fParte() + " y la línea empieza por \"" +
-                               fCita(std::string_view(fila).substr(0, fila.find('\t'))) + "\"");
+                return fFallar(fTextoCon(2436, {fParte(), fCita(std::string_view(fila).substr(0, fila.find('\t')))}));
         }
         return true;
     }
@@ -319,14 +316,12 @@ struct Lector {
         if (!fLinea(linea)) return false;
         const std::string leido = fRecortar(linea, " \t");
         if (esperado.empty() ? leido.empty() : fMismoTitulo(leido, esperado)) return true;
-        return fFallar(esperado.empty() ? "se esperaba una línea vacía en lugar de \"" + fCita(linea) + "\""
-                                        : "se esperaba el título \"" + esperado + "\" en lugar de \"" +
-                                              fCita(linea) + "\"");
+        return fFallar(esperado.empty() ? fTextoCon(2437, {fCita(linea)}) : fTextoCon(2438, {esperado, fCita(linea)}));
     }
 };
 
-// The parts of a colour row, 1 to 3.
-const char* const kComponentes[] = {"", "el rojo", "el verde", "el azul"};
+// The parts of a colour row, 1 to 3 (their entries in the text table).
+const int kComponentes[] = {0, 2439, 2440, 2441};
 
 // Intake lines of one label that share one number (`repetidas`: by number, the
 // lines after the first): each takes an intake of that name of the demand at its
@@ -356,12 +351,11 @@ bool fTomasDeUnNombre(Lector& l, const std::map<std::pair<std::int16_t, std::int
             if (gUsos[t.uso].tomas[t.posicion].nombre == nombre && !dadas.count(orden)) ++quedan;
         }
         const auto rechazar = [&](long i, const std::string& cual) {
-            l.error = l.fProblema(gFilasLineasLeidas[static_cast<std::size_t>(i - 1)].lineaArchivo,
-                                  "línea dibujada " + std::to_string(i) + ": su clase 10 y su número en su clase, " +
-                                      std::to_string(numero) + ", son también los de la línea dibujada " +
-                                      std::to_string(primera) + ", en la línea " +
-                                      std::to_string(gFilasLineasLeidas[static_cast<std::size_t>(primera - 1)].lineaArchivo) +
-                                      ", y no queda otra toma llamada \"" + fCita(nombre) + "\"" + cual);
+            l.error = l.fProblema(
+                gFilasLineasLeidas[static_cast<std::size_t>(i - 1)].lineaArchivo,
+                fTextoCon(2442, {std::to_string(i), std::to_string(numero), std::to_string(primera),
+                                 std::to_string(gFilasLineasLeidas[static_cast<std::size_t>(primera - 1)].lineaArchivo),
+                                 fCita(nombre), cual}));
             return false;
         };
         if (static_cast<long>(lineas.size()) > quedan) return rechazar(lineas[static_cast<std::size_t>(quedan)], "");
@@ -380,7 +374,7 @@ bool fTomasDeUnNombre(Lector& l, const std::map<std::pair<std::int16_t, std::int
             }
             FilaLineaLeida& fila = gFilasLineasLeidas[static_cast<std::size_t>(i - 1)];
             if (!elegida)
-                return rechazar(i, " que tome del nudo " + std::to_string(nudo) + fTexto(1990) + std::to_string(uso));
+                return rechazar(i, fTextoCon(2443, {std::to_string(nudo), std::to_string(uso)}));
             dadas.insert(*elegida);
             gNroLineaEnClase[i] = static_cast<std::int16_t>(*elegida);
             fila.numero = static_cast<std::int16_t>(*elegida);
@@ -393,7 +387,7 @@ bool fLeerSeccion(Lector& l) {
     std::string linea;
     Arreglo<std::string> c;
     // Background images.
-    l.pParte("la cantidad de imágenes de fondo");
+    l.pParte(2444);
     if (!l.fEncabezado("") || !l.fEncabezado("Imágenes de fondo") || !l.fLinea(linea)) return false;
     {
         std::string t = linea;
@@ -405,7 +399,7 @@ bool fLeerSeccion(Lector& l) {
         gNumImagenes = n;
     }
     for (long i = 1; i <= gNumImagenes; ++i) {
-        l.pParte("la fila de la imagen de fondo ", i);
+        l.pParte(2445, i);
         if (!l.fLinea(linea) || !l.fFila(linea, 8, i)) return false;
         pSepararPorTabuladores(linea, 8, c);
         for (long p = 0; p <= 5; ++p) l.pAsignar(c[p + 2], gImagenParam(i, p));
@@ -419,9 +413,9 @@ bool fLeerSeccion(Lector& l) {
         }
     }
     // Symbol and label defaults.
-    l.pParte("la fila de los tamaños de símbolo y letra");
+    l.pParte(2446);
     if (!l.fLinea(linea) || !l.fFila(linea, 3, -1)) return false;
-    if (fCamposFila(linea) == 4) return l.fFallar("se esperaba " + l.fParte() + ", 3 o 5 campos, y la línea tiene 4");
+    if (fCamposFila(linea) == 4) return l.fFallar(fTextoCon(2447, {l.fParte()}));
     pSepararPorTabuladores(linea, 5, c);
     l.pAsignar(c[1], gTamSimboloBase);
     l.pAsignar(c[2], gTamLetraDefecto);
@@ -432,21 +426,19 @@ bool fLeerSeccion(Lector& l) {
         l.pAsignar(c[5], gTamNroSimbolo);
     }
     // Drawn nodes and lines.
-    l.pParte("el título \"Datos topológicos\"");
+    l.pParte(2448);
     if (!l.fEncabezado("") || !l.fEncabezado("Datos topológicos")) return false;
-    l.pParte("las cantidades de nudos y líneas dibujados");
+    l.pParte(2449);
     if (!l.fLinea(linea)) return false;
     pSepararPorTabuladores(linea, 2, c);
     std::int32_t nudos = 0, lineas = 0;
-    const std::string cantidades = "se esperaban las cantidades de nudos y de líneas dibujados (dos enteros de 0 a " +
-                                   std::to_string(kMaxElemDibujo) + ", separados por un tabulador) en lugar de \"" +
-                                   fCita(linea) + "\"";
+    const std::string cantidades = fTextoCon(2450, {std::to_string(kMaxElemDibujo), fCita(linea)});
     if (!fEntero(c[1], nudos) || !fEntero(c[2], lineas)) return l.fFallar(cantidades);
     if (nudos > kMaxElemDibujo || lineas > kMaxElemDibujo)
-        return l.fFallar("Más de " + std::to_string(kMaxElemDibujo) + " elementos dibujados");
+        return l.fFallar(fTextoCon(2451, {std::to_string(kMaxElemDibujo)}));
     if (nudos < 0 || lineas < 0) return l.fFallar(cantidades);
     if (nudos < 1 || lineas < 1)
-        pMensaje(l.fProblema(l.contador, "el esquema no tiene nudos o líneas dibujados"), Botones::Aceptar,
+        pMensaje(l.fProblema(l.contador, fTexto(2452)), Botones::Aceptar,
                  Icono::Exclamacion, fTexto(1350));
     gNumNudosDibujo = nudos;
     gNumLineasDibujo = lineas;
@@ -471,19 +463,16 @@ bool fLeerSeccion(Lector& l) {
     long j = 0, m = 0;
 
     for (long i = 1; i <= gNumNudosDibujo; ++i) {
-        l.pParte("la fila del nudo dibujado ", i);
+        l.pParte(2453, i);
         if (!l.fLinea(linea) || !l.fFila(linea, 16, i)) return false;
         pSepararPorTabuladores(linea, 16, c);
         std::int16_t clase = 0;
         if (!fEntero(c[2], clase) || clase < 1 || clase > 10)
-            return l.fFallar("nudo dibujado " + std::to_string(i) +
-                             ": se esperaba su clase (un entero de 1 a 10) en lugar de \"" + fCita(c[2]) + "\"");
+            return l.fFallar(fTextoCon(2454, {std::to_string(i), fCita(c[2])}));
         gClaseNudo[i] = clase;
         // The save needs the node's number within its class.
         if (!fEntero(c[3], gNroNudoEnClase[i]) || gNroNudoEnClase[i] == 0)
-            return l.fFallar("nudo dibujado " + std::to_string(i) +
-                             ": se esperaba su número en su clase (un entero distinto de 0) en lugar de \"" +
-                             fCita(c[3]) + "\"");
+            return l.fFallar(fTextoCon(2455, {std::to_string(i), fCita(c[3])}));
         // One element, one drawn node: a number taken twice in a class would save
         // one element twice and leave another out. The nodes of the network
         // (older schemes drew them in classes 1, 2 and 4) share one numbering.
@@ -492,30 +481,29 @@ bool fLeerSeccion(Lector& l) {
             const auto [otro, nuevo] =
                 numerados.try_emplace({red ? std::int16_t{10} : clase, gNroNudoEnClase[i]}, i);
             if (!nuevo)
-                return l.fFallar("nudo dibujado " + std::to_string(i) + ": su número en su clase, " + fCita(c[3]) +
-                                 ", es también el del nudo dibujado " + std::to_string(otro->second) +
-                                 (red ? " (los nudos de la red se numeran juntos)" : ""));
+                return l.fFallar(fTextoCon(2456, {std::to_string(i), fCita(c[3]), std::to_string(otro->second)}) +
+                                 (red ? fTexto(2457) : std::string()));
         }
-        const auto delNudo = [i](const char* que) {
-            return [i, que] { return std::string(que) + " del nudo dibujado " + std::to_string(i); };
+        const auto delNudo = [i](int que) {
+            return [i, que] { return fTextoCon(2458, {fTexto(que), std::to_string(i)}); };
         };
-        l.pCoordenada(c[6], gCoordNudos(1, i), delNudo("la coordenada x"));
-        l.pCoordenada(c[7], gCoordNudos(2, i), delNudo("la coordenada y"));
+        l.pCoordenada(c[6], gCoordNudos(1, i), delNudo(2459));
+        l.pCoordenada(c[7], gCoordNudos(2, i), delNudo(2460));
         ++gNumNudosPorClase[clase];
         gEtiqNudoTexto[i] = c[8];
-        gEtiqNudoVisible[i] = l.fVisible(c[9], delNudo("la visibilidad de la etiqueta"));
-        l.fAsignarSiHay(c[10], gEtiqNudoPos(1, i), delNudo("la posición x de la etiqueta"));
-        l.fAsignarSiHay(c[11], gEtiqNudoPos(2, i), delNudo("la posición y de la etiqueta"));
-        l.pTamano(c[12], gEtiqNudoTamano[i], delNudo("el tamaño de letra de la etiqueta"));
+        gEtiqNudoVisible[i] = l.fVisible(c[9], delNudo(2461));
+        l.fAsignarSiHay(c[10], gEtiqNudoPos(1, i), delNudo(2462));
+        l.fAsignarSiHay(c[11], gEtiqNudoPos(2, i), delNudo(2463));
+        l.pTamano(c[12], gEtiqNudoTamano[i], delNudo(2464));
         gEtiqNudoFuente[i] = fFuenteLeida(c[13]);
-        l.fAsignarSiHay(c[14], gEtiqNudoColor[i], delNudo("el color de la etiqueta"));
-        l.fAsignarSiHay(c[15], gEtiqNudoEstilo[i], delNudo("el estilo de la etiqueta"));
-        l.fAsignarSiHay(c[16], gColorNudo[i], delNudo("el color del símbolo"));
+        l.fAsignarSiHay(c[14], gEtiqNudoColor[i], delNudo(2465));
+        l.fAsignarSiHay(c[15], gEtiqNudoEstilo[i], delNudo(2466));
+        l.fAsignarSiHay(c[16], gColorNudo[i], delNudo(2467));
         if (clase == 10) {
             ++j;
             if (gNombresNudosModelo.ultimo() < j + 20) gNombresNudosModelo.redimPreservar(j + 20);
-            l.fAsignarSiHay(c[4], gTipoNudoRed(0, j), delNudo("el tipo"));
-            l.fAsignarSiHay(c[5], gTipoNudoRed(1, j), delNudo("la variante de dibujo"));
+            l.fAsignarSiHay(c[4], gTipoNudoRed(0, j), delNudo(2468));
+            l.fAsignarSiHay(c[5], gTipoNudoRed(1, j), delNudo(2469));
             gNombresNudosModelo[j] = c[8];
             if (gTipoNudoRed(0, j) == 4) ++gNumNudosFinales;
             if (gTipoNudoRed(0, j) != 2) {
@@ -523,8 +511,7 @@ bool fLeerSeccion(Lector& l) {
                 if (m > gNombresNudos.ultimo()) gNombresNudos.redimPreservar(m);
                 const long pos = gNroNudoEnClase[i];
                 if (pos < 1 || pos > lista.ultimo())
-                    return l.fFallar("nudo dibujado " + std::to_string(i) + ": su número en su clase, " +
-                                     fCita(c[3]) + ", pasa de la cantidad de nudos dibujados");
+                    return l.fFallar(fTextoCon(2470, {std::to_string(i), fCita(c[3])}));
                 lista[pos] = c[8];
             }
         }
@@ -551,24 +538,20 @@ bool fLeerSeccion(Lector& l) {
     // The later intake lines that share the number (and so the label) of an earlier one.
     std::map<std::int16_t, std::vector<long>> tomasDeUnNombre;
     for (long i = 1; i <= gNumLineasDibujo; ++i) {
-        l.pParte("la fila de la línea dibujada ", i);
+        l.pParte(2471, i);
         if (!l.fLinea(linea) || !l.fFila(linea, 26, i)) return false;
         pSepararPorTabuladores(linea, 26, c);
         std::int16_t clase = 0, desde = 0, hasta = 0;
-        const auto que = [i] { return "línea dibujada " + std::to_string(i) + ": "; };
+        const auto que = [i] { return fTextoCon(2472, {std::to_string(i)}); };
         if (!fEntero(c[2], clase) || clase < 1 || clase > kClasesLineaDibujo)
-            return l.fFallar(que() + "se esperaba su clase (un entero de 1 a " + std::to_string(kClasesLineaDibujo) +
-                             ") en lugar de \"" + fCita(c[2]) + "\"");
+            return l.fFallar(que() + fTextoCon(2473, {std::to_string(kClasesLineaDibujo), fCita(c[2])}));
         if (!fEntero(c[4], desde) || !fEntero(c[5], hasta) || desde < 1 || desde > gNumNudosDibujo || hasta < 1 ||
             hasta > gNumNudosDibujo)
-            return l.fFallar(que() + "se esperaban sus nudos de inicio y fin (enteros de 1 a " +
-                             std::to_string(gNumNudosDibujo) + ") en lugar de \"" + fCita(c[4]) + "\" y \"" +
-                             fCita(c[5]) + "\"");
+            return l.fFallar(que() + fTextoCon(2474, {std::to_string(gNumNudosDibujo), fCita(c[4]), fCita(c[5])}));
         gClaseLinea[i] = clase;
         // The save needs the line's number within its class.
         if (!fEntero(c[3], gNroLineaEnClase[i]) || gNroLineaEnClase[i] == 0)
-            return l.fFallar(que() + "se esperaba su número en su clase (un entero distinto de 0) en lugar de \"" +
-                             fCita(c[3]) + "\"");
+            return l.fFallar(que() + fTextoCon(2475, {fCita(c[3])}));
         // One element, one drawn line: the save gives an element the ends of the last
         // line of its class and number, and leaves the other line's ends unsaid. Intake
         // lines of one label are the exception: a save that numbers them by their
@@ -577,11 +560,11 @@ bool fLeerSeccion(Lector& l) {
         {
             const auto [otra, nueva] = lineasNumeradas.try_emplace({clase, gNroLineaEnClase[i]}, i);
             const bool tomaDeUnNombre = !nueva && clase == 10 && gModo == "Sim" && c[18] == gEtiqLineaTexto[otra->second];
-            if (!nueva && !tomaDeUnNombre)
-                return l.fFallar(que() + "su clase " + std::to_string(clase) + " y su número en su clase, " +
-                                 std::to_string(gNroLineaEnClase[i]) + ", son también los de la línea dibujada " +
-                                 std::to_string(otra->second) + ", en la línea " +
-                                 std::to_string(gFilasLineasLeidas[static_cast<std::size_t>(otra->second - 1)].lineaArchivo));
+            if (!nueva && !tomaDeUnNombre) {
+                const long lineaOtra = gFilasLineasLeidas[static_cast<std::size_t>(otra->second - 1)].lineaArchivo;
+                return l.fFallar(que() + fTextoCon(2476, {std::to_string(clase), std::to_string(gNroLineaEnClase[i]),
+                                                          std::to_string(otra->second), std::to_string(lineaOtra)}));
+            }
             if (tomaDeUnNombre) tomasDeUnNombre[gNroLineaEnClase[i]].push_back(i);
         }
         gFilasLineasLeidas.push_back({clase, gNroLineaEnClase[i], l.contador});
@@ -592,35 +575,34 @@ bool fLeerSeccion(Lector& l) {
         ++gNumLineasEnNudo(1, hasta);
         gEtiqLineaTexto[i] = c[18];
         // Named only when a value is passed over; `punto` 0 for none.
-        const auto deLaLinea = [i](const char* que, long punto = 0) {
+        const auto deLaLinea = [i](int que, long punto = 0) {
             return [i, que, punto] {
-                return std::string(que) + (punto > 0 ? " del punto " + std::to_string(punto) : std::string()) +
-                       " de la línea dibujada " + std::to_string(i);
+                return punto > 0 ? fTextoCon(2478, {fTexto(que), std::to_string(punto), std::to_string(i)})
+                                 : fTextoCon(2477, {fTexto(que), std::to_string(i)});
             };
         };
-        gEtiqLineaVisible[i] = l.fVisible(c[19], deLaLinea("la visibilidad de la etiqueta"));
-        l.fAsignarSiHay(c[20], gEtiqLineaPos(1, i), deLaLinea("la posición x de la etiqueta"));
-        l.fAsignarSiHay(c[21], gEtiqLineaPos(2, i), deLaLinea("la posición y de la etiqueta"));
-        l.pTamano(c[22], gEtiqLineaTamano[i], deLaLinea("el tamaño de letra de la etiqueta"));
+        gEtiqLineaVisible[i] = l.fVisible(c[19], deLaLinea(2461));
+        l.fAsignarSiHay(c[20], gEtiqLineaPos(1, i), deLaLinea(2462));
+        l.fAsignarSiHay(c[21], gEtiqLineaPos(2, i), deLaLinea(2463));
+        l.pTamano(c[22], gEtiqLineaTamano[i], deLaLinea(2464));
         gEtiqLineaFuente[i] = fFuenteLeida(c[23]);
-        l.fAsignarSiHay(c[24], gEtiqLineaColor[i], deLaLinea("el color de la etiqueta"));
-        l.fAsignarSiHay(c[25], gEtiqLineaEstilo[i], deLaLinea("el estilo de la etiqueta"));
-        l.fAsignarSiHay(c[26], gColorLinea[i], deLaLinea("el color"));
+        l.fAsignarSiHay(c[24], gEtiqLineaColor[i], deLaLinea(2465));
+        l.fAsignarSiHay(c[25], gEtiqLineaEstilo[i], deLaLinea(2466));
+        l.fAsignarSiHay(c[26], gColorLinea[i], deLaLinea(2479));
         for (long p = 1; p <= 6; ++p) {
-            l.pCoordenada(c[2 * p + 4], gPuntosLineas(2 * p - 1, i), deLaLinea("la coordenada x", p));
-            l.pCoordenada(c[2 * p + 5], gPuntosLineas(2 * p, i), deLaLinea("la coordenada y", p));
+            l.pCoordenada(c[2 * p + 4], gPuntosLineas(2 * p - 1, i), deLaLinea(2459, p));
+            l.pCoordenada(c[2 * p + 5], gPuntosLineas(2 * p, i), deLaLinea(2460, p));
         }
     }
 
     if (!tomasDeUnNombre.empty() && !fTomasDeUnNombre(l, lineasNumeradas, tomasDeUnNombre)) return false;
 
     // Free texts.
-    l.pParte("la cantidad de textos adicionales");
+    l.pParte(2480);
     if (!l.fEncabezado("") || !l.fEncabezado("Cantidad de textos adicionales:") || !l.fLinea(linea)) return false;
     std::int16_t textos = 0;
     if (!fEntero(linea, textos) || textos < 0)
-        return l.fFallar("se esperaba la cantidad de textos adicionales (un entero de 0 en adelante) en lugar de \"" +
-                         fCita(linea) + "\"");
+        return l.fFallar(fTextoCon(2481, {fCita(linea)}));
     gNumTextos = textos;
     {
         const auto esquema = TablasDibujoEsquema{};
@@ -634,42 +616,44 @@ bool fLeerSeccion(Lector& l) {
         pDimensionarTextos(gNumTextos);
     }
     for (long i = 1; i <= gNumTextos; ++i) {
-        l.pParte("la fila del texto adicional ", i);
+        l.pParte(2482, i);
         if (!l.fLinea(linea) || !l.fFila(linea, 8, i)) return false;
         pSepararPorTabuladores(linea, 8, c);
         gTextoTexto[i] = c[2];
-        const auto delTexto = [i](const char* que) { return std::string(que) + " del texto adicional " + std::to_string(i); };
-        l.fAsignarSiHay(c[3], gTextoPos(1, i), delTexto("la posición x"));
-        l.fAsignarSiHay(c[4], gTextoPos(2, i), delTexto("la posición y"));
-        l.pTamano(c[5], gTextoTamano[i], delTexto("el tamaño de letra"));
+        const auto delTexto = [i](int que) {
+            return [i, que] { return fTextoCon(2483, {fTexto(que), std::to_string(i)}); };
+        };
+        l.fAsignarSiHay(c[3], gTextoPos(1, i), delTexto(2484));
+        l.fAsignarSiHay(c[4], gTextoPos(2, i), delTexto(2485));
+        l.pTamano(c[5], gTextoTamano[i], delTexto(2486));
         gTextoFuente[i] = fFuenteLeida(c[6]);
-        l.fAsignarSiHay(c[7], gTextoColor[i], delTexto("el color"));
-        l.fAsignarSiHay(c[8], gTextoEstilo[i], delTexto("el estilo"));
+        l.fAsignarSiHay(c[7], gTextoColor[i], delTexto(2479));
+        l.fAsignarSiHay(c[8], gTextoEstilo[i], delTexto(2487));
         gTextoVisible[i] = -1;
     }
 
     // Default colours.
-    l.pParte("los colores por defecto de los elementos");
+    l.pParte(2488);
     if (!l.fEncabezado("") || !l.fEncabezado("Colores por defecto de los elementos")) return false;
     for (long clase = 1; clase <= 10; ++clase) {
-        l.pParte("el color por defecto de los nudos de clase ", clase);
+        l.pParte(2489, clase);
         if (!l.fLinea(linea) || !l.fFila(linea, 4, clase)) return false;
         pSepararPorTabuladores(linea, 4, c);
         for (long r = 1; r <= 3; ++r)
             l.fAsignarSiHay(c[r + 1], gColoresNudos(r, clase),
-                            std::string(kComponentes[r]) + " del color por defecto de los nudos de clase " + std::to_string(clase));
+                            fTextoCon(2491, {fTexto(kComponentes[r]), std::to_string(clase)}));
     }
     for (long clase = 1; clase <= 12; ++clase) {
-        l.pParte("el color por defecto de las líneas de clase ", clase);
+        l.pParte(2490, clase);
         if (!l.fLinea(linea) || !l.fFila(linea, 4, clase)) return false;
         pSepararPorTabuladores(linea, 4, c);
         for (long r = 1; r <= 3; ++r)
             l.fAsignarSiHay(c[r + 1], gColoresLineas(r, clase),
-                            std::string(kComponentes[r]) + " del color por defecto de las líneas de clase " + std::to_string(clase));
+                            fTextoCon(2492, {fTexto(kComponentes[r]), std::to_string(clase)}));
     }
 
     // Screen options.
-    l.pParte("las opciones de pantalla");
+    l.pParte(2493);
     if (!l.fEncabezado("") || !l.fEncabezado("Opciones de pantalla") || !l.fLinea(linea)) return false;
     {
         // The numbers of the line, cut at blanks, fill the slots in order: a line
@@ -685,7 +669,7 @@ bool fLeerSeccion(Lector& l) {
             if (p == inicio) break;
             ++slot;
             l.fAsignarSiHay(linea.substr(inicio, p - inicio), opciones[slot],
-                            "la opción de pantalla " + std::to_string(slot));
+                            fTexto(2494) + std::to_string(slot));
         }
         for (long k = 1; k <= 10; ++k) gOpcionesPantalla[k] = opciones[k];
     }
@@ -700,11 +684,10 @@ bool fLeerSeccion(Lector& l) {
 // what was not read.
 std::string fAvisoOmitidos(const std::string& ruta, const std::vector<std::string>& omitidos) {
     std::string texto = std::string(kProblemaLectura) + "\n";
-    texto += ruta.empty() ? std::string("No se leyeron") : "En el archivo " + ruta + " no se leyeron";
-    texto += " estos valores, que no son números:";
+    texto += ruta.empty() ? fTexto(2495) : fTextoCon(2496, {ruta});
     constexpr std::size_t kMaxLineas = 10;
     for (std::size_t i = 0; i < omitidos.size() && i < kMaxLineas; ++i) texto += "\n" + omitidos[i];
-    if (omitidos.size() > kMaxLineas) texto += "\n(y " + std::to_string(omitidos.size() - kMaxLineas) + " más)";
+    if (omitidos.size() > kMaxLineas) texto += "\n" + fTextoCon(2497, {std::to_string(omitidos.size() - kMaxLineas)});
     return texto;
 }
 
@@ -751,15 +734,14 @@ void pSepararPorTabuladores(const std::string& fila, std::int16_t n, Arreglo<std
 bool fComprobarNumerosDibujo() {
     for (long i = 1; i <= gNumNudosDibujo; ++i) {
         if (gNroNudoEnClase[i] == 0) {
-            pMensaje("El nudo " + std::to_string(i) + " (" + gEtiqNudoTexto[i] +
-                         ") no tiene número en su clase. No se guardó el esquema.",
+            pMensaje(fTextoCon(2498, {std::to_string(i), gEtiqNudoTexto[i]}),
                      Botones::Aceptar, Icono::Critico, fTexto(1350));
             return false;
         }
     }
     for (long i = 1; i <= gNumLineasDibujo; ++i) {
         if (gNroLineaEnClase[i] == 0) {
-            pMensaje("La línea " + std::to_string(i) + " no puede ser tipo 0. No se guardó el esquema.",
+            pMensaje("La línea " + std::to_string(i) + " no puede ser tipo 0." + fTexto(2499),
                      Botones::Aceptar, Icono::Critico, fTexto(1350));
             return false;
         }
@@ -874,9 +856,9 @@ bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador
         }
     } catch (const CampoNoNumerico& e) {
         const std::string campo = fCita(e.campo);
-        l.error = l.fProblema(contador, (e.fueraDeRango ? "el número \"" + campo + "\" no cabe en su campo"
+        l.error = l.fProblema(contador, (e.fueraDeRango ? fTextoCon(2500, {campo})
                                          : e.fraccion   ? fEsperabaEntero(e.campo)
-                                                        : "se esperaba un número en lugar de \"" + campo + "\"") +
+                                                        : fTextoCon(2501, {campo})) +
                                             " (" + l.fParte() + ")");
     }
     pMensaje(l.error, Botones::Aceptar, Icono::Critico, fTexto(1350));

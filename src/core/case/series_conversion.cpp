@@ -229,7 +229,7 @@ bool pConvertirAporta(std::int16_t modo, const std::string& separadorCaso) {
                          : fConvertirUnaSerie(elegidos, separadorCaso, actual);
     } catch (const ErrorFormatoApo& e) {
         std::string texto = "El formato del archivo de aportaciones " + actual + " no es correcto.  Corríjalo.";
-        if (e.linea > 0) texto += fmt::format("\nLínea {}: {}.", e.linea, e.what());
+        if (e.linea > 0) texto += "\n" + fTextoCon(2560, {std::to_string(e.linea), e.what()});
         pMensajeProblema(texto);
     } catch (const std::exception&) {
         pMensajeProblema("El formato del archivo de aportaciones " + actual + " no es correcto.  Corríjalo.");

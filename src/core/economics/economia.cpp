@@ -496,7 +496,7 @@ namespace {
 std::string fNoLineal(long elemento, long meses) {
     for (long m = 1; m <= meses; ++m)
         for (long k = 3; k <= 7; ++k)
-            if (gCoefEco(elemento, m, k) != 0) return "No se puede convertir una función económica no lineal (mes " + fNombreMes(m) + ").";
+            if (gCoefEco(elemento, m, k) != 0) return fTextoCon(2638, {fNombreMes(m)});
     return std::string();
 }
 }  // namespace
@@ -507,7 +507,7 @@ std::string fAnualAMensual(long elemento) {
     double anual = 0;
     for (long m = 1; m <= meses; ++m) anual += fVolumenMes(elemento, m);
     for (long m = 1; m <= meses; ++m)
-        if (fVolumenMes(elemento, m) == 0) return "No se puede convertir: el volumen del uso es 0 en el mes " + fNombreMes(m) + ".";
+        if (fVolumenMes(elemento, m) == 0) return fTextoCon(2639, {fNombreMes(m)});
     const double a = gCoefEco(elemento, 1, 1), b = gCoefEco(elemento, 1, 2);
     for (long m = meses; m >= 1; --m) {
         for (long k = 3; k <= 7; ++k) gCoefEco(elemento, m, k) = 0;
@@ -524,10 +524,10 @@ std::string fMensualAAnual(long elemento) {
     if (std::string no = fNoLineal(elemento, meses); !no.empty()) return no;
     double s = 0;
     for (long m = 1; m <= meses; ++m) {
-        if (gCoefEco(elemento, m, 2) == 0) return "No se puede convertir: el coeficiente b es 0 en el mes " + fNombreMes(m) + ".";
+        if (gCoefEco(elemento, m, 2) == 0) return fTextoCon(2640, {fNombreMes(m)});
         s += 1.0 / gCoefEco(elemento, m, 2);
     }
-    if (s == 0) return "No se puede convertir: el coeficiente b es 0 en el mes " + fNombreMes(1) + ".";
+    if (s == 0) return fTextoCon(2640, {fNombreMes(1)});
     const double a = gCoefEco(elemento, 1, 1), b = 1.0 / s;
     // The annual function stands in every month, so that the file holds it once.
     for (long m = 1; m <= meses; ++m) {

@@ -63,7 +63,7 @@ private:
 
 bool fVacio(const std::string& campo) { return campo.find_first_not_of('\0') == std::string::npos; }
 
-std::string fEnRegistro(long i) { return "registro " + std::to_string(i) + ": "; }
+std::string fEnRegistro(long i) { return fTextoCon(2554, {std::to_string(i)}); }
 
 }  // namespace
 
@@ -90,7 +90,7 @@ bool fLeerEsquemaZeZ(std::string_view bytes, FormatoZeZ formato, const std::stri
 
     const std::int32_t numElementos = b.i32(12);
     if (numElementos < 1 || numElementos > 32767)
-        return fallar("el número de elementos " + std::to_string(numElementos) + " no está entre 1 y 32767");
+        return fallar(fTextoCon(2555, {std::to_string(numElementos)}));
     const long largo = re2 ? kRegistroRE2 : kRegistroRED;
     t.gElementosZeZ.redim(numElementos);
     t.gColorElemZeZ.redim(numElementos);
@@ -154,7 +154,7 @@ bool fLeerEsquemaZeZ(std::string_view bytes, FormatoZeZ formato, const std::stri
                 n = gNumNudosModelo + finales;
             }
             if (n < 0 || n > cota)
-                return fallar(fEnRegistro(i) + "el nudo número " + std::to_string(n) + " está fuera de la tabla de nombres");
+                return fallar(fEnRegistro(i) + fTextoCon(2556, {std::to_string(n)}));
             nombresModelo[n] = fNombreZeZ(e.nombre);
             llanos.push_back({n, nombresModelo[n]});
         }
@@ -249,14 +249,13 @@ bool fLeerArchivo(const std::string& ruta, FormatoZeZ formato) {
 }  // namespace
 
 std::string fMensajeEsquemaNoValido(const std::string& ruta, const std::string& detalle) {
-    return "El archivo " + ruta + " no es un esquema válido (" + detalle + "). No se importó nada.";
+    return fTextoCon(2557, {ruta, detalle});
 }
 
 std::string fMensajeEsquemaYDatos(FormatoZeZ formato, const std::string& mensaje) {
     const std::string& esquema = formato == FormatoZeZ::RE2 ? gArchRE2 : gArchRED;
-    return "El esquema " + (esquema.empty() ? std::string("(sin nombre)") : esquema) +
-           " no concuerda con el archivo de datos " + (gArchFisico.empty() ? std::string("(sin nombre)") : gArchFisico) +
-           ":\n" + mensaje;
+    const std::string datos = gArchFisico.empty() ? fTexto(2559) : gArchFisico;
+    return fTextoCon(2558, {esquema.empty() ? fTexto(2559) : esquema, datos}) + "\n" + mensaje;
 }
 
 bool pLeerArchRE2() { return fLeerArchivo(gArchRE2, FormatoZeZ::RE2); }

@@ -45,18 +45,18 @@ struct FalloImportacion {
 
 [[noreturn]] void pFallarEsquema(const std::string& detalle) { throw FalloImportacion{detalle, fTexto(1350), true}; }
 
-std::string fEn(long i) { return " (registro " + std::to_string(i) + " del esquema)"; }
+std::string fEn(long i) { return fTextoCon(2512, {std::to_string(i)}); }
 
 // File units to drawing units.
 double fX(double x) { return x / 5.0; }
 double fY(double y) { return y * 1.0 / 5.0 + 300.0; }
 
-// An element record of the case, its number checked against the class count.
+// An element record of the case, its number checked against the class count (`que`
+// names the class: its entry in the text table).
 template <class T>
-T& fRegistro(Arreglo<T>& tabla, long cuenta, long n, const char* que, long i) {
+T& fRegistro(Arreglo<T>& tabla, long cuenta, long n, int que, long i) {
     if (n < 1 || n > cuenta || n > tabla.ultimo())
-        pFallar("El esquema nombra " + std::string(que) + " número " + std::to_string(n) + ", que el caso no tiene" +
-                fEn(i) + ".");
+        pFallar(fTextoCon(2513, {fTexto(que), std::to_string(n), fEn(i)}));
     return tabla[n];
 }
 
@@ -106,17 +106,18 @@ long fModeloRE2(const EntradaRed& r) {
 
 // A node record as the messages name it: its position, its element and its name.
 std::string fElementoNudo(long i, std::int16_t clase) {
-    const char* que = gElementosZeZ[i].tipo == 2 ? "el embalse" : "el nudo";
+    int que = gElementosZeZ[i].tipo == 2 ? 2502 : 2503;
     switch (clase) {
-    case 3: que = "la central"; break;
-    case 5: que = "la demanda"; break;
-    case 6: que = "el retorno"; break;
-    case 7: que = "el acuífero"; break;
-    case 8: que = "la aportación"; break;
+    case 3: que = 2504; break;
+    case 5: que = 2505; break;
+    case 6: que = 2506; break;
+    case 7: que = 2507; break;
+    case 8: que = 2508; break;
     default: break;
     }
     const std::string nombre = fNombreZeZ(gElementosZeZ[i].nombre);
-    return "registro " + std::to_string(i) + ", " + que + (nombre.empty() ? " sin nombre" : " \"" + nombre + "\"");
+    return nombre.empty() ? fTextoCon(2514, {std::to_string(i), fTexto(que)})
+                          : fTextoCon(2515, {std::to_string(i), fTexto(que), nombre});
 }
 
 void pPasadaNudos(Conversion& c) {
@@ -165,16 +166,14 @@ void pPasadaNudos(Conversion& c) {
             // The model's nodes are 1 to `gNumNudosModelo`, the last of them the final
             // node: a number beyond stands for no node of the case's data.
             if (e.numero > gNumNudosModelo)
-                pFallar("El nudo número " + std::to_string(e.numero) + fEn(i) +
-                        " pasa del último nudo del modelo, " + std::to_string(gNumNudosModelo) +
-                        ", que es el nudo final. No se importó nada.");
+                pFallar(fTextoCon(2518, {std::to_string(e.numero), fEn(i), std::to_string(gNumNudosModelo)}));
             if (e.numero == gNumNudosModelo) continue;
         }
         const long numero = clase != 10 ? gNroNudoEnClase[d] : c.re2() ? fModeloRE2(c.red.back()) : c.red.back().modelo;
         const auto [otro, nuevo] = numerados.try_emplace({clase, numero}, i);
         if (!nuevo)
-            pFallarEsquema(fElementoNudo(i, clase) + ": su número, " + std::to_string(numero) + ", es también el del " +
-                           fElementoNudo(otro->second, clase) + "; cada elemento lleva su propio número");
+            pFallarEsquema(
+                fTextoCon(2519, {fElementoNudo(i, clase), std::to_string(numero), fElementoNudo(otro->second, clase)}));
     }
 }
 
@@ -186,8 +185,7 @@ void pRecolocarRE2(Conversion& c) {
     for (long k = 1; k <= n; ++k) {
         const long m = fModeloRE2(c.red[static_cast<std::size_t>(k)]);
         if (m < 1 || m > n || visto[static_cast<std::size_t>(m)])
-            pFallar("Los números de los nudos del esquema no van de 1 a " + std::to_string(n) + " (nudo número " +
-                    std::to_string(m) + "). No se importó nada.");
+            pFallar(fTextoCon(2520, {std::to_string(n), std::to_string(m)}));
         visto[static_cast<std::size_t>(m)] = true;
     }
     for (std::size_t k = 1; k < c.red.size(); ++k) c.red[k].posicion = fModeloRE2(c.red[k]);
@@ -240,7 +238,7 @@ void pRecolocarRED(Conversion& c) {
         ++f;
         const long pos = gNumNudosModelo + f;
         if (pos < 0 || pos > gNudoDibujoDeModelo.ultimo() || n + 1 - f < 1)
-            pFallar("Los números de los nudos finales del esquema no caben en la tabla de nudos. No se importó nada.");
+            pFallar(fTexto(2521));
         gNudoDibujoDeModelo[pos] = r.nudo;
         r.posicion = n + 1 - f;
     }
@@ -297,8 +295,8 @@ std::int16_t fExtremo(std::int16_t selector, long numero, long registro) {
     std::int16_t nudo = 0;
     if (selector == 1 || selector == 2) {
         if (numero < 0 || numero > gNudoDibujoDeModelo.ultimo())
-            pFallar("El esquema nombra el nudo " + std::to_string(numero) + ", fuera de 0 a " +
-                    std::to_string(gNudoDibujoDeModelo.ultimo()) + fEn(registro) + ".");
+            pFallar(fTextoCon(2522,
+                              {std::to_string(numero), std::to_string(gNudoDibujoDeModelo.ultimo()), fEn(registro)}));
         nudo = gNudoDibujoDeModelo[numero];
         const bool buscar = gConversion && registro > 0 && (gConversion->re2() ? numero == 0 : nudo == 0);
         if (buscar) nudo = fNudoFinalMasCercano(registro);
@@ -400,16 +398,14 @@ void pAgregarLinea(Conversion& c, long i, const LineaNueva& l) {
 }
 
 // The element record at zero-based position `p` of a connection (`extremo` names
-// the end): a node record, since a connection joins two nodes; one that is no node
+// the end: the text of the refusal of its end): a node record, since a connection joins two nodes; one that is no node
 // would leave its line undrawn or drawn from another element.
-const tElementoZeZ& fConectado(const Conversion& c, std::int16_t p, long i, const char* extremo) {
+const tElementoZeZ& fConectado(const Conversion& c, std::int16_t p, long i, int extremo) {
     if (p < 0 || p + 1 > gCantElemZeZ)
-        pFallar("Una conexión apunta al registro " + std::to_string(p + 1) + ", fuera de los " +
-                std::to_string(gCantElemZeZ) + " leídos" + fEn(i) + ".");
+        pFallar(fTextoCon(2523, {std::to_string(p + 1), std::to_string(gCantElemZeZ), fEn(i)}));
     const tElementoZeZ& e = gElementosZeZ[p + 1];
     if (!fEsNudoZeZ(c.formato, e.tipo))
-        pFallarEsquema("registro " + std::to_string(i) + ": la conexión " + extremo + " en el registro " +
-                       std::to_string(p + 1) + ", de tipo " + std::to_string(e.tipo) + ", que no es un nudo");
+        pFallarEsquema(fTextoCon(extremo, {std::to_string(i), std::to_string(p + 1), std::to_string(e.tipo)}));
     return e;
 }
 
@@ -418,7 +414,7 @@ std::optional<LineaNueva> fLineaRE2(Conversion& c, long i) {
     const long n = e.numero;
     LineaNueva l;
     auto conducto = [&](auto& tabla, long cuenta, std::int16_t clase, bool conRegistro) {
-        auto& r = fRegistro(tabla, cuenta, n, "la conducción", i);
+        auto& r = fRegistro(tabla, cuenta, n, 2509, i);
         l.clase = clase;
         l.desde = fExtremo(1, r.nudoInicial, 0);
         l.hasta = fExtremo(1, r.nudoFinal, conRegistro ? i : 0);
@@ -427,7 +423,7 @@ std::optional<LineaNueva> fLineaRE2(Conversion& c, long i) {
     std::pair<std::int16_t, std::int16_t> toma{0, 0};
     switch (e.tipo) {
     case 5: {
-        auto& r = fRegistro(gCondu1, gNumCondu1, n, "la conducción", i);
+        auto& r = fRegistro(gCondu1, gNumCondu1, n, 2509, i);
         if (r.nudoFinal == kNudoFinalExterno) {
             fMensaje("nudo final= 999; atención !");
             r.nudoFinal = gNroNudo999;
@@ -440,12 +436,12 @@ std::optional<LineaNueva> fLineaRE2(Conversion& c, long i) {
     case 15: conducto(gCondu4, gNumCondu4, 4, false); break;
     case 16: conducto(gCondu5, gNumCondu5, 5, false); break;
     case 12: {
-        const auto& r = fRegistro(gRecargas, gNumRecargas, n, "la recarga", i);
+        const auto& r = fRegistro(gRecargas, gNumRecargas, n, 2510, i);
         l = {7, fExtremo(1, r.nudoToma, 0), fExtremo(8, r.acuifero, 0), static_cast<std::int16_t>(n)};
         break;
     }
     case 13: {
-        const auto& r = fRegistro(gBombeos, gNumBombeos, n, "el bombeo", i);
+        const auto& r = fRegistro(gBombeos, gNumBombeos, n, 2511, i);
         l = {8, fExtremo(8, r.acuifero, 0), fExtremo(1, r.nudoEntrega, 0), static_cast<std::int16_t>(n)};
         break;
     }
@@ -459,8 +455,8 @@ std::optional<LineaNueva> fLineaRE2(Conversion& c, long i) {
         break;
     }
     case 11: {
-        const tElementoZeZ& ini = fConectado(c, e.x1, i, "empieza");
-        const tElementoZeZ& fin = fConectado(c, e.y1, i, "termina");
+        const tElementoZeZ& ini = fConectado(c, e.x1, i, 2516);
+        const tElementoZeZ& fin = fConectado(c, e.y1, i, 2517);
         const std::int16_t s = ini.numero, en = fin.numero;
         switch (ini.tipo) {
         case 2:
@@ -473,17 +469,17 @@ std::optional<LineaNueva> fLineaRE2(Conversion& c, long i) {
                 l = {12, fExtremo(2, s, 0), fExtremo(fin.tipo, en, 0), en};
             break;
         case 3: {
-            const auto& a = fRegistro(gAportaciones, gNumAportaciones, s, "la aportación", i);
+            const auto& a = fRegistro(gAportaciones, gNumAportaciones, s, 2508, i);
             l = {9, fExtremo(3, s, 0), fExtremo(1, a.nudoEntrada, 0), s};
             break;
         }
         case 9: {
-            const auto& a = fRegistro(gCentrales, gNumCentrales, s, "la central", i);
+            const auto& a = fRegistro(gCentrales, gNumCentrales, s, 2504, i);
             l = {12, fExtremo(9, s, 0), fExtremo(1, a.nudoDescarga, 0), s};
             break;
         }
         case 10: {
-            const auto& a = fRegistro(gRetornos, gNumRetornos, s, "el retorno", i);
+            const auto& a = fRegistro(gRetornos, gNumRetornos, s, 2506, i);
             l = {6, fExtremo(10, s, 0), fExtremo(1, a.nudoEntrega, 0), s};
             break;
         }
@@ -504,21 +500,21 @@ std::optional<LineaNueva> fLineaRED(const Conversion& c, long i) {
     const tElementoZeZ& e = gElementosZeZ[i];
     LineaNueva l;
     if (e.tipo == 5) {
-        const auto& r = fRegistro(gCondu1, gNumCondu1, e.numero, "la conducción", i);
+        const auto& r = fRegistro(gCondu1, gNumCondu1, e.numero, 2509, i);
         // Only the end may stand for a final node drawn near the line's last point.
         l = {1, fExtremo(1, r.nudoInicial, 0), fExtremo(1, r.nudoFinal, i), e.numero};
     } else if (e.tipo == 6) {
-        const tElementoZeZ& ini = fConectado(c, e.x1, i, "empieza");
-        const tElementoZeZ& fin = fConectado(c, e.y1, i, "termina");
+        const tElementoZeZ& ini = fConectado(c, e.x1, i, 2516);
+        const tElementoZeZ& fin = fConectado(c, e.y1, i, 2517);
         const std::int16_t s = ini.numero, en = fin.numero;
         if (ini.tipo == 1 || ini.tipo == 2) {
-            const auto& u = fRegistro(gUsos, gNumUsos, en, "la demanda", i);
+            const auto& u = fRegistro(gUsos, gNumUsos, en, 2505, i);
             l = {10, fExtremo(1, u.nudoTomaOpt, 0), fExtremo(4, en, 0), 0, en};
         } else if (ini.tipo == 3) {
-            const auto& a = fRegistro(gAportaciones, gNumAportaciones, s, "la aportación", i);
+            const auto& a = fRegistro(gAportaciones, gNumAportaciones, s, 2508, i);
             l = {9, fExtremo(3, s, 0), fExtremo(1, a.nudoEntrada, 0), s};
         } else if (ini.tipo == 7) {
-            const auto& a = fRegistro(gRetornos, gNumRetornos, s, "el retorno", i);
+            const auto& a = fRegistro(gRetornos, gNumRetornos, s, 2506, i);
             l = {6, fExtremo(7, s, 0), fExtremo(1, a.nudoEntrega, 0), s};
         } else {
             return std::nullopt;
@@ -537,15 +533,15 @@ std::string fQueDibuja(const Conversion& c, std::int16_t clase, long numero) {
     case 2:
     case 3:
     case 4:
-    case 5: return "la conducción " + n + " de tipo " + std::to_string(clase);
-    case 6: return "el retorno " + n;
-    case 7: return "la recarga " + n;
-    case 8: return "el bombeo " + n;
-    case 9: return "la aportación " + n;
-    case 10: return c.re2() ? "la toma " + n : "la toma de la demanda " + n;
-    case 11: return "la toma de la central " + n;
-    case 12: return "la descarga de la central " + n;
-    default: return "la línea de clase " + std::to_string(clase) + " número " + n;
+    case 5: return fTextoCon(2524, {n, std::to_string(clase)});
+    case 6: return fTextoCon(2525, {n});
+    case 7: return fTextoCon(2526, {n});
+    case 8: return fTextoCon(2527, {n});
+    case 9: return fTextoCon(2528, {n});
+    case 10: return fTextoCon(c.re2() ? 2529 : 2530, {n});
+    case 11: return fTextoCon(2531, {n});
+    case 12: return fTextoCon(2532, {n});
+    default: return fTextoCon(2533, {std::to_string(clase), n});
     }
 }
 
@@ -576,9 +572,9 @@ void pPasadaLineas(Conversion& c) {
         if (elemento != 0) {
             const auto [otro, nuevo] = dibujadas.try_emplace({l.clase, elemento}, i);
             if (!nuevo)
-                pFallarEsquema("registro " + std::to_string(std::max(i, otro->second)) + ": dibuja " +
-                               fQueDibuja(c, l.clase, elemento) + ", que ya dibuja el registro " +
-                               std::to_string(std::min(i, otro->second)) + "; cada elemento se dibuja una vez");
+                pFallarEsquema(fTextoCon(2534, {std::to_string(std::max(i, otro->second)),
+                                                fQueDibuja(c, l.clase, elemento),
+                                                std::to_string(std::min(i, otro->second))}));
         }
         pAgregarLinea(c, i, l);
     }
@@ -611,14 +607,12 @@ void pComprobarContraDatos(const Conversion& c) {
         const long n = gNroLineaEnClase[d];
         auto igual = [&](const std::string& que, long dibujado, long datos, bool nudo = true) {
             if (nudo ? fMismoNudo(c, dibujado, datos) : dibujado == datos) return;
-            const std::string cual = nudo ? "el nudo " : "el ";
-            pFallar(que + " es " + cual + std::to_string(dibujado) + " en el esquema" + fEn(i) + " y " + cual +
-                    std::to_string(datos) + " en el archivo de datos. No se importó nada.");
+            pFallar(fTextoCon(nudo ? 2535 : 2536, {que, std::to_string(dibujado), fEn(i), std::to_string(datos)}));
         };
         auto conducto = [&](auto& tabla, long cuenta) {
-            const auto& r = fRegistro(tabla, cuenta, n, "la conducción", i);
-            igual("El nudo inicial de " + fQueDibuja(c, clase, n), s, r.nudoInicial);
-            igual("El nudo final de " + fQueDibuja(c, clase, n), e, r.nudoFinal);
+            const auto& r = fRegistro(tabla, cuenta, n, 2509, i);
+            igual(fTextoCon(2537, {fQueDibuja(c, clase, n)}), s, r.nudoInicial);
+            igual(fTextoCon(2538, {fQueDibuja(c, clase, n)}), e, r.nudoFinal);
         };
         switch (clase) {
         case 1: conducto(gCondu1, gNumCondu1); break;
@@ -627,50 +621,46 @@ void pComprobarContraDatos(const Conversion& c) {
         case 4: conducto(gCondu4, gNumCondu4); break;
         case 5: conducto(gCondu5, gNumCondu5); break;
         case 6:
-            igual("La entrega del retorno " + std::to_string(n), e,
-                  fRegistro(gRetornos, gNumRetornos, n, "el retorno", i).nudoEntrega);
+            igual(fTextoCon(2539, {std::to_string(n)}), e, fRegistro(gRetornos, gNumRetornos, n, 2506, i).nudoEntrega);
             break;
         case 7: {
-            const auto& r = fRegistro(gRecargas, gNumRecargas, n, "la recarga", i);
-            igual("La toma de la recarga " + std::to_string(n), s, r.nudoToma);
-            igual("El acuífero de la recarga " + std::to_string(n), e, r.acuifero, false);
+            const auto& r = fRegistro(gRecargas, gNumRecargas, n, 2510, i);
+            igual(fTextoCon(2540, {std::to_string(n)}), s, r.nudoToma);
+            igual(fTextoCon(2541, {std::to_string(n)}), e, r.acuifero, false);
             break;
         }
         case 8: {
-            const auto& r = fRegistro(gBombeos, gNumBombeos, n, "el bombeo", i);
-            igual("El acuífero del bombeo " + std::to_string(n), s, r.acuifero, false);
-            igual("La entrega del bombeo " + std::to_string(n), e, r.nudoEntrega);
+            const auto& r = fRegistro(gBombeos, gNumBombeos, n, 2511, i);
+            igual(fTextoCon(2542, {std::to_string(n)}), s, r.acuifero, false);
+            igual(fTextoCon(2543, {std::to_string(n)}), e, r.nudoEntrega);
             break;
         }
         case 9:
-            igual("La entrada de la aportación " + std::to_string(s), e,
-                  fRegistro(gAportaciones, gNumAportaciones, s, "la aportación", i).nudoEntrada);
+            igual(fTextoCon(2544, {std::to_string(s)}), e,
+                  fRegistro(gAportaciones, gNumAportaciones, s, 2508, i).nudoEntrada);
             break;
         case 10: {
             if (!tomas) break;
             if (!c.re2()) {
-                igual("La toma de la demanda " + std::to_string(e), s,
-                      fRegistro(gUsos, gNumUsos, e, "la demanda", i).nudoTomaOpt);
+                igual(fTextoCon(2545, {std::to_string(e)}), s, fRegistro(gUsos, gNumUsos, e, 2505, i).nudoTomaOpt);
                 break;
             }
             // Position n of the intake list: intake t of demand u.
             const TomaEnUso t = fTomaEnOrden(n);
             if (t.uso == 0)
-                pFallar("El esquema nombra la toma número " + std::to_string(n) + ", que el caso no tiene" + fEn(i) +
-                        ".");
+                pFallar(fTextoCon(2546, {std::to_string(n), fEn(i)}));
             const tToma& toma = gUsos[t.uso].tomas[t.posicion];
-            igual("La demanda de la toma \"" + toma.nombre + "\"", e, t.uso, false);
-            igual("El nudo de la toma \"" + toma.nombre + "\"", s, toma.nudoToma);
+            igual(fTextoCon(2547, {toma.nombre}), e, t.uso, false);
+            igual(fTextoCon(2548, {toma.nombre}), s, toma.nudoToma);
             tomaDibujada.insert(n);
             break;
         }
         case 11:
-            igual("La toma de la central " + std::to_string(n), s,
-                  fRegistro(gCentrales, gNumCentrales, n, "la central", i).nudoToma);
+            igual(fTextoCon(2549, {std::to_string(n)}), s, fRegistro(gCentrales, gNumCentrales, n, 2504, i).nudoToma);
             break;
         case 12:
-            igual("La descarga de la central " + std::to_string(n), e,
-                  fRegistro(gCentrales, gNumCentrales, n, "la central", i).nudoDescarga);
+            igual(fTextoCon(2550, {std::to_string(n)}), e,
+                  fRegistro(gCentrales, gNumCentrales, n, 2504, i).nudoDescarga);
             break;
         default: break;
         }
@@ -679,8 +669,7 @@ void pComprobarContraDatos(const Conversion& c) {
     for (long u = 1; u <= std::min<long>(gNumUsos, gUsos.ultimo()); ++u)
         for (long t = 1; t <= std::clamp<long>(gUsos[u].numTomas, 0, kMaxTomasUso); ++t)
             if (!tomaDibujada.count(fOrdenDeToma(static_cast<std::int16_t>(u), static_cast<std::int16_t>(t))))
-                pFallar("La toma \"" + gUsos[u].tomas[t].nombre + "\" de la demanda " + std::to_string(u) +
-                        " no está en el esquema: el caso guardado la perdería. No se importó nada.");
+                pFallar(fTextoCon(2551, {gUsos[u].tomas[t].nombre, std::to_string(u)}));
 }
 
 // The opening of the saved case holds every reservoir of the data to a reservoir
@@ -814,11 +803,9 @@ bool fConvertir(FormatoZeZ formato) {
         const long red = static_cast<long>(c.red.size()) - 1;
         for (std::size_t k = 1; k < c.red.size(); ++k)
             if (gNroNudoEnClase[c.red[k].nudo] < 1 || gNroNudoEnClase[c.red[k].nudo] > red)
-                pFallar("El nudo de la red número " + std::to_string(gNroNudoEnClase[c.red[k].nudo]) +
-                        " del esquema no está entre 1 y " + std::to_string(red) + ". No se importó nada.");
+                pFallar(fTextoCon(2552, {std::to_string(gNroNudoEnClase[c.red[k].nudo]), std::to_string(red)}));
         if (red < gNumNudosModelo)
-            pFallar("El esquema tiene " + std::to_string(red) + " nudos de la red y el caso " +
-                    std::to_string(gNumNudosModelo) + " nudos del modelo. No se importó nada.");
+            pFallar(fTextoCon(2553, {std::to_string(red), std::to_string(gNumNudosModelo)}));
     } catch (const FalloImportacion& f) {
         const std::string& esquema = formato == FormatoZeZ::RE2 ? gArchRE2 : gArchRED;
         fMensaje(f.delEsquema ? fMensajeEsquemaNoValido(esquema, f.mensaje) : fMensajeEsquemaYDatos(formato, f.mensaje),

@@ -214,7 +214,7 @@ bool pLeerArchSHP() {
         return false;
     }
     if (r == LecturaSHP::Danado) {
-        pMensaje("El archivo está dañado y no se leyó:\n" + gCarpetaCaso + "nudos." + danado, Botones::Aceptar,
+        pMensaje(fTexto(2643) + "\n" + gCarpetaCaso + "nudos." + danado, Botones::Aceptar,
                  Icono::Exclamacion, fTexto(1350));
         return false;
     }

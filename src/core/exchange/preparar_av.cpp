@@ -427,12 +427,12 @@ void pAvisarCapasAV(const ResultadoAV& r) {
     std::string texto;
     if (r.completo && r.grandes.empty()) texto = fTexto(1610);
     if (!r.grandes.empty()) {
-        texto = "No se exportaron las capas de más de " + std::to_string(kMaxRegistrosCapaAV) + " elementos:";
+        texto = fTextoCon(2641, {std::to_string(kMaxRegistrosCapaAV)});
         for (const auto& g : r.grandes) texto += " " + g;
     }
     if (!r.desbordes.empty()) {
         if (!texto.empty()) texto += "\n\n";
-        texto += "Estos números no caben en su campo y se escribieron como \"*\" (capa, campo, fila):";
+        texto += fTexto(2642);
         for (const auto& d : r.desbordes) texto += "\n" + d;
     }
     if (texto.empty()) return;

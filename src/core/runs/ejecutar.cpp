@@ -1,7 +1,6 @@
 #include "core/runs/ejecutar.h"
 
 #include <filesystem>
-#include <fmt/format.h>
 #include <system_error>
 #include <vector>
 
@@ -209,25 +208,21 @@ bool mnuEjeProg_Click(std::int16_t indice) {
     switch (r.estado) {
     case ResultadoProceso::Estado::Terminado:
         if (r.codigo == 0) break;
-        pProblema(fmt::format("El programa {} terminó con el código {}; no se cargaron sus resultados.", ruta,
-                              r.codigo) +
-                  fUltimasLineas(r.salida, 8));
+        pProblema(fTextoCon(2625, {ruta, std::to_string(r.codigo)}) + fUltimasLineas(r.salida, 8));
         return false;
     case ResultadoProceso::Estado::NoIniciado:
-        pProblema("No se pudo iniciar el programa " + ruta + "." + fUltimasLineas(r.salida, 8));
+        pProblema(fTextoCon(2626, {ruta}) + fUltimasLineas(r.salida, 8));
         return false;
     case ResultadoProceso::Estado::Caido:
-        pProblema("El programa " + ruta + " terminó de forma anormal; no se cargaron sus resultados." +
-                  fUltimasLineas(r.salida, 8));
+        pProblema(fTextoCon(2627, {ruta}) + fUltimasLineas(r.salida, 8));
         return false;
     case ResultadoProceso::Estado::Cancelado:
-        pProblema("Se canceló la ejecución de " + nombre + "; no se cargaron sus resultados.");
+        pProblema(fTextoCon(2628, {nombre}));
         return false;
     }
     if (fMensaje(fTexto(1412), Botones::SiNo, Icono::Ninguno, std::string()) != Respuesta::Si) return false;
     if (!fHayResultadoNuevo(inicio)) {
-        pProblema("El programa " + ruta + " no dejó ningún archivo de resultados nuevo en la carpeta " + gCarpetaCaso +
-                  "." + fUltimasLineas(r.salida, 8));
+        pProblema(fTextoCon(2629, {ruta, gCarpetaCaso}) + fUltimasLineas(r.salida, 8));
         return false;
     }
     if (indice == 5 && gModo == "Sim" && !fExisteArchivo(gArchDatos)) pCrearArchDatos();

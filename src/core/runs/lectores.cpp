@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fmt/format.h>
 #include <optional>
 #include <unordered_set>
 
@@ -127,8 +126,9 @@ private:
 // The most values a result table may hold (far above what the largest case writes).
 constexpr long kMaxCeldasTabla = 50'000'000;
 
-constexpr const char* kFinAntesNombres = "el archivo termina antes de la fila de nombres";
-constexpr const char* kFinAntesFilas = "el archivo termina antes de las filas de datos";
+// The refusals of a file that ends before its names row and before its data rows.
+constexpr int kFinAntesNombres = 2561;
+constexpr int kFinAntesFilas = 2562;
 
 // A line that holds nothing, or a single `delim`.
 bool fLineaVacia(std::string_view l, char delim) { return l.empty() || (l.size() == 1 && l[0] == delim); }
@@ -146,13 +146,13 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
                        Arreglo<std::string>& nombres, Matriz<double>& valores, std::int16_t anios,
                        std::int16_t cabecera, RechazoLectura& rechazo, long* noNumero, std::int32_t nombresCaso) {
     try {
-        if (cuenta < 1 || filas < 0) throw Rechazo{0, "no hay columnas que leer"};
+        if (cuenta < 1 || filas < 0) throw Rechazo{0, fTexto(2563)};
         Cursor c(bytes);
-        c.fTomar(kFinAntesNombres);
-        for (int k = 0; k < cabecera; ++k) c.fTomar(kFinAntesNombres);
+        c.fTomar(fTexto(kFinAntesNombres));
+        for (int k = 0; k < cabecera; ++k) c.fTomar(fTexto(kFinAntesNombres));
         Arreglo<std::string> n(cuenta);
         Matriz<double> v(cuenta, filas);
-        const std::string fila = fDe1252(c.fTomar(kFinAntesNombres));
+        const std::string fila = fDe1252(c.fTomar(fTexto(kFinAntesNombres)));
         char delim = '\t';
         bool citados = false;
         if (!fila.empty() && (fila[0] == '"' || fila[0] == '\'')) {
@@ -164,7 +164,7 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
         }
         const long lineaNombres = c.fLinea();
         if (citados && std::count(fila.begin(), fila.end(), delim) % 2 != 0)
-            throw Rechazo{lineaNombres, "la fila de nombres tiene una comilla sin pareja"};
+            throw Rechazo{lineaNombres, fTexto(2564)};
         long leidos = 0;  // the names the row holds (up to `cuenta`)
         long enFila = 0;  // and all of them
         if (!fLineaVacia(fila, delim)) {
@@ -197,16 +197,12 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
         // (the names then read as one), would move or drop a column, and one more
         // would put every later name over the next column.
         if (nombresCaso >= 0 && enFila > nombresCaso)
-            throw Rechazo{lineaNombres, fmt::format("la fila de nombres tiene {} nombres y se esperan {}, uno por "
-                                                    "elemento del caso",
-                                                    enFila, nombresCaso)};
+            throw Rechazo{lineaNombres, fTextoCon(2565, {std::to_string(enFila), std::to_string(nombresCaso)})};
         if (nombresCaso >= 0 && leidos < nombresCaso)
-            throw Rechazo{lineaNombres, fmt::format("la fila de nombres tiene {} nombres y se esperan {}, uno por "
-                                                    "elemento del caso{}",
-                                                    leidos, nombresCaso,
-                                                    !citados && fila.find_first_of("\"'") != std::string::npos
-                                                        ? " (falta la comilla que abre el primero)"
-                                                        : "")};
+            throw Rechazo{lineaNombres, fTextoCon(2565, {std::to_string(leidos), std::to_string(nombresCaso)}) +
+                                            (!citados && fila.find_first_of("\"'") != std::string::npos
+                                                 ? fTexto(2566)
+                                                 : std::string())};
         // A plain name may end in a quote or an inch mark ("Tubería 12\"", "Nudo 3'").
         // A quoted row that lost its first quote reads as plain names too: its first
         // name then ends in a quote without its pair, and the row begins with the
@@ -222,11 +218,9 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
             }
             if ((q == '"' || q == '\'') && std::count(t.begin(), t.end(), q) % 2 != 0 &&
                 (fila[0] == ' ' || citadoDespues))
-                throw Rechazo{lineaNombres, fmt::format("la fila de nombres tiene una comilla sin pareja: falta la "
-                                                        "que abre el nombre 1 (\"{}\")",
-                                                        fCita(t))};
+                throw Rechazo{lineaNombres, fTextoCon(2567, {fCita(t)})};
         }
-        for (int k = 0; k < -cabecera; ++k) c.fTomar(kFinAntesFilas);
+        for (int k = 0; k < -cabecera; ++k) c.fTomar(fTexto(kFinAntesFilas));
         // Every data row has its line, with at least `cuenta` numbers: the rows passed
         // over first, then the stored ones. A line lost, doubled or cut short moves
         // every row after it, so the table is refused where it stops fitting.
@@ -237,18 +231,15 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
         std::vector<std::string_view> campos;
         for (long i = 1; i <= total; ++i) {
             if (!c.fHayMas())
-                throw Rechazo{c.fLinea() + 1, fmt::format("el archivo termina antes de la fila {} de las {} filas de datos "
-                                                          "que se esperan",
-                                                          i, total)};
+                throw Rechazo{c.fLinea() + 1, fTextoCon(2568, {std::to_string(i), std::to_string(total)})};
             const std::string_view l = c.fTomar("");
             if (i == 1 && l.find(' ') == std::string_view::npos) sep = '\t';
             if (fLineaVacia(l, sep))
-                throw Rechazo{c.fLinea(), fmt::format("la línea está vacía y se espera la fila {} de las {} filas de datos",
-                                                      i, total)};
+                throw Rechazo{c.fLinea(), fTextoCon(2569, {std::to_string(i), std::to_string(total)})};
             pCamposJuntos(l, sep, campos);
             if (static_cast<long>(campos.size()) < cuenta)
-                throw Rechazo{c.fLinea(), fmt::format("la fila {} tiene {} números y se esperan {}", i, campos.size(),
-                                                      cuenta)};
+                throw Rechazo{c.fLinea(), fTextoCon(2570, {std::to_string(i), std::to_string(campos.size()),
+                                                          std::to_string(cuenta)})};
             for (long k = 1; k <= cuenta; ++k) {
                 double x = 0;
                 pNotarNoNumero(fCampoNumerico(campos[static_cast<std::size_t>(k - 1)], x), c.fLinea(), primera);
@@ -265,9 +256,7 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
             pCamposJuntos(l, sep, campos);
             double x = 0;
             if (!campos.empty() && !fRecortar(l, " \t").empty() && fCampoNumerico(campos[0], x) != FormaCampo::Nada)
-                throw Rechazo{resto.fLinea(), fmt::format("hay una fila de números más que las {} filas de datos que "
-                                                          "se esperan",
-                                                          total)};
+                throw Rechazo{resto.fLinea(), fTextoCon(2571, {std::to_string(total)})};
         }
         // Trailing nameless columns with nothing but zeros.
         std::int32_t final = cuenta;
@@ -297,7 +286,7 @@ void pAvisarNoNumero(const std::string& ruta, long linea) {
 
 void pAvisarArchivoRechazado(const std::string& ruta, long linea, const std::string& que) {
     std::string texto = fTexto(1560) + ruta;
-    if (linea > 0) texto += fmt::format("\rLínea {}: {}.", linea, que);
+    if (linea > 0) texto += "\r" + fTextoCon(2560, {std::to_string(linea), que});
     else if (!que.empty()) texto += "\r" + que + ".";
     fMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
 }
@@ -334,19 +323,20 @@ namespace {
 
 // A count of line 5: the whole number after the colon at or after `desde`
 // (blanks around it); `desde` comes back after it. What the line holds there is
-// told in `que` when it is no count.
-long fCuentaLinea5(std::string_view l, std::size_t& desde, const char* cual) {
+// told in `que` when it is no count (`cual` names the count: its entry in the text
+// table).
+long fCuentaLinea5(std::string_view l, std::size_t& desde, int cual) {
     const std::size_t dos = l.find(':', desde);
-    if (dos == std::string_view::npos) throw Rechazo{5, fmt::format("falta la cantidad de {}", cual)};
+    if (dos == std::string_view::npos) throw Rechazo{5, fTextoCon(2572, {fTexto(cual)})};
     std::size_t i = dos + 1;
     while (i < l.size() && l[i] == ' ') ++i;
     const std::size_t f = std::min(l.find_first_of(" \t", i), l.size());
     const std::string_view numero = l.substr(i, f - i);
     long n = 0;
     if (fLeerCampoEntero(numero, n) != CampoEntero::Entero)
-        throw Rechazo{5, fmt::format("la cantidad de {} no es un número entero", cual)};
-    if (n < 1) throw Rechazo{5, fmt::format("la cantidad de {} es menor que 1", cual)};
-    if (n > 1'000'000) throw Rechazo{5, fmt::format("la cantidad de {} es demasiado grande", cual)};
+        throw Rechazo{5, fTextoCon(2573, {fTexto(cual)})};
+    if (n < 1) throw Rechazo{5, fTextoCon(2574, {fTexto(cual)})};
+    if (n > 1'000'000) throw Rechazo{5, fTextoCon(2575, {fTexto(cual)})};
     desde = f;
     return static_cast<long>(n);
 }
@@ -372,62 +362,60 @@ struct LectorIndicadores {
     // is empty or a single TAB (the element keeps empty values). The case's counts
     // tell how many lines the block holds, so a file that ends before them is cut.
     std::optional<std::vector<std::string>> fLinea(std::size_t campos, const std::string& cual) {
-        const std::string l = fDe1252(c.fTomar(fmt::format("el archivo termina antes de los indicadores {}", cual)));
+        const std::string l = fDe1252(c.fTomar(fTextoCon(2578, {cual})));
         ultimo = cual;
         if (fLineaVacia(l, '\t')) {
             // Empty lines at the end of the file end the block: they are no element's.
             if (conTexto <= c.fLinea()) conTexto = fSiguienteConTexto(c);
             if (conTexto == 0)
-                throw Rechazo{c.fLinea(), fmt::format("solo siguen líneas vacías y se esperan los indicadores {}", cual)};
+                throw Rechazo{c.fLinea(), fTextoCon(2579, {cual})};
             return std::nullopt;
         }
         if (fRecortar(l, " \t").empty())
-            throw Rechazo{c.fLinea(), fmt::format("la línea solo tiene blancos y se esperan los indicadores {}", cual)};
+            throw Rechazo{c.fLinea(), fTextoCon(2580, {cual})};
         auto r = fCamposExactos(l, '\t');
         if (r.size() < campos)
-            throw Rechazo{c.fLinea(), fmt::format("faltan campos en los indicadores {} (se esperan {})", cual, campos)};
+            throw Rechazo{c.fLinea(), fTextoCon(2581, {cual, std::to_string(campos)})};
         r.resize(campos);
         return r;
     }
     double fNum(const std::vector<std::string>& f, std::size_t k) {
         double v = 0;
         if (!fNumeroCampo(f[k - 1], v))
-            throw Rechazo{c.fLinea(), fmt::format("el campo {} ('{}') no es un número", k, fCita(f[k - 1]))};
+            throw Rechazo{c.fLinea(), fTextoCon(2582, {std::to_string(k), fCita(f[k - 1])})};
         return v;
     }
     // A count of failures: a whole number of 0 to 32767.
     std::int16_t fCuenta(const std::vector<std::string>& f, std::size_t k) {
         std::int16_t n = 0;
         if (fValorEntero(fNum(f, k), n) != CampoEntero::Entero || n < 0)
-            throw Rechazo{c.fLinea(), fmt::format("el campo {} ('{}') no es una cantidad de fallos (un número entero "
-                                                  "de 0 a 32767)",
-                                                  k, fCita(f[k - 1]))};
+            throw Rechazo{c.fLinea(), fTextoCon(2583, {std::to_string(k), fCita(f[k - 1])})};
         return n;
     }
     // A guarantee in percent: 0 to 100.
     double fGarantia(const std::vector<std::string>& f, std::size_t k) {
         const double v = fNum(f, k);
         if (v < 0 || v > 100)
-            throw Rechazo{c.fLinea(), fmt::format("el campo {} ('{}') no es una garantía (un porcentaje de 0 a 100)", k,
-                                                  fCita(f[k - 1]))};
+            throw Rechazo{c.fLinea(), fTextoCon(2584, {std::to_string(k), fCita(f[k - 1])})};
         return v;
     }
     // The heading lines of a part: none holds an element's indicators (a line
-    // swapped with one of them would be passed over, and its element left empty).
-    void pPasar(int n, const char* parte) {
+    // swapped with one of them would be passed over, and its element left empty);
+    // `parte` names the part: its entry in the text table.
+    void pPasar(int n, int parte) {
         for (int k = 0; k < n; ++k) {
-            const std::string_view linea = c.fTomar(fmt::format("el archivo termina antes de la cabecera {}", parte));
-            pCabecera(linea, c.fLinea(), fmt::format("la cabecera {}", parte));
+            const std::string_view linea = c.fTomar(fTextoCon(2585, {fTexto(parte)}));
+            pCabecera(linea, c.fLinea(), fTextoCon(2586, {fTexto(parte)}));
         }
     }
     static void pCabecera(std::string_view linea, long numero, const std::string& cual) {
         const auto f = fCamposExactos(fDe1252(linea), '\t');
         double v = 0;
         if (f.size() >= 4 && fNumeroCampo(f[2], v) && fNumeroCampo(f[3], v))
-            throw Rechazo{numero, fmt::format("la línea tiene los indicadores de un elemento y se espera {}", cual)};
+            throw Rechazo{numero, fTextoCon(2587, {cual})};
     }
     void pConduccion(tIndicadoresConduccion& d, int tipo, long k) {
-        const std::string cual = fmt::format("de la conducción tipo {} número {}", tipo, k);
+        const std::string cual = fTextoCon(2588, {std::to_string(tipo), std::to_string(k)});
         if (opti && tipo == 1) {
             const auto f = fLinea(7, cual);
             if (!f) return;
@@ -446,11 +434,11 @@ struct LectorIndicadores {
     }
     void pLeer() {
         if (gNumEmbalses > 0) {
-            pPasar(1, "de los embalses");
-            for (long e = 1; e <= gNumEmbalses; ++e) fLinea(5, fmt::format("del embalse {}", e));
+            pPasar(1, 2589);
+            for (long e = 1; e <= gNumEmbalses; ++e) fLinea(5, fTextoCon(2590, {std::to_string(e)}));
         }
         if (gNumCondu1 > 0) {
-            pPasar(2, "de las conducciones");
+            pPasar(2, 2591);
             for (long k = 1; k <= gNumCondu1 && k <= gCondu1.ultimo(); ++k)
                 if (gCondu1[k].conVmin == 1) pConduccion(ind.conducciones[1][k], 1, k);
         }
@@ -463,9 +451,9 @@ struct LectorIndicadores {
                 if (gCondu4[k].conVmin == 1) pConduccion(ind.conducciones[4][k], 4, k);
         }
         if (gNumUsos > 0) {
-            pPasar(2, "de las demandas");
+            pPasar(2, 2592);
             for (long j = 1; j <= gNumUsos; ++j) {
-                const auto linea = fLinea(opti ? 16 : 12, fmt::format("de la demanda {}", j));
+                const auto linea = fLinea(opti ? 16 : 12, fTextoCon(2593, {std::to_string(j)}));
                 if (!linea) continue;
                 const std::vector<std::string>& f = *linea;
                 tIndicadoresUso& u = ind.usos[j];
@@ -490,11 +478,7 @@ struct LectorIndicadores {
         while (c.fHayMas()) {
             const std::string l = fDe1252(c.fTomar(""));
             if (!fRecortar(l, " \t").empty())
-                throw Rechazo{c.fLinea(), ultimo.empty()
-                                              ? std::string("el bloque de indicadores no espera líneas para este caso")
-                                              : fmt::format("el bloque de indicadores termina con los indicadores "
-                                                            "{} y sigue una línea más",
-                                                            ultimo)};
+                throw Rechazo{c.fLinea(), ultimo.empty() ? fTexto(2594) : fTextoCon(2595, {ultimo})};
         }
     }
 };
@@ -506,35 +490,34 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
     TablaLeida t;
     long primera = 0;
     try {
-        for (int k = 1; k <= 4; ++k) c.fTomar("el archivo termina antes de la línea de las cantidades");
-        const std::string_view l5 = c.fTomar("el archivo termina antes de la línea de las cantidades");
+        for (int k = 1; k <= 4; ++k) c.fTomar(fTexto(2596));
+        const std::string_view l5 = c.fTomar(fTexto(2596));
         // The counts are read as the numbers they are, each after its label's colon.
         std::size_t desde = 0;
-        const long P = fCuentaLinea5(l5, desde, "periodos");
-        const long C = fCuentaLinea5(l5, desde, "columnas");
+        const long P = fCuentaLinea5(l5, desde, 2576);
+        const long C = fCuentaLinea5(l5, desde, 2577);
         const long X = gNumSeriesExtra;
         const long S = std::max<long>(0, salto);
         // Every row has its line: the rows the file cannot hold are refused where it
         // ends, before they are stored, so only those it can hold take room.
         const long filas = std::clamp<long>(c.fRestantesComoMucho(), 0, P);
-        if ((C + X) * filas > kMaxCeldasTabla) throw Rechazo{5, "la tabla es demasiado grande"};
+        if ((C + X) * filas > kMaxCeldasTabla) throw Rechazo{5, fTexto(2597)};
         t.periodos = static_cast<std::int32_t>(P);
         t.columnas = static_cast<std::int32_t>(C + X);
         t.nombres.redim(C + X);
         t.valores.redim(C + X, filas);
-        c.fTomar(kFinAntesNombres);
+        c.fTomar(fTexto(kFinAntesNombres));
         // Every row has as many fields as the names row: the passed-over fields and
         // one per column.
         const long K = S + C;
         std::vector<std::string_view> campos;
         {
-            const std::string fila = fDe1252(c.fTomar(kFinAntesNombres));
+            const std::string fila = fDe1252(c.fTomar(fTexto(kFinAntesNombres)));
             if (!fLineaVacia(fila, '\t')) {
                 auto nombres = fCamposJuntos(fila, '\t');
                 if (static_cast<long>(nombres.size()) != K)
-                    throw Rechazo{c.fLinea(), fmt::format("la fila de nombres tiene {} campos y se esperan {} "
-                                                          "({} columnas según la línea 5)",
-                                                          nombres.size(), K, C)};
+                    throw Rechazo{c.fLinea(), fTextoCon(2598, {std::to_string(nombres.size()), std::to_string(K),
+                                                              std::to_string(C)})};
                 for (long k = 1; k <= C; ++k) t.nombres[k] = fRecortar(nombres[static_cast<std::size_t>(S + k - 1)], " ");
             }
         }
@@ -547,7 +530,7 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
         // written in the same layout may hold an empty line there too.
         if (todo) {
             Cursor siguiente = c;
-            const std::string_view l8 = siguiente.fTomar("el archivo termina antes de sus filas");
+            const std::string_view l8 = siguiente.fTomar(fTexto(2599));
             pCamposJuntos(l8, '\t', campos);
             long numero = 0;
             const bool periodo1 = P >= 1 && S > 0 && static_cast<long>(campos.size()) == K &&
@@ -558,18 +541,17 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
             if (fLineaVacia(siguiente.fTomar(""), '\t')) c = siguiente;
         }
         for (long p = 1; p <= P; ++p) {
-            if (!c.fHayMas()) throw Rechazo{c.fLinea() + 1, fmt::format("el archivo termina antes de la fila del periodo {}", p)};
+            if (!c.fHayMas()) throw Rechazo{c.fLinea() + 1, fTextoCon(2600, {std::to_string(p)})};
             const std::string_view l = c.fTomar("");
             pCamposJuntos(l, '\t', campos);
-            if (campos.empty()) throw Rechazo{c.fLinea(), fmt::format("la línea está vacía y se espera la fila del periodo {}", p)};
+            if (campos.empty()) throw Rechazo{c.fLinea(), fTextoCon(2601, {std::to_string(p)})};
             // The first field is the period's number.
             long numero = 0;
             if (S > 0 && (!fEnteroCampo(campos[0], 10'000'000, numero) || numero != p))
-                throw Rechazo{c.fLinea(), fmt::format("la fila no es la del periodo {} (su primer campo es '{}')", p,
-                                                      fCita(fDe1252(campos[0])))};
+                throw Rechazo{c.fLinea(), fTextoCon(2602, {std::to_string(p), fCita(fDe1252(campos[0]))})};
             if (static_cast<long>(campos.size()) != K)
-                throw Rechazo{c.fLinea(), fmt::format("la fila tiene {} campos y se esperan {} ({} columnas)",
-                                                      campos.size(), K, C)};
+                throw Rechazo{c.fLinea(), fTextoCon(2603, {std::to_string(campos.size()), std::to_string(K),
+                                                          std::to_string(C)})};
             for (long k = 1; k <= C; ++k) {
                 double x = 0;
                 pNotarNoNumero(fCampoNumerico(campos[static_cast<std::size_t>(S + k - 1)], x), c.fLinea(), primera);
@@ -583,7 +565,7 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
             pCamposJuntos(l, '\t', campos);
             long numero = 0;
             if (S > 0 && static_cast<long>(campos.size()) == K && fEnteroCampo(campos[0], 10'000'000, numero))
-                throw Rechazo{resto.fLinea(), fmt::format("hay una fila más que los {} periodos de la línea 5", P)};
+                throw Rechazo{resto.fLinea(), fTextoCon(2604, {std::to_string(P)})};
         }
     } catch (const Rechazo& r) {
         lectura.rechazo = {r.linea, r.que};
@@ -606,7 +588,7 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
     LectorIndicadores lector{c, lectura.indicadores, gModo == "Opti", std::string(), 0};
     try {
         for (long k = 0; k < 6; ++k)
-            LectorIndicadores::pCabecera(encabezado[k], primeraEncabezado + k, "el encabezado del bloque de indicadores");
+            LectorIndicadores::pCabecera(encabezado[k], primeraEncabezado + k, fTexto(2605));
         lector.pLeer();
         lectura.estado = EstadoIndicadores::Completo;
     } catch (const Rechazo& r) {
@@ -634,9 +616,9 @@ bool pLeerTablaResultados(const std::string& ruta, TablaLeida& tabla, std::int16
     case EstadoIndicadores::Ilegible:
         // The indicators of an earlier run are not this run's: they are cleared.
         pPonerIndicadores(Indicadores::fVacios());
-        fMensaje(fmt::format("No se pudo leer correctamente los indicadores de usos y conducciones.\r"
-                             " Véalos directamente en el archivo de resultados resumidos.\r{}\rLínea {}: {}.",
-                             ruta, l.rechazo.linea, l.rechazo.que),
+        fMensaje("No se pudo leer correctamente los indicadores de usos y conducciones.\r"
+                 " Véalos directamente en el archivo de resultados resumidos.\r" +
+                     ruta + "\r" + fTextoCon(2560, {std::to_string(l.rechazo.linea), l.rechazo.que}),
                  Botones::Aceptar, Icono::Ninguno, std::string());
         if (indicadoresRechazados) *indicadoresRechazados = true;
         tabla = std::move(l.tabla);

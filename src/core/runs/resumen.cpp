@@ -60,7 +60,7 @@ struct Buffer {
     }
     // Characters p..p+n-1 (only those inside the buffer; a start before 1 fails).
     std::u32string fTrozo(long p, long n) const {
-        if (p < 1) throw Falla{"un campo empieza antes del comienzo de la línea"};
+        if (p < 1) throw Falla{fTexto(2606)};
         if (p > 180) return {};
         return s.substr(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(n));
     }
@@ -96,7 +96,7 @@ struct Buffer {
     void pSinOtraCifra(long de, long a, std::u32string_view clave) const {
         for (long q = std::max<long>(de, 1); q < a && q <= static_cast<long>(completo.size()); ++q)
             if (completo[static_cast<std::size_t>(q - 1)] >= U'0' && completo[static_cast<std::size_t>(q - 1)] <= U'9')
-                throw Falla{fmt::format("el campo de '{}' tiene más de un número", fU8(clave))};
+                throw Falla{fTextoCon(2607, {fU8(clave)})};
     }
 };
 
@@ -110,8 +110,7 @@ struct Forma {
 double fNum(const std::u32string& t, std::u32string_view clave) {
     double v = 0;
     if (!fNumeroCampo(fU8(t), v))
-        throw Falla{t.empty() ? fmt::format("falta el número de '{}'", fU8(clave))
-                              : fmt::format("el valor '{}' de '{}' no es un número", fCita(fU8(t)), fU8(clave))};
+        throw Falla{t.empty() ? fTextoCon(2608, {fU8(clave)}) : fTextoCon(2609, {fCita(fU8(t)), fU8(clave)})};
     return v;
 }
 
@@ -119,8 +118,7 @@ double fNum(const std::u32string& t, std::u32string_view clave) {
 std::int16_t fEnt(const std::u32string& t, std::u32string_view clave) {
     std::int16_t n = 0;
     if (fValorEntero(fNum(t, clave), n) != CampoEntero::Entero || n < 0)
-        throw Falla{fmt::format("el valor '{}' de '{}' no es una cantidad de fallos (un número entero de 0 a 32767)",
-                                fCita(fU8(t)), fU8(clave))};
+        throw Falla{fTextoCon(2610, {fCita(fU8(t)), fU8(clave)})};
     return n;
 }
 
@@ -128,8 +126,7 @@ std::int16_t fEnt(const std::u32string& t, std::u32string_view clave) {
 double fGarantia(const std::u32string& t, std::u32string_view clave) {
     const double v = fNum(t, clave);
     if (v < 0 || v > 100)
-        throw Falla{fmt::format("el valor '{}' de '{}' no es una garantía (un porcentaje de 0 a 100)",
-                                fCita(fU8(t)), fU8(clave))};
+        throw Falla{fTextoCon(2611, {fCita(fU8(t)), fU8(clave)})};
     return v;
 }
 
@@ -209,7 +206,7 @@ LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long&
     }
     linea = static_cast<long>(i) + 1;
     if (!hallada) {
-        if (que) *que = "no se encontró el bloque de las demandas";
+        if (que) *que = fTexto(2612);
         return LecturaResumen::SinBloque;
     }
     Indicadores nuevo = Indicadores::fVacios();
@@ -218,7 +215,7 @@ LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long&
     auto tomar = [&]() -> const std::string& {
         if (i >= lineas.size()) {
             linea = static_cast<long>(i) + 1;
-            throw Falla{fmt::format("el archivo termina antes de los indicadores de la demanda {}", demanda)};
+            throw Falla{fTextoCon(2613, {std::to_string(demanda)})};
         }
         linea = static_cast<long>(i) + 1;
         return lineas[i++];
@@ -227,13 +224,13 @@ LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long&
     // moves the labels, and a damaged label would leave its value unread.
     auto exigir = [&](long p, std::u32string_view cual) {
         if (p == 0)
-            throw Falla{fmt::format("falta '{}' en la línea de la demanda {}", fU8(cual), demanda)};
+            throw Falla{fTextoCon(2614, {fU8(cual), std::to_string(demanda)})};
         return p;
     };
     auto utah = [&](const Buffer& b, long p) {
         std::string t = fUtah(b, p);
         if (fRecortar(t, " ").empty())
-            throw Falla{fmt::format("falta el resultado del criterio de Utah de la demanda {}", demanda)};
+            throw Falla{fTextoCon(2615, {std::to_string(demanda)})};
         return t;
     };
     // A value after (`leer` fTras) or before (fAntes) the first form of its key, else
@@ -257,7 +254,7 @@ LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long&
                 for (long t = 1; t <= tomas; ++t) ultima = tomar();
                 // A demand without intakes has no line to test.
                 if (tomas > 0 && (ultima.empty() || ultima.find('-') == std::string::npos))
-                    throw Falla{fmt::format("la línea de la toma {} de la demanda {} no tiene '-'", tomas, d)};
+                    throw Falla{fTextoCon(2616, {std::to_string(tomas), std::to_string(d)})};
                 tomar();
                 Buffer m(tomar());
                 u.fallosMens = valor(fEnt, fTras, m, {U"FALLOS:", 8, 4}, {U"menuales:", 10, 4});
@@ -305,7 +302,7 @@ LecturaResumen fLeerResumenBytes(std::string_view bytes, Indicadores& ind, long&
             u.defMax10Anios = valor(fNum, fAntes, a, {U" POR 10 ", -5, 6}, {U" % )", -5, 6});
             Buffer g(tomar());
             if (g.fLargo() == 0)
-                throw Falla{fmt::format("la línea de los fallos por magnitud de la demanda {} está vacía", d)};
+                throw Falla{fTextoCon(2617, {std::to_string(d)})};
             std::string texto = " ";
             long s = 1;
             for (int n = 1; n <= 4; ++n) {
@@ -351,8 +348,8 @@ void pLeerArchResumen() {
                  fTexto(1350));
         return;
     case LecturaResumen::Fallo:
-        fMensaje(fTexto(1601) + "\r" + fTexto(1602) + "\r" + gArchSalRes + "\rLínea " + std::to_string(linea) + ": " +
-                     que + ".",
+        fMensaje(fTexto(1601) + "\r" + fTexto(1602) + "\r" + gArchSalRes + "\r" +
+                     fTextoCon(2560, {std::to_string(linea), que}),
                  Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return;
     }

@@ -1,7 +1,6 @@
 #include "core/runs/riesgo.h"
 
 #include <cmath>
-#include <fmt/format.h>
 
 #include "core/base/archivos.h"
 #include "core/base/campo_entero.h"
@@ -49,15 +48,16 @@ struct Rechazo {
     std::string que;
 };
 
+// What a line holds (`que`) is named by its entry in the text table.
 class LectorRiesgo {
 public:
     explicit LectorRiesgo(std::string_view bytes) : lineas_(fLineasResultado(bytes)) {}
-    std::string fLinea(const char* que) {
-        if (i_ >= lineas_.size()) throw Rechazo{static_cast<long>(i_) + 1, std::string("el archivo termina antes de ") + que};
+    std::string fLinea(int que) {
+        if (i_ >= lineas_.size()) throw Rechazo{static_cast<long>(i_) + 1, fTextoCon(2644, {fTexto(que)})};
         return lineas_[i_++];
     }
     // `n` numbers of the next line.
-    std::vector<double> fNumeros(long n, const char* que) {
+    std::vector<double> fNumeros(long n, int que) {
         std::string l = fLinea(que);
         std::vector<double> r;
         if (n < 1) return r;
@@ -66,12 +66,12 @@ public:
         for (long k = 1; k <= n; ++k) {
             double v = 0;
             if (!fNumeroCampo(campos[k], v))
-                throw Rechazo{static_cast<long>(i_), fmt::format("el valor {} de {} no es un número", k, que)};
+                throw Rechazo{static_cast<long>(i_), fTextoCon(2645, {std::to_string(k), fTexto(que)})};
             r.push_back(v);
         }
         return r;
     }
-    double fNumero(const char* que) { return fNumeros(1, que)[0]; }
+    double fNumero(int que) { return fNumeros(1, que)[0]; }
     // A value of a whole-number field: a fraction is refused.
     std::int16_t fEntero(double v) const {
         std::int16_t n = 0;
@@ -81,7 +81,7 @@ public:
         case CampoEntero::Fraccion:
             throw Rechazo{static_cast<long>(i_), fEsperabaEntero(fFormaGeneral(v))};
         default:
-            throw Rechazo{static_cast<long>(i_), "un valor no cabe"};
+            throw Rechazo{static_cast<long>(i_), fTexto(2646)};
         }
     }
     long fActual() const { return static_cast<long>(i_); }
@@ -125,62 +125,62 @@ bool fLeerDatosRiesgoBytes(std::string_view riesgo, std::string_view volIni, Rec
     enVolIni = false;
     try {
         LectorRiesgo l(riesgo);
-        l.fLinea("el título");
-        l.fLinea("el subtítulo");
-        auto c = l.fNumeros(5, "las fechas");
+        l.fLinea(2650);
+        l.fLinea(2651);
+        auto c = l.fNumeros(5, 2652);
         d.mesIni = l.fEntero(c[0]);
         d.anioIni = l.fEntero(c[1]);
         d.mesFin = l.fEntero(c[2]);
         d.anioFin = l.fEntero(c[3]);
         d.series = l.fEntero(c[4]);
-        d.grupos = l.fEntero(l.fNumero("los grupos"));
-        if (d.grupos < 0 || d.grupos > 1000) throw Rechazo{l.fActual(), "la cantidad de grupos no es válida"};
+        d.grupos = l.fEntero(l.fNumero(2653));
+        if (d.grupos < 0 || d.grupos > 1000) throw Rechazo{l.fActual(), fTexto(2647)};
         d.gruposIso.redim(d.grupos + 1);
         d.coefGrupos.redim(d.grupos + 1);
-        auto g = l.fNumeros(d.grupos, "los grupos");
+        auto g = l.fNumeros(d.grupos, 2653);
         for (long k = 1; k <= d.grupos; ++k) d.gruposIso[k] = l.fEntero(g[static_cast<std::size_t>(k - 1)]);
-        auto cg = l.fNumeros(d.grupos, "los coeficientes de los grupos");
+        auto cg = l.fNumeros(d.grupos, 2654);
         for (long k = 1; k <= d.grupos; ++k) d.coefGrupos[k] = cg[static_cast<std::size_t>(k - 1)];
         // A whole number; a fraction (as older files hold it) goes to the nearest, a half
         // to the even neighbour, as the dialog stores it.
-        d.coefCentrales = l.fEntero(std::nearbyint(l.fNumero("el coeficiente de las centrales")));
+        d.coefCentrales = l.fEntero(std::nearbyint(l.fNumero(2655)));
         for (long e = 1; e <= gNumEmbalses; ++e) {
-            l.fLinea("los embalses");
-            std::int16_t m = l.fEntero(l.fNumero("los embalses"));
+            l.fLinea(2656);
+            std::int16_t m = l.fEntero(l.fNumero(2656));
             if (m < 0 || m > gMaxIntervalosEmb)
-                throw Rechazo{l.fActual(), fmt::format("el embalse {} tiene {} intervalos (como mucho {})", e, m,
-                                                       gMaxIntervalosEmb)};
+                throw Rechazo{l.fActual(), fTextoCon(2666, {std::to_string(e), std::to_string(m),
+                                                             std::to_string(gMaxIntervalosEmb)})};
             d.numIntervalos[e] = m;
-            auto v = l.fNumeros(m, "los intervalos");
+            auto v = l.fNumeros(m, 2657);
             for (long i = 1; i <= m; ++i) d.intervalos(e, i) = l.fEntero(v[static_cast<std::size_t>(i - 1)]);
-            auto n = l.fNumeros(gNumNivelesEmb, "los niveles de riesgo");
+            auto n = l.fNumeros(gNumNivelesEmb, 2658);
             for (long i = 1; i <= gNumNivelesEmb; ++i) d.niveles(e, i) = l.fEntero(n[static_cast<std::size_t>(i - 1)]);
         }
         long lista = 0;
         for (long j = 1; j <= gNumUsos; ++j) {
-            l.fLinea("las demandas");
-            d.coefUso[j] = l.fNumero("las demandas");
-            auto v = l.fNumeros(gNumNivelesVolUso, "los niveles de volumen");
+            l.fLinea(2659);
+            d.coefUso[j] = l.fNumero(2659);
+            auto v = l.fNumeros(gNumNivelesVolUso, 2660);
             for (long i = 1; i <= gNumNivelesVolUso; ++i) d.volNiveles(j, i) = l.fEntero(v[static_cast<std::size_t>(i - 1)]);
-            auto p = l.fNumeros(gNumNivelesProbUso, "los niveles de probabilidad");
+            auto p = l.fNumeros(gNumNivelesProbUso, 2661);
             for (long i = 1; i <= gNumNivelesProbUso; ++i) d.probNiveles(j, i) = l.fEntero(p[static_cast<std::size_t>(i - 1)]);
             const long tomas = j <= gUsos.ultimo() ? std::min<long>(gUsos[j].numTomas, gMaxTomasUso) : 0;
             for (long k = 1; k <= tomas; ++k) {
-                l.fLinea("las tomas");
-                d.coefTomas(j, k) = l.fNumero("las tomas");
+                l.fLinea(2662);
+                d.coefTomas(j, k) = l.fNumero(2662);
                 ++lista;
                 if (lista <= d.coefTomasLista.ultimo()) d.coefTomasLista[lista] = d.coefTomas(j, k);
             }
         }
         for (long c2 = 1; c2 <= gNumCentrales; ++c2) {
-            l.fLinea("las centrales");
-            d.valorCentral[c2] = l.fNumero("las centrales");
+            l.fLinea(2663);
+            d.valorCentral[c2] = l.fNumero(2663);
         }
         enVolIni = true;
         LectorRiesgo v(volIni);
         for (long e = 1; e <= gNumEmbalses; ++e) {
-            v.fLinea("los embalses");
-            d.volIni[e] = v.fNumero("los embalses");
+            v.fLinea(2656);
+            d.volIni[e] = v.fNumero(2656);
         }
     } catch (const Rechazo& r) {
         rechazo = {r.linea, r.que};
@@ -234,38 +234,39 @@ bool pLeerDatosRiesgo() {
 bool fLeerTablaRiesgoBytes(std::string_view bytes, std::int16_t tipo, Matriz<double>& tabla, std::int16_t& pasos,
                            std::int16_t& filas, RechazoLectura& rechazo) {
     if (tipo < 1 || tipo > 4) {
-        rechazo = {0, "tipo de gráfico de riesgo desconocido"};
+        rechazo = {0, fTexto(2648)};
         return false;
     }
     const long elementos = tipo <= 2 ? gNumUsos : gNumEmbalses;
     const long porElemento = tipo <= 2 ? 4 : (tipo == 3 ? gNumNivelesEmb : 0);
     try {
         LectorRiesgo l(bytes);
-        l.fLinea("la cabecera");
-        auto c = l.fNumeros(5, "la cabecera");
+        l.fLinea(2664);
+        auto c = l.fNumeros(5, 2664);
         std::int16_t t = 0;
         const CampoEntero leido = fValorEntero(c[2], t);
         if (leido == CampoEntero::Fraccion) throw Rechazo{2, fEsperabaEntero(fFormaGeneral(c[2]))};
-        if (leido != CampoEntero::Entero || t < 1) throw Rechazo{2, "la cantidad de pasos no es válida"};
+        if (leido != CampoEntero::Entero || t < 1) throw Rechazo{2, fTexto(2649)};
         const long T = t;
         auto R = [&](long e) -> long {
             if (porElemento > 0) return porElemento;
             long m = e <= gNumIntervalosEmb.ultimo() ? gNumIntervalosEmb[e] : 0;
             if (m < 0 || m > gMaxIntervalosEmb)
-                throw Rechazo{0, fmt::format("el embalse {} tiene {} intervalos (como mucho {})", e, m, gMaxIntervalosEmb)};
+                throw Rechazo{0, fTextoCon(2666, {std::to_string(e), std::to_string(m),
+                                                  std::to_string(gMaxIntervalosEmb)})};
             return m;
         };
         long total = 0;
         for (long e = 1; e <= elementos; ++e) total += R(e);
-        if (total > 32767 || total * T > 20000000) throw Rechazo{2, "la tabla es demasiado grande"};
+        if (total > 32767 || total * T > 20000000) throw Rechazo{2, fTexto(2597)};
         Matriz<double> m(total, T);
         long desplazamiento = 0;
         for (long e = 1; e <= elementos; ++e) {
             const long r = R(e);
-            l.fLinea("los elementos del caso");
-            if (tipo == 2 || tipo == 4) l.fLinea("los elementos del caso");
+            l.fLinea(2665);
+            if (tipo == 2 || tipo == 4) l.fLinea(2665);
             for (long p = 1; p <= T; ++p) {
-                auto v = l.fNumeros(r, "los elementos del caso");
+                auto v = l.fNumeros(r, 2665);
                 for (long k = 1; k <= r; ++k) m(desplazamiento + k, p) = v[static_cast<std::size_t>(k - 1)];
             }
             desplazamiento += r;

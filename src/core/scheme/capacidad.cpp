@@ -10,18 +10,18 @@ namespace velk {
 
 namespace {
 
-bool fHayLugar(long ocupados, long cuantos, const char* que) {
+// `texto`: the refusal of the class (its entry in the text table).
+bool fHayLugar(long ocupados, long cuantos, int texto) {
     if (ocupados + cuantos <= kMaxElemDibujo) return true;
-    pMensaje(std::string("El esquema no admite más de ") + std::to_string(kMaxElemDibujo) + " " + que +
-                 ". No se agregó el elemento.",
+    pMensaje(fTextoCon(texto, {std::to_string(kMaxElemDibujo)}),
              Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
     return false;
 }
 
 }  // namespace
 
-bool fHayLugarNudo() { return fHayLugar(gNumNudosDibujo, 1, "nudos"); }
-bool fHayLugarNudos(long cuantos) { return fHayLugar(gNumNudosDibujo, cuantos, "nudos"); }
-bool fHayLugarLinea(long cuantas) { return fHayLugar(gNumLineasDibujo, cuantas, "líneas"); }
+bool fHayLugarNudo() { return fHayLugar(gNumNudosDibujo, 1, 2631); }
+bool fHayLugarNudos(long cuantos) { return fHayLugar(gNumNudosDibujo, cuantos, 2631); }
+bool fHayLugarLinea(long cuantas) { return fHayLugar(gNumLineasDibujo, cuantas, 2632); }
 
 }  // namespace velk

@@ -353,7 +353,7 @@ bool fEscribirInformeControl(const std::string& carpeta) {
     const bool legible = fNadaEnRuta(gArchControl) || fLeerBytes(gArchControl, bytes);
     for (const auto& l : gInformePendiente) bytes += fA1252(l) + "\r\n";
     if (!legible || !fEscribirBytes(gArchControl, bytes)) {
-        fMensaje("No se pudo escribir el archivo de control:\n" + (legible ? fArchivoNoEscrito(gArchControl) : gArchControl), Botones::Aceptar, Icono::Exclamacion,
+        fMensaje(fTexto(2630) + "\n" + (legible ? fArchivoNoEscrito(gArchControl) : gArchControl), Botones::Aceptar, Icono::Exclamacion,
                  fTexto(1350));
         return false;
     }

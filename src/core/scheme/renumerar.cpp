@@ -51,7 +51,7 @@ void pMapear(std::int16_t& v, const Permutacion& p) {
 
 // A programming fault like the drawing's: the dialog proposes only the class's own
 // elements, each once.
-constexpr const char* kOrdenNoValido = "Problema en la renumeración: el orden propuesto no es válido.";
+constexpr int kOrdenNoValido = 2624;
 
 std::string fConBlanco(long v) { return v < 0 ? std::to_string(v) : " " + std::to_string(v); }
 
@@ -499,7 +499,7 @@ bool pRenumerarClase(std::int16_t clase, std::int16_t n, const Arreglo<std::int1
     const std::int16_t total = fElementosDeClase(clase);
     Arreglo<std::int16_t> orden = ordenDado;
     if (total < 1 || !fCompletarOrden(orden, n, total)) {
-        fMensaje(kOrdenNoValido, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        fMensaje(fTexto(kOrdenNoValido), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }
     if (clase == kClaseNudos) pFinalesAlFinal(orden, total);

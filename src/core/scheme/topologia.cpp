@@ -79,13 +79,11 @@ void pFallaTopologica(long i = 0) {
     std::string texto = fTexto(1568);
     if (i >= 1 && i <= gClaseLinea.ultimo()) {
         const std::string nombre = gEtiqLineaTexto.ultimo() >= i ? gEtiqLineaTexto[i] : std::string();
-        texto += "\nLínea dibujada " + std::to_string(i) + (nombre.empty() ? std::string() : " (" + nombre + ")") +
-                 ": clase " + std::to_string(gClaseLinea[i]) + ", número " + std::to_string(gNroLineaEnClase[i]) +
-                 ".";
+        texto += "\n" + fTextoCon(2618, {std::to_string(i) + (nombre.empty() ? std::string() : " (" + nombre + ")"),
+                                         std::to_string(gClaseLinea[i]), std::to_string(gNroLineaEnClase[i])});
         std::string ruta;
         if (const long fila = fFilaLeidaDeLinea(i, ruta); fila > 0)
-            texto += "\n" + fTexto(1870) + ruta + "\n" + fTexto(1900) + std::to_string(fila) +
-                     ": la fila de la línea dibujada no corresponde a los elementos ni a los nudos del caso.";
+            texto += "\n" + fTexto(1870) + ruta + "\n" + fTexto(1900) + std::to_string(fila) + fTexto(2620);
     }
     fMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
 }
@@ -113,16 +111,15 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
         auto suelto = [](long d) { return d < 1 || d > gNumNudosDibujo; };
         if (seGuarda && (suelto(gMzInciLineasDibujo(1, i)) || suelto(gMzInciLineasDibujo(2, i)))) {
             const std::string nombre = gEtiqLineaTexto.ultimo() >= i ? gEtiqLineaTexto[i] : std::string();
-            fMensaje("La línea " + std::to_string(i) + (nombre.empty() ? std::string() : " (" + nombre + ")") +
-                         " no está unida a sus nudos." + "\r" +
-                         "Lleve sus extremos sobre los nudos que une antes de guardar el caso.",
+            fMensaje(fTextoCon(2621, {std::to_string(i) + (nombre.empty() ? std::string() : " (" + nombre + ")")}) +
+                         "\r" + fTexto(2622),
                      Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             return false;
         }
         if (x.clase == 10 && x.e == 0 && (gModo == "Sim" || gModo == "Opti")) {
             std::string toma = gEtiqLineaTexto.ultimo() >= i ? gEtiqLineaTexto[i] : std::string();
-            fMensaje("Problema con la topología: el uso no puede ser el 0.\nLínea de toma " + std::to_string(x.n) +
-                         (toma.empty() ? std::string() : " (" + toma + ")") + ".",
+            fMensaje("Problema con la topología: el uso no puede ser el 0.\n" +
+                         fTextoCon(2623, {std::to_string(x.n) + (toma.empty() ? std::string() : " (" + toma + ")")}),
                      Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             return false;
         }

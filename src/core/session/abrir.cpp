@@ -38,7 +38,7 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
     pReiniciarCaso();
     const std::string tipo = fTipoDeRuta(ruta);
     if (tipo != "rhs" && tipo != "rho") {
-        return fFalloCaso(registro, "No se puede abrir como caso: " + ruta);
+        return fFalloCaso(registro, fTextoCon(2636, {ruta}));
     }
     if (!fExisteArchivo(ruta)) {
         pMensaje(fTexto(1557) + "\n" + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
@@ -66,7 +66,7 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
         pLeerArchOp();
         registro.ultimo.clear();
         if (!pLeerArchOpt()) {
-            ResultadoCaso r = fFalloCaso(registro, "No se pudo leer el archivo " + gArchFisico);
+            ResultadoCaso r = fFalloCaso(registro, fTextoCon(2637, {gArchFisico}));
             pReiniciarCaso();
             return r;
         }
@@ -78,7 +78,7 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
     // the case opens all the same. A control file that does not fit its layout, or
     // whose names would turn an input into an output, stops the opening.
     if (!pLeerArchDatos() && fExisteArchivo(gArchDatos)) {
-        ResultadoCaso r = fFalloCaso(registro, "No se pudo leer el archivo " + gArchDatos);
+        ResultadoCaso r = fFalloCaso(registro, fTextoCon(2637, {gArchDatos}));
         pReiniciarCaso();
         return r;
     }
@@ -86,7 +86,7 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
     pLeerNombresSeries();
     registro.ultimo.clear();  // the warnings so far did not stop the opening
     if (!pLeerArchFis(leido && gArchFisico == leidoDe ? &bytes : nullptr)) {
-        ResultadoCaso r = fFalloCaso(registro, "No se pudo leer el archivo " + gArchFisico);
+        ResultadoCaso r = fFalloCaso(registro, fTextoCon(2637, {gArchFisico}));
         pReiniciarCaso();
         return r;
     }

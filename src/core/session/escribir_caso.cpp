@@ -68,19 +68,19 @@ ResultadoCaso fEscribirArchivosCaso(const std::string& separador) {
     RegistroMensajes registro;
     if (gArchFisico.empty()) {
         pMensaje(fTexto(1593), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-        return fFalloCaso(registro, "Falta el archivo del esquema");
+        return fFalloCaso(registro, fTexto(2633));
     }
     if (gCarpetaCaso.empty()) gCarpetaCaso = fCarpetaDe(gArchFisico);
     if (gArchDatos.empty() || gArchOpciones.empty()) pNombresFijos();
     if (fTipoDeRuta(gArchFisico) == "rho") {
         std::string sep = separador;
-        if (!pCrearArchOPT(sep)) return fFalloCaso(registro, "No se pudo guardar el archivo " + gArchFisico);
+        if (!pCrearArchOPT(sep)) return fFalloCaso(registro, fTextoCon(2634, {gArchFisico}));
         gModificado = 0;
         return ResultadoCaso{true, std::string()};
     }
 
     // Everything that can refuse the save is checked before a file is written.
-    if (!fComprobarNumerosDibujo()) return fFalloCaso(registro, "Elemento dibujado sin número");
+    if (!fComprobarNumerosDibujo()) return fFalloCaso(registro, fTexto(2667));
     for (const std::string* arch : {&gArchFisico, &gArchDatos}) {
         if (fSoloLectura(*arch)) {
             pMensaje(fTexto(1637) + "\n" + *arch + "\n" + fTexto(1638), Botones::Aceptar, Icono::Exclamacion,
@@ -94,9 +94,9 @@ ResultadoCaso fEscribirArchivosCaso(const std::string& separador) {
     // Every file goes in at once when all were written; a failure leaves them all.
     GuardadoConjunto guardado(gCarpetaCaso);
     registro.ultimo.clear();
-    if (!pCrearArchFis(separador)) return fFalloCaso(registro, "No se pudo guardar el archivo " + gArchFisico);
+    if (!pCrearArchFis(separador)) return fFalloCaso(registro, fTextoCon(2634, {gArchFisico}));
     registro.ultimo.clear();
-    if (!pCrearArchDatos()) return fFalloCaso(registro, "No se pudo guardar el archivo " + gArchDatos);
+    if (!pCrearArchDatos()) return fFalloCaso(registro, fTextoCon(2634, {gArchDatos}));
     registro.ultimo.clear();
     if (!fConfirmarGuardado(guardado)) return fFalloCaso(registro, guardado.fallido());
     if (!guardado.fUnido()) gModificado = 0;
@@ -116,7 +116,7 @@ bool fConfirmarGuardado(GuardadoConjunto& guardado) {
 ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::string& separador) {
     RegistroMensajes registro;
     const std::string tipo = fTipoDeRuta(ruta);
-    if (tipo != "rhs" && tipo != "rho") return fFalloCaso(registro, "Un caso se guarda como *.rhs o *.rho: " + ruta);
+    if (tipo != "rhs" && tipo != "rho") return fFalloCaso(registro, fTextoCon(2635, {ruta}));
     const std::string carpeta = fCarpetaDe(ruta).empty() ? std::string("./") : fCarpetaDe(ruta);
     GuardadoConjunto guardado(carpeta);
     if (carpeta != gCarpetaCaso) {

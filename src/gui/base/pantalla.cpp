@@ -246,17 +246,19 @@ void pMoverMarco(QWidget* ventana, QPoint esquina) {
 
 void pMeterEnPantalla(QWidget* ventana) {
     if (fSinColocar(ventana)) return;
+    // Shown and not framed yet, a window whose framing is watched is looked at once
+    // framed: meanwhile Qt may hold a place and a size the window system told of an
+    // earlier request (its word comes late on a busy machine), and a resize now would
+    // ask the window system for that stale place again, after the one asked at its
+    // showing.
+    if (ventana->isVisible() && !fEnmarcada(ventana) && ventana->windowHandle() &&
+        ventana->windowHandle()->property(kAlMapear).toBool())
+        return;
     const QPoint esquina = fMarcoVentana(ventana).topLeft();
     const QPoint dentro = fEsquinaEnArea(ventana, esquina);
     // Hidden, it opens there (its place for the next showing is kept even where it
-    // stays). Shown and not framed yet, Qt may not hold the window system's place:
-    // one asked a place is moved from there, one left to the window system is looked
-    // at once framed.
-    if (!ventana->isVisible() ||
-        (dentro != esquina &&
-         (fEnmarcada(ventana) || ventana->property(kEsquinaPuesta).isValid() || !ventana->windowHandle() ||
-          !ventana->windowHandle()->property(kAlMapear).toBool())))
-        pMoverMarco(ventana, dentro);
+    // stays).
+    if (!ventana->isVisible() || dentro != esquina) pMoverMarco(ventana, dentro);
 }
 
 void pColocarEn(QWidget* ventana, QPoint esquina) {

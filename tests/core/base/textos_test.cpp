@@ -95,6 +95,16 @@ TEST_F(PruebaVelk, TextoSegunElIdiomaEnCurso) {
     EXPECT_EQ(fSinPrimerCaracter(""), "");
 }
 
+TEST_F(PruebaVelk, LasMarcasDeUnTextoTomanSusValores) {
+    EXPECT_EQ(fTextoCon(2557, {"/c/a.re2", "x"}), "El archivo /c/a.re2 no es un esquema válido (x). No se importó nada.");
+    gIdioma = 3;
+    EXPECT_EQ(fTextoCon(2557, {"/c/a.re2", "x"}), "O arquivo /c/a.re2 não é um esquema válido (x). Nada foi importado.");
+    // A value that holds a mark is not read again, and a mark without its value stays.
+    gIdioma = 2;
+    EXPECT_EQ(fTextoCon(2557, {"%2"}), "The file %2 is not a valid scheme (%2). Nothing was imported.");
+    gIdioma = 1;
+}
+
 TEST_F(PruebaVelk, NumeroAusenteEsDetectable) {
     // 29 is a gap of the numbering and 9999 lies past the table; ids outside the
     // three languages do not exist.
@@ -106,12 +116,55 @@ TEST_F(PruebaVelk, NumeroAusenteEsDetectable) {
     EXPECT_TRUE(fHayTexto(31780));
 }
 
-// Every literal text number used by the program must be in the table: a missing
-// number would show its marker text to the user.
+// The first argument of a call whose "(" stands at `abre`: the text up to the first
+// "," or the ")" that closes the call, outside inner brackets.
+std::string fPrimerArgumento(const std::string& texto, std::size_t abre) {
+    int nivel = 0;
+    for (std::size_t i = abre + 1; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c == '(' || c == '{' || c == '[') ++nivel;
+        else if ((c == ')' || c == '}' || c == ']') && nivel-- == 0) return texto.substr(abre + 1, i - abre - 1);
+        else if (c == ',' && nivel == 0) return texto.substr(abre + 1, i - abre - 1);
+    }
+    return std::string();
+}
+
+// The numbers an argument names: the whole argument when it is a number, and each
+// branch of a choice that is one (`a ? 12 : 13`, `a ? 12 : b ? 13 : 14`); nothing
+// for a name or a sum.
+std::vector<int> fNumerosDelArgumento(std::string argumento) {
+    static const std::regex solo(R"(^\s*(\d+)\s*$)");
+    static const std::regex rama(R"([?:]\s*(\d+)\s*(?=:|$))");
+    std::vector<int> r;
+    std::smatch m;
+    if (std::regex_match(argumento, m, solo)) return {std::stoi(m[1].str())};
+    if (argumento.find('?') == std::string::npos) return r;
+    // A scope ("std::") is no branch.
+    for (auto p = argumento.find("::"); p != std::string::npos; p = argumento.find("::")) argumento.replace(p, 2, "..");
+    for (std::sregex_iterator it(argumento.begin(), argumento.end(), rama), fin; it != fin; ++it)
+        r.push_back(std::stoi((*it)[1].str()));
+    return r;
+}
+
+TEST(TablaTextos, LosNumerosDeUnArgumento) {
+    EXPECT_EQ(fNumerosDelArgumento(" 12 "), std::vector<int>{12});
+    EXPECT_EQ(fNumerosDelArgumento("a ? 12 : 13"), (std::vector<int>{12, 13}));
+    EXPECT_EQ(fNumerosDelArgumento("!entero ? 1877 : positivo ? 1878 : 1879"), (std::vector<int>{1877, 1878, 1879}));
+    EXPECT_EQ(fNumerosDelArgumento("std::size(x) == 1 ? 2316 : 2317"), (std::vector<int>{2316, 2317}));
+    EXPECT_EQ(fNumerosDelArgumento("39 + codigo"), std::vector<int>{});
+    EXPECT_EQ(fNumerosDelArgumento("kTexto"), std::vector<int>{});
+    const std::string llamada = "fTexto(n == 1 ? 2120 : 2121) + fTextoCon(c.re2() ? 2529 : 2530, {n})";
+    EXPECT_EQ(fPrimerArgumento(llamada, llamada.find('(')), "n == 1 ? 2120 : 2121");
+    EXPECT_EQ(fPrimerArgumento(llamada, llamada.find('(', 10)), "c.re2() ? 2529 : 2530");
+}
+
+// Every text number written in the program must be in the table, and so must each
+// number a choice in the call picks: a missing number would show its marker text to
+// the user.
 TEST(TablaTextos, CadaNumeroUsadoEnElProgramaExiste) {
-    const std::regex llamada(R"(\bfTexto(?:SinMarcador|Qt)?\s*\(\s*(\d+)\s*\)|\bfTextoId\s*\(\s*(\d+)\s*\))");
+    const std::regex llamada(R"(\b(fTexto(?:SinMarcador|Qt|Con)?|fTextoId)\s*\()");
     const auto raiz = prueba::fRutaFuente("src");
-    int llamadas = 0;
+    int llamadas = 0, elegidos = 0;
     for (const auto& entrada : std::filesystem::recursive_directory_iterator(raiz)) {
         const auto ext = entrada.path().extension();
         if (!entrada.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
@@ -120,17 +173,19 @@ TEST(TablaTextos, CadaNumeroUsadoEnElProgramaExiste) {
         contenido << archivo.rdbuf();
         const std::string texto = contenido.str();
         for (std::sregex_iterator it(texto.begin(), texto.end(), llamada), fin; it != fin; ++it) {
-            ++llamadas;
-            if ((*it)[1].matched) {
-                int n = std::stoi((*it)[1].str());
-                EXPECT_TRUE(fHayTexto(10000 + n)) << entrada.path() << ": text " << n;
-            } else {
-                int id = std::stoi((*it)[2].str());
-                EXPECT_TRUE(fHayTexto(id)) << entrada.path() << ": id " << id;
+            const std::size_t abre = static_cast<std::size_t>(it->position(0) + it->length(0) - 1);
+            const std::string argumento = fPrimerArgumento(texto, abre);
+            const bool id = (*it)[1].str() == "fTextoId";
+            const std::vector<int> numeros = fNumerosDelArgumento(argumento);
+            if (numeros.size() > 1) elegidos += static_cast<int>(numeros.size());
+            for (int n : numeros) {
+                ++llamadas;
+                EXPECT_TRUE(fHayTexto(id ? n : 10000 + n)) << entrada.path() << ": " << (id ? "id " : "text ") << n;
             }
         }
     }
     EXPECT_GT(llamadas, 0);
+    EXPECT_GT(elegidos, 0);
 }
 
 TEST_F(PruebaVelk, NombresDePeriodosSiguenElMesInicial) {

@@ -2,11 +2,14 @@
 // file in English and in Portuguese, refuses it with the file and the line and a
 // detail in that language, and no word of the readers' Spanish texts is left in the
 // message. The Spanish words a message keeps by design stay whatever the language.
+// The same holds for the imports of the outside schemes, the result readers and the
+// topology step of the save.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -20,12 +23,22 @@
 #include "core/case/archopt.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
+#include "core/case/dibujo.h"
 #include "core/case/opciones.h"
 #include "core/case/series.h"
 #include "core/case/series_util.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
+#include "core/exchange/esquema_externo.h"
+#include "core/exchange/importar_esquema.h"
+#include "core/runs/lectores.h"
+#include "core/runs/resumen.h"
+#include "core/runs/resultados.h"
+#include "core/runs/riesgo.h"
+#include "core/scheme/topologia.h"
 #include "core/session/abrir.h"
+#include "core/session/caso_demostracion.h"
+#include "support/esquema_externo_prueba.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -50,11 +63,11 @@ std::set<std::string> fPalabras(const std::string& texto) {
 }
 
 // The readers' texts: the frame ("Error en el archivo ", "línea ") and every entry
-// of their block of the text table.
+// of their blocks of the text table.
 std::vector<int> fTextosDeLectores() {
     std::vector<int> r{1870, 1875, 1877, 1900};
     for (int n : fNumerosTextos())
-        if (n >= 2100 && n <= 2399) r.push_back(n);
+        if ((n >= 2100 && n <= 2399) || (n >= 2430 && n <= 2699)) r.push_back(n);
     return r;
 }
 
@@ -107,10 +120,31 @@ protected:
 
 // A reader and the damage it refuses: `leer` writes the damaged file into the test's
 // folder, reads it as the program does and answers the message of the refusal.
+// `marco`: the message frames the file and the line as the case readers do ("Error
+// en el archivo ", "línea "); otherwise it names a file of the test's folder in its
+// own words. `ajenos`: what the message quotes that is not the program's own words
+// (the fixed Spanish texts, the case's names).
 struct Lector {
     const char* nombre;
     std::function<std::string()> leer;
+    bool marco = true;
+    std::vector<std::string> ajenos{};
 };
+
+// The number (from 1) of the first line of `l` at or after `desde` that `cumple`.
+std::size_t fLineaQue(const Lineas& l, std::size_t desde, const std::function<bool(const std::string&)>& cumple) {
+    for (std::size_t i = desde; i <= l.size(); ++i)
+        if (cumple(l[i - 1])) return i;
+    return 0;
+}
+
+// Field `k` (from 1) of a TAB-separated row replaced by `campo`.
+std::string fConCampo(const std::string& fila, std::size_t k, const std::string& campo) {
+    std::size_t a = 0;
+    for (std::size_t i = 1; i < k; ++i) a = fila.find('\t', a) + 1;
+    const std::size_t b = fila.find('\t', a);
+    return fila.substr(0, a) + campo + (b == std::string::npos ? std::string() : fila.substr(b));
+}
 
 TEST_F(MensajesDeLectores, LaNegativaDeCadaLectorEstaEnElIdiomaDelPlanificador) {
     const std::string base = carpetaTexto();
@@ -208,6 +242,129 @@ TEST_F(MensajesDeLectores, LaNegativaDeCadaLectorEstaEnElIdiomaDelPlanificador) 
              fLeerEcuaPrecioBytes(bytes, base + "EcuaPrecio.txt");
              return fMostrado();
          }},
+        {"sección del dibujo", [&] {
+             fCopia("cuenca-demostracion", "Cuenca.rhs");
+             for (const char* f : {"Datos.dat", "Apo.apo", "ArchOpVelk.txt", "Costos.dat"}) fCopia("cuenca-demostracion", f);
+             // The first drawn node's class lost to a letter.
+             Lineas l;
+             fLeerLineas(carpeta / "Cuenca.rhs", l);
+             const std::size_t t = fLineaQue(l, 1, [](const std::string& s) { return s.rfind("Datos topol", 0) == 0; });
+             pCambiarLinea(carpeta / "Cuenca.rhs", t + 2, fConCampo(l[t + 1], 2, " x "));
+             const std::string abierto = fAbrirCaso(base + "Cuenca.rhs").mensaje;
+             return fMostrado() + abierto;
+         },
+         true, {"Problema en la lectura de los datos topológicos."}},
+        {"paso de la topología", [&] {
+             fCopia("cuenca-demostracion", "Cuenca.rhs");
+             for (const char* f : {"Datos.dat", "Apo.apo", "ArchOpVelk.txt", "Costos.dat"}) fCopia("cuenca-demostracion", f);
+             // The first drawn conduit of type 1 given a number its class does not have.
+             Lineas l;
+             fLeerLineas(carpeta / "Cuenca.rhs", l);
+             const std::size_t t = fLineaQue(l, 1, [](const std::string& s) { return s.rfind("Datos topol", 0) == 0; });
+             const std::size_t nudos = static_cast<std::size_t>(std::stol(l[t]));
+             const std::size_t fila = fLineaQue(l, t + 2 + nudos, [](const std::string& s) {
+                 const auto a = s.find('\t') + 1;
+                 return s.substr(a, s.find('\t', a) - a) == " 1 ";
+             });
+             pCambiarLinea(carpeta / "Cuenca.rhs", fila, fConCampo(l[fila - 1], 3, " 9 "));
+             // The case opens in the language it was saved in; the save speaks the
+             // planner's.
+             const std::int16_t idioma = gIdioma;
+             if (!fAbrirCaso(base + "Cuenca.rhs").exito) return std::string();
+             gIdioma = idioma;
+             interaccion.pLimpiar();
+             pPasarTopologiaDibujo("");
+             return fMostrado();
+         }},
+        {"importación de un esquema re2", [&] {
+             // The case saved, its drawing as the outside suite draws it, with its
+             // first reservoir drawn as a plain node.
+             const std::string caso = base + "f1/";
+             std::filesystem::create_directories(caso);
+             fGuardarCasoDemostracion(caso);
+             pReiniciarCaso();
+             fAbrirCaso(caso + "Cuenca.rhs");
+             auto r = prueba::fRegistrosDelDibujo(FormatoZeZ::RE2);
+             for (auto& e : r)
+                 if (e.tipo == 2) {
+                     e.tipo = 1;
+                     break;
+                 }
+             pReiniciarCaso();
+             interaccion.pLimpiar();
+             fEscribirBytes(caso + "Cuenca.re2", prueba::fBytesZeZ(FormatoZeZ::RE2, r));
+             pPrepararImportacion(caso + "Cuenca.re2");
+             pImportarATsim();
+             return fMostrado();
+         },
+         false,
+         {"OJO, está abriendo un archivo *.re2 y el archivo de datos físicos no es *.fis\n ¿Desea continuar?",
+          "Embalse La Peña"}},
+        {"importación de un esquema red", [&] {
+             const std::string caso = base + "f2/";
+             std::filesystem::create_directories(caso);
+             fGuardarCasoOptimizacion(caso);
+             pReiniciarCaso();
+             fAbrirCaso(caso + "Cuenca.rho");
+             auto r = prueba::fRegistrosDelDibujo(FormatoZeZ::RED);
+             for (auto& e : r)
+                 if (e.tipo == 2) {
+                     e.tipo = 1;
+                     break;
+                 }
+             pReiniciarCaso();
+             fAbrirCaso(caso + "Cuenca.rho");
+             interaccion.pLimpiar();
+             pReiniciarTablasDibujo();
+             gArchRED = caso + "Cuenca.red";
+             gTipoEsquema = "red";
+             gEsquemaPropio = "NO";
+             fEscribirBytes(gArchRED, prueba::fBytesZeZ(FormatoZeZ::RED, r));
+             if (pLeerArchRED()) pPasarREDaNudosYlineas();
+             return fMostrado();
+         },
+         false, {"Embalse La Peña", "Cuenca.red"}},
+        {"esquema red no válido", [&] {
+             // A count of records of 0.
+             fLeerEsquemaZeZ(prueba::fBytesZeZ(FormatoZeZ::RED, {prueba::fNudoZeZ(1, 1, 0, 0, "A")}, 0), FormatoZeZ::RED,
+                             base + "roto.red");
+             return fMostrado();
+         },
+         false, {"roto.red"}},
+        {"tabla de resultados por clase", [&] {
+             fEscribirBytes(carpeta / "Embalses.prn", "titulo\r\nA\tB\r\n1 2\r\n");
+             std::int32_t cuenta = 2;
+             Arreglo<std::string> nombres;
+             Matriz<double> valores;
+             pLeerArchPRN(base + "Embalses.prn", 3, cuenta, nombres, valores, 0, 0);
+             return fMostrado();
+         },
+         false},
+        {"tabla de todos los resultados", [&] {
+             fEscribirBytes(carpeta / "Todo.wri", "a\r\nb\r\nc\r\nd\r\nPeriodos: x  Columnas: 2\r\n");
+             TablaLeida tabla;
+             pLeerTablaResultados(base + "Todo.wri", tabla, 1);
+             return fMostrado();
+         },
+         false},
+        {"datos de riesgo", [&] {
+             // The file ends after its title and subtitle.
+             fEscribirBytes(carpeta / "Riesgo.txt", "titulo\r\nsubtitulo\r\n");
+             fEscribirBytes(carpeta / "VolIni.txt", "");
+             gArchRiesgo = base + "Riesgo.txt";
+             gArchVolIniEmb = base + "VolIni.txt";
+             pLeerDatosRiesgo();
+             return fMostrado();
+         },
+         false},
+        {"resumen", [&] {
+             gNumUsos = 1;
+             gArchSalRes = base + "SalRES.wri";
+             fEscribirBytes(carpeta / "SalRES.wri", " *************\r\n RESULTADOS DE LAS DEMANDAS USO CONSUNTIVO\r\n\r\n");
+             pLeerArchResumen();
+             return fMostrado();
+         },
+         false},
     };
     for (const Lector& lector : lectores) {
         for (std::int16_t idioma : {1, 2, 3}) {
@@ -215,11 +372,21 @@ TEST_F(MensajesDeLectores, LaNegativaDeCadaLectorEstaEnElIdiomaDelPlanificador) 
             pReiniciarCaso();
             interaccion.pLimpiar();
             gIdioma = idioma;
-            const std::string mensaje = lector.leer();
+            std::string mensaje = lector.leer();
             gIdioma = 1;
             // The frame in the language, and nothing of the readers' Spanish.
-            ASSERT_NE(mensaje.find(fTextoId(idioma * 10000 + 1870) + base), std::string::npos) << mensaje;
-            EXPECT_NE(mensaje.find("\n" + fTextoId(idioma * 10000 + 1900)), std::string::npos) << mensaje;
+            if (lector.marco) {
+                ASSERT_NE(mensaje.find(fTextoId(idioma * 10000 + 1870) + base), std::string::npos) << mensaje;
+                EXPECT_NE(mensaje.find("\n" + fTextoId(idioma * 10000 + 1900)), std::string::npos) << mensaje;
+            } else {
+                ASSERT_NE(mensaje.find(base), std::string::npos) << mensaje;
+            }
+            // No text the table lacks (its marker, "#" and the id).
+            EXPECT_FALSE(std::regex_search(mensaje, std::regex("#[1-3][0-9]{4}"))) << mensaje;
+            for (const std::string& a : lector.ajenos) {
+                ASSERT_NE(mensaje.find(a), std::string::npos) << a << "\n" << mensaje;
+                for (auto p = mensaje.find(a); p != std::string::npos; p = mensaje.find(a)) mensaje.erase(p, a.size());
+            }
             if (idioma == 1) continue;
             std::string espanolas;
             const auto soloEspanolas = fPalabrasSoloEspanolas(idioma);

@@ -38,7 +38,7 @@ QRect fMarco(const QWidget* w) { return w->windowHandle() ? w->windowHandle()->f
 // put it. A starved window manager may tell a window's borders even after the program
 // stops waiting for them: the frame is read once they are told, where it gives any.
 void pEsperarColocada(QWidget* w) {
-    EXPECT_TRUE(QTest::qWaitFor([w] { return fEnmarcada(w); }, 10000)) << w->objectName().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([w] { return fEnmarcada(w); }, 30000)) << w->objectName().toStdString();
     if (QGuiApplication::platformName() != "offscreen")
         static_cast<void>(
             QTest::qWaitFor([w] { return !w->windowHandle()->frameMargins().isNull(); }, 3000));
@@ -65,7 +65,7 @@ void pMoverMarco(QWidget& w, QPoint esquina) {
             return (aviso.movida || !dicho) && fMarco(&w).topLeft() == esquina &&
                    w.geometry() == w.windowHandle()->geometry();
         },
-        10000))
+        30000))
         << w.objectName().toStdString();
     w.windowHandle()->removeEventFilter(&aviso);
 }
@@ -80,9 +80,9 @@ protected:
         duena.resize(700, 450);
         duena.move(60, 40);
         duena.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&duena));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&duena, 30000));
         // Framed, so that the moves below are the planner's.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return fEnmarcada(&duena); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return fEnmarcada(&duena); }, 30000));
         // Its borders told, as the main window's are long before any dialog opens.
         if (QGuiApplication::platformName() != "offscreen")
             static_cast<void>(
@@ -186,12 +186,12 @@ TEST_F(VentanasSobreSuDuena, LaMovidaAntesDeEnmarcarseQuedaDondeLaPusieron) {
     w.setWindowTitle("Apartado");
     w.resize(260, 140);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
     // Dragged aside as it shows: the window system moves it, not the program.
     const QPoint aparte = fMarco(&duena).topLeft() + QPoint(380, 250);
     w.windowHandle()->setFramePosition(aparte);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fMarco(&w).topLeft() == aparte; }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fEnmarcada(&w); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fMarco(&w).topLeft() == aparte; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fEnmarcada(&w); }, 30000));
     QApplication::processEvents();
     EXPECT_EQ(fMarco(&w).topLeft(), aparte);
 }

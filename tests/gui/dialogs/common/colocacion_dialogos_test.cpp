@@ -46,7 +46,7 @@ TEST_F(ColocacionDialogos, CadaAperturaEnElMismoLugar) {
                 QWidget* w = QApplication::activeModalWidget();
                 if (!w) return;
                 // Once the window system has framed and placed it.
-                EXPECT_TRUE(QTest::qWaitFor([w] { return fEnmarcada(w); }, 10000)) << w->objectName().toStdString();
+                EXPECT_TRUE(QTest::qWaitFor([w] { return fEnmarcada(w); }, 30000)) << w->objectName().toStdString();
                 // A starved window manager may tell the borders later still.
                 if (QGuiApplication::platformName() != "offscreen")
                     static_cast<void>(
