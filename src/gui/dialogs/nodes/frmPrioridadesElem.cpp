@@ -438,6 +438,10 @@ frmPrioridadesElem& fFrmPrioridadesElem() {
         if (gFrmMain && gFrmMain->centralWidget()) {
             v->ensurePolished();
             v->pActivar();
+            // The size it shows with: the widgets of a window never shown keep the
+            // sizes they had when first measured until they are told to measure again.
+            for (QWidget* w : v->findChildren<QWidget*>()) w->updateGeometry();
+            v->adjustSize();
             const QWidget* zona = gFrmMain->centralWidget();
             const QRect marco = fMarcoVentana(v);
             pColocarEn(v, zona->mapToGlobal(QPoint(zona->width() - marco.width() - 8, 8)));

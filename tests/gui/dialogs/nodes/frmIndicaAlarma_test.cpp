@@ -23,6 +23,7 @@
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
 #include "gui/base/grilla.h"
+#include "gui/base/pantalla.h"
 #include "gui/dialogs/nodes/frmIndicaAlarma.h"
 #include "gui/dialogs/nodes/frmPrioridadesElem.h"
 #include "gui/scheme/edicion_esquema.h"
@@ -168,6 +169,10 @@ TEST_F(PruebaRestricciones, EditarYEliminarDesdeElMenu) {
 
 TEST_F(PruebaRestricciones, VentanaDePrioridades) {
     pAbrir();
+    // Room for the table at its corner.
+    f->showNormal();
+    f->move(0, 0);
+    f->resize(760, 540);
     QAction* menu = gFrmOrugc->fWidget()->findChild<QAction*>("mnuVerPrioridades");
     ASSERT_NE(menu, nullptr);
     menu->setEnabled(true);
@@ -175,6 +180,13 @@ TEST_F(PruebaRestricciones, VentanaDePrioridades) {
     ASSERT_TRUE(fHayPrioridades());
     frmPrioridadesElem& p = fFrmPrioridadesElem();
     ASSERT_TRUE(p.isVisible());
+    // At the top right of the main window's work area, 8 pixels in, for the size it
+    // shows with (measured before it showed, it stood wider than the corner given).
+    {
+        const QWidget* zona = f->centralWidget();
+        const QRect marco = fMarcoVentana(&p);
+        EXPECT_EQ(marco.topRight() + QPoint(1, 0), zona->mapToGlobal(QPoint(zona->width() - 8, 8)));
+    }
     EXPECT_EQ(p.CBtipoEle->currentText().toStdString(), fTexto(39));
     EXPECT_EQ(p.lCantidad->text().toStdString(), fTexto(85) + " " + std::to_string(p.MSFlexGrid1->Rows() - 1));
     // Without indicators the second tab is disabled.
