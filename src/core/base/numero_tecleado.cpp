@@ -205,10 +205,7 @@ MensajeCampo fMensajeRechazo(const CampoNumero& campo, std::string_view texto) {
 }
 
 std::string fTextoMensajeCampo(const MensajeCampo& m) {
-    std::string t = fTexto(m.texto);
-    if (m.numero >= 0)
-        if (const auto p = t.find("%1"); p != std::string::npos) t.replace(p, 2, std::to_string(m.numero));
-    return t;
+    return m.numero >= 0 ? fTextoCon(m.texto, {std::to_string(m.numero)}) : fTexto(m.texto);
 }
 
 double CampoNumero::fValor(std::string_view texto, double otro) const {
