@@ -397,9 +397,10 @@ void pAgregarLinea(Conversion& c, long i, const LineaNueva& l) {
     gNroLineaEnClase[d] = l.numero != 0 ? l.numero : cuenta;
 }
 
-// The element record at zero-based position `p` of a connection (`extremo` names
-// the end: the text of the refusal of its end): a node record, since a connection joins two nodes; one that is no node
-// would leave its line undrawn or drawn from another element.
+// The element record at zero-based position `p` of a connection (`extremo`: the
+// text-table entry of the refusal that names that end): a node record, since a
+// connection joins two nodes; one that is no node would leave its line undrawn or
+// drawn from another element.
 const tElementoZeZ& fConectado(const Conversion& c, std::int16_t p, long i, int extremo) {
     if (p < 0 || p + 1 > gCantElemZeZ)
         pFallar(fTextoCon(2523, {std::to_string(p + 1), std::to_string(gCantElemZeZ), fEn(i)}));
