@@ -1102,8 +1102,35 @@ std::string fRutaEnDisco(const std::string& ruta) {
 
 namespace {
 
+bool fSeparador(char c) { return c == '\\' || c == '/'; }
+
+// A drive of Windows: a letter and ":" with a separator after them ("C:\...",
+// "C:/..."). A name whose second character is ":" and no separator follows
+// ("A:Apo.apo") is a name like any other here.
 bool fConUnidad(const std::string& ruta) {
-    return ruta.size() >= 2 && std::isalpha(static_cast<unsigned char>(ruta[0])) && ruta[1] == ':';
+    return ruta.size() >= 3 && std::isalpha(static_cast<unsigned char>(ruta[0])) && ruta[1] == ':' &&
+           fSeparador(ruta[2]);
+}
+
+// The folders and file name of a full path of Windows after its drive or its server,
+// without "." and without what stands before a ".." (the trailing parts never climb).
+std::vector<std::string> fPartesDeRutaWindows(const std::string& nombre) {
+    std::size_t i = 0;
+    if (fConUnidad(nombre)) {
+        i = 3;
+    } else if (nombre.size() >= 2 && fSeparador(nombre[0]) && fSeparador(nombre[1])) {
+        const std::size_t tras = nombre.find_first_of("\\/", 2);  // after the server's name
+        i = tras == std::string::npos ? nombre.size() : tras + 1;
+    }
+    std::vector<std::string> partes;
+    while (i <= nombre.size()) {
+        const std::size_t fin = std::min(nombre.find_first_of("\\/", i), nombre.size());
+        const std::string parte = nombre.substr(i, fin - i);
+        i = fin + 1;
+        if (parte == "..") partes.clear();
+        else if (!parte.empty() && parte != ".") partes.push_back(parte);
+    }
+    return partes;
 }
 
 }  // namespace
@@ -1117,10 +1144,18 @@ bool fRutaDeWindows(const std::string& nombre, ReglaNombre regla) {
 std::string fRutaDeCaso(const std::string& nombre, const std::string& carpetaCaso, ReglaNombre regla) {
     if (nombre.empty()) return nombre;
     if (fRutaDeWindows(nombre, regla)) {
-        // Its file name, after the drive and the last separator.
-        std::string archivo = pNombreDeRuta(nombre);
-        if (fConUnidad(archivo)) archivo.erase(0, 2);
-        return carpetaCaso + archivo;
+        // Its trailing parts under the case folder, longest first: a case moved with
+        // its folders finds "sub\demo.apo" there before a "demo.apo" of its own.
+        const std::vector<std::string> partes = fPartesDeRutaWindows(nombre);
+        if (partes.empty() || fSeparador(nombre.back())) return carpetaCaso;  // a folder, no file
+        if (!carpetaCaso.empty()) {
+            for (std::size_t desde = 0; desde < partes.size(); ++desde) {
+                std::string r = carpetaCaso;
+                for (std::size_t k = desde; k < partes.size(); ++k) r += partes[k] + (k + 1 < partes.size() ? "/" : "");
+                if (fExisteArchivo(fRutaEnDisco(r))) return r;
+            }
+        }
+        return carpetaCaso + partes.back();
     }
     std::string r = nombre;
     std::replace(r.begin(), r.end(), '\\', '/');
@@ -1141,8 +1176,7 @@ bool fRutaDentroDeCarpeta(const std::string& ruta, const std::string& carpeta) {
 
 bool fNombreDentroDeCarpeta(const std::string& nombre) {
     if (nombre.empty()) return false;
-    if (nombre[0] == '/' || nombre[0] == '\\') return false;
-    if (nombre.size() >= 2 && nombre[1] == ':') return false;
+    if (fSeparador(nombre[0]) || fConUnidad(nombre)) return false;
     std::string parte;
     for (std::size_t i = 0; i <= nombre.size(); ++i) {
         if (i == nombre.size() || nombre[i] == '/' || nombre[i] == '\\') {

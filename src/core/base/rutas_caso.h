@@ -4,14 +4,17 @@
 //
 //   name as written              EnCarpeta                  ComoEscrito
 //   "Acu.dat", "sub\Acu.dat"     case folder + name         case folder + name
-//   "\datos\Acu.dat"             case folder + "datos/..."  by its file name (*)
-//   "C:\...", "\\servidor\..."   by its file name (*)       by its file name (*)
+//   "\datos\Acu.dat"             case folder + "datos/..."  by its trailing parts (*)
+//   "C:\...", "\\servidor\..."   by its trailing parts (*)  by its trailing parts (*)
 //   "/..."                       a full path                a full path
 //
-// (*) A full path of Windows, which cannot exist here: its file is looked for by its
-// own name in the case folder. A path that is not found stays the path it names, and
-// its reader gives its missing-file message; it is never replaced by a file of the
-// same name elsewhere.
+// (*) A full path of Windows, which cannot exist here: its trailing parts are looked
+// for under the case folder, longest first ("C:\casos\vega\sub\demo.apo" finds
+// "sub/demo.apo" before "demo.apo"), so a case moved with its folders reads the files
+// it read, and one moved without them finds them by their names. A path that is not
+// found stays the path it names, and its reader gives its missing-file message; it is
+// never replaced by a file of the same name elsewhere. A drive is a letter and ":"
+// before a separator: "A:Apo.apo" is a name of the case folder.
 
 #include <string>
 
@@ -27,14 +30,16 @@ enum class ReglaNombre {
     ComoEscrito,
 };
 
-// True when the name is a full path of Windows: a drive ("C:\...", "C:..."), a
+// True when the name is a full path of Windows: a drive ("C:\...", "C:/..."), a
 // network path ("\\servidor\...") or, where the rule reads the name as written, a
 // name that starts at "\".
 bool fRutaDeWindows(const std::string& nombre, ReglaNombre regla);
 // A name read from a case file as a path, by its line's rule: "\" becomes "/", a path
-// that starts at "/" stands as it is, a full path of Windows becomes its file name in
-// the case folder, any other name follows the case folder (a name that holds ":"
-// further on too: "cuenca:2026/Acu.dat"). Nothing is looked up on disk.
+// that starts at "/" stands as it is, a full path of Windows becomes the file of the
+// case folder its trailing parts name (the longest that is on disk; its file name
+// when none is), any other name follows the case folder (a name that holds ":"
+// further on too: "cuenca:2026/Acu.dat", "A:Apo.apo"). Only the trailing parts of a
+// full path of Windows are looked up on disk.
 std::string fRutaDeCaso(const std::string& nombre, const std::string& carpetaCaso, ReglaNombre regla);
 // The file a name of a case file names, as the disk holds it: `fRutaDeCaso`, each
 // part found whatever its letter case when no file has it exactly (`fRutaEnDisco`).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 #include <filesystem>
+#include <system_error>
 
 #include "core/base/archivos.h"
 #include "core/base/rutas_caso.h"
@@ -141,9 +142,13 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
             if (!fCopiarAlCaso(*a, nuevo)) return fFalloCaso(registro, nuevo);
             *a = nuevo;
         }
-        // An aquifer's own data file in the old folder (a full path of Windows is its
-        // file name there) is copied under the same relative name, which finds it
-        // from the new folder; one outside it is named by its full path.
+        // An aquifer's own data file in the old folder (a full path of Windows is the
+        // file its trailing parts name there) is copied under the same relative name,
+        // which finds it from the new folder; one outside it is named by its full path,
+        // folded ("sub/../../fuera/Acu.dat" as ".../fuera/Acu.dat") only where the
+        // folded path is the very file the name reads: a name that reads no file (it
+        // climbs through a folder that is not there) keeps the path it names, so the
+        // copy opens to the same missing file and never reads another in its place.
         for (long k = 1; k <= gNumAcuiferos && k <= gAcuiferos.ultimo(); ++k) {
             std::string& nombre = gAcuiferos[k].archivoDatos;
             if (gAcuiferos[k].tipo <= 100 || nombre.empty()) continue;
@@ -153,7 +158,10 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
                 if (!fCopiarAlCaso(fRutaEnDisco(ruta), carpeta + relativo))
                     return fFalloCaso(registro, carpeta + relativo);
             } else if (ruta.compare(0, anterior.size(), anterior) == 0) {
-                nombre = std::filesystem::path(fRutaEnDisco(ruta)).lexically_normal().generic_string();
+                const std::string leida = fRutaEnDisco(ruta);
+                const std::string plegada = std::filesystem::path(leida).lexically_normal().generic_string();
+                std::error_code ec;
+                nombre = fExisteArchivo(leida) && std::filesystem::equivalent(leida, plegada, ec) ? plegada : leida;
             }
         }
         // The elements' economic functions go with the case.

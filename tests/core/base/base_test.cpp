@@ -390,14 +390,17 @@ TEST_F(PruebaVelk, NombresYRutas) {
     EXPECT_FALSE(fNombreDentroDeCarpeta("a\\..\\..\\b"));
     EXPECT_FALSE(fNombreDentroDeCarpeta("/etc/passwd"));
     EXPECT_FALSE(fNombreDentroDeCarpeta("C:\\x.rsk"));
+    EXPECT_FALSE(fNombreDentroDeCarpeta("C:/x.rsk"));
+    EXPECT_TRUE(fNombreDentroDeCarpeta("A:Riesgo.rsk"));
     EXPECT_FALSE(fNombreDentroDeCarpeta(""));
 }
 
 // Every name a case file gives is joined to the case folder by its line's rule: a
 // path from "/" stands as it is; a full path of Windows (a drive, a network path,
 // and a name from "\\" where the line reads its name as written) is its file name in
-// the case folder; any other name follows the case folder, a name with ":" further
-// on too. A path that finds no file stays the path it names.
+// the case folder when no longer trailing part names a file there; any other name
+// follows the case folder, a name with ":" further on, or with ":" second and no
+// separator after it, too. A path that finds no file stays the path it names.
 TEST_F(PruebaVelk, CadaLineaUneLaCarpetaDelCasoConSuNombre) {
     const std::string caso = "/casos/rio/";
     const struct {
@@ -414,7 +417,9 @@ TEST_F(PruebaVelk, CadaLineaUneLaCarpetaDelCasoConSuNombre) {
         {"/otra/Acu.dat", "/otra/Acu.dat", "/otra/Acu.dat"},
         {"/otra/d:/Acu.dat", "/otra/d:/Acu.dat", "/otra/d:/Acu.dat"},
         {"C:\\Casos\\Acu.dat", "/casos/rio/Acu.dat", "/casos/rio/Acu.dat"},
-        {"C:Acu.dat", "/casos/rio/Acu.dat", "/casos/rio/Acu.dat"},
+        {"C:/Casos/Acu.dat", "/casos/rio/Acu.dat", "/casos/rio/Acu.dat"},
+        {"C:Acu.dat", "/casos/rio/C:Acu.dat", "/casos/rio/C:Acu.dat"},
+        {"A:", "/casos/rio/A:", "/casos/rio/A:"},
         {"\\\\servidor\\Acu.dat", "/casos/rio/Acu.dat", "/casos/rio/Acu.dat"},
         {"../Acu.dat", "/casos/rio/../Acu.dat", "/casos/rio/../Acu.dat"},
         {"", "", ""},
@@ -442,6 +447,51 @@ TEST_F(PruebaVelk, CadaLineaUneLaCarpetaDelCasoConSuNombre) {
         EXPECT_EQ(fRutaLeida("nada/../../Acu.dat", carpetaCaso, regla), carpetaCaso + "nada/../../Acu.dat");
         EXPECT_EQ(fRutaLeida("E:\\nada\\ACU.DAT", carpetaCaso, regla), carpetaCaso + "Acu.dat");
     }
+}
+
+// A full path of Windows names a file of the folder the case came from, perhaps in a
+// folder of it: its trailing parts are looked up under the case folder, longest
+// first, so a case moved with its folders reads the file it read there, and not a
+// file of the same name in the case folder; a case moved without them finds the
+// file by its name. No trailing part climbs out ("..") and a drive is a letter and
+// ":" before a separator.
+TEST_F(PruebaVelk, UnaRutaDeWindowsHallaSuCarpetaAntesQueSuNombre) {
+    const std::string caso = carpetaTexto() + "caso/";
+    std::filesystem::create_directories(carpeta / "caso" / "sub" / "hondo");
+    std::filesystem::create_directories(carpeta / "caso" / "vega" / "sub");
+    for (const char* archivo : {"demo.apo", "sub/demo.apo", "sub/hondo/demo.apo", "A:Apo.apo", "Apo.apo"})
+        ASSERT_TRUE(fEscribirLineas(carpeta / "caso" / archivo, {archivo}));
+    const struct {
+        const char* nombre;
+        const char* enCarpeta;    // the file read, under the case folder
+        const char* comoEscrito;  // the same where the line reads its name as written
+    } casos[] = {
+        {"C:\\casos\\vega\\sub\\demo.apo", "sub/demo.apo", "sub/demo.apo"},
+        {"C:\\casos\\vega\\SUB\\Demo.APO", "sub/demo.apo", "sub/demo.apo"},
+        {"c:/casos/vega/sub/hondo/demo.apo", "sub/hondo/demo.apo", "sub/hondo/demo.apo"},
+        {"\\\\servidor\\casos\\sub\\demo.apo", "sub/demo.apo", "sub/demo.apo"},
+        {"\\\\sub\\demo.apo", "demo.apo", "demo.apo"},  // "sub" names the server
+        {"\\sub\\demo.apo", "sub/demo.apo", "sub/demo.apo"},
+        {"\\casos\\sub\\demo.apo", "casos/sub/demo.apo", "sub/demo.apo"},
+        {"C:\\casos\\vega\\otra\\demo.apo", "demo.apo", "demo.apo"},  // moved without its folder
+        {"C:\\casos\\vega\\sub\\.\\demo.apo", "sub/demo.apo", "sub/demo.apo"},
+        {"C:\\casos\\sub\\..\\demo.apo", "demo.apo", "demo.apo"},
+        {"C:\\sub\\hondo\\..\\..\\..\\demo.apo", "demo.apo", "demo.apo"},
+        {"C:\\casos\\vega\\sub\\falta.apo", "falta.apo", "falta.apo"},
+        {"C:\\casos\\vega\\sub\\", "", ""},
+        {"A:Apo.apo", "A:Apo.apo", "A:Apo.apo"},
+        {"A:\\Apo.apo", "Apo.apo", "Apo.apo"},
+        {"A:Falta.apo", "A:Falta.apo", "A:Falta.apo"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(fRutaLeida(c.nombre, caso, ReglaNombre::EnCarpeta), caso + c.enCarpeta);
+        EXPECT_EQ(fRutaLeida(c.nombre, caso, ReglaNombre::ComoEscrito), caso + c.comoEscrito);
+    }
+    // "vega\sub\demo.apo" under the case folder is longer still.
+    ASSERT_TRUE(fEscribirLineas(carpeta / "caso" / "vega" / "sub" / "demo.apo", {"vega"}));
+    EXPECT_EQ(fRutaLeida("C:\\casos\\vega\\sub\\demo.apo", caso, ReglaNombre::EnCarpeta), caso + "vega/sub/demo.apo");
+    EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
 }
 
 TEST_F(PruebaVelk, ElReinicioDevuelveLosValoresIniciales) {

@@ -279,8 +279,10 @@ TEST_F(Acuiferos, ArchivosPropios) {
 
 // An aquifer's own data file follows the case folder unless it is a full path: a
 // name that starts with "\\" names a folder of the case folder; a drive or network
-// path of Windows is its file name in the case folder; a name that finds no file is
-// named in the message and never replaced by a file of the same name.
+// path of Windows is the file its trailing parts name under the case folder, longest
+// first (a folder of the case before its file name); a name whose second character is
+// ":" with no separator after it is a name of the case folder; a name that finds no
+// file is named in the message and never replaced by a file of the same name.
 TEST_F(Acuiferos, ArchivoPropioPorLaReglaDeSuLinea) {
     std::filesystem::create_directories(carpeta / "datos");
     ASSERT_TRUE(fEscribirLineas(carpeta / "datos" / "Acu.acu", {"Sub", "102", "0 0", "0.25 80"}));
@@ -293,7 +295,10 @@ TEST_F(Acuiferos, ArchivoPropioPorLaReglaDeSuLinea) {
         {"\\datos\\Acu.acu", 0.25, ""},
         {"datos\\ACU.ACU", 0.25, ""},
         {"C:\\casos\\rio\\Acu.acu", 0.75, ""},
-        {"c:Acu.acu", 0.75, ""},
+        {"C:\\casos\\rio\\datos\\Acu.acu", 0.25, ""},
+        {"\\\\servidor\\casos\\DATOS\\acu.acu", 0.25, ""},
+        {"C:\\casos\\rio\\otra\\Acu.acu", 0.75, ""},
+        {"c:Acu.acu", 0, carpetaTexto() + "c:Acu.acu"},
         {"\\\\servidor\\casos\\Acu.acu", 0.75, ""},
         {"\\otros\\Acu.acu", 0, carpetaTexto() + "otros/Acu.acu"},
         {"D:\\casos\\Otro.acu", 0, carpetaTexto() + "Otro.acu"},

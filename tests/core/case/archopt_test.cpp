@@ -421,6 +421,35 @@ TEST_F(ArchOpt, LasSeriesDeWindowsSeHallanEnLaCarpetaDelCaso) {
     }
 }
 
+// A series file of a folder of the case, named by its full path of Windows (the form
+// the data file's writer gives such a file), is read from that folder, not from the
+// case folder's file of the same name; the save and a copy name that same file.
+TEST_F(ArchOpt, UnaSerieDeWindowsEnUnaCarpetaDelCasoSeHallaEnElla) {
+    pConstruir();
+    gEsquemaPropio = "SI";
+    gNumNudosPorClase[10] = 0;
+    pEscribir(carpeta / "Apo1.apo", "caso\r\n");
+    fs::create_directories(carpeta / "sub");
+    pEscribir(carpeta / "sub" / "Apo1.apo", "sub\r\n");
+    std::string s;
+    ASSERT_TRUE(pCrearArchOPT(s));
+    std::string t = fLeer(carpeta / "Caso.rho");
+    t.replace(t.find("'Apo1.apo'"), 10, "'C:\\casos\\ot04\\sub\\Apo1.apo'");
+    pEscribir(carpeta / "Caso.rho", t);
+    const std::string sub = carpetaTexto() + "sub/Apo1.apo";
+    for (const std::string caso : {"Caso.rho", "otra/Caso.rho"}) {
+        SCOPED_TRACE(caso);
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso(carpetaTexto() + caso));
+        EXPECT_EQ(gArchivosPrn[10], sub);
+        for (const auto& m : interaccion.mostrados) EXPECT_EQ(m.texto.find("Apo1"), std::string::npos) << m.texto;
+        fs::create_directories(carpeta / "otra");
+        ASSERT_TRUE(fEscribirArchivosCasoComo(carpetaTexto() + "otra/Caso.rho"));
+        EXPECT_NE(fLeer(carpeta / "otra/Caso.rho").find("'" + sub + "'"), std::string::npos);
+        EXPECT_FALSE(fs::exists(carpeta / "otra/Apo1.apo"));
+    }
+}
+
 TEST_F(ArchOpt, CasosDelLector) {
     const std::string cab = "'V 2.0'\r\n'T'\r\n'S'\r\n1 1 2000\r\n0 0 0 0\r\n";
     const std::string doce = " 50  50   50 50 50 50 50 50 50 50 50 50\r\n";

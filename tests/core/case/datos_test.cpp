@@ -368,9 +368,9 @@ TEST_F(ArchivoDatos, LasSalidasQueSalenDeLaCarpetaSeLeenYSeEscribenDentro) {
 
 // Each line joins its name to the case folder by its own rule: the series files'
 // names (lines 3 and 4) are paths as written when they hold "\", every other name
-// follows the case folder; a full path of Windows is its file name in the case
-// folder on every line; a name that finds no file is never replaced by a file of
-// the same name.
+// follows the case folder; a full path of Windows (on lines 3 and 4 a name from "\"
+// too) is the file its trailing parts name under the case folder, longest first, on
+// every line; a name that finds no file is never replaced by a file of the same name.
 TEST_F(ArchivoDatos, CadaLineaHallaSuArchivoPorSuRegla) {
     fs::create_directories(carpeta / "datos");
     ASSERT_TRUE(fEscribirLineas(carpeta / "Apo.apo", {"t", "x", "y", " 1 ", "\"A\" \"M\" \"Caso\""}));
@@ -382,7 +382,7 @@ TEST_F(ArchivoDatos, CadaLineaHallaSuArchivoPorSuRegla) {
         std::string apo, costos, anual, riesgo;  // as written on lines 3, 5, 7 and 12
         std::string serie, rutaCostos, rutaAnual, rutaRiesgo;
     } casos[] = {
-        {"\\datos\\Apo.apo", "\\datos\\Costos.dat", "\\datos\\SalANU.wri", "\\datos\\Cuenca.rsk", "Caso",
+        {"\\datos\\Apo.apo", "\\datos\\Costos.dat", "\\datos\\SalANU.wri", "\\datos\\Cuenca.rsk", "Datos",
          c + "datos/Costos.dat", c + "datos/SalANU.wri", c + "datos/Cuenca.rsk"},
         {"datos\\Apo.apo", "datos\\Costos.dat", "datos\\SalANU.wri", "datos\\Cuenca.rsk", "Datos",
          c + "datos/Costos.dat", c + "datos/SalANU.wri", c + "datos/Cuenca.rsk"},
@@ -423,6 +423,93 @@ TEST_F(ArchivoDatos, CadaLineaHallaSuArchivoPorSuRegla) {
         EXPECT_EQ(gNumSeriesApo, 0);
         interaccion.pLimpiar();
     }
+}
+
+// A case moved from Windows with its folders: each line that names a file of a folder
+// of the case by its full path of Windows (the form the control file's writer gives
+// such a file) reads that folder's file, not the file of the same name the case
+// folder also holds, and a save writes a name that reads the same file back. Moved
+// without its folders, each line reads the case folder's file of that name.
+TEST_F(ArchivoDatos, UnaRutaDeWindowsHallaSuSubcarpetaEnCadaLinea) {
+    fs::create_directories(carpeta / "sub");
+    const char* const archivos[] = {"Apo.apo", "Evap.apo", "Costos.dat", "SalANU.wri",
+                                    "SalRES.wri", "Cuenca.rsk", "VolIniEmb.rsk"};
+    const long lineas[] = {3, 4, 5, 7, 8, 12, 13};
+    for (const fs::path& d : {carpeta, carpeta / "sub"}) {
+        const std::string cual = d == carpeta ? "Caso" : "Sub";
+        for (const char* a : archivos)
+            ASSERT_TRUE(fEscribirLineas(d / a, {"t", "x", "y", " 1 ", "\"A\" \"M\" \"" + cual + a + "\""}));
+    }
+    auto l = fConRiesgo(fDiezLineas());
+    for (std::size_t i = 0; i < std::size(archivos); ++i)
+        l = fCambiada(l, static_cast<std::size_t>(lineas[i]), std::string("'C:\\casos\\vega\\sub\\") + archivos[i] + "'");
+    ASSERT_TRUE(fEscribirLineas(carpeta / "Datos.dat", l));
+    auto leidas = [] {
+        return std::vector<std::string>{gArchAportaciones, gArchEvaporacion, gArchCostos,   gArchSalAnu,
+                                        gArchSalRes,       gArchRiesgo,      gArchVolIniEmb};
+    };
+    for (const bool conCarpeta : {true, false}) {
+        SCOPED_TRACE(conCarpeta ? "con su carpeta" : "sin su carpeta");
+        if (!conCarpeta) {
+            fs::remove_all(carpeta / "sub");
+            ASSERT_TRUE(fEscribirLineas(carpeta / "Datos.dat", l));
+        }
+        const std::string donde = gCarpetaCaso + (conCarpeta ? "sub/" : "");
+        std::vector<std::string> esperadas;
+        for (const char* a : archivos) esperadas.push_back(donde + a);
+        pPrepararLectura();
+        ASSERT_TRUE(pLeerArchDatos());
+        pLeerNombresSeries();
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        EXPECT_EQ(leidas(), esperadas);
+        ASSERT_EQ(gNumSeriesApo, 1);
+        ASSERT_EQ(gNumSeriesEvapo, 1);
+        EXPECT_EQ(gNombresSeriesApo[1], (conCarpeta ? "Sub" : "Caso") + std::string("Apo.apo"));
+        EXPECT_EQ(gNombresSeriesEvapo[1], (conCarpeta ? "Sub" : "Caso") + std::string("Evap.apo"));
+        // Saved and read back: the same files.
+        ASSERT_TRUE(pCrearArchDatos());
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        pPrepararLectura();
+        ASSERT_TRUE(pLeerArchDatos());
+        pLeerNombresSeries();
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        EXPECT_EQ(leidas(), esperadas);
+    }
+}
+
+// A name whose second character is ":" is a name of the case folder ("A:Apo.apo"),
+// not a drive: what a save writes reads back, and a file without the "A:" is never
+// read in its place.
+TEST_F(ArchivoDatos, UnNombreConDosPuntosSegundoSeLeeComoSeGuardo) {
+    for (const char* a : {"A:Apo.apo", "Apo.apo"})
+        ASSERT_TRUE(fEscribirLineas(carpeta / a, {"t", "x", "y", " 1 ", std::string("\"A\" \"M\" \"") + a + "\""}));
+    gArchAportaciones = gCarpetaCaso + "A:Apo.apo";
+    gArchRiesgo = gCarpetaCaso + "B:Cuenca.rsk";
+    gArchVolIniEmb = gCarpetaCaso + "V:Ini.rsk";
+    gHayRiesgo = "SI";
+    ASSERT_TRUE(pCrearArchDatos());
+    EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+    EXPECT_EQ(fLeer(carpeta / "Datos.dat"), "'V 2.40'\r\n'Cuenca.rhs'\r\n'A:Apo.apo'\r\n''\r\n'Costos.dat'\r\n"
+                                                "'EcoDatos.wri'\r\n'SalANU.wri'\r\n'SalRES.wri'\r\n'DatGraf.txt'\r\n"
+                                                "' '\r\n''\r\n'B:Cuenca.rsk'\r\n'V:Ini.rsk'\r\n");
+    pPrepararLectura();
+    ASSERT_TRUE(pLeerArchDatos());
+    pLeerNombresSeries();
+    EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+    ASSERT_EQ(gNumSeriesApo, 1);
+    EXPECT_EQ(gNombresSeriesApo[1], "A:Apo.apo");
+    EXPECT_EQ(gArchAportaciones, gCarpetaCaso + "A:Apo.apo");
+    EXPECT_EQ(gArchRiesgo, gCarpetaCaso + "B:Cuenca.rsk");
+    EXPECT_EQ(gArchVolIniEmb, gCarpetaCaso + "V:Ini.rsk");
+    // Gone, it is named as missing; "Apo.apo" is not read in its place.
+    fs::remove(carpeta / "A:Apo.apo");
+    pPrepararLectura();
+    ASSERT_TRUE(pLeerArchDatos());
+    pLeerNombresSeries();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto.rfind(fTexto(1569) + "\n" + gCarpetaCaso + "A:Apo.apo\n", 0), 0u)
+        << interaccion.mostrados[0].texto;
+    EXPECT_EQ(gNumSeriesApo, 0);
 }
 
 // A save never writes the default costs over a cost file of the case folder that the

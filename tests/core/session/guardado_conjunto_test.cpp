@@ -728,6 +728,93 @@ TEST_F(GuardadoConjuntoCaso, UnaCopiaHallaElArchivoPropioDeCadaAcuifero) {
     }
 }
 
+// A case moved from Windows with a folder of its own: the inflow file, the cost file
+// and an aquifer's data file, named by their full paths of Windows into that folder,
+// are read from it, not from the case folder's files of the same names; "Guardar
+// como" takes the aquifer's file along into the same folder of the copy, and the
+// copy reads what the case read.
+TEST_F(GuardadoConjuntoCaso, UnCasoMovidoConSusCarpetasLeeYCopiaSusArchivos) {
+    pCasoConCompaneros();
+    fs::create_directories(origen / "sub");
+    ASSERT_TRUE(fEscribirLineas(origen / "sub" / "acu1.txt", {"Depósito", "104", "1, 2.5", "52.5", "1 2 3 4 5 6 7 8 9 10 11 12"}));
+    std::string apo;
+    ASSERT_TRUE(fLeerBytes(origen / "Apo.apo", apo));
+    const auto claro = apo.find("Arroyo Claro");
+    ASSERT_NE(claro, std::string::npos);
+    ASSERT_TRUE(fEscribirBytes(origen / "sub" / "Apo.apo", apo.replace(claro, 12, "Arroyo Turbio")));
+    std::vector<std::string> costos;
+    ASSERT_TRUE(fLeerLineas(origen / "Costos.dat", costos));
+    costos[2].replace(costos[2].find("2000"), 4, "4321");
+    ASSERT_TRUE(fEscribirLineas(origen / "sub" / "Costos.dat", costos));
+    gAcuiferos[1].archivoDatos = "C:\\casos\\vega\\sub\\acu1.txt";
+    ASSERT_TRUE(fEscribirArchivosCaso());
+    std::vector<std::string> datos;
+    ASSERT_TRUE(fLeerLineas(origen / "Datos.dat", datos));
+    datos[2] = "'C:\\casos\\vega\\sub\\Apo.apo'";
+    datos[4] = "'C:\\casos\\vega\\sub\\Costos.dat'";
+    ASSERT_TRUE(fEscribirLineas(origen / "Datos.dat", datos));
+    const fs::path destino = carpeta / "copia";
+    fs::create_directories(destino);
+    for (const std::string& caso : {ruta, destino.string() + "/Copia.rhs"}) {
+        SCOPED_TRACE(caso);
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso(caso));
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        ASSERT_EQ(gNumSeriesApo, 2);
+        EXPECT_EQ(gNombresSeriesApo[2], "Arroyo Turbio");
+        EXPECT_EQ(gCostos[1][1], 4321);
+        EXPECT_EQ(gAcuiferos[1].volInicial, 52.5);
+        if (caso == ruta) {
+            ASSERT_TRUE(fEscribirArchivosCasoComo(destino.string() + "/Copia.rhs"));
+        }
+    }
+    EXPECT_EQ(gAcuiferos[1].archivoDatos, "C:\\casos\\vega\\sub\\acu1.txt");
+    std::string original, copia;
+    ASSERT_TRUE(fLeerBytes(origen / "sub" / "acu1.txt", original));
+    ASSERT_TRUE(fLeerBytes(destino / "sub" / "acu1.txt", copia));
+    EXPECT_EQ(copia, original);
+    EXPECT_FALSE(fs::exists(destino / "acu1.txt"));
+}
+
+// An aquifer's name that climbs out of the case folder through a folder that is not
+// there reads no file, and the opening says so: a copy names that same path, and
+// opens saying so too, never folded into the path of another file that exists. Once
+// the folder is there, the name reads its file and the copy names that file.
+TEST_F(GuardadoConjuntoCaso, UnaCopiaNoPliegaElNombreQueNoLeyo) {
+    pCasoConCompaneros();
+    fs::create_directories(carpeta / "fuera");
+    ASSERT_TRUE(fEscribirLineas(carpeta / "fuera" / "Acu.dat", {"Depósito", "104", "1, 2.5", "41.5", "1 2 3 4 5 6 7 8 9 10 11 12"}));
+    const std::string nombre = "sub/../../fuera/Acu.dat";
+    const std::string sinPlegar = origen.generic_string() + "/" + nombre;
+    const fs::path destino = carpeta / "copia";
+    for (const bool hayCarpeta : {false, true}) {
+        SCOPED_TRACE(hayCarpeta ? "con la carpeta" : "sin la carpeta");
+        if (hayCarpeta) fs::create_directories(origen / "sub");
+        ASSERT_TRUE(fAbrirCaso(ruta));
+        gAcuiferos[1].archivoDatos = nombre;
+        ASSERT_TRUE(fEscribirArchivosCaso());
+        fs::remove_all(destino);
+        fs::create_directories(destino);
+        for (const std::string& caso : {ruta, destino.string() + "/Copia.rhs"}) {
+            interaccion.pLimpiar();
+            ASSERT_TRUE(fAbrirCaso(caso));
+            if (hayCarpeta) {
+                EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+                EXPECT_EQ(gAcuiferos[1].volInicial, 41.5);
+            } else {
+                ASSERT_EQ(interaccion.mostrados.size(), 1u);
+                EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1557) + "\n" + sinPlegar);
+                EXPECT_NE(gAcuiferos[1].volInicial, 41.5);
+            }
+            if (caso == ruta) {
+                ASSERT_TRUE(fEscribirArchivosCasoComo(destino.string() + "/Copia.rhs"));
+            }
+        }
+        EXPECT_EQ(gAcuiferos[1].archivoDatos,
+                  hayCarpeta ? (carpeta / "fuera" / "Acu.dat").lexically_normal().generic_string() : sinPlegar);
+    }
+}
+
 // A folder unpacked from Windows without name conversion: the name on disk is in
 // Windows-1252 bytes, and "Datos.dat" names it accented in other letters. The series
 // are read, and "Guardar como" takes the file along under the same bytes, named so

@@ -1280,6 +1280,44 @@ TEST_F(PruebaFrmGeneral, UnArchivoDeOtraCarpetaConservaSuCarpeta) {
     EXPECT_EQ(gArchCostos, costos);
 }
 
+// An inflow file whose name has ":" second ("A:Apo.apo", a name like any other here),
+// chosen in the general definitions, is saved by its name and opens again with its
+// series, in a simulation case (the control file) and in an optimisation case (the
+// data file); the case folder's "Apo.apo" is not taken for it.
+TEST_F(PruebaFrmGeneral, UnArchivoDeAportacionesConDosPuntosSeReabre) {
+    for (const char* muestra : {"samples/cuenca-demostracion", "samples/cuenca-optimizacion"}) {
+        SCOPED_TRACE(muestra);
+        const std::filesystem::path caso = carpeta / std::filesystem::path(muestra).filename();
+        std::filesystem::copy(fRutaFuente(muestra), caso, std::filesystem::copy_options::recursive);
+        const bool opti = std::filesystem::exists(caso / "Cuenca.rho");
+        const std::string esquema = (caso / (opti ? "Cuenca.rho" : "Cuenca.rhs")).generic_string();
+        std::filesystem::copy_file(caso / "Apo.apo", caso / "A:Apo.apo");
+        const std::string elegido = (caso / "A:Apo.apo").generic_string();
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso(esquema).exito);
+        if (opti) ASSERT_EQ(gApoArchivoUnico, -1);
+        // The case folder's "Apo.apo" no longer holds the case's series.
+        ASSERT_TRUE(fEscribirLineas(caso / "Apo.apo", {"otro"}));
+        interaccion.pLimpiar();
+        {
+            frmGeneral g;
+            g.pActivar();
+            interaccion.archivos.push_back(elegido);
+            g.Carchivo_Click(0);
+            gExito = 0;
+            g.CBaceptar_Click();
+            EXPECT_TRUE(fTextos().empty()) << fTextos().front();
+            ASSERT_EQ(gExito, 1);
+        }
+        ASSERT_TRUE(fEscribirArchivosCaso().exito) << (fTextos().empty() ? "" : fTextos().back());
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso(esquema).exito) << (fTextos().empty() ? "" : fTextos().back());
+        EXPECT_TRUE(fTextos().empty()) << fTextos().front();
+        EXPECT_EQ(fRutaLeida(gArchAportaciones, gCarpetaCaso, ReglaNombre::ComoEscrito), elegido);
+        EXPECT_EQ(gNumSeriesApo, 2);
+    }
+}
+
 // The K coefficients take no sign: a minus typed or pasted into K alfa, K beta or
 // K sigma is refused with the number message and the box gets back its value; the
 // coefficients stay as they were.
