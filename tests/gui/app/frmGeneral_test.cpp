@@ -28,6 +28,7 @@
 #include "core/base/rutas_caso.h"
 #include "core/base/numero_tecleado.h"
 #include "core/case/companeros.h"
+#include "core/case/datos.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/runs/riesgo.h"
@@ -1295,7 +1296,9 @@ TEST_F(PruebaFrmGeneral, UnArchivoDeAportacionesConDosPuntosSeReabre) {
         const std::string elegido = (caso / "A:Apo.apo").generic_string();
         interaccion.pLimpiar();
         ASSERT_TRUE(fAbrirCaso(esquema).exito);
-        if (opti) ASSERT_EQ(gApoArchivoUnico, -1);
+        if (opti) {
+            ASSERT_EQ(gApoArchivoUnico, -1);
+        }
         // The case folder's "Apo.apo" no longer holds the case's series.
         ASSERT_TRUE(fEscribirLineas(caso / "Apo.apo", {"otro"}));
         interaccion.pLimpiar();
@@ -1304,6 +1307,9 @@ TEST_F(PruebaFrmGeneral, UnArchivoDeAportacionesConDosPuntosSeReabre) {
             g.pActivar();
             interaccion.archivos.push_back(elegido);
             g.Carchivo_Click(0);
+            // Only the notice that the columns are to be chosen again: the file is taken.
+            EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1443) + "\r" + fTexto(1444) + "\r" + fTexto(1445)});
+            interaccion.pLimpiar();
             gExito = 0;
             g.CBaceptar_Click();
             EXPECT_TRUE(fTextos().empty()) << fTextos().front();
