@@ -73,7 +73,7 @@ void pAnotarArchivosDelCaso(GuardadoConjunto& guardado) {
 // otherwise it names no risk files (text 2731, and 2732 for the one missing).
 // Answers false when a file could not be carried (shown).
 bool fRiesgoSinLeer(bool copia, const std::string& riesgo, const std::string& volIni) {
-    if (gOpRiesgo != 0 || gHayRiesgo != "SI") return true;
+    if (!fHayRiesgoSinLeer()) return true;
     const std::string origenes[2] = {riesgo, volIni};
     auto existe = [](const std::string& ruta) { return !ruta.empty() && fExisteArchivo(ruta); };
     std::string texto;
@@ -166,6 +166,8 @@ ResultadoCaso fEscribirArchivos(const std::string& separador, bool copia) {
 
 }  // namespace
 
+bool fHayRiesgoSinLeer() { return gOpRiesgo == 0 && gHayRiesgo == "SI"; }
+
 bool fConfirmarGuardado(GuardadoConjunto& guardado) {
     pAnotarArchivosDelCaso(guardado);
     if (guardado.fConfirmar()) return true;
@@ -226,12 +228,15 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
         if (const auto eco = fBuscarEnCarpeta(anterior, "EcuaPrecio.txt"))
             if (!fCopiarAlCaso(eco->generic_string(), carpeta + "EcuaPrecio.txt"))
                 return fFalloCaso(registro, carpeta + "EcuaPrecio.txt");
-        // The cost rule of the save, settled where the case is: the copy gets the
-        // file the save would keep, or the default costs the save would write.
-        const bool costosPorDefecto = fCostosDelCaso() == CostosDelCaso::PorDefecto;
+        // The cost rule of the save, settled where the case is: a simulation copy gets
+        // the file the save would keep, or the default costs the save would write. An
+        // optimisation case reads no cost file; one it still names goes along.
+        const bool costos = tipo == "rhs" || fExisteArchivo(gArchCostos);
+        const bool costosPorDefecto = tipo == "rhs" && fCostosDelCaso() == CostosDelCaso::PorDefecto;
         gArchCostos = carpeta + "Costos.dat";
         gCarpetaCaso = carpeta;
-        if (!(costosPorDefecto ? pCrearCostos() : pEscribirCostos())) return fFalloCaso(registro, gArchCostos);
+        if (costos && !(costosPorDefecto ? pCrearCostos() : pEscribirCostos()))
+            return fFalloCaso(registro, gArchCostos);
     }
     gArchFisico = carpeta + pNombreDeRuta(ruta);
     gTipoEsquema = tipo;

@@ -26,6 +26,11 @@ namespace velk {
 // `separador` is the physical data file's separator (empty: one blank).
 ResultadoCaso fEscribirArchivosCaso(const std::string& separador = std::string());
 
+// Whether the case names risk files (`gHayRiesgo`) whose data are not in memory (the
+// risk option off: the opening could not read them, or an import did not): no save
+// writes them from memory or names others in their place.
+bool fHayRiesgoSinLeer();
+
 // Puts the files of a save in place (`GuardadoConjunto::fConfirmar`) and shows the
 // file that could not be, unless its writer has shown it already.
 bool fConfirmarGuardado(GuardadoConjunto& guardado);

@@ -355,8 +355,12 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
         }
     }
     if (como && !opti) {
-        // Every name of the new case follows its scheme file (the risk files, which a
-        // copy may carry as they stand, are named by its writer).
+        // Every name of the new case follows its scheme file, the risk files too, save
+        // those the case did not read: the writer carries them as they stand.
+        if (!fHayRiesgoSinLeer()) {
+            gArchRiesgo.clear();
+            gArchVolIniEmb.clear();
+        }
         gArchSalAnu.clear();
         gArchSalRes.clear();
     }
