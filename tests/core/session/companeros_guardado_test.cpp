@@ -102,7 +102,8 @@ protected:
 // A case whose control file names a cost file that is not there keeps the case
 // folder's own "Costos.dat" as it stands, however it is saved: where it is, by
 // "Guardar como" straight after opening, by casecopy, and by a copy after a save. It
-// is named once; the copy's control file names its own copy of it.
+// is named once; the copy's control file names its own copy of it. A case from
+// Windows that names it by its full path there reads it, and every save keeps it.
 TEST_F(CompanerosGuardados, LosCostosDeLaCarpetaVanConCadaGuardado) {
     prueba::pCopiarCasoDemostracion(carpeta / "base");
     std::vector<std::string> costos;
@@ -112,9 +113,7 @@ TEST_F(CompanerosGuardados, LosCostosDeLaCarpetaVanConCadaGuardado) {
     costos[2].replace(kd, 4, "4321");
     ASSERT_TRUE(fEscribirLineas(carpeta / "base" / "Costos.dat", costos));
     const std::string propios = leer("base/Costos.dat");
-    std::vector<std::string> datos = lineasDatos("base/Datos.dat");
-    datos[4] = "'Otros.dat'";
-    ASSERT_TRUE(fEscribirLineas(carpeta / "base" / "Datos.dat", datos));
+    const std::vector<std::string> datosBase = lineasDatos("base/Datos.dat");
     struct {
         Forma forma;
         bool guardarAntes;
@@ -124,10 +123,15 @@ TEST_F(CompanerosGuardados, LosCostosDeLaCarpetaVanConCadaGuardado) {
                  {Forma::GuardarComo, true},
                  {Forma::Casecopy, true}};
     int n = 0;
+    for (const std::string nombre : {"Otros.dat", "C:\\casos\\vega\\Costos.dat"})
     for (const auto& k : casos) {
-        SCOPED_TRACE(std::string(fNombreForma(k.forma)) + (k.guardarAntes ? " after a save" : ""));
+        SCOPED_TRACE(nombre + ", " + fNombreForma(k.forma) + (k.guardarAntes ? " after a save" : ""));
+        const bool leido = nombre[0] == 'C';
         const std::string c = "caso" + std::to_string(++n);
         fs::copy(carpeta / "base", carpeta / c);
+        std::vector<std::string> datos = datosBase;
+        datos[4] = "'" + nombre + "'";
+        ASSERT_TRUE(fEscribirLineas(carpeta / c / "Datos.dat", datos));
         if (k.guardarAntes) {
             fGuardarPor(Forma::Guardar, en(c) + "/Cuenca.rhs", std::string());
             pReiniciarCaso();
@@ -142,7 +146,7 @@ TEST_F(CompanerosGuardados, LosCostosDeLaCarpetaVanConCadaGuardado) {
         int avisos = 0;
         for (const auto& m : interaccion.mostrados)
             avisos += m.texto == fTexto(1930) + en(c) + "/Costos.dat" + fTexto(1931);
-        EXPECT_EQ(avisos, k.guardarAntes ? 0 : 1) << mostrados();
+        EXPECT_EQ(avisos, k.guardarAntes || leido ? 0 : 1) << mostrados();
         pReiniciarCaso();
         ASSERT_TRUE(fAbrirCaso(escrito.generic_string()));
         EXPECT_EQ(gCostos[1][1], 4321);
