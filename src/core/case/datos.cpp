@@ -79,6 +79,18 @@ bool fGuardarOAvisar(const ArchivoTexto& archivo) {
     return false;
 }
 
+CostosDelCaso fCostosDelCaso() {
+    if (!gArchCostos.empty() && fExisteArchivo(gArchCostos)) return CostosDelCaso::Nombrados;
+    gArchCostos = fRutaEnCarpeta(gCarpetaCaso, "Costos.dat");
+    if (!fExisteArchivo(gArchCostos)) return CostosDelCaso::PorDefecto;
+    // A cost file of the case folder that the case did not read (it named another
+    // file, which is not there) is never written over with the defaults: the case
+    // takes it as it stands, and the planner is told.
+    gTablasCompaneros.costosRechazados = gArchCostos;
+    pMensaje(fTexto(1930) + gArchCostos + fTexto(1931), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+    return CostosDelCaso::DeLaCarpeta;
+}
+
 bool pCrearArchDatos() {
     if (gArchFisico.empty()) {
         pMensaje(fTexto(1593), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
@@ -96,18 +108,7 @@ bool pCrearArchDatos() {
     }
 
     // Every name is settled, and checked, before a file is written.
-    bool costosNuevos = gArchCostos.empty() || !fExisteArchivo(gArchCostos);
-    if (costosNuevos) {
-        gArchCostos = fRutaEnCarpeta(gCarpetaCaso, "Costos.dat");
-        // A cost file of the case folder that the case did not read (it named another
-        // file, which is not there) is never written over with the defaults: the case
-        // takes it as it stands, and the planner is told.
-        if (fExisteArchivo(gArchCostos)) {
-            costosNuevos = false;
-            gTablasCompaneros.costosRechazados = gArchCostos;
-            pMensaje(fTexto(1930) + gArchCostos + fTexto(1931), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
-        }
-    }
+    const bool costosNuevos = fCostosDelCaso() == CostosDelCaso::PorDefecto;
     if (gArchEcoDatos.empty()) gArchEcoDatos = gCarpetaCaso + "EcoDatos.wri";
     // The annual results name follows the HTML option the same way on every save.
     if (gArchSalAnu.empty()) gArchSalAnu = gCarpetaCaso + (gOpAnualHtm ? "SalANU.htm" : "SalANU.wri");
@@ -394,10 +395,12 @@ bool pLeerArchDatos() {
             break;
         case 12:
             gArchRiesgo = ruta.empty() ? fRutaDeNombre(nombre, n) : ruta;
+            gOrigenRiesgo[1] = {gArchDatos, n, gArchRiesgo, nombre};
             gHayRiesgo = "SI";
             break;
         case 13:
             gArchVolIniEmb = ruta.empty() ? fRutaDeNombre(nombre, n) : ruta;
+            gOrigenRiesgo[2] = {gArchDatos, n, gArchVolIniEmb, nombre};
             break;
         default:
             break;

@@ -28,7 +28,8 @@ struct OrigenNombreArchivo {
 // What a message about a file that cannot be read adds while the case still names it
 // (`origen.nombre` is `nombre`): a line break, the case file and the line the name
 // came from, and `texto` (the name expected: 1901 cost, 1902 inflow, 1903
-// evaporation file) with the name as read; empty otherwise.
+// evaporation file, 2735 risk data file, 2736 initial volumes file) with the name as
+// read; empty otherwise.
 std::string fDeDondeNombre(const OrigenNombreArchivo& origen, const std::string& nombre, int texto);
 
 struct TablasDatos {
@@ -52,6 +53,9 @@ struct TablasDatos {
     // Where the cost file's name was read (the control file), shown with a cost file
     // that cannot be read while the case still names that file.
     OrigenNombreArchivo gOrigenCostos;
+    // Where the names of the risk data file (1) and the initial volumes file (2) were
+    // read (lines 12 and 13 of the control file), shown the same way.
+    ArregloFijo<OrigenNombreArchivo, 2> gOrigenRiesgo;
 };
 
 extern TablasDatos gTablasDatos;
@@ -65,11 +69,23 @@ inline std::int16_t& gNumSeriesEvapo = gTablasDatos.gNumSeriesEvapo;
 inline Arreglo<std::string>& gNombresSeriesEvapo = gTablasDatos.gNombresSeriesEvapo;
 inline auto& gOrigenSeries = gTablasDatos.gOrigenSeries;
 inline auto& gOrigenCostos = gTablasDatos.gOrigenCostos;
+inline auto& gOrigenRiesgo = gTablasDatos.gOrigenRiesgo;
 
-// Writes the control file `gArchDatos`, and the default cost file when the case has
-// none and the case folder holds no "Costos.dat" (one it holds is named and kept as it
-// stands, text 1930), and the chart-selection file when the single chart file option
-// is on.
+// Where the cost file of a save comes from (`fCostosDelCaso`).
+enum class CostosDelCaso { Nombrados, DeLaCarpeta, PorDefecto };
+// The one rule for the cost file of every save, settled in the case's own folder
+// `gCarpetaCaso` before anything is written (the save where the case is, and a copy
+// before the case's names move): the file `gArchCostos` names, when it is there;
+// otherwise the case folder's "Costos.dat" (in any letter case), which the case did
+// not read: it becomes `gArchCostos` as it stands (never written over from the
+// coefficients in memory, see `pEscribirCostos`) and is named (text 1930); otherwise
+// the default costs, `gArchCostos` then naming the case folder's "Costos.dat", which
+// the caller writes (`pCrearCostos`).
+CostosDelCaso fCostosDelCaso();
+
+// Writes the control file `gArchDatos`, with the cost file `fCostosDelCaso` settles
+// (the default costs written when it answers so), and the chart-selection file when
+// the single chart file option is on.
 // Answers whether every file it had to write was written; a missing physical data
 // file name (text 1593) or a read-only control file (texts 1637, 1638) is shown and
 // answered false with nothing written.

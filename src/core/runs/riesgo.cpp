@@ -7,6 +7,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/companeros.h"
+#include "core/case/datos.h"
 #include "core/case/tablas.h"
 #include "core/scheme/nombres_arch.h"
 
@@ -210,9 +211,12 @@ bool fLeerDatosRiesgoBytes(std::string_view riesgo, std::string_view volIni, Rec
 
 namespace {
 
-bool fLeerOAvisar(const std::string& ruta, std::string& bytes) {
+// A risk data file that is not there is named with the line of the control file that
+// names it, while the case still names that file (`origen`, `texto` the file expected).
+bool fLeerOAvisar(const std::string& ruta, std::string& bytes, const OrigenNombreArchivo& origen, int texto) {
     if (ruta.empty() || !fExisteArchivo(ruta) || !fLeerBytes(ruta, bytes)) {
-        fMensaje(fTexto(1557) + ruta + ".", Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        fMensaje(fTexto(1557) + ruta + "." + fDeDondeNombre(origen, ruta, texto), Botones::Aceptar, Icono::Exclamacion,
+                 fTexto(1350));
         return false;
     }
     return true;
@@ -222,8 +226,8 @@ bool fLeerOAvisar(const std::string& ruta, std::string& bytes) {
 
 bool pLeerDatosRiesgo() {
     std::string riesgo, volIni;
-    if (!fLeerOAvisar(gArchRiesgo, riesgo)) return false;
-    if (!fLeerOAvisar(gArchVolIniEmb, volIni)) return false;
+    if (!fLeerOAvisar(gArchRiesgo, riesgo, gOrigenRiesgo[1], 2735)) return false;
+    if (!fLeerOAvisar(gArchVolIniEmb, volIni, gOrigenRiesgo[2], 2736)) return false;
     RechazoLectura r;
     bool enVolIni = false;
     if (fLeerDatosRiesgoBytes(riesgo, volIni, r, enVolIni)) return true;

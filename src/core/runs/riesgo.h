@@ -55,8 +55,9 @@ void pSepararCamposRiesgo(std::string& linea, std::int16_t cuenta, Arreglo<std::
 // were) when a file is refused; `enVolIni` tells which file.
 bool fLeerDatosRiesgoBytes(std::string_view riesgo, std::string_view volIni, RechazoLectura& rechazo,
                            bool& enVolIni);
-// The same on the case's files: a missing file shows text 1557 with its path; a
-// refused one its line. Answers whether the data were read.
+// The same on the case's files: a missing file shows text 1557 with its path (and,
+// while the case still names it, the line of the control file that does); a refused
+// one its line. Answers whether the data were read.
 bool pLeerDatosRiesgo();
 
 // The table of `tipo` (1..4) from its bytes, with the file's own step count.

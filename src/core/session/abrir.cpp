@@ -90,10 +90,11 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
         pReiniciarCaso();
         return r;
     }
-    // The risk option belongs to the case: a control file naming a risk data file
-    // that is there turns it on, with its data read. A data file that is refused
-    // has been shown and leaves the option off, so that no save overwrites it.
-    if (gHayRiesgo == "SI" && fExisteArchivo(gArchRiesgo)) {
+    // The risk option belongs to the case: a control file naming risk files turns it
+    // on, with their data read. A file that is not there or is refused is shown (with
+    // the line that names it) and leaves the option off, so that no save writes over
+    // the files or names others in their place.
+    if (gHayRiesgo == "SI") {
         gOpRiesgo = -1;
         if (!pLeerDatosRiesgo()) gOpRiesgo = 0;
     }

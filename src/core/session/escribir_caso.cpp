@@ -63,9 +63,68 @@ void pAnotarArchivosDelCaso(GuardadoConjunto& guardado) {
     }
 }
 
+// The risk files of a case whose risk data are not in memory: its control file names
+// them (`gHayRiesgo`) while the risk option is off, since the opening could not read
+// them (one is not there, or is refused) or an import did not read them. No save
+// writes them from memory or names others in their place, and each save names them.
+// Saved where it is, the case keeps them as they stand and its control file names
+// them as before (text 2730). A copy (`copia`: the case's new scheme file and folder
+// set, `riesgo` and `volIni` the files the case named) carries each that is there,
+// as it stands, under the new case's names, and names them only when it has both;
+// otherwise it names no risk files (text 2731, and 2732 for the one missing).
+// Answers false when a file could not be carried (shown).
+bool fRiesgoSinLeer(bool copia, const std::string& riesgo, const std::string& volIni) {
+    if (!fHayRiesgoSinLeer()) return true;
+    const std::string origenes[2] = {riesgo, volIni};
+    auto existe = [](const std::string& ruta) { return !ruta.empty() && fExisteArchivo(ruta); };
+    std::string texto;
+    if (!copia) {
+        texto = fTexto(2730);
+        for (const std::string& r : origenes) texto += "\n" + r + (existe(r) ? std::string() : fTexto(2733));
+        pMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+        return true;
+    }
+    const std::string destinos[2] = {fArchRiesgoDefecto(), gCarpetaCaso + "VolIniEmb.rsk"};
+    texto = fTexto(2731);
+    std::string falta;
+    for (int i = 0; i < 2; ++i) {
+        const std::string& origen = origenes[i];
+        const std::string& destino = destinos[i];
+        if (!existe(origen)) {
+            if (falta.empty()) falta = origen;
+            continue;
+        }
+        const bool mismo = std::filesystem::path(origen).lexically_normal() ==
+                           std::filesystem::path(destino).lexically_normal();
+        if (!mismo && !fCopiarArchivo(origen, destino)) {
+            pMensaje(fTexto(1637) + "\n" + fArchivoNoEscrito(destino), Botones::Aceptar, Icono::Exclamacion,
+                     fTexto(1350));
+            return false;
+        }
+        texto += "\n" + (mismo ? origen : fTextoCon(2734, {origen, destino}));
+    }
+    if (falta.empty()) {
+        gArchRiesgo = destinos[0];
+        gArchVolIniEmb = destinos[1];
+    } else {
+        gHayRiesgo = "NO";
+        texto += "\n" + fTextoCon(2732, {falta});
+    }
+    pMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+    return true;
+}
+
+// The writers of a case under its names; `copia` when they write a copy whose
+// companion files `fEscribirArchivosCasoComo` has settled.
+ResultadoCaso fEscribirArchivos(const std::string& separador, bool copia);
+
 }  // namespace
 
-ResultadoCaso fEscribirArchivosCaso(const std::string& separador) {
+ResultadoCaso fEscribirArchivosCaso(const std::string& separador) { return fEscribirArchivos(separador, false); }
+
+namespace {
+
+ResultadoCaso fEscribirArchivos(const std::string& separador, bool copia) {
     RegistroMensajes registro;
     if (gArchFisico.empty()) {
         pMensaje(fTexto(1593), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
@@ -90,6 +149,8 @@ ResultadoCaso fEscribirArchivosCaso(const std::string& separador) {
         }
     }
 
+    if (!copia) fRiesgoSinLeer(false, gArchRiesgo, gArchVolIniEmb);
+
     if (gNumNudosPorClase[10] >= gNumNudosModelo + 1) pNumerarNudosModelo();
     pTomasListaAMatriz();
     // Every file goes in at once when all were written; a failure leaves them all.
@@ -103,6 +164,10 @@ ResultadoCaso fEscribirArchivosCaso(const std::string& separador) {
     if (!guardado.fUnido()) gModificado = 0;
     return ResultadoCaso{true, std::string()};
 }
+
+}  // namespace
+
+bool fHayRiesgoSinLeer() { return gOpRiesgo == 0 && gHayRiesgo == "SI"; }
 
 bool fConfirmarGuardado(GuardadoConjunto& guardado) {
     pAnotarArchivosDelCaso(guardado);
@@ -120,11 +185,14 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
     if (tipo != "rhs" && tipo != "rho") return fFalloCaso(registro, fTextoCon(2635, {ruta}));
     const std::string carpeta = fCarpetaDe(ruta).empty() ? std::string("./") : fCarpetaDe(ruta);
     GuardadoConjunto guardado(carpeta);
+    // The risk files the case named, which a simulation copy names after its own
+    // scheme file.
+    const std::string riesgo = gArchRiesgo, volIni = gArchVolIniEmb;
     if (carpeta != gCarpetaCaso) {
         // Every name of the case moves to the new folder before anything is written:
         // the names of the files that lie directly in the old folder move, the files
         // the case reads from there (series, aquifer data files) are copied, the
-        // costs are written there as they are in memory.
+        // cost file the case's own folder gives (`fCostosDelCaso`) goes there.
         const std::string anterior = gCarpetaCaso;
         auto directo = [&](const std::string& arch) {
             return !arch.empty() && arch.compare(0, anterior.size(), anterior) == 0 &&
@@ -168,15 +236,26 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
         if (const auto eco = fBuscarEnCarpeta(anterior, "EcuaPrecio.txt"))
             if (!fCopiarAlCaso(eco->generic_string(), carpeta + "EcuaPrecio.txt"))
                 return fFalloCaso(registro, carpeta + "EcuaPrecio.txt");
-        const bool habiaCostos = fExisteArchivo(gArchCostos);
+        // The cost rule of the save, settled where the case is: a simulation copy gets
+        // the file the save would keep, or the default costs the save would write. An
+        // optimisation case reads no cost file; one it still names goes along.
+        const bool costos = tipo == "rhs" || fExisteArchivo(gArchCostos);
+        const bool costosPorDefecto = tipo == "rhs" && fCostosDelCaso() == CostosDelCaso::PorDefecto;
         gArchCostos = carpeta + "Costos.dat";
         gCarpetaCaso = carpeta;
-        if (habiaCostos && !pEscribirCostos()) return fFalloCaso(registro, gArchCostos);
+        if (costos && !(costosPorDefecto ? pCrearCostos() : pEscribirCostos()))
+            return fFalloCaso(registro, gArchCostos);
     }
     gArchFisico = carpeta + pNombreDeRuta(ruta);
     gTipoEsquema = tipo;
     pNombresFijos();
-    ResultadoCaso r = fEscribirArchivosCaso(separador);
+    if (tipo == "rhs") {
+        // Every name of the new case follows its scheme file, the risk files too.
+        gArchRiesgo.clear();
+        gArchVolIniEmb.clear();
+        if (!fRiesgoSinLeer(true, riesgo, volIni)) return fFalloCaso(registro, gArchFisico);
+    }
+    ResultadoCaso r = fEscribirArchivos(separador, true);
     if (!r) return r;
     registro.ultimo.clear();
     if (!fConfirmarGuardado(guardado)) return fFalloCaso(registro, guardado.fallido());

@@ -21,8 +21,15 @@ namespace velk {
 // drawn element has no number within its class or the scheme file or the control
 // file cannot be replaced; a file that fails on the way is named in the result, and
 // then no file of the case is replaced (all are written before any goes in).
+// Risk files the case names but did not read (the risk option off) are kept as they
+// stand and named in a message.
 // `separador` is the physical data file's separator (empty: one blank).
 ResultadoCaso fEscribirArchivosCaso(const std::string& separador = std::string());
+
+// Whether the case names risk files (`gHayRiesgo`) whose data are not in memory (the
+// risk option off: the opening could not read them, or an import did not): no save
+// writes them from memory or names others in their place.
+bool fHayRiesgoSinLeer();
 
 // Puts the files of a save in place (`GuardadoConjunto::fConfirmar`) and shows the
 // file that could not be, unless its writer has shown it already.
@@ -32,8 +39,12 @@ bool fConfirmarGuardado(GuardadoConjunto& guardado);
 // and every case file name follows it before anything is written; the files the
 // case reads from its old folder (series, aquifer data files) are copied along, and
 // a different file of the same name in the new folder is only replaced when the
-// user says so; "DatAdi.txt" goes with a case that has one. Every file goes in at once,
-// or none.
+// user says so; "DatAdi.txt" goes with a case that has one. The cost file is the one
+// the save would keep or write (`fCostosDelCaso`, settled in the old folder). A
+// simulation copy names its risk files after its scheme file: written from the risk
+// data in memory, or, when the case did not read them, carried as they stand and
+// named in a message (named by the copy only when both are there). Every file goes
+// in at once, or none.
 ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::string& separador = std::string());
 
 }  // namespace velk

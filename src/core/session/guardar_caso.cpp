@@ -14,6 +14,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/archopt.h"
+#include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
@@ -40,13 +41,15 @@ struct NombresCaso {
     TablasNombresArch tablas;
     TablasDatos datos;
     ArregloFijo<std::string, 30> archivosPrn;
+    std::string costosRechazados;
 };
 
 NombresCaso fTomarNombres() {
     return {
         gArchFisico,  gTipoEsquema,       gCarpetaCaso,     gModo,       gEsquemaPropio, gArchDatos,     gArchOpciones,
         gArchControl, gArchAportaciones,  gArchEvaporacion, gArchCostos, gArchRiesgo,    gArchVolIniEmb, gArchSalRes,
-        gArchSalAnu,  gArchDerivu,        gTablasNombresArch, gTablasDatos,     gArchivosPrn};
+        gArchSalAnu,  gArchDerivu,        gTablasNombresArch, gTablasDatos,     gArchivosPrn,
+        gTablasCompaneros.costosRechazados};
 }
 
 void pDevolverNombres(const NombresCaso& n) {
@@ -69,6 +72,7 @@ void pDevolverNombres(const NombresCaso& n) {
     gTablasNombresArch = n.tablas;
     gTablasDatos = n.datos;
     gArchivosPrn = n.archivosPrn;
+    gTablasCompaneros.costosRechazados = n.costosRechazados;
     fHabilitarMenus();
 }
 
@@ -351,9 +355,12 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
         }
     }
     if (como && !opti) {
-        // Every name of the new case follows its scheme file, the risk files too.
-        gArchRiesgo.clear();
-        gArchVolIniEmb.clear();
+        // Every name of the new case follows its scheme file, the risk files too, save
+        // those the case did not read: the writer carries them as they stand.
+        if (!fHayRiesgoSinLeer()) {
+            gArchRiesgo.clear();
+            gArchVolIniEmb.clear();
+        }
         gArchSalAnu.clear();
         gArchSalRes.clear();
     }
