@@ -437,6 +437,14 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
                                                  "fila de la línea dibujada 1)."},
         {conCampo(10, 7, "1234567890123456.5"), "línea 11: el número \"1234567890123456.5\" no cabe en su campo (la "
                                                 "fila del nudo dibujado 2)."},
+        // A coordinate of a point or a node with more decimals than the two the
+        // file keeps: saved, it would be another number.
+        {conCampo(12, 8, "1e-300"), "línea 13: la coordenada \"1e-300\" tiene más decimales que los dos que guarda "
+                                    "el archivo (la fila de la línea dibujada 1)."},
+        {conCampo(13, 17, "-0.125"), "línea 14: la coordenada \"-0.125\" tiene más decimales que los dos que guarda "
+                                     "el archivo (la fila de la línea dibujada 2)."},
+        {conCampo(9, 6, "112.455"), "línea 10: la coordenada \"112.455\" tiene más decimales que los dos que "
+                                    "guarda el archivo (la fila del nudo dibujado 1)."},
         // A fraction where the file keeps a whole number is not rounded to one.
         {conCampo(9, 2, "10.5"), "línea 10: nudo dibujado 1: se esperaba su clase (un entero de 1 a 10) en lugar de "
                                  "\"10.5\"."},
@@ -533,6 +541,10 @@ TEST_F(SeccionDibujo, FormasQueSeLeenComoLaFormaSimple) {
         {"números con signo, exponente y punto",
          cambiada({{9, fConCampo(fConCampo(fConCampo(l[9], 6, "+112.46"), 7, "-5e1"), 2, "10.")},
                    {12, fConCampo(fConCampo(l[12], 24, "255.0"), 26, " 65280.")}})},
+        {"coordenadas con ceros decimales o con exponente",
+         cambiada({{12, fConCampo(fConCampo(l[12], 8, fRecortar(fCampoDe(l[12], 8)) + "E0"), 9,
+                                  fRecortar(fCampoDe(l[12], 9)) +
+                                      (fCampoDe(l[12], 9).find('.') == std::string::npos ? ".00" : "0"))}})},
         {"TAB al final de las filas",
          cambiada({{9, l[9] + "\t"}, {12, l[12] + "\t\t"}, {17, l[17] + "\t"}, {20, l[20] + "\t"}})},
         {"más de diez opciones de pantalla", cambiada({{opciones, l[opciones] + " 7  8"}})},
