@@ -507,7 +507,11 @@ bool fLeerSeccion(Lector& l) {
         if (clase == 10) {
             ++j;
             if (gNombresNudosModelo.ultimo() < j + 20) gNombresNudosModelo.redimPreservar(j + 20);
-            l.fAsignarSiHay(c[4], gTipoNudoRed(0, j), delNudo(2468));
+            // A network node is a node, a reservoir or a final node: any other kind
+            // would count it as none of them.
+            if (l.fAsignarSiHay(c[4], gTipoNudoRed(0, j), delNudo(2468)) && gTipoNudoRed(0, j) != 1 &&
+                gTipoNudoRed(0, j) != 2 && gTipoNudoRed(0, j) != 4)
+                return l.fFallar(fTextoCon(2825, {std::to_string(i), fCita(c[4])}));
             l.fAsignarSiHay(c[5], gTipoNudoRed(1, j), delNudo(2469));
             gNombresNudosModelo[j] = c[8];
             if (gTipoNudoRed(0, j) == 4) ++gNumNudosFinales;

@@ -437,6 +437,10 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
                                                  "fila de la línea dibujada 1)."},
         {conCampo(10, 7, "1234567890123456.5"), "línea 11: el número \"1234567890123456.5\" no cabe en su campo (la "
                                                 "fila del nudo dibujado 2)."},
+        // A network node's kind is 1 (node), 2 (reservoir) or 4 (final node).
+        {conCampo(9, 4, " 5 "), "línea 10: nudo dibujado 1: se esperaba su tipo de nudo de la red (1 nudo, 2 embalse o "
+                                "4 nudo final) en lugar de \"5\"."},
+        {conCampo(9, 4, "0"), "línea 10: nudo dibujado 1: se esperaba su tipo de nudo de la red"},
         // A coordinate of a point or a node with more decimals than the two the
         // file keeps: saved, it would be another number.
         {conCampo(12, 8, "1e-300"), "línea 13: la coordenada \"1e-300\" tiene más decimales que los dos que guarda "
