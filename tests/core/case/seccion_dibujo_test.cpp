@@ -441,6 +441,8 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
         {conCampo(9, 4, " 5 "), "línea 10: nudo dibujado 1: se esperaba su tipo de nudo de la red (1 nudo, 2 embalse o "
                                 "4 nudo final) en lugar de \"5\"."},
         {conCampo(9, 4, "0"), "línea 10: nudo dibujado 1: se esperaba su tipo de nudo de la red"},
+        {conCampo(9, 4, "x"), "línea 10: nudo dibujado 1: se esperaba su tipo de nudo de la red (1 nudo, 2 embalse o "
+                              "4 nudo final) en lugar de \"x\"."},
         // A coordinate of a point or a node with more decimals than the two the
         // file keeps: saved, it would be another number.
         {conCampo(12, 8, "1e-300"), "línea 13: la coordenada \"1e-300\" tiene más decimales que los dos que guarda "
