@@ -95,7 +95,6 @@ struct CampoNoNumerico {
     std::string campo;
     bool fueraDeRango = false;
     bool fraccion = false;
-    bool decimales = false;  // a coordinate with more decimals than the file keeps
 };
 
 // How a numeric field reads.
@@ -271,10 +270,6 @@ struct Lector {
         double v = 0;
         if (fLeerCampo(campo, v) == Campo::Numero) {
             if (!fCoordenadaCabe(v)) throw CampoNoNumerico{campo, true};
-            // The file keeps a coordinate rounded to two decimals: one that its
-            // rounding is not ("1e-300", "12.345") would be saved as another.
-            double guardada = 0;
-            if (!fLeerDouble(fCoord(v), guardada) || guardada != v) throw CampoNoNumerico{campo, false, false, true};
             destino = v;
             return;
         }
@@ -868,7 +863,6 @@ bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador
         const std::string campo = fCita(e.campo);
         l.error = l.fProblema(contador, (e.fueraDeRango ? fTextoCon(2500, {campo})
                                          : e.fraccion   ? fEsperabaEntero(e.campo)
-                                         : e.decimales  ? fTextoCon(2824, {campo})
                                                         : fTextoCon(2501, {campo})) +
                                             " (" + l.fParte() + ")");
     }

@@ -443,19 +443,13 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
         {conCampo(9, 4, "0"), "línea 10: nudo dibujado 1: se esperaba su tipo de nudo de la red"},
         {conCampo(9, 4, "x"), "línea 10: nudo dibujado 1: se esperaba su tipo de nudo de la red (1 nudo, 2 embalse o "
                               "4 nudo final) en lugar de \"x\"."},
-        // A coordinate of a point or a node with more decimals than the two the
-        // file keeps: saved, it would be another number.
-        {conCampo(12, 8, "1e-300"), "línea 13: la coordenada \"1e-300\" tiene más decimales que los dos que guarda "
-                                    "el archivo (la fila de la línea dibujada 1)."},
-        {conCampo(13, 17, "-0.125"), "línea 14: la coordenada \"-0.125\" tiene más decimales que los dos que guarda "
-                                     "el archivo (la fila de la línea dibujada 2)."},
-        {conCampo(9, 6, "112.455"), "línea 10: la coordenada \"112.455\" tiene más decimales que los dos que "
-                                    "guarda el archivo (la fila del nudo dibujado 1)."},
         // A fraction where the file keeps a whole number is not rounded to one.
         {conCampo(9, 2, "10.5"), "línea 10: nudo dibujado 1: se esperaba su clase (un entero de 1 a 10) en lugar de "
                                  "\"10.5\"."},
         {conCampo(11, 3, "2.5"), "línea 12: nudo dibujado 3: se esperaba su número en su clase"},
         {conCampo(13, 4, "1.5"), "línea 14: línea dibujada 2: se esperaban sus nudos de inicio y fin"},
+        {conCampo(13, 5, "1e-300"), "línea 14: línea dibujada 2: se esperaban sus nudos de inicio y fin"},
+        {conCampo(12, 3, "1e-300"), "línea 13: línea dibujada 1: se esperaba su número en su clase"},
         {cambiada(8, " 3.5 \t 2 "), "línea 9: se esperaban las cantidades de nudos y de líneas dibujados"},
         {conCampo(12, 24, "255.5"), "línea 13: se esperaba un número entero en lugar de \"255.5\" (la fila de la línea "
                                     "dibujada 1)."},
