@@ -64,7 +64,19 @@ LecturaHistorial fLeerHistorial(const std::string& ruta, Arreglo<std::string>& l
     lista.redim(n);
     for (long k = 1; k <= n; ++k) {
         const std::string& l = lineas[static_cast<std::size_t>(3 + k)];
-        lista[k] = l.size() >= 2 ? l.substr(1, l.size() - 2) : std::string();
+        if (l.size() >= 2 && l.front() == '"' && l.back() == '"') {
+            lista[k] = l.substr(1, l.size() - 2);
+            continue;
+        }
+        // An entry that lost a quote keeps its whole path (the quote it has taken
+        // off), and the file is told as damaged, so that the next update writes it
+        // back in its sound form.
+        std::string_view ruta = l;
+        if (!ruta.empty() && ruta.front() == '"') ruta.remove_prefix(1);
+        if (!ruta.empty() && ruta.back() == '"') ruta.remove_suffix(1);
+        lista[k] = std::string(ruta);
+        if (problema && problema->empty())
+            *problema = fTexto(1900) + std::to_string(4 + k) + ": " + fTexto(2823) + "\"" + fCita(l) + "\"";
     }
     return LecturaHistorial::Leido;
 }

@@ -502,7 +502,12 @@ bool fLeerSeccion(Lector& l) {
         if (clase == 10) {
             ++j;
             if (gNombresNudosModelo.ultimo() < j + 20) gNombresNudosModelo.redimPreservar(j + 20);
-            l.fAsignarSiHay(c[4], gTipoNudoRed(0, j), delNudo(2468));
+            // A network node is a node, a reservoir or a final node: any other kind,
+            // or none, would count it as none of them.
+            std::int16_t tipo = 0;
+            if (!fEntero(c[4], tipo) || (tipo != 1 && tipo != 2 && tipo != 4))
+                return l.fFallar(fTextoCon(2825, {std::to_string(i), fCita(c[4])}));
+            gTipoNudoRed(0, j) = tipo;
             l.fAsignarSiHay(c[5], gTipoNudoRed(1, j), delNudo(2469));
             gNombresNudosModelo[j] = c[8];
             if (gTipoNudoRed(0, j) == 4) ++gNumNudosFinales;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "core/base/archivos.h"
 #include "core/base/cadenas.h"
@@ -489,6 +489,7 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
     Cursor c(bytes);
     TablaLeida t;
     long primera = 0;
+    long lineaNombres = 0;
     try {
         for (int k = 1; k <= 4; ++k) c.fTomar(fTexto(2596));
         const std::string_view l5 = c.fTomar(fTexto(2596));
@@ -513,6 +514,11 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
         std::vector<std::string_view> campos;
         {
             const std::string fila = fDe1252(c.fTomar(fTexto(kFinAntesNombres)));
+            lineaNombres = c.fLinea();
+            // Every writer of the layout names its columns: an empty row where the
+            // names stand is a names row lost (the rows would read under empty names).
+            if (fLineaVacia(fila, '\t') && C >= 1)
+                throw Rechazo{c.fLinea(), fTextoCon(2821, {std::to_string(C)})};
             if (!fLineaVacia(fila, '\t')) {
                 auto nombres = fCamposJuntos(fila, '\t');
                 if (static_cast<long>(nombres.size()) != K)
@@ -572,6 +578,7 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
         return false;
     }
     lectura.lineaNoNumero = primera;
+    lectura.lineaNombres = lineaNombres;
     lectura.tabla = std::move(t);
     lectura.estado = EstadoIndicadores::NoAplica;
     if (!todo) return true;
@@ -579,9 +586,19 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
     lectura.estado = EstadoIndicadores::SinBloque;
     std::string_view encabezado[6];
     const long primeraEncabezado = c.fLinea() + 1;
+    bool conTexto = false;  // a heading line taken holds text: the block has begun
     try {
-        for (auto& l : encabezado) l = c.fTomar("");
-    } catch (const Rechazo&) {
+        for (auto& l : encabezado) {
+            l = c.fTomar("");
+            conTexto = conTexto || l.find_first_not_of(" \t") != std::string_view::npos;
+        }
+    } catch (const Rechazo& r) {
+        // Only empty lines after the rows: no block (a rebuilt table). A heading
+        // begun and cut takes the block's indicators with it.
+        if (conTexto) {
+            lectura.estado = EstadoIndicadores::Ilegible;
+            lectura.rechazo = {r.linea, fTexto(2820)};
+        }
         return true;
     }
     lectura.indicadores = Indicadores::fVacios();
@@ -626,21 +643,33 @@ bool pLeerTablaResultados(const std::string& ruta, TablaLeida& tabla, std::int16
     }
     // Column names that repeat: a column is marked when a later one has its name.
     const long C = l.tabla.columnas - gNumSeriesExtra;
-    std::vector<char> repetido(static_cast<std::size_t>(std::max<long>(C, 0)) + 1, 0);
+    // For each column, the next one with its name (0 none).
+    std::vector<long> repetido(static_cast<std::size_t>(std::max<long>(C, 0)) + 1, 0);
     {
-        std::unordered_set<std::string_view> despues;
+        std::unordered_map<std::string_view, long> despues;
         despues.reserve(static_cast<std::size_t>(std::max<long>(C, 0)));
-        for (long i = C; i >= 1; --i)
-            if (!despues.insert(l.tabla.nombres[i]).second) repetido[static_cast<std::size_t>(i)] = 1;
+        for (long i = C; i >= 1; --i) {
+            const auto [otra, nueva] = despues.try_emplace(l.tabla.nombres[i], i);
+            if (!nueva) {
+                repetido[static_cast<std::size_t>(i)] = otra->second;
+                otra->second = i;
+            }
+        }
     }
     for (long i = 1; i <= C; ++i) {
-        if (!repetido[static_cast<std::size_t>(i)]) continue;
+        const long otra = repetido[static_cast<std::size_t>(i)];
+        if (otra == 0) continue;
+        // The file and the names row, with the two columns, follow the notice.
         Respuesta r = fMensaje("El encabezado  '" + l.tabla.nombres[i] +
                                    "' está repetido en el comienzo de más de un elemento\r"
                                    "  en el archivo para gráficos, y por ello alguno de ellos no se graficará "
                                    "correctamente.\r"
                                    "Cambie uno de los nombres y ejecute el programa nuevamente para evitar este "
-                                   "problema.",
+                                   "problema.\r" +
+                                   ruta + "\r" +
+                                   fTextoCon(2560, {std::to_string(l.lineaNombres),
+                                                    fTextoCon(2822,
+                                                              {std::to_string(i), std::to_string(otra)})}),
                                Botones::AceptarCancelar, Icono::Exclamacion, fTexto(1351));
         if (r == Respuesta::Cancelar) break;
     }

@@ -50,9 +50,10 @@ bool pLeerArchPRN(const std::string& ruta, std::int32_t filas, std::int32_t& cue
 enum class EstadoIndicadores {
     NoAplica,     // not the all-results table
     Completo,     // every part read
-    SinBloque,    // the file ended before the block's heading was over
-    Ilegible,     // a line that does not fit the block, or the file ended after its
-                  // heading and before its last line (`rechazo` says where and why)
+    SinBloque,    // only empty lines, if any, after the rows (a rebuilt table)
+    Ilegible,     // a line that does not fit the block, or the file ended inside a
+                  // heading begun or before the block's last line (`rechazo` says
+                  // where and why)
 };
 
 struct LecturaTabla {
@@ -61,13 +62,14 @@ struct LecturaTabla {
     EstadoIndicadores estado = EstadoIndicadores::NoAplica;
     RechazoLectura rechazo;  // the table's refusal, or the unreadable indicator field
     long lineaNoNumero = 0;  // the first line with a value not wholly a number (0 none)
+    long lineaNombres = 0;   // the line of the names row
 };
 
 // A table in the all-results layout. `salto` leading fields of the names row and of
 // every row are passed over; `todo` marks the all-results table (one more line
 // before the rows, then the indicator block). The counts of line 5 are the whole
-// numbers after its two colons; the names row and every row hold `salto` + the
-// column count fields, each row starts with its period's number (when `salto` > 0)
+// numbers after its two colons; the names row is not empty, and it and every row hold
+// `salto` + the column count fields, each row starts with its period's number (when `salto` > 0)
 // and none follows the last one. A table that does not agree is refused (answers
 // false). A value that is not wholly a number is read by its leading number (none:
 // 0) and noted in `lineaNoNumero`. In the indicator block each element that has a
@@ -76,11 +78,13 @@ struct LecturaTabla {
 // element its empty values, unless only empty lines follow it: they end the block),
 // and only empty lines follow the last one; otherwise, and when the file ends after
 // the block's heading and before its last line, the block is `Ilegible`. A file
-// that ends before the heading is over has no block.
+// whose lines after the rows hold no text has no block; one that ends inside the
+// heading after a line of it with text (the heading begun) is `Ilegible`.
 bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t salto, LecturaTabla& lectura);
 
 // The same on a file, with its messages (1557 missing, 1560 refused, the notice of
-// values not wholly numbers, the indicator and duplicate-name warnings). The
+// values not wholly numbers, the indicator and duplicate-name warnings; the latter
+// name the file, the names row's line and the two columns). The
 // indicators and `gIndicadoresDelResumen` are set as the block allows; a block that
 // was refused (shown with its line) clears the indicators (those of an earlier run
 // are not this run's) and sets `indicadoresRechazados`. Answers false when nothing

@@ -171,20 +171,24 @@ bool fLeerAportesDelCaso(const std::string& ruta, long P, Matriz<double>& valore
 }
 
 // The per-class tables of entries 3 to `hasta`, those of the classes the case has
-// elements of (`conElementos`). Those that `puedeFaltar` may be missing: the models
-// write the tables of the losses (and the evaporation) only for elements that have
-// them. When some of the tables are in the case folder and one is not, the rebuild
-// names it and stops rather than move every later column; when none is there the
-// rebuild goes on as without tables.
+// elements of (`conElementos`). Those that `puedeFaltar`, the tables of the losses
+// (and the evaporation), may be missing all together: the models write them for a
+// case with such losses, each for every element of its class. When some of the
+// tables are in the case folder and one is not (a table of the losses while another
+// is there), the rebuild names it and stops rather than move every later column;
+// when none is there the rebuild goes on as without tables.
 bool fFaltaTabla(long hasta, bool opti, const std::function<bool(long)>& conElementos,
                  const std::function<bool(long)>& puedeFaltar) {
-    bool alguna = false;
+    bool alguna = false, perdidas = false;
+    for (long e = 3; e <= hasta; ++e)
+        if (conElementos(e) && gArchivosPrn[e].size() > 4) {
+            alguna = true;
+            perdidas = perdidas || puedeFaltar(e);
+        }
     const char* falta = nullptr;
-    for (long e = 3; e <= hasta; ++e) {
-        if (!conElementos(e)) continue;
-        if (gArchivosPrn[e].size() > 4) alguna = true;
-        else if (!puedeFaltar(e) && !falta) falta = fNombreTablaPrn(e, opti);
-    }
+    for (long e = 3; e <= hasta && !falta; ++e)
+        if (conElementos(e) && gArchivosPrn[e].size() <= 4 && (perdidas || !puedeFaltar(e)))
+            falta = fNombreTablaPrn(e, opti);
     if (!alguna || !falta) return false;
     fMensaje(fTexto(1557) + fRutaEnCarpeta(gCarpetaCaso, falta), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
     return true;

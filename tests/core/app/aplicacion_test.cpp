@@ -132,6 +132,13 @@ TEST_F(PruebaAplicacion, HistorialLeeLoQueHayYNoMasDeSeis) {
         {{"t", "", "", "-1", "\"a\""}, {"a"},
          "línea 4: se esperaba la cantidad de casos (un entero de 0 en adelante) en lugar de \"-1\""},
         {{"t"}, {}, "el archivo termina antes de la cantidad de casos (línea 4)"},
+        // An entry that lost a quote keeps its whole path.
+        {{"t", "", "", " 2", "\"/casos/a.rhs\"", "\"/casos/Año/demo.rh"}, {"/casos/a.rhs", "/casos/Año/demo.rh"},
+         "línea 6: se esperaba la ruta de un caso entre comillas dobles en lugar de \"\"/casos/Año/demo.rh\""},
+        {{"t", "", "", " 1", "/casos/Año/demo.rho\""}, {"/casos/Año/demo.rho"},
+         "línea 5: se esperaba la ruta de un caso entre comillas dobles en lugar de \"/casos/Año/demo.rho\"\""},
+        {{"t", "", "", " 2", "/casos/a.rhs", "\""}, {"/casos/a.rhs", ""},
+         "línea 5: se esperaba la ruta de un caso entre comillas dobles en lugar de \"/casos/a.rhs\""},
     };
     for (const auto* tabla : {&legitimos, &danos})
         for (const auto& c : *tabla) {
@@ -179,6 +186,24 @@ TEST_F(PruebaAplicacion, HistorialDanadoConservaSusCasos) {
     ASSERT_EQ(fLeerHistorial(fArchHistorial(), lista, n), LecturaHistorial::Leido);
     EXPECT_EQ(std::vector<std::string>(lista.begin(), lista.begin() + n),
               (std::vector<std::string>{"/casos/c.rhs", "/casos/a.rhs", "/casos/b.rhs"}));
+}
+
+// An entry without its closing quote is read whole and told; the next update
+// writes it back between its quotes.
+TEST_F(PruebaAplicacion, HistorialConUnaComillaPerdida) {
+    std::filesystem::create_directories(gCarpetaConfig);
+    ASSERT_TRUE(fEscribirLineas(fArchHistorial(), {"t", "", "", " 2", "\"/casos/Año/demo.rh", "\"/casos/b.rhs\""},
+                                Codificacion::Utf8));
+    std::string problema;
+    ASSERT_EQ(fCargarHistorial(&problema), LecturaHistorial::Leido);
+    EXPECT_EQ(problema, "línea 5: se esperaba la ruta de un caso entre comillas dobles en lugar de "
+                        "\"\"/casos/Año/demo.rh\"");
+    EXPECT_EQ(fLista(), (std::vector<std::string>{"/casos/Año/demo.rh", "/casos/b.rhs"}));
+    ASSERT_TRUE(pActualizarHistorial("/casos/Año/demo.rh"));
+    std::vector<std::string> lineas;
+    ASSERT_TRUE(fLeerLineas(fArchHistorial(), lineas, Codificacion::Utf8));
+    EXPECT_EQ(lineas, (std::vector<std::string>{"Historial de últimos archivos del Trem Velk", "", "", " 2",
+                                                "\"/casos/Año/demo.rh\"", "\"/casos/b.rhs\""}));
 }
 
 TEST_F(PruebaAplicacion, ArchivoDePathsDeCincoLineas) {

@@ -542,6 +542,16 @@ TEST_F(ArchOpt, ArchivosDanadosSeRechazanSinLeerNada) {
              return t;
          }(),
          "", "línea 25: la conducción 1 va del nudo 10000 al nudo 10000, y los nudos del caso van de 1 a 3", "SI"},
+        // The sample with the kind of its final node (line 61, field 4) changed to 5.
+        {"nudo de la red de un tipo que no existe", [] {
+             auto l = fLineas(fRutaFuente("samples/cuenca-optimizacion/Cuenca.rho"));
+             EXPECT_EQ(l.at(60).substr(0, 16), " 3 \t 10 \t 3 \t 4 ");
+             l.at(60).replace(13, 3, " 5 ");
+             std::string t;
+             for (const auto& x : l) t += x + "\r\n";
+             return t;
+         }(),
+         "", "línea 61: nudo dibujado 3: se esperaba su tipo de nudo de la red (1 nudo, 2 embalse o 4 nudo final)", "SI"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

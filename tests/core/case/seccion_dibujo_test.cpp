@@ -437,11 +437,19 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
                                                  "fila de la línea dibujada 1)."},
         {conCampo(10, 7, "1234567890123456.5"), "línea 11: el número \"1234567890123456.5\" no cabe en su campo (la "
                                                 "fila del nudo dibujado 2)."},
+        // A network node's kind is 1 (node), 2 (reservoir) or 4 (final node).
+        {conCampo(9, 4, " 5 "), "línea 10: nudo dibujado 1: se esperaba su tipo de nudo de la red (1 nudo, 2 embalse o "
+                                "4 nudo final) en lugar de \"5\"."},
+        {conCampo(9, 4, "0"), "línea 10: nudo dibujado 1: se esperaba su tipo de nudo de la red"},
+        {conCampo(9, 4, "x"), "línea 10: nudo dibujado 1: se esperaba su tipo de nudo de la red (1 nudo, 2 embalse o "
+                              "4 nudo final) en lugar de \"x\"."},
         // A fraction where the file keeps a whole number is not rounded to one.
         {conCampo(9, 2, "10.5"), "línea 10: nudo dibujado 1: se esperaba su clase (un entero de 1 a 10) en lugar de "
                                  "\"10.5\"."},
         {conCampo(11, 3, "2.5"), "línea 12: nudo dibujado 3: se esperaba su número en su clase"},
         {conCampo(13, 4, "1.5"), "línea 14: línea dibujada 2: se esperaban sus nudos de inicio y fin"},
+        {conCampo(13, 5, "1e-300"), "línea 14: línea dibujada 2: se esperaban sus nudos de inicio y fin"},
+        {conCampo(12, 3, "1e-300"), "línea 13: línea dibujada 1: se esperaba su número en su clase"},
         {cambiada(8, " 3.5 \t 2 "), "línea 9: se esperaban las cantidades de nudos y de líneas dibujados"},
         {conCampo(12, 24, "255.5"), "línea 13: se esperaba un número entero en lugar de \"255.5\" (la fila de la línea "
                                     "dibujada 1)."},
@@ -533,6 +541,10 @@ TEST_F(SeccionDibujo, FormasQueSeLeenComoLaFormaSimple) {
         {"números con signo, exponente y punto",
          cambiada({{9, fConCampo(fConCampo(fConCampo(l[9], 6, "+112.46"), 7, "-5e1"), 2, "10.")},
                    {12, fConCampo(fConCampo(l[12], 24, "255.0"), 26, " 65280.")}})},
+        {"coordenadas con ceros decimales o con exponente",
+         cambiada({{12, fConCampo(fConCampo(l[12], 8, fRecortar(fCampoDe(l[12], 8)) + "E0"), 9,
+                                  fRecortar(fCampoDe(l[12], 9)) +
+                                      (fCampoDe(l[12], 9).find('.') == std::string::npos ? ".00" : "0"))}})},
         {"TAB al final de las filas",
          cambiada({{9, l[9] + "\t"}, {12, l[12] + "\t\t"}, {17, l[17] + "\t"}, {20, l[20] + "\t"}})},
         {"más de diez opciones de pantalla", cambiada({{opciones, l[opciones] + " 7  8"}})},

@@ -783,13 +783,30 @@ TEST_F(Lectores, BloqueDeIndicadoresDanado) {
         EXPECT_EQ(l.rechazo.que.rfind(c.que, 0), 0u) << l.rechazo.que.substr(0, 200);
         EXPECT_LT(l.rechazo.que.size(), 200u);
     }
-    // A file that ends inside the block's six heading lines has no block: the
-    // indicators come from the summary file, as for a rebuilt table.
-    for (std::size_t n : {0u, 3u, 5u}) {
+    // A file whose lines after the rows hold no text has no block: the indicators
+    // come from the summary file, as for a rebuilt table. One that ends inside the
+    // heading after its line of text was cut in the block: refused at the line
+    // that is missing, also when the cut falls inside that line.
+    for (std::size_t n : {0u, 1u, 2u, 3u, 5u}) {
         SCOPED_TRACE(n);
         LecturaTabla l;
         ASSERT_TRUE(fLeerTablaResultadosBytes(texto(Lineas(bloque.begin(), bloque.begin() + static_cast<long>(n))),
                                               true, 3, l));
+        EXPECT_EQ(l.estado, n < 2 ? EstadoIndicadores::SinBloque : EstadoIndicadores::Ilegible);
+        if (n >= 2) {
+            EXPECT_EQ(l.rechazo.linea, primera + static_cast<long>(n));
+            EXPECT_EQ(l.rechazo.que,
+                      "el archivo termina dentro del encabezado del bloque de indicadores, que tiene 6 líneas");
+        }
+    }
+    {
+        std::string cortado = texto({""}) + "INDICADORES DE ";
+        LecturaTabla l;
+        ASSERT_TRUE(fLeerTablaResultadosBytes(cortado, true, 3, l));
+        EXPECT_EQ(l.estado, EstadoIndicadores::Ilegible);
+        EXPECT_EQ(l.rechazo.linea, primera + 2);
+        // Blanks and TABs after the rows are no heading.
+        ASSERT_TRUE(fLeerTablaResultadosBytes(texto({"", " \t ", "\t"}), true, 3, l));
         EXPECT_EQ(l.estado, EstadoIndicadores::SinBloque);
     }
     // Legitimate forms, each read to the indicators of the plain block: an empty
@@ -864,6 +881,78 @@ TEST_F(Lectores, BloqueDeIndicadoresDanado) {
                                                   ": el archivo termina antes de la cabecera de las demandas."),
               std::string::npos)
         << interaccion.mostrados[0].texto;
+}
+
+TEST_F(Lectores, TablaGeneralCortadaEnElEncabezadoDeLosIndicadores) {
+    // The conduit's indicators of a run, then the all-results table of the next
+    // run cut inside its block's heading: the message names the file and the line,
+    // and the earlier indicators are not kept as this run's.
+    const std::string ruta = carpetaTexto() + "TodoPRN.wri";
+    std::string t = fTabla(24, 1, 0, "") + "\r\n";
+    for (long p = 1; p <= 24; ++p) t += "     " + std::to_string(p) + "\t   1\t  1\t    1.500\r\n";
+    prueba::pEscribir(ruta, t + "\r\nINDICADORES DE ");
+    gArchivosPrn[30] = ruta;
+    Indicadores previos = Indicadores::fVacios();
+    previos.conducciones[1][1].fallos = 2;
+    previos.conducciones[1][1].garantiaMens = 95.8;
+    pPonerIndicadores(std::move(previos));
+    gIndicadoresDelResumen = 0;
+    TablaLeida tabla;
+    bool rechazados = false;
+    ASSERT_TRUE(pLeerTablaResultados(ruta, tabla, 3, &rechazados));
+    EXPECT_TRUE(rechazados);
+    EXPECT_EQ(gIndicadoresConducciones, Indicadores::fVacios().conducciones);
+    EXPECT_EQ(gIndicadoresDelResumen, 0);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find("\r" + ruta + "\rLínea 35: el archivo termina dentro del encabezado"),
+              std::string::npos)
+        << interaccion.mostrados[0].texto;
+    // The same table without anything after its rows (a rebuilt one) reads in
+    // silence, its indicators then taken from the summary file.
+    prueba::pEscribir(ruta, t);
+    interaccion.pLimpiar();
+    ASSERT_TRUE(pLeerTablaResultados(ruta, tabla, 3, &rechazados));
+    EXPECT_FALSE(rechazados);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(gIndicadoresDelResumen, -1);
+}
+
+TEST_F(Lectores, FilaDeNombresBorradaYNombresRepetidos) {
+    // The names row deleted from a table as the writers lay it out (the empty
+    // line under it then stands in its place): refused at that line, in the
+    // all-results table and in the other tables of its layout, in either mode.
+    for (const char* modo : {"Sim", "Opti"})
+        for (const bool todo : {true, false}) {
+            SCOPED_TRACE(std::string(modo) + (todo ? " TodoPRN.wri" : " otra tabla"));
+            gModo = modo;
+            Arreglo<std::string> n(11);
+            for (long i = 1; i <= 11; ++i) n[i] = "c" + std::to_string(i);
+            Matriz<double> v(11, 24);
+            auto lineas = fPartirLineas(fTextoTablaResultados("t ", 59, 11, n, v));
+            lineas.erase(lineas.begin() + 6);
+            std::string texto;
+            for (const auto& x : lineas) texto += x + "\r\n";
+            LecturaTabla l;
+            EXPECT_FALSE(fLeerTablaResultadosBytes(texto, todo, 3, l));
+            EXPECT_EQ(l.rechazo.linea, 7);
+            EXPECT_EQ(l.rechazo.que, "la línea está vacía y se espera la fila de nombres de las 11 columnas de la línea 5");
+        }
+    // Two columns of one name: the notice names the file, the names row's line and
+    // both columns.
+    gModo = "Sim";
+    const std::string ruta = carpetaTexto() + "SalVEe.wri";
+    Arreglo<std::string> n(3);
+    n[1] = "Canal";
+    n[2] = "Riego";
+    n[3] = "Canal";
+    Matriz<double> v(3, 24);
+    prueba::pEscribir(ruta, fTextoTablaResultados("t ", 54, 3, n, v));
+    TablaLeida tabla;
+    ASSERT_TRUE(pLeerTablaResultados(ruta, tabla, 3));
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    const std::string& m = interaccion.mostrados[0].texto;
+    EXPECT_EQ(m.rfind("El encabezado  'Canal' está repetido", 0), 0u) << m;
+    EXPECT_TRUE(m.ends_with("problema.\r" + ruta + "\rLínea 7: las columnas 1 y 3 tienen ese nombre.")) << m;
 }
 
 // A simulation summary with the block of the demands.

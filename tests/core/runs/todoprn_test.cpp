@@ -279,6 +279,53 @@ TEST_F(TodoPRN, FaltaUnaTablaPorClase) {
     EXPECT_EQ(interaccion.mostrados[0].texto.rfind("No se pudo actualizar el archivo TodoPRN.wri", 0), 0u);
 }
 
+TEST_F(TodoPRN, LasTablasDeLasPerdidasVanJuntas) {
+    // With a conduit of type 3 the models write the losses of the reservoir and of
+    // that conduit, each in its table: one of them not there while the other is
+    // would move every later column, so the rebuild names it and the old table
+    // stays. Neither there is a case without those tables: rebuilt without them.
+    gNumCondu3 = 1;
+    gCondu3.redim(1);
+    gCondu3[1].nombre = "Acequia";
+    const std::vector<std::string> filas(24, "  0.250");
+    prueba::pEscribir(carpeta / "Conduc3.prn", prueba::fPRN("'Acequia'", 24, filas));
+    const auto perdidas = [&](const std::string& nombre) {
+        std::string s = "Titulo\r\n\r\n\r\n\r\n\r\n'" + nombre + "'\r\n";
+        for (const auto& f : filas) s += f + "\r\n";
+        return s;
+    };
+    const auto columnas = [&] {
+        std::string bytes;
+        EXPECT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
+        const auto lineas = fPartirLineas(bytes);
+        return lineas.size() > 4 ? lineas[4].substr(lineas[4].rfind(' ') + 1) : std::string();
+    };
+    for (const char* falta : {"Embfilt.prn", "Cond3fil.prn"}) {
+        SCOPED_TRACE(falta);
+        prueba::pEscribir(carpeta / "Embfilt.prn", perdidas("Embalse"));
+        prueba::pEscribir(carpeta / "Cond3fil.prn", perdidas("Acequia"));
+        std::filesystem::remove(carpeta / falta);
+        interaccion.pLimpiar();
+        pComprobarTablaQueFalta(pCrearTodoPRNsim, falta);
+    }
+    // Both there: the 7 columns of the case, the conduit's and the two of losses.
+    prueba::pEscribir(carpeta / "Embfilt.prn", perdidas("Embalse"));
+    prueba::pEscribir(carpeta / "Cond3fil.prn", perdidas("Acequia"));
+    std::filesystem::remove(carpeta / "TodoPRN.wri");
+    pSetearNombresArch();
+    gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+    interaccion.pLimpiar();
+    ASSERT_TRUE(pCrearTodoPRNsim()) << ::testing::PrintToString(prueba::fTextosMostrados(interaccion));
+    EXPECT_EQ(columnas(), "10");
+    for (const char* t : {"Embfilt.prn", "Cond3fil.prn"}) std::filesystem::remove(carpeta / t);
+    std::filesystem::remove(carpeta / "TodoPRN.wri");
+    pSetearNombresArch();
+    gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+    interaccion.pLimpiar();
+    ASSERT_TRUE(pCrearTodoPRNsim()) << ::testing::PrintToString(prueba::fTextosMostrados(interaccion));
+    EXPECT_EQ(columnas(), "8");
+}
+
 TEST_F(TodoPRN, UnaCopiaFallidaNoDejaArchivoVacio) {
     // The copy of the old table cannot be written (a full disk): no ".bak" is left,
     // an older one stays as it was, the message names the copy, and the table stays.
