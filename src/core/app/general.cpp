@@ -157,6 +157,16 @@ RevisionApo fRevisarApoHorizonte(const std::string& ruta, const HorizonteCaso& h
     return r;
 }
 
+std::string fMensajeRevisionApo(const RevisionApo& r, const std::string& ruta) {
+    switch (r.veredicto) {
+        case VeredictoApo::Cubre: break;
+        case VeredictoApo::SinFormato: return fRechazoSonda(1440, ruta);
+        case VeredictoApo::Corto: return fRechazoSonda(1442, ruta);
+        case VeredictoApo::Rechazado: return r.mensaje;
+    }
+    return std::string();
+}
+
 int fPosicionMesRiesgo(std::int16_t mes, std::int16_t mesInicial, std::int16_t periodos) {
     return mes >= mesInicial ? mes - mesInicial : mes - mesInicial + periodos;
 }

@@ -120,6 +120,10 @@ struct RevisionApo {
 // the opening would refuse the saved case (`fRechazoApoOptimizacion`): the partition
 // is measured against the file the dialog will store, never another.
 RevisionApo fRevisarApoHorizonte(const std::string& ruta, const HorizonteCaso& h, bool optimizacion);
+// The refusal to show for what the check of file `ruta` found: text 1440 or 1442
+// followed by the file, or the check's own message, which names it; empty for a file
+// taken and one whose probe has shown its own.
+std::string fMensajeRevisionApo(const RevisionApo& r, const std::string& ruta);
 
 // Risk-period months: the list position (0-based, hydrological-year order starting
 // at `mesInicial`) of calendar month `mes`, and back, the calendar month of list

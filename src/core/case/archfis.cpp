@@ -288,6 +288,12 @@ std::string EscritorArchFis::fMensual(const tMeses& valores, int decimales) cons
     return linea;
 }
 
+int fDecimalesMaximos(const tMeses& maximos) {
+    double m = 900000;
+    for (long k = 1; k <= kMeses; ++k) m = std::min(m, maximos[k]);
+    return m > 100 ? 0 : 3;
+}
+
 namespace {
 
 using E = EscritorArchFis;
@@ -301,12 +307,6 @@ void pMismoNudo(const char* clase, long j, std::int16_t inicial, std::int16_t fi
                  Icono::Exclamacion, fTexto(1350));
 }
 
-// Decimals of the maximum-volume line of conduits of types 1 to 3.
-int fDecimalesMaximos(const tMeses& maximos) {
-    double m = 900000;
-    for (long k = 1; k <= kMeses; ++k) m = std::min(m, maximos[k]);
-    return m > 100 ? 0 : 3;
-}
 
 void pEscribirEmbalses(E& w) {
     for (long i = 1; i <= gNumEmbalses; ++i) {

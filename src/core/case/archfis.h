@@ -186,6 +186,9 @@ bool fCortarLineaSimple(std::string_view linea, long n, std::string_view* destin
 // written; on failure a message was shown, the previous file is intact and the case
 // tables are as before.
 bool pCrearArchFis(const std::string& separador);
+// The decimals of the maximum-volume line of a conduit of types 1 to 3 in that file: 0
+// when every month's maximum exceeds 100 (a fraction there is rounded), else 3.
+int fDecimalesMaximos(const tMeses& maximos);
 // The final node of a type-1 conduit in the physical data file of an outside "*.re2"
 // scheme: read there (and only there) in place of a node, and replaced by the
 // import with the number of the scheme's final node.

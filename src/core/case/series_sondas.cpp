@@ -55,6 +55,8 @@ std::int16_t fFormatoArchAportaciones(const std::string& ruta, std::int16_t& pun
     return puntaje;
 }
 
+std::string fRechazoSonda(int texto, const std::string& ruta) { return fTexto(texto) + "\r" + ruta; }
+
 std::string fColumnaEmbalseFuera(const std::string& ruta, long numSeries, SerieDelCaso serie) {
     if (gModo != "Sim" || serie == SerieDelCaso::Ninguna) return std::string();
     const bool evaporacion = serie == SerieDelCaso::Evaporaciones;

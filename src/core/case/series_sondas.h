@@ -43,6 +43,10 @@ enum class SerieDelCaso { Ninguna, Aportaciones, Evaporaciones };
 void pLeerColumnasAportaciones(const std::string& ruta, std::int16_t& puntaje, std::int16_t revisarAnios,
                                SerieDelCaso serie = SerieDelCaso::Ninguna);
 
+// The refusal of series file `ruta` by a probe's score: text `texto` (1440, the file
+// is not in its layout; 1442, it lacks periods of the case) and the file it refused.
+std::string fRechazoSonda(int texto, const std::string& ruta);
+
 // The reservoirs' columns of series file `serie` of a simulation case against the
 // `numSeries` series of that file `ruta` (0 is none): the message (text 1840 for the
 // inflow file, 1880 for the evaporation file) that names the file, the first

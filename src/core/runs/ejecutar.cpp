@@ -100,6 +100,14 @@ std::string fNombreCorrida(int entrada) {
 std::string fCarpetaDeModelos() { return gCarpetaModelos.empty() ? gCarpetaPrograma : gCarpetaModelos; }
 
 bool mnuEjeProg_Click(std::int16_t indice) {
+    // A case with no periods (an optimisation case saved before its general
+    // definitions were accepted keeps the partition "0 0" or "1 0") gives no model
+    // anything to solve: said before any save or model, naming the dialog that sets
+    // the horizon.
+    if (gNumAnios < 1) {
+        pProblema(fTextoCon(2790, {fTexto(850)}));
+        return false;
+    }
     // 1. Unsaved changes.
     if (gModificado != 0) {
         if (fMensaje(fTexto(1748), Botones::SiNo, Icono::Informacion, fTexto(1351)) != Respuesta::Si) return false;

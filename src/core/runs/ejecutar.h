@@ -4,7 +4,8 @@
 // folder (or the models folder of the settings) in the case folder, watches it
 // and, after a clean end that the planner confirms, reloads the results.
 //
-// A failed save or a case still modified runs nothing. A failed start, a non-zero
+// A case with no periods to solve (no years), a failed save or a case still modified
+// runs nothing. A failed start, a non-zero
 // exit, a crash, a cancel or a run that left no new result file is reported (with
 // the program's last output) and nothing is reloaded: the old results stay. The
 // process's own current folder never changes. While the program runs, the case

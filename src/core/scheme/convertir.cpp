@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "core/base/campo_entero.h"
+#include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
+#include "core/case/archfis.h"
 #include "core/case/archopt.h"
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
@@ -52,6 +54,15 @@ std::optional<std::string> fMotivoSinConversion(bool aOptimizacion) {
     }
     for (long j = 1; j <= gNumCondu1 && j <= gCondu1.ultimo(); ++j)
         if (!fRedondeo16(fCosteMes1(j))) return fTexto(1693) + gCondu1[j].nombre;
+    // The simulation file keeps a conduit's maxima whole when every month's exceeds
+    // 100, where the optimisation file keeps three decimals: a fraction there would be
+    // rounded without a word.
+    for (long j = 1; j <= gNumCondu1 && j <= gCondu1.ultimo(); ++j) {
+        const tMeses& maximos = gCondu1[j].volMaxMes;
+        if (fDecimalesMaximos(maximos) != 0) continue;
+        for (long m = 1; m <= fPeriodos(); ++m)
+            if (!fNumeroEntero(maximos[m])) return fTextoCon(2791, {gCondu1[j].nombre});
+    }
     return std::nullopt;
 }
 

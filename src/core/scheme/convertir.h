@@ -12,7 +12,8 @@ namespace velk {
 
 // Why the open case cannot be converted to the other mode (the message to show),
 // nothing when it can: too many inflows for the optimisation model, a monthly
-// cost that does not fit the user cost of 16 bits.
+// cost that does not fit the user cost of 16 bits, maxima of a conduit that the
+// simulation file would round (every month's above 100, one with a fraction).
 std::optional<std::string> fMotivoSinConversion(bool aOptimizacion);
 
 // The simulation case becomes an optimisation case: conduits of types 2 to 5 are

@@ -356,7 +356,7 @@ void frmGeneral::pActivar() {
     llenando_ = true;
     cbOpRiesgo->setChecked(gOpRiesgo == -1);
     rutaArchivo = {};
-    archApoAceptado.clear();
+    apoAvisado_ = false;
     grupoIso = grupoIsoPrevio = 0;
     separador = gSeparador == "\t" ? "\t" : " ";
     obSeparador[separador == "\t" ? 1 : 0]->setChecked(true);
@@ -629,29 +629,29 @@ HorizonteCaso frmGeneral::fHorizonte() const {
 }
 
 std::string frmGeneral::fArchApoAGuardar() const {
-    // An optimisation case names its common inflow file only with the single-file
-    // option; "Aceptar" stores the file the check accepted in this visit, else keeps
-    // the case's.
-    if (gModo != "Opti" || apoUnico != -1) return std::string();
-    return fRutaLeida(!archApoAceptado.empty() ? archApoAceptado : gArchAportaciones, gCarpetaCaso,
-                      ReglaNombre::ComoEscrito);
+    // In both modes the file the label shows is the one "Aceptar" measures and
+    // stores: the file chosen in this visit (whether its choice took it or refused
+    // it), else the case's. An optimisation case names a common inflow file only with
+    // the single-file option.
+    if (gModo == "Opti" && apoUnico != -1) return std::string();
+    return !rutaArchivo[0].empty() ? rutaArchivo[0] : gArchAportaciones;
 }
 
 void frmGeneral::pRevisarArchAportaciones(const std::string& ruta) {
     const RevisionApo r = fRevisarApoHorizonte(ruta, fHorizonte(), gModo == "Opti");
-    switch (r.veredicto) {
-        case VeredictoApo::Cubre: break;
-        case VeredictoApo::SinFormato:
-            fMensaje(fTexto(1440), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-            return;
-        case VeredictoApo::Corto:
-            fMensaje(fTexto(1442), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-            return;
-        case VeredictoApo::Rechazado:
-            if (!r.mensaje.empty()) fMensaje(r.mensaje, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-            return;
+    if (r.veredicto != VeredictoApo::Cubre) {
+        // The label keeps the file refused: "Aceptar" measures it again against the
+        // horizon it will store, and stores it only when it holds that horizon.
+        if (const std::string m = fMensajeRevisionApo(r, ruta); !m.empty())
+            fMensaje(m, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        apoAvisado_ = false;
+        return;
     }
-    archApoAceptado = ruta;
+    pAvisarNuevoApo(ruta);
+}
+
+void frmGeneral::pAvisarNuevoApo(const std::string& ruta) {
+    apoAvisado_ = true;
     if (!gArchAportaciones.empty() && gArchAportaciones == ruta) return;
     fMensaje(fTexto(1443) + "\r" + fTexto(1444) + "\r" + fTexto(1445), Botones::Aceptar, Icono::Exclamacion,
              fTexto(1351));
@@ -809,8 +809,8 @@ void frmGeneral::pValidarDefiniciones(std::int16_t& ok) {
     // run probes it.
     const std::string evaporacion = !rutaArchivo[1].empty() ? rutaArchivo[1] : gArchEvaporacion;
     if (gModo == "Sim" && !fRevisarArchEvaporacion(evaporacion)) return;
-    // The inflow file of the dialog (chosen in this visit, or the case's).
-    const std::string archivo = !rutaArchivo[0].empty() ? rutaArchivo[0] : gArchAportaciones;
+    // The inflow file the dialog will store (chosen in this visit, or the case's).
+    const std::string archivo = fArchApoAGuardar();
     if (archivo.empty() || gModo != "Sim") {
         ok = -1;
         return;
@@ -823,7 +823,7 @@ void frmGeneral::pValidarDefiniciones(std::int16_t& ok) {
         const RevisionApo r = fRevisarApoHorizonte(archivo, fHorizonte(), false);
         if (r.veredicto == VeredictoApo::Rechazado) return;  // its message was shown
         if (r.veredicto == VeredictoApo::SinFormato) {
-            fMensaje(fTexto(1440), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            fMensaje(fMensajeRevisionApo(r, archivo), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
             return;
         }
     }
@@ -831,14 +831,15 @@ void frmGeneral::pValidarDefiniciones(std::int16_t& ok) {
     const double inicio = mesIniElegido / P + anio;
     const double fin = inicio + anios;
     if (gMesIniArchApo / P + gAnioIniArchApo > inicio) {
-        fMensaje("El archivo de aportaciones no tiene los datos del año y mes iniciales", Botones::Aceptar,
-                 Icono::Exclamacion, fTexto(1350));
+        fMensaje("El archivo de aportaciones no tiene los datos del año y mes iniciales\r" + archivo,
+                 Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return;
     }
     if (gMesIniArchApo / P + gAnioFinArchApo < fin) {
         fMensaje(
             "El archivo de aportaciones no tiene un período de datos tan largo como el que pretente modelar.\r"
-            " Corrija éste problema.",
+            " Corrija éste problema.\r" +
+                archivo,
             Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return;
     }
@@ -855,13 +856,17 @@ bool frmGeneral::fParticionAdmitida() {
     if (h.anios < 1) {
         fMensaje(fTexto(1895), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
         admitida = false;
-    } else if (const std::string apo = fArchApoAGuardar(); fExisteArchivo(apo)) {
-        const RevisionApo r = fRevisarApoHorizonte(apo, h, true);
-        if (r.veredicto == VeredictoApo::SinFormato)
-            fMensaje(fTexto(1440), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-        else if (!r.mensaje.empty())
-            fMensaje(r.mensaje, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-        admitida = r.veredicto == VeredictoApo::Cubre;
+    } else if (const std::string apo = fArchApoAGuardar(); !apo.empty()) {
+        // A file chosen in this visit is measured whatever it is; the case's own, when
+        // it is on disk (a missing one is left to the run, which names it).
+        const std::string leida = fRutaLeida(apo, gCarpetaCaso, ReglaNombre::ComoEscrito);
+        if (!rutaArchivo[0].empty() || fExisteArchivo(leida)) {
+            const RevisionApo r = fRevisarApoHorizonte(leida, h, true);
+            // The check's own message says which periods the file lacks.
+            const std::string m = r.mensaje.empty() ? fMensajeRevisionApo(r, leida) : r.mensaje;
+            if (!m.empty()) fMensaje(m, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            admitida = r.veredicto == VeredictoApo::Cubre;
+        }
     }
     if (!admitida) TBnAnios->setText(aniosActivacion_);
     return admitida;
@@ -879,6 +884,10 @@ void frmGeneral::CBaceptar_Click() {
     std::int16_t ok = 0;
     pValidarDefiniciones(ok);
     if (ok == 0) return;
+    // A file refused at its choice that "Aceptar" takes gets the notice its choice
+    // would have given.
+    if (!rutaArchivo[0].empty() && !apoAvisado_ && fArchApoAGuardar() == rutaArchivo[0])
+        pAvisarNuevoApo(rutaArchivo[0]);
     const std::int16_t antes = gOpRiesgo;
     gOpRiesgo = cbOpRiesgo->isChecked() ? -1 : 0;
     if (antes == 0) {
@@ -933,7 +942,8 @@ void frmGeneral::CBaceptar_Click() {
     } else {
         pFormAoptGeneral(*this);
         gApoArchivoUnico = apoUnico;
-        if (!archApoAceptado.empty()) gArchAportaciones = archApoAceptado;
+        // The common file measured above.
+        if (apoUnico == -1 && !rutaArchivo[0].empty()) gArchAportaciones = rutaArchivo[0];
     }
     gExito = 1;
     hide();

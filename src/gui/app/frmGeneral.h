@@ -52,6 +52,9 @@ public:
     // The checks of "Aceptar": `ok` -1 accepted, 0 refused (the message was shown).
     void pValidarDefiniciones(std::int16_t& ok);
     void pRevisarArchAportaciones(const std::string& ruta);
+    // The notice of a new inflow file (the inflows' columns to be chosen again), unless
+    // `ruta` is the case's file.
+    void pAvisarNuevoApo(const std::string& ruta);
     // An evaporation file chosen or held: false when the probe refused it (a
     // reservoir's column past its series, damage), its message shown.
     bool fRevisarArchEvaporacion(const std::string& ruta);
@@ -61,8 +64,9 @@ public:
     // The horizon "Aceptar" will store: the years (an optimisation case's partition),
     // the first year and the first month the dialog shows.
     HorizonteCaso fHorizonte() const;
-    // The common inflow file of an optimisation case that "Aceptar" will store (empty
-    // without the single-file option), as read from the case folder.
+    // The inflow file "Aceptar" will measure and store, in both modes: the one the
+    // label shows, chosen in this visit (taken or refused at its choice), else the
+    // case's; empty for an optimisation case without the single-file option.
     std::string fArchApoAGuardar() const;
 
     void CBaceptar_Click();
@@ -133,7 +137,6 @@ public:
     std::vector<double> coefGrupos;           // coefficients of the groups, 1..n at 0..n-1
     std::int16_t apoUnico = 0;                // single inflow file choice (-1/0)
     std::int16_t factorApo = 0;               // inflow factor choice (-1/0)
-    std::string archApoAceptado;              // inflow file accepted by the check
     std::string archApoActivacion;            // the case's inflow file at activation
     std::int16_t mesIniActivacion = 10;
     std::int16_t mesIniElegido = 10;
@@ -172,6 +175,8 @@ private:
     CajaTexto coefGrupo_;
     // The years box as activation filled it: the years of the partition the case has.
     QString aniosActivacion_;
+    // The inflow file chosen in this visit was taken at its choice, with its notice.
+    bool apoAvisado_ = false;
     bool llenando_ = false;
 };
 

@@ -7,6 +7,8 @@
 
 #include "core/app/aplicacion.h"
 #include "core/base/archivos.h"
+#include "core/base/textos.h"
+#include "core/case/archopt.h"
 #include "core/case/companeros.h"
 #include "core/case/tablas.h"
 #include "core/runs/columnas.h"
@@ -17,6 +19,7 @@
 #include "core/runs/todoprn.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/session/abrir.h"
+#include "core/session/escribir_caso.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -359,6 +362,67 @@ TEST_F(Ejecutar, LaMarcaDeRiesgoSoloDuranteLaCorrida) {
     ASSERT_TRUE(fLeerBytes(caso / "Historial.txt", bytes));
     EXPECT_EQ(bytes, "propia");
     EXPECT_EQ(marca, 0);
+}
+
+// A case with no periods to solve says so before anything is saved or run, naming the
+// general definitions in the planner's language: an optimisation case whose partition
+// has 0 periods (written by hand, or by the program's own save of a case whose general
+// definitions were never accepted), which opens as the program wrote it, and a
+// simulation case of no years.
+TEST_F(Ejecutar, UnCasoSinPeriodosLoDiceAntesDeEjecutar) {
+    ASSERT_TRUE(fEscribirBytes(programas / "OP", "#"));
+    const fs::path opti = carpeta / "opti";
+    fs::copy(prueba::fRutaFuente("samples/cuenca-optimizacion"), opti, fs::copy_options::recursive);
+    const std::string esquema = (opti / "Cuenca.rho").generic_string();
+    const auto correr = [this](std::int16_t entrada) {
+        for (std::int16_t idioma : {1, 2, 3}) {
+            SCOPED_TRACE(idioma);
+            gIdioma = idioma;
+            interaccion.pLimpiar();
+            gModificado = -1;  // not even the save is asked for
+            EXPECT_FALSE(mnuEjeProg_Click(entrada));
+            EXPECT_EQ(fTextos(), std::vector<std::string>{fTextoCon(2790, {fTexto(850)})});
+            EXPECT_NE(fTextos().front().find(fTexto(850)), std::string::npos);
+        }
+        gIdioma = 1;
+        gModificado = 0;
+        EXPECT_TRUE(proceso.llamadas.empty());
+    };
+    {
+        SCOPED_TRACE("1 0 2001 written by hand");
+        std::string bytes;
+        ASSERT_TRUE(fLeerBytes(opti / "Cuenca.rho", bytes));
+        const auto linea = bytes.find("1 4 2001");
+        ASSERT_NE(linea, std::string::npos);
+        ASSERT_TRUE(fEscribirBytes(opti / "Cuenca.rho", bytes.replace(linea, 8, "1 0 2001")));
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso(esquema).exito);
+        EXPECT_TRUE(fTextos().empty());
+        pSetearNombresArch();
+        EXPECT_EQ(gNumAnios, 0);
+        correr(2);
+    }
+    {
+        SCOPED_TRACE("no partition, saved by the program");
+        gParticionOpti[0] = gParticionOpti[1] = 0;
+        gNumAnios = 0;
+        ASSERT_TRUE(fEscribirArchivosCaso().exito);
+        std::string bytes;
+        ASSERT_TRUE(fLeerBytes(opti / "Cuenca.rho", bytes));
+        EXPECT_NE(bytes.find("\r\n0 0 2001\r\n"), std::string::npos);
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso(esquema).exito);
+        pSetearNombresArch();
+        correr(2);
+        correr(6);
+    }
+    {
+        SCOPED_TRACE("a simulation case of no years");
+        ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").generic_string()).exito);
+        pSetearNombresArch();
+        gNumAnios = 0;
+        correr(1);
+    }
 }
 
 }  // namespace

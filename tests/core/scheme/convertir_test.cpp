@@ -9,6 +9,7 @@
 
 #include "core/app/aplicacion.h"
 #include "core/base/archivos.h"
+#include "core/base/textos.h"
 #include "core/case/archopt.h"
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
@@ -195,6 +196,45 @@ TEST_F(Convertir, LasLineasDeTomaLlevanElNombreDeSuToma) {
     ASSERT_TRUE(fAbrirCaso(en("s/Cuenca.rhs")).exito);
     for (const auto& m : interaccion.mostrados) ADD_FAILURE() << m.texto;
     EXPECT_EQ(fTomasSinNombre(), std::vector<std::string>{});
+}
+
+// A conduit of the optimisation case whose maxima all exceed 100, one with a fraction,
+// which the simulation file would round: the conversion is refused before the chooser,
+// naming the conduit, and nothing changes; a fraction in a row the simulation file
+// keeps with decimals (a month at 100 or below), or none, converts, and the saved
+// simulation case reads back the maxima as they were.
+TEST_F(Convertir, MaximosQueLaSimulacionRedondeariaNoSeConvierten) {
+    fs::create_directories(carpeta / "o");
+    for (const auto& a : fs::directory_iterator(prueba::fRutaFuente("samples/cuenca-optimizacion")))
+        fs::copy_file(a.path(), carpeta / "o" / a.path().filename());
+    const struct {
+        double otro;     // every month but the fourth
+        double cuarto;   // the fourth month
+        bool rechazo;
+    } casos[] = {{300, 150.5, true}, {300, 100.5, true}, {300, 150, false}, {300, 99.5, false}, {100, 150.5, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.otro) + " " + std::to_string(c.cuarto));
+        pAbrir(en("o/Cuenca.rho"));
+        ASSERT_GE(gNumCondu1, 1);
+        for (long m = 1; m <= 12; ++m) gCondu1[1].volMaxMes[m] = m == 4 ? c.cuarto : c.otro;
+        const tMeses maximos = gCondu1[1].volMaxMes;
+        fs::remove_all(carpeta / "s");
+        fs::create_directories(carpeta / "s");
+        if (c.rechazo) {
+            EXPECT_EQ(fConvertirEn(en("s/Cuenca.rhs")), ResultadoGuardar::Cancelado);
+            EXPECT_EQ(ultimo(), fTextoCon(2791, {gCondu1[1].nombre}));
+            EXPECT_NE(ultimo().find(gCondu1[1].nombre), std::string::npos);
+            EXPECT_TRUE(interaccion.pedidosArchivo.empty());
+            EXPECT_EQ(gModo, "Opti");
+            EXPECT_FALSE(fs::exists(carpeta / "s/Cuenca.rhs"));
+            interaccion.archivos.clear();
+            continue;
+        }
+        ASSERT_EQ(fConvertirEn(en("s/Cuenca.rhs")), ResultadoGuardar::Guardado) << ultimo();
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso(en("s/Cuenca.rhs")).exito);
+        EXPECT_EQ(gCondu1[1].volMaxMes, maximos);
+    }
 }
 
 // Each writer of a case, over a case that stresses it: what it writes opens again,

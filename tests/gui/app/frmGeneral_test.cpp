@@ -980,9 +980,9 @@ TEST_F(PruebaFrmGeneral, UnArchivoDeAportacionesElegidoSeRevisaYSeConserva) {
     g.Carchivo_Click(0);
     ASSERT_EQ(interaccion.pedidosArchivo.size(), 1u);
     EXPECT_EQ(interaccion.pedidosArchivo[0].carpetaInicial, carpetaTexto());
-    // A missing file: the probe's message, then the format message.
+    // A missing file: the probe's message, then the format message naming the file.
     ASSERT_FALSE(interaccion.mostrados.empty());
-    EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1440));
+    EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1440) + "\r" + otro);
     EXPECT_EQ(g.Larchivo[0]->text(), "/otra/Apo.apo");
     // Switching tabs keeps showing the file chosen in this visit.
     g.SSTab1->setCurrentIndex(1);
@@ -991,7 +991,7 @@ TEST_F(PruebaFrmGeneral, UnArchivoDeAportacionesElegidoSeRevisaYSeConserva) {
     interaccion.mostrados.clear();
     g.CBaceptar_Click();
     EXPECT_EQ(gExito, 0);
-    EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1440));
+    EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1440) + "\r" + otro);
     EXPECT_TRUE(gArchAportaciones.empty());
 }
 
@@ -1168,7 +1168,9 @@ TEST_F(PruebaFrmGeneral, LaParticionSeMideConElArchivoQueSeGuardara) {
         std::string rechazo;    // the start of the refusal; empty: stored
         std::string guardado;   // the file stored
     } casos[] = {
-        {"a 3-year file chosen for 4 years", apo4, apo3, "4", fTexto(1442), "4", "", apo4},
+        {"a 3-year file chosen for 4 years", apo4, apo3, "4", fTexto(1442) + "\r" + apo3, "4", falta3, ""},
+        {"a 3-year file refused for 4 years, then 3 asked", apo4, apo3, "4", fTexto(1442) + "\r" + apo3, "3", "",
+         apo3},
         {"a 3-year file chosen for 3, then 4 asked", apo4, apo3, "3", aviso, "4", falta3, ""},
         {"a 3-year file chosen for 3 years", apo4, apo3, "3", aviso, "3", "", apo3},
         {"a 3-year file replaced by a 4-year one, 4 asked", apo3, apo4, "3", aviso, "4", "", apo4},
@@ -1200,7 +1202,9 @@ TEST_F(PruebaFrmGeneral, LaParticionSeMideConElArchivoQueSeGuardara) {
             EXPECT_EQ(gNumAnios, aniosCaso);
             continue;
         }
-        EXPECT_TRUE(fTextos().empty()) << fTextos().front();
+        // A file its choice refused gets on "Aceptar" the notice its choice withheld.
+        const bool avisoAlAceptar = c.alElegirMensaje != aviso;
+        EXPECT_EQ(fTextos(), avisoAlAceptar ? std::vector<std::string>{aviso} : std::vector<std::string>{});
         ASSERT_EQ(gExito, 1);
         EXPECT_EQ(gArchAportaciones, c.guardado);
         EXPECT_EQ(gNumAnios, std::atoi(c.alAceptar));
@@ -1220,7 +1224,72 @@ TEST_F(PruebaFrmGeneral, LaParticionSeMideConElArchivoQueSeGuardara) {
     interaccion.pLimpiar();
     interaccion.archivos.push_back(apo4);
     g.Carchivo_Click(0);
-    EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1442)});
+    EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1442) + "\r" + apo4});
+}
+
+// Both modes keep what the label shows: an inflow file refused at its choice for the
+// horizon shown stays on the label, "Aceptar" measures it again against the horizon it
+// will store, refuses it naming it while that horizon is too long (the case keeps its
+// file), and stores it once the horizon is one it holds, with the notice of a new
+// inflow file its choice withheld; the case saved opens again with it. A 3-year copy of the demonstration file (four years from October 2001)
+// stands beside it.
+TEST_F(PruebaFrmGeneral, UnArchivoRechazadoAlElegirloSeMideOtraVezAlAceptar) {
+    for (const char* modo : {"Sim", "Opti"}) {
+        SCOPED_TRACE(modo);
+        const bool opti = std::string(modo) == "Opti";
+        const std::filesystem::path caso = carpeta / modo;
+        if (opti)
+            std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso,
+                                  std::filesystem::copy_options::recursive);
+        else
+            pCopiarCasoDemostracion(caso);
+        const std::string esquema = (caso / (opti ? "Cuenca.rho" : "Cuenca.rhs")).generic_string();
+        const std::string apo4 = (caso / "Apo.apo").generic_string();
+        const std::string apo3 = (caso / "Apo3.apo").generic_string();
+        std::string bytes;
+        ASSERT_TRUE(fLeerBytes(apo4, bytes));
+        std::size_t fin = 0;
+        for (int linea = 0; linea < 5 + 36; ++linea) fin = bytes.find('\n', fin) + 1;
+        ASSERT_TRUE(fEscribirBytes(apo3, bytes.substr(0, fin)));
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso(esquema).exito);
+        ASSERT_EQ(gNumAnios, 4);
+        ASSERT_EQ(fRutaLeida(gArchAportaciones, gCarpetaCaso, ReglaNombre::ComoEscrito), apo4);
+        const std::string delCaso = gArchAportaciones;
+        frmGeneral g;
+        g.pActivar();
+        // The years a simulation case takes, the periods of an optimisation case's
+        // partition (one year each).
+        QLineEdit* anios = opti ? g.TBparticion[1] : g.TBnAnios;
+        interaccion.pLimpiar();
+        interaccion.archivos.push_back(apo3);
+        g.Carchivo_Click(0);
+        EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1442) + "\r" + apo3});
+        g.SSTab1->setCurrentIndex(1);
+        EXPECT_EQ(g.Larchivo[0]->text(), "Apo3.apo");
+        // Four years asked: refused, naming the file.
+        interaccion.pLimpiar();
+        gExito = 0;
+        g.CBaceptar_Click();
+        ASSERT_EQ(fTextos().size(), 1u);
+        EXPECT_NE(fTextos()[0].find(apo3), std::string::npos) << fTextos()[0];
+        EXPECT_EQ(gExito, 0);
+        EXPECT_EQ(gArchAportaciones, delCaso);
+        EXPECT_EQ(gNumAnios, 4);
+        // Three years asked: stored.
+        anios->setText("3");
+        interaccion.pLimpiar();
+        g.CBaceptar_Click();
+        EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1443) + "\r" + fTexto(1444) + "\r" + fTexto(1445)});
+        ASSERT_EQ(gExito, 1);
+        EXPECT_EQ(gArchAportaciones, apo3);
+        EXPECT_EQ(gNumAnios, 3);
+        ASSERT_TRUE(fEscribirArchivosCaso().exito);
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso(esquema).exito) << (fTextos().empty() ? "" : fTextos().back());
+        EXPECT_EQ(fRutaLeida(gArchAportaciones, gCarpetaCaso, ReglaNombre::ComoEscrito), apo3);
+        EXPECT_EQ(gNumAnios, 3);
+    }
 }
 
 // "Cantidad de años" shows the partition's product once the boxes took their values

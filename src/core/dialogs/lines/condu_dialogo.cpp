@@ -205,7 +205,9 @@ ControlLimiteAnual fControlarLimiteAnual(const FormCondu& f) {
 
 std::optional<MensajeCampo> fRechazoMaximosCondu(const CeldasGrilla& g, std::int16_t tipo, int fila, int col,
                                                  double valor) {
-    if (tipo < 1 || tipo > 3 || fila != 1 || g.fFilas() < 2) return std::nullopt;
+    // Only the simulation file keeps such a row whole; the optimisation file writes
+    // every maximum with three decimals.
+    if (gModo == "Opti" || tipo < 1 || tipo > 3 || fila != 1 || g.fFilas() < 2) return std::nullopt;
     const int ultimo = std::min<int>(gPeriodosAnio, g.fCols() - 1);
     const auto maximo = [&](int m) { return m == col ? valor : g.fValor(1, m); };
     bool fraccion = false;

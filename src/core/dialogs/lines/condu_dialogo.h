@@ -106,12 +106,13 @@ struct ControlCelda {
     std::optional<MensajeCampo> mensaje;
 };
 ControlCelda fControlarCeldaCondu(int grilla, const CeldasGrilla& g, int fila, int col, double valor);
-// The maxima row (row 1) of a conduit of type `tipo` 1 to 3, which the simulation
-// file keeps as whole numbers when every month's exceeds 100: number `valor` in cell
-// (fila, col) is refused where, with it, the row would be kept whole and hold a
-// fraction the file would round (a fraction typed: the decimals the row keeps, text
-// 2010; a whole number that takes the row over 100 while another month holds a
-// fraction: text 2011). None when the cell takes it.
+// The maxima row (row 1) of a conduit of type `tipo` 1 to 3 in a simulation case,
+// which the simulation file keeps as whole numbers when every month's exceeds 100 (the
+// optimisation file keeps three decimals: there the rule does not hold): number
+// `valor` in cell (fila, col) is refused where, with it, the row would be kept whole
+// and hold a fraction the file would round (a fraction typed: the decimals the row
+// keeps, text 2010; a whole number that takes the row over 100 while another month
+// holds a fraction: text 2011). None when the cell takes it.
 inline constexpr int kMensajeFilaEnteraCondu = 2011;
 std::optional<MensajeCampo> fRechazoMaximosCondu(const CeldasGrilla& g, std::int16_t tipo, int fila, int col,
                                                  double valor);

@@ -161,11 +161,11 @@ bool fElegirArchivoAporta(FormAporta& f, EstadoAporta& e, const std::string& rut
     }
     if (puntaje == kSondaRechazada) return false;  // its message was shown
     if (puntaje < 2) {
-        fMensaje(fTexto(1440), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        fMensaje(fRechazoSonda(1440, ruta), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }
     if (gAnioInicial > 0 && puntaje < 100) {
-        fMensaje(fTexto(1442), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        fMensaje(fRechazoSonda(1442, ruta), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     }
     std::vector<std::string> series;

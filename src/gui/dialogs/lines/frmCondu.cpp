@@ -316,9 +316,10 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
         antesDeVmin_.reset();
         pAplicarForm();
     };
-    // Types 1 to 3 write their maxima as whole numbers when every month's exceeds 100:
-    // a number that would leave a fraction in such a row is refused, whatever edit or
-    // paste brings it and in whatever order, never rounded by the save.
+    // Types 1 to 3 of a simulation case write their maxima as whole numbers when every
+    // month's exceeds 100: a number that would leave a fraction in such a row is
+    // refused, whatever edit or paste brings it and in whatever order, never rounded
+    // by the save.
     fEditor(0).rechazar = [](const CeldasGrilla& g, int fila, int col, double v) {
         return fRechazoMaximosCondu(g, gTipoConduEditada, fila, col, v);
     };

@@ -124,7 +124,8 @@ TEST_F(PruebaAporta, SondeoDelArchivoElegido) {
         EXPECT_EQ(aceptado, c.texto == 0);
         if (c.texto != 0) {
             ASSERT_FALSE(interaccion.mostrados.empty());
-            EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(c.texto));
+            // The refusal names the file it refused.
+            EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(c.texto) + "\r" + c.ruta);
             EXPECT_TRUE(estado.elegido.empty());
         }
     }
@@ -244,7 +245,7 @@ TEST_F(PruebaAporta, ArchivoDeOtraDisposicionSeRechaza) {
             FormAporta f = fMostrar(1);
             EXPECT_FALSE(fElegirArchivoAporta(f, estado, ruta));
             ASSERT_EQ(interaccion.mostrados.size(), 1u);
-            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1440));
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1440) + "\r" + ruta);
             EXPECT_TRUE(estado.elegido.empty());
         }
     // Each layout's own file is taken.

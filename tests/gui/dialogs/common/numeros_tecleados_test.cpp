@@ -1293,6 +1293,49 @@ TEST_F(NumerosTecleados, LosMaximosEnterosDeUnaConduccionRechazanLaFraccion) {
     }
 }
 
+// The optimisation file keeps a conduit's maxima with three decimals whatever their
+// size: there a fraction in a row of maxima above 100 is taken, typed or pasted, with no
+// message, stored, and read back from the saved case as typed.
+TEST_F(NumerosTecleados, LosMaximosDeUnaConduccionDeOptimizacionTomanLaFraccion) {
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    const std::string esquema = (caso / "Cuenca.rho").string();
+    enum class Via { Enter, Aceptar, Pegado };
+    for (const Via via : {Via::Enter, Via::Aceptar, Via::Pegado}) {
+        SCOPED_TRACE(static_cast<int>(via));
+        ASSERT_TRUE(fAbrirCaso(esquema).exito);
+        ASSERT_GE(gNumCondu1, 1);
+        for (long m = 1; m <= 12; ++m) gCondu1[1].volMaxMes[m] = 300;
+        const long i = fDibujado(1, 1, 1);
+        ASSERT_GT(i, 0);
+        interaccion.mostrados.clear();
+        pConDialogo(1, i, [&](frmElementoBase& d) {
+            auto* g = d.findChild<Grilla*>("MSFlexGrid1");
+            ASSERT_NE(g, nullptr);
+            g->setCurrentCell(1, 4);
+            g->pFijarRow(1);
+            g->pFijarCol(4);
+            if (via == Via::Pegado) {
+                QApplication::clipboard()->setText("150.5");
+                QTest::keyClick(g, Qt::Key_V, Qt::ControlModifier);
+                QApplication::processEvents();
+                EXPECT_EQ(g->ValueMatrix(1, 4), 150.5);
+            } else {
+                pTeclas(g, QString("150.5") + (via == Via::Enter ? QString(u'\r') : QString()));
+            }
+            QTest::mouseClick(d.CBaceptar, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        EXPECT_EQ(gCondu1[1].volMaxMes[4], 150.5);
+        ASSERT_TRUE(fEscribirArchivosCaso().exito);
+        ASSERT_TRUE(fAbrirCaso(esquema).exito);
+        EXPECT_EQ(gCondu1[1].volMaxMes[4], 150.5);
+        EXPECT_EQ(gCondu1[1].volMaxMes[5], 300);
+    }
+}
+
 // A paste refused in the optimisation conduit's table of coefficients k, whose file
 // keeps whole numbers while its values hold a fraction (0.50): one message, the cell
 // back as it was, and leaving it or "Aceptar" stores the value it held.
