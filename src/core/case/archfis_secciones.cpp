@@ -18,7 +18,7 @@ bool fLeerSeccionDibujo(LectorArchFis& lector) {
         return true;
     };
     // The screen options are the last line read: what follows them is not read.
-    return pLeerDatosTopologicos(siguiente, contador, lector.ruta()) && fComprobarLineasDeRegistros();
+    return pLeerDatosTopologicos(siguiente, contador, lector.ruta());
 }
 
 bool fEscribirCompanerosFis() {

@@ -100,8 +100,6 @@ struct TablasDibujoEsquema {
     // about a drawn line finds its row here (`fFilaLeidaDeLinea`).
     std::string gArchivoDibujoLeido;
     std::vector<FilaLineaLeida> gFilasLineasLeidas;
-    // The line of the scheme file with the drawing's counts of nodes and lines.
-    std::int32_t gLineaCantidadesLeida = 0;
 
     static Matriz<std::int16_t> fColoresNudosIniciales();
     static Matriz<std::int16_t> fColoresLineasIniciales();
@@ -143,7 +141,6 @@ inline auto& gBarrasDesplazamiento = gTablasDibujoEsquema.gBarrasDesplazamiento;
 inline auto& gEstadoPantalla = gTablasDibujoEsquema.gEstadoPantalla;
 inline auto& gArchivoDibujoLeido = gTablasDibujoEsquema.gArchivoDibujoLeido;
 inline auto& gFilasLineasLeidas = gTablasDibujoEsquema.gFilasLineasLeidas;
-inline auto& gLineaCantidadesLeida = gTablasDibujoEsquema.gLineaCantidadesLeida;
 
 // Sizes the free-text arrays to 0..n, keeping their contents.
 void pDimensionarTextos(long n);

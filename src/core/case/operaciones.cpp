@@ -474,41 +474,6 @@ TomaEnUso fTomaEnOrden(long orden, std::string_view modo) {
     return {};
 }
 
-bool fClaseConRegistros(std::int16_t clase) {
-    if (gModo == "Opti") return clase == 1;
-    return (clase >= 1 && clase <= 5) || clase == 7 || clase == 8;
-}
-
-long fRegistrosConLinea(std::int16_t clase) {
-    if (!fClaseConRegistros(clase)) return 0;
-    switch (clase) {
-        case 1: return gNumCondu1;
-        case 2: return gNumCondu2;
-        case 3: return gNumCondu3;
-        case 4: return gNumCondu4;
-        case 5: return gNumCondu5;
-        case 7: return gNumRecargas;
-        case 8: return gNumBombeos;
-        default: return 0;
-    }
-}
-
-std::string fNombreRegistroConLinea(std::int16_t clase, long numero) {
-    const auto nombre = [numero](const auto& a) {
-        return numero >= 1 && numero <= a.ultimo() ? a[numero].nombre : std::string();
-    };
-    switch (clase) {
-        case 1: return nombre(gCondu1);
-        case 2: return nombre(gCondu2);
-        case 3: return nombre(gCondu3);
-        case 4: return nombre(gCondu4);
-        case 5: return nombre(gCondu5);
-        case 7: return nombre(gRecargas);
-        case 8: return nombre(gBombeos);
-        default: return {};
-    }
-}
-
 long fEntradaDeToma(std::int16_t uso, std::int16_t posicion) {
     if (fOptimizacion(gModo)) return 0;
     if (const long l = fLineaDeToma(uso, posicion); l != 0) return gNroLineaEnClase[l];

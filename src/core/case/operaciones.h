@@ -104,17 +104,6 @@ long fOrdenDeToma(std::int16_t uso, std::int16_t posicion, std::string_view modo
 // `fOrdenDeToma`); none past the last.
 TomaEnUso fTomaEnOrden(long orden);
 TomaEnUso fTomaEnOrden(long orden, std::string_view modo);
-// Whether the lines of class `clase` each draw a record that the case's data file
-// holds, and how many such records it holds, numbered 1 to the count, each with its
-// drawn line: the conduits, recharges and pumpings of a simulation case, the
-// conduits of an optimisation case (type 1, the only ones its file holds). Not the
-// intakes (an intake no line draws keeps its record) nor the lines of other
-// elements. `fNombreRegistroConLinea` gives the name of record `numero` of such a
-// class.
-bool fClaseConRegistros(std::int16_t clase);
-long fRegistrosConLinea(std::int16_t clase);
-std::string fNombreRegistroConLinea(std::int16_t clase, long numero);
-
 // The entry of the flat intake list of intake `posicion` of demand `uso` in a
 // simulation case: the number of its drawn line, or, for an intake no line draws,
 // the entry that names it; 0 for none, and in an optimisation case.

@@ -437,7 +437,6 @@ bool fLeerSeccion(Lector& l) {
     if (nudos > kMaxElemDibujo || lineas > kMaxElemDibujo)
         return l.fFallar(fTextoCon(2451, {std::to_string(kMaxElemDibujo)}));
     if (nudos < 0 || lineas < 0) return l.fFallar(cantidades);
-    const std::int32_t lineaCantidades = l.contador;
     if (nudos < 1 || lineas < 1)
         pMensaje(l.fProblema(l.contador, fTexto(2452)), Botones::Aceptar,
                  Icono::Exclamacion, fTexto(1350));
@@ -535,7 +534,6 @@ bool fLeerSeccion(Lector& l) {
 
     gArchivoDibujoLeido = l.ruta;
     gFilasLineasLeidas.clear();
-    gLineaCantidadesLeida = lineaCantidades;
     std::map<std::pair<std::int16_t, std::int16_t>, long> lineasNumeradas;
     // The later intake lines that share the number (and so the label) of an earlier one.
     std::map<std::int16_t, std::vector<long>> tomasDeUnNombre;
@@ -846,40 +844,6 @@ bool pAdicionaDatosTopologicos(ArchivoTexto& a) {
         zona += fEnt(gOpcionesPantalla[s]);
     }
     a.pLinea(zona);
-    return true;
-}
-
-bool fComprobarLineasDeRegistros() {
-    // Only its messages are used: the file and the line.
-    const FuenteLineas ninguna;
-    std::int32_t contador = gLineaCantidadesLeida;
-    Lector l{ninguna, contador, gArchivoDibujoLeido, {}};
-    const auto& filas = gFilasLineasLeidas;
-    std::set<std::pair<std::int16_t, std::int16_t>> dibujadas;
-    // A line of another number would take no element's record.
-    for (std::size_t f = 0; f < filas.size(); ++f) {
-        const FilaLineaLeida& fila = filas[f];
-        dibujadas.insert({fila.clase, fila.numero});
-        const long registros = fRegistrosConLinea(fila.clase);
-        if (!fClaseConRegistros(fila.clase) || (fila.numero >= 1 && fila.numero <= registros)) continue;
-        l.error = l.fProblema(fila.lineaArchivo, fTextoCon(2472, {std::to_string(f + 1)}) +
-                                                     fTextoCon(2700, {std::to_string(fila.clase), std::to_string(fila.numero),
-                                                                      std::to_string(registros)}));
-        pMensaje(l.error, Botones::Aceptar, Icono::Critico, fTexto(1350));
-        return false;
-    }
-    // A record without its line would be lost to the next line drawn of its class.
-    for (std::int16_t clase = 1; clase <= kClasesLineaDibujo; ++clase) {
-        const long registros = fRegistrosConLinea(clase);
-        for (long k = 1; k <= registros; ++k) {
-            if (dibujadas.count({clase, static_cast<std::int16_t>(k)})) continue;
-            l.error = l.fProblema(gLineaCantidadesLeida,
-                                  fTextoCon(2701, {std::to_string(registros), std::to_string(clase), std::to_string(k),
-                                                   "\"" + fCita(fNombreRegistroConLinea(clase, k)) + "\""}));
-            pMensaje(l.error, Botones::Aceptar, Icono::Critico, fTexto(1350));
-            return false;
-        }
-    }
     return true;
 }
 

@@ -47,14 +47,6 @@ bool pLeerDatosTopologicos(const FuenteLineas& siguiente, std::int32_t& contador
 bool pLeerDatosTopologicos(const std::vector<std::string>& lineas, std::size_t& pos, std::int32_t& contador,
                            const std::string& ruta = {});
 
-// After the section of a data file was read with its records: whether every line
-// of a class whose lines draw records of the data file (`fClaseConRegistros`) names
-// one of them and every such record has its line. A drawing that leaves out the line
-// of such an element, or draws one the data do not hold, is damaged: shows the file,
-// the line and what is missing and answers false; the case must then not be opened.
-// (An intake no line draws keeps its record.)
-bool fComprobarLineasDeRegistros();
-
 // The line of the scheme file from which drawn line `i` was read (0 when it was not
 // read from one, or its row cannot be told): the row that gave its class and number
 // within its class, the one at its own place when several did. `ruta` receives the

@@ -666,14 +666,6 @@ void pComprobarContraDatos(const Conversion& c) {
         default: break;
         }
     }
-    // Each conduit, recharge or pumping of the data has its line: the case saved
-    // without it would be refused on opening.
-    std::set<std::pair<std::int16_t, long>> dibujadas;
-    for (long d = 1; d <= gNumLineasDibujo; ++d) dibujadas.insert({gClaseLinea[d], gNroLineaEnClase[d]});
-    for (std::int16_t clase = 1; clase <= 12; ++clase)
-        for (long k = 1; k <= fRegistrosConLinea(clase); ++k)
-            if (!dibujadas.count({clase, k}))
-                pFallar(fTextoCon(2702, {std::to_string(k), std::to_string(clase), fNombreRegistroConLinea(clase, k)}));
     if (!tomas || !c.re2()) return;
     for (long u = 1; u <= std::min<long>(gNumUsos, gUsos.ultimo()); ++u)
         for (long t = 1; t <= std::clamp<long>(gUsos[u].numTomas, 0, kMaxTomasUso); ++t)

@@ -1,19 +1,16 @@
 // A new line, drawn or pasted, takes a record of its own: never the record of an
 // element whose line is not drawn (an intake no line draws), nor the number of
 // another line of its class. A drawing that leaves out the line of a conduit the data
-// hold is refused when the case is opened.
+// hold (a conduit no line draws) keeps that conduit's record.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 
 #include "core/app/aplicacion.h"
-#include "core/base/archivos.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
@@ -233,26 +230,39 @@ TEST_F(LineasNuevas, TomaRedibujadaEnOptimizacion) {
     (void)rhs;
 }
 
-// A conduit whose line is not drawn, the drawing being damaged, would hand its
-// record to the next conduit drawn: the case is refused with the scheme file, the
-// line of the drawing's counts and the conduit that has no line. A row whose number
-// names no conduit of the data is refused at its line. The case as saved opens.
-TEST_F(LineasNuevas, DibujoSinLaLineaDeUnConductoSeRechaza) {
+// A drawing that leaves out the line of a conduit of its data (as an outside scheme
+// imported without that conduit's connection writes it) opens with no message and
+// keeps the conduit's record. A conduit drawn then takes the number after every
+// record of its type; saved and opened again, every conduit keeps its name and
+// nodes, in simulation and in optimisation.
+TEST_F(LineasNuevas, ConductoSinLineaConservaSuRegistro) {
     struct Caso {
         const char* etiqueta;  // as in the file
-        const char* nombre;    // in the message
-        std::int16_t clase, numero;
+        std::int16_t clase;
         bool optimizacion;
     };
     const Caso casos[] = {
-        {"Canal Alto", "Canal Alto", 1, 1, false},
-        {"R\xEDo Fr\xEDo", "Río Frío", 2, 1, false},
-        {"Tramo Medio", "Tramo Medio", 3, 1, false},
-        {"Canal Alto", "Canal Alto", 1, 1, true},
+        {"Canal Alto", 1, false},
+        {"R\xEDo Fr\xEDo", 2, false},
+        {"Tramo Medio", 3, false},
+        {"Canal Alto", 1, true},
+    };
+    // Each conduit of a type by name: its start and end nodes.
+    const auto conductos = [](std::int16_t clase) {
+        std::map<std::string, std::pair<std::int16_t, std::int16_t>> r;
+        auto poner = [&r](const auto& tabla, long cuenta) {
+            for (long k = 1; k <= cuenta; ++k) r[tabla[k].nombre] = {tabla[k].nudoInicial, tabla[k].nudoFinal};
+        };
+        switch (clase) {
+            case 1: poner(gCondu1, gNumCondu1); break;
+            case 2: poner(gCondu2, gNumCondu2); break;
+            default: poner(gCondu3, gNumCondu3); break;
+        }
+        return r;
     };
     int k = 0;
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre + std::string(c.optimizacion ? " optimisation" : " simulation"));
+        SCOPED_TRACE(c.etiqueta + std::string(c.optimizacion ? " optimisation" : " simulation"));
         const fs::path dir = carpeta / std::to_string(++k);
         fs::create_directories(dir);
         fs::path ruta;
@@ -263,42 +273,50 @@ TEST_F(LineasNuevas, DibujoSinLaLineaDeUnConductoSeRechaza) {
             ruta = prueba::fCopiarDemostracion(dir) / "Cuenca.rhs";
         }
         ASSERT_NO_FATAL_FAILURE(pAbrir(ruta));
-        const long registros = fRegistrosConLinea(c.clase);
+        const auto antes = conductos(c.clase);
+        long quitada = 0;
+        for (long l = 1; l <= gNumLineasDibujo; ++l)
+            if (gClaseLinea[l] == c.clase && gNroLineaEnClase[l] == 1) quitada = l;
+        ASSERT_NE(quitada, 0);
+        const long a = gMzInciLineasDibujo(1, quitada), b = gMzInciLineasDibujo(2, quitada);
+        const long registros = static_cast<long>(antes.size());
         pReiniciarAplicacion();
         gCarpetaConfig = (carpeta / "config").string();
         ASSERT_NO_FATAL_FAILURE(prueba::pQuitarLineaDibujada(ruta, c.etiqueta));
-        interaccion.pLimpiar();
-        EXPECT_FALSE(fAbrirCaso(ruta.string()).exito);
-        const std::string m = fMostrados();
-        EXPECT_NE(m.find(ruta.string()), std::string::npos) << m;
-        EXPECT_NE(m.find(fTextoCon(2701, {std::to_string(registros), std::to_string(c.clase), std::to_string(c.numero),
-                                          "\"" + std::string(c.nombre) + "\""})),
-                  std::string::npos)
-            << m;
-    }
-}
+        ASSERT_NO_FATAL_FAILURE(pAbrir(ruta));
+        EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
+        EXPECT_EQ(conductos(c.clase), antes);
 
-// A row of a conduit line whose number is above the conduits of the data.
-TEST_F(LineasNuevas, LineaDeUnConductoQueLosDatosNoTienenSeRechaza) {
-    const fs::path ruta = prueba::fCopiarDemostracion(carpeta) / "Cuenca.rhs";
-    std::string bytes;
-    ASSERT_TRUE(fLeerBytes(ruta.string(), bytes));
-    // The row of "Río Bajo" (type-1 conduit 2) numbered 3.
-    const std::size_t etiqueta = bytes.find("\tR\xEDo Bajo\t");
-    ASSERT_NE(etiqueta, std::string::npos);
-    const std::size_t fila = bytes.rfind("\r\n", etiqueta) + 2;
-    const std::size_t tercero = bytes.find('\t', bytes.find('\t', fila) + 1) + 1;
-    ASSERT_EQ(bytes.substr(tercero, 3), " 2 ");
-    bytes.replace(tercero, 3, " 3 ");
-    {
-        std::ofstream(ruta, std::ios::binary | std::ios::trunc) << bytes;
+        // To a network node no line joins to its start, else the other way: two
+        // conduits with one start and end fail the design check (in optimisation also
+        // the other way).
+        long hasta = 0;
+        for (long n = 1; n <= gNumNudosDibujo && hasta == 0; ++n) {
+            if (n == a || n == b || gClaseNudo[n] != 10) continue;
+            bool unidos = false;
+            for (long l = 1; l <= gNumLineasDibujo; ++l)
+                unidos = unidos || (gMzInciLineasDibujo(1, l) == a && gMzInciLineasDibujo(2, l) == n) ||
+                         (gMzInciLineasDibujo(1, l) == n && gMzInciLineasDibujo(2, l) == a);
+            if (!unidos) hasta = n;
+        }
+        const long desde = hasta != 0 ? a : b;
+        if (hasta == 0) hasta = a;
+        ASSERT_EQ(prueba::fTrazarLineaPrueba(desde, hasta, c.clase), ResultadoLinea::Completada) << fMostrados();
+        const long nueva = gNumLineasDibujo;
+        EXPECT_EQ(gNroLineaEnClase[nueva], registros + 1);
+        pNumerosUnicos();
+        const std::string nombre = gEtiqLineaTexto[nueva];
+        interaccion.pLimpiar();
+        ASSERT_EQ(fGuardarCasoEn(ruta.string()), ResultadoGuardar::Guardado) << fMostrados();
+        EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pAbrir(ruta));
+        EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
+        auto despues = conductos(c.clase);
+        ASSERT_EQ(despues.size(), antes.size() + 1);
+        ASSERT_TRUE(despues.count(nombre));
+        despues.erase(nombre);
+        EXPECT_EQ(despues, antes);
     }
-    const long linea = static_cast<long>(std::count(bytes.begin(), bytes.begin() + static_cast<long>(fila), '\n')) + 1;
-    EXPECT_FALSE(fAbrirCaso(ruta.string()).exito);
-    const std::string m = fMostrados();
-    EXPECT_NE(m.find(ruta.string()), std::string::npos) << m;
-    EXPECT_NE(m.find(fTexto(1900) + std::to_string(linea) + ":"), std::string::npos) << m;
-    EXPECT_NE(m.find(fTextoCon(2700, {"1", "3", "2"})), std::string::npos) << m;
 }
 
 // In memory, a conduit whose line went away before a new one is drawn: the new
