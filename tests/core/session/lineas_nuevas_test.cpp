@@ -20,6 +20,7 @@
 #include "core/scheme/edicion_util.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/scheme/quitar_dibujo.h"
+#include "core/scheme/renumerar.h"
 #include "core/session/abrir.h"
 #include "core/session/convertir_caso.h"
 #include "core/session/guardar_caso.h"
@@ -159,6 +160,39 @@ TEST_F(LineasNuevas, TomaNuevaJuntoAUnaTomaSinLinea) {
         ASSERT_NO_FATAL_FAILURE(pTomasConSuLinea());
         EXPECT_EQ(fLineaDeToma(1, 2), 0);
     }
+}
+
+// The same case after the demands were renumbered in reverse: a new intake line takes
+// the entry after every intake, and every intake keeps its values and node.
+TEST_F(LineasNuevas, TomaNuevaTrasRenumerarLasDemandas) {
+    const fs::path rhs = pDemostracionSin("Toma Azud");
+    Arreglo<std::int16_t> orden(gNumUsos);
+    for (long k = 1; k <= gNumUsos; ++k) orden[k] = static_cast<std::int16_t>(gNumUsos + 1 - k);
+    ASSERT_TRUE(pRenumerarUsos(gNumUsos, orden)) << fMostrados();
+    // Each intake by name: node, volume and priority (its demand's number changed).
+    const auto datos = [] {
+        std::map<std::string, Toma> r = fTomas();
+        for (auto& [nombre, t] : r) t.uso = 0;
+        return r;
+    };
+    const auto antes = datos();
+    ASSERT_EQ(antes.size(), 4u);
+    const long llanos = fLineaDe("Toma Los Llanos"), villanueva = fLineaDe("Toma Villanueva");
+    ASSERT_EQ(prueba::fTrazarLineaPrueba(gMzInciLineasDibujo(1, villanueva), gMzInciLineasDibujo(2, llanos), 10),
+              ResultadoLinea::Completada)
+        << fMostrados();
+    EXPECT_EQ(gNroLineaEnClase[gNumLineasDibujo], gNumTomas);
+    EXPECT_EQ(gNumTomas, 5);
+    const std::string nombre = gEtiqLineaTexto[gNumLineasDibujo];
+    pNumerosUnicos();
+    ASSERT_EQ(fGuardarCasoEn(rhs.string()), ResultadoGuardar::Guardado) << fMostrados();
+    ASSERT_NO_FATAL_FAILURE(pAbrir(rhs));
+    auto despues = datos();
+    ASSERT_EQ(despues.size(), 5u);
+    ASSERT_TRUE(despues.count(nombre));
+    despues.erase(nombre);
+    EXPECT_EQ(despues, antes);
+    ASSERT_NO_FATAL_FAILURE(pTomasConSuLinea());
 }
 
 // The optimisation sample without demand 2's intake line, converted: demand 2 gets
