@@ -427,7 +427,10 @@ bool pCambiarTipoCondu(long linea, std::int16_t tipo) {
     for (long i = 1; i <= gNumLineasDibujo; ++i)
         if (i != linea && gClaseLinea[i] == viejo && gNroLineaEnClase[i] > n) --gNroLineaEnClase[i];
     pElementoQuitado({1, viejo, n});
-    const std::int16_t nuevo = ++gNumLineasPorClase[tipo];
+    // The conduit goes after every record of its new type.
+    gNroLineaEnClase[linea] = 0;
+    const std::int16_t nuevo = fNumeroLineaNueva(tipo);
+    ++gNumLineasPorClase[tipo];
     switch (tipo) {
         case 1: pAnexar(gCondu1, gNumCondu1, nuevo, d.c1); break;
         case 2: pAnexar(gCondu2, gNumCondu2, nuevo, d.c2); break;
@@ -489,10 +492,13 @@ long fPegarElemento(double x, double y, const OpcionesNuevoElemento& op) {
     }
     if (!fHayLugarLinea()) return 0;
     const std::string nombre = fNombreRegistro(1, s);
+    // The copy is a new element of its class: a number that no record has yet.
+    const std::int16_t numero = fNumeroLineaNueva(clase);
     const long l = gNumLineasDibujo + 1;
     gNumLineasDibujo = static_cast<std::int32_t>(l);
     gClaseLinea[l] = gNroClaseLinea = clase;
-    gNroLineaEnClase[l] = ++gNumLineasPorClase[clase];
+    ++gNumLineasPorClase[clase];
+    gNroLineaEnClase[l] = numero;
     for (long k = 1; k <= 12; ++k) gPuntosLineas(k, l) = gPuntosLineas(k, s) + (k % 2 == 0 ? op.tamSimbolo : 0.0);
     // A pasted line is attached to no node until its ends are dropped on nodes.
     gMzInciLineasDibujo(1, l) = gMzInciLineasDibujo(2, l) = 0;

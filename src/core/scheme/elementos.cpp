@@ -75,6 +75,45 @@ void pRegistrarDialogoElemento(std::int16_t tipo, std::int16_t clase, std::int16
 
 void pRegistrarNudoSinDialogo(NudoSinDialogo g) { fNudoSinDialogo() = std::move(g); }
 
+namespace {
+
+// The records that line class `clase` holds as a new line of it writes them
+// (`pEscribirRegistroNuevo`); 0 for a class without records of its own.
+long fRegistrosDeClaseLinea(std::int16_t clase) {
+    switch (clase) {
+        case 1: return gNumCondu1;
+        case 2: return gNumCondu2;
+        case 3: return gNumCondu3;
+        case 4: return gNumCondu4;
+        case 5: return gNumCondu5;
+        case 7: return gNumRecargas;
+        case 8: return gNumBombeos;
+        case 10: return gModo == "Sim" ? gNumTomas : 0;
+        default: return 0;
+    }
+}
+
+bool fNumeroDeOtraLinea(std::int16_t clase, long numero) {
+    for (long i = 1; i <= gNumLineasDibujo && i <= gClaseLinea.ultimo(); ++i)
+        if (gClaseLinea[i] == clase && gNroLineaEnClase[i] == numero) return true;
+    return false;
+}
+
+}  // namespace
+
+std::int16_t fNumeroLineaNueva(std::int16_t clase) {
+    long mayor = std::max<long>(fRegistrosDeClaseLinea(clase), 0);
+    for (long i = 1; i <= gNumLineasDibujo && i <= gClaseLinea.ultimo(); ++i)
+        if (gClaseLinea[i] == clase) mayor = std::max<long>(mayor, gNroLineaEnClase[i]);
+    return static_cast<std::int16_t>(std::min<long>(mayor + 1, 32767));
+}
+
+std::int16_t fNumeroLineaDeElemento(std::int16_t clase, long nudo) {
+    const std::int16_t n = nudo >= 1 && nudo <= gNumNudosDibujo ? gNroNudoEnClase[nudo] : std::int16_t{0};
+    if (n >= 1 && !fNumeroDeOtraLinea(clase, n)) return n;
+    return fNumeroLineaNueva(clase);
+}
+
 std::int16_t fNumeroRegistro(std::int16_t tipo, long indice) {
     if (tipo == 1) return (indice >= 1 && indice <= gNumLineasDibujo) ? gNroLineaEnClase[indice] : std::int16_t{0};
     if (tipo != 2 || indice < 1 || indice > gNumNudosDibujo) return 0;
@@ -314,7 +353,8 @@ bool pCrearElementoLineal(long linea, std::int16_t copiaDe, const std::string& n
     e.indice = linea;
     e.copiaDe = copiaDe;
     e.numero = gNroLineaEnClase[linea];
-    e.nombre = fNombreNuevoLinea(e.clase, e.numero, gModo);
+    // The default name counts the lines of the class; the record is the line's number.
+    e.nombre = fNombreNuevoLinea(e.clase, e.clase >= 1 && e.clase <= 30 ? gNumLineasPorClase[e.clase] : 0, gModo);
     // Only a simulation case proposes a pasted line under the copied name; an
     // optimisation case keeps the default name for the copied data.
     if (copiaDe != 0 && gModo == "Sim" && !e.nombre.empty()) e.nombre = fNombrePegado(nombreCopiado);

@@ -80,6 +80,21 @@ bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& n
 bool pCrearElementoLineal(long linea, std::int16_t copiaDe, const std::string& nombreCopiado,
                           const OpcionesNuevoElemento& op = fOpcionesDibujo(), long indiceCopiado = 0);
 
+// The number within its class that a new line of class `clase`, drawn, pasted or
+// turned into that class, takes: the first that no record of the class holds and no
+// drawn line of the class has. A class with records of its own (conduits, recharges,
+// pumpings, and the intakes of a simulation case, where an intake no line draws keeps
+// its entry) gives the record count plus one; any other, such as the intake lines of
+// an optimisation case, the next number above every line of the class. Call it before
+// the new line takes its class in the drawing tables.
+std::int16_t fNumeroLineaNueva(std::int16_t clase);
+
+// The number of a new line that belongs to one element of its own (a return's
+// discharge, an inflow's or a hydro plant's connection: classes 6, 9, 11 and 12),
+// which names that element's record: the number within its class of drawn node
+// `nudo`, unless another line of the class has it, then `fNumeroLineaNueva`.
+std::int16_t fNumeroLineaDeElemento(std::int16_t clase, long nudo);
+
 // The record class number of drawn node or line `indice` (see ElementoNuevo::numero).
 std::int16_t fNumeroRegistro(std::int16_t tipo, long indice);
 

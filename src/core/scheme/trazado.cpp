@@ -78,11 +78,16 @@ ResultadoLinea fIniciar(long nudo, const ElegirClaseLinea& elegir, const Opcione
     if (elegida < 1 || elegida > 10 || !fClasesLineaOfrecidas(claseNudo, gModo)[elegida]) return ResultadoLinea::Nada;
     if (!fHayLugarLinea()) return ResultadoLinea::Nada;
     const std::int16_t clase = fClaseDeConexion(elegida, claseNudo);
+    // A line of one element's own takes that element's number (a connection into a
+    // hydro plant learns it at its end press); any other, the first number that no
+    // record and no line of its class has.
+    const std::int16_t numero = clase == 6 || clase == 9 || clase == 12 ? fNumeroLineaDeElemento(clase, nudo)
+                                                                         : fNumeroLineaNueva(clase);
     const long n = gNumLineasDibujo + 1;
     gNumLineasDibujo = static_cast<std::int32_t>(n);
     gClaseLinea[n] = clase;
     ++gNumLineasPorClase[clase];
-    gNroLineaEnClase[n] = gNumLineasPorClase[clase];
+    gNroLineaEnClase[n] = numero;
     // The new line touches no node until its end press.
     gMzInciLineasDibujo(1, n) = gMzInciLineasDibujo(2, n) = 0;
     for (long k = 1; k <= 12; ++k) gPuntosLineas(k, n) = 0;
@@ -151,6 +156,11 @@ ResultadoLinea fTerminar(long nudo, const OpcionesNuevoElemento& op) {
         return ResultadoLinea::Perdida;
     }
     pFijarPuntosLinea(n, t.PuntoInicioX, t.PuntoInicioY, t.PuntoFinX, t.PuntoFinY);
+    if (gClaseLinea[n] == 11) {
+        // A connection into a hydro plant is the plant's: it takes the plant's number.
+        gNroLineaEnClase[n] = 0;
+        gNroLineaEnClase[n] = fNumeroLineaDeElemento(11, fin);
+    }
     gMzInciLineasDibujo(1, n) = static_cast<std::int16_t>(inicio);
     gMzInciLineasDibujo(2, n) = static_cast<std::int16_t>(fin);
     pRecontarLineasEnNudos();

@@ -181,6 +181,7 @@ bool frmElementoBase::fMostrarNuevo(ElementoNuevo& e) {
     // dialog stores goes to the new element in either case.
     gItemActual = static_cast<std::int16_t>(e.copiaDe != 0 ? e.indiceCopiado : e.indice);
     copiaDe_ = e.copiaDe;
+    numeroLineaNueva_ = e.tipo == 1 ? e.numero : std::int16_t{0};
     if (copiaDe_ != 0) pCargarRegistro(copiaDe_);
     fForm().TBnombre.pCargarTexto(e.nombre);
     gExito = 0;
@@ -189,6 +190,7 @@ bool frmElementoBase::fMostrarNuevo(ElementoNuevo& e) {
     pColocar();
     exec();
     copiaDe_ = 0;
+    numeroLineaNueva_ = 0;
     return gExito == 1;
 }
 
@@ -334,6 +336,9 @@ void frmElementoBase::reject() {
 // ---------------------------------------------------------------- hooks' defaults
 
 std::int16_t frmElementoBase::fNumeroNuevo() const {
+    // A new line's record is its number within its class, which the drawing gave it
+    // (the first that no record holds), not the count of its class's lines.
+    if (clase_ && clase_->tipoDibujo == 1 && numeroLineaNueva_ != 0) return numeroLineaNueva_;
     if (clase_ && clase_->tipoDibujo == 1)
         return (gNroClaseLinea >= 1 && gNroClaseLinea <= 30) ? gNumLineasPorClase[gNroClaseLinea] : std::int16_t{0};
     return (gNroClaseNudo >= 1 && gNroClaseNudo <= 10) ? gNumNudosPorClase[gNroClaseNudo] : std::int16_t{0};

@@ -263,6 +263,8 @@ private:
     // The position in the name list of the element shown.
     int posicion_ = -1;
     std::int16_t copiaDe_ = 0;
+    // The number within its class of the new line whose dialog is shown, 0 none.
+    std::int16_t numeroLineaNueva_ = 0;
     QVBoxLayout* cuerpo_ = nullptr;
     std::vector<Enlace> enlaces_;
     std::vector<std::unique_ptr<GrillaEnlazada>> grillas_;

@@ -79,7 +79,7 @@ void frmRecarga::pReiniciarNuevo() {
     // A new recharge offers the actions of the aquifer its line ends on: none while
     // the line is being drawn ("por determinar" only); editing it once drawn offers
     // them.
-    pLlenarAccionesRecarga(fAcuiferoRecarga(gNumLineasPorClase[7]), form.CBaeInfiltra);
+    pLlenarAccionesRecarga(fAcuiferoRecarga(fNumeroNuevo()), form.CBaeInfiltra);
     pSoloLecturaRecarga(form, gModo == "Opti");
 }
 

@@ -22,9 +22,11 @@
 #include "core/scheme/dibujo.h"
 #include "core/scheme/modos.h"
 #include "core/scheme/trazado.h"
+#include "core/session/abrir.h"
 #include "gui/base/grilla.h"
 #include "gui/dialogs/lines/nuevo_indicador.h"
 #include "gui/dialogs/common/prueba_dialogos.h"
+#include "support/caso_demostracion.h"
 
 namespace velk::prueba {
 namespace {
@@ -149,6 +151,34 @@ TEST_F(PruebaFrmCondu, UnaConduccionNuevaYSusMinimos) {
     EXPECT_EQ(c.volMaxMes[4], 3);
     EXPECT_EQ(c.conVmin, 1);
     EXPECT_EQ(gEtiqLineaTexto[gNumLineasDibujo], "Canal nuevo");
+}
+
+// The demonstration case without the drawn row of "Canal Alto" (type-1 conduit 1):
+// it opens, keeping that conduit's record. A type-1 conduit drawn then is conduit 3
+// in its dialog and in the records; "Río Bajo" (conduit 2) keeps its values.
+TEST_F(PruebaFrmCondu, ConduccionNuevaTrasUnaSinLinea) {
+    const auto caso = fCopiarDemostracion(carpeta);
+    ASSERT_NO_FATAL_FAILURE(pQuitarLineaDibujada(caso / "Cuenca.rhs", "Canal Alto"));
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
+    ASSERT_EQ(gNumCondu1, 2);
+    const tCondu1 bajo = gCondu1[2];
+    ASSERT_EQ(bajo.nombre, "Río Bajo");
+    const long a = fNudoRed(2), b = fNudoRed(1);
+    EXPECT_EQ(fTrazar(1, a, b,
+                      [this] {
+                          EXPECT_EQ(d().lNum->text().toStdString(), "3");
+                          d().TBnombre->setText("Canal nuevo");
+                          d().MSFlexGrid1->pFijarTextMatrix(1, 4, "3");
+                          d().CBaceptar->click();
+                      }),
+              ResultadoLinea::Completada);
+    ASSERT_EQ(gNumCondu1, 3);
+    EXPECT_EQ(gNroLineaEnClase[gNumLineasDibujo], 3);
+    EXPECT_EQ(gCondu1[3].nombre, "Canal nuevo");
+    EXPECT_EQ(gCondu1[3].volMaxMes[4], 3);
+    EXPECT_EQ(gCondu1[2].nombre, bajo.nombre);
+    EXPECT_EQ(gCondu1[2].volMaxMes, bajo.volMaxMes);
+    EXPECT_EQ(gCondu1[1].nombre, "Canal Alto");
 }
 
 TEST_F(PruebaFrmCondu, CancelarNoCambiaNada) {

@@ -57,9 +57,11 @@ protected:
     }
     // A new line of class `clase` from drawn node a to b through the dispatch point.
     bool fLineaNueva(QWidget& d, std::int16_t clase, long a, long b, std::function<void()> accion) {
+        const std::int16_t numero = fNumeroLineaNueva(clase);
         const long l = ++gNumLineasDibujo;
         gClaseLinea[l] = gNroClaseLinea = clase;
-        gNroLineaEnClase[l] = ++gNumLineasPorClase[clase];
+        ++gNumLineasPorClase[clase];
+        gNroLineaEnClase[l] = numero;
         gMzInciLineasDibujo(1, l) = a;
         gMzInciLineasDibujo(2, l) = b;
         QTimer::singleShot(0, &d, std::move(accion));
@@ -473,6 +475,46 @@ TEST_F(PruebaFrmDemandas, TomaSinLineaCargaYGuardaLaSuya) {
     EXPECT_EQ(gUsos[1].tomas[2].volAnual, 77);
     EXPECT_EQ(gUsos[2].tomas[1].nombre, "Toma Villanueva");
     EXPECT_EQ(gUsos[2].tomas[1].volAnual, villanueva.volAnual);
+}
+
+// The same case: an intake line drawn and accepted as "Nueva" in its dialog is
+// intake 5 of the list, after the one no line draws; "Toma Los Llanos" (entry 4)
+// keeps its values, saved and opened again.
+TEST_F(PruebaFrmDemandas, TomaNuevaNoTomaElRegistroDeOtra) {
+    const auto caso = fCopiarDemostracion(carpeta);
+    ASSERT_NO_FATAL_FAILURE(pQuitarLineaDibujada(caso / "Cuenca.rhs", "Toma Azud"));
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
+    ASSERT_EQ(gNumTomas, 4);
+    const long llanos = fLineaDeToma(3, 1);
+    ASSERT_NE(llanos, 0);
+    ASSERT_EQ(gEtiqLineaTexto[llanos], "Toma Los Llanos");
+    const tToma antes = gUsos[3].tomas[1];
+    const long desde = gMzInciLineasDibujo(1, fLineaDeToma(2, 1)), uso = gMzInciLineasDibujo(2, llanos);
+    frmToma& d = fFrmToma();
+    QTimer::singleShot(0, &d, [&] {
+        EXPECT_EQ(d.lNum->text().toStdString(), "5");
+        d.TBnombre->setText("Nueva");
+        d.TBvolMaxAnual->setText("9");
+        d.CBaceptar->click();
+    });
+    ASSERT_EQ(fTrazarLineaPrueba(desde, uso, 10), ResultadoLinea::Completada) << fUltimoMensaje();
+    const long nueva = gNumLineasDibujo;
+    EXPECT_EQ(gNroLineaEnClase[nueva], 5);
+    EXPECT_EQ(gTomas[5].nombre, "Nueva");
+    EXPECT_EQ(gTomas[4].nombre, "Toma Los Llanos");
+    EXPECT_TRUE(gUsos[3].tomas[1] == antes);
+
+    ASSERT_EQ(fGuardarCasoEn((caso / "Cuenca.rhs").string()), ResultadoGuardar::Guardado) << fUltimoMensaje();
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
+    ASSERT_EQ(gUsos[3].numTomas, 2);
+    EXPECT_EQ(gUsos[3].tomas[1].nombre, "Toma Los Llanos");
+    EXPECT_EQ(gUsos[3].tomas[1].volAnual, antes.volAnual);
+    EXPECT_EQ(gUsos[3].tomas[1].prioridad, antes.prioridad);
+    EXPECT_EQ(gUsos[3].tomas[1].nudoToma, antes.nudoToma);
+    EXPECT_EQ(gUsos[3].tomas[2].nombre, "Nueva");
+    EXPECT_EQ(gUsos[3].tomas[2].volAnual, 9);
+    EXPECT_EQ(gEtiqLineaTexto[fLineaDeToma(3, 2)], "Nueva");
+    EXPECT_EQ(gUsos[1].tomas[2].nombre, "Toma Azud");
 }
 
 TEST_F(PruebaFrmDemandas, TomaNuevaYGuardia) {
