@@ -123,10 +123,11 @@ TEST_F(DesmontajePrograma, CerrarConElFocoEnUnaCajaNoLaRevisa) {
             auto* caja = v->findChild<QLineEdit*>(nombreCaja);
             ASSERT_NE(caja, nullptr) << donde;
             QPointer<QWidget> ventana(v);
+            // Where a window manager runs, the window is active once it tells so.
+            v->activateWindow();
             QApplication::setActiveWindow(v);
             caja->setFocus();
-            QApplication::processEvents();
-            ASSERT_TRUE(caja->hasFocus()) << donde;
+            ASSERT_TRUE(QTest::qWaitFor([caja] { return caja->hasFocus(); }, 10000)) << donde;
             caja->selectAll();
             QTest::keyClicks(caja, "1e400");
             interaccion.mostrados.clear();
