@@ -188,6 +188,10 @@ protected:
             if (m == Manera::ConSuVentana) esquema.ventana.reset();
         });
         if (m == Manera::OcultoConElFoco && dialogo && campo) {
+            // "Cancelar" with the text typed checks nothing either.
+            QApplication::processEvents();
+            for (const MensajeMostrado& mm : interaccion.mostrados)
+                ADD_FAILURE() << donde << ": \"Cancelar\" showed " << mm.texto;
             // Hidden; the focus goes back to the field, as it stays there until a window
             // system tells that it left.
             QApplication::setActiveWindow(dialogo);
