@@ -2,7 +2,7 @@
 // left open over them: the resource-value panel of the main window, the restriction
 // indicator editor shown without a mode over the scheme. Every box of every window
 // that shows (found by walking the program's windows) is given the focus and a text
-// its field refuses; then the case is closed (for a window that goes with it) or the
+// its field refuses, or a zero (which the delta's own check warns of); then the case is closed (for a window that goes with it) or the
 // main window is closed, the focus left in the box until the window is destroyed (as
 // where the window system tells late that a hidden window lost it). A window being
 // destroyed checks nothing: under the sanitizers a check on what is left of it stops
@@ -109,7 +109,8 @@ TEST_F(DesmontajePrograma, CerrarConElFocoEnUnaCajaNoLaRevisa) {
 
     int cierres = 0;
     for (const auto& [nombreVentana, nombreCaja] : cajas) {
-        for (const Cierre cierre : {Cierre::Caso, Cierre::Programa}) {
+        for (const Cierre cierre : {Cierre::Caso, Cierre::Programa})
+        for (const char* texto : {"1e400", "0"}) {
             pAbrir();
             QWidget* v = fVentana(nombreVentana);
             ASSERT_NE(v, nullptr) << nombreVentana.toStdString();
@@ -119,7 +120,7 @@ TEST_F(DesmontajePrograma, CerrarConElFocoEnUnaCajaNoLaRevisa) {
                 continue;
             }
             const std::string donde = nombreVentana.toStdString() + "." + nombreCaja.toStdString() +
-                                      (cierre == Cierre::Caso ? ", the case closed" : ", the program ended");
+                                      (cierre == Cierre::Caso ? ", the case closed" : ", the program ended") + ", \"" + texto + "\"";
             auto* caja = v->findChild<QLineEdit*>(nombreCaja);
             ASSERT_NE(caja, nullptr) << donde;
             QPointer<QWidget> ventana(v);
@@ -129,7 +130,7 @@ TEST_F(DesmontajePrograma, CerrarConElFocoEnUnaCajaNoLaRevisa) {
             caja->setFocus();
             ASSERT_TRUE(QTest::qWaitFor([caja] { return caja->hasFocus(); }, 10000)) << donde;
             caja->selectAll();
-            QTest::keyClicks(caja, "1e400");
+            QTest::keyClicks(caja, texto);
             interaccion.mostrados.clear();
             QPointer<frmMain> principal(f);
             if (cierre == Cierre::Caso) {
