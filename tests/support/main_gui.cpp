@@ -4,6 +4,8 @@
 #include <QString>
 #include <cstdio>
 
+#include "gui/base/desmontaje.h"
+
 namespace {
 
 // A warning of Qt (a failed connection, a painter misused, a layout fault...) fails
@@ -25,6 +27,8 @@ void pMensajeQt(QtMsgType tipo, const QMessageLogContext&, const QString& mensaj
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
+    // As the program's start-up: a window being destroyed runs no check of its own.
+    velk::pVigilarDesmontaje();
     ::testing::InitGoogleTest(&argc, argv);
     qInstallMessageHandler(pMensajeQt);
     return RUN_ALL_TESTS();

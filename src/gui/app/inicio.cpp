@@ -8,6 +8,7 @@
 #include "core/base/textos.h"
 #include "core/scheme/dibujo.h"
 #include "gui/app/frmMain.h"
+#include "gui/base/desmontaje.h"
 #include "gui/base/iconos.h"
 #include "gui/base/pantalla.h"
 #include "gui/base/rotulos.h"
@@ -30,6 +31,8 @@ frmMain* pIniciarPrograma(const std::string& carpetaPrograma, const std::string&
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     // Whatever window opens, its whole frame lies on the screen.
     pTodasLasVentanasEnPantalla();
+    // A window being destroyed runs no check of a box it held the focus in.
+    pVigilarDesmontaje();
     auto* f = new frmMain;
     f->setAttribute(Qt::WA_DeleteOnClose);
     gFrmMain = f;

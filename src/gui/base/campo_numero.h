@@ -30,6 +30,9 @@
 // A handler that reads a box while it is typed into reads it through the binding
 // (`fValor`, `fValorCampoNumero`): a text the field refuses reads as the earlier text,
 // never by its leading number.
+// A box of a window being destroyed is not checked: the focus leaving it then reaches
+// no handler (the application's watch, gui/base/desmontaje.h), so that no check runs
+// on what is left of its dialog.
 
 #include <QObject>
 #include <QString>

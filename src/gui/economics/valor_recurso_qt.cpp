@@ -66,6 +66,10 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::FocusOut) {
             auto* t = static_cast<QLineEdit*>(o);
+            // The main window closing as the program ends (its case closed on the way,
+            // then the window hidden): nothing to check, the warning would come after the
+            // planner left and the focus go back to a box going away.
+            if ((gFrmMain && gFrmMain->fCerrandose()) || t->window()->isHidden()) return false;
             gDeltaVMR = fValorCampoNumero(t);
             if (fDeltaNuloVMR(gDeltaVMR)) {
                 pAvisoDelta();
