@@ -307,7 +307,6 @@ void pMismoNudo(const char* clase, long j, std::int16_t inicial, std::int16_t fi
                  Icono::Exclamacion, fTexto(1350));
 }
 
-
 void pEscribirEmbalses(E& w) {
     for (long i = 1; i <= gNumEmbalses; ++i) {
         tEmbalse& e = gEmbalses[i];

@@ -116,14 +116,6 @@ bool fRiesgoSinLeer(bool copia, const std::string& riesgo, const std::string& vo
 
 // The writers of a case under its names; `copia` when they write a copy whose
 // companion files `fEscribirArchivosCasoComo` has settled.
-ResultadoCaso fEscribirArchivos(const std::string& separador, bool copia);
-
-}  // namespace
-
-ResultadoCaso fEscribirArchivosCaso(const std::string& separador) { return fEscribirArchivos(separador, false); }
-
-namespace {
-
 ResultadoCaso fEscribirArchivos(const std::string& separador, bool copia) {
     RegistroMensajes registro;
     if (gArchFisico.empty()) {
@@ -166,6 +158,8 @@ ResultadoCaso fEscribirArchivos(const std::string& separador, bool copia) {
 }
 
 }  // namespace
+
+ResultadoCaso fEscribirArchivosCaso(const std::string& separador) { return fEscribirArchivos(separador, false); }
 
 bool fHayRiesgoSinLeer() { return gOpRiesgo == 0 && gHayRiesgo == "SI"; }
 
