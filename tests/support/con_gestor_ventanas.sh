@@ -6,9 +6,9 @@
 # the test is skipped (status 77). Each step waits for what it needs, for a bounded
 # time: the server's display number, then the manager's word that it runs.
 #
-# VELK_GESTOR_AHOGADO=N runs the window manager starved, as on a loaded machine:
-# pinned to core N at the lowest priority, beside a busy loop pinned to the same
-# core. There it frames windows and tells their borders late, seconds after they
+# VELK_GESTOR_AHOGADO=1 runs the window manager starved, as on a loaded machine:
+# pinned to one core this process may run on, at the lowest priority, beside a busy
+# loop pinned to the same core (skipped when no core can be had). There it frames windows and tells their borders late, seconds after they
 # show, which is what the placement must bear.
 #
 # VELK_GESTOR_SIN_BORDES=1 frames dialogs with no border at all (a theme with borders
@@ -58,7 +58,13 @@ if [ -n "${VELK_GESTOR_AHOGADO:-}" ]; then
   if ! command -v taskset >/dev/null; then
     echo "taskset is not installed: skipped"; exit 77
   fi
-  nucleo=$VELK_GESTOR_AHOGADO
+  # The first core of the allowed set (a container or a CI runner may not allow
+  # core 0).
+  permitidos=$(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status 2>/dev/null)
+  nucleo=${permitidos%%[,-]*}
+  if [ -z "$nucleo" ] || ! taskset -c "$nucleo" true 2>/dev/null; then
+    echo "no core to pin the window manager to (allowed: ${permitidos:-none}): skipped"; exit 77
+  fi
   taskset -c "$nucleo" sh -c 'while :; do :; done' &
   ocupado=$!
   ahogar=(taskset -c "$nucleo" nice -n 19)
