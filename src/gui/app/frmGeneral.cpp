@@ -1,9 +1,11 @@
 #include "gui/app/frmGeneral.h"
 
 #include <algorithm>
+#include <memory>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -65,7 +68,10 @@ QString fIdx(const char* nombre, int i) { return fNombreItem(nombre, i); }
 std::int16_t fEnteroCaja(const QString& t) { return fEnteroDeCampo(fS(t)).value_or(0); }
 
 // A field's digits, on every path into it (keys anywhere in the text, paste, drop): a
-// change that would take it past them does not happen.
+// change that would take it past them does not happen. A key typed past them never
+// gets here (the box's key filter drops it, as the documented filter does); what does
+// is a paste, a drop or an edit by the platform's keys, which the box refuses with the
+// number message (`QLineEdit::inputRejected`).
 class LimiteCifras : public QValidator {
 public:
     LimiteCifras(FiltroCampo filtro, QObject* padre) : QValidator(padre), filtro_(filtro) {}
@@ -75,6 +81,30 @@ public:
 
 private:
     FiltroCampo filtro_;
+};
+
+// A box with a digit limit, which tells the planner's edits from the program's: those
+// reach it through its own events (a key, a paste, a drop, its menu's paste: the menu
+// runs within the event that opens it), while the program's texts and the checks of
+// the box come from elsewhere.
+class CajaCifras : public QLineEdit {
+public:
+    bool fEditando() const { return editando_ > 0; }
+
+protected:
+    bool event(QEvent* e) override {
+        ++editando_;
+        const bool r = QLineEdit::event(e);
+        --editando_;
+        return r;
+    }
+    void contextMenuEvent(QContextMenuEvent* e) override {
+        const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+        menu->exec(e->globalPos());
+    }
+
+private:
+    int editando_ = 0;
 };
 
 const char* const kTitulosArchivo[4] = {
@@ -102,6 +132,18 @@ std::int16_t fSondearEvaporacion(const std::string& ruta, const HorizonteCaso& h
     return puntaje;
 }
 
+// The focus back in a box refused: at once, and again once the closing of the message
+// has handed the focus on, to whichever window the window system picks.
+void pVolverACaja(QLineEdit* campo) {
+    campo->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, campo, [campo] {
+        QWidget* d = campo->window();
+        if (!d->isVisible() || !campo->isVisible() || !campo->isEnabled()) return;
+        d->activateWindow();
+        campo->setFocus(Qt::OtherFocusReason);
+    });
+}
+
 QPointer<frmGeneral> gFrmGeneral;
 bool gDescargarGeneral = false;
 
@@ -122,8 +164,8 @@ frmGeneral::frmGeneral(QWidget* padre) : QDialog(padre) {
     auto* g0 = new QGridLayout(frGeneral);
     for (int i = 0; i <= 5; ++i) LInf[i] = fNuevo(new QLabel, fIdx("LInf", i));
     for (int i = 0; i <= 1; ++i) TBtitulo[i] = fNuevo(new QLineEdit, fIdx("TBtitulo", i));
-    TBanioIni = fNuevo(new QLineEdit, "TBanioIni");
-    TBnAnios = fNuevo(new QLineEdit, "TBnAnios");
+    TBanioIni = fNuevo(new CajaCifras, "TBanioIni");
+    TBnAnios = fNuevo(new CajaCifras, "TBnAnios");
     g0->addWidget(LInf[0], 0, 0);
     g0->addWidget(TBtitulo[0], 0, 1, 1, 3);
     g0->addWidget(LInf[1], 1, 0);
@@ -236,7 +278,7 @@ frmGeneral::frmGeneral(QWidget* padre) : QDialog(padre) {
     for (int i = 0; i <= 1; ++i) {
         Label3[i] = fNuevo(new QLabel, fIdx("Label3", i));
         LBmesRiesgo[i] = fNuevo(new QComboBox, fIdx("LBmesRiesgo", i));
-        TBanioRiesgo[i] = fNuevo(new QLineEdit, fIdx("TBanioRiesgo", i));
+        TBanioRiesgo[i] = fNuevo(new CajaCifras, fIdx("TBanioRiesgo", i));
         auto* fila = new QHBoxLayout;
         fila->addWidget(LBmesRiesgo[i]);
         fila->addWidget(TBanioRiesgo[i]);
@@ -244,7 +286,7 @@ frmGeneral::frmGeneral(QWidget* padre) : QDialog(padre) {
         g4->addLayout(fila, 2, 1 + i);
     }
     LnSeries = fNuevo(new QLabel, "LnSeries");
-    TBaniosRiesgo = fNuevo(new QLineEdit, "TBaniosRiesgo");
+    TBaniosRiesgo = fNuevo(new CajaCifras, "TBaniosRiesgo");
     g4->addWidget(LnSeries, 3, 1);
     g4->addWidget(TBaniosRiesgo, 3, 2);
     frGruposIso = fNuevo(new QGroupBox(tab4), "frGruposIso");
@@ -288,8 +330,18 @@ frmGeneral::frmGeneral(QWidget* padre) : QDialog(padre) {
         caja.pControl([this, e](const std::string& t, const std::string& anterior) { return fControlPropio(e, t, anterior); });
         if (fFiltro(e) != FiltroCampo::Decimal)
             caja.pFiltroTecla([this](QLineEdit* c, std::int16_t tecla) { return fTeclaCaja(c, tecla); });
-        if (fCifrasCampo(fFiltro(e)) > 0) e->setValidator(new LimiteCifras(fFiltro(e), e));
+        if (fCifrasCampo(fFiltro(e)) > 0) {
+            e->setValidator(new LimiteCifras(fFiltro(e), e));
+            // The platform says so also when the program sets a text past them (the
+            // years the partition gives): only the planner's edits are answered.
+            connect(e, &QLineEdit::inputRejected, this, [this, e] {
+                if (const auto* c = dynamic_cast<const CajaCifras*>(e); c && c->fEditando()) pCifrasRechazadas(e);
+            });
+        }
     }
+    // The partition box last changed: the one a refused partition gives the focus to.
+    for (int i = 0; i <= 1; ++i)
+        connect(TBparticion[i], &QLineEdit::textEdited, this, [this, i] { particionEditada_ = i; });
 
     connect(CBaceptar, &QPushButton::clicked, this, &frmGeneral::CBaceptar_Click);
     connect(CBcancelar, &QPushButton::clicked, this, &frmGeneral::CBcancelar_Click);
@@ -384,6 +436,7 @@ void frmGeneral::pActivar() {
     mesIniActivacion = gMesInicial;
     numAnios = gNumAnios;
     aniosActivacion_ = TBnAnios->text();
+    particionEditada_ = 1;
     pAnotarAnteriores();
     SSTab1_Click(SSTab1->currentIndex());
 }
@@ -413,6 +466,10 @@ CampoNumero frmGeneral::fCampoGeneral(const QLineEdit* campo) const {
     // The years, counts and the partition keep 16-bit whole numbers; the plants'
     // coefficient too, but its range message comes before the fraction's refusal (its
     // own check, as a negative coefficient's); the others are decimal.
+    // The partition boxes take digits and "." only: no sign. The years and counts do
+    // not either, but a negative one is answered by their own checks (on leaving, or
+    // on "Aceptar").
+    if (campo == TBparticion[0] || campo == TBparticion[1]) return fCampoEntero16(0);
     const auto enteros = fCamposEnteros();
     if (campo != TBcoefRestCentrales && std::find(enteros.begin(), enteros.end(), campo) != enteros.end())
         return fCampoEntero16(-32768);
@@ -741,19 +798,45 @@ std::int16_t frmGeneral::fTeclaCaja(QLineEdit* campo, std::int16_t tecla) {
     // year box only 1 or 2, four digits; backspace takes the last one).
     const FiltroCampo filtro = fFiltro(campo);
     std::string texto = fS(campo->text());
+    // Where the key goes: over a selection it replaces it, and the filter sees the
+    // text without it.
+    QString resto = campo->text();
+    int donde = campo->cursorPosition();
     if (tecla != kTeclaRetroceso && campo->hasSelectedText()) {
-        // A key typed over a selection replaces it: the filter sees the text without it.
-        QString resto = campo->text();
-        resto.remove(campo->selectionStart(), campo->selectedText().size());
+        donde = campo->selectionStart();
+        resto.remove(donde, campo->selectedText().size());
         texto = fS(resto);
     }
+    // A key that would take the box past its digits, wherever it is typed (in front of
+    // a separator too), is dropped here, without a word, as the documented filter
+    // drops it: the digit limit of the box refuses with the number message only what
+    // no key typed brings (a paste, a drop).
+    const auto cabe = [&](std::int16_t k) {
+        return fCabeEnCampo(filtro, fS(QString(resto).insert(donde, QChar(k)))) ? k : std::int16_t{0};
+    };
     if (fTeclaNumero(tecla) != tecla)
         // A decimal comma goes in as the point (a second one too: the field refuses it
         // when the box is left).
-        return fTeclaCampoGeneral(filtro, texto, '.') ? std::int16_t{'.'} : std::int16_t{0};
+        return fTeclaCampoGeneral(filtro, texto, '.') ? cabe('.') : std::int16_t{0};
     const bool pasa = fTeclaCampoGeneral(filtro, texto, tecla);
     if (!pasa && tecla == kTeclaRetroceso) campo->setText(fQ(texto));
-    return pasa ? tecla : std::int16_t{0};
+    if (!pasa) return 0;
+    return tecla == kTeclaRetroceso ? tecla : cabe(tecla);
+}
+
+void frmGeneral::pCifrasRechazadas(QLineEdit* campo) {
+    // The box kept its text; the message once the platform's edit is over (at once in
+    // a window not shown), then the focus in the box, as a box refused on leaving gets
+    // it.
+    const auto decir = [campo] {
+        pMostrarMensajeCampo(MensajeCampo{kMensajeNumero});
+        pVolverACaja(campo);
+    };
+    if (!isVisible()) {
+        decir();
+        return;
+    }
+    QTimer::singleShot(0, campo, decir);
 }
 
 void frmGeneral::keyPressEvent(QKeyEvent* e) {
@@ -868,7 +951,14 @@ bool frmGeneral::fParticionAdmitida() {
             admitida = r.veredicto == VeredictoApo::Cubre;
         }
     }
-    if (!admitida) TBnAnios->setText(aniosActivacion_);
+    if (!admitida) {
+        TBnAnios->setText(aniosActivacion_);
+        // The focus in the box refused: one below 1, else the one last changed.
+        const long juntos = fEnteroCaja(TBparticion[0]->text());
+        const long periodos = fEnteroCaja(TBparticion[1]->text());
+        const int caja = juntos < 1 ? 0 : periodos < 1 ? 1 : particionEditada_;
+        pVolverACaja(TBparticion[caja]);
+    }
     return admitida;
 }
 

@@ -10,8 +10,9 @@
 //
 // Every number box is bound to its number field by the one box binding `CajaNumero`
 // (gui/base/campo_numero.h): the dialog adds the years' and counts' digit-only key
-// filter, their digit limits on every path, and its own range checks after the
-// field's; "Aceptar" checks every box again.
+// filter, their digit limits on every path (a key past them dropped, as the filter
+// drops it; a paste or a drop past them refused with the number message), and its own
+// range checks after the field's; "Aceptar" checks every box again.
 
 #include <QDialog>
 
@@ -164,6 +165,9 @@ private:
     ControlCampo fControlPropio(QLineEdit* campo, const std::string& texto, const std::string& anterior);
     // The digit-only key filter of the years and counts.
     std::int16_t fTeclaCaja(QLineEdit* campo, std::int16_t tecla);
+    // A paste, a drop or an edit that would take a box past its digits was refused:
+    // the box keeps its text, with the number message.
+    void pCifrasRechazadas(QLineEdit* campo);
     // Each number field's text as it stands is the one a refusal gives back.
     void pAnotarAnteriores();
     // The group coefficient box takes a value only while a group is chosen.
@@ -177,6 +181,8 @@ private:
     QString aniosActivacion_;
     // The inflow file chosen in this visit was taken at its choice, with its notice.
     bool apoAvisado_ = false;
+    // The partition box last changed in this visit (0 or 1).
+    int particionEditada_ = 1;
     bool llenando_ = false;
 };
 

@@ -6,9 +6,11 @@
 #include <QTimer>
 
 #include "core/base/textos.h"
+#include "core/case/series_util.h"
 #include "core/case/series_conversion.h"
 #include "core/case/tablas.h"
 #include "gui/app/frmConvertirApo.h"
+#include "prueba_app.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -98,6 +100,39 @@ TEST_F(FrmConvertirApo, ElMenuDelEsquemaConvierteSoloSiSeAcepta) {
     pConvertirApoMenuPrincipal(1, nullptr, "");  // no dialog first
     EXPECT_EQ(interaccion.pedidosArchivo.size(), 2u);
     EXPECT_EQ(interaccion.pedidosArchivo[1].titulo, fTexto(1729));
+}
+
+// The main window's conversion, which shows no options dialog, run before the dialog was
+// ever accepted: the file is written with the choices the dialog offers at once (the
+// case's first month, years as "1971", TAB, one decimal), not with the empty options,
+// whose first month names no month.
+class ConversionMenuPrincipal : public prueba::PruebaApp {
+protected:
+    void SetUp() override {
+        PruebaApp::SetUp();
+        pReiniciarOpcionesConvApo();
+    }
+    void TearDown() override {
+        pReiniciarOpcionesConvApo();
+        PruebaApp::TearDown();
+    }
+};
+
+TEST_F(ConversionMenuPrincipal, AntesDeAceptarLasOpcionesUsaLasDelDialogo) {
+    const std::string uno = (carpeta / "uno.apo").string(), dos = (carpeta / "dos.apo").string();
+    prueba::pEscribir(uno, prueba::fLineasTabla(1950, 3));
+    prueba::pEscribir(dos, prueba::fLineasTabla(1950, 3));
+    frmMain* f = fIniciar();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(gMesInicial, 10);
+    interaccion.archivos = {uno, dos};  // the third file dialog is cancelled
+    f->mnuHerrConvertirApo1[2]->trigger();
+    EXPECT_FALSE(gOpcionesConvApoFijadas);
+    const auto l = prueba::fLeer(carpeta / "AportaCol.apo");
+    ASSERT_EQ(l.size(), 5u + 36u);
+    EXPECT_EQ(l[5], "1950\t10\t51.0\t51.0");  // October, as the case's first month
+    EXPECT_EQ(l[8], "1951\t 1\t54.0\t54.0");
+    EXPECT_EQ(l[17].rfind("1951\t10\t", 0), 0u);  // twelve rows a year
 }
 
 }  // namespace

@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QTimer>
 #include <QClipboard>
 #include <QMimeData>
 #include <QDropEvent>
@@ -12,6 +17,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1431,6 +1437,233 @@ TEST_F(PruebaFrmGeneral, LosCoeficientesKNoTomanSigno) {
     EXPECT_EQ(gCoefK[0], 5000);
     EXPECT_EQ(gCoefK[1], 8000);
     EXPECT_EQ(gCoefK[2], 2);
+}
+
+// A paste or a drop that would take a box past its digits (every box with a digit
+// limit, found by walking the dialog) leaves the box's text as it was and says so,
+// once, with the number message; one that fits goes in without a word, and a key
+// typed past the digits is dropped without one, as the box's filter always dropped it.
+TEST_F(PruebaFrmGeneral, UnPegadoQueNoCabeSeRechazaConElMensaje) {
+    gOpRiesgo = -1;
+    pDimensionarRiesgo();
+    gNumSeriesRiesgo = 5;
+    gAnioIniRiesgo = 2000;
+    gAnioFinRiesgo = 2001;
+    frmGeneral g;
+    g.pActivar();
+    std::vector<QLineEdit*> cajas;
+    for (QLineEdit* e : g.findChildren<QLineEdit*>())
+        if (e->validator()) cajas.push_back(e);
+    ASSERT_EQ(cajas.size(), 5u);  // the start year, the years, the risk years, the series
+    const auto soltar = [](QLineEdit* e, const QString& t) {
+        QMimeData datos;
+        datos.setText(t);
+        const QPoint fin(e->width() - 1, e->height() / 2);
+        QDragEnterEvent entra(fin, Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(e, &entra);
+        QDropEvent d(QPointF(fin), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(e, &d);
+    };
+    const std::pair<const char*, std::function<void(QLineEdit*, const QString&)>> caminos[] = {
+        {"Ctrl+V", [](QLineEdit* e, const QString& t) {
+             QApplication::clipboard()->setText(t);
+             QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"context menu's paste", [](QLineEdit* e, const QString& t) {
+             QApplication::clipboard()->setText(t);
+             QTimer::singleShot(0, [] {
+                 QWidget* menu = QApplication::activePopupWidget();
+                 ASSERT_NE(menu, nullptr);
+                 // The toolkit's own entry, in the interface language: its shortcut tells it.
+                 const QString atajo = "\t" + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+                 for (QAction* a : menu->actions())
+                     if (a->objectName() == "edit-paste" || a->text().endsWith(atajo)) a->trigger();
+                 menu->close();
+             });
+             QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(1, 1), e->mapToGlobal(QPoint(1, 1)));
+             QCoreApplication::sendEvent(e, &menu);
+         }},
+        {"drop", soltar},
+    };
+    int rechazados = 0;
+    for (QLineEdit* e : cajas)
+        for (const auto& [camino, meter] : caminos)
+            for (int idioma : {1, 2, 3})
+                for (const char* texto : {"99999999", "1e3", "0,045", "7"}) {
+                    SCOPED_TRACE(e->objectName().toStdString() + " " + camino + " " + std::to_string(idioma) + " " +
+                                 texto);
+                    gIdioma = static_cast<std::int16_t>(idioma);
+                    g.pActivar();
+                    const QString antes = e->text();
+                    ASSERT_FALSE(antes.isEmpty());
+                    e->setCursorPosition(static_cast<int>(antes.size()));
+                    interaccion.pLimpiar();
+                    meter(e, texto);
+                    if (e->text() == antes) {
+                        ++rechazados;
+                        EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(kMensajeNumero)});
+                        EXPECT_EQ(g.focusWidget(), e);
+                    } else {
+                        EXPECT_EQ(e->text(), antes + texto);
+                        EXPECT_TRUE(fTextos().empty()) << fTextos().front();
+                    }
+                    g.CBcancelar_Click();
+                }
+    gIdioma = 1;
+    // At least "99999999" after any box's text and "1e3" after a year, by every path
+    // in every language.
+    EXPECT_GE(rechazados, 3 * 3 * (5 + 3));
+
+    // Typed past the digits: the keys are dropped, without a word.
+    g.pActivar();
+    g.TBnAnios->selectAll();
+    interaccion.pLimpiar();
+    QTest::keyClicks(g.TBnAnios, "99999");
+    EXPECT_EQ(g.TBnAnios->text(), "999");
+    EXPECT_TRUE(fTextos().empty()) << fTextos().front();
+    g.CBcancelar_Click();
+
+    // Shown: dropped onto a box that has not the focus, the message comes once the drop
+    // is over and the box refused takes the focus.
+    g.pActivar();
+    g.show();
+    QApplication::setActiveWindow(&g);
+    g.TBtitulo[0]->setFocus();
+    QApplication::processEvents();
+    interaccion.pLimpiar();
+    soltar(g.TBnAnios, "99999999");
+    EXPECT_TRUE(fTextos().empty());
+    QApplication::processEvents();
+    EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(kMensajeNumero)});
+    EXPECT_EQ(g.TBnAnios->text(), "10");
+    EXPECT_EQ(g.focusWidget(), g.TBnAnios);
+    g.CBcancelar_Click();
+}
+
+// The partition boxes take no minus, as their filter never took one: typed, pasted or
+// dropped, a negative number is refused when the box takes it, with the number message
+// and the text from before, and the years never show a negative product. The years of a
+// simulation case, which take none either, answer a minus with their own check on
+// "Aceptar".
+TEST_F(PruebaFrmGeneral, LaParticionNoTomaSigno) {
+    gModo = "Opti";
+    gParticionOpti[0] = 5;
+    gParticionOpti[1] = 12;
+    gNumAnios = 60;
+    gAnioInicial = 2000;
+    frmGeneral g;
+    const std::pair<const char*, std::function<void(QLineEdit*, const QString&)>> caminos[] = {
+        {"typed", [](QLineEdit* e, const QString& t) { QTest::keyClicks(e, t); }},
+        {"pasted", [](QLineEdit* e, const QString& t) {
+             QApplication::clipboard()->setText(t);
+             QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"dropped", [](QLineEdit* e, const QString& t) {
+             e->clear();
+             QMimeData datos;
+             datos.setText(t);
+             QDragEnterEvent entra(QPoint(1, 1), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(e, &entra);
+             QDropEvent d(QPointF(1, 1), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+             QCoreApplication::sendEvent(e, &d);
+         }},
+    };
+    for (int i = 0; i <= 1; ++i)
+        for (const auto& [camino, meter] : caminos)
+            for (const char* texto : {"-5", "-0", " -4", "-1e1"}) {
+                SCOPED_TRACE(std::string("TBparticion(") + std::to_string(i) + ") " + camino + " " + texto);
+                g.pActivar();
+                QLineEdit* e = g.TBparticion[i];
+                const QString antes = e->text();
+                QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+                QCoreApplication::sendEvent(e, &entra);
+                e->selectAll();
+                meter(e, texto);
+                interaccion.pLimpiar();
+                EXPECT_FALSE(g.pRevisarAlSalir(e));
+                EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(kMensajeNumero)});
+                EXPECT_EQ(e->text(), antes);
+                EXPECT_EQ(g.TBnAnios->text(), "60");
+                g.CBcancelar_Click();
+            }
+    // Still in the box on "Aceptar": refused there, nothing stored.
+    g.pActivar();
+    g.TBparticion[1]->setText("-4");
+    interaccion.pLimpiar();
+    g.CBaceptar_Click();
+    EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(kMensajeNumero)});
+    EXPECT_EQ(gExito, 0);
+    EXPECT_EQ(g.TBparticion[1]->text(), " 12");
+    g.CBcancelar_Click();
+    EXPECT_EQ(gParticionOpti[1], 12);
+    EXPECT_EQ(gNumAnios, 60);
+
+    // The simulation twin: the years answer a minus with their own message.
+    gModo = "Sim";
+    frmGeneral s;
+    s.pActivar();
+    s.TBnAnios->selectAll();
+    QTest::keyClicks(s.TBnAnios, "-5");
+    interaccion.pLimpiar();
+    s.CBaceptar_Click();
+    EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1481)});
+    EXPECT_EQ(gExito, 0);
+    EXPECT_EQ(gNumAnios, 60);
+}
+
+// A partition "Aceptar" refuses (a value below 1, a product past 32767, more years than
+// the common inflow file holds) gives the focus back to the box refused: the one below
+// 1, else the one last changed.
+TEST_F(PruebaFrmGeneral, LaParticionRechazadaDevuelveElFocoASuCaja) {
+    const std::filesystem::path caso = carpeta / "opti";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").generic_string()).exito);
+    ASSERT_EQ(gParticionOpti[0], 1);
+    ASSERT_EQ(gParticionOpti[1], 4);
+    struct Caso {
+        std::vector<std::pair<int, const char*>> tecleos;  // box, text, in this order
+        int refusal;   // text of the message, 0 for the file's
+        int caja;      // the box that gets the focus
+    };
+    const Caso casos[] = {
+        {{{0, "0"}}, 1895, 0},
+        {{{1, "0"}}, 1895, 1},
+        {{{1, "0"}, {0, "0"}}, 1895, 0},
+        {{{0, "5"}}, 0, 0},
+        {{{1, "5"}}, 0, 1},
+        {{{1, "200"}, {0, "200"}}, 1895, 0},
+        {{{0, "200"}, {1, "200"}}, 1895, 1},
+    };
+    for (int idioma : {1, 2, 3})
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::to_string(idioma) + " " + c.tecleos.front().second + " into " +
+                         std::to_string(c.tecleos.front().first) + ", last " + std::to_string(c.tecleos.back().first));
+            gIdioma = static_cast<std::int16_t>(idioma);
+            frmGeneral g;
+            g.pActivar();
+            g.show();
+            QApplication::setActiveWindow(&g);
+            for (const auto& [i, texto] : c.tecleos) {
+                g.TBparticion[i]->setFocus();
+                QApplication::processEvents();
+                g.TBparticion[i]->selectAll();
+                QTest::keyClicks(g.TBparticion[i], texto);
+            }
+            interaccion.pLimpiar();
+            QTest::mouseClick(g.CBaceptar, Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_EQ(fTextos().size(), 1u);
+            if (c.refusal) EXPECT_EQ(fTextos()[0], fTexto(c.refusal));
+            else EXPECT_NE(fTextos()[0].find("Apo.apo"), std::string::npos) << fTextos()[0];
+            EXPECT_EQ(gExito, 0);
+            EXPECT_TRUE(g.isVisible());
+            EXPECT_EQ(g.focusWidget(), g.TBparticion[c.caja]);
+            EXPECT_EQ(QApplication::focusWidget(), g.TBparticion[c.caja]);
+            g.hide();
+        }
+    gIdioma = 1;
+    EXPECT_EQ(gParticionOpti[0], 1);
+    EXPECT_EQ(gParticionOpti[1], 4);
 }
 
 }  // namespace
