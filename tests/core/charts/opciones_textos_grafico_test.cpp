@@ -102,6 +102,12 @@ TEST_F(OpcionesGrafico, BordeDelTrazadoYAltoDelPanel) {
     EXPECT_EQ(c.leyenda.rectangulo.izquierda, 7050);
     EXPECT_EQ(c.leyenda.rectangulo.arriba, 2580);
     EXPECT_EQ(c.leyenda.rectangulo.abajo, 190);
+    // The edges the box takes: right of the plot's left edge, inside the chart.
+    const LimitesBordeTrazado l = fLimitesBordeTrazado();
+    EXPECT_EQ(l.minimo, 601);
+    EXPECT_EQ(l.maximo, 9000);
+    for (auto [x, toma] : {std::pair{600, false}, {601, true}, {9000, true}, {9001, false}})
+        EXPECT_EQ(l.fToma(x), toma) << x;
     // Beyond the chart, or left of the plot's left edge: kept inside.
     EXPECT_EQ(pBordeTrazadoGrafico(20000), 9000);
     EXPECT_EQ(pBordeTrazadoGrafico(0), 601);
