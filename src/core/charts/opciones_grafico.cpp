@@ -85,7 +85,7 @@ std::int32_t fNumeroCaja(const std::string& texto) {
 LimitesBordeTrazado fLimitesBordeTrazado() {
     const auto& c = MSChart1;
     LimitesBordeTrazado l;
-    l.minimo = c.rectanguloTrazado.izquierda + 1;
+    l.minimo = std::max(c.rectanguloTrazado.izquierda + 1, c.ancho / 2);
     l.maximo = std::max(l.minimo, c.ancho);
     return l;
 }

@@ -178,7 +178,7 @@ TEST_F(PaginasGraOpciones, LoPegadoEnLasCajasDeNumerosSeLeePorSuCampo) {
     };
     const Caso casos[] = {{2, true, "4,500", 4500, "4500"},   {1, true, "4,500", 3000, " 3000"},
                           {2, false, "6,500", 6500, "6500"},  {1, false, "6,500", 7000, " 7000"},
-                          {3, true, "-5", 3000, " 3000"},     {2, false, "1e3", 1000, "1000"}};
+                          {3, true, "-5", 3000, " 3000"},     {2, false, "5e3", 5000, "5000"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.pegado) + " language " + std::to_string(c.idioma));
         gIdioma = static_cast<std::int16_t>(c.idioma);
@@ -206,9 +206,9 @@ TEST_F(PaginasGraOpciones, LoPegadoEnLasCajasDeNumerosSeLeePorSuCampo) {
 }
 
 // The plot edge is the number its box shows, or that number is refused with the
-// number message and the box shows the edge from before: a fraction, a number left
-// of the plot or past the chart ("007" is 7, "2.5" typed is 25), pasted or typed,
-// never becomes another edge in silence.
+// number message and the box shows the edge from before: a fraction, a number that
+// leaves the plot less than half the chart or lies past it ("007" is 7, "2.5" typed is
+// 25), pasted or typed, never becomes another edge in silence.
 TEST_F(PaginasGraOpciones, BordeDelTrazadoNuncaCambiaEnSilencio) {
     GraOpcionesGrafico& p = fGrafico();
     struct Caso {
@@ -218,12 +218,12 @@ TEST_F(PaginasGraOpciones, BordeDelTrazadoNuncaCambiaEnSilencio) {
         std::int32_t borde;  // the edge afterwards
         const char* queda;   // what the box shows
     };
-    const Caso casos[] = {{1, true, ",5", 7000, " 7000"},   {2, true, "2.5", 7000, " 7000"},
-                          {2, true, "1e3", 1000, "1000"},   {1, true, "007", 7000, " 7000"},
-                          {1, true, "500", 7000, " 7000"},  {1, true, "501", 501, "501"},
-                          {1, true, "9001", 7000, " 7000"}, {1, true, "9000", 9000, "9000"},
-                          {1, false, "2.5", 7000, " 7000"}, {2, false, "1e3", 7000, " 7000"},
-                          {1, false, "6500", 6500, "6500"}};
+    const Caso casos[] = {{1, true, ",5", 7000, " 7000"},    {2, true, "2.5", 7000, " 7000"},
+                          {2, true, "5e3", 5000, "5000"},    {1, true, "007", 7000, " 7000"},
+                          {2, true, "1e3", 7000, " 7000"},   {1, true, "4499", 7000, " 7000"},
+                          {1, true, "4500", 4500, "4500"},   {1, true, "9001", 7000, " 7000"},
+                          {1, true, "9000", 9000, "9000"},   {1, false, "2.5", 7000, " 7000"},
+                          {2, false, "5e3", 7000, " 7000"},  {1, false, "6500", 6500, "6500"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.texto) + (c.pegado ? " pasted" : " typed") + " language " +
                      std::to_string(c.idioma));
