@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "core/base/campo_entero.h"
 #include "core/base/formato.h"
@@ -46,11 +47,16 @@ std::optional<std::int16_t> fDivisiones(double v) {
 
 void pAvisar() { pAvisarCambioGrafico(kCambioEstilo | kCambioDiseno); }
 
-using Textos = std::array<std::optional<std::string>, 4>;
-
 // The shown window from the first (campo 0) or the end year (campo 1).
-Textos fAplicarVentana(int campo, double v) {
-    Textos r;
+CamposEscala fAplicarVentana(int campo, double v) {
+    CamposEscala r;
+    const auto pRechazar = [&](const MensajeCampo& mensaje) {
+        r[static_cast<std::size_t>(campo)] = fFormaGeneral(campo == 0 ? gAnioInicialGrafico : gAnioFinalGrafico);
+        r.mensaje = mensaje;
+        return r;
+    };
+    // No year of the horizon lies before 0.
+    if (v < 0) return pRechazar(MensajeCampo{kMensajeNumero});
     const std::int32_t ultimo = fUltimoAnio();
     std::int32_t a = gAnioInicialGrafico;
     std::int32_t b = gAnioFinalGrafico;
@@ -67,10 +73,13 @@ Textos fAplicarVentana(int campo, double v) {
             r[1] = fFormaConSigno(ultimo);
         }
     }
+    // A window of no year (",5" is year 0): refused, the years in force stay.
     if (b <= a) {
-        // Refused: the years in force stay.
-        r[campo] = fFormaGeneral(campo == 0 ? gAnioInicialGrafico : gAnioFinalGrafico);
-        return r;
+        r[0].reset();
+        r[1].reset();
+        MensajeCampo m{campo == 0 ? 2831 : 2830};
+        m.numero = campo == 0 ? b : a;
+        return pRechazar(m);
     }
     const auto& cursor = gGanchosGrafico.pCursorEspera;
     if (cursor) cursor(true);
@@ -156,7 +165,8 @@ void pTituloEjeX(bool mostrar) {
 double fLeerCampoEscala(const std::string& texto) {
     std::string s;
     bool punto = false;
-    for (const char ch : texto) {
+    const bool menos = !texto.empty() && texto[0] == '-';
+    for (const char ch : std::string_view(texto).substr(menos ? 1 : 0)) {
         if (ch >= '0' && ch <= '9') {
             s += ch;
         } else if (ch == '.' && !punto) {
@@ -166,7 +176,8 @@ double fLeerCampoEscala(const std::string& texto) {
             break;
         }
     }
-    return s.empty() || s == "." ? 0.0 : fVal(s);
+    const double v = s.empty() || s == "." ? 0.0 : fVal(s);
+    return menos ? -v : v;
 }
 
 std::array<std::string, 4> fTextosEscala() {
@@ -184,8 +195,10 @@ std::array<std::string, 4> fTextosEscala() {
     return t;
 }
 
-std::array<std::optional<std::string>, 4> fAplicarCampoEscala(int campo, const std::string& texto) {
-    Textos r;
+namespace {
+
+CamposEscala fAplicarCampoEscalaSinMensaje(int campo, const std::string& texto) {
+    CamposEscala r;
     if (campo < 0 || campo > 3) return r;
     auto& e = fEjeElegidoGrafico();
     auto& v = e.escalaValores;
@@ -194,8 +207,8 @@ std::array<std::optional<std::string>, 4> fAplicarCampoEscala(int campo, const s
         case 0:
         case 1:
             if (gEjeElegido == 0) return fAplicarVentana(campo, x);
-            // Taken as typed: a minimum above the maximum reaches the chart, which
-            // draws such a scale with ticks of its own.
+            // Taken as typed, a negative bound too: a minimum above the maximum
+            // reaches the chart, which draws such a scale with ticks of its own.
             (campo == 0 ? v.minimo : v.maximo) = x;
             break;
         case 2:
@@ -205,8 +218,8 @@ std::array<std::optional<std::string>, 4> fAplicarCampoEscala(int campo, const s
             // end: the field shows the count in force again.
             const auto divisiones = fDivisiones(x);
             if (!divisiones) {
-                fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
                 r[static_cast<std::size_t>(campo)] = fTextosEscala()[static_cast<std::size_t>(campo)];
+                r.mensaje = MensajeCampo{kMensajeNumero};
                 return r;
             }
             const std::int16_t n = *divisiones;
@@ -222,6 +235,14 @@ std::array<std::optional<std::string>, 4> fAplicarCampoEscala(int campo, const s
         }
     }
     pAvisar();
+    return r;
+}
+
+}  // namespace
+
+CamposEscala fAplicarCampoEscala(int campo, const std::string& texto, bool mostrar) {
+    CamposEscala r = fAplicarCampoEscalaSinMensaje(campo, texto);
+    if (r.mensaje && mostrar) pMostrarMensajeCampo(*r.mensaje);
     return r;
 }
 

@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+#include "core/base/numero_tecleado.h"
+
 namespace velk {
 
 struct EjeGrafico;
@@ -39,24 +41,32 @@ void pRejillaMayorEje(bool mostrar);
 void pRejillaMenorEje(bool mostrar);
 void pTituloEjeX(bool mostrar);
 
-// A scale field as the page reads it: its leading digits and decimal point ("3/4"
-// reads 3; empty or no number reads 0).
+// A scale field as the page reads it: a leading minus, then its leading digits and
+// decimal point ("3/4" reads 3, "-5" reads -5; empty or no number reads 0).
 double fLeerCampoEscala(const std::string& texto);
 // The texts of the four scale fields for the chosen axis: minimum and maximum (on
 // the X axis the first and end year of the shown window), divisions per label and
 // per tick.
 std::array<std::string, 4> fTextosEscala();
 
+// What a typed scale field leaves: the new texts of the fields that must show
+// something else than what was typed, and, when the field was refused, its message
+// (the field showing the value in force again).
+struct CamposEscala : std::array<std::optional<std::string>, 4> {
+    std::optional<MensajeCampo> mensaje;
+    bool fRechazado() const { return mensaje.has_value(); }
+};
+
 // Applies a typed scale field 0..3 of the chosen axis, as typed (divisions as a
 // whole number). On the X axis fields 0 and 1 set the shown window of years: the
 // year typed with the other year in force (kept within 0..`gNumAnios` and inside
 // the table: a first year past the end becomes 0, an end year past it the last
-// year; an end year not after the first year is refused and changes nothing) and
-// refill the chart. The answer holds the new texts of the fields that must show
-// something else than what was typed (the year in force after a refusal, a
-// corrected year, the divisions in force after a count beyond 16 bits, refused with
-// the number message).
-std::array<std::optional<std::string>, 4> fAplicarCampoEscala(int campo, const std::string& texto);
+// year) and refill the chart. Refused, the value in force kept: a negative year or a
+// count of divisions that is negative, a fraction or beyond 16 bits (the number
+// message), and a year that leaves no year in the window, such as an end year that
+// rounds to 0 (texts 2830 and 2831, naming the other year). The message of a refusal
+// is shown unless `mostrar` is false (a box binding that shows it itself).
+CamposEscala fAplicarCampoEscala(int campo, const std::string& texto, bool mostrar = true);
 
 // X-label mode 0..7 ("Número del año" .. "Mes /año"); nothing unless the X axis
 // is chosen. Rebuilds the label parts and writes the row labels.

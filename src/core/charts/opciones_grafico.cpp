@@ -82,11 +82,18 @@ std::int32_t fNumeroCaja(const std::string& texto) {
     return static_cast<std::int32_t>(n);
 }
 
+LimitesBordeTrazado fLimitesBordeTrazado() {
+    const auto& c = MSChart1;
+    LimitesBordeTrazado l;
+    l.minimo = std::max(c.rectanguloTrazado.izquierda + 1, c.ancho / 2);
+    l.maximo = std::max(l.minimo, c.ancho);
+    return l;
+}
+
 std::int32_t pBordeTrazadoGrafico(std::int32_t derecha) {
     auto& c = MSChart1;
-    const std::int32_t minimo = c.rectanguloTrazado.izquierda + 1;
-    const std::int32_t maximo = std::max(minimo, c.ancho);
-    derecha = std::clamp(derecha, minimo, maximo);
+    const LimitesBordeTrazado l = fLimitesBordeTrazado();
+    derecha = std::clamp(derecha, l.minimo, l.maximo);
     c.rectanguloTrazado.derecha = derecha;
     c.leyenda.rectangulo.izquierda = derecha + 50;
     c.leyenda.rectangulo.arriba = c.alto - 420;

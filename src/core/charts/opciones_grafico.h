@@ -37,8 +37,19 @@ void pDecimalesTablaGrafico(std::int16_t posicion);
 // The value of the leading digits of a number box, leading blanks skipped (0 for
 // none; very long digit runs stop at 999999999).
 std::int32_t fNumeroCaja(const std::string& texto);
-// The plot's right edge, kept inside the chart and right of the plot's left edge;
-// the legend goes beside it. Answers the edge in force.
+// The right edges the plot can take: inside the chart, leaving the plot at least half
+// of it (the legend beside the plot takes the rest: a wider one would need more room
+// than the chart has, and widen the main window past the screen) and right of the
+// plot's left edge. The chart page's box refuses any other edge with the number
+// message.
+struct LimitesBordeTrazado {
+    std::int32_t minimo = 0;
+    std::int32_t maximo = 0;
+    bool fToma(std::int32_t derecha) const { return derecha >= minimo && derecha <= maximo; }
+};
+LimitesBordeTrazado fLimitesBordeTrazado();
+// The plot's right edge, kept within `fLimitesBordeTrazado`; the legend goes beside
+// it. Answers the edge in force.
 std::int32_t pBordeTrazadoGrafico(std::int32_t derecha);
 // The panel's height: at most 5000 (answered, for the box), and the panel never
 // below 2332.

@@ -85,6 +85,7 @@ void CajaNumero::pRechazar(const ControlCampo& r) {
     if (r.texto && *r.texto == anterior_) pFijarTecleada(caja_, anteriorTecleada_);
     pMostrarMensajeCampo(*r.mensaje);
     if (r.foco) caja_->setFocus(Qt::OtherFocusReason);
+    if (r.foco && alRechazar_) alRechazar_();
 }
 
 bool CajaNumero::fRevisar() {
@@ -195,6 +196,16 @@ double fValorCampoNumero(const QLineEdit* caja) {
 bool fRevisarCampoNumero(QLineEdit* caja) {
     CajaNumero* b = CajaNumero::fDe(caja);
     return !b || b->fRevisarAlAceptar();
+}
+
+bool fRevisarCajasEnCurso(QWidget* raiz) {
+    for (QLineEdit* caja : raiz->findChildren<QLineEdit*>()) {
+        CajaNumero* b = CajaNumero::fDe(caja);
+        if (!b) continue;
+        if (caja->hasFocus()) b->pPendiente();
+        if (!b->fRevisar()) return false;
+    }
+    return true;
 }
 
 }  // namespace velk

@@ -3,7 +3,7 @@
 // core/base/numero_tecleado.h), for every dialog of the program: the element dialogs'
 // frame (gui/dialogs/common/frmElementoBase.h) builds its boxes on it, and so do the
 // general definitions, the EPS options, the resource-value panel, the economics
-// editor and the scheme's drawing dialogs. A grid cell has its own binding, the cell
+// editor, the scheme's drawing dialogs and the series format dialog. A grid cell has its own binding, the cell
 // editor (core/dialogs/common/editor_celdas.h).
 //
 // The binding (`CajaNumero`, a child of its box) holds the field, the box's earlier
@@ -45,6 +45,7 @@
 
 class QKeyEvent;
 class QLineEdit;
+class QWidget;
 
 namespace velk {
 
@@ -76,6 +77,9 @@ public:
     void pFiltroTecla(FiltroTecla filtro) { filtro_ = std::move(filtro); }
     // Whether backspace reaches the box (the default key filter).
     void pRetroceso(bool retroceso) { retroceso_ = retroceso; }
+    // Runs after a refusal has given the box the focus back (a tool window left for
+    // another window takes itself back to the front).
+    void pAlRechazar(std::function<void()> f) { alRechazar_ = std::move(f); }
 
     // The program gave the box its text: it is the earlier text, and the one
     // "Aceptar" takes without a check.
@@ -106,6 +110,7 @@ private:
     std::function<int()> decimales_;
     Control control_;
     FiltroTecla filtro_;
+    std::function<void()> alRechazar_;
     bool retroceso_ = true;
     std::string anterior_;
     // Whether the box held a number typed when it got the focus: a refusal gives it
@@ -127,6 +132,10 @@ CajaNumero& pCampoNumero(QLineEdit* caja, bool conSigno = false, bool entero = f
 double fValorCampoNumero(const QLineEdit* caja);
 // "Aceptar" on a box: false when it was refused (its message shown).
 bool fRevisarCampoNumero(QLineEdit* caja);
+// A window closed or a page left while a box is typed into: the check due of every
+// bound box under `raiz`, the one with the focus included. False when one was
+// refused (its message shown, the box given the focus back).
+bool fRevisarCajasEnCurso(QWidget* raiz);
 
 // Whether a number was typed or pasted into `caja` since its text was last set by
 // the program (`CajaTexto::tecleada`): every edit marks it while an undo step

@@ -20,6 +20,7 @@
 #include "core/charts/tabla_valores.h"
 #include "core/charts/panel_grafico.h"
 #include "gui/app/frmMain.h"
+#include "gui/base/campo_numero.h"
 #include "gui/base/pantalla.h"
 #include "gui/charts/gra_opciones_ejes.h"
 #include "gui/charts/gra_opciones_grafico.h"
@@ -155,6 +156,9 @@ frmGraOpciones::frmGraOpciones(QWidget* padre) : QDialog(padre) {
 
     cbtCancelar = new QPushButton("&Cerrar", this);
     cbtCancelar->setObjectName("cbtCancelar");
+    // A number box left for the close button is checked by the click (below), so that
+    // what it shows applies, or its refusal keeps the dialog open, before it hides.
+    cbtCancelar->setProperty(kRevisaCajas, true);
     // Enter confirms nothing here: no button of the dialog, on any page, is its
     // default (Enter would otherwise press the first one, a legend location).
     for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
@@ -269,6 +273,9 @@ void frmGraOpciones::SSTab1_Click(int) {
 }
 
 void frmGraOpciones::cbtCancelar_Click() {
+    // A box being typed into applies what it shows first; a refused one keeps the
+    // dialog open with the focus in it.
+    if (!fRevisarCajasEnCurso(this)) return;
     pPasoGrafico([this] {
         if (NumSeleccionados < 1)
             pDeshabilitarBarraGrafico();

@@ -66,7 +66,8 @@ public:
     // (`anterior`: the tab selected before; not used).
     void Form_Activate();
     void SSTab1_Click(int anterior);
-    // "&Cerrar" and Esc.
+    // "&Cerrar" and Esc (and the title bar's close): a number box being typed into
+    // applies what it shows first, and a refusal keeps the dialog open.
     void cbtCancelar_Click();
 
     // Sets the caption of `lserieElegida`; a new caption runs its reaction (the

@@ -12,17 +12,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/base/formato.h"
-#include "core/base/interaccion.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "core/charts/estado_grafico.h"
 #include "core/charts/formato_ejes.h"
 #include "core/charts/modelo_grafico.h"
+#include "gui/base/campo_numero.h"
 #include "gui/base/rotulos.h"
 #include "gui/charts/frmGraOpciones.h"
 #include "gui/charts/gra_opciones_series.h"
@@ -111,7 +110,7 @@ GraOpcionesEjes::GraOpcionesEjes(frmGraOpciones& dialogo, QWidget* padre) : Pagi
         lEscala[i] = fEtiquetaOpciones(fraLinea5, fNombreItem("lEscala", i), QString::fromUtf8(campos[i]));
         tbEscala[i] = fNombradoOpciones(new QLineEdit(fraLinea5), fNombreItem("tbEscala", i));
         tbEscala[i]->setMaximumWidth(70);
-        tbEscala[i]->installEventFilter(this);
+        pCampoEscala(i);
         g5->addWidget(lEscala[i], 2 + i % 2, (i / 2) * 2);
         g5->addWidget(tbEscala[i], 2 + i % 2, (i / 2) * 2 + 1);
         connect(tbEscala[i], &QLineEdit::textChanged, this, [this, i] { tbEscala_Change(i); });
@@ -173,12 +172,12 @@ void GraOpcionesEjes::pCargar(int paso) {
         for (int i : {4, 6, 8}) static_cast<CajaColorOpciones*>(cbLin1[i])->pMostrarColor(kRgb111);
         break;
     case 18:
-        tbEscala[1]->setText(QString::number(gNumAnios));
+        pDarTextoEscala(1, QString::number(gNumAnios));
         gAnioFinalGrafico = gNumAnios;
         break;
     case 19:
         if (static_cast<std::int32_t>(gNumAnios) * gPeriodosAnio >= 120) {
-            tbEscala[3]->setText(QString::number(gPeriodosAnio));
+            pDarTextoEscala(3, QString::number(gPeriodosAnio));
             MSChart1.ejes[0].escalaCategorias.divisionesPorMarca = gPeriodosAnio;
             pAvisarCambioGrafico(kCambioEstilo);
         }
@@ -220,7 +219,7 @@ void GraOpcionesEjes::cbEje_Click(int posicion) {
     chbEscala[0]->setChecked(!e.escalaOculta);
     chbEscala[1]->setChecked(e.categoriasAutomatica);
     const auto textos = fTextosEscala();
-    for (int i = 0; i < 4; ++i) tbEscala[i]->setText(fQ(textos[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < 4; ++i) pDarTextoEscala(i, fQ(textos[static_cast<std::size_t>(i)]));
     chbEscala[3]->setChecked(e.estiloPlumaMayor != 0);
     chbEscala[2]->setVisible(chbEscala[0]->isChecked());
     chbEscala[2]->setChecked(e.estiloMarca != 0);
@@ -278,7 +277,7 @@ void GraOpcionesEjes::chbEscala_Click(int indice, bool marcada) {
             }
             pEscalaAutomaticaEje(false);
             const auto textos = fTextosEscala();
-            for (int i = 0; i < 4; ++i) tbEscala[i]->setText(fQ(textos[static_cast<std::size_t>(i)]));
+            for (int i = 0; i < 4; ++i) pDarTextoEscala(i, fQ(textos[static_cast<std::size_t>(i)]));
         }
         break;
     case 2: pMostrarMarcasEje(marcada); break;
@@ -300,81 +299,65 @@ void GraOpcionesEjes::tbEscala_Change(int indice) {
     }
 }
 
-void GraOpcionesEjes::tbEscala_LostFocus(int indice) {
-    if (EscalaTecleada != 1) return;
+void GraOpcionesEjes::pCampoEscala(int i) {
+    QLineEdit* t = tbEscala[i];
+    // Keys: Enter applies the field and goes no further; the binding reads the text;
+    // the page's own filter, seeing the keys first, notes that a key went down.
+    pSinEnter(t);
+    // The minimum and maximum take any number, a negative one pasted too (no minus is
+    // typed); the divisions a count of the chart's.
+    CajaNumero& caja = pCampoNumero(t, i <= 1 ? fCampoDecimal(-1, true) : fCampoEntero16(0));
+    // Only digits, "." and "/" are typed (a decimal comma as the point, a grouping
+    // comma as it is, for the rule to read); any other character, backspace and the
+    // minus among them, is discarded. Keys without a character work as usual.
+    caja.pFiltroTecla([](QLineEdit*, std::int16_t tecla) -> std::int16_t {
+        const std::int16_t c = fTeclaNumero(tecla);
+        return (c >= '0' && c <= '9') || c == '.' || c == '/' || c == ',' ? c : std::int16_t{0};
+    });
+    caja.pControl([this, i](const std::string& texto, const std::string&) { return tbEscala_LostFocus(i, texto); });
+    caja.pAlRechazar([this, i] { pVolverAlCampo(i); });
+    t->installEventFilter(this);
+    // A text dropped, pasted or undone counts as typed.
+    connect(t, &QLineEdit::textEdited, this, [this] { EscalaTecleada = 1; });
+}
+
+void GraOpcionesEjes::pDarTextoEscala(int i, const QString& texto) {
+    tbEscala[i]->setText(texto);
+    if (CajaNumero* b = CajaNumero::fDe(tbEscala[i])) b->pDado();
+}
+
+ControlCampo GraOpcionesEjes::tbEscala_LostFocus(int indice, const std::string& texto) {
+    ControlCampo r;
+    if (EscalaTecleada != 1) return r;
     pElegirEje(cbEje->currentIndex());
     // On the X axis the first two fields set the shown window, once their texts changed.
     if (gEjeElegido != 0 || indice >= 2 || VentanaXModificada == 1) {
-        // A text the typed-number rule refuses puts the field's value back, with the
-        // rule's message.
-        const auto leido = fTextoNumeroTecleado(tbEscala[indice]->text().toStdString());
-        if (!leido) {
-            tbEscala[indice]->setText(fQ(fTextosEscala()[static_cast<std::size_t>(indice)]));
-            EscalaTecleada = 0;
-            fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
-            pVolverAlCampo(indice);
-            return;
-        }
-        const auto textos = fAplicarCampoEscala(indice, *leido);
+        // What the field shows is applied, or refused: the binding shows the message
+        // and gives the field the focus back, showing the value in force.
+        const CamposEscala textos = fAplicarCampoEscala(indice, texto, false);
         for (int i = 0; i < 4; ++i)
-            if (const auto& t = textos[static_cast<std::size_t>(i)]) tbEscala[i]->setText(fQ(*t));
+            if (const auto& t = textos[static_cast<std::size_t>(i)]) pDarTextoEscala(i, fQ(*t));
         if (gEjeElegido == 0 && indice <= 1) VentanaXModificada = 0;
-        // A division field is given a text back only when its count was refused (with
-        // the number message).
-        if (indice >= 2 && textos[static_cast<std::size_t>(indice)]) pVolverAlCampo(indice);
+        r.mensaje = textos.mensaje;
     }
     EscalaTecleada = 0;
+    return r;
 }
 
-void GraOpcionesEjes::pVolverAlCampo(int indice) {
-    // The field is left as the focus moves on (to the chart, another window), and the
-    // message's closing hands the focus to whichever window the window system picks:
-    // once that has run its course, the dialog, still shown, takes the focus back
-    // into the field.
-    QTimer::singleShot(0, tbEscala[indice], [campo = tbEscala[indice]] {
-        QWidget* d = campo->window();
-        if (!d->isVisible() || !campo->isVisible() || !campo->isEnabled()) return;
-        d->activateWindow();
-        campo->setFocus(Qt::OtherFocusReason);
-    });
-}
+void GraOpcionesEjes::pVolverAlCampo(int indice) { pVolverALaCaja(tbEscala[indice]); }
 
-void GraOpcionesEjes::pAlSalir() {
-    for (int i = 0; i < 4; ++i)
-        if (tbEscala[i]->hasFocus()) tbEscala_LostFocus(i);
-}
+void GraOpcionesEjes::pAlSalir() { PaginaGraOpciones::pAlSalir(); }
 
 bool GraOpcionesEjes::eventFilter(QObject* objeto, QEvent* evento) {
     for (int i = 0; i < 4; ++i) {
-        if (objeto != tbEscala[i]) continue;
-        if (evento->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(evento);
-            // Tab and Shift+Tab move on (the field applies as it loses the focus);
-            // Enter applies it where it stands. Esc is the dialog's.
-            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Escape) break;
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                tbEscala_LostFocus(i);
-                return true;
-            }
+        if (objeto != tbEscala[i] || evento->type() != QEvent::KeyPress) continue;
+        // Any key but those that move on or end the field counts as typed: Tab and
+        // Shift+Tab move on (the field applies as it loses the focus), Enter applies it
+        // where it stands, Esc is the dialog's.
+        const int k = static_cast<QKeyEvent*>(evento)->key();
+        if (k != Qt::Key_Tab && k != Qt::Key_Backtab && k != Qt::Key_Escape && k != Qt::Key_Return &&
+            k != Qt::Key_Enter)
             EscalaTecleada = 1;
-            // Only digits, "." and "/" are typed; any other character (backspace,
-            // minus, Enter among them) is discarded. Keys without a character
-            // (arrows, Delete) work as usual.
-            const QString t = k->text();
-            if (!t.isEmpty() && k->key() != Qt::Key_Delete && !(k->modifiers() & Qt::ControlModifier)) {
-                const QChar c = QChar(fTeclaNumero(static_cast<std::int16_t>(t.at(0).unicode())));
-                if (c != t.at(0) && k->key() != Qt::Key_Backspace) {
-                    // A decimal comma goes in as the point.
-                    tbEscala[i]->insert(c);
-                    return true;
-                }
-                // A comma left a comma groups thousands: the rule reads the field.
-                const bool vale = c.isDigit() || c == '.' || c == '/' || c == ',';
-                if (!vale || k->key() == Qt::Key_Backspace) return true;
-            }
-        } else if (evento->type() == QEvent::FocusOut) {
-            tbEscala_LostFocus(i);
-        }
         break;
     }
     return PaginaGraOpciones::eventFilter(objeto, evento);

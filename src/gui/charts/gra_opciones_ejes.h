@@ -4,7 +4,9 @@
 // core/charts/formato_ejes.h.
 
 #include <cstdint>
+#include <string>
 
+#include "core/base/numero_tecleado.h"
 #include "gui/charts/gra_opciones_pagina.h"
 
 class QCheckBox;
@@ -59,7 +61,14 @@ private:
     void cbLin1_DropDown(int indice);
     void chbEscala_Click(int indice, bool marcada);
     void tbEscala_Change(int indice);
-    void tbEscala_LostFocus(int indice);
+    // The check of scale field `indice` as it is left (or Enter, or the dialog
+    // closed): `texto` in the form the program reads. Applies it when a key went
+    // down in a scale field or its text was edited.
+    ControlCampo tbEscala_LostFocus(int indice, const std::string& texto);
+    // Binds scale field `i` to its number field, keys and check.
+    void pCampoEscala(int i);
+    // The program gives scale field `i` its text (the one a refusal puts back).
+    void pDarTextoEscala(int i, const QString& texto);
     // After a field's text was refused: the focus back into the field.
     void pVolverAlCampo(int indice);
     void pCamposHabilitados(bool habilitados);

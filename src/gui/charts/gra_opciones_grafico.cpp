@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +11,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-
-#include <functional>
 
 #include "core/base/ventana_principal.h"
 #include "core/charts/estado_grafico.h"
@@ -32,26 +29,18 @@ constexpr int kTw = kTwipsPorPixel;
 
 QString fConBlanco(std::int32_t n) { return (n < 0 ? "-" : " ") + QString::number(std::abs(n)); }
 
-// Enter does nothing in the number boxes: only leaving a box applies it.
-struct SinEnter : QObject {
-    using QObject::QObject;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress) return false;
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        return k == Qt::Key_Return || k == Qt::Key_Enter;
-    }
-};
-
 // The number boxes, bound to their number field (gui/base/campo_numero.h): a whole
 // number of twips, no sign; of the keys with a character only the digits (the
 // backspace too is refused; the box is edited by selecting and overtyping), while Tab
 // and the keys without a character go on as in any box. What is pasted or dropped is
-// read by the field, and leaving a box applies it (`alSalir`), changed or not.
-QLineEdit* fCajaNumero(const char* nombre, std::function<void()> alSalir) {
+// read by the field. Leaving the box, Enter, and closing the dialog while it is typed
+// into apply it, changed or not, through the box's own check (`control`).
+QLineEdit* fCajaNumero(const char* nombre, CajaNumero::Control control) {
     auto* t = new QLineEdit;
     t->setObjectName(nombre);
     t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     t->setMaximumWidth(900 / kTw);
+    pSinEnter(t);
     CampoNumero campo = fCampoDecimal(0);
     campo.entero = true;
     campo.minimo = 0;
@@ -60,12 +49,8 @@ QLineEdit* fCajaNumero(const char* nombre, std::function<void()> alSalir) {
     caja.pFiltroTecla([](QLineEdit*, std::int16_t tecla) {
         return tecla >= '0' && tecla <= '9' ? tecla : std::int16_t{0};
     });
-    caja.pControl([alSalir = std::move(alSalir)](const std::string&, const std::string&) {
-        alSalir();
-        return ControlCampo{};
-    });
-    // Installed after the binding, it sees the keys first.
-    t->installEventFilter(new SinEnter(t));
+    caja.pControl(std::move(control));
+    caja.pAlRechazar([t] { pVolverALaCaja(t); });
     return t;
 }
 
@@ -99,9 +84,23 @@ GraOpcionesGrafico::GraOpcionesGrafico(frmGraOpciones& dialogo, QWidget* padre) 
     cbDecimalesGrilla->setEditable(true);
     (new QHBoxLayout(frDecimales))->addWidget(cbDecimalesGrilla);
 
-    tbPlotMaxX = fCajaNumero("tbPlotMaxX", [this] { tbPlotMaxX_LostFocus(); });
+    // An edge left of the plot or past the chart's width is refused with the number
+    // message (an edge the program showed is left alone), never moved in silence.
+    tbPlotMaxX = fCajaNumero("tbPlotMaxX", [this](const std::string& texto, const std::string& anterior) {
+        ControlCampo r;
+        if (fLimitesBordeTrazado().fToma(fNumeroCaja(texto))) {
+            tbPlotMaxX_LostFocus();
+        } else if (texto != anterior) {
+            r.mensaje = MensajeCampo{kMensajeNumero};
+            r.texto = anterior;
+        }
+        return r;
+    });
     auto* frPlot = fMarcoConCaja("frPlot", " Máx X (temp) ", "Label1", "X máx plot:", tbPlotMaxX);
-    tbAltoArea = fCajaNumero("tbAltoArea", [this] { tbAltoArea_LostFocus(); });
+    tbAltoArea = fCajaNumero("tbAltoArea", [this](const std::string&, const std::string&) {
+        tbAltoArea_LostFocus();
+        return ControlCampo{};
+    });
     auto* frAlto = fMarcoConCaja("frAlto", " Área del gráfico ", "Label2", "Alto:", tbAltoArea);
 
     auto* fraOpVarios = fMarcoPagina("fraOpVarios", " Varios ");
@@ -228,8 +227,15 @@ void GraOpcionesGrafico::chbAnual_Click() {
     DivisionesEscala d;
     pPasoGrafico([&] { d = pTotalesAnualesGrafico(activo); });
     pPasoGrafico([&] {
-        if (auto* t = fControl<QLineEdit>("tbEscala(2)")) t->setText(QString::fromStdString(d.porRotulo));
-        if (auto* t = fControl<QLineEdit>("tbEscala(3)")) t->setText(QString::fromStdString(d.porMarca));
+        // The fields show the divisions in force, given by the program.
+        const auto dar = [this](const char* nombre, const std::string& texto) {
+            auto* t = fControl<QLineEdit>(nombre);
+            if (!t) return;
+            t->setText(QString::fromStdString(texto));
+            if (CajaNumero* b = CajaNumero::fDe(t)) b->pDado();
+        };
+        dar("tbEscala(2)", d.porRotulo);
+        dar("tbEscala(3)", d.porMarca);
     });
 }
 

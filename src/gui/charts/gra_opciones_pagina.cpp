@@ -1,8 +1,28 @@
 #include "gui/charts/gra_opciones_pagina.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
 #include "core/charts/modelo_grafico.h"
+#include "gui/base/campo_numero.h"
 
 namespace velk {
+
+namespace {
+
+struct SinEnter : QObject {
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress) return false;
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        return k == Qt::Key_Return || k == Qt::Key_Enter;
+    }
+};
+
+}  // namespace
+
+void pSinEnter(QLineEdit* caja) { caja->installEventFilter(new SinEnter(caja)); }
 
 CajaColorOpciones::CajaColorOpciones(QWidget* padre) : QComboBox(padre) {
     setAutoFillBackground(true);
@@ -27,7 +47,16 @@ PaginaGraOpciones::PaginaGraOpciones(frmGraOpciones& dialogo, QWidget* padre) : 
 void PaginaGraOpciones::pCargar(int) {}
 void PaginaGraOpciones::pActivar(int) {}
 void PaginaGraOpciones::pAlEntrar() {}
-void PaginaGraOpciones::pAlSalir() {}
+void PaginaGraOpciones::pAlSalir() { fRevisarCajasEnCurso(this); }
+
+void pVolverALaCaja(QLineEdit* caja) {
+    QTimer::singleShot(0, caja, [caja] {
+        QWidget* d = caja->window();
+        if (!d->isVisible() || !caja->isVisible() || !caja->isEnabled()) return;
+        d->activateWindow();
+        caja->setFocus(Qt::OtherFocusReason);
+    });
+}
 void PaginaGraOpciones::pIdioma() {}
 void PaginaGraOpciones::pReflejar(std::uint32_t) {}
 

@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+class QLineEdit;
+
 namespace velk {
 
 class frmGraOpciones;
@@ -36,6 +38,15 @@ private:
     std::int32_t color_ = 0;
 };
 
+// A number box of the dialog whose text was refused: once the message has closed and
+// the window system has moved the focus where it will, the dialog (still shown) comes
+// to the front with the focus back in the box.
+void pVolverALaCaja(QLineEdit* caja);
+// Enter in a number box goes no further than the box (the dialog has no default
+// button to press): installed before the box's binding, it sees the keys after it,
+// so that Enter still applies the box.
+void pSinEnter(QLineEdit* caja);
+
 class PaginaGraOpciones : public QWidget {
     Q_OBJECT
 public:
@@ -50,7 +61,9 @@ public:
     virtual void pActivar(int paso);
     // The page became the selected one, or the activation refreshes it.
     virtual void pAlEntrar();
-    // Another page is about to be selected.
+    // Another page is about to be selected, or the dialog hidden: a number box being
+    // typed into applies what it shows, or refuses it (an override of a page with
+    // number boxes calls this too).
     virtual void pAlSalir();
     // Captions of the page in the current language (the dialog's captions step).
     virtual void pIdioma();

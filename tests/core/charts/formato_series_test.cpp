@@ -207,6 +207,67 @@ TEST_F(FormatoEjes, VentanaDeAnios) {
     EXPECT_EQ(gNumPasosGrafico, 36);
 }
 
+// A year that leaves no year in the window (an end year that rounds to 0, a first
+// year at the end) or a negative one is refused with a message, the years in force
+// staying and the field showing them; a year that rounds into the window is taken.
+TEST_F(FormatoEjes, AnioSinVentanaONegativoRehusadoConMensaje) {
+    pPrepararGrafico(10, 3);
+    fAgregar(1);
+    pElegirEje(0);
+    struct Caso {
+        int campo;
+        const char* texto;
+        std::string mensaje;
+        const char* queda;
+    };
+    const Caso casos[] = {
+        {1, "0.5", fTextoCon(2830, {"0"}), "10"},   {1, "0.125", fTextoCon(2830, {"0"}), "10"},
+        {1, "0.045", fTextoCon(2830, {"0"}), "10"}, {1, "-3", fTexto(1362), "10"},
+        {0, "-1", fTexto(1362), "0"},               {0, "10", fTextoCon(2831, {"10"}), "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + " in field " + std::to_string(c.campo));
+        interaccion.pLimpiar();
+        const CamposEscala r = fAplicarCampoEscala(c.campo, c.texto);
+        EXPECT_TRUE(r.fRechazado());
+        EXPECT_EQ(r[static_cast<std::size_t>(c.campo)], std::optional<std::string>(c.queda));
+        EXPECT_FALSE(r[static_cast<std::size_t>(1 - c.campo)]);
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, c.mensaje);
+        EXPECT_EQ(gAnioInicialGrafico, 0);
+        EXPECT_EQ(gAnioFinalGrafico, 10);
+        EXPECT_EQ(gNumPasosGrafico, 120);
+    }
+    interaccion.pLimpiar();
+    const CamposEscala r = fAplicarCampoEscala(1, "0.6");
+    EXPECT_FALSE(r.fRechazado());
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(gAnioFinalGrafico, 1);
+    EXPECT_EQ(gNumPasosGrafico, 12);
+}
+
+// A minus read from a scale field is a sign: the Y axis takes a negative bound as
+// typed; a negative count of divisions is refused with the number message, never
+// read as 0.
+TEST_F(FormatoEjes, MenosEsUnSigno) {
+    for (const auto& [texto, valor] : {std::pair{"-5", -5.0}, {"-.5", -0.5}, {"-", 0.0}, {"5-", 5.0}})
+        EXPECT_DOUBLE_EQ(fLeerCampoEscala(texto), valor) << texto;
+    pPrepararGrafico(2, 3);
+    pElegirEje(1);
+    auto& v = MSChart1.ejes[1].escalaValores;
+    v.divisionMayor = 5;
+    interaccion.pLimpiar();
+    EXPECT_FALSE(fAplicarCampoEscala(0, "-5").fRechazado());
+    EXPECT_EQ(v.minimo, -5);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    const CamposEscala r = fAplicarCampoEscala(2, "-3");
+    EXPECT_TRUE(r.fRechazado());
+    EXPECT_EQ(r[2], std::optional<std::string>("5"));
+    EXPECT_EQ(v.divisionMayor, 5);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+}
+
 TEST_F(FormatoEjes, VentanaEnTotalesAnualesSigueEnPeriodos) {
     pPrepararGrafico(10, 3);
     fAgregar(1);

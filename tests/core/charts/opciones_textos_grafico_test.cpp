@@ -102,10 +102,21 @@ TEST_F(OpcionesGrafico, BordeDelTrazadoYAltoDelPanel) {
     EXPECT_EQ(c.leyenda.rectangulo.izquierda, 7050);
     EXPECT_EQ(c.leyenda.rectangulo.arriba, 2580);
     EXPECT_EQ(c.leyenda.rectangulo.abajo, 190);
-    // Beyond the chart, or left of the plot's left edge: kept inside.
+    // The edges the box takes: inside the chart, the plot keeping half of it at least
+    // and right of its left edge.
+    LimitesBordeTrazado l = fLimitesBordeTrazado();
+    EXPECT_EQ(l.minimo, 4500);
+    EXPECT_EQ(l.maximo, 9000);
+    for (auto [x, toma] : {std::pair{4499, false}, {4500, true}, {9000, true}, {9001, false}})
+        EXPECT_EQ(l.fToma(x), toma) << x;
+    c.rectanguloTrazado.izquierda = 5000;
+    l = fLimitesBordeTrazado();
+    EXPECT_EQ(l.minimo, 5001);
+    c.rectanguloTrazado.izquierda = 600;
+    // Beyond the chart, or left of what the plot keeps: kept inside.
     EXPECT_EQ(pBordeTrazadoGrafico(20000), 9000);
-    EXPECT_EQ(pBordeTrazadoGrafico(0), 601);
-    EXPECT_EQ(c.rectanguloTrazado.derecha, 601);
+    EXPECT_EQ(pBordeTrazadoGrafico(0), 4500);
+    EXPECT_EQ(c.rectanguloTrazado.derecha, 4500);
 
     struct Caso {
         std::int32_t tecleado, caja, panel;

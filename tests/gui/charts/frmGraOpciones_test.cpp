@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QApplication>
+#include <QMimeData>
+#include <QtTest/QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,7 +21,11 @@
 #include <algorithm>
 
 #include "core/charts/clases_grafico.h"
+#include "core/base/numero_tecleado.h"
+#include "core/base/textos.h"
+#include "core/charts/estado_grafico.h"
 #include "core/charts/modelo_grafico.h"
+#include "core/charts/opciones_grafico.h"
 #include "core/charts/panel_grafico.h"
 #include "core/charts/tipos_grafico.h"
 #include "core/runs/riesgo.h"
@@ -412,6 +420,145 @@ TEST_F(GraOpcionesPrueba, CampoRehusadoRecuperaElFoco) {
         EXPECT_EQ(campo->text(), antes);
         EXPECT_TRUE(d.isActiveWindow());
         EXPECT_TRUE(campo->hasFocus());
+    }
+}
+
+// The chart page's boxes apply what they show when the planner ends with Enter,
+// "Cerrar" or Esc without leaving the box; an edge refused as the dialog is closed
+// keeps it open, with the number message and the edge from before.
+TEST_F(GraOpcionesPrueba, CajasDelGraficoSeAplicanConIntroYAlCerrar) {
+    frmGraOpciones& d = fFlujos();
+    QApplication::processEvents();
+    GraOpcionesGrafico& g = *d.paginaGrafico;
+    enum class Modo { Intro, Cerrar, Esc };
+    int n = 0;
+    const auto pTeclearEn = [&](QLineEdit* caja, const QString& teclas) {
+        if (!d.isVisible()) {
+            pMostrarGraOpciones();
+            QApplication::processEvents();
+        }
+        d.SSTab1->setCurrentWidget(&g);
+        // Shown again, the offscreen platform makes it active only when asked.
+        QApplication::setActiveWindow(&d);
+        caja->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(caja->hasFocus());
+        caja->selectAll();
+        QTest::keyClicks(caja, teclas);
+    };
+    for (QLineEdit* caja : {g.tbPlotMaxX, g.tbAltoArea})
+        for (Modo modo : {Modo::Intro, Modo::Cerrar, Modo::Esc}) {
+            SCOPED_TRACE(caja->objectName().toStdString() + " way " + std::to_string(static_cast<int>(modo)));
+            const bool borde = caja == g.tbPlotMaxX;
+            // Heights in whole pixels, as the panel keeps them.
+            const std::int32_t valor = (borde ? fLimitesBordeTrazado().minimo + 1000 : 3000) + 150 * n++;
+            pTeclearEn(caja, QString::number(valor));
+            if (modo == Modo::Intro) QTest::keyClick(caja, Qt::Key_Return);
+            if (modo == Modo::Cerrar) QTest::mouseClick(d.cbtCancelar, Qt::LeftButton);
+            if (modo == Modo::Esc) QTest::keyClick(caja, Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_EQ(borde ? MSChart1.rectanguloTrazado.derecha : gPanelGrafico.alto, valor);
+            EXPECT_EQ(d.isVisible(), modo == Modo::Intro);
+            EXPECT_TRUE(interaccion.mostrados.empty());
+        }
+    for (Modo modo : {Modo::Cerrar, Modo::Esc}) {
+        const std::int32_t antes = MSChart1.rectanguloTrazado.derecha;
+        pTeclearEn(g.tbPlotMaxX, QString::number(fLimitesBordeTrazado().maximo + 1));
+        interaccion.pLimpiar();
+        if (modo == Modo::Cerrar) QTest::mouseClick(d.cbtCancelar, Qt::LeftButton);
+        else QTest::keyClick(g.tbPlotMaxX, Qt::Key_Escape);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(MSChart1.rectanguloTrazado.derecha, antes);
+        EXPECT_EQ(g.tbPlotMaxX->text().trimmed().toInt(), antes);
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+        EXPECT_TRUE(g.tbPlotMaxX->hasFocus());
+    }
+}
+
+// Whatever a scale field shows is applied, or refused with a message and the field
+// set back: a text dropped on it, a minus pasted (a negative minimum of the Y axis; a
+// negative count of divisions refused), an end year that rounds to 0.
+TEST_F(GraOpcionesPrueba, CamposDeEscalaAplicanLoQueMuestran) {
+    frmGraOpciones& d = fFlujos();
+    d.SSTab1->setCurrentIndex(frmGraOpciones::kEjes);
+    GraOpcionesEjes& ejes = *d.paginaEjes;
+    QApplication::processEvents();
+    const auto pFuera = [&] {
+        d.activateWindow();
+        ejes.cbEje->setFocus();
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    };
+    const auto soltar = [&](QLineEdit* e, const QString& t) {
+        pFuera();
+        ASSERT_FALSE(e->hasFocus());
+        e->clear();
+        QMimeData datos;
+        datos.setText(t);
+        QDragEnterEvent entra(QPoint(e->width() - 1, 1), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(e, &entra);
+        QDropEvent suelta(QPointF(e->width() - 1, 1), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(e, &suelta);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    };
+    const auto pegar = [&](QLineEdit* e, const QString& t) {
+        d.activateWindow();
+        e->setFocus();
+        QApplication::processEvents();
+        QApplication::clipboard()->setText(t);
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        pFuera();
+    };
+    // The Y axis with a scale of its own.
+    ejes.cbEje->setCurrentIndex(1);
+    ejes.chbEscala[0]->setChecked(true);
+    ejes.chbEscala[1]->setChecked(false);
+    const auto& v = MSChart1.ejes[1].escalaValores;
+    soltar(ejes.tbEscala[0], "25");
+    EXPECT_EQ(v.minimo, 25);
+    soltar(ejes.tbEscala[3], "4");
+    EXPECT_EQ(v.divisionMenor, 4);
+    pegar(ejes.tbEscala[0], "-5");
+    EXPECT_EQ(v.minimo, -5);
+    EXPECT_EQ(ejes.tbEscala[0]->text(), "-5");
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    for (const char* t : {"-3", "2,5"}) {
+        SCOPED_TRACE(t);
+        const QString antes = ejes.tbEscala[2]->text();
+        const std::int16_t division = v.divisionMayor;
+        interaccion.pLimpiar();
+        pegar(ejes.tbEscala[2], t);
+        EXPECT_EQ(v.divisionMayor, division);
+        EXPECT_EQ(ejes.tbEscala[2]->text(), antes);
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+    }
+    // The X axis: a dropped end year sets the window; one that rounds to 0 is refused.
+    ejes.cbEje->setCurrentIndex(0);
+    ejes.chbEscala[0]->setChecked(true);
+    ejes.chbEscala[1]->setChecked(false);
+    QApplication::processEvents();
+    ASSERT_EQ(gAnioInicialGrafico, 0);
+    soltar(ejes.tbEscala[1], "2");
+    EXPECT_EQ(gAnioFinalGrafico, 2);
+    for (const char* t : {",5", "0,045", "0,125"}) {
+        SCOPED_TRACE(t);
+        interaccion.pLimpiar();
+        QLineEdit* fin = ejes.tbEscala[1];
+        d.activateWindow();
+        fin->setFocus();
+        QApplication::processEvents();
+        fin->selectAll();
+        QTest::keyClicks(fin, t);
+        QTest::keyClick(fin, Qt::Key_Return);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        EXPECT_EQ(gAnioFinalGrafico, 2);
+        EXPECT_EQ(fin->text(), "2");
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(2830, {"0"}));
+        EXPECT_TRUE(fin->hasFocus());
     }
 }
 

@@ -178,7 +178,7 @@ TEST_F(PaginasGraOpciones, LoPegadoEnLasCajasDeNumerosSeLeePorSuCampo) {
     };
     const Caso casos[] = {{2, true, "4,500", 4500, "4500"},   {1, true, "4,500", 3000, " 3000"},
                           {2, false, "6,500", 6500, "6500"},  {1, false, "6,500", 7000, " 7000"},
-                          {3, true, "-5", 3000, " 3000"},     {2, false, "1e3", 1000, "1000"}};
+                          {3, true, "-5", 3000, " 3000"},     {2, false, "5e3", 5000, "5000"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.pegado) + " language " + std::to_string(c.idioma));
         gIdioma = static_cast<std::int16_t>(c.idioma);
@@ -199,6 +199,56 @@ TEST_F(PaginasGraOpciones, LoPegadoEnLasCajasDeNumerosSeLeePorSuCampo) {
         EXPECT_EQ(caja->text(), c.queda);
         EXPECT_EQ(interaccion.mostrados.size(), std::string(c.queda).starts_with(" ") ? 1u : 0u);
         if (!interaccion.mostrados.empty()) {
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+        }
+    }
+    gIdioma = 1;
+}
+
+// The plot edge is the number its box shows, or that number is refused with the
+// number message and the box shows the edge from before: a fraction, a number that
+// leaves the plot less than half the chart or lies past it ("007" is 7, "2.5" typed is
+// 25), pasted or typed, never becomes another edge in silence.
+TEST_F(PaginasGraOpciones, BordeDelTrazadoNuncaCambiaEnSilencio) {
+    GraOpcionesGrafico& p = fGrafico();
+    struct Caso {
+        int idioma;
+        bool pegado;  // else typed key by key
+        const char* texto;
+        std::int32_t borde;  // the edge afterwards
+        const char* queda;   // what the box shows
+    };
+    const Caso casos[] = {{1, true, ",5", 7000, " 7000"},    {2, true, "2.5", 7000, " 7000"},
+                          {2, true, "5e3", 5000, "5000"},    {1, true, "007", 7000, " 7000"},
+                          {2, true, "1e3", 7000, " 7000"},   {1, true, "4499", 7000, " 7000"},
+                          {1, true, "4500", 4500, "4500"},   {1, true, "9001", 7000, " 7000"},
+                          {1, true, "9000", 9000, "9000"},   {1, false, "2.5", 7000, " 7000"},
+                          {2, false, "5e3", 7000, " 7000"},  {1, false, "6500", 6500, "6500"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + (c.pegado ? " pasted" : " typed") + " language " +
+                     std::to_string(c.idioma));
+        gIdioma = static_cast<std::int16_t>(c.idioma);
+        MSChart1.ancho = 9000;
+        MSChart1.rectanguloTrazado.izquierda = 500;
+        MSChart1.rectanguloTrazado.derecha = 7000;
+        for (int paso = 1; paso <= 9; ++paso) p.pActivar(paso);
+        QLineEdit* caja = p.tbPlotMaxX;
+        interaccion.mostrados.clear();
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(caja, &entra);
+        caja->selectAll();
+        if (c.pegado) {
+            QApplication::clipboard()->setText(c.texto);
+            caja->paste();
+        } else {
+            for (QChar ch : QString(c.texto)) pTeclear(caja, Qt::Key_0, QString(ch));
+        }
+        pSalir(caja);
+        EXPECT_EQ(MSChart1.rectanguloTrazado.derecha, c.borde);
+        EXPECT_EQ(caja->text(), c.queda);
+        const bool rehusado = std::string(c.queda).starts_with(" ");
+        ASSERT_EQ(interaccion.mostrados.size(), rehusado ? 1u : 0u);
+        if (rehusado) {
             EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
         }
     }
@@ -253,21 +303,25 @@ TEST_F(PaginasGraOpciones, CajasDeNumerosYColorDeFondo) {
     pDejar(p.tbAltoArea, "100");
     EXPECT_EQ(p.tbAltoArea->text(), "100");
     EXPECT_EQ(gPanelGrafico.alto, 2332);
-    // The plot edge stays inside the chart.
+    // The plot edge stays inside the chart: an edge past it is refused with the
+    // number message, the box showing the edge from before.
     pDejar(p.tbPlotMaxX, "6000");
     EXPECT_EQ(MSChart1.rectanguloTrazado.derecha, 6000);
     EXPECT_EQ(MSChart1.leyenda.rectangulo.izquierda, 6050);
+    interaccion.mostrados.clear();
     pDejar(p.tbPlotMaxX, "99999");
-    EXPECT_EQ(MSChart1.rectanguloTrazado.derecha, 9000);
-    EXPECT_EQ(p.tbPlotMaxX->text(), " 9000");
+    EXPECT_EQ(MSChart1.rectanguloTrazado.derecha, 6000);
+    EXPECT_EQ(p.tbPlotMaxX->text(), "6000");
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
     // Leaving the box applies it, changed or not: the legend goes back beside the
-    // plot. Enter applies nothing.
+    // plot. Enter applies it too.
     MSChart1.leyenda.rectangulo.izquierda = 100;
     pSalir(p.tbPlotMaxX);
-    EXPECT_EQ(MSChart1.leyenda.rectangulo.izquierda, 9050);
+    EXPECT_EQ(MSChart1.leyenda.rectangulo.izquierda, 6050);
     p.tbPlotMaxX->setText("8000");
     pTeclear(p.tbPlotMaxX, Qt::Key_Return, "\r");
-    EXPECT_EQ(MSChart1.rectanguloTrazado.derecha, 9000);
+    EXPECT_EQ(MSChart1.rectanguloTrazado.derecha, 8000);
     // Background: a chosen colour reaches the chart; a cancel changes nothing.
     interaccion.colores.push_back(0x0000FF);
     p.cbColorFondo->showPopup();
