@@ -246,7 +246,8 @@ void frmToma::pCargarRegistro(std::int16_t n) {
     // An intake that no line draws (its row lost from the drawing, or the intake a
     // conversion gave a demand without an intake line) loads and stores its own
     // entry all the same; the label, the colour and the start node of the line shown
-    // before are not its, and its elevation box follows its own node.
+    // before are not its: it shows no colour, and its elevation box follows its own
+    // node by the rule of a drawn one.
     const long linea = existente ? fLineaEnListaDeNombres(form.CBnombre.indice) : 0;
     if (existente && linea == 0) gNroElemActual = gItemActual = 0;
     pCargarSegunModo(kTransferenciaToma, n, form);
@@ -255,6 +256,11 @@ void frmToma::pCargarRegistro(std::int16_t n) {
     form.ChBnombre.habilitada = linea != 0;
     CBcolor->setEnabled(linea != 0);
     if (linea != 0) pCotaTomaPorNudo(form, linea <= gNumLineasDibujo ? gMzInciLineasDibujo(1, linea) : 0, false);
+    else pCotaTomaSegunEmbalse(form, form.TBcotaToma.habilitada, false);
+    if (linea == 0) {
+        pMostrarColor(kSinColor);
+        return;
+    }
     const long i = gItemActual;
     const std::int32_t propio = (i >= 1 && i <= gColorLinea.ultimo()) ? gColorLinea[i] : -1;
     pMostrarColor(propio != -1 ? propio : fColorDeClase());

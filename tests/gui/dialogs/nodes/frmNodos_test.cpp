@@ -31,6 +31,7 @@
 #include "core/scheme/trazado.h"
 #include "gui/base/grilla.h"
 #include "gui/dialogs/common/prueba_dialogos.h"
+#include "support/teclas_qt.h"
 
 namespace velk::prueba {
 namespace {
@@ -318,6 +319,37 @@ TEST_F(PruebaNodos, AcuiferoNuevoEmpiezaEnDeposito) {
         EXPECT_FALSE(d.TBvolIni[0]->isEnabled());
         d.CBcancelar->click();
     }));
+}
+
+// The read-only alfa boxes of "3 niveles" show what its "Alfa" row holds: after a
+// single cell's alfa, an empty row empties them, and a month typed into the row shows
+// there as soon as its cell is left.
+TEST_F(PruebaNodos, AlfasDeTresNivelesSiguenSuTabla) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    gAcuiferos[1].tipo = 2;
+    gAcuiferos[1].alfa = 0.035;
+    frmAcuifero& d = fFrmAcuifero();
+    EXPECT_FALSE(fEditar(&d, 7, 1, [&] {
+        EXPECT_EQ(d.TBalfa[0]->text(), "0.0350");
+        if (!d.frParametrosAcu->isVisible()) d.Cpropiedades->click();
+        d.CBtipoAcuifero->setCurrentIndex(3);
+        d.CBtipoAcuifero_Click(3);
+        Grilla& g = *d.MSFlexGrid1;
+        ASSERT_EQ(g.TextMatrix(1, 1), "");
+        EXPECT_FALSE(d.TBalfa[0]->isEnabled());
+        EXPECT_EQ(d.TBalfa[0]->text(), "");
+        EXPECT_EQ(d.TBalfa[1]->text(), "");
+        g.setCurrentCell(1, 2);
+        g.pFijarRow(1);
+        g.pFijarCol(2);
+        g.setFocus();
+        pTeclas(&g, "0.04\r");
+        EXPECT_EQ(d.TBalfa[0]->text(), "");
+        EXPECT_EQ(d.TBalfa[1]->text(), "0.0400");
+        pEscape(&d);
+    }));
+    EXPECT_EQ(gAcuiferos[1].tipo, 2);
 }
 
 TEST_F(PruebaNodos, HablanLosTresIdiomas) {
