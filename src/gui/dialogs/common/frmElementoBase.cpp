@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
@@ -216,8 +217,14 @@ bool frmElementoBase::fMostrarExistente(long indice, std::int16_t posicion) {
 void frmElementoBase::pFijarTamano() {
     // Before each showing: a fixed border of the size its parts need. The case's mode
     // decides which parts show, and a case converted to the other mode keeps the
-    // dialog, so the size is taken again.
+    // dialog, so the size is taken again. Every part is measured anew first: a part
+    // shown or hidden since (a kind's grid and its frame) keeps, until it is told to
+    // measure again, the size it had when last measured, and the dialog then cut its
+    // last row at the frame.
     tamanoFijo_ = true;
+    for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layout()->invalidate();
     layout()->activate();
     setFixedSize(sizeHint());
 }

@@ -231,8 +231,8 @@ protected:
     void pConCeldas(int i, const std::function<void(CeldasGrilla&)>& f);
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-    // Fixes the dialog's size to its layout's; done once, before it first shows
-    // (the showings call it).
+    // Fixes the dialog's size to the size its shown parts need, measured anew: before
+    // every showing, and when a choice shows or hides parts of it.
     void pFijarTamano();
     // The dialog opens centred on the screen the first time, not over the window it
     // belongs to (set by the dialog's constructor).

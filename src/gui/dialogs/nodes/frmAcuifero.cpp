@@ -1,7 +1,6 @@
 #include "gui/dialogs/nodes/frmAcuifero.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -158,11 +157,7 @@ frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero")
         pAjustarGrillaAlContenido(*MSFlexGrid1);
         Carchivo->setEnabled(form.archivoHabilitado);
         LarchAporta->setVisible(form.etiquetaArchivoVisible);
-        // The nested layouts first take in what was shown or hidden.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        layout()->invalidate();
-        layout()->activate();
-        setFixedSize(sizeHint());
+        pFijarTamano();
     });
 
     for (QLineEdit* c : {TBvolIni[0], TBvolIni[1], TBvolIni[2], TBalfa[0], TBalfa[1], TBvolUmbral})

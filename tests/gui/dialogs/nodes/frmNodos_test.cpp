@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/app/aplicacion.h"
 #include "core/app/programas.h"
@@ -350,6 +352,43 @@ TEST_F(PruebaNodos, AlfasDeTresNivelesSiguenSuTabla) {
         pEscape(&d);
     }));
     EXPECT_EQ(gAcuiferos[1].tipo, 2);
+}
+
+// Every kind chosen after every other, with the parameters shown: the dialog takes
+// the size of what the kind shows, and no part of it is cut at the frame it stands
+// in (the recharge row of "depósito" after "unicelular", whose grid is hidden).
+TEST_F(PruebaNodos, AcuiferoEnteroEnCadaTipo) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    frmAcuifero& d = fFrmAcuifero();
+    auto cortados = [&d] {
+        std::vector<std::string> c;
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            QWidget* p = w->parentWidget();
+            if (!w->isVisible() || w->isWindow() || !p) continue;
+            if (!p->rect().contains(w->geometry())) c.push_back(w->objectName().toStdString());
+        }
+        return c;
+    };
+    EXPECT_FALSE(fEditar(&d, 7, 1, [&] {
+        if (!d.frParametrosAcu->isVisible()) d.Cpropiedades->click();
+        for (int desde = 0; desde < 5; ++desde)
+            for (int hacia = 0; hacia < 5; ++hacia) {
+                if (desde == hacia) continue;
+                for (int tipo : {desde, hacia}) {
+                    d.CBtipoAcuifero->setCurrentIndex(tipo);
+                    d.CBtipoAcuifero_Click(tipo);
+                    QApplication::processEvents();
+                }
+                SCOPED_TRACE(std::to_string(desde) + " -> " + std::to_string(hacia));
+                EXPECT_EQ(d.size(), d.sizeHint());
+                EXPECT_EQ(cortados(), std::vector<std::string>{});
+                if (hacia == 0) {
+                    EXPECT_TRUE(d.frVolumen->rect().contains(d.MSFlexGrid1->geometry()));
+                }
+            }
+        pEscape(&d);
+    }));
 }
 
 TEST_F(PruebaNodos, HablanLosTresIdiomas) {
