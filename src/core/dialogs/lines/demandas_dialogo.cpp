@@ -163,6 +163,10 @@ void pCotaTomaPorNudo(FormToma& f, long nudo, bool nueva) {
         const long m = gNroNudoEnClase[nudo];
         embalse = m >= 1 && m <= gTipoNudoRed.ultimo2() && gTipoNudoRed(0, m) == 2;
     }
+    pCotaTomaSegunEmbalse(f, embalse, nueva);
+}
+
+void pCotaTomaSegunEmbalse(FormToma& f, bool embalse, bool nueva) {
     f.TBcotaToma.habilitada = embalse;
     if (!embalse) f.TBcotaToma.pCargarTexto("");
     else if (nueva && f.TBcotaToma.texto.empty()) f.TBcotaToma.pCargar(0, "0");

@@ -94,6 +94,9 @@ void pNuevaToma(FormToma& f);
 // The elevation box by the drawn start node `nudo` of the intake's line: enabled at
 // a reservoir ("0" when a new intake's box is empty), else disabled and empty.
 void pCotaTomaPorNudo(FormToma& f, long nudo, bool nueva);
+// The same rule when the intake starts at a reservoir (`embalse`) or not: an intake
+// that no line draws follows its own node, as its transfer found it.
+void pCotaTomaSegunEmbalse(FormToma& f, bool embalse, bool nueva);
 // The intake names as the demand records hold them, demand by demand: the intake
 // dialog's name list, position p (from 0) naming the intake at place p + 1 of
 // `fTomaEnOrden`.

@@ -127,6 +127,17 @@ void pElegirTipoAcuifero(FormAcuifero& f, int pos) {
         f.MSFlexGrid1.pFijarTexto(1, 0, d->titulo1);
         f.MSFlexGrid1.pFijarTexto(2, 0, d->titulo2);
     }
+    pAlfasDeTabla(f, f.MSFlexGrid1);
+}
+
+void pAlfasDeTabla(FormAcuifero& f, const CeldasGrilla& g) {
+    if (f.codigo != 11) return;
+    for (int i = 0; i < 2; ++i) {
+        CajaTexto& c = f.TBalfa[static_cast<std::size_t>(i)];
+        const int col = i + 1;
+        if (col > fPeriodos() || col >= g.fCols() || g.fTexto(1, col).empty()) c.pCargarTexto("");
+        else pCargarAlfa(c, g.fValor(1, col));
+    }
 }
 
 void pAlternarParametros(FormAcuifero& f) { f.parametrosVisibles = !f.parametrosVisibles; }
@@ -223,8 +234,7 @@ void pFISaFormAcuifero(std::int16_t n, FormAcuifero& f) {
             case 11:
                 pCargarFila(f, 1, q.alfaEvaporacionMes);
                 pCargarFila(f, 2, q.recargaHistoricaMes);
-                pCargarAlfa(f.TBalfa[0], q.alfaEvaporacionMes[1]);
-                pCargarAlfa(f.TBalfa[1], q.alfaEvaporacionMes[2]);
+                pAlfasDeTabla(f, f.MSFlexGrid1);
                 for (int i = 0; i < 3; ++i) f.TBvolIni[static_cast<std::size_t>(i)].pCargar(q.volInicialNiveles[i + 1]);
                 break;
             default:

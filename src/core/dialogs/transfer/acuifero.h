@@ -94,6 +94,10 @@ std::string fRutaArchivoAcuifero(const std::string& archivo);
 // The file label: text 646, a blank and the data file as stored (its name when it
 // lies in the case folder, else its full path).
 std::string fEtiquetaAcuifero(const std::string& archivoDatos);
+// The alfa boxes of "3 niveles", which take no typing, show what its table's "Alfa"
+// row `g` holds for the first two months (an empty cell, an empty box); other kinds
+// keep their boxes.
+void pAlfasDeTabla(FormAcuifero& f, const CeldasGrilla& g);
 // Every parameter read-only (an optimisation case) or editable.
 void pSoloLecturaAcuifero(FormAcuifero& f, bool soloLectura);
 // The defaults of a new aquifer: "depósito", data on screen, no file.

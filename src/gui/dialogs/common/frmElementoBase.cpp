@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
@@ -216,8 +217,14 @@ bool frmElementoBase::fMostrarExistente(long indice, std::int16_t posicion) {
 void frmElementoBase::pFijarTamano() {
     // Before each showing: a fixed border of the size its parts need. The case's mode
     // decides which parts show, and a case converted to the other mode keeps the
-    // dialog, so the size is taken again.
+    // dialog, so the size is taken again. Every part is measured anew first: a part
+    // shown or hidden since (a kind's grid and its frame) keeps, until it is told to
+    // measure again, the size it had when last measured, and the dialog then cut its
+    // last row at the frame.
     tamanoFijo_ = true;
+    for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layout()->invalidate();
     layout()->activate();
     setFixedSize(sizeHint());
 }
@@ -242,6 +249,7 @@ void frmElementoBase::Form_Activate() {
     pDisponerSegunModo();
     pLlenarListasRelacionadas();
     FormElemento& f = fForm();
+    if (clase_ && clase_->tipoDibujo == 1) f.ChBnombre.habilitada = true;
     if (gModoDialogo != "Agregar") {
         const int recordado = f.CBnombre.indice;
         f.CBnombre.items = fNombresClase();
@@ -276,7 +284,14 @@ void frmElementoBase::pElegir(int indice) {
     const int n = gModoDialogo != "Agregar" ? fNumeroEnLista(indice) : indice;
     if (n <= 0 || f.CBnombre.indice < 0) return;
     const auto numero = static_cast<std::int16_t>(n);
-    pFijarElementoActual(fDibujadoDe(numero, indice));
+    // A line element that no line draws (its row lost from the drawing, its record
+    // kept) is shown with no drawn item: the label, "Visible" flag and colour of the
+    // line shown before are not its, and "Aceptar" writes no line's label.
+    const long dibujado = fDibujadoDe(numero, indice);
+    const bool linea = clase_ && clase_->tipoDibujo == 1;
+    if (linea && gModoDialogo != "Agregar" && dibujado == 0) gNroElemActual = gItemActual = 0;
+    else pFijarElementoActual(dibujado);
+    if (linea) f.ChBnombre.habilitada = fConLinea();
     pCargarRegistro(numero);
     numero_ = numero;
     posicion_ = indice;
@@ -286,6 +301,8 @@ void frmElementoBase::pElegir(int indice) {
     std::int16_t buscado = numero;
     if (gFrmOrugc && codigo != 0) gFrmOrugc->pBuscarElem(codigo, buscado);
 }
+
+bool frmElementoBase::fConLinea() { return gModoDialogo == "Agregar" || gItemActual != 0; }
 
 void frmElementoBase::CBnombre_Click(int indice) {
     pLeerForm();

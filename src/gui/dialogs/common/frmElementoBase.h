@@ -231,9 +231,12 @@ protected:
     void pConCeldas(int i, const std::function<void(CeldasGrilla&)>& f);
 
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-    // Fixes the dialog's size to its layout's; done once, before it first shows
-    // (the showings call it).
+    // Fixes the dialog's size to the size its shown parts need, measured anew: before
+    // every showing, and when a choice shows or hides parts of it.
     void pFijarTamano();
+    // Whether the element shown has its drawn item (a new one has; a line element that
+    // no line draws has none: no label, "Visible" flag or colour of its own).
+    static bool fConLinea();
     // The dialog opens centred on the screen the first time, not over the window it
     // belongs to (set by the dialog's constructor).
     void pCentrarEnPantalla() { enPantalla_ = true; }

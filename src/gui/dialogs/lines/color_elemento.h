@@ -52,7 +52,14 @@ inline std::optional<std::int32_t> fElegirColorElemento(std::int32_t guardado, s
     return color;
 }
 
+// The sample of an element that has no colour of its own to show (no drawn line).
+inline constexpr std::int32_t kSinColor = -1;
+
+// The sample painted in `color`; `kSinColor` leaves it empty, the dialog's own
+// background inside its frame.
 inline void pPintarMuestraColor(QLabel* muestra, std::int32_t color) {
+    muestra->setAutoFillBackground(color != kSinColor);
+    if (color == kSinColor) return;
     QPalette p = muestra->palette();
     p.setColor(QPalette::Window, QColor(fRojo(color), fVerde(color), fAzul(color)));
     muestra->setPalette(p);

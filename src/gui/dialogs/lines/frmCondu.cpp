@@ -529,7 +529,11 @@ void frmCondu::pCargarRegistro(std::int16_t n) {
         if (l >= 1 && l <= gNumLineasDibujo) pCotasPorNudos(form, gMzInciLineasDibujo(1, l), gMzInciLineasDibujo(2, l));
     }
     activando_ = false;
-    if (gModoDialogo != "Agregar" || !DatosPegados) {
+    // A conduit that no line draws has no colour of its own to show or change.
+    CBcolor->setEnabled(fConLinea());
+    if (!fConLinea()) {
+        pMostrarColor(kSinColor);
+    } else if (gModoDialogo != "Agregar" || !DatosPegados) {
         const long l = gItemActual;
         const std::int32_t propio = (l >= 1 && l <= gColorLinea.ultimo()) ? gColorLinea[l] : -1;
         pMostrarColor(propio != -1 ? propio : fColorDeClase());
@@ -554,6 +558,7 @@ bool frmCondu::fControlesPropios() {
 void frmCondu::pDisponerSegunModo() {
     activando_ = true;
     ColorCambiado = 0;
+    CBcolor->setEnabled(true);
     DatosPegados = 0;
     if (gModoDialogo == "Agregar" && (gPegando != 0 || fCopiaDe() != 0)) DatosPegados = -1;
     setWindowTitle(QStringLiteral("  ") + fTextoQt(700) + QString::number(gTipoConduEditada));

@@ -243,20 +243,22 @@ long frmToma::fDibujadoDe(std::int16_t, int indice) const { return fLineaEnLista
 
 void frmToma::pCargarRegistro(std::int16_t n) {
     const bool existente = gModoDialogo != "Agregar";
-    // An intake that no line draws (its row lost from the drawing, or the intake a
-    // conversion gave a demand without an intake line) loads and stores its own
-    // entry all the same; the label, the colour and the start node of the line shown
-    // before are not its, and its elevation box follows its own node.
-    const long linea = existente ? fLineaEnListaDeNombres(form.CBnombre.indice) : 0;
-    if (existente && linea == 0) gNroElemActual = gItemActual = 0;
     pCargarSegunModo(kTransferenciaToma, n, form);
     if (!existente) return;
     RetornoTocado = 1;
-    form.ChBnombre.habilitada = linea != 0;
-    CBcolor->setEnabled(linea != 0);
-    if (linea != 0) pCotaTomaPorNudo(form, linea <= gNumLineasDibujo ? gMzInciLineasDibujo(1, linea) : 0, false);
-    const long i = gItemActual;
-    const std::int32_t propio = (i >= 1 && i <= gColorLinea.ultimo()) ? gColorLinea[i] : -1;
+    // An intake that no line draws (its row lost from the drawing, or the intake a
+    // conversion gave a demand without an intake line) loads and stores its own
+    // entry all the same, with no drawn item (the frame's choice): it shows no
+    // colour, and its elevation box follows its own node by the rule of a drawn one.
+    const long linea = gItemActual;
+    CBcolor->setEnabled(fConLinea());
+    if (!fConLinea()) {
+        pCotaTomaSegunEmbalse(form, form.TBcotaToma.habilitada, false);
+        pMostrarColor(kSinColor);
+        return;
+    }
+    pCotaTomaPorNudo(form, linea <= gNumLineasDibujo ? gMzInciLineasDibujo(1, linea) : 0, false);
+    const std::int32_t propio = (linea >= 1 && linea <= gColorLinea.ultimo()) ? gColorLinea[linea] : -1;
     pMostrarColor(propio != -1 ? propio : fColorDeClase());
 }
 
@@ -283,7 +285,6 @@ bool frmToma::fControlesPropios() {
 void frmToma::pDisponerSegunModo() {
     ColorCambiado = 0;
     RetornoTocado = 0;
-    form.ChBnombre.habilitada = true;
     CBcolor->setEnabled(true);
     SSTab1->setTabEnabled(2, gOpRiesgo != 0);
     if (!SSTab1->isTabEnabled(SSTab1->currentIndex())) SSTab1->setCurrentIndex(0);

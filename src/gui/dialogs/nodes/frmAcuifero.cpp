@@ -1,7 +1,6 @@
 #include "gui/dialogs/nodes/frmAcuifero.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -132,7 +131,14 @@ frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero")
     pEnlazar(LarchAporta, &form.LarchAporta);
     // The monthly rows (recharge, gauged volume, the three levels' alfa and recharge)
     // are kept with three decimals.
-    pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, false, 1, false).decimalesFila = [](int) { return 3; };
+    EditorCeldas& e = pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, false, 1, false);
+    e.decimalesFila = [](int) { return 3; };
+    // The alfa boxes of "3 niveles" follow its table's "Alfa" row.
+    e.alSalir = [this] {
+        if (form.codigo != 11) return;
+        pConCeldas(0, [this](CeldasGrilla& g) { pAlfasDeTabla(form, g); });
+        for (std::size_t i = 0; i < 2; ++i) TBalfa[i]->setText(fQ(form.TBalfa[i].texto));
+    };
     // What the layout of the kind shows, and the dialog's size with it.
     pEnlazar(frParametrosAcu, [this] {
         Cpropiedades->setEnabled(form.propiedadesHabilitado);
@@ -151,11 +157,7 @@ frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero")
         pAjustarGrillaAlContenido(*MSFlexGrid1);
         Carchivo->setEnabled(form.archivoHabilitado);
         LarchAporta->setVisible(form.etiquetaArchivoVisible);
-        // The nested layouts first take in what was shown or hidden.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        layout()->invalidate();
-        layout()->activate();
-        setFixedSize(sizeHint());
+        pFijarTamano();
     });
 
     for (QLineEdit* c : {TBvolIni[0], TBvolIni[1], TBvolIni[2], TBalfa[0], TBalfa[1], TBvolUmbral})

@@ -147,6 +147,46 @@ TEST_F(PruebaAcuifero, ControlDeBombeosYTresNiveles) {
     EXPECT_EQ(gAcuiferos[1].volInicialNiveles, antes.volInicialNiveles);
 }
 
+// The alfa boxes of "3 niveles" show what its "Alfa" row holds, whatever the boxes
+// held for the aquifer or kind shown before: a single cell's alfa switched to the
+// three levels, an empty row, a row filled cell by cell, a loaded aquifer.
+TEST_F(PruebaAcuifero, AlfasDeTresNivelesSonLosDeSuTabla) {
+    tAcuifero& q = gAcuiferos[1];
+    q.tipo = 2;
+    q.alfa = 0.035;
+    pFISaFormAcuifero(1, form);
+    ASSERT_EQ(form.TBalfa[0].texto, "0.0350");
+    for (int c = 1; c <= 12; ++c) form.MSFlexGrid1.pFijarTexto(1, c, "");
+    pElegirTipoAcuifero(form, 3);
+    EXPECT_EQ(form.TBalfa[0].texto, "");
+    EXPECT_EQ(form.TBalfa[1].texto, "");
+    // A cell typed into: the box follows when the cell is left.
+    form.MSFlexGrid1.pFijarValor(1, 2, 0.0125, "0.0125");
+    pAlfasDeTabla(form, form.MSFlexGrid1);
+    EXPECT_EQ(form.TBalfa[0].texto, "");
+    EXPECT_EQ(form.TBalfa[1].texto, "0.0125");
+    form.MSFlexGrid1.pFijarTexto(1, 1, "0.2");
+    pAlfasDeTabla(form, form.MSFlexGrid1);
+    EXPECT_EQ(form.TBalfa[0].texto, "0.2000");
+    // Another kind keeps its own boxes.
+    pElegirTipoAcuifero(form, 1);
+    form.TBalfa[0].texto = "0.5";
+    pAlfasDeTabla(form, form.MSFlexGrid1);
+    EXPECT_EQ(form.TBalfa[0].texto, "0.5");
+
+    // Loaded: the first two months of the table, shown with four decimals.
+    q.tipo = 11;
+    for (int i = 1; i <= 12; ++i) q.alfaEvaporacionMes[i] = 0.05 * i;
+    q.alfa = 0.035;
+    pFISaFormAcuifero(1, form);
+    EXPECT_EQ(form.TBalfa[0].texto, "0.0500");
+    EXPECT_EQ(form.TBalfa[1].texto, "0.1000");
+    // Stored and loaded again, nothing moves.
+    const tAcuifero antes = q;
+    pFormAFISAcuifero(1, form);
+    EXPECT_EQ(gAcuiferos[1].alfaEvaporacionMes, antes.alfaEvaporacionMes);
+}
+
 TEST_F(PruebaAcuifero, CodigosSinTipoYArchivoPropio) {
     // An unknown code: its message, no kind shown, the code kept.
     gAcuiferos[1].tipo = 5;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -179,6 +180,42 @@ TEST_F(PruebaFrmCondu, ConduccionNuevaTrasUnaSinLinea) {
     EXPECT_EQ(gCondu1[2].nombre, bajo.nombre);
     EXPECT_EQ(gCondu1[2].volMaxMes, bajo.volMaxMes);
     EXPECT_EQ(gCondu1[1].nombre, "Canal Alto");
+}
+
+// The same case: "Canal Alto", chosen in the name list of "Río Bajo"'s line, loads
+// and stores its own record with no line of its own: no colour, no "Visible" flag,
+// and "Aceptar" leaves "Río Bajo"'s label, flag and colour as they were.
+TEST_F(PruebaFrmCondu, ConduccionSinLineaSinEtiquetaNiColorAjenos) {
+    const auto caso = fCopiarDemostracion(carpeta);
+    ASSERT_NO_FATAL_FAILURE(pQuitarLineaDibujada(caso / "Cuenca.rhs", "Canal Alto"));
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
+    const long l = fLinea(1, 2);
+    ASSERT_GT(l, 0);
+    const std::int32_t color = gColorLinea[l];
+    const std::int16_t visible = gEtiqLineaVisible[l];
+    EXPECT_TRUE(fEditar(l, [this] {
+        EXPECT_TRUE(d().CBcolor->isEnabled() && d().ChBnombre->isEnabled());
+        EXPECT_TRUE(d().Lcolor->autoFillBackground());
+        d().CBnombre->setCurrentIndex(0);
+        d().CBnombre_Click(0);
+        EXPECT_EQ(d().CBnombre->currentText(), "Canal Alto");
+        EXPECT_FALSE(d().CBcolor->isEnabled());
+        EXPECT_FALSE(d().ChBnombre->isEnabled());
+        EXPECT_FALSE(d().Lcolor->autoFillBackground());
+        d().MSFlexGrid1->pFijarTextMatrix(1, 4, "7");
+        d().CBaceptar->click();
+    }));
+    EXPECT_EQ(gCondu1[1].volMaxMes[4], 7);
+    EXPECT_EQ(gEtiqLineaTexto[l], "Río Bajo");
+    EXPECT_EQ(gEtiqLineaVisible[l], visible);
+    EXPECT_EQ(gColorLinea[l], color);
+    // Opened again on its own line, the colour and the flag are offered.
+    EXPECT_FALSE(fEditar(l, [this] {
+        EXPECT_EQ(d().CBnombre->currentText(), "Río Bajo");
+        EXPECT_TRUE(d().CBcolor->isEnabled() && d().ChBnombre->isEnabled());
+        EXPECT_TRUE(d().Lcolor->autoFillBackground());
+        d().CBcancelar->click();
+    }));
 }
 
 TEST_F(PruebaFrmCondu, CancelarNoCambiaNada) {

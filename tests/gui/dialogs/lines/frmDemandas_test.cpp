@@ -453,10 +453,28 @@ TEST_F(PruebaFrmDemandas, TomaSinLineaCargaYGuardaLaSuya) {
         EXPECT_EQ(d.fNumeroElemento(), fEntradaDeToma(1, 2));
         EXPECT_FALSE(d.CBcolor->isEnabled());
         EXPECT_FALSE(d.ChBnombre->isEnabled());
+        // It has no colour to show, and its elevation box follows its own node as a
+        // drawn intake's follows its line's: at a plain node, disabled and empty.
+        EXPECT_FALSE(d.Lcolor->autoFillBackground());
+        EXPECT_FALSE(d.TBcotaToma->isEnabled());
+        EXPECT_EQ(d.TBcotaToma->text(), "");
         // Back and forth: the intake with a line offers them again.
         d.CBnombre->setCurrentIndex(propia);
         d.CBnombre_Click(propia);
         EXPECT_TRUE(d.CBcolor->isEnabled() && d.ChBnombre->isEnabled());
+        EXPECT_TRUE(d.Lcolor->autoFillBackground());
+        // Starting at a reservoir's node, its elevation shows and takes typing.
+        tToma& azudLista = gTomas[fEntradaDeToma(1, 2)];
+        const tToma azudAntes = azudLista;
+        azudLista.nudoToma = gEmbalses[1].nudo;
+        azudLista.cotaToma = 512.5;
+        d.CBnombre->setCurrentIndex(azud);
+        d.CBnombre_Click(azud);
+        EXPECT_TRUE(d.TBcotaToma->isEnabled());
+        EXPECT_EQ(d.TBcotaToma->text(), "512.5");
+        azudLista = azudAntes;
+        d.CBnombre->setCurrentIndex(propia);
+        d.CBnombre_Click(propia);
         EXPECT_EQ(d.TBvolMaxAnual->text().toDouble(), villanueva.volAnual);
         d.CBnombre->setCurrentIndex(azud);
         d.CBnombre_Click(azud);

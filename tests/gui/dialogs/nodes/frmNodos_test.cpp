@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/app/aplicacion.h"
 #include "core/app/programas.h"
@@ -31,6 +33,7 @@
 #include "core/scheme/trazado.h"
 #include "gui/base/grilla.h"
 #include "gui/dialogs/common/prueba_dialogos.h"
+#include "support/teclas_qt.h"
 
 namespace velk::prueba {
 namespace {
@@ -317,6 +320,74 @@ TEST_F(PruebaNodos, AcuiferoNuevoEmpiezaEnDeposito) {
         EXPECT_FALSE(d.CBtipoAcuifero->isEnabled());
         EXPECT_FALSE(d.TBvolIni[0]->isEnabled());
         d.CBcancelar->click();
+    }));
+}
+
+// The read-only alfa boxes of "3 niveles" show what its "Alfa" row holds: after a
+// single cell's alfa, an empty row empties them, and a month typed into the row shows
+// there as soon as its cell is left.
+TEST_F(PruebaNodos, AlfasDeTresNivelesSiguenSuTabla) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    gAcuiferos[1].tipo = 2;
+    gAcuiferos[1].alfa = 0.035;
+    frmAcuifero& d = fFrmAcuifero();
+    EXPECT_FALSE(fEditar(&d, 7, 1, [&] {
+        EXPECT_EQ(d.TBalfa[0]->text(), "0.0350");
+        if (!d.frParametrosAcu->isVisible()) d.Cpropiedades->click();
+        d.CBtipoAcuifero->setCurrentIndex(3);
+        d.CBtipoAcuifero_Click(3);
+        Grilla& g = *d.MSFlexGrid1;
+        ASSERT_EQ(g.TextMatrix(1, 1), "");
+        EXPECT_FALSE(d.TBalfa[0]->isEnabled());
+        EXPECT_EQ(d.TBalfa[0]->text(), "");
+        EXPECT_EQ(d.TBalfa[1]->text(), "");
+        g.setCurrentCell(1, 2);
+        g.pFijarRow(1);
+        g.pFijarCol(2);
+        g.setFocus();
+        pTeclas(&g, "0.04\r");
+        EXPECT_EQ(d.TBalfa[0]->text(), "");
+        EXPECT_EQ(d.TBalfa[1]->text(), "0.0400");
+        pEscape(&d);
+    }));
+    EXPECT_EQ(gAcuiferos[1].tipo, 2);
+}
+
+// Every kind chosen after every other, with the parameters shown: the dialog takes
+// the size of what the kind shows, and no part of it is cut at the frame it stands
+// in (the recharge row of "depósito" after "unicelular", whose grid is hidden).
+TEST_F(PruebaNodos, AcuiferoEnteroEnCadaTipo) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    frmAcuifero& d = fFrmAcuifero();
+    auto cortados = [&d] {
+        std::vector<std::string> c;
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            QWidget* p = w->parentWidget();
+            if (!w->isVisible() || w->isWindow() || !p) continue;
+            if (!p->rect().contains(w->geometry())) c.push_back(w->objectName().toStdString());
+        }
+        return c;
+    };
+    EXPECT_FALSE(fEditar(&d, 7, 1, [&] {
+        if (!d.frParametrosAcu->isVisible()) d.Cpropiedades->click();
+        for (int desde = 0; desde < 5; ++desde)
+            for (int hacia = 0; hacia < 5; ++hacia) {
+                if (desde == hacia) continue;
+                for (int tipo : {desde, hacia}) {
+                    d.CBtipoAcuifero->setCurrentIndex(tipo);
+                    d.CBtipoAcuifero_Click(tipo);
+                    QApplication::processEvents();
+                }
+                SCOPED_TRACE(std::to_string(desde) + " -> " + std::to_string(hacia));
+                EXPECT_EQ(d.size(), d.sizeHint());
+                EXPECT_EQ(cortados(), std::vector<std::string>{});
+                if (hacia == 0) {
+                    EXPECT_TRUE(d.frVolumen->rect().contains(d.MSFlexGrid1->geometry()));
+                }
+            }
+        pEscape(&d);
     }));
 }
 
