@@ -72,6 +72,18 @@ ControlCampo fValidarPrioridad(const std::string& texto, const std::string& ante
     return c;
 }
 
+CampoNumero fCampoEnteroControlado(bool conSigno) {
+    CampoNumero c = fCampoDecimal(0, conSigno);
+    c.entero = true;
+    return c;
+}
+
+CampoNumero fCampoPrioridad() {
+    CampoNumero c = fCampoEnteroControlado(true);
+    c.maximo = 32767;
+    return c;
+}
+
 ControlCampo fValidarEnRango(const std::string& texto, double minimo, double maximo, int textoMensaje,
                              const std::string& reinicio) {
     const double v = fNumeroInicial(texto);

@@ -71,6 +71,12 @@ ControlCampo fValidarNoNegativo(const std::string& texto, int textoMensaje);
 // beyond the 16-bit field (above 32767), is refused (text 1362) and the previous text
 // put back, never rounded.
 ControlCampo fValidarPrioridad(const std::string& texto, const std::string& anterior);
+// The field of a box whose file keeps a whole number and whose own check bounds it,
+// with its own message: whole, with or without a sign, no bound of the field's.
+CampoNumero fCampoEnteroControlado(bool conSigno = false);
+// The field of a priority box: a whole number, as every file keeps it, taking a sign
+// so that the check above answers a negative one.
+CampoNumero fCampoPrioridad();
 // A value outside [minimo, maximo] is refused with the field's message and the box
 // takes `reinicio` (empty, or the maximum where the field says so).
 ControlCampo fValidarEnRango(const std::string& texto, double minimo, double maximo, int textoMensaje,

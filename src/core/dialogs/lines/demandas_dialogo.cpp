@@ -9,6 +9,7 @@
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/transfer/condu.h"
+#include "core/dialogs/common/marco.h"
 #include "core/dialogs/common/reglas.h"
 
 namespace velk {
@@ -41,9 +42,12 @@ ControlCampo ControlSucesivo::fUltimo() const {
 
 // ---------------------------------------------------------------- demands
 
+CampoNumero fCampoCriterioFallo() { return gModo == "Opti" ? fCampoDecimal(-1, true) : fCampoEnteroControlado(true); }
+
 ControlCampo fValidarCriterioFallo(const std::string& texto, int k, const std::string& anterior) {
-    // The simulation file keeps whole percentages: a fraction is refused, never rounded.
-    if (!fNumeroEntero(fNumeroInicial(texto))) return {MensajeCampo{1362}, anterior};
+    // The simulation file keeps whole percentages: a fraction is refused there, never
+    // rounded.
+    if (fCampoCriterioFallo().entero && !fNumeroEntero(fNumeroInicial(texto))) return {MensajeCampo{1362}, anterior};
     const double tope = kTopesCriteriosFallo.at(static_cast<std::size_t>(k));
     return fValidarEnRango(texto, 0, tope, 1551, "");
 }

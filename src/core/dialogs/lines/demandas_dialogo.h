@@ -42,8 +42,12 @@ struct ControlSucesivo {
 
 // The upper bound of failure criterion box k (0 to 5).
 inline constexpr std::array<double, 6> kTopesCriteriosFallo{100, 1200, 100, 100, 200, 1000};
-// Failure criterion box k: a whole number (a fraction: text 1362 and `anterior`
-// back), 0 to its bound (text 1551, the box emptied).
+// The field of a failure criterion box in the open case's mode: a whole number where
+// the simulation file keeps it whole, any fraction in an optimisation case, whose file
+// keeps it in general form; with a sign, which the check below answers.
+CampoNumero fCampoCriterioFallo();
+// Failure criterion box k: what its field keeps (a fraction in a simulation case:
+// text 1362 and `anterior` back), 0 to its bound (text 1551, the box emptied).
 ControlCampo fValidarCriterioFallo(const std::string& texto, int k, const std::string& anterior);
 // Risk level box k (0 to 3 supplied-volume levels, 4 to 7 their risks): 0 to 100
 // (text 1552), then not below the box before it nor above the box after it within

@@ -84,9 +84,9 @@ frmBombeo::frmBombeo(QWidget* padre) : frmElementoBase(padre, "frmBombeo") {
     for (QLineEdit* c : {TBumbralBombeo, TBvolMaxBombeo}) pDecimalesArchivo(c, [] { return 3; });
     // Their checks answer a negative number.
     for (QLineEdit* c : {TBumbralBombeo, TBvolMaxBombeo}) pNegativoAlControl(c);
-    pCampoNumero(TBprioridad, fCampoDecimal(-1, true), false);
+    pCampoNumero(TBprioridad, fCampoPrioridad(), false);
     pValidarAlSalir(TBprioridad, fValidarPrioridad);
-    pCampoNumero(TBfallo, fCampoDecimal(-1, true), false);
+    pCampoNumero(TBfallo, fCampoEnteroControlado(true), false);
     pValidarAlSalir(TBfallo, fValidarFalloBombeo);
     connect(CBpcBombeo, &QComboBox::activated, this, &frmBombeo::CBpcBombeo_Click);
 

@@ -354,7 +354,7 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
     MSFlexGrid2->installEventFilter(this);
 
     // ---- Keys and checks
-    pCampoNumero(TBprioridad, fCampoDecimal(-1, true), false);
+    pCampoNumero(TBprioridad, fCampoPrioridad(), false);
     pValidarAlSalir(TBprioridad, fValidarPrioridad);
     pCampoNumero(TBfallo, fCampoDecimal(-1, true), false);
     pValidarAlSalir(TBfallo, [](const std::string& t, const std::string&) { return fValidarFallo(t); });
@@ -404,7 +404,7 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
     for (QLineEdit* c : {TBfallo, TBlimiteAnual}) pNegativoAlControl(c);
     // The user's cost: "-", digits and one separator (backspace refused); read by the
     // typed-number rule and checked on leaving, where a fraction is refused.
-    pCampoNumero(TBcosteUsuario, fCampoDecimal(-1, true), false);
+    pCampoNumero(TBcosteUsuario, fCampoEntero16(-32768), false);
     pValidarAlSalir(TBcosteUsuario, fValidarCosteUsuario);
 
     // ---- Handlers

@@ -157,7 +157,7 @@ frmToma::frmToma(QWidget* padre) : frmElementoBase(padre, "frmToma") {
     pAgregarMultiplicar(TBmultiplicador, Cmultiplicar, 0, 1, 0, gPeriodosAnio);
 
     // ---- Keys and checks
-    pCampoNumero(TBprioridad, fCampoDecimal(-1, true), false);
+    pCampoNumero(TBprioridad, fCampoPrioridad(), false);
     pValidarAlSalir(TBprioridad, fValidarPrioridad);
     pCampoNumero(TBcoefRetorno);
     pValidarAlSalir(TBcoefRetorno,

@@ -270,7 +270,7 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
 
     // ---- Keys and checks
     for (int k = 0; k < 6; ++k) {
-        pCampoNumero(tbFallo[k], fCampoDecimal(-1, true), false);
+        pCampoNumero(tbFallo[k], fCampoCriterioFallo(), false);
         pValidarAlSalir(tbFallo[k], [k](const std::string& t, const std::string& anterior) {
             return fValidarCriterioFallo(t, k, anterior);
         });
@@ -281,7 +281,7 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
     pValidarAlSalir(TBumbralBombeo, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1419); });
     pCampoNumero(TBvolMaxBombeo);
     pValidarAlSalir(TBvolMaxBombeo, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1450); });
-    pCampoNumero(TBprioridad);
+    pCampoNumero(TBprioridad, fCampoPrioridad());
     pValidarAlSalir(TBprioridad, fValidarPrioridad);
     // Their checks answer a negative number (the pumping boxes take the minus key);
     // the volumes and coefficients take none.
@@ -315,7 +315,8 @@ frmUso::frmUso(QWidget* padre) : frmElementoBase(padre, "frmUso") {
         pNegativoAlControl(TBnivel[k]);
     }
     for (int k = 0; k < 8; ++k) {
-        pCampoNumero(TBniveles[k]);
+        // The risk file keeps whole levels.
+        pCampoNumero(TBniveles[k], fCampoEnteroControlado());
         connect(TBniveles[k], &QLineEdit::textEdited, chValRecom, [this] { chValRecom->setChecked(false); });
         pValidarAlSalir(TBniveles[k], [this, k](const std::string& texto, const std::string& anterior) {
             std::array<std::string, 8> t;
@@ -459,6 +460,8 @@ bool frmUso::fControlesPropios() {
 
 void frmUso::pDisponerSegunModo() {
     const bool opti = fOpti();
+    // The failure criteria are kept whole in a simulation case only.
+    for (QLineEdit* c : tbFallo) CajaNumero::fDe(c)->pFijarCampo(fCampoCriterioFallo());
     ColorCambiado = 0;
     chValRecom->setChecked(false);
     for (int t = 2; t <= 4; ++t) SSTab1->setTabEnabled(t, false);

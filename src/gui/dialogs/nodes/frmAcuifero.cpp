@@ -163,7 +163,7 @@ frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero")
     for (QLineEdit* c : {TBvolIni[0], TBvolIni[1], TBvolIni[2], TBalfa[0], TBalfa[1], TBvolUmbral})
         pCampoNumero(c);
     pValidarAlSalir(TBvolUmbral, [](const std::string& t, const std::string&) { return fValidarNoNegativo(t, 1419); });
-    pCampoNumero(tbCeldas);
+    pCampoNumero(tbCeldas, fCampoEnteroControlado());
     pValidarAlSalir(tbCeldas, fValidarCeldasAcuifero);
     // The initial volumes are kept with three decimals, but for the multi-cell
     // spring's, kept as typed.

@@ -124,7 +124,7 @@ frmCentral::frmCentral(QWidget* padre) : frmElementoBase(padre, "frmCentral") {
 
     for (QLineEdit* c : {TBcoefEnergia, TBcotaMinTurb, TBsalto, TBvolMax, TBvolMin})
         pCampoNumero(c);
-    pCampoNumero(TBprioridad, fCampoDecimal(-1, true), false);
+    pCampoNumero(TBprioridad, fCampoPrioridad(), false);
     pValidarAlSalir(TBprioridad, fValidarPrioridad);
     pValidarAlSalir(TBvolMax, [this](const std::string& t, const std::string&) {
         return fValidarVolMaxCentral(t, TBvolMin->text().toStdString());

@@ -280,8 +280,8 @@ frmEmbalse::frmEmbalse(QWidget* padre) : frmElementoBase(padre, "frmEmbalse") {
     for (QLineEdit* c : {TBcoefInf[0], TBcoefInf[1], TBcoefInf[2], TBvolIni, TBVolMaxSueltas, TBvolIniRiesgo,
                          tbVolFiltra, tbX})
         pCampoNumero(c);
-    pCampoNumero(TBprioridad, fCampoDecimal(-1, true), false);
-    pCampoNumero(TBintervalos);
+    pCampoNumero(TBprioridad, fCampoPrioridad(), false);
+    pCampoNumero(TBintervalos, fCampoEnteroControlado());
     pValidarAlSalir(TBprioridad, fValidarPrioridad);
     pValidarAlSalir(TBvolIni, [](const std::string& t, const std::string&) { return fValidarVolIni(t); });
     // The optimisation data keep the initial volume with two decimals.

@@ -409,12 +409,16 @@ TEST_F(NumerosTecleados, UnMenosSoloDondeLaCajaLoToma) {
 // every cell that takes a key is written on every path a text reaches it by: keys
 // and Tab, keys and Enter, keys and "Aceptar" clicked without leaving, a paste of one
 // value, a drop (boxes), keys brought back by an undo (boxes; a grid has no undo).
-// The texts: "-5", kept only by the boxes whose documented key filter takes the minus
-// key and whose check lets a negative number stand (`kCajasConMenos`); "1e400", which
-// no field holds; "150.5", a fraction above 100; "7". A text is taken as typed, or
-// refused: the field, and the record, then as they were before, or as the field's own
-// documented check answers (a bound, a box emptied), never the typed number, nor that
-// number rounded, cut or without its sign. A refusal is a message box whose icon is
+// The texts: first a number each field must take, made from what it holds (a whole
+// number inside its bounds, and a fraction with the decimals its file line keeps
+// wherever it keeps some), taken with no refusal, shown and stored as typed; then
+// "-5", kept only by the boxes whose documented key filter takes the minus key and
+// whose check lets a negative number stand (`kCajasConMenos`); "1e400", which no
+// field holds; "150.5", a fraction above 100; "7". Each path starts from the scene as
+// it was made. Any but the first two texts is taken as typed, or refused: the field,
+// and the record, then as they were before, or as the field's own documented check
+// answers (a bound, a box emptied), never the typed number, nor that number rounded,
+// cut or without its sign. A refusal is a message box whose icon is
 // not the information icon; a notice (that icon) may follow a number taken, or bring
 // the dialog's own correction. What "Aceptar" took is read back from the element's
 // record; where a check of "Aceptar" stopped it, the record is read back too and holds
@@ -483,8 +487,10 @@ class CaminosTecleados : public NumerosTecleados {
 protected:
     // How many dialogs, boxes, cells and typings the walk ran; the boxes and cells of
     // each dialog.
-    long dialogos = 0, cajas = 0, celdas = 0, tecleos = 0;
+    long dialogos = 0, cajas = 0, celdas = 0, tecleos = 0, legitimos = 0;
     std::map<std::string, std::pair<long, long>> alcance;
+    // Makes the scene walked again (the case opened and prepared) before each path.
+    std::function<void()> escena_;
 
     static void pVerPagina(const CampoVisto& c) {
         if (c.pestanas && c.pestanas->currentIndex() != c.pagina) c.pestanas->setCurrentIndex(c.pagina);
@@ -509,13 +515,25 @@ protected:
         });
     }
 
+    // The tab page that holds `w` in dialog `d`, the nearest (none: no tab page holds
+    // it), so that a field met on the page the dialog showed first is found again when
+    // the dialog shows another.
+    static std::pair<QTabWidget*, int> fPagina(QWidget* w, const QWidget* d) {
+        for (QWidget* p = w; p && p != d; p = p->parentWidget()) {
+            QWidget* padre = p->parentWidget();
+            if (!qobject_cast<QStackedWidget*>(padre)) continue;
+            if (auto* t = qobject_cast<QTabWidget*>(padre->parentWidget())) return {t, t->indexOf(p)};
+        }
+        return {nullptr, -1};
+    }
+
     // The fields of the shown dialog `d`, page by page. A visible, enabled box that is
     // neither bound to a number field nor the dialog's name box fails the walk.
     static std::vector<CampoVisto> fRecorrer(frmElementoBase& d, const std::string& clave) {
         std::vector<CampoVisto> campos;
         std::set<std::string> vistos;
         std::set<std::string> sueltas;
-        const auto recoger = [&](QTabWidget* t, int pagina) {
+        const auto recoger = [&] {
             QApplication::processEvents();
             for (QLineEdit* c : d.findChildren<QLineEdit*>()) {
                 if (!c->isVisible() || !c->isEnabled() || c->isReadOnly()) continue;
@@ -525,7 +543,9 @@ protected:
                         ADD_FAILURE() << clave << "." << nombre << " shows, bound to no number field";
                     continue;
                 }
-                if (vistos.insert(nombre).second) campos.push_back({nombre, t, pagina, c});
+                if (!vistos.insert(nombre).second) continue;
+                const auto [t, pagina] = fPagina(c, &d);
+                campos.push_back({nombre, t, pagina, c});
             }
             for (Grilla* g : d.findChildren<Grilla*>()) {
                 const EditorCeldas* e = d.fEditorDe(g);
@@ -538,26 +558,39 @@ protected:
                         if (!it || !(it->flags() & Qt::ItemIsSelectable)) continue;
                         const std::string nombre = g->objectName().toStdString() + "[" + std::to_string(f) + "," +
                                                    std::to_string(col) + "]";
-                        if (vistos.insert(nombre).second) campos.push_back({nombre, t, pagina, nullptr, g, f, col});
+                        if (!vistos.insert(nombre).second) continue;
+                        const auto [t, pagina] = fPagina(g, &d);
+                        campos.push_back({nombre, t, pagina, nullptr, g, f, col});
                     }
                 }
             }
         };
-        recoger(nullptr, -1);
+        recoger();
         for (QTabWidget* t : d.findChildren<QTabWidget*>()) {
             const int actual = t->currentIndex();
             for (int i = 0; i < t->count(); ++i) {
                 if (!t->isTabEnabled(i) || !t->isTabVisible(i)) continue;
                 t->setCurrentIndex(i);
-                recoger(t, i);
+                recoger();
             }
             t->setCurrentIndex(actual);
         }
         return campos;
     }
 
-    static Estado fEstado(const CampoVisto& c) {
-        if (c.caja) return {c.caja->text(), fNumeroTecleado(c.caja->text().toStdString())};
+    // A box's number is the one its element's form keeps: a value loaded as it was
+    // read (shown perhaps with fewer decimals: an inflow factor of 0.999 as "1.00", a
+    // level boundary of 49.999 as "50") while the box is left alone, else the number
+    // its text holds.
+    static Estado fEstado(frmElementoBase& d, const CampoVisto& c) {
+        if (c.caja) {
+            std::optional<double> valor = fNumeroTecleado(c.caja->text().toStdString());
+            if (d.fCajaDe(c.caja)) {
+                d.pLeerForm();
+                valor = d.fCajaDe(c.caja)->fValor();
+            }
+            return {c.caja->text(), valor};
+        }
         const auto v = c.grilla->ValueMatrix(c.fila, c.col);
         return {c.grilla->TextMatrix(c.fila, c.col),
                 v ? v : fNumeroTecleado(c.grilla->TextMatrix(c.fila, c.col).toStdString())};
@@ -651,9 +684,9 @@ protected:
     // rule's refusal. "Aceptar" stopped by a check of the dialog (a month's target above
     // the maximum, the tables' order) leaves the field as typed, and writes nothing: the
     // record is as before.
-    static void pJuzgar(const std::string& campo, bool caja, Camino camino, const char* texto, const Estado& antes,
-                        const Estado& despues, const Mostrado& m, Final final, const Estado& alDetenerse = {}) {
-        const std::string t = texto;
+    static void pJuzgar(const std::string& campo, bool caja, Camino camino, const std::string& t, bool legitimo,
+                        const Estado& antes, const Estado& despues, const Mostrado& m, Final final,
+                        const Estado& alDetenerse = {}) {
         const auto numero = [](const std::optional<double>& v) { return v ? fFormaGeneral(*v) : std::string("none"); };
         const char* finales[] = {"", ", accepted", ", acceptance stopped", ", record after acceptance stopped"};
         const std::string donde = campo + ", " + fNombreCamino(camino) + ", \"" + t + "\": before \"" +
@@ -661,6 +694,19 @@ protected:
                                   despues.texto.toStdString() + "\" (" + numero(despues.valor) + "), " +
                                   std::to_string(m.rechazos) + " refusals" + m.textos + finales[static_cast<int>(final)];
         const std::optional<double> tecleado = fNumeroTecleado(t);
+        if (legitimo) {
+            // A number the field keeps, inside its bounds: taken with no refusal, shown
+            // and stored as typed, and "Aceptar" not stopped by it (told once, when it
+            // stopped). A warning may follow a number "Aceptar" stored as typed (an
+            // annual volume that cannot serve every intake); never the rule's refusal.
+            if (final == Final::DetenidoRegistro) return;
+            if (final != Final::Aceptado || m.rechazoDelNumero) {
+                EXPECT_EQ(m.rechazos, 0u) << donde << ": a number the field keeps refused";
+            }
+            EXPECT_TRUE(final == Final::Abierto || final == Final::Aceptado) << donde << ": acceptance stopped";
+            EXPECT_TRUE(tecleado && despues.valor == tecleado) << donde << ": not kept as typed";
+            return;
+        }
         const bool corregido = tecleado && despues.valor && !fDeLoTecleado(*despues.valor, *tecleado);
         if (final == Final::DetenidoRegistro) {
             // As before; a box no record loads (the reservoir's interval being added)
@@ -699,6 +745,62 @@ protected:
         }
     }
 
+    // What is typed: a text, or a number the field keeps (a whole one, or a fraction
+    // with the decimals its file line keeps), made for each field from what it holds.
+    enum class Legitimo { No, Entero, Fraccion };
+    struct Texto {
+        const char* fijo;
+        Legitimo legitimo;
+    };
+
+    // The number field of box or cell `c` of dialog `d`.
+    static CampoNumero fCampoDe(const frmElementoBase& d, const CampoVisto& c) {
+        if (c.caja) return CajaNumero::fDe(c.caja)->fCampo();
+        return d.fEditorDe(c.grilla)->fCampo(c.fila);
+    }
+
+    // The decimals field `c` of dialog `clave` keeps: none in a whole field, else those
+    // of its file line (as many as typed: three given). A simulation case writes the
+    // maxima of a conduit of type 1 to 3 whole when every month's exceeds 100.
+    static int fDecimalesCampo(const std::string& clave, const CampoVisto& c) {
+        if (c.grilla && gModo == "Sim" && c.fila == 1 && c.grilla->objectName() == "MSFlexGrid1" &&
+            (clave == "frmCondu1" || clave == "frmCondu2" || clave == "frmCondu3")) {
+            bool sobre100 = true;
+            for (int m = 1; m <= std::min<int>(gPeriodosAnio, c.grilla->Cols() - 1); ++m)
+                sobre100 = sobre100 && c.grilla->ValueMatrix(1, m).value_or(0) > 100;
+            if (sobre100) return 0;
+        }
+        return -1;
+    }
+
+    // The number that a field holding `v` must take: a whole one (`v` when whole, else
+    // the whole number next to it), or a fraction with the field's decimals next to `v`
+    // (below it; above it where below would fall under 0 or the field's least), its
+    // last decimal not 0. None where the field keeps no fraction, or the number would
+    // stand beyond its bounds. `decimales` below 0: the field's own.
+    static std::optional<std::string> fTextoLegitimo(Legitimo l, const CampoNumero& campo, int decimales, double v) {
+        const double suelo = std::max(0.0, campo.minimo);
+        if (l == Legitimo::Entero) {
+            double w = std::floor(v);
+            if (w < suelo) w = std::ceil(v);
+            if (w < suelo || w > campo.maximo || !campo.fToma(w)) return std::nullopt;
+            return fFormaFija(w, 0);
+        }
+        if (decimales < 0) decimales = campo.entero ? 0 : campo.decimales < 0 ? 3 : campo.decimales;
+        if (decimales == 0) return std::nullopt;
+        const double escala = std::pow(10.0, decimales);
+        const auto n = static_cast<long long>(std::floor(v * escala + 1e-6));
+        long long f = n - 1;
+        if (f % 10 == 0) --f;
+        if (static_cast<double>(f) < suelo * escala) {
+            f = n + 1;
+            if (f % 10 == 0) ++f;
+        }
+        const double x = static_cast<double>(f) / escala;
+        if (x < suelo || x > campo.maximo || !campo.fToma(x)) return std::nullopt;
+        return fFormaFija(x, decimales);
+    }
+
     // Every path and text into every field of the dialog of scene `e`.
     void pCaminosDialogo(const std::string& clave, const Escena& e) {
         std::vector<CampoVisto> campos;
@@ -714,17 +816,25 @@ protected:
         }
         const Camino caminos[] = {Camino::TeclasYTab, Camino::Enter,   Camino::Aceptar,
                                   Camino::Pegado,     Camino::Soltado, Camino::Deshecho};
-        for (const Camino camino : caminos)
-            for (const char* texto : {"-5", "1e400", "150.5", "7"}) {
+        // The numbers each field keeps first, while the scene stands as it was made.
+        const Texto textos[] = {{nullptr, Legitimo::Entero}, {nullptr, Legitimo::Fraccion}, {"-5", Legitimo::No},
+                                {"1e400", Legitimo::No},     {"150.5", Legitimo::No},        {"7", Legitimo::No}};
+        for (const Camino camino : caminos) {
+            // Each path starts from the scene: what "Aceptar" stored on the path before
+            // (a row of maxima made 7) is not what this one types into.
+            if (escena_) escena_();
+            for (const Texto& texto : textos) {
                 // A field "Aceptar" took or was stopped on, read back at the next showing.
                 struct Tomado {
                     std::size_t k;
+                    std::string texto;
                     Estado antes;
                     Mostrado mostrado;
                     Final final;
                     Estado alDetenerse;
                 };
                 std::optional<Tomado> tomado;
+                const bool legitimo = texto.legitimo != Legitimo::No;
                 std::size_t k = 0;
                 while (k < campos.size() || tomado) {
                     bool mostrado = false;
@@ -736,8 +846,9 @@ protected:
                             pVerPagina(c);
                             // The factor of "Multiplicar" is applied by its button, never stored.
                             if (c.nombre != "TBmultiplicador")
-                                pJuzgar(clave + "." + c.nombre, c.caja != nullptr, camino, texto, tomado->antes,
-                                        fEstado(c), tomado->mostrado, tomado->final, tomado->alDetenerse);
+                                pJuzgar(clave + "." + c.nombre, c.caja != nullptr, camino, tomado->texto, legitimo,
+                                        tomado->antes, fEstado(d, c), tomado->mostrado, tomado->final,
+                                        tomado->alDetenerse);
                             tomado.reset();
                         }
                         for (; k < campos.size(); ++k) {
@@ -746,22 +857,30 @@ protected:
                             pVerPagina(c);
                             QWidget* w = c.caja ? static_cast<QWidget*>(c.caja) : c.grilla;
                             if (!w->isVisible() || !w->isEnabled()) continue;
-                            const Estado antes = fEstado(c);
+                            const Estado antes = fEstado(d, c);
+                            std::string t = texto.fijo ? texto.fijo : "";
+                            if (legitimo) {
+                                const auto l = fTextoLegitimo(texto.legitimo, fCampoDe(d, c),
+                                                              fDecimalesCampo(clave, c), antes.valor.value_or(0));
+                                if (!l) continue;
+                                t = *l;
+                                ++legitimos;
+                            }
                             interaccion.mostrados.clear();
-                            pEscribir(d, c, camino, texto);
+                            pEscribir(d, c, camino, QString::fromStdString(t));
                             ++tecleos;
                             const Mostrado m = fMostrado();
                             if (!d.isVisible()) {
-                                tomado = Tomado{k++, antes, m, Final::Aceptado, {}};
+                                tomado = Tomado{k++, t, antes, m, Final::Aceptado, {}};
                                 return;
                             }
                             const bool detenido = camino == Camino::Aceptar;
-                            const Estado despues = fEstado(c);
-                            pJuzgar(clave + "." + c.nombre, c.caja != nullptr, camino, texto, antes, despues, m,
-                                    detenido ? Final::Detenido : Final::Abierto);
+                            const Estado despues = fEstado(d, c);
+                            pJuzgar(clave + "." + c.nombre, c.caja != nullptr, camino, t, legitimo, antes, despues,
+                                    m, detenido ? Final::Detenido : Final::Abierto);
                             if (detenido) {
                                 // Read back what the record holds once the dialog is closed.
-                                tomado = Tomado{k++, antes, m, Final::DetenidoRegistro, despues};
+                                tomado = Tomado{k++, t, antes, m, Final::DetenidoRegistro, despues};
                                 return;
                             }
                         }
@@ -772,19 +891,22 @@ protected:
                     }
                 }
             }
+        }
     }
 
     // Walks every dialog of the open case, and the scenes `mas` besides; each walked
     // dialog shows at least the boxes and cells `minimos` gives it.
-    void pCaminos(const std::map<std::string, std::pair<long, long>>& minimos,
+    void pCaminos(std::function<void()> escena, const std::map<std::string, std::pair<long, long>>& minimos,
                   const std::map<std::string, Escena>& mas = {}) {
         gIdioma = 1;
+        escena_ = std::move(escena);
+        escena_();
         std::map<std::string, Escena> escenas;
         for (const auto& [nombre, e] : fElementos()) escenas[nombre] = Escena{e.first, e.second, {}, {}};
         for (const auto& [nombre, e] : mas) escenas[nombre] = e;
         for (const auto& [nombre, e] : escenas) pCaminosDialogo(nombre, e);
         std::cout << "[ walked   ] " << dialogos << " dialogs, " << cajas << " boxes, " << celdas << " cells, "
-                  << tecleos << " typings\n";
+                  << tecleos << " typings, " << legitimos << " of a number the field keeps\n";
         for (const auto& [clave, n] : alcance) {
             const auto m = minimos.find(clave);
             if (m == minimos.end()) {
@@ -872,35 +994,43 @@ TEST_F(CaminosTecleados, CadaCaminoEnCadaCampoDeSimulacion) {
     std::filesystem::create_directories(carpetaCaso);
     ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
     const std::string sinLinea = fQuitarLineaDeToma(carpetaCaso + "Capacidad.rhs");
-    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
-    const auto conMinimo = [](auto& conducciones, long cuantas, bool sobre100) {
-        for (long n = 1; n <= cuantas; ++n) {
-            for (long m = 1; m <= 12; ++m) {
-                if (sobre100) conducciones[n].volMaxMes[m] = 300;
-                conducciones[n].volMinMes[m] = 2;
+    const auto escena = [&carpetaCaso] {
+        ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+        const auto conMinimo = [](auto& conducciones, long cuantas, bool sobre100) {
+            for (long n = 1; n <= cuantas; ++n) {
+                for (long m = 1; m <= 12; ++m) {
+                    if (sobre100) conducciones[n].volMaxMes[m] = 300;
+                    conducciones[n].volMinMes[m] = 2;
+                }
+                conducciones[n].conVmin = 1;
             }
-            conducciones[n].conVmin = 1;
+        };
+        conMinimo(gCondu1, gNumCondu1, true);
+        conMinimo(gCondu2, gNumCondu2, true);
+        conMinimo(gCondu3, gNumCondu3, true);
+        conMinimo(gCondu4, gNumCondu4, false);
+        for (long n = 1; n <= gNumCondu1; ++n) {
+            gCondu1[n].indCoste = 2;
+            gCondu1[n].coste = 3;
         }
+        for (long n = 1; n <= gNumCondu4; ++n) {
+            gCondu4[n].indCoste = 2;
+            gCondu4[n].coste = 3;
+        }
+        for (long n = 1; n <= gNumCondu2; ++n) {
+            gCondu2[n].acuiferoInfiltracion = 1;
+            gCondu2[n].accionInfiltracion = 1;
+        }
+        for (long n = 1; n <= gNumCentrales; ++n) gCentrales[n].embalsePie = gCentrales[n].nudoToma;
+        // Every reservoir's curve rising point by point, so that each point has a
+        // number on either side of it that the curve's order lets it take.
+        for (long n = 1; n <= gNumEmbalses; ++n)
+            for (long p = 1; p <= kMaxPuntosCurva; ++p)
+                for (long r = 1; r <= 3; ++r) gEmbalses[n].curva[p][r] = static_cast<double>(1000 * r + 100 * p);
+        gOpFactorApo = -1;
+        gOpRiesgo = -1;
     };
-    conMinimo(gCondu1, gNumCondu1, true);
-    conMinimo(gCondu2, gNumCondu2, true);
-    conMinimo(gCondu3, gNumCondu3, true);
-    conMinimo(gCondu4, gNumCondu4, false);
-    for (long n = 1; n <= gNumCondu1; ++n) {
-        gCondu1[n].indCoste = 2;
-        gCondu1[n].coste = 3;
-    }
-    for (long n = 1; n <= gNumCondu4; ++n) {
-        gCondu4[n].indCoste = 2;
-        gCondu4[n].coste = 3;
-    }
-    for (long n = 1; n <= gNumCondu2; ++n) {
-        gCondu2[n].acuiferoInfiltracion = 1;
-        gCondu2[n].accionInfiltracion = 1;
-    }
-    for (long n = 1; n <= gNumCentrales; ++n) gCentrales[n].embalsePie = gCentrales[n].nudoToma;
-    gOpFactorApo = -1;
-    gOpRiesgo = -1;
+    escena();
     const long toma = fDibujado(1, 10, 2);
     ASSERT_GT(toma, 0);
     std::map<std::string, Escena> escenas{{"frmToma.sinLinea", Escena{1, toma, sinLinea, {}}}};
@@ -914,7 +1044,8 @@ TEST_F(CaminosTecleados, CadaCaminoEnCadaCampoDeSimulacion) {
         escenas[clave] = Escena{2, i, {}, pVerParametros};
     }
     // Boxes and cells each dialog shows: the plain node and the return have none.
-    pCaminos({{"frmAcuifero", {3, 0}},
+    pCaminos(escena,
+             {{"frmAcuifero", {3, 0}},
               {"frmAcuifero.deposito", {2, 12}},
               {"frmAcuifero.manantial", {3, 12}},
               {"frmAcuifero.multicelda", {6, 0}},
@@ -940,11 +1071,18 @@ TEST_F(CaminosTecleados, CadaCaminoEnCadaCampoDeSimulacion) {
 TEST_F(CaminosTecleados, CadaCaminoEnCadaCampoDeOptimizacion) {
     const auto caso = carpeta / "optimizacion";
     std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
-    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
-    // The inflow's factor shown; the first conduit's coefficients k shown.
-    gOpFactorApo = -1;
-    for (long n = 1; n <= gNumCondu1; ++n) gCondu1[n].indCoste = 2;
-    pCaminos({{"frmAporta", {1, 0}},
+    // The inflow's factor shown; the first conduit's coefficients k shown; its maxima
+    // above 100, which the optimisation file keeps with three decimals all the same.
+    const auto escena = [&caso] {
+        ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+        gOpFactorApo = -1;
+        for (long n = 1; n <= gNumCondu1; ++n) {
+            gCondu1[n].indCoste = 2;
+            for (long m = 1; m <= 12; ++m) gCondu1[n].volMaxMes[m] = 300;
+        }
+    };
+    pCaminos(escena,
+             {{"frmAporta", {1, 0}},
               {"frmCondu1", {5, 36}},
               {"frmEmbalse", {3, 56}},
               {"frmNudo", {0, 0}},
@@ -1333,6 +1471,55 @@ TEST_F(NumerosTecleados, LosMaximosDeUnaConduccionDeOptimizacionTomanLaFraccion)
         ASSERT_TRUE(fAbrirCaso(esquema).exito);
         EXPECT_EQ(gCondu1[1].volMaxMes[4], 150.5);
         EXPECT_EQ(gCondu1[1].volMaxMes[5], 300);
+    }
+}
+
+// A demand's failure criteria are kept whole by the simulation file only: the
+// optimisation file keeps them in general form, so there a fraction typed, pasted or
+// dropped is taken with no message, stored, and read back from the saved case as typed.
+TEST_F(NumerosTecleados, LosCriteriosDeFalloDeOptimizacionTomanLaFraccion) {
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    const std::string esquema = (caso / "Cuenca.rho").string();
+    enum class Via { Tab, Pegado, Soltado };
+    for (const Via via : {Via::Tab, Via::Pegado, Via::Soltado}) {
+        SCOPED_TRACE(static_cast<int>(via));
+        ASSERT_TRUE(fAbrirCaso(esquema).exito);
+        const long i = fDibujado(2, 5, 1);
+        ASSERT_GT(i, 0);
+        interaccion.mostrados.clear();
+        pConDialogo(2, i, [via](frmElementoBase& d) {
+            auto& u = static_cast<frmUso&>(d);
+            QLineEdit* e = u.tbFallo[1];
+            for (int p = 0; p < u.SSTab1->count(); ++p)
+                if (u.SSTab1->widget(p)->isAncestorOf(e)) u.SSTab1->setCurrentIndex(p);
+            QApplication::processEvents();
+            ASSERT_TRUE(e->isVisible());
+            if (via == Via::Soltado) {
+                e->selectAll();
+                e->insert("12.5");
+            } else {
+                e->setFocus();
+                e->selectAll();
+                if (via == Via::Pegado) {
+                    QApplication::clipboard()->setText("12.5");
+                    e->paste();
+                } else {
+                    pTeclas(e, "12.5");
+                }
+                QTest::keyClick(e, Qt::Key_Tab);
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(e->text(), "12.5");
+            QTest::mouseClick(d.CBaceptar, Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_FALSE(d.isVisible());
+        });
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        EXPECT_EQ(gUsos[1].criteriosFallo[2], 12.5);
+        ASSERT_TRUE(fEscribirArchivosCaso().exito);
+        ASSERT_TRUE(fAbrirCaso(esquema).exito);
+        EXPECT_EQ(gUsos[1].criteriosFallo[2], 12.5);
     }
 }
 
