@@ -8,6 +8,7 @@
 // its own controls, checks and transfer procedures.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -82,5 +83,16 @@ ControlCampo fValidarEnRango(const std::string& texto, double minimo, double max
 // the decimals of `fDecimalesSegunAncho`. A factor the rule refuses changes nothing
 // and answers false.
 bool pMultiplicarMensuales(CeldasGrilla& g, const std::string& factor, int fila, int colIni, int colFin);
+
+// ---- Order of a table on "Aceptar" ---------------------------------------------
+
+// The order check of a table on "Aceptar", the one every element dialog runs (the
+// reservoir's volumes, curve and risk levels, the conduit's volumes and hydraulic
+// table): `valor(fila, columna)` gives a cell's number, and the block is checked in
+// mode `modo` by `fOrdenTablaCorrecto` (core/base/grilla_texto.h). A block out of
+// order answers text 1363 (title 1353), which stops "Aceptar"; one in order, none.
+std::optional<MensajeCampo> fControlarOrdenTabla(const std::function<double(int, int)>& valor, std::int16_t modo,
+                                                 int filaIni, int filaFin, int colIni, int colFin,
+                                                 bool optimizacion);
 
 }  // namespace velk
