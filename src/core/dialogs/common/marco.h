@@ -68,9 +68,9 @@ void pTerminarAceptacion();
 // A negative value is refused with the field's own message and the box emptied.
 ControlCampo fValidarNoNegativo(const std::string& texto, int textoMensaje);
 // A priority: a negative one is refused (text 1360) and the box shows "0"; the box
-// shows the whole number that is stored ("1.0" shows "1"); a fraction, or a number
-// beyond the 16-bit field (above 32767), is refused (text 1362) and the previous text
-// put back, never rounded.
+// shows the whole number that is stored ("1.0" shows "1"); a fraction (text 2860),
+// or a number beyond the 16-bit field (above 32767, text 1362), is refused and the
+// previous text put back, never rounded.
 ControlCampo fValidarPrioridad(const std::string& texto, const std::string& anterior);
 // A value outside [minimo, maximo] is refused with the field's message and the box
 // takes `reinicio` (empty, or the maximum where the field says so).

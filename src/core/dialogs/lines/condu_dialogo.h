@@ -74,9 +74,9 @@ void pCotasPorNudos(FormCondu& f, long inicio, long fin);
 
 // "% V. mín. mens. para fallo": 0 to 100 (text 1551, the box emptied).
 ControlCampo fValidarFallo(const std::string& texto);
-// The user's cost: a whole number within the 16-bit field (a fraction or a value
-// outside: text 1362, the previous text back); otherwise the box shows the whole
-// number that is stored.
+// The user's cost: a whole number within the 16-bit field (a fraction: text 2860, a
+// value outside: text 1362; the previous text back); otherwise the box shows the
+// whole number that is stored.
 ControlCampo fValidarCosteUsuario(const std::string& texto, const std::string& anterior);
 // Level box k (0 to 2) of the levels `textos`: at least the box before it (0 for the
 // first), at most the box after it (100 for the last); text 1362, the box emptied.
