@@ -366,7 +366,10 @@ TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
         EXPECT_EQ(g.TBcoefRestCentrales->text(), c.revisado);
         ASSERT_EQ(interaccion.mostrados.size(), c.admitido ? 0U : 1U);
         if (!c.admitido) {
-            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+            // A fraction says the field keeps whole numbers; "0,5" in English is no
+            // number.
+            const bool fraccion = c.idioma != 2 || std::string(c.teclas).find(',') == std::string::npos;
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(fraccion ? kMensajeEntero : kMensajeNumero));
         }
     }
     struct Caso {
