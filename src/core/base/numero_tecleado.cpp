@@ -190,7 +190,16 @@ bool CampoNumero::fSoloPorDecimales(double valor) const {
     return libre.fToma(valor);
 }
 
+bool CampoNumero::fSoloPorFraccion(double valor) const {
+    if ((!entero && decimales != 0) || fToma(valor)) return false;
+    CampoNumero libre = *this;
+    libre.entero = false;
+    libre.decimales = -1;
+    return libre.fToma(valor);
+}
+
 MensajeCampo fMensajeRechazo(const CampoNumero& campo, double valor) {
+    if (campo.fSoloPorFraccion(valor)) return MensajeCampo{kMensajeEntero};
     if (!campo.fSoloPorDecimales(valor)) return MensajeCampo{kMensajeNumero};
     MensajeCampo m{kMensajeDecimales};
     m.numero = campo.decimales;
@@ -198,14 +207,18 @@ MensajeCampo fMensajeRechazo(const CampoNumero& campo, double valor) {
 }
 
 MensajeCampo fMensajeRechazo(const CampoNumero& campo, std::string_view texto) {
+    // Read as any number the field's sign and bounds take: its message then says why
+    // the field refuses it.
     CampoNumero libre = campo;
+    libre.entero = false;
     libre.decimales = -1;
     const auto leido = libre.fLeer(texto);
     return leido ? fMensajeRechazo(campo, leido->valor) : MensajeCampo{kMensajeNumero};
 }
 
 std::string fTextoMensajeCampo(const MensajeCampo& m) {
-    return m.numero >= 0 ? fTextoCon(m.texto, {std::to_string(m.numero)}) : fTexto(m.texto);
+    if (m.numero >= 0) return fTextoCon(m.texto, {std::to_string(m.numero)});
+    return m.marca.empty() ? fTexto(m.texto) : fTextoCon(m.texto, {m.marca});
 }
 
 double CampoNumero::fValor(std::string_view texto, double otro) const {

@@ -101,14 +101,15 @@ std::string fTextoNumeroExacto(double valor);
 
 // Whether a number read from what the user typed is whole ("1", "1.0", "1,0" where
 // the comma is the decimal point). A field or cell whose file keeps whole numbers
-// takes only these: a fraction is refused there (text 1362), never rounded.
+// takes only these: a fraction is refused there (text 2860), never rounded.
 bool fNumeroEntero(double valor);
 
 // A number typed into a box whose field keeps a 16-bit whole number (a priority, a
 // count, a size, a position): the number when it is whole and the field holds it.
-// None for a fraction or a number beyond the field: the box refuses it with the
-// number message (text 1362) and gets back its earlier value, never the number
-// rounded or cut to the field's end.
+// None for a fraction or a number beyond the field: the box refuses it (the
+// whole-number message for a fraction, else the number message: `fMensajeRechazo`
+// of `fCampoEntero16`) and gets back its earlier value, never the number rounded or
+// cut to the field's end.
 std::optional<std::int16_t> fEnteroDeCampo(double valor);
 // The same for a typed text, read by the rule first (an empty text is 0); none also
 // for a text the rule refuses.
@@ -153,6 +154,9 @@ struct CampoNumero {
     // Whether the field refuses number `valor` only for having more decimals than its
     // file line keeps.
     bool fSoloPorDecimales(double valor) const;
+    // Whether the field keeps whole numbers (whole, or no decimals on its file line)
+    // and refuses number `valor` only for being a fraction.
+    bool fSoloPorFraccion(double valor) const;
 };
 
 // The message every refusal of a number field shows (its text and title numbers).
@@ -161,6 +165,8 @@ inline constexpr int kTituloMensajeNumero = 1353;
 // The message of a number refused only for its decimals: it names the decimals the
 // field keeps (the "%1" of the text).
 inline constexpr int kMensajeDecimales = 2010;
+// The message of a fraction refused by a field that keeps whole numbers.
+inline constexpr int kMensajeEntero = 2860;
 
 // A field whose file keeps a 16-bit whole number not below `minimo`.
 CampoNumero fCampoEntero16(double minimo = 0);
@@ -197,11 +203,17 @@ struct MensajeCampo {
     // The number the text names in place of its "%1" (the decimals a field keeps);
     // below 0 the text has none.
     int numero = -1;
+    // Otherwise the text in place of its "%1" (the months that hold a fraction);
+    // empty: none.
+    std::string marca{};
 };
 
-// The message of a number the field refuses: the decimals it keeps (text 2010) when
-// it refuses the number only for having more than its file line keeps, else the
-// number message (text 1362).
+// The message of a number the field refuses: the whole-number message (text 2860)
+// when a field that keeps whole numbers refuses it only for being a fraction, the
+// decimals it keeps (text 2010) when it refuses the number only for having more than
+// its file line keeps, else the number message (text 1362). The dialogs' own checks
+// of a whole number (a priority, a count, a percentage kept whole) answer a fraction
+// with it too.
 MensajeCampo fMensajeRechazo(const CampoNumero& campo, double valor);
 // The same for a text: the number message for a text the rule refuses.
 MensajeCampo fMensajeRechazo(const CampoNumero& campo, std::string_view texto);

@@ -780,7 +780,7 @@ ControlCampo frmGeneral::fControlPropio(QLineEdit* campo, const std::string& t, 
     if (campo == TBcoefRestCentrales || campo == TBcoefRestGruposIso) {
         const bool bien = v >= 0 && v <= 1;
         // A fraction the plants' coefficient cannot hold is refused, never rounded.
-        if (bien && campo == TBcoefRestCentrales && !fEnteroDeCampo(t)) return noCabe;
+        if (bien && campo == TBcoefRestCentrales && !fEnteroDeCampo(t)) return {MensajeCampo{kMensajeEntero}, anterior};
         if (!bien) c.mensaje = MensajeCampo{1485};
         // The box then shows its value (zero when refused) with two decimals.
         if (campo == TBcoefRestGruposIso) {

@@ -83,8 +83,8 @@ public:
     // The check of a box when it is left (its number binding, gui/base/campo_numero.h:
     // its field, then the dialog's own check); answers false when the box was emptied
     // or given back its text from before. A box whose file keeps a whole number
-    // refuses a number it cannot hold (a fraction, more digits than it takes, beyond
-    // 16 bits: text 1362) and gets its text from before.
+    // refuses a number it cannot hold (a fraction: text 2860; more digits than it
+    // takes, beyond 16 bits: text 1362) and gets its text from before.
     bool pRevisarAlSalir(QLineEdit* campo);
 
     // Controls.

@@ -217,7 +217,10 @@ TEST(NumeroTecleado, ElCampoTomaLoQueSuArchivoGuarda) {
         EXPECT_EQ(c.campo.fValor(c.texto, -7), c.valor.value_or(-7)) << c.nombre << " " << c.texto;
     }
     // A number refused only for its decimals gets the message that names the decimals
-    // the field keeps; any other refusal the number message.
+    // the field keeps, a fraction refused by a field that keeps whole numbers (whole, or
+    // no decimals on its line) the whole-number message; any other refusal the number
+    // message.
+    CampoNumero ceroDecimales = fCampoDecimal(0);
     gIdioma = kEn;
     struct Rechazo {
         const CampoNumero& campo;
@@ -225,7 +228,9 @@ TEST(NumeroTecleado, ElCampoTomaLoQueSuArchivoGuarda) {
         int mensaje, numero;
     };
     for (const Rechazo& r : {Rechazo{tres, "0.0625", kMensajeDecimales, 3}, Rechazo{dos, "-0.045", kMensajeNumero, -1},
-                             Rechazo{dos, "0.045", kMensajeDecimales, 2}, Rechazo{entero, "2.5", kMensajeNumero, -1},
+                             Rechazo{dos, "0.045", kMensajeDecimales, 2}, Rechazo{entero, "2.5", kMensajeEntero, -1},
+                             Rechazo{ceroDecimales, "2.5", kMensajeEntero, -1}, Rechazo{entero, "-2.5", kMensajeNumero, -1},
+                             Rechazo{entero, "40000.5", kMensajeNumero, -1}, Rechazo{entero, "40000", kMensajeNumero, -1},
                              Rechazo{tres, "1e400", kMensajeNumero, -1}, Rechazo{tres, "1,2,3", kMensajeNumero, -1}}) {
         const MensajeCampo m = fMensajeRechazo(r.campo, r.texto);
         EXPECT_EQ(m.texto, r.mensaje) << r.texto;
@@ -238,6 +243,11 @@ TEST(NumeroTecleado, ElCampoTomaLoQueSuArchivoGuarda) {
     EXPECT_EQ(fTextoMensajeCampo(tresDecimales), "Este valor se guarda con 3 decimales como máximo.");
     gIdioma = kEn;
     EXPECT_EQ(fTextoMensajeCampo(tresDecimales), "This value is kept with at most 3 decimals.");
+    EXPECT_EQ(fTextoMensajeCampo(MensajeCampo{kMensajeEntero}), "This value is kept as a whole number: it cannot have decimals.");
+    gIdioma = 3;
+    EXPECT_EQ(fTextoMensajeCampo(MensajeCampo{kMensajeEntero}),
+              "Este valor é guardado como número inteiro: não pode ter casas decimais.");
+    gIdioma = kEn;
     // The text shown before the edit keeps its digits; a changed one is checked whole.
     EXPECT_EQ(tres.fRevisar("0.0625", "0.0625")->valor, 0.0625);
     EXPECT_FALSE(tres.fRevisar("0.0625", "0.062"));

@@ -198,8 +198,8 @@ protected:
                     break;
                 case Clase::Entera:
                     // The separator stays in the box: a fraction is refused with the
-                    // number message when the box is left (never read as 25), and a
-                    // whole number written with its decimal part is taken.
+                    // whole-number message when the box is left (never read as 25), and
+                    // a whole number written with its decimal part is taken.
                     for (std::int16_t idioma : {1, 3, 2}) {
                         gIdioma = idioma;
                         const QString punto = idioma == 2 ? "." : ",";
@@ -207,12 +207,13 @@ protected:
                         std::string t;
                         const std::string queda = fTeclearCaja(c, campo.es + punto + "5", &t);
                         EXPECT_EQ(t, std::string(campo.es) + ".5") << nombre << " language " << idioma;
-                        EXPECT_TRUE(fMostrado(fTexto(1362))) << nombre << " language " << idioma << " -> " << queda;
+                        EXPECT_TRUE(fMostrado(fTexto(kMensajeEntero))) << nombre << " language " << idioma << " -> " << queda;
                         EXPECT_NE(fNumeroInicial(queda), campo.esValor * 10 + 5) << nombre;
                         interaccion.mostrados.clear();
                         fTeclearCaja(c, campo.es + punto + "0", &t);
                         EXPECT_EQ(fNumeroTecleado(t), campo.esValor) << nombre << " language " << idioma;
-                        EXPECT_FALSE(fMostrado(fTexto(1362))) << nombre << " language " << idioma;
+                        EXPECT_FALSE(fMostrado(fTexto(1362)) || fMostrado(fTexto(kMensajeEntero)))
+                            << nombre << " language " << idioma;
                     }
                     break;
                 case Clase::Digitos:

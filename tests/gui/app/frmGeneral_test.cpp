@@ -214,7 +214,7 @@ TEST_F(PruebaFrmGeneral, AceptarPorSuTeclaMuestraElMensajeUnaVez) {
     ASSERT_TRUE(QTest::qWaitFor([&mensajes] { return !mensajes.mostrados.empty(); }));
     QApplication::processEvents();
     ASSERT_EQ(mensajes.mostrados.size(), 1u);
-    EXPECT_EQ(mensajes.mostrados[0].texto, fTexto(1362));
+    EXPECT_EQ(mensajes.mostrados[0].texto, fTexto(kMensajeEntero));
     EXPECT_EQ(g.TBnAnios->text(), "10");
     EXPECT_EQ(gNumAnios, 10);
     EXPECT_TRUE(g.isVisible());
@@ -223,14 +223,17 @@ TEST_F(PruebaFrmGeneral, AceptarPorSuTeclaMuestraElMensajeUnaVez) {
 }
 
 // "Aceptar" clicked with the mouse over a number of years the field refuses, in each
-// language: one message, the text from before back, and the box refused has the
-// focus again (keys reach it, Esc closes the dialog).
+// language: one message (the whole-number message for a fraction), the text from
+// before back, and the box refused has the focus again (keys reach it, Esc closes
+// the dialog).
 TEST_F(PruebaFrmGeneral, AceptarConElRatonDevuelveElFocoALaCajaRechazada) {
     struct Caso {
         int idioma;
         const char* texto;
+        int mensaje;
     };
-    for (const Caso c : {Caso{2, "2,5"}, {1, "2,5"}, {3, "2.5"}, {2, "1e"}}) {
+    for (const Caso c : {Caso{2, "2,5", kMensajeNumero}, {1, "2,5", kMensajeEntero}, {3, "2.5", kMensajeEntero},
+                         {2, "1e", kMensajeNumero}}) {
         SCOPED_TRACE(std::string(c.texto) + " idioma " + std::to_string(c.idioma));
         gIdioma = static_cast<std::int16_t>(c.idioma);
         interaccion.mostrados.clear();
@@ -245,7 +248,7 @@ TEST_F(PruebaFrmGeneral, AceptarConElRatonDevuelveElFocoALaCajaRechazada) {
         QTest::keyClicks(g.TBnAnios, c.texto);
         QTest::mouseClick(g.CBaceptar, Qt::LeftButton);
         QApplication::processEvents();
-        EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
+        EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(c.mensaje)});
         EXPECT_EQ(g.TBnAnios->text(), antes);
         EXPECT_EQ(g.focusWidget(), g.TBnAnios);
         g.hide();
@@ -312,11 +315,11 @@ TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
     // field ended with Enter was never left), and its text from before comes back.
     g.TBcoefRestCentrales->setText("0.75");
     g.CBaceptar_Click();
-    ASSERT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
+    ASSERT_EQ(fTextos(), std::vector<std::string>{fTexto(kMensajeEntero)});
     EXPECT_EQ(gExito, 0);
     EXPECT_EQ(g.TBcoefRestCentrales->text(), "0.00");
-    // Enter in the field checks it at once and accepts nothing: the number message,
-    // the text from before, the dialog still open and nothing stored.
+    // Enter in the field checks it at once and accepts nothing: the whole-number
+    // message, the text from before, the dialog still open and nothing stored.
     interaccion.mostrados.clear();
     g.show();
     g.SSTab1->setCurrentIndex(4);
@@ -325,7 +328,7 @@ TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(g.TBcoefRestCentrales, &enter);
     EXPECT_TRUE(g.isVisible());
-    ASSERT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
+    ASSERT_EQ(fTextos(), std::vector<std::string>{fTexto(kMensajeEntero)});
     EXPECT_EQ(gExito, 0);
     EXPECT_EQ(g.TBcoefRestCentrales->text(), "0.00");
     g.hide();
@@ -369,7 +372,10 @@ TEST_F(PruebaFrmGeneral, PeriodoDeRiesgoYCoeficientes) {
         EXPECT_EQ(g.TBcoefRestCentrales->text(), c.revisado);
         ASSERT_EQ(interaccion.mostrados.size(), c.admitido ? 0U : 1U);
         if (!c.admitido) {
-            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+            // A fraction says the field keeps whole numbers; "0,5" in English is no
+            // number.
+            const bool fraccion = c.idioma != 2 || std::string(c.teclas).find(',') == std::string::npos;
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(fraccion ? kMensajeEntero : kMensajeNumero));
         }
     }
     struct Caso {
@@ -459,7 +465,10 @@ TEST_F(PruebaFrmGeneral, UnaFraccionTecleadaNoPierdeSuSeparador) {
                     EXPECT_TRUE(interaccion.mostrados.empty());
                     EXPECT_EQ(e->text(), c.mostrado);
                 } else {
-                    EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
+                    // A fraction says the field keeps whole numbers; "3,0" in English
+                    // is no number.
+                    const int mensaje = t.teclas.endsWith(u'5') ? kMensajeEntero : kMensajeNumero;
+                    EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(mensaje)});
                     EXPECT_EQ(e->text(), antes);
                 }
             }
@@ -475,7 +484,7 @@ TEST_F(PruebaFrmGeneral, UnaFraccionTecleadaNoPierdeSuSeparador) {
     EXPECT_EQ(g.TBnAnios->text(), "0.3");
     interaccion.mostrados.clear();
     g.CBaceptar_Click();
-    EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1362)});
+    EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(kMensajeEntero)});
     EXPECT_EQ(gExito, 0);
     EXPECT_EQ(gNumAnios, 10);
 }
@@ -895,7 +904,7 @@ TEST_F(PruebaFrmGeneral, OptimizacionMuestraLosCoeficientesK) {
     g.CBaceptar_Click();
     EXPECT_EQ(gExito, 0);
     EXPECT_EQ(g.TBparticion[1]->text(), " 12");
-    EXPECT_EQ(fTextos(), (std::vector<std::string>{fTexto(1362), fTexto(1362)}));
+    EXPECT_EQ(fTextos(), (std::vector<std::string>{fTexto(kMensajeEntero), fTexto(kMensajeEntero)}));
     g.TBparticion[1]->setText("12.0");
     g.CBaceptar_Click();
     EXPECT_EQ(gExito, 1);

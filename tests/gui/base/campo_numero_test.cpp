@@ -174,10 +174,14 @@ TEST_F(PruebaCajaNumero, UnaCajaVueltaAntesDeRevisarseConservaSuTextoAnterior) {
             EXPECT_TRUE(QTest::qWaitFor([this] { return caja->text() == "5"; })) << caja->text().toStdString();
             QApplication::processEvents();
             ASSERT_EQ(interaccion.mostrados.size(), 1u);
+            // A fourth decimal says the field keeps three; a fraction in a whole field
+            // says it keeps whole numbers.
             MensajeCampo tres{kMensajeDecimales};
             tres.numero = 3;
-            EXPECT_EQ(interaccion.mostrados[0].texto,
-                      std::string(t.texto) == "0.0625" ? fTextoMensajeCampo(tres) : fTexto(kMensajeNumero));
+            const std::string texto = t.texto;
+            EXPECT_EQ(interaccion.mostrados[0].texto, texto == "0.0625" ? fTextoMensajeCampo(tres)
+                                                      : texto == "2.5"  ? fTexto(kMensajeEntero)
+                                                                        : fTexto(kMensajeNumero));
             // And the text typed again is refused again.
             interaccion.mostrados.clear();
             caja->selectAll();

@@ -183,19 +183,6 @@ TEST_F(PruebaGrilla, CopiaDeTodaLaTablaYBorrado) {
     EXPECT_EQ(g.TextMatrix(1, 3), "13");
 }
 
-TEST_F(PruebaGrilla, ElControlDeOrdenMarcaYAvisa) {
-    std::int16_t modo = 0;
-    fControlarOrdenTabla(g, modo, 1, 3, 1, 3);  // rows grow to the right
-    EXPECT_EQ(modo, 0);
-    EXPECT_TRUE(interaccion.mostrados.empty());
-    modo = 1;
-    fControlarOrdenTabla(g, modo, 1, 3, 1, 3);  // columns grow downwards
-    EXPECT_EQ(modo, -99);
-    ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1363));
-    EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1353));
-}
-
 // Scrolled, the grid keeps its fixed rows and columns in view: what shows over the
 // fixed column, the fixed row or their corner is what showed there unscrolled, and a
 // point there is the fixed cell it shows.

@@ -165,8 +165,9 @@ TEST_F(PaginasGraOpciones, TotalesAnualesDesdeLaCasilla) {
 
 // What is pasted into the plot-edge and height boxes is read by their number field:
 // English "4,500" is 4500 twips; Spanish "4,500" is four and a half, no whole number
-// of twips, and a minus is no edge nor height: both are refused with the number
-// message, the box gets its text from before and nothing is applied.
+// of twips, refused with the whole-number message, and a minus is no edge nor height,
+// refused with the number message: the box gets its text from before and nothing is
+// applied.
 TEST_F(PaginasGraOpciones, LoPegadoEnLasCajasDeNumerosSeLeePorSuCampo) {
     GraOpcionesGrafico& p = fGrafico();
     struct Caso {
@@ -175,10 +176,14 @@ TEST_F(PaginasGraOpciones, LoPegadoEnLasCajasDeNumerosSeLeePorSuCampo) {
         const char* pegado;
         std::int32_t valor;  // the height or the edge afterwards
         const char* queda;   // what the box shows
+        int mensaje = 0;     // the refusal's message
     };
-    const Caso casos[] = {{2, true, "4,500", 4500, "4500"},   {1, true, "4,500", 3000, " 3000"},
-                          {2, false, "6,500", 6500, "6500"},  {1, false, "6,500", 7000, " 7000"},
-                          {3, true, "-5", 3000, " 3000"},     {2, false, "5e3", 5000, "5000"}};
+    const Caso casos[] = {{2, true, "4,500", 4500, "4500"},
+                          {1, true, "4,500", 3000, " 3000", kMensajeEntero},
+                          {2, false, "6,500", 6500, "6500"},
+                          {1, false, "6,500", 7000, " 7000", kMensajeEntero},
+                          {3, true, "-5", 3000, " 3000", kMensajeNumero},
+                          {2, false, "5e3", 5000, "5000"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.pegado) + " language " + std::to_string(c.idioma));
         gIdioma = static_cast<std::int16_t>(c.idioma);
@@ -199,7 +204,7 @@ TEST_F(PaginasGraOpciones, LoPegadoEnLasCajasDeNumerosSeLeePorSuCampo) {
         EXPECT_EQ(caja->text(), c.queda);
         EXPECT_EQ(interaccion.mostrados.size(), std::string(c.queda).starts_with(" ") ? 1u : 0u);
         if (!interaccion.mostrados.empty()) {
-            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(c.mensaje));
         }
     }
     gIdioma = 1;

@@ -16,6 +16,7 @@
 #include <filesystem>
 
 #include "core/base/archivos.h"
+#include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "core/eps/esquema_eps.h"
@@ -148,7 +149,9 @@ TEST_F(PruebaFrmEps, UnTamanoOUnaPosicionNoEnteraSeRechaza) {
         EXPECT_EQ(gEPStamElem, 1) << r.texto;
         EXPECT_EQ(d->tOpciones1[r.campo]->text(), antes) << r.texto;
         ASSERT_EQ(interaccion.mostrados.size(), 1u) << r.texto;
-        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362)) << r.texto;
+        // A fraction gets the whole-number message, any other refusal the number message.
+        const bool fraccion = fNumeroTecleado(r.texto).has_value() && !fNumeroEntero(*fNumeroTecleado(r.texto));
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(fraccion ? kMensajeEntero : kMensajeNumero)) << r.texto;
     }
     // Taken: whole numbers in any form the rule reads; the widths keep fractions.
     const struct {
@@ -179,7 +182,7 @@ TEST_F(PruebaFrmEps, UnTamanoOUnaPosicionNoEnteraSeRechaza) {
     QApplication::processEvents();
     EXPECT_EQ(d->tOpciones1[1]->text(), "32767");
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeEntero));
 }
 
 TEST_F(PruebaFrmEps, CancelarYEscape) {

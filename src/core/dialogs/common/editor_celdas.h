@@ -16,8 +16,9 @@
 // totals (`alSalir`) run only for a number the cell takes, and what the grid's own
 // key handling changed while it was typed is put back (`alRechazar`). A number the
 // cell held before the edit is never refused: it comes back as it was.
-// A refusal shows one message: the number message, or the decimals the cell's file
-// line keeps where it refuses a number only for its decimals (`fMensajeRechazo`).
+// A refusal shows one message: the number message, the whole-number message where a
+// row of whole numbers refuses a fraction, or the decimals the cell's file line keeps
+// where it refuses a number only for its decimals (`fMensajeRechazo`).
 //
 // One editor per grid. The dialog calls `pTecla` on every key press, `pEntrar` when
 // a cell becomes current and `pSalir` when the current cell is left (after the
@@ -50,7 +51,7 @@ public:
     // refused as in `enteros` ("." is typed as anywhere, so that "2.5" is never 25).
     bool soloEnteros = false;
     // Grids whose file keeps whole numbers: a fraction typed (left or ended with
-    // Enter) or pasted is refused with text 1362 and the cell gets back its value
+    // Enter) or pasted is refused with text 2860 and the cell gets back its value
     // from before, never the fraction rounded; "1.0" and "1,0" are 1.
     bool enteros = false;
     // The grid's own check of a value typed or pasted into cell (fila, col), run when

@@ -1,6 +1,7 @@
 #include "core/dialogs/common/marco.h"
 
 #include "core/base/formato.h"
+#include "core/base/grilla_texto.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
@@ -66,7 +67,7 @@ ControlCampo fValidarPrioridad(const std::string& texto, const std::string& ante
     if (v < 0) return {MensajeCampo{1360}, std::string("0")};
     // The box shows the whole number the priority keeps, and that is what is saved.
     const auto n = fEnteroDeCampo(v);
-    if (!n) return {MensajeCampo{kMensajeNumero}, anterior};
+    if (!n) return {fMensajeRechazo(fCampoEntero16(), v), anterior};
     ControlCampo c;
     c.texto = std::to_string(*n);
     return c;
@@ -100,6 +101,13 @@ bool pMultiplicarMensuales(CeldasGrilla& g, const std::string& factor, int fila,
         g.pFijarValor(fila, c, v, fTextoCeldaSegunAncho(v));
     }
     return true;
+}
+
+std::optional<MensajeCampo> fControlarOrdenTabla(const std::function<double(int, int)>& valor, std::int16_t modo,
+                                                 int filaIni, int filaFin, int colIni, int colFin,
+                                                 bool optimizacion) {
+    if (fOrdenTablaCorrecto(valor, modo, filaIni, filaFin, colIni, colFin, optimizacion)) return std::nullopt;
+    return MensajeCampo{1363};
 }
 
 }  // namespace velk

@@ -8,6 +8,7 @@
 // its own controls, checks and transfer procedures.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,9 +68,9 @@ void pTerminarAceptacion();
 // A negative value is refused with the field's own message and the box emptied.
 ControlCampo fValidarNoNegativo(const std::string& texto, int textoMensaje);
 // A priority: a negative one is refused (text 1360) and the box shows "0"; the box
-// shows the whole number that is stored ("1.0" shows "1"); a fraction, or a number
-// beyond the 16-bit field (above 32767), is refused (text 1362) and the previous text
-// put back, never rounded.
+// shows the whole number that is stored ("1.0" shows "1"); a fraction (text 2860),
+// or a number beyond the 16-bit field (above 32767, text 1362), is refused and the
+// previous text put back, never rounded.
 ControlCampo fValidarPrioridad(const std::string& texto, const std::string& anterior);
 // The field of a box whose file keeps a whole number and whose own check bounds it,
 // with its own message: whole, with or without a sign, no bound of the field's.
@@ -88,5 +89,16 @@ ControlCampo fValidarEnRango(const std::string& texto, double minimo, double max
 // the decimals of `fDecimalesSegunAncho`. A factor the rule refuses changes nothing
 // and answers false.
 bool pMultiplicarMensuales(CeldasGrilla& g, const std::string& factor, int fila, int colIni, int colFin);
+
+// ---- Order of a table on "Aceptar" ---------------------------------------------
+
+// The order check of a table on "Aceptar", the one every element dialog runs (the
+// reservoir's volumes, curve and risk levels, the conduit's volumes and hydraulic
+// table): `valor(fila, columna)` gives a cell's number, and the block is checked in
+// mode `modo` by `fOrdenTablaCorrecto` (core/base/grilla_texto.h). A block out of
+// order answers text 1363 (title 1353), which stops "Aceptar"; one in order, none.
+std::optional<MensajeCampo> fControlarOrdenTabla(const std::function<double(int, int)>& valor, std::int16_t modo,
+                                                 int filaIni, int filaFin, int colIni, int colFin,
+                                                 bool optimizacion);
 
 }  // namespace velk

@@ -9,6 +9,7 @@
 #include "core/case/acuiferos.h"
 #include "core/case/dibujo.h"
 #include "core/case/indicadores.h"
+#include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/common/reglas.h"
 #include "core/scheme/modos.h"
@@ -158,7 +159,7 @@ ControlCampo fValidarFallo(const std::string& texto) { return fValidarEnRango(te
 ControlCampo fValidarCosteUsuario(const std::string& texto, const std::string& anterior) {
     const double v = fNumeroInicial(texto);
     const auto n = fEnteroDeCampo(v);
-    if (!n) return {MensajeCampo{1362}, anterior};
+    if (!n) return {fMensajeRechazo(fCampoEntero16(-32768), v), anterior};
     ControlCampo c;
     c.texto = std::to_string(*n);
     return c;
@@ -210,18 +211,24 @@ std::optional<MensajeCampo> fRechazoMaximosCondu(const CeldasGrilla& g, std::int
     if (gModo == "Opti" || tipo < 1 || tipo > 3 || fila != 1 || g.fFilas() < 2) return std::nullopt;
     const int ultimo = std::min<int>(gPeriodosAnio, g.fCols() - 1);
     const auto maximo = [&](int m) { return m == col ? valor : g.fValor(1, m); };
-    bool fraccion = false;
+    // The months that hold a fraction, by their headings, each with its whole value:
+    // a narrow cell shows 150.5 as "151", so the planner would see no fraction.
+    std::string fracciones;
     for (int m = 1; m <= ultimo; ++m) {
         if (!(maximo(m) > 100)) return std::nullopt;
-        if (m != col && !fNumeroEntero(maximo(m))) fraccion = true;
+        if (m == col || fNumeroEntero(maximo(m))) continue;
+        const int titulos = 0;
+        std::string mes = g.fFilasFijas() > 0 ? g.fTexto(titulos, m) : std::string();
+        if (mes.empty() && m <= gNombresMeses.ultimo()) mes = gNombresMeses[m];
+        if (mes.empty()) mes = std::to_string(m);
+        if (!fracciones.empty()) fracciones += ", ";
+        fracciones += mes + " (" + fTextoNumeroExacto(maximo(m)) + ")";
     }
-    if (!fNumeroEntero(valor)) {
-        MensajeCampo decimales{kMensajeDecimales};
-        decimales.numero = 0;
-        return decimales;
-    }
-    if (fraccion) return MensajeCampo{kMensajeFilaEnteraCondu};
-    return std::nullopt;
+    if (!fNumeroEntero(valor)) return MensajeCampo{kMensajeFraccionFilaEntera};
+    if (fracciones.empty()) return std::nullopt;
+    MensajeCampo m{kMensajeFilaEnteraCondu};
+    m.marca = fracciones;
+    return m;
 }
 
 ControlCelda fControlarCeldaCondu(int grilla, const CeldasGrilla& g, int fila, int col, double valor) {
@@ -248,13 +255,14 @@ bool fMinimosEnCero(const CeldasGrilla& g) {
 bool fTeclaHabilitaVmin(int fila, std::int16_t tecla) { return fila == 2 && tecla >= '1' && tecla <= '9'; }
 
 std::optional<MensajeCampo> fControlarTablasCondu(const FormCondu& f, std::int16_t tipo) {
+    const bool opti = gModo == "Opti";
     if (tipo >= 1 && tipo <= 4) {
         const auto valor = [&f](int fila, int col) { return f.MSFlexGrid1.fValor(fila, col); };
-        if (!fOrdenTablaCorrecto(valor, 1, 1, 2, 1, fPeriodos(), false)) return MensajeCampo{1363};
+        if (auto m = fControlarOrdenTabla(valor, 1, 1, 2, 1, fPeriodos(), opti)) return m;
     }
     if (tipo == 4 || tipo == 5) {
         const auto valor = [&f](int fila, int col) { return f.MSFlexGrid3.fValor(fila, col); };
-        if (!fOrdenTablaCorrecto(valor, 2, 1, 2, 1, kMaxPuntosCondu, false)) return MensajeCampo{1363};
+        if (auto m = fControlarOrdenTabla(valor, 2, 1, 2, 1, kMaxPuntosCondu, opti)) return m;
     }
     return std::nullopt;
 }

@@ -74,9 +74,9 @@ void pCotasPorNudos(FormCondu& f, long inicio, long fin);
 
 // "% V. mín. mens. para fallo": 0 to 100 (text 1551, the box emptied).
 ControlCampo fValidarFallo(const std::string& texto);
-// The user's cost: a whole number within the 16-bit field (a fraction or a value
-// outside: text 1362, the previous text back); otherwise the box shows the whole
-// number that is stored.
+// The user's cost: a whole number within the 16-bit field (a fraction: text 2860, a
+// value outside: text 1362; the previous text back); otherwise the box shows the
+// whole number that is stored.
 ControlCampo fValidarCosteUsuario(const std::string& texto, const std::string& anterior);
 // Level box k (0 to 2) of the levels `textos`: at least the box before it (0 for the
 // first), at most the box after it (100 for the last); text 1362, the box emptied.
@@ -110,10 +110,13 @@ ControlCelda fControlarCeldaCondu(int grilla, const CeldasGrilla& g, int fila, i
 // which the simulation file keeps as whole numbers when every month's exceeds 100 (the
 // optimisation file keeps three decimals: there the rule does not hold): number
 // `valor` in cell (fila, col) is refused where, with it, the row would be kept whole
-// and hold a fraction the file would round (a fraction typed: the decimals the row
-// keeps, text 2010; a whole number that takes the row over 100 while another month
-// holds a fraction: text 2011). None when the cell takes it.
-inline constexpr int kMensajeFilaEnteraCondu = 2011;
+// and hold a fraction the file would round: a fraction typed says that the row keeps
+// whole numbers since every maximum is above 100 (text 2861); a whole number that
+// takes the row over 100 while other months hold a fraction says so too and names
+// those months by their headings, each with its value (text 2862): the cells show
+// them by their width, 150.5 as "151". None when the cell takes it.
+inline constexpr int kMensajeFraccionFilaEntera = 2861;
+inline constexpr int kMensajeFilaEnteraCondu = 2862;
 std::optional<MensajeCampo> fRechazoMaximosCondu(const CeldasGrilla& g, std::int16_t tipo, int fila, int col,
                                                  double valor);
 // Whether every minimum (row 2) of the volume table is 0.

@@ -47,7 +47,7 @@ CampoNumero fCampoCriterioFallo() { return gModo == "Opti" ? fCampoDecimal(-1, t
 ControlCampo fValidarCriterioFallo(const std::string& texto, int k, const std::string& anterior) {
     // The simulation file keeps whole percentages: a fraction is refused there, never
     // rounded.
-    if (fCampoCriterioFallo().entero && !fNumeroEntero(fNumeroInicial(texto))) return {MensajeCampo{1362}, anterior};
+    if (fCampoCriterioFallo().entero && !fNumeroEntero(fNumeroInicial(texto))) return {MensajeCampo{kMensajeEntero}, anterior};
     const double tope = kTopesCriteriosFallo.at(static_cast<std::size_t>(k));
     return fValidarEnRango(texto, 0, tope, 1551, "");
 }
@@ -56,7 +56,7 @@ ControlSucesivo fValidarNivelRiesgo(const std::array<std::string, 8>& textos, in
     ControlSucesivo r;
     double v = fNumeroInicial(textos.at(static_cast<std::size_t>(k)));
     if (!fNumeroEntero(v)) {
-        r.mensajes.push_back(MensajeCampo{1362});
+        r.mensajes.push_back(MensajeCampo{kMensajeEntero});
         r.texto = anterior;
         return r;
     }
@@ -261,7 +261,7 @@ ControlCampo fValidarFalloBombeo(const std::string& texto, const std::string& an
     if (!c.fRechazado() && !fNumeroEntero(v)) {
         // A fraction the box was given (a record read from a file) stays as it is.
         if (texto == anterior) return {};
-        return {MensajeCampo{kMensajeNumero}, anterior};
+        return {MensajeCampo{kMensajeEntero}, anterior};
     }
     c.texto = fFormaFija(c.texto ? 0.0 : v, 0);
     return c;

@@ -47,13 +47,13 @@ inline constexpr std::array<double, 6> kTopesCriteriosFallo{100, 1200, 100, 100,
 // keeps it in general form; with a sign, which the check below answers.
 CampoNumero fCampoCriterioFallo();
 // Failure criterion box k: what its field keeps (a fraction in a simulation case:
-// text 1362 and `anterior` back), 0 to its bound (text 1551, the box emptied).
+// text 2860 and `anterior` back), 0 to its bound (text 1551, the box emptied).
 ControlCampo fValidarCriterioFallo(const std::string& texto, int k, const std::string& anterior);
 // Risk level box k (0 to 3 supplied-volume levels, 4 to 7 their risks): 0 to 100
 // (text 1552), then not below the box before it nor above the box after it within
 // its group (text 1461); every failure empties the box, and an emptied box is
 // compared as 0. The risk file keeps whole numbers: a fraction is refused first
-// (text 1362) and the box gets back `anterior`, its text from before.
+// (text 2860) and the box gets back `anterior`, its text from before.
 ControlSucesivo fValidarNivelRiesgo(const std::array<std::string, 8>& textos, int k,
                                     const std::string& anterior = std::string());
 // Demand level boundary k (0 to 2): 0 to 100 (text 1552, emptied), then not below
@@ -143,7 +143,7 @@ std::int16_t fAcuiferoDeNudo(long nudo);
 // A new pumping from aquifer `acuifero`: its lists filled from it, first entries chosen.
 void pNuevoBombeo(FormBombeo& f, std::int16_t acuifero);
 // The pumping's activation percentage: 0 to 100 (text 1551, emptied); a whole number
-// (a fraction refused with text 1362 and the previous text put back, never rounded),
+// (a fraction refused with text 2860 and the previous text put back, never rounded),
 // which the box shows with no decimals ("2.0" shows "2").
 ControlCampo fValidarFalloBombeo(const std::string& texto, const std::string& anterior);
 

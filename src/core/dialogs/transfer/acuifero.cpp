@@ -315,7 +315,7 @@ ControlCampo fValidarCeldasAcuifero(const std::string& texto, const std::string&
     const double v = fNumeroInicial(texto);
     if (v < 0 || v > kMaxCeldasManantial) return {MensajeCampo{1429}, anterior};
     // The aquifer's file keeps a whole number of cells: a fraction is refused.
-    if (!fNumeroEntero(v)) return {MensajeCampo{1362}, anterior};
+    if (!fNumeroEntero(v)) return {MensajeCampo{kMensajeEntero}, anterior};
     return {};
 }
 

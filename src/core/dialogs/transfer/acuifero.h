@@ -111,7 +111,7 @@ bool pFormAoptAcuifero(std::int16_t n, const FormAcuifero& f);
 inline constexpr Transferencia<FormAcuifero> kTransferenciaAcuifero{&pFISaFormAcuifero, nullptr,
                                                                     &pFormAFISAcuifero, &pFormAoptAcuifero};
 
-// The cells box: the whole numbers 0 to 10 (text 1429; a fraction, text 1362); a
+// The cells box: the whole numbers 0 to 10 (text 1429; a fraction, text 2860); a
 // refusal puts the previous text back.
 ControlCampo fValidarCeldasAcuifero(const std::string& texto, const std::string& anterior);
 // "Aceptar" of a new aquifer without a kind: text 1418. Answers whether it goes on.

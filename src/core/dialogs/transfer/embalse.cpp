@@ -531,7 +531,7 @@ std::optional<MensajeCampo> fBotonIntervalo(FormEmbalse& f, int boton) {
         if (!leido) return MensajeCampo{1362};
         const double v = *leido;
         if (v < 0 || v > 100) return MensajeCampo{.texto = 1472, .icono = Icono::Informacion};
-        if (!fNumeroEntero(v)) return MensajeCampo{1362};
+        if (!fNumeroEntero(v)) return MensajeCampo{kMensajeEntero};
         const std::string t = fTextoIntervalo(fFormaFija(v, 0));
         if (std::find(lista.items.begin(), lista.items.end(), t) != lista.items.end())
             return MensajeCampo{.texto = 1471, .titulo = 1351, .icono = Icono::Informacion};
@@ -571,7 +571,7 @@ ControlCampo fValidarVolIni(const std::string& texto) {
 ControlCampo fValidarIntervalo(const std::string& texto, const std::string& anterior) {
     ControlCampo r;
     double v = fNumeroInicial(texto);
-    if (!fNumeroEntero(v)) return {MensajeCampo{1362}, anterior};
+    if (!fNumeroEntero(v)) return {MensajeCampo{kMensajeEntero}, anterior};
     if (v < 0 || v > 100) {
         r.mensaje = MensajeCampo{.texto = 1472, .icono = Icono::Informacion};
         v = 0;
@@ -598,20 +598,20 @@ bool fControlesAceptarEmbalse(const FormEmbalse& f) {
     };
     auto curva = [&f](int r, int c) { return f.MSFlexGrid2.fValor(r, c); };
     auto niveles = [&f](int r, int c) { return f.MSFlexGrid4.fValor(r, c); };
-    bool bien = fOrdenTablaCorrecto(volumen, 1, 1, 4, 1, ultimo, opti) &&
-                fOrdenTablaCorrecto(curva, 2, 1, 3, 1, kPuntosCurva, opti);
     const bool riesgo = !opti && gOpRiesgo != 0;
-    if (bien && riesgo) bien = fOrdenTablaCorrecto(niveles, 2, 1, 1, 1, kNivelesRiesgo, opti);
-    if (!bien) {
-        pMostrarMensajeCampo(MensajeCampo{.texto = 1363});
+    auto orden = fControlarOrdenTabla(volumen, 1, 1, 4, 1, ultimo, opti);
+    if (!orden) orden = fControlarOrdenTabla(curva, 2, 1, 3, 1, kPuntosCurva, opti);
+    if (!orden && riesgo) orden = fControlarOrdenTabla(niveles, 2, 1, 1, 1, kNivelesRiesgo, opti);
+    if (orden) {
+        pMostrarMensajeCampo(*orden);
         return false;
     }
     if (riesgo)
         for (int k = 1; k <= kNivelesRiesgo; ++k) {
             // Whole numbers in the risk file: a fraction is refused, never rounded.
             const double v = f.MSFlexGrid4.fValor(1, k);
-            if (v < -32768 || v > 32767 || !fNumeroEntero(v)) {
-                pMensaje1362();
+            if (const CampoNumero nivel = fCampoEntero16(-32768); !nivel.fToma(v)) {
+                pMostrarMensajeCampo(fMensajeRechazo(nivel, v));
                 return false;
             }
         }

@@ -169,7 +169,7 @@ void pValoresRecomendados(FormEmbalse& f);
 // Leaving `TBvolIni`: a negative value refused (text 1474), the text rewritten.
 ControlCampo fValidarVolIni(const std::string& texto);
 // Leaving `TBintervalos`: outside 0 to 100 refused (text 1472), the whole number
-// shown; a fraction refused (text 1362) and the box's text from before put back.
+// shown; a fraction refused (text 2860) and the box's text from before put back.
 ControlCampo fValidarIntervalo(const std::string& texto, const std::string& anterior = std::string());
 // A negative maximum release volume is refused with text 1477.
 

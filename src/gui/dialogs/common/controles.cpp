@@ -5,11 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/base/formato.h"
-#include "core/base/grilla_texto.h"
-#include "core/base/interaccion.h"
-#include "core/base/textos.h"
-#include "core/case/tablas.h"
 #include "gui/base/grilla.h"
 
 namespace velk {
@@ -64,15 +59,6 @@ void pFormarGrillaMeses(Grilla* g, int filas, int cols, const QString& muestra) 
     int total = 2 * g->frameWidth();
     for (int c = 0; c < cols; ++c) total += g->columnWidth(c);
     g->setFixedSize(total, filas * alto + 2 * g->frameWidth());
-}
-
-void fControlarOrdenTabla(Grilla& grilla, std::int16_t& modo, int filaIni, int filaFin, int colIni, int colFin) {
-    auto valor = [&grilla](int f, int c) {
-        return grilla.ValueMatrix(f, c).value_or(fVal(grilla.TextMatrix(f, c).toStdString()));
-    };
-    if (fOrdenTablaCorrecto(valor, modo, filaIni, filaFin, colIni, colFin, gModo == "Opti")) return;
-    modo = -99;
-    fMensaje(fTexto(1363), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
 }
 
 }  // namespace velk

@@ -25,9 +25,5 @@ QGroupBox* fMarcoNombrado(QWidget* padre, const QString& nombre);
 // columns each as wide as `muestra` (the last a little wider), sized to show every
 // cell without scroll bars.
 void pFormarGrillaMeses(Grilla* g, int filas, int cols, const QString& muestra);
-// Checks the order of a block of a grid (mode 1 down the columns, otherwise along the
-// rows; in an optimisation case mode 1 passes over row 3). On a fault `modo` becomes
-// -99 and text 1363 is shown; otherwise it stays.
-void fControlarOrdenTabla(Grilla& grilla, std::int16_t& modo, int filaIni, int filaFin, int colIni, int colFin);
 
 }  // namespace velk

@@ -210,7 +210,8 @@ protected:
     // decimals of its field, which refuses a number typed with more (text 1362),
     // never rounded by the save into another one.
     void pDecimalesArchivo(QLineEdit* c, std::function<int()> decimales);
-    // A box of a 16-bit field: 0 to 32767 (text 1362, the previous text put back).
+    // A box of a 16-bit field: 0 to 32767 (a fraction: text 2860, else text 1362; the
+    // previous text put back).
     void pCampoEntero16(QLineEdit* c) { pCampoNumero(c, fCampoEntero16()); }
     // A monthly grid bound to its form table, with the cell editor, the pop-up
     // "Copiar"/"Pegar" (Ctrl+C, Ctrl+V), the whole-grid mark of the fixed corner and,

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,7 +66,7 @@ TEST(ControlesCampo, MensajeYValorRepuesto) {
     for (const char* tecleado : {"2.5", "0.4"}) {
         c = fValidarPrioridad(tecleado, "5");
         ASSERT_TRUE(c.fRechazado()) << tecleado;
-        EXPECT_EQ(c.mensaje->texto, 1362) << tecleado;
+        EXPECT_EQ(c.mensaje->texto, kMensajeEntero) << tecleado;
         EXPECT_EQ(*c.texto, "5") << tecleado;
     }
     c = fValidarPrioridad("40000", "5");
@@ -86,13 +91,16 @@ TEST(ControlesCampo, MensajeYValorRepuesto) {
 }
 
 // Every box whose file keeps a whole number takes a whole number in any form the
-// typed-number rule reads, and refuses a fraction with text 1362 and its text from
-// before, never rounding it.
+// typed-number rule reads, and refuses a fraction with the whole-number message and
+// its text from before, never rounding it.
 TEST(ControlesCampo, FraccionRechazadaDondeElArchivoGuardaEnteros) {
     using Control = std::function<ControlCampo(const std::string&, const std::string&)>;
     const std::vector<std::pair<const char*, Control>> controles{
         {"entero16", [](const std::string& t, const std::string& a) { return fControlarCampo(fCampoEntero16(), t, a); }},
         {"coste", fValidarCosteUsuario},
+        {"prioridad", fValidarPrioridad},
+        {"criterio de fallo", [](const std::string& t, const std::string& a) { return fValidarCriterioFallo(t, 0, a); }},
+        {"fallo del bombeo", fValidarFalloBombeo},
         {"celdas", fValidarCeldasAcuifero},
         {"intervalo", [](const std::string& t, const std::string& a) { return fValidarIntervalo(t, a); }},
         {"nivel de riesgo",
@@ -111,15 +119,15 @@ TEST(ControlesCampo, FraccionRechazadaDondeElArchivoGuardaEnteros) {
         for (const char* t : {"0.75", "1.5", "2.01", "0.5"}) {
             const ControlCampo c = control(t, "3");
             ASSERT_TRUE(c.fRechazado()) << t;
-            EXPECT_EQ(c.mensaje->texto, 1362) << t;
+            EXPECT_EQ(c.mensaje->texto, kMensajeEntero) << t;
             EXPECT_EQ(c.texto, "3") << t;
         }
     }
 }
 
 // A grid whose file keeps whole numbers: a fraction typed (left, or ended with
-// Enter) or pasted is refused with text 1362 and the cell keeps its value from
-// before; a whole number in any form is taken.
+// Enter) or pasted is refused with the whole-number message and the cell keeps its
+// value from before; a whole number in any form is taken.
 class CeldasEnteras : public PruebaVelk {};
 
 TEST_F(CeldasEnteras, FraccionTecleadaOPegadaSeRechaza) {
@@ -161,7 +169,7 @@ TEST_F(CeldasEnteras, FraccionTecleadaOPegadaSeRechaza) {
             }
             ASSERT_EQ(interaccion.mostrados.size(), c.rechazo ? 1U : 0U);
             if (c.rechazo) {
-                EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+                EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeEntero));
             }
         }
     gIdioma = 1;
@@ -180,7 +188,7 @@ TEST_F(CeldasEnteras, FraccionTecleadaOPegadaSeRechaza) {
     EXPECT_EQ(t.fTexto(1, 1), "5");
     EXPECT_EQ(t.fValor(1, 2), 6);
     ASSERT_EQ(interaccion.mostrados.size(), 1U);
-    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeEntero));
 }
 
 // Every cell reads what is typed through its field: a minus where the grid takes no
@@ -637,6 +645,50 @@ TEST(ValorDeCelda, ElValorEnteroQuedaDetrasDelTexto) {
     EXPECT_EQ(t.fValor(1, 12), suma);
     pSumarMesesToma(t);
     EXPECT_EQ(t.fValor(1, 12), suma);
+}
+
+// The order check of a table on "Aceptar": a block in order answers nothing, one out
+// of order text 1363, by the mode given (mode 1 down the columns, another along the
+// rows, where a 0 may follow any value; an optimisation case passes over row 3 in
+// mode 1).
+TEST_F(PruebaVelk, ElControlDeOrdenDeUnaTablaAvisaConUnMensaje) {
+    // Cell (f, c) holds 10 f + c: the rows grow to the right and the columns downwards.
+    const auto creciente = [](int f, int c) { return 10.0 * f + c; };
+    EXPECT_FALSE(fControlarOrdenTabla(creciente, 0, 1, 3, 1, 3, false));
+    const auto m = fControlarOrdenTabla(creciente, 1, 1, 3, 1, 3, false);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->texto, 1363);
+    EXPECT_EQ(m->titulo, 1353);
+    EXPECT_EQ(fTextoMensajeCampo(*m), "Hay algun valor en la tabla fuera de rango.  Corríjalo.");
+    // Rows 3 and 4 out of order count only in a simulation case.
+    const auto volumenes = [](int f, int) { return std::vector<double>{0, 100, 80, 20, 50}[static_cast<std::size_t>(f)]; };
+    EXPECT_TRUE(fControlarOrdenTabla(volumenes, 1, 1, 4, 1, 12, false));
+    EXPECT_FALSE(fControlarOrdenTabla(volumenes, 1, 1, 4, 1, 12, true));
+    // Along a row a 0 may follow any value (the last points of a curve not filled).
+    const auto curva = [](int, int c) { return std::vector<double>{0, 5, 7, 0, 0}[static_cast<std::size_t>(c)]; };
+    EXPECT_FALSE(fControlarOrdenTabla(curva, 2, 1, 1, 1, 4, false));
+}
+
+// The order check has one home: no dialog compares the order of a table or shows its
+// message (text 1363) on its own. Every source of the program that calls the rule or
+// names the message is the home itself (the rule's definition, the frame's check).
+TEST(ControlDeOrden, TieneUnSoloHogar) {
+    const std::regex uso(R"(\bfOrdenTablaCorrecto\s*\(|[{(]\s*(\.texto\s*=\s*)?1363\b)");
+    const std::set<std::string> hogar = {"core/base/grilla_texto.h", "core/base/grilla_texto.cpp",
+                                         "core/dialogs/common/marco.h", "core/dialogs/common/marco.cpp"};
+    const auto raiz = fRutaFuente("src");
+    std::set<std::string> usuarios;
+    for (const auto& entrada : std::filesystem::recursive_directory_iterator(raiz)) {
+        const auto ext = entrada.path().extension();
+        if (!entrada.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        std::ifstream archivo(entrada.path());
+        std::stringstream contenido;
+        contenido << archivo.rdbuf();
+        const std::string texto = contenido.str();
+        if (std::regex_search(texto, uso)) usuarios.insert(std::filesystem::relative(entrada.path(), raiz).generic_string());
+    }
+    for (const std::string& u : usuarios) EXPECT_TRUE(hogar.count(u)) << u << " checks the order of a table itself";
+    EXPECT_TRUE(usuarios.count("core/dialogs/common/marco.cpp"));
 }
 
 }  // namespace

@@ -39,13 +39,13 @@ TEST_F(PruebaDemandasDialogo, CamposAlSalir) {
         {fValidarFalloBombeo("100", "7"), std::nullopt, "100"},
         {fValidarFalloBombeo("", "7"), std::nullopt, "0"},
         {fValidarNoNegativo("-5", 1514), 1514, ""},
-        // Whole percentages: a fraction gets the number message and the box's text
+        // Whole percentages: a fraction gets the whole-number message and the box's text
         // from before; a whole number in a decimal form is taken.
-        {fValidarCriterioFallo("2.5", 0, "7"), 1362, "7"},
-        {fValidarCriterioFallo("30.5", 1, "7"), 1362, "7"},
+        {fValidarCriterioFallo("2.5", 0, "7"), kMensajeEntero, "7"},
+        {fValidarCriterioFallo("30.5", 1, "7"), kMensajeEntero, "7"},
         {fValidarCriterioFallo("1.0", 0, "7"), std::nullopt, std::nullopt},
-        {fValidarFalloBombeo("2.5", "7"), 1362, "7"},
-        {fValidarFalloBombeo("1,5", "7"), 1362, "7"},
+        {fValidarFalloBombeo("2.5", "7"), kMensajeEntero, "7"},
+        {fValidarFalloBombeo("1,5", "7"), kMensajeEntero, "7"},
         {fValidarFalloBombeo("1.0", "7"), std::nullopt, "1"},
         // A fraction the box was given stays as it is.
         {fValidarFalloBombeo("2.5", "2.5"), std::nullopt, std::nullopt},

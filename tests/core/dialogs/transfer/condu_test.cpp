@@ -10,6 +10,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/case/indicadores.h"
+#include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/lines/condu_dialogo.h"
 #include "core/dialogs/common/editor_celdas.h"
@@ -513,6 +514,57 @@ TEST_F(TablasCondu, OrdenAlAceptar) {
     EXPECT_FALSE(fControlarTablasCondu(f, 5));
     f.MSFlexGrid3.pFijarTexto(1, 5, "999");
     EXPECT_EQ(fControlarTablasCondu(f, 5)->texto, 1363);
+}
+
+// The maxima of a conduit of types 1 to 3 in a simulation case are written whole when
+// every month's exceeds 100. A fraction in such a row says why it is refused: the
+// row keeps whole numbers because every maximum is above 100; a whole number that
+// takes the row over 100 names the months that hold a fraction, with their values in
+// the planner's form (a narrow cell shows 150.5 as "151"). The other types, a row not
+// over 100 and an optimisation case take the number.
+TEST_F(TablasCondu, LosMaximosEnterosDicenPorQueYQueMesTieneDecimales) {
+    gMesInicial = 10;
+    pNombresPeriodos();
+    FormCondu f;
+    pValoresInicialesCondu(f);
+    TablaTexto& g = f.MSFlexGrid1;
+    for (int m = 1; m <= 12; ++m) g.pCargar(1, m, 200, "200");
+    g.pCargar(1, 2, 50, "50");
+    g.pCargar(1, 3, 150.5, "151");
+    g.pCargar(1, 5, 300.25, "300");
+    // A fraction typed while the row is not over 100 is taken.
+    EXPECT_FALSE(fRechazoMaximosCondu(g, 1, 1, 1, 120.5));
+    // The second month over 100: the row would be kept whole with two fractions in it.
+    for (std::int16_t idioma : {1, 2, 3}) {
+        gIdioma = idioma;
+        const auto m = fRechazoMaximosCondu(g, 2, 1, 2, 120);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->texto, kMensajeFilaEnteraCondu);
+        const std::string valores = idioma == 2 ? "dic (150.5), feb (300.25)" : "dic (150,5), feb (300,25)";
+        EXPECT_EQ(fTextoMensajeCampo(*m), fTextoCon(kMensajeFilaEnteraCondu, {valores})) << idioma;
+    }
+    gIdioma = 1;
+    EXPECT_EQ(fTextoMensajeCampo(*fRechazoMaximosCondu(g, 2, 1, 2, 120)),
+              "Con todos los volúmenes máximos por encima de 100 la fila se guarda en números enteros: corrija "
+              "antes los máximos con decimales: dic (150,5), feb (300,25).");
+    // A heading the grid shows names its month.
+    g.pFijarTexto(0, 3, "Mes 3");
+    EXPECT_NE(fTextoMensajeCampo(*fRechazoMaximosCondu(g, 3, 1, 2, 120)).find("Mes 3 (150,5)"), std::string::npos);
+    // With the fractions mended, a fraction typed into the row over 100 says why.
+    g.pCargar(1, 2, 200, "200");
+    g.pCargar(1, 3, 150, "150");
+    g.pCargar(1, 5, 300, "300");
+    const auto fraccion = fRechazoMaximosCondu(g, 1, 1, 4, 240.4);
+    ASSERT_TRUE(fraccion);
+    EXPECT_EQ(fTextoMensajeCampo(*fraccion), "Con todos los volúmenes máximos por encima de 100 la fila se guarda en "
+                                             "números enteros: este valor no puede tener decimales.");
+    EXPECT_FALSE(fRechazoMaximosCondu(g, 1, 1, 4, 240));
+    // A type-4 conduit's maxima are whole by their field; the minimums and an
+    // optimisation case take the fraction here.
+    EXPECT_FALSE(fRechazoMaximosCondu(g, 4, 1, 4, 240.4));
+    EXPECT_FALSE(fRechazoMaximosCondu(g, 1, 2, 4, 0.5));
+    gModo = "Opti";
+    EXPECT_FALSE(fRechazoMaximosCondu(g, 1, 1, 4, 240.4));
 }
 
 }  // namespace

@@ -418,7 +418,7 @@ TEST_F(PruebaEmbalse, LosIntervalosDeEstado) {
     EXPECT_EQ(f.LBintervalos.items, (std::vector<std::string>{"  5", " 30", "100"}));
     EXPECT_EQ(boton("150", 0), 1472);
     // A fraction, with either separator, is refused before the box is left.
-    for (const char* fraccion : {"30,5", "30.5"}) EXPECT_EQ(boton(fraccion, 0), 1362) << fraccion;
+    for (const char* fraccion : {"30,5", "30.5"}) EXPECT_EQ(boton(fraccion, 0), kMensajeEntero) << fraccion;
     EXPECT_EQ(f.LBintervalos.items, (std::vector<std::string>{"  5", " 30", "100"}));
     // Twenty intervals fill the risk data.
     for (int v = 40; v < 57; ++v) EXPECT_EQ(boton(std::to_string(v).c_str(), 0), 0);

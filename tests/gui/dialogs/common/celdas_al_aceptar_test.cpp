@@ -209,7 +209,76 @@ protected:
         gIdioma = 1;
         return grillas;
     }
+
+    // Every row of every grid of the open case's element dialogs whose file keeps whole
+    // numbers: a fraction typed into its first cell that takes keys, ended by Enter or
+    // by "Aceptar" clicked while it is typed, is refused with the whole-number message,
+    // once, and the cell shows what it held. Answers the grids typed into.
+    std::set<std::string> pRondaEnteras() {
+        std::set<std::string> grillas;
+        gIdioma = 1;
+        for (const auto& [nombre, e] : fDialogosConGrilla()) {
+            std::vector<std::string> nombresGrillas;
+            pConDialogo(e.first, e.second, [&nombresGrillas](frmElementoBase& d) {
+                for (const Grilla* g : d.findChildren<Grilla*>())
+                    if (d.fEditorDe(g) && fEnPantalla(g, &d)) nombresGrillas.push_back(g->objectName().toStdString());
+            });
+            for (const std::string& grilla : nombresGrillas)
+                for (const bool aceptar : {false, true}) {
+                    const std::string donde = nombre + "." + grilla;
+                    SCOPED_TRACE(donde + (aceptar ? ", \"Aceptar\"" : ", Enter"));
+                    interaccion.mostrados.clear();
+                    bool tecleado = false;
+                    pConDialogo(e.first, e.second, [&](frmElementoBase& d) {
+                        auto* g = d.findChild<Grilla*>(QString::fromStdString(grilla));
+                        ASSERT_NE(g, nullptr);
+                        const EditorCeldas* editor = d.fEditorDe(g);
+                        for (int fila = g->FixedRows(); fila < g->Rows() && !tecleado; ++fila) {
+                            if (g->isRowHidden(fila) || editor->fBloqueada(fila) || !editor->fEntera(fila)) continue;
+                            for (int col = g->FixedCols(); col < g->Cols() && !tecleado; ++col) {
+                                if (editor->columnaTotal && col == g->Cols() - 1) continue;
+                                const QTableWidgetItem* it = g->item(fila, col);
+                                if (!it || !(it->flags() & Qt::ItemIsSelectable) || g->isColumnHidden(col)) continue;
+                                tecleado = true;
+                                const QString antes = g->TextMatrix(fila, col);
+                                pIrACelda(g, fila, col);
+                                pTeclas(g, aceptar ? QString("2,5") : QString("2,5\r"));
+                                if (aceptar) d.CBaceptar->click();
+                                QApplication::processEvents();
+                                EXPECT_TRUE(d.isVisible());
+                                EXPECT_EQ(g->TextMatrix(fila, col), antes);
+                            }
+                        }
+                    });
+                    if (!tecleado) break;
+                    grillas.insert(donde);
+                    EXPECT_EQ(interaccion.mostrados.size(), 1u);
+                    if (interaccion.mostrados.empty()) continue;
+                    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeEntero));
+                    EXPECT_EQ(interaccion.mostrados[0].texto, "Este valor se guarda como número entero: no puede tener decimales.");
+                }
+        }
+        return grillas;
+    }
 };
+
+// A fraction in a row kept whole says so, in both kinds of case: a type-4 conduit's
+// maxima (simulation), the conduits' k coefficients (optimisation).
+TEST_F(CeldasAlAceptar, UnaFraccionEnUnaFilaEnteraDiceQueSeGuardaEnteraEnSimulacion) {
+    const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
+    std::filesystem::create_directories(carpetaCaso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
+    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+    EXPECT_TRUE(pRondaEnteras().contains("frmCondu4.MSFlexGrid1"));
+}
+
+TEST_F(CeldasAlAceptar, UnaFraccionEnUnaFilaEnteraDiceQueSeGuardaEnteraEnOptimizacion) {
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+    for (long n = 1; n <= gNumCondu1; ++n) gCondu1[n].indCoste = 2;
+    EXPECT_TRUE(pRondaEnteras().contains("frmCondu1.MSFlexGrid2"));
+}
 
 TEST_F(CeldasAlAceptar, UnaCeldaEnTecleoSeLeeAlAceptarEnSimulacion) {
     const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
@@ -332,8 +401,8 @@ TEST_F(CeldasAlAceptar, UnMinimoRechazadoDejaLaPrioridadComoEstaba) {
     gIdioma = 1;
 }
 
-// Enter on a text the k coefficients refuse, in any column, shows the number
-// message once.
+// Enter on a text the k coefficients refuse, in any column, shows one message: the
+// whole-number message for a fraction, the number message for the others.
 TEST_F(CeldasAlAceptar, UnCoeficienteKRechazadoDaUnMensaje) {
     const auto caso = carpeta / "optimizacion";
     std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
@@ -356,7 +425,9 @@ TEST_F(CeldasAlAceptar, UnCoeficienteKRechazadoDaUnMensaje) {
                 EXPECT_EQ(g->TextMatrix(1, col), antes);
             });
             ASSERT_EQ(interaccion.mostrados.size(), 1u);
-            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+            // A fraction gets the whole-number message: the coefficients are whole.
+            EXPECT_EQ(interaccion.mostrados[0].texto,
+                      fTexto(std::string(texto) == "2.5" ? kMensajeEntero : kMensajeNumero));
         }
 }
 

@@ -1,6 +1,6 @@
 // A number typed key by key into the boxes of the element dialogs whose file keeps a
 // whole number: the separator goes into the box (never "2.5" turned into 25), leaving
-// the box refuses a fraction with the number message and gives back its text from
+// the box refuses a fraction with the whole-number message and gives back its text from
 // before, and a whole number written with a decimal part ("1,0", "1.0") is taken. The
 // priority boxes refuse a fraction as every whole box does.
 
@@ -82,7 +82,7 @@ TEST_F(FraccionesTecleadas, CadaCajaEnteraRechazaLaFraccionTecleada) {
                     const auto leido = fNumeroTecleado(e->text().toStdString());
                     if (fraccion && c.fraccion == 'r') {
                         ASSERT_EQ(interaccion.mostrados.size(), 1u);
-                        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+                        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeEntero));
                         EXPECT_EQ(e->text(), antes);
                     } else {
                         EXPECT_TRUE(interaccion.mostrados.empty());

@@ -648,8 +648,8 @@ protected:
     // What a typing showed: the refusals (every message box but a notice, whose
     // information icon tells of a value taken or of the dialog's own correction), the
     // notices, whether one of them is the typed-number rule's own refusal (the number
-    // message, the decimals the field keeps, the maxima row kept whole), and their
-    // texts for a failure.
+    // message, a fraction in a whole field, the decimals the field keeps, the maxima
+    // row kept whole), and their texts for a failure.
     struct Mostrado {
         std::size_t rechazos = 0, avisos = 0;
         bool rechazoDelNumero = false;
@@ -663,7 +663,9 @@ protected:
             const bool aviso = m.icono == Icono::Informacion;
             ++(aviso ? r.avisos : r.rechazos);
             r.rechazoDelNumero = r.rechazoDelNumero || m.texto == fTexto(kMensajeNumero) ||
-                                 m.texto.starts_with(prefijo) || m.texto == fTexto(kMensajeFilaEnteraCondu);
+                                 m.texto.starts_with(prefijo) || m.texto == fTexto(kMensajeEntero) ||
+                                 m.texto == fTexto(kMensajeFraccionFilaEntera) ||
+                                 m.texto.starts_with(fTexto(kMensajeFilaEnteraCondu).substr(0, 40));
             r.textos += " [" + std::string(aviso ? "notice " : "") + m.texto.substr(0, 60) + "]";
         }
         return r;
@@ -1329,14 +1331,14 @@ TEST_F(NumerosTecleados, UnLectorEnVivoLeeLaCajaPorSuCampo) {
 // 100. A number that would leave a fraction in such a row is refused with one message,
 // the cell back as it was and nothing stored, whether it is typed (ended by Enter, or
 // by "Aceptar" clicked while it is typed) or pasted, and in whatever order: a fraction
-// in a row over 100 says the row keeps 0 decimals; a month that takes the row over 100
-// while another holds a fraction says the row is kept without decimals.
+// in a row over 100 says the row keeps whole numbers since every maximum is above 100;
+// a month that takes the row over 100 while another holds a fraction says so too and
+// names that month by its heading with its value, which its narrow cell shows rounded.
 TEST_F(NumerosTecleados, LosMaximosEnterosDeUnaConduccionRechazanLaFraccion) {
     fAbrirDemostracion();
-    MensajeCampo ceroDecimales{kMensajeDecimales};
-    ceroDecimales.numero = 0;
-    const std::string decimales = fTextoMensajeCampo(ceroDecimales);
-    const std::string filaEntera = fTexto(kMensajeFilaEnteraCondu);
+    const std::string decimales = fTexto(kMensajeFraccionFilaEntera);
+    EXPECT_EQ(decimales, "Con todos los volúmenes máximos por encima de 100 la fila se guarda en números enteros: "
+                         "este valor no puede tener decimales.");
     enum class Via { Enter, Aceptar, Pegado };
     struct Caso {
         const char* nombre;
@@ -1415,7 +1417,12 @@ TEST_F(NumerosTecleados, LosMaximosEnterosDeUnaConduccionRechazanLaFraccion) {
                 EXPECT_TRUE(interaccion.mostrados.empty());
                 escribir(2, "120", false);
                 ASSERT_EQ(interaccion.mostrados.size(), 1u);
-                EXPECT_EQ(interaccion.mostrados[0].texto, filaEntera);
+                // The first month's heading, with the value its cell shows as "151".
+                const std::string mes = g->TextMatrix(0, 1).toStdString();
+                EXPECT_FALSE(mes.empty());
+                EXPECT_EQ(interaccion.mostrados[0].texto,
+                          "Con todos los volúmenes máximos por encima de 100 la fila se guarda en números enteros: "
+                          "corrija antes los máximos con decimales: " + mes + " (150,5).");
                 EXPECT_EQ(g->ValueMatrix(1, 1), 150.5);
                 EXPECT_EQ(g->ValueMatrix(1, 2), 50);
             } else {
@@ -1524,8 +1531,9 @@ TEST_F(NumerosTecleados, LosCriteriosDeFalloDeOptimizacionTomanLaFraccion) {
 }
 
 // A paste refused in the optimisation conduit's table of coefficients k, whose file
-// keeps whole numbers while its values hold a fraction (0.50): one message, the cell
-// back as it was, and leaving it or "Aceptar" stores the value it held.
+// keeps whole numbers while its values hold a fraction (0.50): one message, the
+// whole-number message, the cell back as it was, and leaving it or "Aceptar" stores
+// the value it held.
 TEST_F(NumerosTecleados, UnPegadoRechazadoEnLosCoeficientesKDevuelveLaCelda) {
     const auto caso = carpeta / "optimizacion";
     std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
@@ -1551,7 +1559,7 @@ TEST_F(NumerosTecleados, UnPegadoRechazadoEnLosCoeficientesKDevuelveLaCelda) {
         g->setCurrentCell(1, 2);
         QApplication::processEvents();
         ASSERT_EQ(interaccion.mostrados.size(), 1u);
-        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeEntero));
         EXPECT_EQ(g->ValueMatrix(1, 1), 0.5);
         QTest::mouseClick(d.CBaceptar, Qt::LeftButton);
         QApplication::processEvents();

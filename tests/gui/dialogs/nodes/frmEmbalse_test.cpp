@@ -282,7 +282,7 @@ TEST_F(PruebaFrmEmbalse, UnIntervaloRechazadoAlPulsarSeAvisaUnaVez) {
         struct Caso {
             const char* teclas;
             int boton, texto;
-        } casos[] = {{"30,5", 0, 1362}, {"150", 0, 1472}, {"7,5", 1, 1362}};
+        } casos[] = {{"30,5", 0, kMensajeEntero}, {"150", 0, 1472}, {"7,5", 1, kMensajeEntero}};
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.teclas);
             d().LBintervalos->setCurrentRow(0);
@@ -309,8 +309,8 @@ TEST_F(PruebaFrmEmbalse, UnIntervaloRechazadoAlPulsarSeAvisaUnaVez) {
 }
 
 // The risk data file keeps whole numbers: a fraction typed, pasted or left in the
-// risk levels or the intervals is refused with text 1362 and the earlier value stays;
-// whole numbers are taken.
+// risk levels or the intervals is refused with the whole-number message and the
+// earlier value stays; whole numbers are taken.
 TEST_F(PruebaFrmEmbalse, LosDatosDeRiesgoRechazanFracciones) {
     fAbrirDemostracion();
     gOpRiesgo = -1;
@@ -351,7 +351,7 @@ TEST_F(PruebaFrmEmbalse, LosDatosDeRiesgoRechazanFracciones) {
         pEscribir(g, 1, 5, "40");
         d().CBaceptar->click();
     }));
-    EXPECT_EQ(fMensajes(), std::vector<std::string>(5, fTexto(1362)));
+    EXPECT_EQ(fMensajes(), std::vector<std::string>(5, fTexto(kMensajeEntero)));
     EXPECT_EQ(gNivelesRiesgoEmb(2, 1), 1);
     EXPECT_EQ(gNivelesRiesgoEmb(2, 2), 3);
     EXPECT_EQ(gNivelesRiesgoEmb(2, 3), 10);
