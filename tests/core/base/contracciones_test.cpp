@@ -4,12 +4,16 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
+#include "core/case/series.h"
+#include "core/case/series_util.h"
 #include "core/case/tablas.h"
 #include "support/fixture.h"
 
@@ -126,6 +130,18 @@ TEST_F(PruebaVelk, LosMensajesDeLosLectoresContraenEnPortugues) {
          },
          "o arquivo termina antes do título \"* COSTOS CONDUCCIONES TIPO 1\"",
          "el archivo termina antes del título \"* COSTOS CONDUCCIONES TIPO 1\""},
+        {"serie con dos filas cambiadas",
+         [&] {
+             auto l = prueba::fLineasColumnas({"A", "B"}, 1940, 10, 24);
+             std::swap(l[8], l[9]);
+             ASSERT_TRUE(fEscribirLineas(carpeta / "a.apo", l));
+             try {
+                 fComprobarApoColumnas(gCarpetaCaso + "a.apo");
+             } catch (const ErrorFormatoApo& e) {
+                 pMensaje(fMensajeApoColumnas(gCarpetaCaso + "a.apo", e), Botones::Aceptar, Icono::Exclamacion);
+             }
+         },
+         ", o que segue ao da linha anterior", ", el que sigue al de la fila anterior"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
