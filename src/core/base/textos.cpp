@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velk {
@@ -119,6 +120,43 @@ std::string fTextoId(int id) {
 
 std::string fTexto(int n) { return fTextoId(gIdioma * 10000 + n); }
 
+std::string fUnirTextos(std::string antes, const std::string& despues) {
+    struct Contraccion {
+        std::int16_t idioma;
+        std::string_view preposicion, articulo, junto;
+    };
+    static constexpr Contraccion kContracciones[] = {
+        {3, "de", "o", "do"},    {3, "de", "a", "da"},    {3, "de", "os", "dos"},    {3, "de", "as", "das"},
+        {3, "em", "o", "no"},    {3, "em", "a", "na"},    {3, "em", "os", "nos"},    {3, "em", "as", "nas"},
+        {3, "por", "o", "pelo"}, {3, "por", "a", "pela"}, {3, "por", "os", "pelos"}, {3, "por", "as", "pelas"},
+        {1, "de", "el", "del"},  {1, "a", "el", "al"},
+    };
+    // A letter of a word: ASCII letters and every byte of a UTF-8 sequence.
+    auto letra = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x80 || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+    };
+    const std::string_view a(antes), d(despues);
+    for (const Contraccion& c : kContracciones) {
+        if (c.idioma != gIdioma) continue;
+        const std::size_t largo = c.preposicion.size() + 1;
+        if (a.size() < largo || a.back() != ' ' || d.size() <= c.articulo.size() ||
+            d.substr(0, c.articulo.size()) != c.articulo || d[c.articulo.size()] != ' ')
+            continue;
+        const std::string_view palabra = a.substr(a.size() - largo, c.preposicion.size());
+        if (a.size() > largo && letra(a[a.size() - largo - 1])) continue;
+        // The preposition as written, first letter in either case.
+        const bool mayuscula = palabra[0] == c.preposicion[0] - 'a' + 'A';
+        if ((mayuscula ? palabra.substr(1) : palabra) != (mayuscula ? c.preposicion.substr(1) : c.preposicion)) continue;
+        antes.resize(a.size() - largo);
+        antes += mayuscula ? static_cast<char>(c.junto[0] - 'a' + 'A') : c.junto[0];
+        antes += c.junto.substr(1);
+        antes += d.substr(c.articulo.size());
+        return antes;
+    }
+    return antes + despues;
+}
+
 std::string fTextoCon(int n, std::initializer_list<std::string> valores) {
     const std::string texto = fTexto(n);
     std::string r;
@@ -126,7 +164,7 @@ std::string fTextoCon(int n, std::initializer_list<std::string> valores) {
         const char d = i + 1 < texto.size() ? texto[i + 1] : ' ';
         const auto k = static_cast<std::size_t>(d - '1');
         if (texto[i] == '%' && d >= '1' && d <= '9' && k < valores.size()) {
-            r += *(valores.begin() + k);
+            r = fUnirTextos(std::move(r), *(valores.begin() + k));
             ++i;
         } else {
             r += texto[i];

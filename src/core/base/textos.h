@@ -23,8 +23,16 @@ extern std::int16_t gIdiomaAplicado;
 // The text of entry n in the current language.
 std::string fTexto(int n);
 // The text of entry n in the current language with its marks "%1" to "%9" replaced
-// by the values given, in order (a mark without a value stays as it is).
+// by the values given, in order (a mark without a value stays as it is), each joined
+// to the text before it as `fUnirTextos` joins.
 std::string fTextoCon(int n, std::initializer_list<std::string> valores);
+// `antes` followed by `despues`, a preposition that ends `antes` contracted with the
+// article that starts `despues` as the current language writes them: Portuguese
+// "de", "em" and "por" before "o", "a", "os", "as" ("de" + "as demandas" is "das
+// demandas", "em o" is "no", "por a" is "pela"), Spanish "de" and "a" before "el"
+// ("del", "al"). A message built of pieces joins them here wherever a piece may
+// start with an article.
+std::string fUnirTextos(std::string antes, const std::string& despues);
 // The text of an id L * 10000 + n.
 std::string fTextoId(int id);
 // True when the table holds the id.

@@ -80,7 +80,7 @@ std::string fCitada(const std::string& texto) { return "\"" + fCita(texto) + "\"
 void pLeerLineasCostos(const std::vector<std::string>& lineas, ArregloFijo<Arreglo<std::int16_t>, 8>& costos) {
     std::size_t i = 0;  // the next line, from 0
     auto siguiente = [&](const std::string& que) -> const std::string& {
-        if (i >= lineas.size()) throw RechazoCostos{i + 1, fTexto(2111) + que};
+        if (i >= lineas.size()) throw RechazoCostos{i + 1, fUnirTextos(fTexto(2111), que)};
         return lineas[i++];
     };
     for (long b = 1; b <= 8; ++b) {

@@ -310,8 +310,9 @@ bool pLeerArchDatos() {
         return false;
     }
     // Blank lines at the end are no lines of the layout: ten lines, or thirteen with
-    // the risk data; nine lines read too, since line 10 (a separator) is never used;
-    // lines after the thirteenth are not read.
+    // the risk data. The last name read without them is the summary results' on line
+    // 8: the chart-selection line 9 and the separator line 10 are never used, so a
+    // file of eight or nine lines reads too; lines after the thirteenth are not read.
     while (!lineas.empty() && fRecortar(lineas.back(), " \t").empty()) lineas.pop_back();
     const long total = std::min<long>(static_cast<long>(lineas.size()), 13);
     for (long n = 1; n <= total; ++n) {
@@ -323,8 +324,8 @@ bool pLeerArchDatos() {
             return false;
         }
     }
-    if (total != 9 && total != 10 && total != 13) {
-        pAvisarArchDatos(total + 1, fTexto(2299) + fTexto(total < 9 ? 2300 : 2301));
+    if (total < 8 || total == 11 || total == 12) {
+        pAvisarArchDatos(total + 1, fUnirTextos(fTexto(2299), fTexto(total < 8 ? 2300 : 2301)));
         return false;
     }
 

@@ -96,10 +96,10 @@ bool pCrearArchDatos();
 // checked against its role (a name between single quotes; the documented extension
 // of the output and risk files); the lines it does not take (the version, the
 // economic output, the chart-selection file, the separators) are not checked, and
-// lines after the thirteenth are not read. The file must hold ten lines (nine: the
-// unused separator line 10 may be missing), or thirteen or more with the risk
-// files: a file that does not fit is shown, naming
-// the file and the line, and refused with nothing taken. So is a file in which two
+// lines after the thirteenth are not read. The file must hold ten lines (eight or
+// nine: the unused lines 9 and 10 may be missing), or thirteen or more with the
+// risk files: a file that does not fit is shown, naming the file and the line, and
+// refused with nothing taken. So is a file in which two
 // lines name one file or an output (the economic output too) names the control
 // file or the data file. An output name that leaves the case folder is shown and
 // replaced by its default, as the risk names are. Each name is joined to the case

@@ -294,9 +294,9 @@ std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, lon
             const PeriodoApo& antes = r.back();
             const int esperado = antes.mes % P + 1;
             if (f.mes != esperado)
-                throw ErrorFormatoApo(numLinea, fTexto(2350) + std::to_string(esperado) + fTexto(2351) +
-                                                    fTexto(antes.sinValores ? 2352 : 2353) + fTexto(2354) +
-                                                    std::to_string(f.mes));
+                throw ErrorFormatoApo(numLinea, fTexto(2350) + std::to_string(esperado) +
+                                                    fUnirTextos(fTexto(2351), fTexto(antes.sinValores ? 2352 : 2353)) +
+                                                    fTexto(2354) + std::to_string(f.mes));
             // The label goes on by as many years as times the month of change came
             // since the last label.
             const PeriodoApo& previa = r[etiquetada];
@@ -314,7 +314,7 @@ std::vector<PeriodoApo> fPeriodosApo(const std::vector<std::string>& lineas, lon
             if (!alguno) {
                 const std::string cual = k == 1 ? fTexto(2353) : fTexto(2358) + std::to_string(previa.linea);
                 const std::string noSigue = fTexto(2355) + std::to_string(f.anio) + fTexto(2356) +
-                                            std::to_string(previa.anio) + fTexto(2357) + cual + ": ";
+                                            std::to_string(previa.anio) + fUnirTextos(fTexto(2357), cual) + ": ";
                 throw ErrorFormatoApo(
                     numLinea,
                     cuantos == 1
@@ -593,10 +593,10 @@ bool pLeerAporTabla(const std::string& ruta, std::int32_t& numValores, std::int3
             anio = dosCifras && etiqueta >= 100 && etiqueta <= 199 ? etiqueta - 100 : etiqueta;
             if (hayPrevia && anio != fAnioTras(anioPrevio, 1))
                 throw ErrorFormatoApo(numLinea, fTexto(2355) + std::to_string(etiqueta) + fTexto(2356) +
-                                                    std::to_string(anioEtiqueta) + fTexto(2357) +
-                                                    (lineaPrevia == numLinea - 1
-                                                         ? fTexto(2353)
-                                                         : fTexto(2358) + std::to_string(lineaPrevia)) +
+                                                    std::to_string(anioEtiqueta) +
+                                                    fUnirTextos(fTexto(2357), lineaPrevia == numLinea - 1
+                                                                                  ? fTexto(2353)
+                                                                                  : fTexto(2358) + std::to_string(lineaPrevia)) +
                                                     ": " + fTexto(2359) + std::to_string(fAnioTras(anioPrevio, 1)) +
                                                     fTexto(2365));
             lineaPrevia = numLinea;

@@ -233,9 +233,14 @@ TEST_F(ArchivoDatos, UnArchivoQueNoCorrespondeASuDisposicionSeRechazaConArchivoY
         {"los dos archivos de riesgo en uno", fCambiada(fConRiesgo(diez), 13, "'Cuenca.rsk'"),
          "línea 13: el archivo de volúmenes iniciales de riesgo es el mismo que el archivo de datos de riesgo "
          "(línea 12)."},
-        {"ocho líneas, sin la del archivo de selección de gráficos", std::vector<std::string>(diez.begin(), diez.end() - 2),
-         "línea 9: el archivo termina antes de lo esperado; faltan las líneas de los nombres de archivo (son 10, "
-         "o 13 con los datos de riesgo)."},
+        {"siete líneas, sin la del resumen de resultados", std::vector<std::string>(diez.begin(), diez.end() - 3),
+         "línea 8: el archivo termina antes de lo esperado; faltan las líneas de los nombres de archivo que se leen "
+         "(hasta la línea 8, o la 13 con los datos de riesgo)."},
+        // Eight lines that lost the economic output rather than the last two: the
+        // lines after it moved up.
+        {"ocho líneas sin la de los resultados económicos",
+         {diez[0], diez[1], diez[2], diez[3], diez[4], diez[6], diez[7], diez[8]},
+         "línea 8: se esperaba el archivo de resumen de resultados (un nombre terminado en \".wri\")."},
         {"once líneas", fInsertada(diez, 11, "''"),
          "línea 12: el archivo termina antes de lo esperado; faltan las líneas de los archivos de riesgo."},
         {"doce líneas", fInsertada(fInsertada(diez, 11, "''"), 12, "'Cuenca.rsk'"),
@@ -297,6 +302,9 @@ TEST_F(ArchivoDatos, LasFormasQueSeLeenDanLosMismosNombres) {
         {"líneas tras la decimotercera", fInsertada(fInsertada(trece, 14, "'otro.rsk'"), 15, "nota"), conRiesgo},
         // Line 10, a separator, is never used: a file that ends before it is whole.
         {"nueve líneas, sin la separación", std::vector<std::string>(diez.begin(), diez.end() - 1), simple},
+        // Nor is line 9: the last name read is the summary results' on line 8.
+        {"ocho líneas, sin la selección de gráficos", std::vector<std::string>(diez.begin(), diez.end() - 2), simple},
+        {"ocho líneas y dos en blanco", fCambiada(fCambiada(diez, 9, ""), 10, " "), simple},
         {"nueve líneas y una en blanco", fCambiada(diez, 10, ""), simple},
     };
     for (const auto& f : formas) {
