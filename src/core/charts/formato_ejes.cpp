@@ -214,12 +214,13 @@ CamposEscala fAplicarCampoEscalaSinMensaje(int campo, const std::string& texto) 
         case 2:
         case 3: {
             // Taken as typed; no divisions leave the ticks to the chart. A count the
-            // chart cannot hold is refused with the number message, never cut to its
-            // end: the field shows the count in force again.
+            // chart cannot hold is refused with its field's message (a fraction, the
+            // whole-number one), never cut to its end: the field shows the count in
+            // force again.
             const auto divisiones = fDivisiones(x);
             if (!divisiones) {
                 r[static_cast<std::size_t>(campo)] = fTextosEscala()[static_cast<std::size_t>(campo)];
-                r.mensaje = MensajeCampo{kMensajeNumero};
+                r.mensaje = fMensajeRechazo(fCampoEntero16(), x);
                 return r;
             }
             const std::int16_t n = *divisiones;

@@ -321,17 +321,18 @@ TEST_F(FormatoEjes, EscalaTomadaComoSeTeclea) {
     EXPECT_EQ(e.escalaCategorias.divisionesPorMarca, 3);
     EXPECT_FALSE(e.escalaValores.automatica);
     EXPECT_EQ(fTextosEscala(), (std::array<std::string, 4>{"10", "50", "4", "3"}));
-    // A count of divisions beyond the chart's 16 bits, or a fraction, is refused with
-    // the number message, never cut to 32767 nor rounded: the field shows the count in
-    // force.
-    for (const auto& [campo, texto] :
-         {std::pair{2, "99999"}, std::pair{3, "32767.5"}, std::pair{2, "2.5"}, std::pair{3, ".5"}}) {
+    // A count of divisions beyond the chart's 16 bits is refused with the number
+    // message, a fraction with the whole-number one, never cut to 32767 nor rounded:
+    // the field shows the count in force.
+    for (const auto& [campo, texto, mensaje] :
+         {std::tuple{2, "99999", 1362}, std::tuple{3, "32767.5", 1362}, std::tuple{2, "2.5", kMensajeEntero},
+          std::tuple{3, ".5", kMensajeEntero}}) {
         SCOPED_TRACE(texto);
         interaccion.pLimpiar();
         const auto r = fAplicarCampoEscala(campo, texto);
         EXPECT_EQ(r[static_cast<std::size_t>(campo)], std::optional<std::string>(campo == 2 ? "4" : "3"));
         ASSERT_EQ(interaccion.mostrados.size(), 1u);
-        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(mensaje));
     }
     EXPECT_EQ(fAplicarCampoEscala(2, "32767")[2], std::nullopt);
     EXPECT_EQ(e.escalaValores.divisionMayor, 32767);

@@ -395,7 +395,8 @@ TEST_F(GraOpcionesPrueba, CampoRehusadoRecuperaElFoco) {
     const struct Caso {
         int campo;
         const char* texto;
-    } casos[] = {{2, "99999"}, {3, "40000"}, {2, "1.5"}, {3, "./"}};
+        int mensaje;
+    } casos[] = {{2, "99999", 1362}, {3, "40000", 1362}, {2, "1.5", kMensajeEntero}, {3, "./", 1362}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
         QLineEdit* campo = ejes.tbEscala[c.campo];
@@ -416,7 +417,7 @@ TEST_F(GraOpcionesPrueba, CampoRehusadoRecuperaElFoco) {
         f->MSChart1->setFocus(Qt::MouseFocusReason);
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
         ASSERT_EQ(interaccion.mostrados.size(), 1u);
-        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(c.mensaje));
         EXPECT_EQ(campo->text(), antes);
         EXPECT_TRUE(d.isActiveWindow());
         EXPECT_TRUE(campo->hasFocus());
@@ -524,7 +525,7 @@ TEST_F(GraOpcionesPrueba, CamposDeEscalaAplicanLoQueMuestran) {
     EXPECT_EQ(v.minimo, -5);
     EXPECT_EQ(ejes.tbEscala[0]->text(), "-5");
     EXPECT_TRUE(interaccion.mostrados.empty());
-    for (const char* t : {"-3", "2,5"}) {
+    for (const auto& [t, mensaje] : {std::pair{"-3", kMensajeNumero}, std::pair{"2,5", kMensajeEntero}}) {
         SCOPED_TRACE(t);
         const QString antes = ejes.tbEscala[2]->text();
         const std::int16_t division = v.divisionMayor;
@@ -533,7 +534,7 @@ TEST_F(GraOpcionesPrueba, CamposDeEscalaAplicanLoQueMuestran) {
         EXPECT_EQ(v.divisionMayor, division);
         EXPECT_EQ(ejes.tbEscala[2]->text(), antes);
         ASSERT_EQ(interaccion.mostrados.size(), 1u);
-        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(mensaje));
     }
     // The X axis: a dropped end year sets the window; one that rounds to 0 is refused.
     ejes.cbEje->setCurrentIndex(0);

@@ -222,8 +222,10 @@ TEST_F(PaginasGraOpciones, BordeDelTrazadoNuncaCambiaEnSilencio) {
         const char* texto;
         std::int32_t borde;  // the edge afterwards
         const char* queda;   // what the box shows
+        int mensaje = kMensajeNumero;  // a refusal's: a fraction gets the whole-number one
     };
-    const Caso casos[] = {{1, true, ",5", 7000, " 7000"},    {2, true, "2.5", 7000, " 7000"},
+    const Caso casos[] = {{1, true, ",5", 7000, " 7000", kMensajeEntero},
+                          {2, true, "2.5", 7000, " 7000", kMensajeEntero},
                           {2, true, "5e3", 5000, "5000"},    {1, true, "007", 7000, " 7000"},
                           {2, true, "1e3", 7000, " 7000"},   {1, true, "4499", 7000, " 7000"},
                           {1, true, "4500", 4500, "4500"},   {1, true, "9001", 7000, " 7000"},
@@ -254,7 +256,7 @@ TEST_F(PaginasGraOpciones, BordeDelTrazadoNuncaCambiaEnSilencio) {
         const bool rehusado = std::string(c.queda).starts_with(" ");
         ASSERT_EQ(interaccion.mostrados.size(), rehusado ? 1u : 0u);
         if (rehusado) {
-            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(c.mensaje));
         }
     }
     gIdioma = 1;
