@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -222,6 +223,10 @@ void frmElementoBase::pFijarTamano() {
     // measure again, the size it had when last measured, and the dialog then cut its
     // last row at the frame.
     tamanoFijo_ = true;
+    // A hidden dialog's frames do not lay themselves out again, so the layouts nested
+    // in them keep the sizes of the parts they showed at the last showing (a kind's
+    // rows of the one before): every layout forgets them here.
+    for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
     for (QWidget* w : findChildren<QWidget*>()) w->updateGeometry();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     layout()->invalidate();

@@ -391,6 +391,31 @@ TEST_F(PruebaNodos, AcuiferoEnteroEnCadaTipo) {
     }));
 }
 
+// Shown again after a visit to a larger kind, the dialog takes the size of the kind it
+// shows now, with no room left over from the kind before.
+TEST_F(PruebaNodos, AcuiferoReabiertoTomaElTamanoDeSuTipo) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    frmAcuifero& d = fFrmAcuifero();
+    QSize propio;
+    EXPECT_FALSE(fEditar(&d, 7, 1, [&] {
+        if (!d.frParametrosAcu->isVisible()) d.Cpropiedades->click();
+        QApplication::processEvents();
+        propio = d.size();
+        d.CBtipoAcuifero->setCurrentIndex(3);
+        d.CBtipoAcuifero_Click(3);
+        QApplication::processEvents();
+        EXPECT_GT(d.height(), propio.height());
+        pEscape(&d);
+    }));
+    EXPECT_FALSE(fEditar(&d, 7, 1, [&] {
+        QApplication::processEvents();
+        EXPECT_EQ(d.size(), propio);
+        EXPECT_EQ(d.size(), d.sizeHint());
+        pEscape(&d);
+    }));
+}
+
 TEST_F(PruebaNodos, HablanLosTresIdiomas) {
     fAbrirDemostracion();
     struct Dialogo {
