@@ -132,18 +132,6 @@ std::int16_t fSondearEvaporacion(const std::string& ruta, const HorizonteCaso& h
     return puntaje;
 }
 
-// The focus back in a box refused: at once, and again once the closing of the message
-// has handed the focus on, to whichever window the window system picks.
-void pVolverACaja(QLineEdit* campo) {
-    campo->setFocus(Qt::OtherFocusReason);
-    QTimer::singleShot(0, campo, [campo] {
-        QWidget* d = campo->window();
-        if (!d->isVisible() || !campo->isVisible() || !campo->isEnabled()) return;
-        d->activateWindow();
-        campo->setFocus(Qt::OtherFocusReason);
-    });
-}
-
 QPointer<frmGeneral> gFrmGeneral;
 bool gDescargarGeneral = false;
 

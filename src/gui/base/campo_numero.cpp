@@ -198,6 +198,16 @@ bool fRevisarCampoNumero(QLineEdit* caja) {
     return !b || b->fRevisarAlAceptar();
 }
 
+void pVolverACaja(QLineEdit* caja) {
+    caja->setFocus(Qt::OtherFocusReason);
+    QTimer::singleShot(0, caja, [caja] {
+        QWidget* d = caja->window();
+        if (!d->isVisible() || !caja->isVisible() || !caja->isEnabled()) return;
+        d->activateWindow();
+        caja->setFocus(Qt::OtherFocusReason);
+    });
+}
+
 bool fRevisarCajasEnCurso(QWidget* raiz) {
     for (QLineEdit* caja : raiz->findChildren<QLineEdit*>()) {
         CajaNumero* b = CajaNumero::fDe(caja);

@@ -3,8 +3,8 @@
 // core/base/numero_tecleado.h), for every dialog of the program: the element dialogs'
 // frame (gui/dialogs/common/frmElementoBase.h) builds its boxes on it, and so do the
 // general definitions, the EPS options, the resource-value panel, the economics
-// editor, the scheme's drawing dialogs and the series format dialog. A grid cell has its own binding, the cell
-// editor (core/dialogs/common/editor_celdas.h).
+// editor, the scheme's drawing dialogs and the series format dialog. A grid cell has
+// its own binding, the cell editor (core/dialogs/common/editor_celdas.h).
 //
 // The binding (`CajaNumero`, a child of its box) holds the field, the box's earlier
 // text and whether the planner typed into it, and checks the box's text on every path
@@ -132,6 +132,10 @@ CajaNumero& pCampoNumero(QLineEdit* caja, bool conSigno = false, bool entero = f
 double fValorCampoNumero(const QLineEdit* caja);
 // "Aceptar" on a box: false when it was refused (its message shown).
 bool fRevisarCampoNumero(QLineEdit* caja);
+// The focus back in a box refused: at once, and again once the closing of the message
+// has handed the focus on, to whichever window the window system picks (the box's
+// window, still shown, comes to the front).
+void pVolverACaja(QLineEdit* caja);
 // A window closed or a page left while a box is typed into: the check due of every
 // bound box under `raiz`, the one with the focus included. False when one was
 // refused (its message shown, the box given the focus back).

@@ -344,7 +344,7 @@ ControlCampo GraOpcionesEjes::tbEscala_LostFocus(int indice, const std::string& 
     return r;
 }
 
-void GraOpcionesEjes::pVolverAlCampo(int indice) { pVolverALaCaja(tbEscala[indice]); }
+void GraOpcionesEjes::pVolverAlCampo(int indice) { pVolverACaja(tbEscala[indice]); }
 
 void GraOpcionesEjes::pAlSalir() { PaginaGraOpciones::pAlSalir(); }
 

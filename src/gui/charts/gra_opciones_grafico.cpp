@@ -50,7 +50,7 @@ QLineEdit* fCajaNumero(const char* nombre, CajaNumero::Control control) {
         return tecla >= '0' && tecla <= '9' ? tecla : std::int16_t{0};
     });
     caja.pControl(std::move(control));
-    caja.pAlRechazar([t] { pVolverALaCaja(t); });
+    caja.pAlRechazar([t] { pVolverACaja(t); });
     return t;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTimer>
 
 #include "core/charts/modelo_grafico.h"
 #include "gui/base/campo_numero.h"
@@ -49,14 +48,6 @@ void PaginaGraOpciones::pActivar(int) {}
 void PaginaGraOpciones::pAlEntrar() {}
 void PaginaGraOpciones::pAlSalir() { fRevisarCajasEnCurso(this); }
 
-void pVolverALaCaja(QLineEdit* caja) {
-    QTimer::singleShot(0, caja, [caja] {
-        QWidget* d = caja->window();
-        if (!d->isVisible() || !caja->isVisible() || !caja->isEnabled()) return;
-        d->activateWindow();
-        caja->setFocus(Qt::OtherFocusReason);
-    });
-}
 void PaginaGraOpciones::pIdioma() {}
 void PaginaGraOpciones::pReflejar(std::uint32_t) {}
 

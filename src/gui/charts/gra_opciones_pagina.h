@@ -38,10 +38,6 @@ private:
     std::int32_t color_ = 0;
 };
 
-// A number box of the dialog whose text was refused: once the message has closed and
-// the window system has moved the focus where it will, the dialog (still shown) comes
-// to the front with the focus back in the box.
-void pVolverALaCaja(QLineEdit* caja);
 // Enter in a number box goes no further than the box (the dialog has no default
 // button to press): installed before the box's binding, it sees the keys after it,
 // so that Enter still applies the box.
