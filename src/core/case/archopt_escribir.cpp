@@ -213,12 +213,12 @@ bool pCrearArchOPT(std::string& separador) {
     try {
         E w(datos, separador);
         pCabecera(w);
-        // The node count of the file; the final nodes stay counted (`gNumNudosFinales`),
-        // as the node lists of the dialogs and the panel read them after the save.
+        // The node count of the file: every drawn network node, the final nodes too
+        // (`gNumNudosFinales` stays counted, as the node lists of the dialogs and the
+        // panel read them after the save). Nodes that no conduit ends at are nodes of
+        // the case all the same: a return, an intake or an inflow may name them.
         const long red = gNumNudosPorClase[1] + gNumNudosPorClase[2] + gNumNudosPorClase[4] + gNumNudosPorClase[10];
-        long ultimoFinal = 0;
-        for (long j = 1; j <= gNumCondu1; ++j) ultimoFinal = std::max<long>(ultimoFinal, gCondu1[j].nudoFinal);
-        gNumNudosModelo = static_cast<std::int16_t>(std::min(red, ultimoFinal));
+        gNumNudosModelo = static_cast<std::int16_t>(red);
         w.pValores({E::fEntero(gNumNudosModelo), E::fEntero(gNumEmbalses), E::fEntero(gNumAportaciones),
                     E::fEntero(gNumCondu1), E::fEntero(gNumUsos), E::fEntero(gNumRetornos)});
         w.pValores({E::fGeneral(gCoefK[0]), E::fGeneral(gCoefK[1]), E::fGeneral(gCoefK[2])});

@@ -98,7 +98,9 @@ void pReiniciarTablasDibujo();
 // numbers through `fNudoModeloDeRed` / `fRedDeNudoModelo`, so that a reservoir stored
 // by its dialog and one placed without it hold the same node. The save's renumbering
 // (final nodes last) leaves model numbers as they are; only the names kept by
-// class-10 number and the line ends copied from the drawing follow the nodes.
+// class-10 number follow the nodes, and the topology step writes the drawn lines'
+// ends again. Every other command that changes the numbering maps the records
+// (`pMapearNudosModelo`, core/case/operaciones.h).
 
 // The last class-10 number the tables hold.
 long fUltimoRed();

@@ -294,6 +294,62 @@ void pMapearExtremosDeLineas(const Arreglo<std::int16_t>& mapa) {
     for (long r = 1; r <= fHasta(gNumRetornos, gRetornos); ++r) pMapearNudo(gRetornos[r].nudoEntrega, mapa);
 }
 
+std::vector<std::int16_t> fTiposNudosRed() {
+    const long red = fUltimoRed();
+    std::vector<std::int16_t> tipos(static_cast<std::size_t>(std::max<long>(red, 0)) + 1, 0);
+    for (long j = 1; j <= red; ++j) tipos[static_cast<std::size_t>(j)] = gTipoNudoRed(0, j);
+    return tipos;
+}
+
+Arreglo<std::int16_t> fNumeracionModelo(const std::vector<std::int16_t>& tipos) {
+    const long red = static_cast<long>(tipos.size()) - 1;
+    Arreglo<std::int16_t> numero(std::max<long>(red, 0));
+    long k = 0;
+    for (long j = 1; j <= red; ++j)
+        if (tipos[static_cast<std::size_t>(j)] != 4 && tipos[static_cast<std::size_t>(j)] != 0)
+            numero[j] = static_cast<std::int16_t>(++k);
+    for (long j = 1; j <= red; ++j)
+        if (tipos[static_cast<std::size_t>(j)] == 4) numero[j] = static_cast<std::int16_t>(++k);
+    return numero;
+}
+
+Arreglo<std::int16_t> fNumeracionModelo() { return fNumeracionModelo(fTiposNudosRed()); }
+
+Arreglo<std::int16_t> fMapaModelo(const Arreglo<std::int16_t>& antes, const Arreglo<std::int16_t>& despues,
+                                  const Arreglo<std::int16_t>& mapaRed) {
+    long tope = 0;
+    for (long s = 1; s <= antes.ultimo(); ++s) tope = std::max<long>(tope, antes[s]);
+    Arreglo<std::int16_t> mapa(tope);
+    for (long m = 1; m <= tope; ++m) mapa[m] = static_cast<std::int16_t>(m);
+    for (long s = 1; s <= antes.ultimo(); ++s) {
+        if (antes[s] < 1) continue;
+        const long t = s <= mapaRed.ultimo() ? mapaRed[s] : s;
+        mapa[antes[s]] = t >= 1 && t <= despues.ultimo() ? despues[t] : std::int16_t{0};
+    }
+    return mapa;
+}
+
+bool fMapaCambia(const Arreglo<std::int16_t>& mapa) {
+    for (long m = 1; m <= mapa.ultimo(); ++m)
+        if (mapa[m] != m) return true;
+    return false;
+}
+
+void pMapearNudosModelo(const Arreglo<std::int16_t>& mapa) {
+    if (!fMapaCambia(mapa)) return;
+    for (long i = 1; i <= fHasta(gNumEmbalses, gEmbalses); ++i) pMapearNudo(gEmbalses[i].nudo, mapa);
+    pMapearNudosDeRegistros(mapa);
+    // The reservoir at each model node moves with its node.
+    const Arreglo<std::int16_t> embalses = gEmbalseDeNudo;
+    for (long m = 1; m <= std::min(mapa.ultimo(), embalses.ultimo()); ++m) gEmbalseDeNudo[m] = 0;
+    for (long m = 1; m <= std::min(mapa.ultimo(), embalses.ultimo()); ++m) {
+        const long a = mapa[m];
+        if (a < 1 || embalses[m] == 0) continue;
+        if (a > gEmbalseDeNudo.ultimo()) gEmbalseDeNudo.redimPreservar(a);
+        gEmbalseDeNudo[a] = embalses[m];
+    }
+}
+
 bool pNumerarNudosModelo() {
     gNumNudosFinales = 0;
     gNumNudos = 0;
@@ -357,12 +413,9 @@ bool pNumerarNudosModelo() {
             if (j >= 1 && j <= nudos) gMzInciLineasDibujo(e, l) = indice[j];
         }
 
-    // The line ends that the records copied from the drawing follow the nodes. What
-    // the records hold by model node (each reservoir's node and spill node, a
-    // plant's reservoir node, the reservoir of each model node) stays: the model
-    // nodes are the nodes that are not final in their order, and final nodes after
-    // them, which is what this numbering gives.
-    pMapearExtremosDeLineas(nuevo);
+    // The records keep their numbers: they name the nodes by model number, the
+    // nodes that are not final in their order and the final nodes after them, which
+    // is what this numbering gives the drawing.
     // Rank of each number among the non-reservoir nodes, before and after.
     Arreglo<std::int16_t> rangoAntes(red), rangoDespues(red);
     for (long i = 1, r = 0, q = 0; i <= red; ++i) {

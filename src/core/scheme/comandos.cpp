@@ -67,9 +67,10 @@ void pOlvidarSeleccionYCopia(std::int16_t tipo, std::int16_t clase) {
         if (x->tipo == tipo && x->clase == clase) *x = {};
 }
 
-void pNumerarNudosModeloEditando() {
-    pNumerarNudosModelo();
+bool pNumerarNudosModeloEditando() {
+    const bool movidos = pNumerarNudosModelo();
     pOlvidarSeleccionYCopia(2, 10);
+    return movidos;
 }
 
 // --- Dragging ---

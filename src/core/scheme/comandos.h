@@ -33,8 +33,8 @@ void pElementoQuitado(const ElementoDibujo& e);
 void pOlvidarSeleccionYCopia();
 void pOlvidarSeleccionYCopia(std::int16_t tipo, std::int16_t clase);
 // The network nodes are numbered for the model (the final nodes last) before a save;
-// a selected or copied network node is forgotten.
-void pNumerarNudosModeloEditando();
+// a selected or copied network node is forgotten. Answers whether a node moved.
+bool pNumerarNudosModeloEditando();
 
 // --- Dragging ---
 // The selected node dropped at (x, y): the node, the line ends lying exactly on its

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "core/case/acuiferos.h"
 #include "core/case/dibujo.h"
+#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/economics/seguir_lista.h"
 #include "core/scheme/dibujo.h"
@@ -283,6 +285,17 @@ bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& n
     if (!fPegadoConDatos(2, clase)) e.copiaDe = 0;
     if (e.copiaDe != 0) e.indiceCopiado = indiceCopiado;
 
+    // The records name the final nodes after every other network node: a new node
+    // that is not final moves their numbers up one, before its dialog writes any
+    // record; the dialog may still make it final, or be cancelled.
+    Arreglo<std::int16_t> sinNuevo, conNuevo;
+    if (clase == 10) {
+        std::vector<std::int16_t> tipos = fTiposNudosRed();
+        if (m >= 1 && m < static_cast<long>(tipos.size())) tipos[static_cast<std::size_t>(m)] = 0;
+        sinNuevo = fNumeracionModelo(tipos);
+        conNuevo = fNumeracionModelo();
+        pMapearNudosModelo(fMapaModelo(sinNuevo, conNuevo, {}));
+    }
     bool aceptado = false;
     gEtiqNudoVisible[nudo] = -1;
     switch (clase) {
@@ -304,6 +317,7 @@ bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& n
             break;
         default: break;
     }
+    if (clase == 10) pMapearNudosModelo(fMapaModelo(conNuevo, aceptado ? fNumeracionModelo() : sinNuevo, {}));
     if (!aceptado) {
         gEtiqNudoVisible[nudo] = 0;
         pQuitarUltimoNudo();

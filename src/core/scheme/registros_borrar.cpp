@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
@@ -81,7 +82,8 @@ bool fConfirmarRelaciones() {
 }
 
 // Takes network node `m` (number within class 10) of kind `tipo` out of the
-// network-node tables; `r` is its reservoir number when it is a reservoir.
+// network-node tables; `r` is its reservoir number when it is a reservoir. Called
+// before the drawing tables change.
 void pQuitarNudoRed(std::int16_t m, std::int16_t tipo, std::int16_t r) {
     // Position among the plain and final nodes.
     long reservas = 0;
@@ -91,24 +93,16 @@ void pQuitarNudoRed(std::int16_t m, std::int16_t tipo, std::int16_t r) {
                                         gNumNudosPorClase[10],
                                     gNumNudosModelo);
 
-    // The records and the reservoir table name the node by model node: the nodes
-    // that are not final in their order, the final nodes after them.
-    std::int16_t modelo = fNudoModeloDeRed(m);
-    if (tipo == 4) {
-        const long ultimo = std::min<long>(red, gTipoNudoRed.ultimo2());
-        modelo = static_cast<std::int16_t>(ultimo - fNudosFinalesHasta(ultimo) + fNudosFinalesHasta(m));
-    }
-    if (modelo < 1) modelo = m;
-    // One map of node numbers: the node becomes 0, every later node one lower.
-    for (long e = 1; e <= gNumEmbalses && e <= gEmbalses.ultimo(); ++e) {
-        gEmbalses[e].nudo = fMapa(gEmbalses[e].nudo, modelo);
-        gEmbalses[e].nudoVertido = fMapa(gEmbalses[e].nudoVertido, modelo);
-    }
-    for (long c = 1; c <= gNumCentrales && c <= gCentrales.ultimo(); ++c)
-        gCentrales[c].embalsePie = fMapa(gCentrales[c].embalsePie, modelo);
-
-    pCerrarHueco(gEmbalseDeNudo, modelo, red);
-    if (const long u = std::min(red, gEmbalseDeNudo.ultimo()); u >= modelo) gEmbalseDeNudo[u] = 0;
+    // The records and the reservoir table name the nodes by model number: the node
+    // becomes 0, every other node takes its number without it.
+    const std::vector<std::int16_t> tipos = fTiposNudosRed();
+    const Arreglo<std::int16_t> antes = fNumeracionModelo(tipos);
+    std::vector<std::int16_t> quedan = tipos;
+    if (m >= 1 && m < static_cast<long>(quedan.size())) quedan.erase(quedan.begin() + m);
+    Arreglo<std::int16_t> mapaRed(antes.ultimo());
+    for (long s = 1; s <= antes.ultimo(); ++s)
+        mapaRed[s] = static_cast<std::int16_t>(s < m ? s : s == m ? 0 : s - 1);
+    pMapearNudosModelo(fMapaModelo(antes, fNumeracionModelo(quedan), mapaRed));
     if (tipo == 2)
         for (long k = 1; k <= gEmbalseDeNudo.ultimo(); ++k)
             if (gEmbalseDeNudo[k] > r) --gEmbalseDeNudo[k];
@@ -121,6 +115,69 @@ void pQuitarNudoRed(std::int16_t m, std::int16_t tipo, std::int16_t r) {
     }
     if (gNumNudosRed > 0) --gNumNudosRed;
     if (tipo == 4 && gNumNudosFinales > 0) --gNumNudosFinales;
+}
+
+// Whether a drawn line of class `clase` has number `numero` within it.
+bool fLineaDeNumero(std::int16_t clase, long numero) {
+    for (long l = 1; l <= gNumLineasDibujo && l <= gClaseLinea.ultimo(); ++l)
+        if (gClaseLinea[l] == clase && gNroLineaEnClase[l] == numero) return true;
+    return false;
+}
+
+// Whether a drawn line of class `clase` has the symbol of element `numero` of node
+// class `claseNudo` at its start (`extremo` 1) or end (2).
+bool fLineaDeSimbolo(std::int16_t clase, std::int16_t extremo, std::int16_t claseNudo, long numero) {
+    for (long l = 1; l <= gNumLineasDibujo && l <= gClaseLinea.ultimo(); ++l) {
+        if (gClaseLinea[l] != clase) continue;
+        const long n = gMzInciLineasDibujo(extremo, l);
+        if (n >= 1 && n <= gNumNudosDibujo && gClaseNudo[n] == claseNudo && gNroNudoEnClase[n] == numero) return true;
+    }
+    return false;
+}
+
+// The elements whose records name model node `modelo` by a node that no drawn line
+// gives them (the save writes a drawn line's ends from the drawing; a record without
+// its line keeps what it holds), each by its name.
+std::vector<std::string> fSinLineaEnNudo(std::int16_t modelo) {
+    std::vector<std::string> r;
+    if (modelo < 1) return r;
+    auto anotar = [&](const std::string& nombre) {
+        if (std::find(r.begin(), r.end(), nombre) == r.end()) r.push_back(nombre);
+    };
+    auto conductos = [&](const auto& a, std::int16_t cuenta, std::int16_t clase) {
+        for (long j = 1; j <= cuenta && j <= a.ultimo(); ++j)
+            if ((a[j].nudoInicial == modelo || a[j].nudoFinal == modelo) && !fLineaDeNumero(clase, j))
+                anotar(a[j].nombre);
+    };
+    conductos(gCondu1, gNumCondu1, 1);
+    conductos(gCondu2, gNumCondu2, 2);
+    conductos(gCondu3, gNumCondu3, 3);
+    conductos(gCondu4, gNumCondu4, 4);
+    conductos(gCondu5, gNumCondu5, 5);
+    for (long j = 1; j <= gNumRecargas && j <= gRecargas.ultimo(); ++j)
+        if (gRecargas[j].nudoToma == modelo && !fLineaDeNumero(7, j)) anotar(gRecargas[j].nombre);
+    for (long j = 1; j <= gNumBombeos && j <= gBombeos.ultimo(); ++j)
+        if (gBombeos[j].nudoEntrega == modelo && !fLineaDeNumero(8, j)) anotar(gBombeos[j].nombre);
+    for (long j = 1; j <= gNumRetornos && j <= gRetornos.ultimo(); ++j)
+        if (gRetornos[j].nudoEntrega == modelo && !fLineaDeSimbolo(6, 1, 6, j)) anotar(gRetornos[j].nombre);
+    for (long j = 1; j <= gNumAportaciones && j <= gAportaciones.ultimo(); ++j)
+        if (gAportaciones[j].nudoEntrada == modelo && !fLineaDeSimbolo(9, 1, 8, j)) anotar(gAportaciones[j].nombre);
+    for (long j = 1; j <= gNumCentrales && j <= gCentrales.ultimo(); ++j)
+        if ((gCentrales[j].nudoToma == modelo && !fLineaDeSimbolo(11, 2, 3, j)) ||
+            (gCentrales[j].nudoDescarga == modelo && !fLineaDeSimbolo(12, 1, 3, j)))
+            anotar(gCentrales[j].nombre);
+    for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) {
+        const tUso& u = gUsos[d];
+        if (gModo == "Opti") {
+            if (u.nudoTomaOpt == modelo && fLineaDeToma(static_cast<std::int16_t>(d), 1) == 0) anotar(u.nombre);
+            continue;
+        }
+        for (long k = 1; k <= std::min<long>(u.numTomas, kMaxTomasUso); ++k)
+            if (u.tomas[k].nudoToma == modelo &&
+                fLineaDeToma(static_cast<std::int16_t>(d), static_cast<std::int16_t>(k)) == 0)
+                anotar(u.tomas[k].nombre);
+    }
+    return r;
 }
 
 // Reservoir `r` is gone: the indicators no longer sum it, and name every later
@@ -406,6 +463,18 @@ bool fBorrarRegistros(long indice, std::int16_t tipo) {
             if (kind == 4 && sim) {
                 fMensaje("pBorrarElementosFIS Stop");
                 return false;
+            }
+            // A record with no drawn line keeps the node it names: the node stays
+            // while one names it, so that no record is moved to another node.
+            if (kind == 1 || kind == 2 || kind == 4) {
+                const Arreglo<std::int16_t> modelos = fNumeracionModelo();
+                const std::int16_t modelo = n >= 1 && n <= modelos.ultimo() ? modelos[n] : std::int16_t{0};
+                if (const auto nombres = fSinLineaEnNudo(modelo); !nombres.empty()) {
+                    std::string lista;
+                    for (const auto& x : nombres) lista += (lista.empty() ? "\"" : ", \"") + x + "\"";
+                    fMensaje(fTextoCon(2940, {lista}), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+                    return false;
+                }
             }
             if ((kind == 1 || kind == 2) && sim && !fConfirmarRelaciones()) return false;
             std::int16_t r = 0;

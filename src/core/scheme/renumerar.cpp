@@ -267,8 +267,10 @@ void pOrdenarNudosRed() {
 
 // Gives the drawn network nodes new class-10 numbers (`mapa`: old number -> new)
 // and moves with them what is kept by class-10 number: kind and variant, model-node
-// name; then every node reference of the records, and the node table order.
+// name; then every node reference of the records, which go by model number, and the
+// node table order.
 void pAplicarMapaNudos(const Orden& mapa) {
+    const Arreglo<std::int16_t> antes = fNumeracionModelo();
     const long red = mapa.ultimo();
     const Matriz<std::int16_t> tipos = gTipoNudoRed;
     for (long s = 1; s <= red; ++s) {
@@ -280,7 +282,7 @@ void pAplicarMapaNudos(const Orden& mapa) {
     for (long s = 1; s <= red; ++s) gNombresNudosModelo[mapa[s]] = nombres[s];
     for (long i = 1; i <= gNumNudosDibujo; ++i)
         if (gClaseNudo[i] == 10) pMapearNudo(gNroNudoEnClase[i], mapa);
-    pMapearNudosDeRegistros(mapa);
+    pMapearNudosModelo(fMapaModelo(antes, fNumeracionModelo(), mapa));
     pOrdenarNudosRed();
 }
 
@@ -332,47 +334,78 @@ void pRenumerarLineasDibujo(std::int16_t claseDibujo, const Permutacion& p) {
 // ---------------------------------------------------------------------------------
 // The members.
 
-void pRenumerarRegistrosUsos(const Permutacion& p) {
-    // New flat number of each intake of the flat list: the intakes of the demands
-    // before its demand's new number plus its position within the demand.
-    auto tomasDe = [](long d) { return std::min<long>(std::max<long>(gUsos[d].numTomas, 0), kMaxTomasUso); };
-    Orden previas(p.n + 1);
-    for (long j = 1; j <= p.n; ++j) previas[j + 1] = static_cast<std::int16_t>(previas[j] + tomasDe(p.orden[j]));
+// The flat intake list is the intakes' working copy between saves (the intake
+// dialog and the deletes keep it; a pasted demand's record still holds the intakes of
+// the demand it was copied from): each entry names its demand and its position there,
+// the intakes of a demand at positions 1, 2, ...; an entry of no demand (a line drawn
+// since the last save, an intake whose demand was deleted) names none of the case's.
+// False, with the message, when an intake of a demand has no position of its own.
+bool fTomasRenumerables() {
+    if (gModo != "Sim") return true;
     const long tomas = std::min<long>(gNumTomas, gTomas.ultimo());
-    Orden nuevaToma(tomas);
-    for (long t = 1; t <= tomas; ++t) {
-        nuevaToma[t] = static_cast<std::int16_t>(t);
+    std::vector<std::vector<bool>> vistas(static_cast<std::size_t>(std::max<long>(gNumUsos, 0)) + 1,
+                                          std::vector<bool>(kMaxTomasUso + 1, false));
+    bool sano = true;
+    for (long t = 1; t <= tomas && sano; ++t) {
         const std::int16_t d = gTomas[t].uso, k = gTomas[t].posicionEnUso;
-        if (d > p.n) continue;  // not a renumbered demand's: its line keeps its number
-        if (d < 1) {
-            fMensaje("problema en la renumera de tomas");
-            fMensaje("Problema en la renumeración de tomas", Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-            continue;
-        }
-        if (k < 1 || k > tomasDe(d)) {
-            fMensaje("Problema en la renumeración de tomas", Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-            continue;
-        }
-        nuevaToma[t] = static_cast<std::int16_t>(previas[p.nuevo[d]] + k);
+        if (d < 1 || d > gNumUsos) continue;
+        sano = k >= 1 && k <= kMaxTomasUso &&
+               !vistas[static_cast<std::size_t>(d)][static_cast<std::size_t>(k)];
+        if (sano) vistas[static_cast<std::size_t>(d)][static_cast<std::size_t>(k)] = true;
     }
+    for (std::size_t d = 1; d < vistas.size() && sano; ++d)
+        for (std::size_t k = 2; k <= kMaxTomasUso; ++k)
+            if (vistas[d][k] && !vistas[d][k - 1]) sano = false;
+    if (!sano)
+        fMensaje("Problema en la renumeración de tomas", Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+    return sano;
+}
 
+void pRenumerarRegistrosUsos(const Permutacion& p) {
     pPermutar(gUsos, p);
-    for (long d = 1; d <= p.n; ++d)
-        for (long k = 1; k <= kMaxTomasUso; ++k) {
-            gUsos[d].tomas[k].uso = static_cast<std::int16_t>(d);
-            gUsos[d].tomas[k].posicionEnUso = static_cast<std::int16_t>(k);
-        }
+    // An optimisation case keeps no intake records: its intake lines go by the
+    // demand they end on.
+    if (gModo != "Sim") return;
+    // The flat list in the new order: the intakes of the demands by their new
+    // numbers, each at its position, then the entries of no demand in their order;
+    // each intake line keeps naming its entry.
+    const long tomas = std::min<long>(gNumTomas, gTomas.ultimo());
+    std::vector<long> desde;  // new entry -> old entry
+    for (long k = 1; k <= p.n; ++k)
+        for (std::int16_t posicion = 1; posicion <= kMaxTomasUso; ++posicion)
+            for (long t = 1; t <= tomas; ++t)
+                if (gTomas[t].uso == p.orden[k] && gTomas[t].posicionEnUso == posicion) desde.push_back(t);
+    for (long t = 1; t <= tomas; ++t)
+        if (gTomas[t].uso < 1 || gTomas[t].uso > p.n) desde.push_back(t);
+    Orden nuevaToma(tomas);
+    const Arreglo<tToma> lista = gTomas;
+    const Arreglo<double> coef = gCoefRestTomasLista;
+    for (std::size_t i = 0; i < desde.size(); ++i) {
+        const long t = desde[i], n = static_cast<long>(i) + 1;
+        nuevaToma[t] = static_cast<std::int16_t>(n);
+        gTomas[n] = lista[t];
+        pMapear(gTomas[n].uso, p);
+        if (coef.ultimo() >= tomas) gCoefRestTomasLista[n] = coef[t];
+    }
     for (long i = 1; i <= gNumLineasDibujo; ++i)
         if (gClaseLinea[i] == 10) {
             const std::int16_t t = gNroLineaEnClase[i];
             if (t >= 1 && t <= tomas) gNroLineaEnClase[i] = nuevaToma[t];
         }
-    if (gCoefRestTomasLista.ultimo() >= tomas) {
-        const Arreglo<double> coef = gCoefRestTomasLista;
-        for (long t = 1; t <= tomas; ++t)
-            if (nuevaToma[t] <= tomas) gCoefRestTomasLista[nuevaToma[t]] = coef[t];
+    // The demands' intake tables from the list (a demand's losses coefficient per
+    // intake, which the list does not carry, moved with its record).
+    for (long d = 1; d <= p.n; ++d) gUsos[d].numTomas = 0;
+    for (long t = 1; t <= tomas; ++t) {
+        const std::int16_t d = gTomas[t].uso, k = gTomas[t].posicionEnUso;
+        if (d < 1 || d > p.n || k < 1 || k > kMaxTomasUso) continue;
+        tUso& u = gUsos[d];
+        const double perdidas = u.tomas[k].coefPerdidas;
+        u.tomas[k] = gTomas[t];
+        u.tomas[k].coefPerdidas = perdidas;
+        u.numTomas = std::max<std::int16_t>(u.numTomas, k);
     }
-    pListarTomas();
+    for (long d = 1; d <= p.n; ++d)
+        for (long k = gUsos[d].numTomas + 1; k <= kMaxTomasUso; ++k) gUsos[d].tomas[k] = tToma{};
 }
 
 void pRenumerarEmbalsesYNudos(const Permutacion& p) {
@@ -386,11 +419,8 @@ void pRenumerarEmbalsesYNudos(const Permutacion& p) {
         for (long k = 1; k <= p.n; ++k)
             mapa[ranuras[static_cast<std::size_t>(p.orden[k] - 1)]] =
                 static_cast<std::int16_t>(ranuras[static_cast<std::size_t>(k - 1)]);
-    // The records move, each reservoir keeping the model node of its number.
-    Arreglo<std::int16_t> nudos(p.n);
-    for (long k = 1; k <= p.n; ++k) nudos[k] = gEmbalses[k].nudo;
+    // The records move with their nodes; the node map gives each its node again.
     pPermutar(gEmbalses, p);
-    for (long k = 1; k <= p.n; ++k) gEmbalses[k].nudo = nudos[k];
     // Reservoir numbers that other records hold.
     for (long c = 1; c <= gNumCentrales; ++c) pMapear(gCentrales[c].embalseToma, p);
     for (long j = 1; j <= gNumCondu4; ++j) {
@@ -402,6 +432,8 @@ void pRenumerarEmbalsesYNudos(const Permutacion& p) {
         pMapear(gCondu5[j].embalseFinal, p);
     }
     pAplicarMapaNudos(mapa);
+    // The reservoir at each model node, by its new number.
+    for (long m = 1; m <= gEmbalseDeNudo.ultimo(); ++m) pMapear(gEmbalseDeNudo[m], p);
 }
 
 void pRenumerarNudosRed(const Permutacion& p) {
@@ -505,9 +537,12 @@ bool pRenumerarClase(std::int16_t clase, std::int16_t n, const Arreglo<std::int1
     if (clase == kClaseNudos) pFinalesAlFinal(orden, total);
     const Permutacion p = fPermutacion(orden, total);
 
-    // The drawing must hold every element of the class before anything changes.
+    // The drawing must hold the symbol of every element of a node class before
+    // anything changes. A record of a line class that no line draws (a case written
+    // without it) takes its place in the order like the drawn ones.
     const ClaseDibujo dibujo = fDibujoDeClase(clase);
-    if (dibujo.clase != 0 && !fDibujoCompleto(dibujo.nudo, dibujo.clase, total)) return false;
+    if (dibujo.clase != 0 && dibujo.nudo && !fDibujoCompleto(dibujo.nudo, dibujo.clase, total)) return false;
+    if (clase == kClaseUsos && !fTomasRenumerables()) return false;
     if (clase == kClaseEmbalses && fHayDibujo() &&
         static_cast<long>(fNudosRedDeTipo(fNumNudosRed(), true).size()) < total) {
         fMensaje("Problema en la renumeración del tipo de nudo " + fConBlanco(10) + "-" + fConBlanco(total),

@@ -143,7 +143,7 @@ ResultadoCaso fEscribirArchivos(const std::string& separador, bool copia) {
 
     if (!copia) fRiesgoSinLeer(false, gArchRiesgo, gArchVolIniEmb);
 
-    if (gNumNudosPorClase[10] >= gNumNudosModelo + 1) pNumerarNudosModelo();
+    pNumerarNudosModelo();
     pTomasListaAMatriz();
     // Every file goes in at once when all were written; a failure leaves them all.
     GuardadoConjunto guardado(gCarpetaCaso);

@@ -327,10 +327,10 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
             if (escrituraFallida) *escrituraFallida = true;
             return fallar(ResultadoGuardar::Fallido);
         }
-    } else if (gNumNudosPorClase[10] > gNumNudosModelo) {
-        // The writer would number them; it is done first, so that the records get
-        // the final numbers.
-        pNumerarNudosModeloEditando();
+    } else if (pNumerarNudosModeloEditando()) {
+        // The final nodes last, before the topology step writes the drawn lines'
+        // ends (a case converted from optimisation counts its final nodes among its
+        // model nodes, so the count tells nothing here).
         if (sv.pRedibujarEsquema) sv.pRedibujarEsquema();
     }
     if (!fSinFallaDeIndice([&] { return pPasarDibujoARegistros(tipoAnterior); }))

@@ -219,7 +219,7 @@ TEST_F(ArchOpt, SeEscribeSeLeeYSeEscribeIgualConBlancoYConTabulador) {
         EXPECT_EQ(gTituloCaso, "Río Frío");
         EXPECT_EQ(gSubtituloCaso, "O'Brien's case");  // the name is read up to its last apostrophe
         EXPECT_EQ(gNumAnios, 6);
-        EXPECT_EQ(gNumNudosModelo, 3);
+        EXPECT_EQ(gNumNudosModelo, 5);  // every drawn network node
         EXPECT_EQ(gEmbalses[1], escrito.gEmbalses[1]);
         EXPECT_EQ(gCondu1[1].porcNivel, escrito.gCondu1[1].porcNivel);
         EXPECT_EQ(gCondu1[1].numNiveles, 2);
@@ -281,7 +281,7 @@ TEST_F(ArchOpt, LineasDelEscritor) {
     } casos[] = {
         {3, "2 3 1990"},
         {4, "1 2 3 4"},
-        {5, "3 1 3 2 3 1"},  // nodes: the smaller of 5 drawn and the highest conduit end 3
+        {5, "5 1 3 2 3 1"},  // nodes: the 5 drawn, not only up to the highest conduit end 3
         {6, "1.5 0.25 3"},
         {9, "1234.500 1234.500 1234.500 1234.500 1234.500 1234.500 1234.500 1234.500 1234.500 1234.500 "
             "1234.500 1234.500"},
@@ -307,15 +307,15 @@ TEST_F(ArchOpt, LineasDelEscritor) {
         EXPECT_EQ(l[c.linea], c.texto) << c.linea;
     }
     EXPECT_EQ(gUsos[2].coefRetornoOpt, 0);
-    EXPECT_EQ(gNumNudosModelo, 3);
+    EXPECT_EQ(gNumNudosModelo, 5);
     EXPECT_EQ(gArchivosPrn[10], gArchAportaciones);
 
-    // Without conduits the node count is 0; without a common series file the node
-    // line is the node alone in print form.
+    // Without conduits the nodes are counted all the same; without a common series
+    // file the node line is the node alone in print form.
     gNumCondu1 = 0;
     gApoArchivoUnico = 0;
     ASSERT_TRUE(pCrearArchOPT(s));
-    EXPECT_EQ(fLineas(carpeta / "Caso.rho")[5], "0 1 3 0 3 1");
+    EXPECT_EQ(fLineas(carpeta / "Caso.rho")[5], "5 1 3 0 3 1");
     EXPECT_EQ(fLineas(carpeta / "Caso.rho")[16], " 5 ");
 }
 

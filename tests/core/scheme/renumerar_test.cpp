@@ -488,18 +488,32 @@ TEST_F(PruebaVelk, AportacionesConSusArchivosDeSeriesYFactores) {
     EXPECT_EQ(gNroLineaEnClase[1], 1);
 }
 
+// A record of a line class that no line draws takes its place in the order with the
+// drawn ones; an element of a node class without its symbol stops the renumbering
+// before anything changes.
 TEST_F(PruebaVelk, DibujoIncompletoNoCambiaNada) {
     gNumBombeos = 2;
+    gNumUsos = 2;
+    gModo = "Sim";
     pDimensionarElementos();
     pDosNudosRed();
     gBombeos[1].nombre = "B1";
     gBombeos[2].nombre = "B2";
-    fLinea(8, 1, 1, 2, "B1");  // pumping 2 has no line
-    const auto antes = gBombeos;
-    EXPECT_FALSE(pRenumerarBombeosAdi(2, fOrden({2, 1})));
-    EXPECT_EQ(gBombeos, antes);
+    const long l = fLinea(8, 1, 1, 2, "B1");  // pumping 2 has no line
+    ASSERT_TRUE(pRenumerarBombeosAdi(2, fOrden({2, 1})));
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(gBombeos[1].nombre, "B2");
+    EXPECT_EQ(gBombeos[2].nombre, "B1");
+    EXPECT_EQ(gNroLineaEnClase[l], 2);
+
+    gUsos[1].nombre = "U1";
+    gUsos[2].nombre = "U2";
+    fNudo(5, 1, "U1");  // demand 2 has no symbol
+    const auto antes = gUsos;
+    EXPECT_FALSE(pRenumerarUsos(2, fOrden({2, 1})));
+    EXPECT_EQ(gUsos, antes);
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_EQ(interaccion.mostrados[0].texto, "Problema en la renumeración del tipo de línea  8- 2");
+    EXPECT_EQ(interaccion.mostrados[0].texto, "Problema en la renumeración del tipo de nudo  5- 2");
     EXPECT_EQ(interaccion.mostrados[0].titulo, "Problema");
 }
 

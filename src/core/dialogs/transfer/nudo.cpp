@@ -1,6 +1,7 @@
 #include "core/dialogs/transfer/nudo.h"
 
 #include "core/case/dibujo.h"
+#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/common/marco.h"
 #include "core/scheme/modos.h"
@@ -75,12 +76,16 @@ bool pFormAFISNudo(std::int16_t p, const FormNudo& f) {
     gNombresNudos[p] = f.CBnombre.texto;
     if (!fEnRed(j)) return false;
     const std::int16_t tipo = gTipoNudoRed(0, j), variante = gTipoNudoRed(1, j);
+    const Arreglo<std::int16_t> antes = fNumeracionModelo();
     switch (f.OBazud.elegida) {
         case 2: gTipoNudoRed(0, j) = gTipoNudoRed(1, j) = 4; break;
         case 1: gTipoNudoRed(0, j) = gTipoNudoRed(1, j) = 1; break;
         case 0: gTipoNudoRed(0, j) = 1; gTipoNudoRed(1, j) = 0; break;
         default: break;
     }
+    // A node made final, or no longer final, moves in the model numbering: the
+    // records keep naming their nodes.
+    pMapearNudosModelo(fMapaModelo(antes, fNumeracionModelo(), {}));
     return gTipoNudoRed(0, j) != tipo || gTipoNudoRed(1, j) != variante;
 }
 
@@ -108,6 +113,7 @@ bool pFormAoptNudo(std::int16_t p, const FormNudo& f) {
     if (agregar) gNumNudosRed = gNumNudosPorClase[10];
     if (!fEnRed(j)) return false;
     std::int16_t tipo = gTipoNudoRed(0, j), variante = gTipoNudoRed(1, j);
+    const Arreglo<std::int16_t> antes = fNumeracionModelo();
     gTipoNudoRed(0, j) = 1;
     gTipoNudoRed(1, j) = 0;
     switch (f.OBazud.elegida) {
@@ -119,6 +125,9 @@ bool pFormAoptNudo(std::int16_t p, const FormNudo& f) {
         case 1: gTipoNudoRed(1, j) = 1; break;
         default: break;
     }
+    // A node made final, or no longer final, moves in the model numbering (a new
+    // node's placement gives the records their numbers).
+    if (!agregar) pMapearNudosModelo(fMapaModelo(antes, fNumeracionModelo(), {}));
     return gTipoNudoRed(0, j) != tipo || gTipoNudoRed(1, j) != variante;
 }
 

@@ -1,0 +1,410 @@
+// One node numbering for the records: every command that deletes, renumbers or places
+// a network node keeps the node each record names, a record whose line is not drawn
+// as well as a drawn one, through a save and a reopening; the optimisation save
+// counts every drawn node, and the conversion to simulation writes the ends in the
+// simulation's numbering.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/app/aplicacion.h"
+#include "core/base/textos.h"
+#include "core/case/dibujo.h"
+#include "core/case/operaciones.h"
+#include "core/case/tablas.h"
+#include "core/scheme/comandos.h"
+#include "core/scheme/edicion_util.h"
+#include "core/scheme/nombres_arch.h"
+#include "core/scheme/renumerar.h"
+#include "core/session/abrir.h"
+#include "core/session/convertir_caso.h"
+#include "core/session/guardar_caso.h"
+#include "support/caso_demostracion.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class NumeracionNudos : public prueba::PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        pReiniciarAplicacion();
+        gCarpetaConfig = (carpeta / "config").string();
+    }
+    void TearDown() override {
+        pReiniciarAplicacion();
+        PruebaVelk::TearDown();
+    }
+    std::string fMostrados() const {
+        std::string r;
+        for (const auto& m : interaccion.mostrados) r += m.texto + "\n";
+        return r;
+    }
+    void pAbrir(const fs::path& ruta) {
+        const auto r = fAbrirCaso(ruta.string());
+        ASSERT_TRUE(r.exito) << ruta << " " << r.mensaje << fMostrados();
+        pSetearNombresArch();
+        interaccion.pLimpiar();
+    }
+    // The demonstration case (without the drawn row labelled `sinFila`), opened.
+    fs::path pDemostracion(const std::string& sinFila = {}, const std::string& sub = "sim") {
+        const fs::path dir = carpeta / sub;
+        fs::create_directories(dir);
+        const fs::path caso = prueba::fCopiarDemostracion(dir);
+        if (!sinFila.empty()) prueba::pQuitarLineaDibujada(caso / "Cuenca.rhs", sinFila);
+        pAbrir(caso / "Cuenca.rhs");
+        return caso / "Cuenca.rhs";
+    }
+    fs::path pOptimizacion(const std::string& sub = "opti") {
+        const fs::path dir = carpeta / sub;
+        fs::copy(prueba::fRutaFuente("samples/cuenca-optimizacion"), dir, fs::copy_options::recursive);
+        pAbrir(dir / "Cuenca.rho");
+        return dir / "Cuenca.rho";
+    }
+    void pGuardarYAbrir(const fs::path& ruta) {
+        interaccion.pLimpiar();
+        ASSERT_EQ(fGuardarCasoEn(ruta.string()), ResultadoGuardar::Guardado) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pAbrir(ruta));
+    }
+    static long fNudoDe(const std::string& etiqueta) {
+        for (long i = 1; i <= gNumNudosDibujo; ++i)
+            if (gEtiqNudoTexto[i] == etiqueta) return i;
+        return 0;
+    }
+    static long fLineaDe(const std::string& etiqueta) {
+        for (long l = 1; l <= gNumLineasDibujo; ++l)
+            if (gEtiqLineaTexto[l] == etiqueta) return l;
+        return 0;
+    }
+    // The name of the network node a record names by model number; "-" for none.
+    static std::string fNombreNudo(std::int16_t modelo) {
+        const long j = modelo >= 1 ? fRedDeNudoModeloCompleto(modelo) : 0;
+        for (long i = 1; i <= gNumNudosDibujo; ++i)
+            if (j != 0 && gClaseNudo[i] == 10 && gNroNudoEnClase[i] == j) return gEtiqNudoTexto[i];
+        return "-";
+    }
+    static long fRedDeNudoModeloCompleto(std::int16_t modelo) {
+        const auto numeros = fNumeracionModelo();
+        for (long j = 1; j <= numeros.ultimo(); ++j)
+            if (numeros[j] == modelo) return j;
+        return 0;
+    }
+    // Every node a record names, by the record's name and field, as node names.
+    static std::map<std::string, std::string> fNudosDeRegistros() {
+        std::map<std::string, std::string> r;
+        auto poner = [&](const std::string& quien, std::int16_t nudo) { r[quien] = fNombreNudo(nudo); };
+        auto conductos = [&](const auto& a, std::int16_t n) {
+            for (long j = 1; j <= n; ++j) {
+                poner(a[j].nombre + " desde", a[j].nudoInicial);
+                poner(a[j].nombre + " hasta", a[j].nudoFinal);
+            }
+        };
+        conductos(gCondu1, gNumCondu1);
+        conductos(gCondu2, gNumCondu2);
+        conductos(gCondu3, gNumCondu3);
+        for (long e = 1; e <= gNumEmbalses; ++e) {
+            poner(gEmbalses[e].nombre, gEmbalses[e].nudo);
+            if (gModo == "Sim") poner(gEmbalses[e].nombre + " vierte", gEmbalses[e].nudoVertido);
+        }
+        for (long c = 1; c <= gNumCentrales; ++c) {
+            poner(gCentrales[c].nombre + " toma", gCentrales[c].nudoToma);
+            poner(gCentrales[c].nombre + " descarga", gCentrales[c].nudoDescarga);
+        }
+        for (long a = 1; a <= gNumAportaciones; ++a) poner(gAportaciones[a].nombre, gAportaciones[a].nudoEntrada);
+        for (long k = 1; k <= gNumRetornos; ++k) poner(gRetornos[k].nombre, gRetornos[k].nudoEntrega);
+        for (long d = 1; d <= gNumUsos; ++d) {
+            if (gModo == "Opti") {
+                poner(gUsos[d].nombre, gUsos[d].nudoTomaOpt);
+                continue;
+            }
+            for (long k = 1; k <= gUsos[d].numTomas; ++k) poner(gUsos[d].tomas[k].nombre, gUsos[d].tomas[k].nudoToma);
+        }
+        return r;
+    }
+    // Deletes drawn line `l` through the delete command.
+    void pBorrarLinea(long l) {
+        ASSERT_NE(l, 0);
+        pSeleccionar(1, l);
+        ASSERT_TRUE(pBorrarElemento()) << fMostrados();
+    }
+    // Deletes every drawn line with an end on drawn node `n`.
+    void pBorrarLineasEn(long n) {
+        for (long l = gNumLineasDibujo; l >= 1; --l) {
+            if (gMzInciLineasDibujo(1, l) == n || gMzInciLineasDibujo(2, l) == n) {
+                ASSERT_NO_FATAL_FAILURE(pBorrarLinea(l));
+            }
+        }
+    }
+    static std::string fLeer(const fs::path& ruta) {
+        std::ifstream in(ruta, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+// The demonstration case: "Confluencia" and "Embalse Río Frío", their lines deleted,
+// are still named by the records whose connection went with them (the plant's
+// discharge and intake, the inflow's entry): the node is not deleted, the message
+// names those elements, and nothing changes.
+TEST_F(NumeracionNudos, NudoQueNombraUnRegistroSinLineaNoSeBorra) {
+    const struct {
+        const char* nudo;
+        std::vector<std::string> nombrados;
+    } casos[] = {{"Confluencia", {"Central El Salto"}}, {"Embalse Río Frío", {"Central El Salto", "Cabecera Río Frío"}}};
+    int k = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nudo);
+        const fs::path rhs = pDemostracion({}, "d" + std::to_string(++k));
+        const auto antes = fNudosDeRegistros();
+        ASSERT_NO_FATAL_FAILURE(pBorrarLineasEn(fNudoDe(c.nudo)));
+        const long nudos = gNumNudosDibujo;
+        const auto registros = fNudosDeRegistros();
+        interaccion.pLimpiar();
+        pSeleccionar(2, fNudoDe(c.nudo));
+        EXPECT_FALSE(pBorrarElemento());
+        ASSERT_EQ(interaccion.mostrados.size(), 1u) << fMostrados();
+        for (const auto& n : c.nombrados) {
+            EXPECT_NE(interaccion.mostrados[0].texto.find("\"" + n + "\""), std::string::npos) << n;
+        }
+        EXPECT_EQ(gNumNudosDibujo, nudos);
+        EXPECT_EQ(fNudosDeRegistros(), registros);
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        const auto despues = fNudosDeRegistros();
+        for (const auto& n : c.nombrados)
+            for (const auto& campo : {n, n + " toma", n + " descarga"}) {
+                if (antes.count(campo)) {
+                    EXPECT_EQ(despues.at(campo), antes.at(campo)) << campo;
+                }
+            }
+    }
+}
+
+// The demonstration case without the drawn rows of "Canal Alto" (a conduit) or "Toma
+// Azud" (an intake): "Embalse Río Frío" loses its lines, its inflow and the plant's
+// intake are drawn to other nodes, and the node is deleted; every record, the
+// line-less one too, names the same nodes after a save and a reopening.
+TEST_F(NumeracionNudos, BorrarUnNudoMantieneLosNudosDeLosRegistrosSinLinea) {
+    int k = 0;
+    for (const char* sinFila : {"Canal Alto", "Toma Azud"}) {
+        SCOPED_TRACE(sinFila);
+        const fs::path rhs = pDemostracion(sinFila, "s" + std::to_string(++k));
+        ASSERT_NO_FATAL_FAILURE(pBorrarLineasEn(fNudoDe("Embalse Río Frío")));
+        ASSERT_EQ(prueba::fTrazarLineaPrueba(fNudoDe("Cabecera Río Frío"), fNudoDe("Confluencia"), 9),
+                  ResultadoLinea::Completada)
+            << fMostrados();
+        ASSERT_EQ(prueba::fTrazarLineaPrueba(fNudoDe("Embalse La Peña"), fNudoDe("Central El Salto"), 9),
+                  ResultadoLinea::Completada)
+            << fMostrados();
+        auto esperado = fNudosDeRegistros();
+        esperado["Cabecera Río Frío"] = "Confluencia";
+        esperado["Central El Salto toma"] = "Embalse La Peña";
+        for (const char* fuera : {"Embalse Río Frío", "Embalse Río Frío vierte", "Río Frío desde", "Río Frío hasta"})
+            esperado.erase(fuera);
+        interaccion.pLimpiar();
+        pSeleccionar(2, fNudoDe("Embalse Río Frío"));
+        ASSERT_TRUE(pBorrarElemento()) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        EXPECT_EQ(fNudosDeRegistros(), esperado);
+        if (k == 1) {
+            EXPECT_EQ(esperado.at("Canal Alto hasta"), "Confluencia");
+        } else {
+            EXPECT_EQ(esperado.at("Toma Azud"), "Azud de la Vega");
+        }
+    }
+}
+
+// The demonstration case: a reservoir placed after the final node, the reservoirs
+// renumbered 3 1 2 and "Embalse La Peña" pasted: every reservoir keeps its own node
+// and spill, saved and opened again.
+TEST_F(NumeracionNudos, RenumerarEmbalsesTrasUnNudoFinal) {
+    const fs::path rhs = pDemostracion();
+    const long nuevo = prueba::fColocarNudoPrueba(10, 700, 700, 2);
+    ASSERT_NE(nuevo, 0) << fMostrados();
+    const std::string nombreNuevo = gEtiqNudoTexto[nuevo];
+    Arreglo<std::int16_t> orden(3);
+    orden[1] = 3, orden[2] = 1, orden[3] = 2;
+    ASSERT_TRUE(pRenumerarEmbalses(3, orden)) << fMostrados();
+    EXPECT_EQ(gEmbalses[1].nombre, nombreNuevo);
+    auto esperado = fNudosDeRegistros();
+    EXPECT_EQ(esperado["Embalse Río Frío vierte"], "Embalse Río Frío");
+    EXPECT_EQ(esperado["Embalse La Peña vierte"], "Embalse La Peña");
+    pSeleccionar(2, fNudoDe("Embalse La Peña"));
+    pCopiarElemento(false);
+    const long pegado = fPegarElemento(800, 700);
+    ASSERT_NE(pegado, 0) << fMostrados();
+    const std::string nombrePegado = gEtiqNudoTexto[pegado];
+    ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+    auto despues = fNudosDeRegistros();
+    EXPECT_EQ(despues[nombrePegado], nombrePegado);
+    despues.erase(nombrePegado);
+    despues.erase(nombrePegado + " vierte");
+    EXPECT_EQ(despues, esperado);
+    for (long e = 1; e <= gNumEmbalses; ++e) EXPECT_EQ(gEmbalseDeNudo[gEmbalses[e].nudo], e) << gEmbalses[e].nombre;
+}
+
+// The optimisation sample without "Río Bajo", then without either conduit: the
+// counts line keeps every drawn node, the return keeps "Desembocadura" and the
+// reopened case every node.
+TEST_F(NumeracionNudos, LaGuardaDeOptimizacionCuentaCadaNudoDibujado) {
+    const fs::path rho = pOptimizacion();
+    const auto antes = fNudosDeRegistros();
+    const std::int16_t nudos = gNumNudos;
+    for (const char* conducto : {"Río Bajo", "Canal Alto"}) {
+        SCOPED_TRACE(conducto);
+        ASSERT_NO_FATAL_FAILURE(pBorrarLinea(fLineaDe(conducto)));
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rho));
+        EXPECT_EQ(gNumNudos, nudos);
+        EXPECT_EQ(gNumNudosModelo, 3);
+        EXPECT_NE(fNudoDe("Confluencia"), 0);
+        auto despues = fNudosDeRegistros();
+        for (const auto& [campo, nudo] : despues) EXPECT_EQ(nudo, antes.at(campo)) << campo;
+        EXPECT_EQ(despues.at("Retorno Vega"), "Desembocadura");
+    }
+    EXPECT_NE(fLeer(rho).find("\r\n3 1 2 0 2 1\r\n"), std::string::npos);
+}
+
+// The optimisation sample with a plain node placed after the final node and a
+// conduit drawn from it to "Confluencia", converted to simulation: "Río Bajo" still
+// ends at the final node and the new conduit starts at the new node.
+TEST_F(NumeracionNudos, ConversionConUnNudoTrasElNudoFinal) {
+    pOptimizacion();
+    const long nuevo = prueba::fColocarNudoPrueba(10, 700, 300, 1);
+    ASSERT_NE(nuevo, 0) << fMostrados();
+    const std::string nombreNuevo = gEtiqNudoTexto[nuevo];
+    ASSERT_EQ(prueba::fTrazarLineaPrueba(nuevo, fNudoDe("Confluencia"), 1), ResultadoLinea::Completada) << fMostrados();
+    const std::string conducto = gEtiqLineaTexto[gNumLineasDibujo];
+    const fs::path rhs = carpeta / "sim" / "Cuenca.rhs";
+    fs::create_directories(rhs.parent_path());
+    fs::copy_file(carpeta / "opti" / "Apo.apo", carpeta / "sim" / "Apo.apo");
+    interaccion.archivos.push_back(rhs.string());
+    ServiciosGuardar sv = fServiciosGuardar();
+    ServiciosConvertir sc;
+    sc.pMostrarConvertido = [] {};
+    ASSERT_EQ(fConvertirCaso(sv, sc), ResultadoGuardar::Guardado) << fMostrados();
+    ASSERT_NO_FATAL_FAILURE(pAbrir(rhs));
+    const auto nudos = fNudosDeRegistros();
+    EXPECT_EQ(nudos.at(conducto + " desde"), nombreNuevo);
+    EXPECT_EQ(nudos.at(conducto + " hasta"), "Confluencia");
+    EXPECT_EQ(nudos.at("Río Bajo desde"), "Confluencia");
+    // A simulation file keeps an end at a final node as none; the drawing keeps it.
+    EXPECT_EQ(gCondu1[2].nombre, "Río Bajo");
+    EXPECT_NE(nudos.at("Río Bajo hasta"), nombreNuevo);
+    EXPECT_EQ(gEtiqNudoTexto[gMzInciLineasDibujo(2, fLineaDe("Río Bajo"))], "Desembocadura");
+}
+
+// The optimisation sample: a plain node placed after the final node and deleted
+// again, then placed and kept: every record names the same nodes, in the case and
+// after a save and a reopening.
+TEST_F(NumeracionNudos, ColocarYBorrarUnNudoTrasElNudoFinal) {
+    const fs::path rho = pOptimizacion();
+    const auto antes = fNudosDeRegistros();
+    ASSERT_EQ(antes.at("Retorno Vega"), "Desembocadura");
+    long nuevo = prueba::fColocarNudoPrueba(10, 700, 300, 1);
+    ASSERT_NE(nuevo, 0) << fMostrados();
+    EXPECT_EQ(fNudosDeRegistros(), antes);
+    pSeleccionar(2, nuevo);
+    ASSERT_TRUE(pBorrarElemento()) << fMostrados();
+    EXPECT_EQ(fNudosDeRegistros(), antes);
+    nuevo = prueba::fColocarNudoPrueba(10, 700, 300, 1);
+    ASSERT_NE(nuevo, 0) << fMostrados();
+    // "Guardar": the node without connections is no fault of the optimisation save.
+    ServiciosGuardar sv = fServiciosGuardar();
+    ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado) << fMostrados();
+    ASSERT_NO_FATAL_FAILURE(pAbrir(rho));
+    EXPECT_EQ(fNudosDeRegistros(), antes);
+}
+
+// The demands renumbered beside a pasted demand (its record still holds the intake
+// of the demand it copies) and beside an intake with no drawn line whose demand was
+// deleted: the renumbering takes the intakes from the flat list, says nothing, and
+// after a save and a reopening every intake is once in its own demand with its
+// values; the pasted demand has none.
+TEST_F(NumeracionNudos, LasDemandasRenumeradasConservanSusTomas) {
+    struct Toma {
+        std::string uso, nudo;
+        double volumen;
+        bool operator==(const Toma&) const = default;
+    };
+    const auto tomas = [] {
+        std::multimap<std::string, Toma> r;
+        for (long d = 1; d <= gNumUsos; ++d)
+            for (long k = 1; k <= gUsos[d].numTomas; ++k) {
+                const tToma& t = gUsos[d].tomas[k];
+                r.insert({t.nombre, {gUsos[d].nombre, fNombreNudo(t.nudoToma), t.volAnual}});
+            }
+        return r;
+    };
+    {
+        SCOPED_TRACE("pasted demand");
+        const fs::path rhs = pDemostracion({}, "pegada");
+        const auto antes = tomas();
+        pSeleccionar(2, fNudoDe("Abastecimiento Villanueva"));
+        pCopiarElemento(false);
+        const long pegado = fPegarElemento(900, 900);
+        ASSERT_NE(pegado, 0) << fMostrados();
+        Arreglo<std::int16_t> orden(4);
+        orden[1] = 2, orden[2] = 4, orden[3] = 3, orden[4] = 1;
+        interaccion.pLimpiar();
+        ASSERT_TRUE(pRenumerarUsos(4, orden)) << fMostrados();
+        EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
+        EXPECT_EQ(gUsos[2].numTomas, 0);
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        EXPECT_EQ(tomas(), antes);
+        EXPECT_EQ(gUsos[2].numTomas, 0);
+    }
+    {
+        SCOPED_TRACE("intake without its line, its demand deleted");
+        const fs::path rhs = pDemostracion("Toma Azud", "borrada");
+        auto antes = tomas();
+        for (const char* fuera : {"Toma Canal Alto", "Toma Azud"}) antes.erase(fuera);
+        const long vega = fNudoDe("Regadío Vega Alta");
+        ASSERT_NO_FATAL_FAILURE(pBorrarLineasEn(vega));
+        pSeleccionar(2, vega);
+        ASSERT_TRUE(pBorrarElemento()) << fMostrados();
+        Arreglo<std::int16_t> orden(2);
+        orden[1] = 2, orden[2] = 1;
+        interaccion.pLimpiar();
+        ASSERT_TRUE(pRenumerarUsos(2, orden)) << fMostrados();
+        EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        EXPECT_EQ(tomas(), antes);
+        EXPECT_EQ(gUsos[1].nombre, "Regadío Los Llanos");
+    }
+}
+
+// The demonstration case without the drawn row of "Canal Alto": type 1 renumbered
+// 2 1 renumbers the drawn "Río Bajo" and the line-less "Canal Alto" together; each
+// keeps its nodes and data after a save and a reopening.
+TEST_F(NumeracionNudos, RenumerarUnTipoConUnRegistroSinLinea) {
+    const fs::path rhs = pDemostracion("Canal Alto");
+    ASSERT_EQ(gNumCondu1, 2);
+    ASSERT_EQ(gCondu1[1].nombre, "Canal Alto");
+    const tCondu1 alto = gCondu1[1];
+    const auto antes = fNudosDeRegistros();
+    Arreglo<std::int16_t> orden(2);
+    orden[1] = 2, orden[2] = 1;
+    interaccion.pLimpiar();
+    ASSERT_TRUE(pRenumerarCondu1(2, orden)) << fMostrados();
+    EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
+    EXPECT_EQ(gCondu1[1].nombre, "Río Bajo");
+    EXPECT_EQ(gNroLineaEnClase[fLineaDe("Río Bajo")], 1);
+    ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+    EXPECT_EQ(fNudosDeRegistros(), antes);
+    ASSERT_EQ(gCondu1[2].nombre, "Canal Alto");
+    EXPECT_EQ(gCondu1[2].volMaxMes, alto.volMaxMes);
+    EXPECT_EQ(gCondu1[2].prioridad, alto.prioridad);
+    EXPECT_EQ(gNroLineaEnClase[fLineaDe("Río Bajo")], 1);
+}
+
+}  // namespace
+}  // namespace velk
