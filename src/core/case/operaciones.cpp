@@ -594,7 +594,9 @@ void pComprobarTomas() {
     // A line whose name matches no intake left keeps the number it had, so that the
     // case can be read and saved again, unless another line has that number; then it
     // takes the next number above every intake and every line. The message below
-    // reports it.
+    // reports it. An intake that no line draws is no such fault: the highest line's
+    // number is then below the intake count.
+    bool sinToma = false;
     std::unordered_set<long> usados;
     std::int16_t maximo = 0;
     for (long i = 1; i <= gNumLineasDibujo; ++i)
@@ -604,6 +606,7 @@ void pComprobarTomas() {
         }
     for (long i = 1; i <= gNumLineasDibujo; ++i) {
         if (gClaseLinea[i] != 10 || gTomaDeLinea[i] != 0) continue;
+        sinToma = true;
         std::int16_t n = gNroLineaEnClase[i];
         if (n == 0 || usados.count(n)) {
             n = std::max(maximo, p);
@@ -614,7 +617,7 @@ void pComprobarTomas() {
         usados.insert(n);
         maximo = std::max(maximo, n);
     }
-    if (maximo != gNumTomas)
+    if (sinToma || maximo > gNumTomas || p != gNumTomas)
         fMensaje("Problema en la asignación de las tomas.  Controle los valores existentes en el archivo de datos "
                  "físicos.",
                  Botones::Aceptar, Icono::Exclamacion, fTexto(1350));

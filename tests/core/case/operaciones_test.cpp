@@ -232,7 +232,14 @@ TEST_F(PruebaVelk, ComprobarTomasPorLasEtiquetasDeLasLineas) {
     EXPECT_EQ(gTomaDeLinea[2], 0);
     EXPECT_EQ(gTomaDeLinea[3], 3);
     EXPECT_TRUE(interaccion.mostrados.empty());
+    // "C", the last intake, drawn by no line: an intake a case keeps without its line.
     gClaseLinea[3] = 2;
+    pComprobarTomas();
+    EXPECT_EQ(gTomaDeLinea[1], 1);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    // A line whose name matches no intake is told.
+    gClaseLinea[3] = 10;
+    gEtiqLineaTexto[3] = "Z";
     pComprobarTomas();
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto,
