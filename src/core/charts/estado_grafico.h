@@ -140,6 +140,9 @@ struct TablasGrafico {
     // Chart kind shown: 0 none, 1 flows, 2 economic, 3 marginal value per element,
     // 4 resource value, 5 risk.
     std::int16_t gTipoGrafico = 0;
+    // `gCargasTablas` (core/runs/resultados.h) when the shown kind took its table
+    // from the store (-1 none).
+    std::int32_t gCargaEnGrafico = -1;
     // Labelling kind: 1 flows, 2 economic benefits, 3 resource value at the nodes,
     // 4 marginal value per element, 5 water quality, 6 risk.
     std::int16_t gTipoConfigGrafico = 0;
@@ -206,6 +209,7 @@ inline auto& gPalabraAnio = gTablasGrafico.gPalabraAnio;
 inline auto& gModoEtiquetaX = gTablasGrafico.gModoEtiquetaX;
 inline auto& gTextoEtiquetaAnio = gTablasGrafico.gTextoEtiquetaAnio;
 inline auto& gTipoGrafico = gTablasGrafico.gTipoGrafico;
+inline auto& gCargaEnGrafico = gTablasGrafico.gCargaEnGrafico;
 inline auto& gTipoConfigGrafico = gTablasGrafico.gTipoConfigGrafico;
 inline auto& gElemElegido = gTablasGrafico.gElemElegido;
 inline auto& gContadorGraficos = gTablasGrafico.gContadorGraficos;

@@ -38,7 +38,7 @@ void pAviso(int texto) { pMensaje(fTexto(texto), Botones::Aceptar, Icono::Inform
 void pEntrada(const TipoResultado& k) {
     if (k.tipo == 1) {
         if (gResultadosCargados == 0) pCargarResultados(0);
-        else if (gTipoGrafico == 1) return;
+        else if (gTipoGrafico == 1 && gCargaEnGrafico == gCargasTablas) return;
     }
     if (gArchivosPrn[k.entrada].empty()) {
         pAviso(k.mensaje);
@@ -63,6 +63,7 @@ void pEntrada(const TipoResultado& k) {
     gNumSeriesDisp = columnas;
     gNombresSeries = std::move(nombres);
     gValoresSeries = std::move(valores);
+    gCargaEnGrafico = gCargasTablas;
     gSerieEnGrafico.redim(columnas);
     pCargarDatosGrafico(0, -1);
     if (largo != 0) gNumPasosGrafico = largo;
@@ -105,7 +106,9 @@ void pComando(const TipoResultado& k, void (*entrada)()) {
         gPanelGrafico.visible = true;
         entrada();
         if (k.tipo == 1) gPanelGrafico.habilitado[kBotonVerTabla] = true;
-    } else if (gTipoGrafico != k.tipo) {
+    } else if (gTipoGrafico != k.tipo || gCargaEnGrafico != gCargasTablas) {
+        // Another kind, or the store changed since the chart took it (the
+        // all-results table rebuilt): the chart takes the table again.
         entrada();
     }
     if (gGanchosGrafico.pBotonOpcionesGrafico) gGanchosGrafico.pBotonOpcionesGrafico(true);

@@ -71,17 +71,29 @@ std::vector<GrupoColumnas> fDisposicionTabla(std::int32_t columnasTabla) {
         }
         return false;
     };
-    std::vector<GrupoColumnas> r;
-    for (GrupoColumnas& g : fDisposicionColumnas()) {
-        const bool perdidas = g.fuente == "Embfilt.prn" || g.fuente == "Cond2fil.prn" || g.fuente == "Cond3fil.prn" ||
-                              g.fuente == "Evapo.prn";
-        if (!perdidas || enCarpeta(g.fuente)) r.push_back(std::move(g));
-    }
+    auto perdidas = [](const GrupoColumnas& g) {
+        return g.fuente == "Embfilt.prn" || g.fuente == "Cond2fil.prn" || g.fuente == "Cond3fil.prn" ||
+               g.fuente == "Evapo.prn";
+    };
+    const std::vector<GrupoColumnas> todos = fDisposicionColumnas();
+    // The layout as the rebuild writes it: the groups of the loss tables only with
+    // their table.
+    std::vector<GrupoColumnas> reconstruida;
+    for (const GrupoColumnas& g : todos)
+        if (!perdidas(g) || enCarpeta(g.fuente)) reconstruida.push_back(g);
     // The plants' energy columns come from no per-class table, so the rebuild writes
-    // none: a table with exactly the other columns is such a rebuilt one.
-    const auto energia = std::find_if(r.begin(), r.end(), [](const GrupoColumnas& g) { return g.prefijo == "E"; });
-    if (energia != r.end() && columnasTabla == fLargoDisposicion(r) - energia->elementos) r.erase(energia);
-    return r;
+    // none.
+    auto sinEnergia = [](std::vector<GrupoColumnas> g) {
+        g.erase(std::remove_if(g.begin(), g.end(), [](const GrupoColumnas& x) { return x.prefijo == "E"; }), g.end());
+        return g;
+    };
+    if (columnasTabla < 0) return reconstruida;
+    // A loaded table is laid out as it was written: by the rebuild, or by a model,
+    // which writes every group (a loss table taken away since keeps its columns in
+    // the table).
+    for (const auto& forma : {sinEnergia(reconstruida), todos, sinEnergia(todos)})
+        if (fLargoDisposicion(forma) == columnasTabla) return forma;
+    return reconstruida;
 }
 
 std::int32_t fLargoDisposicion(const std::vector<GrupoColumnas>& grupos) {

@@ -36,14 +36,16 @@ std::vector<GrupoColumnas> fDisposicionColumnas();
 // characters).
 std::vector<std::string> fNombresColumnas();
 
-// The groups of the table as the rebuild writes it from the per-class tables: a
-// group of a loss table ("Embfilt.prn", "Cond2fil.prn", "Cond3fil.prn", in
-// optimisation "Evapo.prn"), which the models write only for a case with such
-// losses, only when that table is in the case folder. The expected column count
-// and the charts' class ranges take these. The plants' energy columns, which no
-// per-class table carries, are left out of a table that holds exactly the other
-// columns (a rebuilt one). The first form takes the loaded table's column count
-// (none loaded: the energy columns stay); the second the count given, -1 for none.
+// The groups of the loaded table. As the rebuild writes it from the per-class
+// tables, a group of a loss table ("Embfilt.prn", "Cond2fil.prn", "Cond3fil.prn", in
+// optimisation "Evapo.prn") stands only when that table is in the case folder, and
+// the plants' energy columns, which no per-class table carries, are left out. A
+// table of exactly that length is taken as rebuilt; one of the length of every group
+// (with the energy columns or without) as written by a model, loss tables taken away
+// since or not; any other length gets the rebuild's groups with the energy columns.
+// The expected column count and the charts' class ranges take these. The first form
+// takes the loaded table's column count (none loaded: the rebuild's groups with the
+// energy columns); the second the count given, -1 for none.
 std::vector<GrupoColumnas> fDisposicionTabla();
 std::vector<GrupoColumnas> fDisposicionTabla(std::int32_t columnasTabla);
 

@@ -221,9 +221,11 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
                 throw Rechazo{lineaNombres, fTextoCon(2567, {fCita(t)})};
         }
         for (int k = 0; k < -cabecera; ++k) c.fTomar(fTexto(kFinAntesFilas));
-        // Every data row has its line, with at least `cuenta` numbers: the rows passed
+        // Every data row has its line, with exactly `cuenta` numbers: the rows passed
         // over first, then the stored ones. A line lost, doubled or cut short moves
-        // every row after it, so the table is refused where it stops fitting.
+        // every row after it, so the table is refused where it stops fitting; a row
+        // with a number more (two rows run together, a column the case does not
+        // know) would lose the numbers past the last column.
         const long pasar = static_cast<long>(anios) * gPeriodosAnio;
         const long total = pasar + filas;
         char sep = ' ';
@@ -237,7 +239,7 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
             if (fLineaVacia(l, sep))
                 throw Rechazo{c.fLinea(), fTextoCon(2569, {std::to_string(i), std::to_string(total)})};
             pCamposJuntos(l, sep, campos);
-            if (static_cast<long>(campos.size()) < cuenta)
+            if (static_cast<long>(campos.size()) != cuenta)
                 throw Rechazo{c.fLinea(), fTextoCon(2570, {std::to_string(i), std::to_string(campos.size()),
                                                           std::to_string(cuenta)})};
             for (long k = 1; k <= cuenta; ++k) {

@@ -77,6 +77,7 @@ void pGuardarTablaResultados(int s, const TablaLeida& tabla) {
     const long H = static_cast<long>(gNumAnios) * gPeriodosAnio;
     const long n = std::min<long>(tabla.periodos, H);
     const long c = tabla.columnas;
+    ++gCargasTablas;
     gNumPeriodosRes[s] = tabla.periodos;
     gNumColumnasRes[s] = tabla.columnas;
     gNombresRes[s].redim(c);

@@ -90,6 +90,9 @@ struct TablasResultados {
     std::int16_t gIndicadoresDelResumen = 0;
     // Counts the loads of the indicators (each reader that replaces them adds one).
     std::int32_t gCargasIndicadores = 0;
+    // Counts the tables put into the store (each adds one): a chart that took the
+    // store before it changed (a rebuild of the all-results table) takes it again.
+    std::int32_t gCargasTablas = 0;
     // The stale-results notice was shown for kind 1..5.
     ArregloFijo<std::int16_t, 5> gAvisoResulMostrado;
 };
@@ -111,6 +114,7 @@ inline auto& gIndicadoresUsos = gTablasResultados.gIndicadores.usos;
 inline auto& gIndicadoresConducciones = gTablasResultados.gIndicadores.conducciones;
 inline auto& gIndicadoresDelResumen = gTablasResultados.gIndicadoresDelResumen;
 inline auto& gCargasIndicadores = gTablasResultados.gCargasIndicadores;
+inline auto& gCargasTablas = gTablasResultados.gCargasTablas;
 inline auto& gAvisoResulMostrado = gTablasResultados.gAvisoResulMostrado;
 
 void pReiniciarResultados();

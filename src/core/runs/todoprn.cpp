@@ -171,27 +171,38 @@ bool fLeerAportesDelCaso(const std::string& ruta, long P, Matriz<double>& valore
 }
 
 // The per-class tables of entries 3 to `hasta`, those of the classes the case has
-// elements of (`conElementos`). Those that `puedeFaltar`, the tables of the losses
-// (and the evaporation), may be missing all together: the models write them for a
-// case with such losses, each for every element of its class. When some of the
-// tables are in the case folder and one is not (a table of the losses while another
-// is there), the rebuild names it and stops rather than move every later column;
-// when none is there the rebuild goes on as without tables.
+// elements of (`conElementos`). A table that is not there stops the rebuild, named,
+// when another table of the case is there: its columns would be missing and every
+// later column would be charted as another class's. A table of the losses
+// (`perdidas`: the infiltration, in optimisation the evaporation) is only passed
+// over: the rebuild leaves out its columns, as the layout of the charts does, and
+// `ausentes` gets its name. One whose file went away since the names were set is
+// passed over the same way and its entry emptied. Answers whether the rebuild stops.
 bool fFaltaTabla(long hasta, bool opti, const std::function<bool(long)>& conElementos,
-                 const std::function<bool(long)>& puedeFaltar) {
-    bool alguna = false, perdidas = false;
+                 const std::function<bool(long)>& perdidas, std::vector<std::string>& ausentes) {
     for (long e = 3; e <= hasta; ++e)
-        if (conElementos(e) && gArchivosPrn[e].size() > 4) {
-            alguna = true;
-            perdidas = perdidas || puedeFaltar(e);
-        }
+        if (conElementos(e) && perdidas(e) && gArchivosPrn[e].size() > 4 && !fExisteArchivo(gArchivosPrn[e]))
+            gArchivosPrn[e].clear();
+    bool alguna = false;
     const char* falta = nullptr;
-    for (long e = 3; e <= hasta && !falta; ++e)
-        if (conElementos(e) && gArchivosPrn[e].size() <= 4 && (perdidas || !puedeFaltar(e)))
-            falta = fNombreTablaPrn(e, opti);
+    for (long e = 3; e <= hasta; ++e) {
+        if (!conElementos(e)) continue;
+        if (gArchivosPrn[e].size() > 4) alguna = true;
+        else if (perdidas(e)) ausentes.emplace_back(fNombreTablaPrn(e, opti));
+        else if (!falta) falta = fNombreTablaPrn(e, opti);
+    }
     if (!alguna || !falta) return false;
     fMensaje(fTexto(1557) + fRutaEnCarpeta(gCarpetaCaso, falta), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
     return true;
+}
+
+// The notice of the tables of the losses a rebuild left out, all in one message.
+void pAvisarPerdidasAusentes(const std::vector<std::string>& ausentes) {
+    if (ausentes.empty()) return;
+    std::string lista;
+    for (const auto& a : ausentes) lista += (lista.empty() ? "" : ", ") + a;
+    fMensaje(fTextoCon(kTextoPerdidasAusentes, {lista}) + "\r" + gCarpetaCaso, Botones::Aceptar, Icono::Exclamacion,
+             fTexto(1351));
 }
 
 }  // namespace
@@ -229,9 +240,10 @@ bool pCrearTodoPRNsim() {
         }
     };
     // (The losses: 4, 7 and 9; 12 is the inflow file.)
+    std::vector<std::string> ausentes;
     if (fFaltaTabla(
             20, false, [&](long e) { return e != 12 && entrada(e).cuenta > 0; },
-            [](long e) { return e == 4 || e == 7 || e == 9; }))
+            [](long e) { return e == 4 || e == 7 || e == 9; }, ausentes))
         return false;
     for (long e = 3; e <= 20; ++e) {
         const std::string& ruta = gArchivosPrn[e];
@@ -290,6 +302,7 @@ bool pCrearTodoPRNsim() {
                  Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         return false;
     }
+    if (t.deTablas) pAvisarPerdidasAusentes(ausentes);
     Arreglo<std::string> n;
     Matriz<double> v;
     t.pAEscribir(n, v);
@@ -319,7 +332,8 @@ bool pCrearTodoPRNopt() {
         default: return false;
         }
     };
-    if (fFaltaTabla(9, true, conElementos, [](long e) { return e == 6; })) return false;
+    std::vector<std::string> ausentes;
+    if (fFaltaTabla(9, true, conElementos, [](long e) { return e == 6; }, ausentes)) return false;
     const long reservadas = gAportacionesReservadas;
     // The inflow columns follow every per-class column.
     std::vector<std::pair<std::string, std::vector<double>>> aportes(
@@ -412,6 +426,7 @@ bool pCrearTodoPRNopt() {
     }
     const std::string& destino = gArchivosPrn[30];
     if (!destino.empty() && fExisteArchivo(destino) && !t.deTablas) return false;
+    if (t.deTablas) pAvisarPerdidasAusentes(ausentes);
     Arreglo<std::string> n;
     Matriz<double> v;
     t.pAEscribir(n, v);

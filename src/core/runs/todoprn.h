@@ -27,10 +27,16 @@ void pEscribirTodoPRNopt(const std::string& ruta, std::int32_t columnas, const A
                          const Matriz<double>& valores);
 
 // The rebuilds of a simulation and of an optimisation case. Each answers whether
-// the table was written; a per-class table that was refused stops it and the old
-// table stays.
+// the table was written; a per-class table that was refused, or that is not there
+// while another is, stops it and the old table stays. The tables of the losses
+// ("Embfilt.prn", "Cond2fil.prn", "Cond3fil.prn"; in optimisation "Evapo.prn") are
+// the exception: one not there leaves out its columns, and one notice before the
+// table is written names every such table.
 bool pCrearTodoPRNsim();
 bool pCrearTodoPRNopt();
+
+// The text of that notice (the case folder follows it).
+inline constexpr int kTextoPerdidasAusentes = 2971;
 
 // The two title lines' texts.
 inline constexpr const char* kTituloTodoSim = "Salida con los resultados de simulación para graficar.   ";

@@ -112,6 +112,27 @@ TEST_F(ClasesGrafico, SinTablaDePerdidasSusColumnasNoEstan) {
     EXPECT_EQ(fRangosClase(5, false), (R{{3, 5}}));
     EXPECT_EQ(fRangosClase(13, false), (R{{13, 13}}));
     EXPECT_EQ(fPrimeraColumnaSuma(), 14);
+    // The table loaded: rebuilt without the loss table (13 columns), or written by a
+    // model with every group (15; 17 with the energy columns) and the loss table
+    // taken away since: the table's own columns stay where they are.
+    const struct {
+        std::int16_t opcion;
+        std::int32_t leidas;
+        R embalses, tipo1, retornos;
+    } cargadas[] = {{0, 13, {{1, 2}}, {{3, 5}}, {{13, 13}}},
+                    {0, 15, {{1, 4}}, {{5, 7}}, {{15, 15}}},
+                    {1, 17, {{1, 4}}, {{5, 7}}, {{17, 17}}}};
+    for (const auto& c : cargadas) {
+        SCOPED_TRACE(c.leidas);
+        gOpEnergiaTodo = c.opcion;
+        gNumColumnasRes[1] = c.leidas + gNumSeriesExtra;
+        EXPECT_EQ(fRangosClase(10, false), c.embalses);
+        EXPECT_EQ(fRangosClase(5, false), c.tipo1);
+        EXPECT_EQ(fRangosClase(13, false), c.retornos);
+        EXPECT_EQ(fPrimeraColumnaSuma(), c.leidas + 1);
+    }
+    gOpEnergiaTodo = 0;
+    gNumColumnasRes[1] = 0;
     gModo = "Opti";
     gNumUsos = 0;
     gNumRecargas = 0;

@@ -44,6 +44,16 @@ protected:
         gResultadosCargados = 1;
         gAnioFinalGrafico = 3;
     }
+    // A table of one column named `nombre` and the five extra ones.
+    static TablaLeida fTablaDeUna(const std::string& nombre) {
+        TablaLeida t;
+        t.periodos = 36;
+        t.columnas = 6;
+        t.nombres.redim(6);
+        t.valores.redim(6, 36);
+        t.nombres[1] = nombre;
+        return t;
+    }
     std::size_t fCuenta(int texto) {
         return static_cast<std::size_t>(std::count_if(interaccion.mostrados.begin(), interaccion.mostrados.end(),
                                                       [&](const auto& m) { return m.texto == fTexto(texto); }));
@@ -85,6 +95,25 @@ TEST_F(TiposGrafico, CadaTipoLeeSuTabla) {
     gNumSeriesDisp = 99;
     pGraficoFlujos();
     EXPECT_EQ(gNumSeriesDisp, 99);
+    // The store changed since the chart took it (the all-results table rebuilt with
+    // a column less): flows take the new table, also through the menu with the
+    // panel shown.
+    for (bool menu : {false, true}) {
+        SCOPED_TRACE(menu);
+        pGuardarTablaResultados(1, fTablaDeUna(menu ? "Menu" : "Nueva"));
+        if (menu) {
+            gTipoEsquema = "red";
+            gPanelGrafico.visible = true;
+            mnuResGraficosFlu_Click();
+        } else {
+            pGraficoFlujos();
+        }
+        EXPECT_EQ(gNombresSeries[1], menu ? "Menu" : "Nueva");
+        EXPECT_EQ(gNumSeriesDisp, 6);
+        gNumSeriesDisp = 99;
+        pGraficoFlujos();
+        EXPECT_EQ(gNumSeriesDisp, 99);
+    }
 }
 
 TEST_F(TiposGrafico, ArchivoFaltanteYVentanaTrasRiesgo) {

@@ -109,7 +109,11 @@ TEST_F(Lectores, TablaPorClaseDanada) {
          "la línea está vacía y se espera la fila 14 de las 15 filas de datos"},
         {"línea de un blanco", [](Lineas& l) { l[16] = " "; }, 17, "la línea está vacía y se espera la fila 15"},
         {"línea cortada", [](Lineas& l) { l[16] = "  5.000"; }, 17, "la fila 15 tiene 1 números y se esperan 2"},
-        {"dos filas en una", [](Lineas& l) { l[15] += l[16]; l.pop_back(); }, 17, "el archivo termina antes de la fila 15"},
+        // Two rows run together, or a number more: the numbers past the last column
+        // would be lost.
+        {"dos filas en una", [](Lineas& l) { l[15] += l[16]; l.pop_back(); }, 16, "la fila 14 tiene 4 números y se esperan 2"},
+        {"número de más", [](Lineas& l) { l[16] += "  56.268"; }, 17, "la fila 15 tiene 3 números y se esperan 2"},
+        {"número de más en una fila pasada", [](Lineas& l) { l[4] += "  0.000"; }, 5, "la fila 3 tiene 3 números y se esperan 2"},
         {"comilla quitada", [](Lineas& l) { l[1] = " \"a\" b\""; }, 2, "la fila de nombres tiene una comilla sin pareja"},
         {"comilla añadida", [](Lineas& l) { l[1] = " \"a\"\" \"b\""; }, 2, "la fila de nombres tiene una comilla sin pareja"},
         // A row doubled among the rows moves the last one under them; one doubled at
@@ -240,9 +244,6 @@ TEST_F(Lectores, TablaPorClaseFormasLegitimas) {
         {"comillas simples", con([](Lineas& l) { l[1] = "'a' 'b'"; })},
         {"nombres con TAB", con([](Lineas& l) { l[1] = "a\tb"; })},
         {"nombres con TAB al final", con([](Lineas& l) { l[1] = "a\tb\t"; })},
-        {"columnas de más", con([](Lineas& l) {
-             for (std::size_t k = 2; k < l.size(); ++k) l[k] += "  0.000";
-         })},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);

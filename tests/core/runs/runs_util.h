@@ -4,6 +4,7 @@
 // first without intakes and the second with three.
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,11 @@ inline void pEscribir(const std::filesystem::path& ruta, const std::string& text
 // A per-class table with `pasadas` rows of zeros before the rows.
 inline std::string fPRN(const std::string& nombres, long pasadas, const std::vector<std::string>& filas) {
     std::string s = "Titulo\r\n" + nombres + "\r\n";
-    for (long k = 0; k < pasadas; ++k) s += "  0.000  0.000\r\n";
+    // The rows passed over hold as many numbers as the first row.
+    std::string cero;
+    std::istringstream primera(filas.empty() ? std::string("0 0") : filas.front());
+    for (std::string x; primera >> x;) cero += "  0.000";
+    for (long k = 0; k < pasadas; ++k) s += cero + "\r\n";
     for (const auto& f : filas) s += f + "\r\n";
     return s;
 }

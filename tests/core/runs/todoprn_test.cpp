@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <chrono>
 #include <functional>
+#include <sstream>
 
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
+#include "core/base/codificacion.h"
 #include "core/base/interaccion.h"
 #include "core/case/archopt.h"
 #include "core/case/opciones.h"
 #include "core/case/series.h"
+#include "core/runs/columnas.h"
 #include "core/runs/lectores.h"
 #include "core/runs/resultados.h"
 #include "core/runs/resumen.h"
@@ -90,6 +95,10 @@ protected:
         ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
         EXPECT_EQ(todo, "tabla anterior\r\n");
     }
+    // The notice of the loss tables `tablas` a rebuild left out.
+    std::string fAvisoPerdidas(const std::string& tablas) {
+        return fTextoCon(kTextoPerdidasAusentes, {tablas}) + "\r" + carpetaTexto();
+    }
     void TearDown() override {
         pUsarRelojTodoPRN(nullptr);
         PruebaVelk::TearDown();
@@ -97,9 +106,12 @@ protected:
 };
 
 TEST_F(TodoPRN, LaReconstruccionEscribeLaDisposicionExacta) {
+    // The case has a reservoir and no "Embfilt.prn": the conduits of type 1 follow the
+    // reservoir, and the notice names the table left out.
     ASSERT_TRUE(pCrearTodoPRNsim());
-    ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_EQ(interaccion.mostrados[0].texto, "El archivo TodoPRN.wri se ha actualizado exitosamente !");
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion),
+              (std::vector<std::string>{fAvisoPerdidas("Embfilt.prn"),
+                                        "El archivo TodoPRN.wri se ha actualizado exitosamente !"}));
     std::string bytes;
     ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
     const std::string cabecera =
@@ -166,8 +178,9 @@ TEST_F(TodoPRN, ValoresQueNoSonNumerosNoDetienenLaReconstruccion) {
     prueba::pEscribir(carpeta / "Conduc1.prn", prueba::fPRN("\"Canal\" \"Norte\"", 24, filas));
     ASSERT_TRUE(pCrearTodoPRNsim());
     const auto mostrados = prueba::fTextosMostrados(interaccion);
-    ASSERT_EQ(mostrados.size(), 2u);
+    ASSERT_EQ(mostrados.size(), 3u);
     EXPECT_EQ(mostrados[0], gArchivosPrn[5] + "\r" + fTexto(kTextoNoNumero) + "27.");
+    EXPECT_EQ(mostrados[1], fAvisoPerdidas("Embfilt.prn"));
     LecturaTabla l;
     std::string bytes;
     ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
@@ -201,6 +214,9 @@ TEST_F(TodoPRN, UnaTablaPorClaseDanadaNoSeReconstruye) {
         {"línea en blanco", [](Lineas& l) { l.insert(l.begin() + 30, ""); }, 31,
          "la línea está vacía y se espera la fila 29 de las 48 filas de datos"},
         {"línea cortada", [](Lineas& l) { l[45] = "  1"; }, 46, "la fila 44 tiene 1 números y se esperan 2"},
+        // A number more: the numbers past the last column would be lost.
+        {"número de más", [](Lineas& l) { l[45] = " 0     56.268  2"; }, 46,
+         "la fila 44 tiene 3 números y se esperan 2"},
         {"sin filas", [](Lineas& l) { l.resize(2); }, 3,
          "el archivo termina antes de la fila 1 de las 48 filas de datos que se esperan"},
         {"fila repetida", [](Lineas& l) { l.insert(l.begin() + 30, l[30]); }, 51,
@@ -250,7 +266,8 @@ TEST_F(TodoPRN, LasLineasBajoLasFilasNoSeLeen) {
     interaccion.pLimpiar();
     ASSERT_TRUE(pCrearTodoPRNsim());
     EXPECT_EQ(prueba::fTextosMostrados(interaccion),
-              std::vector<std::string>{"El archivo TodoPRN.wri se ha actualizado exitosamente !"});
+              (std::vector<std::string>{fAvisoPerdidas("Embfilt.prn"),
+                                        "El archivo TodoPRN.wri se ha actualizado exitosamente !"}));
     std::string bytes;
     ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
     EXPECT_EQ(bytes, plano);
@@ -279,11 +296,12 @@ TEST_F(TodoPRN, FaltaUnaTablaPorClase) {
     EXPECT_EQ(interaccion.mostrados[0].texto.rfind("No se pudo actualizar el archivo TodoPRN.wri", 0), 0u);
 }
 
-TEST_F(TodoPRN, LasTablasDeLasPerdidasVanJuntas) {
+TEST_F(TodoPRN, UnaTablaDePerdidasQueNoEstaDejaFueraSusColumnas) {
     // With a conduit of type 3 the models write the losses of the reservoir and of
-    // that conduit, each in its table: one of them not there while the other is
-    // would move every later column, so the rebuild names it and the old table
-    // stays. Neither there is a case without those tables: rebuilt without them.
+    // that conduit, each in its table. One of them not there, or both, or one gone
+    // since the names were set: the rebuild leaves out its columns (the conduits of
+    // type 1 follow the reservoirs without "Embfilt.prn") and one notice before the
+    // success names every table left out.
     gNumCondu3 = 1;
     gCondu3.redim(1);
     gCondu3[1].nombre = "Acequia";
@@ -294,36 +312,97 @@ TEST_F(TodoPRN, LasTablasDeLasPerdidasVanJuntas) {
         for (const auto& f : filas) s += f + "\r\n";
         return s;
     };
-    const auto columnas = [&] {
+    const auto nombres = [&] {
         std::string bytes;
         EXPECT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
         const auto lineas = fPartirLineas(bytes);
-        return lineas.size() > 4 ? lineas[4].substr(lineas[4].rfind(' ') + 1) : std::string();
+        EXPECT_GT(lineas.size(), 8u);
+        std::string r;
+        if (lineas.size() > 8) {
+            std::istringstream fila(fDe1252(lineas[6]));
+            for (std::string campo; std::getline(fila, campo, '\t');) r += fRecortar(campo, " ") + "|";
+            EXPECT_EQ(lineas[4].substr(lineas[4].rfind(' ') + 1),
+                      std::to_string(std::count(r.begin(), r.end(), '|') - 3));
+        }
+        return r;
     };
-    for (const char* falta : {"Embfilt.prn", "Cond3fil.prn"}) {
-        SCOPED_TRACE(falta);
-        prueba::pEscribir(carpeta / "Embfilt.prn", perdidas("Embalse"));
-        prueba::pEscribir(carpeta / "Cond3fil.prn", perdidas("Acequia"));
-        std::filesystem::remove(carpeta / falta);
+    const std::string exito = "El archivo TodoPRN.wri se ha actualizado exitosamente !";
+    const auto aviso = [&](const std::string& tablas) {
+        return fTextoCon(kTextoPerdidasAusentes, {tablas}) + "\r" + carpetaTexto();
+    };
+    const std::string comun = "periodo|año|mes|Embalse|";
+    const std::string resto = "Canal|Conducción|Acequia|";
+    const std::string demandas = "dRiego|sRiego|dAbasto|sAbasto|";
+    const struct {
+        std::vector<const char*> hay;
+        bool quitarDespues;  // taken away after the names were set
+        std::vector<std::string> mensajes;
+        std::string nombres;
+    } casos[] = {
+        {{"Embfilt.prn", "Cond3fil.prn"}, false, {exito}, comun + "fEmbalse|" + resto + "fAcequia|" + demandas},
+        {{"Cond3fil.prn"}, false, {aviso("Embfilt.prn"), exito}, comun + resto + "fAcequia|" + demandas},
+        {{"Embfilt.prn"}, false, {aviso("Cond3fil.prn"), exito}, comun + "fEmbalse|" + resto + demandas},
+        {{}, false, {aviso("Embfilt.prn, Cond3fil.prn"), exito}, comun + resto + demandas},
+        {{"Cond3fil.prn"}, true, {aviso("Embfilt.prn"), exito}, comun + resto + "fAcequia|" + demandas},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombres);
+        for (const char* t : {"Embfilt.prn", "Cond3fil.prn"}) {
+            std::filesystem::remove(carpeta / t);
+            if (c.quitarDespues || std::find(c.hay.begin(), c.hay.end(), std::string(t)) != c.hay.end())
+                prueba::pEscribir(carpeta / t, perdidas(t[0] == 'E' ? "Embalse" : "Acequia"));
+        }
+        pSetearNombresArch();
+        gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+        if (c.quitarDespues) std::filesystem::remove(carpeta / "Embfilt.prn");
         interaccion.pLimpiar();
-        pComprobarTablaQueFalta(pCrearTodoPRNsim, falta);
+        ASSERT_TRUE(pCrearTodoPRNsim());
+        EXPECT_EQ(prueba::fTextosMostrados(interaccion), c.mensajes);
+        EXPECT_EQ(nombres(), c.nombres);
+        // The loader reads the rebuilt table as the case's, without the mismatch
+        // warning, and the charts take the same columns.
+        interaccion.pLimpiar();
+        EXPECT_TRUE(pCargarResultados(0));
+        EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{});
+        EXPECT_EQ(fLargoDisposicion(fDisposicionTabla()) + 3, std::count(c.nombres.begin(), c.nombres.end(), '|'));
     }
-    // Both there: the 7 columns of the case, the conduit's and the two of losses.
-    prueba::pEscribir(carpeta / "Embfilt.prn", perdidas("Embalse"));
-    prueba::pEscribir(carpeta / "Cond3fil.prn", perdidas("Acequia"));
-    std::filesystem::remove(carpeta / "TodoPRN.wri");
-    pSetearNombresArch();
-    gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
-    interaccion.pLimpiar();
-    ASSERT_TRUE(pCrearTodoPRNsim()) << ::testing::PrintToString(prueba::fTextosMostrados(interaccion));
-    EXPECT_EQ(columnas(), "10");
-    for (const char* t : {"Embfilt.prn", "Cond3fil.prn"}) std::filesystem::remove(carpeta / t);
-    std::filesystem::remove(carpeta / "TodoPRN.wri");
-    pSetearNombresArch();
-    gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
-    interaccion.pLimpiar();
-    ASSERT_TRUE(pCrearTodoPRNsim()) << ::testing::PrintToString(prueba::fTextosMostrados(interaccion));
-    EXPECT_EQ(columnas(), "8");
+    // A missing table of a class that is not a loss still stops the rebuild.
+    std::filesystem::remove(carpeta / "Conduc3.prn");
+    pComprobarTablaQueFalta(pCrearTodoPRNsim, "Conduc3.prn");
+}
+
+TEST_F(TodoPRN, OptimizacionSinEvaporacion) {
+    // An optimisation case with a reservoir whose "Evapo.prn" is not there: rebuilt
+    // without the evaporation columns, with the notice that names it and no other
+    // message; with it, one column more.
+    gModo = "Opti";
+    gNumCondu1 = 0;
+    gNumUsos = 0;
+    std::vector<std::string> embalse{" 0  40"}, evapo;
+    for (long p = 1; p <= 24; ++p) {
+        embalse.push_back(" " + std::to_string(p) + "  " + std::to_string(50 + p));
+        evapo.push_back(" " + std::to_string(p) + "  0.5");
+    }
+    prueba::pEscribir(carpeta / "Embalses.prn", prueba::fPRN("'Embalse'", 12, embalse));
+    for (bool conEvapo : {false, true}) {
+        SCOPED_TRACE(conEvapo);
+        if (conEvapo) prueba::pEscribir(carpeta / "Evapo.prn", prueba::fPRN("'Embalse'", 0, evapo));
+        pSetearNombresArch();
+        gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+        interaccion.pLimpiar();
+        ASSERT_TRUE(pCrearTodoPRNopt());
+        EXPECT_EQ(prueba::fTextosMostrados(interaccion),
+                  conEvapo ? std::vector<std::string>{}
+                           : std::vector<std::string>{fTextoCon(kTextoPerdidasAusentes, {"Evapo.prn"}) + "\r" +
+                                                      carpetaTexto()});
+        std::string bytes;
+        ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
+        const auto lineas = fPartirLineas(bytes);
+        ASSERT_GT(lineas.size(), 8u);
+        EXPECT_EQ(lineas[6], conEvapo ? "periodo\t a\xF1o\tmes\tEmbalse    \tEv Embalse "
+                                      : "periodo\t a\xF1o\tmes\tEmbalse    ");
+        EXPECT_EQ(lineas[8], conEvapo ? "     1\t   1\t  1\t   51.000\t    0.500" : "     1\t   1\t  1\t   51.000");
+    }
 }
 
 TEST_F(TodoPRN, UnaCopiaFallidaNoDejaArchivoVacio) {
@@ -511,7 +590,7 @@ TEST_F(TodoPRN, ReconstruccionDeOptimizacion) {
     pSetearNombresArch();
     gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
     ASSERT_TRUE(pCrearTodoPRNopt());
-    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{fAvisoPerdidas("Evapo.prn")});
     std::string bytes;
     ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
     auto lineas = fPartirLineas(bytes);
@@ -570,7 +649,7 @@ TEST_F(TodoPRN, OptimizacionConArchivoComunDeAportaciones) {
     for (long k = 1; k <= 2; ++k) gArchivosPrn[gAportacionesReservadas + k] = gArchAportaciones;
     gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
     ASSERT_TRUE(pCrearTodoPRNopt());
-    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{fAvisoPerdidas("Evapo.prn")});
     std::string bytes;
     ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
     auto lineas = fPartirLineas(bytes);
@@ -742,8 +821,10 @@ TEST_F(TodoPRN, UnMesVacioYLosAniosHidrologicosQuedanEnSuLugar) {
         c.cambio(l);
         pPonerAportaciones(l);
         ASSERT_TRUE(pCrearTodoPRNsim());
-        ASSERT_EQ(interaccion.mostrados.size(), 1u);  // the success alone
-        EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Informacion) << interaccion.mostrados[0].texto;
+        // The success alone, after the notice of the case's missing loss table.
+        ASSERT_EQ(interaccion.mostrados.size(), 2u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fAvisoPerdidas("Embfilt.prn"));
+        EXPECT_EQ(interaccion.mostrados[1].icono, Icono::Informacion) << interaccion.mostrados[1].texto;
         std::string todo;
         ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", todo));
         LecturaTabla t;
@@ -781,19 +862,22 @@ TEST_F(TodoPRN, OptimizacionConAportacionQueNoLlegaAlAnioDelCaso) {
     gArchivosPrn[gAportacionesReservadas + 1] = ruta;
     gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
     gAnioInicial = 1991;
+    const std::vector<std::string> aviso{fAvisoPerdidas("Evapo.prn")};
     ASSERT_TRUE(pCrearTodoPRNopt());
-    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion), aviso);
     {
         // A row of means after the case's years is not read.
         std::string conMedias;
         ASSERT_TRUE(fLeerBytes(ruta, conMedias));
         ASSERT_TRUE(fEscribirBytes(ruta, conMedias + " Media   1.5   2.5   3.5\r\n"));
+        interaccion.pLimpiar();
         ASSERT_TRUE(pCrearTodoPRNopt());
-        EXPECT_TRUE(interaccion.mostrados.empty());
+        EXPECT_EQ(prueba::fTextosMostrados(interaccion), aviso);
         ASSERT_TRUE(fEscribirBytes(ruta, conMedias));
     }
     gAnioInicial = 2001;
     prueba::pEscribir(carpeta / "TodoPRN.wri", "tabla anterior\r\n");
+    interaccion.pLimpiar();
     EXPECT_FALSE(pCrearTodoPRNopt());
     EXPECT_EQ(prueba::fTextosMostrados(interaccion),
               std::vector<std::string>{fTexto(1560) + ruta +

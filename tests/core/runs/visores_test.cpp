@@ -145,10 +145,13 @@ TEST_F(Reconstruir, TablaAlDiaSeRehaceYSeAnuncia) {
     mnuResGraficosFluCrear_Click();
     EXPECT_EQ(gExito, 1);
     EXPECT_TRUE(fs::exists(carpeta / "TodoPRN.wri.bak"));
-    ASSERT_EQ(interaccion.mostrados.size(), 2u);
-    EXPECT_EQ(interaccion.mostrados[1].texto, fTexto(1600));
-    EXPECT_EQ(interaccion.mostrados[1].titulo, fTexto(1354));
-    EXPECT_EQ(interaccion.mostrados[1].icono, Icono::Exclamacion);
+    // The notice of the reservoir's missing infiltration table, the builder's
+    // success, then text 1600.
+    ASSERT_EQ(interaccion.mostrados.size(), 3u);
+    EXPECT_EQ(interaccion.mostrados[0].texto.find(fTexto(kTextoPerdidasAusentes).substr(0, 20)), 0u);
+    EXPECT_EQ(interaccion.mostrados[2].texto, fTexto(1600));
+    EXPECT_EQ(interaccion.mostrados[2].titulo, fTexto(1354));
+    EXPECT_EQ(interaccion.mostrados[2].icono, Icono::Exclamacion);
     EXPECT_TRUE(gEstadoMenus.fHabilitado("mnuVerArchResultados(3)"));
 }
 
