@@ -16,6 +16,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
+#include "core/case/lineas_de_elementos.h"
 #include "core/case/tablas.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/case/operaciones.h"
@@ -557,6 +558,11 @@ bool fLeerSeccion(Lector& l) {
         // The save needs the line's number within its class.
         if (!fEntero(c[3], gNroLineaEnClase[i]) || gNroLineaEnClase[i] == 0)
             return l.fFallar(que() + fTextoCon(2475, {fCita(c[3])}));
+        // A return's discharge or a connection is its element's, whatever number an
+        // earlier save wrote for it.
+        gMzInciLineasDibujo(1, i) = desde;
+        gMzInciLineasDibujo(2, i) = hasta;
+        gNroLineaEnClase[i] = fNumeroDeLinea(i);
         // One element, one drawn line: the save gives an element the ends of the last
         // line of its class and number, and leaves the other line's ends unsaid. Intake
         // lines of one label are the exception: a save that numbers them by their
@@ -791,7 +797,7 @@ bool pAdicionaDatosTopologicos(ArchivoTexto& a) {
         f.pFin();
     }
     for (long i = 1; i <= gNumLineasDibujo; ++i) {
-        std::int64_t numero = gNroLineaEnClase[i];
+        std::int64_t numero = fNumeroDeLinea(i);
         if (gClaseLinea[i] == 10 && gModo == "Sim" && gTomaDeLinea.ultimo() >= i) numero = gTomaDeLinea[i];
         Fila f(a);
         f << fEnt(i) << fEnt(gClaseLinea[i]) << fEnt(numero) << fEnt(gMzInciLineasDibujo(1, i))

@@ -8,6 +8,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
+#include "core/case/lineas_de_elementos.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/exchange/campos_av.h"
@@ -279,7 +280,7 @@ void pGeometriaLineasAV(int clase, std::vector<RegistroSHP>& registros) {
     const long n = static_cast<long>(registros.size());
     for (long l = 1; l <= std::min<long>(gNumLineasDibujo, gClaseLinea.ultimo()); ++l) {
         if (gClaseLinea[l] != clase) continue;
-        const long k = clase == 10 ? fFilaToma(l) : gNroLineaEnClase[l];
+        const long k = clase == 10 ? fFilaToma(l) : fNumeroDeLinea(l);
         if (k < 1 || k > n) continue;
         auto& puntos = registros[static_cast<std::size_t>(k - 1)].puntos;
         for (int p = 0; p < 6; ++p) puntos[static_cast<std::size_t>(p)] = {gPuntosLineas(2 * p + 1, l), gPuntosLineas(2 * p + 2, l)};

@@ -7,6 +7,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
+#include "core/case/lineas_de_elementos.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
@@ -55,6 +56,13 @@ std::int16_t fElegirPorDistancia(long nudo, double dNudo, long linea, double dLi
 void pElementoQuitado(const ElementoDibujo& e) {
     pSeguir(Sel(), e);
     pSeguir(Copia(), e);
+    // The lines of a symbol's own carry its number.
+    if (e.tipo == 2)
+        for (std::int16_t clase : {6, 9, 11, 12})
+            if (fClaseNudoDeElemento(clase) == e.clase) {
+                pSeguir(Sel(), {1, clase, e.numero});
+                pSeguir(Copia(), {1, clase, e.numero});
+            }
 }
 
 void pOlvidarSeleccionYCopia() {
@@ -90,10 +98,25 @@ bool fSoltarExtremoLinea(long linea, std::int16_t punto, long nudo) {
     if (linea < 1 || linea > gNumLineasDibujo || nudo < 1 || nudo > gNumNudosDibujo) return false;
     if (punto != 1 && punto != 6) return false;
     if (!fConexionPermitida(linea, punto, nudo)) return false;
+    const std::int16_t clase = gClaseLinea[linea];
+    const bool extremoDeElemento = fLineaDeElemento(clase) && (clase == 11 ? punto == 6 : punto == 1);
+    if (extremoDeElemento) {
+        // An element has one line of each of its classes: its end goes only to an
+        // element that has none.
+        for (long i = 1; i <= gNumLineasDibujo; ++i)
+            if (i != linea && gClaseLinea[i] == clase && fNudoDeElementoDeLinea(i) == nudo) return false;
+    }
+    const bool eraSeleccion = Sel() == fElementoDeIndice(1, linea);
+    const bool eraCopia = Copia() == fElementoDeIndice(1, linea);
     gMzInciLineasDibujo(punto == 1 ? 1 : 2, linea) = static_cast<std::int16_t>(nudo);
     const long k = punto == 1 ? 1 : 11;
     gPuntosLineas(k, linea) = gCoordNudos(1, nudo);
     gPuntosLineas(k + 1, linea) = gCoordNudos(2, nudo);
+    // Moved onto another element, the line is that element's: so is the record it
+    // writes at the next save.
+    pNumerarLineasDeElementos();
+    if (eraSeleccion) Sel() = fElementoDeIndice(1, linea);
+    if (eraCopia) Copia() = fElementoDeIndice(1, linea);
     pRecontarLineasEnNudos();
     fMensaje(std::string("El cambio de inicio o fin sólo se ha hecho en el dibujo,") + "\r" +
                  " y recién se hará efectivo cuando guarde el archivo." + "\r" +
@@ -248,9 +271,12 @@ bool fBorrarLinea(long l) {
     const ElementoDibujo e = fElementoDeIndice(1, l);
     if (!pBorrarElementosFIS(l, 1)) return false;
     if (e.clase >= 1 && e.clase <= 30 && gNumLineasPorClase[e.clase] > 0) --gNumLineasPorClase[e.clase];
+    // The later lines of a class with records of its own follow their records down;
+    // a return's discharge or a connection keeps its element's number.
     const long cuenta = gNumLineasDibujo;
-    for (long i = 1; i <= cuenta; ++i)
-        if (i != l && gClaseLinea[i] == e.clase && gNroLineaEnClase[i] > e.numero) --gNroLineaEnClase[i];
+    if (!fLineaDeElemento(e.clase))
+        for (long i = 1; i <= cuenta; ++i)
+            if (i != l && gClaseLinea[i] == e.clase && gNroLineaEnClase[i] > e.numero) --gNroLineaEnClase[i];
     pQuitarLineaDibujo(l);
     pRecontarLineasEnNudos();
     pElementoQuitado(e);
@@ -290,6 +316,8 @@ bool fBorrarNudo(long n) {
     for (long i = 1; i <= cuenta; ++i)
         if (i != n && gClaseNudo[i] == e.clase && gNroNudoEnClase[i] > e.numero) --gNroNudoEnClase[i];
     pQuitarNudoDibujo(n);
+    // The lines of the later elements of its class take their elements' new numbers.
+    pNumerarLineasDeElementos();
     pRecontarLineasEnNudos();
     pElementoQuitado(e);
     gModificado = -1;

@@ -13,6 +13,7 @@
 #include "core/case/archfis.h"
 #include "core/case/archopt.h"
 #include "core/case/dibujo.h"
+#include "core/case/lineas_de_elementos.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
@@ -198,6 +199,8 @@ void pConvertirSimAOpti() {
     gNumLineasPorClase[1] = static_cast<std::int16_t>(n);
     for (int c : {2, 3, 4, 5, 7, 8, 11, 12}) gNumLineasPorClase[c] = 0;
     gNumNudosPorClase[3] = gNumNudosPorClase[7] = 0;
+    // Returns and inflows keep their symbols: their lines stay theirs.
+    pNumerarLineasDeElementos();
 
     // A conduit's function follows it into type 1; the dropped classes take theirs along.
     const std::int16_t primero[7] = {0, 0, 0, c1, static_cast<std::int16_t>(c1 + c2),

@@ -1,6 +1,7 @@
 #include "core/scheme/edicion.h"
 
 #include "core/case/dibujo.h"
+#include "core/case/lineas_de_elementos.h"
 
 namespace velk {
 
@@ -26,7 +27,7 @@ long fIndiceDeElemento(const ElementoDibujo& e) {
             if (gClaseNudo[i] == e.clase && gNroNudoEnClase[i] == e.numero) return i;
     } else if (e.tipo == 1) {
         for (long i = 1; i <= gNumLineasDibujo; ++i)
-            if (gClaseLinea[i] == e.clase && gNroLineaEnClase[i] == e.numero) return i;
+            if (gClaseLinea[i] == e.clase && fNumeroDeLinea(i) == e.numero) return i;
     }
     return 0;
 }
@@ -35,7 +36,7 @@ ElementoDibujo fElementoDeIndice(std::int16_t tipo, long indice) {
     if (tipo == 2 && indice >= 1 && indice <= gNumNudosDibujo)
         return {2, gClaseNudo[indice], gNroNudoEnClase[indice]};
     if (tipo == 1 && indice >= 1 && indice <= gNumLineasDibujo)
-        return {1, gClaseLinea[indice], gNroLineaEnClase[indice]};
+        return {1, gClaseLinea[indice], fNumeroDeLinea(indice)};
     return {};
 }
 

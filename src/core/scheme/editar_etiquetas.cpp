@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/case/dibujo.h"
+#include "core/case/lineas_de_elementos.h"
 #include "core/case/tablas.h"
 #include "core/economics/seguir_lista.h"
 #include "core/scheme/dibujo.h"
@@ -145,7 +146,7 @@ void pActualizarNombreElem(std::int16_t tipo, long item) {
     } else if (tipo == kItemLinea) {
         if (!fDentro(gEtiqLineaTexto, item) || item > gNumLineasDibujo) return;
         const std::string& nombre = gEtiqLineaTexto[item];
-        const long n = gNroLineaEnClase[item];
+        const long n = fNumeroDeLinea(item);
         switch (gClaseLinea[item]) {
             case 1: nombrar(gCondu1, gNumCondu1, n, nombre); break;
             case 2: nombrar(gCondu2, gNumCondu2, n, nombre); break;

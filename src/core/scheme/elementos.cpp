@@ -6,6 +6,7 @@
 
 #include "core/case/acuiferos.h"
 #include "core/case/dibujo.h"
+#include "core/case/lineas_de_elementos.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/economics/seguir_lista.h"
@@ -67,6 +68,58 @@ void pAsegurar(Arreglo<T>& a, long n) {
     if (a.ultimo() < n) a.redimPreservar(n);
 }
 
+// The slot a new record of a class takes is empty: a deletion leaves the class's last
+// record beyond the count, and a dialog that writes only its own fields would give the
+// new element the rest of it (a plant the deleted one's nodes).
+template <class T>
+void pVaciarRanura(Arreglo<T>& a, std::int16_t cuenta, long numero) {
+    if (numero > cuenta && numero >= 1 && numero <= a.ultimo()) a[numero] = T{};
+}
+
+void pVaciarRanuraNudo(std::int16_t clase, long numero) {
+    switch (clase) {
+        case 3: pVaciarRanura(gCentrales, gNumCentrales, numero); break;
+        case 5: pVaciarRanura(gUsos, gNumUsos, numero); break;
+        case 6: pVaciarRanura(gRetornos, gNumRetornos, numero); break;
+        case 8: pVaciarRanura(gAportaciones, gNumAportaciones, numero); break;
+        default: break;
+    }
+}
+
+// A new or pasted element is joined to no node until its lines are drawn: the node
+// fields that the save's topology pass writes from its lines start empty. A pasted
+// inflow keeps the copied inflow's entry node, which the copy of an inflow carries.
+void pSinConexiones(std::int16_t clase, long numero, long copiaDe) {
+    switch (clase) {
+        case 3:
+            if (numero >= 1 && numero <= gNumCentrales && numero <= gCentrales.ultimo())
+                gCentrales[numero].nudoToma = gCentrales[numero].nudoDescarga = 0;
+            break;
+        case 5:
+            if (numero >= 1 && numero <= gNumUsos && numero <= gUsos.ultimo()) {
+                // Its intakes are its intake lines'.
+                tUso& u = gUsos[numero];
+                u.nudoTomaOpt = 0;
+                u.numTomas = 0;
+                u.tomas = {};
+                u.volMesTomas = {};
+                u.sumaCoefPerdidas = 0;
+            }
+            break;
+        case 6:
+            if (numero >= 1 && numero <= gNumRetornos && numero <= gRetornos.ultimo())
+                gRetornos[numero].nudoEntrega = 0;
+            break;
+        case 8:
+            if (numero >= 1 && numero <= gNumAportaciones && numero <= gAportaciones.ultimo()) {
+                const bool copiada = copiaDe >= 1 && copiaDe <= gNumAportaciones && copiaDe != numero;
+                gAportaciones[numero].nudoEntrada = copiada ? gAportaciones[copiaDe].nudoEntrada : std::int16_t{0};
+            }
+            break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 void pRegistrarDialogoElemento(std::int16_t tipo, std::int16_t clase, std::int16_t tipoRed, DialogoElemento d) {
@@ -95,12 +148,6 @@ long fRegistrosDeClaseLinea(std::int16_t clase) {
     }
 }
 
-bool fNumeroDeOtraLinea(std::int16_t clase, long numero) {
-    for (long i = 1; i <= gNumLineasDibujo && i <= gClaseLinea.ultimo(); ++i)
-        if (gClaseLinea[i] == clase && gNroLineaEnClase[i] == numero) return true;
-    return false;
-}
-
 }  // namespace
 
 std::int16_t fNumeroLineaNueva(std::int16_t clase) {
@@ -110,14 +157,8 @@ std::int16_t fNumeroLineaNueva(std::int16_t clase) {
     return static_cast<std::int16_t>(std::min<long>(mayor + 1, 32767));
 }
 
-std::int16_t fNumeroLineaDeElemento(std::int16_t clase, long nudo) {
-    const std::int16_t n = nudo >= 1 && nudo <= gNumNudosDibujo ? gNroNudoEnClase[nudo] : std::int16_t{0};
-    if (n >= 1 && !fNumeroDeOtraLinea(clase, n)) return n;
-    return fNumeroLineaNueva(clase);
-}
-
 std::int16_t fNumeroRegistro(std::int16_t tipo, long indice) {
-    if (tipo == 1) return (indice >= 1 && indice <= gNumLineasDibujo) ? gNroLineaEnClase[indice] : std::int16_t{0};
+    if (tipo == 1) return (indice >= 1 && indice <= gNumLineasDibujo) ? fNumeroDeLinea(indice) : std::int16_t{0};
     if (tipo != 2 || indice < 1 || indice > gNumNudosDibujo) return 0;
     const std::int16_t n = gNroNudoEnClase[indice];
     if (gClaseNudo[indice] != 10 || n > gTipoNudoRed.ultimo2()) return n;
@@ -298,6 +339,7 @@ bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& n
     }
     bool aceptado = false;
     gEtiqNudoVisible[nudo] = -1;
+    pVaciarRanuraNudo(clase, e.numero);
     switch (clase) {
         case 1: case 2: case 3: case 5: case 6: case 7: case 8:
             aceptado = fMostrarDialogo(e);
@@ -323,6 +365,7 @@ bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& n
         pQuitarUltimoNudo();
         return false;
     }
+    pSinConexiones(clase, e.numero, e.copiaDe);
     gEtiqNudoFuente[nudo] = op.fuente;
     gEtiqNudoTamano[nudo] = op.tamLetra;
     gEtiqNudoPos(1, nudo) = gCoordNudos(1, nudo) + 1.4 * op.tamSimbolo;

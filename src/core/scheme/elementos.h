@@ -89,12 +89,6 @@ bool pCrearElementoLineal(long linea, std::int16_t copiaDe, const std::string& n
 // the new line takes its class in the drawing tables.
 std::int16_t fNumeroLineaNueva(std::int16_t clase);
 
-// The number of a new line that belongs to one element of its own (a return's
-// discharge, an inflow's or a hydro plant's connection: classes 6, 9, 11 and 12),
-// which names that element's record: the number within its class of drawn node
-// `nudo`, unless another line of the class has it, then `fNumeroLineaNueva`.
-std::int16_t fNumeroLineaDeElemento(std::int16_t clase, long nudo);
-
 // The record class number of drawn node or line `indice` (see ElementoNuevo::numero).
 std::int16_t fNumeroRegistro(std::int16_t tipo, long indice);
 

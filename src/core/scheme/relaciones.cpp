@@ -6,6 +6,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
+#include "core/case/lineas_de_elementos.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/scheme/geometria.h"
@@ -33,7 +34,7 @@ std::optional<PuntoLienzo> fNudoModelo(std::int16_t m) { return fNudo(kClaseNudo
 
 std::optional<PuntoLienzo> fPunto3DeLinea(std::int16_t clase, long numero) {
     for (long j = 1; j <= gNumLineasDibujo; ++j)
-        if (gClaseLinea[j] == clase && gNroLineaEnClase[j] == numero) return PuntoLienzo{gPuntosLineas(5, j), gPuntosLineas(6, j)};
+        if (gClaseLinea[j] == clase && fNumeroDeLinea(j) == numero) return PuntoLienzo{gPuntosLineas(5, j), gPuntosLineas(6, j)};
     return std::nullopt;
 }
 

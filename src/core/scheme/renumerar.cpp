@@ -9,6 +9,7 @@
 #include "core/base/textos.h"
 #include "core/case/companeros.h"
 #include "core/case/dibujo.h"
+#include "core/case/lineas_de_elementos.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
@@ -569,13 +570,10 @@ bool pRenumerarClase(std::int16_t clase, std::int16_t n, const Arreglo<std::int1
         }
         case kClaseAportaciones:
             pPermutar(gAportaciones, p);
-            pRenumerarLineasDibujo(9, p);
             break;
         case kClaseBombeos: pPermutar(gBombeos, p); break;
         case kClaseCentrales:
             pPermutar(gCentrales, p);
-            pRenumerarLineasDibujo(11, p);
-            pRenumerarLineasDibujo(12, p);
             break;
         case kClaseCondu1: pPermutar(gCondu1, p); break;
         case kClaseCondu1 + 1: pPermutar(gCondu2, p); break;
@@ -590,7 +588,6 @@ bool pRenumerarClase(std::int16_t clase, std::int16_t n, const Arreglo<std::int1
             for (long d = 1; d <= gNumUsos; ++d)
                 for (long k = 1; k <= kMaxTomasUso; ++k) pMapear(gUsos[d].tomas[k].retorno, p);
             for (long t = 1; t <= std::min<long>(gNumTomas, gTomas.ultimo()); ++t) pMapear(gTomas[t].retorno, p);
-            pRenumerarLineasDibujo(6, p);
             break;
         }
         case kClaseUsos: pRenumerarRegistrosUsos(p); break;
@@ -602,11 +599,17 @@ bool pRenumerarClase(std::int16_t clase, std::int16_t n, const Arreglo<std::int1
         else
             pRenumerarLineasDibujo(dibujo.clase, p);
     }
+    // A plant's connections, an inflow's connection and a return's discharge take
+    // their symbol's new number.
+    pNumerarLineasDeElementos();
     pRenumerarTablasDeElementos(clase, p);
     pRenumerarReferenciasIndicadores(clase, p);
     pReordenarLista(clase, p);
     // The selected and the copied element are held by their numbers.
     if (dibujo.clase != 0) pOlvidarSeleccionYCopia(dibujo.nudo ? 2 : 1, dibujo.clase);
+    if (dibujo.nudo)
+        for (std::int16_t linea : {6, 9, 11, 12})
+            if (fClaseNudoDeElemento(linea) == dibujo.clase) pOlvidarSeleccionYCopia(1, linea);
     return true;
 }
 

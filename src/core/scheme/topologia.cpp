@@ -6,6 +6,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
+#include "core/case/lineas_de_elementos.h"
 #include "core/case/operaciones.h"
 #include "core/case/seccion_dibujo.h"
 #include "core/case/tablas.h"
@@ -30,7 +31,8 @@ struct ExtremosLinea {
 
 bool fExtremos(long i, ExtremosLinea& x) {
     x.clase = gClaseLinea[i];
-    x.n = gNroLineaEnClase[i];
+    // A return's discharge or a connection writes into its own element's record.
+    x.n = fNumeroDeLinea(i);
     long a = gMzInciLineasDibujo(1, i);
     long b = gMzInciLineasDibujo(2, i);
     if (a < 0 || a > gNroNudoEnClase.ultimo() || b < 0 || b > gNroNudoEnClase.ultimo()) return false;
@@ -255,6 +257,8 @@ void pArmarMzInciLineas() {
         gMzInciLineasDibujo(1, i) = fNudoEnPunto(gPuntosLineas(1, i), gPuntosLineas(2, i));
         gMzInciLineasDibujo(2, i) = fNudoEnPunto(gPuntosLineas(11, i), gPuntosLineas(12, i));
     }
+    // A line of an element of its own is that element's, as its ends now say.
+    pNumerarLineasDeElementos();
 }
 
 }  // namespace velk

@@ -12,7 +12,8 @@ namespace velk {
 
 // Copies the connections of the drawing into the element records (conduit ends,
 // return and pumping delivery nodes, recharge intake and aquifer, inflow entry
-// nodes, the demands' intakes (the single intake node `tUso.nudoTomaOpt` of an
+// nodes (a return's discharge and a connection write into the element their
+// element end stands on, `fNumeroDeLinea`), the demands' intakes (the single intake node `tUso.nudoTomaOpt` of an
 // optimisation demand, from the start of its own intake line as `fTomaDeLinea`
 // pairs them: a demand keeps its node while one of its intake lines starts there,
 // else takes the start of its lowest-numbered one), the plants' intake and
@@ -41,7 +42,8 @@ std::int16_t fNudoEnPunto(double x, double y);
 
 // Fills the start and end node of every drawn line of classes 1 to 12 from the
 // coordinates of its first and last point (exact equality; 0 when no node matches).
-// Intake lines only in a simulation or optimisation case.
+// Intake lines only in a simulation or optimisation case. A return's discharge and a
+// connection then take the number of the element they now start (or end) at.
 void pArmarMzInciLineas();
 
 }  // namespace velk

@@ -6,6 +6,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
+#include "core/case/lineas_de_elementos.h"
 #include "core/case/tablas.h"
 #include "core/economics/seguir_lista.h"
 #include "core/scheme/capacidad.h"
@@ -81,7 +82,7 @@ ResultadoLinea fIniciar(long nudo, const ElegirClaseLinea& elegir, const Opcione
     // A line of one element's own takes that element's number (a connection into a
     // hydro plant learns it at its end press); any other, the first number that no
     // record and no line of its class has.
-    const std::int16_t numero = clase == 6 || clase == 9 || clase == 12 ? fNumeroLineaDeElemento(clase, nudo)
+    const std::int16_t numero = clase == 6 || clase == 9 || clase == 12 ? gNroNudoEnClase[nudo]
                                                                          : fNumeroLineaNueva(clase);
     const long n = gNumLineasDibujo + 1;
     gNumLineasDibujo = static_cast<std::int32_t>(n);
@@ -156,13 +157,10 @@ ResultadoLinea fTerminar(long nudo, const OpcionesNuevoElemento& op) {
         return ResultadoLinea::Perdida;
     }
     pFijarPuntosLinea(n, t.PuntoInicioX, t.PuntoInicioY, t.PuntoFinX, t.PuntoFinY);
-    if (gClaseLinea[n] == 11) {
-        // A connection into a hydro plant is the plant's: it takes the plant's number.
-        gNroLineaEnClase[n] = 0;
-        gNroLineaEnClase[n] = fNumeroLineaDeElemento(11, fin);
-    }
     gMzInciLineasDibujo(1, n) = static_cast<std::int16_t>(inicio);
     gMzInciLineasDibujo(2, n) = static_cast<std::int16_t>(fin);
+    // A connection into a hydro plant is the plant's: it takes the plant's number.
+    if (fLineaDeElemento(gClaseLinea[n])) gNroLineaEnClase[n] = fNumeroDeLinea(n);
     pRecontarLineasEnNudos();
     pColocarEtiquetaLinea(n, op);
     if (gClaseLinea[n] == 10) {

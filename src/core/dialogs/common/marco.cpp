@@ -5,6 +5,7 @@
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
+#include "core/case/lineas_de_elementos.h"
 #include "core/case/tablas.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/dialogs/common/reglas.h"
@@ -22,7 +23,7 @@ long fDibujadoDeElemento(std::int16_t tipo, std::int16_t clase, std::int16_t num
             if (gClaseNudo[k] == clase && gNroNudoEnClase[k] == numero) return k;
     } else if (tipo == 1) {
         for (long k = 1; k <= gNumLineasDibujo; ++k)
-            if (gClaseLinea[k] == clase && gNroLineaEnClase[k] == numero) return k;
+            if (gClaseLinea[k] == clase && fNumeroDeLinea(k) == numero) return k;
     }
     return 0;
 }
