@@ -568,13 +568,9 @@ bool pRenumerarClase(std::int16_t clase, std::int16_t n, const Arreglo<std::int1
             for (long b = 1; b <= gNumBombeos; ++b) pMapear(gBombeos[b].acuifero, p);
             break;
         }
-        case kClaseAportaciones:
-            pPermutar(gAportaciones, p);
-            break;
+        case kClaseAportaciones: pPermutar(gAportaciones, p); break;
         case kClaseBombeos: pPermutar(gBombeos, p); break;
-        case kClaseCentrales:
-            pPermutar(gCentrales, p);
-            break;
+        case kClaseCentrales: pPermutar(gCentrales, p); break;
         case kClaseCondu1: pPermutar(gCondu1, p); break;
         case kClaseCondu1 + 1: pPermutar(gCondu2, p); break;
         case kClaseCondu1 + 2: pPermutar(gCondu3, p); break;
