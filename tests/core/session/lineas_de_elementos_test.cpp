@@ -439,6 +439,54 @@ TEST_F(LineasDeElementos, PegadoSinLineas) {
     }
 }
 
+// A scheme file whose discharge rows carry other numbers than their returns (one of
+// another return, one beyond the class, as a save after the documented delete wrote
+// them): each line is read as its return's, with no message, and the save writes
+// each return's node into it.
+TEST_F(LineasDeElementos, NumeroLeidoDeOtroElemento) {
+    pCaso(false, "s");
+    pReiniciarAplicacion();
+    gCarpetaConfig = (carpeta / "config").string();
+    std::string bytes;
+    {
+        std::ifstream in(ruta, std::ios::binary);
+        std::ostringstream t;
+        t << in.rdbuf();
+        bytes = t.str();
+    }
+    // Rows 11 and 12 of the drawn lines: Retorno Vega's and Retorno Villanueva's
+    // discharges. Vega's is numbered 2; Villanueva's 5 and drawn into Confluencia.
+    // The line rows begin with line 1, a type-1 conduit (no node row is of class 1).
+    const std::size_t filasLineas = bytes.find("\r\n 1 \t 1 \t 1 \t");
+    ASSERT_NE(filasLineas, std::string::npos);
+    const auto fila = [&](long linea) {
+        const std::string cabeza = "\r\n " + std::to_string(linea) + " \t 6 \t";
+        const std::size_t a = bytes.find(cabeza, filasLineas);
+        EXPECT_NE(a, std::string::npos) << linea;
+        return a + 2;
+    };
+    const auto campo = [&](std::size_t inicio, int k) {
+        std::size_t a = inicio;
+        for (int i = 1; i < k; ++i) a = bytes.find('\t', a) + 1;
+        return std::pair<std::size_t, std::size_t>{a, bytes.find('\t', a) - a};
+    };
+    const auto poner = [&](long linea, int k, const std::string& valor) {
+        const auto [a, n] = campo(fila(linea), k);
+        bytes.replace(a, n, valor);
+    };
+    poner(11, 3, " 2 ");
+    poner(12, 3, " 5 ");
+    poner(12, 5, " 3 ");
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << bytes;
+    ASSERT_NO_FATAL_FAILURE(pAbrir());
+    esperado["R Retorno Villanueva"] = {3};
+    for (long l = 1; l <= gNumLineasDibujo; ++l)
+        if (gClaseLinea[l] == 6) {
+            EXPECT_EQ(gNroLineaEnClase[l], gNroNudoEnClase[gMzInciLineasDibujo(1, l)]);
+        }
+    ASSERT_NO_FATAL_FAILURE(pGuardarYReabrir());
+}
+
 // A return placed after the last one was deleted, through a dialog that writes only
 // its own fields: it starts joined to no node, not with the deleted return's.
 TEST_F(LineasDeElementos, NuevoTrasBorrarElUltimo) {
