@@ -94,18 +94,34 @@ void pMoverNudo(long nudo, double x, double y) {
     gModificado = -1;
 }
 
+namespace {
+
+// Whether drawn node `nudo` takes the end `punto` of line `linea` as a press that
+// draws a line would: a start only where a line may start (not at a final node), and
+// no more lines in that direction than the node takes, the line itself not counted
+// (so an element keeps one line of each of its own classes).
+bool fExtremoAdmitido(long linea, std::int16_t punto, long nudo) {
+    const std::int16_t c = gClaseNudo[nudo];
+    if (c < 1 || c > 10) return false;
+    if (punto == 1 && c == 10) {
+        const long m = gNroNudoEnClase[nudo];
+        if (m >= 1 && m <= gTipoNudoRed.ultimo2() && gTipoNudoRed(0, m) == 4) return false;
+    }
+    pFijarLimitesPorModo(gModo);
+    // Outgoing lines have the node as their start (row 1), incoming ones as their end.
+    const long fila = punto == 1 ? 1 : 2;
+    std::int16_t otras = 0;
+    for (long i = 1; i <= gNumLineasDibujo; ++i)
+        if (i != linea && gMzInciLineasDibujo(fila, i) == nudo) ++otras;
+    return LimitesConexiones(punto == 1 ? 2 : 1, c) >= otras + 1;
+}
+
+}  // namespace
+
 bool fSoltarExtremoLinea(long linea, std::int16_t punto, long nudo) {
     if (linea < 1 || linea > gNumLineasDibujo || nudo < 1 || nudo > gNumNudosDibujo) return false;
     if (punto != 1 && punto != 6) return false;
-    if (!fConexionPermitida(linea, punto, nudo)) return false;
-    const std::int16_t clase = gClaseLinea[linea];
-    const bool extremoDeElemento = fLineaDeElemento(clase) && (clase == 11 ? punto == 6 : punto == 1);
-    if (extremoDeElemento) {
-        // An element has one line of each of its classes: its end goes only to an
-        // element that has none.
-        for (long i = 1; i <= gNumLineasDibujo; ++i)
-            if (i != linea && gClaseLinea[i] == clase && fNudoDeElementoDeLinea(i) == nudo) return false;
-    }
+    if (!fConexionPermitida(linea, punto, nudo) || !fExtremoAdmitido(linea, punto, nudo)) return false;
     const bool eraSeleccion = Sel() == fElementoDeIndice(1, linea);
     const bool eraCopia = Copia() == fElementoDeIndice(1, linea);
     gMzInciLineasDibujo(punto == 1 ? 1 : 2, linea) = static_cast<std::int16_t>(nudo);

@@ -409,6 +409,28 @@ TEST_F(LineasDeElementos, ExtremoArrastradoAOtroElemento) {
     }
 }
 
+// A line end dropped where a drawn line could not stand is refused: a conduit's
+// start on a final node (the simulation file has no number for it), an intake's end
+// on an optimisation demand that has its intake; a simulation demand takes five.
+TEST_F(LineasDeElementos, ExtremoSoloDondeUnaLineaPuedeEstar) {
+    for (const bool optimizacion : {false, true}) {
+        SCOPED_TRACE(optimizacion);
+        pCaso(optimizacion, optimizacion ? "o" : "s");
+        const long conducto = [] {
+            for (long l = 1; l <= gNumLineasDibujo; ++l)
+                if (gClaseLinea[l] == 1 && gEtiqLineaTexto[l] == "Canal Alto") return l;
+            return 0L;
+        }();
+        ASSERT_NE(conducto, 0);
+        EXPECT_FALSE(fSoltarExtremoLinea(conducto, 1, fRed("Desembocadura")));
+        long toma = 0;
+        for (long l = 1; l <= gNumLineasDibujo; ++l)
+            if (gClaseLinea[l] == 10 && gEtiqNudoTexto[gMzInciLineasDibujo(2, l)] == "Abastecimiento Villanueva") toma = l;
+        ASSERT_NE(toma, 0);
+        EXPECT_EQ(fSoltarExtremoLinea(toma, 6, fNudo(5, "Regadío Vega Alta")), !optimizacion);
+    }
+}
+
 // A pasted plant, return, demand or inflow with no line drawn: joined to no node (the
 // inflow keeps the copied entry node), in both modes.
 TEST_F(LineasDeElementos, PegadoSinLineas) {
