@@ -81,9 +81,8 @@ TEST_F(PruebaPegar, ElElementoPegadoGuardaLosValoresCopiados) {
              tCentral esperado = gCentrales[1];
              const tCentral& nueva = gCentrales[2];
              esperado.nombre = "Copia de Central El Salto";
-             // Where its line joins the network is the drawing's.
-             esperado.nudoToma = nueva.nudoToma;
-             esperado.nudoDescarga = nueva.nudoDescarga;
+             // Where its lines join the network is the drawing's: none until they are drawn.
+             esperado.nudoToma = esperado.nudoDescarga = 0;
              esperado.embalseToma = nueva.embalseToma;
              EXPECT_EQ(nueva.embalsePie, 2);
              EXPECT_TRUE(nueva == esperado);
@@ -105,8 +104,8 @@ TEST_F(PruebaPegar, ElElementoPegadoGuardaLosValoresCopiados) {
          [](long) {
              ASSERT_EQ(gNumAportaciones, 3);
              tAportacion esperado = gAportaciones[2];
+             // The copy of an inflow carries its entry node.
              esperado.nombre = "Copia de Arroyo Claro";
-             esperado.nudoEntrada = gAportaciones[3].nudoEntrada;
              EXPECT_TRUE(gAportaciones[3] == esperado);
          }},
         {"Arroyo Claro, con su archivo de series", 2, 8, 2,
@@ -136,6 +135,14 @@ TEST_F(PruebaPegar, ElElementoPegadoGuardaLosValoresCopiados) {
              EXPECT_EQ(nuevo.parametroBombeo, u.parametroBombeo);
              EXPECT_EQ(nuevo.umbralBombeo, u.umbralBombeo);
              EXPECT_EQ(nuevo.volMaxBombeo, u.volMaxBombeo);
+             // Its intakes are its intake lines'.
+             EXPECT_EQ(nuevo.numTomas, 0);
+         }},
+        {"Retorno Vega", 2, 6, 1, [] {},
+         [](long) {
+             ASSERT_EQ(gNumRetornos, 3);
+             EXPECT_EQ(gRetornos[3].nombre, "Copia de Retorno Vega");
+             EXPECT_EQ(gRetornos[3].nudoEntrega, 0);
          }},
         {"Río Bajo", 1, 1, 2, [] {},
          [](long) {
