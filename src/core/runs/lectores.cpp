@@ -66,6 +66,36 @@ void pCamposJuntos(std::string_view linea, char delim, std::vector<std::string_v
     }
 }
 
+// The numbers of a per-class table's row: what stands between blanks and TABs, a
+// run of them counting as one. A row is separated by blanks or, when its table's
+// first row has no blank, by TABs; a number never holds either, so a field of the
+// TAB form with a blank inside (" 0     56.268") holds two numbers, and a TAB
+// between two numbers of the blank form separates them too.
+void pNumerosFila(std::string_view linea, std::vector<std::string_view>& r) {
+    r.clear();
+    std::size_t i = 0;
+    const std::size_t n = linea.size();
+    while (i < n) {
+        while (i < n && (linea[i] == ' ' || linea[i] == '\t')) ++i;
+        if (i >= n) break;
+        std::size_t f = linea.find_first_of(" \t", i);
+        if (f == std::string_view::npos) f = n;
+        r.push_back(linea.substr(i, f - i));
+        i = f;
+    }
+}
+
+// A field that holds a number and, after a blank or a TAB, another.
+bool fMasDeUnNumero(std::string_view campo) {
+    std::vector<std::string_view> partes;
+    pNumerosFila(campo, partes);
+    double x = 0;
+    return partes.size() > 1 && fCampoNumerico(partes[1], x) != FormaCampo::Nada;
+}
+
+// The refusal of such a field of a table in the all-results layout.
+constexpr int kCampoConDosNumeros = 2972;
+
 // Every field between delimiters, empty ones included.
 std::vector<std::string> fCamposExactos(const std::string& linea, char delim) {
     std::vector<std::string> r;
@@ -238,7 +268,7 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
             if (i == 1 && l.find(' ') == std::string_view::npos) sep = '\t';
             if (fLineaVacia(l, sep))
                 throw Rechazo{c.fLinea(), fTextoCon(2569, {std::to_string(i), std::to_string(total)})};
-            pCamposJuntos(l, sep, campos);
+            pNumerosFila(l, campos);
             if (static_cast<long>(campos.size()) != cuenta)
                 throw Rechazo{c.fLinea(), fTextoCon(2570, {std::to_string(i), std::to_string(campos.size()),
                                                           std::to_string(cuenta)})};
@@ -255,7 +285,7 @@ bool fLeerArchPRNBytes(std::string_view bytes, std::int32_t filas, std::int32_t&
         if (c.fHayMas()) {
             Cursor resto = c;
             const std::string_view l = resto.fTomar("");
-            pCamposJuntos(l, sep, campos);
+            pNumerosFila(l, campos);
             double x = 0;
             if (!campos.empty() && !fRecortar(l, " \t").empty() && fCampoNumerico(campos[0], x) != FormaCampo::Nada)
                 throw Rechazo{resto.fLinea(), fTextoCon(2571, {std::to_string(total)})};
@@ -562,7 +592,14 @@ bool fLeerTablaResultadosBytes(std::string_view bytes, bool todo, std::int16_t s
                                                           std::to_string(C)})};
             for (long k = 1; k <= C; ++k) {
                 double x = 0;
-                pNotarNoNumero(fCampoNumerico(campos[static_cast<std::size_t>(S + k - 1)], x), c.fLinea(), primera);
+                const std::string_view campo = campos[static_cast<std::size_t>(S + k - 1)];
+                const FormaCampo forma = fCampoNumerico(campo, x);
+                // A field with a second number after a blank: a number never holds a
+                // blank, so the row holds more numbers than its columns, as a field
+                // more would.
+                if (forma == FormaCampo::Inicio && fMasDeUnNumero(campo))
+                    throw Rechazo{c.fLinea(), fTextoCon(kCampoConDosNumeros, {std::to_string(S + k), fCita(fDe1252(campo))})};
+                pNotarNoNumero(forma, c.fLinea(), primera);
                 t.valores(k, p) = x;
             }
         }

@@ -28,9 +28,9 @@ struct RechazoLectura {
 // `anios` x `gPeriodosAnio` are passed over; `cabecera` > 0 passes over lines before
 // the names row, < 0 after it. `cuenta` columns are taken and comes back lowered by
 // the trailing nameless all-zero columns. Every one of those rows must have its
-// line, not empty and with exactly `cuenta` numbers: a table cut short, or with a
-// row lost, an empty line among its rows or a row of more or fewer numbers, is
-// refused. Under the last row it needs
+// line, not empty and with exactly `cuenta` numbers (blanks and TABs separate
+// them): a table cut short, or with a row lost, an empty line among its rows or a
+// row of more or fewer numbers, is refused. Under the last row it needs
 // the models write at most an empty line and a line of totals, which are not read;
 // a row of numbers right under it (a row doubled among the rows) is refused. With
 // `nombresCaso` 0 or more (the names the case knows), a names row with fewer names

@@ -114,6 +114,7 @@ TEST_F(Lectores, TablaPorClaseDanada) {
         {"dos filas en una", [](Lineas& l) { l[15] += l[16]; l.pop_back(); }, 16, "la fila 14 tiene 4 números y se esperan 2"},
         {"número de más", [](Lineas& l) { l[16] += "  56.268"; }, 17, "la fila 15 tiene 3 números y se esperan 2"},
         {"número de más en una fila pasada", [](Lineas& l) { l[4] += "  0.000"; }, 5, "la fila 3 tiene 3 números y se esperan 2"},
+        {"número de más tras un TAB", [](Lineas& l) { l[16] += "\t7.000"; }, 17, "la fila 15 tiene 3 números y se esperan 2"},
         {"comilla quitada", [](Lineas& l) { l[1] = " \"a\" b\""; }, 2, "la fila de nombres tiene una comilla sin pareja"},
         {"comilla añadida", [](Lineas& l) { l[1] = " \"a\"\" \"b\""; }, 2, "la fila de nombres tiene una comilla sin pareja"},
         // A row doubled among the rows moves the last one under them; one doubled at
@@ -176,6 +177,19 @@ TEST_F(Lectores, TablaPorClaseDanada) {
         EXPECT_FALSE(fLeerArchPRNBytes("t\r\n" + u.fila + "\r\n  1.000\r\n", 1, cuenta, n, v, 0, 0, r, nullptr, 1));
         EXPECT_EQ(r.linea, 2);
         EXPECT_EQ(r.que.rfind(u.que, 0), 0u) << r.que;
+        EXPECT_EQ(n[1], "previo");
+    }
+    // A table of one column whose first row has no blank, so TABs separate its
+    // numbers: a later row " 0     56.268" holds two, the second would be lost.
+    {
+        std::int32_t cuenta = 1;
+        Arreglo<std::string> n{"previo"};
+        Matriz<double> v;
+        RechazoLectura r;
+        EXPECT_FALSE(fLeerArchPRNBytes("t\r\n'R\xEDo Fr\xEDo'\r\n56.268\r\n 0     56.268\r\n", 2, cuenta, n, v, 0, 0, r,
+                                       nullptr, 1));
+        EXPECT_EQ(r.linea, 4);
+        EXPECT_EQ(r.que, "la fila 2 tiene 2 números y se esperan 1");
         EXPECT_EQ(n[1], "previo");
     }
     // Letters in a number are read by the leading number and noted with their line.
@@ -359,6 +373,9 @@ TEST_F(Lectores, TablaDeResultadosDanada) {
         {"fila corta", fTabla(2, 3, 1) + "     2\t   1\t  1\t 1\r\n", 9, "la fila tiene 4 campos y se esperan 6"},
         {"fila de un campo", fTabla(2, 3, 1) + "     2\r\n", 9, "la fila tiene 1 campos y se esperan 6"},
         {"fila larga", fTabla(2, 1, 1) + "     2\t   1\t  1\t 1\t 2\r\n", 9, "la fila tiene 5 campos y se esperan 4"},
+        // A number more in a field, after a blank: it would be lost.
+        {"dos números en un campo", fTabla(2, 2, 1) + "     2\t   1\t  1\t 0     56.268\t 1\r\n", 9,
+         "el campo 4 de la fila tiene más de un número (\"0     56.268\")"},
         {"linea vacia entre filas", fTablaCambiada(3, 2, [](Filas& f) { f.insert(f.begin() + 1, ""); }), 9,
          "la línea está vacía y se espera la fila del periodo 2"},
         {"linea de un TAB", fTablaCambiada(3, 2, [](Filas& f) { f[1] = "\t"; }), 9,
