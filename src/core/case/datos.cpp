@@ -34,6 +34,13 @@ std::string fEntreComillas(const std::string& ruta) {
     return "'" + (nombre.size() == 1 ? ruta : nombre) + "'";
 }
 
+// The line of a name the control file gave (`origen`), as it stood, while the case
+// still names that file; otherwise the name as the writer gives it.
+std::string fLineaComoSeLeyo(const std::string& ruta, const OrigenNombreArchivo& origen) {
+    if (origen.linea > 0 && origen.nombre == ruta) return "'" + origen.leido + "'";
+    return fEntreComillas(ruta);
+}
+
 // The name of a control-file line: the line without its first and last character.
 std::string fNombreDeLinea(const std::string& linea) {
     if (linea.size() < 2) return std::string();
@@ -60,9 +67,11 @@ std::string fArchRiesgoDefecto() {
 }
 
 void pRiesgoDentroDeCaso() {
+    // The default name may be a file the case did not name: the message says that
+    // the risk data are written over it.
     auto corregir = [](std::string& ruta, const std::string& defecto) {
         if (fRutaDentroDeCaso(ruta)) return;
-        pMensaje(fTexto(1912) + ruta + fTexto(1914) + defecto,
+        pMensaje(fTexto(1912) + ruta + fTexto(1914) + defecto + (fExisteArchivo(defecto) ? fTexto(2970) : std::string()),
                  Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         ruta = defecto;
     };
@@ -116,11 +125,14 @@ bool pCrearArchDatos() {
     if (gArchSalRes.empty()) gArchSalRes = gCarpetaCaso + "SalRES.wri";
     gArchDatGraf = fRutaEnCarpeta(gCarpetaCaso, "DatGraf.txt");
     if (gArchRiesgo.size() > 3 && gOpRiesgo) gHayRiesgo = "SI";
+    // A save that writes the risk data writes them into the case folder: a name that
+    // leaves it is replaced by its default. One that writes none (the data were not
+    // read) names the files as the control file named them, each line as it stands.
+    const bool riesgoEscrito = gHayRiesgo == "SI" && gOpRiesgo != 0;
     if (gHayRiesgo == "SI") {
-        // Names that leave the case folder are never written back.
         if (gArchRiesgo.empty()) gArchRiesgo = fArchRiesgoDefecto();
         if (gArchVolIniEmb.empty()) gArchVolIniEmb = gCarpetaCaso + "VolIniEmb.rsk";
-        pRiesgoDentroDeCaso();
+        if (riesgoEscrito) pRiesgoDentroDeCaso();
     }
     if (!fNombresDelCasoSinConflicto()) return false;
 
@@ -140,8 +152,8 @@ bool pCrearArchDatos() {
     a.pLinea("' '");
     if (gHayRiesgo == "SI") {
         a.pLinea("''");
-        a.pLinea(fEntreComillas(gArchRiesgo));
-        a.pLinea(fEntreComillas(gArchVolIniEmb));
+        a.pLinea(riesgoEscrito ? fEntreComillas(gArchRiesgo) : fLineaComoSeLeyo(gArchRiesgo, gOrigenRiesgo[1]));
+        a.pLinea(riesgoEscrito ? fEntreComillas(gArchVolIniEmb) : fLineaComoSeLeyo(gArchVolIniEmb, gOrigenRiesgo[2]));
     }
     gArchDerivu = fRutaEnCarpeta(gCarpetaCaso, "derivu.avz");
     if (!fGuardarOAvisar(a)) return false;

@@ -107,8 +107,12 @@ struct DatosRiesgo {
 
 }  // namespace
 
-bool fLeerDatosRiesgoBytes(std::string_view riesgo, std::string_view volIni, RechazoLectura& rechazo,
-                           bool& enVolIni) {
+namespace {
+
+// Reads the risk data file (`riesgo`) and the initial volumes file (`volIni`) that are
+// given into the case's risk tables; a file not given leaves its tables as they are.
+bool fLeerPartesRiesgo(const std::string_view* riesgo, const std::string_view* volIni, RechazoLectura& rechazo,
+                       bool& enVolIni) {
     DatosRiesgo d;
     d.numIntervalos.redim(gNumEmbalses);
     d.intervalos.redim(gNumEmbalses, gMaxIntervalosEmb);
@@ -125,68 +129,74 @@ bool fLeerDatosRiesgoBytes(std::string_view riesgo, std::string_view volIni, Rec
     for (long k = 1; k <= gCoefRestTomasLista.ultimo(); ++k) d.coefTomasLista[k] = gCoefRestTomasLista[k];
     enVolIni = false;
     try {
-        LectorRiesgo l(riesgo);
-        l.fLinea(2650);
-        l.fLinea(2651);
-        auto c = l.fNumeros(5, 2652);
-        d.mesIni = l.fEntero(c[0]);
-        d.anioIni = l.fEntero(c[1]);
-        d.mesFin = l.fEntero(c[2]);
-        d.anioFin = l.fEntero(c[3]);
-        d.series = l.fEntero(c[4]);
-        d.grupos = l.fEntero(l.fNumero(2653));
-        if (d.grupos < 0 || d.grupos > 1000) throw Rechazo{l.fActual(), fTexto(2647)};
-        d.gruposIso.redim(d.grupos + 1);
-        d.coefGrupos.redim(d.grupos + 1);
-        auto g = l.fNumeros(d.grupos, 2653);
-        for (long k = 1; k <= d.grupos; ++k) d.gruposIso[k] = l.fEntero(g[static_cast<std::size_t>(k - 1)]);
-        auto cg = l.fNumeros(d.grupos, 2654);
-        for (long k = 1; k <= d.grupos; ++k) d.coefGrupos[k] = cg[static_cast<std::size_t>(k - 1)];
-        // A whole number; a fraction (as older files hold it) goes to the nearest, a half
-        // to the even neighbour, as the dialog stores it.
-        d.coefCentrales = l.fEntero(std::nearbyint(l.fNumero(2655)));
-        for (long e = 1; e <= gNumEmbalses; ++e) {
-            l.fLinea(2656);
-            std::int16_t m = l.fEntero(l.fNumero(2656));
-            if (m < 0 || m > gMaxIntervalosEmb)
-                throw Rechazo{l.fActual(), fTextoCon(2666, {std::to_string(e), std::to_string(m),
-                                                             std::to_string(gMaxIntervalosEmb)})};
-            d.numIntervalos[e] = m;
-            auto v = l.fNumeros(m, 2657);
-            for (long i = 1; i <= m; ++i) d.intervalos(e, i) = l.fEntero(v[static_cast<std::size_t>(i - 1)]);
-            auto n = l.fNumeros(gNumNivelesEmb, 2658);
-            for (long i = 1; i <= gNumNivelesEmb; ++i) d.niveles(e, i) = l.fEntero(n[static_cast<std::size_t>(i - 1)]);
-        }
-        long lista = 0;
-        for (long j = 1; j <= gNumUsos; ++j) {
-            l.fLinea(2659);
-            d.coefUso[j] = l.fNumero(2659);
-            auto v = l.fNumeros(gNumNivelesVolUso, 2660);
-            for (long i = 1; i <= gNumNivelesVolUso; ++i) d.volNiveles(j, i) = l.fEntero(v[static_cast<std::size_t>(i - 1)]);
-            auto p = l.fNumeros(gNumNivelesProbUso, 2661);
-            for (long i = 1; i <= gNumNivelesProbUso; ++i) d.probNiveles(j, i) = l.fEntero(p[static_cast<std::size_t>(i - 1)]);
-            const long tomas = j <= gUsos.ultimo() ? std::min<long>(gUsos[j].numTomas, gMaxTomasUso) : 0;
-            for (long k = 1; k <= tomas; ++k) {
-                l.fLinea(2662);
-                d.coefTomas(j, k) = l.fNumero(2662);
-                ++lista;
-                if (lista <= d.coefTomasLista.ultimo()) d.coefTomasLista[lista] = d.coefTomas(j, k);
+        if (riesgo) {
+            LectorRiesgo l(*riesgo);
+            l.fLinea(2650);
+            l.fLinea(2651);
+            auto c = l.fNumeros(5, 2652);
+            d.mesIni = l.fEntero(c[0]);
+            d.anioIni = l.fEntero(c[1]);
+            d.mesFin = l.fEntero(c[2]);
+            d.anioFin = l.fEntero(c[3]);
+            d.series = l.fEntero(c[4]);
+            d.grupos = l.fEntero(l.fNumero(2653));
+            if (d.grupos < 0 || d.grupos > 1000) throw Rechazo{l.fActual(), fTexto(2647)};
+            d.gruposIso.redim(d.grupos + 1);
+            d.coefGrupos.redim(d.grupos + 1);
+            auto g = l.fNumeros(d.grupos, 2653);
+            for (long k = 1; k <= d.grupos; ++k) d.gruposIso[k] = l.fEntero(g[static_cast<std::size_t>(k - 1)]);
+            auto cg = l.fNumeros(d.grupos, 2654);
+            for (long k = 1; k <= d.grupos; ++k) d.coefGrupos[k] = cg[static_cast<std::size_t>(k - 1)];
+            // A whole number; a fraction (as older files hold it) goes to the nearest, a half
+            // to the even neighbour, as the dialog stores it.
+            d.coefCentrales = l.fEntero(std::nearbyint(l.fNumero(2655)));
+            for (long e = 1; e <= gNumEmbalses; ++e) {
+                l.fLinea(2656);
+                std::int16_t m = l.fEntero(l.fNumero(2656));
+                if (m < 0 || m > gMaxIntervalosEmb)
+                    throw Rechazo{l.fActual(), fTextoCon(2666, {std::to_string(e), std::to_string(m),
+                                                                 std::to_string(gMaxIntervalosEmb)})};
+                d.numIntervalos[e] = m;
+                auto v = l.fNumeros(m, 2657);
+                for (long i = 1; i <= m; ++i) d.intervalos(e, i) = l.fEntero(v[static_cast<std::size_t>(i - 1)]);
+                auto n = l.fNumeros(gNumNivelesEmb, 2658);
+                for (long i = 1; i <= gNumNivelesEmb; ++i) d.niveles(e, i) = l.fEntero(n[static_cast<std::size_t>(i - 1)]);
+            }
+            long lista = 0;
+            for (long j = 1; j <= gNumUsos; ++j) {
+                l.fLinea(2659);
+                d.coefUso[j] = l.fNumero(2659);
+                auto v = l.fNumeros(gNumNivelesVolUso, 2660);
+                for (long i = 1; i <= gNumNivelesVolUso; ++i) d.volNiveles(j, i) = l.fEntero(v[static_cast<std::size_t>(i - 1)]);
+                auto p = l.fNumeros(gNumNivelesProbUso, 2661);
+                for (long i = 1; i <= gNumNivelesProbUso; ++i) d.probNiveles(j, i) = l.fEntero(p[static_cast<std::size_t>(i - 1)]);
+                const long tomas = j <= gUsos.ultimo() ? std::min<long>(gUsos[j].numTomas, gMaxTomasUso) : 0;
+                for (long k = 1; k <= tomas; ++k) {
+                    l.fLinea(2662);
+                    d.coefTomas(j, k) = l.fNumero(2662);
+                    ++lista;
+                    if (lista <= d.coefTomasLista.ultimo()) d.coefTomasLista[lista] = d.coefTomas(j, k);
+                }
+            }
+            for (long c2 = 1; c2 <= gNumCentrales; ++c2) {
+                l.fLinea(2663);
+                d.valorCentral[c2] = l.fNumero(2663);
             }
         }
-        for (long c2 = 1; c2 <= gNumCentrales; ++c2) {
-            l.fLinea(2663);
-            d.valorCentral[c2] = l.fNumero(2663);
-        }
-        enVolIni = true;
-        LectorRiesgo v(volIni);
-        for (long e = 1; e <= gNumEmbalses; ++e) {
-            v.fLinea(2656);
-            d.volIni[e] = v.fNumero(2656);
+        if (volIni) {
+            enVolIni = true;
+            LectorRiesgo v(*volIni);
+            for (long e = 1; e <= gNumEmbalses; ++e) {
+                v.fLinea(2656);
+                d.volIni[e] = v.fNumero(2656);
+            }
         }
     } catch (const Rechazo& r) {
         rechazo = {r.linea, r.que};
         return false;
     }
+    if (volIni) gVolIniRiesgo = std::move(d.volIni);
+    if (!riesgo) return true;
     gMesIniRiesgo = d.mesIni;
     gAnioIniRiesgo = d.anioIni;
     gMesFinRiesgo = d.mesFin;
@@ -205,8 +215,14 @@ bool fLeerDatosRiesgoBytes(std::string_view riesgo, std::string_view volIni, Rec
     gCoefRestTomas = std::move(d.coefTomas);
     gCoefRestTomasLista = std::move(d.coefTomasLista);
     gValorRiesgoCentral = std::move(d.valorCentral);
-    gVolIniRiesgo = std::move(d.volIni);
     return true;
+}
+
+}  // namespace
+
+bool fLeerDatosRiesgoBytes(std::string_view riesgo, std::string_view volIni, RechazoLectura& rechazo,
+                           bool& enVolIni) {
+    return fLeerPartesRiesgo(&riesgo, &volIni, rechazo, enVolIni);
 }
 
 namespace {
@@ -233,6 +249,39 @@ bool pLeerDatosRiesgo() {
     if (fLeerDatosRiesgoBytes(riesgo, volIni, r, enVolIni)) return true;
     pAvisarArchivoRechazado(enVolIni ? gArchVolIniEmb : gArchRiesgo, r.linea, r.que);
     return false;
+}
+
+bool fLeerRiesgoAlActivar() {
+    // The usual names, where the case names none and a file of that name is there:
+    // the save would write over it.
+    if (gArchRiesgo.empty() && fExisteArchivo(fArchRiesgoDefecto())) gArchRiesgo = fArchRiesgoDefecto();
+    const std::string volIniDefecto = gCarpetaCaso + "VolIniEmb.rsk";
+    if (gArchVolIniEmb.empty() && (!gArchRiesgo.empty() || fExisteArchivo(volIniDefecto))) gArchVolIniEmb = volIniDefecto;
+    const bool hayRiesgo = !gArchRiesgo.empty() && fExisteArchivo(gArchRiesgo);
+    const bool hayVolIni = !gArchVolIniEmb.empty() && fExisteArchivo(gArchVolIniEmb);
+    if (hayRiesgo && hayVolIni) return pLeerDatosRiesgo();
+    // What is not there starts empty; what is there is read, never written over
+    // from empty data.
+    std::string riesgo, volIni;
+    if (hayRiesgo && !fLeerOAvisar(gArchRiesgo, riesgo, gOrigenRiesgo[1], 2735)) return false;
+    if (hayVolIni && !fLeerOAvisar(gArchVolIniEmb, volIni, gOrigenRiesgo[2], 2736)) return false;
+    const std::string_view vistaRiesgo = riesgo, vistaVolIni = volIni;
+    RechazoLectura r;
+    bool enVolIni = false;
+    if (!fLeerPartesRiesgo(hayRiesgo ? &vistaRiesgo : nullptr, hayVolIni ? &vistaVolIni : nullptr, r, enVolIni)) {
+        pAvisarArchivoRechazado(enVolIni ? gArchVolIniEmb : gArchRiesgo, r.linea, r.que);
+        return false;
+    }
+    pDimensionarRiesgo();
+    return true;
+}
+
+std::int16_t fCambiarOpcionRiesgo(bool marcada) {
+    const std::int16_t antes = gOpRiesgo;
+    gOpRiesgo = marcada ? -1 : 0;
+    if (antes == 0 && gOpRiesgo != 0 && !fLeerRiesgoAlActivar()) gOpRiesgo = 0;
+    if (antes != 0 && gOpRiesgo == 0) gHayRiesgo = "NO";
+    return gOpRiesgo;
 }
 
 bool fLeerTablaRiesgoBytes(std::string_view bytes, std::int16_t tipo, Matriz<double>& tabla, std::int16_t& pasos,

@@ -60,6 +60,21 @@ bool fLeerDatosRiesgoBytes(std::string_view riesgo, std::string_view volIni, Rec
 // one its line. Answers whether the data were read.
 bool pLeerDatosRiesgo();
 
+// The risk option switched on: the case's risk data file and initial volumes file
+// (named, or by their usual names where the case names none and such a file is
+// there) are read, each one that is there; what is not there starts empty, so that
+// no save writes a file from data that were not read from it. Answers false when a
+// file that is there cannot be read or is refused (shown with its path, and its line):
+// the option is then to stay off.
+bool fLeerRiesgoAlActivar();
+
+// The risk option as the general definitions' "Aceptar" sets it from its check box:
+// switched on, the risk files are read (`fLeerRiesgoAlActivar`) and one refused leaves
+// the option off; switched off, the control file stops naming the risk files, so that
+// the case reopens with the option off (the files themselves stay). Answers the
+// option in force (-1 on, 0 off).
+std::int16_t fCambiarOpcionRiesgo(bool marcada);
+
 // The table of `tipo` (1..4) from its bytes, with the file's own step count.
 bool fLeerTablaRiesgoBytes(std::string_view bytes, std::int16_t tipo, Matriz<double>& tabla, std::int16_t& pasos,
                            std::int16_t& filas, RechazoLectura& rechazo);

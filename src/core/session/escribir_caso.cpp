@@ -68,40 +68,54 @@ void pAnotarArchivosDelCaso(GuardadoConjunto& guardado) {
 // them (one is not there, or is refused) or an import did not read them. No save
 // writes them from memory or names others in their place, and each save names them.
 // Saved where it is, the case keeps them as they stand and its control file names
-// them as before (text 2730). A copy (`copia`: the case's new scheme file and folder
-// set, `riesgo` and `volIni` the files the case named) carries each that is there,
-// as it stands, under the new case's names, and names them only when it has both;
-// otherwise it names no risk files (text 2731, and 2732 for the one missing).
+// them as before, each line as it stood (text 2730). A copy (`copia`: the case's new
+// scheme file and folder set, `riesgo` and `volIni` the files the case named, and
+// `gArchRiesgo`, `gArchVolIniEmb` the names it keeps, empty for the new case's
+// usual names) carries each that is there, as it stands, under those names, and
+// names them only when it has both; otherwise it names no risk files (text 2731, and
+// 2732 for the one missing). A file the copy replaces is said to be replaced.
 // Answers false when a file could not be carried (shown).
 bool fRiesgoSinLeer(bool copia, const std::string& riesgo, const std::string& volIni) {
     if (!fHayRiesgoSinLeer()) return true;
     const std::string origenes[2] = {riesgo, volIni};
+    const std::string destinos[2] = {
+        !copia ? riesgo : gArchRiesgo.empty() ? fArchRiesgoDefecto() : gArchRiesgo,
+        !copia ? volIni : gArchVolIniEmb.empty() ? gCarpetaCaso + "VolIniEmb.rsk" : gArchVolIniEmb};
     auto existe = [](const std::string& ruta) { return !ruta.empty() && fExisteArchivo(ruta); };
+    auto mismo = [&](int i) {
+        return std::filesystem::path(origenes[i]).lexically_normal() ==
+               std::filesystem::path(destinos[i]).lexically_normal();
+    };
     std::string texto;
-    if (!copia) {
+    if (mismo(0) && mismo(1)) {
+        // Both stay where the case names them (a save, or a copy onto the case
+        // itself): the control file names them as before.
         texto = fTexto(2730);
         for (const std::string& r : origenes) texto += "\n" + r + (existe(r) ? std::string() : fTexto(2733));
         pMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         return true;
     }
-    const std::string destinos[2] = {fArchRiesgoDefecto(), gCarpetaCaso + "VolIniEmb.rsk"};
     texto = fTexto(2731);
     std::string falta;
     for (int i = 0; i < 2; ++i) {
         const std::string& origen = origenes[i];
         const std::string& destino = destinos[i];
+        if (mismo(i)) {
+            // Kept where it is, as the case names it, there or not.
+            texto += "\n" + origen + (existe(origen) ? std::string() : fTexto(2733));
+            continue;
+        }
         if (!existe(origen)) {
             if (falta.empty()) falta = origen;
             continue;
         }
-        const bool mismo = std::filesystem::path(origen).lexically_normal() ==
-                           std::filesystem::path(destino).lexically_normal();
-        if (!mismo && !fCopiarArchivo(origen, destino)) {
+        const bool reemplaza = fExisteArchivo(destino);
+        if (!fCopiarArchivo(origen, destino)) {
             pMensaje(fTexto(1637) + "\n" + fArchivoNoEscrito(destino), Botones::Aceptar, Icono::Exclamacion,
                      fTexto(1350));
             return false;
         }
-        texto += "\n" + (mismo ? origen : fTextoCon(2734, {origen, destino}));
+        texto += "\n" + fTextoCon(2734, {origen, destino}) + (reemplaza ? fTexto(2970) : std::string());
     }
     if (falta.empty()) {
         gArchRiesgo = destinos[0];
@@ -161,6 +175,16 @@ ResultadoCaso fEscribirArchivos(const std::string& separador, bool copia) {
 
 ResultadoCaso fEscribirArchivosCaso(const std::string& separador) { return fEscribirArchivos(separador, false); }
 
+void pNombresRiesgoDeCopia(const std::string& carpeta) {
+    const bool mismaCarpeta =
+        std::filesystem::path(carpeta).lexically_normal() == std::filesystem::path(gCarpetaCaso).lexically_normal();
+    auto propio = [&](std::string& nombre, const std::string& usual) {
+        if (!mismaCarpeta || nombre == usual) nombre.clear();
+    };
+    propio(gArchRiesgo, fArchRiesgoDefecto());
+    propio(gArchVolIniEmb, gCarpetaCaso + "VolIniEmb.rsk");
+}
+
 bool fHayRiesgoSinLeer() { return gOpRiesgo == 0 && gHayRiesgo == "SI"; }
 
 bool fConfirmarGuardado(GuardadoConjunto& guardado) {
@@ -180,8 +204,14 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
     const std::string carpeta = fCarpetaDe(ruta).empty() ? std::string("./") : fCarpetaDe(ruta);
     GuardadoConjunto guardado(carpeta);
     // The risk files the case named, which a simulation copy names after its own
-    // scheme file.
+    // scheme file, save a name other than the usual one when the copy stays in the
+    // case folder (onto the case itself, or beside it): that name is the case's own
+    // and is kept, so that no file the case did not name is written over. Where the
+    // risk data are written, one that leaves the case folder gets the usual name from
+    // the writer, which says so; where they were not read, it is named as it stood.
     const std::string riesgo = gArchRiesgo, volIni = gArchVolIniEmb;
+    pNombresRiesgoDeCopia(carpeta);
+    const std::string riesgoPropio = gArchRiesgo, volIniPropio = gArchVolIniEmb;
     if (carpeta != gCarpetaCaso) {
         // Every name of the case moves to the new folder before anything is written:
         // the names of the files that lie directly in the old folder move, the files
@@ -244,9 +274,10 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
     gTipoEsquema = tipo;
     pNombresFijos();
     if (tipo == "rhs") {
-        // Every name of the new case follows its scheme file, the risk files too.
-        gArchRiesgo.clear();
-        gArchVolIniEmb.clear();
+        // Every name of the new case follows its scheme file, the risk files too, save
+        // the case's own names kept above.
+        gArchRiesgo = riesgoPropio;
+        gArchVolIniEmb = volIniPropio;
         if (!fRiesgoSinLeer(true, riesgo, volIni)) return fFalloCaso(registro, gArchFisico);
     }
     ResultadoCaso r = fEscribirArchivos(separador, true);

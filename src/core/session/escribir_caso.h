@@ -41,10 +41,17 @@ bool fConfirmarGuardado(GuardadoConjunto& guardado);
 // a different file of the same name in the new folder is only replaced when the
 // user says so; "DatAdi.txt" goes with a case that has one. The cost file is the one
 // the save would keep or write (`fCostosDelCaso`, settled in the old folder). A
-// simulation copy names its risk files after its scheme file: written from the risk
-// data in memory, or, when the case did not read them, carried as they stand and
-// named in a message (named by the copy only when both are there). Every file goes
-// in at once, or none.
+// simulation copy names its risk files after its scheme file (save a name of the
+// case's own when it stays in the case folder, `pNombresRiesgoDeCopia`): written from
+// the risk data in memory, or, when the case did not read them, carried as they stand
+// and named in a message (named by the copy only when both are there). Every file
+// goes in at once, or none.
 ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::string& separador = std::string());
+
+// The risk names a copy of a simulation case into `carpeta` starts from, the case's
+// own folder still set: the usual names (empty, so that they follow the new scheme
+// file), save a name other than the usual one when the copy stays in the case folder,
+// which is the case's own and is kept.
+void pNombresRiesgoDeCopia(const std::string& carpeta);
 
 }  // namespace velk

@@ -355,12 +355,10 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
         }
     }
     if (como && !opti) {
-        // Every name of the new case follows its scheme file, the risk files too, save
-        // those the case did not read: the writer carries them as they stand.
-        if (!fHayRiesgoSinLeer()) {
-            gArchRiesgo.clear();
-            gArchVolIniEmb.clear();
-        }
+        // Every name of the new case follows its scheme file, the risk files too (save
+        // a name of the case's own in its own folder), save those the case did not
+        // read: the writer carries them as they stand.
+        if (!fHayRiesgoSinLeer()) pNombresRiesgoDeCopia(carpeta);
         gArchSalAnu.clear();
         gArchSalRes.clear();
     }

@@ -967,25 +967,9 @@ void frmGeneral::CBaceptar_Click() {
     if (!rutaArchivo[0].empty() && !apoAvisado_ && fArchApoAGuardar() == rutaArchivo[0])
         pAvisarNuevoApo(rutaArchivo[0]);
     const std::int16_t antes = gOpRiesgo;
-    gOpRiesgo = cbOpRiesgo->isChecked() ? -1 : 0;
+    if (fCambiarOpcionRiesgo(cbOpRiesgo->isChecked()) == 0) cbOpRiesgo->setChecked(false);
     if (antes == 0) {
         if (gOpRiesgo != 0) {
-            // The case's risk data file when it exists, else empty risk data. A
-            // file that is refused leaves the option off, so that no save
-            // overwrites it. A case saved with the option off names no risk files:
-            // the data file it had keeps its usual name.
-            if (gArchRiesgo.empty() && fExisteArchivo(fArchRiesgoDefecto())) {
-                gArchRiesgo = fArchRiesgoDefecto();
-                if (gArchVolIniEmb.empty()) gArchVolIniEmb = gCarpetaCaso + "VolIniEmb.rsk";
-            }
-            if (fExisteArchivo(gArchRiesgo)) {
-                if (!pLeerDatosRiesgo()) {
-                    gOpRiesgo = 0;
-                    cbOpRiesgo->setChecked(false);
-                }
-            } else {
-                pDimensionarRiesgo();
-            }
             if (gFrmMain) {
                 const int entradas[4] = {8, 9, 11, 12};
                 for (int k = 0; k < 4; ++k)
@@ -998,10 +982,6 @@ void frmGeneral::CBaceptar_Click() {
         // Only the risk fields are filled from the case: the user's other edits stay.
         pAjustarModoGeneral();
         if (gOpRiesgo != 0 && gModo != "Opti") pRiesgoAForm();
-    } else if (gOpRiesgo == 0) {
-        // Switched off: the control file stops naming the risk files, so that the
-        // case reopens with the option off (the files themselves stay).
-        gHayRiesgo = "NO";
     }
     gApoArchivoUnico = chApoEnCol->isChecked() ? -1 : 0;
     gOpFactorApo = chbFactorApoSim->isChecked() ? -1 : 0;

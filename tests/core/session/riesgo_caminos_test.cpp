@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/base/archivos.h"
+#include "core/base/formato.h"
+#include "core/case/companeros.h"
+#include "core/case/datos.h"
+#include "core/case/tablas.h"
+#include "core/runs/riesgo.h"
+#include "core/scheme/esquema.h"
+#include "core/scheme/nombres_arch.h"
+#include "core/session/abrir.h"
+#include "core/session/caso_demostracion.h"
+#include "core/session/convertir_caso.h"
+#include "core/session/escribir_caso.h"
+#include "core/session/guardar_caso.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// How one of the two risk files stands in a case: the control file names it by its
+// usual name and it reads (`Bien`) or is damaged (`Danado`); it names another file
+// that is not there (`Falta`), one outside the case folder (`Fuera`), one in a
+// subfolder (`Sub`), the same by a full path of Windows (`Windows`) or by a name
+// with a drive letter that is a name of the case folder (`Unidad`). Beside the named
+// file, the case folder holds another file of the usual name, which the case did not
+// name and no path may write over in silence.
+enum class Estado { Bien, Danado, Falta, Fuera, Sub, Windows, Unidad };
+
+// The ways the case reaches the disk.
+enum class Camino {
+    Guardar,             // "Guardar" where it is
+    ComoSobreSi,         // "Guardar como" onto its own scheme file
+    CopiaSobreSi,        // casecopy into its own folder
+    ComoOtra,            // "Guardar como" into another folder
+    CopiaOtra,           // casecopy into another folder
+    CopiaDeCopia,        // casecopy of that copy into a third folder
+    ApagarEncender,      // the risk option off and on again, then "Guardar"
+    Conversion,          // the conversion into an optimisation case elsewhere
+};
+
+const char* fNombreEstado(Estado e) {
+    switch (e) {
+    case Estado::Bien: return "fine";
+    case Estado::Danado: return "damaged";
+    case Estado::Falta: return "missing";
+    case Estado::Fuera: return "outside";
+    case Estado::Sub: return "subfolder";
+    case Estado::Windows: return "Windows path";
+    case Estado::Unidad: return "drive-letter name";
+    }
+    return "";
+}
+
+const char* fNombreCamino(Camino c) {
+    switch (c) {
+    case Camino::Guardar: return "Guardar";
+    case Camino::ComoSobreSi: return "Guardar como onto the case";
+    case Camino::CopiaSobreSi: return "casecopy into its folder";
+    case Camino::ComoOtra: return "Guardar como elsewhere";
+    case Camino::CopiaOtra: return "casecopy elsewhere";
+    case Camino::CopiaDeCopia: return "the copy of the copy";
+    case Camino::ApagarEncender: return "option off and on";
+    case Camino::Conversion: return "conversion";
+    }
+    return "";
+}
+
+bool fLeible(Estado e) { return e != Estado::Danado && e != Estado::Falta; }
+
+using Carpeta = std::map<std::string, std::string>;
+
+class RiesgoCaminos : public prueba::PruebaVelk {
+protected:
+    std::string en(const std::string& r) const { return (carpeta / r).generic_string(); }
+    std::string leer(const std::string& r) const {
+        std::string b;
+        if (!fLeerBytes(en(r), b)) return "(no existe)";
+        return b;
+    }
+    void escribir(const std::string& r, const std::string& b) {
+        fs::create_directories((carpeta / r).parent_path());
+        ASSERT_TRUE(fEscribirBytes(en(r), b));
+    }
+    // Every file under folder `r`, by its relative path.
+    Carpeta fFoto(const std::string& r) const {
+        Carpeta f;
+        for (const auto& e : fs::recursive_directory_iterator(carpeta / r))
+            if (e.is_regular_file()) f[fs::relative(e.path(), carpeta / r).generic_string()] = leer(fs::relative(e.path(), carpeta).generic_string());
+        return f;
+    }
+    std::string mostrados() const {
+        std::string t;
+        for (const auto& m : interaccion.mostrados) t += "[" + m.texto + "]\n";
+        return t;
+    }
+    int fAvisos(int texto) const {
+        int n = 0;
+        for (const auto& m : interaccion.mostrados) n += m.texto.rfind(fTexto(texto), 0) == 0;
+        return n;
+    }
+    // The demonstration case in folder `c`, its risk option on with risk data of
+    // `series` series and an initial volume `volumen` for reservoir 2.
+    void pCasoConRiesgo(const std::string& c, std::int16_t series, double volumen) {
+        fs::create_directories(carpeta / c);
+        ASSERT_TRUE(fGuardarCasoDemostracion(en(c) + "/"));
+        ASSERT_TRUE(fAbrirCaso(en(c) + "/Cuenca.rhs"));
+        gOpRiesgo = -1;
+        pDimensionarRiesgo();
+        gNumSeriesRiesgo = series;
+        gMesIniRiesgo = gMesFinRiesgo = gMesInicial;
+        gAnioIniRiesgo = gAnioInicial;
+        gAnioFinRiesgo = static_cast<std::int16_t>(gAnioInicial + 2);
+        gVolIniRiesgo[2] = volumen;
+        ASSERT_TRUE(fEscribirArchivosCaso());
+        pReiniciarCaso();
+    }
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        pCasoConRiesgo("base", 7, 12.5);
+        pCasoConRiesgo("otro", 9, 99);
+        interaccion.pLimpiar();
+        bueno[0] = leer("base/Cuenca.rsk");
+        bueno[1] = leer("base/VolIniEmb.rsk");
+        otro[0] = leer("otro/Cuenca.rsk");
+        otro[1] = leer("otro/VolIniEmb.rsk");
+        ASSERT_NE(bueno[0], otro[0]);
+        ASSERT_NE(bueno[1], otro[1]);
+    }
+    // Case folder `c` from the base case with file `i` (0 the risk data file, 1 the
+    // initial volumes file) standing as `e`. Answers the path of the file the case
+    // names, relative to the test folder.
+    std::string fPreparar(const std::string& c, int i, Estado e) {
+        fs::copy(carpeta / "base", carpeta / c, fs::copy_options::recursive);
+        const std::string usual = i == 0 ? "Cuenca.rsk" : "VolIniEmb.rsk";
+        const std::string propio = i == 0 ? "Riesgo.rsk" : "VolIni.rsk";
+        std::string linea, nombrado = c + "/" + usual;
+        switch (e) {
+        case Estado::Bien: return nombrado;
+        case Estado::Danado: escribir(nombrado, "'dañado'\r\n"); return nombrado;
+        case Estado::Falta: linea = "Falta.rsk"; nombrado = c + "/Falta.rsk"; break;
+        case Estado::Fuera:
+            linea = "..\\" + c + "-fuera\\" + usual;
+            nombrado = c + "-fuera/" + usual;
+            break;
+        case Estado::Sub: linea = "sub\\" + propio; nombrado = c + "/sub/" + propio; break;
+        case Estado::Windows: linea = "C:\\casos\\vega\\sub\\" + propio; nombrado = c + "/sub/" + propio; break;
+        case Estado::Unidad: linea = "A:" + propio; nombrado = c + "/A:" + propio; break;
+        }
+        if (e != Estado::Falta) escribir(nombrado, bueno[i]);
+        escribir(c + "/" + usual, otro[i]);
+        std::vector<std::string> datos;
+        EXPECT_TRUE(fLeerLineas(carpeta / c / "Datos.dat", datos));
+        EXPECT_EQ(datos.size(), 13u);
+        datos[static_cast<std::size_t>(11 + i)] = "'" + linea + "'";
+        EXPECT_TRUE(fEscribirLineas(carpeta / c / "Datos.dat", datos));
+        return nombrado;
+    }
+    // Opens the case as the window does.
+    void pAbrir(const std::string& esquema) {
+        ASSERT_TRUE(fLeerCasoDeRuta(en(esquema), false)) << mostrados();
+        pSetearNombresArch();
+        pPrepararEsquema();
+    }
+    // Opens the saved case anew (as a model run opens it) and tells what risk data it
+    // reads: the option, the series count and reservoir 2's initial volume.
+    std::string fReabierto(const std::string& esquema) {
+        pReiniciarCaso();
+        interaccion.pLimpiar();
+        if (!fAbrirCaso(en(esquema))) return "(refused)";
+        if (gOpRiesgo == 0) return "off";
+        return std::to_string(gNumSeriesRiesgo) + " " + fFormaGeneral(gVolIniRiesgo[2]);
+    }
+
+    std::string bueno[2], otro[2];
+};
+
+// Each of the two risk files, in each of its states, through every path: what the
+// case read is what is written and read back; what it did not read is never written
+// from memory, and a save that writes no risk file keeps the control file's lines as
+// they stand with one message; a name the case gives inside its folder is kept by a
+// save onto the case; the case folder's file of the usual name, which the case did
+// not name, is written over only with a message that says so; a copy elsewhere takes
+// the risk data under its own names and leaves the original folder as it was.
+TEST_F(RiesgoCaminos, CadaArchivoDeRiesgoPorCadaCamino) {
+    const Camino caminos[] = {Camino::Guardar,   Camino::ComoSobreSi,  Camino::CopiaSobreSi,
+                              Camino::ComoOtra,  Camino::CopiaOtra,    Camino::CopiaDeCopia,
+                              Camino::ApagarEncender, Camino::Conversion};
+    const Estado estados[] = {Estado::Bien, Estado::Danado, Estado::Falta, Estado::Fuera,
+                              Estado::Sub,  Estado::Windows, Estado::Unidad};
+    const std::string leidos = "7 12.5";
+    int n = 0;
+    for (int i = 0; i < 2; ++i)
+    for (Estado e : estados) {
+        if (i == 1 && e == Estado::Bien) continue;
+        for (Camino camino : caminos) {
+            SCOPED_TRACE(std::string(i == 0 ? "risk data file " : "initial volumes file ") + fNombreEstado(e) + ", " +
+                         fNombreCamino(camino));
+            const std::string c = "c" + std::to_string(++n);
+            const std::string usual = c + "/" + (i == 0 ? "Cuenca.rsk" : "VolIniEmb.rsk");
+            const std::string nombrado = fPreparar(c, i, e);
+            const Carpeta antes = fFoto(c);
+            const std::string datosAntes = leer(c + "/Datos.dat");
+            interaccion.pLimpiar();
+
+            // Opening: the option is on exactly when both files read.
+            pAbrir(c + "/Cuenca.rhs");
+            EXPECT_EQ(gOpRiesgo, fLeible(e) ? -1 : 0) << mostrados();
+            const bool mismaCarpeta = camino == Camino::Guardar || camino == Camino::ComoSobreSi ||
+                                      camino == Camino::CopiaSobreSi || camino == Camino::ApagarEncender;
+            std::string esquema = c + "/Cuenca.rhs";
+            ServiciosGuardar sv = fServiciosGuardar();
+            interaccion.pLimpiar();
+            switch (camino) {
+            case Camino::Guardar:
+                ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado) << mostrados();
+                break;
+            case Camino::ComoSobreSi:
+                interaccion.archivos.push_back(en(esquema));
+                ASSERT_EQ(fGuardarComo(sv), ResultadoGuardar::Guardado) << mostrados();
+                break;
+            case Camino::CopiaSobreSi:
+                ASSERT_EQ(fGuardarCasoEn(en(esquema)), ResultadoGuardar::Guardado) << mostrados();
+                break;
+            case Camino::ComoOtra:
+                fs::create_directories(carpeta / (c + "-copia"));
+                esquema = c + "-copia/Cuenca.rhs";
+                interaccion.archivos.push_back(en(esquema));
+                ASSERT_EQ(fGuardarComo(sv), ResultadoGuardar::Guardado) << mostrados();
+                break;
+            case Camino::CopiaOtra:
+            case Camino::CopiaDeCopia:
+                fs::create_directories(carpeta / (c + "-copia"));
+                esquema = c + "-copia/Cuenca.rhs";
+                ASSERT_EQ(fGuardarCasoEn(en(esquema)), ResultadoGuardar::Guardado) << mostrados();
+                if (camino == Camino::CopiaDeCopia) {
+                    pReiniciarCaso();
+                    pAbrir(esquema);
+                    EXPECT_EQ(gOpRiesgo, fLeible(e) ? -1 : 0) << mostrados();
+                    fs::create_directories(carpeta / (c + "-copia2"));
+                    esquema = c + "-copia2/Cuenca.rhs";
+                    interaccion.pLimpiar();
+                    ASSERT_EQ(fGuardarCasoEn(en(esquema)), ResultadoGuardar::Guardado) << mostrados();
+                }
+                break;
+            case Camino::ApagarEncender: {
+                EXPECT_EQ(fCambiarOpcionRiesgo(false), 0);
+                // Switched on again, every file that is there is read; a damaged one
+                // keeps the option off. The planner then gives the risk period the
+                // dialog asks for when no risk data file was read.
+                EXPECT_EQ(fCambiarOpcionRiesgo(true), e == Estado::Danado ? 0 : -1) << mostrados();
+                if (gOpRiesgo != 0 && gNumSeriesRiesgo == 0) {
+                    gNumSeriesRiesgo = 7;
+                    gMesIniRiesgo = gMesFinRiesgo = gMesInicial;
+                    gAnioIniRiesgo = gAnioInicial;
+                    gAnioFinRiesgo = static_cast<std::int16_t>(gAnioInicial + 2);
+                }
+                interaccion.pLimpiar();
+                ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado) << mostrados();
+                break;
+            }
+            case Camino::Conversion: {
+                ServiciosConvertir sc;
+                fs::create_directories(carpeta / (c + "-opti"));
+                interaccion.archivos.push_back(en(c + "-opti/Cuenca.rho"));
+                ASSERT_EQ(fConvertirCaso(sv, sc), ResultadoGuardar::Guardado) << mostrados();
+                break;
+            }
+            }
+            const std::string d = fs::path(esquema).parent_path().generic_string();
+            const bool escrito = fLeible(e) || (camino == Camino::ApagarEncender && e == Estado::Falta);
+
+            if (camino == Camino::Conversion) {
+                // The optimisation case has no risk files; the original is as it was.
+                EXPECT_EQ(fFoto(c), antes);
+                for (const auto& [r, b] : fFoto(c + "-opti")) EXPECT_FALSE(r.ends_with(".rsk")) << r;
+                pReiniciarCaso();
+                continue;
+            }
+            if (!mismaCarpeta) {
+                // A copy elsewhere leaves the original folder as it was.
+                EXPECT_EQ(fFoto(c), antes);
+            } else if (!escrito) {
+                // Nothing of the risk data was read: no risk file is written, the
+                // control file is as it was, and one message names the files.
+                EXPECT_EQ(fFoto(c), antes);
+                EXPECT_EQ(leer(c + "/Datos.dat"), datosAntes);
+                EXPECT_EQ(fAvisos(2730), 1) << mostrados();
+                EXPECT_EQ(fAvisos(1912), 0) << mostrados();
+            } else {
+                // The case's file of the usual name, which it did not name, is written
+                // over only when the named file leaves the case folder, and said so.
+                const bool reemplaza = e == Estado::Fuera;
+                if (e != Estado::Bien && e != Estado::Danado && e != Estado::Falta) {
+                    EXPECT_EQ(leer(usual) == otro[i], !reemplaza);
+                }
+                EXPECT_EQ(fAvisos(1912), reemplaza ? 1 : 0) << mostrados();
+                if (reemplaza) {
+                    for (const auto& m : interaccion.mostrados)
+                        if (m.texto.rfind(fTexto(1912), 0) == 0) {
+                            EXPECT_TRUE(m.texto.ends_with(fTexto(2970))) << m.texto;
+                        }
+                    EXPECT_EQ(leer(nombrado), bueno[i]);
+                } else if (e != Estado::Falta) {
+                    // The named file holds the data read.
+                    EXPECT_EQ(leer(nombrado), bueno[i]);
+                }
+            }
+
+            // What the saved case reads when it is opened again, as a model run opens it.
+            std::string esperado = leidos;
+            if (!fLeible(e)) {
+                if (escrito) esperado = i == 0 ? "7 12.5" : "7 0";
+                else esperado = "off";
+            }
+            EXPECT_EQ(fReabierto(esquema), esperado) << mostrados();
+            if (fLeible(e) && !mismaCarpeta) {
+                // A copy names its risk files after its own scheme file, in its folder.
+                EXPECT_EQ(fs::path(gArchRiesgo).lexically_normal(), fs::path(en(d + "/Cuenca.rsk")).lexically_normal());
+                EXPECT_EQ(fs::path(gArchVolIniEmb).lexically_normal(), fs::path(en(d + "/VolIniEmb.rsk")).lexically_normal());
+            } else if (mismaCarpeta && e != Estado::Fuera && (fLeible(e) || !escrito)) {
+                // Saved onto the case, the file named is the one the case named.
+                EXPECT_EQ(fs::path(i == 0 ? gArchRiesgo : gArchVolIniEmb).lexically_normal(),
+                          fs::path(en(nombrado)).lexically_normal());
+            }
+            pReiniciarCaso();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velk
