@@ -215,7 +215,7 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
     if (carpeta != gCarpetaCaso) {
         // Every name of the case moves to the new folder before anything is written:
         // the names of the files that lie directly in the old folder move, the files
-        // the case reads from there (series, aquifer data files) are copied, the
+        // the case reads from under it (series, aquifer data files) are copied, the
         // cost file the case's own folder gives (`fCostosDelCaso`) goes there.
         const std::string anterior = gCarpetaCaso;
         auto directo = [&](const std::string& arch) {
@@ -228,10 +228,15 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
         if (tipo == "rho")
             for (long i = 1; i <= gNumAportaciones && gAportacionesReservadas + i <= gArchivosPrn.ultimo(); ++i)
                 series.push_back(&gArchivosPrn[gAportacionesReservadas + i]);
+        // A series file under the old folder, in a subfolder too, goes to the same
+        // relative place in the new one, so that the copy reads its own file; one
+        // outside the old folder is named by its full path.
         for (std::string* a : series) {
-            if (!directo(*a)) continue;
-            const std::string nuevo = carpeta + a->substr(anterior.size());
-            if (!fCopiarAlCaso(*a, nuevo)) return fFalloCaso(registro, nuevo);
+            if (a->empty()) continue;
+            const std::string ruta = fRutaLeida(*a, anterior, ReglaNombre::ComoEscrito);
+            if (!fRutaDentroDeCarpeta(ruta, anterior)) continue;
+            const std::string nuevo = carpeta + ruta.substr(anterior.size());
+            if (!fCopiarAlCaso(ruta, nuevo)) return fFalloCaso(registro, nuevo);
             *a = nuevo;
         }
         // An aquifer's own data file in the old folder (a full path of Windows is the
