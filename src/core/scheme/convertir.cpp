@@ -269,39 +269,38 @@ void pConvertirOptiASim() {
     // The flat intake list follows the drawn intake lines as the optimisation case
     // pairs them with its demands (`fTomaDeLinea`): the demand's own intake line is
     // its intake; a further line into the same demand becomes a further intake of its
-    // own, without volumes. The demand's intakes stand in that order, and each line
-    // keeps its number as its entry of the list. Each drawn intake line takes its
-    // intake's name, which is how a reading of the case matches lines to intakes. A
-    // demand no intake line reaches still gets its intake, drawn by no line, at the
-    // first entry no line's number takes.
+    // own, without volumes. The demand's intakes stand in that order, a demand no
+    // intake line reaches with its intake drawn by no line, and the list holds them
+    // demand by demand with no entry left empty: each line takes its entry's number
+    // (the optimisation case's intake lines may leave numbers out). Each drawn
+    // intake line takes its intake's name, which is how a reading of the case
+    // matches lines to intakes.
     struct LineaToma {
         long linea;  // 0: no drawn line
         long numero;
         TomaEnUso toma;
     };
     std::vector<LineaToma> lineasToma;
-    std::set<long> numerosDeLineas;
     std::set<std::int16_t> conLinea;
     for (long l = 1; l <= gNumLineasDibujo; ++l) {
         if (gClaseLinea[l] != 10) continue;
-        numerosDeLineas.insert(gNroLineaEnClase[l]);
         const TomaEnUso t = fTomaDeLinea(l, "Opti");
         if (t.uso == 0) continue;
         lineasToma.push_back({l, gNroLineaEnClase[l], t});
         conLinea.insert(t.uso);
     }
-    long libre = 0;
-    for (long d = 1; d <= gNumUsos; ++d) {
-        if (conLinea.count(static_cast<std::int16_t>(d))) continue;
-        while (numerosDeLineas.count(++libre)) {
-        }
-        lineasToma.push_back({0, libre, {static_cast<std::int16_t>(d), 1}});
-    }
+    for (long d = 1; d <= gNumUsos; ++d)
+        if (!conLinea.count(static_cast<std::int16_t>(d))) lineasToma.push_back({0, 0, {static_cast<std::int16_t>(d), 1}});
     std::stable_sort(lineasToma.begin(), lineasToma.end(), [](const LineaToma& a, const LineaToma& b) {
         return a.toma.uso != b.toma.uso ? a.toma.uso < b.toma.uso : a.toma.posicion < b.toma.posicion;
     });
+    // An intake past a demand's last one has no place: its line keeps no entry.
+    std::erase_if(lineasToma, [](const LineaToma& lt) { return lt.toma.posicion > kMaxTomasUso; });
     long numero = 0;
-    for (const auto& lt : lineasToma) numero = std::max(numero, lt.numero);
+    for (auto& lt : lineasToma) {
+        lt.numero = ++numero;
+        if (lt.linea > 0) gNroLineaEnClase[lt.linea] = static_cast<std::int16_t>(numero);
+    }
     gNumTomas = gTotalTomasUsos = static_cast<std::int16_t>(numero);
     gTomas.redim(numero);
     for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) gUsos[d].numTomas = 0;

@@ -406,5 +406,29 @@ TEST_F(NumeracionNudos, RenumerarUnTipoConUnRegistroSinLinea) {
     EXPECT_EQ(gNroLineaEnClase[fLineaDe("Río Bajo")], 1);
 }
 
+// The optimisation sample without the intake line of its last demand, converted to
+// simulation: the demand's intake, drawn by no line, is the last of the list; the
+// conversion and the next save warn of nothing, and every intake keeps its node.
+TEST_F(NumeracionNudos, ConversionConLaUltimaTomaSinLinea) {
+    pOptimizacion();
+    const auto antes = fNudosDeRegistros();
+    ASSERT_NO_FATAL_FAILURE(pBorrarLinea(fLineaDeToma(2, 1)));
+    const fs::path rhs = carpeta / "sim" / "Cuenca.rhs";
+    fs::create_directories(rhs.parent_path());
+    fs::copy_file(carpeta / "opti" / "Apo.apo", carpeta / "sim" / "Apo.apo");
+    interaccion.pLimpiar();
+    interaccion.archivos.push_back(rhs.string());
+    ServiciosGuardar sv = fServiciosGuardar();
+    ServiciosConvertir sc;
+    sc.pMostrarConvertido = [] {};
+    ASSERT_EQ(fConvertirCaso(sv, sc), ResultadoGuardar::Guardado) << fMostrados();
+    for (const auto& m : interaccion.mostrados) EXPECT_EQ(m.texto.find("tomas"), std::string::npos) << m.texto;
+    ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+    EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
+    const auto despues = fNudosDeRegistros();
+    EXPECT_EQ(despues.at("T-1 U1"), antes.at("Regadío Vega Alta"));
+    EXPECT_EQ(despues.at("T-1 U2"), antes.at("Abastecimiento Villanueva"));
+}
+
 }  // namespace
 }  // namespace velk
