@@ -1,0 +1,1042 @@
+// Random sequences of the scheme window's commands on the program's own cases, each
+// record compared after every save and reopening with a model of what the planner
+// did. The model knows elements by their names, never by their numbers: it says to
+// which network node each element is joined, which demand each intake serves, and
+// which elements exist. Every command that moves numbers (deleting a line, an element
+// or a node, renumbering, a type change, a conversion) must leave the records naming
+// the same elements as the model does.
+//
+// A failing sequence prints its seed, the steps it took and what differed; the steps
+// are replayed by running the test with that seed alone (VELK_SECUENCIA=seed).
+// Where the program chooses among what the planner allowed (the intake node a demand
+// takes from its intakes in a conversion), the model takes what it chose from those.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/app/aplicacion.h"
+#include "core/base/textos.h"
+#include "core/case/dibujo.h"
+#include "core/case/operaciones.h"
+#include "core/case/tablas.h"
+#include "core/scheme/comandos.h"
+#include "core/scheme/convertir.h"
+#include "core/scheme/edicion.h"
+#include "core/scheme/elementos.h"
+#include "core/scheme/nombres_arch.h"
+#include "core/scheme/renumerar.h"
+#include "core/scheme/trazado.h"
+#include "core/session/abrir.h"
+#include "core/session/convertir_caso.h"
+#include "core/session/guardar_caso.h"
+#include "support/caso_demostracion.h"
+#include "support/fixture.h"
+
+namespace velk {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Par = std::pair<std::string, std::string>;
+
+// What the planner did, by names. An empty name: joined to nothing.
+struct Modelo {
+    std::string modo;
+    std::map<std::string, int> red;                  // network node: 1 plain, 2 reservoir, 4 final
+    std::map<std::string, std::string> vertidos;     // reservoir: its spill node (simulation)
+    std::map<std::string, std::pair<int, Par>> conductos;  // conduit: type, start and end
+    std::map<std::string, Par> recargas;             // recharge: node, aquifer
+    std::map<std::string, Par> bombeos;              // pumping: aquifer, node
+    std::map<std::string, Par> tomas;                // intake (simulation): demand, node
+    std::map<std::string, std::string> usos;         // demand: its intake node (optimisation)
+    std::map<std::string, std::string> retornos;     // return: node
+    std::map<std::string, std::string> aportaciones; // inflow: node
+    std::map<std::string, Par> centrales;            // plant: intake node, discharge node
+    std::map<std::string, std::string> pies;         // plant: reservoir at its foot
+    std::set<std::string> acuiferos;
+
+    // Every record naming network node `n` names nothing (the node was deleted).
+    void pOlvidarNudo(const std::string& n) {
+        const auto quitar = [&n](std::string& s) {
+            if (s == n) s.clear();
+        };
+        for (auto& [k, v] : vertidos) quitar(v);
+        for (auto& [k, c] : conductos) quitar(c.second.first), quitar(c.second.second);
+        for (auto& [k, p] : recargas) quitar(p.first);
+        for (auto& [k, p] : bombeos) quitar(p.second);
+        for (auto& [k, p] : tomas) quitar(p.second);
+        for (auto& [k, v] : usos) quitar(v);
+        for (auto& [k, v] : retornos) quitar(v);
+        for (auto& [k, v] : aportaciones) quitar(v);
+        for (auto& [k, p] : centrales) quitar(p.first), quitar(p.second);
+        for (auto& [k, v] : pies) quitar(v);
+    }
+    // Whether some record names network node `n`.
+    bool fNombraNudo(const std::string& n) const {
+        Modelo m = *this;
+        m.pOlvidarNudo(n);
+        return !(m.vertidos == vertidos && m.conductos == conductos && m.recargas == recargas &&
+                 m.bombeos == bombeos && m.tomas == tomas && m.usos == usos && m.retornos == retornos &&
+                 m.aportaciones == aportaciones && m.centrales == centrales && m.pies == pies);
+    }
+};
+
+// Each difference between two models, one line each.
+template <class M>
+void pDiferencias(const std::string& que, const M& esperado, const M& leido, std::vector<std::string>& r,
+                  const std::function<std::string(const typename M::mapped_type&)>& texto) {
+    for (const auto& [k, v] : esperado) {
+        const auto it = leido.find(k);
+        if (it == leido.end()) r.push_back(que + " \"" + k + "\" lost (expected " + texto(v) + ")");
+        else if (!(it->second == v))
+            r.push_back(que + " \"" + k + "\": expected " + texto(v) + ", read " + texto(it->second));
+    }
+    for (const auto& [k, v] : leido)
+        if (!esperado.count(k)) r.push_back(que + " \"" + k + "\" appeared: " + texto(v));
+}
+
+std::string fTextoPar(const Par& p) { return "[" + p.first + " -> " + p.second + "]"; }
+std::string fTextoNombre(const std::string& s) { return "[" + s + "]"; }
+
+std::vector<std::string> fDiferencias(const Modelo& esperado, const Modelo& l) {
+    // A simulation case's records join nothing where they join a final node.
+    Modelo e = esperado;
+    if (e.modo == "Sim")
+        for (const auto& [n, tipo] : esperado.red)
+            if (tipo == 4) e.pOlvidarNudo(n);
+    std::vector<std::string> r;
+    if (e.modo != l.modo) r.push_back("mode " + e.modo + " read " + l.modo);
+    pDiferencias<std::map<std::string, int>>("network node", e.red, l.red, r,
+                                             [](int k) { return "kind " + std::to_string(k); });
+    if (e.modo == "Sim")
+        pDiferencias<std::map<std::string, std::string>>("spill of reservoir", e.vertidos, l.vertidos, r, fTextoNombre);
+    pDiferencias<std::map<std::string, std::pair<int, Par>>>(
+        "conduit", e.conductos, l.conductos, r,
+        [](const std::pair<int, Par>& c) { return "type " + std::to_string(c.first) + " " + fTextoPar(c.second); });
+    pDiferencias<std::map<std::string, Par>>("recharge", e.recargas, l.recargas, r, fTextoPar);
+    pDiferencias<std::map<std::string, Par>>("pumping", e.bombeos, l.bombeos, r, fTextoPar);
+    pDiferencias<std::map<std::string, Par>>("intake (demand, node)", e.tomas, l.tomas, r, fTextoPar);
+    pDiferencias<std::map<std::string, std::string>>("demand", e.usos, l.usos, r, fTextoNombre);
+    pDiferencias<std::map<std::string, std::string>>("return", e.retornos, l.retornos, r, fTextoNombre);
+    pDiferencias<std::map<std::string, std::string>>("inflow", e.aportaciones, l.aportaciones, r, fTextoNombre);
+    pDiferencias<std::map<std::string, Par>>("plant (intake, discharge)", e.centrales, l.centrales, r, fTextoPar);
+    pDiferencias<std::map<std::string, std::string>>("reservoir at the foot of plant", e.pies, l.pies, r,
+                                                     fTextoNombre);
+    for (const auto& a : e.acuiferos)
+        if (!l.acuiferos.count(a)) r.push_back("aquifer \"" + a + "\" lost");
+    for (const auto& a : l.acuiferos)
+        if (!e.acuiferos.count(a)) r.push_back("aquifer \"" + a + "\" appeared");
+    return r;
+}
+
+// The records of the open case as names. A network node is named by its label; a
+// record's node number is the model node of that number (in a simulation case the
+// final nodes have none: a record joined to one reads as joined to nothing).
+// Two records of one class under one name are a duplicate.
+Modelo fLeerRegistros(std::vector<std::string>& problemas) {
+    Modelo m;
+    m.modo = gModo;
+    const bool sim = gModo == "Sim";
+    std::map<long, std::string> nudo, embalse;
+    std::map<long, std::string> porIndice;
+    for (long i = 1; i <= gNumNudosDibujo; ++i) {
+        if (gClaseNudo[i] != 10) continue;
+        const std::int16_t j = gNroNudoEnClase[i];
+        const int tipo = gTipoNudoRed(0, j);
+        const std::string& nombre = gEtiqNudoTexto[i];
+        if (!m.red.emplace(nombre, tipo).second) problemas.push_back("two network nodes named \"" + nombre + "\"");
+        const long numero = sim ? fNudoModeloDeRed(j) : j;
+        if (numero > 0) nudo[numero] = nombre;
+        if (tipo == 2) {
+            const std::string registro = fNombreRegistro(2, i);
+            if (registro != nombre)
+                problemas.push_back("reservoir node \"" + nombre + "\" has the record of \"" + registro + "\"");
+        }
+    }
+    const auto n = [&nudo](long k) -> std::string {
+        if (k == 0) return "";
+        const auto it = nudo.find(k);
+        return it != nudo.end() ? it->second : "#" + std::to_string(k);
+    };
+    const auto poner = [&problemas](auto& mapa, const std::string& clase, const std::string& nombre, auto valor) {
+        if (!mapa.emplace(nombre, valor).second) problemas.push_back("two " + clase + " named \"" + nombre + "\"");
+    };
+    for (long e = 1; e <= gNumEmbalses; ++e) {
+        if (sim) poner(m.vertidos, "reservoirs", gEmbalses[e].nombre, n(gEmbalses[e].nudoVertido));
+        if (n(gEmbalses[e].nudo) != gEmbalses[e].nombre)
+            problemas.push_back("reservoir \"" + gEmbalses[e].nombre + "\" stands on node " + n(gEmbalses[e].nudo));
+    }
+    const auto conductos = [&](const auto& tabla, long cuenta, int tipo) {
+        for (long k = 1; k <= cuenta; ++k)
+            poner(m.conductos, "conduits", tabla[k].nombre,
+                  std::pair<int, Par>{tipo, {n(tabla[k].nudoInicial), n(tabla[k].nudoFinal)}});
+    };
+    conductos(gCondu1, gNumCondu1, 1);
+    conductos(gCondu2, gNumCondu2, 2);
+    conductos(gCondu3, gNumCondu3, 3);
+    conductos(gCondu4, gNumCondu4, 4);
+    conductos(gCondu5, gNumCondu5, 5);
+    const auto acuifero = [](long k) -> std::string {
+        if (k == 0) return "";
+        return k >= 1 && k <= gNumAcuiferos ? gAcuiferos[k].nombre : "#" + std::to_string(k);
+    };
+    for (long k = 1; k <= gNumAcuiferos; ++k)
+        if (!m.acuiferos.insert(gAcuiferos[k].nombre).second)
+            problemas.push_back("two aquifers named \"" + gAcuiferos[k].nombre + "\"");
+    for (long k = 1; k <= gNumRecargas; ++k)
+        poner(m.recargas, "recharges", gRecargas[k].nombre, Par{n(gRecargas[k].nudoToma), acuifero(gRecargas[k].acuifero)});
+    for (long k = 1; k <= gNumBombeos; ++k)
+        poner(m.bombeos, "pumpings", gBombeos[k].nombre, Par{acuifero(gBombeos[k].acuifero), n(gBombeos[k].nudoEntrega)});
+    for (long d = 1; d <= gNumUsos; ++d) {
+        const tUso& u = gUsos[d];
+        poner(m.usos, "demands", u.nombre, sim ? std::string() : n(u.nudoTomaOpt));
+        if (sim)
+            for (long k = 1; k <= u.numTomas; ++k) poner(m.tomas, "intakes", u.tomas[k].nombre, Par{u.nombre, n(u.tomas[k].nudoToma)});
+    }
+    for (long k = 1; k <= gNumRetornos; ++k) poner(m.retornos, "returns", gRetornos[k].nombre, n(gRetornos[k].nudoEntrega));
+    for (long k = 1; k <= gNumAportaciones; ++k)
+        poner(m.aportaciones, "inflows", gAportaciones[k].nombre, n(gAportaciones[k].nudoEntrada));
+    for (long k = 1; k <= gNumCentrales; ++k) {
+        poner(m.centrales, "plants", gCentrales[k].nombre, Par{n(gCentrales[k].nudoToma), n(gCentrales[k].nudoDescarga)});
+        poner(m.pies, "plants", gCentrales[k].nombre, n(gCentrales[k].embalsePie));
+    }
+    return m;
+}
+
+// The drawing as names: each drawn line must join what the model says its element
+// is joined to (a line of a record of its own by that record, a line of an element
+// by the element on its symbol end).
+void pCompararDibujo(const Modelo& m, std::vector<std::string>& r) {
+    const auto nombre = [](long i) { return i >= 1 && i <= gNumNudosDibujo ? gEtiqNudoTexto[i] : std::string("?"); };
+    for (long l = 1; l <= gNumLineasDibujo; ++l) {
+        const std::int16_t c = gClaseLinea[l];
+        const long a = gMzInciLineasDibujo(1, l), b = gMzInciLineasDibujo(2, l);
+        const std::string registro = fNombreRegistro(1, l);
+        const std::string linea = "drawn line " + std::to_string(l) + " (class " + std::to_string(c) + " number " +
+                                  std::to_string(gNroLineaEnClase[l]) + ", \"" + gEtiqLineaTexto[l] + "\")";
+        const auto comparar = [&](const std::string& que, const std::string& esperado, const std::string& dibujado) {
+            if (esperado != dibujado)
+                r.push_back(linea + ": " + que + " joined to [" + esperado + "] in the records, drawn to [" + dibujado + "]");
+        };
+        if (c >= 1 && c <= 5) {
+            const auto it = m.conductos.find(registro);
+            if (it == m.conductos.end()) {
+                r.push_back(linea + " draws no conduit of the records (\"" + registro + "\")");
+                continue;
+            }
+            if (it->second.first != c) r.push_back(linea + ": its conduit is of type " + std::to_string(it->second.first));
+            if (registro != gEtiqLineaTexto[l]) r.push_back(linea + " draws conduit \"" + registro + "\"");
+        } else if (c == 6) {
+            const auto it = m.retornos.find(nombre(a));
+            if (it != m.retornos.end()) comparar("return \"" + nombre(a) + "\"", it->second, nombre(b));
+        } else if (c == 9) {
+            const auto it = m.aportaciones.find(nombre(a));
+            if (it != m.aportaciones.end()) comparar("inflow \"" + nombre(a) + "\"", it->second, nombre(b));
+        } else if (c == 11) {
+            const auto it = m.centrales.find(nombre(b));
+            if (it != m.centrales.end()) comparar("plant \"" + nombre(b) + "\"", it->second.first, nombre(a));
+        } else if (c == 12) {
+            const auto it = m.centrales.find(nombre(a));
+            if (it != m.centrales.end()) comparar("plant \"" + nombre(a) + "\"", it->second.second, nombre(b));
+        } else if (c == 10 && gModo == "Sim") {
+            const TomaEnUso t = fTomaDeLinea(l);
+            if (t.uso == 0) {
+                r.push_back(linea + " draws no intake");
+                continue;
+            }
+            const std::string toma = gUsos[t.uso].tomas[t.posicion].nombre;
+            if (toma != gEtiqLineaTexto[l]) r.push_back(linea + " draws intake \"" + toma + "\"");
+        }
+    }
+}
+
+struct Semilla {
+    unsigned semilla;
+    int caso;  // 0 the demonstration case, 1 without "Canal Alto"'s line, 2 without "Toma Azud"'s, 3 the optimisation sample
+};
+
+class Secuencias : public prueba::PruebaVelk {
+protected:
+    void SetUp() override {
+        PruebaVelk::SetUp();
+        pReiniciarAplicacion();
+        gCarpetaConfig = (carpeta / "config").string();
+    }
+    void TearDown() override {
+        for (const auto& [tipo, clase, red] : registrados) pRegistrarDialogoElemento(tipo, clase, red, {});
+        pReiniciarAplicacion();
+        PruebaVelk::TearDown();
+    }
+
+    // The dialog of every new element names it with a name no element had: the
+    // planner's own name, which the model follows.
+    void pRegistrarDialogos() {
+        const auto registrar = [this](std::int16_t tipo, std::int16_t clase, std::int16_t red) {
+            registrados.push_back({tipo, clase, red});
+            pRegistrarDialogoElemento(tipo, clase, red, [this](ElementoNuevo& e) {
+                e.nombre = "E" + std::to_string(++nombres);
+                pEscribirRegistroNuevo(e);
+                return true;
+            });
+        };
+        for (std::int16_t c : {1, 2, 3, 4, 5, 7, 8, 10}) registrar(1, c, 0);
+        for (std::int16_t c : {3, 5, 6, 7, 8}) registrar(2, c, 0);
+        registrar(2, 10, 1);
+        registrar(2, 10, 2);
+    }
+
+    std::string fMostrados() const {
+        std::string r;
+        for (const auto& m : interaccion.mostrados) r += "  message: " + m.texto + "\n";
+        return r;
+    }
+
+    // One sequence; answers what went wrong (empty when nothing did).
+    std::string fCorrer(const Semilla& s, int pasos);
+
+    std::vector<std::tuple<std::int16_t, std::int16_t, std::int16_t>> registrados;
+    long nombres = 0;
+};
+
+// The model of the planner's commands, and the commands themselves.
+class Corrida {
+public:
+    Corrida(InteraccionGuionada& i, const fs::path& r, unsigned semilla) : interaccion(i), ruta(r), azar(semilla) {}
+
+    InteraccionGuionada& interaccion;
+    fs::path ruta;
+    std::mt19937 azar;
+    Modelo m;
+    // The model as the last save wrote it.
+    Modelo guardado;
+    // Demands whose intake node a conversion chooses among these.
+    std::map<std::string, std::set<std::string>> candidatos;
+    std::vector<std::string> pasos;
+    std::vector<std::string> fallos;
+    long colocados = 0;
+    int conversiones = 0;
+    bool terminada = false;
+
+    long fAzar(long n) { return n <= 1 ? 0 : std::uniform_int_distribution<long>(0, n - 1)(azar); }
+    template <class V>
+    auto fElegir(const V& v) {
+        return v[static_cast<std::size_t>(fAzar(static_cast<long>(v.size())))];
+    }
+    void pPaso(const std::string& p) { pasos.push_back(p); }
+    void pFallo(const std::string& f) { fallos.push_back(f); }
+
+    static std::string fNombre(long nudo) { return gEtiqNudoTexto[nudo]; }
+    static bool fEsRed(long i) { return gClaseNudo[i] == 10; }
+    static int fTipoRed(long i) { return gTipoNudoRed(0, gNroNudoEnClase[i]); }
+    // Drawn nodes of a drawing class (10: network nodes).
+    static std::vector<long> fNudos(std::int16_t clase) {
+        std::vector<long> r;
+        for (long i = 1; i <= gNumNudosDibujo; ++i)
+            if (gClaseNudo[i] == clase) r.push_back(i);
+        return r;
+    }
+    static std::vector<long> fLineas(const std::function<bool(std::int16_t)>& clase) {
+        std::vector<long> r;
+        for (long l = 1; l <= gNumLineasDibujo; ++l)
+            if (clase(gClaseLinea[l])) r.push_back(l);
+        return r;
+    }
+    static bool fTieneLinea(long nudo) {
+        for (long l = 1; l <= gNumLineasDibujo; ++l)
+            if (gMzInciLineasDibujo(1, l) == nudo || gMzInciLineasDibujo(2, l) == nudo) return true;
+        return false;
+    }
+    static bool fTieneLineaDeClase(long nudo, std::int16_t clase) {
+        for (long l = 1; l <= gNumLineasDibujo; ++l)
+            if (gClaseLinea[l] == clase && (gMzInciLineasDibujo(1, l) == nudo || gMzInciLineasDibujo(2, l) == nudo))
+                return true;
+        return false;
+    }
+    std::string fDescribir(long l) const {
+        return "line \"" + gEtiqLineaTexto[l] + "\" (class " + std::to_string(gClaseLinea[l]) + ", " +
+               fNombre(gMzInciLineasDibujo(1, l)) + " -> " + fNombre(gMzInciLineasDibujo(2, l)) + ")";
+    }
+
+    // The model follows a line of class `c` drawn (or re-joined) from `a` to `b`.
+    void pUnir(std::int16_t c, const std::string& etiqueta, long a, long b) {
+        const std::string na = fNombre(a), nb = fNombre(b);
+        if (c >= 1 && c <= 5) m.conductos[etiqueta] = {c, {na, nb}};
+        else if (c == 6) m.retornos[na] = nb;
+        else if (c == 7) m.recargas[etiqueta] = {na, nb};
+        else if (c == 8) m.bombeos[etiqueta] = {na, nb};
+        else if (c == 9) m.aportaciones[na] = nb;
+        else if (c == 11) m.centrales[nb].first = na;
+        else if (c == 12) m.centrales[na].second = nb;
+        else if (c == 10) {
+            if (m.modo == "Sim") m.tomas[etiqueta] = {nb, na};
+            else m.usos[nb] = na;
+        }
+    }
+
+    // --- Commands ---
+
+    void pColocar() {
+        struct Opcion {
+            std::int16_t clase, red;
+            const char* que;
+        };
+        std::vector<Opcion> o = {{10, 1, "plain node"}, {10, 2, "reservoir"}, {5, 0, "demand"}, {6, 0, "return"},
+                                 {8, 0, "inflow"}};
+        if (m.modo == "Sim") o.insert(o.end(), {{3, 0, "plant"}, {7, 0, "aquifer"}});
+        const Opcion e = fElegir(o);
+        ++colocados;
+        const double x = 700 + 40 * (colocados % 8), y = 60 + 45 * (colocados / 8 % 16);
+        OpcionesNuevoElemento op;
+        op.preguntarAntesDeNudo = true;
+        const long i = fColocarNudo(x, y, e.clase, e.red, op);
+        if (i == 0) {
+            pPaso(std::string("place a ") + e.que + ": refused");
+            return;
+        }
+        const std::string n = fNombre(i);
+        pPaso(std::string("place a ") + e.que + " \"" + n + "\"");
+        pNuevoNudo(e.clase, e.red, n, "");
+    }
+    void pNuevoNudo(std::int16_t clase, int red, const std::string& n, const std::string& copiado) {
+        switch (clase) {
+            case 10:
+                m.red[n] = red;
+                if (red == 2) m.vertidos[n] = "";
+                break;
+            case 3:
+                m.centrales[n] = {};
+                // The reservoir at the plant's foot is copied with the plant's data.
+                m.pies[n] = copiado.empty() ? "" : m.pies[copiado];
+                break;
+            case 5: m.usos[n] = ""; break;
+            case 6: m.retornos[n] = ""; break;
+            case 7: m.acuiferos.insert(n); break;
+            // The inflow's entry node is copied with its record, as the record holds
+            // it: as the last save wrote it.
+            case 8: {
+                const auto it = guardado.aportaciones.find(copiado);
+                m.aportaciones[n] = it != guardado.aportaciones.end() ? it->second : "";
+                guardado.aportaciones[n] = m.aportaciones[n];
+                break;
+            }
+            default: break;
+        }
+    }
+
+    // The classes a line may be drawn in from node a to node b, as the pop-up offers.
+    void pTrazar() {
+        struct Opcion {
+            std::int16_t clase;
+            std::vector<long> desde, hasta;
+        };
+        const auto red = fNudos(10);
+        std::vector<Opcion> o;
+        o.push_back({1, red, red});
+        if (m.modo == "Sim")
+            for (std::int16_t c : {2, 3, 4, 5}) o.push_back({c, red, red});
+        o.push_back({6, fNudos(6), red});
+        o.push_back({9, fNudos(8), red});
+        o.push_back({10, red, fNudos(5)});
+        if (m.modo == "Sim") {
+            o.push_back({7, red, fNudos(7)});
+            o.push_back({8, fNudos(7), red});
+            o.push_back({9, red, fNudos(3)});
+            o.push_back({9, fNudos(3), red});
+        }
+        const Opcion e = fElegir(o);
+        if (e.desde.empty() || e.hasta.empty()) return;
+        const long a = fElegir(e.desde), b = fElegir(e.hasta);
+        if (a == b) return;
+        pReiniciarTrazado();
+        const std::int16_t pedida = e.clase;
+        ResultadoLinea r = fPulsacionLinea(a, [pedida](const ArregloFijo<bool, 10>& of) {
+            return of[pedida] ? pedida : std::int16_t{0};
+        });
+        if (r == ResultadoLinea::Iniciada) r = fPulsacionLinea(b, {});
+        if (r != ResultadoLinea::Completada) {
+            pReiniciarTrazado();
+            pPaso("draw class " + std::to_string(pedida) + " " + fNombre(a) + " -> " + fNombre(b) + ": not drawn");
+            return;
+        }
+        const long l = gNumLineasDibujo;
+        pPaso("draw " + fDescribir(l));
+        pUnir(gClaseLinea[l], gEtiqLineaTexto[l], a, b);
+    }
+
+    // The copy of a node or a line pasted; a pasted line is then joined by dragging
+    // both its ends onto nodes its class takes.
+    void pPegar() {
+        const bool nudo = fAzar(2) == 0;
+        if (nudo) {
+            std::vector<long> v;
+            for (long i = 1; i <= gNumNudosDibujo; ++i) {
+                const std::int16_t c = gClaseNudo[i];
+                if ((c == 10 && fTipoRed(i) != 4) || c == 5 || c == 6 || c == 8 || ((c == 3 || c == 7) && m.modo == "Sim"))
+                    v.push_back(i);
+            }
+            if (v.empty()) return;
+            const long s = fElegir(v);
+            const std::string copiado = fNombre(s);
+            const std::int16_t clase = gClaseNudo[s];
+            const int red = clase == 10 ? fTipoRed(s) : 0;
+            pSeleccionar(2, s);
+            pCopiarElemento(true);
+            ++colocados;
+            const long n = fPegarElemento(700 + 40 * (colocados % 8), 60 + 45 * (colocados / 8 % 16));
+            if (n == 0) {
+                pPaso("paste \"" + copiado + "\": refused");
+                return;
+            }
+            pPaso("copy \"" + copiado + "\" and paste it as \"" + fNombre(n) + "\"");
+            pNuevoNudo(clase, red, fNombre(n), copiado);
+            return;
+        }
+        const auto v = fLineas([this](std::int16_t c) {
+            return (c >= 1 && c <= 5) || c == 7 || c == 8 || (c == 10 && m.modo == "Sim");
+        });
+        if (v.empty()) return;
+        const long s = fElegir(v);
+        const std::string copiado = gEtiqLineaTexto[s];
+        const std::int16_t c = gClaseLinea[s];
+        pSeleccionar(1, s);
+        pCopiarElemento(true);
+        const long l = fPegarElemento(0, 0);
+        if (l == 0) {
+            pPaso("paste line \"" + copiado + "\": refused");
+            return;
+        }
+        const auto red = fNudos(10);
+        std::vector<long> desde = red, hasta = red;
+        if (c == 7) hasta = fNudos(7);
+        if (c == 8) desde = fNudos(7);
+        if (c == 10) hasta = fNudos(5);
+        const long a = desde.empty() ? 0 : fElegir(desde), b = hasta.empty() ? 0 : fElegir(hasta);
+        interaccion.pLimpiar();
+        if (a == 0 || b == 0 || a == b || !fSoltarExtremoLinea(l, 1, a) || !fSoltarExtremoLinea(l, 6, b)) {
+            // Not joined: the pasted line goes again.
+            pPaso("paste line \"" + copiado + "\" as \"" + gEtiqLineaTexto[l] + "\", not joined, deleted");
+            pSeleccionar(1, l);
+            if (!pBorrarElemento()) pFallo("a pasted line that was not joined could not be deleted");
+            return;
+        }
+        pPaso("copy line \"" + copiado + "\", paste it and join it: " + fDescribir(l));
+        pUnir(c, gEtiqLineaTexto[l], a, b);
+    }
+
+    // The model forgets line l's own record (the line is deleted); the element of a
+    // line of an element keeps its record's node.
+    // The element of a line of an element whose line went: its record keeps the node
+    // the last save wrote into it.
+    void pSinLinea(std::int16_t c, const std::string& a, const std::string& b) {
+        const auto guardadoDe = [](const auto& mapa, const std::string& k) {
+            const auto it = mapa.find(k);
+            return it != mapa.end() ? it->second : typename std::decay_t<decltype(mapa)>::mapped_type{};
+        };
+        if (c == 6) m.retornos[a] = guardadoDe(guardado.retornos, a);
+        else if (c == 9) m.aportaciones[a] = guardadoDe(guardado.aportaciones, a);
+        else if (c == 11) m.centrales[b].first = guardadoDe(guardado.centrales, b).first;
+        else if (c == 12) m.centrales[a].second = guardadoDe(guardado.centrales, a).second;
+        else if (c == 10) m.usos[b] = guardadoDe(guardado.usos, b);
+    }
+
+    bool fBorrarLinea(long l) {
+        const std::string d = fDescribir(l);
+        const std::string a = fNombre(gMzInciLineasDibujo(1, l)), b = fNombre(gMzInciLineasDibujo(2, l));
+        const std::int16_t c = gClaseLinea[l];
+        const std::string e = gEtiqLineaTexto[l];
+        pSeleccionar(1, l);
+        if (!fComandoBorrar()) {
+            pPaso("delete " + d + ": refused");
+            return false;
+        }
+        pPaso("delete " + d);
+        if (c >= 1 && c <= 5) m.conductos.erase(e);
+        else if (c == 7) m.recargas.erase(e);
+        else if (c == 8) m.bombeos.erase(e);
+        else if (c == 10 && m.modo == "Sim") m.tomas.erase(e);
+        else pSinLinea(c, a, b);
+        return true;
+    }
+
+    void pBorrarLinea() {
+        const auto v = fLineas([](std::int16_t c) { return c >= 1 && c <= 12; });
+        if (!v.empty()) fBorrarLinea(fElegir(v));
+    }
+
+    // A node (an element, or a network node), with its lines first or alone.
+    void pBorrarNudo(bool red) {
+        std::vector<long> v;
+        for (long i = 1; i <= gNumNudosDibujo; ++i)
+            if ((gClaseNudo[i] == 10) == red && gClaseNudo[i] >= 3 && gClaseNudo[i] <= 10) v.push_back(i);
+        if (v.empty()) return;
+        const std::string n = fNombre(fElegir(v));
+        const bool conLineas = fAzar(3) != 0;
+        if (conLineas) {
+            for (;;) {
+                long i = 0;
+                for (long k = 1; k <= gNumNudosDibujo; ++k)
+                    if (gEtiqNudoTexto[k] == n) i = k;
+                long l = 0;
+                for (long k = 1; k <= gNumLineasDibujo && l == 0; ++k)
+                    if (gMzInciLineasDibujo(1, k) == i || gMzInciLineasDibujo(2, k) == i) l = k;
+                if (l == 0 || !fBorrarLinea(l)) break;
+            }
+        }
+        long i = 0;
+        for (long k = 1; k <= gNumNudosDibujo; ++k)
+            if (gEtiqNudoTexto[k] == n) i = k;
+        const std::int16_t clase = gClaseNudo[i];
+        const bool lineas = fTieneLinea(i);
+        pSeleccionar(2, i);
+        interaccion.pLimpiar();
+        if (!fComandoBorrar()) {
+            std::string mensajes;
+            for (const auto& msj : interaccion.mostrados)
+                if (msj.texto != fTexto(1738) + "\r" + fTexto(1739)) mensajes += " \"" + msj.texto + "\"";
+            pPaso("delete node \"" + n + "\"" + (lineas ? " (lines on it)" : "") + ": refused" + mensajes);
+            // An optimisation case deletes only its last demand.
+            if (!lineas && clase != 10 && !(clase == 5 && m.modo == "Opti"))
+                pFallo("deleting \"" + n + "\", an element without lines, was refused");
+            return;
+        }
+        pPaso("delete node \"" + n + "\"");
+        if (lineas) pFallo("\"" + n + "\" was deleted with lines on it");
+        switch (clase) {
+            case 10:
+                m.red.erase(n);
+                m.vertidos.erase(n);
+                m.pOlvidarNudo(n);
+                guardado.pOlvidarNudo(n);
+                break;
+            case 3: m.centrales.erase(n), m.pies.erase(n); break;
+            case 5:
+                m.usos.erase(n);
+                // Its intakes that no line draws go with it.
+                for (auto it = m.tomas.begin(); it != m.tomas.end();)
+                    it = it->second.first == n ? m.tomas.erase(it) : std::next(it);
+                break;
+            case 6: m.retornos.erase(n); break;
+            case 7:
+                m.acuiferos.erase(n);
+                for (auto& [k, p] : m.recargas)
+                    if (p.second == n) p.second.clear();
+                for (auto& [k, p] : m.bombeos)
+                    if (p.first == n) p.first.clear();
+                break;
+            case 8: m.aportaciones.erase(n); break;
+            default: break;
+        }
+    }
+
+    void pRenumerar() {
+        std::vector<std::int16_t> clases;
+        for (std::int16_t c = kClaseAcuiferos; c <= kClaseUsos; ++c)
+            if (c != kClaseTomas && fElementosDeClase(c) >= 2) clases.push_back(c);
+        if (clases.empty()) return;
+        const std::int16_t c = fElegir(clases);
+        const std::int16_t total = fElementosDeClase(c);
+        std::vector<std::int16_t> v(static_cast<std::size_t>(total));
+        for (std::int16_t k = 0; k < total; ++k) v[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(k + 1);
+        std::shuffle(v.begin(), v.end(), azar);
+        // Sometimes the planner names only the first few.
+        const std::int16_t n = fAzar(4) == 0 ? static_cast<std::int16_t>(1 + fAzar(total)) : total;
+        Arreglo<std::int16_t> orden(n);
+        std::string texto;
+        for (std::int16_t k = 1; k <= n; ++k) {
+            orden[k] = v[static_cast<std::size_t>(k - 1)];
+            texto += " " + std::to_string(orden[k]);
+        }
+        interaccion.pLimpiar();
+        const bool hecho = pRenumerarClase(c, n, orden);
+        pPaso("renumber class " + std::to_string(c) + " in the order" + texto + (hecho ? "" : ": refused"));
+        std::string mensajes;
+        for (const auto& msj : interaccion.mostrados) mensajes += " \"" + msj.texto + "\"";
+        if (!hecho) pFallo("renumbering class " + std::to_string(c) + " was refused:" + mensajes);
+        else if (!mensajes.empty()) pFallo("renumbering class " + std::to_string(c) + " showed" + mensajes);
+        interaccion.pLimpiar();
+    }
+
+    void pCambiarTipo() {
+        if (m.modo != "Sim") return;
+        const auto v = fLineas([](std::int16_t c) { return c >= 1 && c <= 5; });
+        if (v.empty()) return;
+        const long l = fElegir(v);
+        std::int16_t t = static_cast<std::int16_t>(1 + fAzar(5));
+        if (t == gClaseLinea[l]) t = static_cast<std::int16_t>(t % 5 + 1);
+        const std::string d = fDescribir(l), e = gEtiqLineaTexto[l];
+        pSeleccionar(1, l);
+        if (!pCambiarTipoCondu(l, t)) {
+            pPaso("change " + d + " to type " + std::to_string(t) + ": refused");
+            return;
+        }
+        pPaso("change " + d + " to type " + std::to_string(t));
+        m.conductos[e].first = t;
+    }
+
+    // A line end dropped on another node: mostly one its class takes, else any.
+    void pArrastrar() {
+        const auto v = fLineas([](std::int16_t c) { return c >= 1 && c <= 12; });
+        if (v.empty()) return;
+        const long l = fElegir(v);
+        const std::int16_t c = gClaseLinea[l];
+        const std::int16_t punto = fAzar(2) == 0 ? 1 : 6;
+        const long actual = gMzInciLineasDibujo(punto == 1 ? 1 : 2, l);
+        std::vector<long> destinos;
+        if (fAzar(5) == 0) {
+            for (long i = 1; i <= gNumNudosDibujo; ++i) destinos.push_back(i);
+        } else {
+            const std::int16_t clase = gClaseNudo[actual];
+            for (long i : fNudos(clase))
+                // An element takes one line of the class of its own lines.
+                if (clase == 10 || !fTieneLineaDeClase(i, c)) destinos.push_back(i);
+        }
+        destinos.erase(std::remove(destinos.begin(), destinos.end(), actual), destinos.end());
+        if (destinos.empty()) return;
+        const long nudo = fElegir(destinos);
+        const std::string d = fDescribir(l), e = gEtiqLineaTexto[l];
+        const std::string hacia = fNombre(nudo);
+        interaccion.pLimpiar();
+        if (!fSoltarExtremoLinea(l, punto, nudo)) {
+            pPaso("drag " + std::string(punto == 1 ? "start" : "end") + " of " + d + " onto \"" + hacia + "\": refused");
+            return;
+        }
+        pPaso("drag " + std::string(punto == 1 ? "start" : "end") + " of " + d + " onto \"" + hacia + "\"");
+        // The element the line leaves keeps its record as if its line were deleted.
+        const bool deElemento = (c == 6 || c == 9 || c == 12) ? punto == 1 : (c == 11 || (c == 10 && m.modo == "Opti")) && punto == 6;
+        if (deElemento) pSinLinea(c, fNombre(punto == 1 ? actual : gMzInciLineasDibujo(1, l)), fNombre(punto == 6 ? actual : gMzInciLineasDibujo(2, l)));
+        pUnir(c, e, gMzInciLineasDibujo(1, l), gMzInciLineasDibujo(2, l));
+    }
+
+    // --- Saving, reopening, converting ---
+
+    bool fReabrir(const fs::path& r) {
+        interaccion.pLimpiar();
+        const auto res = fAbrirCaso(r.string());
+        if (!res.exito) {
+            pFallo("the saved case does not open: " + res.mensaje);
+            return false;
+        }
+        pSetearNombresArch();
+        // The reader tells of a demand left without intakes, a plant without both its
+        // nodes and an optimisation demand without its intake node, when the model
+        // has one.
+        // A simulation file writes a final node as none.
+        const auto ninguno = [this](const std::string& n) {
+            const auto it = m.red.find(n);
+            return n.empty() || (m.modo == "Sim" && it != m.red.end() && it->second == 4);
+        };
+        bool sinNudo = false;
+        for (const auto& [k, p] : m.centrales)
+            sinNudo = sinNudo || ninguno(p.first) || ninguno(p.second) || p.first == p.second;
+        bool usoSinNudo = false;
+        for (const auto& [k, v] : m.usos) usoSinNudo = usoSinNudo || (m.modo == "Opti" && v.empty());
+        for (const auto& msj : interaccion.mostrados) {
+            const std::string& t = msj.texto;
+            if (t.find(fTexto(1567)) != std::string::npos) continue;
+            if (sinNudo && t.rfind("El nudo inicial o final de la central", 0) == 0) continue;
+            if (usoSinNudo && t.find("porque el nudo de toma debe ser mayor que 0.") != std::string::npos) continue;
+            // A drawing whose lines were all deleted is told so.
+            if (gNumLineasDibujo == 0 && t.find(fTexto(2452)) != std::string::npos) continue;
+            pFallo("opening the saved case showed \"" + t + "\"");
+        }
+        interaccion.pLimpiar();
+        if (gModo == "Opti")
+            for (long i = 1; i <= gNumAportaciones; ++i)
+                gArchivosPrn[gAportacionesReservadas + i] = (r.parent_path() / "Apo.apo").string();
+        return true;
+    }
+
+    // Messages about the planner's data that a save or a conversion may show: the
+    // design check's notice, its question and its missing inflow, the final nodes
+    // put last, the conversion's reminder, an inflow into a final node.
+    static bool fMensajeDeDatos(const std::string& t) {
+        for (int n : {1749, 1577, 1611, 1594})
+            if (t == fTexto(n)) return true;
+        if (t.rfind(fTexto(1742), 0) == 0) return true;
+        if (t.rfind(fTexto(1930).substr(0, 30), 0) == 0) return true;
+        return t.rfind("El nudo de entrada de la aportaci\u00f3n", 0) == 0;
+    }
+    void pMensajesDeGuardar(const std::string& que) {
+        for (const auto& msj : interaccion.mostrados)
+            if (!fMensajeDeDatos(msj.texto)) pFallo(que + " showed \"" + msj.texto + "\"");
+        interaccion.pLimpiar();
+    }
+    // An optimisation case whose design check finds a problem is not saved (text
+    // 1403, or the missing inflow file named): the planner's data, not a fault.
+    bool fRechazadoPorElDiseno(bool opti) const {
+        if (!opti) return false;
+        for (const auto& msj : interaccion.mostrados)
+            if (msj.texto == fTexto(1403) || msj.texto.find(fTexto(1569)) != std::string::npos) return true;
+        return false;
+    }
+
+    // Saved, reopened and compared; then saved again and reopened, which must give
+    // the same records.
+    bool fGuardarYComparar() {
+        interaccion.pLimpiar();
+        const ResultadoGuardar g = fGuardarCasoEn(ruta.string());
+        if (g != ResultadoGuardar::Guardado && fRechazadoPorElDiseno(m.modo == "Opti")) {
+            pPaso("save: refused by the design check");
+            interaccion.pLimpiar();
+            // Its topology step wrote the drawing into the records all the same.
+            guardado = m;
+            return true;
+        }
+        pPaso("save");
+        pMensajesDeGuardar("the save");
+        if (g != ResultadoGuardar::Guardado) {
+            pFallo("the save failed");
+            return false;
+        }
+        return fReabrirYComparar();
+    }
+
+    // A simulation file writes a final node as none: what joins one without a line
+    // (a return, inflow or plant whose line was deleted) joins nothing once saved.
+    void pFinalesSinLinea() {
+        if (m.modo != "Sim") return;
+        std::set<std::pair<int, std::string>> dibujadas;
+        for (long l = 1; l <= gNumLineasDibujo; ++l) {
+            const std::int16_t c = gClaseLinea[l];
+            dibujadas.insert({c, fNombre(gMzInciLineasDibujo(c == 11 ? 2 : 1, l))});
+        }
+        const auto final = [this](const std::string& n) {
+            const auto it = m.red.find(n);
+            return it != m.red.end() && it->second == 4;
+        };
+        for (auto& [k, v] : m.retornos)
+            if (final(v) && !dibujadas.count({6, k})) v.clear();
+        for (auto& [k, v] : m.aportaciones)
+            if (final(v) && !dibujadas.count({9, k})) v.clear();
+        for (auto& [k, p] : m.centrales) {
+            if (final(p.first) && !dibujadas.count({11, k})) p.first.clear();
+            if (final(p.second) && !dibujadas.count({12, k})) p.second.clear();
+        }
+    }
+
+    // Where the planner left the choice to the program, the model takes what it
+    // chose among what the planner allowed: an optimisation demand with two intake
+    // lines (from a conversion) takes its node from one of them, and a demand
+    // converted from simulation from one of its intakes.
+    void pElegidas(const Modelo& leido) {
+        if (m.modo != "Opti") return;
+        std::map<std::string, std::set<std::string>> c = candidatos;
+        std::map<std::string, int> lineas;
+        for (long l = 1; l <= gNumLineasDibujo; ++l)
+            if (gClaseLinea[l] == 10) ++lineas[fNombre(gMzInciLineasDibujo(2, l))];
+        for (long l = 1; l <= gNumLineasDibujo; ++l)
+            if (gClaseLinea[l] == 10 && lineas[fNombre(gMzInciLineasDibujo(2, l))] >= 2)
+                c[fNombre(gMzInciLineasDibujo(2, l))].insert(fNombre(gMzInciLineasDibujo(1, l)));
+        for (const auto& [u, v] : c) {
+            if (v.empty() || !m.usos.count(u)) continue;
+            const auto it = leido.usos.find(u);
+            if (it != leido.usos.end() && v.count(it->second)) m.usos[u] = it->second;
+            else {
+                std::string t = "one of";
+                for (const auto& x : v) t += " [" + x + "]";
+                m.usos[u] = t;
+            }
+        }
+        candidatos.clear();
+    }
+
+    bool fReabrirYComparar() {
+        if (!fReabrir(ruta)) return false;
+        pFinalesSinLinea();
+        std::vector<std::string> problemas;
+        const Modelo leido = fLeerRegistros(problemas);
+        pElegidas(leido);
+        pCompararDibujo(m, problemas);
+        for (const auto& d : fDiferencias(m, leido)) problemas.push_back(d);
+        for (const auto& p : problemas) pFallo(p);
+        if (!problemas.empty()) return false;
+        guardado = m;
+        // The reopened case saves again as it was read.
+        interaccion.pLimpiar();
+        if (fGuardarCasoEn(ruta.string()) != ResultadoGuardar::Guardado) {
+            pMensajesDeGuardar("the second save");
+            pFallo("the reopened case does not save again");
+            return false;
+        }
+        pMensajesDeGuardar("the second save");
+        if (!fReabrir(ruta)) return false;
+        std::vector<std::string> otra;
+        const Modelo otraVez = fLeerRegistros(otra);
+        for (const auto& d : fDiferencias(leido, otraVez)) otra.push_back("saved again: " + d);
+        for (const auto& p : otra) pFallo(p);
+        return otra.empty();
+    }
+
+    bool fConvertir() {
+        const bool aOpti = m.modo == "Sim";
+        if (fMotivoSinConversion(aOpti)) return true;
+        ++conversiones;
+        const fs::path destino =
+            ruta.parent_path().parent_path() / ("conv" + std::to_string(conversiones)) / (aOpti ? "Cuenca.rho" : "Cuenca.rhs");
+        fs::create_directories(destino.parent_path());
+        fs::copy_file(ruta.parent_path() / "Apo.apo", destino.parent_path() / "Apo.apo",
+                      fs::copy_options::overwrite_existing);
+        // The model converted: what each mode holds.
+        Modelo n = m;
+        n.modo = aOpti ? "Opti" : "Sim";
+        candidatos.clear();
+        if (aOpti) {
+            for (auto& [k, c] : n.conductos) c.first = 1;
+            n.centrales.clear(), n.pies.clear(), n.recargas.clear(), n.bombeos.clear(), n.acuiferos.clear();
+            // A demand takes its intake node from its first intake: one of its
+            // intakes' nodes, whichever its drawing orders first.
+            for (auto& [u, nudo] : n.usos) {
+                nudo.clear();
+                for (const auto& [t, p] : m.tomas)
+                    if (p.first == u) candidatos[u].insert(p.second);
+            }
+            n.tomas.clear();
+            n.vertidos.clear();
+        } else {
+            // Each demand gets its intake "T-1 U" and its number: its own intake line's
+            // (the one from its intake node, else the first), else at its intake node;
+            // each further line into it a further intake "T-2 U"..., at the line's start.
+            n.tomas.clear();
+            std::set<std::string> conLinea;
+            for (long l = 1; l <= gNumLineasDibujo; ++l) {
+                if (gClaseLinea[l] != 10) continue;
+                const TomaEnUso t = fTomaDeLinea(l, "Opti");
+                if (t.uso == 0) continue;
+                const std::string& u = gUsos[t.uso].nombre;
+                n.tomas["T-" + std::to_string(t.posicion) + " U" + std::to_string(t.uso)] = {u, fNombre(gMzInciLineasDibujo(1, l))};
+                conLinea.insert(u);
+            }
+            for (long d = 1; d <= gNumUsos; ++d) {
+                const std::string& u = gUsos[d].nombre;
+                if (!conLinea.count(u)) n.tomas["T-1 U" + std::to_string(d)] = {u, m.usos[u]};
+            }
+            for (auto& [u, nudo] : n.usos) nudo.clear();
+            n.vertidos.clear();
+            for (const auto& [k, tipo] : n.red)
+                if (tipo == 2) n.vertidos[k] = "";
+        }
+        // The planner names the simulation case's inflow file when asked.
+        if (!aOpti && gArchAportaciones.empty()) gArchAportaciones = (destino.parent_path() / "Apo.apo").string();
+        interaccion.pLimpiar();
+        interaccion.archivos.push_back(destino.string());
+        ServiciosGuardar sv = fServiciosGuardar();
+        ServiciosConvertir sc;
+        sc.pMostrarConvertido = [] {};
+        const ResultadoGuardar g = fConvertirCaso(sv, sc);
+        pPaso(std::string("convert to ") + (aOpti ? "optimisation" : "simulation"));
+        if (g != ResultadoGuardar::Guardado && fRechazadoPorElDiseno(aOpti)) {
+            // The case stays open converted, without a file: the sequence ends here.
+            pPaso("convert to optimisation: not saved, refused by the design check");
+            interaccion.pLimpiar();
+            terminada = true;
+            return true;
+        }
+        for (const auto& msj : interaccion.mostrados)
+            if (!fMensajeDeDatos(msj.texto) && msj.icono != Icono::Informacion)
+                pFallo("the conversion showed \"" + msj.texto + "\"");
+        interaccion.pLimpiar();
+        if (g != ResultadoGuardar::Guardado) {
+            pFallo("the conversion's save failed");
+            return false;
+        }
+        ruta = destino;
+        m = n;
+        return fReabrirYComparar();
+    }
+};
+
+std::string Secuencias::fCorrer(const Semilla& s, int numPasos) {
+    const fs::path dir = carpeta / std::to_string(s.semilla);
+    fs::create_directories(dir);
+    fs::path rhs;
+    if (s.caso == 3) {
+        fs::copy(prueba::fRutaFuente("samples/cuenca-optimizacion"), dir / "caso", fs::copy_options::recursive);
+        rhs = dir / "caso" / "Cuenca.rho";
+    } else {
+        fs::copy(prueba::fRutaFuente("samples/cuenca-demostracion"), dir / "caso", fs::copy_options::recursive);
+        rhs = dir / "caso" / "Cuenca.rhs";
+        if (s.caso == 1) prueba::pQuitarLineaDibujada(rhs, "Canal Alto");
+        if (s.caso == 2) prueba::pQuitarLineaDibujada(rhs, "Toma Azud");
+    }
+    pReiniciarCaso();
+    pReiniciarAplicacion();
+    gCarpetaConfig = (carpeta / "config").string();
+    nombres = 0;
+    Corrida c(interaccion, rhs, s.semilla);
+    static const char* const casos[] = {"the demonstration case", "the demonstration case without \"Canal Alto\"'s line",
+                                        "the demonstration case without \"Toma Azud\"'s line",
+                                        "the optimisation sample"};
+    c.pPaso(std::string("open ") + casos[s.caso]);
+    if (!c.fReabrir(rhs)) return "seed " + std::to_string(s.semilla) + ": the case does not open";
+    std::vector<std::string> problemas;
+    c.m = fLeerRegistros(problemas);
+    for (const auto& p : problemas) c.pFallo("as opened: " + p);
+    // The drawn lines join what they draw (the records of a simulation case cannot
+    // name a final node).
+    for (long l = 1; l <= gNumLineasDibujo; ++l)
+        c.pUnir(gClaseLinea[l], gEtiqLineaTexto[l], gMzInciLineasDibujo(1, l), gMzInciLineasDibujo(2, l));
+    c.guardado = c.m;
+    for (int k = 0; k < numPasos && c.fallos.empty() && !c.terminada; ++k) {
+        const long r = c.fAzar(100);
+        if (r < 12) c.pColocar();
+        else if (r < 32) c.pTrazar();
+        else if (r < 40) c.pPegar();
+        else if (r < 52) c.pBorrarLinea();
+        else if (r < 59) c.pBorrarNudo(false);
+        else if (r < 66) c.pBorrarNudo(true);
+        else if (r < 74) c.pRenumerar();
+        else if (r < 79) c.pCambiarTipo();
+        else if (r < 87) c.pArrastrar();
+        else if (r < 90) c.fConvertir();
+        else c.fGuardarYComparar();
+    }
+    if (c.fallos.empty() && !c.terminada) c.fGuardarYComparar();
+    if (c.fallos.empty()) return "";
+    std::ostringstream o;
+    o << "seed " << s.semilla << " (" << casos[s.caso] << "): replay with VELK_SECUENCIA=" << s.semilla << "\n";
+    o << "steps:\n";
+    for (std::size_t k = 0; k < c.pasos.size(); ++k) o << "  " << k + 1 << ". " << c.pasos[k] << "\n";
+    o << "what differs:\n";
+    for (const auto& f : c.fallos) o << "  " << f << "\n";
+    return o.str();
+}
+
+// Seeds 1 to 32 of 40 steps each in a test run (about 20 s with the sanitizers);
+// VELK_SECUENCIAS=n runs seeds 1 to n, for a longer search by hand.
+unsigned fNumeroSemillas() {
+    const char* n = std::getenv("VELK_SECUENCIAS");
+    return n && *n ? static_cast<unsigned>(std::stoul(n)) : 32u;
+}
+
+// Each seed runs one sequence on one of the four cases (the seed modulo 4).
+TEST_F(Secuencias, CadaRegistroSigueASuElemento) {
+    pRegistrarDialogos();
+    std::vector<unsigned> semillas;
+    if (const char* una = std::getenv("VELK_SECUENCIA"); una && *una) semillas.push_back(static_cast<unsigned>(std::stoul(una)));
+    else
+        for (unsigned k = 1; k <= fNumeroSemillas(); ++k) semillas.push_back(k);
+    int fallidas = 0;
+    for (unsigned semilla : semillas) {
+        const std::string r = fCorrer({semilla, static_cast<int>(semilla % 4)}, 40);
+        if (!r.empty()) {
+            ++fallidas;
+            ADD_FAILURE() << r;
+        }
+    }
+    RecordProperty("fallidas", fallidas);
+}
+
+}  // namespace
+}  // namespace velk
