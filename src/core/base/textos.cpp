@@ -157,14 +157,26 @@ std::string fUnirTextos(std::string antes, const std::string& despues) {
     return antes + despues;
 }
 
-std::string fTextoCon(int n, std::initializer_list<std::string> valores) {
+std::string fTextoCon(int n, std::initializer_list<ValorMarca> valores) {
     const std::string texto = fTexto(n);
     std::string r;
+    // Where the last value given ends: a preposition is the table's only after it.
+    std::size_t finValor = 0;
     for (std::size_t i = 0; i < texto.size(); ++i) {
         const char d = i + 1 < texto.size() ? texto[i + 1] : ' ';
         const auto k = static_cast<std::size_t>(d - '1');
         if (texto[i] == '%' && d >= '1' && d <= '9' && k < valores.size()) {
-            r = fUnirTextos(std::move(r), *(valores.begin() + k));
+            const ValorMarca& v = *(valores.begin() + k);
+            if (v.deTabla) {
+                // The words since the value, after a letter standing for it: a word the
+                // value ends glued to them is no preposition.
+                const std::string desde = finValor > 0 ? "x" : "";
+                const std::string unida = fUnirTextos(desde + r.substr(finValor), v.texto);
+                r = r.substr(0, finValor) + unida.substr(desde.size());
+            } else {
+                r += v.texto;
+                finValor = r.size();
+            }
             ++i;
         } else {
             r += texto[i];

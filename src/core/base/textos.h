@@ -22,10 +22,26 @@ extern std::int16_t gIdiomaAplicado;
 
 // The text of entry n in the current language.
 std::string fTexto(int n);
+// The value of a mark of a text: a value from elsewhere (a name, a file, a number, a
+// text the planner typed) stands as given; a piece of the table (a class, a part of a
+// file, an element as the table words it: `TextoDeTabla`) is joined to the words
+// before it as `fUnirTextos` joins ("de" + "el retorno 3" is "del retorno 3"), which
+// an element named "el Salto" never is.
+struct TextoDeTabla {
+    std::string texto;
+};
+struct ValorMarca {
+    ValorMarca(std::string t) : texto(std::move(t)) {}
+    ValorMarca(const char* t) : texto(t) {}
+    ValorMarca(TextoDeTabla t) : texto(std::move(t.texto)), deTabla(true) {}
+    std::string texto;
+    bool deTabla = false;
+};
 // The text of entry n in the current language with its marks "%1" to "%9" replaced
-// by the values given, in order (a mark without a value stays as it is), each joined
-// to the text before it as `fUnirTextos` joins.
-std::string fTextoCon(int n, std::initializer_list<std::string> valores);
+// by the values given, in order (a mark without a value stays as it is). Only the
+// table's own words contract: a `TextoDeTabla` value with the entry's words before
+// it.
+std::string fTextoCon(int n, std::initializer_list<ValorMarca> valores);
 // `antes` followed by `despues`, a preposition that ends `antes` contracted with the
 // article that starts `despues` as the current language writes them: Portuguese
 // "de", "em" and "por" before "o", "a", "os", "as" ("de" + "as demandas" is "das

@@ -612,8 +612,8 @@ void pComprobarContraDatos(const Conversion& c) {
         };
         auto conducto = [&](auto& tabla, long cuenta) {
             const auto& r = fRegistro(tabla, cuenta, n, 2509, i);
-            igual(fTextoCon(2537, {fQueDibuja(c, clase, n)}), s, r.nudoInicial);
-            igual(fTextoCon(2538, {fQueDibuja(c, clase, n)}), e, r.nudoFinal);
+            igual(fTextoCon(2537, {TextoDeTabla{fQueDibuja(c, clase, n)}}), s, r.nudoInicial);
+            igual(fTextoCon(2538, {TextoDeTabla{fQueDibuja(c, clase, n)}}), e, r.nudoFinal);
         };
         switch (clase) {
         case 1: conducto(gCondu1, gNumCondu1); break;

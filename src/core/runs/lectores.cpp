@@ -359,16 +359,16 @@ namespace {
 // table).
 long fCuentaLinea5(std::string_view l, std::size_t& desde, int cual) {
     const std::size_t dos = l.find(':', desde);
-    if (dos == std::string_view::npos) throw Rechazo{5, fTextoCon(2572, {fTexto(cual)})};
+    if (dos == std::string_view::npos) throw Rechazo{5, fTextoCon(2572, {TextoDeTabla{fTexto(cual)}})};
     std::size_t i = dos + 1;
     while (i < l.size() && l[i] == ' ') ++i;
     const std::size_t f = std::min(l.find_first_of(" \t", i), l.size());
     const std::string_view numero = l.substr(i, f - i);
     long n = 0;
     if (fLeerCampoEntero(numero, n) != CampoEntero::Entero)
-        throw Rechazo{5, fTextoCon(2573, {fTexto(cual)})};
-    if (n < 1) throw Rechazo{5, fTextoCon(2574, {fTexto(cual)})};
-    if (n > 1'000'000) throw Rechazo{5, fTextoCon(2575, {fTexto(cual)})};
+        throw Rechazo{5, fTextoCon(2573, {TextoDeTabla{fTexto(cual)}})};
+    if (n < 1) throw Rechazo{5, fTextoCon(2574, {TextoDeTabla{fTexto(cual)}})};
+    if (n > 1'000'000) throw Rechazo{5, fTextoCon(2575, {TextoDeTabla{fTexto(cual)}})};
     desde = f;
     return static_cast<long>(n);
 }

@@ -54,7 +54,7 @@ class LectorRiesgo {
 public:
     explicit LectorRiesgo(std::string_view bytes) : lineas_(fLineasResultado(bytes)) {}
     std::string fLinea(int que) {
-        if (i_ >= lineas_.size()) throw Rechazo{static_cast<long>(i_) + 1, fTextoCon(2644, {fTexto(que)})};
+        if (i_ >= lineas_.size()) throw Rechazo{static_cast<long>(i_) + 1, fTextoCon(2644, {TextoDeTabla{fTexto(que)}})};
         return lineas_[i_++];
     }
     // `n` numbers of the next line.
@@ -67,7 +67,7 @@ public:
         for (long k = 1; k <= n; ++k) {
             double v = 0;
             if (!fNumeroCampo(campos[k], v))
-                throw Rechazo{static_cast<long>(i_), fTextoCon(2645, {std::to_string(k), fTexto(que)})};
+                throw Rechazo{static_cast<long>(i_), fTextoCon(2645, {std::to_string(k), TextoDeTabla{fTexto(que)}})};
             r.push_back(v);
         }
         return r;

@@ -70,7 +70,8 @@ TEST_F(PruebaVelk, UnaPreposicionSeContraeConElArticuloQueLaSigue) {
 }
 
 // Every entry whose mark stands after a preposition contracts it with the article of
-// the value that fills the mark, in each language where the rule applies.
+// a piece of the table that fills the mark, in each language where the rule applies;
+// a value from elsewhere (a name) stands as given.
 TEST_F(PruebaVelk, CadaMarcaTrasUnaPreposicionSeContrae) {
     const std::regex tras(R"((^|[ (])(de|em|por) %([1-9]))");
     int vistas = 0;
@@ -80,19 +81,26 @@ TEST_F(PruebaVelk, CadaMarcaTrasUnaPreposicionSeContrae) {
         std::smatch m;
         if (!std::regex_search(texto, m, tras)) continue;
         ++vistas;
-        std::vector<std::string> v(9, "9");
-        v[static_cast<std::size_t>(std::stoi(m[3].str()) - 1)] = "os elementos";
-        const std::string lleno = fTextoCon(n, {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]});
-        SCOPED_TRACE("text " + std::to_string(n) + ": " + lleno);
-        EXPECT_EQ(lleno.find(m[2].str() + " os elementos"), std::string::npos);
-        EXPECT_NE(lleno.find("elementos"), std::string::npos);
+        const auto k = static_cast<std::size_t>(std::stoi(m[3].str()) - 1);
+        for (const bool deTabla : {true, false}) {
+            std::vector<ValorMarca> v(9, ValorMarca("9"));
+            v[k] = deTabla ? ValorMarca(TextoDeTabla{"os elementos"}) : ValorMarca("os elementos");
+            const std::string lleno = fTextoCon(n, {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]});
+            SCOPED_TRACE("text " + std::to_string(n) + ": " + lleno);
+            EXPECT_EQ(lleno.find(m[2].str() + " os elementos") == std::string::npos, deTabla);
+            EXPECT_NE(lleno.find("elementos"), std::string::npos);
+        }
     }
     EXPECT_GT(vistas, 5);
     // The value of a mark is not read again: a mark in it stays.
-    EXPECT_EQ(fTextoCon(2645, {"1", "as demandas"}), "o valor 1 das demandas não é um número");
+    EXPECT_EQ(fTextoCon(2645, {"1", TextoDeTabla{"as demandas"}}), "o valor 1 das demandas não é um número");
     gIdioma = 2;
     EXPECT_EQ(fTextoCon(2645, {"1", "the demands"}), "value 1 of the demands is not a number");
+    // Spanish: an element the table words contracts, one named "el Salto" stays as
+    // named.
     gIdioma = 1;
+    EXPECT_EQ(fTextoCon(2537, {TextoDeTabla{fTextoCon(2525, {"3"})}}), "El nudo inicial del retorno 3");
+    EXPECT_EQ(fTextoCon(2537, {"el Salto"}), "El nudo inicial de el Salto");
 }
 
 // The messages of the readers that join a preposition and the piece after it.
