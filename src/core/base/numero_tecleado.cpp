@@ -218,7 +218,7 @@ MensajeCampo fMensajeRechazo(const CampoNumero& campo, std::string_view texto) {
 
 std::string fTextoMensajeCampo(const MensajeCampo& m) {
     if (m.numero >= 0) return fTextoCon(m.texto, {std::to_string(m.numero)});
-    return m.marca.empty() ? fTexto(m.texto) : fTextoCon(m.texto, {m.marca});
+    return m.marca.empty() ? fTexto(m.texto) : fTextoCon(m.texto, {m.marca, m.marca2});
 }
 
 double CampoNumero::fValor(std::string_view texto, double otro) const {

@@ -21,9 +21,9 @@
 // before this rule reads it: no key filter decides what a number is. A few boxes keep
 // a key filter of their own, for the keys that write into them only, and read what
 // is pasted or dropped by this rule all the same: the general definitions' years and
-// counts (digits: no year or count holds another key), the chart page's plot-edge and
-// panel-height boxes (digits: a whole number of twips; Tab leaves them as any box),
-// and the chart options' scale boxes (digits, "." and "/").
+// counts (digits: no year or count holds another key), and the series format
+// dialog's number boxes (every key of a number but backspace: they are edited by
+// selecting and overtyping; the scale fields take "/" too, for the rule to refuse).
 //
 // The number field (`CampoNumero`, below) is the one home of this rule for every box
 // and cell of the program: what the field is (whole or decimal, the decimals its file
@@ -203,9 +203,10 @@ struct MensajeCampo {
     // The number the text names in place of its "%1" (the decimals a field keeps);
     // below 0 the text has none.
     int numero = -1;
-    // Otherwise the text in place of its "%1" (the months that hold a fraction);
-    // empty: none.
+    // Otherwise the text in place of its "%1" (the months that hold a fraction), and
+    // that in place of its "%2" (the bounds of a box); empty: none.
     std::string marca{};
+    std::string marca2{};
 };
 
 // The message of a number the field refuses: the whole-number message (text 2860)

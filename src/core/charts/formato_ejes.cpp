@@ -32,48 +32,34 @@ std::int32_t fUltimoAnio() {
     return n;
 }
 
-// A year typed, taken to the nearest whole number (halves to even).
-std::int32_t fAnio(double v) {
-    const double r = std::nearbyint(std::clamp(v, 0.0, 1e9));
-    return static_cast<std::int32_t>(r);
-}
-
-// Divisions typed, as the chart holds them: a whole number, never negative, within 16
-// bits (the field of a count); none for a fraction, which the box never rounds.
-std::optional<std::int16_t> fDivisiones(double v) {
-    if (!fCampoEntero16().fToma(v)) return std::nullopt;
-    return static_cast<std::int16_t>(v);
-}
-
 void pAvisar() { pAvisarCambioGrafico(kCambioEstilo | kCambioDiseno); }
 
-// The shown window from the first (campo 0) or the end year (campo 1).
-CamposEscala fAplicarVentana(int campo, double v) {
+// The shown window from the first (campo 0) or the end year (campo 1), a whole year
+// its field took.
+CamposEscala fAplicarVentana(int campo, std::int32_t v) {
     CamposEscala r;
     const auto pRechazar = [&](const MensajeCampo& mensaje) {
         r[static_cast<std::size_t>(campo)] = fFormaGeneral(campo == 0 ? gAnioInicialGrafico : gAnioFinalGrafico);
         r.mensaje = mensaje;
         return r;
     };
-    // No year of the horizon lies before 0.
-    if (v < 0) return pRechazar(MensajeCampo{kMensajeNumero});
     const std::int32_t ultimo = fUltimoAnio();
     std::int32_t a = gAnioInicialGrafico;
     std::int32_t b = gAnioFinalGrafico;
     if (campo == 0) {
-        a = fAnio(v);
+        a = v;
         if (a > ultimo) {
             a = 0;
             r[0] = "0";
         }
     } else {
-        b = fAnio(v);
+        b = v;
         if (b > ultimo) {
             b = ultimo;
             r[1] = fFormaConSigno(ultimo);
         }
     }
-    // A window of no year (",5" is year 0): refused, the years in force stay.
+    // A window of no year: refused, the years in force stay.
     if (b <= a) {
         r[0].reset();
         r[1].reset();
@@ -162,22 +148,9 @@ void pTituloEjeX(bool mostrar) {
     pAvisar();
 }
 
-double fLeerCampoEscala(const std::string& texto) {
-    std::string s;
-    bool punto = false;
-    const bool menos = !texto.empty() && texto[0] == '-';
-    for (const char ch : std::string_view(texto).substr(menos ? 1 : 0)) {
-        if (ch >= '0' && ch <= '9') {
-            s += ch;
-        } else if (ch == '.' && !punto) {
-            punto = true;
-            s += ch;
-        } else {
-            break;
-        }
-    }
-    const double v = s.empty() || s == "." ? 0.0 : fVal(s);
-    return menos ? -v : v;
+CampoNumero fCampoEscala(int campo) {
+    if (campo >= 2 || gEjeElegido == 0) return fCampoEntero16(0);
+    return fCampoDecimal(-1, true);
 }
 
 std::array<std::string, 4> fTextosEscala() {
@@ -202,28 +175,32 @@ CamposEscala fAplicarCampoEscalaSinMensaje(int campo, const std::string& texto) 
     if (campo < 0 || campo > 3) return r;
     auto& e = fEjeElegidoGrafico();
     auto& v = e.escalaValores;
-    const double x = fLeerCampoEscala(texto);
+    // Read by the field the box reads it by: a text it refuses changes nothing, the
+    // field showing the value in force again.
+    const CampoNumero campoNumero = fCampoEscala(campo);
+    const auto leido = campoNumero.fLeer(texto);
+    if (!leido) {
+        const std::string enVigor = gEjeElegido == 0 && campo <= 1
+                                        ? fFormaGeneral(campo == 0 ? gAnioInicialGrafico : gAnioFinalGrafico)
+                                        : fTextosEscala()[static_cast<std::size_t>(campo)];
+        r[static_cast<std::size_t>(campo)] = enVigor;
+        r.mensaje = fMensajeRechazo(campoNumero, texto);
+        return r;
+    }
+    const double x = leido->valor;
     switch (campo) {
         case 0:
         case 1:
-            if (gEjeElegido == 0) return fAplicarVentana(campo, x);
+            if (gEjeElegido == 0) return fAplicarVentana(campo, static_cast<std::int32_t>(x));
             // Taken as typed, a negative bound too: a minimum above the maximum
             // reaches the chart, which draws such a scale with ticks of its own.
             (campo == 0 ? v.minimo : v.maximo) = x;
             break;
         case 2:
         case 3: {
-            // Taken as typed; no divisions leave the ticks to the chart. A count the
-            // chart cannot hold is refused with its field's message (a fraction, the
-            // whole-number one), never cut to its end: the field shows the count in
-            // force again.
-            const auto divisiones = fDivisiones(x);
-            if (!divisiones) {
-                r[static_cast<std::size_t>(campo)] = fTextosEscala()[static_cast<std::size_t>(campo)];
-                r.mensaje = fMensajeRechazo(fCampoEntero16(), x);
-                return r;
-            }
-            const std::int16_t n = *divisiones;
+            // Taken as typed; with no divisions the chart picks its own
+            // (`fDivisionesMayoresDibujadas`).
+            const auto n = static_cast<std::int16_t>(x);
             v.automatica = false;
             if (campo == 2) {
                 v.divisionMayor = n;

@@ -41,9 +41,13 @@ void pRejillaMayorEje(bool mostrar);
 void pRejillaMenorEje(bool mostrar);
 void pTituloEjeX(bool mostrar);
 
-// A scale field as the page reads it: a leading minus, then its leading digits and
-// decimal point ("3/4" reads 3, "-5" reads -5; empty or no number reads 0).
-double fLeerCampoEscala(const std::string& texto);
+// The number field of scale field 0..3 of the chosen axis: on the X axis the first
+// and end year, whole and never negative (a year is whole: a fraction is refused with
+// the whole-number message, never rounded into a year); on the Y axes a bound of any
+// sign; for every axis the divisions per label and per tick, a count of the chart's
+// (whole, not negative, within 16 bits). The page's box and the chart read a field by
+// this one field: what the box takes is what the chart uses.
+CampoNumero fCampoEscala(int campo);
 // The texts of the four scale fields for the chosen axis: minimum and maximum (on
 // the X axis the first and end year of the shown window), divisions per label and
 // per tick.
@@ -57,15 +61,15 @@ struct CamposEscala : std::array<std::optional<std::string>, 4> {
     bool fRechazado() const { return mensaje.has_value(); }
 };
 
-// Applies a typed scale field 0..3 of the chosen axis, as typed (divisions as a
-// whole number). On the X axis fields 0 and 1 set the shown window of years: the
+// Applies a typed scale field 0..3 of the chosen axis, read by its field
+// (`fCampoEscala`). On the X axis fields 0 and 1 set the shown window of years: the
 // year typed with the other year in force (kept within 0..`gNumAnios` and inside
 // the table: a first year past the end becomes 0, an end year past it the last
-// year) and refill the chart. Refused, the value in force kept: a negative year or a
-// count of divisions that is negative, a fraction or beyond 16 bits (the number
-// message), and a year that leaves no year in the window, such as an end year that
-// rounds to 0 (texts 2830 and 2831, naming the other year). The message of a refusal
-// is shown unless `mostrar` is false (a box binding that shows it itself).
+// year) and refill the chart. Refused, the value in force kept: a text the field
+// refuses (its message: the number message, the whole-number one for a fraction of
+// a year or of a count of divisions), and a year that leaves no year in the window
+// (texts 2830 and 2831, naming the other year). The message of a refusal is shown
+// unless `mostrar` is false (a box binding that shows it itself).
 CamposEscala fAplicarCampoEscala(int campo, const std::string& texto, bool mostrar = true);
 
 // X-label mode 0..7 ("Número del año" .. "Mes /año"); nothing unless the X axis

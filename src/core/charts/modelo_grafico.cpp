@@ -1,10 +1,23 @@
 #include "core/charts/modelo_grafico.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
 namespace velk {
+
+std::int16_t fDivisionesMayoresDibujadas(const EscalaValoresGrafico& e) {
+    const double alto = e.maximo - e.minimo;
+    if (e.divisionMayor > 0 || !std::isfinite(alto) || !(alto > 0)) return e.divisionMayor;
+    for (const std::int16_t n : {5, 4, 6, 3, 7, 2, 8, 9, 10}) {
+        const double paso = alto / n;
+        const double cifra = paso / std::pow(10.0, std::floor(std::log10(paso)));
+        for (const double redonda : {1.0, 2.0, 5.0, 10.0})
+            if (std::fabs(cifra - redonda) <= 1e-9 * redonda) return n;
+    }
+    return 5;
+}
 
 std::int32_t fValorColor(const ColorGrafico& c) {
     return static_cast<std::int32_t>(c.r) + 256 * static_cast<std::int32_t>(c.g) + 65536 * static_cast<std::int32_t>(c.b);

@@ -55,6 +55,12 @@ struct EscalaValoresGrafico {
     std::int16_t divisionMenor = 0;
 };
 
+// The major divisions a value scale set by hand is drawn with, on the screen and in
+// the chart EPS alike: its own count, or, where it has none (0), the count from 2 to
+// 10 nearest five that parts minimum..maximum into steps of 1, 2 or 5 times a power
+// of ten (five when none does). A scale without a range keeps its count.
+std::int16_t fDivisionesMayoresDibujadas(const EscalaValoresGrafico& e);
+
 struct EscalaCategoriasGrafico {
     std::int16_t divisionesPorMarca = 1;
     std::int16_t divisionesPorRotulo = 1;

@@ -72,22 +72,25 @@ void pColorFondoGrafico(std::int32_t color) {
 
 void pDecimalesTablaGrafico(std::int16_t posicion) { gDecimalesGrilla = std::clamp<std::int16_t>(posicion, 0, 2); }
 
-std::int32_t fNumeroCaja(const std::string& texto) {
-    std::int64_t n = 0;
-    const auto inicio = texto.find_first_not_of(' ');
-    for (char ch : texto.substr(inicio == std::string::npos ? texto.size() : inicio)) {
-        if (!std::isdigit(static_cast<unsigned char>(ch))) break;
-        n = std::min<std::int64_t>(n * 10 + (ch - '0'), 999999999);
-    }
-    return static_cast<std::int32_t>(n);
-}
-
 LimitesBordeTrazado fLimitesBordeTrazado() {
     const auto& c = MSChart1;
     LimitesBordeTrazado l;
     l.minimo = std::max(c.rectanguloTrazado.izquierda + 1, c.ancho / 2);
     l.maximo = std::max(l.minimo, c.ancho);
     return l;
+}
+
+namespace {
+// "The plot's right edge must lie between %1 and %2."
+constexpr int kMensajeBordeTrazado = 2950;
+}  // namespace
+
+MensajeCampo fMensajeBordeTrazado() {
+    const LimitesBordeTrazado l = fLimitesBordeTrazado();
+    MensajeCampo m{kMensajeBordeTrazado};
+    m.marca = std::to_string(l.minimo);
+    m.marca2 = std::to_string(l.maximo);
+    return m;
 }
 
 std::int32_t pBordeTrazadoGrafico(std::int32_t derecha) {

@@ -6,11 +6,13 @@
 // Every routine writes the chart model `MSChart1` or the chart state and tells the
 // listeners.
 //
-// What the windows call: one routine per control of the page; the number boxes pass
-// their text through `fNumeroCaja` first.
+// What the windows call: one routine per control of the page; the number boxes give
+// the number their field read (core/base/numero_tecleado.h).
 
 #include <cstdint>
 #include <string>
+
+#include "core/base/numero_tecleado.h"
 
 namespace velk {
 
@@ -34,20 +36,18 @@ void pColorFondoGrafico(std::int32_t color);
 // The decimals choice of the value table: list position 0 ("2"), 1 ("3"), 2 ("4").
 void pDecimalesTablaGrafico(std::int16_t posicion);
 
-// The value of the leading digits of a number box, leading blanks skipped (0 for
-// none; very long digit runs stop at 999999999).
-std::int32_t fNumeroCaja(const std::string& texto);
 // The right edges the plot can take: inside the chart, leaving the plot at least half
 // of it (the legend beside the plot takes the rest: a wider one would need more room
 // than the chart has, and widen the main window past the screen) and right of the
-// plot's left edge. The chart page's box refuses any other edge with the number
-// message.
+// plot's left edge. The chart page's box refuses any other edge, a negative one too,
+// with the message that names these edges (`fMensajeBordeTrazado`).
 struct LimitesBordeTrazado {
     std::int32_t minimo = 0;
     std::int32_t maximo = 0;
     bool fToma(std::int32_t derecha) const { return derecha >= minimo && derecha <= maximo; }
 };
 LimitesBordeTrazado fLimitesBordeTrazado();
+MensajeCampo fMensajeBordeTrazado();
 // The plot's right edge, kept within `fLimitesBordeTrazado`; the legend goes beside
 // it. Answers the edge in force.
 std::int32_t pBordeTrazadoGrafico(std::int32_t derecha);

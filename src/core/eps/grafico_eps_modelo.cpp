@@ -20,7 +20,9 @@ tColorEps fColor(const ColorGrafico& c) { return {c.r, c.g, c.b}; }
 void pEje(const EjeGrafico& e, tEjeGraficoEps& d) {
     d.minimo = e.escalaValores.minimo;
     d.maximo = e.escalaValores.maximo;
-    d.divisionMayor = e.escalaValores.divisionMayor;
+    // A scale set by hand without divisions is labelled as the screen labels it.
+    d.divisionMayor =
+        e.escalaValores.automatica ? e.escalaValores.divisionMayor : fDivisionesMayoresDibujadas(e.escalaValores);
     d.divisionMenor = e.escalaValores.divisionMenor;
     d.anchoPluma = e.anchoPlumaEje;
     d.titulo = e.titulo.texto;
@@ -104,11 +106,12 @@ tGraficoEps fGraficoEpsMostrado() {
 
     pEje(c.ejes[0], g.ejeX);
     // The X axis is the chart's category axis: its ticks stand every "divisions per
-    // tick" categories, as the chart draws them.
-    g.ejeX.divisionMenor = c.ejes[0].escalaCategorias.divisionesPorMarca;
+    // tick" categories, as the chart draws them; no divisions draw one at each, as on
+    // the screen, and so do the labels.
+    g.ejeX.divisionMenor = std::max<std::int16_t>(1, c.ejes[0].escalaCategorias.divisionesPorMarca);
     pEje(c.ejes[1], g.ejeY);
     if (c.ejes[1].escalaValores.automatica) pEscalaAutomatica(c, g.ejeY);
-    g.divisionesPorRotulo = c.ejes[0].escalaCategorias.divisionesPorRotulo;
+    g.divisionesPorRotulo = std::max<std::int16_t>(1, c.ejes[0].escalaCategorias.divisionesPorRotulo);
     g.orientacionTituloY = c.ejes[1].titulo.orientacion;
     g.tituloXVisible = c.ejes[0].titulo.visible;
 

@@ -118,6 +118,8 @@ const char* const kFiltrosArchivo[4] = {
 constexpr const char* kMensajeMesInicial =
     "Al cambiar el mes inicial deberá corregir los volúmenes iniciales de los embalses y acuíferos.";
 constexpr const char* kMensajeAnioFinRiesgo = "El año final para el análisis de riesgo está mal, revíselo.";
+// The partition's rule: whole numbers of 1 or more, their product within 16 bits.
+constexpr int kMensajeParticion = 1895;
 
 // The evaporation file of the simulation case, probed as the run probes it, against
 // the horizon the dialog will store.
@@ -454,10 +456,8 @@ CampoNumero frmGeneral::fCampoGeneral(const QLineEdit* campo) const {
     // The years, counts and the partition keep 16-bit whole numbers; the plants'
     // coefficient too, but its range message comes before the fraction's refusal (its
     // own check, as a negative coefficient's); the others are decimal.
-    // The partition boxes take digits and "." only: no sign. The years and counts do
-    // not either, but a negative one is answered by their own checks (on leaving, or
-    // on "Aceptar").
-    if (campo == TBparticion[0] || campo == TBparticion[1]) return fCampoEntero16(0);
+    // The years, counts and the partition keep no negative number, but one is answered
+    // by their own checks (on leaving, or on "Aceptar"), which say why.
     const auto enteros = fCamposEnteros();
     if (campo != TBcoefRestCentrales && std::find(enteros.begin(), enteros.end(), campo) != enteros.end())
         return fCampoEntero16(-32768);
@@ -752,6 +752,8 @@ ControlCampo frmGeneral::fControlPropio(QLineEdit* campo, const std::string& t, 
     // "1.0" and "1,0" are 1.
     if (entero && t.find('.') != std::string::npos) c.texto = fTextoEntero(static_cast<long>(v));
     if (campo == TBparticion[0] || campo == TBparticion[1]) {
+        // A minus gets the partition's own reason: whole numbers of 1 or more.
+        if (v < 0 || t.find('-') != std::string::npos) return ControlCampo{MensajeCampo{kMensajeParticion}, anterior};
         // The years show the partition once its value is taken.
         pParticionTomada(campo, c.texto ? *c.texto : t);
         return c;
@@ -925,7 +927,7 @@ bool frmGeneral::fParticionAdmitida() {
     const HorizonteCaso h = fHorizonte();
     bool admitida = true;
     if (h.anios < 1) {
-        fMensaje(fTexto(1895), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+        fMensaje(fTexto(kMensajeParticion), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
         admitida = false;
     } else if (const std::string apo = fArchApoAGuardar(); !apo.empty()) {
         // A file chosen in this visit is measured whatever it is; the case's own, when

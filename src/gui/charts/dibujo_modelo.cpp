@@ -48,7 +48,7 @@ EjeDibujo fEje(const EjeGrafico& e) {
     r.alineacionTitulo = e.titulo.alineacionHorizontal;
     r.verticalTitulo = e.titulo.alineacionVertical;
     if (!e.escalaValores.automatica) {
-        r.divisionesMayores = std::max<int>(0, e.escalaValores.divisionMayor);
+        r.divisionesMayores = std::max<int>(0, fDivisionesMayoresDibujadas(e.escalaValores));
         r.divisionesMenores = std::max<int>(0, e.escalaValores.divisionMenor);
     }
     return r;

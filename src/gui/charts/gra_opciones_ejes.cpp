@@ -212,6 +212,9 @@ void GraOpcionesEjes::pRotularAnios() {
 
 void GraOpcionesEjes::cbEje_Click(int posicion) {
     pElegirEje(posicion);
+    // The fields read the numbers of the axis now chosen.
+    for (int i = 0; i < 4; ++i)
+        if (CajaNumero* b = CajaNumero::fDe(tbEscala[i])) b->pFijarCampo(fCampoEscala(i));
     const EjeGrafico& e = fEjeElegidoGrafico();
     for (int i : {4, 6, 8}) static_cast<CajaColorOpciones*>(cbLin1[i])->pMostrarColor(fColorPlumaEje(i));
     // Each list, box and field that changes runs its reaction on the axis now chosen.
@@ -304,15 +307,14 @@ void GraOpcionesEjes::pCampoEscala(int i) {
     // Keys: Enter applies the field and goes no further; the binding reads the text;
     // the page's own filter, seeing the keys first, notes that a key went down.
     pSinEnter(t);
-    // The minimum and maximum take any number, a negative one pasted too (no minus is
-    // typed); the divisions a count of the chart's.
-    CajaNumero& caja = pCampoNumero(t, i <= 1 ? fCampoDecimal(-1, true) : fCampoEntero16(0));
-    // Only digits, "." and "/" are typed (a decimal comma as the point, a grouping
-    // comma as it is, for the rule to read); any other character, backspace and the
-    // minus among them, is discarded. Keys without a character work as usual.
+    // The field of the chosen axis (`fCampoEscala`, the one the chart reads it by):
+    // every key that can belong to a number reaches the box, and "/" too, and the
+    // field reads or refuses the whole text ("3/4" is no number); backspace does not
+    // (the box is edited by selecting and overtyping). Keys without a character work
+    // as usual.
+    CajaNumero& caja = pCampoNumero(t, fCampoEscala(i));
     caja.pFiltroTecla([](QLineEdit*, std::int16_t tecla) -> std::int16_t {
-        const std::int16_t c = fTeclaNumero(tecla);
-        return (c >= '0' && c <= '9') || c == '.' || c == '/' || c == ',' ? c : std::int16_t{0};
+        return tecla == '/' ? tecla : fFiltrarTeclaNumero(tecla, false);
     });
     caja.pControl([this, i](const std::string& texto, const std::string&) { return tbEscala_LostFocus(i, texto); });
     caja.pAlRechazar([this, i] { pVolverAlCampo(i); });

@@ -30,29 +30,33 @@ constexpr int kTw = kTwipsPorPixel;
 QString fConBlanco(std::int32_t n) { return (n < 0 ? "-" : " ") + QString::number(std::abs(n)); }
 
 // The number boxes, bound to their number field (gui/base/campo_numero.h): a whole
-// number of twips, no sign; of the keys with a character only the digits (the
-// backspace too is refused; the box is edited by selecting and overtyping), while Tab
-// and the keys without a character go on as in any box. What is pasted or dropped is
-// read by the field. Leaving the box, Enter, and closing the dialog while it is typed
-// into apply it, changed or not, through the box's own check (`control`).
-QLineEdit* fCajaNumero(const char* nombre, CajaNumero::Control control) {
+// number of twips. Every key that can belong to a number reaches the box, and the
+// field reads or refuses the whole text ("1e3" is 1000, "2,5" a fraction, a minus a
+// number the height does not take); backspace does not (the box is edited by
+// selecting and overtyping), while Tab and the keys without a character go on as in
+// any box. What is pasted or dropped is read by the same field. Leaving the box,
+// Enter, and closing the dialog while it is typed into apply it, changed or not,
+// through the box's own check (`control`). `conSigno`: a minus is read as a sign,
+// for the box's own check to answer.
+QLineEdit* fCajaNumero(const char* nombre, CajaNumero::Control control, bool conSigno = false) {
     auto* t = new QLineEdit;
     t->setObjectName(nombre);
     t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     t->setMaximumWidth(900 / kTw);
     pSinEnter(t);
-    CampoNumero campo = fCampoDecimal(0);
+    CampoNumero campo = fCampoDecimal(0, conSigno);
     campo.entero = true;
-    campo.minimo = 0;
+    campo.minimo = conSigno ? -999999999 : 0;
     campo.maximo = 999999999;
     CajaNumero& caja = pCampoNumero(t, campo);
-    caja.pFiltroTecla([](QLineEdit*, std::int16_t tecla) {
-        return tecla >= '0' && tecla <= '9' ? tecla : std::int16_t{0};
-    });
+    caja.pRetroceso(false);
     caja.pControl(std::move(control));
     caja.pAlRechazar([t] { pVolverACaja(t); });
     return t;
 }
+
+// The number a box's field reads in it (a text it refuses reads as the earlier one).
+std::int32_t fNumeroDe(const QLineEdit* caja) { return static_cast<std::int32_t>(fValorCampoNumero(caja)); }
 
 // A frame holding a label and a number box side by side.
 QGroupBox* fMarcoConCaja(const char* nombre, const QString& titulo, const char* etiqueta, const QString& texto,
@@ -81,21 +85,27 @@ GraOpcionesGrafico::GraOpcionesGrafico(frmGraOpciones& dialogo, QWidget* padre) 
     auto* frDecimales = fMarcoPagina("frDecimalesGrilla", " Decimales en la tabla ");
     cbDecimalesGrilla = new QComboBox;
     cbDecimalesGrilla->setObjectName("cbDecimalesGrilla");
-    cbDecimalesGrilla->setEditable(true);
+    // Only its entries: a text typed into it was no choice the value table reads, and
+    // it showed decimals that were not in force.
     (new QHBoxLayout(frDecimales))->addWidget(cbDecimalesGrilla);
 
-    // An edge left of the plot or past the chart's width is refused with the number
-    // message (an edge the program showed is left alone), never moved in silence.
-    tbPlotMaxX = fCajaNumero("tbPlotMaxX", [this](const std::string& texto, const std::string& anterior) {
-        ControlCampo r;
-        if (fLimitesBordeTrazado().fToma(fNumeroCaja(texto))) {
-            tbPlotMaxX_LostFocus();
-        } else if (texto != anterior) {
-            r.mensaje = MensajeCampo{kMensajeNumero};
-            r.texto = anterior;
-        }
-        return r;
-    });
+    // An edge left of the plot or past the chart's width, a negative one too, is
+    // refused with a message naming the edges the plot takes (an edge the program
+    // showed is left alone), never moved in silence.
+    tbPlotMaxX = fCajaNumero(
+        "tbPlotMaxX",
+        [this](const std::string& texto, const std::string& anterior) {
+            ControlCampo r;
+            const double x = fNumeroTecleado(texto).value_or(0.0);
+            if (fLimitesBordeTrazado().fToma(static_cast<std::int32_t>(x))) {
+                tbPlotMaxX_LostFocus();
+            } else if (texto != anterior) {
+                r.mensaje = fMensajeBordeTrazado();
+                r.texto = anterior;
+            }
+            return r;
+        },
+        true);
     auto* frPlot = fMarcoConCaja("frPlot", " Máx X (temp) ", "Label1", "X máx plot:", tbPlotMaxX);
     tbAltoArea = fCajaNumero("tbAltoArea", [this](const std::string&, const std::string&) {
         tbAltoArea_LostFocus();
@@ -254,13 +264,14 @@ void GraOpcionesGrafico::cbDecimalesGrilla_Click() {
 
 void GraOpcionesGrafico::tbPlotMaxX_LostFocus() {
     std::int32_t x = 0;
-    pPasoGrafico([&] { x = pBordeTrazadoGrafico(fNumeroCaja(tbPlotMaxX->text().toStdString())); });
+    const std::int32_t tecleado = fNumeroDe(tbPlotMaxX);
+    pPasoGrafico([&] { x = pBordeTrazadoGrafico(tecleado); });
     // The box shows the edge in force.
-    if (fNumeroCaja(tbPlotMaxX->text().toStdString()) != x) tbPlotMaxX->setText(fConBlanco(x));
+    if (tecleado != x) tbPlotMaxX->setText(fConBlanco(x));
 }
 
 void GraOpcionesGrafico::tbAltoArea_LostFocus() {
-    const std::int32_t n = fNumeroCaja(tbAltoArea->text().toStdString());
+    const std::int32_t n = fNumeroDe(tbAltoArea);
     std::int32_t alto = n;
     pPasoGrafico([&] { alto = pAltoPanelGraficoOpciones(n); });
     if (alto != n) tbAltoArea->setText(QString::number(alto));

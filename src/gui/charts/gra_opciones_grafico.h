@@ -1,9 +1,9 @@
 #pragma once
 // The chart page ("&Gráfico") of the series format dialog: the options of the result
 // chart as a whole inside the frame `fraLinea(3)`: annual totals, background colour,
-// decimals of the value table, the plot's right edge, the panel's height, markers,
-// stacking and chart type (in step with the chart tool bar), and the legend with its
-// eight location buttons. Every handler writes the chart model through
+// decimals of the value table (a list that takes its three entries only), the plot's
+// right edge, the panel's height, markers, stacking and chart type (in step with the
+// chart tool bar), and the legend with its eight location buttons. Every handler writes the chart model through
 // core/charts/opciones_grafico.h; a value set from code runs the control's reaction.
 
 #include <QComboBox>

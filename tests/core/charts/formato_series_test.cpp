@@ -167,9 +167,45 @@ TEST_F(FormatoSeries, SacarLaUltimaSerieOcultaElGrafico) {
 
 using FormatoEjes = prueba::PruebaGrafico;
 
-TEST(FormatoEjesCampos, LecturaDeLosCampos) {
-    const std::pair<const char*, double> casos[] = {{"3/4", 3}, {"", 0}, {"abc", 0}, {"12.5", 12.5}, {"1.2.3", 1.2}, {".5", 0.5}};
-    for (const auto& [texto, valor] : casos) EXPECT_DOUBLE_EQ(fLeerCampoEscala(texto), valor) << texto;
+// A scale field is read by its field, the one its box reads it by: the rule reads the
+// whole text (blanks around a sign too), never its leading digits.
+TEST_F(FormatoEjes, UnaLecturaParaLaCajaYElGrafico) {
+    pPrepararGrafico(10, 3);
+    fAgregar(1);
+    pElegirEje(1);
+    auto& v = MSChart1.ejes[1].escalaValores;
+    v.maximo = 100;
+    v.divisionMayor = 5;
+    interaccion.pLimpiar();
+    for (const auto& [texto, valor] : {std::pair{" -10", -10.0}, {"-.5", -0.5}, {"1e2", 100.0}, {" 7 ", 7.0}}) {
+        SCOPED_TRACE(texto);
+        ASSERT_TRUE(fCampoEscala(0).fLeer(texto));
+        EXPECT_EQ(fCampoEscala(0).fLeer(texto)->valor, valor);
+        EXPECT_FALSE(fAplicarCampoEscala(0, texto).fRechazado());
+        EXPECT_EQ(v.minimo, valor);
+    }
+    // What the rule refuses changes nothing: the number message, the field showing
+    // the value in force.
+    for (const char* texto : {"3/4", "5-", "12a3", "1.2.3", "-"}) {
+        SCOPED_TRACE(texto);
+        interaccion.pLimpiar();
+        const CamposEscala r = fAplicarCampoEscala(1, texto);
+        EXPECT_TRUE(r.fRechazado());
+        EXPECT_EQ(r[1], std::optional<std::string>("100"));
+        EXPECT_EQ(v.maximo, 100);
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+    }
+    // The fields of each axis: a Y bound of any sign; years and divisions whole and
+    // never negative.
+    EXPECT_TRUE(fCampoEscala(1).conSigno);
+    EXPECT_FALSE(fCampoEscala(1).entero);
+    for (int campo : {2, 3}) EXPECT_TRUE(fCampoEscala(campo).entero && !fCampoEscala(campo).conSigno);
+    pElegirEje(0);
+    for (int campo = 0; campo < 4; ++campo) {
+        EXPECT_TRUE(fCampoEscala(campo).entero) << campo;
+        EXPECT_FALSE(fCampoEscala(campo).conSigno) << campo;
+    }
 }
 
 TEST_F(FormatoEjes, VentanaDeAnios) {
@@ -183,8 +219,16 @@ TEST_F(FormatoEjes, VentanaDeAnios) {
     r = fAplicarCampoEscala(0, "12");
     EXPECT_EQ(r[0], std::optional<std::string>("0"));
     EXPECT_EQ(gAnioInicialGrafico, 0);
-    // Halves to even.
+    // A year is whole: a fraction is refused with the whole-number message, never
+    // rounded into a year.
+    interaccion.pLimpiar();
     r = fAplicarCampoEscala(0, "2.5");
+    EXPECT_TRUE(r.fRechazado());
+    EXPECT_EQ(r[0], std::optional<std::string>("0"));
+    EXPECT_EQ(gAnioInicialGrafico, 0);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeEntero));
+    r = fAplicarCampoEscala(0, "2.0");
     EXPECT_FALSE(r[0]);
     EXPECT_EQ(gAnioInicialGrafico, 2);
     EXPECT_EQ(gPasoInicialGrafico, 24);
@@ -207,10 +251,10 @@ TEST_F(FormatoEjes, VentanaDeAnios) {
     EXPECT_EQ(gNumPasosGrafico, 36);
 }
 
-// A year that leaves no year in the window (an end year that rounds to 0, a first
-// year at the end) or a negative one is refused with a message, the years in force
-// staying and the field showing them; a year that rounds into the window is taken.
-TEST_F(FormatoEjes, AnioSinVentanaONegativoRehusadoConMensaje) {
+// A year that leaves no year in the window (an end year of 0, a first year at the
+// end), a negative one and a fraction are refused with a message, the years in force
+// staying and the field showing them.
+TEST_F(FormatoEjes, AnioSinVentanaNegativoOFraccionRehusadoConMensaje) {
     pPrepararGrafico(10, 3);
     fAgregar(1);
     pElegirEje(0);
@@ -221,9 +265,10 @@ TEST_F(FormatoEjes, AnioSinVentanaONegativoRehusadoConMensaje) {
         const char* queda;
     };
     const Caso casos[] = {
-        {1, "0.5", fTextoCon(2830, {"0"}), "10"},   {1, "0.125", fTextoCon(2830, {"0"}), "10"},
-        {1, "0.045", fTextoCon(2830, {"0"}), "10"}, {1, "-3", fTexto(1362), "10"},
-        {0, "-1", fTexto(1362), "0"},               {0, "10", fTextoCon(2831, {"10"}), "0"},
+        {1, "0", fTextoCon(2830, {"0"}), "10"},      {1, "0.5", fTexto(kMensajeEntero), "10"},
+        {1, "0.6", fTexto(kMensajeEntero), "10"},    {0, "2.5", fTexto(kMensajeEntero), "0"},
+        {1, "-3", fTexto(1362), "10"},               {0, "-1", fTexto(1362), "0"},
+        {0, "10", fTextoCon(2831, {"10"}), "0"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.texto) + " in field " + std::to_string(c.campo));
@@ -239,7 +284,7 @@ TEST_F(FormatoEjes, AnioSinVentanaONegativoRehusadoConMensaje) {
         EXPECT_EQ(gNumPasosGrafico, 120);
     }
     interaccion.pLimpiar();
-    const CamposEscala r = fAplicarCampoEscala(1, "0.6");
+    const CamposEscala r = fAplicarCampoEscala(1, "1.0");
     EXPECT_FALSE(r.fRechazado());
     EXPECT_TRUE(interaccion.mostrados.empty());
     EXPECT_EQ(gAnioFinalGrafico, 1);
@@ -250,8 +295,6 @@ TEST_F(FormatoEjes, AnioSinVentanaONegativoRehusadoConMensaje) {
 // typed; a negative count of divisions is refused with the number message, never
 // read as 0.
 TEST_F(FormatoEjes, MenosEsUnSigno) {
-    for (const auto& [texto, valor] : {std::pair{"-5", -5.0}, {"-.5", -0.5}, {"-", 0.0}, {"5-", 5.0}})
-        EXPECT_DOUBLE_EQ(fLeerCampoEscala(texto), valor) << texto;
     pPrepararGrafico(2, 3);
     pElegirEje(1);
     auto& v = MSChart1.ejes[1].escalaValores;
@@ -304,7 +347,7 @@ TEST_F(FormatoEjes, EscalaTomadaComoSeTeclea) {
     };
     const Caso casos[] = {
         {0, "150", 150}, {1, "0", 0},  {2, "0", 0},  {3, "4", 4},  {3, "2.0", 2},
-        {3, "", 0},      {0, "10", 10}, {1, "50", 50}, {2, "4", 4}, {3, "3/4", 3},
+        {3, "", 0},      {0, "10", 10}, {1, "50", 50}, {2, "4", 4}, {3, "3", 3},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.texto) + " in field " + std::to_string(c.campo));

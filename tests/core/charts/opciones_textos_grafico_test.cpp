@@ -125,8 +125,8 @@ TEST_F(OpcionesGrafico, BordeDelTrazadoYAltoDelPanel) {
         EXPECT_EQ(pAltoPanelGraficoOpciones(k.tecleado), k.caja) << k.tecleado;
         EXPECT_EQ(gPanelGrafico.alto, k.panel) << k.tecleado;
     }
-    for (auto [texto, n] : {std::pair{"", 0}, {"12", 12}, {"12a3", 12}, {" 3000", 3000}, {"99999999999999", 999999999}})
-        EXPECT_EQ(fNumeroCaja(texto), n) << texto;
+    // A refused edge is answered with the edges the plot takes.
+    EXPECT_EQ(fTextoMensajeCampo(fMensajeBordeTrazado()), fTextoCon(2950, {"4500", "9000"}));
 }
 
 TEST_F(OpcionesGrafico, TipoApiladoYLeyenda) {

@@ -310,7 +310,7 @@ TEST_F(CamposNumero, VentanasDelPrograma) {
     auto* eje = fFrmGraOpciones().findChild<QComboBox*>("cbEje");
     ASSERT_NE(eje, nullptr);
     pRevisar(&fFrmGraOpciones(),
-             {{"tbTexto", T}, {"cbDecimalesGrilla", X}, {"tbPlotMaxX", N}, {"tbAltoArea", N},
+             {{"tbTexto", T}, {"tbPlotMaxX", E}, {"tbAltoArea", E},
               {"tbEscala(0)", Campo{Clase::Decimal, "0,5", 0.5, "10.25", 10.25}},
               {"tbEscala(1)", Campo{Clase::Decimal, "150,5", 150.5, "1,150.5", 1150.5}},
               {"tbEscala(2)", Campo{Clase::Decimal, "2,0", 2, "2", 2}}, {"tbEscala(3)", Campo{Clase::Decimal, "2,0", 2, "2", 2}}},

@@ -1549,9 +1549,10 @@ TEST_F(PruebaFrmGeneral, UnPegadoQueNoCabeSeRechazaConElMensaje) {
     g.CBcancelar_Click();
 }
 
-// The partition boxes take no minus, as their filter never took one: typed, pasted or
-// dropped, a negative number is refused when the box takes it, with the number message
-// and the text from before, and the years never show a negative product. The years of a
+// The partition boxes ("Años juntos", the periods) take no minus: typed, pasted or
+// dropped, a negative number is refused when the box takes it, with the partition's
+// own reason (whole numbers of 1 or more, as its other refusals give theirs) and the
+// text from before, and the years never show a negative product. The years of a
 // simulation case, which take none either, answer a minus with their own check on
 // "Aceptar".
 TEST_F(PruebaFrmGeneral, LaParticionNoTomaSigno) {
@@ -1590,7 +1591,7 @@ TEST_F(PruebaFrmGeneral, LaParticionNoTomaSigno) {
                 meter(e, texto);
                 interaccion.pLimpiar();
                 EXPECT_FALSE(g.pRevisarAlSalir(e));
-                EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(kMensajeNumero)});
+                EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1895)});
                 EXPECT_EQ(e->text(), antes);
                 EXPECT_EQ(g.TBnAnios->text(), "60");
                 g.CBcancelar_Click();
@@ -1600,7 +1601,7 @@ TEST_F(PruebaFrmGeneral, LaParticionNoTomaSigno) {
     g.TBparticion[1]->setText("-4");
     interaccion.pLimpiar();
     g.CBaceptar_Click();
-    EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(kMensajeNumero)});
+    EXPECT_EQ(fTextos(), std::vector<std::string>{fTexto(1895)});
     EXPECT_EQ(gExito, 0);
     EXPECT_EQ(g.TBparticion[1]->text(), " 12");
     g.CBcancelar_Click();

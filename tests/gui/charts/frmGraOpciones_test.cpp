@@ -426,7 +426,7 @@ TEST_F(GraOpcionesPrueba, CampoRehusadoRecuperaElFoco) {
 
 // The chart page's boxes apply what they show when the planner ends with Enter,
 // "Cerrar" or Esc without leaving the box; an edge refused as the dialog is closed
-// keeps it open, with the number message and the edge from before.
+// keeps it open, with the message naming the edges it takes and the edge from before.
 TEST_F(GraOpcionesPrueba, CajasDelGraficoSeAplicanConIntroYAlCerrar) {
     frmGraOpciones& d = fFlujos();
     QApplication::processEvents();
@@ -473,14 +473,15 @@ TEST_F(GraOpcionesPrueba, CajasDelGraficoSeAplicanConIntroYAlCerrar) {
         EXPECT_EQ(MSChart1.rectanguloTrazado.derecha, antes);
         EXPECT_EQ(g.tbPlotMaxX->text().trimmed().toInt(), antes);
         ASSERT_EQ(interaccion.mostrados.size(), 1u);
-        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTextoMensajeCampo(fMensajeBordeTrazado()));
         EXPECT_TRUE(g.tbPlotMaxX->hasFocus());
     }
 }
 
 // Whatever a scale field shows is applied, or refused with a message and the field
-// set back: a text dropped on it, a minus pasted (a negative minimum of the Y axis; a
-// negative count of divisions refused), an end year that rounds to 0.
+// set back: a text dropped on it, a minus pasted or typed (a negative minimum of the Y
+// axis, a blank before it too; a negative count of divisions refused), a number with
+// an exponent, a fraction of a year.
 TEST_F(GraOpcionesPrueba, CamposDeEscalaAplicanLoQueMuestran) {
     frmGraOpciones& d = fFlujos();
     d.SSTab1->setCurrentIndex(frmGraOpciones::kEjes);
@@ -512,6 +513,14 @@ TEST_F(GraOpcionesPrueba, CamposDeEscalaAplicanLoQueMuestran) {
         QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
         pFuera();
     };
+    const auto teclear = [&](QLineEdit* e, const QString& t) {
+        d.activateWindow();
+        e->setFocus();
+        QApplication::processEvents();
+        e->selectAll();
+        QTest::keyClicks(e, t);
+        pFuera();
+    };
     // The Y axis with a scale of its own.
     ejes.cbEje->setCurrentIndex(1);
     ejes.chbEscala[0]->setChecked(true);
@@ -524,19 +533,32 @@ TEST_F(GraOpcionesPrueba, CamposDeEscalaAplicanLoQueMuestran) {
     pegar(ejes.tbEscala[0], "-5");
     EXPECT_EQ(v.minimo, -5);
     EXPECT_EQ(ejes.tbEscala[0]->text(), "-5");
+    pegar(ejes.tbEscala[0], " -10");
+    EXPECT_EQ(v.minimo, -10);
+    EXPECT_EQ(ejes.tbEscala[0]->text().trimmed(), "-10");
+    teclear(ejes.tbEscala[0], "-5");
+    EXPECT_EQ(v.minimo, -5);
+    EXPECT_EQ(ejes.tbEscala[0]->text(), "-5");
+    teclear(ejes.tbEscala[1], "1e3");
+    EXPECT_EQ(v.maximo, 1000);
+    EXPECT_EQ(ejes.tbEscala[1]->text(), "1000");
     EXPECT_TRUE(interaccion.mostrados.empty());
     for (const auto& [t, mensaje] : {std::pair{"-3", kMensajeNumero}, std::pair{"2,5", kMensajeEntero}}) {
-        SCOPED_TRACE(t);
-        const QString antes = ejes.tbEscala[2]->text();
-        const std::int16_t division = v.divisionMayor;
-        interaccion.pLimpiar();
-        pegar(ejes.tbEscala[2], t);
-        EXPECT_EQ(v.divisionMayor, division);
-        EXPECT_EQ(ejes.tbEscala[2]->text(), antes);
-        ASSERT_EQ(interaccion.mostrados.size(), 1u);
-        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(mensaje));
+        for (const bool tecleado : {false, true}) {
+            SCOPED_TRACE(std::string(t) + (tecleado ? " typed" : " pasted"));
+            const QString antes = ejes.tbEscala[2]->text();
+            const std::int16_t division = v.divisionMayor;
+            interaccion.pLimpiar();
+            if (tecleado) teclear(ejes.tbEscala[2], t);
+            else pegar(ejes.tbEscala[2], t);
+            EXPECT_EQ(v.divisionMayor, division);
+            EXPECT_EQ(ejes.tbEscala[2]->text(), antes);
+            ASSERT_EQ(interaccion.mostrados.size(), 1u);
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(mensaje));
+        }
     }
-    // The X axis: a dropped end year sets the window; one that rounds to 0 is refused.
+    // The X axis: a dropped end year sets the window; a year is whole, a fraction
+    // refused with the whole-number message, never taken as the year it rounds to.
     ejes.cbEje->setCurrentIndex(0);
     ejes.chbEscala[0]->setChecked(true);
     ejes.chbEscala[1]->setChecked(false);
@@ -544,23 +566,40 @@ TEST_F(GraOpcionesPrueba, CamposDeEscalaAplicanLoQueMuestran) {
     ASSERT_EQ(gAnioInicialGrafico, 0);
     soltar(ejes.tbEscala[1], "2");
     EXPECT_EQ(gAnioFinalGrafico, 2);
-    for (const char* t : {",5", "0,045", "0,125"}) {
-        SCOPED_TRACE(t);
-        interaccion.pLimpiar();
-        QLineEdit* fin = ejes.tbEscala[1];
-        d.activateWindow();
-        fin->setFocus();
-        QApplication::processEvents();
-        fin->selectAll();
-        QTest::keyClicks(fin, t);
-        QTest::keyClick(fin, Qt::Key_Return);
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-        EXPECT_EQ(gAnioFinalGrafico, 2);
-        EXPECT_EQ(fin->text(), "2");
-        ASSERT_EQ(interaccion.mostrados.size(), 1u);
-        EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(2830, {"0"}));
-        EXPECT_TRUE(fin->hasFocus());
-    }
+    for (int campo : {0, 1})
+        for (const char* t : {",5", "0,045", "1,5", "2,5"}) {
+            SCOPED_TRACE(std::string(t) + " in field " + std::to_string(campo));
+            interaccion.pLimpiar();
+            QLineEdit* anio = ejes.tbEscala[campo];
+            const QString antes = anio->text();
+            d.activateWindow();
+            anio->setFocus();
+            QApplication::processEvents();
+            anio->selectAll();
+            QTest::keyClicks(anio, t);
+            QTest::keyClick(anio, Qt::Key_Return);
+            for (int i = 0; i < 3; ++i) QApplication::processEvents();
+            EXPECT_EQ(gAnioInicialGrafico, 0);
+            EXPECT_EQ(gAnioFinalGrafico, 2);
+            EXPECT_EQ(anio->text(), antes);
+            ASSERT_EQ(interaccion.mostrados.size(), 1u);
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeEntero));
+            EXPECT_TRUE(anio->hasFocus());
+        }
+    // An end year of 0 leaves no year in the window: refused naming the first year.
+    interaccion.pLimpiar();
+    QLineEdit* fin = ejes.tbEscala[1];
+    d.activateWindow();
+    fin->setFocus();
+    QApplication::processEvents();
+    fin->selectAll();
+    QTest::keyClicks(fin, "0");
+    QTest::keyClick(fin, Qt::Key_Return);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_EQ(gAnioFinalGrafico, 2);
+    EXPECT_EQ(fin->text(), "2");
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(2830, {"0"}));
 }
 
 }  // namespace

@@ -117,6 +117,26 @@ TEST_F(PaginasGraOpciones, CargaSobreBarrasApilaAntesDeElegirElTipo) {
     EXPECT_EQ(gPanelGrafico.tipoPresionado, kBotonLineas);
 }
 
+// The decimals list takes only its entries: a key that is none ("5", "0", "-")
+// changes neither what it shows nor the decimals in force; one that is takes it.
+TEST_F(PaginasGraOpciones, DecimalesSoloSusEntradas) {
+    GraOpcionesGrafico& p = fGrafico();
+    QComboBox* lista = p.cbDecimalesGrilla;
+    EXPECT_FALSE(lista->isEditable());
+    EXPECT_EQ(lista->lineEdit(), nullptr);
+    ASSERT_EQ(lista->count(), 3);
+    for (const char* teclas : {"3", "5", "0", "-"}) {
+        SCOPED_TRACE(teclas);
+        const int antes = lista->currentIndex();
+        QTest::keyClicks(lista, teclas);
+        QTest::keyClick(lista, Qt::Key_Return);
+        const int ahora = teclas[0] == '3' ? 1 : antes;
+        EXPECT_EQ(lista->currentIndex(), ahora);
+        EXPECT_EQ(lista->currentText().toStdString(), std::to_string(ahora + 2));
+        EXPECT_EQ(gDecimalesGrilla, ahora);
+    }
+}
+
 TEST_F(PaginasGraOpciones, TipoYApiladoAlPasoDeLaBarra) {
     MSChart1.tipo = kTipoLineas2D;
     GraOpcionesGrafico& p = fGrafico();
@@ -165,11 +185,12 @@ TEST_F(PaginasGraOpciones, TotalesAnualesDesdeLaCasilla) {
 
 // What is pasted into the plot-edge and height boxes is read by their number field:
 // English "4,500" is 4500 twips; Spanish "4,500" is four and a half, no whole number
-// of twips, refused with the whole-number message, and a minus is no edge nor height,
-// refused with the number message: the box gets its text from before and nothing is
-// applied.
+// of twips, refused with the whole-number message; a minus is no height, refused with
+// the number message, and no edge, refused with the message that names the edges
+// the plot takes: the box gets its text from before and nothing is applied.
 TEST_F(PaginasGraOpciones, LoPegadoEnLasCajasDeNumerosSeLeePorSuCampo) {
     GraOpcionesGrafico& p = fGrafico();
+    constexpr int bordes = 2950;
     struct Caso {
         int idioma;
         bool alto;  // the height box, else the plot edge's
@@ -183,6 +204,7 @@ TEST_F(PaginasGraOpciones, LoPegadoEnLasCajasDeNumerosSeLeePorSuCampo) {
                           {2, false, "6,500", 6500, "6500"},
                           {1, false, "6,500", 7000, " 7000", kMensajeEntero},
                           {3, true, "-5", 3000, " 3000", kMensajeNumero},
+                          {3, false, " -5", 7000, " 7000", bordes},
                           {2, false, "5e3", 5000, "5000"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.pegado) + " language " + std::to_string(c.idioma));
@@ -202,35 +224,40 @@ TEST_F(PaginasGraOpciones, LoPegadoEnLasCajasDeNumerosSeLeePorSuCampo) {
         pSalir(caja);
         EXPECT_EQ(c.alto ? gPanelGrafico.alto : MSChart1.rectanguloTrazado.derecha, c.valor);
         EXPECT_EQ(caja->text(), c.queda);
-        EXPECT_EQ(interaccion.mostrados.size(), std::string(c.queda).starts_with(" ") ? 1u : 0u);
+        EXPECT_EQ(interaccion.mostrados.size(), c.mensaje == 0 ? 0u : 1u);
         if (!interaccion.mostrados.empty()) {
-            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(c.mensaje));
+            EXPECT_EQ(interaccion.mostrados[0].texto,
+                      c.mensaje == bordes ? fTextoCon(bordes, {"4500", "9000"}) : fTexto(c.mensaje));
         }
     }
     gIdioma = 1;
 }
 
-// The plot edge is the number its box shows, or that number is refused with the
-// number message and the box shows the edge from before: a fraction, a number that
-// leaves the plot less than half the chart or lies past it ("007" is 7, "2.5" typed is
-// 25), pasted or typed, never becomes another edge in silence.
+// The plot edge is the number its box shows, or that number is refused and the box
+// shows the edge from before, pasted or typed, never another edge in silence: a
+// fraction with the whole-number message; a number that leaves the plot less than
+// half the chart or lies past it ("007" is 7), a minus too, with the message that
+// names the edges the plot takes. Every key of a number reaches the box: "5e3" typed
+// is 5000, "2.5" a fraction, never 25.
 TEST_F(PaginasGraOpciones, BordeDelTrazadoNuncaCambiaEnSilencio) {
     GraOpcionesGrafico& p = fGrafico();
+    constexpr int bordes = 2950;
+    constexpr int entero = kMensajeEntero;
     struct Caso {
         int idioma;
         bool pegado;  // else typed key by key
         const char* texto;
         std::int32_t borde;  // the edge afterwards
         const char* queda;   // what the box shows
-        int mensaje = kMensajeNumero;  // a refusal's: a fraction gets the whole-number one
+        int mensaje = 0;     // a refusal's
     };
-    const Caso casos[] = {{1, true, ",5", 7000, " 7000", kMensajeEntero},
-                          {2, true, "2.5", 7000, " 7000", kMensajeEntero},
-                          {2, true, "5e3", 5000, "5000"},    {1, true, "007", 7000, " 7000"},
-                          {2, true, "1e3", 7000, " 7000"},   {1, true, "4499", 7000, " 7000"},
-                          {1, true, "4500", 4500, "4500"},   {1, true, "9001", 7000, " 7000"},
-                          {1, true, "9000", 9000, "9000"},   {1, false, "2.5", 7000, " 7000"},
-                          {2, false, "5e3", 7000, " 7000"},  {1, false, "6500", 6500, "6500"}};
+    const Caso casos[] = {{1, true, ",5", 7000, " 7000", entero},  {2, true, "2.5", 7000, " 7000", entero},
+                          {2, true, "5e3", 5000, "5000"},          {1, true, "007", 7000, " 7000", bordes},
+                          {2, true, "1e3", 7000, " 7000", bordes}, {1, true, "4499", 7000, " 7000", bordes},
+                          {1, true, "4500", 4500, "4500"},         {1, true, "9001", 7000, " 7000", bordes},
+                          {1, true, "9000", 9000, "9000"},         {1, false, "2.5", 7000, " 7000", entero},
+                          {2, false, "5e3", 5000, "5000"},         {1, false, "-5", 7000, " 7000", bordes},
+                          {1, false, "6500", 6500, "6500"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.texto) + (c.pegado ? " pasted" : " typed") + " language " +
                      std::to_string(c.idioma));
@@ -253,17 +280,17 @@ TEST_F(PaginasGraOpciones, BordeDelTrazadoNuncaCambiaEnSilencio) {
         pSalir(caja);
         EXPECT_EQ(MSChart1.rectanguloTrazado.derecha, c.borde);
         EXPECT_EQ(caja->text(), c.queda);
-        const bool rehusado = std::string(c.queda).starts_with(" ");
-        ASSERT_EQ(interaccion.mostrados.size(), rehusado ? 1u : 0u);
-        if (rehusado) {
-            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(c.mensaje));
+        ASSERT_EQ(interaccion.mostrados.size(), c.mensaje == 0 ? 0u : 1u);
+        if (c.mensaje != 0) {
+            EXPECT_EQ(interaccion.mostrados[0].texto,
+                      c.mensaje == bordes ? fTextoCon(bordes, {"4500", "9000"}) : fTexto(c.mensaje));
         }
     }
     gIdioma = 1;
 }
 
-// Tab leaves the plot-edge and height boxes as any other box: their digit filter
-// takes only the keys that write into them.
+// Tab leaves the plot-edge and height boxes as any other box: their key filter takes
+// only the keys that write into them.
 TEST_F(PaginasGraOpciones, TabuladorSaleDeLasCajasDeNumeros) {
     frmGraOpciones& d = fDialogo();
     MSChart1.ancho = 9000;
@@ -297,7 +324,7 @@ TEST_F(PaginasGraOpciones, CajasDeNumerosYColorDeFondo) {
     for (int paso = 1; paso <= 9; ++paso) p.pActivar(paso);
     EXPECT_EQ(p.tbPlotMaxX->text(), " 7000");
     EXPECT_EQ(p.tbAltoArea->text(), " 3000");
-    // Digits only; the backspace does nothing.
+    // The keys of a number; a letter and the backspace do nothing.
     p.tbAltoArea->setText("12");
     p.tbAltoArea->end(false);
     pTeclear(p.tbAltoArea, Qt::Key_Backspace, "\b");
@@ -311,7 +338,7 @@ TEST_F(PaginasGraOpciones, CajasDeNumerosYColorDeFondo) {
     EXPECT_EQ(p.tbAltoArea->text(), "100");
     EXPECT_EQ(gPanelGrafico.alto, 2332);
     // The plot edge stays inside the chart: an edge past it is refused with the
-    // number message, the box showing the edge from before.
+    // message that names the edges it takes, the box showing the edge from before.
     pDejar(p.tbPlotMaxX, "6000");
     EXPECT_EQ(MSChart1.rectanguloTrazado.derecha, 6000);
     EXPECT_EQ(MSChart1.leyenda.rectangulo.izquierda, 6050);
@@ -320,7 +347,7 @@ TEST_F(PaginasGraOpciones, CajasDeNumerosYColorDeFondo) {
     EXPECT_EQ(MSChart1.rectanguloTrazado.derecha, 6000);
     EXPECT_EQ(p.tbPlotMaxX->text(), "6000");
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(2950, {"4500", "9000"}));
     // Leaving the box applies it, changed or not: the legend goes back beside the
     // plot. Enter applies it too.
     MSChart1.leyenda.rectangulo.izquierda = 100;

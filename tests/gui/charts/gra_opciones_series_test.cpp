@@ -273,10 +273,18 @@ TEST_F(GraOpcionesSeriesPrueba, VentanaDeAniosTecleada) {
     pTeclear(fin, "3");
     EXPECT_EQ(fin->text(), "10");
     EXPECT_EQ(gNumPasosGrafico, 84);
-    // Backspace and the minus sign are discarded.
+    // Backspace is discarded; the minus sign reaches the field, whose year refuses it
+    // on leaving with the number message.
     fin->setText("8");
     pTeclear(fin, "\b-", false);
-    EXPECT_EQ(fin->text(), "8");
+    EXPECT_EQ(fin->text(), "8-");
+    fin->clear();
+    interaccion.mostrados.clear();
+    pTeclear(fin, "-8");
+    EXPECT_EQ(fin->text(), "10");
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(kMensajeNumero));
+    EXPECT_EQ(gAnioFinalGrafico, 10);
 }
 
 TEST_F(GraOpcionesSeriesPrueba, CamposDeAniosConLaVentanaEnVigor) {

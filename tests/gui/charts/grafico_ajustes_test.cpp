@@ -19,14 +19,17 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 
 #include "core/base/archivos.h"
+#include "core/base/formato.h"
 #include "core/base/lienzo.h"
 #include "core/charts/configurar_grafico.h"
+#include "core/charts/formato_ejes.h"
 #include "core/charts/grafico_prueba.h"
 #include "core/charts/opciones_grafico.h"
 #include "core/charts/panel_grafico.h"
@@ -37,6 +40,7 @@
 #include "gui/charts/gra_opciones_grafico.h"
 #include "gui/charts/gra_opciones_textos.h"
 #include "gui/charts/grafico_qt.h"
+#include "support/ghostscript.h"
 
 namespace velk {
 namespace {
@@ -669,6 +673,8 @@ TEST_F(AjustesGrafico, PantallaYEpsMarcanLoMismo) {
         {"marcas cada 4, rótulos cada 6", 0, 5, 4, 6, false, 0, 4000, 5, 10},
         {"ventana desde el año 2", 2, 6, 12, 24, false, 2000, 3000, 2, 8},
         {"totales anuales", 0, 10, 1, 2, true, 0, 50000, 5, 0},
+        // No divisions: the chart's own, alike on both.
+        {"sin divisiones", 0, 2, 0, 0, false, 0, 7000, 0, 0},
     };
     const std::filesystem::path ruta = carpeta / "grafico.eps";
     for (const Caso& c : casos) {
@@ -709,6 +715,48 @@ TEST_F(AjustesGrafico, PantallaYEpsMarcanLoMismo) {
         std::sort(e.yMenores.begin(), e.yMenores.end());
         for (std::size_t i = 0; i < e.yMenores.size(); ++i)
             EXPECT_NEAR(my.menores[static_cast<qsizetype>(i)], e.yMenores[i], (c.maximo - c.minimo) / 200);
+    }
+}
+
+// A value scale set by hand with no divisions is labelled by the chart: the EPS
+// writes the values the screen labels its Y axis with (Ghostscript reads them), and
+// an X axis of no divisions per label labels every step in both.
+TEST_F(AjustesGrafico, SinDivisionesElEpsRotulaComoLaPantalla) {
+    pFijarVentanaGrafico(0, 1);
+    // The X axis labelled by month number.
+    pElegirEje(0);
+    pModoEtiquetasX(3);
+    auto& x = MSChart1.ejes[0].escalaCategorias;
+    x.divisionesPorMarca = 0;
+    x.divisionesPorRotulo = 0;
+    auto& y = MSChart1.ejes[1].escalaValores;
+    y.automatica = false;
+    y.minimo = -2000;
+    y.maximo = 5000;
+    y.divisionMayor = 0;
+    y.divisionMenor = 0;
+    GraficoQt& g = fDibujado();
+    const Marcas my = fMarcas(g.yAxis);
+    std::vector<double> esperadas;
+    for (double v = -2000; v <= 5000; v += 1000) esperadas.push_back(v);
+    EXPECT_EQ(std::vector<double>(my.marcas.begin(), my.marcas.end()), esperadas);
+    const std::filesystem::path ruta = carpeta / "sin_divisiones.eps";
+    ASSERT_TRUE(pExportarGraficoMostradoEPS(ruta.string()));
+    EXPECT_EQ(prueba::fErroresGhostscript(ruta), "");
+    // Each value a number of its own in what Ghostscript reads.
+    const std::string texto = prueba::fTextoGhostscript(ruta);
+    const auto hay = [&texto](const std::string& numero) {
+        return std::regex_search(texto, std::regex("(^|[^0-9.])" + std::regex_replace(numero, std::regex("[.]"), "[.]") +
+                                                   "($|[^0-9])"));
+    };
+    for (double v : esperadas) EXPECT_TRUE(hay(fFormaFija(v, 1))) << v;
+    // Every step labelled: the month numbers 1 to 12 on screen and on paper.
+    const DibujoGrafico d = g.fDibujo();
+    EXPECT_EQ(d.cadaRotulo, 1);
+    ASSERT_EQ(d.etiquetasX.size(), 12u);
+    for (std::size_t i = 0; i < d.etiquetasX.size(); ++i) {
+        EXPECT_EQ(QString::fromStdString(d.etiquetasX[i]).trimmed().toStdString(), std::to_string(i + 1));
+        EXPECT_TRUE(hay(std::to_string(i + 1))) << i + 1;
     }
 }
 
