@@ -99,17 +99,19 @@ void pCalcularLineasSecundarias(NombreCapa nombreCapa) {
             if (e.accionInfiltracion > 0 && e.acuiferoInfiltracion > 0)
                 b.pRelacion(22, fNudoModelo(e.nudo), fNudo(kClaseAcuifero, e.acuiferoInfiltracion), kCapaFiltraciones);
         }
+        // A conduit or an intake that no line draws (a case kept without its row)
+        // has no relation to draw: it starts on its line.
         for (long i = 1; i <= gNumCondu2; ++i) {
             const auto& c = gCondu2[i];
             if (c.accionInfiltracion != 0 && c.acuiferoInfiltracion != 0)
-                b.pRelacion(23, fPunto3DeLinea(2, i), fNudo(kClaseAcuifero, c.acuiferoInfiltracion),
-                            kCapaFiltracionesCond);
+                if (const auto p3 = fPunto3DeLinea(2, i))
+                    b.pRelacion(23, p3, fNudo(kClaseAcuifero, c.acuiferoInfiltracion), kCapaFiltracionesCond);
         }
         for (long i = 1; i <= gNumCondu3; ++i) {
             const auto& c = gCondu3[i];
             if (c.acuiferoInfiltracion != 0)
-                b.pRelacion(24, fPunto3DeLinea(3, i), fNudo(kClaseAcuifero, c.acuiferoInfiltracion),
-                            kCapaFiltracionesCond);
+                if (const auto p3 = fPunto3DeLinea(3, i))
+                    b.pRelacion(24, p3, fNudo(kClaseAcuifero, c.acuiferoInfiltracion), kCapaFiltracionesCond);
         }
         for (long j = 1; j <= gNumUsos; ++j) {
             const auto& u = gUsos[j];
@@ -124,9 +126,9 @@ void pCalcularLineasSecundarias(NombreCapa nombreCapa) {
             }
             for (long k = 1; k <= u.numTomas; ++k) {
                 const auto& t = u.tomas[k];
-                if (t.retorno != 0)
-                    b.pRelacion(27, fPunto3DeToma(static_cast<std::int16_t>(j), static_cast<std::int16_t>(k)),
-                                fNudo(kClaseRetorno, t.retorno), kCapaRetornos);
+                if (t.retorno == 0) continue;
+                if (const auto p3 = fPunto3DeToma(static_cast<std::int16_t>(j), static_cast<std::int16_t>(k)))
+                    b.pRelacion(27, p3, fNudo(kClaseRetorno, t.retorno), kCapaRetornos);
             }
         }
     } else if (gModo == "Opti") {

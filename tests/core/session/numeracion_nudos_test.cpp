@@ -21,6 +21,7 @@
 #include "core/scheme/comandos.h"
 #include "core/scheme/edicion_util.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/scheme/relaciones.h"
 #include "core/scheme/renumerar.h"
 #include "core/session/abrir.h"
 #include "core/session/convertir_caso.h"
@@ -428,6 +429,15 @@ TEST_F(NumeracionNudos, ConversionConLaUltimaTomaSinLinea) {
     const auto despues = fNudosDeRegistros();
     EXPECT_EQ(despues.at("T-1 U1"), antes.at("Regadío Vega Alta"));
     EXPECT_EQ(despues.at("T-1 U2"), antes.at("Abastecimiento Villanueva"));
+}
+
+// The secondary relations beside an intake that no line draws: its return has no
+// line to start from and is left out, without a message; the others are drawn.
+TEST_F(NumeracionNudos, RelacionesJuntoAUnaTomaSinLinea) {
+    pDemostracion("Toma Azud");
+    pCalcularLineasSecundarias(nullptr);
+    EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
+    EXPECT_EQ(gNumLineasPorClase[27], 2);  // "Toma Canal Alto" and "Toma Villanueva"
 }
 
 }  // namespace
