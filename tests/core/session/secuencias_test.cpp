@@ -60,6 +60,7 @@ struct Modelo {
     std::map<std::string, Par> recargas;             // recharge: node, aquifer
     std::map<std::string, Par> bombeos;              // pumping: aquifer, node
     std::map<std::string, Par> tomas;                // intake (simulation): demand, node
+    std::map<std::string, std::string> volumenes;    // intake (simulation): its annual volume
     std::map<std::string, std::string> usos;         // demand: its intake node (optimisation)
     std::map<std::string, std::string> retornos;     // return: node
     std::map<std::string, std::string> aportaciones; // inflow: node
@@ -128,6 +129,7 @@ std::vector<std::string> fDiferencias(const Modelo& esperado, const Modelo& l) {
     pDiferencias<std::map<std::string, Par>>("recharge", e.recargas, l.recargas, r, fTextoPar);
     pDiferencias<std::map<std::string, Par>>("pumping", e.bombeos, l.bombeos, r, fTextoPar);
     pDiferencias<std::map<std::string, Par>>("intake (demand, node)", e.tomas, l.tomas, r, fTextoPar);
+    pDiferencias<std::map<std::string, std::string>>("annual volume of intake", e.volumenes, l.volumenes, r, fTextoNombre);
     pDiferencias<std::map<std::string, std::string>>("demand", e.usos, l.usos, r, fTextoNombre);
     pDiferencias<std::map<std::string, std::string>>("return", e.retornos, l.retornos, r, fTextoNombre);
     pDiferencias<std::map<std::string, std::string>>("inflow", e.aportaciones, l.aportaciones, r, fTextoNombre);
@@ -139,6 +141,15 @@ std::vector<std::string> fDiferencias(const Modelo& esperado, const Modelo& l) {
     for (const auto& a : l.acuiferos)
         if (!e.acuiferos.count(a)) r.push_back("aquifer \"" + a + "\" appeared");
     return r;
+}
+
+// An intake's annual volume as the file keeps it.
+std::string fVolumen(double v) {
+    std::ostringstream o;
+    o.setf(std::ios::fixed);
+    o.precision(3);
+    o << v;
+    return o.str();
 }
 
 // The records of the open case as names. A network node is named by its label; a
@@ -203,7 +214,10 @@ Modelo fLeerRegistros(std::vector<std::string>& problemas) {
         const tUso& u = gUsos[d];
         poner(m.usos, "demands", u.nombre, sim ? std::string() : n(u.nudoTomaOpt));
         if (sim)
-            for (long k = 1; k <= u.numTomas; ++k) poner(m.tomas, "intakes", u.tomas[k].nombre, Par{u.nombre, n(u.tomas[k].nudoToma)});
+            for (long k = 1; k <= u.numTomas; ++k) {
+                poner(m.tomas, "intakes", u.tomas[k].nombre, Par{u.nombre, n(u.tomas[k].nudoToma)});
+                m.volumenes[u.tomas[k].nombre] = fVolumen(u.tomas[k].volAnual);
+            }
     }
     for (long k = 1; k <= gNumRetornos; ++k) poner(m.retornos, "returns", gRetornos[k].nombre, n(gRetornos[k].nudoEntrega));
     for (long k = 1; k <= gNumAportaciones; ++k)
@@ -380,7 +394,11 @@ public:
         else if (c == 11) m.centrales[nb].first = na;
         else if (c == 12) m.centrales[na].second = nb;
         else if (c == 10) {
-            if (m.modo == "Sim") m.tomas[etiqueta] = {nb, na};
+            if (m.modo == "Sim") {
+                m.tomas[etiqueta] = {nb, na};
+                // A new intake's record starts empty.
+                m.volumenes.emplace(etiqueta, fVolumen(0));
+            }
             else m.usos[nb] = na;
         }
     }
@@ -532,6 +550,8 @@ public:
             return;
         }
         pPaso("copy line \"" + copiado + "\", paste it and join it: " + fDescribir(l));
+        // A pasted intake copies the copied one's volume.
+        if (c == 10) m.volumenes[gEtiqLineaTexto[l]] = m.volumenes[copiado];
         pUnir(c, gEtiqLineaTexto[l], a, b);
     }
 
@@ -565,7 +585,7 @@ public:
         if (c >= 1 && c <= 5) m.conductos.erase(e);
         else if (c == 7) m.recargas.erase(e);
         else if (c == 8) m.bombeos.erase(e);
-        else if (c == 10 && m.modo == "Sim") m.tomas.erase(e);
+        else if (c == 10 && m.modo == "Sim") m.tomas.erase(e), m.volumenes.erase(e);
         else pSinLinea(c, a, b);
         return true;
     }
@@ -624,8 +644,10 @@ public:
             case 5:
                 m.usos.erase(n);
                 // Its intakes that no line draws go with it.
-                for (auto it = m.tomas.begin(); it != m.tomas.end();)
+                for (auto it = m.tomas.begin(); it != m.tomas.end();) {
+                    if (it->second.first == n) m.volumenes.erase(it->first);
                     it = it->second.first == n ? m.tomas.erase(it) : std::next(it);
+                }
                 break;
             case 6: m.retornos.erase(n); break;
             case 7:
@@ -903,24 +925,38 @@ public:
                     if (p.first == u) candidatos[u].insert(p.second);
             }
             n.tomas.clear();
+            n.volumenes.clear();
             n.vertidos.clear();
         } else {
             // Each demand gets its intake "T-1 U" and its number: its own intake line's
             // (the one from its intake node, else the first), else at its intake node;
             // each further line into it a further intake "T-2 U"..., at the line's start.
             n.tomas.clear();
+            n.volumenes.clear();
+            // Its first intake takes the demand's volume; a further one starts empty.
+            const auto volumen = [](long d, long posicion) {
+                double v = 0;
+                if (posicion == 1)
+                    for (long p = 1; p <= gPeriodosAnio; ++p) v += gUsos[d].volMes[p];
+                return fVolumen(v);
+            };
             std::set<std::string> conLinea;
             for (long l = 1; l <= gNumLineasDibujo; ++l) {
                 if (gClaseLinea[l] != 10) continue;
                 const TomaEnUso t = fTomaDeLinea(l, "Opti");
                 if (t.uso == 0) continue;
                 const std::string& u = gUsos[t.uso].nombre;
-                n.tomas["T-" + std::to_string(t.posicion) + " U" + std::to_string(t.uso)] = {u, fNombre(gMzInciLineasDibujo(1, l))};
+                const std::string nombre = "T-" + std::to_string(t.posicion) + " U" + std::to_string(t.uso);
+                n.tomas[nombre] = {u, fNombre(gMzInciLineasDibujo(1, l))};
+                n.volumenes[nombre] = volumen(t.uso, t.posicion);
                 conLinea.insert(u);
             }
             for (long d = 1; d <= gNumUsos; ++d) {
                 const std::string& u = gUsos[d].nombre;
-                if (!conLinea.count(u)) n.tomas["T-1 U" + std::to_string(d)] = {u, m.usos[u]};
+                if (!conLinea.count(u)) {
+                    n.tomas["T-1 U" + std::to_string(d)] = {u, m.usos[u]};
+                    n.volumenes["T-1 U" + std::to_string(d)] = volumen(d, 1);
+                }
             }
             for (auto& [u, nudo] : n.usos) nudo.clear();
             n.vertidos.clear();
