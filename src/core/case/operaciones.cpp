@@ -306,7 +306,7 @@ Arreglo<std::int16_t> fNumeracionModelo(const std::vector<std::int16_t>& tipos) 
     Arreglo<std::int16_t> numero(std::max<long>(red, 0));
     long k = 0;
     for (long j = 1; j <= red; ++j)
-        if (tipos[static_cast<std::size_t>(j)] != 4 && tipos[static_cast<std::size_t>(j)] != 0)
+        if (tipos[static_cast<std::size_t>(j)] != 4 && tipos[static_cast<std::size_t>(j)] >= 0)
             numero[j] = static_cast<std::int16_t>(++k);
     for (long j = 1; j <= red; ++j)
         if (tipos[static_cast<std::size_t>(j)] == 4) numero[j] = static_cast<std::int16_t>(++k);

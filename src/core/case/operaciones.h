@@ -71,7 +71,7 @@ void pMapearExtremosDeLineas(const Arreglo<std::int16_t>& mapa);
 // (`pMapearNudosModelo` over `fMapaModelo`).
 //
 // The model number of each class-10 node 1..count of the kinds `tipos` (index 0 not
-// used), 0 for a node of no kind.
+// used); a kind below 0 marks a node left out (number 0).
 Arreglo<std::int16_t> fNumeracionModelo(const std::vector<std::int16_t>& tipos);
 // The same for the drawn network nodes as they stand.
 Arreglo<std::int16_t> fNumeracionModelo();

@@ -332,7 +332,7 @@ bool pCrearElementoPuntual(long nudo, std::int16_t copiaDe, const std::string& n
     Arreglo<std::int16_t> sinNuevo, conNuevo;
     if (clase == 10) {
         std::vector<std::int16_t> tipos = fTiposNudosRed();
-        if (m >= 1 && m < static_cast<long>(tipos.size())) tipos[static_cast<std::size_t>(m)] = 0;
+        if (m >= 1 && m < static_cast<long>(tipos.size())) tipos[static_cast<std::size_t>(m)] = -1;
         sinNuevo = fNumeracionModelo(tipos);
         conNuevo = fNumeracionModelo();
         pMapearNudosModelo(fMapaModelo(sinNuevo, conNuevo, {}));
