@@ -15,6 +15,7 @@
 #include "core/base/interaccion.h"
 #include "core/case/archopt.h"
 #include "core/case/companeros.h"
+#include "core/case/datos.h"
 #include "core/case/opciones.h"
 #include "core/case/series.h"
 #include "core/case/series_sondas.h"
@@ -765,7 +766,7 @@ std::vector<std::string> fSalidasFuera(const std::string& caso) {
     for (std::size_t i = 5; i < 8 && i < lineas.size(); ++i) {
         const std::string nombre = lineas[i].size() >= 2 ? lineas[i].substr(1, lineas[i].size() - 2) : std::string();
         // Joined to the case folder as the program's reader joins these lines.
-        const std::string ruta = fRutaDeCaso(nombre, carpeta, ReglaNombre::EnCarpeta);
+        const std::string ruta = fRutaDeCaso(nombre, carpeta, fReglaDeLinea(static_cast<long>(i) + 1));
         if (!fRutaDentroDeCarpeta(ruta, carpeta)) fuera.push_back(ruta);
     }
     return fuera;
@@ -829,7 +830,7 @@ int fEjecutarModelo(const char* nombre) {
         std::vector<Indicador> ind;
         for (long d = 1; d <= gNumUsos; ++d) ind.push_back(fIndicador(d, b.suministro[static_cast<std::size_t>(d - 1)]));
         ok = fEscribirPorClase(b) && ok;
-        ok = fGuardar(fRuta("SalRES.wri"), fSalRes(ind)) && ok;
+        ok = fGuardar(gArchSalRes.empty() ? fRuta("SalRES.wri") : gArchSalRes, fSalRes(ind)) && ok;
         ok = fEscribirAnual(b, gOpAnualHtm != 0) && ok;
         if (fs::exists(fRuta("Riesgo.txt"), ec)) ok = fEscribirRiesgo(b) && ok;
         if (evaluacion || modelo == "SE") ok = fEscribirEconomicas(b, true, false) && ok;

@@ -1141,20 +1141,56 @@ bool fRutaDeWindows(const std::string& nombre, ReglaNombre regla) {
     return regla == ReglaNombre::ComoEscrito || (nombre.size() >= 2 && nombre[1] == '\\');
 }
 
+namespace {
+
+// The files under the case folder that the trailing parts of a full path of Windows
+// name, longest first; all of them, or the first only (`todos`).
+std::vector<std::string> fTramosEnCarpeta(const std::vector<std::string>& partes, const std::string& carpetaCaso,
+                                          bool todos) {
+    std::vector<std::string> r;
+    if (carpetaCaso.empty()) return r;
+    for (std::size_t desde = 0; desde < partes.size(); ++desde) {
+        std::string ruta = carpetaCaso;
+        for (std::size_t k = desde; k < partes.size(); ++k) ruta += partes[k] + (k + 1 < partes.size() ? "/" : "");
+        if (!fExisteArchivo(fRutaEnDisco(ruta))) continue;
+        r.push_back(ruta);
+        if (!todos) break;
+    }
+    return r;
+}
+
+}  // namespace
+
+std::vector<std::string> fCandidatosDeRuta(const std::string& nombre, const std::string& carpetaCaso,
+                                           ReglaNombre regla) {
+    if (nombre.empty() || regla == ReglaNombre::Salida || !fRutaDeWindows(nombre, regla) ||
+        fSeparador(nombre.back()))
+        return {};
+    return fTramosEnCarpeta(fPartesDeRutaWindows(nombre), carpetaCaso, true);
+}
+
+std::string fRutaLeidaNombrada(const std::string& nombre, const std::string& carpetaCaso, ReglaNombre regla) {
+    const std::string r = fRutaLeida(nombre, carpetaCaso, regla);
+    const std::vector<std::string> candidatos = fCandidatosDeRuta(nombre, carpetaCaso, regla);
+    if (candidatos.size() > 1) {
+        std::string lista;
+        for (const std::string& c : candidatos) lista += "\n" + fRutaEnDisco(c);
+        pMensaje(fTextoCon(2985, {nombre, lista, r}), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+    }
+    return r;
+}
+
 std::string fRutaDeCaso(const std::string& nombre, const std::string& carpetaCaso, ReglaNombre regla) {
     if (nombre.empty()) return nombre;
     if (fRutaDeWindows(nombre, regla)) {
         // Its trailing parts under the case folder, longest first: a case moved with
-        // its folders finds "sub\demo.apo" there before a "demo.apo" of its own.
+        // its folders finds "sub\demo.apo" there before a "demo.apo" of its own. A
+        // file the models write is not looked for: its file name in the case folder.
         const std::vector<std::string> partes = fPartesDeRutaWindows(nombre);
         if (partes.empty() || fSeparador(nombre.back())) return carpetaCaso;  // a folder, no file
-        if (!carpetaCaso.empty()) {
-            for (std::size_t desde = 0; desde < partes.size(); ++desde) {
-                std::string r = carpetaCaso;
-                for (std::size_t k = desde; k < partes.size(); ++k) r += partes[k] + (k + 1 < partes.size() ? "/" : "");
-                if (fExisteArchivo(fRutaEnDisco(r))) return r;
-            }
-        }
+        if (regla != ReglaNombre::Salida)
+            if (const auto hallada = fTramosEnCarpeta(partes, carpetaCaso, false); !hallada.empty())
+                return hallada.front();
         return carpetaCaso + partes.back();
     }
     std::string r = nombre;

@@ -2,21 +2,26 @@
 // How every reader joins a name a case file gives to the case folder, and finds its
 // file on disk. Each line that holds a name has its own rule (`ReglaNombre`):
 //
-//   name as written              EnCarpeta                  ComoEscrito
-//   "Acu.dat", "sub\Acu.dat"     case folder + name         case folder + name
-//   "\datos\Acu.dat"             case folder + "datos/..."  by its trailing parts (*)
-//   "C:\...", "\\servidor\..."   by its trailing parts (*)  by its trailing parts (*)
-//   "/..."                       a full path                a full path
+//   name as written              EnCarpeta                  ComoEscrito                Salida
+//   "Acu.dat", "sub\Acu.dat"     case folder + name         case folder + name         case folder + name
+//   "\datos\Acu.dat"             case folder + "datos/..."  by its trailing parts (*)  case folder + "datos/..."
+//   "C:\...", "\\servidor\..."   by its trailing parts (*)  by its trailing parts (*)  its file name there
+//   "/..."                       a full path                a full path                a full path
 //
 // (*) A full path of Windows, which cannot exist here: its trailing parts are looked
 // for under the case folder, longest first ("C:\casos\vega\sub\demo.apo" finds
 // "sub/demo.apo" before "demo.apo"), so a case moved with its folders reads the files
 // it read, and one moved without them finds them by their names. A path that is not
 // found stays the path it names, and its reader gives its missing-file message; it is
-// never replaced by a file of the same name elsewhere. A drive is a letter and ":"
-// before a separator: "A:Apo.apo" is a name of the case folder.
+// never replaced by a file of the same name elsewhere; where the trailing parts find
+// more than one file, the reader names the one it takes (`fRutaLeidaNombrada`). A
+// file the models write is no file to look for: a full path of Windows names its file
+// name in the case folder, whatever is on disk, for the program and the model
+// stand-ins alike. A drive is a letter and ":" before a separator: "A:Apo.apo" is a
+// name of the case folder.
 
 #include <string>
+#include <vector>
 
 namespace velk {
 
@@ -28,6 +33,9 @@ enum class ReglaNombre {
     // case folder is written by its full path: "Datos.dat" lines 3 and 4, the series
     // files of the optimisation data file. A leading "\" is the root of a drive.
     ComoEscrito,
+    // A file the models write: "Datos.dat" lines 6 to 8. As `EnCarpeta`, save that a
+    // full path of Windows is its file name in the case folder.
+    Salida,
 };
 
 // True when the name is a full path of Windows: a drive ("C:\...", "C:/..."), a
@@ -44,6 +52,14 @@ std::string fRutaDeCaso(const std::string& nombre, const std::string& carpetaCas
 // The file a name of a case file names, as the disk holds it: `fRutaDeCaso`, each
 // part found whatever its letter case when no file has it exactly (`fRutaEnDisco`).
 std::string fRutaLeida(const std::string& nombre, const std::string& carpetaCaso, ReglaNombre regla);
+// The files under the case folder that the trailing parts of a full path of Windows
+// find, longest first (empty for any other name, and for `Salida`).
+std::vector<std::string> fCandidatosDeRuta(const std::string& nombre, const std::string& carpetaCaso,
+                                           ReglaNombre regla);
+// `fRutaLeida` for a reader of the case: when the name finds more than one file, a
+// message names them and the one read (text 2985), so that no namesake is read in
+// silence.
+std::string fRutaLeidaNombrada(const std::string& nombre, const std::string& carpetaCaso, ReglaNombre regla);
 // True when a path (a name already joined to its folder) starts with `carpeta` and
 // what follows stays inside it (`fNombreDentroDeCarpeta`: no "..", no full path).
 bool fRutaDentroDeCarpeta(const std::string& ruta, const std::string& carpeta);

@@ -501,7 +501,7 @@ void pLeerArchAcuiferos(std::int16_t a) {
     // The name follows the case folder unless it is a full path; it comes from the
     // case file and is only ever opened for reading.
     const std::string ruta = fRutaDeCaso(q.archivoDatos, gCarpetaCaso, ReglaNombre::EnCarpeta);
-    const std::string abrir = fRutaEnDisco(ruta);
+    const std::string abrir = fRutaLeidaNombrada(q.archivoDatos, gCarpetaCaso, ReglaNombre::EnCarpeta);
     std::string bytes;
     if (abrir.empty() || !fExisteArchivo(abrir) || !fLeerBytes(abrir, bytes)) {
         fMensaje(fTexto(1557) + "\n" + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));

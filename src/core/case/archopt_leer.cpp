@@ -129,9 +129,9 @@ std::pair<std::int16_t, std::string> fNumeroYNombre(L& r) {
 
 // A series file named by the data file, a path as written when it holds "\" (the
 // writer names a file outside the case folder by its full path); found whatever its
-// letter case when no file has the name exactly.
+// letter case when no file has the name exactly, and named when it finds more than one.
 std::string fRutaSerie(const std::string& nombre) {
-    return fRutaLeida(nombre, gCarpetaCaso, ReglaNombre::ComoEscrito);
+    return fRutaLeidaNombrada(nombre, gCarpetaCaso, ReglaNombre::ComoEscrito);
 }
 
 void pLeerCabecera(L& r) {

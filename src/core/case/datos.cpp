@@ -47,10 +47,6 @@ std::string fNombreDeLinea(const std::string& linea) {
     return linea.substr(1, linea.size() - 2);
 }
 
-// The rule by which line `n` (1-based) of the control file joins its name to the case
-// folder: the series files' names (lines 3 and 4) are paths as written when they hold
-// "\", every other name follows the case folder.
-ReglaNombre fReglaDeLinea(long n) { return n == 3 || n == 4 ? ReglaNombre::ComoEscrito : ReglaNombre::EnCarpeta; }
 
 // A name read from line `n` of the control file, as a path (`fRutaDeCaso`). The file
 // is found whatever its letter case when none has the name exactly (`enDisco`).
@@ -60,6 +56,11 @@ std::string fRutaDeNombre(const std::string& nombre, long n, bool enDisco = true
 }
 
 }  // namespace
+
+ReglaNombre fReglaDeLinea(long n) {
+    if (n == 3 || n == 4) return ReglaNombre::ComoEscrito;
+    return n >= 6 && n <= 8 ? ReglaNombre::Salida : ReglaNombre::EnCarpeta;
+}
 
 std::string fArchRiesgoDefecto() {
     if (gArchFisico.size() < 3) return gCarpetaCaso + "Riesgo.rsk";
@@ -351,7 +352,9 @@ bool pLeerArchDatos() {
         const std::string nombre = fNombreDeLinea(linea);
         if ((n == 3 || n == 4) && linea.size() < 4) continue;
         if (n != 2 && fRecortar(nombre).empty()) continue;
-        rutas[static_cast<std::size_t>(n - 1)] = fRutaDeNombre(nombre, n);
+        // The series names are looked up by their reader, which names a namesake.
+        rutas[static_cast<std::size_t>(n - 1)] =
+            n == 3 || n == 4 ? fRutaDeNombre(nombre, n) : fRutaLeidaNombrada(nombre, gCarpetaCaso, fReglaDeLinea(n));
     }
     // Outputs stay in the case folder, as the risk files do.
     pSalidaDentroDeCaso(rutas[5], gCarpetaCaso + "EcoDatos.wri");
@@ -442,7 +445,7 @@ void pLeerSeries(std::string& nombre, bool aportaciones, std::int16_t& numSeries
     if (nombre.empty() && !aportaciones) return;
     // The case file and line the name came from, while the case still names it.
     const std::string deDonde = origen ? fDeDondeNombre(*origen, nombre, aportaciones ? 1902 : 1903) : std::string();
-    if (!nombre.empty()) nombre = fRutaLeida(nombre, gCarpetaCaso, ReglaNombre::ComoEscrito);
+    if (!nombre.empty()) nombre = fRutaLeidaNombrada(nombre, gCarpetaCaso, ReglaNombre::ComoEscrito);
     std::vector<std::string> lineas;
     // Only the count and the names lines are needed, not the series.
     if (nombre.empty() || !fExisteArchivo(nombre) || !fLeerPrimerasLineas(nombre, 5, lineas)) {

@@ -11,6 +11,7 @@
 
 #include "core/base/archivos.h"
 #include "core/base/arreglo.h"
+#include "core/base/rutas_caso.h"
 #include "core/case/tablas.h"
 
 namespace velk {
@@ -115,6 +116,11 @@ void pLeerNombresSeries();
 // a file that cannot be read shows its message and leaves both as they were.
 void pLeerNombresSeriesDe(const std::string& ruta, std::int16_t& numSeries, Arreglo<std::string>& nombres);
 
+// The rule by which line `n` (1-based) of the control file joins its name to the case
+// folder: the series files' names (lines 3 and 4) are paths as written when they hold
+// "\", the files the models write (lines 6 to 8) are never looked for on disk, every
+// other name follows the case folder. The model stand-ins join the names by it too.
+ReglaNombre fReglaDeLinea(long n);
 // The default risk data file: the physical data file's path with "rsk" for its last
 // three characters.
 std::string fArchRiesgoDefecto();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/rutas_caso.h"
 #include "core/base/codificacion.h"
 #include "core/base/textos.h"
 #include "core/case/acuiferos.h"
@@ -314,7 +315,17 @@ TEST_F(Acuiferos, ArchivoPropioPorLaReglaDeSuLinea) {
         ASSERT_TRUE(fLeer()) << fUltimoMensaje();
         EXPECT_EQ(gAcuiferos[1].archivoDatos, c.nombre);
         if (c.falta.empty()) {
-            EXPECT_TRUE(interaccion.mostrados.empty()) << fUltimoMensaje();
+            // A name whose trailing parts find both files is read from the deeper
+            // one, and the message names it.
+            const bool varios = c.alfa == 0.25 && fRutaDeWindows(c.nombre, ReglaNombre::EnCarpeta);
+            if (varios) {
+                ASSERT_EQ(interaccion.mostrados.size(), 1u);
+                EXPECT_EQ(fUltimoMensaje().rfind(fTextoCon(2985, {c.nombre, "", carpetaTexto() + "datos/Acu.acu"}), 0),
+                          0u)
+                    << fUltimoMensaje();
+            } else {
+                EXPECT_TRUE(interaccion.mostrados.empty()) << fUltimoMensaje();
+            }
             EXPECT_EQ(gAcuiferos[1].alfa, c.alfa);
             EXPECT_EQ(gAcuiferos[1].volInicial, c.alfa == 0.25 ? 80 : 33);
         } else {

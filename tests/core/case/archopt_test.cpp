@@ -437,15 +437,26 @@ TEST_F(ArchOpt, UnaSerieDeWindowsEnUnaCarpetaDelCasoSeHallaEnElla) {
     t.replace(t.find("'Apo1.apo'"), 10, "'C:\\casos\\ot04\\sub\\Apo1.apo'");
     pEscribir(carpeta / "Caso.rho", t);
     const std::string sub = carpetaTexto() + "sub/Apo1.apo";
+    const std::string copia = carpetaTexto() + "otra/sub/Apo1.apo";
     for (const std::string caso : {"Caso.rho", "otra/Caso.rho"}) {
         SCOPED_TRACE(caso);
         interaccion.pLimpiar();
         ASSERT_TRUE(fAbrirCaso(carpetaTexto() + caso));
-        EXPECT_EQ(gArchivosPrn[10], sub);
-        for (const auto& m : interaccion.mostrados) EXPECT_EQ(m.texto.find("Apo1"), std::string::npos) << m.texto;
+        // The name finds both files: the one in "sub" is read, and named. The copy
+        // carries it to its own "sub" and names that one.
+        const bool original = caso == "Caso.rho";
+        EXPECT_EQ(gArchivosPrn[10], original ? sub : copia);
+        std::size_t avisos = 0;
+        for (const auto& m : interaccion.mostrados) {
+            if (m.texto.find("Apo1") == std::string::npos) continue;
+            ++avisos;
+            EXPECT_EQ(m.texto.rfind(fTextoCon(2985, {"C:\\casos\\ot04\\sub\\Apo1.apo", "", sub}), 0), 0u) << m.texto;
+        }
+        EXPECT_EQ(avisos, original ? 1u : 0u);
         fs::create_directories(carpeta / "otra");
         ASSERT_TRUE(fEscribirArchivosCasoComo(carpetaTexto() + "otra/Caso.rho"));
-        EXPECT_NE(fLeer(carpeta / "otra/Caso.rho").find("'" + sub + "'"), std::string::npos);
+        EXPECT_NE(fLeer(carpeta / "otra/Caso.rho").find("'" + copia + "'"), std::string::npos);
+        EXPECT_EQ(fLeer(carpeta / "otra/sub/Apo1.apo"), "sub\r\n");
         EXPECT_FALSE(fs::exists(carpeta / "otra/Apo1.apo"));
     }
 }

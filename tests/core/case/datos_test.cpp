@@ -407,9 +407,18 @@ TEST_F(ArchivoDatos, CadaLineaHallaSuArchivoPorSuRegla) {
                       12, "'" + k.riesgo + "'");
         ASSERT_TRUE(fEscribirLineas(carpeta / "Datos.dat", l));
         pPrepararLectura();
+        interaccion.pLimpiar();
         ASSERT_TRUE(pLeerArchDatos());
         pLeerNombresSeries();
-        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        // The inflow name from "\" (a drive's root) finds both inflow files: the
+        // deeper is read, and named.
+        if (k.apo[0] == '\\' && k.apo[1] != '\\') {
+            ASSERT_EQ(interaccion.mostrados.size(), 1u);
+            EXPECT_EQ(interaccion.mostrados[0].texto.rfind(fTextoCon(2985, {k.apo, "", c + "datos/Apo.apo"}), 0), 0u)
+                << interaccion.mostrados[0].texto;
+        } else {
+            EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        }
         ASSERT_EQ(gNumSeriesApo, 1);
         EXPECT_EQ(gNombresSeriesApo[1], k.serie);
         EXPECT_EQ(gArchCostos, k.rutaCostos);
@@ -463,12 +472,30 @@ TEST_F(ArchivoDatos, UnaRutaDeWindowsHallaSuSubcarpetaEnCadaLinea) {
             ASSERT_TRUE(fEscribirLineas(carpeta / "Datos.dat", l));
         }
         const std::string donde = gCarpetaCaso + (conCarpeta ? "sub/" : "");
+        // The results a model writes (lines 7 and 8) are not looked for: their file
+        // name in the case folder, whatever is on disk.
         std::vector<std::string> esperadas;
-        for (const char* a : archivos) esperadas.push_back(donde + a);
+        for (std::size_t i = 0; i < std::size(archivos); ++i)
+            esperadas.push_back((lineas[i] == 7 || lineas[i] == 8 ? gCarpetaCaso : donde) + archivos[i]);
         pPrepararLectura();
+        interaccion.pLimpiar();
         ASSERT_TRUE(pLeerArchDatos());
         pLeerNombresSeries();
-        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        // Each file read that has a namesake in the case folder is named, with the
+        // one read.
+        if (conCarpeta) {
+            std::size_t avisos = 0;
+            for (const auto& m : interaccion.mostrados)
+                for (std::size_t i = 0; i < std::size(archivos); ++i)
+                    avisos += m.texto.rfind(fTextoCon(2985, {std::string("C:\\casos\\vega\\sub\\") + archivos[i], "",
+                                                              donde + archivos[i]}),
+                                            0) == 0;
+            EXPECT_EQ(avisos, 5u);
+            EXPECT_EQ(interaccion.mostrados.size(), 5u);
+        } else {
+            EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        }
+        interaccion.pLimpiar();
         EXPECT_EQ(leidas(), esperadas);
         ASSERT_EQ(gNumSeriesApo, 1);
         ASSERT_EQ(gNumSeriesEvapo, 1);
@@ -480,7 +507,9 @@ TEST_F(ArchivoDatos, UnaRutaDeWindowsHallaSuSubcarpetaEnCadaLinea) {
         pPrepararLectura();
         ASSERT_TRUE(pLeerArchDatos());
         pLeerNombresSeries();
-        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        // The risk files, whose data were not read, keep their lines as they stood,
+        // and their namesakes are named again.
+        EXPECT_EQ(interaccion.mostrados.size(), conCarpeta ? 2u : 0u);
         EXPECT_EQ(leidas(), esperadas);
     }
 }

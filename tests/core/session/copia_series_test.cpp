@@ -75,7 +75,17 @@ TEST_F(CopiaSeries, UnaSerieEnUnaSubcarpetaVaConLaCopia) {
             pCambiarLinea(c + "/" + (k.opti ? esquema : "Datos.dat"), k.linea, std::string("'") + k.nombre + "'");
             interaccion.pLimpiar();
             pAbrir(c + "/" + esquema);
-            ASSERT_TRUE(interaccion.mostrados.empty()) << mostrados();
+            // A Windows path that finds the case folder's own file too names the one
+            // it reads.
+            if (fRutaDeWindows(k.nombre, ReglaNombre::ComoEscrito)) {
+                ASSERT_EQ(interaccion.mostrados.size(), 1u) << mostrados();
+                EXPECT_EQ(interaccion.mostrados[0].texto.rfind(
+                              fTextoCon(2985, {k.nombre, "", en(c + "/" + k.relativo)}), 0),
+                          0u)
+                    << mostrados();
+            } else {
+                ASSERT_TRUE(interaccion.mostrados.empty()) << mostrados();
+            }
 
             // The copy, then the copy of the copy.
             std::string origen = c;

@@ -759,7 +759,17 @@ TEST_F(GuardadoConjuntoCaso, UnCasoMovidoConSusCarpetasLeeYCopiaSusArchivos) {
         SCOPED_TRACE(caso);
         interaccion.pLimpiar();
         ASSERT_TRUE(fAbrirCaso(caso));
-        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        // Where the case folder holds a namesake, the file read is named; the copy
+        // names its own files, which have none.
+        std::vector<std::string> avisos;
+        if (caso == ruta)
+            for (const char* a : {"Costos.dat", "Apo.apo", "acu1.txt"})
+                if (fs::exists(origen / a))
+                    avisos.push_back(fTextoCon(2985, {std::string("C:\\casos\\vega\\sub\\") + a, "",
+                                                      (origen / "sub" / a).generic_string()}));
+        ASSERT_EQ(interaccion.mostrados.size(), avisos.size());
+        for (std::size_t i = 0; i < avisos.size(); ++i)
+            EXPECT_EQ(interaccion.mostrados[i].texto.rfind(avisos[i], 0), 0u) << interaccion.mostrados[i].texto;
         ASSERT_EQ(gNumSeriesApo, 2);
         EXPECT_EQ(gNombresSeriesApo[2], "Arroyo Turbio");
         EXPECT_EQ(gCostos[1][1], 4321);
