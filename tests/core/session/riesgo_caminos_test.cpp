@@ -29,10 +29,12 @@ namespace fs = std::filesystem;
 // usual name and it reads (`Bien`) or is damaged (`Danado`); it names another file
 // that is not there (`Falta`), one outside the case folder (`Fuera`), one in a
 // subfolder (`Sub`), the same by a full path of Windows (`Windows`) or by a name
-// with a drive letter that is a name of the case folder (`Unidad`). Beside the named
+// with a drive letter that is a name of the case folder (`Unidad`), or a full path that
+// the program's own save wrote for a file in a subfolder before the case folder moved
+// (`Movida`, no file there). Beside the named
 // file, the case folder holds another file of the usual name, which the case did not
 // name and no path may write over in silence.
-enum class Estado { Bien, Danado, Falta, Fuera, Sub, Windows, Unidad };
+enum class Estado { Bien, Danado, Falta, Fuera, Sub, Windows, Unidad, Movida };
 
 // The ways the case reaches the disk.
 enum class Camino {
@@ -55,6 +57,7 @@ const char* fNombreEstado(Estado e) {
     case Estado::Sub: return "subfolder";
     case Estado::Windows: return "Windows path";
     case Estado::Unidad: return "drive-letter name";
+    case Estado::Movida: return "full path of a moved case";
     }
     return "";
 }
@@ -73,7 +76,8 @@ const char* fNombreCamino(Camino c) {
     return "";
 }
 
-bool fLeible(Estado e) { return e != Estado::Danado && e != Estado::Falta; }
+bool fLeible(Estado e) { return e != Estado::Danado && e != Estado::Falta && e != Estado::Movida; }
+bool fSinArchivo(Estado e) { return e == Estado::Falta || e == Estado::Movida; }
 
 using Carpeta = std::map<std::string, std::string>;
 
@@ -153,8 +157,9 @@ protected:
         case Estado::Sub: linea = "sub\\" + propio; nombrado = c + "/sub/" + propio; break;
         case Estado::Windows: linea = "C:\\casos\\vega\\sub\\" + propio; nombrado = c + "/sub/" + propio; break;
         case Estado::Unidad: linea = "A:" + propio; nombrado = c + "/A:" + propio; break;
+        case Estado::Movida: nombrado = c + "-viejo/sub/" + propio; linea = en(nombrado); break;
         }
-        if (e != Estado::Falta) escribir(nombrado, bueno[i]);
+        if (!fSinArchivo(e)) escribir(nombrado, bueno[i]);
         escribir(c + "/" + usual, otro[i]);
         std::vector<std::string> datos;
         EXPECT_TRUE(fLeerLineas(carpeta / c / "Datos.dat", datos));
@@ -194,7 +199,7 @@ TEST_F(RiesgoCaminos, CadaArchivoDeRiesgoPorCadaCamino) {
                               Camino::ComoOtra,  Camino::CopiaOtra,    Camino::CopiaDeCopia,
                               Camino::ApagarEncender, Camino::Conversion};
     const Estado estados[] = {Estado::Bien, Estado::Danado, Estado::Falta, Estado::Fuera,
-                              Estado::Sub,  Estado::Windows, Estado::Unidad};
+                              Estado::Sub,  Estado::Windows, Estado::Unidad, Estado::Movida};
     const std::string leidos = "7 12.5";
     int n = 0;
     for (int i = 0; i < 2; ++i)
@@ -275,7 +280,7 @@ TEST_F(RiesgoCaminos, CadaArchivoDeRiesgoPorCadaCamino) {
             }
             }
             const std::string d = fs::path(esquema).parent_path().generic_string();
-            const bool escrito = fLeible(e) || (camino == Camino::ApagarEncender && e == Estado::Falta);
+            const bool escrito = fLeible(e) || (camino == Camino::ApagarEncender && fSinArchivo(e));
 
             if (camino == Camino::Conversion) {
                 // The optimisation case has no risk files; the original is as it was.
@@ -297,7 +302,7 @@ TEST_F(RiesgoCaminos, CadaArchivoDeRiesgoPorCadaCamino) {
             } else {
                 // The case's file of the usual name, which it did not name, is written
                 // over only when the named file leaves the case folder, and said so.
-                const bool reemplaza = e == Estado::Fuera;
+                const bool reemplaza = e == Estado::Fuera || (e == Estado::Movida && escrito);
                 if (e != Estado::Bien && e != Estado::Danado && e != Estado::Falta) {
                     EXPECT_EQ(leer(usual) == otro[i], !reemplaza);
                 }
@@ -307,8 +312,10 @@ TEST_F(RiesgoCaminos, CadaArchivoDeRiesgoPorCadaCamino) {
                         if (m.texto.rfind(fTexto(1912), 0) == 0) {
                             EXPECT_TRUE(m.texto.ends_with(fTexto(2970))) << m.texto;
                         }
-                    EXPECT_EQ(leer(nombrado), bueno[i]);
-                } else if (e != Estado::Falta) {
+                    if (e == Estado::Fuera) {
+                        EXPECT_EQ(leer(nombrado), bueno[i]);
+                    }
+                } else if (!fSinArchivo(e)) {
                     // The named file holds the data read.
                     EXPECT_EQ(leer(nombrado), bueno[i]);
                 }
