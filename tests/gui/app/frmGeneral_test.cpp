@@ -825,6 +825,35 @@ TEST_F(PruebaFrmGeneral, ElRiesgoSeReabreComoSeGuardo) {
     EXPECT_EQ(gAnioFinRiesgo, gAnioInicial + 1);
 }
 
+// The risk option switched on while the risk data file the case names is missing
+// reads the initial volumes file that is there: the next save keeps its volumes. A
+// damaged one keeps the option off, and no save writes over it.
+TEST_F(PruebaFrmGeneral, ActivarElRiesgoLeeLosVolumenesIniciales) {
+    pCopiarCasoDemostracion(carpeta / "caso");
+    std::vector<std::string> datos;
+    ASSERT_TRUE(fLeerLineas(carpeta / "caso" / "Datos.dat", datos));
+    datos.insert(datos.end(), {"''", "'Falta.rsk'", "'VolIniEmb.rsk'"});
+    ASSERT_TRUE(fEscribirLineas(carpeta / "caso" / "Datos.dat", datos));
+    const std::string volIni = "'Embalse La Pe\xF1" "a'\r\n 33.25 \r\n'Embalse R\xEDo Fr\xEDo'\r\n 12.5 \r\n";
+    for (const bool danado : {false, true}) {
+        SCOPED_TRACE(danado ? "damaged" : "fine");
+        ASSERT_TRUE(fEscribirBytes(carpeta / "caso" / "VolIniEmb.rsk", danado ? std::string("'x'\r\nnada\r\n") : volIni));
+        ASSERT_TRUE(fAbrirCaso((carpeta / "caso" / "Cuenca.rhs").generic_string()));
+        ASSERT_EQ(gOpRiesgo, 0);
+        frmGeneral g;
+        g.pActivar();
+        g.cbOpRiesgo->setChecked(true);
+        g.CBaceptar_Click();
+        ASSERT_EQ(gExito, 1);
+        EXPECT_EQ(gOpRiesgo, danado ? 0 : -1);
+        EXPECT_EQ(g.cbOpRiesgo->isChecked(), !danado);
+        if (!danado) {
+            EXPECT_EQ(gVolIniRiesgo[1], 33.25);
+            EXPECT_EQ(gVolIniRiesgo[2], 12.5);
+        }
+    }
+}
+
 // Every tab caption shows whole, the risk tab's too, in each language: no scroll
 // arrows on the tab bar.
 TEST_F(PruebaFrmGeneral, LasPestanasCabenEnteras) {
