@@ -122,6 +122,18 @@ bool CajaNumero::fRevisarCambiada() {
     return fRevisar();
 }
 
+bool CajaNumero::fDescartarRechazado() {
+    pendiente_ = false;
+    const std::string texto = caja_->text().toStdString();
+    if (texto == anterior_) return false;
+    ControlCampo r = fControlarCampo(fCampo(), texto, anterior_);
+    if (!r.fRechazado() && control_) r = control_(r.texto ? *r.texto : texto, anterior_);
+    if (!r.fRechazado()) return false;
+    caja_->setText(QString::fromStdString(anterior_));
+    pFijarTecleada(caja_, anteriorTecleada_);
+    return true;
+}
+
 bool CajaNumero::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto != caja_) return false;
     switch (evento->type()) {
@@ -216,6 +228,13 @@ bool fRevisarCajasEnCurso(QWidget* raiz) {
         if (!b->fRevisar()) return false;
     }
     return true;
+}
+
+std::vector<QLineEdit*> fDescartarRechazadas(QWidget* raiz) {
+    std::vector<QLineEdit*> devueltas;
+    for (QLineEdit* caja : raiz->findChildren<QLineEdit*>())
+        if (CajaNumero* b = CajaNumero::fDe(caja); b && b->fDescartarRechazado()) devueltas.push_back(caja);
+    return devueltas;
 }
 
 }  // namespace velk

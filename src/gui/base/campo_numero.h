@@ -40,6 +40,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/base/numero_tecleado.h"
 
@@ -97,6 +98,10 @@ public:
     bool fRevisarCambiada();
     // "Aceptar": the check due, then that of a text the program did not give.
     bool fRevisarAlAceptar() { return fRevisar() && fRevisarCambiada(); }
+    // The window closed or cancelled: a text its checks refuse (the field's, then the
+    // box's own) goes back to the earlier text, with no message, and no check is due.
+    // Answers whether it went back.
+    bool fDescartarRechazado();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -140,6 +145,11 @@ void pVolverACaja(QLineEdit* caja);
 // bound box under `raiz`, the one with the focus included. False when one was
 // refused (its message shown, the box given the focus back).
 bool fRevisarCajasEnCurso(QWidget* raiz);
+
+// A window closed or cancelled keeps nothing its refused boxes showed: every bound
+// box under `raiz` whose text its checks refuse gets its earlier text back, with no
+// message (the window is gone), and no check is due. Answers the boxes given back.
+std::vector<QLineEdit*> fDescartarRechazadas(QWidget* raiz);
 
 // Whether a number was typed or pasted into `caja` since its text was last set by
 // the program (`CajaTexto::tecleada`): every edit marks it while an undo step

@@ -81,6 +81,10 @@ public:
 };
 
 void pCrearArchivo(frmMain& f) {
+    // What the box shows is what is written, whichever way it came in (a number dropped
+    // onto it while the focus was elsewhere never left it).
+    if (!fRevisarCampoNumero(f.tbDelta.get())) return;
+    gDeltaVMR = fValorCampoNumero(f.tbDelta.get());
     RelojEsquema reloj;
     if (fDeltaNuloVMR(gDeltaVMR)) {
         pAvisoDelta();

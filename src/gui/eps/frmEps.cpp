@@ -214,6 +214,8 @@ void frmEps::CBaceptar_Click() {
 }
 
 void frmEps::CBcancelar_Click() {
+    // The texts kept for the next export are those the boxes took.
+    fDescartarRechazadas(this);
     hide();
     done(QDialog::Rejected);
 }

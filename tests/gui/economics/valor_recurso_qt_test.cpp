@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "gui/base/campo_numero.h"
 
 #include <QAction>
@@ -142,6 +144,32 @@ TEST_F(PanelVMR, PasosTeclasYArchivo) {
     EXPECT_EQ(interaccion.mostrados.back().texto,
               "Los datos del archivo " + gArchValRec + " no se leyeron bien.\n Rehaga dicho archivo.");
     EXPECT_EQ(f->tbNodosSel->text(), " 1,  2, ");
+}
+
+// What the delta box shows is what "final VMR" writes, also for a number pasted into it
+// while the focus was elsewhere (it never left the box).
+TEST_F(PanelVMR, ElDeltaMostradoEsElEscrito) {
+    e->mnuBarraVMR->trigger();
+    f->cbClaseCalculo->setCurrentIndex(3);
+    emit f->cbClaseCalculo->activated(3);
+    pTeclear(f->tbNodosSel, "1, 2");
+    f->tbDelta->selectAll();
+    pTeclear(f->tbDelta, "0.5");
+    QFocusEvent salida(QEvent::FocusOut);
+    QApplication::sendEvent(f->tbDelta, &salida);
+    ASSERT_EQ(gDeltaVMR, 0.5);
+    f->CBfinalVMR->setFocus();
+    QApplication::clipboard()->setText("2.5");
+    f->tbDelta->selectAll();
+    f->tbDelta->paste();
+    QApplication::processEvents();
+    ASSERT_EQ(f->tbDelta->text(), "2.5");
+    f->CBfinalVMR->click();
+    EXPECT_EQ(gDeltaVMR, 2.5);
+    std::ifstream archivo(gArchValRec);
+    std::string linea;
+    for (int i = 1; i <= 14; ++i) std::getline(archivo, linea);
+    EXPECT_EQ(linea.substr(0, 5), "2.500");
 }
 
 // The study of the resource value as a planner makes it: the panel filled with the

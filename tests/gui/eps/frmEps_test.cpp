@@ -28,6 +28,7 @@
 #include "gui/app/prueba_app.h"
 #include "gui/eps/frmEps.h"
 #include "gui/scheme/frmOrugc.h"
+#include "support/teclas_qt.h"
 
 namespace velk::prueba {
 namespace {
@@ -201,6 +202,30 @@ TEST_F(PruebaFrmEps, CancelarYEscape) {
     QApplication::processEvents();
     EXPECT_EQ(gEPStamElem, 1);
     EXPECT_EQ(frmEps::fInstancia()->tOpciones1[1]->text(), "15");
+}
+
+// A text refused, left in a box by "Cancelar", does not come back with the dialog:
+// the next "Aceptar", with a value typed elsewhere, stores.
+TEST_F(PruebaFrmEps, CancelarNoGuardaLoRechazado) {
+    frmEps* d = frmEps::fInstancia();
+    d->show();
+    QApplication::processEvents();
+    d->tOpciones1[0]->setFocus();
+    d->tOpciones1[0]->selectAll();
+    pTeclas(d->tOpciones1[0], "2.5");
+    interaccion.pLimpiar();
+    d->CBcancelar_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(d->tOpciones1[0]->text(), "16");
+    d->show();
+    QApplication::processEvents();
+    d->tOpciones1[2]->setText("2.2");
+    gExito = 0;
+    d->CBaceptar_Click();
+    EXPECT_EQ(gExito, 1);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(gEPStamLetra, 16);
+    EXPECT_EQ(gEPSgrosorLineas, 2.2);
 }
 
 TEST_F(PruebaFrmEps, RotulosEnTresIdiomas) {

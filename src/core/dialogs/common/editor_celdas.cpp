@@ -23,6 +23,7 @@ void EditorCeldas::pEntrar(int fila, int col) {
 
 bool EditorCeldas::fSalir(CeldasGrilla& g) {
     bool tomado = true;
+    rechazada_ = false;
     if (iniciado_ == 1 && filaSalida_ > 0) {
         iniciado_ = 0;
         const auto tecleado = fValorTecleado(g, filaSalida_, colSalida_);
@@ -30,10 +31,14 @@ bool EditorCeldas::fSalir(CeldasGrilla& g) {
             // A text the typed-number rule refuses gives the cell its value from before
             // the edit, before any check of the grid's reads it.
             pDevolver(g, filaSalida_, colSalida_);
+            rechazada_ = true;
             pMostrarMensajeCampo(MensajeCampo{kMensajeNumero});
             return false;
         }
-        if (fRechazar(g, filaSalida_, colSalida_, *tecleado)) return false;
+        if (fRechazar(g, filaSalida_, colSalida_, *tecleado)) {
+            rechazada_ = true;
+            return false;
+        }
         if (salirEditada) {
             tomado = salirEditada(g, filaSalida_, colSalida_);
         } else {
@@ -200,7 +205,11 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
             std::int16_t d = 0;
             if (!soloEnteros) fDecimalesSegunAncho(reg_.valor, d, 0, 0);
             decimalesMostrados_ = d;
-            if (soloEnteros) g.pFijarTexto(g.fFila(), g.fCol(), fFormaFija(reg_.valor, d));
+            // A grid of whole numbers shows what it holds; the fraction a cell held
+            // before the edit (read from its file) comes back as it was, as when the
+            // cell is left, never rounded to a whole number.
+            if (soloEnteros && valorPrevio_ && reg_.valor == *valorPrevio_) pReponerPrevio(g, g.fFila(), g.fCol());
+            else if (soloEnteros) g.pFijarTexto(g.fFila(), g.fCol(), fFormaFija(reg_.valor, d));
             else g.pFijarValor(g.fFila(), g.fCol(), reg_.valor, fFormaFija(reg_.valor, d));
         }
         // One row down, or up from the last row; never onto a heading row.

@@ -129,12 +129,16 @@ public:
     };
     const Registro& fRegistro() const { return reg_; }
     bool fIniciado() const { return iniciado_ != 0; }
+    // The cell last left had its text refused (and got back its value from before): the
+    // grid makes it current again, for the planner to type it anew.
+    bool fRechazada() const { return rechazada_; }
     std::int16_t fDecimalesMostrados() const { return decimalesMostrados_; }
 
 private:
     int filaEdicion_ = 0, colEdicion_ = 0;
     int filaEdicionPrevia_ = 0, colEdicionPrevia_ = 0;
     std::int16_t iniciado_ = 0;
+    bool rechazada_ = false;
     int filaSalida_ = 0, colSalida_ = 0;
     std::int16_t decimalesMostrados_ = 0;
     Registro reg_;

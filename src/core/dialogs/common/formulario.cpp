@@ -124,4 +124,35 @@ void TablaTexto::pCargar(int fila, int col, double valor, std::string textoMostr
 
 std::optional<double> TablaTexto::fValorGuardado(int fila, int col) const { return fCelda(fila, col).valor; }
 
+void MemoriaElecciones::pGuardar(const std::string& nombre, int entrada,
+                                 const std::vector<const ListaOpciones*>& listas,
+                                 const std::vector<const CajaTexto*>& cajas) {
+    if (entrada < 0) return;
+    Recuerdo& r = recuerdos_[{nombre, entrada}];
+    r.indices.clear();
+    r.cajas.clear();
+    for (const ListaOpciones* l : listas) r.indices.push_back({l->indice, l->guardado});
+    for (const CajaTexto* c : cajas) r.cajas.push_back(*c);
+}
+
+bool MemoriaElecciones::fDevolver(const std::string& nombre, int entrada, const std::vector<ListaOpciones*>& listas,
+                                  const std::vector<CajaTexto*>& cajas) const {
+    const auto it = recuerdos_.find({nombre, entrada});
+    if (it == recuerdos_.end()) return false;
+    const Recuerdo& r = it->second;
+    // A list's entry, or the stored one it lacks, as it was.
+    for (std::size_t i = 0; i < listas.size() && i < r.indices.size(); ++i)
+        if (r.indices[i].first < static_cast<int>(listas[i]->items.size())) {
+            listas[i]->indice = r.indices[i].first;
+            listas[i]->guardado = r.indices[i].second;
+        }
+    for (std::size_t i = 0; i < cajas.size() && i < r.cajas.size(); ++i) {
+        const bool visible = cajas[i]->visible, habilitada = cajas[i]->habilitada;
+        *cajas[i] = r.cajas[i];
+        cajas[i]->visible = visible;
+        cajas[i]->habilitada = habilitada;
+    }
+    return true;
+}
+
 }  // namespace velk

@@ -12,6 +12,7 @@
 // is set (12.3456 loaded and shown "12.3" stores 12.3456 again).
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -182,6 +183,31 @@ inline CajaTexto fCajaOculta() {
     return c;
 }
 
+// What the controls that follow a choice (an aquifer's action list, a return's
+// coefficient) held for each entry of that choice, so that an entry chosen again after
+// another was only looked at shows, and stores, what it held. Kept by choice name and
+// entry; the frame forgets it whenever the dialog shows an element, or a new one.
+class MemoriaElecciones {
+public:
+    void pOlvidar() { recuerdos_.clear(); }
+    // Choice `nombre` leaves entry `entrada` (below 0: none, nothing kept): what its
+    // followers hold.
+    void pGuardar(const std::string& nombre, int entrada, const std::vector<const ListaOpciones*>& listas,
+                  const std::vector<const CajaTexto*>& cajas = {});
+    // Entry `entrada` of choice `nombre` chosen and its followers laid out: they show
+    // what they held for it when it was shown before (a list's entry it still holds; a
+    // box's text and value, its enabling the layout's). False when it was not.
+    bool fDevolver(const std::string& nombre, int entrada, const std::vector<ListaOpciones*>& listas,
+                   const std::vector<CajaTexto*>& cajas = {}) const;
+
+private:
+    struct Recuerdo {
+        std::vector<std::pair<int, std::optional<std::int16_t>>> indices;
+        std::vector<CajaTexto> cajas;
+    };
+    std::map<std::pair<std::string, int>, Recuerdo> recuerdos_;
+};
+
 // The controls every element dialog has: the name combo `CBnombre` (its list, its
 // selection and its text), the new element's name `TBnombre`, the "Visible" box
 // `ChBnombre` and the number label `lNum`.
@@ -191,6 +217,7 @@ struct FormElemento {
     // Names are shown unless the user hides them.
     Marca ChBnombre{.marcada = true};
     std::string lNum;
+    MemoriaElecciones memoria;
 };
 
 }  // namespace velk

@@ -143,17 +143,16 @@ void EditorIndicaAlarma::pMoverTodos(bool aSeleccion) {
 
 // ---------------------------------------------------------------- the table
 
-void EditorIndicaAlarma::pSalirCelda(int fila, int col) {
-    TablaTexto& g = form.MSFlexGrid2;
-    if (fila < 1 || fila > kFilas || fVacia(g, fila, col)) return;
-    const double v = g.fValor(fila, col);
+std::optional<MensajeCampo> EditorIndicaAlarma::fRechazoCelda(const CeldasGrilla& g, int fila, int col, double v) {
+    if (fila < 1 || fila > kFilas) return std::nullopt;
+    const auto vacia = [&g](int f, int c) { return fRecortar(g.fTexto(f, c)).empty(); };
     int texto = 0;
     if (col == 2 && (v < 0 || v > 1)) texto = 1512;
     else if (col == 1 && v < 0) texto = 1513;
     else if (col == 1 && fila >= 2 && g.fValor(fila - 1, 1) > v) texto = 1760;
-    if (texto == 0) return;
-    pError(fTexto(texto));
-    g.pFijarTexto(fila, col, "");
+    else if (col == 1 && fila < kFilas && !vacia(fila + 1, 1) && g.fValor(fila + 1, 1) < v) texto = 1760;
+    if (texto == 0) return std::nullopt;
+    return MensajeCampo{texto};
 }
 
 bool EditorIndicaAlarma::fDosPuntos() const {

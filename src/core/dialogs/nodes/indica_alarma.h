@@ -9,9 +9,12 @@
 // copy, which "Cancelar" leaves behind.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/base/numero_tecleado.h"
+#include "core/dialogs/common/formulario.h"
 #include "core/dialogs/transfer/indica_alarma.h"
 
 namespace velk {
@@ -42,8 +45,12 @@ public:
     void pMover(bool aSeleccion, std::vector<int> posiciones);
     void pMoverTodos(bool aSeleccion);
 
-    // An edited cell of the grid was left: a refused value is shown and emptied.
-    void pSalirCelda(int fila, int col);
+    // Why cell (fila, col) of the grid refuses number `v`, the other cells as they
+    // stand: a coefficient outside [0, 1] (text 1512), a negative volume (1513), a
+    // volume below the one of the point above or above the one of the point below
+    // (1760); none when it takes it. The cell editor gives a refused cell its value
+    // from before, so that no value the planner did not type is stored.
+    static std::optional<MensajeCampo> fRechazoCelda(const CeldasGrilla& g, int fila, int col, double v);
     // The user chose period `nuevo`; false when refused (`CBmeses` is back on the
     // period shown).
     bool fCambiarPeriodo(int nuevo);

@@ -92,9 +92,122 @@ void pListaTiposAcuifero(FormAcuifero& f) {
     for (int t = 625; t <= 630; ++t) f.CBtipoAcuifero.items.push_back(fTexto(t));
 }
 
+namespace {
+
+// The layout of kind position `pos` (model `d`), the values left as they stand.
+void pDisponerTipo(FormAcuifero& f, int pos, const DisposicionAcuifero& d) {
+    f.CBtipoAcuifero.pElegir(pos);
+    f.codigo = d.codigo;
+    f.propiedadesHabilitado = true;
+    f.frParametrosAcu = fTexto(611) + (pos < static_cast<int>(f.CBtipoAcuifero.items.size())
+                                           ? f.CBtipoAcuifero.items[static_cast<std::size_t>(pos)]
+                                           : std::string());
+    for (int i = 0; i < 2; ++i) {
+        f.TBalfa[static_cast<std::size_t>(i)].visible = d.alfa[static_cast<std::size_t>(i)];
+        f.TBalfa[static_cast<std::size_t>(i)].habilitada = f.CBtipoAcuifero.habilitada && fAlfaTecleable(d.codigo);
+    }
+    for (int i = 0; i < 3; ++i)
+        f.TBvolIni[static_cast<std::size_t>(i)].visible = d.volIni[static_cast<std::size_t>(i)];
+    f.tbCeldas.visible = d.celdas;
+    f.opcionVisible = d.opciones;
+    // A hidden option is not chosen.
+    const int elegida = f.OBcontrolBombeos.elegida;
+    if (elegida >= 0 && elegida < 5 && !f.opcionVisible[static_cast<std::size_t>(elegida)])
+        pElegirControlAcuifero(f, -1);
+    f.filasGrilla = d.filas;
+    f.MSFlexGrid1.visible = d.filas > 0;
+    f.textoVolumen = d.textoVolumen;
+    if (d.filas > 0) {
+        f.MSFlexGrid1.pFijarTexto(1, 0, d.titulo1);
+        f.MSFlexGrid1.pFijarTexto(2, 0, d.titulo2);
+    }
+}
+
+// Box `c` takes the text and value of `v`; its visibility and enabling stay the layout's.
+void pTomarCaja(CajaTexto& c, const CajaTexto& v) {
+    const bool visible = c.visible, habilitada = c.habilitada;
+    c = v;
+    c.visible = visible;
+    c.habilitada = habilitada;
+}
+
+ValoresTipoAcuifero fValoresMostrados(const FormAcuifero& f) {
+    ValoresTipoAcuifero v;
+    v.TBvolIni = f.TBvolIni;
+    v.TBalfa = f.TBalfa;
+    v.tbCeldas = f.tbCeldas;
+    v.control = f.OBcontrolBombeos.elegida;
+    v.TBvolUmbral = f.TBvolUmbral;
+    v.MSFlexGrid1 = f.MSFlexGrid1;
+    return v;
+}
+
+// The kind laid out shows values `v`: the boxes, the control option (none when the
+// layout hides it) and the grid's value rows (the titles stay the layout's).
+void pMostrarValores(FormAcuifero& f, const ValoresTipoAcuifero& v) {
+    for (std::size_t i = 0; i < 3; ++i) pTomarCaja(f.TBvolIni[i], v.TBvolIni[i]);
+    for (std::size_t i = 0; i < 2; ++i) pTomarCaja(f.TBalfa[i], v.TBalfa[i]);
+    pTomarCaja(f.tbCeldas, v.tbCeldas);
+    pTomarCaja(f.TBvolUmbral, v.TBvolUmbral);
+    const bool oculta = v.control >= 0 && v.control < 5 && !f.opcionVisible[static_cast<std::size_t>(v.control)];
+    pElegirControlAcuifero(f, oculta ? -1 : v.control);
+    const TablaTexto& g = v.MSFlexGrid1;
+    for (int r = 1; r < g.fFilas() && r < f.MSFlexGrid1.fFilas(); ++r)
+        for (int c = 1; c < g.fCols() && c < f.MSFlexGrid1.fCols(); ++c) {
+            if (const auto valor = g.fValorGuardado(r, c)) f.MSFlexGrid1.pCargar(r, c, *valor, g.fTexto(r, c));
+            else f.MSFlexGrid1.pFijarTexto(r, c, g.fTexto(r, c));
+        }
+}
+
+// What record `q` keeps for model `codigo` into the boxes laid out for it.
+void pCargarValoresTipo(FormAcuifero& f, const tAcuifero& q, std::int16_t codigo) {
+    f.TBvolUmbral.pCargar(q.volUmbral);
+    const bool oculta = q.controlBombeos >= 0 && q.controlBombeos < 5 &&
+                        !f.opcionVisible[static_cast<std::size_t>(q.controlBombeos)];
+    pElegirControlAcuifero(f, oculta ? -1 : q.controlBombeos);
+    switch (codigo) {
+        case 2:
+            f.TBvolIni[0].pCargar(q.volInicial);
+            pCargarAlfa(f.TBalfa[0], q.alfa);
+            break;
+        case 3:
+            pCargarFila(f, 1, q.volAforadoMes);
+            f.TBvolIni[0].pCargar(q.volInicial);
+            pCargarAlfa(f.TBalfa[0], q.alfaManantial);
+            break;
+        case 4:
+            pCargarFila(f, 1, q.recargaLluviaMes);
+            f.TBvolIni[0].pCargar(q.volInicial);
+            break;
+        case 7:
+            pCargarAlfa(f.TBalfa[0], q.alfaCeldas[1]);
+            pCargarAlfa(f.TBalfa[1], q.alfaCeldas[2]);
+            f.TBvolIni[0].pCargar(q.volInicialCeldas[1]);
+            f.TBvolIni[1].pCargar(q.volInicialCeldas[2]);
+            // The cells are the spring's actions: another model's actions are no cells.
+            if (q.tipo % 100 == 7) f.tbCeldas.pCargar(q.numAcciones);
+            break;
+        case 11:
+            pCargarFila(f, 1, q.alfaEvaporacionMes);
+            pCargarFila(f, 2, q.recargaHistoricaMes);
+            pAlfasDeTabla(f, f.MSFlexGrid1);
+            for (int i = 0; i < 3; ++i) f.TBvolIni[static_cast<std::size_t>(i)].pCargar(q.volInicialNiveles[i + 1]);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
 void pElegirTipoAcuifero(FormAcuifero& f, int pos) {
     const std::int16_t codigo = (pos >= 0 && pos <= 5) ? gParamAcuiferos[pos] : std::int16_t{0};
     const DisposicionAcuifero* d = fDisposicionAcuifero(codigo);
+    // What the kind shown holds stays with it.
+    const int antes = f.CBtipoAcuifero.indice;
+    const bool deTresNiveles = antes >= 0 && f.codigo == 11;
+    if (antes >= 0 && antes < static_cast<int>(f.valoresTipo.size()))
+        f.valoresTipo[static_cast<std::size_t>(antes)] = fValoresMostrados(f);
     if (!d) {
         fMensaje("Clase de acuífero no implementado.\nElija otra clase de acuífero", Botones::Aceptar,
                  Icono::Exclamacion, fTexto(1351));
@@ -102,30 +215,12 @@ void pElegirTipoAcuifero(FormAcuifero& f, int pos) {
         pElegirTipoAcuifero(f, 0);
         return;
     }
-    f.CBtipoAcuifero.pElegir(pos);
-    f.codigo = codigo;
-    f.propiedadesHabilitado = true;
-    f.frParametrosAcu = fTexto(611) + (pos < static_cast<int>(f.CBtipoAcuifero.items.size())
-                                           ? f.CBtipoAcuifero.items[static_cast<std::size_t>(pos)]
-                                           : std::string());
-    for (int i = 0; i < 2; ++i) {
-        f.TBalfa[static_cast<std::size_t>(i)].visible = d->alfa[static_cast<std::size_t>(i)];
-        f.TBalfa[static_cast<std::size_t>(i)].habilitada = f.CBtipoAcuifero.habilitada && fAlfaTecleable(codigo);
-    }
-    for (int i = 0; i < 3; ++i)
-        f.TBvolIni[static_cast<std::size_t>(i)].visible = d->volIni[static_cast<std::size_t>(i)];
-    f.tbCeldas.visible = d->celdas;
-    f.opcionVisible = d->opciones;
-    // A hidden option is not chosen.
-    const int elegida = f.OBcontrolBombeos.elegida;
-    if (elegida >= 0 && elegida < 5 && !f.opcionVisible[static_cast<std::size_t>(elegida)])
-        pElegirControlAcuifero(f, -1);
-    f.filasGrilla = d->filas;
-    f.MSFlexGrid1.visible = d->filas > 0;
-    f.textoVolumen = d->textoVolumen;
-    if (d->filas > 0) {
-        f.MSFlexGrid1.pFijarTexto(1, 0, d->titulo1);
-        f.MSFlexGrid1.pFijarTexto(2, 0, d->titulo2);
+    if (codigo == 11 && !deTresNiveles) f.alfaTecleada = f.TBalfa;
+    pDisponerTipo(f, pos, *d);
+    if (const auto& v = f.valoresTipo[static_cast<std::size_t>(pos)]) {
+        pMostrarValores(f, *v);
+    } else if (codigo != 11 && deTresNiveles) {
+        for (std::size_t i = 0; i < 2; ++i) pTomarCaja(f.TBalfa[i], f.alfaTecleada[i]);
     }
     pAlfasDeTabla(f, f.MSFlexGrid1);
 }
@@ -187,6 +282,9 @@ void pNuevoAcuifero(FormAcuifero& f) {
     f.codigoCargado = 0;
     pElegirDatosAcuifero(f, 0);
     pElegirTipoAcuifero(f, 0);
+    // No record: a kind shows what the boxes show until it is left.
+    f.valoresTipo = {};
+    f.alfaTecleada = f.TBalfa;
 }
 
 void pFISaFormAcuifero(std::int16_t n, FormAcuifero& f) {
@@ -195,6 +293,15 @@ void pFISaFormAcuifero(std::int16_t n, FormAcuifero& f) {
     f.CBnombre.texto = q.nombre;
     f.archivoDatos = q.archivoDatos;
     const int pos = fPosicionTipoAcuifero(q.tipo);
+    // Every kind shows, when chosen, what the record keeps for it.
+    f.valoresTipo = {};
+    for (int p = 0; p < static_cast<int>(f.valoresTipo.size()); ++p) {
+        const DisposicionAcuifero* d = fDisposicionAcuifero(gParamAcuiferos[p]);
+        if (!d) continue;
+        pDisponerTipo(f, p, *d);
+        pCargarValoresTipo(f, q, d->codigo);
+        f.valoresTipo[static_cast<std::size_t>(p)] = fValoresMostrados(f);
+    }
     if (q.tipo > 100) {
         pSinTipo(f);
     } else if (q.tipo == 1) {
@@ -205,41 +312,12 @@ void pFISaFormAcuifero(std::int16_t n, FormAcuifero& f) {
         fMensaje(fTexto(1595), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         pSinTipo(f);
     } else {
-        pElegirTipoAcuifero(f, pos);
-        pElegirControlAcuifero(f, q.controlBombeos);
-        f.TBvolUmbral.pCargar(q.volUmbral);
-        switch (q.tipo) {
-            case 2:
-                f.TBvolIni[0].pCargar(q.volInicial);
-                pCargarAlfa(f.TBalfa[0], q.alfa);
-                break;
-            case 3:
-                pCargarFila(f, 1, q.volAforadoMes);
-                f.TBvolIni[0].pCargar(q.volInicial);
-                pCargarAlfa(f.TBalfa[0], q.alfaManantial);
-                break;
-            case 4:
-                pCargarFila(f, 1, q.recargaLluviaMes);
-                f.TBvolIni[0].pCargar(q.volInicial);
-                break;
-            case 7:
-                pCargarAlfa(f.TBalfa[0], q.alfaCeldas[1]);
-                pCargarAlfa(f.TBalfa[1], q.alfaCeldas[2]);
-                f.TBvolIni[0].pCargar(q.volInicialCeldas[1]);
-                f.TBvolIni[1].pCargar(q.volInicialCeldas[2]);
-                f.tbCeldas.pCargar(q.numAcciones);
-                fMensaje("Los datos de éste acuífero se incorporan directamente en el archivo", Botones::Aceptar,
-                         Icono::Exclamacion, fTexto(1350));
-                break;
-            case 11:
-                pCargarFila(f, 1, q.alfaEvaporacionMes);
-                pCargarFila(f, 2, q.recargaHistoricaMes);
-                pAlfasDeTabla(f, f.MSFlexGrid1);
-                for (int i = 0; i < 3; ++i) f.TBvolIni[static_cast<std::size_t>(i)].pCargar(q.volInicialNiveles[i + 1]);
-                break;
-            default:
-                break;
-        }
+        pDisponerTipo(f, pos, *fDisposicionAcuifero(q.tipo));
+        pMostrarValores(f, *f.valoresTipo[static_cast<std::size_t>(pos)]);
+        pAlfasDeTabla(f, f.MSFlexGrid1);
+        if (q.tipo == 7)
+            fMensaje("Los datos de éste acuífero se incorporan directamente en el archivo", Botones::Aceptar,
+                     Icono::Exclamacion, fTexto(1350));
     }
     // The stored code stays unless the user picks a kind.
     f.codigo = f.codigoCargado = q.tipo;
@@ -269,15 +347,22 @@ bool pFormAFISAcuifero(std::int16_t n, const FormAcuifero& f) {
     }
     q.controlBombeos = static_cast<std::int16_t>(f.OBcontrolBombeos.elegida < 0 ? 0 : f.OBcontrolBombeos.elegida);
     q.volUmbral = q.controlBombeos == 0 ? 0.0 : f.TBvolUmbral.fValor();
-    q.volInicial = f.TBvolIni[0].fValor();
     pNombresModeloAcuifero(q);
+    // Each model writes the fields it keeps; the others keep what they held.
     switch (tipo) {
-        case 2: q.alfa = f.TBalfa[0].fValor(); break;
+        case 2:
+            q.volInicial = f.TBvolIni[0].fValor();
+            q.alfa = f.TBalfa[0].fValor();
+            break;
         case 3:
+            q.volInicial = f.TBvolIni[0].fValor();
             q.alfaManantial = f.TBalfa[0].fValor();
             pLeerFila(f, 1, q.volAforadoMes);
             break;
-        case 4: pLeerFila(f, 1, q.recargaLluviaMes); break;
+        case 4:
+            q.volInicial = f.TBvolIni[0].fValor();
+            pLeerFila(f, 1, q.recargaLluviaMes);
+            break;
         case 11:
             pLeerFila(f, 1, q.alfaEvaporacionMes);
             pLeerFila(f, 2, q.recargaHistoricaMes);

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/dialogs/common/marco.h"
@@ -23,6 +24,17 @@ namespace velk {
 
 // The most cells (and actions) of a multi-cell spring: the room of its tables.
 inline constexpr std::int16_t kMaxCeldasManantial = 10;
+
+// What the boxes of one kind hold: initial volumes, alfas, cells, the pumping control
+// with its threshold and the monthly grid.
+struct ValoresTipoAcuifero {
+    std::array<CajaTexto, 3> TBvolIni;
+    std::array<CajaTexto, 2> TBalfa;
+    CajaTexto tbCeldas;
+    int control = 0;
+    CajaTexto TBvolUmbral;
+    TablaTexto MSFlexGrid1;
+};
 
 // The form of `frmAcuifero`.
 struct FormAcuifero : FormElemento {
@@ -56,6 +68,13 @@ struct FormAcuifero : FormElemento {
     std::string archivoDatos;
     std::int16_t codigo = 0;
     std::int16_t codigoCargado = 0;
+    // What each kind of the list (by position) held when it was last shown, or, for a
+    // kind not shown yet, what the aquifer's record keeps for it: a kind chosen only to
+    // look at it and taken back shows, and stores, what it held.
+    std::array<std::optional<ValoresTipoAcuifero>, 5> valoresTipo;
+    // The alfa boxes as the kinds that type them left them, while "3 niveles" shows its
+    // table's alfas in them.
+    std::array<CajaTexto, 2> alfaTecleada;
 };
 
 // Layout of one model kind.
@@ -78,7 +97,9 @@ int fPosicionTipoAcuifero(std::int16_t codigo);
 // The kind list in the current language.
 void pListaTiposAcuifero(FormAcuifero& f);
 // The choice of kind position `pos` (by the user): its layout, or for "autovalores"
-// and a position without a model the refusal and "depósito".
+// and a position without a model the refusal and "depósito". The boxes of the kind
+// left are kept for it; the kind chosen shows what it held when last shown, or what
+// the record keeps for it (a new aquifer: what the boxes show).
 void pElegirTipoAcuifero(FormAcuifero& f, int pos);
 // "Ver parámetros" / "Ocultar parámetros".
 void pAlternarParametros(FormAcuifero& f);

@@ -214,9 +214,14 @@ void pLlenarAccionesAcuifero(std::int16_t k, ListaOpciones& acciones, ListaOpcio
 }
 
 void pElegirAcuiferoInfiltra(FormCondu& f, int k) {
+    // An aquifer chosen again shows the action it had.
+    const int antes = f.CBacuiInfiltra.indice;
+    if (antes != k) f.memoria.pGuardar("CBacuiInfiltra", antes, {&f.CBaeInfiltra});
+    f.CBacuiInfiltra.pElegir(k);
     f.CBaeInfiltra.items = {fTexto(35)};
     f.CBaeInfiltra.pElegir(0);
     if (k >= 1) pLlenarAccionesAcuifero(static_cast<std::int16_t>(k), f.CBaeInfiltra, nullptr);
+    if (antes != k) f.memoria.fDevolver("CBacuiInfiltra", k, {&f.CBaeInfiltra});
     const bool h = k >= 1;
     f.CBaeInfiltra.habilitada = h;
     f.LaeInfiltra.habilitada = h;
@@ -224,8 +229,12 @@ void pElegirAcuiferoInfiltra(FormCondu& f, int k) {
 }
 
 void pElegirAcuiferoInfiltra3(FormCondu& f, int k) {
+    const int antes = f.CBacuiInfiltra3.indice;
+    if (antes != k) f.memoria.pGuardar("CBacuiInfiltra3", antes, {&f.CBaeInfiltra3, &f.CBpcInfiltra3});
+    f.CBacuiInfiltra3.pElegir(k);
     const bool h = k >= 1;
     if (h) pLlenarAccionesAcuifero(static_cast<std::int16_t>(k), f.CBaeInfiltra3, &f.CBpcInfiltra3);
+    if (antes != k) f.memoria.fDevolver("CBacuiInfiltra3", k, {&f.CBaeInfiltra3, &f.CBpcInfiltra3});
     f.CBaeInfiltra3.habilitada = f.CBpcInfiltra3.habilitada = h;
     f.LaeInfiltra3.habilitada = f.LpcInfiltra3.habilitada = h;
 }

@@ -372,6 +372,9 @@ void pVertidoDeCopia(FormEmbalse& f, std::int16_t copiado) {
 }
 
 void pElegirAcuiferoEmbalse(FormEmbalse& f, int a) {
+    // An aquifer chosen again shows the action it had.
+    const int antes = f.CBacuiInfiltra.indice;
+    if (antes != a) f.memoria.pGuardar("CBacuiInfiltra", antes, {&f.CBaeInfiltra});
     f.CBacuiInfiltra.pElegir(a);
     const bool hay = a >= 1 && a <= gNumAcuiferos && a <= gAcuiferos.ultimo();
     if (hay) {
@@ -380,6 +383,7 @@ void pElegirAcuiferoEmbalse(FormEmbalse& f, int a) {
         for (long k = 1; k <= q.numAcciones && k <= q.nombresAcciones.ultimo(); ++k)
             f.CBaeInfiltra.items.push_back(q.nombresAcciones[k]);
         f.CBaeInfiltra.pElegir(0);
+        if (antes != a) f.memoria.fDevolver("CBacuiInfiltra", a, {&f.CBaeInfiltra});
     } else {
         f.tbVolFiltra.pCargarTexto("");
         f.Lfiltra = kRotuloFiltraVacio;

@@ -39,9 +39,13 @@ void pElegirIndicadorToma(FormToma& f, int k) {
 }
 
 void pElegirRetornoToma(FormToma& f, int k) {
+    const int antes = f.CBretorno.indice;
+    if (antes != k) f.memoria.pGuardar("CBretorno", antes, {}, {&f.TBcoefRetorno});
     f.CBretorno.pElegir(k);
     f.TBcoefRetorno.habilitada = k > 0;
+    // "ninguno" empties the coefficient; a return chosen again gets back the one it had.
     if (k == 0) f.TBcoefRetorno.pCargarTexto("");
+    else if (antes != k && f.TBcoefRetorno.texto.empty()) f.memoria.fDevolver("CBretorno", k, {}, {&f.TBcoefRetorno});
 }
 
 void pFISaFormToma(std::int16_t i, FormToma& f) {

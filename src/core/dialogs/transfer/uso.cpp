@@ -59,14 +59,21 @@ void pListasUso(FormUso& f) {
 }
 
 void pElegirAcuiferoRecargaUso(FormUso& f, int k) {
+    // An aquifer chosen again shows the action it had.
+    const int antes = f.CBacuiRecarga.indice;
+    if (antes != k) f.memoria.pGuardar("CBacuiRecarga", antes, {&f.CBaeRecarga});
     f.CBacuiRecarga.pElegir(k);
     pLlenarAccionesAcuifero(static_cast<std::int16_t>(k), f.CBaeRecarga, nullptr);
+    if (antes != k) f.memoria.fDevolver("CBacuiRecarga", k, {&f.CBaeRecarga});
     f.CBaeRecarga.habilitada = k > 0;
 }
 
 void pElegirAcuiferoBombeoUso(FormUso& f, int k) {
+    const int antes = f.CBacuiBombeo.indice;
+    if (antes != k) f.memoria.pGuardar("CBacuiBombeo", antes, {&f.CBaeBombeo, &f.CBpcBombeo});
     f.CBacuiBombeo.pElegir(k);
     pLlenarAccionesAcuifero(static_cast<std::int16_t>(k), f.CBaeBombeo, &f.CBpcBombeo);
+    if (antes != k) f.memoria.fDevolver("CBacuiBombeo", k, {&f.CBaeBombeo, &f.CBpcBombeo});
     const bool h = k > 0;
     f.CBaeBombeo.habilitada = f.CBpcBombeo.habilitada = f.TBvolMaxBombeo.habilitada = h;
     pElegirParametroBombeoUso(f, f.CBpcBombeo.indice);
@@ -78,9 +85,13 @@ void pElegirParametroBombeoUso(FormUso& f, int k) {
 }
 
 void pElegirRetornoUso(FormUso& f, int k) {
+    const int antes = f.CBretorno.indice;
+    if (antes != k) f.memoria.pGuardar("CBretorno", antes, {}, {&f.TBcoefRetorno});
     f.CBretorno.pElegir(k);
     f.TBcoefRetorno.habilitada = k > 0;
+    // "ninguno" empties the coefficient; a return chosen again gets back the one it had.
     if (k == 0) f.TBcoefRetorno.pCargarTexto("");
+    else if (antes != k && f.TBcoefRetorno.texto.empty()) f.memoria.fDevolver("CBretorno", k, {}, {&f.TBcoefRetorno});
 }
 
 // ---------------------------------------------------------------- simulation

@@ -185,6 +185,7 @@ bool frmElementoBase::fMostrarNuevo(ElementoNuevo& e) {
     copiaDe_ = e.copiaDe;
     numeroLineaNueva_ = e.tipo == 1 ? e.numero : std::int16_t{0};
     if (copiaDe_ != 0) pCargarRegistro(copiaDe_);
+    fForm().memoria.pOlvidar();
     fForm().TBnombre.pCargarTexto(e.nombre);
     gExito = 0;
     Form_Activate();
@@ -267,6 +268,8 @@ void frmElementoBase::Form_Activate() {
         // dialog's new-element values.
         if (copiaDe_ != 0) pCargarRegistro(copiaDe_);
         else pReiniciarNuevo();
+        // What the choices of another element held is not this one's.
+        f.memoria.pOlvidar();
         f.lNum = fNumeroMostradoNuevo();
     }
     if (multiplicador_) multiplicador_->setText("1.0");
@@ -298,6 +301,7 @@ void frmElementoBase::pElegir(int indice) {
     else pFijarElementoActual(dibujado);
     if (linea) f.ChBnombre.habilitada = fConLinea();
     pCargarRegistro(numero);
+    f.memoria.pOlvidar();
     numero_ = numero;
     posicion_ = indice;
     for (auto& g : grillas_) g->editor.pReiniciar();
@@ -349,6 +353,10 @@ void frmElementoBase::CBaceptar_Click() {
 void frmElementoBase::CBcancelar_Click() { reject(); }
 
 void frmElementoBase::reject() {
+    // Nothing a refused box showed stays for the next showing, in the box or its form.
+    for (QLineEdit* caja : fDescartarRechazadas(this))
+        for (auto& e : enlaces_)
+            if (e.control == caja && e.leer) e.leer();
     for (CajaNumero* c : cajas_) c->pPendiente(false);
     QDialog::reject();
     pAlCancelar();
@@ -442,6 +450,16 @@ void frmElementoBase::pLeerForm() {
     f.TBnombre.texto = TBnombre->text().toStdString();
     f.ChBnombre.marcada = ChBnombre->isChecked();
     for (auto& e : enlaces_) e.leer();
+}
+
+void frmElementoBase::pEleccion(ListaOpciones& lista, const std::function<void()>& paso) {
+    const int antes = lista.indice;
+    const auto guardado = lista.guardado;
+    pLeerForm();
+    lista.indice = antes;
+    lista.guardado = guardado;
+    paso();
+    pAplicarForm();
 }
 
 void frmElementoBase::pEnlazar(QLineEdit* c, CajaTexto* m) {
@@ -588,10 +606,19 @@ EditorCeldas& frmElementoBase::pAgregarGrilla(Grilla* g, TablaTexto* t, bool col
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->installEventFilter(this);
     g->viewport()->installEventFilter(this);
-    connect(g, &QTableWidget::currentCellChanged, this, [p](int fila, int col, int, int) {
+    connect(g, &QTableWidget::currentCellChanged, this, [p](int fila, int col, int filaAntes, int colAntes) {
         if (p->moviendo) return;
         CeldasQt celdas(*p->grilla);
         p->editor.pSalir(celdas);
+        // A cell whose text was refused stays current (Tab or a click moved on), for
+        // the planner to type it anew.
+        if (p->editor.fRechazada() && filaAntes >= 0 && colAntes >= 0 && (filaAntes != fila || colAntes != col)) {
+            p->moviendo = true;
+            p->grilla->setCurrentCell(filaAntes, colAntes);
+            p->moviendo = false;
+            fila = filaAntes;
+            col = colAntes;
+        }
         // The values start after the grid's fixed columns (at column 0 in the grids
         // without a heading column).
         p->editor.primeraColumna = p->grilla->FixedCols();

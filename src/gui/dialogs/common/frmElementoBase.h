@@ -228,6 +228,10 @@ protected:
     // typed in every grid, read as leaving its cell reads it (the cell rewritten, the
     // grid's checks and totals run). False on a refusal (its message shown).
     bool fRevisarAlAceptar();
+    // The planner's choice in list `lista`: the form read back with the list still on
+    // the entry it showed (so that `paso`, which chooses, knows the entry left and keeps
+    // what its followers held), then `paso`, then the form shown.
+    void pEleccion(ListaOpciones& lista, const std::function<void()>& paso);
     // Runs `f` on the cells of grid `i` as the window shows them.
     void pConCeldas(int i, const std::function<void(CeldasGrilla&)>& f);
 

@@ -612,17 +612,11 @@ void frmCondu::CBindicaAlarma_Click(int i) {
 }
 
 void frmCondu::CBacuiInfiltra_Click(int i) {
-    pLeerForm();
-    form.CBacuiInfiltra.pElegir(i);
-    pElegirAcuiferoInfiltra(form, i);
-    pAplicarForm();
+    pEleccion(form.CBacuiInfiltra, [this, i] { pElegirAcuiferoInfiltra(form, i); });
 }
 
 void frmCondu::CBacuiInfiltra3_Click(int i) {
-    pLeerForm();
-    form.CBacuiInfiltra3.pElegir(i);
-    pElegirAcuiferoInfiltra3(form, i);
-    pAplicarForm();
+    pEleccion(form.CBacuiInfiltra3, [this, i] { pElegirAcuiferoInfiltra3(form, i); });
 }
 
 void frmCondu::CBnuevoIndicador_Click() {

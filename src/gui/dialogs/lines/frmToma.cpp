@@ -328,10 +328,8 @@ bool frmToma::fMostrarToma(long indice, std::int16_t posicion) {
 // ---------------------------------------------------------------- handlers
 
 void frmToma::CBretorno_Click(int i) {
-    pLeerForm();
     RetornoTocado = 1;
-    pElegirRetornoToma(form, i);
-    pAplicarForm();
+    pEleccion(form.CBretorno, [this, i] { pElegirRetornoToma(form, i); });
 }
 
 void frmToma::CBindicaAlarma_Click(int i) {

@@ -506,15 +506,11 @@ bool frmUso::fMostrarNueva(ElementoNuevo& e) {
 // ---------------------------------------------------------------- handlers
 
 void frmUso::CBacuiRecarga_Click(int i) {
-    pLeerForm();
-    pElegirAcuiferoRecargaUso(form, i);
-    pAplicarForm();
+    pEleccion(form.CBacuiRecarga, [this, i] { pElegirAcuiferoRecargaUso(form, i); });
 }
 
 void frmUso::CBacuiBombeo_Click(int i) {
-    pLeerForm();
-    pElegirAcuiferoBombeoUso(form, i);
-    pAplicarForm();
+    pEleccion(form.CBacuiBombeo, [this, i] { pElegirAcuiferoBombeoUso(form, i); });
 }
 
 void frmUso::CBpcBombeo_Click(int i) {
@@ -525,9 +521,7 @@ void frmUso::CBpcBombeo_Click(int i) {
 }
 
 void frmUso::CBretorno_Click(int i) {
-    pLeerForm();
-    pElegirRetornoUso(form, i);
-    pAplicarForm();
+    pEleccion(form.CBretorno, [this, i] { pElegirRetornoUso(form, i); });
 }
 
 void frmUso::chValRecom_Click() {

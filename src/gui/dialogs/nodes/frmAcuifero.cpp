@@ -259,7 +259,11 @@ void frmAcuifero::pCambio(const std::function<void()>& paso) {
 }
 
 void frmAcuifero::CBtipoAcuifero_Click(int indice) {
-    pCambio([this, indice] { pElegirTipoAcuifero(form, indice); });
+    // A number being typed in the grid belongs to the kind shown: it is read (or
+    // refused) as leaving its cell reads it before the kind changes.
+    pConCeldas(0, [this](CeldasGrilla& g) { fEditor(0).fSalir(g); });
+    pEleccion(form.CBtipoAcuifero, [this, indice] { pElegirTipoAcuifero(form, indice); });
+    fEditor(0).pReiniciar();
 }
 
 void frmAcuifero::Cpropiedades_Click() {

@@ -295,9 +295,7 @@ frmEmbalse::frmEmbalse(QWidget* padre) : frmElementoBase(padre, "frmEmbalse") {
 
     // ---- Handlers
     connect(CBacuiInfiltra, &QComboBox::activated, this, [this](int a) {
-        pLeerForm();
-        pElegirAcuiferoEmbalse(form, a);
-        pAplicarForm();
+        pEleccion(form.CBacuiInfiltra, [this, a] { pElegirAcuiferoEmbalse(form, a); });
     });
     connect(tbVolFiltra, &QLineEdit::textEdited, this, [this] {
         pLeerForm();

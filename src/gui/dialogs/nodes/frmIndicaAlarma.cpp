@@ -133,11 +133,7 @@ frmIndicaAlarma::frmIndicaAlarma(QWidget* padre) : frmElementoBase(padre, "frmIn
     pEnlazar(lValor, &f.lValor);
     pCampoNumero(tbX);
     EditorCeldas& celdas = pAgregarGrilla(MSFlexGrid2, &f.MSFlexGrid2, false, -1, false);
-    celdas.alSalirEditada = [this](int fila, int col) {
-        pLeerForm();
-        editor.pSalirCelda(fila, col);
-        pAplicarForm();
-    };
+    celdas.rechazar = &EditorIndicaAlarma::fRechazoCelda;
 
     // The frame's own choice and acceptance give way to the editor's.
     disconnect(CBnombre, &QComboBox::activated, this, nullptr);

@@ -691,5 +691,34 @@ TEST(ControlDeOrden, TieneUnSoloHogar) {
     EXPECT_TRUE(usuarios.count("core/dialogs/common/marco.cpp"));
 }
 
+// A cell of whole numbers that holds a fraction read from its file (the conduit's k
+// row, " .5"): the same fraction typed, ended with Enter or left, gives back what the
+// cell held, never the number rounded; another fraction is refused either way.
+TEST_F(CeldasEnteras, LaFraccionGuardadaNoSeRedondea) {
+    struct Caso {
+        const char* teclas;
+        const char* queda;
+        double valor;
+        bool rechazo;
+    };
+    for (const Caso& c : {Caso{".5", " .5", 0.5, false}, Caso{".5\r", " .5", 0.5, false},
+                          Caso{"1.5", " .5", 0.5, true}, Caso{"1.5\r", " .5", 0.5, true}, Caso{"2\r", "2", 2, false}}) {
+        SCOPED_TRACE(c.teclas);
+        TablaTexto t(2, 4);
+        EditorCeldas e;
+        e.enteros = e.soloEnteros = true;
+        t.pCargar(1, 1, 0.5, " .5");
+        interaccion.mostrados.clear();
+        t.pFijarFila(1);
+        t.pFijarCol(1);
+        e.pEntrar(1, 1);
+        for (const char* k = c.teclas; *k; ++k) e.pTecla(t, *k == '\r' ? kTeclaEnter : static_cast<std::int16_t>(*k));
+        e.pSalir(t);
+        EXPECT_EQ(t.fTexto(1, 1), c.queda);
+        EXPECT_EQ(t.fValor(1, 1), c.valor);
+        EXPECT_EQ(interaccion.mostrados.size(), c.rechazo ? 1U : 0U);
+    }
+}
+
 }  // namespace
 }  // namespace velk::prueba

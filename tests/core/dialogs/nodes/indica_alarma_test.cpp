@@ -132,21 +132,23 @@ TEST_F(PruebaIndicador, TablasLlenasYCeldasVacias) {
     EXPECT_EQ(g.CBnombre.texto, "sin tocar");
 }
 
+// A cell refuses a coefficient outside [0, 1], a negative volume and a volume out of
+// order with the points above and below it (an empty point below takes any).
 TEST_F(PruebaIndicador, ComprobacionesDeCeldas) {
     struct Caso {
         int fila, col;
-        const char* texto;
+        double valor;
         int mensaje;
     };
+    // Points 1 and 3; point 2 empty reads 0 above point 3 and takes any volume below.
     pFila(1, "10", ".5");
-    const std::vector<Caso> casos{{2, 2, "1.5", 1512}, {2, 1, "-3", 1513}, {2, 1, "5", 1760},
-                                  {2, 1, "10", 0},     {2, 2, "1", 0},     {2, 2, "0", 0}};
+    pFila(3, "30", ".7");
+    const std::vector<Caso> casos{{2, 2, 1.5, 1512}, {2, 1, -3, 1513}, {2, 1, 5, 1760}, {2, 1, 31, 1760},
+                                  {2, 1, 10, 0},     {2, 1, 30, 0},    {2, 2, 1, 0},    {2, 2, 0, 0},
+                                  {1, 1, 31, 0},     {1, 1, 9, 0},     {3, 1, 9, 0},    {4, 1, 1000, 0}};
     for (const Caso& c : casos) {
-        interaccion.pLimpiar();
-        e.form.MSFlexGrid2.pFijarTexto(c.fila, c.col, c.texto);
-        e.pSalirCelda(c.fila, c.col);
-        EXPECT_EQ(fTextosMostrados(), c.mensaje ? std::vector<int>{c.mensaje} : std::vector<int>{}) << c.texto;
-        EXPECT_EQ(e.form.MSFlexGrid2.fTexto(c.fila, c.col), c.mensaje ? "" : c.texto) << c.texto;
+        const auto m = EditorIndicaAlarma::fRechazoCelda(e.form.MSFlexGrid2, c.fila, c.col, c.valor);
+        EXPECT_EQ(m ? m->texto : 0, c.mensaje) << c.fila << " " << c.valor;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/case/acuiferos.h"
+#include "core/case/archfis_acuiferos.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/common/marco.h"
 #include "core/dialogs/transfer/acuifero.h"
@@ -61,14 +62,20 @@ TEST_F(PruebaAcuifero, DisposicionPorTipo) {
     EXPECT_EQ(form.MSFlexGrid1.fTexto(2, 0), "V. Rec. Hist.");
     pElegirControlAcuifero(form, 4);
     EXPECT_TRUE(form.TBvolUmbral.habilitada);
-    // A hidden option is left unchosen, on "depósito" and on the multi-cell spring.
-    for (int pos : {0, 4}) {
-        pElegirTipoAcuifero(form, 3);
-        pElegirControlAcuifero(form, 4);
-        pElegirTipoAcuifero(form, pos);
-        EXPECT_EQ(form.OBcontrolBombeos.elegida, -1) << pos;
-        EXPECT_FALSE(form.TBvolUmbral.habilitada);
-    }
+    // A kind shown the first time leaves a hidden option unchosen; a kind shown
+    // before shows the option it held.
+    pNuevoAcuifero(form);
+    pElegirControlAcuifero(form, 1);
+    pElegirTipoAcuifero(form, 3);
+    pElegirControlAcuifero(form, 4);
+    pElegirTipoAcuifero(form, 4);
+    EXPECT_EQ(form.OBcontrolBombeos.elegida, -1);
+    EXPECT_FALSE(form.TBvolUmbral.habilitada);
+    pElegirTipoAcuifero(form, 0);
+    EXPECT_EQ(form.OBcontrolBombeos.elegida, 1);
+    pElegirTipoAcuifero(form, 3);
+    EXPECT_EQ(form.OBcontrolBombeos.elegida, 4);
+    pElegirTipoAcuifero(form, 4);
     EXPECT_TRUE(form.tbCeldas.visible);
     EXPECT_FALSE(form.MSFlexGrid1.visible);
 
@@ -149,18 +156,18 @@ TEST_F(PruebaAcuifero, ControlDeBombeosYTresNiveles) {
 
 // The alfa boxes of "3 niveles" show what its "Alfa" row holds, whatever the boxes
 // held for the aquifer or kind shown before: a single cell's alfa switched to the
-// three levels, an empty row, a row filled cell by cell, a loaded aquifer.
+// three levels, a row filled cell by cell, a loaded aquifer.
 TEST_F(PruebaAcuifero, AlfasDeTresNivelesSonLosDeSuTabla) {
     tAcuifero& q = gAcuiferos[1];
     q.tipo = 2;
     q.alfa = 0.035;
     pFISaFormAcuifero(1, form);
     ASSERT_EQ(form.TBalfa[0].texto, "0.0350");
-    for (int c = 1; c <= 12; ++c) form.MSFlexGrid1.pFijarTexto(1, c, "");
     pElegirTipoAcuifero(form, 3);
-    EXPECT_EQ(form.TBalfa[0].texto, "");
-    EXPECT_EQ(form.TBalfa[1].texto, "");
+    EXPECT_EQ(form.TBalfa[0].texto, "0.0000");
+    EXPECT_EQ(form.TBalfa[1].texto, "0.0000");
     // A cell typed into: the box follows when the cell is left.
+    form.MSFlexGrid1.pFijarTexto(1, 1, "");
     form.MSFlexGrid1.pFijarValor(1, 2, 0.0125, "0.0125");
     pAlfasDeTabla(form, form.MSFlexGrid1);
     EXPECT_EQ(form.TBalfa[0].texto, "");
@@ -170,6 +177,7 @@ TEST_F(PruebaAcuifero, AlfasDeTresNivelesSonLosDeSuTabla) {
     EXPECT_EQ(form.TBalfa[0].texto, "0.2000");
     // Another kind keeps its own boxes.
     pElegirTipoAcuifero(form, 1);
+    EXPECT_EQ(form.TBalfa[0].texto, "0.0350");
     form.TBalfa[0].texto = "0.5";
     pAlfasDeTabla(form, form.MSFlexGrid1);
     EXPECT_EQ(form.TBalfa[0].texto, "0.5");
@@ -185,6 +193,78 @@ TEST_F(PruebaAcuifero, AlfasDeTresNivelesSonLosDeSuTabla) {
     const tAcuifero antes = q;
     pFormAFISAcuifero(1, form);
     EXPECT_EQ(gAcuiferos[1].alfaEvaporacionMes, antes.alfaEvaporacionMes);
+}
+
+// A kind chosen only to look at it, and its own chosen again, stores what the aquifer
+// held: every kind after every other, with a value in every field the record keeps
+// and the control option each kind shows. A value typed before the look is stored as
+// typed; a new aquifer's boxes follow it through the kinds it had not left.
+TEST_F(PruebaAcuifero, UnTipoSoloMiradoNoCambiaNada) {
+    auto pLlenar = [](tAcuifero& q, std::int16_t tipo) {
+        q = tAcuifero{};
+        pAjustarCeldas(q);
+        q.nombre = "A1";
+        q.tipo = tipo;
+        q.controlBombeos = tipo == 11 ? 4 : 2;
+        if (tipo == 4) q.controlBombeos = 1;
+        q.volUmbral = 3.5;
+        q.volInicial = 12.5;
+        q.alfa = 0.035;
+        q.alfaManantial = 0.07;
+        q.alfaCeldas[1] = 0.11;
+        q.alfaCeldas[2] = 0.22;
+        q.volInicialCeldas[1] = 1.5;
+        q.volInicialCeldas[2] = 2.5;
+        for (int i = 1; i <= 3; ++i) q.volInicialNiveles[i] = 10.0 * i;
+        for (int m = 1; m <= 12; ++m) {
+            q.volAforadoMes[m] = m + 0.5;
+            q.recargaLluviaMes[m] = 2.0 * m;
+            q.alfaEvaporacionMes[m] = 0.01 * m;
+            q.recargaHistoricaMes[m] = 3.0 * m;
+        }
+        if (tipo == 7) q.numAcciones = q.numCeldas = 3;
+        pNombresModeloAcuifero(q);
+    };
+    for (int x = 0; x < 5; ++x) {
+        for (int y = 0; y < 5; ++y) {
+            if (x == y) continue;
+            pLlenar(gAcuiferos[1], gParamAcuiferos[x]);
+            const tAcuifero antes = gAcuiferos[1];
+            pRonda([&](FormAcuifero& f) {
+                pElegirTipoAcuifero(f, y);
+                pElegirTipoAcuifero(f, x);
+            });
+            EXPECT_TRUE(gAcuiferos[1] == antes) << x << " after " << y;
+            EXPECT_EQ(gAcuiferos[1].alfa, antes.alfa) << x << " after " << y;
+            EXPECT_EQ(gAcuiferos[1].controlBombeos, antes.controlBombeos) << x << " after " << y;
+            EXPECT_EQ(gAcuiferos[1].volUmbral, antes.volUmbral) << x << " after " << y;
+        }
+    }
+    // Typed, looked away through every other kind, and back: stored as typed.
+    pLlenar(gAcuiferos[1], 2);
+    pRonda([](FormAcuifero& f) {
+        f.TBalfa[0].texto = "0.0412";
+        f.TBalfa[0].tecleada = true;
+        for (int y : {3, 0, 4, 2, 1}) pElegirTipoAcuifero(f, y);
+    });
+    EXPECT_EQ(gAcuiferos[1].alfa, 0.0412);
+    // Another kind shows what the record keeps for it, not the kind left.
+    pFISaFormAcuifero(1, form);
+    pElegirTipoAcuifero(form, 2);
+    EXPECT_EQ(form.TBalfa[0].texto, "0.0700");
+    EXPECT_EQ(form.MSFlexGrid1.fValor(1, 1), 1.5);
+
+    // A new aquifer: "depósito" shows the boxes as they stood; a kind left keeps them.
+    pNuevoAcuifero(form);
+    form.TBvolIni[0].texto = "8";
+    pElegirTipoAcuifero(form, 1);
+    EXPECT_EQ(form.TBvolIni[0].texto, "8");
+    form.TBalfa[0].texto = "0.3";
+    pElegirTipoAcuifero(form, 3);
+    pElegirTipoAcuifero(form, 2);
+    EXPECT_EQ(form.TBalfa[0].texto, "0.3");
+    pElegirTipoAcuifero(form, 1);
+    EXPECT_EQ(form.TBalfa[0].texto, "0.3");
 }
 
 TEST_F(PruebaAcuifero, CodigosSinTipoYArchivoPropio) {

@@ -306,7 +306,8 @@ TEST_F(CeldasAlAceptar, UnaCeldaEnTecleoSeLeeAlAceptarEnOptimizacion) {
 }
 
 // The plant's grid starts its months at column 0: a number typed into the first
-// month and left by Tab or a click is read there, or refused with its message.
+// month and left by Tab or a click is read there, or refused with its message and
+// the cell current again.
 TEST_F(CeldasAlAceptar, ElPrimerMesDeLaCentralSeLeeAlSalir) {
     fAbrirDemostracion();
     const long i = fDibujado(2, 3, 1);
@@ -328,10 +329,12 @@ TEST_F(CeldasAlAceptar, ElPrimerMesDeLaCentralSeLeeAlSalir) {
             const double valorAntes = fValorCelda(g, 1, 0);
             pIrACelda(g, 1, 0);
             pTeclas(g, c.texto);
+            // A click makes another cell current once.
             if (c.tab) QTest::keyClick(g, Qt::Key_Tab);
-            else pIrACelda(g, 1, 4);
+            else g->setCurrentCell(1, 4);
             QApplication::processEvents();
-            ASSERT_NE(g->currentColumn(), 0);
+            // A number taken moves on; a refused one stays current, to be typed anew.
+            ASSERT_EQ(g->currentColumn() != 0, c.valor.has_value());
             if (c.valor) {
                 EXPECT_EQ(g->ValueMatrix(1, 0), c.valor);
                 EXPECT_EQ(g->TextMatrix(1, 0).toStdString(), fTextoCeldaSegunAncho(*c.valor));
@@ -429,6 +432,30 @@ TEST_F(CeldasAlAceptar, UnCoeficienteKRechazadoDaUnMensaje) {
             EXPECT_EQ(interaccion.mostrados[0].texto,
                       fTexto(std::string(texto) == "2.5" ? kMensajeEntero : kMensajeNumero));
         }
+    // Left by Tab, a fraction is refused the same way and its cell stays current; the
+    // fraction the sample's "Río Bajo" holds (" .5"), typed again and ended with Enter,
+    // stays as it was, never rounded to 1.
+    gCondu1[1].indCoste = 2;
+    gCostesMesCondu1(1, 3) = 0.5;
+    for (const char* texto : {".5\r", "2.5"}) {
+        SCOPED_TRACE(texto);
+        interaccion.mostrados.clear();
+        pConDialogo(1, i, [texto](frmElementoBase& d) {
+            auto* g = d.findChild<Grilla*>("MSFlexGrid2");
+            ASSERT_NE(g, nullptr);
+            pIrACelda(g, 1, 3);
+            const QString antes = g->TextMatrix(1, 3);
+            pTeclas(g, texto);
+            QTest::keyClick(g, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(g->TextMatrix(1, 3), antes);
+            EXPECT_EQ(fValorCelda(g, 1, 3), 0.5);
+            if (std::string(texto) == "2.5") {
+                EXPECT_EQ(g->currentColumn(), 3);
+            }
+        });
+        EXPECT_EQ(interaccion.mostrados.size(), std::string(texto) == "2.5" ? 1u : 0u);
+    }
 }
 
 }  // namespace

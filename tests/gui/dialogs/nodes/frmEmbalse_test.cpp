@@ -359,6 +359,30 @@ TEST_F(PruebaFrmEmbalse, LosDatosDeRiesgoRechazanFracciones) {
     EXPECT_EQ(gNivelesRiesgoEmb(2, 5), 40);
 }
 
+// A refused text left in the curve calculator's box by "Cancelar" does not come back
+// with the dialog, and leaving the box later brings no message.
+TEST_F(PruebaFrmEmbalse, LaCalculadoraNoGuardaLoRechazado) {
+    fAbrirDemostracion();
+    EXPECT_FALSE(fEditar(fDibujado(2), [this] {
+        d().SSTab1->setCurrentIndex(1);
+        d().tbX->setFocus();
+        d().tbX->selectAll();
+        for (QChar c : QString("1e")) pTecla(d().tbX, c == 'e' ? Qt::Key_E : Qt::Key_1, QString(c));
+        ASSERT_EQ(d().tbX->text(), "1e");
+        interaccion.pLimpiar();
+        d().CBcancelar->click();
+    }));
+    EXPECT_TRUE(fEditar(fDibujado(2), [this] {
+        EXPECT_NE(d().tbX->text(), "1e");
+        d().SSTab1->setCurrentIndex(1);
+        d().tbX->setFocus();
+        d().CBaceptar->setFocus();
+        QApplication::processEvents();
+        d().CBaceptar->click();
+    }));
+    EXPECT_TRUE(interaccion.mostrados.empty());
+}
+
 TEST_F(PruebaFrmEmbalse, ElModoDecideLoQueSeMuestra) {
     fAbrirDemostracion();
     struct Caso {

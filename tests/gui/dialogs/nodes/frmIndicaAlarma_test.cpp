@@ -29,6 +29,7 @@
 #include "gui/scheme/edicion_esquema.h"
 #include "gui/scheme/frmOrugc.h"
 #include "support/caso_demostracion.h"
+#include "support/teclas_qt.h"
 
 namespace velk::prueba {
 namespace {
@@ -165,6 +166,58 @@ TEST_F(PruebaRestricciones, EditarYEliminarDesdeElMenu) {
     EXPECT_FALSE(d().isVisible());
     EXPECT_EQ(gNumIndicadores, 0);
     EXPECT_EQ(gModificado, -1);
+}
+
+// A refused text left in the calculator's box by Esc does not come back with the
+// editor, and cells typed afterwards take their numbers with no message. A volume
+// typed above the next point's is refused on Enter, the cell back to what it held,
+// and "Aceptar" stores the points as they were.
+TEST_F(PruebaRestricciones, LoRechazadoNoVuelveNiSeGuarda) {
+    pAbrir();
+    gModoDialogo = "Agregar";
+    QTimer::singleShot(0, [] {
+        emit d().lbElemDisp->itemDoubleClicked(d().lbElemDisp->item(0));
+        d().MSFlexGrid2->pFijarTextMatrix(1, 1, "10");
+        d().MSFlexGrid2->pFijarTextMatrix(1, 2, "1");
+        d().MSFlexGrid2->pFijarTextMatrix(2, 1, "20");
+        d().MSFlexGrid2->pFijarTextMatrix(2, 2, ".5");
+        d().CBaceptar->click();
+    });
+    ASSERT_EQ(fNuevoIndicadorAlarma(), 1);
+    gModoDialogo = "Mostrar";
+    gIndiceElemDialogo = 0;
+    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+    ASSERT_TRUE(d().isVisible());
+    d().tbX->setFocus();
+    d().tbX->selectAll();
+    pTeclas(d().tbX, "1e");
+    interaccion.mostrados.clear();
+    pTecla(&d(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(d().isVisible());
+    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+    QApplication::processEvents();
+    EXPECT_NE(d().tbX->text(), "1e");
+    Grilla& g = *d().MSFlexGrid2;
+    g.setFocus();
+    g.setCurrentCell(1, 2);
+    pTeclas(&g, "0.8\r");
+    QApplication::processEvents();
+    EXPECT_EQ(g.TextMatrix(1, 2), "0.8");
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    // Point 1's volume above point 2's: refused on Enter, the cell as it was.
+    g.setCurrentCell(1, 1);
+    pTeclas(&g, "1000\r");
+    QApplication::processEvents();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1760));
+    EXPECT_EQ(g.TextMatrix(1, 1).trimmed(), "10");
+    EXPECT_EQ(g.TextMatrix(2, 1).trimmed(), "20");
+    d().CBaceptar->click();
+    EXPECT_FALSE(d().isVisible());
+    EXPECT_EQ(gIndicadoresAlarma[1].tablaComun[1][1], 10);
+    EXPECT_EQ(gIndicadoresAlarma[1].tablaComun[1][2], 20);
+    EXPECT_EQ(gIndicadoresAlarma[1].puntosComun, 2);
 }
 
 TEST_F(PruebaRestricciones, VentanaDePrioridades) {

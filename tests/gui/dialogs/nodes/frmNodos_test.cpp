@@ -332,26 +332,31 @@ TEST_F(PruebaNodos, AlfasDeTresNivelesSiguenSuTabla) {
     gAcuiferos[1].tipo = 2;
     gAcuiferos[1].alfa = 0.035;
     frmAcuifero& d = fFrmAcuifero();
-    EXPECT_FALSE(fEditar(&d, 7, 1, [&] {
+    EXPECT_TRUE(fEditar(&d, 7, 1, [&] {
         EXPECT_EQ(d.TBalfa[0]->text(), "0.0350");
         if (!d.frParametrosAcu->isVisible()) d.Cpropiedades->click();
         d.CBtipoAcuifero->setCurrentIndex(3);
         d.CBtipoAcuifero_Click(3);
+        // The single cell keeps no evaporation alfa: the row holds zeros.
         Grilla& g = *d.MSFlexGrid1;
-        ASSERT_EQ(g.TextMatrix(1, 1), "");
+        ASSERT_EQ(g.TextMatrix(1, 1), "0.0");
         EXPECT_FALSE(d.TBalfa[0]->isEnabled());
-        EXPECT_EQ(d.TBalfa[0]->text(), "");
-        EXPECT_EQ(d.TBalfa[1]->text(), "");
+        EXPECT_EQ(d.TBalfa[0]->text(), "0.0000");
         g.setCurrentCell(1, 2);
         g.pFijarRow(1);
         g.pFijarCol(2);
         g.setFocus();
         pTeclas(&g, "0.04\r");
-        EXPECT_EQ(d.TBalfa[0]->text(), "");
+        EXPECT_EQ(d.TBalfa[0]->text(), "0.0000");
         EXPECT_EQ(d.TBalfa[1]->text(), "0.0400");
-        pEscape(&d);
+        // Its own kind again: its own alfa, which "Aceptar" stores.
+        d.CBtipoAcuifero->setCurrentIndex(1);
+        d.CBtipoAcuifero_Click(1);
+        EXPECT_EQ(d.TBalfa[0]->text(), "0.0350");
+        d.CBaceptar->click();
     }));
     EXPECT_EQ(gAcuiferos[1].tipo, 2);
+    EXPECT_EQ(gAcuiferos[1].alfa, 0.035);
 }
 
 // Every kind chosen after every other, with the parameters shown: the dialog takes

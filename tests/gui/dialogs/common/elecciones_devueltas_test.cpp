@@ -1,0 +1,197 @@
+// A choice only looked at stores nothing: in every element dialog of every element,
+// in both case modes, every list, option and check box that the dialog shows (on each
+// of its tabs) is set to every other entry and back to its own, and "Aceptar" then
+// stores what the element held: the saved files equal the save made before.
+// The choices are found by walking the dialogs' widgets, not from a list.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <set>
+
+#include "core/case/dibujo.h"
+#include "core/case/tablas.h"
+#include "core/scheme/modos.h"
+#include "core/session/escribir_caso.h"
+#include "gui/dialogs/common/prueba_dialogos.h"
+#include "support/caso_capacidad.h"
+
+namespace velk::prueba {
+namespace {
+
+// The first line that differs between two texts, for the message.
+std::string fPrimeraDiferencia(const std::string& a, const std::string& b) {
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    const std::size_t ini = a.rfind('\n', i) == std::string::npos ? 0 : a.rfind('\n', i) + 1;
+    const auto fin = [i](const std::string& t) { return t.substr(0, t.find('\n', i)); };
+    return "\n  was: " + fin(a).substr(ini) + "\n  now: " + fin(b).substr(std::min(ini, fin(b).size()));
+}
+
+// The element's own choices that lead elsewhere: the element shown, the calculators'
+// variables (stored nowhere).
+bool fOmitida(const QWidget* w) {
+    const QString n = w->objectName();
+    return n == "CBnombre" || n == "cbVariable";
+}
+
+bool fUsable(const QWidget* w) { return w->isVisible() && w->isEnabled() && !fOmitida(w); }
+
+// Every other entry of each choice the dialog shows, then its own again. Answers how
+// many choices were walked.
+int fRecorrerElecciones(QWidget* d, std::string& hechas) {
+    int recorridas = 0;
+    for (QComboBox* c : d->findChildren<QComboBox*>()) {
+        if (!fUsable(c) || c->isEditable()) continue;
+        const int propio = c->currentIndex();
+        if (propio < 0) continue;
+        for (int j = 0; j < c->count(); ++j) {
+            if (j == propio || !fUsable(c)) continue;
+            c->setCurrentIndex(j);
+            emit c->activated(j);
+            QCoreApplication::processEvents();
+            if (!fUsable(c)) break;
+            c->setCurrentIndex(propio);
+            emit c->activated(propio);
+            QCoreApplication::processEvents();
+            hechas += " " + c->objectName().toStdString() + ":" + std::to_string(j);
+            ++recorridas;
+        }
+    }
+    for (QRadioButton* b : d->findChildren<QRadioButton*>()) {
+        if (!fUsable(b) || b->isChecked()) continue;
+        // The option of its group chosen now is the one taken back to.
+        QRadioButton* propia = nullptr;
+        for (QRadioButton* o : b->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (o->isChecked()) propia = o;
+        if (!propia || !fUsable(propia)) continue;
+        b->click();
+        QCoreApplication::processEvents();
+        if (!fUsable(propia)) continue;
+        propia->click();
+        QCoreApplication::processEvents();
+        hechas += " " + b->objectName().toStdString();
+        ++recorridas;
+    }
+    for (QCheckBox* c : d->findChildren<QCheckBox*>()) {
+        if (!fUsable(c)) continue;
+        c->click();
+        QCoreApplication::processEvents();
+        if (fUsable(c)) c->click();
+        QCoreApplication::processEvents();
+        hechas += " " + c->objectName().toStdString();
+        ++recorridas;
+    }
+    return recorridas;
+}
+
+class EleccionesDevueltas : public PruebaDialogos {
+protected:
+    // Opens drawn element i, walks its choices on each tab and accepts; answers the
+    // dialog's name, marked when its "Aceptar" was refused (then cancelled).
+    static std::string fRecorrer(std::int16_t tipo, long i, std::string& recorridas) {
+        pSeleccionar(tipo, i);
+        std::string nombre;
+        QTimer::singleShot(0, [&nombre, &recorridas] {
+            QPointer<QWidget> w = QApplication::activeModalWidget();
+            if (!w) return;
+            nombre = w->objectName().toStdString();
+            auto pestanas = w->findChildren<QTabWidget*>();
+            if (pestanas.isEmpty()) {
+                fRecorrerElecciones(w, recorridas);
+            } else {
+                for (QTabWidget* t : pestanas) {
+                    const int propia = t->currentIndex();
+                    for (int p = 0; p < t->count(); ++p) {
+                        if (!t->isTabEnabled(p)) continue;
+                        t->setCurrentIndex(p);
+                        fRecorrerElecciones(w, recorridas);
+                    }
+                    t->setCurrentIndex(propia);
+                }
+            }
+            if (auto* b = w->findChild<QPushButton*>("CBaceptar")) b->click();
+            if (w && w->isVisible()) {
+                nombre += " refused";
+                if (auto* c = w->findChild<QPushButton*>("CBcancelar")) c->click();
+            }
+        });
+        fEditarSeleccion();
+        QCoreApplication::processEvents();
+        return nombre;
+    }
+    // Every element's dialog walked and accepted, the case saved after each: the files
+    // stay as they were. Answers the dialogs opened.
+    std::set<std::string> pRonda(const std::filesystem::path& caso) {
+        EXPECT_TRUE(fEscribirArchivosCaso().exito);
+        const auto antes = fArchivosDeCarpeta(caso);
+        std::set<std::string> abiertos;
+        auto antes2 = antes;
+        auto uno = [&](std::int16_t tipo, long i) {
+            std::string recorridas;
+            const std::string nombre = fRecorrer(tipo, i, recorridas);
+            if (nombre.empty()) return;
+            abiertos.insert(nombre);
+            EXPECT_EQ(nombre.find("refused"), std::string::npos) << nombre << " " << i;
+            EXPECT_TRUE(fEscribirArchivosCaso().exito);
+            const auto despues = fArchivosDeCarpeta(caso);
+            for (const auto& [archivo, bytes] : antes2)
+                EXPECT_TRUE(despues.contains(archivo) && despues.at(archivo) == bytes)
+                    << archivo << " changed by " << nombre << " of drawn " << (tipo == 1 ? "line " : "node ") << i
+                    << " (choices" << recorridas << ")"
+                    << (despues.contains(archivo) ? fPrimeraDiferencia(bytes, despues.at(archivo)) : "");
+            antes2 = despues;
+        };
+        for (long i = 1; i <= gNumNudosDibujo; ++i) uno(2, i);
+        for (long i = 1; i <= gNumLineasDibujo; ++i) uno(1, i);
+        return abiertos;
+    }
+};
+
+TEST_F(EleccionesDevueltas, SimulacionCadaEleccionDevueltaNoCambiaNada) {
+    const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
+    std::filesystem::create_directories(carpetaCaso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
+    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+    // An end of a conduit at a reservoir has no elevation of its own, and the hydraulic
+    // table has its ten points: its dialog shows and stores them so, choices or not.
+    auto sinCotaEnEmbalse = [](auto& tabla, long n) {
+        for (long k = 1; k <= n; ++k) {
+            tabla[k].numPuntos = kMaxPuntosCondu;
+            for (int q = 1; q <= kMaxPuntosCondu; ++q) {
+                tabla[k].tablaCotaVolumen[q][1] = 1.5 * q;
+                tabla[k].tablaCotaVolumen[q][2] = 11.25 * q;
+            }
+            for (long e = 1; e <= gNumEmbalses; ++e) {
+                if (tabla[k].embalseInicial != 0 || gEmbalses[e].nudo == tabla[k].nudoInicial) tabla[k].cotaInicial = 0;
+                if (tabla[k].embalseFinal != 0 || gEmbalses[e].nudo == tabla[k].nudoFinal) tabla[k].cotaFinal = 0;
+            }
+        }
+    };
+    sinCotaEnEmbalse(gCondu4, gNumCondu4);
+    sinCotaEnEmbalse(gCondu5, gNumCondu5);
+    const auto abiertos = pRonda(carpetaCaso);
+    for (const char* d : {"frmAcuifero", "frmCondu", "frmEmbalse", "frmUso", "frmToma"})
+        EXPECT_TRUE(abiertos.contains(d)) << d;
+}
+
+TEST_F(EleccionesDevueltas, OptimizacionCadaEleccionDevueltaNoCambiaNada) {
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+    ASSERT_EQ(gModo, "Opti");
+    const auto abiertos = pRonda(caso);
+    for (const char* d : {"frmCondu", "frmEmbalse", "frmUso"}) EXPECT_TRUE(abiertos.contains(d)) << d;
+}
+
+}  // namespace
+}  // namespace velk::prueba
