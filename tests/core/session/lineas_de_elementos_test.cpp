@@ -27,7 +27,7 @@
 #include "core/session/convertir_caso.h"
 #include "core/session/guardar_caso.h"
 #include "support/caso_demostracion.h"
-#include "support/fixture.h"
+#include "support/prueba_sesion.h"
 
 namespace velk {
 namespace {
@@ -39,22 +39,8 @@ namespace fs = std::filesystem;
 // demand's optimisation intake node and its intake count.
 using Nudos = std::map<std::string, std::vector<std::int16_t>>;
 
-class LineasDeElementos : public prueba::PruebaVelk {
+class LineasDeElementos : public prueba::PruebaSesion {
 protected:
-    void SetUp() override {
-        PruebaVelk::SetUp();
-        pReiniciarAplicacion();
-        gCarpetaConfig = (carpeta / "config").string();
-    }
-    void TearDown() override {
-        pReiniciarAplicacion();
-        PruebaVelk::TearDown();
-    }
-    std::string fMostrados() const {
-        std::string r;
-        for (const auto& m : interaccion.mostrados) r += m.texto + "\n";
-        return r;
-    }
     void pAbrir() {
         const auto r = fAbrirCaso(ruta.string());
         ASSERT_TRUE(r.exito) << ruta << " " << r.mensaje << fMostrados();

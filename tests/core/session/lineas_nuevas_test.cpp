@@ -25,42 +25,22 @@
 #include "core/session/convertir_caso.h"
 #include "core/session/guardar_caso.h"
 #include "support/caso_demostracion.h"
-#include "support/fixture.h"
+#include "support/prueba_sesion.h"
 
 namespace velk {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LineasNuevas : public prueba::PruebaVelk {
+class LineasNuevas : public prueba::PruebaSesion {
 protected:
-    void SetUp() override {
-        PruebaVelk::SetUp();
-        pReiniciarAplicacion();
-        gCarpetaConfig = (carpeta / "config").string();
-    }
-    void TearDown() override {
-        pReiniciarAplicacion();
-        PruebaVelk::TearDown();
-    }
-    std::string fMostrados() const {
-        std::string r;
-        for (const auto& m : interaccion.mostrados) r += m.texto + "\n";
-        return r;
-    }
-    void pAbrir(const fs::path& ruta) {
-        const auto r = fAbrirCaso(ruta.string());
-        ASSERT_TRUE(r.exito) << ruta << " " << r.mensaje << fMostrados();
-        pSetearNombresArch();
-        interaccion.pLimpiar();
-    }
     // The demonstration case without the drawn row labelled `sinFila`, opened.
     fs::path pDemostracionSin(const std::string& sinFila, const std::string& sub = "sim") {
         const fs::path dir = carpeta / sub;
         fs::create_directories(dir);
         const fs::path caso = prueba::fCopiarDemostracion(dir);
         if (!sinFila.empty()) prueba::pQuitarLineaDibujada(caso / "Cuenca.rhs", sinFila);
-        pAbrir(caso / "Cuenca.rhs");
+        pAbrirCaso(caso / "Cuenca.rhs");
         return caso / "Cuenca.rhs";
     }
     ResultadoGuardar fConvertirEn(const fs::path& ruta) {
@@ -150,7 +130,7 @@ TEST_F(LineasNuevas, TomaNuevaJuntoAUnaTomaSinLinea) {
         interaccion.pLimpiar();
         ASSERT_EQ(fGuardarCasoEn(rhs.string()), ResultadoGuardar::Guardado) << fMostrados();
         EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
-        ASSERT_NO_FATAL_FAILURE(pAbrir(rhs));
+        ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
         auto despues = fTomas();
         ASSERT_EQ(despues.size(), 5u);
         ASSERT_TRUE(despues.count(nombre));
@@ -186,7 +166,7 @@ TEST_F(LineasNuevas, TomaNuevaTrasRenumerarLasDemandas) {
     const std::string nombre = gEtiqLineaTexto[gNumLineasDibujo];
     pNumerosUnicos();
     ASSERT_EQ(fGuardarCasoEn(rhs.string()), ResultadoGuardar::Guardado) << fMostrados();
-    ASSERT_NO_FATAL_FAILURE(pAbrir(rhs));
+    ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
     auto despues = datos();
     ASSERT_EQ(despues.size(), 5u);
     ASSERT_TRUE(despues.count(nombre));
@@ -201,14 +181,14 @@ TEST_F(LineasNuevas, TomaNuevaTrasRenumerarLasDemandas) {
 TEST_F(LineasNuevas, TomaDibujadaEnLaDemandaQueLaConversionDioSinLinea) {
     const fs::path origen = carpeta / "opti", destino = carpeta / "sim";
     fs::copy(prueba::fRutaFuente("samples/cuenca-optimizacion"), origen, fs::copy_options::recursive);
-    ASSERT_NO_FATAL_FAILURE(pAbrir(origen / "Cuenca.rho"));
+    ASSERT_NO_FATAL_FAILURE(pAbrirCaso(origen / "Cuenca.rho"));
     const long l2 = fLineaDeToma(2, 1);
     ASSERT_NE(l2, 0);
     const long desde = gMzInciLineasDibujo(1, l2), uso = gMzInciLineasDibujo(2, l2);
     pQuitarLineasDibujo([l2](long l) { return l == l2; });
     --gNumLineasPorClase[10];
     ASSERT_EQ(fConvertirEn(destino / "Cuenca.rhs"), ResultadoGuardar::Guardado) << fMostrados();
-    ASSERT_NO_FATAL_FAILURE(pAbrir(destino / "Cuenca.rhs"));
+    ASSERT_NO_FATAL_FAILURE(pAbrirCaso(destino / "Cuenca.rhs"));
     const auto antes = fTomas();
     ASSERT_TRUE(antes.count("T-1 U2"));
     ASSERT_EQ(fLineaDeToma(2, 1), 0);
@@ -218,7 +198,7 @@ TEST_F(LineasNuevas, TomaDibujadaEnLaDemandaQueLaConversionDioSinLinea) {
     EXPECT_EQ(gNroLineaEnClase[nueva], gNumTomas);
     pNumerosUnicos();
     ASSERT_EQ(fGuardarCasoEn((destino / "Cuenca.rhs").string()), ResultadoGuardar::Guardado) << fMostrados();
-    ASSERT_NO_FATAL_FAILURE(pAbrir(destino / "Cuenca.rhs"));
+    ASSERT_NO_FATAL_FAILURE(pAbrirCaso(destino / "Cuenca.rhs"));
     auto despues = fTomas();
     ASSERT_EQ(despues.size(), antes.size() + 1);
     EXPECT_EQ(despues["T-1 U2"], antes.at("T-1 U2"));
@@ -234,7 +214,7 @@ TEST_F(LineasNuevas, TomaRedibujadaEnOptimizacion) {
     const fs::path rhs = pDemostracionSin("Toma Azud");
     const fs::path rho = carpeta / "opti" / "Cuenca.rho";
     ASSERT_EQ(fConvertirEn(rho), ResultadoGuardar::Guardado) << fMostrados();
-    ASSERT_NO_FATAL_FAILURE(pAbrir(rho));
+    ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rho));
     ASSERT_EQ(gModo, "Opti");
     // The planner gives the inflows their series, which the conversion leaves to choose.
     for (long i = 1; i <= gNumAportaciones; ++i) gArchivosPrn[gAportacionesReservadas + i] = (carpeta / "opti" / "Apo.apo").string();
@@ -253,12 +233,12 @@ TEST_F(LineasNuevas, TomaRedibujadaEnOptimizacion) {
     pNumerosUnicos();
     interaccion.pLimpiar();
     ASSERT_EQ(fGuardarCasoEn(rho.string()), ResultadoGuardar::Guardado) << fMostrados();
-    ASSERT_NO_FATAL_FAILURE(pAbrir(rho));
+    ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rho));
     EXPECT_EQ(gUsos[usoDemanda].nudoTomaOpt, nudoOpt);
     pNumerosUnicos();
 
     ASSERT_EQ(fConvertirEn(carpeta / "vuelta" / "Cuenca.rhs"), ResultadoGuardar::Guardado) << fMostrados();
-    ASSERT_NO_FATAL_FAILURE(pAbrir(carpeta / "vuelta" / "Cuenca.rhs"));
+    ASSERT_NO_FATAL_FAILURE(pAbrirCaso(carpeta / "vuelta" / "Cuenca.rhs"));
     for (long d = 1; d <= gNumUsos; ++d) EXPECT_GE(gUsos[d].numTomas, 1) << d;
     ASSERT_NO_FATAL_FAILURE(pTomasConSuLinea());
     (void)rhs;
@@ -306,7 +286,7 @@ TEST_F(LineasNuevas, ConductoSinLineaConservaSuRegistro) {
         } else {
             ruta = prueba::fCopiarDemostracion(dir) / "Cuenca.rhs";
         }
-        ASSERT_NO_FATAL_FAILURE(pAbrir(ruta));
+        ASSERT_NO_FATAL_FAILURE(pAbrirCaso(ruta));
         const auto antes = conductos(c.clase);
         long quitada = 0;
         for (long l = 1; l <= gNumLineasDibujo; ++l)
@@ -317,7 +297,7 @@ TEST_F(LineasNuevas, ConductoSinLineaConservaSuRegistro) {
         pReiniciarAplicacion();
         gCarpetaConfig = (carpeta / "config").string();
         ASSERT_NO_FATAL_FAILURE(prueba::pQuitarLineaDibujada(ruta, c.etiqueta));
-        ASSERT_NO_FATAL_FAILURE(pAbrir(ruta));
+        ASSERT_NO_FATAL_FAILURE(pAbrirCaso(ruta));
         EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
         EXPECT_EQ(conductos(c.clase), antes);
 
@@ -343,7 +323,7 @@ TEST_F(LineasNuevas, ConductoSinLineaConservaSuRegistro) {
         interaccion.pLimpiar();
         ASSERT_EQ(fGuardarCasoEn(ruta.string()), ResultadoGuardar::Guardado) << fMostrados();
         EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
-        ASSERT_NO_FATAL_FAILURE(pAbrir(ruta));
+        ASSERT_NO_FATAL_FAILURE(pAbrirCaso(ruta));
         EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
         auto despues = conductos(c.clase);
         ASSERT_EQ(despues.size(), antes.size() + 1);

@@ -27,54 +27,34 @@
 #include "core/session/convertir_caso.h"
 #include "core/session/guardar_caso.h"
 #include "support/caso_demostracion.h"
-#include "support/fixture.h"
+#include "support/prueba_sesion.h"
 
 namespace velk {
 namespace {
 
 namespace fs = std::filesystem;
 
-class NumeracionNudos : public prueba::PruebaVelk {
+class NumeracionNudos : public prueba::PruebaSesion {
 protected:
-    void SetUp() override {
-        PruebaVelk::SetUp();
-        pReiniciarAplicacion();
-        gCarpetaConfig = (carpeta / "config").string();
-    }
-    void TearDown() override {
-        pReiniciarAplicacion();
-        PruebaVelk::TearDown();
-    }
-    std::string fMostrados() const {
-        std::string r;
-        for (const auto& m : interaccion.mostrados) r += m.texto + "\n";
-        return r;
-    }
-    void pAbrir(const fs::path& ruta) {
-        const auto r = fAbrirCaso(ruta.string());
-        ASSERT_TRUE(r.exito) << ruta << " " << r.mensaje << fMostrados();
-        pSetearNombresArch();
-        interaccion.pLimpiar();
-    }
     // The demonstration case (without the drawn row labelled `sinFila`), opened.
     fs::path pDemostracion(const std::string& sinFila = {}, const std::string& sub = "sim") {
         const fs::path dir = carpeta / sub;
         fs::create_directories(dir);
         const fs::path caso = prueba::fCopiarDemostracion(dir);
         if (!sinFila.empty()) prueba::pQuitarLineaDibujada(caso / "Cuenca.rhs", sinFila);
-        pAbrir(caso / "Cuenca.rhs");
+        pAbrirCaso(caso / "Cuenca.rhs");
         return caso / "Cuenca.rhs";
     }
     fs::path pOptimizacion(const std::string& sub = "opti") {
         const fs::path dir = carpeta / sub;
         fs::copy(prueba::fRutaFuente("samples/cuenca-optimizacion"), dir, fs::copy_options::recursive);
-        pAbrir(dir / "Cuenca.rho");
+        pAbrirCaso(dir / "Cuenca.rho");
         return dir / "Cuenca.rho";
     }
     void pGuardarYAbrir(const fs::path& ruta) {
         interaccion.pLimpiar();
         ASSERT_EQ(fGuardarCasoEn(ruta.string()), ResultadoGuardar::Guardado) << fMostrados();
-        ASSERT_NO_FATAL_FAILURE(pAbrir(ruta));
+        ASSERT_NO_FATAL_FAILURE(pAbrirCaso(ruta));
     }
     static long fNudoDe(const std::string& etiqueta) {
         for (long i = 1; i <= gNumNudosDibujo; ++i)
@@ -292,7 +272,7 @@ TEST_F(NumeracionNudos, ConversionConUnNudoTrasElNudoFinal) {
     ServiciosConvertir sc;
     sc.pMostrarConvertido = [] {};
     ASSERT_EQ(fConvertirCaso(sv, sc), ResultadoGuardar::Guardado) << fMostrados();
-    ASSERT_NO_FATAL_FAILURE(pAbrir(rhs));
+    ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
     const auto nudos = fNudosDeRegistros();
     EXPECT_EQ(nudos.at(conducto + " desde"), nombreNuevo);
     EXPECT_EQ(nudos.at(conducto + " hasta"), "Confluencia");
@@ -321,7 +301,7 @@ TEST_F(NumeracionNudos, ColocarYBorrarUnNudoTrasElNudoFinal) {
     // "Guardar": the node without connections is no fault of the optimisation save.
     ServiciosGuardar sv = fServiciosGuardar();
     ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado) << fMostrados();
-    ASSERT_NO_FATAL_FAILURE(pAbrir(rho));
+    ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rho));
     EXPECT_EQ(fNudosDeRegistros(), antes);
 }
 

@@ -42,7 +42,7 @@
 #include "core/session/convertir_caso.h"
 #include "core/session/guardar_caso.h"
 #include "support/caso_demostracion.h"
-#include "support/fixture.h"
+#include "support/prueba_sesion.h"
 
 namespace velk {
 namespace {
@@ -281,17 +281,11 @@ struct Semilla {
     int caso;  // 0 the demonstration case, 1 without "Canal Alto"'s line, 2 without "Toma Azud"'s, 3 the optimisation sample
 };
 
-class Secuencias : public prueba::PruebaVelk {
+class Secuencias : public prueba::PruebaSesion {
 protected:
-    void SetUp() override {
-        PruebaVelk::SetUp();
-        pReiniciarAplicacion();
-        gCarpetaConfig = (carpeta / "config").string();
-    }
     void TearDown() override {
         for (const auto& [tipo, clase, red] : registrados) pRegistrarDialogoElemento(tipo, clase, red, {});
-        pReiniciarAplicacion();
-        PruebaVelk::TearDown();
+        PruebaSesion::TearDown();
     }
 
     // The dialog of every new element names it with a name no element had: the

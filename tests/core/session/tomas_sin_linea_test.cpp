@@ -22,29 +22,15 @@
 #include "core/session/abrir.h"
 #include "core/session/guardar_caso.h"
 #include "support/caso_demostracion.h"
-#include "support/fixture.h"
+#include "support/prueba_sesion.h"
 
 namespace velk {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TomasSinLinea : public prueba::PruebaVelk {
+class TomasSinLinea : public prueba::PruebaSesion {
 protected:
-    void SetUp() override {
-        PruebaVelk::SetUp();
-        pReiniciarAplicacion();
-        gCarpetaConfig = (carpeta / "config").string();
-    }
-    void TearDown() override {
-        pReiniciarAplicacion();
-        PruebaVelk::TearDown();
-    }
-    std::string fMostrados() const {
-        std::string r;
-        for (const auto& m : interaccion.mostrados) r += m.texto + "\n";
-        return r;
-    }
     void pAbrir(const fs::path& ruta) {
         const auto r = fAbrirCaso(ruta.string());
         ASSERT_TRUE(r.exito) << ruta << " " << r.mensaje;
