@@ -105,9 +105,26 @@ void pLlenarCombosUso(FormUso& f) {
     f.CBpcBombeo.pElegir(0);
 }
 
+namespace {
+constexpr std::array<const char*, 8> kRecomendadosUso{"25", "50", "75", "98", "5", "10", "15", "20"};
+
+std::vector<CajaTexto*> fNiveles(FormUso& f) {
+    std::vector<CajaTexto*> r;
+    for (CajaTexto& c : f.TBniveles) r.push_back(&c);
+    return r;
+}
+}  // namespace
+
 void pValoresRecomendadosUso(FormUso& f) {
-    static constexpr std::array<const char*, 8> kRecomendados{"25", "50", "75", "98", "5", "10", "15", "20"};
-    for (std::size_t k = 0; k < 8; ++k) f.TBniveles[k].pCargarTexto(kRecomendados[k]);
+    const auto niveles = fNiveles(f);
+    f.memoria.pGuardar("chValRecom", 0, {}, std::vector<const CajaTexto*>(niveles.begin(), niveles.end()));
+    for (std::size_t k = 0; k < 8; ++k) f.TBniveles[k].pCargarTexto(kRecomendadosUso[k]);
+}
+
+void pQuitarRecomendadosUso(FormUso& f) {
+    for (std::size_t k = 0; k < 8; ++k)
+        if (f.TBniveles[k].texto != kRecomendadosUso[k]) return;
+    f.memoria.fDevolver("chValRecom", 0, {}, fNiveles(f));
 }
 
 void pNuevoUso(FormUso& f, bool optimizacion) {

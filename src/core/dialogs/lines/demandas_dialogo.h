@@ -67,6 +67,9 @@ void pLlenarCombosUso(FormUso& f);
 // "Valores recomendados": the supply levels 25, 50, 75, 98 and their risks 5, 10,
 // 15, 20.
 void pValoresRecomendadosUso(FormUso& f);
+// "Valores recomendados" unticked while the levels stand as it set them: the levels it
+// replaced come back (a tick only looked at stores nothing).
+void pQuitarRecomendadosUso(FormUso& f);
 // A new demand: no return; in an optimisation case 8.33 % a month, "100" in the sum
 // and the volumes they give.
 void pNuevoUso(FormUso& f, bool optimizacion);

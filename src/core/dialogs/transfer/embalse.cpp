@@ -554,9 +554,26 @@ std::string fRotuloIntervalos(const FormEmbalse& f) {
     return fTexto(820) + fFormaConSigno(static_cast<std::int64_t>(f.LBintervalos.items.size()));
 }
 
+namespace {
+constexpr int kRecomendados[kNivelesRiesgo] = {1, 5, 10, 25, 50, 75, 90, 95, 99};
+}  // namespace
+
 void pValoresRecomendados(FormEmbalse& f) {
-    static constexpr int kValores[kNivelesRiesgo] = {1, 5, 10, 25, 50, 75, 90, 95, 99};
-    for (int k = 1; k <= kNivelesRiesgo; ++k) f.MSFlexGrid4.pFijarTexto(1, k, " " + std::to_string(kValores[k - 1]));
+    f.nivelesAntes = f.MSFlexGrid4;
+    for (int k = 1; k <= kNivelesRiesgo; ++k)
+        f.MSFlexGrid4.pFijarTexto(1, k, " " + std::to_string(kRecomendados[k - 1]));
+}
+
+void pQuitarRecomendados(FormEmbalse& f) {
+    if (!f.nivelesAntes) return;
+    for (int k = 1; k <= kNivelesRiesgo; ++k)
+        if (f.MSFlexGrid4.fTexto(1, k) != " " + std::to_string(kRecomendados[k - 1])) return;
+    const TablaTexto& t = *f.nivelesAntes;
+    for (int k = 1; k <= kNivelesRiesgo && k < t.fCols(); ++k) {
+        if (const auto v = t.fValorGuardado(1, k)) f.MSFlexGrid4.pCargar(1, k, *v, t.fTexto(1, k));
+        else f.MSFlexGrid4.pFijarTexto(1, k, t.fTexto(1, k));
+    }
+    f.nivelesAntes.reset();
 }
 
 // ---------------------------------------------------------------- checks

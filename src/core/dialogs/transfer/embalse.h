@@ -57,6 +57,8 @@ struct FormEmbalse : FormElemento {
 
     // Tab 2 "Datos &riesgo".
     TablaTexto MSFlexGrid4;
+    // The risk levels "Valores recomendados" replaced, while they stand as it set them.
+    std::optional<TablaTexto> nivelesAntes;
     Marca chValRecom;
     CajaTexto TBintervalos, TBvolIniRiesgo;
     // A sorted list: each interval right-aligned in 3 characters.
@@ -163,6 +165,9 @@ std::optional<MensajeCampo> fBotonIntervalo(FormEmbalse& f, int boton);
 std::string fRotuloIntervalos(const FormEmbalse& f);
 // "Valores recomendados" checked: the risk levels 1 to 99.
 void pValoresRecomendados(FormEmbalse& f);
+// "Valores recomendados" unticked while the levels stand as it set them: the levels it
+// replaced come back (a tick only looked at stores nothing).
+void pQuitarRecomendados(FormEmbalse& f);
 
 // ---- Checks ---------------------------------------------------------------------
 

@@ -525,9 +525,9 @@ void frmUso::CBretorno_Click(int i) {
 }
 
 void frmUso::chValRecom_Click() {
-    if (!chValRecom->isChecked()) return;
     pLeerForm();
-    pValoresRecomendadosUso(form);
+    if (chValRecom->isChecked()) pValoresRecomendadosUso(form);
+    else pQuitarRecomendadosUso(form);
     pAplicarForm();
 }
 

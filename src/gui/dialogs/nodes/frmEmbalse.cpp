@@ -324,9 +324,9 @@ frmEmbalse::frmEmbalse(QWidget* padre) : frmElementoBase(padre, "frmEmbalse") {
             if (mensaje) pMostrarMensajeCampo(*mensaje);
         });
     connect(chValRecom, &QCheckBox::clicked, this, [this](bool marcada) {
-        if (!marcada) return;
         pLeerForm();
-        pValoresRecomendados(form);
+        if (marcada) pValoresRecomendados(form);
+        else pQuitarRecomendados(form);
         pAplicarForm();
     });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int i) { pMostrarPestana(i); });

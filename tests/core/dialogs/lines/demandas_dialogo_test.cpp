@@ -259,5 +259,21 @@ TEST_F(PruebaDemandasDialogo, TomasEnUsosYBombeoNuevo) {
     EXPECT_FALSE(b.TBumbralBombeo.habilitada || b.CBaeBombeo.habilitada || b.TBfallo.habilitada);
 }
 
+// "Valores recomendados" ticked only to look and unticked: the levels as they were.
+TEST_F(PruebaDemandasDialogo, RecomendadosMiradosNoCambianNada) {
+    FormUso f;
+    for (std::size_t k = 0; k < 8; ++k) f.TBniveles[k].pCargar(static_cast<double>(k + 1));
+    pValoresRecomendadosUso(f);
+    EXPECT_EQ(f.TBniveles[0].texto, "25");
+    pQuitarRecomendadosUso(f);
+    for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(f.TBniveles[k].fValor(), static_cast<double>(k + 1));
+    // Edited after the tick: the edit stays.
+    pValoresRecomendadosUso(f);
+    f.TBniveles[3].texto = "90";
+    pQuitarRecomendadosUso(f);
+    EXPECT_EQ(f.TBniveles[3].texto, "90");
+    EXPECT_EQ(f.TBniveles[0].texto, "25");
+}
+
 }  // namespace
 }  // namespace velk::prueba

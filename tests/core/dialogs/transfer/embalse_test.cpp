@@ -434,9 +434,19 @@ TEST_F(PruebaEmbalse, LosIntervalosDeEstado) {
     EXPECT_EQ(v.texto, " 0");
     EXPECT_EQ(fValidarVolIni("12.5").texto, " 12.5");
 
+    f.MSFlexGrid4.pCargar(1, 1, 2.5, "2.5");
     pValoresRecomendados(f);
     EXPECT_EQ(f.MSFlexGrid4.fTexto(1, 1), " 1");
     EXPECT_EQ(f.MSFlexGrid4.fTexto(1, 9), " 99");
+    // Unticked at once: the levels as they were; unticked after an edit: as edited.
+    pQuitarRecomendados(f);
+    EXPECT_EQ(f.MSFlexGrid4.fTexto(1, 1), "2.5");
+    EXPECT_EQ(f.MSFlexGrid4.fValor(1, 1), 2.5);
+    pValoresRecomendados(f);
+    f.MSFlexGrid4.pFijarTexto(1, 2, "7");
+    pQuitarRecomendados(f);
+    EXPECT_EQ(f.MSFlexGrid4.fTexto(1, 1), " 1");
+    EXPECT_EQ(f.MSFlexGrid4.fTexto(1, 2), "7");
 }
 
 TEST_F(PruebaEmbalse, LosControlesDeAceptar) {
