@@ -126,17 +126,21 @@ std::optional<double> TablaTexto::fValorGuardado(int fila, int col) const { retu
 
 void MemoriaElecciones::pGuardar(const std::string& nombre, int entrada,
                                  const std::vector<const ListaOpciones*>& listas,
-                                 const std::vector<const CajaTexto*>& cajas) {
+                                 const std::vector<const CajaTexto*>& cajas,
+                                 const std::vector<const GrupoOpciones*>& opciones) {
     if (entrada < 0) return;
     Recuerdo& r = recuerdos_[{nombre, entrada}];
     r.indices.clear();
     r.cajas.clear();
+    r.opciones.clear();
+    for (const GrupoOpciones* o : opciones) r.opciones.push_back(o->elegida);
     for (const ListaOpciones* l : listas) r.indices.push_back({l->indice, l->guardado});
     for (const CajaTexto* c : cajas) r.cajas.push_back(*c);
 }
 
 bool MemoriaElecciones::fDevolver(const std::string& nombre, int entrada, const std::vector<ListaOpciones*>& listas,
-                                  const std::vector<CajaTexto*>& cajas) const {
+                                  const std::vector<CajaTexto*>& cajas,
+                                  const std::vector<GrupoOpciones*>& opciones) const {
     const auto it = recuerdos_.find({nombre, entrada});
     if (it == recuerdos_.end()) return false;
     const Recuerdo& r = it->second;
@@ -146,6 +150,7 @@ bool MemoriaElecciones::fDevolver(const std::string& nombre, int entrada, const 
             listas[i]->indice = r.indices[i].first;
             listas[i]->guardado = r.indices[i].second;
         }
+    for (std::size_t i = 0; i < opciones.size() && i < r.opciones.size(); ++i) opciones[i]->elegida = r.opciones[i];
     for (std::size_t i = 0; i < cajas.size() && i < r.cajas.size(); ++i) {
         const bool visible = cajas[i]->visible, habilitada = cajas[i]->habilitada;
         *cajas[i] = r.cajas[i];

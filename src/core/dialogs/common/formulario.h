@@ -193,17 +193,19 @@ public:
     // Choice `nombre` leaves entry `entrada` (below 0: none, nothing kept): what its
     // followers hold.
     void pGuardar(const std::string& nombre, int entrada, const std::vector<const ListaOpciones*>& listas,
-                  const std::vector<const CajaTexto*>& cajas = {});
+                  const std::vector<const CajaTexto*>& cajas = {},
+                  const std::vector<const GrupoOpciones*>& opciones = {});
     // Entry `entrada` of choice `nombre` chosen and its followers laid out: they show
     // what they held for it when it was shown before (a list's entry it still holds; a
     // box's text and value, its enabling the layout's). False when it was not.
     bool fDevolver(const std::string& nombre, int entrada, const std::vector<ListaOpciones*>& listas,
-                   const std::vector<CajaTexto*>& cajas = {}) const;
+                   const std::vector<CajaTexto*>& cajas = {}, const std::vector<GrupoOpciones*>& opciones = {}) const;
 
 private:
     struct Recuerdo {
         std::vector<std::pair<int, std::optional<std::int16_t>>> indices;
         std::vector<CajaTexto> cajas;
+        std::vector<int> opciones;
     };
     std::map<std::pair<std::string, int>, Recuerdo> recuerdos_;
 };

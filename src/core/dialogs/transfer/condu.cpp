@@ -252,11 +252,15 @@ void pElegirIndicador(FormCondu& f, int k) {
 }
 
 void pElegirLimiteAnual(FormCondu& f, int i) {
+    // The indicator's mode "no limit" cleared comes back with the limit.
+    const int antes = f.OBlimiteAnual.elegida;
+    if (antes != i) f.memoria.pGuardar("OBlimiteAnual", antes, {}, {}, {&f.OBActuaIndicador});
     f.OBlimiteAnual.elegida = i;
     const bool limitado = i == 1;
     f.TBlimiteAnual.habilitada = f.Lhm3.habilitada = limitado;
     f.OBActuaHabilitada[1] = limitado;
     if (!limitado && f.CBindicaAlarma.fValor() > 0) f.OBActuaIndicador.elegida = 0;
+    if (antes != i && limitado) f.memoria.fDevolver("OBlimiteAnual", i, {}, {}, {&f.OBActuaIndicador});
 }
 
 void pElegirCoste(FormCondu& f, int i) {

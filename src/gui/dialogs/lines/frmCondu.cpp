@@ -592,7 +592,10 @@ std::int16_t frmCondu::fCodigoLista() const { return static_cast<std::int16_t>(g
 // ---------------------------------------------------------------- handlers
 
 void frmCondu::OBlimiteAnual_Click(int i) {
+    // The option left is known to the choice, which keeps what followed it.
+    const int antes = form.OBlimiteAnual.elegida;
     pLeerForm();
+    form.OBlimiteAnual.elegida = antes;
     pElegirLimiteAnual(form, i);
     pAplicarForm();
     if (i == 1) TBlimiteAnual->setFocus(Qt::OtherFocusReason);

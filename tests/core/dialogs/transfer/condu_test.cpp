@@ -69,6 +69,27 @@ TEST_F(TransferenciaCondu, VolumenesMensualesSeMuestranYVuelvenIguales) {
     EXPECT_EQ(gCondu1[1].volMaxMes[3], 9999.5);
 }
 
+// "Sin límite" chosen only to look, and the limit chosen again: the indicator's mode
+// that "Sin límite" cleared comes back, and "Aceptar" stores it.
+TEST_F(TransferenciaCondu, ElLimiteMiradoNoCambiaElModoDelIndicador) {
+    pConducciones(1);
+    gNumIndicadores = 2;
+    gIndicadoresAlarma.redim(2);
+    gCondu1[1].indicadorAlarma = 2;
+    gCondu1[1].modoIndicador = 1;
+    gCondu1[1].volMaxAnual = 50;
+    FormCondu f = fCargado(1, 1);
+    f.memoria.pOlvidar();
+    ASSERT_EQ(f.OBActuaIndicador.elegida, 1);
+    pElegirLimiteAnual(f, 0);
+    EXPECT_EQ(f.OBActuaIndicador.elegida, 0);
+    pElegirLimiteAnual(f, 1);
+    EXPECT_EQ(f.OBActuaIndicador.elegida, 1);
+    pFormAFISCondu1(1, f);
+    EXPECT_EQ(gCondu1[1].modoIndicador, 1);
+    EXPECT_EQ(gCondu1[1].volMaxAnual, 50);
+}
+
 TEST_F(TransferenciaCondu, ElMaximoAnualYElIndicadorDelTipo1) {
     pConducciones(1);
     gNumIndicadores = 2;
