@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
+#include <QAbstractButton>
 #include <QVBoxLayout>
 
 #include "core/base/ventana_principal.h"
@@ -22,6 +24,20 @@
 #include "gui/charts/pasos_grafico.h"
 
 namespace velk {
+
+namespace {
+
+// Two states of a series alike in all it keeps.
+bool fMismaSerie(const SerieGrafico& a, const SerieGrafico& b) {
+    return a.leyenda == b.leyenda && a.excluida == b.excluida && a.oculta == b.oculta &&
+           a.ejeSecundario == b.ejeSecundario && a.mostrarLinea == b.mostrarLinea && a.pluma == b.pluma &&
+           a.relleno == b.relleno && a.estiloRelleno == b.estiloRelleno &&
+           a.mostrarMarcadores == b.mostrarMarcadores && a.marcadorAutomatico == b.marcadorAutomatico &&
+           a.marcador == b.marcador && a.ubicacionRotulos == b.ubicacionRotulos;
+}
+
+}  // namespace
+
 
 namespace {
 
@@ -280,9 +296,45 @@ void GraOpcionesGrafico::tbAltoArea_LostFocus() {
 void GraOpcionesGrafico::cbGrafico_Click() {
     const int entrada = cbGrafico->currentIndex();
     if (entrada < 0) return;
+    const bool eranLineas = MSChart1.tipo == kTipoLineas2D;
     pPasoGrafico([&] { pTipoGraficoOpciones(static_cast<std::int16_t>(entrada)); });
     // The series page keeps what a bar can show: its colour only.
     const bool lineas = MSChart1.tipo == kTipoLineas2D;
+    QWidget* pagina = dialogo().SSTab1->widget(frmGraOpciones::kSeries);
+    if (lineas && lineaDejada_) {
+        // Lines again: the chosen slot gets back the line and markers the bars took,
+        // unless it or its series changed meanwhile.
+        const LineaDejada d = *std::exchange(lineaDejada_, std::nullopt);
+        if (d.slot == gSerieElegida && gSerieElegida > 0 && gSerieElegida <= MSChart1.columnas() &&
+            fMismaSerie(MSChart1.serie(gSerieElegida), d.despues)) {
+            for (const auto& [w, si] : d.habilitados) w->setEnabled(si);
+            for (const auto& [b, si] : d.marcas) {
+                const QSignalBlocker bloqueo(b);
+                const bool exclusiva = b->autoExclusive();
+                b->setAutoExclusive(false);
+                b->setChecked(si);
+                b->setAutoExclusive(exclusiva);
+            }
+            if (auto* linea = fControl<QGroupBox>("fraLinea(0)")) linea->setTitle("Línea");
+            pPasoGrafico([&] {
+                MSChart1.serie(gSerieElegida) = d.antes;
+                pAvisarCambioGrafico(kCambioEstilo);
+            });
+            return;
+        }
+    }
+    if (!lineas && eranLineas && gSerieActual > 0 && pagina && gSerieElegida > 0 &&
+        gSerieElegida <= MSChart1.columnas()) {
+        LineaDejada d;
+        d.slot = gSerieElegida;
+        d.antes = MSChart1.serie(gSerieElegida);
+        for (QAbstractButton* b : pagina->findChildren<QAbstractButton*>())
+            if (b->isCheckable()) d.marcas.emplace_back(b, b->isChecked());
+        for (QWidget* w : pagina->findChildren<QWidget*>()) d.habilitados.emplace_back(w, w->isEnabled());
+        lineaDejada_ = std::move(d);
+    } else if (!lineas) {
+        lineaDejada_.reset();
+    }
     const auto habilitar = [this](const char* nombre, bool si) {
         if (auto* w = fControl<QWidget>(nombre)) w->setEnabled(si);
     };
@@ -309,6 +361,7 @@ void GraOpcionesGrafico::cbGrafico_Click() {
             if (auto* personal = fControl<QRadioButton>("obLinPer1")) personal->setChecked(true);
         for (const char* n : estiloYGrosor) habilitar(n, false);
     });
+    if (lineaDejada_ && lineaDejada_->slot == gSerieElegida) lineaDejada_->despues = MSChart1.serie(gSerieElegida);
 }
 
 void GraOpcionesGrafico::chbGrafico_Click(int indice) {

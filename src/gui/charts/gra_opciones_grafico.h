@@ -17,6 +17,14 @@ class QPushButton;
 class QGroupBox;
 class QLabel;
 
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/charts/modelo_grafico.h"
+
+class QAbstractButton;
+
 namespace velk {
 
 class GraOpcionesGrafico : public PaginaGraOpciones {
@@ -55,6 +63,16 @@ public:
     void cbUbiLey_Click(int indice);
 
 private:
+    // What choosing bars took from the chosen slot's line and markers (the slot, its
+    // series before and after, the series page's options), given back when lines are
+    // chosen again with nothing changed between.
+    struct LineaDejada {
+        std::int16_t slot = 0;
+        SerieGrafico antes, despues;
+        std::vector<std::pair<QAbstractButton*, bool>> marcas;
+        std::vector<std::pair<QWidget*, bool>> habilitados;
+    };
+    std::optional<LineaDejada> lineaDejada_;
     // A control of the dialog by name (null when that page has none).
     template <class T>
     T* fControl(const char* nombre) const;

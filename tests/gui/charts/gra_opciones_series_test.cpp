@@ -496,3 +496,46 @@ TEST_F(GraOpcionesSeriesPrueba, ModoDeEtiquetasYRotulos) {
 
 }  // namespace
 }  // namespace velk
+
+namespace velk {
+namespace {
+
+// The chart kind chosen only to look (bars, then lines again) leaves every series as
+// it was, with the slot chosen shown with or without its line and markers.
+TEST_F(GraOpcionesSeriesPrueba, TipoElegidoYDevueltoNoCambiaLasSeries) {
+    const auto foto = [] {
+        std::vector<std::tuple<bool, bool, bool, bool, PlumaGrafico, MarcadorGrafico>> v;
+        for (std::int32_t k = 1; k <= MSChart1.columnas(); ++k) {
+            const SerieGrafico& s = MSChart1.serie(k);
+            v.emplace_back(s.mostrarLinea, s.mostrarMarcadores, s.marcadorAutomatico, s.excluida, s.pluma, s.marcador);
+        }
+        return std::tuple(v, MSChart1.tipo, MSChart1.apilado, MSChart1.leyenda.visible);
+    };
+    struct Caso {
+        const char* nombre;
+        bool sinLinea;
+        bool conMarcadores;
+    };
+    for (const Caso& c : {Caso{"line and markers", false, true}, Caso{"markers only", true, true},
+                          Caso{"line only", false, false}}) {
+        SCOPED_TRACE(c.nombre);
+        pPagina(frmGraOpciones::kSeries);
+        fC<QComboBox>("cbSerie")->setCurrentIndex(a - 1);
+        fCasilla("chbSeries", 3)->setChecked(!c.conMarcadores);
+        if (c.sinLinea) fC<QRadioButton>("obNinguna")->click();
+        else fC<QRadioButton>("obLinPer1")->click();
+        const auto antes = foto();
+        pPagina(frmGraOpciones::kGrafico);
+        auto* tipo = fC<QComboBox>("cbGrafico");
+        ASSERT_EQ(tipo->currentIndex(), 1);
+        tipo->setCurrentIndex(0);
+        tipo->setCurrentIndex(1);
+        pPagina(frmGraOpciones::kSeries);
+        EXPECT_TRUE(foto() == antes);
+        EXPECT_EQ(fCasilla("chbSeries", 3)->isChecked(), !c.conMarcadores);
+        EXPECT_EQ(fC<QRadioButton>("obNinguna")->isChecked(), c.sinLinea);
+    }
+}
+
+}  // namespace
+}  // namespace velk
