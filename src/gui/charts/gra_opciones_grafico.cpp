@@ -192,6 +192,9 @@ T* GraOpcionesGrafico::fControl(const char* nombre) const {
 void GraOpcionesGrafico::pCargar(int paso) {
     switch (paso) {
     case 13:
+        // A chart loaded anew: nothing of the last one to give back.
+        lineaDejada_.reset();
+        marcadoresDejados_.reset();
         // Stacking first for a chart that is not of lines, then the type.
         if (MSChart1.tipo == kTipoLineas2D) {
             cbGrafico->setCurrentIndex(1);
@@ -373,11 +376,31 @@ void GraOpcionesGrafico::chbGrafico_Click(int indice) {
         lUbiLey->setVisible(marcado);
         for (int i = 0; i <= 8; ++i) cbUbiLey[i]->setVisible(marcado && i != 4);
         break;
-    case 1: pPasoGrafico([&] { pMarcadoresGraficoOpciones(marcado); }); break;
+    case 1: {
+        const std::vector<bool> ahora = fMarcadoresSeries();
+        if (marcadoresDejados_ && marcadoresDejados_->despues == ahora) {
+            const std::vector<bool> antes = std::exchange(marcadoresDejados_, std::nullopt)->antes;
+            pPasoGrafico([&] {
+                for (std::size_t k = 0; k < antes.size(); ++k)
+                    MSChart1.serie(static_cast<std::int32_t>(k) + 1).mostrarMarcadores = antes[k];
+                pAvisarCambioGrafico(kCambioEstilo);
+            });
+            break;
+        }
+        pPasoGrafico([&] { pMarcadoresGraficoOpciones(marcado); });
+        marcadoresDejados_ = MarcadoresDejados{ahora, fMarcadoresSeries()};
+        break;
+    }
     case 2: pPasoGrafico([&] { pApilarGraficoOpciones(marcado); }); break;
     case 3: pPasoGrafico([&] { pMarcoLeyendaGraficoOpciones(marcado); }); break;
     default: break;
     }
+}
+
+std::vector<bool> GraOpcionesGrafico::fMarcadoresSeries() {
+    std::vector<bool> v;
+    for (std::int32_t k = 1; k <= MSChart1.columnas(); ++k) v.push_back(MSChart1.serie(k).mostrarMarcadores);
+    return v;
 }
 
 void GraOpcionesGrafico::cbUbiLey_Click(int indice) {

@@ -73,6 +73,13 @@ private:
         std::vector<std::pair<QWidget*, bool>> habilitados;
     };
     std::optional<LineaDejada> lineaDejada_;
+    // The series' markers before "Marcadores" set them all, and as it set them: its
+    // check taken back with nothing changed between gives each series its own again.
+    struct MarcadoresDejados {
+        std::vector<bool> antes, despues;
+    };
+    std::optional<MarcadoresDejados> marcadoresDejados_;
+    static std::vector<bool> fMarcadoresSeries();
     // A control of the dialog by name (null when that page has none).
     template <class T>
     T* fControl(const char* nombre) const;

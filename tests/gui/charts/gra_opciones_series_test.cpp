@@ -539,3 +539,34 @@ TEST_F(GraOpcionesSeriesPrueba, TipoElegidoYDevueltoNoCambiaLasSeries) {
 
 }  // namespace
 }  // namespace velk
+
+namespace velk {
+namespace {
+
+// Each check box of the chart page checked and taken back leaves the series as they were,
+// with the two slots shown unlike.
+TEST_F(GraOpcionesSeriesPrueba, CasillasDelGraficoDevueltasNoCambianLasSeries) {
+    MSChart1.serie(a).mostrarMarcadores = true;
+    MSChart1.serie(b).mostrarMarcadores = false;
+    const auto foto = [] {
+        std::vector<std::tuple<bool, bool, bool, PlumaGrafico, MarcadorGrafico>> v;
+        for (std::int32_t k = 1; k <= MSChart1.columnas(); ++k) {
+            const SerieGrafico& s = MSChart1.serie(k);
+            v.emplace_back(s.mostrarLinea, s.mostrarMarcadores, s.excluida, s.pluma, s.marcador);
+        }
+        return std::tuple(v, MSChart1.tipo, MSChart1.apilado, MSChart1.leyenda.visible, MSChart1.leyenda.estiloMarco);
+    };
+    pPagina(frmGraOpciones::kGrafico);
+    QWidget* pagina = d->SSTab1->widget(frmGraOpciones::kGrafico);
+    for (QCheckBox* c : pagina->findChildren<QCheckBox*>()) {
+        if (!c->isVisibleTo(d) || !c->isEnabled()) continue;
+        SCOPED_TRACE(c->objectName().toStdString());
+        const auto antes = foto();
+        c->click();
+        c->click();
+        EXPECT_TRUE(foto() == antes);
+    }
+}
+
+}  // namespace
+}  // namespace velk
