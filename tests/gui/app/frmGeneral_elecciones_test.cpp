@@ -26,76 +26,12 @@
 #include "gui/app/frmGeneral.h"
 #include "prueba_app.h"
 #include "support/caso_demostracion.h"
+#include "support/elecciones_qt.h"
 
 namespace velk::prueba {
 namespace {
 
-bool fUsable(const QWidget* w) { return w->isVisible() && w->isEnabled(); }
-
 void pEsperar() { QCoreApplication::processEvents(); }
-
-// Every other entry of each choice the dialog shows, then its own again; names the
-// choices walked in `hechas`.
-void pRecorrerElecciones(QWidget* d, std::string& hechas) {
-    for (QComboBox* c : d->findChildren<QComboBox*>()) {
-        if (!fUsable(c) || c->isEditable() || c->currentIndex() < 0) continue;
-        const int propio = c->currentIndex();
-        for (int j = 0; j < c->count() && fUsable(c); ++j) {
-            if (j == propio) continue;
-            c->setCurrentIndex(j);
-            emit c->activated(j);
-            pEsperar();
-            c->setCurrentIndex(propio);
-            emit c->activated(propio);
-            pEsperar();
-            hechas += " " + c->objectName().toStdString() + ":" + std::to_string(j);
-        }
-    }
-    for (QListWidget* l : d->findChildren<QListWidget*>()) {
-        if (!fUsable(l)) continue;
-        // A list with no row chosen cannot be taken back to none: each row looked at
-        // in turn stores nothing either.
-        const int propia = l->currentRow() < 0 ? l->count() - 1 : l->currentRow();
-        for (int j = 0; j < l->count(); ++j) {
-            if (j == propia) continue;
-            l->setCurrentRow(j);
-            pEsperar();
-            l->setCurrentRow(propia);
-            pEsperar();
-            hechas += " " + l->objectName().toStdString() + ":" + std::to_string(j);
-        }
-    }
-    for (QRadioButton* b : d->findChildren<QRadioButton*>()) {
-        if (!fUsable(b) || b->isChecked()) continue;
-        QRadioButton* propia = nullptr;
-        for (QRadioButton* o : b->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-            if (o->isChecked()) propia = o;
-        if (!propia || !fUsable(propia)) continue;
-        b->click();
-        pEsperar();
-        if (fUsable(propia)) propia->click();
-        pEsperar();
-        hechas += " " + b->objectName().toStdString();
-    }
-    for (QCheckBox* c : d->findChildren<QCheckBox*>()) {
-        if (!fUsable(c)) continue;
-        c->click();
-        pEsperar();
-        if (fUsable(c)) c->click();
-        pEsperar();
-        hechas += " " + c->objectName().toStdString();
-    }
-}
-
-std::string fPrimeraDiferencia(const std::string& a, const std::string& b) {
-    std::size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    const std::size_t ini = a.rfind('\n', i) == std::string::npos ? 0 : a.rfind('\n', i) + 1;
-    const auto linea = [&](const std::string& t) {
-        return ini < t.size() ? t.substr(ini, t.find('\n', i) - ini) : std::string();
-    };
-    return "\n  was: " + linea(a) + "\n  now: " + linea(b);
-}
 
 class GeneralEleccionesDevueltas : public PruebaApp {
 protected:
@@ -112,7 +48,7 @@ protected:
                 if (!g.SSTab1->isTabEnabled(p) || !g.SSTab1->isTabVisible(p)) continue;
                 g.SSTab1->setCurrentIndex(p);
                 pEsperar();
-                pRecorrerElecciones(&g, hechas);
+                fRecorrerElecciones(&g, hechas);
             }
             g.SSTab1->setCurrentIndex(0);
         }

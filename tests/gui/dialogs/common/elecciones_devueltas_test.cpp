@@ -24,74 +24,16 @@
 #include "core/session/escribir_caso.h"
 #include "gui/dialogs/common/prueba_dialogos.h"
 #include "support/caso_capacidad.h"
+#include "support/elecciones_qt.h"
 
 namespace velk::prueba {
 namespace {
-
-// The first line that differs between two texts, for the message.
-std::string fPrimeraDiferencia(const std::string& a, const std::string& b) {
-    std::size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
-    const std::size_t ini = a.rfind('\n', i) == std::string::npos ? 0 : a.rfind('\n', i) + 1;
-    const auto fin = [i](const std::string& t) { return t.substr(0, t.find('\n', i)); };
-    return "\n  was: " + fin(a).substr(ini) + "\n  now: " + fin(b).substr(std::min(ini, fin(b).size()));
-}
 
 // The element's own choices that lead elsewhere: the element shown, the calculators'
 // variables (stored nowhere).
 bool fOmitida(const QWidget* w) {
     const QString n = w->objectName();
     return n == "CBnombre" || n == "cbVariable";
-}
-
-bool fUsable(const QWidget* w) { return w->isVisible() && w->isEnabled() && !fOmitida(w); }
-
-// Every other entry of each choice the dialog shows, then its own again. Answers how
-// many choices were walked.
-int fRecorrerElecciones(QWidget* d, std::string& hechas) {
-    int recorridas = 0;
-    for (QComboBox* c : d->findChildren<QComboBox*>()) {
-        if (!fUsable(c) || c->isEditable()) continue;
-        const int propio = c->currentIndex();
-        if (propio < 0) continue;
-        for (int j = 0; j < c->count(); ++j) {
-            if (j == propio || !fUsable(c)) continue;
-            c->setCurrentIndex(j);
-            emit c->activated(j);
-            QCoreApplication::processEvents();
-            if (!fUsable(c)) break;
-            c->setCurrentIndex(propio);
-            emit c->activated(propio);
-            QCoreApplication::processEvents();
-            hechas += " " + c->objectName().toStdString() + ":" + std::to_string(j);
-            ++recorridas;
-        }
-    }
-    for (QRadioButton* b : d->findChildren<QRadioButton*>()) {
-        if (!fUsable(b) || b->isChecked()) continue;
-        // The option of its group chosen now is the one taken back to.
-        QRadioButton* propia = nullptr;
-        for (QRadioButton* o : b->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
-            if (o->isChecked()) propia = o;
-        if (!propia || !fUsable(propia)) continue;
-        b->click();
-        QCoreApplication::processEvents();
-        if (!fUsable(propia)) continue;
-        propia->click();
-        QCoreApplication::processEvents();
-        hechas += " " + b->objectName().toStdString();
-        ++recorridas;
-    }
-    for (QCheckBox* c : d->findChildren<QCheckBox*>()) {
-        if (!fUsable(c)) continue;
-        c->click();
-        QCoreApplication::processEvents();
-        if (fUsable(c)) c->click();
-        QCoreApplication::processEvents();
-        hechas += " " + c->objectName().toStdString();
-        ++recorridas;
-    }
-    return recorridas;
 }
 
 class EleccionesDevueltas : public PruebaDialogos {
@@ -107,14 +49,14 @@ protected:
             nombre = w->objectName().toStdString();
             auto pestanas = w->findChildren<QTabWidget*>();
             if (pestanas.isEmpty()) {
-                fRecorrerElecciones(w, recorridas);
+                fRecorrerElecciones(w, recorridas, fOmitida);
             } else {
                 for (QTabWidget* t : pestanas) {
                     const int propia = t->currentIndex();
                     for (int p = 0; p < t->count(); ++p) {
                         if (!t->isTabEnabled(p)) continue;
                         t->setCurrentIndex(p);
-                        fRecorrerElecciones(w, recorridas);
+                        fRecorrerElecciones(w, recorridas, fOmitida);
                     }
                     t->setCurrentIndex(propia);
                 }
