@@ -336,8 +336,7 @@ void pRenumerarLineasDibujo(std::int16_t claseDibujo, const Permutacion& p) {
 // The members.
 
 // The flat intake list is the intakes' working copy between saves (the intake
-// dialog and the deletes keep it; a pasted demand's record still holds the intakes of
-// the demand it was copied from): each entry names its demand and its position there,
+// dialog and the deletes keep it): each entry names its demand and its position there,
 // the intakes of a demand at positions 1, 2, ...; an entry of no demand (a line drawn
 // since the last save, an intake whose demand was deleted) names none of the case's.
 // False, with the message, when an intake of a demand has no position of its own.
