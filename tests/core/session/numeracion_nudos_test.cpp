@@ -286,7 +286,9 @@ TEST_F(NumeracionNudos, ElMensajeDelNudoQueNoSeBorraSePuedeSeguir) {
                 EXPECT_EQ(gTomas[numero].volAnual, volumen);
                 EXPECT_EQ(fTomaDeLinea(l).uso, registro.numero);
             }
-            if (clase == 1) EXPECT_EQ(gCondu1[numero].volMaxMes[1], maximo);
+            if (clase == 1) {
+                EXPECT_EQ(gCondu1[numero].volMaxMes[1], maximo);
+            }
             ASSERT_FALSE(interaccion.mostrados.empty());
             EXPECT_EQ(interaccion.mostrados.back().texto, fTextoCon(3020, {nombre}));
             ASSERT_NO_FATAL_FAILURE(pBorrarLinea(l));
@@ -304,7 +306,9 @@ TEST_F(NumeracionNudos, ElMensajeDelNudoQueNoSeBorraSePuedeSeguir) {
         EXPECT_EQ(leidos.count(std::string(c.sinFila) + " desde"), 0u);
         for (const auto& [quien, nudo] : leidos) EXPECT_NE(nudo, c.nudo) << quien;
         for (const std::string& nombre : nombrados)
-            if (nombre != c.sinFila) EXPECT_TRUE(leidos.count(nombre + " descarga") || leidos.count(nombre)) << nombre;
+            if (nombre != c.sinFila) {
+                EXPECT_TRUE(leidos.count(nombre + " descarga") || leidos.count(nombre)) << nombre;
+            }
         ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
         EXPECT_EQ(fNudosDeRegistros(), leidos);
     }

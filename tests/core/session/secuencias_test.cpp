@@ -37,6 +37,7 @@
 #include "core/scheme/convertir.h"
 #include "core/scheme/edicion.h"
 #include "core/scheme/elementos.h"
+#include "core/scheme/modos.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/scheme/renumerar.h"
 #include "core/scheme/trazado.h"
