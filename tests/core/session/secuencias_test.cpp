@@ -24,6 +24,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/app/aplicacion.h"
@@ -460,6 +461,29 @@ public:
                 if (c == 10 && x == Par{b, a} && !fLineaDe([](std::int16_t q) { return q == 10; }, k)) r.insert(k);
         return r;
     }
+    // The class and the two elements of a record of the model with no drawn line
+    // (unchanged when there is none).
+    void pLineaDeUnoSinLinea(std::int16_t& c, long& a, long& b) {
+        std::vector<std::tuple<std::int16_t, std::string, std::string>> v;
+        for (const auto& [k, x] : m.conductos)
+            if (!fLineaDe(fConducto, k)) v.emplace_back(x.first, x.second.first, x.second.second);
+        for (const auto& [k, x] : m.recargas)
+            if (!fLineaDe([](std::int16_t q) { return q == 7; }, k)) v.emplace_back(7, x.first, x.second);
+        for (const auto& [k, x] : m.bombeos)
+            if (!fLineaDe([](std::int16_t q) { return q == 8; }, k)) v.emplace_back(8, x.first, x.second);
+        if (m.modo == "Sim")
+            for (const auto& [k, x] : m.tomas)
+                if (!fLineaDe([](std::int16_t q) { return q == 10; }, k)) v.emplace_back(10, x.second, x.first);
+        if (v.empty()) return;
+        const auto [clase, desde, hasta] = fElegir(v);
+        const auto nudo = [](const std::string& n) {
+            for (long i = 1; i <= gNumNudosDibujo; ++i)
+                if (!n.empty() && gEtiqNudoTexto[i] == n) return i;
+            return 0L;
+        };
+        if (nudo(desde) == 0 || nudo(hasta) == 0) return;
+        c = clase, a = nudo(desde), b = nudo(hasta);
+    }
     bool fEsRegistroDeLinea(std::int16_t c, const std::string& k) const {
         if (fConducto(c)) return m.conductos.count(k) != 0;
         if (c == 7) return m.recargas.count(k) != 0;
@@ -560,9 +584,12 @@ public:
             o.push_back({9, red, fNudos(3)});
             o.push_back({9, fNudos(3), red});
         }
-        const Opcion e = fElegir(o);
+        Opcion e = fElegir(o);
         if (e.desde.empty() || e.hasta.empty()) return;
-        const long a = fElegir(e.desde), b = fElegir(e.hasta);
+        long a = fElegir(e.desde), b = fElegir(e.hasta);
+        // Sometimes the planner draws the line of a record that has none, as the
+        // refused deletion of a node it names advises.
+        if (fAzar(3) == 0) pLineaDeUnoSinLinea(e.clase, a, b);
         if (a == b) return;
         bool dudoso = false;
         const std::set<std::string> sinLinea = fSinLineaEntre(e.clase, fNombre(a), fNombre(b), dudoso);
