@@ -200,11 +200,23 @@ TEST_F(NumeracionNudos, ElMensajeDelNudoQueNoSeBorraSePuedeSeguir) {
         const char* sinFila;
         const char* nudo;
         const char* otro;  // where an element's own line is drawn instead
-    } casos[] = {{"Canal Alto", "Confluencia", "Azud de la Vega"}, {"Toma Azud", "Azud de la Vega", "Confluencia"}};
+        bool opti;         // the optimisation sample
+    } casos[] = {{"Canal Alto", "Confluencia", "Azud de la Vega", false},
+                 {"Toma Azud", "Azud de la Vega", "Confluencia", false},
+                 {"Canal Alto", "Confluencia", "Embalse La Peña", true}};
     int k = 0;
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.sinFila);
-        const fs::path rhs = pDemostracion(c.sinFila, "m" + std::to_string(++k));
+        SCOPED_TRACE(std::string(c.sinFila) + (c.opti ? " (optimisation)" : ""));
+        fs::path rhs;
+        if (c.opti) {
+            const fs::path dir = carpeta / ("m" + std::to_string(++k));
+            fs::copy(prueba::fRutaFuente("samples/cuenca-optimizacion"), dir, fs::copy_options::recursive);
+            rhs = dir / "Cuenca.rho";
+            ASSERT_NO_FATAL_FAILURE(prueba::pQuitarLineaDibujada(rhs, c.sinFila));
+            ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
+        } else {
+            rhs = pDemostracion(c.sinFila, "m" + std::to_string(++k));
+        }
         ASSERT_NO_FATAL_FAILURE(pBorrarLineasEn(fNudoDe(c.nudo)));
         const std::int16_t modelo = fNudoModeloDeRed(gNroNudoEnClase[fNudoDe(c.nudo)]);
         const long nudos = gNumNudosDibujo;
@@ -247,10 +259,13 @@ TEST_F(NumeracionNudos, ElMensajeDelNudoQueNoSeBorraSePuedeSeguir) {
             });
             ASSERT_NE(campo, nullptr);
             const std::int16_t clase = campo->claseLinea;
-            if (campo->origen == OrigenNudo::Elemento) {
+            // An element's own line, and an optimisation demand's intake line, drawn
+            // to another node.
+            if (campo->origen == OrigenNudo::Elemento || (campo->origen == OrigenNudo::Toma && gModo == "Opti")) {
                 const long elemento = dibujado(campo->claseNudo, registro.numero), otro = fNudoDe(c.otro);
                 const bool alElemento = campo->extremo == 1;
                 const std::int16_t pedida = clase == 11 || clase == 12 ? 9 : clase;
+                ASSERT_NE(elemento, 0);
                 ASSERT_EQ(prueba::fTrazarLineaPrueba(alElemento ? otro : elemento, alElemento ? elemento : otro, pedida),
                           ResultadoLinea::Completada)
                     << fMostrados();
@@ -296,7 +311,7 @@ TEST_F(NumeracionNudos, ElMensajeDelNudoQueNoSeBorraSePuedeSeguir) {
         interaccion.pLimpiar();
         pSeleccionar(2, fNudoDe(c.nudo));
         interaccion.respuestas.push_back(Respuesta::Si);
-        interaccion.respuestas.push_back(Respuesta::Si);
+        if (!c.opti) interaccion.respuestas.push_back(Respuesta::Si);
         ASSERT_TRUE(fComandoBorrar()) << fMostrados();
         EXPECT_EQ(fNudoDe(c.nudo), 0);
         ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
