@@ -694,7 +694,16 @@ public:
         else if (c == 9) m.aportaciones[a] = guardadoDe(guardado.aportaciones, a);
         else if (c == 11) m.centrales[b].first = guardadoDe(guardado.centrales, b).first;
         else if (c == 12) m.centrales[a].second = guardadoDe(guardado.centrales, a).second;
-        else if (c == 10) m.usos[b] = guardadoDe(guardado.usos, b);
+        else if (c == 10) {
+            m.usos[b] = guardadoDe(guardado.usos, b);
+            // An optimisation demand still drawn by other intake lines takes its node
+            // from one of them, as the save chooses, unless one starts at its node.
+            std::set<std::string> otras;
+            for (long l = 1; l <= gNumLineasDibujo; ++l)
+                if (gClaseLinea[l] == 10 && fNombre(gMzInciLineasDibujo(2, l)) == b)
+                    otras.insert(fNombre(gMzInciLineasDibujo(1, l)));
+            if (!otras.empty() && !otras.count(m.usos[b])) candidatos[b] = otras;
+        }
     }
 
     bool fBorrarLinea(long l) {
