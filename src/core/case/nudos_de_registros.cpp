@@ -106,7 +106,8 @@ bool fTieneLineaDibujada(const CampoNudo& c, const NudoDeRegistro& r) {
             return fLineaDeSimbolo(c.claseLinea, static_cast<std::int16_t>(3 - c.extremo), c.claseNudo, r.numero);
         case OrigenNudo::Toma:
             if (c.copia) return fLineaDeNumero(10, r.numero);
-            return fLineaDeToma(static_cast<std::int16_t>(r.numero), r.posicion == 0 ? std::int16_t{1} : r.posicion) != 0;
+            // An optimisation demand's intake is its first intake line.
+            return fLineaDeToma(static_cast<std::int16_t>(r.numero), std::max<std::int16_t>(r.posicion, 1)) != 0;
         default: return false;
     }
 }

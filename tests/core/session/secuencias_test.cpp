@@ -703,6 +703,7 @@ public:
                 if (gClaseLinea[l] == 10 && fNombre(gMzInciLineasDibujo(2, l)) == b)
                     otras.insert(fNombre(gMzInciLineasDibujo(1, l)));
             if (!otras.empty() && !otras.count(m.usos[b])) candidatos[b] = otras;
+            else candidatos.erase(b);
         }
     }
 
