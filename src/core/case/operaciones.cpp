@@ -12,6 +12,7 @@
 #include "core/base/textos.h"
 #include "core/case/archfis_acuiferos.h"
 #include "core/case/dibujo.h"
+#include "core/case/nudos_de_registros.h"
 #include "core/case/tablas.h"
 
 namespace velk {
@@ -255,43 +256,16 @@ void pMapearNudo(std::int16_t& v, const Arreglo<std::int16_t>& mapa) {
     if (v >= 1 && v <= mapa.ultimo()) v = mapa[v];
 }
 
-namespace {
-
-long fHasta(std::int16_t cuenta, const auto& a) { return std::min<long>(cuenta, a.ultimo()); }
-
-}  // namespace
-
 void pMapearNudosDeRegistros(const Arreglo<std::int16_t>& mapa) {
-    for (long i = 1; i <= fHasta(gNumEmbalses, gEmbalses); ++i) pMapearNudo(gEmbalses[i].nudoVertido, mapa);
-    for (long c = 1; c <= fHasta(gNumCentrales, gCentrales); ++c) pMapearNudo(gCentrales[c].embalsePie, mapa);
-    pMapearExtremosDeLineas(mapa);
+    pRecorrerNudosDeRegistros([&](const CampoNudo& c, const NudoDeRegistro& r) {
+        if (c.origen != OrigenNudo::Propio) pMapearNudo(*r.nudo, mapa);
+    });
 }
 
 void pMapearExtremosDeLineas(const Arreglo<std::int16_t>& mapa) {
-    auto lineas = [&](auto& a, std::int16_t n) {
-        for (long j = 1; j <= fHasta(n, a); ++j) {
-            pMapearNudo(a[j].nudoInicial, mapa);
-            pMapearNudo(a[j].nudoFinal, mapa);
-        }
-    };
-    lineas(gCondu1, gNumCondu1);
-    lineas(gCondu2, gNumCondu2);
-    lineas(gCondu3, gNumCondu3);
-    lineas(gCondu4, gNumCondu4);
-    lineas(gCondu5, gNumCondu5);
-    for (long d = 1; d <= fHasta(gNumUsos, gUsos); ++d) {
-        for (long k = 1; k <= kMaxTomasUso; ++k) pMapearNudo(gUsos[d].tomas[k].nudoToma, mapa);
-        pMapearNudo(gUsos[d].nudoTomaOpt, mapa);
-    }
-    for (long t = 1; t <= fHasta(gNumTomas, gTomas); ++t) pMapearNudo(gTomas[t].nudoToma, mapa);
-    for (long c = 1; c <= fHasta(gNumCentrales, gCentrales); ++c) {
-        pMapearNudo(gCentrales[c].nudoToma, mapa);
-        pMapearNudo(gCentrales[c].nudoDescarga, mapa);
-    }
-    for (long r = 1; r <= fHasta(gNumRecargas, gRecargas); ++r) pMapearNudo(gRecargas[r].nudoToma, mapa);
-    for (long a = 1; a <= fHasta(gNumAportaciones, gAportaciones); ++a) pMapearNudo(gAportaciones[a].nudoEntrada, mapa);
-    for (long b = 1; b <= fHasta(gNumBombeos, gBombeos); ++b) pMapearNudo(gBombeos[b].nudoEntrega, mapa);
-    for (long r = 1; r <= fHasta(gNumRetornos, gRetornos); ++r) pMapearNudo(gRetornos[r].nudoEntrega, mapa);
+    pRecorrerNudosDeRegistros([&](const CampoNudo& c, const NudoDeRegistro& r) {
+        if (c.claseLinea != 0) pMapearNudo(*r.nudo, mapa);
+    });
 }
 
 std::vector<std::int16_t> fTiposNudosRed() {
@@ -337,8 +311,7 @@ bool fMapaCambia(const Arreglo<std::int16_t>& mapa) {
 
 void pMapearNudosModelo(const Arreglo<std::int16_t>& mapa) {
     if (!fMapaCambia(mapa)) return;
-    for (long i = 1; i <= fHasta(gNumEmbalses, gEmbalses); ++i) pMapearNudo(gEmbalses[i].nudo, mapa);
-    pMapearNudosDeRegistros(mapa);
+    pRecorrerNudosDeRegistros([&](const CampoNudo&, const NudoDeRegistro& r) { pMapearNudo(*r.nudo, mapa); });
     // The reservoir at each model node moves with its node.
     const Arreglo<std::int16_t> embalses = gEmbalseDeNudo;
     for (long m = 1; m <= std::min(mapa.ultimo(), embalses.ultimo()); ++m) gEmbalseDeNudo[m] = 0;

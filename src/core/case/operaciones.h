@@ -48,14 +48,13 @@ void pRotarMeses(std::int16_t anterior, std::int16_t nuevo);
 // calendar month.
 Arreglo<std::int16_t> fPosicionesRotadas(std::int16_t anterior, std::int16_t nuevo, std::int16_t periodos);
 
-// Gives the network-node references that the records hold (spill nodes, line ends,
-// intake, plant and inflow nodes, an optimisation demand's intake node, a plant's
-// reservoir foot) their new numbers:
-// `mapa`[old number] is the new one; numbers beyond the map stay.
+// Gives the network-node references that the records hold (the fields of the table
+// `fCamposNudo`, core/case/nudos_de_registros.h, but a reservoir's own node) their new
+// numbers: `mapa`[old number] is the new one; numbers beyond the map stay.
 void pMapearNudo(std::int16_t& v, const Arreglo<std::int16_t>& mapa);
 void pMapearNudosDeRegistros(const Arreglo<std::int16_t>& mapa);
-// Only the line ends that the topology pass copies from the drawing (conduit ends,
-// intake, plant, recharge, inflow, pumping and return nodes).
+// Only the fields of the table that a drawn line gives (the topology pass copies them
+// from the drawing).
 void pMapearExtremosDeLineas(const Arreglo<std::int16_t>& mapa);
 
 // The one node numbering of the records. Every node number a record holds (a

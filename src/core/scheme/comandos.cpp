@@ -161,8 +161,8 @@ bool fComandoBorrar() {
     if (fMensaje(fTexto(1738) + "\r" + fTexto(1739), Botones::SiNo, Icono::Exclamacion, fTexto(1351)) !=
         Respuesta::Si)
         return false;
-    // Yes marks the case modified, also when the deletion is then refused.
-    gModificado = -1;
+    // A refused deletion changes nothing, not even the modified mark: the deletion
+    // marks the case modified when it happens.
     // A node on which lines end cannot go.
     if (Sel().tipo != 1 && fTieneConexiones(i)) {
         fMensaje(fTexto(1413), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));

@@ -4,9 +4,12 @@
 #include <map>
 #include <vector>
 
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
 #include "core/case/acuiferos.h"
 #include "core/case/dibujo.h"
 #include "core/case/lineas_de_elementos.h"
+#include "core/case/nudos_de_registros.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/economics/seguir_lista.h"
@@ -155,6 +158,68 @@ std::int16_t fNumeroLineaNueva(std::int16_t clase) {
     for (long i = 1; i <= gNumLineasDibujo && i <= gClaseLinea.ultimo(); ++i)
         if (gClaseLinea[i] == clase) mayor = std::max<long>(mayor, gNroLineaEnClase[i]);
     return static_cast<std::int16_t>(std::min<long>(mayor + 1, 32767));
+}
+
+namespace {
+
+// The model node of drawn node `i`, -1 for a node outside the network.
+long fModeloDeDibujado(long i) {
+    if (i < 1 || i > gNumNudosDibujo || gClaseNudo[i] != 10) return -1;
+    const std::int16_t m = fNudoModeloDeRed(gNroNudoEnClase[i]);
+    return m >= 1 ? m : -1;
+}
+
+// The number within its class of drawn node `i` when it is of node class `clase`, else -1.
+long fNumeroDeDibujado(long i, std::int16_t clase) {
+    return i >= 1 && i <= gNumNudosDibujo && gClaseNudo[i] == clase ? gNroNudoEnClase[i] : -1;
+}
+
+// The lowest record number of line class `clase` (for an intake, its entry of the
+// flat list) that has no drawn line and joins drawn nodes `inicio` and `fin` as a
+// line of its class from `inicio` to `fin` would; 0 when none.
+long fRegistroSinLineaEntre(std::int16_t clase, long inicio, long fin) {
+    std::map<long, bool> encaja;
+    pRecorrerNudosDeRegistros([&](const CampoNudo& c, const NudoDeRegistro& r) {
+        if (c.claseLinea != clase || c.copia || !r.vigente) return;
+        if (*c.modo != '\0' && gModo != c.modo) return;
+        const long esperado = fModeloDeDibujado(c.extremo == 1 ? inicio : fin);
+        const bool igual = esperado >= 1 && *r.nudo == esperado && !fTieneLineaDibujada(c, r);
+        if (c.origen == OrigenNudo::Linea) {
+            const auto [it, nuevo] = encaja.emplace(r.numero, igual);
+            if (!nuevo) it->second = it->second && igual;
+        } else if (c.origen == OrigenNudo::Toma && gModo == "Sim" && igual &&
+                   r.numero == fNumeroDeDibujado(fin, 5)) {
+            if (const long e = fEntradaDeToma(static_cast<std::int16_t>(r.numero), r.posicion); e >= 1)
+                encaja.emplace(e, true);
+        }
+    });
+    for (const auto& [numero, si] : encaja) {
+        if (!si) continue;
+        // The end that is not a network node: a recharge's and a pumping's aquifer.
+        if (clase == 7 && gRecargas[numero].acuifero != fNumeroDeDibujado(fin, 7)) continue;
+        if (clase == 8 && gBombeos[numero].acuifero != fNumeroDeDibujado(inicio, 7)) continue;
+        return numero;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool fTomarRegistroSinLinea(long linea) {
+    if (linea < 1 || linea > gNumLineasDibujo) return false;
+    const std::int16_t clase = gClaseLinea[linea];
+    const std::int16_t propio = gNroLineaEnClase[linea];
+    // Only a line whose dialog wrote the class's last record gives it back.
+    if (fLineaDeElemento(clase) || propio < 1 || propio != fRegistrosDeClaseLinea(clase)) return false;
+    const long r = fRegistroSinLineaEntre(clase, gMzInciLineasDibujo(1, linea), gMzInciLineasDibujo(2, linea));
+    if (r < 1 || r >= propio) return false;
+    pQuitarRegistroLinea(clase, propio);
+    gNroLineaEnClase[linea] = static_cast<std::int16_t>(r);
+    const std::string nombre = fNombreRegistro(1, linea);
+    gEtiqLineaTexto[linea] = nombre;
+    pActualizarListaElementos();
+    fMensaje(fTextoCon(3020, {nombre}), Botones::Aceptar, Icono::Informacion, fTexto(1351));
+    return true;
 }
 
 std::int16_t fNumeroRegistro(std::int16_t tipo, long indice) {

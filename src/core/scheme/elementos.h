@@ -89,6 +89,15 @@ bool pCrearElementoLineal(long linea, std::int16_t copiaDe, const std::string& n
 // the new line takes its class in the drawing tables.
 std::int16_t fNumeroLineaNueva(std::int16_t clase);
 
+// A record with no drawn line (a conduit, recharge, pumping or simulation intake
+// whose row the drawing lacks, or one a conversion or an import left undrawn) is
+// drawn again by a line of its class between the two elements it joins, in its
+// direction: drawn line `linea`, just completed, takes the lowest-numbered such
+// record (its number, name and values) in place of the record its dialog wrote,
+// and a message names it. Answers whether it took one. A pasted line always stays
+// a new element.
+bool fTomarRegistroSinLinea(long linea);
+
 // The record class number of drawn node or line `indice` (see ElementoNuevo::numero).
 std::int16_t fNumeroRegistro(std::int16_t tipo, long indice);
 

@@ -8,6 +8,7 @@
 #include "core/base/textos.h"
 #include "core/case/companeros.h"
 #include "core/case/dibujo.h"
+#include "core/case/nudos_de_registros.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
@@ -117,66 +118,18 @@ void pQuitarNudoRed(std::int16_t m, std::int16_t tipo, std::int16_t r) {
     if (tipo == 4 && gNumNudosFinales > 0) --gNumNudosFinales;
 }
 
-// Whether a drawn line of class `clase` has number `numero` within it.
-bool fLineaDeNumero(std::int16_t clase, long numero) {
-    for (long l = 1; l <= gNumLineasDibujo && l <= gClaseLinea.ultimo(); ++l)
-        if (gClaseLinea[l] == clase && gNroLineaEnClase[l] == numero) return true;
-    return false;
-}
-
-// Whether a drawn line of class `clase` has the symbol of element `numero` of node
-// class `claseNudo` at its start (`extremo` 1) or end (2).
-bool fLineaDeSimbolo(std::int16_t clase, std::int16_t extremo, std::int16_t claseNudo, long numero) {
-    for (long l = 1; l <= gNumLineasDibujo && l <= gClaseLinea.ultimo(); ++l) {
-        if (gClaseLinea[l] != clase) continue;
-        const long n = gMzInciLineasDibujo(extremo, l);
-        if (n >= 1 && n <= gNumNudosDibujo && gClaseNudo[n] == claseNudo && gNroNudoEnClase[n] == numero) return true;
-    }
-    return false;
-}
-
 // The elements whose records name model node `modelo` by a node that no drawn line
 // gives them (the save writes a drawn line's ends from the drawing; a record without
 // its line keeps what it holds), each by its name.
 std::vector<std::string> fSinLineaEnNudo(std::int16_t modelo) {
     std::vector<std::string> r;
     if (modelo < 1) return r;
-    auto anotar = [&](const std::string& nombre) {
-        if (std::find(r.begin(), r.end(), nombre) == r.end()) r.push_back(nombre);
-    };
-    auto conductos = [&](const auto& a, std::int16_t cuenta, std::int16_t clase) {
-        for (long j = 1; j <= cuenta && j <= a.ultimo(); ++j)
-            if ((a[j].nudoInicial == modelo || a[j].nudoFinal == modelo) && !fLineaDeNumero(clase, j))
-                anotar(a[j].nombre);
-    };
-    conductos(gCondu1, gNumCondu1, 1);
-    conductos(gCondu2, gNumCondu2, 2);
-    conductos(gCondu3, gNumCondu3, 3);
-    conductos(gCondu4, gNumCondu4, 4);
-    conductos(gCondu5, gNumCondu5, 5);
-    for (long j = 1; j <= gNumRecargas && j <= gRecargas.ultimo(); ++j)
-        if (gRecargas[j].nudoToma == modelo && !fLineaDeNumero(7, j)) anotar(gRecargas[j].nombre);
-    for (long j = 1; j <= gNumBombeos && j <= gBombeos.ultimo(); ++j)
-        if (gBombeos[j].nudoEntrega == modelo && !fLineaDeNumero(8, j)) anotar(gBombeos[j].nombre);
-    for (long j = 1; j <= gNumRetornos && j <= gRetornos.ultimo(); ++j)
-        if (gRetornos[j].nudoEntrega == modelo && !fLineaDeSimbolo(6, 1, 6, j)) anotar(gRetornos[j].nombre);
-    for (long j = 1; j <= gNumAportaciones && j <= gAportaciones.ultimo(); ++j)
-        if (gAportaciones[j].nudoEntrada == modelo && !fLineaDeSimbolo(9, 1, 8, j)) anotar(gAportaciones[j].nombre);
-    for (long j = 1; j <= gNumCentrales && j <= gCentrales.ultimo(); ++j)
-        if ((gCentrales[j].nudoToma == modelo && !fLineaDeSimbolo(11, 2, 3, j)) ||
-            (gCentrales[j].nudoDescarga == modelo && !fLineaDeSimbolo(12, 1, 3, j)))
-            anotar(gCentrales[j].nombre);
-    for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) {
-        const tUso& u = gUsos[d];
-        if (gModo == "Opti") {
-            if (u.nudoTomaOpt == modelo && fLineaDeToma(static_cast<std::int16_t>(d), 1) == 0) anotar(u.nombre);
-            continue;
-        }
-        for (long k = 1; k <= std::min<long>(u.numTomas, kMaxTomasUso); ++k)
-            if (u.tomas[k].nudoToma == modelo &&
-                fLineaDeToma(static_cast<std::int16_t>(d), static_cast<std::int16_t>(k)) == 0)
-                anotar(u.tomas[k].nombre);
-    }
+    pRecorrerNudosDeRegistros([&](const CampoNudo& c, const NudoDeRegistro& x) {
+        if (c.claseLinea == 0 || c.copia || !x.vigente || *x.nudo != modelo) return;
+        if (*c.modo != '\0' && gModo != c.modo) return;
+        if (fTieneLineaDibujada(c, x)) return;
+        if (std::find(r.begin(), r.end(), *x.nombre) == r.end()) r.push_back(*x.nombre);
+    });
     return r;
 }
 

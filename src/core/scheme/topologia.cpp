@@ -7,6 +7,7 @@
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/lineas_de_elementos.h"
+#include "core/case/nudos_de_registros.h"
 #include "core/case/operaciones.h"
 #include "core/case/seccion_dibujo.h"
 #include "core/case/tablas.h"
@@ -147,36 +148,16 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
         fExtremos(i, x);
         const std::int16_t n = x.n, s = x.s, e = x.e;
         switch (x.clase) {
-            case 1:
-                gCondu1[n].nudoInicial = s;
-                gCondu1[n].nudoFinal = e;
-                break;
-            case 2:
-                gCondu2[n].nudoInicial = s;
-                gCondu2[n].nudoFinal = e;
-                break;
-            case 3:
-                gCondu3[n].nudoInicial = s;
-                gCondu3[n].nudoFinal = e;
-                break;
-            case 4:
-                gCondu4[n].nudoInicial = s;
-                gCondu4[n].nudoFinal = e;
-                break;
-            case 5:
-                gCondu5[n].nudoInicial = s;
-                gCondu5[n].nudoFinal = e;
-                break;
-            case 6:
-                gRetornos[n].nudoEntrega = e;
+            case 1: case 2: case 3: case 4: case 5: case 6: case 11: case 12:
+                pPonerNudosDeLinea(x.clase, n, s, e);
                 break;
             case 7:
-                gRecargas[n].nudoToma = s;
+                pPonerNudosDeLinea(x.clase, n, s, e);
                 gRecargas[n].acuifero = e;
                 break;
             case 8:
                 gBombeos[n].acuifero = s;
-                gBombeos[n].nudoEntrega = e;
+                pPonerNudosDeLinea(x.clase, n, s, e);
                 break;
             case 9:
                 if (n != s)
@@ -184,7 +165,7 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
                         "Puede deberse a que en el archivo físico las líneas auxiliares de centrales o "
                         "aportaciones tengan mal la numeración.",
                         Botones::Aceptar, Icono::Ninguno, fTexto(1351));
-                gAportaciones[s].nudoEntrada = e;
+                pPonerNudosDeLinea(x.clase, s, s, e);
                 break;
             case 10:
                 if (gModo == "Sim") {
@@ -198,12 +179,6 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
                     // keeps drawn give it nothing.
                     gUsos[e].nudoTomaOpt = s;
                 }
-                break;
-            case 11:
-                gCentrales[n].nudoToma = s;
-                break;
-            case 12:
-                gCentrales[n].nudoDescarga = e;
                 break;
             default:
                 break;

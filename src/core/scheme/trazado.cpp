@@ -163,7 +163,9 @@ ResultadoLinea fTerminar(long nudo, const OpcionesNuevoElemento& op) {
     if (fLineaDeElemento(gClaseLinea[n])) gNroLineaEnClase[n] = fNumeroDeLinea(n);
     pRecontarLineasEnNudos();
     pColocarEtiquetaLinea(n, op);
-    if (gClaseLinea[n] == 10) {
+    // A record with no drawn line between these two elements is drawn again.
+    const bool tomado = fTomarRegistroSinLinea(n);
+    if (gClaseLinea[n] == 10 && !tomado) {
         pUnirTomaAUso(gNroLineaEnClase[n], gNroNudoEnClase[fin]);
         // The intake now has its use: it is listed under it.
         pActualizarListaElementos();

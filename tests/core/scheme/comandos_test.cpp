@@ -140,14 +140,15 @@ TEST_F(PruebaVelk, UsoConTomaNoSeBorraHastaQuitarLaToma) {
     const long a = fColocarNudoPrueba(10, 0, 0);
     const long u = fColocarNudoPrueba(5, 100, 0);
     ASSERT_EQ(fTrazarLineaPrueba(a, u, 10), ResultadoLinea::Completada);
-    // The question first; a Yes marks the case modified and then meets the refusal.
+    // The question first; a Yes meets the refusal, which changes nothing, the
+    // modified mark neither (closing the case now asks nothing).
     gModificado = 0;
     const auto antes = interaccion.mostrados.size();
     EXPECT_FALSE(fBorrarConfirmado(interaccion, 2, u));
     ASSERT_EQ(interaccion.mostrados.size(), antes + 2);
     EXPECT_EQ(interaccion.mostrados[antes].texto, fTexto(1738) + "\r" + fTexto(1739));
     EXPECT_EQ(interaccion.mostrados.back().texto, fTexto(1413));
-    EXPECT_EQ(gModificado, -1);
+    EXPECT_EQ(gModificado, 0);
     EXPECT_EQ(gNumUsos, 1);
     // A No asks nothing more and changes nothing.
     gModificado = 0;

@@ -3,8 +3,12 @@
 #include <string>
 
 #include "core/base/textos.h"
+#include "core/case/operaciones.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/edicion_util.h"
+#include "core/scheme/quitar_dibujo.h"
+#include "core/scheme/topologia.h"
+#include "core/session/reiniciar_caso.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -274,6 +278,65 @@ TEST_F(PruebaVelk, PulsacionSobreUnNudo) {
     EXPECT_EQ(fNudoEnPulsacion(560, 0, 90000.0, 12.0), 0);  // exactly 5 symbol sizes from node 3
     EXPECT_EQ(fNudoEnPulsacion(559, 0, 90000.0, 12.0), 3);
     EXPECT_EQ(fNudoEnPulsacion(530, 0, 20.0, 12.0), 0);
+}
+
+// A record whose line left the drawing, of every class with records of its own: a line
+// of its class drawn the other way, or elsewhere, is a new element; one drawn between
+// its two elements in its direction takes it (number, name and values), and says so.
+TEST_F(PruebaVelk, UnaLineaEntreLosElementosDeUnRegistroSinLineaLoToma) {
+    const struct {
+        std::int16_t clase;
+        std::int16_t desde, hasta;  // drawing classes of the two ends
+    } casos[] = {{1, 10, 10}, {3, 10, 10}, {7, 10, 7}, {8, 7, 10}, {10, 10, 5}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.clase);
+        pReiniciarCaso();
+        gModo = "Sim";
+        const long a = fColocarNudoPrueba(c.desde, 0, 0), b = fColocarNudoPrueba(c.hasta, 200, 0);
+        const long otro = fColocarNudoPrueba(c.desde == 10 ? 10 : c.hasta, 0, 200);
+        ASSERT_EQ(fTrazarLineaPrueba(a, b, c.clase), ResultadoLinea::Completada);
+        const long l = gNumLineasDibujo;
+        const std::string nombre = gEtiqLineaTexto[l];
+        ASSERT_TRUE(pPasarDibujoARegistros("red"));
+        const auto registros = [&c]() -> long {
+            switch (c.clase) {
+                case 1: return gNumCondu1;
+                case 3: return gNumCondu3;
+                case 7: return gNumRecargas;
+                case 8: return gNumBombeos;
+                default: return gNumTomas;
+            }
+        };
+        ASSERT_EQ(registros(), 1);
+        pQuitarLineasDibujo([l](long i) { return i == l; });
+        --gNumLineasPorClase[c.clase];
+        // The other way (where the classes allow it), and to another element: new ones.
+        // (A conduit the other way is deleted again: no two conduits run both ways.)
+        if (c.desde == c.hasta) {
+            ASSERT_EQ(fTrazarLineaPrueba(b, a, c.clase), ResultadoLinea::Completada);
+            EXPECT_EQ(gNroLineaEnClase[gNumLineasDibujo], 2);
+            pSeleccionar(1, gNumLineasDibujo);
+            ASSERT_TRUE(pBorrarElemento());
+        }
+        const long nuevos = registros();
+        ASSERT_EQ(fTrazarLineaPrueba(c.desde == 10 ? otro : a, c.desde == 10 ? b : otro, c.clase),
+                  ResultadoLinea::Completada);
+        EXPECT_EQ(gNroLineaEnClase[gNumLineasDibujo], nuevos + 1);
+        EXPECT_EQ(registros(), nuevos + 1);
+        interaccion.pLimpiar();
+        ASSERT_EQ(fTrazarLineaPrueba(a, b, c.clase), ResultadoLinea::Completada);
+        const long tomada = gNumLineasDibujo;
+        EXPECT_EQ(gNroLineaEnClase[tomada], 1);
+        EXPECT_EQ(gEtiqLineaTexto[tomada], nombre);
+        EXPECT_EQ(fNombreRegistro(1, tomada), nombre);
+        EXPECT_EQ(registros(), nuevos + 1);
+        ASSERT_FALSE(interaccion.mostrados.empty());
+        EXPECT_EQ(interaccion.mostrados.back().texto, fTextoCon(3020, {nombre}));
+        if (c.clase == 10) {
+            EXPECT_EQ(fTomaDeLinea(tomada).uso, 1);
+        }
+        pComprobarTablas();
+    }
 }
 
 }  // namespace

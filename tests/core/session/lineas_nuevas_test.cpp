@@ -176,8 +176,9 @@ TEST_F(LineasNuevas, TomaNuevaTrasRenumerarLasDemandas) {
 }
 
 // The optimisation sample without demand 2's intake line, converted: demand 2 gets
-// its intake with no line. Saved and opened again, the line drawn into demand 2 is a
-// second intake of its own; "T-1 U2" keeps its values and node.
+// its intake with no line. Saved and opened again, a line drawn into demand 2 from
+// that intake's node is "T-1 U2"'s own; one from another node is a second intake of
+// its own; "T-1 U2" keeps its values and node.
 TEST_F(LineasNuevas, TomaDibujadaEnLaDemandaQueLaConversionDioSinLinea) {
     const fs::path origen = carpeta / "opti", destino = carpeta / "sim";
     fs::copy(prueba::fRutaFuente("samples/cuenca-optimizacion"), origen, fs::copy_options::recursive);
@@ -193,7 +194,18 @@ TEST_F(LineasNuevas, TomaDibujadaEnLaDemandaQueLaConversionDioSinLinea) {
     ASSERT_TRUE(antes.count("T-1 U2"));
     ASSERT_EQ(fLineaDeToma(2, 1), 0);
 
+    const long entrada = fEntradaDeToma(2, 1);
+    const std::int16_t tomas = gNumTomas;
     ASSERT_EQ(prueba::fTrazarLineaPrueba(desde, uso, 10), ResultadoLinea::Completada) << fMostrados();
+    EXPECT_EQ(gNroLineaEnClase[gNumLineasDibujo], entrada);
+    EXPECT_EQ(fLineaDeToma(2, 1), gNumLineasDibujo);
+    EXPECT_EQ(gEtiqLineaTexto[gNumLineasDibujo], "T-1 U2");
+    EXPECT_EQ(gNumTomas, tomas);
+    long otro = 0;
+    for (long n = 1; n <= gNumNudosDibujo && otro == 0; ++n)
+        if (n != desde && gClaseNudo[n] == 10 && gTipoNudoRed(0, gNroNudoEnClase[n]) != 4) otro = n;
+    ASSERT_NE(otro, 0);
+    ASSERT_EQ(prueba::fTrazarLineaPrueba(otro, uso, 10), ResultadoLinea::Completada) << fMostrados();
     const long nueva = gNumLineasDibujo;
     EXPECT_EQ(gNroLineaEnClase[nueva], gNumTomas);
     pNumerosUnicos();
@@ -333,9 +345,9 @@ TEST_F(LineasNuevas, ConductoSinLineaConservaSuRegistro) {
     }
 }
 
-// In memory, a conduit whose line went away before a new one is drawn: the new
-// conduit goes after every record of its type, and turning a conduit into another
-// type puts it after that type's records.
+// In memory, a conduit whose line went away before a new one is drawn the other way
+// between its two nodes: the new conduit goes after every record of its type, and
+// turning a conduit into another type puts it after that type's records.
 TEST_F(LineasNuevas, ConductoNuevoTrasCadaRegistro) {
     pDemostracionSin("");
     const std::int16_t c1 = gNumCondu1;
@@ -344,7 +356,7 @@ TEST_F(LineasNuevas, ConductoNuevoTrasCadaRegistro) {
     const long a = gMzInciLineasDibujo(1, alto), b = gMzInciLineasDibujo(2, alto);
     pQuitarLineasDibujo([alto](long l) { return l == alto; });
     --gNumLineasPorClase[1];
-    ASSERT_EQ(prueba::fTrazarLineaPrueba(a, b, 1), ResultadoLinea::Completada) << fMostrados();
+    ASSERT_EQ(prueba::fTrazarLineaPrueba(b, a, 1), ResultadoLinea::Completada) << fMostrados();
     const long nueva = gNumLineasDibujo;
     EXPECT_EQ(gNroLineaEnClase[nueva], 3);
     EXPECT_EQ(gNumCondu1, 3);

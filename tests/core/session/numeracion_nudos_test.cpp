@@ -16,6 +16,7 @@
 #include "core/app/aplicacion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
+#include "core/case/nudos_de_registros.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/scheme/comandos.h"
@@ -79,36 +80,19 @@ protected:
             if (numeros[j] == modelo) return j;
         return 0;
     }
-    // Every node a record names, by the record's name and field, as node names.
+    // Every node a record names, by the record's name and field, as node names: each
+    // field of the table of node fields, in the records the case's mode keeps.
     static std::map<std::string, std::string> fNudosDeRegistros() {
+        static const std::map<std::string, std::string> sufijos = {
+            {"nudoInicial", " desde"}, {"nudoFinal", " hasta"},       {"nudoVertido", " vierte"},
+            {"embalsePie", " pie"},    {"nudoDescarga", " descarga"}, {"tCentral.nudoToma", " toma"}};
         std::map<std::string, std::string> r;
-        auto poner = [&](const std::string& quien, std::int16_t nudo) { r[quien] = fNombreNudo(nudo); };
-        auto conductos = [&](const auto& a, std::int16_t n) {
-            for (long j = 1; j <= n; ++j) {
-                poner(a[j].nombre + " desde", a[j].nudoInicial);
-                poner(a[j].nombre + " hasta", a[j].nudoFinal);
-            }
-        };
-        conductos(gCondu1, gNumCondu1);
-        conductos(gCondu2, gNumCondu2);
-        conductos(gCondu3, gNumCondu3);
-        for (long e = 1; e <= gNumEmbalses; ++e) {
-            poner(gEmbalses[e].nombre, gEmbalses[e].nudo);
-            if (gModo == "Sim") poner(gEmbalses[e].nombre + " vierte", gEmbalses[e].nudoVertido);
-        }
-        for (long c = 1; c <= gNumCentrales; ++c) {
-            poner(gCentrales[c].nombre + " toma", gCentrales[c].nudoToma);
-            poner(gCentrales[c].nombre + " descarga", gCentrales[c].nudoDescarga);
-        }
-        for (long a = 1; a <= gNumAportaciones; ++a) poner(gAportaciones[a].nombre, gAportaciones[a].nudoEntrada);
-        for (long k = 1; k <= gNumRetornos; ++k) poner(gRetornos[k].nombre, gRetornos[k].nudoEntrega);
-        for (long d = 1; d <= gNumUsos; ++d) {
-            if (gModo == "Opti") {
-                poner(gUsos[d].nombre, gUsos[d].nudoTomaOpt);
-                continue;
-            }
-            for (long k = 1; k <= gUsos[d].numTomas; ++k) poner(gUsos[d].tomas[k].nombre, gUsos[d].tomas[k].nudoToma);
-        }
+        pRecorrerNudosDeRegistros([&](const CampoNudo& c, const NudoDeRegistro& x) {
+            if (c.copia || !x.vigente || (*c.modo != '\0' && gModo != c.modo)) return;
+            const std::string campo = c.campo, nombre = campo.substr(campo.find('.') + 1);
+            const auto it = sufijos.count(campo) ? sufijos.find(campo) : sufijos.find(nombre);
+            r[*x.nombre + (it != sufijos.end() ? it->second : std::string())] = fNombreNudo(*x.nudo);
+        });
         return r;
     }
     // Deletes drawn line `l` through the delete command.
@@ -201,6 +185,147 @@ TEST_F(NumeracionNudos, BorrarUnNudoMantieneLosNudosDeLosRegistrosSinLinea) {
         } else {
             EXPECT_EQ(esperado.at("Toma Azud"), "Azud de la Vega");
         }
+    }
+}
+
+// The demonstration case without the drawn row of "Canal Alto" (a conduit) or of "Toma
+// Azud" (an intake), every drawn line at the node that record names deleted: the
+// node's deletion is refused, changing nothing, not even the modified mark, and its
+// message names the elements whose records name the node. Following it deletes the
+// node: a line of the record's class drawn between the two elements it joins takes
+// that record (its number, name and values), and is then deleted; an element's own
+// line is drawn to another node. The case saves and reopens without the node.
+TEST_F(NumeracionNudos, ElMensajeDelNudoQueNoSeBorraSePuedeSeguir) {
+    const struct {
+        const char* sinFila;
+        const char* nudo;
+        const char* otro;  // where an element's own line is drawn instead
+        bool opti;         // the optimisation sample
+    } casos[] = {{"Canal Alto", "Confluencia", "Azud de la Vega", false},
+                 {"Toma Azud", "Azud de la Vega", "Confluencia", false},
+                 {"Canal Alto", "Confluencia", "Embalse La Peña", true}};
+    int k = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.sinFila) + (c.opti ? " (optimisation)" : ""));
+        fs::path rhs;
+        if (c.opti) {
+            const fs::path dir = carpeta / ("m" + std::to_string(++k));
+            fs::copy(prueba::fRutaFuente("samples/cuenca-optimizacion"), dir, fs::copy_options::recursive);
+            rhs = dir / "Cuenca.rho";
+            ASSERT_NO_FATAL_FAILURE(prueba::pQuitarLineaDibujada(rhs, c.sinFila));
+            ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
+        } else {
+            rhs = pDemostracion(c.sinFila, "m" + std::to_string(++k));
+        }
+        ASSERT_NO_FATAL_FAILURE(pBorrarLineasEn(fNudoDe(c.nudo)));
+        const std::int16_t modelo = fNudoModeloDeRed(gNroNudoEnClase[fNudoDe(c.nudo)]);
+        const long nudos = gNumNudosDibujo;
+        const auto registros = fNudosDeRegistros();
+        gModificado = 0;
+        interaccion.pLimpiar();
+        pSeleccionar(2, fNudoDe(c.nudo));
+        interaccion.respuestas.push_back(Respuesta::Si);
+        EXPECT_FALSE(fComandoBorrar());
+        ASSERT_EQ(interaccion.mostrados.size(), 2u) << fMostrados();
+        const std::string mensaje = interaccion.mostrados[1].texto;
+        EXPECT_EQ(mensaje.rfind(fTexto(2940).substr(0, 40), 0), 0u) << mensaje;
+        EXPECT_NE(mensaje.find("\"" + std::string(c.sinFila) + "\""), std::string::npos) << mensaje;
+        EXPECT_EQ(gNumNudosDibujo, nudos);
+        EXPECT_EQ(fNudosDeRegistros(), registros);
+        EXPECT_EQ(gModificado, 0);
+
+        // Each element the message names, as the message says.
+        std::vector<std::string> nombrados;
+        for (std::size_t a = mensaje.find('"'); a != std::string::npos; a = mensaje.find('"', mensaje.find('"', a + 1) + 1))
+            nombrados.push_back(mensaje.substr(a + 1, mensaje.find('"', a + 1) - a - 1));
+        ASSERT_FALSE(nombrados.empty());
+        const auto dibujado = [](std::int16_t claseNudo, long numero) -> long {
+            if (claseNudo == 10) {
+                const long j = numero >= 1 ? fRedDeNudoModeloCompleto(static_cast<std::int16_t>(numero)) : 0;
+                numero = j;
+            }
+            for (long i = 1; i <= gNumNudosDibujo; ++i)
+                if (gClaseNudo[i] == claseNudo && gNroNudoEnClase[i] == numero && numero >= 1) return i;
+            return 0;
+        };
+        for (const std::string& nombre : nombrados) {
+            SCOPED_TRACE(nombre);
+            const CampoNudo* campo = nullptr;
+            NudoDeRegistro registro;
+            pRecorrerNudosDeRegistros([&](const CampoNudo& f, const NudoDeRegistro& r) {
+                if (campo == nullptr && f.claseLinea != 0 && !f.copia && r.vigente && *r.nudo == modelo &&
+                    *r.nombre == nombre && (*f.modo == '\0' || gModo == f.modo) && !fTieneLineaDibujada(f, r))
+                    campo = &f, registro = r;
+            });
+            ASSERT_NE(campo, nullptr);
+            const std::int16_t clase = campo->claseLinea;
+            // An element's own line, and an optimisation demand's intake line, drawn
+            // to another node.
+            if (campo->origen == OrigenNudo::Elemento || (campo->origen == OrigenNudo::Toma && gModo == "Opti")) {
+                const long elemento = dibujado(campo->claseNudo, registro.numero), otro = fNudoDe(c.otro);
+                const bool alElemento = campo->extremo == 1;
+                const std::int16_t pedida = clase == 11 || clase == 12 ? 9 : clase;
+                ASSERT_NE(elemento, 0);
+                ASSERT_EQ(prueba::fTrazarLineaPrueba(alElemento ? otro : elemento, alElemento ? elemento : otro, pedida),
+                          ResultadoLinea::Completada)
+                    << fMostrados();
+                continue;
+            }
+            // The two elements the record joins, in its direction.
+            long desde = 0, hasta = 0, numero = registro.numero;
+            if (campo->origen == OrigenNudo::Toma) {
+                desde = dibujado(10, *registro.nudo);
+                hasta = dibujado(5, registro.numero);
+                numero = fEntradaDeToma(static_cast<std::int16_t>(registro.numero), registro.posicion);
+            } else {
+                for (const CampoNudo& f : fCamposNudo())
+                    if (f.claseLinea == clase && f.origen == OrigenNudo::Linea)
+                        (f.extremo == 1 ? desde : hasta) = dibujado(10, *f.en(numero));
+                if (clase == 7) hasta = dibujado(7, gRecargas[numero].acuifero);
+                if (clase == 8) desde = dibujado(7, gBombeos[numero].acuifero);
+            }
+            ASSERT_NE(desde, 0);
+            ASSERT_NE(hasta, 0);
+            const double volumen = clase == 10 ? gTomas[numero].volAnual : 0.0;
+            const double maximo = clase == 1 ? gCondu1[numero].volMaxMes[1] : 0.0;
+            const auto cuenta = clase == 10 ? gNumTomas : gNumCondu1;
+            interaccion.pLimpiar();
+            ASSERT_EQ(prueba::fTrazarLineaPrueba(desde, hasta, clase), ResultadoLinea::Completada) << fMostrados();
+            const long l = gNumLineasDibujo;
+            EXPECT_EQ(gNroLineaEnClase[l], numero);
+            EXPECT_EQ(gEtiqLineaTexto[l], nombre);
+            EXPECT_EQ(fNumeroRegistro(1, l), numero);
+            EXPECT_EQ(fNombreRegistro(1, l), nombre);
+            EXPECT_EQ(clase == 10 ? gNumTomas : gNumCondu1, cuenta);
+            if (clase == 10) {
+                EXPECT_EQ(gTomas[numero].volAnual, volumen);
+                EXPECT_EQ(fTomaDeLinea(l).uso, registro.numero);
+            }
+            if (clase == 1) {
+                EXPECT_EQ(gCondu1[numero].volMaxMes[1], maximo);
+            }
+            ASSERT_FALSE(interaccion.mostrados.empty());
+            EXPECT_EQ(interaccion.mostrados.back().texto, fTextoCon(3020, {nombre}));
+            ASSERT_NO_FATAL_FAILURE(pBorrarLinea(l));
+        }
+        interaccion.pLimpiar();
+        pSeleccionar(2, fNudoDe(c.nudo));
+        interaccion.respuestas.push_back(Respuesta::Si);
+        if (!c.opti) interaccion.respuestas.push_back(Respuesta::Si);
+        ASSERT_TRUE(fComandoBorrar()) << fMostrados();
+        EXPECT_EQ(fNudoDe(c.nudo), 0);
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        EXPECT_EQ(fNudoDe(c.nudo), 0);
+        const auto leidos = fNudosDeRegistros();
+        EXPECT_EQ(leidos.count(c.sinFila), 0u);
+        EXPECT_EQ(leidos.count(std::string(c.sinFila) + " desde"), 0u);
+        for (const auto& [quien, nudo] : leidos) EXPECT_NE(nudo, c.nudo) << quien;
+        for (const std::string& nombre : nombrados)
+            if (nombre != c.sinFila) {
+                EXPECT_TRUE(leidos.count(nombre + " descarga") || leidos.count(nombre)) << nombre;
+            }
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        EXPECT_EQ(fNudosDeRegistros(), leidos);
     }
 }
 

@@ -24,17 +24,21 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/app/aplicacion.h"
+#include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/dialogs/transfer/nudo.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/convertir.h"
 #include "core/scheme/edicion.h"
 #include "core/scheme/elementos.h"
+#include "core/scheme/modos.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/scheme/renumerar.h"
 #include "core/scheme/trazado.h"
@@ -50,6 +54,9 @@ namespace {
 namespace fs = std::filesystem;
 
 using Par = std::pair<std::string, std::string>;
+
+// The plain node being placed is made final in its dialog.
+bool gNudoFinalPedido = false;
 
 // What the planner did, by names. An empty name: joined to nothing.
 struct Modelo {
@@ -301,8 +308,24 @@ protected:
         };
         for (std::int16_t c : {1, 2, 3, 4, 5, 7, 8, 10}) registrar(1, c, 0);
         for (std::int16_t c : {3, 5, 6, 7, 8}) registrar(2, c, 0);
-        registrar(2, 10, 1);
         registrar(2, 10, 2);
+        // The plain node's dialog stores through its transfer, as "nudo" or, when the
+        // sequence places a final node, as "nudo final".
+        registrados.push_back({2, 10, 1});
+        pRegistrarDialogoElemento(2, 10, 1, [this](ElementoNuevo& e) {
+            e.nombre = "E" + std::to_string(++nombres);
+            FormNudo f;
+            f.TBnombre.pCargarTexto(e.nombre);
+            f.OBazud.elegida = gNudoFinalPedido ? 2 : 0;
+            const std::string modo = gModoDialogo;
+            gModoDialogo = "Agregar";
+            if (gModo == "Opti") pFormAoptNudo(gNroNudoEnClase[e.indice], f);
+            else pFormAFISNudo(gNroNudoEnClase[e.indice], f);
+            gModoDialogo = modo;
+            gEtiqNudoTexto[e.indice] = e.nombre;
+            gModificado = -1;
+            return true;
+        });
     }
 
     std::string fMostrados() const {
@@ -377,6 +400,97 @@ public:
                fNombre(gMzInciLineasDibujo(1, l)) + " -> " + fNombre(gMzInciLineasDibujo(2, l)) + ")";
     }
 
+    // Whether a drawn line of a class `clase` takes has the label `k`.
+    static bool fLineaDe(const std::function<bool(std::int16_t)>& clase, const std::string& k) {
+        for (long l = 1; l <= gNumLineasDibujo; ++l)
+            if (clase(gClaseLinea[l]) && gEtiqLineaTexto[l] == k) return true;
+        return false;
+    }
+    // Whether a drawn line of class `c` has its start (`extremo` 1) or end (2) on the
+    // node labelled `k`.
+    static bool fLineaEn(std::int16_t c, int extremo, const std::string& k) {
+        for (long l = 1; l <= gNumLineasDibujo; ++l)
+            if (gClaseLinea[l] == c && fNombre(gMzInciLineasDibujo(extremo, l)) == k) return true;
+        return false;
+    }
+    static bool fConducto(std::int16_t c) { return c >= 1 && c <= 5; }
+    // The elements of the model whose record names network node `n` while the drawing
+    // has no line that gives it that node: such a node is not deleted.
+    std::set<std::string> fSinLineaNombran(const std::string& n) const {
+        std::set<std::string> r;
+        for (const auto& [k, c] : m.conductos)
+            if ((c.second.first == n || c.second.second == n) && !fLineaDe(fConducto, k)) r.insert(k);
+        for (const auto& [k, p] : m.recargas)
+            if (p.first == n && !fLineaDe([](std::int16_t c) { return c == 7; }, k)) r.insert(k);
+        for (const auto& [k, p] : m.bombeos)
+            if (p.second == n && !fLineaDe([](std::int16_t c) { return c == 8; }, k)) r.insert(k);
+        if (m.modo == "Sim")
+            for (const auto& [k, p] : m.tomas)
+                if (p.second == n && !fLineaDe([](std::int16_t c) { return c == 10; }, k)) r.insert(k);
+        if (m.modo == "Opti")
+            for (const auto& [k, v] : m.usos)
+                if (v == n && !fLineaEn(10, 2, k)) r.insert(k);
+        for (const auto& [k, v] : m.retornos)
+            if (v == n && !fLineaEn(6, 1, k)) r.insert(k);
+        for (const auto& [k, v] : m.aportaciones)
+            if (v == n && !fLineaEn(9, 1, k)) r.insert(k);
+        for (const auto& [k, p] : m.centrales)
+            if ((p.first == n && !fLineaEn(11, 2, k)) || (p.second == n && !fLineaEn(12, 1, k))) r.insert(k);
+        return r;
+    }
+    bool fEsFinalEnSimulacion(const std::string& n) const {
+        const auto it = m.red.find(n);
+        return m.modo == "Sim" && it != m.red.end() && it->second == 4;
+    }
+    // The records of line class `c` with no drawn line that join `a` to `b` as a line
+    // of class `c` from `a` to `b` would: a line drawn so takes one of them. `dudoso`
+    // tells a simulation case's record at a final node, which a save left joined to
+    // nothing.
+    std::set<std::string> fSinLineaEntre(std::int16_t c, const std::string& a, const std::string& b, bool& dudoso) const {
+        std::set<std::string> r;
+        dudoso = fEsFinalEnSimulacion(a) || fEsFinalEnSimulacion(b);
+        const Par par{a, b};
+        for (const auto& [k, x] : m.conductos)
+            if (fConducto(c) && x.first == c && x.second == par && !fLineaDe(fConducto, k)) r.insert(k);
+        for (const auto& [k, x] : m.recargas)
+            if (c == 7 && x == par && !fLineaDe([](std::int16_t q) { return q == 7; }, k)) r.insert(k);
+        for (const auto& [k, x] : m.bombeos)
+            if (c == 8 && x == par && !fLineaDe([](std::int16_t q) { return q == 8; }, k)) r.insert(k);
+        if (m.modo == "Sim")
+            for (const auto& [k, x] : m.tomas)
+                if (c == 10 && x == Par{b, a} && !fLineaDe([](std::int16_t q) { return q == 10; }, k)) r.insert(k);
+        return r;
+    }
+    // The class and the two elements of a record of the model with no drawn line
+    // (unchanged when there is none).
+    void pLineaDeUnoSinLinea(std::int16_t& c, long& a, long& b) {
+        std::vector<std::tuple<std::int16_t, std::string, std::string>> v;
+        for (const auto& [k, x] : m.conductos)
+            if (!fLineaDe(fConducto, k)) v.emplace_back(x.first, x.second.first, x.second.second);
+        for (const auto& [k, x] : m.recargas)
+            if (!fLineaDe([](std::int16_t q) { return q == 7; }, k)) v.emplace_back(7, x.first, x.second);
+        for (const auto& [k, x] : m.bombeos)
+            if (!fLineaDe([](std::int16_t q) { return q == 8; }, k)) v.emplace_back(8, x.first, x.second);
+        if (m.modo == "Sim")
+            for (const auto& [k, x] : m.tomas)
+                if (!fLineaDe([](std::int16_t q) { return q == 10; }, k)) v.emplace_back(10, x.second, x.first);
+        if (v.empty()) return;
+        const auto [clase, desde, hasta] = fElegir(v);
+        const auto nudo = [](const std::string& n) {
+            for (long i = 1; i <= gNumNudosDibujo; ++i)
+                if (!n.empty() && gEtiqNudoTexto[i] == n) return i;
+            return 0L;
+        };
+        if (nudo(desde) == 0 || nudo(hasta) == 0) return;
+        c = clase, a = nudo(desde), b = nudo(hasta);
+    }
+    bool fEsRegistroDeLinea(std::int16_t c, const std::string& k) const {
+        if (fConducto(c)) return m.conductos.count(k) != 0;
+        if (c == 7) return m.recargas.count(k) != 0;
+        if (c == 8) return m.bombeos.count(k) != 0;
+        return c == 10 && m.modo == "Sim" && m.tomas.count(k) != 0;
+    }
+
     // The model follows a line of class `c` drawn (or re-joined) from `a` to `b`.
     void pUnir(std::int16_t c, const std::string& etiqueta, long a, long b) {
         const std::string na = fNombre(a), nb = fNombre(b);
@@ -404,15 +518,18 @@ public:
             std::int16_t clase, red;
             const char* que;
         };
-        std::vector<Opcion> o = {{10, 1, "plain node"}, {10, 2, "reservoir"}, {5, 0, "demand"}, {6, 0, "return"},
-                                 {8, 0, "inflow"}};
+        std::vector<Opcion> o = {{10, 1, "plain node"}, {10, 2, "reservoir"}, {10, 4, "final node"}, {5, 0, "demand"},
+                                 {6, 0, "return"}, {8, 0, "inflow"}};
         if (m.modo == "Sim") o.insert(o.end(), {{3, 0, "plant"}, {7, 0, "aquifer"}});
         const Opcion e = fElegir(o);
         ++colocados;
         const double x = 700 + 40 * (colocados % 8), y = 60 + 45 * (colocados / 8 % 16);
         OpcionesNuevoElemento op;
         op.preguntarAntesDeNudo = true;
-        const long i = fColocarNudo(x, y, e.clase, e.red, op);
+        // A final node is a plain node whose dialog chooses "nudo final".
+        gNudoFinalPedido = e.red == 4;
+        const long i = fColocarNudo(x, y, e.clase, e.red == 4 ? std::int16_t{1} : e.red, op);
+        gNudoFinalPedido = false;
         if (i == 0) {
             pPaso(std::string("place a ") + e.que + ": refused");
             return;
@@ -467,10 +584,15 @@ public:
             o.push_back({9, red, fNudos(3)});
             o.push_back({9, fNudos(3), red});
         }
-        const Opcion e = fElegir(o);
+        Opcion e = fElegir(o);
         if (e.desde.empty() || e.hasta.empty()) return;
-        const long a = fElegir(e.desde), b = fElegir(e.hasta);
+        long a = fElegir(e.desde), b = fElegir(e.hasta);
+        // Sometimes the planner draws the line of a record that has none, as the
+        // refused deletion of a node it names advises.
+        if (fAzar(3) == 0) pLineaDeUnoSinLinea(e.clase, a, b);
         if (a == b) return;
+        bool dudoso = false;
+        const std::set<std::string> sinLinea = fSinLineaEntre(e.clase, fNombre(a), fNombre(b), dudoso);
         pReiniciarTrazado();
         const std::int16_t pedida = e.clase;
         ResultadoLinea r = fPulsacionLinea(a, [pedida](const ArregloFijo<bool, 10>& of) {
@@ -484,7 +606,17 @@ public:
         }
         const long l = gNumLineasDibujo;
         pPaso("draw " + fDescribir(l));
-        pUnir(gClaseLinea[l], gEtiqLineaTexto[l], a, b);
+        // A line drawn where records with no line stand takes one of them; any other
+        // is a new element.
+        const std::string& tomado = gEtiqLineaTexto[l];
+        if (!sinLinea.empty() && !sinLinea.count(tomado) && !dudoso) {
+            std::string t;
+            for (const auto& k : sinLinea) t += " \"" + k + "\"";
+            pFallo("the line drawn did not take a record with no line between its elements:" + t);
+        }
+        if (sinLinea.empty() && !dudoso && fEsRegistroDeLinea(gClaseLinea[l], tomado))
+            pFallo("the line drawn took \"" + tomado + "\", which its elements do not join");
+        pUnir(gClaseLinea[l], tomado, a, b);
     }
 
     // The copy of a node or a line pasted; a pasted line is then joined by dragging
@@ -562,7 +694,17 @@ public:
         else if (c == 9) m.aportaciones[a] = guardadoDe(guardado.aportaciones, a);
         else if (c == 11) m.centrales[b].first = guardadoDe(guardado.centrales, b).first;
         else if (c == 12) m.centrales[a].second = guardadoDe(guardado.centrales, a).second;
-        else if (c == 10) m.usos[b] = guardadoDe(guardado.usos, b);
+        else if (c == 10) {
+            m.usos[b] = guardadoDe(guardado.usos, b);
+            // An optimisation demand still drawn by other intake lines takes its node
+            // from one of them, as the save chooses, unless one starts at its node.
+            std::set<std::string> otras;
+            for (long l = 1; l <= gNumLineasDibujo; ++l)
+                if (gClaseLinea[l] == 10 && fNombre(gMzInciLineasDibujo(2, l)) == b)
+                    otras.insert(fNombre(gMzInciLineasDibujo(1, l)));
+            if (!otras.empty() && !otras.count(m.usos[b])) candidatos[b] = otras;
+            else candidatos.erase(b);
+        }
     }
 
     bool fBorrarLinea(long l) {
@@ -613,8 +755,13 @@ public:
             if (gEtiqNudoTexto[k] == n) i = k;
         const std::int16_t clase = gClaseNudo[i];
         const bool lineas = fTieneLinea(i);
+        // A network node is refused while a record with no drawn line names it (and
+        // a simulation case's final node always).
+        const std::set<std::string> nombran = clase == 10 ? fSinLineaNombran(n) : std::set<std::string>{};
+        const bool finalSim = clase == 10 && fEsFinalEnSimulacion(n);
         pSeleccionar(2, i);
         interaccion.pLimpiar();
+        const int modificado = gModificado;
         if (!fComandoBorrar()) {
             std::string mensajes;
             for (const auto& msj : interaccion.mostrados)
@@ -623,10 +770,22 @@ public:
             // An optimisation case deletes only its last demand.
             if (!lineas && clase != 10 && !(clase == 5 && m.modo == "Opti"))
                 pFallo("deleting \"" + n + "\", an element without lines, was refused");
+            if (!lineas && clase == 10 && !finalSim) {
+                if (nombran.empty()) pFallo("deleting network node \"" + n + "\", which no record without its line names, was refused");
+                for (const auto& k : nombran)
+                    if (mensajes.find("\"" + k + "\"") == std::string::npos)
+                        pFallo("the refusal to delete \"" + n + "\" does not name \"" + k + "\"");
+            }
+            if (gModificado != modificado) pFallo("the refused deletion of \"" + n + "\" marked the case modified");
             return;
         }
         pPaso("delete node \"" + n + "\"");
         if (lineas) pFallo("\"" + n + "\" was deleted with lines on it");
+        if (!nombran.empty()) {
+            std::string t;
+            for (const auto& k : nombran) t += " \"" + k + "\"";
+            pFallo("network node \"" + n + "\" was deleted while records with no line name it:" + t);
+        }
         switch (clase) {
             case 10:
                 m.red.erase(n);
@@ -659,7 +818,7 @@ public:
     void pRenumerar() {
         std::vector<std::int16_t> clases;
         for (std::int16_t c = kClaseAcuiferos; c <= kClaseUsos; ++c)
-            if (c != kClaseTomas && fElementosDeClase(c) >= 2) clases.push_back(c);
+            if (fElementosDeClase(c) >= 2) clases.push_back(c);
         if (clases.empty()) return;
         const std::int16_t c = fElegir(clases);
         const std::int16_t total = fElementosDeClase(c);

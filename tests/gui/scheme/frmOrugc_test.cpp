@@ -28,7 +28,9 @@
 #include "core/case/series.h"
 #include "core/case/series_conversion.h"
 #include "core/case/tablas.h"
+#include "core/scheme/comandos.h"
 #include "core/scheme/dibujo.h"
+#include "core/scheme/trazado.h"
 #include "gui/app/abrir.h"
 #include "gui/app/frmConvertirApo.h"
 #include "gui/app/frmGeneral.h"
@@ -726,6 +728,41 @@ TEST_F(PruebaEsquema, CerrarSinCambiosNoPregunta) {
     f->mnuArchNuevo_Click();
     EXPECT_NE(gFrmOrugc, nullptr);
     EXPECT_EQ(gModo, "Opti");
+}
+
+// A node deletion refused (lines end on it) changes nothing, the modified mark
+// neither: closing right after asks nothing.
+TEST_F(PruebaEsquema, BorradoRechazadoNoPreguntaAlCerrar) {
+    frmOrugc* e = fNuevo();
+    ASSERT_NE(e, nullptr);
+    QPointer<frmOrugc> p(e);
+    OpcionesNuevoElemento op = fOpcionesDibujo();
+    op.preguntarAntesDeNudo = false;
+    ASSERT_EQ(fColocarNudo(100, 100, 10, 1, op), 1);
+    ASSERT_EQ(fColocarNudo(300, 100, 10, 1, op), 2);
+    // A line drawn between them, straight into the drawing tables.
+    gNumLineasDibujo = 1;
+    gClaseLinea[1] = 1;
+    gNroLineaEnClase[1] = 1;
+    gNumLineasPorClase[1] = 1;
+    gMzInciLineasDibujo(1, 1) = 1;
+    gMzInciLineasDibujo(2, 1) = 2;
+    pFijarPuntosLinea(1, 100, 100, 300, 100);
+    gModificado = 0;
+    interaccion.pLimpiar();
+    pSeleccionar(2, 1);
+    interaccion.respuestas = {Respuesta::Si};
+    e->mnuFunBorrar->setEnabled(true);
+    e->mnuFunBorrar->trigger();
+    ASSERT_EQ(interaccion.mostrados.size(), 2u);
+    EXPECT_EQ(interaccion.mostrados[1].texto, fTexto(1413));
+    EXPECT_EQ(gNumNudosDibujo, 2);
+    EXPECT_EQ(gModificado, 0);
+    interaccion.pLimpiar();
+    e->mnuArchCerrar->trigger();
+    pVaciarEliminados();
+    EXPECT_TRUE(p.isNull());
+    EXPECT_TRUE(interaccion.mostrados.empty());
 }
 
 TEST_F(PruebaEsquema, CerrarConCambiosPreguntaSiNoCancelar) {

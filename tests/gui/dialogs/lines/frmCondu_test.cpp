@@ -154,32 +154,61 @@ TEST_F(PruebaFrmCondu, UnaConduccionNuevaYSusMinimos) {
     EXPECT_EQ(gEtiqLineaTexto[gNumLineasDibujo], "Canal nuevo");
 }
 
-// The demonstration case without the drawn row of "Canal Alto" (type-1 conduit 1):
-// it opens, keeping that conduit's record. A type-1 conduit drawn then is conduit 3
-// in its dialog and in the records; "Río Bajo" (conduit 2) keeps its values.
+// The demonstration case without the drawn row of "Canal Alto" (type-1 conduit 1,
+// from "Embalse La Peña" to "Confluencia"): it opens, keeping that conduit's record.
+// A type-1 conduit drawn elsewhere ("Embalse La Peña" to "Azud de la Vega") is
+// conduit 3 in its dialog and in the records; "Río Bajo" (conduit 2) keeps its
+// values. One drawn from "Embalse La Peña" to "Confluencia" is "Canal Alto"'s line:
+// the values its dialog took go, and its dialog then shows "Canal Alto".
 TEST_F(PruebaFrmCondu, ConduccionNuevaTrasUnaSinLinea) {
     const auto caso = fCopiarDemostracion(carpeta);
     ASSERT_NO_FATAL_FAILURE(pQuitarLineaDibujada(caso / "Cuenca.rhs", "Canal Alto"));
     ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
     ASSERT_EQ(gNumCondu1, 2);
-    const tCondu1 bajo = gCondu1[2];
-    ASSERT_EQ(bajo.nombre, "Río Bajo");
-    const long a = fNudoRed(2), b = fNudoRed(1);
-    EXPECT_EQ(fTrazar(1, a, b,
+    const tCondu1 alto = gCondu1[1];
+    interaccion.pLimpiar();
+    EXPECT_EQ(fTrazar(1, fNudoRed(2), fNudoRed(1),
                       [this] {
                           EXPECT_EQ(d().lNum->text().toStdString(), "3");
+                          d().TBnombre->setText("Otro canal");
+                          d().MSFlexGrid1->pFijarTextMatrix(1, 4, "9");
+                          d().CBaceptar->click();
+                      }),
+              ResultadoLinea::Completada);
+    ASSERT_EQ(gNumCondu1, 2);
+    const long tomada = gNumLineasDibujo;
+    EXPECT_EQ(gNroLineaEnClase[tomada], 1);
+    EXPECT_EQ(gEtiqLineaTexto[tomada], "Canal Alto");
+    EXPECT_EQ(gCondu1[1].nombre, "Canal Alto");
+    EXPECT_EQ(gCondu1[1].volMaxMes, alto.volMaxMes);
+    ASSERT_FALSE(interaccion.mostrados.empty());
+    EXPECT_EQ(interaccion.mostrados.back().texto, fTextoCon(3020, {"Canal Alto"}));
+    EXPECT_FALSE(fEditar(tomada, [this] {
+        EXPECT_EQ(d().CBnombre->currentText().toStdString(), "Canal Alto");
+        EXPECT_EQ(d().lNum->text().toStdString(), "1");
+        d().CBcancelar->click();
+    }));
+    pSeleccionar(1, tomada);
+    interaccion.respuestas.push_back(Respuesta::Si);
+    ASSERT_TRUE(fComandoBorrar());
+    ASSERT_EQ(gNumCondu1, 1);
+    const tCondu1 bajo = gCondu1[1];
+    ASSERT_EQ(bajo.nombre, "Río Bajo");
+    const long a = fNudoRed(2), b = fNudoRed(1, 2);
+    EXPECT_EQ(fTrazar(1, a, b,
+                      [this] {
+                          EXPECT_EQ(d().lNum->text().toStdString(), "2");
                           d().TBnombre->setText("Canal nuevo");
                           d().MSFlexGrid1->pFijarTextMatrix(1, 4, "3");
                           d().CBaceptar->click();
                       }),
               ResultadoLinea::Completada);
-    ASSERT_EQ(gNumCondu1, 3);
-    EXPECT_EQ(gNroLineaEnClase[gNumLineasDibujo], 3);
-    EXPECT_EQ(gCondu1[3].nombre, "Canal nuevo");
-    EXPECT_EQ(gCondu1[3].volMaxMes[4], 3);
-    EXPECT_EQ(gCondu1[2].nombre, bajo.nombre);
-    EXPECT_EQ(gCondu1[2].volMaxMes, bajo.volMaxMes);
-    EXPECT_EQ(gCondu1[1].nombre, "Canal Alto");
+    ASSERT_EQ(gNumCondu1, 2);
+    EXPECT_EQ(gNroLineaEnClase[gNumLineasDibujo], 2);
+    EXPECT_EQ(gCondu1[2].nombre, "Canal nuevo");
+    EXPECT_EQ(gCondu1[2].volMaxMes[4], 3);
+    EXPECT_EQ(gCondu1[1].nombre, bajo.nombre);
+    EXPECT_EQ(gCondu1[1].volMaxMes, bajo.volMaxMes);
 }
 
 // The same case: "Canal Alto", chosen in the name list of "Río Bajo"'s line, loads
