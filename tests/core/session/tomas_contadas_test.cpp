@@ -110,11 +110,11 @@ protected:
         EXPECT_TRUE(fAbrirCaso((dir / "Cuenca.rhs").string()));
         gOpRiesgo = -1;
         pDimensionarRiesgo();
-        gNumSeriesRiesgo = 3;
+        gNumSeriesRiesgo = 7;
         gMesIniRiesgo = gMesFinRiesgo = gMesInicial;
         gAnioIniRiesgo = gAnioInicial;
         gAnioFinRiesgo = static_cast<std::int16_t>(gAnioInicial + 2);
-        EXPECT_TRUE(fEscribirArchivosCaso());
+        EXPECT_TRUE(fEscribirArchivosCaso()) << fMostrados();
         pReiniciarCaso();
         std::vector<std::string> lineas;
         EXPECT_TRUE(fLeerLineas(dir / "Cuenca.rsk", lineas));
@@ -225,11 +225,21 @@ TEST_F(TomasContadas, LaConversionDejaCadaDemandaConSusTomasContadas) {
 
     EXPECT_EQ(fTrazarHastaElRechazo(nueva), 4);
     EXPECT_EQ(gUsos[3].numTomas, 5);
-    const auto antes = fTomas();
+    // Each intake by name: its demand and place (the new ones' nodes are written by
+    // the save).
+    const auto lugares = [] {
+        std::map<std::string, std::pair<int, int>> r;
+        for (const auto& [nombre, t] : fTomas()) r[nombre] = {t.uso, t.posicion};
+        return r;
+    };
+    const auto antes = lugares();
     interaccion.pLimpiar();
     ASSERT_EQ(fGuardarCasoEn((destino / "Cuenca.rhs").string()), ResultadoGuardar::Guardado) << fMostrados();
+    EXPECT_EQ(lugares(), antes);
+    const auto guardadas = fTomas();
     ASSERT_NO_FATAL_FAILURE(pAbrirCaso(destino / "Cuenca.rhs"));
-    EXPECT_EQ(fTomas(), antes);
+    EXPECT_EQ(lugares(), antes);
+    for (const auto& [nombre, t] : fTomas()) EXPECT_EQ(t.nudo, guardadas.at(nombre).nudo) << nombre;
     EXPECT_EQ(fTomas().at("T-1 U3").posicion, 1);
     ASSERT_NO_FATAL_FAILURE(pTomasConSuLinea());
 }
@@ -338,7 +348,9 @@ TEST_F(TomasContadas, CadaCoeficienteDeRiesgoSigueASuToma) {
         ASSERT_TRUE(fLeerLineas(rhs.parent_path() / "Cuenca.rsk", lineas));
         for (std::size_t i = 0; i + 1 < lineas.size(); ++i)
             for (const auto& [nombre, v] : esperado)
-                if (lineas[i] == "'" + nombre + "'") EXPECT_EQ(lineas[i + 1], fFormaImpresion(v)) << nombre;
+                if (lineas[i] == "'" + nombre + "'") {
+                    EXPECT_EQ(lineas[i + 1], fFormaImpresion(v)) << nombre;
+                }
         ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
         EXPECT_EQ(coeficientes(), esperado);
     }
