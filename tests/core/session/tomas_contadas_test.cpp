@@ -99,6 +99,18 @@ protected:
         }
         return 10;
     }
+    // The first line where two files differ, with its number; empty when they are equal.
+    static std::string fPrimeraDiferencia(const std::string& a, const std::string& b) {
+        std::size_t i = 0, linea = 1;
+        while (i < a.size() && i < b.size() && a[i] == b[i]) linea += a[i++] == '\n';
+        if (i == a.size() && i == b.size()) return "";
+        const auto de = [i](const std::string& t) {
+            const std::size_t inicio = t.rfind('\n', i == 0 ? 0 : i - 1);
+            const std::size_t desde = inicio == std::string::npos || i == 0 ? 0 : inicio + 1;
+            return t.substr(desde, t.find('\n', i) - desde);
+        };
+        return "line " + std::to_string(linea) + ": [" + de(a) + "] against [" + de(b) + "]";
+    }
     // The demonstration case in folder `sub` without the drawn row labelled `sinFila`
     // (none when empty), with risk data whose coefficients are 0.3 for "Toma Canal
     // Alto" and 0.9 for "Toma Azud", demand 1's first and second intakes (written
@@ -272,7 +284,7 @@ TEST_F(TomasContadas, AbrirYGuardarSinCambiosNoMueveNingunaToma) {
         const auto despues = prueba::fArchivosDeCarpeta(guardado.parent_path());
         for (const auto& [nombre, bytes] : antes) {
             ASSERT_TRUE(despues.count(nombre)) << nombre;
-            EXPECT_EQ(despues.at(nombre), bytes) << nombre;
+            EXPECT_EQ(fPrimeraDiferencia(despues.at(nombre), bytes), "") << nombre;
         }
     }
 }
