@@ -144,7 +144,6 @@ void pDimensionarRiesgo() {
     t.gCoefRestUso.redimPreservar(gNumUsos);
     t.gVolNivelesUso.redimPreservar(gNumUsos, 4);
     t.gProbNivelesUso.redimPreservar(gNumUsos, 4);
-    gCoefRestTomas.redimPreservar(gNumUsos, gMaxTomasUso);
     t.gValorRiesgoCentral.redimPreservar(gNumCentrales);
     t.gVolIniRiesgo.redimPreservar(gNumEmbalses);
 }
@@ -314,7 +313,7 @@ bool pCrearArchRiesgo(std::string& separador) {
         const long tomas = std::min<long>(gUsos[d].numTomas, gMaxTomasUso);
         for (long k = 1; k <= tomas; ++k) {
             a.pLinea(q + gUsos[d].tomas[k].nombre + q);
-            a.pLinea(fFormaImpresion(gCoefRestTomas(d, k)));
+            a.pLinea(fFormaImpresion(gUsos[d].tomas[k].coefRestriccion));
         }
     }
     for (long c = 1; c <= gNumCentrales; ++c) {

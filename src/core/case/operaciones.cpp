@@ -62,6 +62,7 @@ void pCopiarToma(const tToma& de, tToma& a) {
     a.coefRetorno = de.coefRetorno;
     a.coefConsumo = de.coefConsumo;
     a.retorno = de.retorno;
+    a.coefRestriccion = de.coefRestriccion;
     for (long m = 1; m <= gPeriodosAnio; ++m) a.volMes[m] = de.volMes[m];
 }
 
@@ -84,7 +85,6 @@ void pTomasMatrizALista() {
     if (gNumUsos <= 0 || gNumTomas <= 0) return;
     if (gTomas.ultimo() < gNumTomas) gTomas.redimPreservar(gNumTomas);
     for (long i = 0; i <= gNumTomas; ++i) pLimpiarEntrada(gTomas[i]);
-    gCoefRestTomasLista.redim(gNumTomas);
     for (long i = 1; i <= gNumTomas; ++i) {
         tToma& entrada = gTomas[i];
         // An entry whose demand was never assigned has nothing to copy.
@@ -113,10 +113,6 @@ void pListarTomas() {
 }
 
 void pTomasListaAMatriz() {
-    if (gNumUsos > 0) {
-        gCoefRestTomas.redimPreservar(gNumUsos, gMaxTomasUso);
-        gCoefRestTomasLista.redimPreservar(gNumTomas);
-    }
     if (gTomas.ultimo() < gNumTomas) gTomas.redimPreservar(gNumTomas);
     std::vector<long> quedan;  // entries kept, in order
     long i = 1;
@@ -130,22 +126,15 @@ void pTomasListaAMatriz() {
         if (uso.numTomas < k) uso.numTomas = k;
         tToma& toma = uso.tomas[k];
         pCopiarToma(entrada, toma);
-        if (gOpRiesgo != 0 && gCoefRestTomasLista.ultimo() >= i) gCoefRestTomas(d, k) = gCoefRestTomasLista[i];
     }
     // Entries after the end of the walk stay as they are.
     for (; i <= gNumTomas; ++i) quedan.push_back(i);
     if (static_cast<long>(quedan.size()) == gNumTomas) return;
     // Compact the list so that no real intake falls outside the reduced count.
     Arreglo<tToma> tomas(static_cast<long>(quedan.size()));
-    Arreglo<double> coef(static_cast<long>(quedan.size()));
     long j = 0;
-    for (long de : quedan) {
-        ++j;
-        tomas[j] = gTomas[de];
-        if (gCoefRestTomasLista.ultimo() >= de) coef[j] = gCoefRestTomasLista[de];
-    }
+    for (long de : quedan) tomas[++j] = gTomas[de];
     gTomas = std::move(tomas);
-    gCoefRestTomasLista = std::move(coef);
     gNumTomas = static_cast<std::int16_t>(quedan.size());
 }
 
@@ -162,7 +151,6 @@ void pQuitarTomaDeUso(std::int16_t d, std::int16_t k) {
         u.tomas[j] = u.tomas[j + 1];
         u.tomas[j].posicionEnUso = static_cast<std::int16_t>(j);
     }
-    cerrar(gCoefRestTomas);
     cerrar(gGrupoIsoToma);
     --u.numTomas;
     for (long i = 1; i <= gNumTomas && i <= gTomas.ultimo(); ++i)
@@ -509,6 +497,30 @@ long fEntradaDeToma(std::int16_t uso, std::int16_t posicion) {
     for (long i = 1; i <= std::min<long>(gNumTomas, gTomas.ultimo()); ++i)
         if (gTomas[i].uso == uso && gTomas[i].posicionEnUso == posicion) return i;
     return 0;
+}
+
+std::vector<long> fEntradasSinLinea() {
+    std::vector<long> r;
+    if (gModo != "Sim") return r;
+    const long tomas = std::min<long>(gNumTomas, gTomas.ultimo());
+    std::vector<bool> dibujada(static_cast<std::size_t>(std::max<long>(tomas, 0)) + 1, false);
+    for (long i = 1; i <= std::min<long>(gNumLineasDibujo, gClaseLinea.ultimo()); ++i)
+        if (gClaseLinea[i] == 10 && gNroLineaEnClase[i] >= 1 && gNroLineaEnClase[i] <= tomas)
+            dibujada[static_cast<std::size_t>(gNroLineaEnClase[i])] = true;
+    for (long i = 1; i <= tomas; ++i) {
+        const tToma& t = gTomas[i];
+        if (!dibujada[static_cast<std::size_t>(i)] && t.uso >= 1 && t.uso <= gNumUsos && t.uso <= gUsos.ultimo() &&
+            t.posicionEnUso >= 1)
+            r.push_back(i);
+    }
+    return r;
+}
+
+std::int16_t fTomasSinLinea(std::int16_t uso) {
+    std::int16_t n = 0;
+    for (long i : fEntradasSinLinea())
+        if (gTomas[i].uso == uso) ++n;
+    return n;
 }
 
 std::vector<std::string> fTomasSinNombre() {

@@ -138,6 +138,16 @@ TomaEnUso fTomaEnOrden(long orden, std::string_view modo);
 // the entry that names it; 0 for none, and in an optimisation case.
 long fEntradaDeToma(std::int16_t uso, std::int16_t posicion);
 
+// The entries of the flat intake list, in a simulation case, that no drawn intake
+// line carries and that name a demand and a position there: an intake whose row was
+// lost from the drawing, or the one a conversion gave a demand without an intake
+// line. Each stays its demand's intake through the save, at its place, and counts
+// among the demand's intakes wherever the five a demand takes are counted. None in
+// an optimisation case.
+std::vector<long> fEntradasSinLinea();
+// How many of them name demand `uso`.
+std::int16_t fTomasSinLinea(std::int16_t uso);
+
 // The intake check before the drawing section is written: fills `gTomaDeLinea` and
 // warns when the intake lines do not account for every intake. Each intake line
 // gets an intake of its name, the one it was joined to when that one carries it,

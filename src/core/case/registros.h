@@ -166,6 +166,9 @@ struct tToma {
     std::int16_t retorno = 0;
     tMeses volMes;
     double coefPerdidas = 0;  // 1 - coefRetorno - coefConsumo, not below 0
+    // Restriction coefficient of the intake in risk runs (the risk data file). It is
+    // the intake's own, so it goes wherever the intake goes.
+    double coefRestriccion = 0;
     std::int16_t uso = 0;
     std::int16_t posicionEnUso = 0;
 

@@ -147,11 +147,6 @@ struct TablasCaso {
     // The flat intake list, 1..gNumTomas: every intake of every demand.
     Arreglo<tToma> gTomas;
 
-    // Risk data that the intake copies move: restriction coefficient of each intake
-    // (demand, 1..gMaxTomasUso) and the same in the order of the flat intake list.
-    Matriz<double> gCoefRestTomas;
-    Arreglo<double> gCoefRestTomasLista;
-
     // The result and series tables (1..30; no entry 0; empty: no such file). In an
     // optimisation case entry `gAportacionesReservadas` + i is the series file of
     // inflow i.
@@ -231,8 +226,6 @@ inline auto& gGrupoIsoCentral = gTablasCaso.gGrupoIsoCentral;
 inline auto& gGrupoIsoBombeo = gTablasCaso.gGrupoIsoBombeo;
 inline auto& gListaElementos = gTablasCaso.gListaElementos;
 inline auto& gTomas = gTablasCaso.gTomas;
-inline auto& gCoefRestTomas = gTablasCaso.gCoefRestTomas;
-inline auto& gCoefRestTomasLista = gTablasCaso.gCoefRestTomasLista;
 inline auto& gCostesMesCondu1 = gTablasCaso.gCostesMesCondu1;
 inline auto& gDemandaMensual = gTablasCaso.gDemandaMensual;
 inline auto& gArchivosPrn = gTablasCaso.gArchivosPrn;

@@ -102,7 +102,6 @@ struct DatosRiesgo {
     Matriz<std::int16_t> intervalos, niveles, volNiveles, probNiveles;
     Arreglo<double> coefUso, valorCentral, volIni;
     Matriz<double> coefTomas;
-    Arreglo<double> coefTomasLista;
 };
 
 }  // namespace
@@ -123,10 +122,6 @@ bool fLeerPartesRiesgo(const std::string_view* riesgo, const std::string_view* v
     d.coefTomas.redim(gNumUsos, gMaxTomasUso);
     d.valorCentral.redim(gNumCentrales);
     d.volIni.redim(gNumEmbalses);
-    long totalTomas = 0;
-    for (long j = 1; j <= gNumUsos && j <= gUsos.ultimo(); ++j) totalTomas += std::min<long>(gUsos[j].numTomas, gMaxTomasUso);
-    d.coefTomasLista.redim(std::max<long>(totalTomas, gCoefRestTomasLista.ultimo()));
-    for (long k = 1; k <= gCoefRestTomasLista.ultimo(); ++k) d.coefTomasLista[k] = gCoefRestTomasLista[k];
     enVolIni = false;
     try {
         if (riesgo) {
@@ -162,7 +157,6 @@ bool fLeerPartesRiesgo(const std::string_view* riesgo, const std::string_view* v
                 auto n = l.fNumeros(gNumNivelesEmb, 2658);
                 for (long i = 1; i <= gNumNivelesEmb; ++i) d.niveles(e, i) = l.fEntero(n[static_cast<std::size_t>(i - 1)]);
             }
-            long lista = 0;
             for (long j = 1; j <= gNumUsos; ++j) {
                 l.fLinea(2659);
                 d.coefUso[j] = l.fNumero(2659);
@@ -174,8 +168,6 @@ bool fLeerPartesRiesgo(const std::string_view* riesgo, const std::string_view* v
                 for (long k = 1; k <= tomas; ++k) {
                     l.fLinea(2662);
                     d.coefTomas(j, k) = l.fNumero(2662);
-                    ++lista;
-                    if (lista <= d.coefTomasLista.ultimo()) d.coefTomasLista[lista] = d.coefTomas(j, k);
                 }
             }
             for (long c2 = 1; c2 <= gNumCentrales; ++c2) {
@@ -212,8 +204,18 @@ bool fLeerPartesRiesgo(const std::string_view* riesgo, const std::string_view* v
     gCoefRestUso = std::move(d.coefUso);
     gVolNivelesUso = std::move(d.volNiveles);
     gProbNivelesUso = std::move(d.probNiveles);
-    gCoefRestTomas = std::move(d.coefTomas);
-    gCoefRestTomasLista = std::move(d.coefTomasLista);
+    // Each coefficient goes onto its intake: the demand's record and the entry of the
+    // flat intake list that names it.
+    for (long j = 1; j <= gNumUsos && j <= gUsos.ultimo(); ++j) {
+        const long tomas = std::min<long>(gUsos[j].numTomas, gMaxTomasUso);
+        for (long k = 1; k <= tomas; ++k) gUsos[j].tomas[k].coefRestriccion = d.coefTomas(j, k);
+    }
+    for (long i = 1; i <= std::min<long>(gNumTomas, gTomas.ultimo()); ++i) {
+        tToma& t = gTomas[i];
+        if (t.uso >= 1 && t.uso <= gNumUsos && t.uso <= gUsos.ultimo() && t.posicionEnUso >= 1 &&
+            t.posicionEnUso <= std::min<long>(gUsos[t.uso].numTomas, gMaxTomasUso))
+            t.coefRestriccion = d.coefTomas(t.uso, t.posicionEnUso);
+    }
     gValorRiesgoCentral = std::move(d.valorCentral);
     return true;
 }

@@ -242,7 +242,6 @@ void pConvertirOptiASim() {
         gAportaciones[i].columnaArchivo = 0;
     }
 
-    gCoefRestTomas.redim(gNumUsos, gMaxTomasUso);
     for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) {
         tUso& u = gUsos[d];
         u.tomas = {};

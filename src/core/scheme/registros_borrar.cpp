@@ -229,18 +229,14 @@ bool pCopiarUso(long desde, long hacia) {
         return false;
     pMoverFila(gDemandaMensual, desde, hacia);
     pMoverFila(gGrupoIsoToma, desde, hacia);
-    pMoverFila(gCoefRestTomas, desde, hacia);
     pMoverEntrada(gCoefRestUso, desde, hacia);
     pMoverFila(gVolNivelesUso, desde, hacia);
     pMoverFila(gProbNivelesUso, desde, hacia);
     return true;
 }
 bool pCopiarToma(long desde, long hacia) {
-    if (!fCopiar(gTomas, gNumTomas, desde, hacia,
-                 {"La toma no puede tener el número pretendido.", 0, 1351, Icono::Informacion}))
-        return false;
-    pMoverEntrada(gCoefRestTomasLista, desde, hacia);
-    return true;
+    return fCopiar(gTomas, gNumTomas, desde, hacia,
+                   {"La toma no puede tener el número pretendido.", 0, 1351, Icono::Informacion});
 }
 bool pCopiarRecarga(long desde, long hacia) {
     return fCopiar(gRecargas, gNumRecargas, desde, hacia,

@@ -1,6 +1,7 @@
 #include "core/scheme/reglas.h"
 
 #include "core/case/dibujo.h"
+#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/scheme/edicion.h"
 
@@ -42,13 +43,19 @@ void pRecontarLineasEnNudos() {
     }
 }
 
+std::int16_t fEntradasSinLineaEnNudo(long nudo) {
+    if (fClaseDeNudo(nudo) != 5) return 0;
+    return fTomasSinLinea(gNroNudoEnClase[nudo]);
+}
+
 bool fLimiteConexiones(std::int16_t direccion, long nudo) {
     if (direccion != 1 && direccion != 2) return false;
     const std::int16_t c = fClaseDeNudo(nudo);
     if (c < 1 || c > 10) return false;
     // The case type in force sets the incoming limit of uses.
     pFijarLimitesPorModo(gModo);
-    return LimitesConexiones(direccion, c) >= fContarLineasEnNudo(direccion, nudo) + 1;
+    const long otras = direccion == 1 ? fEntradasSinLineaEnNudo(nudo) : 0;
+    return LimitesConexiones(direccion, c) >= fContarLineasEnNudo(direccion, nudo) + otras + 1;
 }
 
 bool fParClases(std::int16_t claseLinea, std::int16_t s, std::int16_t e) {

@@ -24,8 +24,13 @@ std::int16_t fContarLineasEnNudo(std::int16_t direccion, long nudo);
 // Brings `gNumLineasEnNudo` in step with the line table.
 void pRecontarLineasEnNudos();
 
+// What comes into drawn node `nudo` besides the lines drawn to it: for a demand of
+// a simulation case its intakes that no line draws, which are its intakes as much as
+// the drawn ones (the five a demand takes count them all).
+std::int16_t fEntradasSinLineaEnNudo(long nudo);
+
 // True when one more line in that direction (1 incoming, 2 outgoing) stays within
-// the node's limit.
+// the node's limit; a demand's intakes with no drawn line count as incoming lines.
 bool fLimiteConexiones(std::int16_t direccion, long nudo);
 
 // The end-node rule of a new line, by classes: a line of class `claseLinea` from a

@@ -100,7 +100,6 @@ void pRenumerarTablasDeElementos(std::int16_t clase, const Permutacion& p) {
             break;
         case kClaseUsos:
             pPermutarFilas(gDemandaMensual, p);
-            pPermutarFilas(gCoefRestTomas, p);
             pPermutarFilas(gGrupoIsoToma, p);
             pPermutar(gCoefRestUso, p);
             pPermutarFilas(gVolNivelesUso, p);
@@ -379,13 +378,11 @@ void pRenumerarRegistrosUsos(const Permutacion& p) {
         if (gTomas[t].uso < 1 || gTomas[t].uso > p.n) desde.push_back(t);
     Orden nuevaToma(tomas);
     const Arreglo<tToma> lista = gTomas;
-    const Arreglo<double> coef = gCoefRestTomasLista;
     for (std::size_t i = 0; i < desde.size(); ++i) {
         const long t = desde[i], n = static_cast<long>(i) + 1;
         nuevaToma[t] = static_cast<std::int16_t>(n);
         gTomas[n] = lista[t];
         pMapear(gTomas[n].uso, p);
-        if (coef.ultimo() >= tomas) gCoefRestTomasLista[n] = coef[t];
     }
     for (long i = 1; i <= gNumLineasDibujo; ++i)
         if (gClaseLinea[i] == 10) {

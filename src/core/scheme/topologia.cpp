@@ -132,7 +132,27 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
         }
     }
 
+    // A simulation demand's intakes: each one's entry of the flat list, and where it
+    // stands among them (see the end of the pass). Taken before any entry changes.
+    struct TomaDeUso {
+        std::int16_t uso;
+        long entrada;
+        bool conLugar;     // already the demand's intake, at position `posicion`
+        long posicion;
+        long linea;        // its drawn line's place in the table; 0: no drawn line
+    };
+    std::vector<TomaDeUso> tomasDeUsos;
     if (gModo == "Sim") {
+        for (long i = 1; i <= numLineas; ++i) {
+            if (gClaseLinea[i] != 10) continue;
+            ExtremosLinea x;
+            fExtremos(i, x);
+            const tToma& t = gTomas[x.n];
+            const bool conLugar = t.uso == x.e && t.posicionEnUso >= 1;
+            tomasDeUsos.push_back({x.e, x.n, conLugar, conLugar ? t.posicionEnUso : 0, i});
+        }
+        for (long entrada : fEntradasSinLinea())
+            tomasDeUsos.push_back({gTomas[entrada].uso, entrada, true, gTomas[entrada].posicionEnUso, 0});
         for (long u = 1; u <= gNumUsos && u <= gUsos.ultimo(); ++u) gUsos[u].numTomas = 0;
     }
     // An optimisation demand takes its water from its own intake line, which the
@@ -169,10 +189,6 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
                 break;
             case 10:
                 if (gModo == "Sim") {
-                    tUso& uso = gUsos[e];
-                    uso.numTomas = static_cast<std::int16_t>(uso.numTomas + 1);
-                    gTomas[n].uso = e;
-                    gTomas[n].posicionEnUso = uso.numTomas;
                     gTomas[n].nudoToma = s;
                 } else if (gModo == "Opti" && std::binary_search(lineasPropias.begin(), lineasPropias.end(), i)) {
                     // The demand's own intake line; the further lines a conversion
@@ -185,22 +201,25 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
         }
     }
     if (gModo == "Sim") {
-        // An intake that no line draws (its row lost from the drawing, or the intake
-        // a conversion gave a demand without an intake line) follows its demand's
-        // drawn intakes, in the order of the list: left at its position, a drawn one
-        // given that position took its place in the demand's record.
-        std::vector<bool> dibujada(static_cast<std::size_t>(std::max<long>(gNumTomas, 0)) + 1, false);
-        for (long i = 1; i <= numLineas; ++i)
-            if (gClaseLinea[i] == 10 && gNroLineaEnClase[i] >= 1 && gNroLineaEnClase[i] <= gNumTomas)
-                dibujada[static_cast<std::size_t>(gNroLineaEnClase[i])] = true;
-        for (long i = 1; i <= std::min<long>(gNumTomas, gTomas.ultimo()); ++i) {
-            tToma& t = gTomas[i];
-            if (dibujada[static_cast<std::size_t>(i)] || t.uso < 1 || t.uso > gNumUsos || t.uso > gUsos.ultimo() ||
-                t.posicionEnUso < 1)
-                continue;
+        // Each demand's intakes keep their places: those it had stand in their order
+        // (an intake no line draws among them, where it was), and an intake new to the
+        // demand (drawn since the save before, or moved onto it) follows them in the
+        // order of the line table. The files keep an intake's companions (its risk
+        // coefficient, its result columns) by its position, so a save with no edit
+        // moves none of them.
+        std::stable_sort(tomasDeUsos.begin(), tomasDeUsos.end(), [](const TomaDeUso& a, const TomaDeUso& b) {
+            if (a.uso != b.uso) return a.uso < b.uso;
+            if (a.conLugar != b.conLugar) return a.conLugar;
+            if (a.conLugar && a.posicion != b.posicion) return a.posicion < b.posicion;
+            // Two at one place, or two new: the drawn ones in the order of their lines.
+            if ((a.linea == 0) != (b.linea == 0)) return a.linea != 0;
+            return a.linea < b.linea;
+        });
+        for (const TomaDeUso& t : tomasDeUsos) {
             tUso& uso = gUsos[t.uso];
             uso.numTomas = static_cast<std::int16_t>(uso.numTomas + 1);
-            t.posicionEnUso = uso.numTomas;
+            gTomas[t.entrada].uso = t.uso;
+            gTomas[t.entrada].posicionEnUso = uso.numTomas;
         }
     }
     return true;

@@ -28,8 +28,9 @@ namespace velk {
 bool pPasarTopologiaDibujo(const std::string& tipoEsquema);
 
 // The records as a save writes them from the drawing: the line ends above and, in a
-// simulation case, each demand's intakes from the flat intake list (an intake no
-// line draws after the drawn ones of its demand). False when the
+// simulation case, each demand's intakes from the flat intake list (the intakes a
+// demand had keep their order, an intake no line draws among them; one new to the
+// demand follows them in the order of the line table). False when the
 // ends cannot be written (see above); a table index out of range throws.
 bool pPasarDibujoARegistros(const std::string& tipoEsquema);
 

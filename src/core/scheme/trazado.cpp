@@ -111,13 +111,16 @@ ResultadoLinea fIniciar(long nudo, const ElegirClaseLinea& elegir, const Opcione
 // The intake just completed at flat-list position k joins use `uso`: only this entry
 // is copied into the use, since rebuilding every use from the flat list would drop
 // and renumber the entries of intakes not yet on a use (a pasted intake line), which
-// their lines still refer to. An optimisation case keeps no intake records: its
-// intakes are joined to their uses by the topology pass before a save.
+// their lines still refer to. The intake follows every intake the use has, wherever
+// their entries stand in the list (an intake no line draws among them). An
+// optimisation case keeps no intake records: its intakes are joined to their uses by
+// the topology pass before a save.
 void pUnirTomaAUso(long k, std::int16_t uso) {
     if (gModo != "Sim" || k < 1 || k > gNumTomas || k > gTomas.ultimo()) return;
-    std::int16_t pos = 0;
-    for (long i = 1; i <= k; ++i)
-        if (gTomas[i].uso == uso || i == k) ++pos;
+    std::int16_t pos = 1;
+    for (long i = 1; i <= gNumTomas && i <= gTomas.ultimo(); ++i)
+        if (i != k && gTomas[i].uso == uso && gTomas[i].posicionEnUso >= pos)
+            pos = static_cast<std::int16_t>(gTomas[i].posicionEnUso + 1);
     gTomas[k].uso = uso;
     gTomas[k].posicionEnUso = pos;
     if (uso < 1 || uso > gNumUsos || uso > gUsos.ultimo() || pos > kMaxTomasUso) return;

@@ -1320,7 +1320,7 @@ TEST_F(Lectores, DatosDeRiesgoLeidosComoSeEscribieron) {
         for (long j = 1; j <= 9; ++j) gNivelesRiesgoEmb(1, j) = static_cast<std::int16_t>(j * 10);
         gCoefRestUso[2] = 0.25;
         for (long j = 1; j <= 4; ++j) gVolNivelesUso(2, j) = static_cast<std::int16_t>(j * 20), gProbNivelesUso(2, j) = 90;
-        gCoefRestTomas(2, 3) = 0.75;
+        gUsos[2].tomas[3].coefRestriccion = 0.75;
         gVolIniRiesgo[1] = 42.5;
         std::string separador = " ";
         ASSERT_TRUE(pCrearArchRiesgo(separador));
@@ -1328,6 +1328,7 @@ TEST_F(Lectores, DatosDeRiesgoLeidosComoSeEscribieron) {
         pDimensionarRiesgo();
         gNumIntervalosEmb[1] = 0;
         gVolIniRiesgo[1] = 0;
+        gUsos[2].tomas[3].coefRestriccion = 0;
         ASSERT_TRUE(pLeerDatosRiesgo());
         EXPECT_EQ(gNumGruposIsoRiesgo, grupos);
         EXPECT_EQ(gNumIntervalosEmb, antes.gNumIntervalosEmb);
@@ -1336,7 +1337,7 @@ TEST_F(Lectores, DatosDeRiesgoLeidosComoSeEscribieron) {
         EXPECT_EQ(gVolNivelesUso, antes.gVolNivelesUso);
         EXPECT_EQ(gProbNivelesUso, antes.gProbNivelesUso);
         EXPECT_EQ(gCoefRestUso, antes.gCoefRestUso);
-        EXPECT_DOUBLE_EQ(gCoefRestTomas(2, 3), 0.75);
+        EXPECT_DOUBLE_EQ(gUsos[2].tomas[3].coefRestriccion, 0.75);
         EXPECT_DOUBLE_EQ(gVolIniRiesgo[1], 42.5);
         EXPECT_EQ(gNumSeriesRiesgo, 50);
         // A file cut short is refused and the data read before stay.

@@ -326,15 +326,14 @@ TEST_F(PruebaVelk, BorrarTomaMueveLaListaPlana) {
     }
     gNumTomas = 3;
     gTomas.redim(3);
-    gCoefRestTomasLista.redim(3);
     for (int i = 1; i <= 3; ++i) {
         gTomas[i].nombre = "T" + std::to_string(i);
-        gCoefRestTomasLista[i] = i;
+        gTomas[i].coefRestriccion = i;
     }
     EXPECT_TRUE(pBorrarElementosFIS(2, 1));
     EXPECT_EQ(gNumTomas, 2);
     EXPECT_EQ(gTomas[2].nombre, "T3");
-    EXPECT_EQ(gCoefRestTomasLista[2], 3.0);
+    EXPECT_EQ(gTomas[2].coefRestriccion, 3.0);
 }
 
 TEST_F(PruebaVelk, LineasSinRegistroNoCambianNada) {

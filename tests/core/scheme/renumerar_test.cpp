@@ -191,9 +191,8 @@ TEST_F(PruebaVelk, UsosConSusTomasYReferenciasDeRetorno) {
     gRetornos[2].nombre = "Ret-2";
     gNumTomas = 5;
     gTomas.redim(5);
-    gCoefRestTomasLista.redim(5);
     pListarTomas();
-    for (long t = 1; t <= 5; ++t) gCoefRestTomasLista[t] = t;
+    for (long t = 1; t <= 5; ++t) gTomas[t].coefRestriccion = t;
     gDemandaMensual.redim(2, 12);
     gDemandaMensual(1, 4) = 1.5;
     gDemandaMensual(2, 4) = 2.5;
@@ -233,7 +232,10 @@ TEST_F(PruebaVelk, UsosConSusTomasYReferenciasDeRetorno) {
     for (long t = 1; t <= 5; ++t) {
         const long l = lineaToma[t];
         EXPECT_EQ(gTomas[gNroLineaEnClase[l]].nombre, gEtiqLineaTexto[l]);
-        EXPECT_DOUBLE_EQ(gCoefRestTomasLista[gNroLineaEnClase[l]], t);
+        EXPECT_DOUBLE_EQ(gTomas[gNroLineaEnClase[l]].coefRestriccion, t);
+        // The demand's record carries its intake's coefficient too.
+        const tToma& entrada = gTomas[gNroLineaEnClase[l]];
+        EXPECT_DOUBLE_EQ(gUsos[entrada.uso].tomas[entrada.posicionEnUso].coefRestriccion, t);
     }
     EXPECT_DOUBLE_EQ(gUsos[1].tomas[2].volMes[2], 22.0);
     // The flat element list: demands and intakes in their new order.

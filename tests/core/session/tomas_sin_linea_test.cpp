@@ -62,8 +62,8 @@ protected:
 
 // Demand 1 of the demonstration case has two intakes, each with its row in the
 // drawing. Without the row of either, the case opens and saves with no message and
-// every intake stays in its demand with its values, the drawn one at its line: one
-// without a line follows the drawn ones of its demand.
+// every intake stays in its demand with its values and at its place, the drawn one
+// at its line.
 TEST_F(TomasSinLinea, LaGuardaConservaCadaToma) {
     int k = 0;
     for (const char* sinFila : {"Toma Canal Alto", "Toma Azud"}) {
@@ -81,7 +81,8 @@ TEST_F(TomasSinLinea, LaGuardaConservaCadaToma) {
         ASSERT_NO_FATAL_FAILURE(pAbrir(caso / "Cuenca.rhs"));
         EXPECT_EQ(fTomas(), tomas);
         EXPECT_EQ(gUsos[1].numTomas, 2);
-        EXPECT_EQ(gUsos[1].tomas[2].nombre, sinFila);
+        EXPECT_EQ(gUsos[1].tomas[1].nombre, "Toma Canal Alto");
+        EXPECT_EQ(gUsos[1].tomas[2].nombre, "Toma Azud");
         for (long l = 1; l <= gNumLineasDibujo; ++l) {
             if (gClaseLinea[l] != 10) continue;
             const TomaEnUso t = fTomaDeLinea(l);

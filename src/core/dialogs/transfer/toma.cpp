@@ -74,7 +74,7 @@ void pFISaFormToma(std::int16_t i, FormToma& f) {
     }
     f.MSFlexGrid1.pCargar(1, p, suma, 5, 0);
     if (gOpRiesgo != 0) {
-        const double c = i <= gCoefRestTomasLista.ultimo() ? gCoefRestTomasLista[i] : 0.0;
+        const double c = t.coefRestriccion;
         f.TBcoefRestriccionTom.pCargar(c, fFormaFija(c, 2));
     }
     f.ChBnombre.marcada = fVisible();
@@ -84,7 +84,6 @@ bool pFormAFISToma(std::int16_t i, const FormToma& f) {
     if (i < 1) return false;
     if (i > gNumTomas) gNumTomas = i;
     if (gTomas.ultimo() < i) gTomas.redimPreservar(i);
-    if (gCoefRestTomasLista.ultimo() < i) gCoefRestTomasLista.redimPreservar(i);
     tToma& t = gTomas[i];
     t.nombre = gModoDialogo == "Agregar" ? f.TBnombre.texto : f.CBnombre.texto;
     t.cotaToma = f.TBcotaToma.fValor();
@@ -100,7 +99,7 @@ bool pFormAFISToma(std::int16_t i, const FormToma& f) {
     else if (t.indicadorAlarma == 0) t.periodoIndicador = 0;
     else t.periodoIndicador = f.OBActuaIndicador.elegida == 1 && f.OBActuaIndicador.habilitada ? 1 : 0;
     for (int m = 1; m <= gPeriodosAnio; ++m) t.volMes[m] = f.MSFlexGrid1.fValor(1, m - 1);
-    if (gOpRiesgo != 0) gCoefRestTomasLista[i] = f.TBcoefRestriccionTom.fValor();
+    if (gOpRiesgo != 0) t.coefRestriccion = f.TBcoefRestriccionTom.fValor();
     if (gModoDialogo != "Agregar") pTomasListaAMatriz();
     return false;
 }

@@ -118,12 +118,11 @@ TEST_F(PruebaToma, PeriodoDelIndicador) {
 
 TEST_F(PruebaToma, CoeficienteDeRiesgoConDosDecimales) {
     gOpRiesgo = -1;
-    gCoefRestTomasLista.redim(2);
-    gCoefRestTomasLista[1] = 0.5;
+    gTomas[1].coefRestriccion = 0.5;
     pFISaFormToma(1, form);
     EXPECT_EQ(form.TBcoefRestriccionTom.texto, "0.50");
     pFormAFISToma(1, form);
-    EXPECT_EQ(gCoefRestTomasLista[1], 0.5);
+    EXPECT_EQ(gTomas[1].coefRestriccion, 0.5);
 }
 
 }  // namespace
