@@ -148,6 +148,8 @@ TEST_F(CopiaSeries, UnaCarpetaCopiadaAManoLeeSuPropiaSerie) {
             fs::copy_file(e.path(), carpeta / c / e.path().filename());
         fs::copy_file(carpeta / c / "Apo.apo", carpeta / c / "series" / "Apo.apo");
         pCambiarLinea(c + "/" + archivoNombres, k.linea, "'series\\Apo.apo'");
+        // The annual results, which the models write, in the same folder.
+        if (!k.opti) pCambiarLinea(c + "/Datos.dat", 7, "'series\\SalANU.wri'");
         interaccion.pLimpiar();
         pAbrir(c + "/" + esquema);
         ASSERT_TRUE(interaccion.mostrados.empty()) << mostrados();
@@ -171,6 +173,9 @@ TEST_F(CopiaSeries, UnaCarpetaCopiadaAManoLeeSuPropiaSerie) {
         ASSERT_TRUE(fLeerLineas(carpeta / guardado / archivoNombres, lineas));
         ASSERT_GE(lineas.size(), k.linea);
         EXPECT_EQ(lineas[k.linea - 1], "'series\\Apo.apo'");
+        if (!k.opti) {
+            EXPECT_EQ(lineas[6], "'series\\SalANU.wri'");
+        }
         pReiniciarCaso();
         // Copied by hand; the saved folder's series file then changes.
         const std::string movido = c + "-movido";
