@@ -1631,10 +1631,10 @@ TEST_F(Lectores, TablasDeResultadosDeRiesgo) {
     EXPECT_EQ(pasos, 9);
     {
         std::string t = tabla(2, {3, 2});
-        t.replace(t.find(" 3\r\n"), 2, " 3 0");
+        t.replace(t.find(" 3.000000\r\n"), 9, " 3.000000 0");
         EXPECT_FALSE(fLeerTablaRiesgoBytes(t, 4, m, pasos, filas, r));
         EXPECT_EQ(r.linea, 5);
-        EXPECT_EQ(r.que, "el valor 3 de los elementos del caso tiene más de un número (\"3 0\")");
+        EXPECT_EQ(r.que, "el valor 3 de los elementos del caso tiene más de un número (\"3.000000 0\")");
     }
     // A reservoir of no intervals has empty lines for its steps, as the model
     // stand-in writes them; a value there is refused.

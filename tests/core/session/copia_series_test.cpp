@@ -173,8 +173,9 @@ TEST_F(CopiaSeries, UnaCarpetaCopiadaAManoLeeSuPropiaSerie) {
         ASSERT_TRUE(fLeerLineas(carpeta / guardado / archivoNombres, lineas));
         ASSERT_GE(lineas.size(), k.linea);
         EXPECT_EQ(lineas[k.linea - 1], "'series\\Apo.apo'");
+        // The results a copy's models write go to its own folder.
         if (!k.opti) {
-            EXPECT_EQ(lineas[6], "'series\\SalANU.wri'");
+            EXPECT_EQ(lineas[6], k.guardado == Guardado::EnSuSitio ? "'series\\SalANU.wri'" : "'SalANU.wri'");
         }
         pReiniciarCaso();
         // Copied by hand; the saved folder's series file then changes.
