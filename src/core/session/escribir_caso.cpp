@@ -222,21 +222,8 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
             return !arch.empty() && arch.compare(0, anterior.size(), anterior) == 0 &&
                    arch.find('/', anterior.size()) == std::string::npos;
         };
-        for (std::string* a : {&gArchRiesgo, &gArchVolIniEmb})
+        for (std::string* a : {&gArchSalAnu, &gArchSalRes, &gArchEcoDatos, &gArchRiesgo, &gArchVolIniEmb})
             if (directo(*a)) *a = carpeta + a->substr(anterior.size());
-        // A result file the models write goes to its place in the new folder, in a
-        // folder of it too (made for it), never back into the old folder.
-        for (std::string* a : {&gArchSalAnu, &gArchSalRes, &gArchEcoDatos}) {
-            if (!fRutaDentroDeCarpeta(*a, anterior)) continue;
-            const bool enSuCarpeta = directo(*a);
-            const std::string nuevo = carpeta + a->substr(anterior.size());
-            if (!enSuCarpeta && !fCrearCarpetas(std::filesystem::path(nuevo).parent_path())) {
-                pMensaje(fTexto(1637) + "\n" + fArchivoNoEscrito(nuevo), Botones::Aceptar, Icono::Exclamacion,
-                         fTexto(1350));
-                return fFalloCaso(registro, nuevo);
-            }
-            *a = nuevo;
-        }
         std::vector<std::string*> series = {&gArchAportaciones, &gArchEvaporacion};
         if (tipo == "rho")
             for (long i = 1; i <= gNumAportaciones && gAportacionesReservadas + i <= gArchivosPrn.ultimo(); ++i)
