@@ -1063,12 +1063,10 @@ std::string fRutaEnCarpeta(const std::string& carpeta, std::string_view nombre) 
 }
 
 std::string fNombreDeRuta(const std::string& ruta, const std::string& carpetaCaso) {
-    if (carpetaCaso.empty()) return ruta;
-    auto pos = ruta.find(carpetaCaso);
-    if (pos == std::string::npos) return ruta;
-    std::size_t desde = carpetaCaso.size();
-    if (ruta.find_first_of("/\\", desde) != std::string::npos) return ruta;
-    return ruta.substr(desde);
+    if (carpetaCaso.empty() || carpetaCaso.back() != '/' || !fRutaDentroDeCarpeta(ruta, carpetaCaso)) return ruta;
+    std::string nombre = ruta.substr(carpetaCaso.size());
+    std::replace(nombre.begin(), nombre.end(), '/', '\\');
+    return nombre;
 }
 
 std::string pNombreDeRuta(const std::string& ruta) {

@@ -340,8 +340,10 @@ std::string fRutaEnCarpeta(const std::string& carpeta, std::string_view nombre);
 // Forgets which names were said to match several files (the close-case reset).
 void pOlvidarAvisosDeNombres();
 
-// The name of a file relative to the case folder: the bare name for a file that lies
-// directly in `carpetaCaso`, otherwise the whole path.
+// The name a case file gives a file: relative to the case folder for a file inside
+// it, with "\" between its folders ("Apo.apo", "series\Apo.apo"), which every reader
+// joins to the folder the case is in, so that a case folder copied or moved by hand
+// reads its own files; the whole path for a file outside it.
 std::string fNombreDeRuta(const std::string& ruta, const std::string& carpetaCaso);
 // The text after the last separator ("/" or "\") of a path; the whole path when it
 // has none.

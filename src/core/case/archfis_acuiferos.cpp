@@ -216,8 +216,10 @@ void pNombresModeloAcuifero(tAcuifero& q) { pNombresDelModelo(q); }
 
 void pEscribirModeloAcuifero(EscritorArchFis& w, tAcuifero& q, long a, bool datAdi) {
     if (q.tipo > 100) {
-        // Between apostrophes whatever the separator.
-        w.pLinea("'" + q.archivoDatos + "'");
+        // Between apostrophes whatever the separator. A full path inside the case
+        // folder is written relative to it, as every case file names a file; any other
+        // name as it stands.
+        w.pLinea("'" + fNombreDeRuta(q.archivoDatos, gCarpetaCaso) + "'");
         return;
     }
     switch (q.tipo) {

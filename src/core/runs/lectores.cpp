@@ -66,33 +66,6 @@ void pCamposJuntos(std::string_view linea, char delim, std::vector<std::string_v
     }
 }
 
-// The numbers of a per-class table's row: what stands between blanks and TABs, a
-// run of them counting as one. A row is separated by blanks or, when its table's
-// first row has no blank, by TABs; a number never holds either, so a field of the
-// TAB form with a blank inside (" 0     56.268") holds two numbers, and a TAB
-// between two numbers of the blank form separates them too.
-void pNumerosFila(std::string_view linea, std::vector<std::string_view>& r) {
-    r.clear();
-    std::size_t i = 0;
-    const std::size_t n = linea.size();
-    while (i < n) {
-        while (i < n && (linea[i] == ' ' || linea[i] == '\t')) ++i;
-        if (i >= n) break;
-        std::size_t f = linea.find_first_of(" \t", i);
-        if (f == std::string_view::npos) f = n;
-        r.push_back(linea.substr(i, f - i));
-        i = f;
-    }
-}
-
-// A field that holds a number and, after a blank or a TAB, another.
-bool fMasDeUnNumero(std::string_view campo) {
-    std::vector<std::string_view> partes;
-    pNumerosFila(campo, partes);
-    double x = 0;
-    return partes.size() > 1 && fCampoNumerico(partes[1], x) != FormaCampo::Nada;
-}
-
 // The refusal of such a field of a table in the all-results layout.
 constexpr int kCampoConDosNumeros = 2972;
 

@@ -61,4 +61,25 @@ bool fEnteroCampo(std::string_view campo, long tope, long& valor) {
     return true;
 }
 
+void pNumerosFila(std::string_view linea, std::vector<std::string_view>& r) {
+    r.clear();
+    std::size_t i = 0;
+    const std::size_t n = linea.size();
+    while (i < n) {
+        while (i < n && (linea[i] == ' ' || linea[i] == '\t')) ++i;
+        if (i >= n) break;
+        std::size_t f = linea.find_first_of(" \t", i);
+        if (f == std::string_view::npos) f = n;
+        r.push_back(linea.substr(i, f - i));
+        i = f;
+    }
+}
+
+bool fMasDeUnNumero(std::string_view campo) {
+    std::vector<std::string_view> partes;
+    pNumerosFila(campo, partes);
+    double x = 0;
+    return partes.size() > 1 && fCampoNumerico(partes[1], x) != FormaCampo::Nada;
+}
+
 }  // namespace velk

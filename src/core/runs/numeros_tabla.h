@@ -3,6 +3,7 @@
 // exactly without the general parser, and a field read by its leading number.
 
 #include <string_view>
+#include <vector>
 
 namespace velk {
 
@@ -27,5 +28,17 @@ FormaCampo fCampoNumerico(std::string_view campo, double& valor);
 // A whole number with blanks around it (any form of one, `fLeerCampoEntero`), from 0
 // up to `tope`; false otherwise.
 bool fEnteroCampo(std::string_view campo, long tope, long& valor);
+
+// The numbers of a line: what stands between blanks and TABs, a run of them counting
+// as one. A number never holds either, so a field of the TAB form with a blank inside
+// (" 0     56.268") holds two numbers, and a TAB between two numbers of the blank form
+// separates them too.
+void pNumerosFila(std::string_view linea, std::vector<std::string_view>& r);
+
+// A field that holds a number and, after a blank or a TAB, another: a number slipped
+// in or one split by a blank ("20 0" for "200"). The readers of result tables and of
+// the risk files refuse such a field with its file and line, since read by its
+// leading number the rest would be lost in silence.
+bool fMasDeUnNumero(std::string_view campo);
 
 }  // namespace velk

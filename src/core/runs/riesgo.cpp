@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/base/campo_entero.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/tablas.h"
+#include "core/runs/numeros_tabla.h"
 #include "core/scheme/nombres_arch.h"
 
 namespace velk {
@@ -57,17 +59,32 @@ public:
         if (i_ >= lineas_.size()) throw Rechazo{static_cast<long>(i_) + 1, fTextoCon(2644, {TextoDeTabla{fTexto(que)}})};
         return lineas_[i_++];
     }
-    // `n` numbers of the next line.
+    // `n` numbers of the next line, and nothing after them: the last field runs to
+    // the line's end, so that a number split by a blank (" .2 5 ", "20 0") or one
+    // more is refused, not read as its first part. A line of no numbers (a count of
+    // 0) holds only blanks.
     std::vector<double> fNumeros(long n, int que) {
         std::string l = fLinea(que);
         std::vector<double> r;
-        if (n < 1) return r;
+        if (n < 1) {
+            if (l.find_first_not_of(' ') != std::string::npos)
+                throw Rechazo{static_cast<long>(i_), fTextoCon(3060, {TextoDeTabla{fTexto(que)}, fCita(l)})};
+            return r;
+        }
         Arreglo<std::string> campos;
         pSepararCamposRiesgo(l, static_cast<std::int16_t>(n), campos);
+        // The fields are the line's leading part, one after the other.
+        std::size_t usado = 0;
+        for (long k = 1; k <= n; ++k) usado += campos[k].size();
+        if (usado < l.size()) campos[n] += l.substr(usado);
         for (long k = 1; k <= n; ++k) {
             double v = 0;
-            if (!fNumeroCampo(campos[k], v))
+            if (!fNumeroCampo(campos[k], v)) {
+                if (fCampoNumerico(campos[k], v) == FormaCampo::Inicio && fMasDeUnNumero(campos[k]))
+                    throw Rechazo{static_cast<long>(i_), fTextoCon(3061, {std::to_string(k), TextoDeTabla{fTexto(que)},
+                                                                          fCita(campos[k])})};
                 throw Rechazo{static_cast<long>(i_), fTextoCon(2645, {std::to_string(k), TextoDeTabla{fTexto(que)}})};
+            }
             r.push_back(v);
         }
         return r;

@@ -3,9 +3,11 @@
 // "VolIniEmb.rsk") and the four risk result tables a risk run leaves in the case
 // folder ("Demanda2.rsk", "Demandas.rsk", "Embalse2.rsk", "Embalses.rsk").
 //
-// Numbers are separated by blanks (a TAB counts as a blank). A file shorter than
-// the case's elements need, a field that is not a number or a reservoir with more
-// than 20 intervals is refused with its line, and what was read before stays.
+// Numbers are separated by blanks (a TAB belongs to its field), and a line holds
+// the numbers its place asks for and nothing after them (a line of none holds only
+// blanks). A file shorter than the case's elements need, a field that is not a
+// number, a number split by a blank or one more on its line, or a reservoir with
+// more than 20 intervals is refused with its line, and what was read before stays.
 
 #include <cstdint>
 #include <string>

@@ -254,6 +254,8 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
                 const std::string relativo = ruta.substr(anterior.size());
                 if (!fCopiarAlCaso(fRutaEnDisco(ruta), carpeta + relativo))
                     return fFalloCaso(registro, carpeta + relativo);
+                // A full path into the old folder names the copy by its relative name.
+                if (nombre[0] == '/') nombre = fNombreDeRuta(ruta, anterior);
             } else if (ruta.compare(0, anterior.size(), anterior) == 0) {
                 const std::string leida = fRutaEnDisco(ruta);
                 const std::string plegada = std::filesystem::path(leida).lexically_normal().generic_string();

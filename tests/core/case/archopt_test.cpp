@@ -455,7 +455,9 @@ TEST_F(ArchOpt, UnaSerieDeWindowsEnUnaCarpetaDelCasoSeHallaEnElla) {
         EXPECT_EQ(avisos, original ? 1u : 0u);
         fs::create_directories(carpeta / "otra");
         ASSERT_TRUE(fEscribirArchivosCasoComo(carpetaTexto() + "otra/Caso.rho"));
-        EXPECT_NE(fLeer(carpeta / "otra/Caso.rho").find("'" + copia + "'"), std::string::npos);
+        // Named relative to the copy's folder, so that the folder copied again by hand
+        // reads its own.
+        EXPECT_NE(fLeer(carpeta / "otra/Caso.rho").find("'sub\\Apo1.apo'"), std::string::npos);
         EXPECT_EQ(fLeer(carpeta / "otra/sub/Apo1.apo"), "sub\r\n");
         EXPECT_FALSE(fs::exists(carpeta / "otra/Apo1.apo"));
     }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/base/archivos.h"
+#include "core/base/rutas_caso.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/opciones.h"
@@ -59,6 +60,30 @@ TEST_F(ArchivoDatos, SeEscribeYSeLeeConNombresRelativosALaCarpeta) {
     EXPECT_TRUE(interaccion.mostrados.empty());
     ASSERT_TRUE(pCrearArchDatos());
     EXPECT_EQ(fLeer(carpeta / "Datos.dat"), esperado);
+}
+
+// A file in a folder of the case folder (series, risk files) is named relative to
+// it, with "\\" as the readers read it, so that the case folder copied elsewhere
+// reads its own; a file outside keeps its full path.
+TEST_F(ArchivoDatos, UnArchivoDeUnaSubcarpetaSeNombraRelativoALaCarpeta) {
+    fs::create_directories(carpeta / "series");
+    fs::create_directories(carpeta / "riesgo");
+    gArchAportaciones = gCarpetaCaso + "series/Apo.apo";
+    gArchEvaporacion = gCarpetaCaso + "../fuera/Evapo.apo";
+    gArchRiesgo = gCarpetaCaso + "riesgo/Cuenca.rsk";
+    gArchVolIniEmb = gCarpetaCaso + "riesgo/VolIniEmb.rsk";
+    gOpRiesgo = -1;
+    ASSERT_TRUE(pCrearArchDatos());
+    EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+    EXPECT_EQ(fLeer(carpeta / "Datos.dat"),
+              "'V 2.40'\r\n'Cuenca.rhs'\r\n'series\\Apo.apo'\r\n'" + gCarpetaCaso +
+                  "../fuera/Evapo.apo'\r\n'Costos.dat'\r\n'EcoDatos.wri'\r\n'SalANU.wri'\r\n'SalRES.wri'\r\n"
+                  "'DatGraf.txt'\r\n' '\r\n''\r\n'riesgo\\Cuenca.rsk'\r\n'riesgo\\VolIniEmb.rsk'\r\n");
+    pPrepararLectura();
+    ASSERT_TRUE(pLeerArchDatos());
+    EXPECT_EQ(fRutaDeCaso(gArchAportaciones, gCarpetaCaso, ReglaNombre::ComoEscrito), gCarpetaCaso + "series/Apo.apo");
+    EXPECT_EQ(gArchRiesgo, gCarpetaCaso + "riesgo/Cuenca.rsk");
+    EXPECT_EQ(gArchVolIniEmb, gCarpetaCaso + "riesgo/VolIniEmb.rsk");
 }
 
 TEST_F(ArchivoDatos, SinArchivoDeAportacionesSeEscribeApoApo) {

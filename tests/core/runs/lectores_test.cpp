@@ -1469,6 +1469,94 @@ TEST_F(Lectores, EnterosDeLosDatosDeRiesgo) {
     }
 }
 
+// A number split by a blank, or one more on its line, and values on a line whose
+// count is 0, are refused with the file and the line: read as the first part, the
+// next save wrote the damage. What the program writes reads back.
+TEST_F(Lectores, DatosDeRiesgoConUnNumeroPartido) {
+    gArchFisico = carpetaTexto() + "Caso.rhs";
+    gArchRiesgo = carpetaTexto() + "Caso.rsk";
+    gArchVolIniEmb = carpetaTexto() + "VolIniEmb.rsk";
+    gMesIniRiesgo = 10, gAnioIniRiesgo = 1990, gMesFinRiesgo = 9, gAnioFinRiesgo = 1999, gNumSeriesRiesgo = 20;
+    gNumGruposIsoRiesgo = 0;
+    pDimensionarRiesgo();
+    gNumIntervalosEmb[1] = 3;
+    gIntervalosEmb(1, 1) = 10, gIntervalosEmb(1, 2) = 50, gIntervalosEmb(1, 3) = 100;
+    for (long j = 1; j <= 9; ++j) gNivelesRiesgoEmb(1, j) = static_cast<std::int16_t>(j * 10);
+    gCoefRestUso[1] = 0.25;
+    gVolIniRiesgo[1] = 42.5;
+    std::string separador = " ";
+    ASSERT_TRUE(pCrearArchRiesgo(separador));
+    const auto escritos = gTablasCompaneros;
+    std::string riesgo, volIni;
+    ASSERT_TRUE(fLeerBytes(gArchRiesgo, riesgo));
+    ASSERT_TRUE(fLeerBytes(gArchVolIniEmb, volIni));
+    const auto lineas = fPartirLineas(riesgo), lineasVol = fPartirLineas(volIni);
+    // Lines (0-based): 2 the dates and series, 4 and 5 the groups (none), 8 the first
+    // reservoir's interval count, 9 its intervals, 12 the first demand's coefficient.
+    ASSERT_EQ(lineas[2], "10 1990 9 1999 20");
+    ASSERT_EQ(lineas[4], "");
+    ASSERT_EQ(lineas[8], " 3 ");
+    ASSERT_EQ(lineas[12], " .25 ");
+    ASSERT_EQ(lineasVol[1], " 42.5 ");
+    auto con = [](std::vector<std::string> l, std::size_t i, const std::string& t) {
+        l.at(i) = t;
+        std::string texto;
+        for (const auto& x : l) texto += x + "\r\n";
+        return texto;
+    };
+    // Forms that read: blanks around, a TAB at a field's edge.
+    for (const auto& [i, t] : std::vector<std::pair<std::size_t, std::string>>{
+             {2, " 10  1990 9 1999   20  "}, {4, "   "}, {12, ".25"}, {12, "\t0.25\t"}}) {
+        SCOPED_TRACE(t);
+        ASSERT_TRUE(fEscribirBytes(gArchRiesgo, con(lineas, i, t)));
+        interaccion.pLimpiar();
+        ASSERT_TRUE(pLeerDatosRiesgo());
+        EXPECT_TRUE(interaccion.mostrados.empty());
+        EXPECT_EQ(gNumSeriesRiesgo, 20);
+        EXPECT_DOUBLE_EQ(gCoefRestUso[1], 0.25);
+    }
+    const struct {
+        const char* nombre;
+        bool enVolIni;
+        std::size_t i;
+        const char* texto;
+        const char* que;
+    } danios[] = {
+        {"coeficiente partido", false, 12, " .2 5 ", "el valor 1 de las demandas tiene más de un número (\".2 5\")"},
+        {"coeficiente con un número más", false, 12, "0.7 5", "el valor 1 de las demandas tiene más de un número (\"0.7 5\")"},
+        {"cantidad de series partida", false, 2, "10 1990 9 1999 2 0",
+         "el valor 5 de las fechas tiene más de un número (\"2 0\")"},
+        {"nivel de más", false, 10, "10 20 30 40 50 60 70 80 90 95",
+         "el valor 9 de los niveles de riesgo tiene más de un número (\"90 95\")"},
+        {"texto tras un número", false, 12, " .25 x", "el valor 1 de las demandas no es un número"},
+        {"intervalos con la cantidad 0", false, 8, " 0 ",
+         "se esperaba una línea vacía para los intervalos, cuya cantidad es 0, en lugar de \"10 50 100\""},
+        {"volumen inicial partido", true, 1, "42 .5", "el valor 1 de los embalses tiene más de un número (\"42 .5\")"},
+    };
+    for (const auto& d : danios) {
+        SCOPED_TRACE(d.nombre);
+        ASSERT_TRUE(fEscribirBytes(gArchRiesgo, d.enVolIni ? riesgo : con(lineas, d.i, d.texto)));
+        ASSERT_TRUE(fEscribirBytes(gArchVolIniEmb, d.enVolIni ? con(lineasVol, d.i, d.texto) : volIni));
+        // What the count of 0 leaves: the interval line is the one after it.
+        const long linea = static_cast<long>(d.i) + (std::string(d.nombre) == "intervalos con la cantidad 0" ? 2 : 1);
+        gCoefRestUso[1] = 9;
+        gVolIniRiesgo[1] = 9;
+        interaccion.pLimpiar();
+        EXPECT_FALSE(pLeerDatosRiesgo());
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        const std::string& m = interaccion.mostrados[0].texto;
+        const std::string& ruta = d.enVolIni ? gArchVolIniEmb : gArchRiesgo;
+        EXPECT_NE(m.find(ruta + "\rLínea " + std::to_string(linea) + ": " + d.que + "."), std::string::npos) << m;
+        EXPECT_DOUBLE_EQ(gCoefRestUso[1], 9);
+        EXPECT_DOUBLE_EQ(gVolIniRiesgo[1], 9);
+    }
+    ASSERT_TRUE(fEscribirBytes(gArchRiesgo, riesgo));
+    ASSERT_TRUE(fEscribirBytes(gArchVolIniEmb, volIni));
+    ASSERT_TRUE(pLeerDatosRiesgo());
+    EXPECT_EQ(gIntervalosEmb, escritos.gIntervalosEmb);
+    EXPECT_DOUBLE_EQ(gVolIniRiesgo[1], 42.5);
+}
+
 TEST_F(Lectores, TablasDeResultadosDeRiesgo) {
     gNumEmbalses = 2;
     gNumIntervalosEmb.redim(2);
@@ -1534,6 +1622,31 @@ TEST_F(Lectores, TablasDeResultadosDeRiesgo) {
         EXPECT_EQ(r.que, c.que) << c.cuenta;
         EXPECT_EQ(pasos, 9) << c.cuenta;
     }
+
+    // A step count split by a blank ("4 8" for 48) makes a sixth number: refused,
+    // not read as 4 steps from the wrong lines; so is a value split in a row.
+    pasos = 9;
+    EXPECT_FALSE(fLeerTablaRiesgoBytes(conPasos("1 2"), 4, m, pasos, filas, r));
+    EXPECT_EQ(r.linea, 2);
+    EXPECT_EQ(r.que, "el valor 5 de la cabecera tiene más de un número (\"4 5\")");
+    EXPECT_EQ(pasos, 9);
+    {
+        std::string t = tabla(2, {3, 2});
+        t.replace(t.find(" 3.000000\r\n"), 9, " 3.000000 0");
+        EXPECT_FALSE(fLeerTablaRiesgoBytes(t, 4, m, pasos, filas, r));
+        EXPECT_EQ(r.linea, 5);
+        EXPECT_EQ(r.que, "el valor 3 de los elementos del caso tiene más de un número (\"3.000000 0\")");
+    }
+    // A reservoir of no intervals has empty lines for its steps, as the model
+    // stand-in writes them; a value there is refused.
+    gNumIntervalosEmb[2] = 0;
+    std::string sinIntervalos = tabla(2, {3, 0});
+    ASSERT_TRUE(fLeerTablaRiesgoBytes(sinIntervalos, 4, m, pasos, filas, r)) << r.que;
+    EXPECT_EQ(filas, 3);
+    sinIntervalos.replace(sinIntervalos.rfind("\r\n\r\n"), 4, "\r\n 7\r\n");
+    EXPECT_FALSE(fLeerTablaRiesgoBytes(sinIntervalos, 4, m, pasos, filas, r));
+    EXPECT_EQ(r.linea, 10);
+    EXPECT_EQ(r.que, "se esperaba una línea vacía para los elementos del caso, cuya cantidad es 0, en lugar de \"7\"");
 }
 
 }  // namespace

@@ -118,5 +118,82 @@ TEST_F(CopiaSeries, UnaSerieEnUnaSubcarpetaVaConLaCopia) {
     }
 }
 
+// A file inside the case folder is named relative to it by every save ("Guardar",
+// "Guardar como", casecopy), so that a case folder copied by hand reads its own
+// file, never the old folder's; a file outside it keeps its full path.
+TEST_F(CopiaSeries, UnaCarpetaCopiadaAManoLeeSuPropiaSerie) {
+    enum class Guardado { EnSuSitio, GuardarComo, Casecopy };
+    struct Caso {
+        const char* que;
+        bool opti;
+        std::size_t linea;
+        Guardado guardado;
+    } casos[] = {
+        {"simulation, Guardar", false, 3, Guardado::EnSuSitio},
+        {"simulation, Guardar como", false, 3, Guardado::GuardarComo},
+        {"simulation, casecopy", false, 3, Guardado::Casecopy},
+        {"simulation evaporation, casecopy", false, 4, Guardado::Casecopy},
+        {"optimisation, Guardar", true, 18, Guardado::EnSuSitio},
+        {"optimisation, casecopy", true, 18, Guardado::Casecopy},
+    };
+    int n = 0;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.que);
+        const std::string c = "m" + std::to_string(++n);
+        const std::string esquema = std::string("Cuenca.") + (k.opti ? "rho" : "rhs");
+        const std::string archivoNombres = k.opti ? esquema : "Datos.dat";
+        fs::create_directories(carpeta / c / "series");
+        for (const auto& e : fs::directory_iterator(
+                 prueba::fRutaFuente(k.opti ? "samples/cuenca-optimizacion" : "samples/cuenca-demostracion")))
+            fs::copy_file(e.path(), carpeta / c / e.path().filename());
+        fs::copy_file(carpeta / c / "Apo.apo", carpeta / c / "series" / "Apo.apo");
+        pCambiarLinea(c + "/" + archivoNombres, k.linea, "'series\\Apo.apo'");
+        // The annual results, which the models write, in the same folder.
+        if (!k.opti) pCambiarLinea(c + "/Datos.dat", 7, "'series\\SalANU.wri'");
+        interaccion.pLimpiar();
+        pAbrir(c + "/" + esquema);
+        ASSERT_TRUE(interaccion.mostrados.empty()) << mostrados();
+        std::string guardado = c;
+        if (k.guardado == Guardado::EnSuSitio) {
+            ServiciosGuardar sv = fServiciosGuardar();
+            gModificado = -1;
+            ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado) << mostrados();
+        } else {
+            guardado = c + "-d";
+            fs::create_directories(carpeta / guardado);
+            if (k.guardado == Guardado::GuardarComo) {
+                ServiciosGuardar sv = fServiciosGuardar();
+                interaccion.archivos.push_back(en(guardado + "/" + esquema));
+                ASSERT_EQ(fGuardarComo(sv), ResultadoGuardar::Guardado) << mostrados();
+            } else {
+                ASSERT_EQ(fGuardarCasoEn(en(guardado + "/" + esquema)), ResultadoGuardar::Guardado) << mostrados();
+            }
+        }
+        std::vector<std::string> lineas;
+        ASSERT_TRUE(fLeerLineas(carpeta / guardado / archivoNombres, lineas));
+        ASSERT_GE(lineas.size(), k.linea);
+        EXPECT_EQ(lineas[k.linea - 1], "'series\\Apo.apo'");
+        // The results a copy's models write go to its own folder.
+        if (!k.opti) {
+            EXPECT_EQ(lineas[6], k.guardado == Guardado::EnSuSitio ? "'series\\SalANU.wri'" : "'SalANU.wri'");
+        }
+        pReiniciarCaso();
+        // Copied by hand; the saved folder's series file then changes.
+        const std::string movido = c + "-movido";
+        fs::copy(carpeta / guardado, carpeta / movido, fs::copy_options::recursive);
+        std::vector<std::string> apo;
+        ASSERT_TRUE(fLeerLineas(carpeta / guardado / "series" / "Apo.apo", apo));
+        ASSERT_TRUE(fEscribirLineas(carpeta / guardado / "series" / "Apo.apo", {"otro"}));
+        interaccion.pLimpiar();
+        pAbrir(movido + "/" + esquema);
+        EXPECT_TRUE(interaccion.mostrados.empty()) << mostrados();
+        const std::string& leido =
+            k.opti ? gArchivosPrn[gAportacionesReservadas + 1] : k.linea == 3 ? gArchAportaciones : gArchEvaporacion;
+        EXPECT_EQ(leido, en(movido + "/series/Apo.apo"));
+        EXPECT_EQ(k.linea == 4 ? gNumSeriesEvapo : gNumSeriesApo, 2);
+        pReiniciarCaso();
+    }
+}
+
 }  // namespace
 }  // namespace velk

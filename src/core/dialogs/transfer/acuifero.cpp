@@ -257,8 +257,9 @@ std::string fRutaArchivoAcuifero(const std::string& archivo) {
 
 bool fElegirArchivoAcuifero(FormAcuifero& f, const std::string& ruta) {
     if (ruta.empty()) return false;
-    // A file of the case folder by its name, any other by its full path.
-    f.archivoDatos = (!gCarpetaCaso.empty() && fCarpetaDe(ruta) == gCarpetaCaso) ? pNombreDeRuta(ruta) : ruta;
+    // A file inside the case folder by its name relative to it, any other by its full
+    // path, as every case file names a file.
+    f.archivoDatos = fNombreDeRuta(ruta, gCarpetaCaso);
     f.LarchAporta = fEtiquetaAcuifero(f.archivoDatos);
     f.etiquetaArchivoVisible = true;
     return true;

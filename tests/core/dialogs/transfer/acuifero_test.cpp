@@ -299,8 +299,13 @@ TEST_F(PruebaAcuifero, CodigosSinTipoYArchivoPropio) {
     pFormAFISAcuifero(1, form);
     EXPECT_EQ(gAcuiferos[1].archivoDatos, "Nuevo.acu");
     EXPECT_FALSE(fElegirArchivoAcuifero(form, ""));
+    // One in a folder of the case folder is kept by its name relative to it, as the
+    // case files name it, so that the case folder copied elsewhere reads its own.
+    EXPECT_TRUE(fElegirArchivoAcuifero(form, carpetaTexto() + "otra/Cerca.acu"));
+    EXPECT_EQ(form.LarchAporta, "Archivo: otra\\Cerca.acu");
+    EXPECT_EQ(form.archivoDatos, "otra\\Cerca.acu");
     // One in another folder is shown and kept by its full path.
-    const std::string fuera = carpetaTexto() + "otra/Lejos.acu";
+    const std::string fuera = "/otra/carpeta/Lejos.acu";
     EXPECT_TRUE(fElegirArchivoAcuifero(form, fuera));
     EXPECT_EQ(form.LarchAporta, "Archivo: " + fuera);
     pFormAFISAcuifero(1, form);
