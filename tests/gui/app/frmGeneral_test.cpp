@@ -141,8 +141,8 @@ TEST_F(PruebaFrmGeneral, LosGruposDelArchivoDeRiesgoEscritoNoAvisan) {
         return gExito == 1;
     };
     const auto avisos = [this] {
-        return std::count(interaccion.mostrados.begin(), interaccion.mostrados.end(),
-                          [](const auto& m) { return m.texto == fTexto(1486); });
+        return std::count_if(interaccion.mostrados.begin(), interaccion.mostrados.end(),
+                             [](const auto& m) { return m.texto == fTexto(1486); });
     };
     ASSERT_TRUE(mostrarYAceptar());
     EXPECT_EQ(gNumGruposIsoRiesgo, 4);
