@@ -36,10 +36,19 @@ void pReiniciarGeneral();
 // group (0 for the lowest key, one more at each new key) in `gGrupoIsoToma`,
 // `gGrupoIsoCentral` and `gGrupoIsoBombeo`. `gGruposIso` becomes 0 followed by the
 // distinct intake priorities in ascending order (0 not repeated),
-// `gNumGruposIsoFis` the number of groups and `gNumGruposIsoDistintos` the length of
-// `gGruposIso`; `gCoefRestGruposIso` follows that length, values kept. Nothing is
-// done when no element carries a priority.
+// `gNumGruposIsoDistintos` the length of `gGruposIso` and `gNumGruposIsoFis` that
+// length plus one: the physical data file's count, the number of iso-priority
+// groups plus one, of the groups the risk data file lists (the risk data writer
+// writes the groups of the dialog's list, and so `gGruposIso`).
+// `gCoefRestGruposIso` follows that length, values kept. Nothing is done when no
+// element carries a priority.
 void pArmarGruposIso();
+
+// Whether the risk data's iso-priority groups and the scheme's do not agree (the
+// general definitions then show text 1486): the scheme's count, groups plus one
+// (`gNumGruposIsoFis`), is not the risk data's (`gNumGruposIsoRiesgo`) plus one,
+// neither being 0.
+bool fGruposIsoNoCoinciden();
 
 // ---------------------------------------------------------------- dialog text logic
 

@@ -89,11 +89,19 @@ void pArmarGruposIso() {
         if (ordenTomas[i] != anterior) grupos.push_back(ordenTomas[i]);
         anterior = ordenTomas[i];
     }
-    gNumGruposIsoFis = static_cast<std::int16_t>(grupo + 1);
+    // The groups the risk data lists, plus one: the count the physical data file
+    // holds and the risk data's is checked against. (The groups of the elements,
+    // `grupo` + 1 of them, are another count: a risk file written from the list
+    // would not match it.)
+    gNumGruposIsoFis = static_cast<std::int16_t>(grupos.size() + 1);
     gGruposIso.redim(static_cast<long>(grupos.size()));
     for (std::size_t i = 0; i < grupos.size(); ++i) gGruposIso[static_cast<long>(i) + 1] = grupos[i];
     gNumGruposIsoDistintos = static_cast<std::int16_t>(grupos.size());
     gCoefRestGruposIso.redimPreservar(gNumGruposIsoDistintos);
+}
+
+bool fGruposIsoNoCoinciden() {
+    return gNumGruposIsoFis != gNumGruposIsoRiesgo + 1 && gNumGruposIsoFis != 0 && gNumGruposIsoRiesgo != 0;
 }
 
 }  // namespace velk

@@ -46,15 +46,17 @@ bool fEnSlot(std::int32_t k) {
 
 std::vector<RangoColumnas> fRangosClase(tClaseCombo codigo, bool todos) {
     std::vector<RangoColumnas> r;
-    const std::vector<GrupoColumnas> grupos = fDisposicionTabla();
+    const auto grupos = fDisposicionTabla();
     if (codigo == 0) {
-        const std::int32_t n = fLargoDisposicion(grupos);
+        const std::int32_t n = fPrimeraColumnaSuma() - 1;
         if (todos && n > 0) r.push_back({1, n});
         return r;
     }
+    // A table whose header does not tell its groups offers no column by class.
+    if (!grupos) return r;
     const std::int16_t clase = fClaseDisposicion(codigo);
     std::int32_t antes = 0;
-    for (const GrupoColumnas& g : grupos) {
+    for (const GrupoColumnas& g : *grupos) {
         if (g.clase == clase && clase != 0) {
             // Groups of one class that follow each other make one range.
             if (!r.empty() && r.back().ultima == antes)
@@ -67,7 +69,11 @@ std::vector<RangoColumnas> fRangosClase(tClaseCombo codigo, bool todos) {
     return r;
 }
 
-std::int32_t fPrimeraColumnaSuma() { return fLargoDisposicion(fDisposicionTabla()) + 1; }
+std::int32_t fPrimeraColumnaSuma() {
+    if (const auto grupos = fDisposicionTabla()) return fLargoDisposicion(*grupos) + 1;
+    // The loaded table's own columns, whatever their classes.
+    return gNumColumnasRes[1] - gNumSeriesExtra + 1;
+}
 
 std::vector<std::int16_t> fSeriesOfrecidas(tClaseCombo codigo, bool todos) {
     std::vector<std::int16_t> r;

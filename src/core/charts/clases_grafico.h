@@ -28,7 +28,9 @@ struct RangoColumnas {
 // The column ranges of a class-list entry (code as `fItemsClases` gives it: 0 is the
 // first entry, "todos" when `todos`, else "elija una clase") in the all-results
 // layout of the open case. Nothing for a class without columns and for "elija una
-// clase". Reads the case counts and options and `gModo`.
+// clase". Reads the case counts and options and `gModo`; a loaded table whose
+// header does not tell its groups (`fDisposicionTabla`) has no class ranges, and
+// "todos" takes all its columns.
 std::vector<RangoColumnas> fRangosClase(tClaseCombo codigo, bool todos);
 
 // The first column after the element columns of the all-results layout (the first

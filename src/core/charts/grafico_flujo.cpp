@@ -14,6 +14,7 @@
 #include "core/charts/tabla_valores.h"
 #include "core/charts/tipos_grafico.h"
 #include "core/runs/fechas.h"
+#include "core/runs/resultados.h"
 
 namespace velk {
 
@@ -103,7 +104,8 @@ ResultadoFlujo mnuGraficoFlujoVol_Click(int item, std::int16_t clase, bool esLin
         if (gGanchosGrafico.pMostrarPanel) gGanchosGrafico.pMostrarPanel();
         gPanelGrafico.visible = true;
         pGraficoFlujos();
-    } else if (gTipoGrafico != 1) {
+    } else if (gTipoGrafico != 1 || gCargaEnGrafico != gCargasTablas) {
+        // Another kind, or flows taken from the store before it changed.
         pGraficoFlujos();
     }
     ResultadoFlujo r = ResultadoFlujo::SinColumna;

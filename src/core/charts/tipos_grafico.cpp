@@ -122,6 +122,18 @@ void pComando(const TipoResultado& k, void (*entrada)()) {
 }  // namespace
 
 void pGraficoFlujos() { pEntrada(kFlujos); }
+bool pSeguirTablaResultados() {
+    if (gCargaEnGrafico == gCargasTablas) return false;
+    for (const TipoResultado* k : {&kFlujos, &kEconomico, &kEconomicoVM, &kValorRecurso}) {
+        if (gTipoGrafico != k->tipo) continue;
+        if (gTablaVisible == 1) pDesactivarGrilla();
+        if (k->tipo == 1) pLimpiarSeriesEnGrafico();
+        gElemElegido.clear();
+        pEntrada(*k);
+        return true;
+    }
+    return false;
+}
 void pGraficoEconomico() { pEntrada(kEconomico); }
 void pGraficoEconomicoVM() { pEntrada(kEconomicoVM); }
 void pGraficoValorRecurso() { pEntrada(kValorRecurso); }
@@ -155,7 +167,9 @@ void pMenuGraficar(const std::string& clave) {
         if (gTablaVisible == 1) pDesactivarGrilla();
         gElemElegido.clear();
         gNumColumnasMedia = 1;
-        if (gTipoGrafico != r.tipo) r.comando();
+        // The kind shown is taken again when the store changed since it took its
+        // table (the all-results table rebuilt).
+        if (gTipoGrafico != r.tipo || gCargaEnGrafico != gCargasTablas) r.comando();
         // Only a kind that is shown counts as chosen.
         if (gExito == 1 && gTipoGrafico == r.tipo) {
             if (gGanchosGrafico.pMostrarGraOpciones) gGanchosGrafico.pMostrarGraOpciones();

@@ -18,6 +18,11 @@ void pGraficoEconomico();
 void pGraficoEconomicoVM();
 void pGraficoValorRecurso();
 
+// After the result store was loaded again (the all-results table rebuilt): a result
+// chart shown that took its table before takes the one now in the store, as a new
+// chart (its series are taken out, the value table hidden). Answers whether it did.
+bool pSeguirTablaResultados();
+
 // The scheme window's commands (stale-results check, check marks, panel, dialog).
 void mnuResGraficosFlu_Click();
 void mnuResGraficosEco_Click();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/base/cadenas.h"
+#include "core/base/codificacion.h"
+
 #include "core/case/opciones.h"
 #include "core/case/tablas.h"
 #include "core/runs/resultados.h"
@@ -57,12 +60,40 @@ std::vector<GrupoColumnas> fDisposicionColumnas() {
     return g;
 }
 
-std::vector<GrupoColumnas> fDisposicionTabla() {
-    const std::int32_t leidas = gNumColumnasRes[1] - gNumSeriesExtra;
-    return fDisposicionTabla(gNumColumnasRes[1] > 0 ? leidas : -1);
+namespace {
+
+bool fDePerdidas(const GrupoColumnas& g) {
+    return g.fuente == "Embfilt.prn" || g.fuente == "Cond2fil.prn" || g.fuente == "Cond3fil.prn" ||
+           g.fuente == "Evapo.prn";
 }
 
-std::vector<GrupoColumnas> fDisposicionTabla(std::int32_t columnasTabla) {
+bool fDeEnergia(const GrupoColumnas& g) { return g.clase == 9 && g.prefijo == "E"; }
+
+std::string fNombreElemento(std::int16_t clase, long k);
+
+// A name as a table's names row holds it: its first 11 characters, without the
+// blanks around them.
+std::string fComoEnTabla(const std::string& nombre) {
+    std::size_t i = 0;
+    for (int n = 0; n < 11 && i < nombre.size(); ++n) fLeerUtf8(nombre, i);
+    return fRecortar(nombre.substr(0, i));
+}
+
+// Whether `leido` names element `nombre` in an optional group `g`: by the group's
+// prefix, as the rebuild names it ("fEmbalse"), or by the tag the element flow
+// chart looks for ("f-Embalse", "F-Canal", "ev-Embalse").
+bool fNombreDeGrupo(const std::string& leido, const GrupoColumnas& g, const std::string& nombre) {
+    std::vector<std::string> prefijos{g.prefijo};
+    if (g.prefijo == "f") prefijos.insert(prefijos.end(), {"f-", "F-"});
+    if (g.prefijo == "Ev ") prefijos.emplace_back("ev-");
+    for (const auto& p : prefijos)
+        if (leido == fComoEnTabla(p + nombre)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<GrupoColumnas> fDisposicionReconstruida() {
     const bool opti = gModo == "Opti";
     auto enCarpeta = [opti](const std::string& tabla) {
         for (long e = 3; e <= 20; ++e) {
@@ -71,29 +102,64 @@ std::vector<GrupoColumnas> fDisposicionTabla(std::int32_t columnasTabla) {
         }
         return false;
     };
-    auto perdidas = [](const GrupoColumnas& g) {
-        return g.fuente == "Embfilt.prn" || g.fuente == "Cond2fil.prn" || g.fuente == "Cond3fil.prn" ||
-               g.fuente == "Evapo.prn";
-    };
+    std::vector<GrupoColumnas> r;
+    for (const GrupoColumnas& g : fDisposicionColumnas())
+        if (!fDePerdidas(g) || enCarpeta(g.fuente)) r.push_back(g);
+    return r;
+}
+
+std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t columnas,
+                                                                   const Arreglo<std::string>& nombres) {
     const std::vector<GrupoColumnas> todos = fDisposicionColumnas();
-    // The layout as the rebuild writes it: the groups of the loss tables only with
-    // their table.
-    std::vector<GrupoColumnas> reconstruida;
-    for (const GrupoColumnas& g : todos)
-        if (!perdidas(g) || enCarpeta(g.fuente)) reconstruida.push_back(g);
-    // The plants' energy columns come from no per-class table, so the rebuild writes
-    // none.
-    auto sinEnergia = [](std::vector<GrupoColumnas> g) {
-        g.erase(std::remove_if(g.begin(), g.end(), [](const GrupoColumnas& x) { return x.prefijo == "E"; }), g.end());
-        return g;
-    };
-    if (columnasTabla < 0) return reconstruida;
-    // A loaded table is laid out as it was written: by the rebuild, or by a model,
-    // which writes every group (a loss table taken away since keeps its columns in
-    // the table).
-    for (const auto& forma : {sinEnergia(reconstruida), todos, sinEnergia(todos)})
-        if (fLargoDisposicion(forma) == columnasTabla) return forma;
-    return reconstruida;
+    std::vector<std::size_t> opcionales;
+    for (std::size_t i = 0; i < todos.size(); ++i)
+        if (fDePerdidas(todos[i]) || fDeEnergia(todos[i])) opcionales.push_back(i);
+    // Every choice of the groups a table may lack that makes up its column count.
+    std::vector<std::vector<GrupoColumnas>> formas;
+    std::vector<std::vector<std::int32_t>> inicios;  // first column of each optional group kept
+    for (unsigned mascara = 0; mascara < (1u << opcionales.size()); ++mascara) {
+        std::vector<GrupoColumnas> forma;
+        std::vector<std::int32_t> inicio;
+        std::int32_t antes = 0;
+        for (std::size_t i = 0, o = 0; i < todos.size(); ++i) {
+            const bool opcional = o < opcionales.size() && opcionales[o] == i;
+            const bool queda = !opcional || (mascara & (1u << o));
+            if (opcional) ++o;
+            if (!queda) continue;
+            if (opcional) inicio.push_back(antes + 1);
+            forma.push_back(todos[i]);
+            antes += todos[i].elementos;
+        }
+        if (antes != columnas) continue;
+        formas.push_back(std::move(forma));
+        inicios.push_back(std::move(inicio));
+    }
+    if (formas.size() == 1) return formas.front();
+    // More than one: the one whose optional groups' columns bear their elements'
+    // names.
+    std::optional<std::vector<GrupoColumnas>> elegida;
+    for (std::size_t f = 0; f < formas.size(); ++f) {
+        bool coincide = true;
+        std::size_t k = 0;
+        for (const GrupoColumnas& g : formas[f]) {
+            if (!fDePerdidas(g) && !fDeEnergia(g)) continue;
+            const std::int32_t primera = inicios[f][k++];
+            for (long j = 1; j <= g.elementos && coincide; ++j) {
+                const long c = primera + j - 1;
+                const std::string leido = c <= nombres.ultimo() ? fRecortar(nombres[c]) : std::string();
+                coincide = !leido.empty() && fNombreDeGrupo(leido, g, fNombreElemento(g.clase, j));
+            }
+        }
+        if (!coincide) continue;
+        if (elegida) return std::nullopt;
+        elegida = formas[f];
+    }
+    return elegida;
+}
+
+std::optional<std::vector<GrupoColumnas>> fDisposicionTabla() {
+    if (gNumColumnasRes[1] <= 0) return fDisposicionReconstruida();
+    return fDisposicionDeEncabezado(gNumColumnasRes[1] - gNumSeriesExtra, gNombresRes[1]);
 }
 
 std::int32_t fLargoDisposicion(const std::vector<GrupoColumnas>& grupos) {

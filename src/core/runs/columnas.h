@@ -3,12 +3,16 @@
 //
 // One ordered list of groups, from the case's counts and options: the model
 // stand-ins write their tables in it, and the rebuild fills it from the per-class
-// tables that are there (`fDisposicionTabla`), whose length is the expected column
-// count and from which the charts take their class ranges.
+// tables that are there (`fDisposicionReconstruida`, whose length is the expected
+// column count), and the charts take their class ranges from the groups a loaded
+// table's header tells (`fDisposicionTabla`).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/base/arreglo.h"
 
 namespace velk {
 
@@ -36,18 +40,26 @@ std::vector<GrupoColumnas> fDisposicionColumnas();
 // characters).
 std::vector<std::string> fNombresColumnas();
 
-// The groups of the loaded table. As the rebuild writes it from the per-class
-// tables, a group of a loss table ("Embfilt.prn", "Cond2fil.prn", "Cond3fil.prn", in
-// optimisation "Evapo.prn") stands only when that table is in the case folder, and
-// the plants' energy columns, which no per-class table carries, are left out. A
-// table of exactly that length is taken as rebuilt; one of the length of every group
-// (with the energy columns or without) as written by a model, loss tables taken away
-// since or not; any other length gets the rebuild's groups with the energy columns.
-// The expected column count and the charts' class ranges take these. The first form
-// takes the loaded table's column count (none loaded: the rebuild's groups with the
-// energy columns); the second the count given, -1 for none.
-std::vector<GrupoColumnas> fDisposicionTabla();
-std::vector<GrupoColumnas> fDisposicionTabla(std::int32_t columnasTabla);
+// The groups of a table of `columnas` columns whose names row holds `nombres`
+// (1..columnas), as its header tells them. A table may lack some groups of
+// `fDisposicionColumnas`: those of the loss tables ("Embfilt.prn", "Cond2fil.prn",
+// "Cond3fil.prn", in optimisation "Evapo.prn"), which a rebuild leaves out when their
+// table is not in the case folder, and the plants' energy columns, which no rebuild
+// writes. Each of those stands or not as makes up the table's column count; where
+// more than one choice does, the names of those groups' columns decide. Nothing
+// when no choice, or more than one, fits the header: the columns cannot be told
+// apart by class. Which files are in the case folder plays no part.
+std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t columnas,
+                                                                   const Arreglo<std::string>& nombres);
+
+// The groups of the table loaded in slot 1 of the result store, told by its
+// header; nothing when its header cannot tell. With no table loaded, the groups a
+// rebuild would write now (`fDisposicionReconstruida`).
+std::optional<std::vector<GrupoColumnas>> fDisposicionTabla();
+
+// The groups expected before a table is read (the expected column count): those
+// of a loss table only when its table is in the case folder.
+std::vector<GrupoColumnas> fDisposicionReconstruida();
 
 // The number of columns of the layout.
 std::int32_t fLargoDisposicion(const std::vector<GrupoColumnas>& grupos);

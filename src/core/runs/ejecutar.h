@@ -50,6 +50,10 @@ struct GanchosEjecucion {
     std::function<void(int)> pMarcarModelo;
     // The chart reset after a good run (series, options window, tool bars, panel).
     std::function<void()> pReiniciarGraficos;
+    // After the rebuild of the all-results table loaded the results again: the
+    // result chart shown takes the tables now in the store, and the series format
+    // window lists their series.
+    std::function<void()> pSeguirGraficos;
     // The windows a run closes as it starts: the series format window and the demand
     // results, whose results the run replaces.
     std::function<void()> pCerrarVentanasResultados;

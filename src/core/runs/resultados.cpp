@@ -47,7 +47,7 @@ void pContarColumnasEsperadas(std::int32_t& cuenta) {
     std::int32_t salidas = 0;
     for (long a = 1; a <= gNumAcuiferos && a <= gAcuiferos.ultimo(); ++a) salidas += gAcuiferos[a].numSalidas;
     gTotalSalidasAcuiferos = static_cast<std::int16_t>(salidas);
-    cuenta = fLargoDisposicion(fDisposicionTabla(-1));
+    cuenta = fLargoDisposicion(fDisposicionReconstruida());
 }
 
 std::string fConvertirAcentosOEM(const std::string& nombre) {
@@ -203,12 +203,19 @@ bool pCargarResultados(std::int16_t reconstruir) {
         if (pLeerTablaResultados(todo, t, 3, &indicadoresRechazados)) {
             if (indicadoresRechazados) ok = false;
             const long C = t.columnas;
-            // A rebuilt table has no energy column per plant.
-            const auto sinEnergia = fLargoDisposicion(fDisposicionTabla(static_cast<std::int32_t>(C - X)));
-            if (C - X == sinEnergia) E = sinEnergia;
+            pConvertirAcentosOEM(t.columnas, t.nombres);
+            // A table whose header tells its groups (a rebuilt one, without the
+            // columns of a loss table that was not there, or one a model wrote) is
+            // the case's table.
+            const bool clasesConocidas =
+                fDisposicionDeEncabezado(static_cast<std::int32_t>(C - X), t.nombres).has_value();
+            if (clasesConocidas) E = static_cast<std::int32_t>(C - X);
             if (C > X + E) E = static_cast<std::int32_t>(C - X);
             if (C < X + E - 3)
                 fMensaje(fTexto(1615) + "\r" + fTexto(1616), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+            else if (!clasesConocidas && C > X)
+                fMensaje(fTextoCon(kTextoClasesDesconocidas, {todo}), Botones::Aceptar, Icono::Exclamacion,
+                         fTexto(1351));
             for (int s = 1; s <= 4; ++s) {
                 gNumPeriodosRes[s] = 0;
                 gNumColumnasRes[s] = 0;
@@ -223,7 +230,6 @@ bool pCargarResultados(std::int16_t reconstruir) {
             } else {
                 if (gModo == "Opti" && t.periodos > H) t.periodos = static_cast<std::int32_t>(H);
                 gNumPeriodosTabla = t.periodos;
-                pConvertirAcentosOEM(t.columnas, t.nombres);
                 pGuardarTablaResultados(1, t);
             }
         } else {

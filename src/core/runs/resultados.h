@@ -123,15 +123,19 @@ void pReiniciarResultados();
 void pPonerIndicadores(Indicadores&& ind);
 
 // The expected column count of the all-results table of the open case: the
-// length of `fDisposicionTabla` (the table as the rebuild writes it); also sets the reservoir counts with evaporation and
+// length of `fDisposicionReconstruida` (core/runs/columnas.h); also sets the reservoir counts with evaporation and
 // with infiltration and `gTotalSalidasAcuiferos`.
 void pContarColumnasEsperadas(std::int32_t& cuenta);
 
 // Loads the case's result files into the store. `reconstruir` 1 rebuilds the
 // all-results table without asking; 0 asks, and only when it is missing or older
 // than a per-class table. Answers false when a result file was refused (its
-// message has been shown) or nothing could be loaded.
+// message has been shown) or nothing could be loaded. An all-results table whose
+// header does not tell which element classes its columns belong to
+// (`fDisposicionDeEncabezado`) is loaded and said so (`kTextoClasesDesconocidas`,
+// the table's path): the charts then offer its columns under no class.
 bool pCargarResultados(std::int16_t reconstruir);
+inline constexpr int kTextoClasesDesconocidas = 3050;
 
 // Stores a table read by the result table reader into slot `s` (periods beyond the
 // store's capacity are dropped).

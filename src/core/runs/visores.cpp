@@ -41,6 +41,8 @@ void mnuResGraficosFluCrear_Click() {
         fHabilitarMenus();
         fMensaje(fTexto(1600), Botones::Aceptar, Icono::Exclamacion, fTexto(1354));
     }
+    // A chart shown keeps no columns the table no longer has.
+    if (gGanchosEjecucion.pSeguirGraficos) gGanchosEjecucion.pSeguirGraficos();
     if (cursor) cursor(false);
 }
 

@@ -15,8 +15,9 @@ void mnuVerArchDatos_Click(int i);
 // (each time), and nothing opens when the planner cancels it; entry 1 goes to the
 // web browser when the annual results are HTML, the others to the word processor.
 void mnuVerArchResultados_Click(int i);
-// "&Crear arch. p/ flujo": rebuilds the all-results table and reloads the results;
-// text 1600 reports a table that was written.
+// "&Crear arch. p/ flujo": rebuilds the all-results table and reloads the results,
+// which the chart shown then takes (`GanchosEjecucion::pSeguirGraficos`); text 1600
+// reports a table that was written.
 void mnuResGraficosFluCrear_Click();
 
 }  // namespace velk

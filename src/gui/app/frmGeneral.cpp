@@ -508,7 +508,7 @@ void frmGeneral::pAjustarModoGeneral() {
     }
     if (opti) return;
     if (gOpRiesgo == -1) {
-        if (gNumGruposIsoFis != gNumGruposIsoRiesgo + 1 && gNumGruposIsoFis != 0 && gNumGruposIsoRiesgo != 0)
+        if (fGruposIsoNoCoinciden())
             fMensaje(fTexto(1486), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         llenando_ = true;
         LBgruposIso->clear();

@@ -16,6 +16,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
+#include "core/charts/tipos_grafico.h"
 #include "core/runs/fechas.h"
 #include "gui/app/frmAvisoResul.h"
 #include "gui/app/frmMain.h"
@@ -181,6 +182,13 @@ void pConectarEjecucion() {
     };
     gGanchosEjecucion.pCursorEspera = [](bool espera) {
         if (frmOrugc* v = fVentana()) v->setCursor(espera ? Qt::WaitCursor : Qt::CrossCursor);
+    };
+    gGanchosEjecucion.pSeguirGraficos = [] {
+        if (!pSeguirTablaResultados() || !fHayGraOpciones()) return;
+        // The series format window, shown or hidden, lists the new table's series.
+        const bool visible = fFrmGraOpciones().isVisible();
+        pDescargarGraOpciones();
+        if (visible) pMostrarGraOpciones();
     };
     gGanchosEjecucion.pReiniciarGraficos = [] {
         if (!gFrmMain) return;

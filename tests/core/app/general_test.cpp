@@ -1,13 +1,84 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "core/app/general.h"
+#include "core/base/archivos.h"
+#include "core/base/cadenas.h"
+#include "core/case/companeros.h"
 #include "core/case/tablas.h"
+#include "core/session/abrir.h"
+#include "core/session/guardar_caso.h"
 #include "support/fixture.h"
 
 namespace velk {
 namespace {
 
 using PruebaGeneral = prueba::PruebaVelk;
+
+TEST_F(PruebaGeneral, ElArchivoDeRiesgoEscritoPasaElChequeoDeLosGrupos) {
+    // The demonstration case with risk runs on: its intakes (priorities 2, 2, 1, 3)
+    // and its plant (4) give the groups the general definitions list, 0, 1, 2 and 3;
+    // accepted, the risk data holds those four, and the save writes them. "Guardar
+    // como" into another folder shows the general definitions, which check the risk
+    // data against the scheme (text 1486): no mismatch, nor when the copy is opened
+    // again. A risk file with one group less does not match.
+    const auto caso = carpeta / "caso";
+    prueba::pCopiarCasoDemostracion(caso);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").generic_string()));
+    gOpRiesgo = -1;
+    pDimensionarRiesgo();
+    gNumSeriesRiesgo = 5;
+    gMesIniRiesgo = gMesFinRiesgo = gMesInicial;
+    gAnioIniRiesgo = gAnioInicial;
+    gAnioFinRiesgo = static_cast<std::int16_t>(gAnioInicial + 1);
+    // Shown and accepted: the groups built, the listed ones kept as the risk data's.
+    pArmarGruposIso();
+    ASSERT_EQ(gNumGruposIsoDistintos, 4);
+    gNumGruposIsoRiesgo = gNumGruposIsoDistintos;
+    gModificado = -1;
+    ASSERT_EQ(fGuardarCasoEn((caso / "Cuenca.rhs").generic_string()), ResultadoGuardar::Guardado);
+    ASSERT_TRUE(std::filesystem::exists(caso / "Cuenca.rsk"));
+    int avisos = 0;
+    ServiciosGuardar sv = fServiciosGuardar();
+    sv.fDefinicionesGenerales = [&avisos] {
+        pArmarGruposIso();
+        if (fGruposIsoNoCoinciden()) ++avisos;
+        return true;
+    };
+    const auto otra = carpeta / "otra";
+    std::filesystem::create_directories(otra);
+    ASSERT_EQ(fGuardarComoEn((otra / "Cuenca.rhs").generic_string(), "rhs", true, sv), ResultadoGuardar::Guardado);
+    EXPECT_EQ(avisos, 0);
+    const auto abrirOtra = [&] {
+        pCerrarCaso();
+        EXPECT_TRUE(fAbrirCaso((otra / "Cuenca.rhs").generic_string()));
+        EXPECT_EQ(gOpRiesgo, -1);
+        EXPECT_FALSE(fGruposIsoNoCoinciden());  // as read: the physical data file's count with the risk file's
+        pArmarGruposIso();
+    };
+    abrirOtra();
+    EXPECT_EQ(gNumGruposIsoRiesgo, 4);
+    EXPECT_FALSE(fGruposIsoNoCoinciden());
+    // One group less in the risk file (its count, group and coefficient).
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(otra / "Cuenca.rsk", bytes));
+    auto lineas = fPartirLineas(bytes);
+    ASSERT_GT(lineas.size(), 6u);
+    ASSERT_EQ(fRecortar(lineas[3]), "4");
+    lineas[3] = " 3 ";
+    for (int l : {4, 5}) lineas[static_cast<std::size_t>(l)] = lineas[static_cast<std::size_t>(l)].substr(
+        0, fRecortarDerecha(lineas[static_cast<std::size_t>(l)]).rfind(' ') + 1);
+    std::string nuevo;
+    for (const auto& l : lineas) nuevo += l + "\r\n";
+    ASSERT_TRUE(fEscribirBytes(otra / "Cuenca.rsk", nuevo));
+    pCerrarCaso();
+    ASSERT_TRUE(fAbrirCaso((otra / "Cuenca.rhs").generic_string()));
+    ASSERT_EQ(gNumGruposIsoRiesgo, 3);
+    pArmarGruposIso();
+    EXPECT_TRUE(fGruposIsoNoCoinciden());
+}
 
 TEST_F(PruebaGeneral, FiltrosDeTeclas) {
     std::string t;

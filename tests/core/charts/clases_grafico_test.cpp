@@ -8,6 +8,7 @@
 #include "core/case/opciones.h"
 #include "core/charts/clases_grafico.h"
 #include "core/charts/grafico_prueba.h"
+#include "core/runs/columnas.h"
 #include "core/runs/resultados.h"
 #include "core/scheme/nombres_arch.h"
 
@@ -35,6 +36,23 @@ protected:
         gNumBombeos = 1;
         gNumRetornos = 1;
         gArchivosPrn[4] = "/caso/Embfilt.prn";  // the reservoirs' infiltration table is there
+        gEmbalses[1].nombre = "Alto";
+        gEmbalses[2].nombre = "Bajo";
+        gCentrales.redim(2);
+        gCentrales[1].nombre = "Salto";
+        gCentrales[2].nombre = "Presa";
+    }
+    // The names row of a loaded table of every group, the plants' energy columns
+    // only `conEnergia`.
+    static void pNombresCargados(bool conEnergia) {
+        const std::vector<std::string> todos = fNombresColumnas();
+        std::vector<std::string> n;
+        std::size_t i = 0;
+        for (const GrupoColumnas& g : fDisposicionColumnas())
+            for (long j = 1; j <= g.elementos; ++j, ++i)
+                if (conEnergia || g.prefijo != "E") n.push_back(todos[i]);
+        gNombresRes[1].redim(static_cast<long>(n.size()));
+        for (std::size_t k = 0; k < n.size(); ++k) gNombresRes[1][static_cast<long>(k) + 1] = n[k];
     }
 };
 
@@ -68,6 +86,10 @@ TEST_F(ClasesGrafico, RangosDeSimulacion) {
     for (const auto& t : tablas) {
         gOpEnergiaTodo = t.opcion;
         gNumColumnasRes[1] = t.leidas > 0 ? t.leidas + gNumSeriesExtra : 0;
+        // With the energy option, 15 columns are either every group but the energy
+        // columns or every group but the reservoirs' infiltration (two each): the
+        // names row tells which.
+        pNombresCargados(t.energia);
         const bool energia = t.energia;
         for (const auto& c : casos)
             EXPECT_EQ(fRangosClase(c.codigo, false), energia ? c.conEnergia : c.sinEnergia)

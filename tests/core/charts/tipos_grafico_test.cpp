@@ -9,6 +9,7 @@
 #include "core/base/textos.h"
 #include "core/charts/datos_grafico.h"
 #include "core/charts/estado_grafico.h"
+#include "core/charts/grafico_flujo.h"
 #include "core/charts/grafico_prueba.h"
 #include "core/charts/modelo_grafico.h"
 #include "core/charts/panel_grafico.h"
@@ -114,6 +115,46 @@ TEST_F(TiposGrafico, CadaTipoLeeSuTabla) {
         pGraficoFlujos();
         EXPECT_EQ(gNumSeriesDisp, 99);
     }
+}
+
+TEST_F(TiposGrafico, ElGraficoMostradoSigueAlAlmacenQueCambio) {
+    // Flows shown with a series drawn, then the store loaded again (the all-results
+    // table rebuilt with a column less): the chart takes the new table at once as a
+    // new chart, no slot keeping a column the table no longer has.
+    gTipoEsquema = "red";
+    gPanelGrafico.visible = true;
+    pGraficoFlujos();
+    std::int16_t slot = 0;
+    pAgregarSerie(2, slot);
+    ASSERT_GT(slot, 0);
+    EXPECT_FALSE(pSeguirTablaResultados());  // up to date: nothing changes
+    EXPECT_EQ(gNumSeriesUsadas, 1);
+    pGuardarTablaResultados(1, fTablaDeUna("Nueva"));
+    EXPECT_TRUE(pSeguirTablaResultados());
+    EXPECT_EQ(gNombresSeries[1], "Nueva");
+    EXPECT_EQ(gNumSeriesDisp, 6);
+    EXPECT_EQ(gNumSeriesUsadas, 0);
+    for (long k = 1; k <= gNumSeriesGrafico && k <= gColumnaEnSlot.ultimo(); ++k) EXPECT_EQ(gColumnaEnSlot[k], 0) << k;
+    // The panel's "Flujos" item and the element flow chart, flows being shown, take a
+    // store changed since the chart took it: neither offers nor draws the old columns.
+    pGuardarTablaResultados(1, fTablaDeUna("Menu"));
+    pMenuGraficar("Flujos");
+    EXPECT_EQ(gNombresSeries[1], "Menu");
+    EXPECT_EQ(gNumSeriesDisp, 6);
+    pGuardarTablaResultados(1, fTablaDeUna("Elemento"));
+    EXPECT_EQ(mnuGraficoFlujoVol_Click(1, 2, false, "Elemento"), ResultadoFlujo::Agregada);
+    EXPECT_EQ(gNombresSeries[1], "Elemento");
+    // Another kind shown follows its own table; the risk chart has none in the store.
+    pGraficoEconomico();
+    TablaLeida eco = fTablaDeUna("Eco");
+    pGuardarTablaResultados(2, eco);
+    EXPECT_TRUE(pSeguirTablaResultados());
+    EXPECT_EQ(gTipoGrafico, 2);
+    EXPECT_EQ(gNombresSeries[1], "Eco");
+    gTipoGrafico = 5;
+    pGuardarTablaResultados(2, eco);
+    EXPECT_FALSE(pSeguirTablaResultados());
+    EXPECT_EQ(gTipoGrafico, 5);
 }
 
 TEST_F(TiposGrafico, ArchivoFaltanteYVentanaTrasRiesgo) {

@@ -16,6 +16,7 @@
 #include "core/case/archopt.h"
 #include "core/case/opciones.h"
 #include "core/case/series.h"
+#include "core/charts/clases_grafico.h"
 #include "core/runs/columnas.h"
 #include "core/runs/lectores.h"
 #include "core/runs/resultados.h"
@@ -364,11 +365,83 @@ TEST_F(TodoPRN, UnaTablaDePerdidasQueNoEstaDejaFueraSusColumnas) {
         interaccion.pLimpiar();
         EXPECT_TRUE(pCargarResultados(0));
         EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{});
-        EXPECT_EQ(fLargoDisposicion(fDisposicionTabla()) + 3, std::count(c.nombres.begin(), c.nombres.end(), '|'));
+        const auto grupos = fDisposicionTabla();
+        ASSERT_TRUE(grupos.has_value());
+        EXPECT_EQ(fLargoDisposicion(*grupos) + 3, std::count(c.nombres.begin(), c.nombres.end(), '|'));
     }
     // A missing table of a class that is not a loss still stops the rebuild.
     std::filesystem::remove(carpeta / "Conduc3.prn");
     pComprobarTablaQueFalta(pCrearTodoPRNsim, "Conduc3.prn");
+}
+
+TEST_F(TodoPRN, LasClasesSalenDelEncabezadoDeLaTablaLeida) {
+    // A table rebuilt without a loss table, read again once that table is back with
+    // an older date (restored from a backup), so that no rebuild is asked: each class
+    // keeps the table's own columns, as its count and its names row tell, whatever
+    // the case folder holds. A reservoir and a conduit of type 3 with losses, one
+    // table each: without one of them the two layouts have the same length, and the
+    // names of the loss columns tell which.
+    gNumCondu3 = 1;
+    gCondu3.redim(1);
+    gCondu3[1].nombre = "Acequia";
+    const std::vector<std::string> filas(24, "  0.250");
+    prueba::pEscribir(carpeta / "Conduc3.prn", prueba::fPRN("'Acequia'", 24, filas));
+    const auto perdidas = [&](const std::string& nombre) {
+        std::string s = "Titulo\r\n\r\n\r\n\r\n\r\n'" + nombre + "'\r\n";
+        for (const auto& f : filas) s += f + "\r\n";
+        return s;
+    };
+    using R = std::vector<RangoColumnas>;
+    const struct {
+        const char* falta;  // the loss table not there at the rebuild
+        R embalses, tipo3, usos;
+    } casos[] = {
+        {"Embfilt.prn", {{1, 1}}, {{4, 5}}, {{6, 9}}},  // Embalse, Canal, Conducción, Acequia, fAcequia
+        {"Cond3fil.prn", {{1, 2}}, {{5, 5}}, {{6, 9}}},  // Embalse, fEmbalse, Canal, Conducción, Acequia
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.falta);
+        for (const char* t : {"Embfilt.prn", "Cond3fil.prn"})
+            prueba::pEscribir(carpeta / t, perdidas(t[0] == 'E' ? "Embalse" : "Acequia"));
+        std::filesystem::remove(carpeta / c.falta);
+        pSetearNombresArch();
+        gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+        ASSERT_TRUE(pCrearTodoPRNsim());
+        // The loss table back, older than the table.
+        prueba::pEscribir(carpeta / c.falta, perdidas(c.falta[0] == 'E' ? "Embalse" : "Acequia"));
+        std::filesystem::last_write_time(carpeta / c.falta, std::filesystem::last_write_time(carpeta / "TodoPRN.wri") -
+                                                                std::chrono::hours(1));
+        pSetearNombresArch();
+        interaccion.pLimpiar();
+        EXPECT_TRUE(pCargarResultados(0));
+        EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{});
+        EXPECT_EQ(gNumColumnasRes[1], 9 + gNumSeriesExtra);
+        EXPECT_EQ(fRangosClase(10, false), c.embalses);
+        EXPECT_EQ(fRangosClase(7, false), c.tipo3);
+        EXPECT_EQ(fRangosClase(15, false), c.usos);
+        EXPECT_EQ(fPrimeraColumnaSuma(), 10);
+    }
+    // A names row that does not tell (the loss column renamed): the table is loaded
+    // and said to be so, and no class offers its columns, while "todos" offers them
+    // all.
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
+    const auto donde = bytes.find("fEmbalse   ");
+    ASSERT_NE(donde, std::string::npos);
+    bytes.replace(donde, 11, "fOtro      ");
+    ASSERT_TRUE(fEscribirBytes(carpeta / "TodoPRN.wri", bytes));
+    std::filesystem::last_write_time(carpeta / "Embfilt.prn", std::filesystem::last_write_time(carpeta / "TodoPRN.wri") -
+                                                                    std::chrono::hours(1));
+    std::filesystem::last_write_time(carpeta / "Cond3fil.prn", std::filesystem::last_write_time(carpeta / "TodoPRN.wri") -
+                                                                     std::chrono::hours(1));
+    interaccion.pLimpiar();
+    EXPECT_TRUE(pCargarResultados(0));
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion),
+              std::vector<std::string>{fTextoCon(kTextoClasesDesconocidas, {carpetaTexto() + "TodoPRN.wri"})});
+    EXPECT_EQ(gNumColumnasRes[1], 9 + gNumSeriesExtra);
+    for (tClaseCombo clase : {10, 5, 7, 15}) EXPECT_EQ(fRangosClase(clase, false), R{}) << clase;
+    EXPECT_EQ(fRangosClase(0, true), (R{{1, 9}}));
+    EXPECT_EQ(fPrimeraColumnaSuma(), 10);
 }
 
 TEST_F(TodoPRN, OptimizacionSinEvaporacion) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 
@@ -11,6 +12,11 @@
 #include "core/base/archivos.h"
 #include "core/case/opciones.h"
 #include "core/case/tablas.h"
+#include "core/charts/clases_grafico.h"
+#include "core/charts/datos_grafico.h"
+#include "core/charts/estado_grafico.h"
+#include "core/charts/tipos_grafico.h"
+#include "core/runs/ejecutar.h"
 #include "core/runs/resultados.h"
 #include "core/runs/todoprn.h"
 #include "core/runs/visores.h"
@@ -153,6 +159,52 @@ TEST_F(Reconstruir, TablaAlDiaSeRehaceYSeAnuncia) {
     EXPECT_EQ(interaccion.mostrados[2].titulo, fTexto(1354));
     EXPECT_EQ(interaccion.mostrados[2].icono, Icono::Exclamacion);
     EXPECT_TRUE(gEstadoMenus.fHabilitado("mnuVerArchResultados(3)"));
+}
+
+TEST_F(Reconstruir, ElGraficoDeLaSesionSigueALaTablaReconstruida) {
+    // The flows chart shows a table with the reservoir's infiltration column, drawn;
+    // "Crear arch. p/ flujo" after that table was taken away rebuilds the table
+    // without it: the chart of the same session, as the windows hook it, neither
+    // offers nor draws that column, and the message names the file written.
+    std::string embfilt = "Titulo\r\n\r\n\r\n\r\n\r\n'Embalse'\r\n";
+    for (int p = 1; p <= 24; ++p) embfilt += "  0.250\r\n";
+    prueba::pEscribir(carpeta / "Embfilt.prn", embfilt);
+    pSetearNombresArch();
+    gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+    ASSERT_TRUE(pCrearTodoPRNsim());
+    ASSERT_TRUE(pCargarResultados(0));
+    gTipoEsquema = "rhs";
+    pGraficoFlujos();
+    ASSERT_EQ(gTipoGrafico, 1);
+    const auto columna = [](const std::string& nombre) {
+        for (long k = 1; k <= gNumSeriesDisp && k <= gNombresSeries.ultimo(); ++k)
+            if (gNombresSeries[k] == nombre) return static_cast<std::int16_t>(k);
+        return std::int16_t{0};
+    };
+    const std::int16_t perdida = columna("fEmbalse");
+    ASSERT_GT(perdida, 0);
+    std::int16_t slot = 0;
+    pAgregarSerie(perdida, slot);
+    ASSERT_GT(slot, 0);
+    fs::remove(carpeta / "Embfilt.prn");
+    const auto antes = gGanchosEjecucion.pSeguirGraficos;
+    gGanchosEjecucion.pSeguirGraficos = [] { pSeguirTablaResultados(); };
+    interaccion.pLimpiar();
+    mnuResGraficosFluCrear_Click();
+    gGanchosEjecucion.pSeguirGraficos = antes;
+    EXPECT_EQ(gExito, 1);
+    EXPECT_EQ(columna("fEmbalse"), 0);
+    EXPECT_GT(columna("Embalse"), 0);
+    EXPECT_EQ(gNumSeriesUsadas, 0);
+    for (long k = 1; k <= gNumSeriesGrafico && k <= gColumnaEnSlot.ultimo(); ++k) EXPECT_EQ(gColumnaEnSlot[k], 0) << k;
+    std::vector<std::string> reservorios;
+    for (std::int16_t k : fSeriesOfrecidas(10, false)) reservorios.push_back(gNombresSeries[k]);
+    ASSERT_FALSE(reservorios.empty());
+    EXPECT_EQ(reservorios[0], "Embalse");
+    EXPECT_EQ(std::count(reservorios.begin(), reservorios.end(), "fEmbalse"), 0);
+    const auto textos = prueba::fTextosMostrados(interaccion);
+    ASSERT_FALSE(textos.empty());
+    EXPECT_EQ(textos.back(), "El archivo 'TodoPRN.wri' se ha actualizado exitosamente !");
 }
 
 TEST_F(Reconstruir, SinTablasNoHayExito) {

@@ -130,7 +130,8 @@ TEST_F(PruebaAbrir, GruposIsoprioritarios) {
     EXPECT_EQ(gGrupoIsoToma(1, 2), 0);
     EXPECT_EQ(gGrupoIsoToma(2, 1), 2);
     EXPECT_EQ(gGrupoIsoCentral[1], 1);
-    EXPECT_EQ(gNumGruposIsoFis, 3);
+    // The physical data file's count: the groups the risk data lists, plus one.
+    EXPECT_EQ(gNumGruposIsoFis, 4);
     ASSERT_EQ(gGruposIso.ultimo(), 3);
     EXPECT_EQ(gGruposIso[1], 0);
     EXPECT_EQ(gGruposIso[2], 1);

@@ -31,6 +31,7 @@
 #include "core/base/textos.h"
 #include "core/app/general.h"
 #include "core/base/archivos.h"
+#include "core/base/cadenas.h"
 #include "core/base/rutas_caso.h"
 #include "core/base/numero_tecleado.h"
 #include "core/case/companeros.h"
@@ -40,6 +41,7 @@
 #include "core/runs/riesgo.h"
 #include "core/session/abrir.h"
 #include "core/session/escribir_caso.h"
+#include "core/session/guardar_caso.h"
 #include "gui/app/frmGeneral.h"
 #include "prueba_app.h"
 #include "support/textos_tecleados.h"
@@ -123,6 +125,59 @@ TEST_F(PruebaFrmGeneral, AceptarGuardaYCancelarNoCambiaNada) {
 // Every number box typed key by key in the three languages, accepted, saved and read
 // back: the number typed, or a refusal with its message and the value from before (or
 // the correction the box showed). Never another number in silence.
+TEST_F(PruebaFrmGeneral, LosGruposDelArchivoDeRiesgoEscritoNoAvisan) {
+    // The demonstration case with risk runs on: the general definitions list its
+    // groups (four), "Aceptar" keeps them as the risk data's and the save writes the
+    // risk file. "Guardar como" into another folder shows the general definitions:
+    // no text 1486, nor when the copy is opened again. A risk file with one group
+    // less still gets it.
+    const auto caso = carpeta / "caso";
+    ASSERT_TRUE(fAbrirConRiesgo(caso));
+    const auto mostrarYAceptar = [] {
+        frmGeneral g;
+        g.pActivar();
+        EXPECT_EQ(g.LBgruposIso->count(), 4);
+        g.CBaceptar_Click();
+        return gExito == 1;
+    };
+    const auto avisos = [this] {
+        return std::count_if(interaccion.mostrados.begin(), interaccion.mostrados.end(),
+                             [](const auto& m) { return m.texto == fTexto(1486); });
+    };
+    ASSERT_TRUE(mostrarYAceptar());
+    EXPECT_EQ(gNumGruposIsoRiesgo, 4);
+    ASSERT_EQ(fGuardarCasoEn((caso / "Cuenca.rhs").generic_string()), ResultadoGuardar::Guardado);
+    ServiciosGuardar sv = fServiciosGuardar();
+    sv.fDefinicionesGenerales = mostrarYAceptar;
+    const auto otra = carpeta / "otra";
+    std::filesystem::create_directories(otra);
+    interaccion.pLimpiar();
+    ASSERT_EQ(fGuardarComoEn((otra / "Cuenca.rhs").generic_string(), "rhs", true, sv), ResultadoGuardar::Guardado);
+    EXPECT_EQ(avisos(), 0);
+    pCerrarCaso();
+    ASSERT_TRUE(fAbrirCaso((otra / "Cuenca.rhs").generic_string()));
+    {
+        frmGeneral g;
+        g.pActivar();
+        EXPECT_EQ(avisos(), 0);
+    }
+    // One group less in the risk file: its count, a group and its coefficient.
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(otra / "Cuenca.rsk", bytes));
+    auto lineas = fPartirLineas(bytes);
+    ASSERT_GT(lineas.size(), 6u);
+    lineas[3] = " 3 ";
+    for (std::size_t l : {4u, 5u}) lineas[l] = lineas[l].substr(0, fRecortarDerecha(lineas[l]).rfind(' ') + 1);
+    std::string nuevo;
+    for (const auto& l : lineas) nuevo += l + "\r\n";
+    ASSERT_TRUE(fEscribirBytes(otra / "Cuenca.rsk", nuevo));
+    pCerrarCaso();
+    ASSERT_TRUE(fAbrirCaso((otra / "Cuenca.rhs").generic_string()));
+    frmGeneral g;
+    g.pActivar();
+    EXPECT_EQ(avisos(), 1);
+}
+
 TEST_F(PruebaFrmGeneral, CadaTextoTecleadoSeGuardaComoTecleadoOSeRechaza) {
     const auto caso = carpeta / "caso";
     ASSERT_TRUE(fAbrirConRiesgo(caso));
