@@ -22,6 +22,8 @@ struct TablasGeneral {
     std::string gSeparador;
     // Length of `gGruposIso` after the groups were built.
     std::int16_t gNumGruposIsoDistintos = 0;
+
+    bool operator==(const TablasGeneral&) const = default;
 };
 
 extern TablasGeneral gTablasGeneral;

@@ -27,6 +27,19 @@
 namespace fs = std::filesystem;
 
 namespace velk {
+
+std::string fTextoErrorSistema(int numero) {
+    // The errors a planner meets with files; ENOSPC and EDQUOT both leave no room.
+    static constexpr struct {
+        int numero;
+        int texto;
+    } kTextos[] = {{ENOENT, 3010}, {EACCES, 3011},  {EPERM, 3012},   {EROFS, 3013},   {ENOSPC, 3014},
+                   {EDQUOT, 3014}, {EIO, 3015},     {ENOTDIR, 3016}, {EISDIR, 3017},  {ENAMETOOLONG, 3018}};
+    for (const auto& t : kTextos)
+        if (t.numero == numero) return fTexto(t.texto);
+    return fTextoCon(3019, {std::to_string(numero)});
+}
+
 namespace {
 
 std::function<bool(const fs::path&)>& fFallaLectura() {
@@ -184,8 +197,7 @@ std::int64_t fAhoraNs() {
 // a write under way, here or in another running copy of the program.
 std::int64_t gInicioEjecucion = fAhoraNs();
 
-// The system's words for an error number (in the language of the system's locale).
-std::string fRazonSistema(int numero) { return std::generic_category().message(numero); }
+std::string fRazonSistema(int numero) { return fTextoErrorSistema(numero); }
 
 void pAnotarRazon(int numero) { gRazonEscritura = numero != 0 ? fRazonSistema(numero) : std::string(); }
 
@@ -611,7 +623,7 @@ EscrituraPorPartes::EscrituraPorPartes(fs::path ruta) : ruta_(std::move(ruta)) {
     if (guardado && !guardado->fPermitido(ruta_))
         razon = EACCES;
     else if (!fs::is_directory(carpeta, ec))
-        razon = ENOENT;
+        razon = fs::exists(carpeta, ec) ? ENOTDIR : ENOENT;
     else if (fs::exists(ruta_, ec) && fs::is_directory(ruta_, ec))
         razon = EISDIR;
     else if (fs::exists(ruta_, ec) && fSoloLectura(ruta_))
@@ -867,7 +879,11 @@ bool fCrearCarpetas(const fs::path& carpeta) {
         if (p == p.parent_path()) break;
     }
     for (const auto& p : nuevas) {
-        if (!fs::create_directory(p, ec) && !fs::is_directory(p, ec)) return false;
+        std::error_code error;
+        if (!fs::create_directory(p, error) && !fs::is_directory(p, ec)) {
+            pAnotarRazon(error ? error.value() : ENOTDIR);
+            return false;
+        }
         if (auto* g = GuardadoConjunto::fActivo()) g->pAnotarCarpeta(p);
     }
     return true;

@@ -90,8 +90,8 @@ bool fLeerPrimerasLineas(const std::filesystem::path& ruta, std::size_t n, std::
 // While a `GuardadoConjunto` is open the temporary file waits for it instead.
 bool fEscribirBytes(const std::filesystem::path& ruta, std::string_view bytes);
 // Creates the folders of `carpeta` that are not there. While a `GuardadoConjunto` is
-// open, the folders created go again if it is not confirmed. False when a folder
-// cannot be created.
+// open, the folders created go again if it is not confirmed. False, with the
+// system's reason in `fRazonFalloEscritura`, when a folder cannot be created.
 bool fCrearCarpetas(const std::filesystem::path& carpeta);
 // Copies a file's bytes to `destino` as `fEscribirBytes` writes them (the source is
 // read as `fLeerBytes` reads it), inside the kernel where it can: the bytes do not
@@ -273,6 +273,9 @@ const std::string& fRazonFalloEscritura();
 // A file that could not be written as a message shows it: its path and, on the
 // next line, the system's reason when it is known.
 std::string fArchivoNoEscrito(const std::string& ruta);
+// The system's reason for an error number (`errno`) in the interface language, as
+// every message shows it; a number without words of its own is named by its number.
+std::string fTextoErrorSistema(int numero);
 
 // Writes UTF-8 lines in the given code page, each ended by CR LF.
 bool fEscribirLineas(const std::filesystem::path& ruta, const std::vector<std::string>& lineas,

@@ -34,6 +34,8 @@ struct TablasOpt {
     bool gConDatAdi = false;
 
     static ArregloFijo<double, 2> fCoefKInicial();
+
+    bool operator==(const TablasOpt&) const = default;
 };
 
 extern TablasOpt gTablasOpt;

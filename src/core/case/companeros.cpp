@@ -1,6 +1,7 @@
 #include "core/case/companeros.h"
 
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "core/base/archivos.h"
@@ -282,6 +283,14 @@ bool pCrearArchRiesgo(std::string& separador) {
     if (gArchRiesgo.empty()) gArchRiesgo = fArchRiesgoDefecto();
     if (gArchVolIniEmb.empty()) gArchVolIniEmb = gCarpetaCaso + "VolIniEmb.rsk";
     pRiesgoDentroDeCaso();
+    // A name in a subfolder of the case folder that is not there (a case copied
+    // without it) is written there all the same: the save makes the folder, and
+    // takes it away again when it does not go through.
+    for (const std::string* ruta : {&gArchRiesgo, &gArchVolIniEmb}) {
+        if (fCrearCarpetas(std::filesystem::path(*ruta).parent_path())) continue;
+        pMensaje(fTexto(1637) + "\n" + fArchivoNoEscrito(*ruta), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return false;
+    }
 
     ArchivoTexto a(gArchRiesgo);
     a.pLinea(q + gTituloCaso + q);

@@ -44,6 +44,8 @@ struct TablasCompaneros {
     std::string costosRechazados;
 
     static ArregloFijo<Arreglo<std::int16_t>, 8> fCostosPorDefecto();
+
+    bool operator==(const TablasCompaneros&) const = default;
 };
 
 extern TablasCompaneros gTablasCompaneros;

@@ -57,6 +57,8 @@ struct TablasDatos {
     // Where the names of the risk data file (1) and the initial volumes file (2) were
     // read (lines 12 and 13 of the control file), shown the same way.
     ArregloFijo<OrigenNombreArchivo, 2> gOrigenRiesgo;
+
+    bool operator==(const TablasDatos&) const = default;
 };
 
 extern TablasDatos gTablasDatos;

@@ -35,6 +35,7 @@ struct EstadoPantalla {
     bool barrasVisibles = true;
     double altoVentana = 6500;   // main window, twips
     double anchoVentana = 6500;  // main window, twips
+    bool operator==(const EstadoPantalla&) const = default;
 };
 
 // A line row of the drawing section as read: the class and number within its class
@@ -43,6 +44,7 @@ struct FilaLineaLeida {
     std::int16_t clase = 0;
     std::int16_t numero = 0;
     std::int32_t lineaArchivo = 0;
+    bool operator==(const FilaLineaLeida&) const = default;
 };
 
 struct TablasDibujoEsquema {
@@ -103,6 +105,8 @@ struct TablasDibujoEsquema {
 
     static Matriz<std::int16_t> fColoresNudosIniciales();
     static Matriz<std::int16_t> fColoresLineasIniciales();
+
+    bool operator==(const TablasDibujoEsquema&) const = default;
 };
 
 extern TablasDibujoEsquema gTablasDibujoEsquema;

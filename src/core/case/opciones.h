@@ -25,6 +25,8 @@ struct TablasOpciones {
     // False when the model writes one chart file per element kind ("SarTodo").
     std::int16_t gOpSinArchUnico = -1;
     // "CmulApo" (`gOpFactorApo`) and the risk option `gOpRiesgo` are in the case tables.
+
+    bool operator==(const TablasOpciones&) const = default;
 };
 
 extern TablasOpciones gTablasOpciones;

@@ -15,6 +15,8 @@ namespace velk {
 struct TablasPeriodos {
     Arreglo<std::string> gNombresMesesCalendario;
     Arreglo<std::string> gNombresMeses;
+
+    bool operator==(const TablasPeriodos&) const = default;
 };
 
 extern TablasPeriodos gTablasPeriodos;

@@ -34,6 +34,8 @@ struct TablasSeries {
     std::int16_t gMesIniArchApo = 0;
     std::int16_t gAnioIniArchApo = 0;
     double gAnioFinArchApo = 0;
+
+    bool operator==(const TablasSeries&) const = default;
 };
 
 extern TablasSeries gTablasSeries;

@@ -169,6 +169,8 @@ struct TablasCaso {
     // Set by the ArcView uses update: the "usos" layer then carries the demand
     // results of this case; cleared with the case.
     bool gAVconResultadosUsos = false;
+
+    bool operator==(const TablasCaso&) const = default;
 };
 
 extern TablasCaso gTablasCaso;

@@ -53,6 +53,8 @@ struct TablasEco {
     // Elements changed numbers since the file was read: the next case save writes
     // the file again from the saved functions.
     bool gEcoRenumerado = false;
+
+    bool operator==(const TablasEco&) const = default;
 };
 
 extern TablasEco gTablasEco;

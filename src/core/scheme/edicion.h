@@ -37,6 +37,7 @@ struct EstadoTrazado {
     std::int16_t claseLinea = 0;
     // Drawing index of the line being drawn, 0 none.
     std::int16_t LineaEnCurso = 0;
+    bool operator==(const EstadoTrazado&) const = default;
 };
 
 struct TablasEdicion {
@@ -49,6 +50,8 @@ struct TablasEdicion {
     std::int16_t TipoNudoRedNuevo = 1;
 
     static Matriz<std::int16_t> fLimitesIniciales();
+
+    bool operator==(const TablasEdicion&) const = default;
 };
 
 extern TablasEdicion gTablasEdicion;

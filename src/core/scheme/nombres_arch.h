@@ -36,6 +36,7 @@ struct EstadoMenus {
         auto it = habilitado.find(clave);
         return it != habilitado.end() && it->second;
     }
+    bool operator==(const EstadoMenus&) const = default;
 };
 
 struct TablasNombresArch {
@@ -59,6 +60,8 @@ struct TablasNombresArch {
     std::array<std::string, 4> gRiesgoExiste;
 
     EstadoMenus gEstadoMenus;
+
+    bool operator==(const TablasNombresArch&) const = default;
 };
 
 extern TablasNombresArch gTablasNombresArch;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <exception>
+#include <functional>
 #include <system_error>
 #include <vector>
 
@@ -26,55 +28,13 @@
 #include "core/scheme/nudos_finales.h"
 #include "core/scheme/topologia.h"
 #include "core/session/escribir_caso.h"
+#include "core/session/estado_caso.h"
 
 namespace fs = std::filesystem;
 
 namespace velk {
 
 namespace {
-
-// The case's names, kept to be put back when a save as fails.
-struct NombresCaso {
-    std::string archFisico, tipoEsquema, carpetaCaso, modo, esquemaPropio;
-    std::string archDatos, archOpciones, archControl, archAportaciones, archEvaporacion, archCostos;
-    std::string archRiesgo, archVolIniEmb, archSalRes, archSalAnu, archDerivu;
-    TablasNombresArch tablas;
-    TablasDatos datos;
-    ArregloFijo<std::string, 30> archivosPrn;
-    std::string costosRechazados;
-};
-
-NombresCaso fTomarNombres() {
-    return {
-        gArchFisico,  gTipoEsquema,       gCarpetaCaso,     gModo,       gEsquemaPropio, gArchDatos,     gArchOpciones,
-        gArchControl, gArchAportaciones,  gArchEvaporacion, gArchCostos, gArchRiesgo,    gArchVolIniEmb, gArchSalRes,
-        gArchSalAnu,  gArchDerivu,        gTablasNombresArch, gTablasDatos,     gArchivosPrn,
-        gTablasCompaneros.costosRechazados};
-}
-
-void pDevolverNombres(const NombresCaso& n) {
-    gArchFisico = n.archFisico;
-    gTipoEsquema = n.tipoEsquema;
-    gCarpetaCaso = n.carpetaCaso;
-    gModo = n.modo;
-    gEsquemaPropio = n.esquemaPropio;
-    gArchDatos = n.archDatos;
-    gArchOpciones = n.archOpciones;
-    gArchControl = n.archControl;
-    gArchAportaciones = n.archAportaciones;
-    gArchEvaporacion = n.archEvaporacion;
-    gArchCostos = n.archCostos;
-    gArchRiesgo = n.archRiesgo;
-    gArchVolIniEmb = n.archVolIniEmb;
-    gArchSalRes = n.archSalRes;
-    gArchSalAnu = n.archSalAnu;
-    gArchDerivu = n.archDerivu;
-    gTablasNombresArch = n.tablas;
-    gTablasDatos = n.datos;
-    gArchivosPrn = n.archivosPrn;
-    gTablasCompaneros.costosRechazados = n.costosRechazados;
-    fHabilitarMenus();
-}
 
 // The design check's report of a folder as it was before a save as wrote there:
 // read, or not there at all (anything else there is left alone).
@@ -144,16 +104,16 @@ bool fSinFallaDeIndice(F&& paso) {
 }
 
 // The first step of writing an optimisation case: the final nodes last in the
-// drawing (the view is redrawn when they moved). False when drawing and records
+// drawing (`redibujar` runs when they moved). False when drawing and records
 // disagree: the save stops.
-bool fNudosFinalesAlFinal(ServiciosGuardar& sv) {
+bool fNudosFinalesAlFinal(const std::function<void()>& redibujar) {
     ResultadoOrden orden = ResultadoOrden::Fallido;
     if (!fSinFallaDeIndice([&] {
             orden = pOrdenarNudosFinales();
             return true;
         }))
         return false;
-    if (orden == ResultadoOrden::Reordenado && sv.pRedibujarEsquema) sv.pRedibujarEsquema();
+    if (orden == ResultadoOrden::Reordenado) redibujar();
     return orden != ResultadoOrden::Fallido;
 }
 
@@ -266,20 +226,44 @@ enum class FormaGuardar { Propia, Como };
 //
 // A "Guardar como" of a simulation case with design findings asks text 1611 (no:
 // text 1403); one of an optimisation case is refused with text 1403. A "Guardar"
-// is not stopped by them (an optimisation case is not checked). On any failure the
-// case keeps its names; the caller adds what its command shows.
+// is not stopped by them (an optimisation case is not checked). A save that writes
+// nothing, whatever stopped it, gives every table back as it found them (the
+// renumberings, the topology step and the writers change them on the way), save
+// the names of the design report the check left in the case's own folder, and the
+// windows show the case as it was; the caller adds what its command shows.
 ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaElegida,
-                                   const std::string& tipoAnterior, ServiciosGuardar& sv,
-                                   bool* escrituraFallida = nullptr) {
-    if (escrituraFallida) *escrituraFallida = false;
+                                   const std::string& tipoAnterior, ServiciosGuardar& sv) {
     const bool como = forma == FormaGuardar::Como;
     const std::string ruta = como ? fConExtension(rutaElegida) : gArchFisico;
     const std::string tipo = como ? fExtensionDelModo() : gTipoEsquema;
-    const NombresCaso antes = fTomarNombres();
-    const std::int16_t modeloAntes = gNumNudosModelo;
+    const EstadoCaso antes = fTomarEstadoCaso();
+    const TablasCaso& casoAntes = antes.caso;
+    bool redibujado = false;
+    auto redibujar = [&] {
+        redibujado = true;
+        if (sv.pRedibujarEsquema) sv.pRedibujarEsquema();
+    };
+    // A fault thrown on the way (past what the steps report) leaves the tables too
+    // as they were.
+    struct SiFalla {
+        const EstadoCaso& antes;
+        const int pendientes = std::uncaught_exceptions();
+        ~SiFalla() {
+            if (std::uncaught_exceptions() > pendientes) pDevolverEstadoCaso(antes);
+        }
+    } siFalla{antes};
+    // The report a "Guardar" checked into the case folder, named for the viewer.
+    std::optional<std::string> informePropio;
     auto fallar = [&](ResultadoGuardar r) {
-        gNumNudosModelo = modeloAntes;
-        if (como) pDevolverNombres(antes);
+        const std::string modo = gModo;
+        pDevolverEstadoCaso(antes);
+        if (informePropio) {
+            gArchControl = *informePropio;
+            gArchVerResultados[0] = *informePropio;
+        }
+        if (gModo != modo && sv.pSeleccionarModo) sv.pSeleccionarModo(gModo);
+        fHabilitarMenus();
+        if (redibujado && sv.pRedibujarEsquema) sv.pRedibujarEsquema();
         gExito = 0;
         return r;
     };
@@ -294,6 +278,7 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
     InformeGuardado anterior;
     auto comprobar = [&](const std::string& tipoControl) {
         limpio = como ? pComprobarOru(tipoControl, InformeControl::Pendiente) : pComprobarOru(tipoControl);
+        if (!como && !limpio) informePropio = gArchControl;
         if (como && !limpio) {
             // A report there that cannot be read or written is shown; the save goes on.
             anterior = fTomarInforme(carpeta);
@@ -304,13 +289,14 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
     // After the names from before the save were put back.
     auto informeSinGuardar = [&] {
         if (!como || limpio) return;
-        const bool mismaCarpeta = !antes.carpetaCaso.empty() && fs::path(carpeta) == fs::path(antes.carpetaCaso);
+        const std::string& carpetaAntes = casoAntes.gCarpetaCaso;
+        const bool mismaCarpeta = !carpetaAntes.empty() && fs::path(carpeta) == fs::path(carpetaAntes);
         if (informeEnDestino && !mismaCarpeta) pDevolverInforme(anterior);
-        if (antes.carpetaCaso.empty() || antes.tipoEsquema != tipo) return;
-        if ((mismaCarpeta && informeEnDestino) || fEscribirInformeControl(antes.carpetaCaso)) {
+        if (carpetaAntes.empty() || casoAntes.gTipoEsquema != tipo) return;
+        if ((mismaCarpeta && informeEnDestino) || fEscribirInformeControl(carpetaAntes)) {
             pReiniciarControl();
             // The viewer names the report where it now is.
-            gArchControl = fRutaEnCarpeta(antes.carpetaCaso, "ControlVelk.txt");
+            gArchControl = fRutaEnCarpeta(carpetaAntes, "ControlVelk.txt");
             gArchVerResultados[0] = gArchControl;
             fHabilitarMenus();
         }
@@ -323,15 +309,12 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
     pSeleccionarModo(sv, opti ? "Opti" : "Sim");
     gEsquemaPropio = "SI";
     if (opti) {
-        if (!fNudosFinalesAlFinal(sv)) {
-            if (escrituraFallida) *escrituraFallida = true;
-            return fallar(ResultadoGuardar::Fallido);
-        }
+        if (!fNudosFinalesAlFinal(redibujar)) return fallar(ResultadoGuardar::Fallido);
     } else if (pNumerarNudosModeloEditando()) {
         // The final nodes last, before the topology step writes the drawn lines'
         // ends (a case converted from optimisation counts its final nodes among its
         // model nodes, so the count tells nothing here).
-        if (sv.pRedibujarEsquema) sv.pRedibujarEsquema();
+        redibujar();
     }
     if (!fSinFallaDeIndice([&] { return pPasarDibujoARegistros(tipoAnterior); }))
         return fallar(ResultadoGuardar::Fallido);
@@ -379,8 +362,6 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
                   });
     }
     if (!escrito) {
-        if (!como) pSetearNombresArch();
-        if (escrituraFallida) *escrituraFallida = true;
         const ResultadoGuardar r = fallar(ResultadoGuardar::Fallido);
         informeSinGuardar();
         return r;
@@ -434,11 +415,9 @@ ResultadoGuardar fGuardar(ServiciosGuardar& sv) {
         if (r == ResultadoGuardar::Cancelado && gTipoEsquema.empty() && !fEligioNombre()) r = fGuardarComo(sv);
         return r;
     }
-    // A case that could not be written is offered "Guardar como"; one stopped by its
-    // topology is not.
-    bool escrituraFallida = false;
-    const ResultadoGuardar r = fSecuenciaGuardar(FormaGuardar::Propia, gArchFisico, std::string(), sv, &escrituraFallida);
-    if (r != ResultadoGuardar::Guardado) return escrituraFallida ? fGuardarComo(sv) : r;
+    // A save that wrote nothing has said why; no chooser follows it.
+    const ResultadoGuardar r = fSecuenciaGuardar(FormaGuardar::Propia, gArchFisico, std::string(), sv);
+    if (r != ResultadoGuardar::Guardado) return r;
     fMensaje(fTexto(1402), Botones::Aceptar, Icono::Informacion, std::string());
     return ResultadoGuardar::Guardado;
 }

@@ -11,7 +11,9 @@
 //
 // The modified flag is cleared, and success reported, only when every file was
 // written. A new scheme file, scheme type and case folder are adopted only after a
-// successful save; on any failure the case keeps its names and its old files.
+// successful save; a save that writes nothing (refused or failed at any step)
+// leaves every table in memory as it found them (`EstadoCaso`,
+// core/session/estado_caso.h) and the case its old files.
 
 #include <functional>
 #include <optional>
@@ -80,7 +82,8 @@ ResultadoGuardar fGuardarCasoEn(const std::string& ruta);
 ResultadoGuardar fGuardarComo(ServiciosGuardar& sv);
 
 // "Guardar": the case in its own form; a case without a form of its own ("re2",
-// "red", never saved) and a failed write go through "Guardar como".
+// "red", never saved) goes through "Guardar como". A save refused or failed says
+// why and opens nothing more.
 ResultadoGuardar fGuardar(ServiciosGuardar& sv);
 
 }  // namespace velk

@@ -11,8 +11,13 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
 
 #include "core/app/aplicacion.h"
+#include "core/base/archivos.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
@@ -80,7 +85,9 @@ ResultadoProceso ProcesoQt::fEjecutar(const std::string& programa, const std::st
     QObject::connect(&proceso, &QProcess::errorOccurred, &ventana, [&](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) {
             noIniciado = true;
-            r.salida += proceso.errorString().toStdString();
+            // Why, in the planner's language (the process layer's own words are
+            // English): what the system says of running that file, when it says.
+            if (::access(programa.c_str(), X_OK) != 0) r.salida += fTextoErrorSistema(errno);
             espera.quit();
         }
     });
@@ -150,6 +157,15 @@ void pConectarMenu(frmOrugc& ventana) {
             } cerrar;
             try {
                 mnuEjeProg_Click(static_cast<std::int16_t>(i));
+            } catch (const std::system_error& e) {
+                // A system error in the planner's language, with the file it met.
+                const auto* archivo = dynamic_cast<const std::filesystem::filesystem_error*>(&e);
+                const bool delSistema =
+                    e.code().category() == std::generic_category() || e.code().category() == std::system_category();
+                fMensaje(!delSistema  ? std::string(e.what())
+                         : archivo    ? archivo->path1().generic_string() + "\n" + fTextoErrorSistema(e.code().value())
+                                      : fTextoErrorSistema(e.code().value()),
+                         Botones::Aceptar, Icono::Critico, fTexto(1350));
             } catch (const std::exception& e) {
                 fMensaje(e.what(), Botones::Aceptar, Icono::Critico, fTexto(1350));
             }

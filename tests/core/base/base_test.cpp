@@ -290,7 +290,7 @@ TEST_F(PruebaVelk, UnaEscrituraQueNoLlegaAlDiscoDejaElArchivoAnterior) {
             ASSERT_TRUE(fEscribirBytes(ruta, "viejo"));
             c.fallar();
             EXPECT_FALSE(fEscribirBytes(ruta, "nuevo"));
-            EXPECT_EQ(fRazonFalloEscritura(), std::generic_category().message(EIO));
+            EXPECT_EQ(fRazonFalloEscritura(), fTextoErrorSistema(EIO));
             pUsarFallaVolcado({});
             pUsarFallaRenombrado({});
             std::string bytes;

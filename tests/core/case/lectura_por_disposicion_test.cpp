@@ -892,7 +892,7 @@ TEST_F(DiscoQueFalla, ElMensajeDaLaRazonDelSistema) {
     EXPECT_FALSE(fEscribirArchivosCaso().exito);
     ASSERT_FALSE(interaccion.mostrados.empty());
     const std::string& texto = interaccion.mostrados.front().texto;
-    EXPECT_NE(texto.find(ruta + "\n" + std::generic_category().message(ENOSPC)), std::string::npos) << texto;
+    EXPECT_NE(texto.find(ruta + "\n" + fTextoErrorSistema(ENOSPC)), std::string::npos) << texto;
 }
 
 TEST_F(DiscoQueFalla, UnArchivoViejoQueNoSeRepusoSeNombra) {
@@ -917,7 +917,7 @@ TEST_F(DiscoQueFalla, UnArchivoViejoQueNoSeRepusoSeNombra) {
     pUsarFallaRenombrado({});
     ASSERT_FALSE(interaccion.mostrados.empty());
     const std::string& texto = interaccion.mostrados.back().texto;
-    EXPECT_NE(texto.find(std::generic_category().message(EIO)), std::string::npos) << texto;
+    EXPECT_NE(texto.find(fTextoErrorSistema(EIO)), std::string::npos) << texto;
     std::string apartado;
     for (const auto& e : fs::directory_iterator(fs::path(ruta).parent_path()))
         if (e.path().filename().string().starts_with("Cuenca.rhs.") && e.path().extension() == ".old")
@@ -998,7 +998,7 @@ TEST_F(DiscoQueFalla, UnVolcadoQueFallaNoCambiaNingunArchivo) {
             pUsarFallaVolcado({});
             ASSERT_FALSE(interaccion.mostrados.empty());
             const std::string& texto = interaccion.mostrados.back().texto;
-            EXPECT_NE(texto.find(std::generic_category().message(EIO)), std::string::npos) << texto;
+            EXPECT_NE(texto.find(fTextoErrorSistema(EIO)), std::string::npos) << texto;
             std::map<std::string, std::string> despues;
             for (const auto& e : fs::directory_iterator(caso)) ASSERT_TRUE(fLeerBytes(e.path(), despues[e.path().filename().string()]));
             EXPECT_EQ(despues, antes);

@@ -494,7 +494,7 @@ TEST_F(TodoPRN, UnaCopiaFallidaNoDejaArchivoVacio) {
         pUsarFallaEscritura(nullptr);
         ASSERT_FALSE(interaccion.mostrados.empty());
         EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1415) + (carpeta / "TodoPRN.wri.bak").string() + "\n" +
-                                                     std::generic_category().message(ENOSPC));
+                                                     fTextoErrorSistema(ENOSPC));
         EXPECT_EQ(std::filesystem::exists(carpeta / "TodoPRN.wri.bak"), habia);
         if (habia) {
             std::string bak;

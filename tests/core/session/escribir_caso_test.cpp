@@ -99,7 +99,7 @@ TEST_F(Caso, UnArchivoDeOpcionesQueNoSeEscribeSeInforma) {
     fs::permissions(carpeta / "ArchOpVelk.txt", fs::perms::owner_all);
     EXPECT_FALSE(r);
     // The file, and the system's reason.
-    EXPECT_EQ(r.mensaje, fTexto(1637) + "\n" + gArchOpciones + "\n" + std::generic_category().message(EACCES));
+    EXPECT_EQ(r.mensaje, fTexto(1637) + "\n" + gArchOpciones + "\n" + fTextoErrorSistema(EACCES));
     EXPECT_EQ(gModificado, -1);
 }
 

@@ -388,10 +388,11 @@ TEST_F(GuardarCaso, UnInformeQueNoSePuedeDevolverSeNombra) {
     pUsarInteraccion(&interaccion);
 }
 
-TEST_F(GuardarCaso, GuardarQueFallaSigueConGuardarComo) {
+// A save that failed has said why; no chooser opens after it.
+TEST_F(GuardarCaso, GuardarQueFallaNoAbreOtroDialogo) {
     fallaDatos = true;
-    EXPECT_EQ(fGuardar(sv), ResultadoGuardar::Cancelado);  // the chooser then cancelled
-    EXPECT_EQ(interaccion.pedidosArchivo.size(), 1u);
+    EXPECT_EQ(fGuardar(sv), ResultadoGuardar::Fallido);
+    EXPECT_TRUE(interaccion.pedidosArchivo.empty());
     EXPECT_EQ(gModificado, -1);
     for (const auto& m : interaccion.mostrados) EXPECT_NE(m.texto, "El sistema se guardó exitosamente !!");
 }

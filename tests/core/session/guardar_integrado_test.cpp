@@ -393,7 +393,8 @@ TEST_F(GuardarIntegrado, UnControlDeSoloLecturaDejaElCasoModificadoYSusArchivos)
     gEmbalses[1].nombre = "Otro nombre";
     gModificado = -1;
     ServiciosGuardar sv = fServiciosGuardar();
-    EXPECT_EQ(fGuardar(sv), ResultadoGuardar::Cancelado);  // then "Guardar como", cancelled
+    EXPECT_EQ(fGuardar(sv), ResultadoGuardar::Fallido);  // said why; no chooser follows
+    EXPECT_TRUE(interaccion.pedidosArchivo.empty());
     EXPECT_EQ(gModificado, -1);
     EXPECT_EQ(bytes("a/Cuenca.rhs"), original);
     fs::permissions(en("a/Datos.dat"), fs::perms::owner_write, fs::perm_options::add);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 #include <map>
 #include <string>
 #include <vector>
@@ -29,12 +31,13 @@ namespace fs = std::filesystem;
 // usual name and it reads (`Bien`) or is damaged (`Danado`); it names another file
 // that is not there (`Falta`), one outside the case folder (`Fuera`), one in a
 // subfolder (`Sub`), the same by a full path of Windows (`Windows`) or by a name
-// with a drive letter that is a name of the case folder (`Unidad`), or a full path that
+// with a drive letter that is a name of the case folder (`Unidad`), a full path that
 // the program's own save wrote for a file in a subfolder before the case folder moved
-// (`Movida`, no file there). Beside the named
+// (`Movida`, no file there), or a name in a subfolder that is not there
+// (`SubSinCarpeta`, a case copied without it). Beside the named
 // file, the case folder holds another file of the usual name, which the case did not
 // name and no path may write over in silence.
-enum class Estado { Bien, Danado, Falta, Fuera, Sub, Windows, Unidad, Movida };
+enum class Estado { Bien, Danado, Falta, Fuera, Sub, Windows, Unidad, Movida, SubSinCarpeta };
 
 // The ways the case reaches the disk.
 enum class Camino {
@@ -58,6 +61,7 @@ const char* fNombreEstado(Estado e) {
     case Estado::Windows: return "Windows path";
     case Estado::Unidad: return "drive-letter name";
     case Estado::Movida: return "full path of a moved case";
+    case Estado::SubSinCarpeta: return "subfolder that is gone";
     }
     return "";
 }
@@ -76,8 +80,8 @@ const char* fNombreCamino(Camino c) {
     return "";
 }
 
-bool fLeible(Estado e) { return e != Estado::Danado && e != Estado::Falta && e != Estado::Movida; }
-bool fSinArchivo(Estado e) { return e == Estado::Falta || e == Estado::Movida; }
+bool fSinArchivo(Estado e) { return e == Estado::Falta || e == Estado::Movida || e == Estado::SubSinCarpeta; }
+bool fLeible(Estado e) { return e != Estado::Danado && !fSinArchivo(e); }
 
 using Carpeta = std::map<std::string, std::string>;
 
@@ -158,6 +162,7 @@ protected:
         case Estado::Windows: linea = "C:\\casos\\vega\\sub\\" + propio; nombrado = c + "/sub/" + propio; break;
         case Estado::Unidad: linea = "A:" + propio; nombrado = c + "/A:" + propio; break;
         case Estado::Movida: nombrado = c + "-viejo/sub/" + propio; linea = en(nombrado); break;
+        case Estado::SubSinCarpeta: linea = "sub\\" + propio; nombrado = c + "/sub/" + propio; break;
         }
         if (!fSinArchivo(e)) escribir(nombrado, bueno[i]);
         escribir(c + "/" + usual, otro[i]);
@@ -198,8 +203,8 @@ TEST_F(RiesgoCaminos, CadaArchivoDeRiesgoPorCadaCamino) {
     const Camino caminos[] = {Camino::Guardar,   Camino::ComoSobreSi,  Camino::CopiaSobreSi,
                               Camino::ComoOtra,  Camino::CopiaOtra,    Camino::CopiaDeCopia,
                               Camino::ApagarEncender, Camino::Conversion};
-    const Estado estados[] = {Estado::Bien, Estado::Danado, Estado::Falta, Estado::Fuera,
-                              Estado::Sub,  Estado::Windows, Estado::Unidad, Estado::Movida};
+    const Estado estados[] = {Estado::Bien, Estado::Danado, Estado::Falta,  Estado::Fuera,        Estado::Sub,
+                              Estado::Windows, Estado::Unidad, Estado::Movida, Estado::SubSinCarpeta};
     const std::string leidos = "7 12.5";
     int n = 0;
     for (int i = 0; i < 2; ++i)
@@ -328,6 +333,12 @@ TEST_F(RiesgoCaminos, CadaArchivoDeRiesgoPorCadaCamino) {
                 else esperado = "off";
             }
             EXPECT_EQ(fReabierto(esquema), esperado) << mostrados();
+            if (e == Estado::SubSinCarpeta && camino == Camino::ApagarEncender) {
+                // The name is inside the case folder: the save made its subfolder.
+                EXPECT_NE(leer(nombrado), "(no existe)");
+                EXPECT_EQ(fs::path(i == 0 ? gArchRiesgo : gArchVolIniEmb).lexically_normal(),
+                          fs::path(en(nombrado)).lexically_normal());
+            }
             if (fLeible(e) && !mismaCarpeta) {
                 // A copy names its risk files after its own scheme file, in its folder.
                 EXPECT_EQ(fs::path(gArchRiesgo).lexically_normal(), fs::path(en(d + "/Cuenca.rsk")).lexically_normal());
@@ -340,6 +351,45 @@ TEST_F(RiesgoCaminos, CadaArchivoDeRiesgoPorCadaCamino) {
             pReiniciarCaso();
         }
     }
+}
+
+// A risk name in a subfolder where a file stands in the folder's place: the save
+// fails as a whole, and the system's reason reaches the message in the planner's
+// language; so does a reason without words of its own, by its number.
+TEST_F(RiesgoCaminos, LaRazonDelSistemaEnElIdiomaDelPrograma) {
+    const std::string nombrado = fPreparar("c", 0, Estado::SubSinCarpeta);
+    escribir("c/sub", "no es una carpeta");
+    const Carpeta antes = fFoto("c");
+    for (std::int16_t idioma : {1, 2, 3}) {
+        SCOPED_TRACE(idioma);
+        pAbrir("c/Cuenca.rhs");
+        gIdioma = idioma;  // (the case's screen options gave it its own)
+        EXPECT_EQ(fCambiarOpcionRiesgo(true), -1) << mostrados();
+        gNumSeriesRiesgo = 7;
+        gAnioIniRiesgo = gAnioInicial;
+        gAnioFinRiesgo = static_cast<std::int16_t>(gAnioInicial + 2);
+        ServiciosGuardar sv = fServiciosGuardar();
+        interaccion.pLimpiar();
+        EXPECT_EQ(fGuardar(sv), ResultadoGuardar::Fallido);
+        const std::string esperado = fTexto(1637) + "\n" + en(nombrado) + "\n" + fTexto(3016);
+        EXPECT_NE(mostrados().find(esperado), std::string::npos) << mostrados();
+        if (idioma != 2) {
+            EXPECT_EQ(mostrados().find(std::generic_category().message(ENOTDIR)), std::string::npos);
+        }
+        EXPECT_EQ(fFoto("c"), antes);
+
+        fs::remove(carpeta / "c/sub");
+        pUsarFallaRenombrado([](const fs::path&, const fs::path&) { return EXDEV; });
+        interaccion.pLimpiar();
+        EXPECT_EQ(fGuardar(sv), ResultadoGuardar::Fallido);
+        pUsarFallaRenombrado({});
+        EXPECT_NE(mostrados().find(fTextoCon(3019, {std::to_string(EXDEV)})), std::string::npos) << mostrados();
+        // The subfolder the failed save made is gone again.
+        EXPECT_FALSE(fs::exists(carpeta / "c/sub"));
+        escribir("c/sub", "no es una carpeta");
+        pReiniciarCaso();
+    }
+    gIdioma = 1;
 }
 
 }  // namespace

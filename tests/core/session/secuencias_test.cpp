@@ -965,8 +965,7 @@ public:
         if (g != ResultadoGuardar::Guardado && fRechazadoPorElDiseno(m.modo == "Opti")) {
             pPaso("save: refused by the design check");
             interaccion.pLimpiar();
-            // Its topology step wrote the drawing into the records all the same.
-            guardado = m;
+            // It changed nothing: the records hold what the last save wrote.
             return true;
         }
         pPaso("save");

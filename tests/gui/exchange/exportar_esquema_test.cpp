@@ -100,7 +100,7 @@ TEST_F(PruebaExportarDxf, UnArchivoQueNoSePuedeEscribir) {
     e->mnuExportarDXF->trigger();
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto,
-              "Error abriendo el archivo " + ruta + "\n" + std::generic_category().message(ENOENT));
+              "Error abriendo el archivo " + ruta + "\n" + fTextoErrorSistema(ENOENT));
     EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Critico);
     EXPECT_FALSE(fExisteArchivo(ruta));
     // The case stays open.

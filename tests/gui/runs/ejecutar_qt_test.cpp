@@ -62,6 +62,26 @@ protected:
     ProcesoQt proceso;
 };
 
+// A model program that the system does not start (a file without the right to run):
+// the message says so with the system's reason in the planner's language.
+TEST_F(EjecutarQt, UnProgramaQueNoArrancaDiceElPorQue) {
+    const fs::path modelos = carpeta / "modelos";
+    fs::create_directories(modelos);
+    ASSERT_TRUE(fEscribirLineas(modelos / "SP", {"no es un programa"}));
+    gCarpetaPrograma = modelos.generic_string();
+    for (std::int16_t idioma : {1, 3}) {
+        gIdioma = idioma;
+        interaccion.pLimpiar();
+        EXPECT_FALSE(mnuEjeProg_Click(1));
+        std::string mostrados;
+        for (const auto& m : interaccion.mostrados) mostrados += m.texto + "\n";
+        EXPECT_NE(mostrados.find(fTextoCon(2626, {(modelos / "SP").generic_string()}) + "\r" + fTexto(3011)),
+                  std::string::npos)
+            << mostrados;
+    }
+    gIdioma = 1;
+}
+
 TEST_F(EjecutarQt, SimulacionEnElCasoDeDemostracion) {
     interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
     ASSERT_TRUE(mnuEjeProg_Click(1));

@@ -5,10 +5,13 @@
 #include <tuple>
 
 #include <QAction>
+#include <QApplication>
 #include <QPainter>
 #include <filesystem>
 
 #include "core/base/archivos.h"
+#include "core/base/textos.h"
+#include "core/case/companeros.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/dibujo.h"
@@ -119,6 +122,41 @@ TEST_F(PruebaGuardarEsquema, GuardarVerEImprimirDesdeLaVentana) {
     EXPECT_EQ(fImprimirEsquema(e, [](QPainter&, double, double) { ADD_FAILURE() << "printed"; }),
               ResultadoImprimir::Cancelado);
     pUsarHayImpresora({});
+}
+
+// "Guardar" refused (the risk option on with fewer than 5 series) or failed (a disk
+// that fails): the message says why, and no chooser or other dialog opens after it;
+// the case stays modified, and once mended it saves.
+TEST_F(PruebaGuardarEsquema, UnGuardarRechazadoSoloDiceElPorQue) {
+    frmOrugc* e = fAbrirCasoEnVentana();
+    ASSERT_NE(e, nullptr);
+    gModificado = -1;
+    gOpRiesgo = -1;
+    gNumSeriesRiesgo = 3;
+    e->mnuArchGuardar->trigger();
+    EXPECT_TRUE(interaccion.pedidosArchivo.empty());
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, "Para el análisis de riesgo debe de haber al menos 5 series.  Corrija este dato.");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(gModificado, -1);
+
+    gNumSeriesRiesgo = 5;
+    gAnioFinRiesgo = gAnioIniRiesgo;
+    pUsarFallaRenombrado([](const fs::path&, const fs::path&) { return EIO; });
+    interaccion.pLimpiar();
+    e->mnuArchGuardar->trigger();
+    pUsarFallaRenombrado({});
+    EXPECT_TRUE(interaccion.pedidosArchivo.empty());
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto.rfind(fTexto(1637), 0), 0u) << interaccion.mostrados[0].texto;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(gModificado, -1);
+
+    interaccion.pLimpiar();
+    e->mnuArchGuardar->trigger();
+    EXPECT_TRUE(interaccion.pedidosArchivo.empty());
+    EXPECT_EQ(gModificado, 0);
+    EXPECT_EQ(interaccion.mostrados.back().texto, "El sistema se guardó exitosamente !!");
 }
 
 }  // namespace
