@@ -89,10 +89,12 @@ PegadoGrilla fLeerPegadoGrilla(std::string_view texto, int filas, int columnas, 
         i = p + 1;
         if (texto[p] == '\r' && i < texto.size() && texto[i] == '\n') ++i;
     }
-    // A text of one line with no line end (a value copied from a box) is a row.
-    std::size_t primera = cabeceras >= 0 ? static_cast<std::size_t>(cabeceras)
-                          : (!lineas.empty() && fCabecera(lineas[0])) ? 1
-                                                                       : 0;
+    // A text of one line with no line end (a value copied from a box) is a row, read
+    // as the box reads it ("12x" is refused with its message, not taken for a header).
+    const bool sinFinDeLinea = texto.find_first_of("\r\n") == std::string_view::npos;
+    std::size_t primera = cabeceras >= 0                                         ? static_cast<std::size_t>(cabeceras)
+                          : (!lineas.empty() && !sinFinDeLinea && fCabecera(lineas[0])) ? 1
+                                                                                      : 0;
     for (std::size_t k = primera; k < lineas.size() && static_cast<int>(r.filas.size()) < filas; ++k) {
         const std::string& linea = lineas[k];
         if (linea.empty()) break;

@@ -37,8 +37,9 @@ struct PegadoGrilla {
 // header lines pastes nothing. A grid's own copy says how many header lines it put
 // first (`cabeceras`), and those are skipped whatever they hold (the reservoir's
 // curve points are headed " 1", " 2"); in any other text (`cabeceras` below 0: a
-// box's copy, another program's) the first line is a header line, and is skipped,
-// when it holds anything that cannot be in a row of numbers (a letter), so that a
+// box's copy, another program's) a first line followed by a line end is a header
+// line, and is skipped, when it holds anything that cannot be in a row of numbers (a
+// letter; a text with no line end is a row, as a box reads it), so that a
 // number with a blank before it (" 12", " ,5") is read as a box reads it. A row holds
 // fields separated by TAB; each field is
 // empty or one number (sign, decimals and exponent allowed, blanks around it), read by

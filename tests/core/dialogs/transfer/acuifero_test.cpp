@@ -311,11 +311,21 @@ TEST_F(PruebaAcuifero, UnValorTecleadoSobreviveAOtroTipoElegido) {
             EXPECT_EQ(q.controlBombeos, 1);
             EXPECT_EQ(q.volUmbral, 7.25);
             const auto compartido = [](std::int16_t m) { return m == 2 || m == 3 || m == 4; };
-            if (compartido(modeloX) && compartido(modeloY)) EXPECT_EQ(q.volInicial, 40.0);
-            if (modeloY == 11) EXPECT_EQ(q.volInicialNiveles, antes.volInicialNiveles);
-            if (modeloY == 7) EXPECT_EQ(q.volInicialCeldas[1], 1.5);
-            if (modeloY == 2) EXPECT_EQ(q.alfa, 0.035);
-            if (modeloY == 3) EXPECT_EQ(q.alfaManantial, 0.07);
+            if (compartido(modeloX) && compartido(modeloY)) {
+                EXPECT_EQ(q.volInicial, 40.0);
+            }
+            if (modeloY == 11) {
+                EXPECT_EQ(q.volInicialNiveles, antes.volInicialNiveles);
+            }
+            if (modeloY == 7) {
+                EXPECT_EQ(q.volInicialCeldas[1], 1.5);
+            }
+            if (modeloY == 2) {
+                EXPECT_EQ(q.alfa, 0.035);
+            }
+            if (modeloY == 3) {
+                EXPECT_EQ(q.alfaManantial, 0.07);
+            }
         }
     // The volume typed in a kind of its own ("3 niveles") stays its own; a shared kind
     // chosen after it shows what it showed before.
