@@ -49,11 +49,10 @@ bool fLeerCampo(const std::string& campo, std::optional<double>& valor) {
     return true;
 }
 
+// A first line of a text not copied from a grid is a header when it holds what no row
+// of numbers holds (a letter other than an exponent's, any other sign). A blank in
+// front of a number is no header: a box reads " 12" as 12.
 bool fCabecera(const std::string& linea) {
-    if (linea.empty()) return false;
-    char c = linea[0];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if ((c >= 'a' && c <= 'z') || c == ' ') return true;
     for (char d : linea)
         if (!fCaracterNumerico(d)) return true;
     return false;
@@ -74,7 +73,7 @@ std::string fTextoCopiaGrilla(const FilasTexto& cabeceras, const FilasTexto& blo
     return s;
 }
 
-PegadoGrilla fLeerPegadoGrilla(std::string_view texto, int filas, int columnas) {
+PegadoGrilla fLeerPegadoGrilla(std::string_view texto, int filas, int columnas, int cabeceras) {
     PegadoGrilla r;
     if (filas < 1 || columnas < 1) return r;
     // The lines, whatever their ends.
@@ -90,8 +89,12 @@ PegadoGrilla fLeerPegadoGrilla(std::string_view texto, int filas, int columnas) 
         i = p + 1;
         if (texto[p] == '\r' && i < texto.size() && texto[i] == '\n') ++i;
     }
-    // A text of one line with no line end (a value copied from a box) is a row.
-    std::size_t primera = (!lineas.empty() && fCabecera(lineas[0])) ? 1 : 0;
+    // A text of one line with no line end (a value copied from a box) is a row, read
+    // as the box reads it ("12x" is refused with its message, not taken for a header).
+    const bool sinFinDeLinea = texto.find_first_of("\r\n") == std::string_view::npos;
+    std::size_t primera = cabeceras >= 0                                         ? static_cast<std::size_t>(cabeceras)
+                          : (!lineas.empty() && !sinFinDeLinea && fCabecera(lineas[0])) ? 1
+                                                                                      : 0;
     for (std::size_t k = primera; k < lineas.size() && static_cast<int>(r.filas.size()) < filas; ++k) {
         const std::string& linea = lineas[k];
         if (linea.empty()) break;

@@ -34,16 +34,21 @@ struct PegadoGrilla {
 };
 // Reads a pasted text. Lines may end in CR, LF or CR LF; a text of one line with no
 // line end (a value copied from a box) is one row. A text with nothing after its
-// header line pastes nothing. The first line is a header
-// line, and is skipped, when it begins with a letter or a blank or holds anything
-// that cannot be a row of numbers. A row holds fields separated by TAB; each field is
-// empty or one number (sign, decimals and exponent allowed), read by the typed-number
-// rule of the interface language (core/base/numero_tecleado.h: "2,5" is two and a
-// half in Spanish, "1,234.5" a grouped number in English). One field fills every
+// header lines pastes nothing. A grid's own copy says how many header lines it put
+// first (`cabeceras`), and those are skipped whatever they hold (the reservoir's
+// curve points are headed " 1", " 2"); in any other text (`cabeceras` below 0: a
+// box's copy, another program's) a first line followed by a line end is a header
+// line, and is skipped, when it holds anything that cannot be in a row of numbers (a
+// letter; a text with no line end is a row, as a box reads it), so that a
+// number with a blank before it (" 12", " ,5") is read as a box reads it. A row holds
+// fields separated by TAB; each field is
+// empty or one number (sign, decimals and exponent allowed, blanks around it), read by
+// the typed-number rule of the interface language (core/base/numero_tecleado.h: "2,5"
+// is two and a half in Spanish, "1,234.5" a grouped number in English). One field fills every
 // selected column; otherwise the row must have at least as many fields as columns
 // (extra fields are dropped). The whole block is examined before anything is
 // accepted: a bad value or a row of the wrong size refuses all of it.
-PegadoGrilla fLeerPegadoGrilla(std::string_view texto, int filas, int columnas);
+PegadoGrilla fLeerPegadoGrilla(std::string_view texto, int filas, int columnas, int cabeceras = -1);
 
 // Order check of a block of a table. `valor(fila, columna)` gives the number of a
 // cell (an empty or non-numeric cell reads 0). Mode 1: the values must not increase

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QMimeData>
 #include <QPalette>
 #include <QScrollBar>
 #include <QStyle>
@@ -522,9 +523,14 @@ void pCopiarBloqueGrilla(Grilla& grilla, std::int16_t desplazamiento, std::int16
         }
         bloque.push_back(std::move(fila));
     }
+    // The text, and how many of its lines are the header rows, for a paste to skip
+    // them whatever they hold (a header of numbers, " 1" or "1", is no row).
+    auto* datos = new QMimeData;
+    datos->setText(QString::fromStdString(fTextoCopiaGrilla(cabeceras, bloque)));
+    datos->setData(kFormatoCabecerasGrilla, QByteArray::number(static_cast<qlonglong>(cabeceras.size())));
     QClipboard* portapapeles = QApplication::clipboard();
     portapapeles->clear();
-    portapapeles->setText(QString::fromStdString(fTextoCopiaGrilla(cabeceras, bloque)));
+    portapapeles->setMimeData(datos);
     if (toda) {
         grilla.pFijarRow(std::min(1, grilla.Rows() - 1));
         grilla.pFijarCol(std::min(1, grilla.Cols() - 1));
@@ -537,8 +543,16 @@ void pCopiarBloqueGrilla(Grilla& grilla, std::int16_t desplazamiento, std::int16
 int pPegarBloqueGrilla(Grilla& grilla) {
     const int filaIni = grilla.fFilaIni(), colIni = grilla.fColIni();
     const int filas = grilla.fFilaFin() - filaIni + 1, columnas = grilla.fColFin() - colIni + 1;
+    // A copy of a grid says how many header lines it holds; any other text is read
+    // by its lines.
+    int cabeceras = -1;
+    if (const QMimeData* m = QApplication::clipboard()->mimeData(); m && m->hasFormat(kFormatoCabecerasGrilla)) {
+        bool leido = false;
+        const int n = m->data(kFormatoCabecerasGrilla).toInt(&leido);
+        if (leido && n >= 0) cabeceras = n;
+    }
     PegadoGrilla p =
-        fLeerPegadoGrilla(QApplication::clipboard()->text().toStdString(), filas, columnas);
+        fLeerPegadoGrilla(QApplication::clipboard()->text().toStdString(), filas, columnas, cabeceras);
     if (!p.aceptado) {
         if (!p.motivo.empty()) fMensaje(p.motivo, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         return 0;

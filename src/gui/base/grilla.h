@@ -117,8 +117,13 @@ QString fAyudaCelda(const Grilla& grilla, int fila, int col);
 // clicked) the whole table is copied, its first column moved left by `desplazamiento`
 // (0 or 1, not below column 0); the data area stays selected and `todaTabla` is
 // cleared.
+// The clipboard also says how many of the text's lines are header rows
+// (`kFormatoCabecerasGrilla`), which a paste skips whatever they hold.
 void pCopiarBloqueGrilla(Grilla& grilla, std::int16_t desplazamiento, std::int16_t& todaTabla);
-// Pastes the clipboard text into the selection, from its first row on. The whole
+// The clipboard format of a grid copy's header line count.
+inline constexpr const char* kFormatoCabecerasGrilla = "application/x-velk-cabeceras-grilla";
+// Pastes the clipboard text into the selection, from its first row on, read as a box
+// reads a number (`fLeerPegadoGrilla`: " 12" is 12). The whole
 // text is examined first: a refused text is reported (title text 1351) and nothing
 // is written. Each cell written keeps the number pasted behind the pasted text (the
 // dialog then shows it in its own form); an empty field empties its cell. Answers

@@ -116,6 +116,40 @@ TEST_F(PruebaGrillaTexto, UnValorSoloLlenaLaFilaTambienSinFinDeLinea) {
     EXPECT_EQ(r.filas, (FilasTexto{{"1", "2"}}));
 }
 
+// A number with a blank before it is read as a box reads it (" 12" is 12, " ,5" a
+// half where the comma is the decimal point), never taken for a header and dropped;
+// a grid's own copy says how many header lines it holds, and those are skipped
+// whatever they hold (the reservoir's curve points are headed " 1", " 2"); a text
+// with a letter first is a header still, and a field no box reads is refused.
+TEST_F(PruebaGrillaTexto, UnNumeroConUnBlancoDelanteSeLeeComoEnUnaCaja) {
+    gIdioma = 1;
+    struct Caso {
+        const char* texto;
+        int cabeceras;
+        std::vector<std::vector<std::optional<double>>> valores;  // empty: refused
+    };
+    const std::vector<Caso> casos = {
+        {" 12", -1, {{12.0, 12.0}}},
+        {" ,5", -1, {{0.5, 0.5}}},
+        {" 12\t ,5\r 3\t4", -1, {{12.0, 0.5}, {3.0, 4.0}}},
+        {" 1\t 2\r5\t6", 1, {{5.0, 6.0}}},
+        {"1\t2\r5\t6", 1, {{5.0, 6.0}}},
+        {"orden\t1\r\t2\r5\t6", 2, {{5.0, 6.0}}},
+        {"Ene\tFeb\r 5\t6", -1, {{5.0, 6.0}}},
+        {" 12x", -1, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const auto r = fLeerPegadoGrilla(c.texto, 3, 2, c.cabeceras);
+        EXPECT_EQ(r.aceptado, !c.valores.empty());
+        if (c.valores.empty()) {
+            EXPECT_NE(r.motivo.find("\"12x\""), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(r.valores, c.valores);
+    }
+}
+
 TEST_F(PruebaGrillaTexto, OrdenDeLaTabla) {
     // Along a row (mode 0) and down a column (mode 1).
     auto fila = [](std::vector<double> v) { return [v](int, int c) { return v[static_cast<std::size_t>(c)]; }; };

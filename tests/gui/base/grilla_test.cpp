@@ -167,6 +167,29 @@ TEST_F(PruebaGrilla, UnPegadoRechazadoNoEscribeNadaYLoDice) {
     EXPECT_EQ(g.TextMatrix(2, 2), "4");
 }
 
+// A copy whose header row holds numbers (" 1", " 2") pasted back skips it; the same
+// text typed elsewhere and pasted is read as a box reads it, and a single number with
+// a blank before it fills the selection.
+TEST_F(PruebaGrilla, UnaCabeceraDeNumerosSeSaltaYUnBlancoDelanteSeLee) {
+    g.pFijarTextMatrix(0, 1, " 1");
+    g.pFijarTextMatrix(0, 2, " 2");
+    pSeleccionar(2, 1, 2, 2);
+    std::int16_t toda = 0;
+    pCopiarBloqueGrilla(g, 0, toda);
+    EXPECT_EQ(QApplication::clipboard()->text(), " 1\t 2\r21\t22");
+    pSeleccionar(3, 1, 3, 2);
+    EXPECT_EQ(pPegarBloqueGrilla(g), 1);
+    EXPECT_EQ(g.ValueMatrix(3, 1), 21);
+    EXPECT_EQ(g.ValueMatrix(3, 2), 22);
+    QApplication::clipboard()->setText(" 12");
+    pSeleccionar(1, 1, 1, 2);
+    EXPECT_EQ(pPegarBloqueGrilla(g), 1);
+    EXPECT_EQ(g.ValueMatrix(1, 1), 12);
+    EXPECT_EQ(g.ValueMatrix(1, 2), 12);
+    EXPECT_EQ(g.TextMatrix(1, 1), "12");
+    EXPECT_TRUE(interaccion.mostrados.empty());
+}
+
 TEST_F(PruebaGrilla, CopiaDeTodaLaTablaYBorrado) {
     pSeleccionar(1, 1, 3, 3);
     std::int16_t toda = -1;

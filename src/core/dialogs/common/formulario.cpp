@@ -127,12 +127,15 @@ std::optional<double> TablaTexto::fValorGuardado(int fila, int col) const { retu
 void MemoriaElecciones::pGuardar(const std::string& nombre, int entrada,
                                  const std::vector<const ListaOpciones*>& listas,
                                  const std::vector<const CajaTexto*>& cajas,
-                                 const std::vector<const GrupoOpciones*>& opciones) {
+                                 const std::vector<const GrupoOpciones*>& opciones,
+                                 const std::vector<const TablaTexto*>& tablas) {
     if (entrada < 0) return;
     Recuerdo& r = recuerdos_[{nombre, entrada}];
     r.indices.clear();
     r.cajas.clear();
     r.opciones.clear();
+    r.tablas.clear();
+    for (const TablaTexto* t : tablas) r.tablas.push_back(*t);
     for (const GrupoOpciones* o : opciones) r.opciones.push_back(o->elegida);
     for (const ListaOpciones* l : listas) r.indices.push_back({l->indice, l->guardado});
     for (const CajaTexto* c : cajas) r.cajas.push_back(*c);
@@ -140,7 +143,8 @@ void MemoriaElecciones::pGuardar(const std::string& nombre, int entrada,
 
 bool MemoriaElecciones::fDevolver(const std::string& nombre, int entrada, const std::vector<ListaOpciones*>& listas,
                                   const std::vector<CajaTexto*>& cajas,
-                                  const std::vector<GrupoOpciones*>& opciones) const {
+                                  const std::vector<GrupoOpciones*>& opciones,
+                                  const std::vector<TablaTexto*>& tablas) const {
     const auto it = recuerdos_.find({nombre, entrada});
     if (it == recuerdos_.end()) return false;
     const Recuerdo& r = it->second;
@@ -156,6 +160,15 @@ bool MemoriaElecciones::fDevolver(const std::string& nombre, int entrada, const 
         *cajas[i] = r.cajas[i];
         cajas[i]->visible = visible;
         cajas[i]->habilitada = habilitada;
+    }
+    for (std::size_t i = 0; i < tablas.size() && i < r.tablas.size(); ++i) {
+        const TablaTexto& g = r.tablas[i];
+        TablaTexto& t = *tablas[i];
+        for (int f = t.fFilasFijas(); f < g.fFilas() && f < t.fFilas(); ++f)
+            for (int c = 1; c < g.fCols() && c < t.fCols(); ++c) {
+                if (const auto v = g.fValorGuardado(f, c)) t.pCargar(f, c, *v, g.fTexto(f, c));
+                else t.pFijarTexto(f, c, g.fTexto(f, c));
+            }
     }
     return true;
 }

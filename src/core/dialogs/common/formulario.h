@@ -184,9 +184,11 @@ inline CajaTexto fCajaOculta() {
 }
 
 // What the controls that follow a choice (an aquifer's action list, a return's
-// coefficient) held for each entry of that choice, so that an entry chosen again after
-// another was only looked at shows, and stores, what it held. Kept by choice name and
-// entry; the frame forgets it whenever the dialog shows an element, or a new one.
+// coefficient, an aquifer kind's own boxes and table rows) held for each entry of that
+// choice, so that an entry chosen again after another was only looked at shows, and
+// stores, what it held. Kept by choice name and entry; the frame forgets it whenever
+// the dialog shows an element, or a new one. A control that is no follower (a box every
+// entry shows for the same record field) keeps what it shows through the choice.
 class MemoriaElecciones {
 public:
     void pOlvidar() { recuerdos_.clear(); }
@@ -194,18 +196,23 @@ public:
     // followers hold.
     void pGuardar(const std::string& nombre, int entrada, const std::vector<const ListaOpciones*>& listas,
                   const std::vector<const CajaTexto*>& cajas = {},
-                  const std::vector<const GrupoOpciones*>& opciones = {});
+                  const std::vector<const GrupoOpciones*>& opciones = {},
+                  const std::vector<const TablaTexto*>& tablas = {});
     // Entry `entrada` of choice `nombre` chosen and its followers laid out: they show
     // what they held for it when it was shown before (a list's entry it still holds; a
-    // box's text and value, its enabling the layout's). False when it was not.
+    // box's text and value, its enabling the layout's; a table's value cells, below its
+    // heading rows and right of its title column, its titles the layout's). False when
+    // it was not.
     bool fDevolver(const std::string& nombre, int entrada, const std::vector<ListaOpciones*>& listas,
-                   const std::vector<CajaTexto*>& cajas = {}, const std::vector<GrupoOpciones*>& opciones = {}) const;
+                   const std::vector<CajaTexto*>& cajas = {}, const std::vector<GrupoOpciones*>& opciones = {},
+                   const std::vector<TablaTexto*>& tablas = {}) const;
 
 private:
     struct Recuerdo {
         std::vector<std::pair<int, std::optional<std::int16_t>>> indices;
         std::vector<CajaTexto> cajas;
         std::vector<int> opciones;
+        std::vector<TablaTexto> tablas;
     };
     std::map<std::pair<std::string, int>, Recuerdo> recuerdos_;
 };

@@ -14,6 +14,8 @@
 #include "core/scheme/elementos.h"
 #include "core/scheme/modos.h"
 
+#include <algorithm>
+
 namespace velk {
 
 namespace {
@@ -81,9 +83,14 @@ const DisposicionAcuifero* fDisposicionAcuifero(std::int16_t codigo) {
     return nullptr;
 }
 
+std::int16_t fModeloAcuifero(std::int16_t codigo) {
+    return codigo > 100 ? static_cast<std::int16_t>(codigo - 100) : codigo;
+}
+
 int fPosicionTipoAcuifero(std::int16_t codigo) {
+    const std::int16_t modelo = fModeloAcuifero(codigo);
     for (long p = 0; p <= 5; ++p)
-        if (gParamAcuiferos[p] == codigo) return static_cast<int>(p);
+        if (gParamAcuiferos[p] == modelo) return static_cast<int>(p);
     return -1;
 }
 
@@ -131,71 +138,76 @@ void pTomarCaja(CajaTexto& c, const CajaTexto& v) {
     c.habilitada = habilitada;
 }
 
-ValoresTipoAcuifero fValoresMostrados(const FormAcuifero& f) {
-    ValoresTipoAcuifero v;
-    v.TBvolIni = f.TBvolIni;
-    v.TBalfa = f.TBalfa;
-    v.tbCeldas = f.tbCeldas;
-    v.control = f.OBcontrolBombeos.elegida;
-    v.TBvolUmbral = f.TBvolUmbral;
-    v.MSFlexGrid1 = f.MSFlexGrid1;
-    return v;
-}
+// Whether model `modelo` keeps its initial volume in the field the three first kinds
+// share (`volInicial`): its box keeps what it shows through a choice among them.
+bool fVolumenCompartido(std::int16_t modelo) { return modelo == 2 || modelo == 3 || modelo == 4; }
 
-// The kind laid out shows values `v`: the boxes, the control option (none when the
-// layout hides it) and the grid's value rows (the titles stay the layout's).
-void pMostrarValores(FormAcuifero& f, const ValoresTipoAcuifero& v) {
-    for (std::size_t i = 0; i < 3; ++i) pTomarCaja(f.TBvolIni[i], v.TBvolIni[i]);
-    for (std::size_t i = 0; i < 2; ++i) pTomarCaja(f.TBalfa[i], v.TBalfa[i]);
-    pTomarCaja(f.tbCeldas, v.tbCeldas);
-    pTomarCaja(f.TBvolUmbral, v.TBvolUmbral);
-    const bool oculta = v.control >= 0 && v.control < 5 && !f.opcionVisible[static_cast<std::size_t>(v.control)];
-    pElegirControlAcuifero(f, oculta ? -1 : v.control);
-    const TablaTexto& g = v.MSFlexGrid1;
-    for (int r = 1; r < g.fFilas() && r < f.MSFlexGrid1.fFilas(); ++r)
-        for (int c = 1; c < g.fCols() && c < f.MSFlexGrid1.fCols(); ++c) {
-            if (const auto valor = g.fValorGuardado(r, c)) f.MSFlexGrid1.pCargar(r, c, *valor, g.fTexto(r, c));
-            else f.MSFlexGrid1.pFijarTexto(r, c, g.fTexto(r, c));
-        }
-}
-
-// What record `q` keeps for model `codigo` into the boxes laid out for it.
-void pCargarValoresTipo(FormAcuifero& f, const tAcuifero& q, std::int16_t codigo) {
-    f.TBvolUmbral.pCargar(q.volUmbral);
-    const bool oculta = q.controlBombeos >= 0 && q.controlBombeos < 5 &&
-                        !f.opcionVisible[static_cast<std::size_t>(q.controlBombeos)];
-    pElegirControlAcuifero(f, oculta ? -1 : q.controlBombeos);
-    switch (codigo) {
+// The boxes of the record fields model `modelo` alone keeps (the followers of its
+// choice); the table's rows follow the kinds that show it.
+std::vector<CajaTexto*> fCajasPropias(FormAcuifero& f, std::int16_t modelo) {
+    switch (modelo) {
         case 2:
-            f.TBvolIni[0].pCargar(q.volInicial);
-            pCargarAlfa(f.TBalfa[0], q.alfa);
-            break;
+        case 3: return {&f.TBalfa[0]};
+        case 7: return {&f.TBvolIni[0], &f.TBvolIni[1], &f.TBalfa[0], &f.TBalfa[1], &f.tbCeldas};
+        case 11: return {&f.TBvolIni[0], &f.TBvolIni[1], &f.TBvolIni[2]};
+        default: return {};
+    }
+}
+std::vector<TablaTexto*> fTablasPropias(FormAcuifero& f, std::int16_t modelo) {
+    if (modelo == 3 || modelo == 4 || modelo == 11) return {&f.MSFlexGrid1};
+    return {};
+}
+template <class T>
+std::vector<const T*> fConstantes(const std::vector<T*>& v) {
+    return std::vector<const T*>(v.begin(), v.end());
+}
+
+const std::string kEleccionTipo = "CBtipoAcuifero";
+const std::string kVolumenCompartido = "volInicial";
+const std::string kControlElegido = "OBcontrolBombeos";
+
+// What record `q` keeps for model `codigo` alone into the boxes and rows laid out for
+// it (its followers).
+void pCargarPropios(FormAcuifero& f, const tAcuifero& q, std::int16_t codigo) {
+    switch (codigo) {
+        case 2: pCargarAlfa(f.TBalfa[0], q.alfa); break;
         case 3:
             pCargarFila(f, 1, q.volAforadoMes);
-            f.TBvolIni[0].pCargar(q.volInicial);
             pCargarAlfa(f.TBalfa[0], q.alfaManantial);
             break;
-        case 4:
-            pCargarFila(f, 1, q.recargaLluviaMes);
-            f.TBvolIni[0].pCargar(q.volInicial);
-            break;
+        case 4: pCargarFila(f, 1, q.recargaLluviaMes); break;
         case 7:
             pCargarAlfa(f.TBalfa[0], q.alfaCeldas[1]);
             pCargarAlfa(f.TBalfa[1], q.alfaCeldas[2]);
             f.TBvolIni[0].pCargar(q.volInicialCeldas[1]);
             f.TBvolIni[1].pCargar(q.volInicialCeldas[2]);
             // The cells are the spring's actions: another model's actions are no cells.
-            if (q.tipo % 100 == 7) f.tbCeldas.pCargar(q.numAcciones);
+            if (fModeloAcuifero(q.tipo) == 7) f.tbCeldas.pCargar(q.numAcciones);
             break;
         case 11:
             pCargarFila(f, 1, q.alfaEvaporacionMes);
             pCargarFila(f, 2, q.recargaHistoricaMes);
-            pAlfasDeTabla(f, f.MSFlexGrid1);
             for (int i = 0; i < 3; ++i) f.TBvolIni[static_cast<std::size_t>(i)].pCargar(q.volInicialNiveles[i + 1]);
             break;
-        default:
-            break;
+        default: break;
     }
+}
+
+// Pumping control option `i` shown, or none where the layout hides it.
+void pMostrarControl(FormAcuifero& f, int i) {
+    const bool oculta = i >= 0 && i < 5 && !f.opcionVisible[static_cast<std::size_t>(i)];
+    pElegirControlAcuifero(f, oculta ? -1 : i);
+}
+
+// Kind position `pos` left: its own boxes and rows kept for it, the shared initial
+// volume and the control the planner chose there kept for the kinds after it.
+void pDejarTipo(FormAcuifero& f, int pos) {
+    const std::int16_t modelo = fModeloAcuifero(f.codigo);
+    f.memoria.pGuardar(kEleccionTipo, pos, {}, fConstantes(fCajasPropias(f, modelo)), {&f.OBcontrolBombeos},
+                       fConstantes(fTablasPropias(f, modelo)));
+    if (fVolumenCompartido(modelo)) f.memoria.pGuardar(kVolumenCompartido, 0, {}, {&f.TBvolIni[0]});
+    if (f.OBcontrolBombeos.elegida >= 0 && f.OBcontrolBombeos.elegida != f.controlAlEntrar)
+        f.memoria.pGuardar(kControlElegido, 0, {}, {}, {&f.OBcontrolBombeos});
 }
 
 }  // namespace
@@ -203,11 +215,9 @@ void pCargarValoresTipo(FormAcuifero& f, const tAcuifero& q, std::int16_t codigo
 void pElegirTipoAcuifero(FormAcuifero& f, int pos) {
     const std::int16_t codigo = (pos >= 0 && pos <= 5) ? gParamAcuiferos[pos] : std::int16_t{0};
     const DisposicionAcuifero* d = fDisposicionAcuifero(codigo);
-    // What the kind shown holds stays with it.
     const int antes = f.CBtipoAcuifero.indice;
-    const bool deTresNiveles = antes >= 0 && f.codigo == 11;
-    if (antes >= 0 && antes < static_cast<int>(f.valoresTipo.size()))
-        f.valoresTipo[static_cast<std::size_t>(antes)] = fValoresMostrados(f);
+    const bool deTresNiveles = antes >= 0 && fModeloAcuifero(f.codigo) == 11;
+    if (antes >= 0) pDejarTipo(f, antes);
     if (!d) {
         fMensaje("Clase de acuífero no implementado.\nElija otra clase de acuífero", Botones::Aceptar,
                  Icono::Exclamacion, fTexto(1351));
@@ -215,18 +225,35 @@ void pElegirTipoAcuifero(FormAcuifero& f, int pos) {
         pElegirTipoAcuifero(f, 0);
         return;
     }
+    // The control the planner chose last (else the record's, else the one shown).
+    GrupoOpciones control = f.OBcontrolBombeos;
+    if (!f.memoria.fDevolver(kControlElegido, 0, {}, {}, {&control}) && f.registro)
+        control.elegida = f.registro->controlBombeos;
     if (codigo == 11 && !deTresNiveles) f.alfaTecleada = f.TBalfa;
     pDisponerTipo(f, pos, *d);
-    if (const auto& v = f.valoresTipo[static_cast<std::size_t>(pos)]) {
-        pMostrarValores(f, *v);
-    } else if (codigo != 11 && deTresNiveles) {
-        for (std::size_t i = 0; i < 2; ++i) pTomarCaja(f.TBalfa[i], f.alfaTecleada[i]);
+    // The kind's own boxes and rows: as it left them, else as the record keeps them
+    // (a new aquifer: the boxes as they stand, its typed alfas out of "3 niveles").
+    if (!f.memoria.fDevolver(kEleccionTipo, pos, {}, fCajasPropias(f, codigo), {&f.OBcontrolBombeos},
+                             fTablasPropias(f, codigo))) {
+        if (f.registro) pCargarPropios(f, *f.registro, codigo);
+        else if (codigo != 11 && deTresNiveles)
+            for (std::size_t i = 0; i < 2; ++i) pTomarCaja(f.TBalfa[i], f.alfaTecleada[i]);
     }
+    if (fVolumenCompartido(codigo) && !f.memoria.fDevolver(kVolumenCompartido, 0, {}, {&f.TBvolIni[0]}) &&
+        f.registro)
+        f.TBvolIni[0].pCargar(f.registro->volInicial);
+    // The control chosen where this kind shows it; else what the kind showed.
+    const int elegida = control.elegida;
+    if (elegida >= 0 && elegida < 5 && f.opcionVisible[static_cast<std::size_t>(elegida)])
+        pElegirControlAcuifero(f, elegida);
+    else
+        pMostrarControl(f, f.OBcontrolBombeos.elegida);
+    f.controlAlEntrar = f.OBcontrolBombeos.elegida;
     pAlfasDeTabla(f, f.MSFlexGrid1);
 }
 
 void pAlfasDeTabla(FormAcuifero& f, const CeldasGrilla& g) {
-    if (f.codigo != 11) return;
+    if (fModeloAcuifero(f.codigo) != 11) return;
     for (int i = 0; i < 2; ++i) {
         CajaTexto& c = f.TBalfa[static_cast<std::size_t>(i)];
         const int col = i + 1;
@@ -268,7 +295,7 @@ bool fElegirArchivoAcuifero(FormAcuifero& f, const std::string& ruta) {
 void pSoloLecturaAcuifero(FormAcuifero& f, bool soloLectura) {
     const bool h = !soloLectura;
     for (auto& c : f.TBvolIni) c.habilitada = h;
-    for (auto& c : f.TBalfa) c.habilitada = h && fAlfaTecleable(f.codigo);
+    for (auto& c : f.TBalfa) c.habilitada = h && fAlfaTecleable(fModeloAcuifero(f.codigo));
     f.tbCeldas.habilitada = h;
     f.CBtipoAcuifero.habilitada = h;
     f.OBcontrolBombeos.habilitada = h;
@@ -282,9 +309,11 @@ void pNuevoAcuifero(FormAcuifero& f) {
     f.archivoDatos.clear();
     f.codigoCargado = 0;
     pElegirDatosAcuifero(f, 0);
+    f.registro.reset();
+    f.memoria.pOlvidar();
     pElegirTipoAcuifero(f, 0);
     // No record: a kind shows what the boxes show until it is left.
-    f.valoresTipo = {};
+    f.memoria.pOlvidar();
     f.alfaTecleada = f.TBalfa;
 }
 
@@ -294,32 +323,32 @@ void pFISaFormAcuifero(std::int16_t n, FormAcuifero& f) {
     f.CBnombre.texto = q.nombre;
     f.archivoDatos = q.archivoDatos;
     const int pos = fPosicionTipoAcuifero(q.tipo);
-    // Every kind shows, when chosen, what the record keeps for it.
-    f.valoresTipo = {};
-    for (int p = 0; p < static_cast<int>(f.valoresTipo.size()); ++p) {
-        const DisposicionAcuifero* d = fDisposicionAcuifero(gParamAcuiferos[p]);
-        if (!d) continue;
-        pDisponerTipo(f, p, *d);
-        pCargarValoresTipo(f, q, d->codigo);
-        f.valoresTipo[static_cast<std::size_t>(p)] = fValoresMostrados(f);
-    }
-    if (q.tipo > 100) {
+    const DisposicionAcuifero* d = pos >= 0 ? fDisposicionAcuifero(gParamAcuiferos[pos]) : nullptr;
+    // Every kind shows, when chosen first, what the record keeps for it.
+    f.registro = q;
+    f.memoria.pOlvidar();
+    f.TBvolUmbral.pCargar(q.volUmbral);
+    if (q.tipo > 100 && !d) {
         pSinTipo(f);
     } else if (q.tipo == 1) {
         fMensaje("Clase de acuífero no implementado.\nElija otra clase de acuífero", Botones::Aceptar,
                  Icono::Exclamacion, fTexto(1351));
         pSinTipo(f);
-    } else if (pos < 0 || !fDisposicionAcuifero(q.tipo)) {
+    } else if (!d) {
         fMensaje(fTexto(1595), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         pSinTipo(f);
     } else {
-        pDisponerTipo(f, pos, *fDisposicionAcuifero(q.tipo));
-        pMostrarValores(f, *f.valoresTipo[static_cast<std::size_t>(pos)]);
+        // An aquifer with its own data file shows the kind its code holds.
+        pDisponerTipo(f, pos, *d);
+        pCargarPropios(f, q, d->codigo);
+        if (fVolumenCompartido(d->codigo)) f.TBvolIni[0].pCargar(q.volInicial);
         pAlfasDeTabla(f, f.MSFlexGrid1);
         if (q.tipo == 7)
             fMensaje("Los datos de éste acuífero se incorporan directamente en el archivo", Botones::Aceptar,
                      Icono::Exclamacion, fTexto(1350));
     }
+    pMostrarControl(f, q.controlBombeos);
+    f.controlAlEntrar = f.OBcontrolBombeos.elegida;
     // The stored code stays unless the user picks a kind.
     f.codigo = f.codigoCargado = q.tipo;
     if (q.tipo < 101) {
@@ -379,6 +408,9 @@ bool pFormAFISAcuifero(std::int16_t n, const FormAcuifero& f) {
             break;
         default: break;
     }
+    // A kind or a cells count that leaves the aquifer fewer actions or variables than
+    // other records name is said, naming them.
+    pAvisarReferenciasPerdidasAcuifero(n);
     return false;
 }
 
@@ -395,6 +427,50 @@ bool pFormAoptAcuifero(std::int16_t n, const FormAcuifero& f) {
         gAcuiferos[n].nombre = fNombreGuardado(f);
     }
     return false;
+}
+
+std::vector<std::string> fReferenciasPerdidasAcuifero(std::int16_t n) {
+    std::vector<std::string> lineas;
+    if (n < 1 || n > gNumAcuiferos || n > gAcuiferos.ultimo()) return lineas;
+    const tAcuifero& q = gAcuiferos[n];
+    const int acciones = std::max<int>(q.numAcciones, 0), salidas = std::max<int>(q.numSalidas, 0);
+    auto ver = [&](int clase, const std::string& nombre, std::int16_t acuifero, std::int16_t accion,
+                   std::int16_t variable) {
+        if (acuifero != n) return;
+        std::string linea;
+        if (accion > acciones) linea = fTextoCon(3047, {std::to_string(accion)});
+        if (variable > salidas)
+            linea += (linea.empty() ? "" : ", ") + fTextoCon(3048, {std::to_string(variable)});
+        if (!linea.empty()) lineas.push_back(fTextoCon(clase, {nombre}) + ": " + linea);
+    };
+    for (long i = 1; i <= gNumEmbalses && i <= gEmbalses.ultimo(); ++i)
+        ver(3041, gEmbalses[i].nombre, gEmbalses[i].acuiferoInfiltracion, gEmbalses[i].accionInfiltracion, 0);
+    for (long i = 1; i <= gNumCondu2 && i <= gCondu2.ultimo(); ++i)
+        ver(3042, gCondu2[i].nombre, gCondu2[i].acuiferoInfiltracion, gCondu2[i].accionInfiltracion, 0);
+    for (long i = 1; i <= gNumCondu3 && i <= gCondu3.ultimo(); ++i)
+        ver(3042, gCondu3[i].nombre, gCondu3[i].acuiferoInfiltracion, gCondu3[i].accionInfiltracion,
+            gCondu3[i].parametroControl);
+    for (long i = 1; i <= gNumUsos && i <= gUsos.ultimo(); ++i) {
+        const tUso& u = gUsos[i];
+        ver(3043, u.nombre, u.acuiferoRecarga, u.accionRecarga, 0);
+        ver(3044, u.nombre, u.acuiferoBombeo, u.accionBombeo, u.parametroBombeo);
+    }
+    for (long i = 1; i <= gNumRecargas && i <= gRecargas.ultimo(); ++i)
+        ver(3045, gRecargas[i].nombre, gRecargas[i].acuifero, gRecargas[i].accionElemental, 0);
+    for (long i = 1; i <= gNumBombeos && i <= gBombeos.ultimo(); ++i)
+        ver(3046, gBombeos[i].nombre, gBombeos[i].acuifero, gBombeos[i].accionElemental,
+            gBombeos[i].parametroControl);
+    return lineas;
+}
+
+void pAvisarReferenciasPerdidasAcuifero(std::int16_t n) {
+    const std::vector<std::string> lineas = fReferenciasPerdidasAcuifero(n);
+    if (lineas.empty()) return;
+    const tAcuifero& q = gAcuiferos[n];
+    std::string texto = fTextoCon(3040, {q.nombre, std::to_string(std::max<int>(q.numAcciones, 0)),
+                                         std::to_string(std::max<int>(q.numSalidas, 0))});
+    for (const std::string& l : lineas) texto += "\n" + l;
+    fMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
 }
 
 ControlCampo fValidarCeldasAcuifero(const std::string& texto, const std::string& anterior) {

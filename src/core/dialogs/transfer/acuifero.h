@@ -6,16 +6,29 @@
 // Kinds of the list by position (model code through `gParamAcuiferos`): 0 "depósito"
 // (4), 1 "unicelular" (2), 2 "manantial" (3), 3 "3 niveles" (11), 4 "manantial
 // multicelda" (7), 5 "autovalores" (1, refused). A code above 100 marks an aquifer
-// whose data lie in its own file: the list shows no kind for it, and it keeps its
-// code and file unless the user picks a kind (then the kind's code, above 100 while
-// "por archivo" stays chosen). Aquifers have no optimisation data: an optimisation
-// case shows them read-only and stores only the name.
+// whose data lie in its own file: the list shows the kind its code holds (the code
+// minus 100), and it keeps its code and file unless the user picks a kind (then the
+// kind's code, above 100 while "por archivo" stays chosen). Aquifers have no
+// optimisation data: an optimisation case shows them read-only and stores only the
+// name.
+//
+// The kind is a choice whose followers are the boxes and table rows of the record
+// fields that kind alone keeps (its alfas, the multi-cell spring's cells, the monthly
+// rows, the three-level volumes): they go through the dialogs' choice memory
+// (`MemoriaElecciones`), and a kind not shown yet shows what the record keeps for it.
+// What the record keeps for every kind is no follower and keeps what it shows: the
+// initial volume of "depósito", "unicelular" and "manantial" (the others show their own
+// volumes in its box, and give it back when one of those three is chosen), the
+// threshold, and the pumping control, which a kind that hides the option chosen shows
+// unchosen and the next kind that shows it gives back.
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/case/acuiferos.h"
 #include "core/dialogs/common/marco.h"
 #include "core/dialogs/common/formulario.h"
 #include "core/dialogs/common/reglas.h"
@@ -24,17 +37,6 @@ namespace velk {
 
 // The most cells (and actions) of a multi-cell spring: the room of its tables.
 inline constexpr std::int16_t kMaxCeldasManantial = 10;
-
-// What the boxes of one kind hold: initial volumes, alfas, cells, the pumping control
-// with its threshold and the monthly grid.
-struct ValoresTipoAcuifero {
-    std::array<CajaTexto, 3> TBvolIni;
-    std::array<CajaTexto, 2> TBalfa;
-    CajaTexto tbCeldas;
-    int control = 0;
-    CajaTexto TBvolUmbral;
-    TablaTexto MSFlexGrid1;
-};
 
 // The form of `frmAcuifero`.
 struct FormAcuifero : FormElemento {
@@ -68,12 +70,14 @@ struct FormAcuifero : FormElemento {
     std::string archivoDatos;
     std::int16_t codigo = 0;
     std::int16_t codigoCargado = 0;
-    // What each kind of the list (by position) held when it was last shown, or, for a
-    // kind not shown yet, what the aquifer's record keeps for it: a kind chosen only to
-    // look at it and taken back shows, and stores, what it held.
-    std::array<std::optional<ValoresTipoAcuifero>, 5> valoresTipo;
-    // The alfa boxes as the kinds that type them left them, while "3 niveles" shows its
-    // table's alfas in them.
+    // The record the dialog loaded (none for a new aquifer): what a kind not shown yet
+    // shows.
+    std::optional<tAcuifero> registro;
+    // The pumping control the kind shown showed when it was chosen: another option
+    // there is the planner's choice, which the kinds after it show.
+    int controlAlEntrar = -1;
+    // A new aquifer's alfa boxes as the kinds that type them left them, while "3
+    // niveles" shows its table's alfas in them.
     std::array<CajaTexto, 2> alfaTecleada;
 };
 
@@ -91,15 +95,20 @@ struct DisposicionAcuifero {
 };
 // The layout of model `codigo`; nullptr for a code the dialog does not lay out.
 const DisposicionAcuifero* fDisposicionAcuifero(std::int16_t codigo);
-// The kind-list position of model `codigo`; -1 when the list has none.
+// The kind-list position of model `codigo` (a code above 100: of its model); -1 when
+// the list has none.
 int fPosicionTipoAcuifero(std::int16_t codigo);
+// The model a code stands for: the code, or the code less 100 for an aquifer whose
+// data lie in its own file.
+std::int16_t fModeloAcuifero(std::int16_t codigo);
 
 // The kind list in the current language.
 void pListaTiposAcuifero(FormAcuifero& f);
 // The choice of kind position `pos` (by the user): its layout, or for "autovalores"
-// and a position without a model the refusal and "depósito". The boxes of the kind
-// left are kept for it; the kind chosen shows what it held when last shown, or what
-// the record keeps for it (a new aquifer: what the boxes show).
+// and a position without a model the refusal and "depósito". The kind's own boxes
+// and rows are kept for it; the kind chosen shows what they held when last shown, or
+// what the record keeps for it (a new aquifer: what the boxes show); the boxes every
+// kind shares keep what they show.
 void pElegirTipoAcuifero(FormAcuifero& f, int pos);
 // "Ver parámetros" / "Ocultar parámetros".
 void pAlternarParametros(FormAcuifero& f);
@@ -131,6 +140,14 @@ bool pFormAoptAcuifero(std::int16_t n, const FormAcuifero& f);
 
 inline constexpr Transferencia<FormAcuifero> kTransferenciaAcuifero{&pFISaFormAcuifero, nullptr,
                                                                     &pFormAFISAcuifero, &pFormAoptAcuifero};
+
+// The records that name an action or a control variable aquifer `n` has not (beyond
+// its counts: a kind or a cells count changed leaves it fewer), one line each: the
+// element's class, name and the number it keeps. Their dialogs' lists show none of
+// the aquifer's entries while the record, and the file, keep the number.
+std::vector<std::string> fReferenciasPerdidasAcuifero(std::int16_t n);
+// After the aquifer's "Aceptar": a message naming those records, when there are any.
+void pAvisarReferenciasPerdidasAcuifero(std::int16_t n);
 
 // The cells box: the whole numbers 0 to 10 (text 1429; a fraction, text 2860); a
 // refusal puts the previous text back.

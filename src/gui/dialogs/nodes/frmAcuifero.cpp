@@ -167,7 +167,7 @@ frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero")
     pValidarAlSalir(tbCeldas, fValidarCeldasAcuifero);
     // The initial volumes are kept with three decimals, but for the multi-cell
     // spring's, kept as typed.
-    for (QLineEdit* c : TBvolIni) pDecimalesArchivo(c, [this] { return form.codigo == 7 ? -1 : 3; });
+    for (QLineEdit* c : TBvolIni) pDecimalesArchivo(c, [this] { return fModeloAcuifero(form.codigo) == 7 ? -1 : 3; });
     // Their checks answer a negative number; the volumes and coefficients take none.
     for (QLineEdit* c : {TBvolUmbral, tbCeldas}) pNegativoAlControl(c);
 

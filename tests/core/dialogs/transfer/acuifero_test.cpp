@@ -267,6 +267,203 @@ TEST_F(PruebaAcuifero, UnTipoSoloMiradoNoCambiaNada) {
     EXPECT_EQ(form.TBalfa[0].texto, "0.3");
 }
 
+// A value typed into a box that stands for a field every kind keeps (the initial
+// volume of "depósito", "unicelular" and "manantial", the threshold, the control
+// option) and then another kind chosen for good: the box keeps what was typed and
+// "Aceptar" stores it. The boxes of the fields the kind chosen alone keeps show what
+// the record keeps for it.
+TEST_F(PruebaAcuifero, UnValorTecleadoSobreviveAOtroTipoElegido) {
+    auto pLlenar = [](tAcuifero& q, std::int16_t tipo) {
+        q = tAcuifero{};
+        pAjustarCeldas(q);
+        q.nombre = "A1";
+        q.tipo = tipo;
+        q.controlBombeos = 2;
+        q.volUmbral = 3.5;
+        q.volInicial = 12.5;
+        q.alfa = 0.035;
+        q.alfaManantial = 0.07;
+        q.alfaCeldas[1] = 0.11;
+        q.volInicialCeldas[1] = 1.5;
+        for (int i = 1; i <= 3; ++i) q.volInicialNiveles[i] = 10.0 * i;
+        if (tipo == 7) q.numAcciones = q.numCeldas = 3;
+        pNombresModeloAcuifero(q);
+    };
+    auto pTeclear = [](CajaTexto& c, const char* t) {
+        c.texto = t;
+        c.tecleada = true;
+    };
+    for (int x = 0; x < 5; ++x)
+        for (int y = 0; y < 5; ++y) {
+            if (x == y) continue;
+            SCOPED_TRACE(std::to_string(x) + " then " + std::to_string(y));
+            pLlenar(gAcuiferos[1], gParamAcuiferos[x]);
+            const tAcuifero antes = gAcuiferos[1];
+            const std::int16_t modeloX = gParamAcuiferos[x], modeloY = gParamAcuiferos[y];
+            pRonda([&](FormAcuifero& f) {
+                pTeclear(f.TBvolIni[0], "40");
+                pTeclear(f.TBvolUmbral, "7.25");
+                pElegirControlAcuifero(f, 1);
+                pElegirTipoAcuifero(f, y);
+            });
+            const tAcuifero& q = gAcuiferos[1];
+            EXPECT_EQ(q.tipo, modeloY);
+            EXPECT_EQ(q.controlBombeos, 1);
+            EXPECT_EQ(q.volUmbral, 7.25);
+            const auto compartido = [](std::int16_t m) { return m == 2 || m == 3 || m == 4; };
+            if (compartido(modeloX) && compartido(modeloY)) {
+                EXPECT_EQ(q.volInicial, 40.0);
+            }
+            if (modeloY == 11) {
+                EXPECT_EQ(q.volInicialNiveles, antes.volInicialNiveles);
+            }
+            if (modeloY == 7) {
+                EXPECT_EQ(q.volInicialCeldas[1], 1.5);
+            }
+            if (modeloY == 2) {
+                EXPECT_EQ(q.alfa, 0.035);
+            }
+            if (modeloY == 3) {
+                EXPECT_EQ(q.alfaManantial, 0.07);
+            }
+        }
+    // The volume typed in a kind of its own ("3 niveles") stays its own; a shared kind
+    // chosen after it shows what it showed before.
+    pLlenar(gAcuiferos[1], 2);
+    pRonda([&](FormAcuifero& f) {
+        pTeclear(f.TBvolIni[0], "40");
+        pElegirTipoAcuifero(f, 3);
+        EXPECT_EQ(f.TBvolIni[0].texto, "10");
+        pTeclear(f.TBvolIni[0], "11");
+        pElegirTipoAcuifero(f, 2);
+        EXPECT_EQ(f.TBvolIni[0].texto, "40");
+        pElegirTipoAcuifero(f, 0);
+    });
+    EXPECT_EQ(gAcuiferos[1].tipo, 4);
+    EXPECT_EQ(gAcuiferos[1].volInicial, 40.0);
+    EXPECT_EQ(gAcuiferos[1].volInicialNiveles[1], 10.0);
+    // An option chosen in a kind that the next one hides comes back in the one after.
+    pLlenar(gAcuiferos[1], 11);
+    pRonda([&](FormAcuifero& f) {
+        pElegirControlAcuifero(f, 4);
+        pElegirTipoAcuifero(f, 0);
+        EXPECT_EQ(f.OBcontrolBombeos.elegida, -1);
+        pElegirTipoAcuifero(f, 3);
+    });
+    EXPECT_EQ(gAcuiferos[1].controlBombeos, 4);
+}
+
+// A kind that leaves the aquifer fewer actions or control variables than records name:
+// "Aceptar" stores it and names those records, with the number each keeps, in the
+// interface language; records of another aquifer and numbers it has are not named.
+TEST_F(PruebaAcuifero, AccionesQueElAcuiferoYaNoTieneSeNombran) {
+    gModo = "Sim";
+    tAcuifero& q = gAcuiferos[1];
+    q.nombre = "Vega";
+    q.tipo = 3;
+    pNombresModeloAcuifero(q);
+    ASSERT_EQ(q.numAcciones, 2);
+    gNumUsos = 2;
+    gUsos.redim(2);
+    gUsos[1].nombre = "Riego";
+    gUsos[1].acuiferoRecarga = 1;
+    gUsos[1].accionRecarga = 2;
+    gUsos[1].acuiferoBombeo = 1;
+    gUsos[1].accionBombeo = 1;
+    gUsos[1].parametroBombeo = 2;
+    gUsos[2].nombre = "Otro";
+    gUsos[2].acuiferoRecarga = 2;
+    gUsos[2].accionRecarga = 2;
+    gNumCondu3 = 1;
+    gCondu3.redim(1);
+    gCondu3[1].nombre = "Canal";
+    gCondu3[1].acuiferoInfiltracion = 1;
+    gCondu3[1].accionInfiltracion = 2;
+    gNumBombeos = 1;
+    gBombeos.redim(1);
+    gBombeos[1].nombre = "Pozo";
+    gBombeos[1].acuifero = 1;
+    gBombeos[1].accionElemental = 1;
+    gBombeos[1].parametroControl = 1;
+    EXPECT_TRUE(fReferenciasPerdidasAcuifero(1).empty());
+    // "depósito": one action and one variable.
+    const char* const esperados[] = {
+        "",
+        "Estos elementos nombran una acción o una variable de control que el acuífero \"Vega\" ya no tiene (tiene "
+        "1 acciones y 1 variables). Sus listas no la muestran, pero guardan su número, y el archivo lo escribe, "
+        "hasta que elija otra en el diálogo de cada uno:\nConducción \"Canal\": acción 2\nDemanda \"Riego\" "
+        "(recarga): acción 2\nDemanda \"Riego\" (bombeo): variable de control 2",
+        "These elements name an action or a control variable that aquifer \"Vega\" no longer has (it has 1 "
+        "actions and 1 variables). Their lists do not show it, but they keep its number, and the file writes it, "
+        "until you choose another in each one's dialog:\nConduit \"Canal\": action 2\nDemand \"Riego\" "
+        "(recharge): action 2\nDemand \"Riego\" (pumping): control variable 2",
+        "Estes elementos nomeiam uma ação ou uma variável de controle que o aquífero \"Vega\" já não tem (tem 1 "
+        "ações e 1 variáveis). Suas listas não a mostram, mas guardam seu número, e o arquivo o escreve, até que "
+        "escolha outra no diálogo de cada um:\nCondução \"Canal\": ação 2\nDemanda \"Riego\" (recarga): ação 2\n"
+        "Demanda \"Riego\" (bombeamento): variável de controle 2"};
+    for (std::int16_t idioma : {1, 2, 3}) {
+        gIdioma = idioma;
+        q.tipo = 3;
+        pNombresModeloAcuifero(q);
+        interaccion.pLimpiar();
+        pRonda([](FormAcuifero& f) { pElegirTipoAcuifero(f, 0); });
+        EXPECT_EQ(q.tipo, 4);
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto, esperados[idioma]);
+        // The records keep their numbers: the planner chooses.
+        EXPECT_EQ(gUsos[1].accionRecarga, 2);
+    }
+    gIdioma = 1;
+    // A kind that has them all again says nothing.
+    interaccion.pLimpiar();
+    pRonda([](FormAcuifero& f) { pElegirTipoAcuifero(f, 2); });
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    // A multi-cell spring has as many actions as cells.
+    pRonda([](FormAcuifero& f) {
+        pElegirTipoAcuifero(f, 4);
+        f.tbCeldas.texto = "1";
+        f.tbCeldas.tecleada = true;
+    });
+    ASSERT_EQ(q.numAcciones, 1);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find("Conducción \"Canal\": acción 2"), std::string::npos);
+}
+
+// An aquifer whose data lie in its own file shows the kind its code holds (the code
+// less 100), and "Aceptar" with nothing touched keeps its code; a code of no kind of
+// the list shows none, without a message.
+TEST_F(PruebaAcuifero, ArchivoPropioMuestraSuTipo) {
+    gModo = "Sim";
+    struct Caso {
+        std::int16_t tipo;
+        int posicion;
+    };
+    for (const Caso c : {Caso{102, 1}, Caso{103, 2}, Caso{104, 0}, Caso{107, 4}, Caso{111, 3}, Caso{101, -1},
+                         Caso{106, -1}}) {
+        SCOPED_TRACE(c.tipo);
+        tAcuifero& q = gAcuiferos[1];
+        q = tAcuifero{};
+        pAjustarCeldas(q);
+        q.nombre = "A1";
+        q.tipo = c.tipo;
+        q.archivoDatos = "Vega.acu";
+        q.volInicial = 12.5;
+        q.volInicialNiveles[1] = 9;
+        interaccion.pLimpiar();
+        pFISaFormAcuifero(1, form);
+        EXPECT_TRUE(interaccion.mostrados.empty());
+        EXPECT_EQ(form.CBtipoAcuifero.indice, c.posicion);
+        EXPECT_EQ(form.OBdatosAcui.elegida, 1);
+        if (c.posicion >= 0) {
+            EXPECT_TRUE(form.propiedadesHabilitado);
+            EXPECT_EQ(form.TBvolIni[0].texto, c.tipo == 111 ? "9" : c.tipo == 107 ? "0" : "12.5");
+        }
+        const tAcuifero antes = q;
+        pFormAFISAcuifero(1, form);
+        EXPECT_TRUE(q == antes);
+    }
+}
+
 TEST_F(PruebaAcuifero, CodigosSinTipoYArchivoPropio) {
     // An unknown code: its message, no kind shown, the code kept.
     gAcuiferos[1].tipo = 5;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -261,6 +263,122 @@ protected:
         return grillas;
     }
 };
+
+// A number pasted into a cell of grid `g` of dialog `d`: the first cell that takes
+// keys, alone selected, gets the clipboard text `texto` through the grid's paste key.
+// A number with a blank before it is read as a box reads it: the cell keeps the
+// number, or its field or grid refuses it with a message; a text no box reads is
+// refused with the paste's message, the cell as it was. Answers whether a cell was
+// found.
+bool fPegarEnGrilla(frmElementoBase& d, Grilla* g, InteraccionGuionada& interaccion) {
+    const EditorCeldas* e = d.fEditorDe(g);
+    if (!e) return false;
+    int fila = 0, col = 0;
+    bool hallada = false;
+    for (fila = g->FixedRows(); fila < g->Rows() && !hallada; ++fila) {
+        if (g->isRowHidden(fila) || e->fBloqueada(fila)) continue;
+        for (col = g->FixedCols(); col < g->Cols(); ++col) {
+            if (e->columnaTotal && col == g->Cols() - 1) continue;
+            const QTableWidgetItem* it = g->item(fila, col);
+            if (!it || !(it->flags() & Qt::ItemIsSelectable) || g->isColumnHidden(col)) continue;
+            hallada = true;
+            break;
+        }
+        if (hallada) break;
+    }
+    if (!hallada) return false;
+    struct Caso {
+        std::int16_t idioma;
+        double valor;  // NAN: a text no box reads
+        const char* texto;
+    };
+    const double antes0 = fValorCelda(g, fila, col);
+    const double doce = antes0 == 12 ? 13 : 12;
+    const std::string textoDoce = " " + fTextoNumeroExacto(doce, 1);
+    for (const Caso c : {Caso{1, doce, textoDoce.c_str()}, Caso{2, doce, textoDoce.c_str()}, Caso{1, 0.5, " ,5"},
+                         Caso{3, 0.5, " ,5"}, Caso{1, NAN, " 12x"}}) {
+        SCOPED_TRACE(std::string("\"") + c.texto + "\" language " + std::to_string(c.idioma));
+        gIdioma = c.idioma;
+        pIrACelda(g, fila, col);
+        g->pFijarRowSel(fila);
+        g->pFijarColSel(col);
+        const double antes = fValorCelda(g, fila, col);
+        const QString textoAntes = g->TextMatrix(fila, col);
+        QApplication::clipboard()->setText(QString::fromUtf8(c.texto));
+        interaccion.mostrados.clear();
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(g, &k);
+        QApplication::processEvents();
+        const double despues = fValorCelda(g, fila, col);
+        if (std::isnan(c.valor)) {
+            EXPECT_EQ(interaccion.mostrados.size(), 1u);
+            if (!interaccion.mostrados.empty()) {
+                EXPECT_NE(interaccion.mostrados[0].texto.find("12x"), std::string::npos);
+            }
+            EXPECT_EQ(g->TextMatrix(fila, col), textoAntes);
+            continue;
+        }
+        // Read: the number kept, or refused by the cell's field or grid with a word.
+        if (despues != c.valor) {
+            EXPECT_FALSE(interaccion.mostrados.empty()) << "dropped without a message";
+            EXPECT_EQ(despues, antes);
+        }
+    }
+    gIdioma = 1;
+    return true;
+}
+
+// Every grid of the element dialogs of the open case, found by opening every element
+// and walking its widgets, and the table of the indicator editor a dialog's
+// "Nuevo indicador" opens: a number pasted with a blank before it is read.
+class PegadoConBlanco : public CeldasAlAceptar {
+protected:
+    std::set<std::string> pRonda() {
+        std::set<std::string> grillas;
+        for (const auto& [nombre, e] : fDialogosConGrilla())
+            pConDialogo(e.first, e.second, [&, nombre = nombre](frmElementoBase& d) {
+                for (Grilla* g : d.findChildren<Grilla*>())
+                    if (d.fEditorDe(g) && fEnPantalla(g, &d) && fPegarEnGrilla(d, g, interaccion))
+                        grillas.insert(nombre + "." + g->objectName().toStdString());
+                auto* nuevo = d.findChild<QPushButton*>("CBnuevoIndicador");
+                if (!nuevo || !nuevo->isEnabled() || !fEnPantalla(nuevo, &d) ||
+                    grillas.contains("frmIndicaAlarma.MSFlexGrid2"))
+                    return;
+                QTimer::singleShot(0, [&] {
+                    auto* editor = qobject_cast<frmElementoBase*>(QApplication::activeModalWidget());
+                    ASSERT_NE(editor, nullptr);
+                    for (Grilla* g : editor->findChildren<Grilla*>())
+                        if (editor->fEditorDe(g) && fEnPantalla(g, editor) && fPegarEnGrilla(*editor, g, interaccion))
+                            grillas.insert(editor->objectName().toStdString() + "." + g->objectName().toStdString());
+                    editor->reject();
+                });
+                nuevo->click();
+                QApplication::processEvents();
+            });
+        return grillas;
+    }
+};
+
+TEST_F(PegadoConBlanco, UnNumeroPegadoConUnBlancoDelanteSeLeeEnSimulacion) {
+    const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
+    std::filesystem::create_directories(carpetaCaso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
+    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+    const auto grillas = pRonda();
+    for (const char* g : {"frmCondu1.MSFlexGrid1", "frmEmbalse.MSFlexGrid1", "frmCentral.MSFlexGrid1",
+                          "frmIndicaAlarma.MSFlexGrid2"})
+        EXPECT_TRUE(grillas.contains(g)) << g;
+    EXPECT_GE(grillas.size(), 13u);
+}
+
+TEST_F(PegadoConBlanco, UnNumeroPegadoConUnBlancoDelanteSeLeeEnOptimizacion) {
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+    for (long n = 1; n <= gNumCondu1; ++n) gCondu1[n].indCoste = 2;
+    const auto grillas = pRonda();
+    EXPECT_TRUE(grillas.contains("frmCondu1.MSFlexGrid2"));
+}
 
 // A fraction in a row kept whole says so, in both kinds of case: a type-4 conduit's
 // maxima (simulation), the conduits' k coefficients (optimisation).

@@ -359,6 +359,52 @@ TEST_F(PruebaNodos, AlfasDeTresNivelesSiguenSuTabla) {
     EXPECT_EQ(gAcuiferos[1].alfa, 0.035);
 }
 
+// An initial volume typed and another kind chosen for good: the box keeps what was
+// typed and "Aceptar" stores it; the kind's own alfa shows what the record keeps.
+TEST_F(PruebaNodos, VolumenTecleadoSobreviveAlTipoElegido) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    ASSERT_EQ(gAcuiferos[1].tipo, 2);
+    gAcuiferos[1].volInicial = 12.5;
+    gAcuiferos[1].alfaManantial = 0.07;
+    frmAcuifero& d = fFrmAcuifero();
+    EXPECT_TRUE(fEditar(&d, 7, 1, [&] {
+        if (!d.frParametrosAcu->isVisible()) d.Cpropiedades->click();
+        EXPECT_EQ(d.TBvolIni[0]->text(), "12.5");
+        d.TBvolIni[0]->setFocus();
+        d.TBvolIni[0]->selectAll();
+        pTeclas(d.TBvolIni[0], "40");
+        d.CBtipoAcuifero->setCurrentIndex(2);
+        d.CBtipoAcuifero_Click(2);
+        EXPECT_EQ(d.TBalfa[0]->text(), "0.0700");
+        d.CBtipoAcuifero->setCurrentIndex(0);
+        d.CBtipoAcuifero_Click(0);
+        EXPECT_EQ(d.TBvolIni[0]->text(), "40");
+        d.CBaceptar->click();
+    }));
+    EXPECT_EQ(gAcuiferos[1].tipo, 4);
+    EXPECT_EQ(gAcuiferos[1].volInicial, 40.0);
+}
+
+// An aquifer whose data lie in its own file, its kind chosen (kept as the kind + 100),
+// opens showing that kind, and "Aceptar" with nothing touched keeps its code.
+TEST_F(PruebaNodos, AcuiferoConArchivoPropioMuestraSuTipo) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    gAcuiferos[1].tipo = 102;
+    gAcuiferos[1].archivoDatos = "Vega.acu";
+    const tAcuifero antes = gAcuiferos[1];
+    frmAcuifero& d = fFrmAcuifero();
+    EXPECT_TRUE(fEditar(&d, 7, 1, [&] {
+        EXPECT_EQ(d.CBtipoAcuifero->currentIndex(), 1);
+        EXPECT_EQ(d.CBtipoAcuifero->currentText().toStdString(), fTexto(626));
+        EXPECT_TRUE(d.OBdatosAcui[1]->isChecked());
+        EXPECT_TRUE(d.Cpropiedades->isEnabled());
+        d.CBaceptar->click();
+    }));
+    EXPECT_TRUE(gAcuiferos[1] == antes);
+}
+
 // Every kind chosen after every other, with the parameters shown: the dialog takes
 // the size of what the kind shows, and no part of it is cut at the frame it stands
 // in (the recharge row of "depósito" after "unicelular", whose grid is hidden).
