@@ -73,7 +73,9 @@ std::map<std::string, QString> fCajas(frmElementoBase& d) {
     return r;
 }
 
-// A new value for a box showing `texto`: one more, with the decimals it shows.
+// A new value for a box showing `texto`, with the decimals it shows: one less (a
+// percentage, a level or a bound stays in its range, two in order stay so), or one
+// more below one.
 QString fOtroValor(const QString& texto) {
     QString t = texto.trimmed();
     t.replace(u',', u'.');
@@ -82,7 +84,7 @@ QString fOtroValor(const QString& texto) {
     if (!ok) return {};
     const qsizetype punto = t.indexOf(u'.');
     const int decimales = punto < 0 ? 0 : static_cast<int>(t.size() - punto - 1);
-    return QString::number(x + 1, 'f', decimales);
+    return QString::number(x >= 1 ? x - 1 : x + 1, 'f', decimales);
 }
 
 void pTeclear(QLineEdit* c, const QString& texto) {
@@ -123,6 +125,11 @@ protected:
         pSeleccionar(tipo, i);
         QTimer::singleShot(0, [&f] {
             if (auto* d = qobject_cast<frmElementoBase*>(QApplication::activeModalWidget())) {
+                // The aquifer's parameters show behind their button.
+                if (auto* b = d->findChild<QPushButton*>("Cpropiedades"); b && b->isVisible() && b->isEnabled()) {
+                    b->click();
+                    QCoreApplication::processEvents();
+                }
                 f(*d);
                 if (d->isVisible()) d->reject();
             }
@@ -163,76 +170,109 @@ protected:
         return r;
     }
 
-    // Each real choice of the dialog of drawn element (tipo, i), typed before and
-    // after it. Answers the choices tried and adds those the dialog refused.
-    int pProbar(std::int16_t tipo, long i, std::vector<std::string>& rechazadas) {
-        std::vector<Eleccion> elecciones;
-        std::string nombre;
-        fEnDialogo(tipo, i, [&](frmElementoBase& d) {
-            nombre = d.objectName().toStdString();
-            elecciones = fElecciones(d);
-        });
-        const std::string elemento = nombre + " of drawn " + (tipo == 1 ? "line " : "node ") + std::to_string(i);
-        for (const Eleccion& e : elecciones) {
-            // After the choice: the boxes it still shows and leaves as they were get
-            // the new values.
-            std::map<std::string, QString> valores;
-            bool rechazo = false;
-            const Archivos despues = fEnDialogo(tipo, i, [&](frmElementoBase& d) {
-                if (e.pestana >= 0)
-                    if (auto* t = d.findChild<QTabWidget*>()) t->setCurrentIndex(e.pestana);
-                const auto antes = fCajas(d);
-                pElegir(&d, e);
-                const auto tras = fCajas(d);
-                interaccion.pLimpiar();
-                for (const auto& [caja, texto] : antes) {
-                    const auto it = tras.find(caja);
-                    const QString nuevo = fOtroValor(texto);
-                    if (it == tras.end() || it->second != texto || nuevo.isEmpty()) continue;
-                    valores[caja] = nuevo;
-                    pTeclear(d.findChild<QLineEdit*>(QString::fromStdString(caja)), nuevo);
-                }
-                rechazo = !interaccion.mostrados.empty();
-                d.CBaceptar->click();
-                rechazo = rechazo || d.isVisible();
-            });
-            if (valores.empty()) continue;
-            // Before the choice: the same values typed first.
-            const Archivos antes = fEnDialogo(tipo, i, [&](frmElementoBase& d) {
-                interaccion.pLimpiar();
-                for (const auto& [caja, texto] : valores)
-                    pTeclear(d.findChild<QLineEdit*>(QString::fromStdString(caja)), texto);
-                rechazo = rechazo || !interaccion.mostrados.empty();
-                pElegir(&d, e);
-                d.CBaceptar->click();
-                rechazo = rechazo || d.isVisible();
-            });
-            std::string tecleadas;
-            for (const auto& [caja, texto] : valores) tecleadas += " " + caja + "=" + texto.toStdString();
-            if (rechazo) {
-                rechazadas.push_back(elemento + " " + e.fTexto() + " (typed" + tecleadas + ")");
-                continue;
+    // Choice `e` of the dialog of drawn element (tipo, i), made after `previa` (a
+    // choice that showed the boxes, or none): the values typed before it and after it
+    // store the same. Answers whether any box was typed; adds a refused run.
+    bool fPar(std::int16_t tipo, long i, const std::string& elemento, const Eleccion* previa, const Eleccion& e,
+              std::vector<std::string>& rechazadas) {
+        // After the choice: the boxes it still shows and leaves as they were get the
+        // new values.
+        std::map<std::string, QString> valores;
+        bool rechazo = false;
+        const Archivos despues = fEnDialogo(tipo, i, [&](frmElementoBase& d) {
+            if (previa) pElegir(&d, *previa);
+            if (e.pestana >= 0)
+                if (auto* t = d.findChild<QTabWidget*>()) t->setCurrentIndex(e.pestana);
+            const auto antes = fCajas(d);
+            pElegir(&d, e);
+            const auto tras = fCajas(d);
+            interaccion.pLimpiar();
+            for (const auto& [caja, texto] : antes) {
+                const auto it = tras.find(caja);
+                const QString nuevo = fOtroValor(texto);
+                if (it == tras.end() || it->second != texto || nuevo.isEmpty()) continue;
+                valores[caja] = nuevo;
+                pTeclear(d.findChild<QLineEdit*>(QString::fromStdString(caja)), nuevo);
             }
-            for (const auto& [archivo, bytes] : despues)
-                EXPECT_TRUE(antes.contains(archivo) && antes.at(archivo) == bytes)
-                    << archivo << ": " << elemento << ", typed" << tecleadas << ", then " << e.fTexto()
-                    << " chosen: stored otherwise than typed after the choice"
-                    << (antes.contains(archivo) ? fPrimeraDiferencia(bytes, antes.at(archivo)) : "");
+            rechazo = !interaccion.mostrados.empty();
+            d.CBaceptar->click();
+            rechazo = rechazo || d.isVisible();
+        });
+        if (valores.empty()) return false;
+        // Before the choice: the same values typed first.
+        const Archivos antes = fEnDialogo(tipo, i, [&](frmElementoBase& d) {
+            if (previa) pElegir(&d, *previa);
+            if (e.pestana >= 0)
+                if (auto* t = d.findChild<QTabWidget*>()) t->setCurrentIndex(e.pestana);
+            interaccion.pLimpiar();
+            for (const auto& [caja, texto] : valores)
+                pTeclear(d.findChild<QLineEdit*>(QString::fromStdString(caja)), texto);
+            rechazo = rechazo || !interaccion.mostrados.empty();
+            pElegir(&d, e);
+            d.CBaceptar->click();
+            rechazo = rechazo || d.isVisible();
+        });
+        std::string tecleadas;
+        for (const auto& [caja, texto] : valores) tecleadas += " " + caja + "=" + texto.toStdString();
+        const std::string que = elemento + (previa ? ", " + previa->fTexto() + " chosen," : "") + " typed" + tecleadas +
+                                ", then " + e.fTexto() + " chosen";
+        if (rechazo) {
+            rechazadas.push_back(que);
+            return true;
         }
-        return static_cast<int>(elecciones.size());
+        for (const auto& [archivo, bytes] : despues)
+            EXPECT_TRUE(antes.contains(archivo) && antes.at(archivo) == bytes)
+                << archivo << ": " << que << ": stored otherwise than typed after the choice"
+                << (antes.contains(archivo) ? fPrimeraDiferencia(bytes, antes.at(archivo)) : "");
+        return true;
     }
 
-    // One element of each dialog and drawn class.
+    // Each real choice of the dialog of drawn element (tipo, i), typed before and
+    // after it; and where a choice shows boxes the dialog did not show (the followers
+    // of a choice), each other choice after it, typed into them. Answers the runs
+    // that typed, and adds those the dialog refused. An element whose dialog shows
+    // the choices and boxes of one tried before is not tried again (`vistos`: the
+    // dialogs' names with what they showed).
+    int pProbar(std::int16_t tipo, long i, std::vector<std::string>& rechazadas, std::set<std::string>& vistos) {
+        std::vector<Eleccion> elecciones;
+        std::set<std::string> cajas;
+        std::string nombre, firma;
+        fEnDialogo(tipo, i, [&](frmElementoBase& d) {
+            nombre = d.objectName().toStdString();
+            firma = nombre + " " + std::to_string(tipo);
+            for (const auto& [caja, texto] : fCajas(d)) {
+                firma += " " + caja;
+                cajas.insert(caja);
+            }
+            elecciones = fElecciones(d);
+            for (const auto& e : elecciones) firma += " " + e.fTexto();
+        });
+        if (nombre.empty() || !vistos.insert(firma).second) return 0;
+        const std::string elemento = nombre + " of drawn " + (tipo == 1 ? "line " : "node ") + std::to_string(i);
+        int tecleadas = 0;
+        for (const Eleccion& e : elecciones) tecleadas += fPar(tipo, i, elemento, nullptr, e, rechazadas) ? 1 : 0;
+        for (const Eleccion& previa : elecciones) {
+            bool nuevas = false;
+            std::vector<Eleccion> despues;
+            fEnDialogo(tipo, i, [&](frmElementoBase& d) {
+                pElegir(&d, previa);
+                for (const auto& [caja, texto] : fCajas(d)) nuevas = nuevas || !cajas.contains(caja);
+                despues = fElecciones(d);
+            });
+            if (!nuevas) continue;
+            for (const Eleccion& e : despues)
+                if (e.control != previa.control)
+                    tecleadas += fPar(tipo, i, elemento, &previa, e, rechazadas) ? 1 : 0;
+        }
+        return tecleadas;
+    }
+
+    // Every element whose dialog shows what no element tried before showed.
     void pRonda() {
         std::set<std::string> vistos;
         std::vector<std::string> rechazadas;
         int probadas = 0;
-        // A dialog and its lists follow the drawn class (and a network node's kind).
-        const auto uno = [&](std::int16_t tipo, long i) {
-            std::int16_t clase = tipo == 1 ? gClaseLinea[i] : gClaseNudo[i];
-            if (tipo == 2 && clase == 10) clase = static_cast<std::int16_t>(100 + gTipoNudoRed(0, gNroNudoEnClase[i]) % 4);
-            if (vistos.insert(std::to_string(tipo) + "/" + std::to_string(clase)).second) probadas += pProbar(tipo, i, rechazadas);
-        };
+        const auto uno = [&](std::int16_t tipo, long i) { probadas += pProbar(tipo, i, rechazadas, vistos); };
         for (long i = 1; i <= gNumNudosDibujo; ++i) uno(2, i);
         for (long i = 1; i <= gNumLineasDibujo; ++i) uno(1, i);
         EXPECT_GT(probadas, 0);
