@@ -146,7 +146,7 @@ protected:
         Archivos r = fArchivosDeCarpeta(caso);
         // The design check's report tells the time it was written.
         if (auto it = r.find("ControlVelk.txt"); it != r.end())
-            if (const auto a = it->second.find("Fecha y hora"); a != std::string::npos)
+            for (auto a = it->second.find("Fecha y hora"); a != std::string::npos; a = it->second.find("Fecha y hora", a + 1))
                 it->second.erase(a, it->second.find('\n', a) - a);
         return r;
     }
@@ -156,11 +156,16 @@ protected:
         return r;
     }
 
-    // The same commands on two copies of `origen`, with and without the rounds: the
-    // saves write the same files.
-    void pComparar(const fs::path& origen, const std::string& esquema, const std::vector<Orden>& ordenes) {
-        fs::copy(origen, carpeta / "sin", fs::copy_options::recursive);
-        fs::copy(origen, carpeta / "con", fs::copy_options::recursive);
+    // The same commands on two copies of `origen` (with the commands `previas` done
+    // and saved first), with and without the rounds: the saves write the same files.
+    void pComparar(const fs::path& origen, const std::string& esquema, const std::vector<Orden>& previas,
+                   const std::vector<Orden>& ordenes) {
+        const fs::path base = carpeta / "base";
+        fs::copy(origen, base, fs::copy_options::recursive);
+        fCorrer(base / esquema, previas, false);
+        interaccion.pLimpiar();
+        fs::copy(base, carpeta / "sin", fs::copy_options::recursive);
+        fs::copy(base, carpeta / "con", fs::copy_options::recursive);
         const Archivos sin = fCorrer(carpeta / "sin" / esquema, ordenes, false);
         const Archivos con = fCorrer(carpeta / "con" / esquema, ordenes, true);
         for (const auto& [archivo, bytes] : sin)
@@ -238,17 +243,18 @@ protected:
 };
 
 TEST_F(RondaTrasComandos, Simulacion) {
-    pComparar(fRutaFuente("samples/cuenca-demostracion"), "Cuenca.rhs",
-              {fTipoDeNudo("Confluencia", 2), fTipoDeConducto(1, 3), fRenumerarTodo(), fTipoDeNudo("Desembocadura", 0),
-               fTipoDeNudo("Azud de la Vega", 0), fBorrarUltimaLinea(), fBorrarNudo("Retorno Vega"),
+    // Saved with "Confluencia" a final node too: the save puts it last.
+    pComparar(fRutaFuente("samples/cuenca-demostracion"), "Cuenca.rhs", {fTipoDeNudo("Confluencia", 2)},
+              {fTipoDeNudo("Confluencia", 0), fTipoDeNudo("Desembocadura", 0), fTipoDeConducto(1, 3), fRenumerarTodo(),
+               fTipoDeNudo("Azud de la Vega", 0), fTipoDeNudo("Confluencia", 2), fBorrarUltimaLinea(), fBorrarNudo("Retorno Vega"),
                fBorrarNudo("Retorno Villanueva"), fBorrarNudo("Azud de la Vega"),
-               fTipoDeNudo("Confluencia", 0), fRenumerarTodo()});
+               fTipoDeNudo("Desembocadura", 2), fRenumerarTodo()});
 }
 
 TEST_F(RondaTrasComandos, Optimizacion) {
-    pComparar(fRutaFuente("samples/cuenca-optimizacion"), "Cuenca.rho",
-              {fTipoDeNudo("Confluencia", 2), fRenumerarTodo(), fTipoDeNudo("Desembocadura", 0), fBorrarUltimaLinea(),
-               fTipoDeNudo("Confluencia", 0), fTipoDeNudo("Desembocadura", 1), fRenumerarTodo()});
+    pComparar(fRutaFuente("samples/cuenca-optimizacion"), "Cuenca.rho", {fTipoDeNudo("Confluencia", 2)},
+              {fTipoDeNudo("Confluencia", 0), fRenumerarTodo(), fTipoDeNudo("Desembocadura", 0), fBorrarUltimaLinea(),
+               fTipoDeNudo("Confluencia", 2), fTipoDeNudo("Desembocadura", 1), fRenumerarTodo()});
 }
 
 }  // namespace
