@@ -32,16 +32,17 @@ void pCargarNudo(std::int16_t p, FormNudo& f, long limite) {
 
 bool fAgregando() { return gModoDialogo == "Agregar"; }
 
-// A node made final leaves the plain nodes (and the model nodes) for the final
-// nodes, and one no longer final comes back: the counts follow at once, so that the
-// dialog lists and loads every node by the numbering the commands keep, not by the
-// one the next save would give. (An imported optimisation scheme's dialog lists its
-// first `gNumNudos` nodes, the count read: it stays until the save counts again.)
-void pContarCambioDeTipo(std::int16_t antes, std::int16_t despues) {
+// A node made final leaves the plain nodes (in a simulation case the model nodes
+// too, `modelo`) for the final nodes, and one no longer final comes back: the counts
+// follow at once, so that the dialog lists and loads every node by the numbering the
+// commands keep, not by the one the next save would give. (An imported optimisation
+// scheme's dialog lists its first `gNumNudos` nodes, the count read: it stays until
+// the save counts again.)
+void pContarCambioDeTipo(std::int16_t antes, std::int16_t despues, bool modelo) {
     if ((antes == 4) == (despues == 4) || gTipoEsquema == "red") return;
     const auto d = static_cast<std::int16_t>(despues == 4 ? -1 : 1);
     gNumNudos = static_cast<std::int16_t>(gNumNudos + d);
-    gNumNudosModelo = static_cast<std::int16_t>(gNumNudosModelo + d);
+    if (modelo) gNumNudosModelo = static_cast<std::int16_t>(gNumNudosModelo + d);
     gNumNudosFinales = static_cast<std::int16_t>(gNumNudosFinales - d);
 }
 
@@ -97,7 +98,7 @@ bool pFormAFISNudo(std::int16_t p, const FormNudo& f) {
         case 0: gTipoNudoRed(0, j) = 1; gTipoNudoRed(1, j) = 0; break;
         default: break;
     }
-    pContarCambioDeTipo(tipo, gTipoNudoRed(0, j));
+    pContarCambioDeTipo(tipo, gTipoNudoRed(0, j), true);
     // A node made final, or no longer final, moves in the model numbering: the
     // records keep naming their nodes.
     pMapearNudosModelo(fMapaModelo(antes, fNumeracionModelo(), {}));
@@ -141,7 +142,7 @@ bool pFormAoptNudo(std::int16_t p, const FormNudo& f) {
         case 1: gTipoNudoRed(1, j) = 1; break;
         default: break;
     }
-    if (!agregar) pContarCambioDeTipo(tipoAntes, gTipoNudoRed(0, j));
+    if (!agregar) pContarCambioDeTipo(tipoAntes, gTipoNudoRed(0, j), false);
     // A node made final, or no longer final, moves in the model numbering (a new
     // node's placement gives the records their numbers).
     if (!agregar) pMapearNudosModelo(fMapaModelo(antes, fNumeracionModelo(), {}));
