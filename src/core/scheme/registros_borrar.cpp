@@ -478,10 +478,9 @@ bool fBorrarRegistros(long indice, std::int16_t tipo) {
             }
             if ((kind == 1 || kind == 2) && sim && !fConfirmarRelaciones()) return false;
             std::int16_t r = 0;
-            if (kind == 1) {
-                // A final node counts among the final nodes only (`pQuitarNudoRed`).
+            if (kind == 1 || kind == 4) {
                 if (gNumNudos > 0) --gNumNudos;
-                if (gNumNudosModelo > 0) --gNumNudosModelo;
+                if (kind == 1 && gNumNudosModelo > 0) --gNumNudosModelo;
             } else if (kind == 2) {
                 for (long k = 1; k <= n; ++k)
                     if (gTipoNudoRed(0, k) == 2) ++r;

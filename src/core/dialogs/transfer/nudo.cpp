@@ -32,17 +32,15 @@ void pCargarNudo(std::int16_t p, FormNudo& f, long limite) {
 
 bool fAgregando() { return gModoDialogo == "Agregar"; }
 
-// A node made final leaves the plain nodes (in a simulation case the model nodes
-// too, `modelo`) for the final nodes, and one no longer final comes back: the counts
-// follow at once, so that the dialog lists and loads every node by the numbering the
-// commands keep, not by the one the next save would give. (An imported optimisation
-// scheme's dialog lists its first `gNumNudos` nodes, the count read: it stays until
-// the save counts again.)
-void pContarCambioDeTipo(std::int16_t antes, std::int16_t despues, bool modelo) {
-    if ((antes == 4) == (despues == 4) || gTipoEsquema == "red") return;
+// In a simulation case a node made final leaves the plain and model nodes for the
+// final nodes, and one no longer final comes back: the counts follow at once, so
+// that the dialog lists and loads every node by the numbering the commands keep, not
+// by the one the next save would give.
+void pContarCambioDeTipo(std::int16_t antes, std::int16_t despues) {
+    if ((antes == 4) == (despues == 4)) return;
     const auto d = static_cast<std::int16_t>(despues == 4 ? -1 : 1);
     gNumNudos = static_cast<std::int16_t>(gNumNudos + d);
-    if (modelo) gNumNudosModelo = static_cast<std::int16_t>(gNumNudosModelo + d);
+    gNumNudosModelo = static_cast<std::int16_t>(gNumNudosModelo + d);
     gNumNudosFinales = static_cast<std::int16_t>(gNumNudosFinales - d);
 }
 
@@ -98,7 +96,7 @@ bool pFormAFISNudo(std::int16_t p, const FormNudo& f) {
         case 0: gTipoNudoRed(0, j) = 1; gTipoNudoRed(1, j) = 0; break;
         default: break;
     }
-    pContarCambioDeTipo(tipo, gTipoNudoRed(0, j), true);
+    pContarCambioDeTipo(tipo, gTipoNudoRed(0, j));
     // A node made final, or no longer final, moves in the model numbering: the
     // records keep naming their nodes.
     pMapearNudosModelo(fMapaModelo(antes, fNumeracionModelo(), {}));
@@ -129,7 +127,6 @@ bool pFormAoptNudo(std::int16_t p, const FormNudo& f) {
     if (agregar) gNumNudosRed = gNumNudosPorClase[10];
     if (!fEnRed(j)) return false;
     std::int16_t tipo = gTipoNudoRed(0, j), variante = gTipoNudoRed(1, j);
-    const std::int16_t tipoAntes = tipo;
     const Arreglo<std::int16_t> antes = fNumeracionModelo();
     gTipoNudoRed(0, j) = 1;
     gTipoNudoRed(1, j) = 0;
@@ -142,7 +139,6 @@ bool pFormAoptNudo(std::int16_t p, const FormNudo& f) {
         case 1: gTipoNudoRed(1, j) = 1; break;
         default: break;
     }
-    if (!agregar) pContarCambioDeTipo(tipoAntes, gTipoNudoRed(0, j), false);
     // A node made final, or no longer final, moves in the model numbering (a new
     // node's placement gives the records their numbers).
     if (!agregar) pMapearNudosModelo(fMapaModelo(antes, fNumeracionModelo(), {}));

@@ -347,30 +347,6 @@ TEST_F(PruebaNudoOptimizacion, UnGuardadoQuePoneElFinalAlUltimoNoMueveLosDialogo
     EXPECT_GT(fDibujadoDeNombre("Confluencia"), 0);
 }
 
-// A new node made final and deleted: the plain and final nodes' counts follow each
-// command, as the dialog lists the nodes by them.
-TEST_F(PruebaNudoOptimizacion, UnNudoHechoFinalYBorradoCuentaDondeEsta) {
-    const auto nudos = gNumNudos, finales = gNumNudosFinales;
-    gModoDialogo = "Agregar";
-    OpcionesNuevoElemento op;
-    op.preguntarAntesDeNudo = false;
-    const long k = fColocarNudo(500, 300, 10, 1, op);
-    ASSERT_GT(k, 0);
-    EXPECT_EQ(gNumNudos, nudos + 1);
-    EXPECT_TRUE(fEditar(k, [this] {
-        d().OBazud[2]->click();
-        d().CBaceptar->click();
-    }));
-    EXPECT_EQ(gNumNudos, nudos);
-    EXPECT_EQ(gNumNudosFinales, finales + 1);
-    pCadaNudoMuestraElSuyo("made final");
-    pSeleccionar(2, k);
-    ASSERT_TRUE(pBorrarElemento());
-    EXPECT_EQ(gNumNudos, nudos);
-    EXPECT_EQ(gNumNudosFinales, finales);
-    pCadaNudoMuestraElSuyo("deleted");
-}
-
 TEST_F(PruebaFrmNudo, UnEsquemaRedNoListaNudosFinales) {
     pAbrirDemostracion();
     gTipoNudoRed(0, 5) = gTipoNudoRed(1, 5) = 4;
