@@ -82,6 +82,26 @@ inline int fRecorrerElecciones(QWidget* d, std::string& hechas,
     return recorridas;
 }
 
+// The choices of `d` that `fRecorrerElecciones` finds as the window stands, counted
+// without touching them: each other entry of a list, each option not chosen whose
+// group has one chosen, each check box. A walk that visits fewer skipped some.
+inline int fContarElecciones(QWidget* d, const std::function<bool(const QWidget*)>& omitida = {}) {
+    const auto usable = [&](const QWidget* w) { return w->isVisible() && w->isEnabled() && !(omitida && omitida(w)); };
+    int n = 0;
+    for (QComboBox* c : d->findChildren<QComboBox*>())
+        if (usable(c) && !c->isEditable() && c->currentIndex() >= 0) n += c->count() - 1;
+    for (QListWidget* l : d->findChildren<QListWidget*>())
+        if (usable(l) && l->count() > 0) n += l->count() - 1;
+    for (QRadioButton* b : d->findChildren<QRadioButton*>()) {
+        if (!usable(b) || b->isChecked()) continue;
+        for (QRadioButton* o : b->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (o->isChecked() && usable(o)) ++n;
+    }
+    for (QCheckBox* c : d->findChildren<QCheckBox*>())
+        if (usable(c)) ++n;
+    return n;
+}
+
 // The first line that differs between two texts, for a test's message.
 inline std::string fPrimeraDiferencia(const std::string& a, const std::string& b) {
     std::size_t i = 0;

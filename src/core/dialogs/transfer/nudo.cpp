@@ -32,13 +32,26 @@ void pCargarNudo(std::int16_t p, FormNudo& f, long limite) {
 
 bool fAgregando() { return gModoDialogo == "Agregar"; }
 
-}  // namespace
+// In a simulation case a node made final leaves the plain and model nodes for the
+// final nodes, and one no longer final comes back: the counts follow at once, so
+// that the dialog lists and loads every node by the numbering the commands keep, not
+// by the one the next save would give.
+void pContarCambioDeTipo(std::int16_t antes, std::int16_t despues) {
+    if ((antes == 4) == (despues == 4)) return;
+    const auto d = static_cast<std::int16_t>(despues == 4 ? -1 : 1);
+    gNumNudos = static_cast<std::int16_t>(gNumNudos + d);
+    gNumNudosModelo = static_cast<std::int16_t>(gNumNudosModelo + d);
+    gNumNudosFinales = static_cast<std::int16_t>(gNumNudosFinales - d);
+}
 
-void pFISaFormNudo(std::int16_t p, FormNudo& f) { pCargarNudo(p, f, gNumNudos + gNumNudosFinales); }
+}  // namespace
 
 std::int16_t fNudosDelDialogo() {
     return gTipoEsquema == "red" ? gNumNudos : fNudosNoEmbalseHasta(gNumNudosPorClase[10]);
 }
+
+// Both modes load a node of the list the dialog shows.
+void pFISaFormNudo(std::int16_t p, FormNudo& f) { pCargarNudo(p, f, fNudosDelDialogo()); }
 
 void pOPTaFormNudo(std::int16_t p, FormNudo& f) { pCargarNudo(p, f, fNudosDelDialogo()); }
 
@@ -83,6 +96,7 @@ bool pFormAFISNudo(std::int16_t p, const FormNudo& f) {
         case 0: gTipoNudoRed(0, j) = 1; gTipoNudoRed(1, j) = 0; break;
         default: break;
     }
+    pContarCambioDeTipo(tipo, gTipoNudoRed(0, j));
     // A node made final, or no longer final, moves in the model numbering: the
     // records keep naming their nodes.
     pMapearNudosModelo(fMapaModelo(antes, fNumeracionModelo(), {}));

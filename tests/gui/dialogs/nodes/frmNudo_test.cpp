@@ -50,6 +50,49 @@ protected:
         return fColocarNudo(100, 100, 10, 1, OpcionesNuevoElemento{});
     }
     frmNudo& d() { return fFrmNudo(); }
+    void pGuardar() {
+        ServiciosGuardar sv = fServiciosGuardar();
+        ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado);
+    }
+    static long fDibujadoDeNombre(const std::string& nombre) {
+        for (long k = 1; k <= gNumNudosDibujo; ++k)
+            if (gClaseNudo[k] == 10 && gEtiqNudoTexto[k] == nombre) return k;
+        return 0;
+    }
+    // Every plain and final node's dialog shows that node: its name, its network
+    // number, its kind and its label's flag; then "Cancelar", or "Aceptar" untouched,
+    // which leaves its kind and flag as they were.
+    void pCadaNudoMuestraElSuyo(const std::string& cuando, bool aceptar = false) {
+        int vistos = 0;
+        for (long k = 1; k <= gNumNudosDibujo; ++k) {
+            if (gClaseNudo[k] != 10) continue;
+            const std::int16_t m = gNroNudoEnClase[k];
+            const std::int16_t tipo = gTipoNudoRed(0, m), variante = gTipoNudoRed(1, m);
+            const std::int16_t visible = gEtiqNudoVisible[k];
+            if (tipo == 2) continue;
+            ++vistos;
+            EXPECT_EQ(fEditar(k,
+                              [&, k, m, tipo, variante, visible] {
+                                  EXPECT_EQ(d().CBnombre->currentText().toStdString(), gEtiqNudoTexto[k])
+                                      << cuando << " " << k;
+                                  EXPECT_EQ(d().lNum->text().toInt(), m) << cuando << " " << k;
+                                  EXPECT_EQ(d().OBazud[2]->isChecked(), tipo == 4) << cuando << " " << k;
+                                  EXPECT_EQ(d().OBazud[1]->isChecked(), tipo != 4 && variante == 1)
+                                      << cuando << " " << k;
+                                  EXPECT_EQ(d().ChBnombre->isChecked(), visible != 0) << cuando << " " << k;
+                                  EXPECT_EQ(gNroElemActual, k) << cuando;
+                                  (aceptar ? d().CBaceptar : d().CBcancelar)->click();
+                              }),
+                      aceptar);
+            EXPECT_EQ(gTipoNudoRed(0, m), tipo) << cuando << " " << gEtiqNudoTexto[k];
+            // A final node's drawing variant is the kind's (no file keeps it).
+            if (tipo != 4) {
+                EXPECT_EQ(gTipoNudoRed(1, m), variante) << cuando << " " << gEtiqNudoTexto[k];
+            }
+            EXPECT_EQ(gEtiqNudoVisible[k], visible) << cuando << " " << gEtiqNudoTexto[k];
+        }
+        EXPECT_EQ(vistos, fNudosDelDialogo()) << cuando;
+    }
 };
 
 TEST_F(PruebaFrmNudo, ElTercerNudoMuestraSuNumeroDeRed) {
@@ -174,6 +217,31 @@ TEST_F(PruebaFrmNudo, HablaLosTresIdiomas) {
     }
 }
 
+// The demonstration case: "Confluencia" made a final node and saved, then a plain
+// node again; the dialog of every other node, accepted untouched, shows and keeps its
+// own kind and label flag ("Desembocadura" stays a final node through the save).
+TEST_F(PruebaFrmNudo, TrasCambiarElTipoCadaNudoMuestraYGuardaElSuyo) {
+    const auto caso = fAbrirDemostracion();
+    const auto elegir = [this](const std::string& nombre, int opcion) {
+        EXPECT_TRUE(fEditar(fDibujadoDeNombre(nombre), [this, opcion] {
+            d().OBazud[opcion]->click();
+            d().CBaceptar->click();
+        })) << nombre;
+    };
+    elegir("Confluencia", 2);
+    pCadaNudoMuestraElSuyo("made final");
+    pGuardar();
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
+    elegir("Confluencia", 0);
+    EXPECT_TRUE(fEditar(fDibujadoDeNombre("Azud de la Vega"), [this] { d().CBaceptar->click(); }));
+    pCadaNudoMuestraElSuyo("made plain again", true);
+    pGuardar();
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
+    EXPECT_EQ(gTipoNudoRed(0, gNroNudoEnClase[fDibujadoDeNombre("Desembocadura")]), 4);
+    EXPECT_EQ(gTipoNudoRed(0, gNroNudoEnClase[fDibujadoDeNombre("Confluencia")]), 1);
+    pCadaNudoMuestraElSuyo("reopened", true);
+}
+
 // A copy of the optimisation sample, open. Its final node is drawn last, so its own
 // save moves nothing; a plain node placed after it makes the save move it last.
 class PruebaNudoOptimizacion : public PruebaFrmNudo {
@@ -186,35 +254,6 @@ protected:
                               std::filesystem::copy_options::recursive);
         ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
         ASSERT_EQ(gModo, "Opti");
-    }
-    void pGuardar() {
-        ServiciosGuardar sv = fServiciosGuardar();
-        ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado);
-    }
-    static long fDibujadoDeNombre(const std::string& nombre) {
-        for (long k = 1; k <= gNumNudosDibujo; ++k)
-            if (gClaseNudo[k] == 10 && gEtiqNudoTexto[k] == nombre) return k;
-        return 0;
-    }
-    // Every plain and final node's dialog shows that node: its name, its network
-    // number and its kind; "Cancelar" each time.
-    void pCadaNudoMuestraElSuyo(const std::string& cuando) {
-        int vistos = 0;
-        for (long k = 1; k <= gNumNudosDibujo; ++k) {
-            if (gClaseNudo[k] != 10) continue;
-            const std::int16_t m = gNroNudoEnClase[k];
-            const std::int16_t tipo = gTipoNudoRed(0, m);
-            if (tipo == 2) continue;
-            ++vistos;
-            EXPECT_FALSE(fEditar(k, [&, k, m, tipo] {
-                EXPECT_EQ(d().CBnombre->currentText().toStdString(), gEtiqNudoTexto[k]) << cuando << " " << k;
-                EXPECT_EQ(d().lNum->text().toInt(), m) << cuando << " " << k;
-                EXPECT_EQ(d().OBazud[2]->isChecked(), tipo == 4) << cuando << " " << k;
-                EXPECT_EQ(gNroElemActual, k) << cuando;
-                d().CBcancelar->click();
-            }));
-        }
-        EXPECT_EQ(vistos, fNudosDelDialogo()) << cuando;
     }
     // The drawn nodes' rows of the saved scheme file, by drawn number.
     std::map<long, std::string> fFilasDeNudos() const {
