@@ -54,6 +54,21 @@ protected:
         pSetearNombresArch();
         gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
     }
+    // A conduit of type 3, "Acequia", whose flows the models write in "Conduc3.prn";
+    // its losses and the reservoir's go to tables of their own (`fTablaPerdidas`).
+    void pConduccionConPerdidas() {
+        gNumCondu3 = 1;
+        gCondu3.redim(1);
+        gCondu3[1].nombre = "Acequia";
+        prueba::pEscribir(carpeta / "Conduc3.prn", prueba::fPRN("'Acequia'", 24, kFilasPerdidas));
+    }
+    // A loss table ("Embfilt.prn", "Cond3fil.prn") of the element named.
+    static std::string fTablaPerdidas(const std::string& nombre) {
+        std::string s = "Titulo\r\n\r\n\r\n\r\n\r\n'" + nombre + "'\r\n";
+        for (const auto& f : kFilasPerdidas) s += f + "\r\n";
+        return s;
+    }
+    inline static const std::vector<std::string> kFilasPerdidas = std::vector<std::string>(24, "  0.250");
     // A simulation case of one inflow "Río", column 1 of the inflow file "Apo.apo",
     // from October 2001; the file as the conversion writes it, rows from October
     // 2001 (line 6) holding 1, 2, 3... Answers the file's lines.
@@ -303,16 +318,7 @@ TEST_F(TodoPRN, UnaTablaDePerdidasQueNoEstaDejaFueraSusColumnas) {
     // since the names were set: the rebuild leaves out its columns (the conduits of
     // type 1 follow the reservoirs without "Embfilt.prn") and one notice before the
     // success names every table left out.
-    gNumCondu3 = 1;
-    gCondu3.redim(1);
-    gCondu3[1].nombre = "Acequia";
-    const std::vector<std::string> filas(24, "  0.250");
-    prueba::pEscribir(carpeta / "Conduc3.prn", prueba::fPRN("'Acequia'", 24, filas));
-    const auto perdidas = [&](const std::string& nombre) {
-        std::string s = "Titulo\r\n\r\n\r\n\r\n\r\n'" + nombre + "'\r\n";
-        for (const auto& f : filas) s += f + "\r\n";
-        return s;
-    };
+    pConduccionConPerdidas();
     const auto nombres = [&] {
         std::string bytes;
         EXPECT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
@@ -351,7 +357,7 @@ TEST_F(TodoPRN, UnaTablaDePerdidasQueNoEstaDejaFueraSusColumnas) {
         for (const char* t : {"Embfilt.prn", "Cond3fil.prn"}) {
             std::filesystem::remove(carpeta / t);
             if (c.quitarDespues || std::find(c.hay.begin(), c.hay.end(), std::string(t)) != c.hay.end())
-                prueba::pEscribir(carpeta / t, perdidas(t[0] == 'E' ? "Embalse" : "Acequia"));
+                prueba::pEscribir(carpeta / t, fTablaPerdidas(t[0] == 'E' ? "Embalse" : "Acequia"));
         }
         pSetearNombresArch();
         gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
@@ -381,16 +387,7 @@ TEST_F(TodoPRN, LasClasesSalenDelEncabezadoDeLaTablaLeida) {
     // the case folder holds. A reservoir and a conduit of type 3 with losses, one
     // table each: without one of them the two layouts have the same length, and the
     // names of the loss columns tell which.
-    gNumCondu3 = 1;
-    gCondu3.redim(1);
-    gCondu3[1].nombre = "Acequia";
-    const std::vector<std::string> filas(24, "  0.250");
-    prueba::pEscribir(carpeta / "Conduc3.prn", prueba::fPRN("'Acequia'", 24, filas));
-    const auto perdidas = [&](const std::string& nombre) {
-        std::string s = "Titulo\r\n\r\n\r\n\r\n\r\n'" + nombre + "'\r\n";
-        for (const auto& f : filas) s += f + "\r\n";
-        return s;
-    };
+    pConduccionConPerdidas();
     using R = std::vector<RangoColumnas>;
     const struct {
         const char* falta;  // the loss table not there at the rebuild
@@ -402,13 +399,13 @@ TEST_F(TodoPRN, LasClasesSalenDelEncabezadoDeLaTablaLeida) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.falta);
         for (const char* t : {"Embfilt.prn", "Cond3fil.prn"})
-            prueba::pEscribir(carpeta / t, perdidas(t[0] == 'E' ? "Embalse" : "Acequia"));
+            prueba::pEscribir(carpeta / t, fTablaPerdidas(t[0] == 'E' ? "Embalse" : "Acequia"));
         std::filesystem::remove(carpeta / c.falta);
         pSetearNombresArch();
         gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
         ASSERT_TRUE(pCrearTodoPRNsim());
         // The loss table back, older than the table.
-        prueba::pEscribir(carpeta / c.falta, perdidas(c.falta[0] == 'E' ? "Embalse" : "Acequia"));
+        prueba::pEscribir(carpeta / c.falta, fTablaPerdidas(c.falta[0] == 'E' ? "Embalse" : "Acequia"));
         std::filesystem::last_write_time(carpeta / c.falta, std::filesystem::last_write_time(carpeta / "TodoPRN.wri") -
                                                                 std::chrono::hours(1));
         pSetearNombresArch();

@@ -38,9 +38,9 @@ protected:
         PruebaSesion::TearDown();
     }
     // A case whose save changes its tables on the way, opened in `sub`: the
-    // demonstration case without the drawn row of "Toma Canal Alto" (the save puts
-    // that intake behind its demand's drawn one) and with a plain node placed after
-    // its final node (the save numbers the final node last), or the optimisation
+    // demonstration case without the drawn row of "Toma Canal Alto" (an intake the
+    // topology step passes by) and with a plain node placed after its final node (the
+    // save numbers the final node last, the records naming it too), or the optimisation
     // sample with the same node (its save puts the final node last in the drawing),
     // without its inflow file.
     fs::path pCaso(const std::string& sub, bool opti) {
@@ -166,7 +166,8 @@ TEST_F(GuardadoRechazado, NadaCambiaEnMemoriaYLaGuardaSiguienteEscribeLoDibujado
         ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado) << fMostrados();
         ASSERT_FALSE(abierto.dibujo == gTablasDibujo);  // the final node went last
         if (!opti) {
-            ASSERT_FALSE(abierto.caso.gUsos == gUsos);  // the intake without a line went behind
+            // The records that name the final node follow it to its new number.
+            ASSERT_FALSE(abierto.caso == fTomarEstadoCaso().caso);
         }
         auto escrito = prueba::fArchivosDeCarpeta(ref.parent_path());
         escrito.erase("ControlVelk.txt");

@@ -497,6 +497,13 @@ void frmElementoBase::pEnlazar(QComboBox* c, ListaOpciones* m) {
                             c->clear();
                             for (const auto& s : m->items) c->addItem(fQ(s));
                             c->setCurrentIndex(m->indice);
+                            // A stored entry past the list's items (an action the aquifer
+                            // no longer has) is kept for "Aceptar": the list shows its number.
+                            const bool fuera = m->indice < 0 && m->guardado && !m->items.empty() &&
+                                               *m->guardado >= static_cast<int>(m->items.size());
+                            if (!c->isEditable())
+                                c->setPlaceholderText(
+                                    fuera ? fQ(fTextoCon(3030, {std::to_string(*m->guardado)})) : QString());
                             if (c->isEditable()) c->setEditText(fQ(m->texto));
                             c->setVisible(m->visible);
                             c->setEnabled(m->habilitada);

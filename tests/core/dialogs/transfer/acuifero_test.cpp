@@ -390,15 +390,15 @@ TEST_F(PruebaAcuifero, AccionesQueElAcuiferoYaNoTieneSeNombran) {
     const char* const esperados[] = {
         "",
         "Estos elementos nombran una acción o una variable de control que el acuífero \"Vega\" ya no tiene (tiene "
-        "1 acciones y 1 variables). Sus listas no la muestran, pero guardan su número, y el archivo lo escribe, "
+        "1 acciones y 1 variables). Sus listas muestran su número, que guardan y el archivo escribe, "
         "hasta que elija otra en el diálogo de cada uno:\nConducción \"Canal\": acción 2\nDemanda \"Riego\" "
         "(recarga): acción 2\nDemanda \"Riego\" (bombeo): variable de control 2",
         "These elements name an action or a control variable that aquifer \"Vega\" no longer has (it has 1 "
-        "actions and 1 variables). Their lists do not show it, but they keep its number, and the file writes it, "
+        "actions and 1 variables). Their lists show its number, which they keep and the file writes, "
         "until you choose another in each one's dialog:\nConduit \"Canal\": action 2\nDemand \"Riego\" "
         "(recharge): action 2\nDemand \"Riego\" (pumping): control variable 2",
         "Estes elementos nomeiam uma ação ou uma variável de controle que o aquífero \"Vega\" já não tem (tem 1 "
-        "ações e 1 variáveis). Suas listas não a mostram, mas guardam seu número, e o arquivo o escreve, até que "
+        "ações e 1 variáveis). Suas listas mostram seu número, que guardam e o arquivo escreve, até que "
         "escolha outra no diálogo de cada um:\nCondução \"Canal\": ação 2\nDemanda \"Riego\" (recarga): ação 2\n"
         "Demanda \"Riego\" (bombeamento): variável de controle 2"};
     for (std::int16_t idioma : {1, 2, 3}) {

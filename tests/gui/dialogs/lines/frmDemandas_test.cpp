@@ -663,5 +663,38 @@ TEST_F(PruebaFrmDemandas, CaptionsInEnglish) {
     EXPECT_NE(fTexto(1230), "Características del uso");
 }
 
+
+// A pumping that names an action its aquifer no longer has: its list shows the number
+// it keeps, and "Aceptar" with nothing chosen writes that number back.
+TEST_F(PruebaFrmDemandas, AccionQueElAcuiferoYaNoTieneSeMuestra) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    const long acuifero = fDibujado(2, 7, 1), nudo = fDibujado(2, 10, 3);
+    EXPECT_TRUE(fLineaNueva(fFrmBombeo(), 8, acuifero, nudo, [&] { fFrmBombeo().CBaceptar->click(); }));
+    ASSERT_EQ(gNumBombeos, 1);
+    ASSERT_EQ(gBombeos[1].acuifero, 1);
+    const std::int16_t perdida = static_cast<std::int16_t>(gAcuiferos[1].numAcciones + 2);
+    gBombeos[1].accionElemental = perdida;
+    for (std::int16_t idioma : {1, 2}) {
+        gIdioma = idioma;
+        EXPECT_TRUE(fEditar(fFrmBombeo(), 1, gNumLineasDibujo, [&] {
+            frmBombeo& b = fFrmBombeo();
+            EXPECT_EQ(b.CBaeBombeo->currentIndex(), -1);
+            EXPECT_EQ(b.CBaeBombeo->placeholderText().toStdString(),
+                      fTextoCon(3030, {std::to_string(perdida)}));
+            b.CBaceptar->click();
+        }));
+        EXPECT_EQ(gBombeos[1].accionElemental, perdida);
+    }
+    gIdioma = 1;
+    // An action the list holds shows no such text.
+    gBombeos[1].accionElemental = 1;
+    EXPECT_TRUE(fEditar(fFrmBombeo(), 1, gNumLineasDibujo, [&] {
+        EXPECT_EQ(fFrmBombeo().CBaeBombeo->currentIndex(), 1);
+        EXPECT_TRUE(fFrmBombeo().CBaeBombeo->placeholderText().isEmpty());
+        fFrmBombeo().CBaceptar->click();
+    }));
+}
+
 }  // namespace
 }  // namespace velk::prueba
