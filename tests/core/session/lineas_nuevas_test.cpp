@@ -223,7 +223,7 @@ TEST_F(LineasNuevas, TomaDibujadaEnLaDemandaQueLaConversionDioSinLinea) {
 // intake line; the case saved reopens, and converted back to simulation it keeps an
 // intake for each demand.
 TEST_F(LineasNuevas, TomaRedibujadaEnOptimizacion) {
-    const fs::path rhs = pDemostracionSin("Toma Azud");
+    pDemostracionSin("Toma Azud");
     const fs::path rho = carpeta / "opti" / "Cuenca.rho";
     ASSERT_EQ(fConvertirEn(rho), ResultadoGuardar::Guardado) << fMostrados();
     ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rho));
@@ -253,7 +253,6 @@ TEST_F(LineasNuevas, TomaRedibujadaEnOptimizacion) {
     ASSERT_NO_FATAL_FAILURE(pAbrirCaso(carpeta / "vuelta" / "Cuenca.rhs"));
     for (long d = 1; d <= gNumUsos; ++d) EXPECT_GE(gUsos[d].numTomas, 1) << d;
     ASSERT_NO_FATAL_FAILURE(pTomasConSuLinea());
-    (void)rhs;
 }
 
 // A drawing that leaves out the line of a conduit of its data (as an outside scheme
@@ -352,7 +351,7 @@ TEST_F(LineasNuevas, ConductoNuevoTrasCadaRegistro) {
     pDemostracionSin("");
     const std::int16_t c1 = gNumCondu1;
     ASSERT_EQ(c1, 2);
-    const long alto = fLineaDe("Canal Alto"), bajo = fLineaDe("Río Bajo");
+    const long alto = fLineaDe("Canal Alto");
     const long a = gMzInciLineasDibujo(1, alto), b = gMzInciLineasDibujo(2, alto);
     pQuitarLineasDibujo([alto](long l) { return l == alto; });
     --gNumLineasPorClase[1];
@@ -375,7 +374,6 @@ TEST_F(LineasNuevas, ConductoNuevoTrasCadaRegistro) {
     EXPECT_EQ(gNumCondu1, 4);
     EXPECT_EQ(gCondu1[2].nombre, "Río Bajo");
     pNumerosUnicos();
-    (void)bajo;
 }
 
 // A return discharge or a connection is its element's: drawn out of order, each
@@ -386,9 +384,9 @@ TEST_F(LineasNuevas, LineaDeUnElementoTomaSuNumero) {
     const long n2 = prueba::fColocarNudoPrueba(10, 100, 0, 1);
     const long r1 = prueba::fColocarNudoPrueba(6, 0, 100);
     const long r2 = prueba::fColocarNudoPrueba(6, 100, 100);
-    const long ch1 = prueba::fColocarNudoPrueba(3, 0, 200);
+    prueba::fColocarNudoPrueba(3, 0, 200);
     const long ch2 = prueba::fColocarNudoPrueba(3, 100, 200);
-    const long ap1 = prueba::fColocarNudoPrueba(8, 0, 300);
+    prueba::fColocarNudoPrueba(8, 0, 300);
     const long ap2 = prueba::fColocarNudoPrueba(8, 100, 300);
     ASSERT_EQ(gNumRetornos, 2);
     ASSERT_EQ(gNumCentrales, 2);
@@ -405,8 +403,6 @@ TEST_F(LineasNuevas, LineaDeUnElementoTomaSuNumero) {
     ASSERT_EQ(prueba::fTrazarLineaPrueba(ap2, n1, 9), ResultadoLinea::Completada);
     EXPECT_EQ(gNroLineaEnClase[gNumLineasDibujo], 2);
     pNumerosUnicos();
-    (void)ch1;
-    (void)ap1;
 }
 
 }  // namespace

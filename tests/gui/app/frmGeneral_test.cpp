@@ -122,9 +122,6 @@ TEST_F(PruebaFrmGeneral, AceptarGuardaYCancelarNoCambiaNada) {
     EXPECT_EQ(gArchSalRes, carpetaTexto() + "Sal.txt");
 }
 
-// Every number box typed key by key in the three languages, accepted, saved and read
-// back: the number typed, or a refusal with its message and the value from before (or
-// the correction the box showed). Never another number in silence.
 TEST_F(PruebaFrmGeneral, LosGruposDelArchivoDeRiesgoEscritoNoAvisan) {
     // The demonstration case with risk runs on: the general definitions list its
     // groups (four), "Aceptar" keeps them as the risk data's and the save writes the
@@ -178,6 +175,9 @@ TEST_F(PruebaFrmGeneral, LosGruposDelArchivoDeRiesgoEscritoNoAvisan) {
     EXPECT_EQ(avisos(), 1);
 }
 
+// Every number box typed key by key in the three languages, accepted, saved and read
+// back: the number typed, or a refusal with its message and the value from before (or
+// the correction the box showed). Never another number in silence.
 TEST_F(PruebaFrmGeneral, CadaTextoTecleadoSeGuardaComoTecleadoOSeRechaza) {
     const auto caso = carpeta / "caso";
     ASSERT_TRUE(fAbrirConRiesgo(caso));
