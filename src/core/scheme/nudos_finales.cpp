@@ -1,9 +1,5 @@
 #include "core/scheme/nudos_finales.h"
 
-#include <string>
-
-#include "core/base/interaccion.h"
-#include "core/base/textos.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/scheme/comandos.h"
@@ -18,7 +14,6 @@ ResultadoOrden pOrdenarNudosFinales() {
     // reservoir takes the number of network nodes less the final nodes): the
     // numbering leaves its node and the reservoir table by node as they are.
     if (!pNumerarNudosModelo()) return ResultadoOrden::SinCambios;
-    fMensaje(fTexto(1594), Botones::Aceptar, Icono::Informacion, std::string());
     pRecontarLineasEnNudos();
     pOlvidarSeleccionYCopia(2, 10);
     if (!pPasarTopologiaDibujo("")) return ResultadoOrden::Fallido;

@@ -104,16 +104,17 @@ bool fSinFallaDeIndice(F&& paso) {
 }
 
 // The first step of writing an optimisation case: the final nodes last in the
-// drawing (`redibujar` runs when they moved). False when drawing and records
-// disagree: the save stops.
-bool fNudosFinalesAlFinal(const std::function<void()>& redibujar) {
+// drawing (`redibujar` runs when they moved, and `reordenado` says so). False when
+// drawing and records disagree: the save stops.
+bool fNudosFinalesAlFinal(const std::function<void()>& redibujar, bool& reordenado) {
     ResultadoOrden orden = ResultadoOrden::Fallido;
     if (!fSinFallaDeIndice([&] {
             orden = pOrdenarNudosFinales();
             return true;
         }))
         return false;
-    if (orden == ResultadoOrden::Reordenado) redibujar();
+    reordenado = orden == ResultadoOrden::Reordenado;
+    if (reordenado) redibujar();
     return orden != ResultadoOrden::Fallido;
 }
 
@@ -308,8 +309,11 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
     const bool opti = tipo != "rhs";
     pSeleccionarModo(sv, opti ? "Opti" : "Sim");
     gEsquemaPropio = "SI";
+    // The final nodes put last are told once the case is written: a save that
+    // writes nothing gives the drawing back as it was.
+    bool reordenado = false;
     if (opti) {
-        if (!fNudosFinalesAlFinal(redibujar)) return fallar(ResultadoGuardar::Fallido);
+        if (!fNudosFinalesAlFinal(redibujar, reordenado)) return fallar(ResultadoGuardar::Fallido);
     } else if (pNumerarNudosModeloEditando()) {
         // The final nodes last, before the topology step writes the drawn lines'
         // ends (a case converted from optimisation counts its final nodes among its
@@ -377,6 +381,7 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
     }
     pSetearNombresArch();
     pTrasGuardar(sv);
+    if (reordenado) fMensaje(fTexto(1594), Botones::Aceptar, Icono::Informacion, std::string());
     return ResultadoGuardar::Guardado;
 }
 

@@ -52,12 +52,13 @@ protected:
     std::int16_t plano = 0, final = 0, embalse = 0;
 };
 
-TEST_F(NudosFinales, ElNudoFinalPasaAlUltimoLugarYSeAvisaUnaVez) {
+// The step itself tells nothing: the save tells the reordering once it has written
+// the case.
+TEST_F(NudosFinales, ElNudoFinalPasaAlUltimoLugar) {
     pDibujar();
     gTablasEdicion.seleccion = {2, 10, 2};
     EXPECT_EQ(pOrdenarNudosFinales(), ResultadoOrden::Reordenado);
-    ASSERT_EQ(interaccion.mostrados.size(), 1u);
-    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1594));
+    EXPECT_TRUE(interaccion.mostrados.empty());
     EXPECT_EQ(gNumNudosFinales, 1);
     EXPECT_EQ(gNumNudos, 1);
     // Drawn positions: plain node, reservoir, final node.

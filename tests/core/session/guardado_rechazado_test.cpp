@@ -1,8 +1,8 @@
 // A save that writes nothing changes nothing in memory either: whatever stops it
 // (the design check declined, a writer's refusal or failure, the risk series
 // count, a missing inflow file, a disk that fails, the topology), every table is
-// as the save found it, and the next save that goes through writes what the
-// planner drew, as if the refused one had never run.
+// as the save found it, no renumbering it gave back is told, and the next save that
+// goes through writes what the planner drew, as if the refused one had never run.
 
 #include <gtest/gtest.h>
 
@@ -186,6 +186,8 @@ TEST_F(GuardadoRechazado, NadaCambiaEnMemoriaYLaGuardaSiguienteEscribeLoDibujado
             interaccion.respuestas.assign(c.respuestas.begin(), c.respuestas.end());
             EXPECT_NE(c.guardar(caso), ResultadoGuardar::Guardado) << fMostrados();
             EXPECT_NE(fMostrados().find(c.mensaje), std::string::npos) << fMostrados();
+            // The final node it would have put last is not told of (text 1594).
+            EXPECT_EQ(fMostrados().find(fTexto(1594)), std::string::npos) << fMostrados();
             // No chooser opened, and memory and disk are as the save found them
             // (but for the design report a declined check leaves in the case folder).
             EXPECT_TRUE(interaccion.pedidosArchivo.empty());
@@ -202,6 +204,8 @@ TEST_F(GuardadoRechazado, NadaCambiaEnMemoriaYLaGuardaSiguienteEscribeLoDibujado
             if (c.quitar) c.quitar();
             interaccion.pLimpiar();
             ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado) << fMostrados();
+            // The save that goes through tells it, in an optimisation case.
+            EXPECT_EQ(fMostrados().find(fTexto(1594)) != std::string::npos, opti) << fMostrados();
             ahora = prueba::fArchivosDeCarpeta(caso.parent_path());
             ahora.erase("ControlVelk.txt");
             for (const auto& [nombre, bytes] : escrito) EXPECT_TRUE(ahora[nombre] == bytes) << nombre;
