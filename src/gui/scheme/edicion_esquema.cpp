@@ -498,6 +498,8 @@ void pConectarMenus(frmOrugc& v) {
     auto borrar = [pv] {
         if (fComandoBorrar()) {
             pv->pOcultarMarcas();
+            // The element deleted is no longer the selected one: its name goes.
+            if (gFrmMain) pFijarLmensajes(*gFrmMain, QString());
         }
         pv->pRedibujar();
     };

@@ -333,12 +333,30 @@ TEST_F(PruebaEdicion, SeleccionarArrastrarCopiarPegarYBorrar) {
     EXPECT_EQ(gClaseLinea[1], 2);
     EXPECT_EQ(gNumCondu2, 1);
 
-    // Delete it from the edit menu.
+    // Delete it from the edit menu: the tool bar's selected element goes with it (a
+    // deletion declined keeps it), and the status bar asks for another.
+    const QString nombre = f->Lmensajes->text();
+    ASSERT_FALSE(nombre.isEmpty());
+    interaccion.respuestas.push_back(Respuesta::No);
+    e->mnuEditarBorrar->trigger();
+    EXPECT_EQ(gNumLineasDibujo, 1);
+    EXPECT_EQ(f->Lmensajes->text(), nombre);
     interaccion.respuestas.push_back(Respuesta::Si);
     e->mnuEditarBorrar->trigger();
     EXPECT_EQ(gNumLineasDibujo, 0);
     EXPECT_EQ(gNumCondu2, 0);
     EXPECT_FALSE(e->frLinea[5]->isVisible());
+    EXPECT_TRUE(f->Lmensajes->text().isEmpty());
+    EXPECT_EQ(f->fPanel(3)->text(), fT(1779));
+    // The same from the element's pop-up.
+    pClic(4000, 2000);
+    ASSERT_EQ(fSeleccion(), (ElementoDibujo{2, 3, 2}));
+    ASSERT_FALSE(f->Lmensajes->text().isEmpty());
+    interaccion.respuestas.push_back(Respuesta::Si);
+    elecciones.push_back("mnuFunBorrar");
+    pClic(4000, 2000, Qt::RightButton);
+    EXPECT_EQ(gNumCentrales, 1);
+    EXPECT_TRUE(f->Lmensajes->text().isEmpty());
 }
 
 TEST_F(PruebaEdicion, LasMarcasDeLaLineaSiguenAlZoom) {
