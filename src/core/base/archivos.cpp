@@ -34,7 +34,9 @@ std::string fTextoErrorSistema(int numero) {
         int numero;
         int texto;
     } kTextos[] = {{ENOENT, 3010}, {EACCES, 3011},  {EPERM, 3012},   {EROFS, 3013},   {ENOSPC, 3014},
-                   {EDQUOT, 3014}, {EIO, 3015},     {ENOTDIR, 3016}, {EISDIR, 3017},  {ENAMETOOLONG, 3018}};
+                   {EDQUOT, 3014}, {EIO, 3015},     {ENOTDIR, 3016}, {EISDIR, 3017},  {ENAMETOOLONG, 3018},
+                   // And those of a program that cannot be started.
+                   {ENOEXEC, 3165}, {ETXTBSY, 3166}, {ENOMEM, 3167}};
     for (const auto& t : kTextos)
         if (t.numero == numero) return fTexto(t.texto);
     return fTextoCon(3019, {std::to_string(numero)});
@@ -178,6 +180,9 @@ std::function<int(const fs::path&)> gFallaVolcado;
 std::function<int(const fs::path&)> gFallaEnlace;
 std::function<std::uint32_t()> gNumerosAuxiliares;
 std::string gRazonEscritura;
+// After the reason, each on a line of its own, where the old content of a file that
+// could not be put back is kept.
+std::string gApartadosEscritura;
 // What the clean-up of writes that did not go through could not remove, until the
 // open save closes (or at once when none is open).
 std::vector<fs::path> gDejados;
@@ -199,7 +204,10 @@ std::int64_t gInicioEjecucion = fAhoraNs();
 
 std::string fRazonSistema(int numero) { return fTextoErrorSistema(numero); }
 
-void pAnotarRazon(int numero) { gRazonEscritura = numero != 0 ? fRazonSistema(numero) : std::string(); }
+void pAnotarRazon(int numero) {
+    gRazonEscritura = numero != 0 ? fRazonSistema(numero) : std::string();
+    gApartadosEscritura.clear();
+}
 
 // A rename of the file layer; the error number of a failure in `ec`.
 void pRenombrar(const fs::path& origen, const fs::path& destino, std::error_code& ec) {
@@ -568,6 +576,7 @@ void pEmpezarEjecucion(std::chrono::system_clock::time_point inicio) {
 bool fBorrarDejado(const fs::path& ruta) { return fQuitarDejado(ruta); }
 fs::path fCrearTemporal(const fs::path& ruta) {
     gRazonEscritura.clear();
+    gApartadosEscritura.clear();
     int numero = EEXIST;
     for (int intento = 0; intento < kIntentosNombre && numero == EEXIST; ++intento) {
         const fs::path temporal = fNombreAuxiliar(ruta, ".tmp");
@@ -592,8 +601,9 @@ bool fVolcarArchivoADisco(const fs::path& archivo) {
     return numero == 0;
 }
 const std::string& fRazonFalloEscritura() { return gRazonEscritura; }
-std::string fArchivoNoEscrito(const std::string& ruta) {
-    return gRazonEscritura.empty() ? ruta : ruta + "\n" + gRazonEscritura;
+std::string fArchivoNoEscrito(const std::string& ruta) { return fRutaConRazon(ruta, gRazonEscritura) + gApartadosEscritura; }
+std::string fRutaConRazon(const std::string& ruta, const std::string& razon) {
+    return razon.empty() ? ruta : fTextoCon(3163, {ruta, razon});
 }
 void pUsarLimiteEscritura(std::uint64_t bytes) { gLimiteEscritura = bytes; }
 
@@ -618,6 +628,7 @@ EscrituraPorPartes::EscrituraPorPartes(fs::path ruta) : ruta_(std::move(ruta)) {
     if (carpeta.empty()) carpeta = ".";
     GuardadoConjunto* guardado = GuardadoConjunto::fActivo();
     gRazonEscritura.clear();
+    gApartadosEscritura.clear();
     // Why the file cannot be written, as the system says it.
     int razon = 0;
     if (guardado && !guardado->fPermitido(ruta_))
@@ -759,12 +770,13 @@ bool fPonerEnSuLugar(const fs::path& temporal, const fs::path& ruta) {
         // that tells the write failed names the copy that keeps it.
         for (const auto& [destino, apartado] : fallo->conservados) {
             pNombrarCopia(apartado);
-            gRazonEscritura += (gRazonEscritura.empty() ? "" : "\n") + fLineaConservado(destino, apartado);
+            gApartadosEscritura += "\n" + fLineaConservado(destino, apartado);
         }
         fQuitarDejado(temporal);
         return false;
     }
     gRazonEscritura.clear();
+    gApartadosEscritura.clear();
     pAvisarSobrantes(sobrantes);
     return true;
 }
@@ -826,8 +838,7 @@ void GuardadoConjunto::pAnotarFallo(const fs::path& destino) {
 }
 
 std::string GuardadoConjunto::fDetalle() const {
-    std::string r = fallido_;
-    if (!razon_.empty()) r += "\n" + razon_;
+    std::string r = fRutaConRazon(fallido_, razon_);
     for (const auto& [destino, apartado] : conservados_) r += "\n" + fLineaConservado(destino, apartado);
     return r;
 }
@@ -1079,10 +1090,52 @@ std::string fRutaEnCarpeta(const std::string& carpeta, std::string_view nombre) 
 }
 
 std::string fNombreDeRuta(const std::string& ruta, const std::string& carpetaCaso) {
-    if (carpetaCaso.empty() || carpetaCaso.back() != '/' || !fRutaDentroDeCarpeta(ruta, carpetaCaso)) return ruta;
+    if (carpetaCaso.empty() || carpetaCaso.back() != '/' || ruta.size() <= carpetaCaso.size() ||
+        ruta.compare(0, carpetaCaso.size(), carpetaCaso) != 0)
+        return fRutaPlegada(ruta);
     std::string nombre = ruta.substr(carpetaCaso.size());
+    if (nombre[0] == '/' || nombre[0] == '\\' ||
+        (nombre.size() >= 3 && std::isalpha(static_cast<unsigned char>(nombre[0])) && nombre[1] == ':' &&
+         (nombre[2] == '/' || nombre[2] == '\\')))
+        return fRutaPlegada(ruta);
+    // A name that climbs ("sub/../Apo.apo", "../Apo.apo") is the name the case held:
+    // kept, so that it names the same file when the folders around it are renamed,
+    // save that one that comes back into the case folder is named there, folded,
+    // where that is the same file.
+    if (!fNombreDentroDeCarpeta(nombre)) {
+        const std::string plegado = fs::path(nombre).lexically_normal().generic_string();
+        if (fNombreDentroDeCarpeta(plegado) && fMismoArchivo(ruta, carpetaCaso + plegado)) nombre = plegado;
+    }
     std::replace(nombre.begin(), nombre.end(), '/', '\\');
     return nombre;
+}
+
+bool fMismoArchivo(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    std::error_code ec;
+    const bool hayA = fs::exists(fs::path(a), ec), hayB = fs::exists(fs::path(b), ec);
+    if (hayA || hayB) return hayA && hayB && fs::equivalent(fs::path(a), fs::path(b), ec) && !ec;
+    // Neither is there: the same place when they name one file name in one folder,
+    // and both folders are there (a path through a folder that is not there names
+    // nothing).
+    const fs::path pa(a), pb(b);
+    if (pa.filename() != pb.filename()) return false;
+    const bool carpetas = fs::is_directory(pa.parent_path(), ec) && fs::is_directory(pb.parent_path(), ec);
+    return carpetas && fs::equivalent(pa.parent_path(), pb.parent_path(), ec) && !ec;
+}
+
+std::string fRutaPlegada(const std::string& ruta) {
+    if (ruta.empty() || ruta[0] != '/') return ruta;
+    const std::string plegada = fs::path(ruta).lexically_normal().generic_string();
+    return plegada != ruta && fMismoArchivo(ruta, plegada) ? plegada : ruta;
+}
+
+std::string fRutaDeCopiaFuera(const std::string& ruta, const std::string& anterior, const std::string& carpeta) {
+    if (!anterior.empty() && ruta.size() > anterior.size() && ruta.compare(0, anterior.size(), anterior) == 0) {
+        const std::string relativo = ruta.substr(anterior.size());
+        if (relativo[0] != '/' && fMismoArchivo(ruta, carpeta + relativo)) return carpeta + relativo;
+    }
+    return fRutaPlegada(ruta);
 }
 
 std::string pNombreDeRuta(const std::string& ruta) {

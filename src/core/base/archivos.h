@@ -267,12 +267,15 @@ std::filesystem::path fCrearTemporal(const std::filesystem::path& ruta);
 // old file could not come back either: then the reason names the copy that keeps it.
 bool fPonerEnSuLugar(const std::filesystem::path& temporal, const std::filesystem::path& ruta);
 // The system's reason why the last write failed ("No space left on device"), empty
-// when none is known; after it, on a line of its own, where the old content of a
-// file that could not be put back is kept.
+// when none is known.
 const std::string& fRazonFalloEscritura();
-// A file that could not be written as a message shows it: its path and, on the
-// next line, the system's reason when it is known.
+// A file that could not be written as a message shows it: its path with the system's
+// reason when it is known (`fRutaConRazon`), then, each on a line of its own, where
+// the old content of a file that could not be put back is kept.
 std::string fArchivoNoEscrito(const std::string& ruta);
+// A path and the system's reason about it, as every message shows them (text 3163,
+// "/caso/Datos.dat: Permiso denegado."); the path alone when there is no reason.
+std::string fRutaConRazon(const std::string& ruta, const std::string& razon);
 // The system's reason for an error number (`errno`) in the interface language, as
 // every message shows it; a number without words of its own is named by its number.
 std::string fTextoErrorSistema(int numero);
@@ -343,10 +346,15 @@ std::string fRutaEnCarpeta(const std::string& carpeta, std::string_view nombre);
 // Forgets which names were said to match several files (the close-case reset).
 void pOlvidarAvisosDeNombres();
 
-// The name a case file gives a file: relative to the case folder for a file inside
-// it, with "\" between its folders ("Apo.apo", "series\Apo.apo"), which every reader
-// joins to the folder the case is in, so that a case folder copied or moved by hand
-// reads its own files; the whole path for a file outside it.
+// The name a case file gives a file, the one rule of every writer: relative to the
+// case folder for a file inside it, with "\" between its folders ("Apo.apo",
+// "series\Apo.apo"), which every reader joins to the folder the case is in, so that a
+// case folder copied or moved by hand reads its own files. A path the case holds as
+// the case folder and a name that climbs out of it ("<caso>/../Apo.apo", read from
+// "..\Apo.apo") is that name again ("..\Apo.apo"), which names the same file when
+// the folders around the case are renamed. Any other path, a file the planner chose
+// outside the case folder, is its full path, folded ("/a/b/../Apo.apo" as
+// "/a/Apo.apo") where that is the same file (`fRutaPlegada`).
 std::string fNombreDeRuta(const std::string& ruta, const std::string& carpetaCaso);
 // The text after the last separator ("/" or "\") of a path; the whole path when it
 // has none.

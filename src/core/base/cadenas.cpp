@@ -27,10 +27,9 @@ std::string fTipoDeRuta(std::string_view ruta) {
     return ruta.size() >= 3 ? fMinusculasAscii(ruta.substr(ruta.size() - 3)) : std::string();
 }
 
-std::string fCita(std::string_view texto, std::size_t maximo) {
-    const auto a = texto.find_first_not_of(" \t");
-    if (a == std::string_view::npos) return std::string();
-    texto = texto.substr(a, texto.find_last_not_of(" \t") - a + 1);
+namespace {
+
+std::string fCitaEntera(std::string_view texto, std::size_t maximo) {
     std::string r;
     std::size_t caracteres = 0;
     for (std::size_t i = 0; i < texto.size(); ++i) {
@@ -41,5 +40,15 @@ std::string fCita(std::string_view texto, std::size_t maximo) {
     }
     return r;
 }
+
+}  // namespace
+
+std::string fCita(std::string_view texto, std::size_t maximo) {
+    const auto a = texto.find_first_not_of(" \t");
+    if (a == std::string_view::npos) return std::string();
+    return fCitaEntera(texto.substr(a, texto.find_last_not_of(" \t") - a + 1), maximo);
+}
+
+std::string fCitaNombre(std::string_view nombre) { return fCitaEntera(nombre, 260); }
 
 }  // namespace velk

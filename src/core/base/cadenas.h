@@ -21,5 +21,9 @@ std::string fTipoDeRuta(std::string_view ruta);
 // characters other than TAB shown as "?". A damaged line of any length gives a
 // message of a few lines.
 std::string fCita(std::string_view texto, std::size_t maximo = 40);
+// A file name as a message quotes it: as the case holds it, its blanks at the ends
+// kept (a name that differs from a file's by a blank shows it), and otherwise as
+// `fCita` with room for a long path.
+std::string fCitaNombre(std::string_view nombre);
 
 }  // namespace velk

@@ -4,6 +4,7 @@
 //
 //   name as written              EnCarpeta                  ComoEscrito                Salida
 //   "Acu.dat", "sub\Acu.dat"     case folder + name         case folder + name         case folder + name
+//   "..\Acu.dat"                 case folder + "../Acu.dat" case folder + "../Acu.dat" case folder + "../Acu.dat"
 //   "\datos\Acu.dat"             case folder + "datos/..."  by its trailing parts (*)  case folder + "datos/..."
 //   "C:\...", "\\servidor\..."   by its trailing parts (*)  by its trailing parts (*)  its file name there
 //   "/..."                       a full path                a full path                a full path
@@ -29,9 +30,10 @@ enum class ReglaNombre {
     // The name follows the case folder: "Datos.dat" lines 2 and 5 to 13, an
     // aquifer's own data file. A leading "\" is a folder of the case folder.
     EnCarpeta,
-    // The name is a path as written when it holds "\", since a file outside the
-    // case folder is written by its full path: "Datos.dat" lines 3 and 4, the series
-    // files of the optimisation data file. A leading "\" is the root of a drive.
+    // The name of a series file: "Datos.dat" lines 3 and 4, the series files of the
+    // optimisation data file. As `EnCarpeta` ("sub\Apo.apo" and "..\Apo.apo" follow
+    // the case folder), save that a leading "\" is the root of a drive: the name is a
+    // full path of Windows, found by its trailing parts.
     ComoEscrito,
     // A file the models write: "Datos.dat" lines 6 to 8. As `EnCarpeta`, save that a
     // full path of Windows is its file name in the case folder.
@@ -39,8 +41,7 @@ enum class ReglaNombre {
 };
 
 // True when the name is a full path of Windows: a drive ("C:\...", "C:/..."), a
-// network path ("\\servidor\...") or, where the rule reads the name as written, a
-// name that starts at "\".
+// network path ("\\servidor\...") or, under `ComoEscrito`, a name that starts at "\".
 bool fRutaDeWindows(const std::string& nombre, ReglaNombre regla);
 // A name read from a case file as a path, by its line's rule: "\" becomes "/", a path
 // that starts at "/" stands as it is, a full path of Windows becomes the file of the
@@ -63,5 +64,23 @@ std::string fRutaLeidaNombrada(const std::string& nombre, const std::string& car
 // True when a path (a name already joined to its folder) starts with `carpeta` and
 // what follows stays inside it (`fNombreDentroDeCarpeta`: no "..", no full path).
 bool fRutaDentroDeCarpeta(const std::string& ruta, const std::string& carpeta);
+
+// How the case names a file again, the writers' side (`fNombreDeRuta`,
+// core/base/archivos.h): a file inside the case folder by its name there, a name that
+// climbs out of it ("..\Apo.apo") as the case held it, any other file by its full
+// path, folded.
+//
+// True when two paths name one file: both there and the same file, or neither there
+// and the same place once the folders they pass through are resolved.
+bool fMismoArchivo(const std::string& a, const std::string& b);
+// A full path without "." and ".." ("/a/b/../Apo.apo" as "/a/Apo.apo") where that is
+// the same file; as it stands otherwise (it climbs through a folder that is not there,
+// and folded it would name another file), and a name that is no full path.
+std::string fRutaPlegada(const std::string& ruta);
+// The path by which a copy of the case in `carpeta` names a file outside the case's
+// folder `anterior` that `ruta` names: the name the case held, relative to the new
+// folder, while it names the same file from there (a copy beside the case keeps
+// "..\Apo.apo"); otherwise the file's full path, folded (`fRutaPlegada`).
+std::string fRutaDeCopiaFuera(const std::string& ruta, const std::string& anterior, const std::string& carpeta);
 
 }  // namespace velk

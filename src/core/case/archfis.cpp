@@ -532,13 +532,17 @@ bool pCrearArchFis(const std::string& separador) {
     // of the other aquifers hold no memory to copy.
     const TablasCaso casoAntes = gTablasCaso;
     const TablasDibujo dibujoAntes = gTablasDibujo;
-    // `mostrar` false: the section that failed has shown its own message.
-    auto fFallo = [&](bool mostrar, const std::string& detalle) {
+    // `mostrar` false: the section that failed has shown its own message. `detalle`
+    // follows the file on a line of its own; a write that failed names the file with
+    // its reason (`escrito`).
+    auto fFallo = [&](bool mostrar, const std::string& detalle, bool escrito = false) {
         gTablasCaso = casoAntes;
         gTablasDibujo = dibujoAntes;
         gExito = 0;
         if (mostrar)
-            fMensaje(fTexto(1637) + "\n" + gArchFisico + (detalle.empty() ? std::string() : "\n" + detalle),
+            fMensaje(fTexto(1637) + "\n" +
+                         (escrito ? fArchivoNoEscrito(gArchFisico)
+                                  : gArchFisico + (detalle.empty() ? std::string() : "\n" + detalle)),
                      Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return false;
     };
@@ -579,7 +583,7 @@ bool pCrearArchFis(const std::string& separador) {
     } catch (const ErrorIndice& e) {
         return fFallo(true, e.what());
     }
-    if (!archivo.fGuardar()) return fFallo(true, fRazonFalloEscritura());
+    if (!archivo.fGuardar()) return fFallo(true, std::string(), true);
     // The indicator file goes with the physical data file it belongs to.
     bool todo = true;
     if (gNumIndicadoresAvz > 0) todo = fCrearDerivu() && todo;

@@ -127,9 +127,9 @@ std::pair<std::int16_t, std::string> fNumeroYNombre(L& r) {
     return {fEntero(r, v), resto};
 }
 
-// A series file named by the data file, a path as written when it holds "\" (the
-// writer names a file outside the case folder by its full path); found whatever its
-// letter case when no file has the name exactly, and named when it finds more than one.
+// A series file named by the data file, by the series files' rule
+// (`ReglaNombre::ComoEscrito`); found whatever its letter case when no file has the
+// name exactly, and named when it finds more than one.
 std::string fRutaSerie(const std::string& nombre) {
     return fRutaLeidaNombrada(nombre, gCarpetaCaso, ReglaNombre::ComoEscrito);
 }

@@ -434,7 +434,7 @@ bool pLeerArchDatos() {
 std::string fDeDondeNombre(const OrigenNombreArchivo& origen, const std::string& nombre, int texto) {
     if (origen.linea <= 0 || origen.nombre != nombre) return std::string();
     return "\n" + fTexto(1870) + origen.archivo + "\n" + fTexto(1900) + std::to_string(origen.linea) + ": " +
-           fTexto(texto) + "\"" + fCita(origen.leido) + "\".";
+           fTexto(texto) + "\"" + fCitaNombre(origen.leido) + "\".";
 }
 
 namespace {

@@ -119,9 +119,10 @@ void pLeerNombresSeries();
 void pLeerNombresSeriesDe(const std::string& ruta, std::int16_t& numSeries, Arreglo<std::string>& nombres);
 
 // The rule by which line `n` (1-based) of the control file joins its name to the case
-// folder: the series files' names (lines 3 and 4) are paths as written when they hold
-// "\", the files the models write (lines 6 to 8) are never looked for on disk, every
-// other name follows the case folder. The model stand-ins join the names by it too.
+// folder: the series files' names (lines 3 and 4) take a leading "\" for the root of a
+// drive (`ReglaNombre::ComoEscrito`), the files the models write (lines 6 to 8) are
+// never looked for on disk, every other name follows the case folder. The model
+// stand-ins join the names by it too.
 ReglaNombre fReglaDeLinea(long n);
 // The default risk data file: the physical data file's path with "rsk" for its last
 // three characters.

@@ -462,6 +462,9 @@ bool fLeerSeccion(Lector& l) {
     std::map<std::pair<std::int16_t, std::int16_t>, long> numerados;
     gNumNudosFinales = 0;
     long j = 0, m = 0;
+    // The network's rows (drawing index, line of the file): their numbers are the
+    // model's node numbers, which the save writes into the records' node fields.
+    std::vector<std::pair<long, std::int32_t>> filasRed;
 
     for (long i = 1; i <= gNumNudosDibujo; ++i) {
         l.pParte(2453, i);
@@ -471,14 +474,18 @@ bool fLeerSeccion(Lector& l) {
         if (!fEntero(c[2], clase) || clase < 1 || clase > 10)
             return l.fFallar(fTextoCon(2454, {std::to_string(i), fCita(c[2])}));
         gClaseNudo[i] = clase;
-        // The save needs the node's number within its class.
+        // The save needs the node's number within its class, which the records
+        // take as theirs: a number from 1 on (a network node's is checked against
+        // the network's rows once they are all read).
         if (!fEntero(c[3], gNroNudoEnClase[i]) || gNroNudoEnClase[i] == 0)
             return l.fFallar(fTextoCon(2455, {std::to_string(i), fCita(c[3])}));
+        if (gNroNudoEnClase[i] < 1) return l.fFallar(fTextoCon(3160, {std::to_string(i), fCita(c[3])}));
         // One element, one drawn node: a number taken twice in a class would save
         // one element twice and leave another out. The nodes of the network
         // (older schemes drew them in classes 1, 2 and 4) share one numbering.
         {
             const bool red = clase == 1 || clase == 2 || clase == 4 || clase == 10;
+            if (red) filasRed.push_back({i, l.contador});
             const auto [otro, nuevo] =
                 numerados.try_emplace({red ? std::int16_t{10} : clase, gNroNudoEnClase[i]}, i);
             if (!nuevo)
@@ -522,6 +529,14 @@ bool fLeerSeccion(Lector& l) {
             }
         }
     }
+    // One number to each of the network's nodes, 1 to as many as there are: a number
+    // past them would be saved as a node the model data do not have.
+    for (const auto& [i, lineaFila] : filasRed)
+        if (gNroNudoEnClase[i] > static_cast<long>(filasRed.size())) {
+            l.error = l.fProblema(lineaFila, fTextoCon(3161, {std::to_string(i), std::to_string(gNroNudoEnClase[i]),
+                                                              std::to_string(filasRed.size())}));
+            return false;
+        }
     long k = 0;
     for (long p = 1; p <= std::min<long>(j, lista.ultimo()); ++p) {
         if (lista[p].empty()) continue;
@@ -563,6 +578,9 @@ bool fLeerSeccion(Lector& l) {
         gMzInciLineasDibujo(1, i) = desde;
         gMzInciLineasDibujo(2, i) = hasta;
         gNroLineaEnClase[i] = fNumeroDeLinea(i);
+        // The record the line's number names (a line its element owns takes its
+        // element's): a number from 1 on.
+        if (gNroLineaEnClase[i] < 1) return l.fFallar(que() + fTextoCon(3162, {fCita(c[3])}));
         // One element, one drawn line: the save gives an element the ends of the last
         // line of its class and number, and leaves the other line's ends unsaid. Intake
         // lines of one label are the exception: a save that numbers them by their

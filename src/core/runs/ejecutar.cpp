@@ -219,7 +219,8 @@ bool mnuEjeProg_Click(std::int16_t indice) {
         pProblema(fTextoCon(2625, {ruta, std::to_string(r.codigo)}) + fUltimasLineas(r.salida, 8));
         return false;
     case ResultadoProceso::Estado::NoIniciado:
-        pProblema(fTextoCon(2626, {ruta}) + fUltimasLineas(r.salida, 8));
+        pProblema((r.razon.empty() ? fTextoCon(2626, {ruta}) : fTextoCon(3164, {ruta, r.razon})) +
+                  fUltimasLineas(r.salida, 8));
         return false;
     case ResultadoProceso::Estado::Caido:
         pProblema(fTextoCon(2627, {ruta}) + fUltimasLineas(r.salida, 8));

@@ -28,6 +28,10 @@ struct ResultadoProceso {
     int codigo = 0;
     // The program's output (its last lines are shown when it failed).
     std::string salida;
+    // Why a program that was found did not start, as the system says it, in the
+    // interface language (`fTextoErrorSistema`); empty when it did start or no
+    // reason is known.
+    std::string razon;
 };
 
 class ProcesoModelo {

@@ -230,22 +230,28 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
                 series.push_back(&gArchivosPrn[gAportacionesReservadas + i]);
         // A series file under the old folder, in a subfolder too, goes to the same
         // relative place in the new one, so that the copy reads its own file; one
-        // outside the old folder is named by its full path.
+        // outside the old folder keeps the name the case held while it names that
+        // file from the new folder, and is named by its full path otherwise.
         for (std::string* a : series) {
             if (a->empty()) continue;
             const std::string ruta = fRutaLeida(*a, anterior, ReglaNombre::ComoEscrito);
-            if (!fRutaDentroDeCarpeta(ruta, anterior)) continue;
+            if (!fRutaDentroDeCarpeta(ruta, anterior)) {
+                *a = fRutaDeCopiaFuera(ruta, anterior, carpeta);
+                continue;
+            }
             const std::string nuevo = carpeta + ruta.substr(anterior.size());
             if (!fCopiarAlCaso(ruta, nuevo)) return fFalloCaso(registro, nuevo);
             *a = nuevo;
         }
         // An aquifer's own data file in the old folder (a full path of Windows is the
         // file its trailing parts name there) is copied under the same relative name,
-        // which finds it from the new folder; one outside it is named by its full path,
-        // folded ("sub/../../fuera/Acu.dat" as ".../fuera/Acu.dat") only where the
-        // folded path is the very file the name reads: a name that reads no file (it
-        // climbs through a folder that is not there) keeps the path it names, so the
-        // copy opens to the same missing file and never reads another in its place.
+        // which finds it from the new folder; one outside it keeps the name the case
+        // held while it names that file from the new folder, and is named by its full
+        // path otherwise, folded ("sub/../../fuera/Acu.dat" as ".../fuera/Acu.dat")
+        // only where the folded path is the very file the name reads: a name that
+        // reads no file (it climbs through a folder that is not there) keeps the path
+        // it names, so the copy opens to the same missing file and never reads another
+        // in its place.
         for (long k = 1; k <= gNumAcuiferos && k <= gAcuiferos.ultimo(); ++k) {
             std::string& nombre = gAcuiferos[k].archivoDatos;
             if (gAcuiferos[k].tipo <= 100 || nombre.empty()) continue;
@@ -257,10 +263,7 @@ ResultadoCaso fEscribirArchivosCasoComo(const std::string& ruta, const std::stri
                 // A full path into the old folder names the copy by its relative name.
                 if (nombre[0] == '/') nombre = fNombreDeRuta(ruta, anterior);
             } else if (ruta.compare(0, anterior.size(), anterior) == 0) {
-                const std::string leida = fRutaEnDisco(ruta);
-                const std::string plegada = std::filesystem::path(leida).lexically_normal().generic_string();
-                std::error_code ec;
-                nombre = fExisteArchivo(leida) && std::filesystem::equivalent(leida, plegada, ec) ? plegada : leida;
+                nombre = fNombreDeRuta(fRutaDeCopiaFuera(fRutaEnDisco(ruta), anterior, carpeta), carpeta);
             }
         }
         // The elements' economic functions go with the case.

@@ -33,6 +33,14 @@
 
 namespace velk {
 
+int fNumeroDeErrorDe(const QString& texto) {
+    for (int numero = 1; numero < 256; ++numero) {
+        const QString palabras = qt_error_string(numero);
+        if (!palabras.isEmpty() && texto.endsWith(QStringLiteral(": ") + palabras)) return numero;
+    }
+    return 0;
+}
+
 ResultadoProceso ProcesoQt::fEjecutar(const std::string& programa, const std::string& carpeta,
                                       const std::string& nombreCorrida) {
     pCerrarVentana();
@@ -86,8 +94,12 @@ ResultadoProceso ProcesoQt::fEjecutar(const std::string& programa, const std::st
         if (e == QProcess::FailedToStart) {
             noIniciado = true;
             // Why, in the planner's language (the process layer's own words are
-            // English): what the system says of running that file, when it says.
-            if (::access(programa.c_str(), X_OK) != 0) r.salida += fTextoErrorSistema(errno);
+            // English): what the system says of running that file, or of starting
+            // it when it is a program to run (a script whose interpreter is not
+            // there, a file of no format the system runs).
+            int numero = ::access(programa.c_str(), X_OK) != 0 ? errno : 0;
+            if (numero == 0) numero = fNumeroDeErrorDe(proceso.errorString());
+            if (numero != 0) r.razon = fTextoErrorSistema(numero);
             espera.quit();
         }
     });
@@ -163,7 +175,8 @@ void pConectarMenu(frmOrugc& ventana) {
                 const bool delSistema =
                     e.code().category() == std::generic_category() || e.code().category() == std::system_category();
                 fMensaje(!delSistema  ? std::string(e.what())
-                         : archivo    ? archivo->path1().generic_string() + "\n" + fTextoErrorSistema(e.code().value())
+                         : archivo    ? fRutaConRazon(archivo->path1().generic_string(),
+                                                      fTextoErrorSistema(e.code().value()))
                                       : fTextoErrorSistema(e.code().value()),
                          Botones::Aceptar, Icono::Critico, fTexto(1350));
             } catch (const std::exception& e) {

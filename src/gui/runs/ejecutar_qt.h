@@ -30,6 +30,11 @@ private:
     QPointer<QDialog> ventana_;
 };
 
+// The error number that the process layer's words on a program that did not start
+// end in ("execve: Exec format error"), by the system's words for each number; 0 when
+// none does.
+int fNumeroDeErrorDe(const QString& texto);
+
 // Connects the model menu of every scheme window, the run's window hooks, the
 // models folder of the settings and the stale-results notice.
 void pConectarEjecucion();

@@ -332,11 +332,13 @@ TEST_F(PruebaVelk, NombresYRutas) {
     std::string caso = "/casos/rio/";
     EXPECT_EQ(fNombreDeRuta("/casos/rio/Apo.apo", caso), "Apo.apo");
     // A file inside the case folder by its relative name, in the form the readers
-    // read; one outside it, or climbing out of it, by its full path.
+    // read; a name that climbs out of it as the case held it; one outside it by its
+    // full path.
     EXPECT_EQ(fNombreDeRuta("/casos/rio/sub/Apo.apo", caso), "sub\\Apo.apo");
     EXPECT_EQ(fNombreDeRuta("/casos/rio/a/b/Apo.apo", caso), "a\\b\\Apo.apo");
     EXPECT_EQ(fNombreDeRuta("/otros/Evap.apo", caso), "/otros/Evap.apo");
-    EXPECT_EQ(fNombreDeRuta("/casos/rio/../Evap.apo", caso), "/casos/rio/../Evap.apo");
+    EXPECT_EQ(fNombreDeRuta("/casos/rio/../Evap.apo", caso), "..\\Evap.apo");
+    EXPECT_EQ(fNombreDeRuta("/casos/rio/sub/../../Evap.apo", caso), "sub\\..\\..\\Evap.apo");
     EXPECT_EQ(fNombreDeRuta("/casos/rioja/Evap.apo", caso), "/casos/rioja/Evap.apo");
     EXPECT_EQ(fNombreDeRuta("/otros/casos/rio/Evap.apo", caso), "/otros/casos/rio/Evap.apo");
     EXPECT_EQ(pNombreDeRuta("C:\\casos\\rio\\Apo.apo"), "Apo.apo");

@@ -397,7 +397,7 @@ TEST_F(PruebaVelk, EscrituraQueFallaNoCambiaNada) {
     EXPECT_EQ(gExito, 0);
     ASSERT_EQ(interaccion.mostrados.size(), 2u);  // the spill-node notice, then the failure
     EXPECT_EQ(interaccion.mostrados[1].texto,
-              fTexto(1637) + "\n" + gArchFisico + "\n" + fTextoErrorSistema(ENOENT));
+              fTexto(1637) + "\n" + fTextoCon(3163, {gArchFisico, fTextoErrorSistema(ENOENT)}));
     EXPECT_EQ(gEmbalses[1].nudoVertido, 9);
 
     interaccion.pLimpiar();

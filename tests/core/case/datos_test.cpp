@@ -64,7 +64,7 @@ TEST_F(ArchivoDatos, SeEscribeYSeLeeConNombresRelativosALaCarpeta) {
 
 // A file in a folder of the case folder (series, risk files) is named relative to
 // it, with "\\" as the readers read it, so that the case folder copied elsewhere
-// reads its own; a file outside keeps its full path.
+// reads its own; a name that climbs out of it is written as the case held it.
 TEST_F(ArchivoDatos, UnArchivoDeUnaSubcarpetaSeNombraRelativoALaCarpeta) {
     fs::create_directories(carpeta / "series");
     fs::create_directories(carpeta / "riesgo");
@@ -76,8 +76,8 @@ TEST_F(ArchivoDatos, UnArchivoDeUnaSubcarpetaSeNombraRelativoALaCarpeta) {
     ASSERT_TRUE(pCrearArchDatos());
     EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
     EXPECT_EQ(fLeer(carpeta / "Datos.dat"),
-              "'V 2.40'\r\n'Cuenca.rhs'\r\n'series\\Apo.apo'\r\n'" + gCarpetaCaso +
-                  "../fuera/Evapo.apo'\r\n'Costos.dat'\r\n'EcoDatos.wri'\r\n'SalANU.wri'\r\n'SalRES.wri'\r\n"
+              "'V 2.40'\r\n'Cuenca.rhs'\r\n'series\\Apo.apo'\r\n'"
+              "..\\fuera\\Evapo.apo'\r\n'Costos.dat'\r\n'EcoDatos.wri'\r\n'SalANU.wri'\r\n'SalRES.wri'\r\n"
                   "'DatGraf.txt'\r\n' '\r\n''\r\n'riesgo\\Cuenca.rsk'\r\n'riesgo\\VolIniEmb.rsk'\r\n");
     pPrepararLectura();
     ASSERT_TRUE(pLeerArchDatos());
@@ -450,9 +450,11 @@ TEST_F(ArchivoDatos, CadaLineaHallaSuArchivoPorSuRegla) {
         EXPECT_EQ(gArchSalAnu, k.rutaAnual);
         EXPECT_EQ(gArchRiesgo, k.rutaRiesgo);
     }
-    // A name that finds no file is named with its line; the file of the same name in
-    // the case folder is not read in its place.
-    for (const std::string nombre : {"sub/../../Apo.apo", "otra\\..\\..\\Apo.apo", "/nada/Apo.apo"}) {
+    // A name that finds no file is named with its line, as the line gives it (a
+    // blank before its closing quote too); the file of the same name in the case
+    // folder is not read in its place.
+    for (const std::string nombre :
+         {"sub/../../Apo.apo", "otra\\..\\..\\Apo.apo", "/nada/Apo.apo", "Apo.apo ", "sub\\Apo.apo "}) {
         SCOPED_TRACE(nombre);
         ASSERT_TRUE(fEscribirLineas(carpeta / "Datos.dat", fCambiada(fDiezLineas(), 3, "'" + nombre + "'")));
         pPrepararLectura();

@@ -892,7 +892,7 @@ TEST_F(DiscoQueFalla, ElMensajeDaLaRazonDelSistema) {
     EXPECT_FALSE(fEscribirArchivosCaso().exito);
     ASSERT_FALSE(interaccion.mostrados.empty());
     const std::string& texto = interaccion.mostrados.front().texto;
-    EXPECT_NE(texto.find(ruta + "\n" + fTextoErrorSistema(ENOSPC)), std::string::npos) << texto;
+    EXPECT_NE(texto.find(fTextoCon(3163, {ruta, fTextoErrorSistema(ENOSPC)})), std::string::npos) << texto;
 }
 
 TEST_F(DiscoQueFalla, UnArchivoViejoQueNoSeRepusoSeNombra) {

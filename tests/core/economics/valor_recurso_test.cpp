@@ -157,7 +157,7 @@ TEST_F(ValorRecurso, ElEscritorRechazaYNoEscribe) {
     interaccion.pLimpiar();
     interaccion.respuestas.push_back(Respuesta::Si);
     EXPECT_FALSE(pCrearArchValRec(ruta, "1"));
-    EXPECT_EQ(textos().back(), fTexto(1637) + " " + ruta + "\n" + fTextoErrorSistema(ENOSPC));
+    EXPECT_EQ(textos().back(), fTexto(1637) + " " + fTextoCon(3163, {ruta, fTextoErrorSistema(ENOSPC)}));
     EXPECT_EQ(bytes(), "viejo");
 }
 

@@ -383,7 +383,7 @@ TEST_F(ExportarDxf, MensajesDeLaExportacion) {
     EXPECT_FALSE(pImprimirEsqDxf());
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto,
-              "Error abriendo el archivo " + gArchDxf + "\n" + fTextoErrorSistema(EISDIR));
+              "Error abriendo el archivo " + fTextoCon(3163, {gArchDxf, fTextoErrorSistema(EISDIR)}));
     EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Critico);
     EXPECT_TRUE(std::filesystem::is_directory(carpeta / "carpeta.dxf"));
 }

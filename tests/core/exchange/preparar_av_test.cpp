@@ -248,7 +248,7 @@ TEST_F(PrepararAV, AvisoFinal) {
     EXPECT_EQ(fLeerTexto(av + "/condu1.dbf"), viejo);
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto,
-              fTexto(1415) + av + "/usos.dbf\n" + fTextoErrorSistema(EISDIR));
+              fTexto(1415) + fTextoCon(3163, {av + "/usos.dbf", fTextoErrorSistema(EISDIR)}));
     pAvisarCapasAV(r);
     EXPECT_EQ(interaccion.mostrados.size(), 1u);
 }
@@ -283,7 +283,7 @@ TEST_F(PrepararAV, UnaExportacionFallidaDejaLaAnteriorEntera) {
         EXPECT_FALSE(r.completo) << falla;
         ASSERT_EQ(interaccion.mostrados.size(), 1u) << falla;
         EXPECT_EQ(interaccion.mostrados[0].texto,
-                  fTexto(1415) + av + "/" + falla + "\n" + fTextoErrorSistema(ENOSPC));
+                  fTexto(1415) + fTextoCon(3163, {av + "/" + falla, fTextoErrorSistema(ENOSPC)}));
         EXPECT_EQ(fContenido(av), antes) << falla;
     }
     // Written whole: every layer new, the old layer gone.

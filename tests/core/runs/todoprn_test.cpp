@@ -490,8 +490,8 @@ TEST_F(TodoPRN, UnaCopiaFallidaNoDejaArchivoVacio) {
         EXPECT_FALSE(pCargarResultados(1));
         pUsarFallaEscritura(nullptr);
         ASSERT_FALSE(interaccion.mostrados.empty());
-        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1415) + (carpeta / "TodoPRN.wri.bak").string() + "\n" +
-                                                     fTextoErrorSistema(ENOSPC));
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1415) + fTextoCon(3163, {(carpeta / "TodoPRN.wri.bak").string(),
+                                                                                   fTextoErrorSistema(ENOSPC)}));
         EXPECT_EQ(std::filesystem::exists(carpeta / "TodoPRN.wri.bak"), habia);
         if (habia) {
             std::string bak;

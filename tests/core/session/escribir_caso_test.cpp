@@ -3,10 +3,13 @@
 #include <cerrno>
 #include <system_error>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/textos.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
@@ -21,6 +24,12 @@ namespace {
 
 using prueba::PruebaVelk;
 namespace fs = std::filesystem;
+
+std::string fLeerTexto(const fs::path& archivo) {
+    std::string b;
+    fLeerBytes(archivo, b);
+    return b;
+}
 
 std::map<std::string, std::string> fArchivos(const fs::path& carpeta) {
     std::map<std::string, std::string> r;
@@ -99,7 +108,7 @@ TEST_F(Caso, UnArchivoDeOpcionesQueNoSeEscribeSeInforma) {
     fs::permissions(carpeta / "ArchOpVelk.txt", fs::perms::owner_all);
     EXPECT_FALSE(r);
     // The file, and the system's reason.
-    EXPECT_EQ(r.mensaje, fTexto(1637) + "\n" + gArchOpciones + "\n" + fTextoErrorSistema(EACCES));
+    EXPECT_EQ(r.mensaje, fTexto(1637) + "\n" + fTextoCon(3163, {gArchOpciones, fTextoErrorSistema(EACCES)}));
     EXPECT_EQ(gModificado, -1);
 }
 
@@ -164,6 +173,106 @@ TEST_F(Caso, ElRiesgoVuelveConElCaso) {
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_NE(interaccion.mostrados[0].texto.find(gArchRiesgo), std::string::npos);
     EXPECT_EQ(gNumEmbalses, 2);
+}
+
+// A drawn node whose number its records cannot take (a negative one, which the save
+// would write as the node of the model lines that name it) is refused where it
+// stands, at the opening, so that no save writes what no opening reads.
+TEST_F(Caso, UnNudoDibujadoConNumeroNegativoSeRechazaConSuLinea) {
+    pGuardarDemostracion();
+    std::string bytes = antes["Cuenca.rhs"];
+    // Line 113, the row of the second drawn node (a reservoir, number 2).
+    std::size_t inicio = 0;
+    for (int linea = 1; linea < 113; ++linea) inicio = bytes.find("\r\n", inicio) + 2;
+    ASSERT_EQ(bytes.compare(inicio, 13, " 2 \t 10 \t 2 \t"), 0) << bytes.substr(inicio, 40);
+    bytes.replace(inicio, 12, " 2 \t 10 \t-2 ");
+    ASSERT_TRUE(fEscribirBytes(carpeta / "Cuenca.rhs", bytes));
+    const auto r = fAbrirCaso(carpetaTexto() + "Cuenca.rhs");
+    EXPECT_FALSE(r);
+    ASSERT_FALSE(interaccion.mostrados.empty());
+    const std::string& m = interaccion.mostrados.back().texto;
+    EXPECT_NE(m.find(carpetaTexto() + "Cuenca.rhs"), std::string::npos) << m;
+    EXPECT_NE(m.find(fTexto(1900) + "113: " + fTextoCon(3160, {"2", "-2"})), std::string::npos) << m;
+    auto esperados = antes;
+    esperados["Cuenca.rhs"] = bytes;
+    EXPECT_EQ(fArchivos(carpeta), esperados);
+}
+
+// Series and cost files named beside the case folder ("..\\Apo.apo"): "Guardar" and a
+// copy beside the case keep the name as the case held it, so the case still reads
+// them once the folder holding both is renamed; a copy elsewhere names the file by
+// its full path, with no ".." in it. The same for an optimisation case's series.
+TEST_F(Caso, UnNombreJuntoALaCarpetaSeGuardaComoSeTenia) {
+    const struct {
+        const char* muestra;
+        const char* esquema;
+    } casos[] = {{"samples/cuenca-demostracion", "Cuenca.rhs"}, {"samples/cuenca-optimizacion", "Cuenca.rho"}};
+    // The lines that name the series and cost files.
+    const auto nombres = [](const fs::path& archivo) {
+        const std::string bytes = fLeerTexto(archivo);
+        std::vector<std::string> r;
+        for (std::size_t a = 0, b = 0; a < bytes.size(); a = b + 2) {
+            b = std::min(bytes.find("\r\n", a), bytes.size());
+            const std::string l = bytes.substr(a, b - a);
+            if (l.size() > 2 && l.front() == '\'' && (l.ends_with(".apo'") || l.ends_with("Costos.dat'")))
+                r.push_back(l);
+        }
+        return r;
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.muestra);
+        const bool sim = std::string(c.esquema) == "Cuenca.rhs";
+        for (const char* d : {"raiz", "movida", "lejos"}) fs::remove_all(carpeta / d);
+        fs::create_directories(carpeta / "raiz" / "caso");
+        for (const auto& e : fs::directory_iterator(prueba::fRutaFuente(c.muestra))) {
+            const std::string n = e.path().filename().string();
+            const bool junto = n == "Apo.apo" || n == "Costos.dat";
+            fs::copy_file(e.path(), carpeta / "raiz" / (junto ? n : "caso/" + n));
+        }
+        // The names beside the case folder, as a planner's case holds them.
+        const std::string archivoNombres = sim ? "Datos.dat" : c.esquema;
+        const fs::path conNombres = carpeta / "raiz" / "caso" / archivoNombres;
+        std::string t = fLeerTexto(conNombres);
+        for (const std::string n : {"Apo.apo", "Costos.dat"})
+            for (auto i = t.find("'" + n + "'"); i != std::string::npos; i = t.find("'" + n + "'", i + 4))
+                t.replace(i, n.size() + 2, "'..\\" + n + "'");
+        ASSERT_TRUE(fEscribirBytes(conNombres, t));
+        const std::vector<std::string> comoSeTenian = nombres(conNombres);
+        ASSERT_EQ(comoSeTenian.size(), 2u);
+        for (const std::string& l : comoSeTenian) EXPECT_EQ(l.rfind("'..\\", 0), 0u) << l;
+
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fAbrirCaso((carpeta / "raiz" / "caso" / c.esquema).generic_string()));
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        gModificado = -1;
+        ASSERT_TRUE(fEscribirArchivosCaso());
+        EXPECT_EQ(nombres(conNombres), comoSeTenian);
+
+        // The folder holding both renamed: the case reads what it read.
+        fs::rename(carpeta / "raiz", carpeta / "movida");
+        const fs::path caso = carpeta / "movida" / "caso";
+        ASSERT_TRUE(fAbrirCaso((caso / c.esquema).generic_string()));
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+        EXPECT_GT(gNumSeriesApo, 0);
+
+        // A copy beside the case names them as the case did (the cost file of a
+        // simulation copy is its own, in its folder).
+        fs::create_directories(carpeta / "movida" / "hermano");
+        ASSERT_TRUE(fEscribirArchivosCasoComo((carpeta / "movida" / "hermano" / c.esquema).generic_string()));
+        const auto hermano = nombres(carpeta / "movida" / "hermano" / archivoNombres);
+        ASSERT_EQ(hermano.size(), 2u);
+        for (const std::string& l : hermano) EXPECT_TRUE(l == "'..\\Apo.apo'" || (sim && l == "'Costos.dat'")) << l;
+        // A copy elsewhere, by the file's full path.
+        ASSERT_TRUE(fAbrirCaso((caso / c.esquema).generic_string()));
+        fs::create_directories(carpeta / "lejos" / "otro");
+        ASSERT_TRUE(fEscribirArchivosCasoComo((carpeta / "lejos" / "otro" / c.esquema).generic_string()));
+        const auto lejos = nombres(carpeta / "lejos" / "otro" / archivoNombres);
+        ASSERT_EQ(lejos.size(), 2u);
+        for (const std::string& l : lejos)
+            EXPECT_TRUE(l == "'" + carpetaTexto() + "movida/Apo.apo'" || (sim && l == "'Costos.dat'")) << l;
+        ASSERT_TRUE(fAbrirCaso((carpeta / "lejos" / "otro" / c.esquema).generic_string()));
+        EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+    }
 }
 
 }  // namespace

@@ -371,7 +371,7 @@ TEST_F(RiesgoCaminos, LaRazonDelSistemaEnElIdiomaDelPrograma) {
         ServiciosGuardar sv = fServiciosGuardar();
         interaccion.pLimpiar();
         EXPECT_EQ(fGuardar(sv), ResultadoGuardar::Fallido);
-        const std::string esperado = fTexto(1637) + "\n" + en(nombrado) + "\n" + fTexto(3016);
+        const std::string esperado = fTexto(1637) + "\n" + fTextoCon(3163, {en(nombrado), fTexto(3016)});
         EXPECT_NE(mostrados().find(esperado), std::string::npos) << mostrados();
         if (idioma != 2) {
             EXPECT_EQ(mostrados().find(std::generic_category().message(ENOTDIR)), std::string::npos);

@@ -100,7 +100,7 @@ TEST_F(PruebaExportarDxf, UnArchivoQueNoSePuedeEscribir) {
     e->mnuExportarDXF->trigger();
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto,
-              "Error abriendo el archivo " + ruta + "\n" + fTextoErrorSistema(ENOENT));
+              "Error abriendo el archivo " + fTextoCon(3163, {ruta, fTextoErrorSistema(ENOENT)}));
     EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Critico);
     EXPECT_FALSE(fExisteArchivo(ruta));
     // The case stays open.

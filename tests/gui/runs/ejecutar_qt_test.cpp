@@ -75,9 +75,37 @@ TEST_F(EjecutarQt, UnProgramaQueNoArrancaDiceElPorQue) {
         EXPECT_FALSE(mnuEjeProg_Click(1));
         std::string mostrados;
         for (const auto& m : interaccion.mostrados) mostrados += m.texto + "\n";
-        EXPECT_NE(mostrados.find(fTextoCon(2626, {(modelos / "SP").generic_string()}) + "\r" + fTexto(3011)),
+        EXPECT_NE(mostrados.find(fTextoCon(3164, {(modelos / "SP").generic_string(), fTexto(3011)})),
                   std::string::npos)
             << mostrados;
+    }
+    gIdioma = 1;
+}
+
+// A model program found with the right to run that the system still does not start
+// (a script whose interpreter is not there, a file of a format it does not run): the
+// message gives the system's reason too.
+TEST_F(EjecutarQt, UnProgramaEjecutableQueNoArrancaDiceElPorQue) {
+    const fs::path modelos = carpeta / "modelos";
+    fs::create_directories(modelos);
+    gCarpetaPrograma = modelos.generic_string();
+    const struct {
+        std::string contenido;
+        int razon;
+    } casos[] = {{"#!/no/hay/interprete\n", 3010}, {std::string("\x7f" "ELF\x02\x01\x01", 7) + std::string(64, '\0'), 3165}};
+    for (const auto& c : casos) {
+        ASSERT_TRUE(fEscribirBytes(modelos / "SP", c.contenido));
+        fs::permissions(modelos / "SP", fs::perms::owner_all);
+        for (std::int16_t idioma : {1, 2}) {
+            gIdioma = idioma;
+            interaccion.pLimpiar();
+            EXPECT_FALSE(mnuEjeProg_Click(1));
+            std::string mostrados;
+            for (const auto& m : interaccion.mostrados) mostrados += m.texto + "\n";
+            EXPECT_NE(mostrados.find(fTextoCon(3164, {(modelos / "SP").generic_string(), fTexto(c.razon)})),
+                      std::string::npos)
+                << mostrados;
+        }
     }
     gIdioma = 1;
 }
