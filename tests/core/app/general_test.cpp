@@ -55,7 +55,7 @@ TEST_F(PruebaGeneral, ElArchivoDeRiesgoEscritoPasaElChequeoDeLosGrupos) {
         pCerrarCaso();
         EXPECT_TRUE(fAbrirCaso((otra / "Cuenca.rhs").generic_string()));
         EXPECT_EQ(gOpRiesgo, -1);
-        EXPECT_FALSE(fGruposIsoNoCoinciden());  // as read: the physical data file's count with the risk file's
+        EXPECT_FALSE(fGruposIsoNoCoinciden());  // as read, before the groups are built again
         pArmarGruposIso();
     };
     abrirOtra();
