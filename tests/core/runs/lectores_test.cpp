@@ -1634,14 +1634,16 @@ TEST_F(Lectores, TablasDeResultadosDeRiesgo) {
     pasos = 9;
     EXPECT_FALSE(fLeerTablaRiesgoBytes(conPasos("1 2"), 4, m, pasos, filas, r));
     EXPECT_EQ(r.linea, 2);
-    EXPECT_EQ(r.que, "el valor 5 de la cabecera tiene más de un número (\"4 5\")");
+    // Which value is split the line cannot tell: it is shown whole, not its last value.
+    EXPECT_EQ(r.que, "se esperaban 5 números para la cabecera y la línea tiene 6 (\"1 2 1 2 4 5\")");
     EXPECT_EQ(pasos, 9);
     {
         std::string t = tabla(2, {3, 2});
         t.replace(t.find(" 3.000000\r\n"), 9, " 3.000000 0");
         EXPECT_FALSE(fLeerTablaRiesgoBytes(t, 4, m, pasos, filas, r));
         EXPECT_EQ(r.linea, 5);
-        EXPECT_EQ(r.que, "el valor 3 de los elementos del caso tiene más de un número (\"3.000000 0\")");
+        EXPECT_EQ(r.que, "se esperaban 3 números para los elementos del caso y la línea tiene 4 "
+                         "(\"1.000000 2.000000 3.000000 0\")");
     }
     // A reservoir of no intervals has empty lines for its steps, as the model
     // stand-in writes them; a value there is refused.

@@ -375,7 +375,7 @@ TEST_F(RiesgoCaminos, LosGruposGuardanSuCoeficiente) {
     ASSERT_GT(lineas.size(), 6u);
     lineas[3] = " 4 ";
     lineas[4] = "3 2 1 0 ";
-    lineas[5] = ".4 .3 .2 .1 ";
+    lineas[5] = "0.4 0.3 0.2 0.1 ";
     escribir("c/Cuenca.rsk", fBytes(lineas));
     const std::string rsk = leer("c/Cuenca.rsk"), rhs = leer("c/Cuenca.rhs");
     pAbrir("c/Cuenca.rhs");
@@ -402,7 +402,7 @@ TEST_F(RiesgoCaminos, LosGruposGuardanSuCoeficiente) {
     ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado) << mostrados();
     const auto escritas = fLineas(leer("c/Cuenca.rsk"));
     EXPECT_EQ(escritas[4], "0 1 2 3 ");
-    EXPECT_EQ(escritas[5], ".1 .2 .3 .4 ");
+    EXPECT_EQ(escritas[5], "0.1 0.2 0.3 0.4 ");
     // The counts line: field 15 was the sample's 1.
     const auto fis = fLineas(leer("c/Cuenca.rhs"));
     ASSERT_GT(fis.size(), 4u);
@@ -444,8 +444,11 @@ TEST_F(RiesgoCaminos, LasTomasPorSuNombre) {
     ASSERT_EQ(gUsos[1].tomas[1].nombre, "Toma Canal Alto");
     EXPECT_DOUBLE_EQ(gUsos[1].tomas[1].coefRestriccion, 0.3);
     EXPECT_DOUBLE_EQ(gUsos[1].tomas[2].coefRestriccion, 0.9);
-    for (long i = 1; i <= gNumTomas; ++i)
-        if (gTomas[i].uso == 1) EXPECT_DOUBLE_EQ(gTomas[i].coefRestriccion, gTomas[i].posicionEnUso == 1 ? 0.3 : 0.9);
+    for (long i = 1; i <= gNumTomas; ++i) {
+        if (gTomas[i].uso == 1) {
+            EXPECT_DOUBLE_EQ(gTomas[i].coefRestriccion, gTomas[i].posicionEnUso == 1 ? 0.3 : 0.9);
+        }
+    }
     // casecopy: the case's order, each name with its coefficient.
     fs::create_directories(carpeta / "copia");
     ASSERT_EQ(fGuardarCasoEn(en("copia/Cuenca.rhs")), ResultadoGuardar::Guardado) << mostrados();

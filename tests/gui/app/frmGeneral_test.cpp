@@ -1818,7 +1818,7 @@ TEST_F(PruebaFrmGeneral, LosGruposEnOtroOrdenGuardanSuCoeficiente) {
     ASSERT_TRUE(fLeerBytes(caso / "Cuenca.rsk", despues));
     lineas = fPartirLineas(despues);
     EXPECT_EQ(lineas[4], "0 1 2 3 ");
-    EXPECT_EQ(lineas[5], ".1 .2 .3 .4 ");
+    EXPECT_EQ(lineas[5], "0.1 0.2 0.3 0.4 ");
 }
 
 }  // namespace
