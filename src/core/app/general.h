@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/arreglo.h"
 #include "core/case/archopt.h"
@@ -36,20 +37,28 @@ void pReiniciarGeneral();
 // The iso-priority groups: every intake, hydro plant and additional pumping, ordered
 // by its priority (intakes and plants) or group (pumpings), gets the number of its
 // group (0 for the lowest key, one more at each new key) in `gGrupoIsoToma`,
-// `gGrupoIsoCentral` and `gGrupoIsoBombeo`. `gGruposIso` becomes 0 followed by the
-// distinct intake priorities in ascending order (0 not repeated),
-// `gNumGruposIsoDistintos` the length of `gGruposIso` and `gNumGruposIsoFis` that
-// length plus one: the physical data file's count, the number of iso-priority
-// groups plus one, of the groups the risk data file lists (the risk data writer
-// writes the groups of the dialog's list, and so `gGruposIso`).
-// `gCoefRestGruposIso` follows that length, values kept. Nothing is done when no
-// element carries a priority.
+// `gGrupoIsoCentral` and `gGrupoIsoBombeo`, and `gNumGruposIsoFis` (the physical
+// data file's count) becomes the last group number + 1. The risk data's groups
+// become the listed ones (`fGruposIsoListados`), `gNumGruposIsoDistintos` and
+// `gNumGruposIsoRiesgo` their number; each keeps the coefficient the risk data gave
+// its group number (`fCoefGrupoIso`). Nothing is done when no element carries a
+// priority. The general definitions run it on "Aceptar" with the risk option on;
+// while they are shown they list the groups without it, so that "Cancelar" leaves
+// the case as it was.
 void pArmarGruposIso();
 
-// Whether the risk data's iso-priority groups and the scheme's do not agree (the
-// general definitions then show text 1486): the scheme's count, groups plus one
-// (`gNumGruposIsoFis`), is not the risk data's (`gNumGruposIsoRiesgo`) plus one,
-// neither being 0.
+// The groups the general definitions list, and the risk data writer writes once
+// they are accepted: 0 followed by the distinct intake priorities in ascending
+// order (0 not repeated); none when no element carries a priority.
+std::vector<std::int16_t> fGruposIsoListados();
+
+// The coefficient the risk data give the group `grupo` (0 when they do not list it).
+double fCoefGrupoIso(std::int16_t grupo);
+
+// Whether the risk data's iso-priority groups and the listed ones do not agree (the
+// general definitions then show text 1486): the groups the risk data list are not
+// the listed groups, in whatever order, neither being none. A risk file this
+// program wrote from the accepted groups agrees.
 bool fGruposIsoNoCoinciden();
 
 // ---------------------------------------------------------------- dialog text logic

@@ -21,6 +21,17 @@ struct EntradaIso {
     long toma = 0;
 };
 
+// 0 followed by the distinct intake priorities of the ascending keys, 0 not repeated.
+std::vector<std::int16_t> fListaGruposIso(const Arreglo<std::int16_t>& ordenTomas) {
+    std::vector<std::int16_t> grupos{0};
+    std::int16_t anterior = 0;
+    for (long i = 1; i <= ordenTomas.ultimo(); ++i) {
+        if (ordenTomas[i] != anterior) grupos.push_back(ordenTomas[i]);
+        anterior = ordenTomas[i];
+    }
+    return grupos;
+}
+
 }  // namespace
 
 void pArmarGruposIso() {
@@ -83,25 +94,52 @@ void pArmarGruposIso() {
         else
             gGrupoIsoBombeo[e.elemento] = grupo;
     }
-    std::vector<std::int16_t> grupos{0};
-    std::int16_t anterior = 0;
-    for (long i = 1; i <= ordenTomas.ultimo(); ++i) {
-        if (ordenTomas[i] != anterior) grupos.push_back(ordenTomas[i]);
-        anterior = ordenTomas[i];
-    }
-    // The groups the risk data lists, plus one: the count the physical data file
-    // holds and the risk data's is checked against. (The groups of the elements,
-    // `grupo` + 1 of them, are another count: a risk file written from the list
-    // would not match it.)
-    gNumGruposIsoFis = static_cast<std::int16_t>(grupos.size() + 1);
+    const std::vector<std::int16_t> grupos = fListaGruposIso(ordenTomas);
+    // The number of groups over intakes, plants and pumpings: the physical data
+    // file's count.
+    gNumGruposIsoFis = static_cast<std::int16_t>(grupo + 1);
+    // Each coefficient stays with its group number; a group the risk data did not
+    // list starts at 0.
+    Arreglo<double> coeficientes(static_cast<long>(grupos.size()));
+    for (std::size_t i = 0; i < grupos.size(); ++i) coeficientes[static_cast<long>(i) + 1] = fCoefGrupoIso(grupos[i]);
     gGruposIso.redim(static_cast<long>(grupos.size()));
     for (std::size_t i = 0; i < grupos.size(); ++i) gGruposIso[static_cast<long>(i) + 1] = grupos[i];
+    gCoefRestGruposIso = std::move(coeficientes);
     gNumGruposIsoDistintos = static_cast<std::int16_t>(grupos.size());
-    gCoefRestGruposIso.redimPreservar(gNumGruposIsoDistintos);
+    gNumGruposIsoRiesgo = gNumGruposIsoDistintos;
+}
+
+std::vector<std::int16_t> fGruposIsoListados() {
+    bool hay = std::min<long>(gNumCentrales, gCentrales.ultimo()) > 0 || std::min<long>(gNumBombeos, gBombeos.ultimo()) > 0;
+    std::vector<std::int16_t> claves;
+    for (long u = 1; u <= gNumUsos && u <= gUsos.ultimo(); ++u)
+        for (long k = 1; k <= gUsos[u].numTomas && k <= kMaxTomasUso; ++k) {
+            claves.push_back(gUsos[u].tomas[k].prioridad);
+            hay = true;
+        }
+    if (!hay) return {};
+    std::sort(claves.begin(), claves.end());
+    Arreglo<std::int16_t> orden(static_cast<long>(claves.size()));
+    for (std::size_t i = 0; i < claves.size(); ++i) orden[static_cast<long>(i) + 1] = claves[i];
+    return fListaGruposIso(orden);
+}
+
+double fCoefGrupoIso(std::int16_t grupo) {
+    const long n = std::min({static_cast<long>(gNumGruposIsoRiesgo), gGruposIso.ultimo(), gCoefRestGruposIso.ultimo()});
+    for (long k = 1; k <= n; ++k)
+        if (gGruposIso[k] == grupo) return gCoefRestGruposIso[k];
+    return 0.0;
 }
 
 bool fGruposIsoNoCoinciden() {
-    return gNumGruposIsoFis != gNumGruposIsoRiesgo + 1 && gNumGruposIsoFis != 0 && gNumGruposIsoRiesgo != 0;
+    std::vector<std::int16_t> listados = fGruposIsoListados();
+    const long n = std::min<long>(gNumGruposIsoRiesgo, gGruposIso.ultimo());
+    if (listados.empty() || n < 1) return false;
+    std::vector<std::int16_t> delRiesgo;
+    for (long k = 1; k <= n; ++k) delRiesgo.push_back(gGruposIso[k]);
+    std::sort(delRiesgo.begin(), delRiesgo.end());
+    // `listados` is ascending already.
+    return delRiesgo != listados;
 }
 
 }  // namespace velk

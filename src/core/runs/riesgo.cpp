@@ -1,10 +1,12 @@
 #include "core/runs/riesgo.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/base/archivos.h"
 #include "core/base/cadenas.h"
 #include "core/base/campo_entero.h"
+#include "core/base/codificacion.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/companeros.h"
@@ -51,6 +53,14 @@ struct Rechazo {
     std::string que;
 };
 
+// The fields of a line between blanks.
+long fCuentaNumeros(std::string_view l) {
+    long n = 0;
+    for (std::size_t p = 0; p < l.size(); ++p)
+        if (l[p] != ' ' && (p == 0 || l[p - 1] == ' ')) ++n;
+    return n;
+}
+
 // What a line holds (`que`) is named by its entry in the text table.
 class LectorRiesgo {
 public:
@@ -80,9 +90,17 @@ public:
         for (long k = 1; k <= n; ++k) {
             double v = 0;
             if (!fNumeroCampo(campos[k], v)) {
-                if (fCampoNumerico(campos[k], v) == FormaCampo::Inicio && fMasDeUnNumero(campos[k]))
-                    throw Rechazo{static_cast<long>(i_), fTextoCon(3061, {std::to_string(k), TextoDeTabla{fTexto(que)},
-                                                                          fCita(campos[k])})};
+                if (fCampoNumerico(campos[k], v) == FormaCampo::Inicio && fMasDeUnNumero(campos[k])) {
+                    // One value asked for: that one is split. Of several, the line
+                    // holds more than asked, and which of them is split the line
+                    // cannot tell: it is shown whole.
+                    if (n == 1)
+                        throw Rechazo{static_cast<long>(i_), fTextoCon(3061, {std::to_string(k),
+                                                                              TextoDeTabla{fTexto(que)}, fCita(campos[k])})};
+                    throw Rechazo{static_cast<long>(i_),
+                                  fTextoCon(3140, {std::to_string(n), TextoDeTabla{fTexto(que)},
+                                                   std::to_string(fCuentaNumeros(l)), fCita(l, 60)})};
+                }
                 throw Rechazo{static_cast<long>(i_), fTextoCon(2645, {std::to_string(k), TextoDeTabla{fTexto(que)}})};
             }
             r.push_back(v);
@@ -108,6 +126,34 @@ private:
     std::vector<std::string> lineas_;
     std::size_t i_ = 0;
 };
+
+// A name line without its blanks around and, when it has them, its quotes.
+std::string fSinComillas(std::string_view linea) {
+    std::string n = fRecortar(linea, " \t");
+    if (n.size() >= 2 && n.front() == '\'' && n.back() == '\'') n = n.substr(1, n.size() - 2);
+    return n;
+}
+
+// The intake (1..tomas) of the demand `uso` that a name line of the risk data file
+// names, among those not read yet (`leidas`): the one in the line's place `k` when it
+// bears the name, else the first that does. A name compares as the file holds it
+// (its code page), blanks at its ends aside. 0 when none does; `yaLeida` then tells
+// whether one that does was read before.
+long fTomaNombrada(const tUso& uso, long tomas, long k, std::string_view linea, const std::vector<bool>& leidas,
+                   bool& yaLeida) {
+    const std::string leido = fRecortar(fSinComillas(linea), " \t");
+    const auto nombrada = [&](long t) {
+        return fRecortar(fDe1252(fA1252(uso.tomas[t].nombre)), " \t") == leido;
+    };
+    if (!leidas[static_cast<std::size_t>(k)] && nombrada(k)) return k;
+    yaLeida = false;
+    for (long t = 1; t <= tomas; ++t) {
+        if (!nombrada(t)) continue;
+        if (!leidas[static_cast<std::size_t>(t)]) return t;
+        yaLeida = true;
+    }
+    return 0;
+}
 
 // The case's risk tables, read into a copy first.
 struct DatosRiesgo {
@@ -156,7 +202,14 @@ bool fLeerPartesRiesgo(const std::string_view* riesgo, const std::string_view* v
             d.gruposIso.redim(d.grupos + 1);
             d.coefGrupos.redim(d.grupos + 1);
             auto g = l.fNumeros(d.grupos, 2653);
-            for (long k = 1; k <= d.grupos; ++k) d.gruposIso[k] = l.fEntero(g[static_cast<std::size_t>(k - 1)]);
+            // Each coefficient belongs to the group in its place: a group listed twice
+            // would leave one of them to no group.
+            for (long k = 1; k <= d.grupos; ++k) {
+                d.gruposIso[k] = l.fEntero(g[static_cast<std::size_t>(k - 1)]);
+                for (long i = 1; i < k; ++i)
+                    if (d.gruposIso[i] == d.gruposIso[k])
+                        throw Rechazo{l.fActual(), fTextoCon(3141, {std::to_string(d.gruposIso[k])})};
+            }
             auto cg = l.fNumeros(d.grupos, 2654);
             for (long k = 1; k <= d.grupos; ++k) d.coefGrupos[k] = cg[static_cast<std::size_t>(k - 1)];
             // A whole number; a fraction (as older files hold it) goes to the nearest, a half
@@ -182,9 +235,17 @@ bool fLeerPartesRiesgo(const std::string_view* riesgo, const std::string_view* v
                 auto p = l.fNumeros(gNumNivelesProbUso, 2661);
                 for (long i = 1; i <= gNumNivelesProbUso; ++i) d.probNiveles(j, i) = l.fEntero(p[static_cast<std::size_t>(i - 1)]);
                 const long tomas = j <= gUsos.ultimo() ? std::min<long>(gUsos[j].numTomas, gMaxTomasUso) : 0;
+                // Each coefficient goes to the intake its name line names, wherever
+                // the case holds it among the demand's intakes.
+                std::vector<bool> leidas(static_cast<std::size_t>(tomas) + 1, false);
                 for (long k = 1; k <= tomas; ++k) {
-                    l.fLinea(2662);
-                    d.coefTomas(j, k) = l.fNumero(2662);
+                    const std::string nombre = l.fLinea(2662);
+                    bool yaLeida = false;
+                    const long t = fTomaNombrada(gUsos[j], tomas, k, nombre, leidas, yaLeida);
+                    if (t == 0)
+                        throw Rechazo{l.fActual(), fTextoCon(yaLeida ? 3143 : 3142, {gUsos[j].nombre, fCita(fSinComillas(nombre))})};
+                    leidas[static_cast<std::size_t>(t)] = true;
+                    d.coefTomas(j, t) = l.fNumero(2662);
                 }
             }
             for (long c2 = 1; c2 <= gNumCentrales; ++c2) {

@@ -495,7 +495,6 @@ int frmGeneral::pMostrar() {
 
 void frmGeneral::pAjustarModoGeneral() {
     SSTab1->setTabVisible(4, gOpRiesgo != 0);
-    if (gOpRiesgo != 0) pArmarGruposIso();
     const bool opti = gModo == "Opti";
     frPeriodos->setVisible(opti);
     frCoefK->setVisible(opti);
@@ -513,9 +512,11 @@ void frmGeneral::pAjustarModoGeneral() {
         llenando_ = true;
         LBgruposIso->clear();
         coefGrupos.clear();
-        for (long i = 1; i <= gNumGruposIsoDistintos && i <= gGruposIso.ultimo(); ++i) {
-            LBgruposIso->addItem(fQ(fTextoEntero(gGruposIso[i])));
-            coefGrupos.push_back(i <= gCoefRestGruposIso.ultimo() ? gCoefRestGruposIso[i] : 0.0);
+        // The groups as "Aceptar" builds them, each with the coefficient the risk
+        // data give its number; nothing of the case changes until then.
+        for (std::int16_t g : fGruposIsoListados()) {
+            LBgruposIso->addItem(fQ(fTextoEntero(g)));
+            coefGrupos.push_back(fCoefGrupoIso(g));
         }
         LBgruposIso->setCurrentRow(-1);
         grupoIso = grupoIsoPrevio = 0;
@@ -989,9 +990,11 @@ void frmGeneral::CBaceptar_Click() {
     gOpFactorApo = chbFactorApoSim->isChecked() ? -1 : 0;
     if (grupoIso > 0 && grupoIso <= static_cast<int>(coefGrupos.size()))
         coefGrupos[static_cast<std::size_t>(grupoIso - 1)] = fCoefGrupoEnCaja();
-    if (gOpRiesgo != 0) {
-        if (gCoefRestGruposIso.ultimo() < static_cast<long>(coefGrupos.size()))
-            gCoefRestGruposIso.redimPreservar(static_cast<long>(coefGrupos.size()));
+    if (gOpRiesgo != 0 && gModo != "Opti") {
+        // The groups of the elements and the physical data file's count; the risk
+        // data take the dialog's list and its coefficients.
+        pArmarGruposIso();
+        gCoefRestGruposIso.redim(static_cast<long>(coefGrupos.size()));
         for (std::size_t i = 0; i < coefGrupos.size(); ++i) gCoefRestGruposIso[static_cast<long>(i) + 1] = coefGrupos[i];
     }
     gSeparador = separador;

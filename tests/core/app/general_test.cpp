@@ -8,6 +8,7 @@
 #include "core/base/cadenas.h"
 #include "core/case/companeros.h"
 #include "core/case/tablas.h"
+#include "core/runs/riesgo.h"
 #include "core/session/abrir.h"
 #include "core/session/guardar_caso.h"
 #include "support/fixture.h"
@@ -42,9 +43,10 @@ TEST_F(PruebaGeneral, ElArchivoDeRiesgoEscritoPasaElChequeoDeLosGrupos) {
     ASSERT_TRUE(std::filesystem::exists(caso / "Cuenca.rsk"));
     int avisos = 0;
     ServiciosGuardar sv = fServiciosGuardar();
+    // Shown (the check), then accepted (the groups built).
     sv.fDefinicionesGenerales = [&avisos] {
-        pArmarGruposIso();
         if (fGruposIsoNoCoinciden()) ++avisos;
+        pArmarGruposIso();
         return true;
     };
     const auto otra = carpeta / "otra";
@@ -55,7 +57,7 @@ TEST_F(PruebaGeneral, ElArchivoDeRiesgoEscritoPasaElChequeoDeLosGrupos) {
         pCerrarCaso();
         EXPECT_TRUE(fAbrirCaso((otra / "Cuenca.rhs").generic_string()));
         EXPECT_EQ(gOpRiesgo, -1);
-        EXPECT_FALSE(fGruposIsoNoCoinciden());  // as read: the physical data file's count with the risk file's
+        EXPECT_FALSE(fGruposIsoNoCoinciden());  // as read, before the groups are built again
         pArmarGruposIso();
     };
     abrirOtra();
@@ -76,8 +78,16 @@ TEST_F(PruebaGeneral, ElArchivoDeRiesgoEscritoPasaElChequeoDeLosGrupos) {
     pCerrarCaso();
     ASSERT_TRUE(fAbrirCaso((otra / "Cuenca.rhs").generic_string()));
     ASSERT_EQ(gNumGruposIsoRiesgo, 3);
-    pArmarGruposIso();
     EXPECT_TRUE(fGruposIsoNoCoinciden());
+    // The same with the option switched off and on again (the risk data read then).
+    EXPECT_EQ(fCambiarOpcionRiesgo(false), 0);
+    EXPECT_EQ(fCambiarOpcionRiesgo(true), -1);
+    ASSERT_EQ(gNumGruposIsoRiesgo, 3);
+    EXPECT_TRUE(fGruposIsoNoCoinciden());
+    // Accepted: the risk data take the listed groups.
+    pArmarGruposIso();
+    EXPECT_EQ(gNumGruposIsoRiesgo, 4);
+    EXPECT_FALSE(fGruposIsoNoCoinciden());
 }
 
 TEST_F(PruebaGeneral, FiltrosDeTeclas) {

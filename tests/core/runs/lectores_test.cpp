@@ -1524,10 +1524,16 @@ TEST_F(Lectores, DatosDeRiesgoConUnNumeroPartido) {
     } danios[] = {
         {"coeficiente partido", false, 12, " .2 5 ", "el valor 1 de las demandas tiene más de un número (\".2 5\")"},
         {"coeficiente con un número más", false, 12, "0.7 5", "el valor 1 de las demandas tiene más de un número (\"0.7 5\")"},
+        // Of a line of several numbers, which one is split the line cannot tell: the
+        // line is shown whole, never its last value as the split one.
         {"cantidad de series partida", false, 2, "10 1990 9 1999 2 0",
-         "el valor 5 de las fechas tiene más de un número (\"2 0\")"},
+         "se esperaban 5 números para las fechas y la línea tiene 6 (\"10 1990 9 1999 2 0\")"},
+        {"año partido", false, 2, "10 19 90 9 1999 20",
+         "se esperaban 5 números para las fechas y la línea tiene 6 (\"10 19 90 9 1999 20\")"},
+        {"intervalo partido", false, 9, "10 5 0 100 ",
+         "se esperaban 3 números para los intervalos y la línea tiene 4 (\"10 5 0 100\")"},
         {"nivel de más", false, 10, "10 20 30 40 50 60 70 80 90 95",
-         "el valor 9 de los niveles de riesgo tiene más de un número (\"90 95\")"},
+         "se esperaban 9 números para los niveles de riesgo y la línea tiene 10 (\"10 20 30 40 50 60 70 80 90 95\")"},
         {"texto tras un número", false, 12, " .25 x", "el valor 1 de las demandas no es un número"},
         {"intervalos con la cantidad 0", false, 8, " 0 ",
          "se esperaba una línea vacía para los intervalos, cuya cantidad es 0, en lugar de \"10 50 100\""},
@@ -1628,14 +1634,16 @@ TEST_F(Lectores, TablasDeResultadosDeRiesgo) {
     pasos = 9;
     EXPECT_FALSE(fLeerTablaRiesgoBytes(conPasos("1 2"), 4, m, pasos, filas, r));
     EXPECT_EQ(r.linea, 2);
-    EXPECT_EQ(r.que, "el valor 5 de la cabecera tiene más de un número (\"4 5\")");
+    // Which value is split the line cannot tell: it is shown whole, not its last value.
+    EXPECT_EQ(r.que, "se esperaban 5 números para la cabecera y la línea tiene 6 (\"1 2 1 2 4 5\")");
     EXPECT_EQ(pasos, 9);
     {
         std::string t = tabla(2, {3, 2});
         t.replace(t.find(" 3.000000\r\n"), 9, " 3.000000 0");
         EXPECT_FALSE(fLeerTablaRiesgoBytes(t, 4, m, pasos, filas, r));
         EXPECT_EQ(r.linea, 5);
-        EXPECT_EQ(r.que, "el valor 3 de los elementos del caso tiene más de un número (\"3.000000 0\")");
+        EXPECT_EQ(r.que, "se esperaban 3 números para los elementos del caso y la línea tiene 4 "
+                         "(\"1.000000 2.000000 3.000000 0\")");
     }
     // A reservoir of no intervals has empty lines for its steps, as the model
     // stand-in writes them; a value there is refused.

@@ -123,6 +123,10 @@ TEST_F(PruebaAbrir, GruposIsoprioritarios) {
     gNumCentrales = 1;
     gCentrales.redim(1);
     gCentrales[1].prioridad = 2;
+    // The risk data give group 0 its coefficient.
+    gNumGruposIsoRiesgo = 1;
+    gGruposIso.redim(1);
+    gGruposIso[1] = 0;
     gCoefRestGruposIso.redim(1);
     gCoefRestGruposIso[1] = 0.5;
     pArmarGruposIso();
@@ -130,8 +134,7 @@ TEST_F(PruebaAbrir, GruposIsoprioritarios) {
     EXPECT_EQ(gGrupoIsoToma(1, 2), 0);
     EXPECT_EQ(gGrupoIsoToma(2, 1), 2);
     EXPECT_EQ(gGrupoIsoCentral[1], 1);
-    // The physical data file's count: the groups the risk data lists, plus one.
-    EXPECT_EQ(gNumGruposIsoFis, 4);
+    EXPECT_EQ(gNumGruposIsoFis, 3);
     ASSERT_EQ(gGruposIso.ultimo(), 3);
     EXPECT_EQ(gGruposIso[1], 0);
     EXPECT_EQ(gGruposIso[2], 1);

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/app/general.h"
 #include "core/base/archivos.h"
+#include "core/base/textos.h"
 #include "core/base/formato.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
@@ -350,6 +352,133 @@ TEST_F(RiesgoCaminos, CadaArchivoDeRiesgoPorCadaCamino) {
             }
             pReiniciarCaso();
         }
+    }
+}
+
+// The lines of a file, and the bytes of lines.
+std::vector<std::string> fLineas(const std::string& bytes) { return fPartirLineas(bytes); }
+std::string fBytes(const std::vector<std::string>& lineas) {
+    std::string b;
+    for (const auto& l : lineas) b += l + "\r\n";
+    return b;
+}
+
+// The iso-priority groups of the risk data file in another order than the general
+// definitions list them: each coefficient stays with the group number the file gives
+// it, and the case saved unchanged writes the file as it was read. A group listed
+// twice is refused with the file and the line. The physical data file's count is the
+// number of groups over intakes, plants and pumpings once the groups are built (the
+// demonstration case's intakes 2, 2, 1, 3 and its plant 4: four groups).
+TEST_F(RiesgoCaminos, LosGruposGuardanSuCoeficiente) {
+    fs::copy(carpeta / "base", carpeta / "c", fs::copy_options::recursive);
+    auto lineas = fLineas(leer("c/Cuenca.rsk"));
+    ASSERT_GT(lineas.size(), 6u);
+    lineas[3] = " 4 ";
+    lineas[4] = "3 2 1 0 ";
+    lineas[5] = "0.4 0.3 0.2 0.1 ";
+    escribir("c/Cuenca.rsk", fBytes(lineas));
+    const std::string rsk = leer("c/Cuenca.rsk"), rhs = leer("c/Cuenca.rhs");
+    pAbrir("c/Cuenca.rhs");
+    ASSERT_EQ(gOpRiesgo, -1) << mostrados();
+    EXPECT_DOUBLE_EQ(fCoefGrupoIso(0), 0.1);
+    EXPECT_DOUBLE_EQ(fCoefGrupoIso(3), 0.4);
+    EXPECT_FALSE(fGruposIsoNoCoinciden());
+    ServiciosGuardar sv = fServiciosGuardar();
+    interaccion.pLimpiar();
+    ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado) << mostrados();
+    EXPECT_EQ(leer("c/Cuenca.rsk"), rsk);
+    EXPECT_EQ(leer("c/Cuenca.rhs"), rhs);
+
+    // Built (the general definitions accepted): the listed order, each group with its
+    // coefficient; the physical data file takes the count of the groups.
+    pArmarGruposIso();
+    ASSERT_EQ(gNumGruposIsoRiesgo, 4);
+    for (long g = 1; g <= 4; ++g) {
+        EXPECT_EQ(gGruposIso[g], g - 1);
+        EXPECT_DOUBLE_EQ(gCoefRestGruposIso[g], 0.1 * static_cast<double>(g));
+    }
+    EXPECT_EQ(gNumGruposIsoFis, 4);
+    gModificado = -1;
+    ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado) << mostrados();
+    const auto escritas = fLineas(leer("c/Cuenca.rsk"));
+    EXPECT_EQ(escritas[4], "0 1 2 3 ");
+    EXPECT_EQ(escritas[5], "0.1 0.2 0.3 0.4 ");
+    // The counts line: field 15 was the sample's 1.
+    const auto fis = fLineas(leer("c/Cuenca.rhs"));
+    ASSERT_GT(fis.size(), 4u);
+    EXPECT_EQ(fLineas(rhs)[4], "4 2 2 1 1 0 0 2 3 1 0 1 0 2 1 0");
+    EXPECT_EQ(fis[4], "4 2 2 1 1 0 0 2 3 1 0 1 0 2 4 0");
+    EXPECT_EQ(fReabierto("c/Cuenca.rhs"), "7 12.5");
+    EXPECT_EQ(gNumGruposIsoFis, 4);
+    EXPECT_FALSE(fGruposIsoNoCoinciden());
+
+    // A group listed twice.
+    lineas[4] = "0 1 1 3 ";
+    escribir("c/Cuenca.rsk", fBytes(lineas));
+    EXPECT_EQ(fReabierto("c/Cuenca.rhs"), "off");
+    EXPECT_NE(mostrados().find(en("c/Cuenca.rsk") + "\r" + fTextoCon(2560, {"5", fTextoCon(3141, {"1"})})),
+              std::string::npos)
+        << mostrados();
+}
+
+// The intakes' coefficients follow the names the risk data file gives them within
+// their demand, whatever the order of the case's intakes; a name no intake of the
+// demand bears, or one read twice, is refused with the file and the line.
+TEST_F(RiesgoCaminos, LasTomasPorSuNombre) {
+    fs::copy(carpeta / "base", carpeta / "c", fs::copy_options::recursive);
+    const auto lineas = fLineas(leer("c/Cuenca.rsk"));
+    std::size_t alto = 0;
+    while (alto < lineas.size() && lineas[alto] != "'Toma Canal Alto'") ++alto;
+    ASSERT_LT(alto + 3, lineas.size());
+    ASSERT_EQ(lineas[alto + 2], "'Toma Azud'");
+    // The file lists Toma Azud (0.9) before Toma Canal Alto (0.3); the case holds
+    // Toma Canal Alto first.
+    auto otras = lineas;
+    otras[alto] = "'Toma Azud'";
+    otras[alto + 1] = " .9 ";
+    otras[alto + 2] = "'Toma Canal Alto'";
+    otras[alto + 3] = " .3 ";
+    escribir("c/Cuenca.rsk", fBytes(otras));
+    pAbrir("c/Cuenca.rhs");
+    ASSERT_EQ(gOpRiesgo, -1) << mostrados();
+    ASSERT_EQ(gUsos[1].tomas[1].nombre, "Toma Canal Alto");
+    EXPECT_DOUBLE_EQ(gUsos[1].tomas[1].coefRestriccion, 0.3);
+    EXPECT_DOUBLE_EQ(gUsos[1].tomas[2].coefRestriccion, 0.9);
+    for (long i = 1; i <= gNumTomas; ++i) {
+        if (gTomas[i].uso == 1) {
+            EXPECT_DOUBLE_EQ(gTomas[i].coefRestriccion, gTomas[i].posicionEnUso == 1 ? 0.3 : 0.9);
+        }
+    }
+    // casecopy: the case's order, each name with its coefficient.
+    fs::create_directories(carpeta / "copia");
+    ASSERT_EQ(fGuardarCasoEn(en("copia/Cuenca.rhs")), ResultadoGuardar::Guardado) << mostrados();
+    const auto copia = fLineas(leer("copia/Cuenca.rsk"));
+    ASSERT_LT(alto + 3, copia.size());
+    EXPECT_EQ(copia[alto], "'Toma Canal Alto'");
+    EXPECT_EQ(copia[alto + 1], " .3 ");
+    EXPECT_EQ(copia[alto + 2], "'Toma Azud'");
+    EXPECT_EQ(copia[alto + 3], " .9 ");
+
+    const struct {
+        const char* nombre;
+        std::string linea;
+        int texto;
+        std::string cita;
+    } danios[] = {
+        {"ninguna toma", "'Toma Nadie'", 3142, "Toma Nadie"},
+        {"la misma dos veces", "'Toma Azud'", 3143, "Toma Azud"},
+        {"la de otra demanda", "'Toma Villanueva'", 3142, "Toma Villanueva"},
+    };
+    for (const auto& d : danios) {
+        SCOPED_TRACE(d.nombre);
+        auto l = otras;
+        l[alto + 2] = d.linea;
+        escribir("c/Cuenca.rsk", fBytes(l));
+        EXPECT_EQ(fReabierto("c/Cuenca.rhs"), "off");
+        const std::string que = fTextoCon(d.texto, {gUsos[1].nombre, d.cita});
+        EXPECT_NE(mostrados().find(en("c/Cuenca.rsk") + "\r" + fTextoCon(2560, {std::to_string(alto + 3), que})),
+                  std::string::npos)
+            << mostrados();
     }
 }
 

@@ -1054,7 +1054,9 @@ TEST_F(PruebaFrmGeneral, CoeficientesDeLosGruposSeGuardanAlAceptar) {
     EXPECT_EQ(g.TBcoefRestGruposIso->text(), "0.00");
     g.TBcoefRestGruposIso->setText("0.60");
     g.CBcancelar_Click();
-    EXPECT_EQ(gCoefRestGruposIso[2], 0);
+    // Cancelled: the risk data as they were (no group).
+    EXPECT_EQ(gNumGruposIsoRiesgo, 0);
+    EXPECT_EQ(gCoefRestGruposIso.ultimo(), 0);
     g.pActivar();
     g.LBgruposIso->setCurrentRow(1);
     g.TBcoefRestGruposIso->setText("0.30");
@@ -1758,6 +1760,65 @@ TEST_F(PruebaFrmGeneral, LaParticionRechazadaDevuelveElFocoASuCaja) {
     gIdioma = 1;
     EXPECT_EQ(gParticionOpti[0], 1);
     EXPECT_EQ(gParticionOpti[1], 4);
+}
+
+// The risk data file lists the groups in another order than the dialog: each group
+// shows the coefficient the file gives its number, "Cancelar" and "Guardar" leave both
+// files as they were (the case not marked modified), and "Aceptar" writes the
+// dialog's order with each coefficient kept. No text 1486: the groups are the same.
+TEST_F(PruebaFrmGeneral, LosGruposEnOtroOrdenGuardanSuCoeficiente) {
+    const auto caso = carpeta / "caso";
+    ASSERT_TRUE(fAbrirConRiesgo(caso));
+    ASSERT_EQ(fGuardarCasoEn((caso / "Cuenca.rhs").generic_string()), ResultadoGuardar::Guardado);
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(caso / "Cuenca.rsk", bytes));
+    auto lineas = fPartirLineas(bytes);
+    ASSERT_GT(lineas.size(), 6u);
+    lineas[3] = " 4 ";
+    lineas[4] = "3 2 1 0 ";
+    lineas[5] = "0.4 0.3 0.2 0.1 ";
+    std::string rsk;
+    for (const auto& l : lineas) rsk += l + "\r\n";
+    ASSERT_TRUE(fEscribirBytes(caso / "Cuenca.rsk", rsk));
+    pCerrarCaso();
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").generic_string()));
+    ASSERT_EQ(gOpRiesgo, -1);
+    std::string rhs;
+    ASSERT_TRUE(fLeerBytes(caso / "Cuenca.rhs", rhs));
+    interaccion.pLimpiar();
+    {
+        frmGeneral g;
+        g.pActivar();
+        ASSERT_EQ(g.LBgruposIso->count(), 4);
+        for (int i = 0; i < 4; ++i) {
+            g.LBgruposIso->setCurrentRow(i);
+            EXPECT_EQ(g.LBgruposIso->item(i)->text(), QString::number(i));
+            EXPECT_EQ(g.TBcoefRestGruposIso->text(), QString("0.%1").arg(i + 1) + "0");
+        }
+        g.CBcancelar_Click();
+    }
+    EXPECT_EQ(gModificado, 0);
+    EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados[0].texto;
+    ServiciosGuardar sv = fServiciosGuardar();
+    ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado);
+    std::string despues;
+    ASSERT_TRUE(fLeerBytes(caso / "Cuenca.rsk", despues));
+    EXPECT_EQ(despues, rsk);
+    ASSERT_TRUE(fLeerBytes(caso / "Cuenca.rhs", despues));
+    EXPECT_EQ(despues, rhs);
+    interaccion.pLimpiar();
+    {
+        frmGeneral g;
+        g.pActivar();
+        g.CBaceptar_Click();
+        ASSERT_EQ(gExito, 1);
+    }
+    EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados[0].texto;
+    ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado);
+    ASSERT_TRUE(fLeerBytes(caso / "Cuenca.rsk", despues));
+    lineas = fPartirLineas(despues);
+    EXPECT_EQ(lineas[4], "0 1 2 3 ");
+    EXPECT_EQ(lineas[5], "0.1 0.2 0.3 0.4 ");
 }
 
 }  // namespace
