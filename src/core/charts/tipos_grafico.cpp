@@ -1,7 +1,10 @@
 #include "core/charts/tipos_grafico.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "core/base/cadenas.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
@@ -122,14 +125,75 @@ void pComando(const TipoResultado& k, void (*entrada)()) {
 }  // namespace
 
 void pGraficoFlujos() { pEntrada(kFlujos); }
+namespace {
+
+// A series the chart shows, by its name and by how many columns before it bear
+// that name.
+struct SerieMostrada {
+    std::string nombre;
+    int anteriores = 0;
+};
+
+// The last column of the table's own series (the sums and the mean follow).
+std::int32_t fUltimaColumnaPropia() { return gNumSeriesDisp - gNumSeriesExtra; }
+
+std::string fNombreColumna(std::int32_t k) {
+    return k >= 1 && k <= gNombresSeries.ultimo() ? fRecortar(gNombresSeries[k]) : std::string();
+}
+
+// The table's own series in the ordinary slots of the chart, slot by slot.
+std::vector<SerieMostrada> fSeriesMostradas() {
+    std::vector<SerieMostrada> r;
+    for (long s = 1; s <= gNumSeriesGrafico - gNumSeriesExtra && s <= gColumnaEnSlot.ultimo(); ++s) {
+        const std::int32_t k = gColumnaEnSlot[s];
+        if (k < 1 || k > fUltimaColumnaPropia() || MSChart1.serie(static_cast<std::int32_t>(s)).excluida) continue;
+        SerieMostrada m{fNombreColumna(k), 0};
+        for (std::int32_t i = 1; i < k; ++i)
+            if (fNombreColumna(i) == m.nombre) ++m.anteriores;
+        r.push_back(std::move(m));
+    }
+    return r;
+}
+
+// Puts back into the chart the series of `mostradas` the table now taken still
+// has, each as the column of its name that it was.
+void pReponerSeries(const std::vector<SerieMostrada>& mostradas) {
+    std::int16_t ultima = 0;
+    for (const SerieMostrada& m : mostradas) {
+        std::int32_t k = 0;
+        for (std::int32_t i = 1, vistas = 0; i <= fUltimaColumnaPropia() && k == 0; ++i)
+            if (fNombreColumna(i) == m.nombre && vistas++ == m.anteriores) k = i;
+        if (k == 0 || m.nombre.empty()) continue;
+        std::int16_t slot = 0;
+        pAgregarSerie(static_cast<std::int16_t>(k), slot);
+        if (slot < 1) break;
+        MSChart1.serie(slot).excluida = false;
+        if (k <= gSerieEnGrafico.ultimo()) gSerieEnGrafico[k] = 1;
+        if (slot <= gColumnaDeSerie.ultimo()) gColumnaDeSerie[slot] = static_cast<std::int16_t>(k);
+        ultima = static_cast<std::int16_t>(k);
+    }
+    if (ultima == 0) return;
+    gSerieActual = ultima;
+    gPanelGrafico.graficoOculto = false;
+    if (gContadorGraficos < 2) pUbicarTituloYLeyenda();
+    pSerieElegida(fCaptionSerie(ultima));
+    pHabilitarBarraGrafico();
+}
+
+}  // namespace
+
 bool pSeguirTablaResultados() {
     if (gCargaEnGrafico == gCargasTablas) return false;
     for (const TipoResultado* k : {&kFlujos, &kEconomico, &kEconomicoVM, &kValorRecurso}) {
         if (gTipoGrafico != k->tipo) continue;
+        const std::vector<SerieMostrada> mostradas = fSeriesMostradas();
         if (gTablaVisible == 1) pDesactivarGrilla();
         if (k->tipo == 1) pLimpiarSeriesEnGrafico();
         gElemElegido.clear();
         pEntrada(*k);
+        // A new chart of the table now in the store, with the series of the old one
+        // that it still has.
+        if (gCargaEnGrafico == gCargasTablas) pReponerSeries(mostradas);
         return true;
     }
     return false;

@@ -20,7 +20,8 @@ void pGraficoValorRecurso();
 
 // After the result store was loaded again (the all-results table rebuilt): a result
 // chart shown that took its table before takes the one now in the store, as a new
-// chart (its series are taken out, the value table hidden). Answers whether it did.
+// chart that shows again those of its series the new table still has (found by
+// name; the sums and the value table are not kept). Answers whether it did.
 bool pSeguirTablaResultados();
 
 // The scheme window's commands (stale-results check, check marks, panel, dialog).

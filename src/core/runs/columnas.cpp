@@ -71,6 +71,49 @@ bool fDeEnergia(const GrupoColumnas& g) { return g.clase == 9 && g.prefijo == "E
 
 std::string fNombreElemento(std::int16_t clase, long k);
 
+// The name a column of a group bears: an element's name (empty when the case does
+// not name it) after one of the prefixes the group's columns may carry, the first
+// the one this program writes.
+struct NombreEsperado {
+    std::vector<std::string> prefijos;
+    std::string base;
+};
+
+// The names of the columns of group `g`, as many as its columns.
+std::vector<NombreEsperado> fNombresGrupo(const GrupoColumnas& g) {
+    std::vector<NombreEsperado> r;
+    auto agregar = [&r](const std::string& prefijo, const std::string& base) { r.push_back({{prefijo}, base}); };
+    if (g.intercalado) {
+        for (long j = 1; j <= g.elementos / 2; ++j) {
+            agregar("d", fNombreElemento(g.clase, j));
+            agregar("s", fNombreElemento(g.clase, j));
+        }
+    } else if (g.fuente == "Pcacu.prn" && gModo != "Opti") {
+        for (auto& n : fNombresSalidasAcuiferos()) agregar("", n);
+    } else if (g.clase == 15) {
+        for (long j = 1; j <= gNumUsos && j <= gUsos.ultimo(); ++j)
+            for (long k = 1; k <= gUsos[j].numTomas && k <= gUsos[j].tomas.ultimo(); ++k)
+                agregar("", gUsos[j].tomas[k].nombre);
+    } else if (g.clase == 8) {
+        // Optimisation: the demands that recharge, then those that pump.
+        for (long j = 1; j <= gNumUsos && j <= gUsos.ultimo(); ++j)
+            if (gUsos[j].acuiferoRecarga > 0) agregar("R", gUsos[j].nombre);
+        for (long j = 1; j <= gNumUsos && j <= gUsos.ultimo(); ++j)
+            if (gUsos[j].acuiferoBombeo > 0) agregar("B", gUsos[j].nombre);
+    } else {
+        for (long j = 1; j <= g.elementos; ++j) {
+            agregar(g.prefijo, fNombreElemento(g.clase, j));
+            // The tags the element flow chart looks for ("f-Embalse", "F-Canal",
+            // "ev-Embalse") name a loss column too.
+            if (g.prefijo == "f") r.back().prefijos.insert(r.back().prefijos.end(), {"f-", "F-"});
+            if (g.prefijo == "Ev ") r.back().prefijos.emplace_back("ev-");
+        }
+    }
+    // The group keeps its count whatever the records hold.
+    r.resize(static_cast<std::size_t>(std::max<std::int32_t>(0, g.elementos)));
+    return r;
+}
+
 // A name as a table's names row holds it: its first 11 characters, without the
 // blanks around them.
 std::string fComoEnTabla(const std::string& nombre) {
@@ -79,15 +122,37 @@ std::string fComoEnTabla(const std::string& nombre) {
     return fRecortar(nombre.substr(0, i));
 }
 
-// Whether `leido` names element `nombre` in an optional group `g`: by the group's
-// prefix, as the rebuild names it ("fEmbalse"), or by the tag the element flow
-// chart looks for ("f-Embalse", "F-Canal", "ev-Embalse").
-bool fNombreDeGrupo(const std::string& leido, const GrupoColumnas& g, const std::string& nombre) {
-    std::vector<std::string> prefijos{g.prefijo};
-    if (g.prefijo == "f") prefijos.insert(prefijos.end(), {"f-", "F-"});
-    if (g.prefijo == "Ev ") prefijos.emplace_back("ev-");
-    for (const auto& p : prefijos)
-        if (leido == fComoEnTabla(p + nombre)) return true;
+// Whether two names are one: letters of either case, and any accented or other
+// non-ASCII character for any other (a model may write the names in another code
+// page, where an "ñ" reads as another sign).
+bool fMismoNombre(const std::string& a, const std::string& b) {
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const char32_t x = fLeerUtf8(a, i), y = fLeerUtf8(b, j);
+        if (x >= 0x80 || y >= 0x80) {
+            if (x < 0x80 || y < 0x80) return false;
+            continue;
+        }
+        const auto menor = [](char32_t c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+        if (menor(x) != menor(y)) return false;
+    }
+    return i == a.size() && j == b.size();
+}
+
+// The name the rebuild gives a column its table left without one: "Err_ " and the
+// column's number.
+bool fMarcaSinNombre(const std::string& leido) {
+    if (leido.rfind("Err_ ", 0) != 0 || leido.size() == 5) return false;
+    return std::all_of(leido.begin() + 5, leido.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether the name read in a column (blanks around it removed) is the one expected
+// there. A column of an element the case does not name, or one the rebuild marked
+// as nameless, bears any name.
+bool fCoincide(const std::string& leido, const NombreEsperado& e) {
+    if (e.base.empty() || fMarcaSinNombre(leido)) return true;
+    for (const auto& p : e.prefijos)
+        if (fMismoNombre(leido, fComoEnTabla(p + e.base))) return true;
     return false;
 }
 
@@ -114,45 +179,41 @@ std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t 
     std::vector<std::size_t> opcionales;
     for (std::size_t i = 0; i < todos.size(); ++i)
         if (fDePerdidas(todos[i]) || fDeEnergia(todos[i])) opcionales.push_back(i);
-    // Every choice of the groups a table may lack that makes up its column count.
-    std::vector<std::vector<GrupoColumnas>> formas;
-    std::vector<std::vector<std::int32_t>> inicios;  // first column of each optional group kept
+    std::vector<std::vector<NombreEsperado>> esperados;
+    for (const auto& g : todos) esperados.push_back(fNombresGrupo(g));
+    // Every choice of the groups a table may lack that makes up its column count and
+    // whose every column bears the name of its element: a column lost elsewhere would
+    // otherwise pass for a loss group left out, and every later column would be
+    // offered under another class.
+    std::optional<std::vector<GrupoColumnas>> elegida;
     for (unsigned mascara = 0; mascara < (1u << opcionales.size()); ++mascara) {
-        std::vector<GrupoColumnas> forma;
-        std::vector<std::int32_t> inicio;
-        std::int32_t antes = 0;
+        std::vector<std::size_t> forma;
+        std::int32_t largo = 0;
         for (std::size_t i = 0, o = 0; i < todos.size(); ++i) {
             const bool opcional = o < opcionales.size() && opcionales[o] == i;
             const bool queda = !opcional || (mascara & (1u << o));
             if (opcional) ++o;
             if (!queda) continue;
-            if (opcional) inicio.push_back(antes + 1);
-            forma.push_back(todos[i]);
-            antes += todos[i].elementos;
+            forma.push_back(i);
+            largo += todos[i].elementos;
         }
-        if (antes != columnas) continue;
-        formas.push_back(std::move(forma));
-        inicios.push_back(std::move(inicio));
-    }
-    if (formas.size() == 1) return formas.front();
-    // More than one: the one whose optional groups' columns bear their elements'
-    // names.
-    std::optional<std::vector<GrupoColumnas>> elegida;
-    for (std::size_t f = 0; f < formas.size(); ++f) {
+        if (largo != columnas) continue;
         bool coincide = true;
-        std::size_t k = 0;
-        for (const GrupoColumnas& g : formas[f]) {
-            if (!fDePerdidas(g) && !fDeEnergia(g)) continue;
-            const std::int32_t primera = inicios[f][k++];
-            for (long j = 1; j <= g.elementos && coincide; ++j) {
-                const long c = primera + j - 1;
+        long c = 0;
+        for (std::size_t k = 0; k < forma.size() && coincide; ++k)
+            for (const NombreEsperado& e : esperados[forma[k]]) {
+                ++c;
                 const std::string leido = c <= nombres.ultimo() ? fRecortar(nombres[c]) : std::string();
-                coincide = !leido.empty() && fNombreDeGrupo(leido, g, fNombreElemento(g.clase, j));
+                if (!fCoincide(leido, e)) {
+                    coincide = false;
+                    break;
+                }
             }
-        }
         if (!coincide) continue;
+        // Two choices that both fit cannot be told apart.
         if (elegida) return std::nullopt;
-        elegida = formas[f];
+        elegida.emplace();
+        for (std::size_t i : forma) elegida->push_back(todos[i]);
     }
     return elegida;
 }
@@ -202,32 +263,8 @@ std::string fNombreElemento(std::int16_t clase, long k) {
 
 std::vector<std::string> fNombresColumnas() {
     std::vector<std::string> r;
-    std::int32_t hasta = 0;
-    for (const auto& g : fDisposicionColumnas()) {
-        if (g.intercalado) {
-            for (long j = 1; j <= g.elementos / 2; ++j) {
-                r.push_back("d" + fNombreElemento(g.clase, j));
-                r.push_back("s" + fNombreElemento(g.clase, j));
-            }
-        } else if (g.fuente == "Pcacu.prn" && gModo != "Opti") {
-            for (auto& n : fNombresSalidasAcuiferos()) r.push_back(n);
-        } else if (g.clase == 15) {
-            for (long j = 1; j <= gNumUsos && j <= gUsos.ultimo(); ++j)
-                for (long k = 1; k <= gUsos[j].numTomas && k <= gUsos[j].tomas.ultimo(); ++k)
-                    r.push_back(gUsos[j].tomas[k].nombre);
-        } else if (g.clase == 8) {
-            // Optimisation: the demands that recharge, then those that pump.
-            for (long j = 1; j <= gNumUsos && j <= gUsos.ultimo(); ++j)
-                if (gUsos[j].acuiferoRecarga > 0) r.push_back("R" + gUsos[j].nombre);
-            for (long j = 1; j <= gNumUsos && j <= gUsos.ultimo(); ++j)
-                if (gUsos[j].acuiferoBombeo > 0) r.push_back("B" + gUsos[j].nombre);
-        } else {
-            for (long j = 1; j <= g.elementos; ++j) r.push_back(g.prefijo + fNombreElemento(g.clase, j));
-        }
-        // The group keeps its count whatever the records hold.
-        hasta += g.elementos;
-        r.resize(static_cast<std::size_t>(hasta));
-    }
+    for (const auto& g : fDisposicionColumnas())
+        for (const auto& e : fNombresGrupo(g)) r.push_back(e.prefijos.empty() ? std::string() : e.prefijos.front() + e.base);
     return r;
 }
 

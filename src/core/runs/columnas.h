@@ -45,10 +45,13 @@ std::vector<std::string> fNombresColumnas();
 // `fDisposicionColumnas`: those of the loss tables ("Embfilt.prn", "Cond2fil.prn",
 // "Cond3fil.prn", in optimisation "Evapo.prn"), which a rebuild leaves out when their
 // table is not in the case folder, and the plants' energy columns, which no rebuild
-// writes. Each of those stands or not as makes up the table's column count; where
-// more than one choice does, the names of those groups' columns decide. Nothing
-// when no choice, or more than one, fits the header: the columns cannot be told
-// apart by class. Which files are in the case folder plays no part.
+// writes. The choice of those that stand must make up the table's column count and
+// agree with the names row: every column, of every class, bears the name of its
+// element (cut to 11 characters; letters of either case; a non-ASCII character for
+// any other, as a model's code page may give it; any name where the case names no
+// element or the rebuild wrote "Err_" and the column number). Nothing when no
+// choice, or more than one, fits the header: the columns cannot be told apart by
+// class. Which files are in the case folder plays no part.
 std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t columnas,
                                                                    const Arreglo<std::string>& nombres);
 

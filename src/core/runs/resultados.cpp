@@ -189,7 +189,11 @@ bool pCargarResultados(std::int16_t reconstruir) {
             if (!copiada) ok = false;
         }
         if (copiada) {
-            const bool hecha = gModo == "Sim" ? pCrearTodoPRNsim() : pCrearTodoPRNopt();
+            // The rebuild command (flag 1) reports the table written itself: one
+            // success message.
+            const bool hecha = gModo != "Sim"       ? pCrearTodoPRNopt()
+                               : reconstruir == 1 ? pCrearTodoPRNsimSinAnuncio()
+                                                  : pCrearTodoPRNsim();
             if (hecha) gExito = 1;
             else ok = false;
         }

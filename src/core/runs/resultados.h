@@ -128,7 +128,8 @@ void pPonerIndicadores(Indicadores&& ind);
 void pContarColumnasEsperadas(std::int32_t& cuenta);
 
 // Loads the case's result files into the store. `reconstruir` 1 rebuilds the
-// all-results table without asking; 0 asks, and only when it is missing or older
+// all-results table without asking and without the rebuild's success message (the
+// rebuild command shows its own); 0 asks, and only when it is missing or older
 // than a per-class table. Answers false when a result file was refused (its
 // message has been shown) or nothing could be loaded. An all-results table whose
 // header does not tell which element classes its columns belong to

@@ -207,7 +207,9 @@ void pAvisarPerdidasAusentes(const std::vector<std::string>& ausentes) {
 
 }  // namespace
 
-bool pCrearTodoPRNsim() {
+namespace {
+
+bool fCrearTodoPRNsim(bool anunciar) {
     std::int32_t salidas = 0;
     for (long a = 1; a <= gNumAcuiferos && a <= gAcuiferos.ultimo(); ++a) salidas += gAcuiferos[a].numSalidas;
     gTotalSalidasAcuiferos = static_cast<std::int16_t>(salidas);
@@ -307,10 +309,16 @@ bool pCrearTodoPRNsim() {
     Matriz<double> v;
     t.pAEscribir(n, v);
     if (!pEscribir(destino, kTituloTodoSim, 54, static_cast<std::int32_t>(n.ultimo()), n, v)) return false;
-    fMensaje("El archivo TodoPRN.wri se ha actualizado exitosamente !", Botones::Aceptar, Icono::Informacion,
-             std::string());
+    if (anunciar)
+        fMensaje("El archivo TodoPRN.wri se ha actualizado exitosamente !", Botones::Aceptar, Icono::Informacion,
+                 std::string());
     return true;
 }
+
+}  // namespace
+
+bool pCrearTodoPRNsim() { return fCrearTodoPRNsim(true); }
+bool pCrearTodoPRNsimSinAnuncio() { return fCrearTodoPRNsim(false); }
 
 bool pCrearTodoPRNopt() {
     Reunida t{static_cast<long>(gNumAnios) * gPeriodosAnio, {}, {}};

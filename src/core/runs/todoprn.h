@@ -31,8 +31,11 @@ void pEscribirTodoPRNopt(const std::string& ruta, std::int32_t columnas, const A
 // while another is, stops it and the old table stays. The tables of the losses
 // ("Embfilt.prn", "Cond2fil.prn", "Cond3fil.prn"; in optimisation "Evapo.prn") are
 // the exception: one not there leaves out its columns, and one notice before the
-// table is written names every such table.
+// table is written names every such table. The simulation rebuild reports a table
+// written; `pCrearTodoPRNsimSinAnuncio` does not (the rebuild command reports it
+// itself).
 bool pCrearTodoPRNsim();
+bool pCrearTodoPRNsimSinAnuncio();
 bool pCrearTodoPRNopt();
 
 // The text of that notice (the case folder follows it).

@@ -43,14 +43,15 @@ protected:
         gCentrales[2].nombre = "Presa";
     }
     // The names row of a loaded table of every group, the plants' energy columns
-    // only `conEnergia`.
-    static void pNombresCargados(bool conEnergia) {
+    // only `conEnergia`, the reservoirs' infiltration only `conFiltracion`.
+    static void pNombresCargados(bool conEnergia, bool conFiltracion = true) {
         const std::vector<std::string> todos = fNombresColumnas();
         std::vector<std::string> n;
         std::size_t i = 0;
         for (const GrupoColumnas& g : fDisposicionColumnas())
             for (long j = 1; j <= g.elementos; ++j, ++i)
-                if (conEnergia || g.prefijo != "E") n.push_back(todos[i]);
+                if ((conEnergia || g.prefijo != "E") && (conFiltracion || g.fuente != "Embfilt.prn"))
+                    n.push_back(todos[i]);
         gNombresRes[1].redim(static_cast<long>(n.size()));
         for (std::size_t k = 0; k < n.size(); ++k) gNombresRes[1][static_cast<long>(k) + 1] = n[k];
     }
@@ -148,6 +149,7 @@ TEST_F(ClasesGrafico, SinTablaDePerdidasSusColumnasNoEstan) {
         SCOPED_TRACE(c.leidas);
         gOpEnergiaTodo = c.opcion;
         gNumColumnasRes[1] = c.leidas + gNumSeriesExtra;
+        pNombresCargados(c.opcion != 0, c.leidas != 13);
         EXPECT_EQ(fRangosClase(10, false), c.embalses);
         EXPECT_EQ(fRangosClase(5, false), c.tipo1);
         EXPECT_EQ(fRangosClase(13, false), c.retornos);

@@ -80,7 +80,7 @@ inline void pTablasPorClase(const std::filesystem::path& carpeta) {
         demandas.push_back("  4  5");
     }
     pEscribir(carpeta / "Embalses.prn", fPRN("'Embalse'", 36, embalse));
-    pEscribir(carpeta / "Conduc1.prn", fPRN("\"Canal\" \"Norte\"", 24, conduc));
+    pEscribir(carpeta / "Conduc1.prn", fPRN("\"Canal\" \"Conducción Larga Norte\"", 24, conduc));
     pEscribir(carpeta / "Demandas.prn", fPRN("'Riego' 'Abasto'", 72, demandas));
     pSetearNombresArch();
     gArchivosPrn[30] = (carpeta / "TodoPRN.wri").string();

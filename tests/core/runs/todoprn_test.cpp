@@ -441,6 +441,142 @@ TEST_F(TodoPRN, LasClasesSalenDelEncabezadoDeLaTablaLeida) {
     EXPECT_EQ(fPrimeraColumnaSuma(), 10);
 }
 
+// A case with elements of every class, its all-results table as the models write it,
+// with and without the loss tables' columns and with and without plants (and their
+// energy columns). The whole table loads without a message and each class offers
+// its own columns. With one column of any class taken out of the names row and of
+// every row, and the count lowered by one, the table fits another choice of the
+// optional groups only where that column was a whole loss or energy group: then it
+// is that table, read as such; otherwise the load says so (text 3050) and no class
+// offers a column, never another class's series under its name.
+TEST_F(TodoPRN, UnaColumnaQuitadaNoSeLeeComoOtraDisposicion) {
+    auto nombrar = [](auto& arreglo, std::int16_t& cuenta, std::vector<std::string> nombres) {
+        cuenta = static_cast<std::int16_t>(nombres.size());
+        arreglo.redim(cuenta);
+        for (long k = 1; k <= cuenta; ++k) arreglo[k].nombre = nombres[static_cast<std::size_t>(k - 1)];
+    };
+    nombrar(gEmbalses, gNumEmbalses, {"Embalse", "Presa Añoranza Alta"});
+    nombrar(gCondu2, gNumCondu2, {"Canal de Añil"});
+    nombrar(gCondu3, gNumCondu3, {"Acequia del Molino"});
+    nombrar(gCondu4, gNumCondu4, {"Tramo Medio"});
+    nombrar(gCondu5, gNumCondu5, {"Tubería"});
+    nombrar(gAportaciones, gNumAportaciones, {"Río Frío", "Arroyo Claro"});
+    nombrar(gRecargas, gNumRecargas, {"Recarga"});
+    nombrar(gAcuiferos, gNumAcuiferos, {"Acuífero"});
+    gAcuiferos[1].numSalidas = 2;
+    gAcuiferos[1].nombresSalidas[1] = "Manantial";
+    gAcuiferos[1].nombresSalidas[2] = "Pozo";
+    nombrar(gBombeos, gNumBombeos, {"Bombeo"});
+    nombrar(gRetornos, gNumRetornos, {"Retorno"});
+    gUsos[1].acuiferoRecarga = 1;
+    gUsos[2].acuiferoBombeo = 1;
+    const auto dePerdidas = [](const GrupoColumnas& g) {
+        return g.fuente == "Embfilt.prn" || g.fuente == "Cond2fil.prn" || g.fuente == "Cond3fil.prn" ||
+               g.fuente == "Evapo.prn";
+    };
+    const auto deEnergia = [](const GrupoColumnas& g) { return g.clase == 9 && g.prefijo == "E"; };
+    // Class-list codes and the layout's class of each.
+    const std::vector<std::pair<tClaseCombo, std::int16_t>> clases{
+        {10, 1}, {5, 2}, {6, 3}, {7, 4}, {8, 5}, {9, 6}, {2, 7}, {15, 8}, {4, 9}, {12, 10}, {1, 11}, {3, 12}, {13, 13}};
+    const struct {
+        const char* modo;
+        bool perdidas;
+        std::int16_t centrales;
+        bool energia;
+    } casos[] = {
+        {"Sim", true, 0, false}, {"Sim", false, 0, false}, {"Sim", true, 2, false},
+        {"Sim", true, 2, true},  {"Sim", false, 1, true},  {"Opti", true, 0, false},
+        {"Opti", false, 0, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + (c.perdidas ? " con pérdidas" : " sin pérdidas") + ", " +
+                     std::to_string(c.centrales) + " centrales" + (c.energia ? " con energía" : ""));
+        gModo = c.modo;
+        std::vector<std::string> centrales{"Central Norte", "Central Sur"};
+        centrales.resize(static_cast<std::size_t>(c.centrales));
+        nombrar(gCentrales, gNumCentrales, centrales);
+        gOpEnergiaTodo = c.energia ? -1 : 0;
+        pSetearNombresArch();
+        gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+        // The groups and names of the table: the loss groups only with their tables.
+        std::vector<GrupoColumnas> grupos;
+        std::vector<std::string> nombres;
+        {
+            const auto todos = fNombresColumnas();
+            std::size_t desde = 0;
+            for (const auto& g : fDisposicionColumnas()) {
+                const auto hasta = desde + static_cast<std::size_t>(g.elementos);
+                if (c.perdidas || !dePerdidas(g)) {
+                    grupos.push_back(g);
+                    for (std::size_t i = desde; i < hasta; ++i) {
+                        std::string n = todos[i];
+                        // The optimisation model writes the demands' recharges and
+                        // pumpings with small letters.
+                        if (gModo == "Opti" && g.clase == 8 && !g.intercalado) n[0] = static_cast<char>(n[0] - 'A' + 'a');
+                        nombres.push_back(n);
+                    }
+                }
+                desde = hasta;
+            }
+        }
+        const auto cargar = [&](const std::vector<std::string>& n) {
+            const auto C = static_cast<std::int32_t>(n.size());
+            Arreglo<std::string> a(C);
+            Matriz<double> v(C, 24);
+            for (long i = 1; i <= C; ++i) {
+                a[i] = n[static_cast<std::size_t>(i - 1)];
+                for (long p = 1; p <= 24; ++p) v(i, p) = static_cast<double>(i);
+            }
+            prueba::pEscribir(carpeta / "TodoPRN.wri", fTextoTablaResultados("x ", 54, C, a, v));
+            interaccion.pLimpiar();
+            EXPECT_TRUE(pCargarResultados(0));
+        };
+        // Each class offers the columns of its groups, and only those.
+        const auto comprobarClases = [&](const std::vector<GrupoColumnas>& forma) {
+            for (const auto& [codigo, clase] : clases) {
+                std::vector<RangoColumnas> esperados;
+                std::int32_t antes = 0;
+                for (const auto& g : forma) {
+                    if (g.clase == clase) {
+                        if (!esperados.empty() && esperados.back().ultima == antes)
+                            esperados.back().ultima = antes + g.elementos;
+                        else
+                            esperados.push_back({antes + 1, antes + g.elementos});
+                    }
+                    antes += g.elementos;
+                }
+                EXPECT_EQ(fRangosClase(codigo, false), esperados) << codigo;
+            }
+        };
+        cargar(nombres);
+        EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{});
+        comprobarClases(grupos);
+        std::size_t desde = 0;
+        for (std::size_t k = 0; k < grupos.size(); ++k) {
+            const GrupoColumnas& g = grupos[k];
+            // The group's last column.
+            const std::size_t quitada = desde + static_cast<std::size_t>(g.elementos) - 1;
+            desde += static_cast<std::size_t>(g.elementos);
+            SCOPED_TRACE("sin " + nombres[quitada]);
+            std::vector<std::string> menos = nombres;
+            menos.erase(menos.begin() + static_cast<long>(quitada));
+            cargar(menos);
+            EXPECT_EQ(gNumColumnasRes[1], static_cast<std::int32_t>(menos.size()) + gNumSeriesExtra);
+            if ((dePerdidas(g) || deEnergia(g)) && g.elementos == 1) {
+                EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{});
+                std::vector<GrupoColumnas> forma = grupos;
+                forma.erase(forma.begin() + static_cast<long>(k));
+                comprobarClases(forma);
+            } else {
+                EXPECT_EQ(prueba::fTextosMostrados(interaccion),
+                          std::vector<std::string>{fTextoCon(kTextoClasesDesconocidas, {carpetaTexto() + "TodoPRN.wri"})});
+                for (const auto& [codigo, clase] : clases) EXPECT_EQ(fRangosClase(codigo, false), std::vector<RangoColumnas>{}) << codigo;
+                EXPECT_EQ(fPrimeraColumnaSuma(), static_cast<std::int32_t>(menos.size()) + 1);
+            }
+        }
+    }
+}
+
 TEST_F(TodoPRN, OptimizacionSinEvaporacion) {
     // An optimisation case with a reservoir whose "Evapo.prn" is not there: rebuilt
     // without the evaporation columns, with the notice that names it and no other
@@ -561,7 +697,8 @@ TEST_F(TodoPRN, ColumnasDeMasODeMenos) {
     // The rebuild of this case writes 7 columns, and 8 when the reservoir's
     // infiltration table is in the case folder: the count expected, each way.
     // With four plants and an energy column for each, the model writes 15 columns
-    // and the rebuild, which has no energy table, 11: both are the case's table.
+    // and the rebuild, which has no energy table, 11: both are the case's table,
+    // as their names tell. Tables of other counts bear names of no element.
     struct Caso {
         long columnas;
         bool filtracion, aviso;
@@ -582,8 +719,24 @@ TEST_F(TodoPRN, ColumnasDeMasODeMenos) {
             std::filesystem::remove(carpeta / "Embfilt.prn");
         pSetearNombresArch();
         gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+        // The case's names without the infiltration group, and also without the
+        // energy group when that makes the count.
+        std::vector<std::string> propios, sinEnergia;
+        {
+            const auto todos = fNombresColumnas();
+            std::size_t i = 0;
+            for (const auto& g : fDisposicionColumnas())
+                for (long j = 1; j <= g.elementos; ++j, ++i) {
+                    if (g.fuente == "Embfilt.prn") continue;
+                    propios.push_back(todos[i]);
+                    if (g.prefijo != "E" || g.clase != 9) sinEnergia.push_back(todos[i]);
+                }
+        }
         Arreglo<std::string> n(c.columnas);
-        for (long i = 1; i <= c.columnas; ++i) n[i] = "c" + std::to_string(i);
+        for (long i = 1; i <= c.columnas; ++i)
+            n[i] = propios.size() == static_cast<std::size_t>(c.columnas)      ? propios[static_cast<std::size_t>(i - 1)]
+                   : sinEnergia.size() == static_cast<std::size_t>(c.columnas) ? sinEnergia[static_cast<std::size_t>(i - 1)]
+                                                                                : "c" + std::to_string(i);
         Matriz<double> v(c.columnas, 24);
         prueba::pEscribir(carpeta / "TodoPRN.wri",
                           fTextoTablaResultados("x ", 54, static_cast<std::int32_t>(c.columnas), n, v));

@@ -15,6 +15,7 @@
 #include "core/charts/clases_grafico.h"
 #include "core/charts/datos_grafico.h"
 #include "core/charts/estado_grafico.h"
+#include "core/charts/modelo_grafico.h"
 #include "core/charts/tipos_grafico.h"
 #include "core/runs/ejecutar.h"
 #include "core/runs/resultados.h"
@@ -151,21 +152,23 @@ TEST_F(Reconstruir, TablaAlDiaSeRehaceYSeAnuncia) {
     mnuResGraficosFluCrear_Click();
     EXPECT_EQ(gExito, 1);
     EXPECT_TRUE(fs::exists(carpeta / "TodoPRN.wri.bak"));
-    // The notice of the reservoir's missing infiltration table, the builder's
-    // success, then text 1600.
-    ASSERT_EQ(interaccion.mostrados.size(), 3u);
+    // The notice of the reservoir's missing infiltration table, then one success
+    // message: text 1600 (the builder's own is not shown after it).
+    ASSERT_EQ(interaccion.mostrados.size(), 2u);
     EXPECT_EQ(interaccion.mostrados[0].texto.find(fTexto(kTextoPerdidasAusentes).substr(0, 20)), 0u);
-    EXPECT_EQ(interaccion.mostrados[2].texto, fTexto(1600));
-    EXPECT_EQ(interaccion.mostrados[2].titulo, fTexto(1354));
-    EXPECT_EQ(interaccion.mostrados[2].icono, Icono::Exclamacion);
+    EXPECT_EQ(interaccion.mostrados[1].texto, fTexto(1600));
+    EXPECT_EQ(interaccion.mostrados[1].titulo, fTexto(1354));
+    EXPECT_EQ(interaccion.mostrados[1].icono, Icono::Exclamacion);
     EXPECT_TRUE(gEstadoMenus.fHabilitado("mnuVerArchResultados(3)"));
 }
 
 TEST_F(Reconstruir, ElGraficoDeLaSesionSigueALaTablaReconstruida) {
-    // The flows chart shows a table with the reservoir's infiltration column, drawn;
-    // "Crear arch. p/ flujo" after that table was taken away rebuilds the table
-    // without it: the chart of the same session, as the windows hook it, neither
-    // offers nor draws that column, and the message names the file written.
+    // The flows chart shows a table with the reservoir's infiltration column, drawn
+    // between two series of conduits; "Crear arch. p/ flujo" after that table was
+    // taken away rebuilds the table without it: the chart of the same session, as
+    // the windows hook it, neither offers nor draws that column, keeps the two
+    // series the new table still has, and one message, that names the file written,
+    // reports the success.
     std::string embfilt = "Titulo\r\n\r\n\r\n\r\n\r\n'Embalse'\r\n";
     for (int p = 1; p <= 24; ++p) embfilt += "  0.250\r\n";
     prueba::pEscribir(carpeta / "Embfilt.prn", embfilt);
@@ -183,9 +186,12 @@ TEST_F(Reconstruir, ElGraficoDeLaSesionSigueALaTablaReconstruida) {
     };
     const std::int16_t perdida = columna("fEmbalse");
     ASSERT_GT(perdida, 0);
-    std::int16_t slot = 0;
-    pAgregarSerie(perdida, slot);
-    ASSERT_GT(slot, 0);
+    for (const char* nombre : {"Canal", "fEmbalse", "Conducción"}) {
+        std::int16_t slot = 0;
+        pAgregarSerie(columna(nombre), slot);
+        ASSERT_GT(slot, 0);
+        MSChart1.serie(slot).excluida = false;
+    }
     fs::remove(carpeta / "Embfilt.prn");
     const auto antes = gGanchosEjecucion.pSeguirGraficos;
     gGanchosEjecucion.pSeguirGraficos = [] { pSeguirTablaResultados(); };
@@ -195,8 +201,16 @@ TEST_F(Reconstruir, ElGraficoDeLaSesionSigueALaTablaReconstruida) {
     EXPECT_EQ(gExito, 1);
     EXPECT_EQ(columna("fEmbalse"), 0);
     EXPECT_GT(columna("Embalse"), 0);
-    EXPECT_EQ(gNumSeriesUsadas, 0);
-    for (long k = 1; k <= gNumSeriesGrafico && k <= gColumnaEnSlot.ultimo(); ++k) EXPECT_EQ(gColumnaEnSlot[k], 0) << k;
+    EXPECT_EQ(gNumSeriesUsadas, 2);
+    std::vector<std::string> mostradas;
+    for (long k = 1; k <= gNumSeriesGrafico && k <= gColumnaEnSlot.ultimo(); ++k)
+        if (gColumnaEnSlot[k] > 0) {
+            EXPECT_FALSE(MSChart1.serie(static_cast<std::int32_t>(k)).excluida) << k;
+            EXPECT_EQ(gSerieEnGrafico[gColumnaEnSlot[k]], 1) << k;
+            mostradas.push_back(gNombresSeries[gColumnaEnSlot[k]]);
+        }
+    EXPECT_EQ(mostradas, (std::vector<std::string>{"Canal", "Conducción"}));
+    EXPECT_FALSE(gPanelGrafico.graficoOculto);
     std::vector<std::string> reservorios;
     for (std::int16_t k : fSeriesOfrecidas(10, false)) reservorios.push_back(gNombresSeries[k]);
     ASSERT_FALSE(reservorios.empty());
@@ -205,6 +219,9 @@ TEST_F(Reconstruir, ElGraficoDeLaSesionSigueALaTablaReconstruida) {
     const auto textos = prueba::fTextosMostrados(interaccion);
     ASSERT_FALSE(textos.empty());
     EXPECT_EQ(textos.back(), "El archivo 'TodoPRN.wri' se ha actualizado exitosamente !");
+    EXPECT_EQ(std::count_if(textos.begin(), textos.end(),
+                            [](const std::string& t) { return t.find("exitosamente") != std::string::npos; }),
+              1);
 }
 
 TEST_F(Reconstruir, SinTablasNoHayExito) {
