@@ -80,8 +80,9 @@ void pElegirAcuiferoBombeoUso(FormUso& f, int k) {
 }
 
 void pElegirParametroBombeoUso(FormUso& f, int k) {
-    f.CBpcBombeo.pElegir(k);
-    f.TBumbralBombeo.habilitada = k > 0 && f.CBacuiBombeo.indice > 0;
+    // The entry shown again keeps a stored parameter the list lacks.
+    if (k != f.CBpcBombeo.indice) f.CBpcBombeo.pElegir(k);
+    f.TBumbralBombeo.habilitada = f.CBpcBombeo.fValor() > 0 && f.CBacuiBombeo.indice > 0;
 }
 
 void pElegirRetornoUso(FormUso& f, int k) {
