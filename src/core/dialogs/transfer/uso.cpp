@@ -112,7 +112,7 @@ void pFISaFormUso(std::int16_t n, FormUso& f) {
     if (u.acuiferoBombeo > 0) f.CBaeBombeo.pCargar(u.accionBombeo);
     else f.CBaeBombeo.pElegir(0);
     f.CBpcBombeo.pCargar(u.parametroBombeo);
-    if (f.CBpcBombeo.indice >= 0) pElegirParametroBombeoUso(f, f.CBpcBombeo.indice);
+    pElegirParametroBombeoUso(f, f.CBpcBombeo.indice);
     f.TBumbralBombeo.pCargar(u.umbralBombeo);
     f.TBvolMaxBombeo.pCargar(u.volMaxBombeo);
     for (int k = 1; k <= 6; ++k) f.tbFallo[static_cast<std::size_t>(k - 1)].pCargar(u.criteriosFallo[k]);

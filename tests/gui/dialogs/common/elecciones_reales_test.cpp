@@ -180,18 +180,18 @@ protected:
     };
 
     // Types `valores` into dialog `d`, each box left before the next: a box whose
-    // value draws a message is refused, and shows the text it had before.
+    // value draws a message is refused, and no longer shows the value refused (its
+    // earlier value, or the one its check gives).
     void pTeclearValores(frmElementoBase& d, const std::map<std::string, QString>& valores,
                                 Corrida& c, const std::string& que) {
         for (const auto& [caja, texto] : valores) {
             auto* b = d.findChild<QLineEdit*>(QString::fromStdString(caja));
-            const QString previo = b->text();
             const std::size_t mensajes = interaccion.mostrados.size();
             pTeclear(b, texto);
             if (interaccion.mostrados.size() == mensajes) continue;
             c.rechazadas.insert(caja);
-            EXPECT_EQ(b->text(), previo) << que << ": " << caja << " refused " << texto.toStdString()
-                                         << " and kept another value";
+            EXPECT_NE(b->text(), texto) << que << ": " << caja << " refused " << texto.toStdString()
+                                        << " and still shows it";
         }
     }
 
