@@ -256,8 +256,9 @@ void pSoloLecturaBombeo(FormBombeo& f, bool soloLectura) {
 }
 
 void pElegirParametroBombeo(FormBombeo& f, int k) {
-    f.CBpcBombeo.pElegir(k);
-    f.TBumbralBombeo.habilitada = k > 0;
+    // The entry shown again keeps a stored parameter the list lacks.
+    if (k != f.CBpcBombeo.indice) f.CBpcBombeo.pElegir(k);
+    f.TBumbralBombeo.habilitada = f.CBpcBombeo.fValor() > 0;
 }
 
 std::int16_t fAcuiferoDeNudo(long nudo) {

@@ -101,6 +101,19 @@ void pListaTiposAcuifero(FormAcuifero& f) {
 
 namespace {
 
+// The parameters take edits unless the case is an optimisation case (the kind list
+// disabled) or the aquifer's own file decides them.
+void pHabilitarParametros(FormAcuifero& f) {
+    const bool h = f.CBtipoAcuifero.habilitada && !f.archivoDecide;
+    for (auto& c : f.TBvolIni) c.habilitada = h;
+    for (auto& c : f.TBalfa) c.habilitada = h && fAlfaTecleable(fModeloAcuifero(f.codigo));
+    f.tbCeldas.habilitada = h;
+    f.OBcontrolBombeos.habilitada = h;
+    f.MSFlexGrid1.habilitada = h;
+    pElegirControlAcuifero(f, f.OBcontrolBombeos.elegida);
+    f.notaArchivoVisible = f.archivoDecide;
+}
+
 // The layout of kind position `pos` (model `d`), the values left as they stand.
 void pDisponerTipo(FormAcuifero& f, int pos, const DisposicionAcuifero& d) {
     f.CBtipoAcuifero.pElegir(pos);
@@ -109,10 +122,7 @@ void pDisponerTipo(FormAcuifero& f, int pos, const DisposicionAcuifero& d) {
     f.frParametrosAcu = fTexto(611) + (pos < static_cast<int>(f.CBtipoAcuifero.items.size())
                                            ? f.CBtipoAcuifero.items[static_cast<std::size_t>(pos)]
                                            : std::string());
-    for (int i = 0; i < 2; ++i) {
-        f.TBalfa[static_cast<std::size_t>(i)].visible = d.alfa[static_cast<std::size_t>(i)];
-        f.TBalfa[static_cast<std::size_t>(i)].habilitada = f.CBtipoAcuifero.habilitada && fAlfaTecleable(d.codigo);
-    }
+    for (int i = 0; i < 2; ++i) f.TBalfa[static_cast<std::size_t>(i)].visible = d.alfa[static_cast<std::size_t>(i)];
     for (int i = 0; i < 3; ++i)
         f.TBvolIni[static_cast<std::size_t>(i)].visible = d.volIni[static_cast<std::size_t>(i)];
     f.tbCeldas.visible = d.celdas;
@@ -128,14 +138,7 @@ void pDisponerTipo(FormAcuifero& f, int pos, const DisposicionAcuifero& d) {
         f.MSFlexGrid1.pFijarTexto(1, 0, d.titulo1);
         f.MSFlexGrid1.pFijarTexto(2, 0, d.titulo2);
     }
-}
-
-// Box `c` takes the text and value of `v`; its visibility and enabling stay the layout's.
-void pTomarCaja(CajaTexto& c, const CajaTexto& v) {
-    const bool visible = c.visible, habilitada = c.habilitada;
-    c = v;
-    c.visible = visible;
-    c.habilitada = habilitada;
+    pHabilitarParametros(f);
 }
 
 // Whether model `modelo` keeps its initial volume in the field the three first kinds
@@ -145,6 +148,7 @@ bool fVolumenCompartido(std::int16_t modelo) { return modelo == 2 || modelo == 3
 // The boxes of the record fields model `modelo` alone keeps (the followers of its
 // choice); the table's rows follow the kinds that show it.
 std::vector<CajaTexto*> fCajasPropias(FormAcuifero& f, std::int16_t modelo) {
+    modelo = fModeloAcuifero(modelo);
     switch (modelo) {
         case 2:
         case 3: return {&f.TBalfa[0]};
@@ -154,6 +158,7 @@ std::vector<CajaTexto*> fCajasPropias(FormAcuifero& f, std::int16_t modelo) {
     }
 }
 std::vector<TablaTexto*> fTablasPropias(FormAcuifero& f, std::int16_t modelo) {
+    modelo = fModeloAcuifero(modelo);
     if (modelo == 3 || modelo == 4 || modelo == 11) return {&f.MSFlexGrid1};
     return {};
 }
@@ -165,6 +170,12 @@ std::vector<const T*> fConstantes(const std::vector<T*>& v) {
 const std::string kEleccionTipo = "CBtipoAcuifero";
 const std::string kVolumenCompartido = "volInicial";
 const std::string kControlElegido = "OBcontrolBombeos";
+const std::string kDatosPantalla = "OBdatosAcui";
+
+// Every parameter box.
+std::vector<CajaTexto*> fTodasLasCajas(FormAcuifero& f) {
+    return {&f.TBvolIni[0], &f.TBvolIni[1], &f.TBvolIni[2], &f.TBalfa[0], &f.TBalfa[1], &f.tbCeldas, &f.TBvolUmbral};
+}
 
 // What record `q` keeps for model `codigo` alone into the boxes and rows laid out for
 // it (its followers).
@@ -210,13 +221,70 @@ void pDejarTipo(FormAcuifero& f, int pos) {
         f.memoria.pGuardar(kControlElegido, 0, {}, {}, {&f.OBcontrolBombeos});
 }
 
+// "por pantalla" / "por archivo" shown, with the file's label and button.
+void pFijarDatos(FormAcuifero& f, int i) {
+    f.OBdatosAcui.elegida = i;
+    f.archivoHabilitado = i == 1 && f.OBdatosAcui.habilitada;
+    if (i != 1) f.etiquetaArchivoVisible = false;
+    else if (!f.archivoDatos.empty()) f.etiquetaArchivoVisible = true;
+}
+
+// Whether the aquifer shown was loaded with its own data file.
+bool fConArchivoPropio(const FormAcuifero& f) { return f.codigoCargado > 100 && f.registro.has_value(); }
+
+// The record's values in the boxes and rows of its kind, its threshold and control.
+void pMostrarRegistro(FormAcuifero& f) {
+    const tAcuifero& q = *f.registro;
+    if (fPosicionTipoAcuifero(q.tipo) >= 0) {
+        const std::int16_t modelo = fModeloAcuifero(q.tipo);
+        pCargarPropios(f, q, modelo);
+        if (fVolumenCompartido(modelo)) f.TBvolIni[0].pCargar(q.volInicial);
+    }
+    f.TBvolUmbral.pCargar(q.volUmbral);
+    pMostrarControl(f, q.controlBombeos);
+    f.controlAlEntrar = f.OBcontrolBombeos.elegida;
+}
+
+// The file takes the values back (its kind shown): what the dialog showed is kept
+// for "por pantalla", and the parameters show the file's values, read-only.
+void pTomarArchivo(FormAcuifero& f) {
+    f.memoria.pGuardar(kDatosPantalla, 0, {}, fConstantes(fTodasLasCajas(f)), {&f.OBcontrolBombeos},
+                       {&f.MSFlexGrid1});
+    f.codigo = f.codigoCargado;
+    f.archivoDecide = true;
+    f.archivoDejadoPorTipo = false;
+    pMostrarRegistro(f);
+    pAlfasDeTabla(f, f.MSFlexGrid1);
+    pFijarDatos(f, 1);
+    pHabilitarParametros(f);
+}
+
+// The dialog takes the values (the file's kind still shown): they take edits, and
+// show what was typed there before the file took them back.
+void pDejarArchivo(FormAcuifero& f) {
+    f.archivoDecide = false;
+    const int pos = f.CBtipoAcuifero.indice;
+    if (pos >= 0 && pos <= 5) f.codigo = gParamAcuiferos[pos];
+    pFijarDatos(f, 0);
+    pHabilitarParametros(f);
+    f.memoria.fDevolver(kDatosPantalla, 0, {}, fTodasLasCajas(f), {&f.OBcontrolBombeos}, {&f.MSFlexGrid1});
+    pElegirControlAcuifero(f, f.OBcontrolBombeos.elegida);
+    pAlfasDeTabla(f, f.MSFlexGrid1);
+}
+
 }  // namespace
 
 void pElegirTipoAcuifero(FormAcuifero& f, int pos) {
     const std::int16_t codigo = (pos >= 0 && pos <= 5) ? gParamAcuiferos[pos] : std::int16_t{0};
     const DisposicionAcuifero* d = fDisposicionAcuifero(codigo);
     const int antes = f.CBtipoAcuifero.indice;
-    const bool deTresNiveles = antes >= 0 && fModeloAcuifero(f.codigo) == 11;
+    // Another kind for an aquifer whose file decides: the dialog takes the values.
+    const int posArchivo = fConArchivoPropio(f) ? fPosicionTipoAcuifero(f.codigoCargado) : -2;
+    if (f.archivoDecide) {
+        if (pos == posArchivo) return;
+        pDejarArchivo(f);
+        f.archivoDejadoPorTipo = true;
+    }
     if (antes >= 0) pDejarTipo(f, antes);
     if (!d) {
         fMensaje("Clase de acuífero no implementado.\nElija otra clase de acuífero", Botones::Aceptar,
@@ -229,19 +297,18 @@ void pElegirTipoAcuifero(FormAcuifero& f, int pos) {
     GrupoOpciones control = f.OBcontrolBombeos;
     if (!f.memoria.fDevolver(kControlElegido, 0, {}, {}, {&control}) && f.registro)
         control.elegida = f.registro->controlBombeos;
-    if (codigo == 11 && !deTresNiveles) f.alfaTecleada = f.TBalfa;
     pDisponerTipo(f, pos, *d);
     // The kind's own boxes and rows: as it left them, else as the record keeps them
-    // (a new aquifer: the boxes as they stand, its typed alfas out of "3 niveles").
+    // (a new aquifer: as the dialog opened).
     if (!f.memoria.fDevolver(kEleccionTipo, pos, {}, fCajasPropias(f, codigo), {&f.OBcontrolBombeos},
                              fTablasPropias(f, codigo))) {
         if (f.registro) pCargarPropios(f, *f.registro, codigo);
-        else if (codigo != 11 && deTresNiveles)
-            for (std::size_t i = 0; i < 2; ++i) pTomarCaja(f.TBalfa[i], f.alfaTecleada[i]);
+        else f.inicial.fDevolver(kEleccionTipo, codigo, {}, fCajasPropias(f, codigo), {}, fTablasPropias(f, codigo));
     }
-    if (fVolumenCompartido(codigo) && !f.memoria.fDevolver(kVolumenCompartido, 0, {}, {&f.TBvolIni[0]}) &&
-        f.registro)
-        f.TBvolIni[0].pCargar(f.registro->volInicial);
+    if (fVolumenCompartido(codigo) && !f.memoria.fDevolver(kVolumenCompartido, 0, {}, {&f.TBvolIni[0]})) {
+        if (f.registro) f.TBvolIni[0].pCargar(f.registro->volInicial);
+        else f.inicial.fDevolver(kVolumenCompartido, 0, {}, {&f.TBvolIni[0]});
+    }
     // The control chosen where this kind shows it; else what the kind showed.
     const int elegida = control.elegida;
     if (elegida >= 0 && elegida < 5 && f.opcionVisible[static_cast<std::size_t>(elegida)])
@@ -250,6 +317,9 @@ void pElegirTipoAcuifero(FormAcuifero& f, int pos) {
         pMostrarControl(f, f.OBcontrolBombeos.elegida);
     f.controlAlEntrar = f.OBcontrolBombeos.elegida;
     pAlfasDeTabla(f, f.MSFlexGrid1);
+    // The file's kind chosen again after another was only looked at: the file decides
+    // again.
+    if (f.archivoDejadoPorTipo && pos == posArchivo) pTomarArchivo(f);
 }
 
 void pAlfasDeTabla(FormAcuifero& f, const CeldasGrilla& g) {
@@ -270,10 +340,29 @@ void pElegirControlAcuifero(FormAcuifero& f, int i) {
 }
 
 void pElegirDatosAcuifero(FormAcuifero& f, int i) {
-    f.OBdatosAcui.elegida = i;
-    f.archivoHabilitado = i == 1 && f.OBdatosAcui.habilitada;
-    if (i != 1) f.etiquetaArchivoVisible = false;
-    else if (!f.archivoDatos.empty()) f.etiquetaArchivoVisible = true;
+    if (!fConArchivoPropio(f) || !f.OBdatosAcui.habilitada) {
+        pFijarDatos(f, i);
+        return;
+    }
+    if (i == 1 && !f.archivoDecide) {
+        // The file's kind, then its values.
+        const int posArchivo = fPosicionTipoAcuifero(f.codigoCargado);
+        if (f.CBtipoAcuifero.indice != posArchivo) {
+            if (posArchivo >= 0) {
+                f.archivoDejadoPorTipo = false;
+                pElegirTipoAcuifero(f, posArchivo);
+            } else {
+                pDejarTipo(f, f.CBtipoAcuifero.indice);
+                pSinTipo(f);
+            }
+        }
+        pTomarArchivo(f);
+    } else if (i == 0 && f.archivoDecide) {
+        pDejarArchivo(f);
+        f.archivoDejadoPorTipo = false;
+    } else {
+        pFijarDatos(f, i);
+    }
 }
 
 std::string fEtiquetaAcuifero(const std::string& archivoDatos) { return fTexto(646) + " " + archivoDatos; }
@@ -294,27 +383,28 @@ bool fElegirArchivoAcuifero(FormAcuifero& f, const std::string& ruta) {
 
 void pSoloLecturaAcuifero(FormAcuifero& f, bool soloLectura) {
     const bool h = !soloLectura;
-    for (auto& c : f.TBvolIni) c.habilitada = h;
-    for (auto& c : f.TBalfa) c.habilitada = h && fAlfaTecleable(fModeloAcuifero(f.codigo));
-    f.tbCeldas.habilitada = h;
     f.CBtipoAcuifero.habilitada = h;
-    f.OBcontrolBombeos.habilitada = h;
     f.OBdatosAcui.habilitada = h;
-    f.MSFlexGrid1.habilitada = h;
-    pElegirControlAcuifero(f, f.OBcontrolBombeos.elegida);
+    pHabilitarParametros(f);
     f.archivoHabilitado = h && f.OBdatosAcui.elegida == 1;
 }
 
 void pNuevoAcuifero(FormAcuifero& f) {
     f.archivoDatos.clear();
     f.codigoCargado = 0;
-    pElegirDatosAcuifero(f, 0);
+    f.archivoDecide = f.archivoDejadoPorTipo = false;
+    pFijarDatos(f, 0);
     f.registro.reset();
     f.memoria.pOlvidar();
+    f.inicial.pOlvidar();
     pElegirTipoAcuifero(f, 0);
-    // No record: a kind shows what the boxes show until it is left.
     f.memoria.pOlvidar();
-    f.alfaTecleada = f.TBalfa;
+    // No record: a kind shows, until it is left, what its boxes and rows showed when
+    // the dialog opened.
+    for (const std::int16_t m : {2, 3, 4, 7, 11})
+        f.inicial.pGuardar(kEleccionTipo, m, {}, fConstantes(fCajasPropias(f, m)), {},
+                           fConstantes(fTablasPropias(f, m)));
+    f.inicial.pGuardar(kVolumenCompartido, 0, {}, {&f.TBvolIni[0]});
 }
 
 void pFISaFormAcuifero(std::int16_t n, FormAcuifero& f) {
@@ -327,6 +417,9 @@ void pFISaFormAcuifero(std::int16_t n, FormAcuifero& f) {
     // Every kind shows, when chosen first, what the record keeps for it.
     f.registro = q;
     f.memoria.pOlvidar();
+    f.inicial.pOlvidar();
+    f.archivoDecide = f.archivoDejadoPorTipo = false;
+    f.codigoCargado = 0;
     f.TBvolUmbral.pCargar(q.volUmbral);
     if (q.tipo > 100 && !d) {
         pSinTipo(f);
@@ -349,15 +442,18 @@ void pFISaFormAcuifero(std::int16_t n, FormAcuifero& f) {
     }
     pMostrarControl(f, q.controlBombeos);
     f.controlAlEntrar = f.OBcontrolBombeos.elegida;
-    // The stored code stays unless the user picks a kind.
+    // The stored code stays unless the user picks a kind; an aquifer's own file
+    // decides its values while "por archivo" stays chosen.
     f.codigo = f.codigoCargado = q.tipo;
     if (q.tipo < 101) {
-        pElegirDatosAcuifero(f, 0);
+        pFijarDatos(f, 0);
     } else {
         f.LarchAporta = fEtiquetaAcuifero(q.archivoDatos);
-        pElegirDatosAcuifero(f, 1);
+        pFijarDatos(f, 1);
         f.etiquetaArchivoVisible = true;
+        f.archivoDecide = true;
     }
+    pHabilitarParametros(f);
     f.ChBnombre.marcada = fVisible();
 }
 
@@ -365,12 +461,11 @@ bool pFormAFISAcuifero(std::int16_t n, const FormAcuifero& f) {
     if (n < 1) return false;
     tAcuifero& q = fCrecer(n);
     q.nombre = fNombreGuardado(f);
-    std::int16_t tipo = f.codigo;
-    // A kind picked for an aquifer with its own file keeps the file while
-    // "por archivo" stays chosen.
-    if (f.codigoCargado > 100 && tipo > 0 && tipo <= 100 && f.OBdatosAcui.elegida == 1) tipo += 100;
-    q.tipo = tipo;
     q.archivoDatos = f.archivoDatos;
+    // The file decides: its values stay as it gave them.
+    if (f.archivoDecide) return false;
+    const std::int16_t tipo = f.codigo;
+    q.tipo = tipo;
     if (!fDisposicionAcuifero(tipo)) {
         if (tipo <= 100) fMensaje(fTexto(1595), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         return false;
@@ -407,6 +502,16 @@ bool pFormAFISAcuifero(std::int16_t n, const FormAcuifero& f) {
             q.volInicialCeldas[2] = f.TBvolIni[1].fValor();
             break;
         default: break;
+    }
+    // An aquifer that leaves its own file is told so: its data go to the physical
+    // data file from now on.
+    if (f.codigoCargado > 100 && tipo <= 100) {
+        const int pos = f.CBtipoAcuifero.indice;
+        fMensaje(fTextoCon(3201, {q.nombre, q.archivoDatos,
+                                  pos >= 0 && pos < static_cast<int>(f.CBtipoAcuifero.items.size())
+                                      ? f.CBtipoAcuifero.items[static_cast<std::size_t>(pos)]
+                                      : std::string()}),
+                 Botones::Aceptar, Icono::Informacion, fTexto(1351));
     }
     // A kind or a cells count that leaves the aquifer fewer actions or variables than
     // other records name is said, naming them.
@@ -467,8 +572,12 @@ void pAvisarReferenciasPerdidasAcuifero(std::int16_t n) {
     const std::vector<std::string> lineas = fReferenciasPerdidasAcuifero(n);
     if (lineas.empty()) return;
     const tAcuifero& q = gAcuiferos[n];
-    std::string texto = fTextoCon(3040, {q.nombre, std::to_string(std::max<int>(q.numAcciones, 0)),
-                                         std::to_string(std::max<int>(q.numSalidas, 0))});
+    // "1 acción", "2 acciones": the count with its noun.
+    const auto cuenta = [](int n, int uno, int varios) {
+        return n == 1 ? fTexto(uno) : fTextoCon(varios, {std::to_string(n)});
+    };
+    std::string texto = fTextoCon(3040, {q.nombre, cuenta(std::max<int>(q.numAcciones, 0), 3202, 3203),
+                                         cuenta(std::max<int>(q.numSalidas, 0), 3204, 3205)});
     for (const std::string& l : lineas) texto += "\n" + l;
     fMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
 }

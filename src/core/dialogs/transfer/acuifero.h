@@ -6,11 +6,13 @@
 // Kinds of the list by position (model code through `gParamAcuiferos`): 0 "depósito"
 // (4), 1 "unicelular" (2), 2 "manantial" (3), 3 "3 niveles" (11), 4 "manantial
 // multicelda" (7), 5 "autovalores" (1, refused). A code above 100 marks an aquifer
-// whose data lie in its own file: the list shows the kind its code holds (the code
-// minus 100), and it keeps its code and file unless the user picks a kind (then the
-// kind's code, above 100 while "por archivo" stays chosen). Aquifers have no
-// optimisation data: an optimisation case shows them read-only and stores only the
-// name.
+// whose data lie in its own file: while "por archivo" stays chosen the file decides,
+// and the dialog shows the file's kind (the code minus 100) and values and takes no
+// edit there. Another kind chosen, or "por pantalla", gives the values to the dialog
+// ("por archivo" again, or the file's kind chosen after another kind was only looked
+// at, gives them back to the file); "Aceptar" then stores the kind's code, below 101,
+// and says that the aquifer leaves its file. Aquifers have no optimisation data: an
+// optimisation case shows them read-only and stores only the name.
 //
 // The kind is a choice whose followers are the boxes and table rows of the record
 // fields that kind alone keeps (its alfas, the multi-cell spring's cells, the monthly
@@ -76,9 +78,17 @@ struct FormAcuifero : FormElemento {
     // The pumping control the kind shown showed when it was chosen: another option
     // there is the planner's choice, which the kinds after it show.
     int controlAlEntrar = -1;
-    // A new aquifer's alfa boxes as the kinds that type them left them, while "3
-    // niveles" shows its table's alfas in them.
-    std::array<CajaTexto, 2> alfaTecleada;
+    // A new aquifer's boxes and rows as the dialog opened: what a kind not shown yet
+    // shows (no kind's box feeds another kind's field).
+    MemoriaElecciones inicial;
+    // The aquifer's own data file decides its kind and values (loaded with a code
+    // above 100 and "por archivo" chosen): the parameters show them and take no edit.
+    bool archivoDecide = false;
+    // The file was left by another kind chosen, not by "por pantalla": the file's kind
+    // chosen again gives the values back to the file.
+    bool archivoDejadoPorTipo = false;
+    // The note that the file decides.
+    bool notaArchivoVisible = false;
 };
 
 // Layout of one model kind.
@@ -114,7 +124,10 @@ void pElegirTipoAcuifero(FormAcuifero& f, int pos);
 void pAlternarParametros(FormAcuifero& f);
 // The pumping-control option `i`: the threshold enabled for every option but 0.
 void pElegirControlAcuifero(FormAcuifero& f, int i);
-// Data source option `i` (0 "por pantalla", 1 "por archivo").
+// Data source option `i` (0 "por pantalla", 1 "por archivo") chosen. For an aquifer
+// with its own data file "por archivo" shows the file's kind and values, read-only,
+// and "por pantalla" gives them to the dialog to edit, with what was typed there
+// before.
 void pElegirDatosAcuifero(FormAcuifero& f, int i);
 // The file `ruta` the chooser answered (empty: cancelled, nothing changes): kept in
 // the form until "Aceptar".

@@ -80,8 +80,9 @@ void pElegirAcuiferoBombeoUso(FormUso& f, int k) {
 }
 
 void pElegirParametroBombeoUso(FormUso& f, int k) {
-    f.CBpcBombeo.pElegir(k);
-    f.TBumbralBombeo.habilitada = k > 0 && f.CBacuiBombeo.indice > 0;
+    // The entry shown again keeps a stored parameter the list lacks.
+    if (k != f.CBpcBombeo.indice) f.CBpcBombeo.pElegir(k);
+    f.TBumbralBombeo.habilitada = f.CBpcBombeo.fValor() > 0 && f.CBacuiBombeo.indice > 0;
 }
 
 void pElegirRetornoUso(FormUso& f, int k) {
@@ -111,7 +112,7 @@ void pFISaFormUso(std::int16_t n, FormUso& f) {
     if (u.acuiferoBombeo > 0) f.CBaeBombeo.pCargar(u.accionBombeo);
     else f.CBaeBombeo.pElegir(0);
     f.CBpcBombeo.pCargar(u.parametroBombeo);
-    if (f.CBpcBombeo.indice >= 0) pElegirParametroBombeoUso(f, f.CBpcBombeo.indice);
+    pElegirParametroBombeoUso(f, f.CBpcBombeo.indice);
     f.TBumbralBombeo.pCargar(u.umbralBombeo);
     f.TBvolMaxBombeo.pCargar(u.volMaxBombeo);
     for (int k = 1; k <= 6; ++k) f.tbFallo[static_cast<std::size_t>(k - 1)].pCargar(u.criteriosFallo[k]);

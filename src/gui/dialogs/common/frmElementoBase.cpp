@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -45,6 +47,22 @@ namespace velk {
 namespace {
 
 QString fQ(const std::string& s) { return QString::fromStdString(s); }
+
+// List `c` wide enough to show text `t` whole where it shows no entry (its own
+// minimum width back when there is none): the list sizes itself by its entries only.
+void pAnchoParaTexto(QComboBox* c, const QString& t) {
+    const char* propio = "velkAnchoPropio";
+    if (!c->property(propio).isValid()) c->setProperty(propio, c->minimumWidth());
+    int ancho = c->property(propio).toInt();
+    if (!t.isEmpty()) {
+        QStyleOptionComboBox o;
+        o.initFrom(c);
+        o.currentText = t;
+        const QSize texto(c->fontMetrics().horizontalAdvance(t) + 4, c->fontMetrics().height());
+        ancho = std::max(ancho, c->style()->sizeFromContents(QStyle::CT_ComboBox, &o, texto, c).width());
+    }
+    if (c->minimumWidth() != ancho) c->setMinimumWidth(ancho);
+}
 
 // The cells of a Qt grid as the cell editor sees them.
 class CeldasQt : public CeldasGrilla {
@@ -496,14 +514,18 @@ void frmElementoBase::pEnlazar(QComboBox* c, ListaOpciones* m) {
                         [c, m] {
                             c->clear();
                             for (const auto& s : m->items) c->addItem(fQ(s));
+                            // A stored entry the list lacks (an action or an output the
+                            // aquifer no longer has, a spill node that is now a final node)
+                            // is kept for "Aceptar": the list shows its number, whole. (The
+                            // text is set before the entry: emptied while none is chosen,
+                            // the list would choose its first.)
+                            const bool fuera = m->indice < 0 && m->guardado && !m->items.empty();
+                            if (!c->isEditable()) {
+                                const QString t = fuera ? fQ(fTextoCon(3030, {std::to_string(*m->guardado)})) : QString();
+                                c->setPlaceholderText(t);
+                                pAnchoParaTexto(c, t);
+                            }
                             c->setCurrentIndex(m->indice);
-                            // A stored entry past the list's items (an action the aquifer
-                            // no longer has) is kept for "Aceptar": the list shows its number.
-                            const bool fuera = m->indice < 0 && m->guardado && !m->items.empty() &&
-                                               *m->guardado >= static_cast<int>(m->items.size());
-                            if (!c->isEditable())
-                                c->setPlaceholderText(
-                                    fuera ? fQ(fTextoCon(3030, {std::to_string(*m->guardado)})) : QString());
                             if (c->isEditable()) c->setEditText(fQ(m->texto));
                             c->setVisible(m->visible);
                             c->setEnabled(m->habilitada);

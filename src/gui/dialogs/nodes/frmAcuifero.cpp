@@ -114,10 +114,15 @@ frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero")
     parametros->addWidget(frControlBombeo);
     parametros->addWidget(frVolumen);
 
+    lArchivoDecide = fEtiquetaNombrada(this, "lArchivoDecide");
+    lArchivoDecide->setWordWrap(true);
+    lArchivoDecide->setVisible(false);
+
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(frTipoAcu);
     arriba->addWidget(frColumnas, 1);
     fCuerpo()->addLayout(arriba);
+    fCuerpo()->addWidget(lArchivoDecide);
     fCuerpo()->addWidget(frParametrosAcu);
 
     pEnlazar(CBtipoAcuifero, &form.CBtipoAcuifero);
@@ -135,7 +140,7 @@ frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero")
     e.decimalesFila = [](int) { return 3; };
     // The alfa boxes of "3 niveles" follow its table's "Alfa" row.
     e.alSalir = [this] {
-        if (form.codigo != 11) return;
+        if (fModeloAcuifero(form.codigo) != 11) return;
         pConCeldas(0, [this](CeldasGrilla& g) { pAlfasDeTabla(form, g); });
         for (std::size_t i = 0; i < 2; ++i) TBalfa[i]->setText(fQ(form.TBalfa[i].texto));
     };
@@ -157,6 +162,7 @@ frmAcuifero::frmAcuifero(QWidget* padre) : frmElementoBase(padre, "frmAcuifero")
         pAjustarGrillaAlContenido(*MSFlexGrid1);
         Carchivo->setEnabled(form.archivoHabilitado);
         LarchAporta->setVisible(form.etiquetaArchivoVisible);
+        lArchivoDecide->setVisible(form.notaArchivoVisible);
         pFijarTamano();
     });
 
@@ -215,6 +221,7 @@ void frmAcuifero::pNombresIdioma() {
                              {"CBtipoAcuifero", 634, Rotulo::Ayuda},
                              {"TBvolUmbral", 635, Rotulo::Ayuda}});
     pFijarTitulo(600);
+    lArchivoDecide->setText(fTextoQt(3200));
     // The kinds and the parameter area's caption follow the language.
     pListaTiposAcuifero(form);
     const int pos = form.CBtipoAcuifero.indice;

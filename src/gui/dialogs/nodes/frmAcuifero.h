@@ -30,6 +30,8 @@ public:
     std::array<QRadioButton*, 2> OBdatosAcui;
     QPushButton* Carchivo;
     QLabel* LarchAporta;
+    // The note that the aquifer's own file decides its values.
+    QLabel* lArchivoDecide;
     QGroupBox* frParametrosAcu;
     std::array<QLabel*, 3> LvolIni;
     std::array<QLineEdit*, 3> TBvolIni;

@@ -254,7 +254,10 @@ TEST_F(PruebaAcuifero, UnTipoSoloMiradoNoCambiaNada) {
     EXPECT_EQ(form.TBalfa[0].texto, "0.0700");
     EXPECT_EQ(form.MSFlexGrid1.fValor(1, 1), 1.5);
 
-    // A new aquifer: "depósito" shows the boxes as they stood; a kind left keeps them.
+    // A new aquifer: "depósito" shows the boxes as they stood; the shared volume
+    // follows the kinds that share it; a kind's own box shows, until the kind is left,
+    // what it showed when the dialog opened (the single cell's alfa is no spring's),
+    // and then what the kind left there.
     pNuevoAcuifero(form);
     form.TBvolIni[0].texto = "8";
     pElegirTipoAcuifero(form, 1);
@@ -262,7 +265,8 @@ TEST_F(PruebaAcuifero, UnTipoSoloMiradoNoCambiaNada) {
     form.TBalfa[0].texto = "0.3";
     pElegirTipoAcuifero(form, 3);
     pElegirTipoAcuifero(form, 2);
-    EXPECT_EQ(form.TBalfa[0].texto, "0.3");
+    EXPECT_EQ(form.TBalfa[0].texto, "0.0700");
+    EXPECT_EQ(form.TBvolIni[0].texto, "8");
     pElegirTipoAcuifero(form, 1);
     EXPECT_EQ(form.TBalfa[0].texto, "0.3");
 }
@@ -353,6 +357,46 @@ TEST_F(PruebaAcuifero, UnValorTecleadoSobreviveAOtroTipoElegido) {
     EXPECT_EQ(gAcuiferos[1].controlBombeos, 4);
 }
 
+// A new aquifer: a kind not shown yet shows its boxes and rows as the dialog opened,
+// not what another kind's boxes were typed (the initial volume of "depósito" is no
+// first level of "3 niveles", its recharge row no gauged volume); each kind gets back
+// what was typed in it.
+TEST_F(PruebaAcuifero, NuevoAcuiferoNoPasaValoresEntreTipos) {
+    gModo = "Sim";
+    for (auto& c : form.TBvolIni) c.pCargar(0);
+    form.MSFlexGrid1.pCargar(1, 1, 0.0, "0");
+    gModoDialogo = "Agregar";
+    pNuevoAcuifero(form);
+    form.TBnombre.texto = "Nuevo";
+    auto pTeclear = [](CajaTexto& c, const char* t) {
+        c.texto = t;
+        c.tecleada = true;
+    };
+    pTeclear(form.TBvolIni[0], "40");
+    form.MSFlexGrid1.pFijarTexto(1, 1, "5");
+    pElegirTipoAcuifero(form, 3);
+    EXPECT_EQ(form.TBvolIni[0].texto, "0");
+    EXPECT_EQ(form.MSFlexGrid1.fTexto(1, 1), "0");
+    pTeclear(form.TBvolIni[1], "7");
+    pElegirTipoAcuifero(form, 2);
+    EXPECT_EQ(form.TBvolIni[0].texto, "40");
+    EXPECT_EQ(form.MSFlexGrid1.fTexto(1, 1), "0");
+    pElegirTipoAcuifero(form, 3);
+    EXPECT_EQ(form.TBvolIni[1].texto, "7");
+    pFormAFISAcuifero(2, form);
+    const tAcuifero& q = gAcuiferos[2];
+    EXPECT_EQ(q.tipo, 11);
+    EXPECT_EQ(q.volInicialNiveles[1], 0.0);
+    EXPECT_EQ(q.volInicialNiveles[2], 7.0);
+    EXPECT_EQ(q.volInicial, 0.0);
+    pElegirTipoAcuifero(form, 0);
+    EXPECT_EQ(form.MSFlexGrid1.fTexto(1, 1), "5");
+    pFormAFISAcuifero(2, form);
+    EXPECT_EQ(q.volInicial, 40.0);
+    EXPECT_EQ(q.recargaLluviaMes[1], 5.0);
+    gModoDialogo = "Mostrar";
+}
+
 // A kind that leaves the aquifer fewer actions or control variables than records name:
 // "Aceptar" stores it and names those records, with the number each keeps, in the
 // interface language; records of another aquifer and numbers it has are not named.
@@ -390,15 +434,15 @@ TEST_F(PruebaAcuifero, AccionesQueElAcuiferoYaNoTieneSeNombran) {
     const char* const esperados[] = {
         "",
         "Estos elementos nombran una acción o una variable de control que el acuífero \"Vega\" ya no tiene (tiene "
-        "1 acciones y 1 variables). Sus listas muestran su número, que guardan y el archivo escribe, "
+        "1 acción y 1 variable). Sus listas muestran su número, que guardan y el archivo escribe, "
         "hasta que elija otra en el diálogo de cada uno:\nConducción \"Canal\": acción 2\nDemanda \"Riego\" "
         "(recarga): acción 2\nDemanda \"Riego\" (bombeo): variable de control 2",
         "These elements name an action or a control variable that aquifer \"Vega\" no longer has (it has 1 "
-        "actions and 1 variables). Their lists show its number, which they keep and the file writes, "
+        "action and 1 variable). Their lists show its number, which they keep and the file writes, "
         "until you choose another in each one's dialog:\nConduit \"Canal\": action 2\nDemand \"Riego\" "
         "(recharge): action 2\nDemand \"Riego\" (pumping): control variable 2",
         "Estes elementos nomeiam uma ação ou uma variável de controle que o aquífero \"Vega\" já não tem (tem 1 "
-        "ações e 1 variáveis). Suas listas mostram seu número, que guardam e o arquivo escreve, até que "
+        "ação e 1 variável). Suas listas mostram seu número, que guardam e o arquivo escreve, até que "
         "escolha outra no diálogo de cada um:\nCondução \"Canal\": ação 2\nDemanda \"Riego\" (recarga): ação 2\n"
         "Demanda \"Riego\" (bombeamento): variável de controle 2"};
     for (std::int16_t idioma : {1, 2, 3}) {
@@ -427,6 +471,23 @@ TEST_F(PruebaAcuifero, AccionesQueElAcuiferoYaNoTieneSeNombran) {
     ASSERT_EQ(q.numAcciones, 1);
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_NE(interaccion.mostrados[0].texto.find("Conducción \"Canal\": acción 2"), std::string::npos);
+    // Counts other than one take the plural.
+    gCondu3[1].accionInfiltracion = 3;
+    for (std::int16_t idioma : {1, 2, 3}) {
+        gIdioma = idioma;
+        interaccion.pLimpiar();
+        pRonda([](FormAcuifero& f) {
+            f.tbCeldas.texto = "2";
+            f.tbCeldas.tecleada = true;
+        });
+        // (Loading a multi-cell spring says first that its data go in the file.)
+        ASSERT_EQ(interaccion.mostrados.size(), 2u);
+        const char* const cuentas[] = {"", "(tiene 2 acciones y 2 variables)", "(it has 2 actions and 2 variables)",
+                                       "(tem 2 ações e 2 variáveis)"};
+        EXPECT_NE(interaccion.mostrados[1].texto.find(cuentas[idioma]), std::string::npos)
+            << interaccion.mostrados[1].texto;
+    }
+    gIdioma = 1;
 }
 
 // An aquifer whose data lie in its own file shows the kind its code holds (the code
@@ -464,6 +525,139 @@ TEST_F(PruebaAcuifero, ArchivoPropioMuestraSuTipo) {
     }
 }
 
+// While "por archivo" stays chosen the aquifer's own file decides: its kind and values
+// show, read-only, with the note, and "Aceptar" keeps the record. Another kind, or
+// "por pantalla", chosen for good gives the values to the dialog: what is typed is
+// stored with the kind's code (the file left, as a message says); a kind only looked
+// at gives the values back to the file.
+TEST_F(PruebaAcuifero, ArchivoPropioDecideSusValores) {
+    gModo = "Sim";
+    auto pCargarArchivo = [] {
+        tAcuifero& q = gAcuiferos[1];
+        q = tAcuifero{};
+        pAjustarCeldas(q);
+        q.nombre = "Vega";
+        q.tipo = 102;
+        q.archivoDatos = "Vega.acu";
+        q.controlBombeos = 1;
+        q.volUmbral = 3.5;
+        q.volInicial = 12.5;
+        q.alfa = 0.04;
+        pNombresModeloAcuifero(q);
+    };
+    auto pTeclear = [](CajaTexto& c, const char* t) {
+        if (!c.habilitada) return;
+        c.texto = t;
+        c.tecleada = true;
+    };
+    auto pTeclearTodo = [&](FormAcuifero& f) {
+        pTeclear(f.TBvolIni[0], "40");
+        pTeclear(f.TBvolUmbral, "9");
+        pTeclear(f.TBalfa[0], "0.5");
+    };
+    const tAcuifero& q = gAcuiferos[1];
+    const std::string dejado = fTextoCon(3201, {"Vega", "Vega.acu", fTexto(626)});
+
+    // The file decides: nothing takes typing, nothing is stored, nothing said.
+    pCargarArchivo();
+    const tAcuifero antes = q;
+    interaccion.pLimpiar();
+    pRonda([&](FormAcuifero& f) {
+        EXPECT_TRUE(f.archivoDecide && f.notaArchivoVisible);
+        EXPECT_TRUE(f.propiedadesHabilitado);
+        EXPECT_EQ(f.TBvolIni[0].texto, "12.5");
+        EXPECT_EQ(f.TBalfa[0].texto, "0.0400");
+        for (const CajaTexto* c : {&f.TBvolIni[0], &f.TBalfa[0], &f.TBvolUmbral}) EXPECT_FALSE(c->habilitada);
+        EXPECT_FALSE(f.OBcontrolBombeos.habilitada || f.MSFlexGrid1.habilitada);
+        EXPECT_TRUE(f.CBtipoAcuifero.habilitada && f.OBdatosAcui.habilitada);
+        pTeclearTodo(f);
+        // Its own kind chosen again changes nothing.
+        pElegirTipoAcuifero(f, 1);
+        EXPECT_TRUE(f.archivoDecide);
+    });
+    EXPECT_TRUE(q == antes);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+
+    // "por pantalla": the file's values take edits; what is typed is stored under the
+    // kind's own code, said.
+    interaccion.pLimpiar();
+    pRonda([&](FormAcuifero& f) {
+        pElegirDatosAcuifero(f, 0);
+        EXPECT_FALSE(f.archivoDecide || f.notaArchivoVisible);
+        EXPECT_EQ(f.TBvolIni[0].texto, "12.5");
+        EXPECT_TRUE(f.TBvolIni[0].habilitada && f.TBalfa[0].habilitada && f.TBvolUmbral.habilitada);
+        pTeclearTodo(f);
+    });
+    EXPECT_EQ(q.tipo, 2);
+    EXPECT_EQ(q.volInicial, 40.0);
+    EXPECT_EQ(q.volUmbral, 9.0);
+    EXPECT_EQ(q.alfa, 0.5);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, dejado);
+
+    // Another kind for good: its values as typed, under its code.
+    pCargarArchivo();
+    interaccion.pLimpiar();
+    pRonda([&](FormAcuifero& f) {
+        pElegirTipoAcuifero(f, 2);
+        EXPECT_EQ(f.OBdatosAcui.elegida, 0);
+        EXPECT_FALSE(f.archivoDecide);
+        pTeclearTodo(f);
+    });
+    EXPECT_EQ(q.tipo, 3);
+    EXPECT_EQ(q.volInicial, 40.0);
+    EXPECT_EQ(q.volUmbral, 9.0);
+    EXPECT_EQ(q.alfaManantial, 0.5);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(3201, {"Vega", "Vega.acu", fTexto(627)}));
+
+    // A kind only looked at, or "por archivo" again: the file decides again, and what
+    // was typed comes back with "por pantalla".
+    for (const bool porArchivo : {false, true}) {
+        SCOPED_TRACE(porArchivo);
+        pCargarArchivo();
+        interaccion.pLimpiar();
+        pRonda([&](FormAcuifero& f) {
+            pElegirTipoAcuifero(f, 2);
+            pTeclearTodo(f);
+            if (porArchivo) pElegirDatosAcuifero(f, 1);
+            else pElegirTipoAcuifero(f, 1);
+            EXPECT_EQ(f.CBtipoAcuifero.indice, 1);
+            EXPECT_TRUE(f.archivoDecide);
+            EXPECT_EQ(f.OBdatosAcui.elegida, 1);
+            EXPECT_EQ(f.TBvolIni[0].texto, "12.5");
+            EXPECT_EQ(f.TBvolUmbral.texto, "3.5");
+            EXPECT_EQ(f.TBalfa[0].texto, "0.0400");
+        });
+        EXPECT_TRUE(q == antes);
+        EXPECT_TRUE(interaccion.mostrados.empty());
+        pRonda([&](FormAcuifero& f) {
+            pElegirTipoAcuifero(f, 2);
+            pTeclearTodo(f);
+            if (porArchivo) pElegirDatosAcuifero(f, 1);
+            else pElegirTipoAcuifero(f, 1);
+            pElegirDatosAcuifero(f, 0);
+            EXPECT_EQ(f.TBvolIni[0].texto, "40");
+            EXPECT_EQ(f.TBvolUmbral.texto, "9");
+            pElegirTipoAcuifero(f, 2);
+            EXPECT_EQ(f.TBalfa[0].texto, "0.5");
+        });
+        EXPECT_EQ(q.tipo, 3);
+        EXPECT_EQ(q.alfaManantial, 0.5);
+        EXPECT_EQ(q.volInicial, 40.0);
+    }
+
+    // Editable again in a simulation case after an optimisation case, the file still
+    // decides.
+    pCargarArchivo();
+    pFISaFormAcuifero(1, form);
+    pSoloLecturaAcuifero(form, true);
+    EXPECT_FALSE(form.TBvolIni[0].habilitada || form.CBtipoAcuifero.habilitada);
+    pSoloLecturaAcuifero(form, false);
+    EXPECT_FALSE(form.TBvolIni[0].habilitada);
+    EXPECT_TRUE(form.CBtipoAcuifero.habilitada);
+}
+
 TEST_F(PruebaAcuifero, CodigosSinTipoYArchivoPropio) {
     // An unknown code: its message, no kind shown, the code kept.
     gAcuiferos[1].tipo = 5;
@@ -485,8 +679,10 @@ TEST_F(PruebaAcuifero, CodigosSinTipoYArchivoPropio) {
     pFormAFISAcuifero(1, form);
     EXPECT_EQ(gAcuiferos[1].tipo, 104);
     EXPECT_EQ(gAcuiferos[1].archivoDatos, "Vega.acu");
+    // A kind picked leaves the file.
     pRonda([](FormAcuifero& f) { pElegirTipoAcuifero(f, 1); });
-    EXPECT_EQ(gAcuiferos[1].tipo, 102);
+    EXPECT_EQ(gAcuiferos[1].tipo, 2);
+    gAcuiferos[1].tipo = 104;
 
     // The file chosen is written on "Aceptar" only, to the aquifer accepted.
     pFISaFormAcuifero(1, form);

@@ -4,8 +4,9 @@
 // good and "Aceptar" pressed. The files written equal those of the same values typed
 // after the choice, into the boxes the new choice still shows and leaves as they were:
 // what the choice gives a box (a kind's own values, a field it clears or hides) is the
-// choice's, every other box keeps what the planner typed. Each run starts from the
-// saved case.
+// choice's, every other box keeps what the planner typed. A value a box refuses with
+// its message keeps the box's value and is left out of the pair; an "Aceptar" refused
+// in both orders leaves the case as it was. Each run starts from the saved case.
 
 #include <gtest/gtest.h>
 
@@ -170,60 +171,117 @@ protected:
         return r;
     }
 
+    // One run of a pair: the files written, the boxes whose value typed was refused
+    // with a message, and whether "Aceptar" left the dialog open (refused).
+    struct Corrida {
+        Archivos archivos;
+        std::set<std::string> rechazadas;
+        bool abierto = false;
+    };
+
+    // Types `valores` into dialog `d`, each box left before the next: a box whose
+    // value draws a message is refused, and no longer shows the value refused (its
+    // earlier value, or the one its check gives).
+    void pTeclearValores(frmElementoBase& d, const std::map<std::string, QString>& valores,
+                                Corrida& c, const std::string& que) {
+        for (const auto& [caja, texto] : valores) {
+            auto* b = d.findChild<QLineEdit*>(QString::fromStdString(caja));
+            const std::size_t mensajes = interaccion.mostrados.size();
+            pTeclear(b, texto);
+            if (interaccion.mostrados.size() == mensajes) continue;
+            c.rechazadas.insert(caja);
+            EXPECT_NE(b->text(), texto) << que << ": " << caja << " refused " << texto.toStdString()
+                                        << " and still shows it";
+        }
+    }
+
+    // The files of the dialog of drawn element (tipo, i) opened and cancelled: what a
+    // refused "Aceptar" leaves.
+    const Archivos& fSinCambios(std::int16_t tipo, long i) {
+        const auto clave = std::make_pair(tipo, i);
+        if (!sinCambios_.contains(clave)) sinCambios_[clave] = fEnDialogo(tipo, i, [](frmElementoBase&) {});
+        return sinCambios_[clave];
+    }
+
     // Choice `e` of the dialog of drawn element (tipo, i), made after `previa` (a
     // choice that showed the boxes, or none): the values typed before it and after it
-    // store the same. Answers whether any box was typed; adds a refused run.
-    bool fPar(std::int16_t tipo, long i, const std::string& elemento, const Eleccion* previa, const Eleccion& e,
-              std::vector<std::string>& rechazadas) {
-        // After the choice: the boxes it still shows and leaves as they were get the
-        // new values.
+    // store the same. A value a box refuses with a message (in either order) is
+    // typed in neither, and the pair runs again without it; an "Aceptar" refused
+    // leaves the case as it was, and is refused in both orders. Answers whether any
+    // box was typed.
+    bool fPar(std::int16_t tipo, long i, const std::string& elemento, const Eleccion* previa, const Eleccion& e) {
+        const std::string base = elemento + (previa ? ", " + previa->fTexto() + " chosen," : "");
         std::map<std::string, QString> valores;
-        bool rechazo = false;
-        const Archivos despues = fEnDialogo(tipo, i, [&](frmElementoBase& d) {
-            if (previa) pElegir(&d, *previa);
-            if (e.pestana >= 0)
-                if (auto* t = d.findChild<QTabWidget*>()) t->setCurrentIndex(e.pestana);
-            const auto antes = fCajas(d);
-            pElegir(&d, e);
-            const auto tras = fCajas(d);
-            interaccion.pLimpiar();
-            for (const auto& [caja, texto] : antes) {
-                const auto it = tras.find(caja);
-                const QString nuevo = fOtroValor(texto);
-                if (it == tras.end() || it->second != texto || nuevo.isEmpty()) continue;
-                valores[caja] = nuevo;
-                pTeclear(d.findChild<QLineEdit*>(QString::fromStdString(caja)), nuevo);
+        bool primera = true;
+        for (int vuelta = 0; vuelta < 4; ++vuelta) {
+            std::string tecleadas;
+            for (const auto& [caja, texto] : valores) tecleadas += " " + caja + "=" + texto.toStdString();
+            const std::string que = base + " typed" + tecleadas + ", then " + e.fTexto() + " chosen";
+            // After the choice: the boxes it still shows and leaves as they were get the
+            // new values.
+            Corrida despues;
+            despues.archivos = fEnDialogo(tipo, i, [&](frmElementoBase& d) {
+                if (previa) pElegir(&d, *previa);
+                if (e.pestana >= 0)
+                    if (auto* t = d.findChild<QTabWidget*>()) t->setCurrentIndex(e.pestana);
+                const auto antes = fCajas(d);
+                pElegir(&d, e);
+                if (primera) {
+                    const auto tras = fCajas(d);
+                    for (const auto& [caja, texto] : antes) {
+                        const auto it = tras.find(caja);
+                        const QString nuevo = fOtroValor(texto);
+                        if (it == tras.end() || it->second != texto || nuevo.isEmpty()) continue;
+                        valores[caja] = nuevo;
+                    }
+                }
+                pTeclearValores(d, valores, despues, que);
+                d.CBaceptar->click();
+                despues.abierto = d.isVisible();
+            });
+            if (valores.empty()) return false;
+            primera = false;
+            // Before the choice: the same values typed first.
+            Corrida antes;
+            antes.archivos = fEnDialogo(tipo, i, [&](frmElementoBase& d) {
+                if (previa) pElegir(&d, *previa);
+                if (e.pestana >= 0)
+                    if (auto* t = d.findChild<QTabWidget*>()) t->setCurrentIndex(e.pestana);
+                pTeclearValores(d, valores, antes, que);
+                pElegir(&d, e);
+                d.CBaceptar->click();
+                antes.abierto = d.isVisible();
+            });
+            // A value refused: the pair again without it.
+            std::set<std::string> rechazadas = despues.rechazadas;
+            rechazadas.insert(antes.rechazadas.begin(), antes.rechazadas.end());
+            if (!rechazadas.empty()) {
+                for (const auto& caja : rechazadas) valores.erase(caja);
+                if (valores.empty()) return true;
+                continue;
             }
-            rechazo = !interaccion.mostrados.empty();
-            d.CBaceptar->click();
-            rechazo = rechazo || d.isVisible();
-        });
-        if (valores.empty()) return false;
-        // Before the choice: the same values typed first.
-        const Archivos antes = fEnDialogo(tipo, i, [&](frmElementoBase& d) {
-            if (previa) pElegir(&d, *previa);
-            if (e.pestana >= 0)
-                if (auto* t = d.findChild<QTabWidget*>()) t->setCurrentIndex(e.pestana);
-            interaccion.pLimpiar();
-            for (const auto& [caja, texto] : valores)
-                pTeclear(d.findChild<QLineEdit*>(QString::fromStdString(caja)), texto);
-            rechazo = rechazo || !interaccion.mostrados.empty();
-            pElegir(&d, e);
-            d.CBaceptar->click();
-            rechazo = rechazo || d.isVisible();
-        });
-        std::string tecleadas;
-        for (const auto& [caja, texto] : valores) tecleadas += " " + caja + "=" + texto.toStdString();
-        const std::string que = elemento + (previa ? ", " + previa->fTexto() + " chosen," : "") + " typed" + tecleadas +
-                                ", then " + e.fTexto() + " chosen";
-        if (rechazo) {
-            rechazadas.push_back(que);
+            if (despues.abierto || antes.abierto) {
+                EXPECT_TRUE(despues.abierto && antes.abierto)
+                    << que << ": \"Aceptar\" refused in one order only (" << (despues.abierto ? "after" : "before")
+                    << " the choice)";
+                const Archivos& igual = fSinCambios(tipo, i);
+                for (const Corrida* c : {&despues, &antes}) {
+                    if (!c->abierto) continue;
+                    for (const auto& [archivo, bytes] : c->archivos) {
+                        EXPECT_TRUE(igual.contains(archivo) && igual.at(archivo) == bytes)
+                            << archivo << ": " << que << ": a refused \"Aceptar\" changed the case"
+                            << (igual.contains(archivo) ? fPrimeraDiferencia(bytes, igual.at(archivo)) : "");
+                    }
+                }
+                return true;
+            }
+            for (const auto& [archivo, bytes] : despues.archivos)
+                EXPECT_TRUE(antes.archivos.contains(archivo) && antes.archivos.at(archivo) == bytes)
+                    << archivo << ": " << que << ": stored otherwise than typed after the choice"
+                    << (antes.archivos.contains(archivo) ? fPrimeraDiferencia(bytes, antes.archivos.at(archivo)) : "");
             return true;
         }
-        for (const auto& [archivo, bytes] : despues)
-            EXPECT_TRUE(antes.contains(archivo) && antes.at(archivo) == bytes)
-                << archivo << ": " << que << ": stored otherwise than typed after the choice"
-                << (antes.contains(archivo) ? fPrimeraDiferencia(bytes, antes.at(archivo)) : "");
+        ADD_FAILURE() << base << ", then " << e.fTexto() << " chosen: the boxes keep refusing values";
         return true;
     }
 
@@ -233,7 +291,7 @@ protected:
     // that typed, and adds those the dialog refused. An element whose dialog shows
     // the choices and boxes of one tried before is not tried again (`vistos`: the
     // dialogs' names with what they showed).
-    int pProbar(std::int16_t tipo, long i, std::vector<std::string>& rechazadas, std::set<std::string>& vistos) {
+    int pProbar(std::int16_t tipo, long i, std::set<std::string>& vistos) {
         std::vector<Eleccion> elecciones;
         std::set<std::string> cajas;
         std::string nombre, firma;
@@ -250,7 +308,7 @@ protected:
         if (nombre.empty() || !vistos.insert(firma).second) return 0;
         const std::string elemento = nombre + " of drawn " + (tipo == 1 ? "line " : "node ") + std::to_string(i);
         int tecleadas = 0;
-        for (const Eleccion& e : elecciones) tecleadas += fPar(tipo, i, elemento, nullptr, e, rechazadas) ? 1 : 0;
+        for (const Eleccion& e : elecciones) tecleadas += fPar(tipo, i, elemento, nullptr, e) ? 1 : 0;
         for (const Eleccion& previa : elecciones) {
             bool nuevas = false;
             std::vector<Eleccion> despues;
@@ -262,7 +320,7 @@ protected:
             if (!nuevas) continue;
             for (const Eleccion& e : despues)
                 if (e.control != previa.control)
-                    tecleadas += fPar(tipo, i, elemento, &previa, e, rechazadas) ? 1 : 0;
+                    tecleadas += fPar(tipo, i, elemento, &previa, e) ? 1 : 0;
         }
         return tecleadas;
     }
@@ -270,17 +328,15 @@ protected:
     // Every element whose dialog shows what no element tried before showed.
     void pRonda() {
         std::set<std::string> vistos;
-        std::vector<std::string> rechazadas;
         int probadas = 0;
-        const auto uno = [&](std::int16_t tipo, long i) { probadas += pProbar(tipo, i, rechazadas, vistos); };
+        const auto uno = [&](std::int16_t tipo, long i) { probadas += pProbar(tipo, i, vistos); };
         for (long i = 1; i <= gNumNudosDibujo; ++i) uno(2, i);
         for (long i = 1; i <= gNumLineasDibujo; ++i) uno(1, i);
         EXPECT_GT(probadas, 0);
-        // A refused value or "Aceptar" leaves a choice untried: few may be.
-        std::string texto;
-        for (const auto& r : rechazadas) texto += "\n  " + r;
-        EXPECT_LE(rechazadas.size() * 4, static_cast<std::size_t>(probadas)) << "refused:" << texto;
     }
+
+private:
+    std::map<std::pair<std::int16_t, long>, Archivos> sinCambios_;
 };
 
 TEST_F(EleccionesReales, Simulacion) {

@@ -12,6 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -694,6 +697,71 @@ TEST_F(PruebaFrmDemandas, AccionQueElAcuiferoYaNoTieneSeMuestra) {
         EXPECT_TRUE(fFrmBombeo().CBaeBombeo->placeholderText().isEmpty());
         fFrmBombeo().CBaceptar->click();
     }));
+}
+
+// A stored entry a list lacks shows its number, whole, and "Aceptar" writes it back:
+// the demand's action and control parameter of an aquifer that no longer has them,
+// the additional pumping's control parameter, and a reservoir's spill node made a
+// final node.
+TEST_F(PruebaFrmDemandas, EntradaQueLaListaNoTieneSeMuestraEntera) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    auto entera = [](QComboBox* c) {
+        QStyleOptionComboBox o;
+        o.initFrom(c);
+        const QRect campo = c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c);
+        return campo.width() >= c->fontMetrics().horizontalAdvance(c->placeholderText());
+    };
+    auto muestra = [&](QComboBox* c, std::int16_t n) {
+        EXPECT_EQ(c->currentIndex(), -1) << c->objectName().toStdString();
+        EXPECT_EQ(c->placeholderText().toStdString(), fTextoCon(3030, {std::to_string(n)}));
+        EXPECT_TRUE(entera(c)) << c->objectName().toStdString() << " cuts " << c->placeholderText().toStdString();
+    };
+    const std::int16_t salida = static_cast<std::int16_t>(gAcuiferos[1].numSalidas + 1);
+    const std::int16_t accion = static_cast<std::int16_t>(gAcuiferos[1].numAcciones + 1);
+    gUsos[1].acuiferoBombeo = 1;
+    gUsos[1].parametroBombeo = salida;
+    gUsos[1].accionBombeo = accion;
+    for (std::int16_t idioma : {1, 2, 3}) {
+        gIdioma = idioma;
+        EXPECT_TRUE(fEditar(fFrmUso(), 2, fDibujado(2, 5, 1), [&] {
+            frmUso& d = fFrmUso();
+            QApplication::processEvents();
+            muestra(d.CBaeBombeo, accion);
+            muestra(d.CBpcBombeo, salida);
+            d.CBaceptar->click();
+        }));
+        EXPECT_EQ(gUsos[1].parametroBombeo, salida);
+        EXPECT_EQ(gUsos[1].accionBombeo, accion);
+    }
+    gIdioma = 1;
+
+    // The additional pumping's parameter, which its loading used to drop.
+    const long acuifero = fDibujado(2, 7, 1), nudo = fDibujado(2, 10, 3);
+    ASSERT_TRUE(fLineaNueva(fFrmBombeo(), 8, acuifero, nudo, [&] { fFrmBombeo().CBaceptar->click(); }));
+    gBombeos[1].parametroControl = salida;
+    EXPECT_TRUE(fEditar(fFrmBombeo(), 1, gNumLineasDibujo, [&] {
+        QApplication::processEvents();
+        muestra(fFrmBombeo().CBpcBombeo, salida);
+        fFrmBombeo().CBaceptar->click();
+    }));
+    EXPECT_EQ(gBombeos[1].parametroControl, salida);
+
+    // A spill node made final: the records keep naming it (by the final nodes'
+    // numbers), and the reservoir's list, which offers no final node, shows its number.
+    gEmbalses[1].nudoVertido = 3;
+    EXPECT_TRUE(fEditar(fFrmNudo(), 2, fDibujado(2, 10, 3), [&] {
+        fFrmNudo().OBazud[2]->setChecked(true);
+        fFrmNudo().CBaceptar->click();
+    }));
+    const std::int16_t vertido = gEmbalses[1].nudoVertido;
+    ASSERT_GT(vertido, gNumNudosModelo);
+    EXPECT_TRUE(fEditar(fFrmEmbalse(), 2, fDibujado(2, 10, 1), [&] {
+        QApplication::processEvents();
+        muestra(fFrmEmbalse().CBnudoVertidos, vertido);
+        fFrmEmbalse().CBaceptar->click();
+    }));
+    EXPECT_EQ(gEmbalses[1].nudoVertido, vertido);
 }
 
 }  // namespace

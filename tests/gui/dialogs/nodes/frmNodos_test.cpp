@@ -31,8 +31,10 @@
 #include "core/scheme/comandos.h"
 #include "core/scheme/modos.h"
 #include "core/scheme/trazado.h"
+#include "core/session/escribir_caso.h"
 #include "gui/base/grilla.h"
 #include "gui/dialogs/common/prueba_dialogos.h"
+#include "support/caso_capacidad.h"
 #include "support/teclas_qt.h"
 
 namespace velk::prueba {
@@ -386,23 +388,86 @@ TEST_F(PruebaNodos, VolumenTecleadoSobreviveAlTipoElegido) {
     EXPECT_EQ(gAcuiferos[1].volInicial, 40.0);
 }
 
-// An aquifer whose data lie in its own file, its kind chosen (kept as the kind + 100),
-// opens showing that kind, and "Aceptar" with nothing touched keeps its code.
-TEST_F(PruebaNodos, AcuiferoConArchivoPropioMuestraSuTipo) {
-    fAbrirDemostracion();
-    gModo = "Sim";
-    gAcuiferos[1].tipo = 102;
-    gAcuiferos[1].archivoDatos = "Vega.acu";
-    const tAcuifero antes = gAcuiferos[1];
+// An aquifer whose data lie in its own file (the capacity case's single cell "102"):
+// the dialog shows the file's kind and values with the note that the file decides,
+// its boxes take no typing, and "Aceptar" keeps the record. Another kind, or "por
+// pantalla", chosen for good gives the values to the dialog: what is typed is
+// stored, said, saved and read back under the kind's own code.
+TEST_F(PruebaNodos, AcuiferoConArchivoPropioDecideSusValores) {
+    const auto base = carpeta / "capacidad";
+    std::filesystem::create_directories(base);
+    ASSERT_TRUE(fGuardarCasoCapacidad(base.string() + "/", 18, 2).exito);
+    const auto corrida = carpeta / "corrida";
+    const std::string esquema = (corrida / "Capacidad.rhs").string();
     frmAcuifero& d = fFrmAcuifero();
-    EXPECT_TRUE(fEditar(&d, 7, 1, [&] {
-        EXPECT_EQ(d.CBtipoAcuifero->currentIndex(), 1);
-        EXPECT_EQ(d.CBtipoAcuifero->currentText().toStdString(), fTexto(626));
-        EXPECT_TRUE(d.OBdatosAcui[1]->isChecked());
-        EXPECT_TRUE(d.Cpropiedades->isEnabled());
-        d.CBaceptar->click();
-    }));
-    EXPECT_TRUE(gAcuiferos[1] == antes);
+    struct Caso {
+        const char* que;
+        int tipo;  // kind position chosen; -1: "por pantalla"
+        std::int16_t codigo;
+    };
+    for (const Caso c : {Caso{"por pantalla", -1, 2}, Caso{"manantial", 2, 3}}) {
+        SCOPED_TRACE(c.que);
+        std::filesystem::remove_all(corrida);
+        std::filesystem::copy(base, corrida, std::filesystem::copy_options::recursive);
+        ASSERT_TRUE(fAbrirCaso(esquema).exito);
+        gModo = "Sim";
+        std::int16_t a = 0;
+        for (std::int16_t k = 1; k <= gNumAcuiferos && a == 0; ++k)
+            if (gAcuiferos[k].tipo == 102) a = k;
+        ASSERT_GT(a, 0);
+        const tAcuifero antes = gAcuiferos[a];
+        ASSERT_EQ(antes.volInicial, 60.0);
+        // The file decides: typing reaches no box.
+        interaccion.pLimpiar();
+        EXPECT_TRUE(fEditar(&d, 7, a, [&] {
+            if (!d.frParametrosAcu->isVisible()) d.Cpropiedades->click();
+            EXPECT_EQ(d.CBtipoAcuifero->currentIndex(), 1);
+            EXPECT_TRUE(d.OBdatosAcui[1]->isChecked());
+            EXPECT_TRUE(d.lArchivoDecide->isVisible());
+            EXPECT_EQ(d.lArchivoDecide->text().toStdString(), fTexto(3200));
+            EXPECT_EQ(d.TBvolIni[0]->text(), "60");
+            for (QLineEdit* b : {d.TBvolIni[0], d.TBvolUmbral, d.TBalfa[0]}) {
+                EXPECT_FALSE(b->isEnabled());
+                b->setFocus();
+                pTeclas(b, "9");
+            }
+            EXPECT_EQ(d.TBvolIni[0]->text(), "60");
+            EXPECT_FALSE(d.OBcontrolBombeos[0]->isEnabled());
+            d.CBaceptar->click();
+        }));
+        EXPECT_TRUE(gAcuiferos[a] == antes);
+        EXPECT_TRUE(interaccion.mostrados.empty());
+        // Given to the dialog: typed, stored, said.
+        EXPECT_TRUE(fEditar(&d, 7, a, [&] {
+            if (c.tipo < 0) {
+                d.OBdatosAcui[0]->click();
+            } else {
+                d.CBtipoAcuifero->setCurrentIndex(c.tipo);
+                d.CBtipoAcuifero_Click(c.tipo);
+                EXPECT_TRUE(d.OBdatosAcui[0]->isChecked());
+            }
+            EXPECT_FALSE(d.lArchivoDecide->isVisible());
+            for (auto [b, t] : {std::pair{d.TBvolIni[0], "40"}, {d.TBvolUmbral, "9"}, {d.TBalfa[0], "0.5"}}) {
+                EXPECT_TRUE(b->isEnabled());
+                b->setFocus();
+                b->selectAll();
+                pTeclas(b, t);
+            }
+            d.CBaceptar->click();
+        }));
+        const char* const kinds[] = {"", "", "unicelular", "manantial"};
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(interaccion.mostrados[0].texto,
+                  fTextoCon(3201, {antes.nombre, antes.archivoDatos, kinds[c.codigo]}));
+        // Saved and read back.
+        ASSERT_TRUE(fEscribirArchivosCaso().exito);
+        ASSERT_TRUE(fAbrirCaso(esquema).exito);
+        const tAcuifero& q = gAcuiferos[a];
+        EXPECT_EQ(q.tipo, c.codigo);
+        EXPECT_EQ(q.volInicial, 40.0);
+        EXPECT_EQ(q.volUmbral, 9.0);
+        EXPECT_EQ(c.codigo == 2 ? q.alfa : q.alfaManantial, 0.5);
+    }
 }
 
 // Every kind chosen after every other, with the parameters shown: the dialog takes
