@@ -90,36 +90,25 @@ void pVaciarRanuraNudo(std::int16_t clase, long numero) {
 }
 
 // A new or pasted element is joined to no node until its lines are drawn: the node
-// fields that the save's topology pass writes from its lines start empty. A pasted
+// fields that the save's topology pass writes from its own lines (the table's fields
+// of the element's class given by a line of the element) start empty. A pasted
 // inflow keeps the copied inflow's entry node, which the copy of an inflow carries.
 void pSinConexiones(std::int16_t clase, long numero, long copiaDe) {
-    switch (clase) {
-        case 3:
-            if (numero >= 1 && numero <= gNumCentrales && numero <= gCentrales.ultimo())
-                gCentrales[numero].nudoToma = gCentrales[numero].nudoDescarga = 0;
-            break;
-        case 5:
-            if (numero >= 1 && numero <= gNumUsos && numero <= gUsos.ultimo()) {
-                // Its intakes are its intake lines'.
-                tUso& u = gUsos[numero];
-                u.nudoTomaOpt = 0;
-                u.numTomas = 0;
-                u.tomas = {};
-                u.volMesTomas = {};
-                u.sumaCoefPerdidas = 0;
-            }
-            break;
-        case 6:
-            if (numero >= 1 && numero <= gNumRetornos && numero <= gRetornos.ultimo())
-                gRetornos[numero].nudoEntrega = 0;
-            break;
-        case 8:
-            if (numero >= 1 && numero <= gNumAportaciones && numero <= gAportaciones.ultimo()) {
-                const bool copiada = copiaDe >= 1 && copiaDe <= gNumAportaciones && copiaDe != numero;
-                gAportaciones[numero].nudoEntrada = copiada ? gAportaciones[copiaDe].nudoEntrada : std::int16_t{0};
-            }
-            break;
-        default: break;
+    const bool copiada = clase == 8 && copiaDe >= 1 && copiaDe <= gNumAportaciones && copiaDe != numero;
+    for (const CampoNudo& c : fCamposNudo()) {
+        if (c.claseNudo != clase || (c.origen != OrigenNudo::Elemento && c.origen != OrigenNudo::Toma)) continue;
+        std::int16_t* v = c.en(numero);
+        if (v == nullptr) continue;
+        const std::int16_t* copia = copiada ? c.en(copiaDe) : nullptr;
+        *v = copia != nullptr ? *copia : std::int16_t{0};
+    }
+    if (clase == 5 && numero >= 1 && numero <= gNumUsos && numero <= gUsos.ultimo()) {
+        // Its intakes are its intake lines'.
+        tUso& u = gUsos[numero];
+        u.numTomas = 0;
+        u.tomas = {};
+        u.volMesTomas = {};
+        u.sumaCoefPerdidas = 0;
     }
 }
 
