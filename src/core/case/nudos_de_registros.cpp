@@ -278,6 +278,22 @@ std::string fListaDeNombres(const std::vector<std::string>& nombres) {
     return lista;
 }
 
+void pNudoDeLineaAlElemento(long linea) {
+    if (linea < 1 || linea > gNumLineasDibujo || linea > gClaseLinea.ultimo()) return;
+    const std::int16_t clase = gClaseLinea[linea];
+    const Arreglo<std::int16_t> modelos = fNumeracionModelo();
+    for (const CampoNudo& c : fCamposNudo()) {
+        if (c.origen != OrigenNudo::Elemento || c.claseLinea != clase) continue;
+        const long elemento = gMzInciLineasDibujo(3 - c.extremo, linea);
+        const long nudo = gMzInciLineasDibujo(c.extremo, linea);
+        if (elemento < 1 || elemento > gNumNudosDibujo || gClaseNudo[elemento] != c.claseNudo) continue;
+        if (nudo < 1 || nudo > gNumNudosDibujo || gClaseNudo[nudo] != 10) continue;
+        const long j = gNroNudoEnClase[nudo];
+        std::int16_t* v = c.en(gNroNudoEnClase[elemento]);
+        if (v != nullptr && j >= 1 && j <= modelos.ultimo()) *v = modelos[j];
+    }
+}
+
 void pSoltarFinalesSinLinea() {
     if (gModo != "Sim") return;
     const std::vector<std::int16_t> tipos = fTiposNudosRed();

@@ -105,6 +105,11 @@ std::vector<std::string> fSinLineaNombran(Referido q, std::int16_t numero);
 // The names as the refusals list them: "A", "B".
 std::string fListaDeNombres(const std::vector<std::string>& nombres);
 
+// Drawn line `linea` of an element of its own (a return's, an inflow's, a plant's) is
+// about to go or to leave its element: the element's record takes the node the line
+// shows (its model number), as the save would give it, and keeps it with no line.
+void pNudoDeLineaAlElemento(long linea);
+
 // A simulation case: every field that a line gives and whose file keeps 0 for a final
 // node, in a record whose line is not drawn, names no node where it names a final
 // one (the save writes none there, and so the case in memory stays what it reads).

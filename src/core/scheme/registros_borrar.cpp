@@ -291,6 +291,8 @@ namespace {
 bool fBorrarRegistros(long indice, std::int16_t tipo) {
     if (tipo == 1) {
         if (indice < 1 || indice > gNumLineasDibujo) return false;
+        // An element whose own line goes keeps the node the line showed.
+        pNudoDeLineaAlElemento(indice);
         pQuitarRegistroLinea(gClaseLinea[indice], gNroLineaEnClase[indice]);
         return true;
     }

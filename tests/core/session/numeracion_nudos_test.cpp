@@ -407,8 +407,10 @@ TEST_F(NumeracionNudos, ElMensajeDelNudoQueNoSeBorraSePuedeSeguir) {
 TEST_F(NumeracionNudos, DISABLED_ElMensajeDelNudoQueNoSeBorraSePuedeSeguirConTipo5YDemandaLlena) {
     pSeguirMensajes({
         {"", "Azud de la Vega", "Confluencia", false, 5, "Confluencia", "Azud de la Vega"},
-        {"", "Azud de la Vega", "Confluencia", false, 10, "Azud de la Vega", "Regadío Vega Alta",
-         {"Embalse La Peña", "Embalse Río Frío", "Confluencia"}},
+        // "Regadío Vega Alta" with five intakes: its two, one from "Embalse La Peña", a
+        // second from "Confluencia", and the one from "Embalse Río Frío" that loses its row.
+        {"", "Embalse Río Frío", "Azud de la Vega", false, 10, "Embalse Río Frío", "Regadío Vega Alta",
+         {"Embalse La Peña", "Confluencia"}},
     });
 }
 

@@ -216,26 +216,12 @@ TEST_F(ReferenciasSinLinea, UnAcuiferoBorradoDelanteRenumeraRecargasYBombeos) {
     }
 }
 
-// A node is made final only when no line starts at it: the plain-node dialog's
-// "Aceptar" on "Confluencia" of the demonstration case is refused, naming the
-// elements whose lines start there, and changes nothing.
-TEST_F(ReferenciasSinLinea, UnNudoDelQueSalenLineasNoSeHaceFinal) {
-    pDemostracion("salen");
-    const auto tipos = fTiposNudosRed();
-    interaccion.pLimpiar();
-    EXPECT_FALSE(fCambiarTipo(fNudoDe("Confluencia"), 2));
-    ASSERT_EQ(interaccion.mostrados.size(), 1u) << fMostrados();
-    EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(3102, {"\"Tramo Medio\", \"Toma Canal Alto\""}));
-    EXPECT_EQ(fTiposNudosRed(), tipos);
-}
-
 // A node that a line-less record names is not made final in a simulation case, in the
-// plain-node dialog's "Aceptar" (the lines that start at it deleted first): a
-// conduit's end ("Canal Alto") and start ("Tramo Medio") whose drawn row the file
-// lost, a return's and a plant's whose connection line was deleted. The message names
-// the record and nothing changes. Its advice followed (the record's line drawn again;
-// a conduit that starts at the node then deleted), the node is made final, saved,
-// reopened, made plain again, saved and reopened, and the record names the node.
+// plain-node dialog's "Aceptar": a conduit's end ("Canal Alto") and start ("Tramo
+// Medio") whose drawn row the file lost, a return's and a plant's whose connection
+// line was deleted. The message names the record and nothing changes. Its advice
+// followed (the record's line drawn again), the node is made final, saved, reopened,
+// made plain again, saved and reopened, and the record names the node.
 TEST_F(ReferenciasSinLinea, UnNudoNombradoSinLineaNoSeHaceFinal) {
     const struct {
         const char* sinFila;  // a row the file loses, else empty
@@ -258,10 +244,6 @@ TEST_F(ReferenciasSinLinea, UnNudoNombradoSinLineaNoSeHaceFinal) {
                     linea = l;
             ASSERT_NO_FATAL_FAILURE(pBorrarLinea(linea));
         }
-        for (long l = gNumLineasDibujo; l >= 1; --l)
-            if (gMzInciLineasDibujo(1, l) == fNudoDe(c.nudo)) {
-                ASSERT_NO_FATAL_FAILURE(pBorrarLinea(l));
-            }
         const long nudo = fNudoDe(c.nudo);
         const std::int16_t modelo = fNudoModeloDeRed(gNroNudoEnClase[nudo]);
         ASSERT_EQ(fSinLineaNombran(Referido::Nudo, modelo), std::vector<std::string>{c.elemento});
@@ -289,7 +271,6 @@ TEST_F(ReferenciasSinLinea, UnNudoNombradoSinLineaNoSeHaceFinal) {
             EXPECT_EQ(fTrazar("Embalse La Peña", "Confluencia", 1), e);
         } else if (e == "Tramo Medio") {
             EXPECT_EQ(fTrazar("Confluencia", "Azud de la Vega", 3), e);
-            ASSERT_NO_FATAL_FAILURE(pBorrarLinea(fLineaDe(e)));
         } else {
             fTrazar(e, c.nudo, c.clase == 6 ? 6 : 9);
         }
@@ -305,7 +286,7 @@ TEST_F(ReferenciasSinLinea, UnNudoNombradoSinLineaNoSeHaceFinal) {
         if (e == "Canal Alto") {
             EXPECT_EQ(gCondu1[1].nudoFinal, ahora);
         } else if (e == "Tramo Medio") {
-            EXPECT_EQ(gNumCondu3, 0);
+            EXPECT_EQ(gCondu3[1].nudoInicial, ahora);
         } else if (e == "Retorno Vega") {
             EXPECT_EQ(gRetornos[1].nudoEntrega, ahora);
         } else {

@@ -338,6 +338,8 @@ protected:
     // lost from the file.
     void pPrepararSinLineas(const fs::path& rhs, bool opti) {
         std::vector<std::string> filas = {"Canal Alto"};
+        // Named apart from the elements a sequence makes.
+        nombres = 900;
         if (!opti) {
             pReiniciarCaso();
             const auto abierto = fAbrirCaso(rhs.string());
@@ -496,24 +498,6 @@ public:
             if (p.first == n && !fLineaDe([](std::int16_t c) { return c == 8; }, k)) r.insert(k);
         return r;
     }
-    // Those of `fSinLineaNombran` whose record starts at network node `n` (a line of
-    // theirs would start there).
-    std::set<std::string> fSinLineaInician(const std::string& n) const {
-        std::set<std::string> r;
-        for (const auto& [k, c] : m.conductos)
-            if (c.second.first == n && !fLineaDe(fConducto, k)) r.insert(k);
-        for (const auto& [k, p] : m.recargas)
-            if (p.first == n && !fLineaDe([](std::int16_t c) { return c == 7; }, k)) r.insert(k);
-        if (m.modo == "Sim")
-            for (const auto& [k, p] : m.tomas)
-                if (p.second == n && !fLineaDe([](std::int16_t c) { return c == 10; }, k)) r.insert(k);
-        if (m.modo == "Opti")
-            for (const auto& [k, v] : m.usos)
-                if (v == n && !fLineaEn(10, 2, k)) r.insert(k);
-        for (const auto& [k, p] : m.centrales)
-            if (p.first == n && !fLineaEn(11, 2, k)) r.insert(k);
-        return r;
-    }
     bool fEsFinalEnSimulacion(const std::string& n) const {
         const auto it = m.red.find(n);
         return m.modo == "Sim" && it != m.red.end() && it->second == 4;
@@ -646,7 +630,7 @@ public:
             case 6: m.retornos[n] = ""; break;
             case 7: m.acuiferos.insert(n); break;
             // The inflow's entry node is copied with its record, as the record holds
-            // it: as the last save wrote it.
+            // it: as the last save wrote it, or as its line showed when it went.
             case 8: {
                 const auto it = guardado.aportaciones.find(copiado);
                 m.aportaciones[n] = it != guardado.aportaciones.end() ? it->second : "";
@@ -774,20 +758,17 @@ public:
         pUnir(c, gEtiqLineaTexto[l], a, b);
     }
 
-    // The model forgets line l's own record (the line is deleted); the element of a
-    // line of an element keeps its record's node.
-    // The element of a line of an element whose line went: its record keeps the node
-    // the last save wrote into it.
+    // The model forgets line l's own record (the line is deleted). The element of a
+    // line of its own whose line went (deleted, or its element end dragged away) keeps
+    // the node the line showed: the model has it already, and the record holds it
+    // now (an inflow's record, which a paste copies, too).
     void pSinLinea(std::int16_t c, const std::string& a, const std::string& b) {
         const auto guardadoDe = [](const auto& mapa, const std::string& k) {
             const auto it = mapa.find(k);
             return it != mapa.end() ? it->second : typename std::decay_t<decltype(mapa)>::mapped_type{};
         };
-        if (c == 6) m.retornos[a] = guardadoDe(guardado.retornos, a);
-        else if (c == 9) m.aportaciones[a] = guardadoDe(guardado.aportaciones, a);
-        else if (c == 11) m.centrales[b].first = guardadoDe(guardado.centrales, b).first;
-        else if (c == 12) m.centrales[a].second = guardadoDe(guardado.centrales, a).second;
-        else if (c == 10) {
+        if (c == 9 && m.aportaciones.count(a)) guardado.aportaciones[a] = m.aportaciones[a];
+        if (c == 10) {
             m.usos[b] = guardadoDe(guardado.usos, b);
             // An optimisation demand still drawn by other intake lines takes its node
             // from one of them, as the save chooses, unless one starts at its node.
@@ -994,14 +975,17 @@ public:
         pUnir(c, e, gMzInciLineasDibujo(1, l), gMzInciLineasDibujo(2, l));
     }
 
-    // A plain node made final, or a final node made plain, in its dialog: refused
-    // while a line starts at it, or a record with no drawn line names it (simulation)
-    // or starts at it (optimisation), the message naming them; sometimes saved and
-    // changed back.
+    // A plain node made final, or a final node made plain, in its dialog: in a
+    // simulation case refused while a record with no drawn line names it, the message
+    // naming them; sometimes saved and changed back. The planner makes final only a
+    // node that no drawn line starts at, as a line is drawn from none.
     void pCambiarTipoNudo() {
         std::vector<long> v;
-        for (long i : fNudos(10))
-            if (fTipoRed(i) != 2) v.push_back(i);
+        for (long i : fNudos(10)) {
+            bool salen = false;
+            for (long l = 1; l <= gNumLineasDibujo; ++l) salen = salen || gMzInciLineasDibujo(1, l) == i;
+            if (fTipoRed(i) == 4 || (fTipoRed(i) != 2 && !salen)) v.push_back(i);
+        }
         if (v.empty()) return;
         const std::string n = fNombre(fElegir(v));
         if (!fCambiarTipoNudo(n) || fAzar(2) != 0 || terminada) return;
@@ -1014,10 +998,8 @@ public:
         if (i == 0) return false;
         const int antes = fTipoRed(i), despues = antes == 4 ? 1 : 4;
         const std::string que = "make \"" + n + "\" " + (despues == 4 ? "final" : "plain");
-        bool salen = false;
-        for (long l = 1; l <= gNumLineasDibujo; ++l) salen = salen || gMzInciLineasDibujo(1, l) == i;
         const std::set<std::string> nombran =
-            despues != 4 ? std::set<std::string>{} : m.modo == "Sim" ? fSinLineaNombran(n) : fSinLineaInician(n);
+            despues == 4 && m.modo == "Sim" ? fSinLineaNombran(n) : std::set<std::string>{};
         // The dialog's number of the node: its place among the network nodes that are
         // no reservoir.
         std::int16_t p = 0;
@@ -1037,11 +1019,10 @@ public:
             std::string mensajes;
             for (const auto& msj : interaccion.mostrados) mensajes += " \"" + msj.texto + "\"";
             pPaso(que + ": refused" + mensajes);
-            if (!salen && nombran.empty()) pFallo(que + " was refused, though no line starts at it and no record names it");
-            if (!salen)
-                for (const auto& k : nombran)
-                    if (mensajes.find("\"" + k + "\"") == std::string::npos)
-                        pFallo("the refusal to " + que + " does not name \"" + k + "\"");
+            if (nombran.empty()) pFallo(que + " was refused, though no record without its line names it");
+            for (const auto& k : nombran)
+                if (mensajes.find("\"" + k + "\"") == std::string::npos)
+                    pFallo("the refusal to " + que + " does not name \"" + k + "\"");
             if (fTipoRed(i) != antes || gModificado != modificado) pFallo("the refused change to " + que + " changed the case");
             interaccion.pLimpiar();
             return false;
@@ -1051,7 +1032,6 @@ public:
         gModoDialogo = modo;
         gModificado = -1;
         pPaso(que);
-        if (salen) pFallo(que + " was accepted with a line starting at it");
         if (!nombran.empty()) {
             std::string t;
             for (const auto& k : nombran) t += " \"" + k + "\"";

@@ -1,9 +1,5 @@
 #include "core/dialogs/transfer/nudo.h"
 
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
@@ -11,7 +7,6 @@
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/common/marco.h"
-#include "core/scheme/elementos.h"
 #include "core/scheme/modos.h"
 
 namespace velk {
@@ -64,39 +59,14 @@ void pFISaFormNudo(std::int16_t p, FormNudo& f) { pCargarNudo(p, f, fNudosDelDia
 void pOPTaFormNudo(std::int16_t p, FormNudo& f) { pCargarNudo(p, f, fNudosDelDialogo()); }
 
 bool fRevisarTipoNudo(std::int16_t p, const FormNudo& f) {
-    if (fAgregando() || f.OBazud.elegida != 2 || p < 1) return true;
+    if (gModo != "Sim" || fAgregando() || f.OBazud.elegida != 2 || p < 1) return true;
     const long j = fExplorarRed(p).red;
     if (!fEnRed(j) || gTipoNudoRed(0, j) == 4) return true;
-    // A final node starts no line, drawn or not.
-    long dibujado = 0;
-    for (long i = 1; i <= gNumNudosDibujo && dibujado == 0; ++i)
-        if (gClaseNudo[i] == 10 && gNroNudoEnClase[i] == j) dibujado = i;
-    std::vector<std::string> salen;
-    for (long l = 1; l <= gNumLineasDibujo && dibujado != 0; ++l) {
-        if (gMzInciLineasDibujo(1, l) != dibujado) continue;
-        std::string nombre = fNombreRegistro(1, l);
-        if (nombre.empty()) nombre = fNombreRegistro(2, gMzInciLineasDibujo(2, l));
-        if (std::find(salen.begin(), salen.end(), nombre) == salen.end()) salen.push_back(nombre);
-    }
-    if (!salen.empty()) {
-        fMensaje(fTextoCon(3102, {fListaDeNombres(salen)}), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
-        return false;
-    }
-    // A record whose line is not drawn keeps the node it names: a simulation file
-    // keeps none for a final node, and no record starts at one.
+    // A record whose line is not drawn keeps the node it names, and a simulation file
+    // keeps none for a final node.
     const Arreglo<std::int16_t> modelos = fNumeracionModelo();
     const std::int16_t modelo = j <= modelos.ultimo() ? modelos[j] : std::int16_t{0};
-    const bool sim = gModo == "Sim";
-    std::vector<std::string> nombres;
-    for (const std::string& n : fSinLineaNombran(Referido::Nudo, modelo)) {
-        bool inicia = false;
-        pRecorrerNudosDeRegistros([&](const CampoNudo& c, const NudoDeRegistro& r) {
-            if (c.extremo == 1 && c.claseLinea != 0 && !c.copia && r.vigente && *r.nudo == modelo &&
-                *r.nombre == n && fCampoDelModo(c) && !fTieneLineaDibujada(c, r))
-                inicia = true;
-        });
-        if (sim || inicia) nombres.push_back(n);
-    }
+    const auto nombres = fSinLineaNombran(Referido::Nudo, modelo);
     if (nombres.empty()) return true;
     fMensaje(fTextoCon(3101, {fListaDeNombres(nombres)}), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
     return false;
