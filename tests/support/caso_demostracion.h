@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/codificacion.h"
 #include "support/fixture.h"
 
 namespace velk::prueba {
@@ -24,7 +25,7 @@ inline std::filesystem::path fCopiarDemostracion(const std::filesystem::path& ca
 }
 
 // The scheme file `ruta` without the row of the drawn line labelled `etiqueta` (in
-// the file's code page): the line count drops by one and the later line rows take
+// the file's code page, or as the program holds it): the line count drops by one and the later line rows take
 // their new drawing indexes, as if the line had never been drawn.
 inline void pQuitarLineaDibujada(const std::filesystem::path& ruta, const std::string& etiqueta) {
     std::string bytes;
@@ -51,7 +52,7 @@ inline void pQuitarLineaDibujada(const std::filesystem::path& ruta, const std::s
     const std::size_t primera = titulo + 2 + static_cast<std::size_t>(nudos);
     std::size_t quitada = 0;
     for (std::size_t i = primera; i < primera + static_cast<std::size_t>(lineas); ++i)
-        if (campo(l[i], 18) == etiqueta) quitada = i;
+        if (campo(l[i], 18) == etiqueta || campo(l[i], 18) == fA1252(etiqueta)) quitada = i;
     ASSERT_NE(quitada, 0u) << etiqueta;
     l.erase(l.begin() + static_cast<long>(quitada));
     l[titulo + 1] = " " + std::to_string(nudos) + " \t " + std::to_string(lineas - 1) + " ";

@@ -42,6 +42,46 @@ void pTomasDeLista(const Visita& f) {
     for (long t = 1; t <= fHasta(gNumTomas, gTomas); ++t) f({t, 0, &gTomas[t].nombre, &gTomas[t].nudoToma});
 }
 
+// A field of every intake of every demand, and of every entry of the flat list.
+#define VELK_TOMAS(campo)                                                                           \
+    [](const Visita& f) {                                                                           \
+        for (long d = 1; d <= fHasta(gNumUsos, gUsos); ++d) {                                       \
+            tUso& u = gUsos[d];                                                                     \
+            for (long k = 1; k <= kMaxTomasUso; ++k)                                                \
+                f({d, static_cast<std::int16_t>(k), &u.tomas[k].nombre, &u.tomas[k].campo, k <= u.numTomas}); \
+        }                                                                                           \
+    },                                                                                              \
+        fNinguno
+#define VELK_LISTA(campo)                                                                           \
+    [](const Visita& f) {                                                                           \
+        for (long t = 1; t <= fHasta(gNumTomas, gTomas); ++t) f({t, 0, &gTomas[t].nombre, &gTomas[t].campo}); \
+    },                                                                                              \
+        fNinguno
+
+// The reservoirs an indicator sums, each at its place in the indicator's list.
+void pEmbalsesDeIndicadores(const Visita& f) {
+    for (long k = 1; k <= fHasta(gNumIndicadores, gIndicadoresAlarma); ++k) {
+        tIndicadorAlarma& ind = gIndicadoresAlarma[k];
+        for (long j = 1; j <= ind.embalses.ultimo(); ++j)
+            f({k, static_cast<std::int16_t>(j), &ind.nombre, &ind.embalses[j], j <= ind.numEmbalses});
+    }
+}
+
+// What depends on an aquifer reference that goes.
+void pSoltarInfiltracionEmbalse(const NudoDeRegistro& r) { gEmbalses[r.numero].accionInfiltracion = 0; }
+void pSoltarInfiltracion2(const NudoDeRegistro& r) { gCondu2[r.numero].accionInfiltracion = 0; }
+void pSoltarInfiltracion3(const NudoDeRegistro& r) {
+    gCondu3[r.numero].accionInfiltracion = gCondu3[r.numero].parametroControl = 0;
+}
+void pSoltarRecargaUso(const NudoDeRegistro& r) { gUsos[r.numero].accionRecarga = 0; }
+void pSoltarBombeoUso(const NudoDeRegistro& r) {
+    tUso& u = gUsos[r.numero];
+    u.accionBombeo = u.parametroBombeo = 0;
+    u.umbralBombeo = u.volMaxBombeo = 0.0;
+}
+// An entry of the flat list whose demand went has no place in any demand.
+void pSoltarTomaDeUso(const NudoDeRegistro& r) { gTomas[r.numero].posicionEnUso = 0; }
+
 // Whether a drawn line of class `clase` has number `numero` within it.
 bool fLineaDeNumero(std::int16_t clase, long numero) {
     for (long l = 1; l <= gNumLineasDibujo && l <= gClaseLinea.ultimo(); ++l)
@@ -62,41 +102,118 @@ bool fLineaDeSimbolo(std::int16_t clase, std::int16_t extremo, std::int16_t clas
 
 }  // namespace
 
-const std::vector<CampoNudo>& fCamposNudo() {
+const std::vector<CampoNudo>& fCamposReferencia() {
     using O = OrigenNudo;
+    using R = Referido;
+    // campo, names, origin, line class, end, class at the other end, mode, copy, flat
+    // list, a final node kept as 0, walker, field of a record, what depends on it.
     static const std::vector<CampoNudo> campos = {
-        {"tEmbalse.nudo", O::Propio, 0, 0, 0, "", false, VELK_CAMPO(gEmbalses, gNumEmbalses, nudo)},
-        {"tEmbalse.nudoVertido", O::Dialogo, 0, 0, 0, "Sim", false, VELK_CAMPO(gEmbalses, gNumEmbalses, nudoVertido)},
-        {"tCentral.embalsePie", O::Dialogo, 0, 0, 0, "", false, VELK_CAMPO(gCentrales, gNumCentrales, embalsePie)},
-        {"tCondu1.nudoInicial", O::Linea, 1, 1, 10, "", false, VELK_CAMPO(gCondu1, gNumCondu1, nudoInicial)},
-        {"tCondu1.nudoFinal", O::Linea, 1, 2, 10, "", false, VELK_CAMPO(gCondu1, gNumCondu1, nudoFinal)},
-        {"tCondu2.nudoInicial", O::Linea, 2, 1, 10, "", false, VELK_CAMPO(gCondu2, gNumCondu2, nudoInicial)},
-        {"tCondu2.nudoFinal", O::Linea, 2, 2, 10, "", false, VELK_CAMPO(gCondu2, gNumCondu2, nudoFinal)},
-        {"tCondu3.nudoInicial", O::Linea, 3, 1, 10, "", false, VELK_CAMPO(gCondu3, gNumCondu3, nudoInicial)},
-        {"tCondu3.nudoFinal", O::Linea, 3, 2, 10, "", false, VELK_CAMPO(gCondu3, gNumCondu3, nudoFinal)},
-        {"tCondu4.nudoInicial", O::Linea, 4, 1, 10, "", false, VELK_CAMPO(gCondu4, gNumCondu4, nudoInicial)},
-        {"tCondu4.nudoFinal", O::Linea, 4, 2, 10, "", false, VELK_CAMPO(gCondu4, gNumCondu4, nudoFinal)},
-        {"tCondu5.nudoInicial", O::Linea, 5, 1, 10, "", false, VELK_CAMPO(gCondu5, gNumCondu5, nudoInicial)},
-        {"tCondu5.nudoFinal", O::Linea, 5, 2, 10, "", false, VELK_CAMPO(gCondu5, gNumCondu5, nudoFinal)},
-        {"tRecarga.nudoToma", O::Linea, 7, 1, 7, "", false, VELK_CAMPO(gRecargas, gNumRecargas, nudoToma)},
-        {"tBombeo.nudoEntrega", O::Linea, 8, 2, 7, "", false, VELK_CAMPO(gBombeos, gNumBombeos, nudoEntrega)},
-        {"tRetorno.nudoEntrega", O::Elemento, 6, 2, 6, "", false, VELK_CAMPO(gRetornos, gNumRetornos, nudoEntrega)},
-        {"tAportacion.nudoEntrada", O::Elemento, 9, 2, 8, "", false,
-         VELK_CAMPO(gAportaciones, gNumAportaciones, nudoEntrada)},
-        {"tCentral.nudoToma", O::Elemento, 11, 1, 3, "", false, VELK_CAMPO(gCentrales, gNumCentrales, nudoToma)},
-        {"tCentral.nudoDescarga", O::Elemento, 12, 2, 3, "", false,
-         VELK_CAMPO(gCentrales, gNumCentrales, nudoDescarga)},
-        {"tToma.nudoToma", O::Toma, 10, 1, 5, "Sim", false, pTomasDeUsos, fNinguno},
-        {"gTomas.nudoToma", O::Toma, 10, 1, 5, "Sim", true, pTomasDeLista, fNinguno},
-        {"tUso.nudoTomaOpt", O::Toma, 10, 1, 5, "Opti", false, VELK_CAMPO(gUsos, gNumUsos, nudoTomaOpt)},
+        {"tEmbalse.nudo", R::Nudo, O::Propio, 0, 0, 0, "", false, false, false,
+         VELK_CAMPO(gEmbalses, gNumEmbalses, nudo), nullptr},
+        {"tEmbalse.nudoVertido", R::Nudo, O::Dialogo, 0, 0, 0, "Sim", false, false, false,
+         VELK_CAMPO(gEmbalses, gNumEmbalses, nudoVertido), nullptr},
+        {"tCentral.embalsePie", R::Nudo, O::Dialogo, 0, 0, 0, "", false, false, false,
+         VELK_CAMPO(gCentrales, gNumCentrales, embalsePie), nullptr},
+        {"tCondu1.nudoInicial", R::Nudo, O::Linea, 1, 1, 10, "", false, false, false,
+         VELK_CAMPO(gCondu1, gNumCondu1, nudoInicial), nullptr},
+        {"tCondu1.nudoFinal", R::Nudo, O::Linea, 1, 2, 10, "", false, false, true,
+         VELK_CAMPO(gCondu1, gNumCondu1, nudoFinal), nullptr},
+        {"tCondu2.nudoInicial", R::Nudo, O::Linea, 2, 1, 10, "", false, false, false,
+         VELK_CAMPO(gCondu2, gNumCondu2, nudoInicial), nullptr},
+        {"tCondu2.nudoFinal", R::Nudo, O::Linea, 2, 2, 10, "", false, false, true,
+         VELK_CAMPO(gCondu2, gNumCondu2, nudoFinal), nullptr},
+        {"tCondu3.nudoInicial", R::Nudo, O::Linea, 3, 1, 10, "", false, false, false,
+         VELK_CAMPO(gCondu3, gNumCondu3, nudoInicial), nullptr},
+        {"tCondu3.nudoFinal", R::Nudo, O::Linea, 3, 2, 10, "", false, false, true,
+         VELK_CAMPO(gCondu3, gNumCondu3, nudoFinal), nullptr},
+        {"tCondu4.nudoInicial", R::Nudo, O::Linea, 4, 1, 10, "", false, false, false,
+         VELK_CAMPO(gCondu4, gNumCondu4, nudoInicial), nullptr},
+        {"tCondu4.nudoFinal", R::Nudo, O::Linea, 4, 2, 10, "", false, false, true,
+         VELK_CAMPO(gCondu4, gNumCondu4, nudoFinal), nullptr},
+        {"tCondu5.nudoInicial", R::Nudo, O::Linea, 5, 1, 10, "", false, false, false,
+         VELK_CAMPO(gCondu5, gNumCondu5, nudoInicial), nullptr},
+        {"tCondu5.nudoFinal", R::Nudo, O::Linea, 5, 2, 10, "", false, false, true,
+         VELK_CAMPO(gCondu5, gNumCondu5, nudoFinal), nullptr},
+        {"tRecarga.nudoToma", R::Nudo, O::Linea, 7, 1, 7, "", false, false, true,
+         VELK_CAMPO(gRecargas, gNumRecargas, nudoToma), nullptr},
+        {"tBombeo.nudoEntrega", R::Nudo, O::Linea, 8, 2, 7, "", false, false, true,
+         VELK_CAMPO(gBombeos, gNumBombeos, nudoEntrega), nullptr},
+        {"tRetorno.nudoEntrega", R::Nudo, O::Elemento, 6, 2, 6, "", false, false, true,
+         VELK_CAMPO(gRetornos, gNumRetornos, nudoEntrega), nullptr},
+        {"tAportacion.nudoEntrada", R::Nudo, O::Elemento, 9, 2, 8, "", false, false, true,
+         VELK_CAMPO(gAportaciones, gNumAportaciones, nudoEntrada), nullptr},
+        {"tCentral.nudoToma", R::Nudo, O::Elemento, 11, 1, 3, "", false, false, false,
+         VELK_CAMPO(gCentrales, gNumCentrales, nudoToma), nullptr},
+        {"tCentral.nudoDescarga", R::Nudo, O::Elemento, 12, 2, 3, "", false, false, true,
+         VELK_CAMPO(gCentrales, gNumCentrales, nudoDescarga), nullptr},
+        {"tToma.nudoToma", R::Nudo, O::Toma, 10, 1, 5, "Sim", false, false, true, pTomasDeUsos, fNinguno, nullptr},
+        {"gTomas.nudoToma", R::Nudo, O::Toma, 10, 1, 5, "Sim", true, true, true, pTomasDeLista, fNinguno, nullptr},
+        {"tUso.nudoTomaOpt", R::Nudo, O::Toma, 10, 1, 5, "Opti", false, false, false,
+         VELK_CAMPO(gUsos, gNumUsos, nudoTomaOpt), nullptr},
+
+        {"tEmbalse.acuiferoInfiltracion", R::Acuifero, O::Dialogo, 0, 0, 0, "", false, false, false,
+         VELK_CAMPO(gEmbalses, gNumEmbalses, acuiferoInfiltracion), pSoltarInfiltracionEmbalse},
+        {"tCondu2.acuiferoInfiltracion", R::Acuifero, O::Dialogo, 0, 0, 0, "", false, false, false,
+         VELK_CAMPO(gCondu2, gNumCondu2, acuiferoInfiltracion), pSoltarInfiltracion2},
+        {"tCondu3.acuiferoInfiltracion", R::Acuifero, O::Dialogo, 0, 0, 0, "", false, false, false,
+         VELK_CAMPO(gCondu3, gNumCondu3, acuiferoInfiltracion), pSoltarInfiltracion3},
+        {"tUso.acuiferoRecarga", R::Acuifero, O::Dialogo, 0, 0, 0, "", false, false, false,
+         VELK_CAMPO(gUsos, gNumUsos, acuiferoRecarga), pSoltarRecargaUso},
+        {"tUso.acuiferoBombeo", R::Acuifero, O::Dialogo, 0, 0, 0, "", false, false, false,
+         VELK_CAMPO(gUsos, gNumUsos, acuiferoBombeo), pSoltarBombeoUso},
+        {"tRecarga.acuifero", R::Acuifero, O::Linea, 7, 2, 10, "", false, false, false,
+         VELK_CAMPO(gRecargas, gNumRecargas, acuifero), nullptr},
+        {"tBombeo.acuifero", R::Acuifero, O::Linea, 8, 1, 10, "", false, false, false,
+         VELK_CAMPO(gBombeos, gNumBombeos, acuifero), nullptr},
+
+        {"gTomas.uso", R::Uso, O::Toma, 10, 2, 10, "Sim", false, true, false, VELK_LISTA(uso), pSoltarTomaDeUso},
+
+        {"tToma.retorno", R::Retorno, O::Dialogo, 0, 0, 0, "Sim", false, false, false, VELK_TOMAS(retorno), nullptr},
+        {"gTomas.retorno", R::Retorno, O::Dialogo, 0, 0, 0, "Sim", true, true, false, VELK_LISTA(retorno), nullptr},
+        {"tUso.retornoOpt", R::Retorno, O::Dialogo, 0, 0, 0, "Opti", false, false, false,
+         VELK_CAMPO(gUsos, gNumUsos, retornoOpt), nullptr},
+
+        {"tCondu1.indicadorAlarma", R::Indicador, O::Dialogo, 0, 0, 0, "", false, false, false,
+         VELK_CAMPO(gCondu1, gNumCondu1, indicadorAlarma), nullptr},
+        {"tToma.indicadorAlarma", R::Indicador, O::Dialogo, 0, 0, 0, "", false, false, false,
+         VELK_TOMAS(indicadorAlarma), nullptr},
+        {"gTomas.indicadorAlarma", R::Indicador, O::Dialogo, 0, 0, 0, "", true, true, false,
+         VELK_LISTA(indicadorAlarma), nullptr},
+        {"tCentral.indicadorAlarma", R::Indicador, O::Dialogo, 0, 0, 0, "", false, false, false,
+         VELK_CAMPO(gCentrales, gNumCentrales, indicadorAlarma), nullptr},
+
+        {"tCentral.embalseToma", R::Embalse, O::Derivado, 0, 0, 0, "", false, false, false,
+         VELK_CAMPO(gCentrales, gNumCentrales, embalseToma), nullptr},
+        {"tCondu4.embalseInicial", R::Embalse, O::Derivado, 0, 0, 0, "", false, false, false,
+         VELK_CAMPO(gCondu4, gNumCondu4, embalseInicial), nullptr},
+        {"tCondu4.embalseFinal", R::Embalse, O::Derivado, 0, 0, 0, "", false, false, false,
+         VELK_CAMPO(gCondu4, gNumCondu4, embalseFinal), nullptr},
+        {"tCondu5.embalseInicial", R::Embalse, O::Derivado, 0, 0, 0, "", false, false, false,
+         VELK_CAMPO(gCondu5, gNumCondu5, embalseInicial), nullptr},
+        {"tCondu5.embalseFinal", R::Embalse, O::Derivado, 0, 0, 0, "", false, false, false,
+         VELK_CAMPO(gCondu5, gNumCondu5, embalseFinal), nullptr},
+        {"tIndicadorAlarma.embalses", R::Embalse, O::Dialogo, 0, 0, 0, "", false, false, false,
+         pEmbalsesDeIndicadores, fNinguno, nullptr},
     };
     return campos;
 }
 
+const std::vector<CampoNudo>& fCamposNudo() {
+    static const std::vector<CampoNudo> campos = [] {
+        std::vector<CampoNudo> r;
+        for (const CampoNudo& c : fCamposReferencia())
+            if (c.referido == Referido::Nudo) r.push_back(c);
+        return r;
+    }();
+    return campos;
+}
+
 #undef VELK_CAMPO
+#undef VELK_TOMAS
+#undef VELK_LISTA
 
 void pRecorrerNudosDeRegistros(const std::function<void(const CampoNudo&, const NudoDeRegistro&)>& f) {
-    for (const CampoNudo& c : fCamposNudo()) c.recorrer([&](const NudoDeRegistro& r) { f(c, r); });
+    pRecorrerReferencias(Referido::Nudo, f);
 }
 
 bool fTieneLineaDibujada(const CampoNudo& c, const NudoDeRegistro& r) {
@@ -105,7 +222,7 @@ bool fTieneLineaDibujada(const CampoNudo& c, const NudoDeRegistro& r) {
         case OrigenNudo::Elemento:
             return fLineaDeSimbolo(c.claseLinea, static_cast<std::int16_t>(3 - c.extremo), c.claseNudo, r.numero);
         case OrigenNudo::Toma:
-            if (c.copia) return fLineaDeNumero(10, r.numero);
+            if (c.lista) return fLineaDeNumero(10, r.numero);
             // An optimisation demand's intake is its first intake line.
             return fLineaDeToma(static_cast<std::int16_t>(r.numero), std::max<std::int16_t>(r.posicion, 1)) != 0;
         default: return false;
@@ -117,6 +234,79 @@ void pPonerNudosDeLinea(std::int16_t clase, long numero, std::int16_t inicio, st
         if (c.claseLinea != clase || c.origen == OrigenNudo::Toma) continue;
         if (std::int16_t* v = c.en(numero)) *v = c.extremo == 1 ? inicio : fin;
     }
+}
+
+void pRecorrerReferencias(Referido q, const std::function<void(const CampoNudo&, const NudoDeRegistro&)>& f) {
+    for (const CampoNudo& c : fCamposReferencia())
+        if (c.referido == q) c.recorrer([&](const NudoDeRegistro& r) { f(c, r); });
+}
+
+bool fCampoDelModo(const CampoNudo& c) { return *c.modo == '\0' || gModo == c.modo; }
+
+void pMapearReferencias(Referido q, const Arreglo<std::int16_t>& mapa) {
+    // Every field of the kind, in the records of either mode and in the slots beyond a
+    // count too: what a record keeps follows its element wherever it is kept.
+    pRecorrerReferencias(q, [&](const CampoNudo& c, const NudoDeRegistro& r) {
+        std::int16_t& v = *r.nudo;
+        if (v < 1 || v > mapa.ultimo()) return;
+        v = mapa[v];
+        if (v == 0 && c.soltar) c.soltar(r);
+    });
+}
+
+Arreglo<std::int16_t> fMapaQuitado(std::int16_t quitado, std::int16_t cuenta) {
+    Arreglo<std::int16_t> mapa(std::max<long>(cuenta, 0));
+    for (long m = 1; m <= cuenta; ++m)
+        mapa[m] = static_cast<std::int16_t>(m < quitado ? m : m == quitado ? 0 : m - 1);
+    return mapa;
+}
+
+std::vector<std::string> fSinLineaNombran(Referido q, std::int16_t numero) {
+    std::vector<std::string> r;
+    if (numero < 1) return r;
+    pRecorrerReferencias(q, [&](const CampoNudo& c, const NudoDeRegistro& x) {
+        if (c.claseLinea == 0 || c.copia || !x.vigente || *x.nudo != numero || !fCampoDelModo(c)) return;
+        if (fTieneLineaDibujada(c, x)) return;
+        if (std::find(r.begin(), r.end(), *x.nombre) == r.end()) r.push_back(*x.nombre);
+    });
+    return r;
+}
+
+std::string fListaDeNombres(const std::vector<std::string>& nombres) {
+    std::string lista;
+    for (const auto& x : nombres) lista += (lista.empty() ? "\"" : ", \"") + x + "\"";
+    return lista;
+}
+
+void pNudoDeLineaAlElemento(long linea) {
+    if (linea < 1 || linea > gNumLineasDibujo || linea > gClaseLinea.ultimo()) return;
+    const std::int16_t clase = gClaseLinea[linea];
+    const Arreglo<std::int16_t> modelos = fNumeracionModelo();
+    for (const CampoNudo& c : fCamposNudo()) {
+        if (c.origen != OrigenNudo::Elemento || c.claseLinea != clase) continue;
+        const long elemento = gMzInciLineasDibujo(3 - c.extremo, linea);
+        const long nudo = gMzInciLineasDibujo(c.extremo, linea);
+        if (elemento < 1 || elemento > gNumNudosDibujo || gClaseNudo[elemento] != c.claseNudo) continue;
+        if (nudo < 1 || nudo > gNumNudosDibujo || gClaseNudo[nudo] != 10) continue;
+        const long j = gNroNudoEnClase[nudo];
+        std::int16_t* v = c.en(gNroNudoEnClase[elemento]);
+        if (v != nullptr && j >= 1 && j <= modelos.ultimo()) *v = modelos[j];
+    }
+}
+
+void pSoltarFinalesSinLinea() {
+    if (gModo != "Sim") return;
+    const std::vector<std::int16_t> tipos = fTiposNudosRed();
+    const Arreglo<std::int16_t> modelo = fNumeracionModelo(tipos);
+    std::vector<std::int16_t> finales;
+    for (long j = 1; j <= modelo.ultimo(); ++j)
+        if (tipos[static_cast<std::size_t>(j)] == 4) finales.push_back(modelo[j]);
+    if (finales.empty()) return;
+    pRecorrerNudosDeRegistros([&](const CampoNudo& c, const NudoDeRegistro& r) {
+        if (!c.finalComoCero || c.claseLinea == 0 || !r.vigente || !fCampoDelModo(c)) return;
+        if (std::find(finales.begin(), finales.end(), *r.nudo) == finales.end() || fTieneLineaDibujada(c, r)) return;
+        *r.nudo = 0;
+    });
 }
 
 }  // namespace velk

@@ -1,55 +1,119 @@
 #pragma once
-// The one table of the record fields that hold a network node (by its model number).
-// Whatever walks those fields goes through it: the node mapping of the commands that
-// move node numbers (`pMapearNudosModelo`), the save's topology step, which writes
-// the fields a drawn line gives, the node deletion's check for a record with no drawn
-// line, and a line drawn where such a record stands, which takes it.
+// The one table of the record fields that name another element: a network node (by
+// its model number), an aquifer, a demand, a return, a restriction indicator or a
+// reservoir. Whatever walks those fields goes through it: the node mapping of the
+// commands that move node numbers (`pMapearNudosModelo`), the save's topology step,
+// which writes the fields a drawn line gives, the deletion of a node, an aquifer, a
+// demand, a return, a reservoir or an indicator (its guard for a record with no
+// drawn line and its renumbering of the later elements), the renumbering of a
+// class, a node's change of kind, a paste (which joins a pasted element to nothing)
+// and a line drawn where such a record stands, which takes it.
+//
+// A record whose line is not drawn keeps what it names through every command and
+// save: an element it names is not deleted (the deletion names the records), and a
+// node it names is not made final in a simulation case, whose file keeps 0 for a
+// final node in most fields (`finalComoCero`).
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/base/arreglo.h"
+
 namespace velk {
 
-// Where a field's node comes from.
+// What a field names.
+enum class Referido : std::int8_t {
+    Nudo,       // a network node, by its model number
+    Acuifero,   // an aquifer
+    Uso,        // a demand
+    Retorno,    // a return
+    Indicador,  // a restriction indicator
+    Embalse,    // a reservoir, by its number among the reservoirs
+};
+
+// Where a field's value comes from.
 enum class OrigenNudo : std::int8_t {
     Propio,    // the record's own node (a reservoir's)
-    Dialogo,   // chosen in the element's dialog (a spill node, a plant's foot)
+    Dialogo,   // chosen in the element's dialog (a spill node, a plant's foot, an aquifer)
     Linea,     // an end of the record's own line (its number within the class is the record's)
     Elemento,  // the far end of a line of the element's own (a return's, an inflow's, a plant's)
-    Toma,      // the start of an intake's line (`fLineaDeToma`)
+    Toma,      // an end of an intake's line (`fLineaDeToma`)
+    Derivado,  // worked out from the record's nodes at each save
 };
 
 // One field of one record.
 struct NudoDeRegistro {
-    long numero = 0;              // record number within its class (an intake: its demand)
-    std::int16_t posicion = 0;    // an intake's position within its demand, else 0
+    long numero = 0;              // record number within its class (an intake: its demand,
+                                  // an entry of the flat intake list: the entry)
+    std::int16_t posicion = 0;    // an intake's position within its demand (a reservoir of an
+                                  // indicator: its place in the indicator's list), else 0
     const std::string* nombre = nullptr;
     std::int16_t* nudo = nullptr;  // the field
-    bool vigente = true;           // false: an intake slot beyond its demand's count
+    bool vigente = true;           // false: a slot beyond its record's count
 };
 
 struct CampoNudo {
     const char* campo;         // the record type and field, "tCondu1.nudoInicial"
+    Referido referido;         // what it names
     OrigenNudo origen;
     std::int16_t claseLinea;   // drawing class of the line that gives it (0: none)
-    std::int16_t extremo;      // the end of that line the node stands on: 1 start, 2 end
+    std::int16_t extremo;      // the end of that line the element named stands on: 1 start, 2 end
     std::int16_t claseNudo;    // the drawing class of the element at the line's other end
     const char* modo;          // the case mode whose records hold it, "" both
-    bool copia;                // the flat intake list: the working copy of the demands' intakes
+    bool copia;                // the flat intake list's copy of a field the demands' intakes hold
+    bool lista;                // a field of the flat intake list (`numero` is the entry)
+    bool finalComoCero;        // a simulation file keeps 0 here for a final node
     // Visits the field of every record of the class, 1 to its count.
     void (*recorrer)(const std::function<void(const NudoDeRegistro&)>& f);
     // The field of record `numero` (up to the class's reserved records), none outside
     // them and for the intakes.
     std::int16_t* (*en)(long numero);
+    // What depends on the field in record `numero`, cleared when the element it names
+    // goes (an aquifer's action); none when nothing does.
+    void (*soltar)(const NudoDeRegistro& r);
 };
+using CampoReferencia = CampoNudo;
 
-// Every field of the records that holds a network node.
+// Every field of the records that names another element: the one table.
+const std::vector<CampoNudo>& fCamposReferencia();
+// The fields of the table that name a network node.
 const std::vector<CampoNudo>& fCamposNudo();
 
 // Every field of the records that holds a network node, visited for every record.
 void pRecorrerNudosDeRegistros(const std::function<void(const CampoNudo&, const NudoDeRegistro&)>& f);
+// Every field that names an element of kind `q`, visited for every record.
+void pRecorrerReferencias(Referido q, const std::function<void(const CampoNudo&, const NudoDeRegistro&)>& f);
+
+// Whether the field is held by the records of the case's mode.
+bool fCampoDelModo(const CampoNudo& c);
+
+// Every field that names an element of kind `q` (in the records of either mode, and
+// in the slots beyond a count) follows the map (`mapa`[old number] the new one, 0: the element is gone, which
+// clears what depends on the field; numbers beyond the map stay). The network nodes
+// go by `pMapearNudosModelo` (core/case/operaciones.h), which moves the reservoir
+// table by node with them.
+void pMapearReferencias(Referido q, const Arreglo<std::int16_t>& mapa);
+// The map of a deletion: element `quitado` of `cuenta` goes, the later ones one down.
+Arreglo<std::int16_t> fMapaQuitado(std::int16_t quitado, std::int16_t cuenta);
+
+// The records of the case's mode that name element `numero` of kind `q` by a field
+// that a line gives, with no such line drawn, each by its name, once, in the order
+// of the table. Such an element is not deleted and such a node is not made final.
+std::vector<std::string> fSinLineaNombran(Referido q, std::int16_t numero);
+// The names as the refusals list them: "A", "B".
+std::string fListaDeNombres(const std::vector<std::string>& nombres);
+
+// Drawn line `linea` of an element of its own (a return's, an inflow's, a plant's) is
+// about to go or to leave its element: the element's record takes the node the line
+// shows (its model number), as the save would give it, and keeps it with no line.
+void pNudoDeLineaAlElemento(long linea);
+
+// A simulation case: every field that a line gives and whose file keeps 0 for a final
+// node, in a record whose line is not drawn, names no node where it names a final
+// one (the save writes none there, and so the case in memory stays what it reads).
+void pSoltarFinalesSinLinea();
 
 // Whether the record of field `c` at `r` has the drawn line that gives the field.
 bool fTieneLineaDibujada(const CampoNudo& c, const NudoDeRegistro& r);

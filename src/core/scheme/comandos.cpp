@@ -7,6 +7,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
+#include "core/case/nudos_de_registros.h"
 #include "core/case/lineas_de_elementos.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
@@ -125,6 +126,8 @@ bool fSoltarExtremoLinea(long linea, std::int16_t punto, long nudo) {
     if (!fConexionPermitida(linea, punto, nudo) || !fExtremoAdmitido(linea, punto, nudo)) return false;
     const bool eraSeleccion = Sel() == fElementoDeIndice(1, linea);
     const bool eraCopia = Copia() == fElementoDeIndice(1, linea);
+    // The element a line of its own leaves keeps the node the line showed.
+    pNudoDeLineaAlElemento(linea);
     gMzInciLineasDibujo(punto == 1 ? 1 : 2, linea) = static_cast<std::int16_t>(nudo);
     const long k = punto == 1 ? 1 : 11;
     gPuntosLineas(k, linea) = gCoordNudos(1, nudo);

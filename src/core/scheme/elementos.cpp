@@ -90,36 +90,25 @@ void pVaciarRanuraNudo(std::int16_t clase, long numero) {
 }
 
 // A new or pasted element is joined to no node until its lines are drawn: the node
-// fields that the save's topology pass writes from its lines start empty. A pasted
+// fields that the save's topology pass writes from its own lines (the table's fields
+// of the element's class given by a line of the element) start empty. A pasted
 // inflow keeps the copied inflow's entry node, which the copy of an inflow carries.
 void pSinConexiones(std::int16_t clase, long numero, long copiaDe) {
-    switch (clase) {
-        case 3:
-            if (numero >= 1 && numero <= gNumCentrales && numero <= gCentrales.ultimo())
-                gCentrales[numero].nudoToma = gCentrales[numero].nudoDescarga = 0;
-            break;
-        case 5:
-            if (numero >= 1 && numero <= gNumUsos && numero <= gUsos.ultimo()) {
-                // Its intakes are its intake lines'.
-                tUso& u = gUsos[numero];
-                u.nudoTomaOpt = 0;
-                u.numTomas = 0;
-                u.tomas = {};
-                u.volMesTomas = {};
-                u.sumaCoefPerdidas = 0;
-            }
-            break;
-        case 6:
-            if (numero >= 1 && numero <= gNumRetornos && numero <= gRetornos.ultimo())
-                gRetornos[numero].nudoEntrega = 0;
-            break;
-        case 8:
-            if (numero >= 1 && numero <= gNumAportaciones && numero <= gAportaciones.ultimo()) {
-                const bool copiada = copiaDe >= 1 && copiaDe <= gNumAportaciones && copiaDe != numero;
-                gAportaciones[numero].nudoEntrada = copiada ? gAportaciones[copiaDe].nudoEntrada : std::int16_t{0};
-            }
-            break;
-        default: break;
+    const bool copiada = clase == 8 && copiaDe >= 1 && copiaDe <= gNumAportaciones && copiaDe != numero;
+    for (const CampoNudo& c : fCamposNudo()) {
+        if (c.claseNudo != clase || (c.origen != OrigenNudo::Elemento && c.origen != OrigenNudo::Toma)) continue;
+        std::int16_t* v = c.en(numero);
+        if (v == nullptr) continue;
+        const std::int16_t* copia = copiada ? c.en(copiaDe) : nullptr;
+        *v = copia != nullptr ? *copia : std::int16_t{0};
+    }
+    if (clase == 5 && numero >= 1 && numero <= gNumUsos && numero <= gUsos.ultimo()) {
+        // Its intakes are its intake lines'.
+        tUso& u = gUsos[numero];
+        u.numTomas = 0;
+        u.tomas = {};
+        u.volMesTomas = {};
+        u.sumaCoefPerdidas = 0;
     }
 }
 
@@ -162,13 +151,6 @@ std::int16_t fNumeroLineaNueva(std::int16_t clase) {
 
 namespace {
 
-// The model node of drawn node `i`, -1 for a node outside the network.
-long fModeloDeDibujado(long i) {
-    if (i < 1 || i > gNumNudosDibujo || gClaseNudo[i] != 10) return -1;
-    const std::int16_t m = fNudoModeloDeRed(gNroNudoEnClase[i]);
-    return m >= 1 ? m : -1;
-}
-
 // The number within its class of drawn node `i` when it is of node class `clase`, else -1.
 long fNumeroDeDibujado(long i, std::int16_t clase) {
     return i >= 1 && i <= gNumNudosDibujo && gClaseNudo[i] == clase ? gNroNudoEnClase[i] : -1;
@@ -179,10 +161,17 @@ long fNumeroDeDibujado(long i, std::int16_t clase) {
 // line of its class from `inicio` to `fin` would; 0 when none.
 long fRegistroSinLineaEntre(std::int16_t clase, long inicio, long fin) {
     std::map<long, bool> encaja;
+    // The records name a final node too, numbered after the others.
+    const Arreglo<std::int16_t> modelos = fNumeracionModelo();
+    const auto modelo = [&modelos](long i) -> long {
+        if (i < 1 || i > gNumNudosDibujo || gClaseNudo[i] != 10) return -1;
+        const long j = gNroNudoEnClase[i];
+        return j >= 1 && j <= modelos.ultimo() && modelos[j] >= 1 ? modelos[j] : -1;
+    };
     pRecorrerNudosDeRegistros([&](const CampoNudo& c, const NudoDeRegistro& r) {
         if (c.claseLinea != clase || c.copia || !r.vigente) return;
         if (*c.modo != '\0' && gModo != c.modo) return;
-        const long esperado = fModeloDeDibujado(c.extremo == 1 ? inicio : fin);
+        const long esperado = modelo(c.extremo == 1 ? inicio : fin);
         const bool igual = esperado >= 1 && *r.nudo == esperado && !fTieneLineaDibujada(c, r);
         if (c.origen == OrigenNudo::Linea) {
             const auto [it, nuevo] = encaja.emplace(r.numero, igual);

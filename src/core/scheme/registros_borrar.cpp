@@ -72,11 +72,6 @@ void pQuitar(std::int16_t& cuenta, long k, F copiar) {
     --cuenta;
 }
 
-std::int16_t fMapa(std::int16_t v, std::int16_t quitado) {
-    if (v == quitado) return 0;
-    return v > quitado ? static_cast<std::int16_t>(v - 1) : v;
-}
-
 bool fConfirmarRelaciones() {
     return fMensaje(fTexto(1740) + "\r" + fTexto(1741), Botones::SiNo, Icono::Exclamacion, fTexto(1351)) ==
            Respuesta::Si;
@@ -118,23 +113,8 @@ void pQuitarNudoRed(std::int16_t m, std::int16_t tipo, std::int16_t r) {
     if (tipo == 4 && gNumNudosFinales > 0) --gNumNudosFinales;
 }
 
-// The elements whose records name model node `modelo` by a node that no drawn line
-// gives them (the save writes a drawn line's ends from the drawing; a record without
-// its line keeps what it holds), each by its name.
-std::vector<std::string> fSinLineaEnNudo(std::int16_t modelo) {
-    std::vector<std::string> r;
-    if (modelo < 1) return r;
-    pRecorrerNudosDeRegistros([&](const CampoNudo& c, const NudoDeRegistro& x) {
-        if (c.claseLinea == 0 || c.copia || !x.vigente || *x.nudo != modelo) return;
-        if (*c.modo != '\0' && gModo != c.modo) return;
-        if (fTieneLineaDibujada(c, x)) return;
-        if (std::find(r.begin(), r.end(), *x.nombre) == r.end()) r.push_back(*x.nombre);
-    });
-    return r;
-}
-
-// Reservoir `r` is gone: the indicators no longer sum it, and name every later
-// reservoir by its new number.
+// Reservoir `r` is gone: the indicators no longer sum it (the later reservoirs take
+// their new numbers with every other reservoir reference).
 void pQuitarEmbalseDeIndicadores(std::int16_t r) {
     for (long k = 1; k <= gNumIndicadores && k <= gIndicadoresAlarma.ultimo(); ++k) {
         tIndicadorAlarma& ind = gIndicadoresAlarma[k];
@@ -143,25 +123,10 @@ void pQuitarEmbalseDeIndicadores(std::int16_t r) {
         for (long j = 1; j <= n; ++j) {
             const std::int16_t e = ind.embalses[j];
             if (e == r) continue;
-            ind.embalses[++quedan] = e > r ? static_cast<std::int16_t>(e - 1) : e;
+            ind.embalses[++quedan] = e;
         }
         for (long j = quedan + 1; j <= n; ++j) ind.embalses[j] = 0;
         ind.numEmbalses = static_cast<std::int16_t>(quedan);
-    }
-}
-
-// Reservoir `r` is gone: the reservoir numbers that plants and conduits of types 4
-// and 5 hold, r to 0 and every later one one lower.
-void pCambiarRefEmbalse(std::int16_t r) {
-    for (long c = 1; c <= gNumCentrales && c <= gCentrales.ultimo(); ++c)
-        gCentrales[c].embalseToma = fMapa(gCentrales[c].embalseToma, r);
-    for (long j = 1; j <= gNumCondu4 && j <= gCondu4.ultimo(); ++j) {
-        gCondu4[j].embalseInicial = fMapa(gCondu4[j].embalseInicial, r);
-        gCondu4[j].embalseFinal = fMapa(gCondu4[j].embalseFinal, r);
-    }
-    for (long j = 1; j <= gNumCondu5 && j <= gCondu5.ultimo(); ++j) {
-        gCondu5[j].embalseInicial = fMapa(gCondu5[j].embalseInicial, r);
-        gCondu5[j].embalseFinal = fMapa(gCondu5[j].embalseFinal, r);
     }
 }
 
@@ -263,56 +228,23 @@ bool pCopiarAcuifero(long desde, long hacia) {
                    {"El acuífero no puede tener el número pretendido.", 0, 1351, Icono::Informacion});
 }
 
+namespace {
+
+// The map of one reference rewritten: `viejo` becomes `nuevo`.
+Arreglo<std::int16_t> fMapaUno(std::int16_t viejo, std::int16_t nuevo) {
+    Arreglo<std::int16_t> mapa(std::max<long>(viejo, 0));
+    for (long m = 1; m <= mapa.ultimo(); ++m) mapa[m] = static_cast<std::int16_t>(m == viejo ? nuevo : m);
+    return mapa;
+}
+
+}  // namespace
+
 void pCambiarRefAcuifero(std::int16_t viejo, std::int16_t nuevo) {
-    for (long e = 1; e <= gNumEmbalses && e <= gEmbalses.ultimo(); ++e) {
-        tEmbalse& x = gEmbalses[e];
-        if (x.acuiferoInfiltracion != viejo) continue;
-        x.acuiferoInfiltracion = nuevo;
-        if (nuevo == 0) x.accionInfiltracion = 0;
-    }
-    for (long c = 1; c <= gNumCondu2 && c <= gCondu2.ultimo(); ++c) {
-        tCondu2& x = gCondu2[c];
-        if (x.acuiferoInfiltracion != viejo) continue;
-        x.acuiferoInfiltracion = nuevo;
-        if (nuevo == 0) x.accionInfiltracion = 0;
-    }
-    for (long c = 1; c <= gNumCondu3 && c <= gCondu3.ultimo(); ++c) {
-        tCondu3& x = gCondu3[c];
-        if (x.acuiferoInfiltracion != viejo) continue;
-        x.acuiferoInfiltracion = nuevo;
-        if (nuevo == 0) x.accionInfiltracion = x.parametroControl = 0;
-    }
-    for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) {
-        tUso& u = gUsos[d];
-        if (u.acuiferoRecarga == viejo) {
-            u.acuiferoRecarga = nuevo;
-            if (nuevo == 0) u.accionRecarga = 0;
-        }
-        if (u.acuiferoBombeo == viejo) {
-            u.acuiferoBombeo = nuevo;
-            if (nuevo == 0) {
-                u.accionBombeo = u.parametroBombeo = 0;
-                u.umbralBombeo = u.volMaxBombeo = 0.0;
-            }
-        }
-    }
+    pMapearReferencias(Referido::Acuifero, fMapaUno(viejo, nuevo));
 }
 
 void pCambiarRefRetorno(std::int16_t viejo, std::int16_t nuevo) {
-    if (gModo == "Opti") {
-        for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d)
-            if (gUsos[d].retornoOpt == viejo) gUsos[d].retornoOpt = nuevo;
-        return;
-    }
-    if (gModo != "Sim") return;
-    for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) {
-        tUso& u = gUsos[d];
-        for (long k = 1; k <= u.numTomas && k <= kMaxTomasUso; ++k)
-            if (u.tomas[k].retorno == viejo) u.tomas[k].retorno = nuevo;
-    }
-    // The flat list is rewritten entry by entry: its order need not be the demands'.
-    for (long i = 1; i <= gNumTomas && i <= gTomas.ultimo(); ++i)
-        if (gTomas[i].retorno == viejo) gTomas[i].retorno = nuevo;
+    pMapearReferencias(Referido::Retorno, fMapaUno(viejo, nuevo));
 }
 
 void pCambiarRefNudo(std::int16_t viejo, std::int16_t nuevo) {
@@ -321,26 +253,14 @@ void pCambiarRefNudo(std::int16_t viejo, std::int16_t nuevo) {
 }
 
 void pCambiarRefIndicaAlarma(std::int16_t viejo, std::int16_t nuevo) {
-    for (long c = 1; c <= gNumCondu1 && c <= gCondu1.ultimo(); ++c)
-        if (gCondu1[c].indicadorAlarma == viejo) gCondu1[c].indicadorAlarma = nuevo;
-    for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) {
-        tUso& u = gUsos[d];
-        for (long k = 1; k <= u.numTomas && k <= kMaxTomasUso; ++k)
-            if (u.tomas[k].indicadorAlarma == viejo) u.tomas[k].indicadorAlarma = nuevo;
-    }
-    for (long i = 1; i <= gNumTomas && i <= gTomas.ultimo(); ++i)
-        if (gTomas[i].indicadorAlarma == viejo) gTomas[i].indicadorAlarma = nuevo;
-    for (long c = 1; c <= gNumCentrales && c <= gCentrales.ultimo(); ++c)
-        if (gCentrales[c].indicadorAlarma == viejo) gCentrales[c].indicadorAlarma = nuevo;
+    pMapearReferencias(Referido::Indicador, fMapaUno(viejo, nuevo));
 }
 
 void pQuitarIndicadorAlarma(long k) {
     if (k < 1 || k > gNumIndicadores) return;
     const std::int16_t cuenta = gNumIndicadores;
     for (long m = k + 1; m <= cuenta; ++m) pCopiarIndicaAlarma(m, m - 1);
-    pCambiarRefIndicaAlarma(static_cast<std::int16_t>(k), 0);
-    for (long m = k + 1; m <= cuenta; ++m)
-        pCambiarRefIndicaAlarma(static_cast<std::int16_t>(m), static_cast<std::int16_t>(m - 1));
+    pMapearReferencias(Referido::Indicador, fMapaQuitado(static_cast<std::int16_t>(k), cuenta));
     --gNumIndicadores;
 }
 
@@ -371,6 +291,8 @@ namespace {
 bool fBorrarRegistros(long indice, std::int16_t tipo) {
     if (tipo == 1) {
         if (indice < 1 || indice > gNumLineasDibujo) return false;
+        // An element whose own line goes keeps the node the line showed.
+        pNudoDeLineaAlElemento(indice);
         pQuitarRegistroLinea(gClaseLinea[indice], gNroLineaEnClase[indice]);
         return true;
     }
@@ -380,31 +302,38 @@ bool fBorrarRegistros(long indice, std::int16_t tipo) {
     const bool sim = gModo == "Sim";
     switch (clase) {
         case 3: pQuitar(gNumCentrales, n, pCopiarCentral); return true;
-        case 5:
+        case 5: {
             // A move that the copy refuses is refused before any record moves.
             if (n < gNumUsos && gModo == "Opti") return pCopiarUso(n + 1, n);
+            // Its intakes go with it: an entry of the flat list that named it names no
+            // demand, and those of the later demands their new numbers.
+            const std::int16_t cuenta = gNumUsos;
             pQuitar(gNumUsos, n, pCopiarUso);
-            if (sim) pQuitarUsoDeTomas(n);
+            pMapearReferencias(Referido::Uso, fMapaQuitado(n, cuenta));
             return true;
+        }
         case 8: pQuitar(gNumAportaciones, n, pCopiarAporta); return true;
         case 6: {
             if (!fConfirmarRelaciones()) return false;
             const std::int16_t cuenta = gNumRetornos;
             pQuitar(gNumRetornos, n, pCopiarRetorno);
-            pCambiarRefRetorno(n, 0);
-            for (long m = n + 1; m <= cuenta; ++m)
-                pCambiarRefRetorno(static_cast<std::int16_t>(m), static_cast<std::int16_t>(m - 1));
+            pMapearReferencias(Referido::Retorno, fMapaQuitado(n, cuenta));
             return true;
         }
         case 7: {
+            // A recharge or a pumping whose line is not drawn keeps its aquifer: the
+            // aquifer stays while one names it, so that none is moved to another.
+            if (const auto nombres = fSinLineaNombran(Referido::Acuifero, n); !nombres.empty()) {
+                fMensaje(fTextoCon(3100, {fListaDeNombres(nombres)}), Botones::Aceptar, Icono::Exclamacion,
+                         fTexto(1351));
+                return false;
+            }
             if (!fConfirmarRelaciones()) return false;
             for (long m = n + 1; m <= gNumAcuiferos && m <= gAcuiferos.ultimo(); ++m)
                 if (gAcuiferos[m].tipo == 1) return pCopiarAcuifero(m, m - 1);
             const std::int16_t cuenta = gNumAcuiferos;
             pQuitar(gNumAcuiferos, n, pCopiarAcuifero);
-            pCambiarRefAcuifero(n, 0);
-            for (long m = n + 1; m <= cuenta; ++m)
-                pCambiarRefAcuifero(static_cast<std::int16_t>(m), static_cast<std::int16_t>(m - 1));
+            pMapearReferencias(Referido::Acuifero, fMapaQuitado(n, cuenta));
             return true;
         }
         case 10: {
@@ -418,10 +347,9 @@ bool fBorrarRegistros(long indice, std::int16_t tipo) {
             if (kind == 1 || kind == 2 || kind == 4) {
                 const Arreglo<std::int16_t> modelos = fNumeracionModelo();
                 const std::int16_t modelo = n >= 1 && n <= modelos.ultimo() ? modelos[n] : std::int16_t{0};
-                if (const auto nombres = fSinLineaEnNudo(modelo); !nombres.empty()) {
-                    std::string lista;
-                    for (const auto& x : nombres) lista += (lista.empty() ? "\"" : ", \"") + x + "\"";
-                    fMensaje(fTextoCon(2940, {lista}), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+                if (const auto nombres = fSinLineaNombran(Referido::Nudo, modelo); !nombres.empty()) {
+                    fMensaje(fTextoCon(2940, {fListaDeNombres(nombres)}), Botones::Aceptar, Icono::Exclamacion,
+                             fTexto(1351));
                     return false;
                 }
             }
@@ -433,9 +361,10 @@ bool fBorrarRegistros(long indice, std::int16_t tipo) {
             } else if (kind == 2) {
                 for (long k = 1; k <= n; ++k)
                     if (gTipoNudoRed(0, k) == 2) ++r;
+                const std::int16_t cuenta = gNumEmbalses;
                 pQuitar(gNumEmbalses, r, [](long d, long h) { pCopiarEmbalse(d, h); });
                 pQuitarEmbalseDeIndicadores(r);
-                pCambiarRefEmbalse(r);
+                pMapearReferencias(Referido::Embalse, fMapaQuitado(r, cuenta));
                 if (gNumNudosModelo > 0) --gNumNudosModelo;
             }
             if (kind == 1 || kind == 2 || kind == 4) pQuitarNudoRed(n, kind, r);

@@ -10,6 +10,7 @@
 #include "core/case/companeros.h"
 #include "core/case/dibujo.h"
 #include "core/case/lineas_de_elementos.h"
+#include "core/case/nudos_de_registros.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
@@ -105,9 +106,6 @@ void pRenumerarTablasDeElementos(std::int16_t clase, const Permutacion& p) {
             pPermutarFilas(gVolNivelesUso, p);
             pPermutarFilas(gProbNivelesUso, p);
             break;
-        case kClaseRetornos:
-            for (long d = 1; d <= gNumUsos && d <= gUsos.ultimo(); ++d) pMapear(gUsos[d].retornoOpt, p);
-            break;
         case kClaseAportaciones:
             if (gModo == "Opti") {
                 const long base = gAportacionesReservadas;
@@ -126,16 +124,6 @@ void pRenumerarTablasDeElementos(std::int16_t clase, const Permutacion& p) {
 // `anterior` the list before.
 void pRenumerarDatosDeLista(const std::vector<tElementoLista>& anterior, const Orden& desde) {
     pSeguirPosiciones(anterior, desde);
-}
-
-// The reservoirs that each restriction indicator adds up. (An aquifer's own tables
-// are inside its record and move with it.)
-void pRenumerarReferenciasIndicadores(std::int16_t clase, const Permutacion& p) {
-    if (clase != kClaseEmbalses) return;
-    for (long i = 1; i <= gNumIndicadores && i <= gIndicadoresAlarma.ultimo(); ++i) {
-        tIndicadorAlarma& ind = gIndicadoresAlarma[i];
-        for (long k = 1; k <= ind.numEmbalses && k <= ind.embalses.ultimo(); ++k) pMapear(ind.embalses[k], p);
-    }
 }
 
 // ---------------------------------------------------------------------------------
@@ -418,16 +406,8 @@ void pRenumerarEmbalsesYNudos(const Permutacion& p) {
                 static_cast<std::int16_t>(ranuras[static_cast<std::size_t>(k - 1)]);
     // The records move with their nodes; the node map gives each its node again.
     pPermutar(gEmbalses, p);
-    // Reservoir numbers that other records hold.
-    for (long c = 1; c <= gNumCentrales; ++c) pMapear(gCentrales[c].embalseToma, p);
-    for (long j = 1; j <= gNumCondu4; ++j) {
-        pMapear(gCondu4[j].embalseInicial, p);
-        pMapear(gCondu4[j].embalseFinal, p);
-    }
-    for (long j = 1; j <= gNumCondu5; ++j) {
-        pMapear(gCondu5[j].embalseInicial, p);
-        pMapear(gCondu5[j].embalseFinal, p);
-    }
+    // Reservoir numbers that other records hold (the indicators' too).
+    pMapearReferencias(Referido::Embalse, p.nuevo);
     pAplicarMapaNudos(mapa);
     // The reservoir at each model node, by its new number.
     for (long m = 1; m <= gEmbalseDeNudo.ultimo(); ++m) pMapear(gEmbalseDeNudo[m], p);
@@ -553,15 +533,7 @@ bool pRenumerarClase(std::int16_t clase, std::int16_t n, const Arreglo<std::int1
     switch (clase) {
         case kClaseAcuiferos: {
             pPermutar(gAcuiferos, p);
-            for (long i = 1; i <= gNumEmbalses; ++i) pMapear(gEmbalses[i].acuiferoInfiltracion, p);
-            for (long j = 1; j <= gNumCondu2; ++j) pMapear(gCondu2[j].acuiferoInfiltracion, p);
-            for (long j = 1; j <= gNumCondu3; ++j) pMapear(gCondu3[j].acuiferoInfiltracion, p);
-            for (long d = 1; d <= gNumUsos; ++d) {
-                pMapear(gUsos[d].acuiferoRecarga, p);
-                pMapear(gUsos[d].acuiferoBombeo, p);
-            }
-            for (long r = 1; r <= gNumRecargas; ++r) pMapear(gRecargas[r].acuifero, p);
-            for (long b = 1; b <= gNumBombeos; ++b) pMapear(gBombeos[b].acuifero, p);
+            pMapearReferencias(Referido::Acuifero, p.nuevo);
             break;
         }
         case kClaseAportaciones: pPermutar(gAportaciones, p); break;
@@ -577,9 +549,7 @@ bool pRenumerarClase(std::int16_t clase, std::int16_t n, const Arreglo<std::int1
         case kClaseRecargas: pPermutar(gRecargas, p); break;
         case kClaseRetornos: {
             pPermutar(gRetornos, p);
-            for (long d = 1; d <= gNumUsos; ++d)
-                for (long k = 1; k <= kMaxTomasUso; ++k) pMapear(gUsos[d].tomas[k].retorno, p);
-            for (long t = 1; t <= std::min<long>(gNumTomas, gTomas.ultimo()); ++t) pMapear(gTomas[t].retorno, p);
+            pMapearReferencias(Referido::Retorno, p.nuevo);
             break;
         }
         case kClaseUsos: pRenumerarRegistrosUsos(p); break;
@@ -595,7 +565,6 @@ bool pRenumerarClase(std::int16_t clase, std::int16_t n, const Arreglo<std::int1
     // their symbol's new number.
     pNumerarLineasDeElementos();
     pRenumerarTablasDeElementos(clase, p);
-    pRenumerarReferenciasIndicadores(clase, p);
     pReordenarLista(clase, p);
     // The selected and the copied element are held by their numbers.
     if (dibujo.clase != 0) pOlvidarSeleccionYCopia(dibujo.nudo ? 2 : 1, dibujo.clase);

@@ -19,6 +19,7 @@
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
+#include "core/case/nudos_de_registros.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
@@ -322,6 +323,9 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
     }
     if (!fSinFallaDeIndice([&] { return pPasarDibujoARegistros(tipoAnterior); }))
         return fallar(ResultadoGuardar::Fallido);
+    // A record whose line is not drawn keeps a final node as the simulation file does:
+    // as none.
+    if (!opti) pSoltarFinalesSinLinea();
 
     if (!opti) {
         const bool sano = comprobar(tipoAnterior);

@@ -35,6 +35,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A refusal of a node's deletion to follow: the demonstration case (or the
+// optimisation sample) without the drawn row of `sinFila`, or with a line of class
+// `clase` drawn from `desde` to `hasta` (as type 1 and changed to type 5 for a type-5
+// conduit), saved and its row then lost from the file; every drawn line at `nudo`
+// deleted; an element's own line is drawn to `otro` instead.
+struct CasoMensaje {
+    std::string sinFila;
+    const char* nudo;
+    const char* otro;
+    bool opti = false;
+    std::int16_t clase = 0;
+    const char* desde = nullptr;
+    const char* hasta = nullptr;
+    // Further intake lines drawn into `hasta`'s demand before the save, from these nodes.
+    std::vector<const char*> tomas = {};
+};
+
 class NumeracionNudos : public prueba::PruebaSesion {
 protected:
     // The demonstration case (without the drawn row labelled `sinFila`), opened.
@@ -107,6 +124,177 @@ protected:
             if (gMzInciLineasDibujo(1, l) == n || gMzInciLineasDibujo(2, l) == n) {
                 ASSERT_NO_FATAL_FAILURE(pBorrarLinea(l));
             }
+        }
+    }
+    // Follows the refusal of each case to the node deleted, saved and reopened.
+    void pSeguirMensajes(const std::vector<CasoMensaje>& casos) {
+        int k = 0;
+
+        for (const CasoMensaje& caso : casos) {
+            CasoMensaje c = caso;
+            SCOPED_TRACE(std::string(c.nudo) + ": " + (c.clase != 0 ? "class " + std::to_string(c.clase) : c.sinFila) +
+                         (c.opti ? " (optimisation)" : ""));
+            fs::path rhs;
+            if (c.opti) {
+                const fs::path dir = carpeta / ("m" + std::to_string(++k));
+                fs::copy(prueba::fRutaFuente("samples/cuenca-optimizacion"), dir, fs::copy_options::recursive);
+                rhs = dir / "Cuenca.rho";
+                ASSERT_NO_FATAL_FAILURE(prueba::pQuitarLineaDibujada(rhs, c.sinFila));
+                ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
+            } else {
+                rhs = pDemostracion(c.sinFila, "m" + std::to_string(++k));
+            }
+            if (c.clase != 0) {
+                // The record that loses its row: drawn and saved first.
+                for (const char* desde : c.tomas) {
+                    ASSERT_EQ(prueba::fTrazarLineaPrueba(fNudoDe(desde), fNudoDe(c.hasta), 10), ResultadoLinea::Completada)
+                        << desde << " " << fMostrados();
+                }
+                ASSERT_EQ(prueba::fTrazarLineaPrueba(fNudoDe(c.desde), fNudoDe(c.hasta), c.clase == 5 ? 1 : c.clase),
+                          ResultadoLinea::Completada)
+                    << fMostrados();
+                c.sinFila = gEtiqLineaTexto[gNumLineasDibujo];
+                if (c.clase == 5) {
+                    pSeleccionar(1, gNumLineasDibujo);
+                    ASSERT_TRUE(pCambiarTipoCondu(gNumLineasDibujo, 5)) << fMostrados();
+                    ASSERT_EQ(gClaseLinea[gNumLineasDibujo], 5);
+                    c.sinFila = gEtiqLineaTexto[gNumLineasDibujo];
+                }
+                ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+                ASSERT_NO_FATAL_FAILURE(prueba::pQuitarLineaDibujada(rhs, c.sinFila));
+                ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
+                ASSERT_EQ(fLineaDe(c.sinFila), 0);
+            }
+            ASSERT_NO_FATAL_FAILURE(pBorrarLineasEn(fNudoDe(c.nudo)));
+            const std::int16_t modelo = fNudoModeloDeRed(gNroNudoEnClase[fNudoDe(c.nudo)]);
+            const long nudos = gNumNudosDibujo;
+            const auto registros = fNudosDeRegistros();
+            gModificado = 0;
+            interaccion.pLimpiar();
+            pSeleccionar(2, fNudoDe(c.nudo));
+            interaccion.respuestas.push_back(Respuesta::Si);
+            EXPECT_FALSE(fComandoBorrar());
+            ASSERT_EQ(interaccion.mostrados.size(), 2u) << fMostrados();
+            const std::string mensaje = interaccion.mostrados[1].texto;
+            EXPECT_EQ(mensaje.rfind(fTexto(2940).substr(0, 40), 0), 0u) << mensaje;
+            EXPECT_NE(mensaje.find("\"" + c.sinFila + "\""), std::string::npos) << mensaje;
+            EXPECT_EQ(gNumNudosDibujo, nudos);
+            EXPECT_EQ(fNudosDeRegistros(), registros);
+            EXPECT_EQ(gModificado, 0);
+
+            // Each element the message names, as the message says.
+            std::vector<std::string> nombrados;
+            for (std::size_t a = mensaje.find('"'); a != std::string::npos; a = mensaje.find('"', mensaje.find('"', a + 1) + 1))
+                nombrados.push_back(mensaje.substr(a + 1, mensaje.find('"', a + 1) - a - 1));
+            ASSERT_FALSE(nombrados.empty());
+            const auto dibujado = [](std::int16_t claseNudo, long numero) -> long {
+                if (claseNudo == 10) {
+                    const long j = numero >= 1 ? fRedDeNudoModeloCompleto(static_cast<std::int16_t>(numero)) : 0;
+                    numero = j;
+                }
+                for (long i = 1; i <= gNumNudosDibujo; ++i)
+                    if (gClaseNudo[i] == claseNudo && gNroNudoEnClase[i] == numero && numero >= 1) return i;
+                return 0;
+            };
+            for (const std::string& nombre : nombrados) {
+                SCOPED_TRACE(nombre);
+                const CampoNudo* campo = nullptr;
+                NudoDeRegistro registro;
+                pRecorrerNudosDeRegistros([&](const CampoNudo& f, const NudoDeRegistro& r) {
+                    if (campo == nullptr && f.claseLinea != 0 && !f.copia && r.vigente && *r.nudo == modelo &&
+                        *r.nombre == nombre && (*f.modo == '\0' || gModo == f.modo) && !fTieneLineaDibujada(f, r))
+                        campo = &f, registro = r;
+                });
+                ASSERT_NE(campo, nullptr);
+                const std::int16_t clase = campo->claseLinea;
+                // An element's own line, and an optimisation demand's intake line, drawn
+                // to another node.
+                if (campo->origen == OrigenNudo::Elemento || (campo->origen == OrigenNudo::Toma && gModo == "Opti")) {
+                    const long elemento = dibujado(campo->claseNudo, registro.numero), otro = fNudoDe(c.otro);
+                    const bool alElemento = campo->extremo == 1;
+                    const std::int16_t pedida = clase == 11 || clase == 12 ? 9 : clase;
+                    ASSERT_NE(elemento, 0);
+                    ASSERT_EQ(prueba::fTrazarLineaPrueba(alElemento ? otro : elemento, alElemento ? elemento : otro, pedida),
+                              ResultadoLinea::Completada)
+                        << fMostrados();
+                    continue;
+                }
+                // The two elements the record joins, in its direction.
+                long desde = 0, hasta = 0, numero = registro.numero;
+                if (campo->origen == OrigenNudo::Toma) {
+                    desde = dibujado(10, *registro.nudo);
+                    hasta = dibujado(5, registro.numero);
+                    numero = fEntradaDeToma(static_cast<std::int16_t>(registro.numero), registro.posicion);
+                } else {
+                    for (const CampoNudo& f : fCamposNudo())
+                        if (f.claseLinea == clase && f.origen == OrigenNudo::Linea)
+                            (f.extremo == 1 ? desde : hasta) = dibujado(10, *f.en(numero));
+                    if (clase == 7) hasta = dibujado(7, gRecargas[numero].acuifero);
+                    if (clase == 8) desde = dibujado(7, gBombeos[numero].acuifero);
+                }
+                ASSERT_NE(desde, 0);
+                ASSERT_NE(hasta, 0);
+                const double volumen = clase == 10 ? gTomas[numero].volAnual : 0.0;
+                const double maximo = clase == 1 ? gCondu1[numero].volMaxMes[1] : 0.0;
+                const auto cuenta = fRegistrosDeClase(clase);
+                interaccion.pLimpiar();
+                // A type-5 conduit is drawn as type 1 and changed to type 5.
+                ASSERT_EQ(prueba::fTrazarLineaPrueba(desde, hasta, clase == 5 ? 1 : clase), ResultadoLinea::Completada)
+                    << fMostrados();
+                long l = gNumLineasDibujo;
+                if (clase == 5) {
+                    pSeleccionar(1, l);
+                    ASSERT_TRUE(pCambiarTipoCondu(l, 5)) << fMostrados();
+                    ASSERT_EQ(gClaseLinea[l], 5);
+                }
+                EXPECT_EQ(gNroLineaEnClase[l], numero);
+                EXPECT_EQ(gEtiqLineaTexto[l], nombre);
+                EXPECT_EQ(fNumeroRegistro(1, l), numero);
+                EXPECT_EQ(fNombreRegistro(1, l), nombre);
+                EXPECT_EQ(fRegistrosDeClase(clase), cuenta);
+                if (clase == 10) {
+                    EXPECT_EQ(gTomas[numero].volAnual, volumen);
+                    EXPECT_EQ(fTomaDeLinea(l).uso, registro.numero);
+                }
+                if (clase == 1) {
+                    EXPECT_EQ(gCondu1[numero].volMaxMes[1], maximo);
+                }
+                ASSERT_FALSE(interaccion.mostrados.empty());
+                EXPECT_EQ(interaccion.mostrados.back().texto, fTextoCon(3020, {nombre}));
+                ASSERT_NO_FATAL_FAILURE(pBorrarLinea(l));
+            }
+            interaccion.pLimpiar();
+            pSeleccionar(2, fNudoDe(c.nudo));
+            interaccion.respuestas.push_back(Respuesta::Si);
+            if (!c.opti) interaccion.respuestas.push_back(Respuesta::Si);
+            ASSERT_TRUE(fComandoBorrar()) << fMostrados();
+            EXPECT_EQ(fNudoDe(c.nudo), 0);
+            ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+            EXPECT_EQ(fNudoDe(c.nudo), 0);
+            const auto leidos = fNudosDeRegistros();
+            EXPECT_EQ(leidos.count(c.sinFila), 0u);
+            EXPECT_EQ(leidos.count(c.sinFila + " desde"), 0u);
+            for (const auto& [quien, nudo] : leidos) EXPECT_NE(nudo, c.nudo) << quien;
+            for (const std::string& nombre : nombrados)
+                if (nombre != c.sinFila) {
+                    EXPECT_TRUE(leidos.count(nombre + " descarga") || leidos.count(nombre)) << nombre;
+                }
+            ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+            EXPECT_EQ(fNudosDeRegistros(), leidos);
+        }
+    }
+
+    static std::int16_t fRegistrosDeClase(std::int16_t clase) {
+        switch (clase) {
+            case 1: return gNumCondu1;
+            case 2: return gNumCondu2;
+            case 3: return gNumCondu3;
+            case 4: return gNumCondu4;
+            case 5: return gNumCondu5;
+            case 7: return gNumRecargas;
+            case 8: return gNumBombeos;
+            case 10: return gNumTomas;
+            default: return 0;
         }
     }
     static std::string fLeer(const fs::path& ruta) {
@@ -188,145 +376,42 @@ TEST_F(NumeracionNudos, BorrarUnNudoMantieneLosNudosDeLosRegistrosSinLinea) {
     }
 }
 
-// The demonstration case without the drawn row of "Canal Alto" (a conduit) or of "Toma
-// Azud" (an intake), every drawn line at the node that record names deleted: the
+// Every drawn line at the node a line-less record names deleted: the
 // node's deletion is refused, changing nothing, not even the modified mark, and its
 // message names the elements whose records name the node. Following it deletes the
 // node: a line of the record's class drawn between the two elements it joins takes
 // that record (its number, name and values), and is then deleted; an element's own
 // line is drawn to another node. The case saves and reopens without the node.
 TEST_F(NumeracionNudos, ElMensajeDelNudoQueNoSeBorraSePuedeSeguir) {
-    const struct {
-        const char* sinFila;
-        const char* nudo;
-        const char* otro;  // where an element's own line is drawn instead
-        bool opti;         // the optimisation sample
-    } casos[] = {{"Canal Alto", "Confluencia", "Azud de la Vega", false},
-                 {"Toma Azud", "Azud de la Vega", "Confluencia", false},
-                 {"Canal Alto", "Confluencia", "Embalse La Peña", true}};
-    int k = 0;
-    for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.sinFila) + (c.opti ? " (optimisation)" : ""));
-        fs::path rhs;
-        if (c.opti) {
-            const fs::path dir = carpeta / ("m" + std::to_string(++k));
-            fs::copy(prueba::fRutaFuente("samples/cuenca-optimizacion"), dir, fs::copy_options::recursive);
-            rhs = dir / "Cuenca.rho";
-            ASSERT_NO_FATAL_FAILURE(prueba::pQuitarLineaDibujada(rhs, c.sinFila));
-            ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
-        } else {
-            rhs = pDemostracion(c.sinFila, "m" + std::to_string(++k));
-        }
-        ASSERT_NO_FATAL_FAILURE(pBorrarLineasEn(fNudoDe(c.nudo)));
-        const std::int16_t modelo = fNudoModeloDeRed(gNroNudoEnClase[fNudoDe(c.nudo)]);
-        const long nudos = gNumNudosDibujo;
-        const auto registros = fNudosDeRegistros();
-        gModificado = 0;
-        interaccion.pLimpiar();
-        pSeleccionar(2, fNudoDe(c.nudo));
-        interaccion.respuestas.push_back(Respuesta::Si);
-        EXPECT_FALSE(fComandoBorrar());
-        ASSERT_EQ(interaccion.mostrados.size(), 2u) << fMostrados();
-        const std::string mensaje = interaccion.mostrados[1].texto;
-        EXPECT_EQ(mensaje.rfind(fTexto(2940).substr(0, 40), 0), 0u) << mensaje;
-        EXPECT_NE(mensaje.find("\"" + std::string(c.sinFila) + "\""), std::string::npos) << mensaje;
-        EXPECT_EQ(gNumNudosDibujo, nudos);
-        EXPECT_EQ(fNudosDeRegistros(), registros);
-        EXPECT_EQ(gModificado, 0);
+    pSeguirMensajes({
+        // A type-1 conduit (and the plant, whose discharge line went).
+        {"Canal Alto", "Confluencia", "Azud de la Vega"},
+        // An intake (and both returns).
+        {"Toma Azud", "Azud de la Vega", "Confluencia"},
+        // Types 2 and 3 (and the inflow and the plant's intake).
+        {"Río Frío", "Embalse Río Frío", "Azud de la Vega"},
+        {"Tramo Medio", "Azud de la Vega", "Confluencia"},
+        // Type 4, a recharge and a pumping, which the sample draws nowhere.
+        {"", "Azud de la Vega", "Confluencia", false, 4, "Confluencia", "Azud de la Vega"},
+        {"", "Azud de la Vega", "Confluencia", false, 7, "Azud de la Vega", "Acuífero de la Vega"},
+        {"", "Azud de la Vega", "Confluencia", false, 8, "Acuífero de la Vega", "Azud de la Vega"},
+        // An optimisation case: a conduit, and a demand whose intake line went.
+        {"Canal Alto", "Confluencia", "Embalse La Peña", true},
+    });
+}
 
-        // Each element the message names, as the message says.
-        std::vector<std::string> nombrados;
-        for (std::size_t a = mensaje.find('"'); a != std::string::npos; a = mensaje.find('"', mensaje.find('"', a + 1) + 1))
-            nombrados.push_back(mensaje.substr(a + 1, mensaje.find('"', a + 1) - a - 1));
-        ASSERT_FALSE(nombrados.empty());
-        const auto dibujado = [](std::int16_t claseNudo, long numero) -> long {
-            if (claseNudo == 10) {
-                const long j = numero >= 1 ? fRedDeNudoModeloCompleto(static_cast<std::int16_t>(numero)) : 0;
-                numero = j;
-            }
-            for (long i = 1; i <= gNumNudosDibujo; ++i)
-                if (gClaseNudo[i] == claseNudo && gNroNudoEnClase[i] == numero && numero >= 1) return i;
-            return 0;
-        };
-        for (const std::string& nombre : nombrados) {
-            SCOPED_TRACE(nombre);
-            const CampoNudo* campo = nullptr;
-            NudoDeRegistro registro;
-            pRecorrerNudosDeRegistros([&](const CampoNudo& f, const NudoDeRegistro& r) {
-                if (campo == nullptr && f.claseLinea != 0 && !f.copia && r.vigente && *r.nudo == modelo &&
-                    *r.nombre == nombre && (*f.modo == '\0' || gModo == f.modo) && !fTieneLineaDibujada(f, r))
-                    campo = &f, registro = r;
-            });
-            ASSERT_NE(campo, nullptr);
-            const std::int16_t clase = campo->claseLinea;
-            // An element's own line, and an optimisation demand's intake line, drawn
-            // to another node.
-            if (campo->origen == OrigenNudo::Elemento || (campo->origen == OrigenNudo::Toma && gModo == "Opti")) {
-                const long elemento = dibujado(campo->claseNudo, registro.numero), otro = fNudoDe(c.otro);
-                const bool alElemento = campo->extremo == 1;
-                const std::int16_t pedida = clase == 11 || clase == 12 ? 9 : clase;
-                ASSERT_NE(elemento, 0);
-                ASSERT_EQ(prueba::fTrazarLineaPrueba(alElemento ? otro : elemento, alElemento ? elemento : otro, pedida),
-                          ResultadoLinea::Completada)
-                    << fMostrados();
-                continue;
-            }
-            // The two elements the record joins, in its direction.
-            long desde = 0, hasta = 0, numero = registro.numero;
-            if (campo->origen == OrigenNudo::Toma) {
-                desde = dibujado(10, *registro.nudo);
-                hasta = dibujado(5, registro.numero);
-                numero = fEntradaDeToma(static_cast<std::int16_t>(registro.numero), registro.posicion);
-            } else {
-                for (const CampoNudo& f : fCamposNudo())
-                    if (f.claseLinea == clase && f.origen == OrigenNudo::Linea)
-                        (f.extremo == 1 ? desde : hasta) = dibujado(10, *f.en(numero));
-                if (clase == 7) hasta = dibujado(7, gRecargas[numero].acuifero);
-                if (clase == 8) desde = dibujado(7, gBombeos[numero].acuifero);
-            }
-            ASSERT_NE(desde, 0);
-            ASSERT_NE(hasta, 0);
-            const double volumen = clase == 10 ? gTomas[numero].volAnual : 0.0;
-            const double maximo = clase == 1 ? gCondu1[numero].volMaxMes[1] : 0.0;
-            const auto cuenta = clase == 10 ? gNumTomas : gNumCondu1;
-            interaccion.pLimpiar();
-            ASSERT_EQ(prueba::fTrazarLineaPrueba(desde, hasta, clase), ResultadoLinea::Completada) << fMostrados();
-            const long l = gNumLineasDibujo;
-            EXPECT_EQ(gNroLineaEnClase[l], numero);
-            EXPECT_EQ(gEtiqLineaTexto[l], nombre);
-            EXPECT_EQ(fNumeroRegistro(1, l), numero);
-            EXPECT_EQ(fNombreRegistro(1, l), nombre);
-            EXPECT_EQ(clase == 10 ? gNumTomas : gNumCondu1, cuenta);
-            if (clase == 10) {
-                EXPECT_EQ(gTomas[numero].volAnual, volumen);
-                EXPECT_EQ(fTomaDeLinea(l).uso, registro.numero);
-            }
-            if (clase == 1) {
-                EXPECT_EQ(gCondu1[numero].volMaxMes[1], maximo);
-            }
-            ASSERT_FALSE(interaccion.mostrados.empty());
-            EXPECT_EQ(interaccion.mostrados.back().texto, fTextoCon(3020, {nombre}));
-            ASSERT_NO_FATAL_FAILURE(pBorrarLinea(l));
-        }
-        interaccion.pLimpiar();
-        pSeleccionar(2, fNudoDe(c.nudo));
-        interaccion.respuestas.push_back(Respuesta::Si);
-        if (!c.opti) interaccion.respuestas.push_back(Respuesta::Si);
-        ASSERT_TRUE(fComandoBorrar()) << fMostrados();
-        EXPECT_EQ(fNudoDe(c.nudo), 0);
-        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
-        EXPECT_EQ(fNudoDe(c.nudo), 0);
-        const auto leidos = fNudosDeRegistros();
-        EXPECT_EQ(leidos.count(c.sinFila), 0u);
-        EXPECT_EQ(leidos.count(std::string(c.sinFila) + " desde"), 0u);
-        for (const auto& [quien, nudo] : leidos) EXPECT_NE(nudo, c.nudo) << quien;
-        for (const std::string& nombre : nombrados)
-            if (nombre != c.sinFila) {
-                EXPECT_TRUE(leidos.count(nombre + " descarga") || leidos.count(nombre)) << nombre;
-            }
-        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
-        EXPECT_EQ(fNudosDeRegistros(), leidos);
-    }
+// The two refusals whose advice a line takes only with the change that lets a line
+// take a record at a full demand and a type change to 5 take a type-5 conduit: a
+// type-5 conduit, and an intake of a demand that holds five.
+// Enable once those changes are in.
+TEST_F(NumeracionNudos, DISABLED_ElMensajeDelNudoQueNoSeBorraSePuedeSeguirConTipo5YDemandaLlena) {
+    pSeguirMensajes({
+        {"", "Azud de la Vega", "Confluencia", false, 5, "Confluencia", "Azud de la Vega"},
+        // "Regadío Vega Alta" with five intakes: its two, one from "Embalse La Peña", a
+        // second from "Confluencia", and the one from "Embalse Río Frío" that loses its row.
+        {"", "Embalse Río Frío", "Azud de la Vega", false, 10, "Embalse Río Frío", "Regadío Vega Alta",
+         {"Embalse La Peña", "Confluencia"}},
+    });
 }
 
 // The demonstration case: a reservoir placed after the final node, the reservoirs

@@ -36,6 +36,7 @@
 #include "core/dialogs/transfer/nudo.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/convertir.h"
+#include "core/scheme/edicion_util.h"
 #include "core/scheme/edicion.h"
 #include "core/scheme/elementos.h"
 #include "core/scheme/modos.h"
@@ -285,7 +286,9 @@ void pCompararDibujo(const Modelo& m, std::vector<std::string>& r) {
 
 struct Semilla {
     unsigned semilla;
-    int caso;  // 0 the demonstration case, 1 without "Canal Alto"'s line, 2 without "Toma Azud"'s, 3 the optimisation sample
+    int caso;  // 0 the demonstration case, 1 without "Canal Alto"'s line, 2 without "Toma Azud"'s, 3 the optimisation
+               // sample, 4 and 5 those with a record of every line class no line draws and elements
+               // without their connections (`pPrepararSinLineas`, `pQuitarConexiones`)
 };
 
 class Secuencias : public prueba::PruebaSesion {
@@ -326,6 +329,53 @@ protected:
             gModificado = -1;
             return true;
         });
+    }
+
+    // The case at `rhs` with a record of every line class that no line draws: in the
+    // demonstration case a conduit of each type ("Canal Alto", "Río Frío", "Tramo Medio"
+    // and one of type 4 and of type 5 drawn and saved), a recharge, a pumping and an
+    // intake ("Toma Azud"); in the optimisation sample "Canal Alto". Their rows are then
+    // lost from the file.
+    void pPrepararSinLineas(const fs::path& rhs, bool opti) {
+        std::vector<std::string> filas = {"Canal Alto"};
+        // Named apart from the elements a sequence makes.
+        nombres = 900;
+        if (!opti) {
+            pReiniciarCaso();
+            const auto abierto = fAbrirCaso(rhs.string());
+            ASSERT_TRUE(abierto.exito) << abierto.mensaje;
+            pSetearNombresArch();
+            const auto nudo = [](const std::string& n) {
+                for (long i = 1; i <= gNumNudosDibujo; ++i)
+                    if (gEtiqNudoTexto[i] == n) return i;
+                return 0L;
+            };
+            const struct {
+                const char* desde;
+                const char* hasta;
+                std::int16_t clase;
+            } lineas[] = {{"Confluencia", "Azud de la Vega", 4},
+                          {"Embalse La Peña", "Azud de la Vega", 5},
+                          {"Azud de la Vega", "Acuífero de la Vega", 7},
+                          {"Acuífero de la Vega", "Confluencia", 8}};
+            for (const auto& l : lineas) {
+                ASSERT_EQ(prueba::fTrazarLineaPrueba(nudo(l.desde), nudo(l.hasta), l.clase == 5 ? 1 : l.clase),
+                          ResultadoLinea::Completada)
+                    << l.desde << " -> " << l.hasta << "\n" << fMostrados();
+                if (l.clase == 5) {
+                    pSeleccionar(1, gNumLineasDibujo);
+                    ASSERT_TRUE(pCambiarTipoCondu(gNumLineasDibujo, 5)) << fMostrados();
+                    ASSERT_EQ(gClaseLinea[gNumLineasDibujo], 5);
+                }
+                filas.push_back(gEtiqLineaTexto[gNumLineasDibujo]);
+            }
+            interaccion.pLimpiar();
+            ASSERT_EQ(fGuardarCasoEn(rhs.string()), ResultadoGuardar::Guardado) << fMostrados();
+            pReiniciarCaso();
+            filas.insert(filas.end(), {"Río Frío", "Tramo Medio", "Toma Azud"});
+        }
+        for (const auto& f : filas) prueba::pQuitarLineaDibujada(rhs, f);
+        interaccion.pLimpiar();
     }
 
     std::string fMostrados() const {
@@ -438,6 +488,16 @@ public:
             if ((p.first == n && !fLineaEn(11, 2, k)) || (p.second == n && !fLineaEn(12, 1, k))) r.insert(k);
         return r;
     }
+    // The recharges and pumpings of the model with no drawn line that name aquifer
+    // `n`: such an aquifer is not deleted.
+    std::set<std::string> fSinLineaAlAcuifero(const std::string& n) const {
+        std::set<std::string> r;
+        for (const auto& [k, p] : m.recargas)
+            if (p.second == n && !fLineaDe([](std::int16_t c) { return c == 7; }, k)) r.insert(k);
+        for (const auto& [k, p] : m.bombeos)
+            if (p.first == n && !fLineaDe([](std::int16_t c) { return c == 8; }, k)) r.insert(k);
+        return r;
+    }
     bool fEsFinalEnSimulacion(const std::string& n) const {
         const auto it = m.red.find(n);
         return m.modo == "Sim" && it != m.red.end() && it->second == 4;
@@ -511,6 +571,23 @@ public:
         }
     }
 
+    // The connection of an element of every kind deleted: a return's, an inflow's and
+    // a plant's discharge (simulation), a demand's intake line (optimisation).
+    void pQuitarConexiones() {
+        const auto primera = [](std::int16_t clase, int extremo, const std::string& n) {
+            for (long l = 1; l <= gNumLineasDibujo; ++l)
+                if (gClaseLinea[l] == clase && fNombre(gMzInciLineasDibujo(extremo, l)) == n) return l;
+            return 0L;
+        };
+        std::vector<long> lineas = {primera(6, 1, "Retorno Vega"), primera(9, 1, "Arroyo Claro")};
+        if (m.modo == "Sim") lineas.push_back(primera(12, 1, "Central El Salto"));
+        else lineas.push_back(primera(10, 2, "Abastecimiento Villanueva"));
+        // From the last, so that the earlier indexes stand.
+        std::sort(lineas.rbegin(), lineas.rend());
+        for (long l : lineas)
+            if (l == 0 || !fBorrarLinea(l)) pFallo("an element's connection to delete was not found or not deleted");
+    }
+
     // --- Commands ---
 
     void pColocar() {
@@ -553,7 +630,7 @@ public:
             case 6: m.retornos[n] = ""; break;
             case 7: m.acuiferos.insert(n); break;
             // The inflow's entry node is copied with its record, as the record holds
-            // it: as the last save wrote it.
+            // it: as the last save wrote it, or as its line showed when it went.
             case 8: {
                 const auto it = guardado.aportaciones.find(copiado);
                 m.aportaciones[n] = it != guardado.aportaciones.end() ? it->second : "";
@@ -681,20 +758,17 @@ public:
         pUnir(c, gEtiqLineaTexto[l], a, b);
     }
 
-    // The model forgets line l's own record (the line is deleted); the element of a
-    // line of an element keeps its record's node.
-    // The element of a line of an element whose line went: its record keeps the node
-    // the last save wrote into it.
+    // The model forgets line l's own record (the line is deleted). The element of a
+    // line of its own whose line went (deleted, or its element end dragged away) keeps
+    // the node the line showed: the model has it already, and the record holds it
+    // now (an inflow's record, which a paste copies, too).
     void pSinLinea(std::int16_t c, const std::string& a, const std::string& b) {
         const auto guardadoDe = [](const auto& mapa, const std::string& k) {
             const auto it = mapa.find(k);
             return it != mapa.end() ? it->second : typename std::decay_t<decltype(mapa)>::mapped_type{};
         };
-        if (c == 6) m.retornos[a] = guardadoDe(guardado.retornos, a);
-        else if (c == 9) m.aportaciones[a] = guardadoDe(guardado.aportaciones, a);
-        else if (c == 11) m.centrales[b].first = guardadoDe(guardado.centrales, b).first;
-        else if (c == 12) m.centrales[a].second = guardadoDe(guardado.centrales, a).second;
-        else if (c == 10) {
+        if (c == 9 && m.aportaciones.count(a)) guardado.aportaciones[a] = m.aportaciones[a];
+        if (c == 10) {
             m.usos[b] = guardadoDe(guardado.usos, b);
             // An optimisation demand still drawn by other intake lines takes its node
             // from one of them, as the save chooses, unless one starts at its node.
@@ -757,7 +831,8 @@ public:
         const bool lineas = fTieneLinea(i);
         // A network node is refused while a record with no drawn line names it (and
         // a simulation case's final node always).
-        const std::set<std::string> nombran = clase == 10 ? fSinLineaNombran(n) : std::set<std::string>{};
+        const std::set<std::string> nombran =
+            clase == 10 ? fSinLineaNombran(n) : clase == 7 ? fSinLineaAlAcuifero(n) : std::set<std::string>{};
         const bool finalSim = clase == 10 && fEsFinalEnSimulacion(n);
         pSeleccionar(2, i);
         interaccion.pLimpiar();
@@ -768,8 +843,14 @@ public:
                 if (msj.texto != fTexto(1738) + "\r" + fTexto(1739)) mensajes += " \"" + msj.texto + "\"";
             pPaso("delete node \"" + n + "\"" + (lineas ? " (lines on it)" : "") + ": refused" + mensajes);
             // An optimisation case deletes only its last demand.
-            if (!lineas && clase != 10 && !(clase == 5 && m.modo == "Opti"))
+            if (!lineas && clase != 10 && !(clase == 5 && m.modo == "Opti") && nombran.empty())
                 pFallo("deleting \"" + n + "\", an element without lines, was refused");
+            // An aquifer that a recharge or pumping with no drawn line names is refused,
+            // naming them.
+            if (!lineas && clase == 7)
+                for (const auto& k : nombran)
+                    if (mensajes.find("\"" + k + "\"") == std::string::npos)
+                        pFallo("the refusal to delete aquifer \"" + n + "\" does not name \"" + k + "\"");
             if (!lineas && clase == 10 && !finalSim) {
                 if (nombran.empty()) pFallo("deleting network node \"" + n + "\", which no record without its line names, was refused");
                 for (const auto& k : nombran)
@@ -784,7 +865,7 @@ public:
         if (!nombran.empty()) {
             std::string t;
             for (const auto& k : nombran) t += " \"" + k + "\"";
-            pFallo("network node \"" + n + "\" was deleted while records with no line name it:" + t);
+            pFallo((clase == 10 ? "network node \"" : "aquifer \"") + n + "\" was deleted while records with no line name it:" + t);
         }
         switch (clase) {
             case 10:
@@ -892,6 +973,74 @@ public:
         const bool deElemento = (c == 6 || c == 9 || c == 12) ? punto == 1 : (c == 11 || (c == 10 && m.modo == "Opti")) && punto == 6;
         if (deElemento) pSinLinea(c, fNombre(punto == 1 ? actual : gMzInciLineasDibujo(1, l)), fNombre(punto == 6 ? actual : gMzInciLineasDibujo(2, l)));
         pUnir(c, e, gMzInciLineasDibujo(1, l), gMzInciLineasDibujo(2, l));
+    }
+
+    // A plain node made final, or a final node made plain, in its dialog: in a
+    // simulation case refused while a record with no drawn line names it, the message
+    // naming them; sometimes saved and changed back. The planner makes final only a
+    // node that no drawn line starts at, as a line is drawn from none.
+    void pCambiarTipoNudo() {
+        std::vector<long> v;
+        for (long i : fNudos(10)) {
+            bool salen = false;
+            for (long l = 1; l <= gNumLineasDibujo; ++l) salen = salen || gMzInciLineasDibujo(1, l) == i;
+            if (fTipoRed(i) == 4 || (fTipoRed(i) != 2 && !salen)) v.push_back(i);
+        }
+        if (v.empty()) return;
+        const std::string n = fNombre(fElegir(v));
+        if (!fCambiarTipoNudo(n) || fAzar(2) != 0 || terminada) return;
+        if (fGuardarYComparar() && fallos.empty() && !terminada) fCambiarTipoNudo(n);
+    }
+    bool fCambiarTipoNudo(const std::string& n) {
+        long i = 0;
+        for (long k : fNudos(10))
+            if (fNombre(k) == n) i = k;
+        if (i == 0) return false;
+        const int antes = fTipoRed(i), despues = antes == 4 ? 1 : 4;
+        const std::string que = "make \"" + n + "\" " + (despues == 4 ? "final" : "plain");
+        const std::set<std::string> nombran =
+            despues == 4 && m.modo == "Sim" ? fSinLineaNombran(n) : std::set<std::string>{};
+        // The dialog's number of the node: its place among the network nodes that are
+        // no reservoir.
+        std::int16_t p = 0;
+        for (long k = 1; k <= gNroNudoEnClase[i]; ++k)
+            if (gTipoNudoRed(0, k) != 2) ++p;
+        const std::string modo = gModoDialogo;
+        gModoDialogo = "Mostrar";
+        FormNudo f;
+        if (m.modo == "Opti") pOPTaFormNudo(p, f);
+        else pFISaFormNudo(p, f);
+        f.OBazud.elegida = despues == 4 ? 2 : 0;
+        interaccion.pLimpiar();
+        const int modificado = gModificado;
+        const bool admitido = fRevisarTipoNudo(p, f);
+        if (!admitido) {
+            gModoDialogo = modo;
+            std::string mensajes;
+            for (const auto& msj : interaccion.mostrados) mensajes += " \"" + msj.texto + "\"";
+            pPaso(que + ": refused" + mensajes);
+            if (nombran.empty()) pFallo(que + " was refused, though no record without its line names it");
+            for (const auto& k : nombran)
+                if (mensajes.find("\"" + k + "\"") == std::string::npos)
+                    pFallo("the refusal to " + que + " does not name \"" + k + "\"");
+            if (fTipoRed(i) != antes || gModificado != modificado) pFallo("the refused change to " + que + " changed the case");
+            interaccion.pLimpiar();
+            return false;
+        }
+        if (m.modo == "Opti") pFormAoptNudo(p, f);
+        else pFormAFISNudo(p, f);
+        gModoDialogo = modo;
+        gModificado = -1;
+        pPaso(que);
+        if (!nombran.empty()) {
+            std::string t;
+            for (const auto& k : nombran) t += " \"" + k + "\"";
+            pFallo(que + " was accepted while records with no line name it:" + t);
+        }
+        if (fTipoRed(i) != despues) pFallo(que + ": the node is of kind " + std::to_string(fTipoRed(i)));
+        m.red[n] = despues;
+        interaccion.pLimpiar();
+        return true;
     }
 
     // --- Saving, reopening, converting ---
@@ -1149,7 +1298,8 @@ std::string Secuencias::fCorrer(const Semilla& s, int numPasos) {
     const fs::path dir = carpeta / std::to_string(s.semilla);
     fs::create_directories(dir);
     fs::path rhs;
-    if (s.caso == 3) {
+    const bool opti = s.caso == 3 || s.caso == 5;
+    if (opti) {
         fs::copy(prueba::fRutaFuente("samples/cuenca-optimizacion"), dir / "caso", fs::copy_options::recursive);
         rhs = dir / "caso" / "Cuenca.rho";
     } else {
@@ -1158,6 +1308,10 @@ std::string Secuencias::fCorrer(const Semilla& s, int numPasos) {
         if (s.caso == 1) prueba::pQuitarLineaDibujada(rhs, "Canal Alto");
         if (s.caso == 2) prueba::pQuitarLineaDibujada(rhs, "Toma Azud");
     }
+    if (s.caso >= 4) {
+        pPrepararSinLineas(rhs, opti);
+        if (::testing::Test::HasFatalFailure()) return "seed " + std::to_string(s.semilla) + ": not prepared";
+    }
     pReiniciarCaso();
     pReiniciarAplicacion();
     gCarpetaConfig = (carpeta / "config").string();
@@ -1165,7 +1319,9 @@ std::string Secuencias::fCorrer(const Semilla& s, int numPasos) {
     Corrida c(interaccion, rhs, s.semilla);
     static const char* const casos[] = {"the demonstration case", "the demonstration case without \"Canal Alto\"'s line",
                                         "the demonstration case without \"Toma Azud\"'s line",
-                                        "the optimisation sample"};
+                                        "the optimisation sample",
+                                        "the demonstration case with records of every line class and elements without their lines",
+                                        "the optimisation sample with records and elements without their lines"};
     c.pPaso(std::string("open ") + casos[s.caso]);
     if (!c.fReabrir(rhs)) return "seed " + std::to_string(s.semilla) + ": the case does not open";
     std::vector<std::string> problemas;
@@ -1176,6 +1332,7 @@ std::string Secuencias::fCorrer(const Semilla& s, int numPasos) {
     for (long l = 1; l <= gNumLineasDibujo; ++l)
         c.pUnir(gClaseLinea[l], gEtiqLineaTexto[l], gMzInciLineasDibujo(1, l), gMzInciLineasDibujo(2, l));
     c.guardado = c.m;
+    if (s.caso >= 4) c.pQuitarConexiones();
     for (int k = 0; k < numPasos && c.fallos.empty() && !c.terminada; ++k) {
         const long r = c.fAzar(100);
         if (r < 12) c.pColocar();
@@ -1188,6 +1345,7 @@ std::string Secuencias::fCorrer(const Semilla& s, int numPasos) {
         else if (r < 79) c.pCambiarTipo();
         else if (r < 87) c.pArrastrar();
         else if (r < 90) c.fConvertir();
+        else if (r < 94) c.pCambiarTipoNudo();
         else c.fGuardarYComparar();
     }
     if (c.fallos.empty() && !c.terminada) c.fGuardarYComparar();
@@ -1208,7 +1366,7 @@ unsigned fNumeroSemillas() {
     return n && *n ? static_cast<unsigned>(std::stoul(n)) : 32u;
 }
 
-// Each seed runs one sequence on one of the four cases (the seed modulo 4).
+// Each seed runs one sequence on one of the six cases (the seed modulo 6).
 TEST_F(Secuencias, CadaRegistroSigueASuElemento) {
     pRegistrarDialogos();
     std::vector<unsigned> semillas;
@@ -1217,7 +1375,7 @@ TEST_F(Secuencias, CadaRegistroSigueASuElemento) {
         for (unsigned k = 1; k <= fNumeroSemillas(); ++k) semillas.push_back(k);
     int fallidas = 0;
     for (unsigned semilla : semillas) {
-        const std::string r = fCorrer({semilla, static_cast<int>(semilla % 4)}, 40);
+        const std::string r = fCorrer({semilla, static_cast<int>(semilla % 6)}, 40);
         if (!r.empty()) {
             ++fallidas;
             ADD_FAILURE() << r;

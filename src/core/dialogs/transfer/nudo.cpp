@@ -1,6 +1,9 @@
 #include "core/dialogs/transfer/nudo.h"
 
+#include "core/base/interaccion.h"
+#include "core/base/textos.h"
 #include "core/case/dibujo.h"
+#include "core/case/nudos_de_registros.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/common/marco.h"
@@ -54,6 +57,20 @@ std::int16_t fNudosDelDialogo() {
 void pFISaFormNudo(std::int16_t p, FormNudo& f) { pCargarNudo(p, f, fNudosDelDialogo()); }
 
 void pOPTaFormNudo(std::int16_t p, FormNudo& f) { pCargarNudo(p, f, fNudosDelDialogo()); }
+
+bool fRevisarTipoNudo(std::int16_t p, const FormNudo& f) {
+    if (gModo != "Sim" || fAgregando() || f.OBazud.elegida != 2 || p < 1) return true;
+    const long j = fExplorarRed(p).red;
+    if (!fEnRed(j) || gTipoNudoRed(0, j) == 4) return true;
+    // A record whose line is not drawn keeps the node it names, and a simulation file
+    // keeps none for a final node.
+    const Arreglo<std::int16_t> modelos = fNumeracionModelo();
+    const std::int16_t modelo = j <= modelos.ultimo() ? modelos[j] : std::int16_t{0};
+    const auto nombres = fSinLineaNombran(Referido::Nudo, modelo);
+    if (nombres.empty()) return true;
+    fMensaje(fTextoCon(3101, {fListaDeNombres(nombres)}), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+    return false;
+}
 
 bool pFormAFISNudo(std::int16_t p, const FormNudo& f) {
     const bool agregar = fAgregando();

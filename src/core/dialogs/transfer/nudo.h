@@ -41,6 +41,12 @@ void pOPTaFormNudo(std::int16_t p, FormNudo& f);
 bool pFormAFISNudo(std::int16_t p, const FormNudo& f);
 bool pFormAoptNudo(std::int16_t p, const FormNudo& f);
 
+// The check of "Aceptar": in a simulation case an existing node `p` is not made
+// final while a record whose line is not drawn names it (its file keeps none for a
+// final node, and the record could not get it back); the message names those
+// records. Answers whether the form may be stored.
+bool fRevisarTipoNudo(std::int16_t p, const FormNudo& f);
+
 inline constexpr Transferencia<FormNudo> kTransferenciaNudo{&pFISaFormNudo, &pOPTaFormNudo, &pFormAFISNudo,
                                                             &pFormAoptNudo};
 

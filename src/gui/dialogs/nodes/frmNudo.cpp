@@ -68,6 +68,8 @@ bool frmNudo::fGuardarRegistro(std::int16_t n) {
     return fGuardarSegunModo(*fClaseDialogo("frmNudo"), kTransferenciaNudo, n, form);
 }
 
+bool frmNudo::fControlesPropios() { return fRevisarTipoNudo(fNumeroElemento(), form); }
+
 std::string frmNudo::fNumeroMostradoNuevo() const {
     return std::to_string(gNumNudosPorClase[10] - gNumNudosFinales);
 }

@@ -29,6 +29,7 @@ protected:
     std::vector<std::string> fNombresClase() const override;
     void pCargarRegistro(std::int16_t n) override;
     bool fGuardarRegistro(std::int16_t n) override;
+    bool fControlesPropios() override;
     std::int16_t fClaseDibujo() const override { return 10; }
     std::string fNumeroMostradoNuevo() const override;
     std::string fNumeroMostrado(int indice) const override;

@@ -1,0 +1,353 @@
+// What a record with no drawn line names stays named through the commands that do not
+// pass the node deletion: an aquifer that a line-less recharge or pumping names is
+// not deleted (the message names them, and its advice can be followed), the aquifers
+// after a deleted one keep their recharges and pumpings, and in a simulation case a
+// node that such a record names is not made final, whose file would keep none for it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/base/textos.h"
+#include "core/case/dibujo.h"
+#include "core/case/nudos_de_registros.h"
+#include "core/case/operaciones.h"
+#include "core/case/tablas.h"
+#include "core/dialogs/transfer/nudo.h"
+#include "core/scheme/comandos.h"
+#include "core/scheme/edicion_util.h"
+#include "core/scheme/modos.h"
+#include "core/scheme/renumerar.h"
+#include "core/session/abrir.h"
+#include "core/session/convertir_caso.h"
+#include "core/session/guardar_caso.h"
+#include "support/caso_demostracion.h"
+#include "support/prueba_sesion.h"
+
+namespace velk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReferenciasSinLinea : public prueba::PruebaSesion {
+protected:
+    // The demonstration case, opened from a folder of its own.
+    fs::path pDemostracion(const std::string& sub, const std::string& sinFila = {}) {
+        const fs::path dir = carpeta / sub;
+        fs::create_directories(dir);
+        const fs::path caso = prueba::fCopiarDemostracion(dir);
+        if (!sinFila.empty()) prueba::pQuitarLineaDibujada(caso / "Cuenca.rhs", sinFila);
+        pAbrirCaso(caso / "Cuenca.rhs");
+        return caso / "Cuenca.rhs";
+    }
+    void pGuardarYAbrir(const fs::path& ruta) {
+        interaccion.pLimpiar();
+        ASSERT_EQ(fGuardarCasoEn(ruta.string()), ResultadoGuardar::Guardado) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pAbrirCaso(ruta));
+    }
+    static long fNudoDe(const std::string& etiqueta) {
+        for (long i = 1; i <= gNumNudosDibujo; ++i)
+            if (gEtiqNudoTexto[i] == etiqueta) return i;
+        return 0;
+    }
+    static long fLineaDe(const std::string& etiqueta) {
+        for (long l = 1; l <= gNumLineasDibujo; ++l)
+            if (gEtiqLineaTexto[l] == etiqueta) return l;
+        return 0;
+    }
+    // A line of class `clase` drawn between two labelled nodes; answers its label.
+    std::string fTrazar(const std::string& a, const std::string& b, std::int16_t clase) {
+        interaccion.pLimpiar();
+        const auto r = prueba::fTrazarLineaPrueba(fNudoDe(a), fNudoDe(b), clase);
+        EXPECT_EQ(r, ResultadoLinea::Completada) << a << " -> " << b << " " << fMostrados();
+        return r == ResultadoLinea::Completada ? gEtiqLineaTexto[gNumLineasDibujo] : std::string();
+    }
+    void pBorrarLinea(long l) {
+        ASSERT_NE(l, 0);
+        pSeleccionar(1, l);
+        ASSERT_TRUE(pBorrarElemento()) << fMostrados();
+    }
+    // The aquifer a recharge or pumping names, by name; "-" for none, "#n" for one
+    // the case does not hold.
+    static std::string fAcuifero(std::int16_t k) {
+        if (k == 0) return "-";
+        return k >= 1 && k <= gNumAcuiferos ? gAcuiferos[k].nombre : "#" + std::to_string(k);
+    }
+    // The demonstration case with a recharge "Azud de la Vega" -> "Acuífero de la
+    // Vega" and a pumping "Acuífero de la Vega" -> "Embalse Río Frío" whose drawn rows
+    // the scheme file lost: both records kept, drawn by no line.
+    fs::path pRecargaYBombeoSinLinea(const std::string& sub, std::string& recarga, std::string& bombeo) {
+        const fs::path rhs = pDemostracion(sub);
+        recarga = fTrazar("Azud de la Vega", "Acuífero de la Vega", 7);
+        bombeo = fTrazar("Acuífero de la Vega", "Embalse Río Frío", 8);
+        pGuardarYAbrir(rhs);
+        prueba::pQuitarLineaDibujada(rhs, recarga);
+        prueba::pQuitarLineaDibujada(rhs, bombeo);
+        pAbrirCaso(rhs);
+        EXPECT_EQ(gNumRecargas, 1);
+        EXPECT_EQ(gNumBombeos, 1);
+        EXPECT_EQ(fLineaDe(recarga), 0);
+        EXPECT_EQ(fAcuifero(gRecargas[1].acuifero), "Acuífero de la Vega");
+        EXPECT_EQ(fAcuifero(gBombeos[1].acuifero), "Acuífero de la Vega");
+        return rhs;
+    }
+    // The node number `frmNudo` lists network node `nudo` (drawing index) by.
+    static std::int16_t fNumeroEnDialogo(long nudo) {
+        const long j = gNroNudoEnClase[nudo];
+        std::int16_t p = 0;
+        for (long k = 1; k <= j; ++k)
+            if (gTipoNudoRed(0, k) != 2) ++p;
+        return p;
+    }
+    // The plain-node dialog's "Aceptar" on an existing node with the kind `opcion`
+    // (0 "nudo", 2 "nudo final"): its check, then its store. Answers whether stored.
+    static bool fCambiarTipo(long nudo, int opcion) {
+        const std::int16_t p = fNumeroEnDialogo(nudo);
+        gModoDialogo = "Mostrar";
+        FormNudo f;
+        pFISaFormNudo(p, f);
+        f.OBazud.elegida = opcion;
+        if (!fRevisarTipoNudo(p, f)) return false;
+        pFormAFISNudo(p, f);
+        return true;
+    }
+    static int fTipo(long nudo) { return gTipoNudoRed(0, gNroNudoEnClase[nudo]); }
+};
+
+// The first repro: with a second aquifer placed, and with none, the deletion of
+// "Acuífero de la Vega" is refused, naming both records and changing nothing; the
+// advice followed (each line drawn takes its record, then is deleted), the aquifer
+// goes, and the reopened case has neither record, the other aquifer untouched.
+TEST_F(ReferenciasSinLinea, ElAcuiferoQueNombranRegistrosSinLineaNoSeBorra) {
+    for (const bool segundo : {true, false}) {
+        SCOPED_TRACE(segundo ? "with a second aquifer" : "alone");
+        std::string recarga, bombeo;
+        const fs::path rhs = pRecargaYBombeoSinLinea(segundo ? "dos" : "uno", recarga, bombeo);
+        std::string otro;
+        if (segundo) {
+            const long nuevo = prueba::fColocarNudoPrueba(7, 700, 700);
+            ASSERT_NE(nuevo, 0) << fMostrados();
+            otro = gEtiqNudoTexto[nuevo];
+        }
+        const auto recargas = gRecargas;
+        const auto bombeos = gBombeos;
+        const auto usos = gUsos;
+        const std::int16_t acuiferos = gNumAcuiferos;
+        const long nudos = gNumNudosDibujo;
+        gModificado = 0;
+        interaccion.pLimpiar();
+        pSeleccionar(2, fNudoDe("Acuífero de la Vega"));
+        interaccion.respuestas.push_back(Respuesta::Si);
+        interaccion.respuestas.push_back(Respuesta::Si);
+        EXPECT_FALSE(fComandoBorrar());
+        ASSERT_EQ(interaccion.mostrados.size(), 2u) << fMostrados();
+        const std::string mensaje = interaccion.mostrados[1].texto;
+        EXPECT_EQ(mensaje.rfind(fTexto(3100).substr(0, 40), 0), 0u) << mensaje;
+        EXPECT_NE(mensaje.find("\"" + recarga + "\""), std::string::npos) << mensaje;
+        EXPECT_NE(mensaje.find("\"" + bombeo + "\""), std::string::npos) << mensaje;
+        EXPECT_EQ(gNumAcuiferos, acuiferos);
+        EXPECT_EQ(gNumNudosDibujo, nudos);
+        EXPECT_EQ(gRecargas, recargas);
+        EXPECT_EQ(gBombeos, bombeos);
+        EXPECT_EQ(gUsos, usos);
+        EXPECT_EQ(gModificado, 0);
+
+        // The advice: each line drawn between the record's two elements takes it.
+        EXPECT_EQ(fTrazar("Azud de la Vega", "Acuífero de la Vega", 7), recarga);
+        EXPECT_EQ(fTrazar("Acuífero de la Vega", "Embalse Río Frío", 8), bombeo);
+        EXPECT_EQ(gNumRecargas, 1);
+        EXPECT_EQ(gNumBombeos, 1);
+        ASSERT_NO_FATAL_FAILURE(pBorrarLinea(fLineaDe(recarga)));
+        ASSERT_NO_FATAL_FAILURE(pBorrarLinea(fLineaDe(bombeo)));
+        interaccion.pLimpiar();
+        pSeleccionar(2, fNudoDe("Acuífero de la Vega"));
+        interaccion.respuestas.push_back(Respuesta::Si);
+        interaccion.respuestas.push_back(Respuesta::Si);
+        ASSERT_TRUE(fComandoBorrar()) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        EXPECT_EQ(fNudoDe("Acuífero de la Vega"), 0);
+        EXPECT_EQ(gNumRecargas, 0);
+        EXPECT_EQ(gNumBombeos, 0);
+        ASSERT_EQ(gNumAcuiferos, segundo ? 1 : 0);
+        if (segundo) {
+            EXPECT_EQ(gAcuiferos[1].nombre, otro);
+        }
+        // The demand that recharged the deleted aquifer recharges none.
+        EXPECT_EQ(gUsos[1].acuiferoRecarga, 0);
+        EXPECT_EQ(gUsos[1].accionRecarga, 0);
+    }
+}
+
+// The second repro: an aquifer placed, the aquifers renumbered so that it is the
+// first, and deleted (no record names it): the line-less recharge and pumping, and
+// the demand's recharge, still name "Acuífero de la Vega", now aquifer 1 of 1, in the
+// case and after a save and a reopening.
+TEST_F(ReferenciasSinLinea, UnAcuiferoBorradoDelanteRenumeraRecargasYBombeos) {
+    std::string recarga, bombeo;
+    const fs::path rhs = pRecargaYBombeoSinLinea("renumerado", recarga, bombeo);
+    const long nuevo = prueba::fColocarNudoPrueba(7, 700, 700);
+    ASSERT_NE(nuevo, 0) << fMostrados();
+    const std::string otro = gEtiqNudoTexto[nuevo];
+    Arreglo<std::int16_t> orden(2);
+    orden[1] = 2, orden[2] = 1;
+    interaccion.pLimpiar();
+    ASSERT_TRUE(pRenumerarAcuiferos(2, orden)) << fMostrados();
+    ASSERT_EQ(gAcuiferos[1].nombre, otro);
+    EXPECT_EQ(fAcuifero(gRecargas[1].acuifero), "Acuífero de la Vega");
+    EXPECT_EQ(fAcuifero(gBombeos[1].acuifero), "Acuífero de la Vega");
+    EXPECT_EQ(fAcuifero(gUsos[1].acuiferoRecarga), "Acuífero de la Vega");
+    interaccion.pLimpiar();
+    pSeleccionar(2, fNudoDe(otro));
+    interaccion.respuestas.push_back(Respuesta::Si);
+    interaccion.respuestas.push_back(Respuesta::Si);
+    ASSERT_TRUE(fComandoBorrar()) << fMostrados();
+    ASSERT_EQ(gNumAcuiferos, 1);
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        SCOPED_TRACE(vuelta == 0 ? "in the case" : "reopened");
+        EXPECT_EQ(fAcuifero(gRecargas[1].acuifero), "Acuífero de la Vega");
+        EXPECT_EQ(fAcuifero(gBombeos[1].acuifero), "Acuífero de la Vega");
+        EXPECT_EQ(fAcuifero(gUsos[1].acuiferoRecarga), "Acuífero de la Vega");
+        EXPECT_NE(gUsos[1].accionRecarga, 0);
+        if (vuelta == 0) {
+            ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        }
+    }
+}
+
+// A node that a line-less record names is not made final in a simulation case, in the
+// plain-node dialog's "Aceptar": a conduit's end ("Canal Alto") and start ("Tramo
+// Medio") whose drawn row the file lost, a return's and a plant's whose connection
+// line was deleted. The message names the record and nothing changes. Its advice
+// followed (the record's line drawn again), the node is made final, saved, reopened,
+// made plain again, saved and reopened, and the record names the node.
+TEST_F(ReferenciasSinLinea, UnNudoNombradoSinLineaNoSeHaceFinal) {
+    const struct {
+        const char* sinFila;  // a row the file loses, else empty
+        int clase;            // else the class of the element's line deleted
+        const char* elemento;
+        const char* nudo;
+    } casos[] = {{"Canal Alto", 0, "Canal Alto", "Confluencia"},
+                 {"Tramo Medio", 0, "Tramo Medio", "Confluencia"},
+                 {"", 6, "Retorno Vega", "Azud de la Vega"},
+                 {"", 12, "Central El Salto", "Confluencia"}};
+    int k = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.elemento);
+        const fs::path rhs = pDemostracion("f" + std::to_string(++k), c.sinFila);
+        if (c.clase != 0) {
+            long linea = 0;
+            for (long l = 1; l <= gNumLineasDibujo && linea == 0; ++l)
+                if (gClaseLinea[l] == c.clase && (gEtiqNudoTexto[gMzInciLineasDibujo(1, l)] == c.elemento ||
+                                                  gEtiqNudoTexto[gMzInciLineasDibujo(2, l)] == c.elemento))
+                    linea = l;
+            ASSERT_NO_FATAL_FAILURE(pBorrarLinea(linea));
+        }
+        const long nudo = fNudoDe(c.nudo);
+        const std::int16_t modelo = fNudoModeloDeRed(gNroNudoEnClase[nudo]);
+        ASSERT_EQ(fSinLineaNombran(Referido::Nudo, modelo), std::vector<std::string>{c.elemento});
+        const auto tipos = fTiposNudosRed();
+        const std::int16_t nudos = gNumNudos, finales = gNumNudosFinales;
+        const auto condu1 = gCondu1;
+        const auto condu3 = gCondu3;
+        const auto retornos = gRetornos;
+        const auto centrales = gCentrales;
+        interaccion.pLimpiar();
+        EXPECT_FALSE(fCambiarTipo(nudo, 2));
+        ASSERT_EQ(interaccion.mostrados.size(), 1u) << fMostrados();
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(3101, {"\"" + std::string(c.elemento) + "\""}));
+        EXPECT_EQ(fTiposNudosRed(), tipos);
+        EXPECT_EQ(gNumNudos, nudos);
+        EXPECT_EQ(gNumNudosFinales, finales);
+        EXPECT_EQ(gCondu1, condu1);
+        EXPECT_EQ(gCondu3, condu3);
+        EXPECT_EQ(gRetornos, retornos);
+        EXPECT_EQ(gCentrales, centrales);
+
+        // The advice: the record's line drawn again.
+        const std::string e = c.elemento;
+        if (e == "Canal Alto") {
+            EXPECT_EQ(fTrazar("Embalse La Peña", "Confluencia", 1), e);
+        } else if (e == "Tramo Medio") {
+            EXPECT_EQ(fTrazar("Confluencia", "Azud de la Vega", 3), e);
+        } else {
+            fTrazar(e, c.nudo, c.clase == 6 ? 6 : 9);
+        }
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fCambiarTipo(fNudoDe(c.nudo), 2)) << fMostrados();
+        EXPECT_EQ(fTipo(fNudoDe(c.nudo)), 4);
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        ASSERT_EQ(fTipo(fNudoDe(c.nudo)), 4);
+        ASSERT_TRUE(fCambiarTipo(fNudoDe(c.nudo), 0)) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        ASSERT_EQ(fTipo(fNudoDe(c.nudo)), 1);
+        const std::int16_t ahora = fNudoModeloDeRed(gNroNudoEnClase[fNudoDe(c.nudo)]);
+        if (e == "Canal Alto") {
+            EXPECT_EQ(gCondu1[1].nudoFinal, ahora);
+        } else if (e == "Tramo Medio") {
+            EXPECT_EQ(gCondu3[1].nudoInicial, ahora);
+        } else if (e == "Retorno Vega") {
+            EXPECT_EQ(gRetornos[1].nudoEntrega, ahora);
+        } else {
+            EXPECT_EQ(gCentrales[1].nudoDescarga, ahora);
+        }
+    }
+}
+
+// A return whose connection line to a final node is deleted, in a simulation case
+// and in a case converted from optimisation ("Retorno Vega" into "Desembocadura"): a
+// simulation file keeps no final node for it, and the save gives it none in the case
+// too, so that what the case holds after a save is what it reads again; the node
+// made plain afterwards changes nothing the return names.
+TEST_F(ReferenciasSinLinea, UnRetornoSinLineaANudoFinalGuardaLoQueSeLee) {
+    {
+        SCOPED_TRACE("simulation");
+        const fs::path rhs = pDemostracion("sim");
+        long linea = 0;
+        for (long l = 1; l <= gNumLineasDibujo && linea == 0; ++l)
+            if (gClaseLinea[l] == 6 && gEtiqNudoTexto[gMzInciLineasDibujo(1, l)] == "Retorno Vega") linea = l;
+        ASSERT_NO_FATAL_FAILURE(pBorrarLinea(linea));
+        fTrazar("Retorno Vega", "Desembocadura", 6);
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        ASSERT_EQ(gRetornos[1].nudoEntrega, fNudoModeloDeRed(gNroNudoEnClase[fNudoDe("Desembocadura")]));
+        ASSERT_NO_FATAL_FAILURE(pBorrarLinea(gNumLineasDibujo));
+        interaccion.pLimpiar();
+        ASSERT_EQ(fGuardarCasoEn(rhs.string()), ResultadoGuardar::Guardado) << fMostrados();
+        EXPECT_EQ(gRetornos[1].nudoEntrega, 0);
+        ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
+        EXPECT_EQ(gRetornos[1].nudoEntrega, 0);
+        ASSERT_TRUE(fCambiarTipo(fNudoDe("Desembocadura"), 0)) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        EXPECT_EQ(gRetornos[1].nudoEntrega, 0);
+    }
+    {
+        SCOPED_TRACE("converted from optimisation");
+        const fs::path dir = carpeta / "opti";
+        fs::copy(prueba::fRutaFuente("samples/cuenca-optimizacion"), dir, fs::copy_options::recursive);
+        pAbrirCaso(dir / "Cuenca.rho");
+        long linea = 0;
+        for (long l = 1; l <= gNumLineasDibujo && linea == 0; ++l)
+            if (gClaseLinea[l] == 6) linea = l;
+        ASSERT_NO_FATAL_FAILURE(pBorrarLinea(linea));
+        ASSERT_EQ(gEtiqNudoTexto[fNudoDe("Desembocadura")], "Desembocadura");
+        const fs::path rhs = carpeta / "convertido" / "Cuenca.rhs";
+        fs::create_directories(rhs.parent_path());
+        fs::copy_file(dir / "Apo.apo", rhs.parent_path() / "Apo.apo");
+        interaccion.pLimpiar();
+        interaccion.archivos.push_back(rhs.string());
+        ServiciosGuardar sv = fServiciosGuardar();
+        ServiciosConvertir sc;
+        sc.pMostrarConvertido = [] {};
+        ASSERT_EQ(fConvertirCaso(sv, sc), ResultadoGuardar::Guardado) << fMostrados();
+        EXPECT_EQ(gRetornos[1].nudoEntrega, 0);
+        ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
+        EXPECT_EQ(gRetornos[1].nudoEntrega, 0);
+        ASSERT_TRUE(fCambiarTipo(fNudoDe("Desembocadura"), 0)) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        EXPECT_EQ(gRetornos[1].nudoEntrega, 0);
+    }
+}
+
+}  // namespace
+}  // namespace velk
