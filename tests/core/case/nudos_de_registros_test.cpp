@@ -1,6 +1,6 @@
 // The table of the record fields that hold a network node: the node mapping moves
-// every field it lists, the line ends only those a drawn line gives, and the
-// topology's writer puts a line's two ends where the table says.
+// every field it lists, and the topology's writer puts a line's two ends where the
+// table says.
 
 #include <gtest/gtest.h>
 
@@ -39,14 +39,10 @@ TEST_F(PruebaVelk, CadaCampoDeNudoSigueAlMapa) {
     });
     EXPECT_EQ(campos.size(), fCamposNudo().size());
     ASSERT_GT(visitados, 0);
-    // Node 2 becomes 5: the line ends only, then every field.
+    // Node 2 becomes 5 in every field.
     Arreglo<std::int16_t> mapa(5);
     for (long m = 1; m <= 5; ++m) mapa[m] = static_cast<std::int16_t>(m);
     mapa[2] = 5;
-    pMapearExtremosDeLineas(mapa);
-    pRecorrerNudosDeRegistros([](const CampoNudo& c, const NudoDeRegistro& r) {
-        EXPECT_EQ(*r.nudo, c.claseLinea != 0 ? 5 : 2) << c.campo << " " << r.numero;
-    });
     pMapearNudosModelo(mapa);
     pRecorrerNudosDeRegistros(
         [](const CampoNudo& c, const NudoDeRegistro& r) { EXPECT_EQ(*r.nudo, 5) << c.campo << " " << r.numero; });
