@@ -12,6 +12,7 @@
 #include "core/case/opciones.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/session/escribir_caso.h"
 #include "core/session/reiniciar_caso.h"
 #include "core/case/dibujo_esquema.h"

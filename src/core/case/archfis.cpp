@@ -19,6 +19,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/case/dibujo_esquema.h"
 
 namespace velk {

@@ -18,6 +18,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/lineas_de_elementos.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/case/operaciones.h"
 

@@ -20,6 +20,7 @@
 #include "core/case/dibujo_esquema.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/exchange/esquema_externo.h"
 #include "core/scheme/capacidad.h"
 #include "core/scheme/control.h"

@@ -11,6 +11,7 @@
 #include "core/case/lineas_de_elementos.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/exchange/campos_av.h"
 #include "core/runs/resultados.h"
 #include "core/runs/resumen.h"

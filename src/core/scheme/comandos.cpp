@@ -11,6 +11,7 @@
 #include "core/case/lineas_de_elementos.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/economics/economia.h"
 #include "core/economics/seguir_lista.h"
 #include "core/scheme/capacidad.h"
@@ -291,10 +292,11 @@ bool fBorrarLinea(long l) {
     const ElementoDibujo e = fElementoDeIndice(1, l);
     if (!pBorrarElementosFIS(l, 1)) return false;
     if (e.clase >= 1 && e.clase <= 30 && gNumLineasPorClase[e.clase] > 0) --gNumLineasPorClase[e.clase];
-    // The later lines of a class with records of its own follow their records down;
-    // a return's discharge or a connection keeps its element's number.
+    // The later lines of a class with records of its own follow their records down
+    // (a simulation case's intake lines already did, with the intake list); a
+    // return's discharge or a connection keeps its element's number.
     const long cuenta = gNumLineasDibujo;
-    if (!fLineaDeElemento(e.clase))
+    if (!fLineaDeElemento(e.clase) && !(e.clase == 10 && gModo == "Sim"))
         for (long i = 1; i <= cuenta; ++i)
             if (i != l && gClaseLinea[i] == e.clase && gNroLineaEnClase[i] > e.numero) --gNroLineaEnClase[i];
     pQuitarLineaDibujo(l);
@@ -467,15 +469,30 @@ bool pCambiarTipoCondu(long linea, std::int16_t tipo) {
     }
     const bool eraSeleccion = Sel() == ElementoDibujo{1, viejo, n};
     const bool eraCopia = Copia() == ElementoDibujo{1, viejo, n};
-    // The conduit keeps its economic function under its new class and number.
+    // A conduit of the new type that no line draws and that joins this line's two
+    // elements, in its direction, is drawn by this line: it takes that record (its
+    // number, name and data), as a line drawn there in that type would, and the
+    // line's own record goes.
+    const long tomado = fRegistroSinLineaDeTipo(linea, tipo);
+    // Otherwise the conduit keeps its economic function under its new class and number.
     fAsegurarEco(gArchEcuaPrecio);
-    fSeguimientoSuspendido() = true;
+    fSeguimientoSuspendido() = tomado == 0;
     pBorrarElementosFIS(linea, 1);
     fSeguimientoSuspendido() = false;
     --gNumLineasPorClase[viejo];
     for (long i = 1; i <= gNumLineasDibujo; ++i)
         if (i != linea && gClaseLinea[i] == viejo && gNroLineaEnClase[i] > n) --gNroLineaEnClase[i];
     pElementoQuitado({1, viejo, n});
+    if (tomado != 0) {
+        ++gNumLineasPorClase[tipo];
+        gClaseLinea[linea] = tipo;
+        gNroLineaEnClase[linea] = static_cast<std::int16_t>(tomado);
+        pAvisarRegistroTomado(linea);
+        if (eraSeleccion) Sel() = {1, tipo, static_cast<std::int16_t>(tomado)};
+        if (eraCopia) Copia() = {};
+        gModificado = -1;
+        return true;
+    }
     // The conduit goes after every record of its new type.
     gNroLineaEnClase[linea] = 0;
     const std::int16_t nuevo = fNumeroLineaNueva(tipo);

@@ -17,6 +17,7 @@
 #include "core/case/dibujo_esquema.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/economics/economia.h"
 #include "core/economics/seguir_lista.h"
 #include "core/scheme/comandos.h"

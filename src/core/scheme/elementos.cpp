@@ -12,6 +12,7 @@
 #include "core/case/nudos_de_registros.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/economics/seguir_lista.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/edicion.h"
@@ -176,12 +177,14 @@ long fRegistroSinLineaEntre(std::int16_t clase, long inicio, long fin) {
         if (c.origen == OrigenNudo::Linea) {
             const auto [it, nuevo] = encaja.emplace(r.numero, igual);
             if (!nuevo) it->second = it->second && igual;
-        } else if (c.origen == OrigenNudo::Toma && gModo == "Sim" && igual &&
-                   r.numero == fNumeroDeDibujado(fin, 5)) {
-            if (const long e = fEntradaDeToma(static_cast<std::int16_t>(r.numero), r.posicion); e >= 1)
-                encaja.emplace(e, true);
         }
     });
+    // An intake: the intake list's own rule.
+    if (clase == 10 && gModo == "Sim")
+        if (const long e = fEntradaSinLineaEntre(static_cast<std::int16_t>(fNumeroDeDibujado(fin, 5)),
+                                                 static_cast<std::int16_t>(fModeloDeDibujado(inicio)));
+            e >= 1)
+            encaja.emplace(e, true);
     for (const auto& [numero, si] : encaja) {
         if (!si) continue;
         // The end that is not a network node: a recharge's and a pumping's aquifer.
@@ -194,20 +197,37 @@ long fRegistroSinLineaEntre(std::int16_t clase, long inicio, long fin) {
 
 }  // namespace
 
-bool fTomarRegistroSinLinea(long linea) {
-    if (linea < 1 || linea > gNumLineasDibujo) return false;
+long fRegistroQueToma(long linea, long inicio, long fin) {
+    if (linea < 1 || linea > gNumLineasDibujo) return 0;
     const std::int16_t clase = gClaseLinea[linea];
     const std::int16_t propio = gNroLineaEnClase[linea];
     // Only a line whose dialog wrote the class's last record gives it back.
-    if (fLineaDeElemento(clase) || propio < 1 || propio != fRegistrosDeClaseLinea(clase)) return false;
-    const long r = fRegistroSinLineaEntre(clase, gMzInciLineasDibujo(1, linea), gMzInciLineasDibujo(2, linea));
-    if (r < 1 || r >= propio) return false;
-    pQuitarRegistroLinea(clase, propio);
-    gNroLineaEnClase[linea] = static_cast<std::int16_t>(r);
+    if (fLineaDeElemento(clase) || propio < 1 || propio != fRegistrosDeClaseLinea(clase)) return 0;
+    const long r = fRegistroSinLineaEntre(clase, inicio, fin);
+    return r >= 1 && r < propio ? r : 0;
+}
+
+long fRegistroSinLineaDeTipo(long linea, std::int16_t tipo) {
+    if (linea < 1 || linea > gNumLineasDibujo || tipo < 1 || tipo > 5 || gModo != "Sim") return 0;
+    const std::int16_t viejo = gClaseLinea[linea];
+    if (viejo < 1 || viejo > 5 || viejo == tipo) return 0;
+    return fRegistroSinLineaEntre(tipo, gMzInciLineasDibujo(1, linea), gMzInciLineasDibujo(2, linea));
+}
+
+void pAvisarRegistroTomado(long linea) {
     const std::string nombre = fNombreRegistro(1, linea);
     gEtiqLineaTexto[linea] = nombre;
     pActualizarListaElementos();
     fMensaje(fTextoCon(3020, {nombre}), Botones::Aceptar, Icono::Informacion, fTexto(1351));
+}
+
+bool fTomarRegistroSinLinea(long linea) {
+    if (linea < 1 || linea > gNumLineasDibujo) return false;
+    const long r = fRegistroQueToma(linea, gMzInciLineasDibujo(1, linea), gMzInciLineasDibujo(2, linea));
+    if (r < 1) return false;
+    pQuitarRegistroLinea(gClaseLinea[linea], gNroLineaEnClase[linea]);
+    gNroLineaEnClase[linea] = static_cast<std::int16_t>(r);
+    pAvisarRegistroTomado(linea);
     return true;
 }
 

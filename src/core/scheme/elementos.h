@@ -97,6 +97,17 @@ std::int16_t fNumeroLineaNueva(std::int16_t clase);
 // and a message names it. Answers whether it took one. A pasted line always stays
 // a new element.
 bool fTomarRegistroSinLinea(long linea);
+// The record that drawn line `linea`, its dialog accepted, takes when it ends from
+// drawn node `inicio` to drawn node `fin` (its ends need not be set yet: the end
+// press counts the line as that record); 0 none.
+long fRegistroQueToma(long linea, long inicio, long fin);
+// The conduit of type `tipo` with no drawn line that joins the two elements of
+// conduit line `linea`, in its direction, which the line takes when its type is
+// changed to `tipo` (the lowest-numbered); 0 none.
+long fRegistroSinLineaDeTipo(long linea, std::int16_t tipo);
+// Line `linea` has taken the record of its class and number: its label and the
+// element list follow, and a message names it.
+void pAvisarRegistroTomado(long linea);
 
 // The record class number of drawn node or line `indice` (see ElementoNuevo::numero).
 std::int16_t fNumeroRegistro(std::int16_t tipo, long indice);

@@ -11,6 +11,7 @@
 #include "core/case/nudos_de_registros.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/economics/economia.h"
 #include "core/economics/seguir_lista.h"
 #include "core/scheme/dibujo.h"
@@ -273,15 +274,12 @@ void pQuitarRegistroLinea(std::int16_t clase, long n) {
         case 5: pQuitar(gNumCondu5, n, pCopiarCondu5); break;
         case 7: pQuitar(gNumRecargas, n, pCopiarRecarga); break;
         case 8: pQuitar(gNumBombeos, n, pCopiarBombeo); break;
-        case 10: {
-            // The intake leaves its demand's record with it (a simulation case keeps both).
-            const bool enLista = n >= 1 && n <= gNumTomas && n <= gTomas.ultimo();
-            const std::int16_t uso = enLista ? gTomas[n].uso : std::int16_t{0};
-            const std::int16_t posicion = enLista ? gTomas[n].posicionEnUso : std::int16_t{0};
-            pQuitar(gNumTomas, n, pCopiarToma);
-            if (gModo == "Sim") pQuitarTomaDeUso(uso, posicion);
+        case 10:
+            // The intake leaves the list and its demand's record, and the later intake
+            // lines follow their entries down (a simulation case keeps both).
+            if (gModo == "Sim") pQuitarEntradasTomas({n});
+            else pQuitar(gNumTomas, n, pCopiarToma);
             break;
-        }
         default: break;
     }
 }

@@ -3,6 +3,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/scheme/edicion.h"
 
 namespace velk {
@@ -21,7 +22,7 @@ std::int16_t fClaseDeNudo(long nudo) {
 }  // namespace
 
 void pFijarLimitesPorModo(const std::string& modo) {
-    LimitesConexiones(1, 5) = modo == "Opti" ? 1 : 5;
+    LimitesConexiones(1, 5) = fMaxTomasEnUso(modo);
 }
 
 std::int16_t fContarLineasEnNudo(std::int16_t direccion, long nudo) {
@@ -48,14 +49,16 @@ std::int16_t fEntradasSinLineaEnNudo(long nudo) {
     return fTomasSinLinea(gNroNudoEnClase[nudo]);
 }
 
-bool fLimiteConexiones(std::int16_t direccion, long nudo) {
+bool fLimiteConexiones(std::int16_t direccion, long nudo, long tomada) {
     if (direccion != 1 && direccion != 2) return false;
     const std::int16_t c = fClaseDeNudo(nudo);
     if (c < 1 || c > 10) return false;
     // The case type in force sets the incoming limit of uses.
     pFijarLimitesPorModo(gModo);
-    const long otras = direccion == 1 ? fEntradasSinLineaEnNudo(nudo) : 0;
-    return LimitesConexiones(direccion, c) >= fContarLineasEnNudo(direccion, nudo) + otras + 1;
+    // A demand counts its intakes, drawn or not, the one the new line takes once.
+    if (direccion == 1 && c == 5)
+        return fUsoAdmiteToma(gNroNudoEnClase[nudo], fContarLineasEnNudo(direccion, nudo), tomada);
+    return LimitesConexiones(direccion, c) >= fContarLineasEnNudo(direccion, nudo) + 1;
 }
 
 bool fParClases(std::int16_t claseLinea, std::int16_t s, std::int16_t e) {

@@ -30,8 +30,10 @@ void pRecontarLineasEnNudos();
 std::int16_t fEntradasSinLineaEnNudo(long nudo);
 
 // True when one more line in that direction (1 incoming, 2 outgoing) stays within
-// the node's limit; a demand's intakes with no drawn line count as incoming lines.
-bool fLimiteConexiones(std::int16_t direccion, long nudo);
+// the node's limit; a demand's intakes with no drawn line count as incoming lines,
+// but entry `tomada` of the intake list, which the new line takes (it counts as that
+// intake).
+bool fLimiteConexiones(std::int16_t direccion, long nudo, long tomada = 0);
 
 // The end-node rule of a new line, by classes: a line of class `claseLinea` from a
 // node of class `s` may end at a node of class `e`.

@@ -9,6 +9,7 @@
 #include "core/case/lineas_de_elementos.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/scheme/geometria.h"
 #include "core/scheme/dibujo.h"
 

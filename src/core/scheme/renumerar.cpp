@@ -13,6 +13,7 @@
 #include "core/case/nudos_de_registros.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/economics/economia.h"
 #include "core/economics/seguir_lista.h"
 #include "core/scheme/comandos.h"
@@ -364,19 +365,8 @@ void pRenumerarRegistrosUsos(const Permutacion& p) {
                 if (gTomas[t].uso == p.orden[k] && gTomas[t].posicionEnUso == posicion) desde.push_back(t);
     for (long t = 1; t <= tomas; ++t)
         if (gTomas[t].uso < 1 || gTomas[t].uso > p.n) desde.push_back(t);
-    Orden nuevaToma(tomas);
-    const Arreglo<tToma> lista = gTomas;
-    for (std::size_t i = 0; i < desde.size(); ++i) {
-        const long t = desde[i], n = static_cast<long>(i) + 1;
-        nuevaToma[t] = static_cast<std::int16_t>(n);
-        gTomas[n] = lista[t];
-        pMapear(gTomas[n].uso, p);
-    }
-    for (long i = 1; i <= gNumLineasDibujo; ++i)
-        if (gClaseLinea[i] == 10) {
-            const std::int16_t t = gNroLineaEnClase[i];
-            if (t >= 1 && t <= tomas) gNroLineaEnClase[i] = nuevaToma[t];
-        }
+    pRenumerarTomas(desde);
+    for (long t = 1; t <= tomas; ++t) pMapear(gTomas[t].uso, p);
     // The demands' intake tables from the list (a demand's losses coefficient per
     // intake, which the list does not carry, moved with its record).
     for (long d = 1; d <= p.n; ++d) gUsos[d].numTomas = 0;

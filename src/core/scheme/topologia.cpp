@@ -11,6 +11,7 @@
 #include "core/case/operaciones.h"
 #include "core/case/seccion_dibujo.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 
 namespace velk {
 
@@ -227,7 +228,7 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
 
 bool pPasarDibujoARegistros(const std::string& tipoEsquema) {
     if (!pPasarTopologiaDibujo(tipoEsquema)) return false;
-    if (gModo == "Sim") pTomasListaAMatriz();
+    if (gModo == "Sim") pTomasAUsos();
     return true;
 }
 

@@ -2,12 +2,14 @@
 #include "core/scheme/trazado.h"
 
 #include <cmath>
+#include <string>
 
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/lineas_de_elementos.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/economics/seguir_lista.h"
 #include "core/scheme/capacidad.h"
 #include "core/scheme/dibujo.h"
@@ -108,36 +110,27 @@ ResultadoLinea fIniciar(long nudo, const ElegirClaseLinea& elegir, const Opcione
     return ResultadoLinea::Iniciada;
 }
 
-// The intake just completed at flat-list position k joins use `uso`: only this entry
-// is copied into the use, since rebuilding every use from the flat list would drop
-// and renumber the entries of intakes not yet on a use (a pasted intake line), which
-// their lines still refer to. The intake follows every intake the use has, wherever
-// their entries stand in the list (an intake no line draws among them). An
-// optimisation case keeps no intake records: its intakes are joined to their uses by
-// the topology pass before a save.
-void pUnirTomaAUso(long k, std::int16_t uso) {
-    if (gModo != "Sim" || k < 1 || k > gNumTomas || k > gTomas.ultimo()) return;
-    std::int16_t pos = 1;
-    for (long i = 1; i <= gNumTomas && i <= gTomas.ultimo(); ++i)
-        if (i != k && gTomas[i].uso == uso && gTomas[i].posicionEnUso >= pos)
-            pos = static_cast<std::int16_t>(gTomas[i].posicionEnUso + 1);
-    gTomas[k].uso = uso;
-    gTomas[k].posicionEnUso = pos;
-    if (uso < 1 || uso > gNumUsos || uso > gUsos.ultimo() || pos > kMaxTomasUso) return;
-    tUso& u = gUsos[uso];
-    const tToma& t = gTomas[k];
-    tToma& destino = u.tomas[pos];
-    destino = t;
-    if (u.numTomas < pos) u.numTomas = pos;
+// An end press refused: the planner is told why, and the line still waits for its end.
+ResultadoLinea fRechazarFin(const std::string& motivo) {
+    fMensaje(motivo, Botones::Aceptar, Icono::Informacion, fTexto(1351));
+    return ResultadoLinea::Rechazada;
 }
 
 ResultadoLinea fTerminar(long nudo, const OpcionesNuevoElemento& op) {
     EstadoTrazado& t = T();
     const long n = t.LineaEnCurso;
     if (n < 1 || n > gNumLineasDibujo) return ResultadoLinea::Rechazada;
-    if (!fLimiteConexiones(1, nudo)) return ResultadoLinea::Rechazada;
-    if (!fParClases(gClaseLinea[n], gClaseNudo[t.NudoInicioLinea], gClaseNudo[nudo])) return ResultadoLinea::Rechazada;
-    if (nudo == t.NudoInicioLinea) return ResultadoLinea::Rechazada;
+    if (nudo == t.NudoInicioLinea) return fRechazarFin(fTexto(3120));
+    if (!fParClases(gClaseLinea[n], gClaseNudo[t.NudoInicioLinea], gClaseNudo[nudo])) return fRechazarFin(fTexto(3121));
+    // The line that takes a record no line draws counts as that record.
+    const long tomada = gClaseLinea[n] == 10 ? fRegistroQueToma(n, t.NudoInicioLinea, nudo) : 0;
+    if (!fLimiteConexiones(1, nudo, tomada)) {
+        if (gClaseNudo[nudo] != 5) return fRechazarFin(fTexto(3122));
+        const std::int16_t uso = gNroNudoEnClase[nudo];
+        const std::string nombre = uso >= 1 && uso <= gNumUsos && uso <= gUsos.ultimo() ? gUsos[uso].nombre : std::string();
+        if (gModo == "Opti") return fRechazarFin(fTextoCon(3124, {nombre}));
+        return fRechazarFin(fTextoCon(3123, {nombre, std::to_string(fMaxTomasEnUso(gModo))}));
+    }
     if (fHayLinea(nudo, t.NudoInicioLinea, n - 1)) {
         fMensaje("Elija otro nudo final, porque no se permite una conducción en sentido contrario a otra "
                  "preexistente.",

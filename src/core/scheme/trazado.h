@@ -31,7 +31,8 @@ long fNudoEnPulsacion(double x, double y, double tolerancia, double tamSimbolo);
 
 enum class ResultadoLinea {
     Nada,        // the press was on no node, or nothing was chosen
-    Rechazada,   // a rule refused the node (silently)
+    Rechazada,   // a rule refused the node (at the start silently, at the end after a
+                 // message that says why; the line still waits for its end)
     Iniciada,    // the start is taken; the line waits for its end
     Opuesta,     // an opposite line exists (after its message); still waiting
     Completada,  // the line is complete

@@ -20,6 +20,7 @@
 #include "core/case/operaciones.h"
 #include "core/case/seccion_dibujo.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/scheme/nombres_arch.h"
 
 namespace velk {
@@ -158,7 +159,7 @@ ResultadoCaso fEscribirArchivos(const std::string& separador, bool copia) {
     if (!copia) fRiesgoSinLeer(false, gArchRiesgo, gArchVolIniEmb);
 
     pNumerarNudosModelo();
-    pTomasListaAMatriz();
+    pTomasAUsos();
     // Every file goes in at once when all were written; a failure leaves them all.
     GuardadoConjunto guardado(gCarpetaCaso);
     registro.ultimo.clear();

@@ -152,6 +152,11 @@ void pPrepararMenusSeleccion(frmOrugc& v) {
     v.mnuBoba->setVisible(conduccion);
     // Every other type is offered, not the conduit's own.
     for (int k = 1; k <= 4; ++k) v.mnuFunCambiarCondu[k]->setEnabled(conduccion && k != s.clase);
+    // Type 5 is offered only where it draws a type-5 conduit that has no line: one
+    // joining this line's two elements, in its direction, which the line then takes.
+    const bool tipo5 = conduccion && fRegistroSinLineaDeTipo(fIndiceSeleccionado(), 5) != 0;
+    v.mnuFunCambiarCondu[5]->setVisible(tipo5);
+    v.mnuFunCambiarCondu[5]->setEnabled(tipo5);
     const bool sinDatos = linea && (s.clase == 6 || s.clase == 9 || s.clase == 11 || s.clase == 12);
     v.mnuEditarBorrar->setEnabled(!sinDatos && !s.fVacio());
     v.mnuPropEco[0]->setVisible(!sinDatos);

@@ -13,6 +13,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/session/abrir.h"
 #include "support/fixture.h"
 

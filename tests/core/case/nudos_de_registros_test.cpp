@@ -45,14 +45,10 @@ TEST_F(PruebaVelk, CadaCampoDeNudoSigueAlMapa) {
     });
     EXPECT_EQ(campos.size(), fCamposNudo().size());
     ASSERT_GT(visitados, 0);
-    // Node 2 becomes 5: the line ends only, then every field.
+    // Node 2 becomes 5 in every field.
     Arreglo<std::int16_t> mapa(5);
     for (long m = 1; m <= 5; ++m) mapa[m] = static_cast<std::int16_t>(m);
     mapa[2] = 5;
-    pMapearExtremosDeLineas(mapa);
-    pRecorrerNudosDeRegistros([](const CampoNudo& c, const NudoDeRegistro& r) {
-        EXPECT_EQ(*r.nudo, c.claseLinea != 0 ? 5 : 2) << c.campo << " " << r.numero;
-    });
     pMapearNudosModelo(mapa);
     pRecorrerNudosDeRegistros(
         [](const CampoNudo& c, const NudoDeRegistro& r) { EXPECT_EQ(*r.nudo, 5) << c.campo << " " << r.numero; });

@@ -7,6 +7,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -52,9 +53,10 @@ void pDosUsos() {
 
 TEST_F(PruebaVelk, CopiasDeTomasEntreUsosYLista) {
     // A case with no demands copies nothing.
+    gModo = "Sim";
     pTomasMatrizALista();
     pListarTomas();
-    pTomasListaAMatriz();
+    pTomasAUsos();
     EXPECT_EQ(gTomas.ultimo(), 0);
 
     pDosUsos();
@@ -65,9 +67,9 @@ TEST_F(PruebaVelk, CopiasDeTomasEntreUsosYLista) {
     EXPECT_EQ(gTomas[2].nombre, "T12");
     EXPECT_EQ(gTomas[2].volMes[12], 3);
 
-    // Edited in the list, back into the records; an entry for intake 4 of demand 1
-    // raises its count; an unassigned entry in the middle is dropped and the list
-    // closes up, keeping the intakes after it.
+    // Edited in the list, back into the records as a save does; an entry for intake 4
+    // of demand 1 raises its count; an unassigned entry in the middle that no line
+    // draws leaves the list, and the intakes after it move up a place.
     gTomas[1].nudoToma = 99;
     gTomas.redimPreservar(5);
     gTomas[4] = tToma{};
@@ -75,7 +77,7 @@ TEST_F(PruebaVelk, CopiasDeTomasEntreUsosYLista) {
     gTomas[5].posicionEnUso = 4;
     gTomas[5].nombre = "T14";
     gNumTomas = 5;
-    pTomasListaAMatriz();
+    pTomasAUsos();
     EXPECT_EQ(gUsos[1].tomas[1].nudoToma, 99);
     EXPECT_EQ(gUsos[1].numTomas, 4);
     EXPECT_EQ(gUsos[1].tomas[4].nombre, "T14");

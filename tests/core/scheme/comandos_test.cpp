@@ -11,6 +11,7 @@
 #include "core/case/dibujo_esquema.h"
 #include "core/case/lista_elementos.h"
 #include "core/case/operaciones.h"
+#include "core/case/tomas.h"
 #include "core/economics/economia.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/edicion_util.h"
@@ -623,7 +624,7 @@ TEST_F(PruebaVelk, BorrarYRenumerarUsosAntesDeGuardar) {
             // Each intake its own data, as its dialog stores it.
             std::map<std::string, double> datos;
             for (long k = 1; k <= gNumTomas; ++k) datos[gTomas[k].nombre] = gTomas[k].volAnual = 10.0 * k;
-            pTomasListaAMatriz();
+            for (long k = 1; k <= gNumTomas; ++k) pGuardarTomaEnUso(k);
 
             const long borrado = c.tipo == 2 ? usos[static_cast<std::size_t>(c.borrado)] : c.borrado;
             ASSERT_TRUE(fBorrarConfirmado(interaccion, c.tipo, borrado));

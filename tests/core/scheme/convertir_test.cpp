@@ -16,6 +16,7 @@
 #include "core/case/lista_elementos.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/economics/economia.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/control.h"

@@ -7,6 +7,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/scheme/renumerar.h"

@@ -19,6 +19,7 @@
 #include "core/case/nudos_de_registros.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/edicion_util.h"
 #include "core/scheme/nombres_arch.h"

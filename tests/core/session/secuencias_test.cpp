@@ -33,7 +33,10 @@
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
+#include "core/dialogs/lines/demandas_dialogo.h"
 #include "core/dialogs/transfer/nudo.h"
+#include "core/dialogs/transfer/toma.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/convertir.h"
 #include "core/scheme/edicion_util.h"
@@ -309,7 +312,8 @@ protected:
                 return true;
             });
         };
-        for (std::int16_t c : {1, 2, 3, 4, 5, 7, 8, 10}) registrar(1, c, 0);
+        for (std::int16_t c : {1, 2, 3, 4, 5, 7, 8}) registrar(1, c, 0);
+        pRegistrarDialogoToma();
         for (std::int16_t c : {3, 5, 6, 7, 8}) registrar(2, c, 0);
         registrar(2, 10, 2);
         // The plain node's dialog stores through its transfer, as "nudo" or, when the
@@ -376,6 +380,36 @@ protected:
         }
         for (const auto& f : filas) prueba::pQuitarLineaDibujada(rhs, f);
         interaccion.pLimpiar();
+    }
+
+    // The intake's dialog stores through its transfer in "Agregar", as its "Aceptar"
+    // does (a simulation case; an optimisation case stores no intake): a new intake
+    // starts empty, a pasted one with the copied intake's values.
+    void pRegistrarDialogoToma() {
+        registrados.push_back({1, 10, 0});
+        pRegistrarDialogoElemento(1, 10, 0, [this](ElementoNuevo& e) {
+            e.nombre = "E" + std::to_string(++nombres);
+            if (gModo != "Sim") {
+                pEscribirRegistroNuevo(e);
+                return true;
+            }
+            FormToma f;
+            pListasToma(f);
+            if (e.copiaDe != 0) {
+                pFISaFormToma(e.copiaDe, f);
+            } else {
+                pElegirIndicadorToma(f, 0);
+                pElegirRetornoToma(f, 0);
+            }
+            f.TBnombre.pCargarTexto(e.nombre);
+            const std::string modo = gModoDialogo;
+            gModoDialogo = "Agregar";
+            pFormAFISToma(e.numero, f);
+            gModoDialogo = modo;
+            if (e.indice >= 1) gEtiqLineaTexto[e.indice] = e.nombre;
+            gModificado = -1;
+            return true;
+        });
     }
 
     std::string fMostrados() const {
@@ -1043,6 +1077,217 @@ public:
         return true;
     }
 
+    // --- The intake list's steps (a simulation case) ---
+
+    static bool fEsToma(std::int16_t c) { return c == 10; }
+    static long fNudoDe(const std::string& n) {
+        for (long i = 1; i <= gNumNudosDibujo; ++i)
+            if (!n.empty() && gEtiqNudoTexto[i] == n) return i;
+        return 0;
+    }
+    // The intakes of the records by name, with their demand.
+    static std::map<std::string, std::string> fTomasDeRegistros() {
+        std::map<std::string, std::string> r;
+        for (long d = 1; d <= gNumUsos; ++d)
+            for (long k = 1; k <= gUsos[d].numTomas; ++k) r[gUsos[d].tomas[k].nombre] = gUsos[d].nombre;
+        return r;
+    }
+    std::string fMensajesMostrados() const {
+        std::string r;
+        for (const auto& msj : interaccion.mostrados) r += " \"" + msj.texto + "\"";
+        return r;
+    }
+    // The intake dialog of drawn intake line `l`, accepted untouched: it stores its
+    // one intake, and every other line keeps its own.
+    void pAceptarDialogoToma(long l) {
+        const std::int16_t i = gNroLineaEnClase[l];
+        const auto antes = fTomasDeRegistros();
+        FormToma f;
+        pListasToma(f);
+        pFISaFormToma(i, f);
+        const std::string modo = gModoDialogo;
+        gModoDialogo = "Mostrar";
+        pFormAFISToma(i, f);
+        gModoDialogo = modo;
+        pPaso("accept the dialog of " + fDescribir(l) + " untouched");
+        if (fTomasDeRegistros() != antes) pFallo("the untouched intake dialog changed the demands' intakes");
+        for (long k = 1; k <= gNumLineasDibujo; ++k)
+            if (gClaseLinea[k] == 10 && gNroLineaEnClase[k] >= 1 && gNroLineaEnClase[k] <= gNumTomas &&
+                gTomas[gNroLineaEnClase[k]].nombre != gEtiqLineaTexto[k])
+                pFallo("after the intake dialog, " + fDescribir(k) + " names the entry of \"" +
+                       gTomas[gNroLineaEnClase[k]].nombre + "\"");
+    }
+    // An intake line pasted; while it is joined to nothing the dialog of another
+    // intake line is accepted; then the pasted line is joined, or deleted.
+    void pPegarTomaYDialogo() {
+        const auto v = fLineas(fEsToma);
+        if (v.empty()) return;
+        const long s = fElegir(v);
+        const std::string copiado = gEtiqLineaTexto[s];
+        pSeleccionar(1, s);
+        pCopiarElemento(true);
+        interaccion.pLimpiar();
+        const long l = fPegarElemento(0, 0);
+        if (l == 0) {
+            pPaso("paste line \"" + copiado + "\": refused");
+            return;
+        }
+        const std::string pegada = gEtiqLineaTexto[l];
+        pPaso("copy line \"" + copiado + "\" and paste it as \"" + pegada + "\"");
+        std::vector<long> unidas;
+        for (long k : fLineas(fEsToma))
+            if (k != l && fTomaDeLinea(k).uso != 0) unidas.push_back(k);
+        if (!unidas.empty()) pAceptarDialogoToma(fElegir(unidas));
+        const long a = fNudos(10).empty() ? 0 : fElegir(fNudos(10)), b = fNudos(5).empty() ? 0 : fElegir(fNudos(5));
+        interaccion.pLimpiar();
+        if (fAzar(3) == 0 || a == 0 || b == 0 || !fSoltarExtremoLinea(l, 1, a) || !fSoltarExtremoLinea(l, 6, b)) {
+            pPaso("pasted line \"" + pegada + "\" not joined, deleted");
+            pSeleccionar(1, l);
+            if (!pBorrarElemento()) pFallo("a pasted line that was not joined could not be deleted");
+            return;
+        }
+        pPaso("join the pasted line: " + fDescribir(l));
+        m.volumenes[pegada] = m.volumenes[copiado];
+        pUnir(10, pegada, a, b);
+    }
+    // A line started, its dialog accepted, its end pressed where its class may not
+    // end (refused, saying why), then dropped: nothing of the records changes.
+    void pLineaAbandonada() {
+        std::vector<long> desde;
+        for (long i : fNudos(10))
+            if (fTipoRed(i) != 4) desde.push_back(i);
+        if (desde.empty()) return;
+        const long a = fElegir(desde);
+        const auto clase = static_cast<std::int16_t>(fAzar(2) == 0 ? 10 : 1 + fAzar(4));
+        // Where that class may not end: an intake on anything but a demand, a
+        // conduit on a demand, a return or an inflow.
+        std::vector<long> hasta;
+        for (long i = 1; i <= gNumNudosDibujo; ++i)
+            if (i != a && (clase == 10 ? gClaseNudo[i] != 5 : (gClaseNudo[i] == 5 || gClaseNudo[i] == 6 || gClaseNudo[i] == 8)))
+                hasta.push_back(i);
+        if (hasta.empty()) return;
+        const long b = fElegir(hasta);
+        const auto antes = fTomasDeRegistros();
+        const bool sinUso = fTomasSinUso();
+        pReiniciarTrazado();
+        ResultadoLinea r = fPulsacionLinea(a, [clase](const ArregloFijo<bool, 10>& o) { return o[clase] ? clase : std::int16_t{0}; });
+        if (r != ResultadoLinea::Iniciada) {
+            pReiniciarTrazado();
+            return;
+        }
+        interaccion.pLimpiar();
+        r = fPulsacionLinea(b, {});
+        pPaso("start a line of class " + std::to_string(clase) + " at \"" + fNombre(a) + "\", end it on \"" + fNombre(b) +
+              "\", then leave line mode");
+        if (r != ResultadoLinea::Rechazada) pFallo("a line of class " + std::to_string(clase) + " ended on \"" + fNombre(b) + "\"");
+        else if (interaccion.mostrados.empty()) pFallo("the refused line end said nothing");
+        interaccion.pLimpiar();
+        pReiniciarTrazado();
+        if (fTomasDeRegistros() != antes) pFallo("the dropped line changed the demands' intakes");
+        if (fTomasSinUso() != sinUso) pFallo("after the dropped line the intake dialogs ask to save first");
+    }
+    // A demand brought to five intakes (those no line draws counted); then the line
+    // of one that has no line, which the demand takes; then a sixth, refused saying why.
+    void pDemandaACinco() {
+        const auto usos = fNudos(5);
+        if (usos.empty()) return;
+        const long u = fElegir(usos);
+        const std::string un = fNombre(u);
+        // The nodes of the demand's intakes that no line draws: a line from one of
+        // them takes that intake.
+        const auto sinLinea = [&] {
+            std::map<std::string, std::string> r;  // intake -> its node
+            for (const auto& [k, p] : m.tomas)
+                if (p.first == un && !fLineaDe(fEsToma, k)) r[k] = p.second;
+            return r;
+        };
+        const auto cuenta = [&] {
+            long n = 0;
+            for (const auto& [k, p] : m.tomas) n += p.first == un;
+            return n;
+        };
+        std::vector<long> desde;
+        for (long i : fNudos(10)) {
+            bool deSinLinea = false;
+            for (const auto& [k, n] : sinLinea()) deSinLinea = deSinLinea || n == fNombre(i);
+            if (fTipoRed(i) != 4 && !deSinLinea) desde.push_back(i);
+        }
+        if (desde.empty()) return;
+        pPaso("bring demand \"" + un + "\" to five intakes");
+        const auto trazar = [&](long a) {
+            interaccion.pLimpiar();
+            pReiniciarTrazado();
+            // A start that is not taken (its dialog, its node's limit) draws nothing.
+            if (fPulsacionLinea(a, [](const ArregloFijo<bool, 10>& o) { return o[10] ? std::int16_t{10} : std::int16_t{0}; }) !=
+                ResultadoLinea::Iniciada) {
+                pReiniciarTrazado();
+                return ResultadoLinea::Nada;
+            }
+            return fPulsacionLinea(u, {});
+        };
+        while (cuenta() < 5) {
+            const long a = fElegir(desde);
+            const ResultadoLinea r = trazar(a);
+            if (r == ResultadoLinea::Nada) return;  // the start refused: the node is full
+            if (r != ResultadoLinea::Completada) {
+                pFallo("an intake line \"" + fNombre(a) + "\" -> \"" + un + "\" at " + std::to_string(cuenta()) +
+                       " intakes was refused:" + fMensajesMostrados());
+                pReiniciarTrazado();
+                return;
+            }
+            pPaso("draw " + fDescribir(gNumLineasDibujo));
+            pUnir(10, gEtiqLineaTexto[gNumLineasDibujo], a, u);
+        }
+        // The advised line of an intake that has none: drawn, it takes it.
+        const auto falta = sinLinea();
+        if (!falta.empty()) {
+            const auto& [toma, nudo] = *std::next(falta.begin(), fAzar(static_cast<long>(falta.size())));
+            const long a = fNudoDe(nudo);
+            if (a != 0 && !fEsFinalEnSimulacion(nudo)) {
+                const ResultadoLinea r = trazar(a);
+                if (r != ResultadoLinea::Completada) {
+                    pFallo("the line of \"" + toma + "\", which has none, into \"" + un +
+                           "\" at five intakes was refused:" + fMensajesMostrados());
+                    pReiniciarTrazado();
+                    return;
+                }
+                pPaso("draw " + fDescribir(gNumLineasDibujo));
+                if (gEtiqLineaTexto[gNumLineasDibujo] != toma)
+                    pFallo("the line drawn did not take \"" + toma + "\" but \"" + gEtiqLineaTexto[gNumLineasDibujo] + "\"");
+                pUnir(10, gEtiqLineaTexto[gNumLineasDibujo], a, u);
+            }
+        }
+        // A sixth, from a node no intake without its line starts at.
+        std::vector<long> otros;
+        for (long i : desde) {
+            bool deSinLinea = false;
+            for (const auto& [k, n] : sinLinea()) deSinLinea = deSinLinea || n == fNombre(i);
+            if (!deSinLinea) otros.push_back(i);
+        }
+        if (otros.empty()) return;
+        const long a = fElegir(otros);
+        const ResultadoLinea r = trazar(a);
+        pPaso("draw a sixth intake line \"" + fNombre(a) + "\" -> \"" + un + "\"");
+        if (r == ResultadoLinea::Completada) {
+            pFallo("demand \"" + un + "\" took a sixth intake");
+            pUnir(10, gEtiqLineaTexto[gNumLineasDibujo], a, u);
+        } else if (r == ResultadoLinea::Rechazada &&
+                   (interaccion.mostrados.empty() ||
+                    interaccion.mostrados.back().texto != fTextoCon(3123, {un, std::to_string(5)}))) {
+            pFallo("the sixth intake's refusal did not say why:" + fMensajesMostrados());
+        }
+        interaccion.pLimpiar();
+        pReiniciarTrazado();
+    }
+    void pPasoDeTomas() {
+        if (m.modo != "Sim") return;
+        switch (fAzar(3)) {
+            case 0: pPegarTomaYDialogo(); break;
+            case 1: pLineaAbandonada(); break;
+            default: pDemandaACinco(); break;
+        }
+    }
+
     // --- Saving, reopening, converting ---
 
     bool fReabrir(const fs::path& r) {
@@ -1334,6 +1579,11 @@ std::string Secuencias::fCorrer(const Semilla& s, int numPasos) {
     c.guardado = c.m;
     if (s.caso >= 4) c.pQuitarConexiones();
     for (int k = 0; k < numPasos && c.fallos.empty() && !c.terminada; ++k) {
+        // Now and then one of the intake list's own steps.
+        if (c.fAzar(8) == 0) {
+            c.pPasoDeTomas();
+            continue;
+        }
         const long r = c.fAzar(100);
         if (r < 12) c.pColocar();
         else if (r < 32) c.pTrazar();

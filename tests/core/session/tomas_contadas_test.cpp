@@ -17,6 +17,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/edicion_util.h"
 #include "core/scheme/esquema.h"

@@ -14,6 +14,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/dialogs/transfer/toma.h"
 #include "core/eps/esquema_eps.h"
 #include "core/exchange/dxf.h"

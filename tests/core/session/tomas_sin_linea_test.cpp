@@ -13,6 +13,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/dialogs/lines/demandas_dialogo.h"
 #include "core/exchange/preparar_av.h"
 #include "core/scheme/convertir.h"

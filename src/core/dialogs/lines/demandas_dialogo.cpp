@@ -8,6 +8,7 @@
 #include "core/case/dibujo_esquema.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/dialogs/transfer/condu.h"
 #include "core/dialogs/common/marco.h"
 #include "core/dialogs/common/reglas.h"

@@ -3,7 +3,7 @@
 #include "core/base/formato.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo_esquema.h"
-#include "core/case/operaciones.h"
+#include "core/case/tomas.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/common/marco.h"
 #include "core/scheme/modos.h"
@@ -82,9 +82,13 @@ void pFISaFormToma(std::int16_t i, FormToma& f) {
 
 bool pFormAFISToma(std::int16_t i, const FormToma& f) {
     if (i < 1) return false;
-    if (i > gNumTomas) gNumTomas = i;
     if (gTomas.ultimo() < i) gTomas.redimPreservar(i);
+    // A place beyond the list is a new intake's: it starts clean.
+    for (long k = gNumTomas + 1; k <= i; ++k) gTomas[k] = tToma{};
+    if (i > gNumTomas) gNumTomas = i;
     tToma& t = gTomas[i];
+    // A new intake belongs to no demand until its line is completed.
+    if (gModoDialogo == "Agregar") t.uso = t.posicionEnUso = 0;
     t.nombre = gModoDialogo == "Agregar" ? f.TBnombre.texto : f.CBnombre.texto;
     t.cotaToma = f.TBcotaToma.fValor();
     t.volAnual = f.TBvolMaxAnual.fValor();
@@ -100,7 +104,9 @@ bool pFormAFISToma(std::int16_t i, const FormToma& f) {
     else t.periodoIndicador = f.OBActuaIndicador.elegida == 1 && f.OBActuaIndicador.habilitada ? 1 : 0;
     for (int m = 1; m <= gPeriodosAnio; ++m) t.volMes[m] = f.MSFlexGrid1.fValor(1, m - 1);
     if (gOpRiesgo != 0) t.coefRestriccion = f.TBcoefRestriccionTom.fValor();
-    if (gModoDialogo != "Agregar") pTomasListaAMatriz();
+    // An intake shown is stored into its demand at once; a new one when its line is
+    // completed (or at the save).
+    if (gModoDialogo != "Agregar") pGuardarTomaEnUso(i);
     return false;
 }
 

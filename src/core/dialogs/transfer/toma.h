@@ -1,7 +1,7 @@
 #pragma once
 // The intake transfer between the flat intake list and the form of `frmToma`.
 // Intakes are loaded in both case modes and stored in simulation cases only; an
-// existing intake's store is copied back into its demand record at once.
+// existing intake's store is copied into its demand's record at once.
 
 #include <cstdint>
 
@@ -35,8 +35,8 @@ void pElegirIndicadorToma(FormToma& f, int k);
 void pElegirRetornoToma(FormToma& f, int k);
 
 void pFISaFormToma(std::int16_t i, FormToma& f);
-// The form into entry `i` of the flat list; in "Mostrar" the list is then copied
-// back into the demand records.
+// The form into entry `i` of the flat list; in "Mostrar" that intake is then stored
+// into its demand's record (a new one, in "Agregar", belongs to no demand yet).
 bool pFormAFISToma(std::int16_t i, const FormToma& f);
 
 inline constexpr Transferencia<FormToma> kTransferenciaToma{&pFISaFormToma, nullptr, &pFormAFISToma, nullptr};

@@ -17,6 +17,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/scheme/modos.h"
 #include "core/session/escribir_caso.h"
 #include "gui/base/grilla.h"

@@ -26,6 +26,7 @@
 #include "core/case/dibujo_esquema.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/dialogs/lines/demandas_dialogo.h"
 #include "core/runs/riesgo.h"
 #include "core/scheme/comandos.h"
