@@ -243,7 +243,8 @@ bool fLeerPartesRiesgo(const std::string_view* riesgo, const std::string_view* v
                     bool yaLeida = false;
                     const long t = fTomaNombrada(gUsos[j], tomas, k, nombre, leidas, yaLeida);
                     if (t == 0)
-                        throw Rechazo{l.fActual(), fTextoCon(yaLeida ? 3143 : 3142, {gUsos[j].nombre, fCita(fSinComillas(nombre))})};
+                        throw Rechazo{l.fActual(), fTextoCon(yaLeida ? 3143 : 3142,
+                                                             {gUsos[j].nombre, fCita(fSinComillas(nombre))})};
                     leidas[static_cast<std::size_t>(t)] = true;
                     d.coefTomas(j, t) = l.fNumero(2662);
                 }
