@@ -49,10 +49,16 @@ bool fLeerCampo(const std::string& campo, std::optional<double>& valor) {
     return true;
 }
 
-// A first line of a text not copied from a grid is a header when it holds what no row
-// of numbers holds (a letter other than an exponent's, any other sign). A blank in
-// front of a number is no header: a box reads " 12" as 12.
+// A first line of a text not copied from a grid is a header when it begins with a
+// letter (a to z, either case) or a blank; a blank in front of a row of numbers is
+// no header: a box reads " 12" as 12. A first line that begins with anything else is
+// a row, its fields read as the others' ("5\tx" is refused for its "x", never skipped
+// to paste the next line in its place).
 bool fCabecera(const std::string& linea) {
+    if (linea.empty()) return false;
+    const char c = linea[0];
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+    if (c != ' ') return false;
     for (char d : linea)
         if (!fCaracterNumerico(d)) return true;
     return false;

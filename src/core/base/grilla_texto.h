@@ -38,9 +38,11 @@ struct PegadoGrilla {
 // first (`cabeceras`), and those are skipped whatever they hold (the reservoir's
 // curve points are headed " 1", " 2"); in any other text (`cabeceras` below 0: a
 // box's copy, another program's) a first line followed by a line end is a header
-// line, and is skipped, when it holds anything that cannot be in a row of numbers (a
-// letter; a text with no line end is a row, as a box reads it), so that a
-// number with a blank before it (" 12", " ,5") is read as a box reads it. A row holds
+// line, and is skipped, when it begins with a letter (a to z, either case) or a
+// blank, but for a blank before a row of numbers (" 12", " ,5", read as a box reads
+// it); a text with no line end is a row, as a box reads it. A first line that begins
+// with anything else is a row like the others ("5\tx" is refused for its "x", never
+// skipped so that the next line takes its place). A row holds
 // fields separated by TAB; each field is
 // empty or one number (sign, decimals and exponent allowed, blanks around it), read by
 // the typed-number rule of the interface language (core/base/numero_tecleado.h: "2,5"

@@ -34,6 +34,9 @@ public:
 
     // A paste armed the commit of the cells it wrote.
     void pArmar() { armado_ = true; }
+    // The grid gave the focus to another control: the next key starts a new number,
+    // as after Enter (the commit stays armed for the cell when it is left).
+    void pCerrarNumero() { columna_ = fila_ = -1; }
     // Showing an element suspends the commit.
     void pDesarmar() { armado_ = false; }
     bool fArmado() const { return armado_; }

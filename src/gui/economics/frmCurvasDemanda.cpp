@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QGridLayout>
@@ -851,8 +852,10 @@ bool frmCurvasDemanda::pConfirmarCelda(int fila, int col, bool avisar) {
 void frmCurvasDemanda::pCopiar() { pCopiarBloqueGrilla(*MSFlexGrid1, 0, todaTabla_); }
 
 void frmCurvasDemanda::pPegar() {
-    // Every cell the paste wrote stores the number pasted, with the linearity check.
+    // A paste ends the number being typed: the cell typed into is stored first. Every
+    // cell the paste wrote stores the number pasted, with the linearity check.
     Grilla& g = *MSFlexGrid1;
+    if (editor_.fArmado()) pConfirmarCelda(g.Row(), g.Col());
     const int filaIni = g.fFilaIni(), colIni = g.fColIni(), colFin = g.fColFin();
     const int filas = pPegarBloqueGrilla(g);
     bool rechazados = false;
@@ -918,6 +921,11 @@ bool frmCurvasDemanda::eventFilter(QObject* objeto, QEvent* evento) {
             if (objeto != tbX) pActualizarValoresGrafico(0);
             return true;
         }
+    } else if (evento->type() == QEvent::FocusOut && objeto == MSFlexGrid1) {
+        // Another control took the focus: a key typed on coming back starts a new
+        // number (a pop-up menu or another window does not).
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) editor_.pCerrarNumero();
     } else if (evento->type() == QEvent::FocusOut && (objeto == tbMaximo || objeto == tbMinimo)) {
         fCajaLeida(static_cast<QLineEdit*>(objeto));
         pMostrarSeleccion();

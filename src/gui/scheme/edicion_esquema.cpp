@@ -503,8 +503,10 @@ void pConectarMenus(frmOrugc& v) {
     auto borrar = [pv] {
         if (fComandoBorrar()) {
             pv->pOcultarMarcas();
-            // The element deleted is no longer the selected one: its name goes.
-            if (gFrmMain) pFijarLmensajes(*gFrmMain, QString());
+            // The element deleted is no longer the selected one: its name goes, as after
+            // a click on nothing.
+            pMensajeSeleccion(QString());
+            if (pv->fAccion() == kAccionSelec) pIndicar(1779);
         }
         pv->pRedibujar();
     };

@@ -150,6 +150,42 @@ TEST_F(PruebaGrillaTexto, UnNumeroConUnBlancoDelanteSeLeeComoEnUnaCaja) {
     }
 }
 
+// A first line is a heading only when it begins with a letter or a blank (but for a
+// blank before a number); any other first line is a row like the others, so that a
+// text cell in it refuses the paste with its message and never lets the next line
+// take its place.
+TEST_F(PruebaGrillaTexto, UnaPrimeraLineaSinLetraNiBlancoDelanteEsUnaFila) {
+    gIdioma = 1;
+    struct Caso {
+        const char* texto;
+        std::vector<std::vector<std::optional<double>>> valores;  // empty: refused
+        const char* campo;  // the field the refusal names
+    };
+    const std::vector<Caso> casos = {
+        {"5\tx\r\n7\t8", {}, "x"},
+        {"5x\r7\t8", {}, "5x"},
+        {"\tEne\r7\t8", {}, "Ene"},
+        {"\xc3\x89poca\r7\t8", {}, "\xc3\x89poca"},
+        {"-5\t3\r7\t8", {{-5.0, 3.0}, {7.0, 8.0}}, ""},
+        {",5\t3\r7\t8", {{0.5, 3.0}, {7.0, 8.0}}, ""},
+        {"Ene\tFeb\r\n7\t8", {{7.0, 8.0}}, ""},
+        {"zona\r7\t8", {{7.0, 8.0}}, ""},
+        {" x\r7\t8", {{7.0, 8.0}}, ""},
+        {" 5\t6\r7\t8", {{5.0, 6.0}, {7.0, 8.0}}, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const auto r = fLeerPegadoGrilla(c.texto, 2, 2);
+        EXPECT_EQ(r.aceptado, !c.valores.empty());
+        if (c.valores.empty()) {
+            EXPECT_TRUE(r.filas.empty());
+            EXPECT_EQ(r.motivo, fTexto(1909) + "\"" + c.campo + "\"" + fTexto(1910) + "1" + fTexto(1911));
+            continue;
+        }
+        EXPECT_EQ(r.valores, c.valores);
+    }
+}
+
 TEST_F(PruebaGrillaTexto, OrdenDeLaTabla) {
     // Along a row (mode 0) and down a column (mode 1).
     auto fila = [](std::vector<double> v) { return [v](int, int c) { return v[static_cast<std::size_t>(c)]; }; };

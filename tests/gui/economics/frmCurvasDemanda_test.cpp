@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QImage>
 #include <QKeyEvent>
@@ -527,6 +528,55 @@ TEST_F(EditorEconomico, CadaCaminoDeEdicionGuardaElNumeroTecleado) {
     EXPECT_EQ(interaccion.mostrados.size(), 1u);
     for (int fila = 3; fila <= 5; ++fila)
         for (int col = 4; col <= 5; ++col) EXPECT_EQ(gCoefEco(uso, col, fila), 0);
+}
+
+// A first line that begins with neither a letter nor a blank is a row: a text cell
+// in it refuses the paste with the paste's message and nothing is stored (never the
+// next line in its place); a heading line is skipped. A paste and the focus given to
+// another control end the number typed: the next key starts a new one.
+TEST_F(EditorEconomico, UnaPrimeraLineaDeDatosNoSeSaltaYElNumeroSeCierra) {
+    const long uso = fPosicionEnLista(8, 1);
+    ASSERT_GT(uso, 0);
+    pElegir(gListaElementos[uso].nombre);
+    gIdioma = 1;
+    Grilla& g = *f->MSFlexGrid1;
+    auto bloque = [&](int fila, int col, int colFin) {
+        g.setCurrentCell(fila, col);
+        g.pFijarRow(fila);
+        g.pFijarCol(col);
+        g.pFijarRowSel(fila);
+        g.pFijarColSel(colFin);
+    };
+    const double antes[2] = {gCoefEco(uso, 1, 1), gCoefEco(uso, 2, 1)};
+    QApplication::clipboard()->setText("5\tx\r\n7\t8");
+    bloque(1, 1, 2);
+    interaccion.mostrados.clear();
+    f->pPegar();
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_NE(interaccion.mostrados[0].texto.find("\"x\""), std::string::npos);
+    EXPECT_EQ(gCoefEco(uso, 1, 1), antes[0]);
+    EXPECT_EQ(gCoefEco(uso, 2, 1), antes[1]);
+    QApplication::clipboard()->setText("Ene\tFeb\r\n7\t8");
+    bloque(1, 1, 2);
+    f->pPegar();
+    EXPECT_EQ(gCoefEco(uso, 1, 1), 7);
+    EXPECT_EQ(gCoefEco(uso, 2, 1), 8);
+
+    // "12" typed, a paste into that cell, then "3" Enter: 3.
+    bloque(1, 3, 3);
+    pTeclas("12");
+    QApplication::clipboard()->setText("5");
+    f->pPegar();
+    EXPECT_EQ(gCoefEco(uso, 3, 1), 5);
+    pTeclas("3\r");
+    EXPECT_EQ(gCoefEco(uso, 3, 1), 3);
+    // "24", the focus to another control and back, "29,9" Enter: 29.9.
+    bloque(1, 4, 4);
+    pTeclas("24");
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(f->MSFlexGrid1, &sale);
+    pTeclas("29,9\r");
+    EXPECT_EQ(gCoefEco(uso, 4, 1), 29.9);
 }
 
 }  // namespace

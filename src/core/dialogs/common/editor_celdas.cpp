@@ -44,6 +44,12 @@ bool EditorCeldas::fSalir(CeldasGrilla& g) {
         } else {
             double v = *tecleado;
             if (controlar) v = controlar(g, filaSalida_, colSalida_, v);
+            // A correction is a number the cell holds, or the number typed is refused
+            // (its message, the cell back as it was).
+            if (v != *tecleado && fRechazar(g, filaSalida_, colSalida_, v)) {
+                rechazada_ = true;
+                return false;
+            }
             tomado = v == *tecleado;
             // The cell shows the value with its decimals and keeps the whole value
             // typed; a grid of whole numbers holds what it shows. The value it held
@@ -102,8 +108,12 @@ void EditorCeldas::pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni
             if (soloEnteros) g.pFijarTexto(f, c, fFormaFija(*v, 0));
             else g.pFijarValor(f, c, *v, fTextoCeldaSegunAncho(*v));
         }
-    // Leaving the current cell reads it as typed into; what it held before the paste
-    // is what a refusal there gives back.
+    // The paste ends the number being typed: the next key starts a new one (never
+    // the number typed before it, written over the pasted one by Enter). Leaving the
+    // current cell reads it as typed into; what it held before the paste is what a
+    // refusal there gives back.
+    reg_ = Registro{};
+    filaEdicion_ = colEdicion_ = -1;
     iniciado_ = 1;
     textoPrevio_.clear();
     valorPrevio_.reset();
@@ -219,10 +229,12 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
             pSalir(g);
             g.pFijarFila(nueva);
             pEntrar(g.fFila(), g.fCol());
-        } else if (reg_.largo > 0 && !fBloqueada(g.fFila()) && alSalir) {
-            // The cell stays current (a grid of one row): its totals follow the value
-            // at once, as after a paste.
-            alSalir();
+        } else {
+            // The cell stays current (a grid of one row): Enter ends the edit as
+            // leaving the cell does (the number read and checked, the totals
+            // following it), and the next key starts a new number.
+            pSalir(g);
+            pEntrar(g.fFila(), g.fCol());
         }
     } else if (k == kTeclaRetroceso && !g.fTexto(g.fFila(), g.fCol()).empty()) {
         std::string t = g.fTexto(g.fFila(), g.fCol());

@@ -6,8 +6,9 @@
 // a point, 8 with one; a comma is the "." while the interface's decimal point is the
 // comma, core/base/numero_tecleado.h); Backspace removes the last character; Enter
 // writes the number and moves one row down (up from the last row), never onto a
-// heading row; where it cannot move (a grid of one row) the grid's totals follow at
-// once. Every other key that can belong to a number (a grouping comma, a second
+// heading row; where it cannot move (a grid of one row) it ends the edit there as
+// leaving the cell does. Enter, a paste and leaving the cell each end the number
+// typed: the next key starts a new one. Every other key that can belong to a number (a grouping comma, a second
 // point, a sign, an exponent's letter) goes into the text as it comes (not counted
 // in its length) and the text shows as typed: no key of a number is dropped. Enter
 // or leaving the cell reads such a text by the typed-number rule, and a text the
@@ -23,8 +24,9 @@
 // One editor per grid. The dialog calls `pTecla` on every key press, `pEntrar` when
 // a cell becomes current and `pSalir` when the current cell is left (after the
 // change, the left cell being the one `pEntrar` remembered), `pPegado` after a
-// paste, `pReiniciar` when another element is chosen, and `fSalir` on "Aceptar",
-// which the number being typed must not miss.
+// paste, `pReiniciar` when another element is chosen, `pCerrarNumero` when the grid
+// gives the focus to another control, and `fSalir` on "Aceptar", which the number
+// being typed must not miss.
 
 #include <cstdint>
 #include <functional>
@@ -56,7 +58,9 @@ public:
     bool enteros = false;
     // The grid's own check of a value typed or pasted into cell (fila, col), run when
     // the cell is left, before it is rewritten: answers the value the cell keeps (a
-    // value other than the one typed is a correction, with its message).
+    // value other than the one typed is a correction, with its message). A correction
+    // the cell's field or the grid's refusal (`rechazar`) refuses refuses the number
+    // typed, with that refusal's message alone.
     std::function<double(CeldasGrilla& g, int fila, int col, double valor)> controlar;
     // The grid's own refusal of number `valor` in cell (fila, col), the other cells as
     // they stand (after a paste: every number pasted in place): its message, and the
@@ -115,6 +119,10 @@ public:
     // Another element was chosen: the next key starts a new value, and nothing typed
     // before is pending.
     void pReiniciar();
+    // The grid gave the focus to another control: the next key starts a new number
+    // (the text typed stays pending, read when the cell is left or on "Aceptar", and a
+    // refusal gives back what the cell held before the edit).
+    void pCerrarNumero() { reg_ = Registro{}; }
 
     // The whole-grid mark of the copy (set by a click in the fixed corner).
     std::int16_t todaTabla = 0;

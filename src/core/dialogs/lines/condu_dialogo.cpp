@@ -1,5 +1,6 @@
 #include "core/dialogs/lines/condu_dialogo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/base/formato.h"
@@ -231,11 +232,33 @@ std::optional<MensajeCampo> fRechazoMaximosCondu(const CeldasGrilla& g, std::int
     return m;
 }
 
-ControlCelda fControlarCeldaCondu(int grilla, const CeldasGrilla& g, int fila, int col, double valor) {
+namespace {
+
+// Whether the file keeps the maxima row (row 1) of a conduit of type `tipo` whole
+// with number `valor` in month `col`: a type-4 conduit's always; types 1 to 3 in a
+// simulation case when every month's exceeds 100.
+bool fMaximosEnteros(const CeldasGrilla& g, std::int16_t tipo, int col, double valor) {
+    if (tipo == 4) return true;
+    if (gModo == "Opti" || tipo < 1 || tipo > 3 || g.fFilas() < 2) return false;
+    const int ultimo = std::min<int>(gPeriodosAnio, g.fCols() - 1);
+    for (int m = 1; m <= ultimo; ++m)
+        if (!((m == col ? valor : g.fValor(1, m)) > 100)) return false;
+    return true;
+}
+
+}  // namespace
+
+ControlCelda fControlarCeldaCondu(int grilla, const CeldasGrilla& g, int fila, int col, double valor,
+                                  std::int16_t tipo) {
     ControlCelda c{valor, std::nullopt};
     if (grilla == 1 && fila == 1) {
         const double minimo = g.fValor(2, col);
-        if (minimo > valor) c = {minimo, MensajeCampo{1362}};
+        if (minimo > valor) {
+            // The minimum, as the row holds it: never below it once saved.
+            const double v = fMaximosEnteros(g, tipo, col, minimo) ? std::ceil(minimo) : minimo;
+            c = {v, MensajeCampo{1362}};
+            if (auto m = fRechazoMaximosCondu(g, tipo, 1, col, v)) c = {v, *m, true};
+        }
     } else if (grilla == 1 && fila == 2) {
         const double maximo = g.fValor(1, col);
         if (maximo < valor) c = {maximo, MensajeCampo{1362}};

@@ -99,13 +99,21 @@ ControlLimiteAnual fControlarLimiteAnual(const FormCondu& f);
 // ---- Tables ---------------------------------------------------------------------
 
 // A value typed or pasted into cell (fila, col) of table `grilla` (1 volumes, 2
-// coefficients k, 3 hydraulic table) when the cell is left: the value it keeps and
-// the message to show first.
+// coefficients k, 3 hydraulic table) of a conduit of type `tipo` when the cell is
+// left: the value it keeps and the message to show first. A maximum below its
+// month's minimum takes the minimum, as a value its row holds: the least whole number
+// not below it where the file keeps the row whole (a type-4 conduit; types 1 to 3 in
+// a simulation case with every maximum above 100), so that the save never writes a
+// maximum below its minimum. Where no value the row holds may stand there (the row
+// kept whole would round another month's fraction), `rechazada` says so and
+// `mensaje` is the refusal (`fRechazoMaximosCondu`): the number typed is refused.
 struct ControlCelda {
     double valor = 0;
     std::optional<MensajeCampo> mensaje;
+    bool rechazada = false;
 };
-ControlCelda fControlarCeldaCondu(int grilla, const CeldasGrilla& g, int fila, int col, double valor);
+ControlCelda fControlarCeldaCondu(int grilla, const CeldasGrilla& g, int fila, int col, double valor,
+                                  std::int16_t tipo = gTipoConduEditada);
 // The maxima row (row 1) of a conduit of type `tipo` 1 to 3 in a simulation case,
 // which the simulation file keeps as whole numbers when every month's exceeds 100 (the
 // optimisation file keeps three decimals: there the rule does not hold): number

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QFocusEvent>
 #include <QLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -745,7 +746,8 @@ void frmElementoBase::pPegar(GrillaEnlazada& g) {
     CeldasQt celdas(q);
     g.editor.pAntesDePegar(celdas, filaIni, q.fFilaFin(), colIni, colFin);
     const int filas = pPegarBloqueGrilla(q);
-    g.editor.pPegado(celdas, filaIni, filaIni + filas - 1, colIni, colFin);
+    // A paste refused (or of nothing) changes nothing, the number being typed neither.
+    if (filas > 0) g.editor.pPegado(celdas, filaIni, filaIni + filas - 1, colIni, colFin);
 }
 
 void frmElementoBase::pMenuGrilla(GrillaEnlazada& g) {
@@ -788,6 +790,13 @@ bool frmElementoBase::eventFilter(QObject* objeto, QEvent* evento) {
     }
     for (auto& g : grillas_) {
         if (objeto == g->grilla && tipo == QEvent::KeyPress) return fTeclaGrilla(*g, evento);
+        if (objeto == g->grilla && tipo == QEvent::FocusOut) {
+            // Another control of the dialog took the focus: a key typed on coming
+            // back starts a new number (a pop-up menu or another window does not).
+            const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+            if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) g->editor.pCerrarNumero();
+            return false;
+        }
         if (objeto == g->grilla->viewport() && tipo == QEvent::MouseButtonPress) {
             auto* m = static_cast<QMouseEvent*>(evento);
             if (m->button() == Qt::RightButton) {

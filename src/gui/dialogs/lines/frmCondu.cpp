@@ -300,8 +300,10 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
     pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, false, 1, false).controlar =
         [this](CeldasGrilla& g, int fila, int col, double v) {
             if (fila == 2) minimoEditado_ = true;
-            const ControlCelda c = fControlarCeldaCondu(1, g, fila, col, v);
-            if (c.mensaje) pMostrarMensajeCampo(*c.mensaje);
+            const ControlCelda c = fControlarCeldaCondu(1, g, fila, col, v, gTipoConduEditada);
+            // A correction no value of the row can hold is refused by the cell editor,
+            // with its own message.
+            if (c.mensaje && !c.rechazada) pMostrarMensajeCampo(*c.mensaje);
             return c.valor;
         };
     // A type-4 conduit's file keeps its maximum volumes as whole numbers, the other

@@ -582,6 +582,49 @@ TEST(EditorCeldasRegla, LaCeldaALaQueLlevaEnterSaleComoEstaba) {
     }
 }
 
+// Enter in a grid of one row, a paste and the focus given to another control each
+// end the number typed: the next key starts a new one, never continues the last, and
+// Enter after a paste never writes the number typed before it over the pasted one.
+TEST_F(EditorCeldasPrueba, EnterPegadoYFocoTerminanElNumero) {
+    InteraccionGuionada interaccion;
+    pUsarInteraccion(&interaccion);
+    gIdioma = 1;
+    int totales = 0;
+    e.alSalir = [&totales] { ++totales; };
+    // "2" Enter "2,859" left by Tab: 2.859, the totals after each.
+    fTeclear("2\r");
+    EXPECT_EQ(t.fValor(1, 2), 2);
+    EXPECT_EQ(totales, 1);
+    fTeclear("2,859");
+    e.pSalir(t);
+    EXPECT_EQ(t.fValor(1, 2), 2.859);
+    EXPECT_EQ(totales, 2);
+    // "24" Enter, then "29,9" Enter in the same cell.
+    fTeclear("24\r29,9\r");
+    EXPECT_EQ(t.fValor(1, 2), 29.9);
+    // A number left by Tab, a paste into the next cell and Enter: the paste.
+    fTeclear("9,913");
+    e.pSalir(t);
+    t.pFijarCol(3);
+    e.pEntrar(1, 3);
+    e.pAntesDePegar(t, 1, 1, 3, 3);
+    t.pFijarValor(1, 3, 10.3, " 10,3");
+    e.pPegado(t, 1, 1, 3, 3);
+    fTeclear("\r");
+    EXPECT_EQ(t.fValor(1, 3), 10.3);
+    EXPECT_EQ(t.fValor(1, 2), 9.913);
+    // A key after the paste starts a new number there.
+    fTeclear("5\r");
+    EXPECT_EQ(t.fValor(1, 3), 5);
+    // "24", the focus to another control and back, "29,9" Enter.
+    fTeclear("24");
+    e.pCerrarNumero();
+    fTeclear("29,9\r");
+    EXPECT_EQ(t.fValor(1, 3), 29.9);
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    pUsarInteraccion(nullptr);
+}
+
 TEST_F(EditorCeldasPrueba, LaColumnaDelTotalNoSeTeclea) {
     e.columnaTotal = true;
     t.pFijarCol(12);

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <utility>
 
+#include "core/base/formato.h"
+#include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/acuiferos.h"
 #include "core/case/dibujo.h"
@@ -14,6 +18,7 @@
 #include "core/case/tablas.h"
 #include "core/dialogs/lines/condu_dialogo.h"
 #include "core/dialogs/common/editor_celdas.h"
+#include "core/dialogs/common/reglas.h"
 #include "core/scheme/modos.h"
 #include "support/fixture.h"
 
@@ -521,6 +526,71 @@ TEST_F(TablasCondu, ComprobacionesAlSalirDeLaCelda) {
         EXPECT_FALSE(fMinimosEnCero(f.MSFlexGrid1));
     }
     gIdioma = 1;
+}
+
+// A maximum typed below its month's minimum takes the minimum as a value its row
+// holds: the least whole number above it where the file keeps the row whole (every
+// maximum of a simulation case's type 1 to 3 above 100; a type-4 conduit always), so
+// that the save never writes a maximum below the minimum. Where no value the row holds
+// may stand (the row kept whole would round another month's fraction) the number
+// typed is refused, with that one message, and the cell keeps its value.
+TEST_F(TablasCondu, UnMaximoLlevadoAlMinimoEsUnValorQueLaFilaGuarda) {
+    struct Caso {
+        const char* que;
+        std::int16_t tipo;
+        const char* modo;
+        double otroMes;  // month 5's maximum (the others 1000)
+        double valor;    // the maximum kept; NAN: refused
+        int mensaje;
+    };
+    const Caso casos[] = {
+        {"type 2, every maximum above 100", 2, "Sim", 1000, 151, 1362},
+        {"type 4", 4, "Sim", 50, 151, 1362},
+        {"type 1, a maximum of 100 or less", 1, "Sim", 50, 150.4, 1362},
+        {"type 1, optimisation", 1, "Opti", 1000, 150.4, 1362},
+        {"type 3, another month with a fraction", 3, "Sim", 150.5, NAN, kMensajeFilaEnteraCondu},
+    };
+    for (const Caso& c : casos)
+        for (const double tecleado : {120.0, 90.0}) {
+            SCOPED_TRACE(std::string(c.que) + ", typed " + std::to_string(tecleado));
+            gModo = c.modo;
+            gTipoConduEditada = c.tipo;
+            FormCondu f;
+            pValoresInicialesCondu(f);
+            TablaTexto& g = f.MSFlexGrid1;
+            g.pCargar(1, 5, c.otroMes, fTextoCeldaSegunAncho(c.otroMes));
+            g.pCargar(2, 3, 150.4, "150.4");
+            // "120" still leaves the row kept whole with month 5's fraction: refused as
+            // typed, before any correction.
+            if (std::isnan(c.valor) && tecleado > 100) continue;
+            const ControlCelda control = fControlarCeldaCondu(1, g, 1, 3, tecleado, c.tipo);
+            ASSERT_TRUE(control.mensaje);
+            EXPECT_EQ(control.mensaje->texto, c.mensaje);
+            EXPECT_EQ(control.rechazada, std::isnan(c.valor));
+            // Through the cell editor as the dialog sets it up.
+            interaccion.mostrados.clear();
+            EditorCeldas ed;
+            ed.controlar = [](CeldasGrilla& q, int fi, int co, double v) {
+                const ControlCelda r = fControlarCeldaCondu(1, q, fi, co, v, gTipoConduEditada);
+                if (r.mensaje && !r.rechazada) pMostrarMensajeCampo(*r.mensaje);
+                return r.valor;
+            };
+            ed.filaEntera = [](int fila) { return fila == 1 && gTipoConduEditada == 4; };
+            ed.decimalesFila = [](int) { return 3; };
+            ed.rechazar = [](const CeldasGrilla& q, int fi, int co, double v) {
+                return fRechazoMaximosCondu(q, gTipoConduEditada, fi, co, v);
+            };
+            const double antes = g.fValor(1, 3);
+            g.pFijarFila(1);
+            g.pFijarCol(3);
+            ed.pEntrar(1, 3);
+            for (char k : fFormaGeneral(tecleado)) ed.pTecla(g, static_cast<std::int16_t>(k));
+            EXPECT_EQ(ed.fSalir(g), false);
+            EXPECT_EQ(g.fValor(1, 3), std::isnan(c.valor) ? antes : c.valor);
+            ASSERT_EQ(interaccion.mostrados.size(), 1u);
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTextoMensajeCampo(*control.mensaje));
+        }
+    gTipoConduEditada = 1;
 }
 
 TEST_F(TablasCondu, OrdenAlAceptar) {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/scheme/modos.h"
+#include "core/session/guardar_caso.h"
 #include "gui/base/grilla.h"
 #include "gui/dialogs/common/prueba_dialogos.h"
 #include "support/caso_capacidad.h"
@@ -264,6 +266,146 @@ protected:
     }
 };
 
+// The first cell of grid `g` of dialog `d` that takes keys, in `fila` and `col`.
+bool fPrimeraCeldaConTeclas(const frmElementoBase& d, const Grilla* g, int& fila, int& col) {
+    const EditorCeldas* e = d.fEditorDe(g);
+    if (!e) return false;
+    for (fila = g->FixedRows(); fila < g->Rows(); ++fila) {
+        if (g->isRowHidden(fila) || e->fBloqueada(fila)) continue;
+        for (col = g->FixedCols(); col < g->Cols(); ++col) {
+            if (e->columnaTotal && col == g->Cols() - 1) continue;
+            const QTableWidgetItem* it = g->item(fila, col);
+            if (!it || !(it->flags() & Qt::ItemIsSelectable) || g->isColumnHidden(col)) continue;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether cell (fila, col) of grid `g` of dialog `d` takes keys.
+bool fTomaTeclas(const frmElementoBase& d, const Grilla* g, int fila, int col) {
+    const EditorCeldas* e = d.fEditorDe(g);
+    if (!e || fila < g->FixedRows() || fila >= g->Rows() || col < g->FixedCols() || col >= g->Cols()) return false;
+    if (g->isRowHidden(fila) || g->isColumnHidden(col) || e->fBloqueada(fila)) return false;
+    if (e->columnaTotal && col == g->Cols() - 1) return false;
+    const QTableWidgetItem* it = g->item(fila, col);
+    return it && (it->flags() & Qt::ItemIsSelectable);
+}
+
+// Pastes the clipboard text `texto` into the block (fila, col) to (fila, colFin) of
+// grid `g` through its paste key.
+void pPegarTexto(Grilla* g, int fila, int col, int colFin, const QString& texto) {
+    pIrACelda(g, fila, col);
+    g->pFijarRowSel(fila);
+    g->pFijarColSel(colFin);
+    QApplication::clipboard()->setText(texto);
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(g, &k);
+    QApplication::processEvents();
+}
+
+// In grid `g` of dialog `d`, in each language with its decimal separator: a first
+// line that begins with neither a letter nor a blank is a row, and a text cell in it
+// refuses the paste with the paste's message, the cells as they were ("5x" then "7"
+// into one cell, "5\tx" then "7\t8" into two); a heading line is skipped. Enter, a
+// paste and the focus given to another control each end the number typed: the next
+// key starts a new one ("2" Enter "3,5" is 3.5, never 23.5; "9" Enter, " 10,3" pasted
+// into the next cell and Enter is 10.3, never 9; "24", the focus away and back,
+// "29,9" Enter is 29.9). Where a grid's own rule refuses or corrects such a number, it
+// says so. Answers whether a cell took keys.
+bool fCierreYCabeceraEnGrilla(frmElementoBase& d, Grilla* g, InteraccionGuionada& interaccion) {
+    int fila = 0, col = 0;
+    if (!fPrimeraCeldaConTeclas(d, g, fila, col)) return false;
+    const int siguiente = fTomaTeclas(d, g, fila, col + 1) ? col + 1 : col;
+    // A number taken as `esperado`, or refused or corrected with a word.
+    const auto tomado = [&](int f, int c, double esperado, double nunca) {
+        const double v = fValorCelda(g, f, c);
+        EXPECT_NE(v, nunca);
+        if (v != esperado) {
+            EXPECT_FALSE(interaccion.mostrados.empty()) << "got " << v << " without a word";
+        }
+    };
+    SCOPED_TRACE(d.objectName().toStdString() + "." + g->objectName().toStdString() + " row " + std::to_string(fila) +
+                 " column " + std::to_string(col));
+    for (const std::int16_t idioma : {1, 2, 3}) {
+        SCOPED_TRACE("language " + std::to_string(idioma));
+        gIdioma = idioma;
+        // The number in the language's decimal form.
+        const auto n = [idioma](const char* texto) {
+            QString t = QString::fromUtf8(texto);
+            if (idioma == 2) t.replace(u',', u'.');
+            return t;
+        };
+        {
+            SCOPED_TRACE("a first line of data with a text cell, one column");
+            const QString antes = g->TextMatrix(fila, col);
+            interaccion.mostrados.clear();
+            pPegarTexto(g, fila, col, col, "5x\r\n7");
+            EXPECT_EQ(g->TextMatrix(fila, col), antes);
+            EXPECT_EQ(interaccion.mostrados.size(), 1u);
+            if (!interaccion.mostrados.empty()) {
+                EXPECT_NE(interaccion.mostrados[0].texto.find("\"5x\""), std::string::npos)
+                    << interaccion.mostrados[0].texto;
+            }
+        }
+        if (siguiente != col) {
+            SCOPED_TRACE("a first line of data with a text cell, two columns");
+            const QString antes[2] = {g->TextMatrix(fila, col), g->TextMatrix(fila, siguiente)};
+            interaccion.mostrados.clear();
+            pPegarTexto(g, fila, col, siguiente, "5\tx\r\n7\t8");
+            EXPECT_EQ(g->TextMatrix(fila, col), antes[0]);
+            EXPECT_EQ(g->TextMatrix(fila, siguiente), antes[1]);
+            EXPECT_EQ(interaccion.mostrados.size(), 1u);
+            if (!interaccion.mostrados.empty()) {
+                EXPECT_NE(interaccion.mostrados[0].texto.find("\"x\""), std::string::npos)
+                    << interaccion.mostrados[0].texto;
+            }
+        }
+        {
+            SCOPED_TRACE("a heading line");
+            interaccion.mostrados.clear();
+            pPegarTexto(g, fila, col, col, "Ene\r\n7");
+            tomado(fila, col, 7, NAN);
+        }
+        {
+            SCOPED_TRACE("Enter, then a new number");
+            pIrACelda(g, fila, col);
+            interaccion.mostrados.clear();
+            pTeclas(g, "2\r");
+            const int f = g->currentRow(), c = g->currentColumn();
+            if (fTomaTeclas(d, g, f, c)) {
+                pTeclas(g, n("3,5"));
+                QTest::keyClick(g, Qt::Key_Tab);
+                QApplication::processEvents();
+                tomado(f, c, 3.5, 23.5);
+            }
+        }
+        {
+            SCOPED_TRACE("a paste, then Enter");
+            pIrACelda(g, fila, col);
+            pTeclas(g, "9\r");
+            interaccion.mostrados.clear();
+            pPegarTexto(g, fila, siguiente, siguiente, n(" 10,3"));
+            pTeclas(g, "\r");
+            QApplication::processEvents();
+            tomado(fila, siguiente, 10.3, siguiente == col ? NAN : 9);
+        }
+        {
+            SCOPED_TRACE("the focus to another control and back");
+            pIrACelda(g, fila, col);
+            interaccion.mostrados.clear();
+            pTeclas(g, "24");
+            QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(g, &sale);
+            pTeclas(g, n("29,9\r"));
+            QApplication::processEvents();
+            tomado(fila, col, 29.9, 2429.9);
+        }
+    }
+    gIdioma = 1;
+    return true;
+}
+
 // A number pasted into a cell of grid `g` of dialog `d`: the first cell that takes
 // keys, alone selected, gets the clipboard text `texto` through the grid's paste key.
 // A number with a blank before it is read as a box reads it: the cell keeps the
@@ -333,12 +475,13 @@ bool fPegarEnGrilla(frmElementoBase& d, Grilla* g, InteraccionGuionada& interacc
 // "Nuevo indicador" opens: a number pasted with a blank before it is read.
 class PegadoConBlanco : public CeldasAlAceptar {
 protected:
-    std::set<std::string> pRonda() {
+    using Prueba = std::function<bool(frmElementoBase&, Grilla*, InteraccionGuionada&)>;
+    std::set<std::string> pRonda(const Prueba& prueba = fPegarEnGrilla) {
         std::set<std::string> grillas;
         for (const auto& [nombre, e] : fDialogosConGrilla())
             pConDialogo(e.first, e.second, [&, nombre = nombre](frmElementoBase& d) {
                 for (Grilla* g : d.findChildren<Grilla*>())
-                    if (d.fEditorDe(g) && fEnPantalla(g, &d) && fPegarEnGrilla(d, g, interaccion))
+                    if (d.fEditorDe(g) && fEnPantalla(g, &d) && prueba(d, g, interaccion))
                         grillas.insert(nombre + "." + g->objectName().toStdString());
                 auto* nuevo = d.findChild<QPushButton*>("CBnuevoIndicador");
                 if (!nuevo || !nuevo->isEnabled() || !fEnPantalla(nuevo, &d) ||
@@ -348,7 +491,7 @@ protected:
                     auto* editor = qobject_cast<frmElementoBase*>(QApplication::activeModalWidget());
                     ASSERT_NE(editor, nullptr);
                     for (Grilla* g : editor->findChildren<Grilla*>())
-                        if (editor->fEditorDe(g) && fEnPantalla(g, editor) && fPegarEnGrilla(*editor, g, interaccion))
+                        if (editor->fEditorDe(g) && fEnPantalla(g, editor) && prueba(*editor, g, interaccion))
                             grillas.insert(editor->objectName().toStdString() + "." + g->objectName().toStdString());
                     editor->reject();
                 });
@@ -378,6 +521,34 @@ TEST_F(PegadoConBlanco, UnNumeroPegadoConUnBlancoDelanteSeLeeEnOptimizacion) {
     for (long n = 1; n <= gNumCondu1; ++n) gCondu1[n].indCoste = 2;
     const auto grillas = pRonda();
     EXPECT_TRUE(grillas.contains("frmCondu1.MSFlexGrid2"));
+}
+
+// Every grid of the element dialogs and the indicator editor, found by walking them:
+// a first line that is a row is never skipped for a heading, and Enter, a paste and
+// the focus given away each end the number typed.
+using CierreDelNumero = PegadoConBlanco;
+
+TEST_F(CierreDelNumero, EnCadaGrillaEnSimulacion) {
+    const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
+    std::filesystem::create_directories(carpetaCaso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
+    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+    const auto grillas = pRonda(fCierreYCabeceraEnGrilla);
+    for (const char* g : {"frmUso.MSFlexGrid1", "frmToma.MSFlexGrid1", "frmCentral.MSFlexGrid1",
+                          "frmCondu4.MSFlexGrid1", "frmEmbalse.MSFlexGrid1", "frmIndicaAlarma.MSFlexGrid2"})
+        EXPECT_TRUE(grillas.contains(g)) << g;
+    EXPECT_GE(grillas.size(), 13u);
+    gIdioma = 1;
+}
+
+TEST_F(CierreDelNumero, EnCadaGrillaEnOptimizacion) {
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+    for (long n = 1; n <= gNumCondu1; ++n) gCondu1[n].indCoste = 2;
+    const auto grillas = pRonda(fCierreYCabeceraEnGrilla);
+    for (const char* g : {"frmUso.MSFlexGrid1", "frmCondu1.MSFlexGrid2"}) EXPECT_TRUE(grillas.contains(g)) << g;
+    gIdioma = 1;
 }
 
 // A fraction in a row kept whole says so, in both kinds of case: a type-4 conduit's
@@ -465,6 +636,43 @@ TEST_F(CeldasAlAceptar, ElPrimerMesDeLaCentralSeLeeAlSalir) {
             }
         });
     }
+}
+
+// "Río Frío" (type 2, every maximum above 100: its maxima are saved whole): a minimum
+// of 150.4 in a month, then a maximum of 120 there, takes the maximum to 151 with
+// message 1362, never to 150.4, which the save would write as 150 below the minimum.
+// Accepted, saved and opened again: 151 over 150.4, with no word of a maximum below
+// its minimum.
+TEST_F(CeldasAlAceptar, UnMaximoLlevadoAlMinimoQuedaEnteroYNoPorDebajo) {
+    const auto caso = fAbrirDemostracion();
+    const long i = fDibujado(1, 2, 1);
+    ASSERT_GT(i, 0);
+    ASSERT_EQ(gCondu2[1].nombre, "Río Frío");
+    gIdioma = 1;
+    interaccion.mostrados.clear();
+    pConDialogo(1, i, [](frmElementoBase& d) {
+        auto* g = d.findChild<Grilla*>("MSFlexGrid1");
+        ASSERT_NE(g, nullptr);
+        pIrACelda(g, 2, 3);
+        pTeclas(g, "150,4\r");
+        pIrACelda(g, 1, 3);
+        pTeclas(g, "120\r");
+        QApplication::processEvents();
+        EXPECT_EQ(fValorCelda(g, 1, 3), 151);
+        EXPECT_EQ(fValorCelda(g, 2, 3), 150.4);
+        d.CBaceptar->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(d.isVisible());
+    });
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(1362));
+    EXPECT_EQ(gCondu2[1].volMaxMes[3], 151);
+    ASSERT_EQ(fGuardarCasoEn((caso / "Cuenca.rhs").string()), ResultadoGuardar::Guardado);
+    interaccion.mostrados.clear();
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
+    EXPECT_EQ(gCondu2[1].volMaxMes[3], 151);
+    EXPECT_EQ(gCondu2[1].volMinMes[3], 150.4);
+    for (const auto& m : interaccion.mostrados) EXPECT_EQ(m.texto.find("Vmáx"), std::string::npos) << m.texto;
 }
 
 // A minimum typed into a conduit without minimum volumes enables its priority box
