@@ -460,9 +460,11 @@ void pFISaFormAcuifero(std::int16_t n, FormAcuifero& f) {
 bool pFormAFISAcuifero(std::int16_t n, const FormAcuifero& f) {
     if (n < 1) return false;
     tAcuifero& q = fCrecer(n);
+    // The file decides: its values stay as it gave them (a pasted aquifer takes those
+    // of the one copied).
+    if (f.archivoDecide && f.registro) q = *f.registro;
     q.nombre = fNombreGuardado(f);
     q.archivoDatos = f.archivoDatos;
-    // The file decides: its values stay as it gave them.
     if (f.archivoDecide) return false;
     const std::int16_t tipo = f.codigo;
     q.tipo = tipo;

@@ -647,6 +647,20 @@ TEST_F(PruebaAcuifero, ArchivoPropioDecideSusValores) {
         EXPECT_EQ(q.volInicial, 40.0);
     }
 
+    // Pasted: the new aquifer takes the file, its kind and values as copied.
+    pCargarArchivo();
+    pFISaFormAcuifero(1, form);
+    gModoDialogo = "Agregar";
+    form.TBnombre.texto = "Vega 2";
+    pFormAFISAcuifero(2, form);
+    gModoDialogo = "Mostrar";
+    ASSERT_EQ(gNumAcuiferos, 2);
+    // (The class grew: `q` no longer stands.)
+    tAcuifero copia = gAcuiferos[2];
+    EXPECT_EQ(copia.nombre, "Vega 2");
+    copia.nombre = gAcuiferos[1].nombre;
+    EXPECT_TRUE(copia == gAcuiferos[1]);
+
     // Editable again in a simulation case after an optimisation case, the file still
     // decides.
     pCargarArchivo();
