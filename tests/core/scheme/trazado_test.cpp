@@ -4,6 +4,7 @@
 
 #include "core/base/textos.h"
 #include "core/case/operaciones.h"
+#include "core/case/tomas.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/edicion_util.h"
 #include "core/scheme/quitar_dibujo.h"
