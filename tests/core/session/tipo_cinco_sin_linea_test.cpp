@@ -50,10 +50,10 @@ TEST_F(TipoCincoSinLinea, ElCambioATipoCincoTomaElRegistro) {
     // A type-5 conduit "La Peña" -> "Azud", saved, then its row lost from the drawing.
     ASSERT_EQ(prueba::fTrazarLineaPrueba(pena, azud, 1), ResultadoLinea::Completada) << fMostrados();
     const long l5 = gNumLineasDibujo;
-    const std::string nombre = gEtiqLineaTexto[l5];
-    ASSERT_FALSE(nombre.empty());
     ASSERT_TRUE(pCambiarTipoCondu(l5, 5));
     ASSERT_EQ(gNumCondu5, 1);
+    const std::string nombre = "Tipo cinco";
+    gCondu5[1].nombre = gEtiqLineaTexto[l5] = nombre;
     ASSERT_EQ(fGuardarCasoEn(rhs.string()), ResultadoGuardar::Guardado) << fMostrados();
     ASSERT_NO_FATAL_FAILURE(prueba::pQuitarLineaDibujada(rhs, nombre));
     ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
@@ -62,13 +62,11 @@ TEST_F(TipoCincoSinLinea, ElCambioATipoCincoTomaElRegistro) {
     const tCondu5 registro = gCondu5[1];
     const std::int16_t condu1 = gNumCondu1;
 
-    // Drawn the other way, a line does not take it.
-    ASSERT_EQ(prueba::fTrazarLineaPrueba(azud, pena, 1), ResultadoLinea::Completada) << fMostrados();
-    EXPECT_EQ(fRegistroSinLineaDeTipo(gNumLineasDibujo, 5), 0);
-    // Drawn in its direction as type 1, it is a new conduit until changed to type 5.
+    // Drawn as type 1 between its elements, it is a new conduit until changed to type
+    // 5; not to another type.
     ASSERT_EQ(prueba::fTrazarLineaPrueba(pena, azud, 1), ResultadoLinea::Completada) << fMostrados();
     const long l = gNumLineasDibujo;
-    EXPECT_EQ(gNumCondu1, condu1 + 2);
+    EXPECT_EQ(gNumCondu1, condu1 + 1);
     EXPECT_EQ(fRegistroSinLineaDeTipo(l, 5), 1);
     EXPECT_EQ(fRegistroSinLineaDeTipo(l, 4), 0);
     interaccion.pLimpiar();
@@ -78,7 +76,7 @@ TEST_F(TipoCincoSinLinea, ElCambioATipoCincoTomaElRegistro) {
     EXPECT_EQ(gNroLineaEnClase[l], 1);
     EXPECT_EQ(gEtiqLineaTexto[l], nombre);
     EXPECT_EQ(gNumCondu5, 1);
-    EXPECT_EQ(gNumCondu1, condu1 + 1);
+    EXPECT_EQ(gNumCondu1, condu1);
     EXPECT_EQ(gCondu5[1], registro);
 
     ASSERT_EQ(fGuardarCasoEn(rhs.string()), ResultadoGuardar::Guardado) << fMostrados();

@@ -145,9 +145,10 @@ protected:
 
 // The demonstration case without the drawn row of "Toma Azud", demand 1's second
 // intake: demand 1 holds two intakes, one drawn. Three more intake lines are drawn
-// into it; the next is refused, and so is an intake line pasted or dragged onto it.
-// The save writes what was drawn: every intake of the case keeps its values and its
-// place, and the new ones follow.
+// into it, then one from "Azud de la Vega", which draws "Toma Azud" (the line counts
+// as that intake, at a full demand too); the next is refused, and so is an intake
+// line pasted or dragged onto it. The save writes what was drawn: every intake of the
+// case keeps its values and its place, and the new ones follow.
 TEST_F(TomasContadas, LaTomaSinLineaCuentaEntreLasCincoDeSuDemanda) {
     const fs::path dir = carpeta / "sim";
     fs::create_directories(dir);
@@ -163,7 +164,8 @@ TEST_F(TomasContadas, LaTomaSinLineaCuentaEntreLasCincoDeSuDemanda) {
     ASSERT_NE(otra, 0);
     ASSERT_NE(gNroNudoEnClase[gMzInciLineasDibujo(2, otra)], 1);
 
-    EXPECT_EQ(fTrazarHastaElRechazo(uso1), 3);
+    EXPECT_EQ(fTrazarHastaElRechazo(uso1), 4);
+    EXPECT_NE(fLineaDe("Toma Azud"), 0);
     EXPECT_FALSE(fLimiteConexiones(1, uso1));
     // A dragged end: another demand's intake line is not taken.
     const long lineas = gNumLineasDibujo;
@@ -188,7 +190,7 @@ TEST_F(TomasContadas, LaTomaSinLineaCuentaEntreLasCincoDeSuDemanda) {
     EXPECT_EQ(gUsos[1].numTomas, 5);
     for (const auto& [nombre, t] : antes) EXPECT_EQ(despues[nombre], t) << nombre;
     ASSERT_NO_FATAL_FAILURE(pTomasConSuLinea());
-    EXPECT_EQ(fLineaDeToma(1, 2), 0);
+    EXPECT_NE(fLineaDeToma(1, 2), 0);
 }
 
 // The optimisation sample with a demand placed and converted to simulation: the new

@@ -328,6 +328,7 @@ TEST_F(PruebaEdicion, SeleccionarArrastrarCopiarPegarYBorrar) {
     EXPECT_TRUE(e->frLinea[5]->isVisible());
     EXPECT_FALSE(e->mnuFunCambiarCondu[1]->isEnabled());
     for (int k = 2; k <= 4; ++k) EXPECT_TRUE(e->mnuFunCambiarCondu[k]->isEnabled()) << k;
+    EXPECT_FALSE(e->mnuFunCambiarCondu[5]->isVisible());
     elecciones.push_back("mnuFunCambiarCondu(2)");
     pClic(1210, 3010, Qt::RightButton);
     EXPECT_EQ(gClaseLinea[1], 2);
@@ -357,6 +358,39 @@ TEST_F(PruebaEdicion, SeleccionarArrastrarCopiarPegarYBorrar) {
     pClic(4000, 2000, Qt::RightButton);
     EXPECT_EQ(gNumCentrales, 1);
     EXPECT_TRUE(f->Lmensajes->text().isEmpty());
+}
+
+// A type-5 conduit that no line draws, joining a drawn conduit's two nodes in its
+// direction: type 5 is offered for that conduit, and chosen, the line takes it.
+TEST_F(PruebaEdicion, ElTipoCincoSeOfreceParaElQueNoTieneLinea) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pAccion(0);
+    pNudo("mnuClaNuNudo", 1000, 3000);
+    pNudo("mnuClaNuNudo", 2000, 3000);
+    pAccion(1);
+    elecciones.push_back("mnuClaLiCondu1");
+    pAceptarDialogo();
+    pClic(1000, 3000);
+    pClic(2000, 3000);
+    ASSERT_EQ(gNumLineasDibujo, 1);
+    if (gCondu5.ultimo() < 1) gCondu5.redimPreservar(1);
+    gNumCondu5 = 1;
+    gCondu5[1] = tCondu5{};
+    gCondu5[1].nombre = "Sin linea";
+    gCondu5[1].nudoInicial = 1;
+    gCondu5[1].nudoFinal = 2;
+    pAccion(2);
+    pClic(1210, 3010);
+    ASSERT_EQ(fSeleccion().tipo, 1);
+    EXPECT_TRUE(e->mnuFunCambiarCondu[5]->isVisible());
+    EXPECT_TRUE(e->mnuFunCambiarCondu[5]->isEnabled());
+    elecciones.push_back("mnuFunCambiarCondu(5)");
+    pClic(1210, 3010, Qt::RightButton);
+    EXPECT_EQ(gClaseLinea[1], 5);
+    EXPECT_EQ(gNroLineaEnClase[1], 1);
+    EXPECT_EQ(gEtiqLineaTexto[1], "Sin linea");
+    EXPECT_EQ(gNumCondu5, 1);
+    EXPECT_EQ(gNumCondu1, 0);
 }
 
 TEST_F(PruebaEdicion, LasMarcasDeLaLineaSiguenAlZoom) {
