@@ -475,17 +475,19 @@ bool fLeerSeccion(Lector& l) {
         if (!fEntero(c[2], clase) || clase < 1 || clase > 10)
             return l.fFallar(fTextoCon(2454, {std::to_string(i), fCita(c[2])}));
         gClaseNudo[i] = clase;
-        // The save needs the node's number within its class, which the records
-        // take as theirs: a number from 1 on (a network node's is checked against
-        // the network's rows once they are all read).
+        // The save needs the node's number within its class.
         if (!fEntero(c[3], gNroNudoEnClase[i]) || gNroNudoEnClase[i] == 0)
             return l.fFallar(fTextoCon(2455, {std::to_string(i), fCita(c[3])}));
-        if (gNroNudoEnClase[i] < 1) return l.fFallar(fTextoCon(3160, {std::to_string(i), fCita(c[3])}));
         // One element, one drawn node: a number taken twice in a class would save
         // one element twice and leave another out. The nodes of the network
         // (older schemes drew them in classes 1, 2 and 4) share one numbering.
         {
             const bool red = clase == 1 || clase == 2 || clase == 4 || clase == 10;
+            // A network node's number is a node of the model, which the save writes
+            // into the model lines that name it: from 1 on (and, checked once the
+            // network's rows are all read, no more than there are).
+            if (red && gNroNudoEnClase[i] < 1)
+                return l.fFallar(fTextoCon(3160, {std::to_string(i), fCita(c[3])}));
             if (red) filasRed.push_back({i, l.contador});
             const auto [otro, nuevo] =
                 numerados.try_emplace({red ? std::int16_t{10} : clase, gNroNudoEnClase[i]}, i);
@@ -579,9 +581,6 @@ bool fLeerSeccion(Lector& l) {
         gMzInciLineasDibujo(1, i) = desde;
         gMzInciLineasDibujo(2, i) = hasta;
         gNroLineaEnClase[i] = fNumeroDeLinea(i);
-        // The record the line's number names (a line its element owns takes its
-        // element's): a number from 1 on.
-        if (gNroLineaEnClase[i] < 1) return l.fFallar(que() + fTextoCon(3162, {fCita(c[3])}));
         // One element, one drawn line: the save gives an element the ends of the last
         // line of its class and number, and leaves the other line's ends unsaid. Intake
         // lines of one label are the exception: a save that numbers them by their

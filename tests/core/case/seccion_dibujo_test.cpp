@@ -463,17 +463,15 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
         {conInicios(" 1 \t 1 \t 1 ", " 1 \t 1 \t 3 ", " 2 \t 10 ", " 2 \t 1 "),
          "línea 14: línea dibujada 2: su clase 1 y su número en su clase, 3, son también los de la línea "
          "dibujada 1, en la línea 13."},
-        // A node's number is the one its records take: from 1 on, and a network
-        // node's one of the network's drawn nodes (here 2); a line's from 1 on.
+        // A network node's number is a node of the model: from 1 to the number of
+        // the network's drawn nodes (here 2).
         {conCampo(9, 3, " -2 "), "línea 10: nudo dibujado 1: se esperaba su número en su clase (un entero desde 1) "
                                  "en lugar de \"-2\"."},
-        {conCampo(11, 3, "-1"), "línea 12: nudo dibujado 3: se esperaba su número en su clase (un entero desde 1)"},
+        {conCampo(10, 3, "-1"), "línea 11: nudo dibujado 2: se esperaba su número en su clase (un entero desde 1)"},
         {conCampo(10, 3, " 3 "), "línea 11: nudo dibujado 2: su número entre los nudos de la red, 3, pasa de la "
                                  "cantidad de nudos de la red dibujados (2)."},
         {conCampo(9, 3, " 3 "), "línea 10: nudo dibujado 1: su número entre los nudos de la red, 3, pasa de la "
                                 "cantidad de nudos de la red dibujados (2)."},
-        {conCampo(12, 3, " -2 "), "línea 13: línea dibujada 1: se esperaba su número en su clase (un entero desde 1) "
-                                  "en lugar de \"-2\"."},
         {cambiada(l.size() - 1, "100 200 300 400 1 0.5 0 1 900 1000"),
          "línea " + std::to_string(l.size()) +
              ": se esperaba un número entero en lugar de \"0.5\" (las opciones de pantalla)."},

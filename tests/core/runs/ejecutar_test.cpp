@@ -137,7 +137,7 @@ public:
         }
         return resultado;
     }
-    ResultadoProceso resultado{ResultadoProceso::Estado::Terminado, 0, "linea 1\nlinea 2\n"};
+    ResultadoProceso resultado{ResultadoProceso::Estado::Terminado, 0, "linea 1\nlinea 2\n", ""};
     bool escribe = true;
     bool marcaDurante = false, historialDurante = false;
     std::vector<std::string> llamadas;
@@ -320,8 +320,8 @@ TEST_F(Ejecutar, ProgramaAusenteOFallido) {
     EXPECT_FALSE(fs::exists(gArchMarcaEval));
     const auto columnas = gNumColumnasRes[1];
     using E = ResultadoProceso::Estado;
-    for (auto r : {ResultadoProceso{E::Terminado, 3, "a\nfallo final\n"}, ResultadoProceso{E::Caido, 0, ""},
-                   ResultadoProceso{E::NoIniciado, 0, ""}, ResultadoProceso{E::Cancelado, 0, ""}}) {
+    for (auto r : {ResultadoProceso{E::Terminado, 3, "a\nfallo final\n", ""}, ResultadoProceso{E::Caido, 0, "", ""},
+                   ResultadoProceso{E::NoIniciado, 0, "", ""}, ResultadoProceso{E::Cancelado, 0, "", ""}}) {
         interaccion.pLimpiar();
         marca = -1;
         proceso.resultado = r;
@@ -331,14 +331,19 @@ TEST_F(Ejecutar, ProgramaAusenteOFallido) {
         EXPECT_EQ(gNumColumnasRes[1], columnas);
         EXPECT_EQ(interaccion.mostrados.back().icono, Icono::Exclamacion);
     }
+    // A program that did not start: the system's reason is in the report.
+    proceso.resultado = {E::NoIniciado, 0, "", fTexto(3165)};
+    interaccion.pLimpiar();
+    mnuEjeProg_Click(1);
+    EXPECT_NE(fTextos().back().find(": " + fTexto(3165) + "."), std::string::npos) << fTextos().back();
     // The code and the last output are in the report.
-    proceso.resultado = {E::Terminado, 3, "a\nfallo final\n"};
+    proceso.resultado = {E::Terminado, 3, "a\nfallo final\n", ""};
     interaccion.pLimpiar();
     mnuEjeProg_Click(1);
     EXPECT_NE(fTextos().back().find("código 3"), std::string::npos);
     EXPECT_NE(fTextos().back().find("fallo final"), std::string::npos);
     // A clean end that left no new result file is reported, not loaded.
-    proceso.resultado = {E::Terminado, 0, ""};
+    proceso.resultado = {E::Terminado, 0, "", ""};
     fs::last_write_time(caso / "TodoPRN.wri", fs::file_time_type::clock::now() - std::chrono::hours(1));
     interaccion.pLimpiar();
     interaccion.respuestas = {Respuesta::Aceptar, Respuesta::Si};
