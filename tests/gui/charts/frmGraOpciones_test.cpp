@@ -177,7 +177,7 @@ TEST_F(GraOpcionesPrueba, OrdenEligeQuitaYSuma) {
     const std::vector<int> embalses = fSeries(disp());
     ASSERT_GE(embalses.size(), 6u);
     EXPECT_EQ(embalses[0], 1);
-    EXPECT_EQ(disp().item(0)->text(), "Flujo 1");
+    EXPECT_EQ(disp().item(0)->text().toStdString(), flujos[0]);
     pElegir(disp(), {1, 2});
     orden().cbElegir[0]->click();
     EXPECT_EQ(fSeries(selec()), (std::vector<int>{1, 2}));
@@ -187,8 +187,8 @@ TEST_F(GraOpcionesPrueba, OrdenEligeQuitaYSuma) {
     EXPECT_FALSE(MSChart1.serie(1).excluida);
     EXPECT_FALSE(MSChart1.serie(2).excluida);
     EXPECT_EQ(gSerieActual, 2);
-    EXPECT_EQ(gPanelGrafico.serieElegida, fTexto(968) + "Flujo 2");
-    EXPECT_EQ(d.lserieElegida->text(), QString::fromStdString(fTexto(968) + "Flujo 2"));
+    EXPECT_EQ(gPanelGrafico.serieElegida, fTexto(968) + flujos[1]);
+    EXPECT_EQ(d.lserieElegida->text(), QString::fromStdString(fTexto(968) + flujos[1]));
     EXPECT_FALSE(f->MSChart1->isHidden());
     EXPECT_EQ(fSeries(disp()).front(), embalses[2]);
 
@@ -203,7 +203,7 @@ TEST_F(GraOpcionesPrueba, OrdenEligeQuitaYSuma) {
     orden().cbElegir[4]->click();
     pElegir(disp(), {4});
     orden().cbElegir[4]->click();
-    EXPECT_EQ(orden().lSuma->text(), " Suma  1=  + Flujo 3 + Flujo 4");
+    EXPECT_EQ(orden().lSuma->text().toStdString(), " Suma  1=  + " + flujos[2] + " + " + flujos[3]);
     const int suma1 = gNumSeriesDisp - gNumSeriesExtra + 1;
     EXPECT_DOUBLE_EQ(gValoresSeries(suma1, 5), 305 + 405);
     pDobleClic(disp(), suma1);
@@ -247,7 +247,7 @@ TEST_F(GraOpcionesPrueba, SeptimaSerieRechazadaYNombresRepetidos) {
     gNombresSeries[6] = gNombresSeries[5];
     orden().CBtipoEle_Click();
     int vistas = 0;
-    for (int i = 0; i < disp().count(); ++i) vistas += disp().item(i)->text() == "Flujo 5";
+    for (int i = 0; i < disp().count(); ++i) vistas += disp().item(i)->text().toStdString() == gNombresSeries[5];
     EXPECT_EQ(vistas, 2);
     pDobleClic(disp(), 6);
     EXPECT_EQ(gColumnaEnSlot[1], 6);
