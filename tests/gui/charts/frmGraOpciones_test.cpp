@@ -28,6 +28,8 @@
 #include "core/charts/opciones_grafico.h"
 #include "core/charts/panel_grafico.h"
 #include "core/charts/tipos_grafico.h"
+#include "core/runs/ejecutar.h"
+#include "core/runs/resultados.h"
 #include "core/runs/riesgo.h"
 #include "gui/charts/frmGraOpciones.h"
 #include "gui/charts/frmGraRiesgo.h"
@@ -239,6 +241,29 @@ TEST_F(GraOpcionesPrueba, OrdenEligeQuitaYSuma) {
     std::vector<int> todas = fSeries(disp());
     std::sort(todas.begin(), todas.end());
     EXPECT_EQ(std::adjacent_find(todas.begin(), todas.end()), todas.end());
+}
+
+// The results loaded again while the flows chart shows two series, the second of
+// which the new table no longer has: the chart, as the windows hook it, keeps the
+// first, and the dialog lists it among the chart's series.
+TEST_F(GraOpcionesPrueba, LaTablaNuevaConservaLasSeriesQueTodaviaTiene) {
+    fFlujos();
+    pDobleClic(disp(), 1);
+    pDobleClic(disp(), 2);
+    ASSERT_EQ(fSlotsUsados(), 2);
+    std::vector<std::string> nuevos = flujos;
+    nuevos[1] = "Otra";
+    pEscribir("TodoPRN.wri", prueba::fTablaResultados(nuevos, 36, true));
+    gResultadosCargados = 0;
+    pCargarResultados(0);
+    ASSERT_TRUE(gGanchosEjecucion.pSeguirGraficos);
+    gGanchosEjecucion.pSeguirGraficos();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fSlotsUsados(), 1);
+    EXPECT_EQ(gColumnaEnSlot[1], 1);
+    EXPECT_FALSE(MSChart1.serie(1).excluida);
+    ASSERT_TRUE(fHayGraOpciones());
+    EXPECT_EQ(fSeries(selec()), std::vector<int>{1});
 }
 
 TEST_F(GraOpcionesPrueba, SeptimaSerieRechazadaYNombresRepetidos) {
