@@ -63,6 +63,17 @@ void pPrepararTablaValores(std::int32_t anchoVentana, std::int32_t anchoEsquema)
         t.alto = Y * 200 + 720;
         t.ancho = anchoEsquema - 400 - 360;
     }
+    pRotularTablaValores();
+    for (std::int32_t k = 1; k <= Y + 2; ++k) t.altos[k + 1] = 200;
+    for (std::int32_t j = 1; j <= P + 1; ++j) t.anchos[j + 1] = c;
+    pAvisarCambioGrafico(kCambioTabla);
+}
+
+void pRotularTablaValores() {
+    auto& t = gTablaValores;
+    const std::int32_t P = std::max<std::int32_t>(1, gPeriodosAnio);
+    const std::int32_t Y = std::max<std::int32_t>(0, gNumAnios);
+    if (t.filas < Y + 3 || t.columnas < P + 2) return;
     pCelda(0, 0, fTexto(58) + " \\ " + fTexto(59));
     for (std::int32_t k = 1; k <= Y + 2; ++k) {
         std::string r;
@@ -73,12 +84,9 @@ void pPrepararTablaValores(std::int32_t anchoVentana, std::int32_t anchoEsquema)
             r = fTexto(k == Y + 1 ? 72 : 73);
         }
         pEncabezado(k, 0, r);
-        t.altos[k + 1] = 200;
     }
-    for (std::int32_t j = 1; j <= P + 1; ++j) {
+    for (std::int32_t j = 1; j <= P + 1; ++j)
         pEncabezado(0, j, j <= gNombresMeses.ultimo() ? gNombresMeses[j] : std::string());
-        t.anchos[j + 1] = c;
-    }
     pAvisarCambioGrafico(kCambioTabla);
 }
 

@@ -25,6 +25,9 @@ inline std::function<std::string(double valor, int decimales)> gFormaRegionalTab
 // Lays the table out: headings, sizes, widths (main window and scheme window widths
 // in twips). Fills no values.
 void pPrepararTablaValores(std::int32_t anchoVentana, std::int32_t anchoEsquema);
+// The headings of a table laid out (years, sum and mean rows, periods), in the
+// current language and the case's period names.
+void pRotularTablaValores();
 // Fills the table with available series `serie` over the whole horizon; nothing
 // when serie <= 0.
 void pLlenarTablaValores(std::int16_t serie);

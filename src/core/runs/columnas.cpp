@@ -147,12 +147,12 @@ bool fMarcaSinNombre(const std::string& leido) {
 }
 
 // Whether the name read in a column (blanks around it removed) is the one expected
-// there. A column of an element the case does not name, or one the rebuild marked
-// as nameless, bears any name.
+// there, both cut to the 11 characters the table keeps. A column of an element the
+// case does not name, or one the rebuild marked as nameless, bears any name.
 bool fCoincide(const std::string& leido, const NombreEsperado& e) {
     if (e.base.empty() || fMarcaSinNombre(leido)) return true;
     for (const auto& p : e.prefijos)
-        if (fMismoNombre(leido, fComoEnTabla(p + e.base))) return true;
+        if (fMismoNombre(fComoEnTabla(leido), fComoEnTabla(p + e.base))) return true;
     return false;
 }
 

@@ -52,6 +52,7 @@ const RotuloControl kRotulosSeries[] = {
     {"chbSeries(3)", 1098}, {"chbRelleno", 1099},  {"lLin1(0)", 1083},
     {"lLin2(0)", 1083},    {"lLin2(2)", 1084},    {"obNinguna", 1057},
     {"obLinPer1", 1058},   {"obNinguno", 1059},   {"obMarPer2", 1068},
+    {"lSerie", 3191},
 };
 const RotuloControl kRotulosEjes[] = {
     {"lEscala(0)", 1051},  {"lEscala(1)", 1052},  {"lEscala(2)", 1053},  {"lEscala(3)", 1054},
@@ -61,17 +62,20 @@ const RotuloControl kRotulosEjes[] = {
     {"chbEscala(2)", 1047}, {"chbEscala(3)", 1160}, {"chbEscala(5)", 1150}, {"fraLinea(8)", 1055},
     {"fraLinea(9)", 1056}, {"obEscala(0)", 1151}, {"obEscala(1)", 1152}, {"obEscala(2)", 1153},
     {"obEscala(3)", 1154}, {"obEscala(4)", 1155}, {"obEscala(5)", 1156}, {"obEscala(6)", 1157},
-    {"obEscala(7)", 1158},
+    {"obEscala(7)", 1158}, {"chbEscala(4)", 3192}, {"lScale", 1072},
+    {"lEscala(2)", 3193, Rotulo::Ayuda}, {"tbEscala(2)", 3193, Rotulo::Ayuda},
+    {"lEscala(3)", 3194, Rotulo::Ayuda}, {"tbEscala(3)", 3194, Rotulo::Ayuda},
 };
 const RotuloControl kRotulosGrafico[] = {
     {"fraLinea(3)", 1061},   {"chbAnual", 1062},     {"fraColorFondo", 1063}, {"fraLeyenda", 1064},
     {"chbGrafico(0)", 1065}, {"chbGrafico(1)", 1076}, {"chbGrafico(2)", 1077}, {"chbGrafico(3)", 1066},
     {"lUbiLey", 1067},       {"fraOpVarios", 1075},  {"lGrafico", 940},       {"frDecimalesGrilla", 1070},
+    {"frPlot", 3189},        {"Label1", 3190},       {"frAlto", 3187},        {"Label2", 3188},
 };
 const RotuloControl kRotulosTextos[] = {
     {"lTexto", 1081},         {"fraLinea(10)", 1082},   {"cbtFuente", 1083},   {"lTamFuente", 1084},
     {"fraTexLoc", 1085},      {"fraLinea(7)", 1086},    {"lAlineacion", 1087}, {"obOrientacion(0)", 1088},
-    {"obOrientacion(1)", 1089}, {"lOtientacion", 1090},
+    {"obOrientacion(1)", 1089}, {"lOtientacion", 1090},   {"cbTitulo", 3195},
 };
 const RotuloControl kRotulosOrden[] = {
     {"fraOrdenar", 1032},  {"Ldisponibles", 1033}, {"Lseleccionados", 1034}, {"frSuma", 1035},

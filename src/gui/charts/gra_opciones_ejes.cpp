@@ -36,9 +36,6 @@ constexpr std::int32_t kRgb111 = 1 + 256 * 1 + 65536 * 1;
 constexpr std::int32_t kGris120 = 120 + 256 * 120 + 65536 * 120;
 constexpr std::int32_t kGris160 = 160 + 256 * 160 + 65536 * 160;
 
-const char* const kAyudaEtiq = "Cada cuantos valores se coloca una etiqueta.";
-const char* const kAyudaTips = "Cada cuantos valores se dibuja una línea vertical.";
-
 }  // namespace
 
 GraOpcionesEjes::GraOpcionesEjes(frmGraOpciones& dialogo, QWidget* padre) : PaginaGraOpciones(dialogo, padre) {
@@ -115,10 +112,6 @@ GraOpcionesEjes::GraOpcionesEjes(frmGraOpciones& dialogo, QWidget* padre) : Pagi
         g5->addWidget(tbEscala[i], 2 + i % 2, (i / 2) * 2 + 1);
         connect(tbEscala[i], &QLineEdit::textChanged, this, [this, i] { tbEscala_Change(i); });
     }
-    for (int i : {2, 3}) {
-        lEscala[i]->setToolTip(QString::fromUtf8(i == 2 ? kAyudaEtiq : kAyudaTips));
-        tbEscala[i]->setToolTip(lEscala[i]->toolTip());
-    }
     caja->addWidget(fraLinea5);
 
     // X labels.
@@ -193,10 +186,6 @@ void GraOpcionesEjes::pCargar(int paso) {
 void GraOpcionesEjes::pIdioma() {
     pRotularControles(this, fRotulosPagina(frmGraOpciones::kEjes));
     if (gEjeElegido == 0) pRotularAnios();
-    for (int i : {2, 3}) {
-        lEscala[i]->setToolTip(QString::fromUtf8(i == 2 ? kAyudaEtiq : kAyudaTips));
-        tbEscala[i]->setToolTip(lEscala[i]->toolTip());
-    }
 }
 
 void GraOpcionesEjes::pReflejar(std::uint32_t cambios) {

@@ -29,6 +29,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
+#include "core/charts/tabla_valores.h"
 #include "core/session/reiniciar_caso.h"
 #include "core/scheme/dibujo.h"
 #include "core/session/abrir.h"
@@ -884,8 +885,9 @@ void frmOrugc::pNombresIdiomaFRMd() {
         optiTabla_ = opti;
     }
 
-    // Period names.
+    // Period names, and the headings of the chart's value table that show them.
     pNombresPeriodos();
+    pRotularTablaValores();
 
     // Conduit type change: simulation cases only.
     if (!opti) {

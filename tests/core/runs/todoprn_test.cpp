@@ -23,7 +23,9 @@
 #include "core/runs/resumen.h"
 #include "core/runs/riesgo.h"
 #include "core/runs/todoprn.h"
+#include "core/session/abrir.h"
 #include "runs_util.h"
+#include "support/caso_demostracion.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -574,6 +576,47 @@ TEST_F(TodoPRN, UnaColumnaQuitadaNoSeLeeComoOtraDisposicion) {
                 EXPECT_EQ(fPrimeraColumnaSuma(), static_cast<std::int32_t>(menos.size()) + 1);
             }
         }
+    }
+}
+
+// The demonstration case's table as the simulation model writes it loads without a
+// message; without the column of "Arroyo Claro" (names row, every row, count
+// lowered), its inflows would offer "fTramo Medi", a loss column: it is loaded with
+// text 3050 instead.
+class TodoPRNDemostracion : public prueba::PruebaVelk {};
+
+TEST_F(TodoPRNDemostracion, SinLaColumnaDeUnaAportacionNoSeLeeComoOtraTabla) {
+    const auto caso = prueba::fCopiarDemostracion(carpeta);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").generic_string()));
+    pSetearNombresArch();
+    gArchivosPrn[30] = (caso / "TodoPRN.wri").string();
+    std::vector<std::string> nombres = fNombresColumnas();
+    for (bool quitada : {false, true}) {
+        SCOPED_TRACE(quitada);
+        if (quitada) {
+            const auto i = std::find(nombres.begin(), nombres.end(), "Arroyo Claro");
+            ASSERT_NE(i, nombres.end());
+            nombres.erase(i);
+        }
+        const auto C = static_cast<std::int32_t>(nombres.size());
+        Arreglo<std::string> n(C);
+        for (long i = 1; i <= C; ++i) n[i] = nombres[static_cast<std::size_t>(i - 1)];
+        prueba::pEscribir(caso / "TodoPRN.wri", fTextoTablaResultados("Salida de SP ", 54, C, n, Matriz<double>(C, 1)));
+        interaccion.pLimpiar();
+        EXPECT_TRUE(pCargarResultados(0));
+        EXPECT_EQ(prueba::fTextosMostrados(interaccion),
+                  quitada ? std::vector<std::string>{fTextoCon(kTextoClasesDesconocidas, {(caso / "TodoPRN.wri").string()})}
+                          : std::vector<std::string>{});
+        EXPECT_EQ(fDisposicionTabla().has_value(), !quitada);
+        // The inflows offer inflows only.
+        for (const RangoColumnas& r : fRangosClase(2, false))
+            for (std::int32_t k = r.primera; k <= r.ultima; ++k) {
+                bool aportacion = false;
+                for (long j = 1; j <= gNumAportaciones; ++j)
+                    aportacion = aportacion || gAportaciones[j].nombre.rfind(gNombresRes[1][k], 0) == 0;
+                EXPECT_TRUE(aportacion) << gNombresRes[1][k];
+            }
+        EXPECT_EQ(fRangosClase(2, false).empty(), quitada);
     }
 }
 

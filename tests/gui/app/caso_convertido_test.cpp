@@ -24,6 +24,7 @@
 #include "core/case/series_conversion.h"
 #include "core/case/tablas.h"
 #include "core/charts/estado_grafico.h"
+#include "core/runs/columnas.h"
 #include "core/runs/ejecutar.h"
 #include "core/runs/resultados.h"
 #include "core/scheme/comandos.h"
@@ -137,6 +138,8 @@ TEST_F(CasoConvertido, SeEligenSusAportacionesSeGuardaSeCorreYSeGrafica) {
     for (const auto& m : interaccion.mostrados) mostrados += m.texto + "\n";
     EXPECT_EQ(mostrados.find(fTexto(1406)), std::string::npos) << mostrados;
     ASSERT_GT(gNumColumnasRes[1], 0) << mostrados;
+    // Its table tells its element classes by its header.
+    EXPECT_TRUE(fDisposicionTabla().has_value()) << mostrados;
     e->mnuResGraficosFlu->trigger();
     EXPECT_EQ(gTipoGrafico, 1);
     EXPECT_TRUE(f->PictureGrafico->isVisible());

@@ -28,6 +28,8 @@
 #include "core/charts/opciones_grafico.h"
 #include "core/charts/panel_grafico.h"
 #include "core/charts/tipos_grafico.h"
+#include "core/runs/ejecutar.h"
+#include "core/runs/resultados.h"
 #include "core/runs/riesgo.h"
 #include "gui/charts/frmGraOpciones.h"
 #include "gui/charts/frmGraRiesgo.h"
@@ -177,7 +179,7 @@ TEST_F(GraOpcionesPrueba, OrdenEligeQuitaYSuma) {
     const std::vector<int> embalses = fSeries(disp());
     ASSERT_GE(embalses.size(), 6u);
     EXPECT_EQ(embalses[0], 1);
-    EXPECT_EQ(disp().item(0)->text(), "Flujo 1");
+    EXPECT_EQ(disp().item(0)->text().toStdString(), flujos[0]);
     pElegir(disp(), {1, 2});
     orden().cbElegir[0]->click();
     EXPECT_EQ(fSeries(selec()), (std::vector<int>{1, 2}));
@@ -187,8 +189,8 @@ TEST_F(GraOpcionesPrueba, OrdenEligeQuitaYSuma) {
     EXPECT_FALSE(MSChart1.serie(1).excluida);
     EXPECT_FALSE(MSChart1.serie(2).excluida);
     EXPECT_EQ(gSerieActual, 2);
-    EXPECT_EQ(gPanelGrafico.serieElegida, fTexto(968) + "Flujo 2");
-    EXPECT_EQ(d.lserieElegida->text(), QString::fromStdString(fTexto(968) + "Flujo 2"));
+    EXPECT_EQ(gPanelGrafico.serieElegida, fTexto(968) + flujos[1]);
+    EXPECT_EQ(d.lserieElegida->text(), QString::fromStdString(fTexto(968) + flujos[1]));
     EXPECT_FALSE(f->MSChart1->isHidden());
     EXPECT_EQ(fSeries(disp()).front(), embalses[2]);
 
@@ -203,7 +205,7 @@ TEST_F(GraOpcionesPrueba, OrdenEligeQuitaYSuma) {
     orden().cbElegir[4]->click();
     pElegir(disp(), {4});
     orden().cbElegir[4]->click();
-    EXPECT_EQ(orden().lSuma->text(), " Suma  1=  + Flujo 3 + Flujo 4");
+    EXPECT_EQ(orden().lSuma->text().toStdString(), " Suma  1=  + " + flujos[2] + " + " + flujos[3]);
     const int suma1 = gNumSeriesDisp - gNumSeriesExtra + 1;
     EXPECT_DOUBLE_EQ(gValoresSeries(suma1, 5), 305 + 405);
     pDobleClic(disp(), suma1);
@@ -241,13 +243,36 @@ TEST_F(GraOpcionesPrueba, OrdenEligeQuitaYSuma) {
     EXPECT_EQ(std::adjacent_find(todas.begin(), todas.end()), todas.end());
 }
 
+// The results loaded again while the flows chart shows two series, the second of
+// which the new table no longer has: the chart, as the windows hook it, keeps the
+// first, and the dialog lists it among the chart's series.
+TEST_F(GraOpcionesPrueba, LaTablaNuevaConservaLasSeriesQueTodaviaTiene) {
+    fFlujos();
+    pDobleClic(disp(), 1);
+    pDobleClic(disp(), 2);
+    ASSERT_EQ(fSlotsUsados(), 2);
+    std::vector<std::string> nuevos = flujos;
+    nuevos[1] = "Otra";
+    pEscribir("TodoPRN.wri", prueba::fTablaResultados(nuevos, 36, true));
+    gResultadosCargados = 0;
+    pCargarResultados(0);
+    ASSERT_TRUE(gGanchosEjecucion.pSeguirGraficos);
+    gGanchosEjecucion.pSeguirGraficos();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fSlotsUsados(), 1);
+    EXPECT_EQ(gColumnaEnSlot[1], 1);
+    EXPECT_FALSE(MSChart1.serie(1).excluida);
+    ASSERT_TRUE(fHayGraOpciones());
+    EXPECT_EQ(fSeries(selec()), std::vector<int>{1});
+}
+
 TEST_F(GraOpcionesPrueba, SeptimaSerieRechazadaYNombresRepetidos) {
     fFlujos();
     // Two series of one name are told apart by their numbers.
     gNombresSeries[6] = gNombresSeries[5];
     orden().CBtipoEle_Click();
     int vistas = 0;
-    for (int i = 0; i < disp().count(); ++i) vistas += disp().item(i)->text() == "Flujo 5";
+    for (int i = 0; i < disp().count(); ++i) vistas += disp().item(i)->text().toStdString() == gNombresSeries[5];
     EXPECT_EQ(vistas, 2);
     pDobleClic(disp(), 6);
     EXPECT_EQ(gColumnaEnSlot[1], 6);

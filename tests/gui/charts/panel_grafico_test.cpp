@@ -219,11 +219,11 @@ TEST_F(PanelGraficoPrueba, ComandosDeResultadosYSusMarcas) {
         int item;  // of "Graficar"
         const char* clave;
         std::int16_t tipo;
-        const char* columna;  // first series
+        std::string columna;  // first series
     } casos[] = {
-        {e->mnuResGraficosFlu, 1, "Flujos", 1, "Flujo 1"},
-        {e->mnuResGraficosEco, 2, "Economicos", 2, "Flujo 1"},
-        {e->mnuResGraficosPVM, 3, "EconomicosVM", 3, "Flujo 1"},
+        {e->mnuResGraficosFlu, 1, "Flujos", 1, flujos[0]},
+        {e->mnuResGraficosEco, 2, "Economicos", 2, flujos[0]},
+        {e->mnuResGraficosPVM, 3, "EconomicosVM", 3, flujos[0]},
         {e->mnuResGraficosVM, 5, "ValorRecurso", 4, "Recurso A"},
     };
     auto marcas = [&](std::int16_t tipo) {
@@ -289,7 +289,7 @@ TEST_F(PanelGraficoPrueba, TablaMostradaCopiadaYOcultada) {
     f->MSChart1->pClicEnSerie(slot, 1);
     EXPECT_EQ(gSerieActual, 1);
     EXPECT_FALSE(f->LserieElegida->isHidden());
-    EXPECT_EQ(f->LserieElegida->text(), fT(968) + "Flujo 1");
+    EXPECT_EQ(f->LserieElegida->text(), fT(968) + QString::fromStdString(flujos[0]));
     ASSERT_TRUE(f->fBotonGrafico(6)->isEnabled());
 
     const int alto = f->PictureGrafico->height();
@@ -479,7 +479,7 @@ TEST_F(PanelGraficoPrueba, BarrasLineasYApiladas) {
     ASSERT_TRUE(datos);
     EXPECT_TRUE(datos->hasImage());
     const QStringList filas = datos->text().split("\r\n");
-    EXPECT_EQ(filas[0], "\tFlujo 1\tFlujo 2");
+    EXPECT_EQ(filas[0].toStdString(), "\t" + flujos[0] + "\t" + flujos[1]);
     EXPECT_TRUE(filas[1].endsWith("\t101\t201"));
 
     // A click chooses the series, another one a point, whose value the pop-up shows.

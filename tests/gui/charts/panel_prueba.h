@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/base/codificacion.h"
 #include "core/base/textos.h"
 #include "core/case/companeros.h"
 #include "core/case/dibujo.h"
@@ -19,6 +20,7 @@
 #include "core/charts/datos_grafico.h"
 #include "core/charts/estado_grafico.h"
 #include "core/charts/modelo_grafico.h"
+#include "core/runs/columnas.h"
 #include "core/runs/resultados.h"
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
@@ -68,10 +70,17 @@ protected:
         ASSERT_EQ(gNumAnios, 3);
         std::int32_t columnas = 0;
         pContarColumnasEsperadas(columnas);
-        for (std::int32_t c = 1; c <= columnas; ++c) flujos.push_back("Flujo " + std::to_string(c));
+        // The columns bear the names of the case's elements, as a model writes them;
+        // the aquifers' outputs, named alike in every aquifer, get names of their own
+        // (a table of repeated names is warned of).
+        for (long a = 1; a <= gNumAcuiferos; ++a)
+            for (long k = 1; k <= gAcuiferos[a].numSalidas; ++k)
+                gAcuiferos[a].nombresSalidas[k] = "S" + std::to_string(a) + "-" + std::to_string(k);
+        flujos = fNombresColumnas();
+        ASSERT_EQ(static_cast<std::int32_t>(flujos.size()), columnas);
         pEscribir("TodoPRN.wri", fTablaResultados(flujos, 36, true));
-        pEscribir("SalVEe.wri", fTablaResultados({"Flujo 1", "Beneficio"}, 36, false));
-        pEscribir("SalVMe.wri", fTablaResultados({"Flujo 1", "Marginal"}, 36, false));
+        pEscribir("SalVEe.wri", fTablaResultados({flujos[0], "Beneficio"}, 36, false));
+        pEscribir("SalVMe.wri", fTablaResultados({flujos[0], "Marginal"}, 36, false));
         pEscribir("SalVMR.wri", fTablaResultados({"Recurso A", "Recurso B"}, 36, false));
         gFrmOrugc->pSetearNombresArch();
         interaccion.pLimpiar();
@@ -83,7 +92,7 @@ protected:
     // A result file, newer than every input of the case.
     void pEscribir(const char* nombre, const std::string& texto) {
         const std::filesystem::path r = caso / nombre;
-        ASSERT_TRUE(fEscribirBytes(r.string(), texto));
+        ASSERT_TRUE(fEscribirBytes(r.string(), fA1252(texto)));
         std::filesystem::last_write_time(r, std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
     }
     // Puts available series `serie` on the chart, as the series lists do.

@@ -303,7 +303,8 @@ TEST_F(MenuModelos, SimulacionDesdeElMenu) {
 }
 
 // Every run of a simulation case leaves its all-results table headed by the code of
-// its model, and the menu entry of that model takes the check mark.
+// its model, whose header tells its classes, and the menu entry of that model takes
+// the check mark.
 TEST_F(MenuModelos, CadaCorridaMarcaSuEntrada) {
     struct Fila {
         int entrada;
@@ -329,6 +330,10 @@ TEST_F(MenuModelos, CadaCorridaMarcaSuEntrada) {
         EXPECT_EQ(lineas[0].substr(0, 12), std::string("Salida de ") + fila.codigo);
         for (int i = 1; i <= 7; ++i) EXPECT_EQ(e->mnuEjeProg[i]->isChecked(), i == fila.entrada) << i;
         EXPECT_GT(gNumColumnasRes[1], 5);
+        // The table the model wrote tells its element classes by its header.
+        EXPECT_TRUE(fDisposicionTabla().has_value());
+        for (const auto& m : interaccion.mostrados)
+            EXPECT_EQ(m.texto.find(fTextoCon(kTextoClasesDesconocidas, {""}).substr(0, 30)), std::string::npos) << m.texto;
     }
 }
 

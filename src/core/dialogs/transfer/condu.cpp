@@ -178,6 +178,15 @@ void pCargarAcuifero(ListaOpciones& acuiferos, std::int16_t acuifero, void (*ele
 
 }  // namespace
 
+void FormCondu::pRotularTablas() {
+    MSFlexGrid1.pFijarTexto(1, 0, fTexto(3181));
+    MSFlexGrid1.pFijarTexto(2, 0, fTexto(3182));
+    MSFlexGrid2.pFijarTexto(1, 0, fTexto(3183));
+    MSFlexGrid3.pFijarTexto(0, 0, fTexto(3184));
+    MSFlexGrid3.pFijarTexto(1, 0, fTexto(3185));
+    MSFlexGrid3.pFijarTexto(2, 0, "Vol. [hm³]");
+}
+
 FormCondu::FormCondu() {
     Lhm3.habilitada = TBlimiteAnual.habilitada = TBcosteUsuario.habilitada = false;
     frActuaIndicador.habilitada = false;
@@ -186,12 +195,7 @@ FormCondu::FormCondu() {
     TBnivel[1].texto = "78";
     TBnivel[2].texto = "92";
     for (auto& c : TBcoefInf) c.texto = "0";
-    MSFlexGrid1.pFijarTexto(1, 0, "Vol. máx.");
-    MSFlexGrid1.pFijarTexto(2, 0, "Vol. mín.");
-    MSFlexGrid2.pFijarTexto(1, 0, "Coef. k");
-    MSFlexGrid3.pFijarTexto(0, 0, "orden");
-    MSFlexGrid3.pFijarTexto(1, 0, "Delta h [m]");
-    MSFlexGrid3.pFijarTexto(2, 0, "Vol. [hm³]");
+    pRotularTablas();
     for (int p = 1; p <= kMaxPuntosCondu; ++p) MSFlexGrid3.pFijarTexto(0, p, std::to_string(p));
     for (TablaTexto* t : {&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3}) t->pFijarCol(1);
 }

@@ -73,6 +73,8 @@ struct FormCondu : FormElemento {
     // The controls as designed: the tables shaped and headed, "No limitado" and "No
     // coste" chosen, the level boxes 50, 78 and 92, the k table hidden.
     FormCondu();
+    // The headings of the rows of the three tables, in the current language.
+    void pRotularTablas();
 };
 
 // The form's own handlers, run by the loaders as by a choice of the user.

@@ -102,7 +102,6 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
     TBlimiteAnual = fCrear<QLineEdit>(frVolMax, "TBlimiteAnual");
     TBlimiteAnual->setFixedWidth(60);
     Lhm3 = fCrear<QLabel>(frVolMax, "Lhm3");
-    Lhm3->setText("[hm³]");
     auto* gMax = new QGridLayout(frVolMax);
     gMax->addWidget(OBlimiteAnual[0], 0, 0, 1, 3);
     gMax->addWidget(OBlimiteAnual[1], 1, 0);
@@ -132,7 +131,6 @@ frmCondu::frmCondu(QWidget* padre) : frmElementoBase(padre, "frmCondu") {
         OBActuaIndicador[i] = fCrear<QRadioButton>(frActuaIndicador, fNombreItem("OBActuaIndicador", i));
         hActua->addWidget(OBActuaIndicador[i]);
     }
-    OBActuaIndicador[2]->setText("Volumen min mens.");
     auto* gAlarma = new QGridLayout(frAlarma);
     gAlarma->addWidget(CBindicaAlarma, 0, 0);
     gAlarma->addWidget(CBnuevoIndicador, 0, 1);
@@ -463,6 +461,8 @@ void frmCondu::pNombresIdioma() {
         {"frActuaIndicador", 712},
         {"OBActuaIndicador(0)", 781},
         {"OBActuaIndicador(1)", 780},
+        {"OBActuaIndicador(2)", 3180},
+        {"Lhm3", 3186},
         {"OBActuaIndicador(0)", 718, Rotulo::Ayuda},
         {"OBActuaIndicador(1)", 719, Rotulo::Ayuda},
         {"CBindicaAlarma", 717, Rotulo::Ayuda},
@@ -502,6 +502,7 @@ void frmCondu::pNombresIdioma() {
     setWindowTitle(QStringLiteral("  ") + fTextoQt(700) + QString::number(gTipoConduEditada));
     form.MSFlexGrid1.pFijarTexto(0, 0, fTexto(59));
     form.MSFlexGrid2.pFijarTexto(0, 0, fTexto(59));
+    form.pRotularTablas();
 }
 
 // ---------------------------------------------------------------- hooks
