@@ -4,8 +4,9 @@
 // reservoir. Whatever walks those fields goes through it: the node mapping of the
 // commands that move node numbers (`pMapearNudosModelo`), the save's topology step,
 // which writes the fields a drawn line gives, the deletion of a node, an aquifer, a
-// demand, a return, a reservoir or an indicator (its guard for a record with no
-// drawn line and its renumbering of the later elements), the renumbering of a
+// return, a reservoir or an indicator (its guard for a record with no drawn line and
+// its renumbering of the later elements; a demand's intakes go by the intake list's
+// own renumbering, which moves the list's demand field), the renumbering of a
 // class, a node's change of kind, a paste (which joins a pasted element to nothing)
 // and a line drawn where such a record stands, which takes it.
 //

@@ -152,6 +152,17 @@ std::int16_t fNumeroLineaNueva(std::int16_t clase) {
 
 namespace {
 
+// The model node of drawn node `i` (a final node's too, numbered after the others, as
+// the records name it), -1 for a node outside the network.
+long fModeloDeDibujado(long i) {
+    if (i < 1 || i > gNumNudosDibujo || gClaseNudo[i] != 10) return -1;
+    const long j = gNroNudoEnClase[i];
+    if (const std::int16_t m = fNudoModeloDeRed(j); m >= 1) return m;
+    const long red = fUltimoRed();
+    if (j < 1 || j > red || gTipoNudoRed(0, j) != 4) return -1;
+    return red - fNudosFinalesHasta(red) + fNudosFinalesHasta(j);
+}
+
 // The number within its class of drawn node `i` when it is of node class `clase`, else -1.
 long fNumeroDeDibujado(long i, std::int16_t clase) {
     return i >= 1 && i <= gNumNudosDibujo && gClaseNudo[i] == clase ? gNroNudoEnClase[i] : -1;
@@ -162,17 +173,10 @@ long fNumeroDeDibujado(long i, std::int16_t clase) {
 // line of its class from `inicio` to `fin` would; 0 when none.
 long fRegistroSinLineaEntre(std::int16_t clase, long inicio, long fin) {
     std::map<long, bool> encaja;
-    // The records name a final node too, numbered after the others.
-    const Arreglo<std::int16_t> modelos = fNumeracionModelo();
-    const auto modelo = [&modelos](long i) -> long {
-        if (i < 1 || i > gNumNudosDibujo || gClaseNudo[i] != 10) return -1;
-        const long j = gNroNudoEnClase[i];
-        return j >= 1 && j <= modelos.ultimo() && modelos[j] >= 1 ? modelos[j] : -1;
-    };
     pRecorrerNudosDeRegistros([&](const CampoNudo& c, const NudoDeRegistro& r) {
         if (c.claseLinea != clase || c.copia || !r.vigente) return;
         if (*c.modo != '\0' && gModo != c.modo) return;
-        const long esperado = modelo(c.extremo == 1 ? inicio : fin);
+        const long esperado = fModeloDeDibujado(c.extremo == 1 ? inicio : fin);
         const bool igual = esperado >= 1 && *r.nudo == esperado && !fTieneLineaDibujada(c, r);
         if (c.origen == OrigenNudo::Linea) {
             const auto [it, nuevo] = encaja.emplace(r.numero, igual);

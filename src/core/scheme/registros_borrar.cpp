@@ -303,11 +303,10 @@ bool fBorrarRegistros(long indice, std::int16_t tipo) {
         case 5: {
             // A move that the copy refuses is refused before any record moves.
             if (n < gNumUsos && gModo == "Opti") return pCopiarUso(n + 1, n);
-            // Its intakes go with it: an entry of the flat list that named it names no
-            // demand, and those of the later demands their new numbers.
-            const std::int16_t cuenta = gNumUsos;
+            // Its intakes go with it: the intake list renumbers the demand field its
+            // entries hold (the table's demand reference) by its own renumbering.
             pQuitar(gNumUsos, n, pCopiarUso);
-            pMapearReferencias(Referido::Uso, fMapaQuitado(n, cuenta));
+            if (sim) pQuitarUsoDeTomas(n);
             return true;
         }
         case 8: pQuitar(gNumAportaciones, n, pCopiarAporta); return true;

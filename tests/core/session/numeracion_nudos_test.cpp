@@ -260,8 +260,10 @@ protected:
                 if (clase == 1) {
                     EXPECT_EQ(gCondu1[numero].volMaxMes[1], maximo);
                 }
-                ASSERT_FALSE(interaccion.mostrados.empty());
-                EXPECT_EQ(interaccion.mostrados.back().texto, fTextoCon(3020, {nombre}));
+                // The take is told.
+                bool dicho = false;
+                for (const auto& m : interaccion.mostrados) dicho = dicho || m.texto == fTextoCon(3020, {nombre});
+                EXPECT_TRUE(dicho) << fMostrados();
                 ASSERT_NO_FATAL_FAILURE(pBorrarLinea(l));
             }
             interaccion.pLimpiar();

@@ -218,8 +218,8 @@ TEST_F(ReferenciasSinLinea, UnAcuiferoBorradoDelanteRenumeraRecargasYBombeos) {
 
 // A node that a line-less record names is not made final in a simulation case, in the
 // plain-node dialog's "Aceptar": a conduit's end ("Canal Alto") and start ("Tramo
-// Medio") whose drawn row the file lost, a return's and a plant's whose connection
-// line was deleted. The message names the record and nothing changes. Its advice
+// Medio") whose drawn row the file lost, a return's, an inflow's and a plant's whose
+// connection line was deleted. The message names the record and nothing changes. Its advice
 // followed (the record's line drawn again), the node is made final, saved, reopened,
 // made plain again, saved and reopened, and the record names the node.
 TEST_F(ReferenciasSinLinea, UnNudoNombradoSinLineaNoSeHaceFinal) {
@@ -231,6 +231,7 @@ TEST_F(ReferenciasSinLinea, UnNudoNombradoSinLineaNoSeHaceFinal) {
     } casos[] = {{"Canal Alto", 0, "Canal Alto", "Confluencia"},
                  {"Tramo Medio", 0, "Tramo Medio", "Confluencia"},
                  {"", 6, "Retorno Vega", "Azud de la Vega"},
+                 {"", 9, "Arroyo Claro", "Confluencia"},
                  {"", 12, "Central El Salto", "Confluencia"}};
     int k = 0;
     for (const auto& c : casos) {
@@ -243,6 +244,12 @@ TEST_F(ReferenciasSinLinea, UnNudoNombradoSinLineaNoSeHaceFinal) {
                                                   gEtiqNudoTexto[gMzInciLineasDibujo(2, l)] == c.elemento))
                     linea = l;
             ASSERT_NO_FATAL_FAILURE(pBorrarLinea(linea));
+            // The inflow's line drawn to the plain node first, and deleted there: the
+            // inflow keeps the node its line showed.
+            if (c.clase == 9) {
+                fTrazar(c.elemento, c.nudo, 9);
+                ASSERT_NO_FATAL_FAILURE(pBorrarLinea(gNumLineasDibujo));
+            }
         }
         const long nudo = fNudoDe(c.nudo);
         const std::int16_t modelo = fNudoModeloDeRed(gNroNudoEnClase[nudo]);
@@ -289,6 +296,8 @@ TEST_F(ReferenciasSinLinea, UnNudoNombradoSinLineaNoSeHaceFinal) {
             EXPECT_EQ(gCondu3[1].nudoInicial, ahora);
         } else if (e == "Retorno Vega") {
             EXPECT_EQ(gRetornos[1].nudoEntrega, ahora);
+        } else if (e == "Arroyo Claro") {
+            EXPECT_EQ(gAportaciones[2].nudoEntrada, ahora);
         } else {
             EXPECT_EQ(gCentrales[1].nudoDescarga, ahora);
         }
@@ -299,7 +308,8 @@ TEST_F(ReferenciasSinLinea, UnNudoNombradoSinLineaNoSeHaceFinal) {
 // and in a case converted from optimisation ("Retorno Vega" into "Desembocadura"): a
 // simulation file keeps no final node for it, and the save gives it none in the case
 // too, so that what the case holds after a save is what it reads again; the node
-// made plain afterwards changes nothing the return names.
+// made plain afterwards changes nothing the return names. Made plain first, the node
+// stays the return's when its line goes.
 TEST_F(ReferenciasSinLinea, UnRetornoSinLineaANudoFinalGuardaLoQueSeLee) {
     {
         SCOPED_TRACE("simulation");
@@ -346,6 +356,32 @@ TEST_F(ReferenciasSinLinea, UnRetornoSinLineaANudoFinalGuardaLoQueSeLee) {
         ASSERT_TRUE(fCambiarTipo(fNudoDe("Desembocadura"), 0)) << fMostrados();
         ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
         EXPECT_EQ(gRetornos[1].nudoEntrega, 0);
+    }
+    {
+        // The line deleted after the node was final at a save, and made plain: the
+        // return keeps the node its line showed.
+        SCOPED_TRACE("converted, the node made plain, then the line deleted");
+        const fs::path dir = carpeta / "opti2";
+        fs::copy(prueba::fRutaFuente("samples/cuenca-optimizacion"), dir, fs::copy_options::recursive);
+        pAbrirCaso(dir / "Cuenca.rho");
+        const fs::path rhs = carpeta / "convertido2" / "Cuenca.rhs";
+        fs::create_directories(rhs.parent_path());
+        fs::copy_file(dir / "Apo.apo", rhs.parent_path() / "Apo.apo");
+        interaccion.pLimpiar();
+        interaccion.archivos.push_back(rhs.string());
+        ServiciosGuardar sv = fServiciosGuardar();
+        ServiciosConvertir sc;
+        sc.pMostrarConvertido = [] {};
+        ASSERT_EQ(fConvertirCaso(sv, sc), ResultadoGuardar::Guardado) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
+        ASSERT_TRUE(fCambiarTipo(fNudoDe("Desembocadura"), 0)) << fMostrados();
+        long linea = 0;
+        for (long l = 1; l <= gNumLineasDibujo && linea == 0; ++l)
+            if (gClaseLinea[l] == 6) linea = l;
+        ASSERT_NO_FATAL_FAILURE(pBorrarLinea(linea));
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        EXPECT_EQ(gRetornos[1].nudoEntrega, fNudoModeloDeRed(gNroNudoEnClase[fNudoDe("Desembocadura")]));
+        EXPECT_NE(gRetornos[1].nudoEntrega, 0);
     }
 }
 

@@ -966,12 +966,21 @@ public:
         std::int16_t t = static_cast<std::int16_t>(1 + fAzar(5));
         if (t == gClaseLinea[l]) t = static_cast<std::int16_t>(t % 5 + 1);
         const std::string d = fDescribir(l), e = gEtiqLineaTexto[l];
+        bool dudoso = false;
+        const std::set<std::string> sinLinea =
+            fSinLineaEntre(t, fNombre(gMzInciLineasDibujo(1, l)), fNombre(gMzInciLineasDibujo(2, l)), dudoso);
         pSeleccionar(1, l);
         if (!pCambiarTipoCondu(l, t)) {
             pPaso("change " + d + " to type " + std::to_string(t) + ": refused");
             return;
         }
-        pPaso("change " + d + " to type " + std::to_string(t));
+        pPaso("change " + d + " to type " + std::to_string(t) + ": \"" + gEtiqLineaTexto[l] + "\"");
+        // A record of that type with no line between the line's elements may take it:
+        // the line's own record goes.
+        if (gEtiqLineaTexto[l] != e && sinLinea.count(gEtiqLineaTexto[l])) {
+            m.conductos.erase(e);
+            return;
+        }
         m.conductos[e].first = t;
     }
 
