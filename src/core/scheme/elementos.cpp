@@ -186,7 +186,7 @@ long fRegistroSinLineaEntre(std::int16_t clase, long inicio, long fin) {
     // An intake: the intake list's own rule.
     if (clase == 10 && gModo == "Sim")
         if (const long e = fEntradaSinLineaEntre(static_cast<std::int16_t>(fNumeroDeDibujado(fin, 5)),
-                                                 static_cast<std::int16_t>(modelo(inicio)));
+                                                 static_cast<std::int16_t>(fModeloDeDibujado(inicio)));
             e >= 1)
             encaja.emplace(e, true);
     for (const auto& [numero, si] : encaja) {

@@ -407,7 +407,7 @@ TEST_F(NumeracionNudos, ElMensajeDelNudoQueNoSeBorraSePuedeSeguir) {
 // take a record at a full demand and a type change to 5 take a type-5 conduit: a
 // type-5 conduit, and an intake of a demand that holds five.
 // Enable once those changes are in.
-TEST_F(NumeracionNudos, DISABLED_ElMensajeDelNudoQueNoSeBorraSePuedeSeguirConTipo5YDemandaLlena) {
+TEST_F(NumeracionNudos, ElMensajeDelNudoQueNoSeBorraSePuedeSeguirConTipo5YDemandaLlena) {
     pSeguirMensajes({
         {"", "Azud de la Vega", "Confluencia", false, 5, "Confluencia", "Azud de la Vega"},
         // "Regadío Vega Alta" with five intakes: its two, one from "Embalse La Peña", a
