@@ -54,7 +54,8 @@ QString fQ(const std::string& s) { return QString::fromStdString(s); }
 void pAnchoParaTexto(QComboBox* c, const QString& t) {
     const char* propio = "velkAnchoPropio";
     if (!c->property(propio).isValid()) c->setProperty(propio, c->minimumWidth());
-    int ancho = c->property(propio).toInt();
+    // A list that sizes itself by its texts keeps the width its entries ask for.
+    int ancho = c->property("velkAnchaComoSusTextos").toBool() ? c->sizeHint().width() : c->property(propio).toInt();
     if (!t.isEmpty()) {
         QStyleOptionComboBox o;
         o.initFrom(c);
