@@ -1,6 +1,7 @@
 #include "gui/charts/frmGraOpciones.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <vector>
 
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
@@ -93,26 +96,29 @@ QStringList fNumerosUnoASiete() {
 }  // namespace
 
 QStringList fListaFija(const QString& lista) {
+    // The worded lists by text number, in the language in force.
+    static const std::map<QString, std::vector<int>> kTextos = {
+        {"cbLin1(0)", {3240, 3241, 3242, 3243, 3244, 3245}},
+        {"cbLin2(0)", {3246, 3247, 3248, 3249, 3250, 3251, 3252, 3253, 3254, 3255}},
+        {"cbEje", {3256, 3257, 3258}},
+        {"cbGrafico", {1113, 1114}},
+        {"cbTexto", {3259, 3260, 3261, 3262, 3263, 3264, 3265, 3266, 3267}},
+        {"cbAlineacion(0)", {3268, 3269, 3270}},
+        {"cbAlineacion(1)", {3271, 3272, 3273}},
+    };
+    if (const auto t = kTextos.find(lista); t != kTextos.end()) {
+        QStringList l;
+        for (int n : t->second) l << fTextoQt(n);
+        return l;
+    }
     static const QStringList numerados = {"cbLin1(2)", "cbLin2(2)", "cbLin1(3)", "cbLin1(5)", "cbLin1(7)"};
     if (numerados.contains(lista)) return fNumerosUnoASiete();
-    if (lista == "cbLin1(0)")
-        return {"sólida", "de rayas", "de puntos", "punto y raya", "raya + 2 puntos", "punteada"};
-    if (lista == "cbLin2(0)")
-        return {"sin marcador", "raya",     "signo +",  "signo x",   "asterisco",
-                "círculo",      "cuadrado", "rombo",    "triángulo", "triángulo invertido"};
-    if (lista == "cbEje") return {"Eje X", "Eje Y", "Eje Y2"};
-    if (lista == "cbGrafico") return {fTextoQt(1113), fTextoQt(1114)};
     if (lista == "cbDecimalesGrilla") return {"2", "3", "4"};
-    if (lista == "cbTexto")
-        return {"Título",      "Titulo eje X", "Título eje Y", "Título eje Y2", "Nota al pie",
-                "Leyenda",     "Etiq. eje X",  "Etiq. eje Y",  "Etiq. eje Y2"};
     if (lista == "cbTamFuente") {
         QStringList l;
         for (int t : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28}) l << QStringLiteral(" %1").arg(t);
         return l << "36" << "48" << "72";
     }
-    if (lista == "cbAlineacion(0)") return {"izquierda", "derecha", "centrada"};
-    if (lista == "cbAlineacion(1)") return {"arriba", "abajo", "centro"};
     return {};
 }
 
@@ -335,6 +341,13 @@ void frmGraOpciones::pNombresIdioma() {
     for (int i = kSeries; i <= kOrden; ++i) {
         PaginaGraOpciones* p = fPagina(i);
         pPasoGrafico([p] { p->pIdioma(); });
+    }
+    // The worded lists in the language in force; an entry keeps its place, which is
+    // what a choice stores.
+    for (QComboBox* l : findChildren<QComboBox*>()) {
+        const QStringList textos = fListaFija(l->objectName());
+        if (textos.size() != l->count()) continue;
+        for (int i = 0; i < l->count(); ++i) l->setItemText(i, textos[i]);
     }
 }
 

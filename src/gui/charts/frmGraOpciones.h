@@ -110,8 +110,9 @@ private:
 // The fixed entries of a list of the dialog, by the list's name ("cbLin1(0)",
 // "cbLin2(2)", "cbEje", "cbGrafico", "cbDecimalesGrilla", "cbTexto", "cbTamFuente",
 // "cbAlineacion(0)", "cbAlineacion(1)"...); an unknown name answers no entries.
-// "cbGrafico" answers texts 1113 and 1114 in the current language; the others are
-// the same Spanish words in every language.
+// Worded entries come from the text table in the current language (the captions
+// procedure sets them again on a change of language, each at its place); numbers
+// are the same in every language.
 QStringList fListaFija(const QString& lista);
 
 // The captions of a page (tab 0 to 4) by text number, applied by its `pIdioma`

@@ -232,9 +232,6 @@ void GraOpcionesGrafico::pActivar(int paso) {
 
 void GraOpcionesGrafico::pIdioma() {
     pRotularControles(this, fRotulosPagina(frmGraOpciones::kGrafico));
-    // The type list in the current language, its choice kept.
-    const QStringList textos = fListaFija("cbGrafico");
-    for (int i = 0; i < cbGrafico->count() && i < textos.size(); ++i) cbGrafico->setItemText(i, textos[i]);
 }
 
 void GraOpcionesGrafico::pReflejar(std::uint32_t cambios) {

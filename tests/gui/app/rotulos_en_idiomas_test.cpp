@@ -1,7 +1,8 @@
 // No caption stays Spanish in the other languages: the chart panel, the series
-// format dialog and the conduit dialog of every conduit type, walked widget by
-// widget on the demonstration case after a run, in Spanish, English and Portuguese.
-// The items of lists are not walked.
+// format dialog, the conduit dialog of every conduit type and the reservoir dialog,
+// walked widget by widget (the items of lists too) on the demonstration case after a
+// run, in Spanish, English and Portuguese. A list keeps its choice at its place, which
+// is what a choice stores, when the language changes.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
@@ -35,6 +37,7 @@
 #include "gui/base/rotulos.h"
 #include "gui/charts/frmGraOpciones.h"
 #include "gui/dialogs/lines/frmCondu.h"
+#include "gui/dialogs/nodes/frmEmbalse.h"
 #include "gui/scheme/frmOrugc.h"
 #include "gui/scheme/guardar_esquema.h"
 
@@ -44,11 +47,13 @@ namespace {
 // A caption as it is compared: without its keyboard markers and the blanks around.
 QString fNormal(const QString& t) { return fSinMarcador(t).remove('&').trimmed(); }
 
-// A word: two letters or more ("x" on a close button is a sign).
+// A word: two letters or more ("x" on a close button is a sign), not a code of two
+// capitals ("CS" of the reservoir's curve calculator).
 bool fTieneLetras(const QString& t) {
     int letras = 0;
     for (QChar c : t)
         if (c.isLetter()) ++letras;
+    if (t.size() == 2 && letras == 2 && t == t.toUpper()) return false;
     return letras >= 2;
 }
 
@@ -81,8 +86,8 @@ bool fOculto(const QWidget* w, const QWidget* raiz) {
 }
 
 // Every caption under `raiz` by place: window title, labels, buttons, frames, tabs,
-// grid headings, tool tips and actions; the buttons of a tool bar show their
-// pictures, not their texts.
+// grid headings, list items, tool tips and actions; the buttons of a tool bar show
+// their pictures, not their texts.
 std::map<std::string, QString> fRotulos(QWidget* raiz) {
     std::map<std::string, QString> r;
     auto poner = [&r](const std::string& clave, const QString& texto) {
@@ -98,6 +103,8 @@ std::map<std::string, QString> fRotulos(QWidget* raiz) {
             b && !(herramienta && herramienta->toolButtonStyle() == Qt::ToolButtonIconOnly))
             poner(k, b->text());
         if (auto* g = qobject_cast<QGroupBox*>(w)) poner(k, g->title());
+        if (auto* l = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < l->count(); ++i) poner(k + "#item" + std::to_string(i), l->itemText(i));
         if (auto* t = qobject_cast<QTabWidget*>(w))
             for (int i = 0; i < t->count(); ++i) poner(k + "#pestaña" + std::to_string(i), t->tabText(i));
         if (auto* g = qobject_cast<QTableWidget*>(w)) {
@@ -113,6 +120,15 @@ std::map<std::string, QString> fRotulos(QWidget* raiz) {
         poner(k + "#accion", a->text());
         if (a->toolTip() != a->text()) poner(k + "#accion-ayuda", a->toolTip());
     }
+    return r;
+}
+
+// The lists of fixed entries of the series format dialog (the others are filled
+// again from the case).
+std::vector<QComboBox*> fListasFijas(frmGraOpciones& d) {
+    std::vector<QComboBox*> r;
+    for (QComboBox* l : d.findChildren<QComboBox*>())
+        if (!fListaFija(l->objectName()).isEmpty()) r.push_back(l);
     return r;
 }
 
@@ -146,6 +162,8 @@ std::set<QString> fNombresDelCaso() {
     poner(gBombeos, gNumBombeos);
     poner(gRetornos, gNumRetornos);
     poner(gIndicadoresAlarma, gNumIndicadores);
+    for (const auto* nudos : {&gNombresNudosModelo, &gNombresNudos})
+        for (long k = 0; k <= nudos->ultimo(); ++k) r.insert(fNormal(QString::fromStdString((*nudos)[k])));
     return r;
 }
 
@@ -178,6 +196,7 @@ TEST_F(PruebaApp, NingunRotuloQuedaEnEspanolEnLosOtrosIdiomas) {
     ASSERT_GT(gNumColumnasRes[1], 0);
 
     std::map<std::string, std::map<std::string, QString>> espanol;
+    std::map<std::string, int> elegidosEnEspanol;
     for (int idioma = 1; idioma <= 3; ++idioma) {
         SCOPED_TRACE(idioma);
         gIdioma = static_cast<std::int16_t>(idioma);
@@ -191,6 +210,14 @@ TEST_F(PruebaApp, NingunRotuloQuedaEnEspanolEnLosOtrosIdiomas) {
         ASSERT_TRUE(fHayGraOpciones());
         vistos["PictureGrafico"] = fRotulos(f->PictureGrafico);
         vistos["frmGraOpciones"] = fRotulos(&fFrmGraOpciones());
+        // Choices made in Spanish stay at their places in the other languages.
+        std::map<std::string, int> elegidos;
+        for (QComboBox* l : fListasFijas(fFrmGraOpciones())) {
+            if (idioma == 1) l->setCurrentIndex(l->count() - 1);
+            elegidos[l->objectName().toStdString()] = l->currentIndex();
+        }
+        if (idioma == 1) elegidosEnEspanol = elegidos;
+        EXPECT_EQ(elegidos, elegidosEnEspanol);
 
         // The conduit dialog of each conduit type the case has drawn.
         for (std::int16_t tipo = 1; tipo <= 5; ++tipo) {
@@ -207,6 +234,19 @@ TEST_F(PruebaApp, NingunRotuloQuedaEnEspanolEnLosOtrosIdiomas) {
             fEditarSeleccion();
             EXPECT_TRUE(vistos.count(nombre)) << nombre;
         }
+
+        // The reservoir dialog, every page.
+        long embalse = 0;
+        for (long k = 1; k <= gNumNudosDibujo && embalse == 0; ++k)
+            if (gClaseNudo[k] == 10) embalse = k;
+        ASSERT_GT(embalse, 0);
+        pSeleccionar(2, embalse);
+        QTimer::singleShot(0, &fFrmEmbalse(), [&vistos] {
+            vistos["frmEmbalse"] = fRotulos(&fFrmEmbalse());
+            fFrmEmbalse().CBcancelar->click();
+        });
+        fEditarSeleccion();
+        EXPECT_TRUE(vistos.count("frmEmbalse"));
         if (idioma == 1) {
             espanol = vistos;
             continue;

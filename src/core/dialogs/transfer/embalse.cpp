@@ -144,18 +144,14 @@ FormEmbalse::FormEmbalse() {
     for (CajaTexto* c : {&TBprioridad, &TBvolIni, &TBVolMaxSueltas, &TBcoefInf[0], &TBcoefInf[1], &TBcoefInf[2],
                          &tbVolFiltra, &tbX})
         c->texto = "0";
-    Lfiltra = kRotuloFiltraVacio;
+    Lfiltra = fRotuloFiltraVacio();
     pDimensionarMeses();
     MSFlexGrid2.pDimensionar(4, kPuntosCurva + 1);
-    MSFlexGrid2.pFijarTexto(0, 0, "orden");
-    MSFlexGrid2.pFijarTexto(1, 0, "Cota [m]");
-    MSFlexGrid2.pFijarTexto(2, 0, "Sup. [ha]");
     MSFlexGrid2.pFijarTexto(3, 0, "Vol. [hm³]");
     for (int p = 1; p <= kPuntosCurva; ++p) MSFlexGrid2.pFijarTexto(0, p, " " + std::to_string(p));
     MSFlexGrid4.pDimensionar(2, kNivelesRiesgo + 1);
-    MSFlexGrid4.pFijarTexto(0, 0, "nivel");
-    MSFlexGrid4.pFijarTexto(1, 0, "% de (Vmax-Vmin)");
     for (int k = 1; k <= kNivelesRiesgo; ++k) MSFlexGrid4.pFijarTexto(0, k, "N " + std::to_string(k));
+    pRotularTablas();
     cbVariable.items = {"CS", "CV", "SC", "SV", "VC", "VS"};
     cbVariable.pElegir(0);
     lValor = fRotuloParSinValor(0, false);
@@ -166,11 +162,26 @@ void FormEmbalse::pDimensionarMeses() {
     if (MSFlexGrid1.fCols() == cols && MSFlexGrid1.fFilas() == 5) return;
     MSFlexGrid1.pDimensionar(5, cols);
     MSFlexGrid3.pDimensionar(2, cols);
-    MSFlexGrid1.pFijarTexto(1, 0, "Vol. máx.");
-    MSFlexGrid1.pFijarTexto(2, 0, "Vol. obj.");
-    MSFlexGrid1.pFijarTexto(3, 0, "Vol. int.");
-    MSFlexGrid1.pFijarTexto(4, 0, "Vol. mín.");
-    MSFlexGrid3.pFijarTexto(1, 0, "Evapo.");
+    pRotularTablas();
+}
+
+void FormEmbalse::pRotularTablas() {
+    if (MSFlexGrid1.fFilas() == 5) {
+        MSFlexGrid1.pFijarTexto(1, 0, fTexto(3181));
+        MSFlexGrid1.pFijarTexto(2, 0, fTexto(3274));
+        MSFlexGrid1.pFijarTexto(3, 0, fTexto(3275));
+        MSFlexGrid1.pFijarTexto(4, 0, fTexto(3182));
+        MSFlexGrid3.pFijarTexto(1, 0, fTexto(3278));
+    }
+    if (MSFlexGrid2.fFilas() == 4) {
+        MSFlexGrid2.pFijarTexto(0, 0, fTexto(3184));
+        MSFlexGrid2.pFijarTexto(1, 0, fTexto(3276));
+        MSFlexGrid2.pFijarTexto(2, 0, fTexto(3277));
+    }
+    if (MSFlexGrid4.fFilas() == 2) {
+        MSFlexGrid4.pFijarTexto(0, 0, fTexto(706));
+        MSFlexGrid4.pFijarTexto(1, 0, fTexto(3279));
+    }
 }
 
 // ---------------------------------------------------------------- transfer
@@ -354,7 +365,7 @@ void pLlenarListasEmbalse(FormEmbalse& f, bool agregar) {
             l.items = {fTexto(35)};
             for (long k = 1; k <= cuenta && k <= nombres.ultimo(); ++k) l.items.push_back(nombres[k]);
         } else {
-            l.items = {"no hay archivo elegido"};
+            l.items = {fTexto(3281)};
         }
         l.pElegir(0);
         l.habilitada = etiqueta = !archivo.empty();
@@ -386,7 +397,7 @@ void pElegirAcuiferoEmbalse(FormEmbalse& f, int a) {
         if (antes != a) f.memoria.fDevolver("CBacuiInfiltra", a, {&f.CBaeInfiltra});
     } else {
         f.tbVolFiltra.pCargarTexto("");
-        f.Lfiltra = kRotuloFiltraVacio;
+        f.Lfiltra = fRotuloFiltraVacio();
     }
     f.infiltracionHabilitada = hay;
     f.CBaeInfiltra.habilitada = hay;
@@ -468,8 +479,10 @@ double fFiltracion(double a, double b, double c, double v) { return a + b * std:
 std::string fRotuloFiltracion(const FormEmbalse& f) {
     const double p = fFiltracion(f.TBcoefInf[0].fValor(), f.TBcoefInf[1].fValor(), f.TBcoefInf[2].fValor(),
                                  f.tbVolFiltra.fValor());
-    return "V=                    Filtra= " + fFormaFija(p, 2);
+    return "V=                    " + fTexto(3283) + fFormaFija(p, 2);
 }
+
+std::string fRotuloFiltraVacio() { return "V=                      " + fTexto(3282); }
 
 ParCurva fParCurva(int indice) {
     static constexpr ParCurva kPares[6] = {{1, 2}, {1, 3}, {2, 1}, {2, 3}, {3, 1}, {3, 2}};

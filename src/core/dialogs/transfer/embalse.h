@@ -69,6 +69,8 @@ struct FormEmbalse : FormElemento {
 
     // Another period count gives the monthly tables their columns (contents cleared).
     void pDimensionarMeses();
+    // The worded headings of the tables the text table gives, in the current language.
+    void pRotularTablas();
 };
 
 // ---- Transfer ---------------------------------------------------------------
@@ -137,7 +139,7 @@ void pRecalcularIntermedios(CeldasGrilla& g);
 // The seepage a + b·V^c (0^0 counts as 1) and the label that shows it.
 double fFiltracion(double a, double b, double c, double v);
 std::string fRotuloFiltracion(const FormEmbalse& f);
-inline const std::string kRotuloFiltraVacio = "V=                      Filtr=";
+std::string fRotuloFiltraVacio();
 
 // The curve evaluated at `x` from row `entrada` to row `salida` over the points up
 // to the last one holding a value: between the points that enclose x, beyond the

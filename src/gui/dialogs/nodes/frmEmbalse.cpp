@@ -404,6 +404,7 @@ void frmEmbalse::pNombresIdioma() {
                              {"CBintervalos(1)", 16},
                              {"CBintervalos(2)", 17},
                              {"frVolIniRiesgo", 819},
+                             {"lPorcentajeV", 3280},
                              {"CBaeInfiltra", 739, Rotulo::Ayuda},
                              {"TBcoefInf(0)", 725, Rotulo::Ayuda},
                              {"TBcoefInf(1)", 726, Rotulo::Ayuda},
@@ -421,6 +422,7 @@ void frmEmbalse::pNombresIdioma() {
                              {"MSFlexGrid4", 842, Rotulo::Ayuda}});
     form.MSFlexGrid1.pFijarTexto(0, 0, fTexto(59));
     form.MSFlexGrid3.pFijarTexto(0, 0, fTexto(59));
+    form.pRotularTablas();
 }
 
 std::vector<std::string> frmEmbalse::fNombresClase() const {
@@ -450,7 +452,7 @@ void frmEmbalse::pDisponerSegunModo() {
     form.pDimensionarMeses();
     pAjustarModoEmbalse(form);
     form.chValRecom.marcada = false;
-    form.Lfiltra = kRotuloFiltraVacio;
+    form.Lfiltra = fRotuloFiltraVacio();
     form.lValor = fRotuloParSinValor(form.cbVariable.indice, fOpti());
 }
 

@@ -249,7 +249,7 @@ TEST_F(PruebaEmbalse, LasListasDeLaActivacion) {
     pLlenarListasEmbalse(f, false);
     EXPECT_EQ(f.CBcolEvapo.items, (std::vector<std::string>{fTexto(35), "S1", "S2", "S3"}));
     EXPECT_TRUE(f.CBcolEvapo.habilitada);
-    EXPECT_EQ(f.CBcolAporta.items, std::vector<std::string>{"no hay archivo elegido"});
+    EXPECT_EQ(f.CBcolAporta.items, std::vector<std::string>{fTexto(3281)});
     EXPECT_FALSE(f.CBcolAporta.habilitada);
     EXPECT_EQ(f.CBacuiInfiltra.items, (std::vector<std::string>{fTexto(36), "Acuífero"}));
     EXPECT_FALSE(f.infiltracionHabilitada);
