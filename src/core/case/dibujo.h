@@ -100,7 +100,7 @@ void pReiniciarTablasDibujo();
 // (final nodes last) leaves model numbers as they are; only the names kept by
 // class-10 number follow the nodes, and the topology step writes the drawn lines'
 // ends again. Every other command that changes the numbering maps the records
-// (`pMapearNudosModelo`, core/case/operaciones.h).
+// (`pMapearNudosModelo`, core/case/numeracion_modelo.h).
 
 // The last class-10 number the tables hold.
 long fUltimoRed();

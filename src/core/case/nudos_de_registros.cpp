@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/case/dibujo.h"
-#include "core/case/operaciones.h"
+#include "core/case/numeracion_modelo.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 

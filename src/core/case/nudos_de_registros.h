@@ -91,10 +91,10 @@ void pRecorrerReferencias(Referido q, const std::function<void(const CampoNudo&,
 bool fCampoDelModo(const CampoNudo& c);
 
 // Every field that names an element of kind `q` (in the records of either mode, and
-// in the slots beyond a count) follows the map (`mapa`[old number] the new one, 0: the element is gone, which
-// clears what depends on the field; numbers beyond the map stay). The network nodes
-// go by `pMapearNudosModelo` (core/case/operaciones.h), which moves the reservoir
-// table by node with them.
+// in the slots beyond a count) follows the map (`mapa`[old number] the new one, 0: the
+// element is gone, which clears what depends on the field; numbers beyond the map
+// stay). The network nodes go by `pMapearNudosModelo` (core/case/numeracion_modelo.h),
+// which moves the reservoir table by node with them.
 void pMapearReferencias(Referido q, const Arreglo<std::int16_t>& mapa);
 // The map of a deletion: element `quitado` of `cuenta` goes, the later ones one down.
 Arreglo<std::int16_t> fMapaQuitado(std::int16_t quitado, std::int16_t cuenta);

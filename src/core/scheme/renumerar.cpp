@@ -11,6 +11,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/lineas_de_elementos.h"
 #include "core/case/nudos_de_registros.h"
+#include "core/case/numeracion_modelo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"

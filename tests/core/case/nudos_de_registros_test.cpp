@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/case/nudos_de_registros.h"
+#include "core/case/numeracion_modelo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "support/fixture.h"
