@@ -230,34 +230,6 @@ bool pCopiarAcuifero(long desde, long hacia) {
                    {"El acuífero no puede tener el número pretendido.", 0, 1351, Icono::Informacion});
 }
 
-namespace {
-
-// The map of one reference rewritten: `viejo` becomes `nuevo`.
-Arreglo<std::int16_t> fMapaUno(std::int16_t viejo, std::int16_t nuevo) {
-    Arreglo<std::int16_t> mapa(std::max<long>(viejo, 0));
-    for (long m = 1; m <= mapa.ultimo(); ++m) mapa[m] = static_cast<std::int16_t>(m == viejo ? nuevo : m);
-    return mapa;
-}
-
-}  // namespace
-
-void pCambiarRefAcuifero(std::int16_t viejo, std::int16_t nuevo) {
-    pMapearReferencias(Referido::Acuifero, fMapaUno(viejo, nuevo));
-}
-
-void pCambiarRefRetorno(std::int16_t viejo, std::int16_t nuevo) {
-    pMapearReferencias(Referido::Retorno, fMapaUno(viejo, nuevo));
-}
-
-void pCambiarRefNudo(std::int16_t viejo, std::int16_t nuevo) {
-    for (long e = 1; e <= gNumEmbalses && e <= gEmbalses.ultimo(); ++e)
-        if (gEmbalses[e].nudoVertido == viejo) gEmbalses[e].nudoVertido = nuevo;
-}
-
-void pCambiarRefIndicaAlarma(std::int16_t viejo, std::int16_t nuevo) {
-    pMapearReferencias(Referido::Indicador, fMapaUno(viejo, nuevo));
-}
-
 void pQuitarIndicadorAlarma(long k) {
     if (k < 1 || k > gNumIndicadores) return;
     const std::int16_t cuenta = gNumIndicadores;

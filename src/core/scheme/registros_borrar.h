@@ -41,13 +41,6 @@ bool pCopiarIndicaAlarma(long desde, long hacia);
 bool pCopiarBombeo(long desde, long hacia);
 bool pCopiarAcuifero(long desde, long hacia);
 
-// Every reference to `viejo` becomes `nuevo`. A reference to an aquifer rewritten to
-// 0 clears the fields that depend on it.
-void pCambiarRefAcuifero(std::int16_t viejo, std::int16_t nuevo);
-void pCambiarRefRetorno(std::int16_t viejo, std::int16_t nuevo);
-void pCambiarRefNudo(std::int16_t viejo, std::int16_t nuevo);
-void pCambiarRefIndicaAlarma(std::int16_t viejo, std::int16_t nuevo);
-
 // Removes record `numero` of a line class (1-5 conduits, 7 recharge, 8 pumping,
 // 10 intake) without asking; nothing for the classes that have no record.
 void pQuitarRegistroLinea(std::int16_t clase, long numero);
