@@ -5,10 +5,9 @@
 // commands that move node numbers (`pMapearNudosModelo`), the save's topology step,
 // which writes the fields a drawn line gives, the deletion of a node, an aquifer, a
 // return, a reservoir or an indicator (its guard for a record with no drawn line and
-// its renumbering of the later elements; a demand's intakes go by the intake list's
-// own renumbering, which moves the list's demand field), the renumbering of a
-// class, a node's change of kind, a paste (which joins a pasted element to nothing)
-// and a line drawn where such a record stands, which takes it.
+// its renumbering of the later elements, the intake list's demand field too), the
+// renumbering of a class, a node's change of kind, a paste (which joins a pasted
+// element to nothing) and a line drawn where such a record stands, which takes it.
 //
 // A record whose line is not drawn keeps what it names through every command and
 // save: an element it names is not deleted (the deletion names the records), and a

@@ -10,6 +10,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
+#include "core/case/nudos_de_registros.h"
 #include "core/case/tablas.h"
 
 namespace velk {
@@ -406,15 +407,12 @@ void pTomasAUsos() {
 void pQuitarUsoDeTomas(std::int16_t d) {
     const std::vector<bool> dibujada = fEntradasDibujadas();
     std::vector<long> sinLinea;
-    for (long i = 1; i <= gNumTomas && i <= gTomas.ultimo(); ++i) {
-        tToma& t = gTomas[i];
-        if (t.uso == d) {
-            t.uso = t.posicionEnUso = 0;
-            if (i >= static_cast<long>(dibujada.size()) || !dibujada[static_cast<std::size_t>(i)]) sinLinea.push_back(i);
-        } else if (t.uso > d) {
-            --t.uso;
-        }
-    }
+    for (long i = 1; i <= gNumTomas && i <= gTomas.ultimo(); ++i)
+        if (gTomas[i].uso == d && (i >= static_cast<long>(dibujada.size()) || !dibujada[static_cast<std::size_t>(i)]))
+            sinLinea.push_back(i);
+    // The list's demand field follows the table's map: the deleted demand's entries
+    // name none (and no place in it), the later demands' entries one number down.
+    pMapearReferencias(Referido::Uso, fMapaQuitado(d, static_cast<std::int16_t>(gNumUsos + 1)));
     // An intake no line draws goes with its demand: no line names its entry.
     pQuitarEntradasTomas(sinLinea);
 }

@@ -276,8 +276,8 @@ bool fBorrarRegistros(long indice, std::int16_t tipo) {
         case 5: {
             // A move that the copy refuses is refused before any record moves.
             if (n < gNumUsos && gModo == "Opti") return pCopiarUso(n + 1, n);
-            // Its intakes go with it: the intake list renumbers the demand field its
-            // entries hold (the table's demand reference) by its own renumbering.
+            // Its intakes go with it: the intake list's demand field follows the
+            // table's map, and its entries no line draws leave the list.
             pQuitar(gNumUsos, n, pCopiarUso);
             if (sim) pQuitarUsoDeTomas(n);
             return true;

@@ -367,7 +367,7 @@ void pRenumerarRegistrosUsos(const Permutacion& p) {
     for (long t = 1; t <= tomas; ++t)
         if (gTomas[t].uso < 1 || gTomas[t].uso > p.n) desde.push_back(t);
     pRenumerarTomas(desde);
-    for (long t = 1; t <= tomas; ++t) pMapear(gTomas[t].uso, p);
+    pMapearReferencias(Referido::Uso, p.nuevo);
     // The demands' intake tables from the list (a demand's losses coefficient per
     // intake, which the list does not carry, moved with its record).
     for (long d = 1; d <= p.n; ++d) gUsos[d].numTomas = 0;
