@@ -5,6 +5,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/lineas_de_elementos.h"
 #include "core/case/tablas.h"
+#include "core/case/tomas.h"
 #include "core/economics/seguir_lista.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/etiquetas.h"
@@ -157,13 +158,9 @@ void pActualizarNombreElem(std::int16_t tipo, long item) {
             case 7: nombrar(gRecargas, gNumRecargas, n, nombre); break;
             case 8: nombrar(gBombeos, gNumBombeos, n, nombre); break;
             case 10:
-                if (n >= 1 && n <= gNumTomas && n <= gTomas.ultimo()) {
-                    tToma& t = gTomas[n];
-                    t.nombre = nombre;
-                    if (t.uso >= 1 && t.uso <= gNumUsos && t.uso <= gUsos.ultimo() && t.posicionEnUso >= 1 &&
-                        t.posicionEnUso <= gUsos[t.uso].tomas.ultimo())
-                        gUsos[t.uso].tomas[t.posicionEnUso].nombre = nombre;
-                }
+                // The entry, then its intake in its demand's record.
+                nombrar(gTomas, gNumTomas, n, nombre);
+                pGuardarTomaEnUso(n);
                 break;
             default: break;
         }
