@@ -10,7 +10,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
-#include "core/case/nudos_de_registros.h"
+#include "core/case/referencias.h"
 #include "core/case/tablas.h"
 
 namespace velk {
