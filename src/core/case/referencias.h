@@ -4,10 +4,11 @@
 // reservoir. Whatever walks those fields goes through it: the node mapping of the
 // commands that move node numbers (`pMapearNudosModelo`), the save's topology step,
 // which writes the fields a drawn line gives, the deletion of a node, an aquifer, a
-// return, a reservoir or an indicator (its guard for a record with no drawn line and
-// its renumbering of the later elements, the intake list's demand field too), the
-// renumbering of a class, a node's change of kind, a paste (which joins a pasted
-// element to nothing) and a line drawn where such a record stands, which takes it.
+// demand, a return, a reservoir or an indicator (its guard for a record with no drawn
+// line and its renumbering of the later elements: a demand's, the intake list's
+// demand field), the renumbering of a class, a node's change of kind, a paste (which
+// joins a pasted element to nothing) and a line drawn where such a record stands,
+// which takes it.
 //
 // A record whose line is not drawn keeps what it names through every command and
 // save: an element it names is not deleted (the deletion names the records), and a
@@ -50,7 +51,7 @@ struct ReferenciaDeRegistro {
     std::int16_t posicion = 0;    // an intake's position within its demand (a reservoir of an
                                   // indicator: its place in the indicator's list), else 0
     const std::string* nombre = nullptr;
-    std::int16_t* valor = nullptr;  // the field
+    std::int16_t* valor = nullptr;  // the field: the number of the element it names
     bool vigente = true;           // false: a slot beyond its record's count
 };
 
