@@ -11,6 +11,7 @@
 #include "core/case/archopt.h"
 #include "core/case/dibujo.h"
 #include "core/case/opciones.h"
+#include "core/case/operaciones.h"
 #include "core/case/seccion_dibujo.h"
 #include "core/case/tablas.h"
 
@@ -128,10 +129,9 @@ void pEscribirUsos(E& w) {
         w.pNombre(u.nombre);
         w.pValores({E::fEntero(u.nudoTomaOpt)});
         w.pValores({E::fFija(u.volAnualOpt, 3)});
-        // A demand without annual volume has no share in any period.
         tMeses porcentajes;
         for (long p = 1; p <= kMeses; ++p) {
-            porcentajes[p] = u.volAnualOpt != 0 ? 100 * u.volMes[p] / u.volAnualOpt : 0.0;
+            porcentajes[p] = fPorcentajeMesUso(d, p);
             gDemandaMensual(d, p) = porcentajes[p];
         }
         w.pLinea(w.fMensual(porcentajes, 3));
