@@ -821,6 +821,10 @@ TEST_F(PruebaAcuifero, CodigosSinTipoYArchivoPropio) {
     EXPECT_TRUE(fElegirArchivoAcuifero(form, fuera));
     EXPECT_EQ(form.LarchAporta, "Archivo: " + fuera);
     pFormAFISAcuifero(1, form);
+    EXPECT_EQ(gAcuiferos[1].archivoDatos, fuera);
+    // Shown again as its own file, by its full path.
+    gAcuiferos[1].tipo = 104;
+    form.LarchAporta.clear();
     pFISaFormAcuifero(1, form);
     EXPECT_EQ(form.LarchAporta, "Archivo: " + fuera);
 
