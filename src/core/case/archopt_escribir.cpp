@@ -11,7 +11,6 @@
 #include "core/case/archopt.h"
 #include "core/case/dibujo.h"
 #include "core/case/opciones.h"
-#include "core/case/operaciones.h"
 #include "core/case/seccion_dibujo.h"
 #include "core/case/tablas.h"
 
@@ -30,6 +29,12 @@ ArregloFijo<double, 2> TablasOpt::fCoefKInicial() {
 void pReiniciarTablasOpt() { gTablasOpt = TablasOpt{}; }
 
 bool fParticionValida(long juntos, long periodos) { return juntos >= 1 && periodos >= 1 && juntos * periodos <= 32767; }
+
+double fPorcentajeMesUso(long d, long p) {
+    const tUso& u = gUsos[d];
+    if (u.volAnualOpt != 0) return 100 * u.volMes[p] / u.volAnualOpt;
+    return d <= gDemandaMensual.ultimo1() && p <= gDemandaMensual.ultimo2() ? gDemandaMensual(d, p) : 0.0;
+}
 
 namespace {
 

@@ -72,12 +72,6 @@ void pRotarFila(Matriz<double>& m, long fila, const Arreglo<std::int16_t>& s) {
 
 }  // namespace
 
-double fPorcentajeMesUso(long d, long p) {
-    const tUso& u = gUsos[d];
-    if (u.volAnualOpt != 0) return 100 * u.volMes[p] / u.volAnualOpt;
-    return d <= gDemandaMensual.ultimo1() && p <= gDemandaMensual.ultimo2() ? gDemandaMensual(d, p) : 0.0;
-}
-
 void pRotarMeses(std::int16_t anterior, std::int16_t nuevo) {
     const std::int16_t p = gPeriodosAnio;
     if (anterior == nuevo || p < 1 || p > kMaxPeriodosAnio) return;

@@ -30,13 +30,6 @@ void pRotarMeses(std::int16_t anterior, std::int16_t nuevo);
 // calendar month.
 Arreglo<std::int16_t> fPosicionesRotadas(std::int16_t anterior, std::int16_t nuevo, std::int16_t periodos);
 
-// The share in % of period `p` in the annual volume of optimisation demand `d`, as its
-// data file keeps it: the period's volume over the annual volume. A demand whose annual
-// volume is 0 keeps the shares the planner gave it (`gDemandaMensual`; none held, 0),
-// which its volumes, all 0, can no longer tell, so that the case reopened shows and
-// accepts them as they were.
-double fPorcentajeMesUso(long d, long p);
-
 // A node number `v` a record holds takes its new number: `mapa`[old number] is the
 // new one; numbers beyond the map stay.
 void pMapearNudo(std::int16_t& v, const Arreglo<std::int16_t>& mapa);
