@@ -497,11 +497,12 @@ TEST_F(PruebaNodos, AcuiferoConOtroArchivoPropioMuestraYGuardaElSuyo) {
     EXPECT_FALSE(fEditar(&d, 7, a, [&] {
         if (!d.frParametrosAcu->isVisible()) d.Cpropiedades->click();
         const QString etiqueta = d.LarchAporta->text();
-        ASSERT_TRUE(d.Carchivo->isEnabled());
+        EXPECT_TRUE(d.Carchivo->isEnabled());
         interaccion.archivos.push_back(roto);
         d.Carchivo->click();
-        ASSERT_EQ(interaccion.mostrados.size(), 1u);
-        EXPECT_NE(interaccion.mostrados[0].texto.find(roto), std::string::npos) << interaccion.mostrados[0].texto;
+        EXPECT_EQ(interaccion.mostrados.size(), 1u);
+        const std::string dicho = interaccion.mostrados.empty() ? "" : interaccion.mostrados[0].texto;
+        EXPECT_NE(dicho.find(roto), std::string::npos) << dicho;
         EXPECT_EQ(d.LarchAporta->text(), etiqueta);
         EXPECT_EQ(d.CBtipoAcuifero->currentIndex(), 1);
         // Read: "3 niveles" with the file's values, which take no typing.
