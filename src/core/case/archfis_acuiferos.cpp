@@ -498,17 +498,20 @@ void pLeerBloquesAcuiferos(LectorArchFis& r) {
     r.pContexto(std::string());
 }
 
-void pLeerArchAcuiferos(std::int16_t a) {
-    tAcuifero& q = gAcuiferos[a];
+namespace {
+
+// The bytes of the own data file the name `archivo` gives (`abrir`, the file found on
+// disk, empty when it cannot be read; `ruta`, the path the messages name).
+bool fBytesArchivoPropio(const std::string& archivo, std::string& ruta, std::string& abrir, std::string& bytes) {
     // The name follows the case folder unless it is a full path; it comes from the
-    // case file and is only ever opened for reading.
-    const std::string ruta = fRutaDeCaso(q.archivoDatos, gCarpetaCaso, ReglaNombre::EnCarpeta);
-    const std::string abrir = fRutaLeidaNombrada(q.archivoDatos, gCarpetaCaso, ReglaNombre::EnCarpeta);
-    std::string bytes;
-    if (abrir.empty() || !fExisteArchivo(abrir) || !fLeerBytes(abrir, bytes)) {
-        fMensaje(fTexto(1557) + "\n" + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-        return;
-    }
+    // case file or the aquifer dialog and is only ever opened for reading.
+    ruta = fRutaDeCaso(archivo, gCarpetaCaso, ReglaNombre::EnCarpeta);
+    abrir = fRutaLeidaNombrada(archivo, gCarpetaCaso, ReglaNombre::EnCarpeta);
+    return !abrir.empty() && fExisteArchivo(abrir) && fLeerBytes(abrir, bytes);
+}
+
+// The own data file's bytes read from `abrir` into record `q` of aquifer `a`.
+void pLeerArchivoPropio(std::string bytes, const std::string& abrir, long a, tAcuifero& q) {
     std::vector<std::string> lineas = fPartirLineas(bytes);
     for (auto& l : lineas) l = fDe1252(l);
     LectorArchFis r(std::move(lineas), false, abrir);
@@ -535,6 +538,33 @@ void pLeerArchAcuiferos(std::int16_t a) {
         if (!fLeerDouble(primero, v)) break;
         r.pFallar(fTexto(1893) + std::to_string(tipo));
     }
+}
+
+}  // namespace
+
+void pLeerArchAcuiferos(std::int16_t a) {
+    tAcuifero& q = gAcuiferos[a];
+    std::string ruta, abrir, bytes;
+    if (!fBytesArchivoPropio(q.archivoDatos, ruta, abrir, bytes)) {
+        fMensaje(fTexto(1557) + "\n" + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        return;
+    }
+    pLeerArchivoPropio(std::move(bytes), abrir, a, q);
+}
+
+std::string fLeerArchivoAcuifero(const std::string& archivo, long a, tAcuifero& q) {
+    std::string ruta, abrir, bytes;
+    if (!fBytesArchivoPropio(archivo, ruta, abrir, bytes)) return fTexto(1557) + "\n" + ruta;
+    tAcuifero leido = q;
+    try {
+        pLeerArchivoPropio(std::move(bytes), abrir, a, leido);
+    } catch (const ErrorArchFis& e) {
+        return e.what();
+    } catch (const ErrorIndice& e) {
+        return fTexto(1894) + e.what();
+    }
+    q = std::move(leido);
+    return {};
 }
 
 bool fLeerArchAcuiferos() {

@@ -3,6 +3,7 @@
 // the physical data file calls these at their places in the class order.
 
 #include <cstdint>
+#include <string>
 
 #include "core/base/arreglo.h"
 
@@ -31,6 +32,11 @@ void pLeerModeloAcuifero(LectorArchFis& lector, tAcuifero& acuifero, bool datAdi
 // the model's lines, or a file that does not fit the tables is an `ErrorArchFis`
 // naming the file and the line.
 void pLeerArchAcuiferos(std::int16_t a);
+// The own data file named `archivo` (as the record keeps it) read, by the same rule,
+// into `q`, the record of aquifer `a`: its model type and the values of its model.
+// Answers the message that says why the file cannot be read (the file, the line and
+// what was expected there), `q` then untouched; empty when it was read.
+std::string fLeerArchivoAcuifero(const std::string& archivo, long a, tAcuifero& q);
 // After the physical data file is closed: the own data files of every aquifer whose
 // model type is above 100, in aquifer order. Answers false (after its message) when
 // one holds data that cannot be read.

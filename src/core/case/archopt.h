@@ -54,6 +54,13 @@ void pReiniciarTablasOpt();
 // is at most 32767.
 bool fParticionValida(long juntos, long periodos);
 
+// The share in % of period `p` in the annual volume of optimisation demand `d`, as its
+// data file keeps it: the period's volume over the annual volume. A demand whose annual
+// volume is 0 keeps the shares the planner gave it (`gDemandaMensual`; none held, 0),
+// which its volumes, all 0, can no longer tell, so that the case reopened shows and
+// accepts them as they were.
+double fPorcentajeMesUso(long d, long p);
+
 // Writes the open optimisation case: the data file at `gArchFisico` (with the drawing
 // section when `gEsquemaPropio` is "SI"), the options file and, for a case that has
 // one, "DatAdi.txt" of the case folder. The save from the scheme window puts the

@@ -30,6 +30,12 @@ void pReiniciarTablasOpt() { gTablasOpt = TablasOpt{}; }
 
 bool fParticionValida(long juntos, long periodos) { return juntos >= 1 && periodos >= 1 && juntos * periodos <= 32767; }
 
+double fPorcentajeMesUso(long d, long p) {
+    const tUso& u = gUsos[d];
+    if (u.volAnualOpt != 0) return 100 * u.volMes[p] / u.volAnualOpt;
+    return d <= gDemandaMensual.ultimo1() && p <= gDemandaMensual.ultimo2() ? gDemandaMensual(d, p) : 0.0;
+}
+
 namespace {
 
 using E = EscritorArchFis;
@@ -128,10 +134,9 @@ void pEscribirUsos(E& w) {
         w.pNombre(u.nombre);
         w.pValores({E::fEntero(u.nudoTomaOpt)});
         w.pValores({E::fFija(u.volAnualOpt, 3)});
-        // A demand without annual volume has no share in any period.
         tMeses porcentajes;
         for (long p = 1; p <= kMeses; ++p) {
-            porcentajes[p] = u.volAnualOpt != 0 ? 100 * u.volMes[p] / u.volAnualOpt : 0.0;
+            porcentajes[p] = fPorcentajeMesUso(d, p);
             gDemandaMensual(d, p) = porcentajes[p];
         }
         w.pLinea(w.fMensual(porcentajes, 3));

@@ -164,7 +164,13 @@ std::optional<MensajeCampo> fControlarAceptarUso(const FormUso& f, bool riesgo, 
     }
     if (optimizacion) {
         const double s = std::round(fSumaFila(f.MSFlexGrid1, 1) * 1e6) / 1e6;
-        if (s < 99.9 || s > 100.1) return MensajeCampo{1550};
+        // A demand with no annual volume and no share takes nothing in any month: there
+        // is nothing to share out (a case saved so, or converted from a demand without
+        // volumes).
+        bool sinPorcentajes = f.TBvolAnual.fValor() == 0;
+        for (int c = 0; c < fPeriodos(f.MSFlexGrid1) && sinPorcentajes; ++c)
+            sinPorcentajes = f.MSFlexGrid1.fValor(1, c) == 0;
+        if ((s < 99.9 || s > 100.1) && !sinPorcentajes) return MensajeCampo{1550};
     }
     return std::nullopt;
 }

@@ -90,7 +90,8 @@ inline constexpr const char* kPorcentajeMayor100 = "El porcentaje en un mes no p
 std::string fMensajePorcentajeSuperior100();
 // The checks of "Aceptar": the risk levels increasing (text 1461) when the risk
 // option is on; the monthly percentages summing to 100 (99.9 to 100.1, the sum
-// rounded to 6 decimals; text 1550) in an optimisation case.
+// rounded to 6 decimals; text 1550) in an optimisation case, unless the annual volume
+// and every percentage are 0.
 std::optional<MensajeCampo> fControlarAceptarUso(const FormUso& f, bool riesgo, bool optimizacion);
 
 // ---- Intakes ------------------------------------------------------------------

@@ -259,6 +259,22 @@ void pTomarArchivo(FormAcuifero& f) {
     pHabilitarParametros(f);
 }
 
+// The file's kind laid out and its values shown, read-only: the aquifer's own file
+// decides (another file chosen, read into the record the dialog holds).
+void pMostrarArchivo(FormAcuifero& f) {
+    const int pos = fPosicionTipoAcuifero(f.codigoCargado);
+    const DisposicionAcuifero* d = pos >= 0 ? fDisposicionAcuifero(gParamAcuiferos[pos]) : nullptr;
+    if (d) pDisponerTipo(f, pos, *d);
+    else pSinTipo(f);
+    f.codigo = f.codigoCargado;
+    f.archivoDecide = true;
+    f.archivoDejadoPorTipo = false;
+    pMostrarRegistro(f);
+    pAlfasDeTabla(f, f.MSFlexGrid1);
+    pFijarDatos(f, 1);
+    pHabilitarParametros(f);
+}
+
 // The dialog takes the values (the file's kind still shown): they take edits, and
 // show what was typed there before the file took them back.
 void pDejarArchivo(FormAcuifero& f) {
@@ -375,7 +391,27 @@ bool fElegirArchivoAcuifero(FormAcuifero& f, const std::string& ruta) {
     if (ruta.empty()) return false;
     // A file inside the case folder by its name relative to it, any other by its full
     // path, as every case file names a file.
-    f.archivoDatos = fNombreDeRuta(ruta, gCarpetaCaso);
+    const std::string archivo = fNombreDeRuta(ruta, gCarpetaCaso);
+    if (fConArchivoPropio(f)) {
+        // The aquifer's own file decides its data: the file chosen gives its kind and
+        // values now, as the case opened with it would read them. One that cannot be
+        // read is said, and the file and values shown stay.
+        tAcuifero leido = *f.registro;
+        const std::string error = fLeerArchivoAcuifero(archivo, f.numeroCargado, leido);
+        if (!error.empty()) {
+            fMensaje(error, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+            return false;
+        }
+        // What was typed on screen is kept for "por pantalla" before the file decides.
+        if (!f.archivoDecide) pElegirDatosAcuifero(f, 1);
+        f.registro = std::move(leido);
+        f.codigoCargado = f.registro->tipo;
+        f.archivoDatos = archivo;
+        pMostrarArchivo(f);
+    } else {
+        // Any other aquifer keeps the file as a reference.
+        f.archivoDatos = archivo;
+    }
     f.LarchAporta = fEtiquetaAcuifero(f.archivoDatos);
     f.etiquetaArchivoVisible = true;
     return true;
@@ -395,6 +431,7 @@ void pNuevoAcuifero(FormAcuifero& f) {
     f.archivoDecide = f.archivoDejadoPorTipo = false;
     pFijarDatos(f, 0);
     f.registro.reset();
+    f.numeroCargado = 0;
     f.memoria.pOlvidar();
     f.inicial.pOlvidar();
     pElegirTipoAcuifero(f, 0);
@@ -416,6 +453,7 @@ void pFISaFormAcuifero(std::int16_t n, FormAcuifero& f) {
     const DisposicionAcuifero* d = pos >= 0 ? fDisposicionAcuifero(gParamAcuiferos[pos]) : nullptr;
     // Every kind shows, when chosen first, what the record keeps for it.
     f.registro = q;
+    f.numeroCargado = n;
     f.memoria.pOlvidar();
     f.inicial.pOlvidar();
     f.archivoDecide = f.archivoDejadoPorTipo = false;
@@ -462,10 +500,15 @@ bool pFormAFISAcuifero(std::int16_t n, const FormAcuifero& f) {
     tAcuifero& q = fCrecer(n);
     // The file decides: its values stay as it gave them (a pasted aquifer takes those
     // of the one copied).
+    const bool otroArchivo = q.archivoDatos != f.archivoDatos;
     if (f.archivoDecide && f.registro) q = *f.registro;
     q.nombre = fNombreGuardado(f);
     q.archivoDatos = f.archivoDatos;
-    if (f.archivoDecide) return false;
+    if (f.archivoDecide) {
+        // Another file may give another kind, with fewer actions or variables.
+        if (otroArchivo) pAvisarReferenciasPerdidasAcuifero(n);
+        return false;
+    }
     const std::int16_t tipo = f.codigo;
     q.tipo = tipo;
     if (!fDisposicionAcuifero(tipo)) {

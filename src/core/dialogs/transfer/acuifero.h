@@ -75,6 +75,8 @@ struct FormAcuifero : FormElemento {
     // The record the dialog loaded (none for a new aquifer): what a kind not shown yet
     // shows.
     std::optional<tAcuifero> registro;
+    // Its number (0 for a new aquifer): how a message about its file names it.
+    std::int16_t numeroCargado = 0;
     // The pumping control the kind shown showed when it was chosen: another option
     // there is the planner's choice, which the kinds after it show.
     int controlAlEntrar = -1;
@@ -130,7 +132,11 @@ void pElegirControlAcuifero(FormAcuifero& f, int i);
 // before.
 void pElegirDatosAcuifero(FormAcuifero& f, int i);
 // The file `ruta` the chooser answered (empty: cancelled, nothing changes): kept in
-// the form until "Aceptar".
+// the form until "Aceptar". An aquifer loaded with its own data file takes the chosen
+// file's kind and values, read at once and shown read-only (stored by "Aceptar"); a
+// file that cannot be read is said (file, line, what was expected) and the form keeps
+// what it showed, the answer then false. Any other aquifer keeps the file as a
+// reference.
 bool fElegirArchivoAcuifero(FormAcuifero& f, const std::string& ruta);
 // The full path of a stored data file name.
 std::string fRutaArchivoAcuifero(const std::string& archivo);

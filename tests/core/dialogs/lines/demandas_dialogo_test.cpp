@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <tuple>
 
 #include "core/base/formato.h"
 #include "core/case/dibujo.h"
@@ -110,6 +111,17 @@ TEST_F(PruebaDemandasDialogo, AceptarUso) {
         if (m) {
             EXPECT_EQ(m->texto, 1550);
         }
+    }
+    // No annual volume and no share: nothing to share out (a case saved so, a demand
+    // converted without volumes); with a volume, or with a share, the sum is checked.
+    for (const auto& [anual, ultimo, aceptada] : {std::tuple{"0", 0.0, true}, std::tuple{"5", 0.0, false},
+                                                  std::tuple{"0", 40.0, false}}) {
+        for (int c = 0; c < 12; ++c) f.MSFlexGrid1.pCargar(1, c, 0.0);
+        f.MSFlexGrid1.pCargar(1, 11, ultimo);
+        f.TBvolAnual.pCargarTexto(anual);
+        f.TBvolAnual.tecleada = true;
+        const auto m = fControlarAceptarUso(f, false, true);
+        EXPECT_EQ(!m.has_value(), aceptada) << anual << " " << ultimo;
     }
 }
 

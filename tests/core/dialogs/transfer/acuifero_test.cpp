@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/archivos.h"
+#include "core/base/textos.h"
 #include "core/case/acuiferos.h"
 #include "core/case/archfis_acuiferos.h"
 #include "core/case/tablas.h"
@@ -525,6 +527,103 @@ TEST_F(PruebaAcuifero, ArchivoPropioMuestraSuTipo) {
     }
 }
 
+// An aquifer whose own data file decides, given another data file: the chosen file's
+// kind and values are read at once and shown read-only, and "Aceptar" stores them with
+// the file's name, so that the other dialogs take the aquifer's actions and outputs
+// from its new kind; the form dropped ("Cancelar") stores nothing. A file that cannot
+// be read (damaged, missing) is said, naming the file and the line, and the file and
+// values shown stay. An aquifer of a listed kind keeps the file as a reference.
+TEST_F(PruebaAcuifero, OtroArchivoPropioDaSuTipoYSusValores) {
+    gModo = "Sim";
+    ASSERT_TRUE(fEscribirBytes(carpeta / "Tres.acu",
+                               "Tres niveles\r\n111\r\n2 3.5\r\n"
+                               "0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1 1.1 1.2\r\n10 20 30\r\n"
+                               "1 2 3 4 5 6 7 8 9 10 11 12\r\n"));
+    // The alfa row cut short on line 4.
+    ASSERT_TRUE(fEscribirBytes(carpeta / "Roto.acu", "Roto\r\n111\r\n2 3.5\r\n0.1 0.2\r\n10 20 30\r\n"));
+    tAcuifero& q = gAcuiferos[1];
+    q = tAcuifero{};
+    pAjustarCeldas(q);
+    q.nombre = "Vega";
+    q.tipo = 104;
+    q.archivoDatos = "Vega.acu";
+    q.volInicial = 12.5;
+    q.recargaLluviaMes[1] = 7;
+    pNombresModeloAcuifero(q);
+    const tAcuifero antes = q;
+
+    pFISaFormAcuifero(1, form);
+    const FormAcuifero mostrado = form;
+    for (const char* archivo : {"Roto.acu", "Falta.acu"}) {
+        SCOPED_TRACE(archivo);
+        interaccion.pLimpiar();
+        EXPECT_FALSE(fElegirArchivoAcuifero(form, carpetaTexto() + archivo));
+        ASSERT_EQ(interaccion.mostrados.size(), 1u);
+        const std::string& dicho = interaccion.mostrados[0].texto;
+        EXPECT_NE(dicho.find(carpetaTexto() + archivo), std::string::npos) << dicho;
+        if (std::string(archivo) == "Roto.acu")
+            EXPECT_NE(dicho.find(fTexto(1900) + "4"), std::string::npos) << dicho;
+        else
+            EXPECT_EQ(dicho, fTexto(1557) + "\n" + carpetaTexto() + archivo);
+        EXPECT_EQ(form.archivoDatos, "Vega.acu");
+        EXPECT_EQ(form.LarchAporta, mostrado.LarchAporta);
+        EXPECT_EQ(form.codigo, 104);
+        EXPECT_EQ(form.CBtipoAcuifero.indice, 0);
+        EXPECT_EQ(form.TBvolIni[0].texto, "12.5");
+        EXPECT_TRUE(form.archivoDecide);
+    }
+    pFormAFISAcuifero(1, form);
+    EXPECT_TRUE(q == antes);
+
+    // Read: the file's kind ("3 niveles") and values, read-only, under the note.
+    interaccion.pLimpiar();
+    EXPECT_TRUE(fElegirArchivoAcuifero(form, carpetaTexto() + "Tres.acu"));
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(form.LarchAporta, "Archivo: Tres.acu");
+    EXPECT_EQ(form.CBtipoAcuifero.indice, 3);
+    EXPECT_EQ(form.codigo, 111);
+    EXPECT_TRUE(form.archivoDecide && form.notaArchivoVisible && form.TBvolIni[2].visible);
+    EXPECT_EQ(form.TBvolIni[2].texto, "30");
+    EXPECT_EQ(form.MSFlexGrid1.fValor(2, 12), 12);
+    EXPECT_EQ(form.OBcontrolBombeos.elegida, 2);
+    EXPECT_EQ(form.TBvolUmbral.texto, "3.5");
+    EXPECT_FALSE(form.TBvolIni[0].habilitada || form.MSFlexGrid1.habilitada);
+    // Only looked at: nothing stored.
+    EXPECT_TRUE(q == antes);
+    pFormAFISAcuifero(1, form);
+    EXPECT_EQ(q.tipo, 111);
+    EXPECT_EQ(q.archivoDatos, "Tres.acu");
+    EXPECT_EQ(q.nombre, "Vega");
+    EXPECT_EQ(q.volInicialNiveles[3], 30);
+    EXPECT_EQ(q.recargaHistoricaMes[12], 12);
+    EXPECT_EQ(q.alfaEvaporacionMes[1], 0.1);
+    EXPECT_EQ(q.controlBombeos, 2);
+    EXPECT_EQ(q.volUmbral, 3.5);
+    // The actions and outputs of its new kind, as the case opened again reads them.
+    EXPECT_EQ(q.numSalidas, 4);
+    EXPECT_EQ(q.nombresSalidas[4], "volumen");
+    const tAcuifero guardado = q;
+    pLeerArchAcuiferos(1);
+    EXPECT_TRUE(q == guardado);
+    // Shown again, the file decides.
+    pFISaFormAcuifero(1, form);
+    EXPECT_EQ(form.CBtipoAcuifero.indice, 3);
+    EXPECT_TRUE(form.archivoDecide);
+
+    // Of a listed kind: the file is a reference; kind and values stay.
+    q = antes;
+    q.tipo = 4;
+    pRonda([&](FormAcuifero& f) {
+        pElegirDatosAcuifero(f, 1);
+        EXPECT_TRUE(fElegirArchivoAcuifero(f, carpetaTexto() + "Tres.acu"));
+        EXPECT_EQ(f.codigo, 4);
+        EXPECT_FALSE(f.archivoDecide);
+    });
+    EXPECT_EQ(q.tipo, 4);
+    EXPECT_EQ(q.archivoDatos, "Tres.acu");
+    EXPECT_EQ(q.numSalidas, 1);
+}
+
 // While "por archivo" stays chosen the aquifer's own file decides: its kind and values
 // show, read-only, with the note, and "Aceptar" keeps the record. Another kind, or
 // "por pantalla", chosen for good gives the values to the dialog: what is typed is
@@ -698,7 +797,9 @@ TEST_F(PruebaAcuifero, CodigosSinTipoYArchivoPropio) {
     EXPECT_EQ(gAcuiferos[1].tipo, 2);
     gAcuiferos[1].tipo = 104;
 
-    // The file chosen is written on "Aceptar" only, to the aquifer accepted.
+    // The file chosen is written on "Aceptar" only, to the aquifer accepted (its own
+    // file, read when chosen).
+    ASSERT_TRUE(fEscribirBytes(carpeta / "Nuevo.acu", "Nuevo\r\n104\r\n0 0\r\n3\r\n1 1 1 1 1 1 1 1 1 1 1 1\r\n"));
     pFISaFormAcuifero(1, form);
     EXPECT_TRUE(fElegirArchivoAcuifero(form, carpetaTexto() + "Nuevo.acu"));
     EXPECT_EQ(form.LarchAporta, "Archivo: Nuevo.acu");
@@ -706,6 +807,10 @@ TEST_F(PruebaAcuifero, CodigosSinTipoYArchivoPropio) {
     pFormAFISAcuifero(1, form);
     EXPECT_EQ(gAcuiferos[1].archivoDatos, "Nuevo.acu");
     EXPECT_FALSE(fElegirArchivoAcuifero(form, ""));
+    // The names below: a file kept as a reference by an aquifer of a listed kind.
+    gAcuiferos[1].tipo = 4;
+    pFISaFormAcuifero(1, form);
+    pElegirDatosAcuifero(form, 1);
     // One in a folder of the case folder is kept by its name relative to it, as the
     // case files name it, so that the case folder copied elsewhere reads its own.
     EXPECT_TRUE(fElegirArchivoAcuifero(form, carpetaTexto() + "otra/Cerca.acu"));
@@ -716,6 +821,10 @@ TEST_F(PruebaAcuifero, CodigosSinTipoYArchivoPropio) {
     EXPECT_TRUE(fElegirArchivoAcuifero(form, fuera));
     EXPECT_EQ(form.LarchAporta, "Archivo: " + fuera);
     pFormAFISAcuifero(1, form);
+    EXPECT_EQ(gAcuiferos[1].archivoDatos, fuera);
+    // Shown again as its own file, by its full path.
+    gAcuiferos[1].tipo = 104;
+    form.LarchAporta.clear();
     pFISaFormAcuifero(1, form);
     EXPECT_EQ(form.LarchAporta, "Archivo: " + fuera);
 

@@ -18,6 +18,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <array>
+#include <filesystem>
 #include <set>
 
 #include "core/base/textos.h"
@@ -119,6 +121,44 @@ TEST_F(PruebaFrmDemandas, UsoPorModo) {
     }));
     ASSERT_EQ(gNumUsos, usos + 1);
     EXPECT_NEAR(gUsos[gNumUsos].volMes[1], 120 * 8.33 / 100, 1e-9);
+}
+
+// An optimisation demand's annual volume set to 0 and accepted, the case saved and
+// opened again: the dialog shows the shares accepted, and "Aceptar" untouched is not
+// refused.
+TEST_F(PruebaFrmDemandas, UsoSinVolumenAnualConservaSusPorcentajes) {
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    const std::string esquema = (caso / "Cuenca.rho").string();
+    ASSERT_TRUE(fAbrirCaso(esquema).exito);
+    ASSERT_EQ(gModo, "Opti");
+    std::int16_t n = 0;
+    for (std::int16_t k = 1; k <= gNumUsos && n == 0; ++k)
+        if (gUsos[k].nombre == "Regadío Vega Alta") n = k;
+    ASSERT_GT(n, 0);
+    const long nodo = fDibujado(2, 5, n);
+    frmUso& d = fFrmUso();
+    std::array<QString, 12> antes;
+    interaccion.pLimpiar();
+    EXPECT_TRUE(fEditar(d, 2, nodo, [&] {
+        EXPECT_EQ(d.TBvolAnual2->text(), "24");
+        for (int c = 0; c < 12; ++c) antes[static_cast<std::size_t>(c)] = d.MSFlexGrid1->TextMatrix(1, c);
+        pPegarYSalir(d.TBvolAnual2, "0");
+        d.CBaceptar->click();
+        if (d.isVisible()) d.CBcancelar->click();
+    }));
+    EXPECT_TRUE(interaccion.mostrados.empty()) << fUltimoMensaje();
+    EXPECT_EQ(antes[8], "25.0");
+    ASSERT_EQ(fGuardarCasoEn(esquema), ResultadoGuardar::Guardado) << fUltimoMensaje();
+    ASSERT_TRUE(fAbrirCaso(esquema).exito);
+    interaccion.pLimpiar();
+    EXPECT_TRUE(fEditar(d, 2, nodo, [&] {
+        EXPECT_EQ(d.TBvolAnual2->text(), "0");
+        for (int c = 0; c < 12; ++c) EXPECT_EQ(d.MSFlexGrid1->TextMatrix(1, c), antes[static_cast<std::size_t>(c)]);
+        d.CBaceptar->click();
+        if (d.isVisible()) d.CBcancelar->click();
+    }));
+    EXPECT_TRUE(interaccion.mostrados.empty()) << fUltimoMensaje();
 }
 
 TEST_F(PruebaFrmDemandas, UsoRechazaNivelesYCancelaSinEscribir) {

@@ -470,6 +470,78 @@ TEST_F(PruebaNodos, AcuiferoConArchivoPropioDecideSusValores) {
     }
 }
 
+// An aquifer whose own data file decides, given another own data file in its dialog:
+// the chosen file's kind and values show at once, read-only, and "Aceptar" stores
+// them with its name ("Cancelar" keeps the old file and values); a file that cannot
+// be read is said and the dialog keeps what it showed. Saved and opened again, the
+// aquifer reads its new file.
+TEST_F(PruebaNodos, AcuiferoConOtroArchivoPropioMuestraYGuardaElSuyo) {
+    const auto caso = carpeta / "capacidad";
+    std::filesystem::create_directories(caso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(caso.string() + "/", 18, 2).exito);
+    const std::string esquema = (caso / "Capacidad.rhs").string();
+    ASSERT_TRUE(fAbrirCaso(esquema).exito);
+    gModo = "Sim";
+    std::int16_t a = 0;
+    for (std::int16_t k = 1; k <= gNumAcuiferos && a == 0; ++k)
+        if (gAcuiferos[k].tipo == 102) a = k;
+    ASSERT_GT(a, 0);
+    const std::string tres = (caso / "Tres.acu").string(), roto = (caso / "Roto.acu").string();
+    std::ofstream(tres, std::ios::binary) << "Tres niveles\r\n111\r\n2 3.5\r\n"
+                                             "0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1 1.1 1.2\r\n10 20 30\r\n"
+                                             "1 2 3 4 5 6 7 8 9 10 11 12\r\n";
+    std::ofstream(roto, std::ios::binary) << "Roto\r\n111\r\n2 3.5\r\n0.1 0.2\r\n";
+    const tAcuifero antes = gAcuiferos[a];
+    frmAcuifero& d = fFrmAcuifero();
+    interaccion.pLimpiar();
+    EXPECT_FALSE(fEditar(&d, 7, a, [&] {
+        if (!d.frParametrosAcu->isVisible()) d.Cpropiedades->click();
+        const QString etiqueta = d.LarchAporta->text();
+        EXPECT_TRUE(d.Carchivo->isEnabled());
+        interaccion.archivos.push_back(roto);
+        d.Carchivo->click();
+        EXPECT_EQ(interaccion.mostrados.size(), 1u);
+        const std::string dicho = interaccion.mostrados.empty() ? "" : interaccion.mostrados[0].texto;
+        EXPECT_NE(dicho.find(roto), std::string::npos) << dicho;
+        EXPECT_EQ(d.LarchAporta->text(), etiqueta);
+        EXPECT_EQ(d.CBtipoAcuifero->currentIndex(), 1);
+        // Read: "3 niveles" with the file's values, which take no typing.
+        interaccion.archivos.push_back(tres);
+        d.Carchivo->click();
+        EXPECT_EQ(interaccion.mostrados.size(), 1u);
+        EXPECT_EQ(d.LarchAporta->text(), "Archivo: Tres.acu");
+        EXPECT_EQ(d.CBtipoAcuifero->currentIndex(), 3);
+        EXPECT_TRUE(d.TBvolIni[2]->isVisible());
+        EXPECT_EQ(d.TBvolIni[2]->text(), "30");
+        EXPECT_FALSE(d.TBvolIni[2]->isEnabled());
+        EXPECT_TRUE(d.OBcontrolBombeos[2]->isChecked());
+        EXPECT_TRUE(d.lArchivoDecide->isVisible());
+        d.CBcancelar->click();
+    }));
+    EXPECT_TRUE(gAcuiferos[a] == antes);
+    EXPECT_TRUE(fEditar(&d, 7, a, [&] {
+        EXPECT_EQ(d.CBtipoAcuifero->currentIndex(), 1);
+        interaccion.archivos.push_back(tres);
+        d.Carchivo->click();
+        d.CBaceptar->click();
+    }));
+    {
+        const tAcuifero& q = gAcuiferos[a];
+        EXPECT_EQ(q.tipo, 111);
+        EXPECT_EQ(q.archivoDatos, "Tres.acu");
+        EXPECT_EQ(q.volInicialNiveles[3], 30.0);
+        EXPECT_EQ(q.numSalidas, 4);
+        EXPECT_EQ(q.nombre, antes.nombre);
+    }
+    ASSERT_TRUE(fEscribirArchivosCaso().exito);
+    ASSERT_TRUE(fAbrirCaso(esquema).exito);
+    const tAcuifero& q = gAcuiferos[a];
+    EXPECT_EQ(q.tipo, 111);
+    EXPECT_EQ(q.archivoDatos, "Tres.acu");
+    EXPECT_EQ(q.recargaHistoricaMes[12], 12.0);
+    EXPECT_EQ(q.volUmbral, 3.5);
+}
+
 // Every kind chosen after every other, with the parameters shown: the dialog takes
 // the size of what the kind shows, and no part of it is cut at the frame it stands
 // in (the recharge row of "depósito" after "unicelular", whose grid is hidden).
