@@ -970,17 +970,31 @@ public:
         const std::set<std::string> sinLinea =
             fSinLineaEntre(t, fNombre(gMzInciLineasDibujo(1, l)), fNombre(gMzInciLineasDibujo(2, l)), dudoso);
         pSeleccionar(1, l);
-        if (!pCambiarTipoCondu(l, t)) {
-            pPaso("change " + d + " to type " + std::to_string(t) + ": refused");
+        // A record of that type with no line between the line's elements: the planner
+        // is asked whether the line takes it, and answers either way.
+        const Respuesta respuesta = fAzar(2) == 0 ? Respuesta::Si : Respuesta::No;
+        interaccion.pLimpiar();
+        interaccion.respuestas.push_back(respuesta);
+        const bool hecho = pCambiarTipoCondu(l, t);
+        bool preguntado = false;
+        for (const auto& msj : interaccion.mostrados) preguntado = preguntado || msj.botones == Botones::SiNo;
+        const std::string dicho = preguntado ? (respuesta == Respuesta::Si ? " (take: yes)" : " (take: no)") : "";
+        interaccion.pLimpiar();
+        if (preguntado && sinLinea.empty() && !dudoso) pFallo("changing " + d + " asked to take a record");
+        if (!preguntado && !sinLinea.empty() && !dudoso) pFallo("changing " + d + " took no record without asking");
+        if (!hecho) {
+            pPaso("change " + d + " to type " + std::to_string(t) + dicho + ": refused");
+            if (!(preguntado && respuesta == Respuesta::No && t == 5)) pFallo("changing " + d + " was refused");
             return;
         }
-        pPaso("change " + d + " to type " + std::to_string(t) + ": \"" + gEtiqLineaTexto[l] + "\"");
-        // A record of that type with no line between the line's elements may take it:
-        // the line's own record goes.
+        pPaso("change " + d + " to type " + std::to_string(t) + dicho + ": \"" + gEtiqLineaTexto[l] + "\"");
+        // Yes: the line takes that record and its own record goes. No: the plain change.
         if (gEtiqLineaTexto[l] != e && sinLinea.count(gEtiqLineaTexto[l])) {
+            if (!preguntado || respuesta != Respuesta::Si) pFallo("the line took a record it was not given");
             m.conductos.erase(e);
             return;
         }
+        if (preguntado && respuesta == Respuesta::Si) pFallo("the line took no record after a yes");
         m.conductos[e].first = t;
     }
 
