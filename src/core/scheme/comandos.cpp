@@ -482,6 +482,12 @@ void pAnexar(Arreglo<T>& a, std::int16_t& cuenta, long numero, T registro) {
     if (cuenta < numero) cuenta = static_cast<std::int16_t>(numero);
 }
 
+// The question before a type change takes a conduit with no line (type 5: "no"
+// changes nothing), and the message naming the type-4 months changed.
+constexpr int kPreguntaTomarRegistro = 3292;
+constexpr int kPreguntaTomarTipoCinco = 3293;
+constexpr int kMensajeMaximosTipoCuatro = 3294;
+
 }  // namespace
 
 bool pCambiarTipoCondu(long linea, std::int16_t tipo) {

@@ -66,14 +66,7 @@ std::vector<long> fLineasSinConectar();
 bool pAlinearLinea();
 // The conduit drawn at `linea` becomes a conduit of type `tipo` (simulation cases):
 // the common data are kept, its record moves to the end of the new type and the line
-// into the new class. Where a conduit of that type with no line joins the line's two
-// elements in its direction, the planner is asked first, by both names: yes, the line
-// takes that record and its own goes; no, the plain change (for type 5 nothing, and
-// false). A type-4 row of maxima takes what the save keeps (the least whole number not
-// below each value and its month's minimum) and a message names the months changed.
-inline constexpr int kPreguntaTomarRegistro = 3292;
-inline constexpr int kPreguntaTomarTipoCinco = 3293;
-inline constexpr int kMensajeMaximosTipoCuatro = 3294;
+// into the new class.
 bool pCambiarTipoCondu(long linea, std::int16_t tipo);
 
 // --- Copy and paste ---

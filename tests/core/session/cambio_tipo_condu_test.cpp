@@ -65,6 +65,7 @@ TEST_F(CambioTipoCondu, LaLineaTomaElRegistroSoloSiElPlanificadorLoDice) {
         const bool si = respuesta == Respuesta::Si;
         SCOPED_TRACE(si ? "yes" : "no");
         const fs::path dir = carpeta / (si ? "si" : "no");
+        fs::create_directories(dir);
         const fs::path rhs = prueba::fCopiarDemostracion(dir) / "Cuenca.rhs";
         ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
         const long frio = fLinea("Río Frío");
@@ -92,7 +93,7 @@ TEST_F(CambioTipoCondu, LaLineaTomaElRegistroSoloSiElPlanificadorLoDice) {
         ASSERT_TRUE(pCambiarTipoCondu(l, 2)) << fMostrados();
         ASSERT_EQ(interaccion.mostrados.size(), 1u) << fMostrados();
         EXPECT_EQ(interaccion.mostrados[0].texto,
-                  fTextoCon(kPreguntaTomarRegistro, {"Canal Nuevo", "Río Frío", "2"}));
+                  fTextoCon(3292, {"Canal Nuevo", "Río Frío", "2"}));
         EXPECT_EQ(interaccion.mostrados[0].botones, Botones::SiNo);
         EXPECT_EQ(gClaseLinea[l], 2);
         EXPECT_EQ(gNumCondu1, condu1);
@@ -149,7 +150,7 @@ TEST_F(CambioTipoCondu, SinTomarloNoHayTipoCinco) {
     interaccion.respuestas.push_back(Respuesta::No);
     EXPECT_FALSE(pCambiarTipoCondu(l, 5));
     ASSERT_EQ(interaccion.mostrados.size(), 1u) << fMostrados();
-    EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(kPreguntaTomarTipoCinco, {nombre, "Desagüe", "5"}));
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(3293, {nombre, "Desagüe", "5"}));
     EXPECT_EQ(gClaseLinea[l], 1);
     EXPECT_EQ(gNroLineaEnClase[l], numero);
     EXPECT_EQ(gNumCondu1, condu1);
@@ -184,13 +185,17 @@ TEST_F(CambioTipoCondu, AlTipoCuatroLosMaximosQuedanEnteros) {
                      " \u2192 " + fTextoNumeroExacto(esperado[m]);
     }
     ASSERT_GE(cuantos, 8);
-    EXPECT_EQ(antes[12], 27.402);
-    EXPECT_EQ(esperado[12], 28);
+    // The save rounded 27.402 down to 27; the row now holds 28.
+    long bajo = 0;
+    for (long m = 1; m <= gPeriodosAnio; ++m)
+        if (antes[m] == 27.402) bajo = m;
+    ASSERT_NE(bajo, 0);
+    EXPECT_EQ(esperado[bajo], 28);
 
     interaccion.pLimpiar();
     ASSERT_TRUE(pCambiarTipoCondu(l, 4));
     ASSERT_EQ(interaccion.mostrados.size(), 1u) << fMostrados();
-    EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(kMensajeMaximosTipoCuatro, {cambiados}));
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(3294, {cambiados}));
     const std::int16_t n = gNroLineaEnClase[l];
     ASSERT_EQ(gClaseLinea[l], 4);
     for (long m = 1; m <= gPeriodosAnio; ++m) EXPECT_EQ(gCondu4[n].volMaxMes[m], esperado[m]) << m;

@@ -72,7 +72,7 @@ TEST_F(TipoCincoSinLinea, ElCambioATipoCincoTomaElRegistro) {
     const std::string propio = gCondu1[gNroLineaEnClase[l]].nombre;
     interaccion.pLimpiar();
     ASSERT_TRUE(pCambiarTipoCondu(l, 5));
-    EXPECT_TRUE(fMostrado(fTextoCon(kPreguntaTomarTipoCinco, {propio, nombre, "5"})))
+    EXPECT_TRUE(fMostrado(fTextoCon(3293, {propio, nombre, "5"})))
         << fMostrados();
     EXPECT_EQ(gClaseLinea[l], 5);
     EXPECT_EQ(gNroLineaEnClase[l], 1);

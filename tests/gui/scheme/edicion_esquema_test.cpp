@@ -437,7 +437,7 @@ TEST_F(PruebaEdicion, ElCambioDeTipoPreguntaAntesDeTomarUnRegistro) {
     pClic(1210, 3010, Qt::RightButton);
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto,
-              fTextoCon(kPreguntaTomarTipoCinco, {"Con linea", "Sin linea 5", "5"}));
+              fTextoCon(3293, {"Con linea", "Sin linea 5", "5"}));
     EXPECT_EQ(gClaseLinea[1], 1);
     EXPECT_EQ(gNumCondu1, 1);
     EXPECT_EQ(gNumCondu5, 1);
@@ -451,7 +451,7 @@ TEST_F(PruebaEdicion, ElCambioDeTipoPreguntaAntesDeTomarUnRegistro) {
     pClic(1210, 3010, Qt::RightButton);
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     EXPECT_EQ(interaccion.mostrados[0].texto,
-              fTextoCon(kPreguntaTomarRegistro, {"Con linea", "Sin linea 2", "2"}));
+              fTextoCon(3292, {"Con linea", "Sin linea 2", "2"}));
     EXPECT_EQ(gClaseLinea[1], 2);
     EXPECT_EQ(gNroLineaEnClase[1], 2);
     EXPECT_EQ(gNumCondu2, 2);
