@@ -410,23 +410,19 @@ TEST_F(PruebaEdicion, ElCambioDeTipoPreguntaAntesDeTomarUnRegistro) {
     ASSERT_EQ(gNumCondu1, 1);
     gCondu1[1].nombre = gEtiqLineaTexto[1] = "Con linea";
     gCondu1[1].volMaxMes[1] = 77;
-    for (const std::int16_t tipo : {std::int16_t{5}, std::int16_t{2}}) {
-        if (tipo == 5) {
-            gCondu5.redimPreservar(1);
-            gNumCondu5 = 1;
-            gCondu5[1] = tCondu5{};
-            gCondu5[1].nombre = "Sin linea 5";
-            gCondu5[1].nudoInicial = 1;
-            gCondu5[1].nudoFinal = 2;
-        } else {
-            gCondu2.redimPreservar(1);
-            gNumCondu2 = 1;
-            gCondu2[1] = tCondu2{};
-            gCondu2[1].nombre = "Sin linea 2";
-            gCondu2[1].nudoInicial = 1;
-            gCondu2[1].nudoFinal = 2;
-        }
-    }
+    // A type-5 and a type-2 conduit with no line, both from node 1 to node 2.
+    if (gCondu5.ultimo() < 1) gCondu5.redimPreservar(1);
+    gNumCondu5 = 1;
+    gCondu5[1] = tCondu5{};
+    gCondu5[1].nombre = "Sin linea 5";
+    gCondu5[1].nudoInicial = 1;
+    gCondu5[1].nudoFinal = 2;
+    if (gCondu2.ultimo() < 1) gCondu2.redimPreservar(1);
+    gNumCondu2 = 1;
+    gCondu2[1] = tCondu2{};
+    gCondu2[1].nombre = "Sin linea 2";
+    gCondu2[1].nudoInicial = 1;
+    gCondu2[1].nudoFinal = 2;
     pAccion(2);
     pClic(1210, 3010);
     ASSERT_EQ(fSeleccion(), (ElementoDibujo{1, 1, 1}));
