@@ -5,12 +5,15 @@
 
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
+#include "core/base/maximo_entero.h"
+#include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/lineas_de_elementos.h"
 #include "core/case/numeracion_modelo.h"
 #include "core/case/operaciones.h"
 #include "core/case/referencias.h"
+#include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/economics/economia.h"
@@ -442,12 +445,49 @@ tCondu5 fComoCondu5(const tCondu4& c) {
     return x;
 }
 
+// The name of conduit `numero` of type `tipo`.
+std::string fNombreConduccion(std::int16_t tipo, long numero) {
+    auto nombre = [numero](const auto& a, std::int16_t cuenta) {
+        return numero >= 1 && numero <= cuenta && numero <= a.ultimo() ? a[numero].nombre : std::string();
+    };
+    switch (tipo) {
+        case 1: return nombre(gCondu1, gNumCondu1);
+        case 2: return nombre(gCondu2, gNumCondu2);
+        case 3: return nombre(gCondu3, gNumCondu3);
+        case 4: return nombre(gCondu4, gNumCondu4);
+        default: return nombre(gCondu5, gNumCondu5);
+    }
+}
+
+// Each month's maximum of `c` as a row kept whole holds it (`fMaximoEnteroNoMenor`);
+// answers the months changed, by name, each with its value before and after.
+std::string pMaximosEnteros(tCondu4& c) {
+    std::string cambiados;
+    for (long m = 1; m <= gPeriodosAnio && m <= kMaxPeriodosAnio; ++m) {
+        const double antes = c.volMaxMes[m];
+        const double v = fMaximoEnteroNoMenor(antes, c.volMinMes[m]);
+        if (v == antes) continue;
+        c.volMaxMes[m] = v;
+        std::string mes = m <= gNombresMeses.ultimo() ? gNombresMeses[m] : std::string();
+        if (mes.empty()) mes = std::to_string(m);
+        if (!cambiados.empty()) cambiados += ", ";
+        cambiados += mes + " " + fTextoNumeroExacto(antes) + " \u2192 " + fTextoNumeroExacto(v);
+    }
+    return cambiados;
+}
+
 template <class T>
 void pAnexar(Arreglo<T>& a, std::int16_t& cuenta, long numero, T registro) {
     if (a.ultimo() < numero) a.redimPreservar(numero);
     a[numero] = std::move(registro);
     if (cuenta < numero) cuenta = static_cast<std::int16_t>(numero);
 }
+
+// The question before a type change takes a conduit with no line (type 5: "no"
+// changes nothing), and the message naming the type-4 months changed.
+constexpr int kPreguntaTomarRegistro = 3292;
+constexpr int kPreguntaTomarTipoCinco = 3293;
+constexpr int kMensajeMaximosTipoCuatro = 3294;
 
 }  // namespace
 
@@ -471,10 +511,21 @@ bool pCambiarTipoCondu(long linea, std::int16_t tipo) {
     const bool eraSeleccion = Sel() == ElementoDibujo{1, viejo, n};
     const bool eraCopia = Copia() == ElementoDibujo{1, viejo, n};
     // A conduit of the new type that no line draws and that joins this line's two
-    // elements, in its direction, is drawn by this line: it takes that record (its
-    // number, name and data), as a line drawn there in that type would, and the
-    // line's own record goes.
-    const long tomado = fRegistroSinLineaDeTipo(linea, tipo);
+    // elements, in its direction, may be drawn by this line: the planner is asked, by
+    // both names. Yes: the line takes that record (its number, name and data), as a
+    // line drawn there in that type would, and its own record goes. No: the plain
+    // change below, or nothing for type 5, which is offered only to take such a record.
+    long tomado = fRegistroSinLineaDeTipo(linea, tipo);
+    if (tomado != 0) {
+        const std::string sinLinea = fNombreConduccion(tipo, tomado);
+        const Respuesta r = fMensaje(fTextoCon(tipo == 5 ? kPreguntaTomarTipoCinco : kPreguntaTomarRegistro,
+                                               {d.c1.nombre, sinLinea, std::to_string(tipo)}),
+                                     Botones::SiNo, Icono::Pregunta, fTexto(1351));
+        if (r != Respuesta::Si) {
+            if (tipo == 5) return false;
+            tomado = 0;
+        }
+    }
     // Otherwise the conduit keeps its economic function under its new class and number.
     fAsegurarEco(gArchEcuaPrecio);
     fSeguimientoSuspendido() = tomado == 0;
@@ -488,12 +539,17 @@ bool pCambiarTipoCondu(long linea, std::int16_t tipo) {
         ++gNumLineasPorClase[tipo];
         gClaseLinea[linea] = tipo;
         gNroLineaEnClase[linea] = static_cast<std::int16_t>(tomado);
-        pAvisarRegistroTomado(linea);
+        // The question named it: no second message.
+        gEtiqLineaTexto[linea] = fNombreRegistro(1, linea);
+        pActualizarListaElementos();
         if (eraSeleccion) Sel() = {1, tipo, static_cast<std::int16_t>(tomado)};
         if (eraCopia) Copia() = {};
         gModificado = -1;
         return true;
     }
+    // A type-4 row of maxima is kept whole: it takes here what the save keeps, as its
+    // dialog's cell would, and the months changed are named.
+    const std::string cambiados = tipo == 4 ? pMaximosEnteros(d.c4) : std::string();
     // The conduit goes after every record of its new type.
     gNroLineaEnClase[linea] = 0;
     const std::int16_t nuevo = fNumeroLineaNueva(tipo);
@@ -511,6 +567,9 @@ bool pCambiarTipoCondu(long linea, std::int16_t tipo) {
     if (eraSeleccion) Sel() = {1, tipo, nuevo};
     if (eraCopia) Copia() = {1, tipo, nuevo};
     gModificado = -1;
+    if (!cambiados.empty())
+        fMensaje(fTextoCon(kMensajeMaximosTipoCuatro, {cambiados}), Botones::Aceptar, Icono::Informacion,
+                 fTexto(1351));
     return true;
 }
 

@@ -261,9 +261,11 @@ protected:
                 if (clase == 1) {
                     EXPECT_EQ(gCondu1[numero].volMaxMes[1], maximo);
                 }
-                // The take is told.
+                // The take is told: a type change asks first, naming it.
                 bool dicho = false;
-                for (const auto& m : interaccion.mostrados) dicho = dicho || m.texto == fTextoCon(3020, {nombre});
+                for (const auto& m : interaccion.mostrados)
+                    dicho = dicho || m.texto == fTextoCon(3020, {nombre}) ||
+                            (m.botones == Botones::SiNo && m.texto.find("\"" + nombre + "\"") != std::string::npos);
                 EXPECT_TRUE(dicho) << fMostrados();
                 ASSERT_NO_FATAL_FAILURE(pBorrarLinea(l));
             }

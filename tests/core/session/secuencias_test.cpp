@@ -700,7 +700,13 @@ public:
         long a = fElegir(e.desde), b = fElegir(e.hasta);
         // Sometimes the planner draws the line of a record that has none, as the
         // refused deletion of a node it names advises.
-        if (fAzar(3) == 0) pLineaDeUnoSinLinea(e.clase, a, b);
+        if (fAzar(3) == 0) {
+            pLineaDeUnoSinLinea(e.clase, a, b);
+            // A conduit's, now and then in another conduit type: a type change then
+            // asks whether the line takes that conduit.
+            if (m.modo == "Sim" && fConducto(e.clase) && fAzar(2) == 0)
+                e.clase = static_cast<std::int16_t>(e.clase % 4 + 1);
+        }
         if (a == b) return;
         bool dudoso = false;
         const std::set<std::string> sinLinea = fSinLineaEntre(e.clase, fNombre(a), fNombre(b), dudoso);
@@ -962,25 +968,52 @@ public:
         if (m.modo != "Sim") return;
         const auto v = fLineas([](std::int16_t c) { return c >= 1 && c <= 5; });
         if (v.empty()) return;
-        const long l = fElegir(v);
+        long l = fElegir(v);
         std::int16_t t = static_cast<std::int16_t>(1 + fAzar(5));
         if (t == gClaseLinea[l]) t = static_cast<std::int16_t>(t % 5 + 1);
+        // Mostly, where one stands, a change that would take a conduit with no line.
+        if (fAzar(3) != 0) {
+            std::vector<std::pair<long, std::int16_t>> tomas;
+            for (long x : v)
+                for (std::int16_t k = 1; k <= 5; ++k) {
+                    bool d = false;
+                    if (k != gClaseLinea[x] &&
+                        !fSinLineaEntre(k, fNombre(gMzInciLineasDibujo(1, x)), fNombre(gMzInciLineasDibujo(2, x)), d)
+                             .empty())
+                        tomas.emplace_back(x, k);
+                }
+            if (!tomas.empty()) std::tie(l, t) = fElegir(tomas);
+        }
         const std::string d = fDescribir(l), e = gEtiqLineaTexto[l];
         bool dudoso = false;
         const std::set<std::string> sinLinea =
             fSinLineaEntre(t, fNombre(gMzInciLineasDibujo(1, l)), fNombre(gMzInciLineasDibujo(2, l)), dudoso);
         pSeleccionar(1, l);
-        if (!pCambiarTipoCondu(l, t)) {
-            pPaso("change " + d + " to type " + std::to_string(t) + ": refused");
+        // A record of that type with no line between the line's elements: the planner
+        // is asked whether the line takes it, and answers either way.
+        const Respuesta respuesta = fAzar(2) == 0 ? Respuesta::Si : Respuesta::No;
+        interaccion.pLimpiar();
+        interaccion.respuestas.push_back(respuesta);
+        const bool hecho = pCambiarTipoCondu(l, t);
+        bool preguntado = false;
+        for (const auto& msj : interaccion.mostrados) preguntado = preguntado || msj.botones == Botones::SiNo;
+        const std::string dicho = preguntado ? (respuesta == Respuesta::Si ? " (take: yes)" : " (take: no)") : "";
+        interaccion.pLimpiar();
+        if (preguntado && sinLinea.empty() && !dudoso) pFallo("changing " + d + " asked to take a record");
+        if (!preguntado && !sinLinea.empty() && !dudoso) pFallo("changing " + d + " took no record without asking");
+        if (!hecho) {
+            pPaso("change " + d + " to type " + std::to_string(t) + dicho + ": refused");
+            if (!(preguntado && respuesta == Respuesta::No && t == 5)) pFallo("changing " + d + " was refused");
             return;
         }
-        pPaso("change " + d + " to type " + std::to_string(t) + ": \"" + gEtiqLineaTexto[l] + "\"");
-        // A record of that type with no line between the line's elements may take it:
-        // the line's own record goes.
+        pPaso("change " + d + " to type " + std::to_string(t) + dicho + ": \"" + gEtiqLineaTexto[l] + "\"");
+        // Yes: the line takes that record and its own record goes. No: the plain change.
         if (gEtiqLineaTexto[l] != e && sinLinea.count(gEtiqLineaTexto[l])) {
+            if (!preguntado || respuesta != Respuesta::Si) pFallo("the line took a record it was not given");
             m.conductos.erase(e);
             return;
         }
+        if (preguntado && respuesta == Respuesta::Si) pFallo("the line took no record after a yes");
         m.conductos[e].first = t;
     }
 

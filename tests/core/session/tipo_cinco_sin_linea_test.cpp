@@ -69,9 +69,11 @@ TEST_F(TipoCincoSinLinea, ElCambioATipoCincoTomaElRegistro) {
     EXPECT_EQ(gNumCondu1, condu1 + 1);
     EXPECT_EQ(fRegistroSinLineaDeTipo(l, 5), 1);
     EXPECT_EQ(fRegistroSinLineaDeTipo(l, 4), 0);
+    const std::string propio = gCondu1[gNroLineaEnClase[l]].nombre;
     interaccion.pLimpiar();
     ASSERT_TRUE(pCambiarTipoCondu(l, 5));
-    EXPECT_TRUE(fMostrado(fTextoCon(3020, {nombre}))) << fMostrados();
+    EXPECT_TRUE(fMostrado(fTextoCon(3293, {propio, nombre, "5"})))
+        << fMostrados();
     EXPECT_EQ(gClaseLinea[l], 5);
     EXPECT_EQ(gNroLineaEnClase[l], 1);
     EXPECT_EQ(gEtiqLineaTexto[l], nombre);

@@ -393,6 +393,85 @@ TEST_F(PruebaEdicion, ElTipoCincoSeOfreceParaElQueNoTieneLinea) {
     EXPECT_EQ(gNumCondu1, 0);
 }
 
+// The pop-up's type change asks before the line takes a conduit that has no line:
+// "no" to type 5, offered only for that, changes nothing and type 5 stays offered;
+// "no" to type 2 is the plain change, which keeps the conduit's data; "yes" takes it.
+TEST_F(PruebaEdicion, ElCambioDeTipoPreguntaAntesDeTomarUnRegistro) {
+    ASSERT_NE(fNuevo(), nullptr);
+    pAccion(0);
+    pNudo("mnuClaNuNudo", 1000, 3000);
+    pNudo("mnuClaNuNudo", 2000, 3000);
+    pAccion(1);
+    elecciones.push_back("mnuClaLiCondu1");
+    pAceptarDialogo();
+    pClic(1000, 3000);
+    pClic(2000, 3000);
+    ASSERT_EQ(gNumLineasDibujo, 1);
+    ASSERT_EQ(gNumCondu1, 1);
+    gCondu1[1].nombre = gEtiqLineaTexto[1] = "Con linea";
+    gCondu1[1].volMaxMes[1] = 77;
+    // A type-5 and a type-2 conduit with no line, both from node 1 to node 2.
+    if (gCondu5.ultimo() < 1) gCondu5.redimPreservar(1);
+    gNumCondu5 = 1;
+    gCondu5[1] = tCondu5{};
+    gCondu5[1].nombre = "Sin linea 5";
+    gCondu5[1].nudoInicial = 1;
+    gCondu5[1].nudoFinal = 2;
+    if (gCondu2.ultimo() < 1) gCondu2.redimPreservar(1);
+    gNumCondu2 = 1;
+    gCondu2[1] = tCondu2{};
+    gCondu2[1].nombre = "Sin linea 2";
+    gCondu2[1].nudoInicial = 1;
+    gCondu2[1].nudoFinal = 2;
+    pAccion(2);
+    pClic(1210, 3010);
+    ASSERT_EQ(fSeleccion(), (ElementoDibujo{1, 1, 1}));
+    gModificado = 0;
+    interaccion.pLimpiar();
+    interaccion.respuestas.push_back(Respuesta::No);
+    elecciones.push_back("mnuFunCambiarCondu(5)");
+    pClic(1210, 3010, Qt::RightButton);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto,
+              fTextoCon(3293, {"Con linea", "Sin linea 5", "5"}));
+    EXPECT_EQ(gClaseLinea[1], 1);
+    EXPECT_EQ(gNumCondu1, 1);
+    EXPECT_EQ(gNumCondu5, 1);
+    EXPECT_EQ(gEtiqLineaTexto[1], "Con linea");
+    EXPECT_EQ(gModificado, 0);
+    EXPECT_TRUE(e->mnuFunCambiarCondu[5]->isVisible());
+
+    interaccion.pLimpiar();
+    interaccion.respuestas.push_back(Respuesta::No);
+    elecciones.push_back("mnuFunCambiarCondu(2)");
+    pClic(1210, 3010, Qt::RightButton);
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto,
+              fTextoCon(3292, {"Con linea", "Sin linea 2", "2"}));
+    EXPECT_EQ(gClaseLinea[1], 2);
+    EXPECT_EQ(gNroLineaEnClase[1], 2);
+    EXPECT_EQ(gNumCondu2, 2);
+    EXPECT_EQ(gCondu2[2].nombre, "Con linea");
+    EXPECT_EQ(gCondu2[2].volMaxMes[1], 77);
+    EXPECT_EQ(gCondu2[1].nombre, "Sin linea 2");
+    EXPECT_EQ(gNumCondu1, 0);
+    EXPECT_EQ(gModificado, -1);
+
+    // Back to type 1, then to type 5 with a yes: the line draws "Sin linea 5".
+    elecciones.push_back("mnuFunCambiarCondu(1)");
+    pClic(1210, 3010, Qt::RightButton);
+    ASSERT_EQ(gClaseLinea[1], 1);
+    interaccion.pLimpiar();
+    interaccion.respuestas.push_back(Respuesta::Si);
+    elecciones.push_back("mnuFunCambiarCondu(5)");
+    pClic(1210, 3010, Qt::RightButton);
+    EXPECT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(gClaseLinea[1], 5);
+    EXPECT_EQ(gEtiqLineaTexto[1], "Sin linea 5");
+    EXPECT_EQ(gNumCondu1, 0);
+    EXPECT_EQ(gNumCondu5, 1);
+}
+
 TEST_F(PruebaEdicion, LasMarcasDeLaLineaSiguenAlZoom) {
     ASSERT_NE(fNuevo(), nullptr);
     pAccion(0);

@@ -5,6 +5,7 @@
 
 #include "core/base/formato.h"
 #include "core/base/grilla_texto.h"
+#include "core/base/maximo_entero.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/acuiferos.h"
@@ -255,7 +256,7 @@ ControlCelda fControlarCeldaCondu(int grilla, const CeldasGrilla& g, int fila, i
         const double minimo = g.fValor(2, col);
         if (minimo > valor) {
             // The minimum, as the row holds it: never below it once saved.
-            const double v = fMaximosEnteros(g, tipo, col, minimo) ? std::ceil(minimo) : minimo;
+            const double v = fMaximosEnteros(g, tipo, col, minimo) ? fMaximoEnteroNoMenor(valor, minimo) : minimo;
             c = {v, MensajeCampo{1362}};
             if (auto m = fRechazoMaximosCondu(g, tipo, 1, col, v)) c = {v, *m, true};
         }
