@@ -656,6 +656,35 @@ TEST_F(TodoPRNNombres, LaTablaReconstruidaSeLeeConSusClases) {
     EXPECT_EQ(fRangosClase(5, false), R{});
 }
 
+TEST_F(TodoPRN, LaTablaReconstruidaDeOptimizacionSeLeeConSusClases) {
+    // The same in an optimisation case of two reservoirs whose table names the second
+    // with a name the header alone takes for the first one's (a shift to the table's
+    // end): the table just rebuilt is read with its classes; read again, it is not.
+    gModo = "Opti";
+    gNumCondu1 = 0;
+    gNumUsos = 0;
+    gNumEmbalses = 2;
+    gEmbalses.redim(2);
+    gEmbalses[1].nombre = "Alto";
+    gEmbalses[2].nombre = "Bajo";
+    std::vector<std::string> embalse{" 0  40  30"};
+    for (long p = 1; p <= 24; ++p) embalse.push_back(" " + std::to_string(p) + "  50  60");
+    prueba::pEscribir(carpeta / "Embalses.prn", prueba::fPRN("'Alto' 'Alto Viejo'", 12, embalse));
+    pSetearNombresArch();
+    gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+    std::filesystem::remove(carpeta / "TodoPRN.wri");
+    interaccion.pLimpiar();
+    EXPECT_TRUE(pCargarResultados(1));
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{fAvisoPerdidas("Evapo.prn")});
+    EXPECT_EQ(gNumColumnasRes[1], 2 + gNumSeriesExtra);
+    EXPECT_EQ(fRangosClase(10, false), (std::vector<RangoColumnas>{{1, 2}}));
+    interaccion.pLimpiar();
+    EXPECT_TRUE(pCargarResultados(0));
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion),
+              std::vector<std::string>{fTextoCon(kTextoClasesDesconocidas, {carpetaTexto() + "TodoPRN.wri"})});
+    EXPECT_EQ(fRangosClase(10, false), std::vector<RangoColumnas>{});
+}
+
 TEST_F(TodoPRNNombres, LasColumnasDeTomasSeLeenConLaOpcionApagada) {
     // A table written while the intake columns were asked for, read once the option
     // is off: its intakes are offered as intakes, and the other classes keep theirs.
