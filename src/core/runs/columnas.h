@@ -50,12 +50,14 @@ std::vector<std::string> fNombresColumnas();
 // layout it may have; the names row chooses among them: the layout whose columns
 // bear most of their own elements' names (compared as the table holds them: cut to
 // 11 characters, in the case files' code page; letters of either case; a model's
-// forms: an aquifer's output followed by the aquifer's name, a name cut to 10), and
-// never one where a column bears its neighbour's name and not its own (a column lost,
-// or one more: a shift). Names of no element (a model's numbers, an element renamed
-// since) refuse no layout. Nothing when no layout is left, or two are left that the
-// names tell no better one from the other: the columns cannot be told apart by
-// class. Which files are in the case folder plays no part.
+// forms: an aquifer's output followed by the aquifer's name, a name cut to 10). Names
+// of no element (a model's numbers, an element renamed since) refuse no layout; a
+// shift does: a run of columns bearing their neighbours' names, on one side, that
+// ends where the columns bear their own names again or at the table's end (a column
+// lost before them, or one more; two names swapped are none). Nothing when the count
+// allows no layout, when the names tell none better than another, or when the one
+// they tell shows a shift: the columns cannot be told apart by class. Which files
+// are in the case folder plays no part.
 std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t columnas,
                                                                    const Arreglo<std::string>& nombres);
 
