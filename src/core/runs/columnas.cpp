@@ -114,29 +114,39 @@ std::vector<NombreEsperado> fNombresGrupo(const GrupoColumnas& g) {
     return r;
 }
 
-// A name as a table's names row holds it: its first 11 characters, without the
-// blanks around them.
+// A name as a table's names row holds it: written in the case files' code page (a
+// letter Windows-1252 lacks becomes "?"), read back as the loader reads the names
+// row (the DOS code page's accented letters taken for theirs), cut to its first 11
+// characters, without the blanks around them.
 std::string fComoEnTabla(const std::string& nombre) {
+    const std::string escrito = fConvertirAcentosOEM(fDe1252(fA1252(nombre)));
     std::size_t i = 0;
-    for (int n = 0; n < 11 && i < nombre.size(); ++n) fLeerUtf8(nombre, i);
-    return fRecortar(nombre.substr(0, i));
+    for (int n = 0; n < 11 && i < escrito.size(); ++n) fLeerUtf8(escrito, i);
+    return fRecortar(escrito.substr(0, i));
 }
 
-// Whether two names are one: letters of either case, and any accented or other
-// non-ASCII character for any other (a model may write the names in another code
-// page, where an "ñ" reads as another sign).
-bool fMismoNombre(const std::string& a, const std::string& b) {
+// Whether the name read is the name expected, as a model writes it: the name itself,
+// the name followed by a blank and more (an aquifer's output followed by the
+// aquifer's name, "volumen Acuífero de la Vega"), or its first 10 characters or more
+// (a model that cuts names to 10). Letters of either case; any non-ASCII character
+// for any other (a model may write the names in another code page, where an "ñ"
+// reads as another sign).
+bool fMismoNombre(const std::string& leido, const std::string& esperado) {
     std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        const char32_t x = fLeerUtf8(a, i), y = fLeerUtf8(b, j);
+    int iguales = 0;
+    while (i < leido.size() && j < esperado.size()) {
+        const char32_t x = fLeerUtf8(leido, i), y = fLeerUtf8(esperado, j);
         if (x >= 0x80 || y >= 0x80) {
             if (x < 0x80 || y < 0x80) return false;
-            continue;
+        } else {
+            const auto menor = [](char32_t c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+            if (menor(x) != menor(y)) return false;
         }
-        const auto menor = [](char32_t c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
-        if (menor(x) != menor(y)) return false;
+        ++iguales;
     }
-    return i == a.size() && j == b.size();
+    if (i == leido.size() && j == esperado.size()) return true;
+    if (j == esperado.size()) return leido[i] == ' ';
+    return iguales >= 10;
 }
 
 // The name the rebuild gives a column its table left without one: "Err_ " and the
@@ -146,15 +156,19 @@ bool fMarcaSinNombre(const std::string& leido) {
     return std::all_of(leido.begin() + 5, leido.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Whether the name read in a column (blanks around it removed) is the one expected
-// there, both cut to the 11 characters the table keeps. A column of an element the
-// case does not name, or one the rebuild marked as nameless, bears any name.
-bool fCoincide(const std::string& leido, const NombreEsperado& e) {
-    if (e.base.empty() || fMarcaSinNombre(leido)) return true;
+// Whether the name read in a column (blanks around it removed) tells the column
+// expected there: only a column of an element the case names tells anything, and
+// then the name is that element's, or it is not.
+bool fDice(const std::string& leido, const NombreEsperado& e) {
+    return !e.base.empty() && !fMarcaSinNombre(leido);
+}
+bool fEsDe(const std::string& leido, const NombreEsperado& e) {
     for (const auto& p : e.prefijos)
         if (fMismoNombre(fComoEnTabla(leido), fComoEnTabla(p + e.base))) return true;
     return false;
 }
+
+bool fDeTomas(const GrupoColumnas& g) { return g.clase == 15; }
 
 }  // namespace
 
@@ -175,17 +189,36 @@ std::vector<GrupoColumnas> fDisposicionReconstruida() {
 
 std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t columnas,
                                                                    const Arreglo<std::string>& nombres) {
-    const std::vector<GrupoColumnas> todos = fDisposicionColumnas();
+    std::vector<GrupoColumnas> todos = fDisposicionColumnas();
+    // A table written while the intake columns were asked for keeps them once the
+    // option is off.
+    if (gModo != "Opti" && gOpTomasGraf == 0 && gTotalTomasUsos > 0)
+        todos.push_back({15, gTotalTomasUsos, "", "TomasDem.prn"});
     std::vector<std::size_t> opcionales;
     for (std::size_t i = 0; i < todos.size(); ++i)
-        if (fDePerdidas(todos[i]) || fDeEnergia(todos[i])) opcionales.push_back(i);
-    std::vector<std::vector<NombreEsperado>> esperados;
-    for (const auto& g : todos) esperados.push_back(fNombresGrupo(g));
-    // Every choice of the groups a table may lack that makes up its column count and
-    // whose every column bears the name of its element: a column lost elsewhere would
-    // otherwise pass for a loss group left out, and every later column would be
-    // offered under another class.
+        if (fDePerdidas(todos[i]) || fDeEnergia(todos[i]) || (gModo != "Opti" && fDeTomas(todos[i])))
+            opcionales.push_back(i);
+    // Every column of every group, in file order: the names of the table with all
+    // its groups.
+    std::vector<NombreEsperado> esperados;
+    std::vector<std::size_t> inicio;
+    for (const auto& g : todos) {
+        inicio.push_back(esperados.size());
+        for (auto& e : fNombresGrupo(g)) esperados.push_back(std::move(e));
+    }
+    const auto leido = [&nombres](long c) {
+        return c >= 1 && c <= nombres.ultimo() ? fRecortar(nombres[c]) : std::string();
+    };
+    // Each choice of the groups a table may lack that makes up its column count is a
+    // layout the table may have. Its names choose among them (the layout whose columns
+    // bear most of their own elements' names), but they refuse none for a name a model
+    // wrote or an element renamed since: only a shift refuses the one chosen, columns
+    // bearing not their own names but their neighbours' (a column lost before them, or
+    // one more), which would offer every later column under another element, or
+    // another class.
     std::optional<std::vector<GrupoColumnas>> elegida;
+    long mejor = -1;
+    bool empate = false, desplazada = false;
     for (unsigned mascara = 0; mascara < (1u << opcionales.size()); ++mascara) {
         std::vector<std::size_t> forma;
         std::int32_t largo = 0;
@@ -198,28 +231,59 @@ std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t 
             largo += todos[i].elementos;
         }
         if (largo != columnas) continue;
-        bool coincide = true;
-        long c = 0;
-        for (std::size_t k = 0; k < forma.size() && coincide; ++k)
-            for (const NombreEsperado& e : esperados[forma[k]]) {
-                ++c;
-                const std::string leido = c <= nombres.ultimo() ? fRecortar(nombres[c]) : std::string();
-                if (!fCoincide(leido, e)) {
-                    coincide = false;
-                    break;
-                }
+        // The column of the table at each expected name (0: its group is left out).
+        std::vector<long> columnaDe(esperados.size(), 0);
+        std::vector<std::size_t> esperadoEn;
+        for (std::size_t i : forma)
+            for (std::int32_t k = 0; k < todos[i].elementos; ++k) {
+                esperadoEn.push_back(inicio[i] + static_cast<std::size_t>(k));
+                columnaDe[esperadoEn.back()] = static_cast<long>(esperadoEn.size());
             }
-        if (!coincide) continue;
-        // Two choices that both fit cannot be told apart.
-        if (elegida) return std::nullopt;
+        // A shift: a run of columns each bearing its neighbour's name, on one side,
+        // that ends where the columns bear their own names again or where the table
+        // ends. A column of no element's name there breaks the run (a rename).
+        long propios = 0;
+        bool corrida = false;
+        int lado = 0;
+        for (long c = 1; c <= columnas; ++c) {
+            const std::size_t m = esperadoEn[static_cast<std::size_t>(c - 1)];
+            const std::string n = leido(c);
+            if (!fDice(n, esperados[m])) continue;
+            if (fEsDe(n, esperados[m])) {
+                ++propios;
+                corrida = corrida || lado != 0;
+                lado = 0;
+                continue;
+            }
+            int vecino = 0;
+            for (int d : {-1, 1}) {
+                if ((d < 0 && m == 0) || (d > 0 && m + 1 >= esperados.size())) continue;
+                const std::size_t v = d < 0 ? m - 1 : m + 1;
+                if (!fDice(n, esperados[v]) || !fEsDe(n, esperados[v])) continue;
+                // Two elements whose names were swapped show no shift.
+                const long otra = columnaDe[v];
+                if (otra > 0 && fDice(leido(otra), esperados[m]) && fEsDe(leido(otra), esperados[m])) continue;
+                vecino = d;
+            }
+            lado = vecino;
+        }
+        corrida = corrida || lado != 0;
+        if (propios < mejor) continue;
+        empate = propios == mejor;
+        mejor = propios;
+        desplazada = corrida;
         elegida.emplace();
         for (std::size_t i : forma) elegida->push_back(todos[i]);
     }
+    // Two layouts the names tell no better one from the other, or a shift in the one
+    // they tell: the columns cannot be told apart.
+    if (empate || desplazada) return std::nullopt;
     return elegida;
 }
 
 std::optional<std::vector<GrupoColumnas>> fDisposicionTabla() {
     if (gNumColumnasRes[1] <= 0) return fDisposicionReconstruida();
+    if (gGruposReconstruidos) return gGruposReconstruidos;
     return fDisposicionDeEncabezado(gNumColumnasRes[1] - gNumSeriesExtra, gNombresRes[1]);
 }
 

@@ -44,19 +44,26 @@ std::vector<std::string> fNombresColumnas();
 // (1..columnas), as its header tells them. A table may lack some groups of
 // `fDisposicionColumnas`: those of the loss tables ("Embfilt.prn", "Cond2fil.prn",
 // "Cond3fil.prn", in optimisation "Evapo.prn"), which a rebuild leaves out when their
-// table is not in the case folder, and the plants' energy columns, which no rebuild
-// writes. The choice of those that stand must make up the table's column count and
-// agree with the names row: every column, of every class, bears the name of its
-// element (cut to 11 characters; letters of either case; a non-ASCII character for
-// any other, as a model's code page may give it; any name where the case names no
-// element or the rebuild wrote "Err_" and the column number). Nothing when no
-// choice, or more than one, fits the header: the columns cannot be told apart by
-// class. Which files are in the case folder plays no part.
+// table is not in the case folder, the plants' energy columns, which no rebuild
+// writes, and the intake columns, which a table written while they were asked for
+// keeps. Each choice of those groups that makes up the table's column count is a
+// layout it may have; the names row chooses among them: the layout whose columns
+// bear most of their own elements' names (compared as the table holds them: cut to
+// 11 characters, in the case files' code page; letters of either case; a model's
+// forms: an aquifer's output followed by the aquifer's name, a name cut to 10). Names
+// of no element (a model's numbers, an element renamed since) refuse no layout; a
+// shift does: a run of columns bearing their neighbours' names, on one side, that
+// ends where the columns bear their own names again or at the table's end (a column
+// lost before them, or one more; two names swapped are none). Nothing when the count
+// allows no layout, when the names tell none better than another, or when the one
+// they tell shows a shift: the columns cannot be told apart by class. Which files
+// are in the case folder plays no part.
 std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t columnas,
                                                                    const Arreglo<std::string>& nombres);
 
-// The groups of the table loaded in slot 1 of the result store, told by its
-// header; nothing when its header cannot tell. With no table loaded, the groups a
+// The groups of the table loaded in slot 1 of the result store: those the rebuild
+// wrote when the load rebuilt it, otherwise those its header tells; nothing when
+// its header cannot tell. With no table loaded, the groups a
 // rebuild would write now (`fDisposicionReconstruida`).
 std::optional<std::vector<GrupoColumnas>> fDisposicionTabla();
 

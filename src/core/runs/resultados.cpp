@@ -169,6 +169,7 @@ bool pCargarResultados(std::int16_t reconstruir) {
         return false;
     }
     bool rehacer = reconstruir == 1;
+    bool reconstruida = false;
     if (!rehacer && desactualizada)
         rehacer = fMensaje(pregunta, Botones::AceptarCancelar, Icono::Ninguno, fTexto(1351)) == Respuesta::Aceptar;
     bool ok = true;
@@ -196,6 +197,7 @@ bool pCargarResultados(std::int16_t reconstruir) {
                                                   : pCrearTodoPRNsim();
             if (hecha) gExito = 1;
             else ok = false;
+            reconstruida = hecha;
         }
         presente = fExisteArchivo(todo);
     }
@@ -208,11 +210,14 @@ bool pCargarResultados(std::int16_t reconstruir) {
             if (indicadoresRechazados) ok = false;
             const long C = t.columnas;
             pConvertirAcentosOEM(t.columnas, t.nombres);
-            // A table whose header tells its groups (a rebuilt one, without the
-            // columns of a loss table that was not there, or one a model wrote) is
-            // the case's table.
+            // The table just rebuilt has the groups the rebuild wrote, whatever their
+            // names; another is the case's table when its header tells its groups (a
+            // rebuilt one, without the columns of a loss table that was not there, or
+            // one a model wrote).
+            std::optional<std::vector<GrupoColumnas>> escritos;
+            if (reconstruida && fLargoDisposicion(fGruposEscritos()) == C - X) escritos = fGruposEscritos();
             const bool clasesConocidas =
-                fDisposicionDeEncabezado(static_cast<std::int32_t>(C - X), t.nombres).has_value();
+                escritos || fDisposicionDeEncabezado(static_cast<std::int32_t>(C - X), t.nombres).has_value();
             if (clasesConocidas) E = static_cast<std::int32_t>(C - X);
             if (C > X + E) E = static_cast<std::int32_t>(C - X);
             if (C < X + E - 3)
@@ -228,6 +233,7 @@ bool pCargarResultados(std::int16_t reconstruir) {
             }
             gTablasResultados.gCapacidadPeriodos = static_cast<std::int32_t>(H);
             gTablasResultados.gCapacidadColumnas = static_cast<std::int32_t>(X + E);
+            gGruposReconstruidos.reset();
             if (C == X) {
                 fMensaje("El archivo " + todo + " no tiene resultados a graficar.", Botones::Aceptar,
                          Icono::Exclamacion, fTexto(1351));
@@ -235,6 +241,7 @@ bool pCargarResultados(std::int16_t reconstruir) {
                 if (gModo == "Opti" && t.periodos > H) t.periodos = static_cast<std::int32_t>(H);
                 gNumPeriodosTabla = t.periodos;
                 pGuardarTablaResultados(1, t);
+                gGruposReconstruidos = escritos;
             }
         } else {
             ok = false;

@@ -12,9 +12,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/base/arreglo.h"
+#include "core/runs/columnas.h"
 
 namespace velk {
 
@@ -93,6 +96,9 @@ struct TablasResultados {
     // Counts the tables put into the store (each adds one): a chart that took the
     // store before it changed (a rebuild of the all-results table) takes it again.
     std::int32_t gCargasTablas = 0;
+    // The groups of the table in slot 1 when the load rebuilt it just before: the
+    // columns the rebuild wrote, whatever their names (empty otherwise).
+    std::optional<std::vector<GrupoColumnas>> gGruposReconstruidos;
     // The stale-results notice was shown for kind 1..5.
     ArregloFijo<std::int16_t, 5> gAvisoResulMostrado;
 };
@@ -116,6 +122,7 @@ inline auto& gIndicadoresDelResumen = gTablasResultados.gIndicadoresDelResumen;
 inline auto& gCargasIndicadores = gTablasResultados.gCargasIndicadores;
 inline auto& gCargasTablas = gTablasResultados.gCargasTablas;
 inline auto& gAvisoResulMostrado = gTablasResultados.gAvisoResulMostrado;
+inline auto& gGruposReconstruidos = gTablasResultados.gGruposReconstruidos;
 
 void pReiniciarResultados();
 

@@ -15,6 +15,7 @@
 #include "core/case/opciones.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"
+#include "core/runs/columnas.h"
 #include "core/runs/lectores.h"
 #include "core/runs/resultados.h"
 #include "core/scheme/nombres_arch.h"
@@ -24,6 +25,7 @@ namespace velk {
 namespace {
 
 std::function<std::chrono::system_clock::time_point()> gRelojTodo;
+std::vector<GrupoColumnas> gGruposEscritos;
 
 std::string fAlinear(const std::string& texto, std::size_t ancho) {
     return texto.size() >= ancho ? texto : std::string(ancho - texto.size(), ' ') + texto;
@@ -112,6 +114,21 @@ struct Reunida {
     std::vector<std::string> nombres;
     std::vector<std::vector<double>> valores;  // [column][period 1..P]
     bool deTablas = false;
+    // The groups of the columns, in order.
+    std::vector<GrupoColumnas> grupos;
+
+    // `n` columns of the layout's group taken from table `fuente` (the one with
+    // `prefijo` where a table gives two groups).
+    void pAgregarGrupo(const std::string& fuente, long n, const char* prefijo = nullptr) {
+        if (n <= 0) return;
+        for (GrupoColumnas g : fDisposicionColumnas())
+            if (g.fuente == fuente && (!prefijo || g.prefijo == prefijo)) {
+                g.elementos = static_cast<std::int32_t>(n);
+                grupos.push_back(std::move(g));
+                return;
+            }
+        grupos.push_back({0, static_cast<std::int32_t>(n), "", fuente, false});
+    }
 
     std::vector<double>& fNueva(const std::string& nombre) {
         nombres.push_back(nombre.empty() ? fmt::format("Err_ {}", nombres.size() + 1) : nombre);
@@ -213,7 +230,7 @@ bool fCrearTodoPRNsim(bool anunciar) {
     std::int32_t salidas = 0;
     for (long a = 1; a <= gNumAcuiferos && a <= gAcuiferos.ultimo(); ++a) salidas += gAcuiferos[a].numSalidas;
     gTotalSalidasAcuiferos = static_cast<std::int16_t>(salidas);
-    Reunida t{static_cast<long>(gNumAnios) * gPeriodosAnio, {}, {}};
+    Reunida t{static_cast<long>(gNumAnios) * gPeriodosAnio, {}, {}, false, {}};
     const long P = t.P;
     struct Entrada {
         long cuenta;
@@ -253,6 +270,7 @@ bool fCrearTodoPRNsim(bool anunciar) {
         if (e == 12) {
             Matriz<double> valores;
             if (!fLeerAportesDelCaso(ruta, P, valores)) return false;
+            t.pAgregarGrupo("*apo", gNumAportaciones);
             for (long k = 1; k <= gNumAportaciones; ++k) {
                 auto& col = t.fNueva(fNombreDe(gAportaciones, k));
                 if (k > gAportaciones.ultimo()) continue;
@@ -272,6 +290,15 @@ bool fCrearTodoPRNsim(bool anunciar) {
         Matriz<double> v;
         if (!fLeerTabla(ruta, filas, cuenta, n, v, d.r, d.h, static_cast<std::int32_t>(d.cuenta))) return false;
         if (cuenta > 0) t.deTablas = true;
+        const std::string tabla = fNombreTablaPrn(e, false);
+        if (e == 13) {
+            t.pAgregarGrupo(tabla, 2L * cuenta);
+        } else if (e == 17) {
+            t.pAgregarGrupo(tabla, cuenta / 2, "b");
+            t.pAgregarGrupo(tabla, cuenta - cuenta / 2, "r");
+        } else {
+            t.pAgregarGrupo(tabla, cuenta);
+        }
         for (long j = 1; j <= cuenta; ++j) {
             auto fila = [&](long k) {
                 if (e == 3) return k + 1;
@@ -309,6 +336,7 @@ bool fCrearTodoPRNsim(bool anunciar) {
     Matriz<double> v;
     t.pAEscribir(n, v);
     if (!pEscribir(destino, kTituloTodoSim, 54, static_cast<std::int32_t>(n.ultimo()), n, v)) return false;
+    gGruposEscritos = t.grupos;
     if (anunciar)
         fMensaje("El archivo TodoPRN.wri se ha actualizado exitosamente !", Botones::Aceptar, Icono::Informacion,
                  std::string());
@@ -321,7 +349,7 @@ bool pCrearTodoPRNsim() { return fCrearTodoPRNsim(true); }
 bool pCrearTodoPRNsimSinAnuncio() { return fCrearTodoPRNsim(false); }
 
 bool pCrearTodoPRNopt() {
-    Reunida t{static_cast<long>(gNumAnios) * gPeriodosAnio, {}, {}};
+    Reunida t{static_cast<long>(gNumAnios) * gPeriodosAnio, {}, {}, false, {}};
     const long P = t.P;
     std::int32_t conRecarga = 0, conBombeo = 0;
     for (long j = 1; j <= gNumUsos && j <= gUsos.ultimo(); ++j) {
@@ -415,6 +443,15 @@ bool pCrearTodoPRNopt() {
                         static_cast<std::int32_t>(elementos)))
             return false;
         t.deTablas = true;
+        const std::string tabla = fNombreTablaPrn(e, true);
+        if (e == 4) {
+            t.pAgregarGrupo(tabla, 2 * elementos);
+        } else if (e == 8) {
+            t.pAgregarGrupo(tabla, elementos / 2, "b");
+            t.pAgregarGrupo(tabla, elementos - elementos / 2, "r");
+        } else {
+            t.pAgregarGrupo(tabla, elementos);
+        }
         for (long j = 1; j <= elementos; ++j) {
             const std::string nombre = j <= n.ultimo() ? n[j] : std::string();
             if (e == 4) {
@@ -428,6 +465,7 @@ bool pCrearTodoPRNopt() {
             for (long k = 1; k <= P; ++k) col[static_cast<std::size_t>(k)] = v(j + 1, e == 3 ? k + 1 : k);
         }
     }
+    t.pAgregarGrupo("*apo", gNumAportaciones);
     for (auto& [nombre, col] : aportes) {
         t.nombres.push_back(nombre);
         t.valores.push_back(col);
@@ -438,7 +476,11 @@ bool pCrearTodoPRNopt() {
     Arreglo<std::string> n;
     Matriz<double> v;
     t.pAEscribir(n, v);
-    return pEscribir(destino, kTituloTodoOpt, 59, static_cast<std::int32_t>(n.ultimo()), n, v);
+    if (!pEscribir(destino, kTituloTodoOpt, 59, static_cast<std::int32_t>(n.ultimo()), n, v)) return false;
+    gGruposEscritos = t.grupos;
+    return true;
 }
+
+const std::vector<GrupoColumnas>& fGruposEscritos() { return gGruposEscritos; }
 
 }  // namespace velk

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/base/arreglo.h"
+#include "core/runs/columnas.h"
 
 namespace velk {
 
@@ -37,6 +39,11 @@ void pEscribirTodoPRNopt(const std::string& ruta, std::int32_t columnas, const A
 bool pCrearTodoPRNsim();
 bool pCrearTodoPRNsimSinAnuncio();
 bool pCrearTodoPRNopt();
+
+// The groups of the columns the last rebuild wrote, in order, with the counts it
+// wrote (a per-class table gives fewer columns when its last ones have no name and
+// hold only zeros).
+const std::vector<GrupoColumnas>& fGruposEscritos();
 
 // The text of that notice (the case folder follows it).
 inline constexpr int kTextoPerdidasAusentes = 2971;

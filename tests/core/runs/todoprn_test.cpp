@@ -420,27 +420,289 @@ TEST_F(TodoPRN, LasClasesSalenDelEncabezadoDeLaTablaLeida) {
         EXPECT_EQ(fRangosClase(15, false), c.usos);
         EXPECT_EQ(fPrimeraColumnaSuma(), 10);
     }
-    // A names row that does not tell (the loss column renamed): the table is loaded
-    // and said to be so, and no class offers its columns, while "todos" offers them
-    // all.
+    // The loss column renamed (its reservoir was renamed after the run): the other
+    // layout of that count would show a shift (each name its neighbour's), so the
+    // table is the one with the reservoir's losses, read as such without a message.
     std::string bytes;
     ASSERT_TRUE(fLeerBytes(carpeta / "TodoPRN.wri", bytes));
-    const auto donde = bytes.find("fEmbalse   ");
-    ASSERT_NE(donde, std::string::npos);
-    bytes.replace(donde, 11, "fOtro      ");
-    ASSERT_TRUE(fEscribirBytes(carpeta / "TodoPRN.wri", bytes));
-    std::filesystem::last_write_time(carpeta / "Embfilt.prn", std::filesystem::last_write_time(carpeta / "TodoPRN.wri") -
-                                                                    std::chrono::hours(1));
-    std::filesystem::last_write_time(carpeta / "Cond3fil.prn", std::filesystem::last_write_time(carpeta / "TodoPRN.wri") -
-                                                                     std::chrono::hours(1));
-    interaccion.pLimpiar();
-    EXPECT_TRUE(pCargarResultados(0));
+    const auto cambiar = [&bytes](const std::string& de, const std::string& a) {
+        const auto donde = bytes.find(fA1252(de));
+        ASSERT_NE(donde, std::string::npos) << de;
+        bytes.replace(donde, 11, fA1252(a));
+    };
+    const auto cargar = [&] {
+        ASSERT_TRUE(fEscribirBytes(carpeta / "TodoPRN.wri", bytes));
+        for (const char* t : {"Embfilt.prn", "Cond3fil.prn"})
+            std::filesystem::last_write_time(carpeta / t, std::filesystem::last_write_time(carpeta / "TodoPRN.wri") -
+                                                              std::chrono::hours(1));
+        interaccion.pLimpiar();
+        EXPECT_TRUE(pCargarResultados(0));
+    };
+    cambiar("fEmbalse   ", "fOtro      ");
+    cargar();
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{});
+    EXPECT_EQ(fRangosClase(10, false), (R{{1, 2}}));
+    EXPECT_EQ(fRangosClase(7, false), (R{{5, 5}}));
+    // A names row that tells neither layout (numbers where the two differ): the table
+    // is loaded and said to be so, and no class offers its columns, while "todos"
+    // offers them all.
+    cambiar("fOtro      ", "2          ");
+    cambiar("Canal      ", "3          ");
+    cambiar("Conducción ", "4          ");
+    cambiar("Acequia    ", "5          ");
+    cargar();
     EXPECT_EQ(prueba::fTextosMostrados(interaccion),
               std::vector<std::string>{fTextoCon(kTextoClasesDesconocidas, {carpetaTexto() + "TodoPRN.wri"})});
     EXPECT_EQ(gNumColumnasRes[1], 9 + gNumSeriesExtra);
     for (tClaseCombo clase : {10, 5, 7, 15}) EXPECT_EQ(fRangosClase(clase, false), R{}) << clase;
     EXPECT_EQ(fRangosClase(0, true), (R{{1, 9}}));
     EXPECT_EQ(fPrimeraColumnaSuma(), 10);
+}
+
+// The all-results table as the models may write its names row, and as renames
+// leave it: the case of the fixture with an aquifer of two outputs, "Acuífero de la
+// Vega". Whatever names stand in the columns, the count tells one layout and the
+// table is read with its classes, without a message; the same table one column
+// short, where the names from that column on are their neighbours', still gets text
+// 3050 (the count then tells the layout of a table without a loss column).
+class TodoPRNNombres : public TodoPRN {
+protected:
+    void SetUp() override {
+        TodoPRN::SetUp();
+        gNumAcuiferos = 1;
+        gAcuiferos.redim(1);
+        gAcuiferos[1].nombre = "Acuífero de la Vega";
+        gAcuiferos[1].numSalidas = 2;
+        gAcuiferos[1].nombresSalidas[1] = "volumen";
+        gAcuiferos[1].nombresSalidas[2] = "caudal salida";
+    }
+    // Writes the all-results table with `nombres`, loads it and answers the messages
+    // shown.
+    std::vector<std::string> fCargar(const std::vector<std::string>& nombres) {
+        const auto C = static_cast<std::int32_t>(nombres.size());
+        Arreglo<std::string> n(C);
+        Matriz<double> v(C, 24);
+        for (long i = 1; i <= C; ++i) n[i] = nombres[static_cast<std::size_t>(i - 1)];
+        prueba::pEscribir(carpeta / "TodoPRN.wri", fTextoTablaResultados("Salida de SP ", 54, C, n, v));
+        interaccion.pLimpiar();
+        EXPECT_TRUE(pCargarResultados(0));
+        return prueba::fTextosMostrados(interaccion);
+    }
+    std::string fAvisoClases() { return fTextoCon(kTextoClasesDesconocidas, {carpetaTexto() + "TodoPRN.wri"}); }
+};
+
+TEST_F(TodoPRNNombres, LosNombresDeUnModeloODeUnCambioNoQuitanLasClases) {
+    using R = std::vector<RangoColumnas>;
+    // Embalse | fEmbalse | Canal | Conducción Larga Norte | dRiego | sRiego | dAbasto |
+    // sAbasto | volumen | caudal salida | bAcuífero | rAcuífero
+    ASSERT_EQ(fNombresColumnas().size(), 12u);
+    const struct {
+        const char* que;
+        std::function<void(std::vector<std::string>&)> cambiar;
+    } casos[] = {
+        {"las salidas del acuífero seguidas de su nombre",
+         [](auto& n) {
+             n[8] = "volumen Acuífero de la Vega";
+             n[9] = "caudal salida Acuífero de la Vega";
+         }},
+        {"nombres cortados a 10 caracteres",
+         [](auto& n) {
+             gEmbalses[1].nombre = "Presa Añoranza";
+             n[0] = "Presa Añor";
+             n[1] = "fPresa Año";
+             n[3] = "Conducción";
+             n[10] = "bAcuífero ";
+         }},
+        {"números", [](auto& n) { for (std::size_t i = 0; i < n.size(); ++i) n[i] = std::to_string(i + 1); }},
+        {"un embalse y una demanda renombrados después",
+         [](auto&) {
+             gEmbalses[1].nombre = "Presa Mayor";
+             gUsos[1].nombre = "Regadío";
+         }},
+        {"dos conducciones que cambiaron sus nombres",
+         [](auto&) {
+             gCondu1[1].nombre = "Conducción Larga Norte";
+             gCondu1[2].nombre = "Canal";
+         }},
+        {"un nombre con una letra que Windows-1252 no tiene",
+         [](auto& n) {
+             gEmbalses[1].nombre = "Presa Wisła";
+             n[0] = gEmbalses[1].nombre;
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        gEmbalses[1].nombre = "Embalse";
+        gUsos[1].nombre = "Riego";
+        gCondu1[1].nombre = "Canal";
+        gCondu1[2].nombre = "Conducción Larga Norte";
+        std::vector<std::string> nombres = fNombresColumnas();
+        c.cambiar(nombres);
+        EXPECT_EQ(fCargar(nombres), std::vector<std::string>{});
+        EXPECT_EQ(fRangosClase(10, false), (R{{1, 2}}));
+        EXPECT_EQ(fRangosClase(5, false), (R{{3, 4}}));
+        EXPECT_EQ(fRangosClase(15, false), (R{{5, 8}}));
+        EXPECT_EQ(fRangosClase(1, false), (R{{9, 12}}));
+        EXPECT_EQ(fPrimeraColumnaSuma(), 13);
+    }
+}
+
+TEST_F(TodoPRNNombres, UnaTablaCorridaSigueRechazada) {
+    // With a type-3 conduit and losses of it and of the reservoir, a table one column
+    // short fits two layouts, each without one loss column. The names of the model's forms do not hide the shift:
+    // the table is loaded with text 3050 and no class offers a column; the whole
+    // table, with the same names, is read with its classes.
+    gNumCondu3 = 1;
+    gCondu3.redim(1);
+    gCondu3[1].nombre = "Acequia";
+    prueba::pEscribir(carpeta / "Cond3fil.prn", fTablaPerdidas("Acequia"));
+    pSetearNombresArch();
+    gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+    // Embalse | fEmbalse | Canal | Conducción | Acequia | fAcequia | dRiego | sRiego |
+    // dAbasto | sAbasto | volumen | caudal salida | bAcuífero | rAcuífero
+    std::vector<std::string> nombres = fNombresColumnas();
+    ASSERT_EQ(nombres.size(), 14u);
+    nombres[10] = "volumen Acuífero de la Vega";
+    nombres[11] = "caudal salida Acuífero de la Vega";
+    EXPECT_EQ(fCargar(nombres), std::vector<std::string>{});
+    EXPECT_EQ(fRangosClase(7, false), (std::vector<RangoColumnas>{{5, 6}}));
+    for (std::size_t quitada : {std::size_t{0}, std::size_t{2}, std::size_t{3}, std::size_t{6}, std::size_t{9},
+                                std::size_t{12}}) {
+        SCOPED_TRACE("sin " + nombres[quitada]);
+        std::vector<std::string> menos = nombres;
+        menos.erase(menos.begin() + static_cast<long>(quitada));
+        EXPECT_EQ(fCargar(menos), std::vector<std::string>{fAvisoClases()});
+        for (tClaseCombo codigo : {10, 5, 7, 15, 1}) EXPECT_EQ(fRangosClase(codigo, false), std::vector<RangoColumnas>{});
+        EXPECT_EQ(fPrimeraColumnaSuma(), 14);
+    }
+    // Without the loss column itself it is the table of a case folder without
+    // "Cond3fil.prn".
+    std::vector<std::string> sinPerdidas = nombres;
+    sinPerdidas.erase(sinPerdidas.begin() + 5);
+    EXPECT_EQ(fCargar(sinPerdidas), std::vector<std::string>{});
+    EXPECT_EQ(fRangosClase(7, false), (std::vector<RangoColumnas>{{5, 5}}));
+    EXPECT_EQ(fRangosClase(1, false), (std::vector<RangoColumnas>{{10, 13}}));
+}
+
+TEST_F(TodoPRNNombres, LaTablaReconstruidaSeLeeConSusClases) {
+    // The reference case's results: the aquifer's table names its outputs as the model
+    // writes them, the output followed by the aquifer's name. With the all-results
+    // table removed the load rebuilds it, says so once and reads it with its classes;
+    // read again, without a rebuild, it keeps them.
+    std::vector<std::string> pcacu, rnbombac;
+    for (long p = 1; p <= 24; ++p) {
+        pcacu.push_back("  " + std::to_string(100 + p) + "  " + std::to_string(p));
+        rnbombac.push_back("  0  0");
+    }
+    prueba::pEscribir(carpeta / "Pcacu.prn",
+                      "Titulo\r\n\r\n'volumen Acuífero de la Vega' 'caudal salida Acuífero de la Vega'\r\n" +
+                          [&] {
+                              std::string s;
+                              for (const auto& f : pcacu) s += f + "\r\n";
+                              return s;
+                          }());
+    prueba::pEscribir(carpeta / "Rnbombac.prn", "Titulo\r\n\r\n'b' 'r'\r\n" + [&] {
+        std::string s;
+        for (const auto& f : rnbombac) s += f + "\r\n";
+        return s;
+    }());
+    pSetearNombresArch();
+    gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+    std::filesystem::remove(carpeta / "TodoPRN.wri");
+    interaccion.pLimpiar();
+    EXPECT_TRUE(pCargarResultados(0));
+    // (The reservoir's infiltration table is not there: the notice names it.)
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion),
+              (std::vector<std::string>{fTexto(1562), fAvisoPerdidas("Embfilt.prn"),
+                                        "El archivo TodoPRN.wri se ha actualizado exitosamente !"}));
+    using R = std::vector<RangoColumnas>;
+    EXPECT_EQ(gNombresRes[1][8], "volumen Acu");
+    EXPECT_EQ(fRangosClase(1, false), (R{{8, 11}}));
+    EXPECT_EQ(fRangosClase(10, false), (R{{1, 1}}));
+    interaccion.pLimpiar();
+    EXPECT_TRUE(pCargarResultados(0));
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{});
+    EXPECT_EQ(fRangosClase(1, false), (R{{8, 11}}));
+    // Conduits renamed after the run, one taking the other's name: the table rebuilt
+    // from the run's tables is read with its classes, and so is it read again.
+    gCondu1[1].nombre = "Canal Alto";
+    gCondu1[2].nombre = "Canal";
+    interaccion.pLimpiar();
+    EXPECT_TRUE(pCargarResultados(1));
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{fAvisoPerdidas("Embfilt.prn")});
+    EXPECT_EQ(fRangosClase(5, false), (R{{2, 3}}));
+    interaccion.pLimpiar();
+    EXPECT_TRUE(pCargarResultados(0));
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{});
+    EXPECT_EQ(fRangosClase(5, false), (R{{2, 3}}));
+    // A names row the header alone takes for a shift (the second conduit's column
+    // bears the first one's name, and the next column its own): the table just
+    // rebuilt is still read with the classes of the columns the rebuild wrote. Read
+    // again later, its header decides, and it is refused (text 3050).
+    gCondu1[1].nombre = "Canal";
+    gCondu1[2].nombre = "Conducción Larga Norte";
+    std::vector<std::string> conduc;
+    for (long p = 1; p <= 24; ++p) conduc.push_back("  1  2");
+    prueba::pEscribir(carpeta / "Conduc1.prn", prueba::fPRN("'Canal' 'Canal Viejo'", 24, conduc));
+    interaccion.pLimpiar();
+    EXPECT_TRUE(pCargarResultados(1));
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{fAvisoPerdidas("Embfilt.prn")});
+    EXPECT_EQ(fRangosClase(5, false), (R{{2, 3}}));
+    EXPECT_EQ(fRangosClase(1, false), (R{{8, 11}}));
+    EXPECT_EQ(fPrimeraColumnaSuma(), 12);
+    interaccion.pLimpiar();
+    EXPECT_TRUE(pCargarResultados(0));
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{fAvisoClases()});
+    EXPECT_EQ(fRangosClase(5, false), R{});
+}
+
+TEST_F(TodoPRN, LaTablaReconstruidaDeOptimizacionSeLeeConSusClases) {
+    // The same in an optimisation case of two reservoirs whose table names the second
+    // with a name the header alone takes for the first one's (a shift to the table's
+    // end): the table just rebuilt is read with its classes; read again, it is not.
+    gModo = "Opti";
+    gNumCondu1 = 0;
+    gNumUsos = 0;
+    gNumEmbalses = 2;
+    gEmbalses.redim(2);
+    gEmbalses[1].nombre = "Alto";
+    gEmbalses[2].nombre = "Bajo";
+    std::vector<std::string> embalse{" 0  40  30"};
+    for (long p = 1; p <= 24; ++p) embalse.push_back(" " + std::to_string(p) + "  50  60");
+    prueba::pEscribir(carpeta / "Embalses.prn", prueba::fPRN("'Alto' 'Alto Viejo'", 12, embalse));
+    pSetearNombresArch();
+    gArchivosPrn[30] = carpetaTexto() + "TodoPRN.wri";
+    std::filesystem::remove(carpeta / "TodoPRN.wri");
+    interaccion.pLimpiar();
+    EXPECT_TRUE(pCargarResultados(1));
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{fAvisoPerdidas("Evapo.prn")});
+    EXPECT_EQ(gNumColumnasRes[1], 2 + gNumSeriesExtra);
+    EXPECT_EQ(fRangosClase(10, false), (std::vector<RangoColumnas>{{1, 2}}));
+    interaccion.pLimpiar();
+    EXPECT_TRUE(pCargarResultados(0));
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion),
+              std::vector<std::string>{fTextoCon(kTextoClasesDesconocidas, {carpetaTexto() + "TodoPRN.wri"})});
+    EXPECT_EQ(fRangosClase(10, false), std::vector<RangoColumnas>{});
+}
+
+TEST_F(TodoPRNNombres, LasColumnasDeTomasSeLeenConLaOpcionApagada) {
+    // A table written while the intake columns were asked for, read once the option
+    // is off: its intakes are offered as intakes, and the other classes keep theirs.
+    gOpTomasGraf = -1;
+    const std::vector<std::string> nombres = fNombresColumnas();
+    ASSERT_EQ(nombres.size(), 15u);
+    gOpTomasGraf = 0;
+    using R = std::vector<RangoColumnas>;
+    EXPECT_EQ(fCargar(nombres), std::vector<std::string>{});
+    EXPECT_EQ(fRangosClase(14, false), (R{{13, 15}}));
+    EXPECT_EQ(fRangosClase(1, false), (R{{9, 12}}));
+    EXPECT_EQ(fPrimeraColumnaSuma(), 16);
+    // And a table without them, read with the option on.
+    std::vector<std::string> sinTomas(nombres.begin(), nombres.begin() + 12);
+    gOpTomasGraf = -1;
+    EXPECT_EQ(fCargar(sinTomas), std::vector<std::string>{});
+    EXPECT_EQ(fRangosClase(14, false), R{});
+    EXPECT_EQ(fRangosClase(1, false), (R{{9, 12}}));
 }
 
 // A case with elements of every class, its all-results table as the models write it,
