@@ -4,6 +4,7 @@
 
 #include "core/base/codificacion.h"
 #include "core/case/seccion_dibujo.h"
+#include "core/case/tablas.h"
 
 using namespace velk;
 
@@ -12,6 +13,10 @@ namespace {
 // Reads the section from `lineas` and writes it back. Answers the written lines
 // joined, or nothing when the section was refused.
 std::optional<std::string> fLeerYEscribir(const std::vector<std::string>& lineas) {
+    // The model data read before the section give the elements the drawn nodes
+    // outside the network stand for.
+    for (std::int16_t* cuenta : {&gNumCentrales, &gNumUsos, &gNumRetornos, &gNumAcuiferos, &gNumAportaciones})
+        *cuenta = 40;
     std::size_t pos = 0;
     std::int32_t contador = 0;
     if (!pLeerDatosTopologicos(lineas, pos, contador)) return std::nullopt;

@@ -72,7 +72,7 @@ void pRiesgoDentroDeCaso() {
     // the risk data are written over it.
     auto corregir = [](std::string& ruta, const std::string& defecto) {
         if (fRutaDentroDeCaso(ruta)) return;
-        pMensaje(fTexto(1912) + ruta + fTexto(1914) + defecto + (fExisteArchivo(defecto) ? fTexto(2970) : std::string()),
+        pMensaje(fTexto(1912) + fRutaPlegada(ruta) + fTexto(1914) + defecto + (fExisteArchivo(defecto) ? fTexto(2970) : std::string()),
                  Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         ruta = defecto;
     };

@@ -325,6 +325,22 @@ struct Lector {
 // The parts of a colour row, 1 to 3 (their entries in the text table).
 const int kComponentes[] = {0, 2439, 2440, 2441};
 
+// The records of the elements that a drawn node of class `clase` outside the network
+// stands for, as the model data read before the section gave them; -1 where the
+// section is read before that class's records (an optimisation case's aquifers come
+// from its additional data file, and it has no plants) or the class has none.
+long fRegistrosDeClaseNudo(std::int16_t clase) {
+    const bool sim = gModo == "Sim";
+    switch (clase) {
+        case 3: return sim ? gNumCentrales : -1;
+        case 5: return gNumUsos;
+        case 6: return gNumRetornos;
+        case 7: return sim ? gNumAcuiferos : -1;
+        case 8: return gNumAportaciones;
+        default: return -1;
+    }
+}
+
 // Intake lines of one label that share one number (`repetidas`: by number, the
 // lines after the first): each takes an intake of that name of the demand at its
 // end (the save files an intake under the demand its line ends at) drawn from the
@@ -489,6 +505,12 @@ bool fLeerSeccion(Lector& l) {
             if (red && gNroNudoEnClase[i] < 1)
                 return l.fFallar(fTextoCon(3160, {std::to_string(i), fCita(c[3])}));
             if (red) filasRed.push_back({i, l.contador});
+            // Any other element's number names its record, which the save and the
+            // element's dialog use: none past the class's records (a number below 1
+            // stays, as imported schemes give it).
+            if (const long registros = fRegistrosDeClaseNudo(clase); registros >= 0 && gNroNudoEnClase[i] > registros)
+                return l.fFallar(fTextoCon(3284, {std::to_string(i), std::to_string(clase),
+                                                  std::to_string(gNroNudoEnClase[i]), std::to_string(registros)}));
             const auto [otro, nuevo] =
                 numerados.try_emplace({red ? std::int16_t{10} : clase, gNroNudoEnClase[i]}, i);
             if (!nuevo)

@@ -14,6 +14,7 @@
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
+#include "core/base/rutas_caso.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "core/scheme/nombres_arch.h"
@@ -290,7 +291,7 @@ void pAvisarNoNumero(const std::string& ruta, long linea) {
 }
 
 void pAvisarArchivoRechazado(const std::string& ruta, long linea, const std::string& que) {
-    std::string texto = fTexto(1560) + ruta;
+    std::string texto = fTexto(1560) + fRutaPlegada(ruta);
     if (linea > 0) texto += "\r" + fTextoCon(2560, {std::to_string(linea), que});
     else if (!que.empty()) texto += "\r" + que + ".";
     fMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));

@@ -8,6 +8,7 @@
 #include "core/base/campo_entero.h"
 #include "core/base/codificacion.h"
 #include "core/base/interaccion.h"
+#include "core/base/rutas_caso.h"
 #include "core/base/textos.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
@@ -134,25 +135,57 @@ std::string fSinComillas(std::string_view linea) {
     return n;
 }
 
-// The intake (1..tomas) of the demand `uso` that a name line of the risk data file
-// names, among those not read yet (`leidas`): the one in the line's place `k` when it
-// bears the name, else the first that does. A name compares as the file holds it
-// (its code page), blanks at its ends aside. 0 when none does; `yaLeida` then tells
-// whether one that does was read before.
-long fTomaNombrada(const tUso& uso, long tomas, long k, std::string_view linea, const std::vector<bool>& leidas,
-                   bool& yaLeida) {
-    const std::string leido = fRecortar(fSinComillas(linea), " \t");
-    const auto nombrada = [&](long t) {
-        return fRecortar(fDe1252(fA1252(uso.tomas[t].nombre)), " \t") == leido;
-    };
-    if (!leidas[static_cast<std::size_t>(k)] && nombrada(k)) return k;
-    yaLeida = false;
-    for (long t = 1; t <= tomas; ++t) {
-        if (!nombrada(t)) continue;
-        if (!leidas[static_cast<std::size_t>(t)]) return t;
-        yaLeida = true;
+// A name as the risk data file and the case compare it: letter case aside, its blanks
+// at the ends dropped and each run of blanks inside it taken as one. `nombre` is as
+// the file holds it: Windows-1252, or UTF-8 where an editor saved it so.
+std::string fClaveNombreToma(std::string_view nombre) {
+    std::string r;
+    bool blanco = false;
+    for (char ch : fRecortar(nombre, " \t")) {
+        if (ch == ' ' || ch == '\t') {
+            blanco = true;
+            continue;
+        }
+        if (blanco) r += ' ';
+        blanco = false;
+        r += ch;
     }
-    return 0;
+    return fNombreComparable(r);
+}
+
+// The intake of demand `uso` (1..tomas) whose coefficient each of its name lines
+// (`lineas`, 1..tomas) gives. The lines are read by place, as the file is written,
+// unless every line names a different intake of the demand: then each coefficient
+// goes to the intake its line names (a file that lists the intakes in another order).
+// A line's name and an intake's compare as the case files hold them (their code
+// page), letter case and blanks aside; a line in its own place keeps it where it names
+// that intake.
+std::vector<long> fTomasDeLineas(const tUso& uso, long tomas, const std::vector<std::string>& lineas) {
+    std::vector<long> porLugar(static_cast<std::size_t>(tomas) + 1);
+    for (long k = 1; k <= tomas; ++k) porLugar[static_cast<std::size_t>(k)] = k;
+    std::vector<std::string> leidas(porLugar.size()), propias(porLugar.size());
+    for (long k = 1; k <= tomas; ++k) {
+        leidas[static_cast<std::size_t>(k)] = fClaveNombreToma(fA1252(fSinComillas(lineas[static_cast<std::size_t>(k)])));
+        propias[static_cast<std::size_t>(k)] = fClaveNombreToma(fA1252(uso.tomas[k].nombre));
+    }
+    std::vector<long> destino(porLugar.size(), 0);
+    std::vector<bool> tomada(porLugar.size(), false);
+    for (long k = 1; k <= tomas; ++k)
+        if (leidas[static_cast<std::size_t>(k)] == propias[static_cast<std::size_t>(k)]) {
+            destino[static_cast<std::size_t>(k)] = k;
+            tomada[static_cast<std::size_t>(k)] = true;
+        }
+    for (long k = 1; k <= tomas; ++k) {
+        if (destino[static_cast<std::size_t>(k)] != 0) continue;
+        for (long t = 1; t <= tomas && destino[static_cast<std::size_t>(k)] == 0; ++t)
+            if (!tomada[static_cast<std::size_t>(t)] &&
+                propias[static_cast<std::size_t>(t)] == leidas[static_cast<std::size_t>(k)]) {
+                destino[static_cast<std::size_t>(k)] = t;
+                tomada[static_cast<std::size_t>(t)] = true;
+            }
+        if (destino[static_cast<std::size_t>(k)] == 0) return porLugar;
+    }
+    return destino;
 }
 
 // The case's risk tables, read into a copy first.
@@ -235,19 +268,15 @@ bool fLeerPartesRiesgo(const std::string_view* riesgo, const std::string_view* v
                 auto p = l.fNumeros(gNumNivelesProbUso, 2661);
                 for (long i = 1; i <= gNumNivelesProbUso; ++i) d.probNiveles(j, i) = l.fEntero(p[static_cast<std::size_t>(i - 1)]);
                 const long tomas = j <= gUsos.ultimo() ? std::min<long>(gUsos[j].numTomas, gMaxTomasUso) : 0;
-                // Each coefficient goes to the intake its name line names, wherever
-                // the case holds it among the demand's intakes.
-                std::vector<bool> leidas(static_cast<std::size_t>(tomas) + 1, false);
+                std::vector<std::string> nombres(static_cast<std::size_t>(tomas) + 1);
+                std::vector<double> coefs(nombres.size(), 0.0);
                 for (long k = 1; k <= tomas; ++k) {
-                    const std::string nombre = l.fLinea(2662);
-                    bool yaLeida = false;
-                    const long t = fTomaNombrada(gUsos[j], tomas, k, nombre, leidas, yaLeida);
-                    if (t == 0)
-                        throw Rechazo{l.fActual(), fTextoCon(yaLeida ? 3143 : 3142,
-                                                             {gUsos[j].nombre, fCita(fSinComillas(nombre))})};
-                    leidas[static_cast<std::size_t>(t)] = true;
-                    d.coefTomas(j, t) = l.fNumero(2662);
+                    nombres[static_cast<std::size_t>(k)] = l.fLinea(2662);
+                    coefs[static_cast<std::size_t>(k)] = l.fNumero(2662);
                 }
+                const std::vector<long> destino = fTomasDeLineas(gUsos[j], tomas, nombres);
+                for (long k = 1; k <= tomas; ++k)
+                    d.coefTomas(j, destino[static_cast<std::size_t>(k)]) = coefs[static_cast<std::size_t>(k)];
             }
             for (long c2 = 1; c2 <= gNumCentrales; ++c2) {
                 l.fLinea(2663);
@@ -312,7 +341,7 @@ namespace {
 // names it, while the case still names that file (`origen`, `texto` the file expected).
 bool fLeerOAvisar(const std::string& ruta, std::string& bytes, const OrigenNombreArchivo& origen, int texto) {
     if (ruta.empty() || !fExisteArchivo(ruta) || !fLeerBytes(ruta, bytes)) {
-        fMensaje(fTexto(1557) + ruta + "." + fDeDondeNombre(origen, ruta, texto), Botones::Aceptar, Icono::Exclamacion,
+        fMensaje(fTexto(1557) + fRutaPlegada(ruta) + "." + fDeDondeNombre(origen, ruta, texto), Botones::Aceptar, Icono::Exclamacion,
                  fTexto(1350));
         return false;
     }

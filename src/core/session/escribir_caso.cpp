@@ -93,7 +93,7 @@ bool fRiesgoSinLeer(bool copia, const std::string& riesgo, const std::string& vo
         // Both stay where the case names them (a save, or a copy onto the case
         // itself): the control file names them as before.
         texto = fTexto(2730);
-        for (const std::string& r : origenes) texto += "\n" + r + (existe(r) ? std::string() : fTexto(2733));
+        for (const std::string& r : origenes) texto += "\n" + fRutaPlegada(r) + (existe(r) ? std::string() : fTexto(2733));
         pMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         return true;
     }
@@ -104,7 +104,7 @@ bool fRiesgoSinLeer(bool copia, const std::string& riesgo, const std::string& vo
         const std::string& destino = destinos[i];
         if (mismo(i)) {
             // Kept where it is, as the case names it, there or not.
-            texto += "\n" + origen + (existe(origen) ? std::string() : fTexto(2733));
+            texto += "\n" + fRutaPlegada(origen) + (existe(origen) ? std::string() : fTexto(2733));
             continue;
         }
         if (!existe(origen)) {
@@ -117,14 +117,14 @@ bool fRiesgoSinLeer(bool copia, const std::string& riesgo, const std::string& vo
                      fTexto(1350));
             return false;
         }
-        texto += "\n" + fTextoCon(2734, {origen, destino}) + (reemplaza ? fTexto(2970) : std::string());
+        texto += "\n" + fTextoCon(2734, {fRutaPlegada(origen), fRutaPlegada(destino)}) + (reemplaza ? fTexto(2970) : std::string());
     }
     if (falta.empty()) {
         gArchRiesgo = destinos[0];
         gArchVolIniEmb = destinos[1];
     } else {
         gHayRiesgo = "NO";
-        texto += "\n" + fTextoCon(2732, {falta});
+        texto += "\n" + fTextoCon(2732, {fRutaPlegada(falta)});
     }
     pMensaje(texto, Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
     return true;

@@ -100,6 +100,10 @@ protected:
     }
 
     bool fLeer(std::vector<std::string> lineas) {
+        // The elements that the model data before the section, not read here, give
+        // the drawn nodes outside the network.
+        for (std::int16_t* cuenta : {&gNumCentrales, &gNumUsos, &gNumRetornos, &gNumAcuiferos, &gNumAportaciones})
+            if (*cuenta == 0) *cuenta = 40;
         std::size_t pos = 1;
         std::int32_t contador = 1;
         const bool bien = pLeerDatosTopologicos(lineas, pos, contador);
@@ -472,6 +476,10 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
                                  "cantidad de nudos de la red dibujados (2)."},
         {conCampo(9, 3, " 3 "), "línea 10: nudo dibujado 1: su número entre los nudos de la red, 3, pasa de la "
                                 "cantidad de nudos de la red dibujados (2)."},
+        // Any other drawn node's number names its element: the demand is the case's
+        // only one.
+        {conCampo(11, 3, " 2 "), "línea 12: nudo dibujado 3, de la clase 5: su número en su clase, 2, pasa de la "
+                                 "cantidad de elementos de esa clase del caso (1)."},
         {cambiada(l.size() - 1, "100 200 300 400 1 0.5 0 1 900 1000"),
          "línea " + std::to_string(l.size()) +
              ": se esperaba un número entero en lugar de \"0.5\" (las opciones de pantalla)."},
@@ -479,6 +487,7 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
     ASSERT_EQ(l[textos - 1], "Cantidad de textos adicionales:");
     for (const auto& c : casos) {
         pReiniciarCaso();
+        gNumUsos = 1;  // the drawn demand's record
         interaccion.mostrados.clear();
         LectorArchFis lector(c.lineas, true, "/casos/Cuenca.rhs");
         lector.fLineaEntera();
@@ -600,6 +609,7 @@ TEST_F(SeccionDibujo, UnValorQueNoEsNumeroSePasaPorAltoConUnAviso) {
     l[opciones] = " 100          200          70000 ";
     pReiniciarCaso();
     gNumEmbalses = 1;
+    gNumUsos = 1;  // the drawn demand's record
     gOpcionesPantalla[3] = 77;
     interaccion.pLimpiar();
     LectorArchFis lector(l, true, "/casos/Cuenca.rhs");

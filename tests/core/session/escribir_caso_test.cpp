@@ -198,6 +198,52 @@ TEST_F(Caso, UnNudoDibujadoConNumeroNegativoSeRechazaConSuLinea) {
     EXPECT_EQ(fArchivos(carpeta), esperados);
 }
 
+// A drawn node outside the network whose number is past its class's elements (the
+// drawing would name an aquifer, a return or a plant the case does not have) is
+// refused where it stands, with the file and the line; one below 1 stays read, as
+// imported schemes give it.
+TEST_F(Caso, UnNudoDibujadoPasadoDeSuClaseSeRechazaConSuLinea) {
+    pGuardarDemostracion();
+    const struct {
+        int linea;
+        std::string fila;
+        std::string nudo, clase, cuenta;
+    } casos[] = {
+        {125, " 14 \t 7 \t 1 \t", "14", "7", "1"},   // "Acuífero de la Vega"
+        {123, " 12 \t 6 \t 2 \t", "12", "6", "2"},   // "Retorno Villanueva"
+        {124, " 13 \t 3 \t 1 \t", "13", "3", "1"},   // "Central El Salto"
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea);
+        std::string bytes = antes["Cuenca.rhs"];
+        std::size_t inicio = 0;
+        for (int linea = 1; linea < c.linea; ++linea) inicio = bytes.find("\r\n", inicio) + 2;
+        ASSERT_EQ(bytes.compare(inicio, c.fila.size(), c.fila), 0) << bytes.substr(inicio, 40);
+        std::string fila = c.fila;
+        fila.replace(fila.rfind('\t', fila.size() - 2) + 1, std::string::npos, " 99 \t");
+        bytes.replace(inicio, c.fila.size(), fila);
+        ASSERT_TRUE(fEscribirBytes(carpeta / "Cuenca.rhs", bytes));
+        interaccion.mostrados.clear();
+        EXPECT_FALSE(fAbrirCaso(carpetaTexto() + "Cuenca.rhs"));
+        ASSERT_FALSE(interaccion.mostrados.empty());
+        const std::string& m = interaccion.mostrados.back().texto;
+        EXPECT_NE(m.find(carpetaTexto() + "Cuenca.rhs"), std::string::npos) << m;
+        EXPECT_NE(m.find(fTexto(1900) + std::to_string(c.linea) + ": " +
+                         fTextoCon(3284, {c.nudo, c.clase, "99", c.cuenta})),
+                  std::string::npos)
+            << m;
+        // Below 1, it reads.
+        fila = c.fila;
+        fila.replace(fila.rfind('\t', fila.size() - 2) + 1, std::string::npos, "-1 \t");
+        bytes = antes["Cuenca.rhs"];
+        bytes.replace(inicio, c.fila.size(), fila);
+        ASSERT_TRUE(fEscribirBytes(carpeta / "Cuenca.rhs", bytes));
+        EXPECT_TRUE(fAbrirCaso(carpetaTexto() + "Cuenca.rhs"));
+        ASSERT_TRUE(fEscribirBytes(carpeta / "Cuenca.rhs", antes["Cuenca.rhs"]));
+        pReiniciarCaso();
+    }
+}
+
 // Series and cost files named beside the case folder ("..\\Apo.apo"): "Guardar" and a
 // copy beside the case keep the name as the case held it, so the case still reads
 // them once the folder holding both is renamed; a copy elsewhere names the file by

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "core/base/formato.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
+#include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/runs/riesgo.h"
+#include "core/scheme/editar_etiquetas.h"
 #include "core/scheme/esquema.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/session/abrir.h"
@@ -286,6 +289,10 @@ TEST_F(RiesgoCaminos, CadaArchivoDeRiesgoPorCadaCamino) {
                 break;
             }
             }
+            // A path a message shows has its folders resolved ("c/../c-fuera" is "c-fuera").
+            for (const auto& m : interaccion.mostrados) {
+                EXPECT_EQ(m.texto.find("/../"), std::string::npos) << m.texto;
+            }
             const std::string d = fs::path(esquema).parent_path().generic_string();
             const bool escrito = fLeible(e) || (camino == Camino::ApagarEncender && fSinArchivo(e));
 
@@ -422,8 +429,9 @@ TEST_F(RiesgoCaminos, LosGruposGuardanSuCoeficiente) {
 }
 
 // The intakes' coefficients follow the names the risk data file gives them within
-// their demand, whatever the order of the case's intakes; a name no intake of the
-// demand bears, or one read twice, is refused with the file and the line.
+// their demand where each of the demand's name lines names a different intake of it,
+// whatever the order of the case's intakes; otherwise they are read by place, as the
+// file is written, and no name refuses the file.
 TEST_F(RiesgoCaminos, LasTomasPorSuNombre) {
     fs::copy(carpeta / "base", carpeta / "c", fs::copy_options::recursive);
     const auto lineas = fLineas(leer("c/Cuenca.rsk"));
@@ -458,28 +466,104 @@ TEST_F(RiesgoCaminos, LasTomasPorSuNombre) {
     EXPECT_EQ(copia[alto + 1], " .3 ");
     EXPECT_EQ(copia[alto + 2], "'Toma Azud'");
     EXPECT_EQ(copia[alto + 3], " .9 ");
+    pReiniciarCaso();
 
+    // The two name lines of the demand, with 0.9 on the first and 0.3 on the second,
+    // and the coefficients Toma Canal Alto and Toma Azud then have. By their names
+    // only where both lines name a different intake of the demand, letter case and
+    // blanks aside; by place otherwise, and never refused.
     const struct {
-        const char* nombre;
-        std::string linea;
-        int texto;
-        std::string cita;
-    } danios[] = {
-        {"ninguna toma", "'Toma Nadie'", 3142, "Toma Nadie"},
-        {"la misma dos veces", "'Toma Azud'", 3143, "Toma Azud"},
-        {"la de otra demanda", "'Toma Villanueva'", 3142, "Toma Villanueva"},
+        const char* caso;
+        std::string primera, segunda;
+        double canal, azud;
+    } casos[] = {
+        {"reordered, other letter case", "'TOMA AZUD'", "'toma canal alto'", 0.3, 0.9},
+        {"reordered, blanks inside and around", "'  Toma   Azud '", "'Toma Canal  Alto'", 0.3, 0.9},
+        {"reordered, without quotes", "Toma Azud", "Toma Canal Alto", 0.3, 0.9},
+        {"in place, other letter case", "'TOMA CANAL ALTO'", "'TOMA AZUD'", 0.9, 0.3},
+        {"placeholder names", "'t'", "'t'", 0.9, 0.3},
+        {"empty names", "''", "''", 0.9, 0.3},
+        {"one placeholder among the names", "'Toma Azud'", "'t'", 0.9, 0.3},
+        {"a name no intake of the demand bears", "'Toma Azud'", "'Toma Nadie'", 0.9, 0.3},
+        {"an intake of another demand", "'Toma Azud'", "'Toma Villanueva'", 0.9, 0.3},
+        {"one intake named twice", "'Toma Azud'", "'Toma Azud'", 0.9, 0.3},
+        {"one intake named twice, other case", "'toma azud'", "'TOMA AZUD'", 0.9, 0.3},
     };
-    for (const auto& d : danios) {
-        SCOPED_TRACE(d.nombre);
-        auto l = otras;
-        l[alto + 2] = d.linea;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        auto l = lineas;
+        l[alto] = c.primera;
+        l[alto + 1] = " .9 ";
+        l[alto + 2] = c.segunda;
+        l[alto + 3] = " .3 ";
         escribir("c/Cuenca.rsk", fBytes(l));
-        EXPECT_EQ(fReabierto("c/Cuenca.rhs"), "off");
-        const std::string que = fTextoCon(d.texto, {gUsos[1].nombre, d.cita});
-        EXPECT_NE(mostrados().find(en("c/Cuenca.rsk") + "\r" + fTextoCon(2560, {std::to_string(alto + 3), que})),
-                  std::string::npos)
-            << mostrados();
+        interaccion.pLimpiar();
+        pAbrir("c/Cuenca.rhs");
+        EXPECT_EQ(gOpRiesgo, -1) << mostrados();
+        EXPECT_DOUBLE_EQ(gUsos[1].tomas[1].coefRestriccion, c.canal);
+        EXPECT_DOUBLE_EQ(gUsos[1].tomas[2].coefRestriccion, c.azud);
+        // The risk chart's and the model run's reader too.
+        gNumSeriesRiesgo = 0;
+        EXPECT_TRUE(pLeerDatosRiesgo()) << mostrados();
+        EXPECT_DOUBLE_EQ(gUsos[1].tomas[1].coefRestriccion, c.canal);
+        EXPECT_DOUBLE_EQ(gUsos[1].tomas[2].coefRestriccion, c.azud);
+        pReiniciarCaso();
     }
+}
+
+// An intake renamed while the risk option was off (the save writes no risk file
+// then) keeps the coefficient of its place when the option is turned on again; so
+// does a name the file holds in another code page than the case's (an editor saved
+// it as UTF-8), which still orders a file that lists the intakes in another order.
+TEST_F(RiesgoCaminos, UnaTomaRenombradaConLaOpcionApagada) {
+    fs::copy(carpeta / "base", carpeta / "c", fs::copy_options::recursive);
+    auto lineas = fLineas(leer("c/Cuenca.rsk"));
+    std::size_t alto = 0;
+    while (alto < lineas.size() && lineas[alto] != "'Toma Canal Alto'") ++alto;
+    ASSERT_LT(alto + 3, lineas.size());
+    lineas[alto + 1] = " .3 ";
+    lineas[alto + 3] = " .9 ";
+    escribir("c/Cuenca.rsk", fBytes(lineas));
+    const std::string riesgo = leer("c/Cuenca.rsk");
+
+    pAbrir("c/Cuenca.rhs");
+    ASSERT_EQ(gOpRiesgo, -1) << mostrados();
+    EXPECT_EQ(fCambiarOpcionRiesgo(false), 0);
+    long linea = 0;
+    for (long i = 1; i <= gNumLineasDibujo; ++i)
+        if (gClaseLinea[i] == 10 && gEtiqLineaTexto[i] == "Toma Azud") linea = i;
+    ASSERT_GT(linea, 0);
+    pAceptarEtiqueta(kItemLinea, linea, "Toma R\xC3\xADo", false, std::nullopt);
+    ASSERT_EQ(gUsos[1].tomas[2].nombre, "Toma R\xC3\xADo");
+    ServiciosGuardar sv = fServiciosGuardar();
+    interaccion.pLimpiar();
+    ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado) << mostrados();
+    ASSERT_EQ(leer("c/Cuenca.rsk"), riesgo);
+    interaccion.pLimpiar();
+    EXPECT_EQ(fCambiarOpcionRiesgo(true), -1) << mostrados();
+    EXPECT_TRUE(interaccion.mostrados.empty()) << mostrados();
+    EXPECT_DOUBLE_EQ(gUsos[1].tomas[1].coefRestriccion, 0.3);
+    EXPECT_DOUBLE_EQ(gUsos[1].tomas[2].coefRestriccion, 0.9);
+    gModificado = -1;
+    ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado) << mostrados();
+    const auto escritas = fLineas(leer("c/Cuenca.rsk"));
+    EXPECT_EQ(escritas[alto + 2], "'Toma R\xEDo'");
+    EXPECT_EQ(escritas[alto + 3], " .9 ");
+    pReiniciarCaso();
+
+    // The file as an editor saved it in UTF-8, its intakes in the other order.
+    auto utf8 = escritas;
+    utf8[alto] = "'Toma R\xC3\xADo'";
+    utf8[alto + 1] = " .9 ";
+    utf8[alto + 2] = "'Toma Canal Alto'";
+    utf8[alto + 3] = " .3 ";
+    escribir("c/Cuenca.rsk", fBytes(utf8));
+    interaccion.pLimpiar();
+    pAbrir("c/Cuenca.rhs");
+    ASSERT_EQ(gOpRiesgo, -1) << mostrados();
+    ASSERT_EQ(gUsos[1].tomas[2].nombre, "Toma R\xC3\xADo");
+    EXPECT_DOUBLE_EQ(gUsos[1].tomas[1].coefRestriccion, 0.3);
+    EXPECT_DOUBLE_EQ(gUsos[1].tomas[2].coefRestriccion, 0.9);
 }
 
 // A risk name in a subfolder where a file stands in the folder's place: the save
