@@ -428,9 +428,11 @@ bool fPrimeraLineaPegadaEnGrilla(frmElementoBase& d, Grilla* g, InteraccionGuion
             pPegarTexto(g, fila, col, siguiente, QString::fromUtf8(texto));
             EXPECT_EQ(g->TextMatrix(fila, col), antes[0]);
             EXPECT_EQ(g->TextMatrix(fila, siguiente), antes[1]);
-            ASSERT_EQ(interaccion.mostrados.size(), 1u);
-            EXPECT_EQ(interaccion.mostrados[0].texto,
-                      fTexto(1909) + "\"" + campo + "\"" + fTexto(1910) + "1" + fTexto(1911));
+            EXPECT_EQ(interaccion.mostrados.size(), 1u);
+            if (!interaccion.mostrados.empty()) {
+                EXPECT_EQ(interaccion.mostrados[0].texto,
+                          fTexto(1909) + "\"" + campo + "\"" + fTexto(1910) + "1" + fTexto(1911));
+            }
         }
         SCOPED_TRACE("a heading, language " + std::to_string(idioma));
         interaccion.mostrados.clear();
