@@ -441,7 +441,8 @@ bool fPrimeraLineaPegadaEnGrilla(frmElementoBase& d, Grilla* g, InteraccionGuion
         // The row after the heading is pasted: the cell takes 7, or the grid's own
         // rule refuses or corrects it with its word, never the paste's refusal.
         const double v = fValorCelda(g, fila, col);
-        for (const auto& m : interaccion.mostrados) EXPECT_EQ(m.texto.find(fTexto(1909)), std::string::npos) << m.texto;
+        for (const auto& m : interaccion.mostrados)
+            EXPECT_EQ(m.texto.find("\"\xc3\x89poca\""), std::string::npos) << m.texto;
         if (v != 7) {
             EXPECT_FALSE(interaccion.mostrados.empty()) << "got " << v << " without a word";
         }
@@ -606,7 +607,7 @@ TEST_F(PrimeraLineaPegada, EnCadaGrillaEnSimulacion) {
     ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
     ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
     const auto grillas = pRonda(fPrimeraLineaPegadaEnGrilla);
-    for (const char* g : {"frmUso.MSFlexGrid1", "frmAcuifero.MSFlexGrid1", "frmEmbalse.MSFlexGrid1",
+    for (const char* g : {"frmUso.MSFlexGrid1", "frmCentral.MSFlexGrid1", "frmEmbalse.MSFlexGrid1",
                           "frmIndicaAlarma.MSFlexGrid2"})
         EXPECT_TRUE(grillas.contains(g)) << g;
     EXPECT_GE(grillas.size(), 13u);
