@@ -49,19 +49,26 @@ bool fLeerCampo(const std::string& campo, std::optional<double>& valor) {
     return true;
 }
 
-// A first line of a text not copied from a grid is a header when it begins with a
-// letter (a to z, either case) or a blank; a blank in front of a row of numbers is
-// no header: a box reads " 12" as 12. A first line that begins with anything else is
-// a row, its fields read as the others' ("5\tx" is refused for its "x", never skipped
-// to paste the next line in its place).
+// A first line of a text not copied from a grid is a header when none of its fields
+// reads as a number, as a cell reads it, and some field is a word: a text that begins
+// with a letter of any alphabet or another sign no number begins with ("Época",
+// "N/A", " x"). A field that begins as a number does (a digit, a sign, a decimal
+// point or comma) is a number mistyped, not a word ("5x", "-"). Any other first line
+// is a row like the others: "N/A\t96" and " 5\tx" are refused for their text
+// field, never skipped so that the next line takes their place; a line of empty
+// fields is a row of empty cells.
 bool fCabecera(const std::string& linea) {
-    if (linea.empty()) return false;
-    const char c = linea[0];
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
-    if (c != ' ') return false;
-    for (char d : linea)
-        if (!fCaracterNumerico(d)) return true;
-    return false;
+    bool palabra = false;
+    for (std::string campo : fPartirEn(linea, '\t')) {
+        campo = fRecortar(campo);
+        if (campo.empty()) continue;
+        std::optional<double> valor;
+        if (fLeerCampo(campo, valor)) return false;
+        const char c = campo[0];
+        if ((c >= '0' && c <= '9') || c == '.' || c == ',' || c == '+' || c == '-') return false;
+        palabra = true;
+    }
+    return palabra;
 }
 
 }  // namespace

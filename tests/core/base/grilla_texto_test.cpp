@@ -150,10 +150,9 @@ TEST_F(PruebaGrillaTexto, UnNumeroConUnBlancoDelanteSeLeeComoEnUnaCaja) {
     }
 }
 
-// A first line is a heading only when it begins with a letter or a blank (but for a
-// blank before a number); any other first line is a row like the others, so that a
-// text cell in it refuses the paste with its message and never lets the next line
-// take its place.
+// A first line is a heading only when none of its fields is a number and some field
+// is a word; any other first line is a row like the others, so that a text cell in it
+// refuses the paste with its message and never lets the next line take its place.
 TEST_F(PruebaGrillaTexto, UnaPrimeraLineaSinLetraNiBlancoDelanteEsUnaFila) {
     gIdioma = 1;
     struct Caso {
@@ -164,8 +163,8 @@ TEST_F(PruebaGrillaTexto, UnaPrimeraLineaSinLetraNiBlancoDelanteEsUnaFila) {
     const std::vector<Caso> casos = {
         {"5\tx\r\n7\t8", {}, "x"},
         {"5x\r7\t8", {}, "5x"},
-        {"\tEne\r7\t8", {}, "Ene"},
-        {"\xc3\x89poca\r7\t8", {}, "\xc3\x89poca"},
+        {"\tEne\r7\t8", {{7.0, 8.0}}, ""},
+        {"\xc3\x89poca\r7\t8", {{7.0, 8.0}}, ""},
         {"-5\t3\r7\t8", {{-5.0, 3.0}, {7.0, 8.0}}, ""},
         {",5\t3\r7\t8", {{0.5, 3.0}, {7.0, 8.0}}, ""},
         {"Ene\tFeb\r\n7\t8", {{7.0, 8.0}}, ""},
@@ -184,6 +183,53 @@ TEST_F(PruebaGrillaTexto, UnaPrimeraLineaSinLetraNiBlancoDelanteEsUnaFila) {
         }
         EXPECT_EQ(r.valores, c.valores);
     }
+}
+
+// A first line with a number in it is a row in every language: a text field beside
+// the number ("N/A", "x", a word after a number) refuses the paste with the number
+// message naming it, never skipped for a heading so that the block lands a row up. A
+// line of words, accented ones too, is a heading and is skipped; a word that begins
+// as a number ("5x", "-") is a number mistyped, refused.
+TEST_F(PruebaGrillaTexto, UnaPrimeraLineaConUnNumeroEsUnaFilaYUnaDePalabrasSeSalta) {
+    struct Caso {
+        const char* texto;
+        const char* campo;  // the field the refusal names; empty: the heading is skipped
+    };
+    const std::vector<Caso> casos = {
+        {"N/A\t96\r\n59\t60", "N/A"},
+        {"x\t5\r\n7\t8", "x"},
+        {" 5\tx\r\n7\t8", "x"},
+        {"N/A\t9,5\r\n7\t8", "N/A"},
+        {"Mes\t\t1\r\n7\t8", "Mes"},
+        {"5x\tVol\r\n7\t8", "5x"},
+        {"-\tVol\r\n7\t8", "-"},
+        {"\xc3\x89poca\tVolumen\r\n7\t8", ""},
+        {"\xc3\x81rea\tCota\r\n7\t8", ""},
+        {"N/A\tx\r\n7\t8", ""},
+        {"(hm\xc2\xb3)\t\r\n7\t8", ""},
+        {" Mes\t Volumen \r\n7\t8", ""},
+    };
+    for (const std::int16_t idioma : {1, 2, 3}) {
+        gIdioma = idioma;
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.texto) + " language " + std::to_string(idioma));
+            // "9,5" is a number where the comma is the decimal point; in English the
+            // first line holds "9.5".
+            std::string texto = c.texto;
+            if (idioma == 2)
+                if (const auto p = texto.find("9,5"); p != std::string::npos) texto[p + 1] = '.';
+            const auto r = fLeerPegadoGrilla(texto, 2, 2);
+            if (*c.campo != 0) {
+                EXPECT_FALSE(r.aceptado);
+                EXPECT_TRUE(r.filas.empty());
+                EXPECT_EQ(r.motivo, fTexto(1909) + "\"" + c.campo + "\"" + fTexto(1910) + "1" + fTexto(1911));
+                continue;
+            }
+            ASSERT_TRUE(r.aceptado);
+            EXPECT_EQ(r.valores, (std::vector<std::vector<std::optional<double>>>{{7.0, 8.0}}));
+        }
+    }
+    gIdioma = 1;
 }
 
 TEST_F(PruebaGrillaTexto, OrdenDeLaTabla) {

@@ -579,5 +579,49 @@ TEST_F(EditorEconomico, UnaPrimeraLineaDeDatosNoSeSaltaYElNumeroSeCierra) {
     EXPECT_EQ(gCoefEco(uso, 4, 1), 29.9);
 }
 
+// In every language a first pasted line with a number in it is a row: a text field
+// beside the number refuses the paste with the number message naming it and nothing
+// is stored (never the next line a row up); a line of words, accented ones too, is a
+// heading and is skipped.
+TEST_F(EditorEconomico, UnaPrimeraLineaConUnNumeroEsUnaFilaEnCadaIdioma) {
+    const long uso = fPosicionEnLista(8, 1);
+    ASSERT_GT(uso, 0);
+    pElegir(gListaElementos[uso].nombre);
+    Grilla& g = *f->MSFlexGrid1;
+    auto pegar = [&](const char* texto) {
+        QApplication::clipboard()->setText(QString::fromUtf8(texto));
+        g.setCurrentCell(1, 1);
+        g.pFijarRow(1);
+        g.pFijarCol(1);
+        g.pFijarRowSel(1);
+        g.pFijarColSel(2);
+        interaccion.mostrados.clear();
+        f->pPegar();
+    };
+    for (const std::int16_t idioma : {1, 2, 3}) {
+        gIdioma = idioma;
+        for (const auto& [texto, campo] : {std::pair{"N/A\t96\r\n59\t60", "N/A"}, std::pair{"x\t5\r\n7\t8", "x"},
+                                           std::pair{" 5\tx\r\n7\t8", "x"}}) {
+            SCOPED_TRACE(std::string(texto) + " language " + std::to_string(idioma));
+            const double antes[2] = {gCoefEco(uso, 1, 1), gCoefEco(uso, 2, 1)};
+            pegar(texto);
+            ASSERT_EQ(interaccion.mostrados.size(), 1u);
+            EXPECT_EQ(interaccion.mostrados[0].texto,
+                      fTexto(1909) + "\"" + campo + "\"" + fTexto(1910) + "1" + fTexto(1911));
+            EXPECT_EQ(gCoefEco(uso, 1, 1), antes[0]);
+            EXPECT_EQ(gCoefEco(uso, 2, 1), antes[1]);
+        }
+        SCOPED_TRACE("a heading, language " + std::to_string(idioma));
+        pegar("\xc3\x89poca\tVolumen\r\n7\t8");
+        EXPECT_TRUE(interaccion.mostrados.empty());
+        EXPECT_EQ(gCoefEco(uso, 1, 1), 7);
+        EXPECT_EQ(gCoefEco(uso, 2, 1), 8);
+        pegar("\xc3\x81rea\tCota\r\n4\t5");
+        EXPECT_EQ(gCoefEco(uso, 1, 1), 4);
+        EXPECT_EQ(gCoefEco(uso, 2, 1), 5);
+    }
+    gIdioma = 1;
+}
+
 }  // namespace
 }  // namespace velk

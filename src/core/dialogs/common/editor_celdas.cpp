@@ -222,9 +222,14 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
             else if (soloEnteros) g.pFijarTexto(g.fFila(), g.fCol(), fFormaFija(reg_.valor, d));
             else g.pFijarValor(g.fFila(), g.fCol(), reg_.valor, fFormaFija(reg_.valor, d));
         }
-        // One row down, or up from the last row; never onto a heading row.
+        // One row down, or up from the last row shown; never onto a heading row nor
+        // onto a row the grid hides (what is typed there would be stored nowhere).
         int nueva = g.fFila() + 1;
-        if (nueva >= g.fFilas()) nueva = g.fFila() - 1;
+        while (nueva < g.fFilas() && g.fFilaOculta(nueva)) ++nueva;
+        if (nueva >= g.fFilas()) {
+            nueva = g.fFila() - 1;
+            while (nueva >= g.fFilasFijas() && g.fFilaOculta(nueva)) --nueva;
+        }
         if (nueva >= g.fFilasFijas() && nueva != g.fFila()) {
             pSalir(g);
             g.pFijarFila(nueva);

@@ -5,8 +5,8 @@
 // cell at every key. Digits and "." build the number (at most 7 characters without
 // a point, 8 with one; a comma is the "." while the interface's decimal point is the
 // comma, core/base/numero_tecleado.h); Backspace removes the last character; Enter
-// writes the number and moves one row down (up from the last row), never onto a
-// heading row; where it cannot move (a grid of one row) it ends the edit there as
+// writes the number and moves one row down (up from the last row shown), never onto a
+// heading row nor a row the grid hides; where it cannot move (a grid of one row) it ends the edit there as
 // leaving the cell does. Enter, a paste and leaving the cell each end the number
 // typed: the next key starts a new one. Every other key that can belong to a number (a grouping comma, a second
 // point, a sign, an exponent's letter) goes into the text as it comes (not counted

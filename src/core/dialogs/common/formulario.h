@@ -106,6 +106,8 @@ public:
     virtual void pFijarTexto(int fila, int col, const std::string& texto) = 0;
     // Makes another row current (the column stays).
     virtual void pFijarFila(int fila) = 0;
+    // Whether the grid hides row `fila` (a kind with fewer rows than the grid has).
+    virtual bool fFilaOculta(int) const { return false; }
     virtual void pAlinearDerecha(int, int) {}
     // A cell's alignment (as the grid codes it) and its restoring.
     virtual int fAlineacion(int, int) const { return 0; }

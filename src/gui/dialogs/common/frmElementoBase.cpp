@@ -80,6 +80,7 @@ public:
     std::optional<double> fValorGuardado(int f, int c) const override { return g_.ValueMatrix(f, c); }
     void pFijarValor(int f, int c, double v, const std::string& t) override { g_.pFijarValueMatrix(f, c, v, fQ(t)); }
     void pFijarFila(int f) override { g_.pFijarRow(f); }
+    bool fFilaOculta(int f) const override { return g_.isRowHidden(f); }
     void pAlinearDerecha(int f, int c) override {
         if (QTableWidgetItem* it = g_.item(f, c)) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }

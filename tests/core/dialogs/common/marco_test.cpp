@@ -401,6 +401,58 @@ TEST_F(ComaDecimal, ElPegadoActualizaLosTotales) {
     EXPECT_EQ(t.fValor(1, 12), 3.75);
 }
 
+// Enter moves one row down, or up from the last row shown, and never onto a row the
+// grid hides: with no other row shown the cell stays current and the next number
+// starts anew there ("1" Enter "0.5" Enter holds 0.5, never 1 with 0.5 in a hidden row).
+TEST(EditorCeldasFilas, EnterNoVaAUnaFilaOculta) {
+    struct TablaConOcultas : TablaTexto {
+        using TablaTexto::TablaTexto;
+        std::set<int> ocultas;
+        bool fFilaOculta(int fila) const override { return ocultas.contains(fila); }
+    };
+    struct Caso {
+        std::set<int> ocultas;
+        int desde;
+        std::vector<int> filas;  // the current row after each Enter
+    };
+    const Caso casos[] = {
+        {{}, 1, {2, 3, 2, 3}},  {{2}, 1, {3, 1, 3}}, {{3}, 2, {1, 2, 1}},
+        {{2, 3}, 1, {1, 1}},    {{1}, 3, {2, 3}},
+    };
+    InteraccionGuionada interaccion;
+    pUsarInteraccion(&interaccion);
+    gIdioma = 2;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE("from row " + std::to_string(c.desde) + ", " + std::to_string(c.ocultas.size()) + " hidden");
+        TablaConOcultas t(4, 13);
+        t.ocultas = c.ocultas;
+        EditorCeldas e;
+        t.pFijarFila(c.desde);
+        t.pFijarCol(2);
+        e.pEntrar(c.desde, 2);
+        std::vector<int> filas;
+        for (std::size_t i = 0; i < c.filas.size(); ++i) {
+            e.pTecla(t, kTeclaEnter);
+            filas.push_back(t.fFila());
+        }
+        EXPECT_EQ(filas, c.filas);
+    }
+    TablaConOcultas t(3, 13);
+    t.ocultas = {2};
+    EditorCeldas e;
+    t.pFijarFila(1);
+    t.pFijarCol(1);
+    e.pEntrar(1, 1);
+    for (char k : std::string("1\r0.5\r")) e.pTecla(t, k == '\r' ? kTeclaEnter : k);
+    e.pSalir(t);
+    EXPECT_EQ(t.fFila(), 1);
+    EXPECT_EQ(t.fValor(1, 1), 0.5);
+    EXPECT_EQ(t.fTexto(2, 1), "");
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    pUsarInteraccion(nullptr);
+    gIdioma = 1;
+}
+
 // A monthly grid: heading row 0, one value row, 13 columns.
 class EditorCeldasPrueba : public ::testing::Test {
 protected:

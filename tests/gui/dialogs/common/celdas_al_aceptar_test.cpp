@@ -406,6 +406,51 @@ bool fCierreYCabeceraEnGrilla(frmElementoBase& d, Grilla* g, InteraccionGuionada
     return true;
 }
 
+// In grid `g` of dialog `d`, in each language: a first pasted line with a number in
+// it is a row, and a text field in it refuses the paste with the number message
+// naming it, the cells as they were ("N/A\t96" then "59\t60", "x\t5" then "7\t8",
+// " 5\tx" then "7\t8"; a grid of one column gets the same refusal); a line of words,
+// accented ones too, is a heading and is skipped ("Época\tVolumen" then "7\t8").
+// Answers whether a cell took keys.
+bool fPrimeraLineaPegadaEnGrilla(frmElementoBase& d, Grilla* g, InteraccionGuionada& interaccion) {
+    int fila = 0, col = 0;
+    if (!fPrimeraCeldaConTeclas(d, g, fila, col)) return false;
+    const int siguiente = fTomaTeclas(d, g, fila, col + 1) ? col + 1 : col;
+    SCOPED_TRACE(d.objectName().toStdString() + "." + g->objectName().toStdString() + " row " + std::to_string(fila) +
+                 " column " + std::to_string(col));
+    for (const std::int16_t idioma : {1, 2, 3}) {
+        gIdioma = idioma;
+        for (const auto& [texto, campo] : {std::pair{"N/A\t96\r\n59\t60", "N/A"}, std::pair{"x\t5\r\n7\t8", "x"},
+                                           std::pair{" 5\tx\r\n7\t8", "x"}}) {
+            SCOPED_TRACE(std::string(texto) + " language " + std::to_string(idioma));
+            const QString antes[2] = {g->TextMatrix(fila, col), g->TextMatrix(fila, siguiente)};
+            interaccion.mostrados.clear();
+            pPegarTexto(g, fila, col, siguiente, QString::fromUtf8(texto));
+            EXPECT_EQ(g->TextMatrix(fila, col), antes[0]);
+            EXPECT_EQ(g->TextMatrix(fila, siguiente), antes[1]);
+            EXPECT_EQ(interaccion.mostrados.size(), 1u);
+            if (!interaccion.mostrados.empty()) {
+                EXPECT_EQ(interaccion.mostrados[0].texto,
+                          fTexto(1909) + "\"" + campo + "\"" + fTexto(1910) + "1" + fTexto(1911));
+            }
+        }
+        SCOPED_TRACE("a heading, language " + std::to_string(idioma));
+        interaccion.mostrados.clear();
+        pPegarTexto(g, fila, col, siguiente,
+                    QString::fromUtf8(siguiente == col ? "\xc3\x89poca\r\n7" : "\xc3\x89poca\tVolumen\r\n7\t8"));
+        // The row after the heading is pasted: the cell takes 7, or the grid's own
+        // rule refuses or corrects it with its word, never the paste's refusal.
+        const double v = fValorCelda(g, fila, col);
+        for (const auto& m : interaccion.mostrados)
+            EXPECT_EQ(m.texto.find("\"\xc3\x89poca\""), std::string::npos) << m.texto;
+        if (v != 7) {
+            EXPECT_FALSE(interaccion.mostrados.empty()) << "got " << v << " without a word";
+        }
+    }
+    gIdioma = 1;
+    return true;
+}
+
 // A number pasted into a cell of grid `g` of dialog `d`: the first cell that takes
 // keys, alone selected, gets the clipboard text `texto` through the grid's paste key.
 // A number with a blank before it is read as a box reads it: the cell keeps the
@@ -549,6 +594,32 @@ TEST_F(CierreDelNumero, EnCadaGrillaEnOptimizacion) {
     const auto grillas = pRonda(fCierreYCabeceraEnGrilla);
     for (const char* g : {"frmUso.MSFlexGrid1", "frmCondu1.MSFlexGrid2"}) EXPECT_TRUE(grillas.contains(g)) << g;
     gIdioma = 1;
+}
+
+// Every grid of the element dialogs and the indicator editor, found by walking them:
+// a first pasted line with a number in it is a row, its text field refused by name;
+// a line of words is a heading, skipped.
+using PrimeraLineaPegada = PegadoConBlanco;
+
+TEST_F(PrimeraLineaPegada, EnCadaGrillaEnSimulacion) {
+    const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
+    std::filesystem::create_directories(carpetaCaso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
+    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+    const auto grillas = pRonda(fPrimeraLineaPegadaEnGrilla);
+    for (const char* g : {"frmUso.MSFlexGrid1", "frmCentral.MSFlexGrid1", "frmEmbalse.MSFlexGrid1",
+                          "frmIndicaAlarma.MSFlexGrid2"})
+        EXPECT_TRUE(grillas.contains(g)) << g;
+    EXPECT_GE(grillas.size(), 13u);
+}
+
+TEST_F(PrimeraLineaPegada, EnCadaGrillaEnOptimizacion) {
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+    for (long n = 1; n <= gNumCondu1; ++n) gCondu1[n].indCoste = 2;
+    const auto grillas = pRonda(fPrimeraLineaPegadaEnGrilla);
+    EXPECT_TRUE(grillas.contains("frmCondu1.MSFlexGrid2"));
 }
 
 // A fraction in a row kept whole says so, in both kinds of case: a type-4 conduit's

@@ -604,6 +604,56 @@ TEST_F(PruebaNodos, AcuiferoReabiertoTomaElTamanoDeSuTipo) {
     }));
 }
 
+// Enter in the aquifer's table never moves onto a row the table hides: under a kind
+// with one data row ("depósito", "manantial") it stays on that row, so "1" Enter
+// "0,5" Enter leaves 0.5 in the month, which "Aceptar" stores (never 1, with 0.5 in
+// the hidden row). Under "3 niveles" it goes down to the second row and back up.
+TEST_F(PruebaNodos, EnterNuncaVaAUnaFilaQueLaTablaDelAcuiferoOculta) {
+    fAbrirDemostracion();
+    gModo = "Sim";
+    gIdioma = 1;
+    frmAcuifero& d = fFrmAcuifero();
+    auto primeraCelda = [](Grilla& g) {
+        g.setCurrentCell(1, 1);
+        g.pFijarRow(1);
+        g.pFijarCol(1);
+        g.setFocus();
+    };
+    for (const int tipo : {0, 2}) {
+        SCOPED_TRACE("kind " + std::to_string(tipo));
+        EXPECT_TRUE(fEditar(&d, 7, 1, [&] {
+            if (!d.frParametrosAcu->isVisible()) d.Cpropiedades->click();
+            d.CBtipoAcuifero->setCurrentIndex(tipo);
+            d.CBtipoAcuifero_Click(tipo);
+            Grilla& g = *d.MSFlexGrid1;
+            ASSERT_TRUE(g.isRowHidden(2));
+            primeraCelda(g);
+            interaccion.mostrados.clear();
+            pTeclas(&g, "1\r");
+            EXPECT_EQ(g.Row(), 1);
+            pTeclas(&g, "0,5\r");
+            EXPECT_EQ(g.Row(), 1);
+            EXPECT_EQ(g.ValueMatrix(1, 1), 0.5);
+            EXPECT_TRUE(interaccion.mostrados.empty());
+            d.CBaceptar->click();
+        }));
+        const tAcuifero& q = gAcuiferos[1];
+        EXPECT_EQ(tipo == 0 ? q.recargaLluviaMes[1] : q.volAforadoMes[1], 0.5);
+    }
+    EXPECT_FALSE(fEditar(&d, 7, 1, [&] {
+        d.CBtipoAcuifero->setCurrentIndex(3);
+        d.CBtipoAcuifero_Click(3);
+        Grilla& g = *d.MSFlexGrid1;
+        ASSERT_FALSE(g.isRowHidden(2));
+        primeraCelda(g);
+        pTeclas(&g, "\r");
+        EXPECT_EQ(g.Row(), 2);
+        pTeclas(&g, "\r");
+        EXPECT_EQ(g.Row(), 1);
+        pEscape(&d);
+    }));
+}
+
 TEST_F(PruebaNodos, HablanLosTresIdiomas) {
     fAbrirDemostracion();
     struct Dialogo {
