@@ -88,6 +88,16 @@ const std::string& fNombre(const FormCondu& f) {
     return gModoDialogo == "Agregar" ? f.TBnombre.texto : f.CBnombre.texto;
 }
 
+// The cost option and the user's cost (types 1 and 4): the box shows the conduit's own
+// cost or nothing, never the one of the conduit shown before, which "Aceptar" would
+// store once the user's cost is chosen.
+template <class R>
+void pCargarCoste(const R& r, FormCondu& f) {
+    pElegirCoste(f, r.indCoste);
+    f.TBcosteUsuario.pCargarTexto("");
+    if (r.indCoste == 2) f.TBcosteUsuario.pCargar(r.coste);
+}
+
 // The annual maximum shown (types 1 and 4).
 void pCargarLimiteAnual(double v, FormCondu& f) {
     pElegirLimiteAnual(f, v != 0 ? 1 : 0);
@@ -237,7 +247,8 @@ void pElegirAcuiferoInfiltra3(FormCondu& f, int k) {
     if (antes != k) f.memoria.pGuardar("CBacuiInfiltra3", antes, {&f.CBaeInfiltra3, &f.CBpcInfiltra3});
     f.CBacuiInfiltra3.pElegir(k);
     const bool h = k >= 1;
-    if (h) pLlenarAccionesAcuifero(static_cast<std::int16_t>(k), f.CBaeInfiltra3, &f.CBpcInfiltra3);
+    // "ninguno" too: its lists hold their first entry only, not another aquifer's.
+    pLlenarAccionesAcuifero(static_cast<std::int16_t>(k), f.CBaeInfiltra3, &f.CBpcInfiltra3);
     if (antes != k) f.memoria.fDevolver("CBacuiInfiltra3", k, {&f.CBaeInfiltra3, &f.CBpcInfiltra3});
     f.CBaeInfiltra3.habilitada = f.CBpcInfiltra3.habilitada = h;
     f.LaeInfiltra3.habilitada = f.LpcInfiltra3.habilitada = h;
@@ -323,9 +334,7 @@ void pFISaFormCondu1(std::int16_t n, FormCondu& f) {
     // The stored mode is shown also without an indicator, so that it is stored back.
     if (r.modoIndicador >= 0 && r.modoIndicador <= 2) f.OBActuaIndicador.elegida = r.modoIndicador;
     pCargarVmin(r, f);
-    pElegirCoste(f, r.indCoste);
-    f.TBcosteUsuario.pCargarTexto("");
-    if (r.indCoste == 2) f.TBcosteUsuario.pCargar(r.coste);
+    pCargarCoste(r, f);
     pCargarMeses(r, f);
     pCargarVisible(f);
 }
@@ -361,8 +370,7 @@ void pFISaFormCondu4(std::int16_t n, FormCondu& f) {
     pCargarVmin(r, f);
     pCargarCota(r.embalseInicial, r.cotaInicial, f.TBcota[0], f.Lentrada);
     pCargarCota(r.embalseFinal, r.cotaFinal, f.TBcota[1], f.Lsalida);
-    pElegirCoste(f, r.indCoste);
-    if (r.indCoste == 2) f.TBcosteUsuario.pCargar(r.coste);
+    pCargarCoste(r, f);
     pCargarMeses(r, f);
     pCargarTablaHidraulica(r, f);
     pCargarVisible(f);
@@ -400,13 +408,13 @@ void pOPTaFormCondu1(std::int16_t n, FormCondu& f) {
         else f.TBnivel[k].pCargarTexto("0");
     }
     pCargarMeses(r, f);
-    if (r.indCoste == 2)
-        for (int m = 1; m <= fPeriodos(); ++m) {
-            const double k = (n <= gCostesMesCondu1.ultimo1() && m <= gCostesMesCondu1.ultimo2())
-                                 ? gCostesMesCondu1(n, m)
-                                 : 0.0;
-            f.MSFlexGrid2.pCargar(1, m, k, fFormaConSigno(k));
-        }
+    // The coefficients show whatever the option: choosing the user's cost shows the
+    // conduit's own, not those of the conduit shown before.
+    for (int m = 1; m <= fPeriodos(); ++m) {
+        const double k =
+            (n <= gCostesMesCondu1.ultimo1() && m <= gCostesMesCondu1.ultimo2()) ? gCostesMesCondu1(n, m) : 0.0;
+        f.MSFlexGrid2.pCargar(1, m, k, fFormaConSigno(k));
+    }
     pCargarVisible(f);
 }
 

@@ -97,6 +97,11 @@ void pCargarMeses(FormEmbalse& f, const tEmbalse& e, bool opti) {
         if (!opti) {
             f.MSFlexGrid1.pCargar(kFilaVolObj, i, e.volObjetivoMes[i]);
             f.MSFlexGrid1.pCargar(kFilaVolInt, i, (e.volObjetivoMes[i] + e.volMinMes[i]) / 2);
+        } else {
+            // Rows an optimisation case keeps nothing in show empty, not another
+            // reservoir's.
+            f.MSFlexGrid1.pFijarTexto(kFilaVolObj, i, "");
+            f.MSFlexGrid1.pFijarTexto(kFilaVolInt, i, "");
         }
         f.MSFlexGrid1.pCargar(kFilaVolMin, i, e.volMinMes[i]);
         f.MSFlexGrid3.pCargar(1, i, e.evaporacionMes[i]);
@@ -104,6 +109,8 @@ void pCargarMeses(FormEmbalse& f, const tEmbalse& e, bool opti) {
 }
 
 void pCargarCurva(FormEmbalse& f, const tEmbalse& e, int filaIni) {
+    for (int p = 1; p <= kPuntosCurva; ++p)
+        for (int r = 1; r < filaIni; ++r) f.MSFlexGrid2.pFijarTexto(r, p, "");
     for (int p = 1; p <= kPuntosCurva; ++p)
         for (int r = filaIni; r <= 3; ++r) {
             const double v = e.curva[p][r];

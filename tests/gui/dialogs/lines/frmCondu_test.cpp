@@ -27,6 +27,8 @@
 #include "gui/base/grilla.h"
 #include "gui/dialogs/lines/nuevo_indicador.h"
 #include "gui/dialogs/common/prueba_dialogos.h"
+#include "core/session/guardar_caso.h"
+#include "support/caso_capacidad.h"
 #include "support/caso_demostracion.h"
 
 namespace velk::prueba {
@@ -376,6 +378,60 @@ TEST_F(PruebaFrmCondu, RotulosEnIngles) {
         d().CBcancelar->click();
     }));
     gIdioma = 1;
+}
+
+// The capacity case: a type-4 conduit without a user's cost, opened after a type-1
+// conduit given the user's cost 777, shows its own empty box, and choosing the
+// user's cost there stores what is typed, not the other conduit's number; saved and
+// opened again.
+TEST_F(PruebaFrmCondu, CosteDeUsuarioDelTipoCuatroNoEsElDeOtra) {
+    const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
+    std::filesystem::create_directories(carpetaCaso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
+    const std::string rhs = carpetaCaso + "Capacidad.rhs";
+    ASSERT_TRUE(fAbrirCaso(rhs).exito);
+    const long conexion = fLinea(4, 1), canal = fLinea(1, 1);
+    ASSERT_EQ(gEtiqLineaTexto[conexion], "Conexión de embalses 1");
+    ASSERT_EQ(gEtiqLineaTexto[canal], "Canal Alto 1");
+    ASSERT_NE(gCondu4[1].indCoste, 2);
+    ASSERT_NE(gCondu4[1].coste, 777);
+    EXPECT_FALSE(fEditar(conexion, [this] {
+        EXPECT_EQ(d().TBcosteUsuario->text().toStdString(), "");
+        d().CBcancelar->click();
+    }));
+    EXPECT_TRUE(fEditar(canal, [this] {
+        d().OBcoste[2]->click();
+        EXPECT_TRUE(d().TBcosteUsuario->isEnabled());
+        d().TBcosteUsuario->setText("777");
+        d().CBaceptar->click();
+    }));
+    ASSERT_EQ(gCondu1[1].indCoste, 2);
+    ASSERT_EQ(gCondu1[1].coste, 777);
+    // Chosen and accepted without typing: its own cost, or nothing, but not 777.
+    EXPECT_TRUE(fEditar(conexion, [this] {
+        EXPECT_FALSE(d().TBcosteUsuario->isEnabled());
+        EXPECT_EQ(d().TBcosteUsuario->text().toStdString(), "");
+        d().OBcoste[2]->click();
+        d().CBaceptar->click();
+    }));
+    EXPECT_EQ(gCondu4[1].indCoste, 2);
+    EXPECT_NE(gCondu4[1].coste, 777);
+    ASSERT_EQ(fGuardarCasoEn(rhs), ResultadoGuardar::Guardado);
+    ASSERT_TRUE(fAbrirCaso(rhs).exito);
+    EXPECT_EQ(gCondu4[1].indCoste, 2);
+    EXPECT_NE(gCondu4[1].coste, 777);
+    EXPECT_EQ(gCondu1[1].coste, 777);
+    // Opened again after the type-1 conduit: each shows its own cost.
+    EXPECT_FALSE(fEditar(canal, [this] {
+        EXPECT_EQ(d().TBcosteUsuario->text().toStdString(), "777");
+        d().CBcancelar->click();
+    }));
+    const std::string propio = std::to_string(gCondu4[1].coste);
+    EXPECT_FALSE(fEditar(conexion, [this, propio] {
+        EXPECT_TRUE(d().TBcosteUsuario->isEnabled());
+        EXPECT_EQ(d().TBcosteUsuario->text().toStdString(), propio);
+        d().CBcancelar->click();
+    }));
 }
 
 }  // namespace
