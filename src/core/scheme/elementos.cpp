@@ -184,8 +184,8 @@ long fRegistroSinLineaEntre(std::int16_t clase, long inicio, long fin) {
         if (c.claseLinea != clase || c.copia || !r.vigente) return;
         if (*c.modo != '\0' && gModo != c.modo) return;
         const long nudo = c.extremo == 1 ? inicio : fin;
-        const bool igual = fCampoNombra(c, *r.nudo, static_cast<std::int16_t>(fModeloDeDibujado(nudo)), fEsFinalDibujado(nudo)) &&
-                           !fTieneLineaDibujada(c, r);
+        const auto modelo = static_cast<std::int16_t>(fModeloDeDibujado(nudo));
+        const bool igual = fCampoNombra(c, *r.nudo, modelo, fEsFinalDibujado(nudo)) && !fTieneLineaDibujada(c, r);
         if (c.origen == OrigenNudo::Linea) {
             const auto [it, nuevo] = encaja.emplace(r.numero, igual);
             if (!nuevo) it->second = it->second && igual;
