@@ -12,7 +12,8 @@
 #include "core/base/textos.h"
 #include "core/case/archfis_acuiferos.h"
 #include "core/case/dibujo.h"
-#include "core/case/nudos_de_registros.h"
+#include "core/case/numeracion_modelo.h"
+#include "core/case/referencias.h"
 #include "core/case/tablas.h"
 
 namespace velk {
@@ -169,7 +170,7 @@ bool fMapaCambia(const Arreglo<std::int16_t>& mapa) {
 
 void pMapearNudosModelo(const Arreglo<std::int16_t>& mapa) {
     if (!fMapaCambia(mapa)) return;
-    pRecorrerNudosDeRegistros([&](const CampoNudo&, const NudoDeRegistro& r) { pMapearNudo(*r.nudo, mapa); });
+    pRecorrerReferenciasNudo([&](const CampoReferencia&, const ReferenciaDeRegistro& r) { pMapearNudo(*r.valor, mapa); });
     // The reservoir at each model node moves with its node.
     const Arreglo<std::int16_t> embalses = gEmbalseDeNudo;
     for (long m = 1; m <= std::min(mapa.ultimo(), embalses.ultimo()); ++m) gEmbalseDeNudo[m] = 0;

@@ -9,8 +9,9 @@
 #include "core/case/acuiferos.h"
 #include "core/case/dibujo.h"
 #include "core/case/lineas_de_elementos.h"
-#include "core/case/nudos_de_registros.h"
+#include "core/case/numeracion_modelo.h"
 #include "core/case/operaciones.h"
+#include "core/case/referencias.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/economics/seguir_lista.h"
@@ -96,8 +97,8 @@ void pVaciarRanuraNudo(std::int16_t clase, long numero) {
 // inflow keeps the copied inflow's entry node, which the copy of an inflow carries.
 void pSinConexiones(std::int16_t clase, long numero, long copiaDe) {
     const bool copiada = clase == 8 && copiaDe >= 1 && copiaDe <= gNumAportaciones && copiaDe != numero;
-    for (const CampoNudo& c : fCamposNudo()) {
-        if (c.claseNudo != clase || (c.origen != OrigenNudo::Elemento && c.origen != OrigenNudo::Toma)) continue;
+    for (const CampoReferencia& c : fCamposReferenciaNudo()) {
+        if (c.claseNudo != clase || (c.origen != OrigenReferencia::Elemento && c.origen != OrigenReferencia::Toma)) continue;
         std::int16_t* v = c.en(numero);
         if (v == nullptr) continue;
         const std::int16_t* copia = copiada ? c.en(copiaDe) : nullptr;
@@ -180,13 +181,13 @@ long fNumeroDeDibujado(long i, std::int16_t clase) {
 // line of its class from `inicio` to `fin` would; 0 when none.
 long fRegistroSinLineaEntre(std::int16_t clase, long inicio, long fin) {
     std::map<long, bool> encaja;
-    pRecorrerNudosDeRegistros([&](const CampoNudo& c, const NudoDeRegistro& r) {
+    pRecorrerReferenciasNudo([&](const CampoReferencia& c, const ReferenciaDeRegistro& r) {
         if (c.claseLinea != clase || c.copia || !r.vigente) return;
         if (*c.modo != '\0' && gModo != c.modo) return;
         const long nudo = c.extremo == 1 ? inicio : fin;
         const auto modelo = static_cast<std::int16_t>(fModeloDeDibujado(nudo));
-        const bool igual = fCampoNombra(c, *r.nudo, modelo, fEsFinalDibujado(nudo)) && !fTieneLineaDibujada(c, r);
-        if (c.origen == OrigenNudo::Linea) {
+        const bool igual = fCampoNombra(c, *r.valor, modelo, fEsFinalDibujado(nudo)) && !fTieneLineaDibujada(c, r);
+        if (c.origen == OrigenReferencia::Linea) {
             const auto [it, nuevo] = encaja.emplace(r.numero, igual);
             if (!nuevo) it->second = it->second && igual;
         }

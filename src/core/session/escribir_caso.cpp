@@ -16,6 +16,7 @@
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
+#include "core/case/numeracion_modelo.h"
 #include "core/case/opciones.h"
 #include "core/case/operaciones.h"
 #include "core/case/seccion_dibujo.h"

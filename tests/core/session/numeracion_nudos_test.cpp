@@ -16,8 +16,9 @@
 #include "core/app/aplicacion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
-#include "core/case/nudos_de_registros.h"
+#include "core/case/numeracion_modelo.h"
 #include "core/case/operaciones.h"
+#include "core/case/referencias.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/scheme/comandos.h"
@@ -105,11 +106,11 @@ protected:
             {"nudoInicial", " desde"}, {"nudoFinal", " hasta"},       {"nudoVertido", " vierte"},
             {"embalsePie", " pie"},    {"nudoDescarga", " descarga"}, {"tCentral.nudoToma", " toma"}};
         std::map<std::string, std::string> r;
-        pRecorrerNudosDeRegistros([&](const CampoNudo& c, const NudoDeRegistro& x) {
+        pRecorrerReferenciasNudo([&](const CampoReferencia& c, const ReferenciaDeRegistro& x) {
             if (c.copia || !x.vigente || (*c.modo != '\0' && gModo != c.modo)) return;
             const std::string campo = c.campo, nombre = campo.substr(campo.find('.') + 1);
             const auto it = sufijos.count(campo) ? sufijos.find(campo) : sufijos.find(nombre);
-            r[*x.nombre + (it != sufijos.end() ? it->second : std::string())] = fNombreNudo(*x.nudo);
+            r[*x.nombre + (it != sufijos.end() ? it->second : std::string())] = fNombreNudo(*x.valor);
         });
         return r;
     }
@@ -205,10 +206,10 @@ protected:
             };
             for (const std::string& nombre : nombrados) {
                 SCOPED_TRACE(nombre);
-                const CampoNudo* campo = nullptr;
-                NudoDeRegistro registro;
-                pRecorrerNudosDeRegistros([&](const CampoNudo& f, const NudoDeRegistro& r) {
-                    if (campo == nullptr && f.claseLinea != 0 && !f.copia && r.vigente && *r.nudo == modelo &&
+                const CampoReferencia* campo = nullptr;
+                ReferenciaDeRegistro registro;
+                pRecorrerReferenciasNudo([&](const CampoReferencia& f, const ReferenciaDeRegistro& r) {
+                    if (campo == nullptr && f.claseLinea != 0 && !f.copia && r.vigente && *r.valor == modelo &&
                         *r.nombre == nombre && (*f.modo == '\0' || gModo == f.modo) && !fTieneLineaDibujada(f, r))
                         campo = &f, registro = r;
                 });
@@ -216,7 +217,7 @@ protected:
                 const std::int16_t clase = campo->claseLinea;
                 // An element's own line, and an optimisation demand's intake line, drawn
                 // to another node.
-                if (campo->origen == OrigenNudo::Elemento || (campo->origen == OrigenNudo::Toma && gModo == "Opti")) {
+                if (campo->origen == OrigenReferencia::Elemento || (campo->origen == OrigenReferencia::Toma && gModo == "Opti")) {
                     const long elemento = dibujado(campo->claseNudo, registro.numero), otro = fNudoDe(c.otro);
                     const bool alElemento = campo->extremo == 1;
                     const std::int16_t pedida = clase == 11 || clase == 12 ? 9 : clase;
@@ -228,14 +229,14 @@ protected:
                 }
                 // The two elements the record joins, in its direction.
                 long desde = 0, hasta = 0, numero = registro.numero;
-                if (campo->origen == OrigenNudo::Toma) {
-                    desde = dibujado(10, *registro.nudo);
+                if (campo->origen == OrigenReferencia::Toma) {
+                    desde = dibujado(10, *registro.valor);
                     hasta = dibujado(5, registro.numero);
                     numero = fEntradaDeToma(static_cast<std::int16_t>(registro.numero), registro.posicion);
                 } else {
                     // A simulation file keeps 0 for a final node: such an end is the case's final node.
-                    for (const CampoNudo& f : fCamposNudo())
-                        if (f.claseLinea == clase && f.origen == OrigenNudo::Linea)
+                    for (const CampoReferencia& f : fCamposReferenciaNudo())
+                        if (f.claseLinea == clase && f.origen == OrigenReferencia::Linea)
                             (f.extremo == 1 ? desde : hasta) = *f.en(numero) == 0 && f.finalComoCero && gModo == "Sim"
                                                                    ? fNudoFinal()
                                                                    : dibujado(10, *f.en(numero));

@@ -12,8 +12,9 @@
 
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
-#include "core/case/nudos_de_registros.h"
+#include "core/case/numeracion_modelo.h"
 #include "core/case/operaciones.h"
+#include "core/case/referencias.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/transfer/nudo.h"
 #include "core/scheme/comandos.h"

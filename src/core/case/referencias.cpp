@@ -1,9 +1,10 @@
-#include "core/case/nudos_de_registros.h"
+#include "core/case/referencias.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include "core/case/dibujo.h"
+#include "core/case/numeracion_modelo.h"
 #include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
@@ -12,7 +13,7 @@ namespace velk {
 
 namespace {
 
-using Visita = std::function<void(const NudoDeRegistro&)>;
+using Visita = std::function<void(const ReferenciaDeRegistro&)>;
 
 template <class A>
 long fHasta(std::int16_t cuenta, const A& a) {
@@ -69,19 +70,19 @@ void pEmbalsesDeIndicadores(const Visita& f) {
 }
 
 // What depends on an aquifer reference that goes.
-void pSoltarInfiltracionEmbalse(const NudoDeRegistro& r) { gEmbalses[r.numero].accionInfiltracion = 0; }
-void pSoltarInfiltracion2(const NudoDeRegistro& r) { gCondu2[r.numero].accionInfiltracion = 0; }
-void pSoltarInfiltracion3(const NudoDeRegistro& r) {
+void pSoltarInfiltracionEmbalse(const ReferenciaDeRegistro& r) { gEmbalses[r.numero].accionInfiltracion = 0; }
+void pSoltarInfiltracion2(const ReferenciaDeRegistro& r) { gCondu2[r.numero].accionInfiltracion = 0; }
+void pSoltarInfiltracion3(const ReferenciaDeRegistro& r) {
     gCondu3[r.numero].accionInfiltracion = gCondu3[r.numero].parametroControl = 0;
 }
-void pSoltarRecargaUso(const NudoDeRegistro& r) { gUsos[r.numero].accionRecarga = 0; }
-void pSoltarBombeoUso(const NudoDeRegistro& r) {
+void pSoltarRecargaUso(const ReferenciaDeRegistro& r) { gUsos[r.numero].accionRecarga = 0; }
+void pSoltarBombeoUso(const ReferenciaDeRegistro& r) {
     tUso& u = gUsos[r.numero];
     u.accionBombeo = u.parametroBombeo = 0;
     u.umbralBombeo = u.volMaxBombeo = 0.0;
 }
 // An entry of the flat list whose demand went has no place in any demand.
-void pSoltarTomaDeUso(const NudoDeRegistro& r) { gTomas[r.numero].posicionEnUso = 0; }
+void pSoltarTomaDeUso(const ReferenciaDeRegistro& r) { gTomas[r.numero].posicionEnUso = 0; }
 
 // Whether a drawn line of class `clase` has number `numero` within it.
 bool fLineaDeNumero(std::int16_t clase, long numero) {
@@ -103,12 +104,12 @@ bool fLineaDeSimbolo(std::int16_t clase, std::int16_t extremo, std::int16_t clas
 
 }  // namespace
 
-const std::vector<CampoNudo>& fCamposReferencia() {
-    using O = OrigenNudo;
+const std::vector<CampoReferencia>& fCamposReferencia() {
+    using O = OrigenReferencia;
     using R = Referido;
     // campo, names, origin, line class, end, class at the other end, mode, copy, flat
     // list, a final node kept as 0, walker, field of a record, what depends on it.
-    static const std::vector<CampoNudo> campos = {
+    static const std::vector<CampoReferencia> campos = {
         {"tEmbalse.nudo", R::Nudo, O::Propio, 0, 0, 0, "", false, false, false,
          VELK_CAMPO(gEmbalses, gNumEmbalses, nudo), nullptr},
         {"tEmbalse.nudoVertido", R::Nudo, O::Dialogo, 0, 0, 0, "Sim", false, false, false,
@@ -199,10 +200,10 @@ const std::vector<CampoNudo>& fCamposReferencia() {
     return campos;
 }
 
-const std::vector<CampoNudo>& fCamposNudo() {
-    static const std::vector<CampoNudo> campos = [] {
-        std::vector<CampoNudo> r;
-        for (const CampoNudo& c : fCamposReferencia())
+const std::vector<CampoReferencia>& fCamposReferenciaNudo() {
+    static const std::vector<CampoReferencia> campos = [] {
+        std::vector<CampoReferencia> r;
+        for (const CampoReferencia& c : fCamposReferencia())
             if (c.referido == Referido::Nudo) r.push_back(c);
         return r;
     }();
@@ -213,16 +214,16 @@ const std::vector<CampoNudo>& fCamposNudo() {
 #undef VELK_TOMAS
 #undef VELK_LISTA
 
-void pRecorrerNudosDeRegistros(const std::function<void(const CampoNudo&, const NudoDeRegistro&)>& f) {
+void pRecorrerReferenciasNudo(const std::function<void(const CampoReferencia&, const ReferenciaDeRegistro&)>& f) {
     pRecorrerReferencias(Referido::Nudo, f);
 }
 
-bool fTieneLineaDibujada(const CampoNudo& c, const NudoDeRegistro& r) {
+bool fTieneLineaDibujada(const CampoReferencia& c, const ReferenciaDeRegistro& r) {
     switch (c.origen) {
-        case OrigenNudo::Linea: return fLineaDeNumero(c.claseLinea, r.numero);
-        case OrigenNudo::Elemento:
+        case OrigenReferencia::Linea: return fLineaDeNumero(c.claseLinea, r.numero);
+        case OrigenReferencia::Elemento:
             return fLineaDeSimbolo(c.claseLinea, static_cast<std::int16_t>(3 - c.extremo), c.claseNudo, r.numero);
-        case OrigenNudo::Toma:
+        case OrigenReferencia::Toma:
             if (c.lista) return fLineaDeNumero(10, r.numero);
             // An optimisation demand's intake is its first intake line.
             return fLineaDeToma(static_cast<std::int16_t>(r.numero), std::max<std::int16_t>(r.posicion, 1)) != 0;
@@ -231,24 +232,24 @@ bool fTieneLineaDibujada(const CampoNudo& c, const NudoDeRegistro& r) {
 }
 
 void pPonerNudosDeLinea(std::int16_t clase, long numero, std::int16_t inicio, std::int16_t fin) {
-    for (const CampoNudo& c : fCamposNudo()) {
-        if (c.claseLinea != clase || c.origen == OrigenNudo::Toma) continue;
+    for (const CampoReferencia& c : fCamposReferenciaNudo()) {
+        if (c.claseLinea != clase || c.origen == OrigenReferencia::Toma) continue;
         if (std::int16_t* v = c.en(numero)) *v = c.extremo == 1 ? inicio : fin;
     }
 }
 
-void pRecorrerReferencias(Referido q, const std::function<void(const CampoNudo&, const NudoDeRegistro&)>& f) {
-    for (const CampoNudo& c : fCamposReferencia())
-        if (c.referido == q) c.recorrer([&](const NudoDeRegistro& r) { f(c, r); });
+void pRecorrerReferencias(Referido q, const std::function<void(const CampoReferencia&, const ReferenciaDeRegistro&)>& f) {
+    for (const CampoReferencia& c : fCamposReferencia())
+        if (c.referido == q) c.recorrer([&](const ReferenciaDeRegistro& r) { f(c, r); });
 }
 
-bool fCampoDelModo(const CampoNudo& c) { return *c.modo == '\0' || gModo == c.modo; }
+bool fCampoDelModo(const CampoReferencia& c) { return *c.modo == '\0' || gModo == c.modo; }
 
 void pMapearReferencias(Referido q, const Arreglo<std::int16_t>& mapa) {
     // Every field of the kind, in the records of either mode and in the slots beyond a
     // count too: what a record keeps follows its element wherever it is kept.
-    pRecorrerReferencias(q, [&](const CampoNudo& c, const NudoDeRegistro& r) {
-        std::int16_t& v = *r.nudo;
+    pRecorrerReferencias(q, [&](const CampoReferencia& c, const ReferenciaDeRegistro& r) {
+        std::int16_t& v = *r.valor;
         if (v < 1 || v > mapa.ultimo()) return;
         v = mapa[v];
         if (v == 0 && c.soltar) c.soltar(r);
@@ -262,7 +263,7 @@ Arreglo<std::int16_t> fMapaQuitado(std::int16_t quitado, std::int16_t cuenta) {
     return mapa;
 }
 
-bool fCampoNombra(const CampoNudo& c, std::int16_t valor, std::int16_t numero, bool extremoFinal) {
+bool fCampoNombra(const CampoReferencia& c, std::int16_t valor, std::int16_t numero, bool extremoFinal) {
     if (numero < 1) return false;
     if (valor == numero) return true;
     return valor == 0 && extremoFinal && c.finalComoCero && c.referido == Referido::Nudo && gModo == "Sim";
@@ -273,8 +274,8 @@ std::vector<std::string> fSinLineaNombran(Referido q, std::int16_t numero) {
     if (numero < 1) return r;
     // The element to go (or the node to be made final) is no line's end: a 0 kept for
     // a final node names none of them.
-    pRecorrerReferencias(q, [&](const CampoNudo& c, const NudoDeRegistro& x) {
-        if (c.claseLinea == 0 || c.copia || !x.vigente || !fCampoNombra(c, *x.nudo, numero) || !fCampoDelModo(c)) return;
+    pRecorrerReferencias(q, [&](const CampoReferencia& c, const ReferenciaDeRegistro& x) {
+        if (c.claseLinea == 0 || c.copia || !x.vigente || !fCampoNombra(c, *x.valor, numero) || !fCampoDelModo(c)) return;
         if (fTieneLineaDibujada(c, x)) return;
         if (std::find(r.begin(), r.end(), *x.nombre) == r.end()) r.push_back(*x.nombre);
     });
@@ -291,8 +292,8 @@ void pNudoDeLineaAlElemento(long linea) {
     if (linea < 1 || linea > gNumLineasDibujo || linea > gClaseLinea.ultimo()) return;
     const std::int16_t clase = gClaseLinea[linea];
     const Arreglo<std::int16_t> modelos = fNumeracionModelo();
-    for (const CampoNudo& c : fCamposNudo()) {
-        if (c.origen != OrigenNudo::Elemento || c.claseLinea != clase) continue;
+    for (const CampoReferencia& c : fCamposReferenciaNudo()) {
+        if (c.origen != OrigenReferencia::Elemento || c.claseLinea != clase) continue;
         const long elemento = gMzInciLineasDibujo(3 - c.extremo, linea);
         const long nudo = gMzInciLineasDibujo(c.extremo, linea);
         if (elemento < 1 || elemento > gNumNudosDibujo || gClaseNudo[elemento] != c.claseNudo) continue;
@@ -311,10 +312,10 @@ void pSoltarFinalesSinLinea() {
     for (long j = 1; j <= modelo.ultimo(); ++j)
         if (tipos[static_cast<std::size_t>(j)] == 4) finales.push_back(modelo[j]);
     if (finales.empty()) return;
-    pRecorrerNudosDeRegistros([&](const CampoNudo& c, const NudoDeRegistro& r) {
+    pRecorrerReferenciasNudo([&](const CampoReferencia& c, const ReferenciaDeRegistro& r) {
         if (!c.finalComoCero || c.claseLinea == 0 || !r.vigente || !fCampoDelModo(c)) return;
-        if (std::find(finales.begin(), finales.end(), *r.nudo) == finales.end() || fTieneLineaDibujada(c, r)) return;
-        *r.nudo = 0;
+        if (std::find(finales.begin(), finales.end(), *r.valor) == finales.end() || fTieneLineaDibujada(c, r)) return;
+        *r.valor = 0;
     });
 }
 

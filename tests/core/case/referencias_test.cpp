@@ -13,8 +13,9 @@
 #include <set>
 #include <string>
 
-#include "core/case/nudos_de_registros.h"
+#include "core/case/numeracion_modelo.h"
 #include "core/case/operaciones.h"
+#include "core/case/referencias.h"
 #include "core/case/tablas.h"
 #include "support/fixture.h"
 
@@ -31,35 +32,35 @@ void pRegistrosEnNudo2() {
     pDimensionarElementos();
     if (gTomas.ultimo() < 2) gTomas.redimPreservar(2);
     for (long d = 1; d <= 2; ++d) gUsos[d].numTomas = 1;
-    pRecorrerNudosDeRegistros([](const CampoNudo&, const NudoDeRegistro& r) { *r.nudo = 2; });
+    pRecorrerReferenciasNudo([](const CampoReferencia&, const ReferenciaDeRegistro& r) { *r.valor = 2; });
 }
 
 TEST_F(PruebaVelk, CadaCampoDeNudoSigueAlMapa) {
     pRegistrosEnNudo2();
     std::set<std::string> campos;
     long visitados = 0;
-    pRecorrerNudosDeRegistros([&](const CampoNudo& c, const NudoDeRegistro& r) {
+    pRecorrerReferenciasNudo([&](const CampoReferencia& c, const ReferenciaDeRegistro& r) {
         campos.insert(c.campo);
         ++visitados;
-        EXPECT_EQ(*r.nudo, 2) << c.campo << " " << r.numero;
+        EXPECT_EQ(*r.valor, 2) << c.campo << " " << r.numero;
     });
-    EXPECT_EQ(campos.size(), fCamposNudo().size());
+    EXPECT_EQ(campos.size(), fCamposReferenciaNudo().size());
     ASSERT_GT(visitados, 0);
     // Node 2 becomes 5 in every field.
     Arreglo<std::int16_t> mapa(5);
     for (long m = 1; m <= 5; ++m) mapa[m] = static_cast<std::int16_t>(m);
     mapa[2] = 5;
     pMapearNudosModelo(mapa);
-    pRecorrerNudosDeRegistros(
-        [](const CampoNudo& c, const NudoDeRegistro& r) { EXPECT_EQ(*r.nudo, 5) << c.campo << " " << r.numero; });
+    pRecorrerReferenciasNudo(
+        [](const CampoReferencia& c, const ReferenciaDeRegistro& r) { EXPECT_EQ(*r.valor, 5) << c.campo << " " << r.numero; });
 }
 
 // A drawn line of each class with records of its own writes its start and end into
 // the fields the table gives that class, record 2 only.
 TEST_F(PruebaVelk, LaLineaPoneSusExtremosDondeDiceLaTabla) {
     pRegistrosEnNudo2();
-    for (const CampoNudo& c : fCamposNudo()) {
-        if (c.claseLinea == 0 || c.origen == OrigenNudo::Toma) continue;
+    for (const CampoReferencia& c : fCamposReferenciaNudo()) {
+        if (c.claseLinea == 0 || c.origen == OrigenReferencia::Toma) continue;
         pPonerNudosDeLinea(c.claseLinea, 2, 7, 8);
         EXPECT_EQ(*c.en(2), c.extremo == 1 ? 7 : 8) << c.campo;
         EXPECT_EQ(*c.en(1), 2) << c.campo;
@@ -110,7 +111,7 @@ TEST_F(PruebaVelk, LaTablaTieneCadaCampoQueNombraOtroElemento) {
     for (const auto& [nombre, q] : declarados) clases.insert(q);
     EXPECT_EQ(clases.size(), 6u);
     std::map<std::string, Referido> enTabla;
-    for (const CampoNudo& c : fCamposReferencia()) {
+    for (const CampoReferencia& c : fCamposReferencia()) {
         std::string nombre = c.campo;
         if (nombre.rfind("gTomas.", 0) == 0) nombre = "tToma." + nombre.substr(7);
         const auto it = declarados.find(nombre);
@@ -124,7 +125,7 @@ TEST_F(PruebaVelk, LaTablaTieneCadaCampoQueNombraOtroElemento) {
     }
     for (const auto& [nombre, q] : declarados) EXPECT_TRUE(enTabla.count(nombre)) << nombre << " is not in the table";
     // The node fields are the table's node references.
-    for (const CampoNudo& c : fCamposNudo()) EXPECT_EQ(c.referido, Referido::Nudo) << c.campo;
+    for (const CampoReferencia& c : fCamposReferenciaNudo()) EXPECT_EQ(c.referido, Referido::Nudo) << c.campo;
 }
 
 // A deletion's map over each kind but the nodes: what named element 2 of 3 names
@@ -144,15 +145,15 @@ TEST_F(PruebaVelk, ElMapaDeUnBorradoVaciaLoQueNombrabaAlBorrado) {
         gUsos[1].accionRecarga = gUsos[1].accionBombeo = 4;
         gUsos[1].umbralBombeo = 3.5;
         // Record 1 names element 2, record 2 element 3.
-        pRecorrerReferencias(q, [](const CampoNudo& c, const NudoDeRegistro& r) {
-            *r.nudo = static_cast<std::int16_t>(r.numero == 1 ? 2 : 3);
+        pRecorrerReferencias(q, [](const CampoReferencia& c, const ReferenciaDeRegistro& r) {
+            *r.valor = static_cast<std::int16_t>(r.numero == 1 ? 2 : 3);
             if (std::int16_t* v = c.en(r.numero)) {
-                EXPECT_EQ(v, r.nudo) << c.campo;
+                EXPECT_EQ(v, r.valor) << c.campo;
             }
         });
         pMapearReferencias(q, fMapaQuitado(2, 3));
-        pRecorrerReferencias(q, [](const CampoNudo& c, const NudoDeRegistro& r) {
-            EXPECT_EQ(*r.nudo, r.numero == 1 ? 0 : 2) << c.campo << " " << r.numero;
+        pRecorrerReferencias(q, [](const CampoReferencia& c, const ReferenciaDeRegistro& r) {
+            EXPECT_EQ(*r.valor, r.numero == 1 ? 0 : 2) << c.campo << " " << r.numero;
         });
         if (q == Referido::Acuifero) {
             EXPECT_EQ(gEmbalses[1].accionInfiltracion, 0);
@@ -173,7 +174,7 @@ TEST_F(PruebaVelk, ElMapaDeUnBorradoVaciaLoQueNombrabaAlBorrado) {
 TEST_F(PruebaVelk, UnCeroNombraSoloElExtremoFinalDibujadoEnSimulacion) {
     for (const char* modo : {"Sim", "Opti"}) {
         gModo = modo;
-        for (const CampoNudo& c : fCamposReferencia()) {
+        for (const CampoReferencia& c : fCamposReferencia()) {
             SCOPED_TRACE(std::string(modo) + " " + c.campo);
             EXPECT_TRUE(fCampoNombra(c, 3, 3));
             EXPECT_TRUE(fCampoNombra(c, 3, 3, true));

@@ -35,7 +35,7 @@ enum class Referido : std::int8_t {
 };
 
 // Where a field's value comes from.
-enum class OrigenNudo : std::int8_t {
+enum class OrigenReferencia : std::int8_t {
     Propio,    // the record's own node (a reservoir's)
     Dialogo,   // chosen in the element's dialog (a spill node, a plant's foot, an aquifer)
     Linea,     // an end of the record's own line (its number within the class is the record's)
@@ -45,20 +45,20 @@ enum class OrigenNudo : std::int8_t {
 };
 
 // One field of one record.
-struct NudoDeRegistro {
+struct ReferenciaDeRegistro {
     long numero = 0;              // record number within its class (an intake: its demand,
                                   // an entry of the flat intake list: the entry)
     std::int16_t posicion = 0;    // an intake's position within its demand (a reservoir of an
                                   // indicator: its place in the indicator's list), else 0
     const std::string* nombre = nullptr;
-    std::int16_t* nudo = nullptr;  // the field
+    std::int16_t* valor = nullptr;  // the field
     bool vigente = true;           // false: a slot beyond its record's count
 };
 
-struct CampoNudo {
+struct CampoReferencia {
     const char* campo;         // the record type and field, "tCondu1.nudoInicial"
     Referido referido;         // what it names
-    OrigenNudo origen;
+    OrigenReferencia origen;
     std::int16_t claseLinea;   // drawing class of the line that gives it (0: none)
     std::int16_t extremo;      // the end of that line the element named stands on: 1 start, 2 end
     std::int16_t claseNudo;    // the drawing class of the element at the line's other end
@@ -67,28 +67,27 @@ struct CampoNudo {
     bool lista;                // a field of the flat intake list (`numero` is the entry)
     bool finalComoCero;        // a simulation file keeps 0 here for a final node
     // Visits the field of every record of the class, 1 to its count.
-    void (*recorrer)(const std::function<void(const NudoDeRegistro&)>& f);
+    void (*recorrer)(const std::function<void(const ReferenciaDeRegistro&)>& f);
     // The field of record `numero` (up to the class's reserved records), none outside
     // them and for the intakes.
     std::int16_t* (*en)(long numero);
     // What depends on the field in record `numero`, cleared when the element it names
     // goes (an aquifer's action); none when nothing does.
-    void (*soltar)(const NudoDeRegistro& r);
+    void (*soltar)(const ReferenciaDeRegistro& r);
 };
-using CampoReferencia = CampoNudo;
 
 // Every field of the records that names another element: the one table.
-const std::vector<CampoNudo>& fCamposReferencia();
+const std::vector<CampoReferencia>& fCamposReferencia();
 // The fields of the table that name a network node.
-const std::vector<CampoNudo>& fCamposNudo();
+const std::vector<CampoReferencia>& fCamposReferenciaNudo();
 
 // Every field of the records that holds a network node, visited for every record.
-void pRecorrerNudosDeRegistros(const std::function<void(const CampoNudo&, const NudoDeRegistro&)>& f);
+void pRecorrerReferenciasNudo(const std::function<void(const CampoReferencia&, const ReferenciaDeRegistro&)>& f);
 // Every field that names an element of kind `q`, visited for every record.
-void pRecorrerReferencias(Referido q, const std::function<void(const CampoNudo&, const NudoDeRegistro&)>& f);
+void pRecorrerReferencias(Referido q, const std::function<void(const CampoReferencia&, const ReferenciaDeRegistro&)>& f);
 
 // Whether the field is held by the records of the case's mode.
-bool fCampoDelModo(const CampoNudo& c);
+bool fCampoDelModo(const CampoReferencia& c);
 
 // Every field that names an element of kind `q` (in the records of either mode, and
 // in the slots beyond a count) follows the map (`mapa`[old number] the new one, 0: the element is gone, which
@@ -105,7 +104,7 @@ Arreglo<std::int16_t> fMapaQuitado(std::int16_t quitado, std::int16_t cuenta);
 // names the final node a drawn line's end stands on (`extremoFinal`: `numero` is that
 // node), and no other node. Every comparison of a record's field with a node a line
 // or a command names goes through this one rule.
-bool fCampoNombra(const CampoNudo& c, std::int16_t valor, std::int16_t numero, bool extremoFinal = false);
+bool fCampoNombra(const CampoReferencia& c, std::int16_t valor, std::int16_t numero, bool extremoFinal = false);
 
 // The records of the case's mode that name element `numero` of kind `q` by a field
 // that a line gives, with no such line drawn, each by its name, once, in the order
@@ -125,7 +124,7 @@ void pNudoDeLineaAlElemento(long linea);
 void pSoltarFinalesSinLinea();
 
 // Whether the record of field `c` at `r` has the drawn line that gives the field.
-bool fTieneLineaDibujada(const CampoNudo& c, const NudoDeRegistro& r);
+bool fTieneLineaDibujada(const CampoReferencia& c, const ReferenciaDeRegistro& r);
 
 // Writes the node fields that a drawn line of class `clase` gives record `numero`:
 // the class-10 numbers `inicio` and `fin` of its start and end nodes.
