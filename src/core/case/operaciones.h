@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base/arreglo.h"
+#include "core/case/numeracion_modelo.h"
 
 namespace velk {
 

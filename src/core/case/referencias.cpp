@@ -262,11 +262,19 @@ Arreglo<std::int16_t> fMapaQuitado(std::int16_t quitado, std::int16_t cuenta) {
     return mapa;
 }
 
+bool fCampoNombra(const CampoReferencia& c, std::int16_t valor, std::int16_t numero, bool extremoFinal) {
+    if (numero < 1) return false;
+    if (valor == numero) return true;
+    return valor == 0 && extremoFinal && c.finalComoCero && c.referido == Referido::Nudo && gModo == "Sim";
+}
+
 std::vector<std::string> fSinLineaNombran(Referido q, std::int16_t numero) {
     std::vector<std::string> r;
     if (numero < 1) return r;
+    // The element to go (or the node to be made final) is no line's end: a 0 kept for
+    // a final node names none of them.
     pRecorrerReferencias(q, [&](const CampoReferencia& c, const ReferenciaDeRegistro& x) {
-        if (c.claseLinea == 0 || c.copia || !x.vigente || *x.valor != numero || !fCampoDelModo(c)) return;
+        if (c.claseLinea == 0 || c.copia || !x.vigente || !fCampoNombra(c, *x.valor, numero) || !fCampoDelModo(c)) return;
         if (fTieneLineaDibujada(c, x)) return;
         if (std::find(r.begin(), r.end(), *x.nombre) == r.end()) r.push_back(*x.nombre);
     });

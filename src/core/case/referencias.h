@@ -98,6 +98,14 @@ void pMapearReferencias(Referido q, const Arreglo<std::int16_t>& mapa);
 // The map of a deletion: element `quitado` of `cuenta` goes, the later ones one down.
 Arreglo<std::int16_t> fMapaQuitado(std::int16_t quitado, std::int16_t cuenta);
 
+// Whether field `c`, holding `valor`, names element `numero` of what it names (a
+// network node by its model number). A simulation file keeps 0 for a final node in
+// the fields marked `finalComoCero`: in a simulation case such a field holding 0
+// names the final node a drawn line's end stands on (`extremoFinal`: `numero` is that
+// node), and no other node. Every comparison of a record's field with a node a line
+// or a command names goes through this one rule.
+bool fCampoNombra(const CampoReferencia& c, std::int16_t valor, std::int16_t numero, bool extremoFinal = false);
+
 // The records of the case's mode that name element `numero` of kind `q` by a field
 // that a line gives, with no such line drawn, each by its name, once, in the order
 // of the table. Such an element is not deleted and such a node is not made final.

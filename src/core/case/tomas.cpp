@@ -140,6 +140,14 @@ bool fAntesEnUso(long a, long b, long d) {
     return a < b;
 }
 
+// The drawn intake line of entry `entrada` of the flat list in a simulation case; 0
+// when no line draws it.
+long fLineaDeEntrada(long entrada) {
+    for (long i = 1; i <= std::min<long>(gNumLineasDibujo, gClaseLinea.ultimo()); ++i)
+        if (gClaseLinea[i] == 10 && gNroLineaEnClase[i] == entrada) return i;
+    return 0;
+}
+
 TomaEnUso fTomaDeLineaOpti(long linea) {
     const long d = fUsoAlFinal(linea);
     if (d == 0) return {};
@@ -379,6 +387,17 @@ void pGuardarTomaEnUso(long i) {
 
 void pUnirTomaAUso(long k, std::int16_t uso) {
     if (gModo != "Sim" || k < 1 || k > gNumTomas || k > gTomas.ultimo()) return;
+    // An intake whose line was dragged onto another demand keeps this one until the
+    // save joins it where its line ends: it makes room now, as the save would, so that
+    // the demand's intakes are those whose line ends on it and those no line draws.
+    for (long i = std::min<long>(gNumTomas, gTomas.ultimo()); i >= 1; --i) {
+        if (i == k || gTomas[i].uso != uso) continue;
+        const long l = fLineaDeEntrada(i);
+        if (l == 0 || fUsoAlFinal(l) == uso) continue;
+        if (fTomaValida(uso, gTomas[i].posicionEnUso) && gTomas[i].posicionEnUso <= gUsos[uso].numTomas)
+            pQuitarTomaDeUso(uso, gTomas[i].posicionEnUso);
+        gTomas[i].uso = gTomas[i].posicionEnUso = 0;
+    }
     std::int16_t pos = 1;
     for (long i = 1; i <= gNumTomas && i <= gTomas.ultimo(); ++i)
         if (i != k && gTomas[i].uso == uso && gTomas[i].posicionEnUso >= pos)

@@ -41,9 +41,11 @@ void pQuitarEntradasTomas(const std::vector<long>& entradas);
 // demand's record; nothing for an entry of no demand yet.
 void pGuardarTomaEnUso(long entrada);
 // The intake just completed at entry `entrada` joins demand `uso` after every intake
-// the demand has (wherever their entries stand, an intake no line draws among them):
-// only this entry is copied into the demand. Simulation only: an optimisation case
-// keeps no intake records.
+// the demand has: those whose line ends on it and those no line draws (wherever their
+// entries stand). An intake whose line was dragged onto another demand first leaves
+// this demand's record and joins none until the save joins it where its line ends, so
+// the five places hold the demand's intakes. Only this entry is copied into the
+// demand. Simulation only: an optimisation case keeps no intake records.
 void pUnirTomaAUso(long entrada, std::int16_t uso);
 // The save's step after its topology pass has given every drawn intake its demand
 // and position: the entries that no line draws and that name no demand (an intake of

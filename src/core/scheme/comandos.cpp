@@ -105,8 +105,8 @@ namespace {
 // Whether drawn node `nudo` takes the end `punto` of line `linea` as a press that
 // draws a line would: a start only where a line may start (not at a final node), and
 // no more lines in that direction than the node takes, the line itself not counted
-// (so an element keeps one line of each of its own classes); a demand's intakes that
-// no line draws count as lines into it.
+// (so an element keeps one line of each of its own classes); a demand counts its
+// intakes as a new line's end press does.
 bool fExtremoAdmitido(long linea, std::int16_t punto, long nudo) {
     const std::int16_t c = gClaseNudo[nudo];
     if (c < 1 || c > 10) return false;
@@ -114,13 +114,8 @@ bool fExtremoAdmitido(long linea, std::int16_t punto, long nudo) {
         const long m = gNroNudoEnClase[nudo];
         if (m >= 1 && m <= gTipoNudoRed.ultimo2() && gTipoNudoRed(0, m) == 4) return false;
     }
-    pFijarLimitesPorModo(gModo);
-    // Outgoing lines have the node as their start (row 1), incoming ones as their end.
-    const long fila = punto == 1 ? 1 : 2;
-    std::int16_t otras = punto == 6 ? fEntradasSinLineaEnNudo(nudo) : std::int16_t{0};
-    for (long i = 1; i <= gNumLineasDibujo; ++i)
-        if (i != linea && gMzInciLineasDibujo(fila, i) == nudo) ++otras;
-    return LimitesConexiones(punto == 1 ? 2 : 1, c) >= otras + 1;
+    // The start leaves the node (outgoing), the end comes into it (incoming).
+    return fLimiteConexiones(punto == 1 ? 2 : 1, nudo, 0, linea);
 }
 
 }  // namespace

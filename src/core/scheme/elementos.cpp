@@ -164,6 +164,13 @@ long fModeloDeDibujado(long i) {
     return red - fNudosFinalesHasta(red) + fNudosFinalesHasta(j);
 }
 
+// Whether drawn node `i` is a final network node.
+bool fEsFinalDibujado(long i) {
+    if (i < 1 || i > gNumNudosDibujo || gClaseNudo[i] != 10) return false;
+    const long j = gNroNudoEnClase[i];
+    return j >= 1 && j <= gTipoNudoRed.ultimo2() && gTipoNudoRed(0, j) == 4;
+}
+
 // The number within its class of drawn node `i` when it is of node class `clase`, else -1.
 long fNumeroDeDibujado(long i, std::int16_t clase) {
     return i >= 1 && i <= gNumNudosDibujo && gClaseNudo[i] == clase ? gNroNudoEnClase[i] : -1;
@@ -177,8 +184,9 @@ long fRegistroSinLineaEntre(std::int16_t clase, long inicio, long fin) {
     pRecorrerReferenciasNudo([&](const CampoReferencia& c, const ReferenciaDeRegistro& r) {
         if (c.claseLinea != clase || c.copia || !r.vigente) return;
         if (*c.modo != '\0' && gModo != c.modo) return;
-        const long esperado = fModeloDeDibujado(c.extremo == 1 ? inicio : fin);
-        const bool igual = esperado >= 1 && *r.valor == esperado && !fTieneLineaDibujada(c, r);
+        const long nudo = c.extremo == 1 ? inicio : fin;
+        const auto modelo = static_cast<std::int16_t>(fModeloDeDibujado(nudo));
+        const bool igual = fCampoNombra(c, *r.valor, modelo, fEsFinalDibujado(nudo)) && !fTieneLineaDibujada(c, r);
         if (c.origen == OrigenReferencia::Linea) {
             const auto [it, nuevo] = encaja.emplace(r.numero, igual);
             if (!nuevo) it->second = it->second && igual;

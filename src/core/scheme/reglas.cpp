@@ -25,13 +25,13 @@ void pFijarLimitesPorModo(const std::string& modo) {
     LimitesConexiones(1, 5) = fMaxTomasEnUso(modo);
 }
 
-std::int16_t fContarLineasEnNudo(std::int16_t direccion, long nudo) {
+std::int16_t fContarLineasEnNudo(std::int16_t direccion, long nudo, long sinLinea) {
     if (direccion != 1 && direccion != 2) return 0;
     // Incoming lines have the node as their end (row 2), outgoing ones as their start.
     const long fila = direccion == 1 ? 2 : 1;
     std::int16_t n = 0;
     for (long i = 1; i <= gNumLineasDibujo; ++i)
-        if (gMzInciLineasDibujo(fila, i) == nudo) ++n;
+        if (i != sinLinea && gMzInciLineasDibujo(fila, i) == nudo) ++n;
     return n;
 }
 
@@ -44,12 +44,7 @@ void pRecontarLineasEnNudos() {
     }
 }
 
-std::int16_t fEntradasSinLineaEnNudo(long nudo) {
-    if (fClaseDeNudo(nudo) != 5) return 0;
-    return fTomasSinLinea(gNroNudoEnClase[nudo]);
-}
-
-bool fLimiteConexiones(std::int16_t direccion, long nudo, long tomada) {
+bool fLimiteConexiones(std::int16_t direccion, long nudo, long tomada, long sinLinea) {
     if (direccion != 1 && direccion != 2) return false;
     const std::int16_t c = fClaseDeNudo(nudo);
     if (c < 1 || c > 10) return false;
@@ -57,8 +52,8 @@ bool fLimiteConexiones(std::int16_t direccion, long nudo, long tomada) {
     pFijarLimitesPorModo(gModo);
     // A demand counts its intakes, drawn or not, the one the new line takes once.
     if (direccion == 1 && c == 5)
-        return fUsoAdmiteToma(gNroNudoEnClase[nudo], fContarLineasEnNudo(direccion, nudo), tomada);
-    return LimitesConexiones(direccion, c) >= fContarLineasEnNudo(direccion, nudo) + 1;
+        return fUsoAdmiteToma(gNroNudoEnClase[nudo], fContarLineasEnNudo(direccion, nudo, sinLinea), tomada);
+    return LimitesConexiones(direccion, c) >= fContarLineasEnNudo(direccion, nudo, sinLinea) + 1;
 }
 
 bool fParClases(std::int16_t claseLinea, std::int16_t s, std::int16_t e) {

@@ -19,21 +19,17 @@ namespace velk {
 void pFijarLimitesPorModo(const std::string& modo);
 
 // Lines that end at (direccion 1) or start from (direccion 2) drawn node `nudo`, in
-// the line table (lines whose ends are not yet set do not count).
-std::int16_t fContarLineasEnNudo(std::int16_t direccion, long nudo);
+// the line table (lines whose ends are not yet set do not count, nor line `sinLinea`).
+std::int16_t fContarLineasEnNudo(std::int16_t direccion, long nudo, long sinLinea = 0);
 // Brings `gNumLineasEnNudo` in step with the line table.
 void pRecontarLineasEnNudos();
-
-// What comes into drawn node `nudo` besides the lines drawn to it: for a demand of
-// a simulation case its intakes that no line draws, which are its intakes as much as
-// the drawn ones (the five a demand takes count them all).
-std::int16_t fEntradasSinLineaEnNudo(long nudo);
 
 // True when one more line in that direction (1 incoming, 2 outgoing) stays within
 // the node's limit; a demand's intakes with no drawn line count as incoming lines,
 // but entry `tomada` of the intake list, which the new line takes (it counts as that
-// intake).
-bool fLimiteConexiones(std::int16_t direccion, long nudo, long tomada = 0);
+// intake). Line `sinLinea` (a line whose end is dragged) is not counted. A new line's
+// end press and a dragged or pasted end both ask here.
+bool fLimiteConexiones(std::int16_t direccion, long nudo, long tomada = 0, long sinLinea = 0);
 
 // The end-node rule of a new line, by classes: a line of class `claseLinea` from a
 // node of class `s` may end at a node of class `e`.

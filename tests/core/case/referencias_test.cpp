@@ -168,5 +168,24 @@ TEST_F(PruebaVelk, ElMapaDeUnBorradoVaciaLoQueNombrabaAlBorrado) {
     }
 }
 
+// The one rule by which a field names a node: its number names it; a 0 names a final
+// node that a drawn line's end stands on, only in a field whose simulation file keeps
+// 0 for a final node and only in a simulation case; it names no node to delete.
+TEST_F(PruebaVelk, UnCeroNombraSoloElExtremoFinalDibujadoEnSimulacion) {
+    for (const char* modo : {"Sim", "Opti"}) {
+        gModo = modo;
+        for (const CampoReferencia& c : fCamposReferencia()) {
+            SCOPED_TRACE(std::string(modo) + " " + c.campo);
+            EXPECT_TRUE(fCampoNombra(c, 3, 3));
+            EXPECT_TRUE(fCampoNombra(c, 3, 3, true));
+            EXPECT_FALSE(fCampoNombra(c, 3, 4, true));
+            EXPECT_FALSE(fCampoNombra(c, 0, 0, true));
+            EXPECT_FALSE(fCampoNombra(c, 0, 4));
+            const bool cero = c.finalComoCero && c.referido == Referido::Nudo && gModo == "Sim";
+            EXPECT_EQ(fCampoNombra(c, 0, 4, true), cero);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velk

@@ -120,6 +120,12 @@ protected:
         pSeleccionar(1, l);
         ASSERT_TRUE(pBorrarElemento()) << fMostrados();
     }
+    // The first drawn final network node.
+    static long fNudoFinal() {
+        for (long i = 1; i <= gNumNudosDibujo; ++i)
+            if (gClaseNudo[i] == 10 && gTipoNudoRed(0, gNroNudoEnClase[i]) == 4) return i;
+        return 0;
+    }
     // Deletes every drawn line with an end on drawn node `n`.
     void pBorrarLineasEn(long n) {
         for (long l = gNumLineasDibujo; l >= 1; --l) {
@@ -228,9 +234,12 @@ protected:
                     hasta = dibujado(5, registro.numero);
                     numero = fEntradaDeToma(static_cast<std::int16_t>(registro.numero), registro.posicion);
                 } else {
+                    // A simulation file keeps 0 for a final node: such an end is the case's final node.
                     for (const CampoReferencia& f : fCamposReferenciaNudo())
                         if (f.claseLinea == clase && f.origen == OrigenReferencia::Linea)
-                            (f.extremo == 1 ? desde : hasta) = dibujado(10, *f.en(numero));
+                            (f.extremo == 1 ? desde : hasta) = *f.en(numero) == 0 && f.finalComoCero && gModo == "Sim"
+                                                                   ? fNudoFinal()
+                                                                   : dibujado(10, *f.en(numero));
                     if (clase == 7) hasta = dibujado(7, gRecargas[numero].acuifero);
                     if (clase == 8) desde = dibujado(7, gBombeos[numero].acuifero);
                 }
@@ -392,6 +401,8 @@ TEST_F(NumeracionNudos, ElMensajeDelNudoQueNoSeBorraSePuedeSeguir) {
     pSeguirMensajes({
         // A type-1 conduit (and the plant, whose discharge line went).
         {"Canal Alto", "Confluencia", "Azud de la Vega"},
+        // A type-1 conduit into the final node, which the file keeps as 0 (and the return).
+        {"Río Bajo", "Azud de la Vega", "Confluencia"},
         // An intake (and both returns).
         {"Toma Azud", "Azud de la Vega", "Confluencia"},
         // Types 2 and 3 (and the inflow and the plant's intake).

@@ -77,12 +77,14 @@ protected:
         return k >= 1 && k <= gNumAcuiferos ? gAcuiferos[k].nombre : "#" + std::to_string(k);
     }
     // The demonstration case with a recharge "Azud de la Vega" -> "Acuífero de la
-    // Vega" and a pumping "Acuífero de la Vega" -> "Embalse Río Frío" whose drawn rows
-    // the scheme file lost: both records kept, drawn by no line.
-    fs::path pRecargaYBombeoSinLinea(const std::string& sub, std::string& recarga, std::string& bombeo) {
+    // Vega" and a pumping "Acuífero de la Vega" -> `entrega` ("Embalse Río Frío", or
+    // the final node "Desembocadura", which the file keeps as 0) whose drawn rows the
+    // scheme file lost: both records kept, drawn by no line.
+    fs::path pRecargaYBombeoSinLinea(const std::string& sub, std::string& recarga, std::string& bombeo,
+                                     const std::string& entrega = "Embalse Río Frío") {
         const fs::path rhs = pDemostracion(sub);
         recarga = fTrazar("Azud de la Vega", "Acuífero de la Vega", 7);
-        bombeo = fTrazar("Acuífero de la Vega", "Embalse Río Frío", 8);
+        bombeo = fTrazar("Acuífero de la Vega", entrega, 8);
         pGuardarYAbrir(rhs);
         prueba::pQuitarLineaDibujada(rhs, recarga);
         prueba::pQuitarLineaDibujada(rhs, bombeo);
@@ -120,12 +122,18 @@ protected:
 // The first repro: with a second aquifer placed, and with none, the deletion of
 // "Acuífero de la Vega" is refused, naming both records and changing nothing; the
 // advice followed (each line drawn takes its record, then is deleted), the aquifer
-// goes, and the reopened case has neither record, the other aquifer untouched.
+// goes, and the reopened case has neither record, the other aquifer untouched. The
+// same with the pumping delivering into the final node.
 TEST_F(ReferenciasSinLinea, ElAcuiferoQueNombranRegistrosSinLineaNoSeBorra) {
-    for (const bool segundo : {true, false}) {
-        SCOPED_TRACE(segundo ? "with a second aquifer" : "alone");
+    const struct {
+        bool segundo;
+        const char* entrega;
+    } casos[] = {{true, "Embalse Río Frío"}, {false, "Embalse Río Frío"}, {false, "Desembocadura"}};
+    for (const auto& [segundo, entrega] : casos) {
+        SCOPED_TRACE(std::string(segundo ? "with a second aquifer" : "alone") + ", pumping into " + entrega);
         std::string recarga, bombeo;
-        const fs::path rhs = pRecargaYBombeoSinLinea(segundo ? "dos" : "uno", recarga, bombeo);
+        const std::string sub = std::string(segundo ? "dos" : "uno") + (entrega == std::string("Desembocadura") ? "f" : "");
+        const fs::path rhs = pRecargaYBombeoSinLinea(sub, recarga, bombeo, entrega);
         std::string otro;
         if (segundo) {
             const long nuevo = prueba::fColocarNudoPrueba(7, 700, 700);
@@ -157,7 +165,7 @@ TEST_F(ReferenciasSinLinea, ElAcuiferoQueNombranRegistrosSinLineaNoSeBorra) {
 
         // The advice: each line drawn between the record's two elements takes it.
         EXPECT_EQ(fTrazar("Azud de la Vega", "Acuífero de la Vega", 7), recarga);
-        EXPECT_EQ(fTrazar("Acuífero de la Vega", "Embalse Río Frío", 8), bombeo);
+        EXPECT_EQ(fTrazar("Acuífero de la Vega", entrega, 8), bombeo);
         EXPECT_EQ(gNumRecargas, 1);
         EXPECT_EQ(gNumBombeos, 1);
         ASSERT_NO_FATAL_FAILURE(pBorrarLinea(fLineaDe(recarga)));
@@ -230,6 +238,7 @@ TEST_F(ReferenciasSinLinea, UnNudoNombradoSinLineaNoSeHaceFinal) {
         const char* elemento;
         const char* nudo;
     } casos[] = {{"Canal Alto", 0, "Canal Alto", "Confluencia"},
+                 {"Río Bajo", 0, "Río Bajo", "Azud de la Vega"},
                  {"Tramo Medio", 0, "Tramo Medio", "Confluencia"},
                  {"", 6, "Retorno Vega", "Azud de la Vega"},
                  {"", 9, "Arroyo Claro", "Confluencia"},
@@ -277,6 +286,9 @@ TEST_F(ReferenciasSinLinea, UnNudoNombradoSinLineaNoSeHaceFinal) {
         const std::string e = c.elemento;
         if (e == "Canal Alto") {
             EXPECT_EQ(fTrazar("Embalse La Peña", "Confluencia", 1), e);
+        } else if (e == "Río Bajo") {
+            // Its end at the final node, which the file keeps as 0.
+            EXPECT_EQ(fTrazar("Azud de la Vega", "Desembocadura", 1), e);
         } else if (e == "Tramo Medio") {
             EXPECT_EQ(fTrazar("Confluencia", "Azud de la Vega", 3), e);
         } else {
@@ -293,6 +305,11 @@ TEST_F(ReferenciasSinLinea, UnNudoNombradoSinLineaNoSeHaceFinal) {
         const std::int16_t ahora = fNudoModeloDeRed(gNroNudoEnClase[fNudoDe(c.nudo)]);
         if (e == "Canal Alto") {
             EXPECT_EQ(gCondu1[1].nudoFinal, ahora);
+        } else if (e == "Río Bajo") {
+            ASSERT_EQ(gNumCondu1, 2);
+            EXPECT_EQ(gCondu1[2].nombre, e);
+            EXPECT_EQ(gCondu1[2].nudoInicial, ahora);
+            EXPECT_EQ(gCondu1[2].nudoFinal, 0);
         } else if (e == "Tramo Medio") {
             EXPECT_EQ(gCondu3[1].nudoInicial, ahora);
         } else if (e == "Retorno Vega") {

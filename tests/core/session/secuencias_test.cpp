@@ -338,8 +338,9 @@ protected:
     // The case at `rhs` with a record of every line class that no line draws: in the
     // demonstration case a conduit of each type ("Canal Alto", "Río Frío", "Tramo Medio"
     // and one of type 4 and of type 5 drawn and saved), a recharge, a pumping and an
-    // intake ("Toma Azud"); in the optimisation sample "Canal Alto". Their rows are then
-    // lost from the file.
+    // intake ("Toma Azud"), and a conduit and a pumping into the final node ("Río
+    // Bajo"); in the optimisation sample "Canal Alto". Their rows are then lost from the
+    // file.
     void pPrepararSinLineas(const fs::path& rhs, bool opti) {
         std::vector<std::string> filas = {"Canal Alto"};
         // Named apart from the elements a sequence makes.
@@ -361,7 +362,8 @@ protected:
             } lineas[] = {{"Confluencia", "Azud de la Vega", 4},
                           {"Embalse La Peña", "Azud de la Vega", 5},
                           {"Azud de la Vega", "Acuífero de la Vega", 7},
-                          {"Acuífero de la Vega", "Confluencia", 8}};
+                          {"Acuífero de la Vega", "Confluencia", 8},
+                          {"Acuífero de la Vega", "Desembocadura", 8}};
             for (const auto& l : lineas) {
                 ASSERT_EQ(prueba::fTrazarLineaPrueba(nudo(l.desde), nudo(l.hasta), l.clase == 5 ? 1 : l.clase),
                           ResultadoLinea::Completada)
@@ -376,7 +378,7 @@ protected:
             interaccion.pLimpiar();
             ASSERT_EQ(fGuardarCasoEn(rhs.string()), ResultadoGuardar::Guardado) << fMostrados();
             pReiniciarCaso();
-            filas.insert(filas.end(), {"Río Frío", "Tramo Medio", "Toma Azud"});
+            filas.insert(filas.end(), {"Río Frío", "Tramo Medio", "Toma Azud", "Río Bajo"});
         }
         for (const auto& f : filas) prueba::pQuitarLineaDibujada(rhs, f);
         interaccion.pLimpiar();
@@ -537,19 +539,23 @@ public:
         return m.modo == "Sim" && it != m.red.end() && it->second == 4;
     }
     // The records of line class `c` with no drawn line that join `a` to `b` as a line
-    // of class `c` from `a` to `b` would: a line drawn so takes one of them. `dudoso`
-    // tells a simulation case's record at a final node, which a save left joined to
-    // nothing.
+    // of class `c` from `a` to `b` would: a line drawn so takes one of them. A
+    // simulation case's record whose end is a final node joins nothing once saved
+    // (the model has it as such, or at a final node): a line drawn to a final node
+    // takes it. `dudoso` tells a start at a final node.
     std::set<std::string> fSinLineaEntre(std::int16_t c, const std::string& a, const std::string& b, bool& dudoso) const {
         std::set<std::string> r;
-        dudoso = fEsFinalEnSimulacion(a) || fEsFinalEnSimulacion(b);
+        dudoso = fEsFinalEnSimulacion(a);
         const Par par{a, b};
+        const auto junta = [&](const Par& x) {
+            return x == par || (x.first == a && fEsFinalEnSimulacion(b) && (x.second.empty() || fEsFinalEnSimulacion(x.second)));
+        };
         for (const auto& [k, x] : m.conductos)
-            if (fConducto(c) && x.first == c && x.second == par && !fLineaDe(fConducto, k)) r.insert(k);
+            if (fConducto(c) && x.first == c && junta(x.second) && !fLineaDe(fConducto, k)) r.insert(k);
         for (const auto& [k, x] : m.recargas)
             if (c == 7 && x == par && !fLineaDe([](std::int16_t q) { return q == 7; }, k)) r.insert(k);
         for (const auto& [k, x] : m.bombeos)
-            if (c == 8 && x == par && !fLineaDe([](std::int16_t q) { return q == 8; }, k)) r.insert(k);
+            if (c == 8 && junta(x) && !fLineaDe([](std::int16_t q) { return q == 8; }, k)) r.insert(k);
         if (m.modo == "Sim")
             for (const auto& [k, x] : m.tomas)
                 if (c == 10 && x == Par{b, a} && !fLineaDe([](std::int16_t q) { return q == 10; }, k)) r.insert(k);
@@ -575,8 +581,13 @@ public:
                 if (!n.empty() && gEtiqNudoTexto[i] == n) return i;
             return 0L;
         };
-        if (nudo(desde) == 0 || nudo(hasta) == 0) return;
-        c = clase, a = nudo(desde), b = nudo(hasta);
+        // An end a simulation file kept as none: a final node.
+        long fin = nudo(hasta);
+        if (fin == 0 && hasta.empty() && m.modo == "Sim" && clase != 7 && clase != 10)
+            for (long i : fNudos(10))
+                if (fTipoRed(i) == 4) fin = i;
+        if (nudo(desde) == 0 || fin == 0) return;
+        c = clase, a = nudo(desde), b = fin;
     }
     bool fEsRegistroDeLinea(std::int16_t c, const std::string& k) const {
         if (fConducto(c)) return m.conductos.count(k) != 0;

@@ -193,6 +193,77 @@ TEST_F(TomasContadas, LaTomaSinLineaCuentaEntreLasCincoDeSuDemanda) {
     EXPECT_NE(fLineaDeToma(1, 2), 0);
 }
 
+// The demonstration case: demand 1 filled to five intake lines, the end of one of
+// them (its second, and its fifth) dragged onto demand 2, then a new intake line
+// drawn into demand 1. The new intake stands among demand 1's five, in its record,
+// and pairs with its line; a sixth line is refused, the dragged one cannot come back,
+// and the demands renumber. Saved and reopened, demand 1 holds its four and the new
+// one, demand 2 the dragged one too, each intake with its values.
+TEST_F(TomasContadas, UnaTomaLlevadaFueraDeUnaDemandaLlenaDejaSuLugar) {
+    for (const bool ultima : {false, true}) {
+        SCOPED_TRACE(ultima ? "the fifth dragged" : "the second dragged");
+        const fs::path dir = carpeta / (ultima ? "quinta" : "segunda");
+        fs::create_directories(dir);
+        const fs::path rhs = prueba::fCopiarDemostracion(dir) / "Cuenca.rhs";
+        ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
+        long uso1 = fNudoDeUso(1), uso2 = fNudoDeUso(2);
+        ASSERT_NE(uso1, 0);
+        ASSERT_NE(uso2, 0);
+        ASSERT_EQ(gUsos[1].numTomas, 2);
+        ASSERT_EQ(fTrazarHastaElRechazo(uso1), 3);
+        // Saved, so that every intake has its node.
+        ASSERT_EQ(fGuardarCasoEn(rhs.string()), ResultadoGuardar::Guardado) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
+        uso1 = fNudoDeUso(1), uso2 = fNudoDeUso(2);
+        ASSERT_EQ(gUsos[1].numTomas, 5);
+        const long llevada = ultima ? fLineaDeToma(1, 5) : fLineaDeToma(1, 2);
+        ASSERT_NE(llevada, 0);
+        const std::string nombreLlevada = gEtiqLineaTexto[llevada];
+        // Each intake by its name and its demand's name, with its node and volume.
+        const auto porDemanda = [] {
+            std::map<std::string, std::pair<std::string, Toma>> r;
+            for (const auto& [nombre, t] : fTomas()) r[nombre] = {gUsos[t.uso].nombre, {0, 0, t.nudo, t.volumen}};
+            return r;
+        };
+        auto esperado = porDemanda();
+        esperado[nombreLlevada].first = gUsos[2].nombre;
+        const std::string demanda1 = gUsos[1].nombre;
+        ASSERT_TRUE(fSoltarExtremoLinea(llevada, 6, uso2)) << fMostrados();
+
+        ASSERT_EQ(fTrazarLineaPrueba(fNudosRed().front(), uso1, 10), ResultadoLinea::Completada) << fMostrados();
+        const long nueva = gNumLineasDibujo;
+        const std::string nombreNueva = gEtiqLineaTexto[nueva];
+        const TomaEnUso t = fTomaDeLinea(nueva);
+        EXPECT_EQ(t.uso, 1);
+        ASSERT_GE(t.posicion, 1);
+        ASSERT_LE(t.posicion, 5);
+        EXPECT_EQ(gUsos[1].numTomas, 5);
+        EXPECT_EQ(gUsos[1].tomas[t.posicion].nombre, nombreNueva);
+        EXPECT_EQ(fTrazarHastaElRechazo(uso1), 0);
+        EXPECT_FALSE(fSoltarExtremoLinea(llevada, 6, uso1));
+        Arreglo<std::int16_t> orden(gNumUsos);
+        for (long k = 1; k <= gNumUsos; ++k) orden[k] = static_cast<std::int16_t>(gNumUsos + 1 - k);
+        interaccion.pLimpiar();
+        ASSERT_TRUE(pRenumerarUsos(gNumUsos, orden)) << fMostrados();
+        EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
+
+        interaccion.pLimpiar();
+        ASSERT_EQ(fGuardarCasoEn(rhs.string()), ResultadoGuardar::Guardado) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
+        auto leido = porDemanda();
+        ASSERT_TRUE(leido.count(nombreNueva));
+        // The new intake's node is its line's start, which the save writes.
+        EXPECT_EQ(leido[nombreNueva].first, demanda1);
+        EXPECT_EQ(leido[nombreNueva].second.volumen, 0.0);
+        esperado[nombreNueva] = {demanda1, leido[nombreNueva].second};
+        EXPECT_EQ(leido, esperado);
+        std::map<std::string, int> cuenta;
+        for (const auto& [nombre, x] : leido) ++cuenta[x.first];
+        EXPECT_EQ(cuenta[demanda1], 5);
+        ASSERT_NO_FATAL_FAILURE(pTomasConSuLinea());
+    }
+}
+
 // The optimisation sample with a demand placed and converted to simulation: the new
 // demand gets "T-1 U3" with no line, so four intake lines fill it and a fifth is
 // refused; the case saves and reads back with every intake. A demand that reaches the
