@@ -245,11 +245,8 @@ void pMostrarRegistro(FormAcuifero& f) {
     f.controlAlEntrar = f.OBcontrolBombeos.elegida;
 }
 
-// The file takes the values back (its kind shown): what the dialog showed is kept
-// for "por pantalla", and the parameters show the file's values, read-only.
-void pTomarArchivo(FormAcuifero& f) {
-    f.memoria.pGuardar(kDatosPantalla, 0, {}, fConstantes(fTodasLasCajas(f)), {&f.OBcontrolBombeos},
-                       {&f.MSFlexGrid1});
+// The file decides: its kind's code, its values shown read-only.
+void pDecideArchivo(FormAcuifero& f) {
     f.codigo = f.codigoCargado;
     f.archivoDecide = true;
     f.archivoDejadoPorTipo = false;
@@ -259,6 +256,14 @@ void pTomarArchivo(FormAcuifero& f) {
     pHabilitarParametros(f);
 }
 
+// The file takes the values back (its kind shown): what the dialog showed is kept
+// for "por pantalla", and the parameters show the file's values, read-only.
+void pTomarArchivo(FormAcuifero& f) {
+    f.memoria.pGuardar(kDatosPantalla, 0, {}, fConstantes(fTodasLasCajas(f)), {&f.OBcontrolBombeos},
+                       {&f.MSFlexGrid1});
+    pDecideArchivo(f);
+}
+
 // The file's kind laid out and its values shown, read-only: the aquifer's own file
 // decides (another file chosen, read into the record the dialog holds).
 void pMostrarArchivo(FormAcuifero& f) {
@@ -266,13 +271,7 @@ void pMostrarArchivo(FormAcuifero& f) {
     const DisposicionAcuifero* d = pos >= 0 ? fDisposicionAcuifero(gParamAcuiferos[pos]) : nullptr;
     if (d) pDisponerTipo(f, pos, *d);
     else pSinTipo(f);
-    f.codigo = f.codigoCargado;
-    f.archivoDecide = true;
-    f.archivoDejadoPorTipo = false;
-    pMostrarRegistro(f);
-    pAlfasDeTabla(f, f.MSFlexGrid1);
-    pFijarDatos(f, 1);
-    pHabilitarParametros(f);
+    pDecideArchivo(f);
 }
 
 // The dialog takes the values (the file's kind still shown): they take edits, and
