@@ -247,8 +247,7 @@ void pElegirAcuiferoInfiltra3(FormCondu& f, int k) {
     if (antes != k) f.memoria.pGuardar("CBacuiInfiltra3", antes, {&f.CBaeInfiltra3, &f.CBpcInfiltra3});
     f.CBacuiInfiltra3.pElegir(k);
     const bool h = k >= 1;
-    // "ninguno" too: its lists hold their first entry only, not another aquifer's.
-    pLlenarAccionesAcuifero(static_cast<std::int16_t>(k), f.CBaeInfiltra3, &f.CBpcInfiltra3);
+    if (h) pLlenarAccionesAcuifero(static_cast<std::int16_t>(k), f.CBaeInfiltra3, &f.CBpcInfiltra3);
     if (antes != k) f.memoria.fDevolver("CBacuiInfiltra3", k, {&f.CBaeInfiltra3, &f.CBpcInfiltra3});
     f.CBaeInfiltra3.habilitada = f.CBpcInfiltra3.habilitada = h;
     f.LaeInfiltra3.habilitada = f.LpcInfiltra3.habilitada = h;
@@ -355,6 +354,9 @@ void pFISaFormCondu3(std::int16_t n, FormCondu& f) {
     if (!fExiste(gCondu3, gNumCondu3, n)) return;
     const tCondu3& r = gCondu3[n];
     f.CBnombre.texto = r.nombre;
+    // The lists start from their first entry: a conduit with no aquifer shows no other
+    // conduit's actions ("ninguno" chosen in the dialog leaves them as they are).
+    pLlenarAccionesAcuifero(0, f.CBaeInfiltra3, &f.CBpcInfiltra3);
     pCargarAcuifero(f.CBacuiInfiltra3, r.acuiferoInfiltracion, &pElegirAcuiferoInfiltra3, f,
                     {{&f.CBaeInfiltra3, r.accionInfiltracion}, {&f.CBpcInfiltra3, r.parametroControl}});
     pCargarVmin(r, f);
