@@ -440,20 +440,6 @@ tCondu5 fComoCondu5(const tCondu4& c) {
     return x;
 }
 
-// The name of conduit `numero` of type `tipo`.
-std::string fNombreConduccion(std::int16_t tipo, long numero) {
-    auto nombre = [numero](const auto& a, std::int16_t cuenta) {
-        return numero >= 1 && numero <= cuenta && numero <= a.ultimo() ? a[numero].nombre : std::string();
-    };
-    switch (tipo) {
-        case 1: return nombre(gCondu1, gNumCondu1);
-        case 2: return nombre(gCondu2, gNumCondu2);
-        case 3: return nombre(gCondu3, gNumCondu3);
-        case 4: return nombre(gCondu4, gNumCondu4);
-        default: return nombre(gCondu5, gNumCondu5);
-    }
-}
-
 // Each month's maximum of `c` as a row kept whole holds it (`fMaximoEnteroNoMenor`);
 // answers the months changed, by name, each with its value before and after.
 std::string pMaximosEnteros(tCondu4& c) {
@@ -512,7 +498,7 @@ bool pCambiarTipoCondu(long linea, std::int16_t tipo) {
     // change below, or nothing for type 5, which is offered only to take such a record.
     long tomado = fRegistroSinLineaDeTipo(linea, tipo);
     if (tomado != 0) {
-        const std::string sinLinea = fNombreConduccion(tipo, tomado);
+        const std::string sinLinea = fNombreRegistroLinea(tipo, tomado);
         const Respuesta r = fMensaje(fTextoCon(tipo == 5 ? kPreguntaTomarTipoCinco : kPreguntaTomarRegistro,
                                                {d.c1.nombre, sinLinea, std::to_string(tipo)}),
                                      Botones::SiNo, Icono::Pregunta, fTexto(1351));
@@ -535,8 +521,7 @@ bool pCambiarTipoCondu(long linea, std::int16_t tipo) {
         gClaseLinea[linea] = tipo;
         gNroLineaEnClase[linea] = static_cast<std::int16_t>(tomado);
         // The question named it: no second message.
-        gEtiqLineaTexto[linea] = fNombreRegistro(1, linea);
-        pActualizarListaElementos();
+        pRotularRegistroTomado(linea);
         if (eraSeleccion) Sel() = {1, tipo, static_cast<std::int16_t>(tomado)};
         if (eraCopia) Copia() = {};
         gModificado = -1;

@@ -227,11 +227,14 @@ long fRegistroSinLineaDeTipo(long linea, std::int16_t tipo) {
     return fRegistroSinLineaEntre(tipo, gMzInciLineasDibujo(1, linea), gMzInciLineasDibujo(2, linea));
 }
 
-void pAvisarRegistroTomado(long linea) {
-    const std::string nombre = fNombreRegistro(1, linea);
-    gEtiqLineaTexto[linea] = nombre;
+void pRotularRegistroTomado(long linea) {
+    gEtiqLineaTexto[linea] = fNombreRegistro(1, linea);
     pActualizarListaElementos();
-    fMensaje(fTextoCon(3020, {nombre}), Botones::Aceptar, Icono::Informacion, fTexto(1351));
+}
+
+void pAvisarRegistroTomado(long linea) {
+    pRotularRegistroTomado(linea);
+    fMensaje(fTextoCon(3020, {gEtiqLineaTexto[linea]}), Botones::Aceptar, Icono::Informacion, fTexto(1351));
 }
 
 bool fTomarRegistroSinLinea(long linea) {
@@ -253,24 +256,29 @@ std::int16_t fNumeroRegistro(std::int16_t tipo, long indice) {
     return static_cast<std::int16_t>(gTipoNudoRed(0, n) == 2 ? r : n - r);
 }
 
+std::string fNombreRegistroLinea(std::int16_t clase, long n) {
+    auto nombre = [n](const auto& a, std::int16_t cuenta) {
+        return (n >= 1 && n <= cuenta && n <= a.ultimo()) ? a[n].nombre : std::string();
+    };
+    switch (clase) {
+        case 1: return nombre(gCondu1, gNumCondu1);
+        case 2: return nombre(gCondu2, gNumCondu2);
+        case 3: return nombre(gCondu3, gNumCondu3);
+        case 4: return nombre(gCondu4, gNumCondu4);
+        case 5: return nombre(gCondu5, gNumCondu5);
+        case 7: return nombre(gRecargas, gNumRecargas);
+        case 8: return nombre(gBombeos, gNumBombeos);
+        case 10: return nombre(gTomas, gNumTomas);
+        default: return {};
+    }
+}
+
 std::string fNombreRegistro(std::int16_t tipo, long indice) {
     const std::int16_t n = fNumeroRegistro(tipo, indice);
     auto nombre = [n](const auto& a, std::int16_t cuenta) {
         return (n >= 1 && n <= cuenta && n <= a.ultimo()) ? a[n].nombre : std::string();
     };
-    if (tipo == 1) {
-        switch (gClaseLinea[indice]) {
-            case 1: return nombre(gCondu1, gNumCondu1);
-            case 2: return nombre(gCondu2, gNumCondu2);
-            case 3: return nombre(gCondu3, gNumCondu3);
-            case 4: return nombre(gCondu4, gNumCondu4);
-            case 5: return nombre(gCondu5, gNumCondu5);
-            case 7: return nombre(gRecargas, gNumRecargas);
-            case 8: return nombre(gBombeos, gNumBombeos);
-            case 10: return nombre(gTomas, gNumTomas);
-            default: return {};
-        }
-    }
+    if (tipo == 1) return fNombreRegistroLinea(gClaseLinea[indice], n);
     if (tipo != 2) return {};
     switch (gClaseNudo[indice]) {
         case 3: return nombre(gCentrales, gNumCentrales);

@@ -106,7 +106,8 @@ long fRegistroQueToma(long linea, long inicio, long fin);
 // changed to `tipo` (the lowest-numbered); 0 none.
 long fRegistroSinLineaDeTipo(long linea, std::int16_t tipo);
 // Line `linea` has taken the record of its class and number: its label and the
-// element list follow, and a message names it.
+// element list follow (`pRotularRegistroTomado`), and a message names it.
+void pRotularRegistroTomado(long linea);
 void pAvisarRegistroTomado(long linea);
 
 // The record class number of drawn node or line `indice` (see ElementoNuevo::numero).
@@ -114,6 +115,9 @@ std::int16_t fNumeroRegistro(std::int16_t tipo, long indice);
 
 // The name of the record behind drawn node or line `indice` (empty when none).
 std::string fNombreRegistro(std::int16_t tipo, long indice);
+// The name of record `n` of line class `clase` (conduit types, recharges, pumpings,
+// intakes); empty when there is none.
+std::string fNombreRegistroLinea(std::int16_t clase, long n);
 
 // The name label of drawn line `linea` with the default style, 0.7 symbol sizes right
 // of its point 3 as drawn (cut at both nodes) and 0.6 times the label template's font
