@@ -98,43 +98,65 @@ QMargins fBordesPrevistos(const QWidget* ventana) {
     return {};
 }
 
+// The scroll area a window's content goes into: it asks for room for the whole
+// content (a scroll area asks for a part of it only), so that a window that takes its
+// size from its layout at each showing takes the same size as at its first: the
+// content's, within the area.
+class ContenidoDesplazable : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override {
+        const int f = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(f, f) : QScrollArea::sizeHint();
+    }
+};
+
 // A window whose content needs more room than the area has (its layout's minimum
 // grew past it) gets its content in a scroll area, once: the window can then be as
 // large as the area and the content scrolls. A main window (its panels scroll on
 // their own) and a message box (it lays itself out again) are left as they are.
+// A window whose content already scrolls and that is given a size past the area again
+// (its showing code sizes it for its whole content) is let shrink to the area so.
 bool fContenidoDesplazable(QWidget* ventana, QSize cabe) {
     const QSize minimo = ventana->minimumSize();
     if (minimo.width() <= cabe.width() && minimo.height() <= cabe.height()) return false;
     QLayout* capas = ventana->layout();
-    if (!capas || qobject_cast<QMainWindow*>(ventana) || qobject_cast<QMessageBox*>(ventana) ||
-        ventana->findChild<QScrollArea*>(kDesplazable, Qt::FindDirectChildrenOnly))
-        return false;
+    if (!capas || qobject_cast<QMainWindow*>(ventana) || qobject_cast<QMessageBox*>(ventana)) return false;
     const QSize tam = ventana->size();
-    auto* contenido = new QWidget;
-    contenido->setObjectName(ventana->objectName() + "Contenido");
-    // The layout moves with the widgets it holds.
-    contenido->setLayout(capas);
-    auto* desplazar = new QScrollArea(ventana);
-    desplazar->setObjectName(kDesplazable);
-    desplazar->setFrameShape(QFrame::NoFrame);
-    desplazar->setWidgetResizable(true);
-    desplazar->setWidget(contenido);
-    auto* nuevas = new QVBoxLayout(ventana);
-    nuevas->setContentsMargins(0, 0, 0, 0);
-    nuevas->addWidget(desplazar);
+    auto* desplazar = ventana->findChild<QScrollArea*>(kDesplazable, Qt::FindDirectChildrenOnly);
+    const bool nueva = !desplazar;
+    if (nueva) {
+        auto* contenido = new QWidget;
+        contenido->setObjectName(ventana->objectName() + "Contenido");
+        // The layout moves with the widgets it holds, and keeps the margins it had
+        // around them in the window (a style leaves a window's wider).
+        capas->setContentsMargins(capas->contentsMargins());
+        contenido->setLayout(capas);
+        desplazar = new ContenidoDesplazable(ventana);
+        desplazar->setObjectName(kDesplazable);
+        desplazar->setFrameShape(QFrame::NoFrame);
+        desplazar->setWidgetResizable(true);
+        desplazar->setWidget(contenido);
+        auto* nuevas = new QVBoxLayout(ventana);
+        nuevas->setContentsMargins(0, 0, 0, 0);
+        nuevas->addWidget(desplazar);
+    }
     // Where the content did not fit, the window's minimum is the scroll area's now
     // (a minimum that fits stays); no maximum (a fixed size was its content's).
     ventana->setMinimumSize(minimo.width() > cabe.width() ? 0 : minimo.width(),
                             minimo.height() > cabe.height() ? 0 : minimo.height());
     ventana->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    nuevas->activate();
-    // As large as before within the area, wider (or higher) by the scroll bar where
-    // that fits.
-    QSize nuevo = tam;
-    if (tam.height() > cabe.height()) nuevo.rwidth() += desplazar->verticalScrollBar()->sizeHint().width();
-    if (tam.width() > cabe.width()) nuevo.rheight() += desplazar->horizontalScrollBar()->sizeHint().height();
+    ventana->layout()->activate();
+    // As large as before where it fitted, and where it did not as its whole content
+    // (the same at each showing); wider (or higher) by the scroll bar where the
+    // content scrolls; within the area.
+    const QSize entero = desplazar->sizeHint();
+    QSize nuevo(tam.width() > cabe.width() ? entero.width() : tam.width(),
+                tam.height() > cabe.height() ? entero.height() : tam.height());
+    if (entero.height() > cabe.height()) nuevo.rwidth() += desplazar->verticalScrollBar()->sizeHint().width();
+    if (entero.width() > cabe.width()) nuevo.rheight() += desplazar->horizontalScrollBar()->sizeHint().height();
     ventana->resize(nuevo.boundedTo(cabe));
-    desplazar->show();
+    if (nueva) desplazar->show();
     return true;
 }
 

@@ -30,8 +30,10 @@ QRect fMarcoVentana(const QWidget* ventana);
 bool fEnmarcada(const QWidget* ventana);
 
 // Brings a top-level window whole into the available area: larger than the area, it
-// is made as large as the area allows (never below its minimum size); then it is
-// moved by the least distance that puts its frame inside.
+// is made as large as the area allows (never below its minimum size; a dialog whose
+// content needs more gets it in a scroll area, which asks for the whole content, so
+// that a dialog sized from its layout at each showing opens at the same size each
+// time); then it is moved by the least distance that puts its frame inside.
 void pMeterEnPantalla(QWidget* ventana);
 
 // Puts the frame's top-left corner of a top-level window at `esquina` (global

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -23,6 +24,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,6 +98,21 @@ protected:
             if (w->layout() && necesita.isValid()) {
                 EXPECT_GE(w->width(), necesita.width()) << w->objectName().toStdString();
                 EXPECT_GE(w->height(), necesita.height()) << w->objectName().toStdString();
+            }
+            // Content that scrolls shows whole in each direction where the window has
+            // room left on the screen (with the borders it gets: a window manager may
+            // tell them late).
+            auto* desplazar = w->findChild<QScrollArea*>("velkContenidoDesplazable", Qt::FindDirectChildrenOnly);
+            if (desplazar && desplazar->widget()) {
+                const QSize contenido = desplazar->widget()->sizeHint();
+                const QSize vista = desplazar->viewport()->size();
+                const QSize conBordes = marco.size().expandedTo(fMarcoVentana(w).size());
+                if (conBordes.width() < area.width()) {
+                    EXPECT_GE(vista.width(), contenido.width()) << w->objectName().toStdString() << " cut across";
+                }
+                if (conBordes.height() < area.height()) {
+                    EXPECT_GE(vista.height(), contenido.height()) << w->objectName().toStdString() << " cut down";
+                }
             }
         }
     }
@@ -194,43 +211,76 @@ TEST_F(VentanasEnPantalla, FormatoDeSeriesPorSuMarco) {
 }
 
 // Every window and dialog the program opens on the demonstration case, each opened
-// by its own command: its frame on the screen and the size its layout needs. A
-// modal one is looked at while it shows and then closed.
+// by its own command, twice: its frame on the screen and the size its layout needs
+// (content that scrolls, whole where the screen has room), and opened again, the size
+// it had when it was closed. A modal one is looked at while it shows and then closed.
 class TodasLasVentanasEnPantalla : public VentanasEnPantalla {
 protected:
-    // Runs `abrir`; the windows it leaves shown (or the modal one while it shows)
-    // are checked, then closed.
+    // Runs `abrir` twice; the windows it leaves shown (or the modal one while it
+    // shows) are checked, then closed.
     void pVentana(const std::string& nombre, const std::function<void()>& abrir) {
-        QList<QWidget*> antes;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible()) antes << w;
-        bool modal = false;
-        QTimer vigia;
-        vigia.setInterval(0);
-        QObject::connect(&vigia, &QTimer::timeout, [&] {
-            QWidget* m = QApplication::activeModalWidget();
-            if (!m || !m->isVisible()) return;
+        std::map<QString, QSize> alCerrarse;
+        for (int vez = 1; vez <= 2; ++vez) {
+            const std::string paso = nombre + (vez == 1 ? "" : ", again");
+            SCOPED_TRACE(paso);
+            const auto comprobar = [&](QWidget* w) {
+                const auto cerrada = alCerrarse.find(w->objectName());
+                if (vez == 2 && cerrada != alCerrarse.end()) {
+                    EXPECT_EQ(w->size(), cerrada->second) << w->objectName().toStdString() << " opened again";
+                }
+                alCerrarse[w->objectName()] = w->size();
+            };
+            QList<QWidget*> antes;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) antes << w;
+            bool modal = false;
+            QTimer vigia;
+            vigia.setInterval(0);
+            QObject::connect(&vigia, &QTimer::timeout, [&] {
+                QWidget* m = QApplication::activeModalWidget();
+                if (!m || !m->isVisible()) return;
+                vigia.stop();
+                modal = true;
+                vistas << m->objectName();
+                pComprobar(paso);
+                comprobar(m);
+                m->close();
+            });
+            vigia.start();
+            abrir();
             vigia.stop();
-            modal = true;
-            vistas << m->objectName();
-            pComprobar(nombre);
-            m->close();
-        });
-        vigia.start();
-        abrir();
-        vigia.stop();
-        if (modal) return;
-        bool nueva = false;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && !antes.contains(w)) {
-                nueva = true;
-                vistas << w->objectName();
-            }
-        EXPECT_TRUE(nueva) << nombre << " showed no window";
-        pComprobar(nombre);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && !antes.contains(w)) w->close();
-        QApplication::processEvents();
+            if (modal) continue;
+            bool nueva = false;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !antes.contains(w)) {
+                    nueva = true;
+                    vistas << w->objectName();
+                }
+            EXPECT_TRUE(nueva) << paso << " showed no window";
+            pComprobar(paso);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !antes.contains(w)) {
+                    comprobar(w);
+                    w->close();
+                }
+            QApplication::processEvents();
+        }
+    }
+    // The element dialogs, on every drawn element that has one.
+    void pDialogosDeElementos() {
+        for (long i = 1; i <= gNumNudosDibujo; ++i)
+            if (fPosicionEnDialogo(2, i) >= 0)
+                pVentana("node " + std::to_string(i), [i] {
+                    pSeleccionar(2, i);
+                    fEditarSeleccion();
+                });
+        for (long i = 1; i <= gNumLineasDibujo; ++i)
+            if (fPosicionEnDialogo(1, i) >= 0)
+                pVentana("line " + std::to_string(i), [i] {
+                    pSeleccionar(1, i);
+                    fEditarSeleccion();
+                });
+        pSeleccionar(0, 0);
     }
     QStringList vistas;
 };
@@ -240,20 +290,7 @@ TEST_F(TodasLasVentanasEnPantalla, CadaVentanaYDialogoAbreEnLaPantalla) {
     // this test at 1280 x 800 and at 1024 x 768).
     const QSize pantalla = QGuiApplication::primaryScreen()->size();
     if (pantalla.width() < 1024 || pantalla.height() < 768) GTEST_SKIP() << "screen smaller than 1024 x 768";
-    // The element dialogs, on every drawn element that has one.
-    for (long i = 1; i <= gNumNudosDibujo; ++i)
-        if (fPosicionEnDialogo(2, i) >= 0)
-            pVentana("node " + std::to_string(i), [i] {
-                pSeleccionar(2, i);
-                fEditarSeleccion();
-            });
-    for (long i = 1; i <= gNumLineasDibujo; ++i)
-        if (fPosicionEnDialogo(1, i) >= 0)
-            pVentana("line " + std::to_string(i), [i] {
-                pSeleccionar(1, i);
-                fEditarSeleccion();
-            });
-    pSeleccionar(0, 0);
+    pDialogosDeElementos();
 
     const std::vector<std::pair<std::string, std::function<void()>>> comandos = {
         {"general definitions", [&] { e->mnuPropGenerales->trigger(); }},
@@ -345,6 +382,28 @@ TEST_F(TodasLasVentanasEnPantalla, CadaVentanaYDialogoAbreEnLaPantalla) {
     if (qEnvironmentVariableIsSet("VELK_VER_VENTANAS")) std::fprintf(stderr, "%s\n", qPrintable(vistas.join(' ')));
 }
 
+// The optimisation case's dialogs (their parts differ from the simulation's), in
+// each language, each opened twice.
+TEST_F(TodasLasVentanasEnPantalla, LosDialogosDeOptimizacionAbrenEnLaPantalla) {
+    const QSize pantalla = QGuiApplication::primaryScreen()->size();
+    if (pantalla.width() < 1024 || pantalla.height() < 768) GTEST_SKIP() << "screen smaller than 1024 x 768";
+    ASSERT_TRUE(e->fCerrar());
+    const fs::path caso = carpeta / "opti";
+    fs::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, fs::copy_options::recursive);
+    interaccion.archivos.push_back((caso / "Cuenca.rho").string());
+    f->mnuArchAbrir->trigger();
+    e = dynamic_cast<frmOrugc*>(gFrmOrugc);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(gModo, "Opti");
+    for (int idioma = 1; idioma <= 3; ++idioma) {
+        SCOPED_TRACE("language " + std::to_string(idioma));
+        e->mnuHerrIdioma_Click(idioma);
+        pDialogosDeElementos();
+        pVentana("general definitions", [&] { e->mnuPropGenerales->trigger(); });
+    }
+    e->mnuHerrIdioma_Click(1);
+}
+
 // A window kept on the screen whose content grows past the screen's height stays on
 // the screen: its content scrolls, and what it holds is all still there and in
 // reach. While its content fits it has no scroll area.
@@ -385,6 +444,47 @@ TEST(VentanaQueCrece, SuContenidoSeDesplazaCuandoYaNoCabe) {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     EXPECT_TRUE(area.contains(ventana.frameGeometry()));
     EXPECT_EQ(ventana.findChildren<QScrollArea*>().size(), 1);
+}
+
+// A dialog that takes a fixed size from its layout before each showing, its content
+// larger than the area across, down or both: opened again it has the size it had
+// when it was closed, its content scrolling only where the area has no more room.
+TEST(VentanaQueCrece, AbiertaOtraVezTieneElTamanoConQueSeCerro) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QSize de : {QSize(area.width() + 40, 100), QSize(200, area.height() + 40), area.size() + QSize(40, 40)}) {
+        SCOPED_TRACE(std::to_string(de.width()) + " x " + std::to_string(de.height()));
+        QDialog dialogo;
+        auto* capas = new QVBoxLayout(&dialogo);
+        auto* bloque = new QFrame(&dialogo);
+        bloque->setMinimumSize(de);
+        capas->addWidget(bloque);
+        capas->addWidget(new QPushButton("Aceptar", &dialogo));
+        pMantenerEnPantalla(&dialogo);
+        QSize alCerrarse;
+        for (int vez = 1; vez <= 2; ++vez) {
+            SCOPED_TRACE(vez);
+            dialogo.layout()->activate();
+            dialogo.setFixedSize(dialogo.sizeHint());
+            pCentrarSobre(&dialogo, nullptr);
+            dialogo.show();
+            for (int i = 0; i < 3; ++i) QApplication::processEvents();
+            EXPECT_TRUE(area.contains(dialogo.frameGeometry()));
+            auto* desplazar = dialogo.findChild<QScrollArea*>();
+            ASSERT_NE(desplazar, nullptr);
+            const QSize vista = desplazar->viewport()->size(), entero = desplazar->widget()->sizeHint();
+            if (de.width() < area.width()) {
+                EXPECT_GE(vista.width(), entero.width());
+            }
+            if (de.height() < area.height()) {
+                EXPECT_GE(vista.height(), entero.height());
+            }
+            if (vez == 2) {
+                EXPECT_EQ(dialogo.size(), alCerrarse);
+            }
+            alCerrarse = dialogo.size();
+            dialogo.hide();
+        }
+    }
 }
 
 // A window kept on the screen whose client area the platform puts at the screen's
