@@ -63,14 +63,14 @@ bool fRevisarTipoNudo(std::int16_t p, const FormNudo& f) {
     if (gModo != "Sim" || fAgregando() || p < 1) return true;
     const long j = fExplorarRed(p).red;
     if (!fEnRed(j)) return true;
-    const bool final = gTipoNudoRed(0, j) == 4;
-    if (final == (f.OBazud.elegida == 2)) return true;
+    const bool esFinal = gTipoNudoRed(0, j) == 4;
+    if (esFinal == (f.OBazud.elegida == 2)) return true;
     // A record whose line is not drawn keeps the node it names, and a simulation file
     // keeps none for a final node: made final, the node would be lost to it; made
     // plain while another final node remains, none would tell which one it named.
     std::vector<std::string> nombres;
     std::int16_t texto = 3101;
-    if (final) {
+    if (esFinal) {
         if (fNudosFinalesHasta(fUltimoRed()) < 2) return true;
         nombres = fSinLineaEnFinal();
         texto = 3420;
