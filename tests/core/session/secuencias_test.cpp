@@ -1161,7 +1161,12 @@ public:
             pFallo(que + " was accepted while another final node remains and records with no line keep none:" + t);
         }
         if (fTipoRed(i) != despues) pFallo(que + ": the node is of kind " + std::to_string(fTipoRed(i)));
-        if (despues != 4 && !otroFinal) pCadaFinalSinLinea([&n](const std::string&, std::string& v) { v = n; });
+        if (despues != 4 && !otroFinal) {
+            pCadaFinalSinLinea([&n](const std::string&, std::string& v) { v = n; });
+            // An inflow's record, which a paste copies, holds the node now.
+            for (const auto& k : posibles)
+                if (m.aportaciones.count(k)) guardado.aportaciones[k] = m.aportaciones[k];
+        }
         m.red[n] = despues;
         interaccion.pLimpiar();
         return true;
