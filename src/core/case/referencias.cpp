@@ -303,6 +303,33 @@ void pNudoDeLineaAlElemento(long linea) {
     }
 }
 
+namespace {
+
+// Every field of the records of a simulation case that keeps 0 for a final node and
+// holds it, in a record whose line is not drawn.
+void pCadaFinalSinLinea(const std::function<void(const CampoReferencia&, const ReferenciaDeRegistro&)>& f) {
+    if (gModo != "Sim") return;
+    pRecorrerReferenciasNudo([&](const CampoReferencia& c, const ReferenciaDeRegistro& r) {
+        if (!c.finalComoCero || c.claseLinea == 0 || !r.vigente || !fCampoDelModo(c) || *r.valor != 0) return;
+        if (!fTieneLineaDibujada(c, r)) f(c, r);
+    });
+}
+
+}  // namespace
+
+std::vector<std::string> fSinLineaEnFinal() {
+    std::vector<std::string> r;
+    pCadaFinalSinLinea([&](const CampoReferencia& c, const ReferenciaDeRegistro& x) {
+        if (!c.copia && std::find(r.begin(), r.end(), *x.nombre) == r.end()) r.push_back(*x.nombre);
+    });
+    return r;
+}
+
+void pFinalesSinLineaAlNudo(std::int16_t numero) {
+    if (numero < 1) return;
+    pCadaFinalSinLinea([&](const CampoReferencia&, const ReferenciaDeRegistro& x) { *x.valor = numero; });
+}
+
 void pSoltarFinalesSinLinea() {
     if (gModo != "Sim") return;
     const std::vector<std::int16_t> tipos = fTiposNudosRed();

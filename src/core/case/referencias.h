@@ -13,7 +13,8 @@
 // A record whose line is not drawn keeps what it names through every command and
 // save: an element it names is not deleted (the deletion names the records), and a
 // node it names is not made final in a simulation case, whose file keeps 0 for a
-// final node in most fields (`finalComoCero`).
+// final node in most fields (`finalComoCero`); such a 0 follows the case's one final
+// node when it is made plain, and no final node is made plain while others remain.
 
 #include <cstdint>
 #include <functional>
@@ -122,6 +123,15 @@ void pNudoDeLineaAlElemento(long linea);
 // node, in a record whose line is not drawn, names no node where it names a final
 // one (the save writes none there, and so the case in memory stays what it reads).
 void pSoltarFinalesSinLinea();
+
+// A simulation case: the records of the case's mode whose line is not drawn and
+// whose field that a line gives keeps 0 for a final node (`finalComoCero`) holds 0,
+// each by its name, once, in the order of the table. The 0 names the case's one final
+// node; while two or more remain, it cannot tell them apart.
+std::vector<std::string> fSinLineaEnFinal();
+// Those fields (the intake list's copies too) take model node `numero`: the case's
+// one final node was made plain, and the records end where they ended.
+void pFinalesSinLineaAlNudo(std::int16_t numero);
 
 // Whether the record of field `c` at `r` has the drawn line that gives the field.
 bool fTieneLineaDibujada(const CampoReferencia& c, const ReferenciaDeRegistro& r);

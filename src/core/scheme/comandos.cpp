@@ -110,10 +110,7 @@ namespace {
 bool fExtremoAdmitido(long linea, std::int16_t punto, long nudo) {
     const std::int16_t c = gClaseNudo[nudo];
     if (c < 1 || c > 10) return false;
-    if (punto == 1 && c == 10) {
-        const long m = gNroNudoEnClase[nudo];
-        if (m >= 1 && m <= gTipoNudoRed.ultimo2() && gTipoNudoRed(0, m) == 4) return false;
-    }
+    if (punto == 1 && fEsFinalDibujado(nudo)) return false;
     // The start leaves the node (outgoing), the end comes into it (incoming).
     return fLimiteConexiones(punto == 1 ? 2 : 1, nudo, 0, linea);
 }

@@ -20,6 +20,7 @@
 #include "core/scheme/lineas.h"
 #include "core/scheme/nombres.h"
 #include "core/scheme/registros_borrar.h"
+#include "core/scheme/reglas.h"
 
 namespace velk {
 
@@ -162,13 +163,6 @@ long fModeloDeDibujado(long i) {
     const long red = fUltimoRed();
     if (j < 1 || j > red || gTipoNudoRed(0, j) != 4) return -1;
     return red - fNudosFinalesHasta(red) + fNudosFinalesHasta(j);
-}
-
-// Whether drawn node `i` is a final network node.
-bool fEsFinalDibujado(long i) {
-    if (i < 1 || i > gNumNudosDibujo || gClaseNudo[i] != 10) return false;
-    const long j = gNroNudoEnClase[i];
-    return j >= 1 && j <= gTipoNudoRed.ultimo2() && gTipoNudoRed(0, j) == 4;
 }
 
 // The number within its class of drawn node `i` when it is of node class `clase`, else -1.

@@ -124,14 +124,16 @@ ArregloFijo<bool, 10> fClasesLineaOfrecidas(std::int16_t claseNudo, const std::s
     return o;
 }
 
+bool fEsFinalDibujado(long nudo) {
+    if (fClaseDeNudo(nudo) != 10) return false;
+    const long j = gNroNudoEnClase[nudo];
+    return j >= 1 && j <= gTipoNudoRed.ultimo2() && gTipoNudoRed(0, j) == 4;
+}
+
 bool fPuedeIniciarLinea(long nudo) {
     if (!fLimiteConexiones(2, nudo)) return false;
     const std::int16_t c = fClaseDeNudo(nudo);
-    if (c == 10) {
-        const long m = gNroNudoEnClase[nudo];
-        if (m >= 0 && m <= gTipoNudoRed.ultimo2() && gTipoNudoRed(0, m) == 4) return false;
-    }
-    return c != 5 && c != 4;
+    return c != 5 && c != 4 && !fEsFinalDibujado(nudo);
 }
 
 std::int16_t fClaseDeConexion(std::int16_t claseElegida, std::int16_t claseNudoInicio) {

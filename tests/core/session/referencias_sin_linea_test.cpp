@@ -105,15 +105,18 @@ protected:
         return p;
     }
     // The plain-node dialog's "Aceptar" on an existing node with the kind `opcion`
-    // (0 "nudo", 2 "nudo final"): its check, then its store. Answers whether stored.
+    // (0 "nudo", 2 "nudo final"), in the case's mode: its check, then its store.
+    // Answers whether stored.
     static bool fCambiarTipo(long nudo, int opcion) {
         const std::int16_t p = fNumeroEnDialogo(nudo);
         gModoDialogo = "Mostrar";
         FormNudo f;
-        pFISaFormNudo(p, f);
+        if (gModo == "Opti") pOPTaFormNudo(p, f);
+        else pFISaFormNudo(p, f);
         f.OBazud.elegida = opcion;
         if (!fRevisarTipoNudo(p, f)) return false;
-        pFormAFISNudo(p, f);
+        if (gModo == "Opti") pFormAoptNudo(p, f);
+        else pFormAFISNudo(p, f);
         return true;
     }
     static int fTipo(long nudo) { return gTipoNudoRed(0, gNroNudoEnClase[nudo]); }
@@ -325,9 +328,9 @@ TEST_F(ReferenciasSinLinea, UnNudoNombradoSinLineaNoSeHaceFinal) {
 // A return whose connection line to a final node is deleted, in a simulation case
 // and in a case converted from optimisation ("Retorno Vega" into "Desembocadura"): a
 // simulation file keeps no final node for it, and the save gives it none in the case
-// too, so that what the case holds after a save is what it reads again; the node
-// made plain afterwards changes nothing the return names. Made plain first, the node
-// stays the return's when its line goes.
+// too, so that what the case holds after a save is what it reads again; the node,
+// the case's one final node, made plain afterwards is the return's again. Made plain
+// first, the node stays the return's when its line goes.
 TEST_F(ReferenciasSinLinea, UnRetornoSinLineaANudoFinalGuardaLoQueSeLee) {
     {
         SCOPED_TRACE("simulation");
@@ -347,7 +350,7 @@ TEST_F(ReferenciasSinLinea, UnRetornoSinLineaANudoFinalGuardaLoQueSeLee) {
         EXPECT_EQ(gRetornos[1].nudoEntrega, 0);
         ASSERT_TRUE(fCambiarTipo(fNudoDe("Desembocadura"), 0)) << fMostrados();
         ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
-        EXPECT_EQ(gRetornos[1].nudoEntrega, 0);
+        EXPECT_EQ(gRetornos[1].nudoEntrega, fNudoModeloDeRed(gNroNudoEnClase[fNudoDe("Desembocadura")]));
     }
     {
         SCOPED_TRACE("converted from optimisation");
@@ -373,7 +376,7 @@ TEST_F(ReferenciasSinLinea, UnRetornoSinLineaANudoFinalGuardaLoQueSeLee) {
         EXPECT_EQ(gRetornos[1].nudoEntrega, 0);
         ASSERT_TRUE(fCambiarTipo(fNudoDe("Desembocadura"), 0)) << fMostrados();
         ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
-        EXPECT_EQ(gRetornos[1].nudoEntrega, 0);
+        EXPECT_EQ(gRetornos[1].nudoEntrega, fNudoModeloDeRed(gNroNudoEnClase[fNudoDe("Desembocadura")]));
     }
     {
         // The line deleted after the node was final at a save, and made plain: the
@@ -400,6 +403,159 @@ TEST_F(ReferenciasSinLinea, UnRetornoSinLineaANudoFinalGuardaLoQueSeLee) {
         ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
         EXPECT_EQ(gRetornos[1].nudoEntrega, fNudoModeloDeRed(gNroNudoEnClase[fNudoDe("Desembocadura")]));
         EXPECT_NE(gRetornos[1].nudoEntrega, 0);
+    }
+}
+
+// The records of every kind whose line is not drawn and that keep none for the final
+// node "Desembocadura" in a simulation case: the conduit "Río Bajo" (its row lost), a
+// pumping (its row lost), and the return, the inflow and the plant whose connection
+// to it was deleted, each holding 0 once saved. Made plain while it is the case's one
+// final node, the node gives them its number, in the case and after a save; while
+// another final node remains, the change is refused naming them, nothing changes, and
+// the advice (each line drawn to the node) lets it through.
+TEST_F(ReferenciasSinLinea, UnNudoFinalHechoNudoLlevaLosRegistrosSinLinea) {
+    for (const bool otroFinal : {false, true}) {
+        SCOPED_TRACE(otroFinal ? "another final node" : "the one final node");
+        const fs::path rhs = pDemostracion(otroFinal ? "dos" : "uno", "Río Bajo");
+        prueba::NudoSinDialogoDePrueba sinDialogo;
+        const std::string bombeo = fTrazar("Acuífero de la Vega", "Desembocadura", 8);
+        const struct {
+            std::int16_t clase;
+            const char* elemento;
+        } conexiones[] = {{6, "Retorno Vega"}, {9, "Arroyo Claro"}, {12, "Central El Salto"}};
+        for (const auto& c : conexiones) {
+            long linea = 0;
+            for (long l = 1; l <= gNumLineasDibujo && linea == 0; ++l)
+                if (gClaseLinea[l] == c.clase && (gEtiqNudoTexto[gMzInciLineasDibujo(1, l)] == c.elemento ||
+                                                  gEtiqNudoTexto[gMzInciLineasDibujo(2, l)] == c.elemento))
+                    linea = l;
+            ASSERT_NO_FATAL_FAILURE(pBorrarLinea(linea));
+            fTrazar(c.elemento, "Desembocadura", c.clase == 12 ? 9 : c.clase);
+            ASSERT_NO_FATAL_FAILURE(pBorrarLinea(gNumLineasDibujo));
+        }
+        if (otroFinal) {
+            const long nuevo = prueba::fColocarNudoPrueba(10, 700, 700);
+            ASSERT_NE(nuevo, 0) << fMostrados();
+            ASSERT_TRUE(fCambiarTipo(nuevo, 2)) << fMostrados();
+        }
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        prueba::pQuitarLineaDibujada(rhs, bombeo);
+        ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
+        // Each record's field that keeps the final node, by the record's name.
+        const auto campos = [] {
+            std::vector<std::pair<std::string, std::int16_t>> r;
+            for (long k = 1; k <= gNumCondu1; ++k)
+                if (gCondu1[k].nombre == "Río Bajo") r.emplace_back(gCondu1[k].nombre, gCondu1[k].nudoFinal);
+            r.emplace_back(gBombeos[1].nombre, gBombeos[1].nudoEntrega);
+            r.emplace_back(gRetornos[1].nombre, gRetornos[1].nudoEntrega);
+            for (long k = 1; k <= gNumAportaciones; ++k)
+                if (gAportaciones[k].nombre == "Arroyo Claro") r.emplace_back("Arroyo Claro", gAportaciones[k].nudoEntrada);
+            r.emplace_back(gCentrales[1].nombre, gCentrales[1].nudoDescarga);
+            return r;
+        };
+        const auto antes = campos();
+        ASSERT_EQ(antes.size(), 5u);
+        std::vector<std::string> nombres;
+        for (const auto& [nombre, nudo] : antes) {
+            EXPECT_EQ(nudo, 0) << nombre;
+            nombres.push_back(nombre);
+        }
+        EXPECT_EQ(nombres[1], bombeo);
+        const long desembocadura = fNudoDe("Desembocadura");
+        if (otroFinal) {
+            const auto tipos = fTiposNudosRed();
+            const std::int16_t nudos = gNumNudos, finales = gNumNudosFinales;
+            const auto condu1 = gCondu1;
+            const auto bombeos = gBombeos;
+            const auto retornos = gRetornos;
+            const auto aportaciones = gAportaciones;
+            const auto centrales = gCentrales;
+            gModificado = 0;
+            interaccion.pLimpiar();
+            EXPECT_FALSE(fCambiarTipo(desembocadura, 0));
+            ASSERT_EQ(interaccion.mostrados.size(), 1u) << fMostrados();
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(3420, {fListaDeNombres(nombres)}));
+            EXPECT_EQ(fTiposNudosRed(), tipos);
+            EXPECT_EQ(gNumNudos, nudos);
+            EXPECT_EQ(gNumNudosFinales, finales);
+            EXPECT_EQ(gCondu1, condu1);
+            EXPECT_EQ(gBombeos, bombeos);
+            EXPECT_EQ(gRetornos, retornos);
+            EXPECT_EQ(gAportaciones, aportaciones);
+            EXPECT_EQ(gCentrales, centrales);
+            EXPECT_EQ(gModificado, 0);
+            // The advice: each one's line drawn to its final node.
+            EXPECT_EQ(fTrazar("Azud de la Vega", "Desembocadura", 1), "Río Bajo");
+            EXPECT_EQ(fTrazar("Acuífero de la Vega", "Desembocadura", 8), bombeo);
+            for (const auto& c : conexiones) fTrazar(c.elemento, "Desembocadura", c.clase == 12 ? 9 : c.clase);
+        }
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fCambiarTipo(desembocadura, 0)) << fMostrados();
+        EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
+        for (int vuelta = 0; vuelta < 2; ++vuelta) {
+            SCOPED_TRACE(vuelta == 0 ? "in the case" : "reopened");
+            const std::int16_t ahora = fNudoModeloDeRed(gNroNudoEnClase[fNudoDe("Desembocadura")]);
+            ASSERT_GE(ahora, 1);
+            // Drawn again, the lines give the records the node at the save.
+            if (vuelta == 1 || !otroFinal) {
+                for (const auto& [nombre, nudo] : campos()) EXPECT_EQ(nudo, ahora) << nombre;
+            }
+            if (vuelta == 0) {
+                ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+            }
+        }
+    }
+}
+
+// A node made final in an optimisation case, where a return whose line was deleted
+// names it, and the case converted: the simulation file keeps none for it, and making
+// it plain follows the same rule, refused while "Desembocadura" is final too, the
+// return's again when it is the case's one final node.
+TEST_F(ReferenciasSinLinea, UnNudoHechoFinalEnOptimizacionYConvertido) {
+    for (const bool otroFinal : {false, true}) {
+        SCOPED_TRACE(otroFinal ? "\"Desembocadura\" final too" : "the one final node");
+        const fs::path dir = carpeta / (otroFinal ? "opti2" : "opti1");
+        fs::copy(prueba::fRutaFuente("samples/cuenca-optimizacion"), dir, fs::copy_options::recursive);
+        pAbrirCaso(dir / "Cuenca.rho");
+        prueba::NudoSinDialogoDePrueba sinDialogo;
+        const long nuevo = prueba::fColocarNudoPrueba(10, 700, 700);
+        ASSERT_NE(nuevo, 0) << fMostrados();
+        const std::string nudo = gEtiqNudoTexto[nuevo];
+        long linea = 0;
+        for (long l = 1; l <= gNumLineasDibujo && linea == 0; ++l)
+            if (gClaseLinea[l] == 6) linea = l;
+        ASSERT_NO_FATAL_FAILURE(pBorrarLinea(linea));
+        fTrazar("Retorno Vega", nudo, 6);
+        ASSERT_NO_FATAL_FAILURE(pBorrarLinea(gNumLineasDibujo));
+        ASSERT_TRUE(fCambiarTipo(fNudoDe(nudo), 2)) << fMostrados();
+        if (!otroFinal) {
+            ASSERT_TRUE(fCambiarTipo(fNudoDe("Desembocadura"), 0)) << fMostrados();
+        }
+        const fs::path rhs = carpeta / (otroFinal ? "sim2" : "sim1") / "Cuenca.rhs";
+        fs::create_directories(rhs.parent_path());
+        fs::copy_file(dir / "Apo.apo", rhs.parent_path() / "Apo.apo");
+        interaccion.pLimpiar();
+        interaccion.archivos.push_back(rhs.string());
+        ServiciosGuardar sv = fServiciosGuardar();
+        ServiciosConvertir sc;
+        sc.pMostrarConvertido = [] {};
+        ASSERT_EQ(fConvertirCaso(sv, sc), ResultadoGuardar::Guardado) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
+        ASSERT_EQ(gRetornos[1].nudoEntrega, 0);
+        const auto retornos = gRetornos;
+        interaccion.pLimpiar();
+        if (otroFinal) {
+            EXPECT_FALSE(fCambiarTipo(fNudoDe(nudo), 0));
+            ASSERT_EQ(interaccion.mostrados.size(), 1u) << fMostrados();
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(3420, {"\"Retorno Vega\""}));
+            EXPECT_EQ(fTipo(fNudoDe(nudo)), 4);
+            EXPECT_EQ(gRetornos, retornos);
+            continue;
+        }
+        ASSERT_TRUE(fCambiarTipo(fNudoDe(nudo), 0)) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        EXPECT_EQ(fTipo(fNudoDe(nudo)), 1);
+        EXPECT_EQ(gRetornos[1].nudoEntrega, fNudoModeloDeRed(gNroNudoEnClase[fNudoDe(nudo)]));
     }
 }
 

@@ -538,6 +538,23 @@ public:
         const auto it = m.red.find(n);
         return m.modo == "Sim" && it != m.red.end() && it->second == 4;
     }
+    // The fields of a simulation case's records with no drawn line that its file keeps
+    // as none at a final node, where they name none or a final node, each with its
+    // record's name: the end of a conduit, a pumping, a return, an inflow and a plant's
+    // discharge, the node of a recharge and an intake.
+    void pCadaFinalSinLinea(const std::function<void(const std::string&, std::string&)>& f) {
+        if (m.modo != "Sim") return;
+        const auto visitar = [&](const std::string& k, std::string& v, bool linea) {
+            if (!linea && (v.empty() || fEsFinalEnSimulacion(v))) f(k, v);
+        };
+        for (auto& [k, c] : m.conductos) visitar(k, c.second.second, fLineaDe(fConducto, k));
+        for (auto& [k, p] : m.recargas) visitar(k, p.first, fLineaDe([](std::int16_t c) { return c == 7; }, k));
+        for (auto& [k, p] : m.bombeos) visitar(k, p.second, fLineaDe([](std::int16_t c) { return c == 8; }, k));
+        for (auto& [k, p] : m.tomas) visitar(k, p.second, fLineaDe([](std::int16_t c) { return c == 10; }, k));
+        for (auto& [k, v] : m.retornos) visitar(k, v, fLineaEn(6, 1, k));
+        for (auto& [k, v] : m.aportaciones) visitar(k, v, fLineaEn(9, 1, k));
+        for (auto& [k, p] : m.centrales) visitar(k, p.second, fLineaEn(12, 1, k));
+    }
     // The records of line class `c` with no drawn line that join `a` to `b` as a line
     // of class `c` from `a` to `b` would: a line drawn so takes one of them. A
     // simulation case's record whose end is a final node joins nothing once saved
@@ -1022,6 +1039,7 @@ public:
         if (gEtiqLineaTexto[l] != e && sinLinea.count(gEtiqLineaTexto[l])) {
             if (!preguntado || respuesta != Respuesta::Si) pFallo("the line took a record it was not given");
             m.conductos.erase(e);
+            pUnir(gClaseLinea[l], gEtiqLineaTexto[l], gMzInciLineasDibujo(1, l), gMzInciLineasDibujo(2, l));
             return;
         }
         if (preguntado && respuesta == Respuesta::Si) pFallo("the line took no record after a yes");
@@ -1087,6 +1105,18 @@ public:
         const std::string que = "make \"" + n + "\" " + (despues == 4 ? "final" : "plain");
         const std::set<std::string> nombran =
             despues == 4 && m.modo == "Sim" ? fSinLineaNombran(n) : std::set<std::string>{};
+        // Made plain: the records with no line that keep none for a final node (those
+        // that name none keep none for sure) take the node when it is the case's one
+        // final node, and hold the change back, named, while another one remains.
+        std::set<std::string> posibles, ceros;
+        if (despues != 4)
+            pCadaFinalSinLinea([&](const std::string& k, std::string& v) {
+                posibles.insert(k);
+                if (v.empty()) ceros.insert(k);
+            });
+        int finales = 0;
+        for (const auto& [k, tipo] : m.red) finales += tipo == 4 ? 1 : 0;
+        const bool otroFinal = despues != 4 && finales > 1;
         // The dialog's number of the node: its place among the network nodes that are
         // no reservoir.
         std::int16_t p = 0;
@@ -1106,8 +1136,9 @@ public:
             std::string mensajes;
             for (const auto& msj : interaccion.mostrados) mensajes += " \"" + msj.texto + "\"";
             pPaso(que + ": refused" + mensajes);
-            if (nombran.empty()) pFallo(que + " was refused, though no record without its line names it");
-            for (const auto& k : nombran)
+            if (nombran.empty() && !(otroFinal && !posibles.empty()))
+                pFallo(que + " was refused, though no record without its line names it");
+            for (const auto& k : despues == 4 ? nombran : ceros)
                 if (mensajes.find("\"" + k + "\"") == std::string::npos)
                     pFallo("the refusal to " + que + " does not name \"" + k + "\"");
             if (fTipoRed(i) != antes || gModificado != modificado) pFallo("the refused change to " + que + " changed the case");
@@ -1124,7 +1155,18 @@ public:
             for (const auto& k : nombran) t += " \"" + k + "\"";
             pFallo(que + " was accepted while records with no line name it:" + t);
         }
+        if (otroFinal && !ceros.empty()) {
+            std::string t;
+            for (const auto& k : ceros) t += " \"" + k + "\"";
+            pFallo(que + " was accepted while another final node remains and records with no line keep none:" + t);
+        }
         if (fTipoRed(i) != despues) pFallo(que + ": the node is of kind " + std::to_string(fTipoRed(i)));
+        if (despues != 4 && !otroFinal) {
+            pCadaFinalSinLinea([&n](const std::string&, std::string& v) { v = n; });
+            // An inflow's record, which a paste copies, holds the node now.
+            for (const auto& k : posibles)
+                if (m.aportaciones.count(k)) guardado.aportaciones[k] = m.aportaciones[k];
+        }
         m.red[n] = despues;
         interaccion.pLimpiar();
         return true;

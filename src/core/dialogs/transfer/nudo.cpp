@@ -60,16 +60,26 @@ void pFISaFormNudo(std::int16_t p, FormNudo& f) { pCargarNudo(p, f, fNudosDelDia
 void pOPTaFormNudo(std::int16_t p, FormNudo& f) { pCargarNudo(p, f, fNudosDelDialogo()); }
 
 bool fRevisarTipoNudo(std::int16_t p, const FormNudo& f) {
-    if (gModo != "Sim" || fAgregando() || f.OBazud.elegida != 2 || p < 1) return true;
+    if (gModo != "Sim" || fAgregando() || p < 1) return true;
     const long j = fExplorarRed(p).red;
-    if (!fEnRed(j) || gTipoNudoRed(0, j) == 4) return true;
+    if (!fEnRed(j)) return true;
+    const bool esFinal = gTipoNudoRed(0, j) == 4;
+    if (esFinal == (f.OBazud.elegida == 2)) return true;
     // A record whose line is not drawn keeps the node it names, and a simulation file
-    // keeps none for a final node.
-    const Arreglo<std::int16_t> modelos = fNumeracionModelo();
-    const std::int16_t modelo = j <= modelos.ultimo() ? modelos[j] : std::int16_t{0};
-    const auto nombres = fSinLineaNombran(Referido::Nudo, modelo);
+    // keeps none for a final node: made final, the node would be lost to it; made
+    // plain while another final node remains, none would tell which one it named.
+    std::vector<std::string> nombres;
+    std::int16_t texto = 3101;
+    if (esFinal) {
+        if (fNudosFinalesHasta(fUltimoRed()) < 2) return true;
+        nombres = fSinLineaEnFinal();
+        texto = 3420;
+    } else {
+        const Arreglo<std::int16_t> modelos = fNumeracionModelo();
+        nombres = fSinLineaNombran(Referido::Nudo, j <= modelos.ultimo() ? modelos[j] : std::int16_t{0});
+    }
     if (nombres.empty()) return true;
-    fMensaje(fTextoCon(3101, {fListaDeNombres(nombres)}), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+    fMensaje(fTextoCon(texto, {fListaDeNombres(nombres)}), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
     return false;
 }
 
@@ -117,7 +127,12 @@ bool pFormAFISNudo(std::int16_t p, const FormNudo& f) {
     pContarCambioDeTipo(tipo, gTipoNudoRed(0, j));
     // A node made final, or no longer final, moves in the model numbering: the
     // records keep naming their nodes.
-    pMapearNudosModelo(fMapaModelo(antes, fNumeracionModelo(), {}));
+    const Arreglo<std::int16_t> despues = fNumeracionModelo();
+    pMapearNudosModelo(fMapaModelo(antes, despues, {}));
+    // The case's one final node made plain: the 0 that records with no drawn line
+    // keep for it named this node.
+    if (tipo == 4 && gTipoNudoRed(0, j) != 4 && fNudosFinalesHasta(fUltimoRed()) == 0 && j <= despues.ultimo())
+        pFinalesSinLineaAlNudo(despues[j]);
     return gTipoNudoRed(0, j) != tipo || gTipoNudoRed(1, j) != variante;
 }
 

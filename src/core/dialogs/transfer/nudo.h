@@ -43,8 +43,11 @@ bool pFormAoptNudo(std::int16_t p, const FormNudo& f);
 
 // The check of "Aceptar": in a simulation case an existing node `p` is not made
 // final while a record whose line is not drawn names it (its file keeps none for a
-// final node, and the record could not get it back); the message names those
-// records. Answers whether the form may be stored.
+// final node, and the record could not get it back), nor is a final node made plain
+// while another final node remains and such a record keeps none for its final node
+// (none could tell which one it is; made plain, the case's one final node gives such
+// records its number, `pFormAFISNudo`); the message names those records. Answers
+// whether the form may be stored.
 bool fRevisarTipoNudo(std::int16_t p, const FormNudo& f);
 
 inline constexpr Transferencia<FormNudo> kTransferenciaNudo{&pFISaFormNudo, &pOPTaFormNudo, &pFormAFISNudo,
