@@ -204,4 +204,55 @@ std::int16_t fDecimalesSegunAncho(double valor, std::int16_t& decimales, std::in
     return decimales;
 }
 
+std::pair<int, int> fCeldaDestino(int fila, int col, int filas, int cols, int filasPagina, MovimientoCelda m,
+                                  const std::function<bool(int, int)>& toma) {
+    using M = MovimientoCelda;
+    const std::pair<int, int> aqui{fila, col};
+    // The first cell that takes keys from (f, c) on by steps of (df, dc), within the
+    // grid; none past `limite` steps.
+    const auto buscar = [&](int f, int c, int df, int dc, int limite) -> std::optional<std::pair<int, int>> {
+        for (int n = 0; n < limite && f >= 0 && f < filas && c >= 0 && c < cols; ++n, f += df, c += dc)
+            if (toma(f, c)) return std::pair{f, c};
+        return std::nullopt;
+    };
+    // The cells in reading order, from the one at `orden` (row * cols + col) on.
+    const auto enOrden = [&](int orden, int paso) -> std::optional<std::pair<int, int>> {
+        for (; orden >= 0 && orden < filas * cols; orden += paso)
+            if (toma(orden / cols, orden % cols)) return std::pair{orden / cols, orden % cols};
+        return std::nullopt;
+    };
+    const int todas = filas > cols ? filas : cols;
+    std::optional<std::pair<int, int>> d;
+    switch (m) {
+    case M::Arriba: d = buscar(fila - 1, col, -1, 0, todas); break;
+    case M::Abajo: d = buscar(fila + 1, col, 1, 0, todas); break;
+    case M::Izquierda: d = buscar(fila, col - 1, 0, -1, todas); break;
+    case M::Derecha: d = buscar(fila, col + 1, 0, 1, todas); break;
+    case M::Inicio: d = buscar(fila, 0, 0, 1, todas); break;
+    case M::Fin: d = buscar(fila, cols - 1, 0, -1, todas); break;
+    case M::PrimeraFila: d = buscar(0, col, 1, 0, todas); break;
+    case M::UltimaFila: d = buscar(filas - 1, col, -1, 0, todas); break;
+    case M::PrimeraCelda: d = enOrden(0, 1); break;
+    case M::UltimaCelda: d = enOrden(filas * cols - 1, -1); break;
+    case M::Siguiente: d = enOrden(fila * cols + col + 1, 1); break;
+    case M::Anterior: d = enOrden(fila * cols + col - 1, -1); break;
+    case M::PaginaAbajo:
+    case M::PaginaArriba: {
+        const int paso = m == M::PaginaAbajo ? 1 : -1;
+        const int pagina = filasPagina > 1 ? filasPagina : 1;
+        // The farthest cell of the column within the page, else the nearest beyond it.
+        int borde = fila + paso * pagina;
+        borde = borde < 0 ? 0 : borde >= filas ? filas - 1 : borde;
+        d = buscar(borde, col, -paso, 0, paso * (borde - fila));
+        if (!d) d = buscar(borde + paso, col, paso, 0, todas);
+        break;
+    }
+    case M::Enter:
+        d = buscar(fila + 1, col, 1, 0, todas);
+        if (!d) d = buscar(fila - 1, col, -1, 0, todas);
+        break;
+    }
+    return d.value_or(aqui);
+}
+
 }  // namespace velk

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace velk {
@@ -66,5 +67,23 @@ bool fOrdenTablaCorrecto(const std::function<double(int, int)>& valor, std::int1
 // the value's shortest text has, trailing zeros dropped while more than one is left.
 // Also left in `decimales`.
 std::int16_t fDecimalesSegunAncho(double valor, std::int16_t& decimales, std::int16_t reduccion, std::int16_t ancho);
+
+// The keys that move the current cell of a grid: the arrows, Home and End (in the
+// row), the grid's first and last cell (Ctrl+Home, Ctrl+End), the next and previous
+// cell in reading order (Tab, Shift+Tab), a page up or down, the ends of a column
+// (Ctrl+Up, Ctrl+Down), and Enter (one row down, or up where none is below).
+enum class MovimientoCelda {
+    Arriba, Abajo, Izquierda, Derecha, Inicio, Fin, PrimeraCelda, UltimaCelda,
+    Siguiente, Anterior, PaginaArriba, PaginaAbajo, PrimeraFila, UltimaFila, Enter
+};
+
+// Where key `m` takes the current cell (`fila`, `col`) of a grid of `filas` rows and
+// `cols` columns showing `filasPagina` rows a page: only ever to a cell `toma` says
+// takes keys (never a heading, a hidden row or column, a row total), the nearest one in
+// the key's direction; the cell itself when there is none (a key that cannot move).
+// Tab runs along the row, then on to the next rows; a page moves as far as it can
+// within the page, at least to the next cell of the column.
+std::pair<int, int> fCeldaDestino(int fila, int col, int filas, int cols, int filasPagina, MovimientoCelda m,
+                                  const std::function<bool(int fila, int col)>& toma);
 
 }  // namespace velk

@@ -6,12 +6,15 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPalette>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+
+#include <algorithm>
 
 #include "core/base/formato.h"
 #include "core/base/grilla_texto.h"
@@ -442,6 +445,18 @@ void Grilla::pFijarCol(int col) {
     pMostrarSeleccion();
 }
 
+void Grilla::pFijarCelda(int fila, int col) {
+    fila_ = filaSel_ = fila;
+    col_ = colSel_ = col;
+    pMostrarSeleccion();
+}
+
+int Grilla::fFilasPagina() const {
+    const int fila = std::clamp(fila_, 0, std::max(rowCount() - 1, 0));
+    const int alto = rowCount() > 0 ? rowHeight(fila) : 0;
+    return alto > 0 ? std::max(1, (viewport()->height() - fAltoFijas()) / alto) : 1;
+}
+
 void Grilla::pFijarRowSel(int fila) {
     filaSel_ = fila;
     pMostrarSeleccion();
@@ -565,6 +580,39 @@ int pPegarBloqueGrilla(Grilla& grilla) {
             else grilla.pFijarTextMatrix(fila, col, texto);
         }
     return static_cast<int>(p.filas.size());
+}
+
+std::optional<MovimientoCelda> fMovimientoDeTecla(const QKeyEvent* k, bool& extender) {
+    using M = MovimientoCelda;
+    const bool ctrl = k->modifiers() & Qt::ControlModifier;
+    extender = false;
+    std::optional<M> m;
+    switch (k->key()) {
+    case Qt::Key_Up: m = ctrl ? M::PrimeraFila : M::Arriba; break;
+    case Qt::Key_Down: m = ctrl ? M::UltimaFila : M::Abajo; break;
+    case Qt::Key_Left: m = ctrl ? M::Inicio : M::Izquierda; break;
+    case Qt::Key_Right: m = ctrl ? M::Fin : M::Derecha; break;
+    case Qt::Key_Home: m = ctrl ? M::PrimeraCelda : M::Inicio; break;
+    case Qt::Key_End: m = ctrl ? M::UltimaCelda : M::Fin; break;
+    case Qt::Key_PageUp: m = M::PaginaArriba; break;
+    case Qt::Key_PageDown: m = M::PaginaAbajo; break;
+    case Qt::Key_Tab: return (k->modifiers() & Qt::ShiftModifier) ? M::Anterior : M::Siguiente;
+    case Qt::Key_Backtab: return M::Anterior;
+    default: return std::nullopt;
+    }
+    extender = k->modifiers() & Qt::ShiftModifier;
+    return m;
+}
+
+void pExtenderSeleccion(Grilla& g, MovimientoCelda m) {
+    const auto valor = [&g](int f, int c) {
+        return f >= g.FixedRows() && c >= g.FixedCols() && f < g.Rows() && c < g.Cols() && !g.isRowHidden(f) &&
+               !g.isColumnHidden(c);
+    };
+    const auto [f, c] = fCeldaDestino(g.RowSel(), g.ColSel(), g.Rows(), g.Cols(), g.fFilasPagina(), m, valor);
+    g.pFijarRowSel(f);
+    g.pFijarColSel(c);
+    g.scrollTo(g.model()->index(f, c));
 }
 
 void pBorrarBloqueGrilla(Grilla& grilla) {

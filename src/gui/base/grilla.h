@@ -16,6 +16,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/base/grilla_texto.h"
+
+class QKeyEvent;
+
 namespace velk {
 
 class Grilla : public QTableWidget {
@@ -47,6 +51,10 @@ public:
     int Col() const { return col_; }
     void pFijarRow(int fila);
     void pFijarCol(int col);
+    // Makes cell (fila, col) current at once (never the cell between).
+    void pFijarCelda(int fila, int col);
+    // The rows a page key moves over: the rows of values the grid shows at once.
+    int fFilasPagina() const;
     // The selection's second corner.
     int RowSel() const { return filaSel_; }
     int ColSel() const { return colSel_; }
@@ -129,6 +137,14 @@ inline constexpr const char* kFormatoCabecerasGrilla = "application/x-velk-cabec
 // dialog then shows it in its own form); an empty field empties its cell. Answers
 // how many rows were written.
 int pPegarBloqueGrilla(Grilla& grilla);
+// The move key `k` asks of a grid's current cell (`MovimientoCelda`), none for a key
+// that moves nothing: the arrows, Home, End, the page keys, Tab and Shift+Tab, with
+// Ctrl the ends of the row, column or grid. `extender` tells that Shift (not with
+// Tab) asks the selection's corner to move instead, the current cell staying.
+std::optional<MovimientoCelda> fMovimientoDeTecla(const QKeyEvent* k, bool& extender);
+// Moves the selection's second corner as `m` takes it over the cells of the grid's
+// values shown (never a heading); the current cell stays.
+void pExtenderSeleccion(Grilla& grilla, MovimientoCelda m);
 // Empties every cell of the selection.
 void pBorrarBloqueGrilla(Grilla& grilla);
 // A grid of a few rows shown whole: its cells below the fixed rows right-aligned,

@@ -820,6 +820,40 @@ void frmCurvasDemanda::pEntrarCelda(int fila, int col) {
     }
 }
 
+bool frmCurvasDemanda::fTomaTeclas(int fila, int col) const {
+    const Grilla& g = *MSFlexGrid1;
+    return fila >= g.FixedRows() && fila < g.Rows() && col >= g.FixedCols() && col < g.Cols() &&
+           col <= gPeriodosAnio && !g.isRowHidden(fila) && !g.isColumnHidden(col);
+}
+
+void frmCurvasDemanda::pMoverCelda(MovimientoCelda m, bool extender) {
+    Grilla& g = *MSFlexGrid1;
+    const int f = g.Row(), c = g.Col();
+    // The number typed into the current cell ends as Enter ends it.
+    if (fTomaTeclas(f, c) && editor_.fArmado() && previa_.fila == f && previa_.col == c) {
+        const auto r = editor_.fTecla(13, c, f, g.TextMatrix(f, c).toStdString());
+        if (r.accion == EditorCeldaEco::Accion::Rechazo) {
+            // A text the typed-number rule refuses: the stored value stays, and so
+            // does the current cell.
+            pReponerCelda(f, c);
+            fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
+            return;
+        }
+        // The cell shows the number by the decimals rule and keeps it whole.
+        if (r.accion == EditorCeldaEco::Accion::Enter && r.valor) g.pFijarValueMatrix(f, c, *r.valor, Q(r.texto));
+    }
+    if (extender) {
+        pExtenderSeleccion(g, m);
+        return;
+    }
+    const auto [fd, cd] = fCeldaDestino(f, c, g.Rows(), g.Cols(), g.fFilasPagina(), m,
+                                        [this](int fila, int col) { return fTomaTeclas(fila, col); });
+    // The cell left is stored as a click away stores it; where the key cannot move, at
+    // once, and the next key starts a new number.
+    if (fd != f || cd != c) g.pFijarCelda(fd, cd);
+    else pConfirmarCelda(f, c);
+}
+
 void frmCurvasDemanda::pReponerCelda(int fila, int col) {
     if (previa_.fila != fila || previa_.col != col) return;
     if (previa_.valor) MSFlexGrid1->pFijarValueMatrix(fila, col, *previa_.valor, previa_.texto);
@@ -889,29 +923,25 @@ bool frmCurvasDemanda::eventFilter(QObject* objeto, QEvent* evento) {
                 pPegar();
                 return true;
             }
+            // Enter and the keys that move the current cell end the number typed first.
+            bool extender = false;
+            const auto movimiento = enter ? std::optional{MovimientoCelda::Enter} : fMovimientoDeTecla(k, extender);
+            if (movimiento) {
+                pMoverCelda(*movimiento, extender);
+                return true;
+            }
             char tecla = 0;
-            if (enter) tecla = 13;
-            else if (borrar) tecla = 8;
+            if (borrar) tecla = 8;
             else if (t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() < 128)
                 tecla = static_cast<char>(t[0].unicode());
-            if (tecla == 0) return false;  // arrows, Tab and the like move the cell
+            if (tecla == 0) return false;
             const int f = MSFlexGrid1->Row(), c = MSFlexGrid1->Col();
             // The headings take no typing.
-            if (f < MSFlexGrid1->FixedRows() || c < MSFlexGrid1->FixedCols()) return true;
+            if (!fTomaTeclas(f, c)) return true;
             if (!editor_.fArmado() || previa_.fila != f || previa_.col != c)
                 previa_ = {f, c, MSFlexGrid1->TextMatrix(f, c), MSFlexGrid1->ValueMatrix(f, c)};
             const auto r = editor_.fTecla(tecla, c, f, MSFlexGrid1->TextMatrix(f, c).toStdString());
             if (r.accion == EditorCeldaEco::Accion::Texto) MSFlexGrid1->pFijarTextMatrix(f, c, Q(r.texto));
-            if (r.accion == EditorCeldaEco::Accion::Rechazo) {
-                // A text the typed-number rule refuses: the stored value stays.
-                pReponerCelda(f, c);
-                fMensaje(fTexto(1362), Botones::Aceptar, Icono::Exclamacion, fTexto(1353));
-            }
-            if (r.accion == EditorCeldaEco::Accion::Enter) {
-                // The cell shows the number by the decimals rule and keeps it whole.
-                if (r.valor) MSFlexGrid1->pFijarValueMatrix(f, c, *r.valor, Q(r.texto));
-                MSFlexGrid1->pFijarRow(f < 7 ? f + 1 : f - 1);
-            }
             return true;
         }
         if (objeto == tbMaximo || objeto == tbMinimo || objeto == tbX) {

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/base/arreglo.h"
+#include "core/base/grilla_texto.h"
 #include "core/economics/editor_celda_eco.h"
 
 class QAction;
@@ -134,6 +135,12 @@ private:
     // Commits cell (fila, col) when the commit is armed. A refused non-linear value
     // shows its message unless `avisar` is false; answers whether it was refused.
     bool pConfirmarCelda(int fila, int col, bool avisar = true);
+    // Whether cell (fila, col) takes keys: a coefficient of a month shown.
+    bool fTomaTeclas(int fila, int col) const;
+    // Enter or another key that moves the current cell: the number typed ends as Enter
+    // ends it, then the current cell moves by the grids' one rule (or, with
+    // `extender`, the selection's corner).
+    void pMoverCelda(MovimientoCelda m, bool extender);
     // Gives cell (fila, col) back what it showed and kept before it was typed into.
     void pReponerCelda(int fila, int col);
     void pConfirmarTecleada();

@@ -262,5 +262,45 @@ TEST_F(PruebaGrillaTexto, DecimalesSegunAncho) {
     }
 }
 
+// A key moves the current cell only onto a cell that takes keys, the nearest in its
+// direction, and leaves it where it is when there is none. The grid: heading row 0 and
+// column 0, row 3 hidden, column 4 the row total; the values in rows 1, 2 and 4,
+// columns 1 to 3.
+TEST(CeldaDestino, CadaTeclaVaALaCeldaConTeclasMasCercanaOSeQueda) {
+    using M = MovimientoCelda;
+    const auto toma = [](int f, int c) { return f >= 1 && f != 3 && c >= 1 && c <= 3; };
+    struct Caso {
+        int fila, col;
+        M m;
+        int pagina;
+        int filaEsperada, colEsperada;
+    };
+    const Caso casos[] = {
+        // Against the headings: nowhere to go.
+        {1, 1, M::Arriba, 4, 1, 1}, {1, 1, M::Izquierda, 4, 1, 1}, {1, 1, M::Inicio, 4, 1, 1},
+        {1, 1, M::PrimeraCelda, 4, 1, 1}, {1, 1, M::Anterior, 4, 1, 1}, {1, 1, M::PaginaArriba, 4, 1, 1},
+        {1, 1, M::PrimeraFila, 4, 1, 1},
+        // Against the last row and the total: nowhere to go.
+        {4, 3, M::Abajo, 4, 4, 3}, {4, 3, M::Derecha, 4, 4, 3}, {4, 3, M::Fin, 4, 4, 3},
+        {4, 3, M::Siguiente, 4, 4, 3}, {4, 3, M::UltimaCelda, 4, 4, 3}, {4, 3, M::PaginaAbajo, 4, 4, 3},
+        {4, 3, M::UltimaFila, 4, 4, 3},
+        // Over the hidden row, to the row's ends short of the total, on to the next row.
+        {2, 1, M::Abajo, 4, 4, 1}, {4, 1, M::Arriba, 4, 2, 1}, {1, 1, M::Fin, 4, 1, 3}, {1, 3, M::Inicio, 4, 1, 1},
+        {1, 3, M::Siguiente, 4, 2, 1}, {2, 1, M::Anterior, 4, 1, 3}, {2, 2, M::PrimeraCelda, 4, 1, 1},
+        {1, 2, M::UltimaCelda, 4, 4, 3}, {4, 2, M::PrimeraFila, 4, 1, 2}, {1, 2, M::UltimaFila, 4, 4, 2},
+        // Enter: down, else up.
+        {2, 1, M::Enter, 4, 4, 1}, {4, 1, M::Enter, 4, 2, 1}, {1, 2, M::Enter, 4, 2, 2},
+        // A page: as far as it reaches, at least to the next cell of the column.
+        {1, 2, M::PaginaAbajo, 2, 2, 2}, {2, 2, M::PaginaAbajo, 1, 4, 2}, {1, 2, M::PaginaAbajo, 9, 4, 2},
+        {4, 2, M::PaginaArriba, 1, 2, 2}, {4, 2, M::PaginaArriba, 9, 1, 2},
+        // From a heading (a click put it there) into the values.
+        {0, 2, M::Abajo, 4, 1, 2}, {2, 0, M::Derecha, 4, 2, 1}, {1, 4, M::Izquierda, 4, 1, 3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(fmt::format("from ({}, {}) key {} page {}", c.fila, c.col, static_cast<int>(c.m), c.pagina));
+        EXPECT_EQ(fCeldaDestino(c.fila, c.col, 5, 5, c.pagina, c.m, toma), std::pair(c.filaEsperada, c.colEsperada));
+    }
+}
+
 }  // namespace
 }  // namespace velk

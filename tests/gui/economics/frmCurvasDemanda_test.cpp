@@ -12,12 +12,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStringList>
 #include <QToolBar>
 #include <QWidget>
 #include <qcustomplot.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/archivos.h"
@@ -34,6 +36,7 @@
 #include "gui/base/grilla.h"
 #include "gui/economics/frmCurvasDemanda.h"
 #include "support/fixture.h"
+#include "support/teclas_qt.h"
 #include "support/textos_tecleados.h"
 
 namespace velk {
@@ -621,6 +624,56 @@ TEST_F(EditorEconomico, UnaPrimeraLineaConUnNumeroEsUnaFilaEnCadaIdioma) {
         EXPECT_EQ(gCoefEco(uso, 2, 1), 5);
     }
     gIdioma = 1;
+}
+
+// "2", a key that moves the current cell (or tries to), "3" Enter, from the first and
+// the last coefficient of the first row and from the last of the last: the key ends
+// the 2 first and leaves a coefficient current (never a heading); the 2 is stored in
+// its cell and the 3 in the cell the key went to or, where the key cannot move, in the
+// 2's place (never 23), or the linearity rule stores 0 with its word; the headings
+// stay as they were.
+TEST_F(EditorEconomico, CadaTeclaQueMueveTerminaElNumeroYNoVaAUnaCabecera) {
+    const long uso = fPosicionEnLista(8, 1);
+    ASSERT_GT(uso, 0);
+    pElegir(gListaElementos[uso].nombre);
+    gIdioma = 1;
+    Grilla& g = *f->MSFlexGrid1;
+    const auto cabeceras = [&g] {
+        QStringList t;
+        for (int fila = 0; fila < g.Rows(); ++fila)
+            for (int col = 0; col < g.Cols(); ++col)
+                if (fila < g.FixedRows() || col < g.FixedCols()) t << g.TextMatrix(fila, col);
+        return t;
+    };
+    const QStringList antes = cabeceras();
+    int ultima = g.Cols() - 1;
+    while (ultima > 1 && g.isColumnHidden(ultima)) --ultima;
+    const auto tomado = [&](int fila, int col, double esperado) {
+        const double v = gCoefEco(uso, col, fila);
+        EXPECT_NE(v, 23);
+        if (v != esperado) {
+            EXPECT_TRUE(v == 0 && !interaccion.mostrados.empty()) << "(" << fila << ", " << col << ") holds " << v;
+        }
+    };
+    for (const auto& [fila, col] : {std::pair{1, 1}, std::pair{1, ultima}, std::pair{g.Rows() - 1, ultima}})
+        for (const prueba::TeclaQueMueve& t : prueba::kTeclasQueMueven) {
+            SCOPED_TRACE(std::string(t.nombre) + " from (" + std::to_string(fila) + ", " + std::to_string(col) + ")");
+            g.setCurrentCell(fila, col);
+            g.pFijarRow(fila);
+            g.pFijarCol(col);
+            interaccion.mostrados.clear();
+            pTeclas("2");
+            prueba::pTecla(&g, t);
+            const int f2 = g.Row(), c2 = g.Col();
+            EXPECT_TRUE(f2 >= 1 && c2 >= 1 && !g.isColumnHidden(c2)) << "(" << f2 << ", " << c2 << ") is current";
+            EXPECT_EQ(g.currentRow(), f2);
+            EXPECT_EQ(g.currentColumn(), c2);
+            pTeclas("3\r");
+            const bool quieta = f2 == fila && c2 == col;
+            tomado(fila, col, quieta ? 3 : 2);
+            if (!quieta) tomado(f2, c2, 3);
+            EXPECT_EQ(cabeceras(), antes);
+        }
 }
 
 }  // namespace

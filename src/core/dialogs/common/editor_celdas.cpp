@@ -189,59 +189,82 @@ bool fTeclaDeTexto(std::int16_t k) { return fTeclaDeNumero(k) && !(k >= '0' && k
 
 }  // namespace
 
+bool EditorCeldas::fTomaTeclas(const CeldasGrilla& g, int fila, int col) const {
+    if (fila < g.fFilasFijas() || fila >= g.fFilas() || col < g.fColsFijas() || col >= g.fCols()) return false;
+    if (g.fFilaOculta(fila) || g.fColOculta(col) || fBloqueada(fila)) return false;
+    return !(columnaTotal && col == g.fCols() - 1);
+}
+
+void EditorCeldas::pMover(CeldasGrilla& g, MovimientoCelda m) { pTerminarYMover(g, m); }
+
+void EditorCeldas::pTerminarNumero(CeldasGrilla& g) { pTerminarYMover(g, std::nullopt); }
+
+void EditorCeldas::pTerminarYMover(CeldasGrilla& g, std::optional<MovimientoCelda> m) {
+    const int fila = g.fFila(), col = g.fCol();
+    // The number being typed is the one of this cell (a click that moved on since left
+    // it behind).
+    const bool tecleando = iniciado_ == 1 && fila == filaEdicion_ && col == colEdicion_ && fTomaTeclas(g, fila, col);
+    if (tecleando && !reg_.texto.empty() && !fTextoNumeroLlano(reg_.texto)) {
+        // A text beyond digits and one point: the rule reads the whole text, or
+        // refuses it and the cell gets back what it had before the edit.
+        if (const auto leido = fNumeroTecleado(reg_.texto); leido && (!admitir || admitir(*leido))) {
+            reg_.valor = *leido;
+            reg_.largo = std::max<std::int16_t>(reg_.largo, 1);
+        } else {
+            pDevolver(g, fila, col);
+            if (!leido) pMostrarMensajeCampo(MensajeCampo{kMensajeNumero});
+            return;
+        }
+    }
+    if (tecleando && reg_.largo > 0 && fRechazar(g, fila, col, reg_.valor)) return;
+    if (tecleando && reg_.largo > 0) {
+        std::int16_t d = 0;
+        if (!soloEnteros) fDecimalesSegunAncho(reg_.valor, d, 0, 0);
+        decimalesMostrados_ = d;
+        // A grid of whole numbers shows what it holds; the fraction a cell held
+        // before the edit (read from its file) comes back as it was, as when the
+        // cell is left, never rounded to a whole number.
+        if (soloEnteros && valorPrevio_ && reg_.valor == *valorPrevio_) pReponerPrevio(g, fila, col);
+        else if (soloEnteros) g.pFijarTexto(fila, col, fFormaFija(reg_.valor, d));
+        else g.pFijarValor(fila, col, reg_.valor, fFormaFija(reg_.valor, d));
+    }
+    // The cell is left as leaving it by a click is (the number read and checked, the
+    // totals following it), also where the key cannot move: the next key starts a new
+    // number. A cell whose number was refused stays current.
+    const auto [fDestino, cDestino] =
+        m ? fCeldaDestino(fila, col, g.fFilas(), g.fCols(), g.fFilasPagina(), *m,
+                          [this, &g](int f, int c) { return fTomaTeclas(g, f, c); })
+          : std::pair{fila, col};
+    pSalir(g);
+    if (!rechazada_ && (fDestino != fila || cDestino != col)) g.pFijarCelda(fDestino, cDestino);
+    // What the cell now current holds, for its leaving, untyped, to give back its own
+    // value.
+    const int f = g.fFila(), c = g.fCol();
+    reg_ = Registro{};
+    pEntrar(f, c);
+    if (!fTomaTeclas(g, f, c)) return;
+    textoPrevio_ = g.fTexto(f, c);
+    valorPrevio_ = g.fValorGuardado(f, c);
+    alineacionPrevia_ = g.fAlineacion(f, c);
+    filaEdicionPrevia_ = filaEdicion_;
+    colEdicionPrevia_ = colEdicion_;
+    iniciado_ = 1;
+    filaEdicion_ = f;
+    colEdicion_ = c;
+}
+
 void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
     k = fTeclaNumero(k);
-    if (columnaTotal && g.fCol() == g.fCols() - 1) return;
-    if (k != kTeclaEnter && fBloqueada(g.fFila())) return;
+    // Enter ends the number and moves one row down, or up from the last row.
+    if (k == kTeclaEnter) {
+        pMover(g, MovimientoCelda::Enter);
+        return;
+    }
+    if (!fTomaTeclas(g, g.fFila(), g.fCol())) return;
     const std::optional<double> valorAntes = g.fValorGuardado(g.fFila(), g.fCol());
     const int alineacionAntes = g.fAlineacion(g.fFila(), g.fCol());
     std::string quitado;
-    if (k == kTeclaEnter) {
-        if (!reg_.texto.empty() && !fBloqueada(g.fFila()) && !fTextoNumeroLlano(reg_.texto)) {
-            // A text beyond digits and one point: the rule reads the whole text, or
-            // refuses it and the cell gets back what it had before the edit.
-            if (const auto leido = fNumeroTecleado(reg_.texto); leido && (!admitir || admitir(*leido))) {
-                reg_.valor = *leido;
-                reg_.largo = std::max<std::int16_t>(reg_.largo, 1);
-            } else {
-                pDevolver(g, g.fFila(), g.fCol());
-                if (!leido) pMostrarMensajeCampo(MensajeCampo{kMensajeNumero});
-                return;
-            }
-        }
-        if (reg_.largo > 0 && !fBloqueada(g.fFila()) && fRechazar(g, g.fFila(), g.fCol(), reg_.valor))
-            return;
-        if (reg_.largo > 0 && !fBloqueada(g.fFila())) {
-            std::int16_t d = 0;
-            if (!soloEnteros) fDecimalesSegunAncho(reg_.valor, d, 0, 0);
-            decimalesMostrados_ = d;
-            // A grid of whole numbers shows what it holds; the fraction a cell held
-            // before the edit (read from its file) comes back as it was, as when the
-            // cell is left, never rounded to a whole number.
-            if (soloEnteros && valorPrevio_ && reg_.valor == *valorPrevio_) pReponerPrevio(g, g.fFila(), g.fCol());
-            else if (soloEnteros) g.pFijarTexto(g.fFila(), g.fCol(), fFormaFija(reg_.valor, d));
-            else g.pFijarValor(g.fFila(), g.fCol(), reg_.valor, fFormaFija(reg_.valor, d));
-        }
-        // One row down, or up from the last row shown; never onto a heading row nor
-        // onto a row the grid hides (what is typed there would be stored nowhere).
-        int nueva = g.fFila() + 1;
-        while (nueva < g.fFilas() && g.fFilaOculta(nueva)) ++nueva;
-        if (nueva >= g.fFilas()) {
-            nueva = g.fFila() - 1;
-            while (nueva >= g.fFilasFijas() && g.fFilaOculta(nueva)) --nueva;
-        }
-        if (nueva >= g.fFilasFijas() && nueva != g.fFila()) {
-            pSalir(g);
-            g.pFijarFila(nueva);
-            pEntrar(g.fFila(), g.fCol());
-        } else {
-            // The cell stays current (a grid of one row): Enter ends the edit as
-            // leaving the cell does (the number read and checked, the totals
-            // following it), and the next key starts a new number.
-            pSalir(g);
-            pEntrar(g.fFila(), g.fCol());
-        }
-    } else if (k == kTeclaRetroceso && !g.fTexto(g.fFila(), g.fCol()).empty()) {
+    if (k == kTeclaRetroceso && !g.fTexto(g.fFila(), g.fCol()).empty()) {
         std::string t = g.fTexto(g.fFila(), g.fCol());
         quitado = t.substr(t.size() - 1);
         t.pop_back();
@@ -251,12 +274,10 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
     const std::string celda = g.fTexto(g.fFila(), g.fCol());
     if (celda.empty()) reg_.punto = reg_.decimales = 0;
     if (g.fFila() != filaEdicion_ || g.fCol() != colEdicion_ || iniciado_ == 0) {
-        // What the cell now current held: after an Enter that moved on, the cell it
-        // moved to, so that leaving it, untyped, gives back its own value.
-        const bool movida = k == kTeclaEnter;
+        // What the cell held before its first key.
         textoPrevio_ = celda + quitado;
-        valorPrevio_ = movida ? g.fValorGuardado(g.fFila(), g.fCol()) : valorAntes;
-        alineacionPrevia_ = movida ? g.fAlineacion(g.fFila(), g.fCol()) : alineacionAntes;
+        valorPrevio_ = valorAntes;
+        alineacionPrevia_ = alineacionAntes;
         filaEdicionPrevia_ = filaEdicion_;
         colEdicionPrevia_ = colEdicion_;
         iniciado_ = 1;

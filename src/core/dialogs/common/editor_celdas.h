@@ -4,11 +4,15 @@
 // number in a cell-edit record and writes the formatted number into the current
 // cell at every key. Digits and "." build the number (at most 7 characters without
 // a point, 8 with one; a comma is the "." while the interface's decimal point is the
-// comma, core/base/numero_tecleado.h); Backspace removes the last character; Enter
-// writes the number and moves one row down (up from the last row shown), never onto a
-// heading row nor a row the grid hides; where it cannot move (a grid of one row) it ends the edit there as
-// leaving the cell does. Enter, a paste and leaving the cell each end the number
-// typed: the next key starts a new one. Every other key that can belong to a number (a grouping comma, a second
+// comma, core/base/numero_tecleado.h); Backspace removes the last character.
+// Every key that moves the current cell (Enter, the arrows, Home, End, Tab, Shift+Tab,
+// the page keys, Ctrl+Home, Ctrl+End: `pMover`) ends the number first, as Enter does,
+// and moves only onto a cell that takes keys (`fTomaTeclas`: never a heading, a hidden
+// row or column, a row that takes no typing or the row total), by one rule for every
+// grid (`fCeldaDestino`, core/base/grilla_texto.h); where it cannot move it ends the
+// edit there as leaving the cell does. Enter moves one row down (up from the last row
+// that takes keys). A key, a paste and leaving the cell each end the number typed: the
+// next key starts a new one. Every other key that can belong to a number (a grouping comma, a second
 // point, a sign, an exponent's letter) goes into the text as it comes (not counted
 // in its length) and the text shows as typed: no key of a number is dropped. Enter
 // or leaving the cell reads such a text by the typed-number rule, and a text the
@@ -21,7 +25,8 @@
 // row of whole numbers refuses a fraction, or the decimals the cell's file line keeps
 // where it refuses a number only for its decimals (`fMensajeRechazo`).
 //
-// One editor per grid. The dialog calls `pTecla` on every key press, `pEntrar` when
+// One editor per grid. The dialog calls `pTecla` on every key press of a character
+// (Enter and Backspace too), `pMover` on every key that moves the current cell, `pEntrar` when
 // a cell becomes current and `pSalir` when the current cell is left (after the
 // change, the left cell being the one `pEntrar` remembered), `pPegado` after a
 // paste, `pReiniciar` when another element is chosen, `pCerrarNumero` when the grid
@@ -34,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/grilla_texto.h"
 #include "core/base/numero_tecleado.h"
 #include "core/dialogs/common/formulario.h"
 
@@ -78,7 +84,7 @@ public:
     // Grids whose values take a sign. The others refuse a minus typed or pasted with
     // text 1362 and the cell gets back what it had.
     bool conSigno = false;
-    // Rows that take no typing and no paste (Enter still moves).
+    // Rows that take no typing and no paste (no key makes them current).
     std::function<bool(int fila)> filaBloqueada;
     // The grid's own bound on the number being typed: a key that would make a
     // value it refuses is dropped (the hook shows its message).
@@ -99,6 +105,17 @@ public:
     CampoNumero fCampo(int fila) const;
 
     void pTecla(CeldasGrilla& g, std::int16_t tecla);
+    // A key that moves the current cell: the number typed ended as Enter ends it (read,
+    // checked, the grid's totals following), then the current cell moves as `m` takes
+    // it among the cells that take keys, or stays where it cannot move or the number
+    // was refused. The next key starts a new number.
+    void pMover(CeldasGrilla& g, MovimientoCelda m);
+    // The number typed ended as a key that cannot move ends it (a key that moves the
+    // selection's corner, not the current cell).
+    void pTerminarNumero(CeldasGrilla& g);
+    // Whether cell (fila, col) takes keys: a cell of the grid's values, shown, in a
+    // row that takes typing, not the row total.
+    bool fTomaTeclas(const CeldasGrilla& g, int fila, int col) const;
     void pEntrar(int fila, int col);
     void pSalir(CeldasGrilla& g) { fSalir(g); }
     // The current cell left: the number typed into it is read and checked, the cell
@@ -155,6 +172,7 @@ private:
     std::string textoPrevio_;
     std::optional<double> valorPrevio_;
     int alineacionPrevia_ = 0;
+    void pTerminarYMover(CeldasGrilla& g, std::optional<MovimientoCelda> m);
     // Gives cell (fila, col) back what it had before the edit.
     void pReponerPrevio(CeldasGrilla& g, int fila, int col);
     // A text typed into cell (fila, col) refused: the cell back as it was, the edit

@@ -106,8 +106,16 @@ public:
     virtual void pFijarTexto(int fila, int col, const std::string& texto) = 0;
     // Makes another row current (the column stays).
     virtual void pFijarFila(int fila) = 0;
+    // Makes cell (fila, col) current.
+    virtual void pFijarCelda(int fila, int col) = 0;
+    // The heading columns at the left.
+    virtual int fColsFijas() const { return 0; }
     // Whether the grid hides row `fila` (a kind with fewer rows than the grid has).
     virtual bool fFilaOculta(int) const { return false; }
+    // Whether the grid hides column `col`.
+    virtual bool fColOculta(int) const { return false; }
+    // The rows a page key moves over (the rows the grid shows at once).
+    virtual int fFilasPagina() const { return fFilas(); }
     virtual void pAlinearDerecha(int, int) {}
     // A cell's alignment (as the grid codes it) and its restoring.
     virtual int fAlineacion(int, int) const { return 0; }
@@ -151,6 +159,14 @@ public:
     void pFijarTexto(int fila, int col, const std::string& texto) override;
     void pFijarFila(int fila) override;
     void pFijarCol(int col);
+    void pFijarCelda(int fila, int col) override {
+        pFijarFila(fila);
+        pFijarCol(col);
+    }
+    int fColsFijas() const override { return colsFijas; }
+
+    // The heading columns at the left (for the keys that move the current cell).
+    int colsFijas = 0;
 
     // Loads a number formatted with the decimals of `fDecimalesSegunAncho`(width,
     // reduction) and keeps it as the cell's value.

@@ -80,7 +80,11 @@ public:
     std::optional<double> fValorGuardado(int f, int c) const override { return g_.ValueMatrix(f, c); }
     void pFijarValor(int f, int c, double v, const std::string& t) override { g_.pFijarValueMatrix(f, c, v, fQ(t)); }
     void pFijarFila(int f) override { g_.pFijarRow(f); }
+    void pFijarCelda(int f, int c) override { g_.pFijarCelda(f, c); }
+    int fColsFijas() const override { return g_.FixedCols(); }
     bool fFilaOculta(int f) const override { return g_.isRowHidden(f); }
+    bool fColOculta(int c) const override { return g_.isColumnHidden(c); }
+    int fFilasPagina() const override { return g_.fFilasPagina(); }
     void pAlinearDerecha(int f, int c) override {
         if (QTableWidgetItem* it = g_.item(f, c)) it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -733,11 +737,23 @@ bool frmElementoBase::fTeclaGrilla(GrillaEnlazada& g, QEvent* evento) {
         pPegar(g);
         return true;
     }
-    const std::int16_t codigo = fCodigoTecla(k);
-    if (codigo == 0 || codigo == kTeclaEscape) return false;
+    // The keys that move the current cell are the editor's, as Enter is: the number
+    // typed ends first and no key makes a heading or a cell that takes no keys current.
+    bool extender = false;
+    const std::optional<MovimientoCelda> movimiento = fMovimientoDeTecla(k, extender);
+    const std::int16_t codigo = movimiento ? std::int16_t{0} : fCodigoTecla(k);
+    if (!movimiento && (codigo == 0 || codigo == kTeclaEscape)) return false;
     CeldasQt celdas(*g.grilla);
+    g.editor.primeraColumna = g.grilla->FixedCols();
     g.moviendo = true;
-    g.editor.pTecla(celdas, codigo);
+    if (movimiento && extender) {
+        g.editor.pTerminarNumero(celdas);
+        pExtenderSeleccion(*g.grilla, *movimiento);
+    } else if (movimiento) {
+        g.editor.pMover(celdas, *movimiento);
+    } else {
+        g.editor.pTecla(celdas, codigo);
+    }
     g.moviendo = false;
     return true;
 }

@@ -815,5 +815,62 @@ TEST_F(CeldasEnteras, LaFraccionGuardadaNoSeRedondea) {
     }
 }
 
+// Every key that moves the current cell ends the number typed first, as Enter does, and
+// never makes a heading, the row total or a row that takes no typing current: "2", the
+// key, "3" leaves 2 in the cell typed and 3 in the cell the key went to or, where the key
+// cannot move, 3 in place of 2 (never 23, never a number in a heading), every other cell
+// as it was. In a grid of one row with its total, and in one of many rows, one of which
+// takes no typing, from the first and from the last cell that take keys.
+TEST(EditorCeldasTeclas, CadaTeclaQueMueveTerminaElNumeroYNoVaAUnaCeldaSinTeclas) {
+    struct Grilla {
+        const char* nombre;
+        int filas, cols;
+        bool total;
+        int bloqueada;  // a row that takes no typing (0: none)
+    };
+    const Grilla grillas[] = {{"one row", 2, 14, true, 0}, {"many rows", 6, 13, false, 3}};
+    for (const Grilla& gr : grillas) {
+        // Whether a cell takes keys, by the grid's make-up.
+        const auto toma = [&gr](int f, int c) {
+            return f >= 1 && f < gr.filas && c >= 1 && c < gr.cols && f != gr.bloqueada && !(gr.total && c == gr.cols - 1);
+        };
+        const std::pair<int, int> extremos[] = {{1, 1}, {gr.filas - 1, gr.cols - (gr.total ? 2 : 1)}};
+        for (const auto& [fila, col] : extremos)
+            for (int k = 0; k <= static_cast<int>(MovimientoCelda::Enter); ++k) {
+                const auto m = static_cast<MovimientoCelda>(k);
+                SCOPED_TRACE(std::string(gr.nombre) + " from (" + std::to_string(fila) + ", " + std::to_string(col) +
+                             ") key " + std::to_string(k));
+                TablaTexto t(gr.filas, gr.cols);
+                t.colsFijas = 1;
+                for (int f = 0; f < gr.filas; ++f)
+                    for (int c = 0; c < gr.cols; ++c) {
+                        if (f == 0 || c == 0) t.pFijarTexto(f, c, "H");
+                        else t.pCargar(f, c, 100.0 + f * 20 + c);
+                    }
+                const TablaTexto antes = t;
+                EditorCeldas e;
+                e.columnaTotal = gr.total;
+                e.filaBloqueada = [&gr](int f) { return f == gr.bloqueada; };
+                t.pFijarFila(fila);
+                t.pFijarCol(col);
+                e.pEntrar(fila, col);
+                e.pTecla(t, '2');
+                e.pMover(t, m);
+                const int f2 = t.fFila(), c2 = t.fCol();
+                EXPECT_TRUE(toma(f2, c2)) << "went to (" << f2 << ", " << c2 << ")";
+                e.pTecla(t, '3');
+                e.pSalir(t);
+                const bool quieta = f2 == fila && c2 == col;
+                EXPECT_EQ(t.fValor(fila, col), quieta ? 3 : 2);
+                EXPECT_EQ(t.fValor(f2, c2), 3);
+                for (int f = 0; f < gr.filas; ++f)
+                    for (int c = 0; c < gr.cols; ++c)
+                        if ((f != fila || c != col) && (f != f2 || c != c2)) {
+                            EXPECT_EQ(t.fTexto(f, c), antes.fTexto(f, c)) << "(" << f << ", " << c << ")";
+                        }
+            }
+    }
+}
+
 }  // namespace
 }  // namespace velk::prueba

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStringList>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -21,6 +22,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/base/formato.h"
 #include "core/base/numero_tecleado.h"
@@ -515,6 +518,60 @@ bool fPegarEnGrilla(frmElementoBase& d, Grilla* g, InteraccionGuionada& interacc
     return true;
 }
 
+// In grid `g` of dialog `d`, from its first and from its last cell that take keys:
+// "2", a key that moves the current cell (or tries to), "3" Enter. The key ends the 2
+// first and leaves a cell that takes keys current (never a heading, the row total, a
+// hidden row or one that takes no typing); the 2 stays in the cell typed and the 3 goes
+// to the cell the key went to or, where the key cannot move, takes the 2's place, never
+// joined to it; no heading changes. A grid's own rule may refuse or correct a number,
+// with its word. Answers whether a cell took keys.
+bool fTeclasQueMuevenEnGrilla(frmElementoBase& d, Grilla* g, InteraccionGuionada& interaccion) {
+    std::vector<std::pair<int, int>> celdas;
+    for (int f = 0; f < g->Rows(); ++f)
+        for (int c = 0; c < g->Cols(); ++c)
+            if (fTomaTeclas(d, g, f, c)) celdas.emplace_back(f, c);
+    if (celdas.empty()) return false;
+    const auto cabeceras = [g] {
+        QStringList t;
+        for (int f = 0; f < g->Rows(); ++f)
+            for (int c = 0; c < g->Cols(); ++c)
+                if (f < g->FixedRows() || c < g->FixedCols()) t << g->TextMatrix(f, c);
+        return t;
+    };
+    const QStringList antes = cabeceras();
+    // A number taken as `esperado`, or refused or corrected with a word.
+    const auto tomado = [&](int f, int c, double esperado) {
+        const double v = fValorCelda(g, f, c);
+        EXPECT_NE(v, 23);
+        EXPECT_NE(v, 32);
+        if (v != esperado) {
+            EXPECT_FALSE(interaccion.mostrados.empty()) << "(" << f << ", " << c << ") holds " << v << " without a word";
+        }
+    };
+    SCOPED_TRACE(d.objectName().toStdString() + "." + g->objectName().toStdString());
+    for (const auto& [fila, col] : {celdas.front(), celdas.back()})
+        for (const TeclaQueMueve& t : kTeclasQueMueven) {
+            SCOPED_TRACE(std::string("\"2\" ") + t.nombre + " \"3\" from (" + std::to_string(fila) + ", " +
+                         std::to_string(col) + ")");
+            pIrACelda(g, fila, col);
+            interaccion.mostrados.clear();
+            pTeclas(g, "2");
+            pTecla(g, t);
+            QApplication::processEvents();
+            const int f = g->Row(), c = g->Col();
+            EXPECT_TRUE(fTomaTeclas(d, g, f, c)) << "(" << f << ", " << c << ") is current";
+            EXPECT_EQ(g->currentRow(), f);
+            EXPECT_EQ(g->currentColumn(), c);
+            pTeclas(g, "3\r");
+            QApplication::processEvents();
+            const bool quieta = f == fila && c == col;
+            tomado(fila, col, quieta ? 3 : 2);
+            if (!quieta) tomado(f, c, 3);
+            EXPECT_EQ(cabeceras(), antes);
+        }
+    return true;
+}
+
 // Every grid of the element dialogs of the open case, found by opening every element
 // and walking its widgets, and the table of the indicator editor a dialog's
 // "Nuevo indicador" opens: a number pasted with a blank before it is read.
@@ -594,6 +651,32 @@ TEST_F(CierreDelNumero, EnCadaGrillaEnOptimizacion) {
     const auto grillas = pRonda(fCierreYCabeceraEnGrilla);
     for (const char* g : {"frmUso.MSFlexGrid1", "frmCondu1.MSFlexGrid2"}) EXPECT_TRUE(grillas.contains(g)) << g;
     gIdioma = 1;
+}
+
+// Every grid of the element dialogs and the indicator editor, found by walking them:
+// every key that moves the current cell ends the number typed and never makes a cell
+// that takes no keys current.
+using TeclasQueMueven = PegadoConBlanco;
+
+TEST_F(TeclasQueMueven, EnCadaGrillaEnSimulacion) {
+    const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
+    std::filesystem::create_directories(carpetaCaso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
+    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+    const auto grillas = pRonda(fTeclasQueMuevenEnGrilla);
+    // Grids of one row with their totals, of many rows, and the indicator editor's.
+    for (const char* g : {"frmUso.MSFlexGrid1", "frmToma.MSFlexGrid1", "frmCentral.MSFlexGrid1",
+                          "frmEmbalse.MSFlexGrid1", "frmIndicaAlarma.MSFlexGrid2"})
+        EXPECT_TRUE(grillas.contains(g)) << g;
+}
+
+TEST_F(TeclasQueMueven, EnCadaGrillaEnOptimizacion) {
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+    for (long n = 1; n <= gNumCondu1; ++n) gCondu1[n].indCoste = 2;
+    const auto grillas = pRonda(fTeclasQueMuevenEnGrilla);
+    for (const char* g : {"frmUso.MSFlexGrid1", "frmCondu1.MSFlexGrid2"}) EXPECT_TRUE(grillas.contains(g)) << g;
 }
 
 // Every grid of the element dialogs and the indicator editor, found by walking them:

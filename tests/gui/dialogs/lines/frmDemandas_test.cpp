@@ -27,6 +27,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/case/operaciones.h"
+#include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/dialogs/lines/demandas_dialogo.h"
@@ -373,6 +374,42 @@ TEST_F(PruebaFrmDemandas, UsoSumaTrasEnterYNumeroEnteroDeAyuda) {
         EXPECT_EQ(g.ValueMatrix(1, 12), suma());
         d.CBcancelar->click();
     }));
+}
+
+// A demand's first month, "2", a key that cannot move, "3" Enter, "Aceptar": the key
+// ends the 2 and the 3 takes its place, stored and saved (never typed into the month
+// heading above, never joined into 23); the heading stays the month's name.
+TEST_F(PruebaFrmDemandas, UnaTeclaQueNoPuedeMoverTerminaElNumeroDelMes) {
+    const auto caso = fAbrirDemostracion();
+    gModo = "Sim";
+    std::int16_t n = 0;
+    for (std::int16_t k = 1; k <= gNumUsos && n == 0; ++k)
+        if (gUsos[k].nombre == "Regadío Vega Alta") n = k;
+    ASSERT_GT(n, 0);
+    frmUso& d = fFrmUso();
+    for (const TeclaQueMueve& t : kTeclasQueMueven) {
+        if (t.tecla != Qt::Key_Up && t.tecla != Qt::Key_Down) continue;
+        SCOPED_TRACE(t.nombre);
+        gUsos[n].volMes[1] = 0;
+        EXPECT_TRUE(fEditar(d, 2, fDibujado(2, 5, n), [&] {
+            d.SSTab1->setCurrentIndex(1);
+            Grilla& g = *d.MSFlexGrid1;
+            g.setCurrentCell(1, 0);
+            g.setFocus();
+            pTeclas(&g, "2");
+            pTecla(&g, t);
+            pTeclas(&g, "3\r");
+            EXPECT_EQ(g.TextMatrix(0, 0).toStdString(), gNombresMeses[1]);
+            d.CBaceptar->click();
+        }));
+        EXPECT_EQ(gUsos[n].volMes[1], 3);
+    }
+    ASSERT_EQ(fGuardarCasoEn((caso / "Cuenca.rhs").string()), ResultadoGuardar::Guardado) << fUltimoMensaje();
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
+    for (std::int16_t k = 1; k <= gNumUsos; ++k)
+        if (gUsos[k].nombre == "Regadío Vega Alta") {
+            EXPECT_EQ(gUsos[k].volMes[1], 3);
+        }
 }
 
 TEST_F(PruebaFrmDemandas, TomasSinCambiosAvisanSoloDeUnExcesoVerdadero) {
