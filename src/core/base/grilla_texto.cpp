@@ -1,6 +1,10 @@
 #include "core/base/grilla_texto.h"
 
+#include <locale>
+#include <stdexcept>
+
 #include "core/base/cadenas.h"
+#include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
@@ -49,26 +53,30 @@ bool fLeerCampo(const std::string& campo, std::optional<double>& valor) {
     return true;
 }
 
-// A first line of a text not copied from a grid is a header when none of its fields
-// reads as a number, as a cell reads it, and some field is a word: a text that begins
-// with a letter of any alphabet or another sign no number begins with ("Época",
-// "N/A", " x"). A field that begins as a number does (a digit, a sign, a decimal
-// point or comma) is a number mistyped, not a word ("5x", "-"). Any other first line
-// is a row like the others: "N/A\t96" and " 5\tx" are refused for their text
-// field, never skipped so that the next line takes their place; a line of empty
-// fields is a row of empty cells.
+// Whether a character is a letter of some alphabet, in either case (accented ones
+// included): the Unicode classes of the C.UTF-8 locale, ASCII letters where it is
+// missing.
+bool fEsLetra(char32_t c) {
+    if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    static const std::locale unicode = [] {
+        try {
+            return std::locale("C.UTF-8");
+        } catch (const std::runtime_error&) {
+            return std::locale::classic();
+        }
+    }();
+    return std::use_facet<std::ctype<wchar_t>>(unicode).is(std::ctype_base::alpha, static_cast<wchar_t>(c));
+}
+
+// A first line of a text not copied from a grid is a header when its first field,
+// blanks aside, begins with a letter, whatever its other fields hold ("Mes\t1\t2" is
+// a spreadsheet heading that labels its columns by numbers). Any other first line is
+// a row like the others: a field of it that is no number ("#N/A", "(5)", "−5")
+// refuses the paste by name, never skipped so that the next line takes its place.
 bool fCabecera(const std::string& linea) {
-    bool palabra = false;
-    for (std::string campo : fPartirEn(linea, '\t')) {
-        campo = fRecortar(campo);
-        if (campo.empty()) continue;
-        std::optional<double> valor;
-        if (fLeerCampo(campo, valor)) return false;
-        const char c = campo[0];
-        if ((c >= '0' && c <= '9') || c == '.' || c == ',' || c == '+' || c == '-') return false;
-        palabra = true;
-    }
-    return palabra;
+    const std::string campo = fRecortarIzquierda(linea.substr(0, linea.find('\t')));
+    std::size_t i = 0;
+    return !campo.empty() && fEsLetra(fLeerUtf8(campo, i));
 }
 
 }  // namespace

@@ -39,15 +39,15 @@ struct PegadoGrilla {
 // first (`cabeceras`), and those are skipped whatever they hold (the reservoir's
 // curve points are headed " 1", " 2"); in any other text (`cabeceras` below 0: a
 // box's copy, another program's) a first line followed by a line end is a header
-// line, and is skipped, when none of its fields reads as a number and some field is
-// a word (it begins with a letter of any alphabet, "Época", or another sign that
-// begins no number, "N/A"); a text with no line end is a row, as a box reads it. Any
-// other first line is a row like the others ("N/A\t96", "x\t5", " 5\tx" and "5x" are
-// refused for their text field, never skipped so that the next line takes their
-// place). A row holds fields separated by TAB; each field is empty or one number
-// (sign, decimals and exponent allowed, blanks around it), read by the typed-number
-// rule of the interface language (core/base/numero_tecleado.h: "2,5" is two and a
-// half in Spanish, "1,234.5" a grouped number in English). One field fills every
+// line, and is skipped, when its first field, blanks aside, begins with a letter of
+// any alphabet, in either case ("Mes\t1\t2", "Época", " x"); a text with no line end
+// is a row, as a box reads it. Any other first line is a row like the others ("#N/A",
+// "(5)", " 5\tx" and "5x" are refused for their text field, never skipped so that
+// the next line takes their place). A row holds fields separated by TAB; each field
+// is empty or one number (sign, decimals and exponent allowed, blanks around it),
+// read by the typed-number rule of the interface language
+// (core/base/numero_tecleado.h: "2,5" is two and a half in Spanish, "1,234.5" a
+// grouped number in English). One field fills every
 // selected column; otherwise the row must have at least as many fields as columns
 // (extra fields are dropped). The whole block is examined before anything is
 // accepted: a bad value or a row of the wrong size refuses all of it.

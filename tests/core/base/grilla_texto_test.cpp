@@ -150,71 +150,46 @@ TEST_F(PruebaGrillaTexto, UnNumeroConUnBlancoDelanteSeLeeComoEnUnaCaja) {
     }
 }
 
-// A first line is a heading only when none of its fields is a number and some field
-// is a word; any other first line is a row like the others, so that a text cell in it
-// refuses the paste with its message and never lets the next line take its place.
-TEST_F(PruebaGrillaTexto, UnaPrimeraLineaSinLetraNiBlancoDelanteEsUnaFila) {
-    gIdioma = 1;
+// A first line is a heading, skipped, when its first field, blanks aside, begins with
+// a letter of any alphabet, whatever the other fields hold (a spreadsheet heading that
+// labels its columns by numbers); any other first line is a row like the others, so
+// that a field of it that is not a number refuses the paste by name, in every
+// language, and never lets the next line take its place.
+TEST_F(PruebaGrillaTexto, LaPrimeraLineaEsUnaCabeceraSiEmpiezaPorUnaLetra) {
     struct Caso {
         const char* texto;
-        std::vector<std::vector<std::optional<double>>> valores;  // empty: refused
-        const char* campo;  // the field the refusal names
+        const char* campo;  // the field the refusal names; empty: accepted
+        std::vector<std::vector<std::optional<double>>> valores;
     };
     const std::vector<Caso> casos = {
-        {"5\tx\r\n7\t8", {}, "x"},
-        {"5x\r7\t8", {}, "5x"},
-        {"\tEne\r7\t8", {{7.0, 8.0}}, ""},
-        {"\xc3\x89poca\r7\t8", {{7.0, 8.0}}, ""},
-        {"-5\t3\r7\t8", {{-5.0, 3.0}, {7.0, 8.0}}, ""},
-        {",5\t3\r7\t8", {{0.5, 3.0}, {7.0, 8.0}}, ""},
-        {"Ene\tFeb\r\n7\t8", {{7.0, 8.0}}, ""},
-        {"zona\r7\t8", {{7.0, 8.0}}, ""},
-        {" x\r7\t8", {{7.0, 8.0}}, ""},
-        {" 5\t6\r7\t8", {{5.0, 6.0}, {7.0, 8.0}}, ""},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.texto);
-        const auto r = fLeerPegadoGrilla(c.texto, 2, 2);
-        EXPECT_EQ(r.aceptado, !c.valores.empty());
-        if (c.valores.empty()) {
-            EXPECT_TRUE(r.filas.empty());
-            EXPECT_EQ(r.motivo, fTexto(1909) + "\"" + c.campo + "\"" + fTexto(1910) + "1" + fTexto(1911));
-            continue;
-        }
-        EXPECT_EQ(r.valores, c.valores);
-    }
-}
-
-// A first line with a number in it is a row in every language: a text field beside
-// the number ("N/A", "x", a word after a number) refuses the paste with the number
-// message naming it, never skipped for a heading so that the block lands a row up. A
-// line of words, accented ones too, is a heading and is skipped; a word that begins
-// as a number ("5x", "-") is a number mistyped, refused.
-TEST_F(PruebaGrillaTexto, UnaPrimeraLineaConUnNumeroEsUnaFilaYUnaDePalabrasSeSalta) {
-    struct Caso {
-        const char* texto;
-        const char* campo;  // the field the refusal names; empty: the heading is skipped
-    };
-    const std::vector<Caso> casos = {
-        {"N/A\t96\r\n59\t60", "N/A"},
-        {"x\t5\r\n7\t8", "x"},
-        {" 5\tx\r\n7\t8", "x"},
-        {"N/A\t9,5\r\n7\t8", "N/A"},
-        {"Mes\t\t1\r\n7\t8", "Mes"},
-        {"5x\tVol\r\n7\t8", "5x"},
-        {"-\tVol\r\n7\t8", "-"},
-        {"\xc3\x89poca\tVolumen\r\n7\t8", ""},
-        {"\xc3\x81rea\tCota\r\n7\t8", ""},
-        {"N/A\tx\r\n7\t8", ""},
-        {"(hm\xc2\xb3)\t\r\n7\t8", ""},
-        {" Mes\t Volumen \r\n7\t8", ""},
+        {"Mes\t1\t2\r\n7\t8", "", {{7.0, 8.0}}},
+        {"A\xc3\xb1o\t2001\t2002\r\n7\t8", "", {{7.0, 8.0}}},
+        {"Nivel\t1\t2\r7\t8", "", {{7.0, 8.0}}},
+        {"N/A\t96\r\n59\t60", "", {{59.0, 60.0}}},
+        {"x\t5\n7\t8", "", {{7.0, 8.0}}},
+        {" zona\t Volumen \r\n7\t8", "", {{7.0, 8.0}}},
+        {"\xc3\x89poca\tVolumen\r\n7\t8", "", {{7.0, 8.0}}},
+        {"\xc3\xa1rea\t5\r\n7\t8", "", {{7.0, 8.0}}},
+        {"\xce\xa9\t\xd0\xb6\r\n7\t8", "", {{7.0, 8.0}}},
+        {" 5\t6\r\n7\t8", "", {{5.0, 6.0}, {7.0, 8.0}}},
+        {"-5\t9,5\r\n7\t8", "", {{-5.0, 9.5}, {7.0, 8.0}}},
+        {"#N/A\r\n59\t60", "#N/A", {}},
+        {"(5)\r\n59\t60", "(5)", {}},
+        {"$5\r\n59\t60", "$5", {}},
+        {"\xe2\x82\xac" "5\r\n59\t60", "\xe2\x82\xac" "5", {}},
+        {"\xe2\x88\x92" "5\r\n59\t60", "\xe2\x88\x92" "5", {}},
+        {"\xe2\x80\x94\r\n59\t60", "\xe2\x80\x94", {}},
+        {"5\tx\r\n7\t8", "x", {}},
+        {" 5\tx\r\n7\t8", "x", {}},
+        {"5x\tVol\r\n7\t8", "5x", {}},
+        {"\tEne\r\n7\t8", "Ene", {}},
+        {"-\tVol\r\n7\t8", "-", {}},
     };
     for (const std::int16_t idioma : {1, 2, 3}) {
         gIdioma = idioma;
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(c.texto) + " language " + std::to_string(idioma));
-            // "9,5" is a number where the comma is the decimal point; in English the
-            // first line holds "9.5".
+            // "9,5" is a number where the comma is the decimal point; in English "9.5".
             std::string texto = c.texto;
             if (idioma == 2)
                 if (const auto p = texto.find("9,5"); p != std::string::npos) texto[p + 1] = '.';
@@ -226,7 +201,7 @@ TEST_F(PruebaGrillaTexto, UnaPrimeraLineaConUnNumeroEsUnaFilaYUnaDePalabrasSeSal
                 continue;
             }
             ASSERT_TRUE(r.aceptado);
-            EXPECT_EQ(r.valores, (std::vector<std::vector<std::optional<double>>>{{7.0, 8.0}}));
+            EXPECT_EQ(r.valores, c.valores);
         }
     }
     gIdioma = 1;

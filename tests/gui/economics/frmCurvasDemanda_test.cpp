@@ -582,11 +582,12 @@ TEST_F(EditorEconomico, UnaPrimeraLineaDeDatosNoSeSaltaYElNumeroSeCierra) {
     EXPECT_EQ(gCoefEco(uso, 4, 1), 29.9);
 }
 
-// In every language a first pasted line with a number in it is a row: a text field
-// beside the number refuses the paste with the number message naming it and nothing
-// is stored (never the next line a row up); a line of words, accented ones too, is a
-// heading and is skipped.
-TEST_F(EditorEconomico, UnaPrimeraLineaConUnNumeroEsUnaFilaEnCadaIdioma) {
+// In every language a first pasted line that does not begin with a letter is a row:
+// a field of it that is not a number refuses the paste with the number message naming
+// it and nothing is stored (never the next line a row up); a line that begins with a
+// letter, accented ones too, is a heading and is skipped whatever its other fields
+// hold.
+TEST_F(EditorEconomico, UnaPrimeraLineaSinLetraDelanteEsUnaFilaEnCadaIdioma) {
     const long uso = fPosicionEnLista(8, 1);
     ASSERT_GT(uso, 0);
     pElegir(gListaElementos[uso].nombre);
@@ -603,8 +604,9 @@ TEST_F(EditorEconomico, UnaPrimeraLineaConUnNumeroEsUnaFilaEnCadaIdioma) {
     };
     for (const std::int16_t idioma : {1, 2, 3}) {
         gIdioma = idioma;
-        for (const auto& [texto, campo] : {std::pair{"N/A\t96\r\n59\t60", "N/A"}, std::pair{"x\t5\r\n7\t8", "x"},
-                                           std::pair{" 5\tx\r\n7\t8", "x"}}) {
+        for (const auto& [texto, campo] :
+             {std::pair{"#N/A\r\n59\t60", "#N/A"}, std::pair{"(5)\t6\r\n7\t8", "(5)"},
+              std::pair{"\xe2\x82\xac" "5\r\n59\t60", "\xe2\x82\xac" "5"}, std::pair{" 5\tx\r\n7\t8", "x"}}) {
             SCOPED_TRACE(std::string(texto) + " language " + std::to_string(idioma));
             const double antes[2] = {gCoefEco(uso, 1, 1), gCoefEco(uso, 2, 1)};
             pegar(texto);
@@ -614,14 +616,15 @@ TEST_F(EditorEconomico, UnaPrimeraLineaConUnNumeroEsUnaFilaEnCadaIdioma) {
             EXPECT_EQ(gCoefEco(uso, 1, 1), antes[0]);
             EXPECT_EQ(gCoefEco(uso, 2, 1), antes[1]);
         }
-        SCOPED_TRACE("a heading, language " + std::to_string(idioma));
-        pegar("\xc3\x89poca\tVolumen\r\n7\t8");
-        EXPECT_TRUE(interaccion.mostrados.empty());
-        EXPECT_EQ(gCoefEco(uso, 1, 1), 7);
-        EXPECT_EQ(gCoefEco(uso, 2, 1), 8);
-        pegar("\xc3\x81rea\tCota\r\n4\t5");
-        EXPECT_EQ(gCoefEco(uso, 1, 1), 4);
-        EXPECT_EQ(gCoefEco(uso, 2, 1), 5);
+        for (const auto& [texto, valores] :
+             {std::pair{"\xc3\x89poca\tVolumen\r\n7\t8", std::pair{7.0, 8.0}},
+              std::pair{"Mes\t1\t2\r\n4\t5", std::pair{4.0, 5.0}}, std::pair{"N/A\t96\r\n3\t6", std::pair{3.0, 6.0}}}) {
+            SCOPED_TRACE(std::string("a heading: ") + texto + " language " + std::to_string(idioma));
+            pegar(texto);
+            EXPECT_TRUE(interaccion.mostrados.empty());
+            EXPECT_EQ(gCoefEco(uso, 1, 1), valores.first);
+            EXPECT_EQ(gCoefEco(uso, 2, 1), valores.second);
+        }
     }
     gIdioma = 1;
 }

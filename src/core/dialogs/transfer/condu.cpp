@@ -168,21 +168,19 @@ void pGuardarTablaHidraulica(R& r, const FormCondu& f) {
         for (int fila = 1; fila <= 2; ++fila) r.tablaCotaVolumen[p][fila] = f.MSFlexGrid3.fValor(fila, p);
 }
 
-// An aquifer list position, then its dependent lists (C6): a dependent position
-// the refilled list lacks leaves its item 0; with an aquifer the list lacks, the
-// dependent lists hold their first entry only and keep the stored positions.
+// An aquifer list position, then its dependent lists: a dependent position the
+// refilled list lacks (an action or output past the aquifer's) selects nothing and
+// is kept, shown by its number and written back, as in the reservoir's and the
+// demand's lists; with an aquifer the list lacks, the dependent lists hold their
+// first entry only and keep the stored positions.
 void pCargarAcuifero(ListaOpciones& acuiferos, std::int16_t acuifero, void (*elegir)(FormCondu&, int), FormCondu& f,
                      std::initializer_list<std::pair<ListaOpciones*, std::int16_t>> dependientes) {
     acuiferos.pCargar(acuifero);
     const bool elegido = acuiferos.indice >= 0;
     if (elegido) elegir(f, acuiferos.indice);
     for (const auto& [lista, valor] : dependientes) {
-        if (!elegido) {
-            if (lista->items.size() > 1) lista->items.resize(1);
-            lista->pCargar(valor);
-        } else if (valor >= 0 && valor < static_cast<int>(lista->items.size())) {
-            lista->pCargar(valor);
-        }
+        if (!elegido && lista->items.size() > 1) lista->items.resize(1);
+        lista->pCargar(valor);
     }
 }
 

@@ -163,10 +163,10 @@ TEST_F(TransferenciaCondu, AccionesDelAcuiferoElegido) {
     gCondu3[1].parametroControl = 2;
     FormCondu f = fCargado(2, 1);
     EXPECT_EQ(f.CBaeInfiltra.items, (std::vector<std::string>{"ninguna", "recarga neta"}));
-    // The short action list keeps its item 0.
-    EXPECT_EQ(f.CBaeInfiltra.indice, 0);
+    // An action past the short list selects nothing and is kept.
+    EXPECT_EQ(f.CBaeInfiltra.indice, -1);
     pFormAFISCondu2(1, f);
-    EXPECT_EQ(gCondu2[1].accionInfiltracion, 0);
+    EXPECT_EQ(gCondu2[1].accionInfiltracion, 4);
     EXPECT_EQ(gCondu2[1].acuiferoInfiltracion, 1);
 
     f = fCargado(3, 1);

@@ -409,11 +409,12 @@ bool fCierreYCabeceraEnGrilla(frmElementoBase& d, Grilla* g, InteraccionGuionada
     return true;
 }
 
-// In grid `g` of dialog `d`, in each language: a first pasted line with a number in
-// it is a row, and a text field in it refuses the paste with the number message
-// naming it, the cells as they were ("N/A\t96" then "59\t60", "x\t5" then "7\t8",
-// " 5\tx" then "7\t8"; a grid of one column gets the same refusal); a line of words,
-// accented ones too, is a heading and is skipped ("Época\tVolumen" then "7\t8").
+// In grid `g` of dialog `d`, in each language: a first pasted line whose first field
+// does not begin with a letter is a row, and a field of it that is not a number
+// refuses the paste with the number message naming it, the cells as they were
+// ("#N/A", "(5)", "−5" over "59\t60", " 5\tx" over "7\t8"; a grid of one column
+// gets the same refusal); a line that begins with a letter, accented ones too, is a
+// heading and is skipped whatever its other fields hold ("Mes\t1\t2", "Época").
 // Answers whether a cell took keys.
 bool fPrimeraLineaPegadaEnGrilla(frmElementoBase& d, Grilla* g, InteraccionGuionada& interaccion) {
     int fila = 0, col = 0;
@@ -423,8 +424,9 @@ bool fPrimeraLineaPegadaEnGrilla(frmElementoBase& d, Grilla* g, InteraccionGuion
                  " column " + std::to_string(col));
     for (const std::int16_t idioma : {1, 2, 3}) {
         gIdioma = idioma;
-        for (const auto& [texto, campo] : {std::pair{"N/A\t96\r\n59\t60", "N/A"}, std::pair{"x\t5\r\n7\t8", "x"},
-                                           std::pair{" 5\tx\r\n7\t8", "x"}}) {
+        for (const auto& [texto, campo] :
+             {std::pair{"#N/A\r\n59\t60", "#N/A"}, std::pair{"(5)\t6\r\n7\t8", "(5)"},
+              std::pair{"\xe2\x88\x92" "5\r\n59\t60", "\xe2\x88\x92" "5"}, std::pair{" 5\tx\r\n7\t8", "x"}}) {
             SCOPED_TRACE(std::string(texto) + " language " + std::to_string(idioma));
             const QString antes[2] = {g->TextMatrix(fila, col), g->TextMatrix(fila, siguiente)};
             interaccion.mostrados.clear();
@@ -437,17 +439,19 @@ bool fPrimeraLineaPegadaEnGrilla(frmElementoBase& d, Grilla* g, InteraccionGuion
                           fTexto(1909) + "\"" + campo + "\"" + fTexto(1910) + "1" + fTexto(1911));
             }
         }
-        SCOPED_TRACE("a heading, language " + std::to_string(idioma));
-        interaccion.mostrados.clear();
-        pPegarTexto(g, fila, col, siguiente,
-                    QString::fromUtf8(siguiente == col ? "\xc3\x89poca\r\n7" : "\xc3\x89poca\tVolumen\r\n7\t8"));
-        // The row after the heading is pasted: the cell takes 7, or the grid's own
-        // rule refuses or corrects it with its word, never the paste's refusal.
-        const double v = fValorCelda(g, fila, col);
-        for (const auto& m : interaccion.mostrados)
-            EXPECT_EQ(m.texto.find("\"\xc3\x89poca\""), std::string::npos) << m.texto;
-        if (v != 7) {
-            EXPECT_FALSE(interaccion.mostrados.empty()) << "got " << v << " without a word";
+        for (const char* cabecera : {"\xc3\x89poca\tVolumen", "Mes\t1\t2"}) {
+            SCOPED_TRACE(std::string("the heading ") + cabecera + ", language " + std::to_string(idioma));
+            interaccion.mostrados.clear();
+            pPegarTexto(g, fila, col, siguiente,
+                        QString::fromUtf8(cabecera) + (siguiente == col ? "\r\n7" : "\r\n7\t8"));
+            // The row after the heading is pasted: the cell takes 7, or the grid's own
+            // rule refuses or corrects it with its word, never the paste's refusal.
+            const double v = fValorCelda(g, fila, col);
+            for (const auto& m : interaccion.mostrados)
+                EXPECT_EQ(m.texto.find(fTexto(1911)), std::string::npos) << m.texto;
+            if (v != 7) {
+                EXPECT_FALSE(interaccion.mostrados.empty()) << "got " << v << " without a word";
+            }
         }
     }
     gIdioma = 1;
@@ -680,8 +684,8 @@ TEST_F(TeclasQueMueven, EnCadaGrillaEnOptimizacion) {
 }
 
 // Every grid of the element dialogs and the indicator editor, found by walking them:
-// a first pasted line with a number in it is a row, its text field refused by name;
-// a line of words is a heading, skipped.
+// a first pasted line that does not begin with a letter is a row, its text field
+// refused by name; a line that begins with a letter is a heading, skipped.
 using PrimeraLineaPegada = PegadoConBlanco;
 
 TEST_F(PrimeraLineaPegada, EnCadaGrillaEnSimulacion) {

@@ -13,6 +13,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <fstream>
+
+#include "core/base/codificacion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
@@ -30,6 +33,7 @@
 #include "core/session/guardar_caso.h"
 #include "support/caso_capacidad.h"
 #include "support/caso_demostracion.h"
+#include "support/elecciones_qt.h"
 
 namespace velk::prueba {
 namespace {
@@ -432,6 +436,66 @@ TEST_F(PruebaFrmCondu, CosteDeUsuarioDelTipoCuatroNoEsElDeOtra) {
         EXPECT_EQ(d().TBcosteUsuario->text().toStdString(), propio);
         d().CBcancelar->click();
     }));
+}
+
+// A conduit whose stored infiltration action (type 2), or action and control
+// parameter (type 3), lie past its aquifer's lists: each list shows the number it
+// keeps, as the reservoir's and the demand's lists do, and an untouched "Aceptar"
+// followed by a save writes the case's files byte for byte as they were.
+TEST_F(PruebaFrmCondu, EntradaMasAllaDeLaListaDelAcuiferoSeGuardaIgual) {
+    const auto caso = fCopiarDemostracion(carpeta);
+    const auto rhs = caso / "Cuenca.rhs";
+    {
+        auto archivo = fArchivosDeCarpeta(caso).at("Cuenca.rhs");
+        // The line of each conduit's aquifer lists stands four lines after its name.
+        const auto cambiar = [&archivo](const std::string& nombre, const std::string& linea) {
+            std::size_t p = archivo.find("'" + fA1252(nombre) + "'\r\n");
+            ASSERT_NE(p, std::string::npos) << nombre;
+            for (int k = 0; k < 4; ++k) p = archivo.find("\r\n", p) + 2;
+            archivo.replace(p, archivo.find("\r\n", p) - p, linea);
+        };
+        cambiar("Río Frío", "1 6 0.000 0.000 0.000");
+        cambiar("Tramo Medio", "1 5 6");
+        std::ofstream(rhs, std::ios::binary | std::ios::trunc) << archivo;
+    }
+    const auto antes = fArchivosDeCarpeta(caso);
+    ASSERT_TRUE(fAbrirCaso(rhs.string()).exito);
+    gModo = "Sim";
+    const int accion2 = gCondu2[1].accionInfiltracion, accion3 = gCondu3[1].accionInfiltracion,
+              parametro3 = gCondu3[1].parametroControl;
+    ASSERT_EQ(accion2, 6);
+    ASSERT_GT(accion3, gAcuiferos[1].numAcciones);
+    ASSERT_GT(parametro3, gAcuiferos[1].numSalidas);
+    const auto muestra = [](QComboBox* c, int n) {
+        EXPECT_EQ(c->currentIndex(), -1) << c->objectName().toStdString();
+        EXPECT_EQ(c->placeholderText().toStdString(), fTextoCon(3030, {std::to_string(n)}))
+            << c->objectName().toStdString();
+    };
+    for (const std::int16_t idioma : {1, 2, 3}) {
+        SCOPED_TRACE("language " + std::to_string(idioma));
+        gIdioma = idioma;
+        EXPECT_TRUE(fEditar(fLinea(2, 1), [&] {
+            QApplication::processEvents();
+            EXPECT_EQ(d().CBacuiInfiltra->currentIndex(), 1);
+            muestra(d().CBaeInfiltra, accion2);
+            d().CBaceptar->click();
+        }));
+        EXPECT_TRUE(fEditar(fLinea(3, 1), [&] {
+            QApplication::processEvents();
+            EXPECT_EQ(d().CBacuiInfiltra3->currentIndex(), 1);
+            muestra(d().CBaeInfiltra3, accion3);
+            muestra(d().CBpcInfiltra3, parametro3);
+            d().CBaceptar->click();
+        }));
+        // The scheme file records the interface language: saved in the one it holds.
+        gIdioma = 1;
+        ASSERT_EQ(fGuardarCasoEn(rhs.string()), ResultadoGuardar::Guardado);
+        const auto despues = fArchivosDeCarpeta(caso);
+        for (const auto& [archivo, bytes] : antes)
+            EXPECT_TRUE(despues.contains(archivo) && despues.at(archivo) == bytes)
+                << archivo << (despues.contains(archivo) ? fPrimeraDiferencia(bytes, despues.at(archivo)) : "");
+    }
+    gIdioma = 1;
 }
 
 }  // namespace
