@@ -1,6 +1,7 @@
 #include "core/runs/columnas.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/base/cadenas.h"
 #include "core/base/codificacion.h"
@@ -127,8 +128,8 @@ std::string fComoEnTabla(const std::string& nombre) {
 
 // Whether the name read is the name expected, as a model writes it: the name itself,
 // the name followed by a blank and more (an aquifer's output followed by the
-// aquifer's name, "volumen Acuífero de la Vega"), or its first 10 characters or more
-// (a model that cuts names to 10). Letters of either case; any non-ASCII character
+// aquifer's name, "volumen Acuífero de la Vega"), or its first 10 characters or more,
+// without the blanks a cut leaves at the end (a model that cuts names to 10). Letters of either case; any non-ASCII character
 // for any other (a model may write the names in another code page, where an "ñ"
 // reads as another sign).
 bool fMismoNombre(const std::string& leido, const std::string& esperado) {
@@ -146,7 +147,13 @@ bool fMismoNombre(const std::string& leido, const std::string& esperado) {
     }
     if (i == leido.size() && j == esperado.size()) return true;
     if (j == esperado.size()) return leido[i] == ' ';
-    return iguales >= 10;
+    // Cut to 10: what the cut left of the name is read without its blanks at the end
+    // ("Canal Uno Bajo" cut is "Canal Uno").
+    while (iguales < 10 && j < esperado.size()) {
+        if (fLeerUtf8(esperado, j) != ' ') return false;
+        ++iguales;
+    }
+    return true;
 }
 
 // The name the rebuild gives a column its table left without one: "Err_ " and the
@@ -156,16 +163,94 @@ bool fMarcaSinNombre(const std::string& leido) {
     return std::all_of(leido.begin() + 5, leido.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Whether the name read in a column (blanks around it removed) tells the column
-// expected there: only a column of an element the case names tells anything, and
-// then the name is that element's, or it is not.
-bool fDice(const std::string& leido, const NombreEsperado& e) {
-    return !e.base.empty() && !fMarcaSinNombre(leido);
+// The names of a table's columns and of the case's columns, each in the form they
+// are compared in, made once.
+class Comparacion {
+public:
+    Comparacion(std::int32_t columnas, const Arreglo<std::string>& nombres, const std::vector<NombreEsperado>& esperados)
+        : leidos_(static_cast<std::size_t>(std::max<std::int32_t>(0, columnas)) + 1),
+          marcas_(leidos_.size(), false),
+          formas_(esperados.size()) {
+        for (long c = 1; c <= columnas; ++c) {
+            const std::string n = c <= nombres.ultimo() ? fRecortar(nombres[c]) : std::string();
+            leidos_[static_cast<std::size_t>(c)] = fComoEnTabla(n);
+            marcas_[static_cast<std::size_t>(c)] = fMarcaSinNombre(n);
+        }
+        for (std::size_t m = 0; m < esperados.size(); ++m)
+            if (!esperados[m].base.empty())
+                for (const auto& p : esperados[m].prefijos) formas_[m].push_back(fComoEnTabla(p + esperados[m].base));
+    }
+    // Whether the name read in column c tells whether it is the expected column m:
+    // only a column of an element the case names tells anything, and a column its
+    // table left without a name tells nothing.
+    bool fDice(long c, std::size_t m) const { return !formas_[m].empty() && !marcas_[static_cast<std::size_t>(c)]; }
+    // Whether column c bears the name of the expected column m.
+    bool fEsDe(long c, std::size_t m) const {
+        if (!fDice(c, m)) return false;
+        for (const auto& f : formas_[m])
+            if (fMismoNombre(leidos_[static_cast<std::size_t>(c)], f)) return true;
+        return false;
+    }
+    std::size_t fEsperados() const { return formas_.size(); }
+
+private:
+    std::vector<std::string> leidos_;
+    std::vector<bool> marcas_;
+    std::vector<std::vector<std::string>> formas_;
+};
+
+// A layout: the expected column at each of its columns (`en[c - 1]`), and the columns
+// of each of its groups (first, last).
+struct Forma {
+    std::vector<std::size_t> grupos;
+    std::vector<std::size_t> en;
+    std::vector<std::pair<long, long>> tramos;
+};
+
+// Whether the columns `cols` bear, between them, the names of their expected
+// columns, each once (a matching, grown one column at a time).
+bool fPermutadas(const Comparacion& k, const std::vector<long>& cols, const Forma& f) {
+    const std::size_t n = cols.size();
+    std::vector<std::vector<std::size_t>> puede(n);
+    for (std::size_t u = 0; u < n; ++u) {
+        for (std::size_t v = 0; v < n; ++v)
+            if (k.fEsDe(cols[u], f.en[static_cast<std::size_t>(cols[v] - 1)])) puede[u].push_back(v);
+        if (puede[u].empty()) return false;
+    }
+    std::vector<std::size_t> de(n, n);
+    std::vector<bool> visto;
+    std::function<bool(std::size_t)> pAsignar = [&](std::size_t u) {
+        for (std::size_t v : puede[u]) {
+            if (visto[v]) continue;
+            visto[v] = true;
+            if (de[v] == n || pAsignar(de[v])) {
+                de[v] = u;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t u = 0; u < n; ++u) {
+        visto.assign(n, false);
+        if (!pAsignar(u)) return false;
+    }
+    return true;
 }
-bool fEsDe(const std::string& leido, const NombreEsperado& e) {
-    for (const auto& p : e.prefijos)
-        if (fMismoNombre(fComoEnTabla(leido), fComoEnTabla(p + e.base))) return true;
-    return false;
+
+// Which of the table's columns 1..hasta bear their own element's name under layout
+// `f` (1-based): in place, or in a group whose columns that bear no name of their own
+// bear, between them, the names of their elements (elements renumbered since).
+std::vector<bool> fPropias(const Comparacion& k, const Forma& f, long hasta) {
+    std::vector<bool> r(static_cast<std::size_t>(hasta) + 1, false);
+    for (long c = 1; c <= hasta; ++c) r[static_cast<std::size_t>(c)] = k.fEsDe(c, f.en[static_cast<std::size_t>(c - 1)]);
+    for (const auto& [primera, ultima] : f.tramos) {
+        std::vector<long> otras;
+        for (long c = primera; c <= std::min(ultima, hasta); ++c)
+            if (!r[static_cast<std::size_t>(c)] && k.fDice(c, f.en[static_cast<std::size_t>(c - 1)])) otras.push_back(c);
+        if (otras.size() >= 2 && fPermutadas(k, otras, f))
+            for (long c : otras) r[static_cast<std::size_t>(c)] = true;
+    }
+    return r;
 }
 
 bool fDeTomas(const GrupoColumnas& g) { return g.clase == 15; }
@@ -190,10 +275,16 @@ std::vector<GrupoColumnas> fDisposicionReconstruida() {
 std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t columnas,
                                                                    const Arreglo<std::string>& nombres) {
     std::vector<GrupoColumnas> todos = fDisposicionColumnas();
-    // A table written while the intake columns were asked for keeps them once the
-    // option is off.
-    if (gModo != "Opti" && gOpTomasGraf == 0 && gTotalTomasUsos > 0)
-        todos.push_back({15, gTotalTomasUsos, "", "TomasDem.prn"});
+    // A table written while the options asked for the plants' energy or the intakes
+    // keeps those columns once they are off.
+    if (gModo != "Opti") {
+        if (gOpEnergiaTodo == 0 && gNumCentrales > 0) {
+            auto centrales = std::find_if(todos.begin(), todos.end(),
+                                          [](const GrupoColumnas& g) { return g.fuente == "Centrals.prn"; });
+            if (centrales != todos.end()) todos.insert(centrales + 1, GrupoColumnas{9, gNumCentrales, "E", ""});
+        }
+        if (gOpTomasGraf == 0 && gTotalTomasUsos > 0) todos.push_back({15, gTotalTomasUsos, "", "TomasDem.prn"});
+    }
     std::vector<std::size_t> opcionales;
     for (std::size_t i = 0; i < todos.size(); ++i)
         if (fDePerdidas(todos[i]) || fDeEnergia(todos[i]) || (gModo != "Opti" && fDeTomas(todos[i])))
@@ -206,78 +297,64 @@ std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t 
         inicio.push_back(esperados.size());
         for (auto& e : fNombresGrupo(g)) esperados.push_back(std::move(e));
     }
-    const auto leido = [&nombres](long c) {
-        return c >= 1 && c <= nombres.ultimo() ? fRecortar(nombres[c]) : std::string();
-    };
+    const Comparacion k(columnas, nombres, esperados);
     // Each choice of the groups a table may lack that makes up its column count is a
     // layout the table may have. Its names choose among them (the layout whose columns
     // bear most of their own elements' names), but they refuse none for a name a model
-    // wrote or an element renamed since: only a shift refuses the one chosen, columns
-    // bearing not their own names but their neighbours' (a column lost before them, or
-    // one more), which would offer every later column under another element, or
-    // another class.
+    // wrote or an element renamed since. A shift refuses the one they choose: from
+    // some column on, the names match a layout's one column over (a column lost
+    // there, or one more) better than the chosen one matches them in place; every
+    // later column would be offered under another element, or another class.
     std::optional<std::vector<GrupoColumnas>> elegida;
-    long mejor = -1;
-    bool empate = false, desplazada = false;
+    long mejor = -1, corrida = -1;
+    bool empate = false;
     for (unsigned mascara = 0; mascara < (1u << opcionales.size()); ++mascara) {
-        std::vector<std::size_t> forma;
-        std::int32_t largo = 0;
+        Forma f;
         for (std::size_t i = 0, o = 0; i < todos.size(); ++i) {
             const bool opcional = o < opcionales.size() && opcionales[o] == i;
             const bool queda = !opcional || (mascara & (1u << o));
             if (opcional) ++o;
             if (!queda) continue;
-            forma.push_back(i);
-            largo += todos[i].elementos;
+            f.grupos.push_back(i);
+            const long primera = static_cast<long>(f.en.size()) + 1;
+            for (std::int32_t j = 0; j < todos[i].elementos; ++j) f.en.push_back(inicio[i] + static_cast<std::size_t>(j));
+            f.tramos.emplace_back(primera, static_cast<long>(f.en.size()));
         }
-        if (largo != columnas) continue;
-        // The column of the table at each expected name (0: its group is left out).
-        std::vector<long> columnaDe(esperados.size(), 0);
-        std::vector<std::size_t> esperadoEn;
-        for (std::size_t i : forma)
-            for (std::int32_t k = 0; k < todos[i].elementos; ++k) {
-                esperadoEn.push_back(inicio[i] + static_cast<std::size_t>(k));
-                columnaDe[esperadoEn.back()] = static_cast<long>(esperadoEn.size());
+        const long largo = static_cast<long>(f.en.size());
+        if (largo < columnas - 1 || largo > columnas + 1) continue;
+        const long hasta = std::min<long>(largo, columnas);
+        const std::vector<bool> propias = fPropias(k, f, hasta);
+        std::vector<long> antes(static_cast<std::size_t>(hasta) + 1, 0);
+        for (long c = 1; c <= hasta; ++c)
+            antes[static_cast<std::size_t>(c)] = antes[static_cast<std::size_t>(c - 1)] + (propias[static_cast<std::size_t>(c)] ? 1 : 0);
+        if (largo == columnas) {
+            const long propiosTotal = antes[static_cast<std::size_t>(hasta)];
+            if (propiosTotal >= mejor) {
+                empate = propiosTotal == mejor;
+                mejor = propiosTotal;
+                elegida.emplace();
+                for (std::size_t i : f.grupos) elegida->push_back(todos[i]);
             }
-        // A shift: a run of columns each bearing its neighbour's name, on one side,
-        // that ends where the columns bear their own names again or where the table
-        // ends. A column of no element's name there breaks the run (a rename).
-        long propios = 0;
-        bool corrida = false;
-        int lado = 0;
-        for (long c = 1; c <= columnas; ++c) {
-            const std::size_t m = esperadoEn[static_cast<std::size_t>(c - 1)];
-            const std::string n = leido(c);
-            if (!fDice(n, esperados[m])) continue;
-            if (fEsDe(n, esperados[m])) {
-                ++propios;
-                corrida = corrida || lado != 0;
-                lado = 0;
-                continue;
-            }
-            int vecino = 0;
-            for (int d : {-1, 1}) {
-                if ((d < 0 && m == 0) || (d > 0 && m + 1 >= esperados.size())) continue;
-                const std::size_t v = d < 0 ? m - 1 : m + 1;
-                if (!fDice(n, esperados[v]) || !fEsDe(n, esperados[v])) continue;
-                // Two elements whose names were swapped show no shift.
-                const long otra = columnaDe[v];
-                if (otra > 0 && fDice(leido(otra), esperados[m]) && fEsDe(leido(otra), esperados[m])) continue;
-                vecino = d;
-            }
-            lado = vecino;
         }
-        corrida = corrida || lado != 0;
-        if (propios < mejor) continue;
-        empate = propios == mejor;
-        mejor = propios;
-        desplazada = corrida;
-        elegida.emplace();
-        for (std::size_t i : forma) elegida->push_back(todos[i]);
+        // Column c bears the name one column over, on side d: the layout's next
+        // column, or the case's (that of a group the layout leaves out).
+        const auto alLado = [&](long c, int d) {
+            if (c + d >= 1 && c + d <= largo && k.fEsDe(c, f.en[static_cast<std::size_t>(c + d - 1)])) return true;
+            if (c > largo) return false;
+            const std::size_t m = f.en[static_cast<std::size_t>(c - 1)];
+            return (d < 0 ? m > 0 : m + 1 < k.fEsperados()) && k.fEsDe(c, d < 0 ? m - 1 : m + 1);
+        };
+        for (int d : {-1, 1}) {
+            long despues = 0;
+            for (long c = columnas; c >= 1; --c) {
+                despues += alLado(c, d) ? 1 : 0;
+                if (c - 1 <= hasta) corrida = std::max(corrida, antes[static_cast<std::size_t>(c - 1)] + despues);
+            }
+        }
     }
-    // Two layouts the names tell no better one from the other, or a shift in the one
-    // they tell: the columns cannot be told apart.
-    if (empate || desplazada) return std::nullopt;
+    // Two layouts the names tell no better one from the other, or a shift: the
+    // columns cannot be told apart.
+    if (!elegida || empate || corrida > mejor) return std::nullopt;
     return elegida;
 }
 

@@ -44,20 +44,21 @@ std::vector<std::string> fNombresColumnas();
 // (1..columnas), as its header tells them. A table may lack some groups of
 // `fDisposicionColumnas`: those of the loss tables ("Embfilt.prn", "Cond2fil.prn",
 // "Cond3fil.prn", in optimisation "Evapo.prn"), which a rebuild leaves out when their
-// table is not in the case folder, the plants' energy columns, which no rebuild
-// writes, and the intake columns, which a table written while they were asked for
-// keeps. Each choice of those groups that makes up the table's column count is a
-// layout it may have; the names row chooses among them: the layout whose columns
-// bear most of their own elements' names (compared as the table holds them: cut to
-// 11 characters, in the case files' code page; letters of either case; a model's
-// forms: an aquifer's output followed by the aquifer's name, a name cut to 10). Names
-// of no element (a model's numbers, an element renamed since) refuse no layout; a
-// shift does: a run of columns bearing their neighbours' names, on one side, that
-// ends where the columns bear their own names again or at the table's end (a column
-// lost before them, or one more; two names swapped are none). Nothing when the count
-// allows no layout, when the names tell none better than another, or when the one
-// they tell shows a shift: the columns cannot be told apart by class. Which files
-// are in the case folder plays no part.
+// table is not in the case folder; and it may hold or lack the groups the options
+// allow (the plants' energy, the intakes), whatever they say now. Each choice of
+// those groups that makes up the table's column count is a layout it may have; the
+// names row chooses among them: the layout whose columns bear most of their own
+// elements' names (compared as the table holds them: cut to 11 characters, in the
+// case files' code page; letters of either case; a model's forms: an aquifer's output
+// followed by the aquifer's name, a name cut to 10), a group's columns counting as
+// their own when they bear its elements' names in another order (elements
+// renumbered since). Names of no element (a model's numbers, an element renamed
+// since) and a neighbour's name refuse no layout; a shift does: from some column on,
+// the names match a layout's one column over (a column lost, or one more) better
+// than the chosen one matches them in place, whatever the last column holds. Nothing
+// when the count allows no layout, when the names tell none better than another, or
+// when they show a shift: the columns cannot be told apart by class. Which files are
+// in the case folder plays no part.
 std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t columnas,
                                                                    const Arreglo<std::string>& nombres);
 

@@ -158,33 +158,38 @@ std::string fClaveNombreToma(std::string_view nombre) {
 // unless every line names a different intake of the demand: then each coefficient
 // goes to the intake its line names (a file that lists the intakes in another order).
 // A line's name and an intake's compare as the case files hold them (their code
-// page), letter case and blanks aside; a line in its own place keeps it where it names
-// that intake.
+// page): the same name first, a line in its own place before one elsewhere; then
+// names alike letter case and blanks aside, in the same order.
 std::vector<long> fTomasDeLineas(const tUso& uso, long tomas, const std::vector<std::string>& lineas) {
-    std::vector<long> porLugar(static_cast<std::size_t>(tomas) + 1);
+    const auto n = static_cast<std::size_t>(tomas) + 1;
+    std::vector<long> porLugar(n);
     for (long k = 1; k <= tomas; ++k) porLugar[static_cast<std::size_t>(k)] = k;
-    std::vector<std::string> leidas(porLugar.size()), propias(porLugar.size());
-    for (long k = 1; k <= tomas; ++k) {
-        leidas[static_cast<std::size_t>(k)] = fClaveNombreToma(fA1252(fSinComillas(lineas[static_cast<std::size_t>(k)])));
-        propias[static_cast<std::size_t>(k)] = fClaveNombreToma(fA1252(uso.tomas[k].nombre));
+    std::vector<std::string> leidas(n), propias(n), leidasExactas(n), propiasExactas(n);
+    for (std::size_t k = 1; k < n; ++k) {
+        leidasExactas[k] = fA1252(fSinComillas(lineas[k]));
+        propiasExactas[k] = fA1252(uso.tomas[static_cast<long>(k)].nombre);
+        leidas[k] = fClaveNombreToma(leidasExactas[k]);
+        propias[k] = fClaveNombreToma(propiasExactas[k]);
     }
-    std::vector<long> destino(porLugar.size(), 0);
-    std::vector<bool> tomada(porLugar.size(), false);
-    for (long k = 1; k <= tomas; ++k)
-        if (leidas[static_cast<std::size_t>(k)] == propias[static_cast<std::size_t>(k)]) {
-            destino[static_cast<std::size_t>(k)] = k;
-            tomada[static_cast<std::size_t>(k)] = true;
-        }
-    for (long k = 1; k <= tomas; ++k) {
-        if (destino[static_cast<std::size_t>(k)] != 0) continue;
-        for (long t = 1; t <= tomas && destino[static_cast<std::size_t>(k)] == 0; ++t)
-            if (!tomada[static_cast<std::size_t>(t)] &&
-                propias[static_cast<std::size_t>(t)] == leidas[static_cast<std::size_t>(k)]) {
-                destino[static_cast<std::size_t>(k)] = t;
-                tomada[static_cast<std::size_t>(t)] = true;
+    std::vector<long> destino(n, 0);
+    std::vector<bool> tomada(n, false);
+    for (const auto* claves : {&leidasExactas, &leidas}) {
+        const auto& l = *claves;
+        const auto& p = claves == &leidas ? propias : propiasExactas;
+        for (std::size_t k = 1; k < n; ++k)
+            if (destino[k] == 0 && !tomada[k] && l[k] == p[k]) {
+                destino[k] = static_cast<long>(k);
+                tomada[k] = true;
             }
-        if (destino[static_cast<std::size_t>(k)] == 0) return porLugar;
+        for (std::size_t k = 1; k < n; ++k)
+            for (std::size_t t = 1; t < n && destino[k] == 0; ++t)
+                if (!tomada[t] && p[t] == l[k]) {
+                    destino[k] = static_cast<long>(t);
+                    tomada[t] = true;
+                }
     }
+    for (std::size_t k = 1; k < n; ++k)
+        if (destino[k] == 0) return porLugar;
     return destino;
 }
 

@@ -1352,6 +1352,53 @@ TEST_F(Lectores, DatosDeRiesgoLeidosComoSeEscribieron) {
     }
 }
 
+// Two intakes of a demand named alike but for letter case ("Toma", "toma"): a line
+// goes to the intake of its exact name before one that matches it letter case aside,
+// in its own place or not, so a file listing them in the other order does not trade
+// their coefficients.
+TEST_F(Lectores, TomasQueDifierenEnMayusculas) {
+    gArchFisico = carpetaTexto() + "Caso.rhs";
+    gArchRiesgo = carpetaTexto() + "Caso.rsk";
+    gArchVolIniEmb = carpetaTexto() + "VolIniEmb.rsk";
+    gAnioIniRiesgo = gAnioFinRiesgo = 1990, gNumSeriesRiesgo = 5;
+    pDimensionarRiesgo();
+    gUsos[2].tomas[1].nombre = "Toma";
+    gUsos[2].tomas[2].nombre = "toma";
+    std::string separador = " ";
+    ASSERT_TRUE(pCrearArchRiesgo(separador));
+    std::string bytes;
+    ASSERT_TRUE(fLeerBytes(gArchRiesgo, bytes));
+    const auto lineas = fPartirLineas(bytes);
+    const auto donde = std::find(lineas.begin(), lineas.end(), "'Toma'");
+    ASSERT_NE(donde, lineas.end());
+    const auto i = static_cast<std::size_t>(donde - lineas.begin());
+    ASSERT_EQ(lineas[i + 2], "'toma'");
+    // The two name lines, with 0.9 on the first and 0.3 on the second, and the
+    // coefficients "Toma" and "toma" then have.
+    const struct {
+        const char* primera;
+        const char* segunda;
+        double mayuscula, minuscula;
+    } casos[] = {
+        {"'toma'", "'Toma'", 0.3, 0.9}, {"'Toma'", "'toma'", 0.9, 0.3}, {"'TOMA'", "'Toma'", 0.3, 0.9},
+        {"'toma'", "'TOMA'", 0.3, 0.9}, {"'TOMA'", "'TOMA'", 0.9, 0.3},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.primera) + " " + c.segunda);
+        auto l = lineas;
+        l[i] = c.primera;
+        l[i + 1] = " .9 ";
+        l[i + 2] = c.segunda;
+        l[i + 3] = " .3 ";
+        std::string texto;
+        for (const auto& x : l) texto += x + "\r\n";
+        ASSERT_TRUE(fEscribirBytes(gArchRiesgo, texto));
+        ASSERT_TRUE(pLeerDatosRiesgo());
+        EXPECT_DOUBLE_EQ(gUsos[2].tomas[1].coefRestriccion, c.mayuscula);
+        EXPECT_DOUBLE_EQ(gUsos[2].tomas[2].coefRestriccion, c.minuscula);
+    }
+}
+
 // The plants' coefficient is a whole number: a fraction in the file (as older files
 // hold it) goes to the nearest, a half to the even neighbour.
 TEST_F(Lectores, CoeficienteDeCentralesEntero) {

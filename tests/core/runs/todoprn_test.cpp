@@ -584,6 +584,130 @@ TEST_F(TodoPRNNombres, UnaTablaCorridaSigueRechazada) {
     EXPECT_EQ(fRangosClase(1, false), (std::vector<RangoColumnas>{{10, 13}}));
 }
 
+// A shift told by what it is, in a case of three reservoirs with their loss columns:
+// the table's names from some column on are the case's one column over. Elements
+// renumbered since the run, a neighbour's name and names that a model's cut makes
+// equal keep the classes; a column lost (or one more) gives text 3050 whatever the
+// table's last column holds.
+TEST_F(TodoPRNNombres, UnCorrimientoSeDicePorLoQueEs) {
+    using R = std::vector<RangoColumnas>;
+    gNumEmbalses = 3;
+    gEmbalses.redim(3);
+    const std::vector<std::string> embalses{"Alta", "Media", "Baja"};
+    const auto nombrarCaso = [&] {
+        for (long k = 1; k <= 3; ++k) gEmbalses[k].nombre = embalses[static_cast<std::size_t>(k - 1)];
+        gCondu1[1].nombre = "Canal";
+        gCondu1[2].nombre = "Conducción Larga Norte";
+    };
+    nombrarCaso();
+    // Alta | Media | Baja | fAlta | fMedia | fBaja | Canal | Conducción | dRiego |
+    // sRiego | dAbasto | sAbasto | volumen | caudal salida | bAcuífero | rAcuífero
+    const std::vector<std::string> escritos = fNombresColumnas();
+    ASSERT_EQ(escritos.size(), 16u);
+    const auto renumerar = [&](std::vector<long> antiguo) {
+        return [antiguo, &embalses](std::vector<std::string>&) {
+            for (long k = 1; k <= 3; ++k) gEmbalses[k].nombre = embalses[static_cast<std::size_t>(antiguo[static_cast<std::size_t>(k - 1)] - 1)];
+        };
+    };
+    // The column `k` lost and `ultima` put at the end: the count stays.
+    const auto perdida = [](std::size_t k, const std::string& ultima) {
+        return [k, ultima](std::vector<std::string>& n) {
+            const std::string puesta = ultima.empty() ? n[k] : ultima;
+            n.erase(n.begin() + static_cast<long>(k));
+            n.push_back(puesta);
+        };
+    };
+    const struct {
+        const char* que;
+        std::function<void(std::vector<std::string>&)> cambiar;
+        bool clases;
+    } casos[] = {
+        {"embalses 2, 3, 1 renumerados 1, 2, 3", renumerar({2, 3, 1}), true},
+        {"embalses 3, 1, 2 renumerados 1, 2, 3", renumerar({3, 1, 2}), true},
+        {"embalses y demandas renumerados",
+         [&](std::vector<std::string>& n) {
+             renumerar({3, 1, 2})(n);
+             std::swap(gUsos[1].nombre, gUsos[2].nombre);
+         },
+         true},
+        // ("Canal Viejo" reads as "Canal" followed by more, as an aquifer's output.)
+        {"el nombre de su vecino de la izquierda", [](auto& n) { n[7] = "Canal Viejo"; }, true},
+        {"el nombre de su vecino de la derecha", [](auto& n) { n[0] = "Media Vieja"; }, true},
+        {"sin fMedia y un nombre de ningún elemento al final", perdida(4, "Nadie"), false},
+        {"sin sRiego y un nombre de ningún elemento al final", perdida(9, "Nadie"), false},
+        {"sin Canal y un número al final", perdida(6, "17"), false},
+        {"sin dRiego y la columna perdida al final", perdida(8, ""), false},
+        {"los nombres corridos una columna a la izquierda",
+         [](auto& n) {
+             n.erase(n.begin());
+             n.push_back("x");
+         },
+         false},
+        {"una columna de más y la última perdida",
+         [](auto& n) {
+             n.insert(n.begin() + 3, "Nadie");
+             n.pop_back();
+         },
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        nombrarCaso();
+        gUsos[1].nombre = "Riego";
+        gUsos[2].nombre = "Abasto";
+        std::vector<std::string> nombres = escritos;
+        c.cambiar(nombres);
+        ASSERT_EQ(nombres.size(), escritos.size());
+        const auto mostrados = fCargar(nombres);
+        EXPECT_EQ(mostrados, c.clases ? std::vector<std::string>{} : std::vector<std::string>{fAvisoClases()});
+        EXPECT_EQ(fRangosClase(10, false), (c.clases ? R{{1, 6}} : R{}));
+        EXPECT_EQ(fRangosClase(5, false), (c.clases ? R{{7, 8}} : R{}));
+        EXPECT_EQ(fRangosClase(15, false), (c.clases ? R{{9, 12}} : R{}));
+        EXPECT_EQ(fRangosClase(1, false), (c.clases ? R{{13, 16}} : R{}));
+        EXPECT_EQ(fPrimeraColumnaSuma(), 17);
+    }
+    // Two conduits whose names a model cut to 10 characters read alike ("Canal Uno"
+    // twice): the repeated name is said as always, and each conduit keeps its column.
+    gCondu1[1].nombre = "Canal Uno";
+    gCondu1[2].nombre = "Canal Uno Bajo";
+    std::vector<std::string> cortados = escritos;
+    cortados[6] = "Canal Uno ";
+    cortados[7] = "Canal Uno ";
+    const auto mostrados = fCargar(cortados);
+    ASSERT_EQ(mostrados.size(), 1u);
+    EXPECT_EQ(mostrados[0].rfind("El encabezado  'Canal Uno' está repetido", 0), 0u) << mostrados[0];
+    EXPECT_EQ(fRangosClase(5, false), (R{{7, 8}}));
+    EXPECT_EQ(fRangosClase(10, false), (R{{1, 6}}));
+}
+
+// The plants' energy columns, a group the options allow like the intakes': a table
+// written with them is read with its classes once the option is off, and one
+// written without them once it is on.
+TEST_F(TodoPRNNombres, LasColumnasDeEnergiaSeLeenConLaOpcionApagada) {
+    using R = std::vector<RangoColumnas>;
+    gNumCentrales = 2;
+    gCentrales.redim(2);
+    gCentrales[1].nombre = "Central Norte";
+    gCentrales[2].nombre = "Central Sur";
+    // ... | sAbasto | Central Nor | Central Sur | ECentral No | ECentral Su | volumen | ...
+    gOpEnergiaTodo = -1;
+    const std::vector<std::string> con = fNombresColumnas();
+    gOpEnergiaTodo = 0;
+    const std::vector<std::string> sin = fNombresColumnas();
+    ASSERT_EQ(con.size(), sin.size() + 2);
+    for (std::int16_t opcion : {0, -1}) {
+        SCOPED_TRACE(opcion);
+        gOpEnergiaTodo = opcion;
+        EXPECT_EQ(fCargar(con), std::vector<std::string>{});
+        EXPECT_EQ(fRangosClase(4, false), (R{{9, 12}}));
+        EXPECT_EQ(fRangosClase(1, false), (R{{13, 16}}));
+        EXPECT_EQ(fPrimeraColumnaSuma(), 17);
+        EXPECT_EQ(fCargar(sin), std::vector<std::string>{});
+        EXPECT_EQ(fRangosClase(4, false), (R{{9, 10}}));
+        EXPECT_EQ(fRangosClase(1, false), (R{{11, 14}}));
+    }
+}
+
 TEST_F(TodoPRNNombres, LaTablaReconstruidaSeLeeConSusClases) {
     // The reference case's results: the aquifer's table names its outputs as the model
     // writes them, the output followed by the aquifer's name. With the all-results
@@ -635,10 +759,10 @@ TEST_F(TodoPRNNombres, LaTablaReconstruidaSeLeeConSusClases) {
     EXPECT_TRUE(pCargarResultados(0));
     EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{});
     EXPECT_EQ(fRangosClase(5, false), (R{{2, 3}}));
-    // A names row the header alone takes for a shift (the second conduit's column
-    // bears the first one's name, and the next column its own): the table just
-    // rebuilt is still read with the classes of the columns the rebuild wrote. Read
-    // again later, its header decides, and it is refused (text 3050).
+    // The second conduit's column bearing the first one's name, and the next column
+    // its own: the table just rebuilt is read with the classes of the columns the
+    // rebuild wrote; read again later, its header decides, and a neighbour's name
+    // is no shift.
     gCondu1[1].nombre = "Canal";
     gCondu1[2].nombre = "Conducción Larga Norte";
     std::vector<std::string> conduc;
@@ -652,8 +776,8 @@ TEST_F(TodoPRNNombres, LaTablaReconstruidaSeLeeConSusClases) {
     EXPECT_EQ(fPrimeraColumnaSuma(), 12);
     interaccion.pLimpiar();
     EXPECT_TRUE(pCargarResultados(0));
-    EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{fAvisoClases()});
-    EXPECT_EQ(fRangosClase(5, false), R{});
+    EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{});
+    EXPECT_EQ(fRangosClase(5, false), (R{{2, 3}}));
 }
 
 TEST_F(TodoPRN, LaTablaReconstruidaDeOptimizacionSeLeeConSusClases) {
