@@ -132,7 +132,8 @@ void pRenumerarApartadas(const std::vector<long>& desde, long tomas) {
     for (std::size_t k = 0; k < desde.size(); ++k)
         if (desde[k] >= 1 && desde[k] <= tomas) nueva[static_cast<std::size_t>(desde[k])] = static_cast<long>(k) + 1;
     auto& aparte = gTablasEco.gFuncionesAparte;
-    for (FuncionAparte& f : aparte) f.entrada = f.entrada >= 1 && f.entrada <= tomas ? nueva[static_cast<std::size_t>(f.entrada)] : 0;
+    for (FuncionAparte& f : aparte)
+        f.entrada = f.entrada >= 1 && f.entrada <= tomas ? nueva[static_cast<std::size_t>(f.entrada)] : 0;
     aparte.erase(std::remove_if(aparte.begin(), aparte.end(), [](const FuncionAparte& f) { return f.entrada == 0; }),
                  aparte.end());
 }
@@ -266,8 +267,8 @@ void SeguirFuncionesTomas::pSeguir(const MapaElementos& resto, bool siempre) {
         for (long q = 1; q <= gNumElemLista; ++q) gListaElementos[q] = lista_[static_cast<std::size_t>(q - 1)];
         fCargarEco(archivo_);
     }
-    // An intake that holds no place now, its line still drawn, keeps its function
-    // apart until it holds one again.
+    // An intake still in the list that holds no place now (its line dragged off its
+    // demand) keeps its function apart until it holds one again.
     if (gTablasEco.gEcoCargado)
         for (const SeguimientoTomas::Movida& m : movidas)
             if (m.ahora.uso == 0 && m.entrada != 0) pApartar(m.antes, m.entrada);
