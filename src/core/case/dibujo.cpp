@@ -10,6 +10,12 @@ TablasDibujo gTablasDibujo;
 
 void pReiniciarTablasDibujo() { pReiniciarTablas(gTablasDibujo); }
 
+long fLineaDeNumero(std::int16_t clase, long numero) {
+    for (long l = 1; l <= gNumLineasDibujo && l <= gClaseLinea.ultimo(); ++l)
+        if (gClaseLinea[l] == clase && gNroLineaEnClase[l] == numero) return l;
+    return 0;
+}
+
 long fUltimoRed() { return std::min<long>(gNumNudosPorClase[10], gTipoNudoRed.ultimo2()); }
 
 std::int16_t fNudosFinalesHasta(long m) {

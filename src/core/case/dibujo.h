@@ -88,6 +88,9 @@ inline auto& gTomaDeLinea = gTablasDibujo.gTomaDeLinea;
 
 void pReiniciarTablasDibujo();
 
+// The drawn line (index) of class `clase` and number `numero` within it; 0 when none.
+long fLineaDeNumero(std::int16_t clase, long numero);
+
 // ---- Network nodes and model nodes ----------------------------------------------
 // The model node of a network node (drawing class 10) is its position among the
 // network nodes that are not final nodes; a final node has none while the scheme is

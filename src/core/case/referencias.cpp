@@ -83,13 +83,6 @@ void pSoltarBombeoUso(const ReferenciaDeRegistro& r) {
 // An entry of the flat list whose demand went has no place in any demand.
 void pSoltarTomaDeUso(const ReferenciaDeRegistro& r) { gTomas[r.numero].posicionEnUso = 0; }
 
-// Whether a drawn line of class `clase` has number `numero` within it.
-bool fLineaDeNumero(std::int16_t clase, long numero) {
-    for (long l = 1; l <= gNumLineasDibujo && l <= gClaseLinea.ultimo(); ++l)
-        if (gClaseLinea[l] == clase && gNroLineaEnClase[l] == numero) return true;
-    return false;
-}
-
 // Whether a drawn line of class `clase` has the symbol of element `numero` of node
 // class `claseNudo` at its end `extremo` (1 start, 2 end).
 bool fLineaDeSimbolo(std::int16_t clase, std::int16_t extremo, std::int16_t claseNudo, long numero) {
@@ -219,11 +212,11 @@ void pRecorrerReferenciasNudo(const std::function<void(const CampoReferencia&, c
 
 bool fTieneLineaDibujada(const CampoReferencia& c, const ReferenciaDeRegistro& r) {
     switch (c.origen) {
-        case OrigenReferencia::Linea: return fLineaDeNumero(c.claseLinea, r.numero);
+        case OrigenReferencia::Linea: return fLineaDeNumero(c.claseLinea, r.numero) != 0;
         case OrigenReferencia::Elemento:
             return fLineaDeSimbolo(c.claseLinea, static_cast<std::int16_t>(3 - c.extremo), c.claseNudo, r.numero);
         case OrigenReferencia::Toma:
-            if (c.lista) return fLineaDeNumero(10, r.numero);
+            if (c.lista) return fLineaDeNumero(10, r.numero) != 0;
             // An optimisation demand's intake is its first intake line.
             return fLineaDeToma(static_cast<std::int16_t>(r.numero), std::max<std::int16_t>(r.posicion, 1)) != 0;
         default: return false;

@@ -140,14 +140,6 @@ bool fAntesEnUso(long a, long b, long d) {
     return a < b;
 }
 
-// The drawn intake line of entry `entrada` of the flat list in a simulation case; 0
-// when no line draws it.
-long fLineaDeEntrada(long entrada) {
-    for (long i = 1; i <= std::min<long>(gNumLineasDibujo, gClaseLinea.ultimo()); ++i)
-        if (gClaseLinea[i] == 10 && gNroLineaEnClase[i] == entrada) return i;
-    return 0;
-}
-
 TomaEnUso fTomaDeLineaOpti(long linea) {
     const long d = fUsoAlFinal(linea);
     if (d == 0) return {};
@@ -229,13 +221,6 @@ std::vector<long> fEntradasSinLinea() {
             r.push_back(i);
     }
     return r;
-}
-
-std::int16_t fTomasSinLinea(std::int16_t uso) {
-    std::int16_t n = 0;
-    for (long i : fEntradasSinLinea())
-        if (gTomas[i].uso == uso) ++n;
-    return n;
 }
 
 std::vector<std::string> fTomasSinNombre() {
@@ -337,9 +322,71 @@ std::vector<bool> fEntradasDibujadas() {
 
 }  // namespace
 
+namespace {
+
+// The trackers open now, innermost last.
+std::vector<SeguimientoTomas*>& fSeguimientos() {
+    static std::vector<SeguimientoTomas*> abiertos;
+    return abiertos;
+}
+
+}  // namespace
+
+TomaEnUso fLugarDeEntrada(long i) {
+    if (gModo != "Sim" || i < 1 || i > gNumTomas || i > gTomas.ultimo()) return {};
+    const tToma& t = gTomas[i];
+    if (!fEsTomaDeRegistros(t.uso, t.posicionEnUso)) return {};
+    return {t.uso, t.posicionEnUso};
+}
+
+std::function<void(const std::vector<long>&, long)>& fAvisoRenumerarTomas() {
+    static std::function<void(const std::vector<long>&, long)> aviso;
+    return aviso;
+}
+
+SeguimientoTomas::SeguimientoTomas() {
+    const long tomas = std::min<long>(gNumTomas, gTomas.ultimo());
+    lugares_.resize(static_cast<std::size_t>(std::max<long>(tomas, 0)) + 1);
+    for (long i = 1; i <= tomas; ++i) lugares_[static_cast<std::size_t>(i)] = fLugarDeEntrada(i);
+    fSeguimientos().push_back(this);
+}
+
+SeguimientoTomas::~SeguimientoTomas() {
+    auto& abiertos = fSeguimientos();
+    abiertos.erase(std::remove(abiertos.begin(), abiertos.end(), this), abiertos.end());
+}
+
+void SeguimientoTomas::pRenumerar(const std::vector<long>& desde, long tomas) {
+    // An entry made since the tracker began had no place then.
+    if (static_cast<long>(lugares_.size()) <= tomas) lugares_.resize(static_cast<std::size_t>(tomas) + 1);
+    std::vector<TomaEnUso> nuevos(1);
+    std::vector<bool> sigue(lugares_.size(), false);
+    for (long t : desde)
+        if (t >= 1 && t <= tomas) {
+            nuevos.push_back(lugares_[static_cast<std::size_t>(t)]);
+            sigue[static_cast<std::size_t>(t)] = true;
+        }
+    for (std::size_t t = 1; t < lugares_.size(); ++t)
+        if (!sigue[t] && lugares_[t].uso != 0) idos_.push_back(lugares_[t]);
+    lugares_ = std::move(nuevos);
+}
+
+std::vector<SeguimientoTomas::Movida> SeguimientoTomas::fMovidas() const {
+    std::vector<Movida> r;
+    for (const TomaEnUso& l : idos_) r.push_back({l, {}});
+    for (std::size_t i = 1; i < lugares_.size(); ++i) {
+        if (lugares_[i].uso == 0) continue;
+        const TomaEnUso ahora = fLugarDeEntrada(static_cast<long>(i));
+        if (ahora != lugares_[i]) r.push_back({lugares_[i], ahora, static_cast<long>(i)});
+    }
+    return r;
+}
+
 void pRenumerarTomas(const std::vector<long>& desde) {
     const long tomas = std::min<long>(gNumTomas, gTomas.ultimo());
     if (tomas < 1) return;
+    for (SeguimientoTomas* s : fSeguimientos()) s->pRenumerar(desde, tomas);
+    if (const auto& aviso = fAvisoRenumerarTomas()) aviso(desde, tomas);
     std::vector<std::int16_t> nueva(static_cast<std::size_t>(tomas) + 1, 0);
     for (std::size_t k = 0; k < desde.size(); ++k)
         if (desde[k] >= 1 && desde[k] <= tomas) nueva[static_cast<std::size_t>(desde[k])] = static_cast<std::int16_t>(k + 1);
@@ -392,7 +439,7 @@ void pUnirTomaAUso(long k, std::int16_t uso) {
     // the demand's intakes are those whose line ends on it and those no line draws.
     for (long i = std::min<long>(gNumTomas, gTomas.ultimo()); i >= 1; --i) {
         if (i == k || gTomas[i].uso != uso) continue;
-        const long l = fLineaDeEntrada(i);
+        const long l = fLineaDeNumero(10, i);
         if (l == 0 || fUsoAlFinal(l) == uso) continue;
         if (fTomaValida(uso, gTomas[i].posicionEnUso) && gTomas[i].posicionEnUso <= gUsos[uso].numTomas)
             pQuitarTomaDeUso(uso, gTomas[i].posicionEnUso);

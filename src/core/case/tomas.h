@@ -8,6 +8,8 @@
 // line in course or a pasted one). An entry moves only together with every line and
 // record naming it, by the list's one renumbering (`pRenumerarTomas`: a deletion, the
 // save, the demands' renumbering); nothing compacts the list behind its lines' back.
+// What follows an intake by its place (its economic function) learns where it went
+// from `SeguimientoTomas`, which that renumbering keeps.
 // What writes one intake (its dialog, the end of its line) writes that intake into
 // its demand (`pGuardarTomaEnUso`, `pUnirTomaAUso`), never the list wholesale. A
 // demand takes at most five intakes, those no line draws counted
@@ -15,6 +17,7 @@
 // draws takes that intake (`fEntradaSinLineaEntre`), and counts as it.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +98,39 @@ struct TomaEnUso {
     std::int16_t posicion = 0;  // within the demand, 1..its intakes
     bool operator==(const TomaEnUso&) const = default;
 };
+
+// The place entry `entrada` of the flat intake list holds in its demand's records, in
+// a simulation case; none when they do not hold it.
+TomaEnUso fLugarDeEntrada(long entrada);
+// Told of each renumbering of the list, after every `SeguimientoTomas`, with `desde`
+// over its first `tomas` entries: what keeps something by entry follows it.
+std::function<void(const std::vector<long>& desde, long tomas)>& fAvisoRenumerarTomas();
+
+// Where the intakes went through a command that may move them (a deletion, an
+// intake line's end, the save): made before it, it notes each intake's place (its
+// entry's demand and position, when the demand's records hold it), and the list's
+// renumbering tells it where every entry went. `fMovidas` gives each intake whose
+// place changed: the place before and the one now (none when it left the list or no
+// demand holds it now). Simulation only: an optimisation case keeps no intake list.
+class SeguimientoTomas {
+public:
+    struct Movida {
+        TomaEnUso antes, ahora;
+        long entrada = 0;  // its entry now; 0 when it left the list
+    };
+    SeguimientoTomas();
+    ~SeguimientoTomas();
+    SeguimientoTomas(const SeguimientoTomas&) = delete;
+    SeguimientoTomas& operator=(const SeguimientoTomas&) = delete;
+    std::vector<Movida> fMovidas() const;
+    // The renumbering's step: `desde` as `pRenumerarTomas` takes it, over its first
+    // `tomas` entries.
+    void pRenumerar(const std::vector<long>& desde, long tomas);
+
+private:
+    std::vector<TomaEnUso> lugares_;  // by entry as the list now stands (0 unused)
+    std::vector<TomaEnUso> idos_;     // the places of the entries that left the list
+};
 // The intake of drawn line `linea`; none for a line of another class, or one whose
 // entry names no intake of the demand records (in an optimisation case, one that
 // ends on no demand).
@@ -124,8 +160,6 @@ long fEntradaDeToma(std::int16_t uso, std::int16_t posicion);
 // among the demand's intakes wherever the five a demand takes are counted. None in
 // an optimisation case.
 std::vector<long> fEntradasSinLinea();
-// How many of them name demand `uso`.
-std::int16_t fTomasSinLinea(std::int16_t uso);
 
 // The intake check before the drawing section is written: fills `gTomaDeLinea` and
 // warns when the intake lines do not account for every intake. Each intake line

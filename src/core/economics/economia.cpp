@@ -300,6 +300,7 @@ bool pLeerArchEcuaPrecio(const std::string& ruta) {
 bool fCargarEco(const std::string& ruta) {
     pDimensionarEco();
     gTablasEco.gEcoRenumerado = false;
+    gTablasEco.gFuncionesAparte.clear();
     if (!pLeerArchEcuaPrecio(ruta)) {
         pDimensionarEco();
         gTablasEco.gEcoCargado = false;

@@ -34,6 +34,18 @@ private:
     std::vector<double> v_ = std::vector<double>(8, 0.0);
 };
 
+// The function of an intake that holds no place for now (its line was dragged off
+// its demand, and a new intake of that demand took the room), kept by its entry of
+// the flat intake list until a save gives it a place.
+struct FuncionAparte {
+    long entrada = 0;
+    std::vector<double> coef, coefOri;  // month by month, a..g
+    std::int16_t modo = 0, modoOri = 0, valAnual = 0;
+    std::int16_t colores[3] = {0, 0, 0};
+    std::vector<std::int16_t> meses;  // the month codes of its rows of `gEcuaciones`
+    bool operator==(const FuncionAparte&) const = default;
+};
+
 struct TablasEco {
     TablaCoefEco gCoefEco;
     // The last read or saved function of every element (and its mode below): what
@@ -53,6 +65,7 @@ struct TablasEco {
     // Elements changed numbers since the file was read: the next case save writes
     // the file again from the saved functions.
     bool gEcoRenumerado = false;
+    std::vector<FuncionAparte> gFuncionesAparte;
 
     bool operator==(const TablasEco&) const = default;
 };

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
+#include "core/base/archivos.h"
 #include "core/case/lista_elementos.h"
+#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
 
@@ -120,6 +123,80 @@ void pAvisarLista() {
     if (const auto& aviso = fAvisoListaElementos()) aviso();
 }
 
+std::int16_t fClaveToma(const TomaEnUso& t) { return static_cast<std::int16_t>(-(10 * t.uso + t.posicion)); }
+
+// The entries of the functions kept apart follow the list's renumbering; one whose
+// entry left goes.
+void pRenumerarApartadas(const std::vector<long>& desde, long tomas) {
+    std::vector<long> nueva(static_cast<std::size_t>(std::max<long>(tomas, 0)) + 1, 0);
+    for (std::size_t k = 0; k < desde.size(); ++k)
+        if (desde[k] >= 1 && desde[k] <= tomas) nueva[static_cast<std::size_t>(desde[k])] = static_cast<long>(k) + 1;
+    auto& aparte = gTablasEco.gFuncionesAparte;
+    for (FuncionAparte& f : aparte)
+        f.entrada = f.entrada >= 1 && f.entrada <= tomas ? nueva[static_cast<std::size_t>(f.entrada)] : 0;
+    aparte.erase(std::remove_if(aparte.begin(), aparte.end(), [](const FuncionAparte& f) { return f.entrada == 0; }),
+                 aparte.end());
+}
+
+// The function of the intake at place `antes` (the list as it stood), now at entry
+// `entrada` of no place, is kept apart.
+void pApartar(const TomaEnUso& antes, long entrada) {
+    const std::int16_t p = fPosicionEnLista(15, fClaveToma(antes));
+    if (p < 1 || p > gCoefEco.elementos()) return;
+    FuncionAparte f;
+    f.entrada = entrada;
+    for (long m = 1; m <= gCoefEco.meses(); ++m)
+        for (long k = 1; k <= 7; ++k) {
+            f.coef.push_back(gCoefEco(p, m, k));
+            f.coefOri.push_back(gCoefEcoOri(p, m, k));
+        }
+    f.modo = gModoMesesEco[p];
+    f.modoOri = gTablasEco.gModoMesesEcoOri[p];
+    f.valAnual = gValAnualesEco[p];
+    for (long c = 1; c <= 3; ++c) f.colores[c - 1] = gColoresEco(p, c);
+    const Clave clave{15, fClaveToma(antes)};
+    for (long r = 1; r <= gNumEcuaciones && r <= gEcuaciones.ultimo1(); ++r)
+        if (fClaveLista(gEcuaciones(r, 1), gEcuaciones(r, 2)) == clave) f.meses.push_back(gEcuaciones(r, 3));
+    gTablasEco.gFuncionesAparte.push_back(std::move(f));
+    fAvisoRenumerarTomas() = pRenumerarApartadas;
+}
+
+// Each function kept apart whose intake holds a place again takes it (the list
+// rebuilt).
+void pDevolverApartadas() {
+    auto& aparte = gTablasEco.gFuncionesAparte;
+    for (auto it = aparte.begin(); it != aparte.end();) {
+        const TomaEnUso lugar = fLugarDeEntrada(it->entrada);
+        const std::int16_t q = lugar.uso != 0 ? fPosicionEnLista(15, fClaveToma(lugar)) : std::int16_t{-99};
+        if (q < 1 || q > gCoefEco.elementos() || gCoefEco.meses() * 7 != static_cast<long>(it->coef.size())) {
+            ++it;
+            continue;
+        }
+        std::size_t i = 0;
+        for (long m = 1; m <= gCoefEco.meses(); ++m)
+            for (long k = 1; k <= 7; ++k, ++i) {
+                gCoefEco(q, m, k) = it->coef[i];
+                gCoefEcoOri(q, m, k) = it->coefOri[i];
+            }
+        gModoMesesEco[q] = it->modo;
+        gTablasEco.gModoMesesEcoOri[q] = it->modoOri;
+        gValAnualesEco[q] = it->valAnual;
+        for (long c = 1; c <= 3; ++c) gColoresEco(q, c) = it->colores[c - 1];
+        const Clave archivo = fClaveArchivo({15, fClaveToma(lugar)});
+        const long filas = gNumEcuaciones;
+        gEcuaciones.redimPreservar(filas + static_cast<long>(it->meses.size()), 3);
+        for (std::size_t j = 0; j < it->meses.size(); ++j) {
+            const long r = filas + static_cast<long>(j) + 1;
+            gEcuaciones(r, 1) = archivo.first;
+            gEcuaciones(r, 2) = archivo.second;
+            gEcuaciones(r, 3) = it->meses[j];
+        }
+        gNumEcuaciones = static_cast<std::int16_t>(filas + static_cast<long>(it->meses.size()));
+        gTablasEco.gEcoRenumerado = true;
+        it = aparte.erase(it);
+    }
+}
+
 }  // namespace
 
 std::function<void()>& fAvisoListaElementos() {
@@ -163,6 +240,41 @@ MapaElementos fMapaCambioClase(std::int16_t clase, std::int16_t numero, std::int
         if (c == clase && n == numero) return Clave{claseNueva, nuevo};
         return borrado(c, n);
     };
+}
+
+SeguirFuncionesTomas::SeguirFuncionesTomas(std::string archivo) : archivo_(std::move(archivo)) {
+    if (!gTablasEco.gEcoCargado) lista_ = fListaDesdeRegistros();
+}
+
+void SeguirFuncionesTomas::pSeguir(const MapaElementos& resto, bool siempre) {
+    const std::vector<SeguimientoTomas::Movida> movidas = tomas_.fMovidas();
+    if (movidas.empty() && !resto && !siempre && gTablasEco.gFuncionesAparte.empty()) return;
+    const MapaElementos mapa = [movidas, resto](std::int16_t c, std::int16_t n) -> std::optional<Clave> {
+        if (c != 15 || n >= 0) return resto ? resto(c, n) : std::optional<Clave>(Clave{c, n});
+        const TomaEnUso antes{static_cast<std::int16_t>(-n / 10), static_cast<std::int16_t>(-n % 10)};
+        for (const SeguimientoTomas::Movida& m : movidas) {
+            if (m.antes != antes) continue;
+            if (m.ahora.uso == 0) return std::nullopt;
+            return Clave{c, static_cast<std::int16_t>(-(10 * m.ahora.uso + m.ahora.posicion))};
+        }
+        return Clave{c, n};
+    };
+    // The file names each intake by its place before the move: it is read by the list
+    // as it stood, and its rows then follow.
+    if (!movidas.empty() && !gTablasEco.gEcoCargado && !archivo_.empty() && fExisteArchivo(archivo_)) {
+        gNumElemLista = static_cast<std::int16_t>(lista_.size());
+        gListaElementos.redim(gNumElemLista);
+        for (long q = 1; q <= gNumElemLista; ++q) gListaElementos[q] = lista_[static_cast<std::size_t>(q - 1)];
+        fCargarEco(archivo_);
+    }
+    // An intake still in the list that holds no place now (its line dragged off its
+    // demand) keeps its function apart until it holds one again.
+    if (gTablasEco.gEcoCargado)
+        for (const SeguimientoTomas::Movida& m : movidas)
+            if (m.ahora.uso == 0 && m.entrada != 0) pApartar(m.antes, m.entrada);
+    pSeguirListaElementosEco(mapa);
+    pDevolverApartadas();
+    pAvisarLista();
 }
 
 bool& fSeguimientoSuspendido() {

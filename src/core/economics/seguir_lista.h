@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/base/arreglo.h"
 #include "core/case/registros.h"
+#include "core/case/tomas.h"
 
 namespace velk {
 
@@ -42,6 +44,26 @@ MapaElementos fMapaBorrado(std::int16_t clase, std::int16_t numero);
 // number `nuevo` of class `claseNueva`: the later conduits of its old class move
 // one number down.
 MapaElementos fMapaCambioClase(std::int16_t clase, std::int16_t numero, std::int16_t claseNueva, std::int16_t nuevo);
+
+// The intakes' functions follow their intakes through a command that may move them
+// (an intake line deleted, a demand deleted, an intake line completed, the save):
+// made before it, `pSeguir` after it rebuilds the flat list and carries each intake's
+// row to the place its intake now holds (`SeguimientoTomas`), and every other row by
+// `resto` (each element keeping its number when none is given). A deleted intake's
+// row goes, and an intake new to a place gets an empty one. Functions not yet read
+// are read first from `archivo` (the case's price-equation file), by the list as it
+// stood, whenever an intake moved. Without `siempre` nothing is done unless an intake
+// moved or `resto` is given.
+class SeguirFuncionesTomas {
+public:
+    explicit SeguirFuncionesTomas(std::string archivo);
+    void pSeguir(const MapaElementos& resto = {}, bool siempre = false);
+
+private:
+    SeguimientoTomas tomas_;
+    std::string archivo_;
+    std::vector<tElementoLista> lista_;  // the flat list as it stood (functions not read)
+};
 
 // Run after every change of the flat list by these routines (rebuilt, reordered, an
 // element renamed): the open economic properties editor follows the list at once.

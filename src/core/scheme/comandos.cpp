@@ -668,13 +668,9 @@ long fBuscarElem(std::int16_t codigo, std::int16_t numero) {
         }
         return 0;
     }
-    const std::int16_t cl = fClaseLineaDeClase(codigo);
-    for (long i = 1; i <= gNumLineasDibujo; ++i)
-        if (gClaseLinea[i] == cl && gNroLineaEnClase[i] == numero) {
-            pSeleccionar(1, i);
-            return i;
-        }
-    return 0;
+    const long i = fLineaDeNumero(fClaseLineaDeClase(codigo), numero);
+    if (i != 0) pSeleccionar(1, i);
+    return i;
 }
 
 std::int16_t fNumeroDeEntrada(const std::string& texto, std::int16_t lista) {

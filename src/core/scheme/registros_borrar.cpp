@@ -354,6 +354,11 @@ std::pair<std::int16_t, std::int16_t> fElementoDeLista(long indice, std::int16_t
         if (c >= 1 && c <= 5) return {static_cast<std::int16_t>(c + 1), n};
         if (c == 7) return {10, n};
         if (c == 8) return {12, n};
+        // A simulation case lists an intake under its demand and position.
+        if (c == 10 && gModo == "Sim") {
+            const TomaEnUso t = fTomaDeLinea(indice);
+            if (t.uso != 0) return {15, static_cast<std::int16_t>(-(10 * t.uso + t.posicion))};
+        }
         return {0, 0};
     }
     if (tipo != 2 || indice < 1 || indice > gNumNudosDibujo) return {0, 0};
@@ -378,8 +383,11 @@ std::pair<std::int16_t, std::int16_t> fElementoDeLista(long indice, std::int16_t
 bool pBorrarElementosFIS(long indice, std::int16_t tipo) {
     const auto [clase, numero] = fElementoDeLista(indice, tipo);
     if (clase != 0) fAsegurarEco(gArchEcuaPrecio);
+    // The intakes' functions follow their intakes (a deleted intake's, and those of a
+    // deleted demand, go; the later ones move up a place or a demand).
+    SeguirFuncionesTomas tomas(gArchEcuaPrecio);
     if (!fBorrarRegistros(indice, tipo)) return false;
-    if (clase != 0 && !fSeguimientoSuspendido()) pSeguirListaElementos(fMapaBorrado(clase, numero));
+    if (!fSeguimientoSuspendido()) tomas.pSeguir(clase != 0 ? fMapaBorrado(clase, numero) : MapaElementos());
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "core/scheme/capacidad.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/edicion.h"
+#include "core/scheme/nombres_arch.h"
 #include "core/scheme/reglas.h"
 
 namespace velk {
@@ -162,9 +163,12 @@ ResultadoLinea fTerminar(long nudo, const OpcionesNuevoElemento& op) {
     // A record with no drawn line between these two elements is drawn again.
     const bool tomado = fTomarRegistroSinLinea(n);
     if (gClaseLinea[n] == 10 && !tomado) {
+        // An intake whose line was dragged off this demand makes room: its function
+        // leaves the place with it.
+        SeguirFuncionesTomas funciones(gArchEcuaPrecio);
         pUnirTomaAUso(gNroLineaEnClase[n], gNroNudoEnClase[fin]);
         // The intake now has its use: it is listed under it.
-        pActualizarListaElementos();
+        funciones.pSeguir({}, true);
     }
     ++t.ClicsLinea;
     t.EstadoLinea = 2;

@@ -23,6 +23,7 @@
 #include "core/case/referencias.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
+#include "core/economics/seguir_lista.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/control.h"
 #include "core/scheme/nombres_arch.h"
@@ -321,8 +322,12 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
         // model nodes, so the count tells nothing here).
         redibujar();
     }
+    // An intake the topology step gives another place (its line dragged onto another
+    // demand, or an earlier intake of its demand gone) takes its function along.
+    SeguirFuncionesTomas funcionesTomas(gArchEcuaPrecio);
     if (!fSinFallaDeIndice([&] { return pPasarDibujoARegistros(tipoAnterior); }))
         return fallar(ResultadoGuardar::Fallido);
+    funcionesTomas.pSeguir();
     // A record whose line is not drawn keeps a final node as the simulation file does:
     // as none.
     if (!opti) pSoltarFinalesSinLinea();
