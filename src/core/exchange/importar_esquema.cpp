@@ -901,7 +901,9 @@ bool fEsEsquemaExterno(const std::string& ruta) {
     return tipo == "re2" || tipo == "red";
 }
 
-void pPrepararImportacion(const std::string& ruta) {
+void pPrepararImportacion(const std::string& rutaDada) {
+    // By its full path, as a case is opened (`fAbrirCaso`).
+    const std::string ruta = fRutaAbsoluta(rutaDada);
     const std::string tipo = fTipoDeRuta(ruta);
     gCarpetaCaso = fCarpetaDe(ruta);
     gArchDatos = fRutaEnCarpeta(gCarpetaCaso, "Datos.dat");

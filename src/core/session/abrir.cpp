@@ -54,8 +54,9 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
         pMensaje(fMensajeNoEsCaso(ruta), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
         return fFalloCaso(registro, ruta);
     }
-    gCarpetaCaso = fCarpetaDe(ruta);
-    if (gCarpetaCaso.empty()) gCarpetaCaso = "./";
+    // The case folder is a full path whatever the path given: every name the case
+    // holds is joined to it once, and a name so joined is never joined again.
+    gCarpetaCaso = fCarpetaDe(fRutaAbsoluta(ruta));
     gArchFisico = gCarpetaCaso + pNombreDeRuta(ruta);
     const std::string leidoDe = gArchFisico;
     gTipoEsquema = tipo;

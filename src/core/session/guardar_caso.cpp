@@ -237,7 +237,8 @@ enum class FormaGuardar { Propia, Como };
 ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaElegida,
                                    const std::string& tipoAnterior, ServiciosGuardar& sv) {
     const bool como = forma == FormaGuardar::Como;
-    const std::string ruta = como ? fConExtension(rutaElegida) : gArchFisico;
+    // A new scheme file by its full path, so that its folder is the case's full path.
+    const std::string ruta = como ? fRutaAbsoluta(fConExtension(rutaElegida)) : gArchFisico;
     const std::string tipo = como ? fExtensionDelModo() : gTipoEsquema;
     const EstadoCaso antes = fTomarEstadoCaso();
     const TablasCaso& casoAntes = antes.caso;

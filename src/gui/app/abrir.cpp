@@ -79,7 +79,7 @@ void pElegirModo(frmMain& f) {
 std::string fElegirCasoAbrir() {
     if (!gLineaComandos.empty()) {
         // The command-line case is opened once, by start-up.
-        const std::string ruta = fSinComillas(gLineaComandos);
+        const std::string ruta = fRutaAbsoluta(fSinComillas(gLineaComandos));
         gLineaComandos.clear();
         return ruta;
     }
@@ -88,7 +88,7 @@ std::string fElegirCasoAbrir() {
     pedido.filtro = "Esquema de simulación (*.rhs)|*.rhs|Esquema de optimización (*.rho)|*.rho";
     pedido.carpetaInicial = gCarpetaCaso;
     const std::optional<std::string> elegido = fInteraccion().fElegirArchivoAbrir(pedido);
-    return elegido ? *elegido : std::string();
+    return elegido ? fRutaAbsoluta(*elegido) : std::string();
 }
 
 void pArchAbrir(frmMain& f, const std::string& ruta) {
@@ -132,7 +132,9 @@ void pReabrirCasoMain(frmMain& f, int indice) {
     } cursor;
     f.pCrearVentanaEsquema();
     if (!gFrmOrugc) return;
-    const std::string ruta = indice >= 1 && indice <= gNumHistorial ? gHistorial[indice] : std::string();
+    const bool enLista = indice >= 1 && indice <= gNumHistorial;
+    // An entry kept as it was given (by a former version) is opened by its full path.
+    const std::string ruta = enLista ? fRutaAbsoluta(gHistorial[indice]) : std::string();
     gModificado = 0;
     if (ruta.empty() || !fExisteArchivo(ruta)) {
         fMensaje(fTexto(1401) + "\r(" + ruta + ")", Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
@@ -148,6 +150,8 @@ void pReabrirCasoMain(frmMain& f, int indice) {
     }
     // An outside scheme is drawn in the view the window loaded with, as its import drew it.
     pTrasLeer(f, externo ? gArchFisico : ruta, !externo);
+    // The entry becomes the full path, so that the list holds the case once.
+    gHistorial[indice] = ruta;
     pActualizarHistorial(ruta);
     f.pCargarHistorial();
     if (f.ganchos.pIniciarEstadoGrafico) f.ganchos.pIniciarEstadoGrafico();

@@ -1090,7 +1090,7 @@ std::string fElegirEsquemaImportar(bool opti) {
     pedido.filtro = opti ? "Esquema de ZovUvi (*.red)|*.red" : "Esquema de ZovUvi (*.re2)|*.re2";
     pedido.carpetaInicial = gCarpetaCaso;
     const std::optional<std::string> elegido = fInteraccion().fElegirArchivoAbrir(pedido);
-    return elegido ? *elegido : std::string();
+    return elegido ? fRutaAbsoluta(*elegido) : std::string();
 }
 
 }  // namespace

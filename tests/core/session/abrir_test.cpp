@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "core/app/general.h"
 #include "core/base/archivos.h"
@@ -10,6 +11,7 @@
 #include "core/scheme/dibujo.h"
 #include "core/session/abrir.h"
 #include "core/session/caso_demostracion.h"
+#include "core/session/guardar_caso.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -110,6 +112,72 @@ TEST_F(PruebaAbrir, CerrarDevuelveTodoASuValorInicial) {
     EXPECT_EQ(gCoefRestCentrales, 0);
     EXPECT_EQ(gTipoEsquema, kTipoEsquemaCerrado);
     EXPECT_TRUE(gArchFisico.empty());
+}
+
+// The working folder moved for the life of the object.
+struct EnCarpeta {
+    explicit EnCarpeta(const fs::path& carpeta) { fs::current_path(carpeta); }
+    ~EnCarpeta() { fs::current_path(antes); }
+    fs::path antes = fs::current_path();
+};
+
+// Every file of a folder by its name, with its bytes.
+std::map<std::string, std::string> fArchivosDe(const fs::path& carpeta) {
+    std::map<std::string, std::string> r;
+    for (const auto& e : fs::directory_iterator(carpeta)) {
+        std::string b;
+        EXPECT_TRUE(fLeerBytes(e.path().string(), b));
+        r[e.path().filename().string()] = b;
+    }
+    return r;
+}
+
+// A case named by a path relative to the working folder (a folder of it, the case's
+// own folder, a path that climbs back) opens as by its full path: saved, it writes
+// what the case opened by its full path writes, and it opens again by its full path
+// with every file it names found.
+TEST_F(PruebaAbrir, UnCasoNombradoDesdeLaCarpetaDeTrabajoEscribeLoQueEscribePorSuRutaEntera) {
+    const std::string muestras[] = {"cuenca-demostracion/Cuenca.rhs", "cuenca-optimizacion/Cuenca.rho"};
+    for (const std::string& muestra : muestras) {
+        const fs::path origen = prueba::fRutaFuente("samples/" + muestra);
+        const std::string esquema = origen.filename().string();
+        SCOPED_TRACE(muestra);
+        // Copied into `destino`, opened as `nombre` from the working folder `desde`, saved.
+        auto guardar = [&](const fs::path& destino, const fs::path& desde, const std::string& nombre) {
+            fs::remove_all(destino);
+            fs::create_directories(destino);
+            for (const auto& e : fs::directory_iterator(origen.parent_path()))
+                fs::copy_file(e.path(), destino / e.path().filename());
+            interaccion.pLimpiar();
+            {
+                EnCarpeta en(desde);
+                EXPECT_TRUE(fLeerCasoDeRuta(nombre, false));
+                EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+                EXPECT_EQ(gCarpetaCaso, destino.string() + "/");
+                ServiciosGuardar sv = fServiciosGuardar();
+                EXPECT_EQ(fGuardar(sv), ResultadoGuardar::Guardado);
+            }
+            pCerrarCaso();
+            return fArchivosDe(destino);
+        };
+        const fs::path ref = carpeta / "ref", sub = carpeta / "sub";
+        const auto esperado = guardar(ref, carpeta, (ref / esquema).string());
+        const struct {
+            fs::path desde;
+            std::string nombre;
+        } formas[] = {{carpeta, "sub/" + esquema}, {sub, esquema}, {sub, "./../sub/" + esquema}};
+        for (const auto& forma : formas) {
+            SCOPED_TRACE(forma.nombre);
+            EXPECT_EQ(guardar(sub, forma.desde, forma.nombre), esperado);
+            interaccion.pLimpiar();
+            ASSERT_TRUE(fLeerCasoDeRuta((sub / esquema).string(), false));
+            EXPECT_TRUE(interaccion.mostrados.empty()) << interaccion.mostrados.front().texto;
+            ServiciosGuardar sv = fServiciosGuardar();
+            EXPECT_EQ(fGuardar(sv), ResultadoGuardar::Guardado);
+            pCerrarCaso();
+            EXPECT_EQ(fArchivosDe(sub), esperado);
+        }
+    }
 }
 
 TEST_F(PruebaAbrir, GruposIsoprioritarios) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <filesystem>
+#include <map>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include "core/case/tablas.h"
 #include "core/session/abrir.h"
 #include "core/session/caso_demostracion.h"
+#include "core/session/guardar_caso.h"
 #include "gui/app/abrir.h"
 #include "gui/app/panel_elementos.h"
 #include "prueba_app.h"
@@ -168,6 +170,80 @@ TEST_F(PruebaAbrirMain, UnCasoEnMayusculasDeLaLineaDeComandosSeAbre) {
     EXPECT_GT(gNumEmbalses, 0);
     EXPECT_TRUE(interaccion.pedidosArchivo.empty());
     EXPECT_EQ(gHistorial[1], mayusculas);
+}
+
+namespace fs = std::filesystem;
+
+// The working folder moved for the life of the object.
+struct EnCarpeta {
+    explicit EnCarpeta(const fs::path& carpeta) { fs::current_path(carpeta); }
+    ~EnCarpeta() { fs::current_path(antes); }
+    fs::path antes = fs::current_path();
+};
+
+// Copies a sample case into `destino` (emptied first).
+void pCopiarMuestra(const fs::path& muestra, const fs::path& destino) {
+    fs::remove_all(destino);
+    fs::create_directories(destino);
+    for (const auto& e : fs::directory_iterator(muestra)) fs::copy_file(e.path(), destino / e.path().filename());
+}
+
+// What "Guardar" writes: every file of the case folder with its bytes.
+std::map<std::string, std::string> fGuardado(const fs::path& caso) {
+    ServiciosGuardar sv = fServiciosGuardar();
+    EXPECT_EQ(fGuardar(sv), ResultadoGuardar::Guardado);
+    std::map<std::string, std::string> r;
+    for (const auto& e : fs::directory_iterator(caso)) fLeerBytes(e.path().string(), r[e.path().filename().string()]);
+    return r;
+}
+
+// A case named by a path relative to the working folder, by each way a case comes
+// in, is the case of its full path: the list of recent files and the title name it
+// so, and "Guardar" writes what the case opened by its full path writes.
+TEST_F(PruebaAbrirMain, UnCasoDadoPorUnaRutaRelativaEntraPorSuRutaEntera) {
+    enum class Entrada { LineaDeComandos, Dialogo, Lista };
+    for (const std::string nombre : {"Cuenca.rhs", "Cuenca.rho"}) {
+        SCOPED_TRACE(nombre);
+        const fs::path muestra =
+            fRutaFuente(nombre.ends_with("rhs") ? "samples/cuenca-demostracion" : "samples/cuenca-optimizacion");
+        const fs::path caso = carpeta / "sub", ref = carpeta / "ref";
+        pCopiarMuestra(muestra, ref);
+        ASSERT_TRUE(fLeerCasoDeRuta((ref / nombre).string(), false));
+        const auto esperado = fGuardado(ref);
+        pCerrarCaso();
+        const std::string entera = (caso / nombre).string();
+        for (Entrada entrada : {Entrada::LineaDeComandos, Entrada::Dialogo, Entrada::Lista}) {
+            SCOPED_TRACE(static_cast<int>(entrada));
+            pCopiarMuestra(muestra, caso);
+            // A list of its own for each start.
+            fs::remove_all(config);
+            fs::create_directories(config);
+            pArmarRutasPrograma(programa, config);
+            gNumHistorial = 0;
+            EnCarpeta en(carpeta);
+            const std::string relativa = "sub/" + nombre;
+            if (entrada == Entrada::Lista) pActualizarHistorial(relativa);
+            frmMain* f = fIniciarConectado(entrada == Entrada::LineaDeComandos ? relativa : "");
+            if (entrada == Entrada::Dialogo) {
+                interaccion.archivos.push_back(relativa);
+                f->mnuArchAbrir_Click();
+            } else if (entrada == Entrada::Lista) {
+                f->mnuArchLista_Click(1);
+            }
+            ASSERT_EQ(gNumDocumentos, 1);
+            EXPECT_EQ(gCarpetaCaso, caso.string() + "/");
+            ASSERT_EQ(gNumHistorial, 1);
+            EXPECT_EQ(gHistorial[1], entera);
+            EXPECT_TRUE(esquema.ventana.windowTitle().endsWith(QString::fromStdString(" (" + entera + ")")));
+            // (A reopening from the list adds its backup copies beside them.)
+            auto escrito = fGuardado(caso);
+            std::erase_if(escrito, [](const auto& a) { return a.first.ends_with(".bak"); });
+            EXPECT_EQ(escrito, esperado);
+            ASSERT_TRUE(esquema.fCerrar());
+            pCerrarCasoMain(*f);
+            pCerrar(f);
+        }
+    }
 }
 
 }  // namespace

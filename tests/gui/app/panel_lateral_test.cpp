@@ -43,12 +43,35 @@ struct Vista {
     int ancho = 0;
 };
 
+std::vector<std::string> fWidgets(frmMain& f);
+
 Vista fVista(frmMain& f) {
     Vista v;
-    // As the event loop leaves it: the layouts settled.
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    // As the event loop leaves it, the layouts settled: each round hands on every event
+    // posted before it (a layout asks its parent for room by such an event, and the
+    // panel takes its width by one), until rounds in a row change nothing, whatever the
+    // machine's timing.
+    auto foto = [&f] {
+        std::vector<std::string> r = fWidgets(f);
+        r.push_back(std::to_string(f.PictureHerr->width()) + " " + std::to_string(f.PictureHerr->minimumWidth()));
+        return r;
+    };
+    std::vector<std::string> antes = foto();
+    for (int iguales = 0, ronda = 0; iguales < 3 && ronda < 100; ++ronda) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        std::vector<std::string> ahora = foto();
+        iguales = ahora == antes ? iguales + 1 : 0;
+        antes = std::move(ahora);
+    }
     v.ancho = f.PictureHerr->width();
     v.imagen = f.PictureHerr->grab().toImage();
+    v.widgets = fWidgets(f);
+    return v;
+}
+
+std::vector<std::string> fWidgets(frmMain& f) {
+    std::vector<std::string> v;
     for (const QWidget* w : f.PictureHerr->findChildren<QWidget*>()) {
         // (A hidden widget's place is not shown: it is laid out again when shown.)
         const bool visible = w->isVisibleTo(&f);
@@ -64,7 +87,7 @@ Vista fVista(frmMain& f) {
             d << QString::number(c->currentIndex());
             for (int i = 0; i < c->count(); ++i) d << c->itemText(i) + "=" + c->itemData(i).toString();
         }
-        v.widgets.push_back(d.join(" | ").toStdString());
+        v.push_back(d.join(" | ").toStdString());
     }
     return v;
 }
