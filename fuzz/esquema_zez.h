@@ -2,9 +2,9 @@
 // What the targets of the outside schemes share. The input is the scheme file up to
 // its colour block; the bytes after a line "|COLORES|" are the colour block, placed
 // at its offset (so that inputs stay short). The scheme is imported into the
-// demonstration case of its mode; an import that succeeded is saved as the
-// program's own scheme in another folder, opened from there and saved again: both
-// saves must write the same bytes.
+// demonstration case of its mode; an import that succeeded, read back included, is
+// saved as the program's own scheme in another folder, opened from there and saved
+// again: the opening must take it and both saves must write the same bytes.
 #include "comun.h"
 
 #include "core/case/dibujo.h"
@@ -15,6 +15,7 @@
 #include "core/session/abrir.h"
 #include "core/session/caso_demostracion.h"
 #include "core/session/escribir_caso.h"
+#include "core/session/importar_caso.h"
 
 namespace velk::fuzz {
 
@@ -53,6 +54,8 @@ inline int fProbarEsquemaZeZ(FormatoZeZ formato, const std::uint8_t* datos, std:
         if (!pLeerArchRED() || !pPasarREDaNudosYlineas()) return 0;
     }
     pArmarMzInciLineas();
+    // The import's read-back: a scheme whose case would not open is refused there.
+    if (!fImportadoSeAbre()) return 0;
     gTipoEsquema = re2 ? "rhs" : "rho";
     gEsquemaPropio = "SI";
     if (!fEscribirArchivosCasoComo(b + "Caso" + extension)) return 0;

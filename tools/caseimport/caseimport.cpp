@@ -2,7 +2,9 @@
 // menus do (its folder holds the case's "Datos.dat" and physical data file, or
 // "Datgen.opt") and saves it as the program's own case in OUTDIR ("NAME.rhs" or
 // "NAME.rho") through the save sequence the window's "Guardar" runs for it. The
-// outside files and their folder are only read.
+// import is the window's, read back included (core/session/importar_caso.h): a scheme
+// whose case would not open again is refused. The outside files and their folder are
+// only read.
 //
 // Messages go to standard error; the exit status is 0 only when the case was written.
 
@@ -17,6 +19,7 @@
 #include "core/scheme/esquema.h"
 #include "core/scheme/nombres_arch.h"
 #include "core/session/guardar_caso.h"
+#include "core/session/importar_caso.h"
 
 int main(int argc, char** argv) {
     using namespace velk;
@@ -27,9 +30,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string ruta = fRutaAbsoluta(argv[1]);
-    pPrepararImportacion(ruta);
+    if (!fImportarEsquemaExterno(ruta)) return 1;  // the message has been shown
     const bool re2 = gTipoEsquema == "re2";
-    if (!(re2 ? pImportarATsim() : pImportarATopti())) return 1;  // the message has been shown
     std::string carpeta = fRutaAbsoluta(argv[2]);
     if (carpeta.empty() || carpeta.back() != '/') carpeta += '/';
     std::error_code ec;

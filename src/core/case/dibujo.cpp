@@ -16,6 +16,14 @@ long fLineaDeNumero(std::int16_t clase, long numero) {
     return 0;
 }
 
+std::int16_t fClaseDeExtremo(std::int16_t claseLinea, std::int16_t extremo) {
+    if (claseLinea < 1 || claseLinea > 12 || (extremo != 1 && extremo != 2)) return 0;
+    //                                        1   2   3   4   5  6   7  8  9  10  11  12
+    static constexpr std::int16_t kInicio[] = {10, 10, 10, 10, 10, 6, 10, 7, 8, 10, 10, 3};
+    static constexpr std::int16_t kFin[] = {10, 10, 10, 10, 10, 10, 7, 10, 10, 5, 3, 10};
+    return (extremo == 1 ? kInicio : kFin)[claseLinea - 1];
+}
+
 long fUltimoRed() { return std::min<long>(gNumNudosPorClase[10], gTipoNudoRed.ultimo2()); }
 
 std::int16_t fNudosFinalesHasta(long m) {

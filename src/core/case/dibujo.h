@@ -91,6 +91,14 @@ void pReiniciarTablasDibujo();
 // The drawn line (index) of class `clase` and number `numero` within it; 0 when none.
 long fLineaDeNumero(std::int16_t clase, long numero);
 
+// What each end of a drawn line stands on, by the line's class (1 to 12; `extremo` 1
+// its start, 2 its end): 10 a node of the network, else the class of the element's
+// symbol (3 plant, 5 demand, 6 return, 7 aquifer, 8 inflow); 0 for any other class.
+// A recharge runs from a network node to an aquifer, a pumping from an aquifer to a
+// network node, an inflow's connection from the inflow, a return's discharge from the
+// return, an intake to its demand, a plant's lines to and from the plant.
+std::int16_t fClaseDeExtremo(std::int16_t claseLinea, std::int16_t extremo);
+
 // ---- Network nodes and model nodes ----------------------------------------------
 // The model node of a network node (drawing class 10) is its position among the
 // network nodes that are not final nodes; a final node has none while the scheme is

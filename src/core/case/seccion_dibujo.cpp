@@ -325,22 +325,6 @@ struct Lector {
 // The parts of a colour row, 1 to 3 (their entries in the text table).
 const int kComponentes[] = {0, 2439, 2440, 2441};
 
-// The records of the elements that a drawn node of class `clase` outside the network
-// stands for, as the model data read before the section gave them; -1 where the
-// section is read before that class's records (an optimisation case's aquifers come
-// from its additional data file, and it has no plants) or the class has none.
-long fRegistrosDeClaseNudo(std::int16_t clase) {
-    const bool sim = gModo == "Sim";
-    switch (clase) {
-        case 3: return sim ? gNumCentrales : -1;
-        case 5: return gNumUsos;
-        case 6: return gNumRetornos;
-        case 7: return sim ? gNumAcuiferos : -1;
-        case 8: return gNumAportaciones;
-        default: return -1;
-    }
-}
-
 // Intake lines of one label that share one number (`repetidas`: by number, the
 // lines after the first): each takes an intake of that name of the demand at its
 // end (the save files an intake under the demand its line ends at) drawn from the
@@ -594,6 +578,18 @@ bool fLeerSeccion(Lector& l) {
         if (!fEntero(c[4], desde) || !fEntero(c[5], hasta) || desde < 1 || desde > gNumNudosDibujo || hasta < 1 ||
             hasta > gNumNudosDibujo)
             return l.fFallar(que() + fTextoCon(2474, {std::to_string(gNumNudosDibujo), fCita(c[4]), fCita(c[5])}));
+        // Each end stands on what the line's class joins (a recharge runs from a
+        // network node to an aquifer): an end on another kind of symbol would give that
+        // element's number to the model record as a node. Older schemes drew the
+        // network's nodes in classes 1, 2 and 4.
+        for (const std::int16_t extremo : {std::int16_t{1}, std::int16_t{2}}) {
+            const std::int16_t nudo = extremo == 1 ? desde : hasta;
+            const std::int16_t es = gClaseNudo[nudo], debe = fClaseDeExtremo(clase, extremo);
+            if (debe == 10 ? es == 1 || es == 2 || es == 4 || es == 10 : es == debe) continue;
+            const std::string donde = debe == 10 ? fTexto(3402) : fTextoCon(3403, {std::to_string(debe)});
+            return l.fFallar(que() + fTextoCon(extremo == 1 ? 3400 : 3401, {std::to_string(nudo), std::to_string(es),
+                                                                              std::to_string(clase), donde}));
+        }
         gClaseLinea[i] = clase;
         // The save needs the line's number within its class.
         if (!fEntero(c[3], gNroLineaEnClase[i]) || gNroLineaEnClase[i] == 0)
@@ -743,6 +739,18 @@ std::string fAvisoOmitidos(const std::string& ruta, const std::vector<std::strin
 }
 
 }  // namespace
+
+long fRegistrosDeClaseNudo(std::int16_t clase) {
+    const bool sim = gModo == "Sim";
+    switch (clase) {
+        case 3: return sim ? gNumCentrales : -1;
+        case 5: return gNumUsos;
+        case 6: return gNumRetornos;
+        case 7: return sim ? gNumAcuiferos : -1;
+        case 8: return gNumAportaciones;
+        default: return -1;
+    }
+}
 
 long fFilaLeidaDeLinea(long i, std::string& ruta) {
     ruta = gArchivoDibujoLeido;

@@ -53,6 +53,14 @@ bool pLeerDatosTopologicos(const std::vector<std::string>& lineas, std::size_t& 
 // file.
 long fFilaLeidaDeLinea(long i, std::string& ruta);
 
+// The records of the elements that a drawn node of class `clase` outside the network
+// stands for, as the model data read before the section give them: a node's number
+// within its class past them names no element (the opening refuses it, and so does
+// an import). -1 where the section is read before that class's records (an
+// optimisation case's aquifers come from its additional data file, and it has no
+// plants) or the class has none.
+long fRegistrosDeClaseNudo(std::int16_t clase);
+
 // The TAB splitter: field k of the row into campos[k], 1..n; the last field runs to
 // the end of the row, further TABs included; missing fields are empty.
 void pSepararPorTabuladores(const std::string& fila, std::int16_t n, Arreglo<std::string>& campos);

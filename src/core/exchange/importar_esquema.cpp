@@ -19,6 +19,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
 #include "core/case/operaciones.h"
+#include "core/case/seccion_dibujo.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/exchange/esquema_externo.h"
@@ -105,17 +106,21 @@ long fModeloRE2(const EntradaRed& r) {
     return gNroNudo999;
 }
 
+// The element of a node record, as the messages name it (its text-table entry).
+int fQueNudo(long i, std::int16_t clase) {
+    switch (clase) {
+    case 3: return 2504;
+    case 5: return 2505;
+    case 6: return 2506;
+    case 7: return 2507;
+    case 8: return 2508;
+    default: return gElementosZeZ[i].tipo == 2 ? 2502 : 2503;
+    }
+}
+
 // A node record as the messages name it: its position, its element and its name.
 std::string fElementoNudo(long i, std::int16_t clase) {
-    int que = gElementosZeZ[i].tipo == 2 ? 2502 : 2503;
-    switch (clase) {
-    case 3: que = 2504; break;
-    case 5: que = 2505; break;
-    case 6: que = 2506; break;
-    case 7: que = 2507; break;
-    case 8: que = 2508; break;
-    default: break;
-    }
+    const int que = fQueNudo(i, clase);
     const std::string nombre = fNombreZeZ(gElementosZeZ[i].nombre);
     return nombre.empty() ? fTextoCon(2514, {std::to_string(i), fTexto(que)})
                           : fTextoCon(2515, {std::to_string(i), fTexto(que), nombre});
@@ -165,7 +170,11 @@ void pPasadaNudos(Conversion& c) {
             gNroNudoEnClase[d] = static_cast<std::int16_t>(c.red.back().modelo);
         if (clase == 10 && !c.re2()) {
             // The model's nodes are 1 to `gNumNudosModelo`, the last of them the final
-            // node: a number beyond stands for no node of the case's data.
+            // node: a number below stands for no node at all (the file is damaged), one
+            // beyond for no node of the case's data.
+            if (e.numero < 1)
+                pFallarEsquema(fTextoCon(3404, {fElementoNudo(i, clase), std::to_string(e.numero),
+                                                std::to_string(gNumNudosModelo)}));
             if (e.numero > gNumNudosModelo)
                 pFallar(fTextoCon(2518, {std::to_string(e.numero), fEn(i), std::to_string(gNumNudosModelo)}));
             if (e.numero == gNumNudosModelo) continue;
@@ -808,6 +817,13 @@ bool fConvertir(FormatoZeZ formato) {
                 pFallar(fTextoCon(2552, {std::to_string(gNroNudoEnClase[c.red[k].nudo]), std::to_string(red)}));
         if (red < gNumNudosModelo)
             pFallar(fTextoCon(2553, {std::to_string(red), std::to_string(gNumNudosModelo)}));
+        // Any other drawn element's number names its record of the case's data, as the
+        // opening of the saved case holds it to (a line naming it has been refused
+        // already).
+        for (const auto& [i, d] : c.nudoDeRegistro)
+            if (const long registros = fRegistrosDeClaseNudo(gClaseNudo[d]);
+                gClaseNudo[d] != 10 && registros >= 0 && gNroNudoEnClase[d] > registros)
+                pFallar(fTextoCon(2513, {fTexto(fQueNudo(i, gClaseNudo[d])), std::to_string(gNroNudoEnClase[d]), fEn(i)}));
     } catch (const FalloImportacion& f) {
         const std::string& esquema = formato == FormatoZeZ::RE2 ? gArchRE2 : gArchRED;
         fMensaje(f.delEsquema ? fMensajeEsquemaNoValido(esquema, f.mensaje) : fMensajeEsquemaYDatos(formato, f.mensaje),

@@ -286,6 +286,8 @@ const std::vector<std::string>& fInformeControlPendiente() { return gInformePend
 
 void pReiniciarControl() { gInformePendiente.clear(); }
 
+void pDevolverInformeControl(std::vector<std::string> lineas) { gInformePendiente = std::move(lineas); }
+
 bool pComprobarOru(const std::string& tipo, InformeControl destino) {
     const bool pendiente = destino != InformeControl::EnCarpeta;
     gExito = 0;

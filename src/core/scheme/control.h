@@ -90,5 +90,7 @@ void pBorrarInformeControl(const std::string& carpeta);
 const std::vector<std::string>& fInformeControlPendiente();
 // Drops them (the case was closed, or they were written).
 void pReiniciarControl();
+// Keeps `lineas` (taken from `fInformeControlPendiente`) in their place.
+void pDevolverInformeControl(std::vector<std::string> lineas);
 
 }  // namespace velk

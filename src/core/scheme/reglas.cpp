@@ -75,27 +75,12 @@ bool fParClasesValido(std::int16_t claseLinea, long inicio, long fin) {
 }
 
 bool fConexionPermitidaClases(std::int16_t claseLinea, std::int16_t punto, std::int16_t c) {
-    if (punto == 1) {
-        switch (claseLinea) {
-            case 1: case 2: case 3: case 4: case 5: case 7: case 10: case 11: return fEsRed(c);
-            case 6: return c == 6;
-            case 8: return c == 7;
-            case 9: return c == 8;
-            case 12: return c == 3;
-            default: return false;
-        }
-    }
-    if (punto == 6) {
-        switch (claseLinea) {
-            case 1: case 2: case 3: case 4: case 5: return fRedOFinal(c);
-            case 6: case 8: case 9: case 12: return fEsRed(c);
-            case 7: return c == 7;
-            case 10: return c == 5;
-            case 11: return c == 3;
-            default: return false;
-        }
-    }
-    return false;
+    if (punto != 1 && punto != 6) return false;
+    // What the end stands on (`fClaseDeExtremo`, which the opening holds a drawn line
+    // to); a conduit may also end at a final node of an older scheme's class 4.
+    const std::int16_t debe = fClaseDeExtremo(claseLinea, punto == 1 ? 1 : 2);
+    if (debe == 10) return fEsRed(c) || (punto == 6 && claseLinea <= 5 && c == 4);
+    return debe != 0 && c == debe;
 }
 
 bool fConexionPermitida(long linea, std::int16_t punto, long nudo) {

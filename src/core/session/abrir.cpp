@@ -16,6 +16,7 @@
 #include "core/exchange/importar_esquema.h"
 #include "core/runs/riesgo.h"
 #include "core/scheme/nombres_arch.h"
+#include "core/session/importar_caso.h"
 #include "core/session/reiniciar_caso.h"
 #include "core/session/resultado_caso.h"
 
@@ -106,7 +107,7 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
 bool fReabrirEsquemaExterno(const std::string& ruta) {
     pReiniciarCaso();
     pPrepararImportacion(ruta);
-    const bool bien = gTipoEsquema == "red" ? pAbrirCasoATopti() : pAbrirCasoATsim();
+    const bool bien = (gTipoEsquema == "red" ? pAbrirCasoATopti() : pAbrirCasoATsim()) && fImportadoSeAbre();
     if (!bien) {
         pReiniciarCaso();
         return false;

@@ -25,7 +25,8 @@ inline constexpr const char* kTipoEsquemaCerrado = ":   Modo = \"";
 ResultadoCaso fAbrirCaso(const std::string& ruta);
 
 // Reopens a recent outside scheme: the case reset, the globals of the import and
-// its reopen sequence (no backups). On failure the case tables are reset.
+// its reopen sequence (no backups), then its read-back (`fImportadoSeAbre`). On
+// failure the case tables are reset.
 bool fReabrirEsquemaExterno(const std::string& ruta);
 
 // Backup of file F: F.bak (when it exists) is copied over F.bak.bak, then F over

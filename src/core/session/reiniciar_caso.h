@@ -1,9 +1,30 @@
 #pragma once
 // The close-case reset: returns every process-wide table of the open case to its
-// start value. Each subsystem keeps its tables in one header and adds its reset here.
+// start value. Each subsystem keeps its tables in one header and adds its reset here,
+// and its tables to `CopiaTablasCaso`.
+
+#include <memory>
 
 namespace velk {
 
 void pReiniciarCaso();
+
+// Every table the close-case reset sets back (and the interface language, which an
+// opening takes from the case), taken as it stands when made; `pDevolver` puts them
+// all back. A case opened only to be looked at (the read-back of an imported scheme)
+// leaves the open one as it was.
+class CopiaTablasCaso {
+public:
+    CopiaTablasCaso();
+    ~CopiaTablasCaso();
+    CopiaTablasCaso(const CopiaTablasCaso&) = delete;
+    CopiaTablasCaso& operator=(const CopiaTablasCaso&) = delete;
+    // Puts every table back; the chart windows are told.
+    void pDevolver() const;
+
+private:
+    struct Tablas;
+    std::unique_ptr<Tablas> t_;
+};
 
 }  // namespace velk

@@ -7,7 +7,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
-#include "core/exchange/importar_esquema.h"
+#include "core/session/importar_caso.h"
 #include "gui/app/abrir.h"
 #include "gui/app/frmMain.h"
 #include "gui/app/panel_elementos.h"
@@ -18,14 +18,14 @@ namespace velk {
 
 namespace {
 
-// Reads and draws the chosen scheme. A failure has shown its message; the case
+// Reads, draws and reads back the chosen scheme, as the tool `caseimport` does (its
+// kind by its name). A failure has shown its message; the case
 // globals are then left so that the main window closes this window and reports it.
-void pImportar(frmOrugc& f, const std::string& ruta, bool (*secuencia)()) {
+void pImportar(frmOrugc& f, const std::string& ruta) {
     if (ruta.empty()) {
         gExito = 1;  // nothing chosen: nothing to report
         return;
     }
-    pPrepararImportacion(ruta);
     bool bien = false;
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -39,7 +39,7 @@ void pImportar(frmOrugc& f, const std::string& ruta, bool (*secuencia)()) {
                 QApplication::restoreOverrideCursor();
             }
         } espera{f};
-        bien = secuencia();
+        bien = fImportarEsquemaExterno(ruta);
     }
     if (!bien) {
         gTipoEsquema.clear();
@@ -62,8 +62,8 @@ void pImportar(frmOrugc& f, const std::string& ruta, bool (*secuencia)()) {
 
 }  // namespace
 
-void frmOrugc::mnuImportarATsim_Click(const std::string& ruta) { pImportar(*this, ruta, &pImportarATsim); }
+void frmOrugc::mnuImportarATsim_Click(const std::string& ruta) { pImportar(*this, ruta); }
 
-void frmOrugc::mnuImportarATopti_Click(const std::string& ruta) { pImportar(*this, ruta, &pImportarATopti); }
+void frmOrugc::mnuImportarATopti_Click(const std::string& ruta) { pImportar(*this, ruta); }
 
 }  // namespace velk

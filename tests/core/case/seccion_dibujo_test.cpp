@@ -398,6 +398,8 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
     // replaced by `a`.
     auto conInicios = [&](const std::string& de1, const std::string& a1, const std::string& de2,
                           const std::string& a2) {
+        EXPECT_EQ(l[12].rfind(de1, 0), 0u) << l[12];
+        EXPECT_EQ(l[13].rfind(de2, 0), 0u) << l[13];
         auto c = l;
         c[12] = a1 + l[12].substr(de1.size());
         c[13] = a2 + l[13].substr(de2.size());
@@ -459,12 +461,12 @@ TEST_F(SeccionDibujo, CadaSeccionDanadaSeRechazaConArchivoLineaYLoEsperado) {
                                     "dibujada 1)."},
         {conCampo(9, 12, "9.5"), "línea 10: se esperaba un número entero en lugar de \"9.5\" (la fila del nudo "
                                  "dibujado 1)."},
-        // Two lines of one class and number: the class of one changed, the number of
-        // the other.
-        {conInicios(" 1 \t 1 ", " 1 \t 10 ", " 2 \t 10 \t 3 ", " 2 \t 10 \t 1 "),
+        // Two lines of one class and number: the class of one changed (and its end, to
+        // what that class joins), the number of the other.
+        {conInicios(" 1 \t 1 \t 1 \t 1 \t 2 ", " 1 \t 10 \t 1 \t 1 \t 3 ", " 2 \t 10 \t 3 ", " 2 \t 10 \t 1 "),
          "línea 14: línea dibujada 2: su clase 10 y su número en su clase, 1, son también los de la línea "
          "dibujada 1, en la línea 13."},
-        {conInicios(" 1 \t 1 \t 1 ", " 1 \t 1 \t 3 ", " 2 \t 10 ", " 2 \t 1 "),
+        {conInicios(" 1 \t 1 \t 1 ", " 1 \t 1 \t 3 ", " 2 \t 10 \t 3 \t 2 \t 3 ", " 2 \t 1 \t 3 \t 2 \t 1 "),
          "línea 14: línea dibujada 2: su clase 1 y su número en su clase, 3, son también los de la línea "
          "dibujada 1, en la línea 13."},
         // A network node's number is a node of the model: from 1 to the number of

@@ -2,9 +2,11 @@
 // in the drawing, with files written byte by byte from the layout.
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "core/base/archivos.h"
 #include "core/case/archfis.h"
@@ -21,7 +23,9 @@
 #include "core/session/resultado_caso.h"
 #include "core/session/caso_demostracion.h"
 #include "core/session/escribir_caso.h"
+#include "core/session/estado_caso.h"
 #include "core/session/guardar_caso.h"
+#include "core/session/importar_caso.h"
 #include "support/esquema_externo_prueba.h"
 #include "support/fixture.h"
 
@@ -86,10 +90,10 @@ protected:
         EXPECT_TRUE(fEscribirBytes(esquema, fBytesZeZ(f, r, cuenta)));
         bool leido = false;
         if (re2) {
-            pPrepararImportacion(esquema);
-            leido = pImportarATsim();
+            leido = fImportarEsquemaExterno(esquema);
         } else {
-            // The optimisation data as the case holds them, then its import.
+            // The optimisation data as the case holds them, then its import and
+            // read-back.
             EXPECT_TRUE(fAbrirCaso(carpeta + "Cuenca.rho"));
             pReiniciarTablasDibujo();
             gArchRED = esquema;
@@ -97,6 +101,7 @@ protected:
             gEsquemaPropio = "NO";
             leido = pLeerArchRED() && pPasarREDaNudosYlineas();
             pArmarMzInciLineas();
+            leido = leido && fImportadoSeAbre();
         }
         if (!leido) {
             EXPECT_FALSE(interaccion.mostrados.empty());
@@ -406,6 +411,8 @@ TEST_F(EsquemaExterno, TomasConexionesYEtiquetas) {
     gNumRetornos = 1;
     gRetornos.redim(1);
     gRetornos[1].nudoEntrega = 1;
+    gNumAportaciones = 7;  // the unnamed inflow's record among them
+    gAportaciones.redim(7);
     std::vector<RegistroZeZ> r{fNudoZeZ(1, 1, 0, 0, "N1", false), fNudoZeZ(3, 7, 50, 50, ""),
                                fNudoZeZ(1, 2, 100, 0, "N2"),     fNudoZeZ(4, 1, 100, 100, "Riego", false),
                                fNudoZeZ(10, 1, 0, 100, "Ret")};
@@ -479,8 +486,10 @@ TEST_F(EsquemaExterno, ConversionesQueSeAbandonan) {
         EXPECT_EQ(gNumNudosDibujo, 0);
         EXPECT_EQ(gNumLineasDibujo, 0);
     }
-    // 510 nodes fit.
+    // 510 nodes fit (inflows the case has).
     pReiniciarCaso();
+    gNumAportaciones = 510;
+    gAportaciones.redim(510);
     llenos.pop_back();
     ASSERT_TRUE(fLeer(FormatoZeZ::RE2, llenos));
     EXPECT_TRUE(pPasarRE2aNudosYlineas());
@@ -943,6 +952,15 @@ TEST_F(EsquemaExterno, LasComprobacionesDeLaAperturaPorAmbasImportaciones) {
                  if (r[static_cast<std::size_t>(r[k].y1)].tipo == 4) return r.push_back(r[k]);
          },
          nullptr, {"no es un esquema válido (registro ", ", que ya dibuja el registro "}, ""},
+        // A network node of a "*.red" numbered below 1 stands for no node: the record
+        // is named, not the node the design check would find without its lines.
+        {"red: the final node numbered 0", FormatoZeZ::RED,
+         [](Registros& r) {
+             for (RegistroZeZ& e : r)
+                 if (e.tipo == 1 && fNombreZeZ(e.nombre) == "Desembocadura") e.numero = 0;
+         },
+         nullptr, {"no es un esquema válido (registro ", ", el nudo \"Desembocadura\": su número, 0, no es el de "
+                   "ningún nudo del modelo (van de 1 a "}, ""},
         {"re2: a control file of nine lines", FormatoZeZ::RE2, nullptr,
          [&](const std::string& c) { cambiar(c + "Datos.dat", "'DatGraf.txt'\r\n' '\r\n", "'DatGraf.txt'\r\n"); }, {},
          ""},
@@ -997,6 +1015,102 @@ TEST_F(EsquemaExterno, LasComprobacionesDeLaAperturaPorAmbasImportaciones) {
                 EXPECT_EQ(gUsos[u].tomas[t].nudoToma, importado.gUsos[u].tomas[t].nudoToma);
             }
     }
+}
+
+// Every node record outside the network names an element of the case's data by its
+// number: one past the class's elements (or at the top of the field) is refused by
+// both imports, naming the scheme and a record, and nothing is written; an aquifer,
+// which no line of the scheme may name, by its own record.
+TEST_F(EsquemaExterno, UnNumeroQuePasaDeSuClaseSeRechazaEnAmbasImportaciones) {
+    for (const FormatoZeZ f : {FormatoZeZ::RE2, FormatoZeZ::RED}) {
+        const bool re2 = f == FormatoZeZ::RE2;
+        SCOPED_TRACE(re2 ? "re2" : "red");
+        const std::string c = carpetaTexto() + (re2 ? "re2/" : "red/");
+        const std::vector<RegistroZeZ> r = fCaso(f, c);
+        std::set<std::int16_t> tipos;
+        for (const RegistroZeZ& e : r)
+            if (fEsNudoZeZ(f, e.tipo) && e.tipo != 1 && e.tipo != 2) tipos.insert(e.tipo);
+        ASSERT_GE(tipos.size(), re2 ? 5u : 3u);
+        for (const std::int16_t tipo : tipos) {
+            const std::vector<std::size_t> de = fDeTipo(r, tipo);
+            for (const long numero : {static_cast<long>(de.size()) + 1, 32767L}) {
+                SCOPED_TRACE("type " + std::to_string(tipo) + " numbered " + std::to_string(numero));
+                std::vector<RegistroZeZ> danados = r;
+                danados[de[0]].numero = static_cast<std::int16_t>(numero);
+                EXPECT_FALSE(fImportarYGuardar(f, c, danados, c + "importado/"));
+                EXPECT_NE(fUltimo().find(c + (re2 ? "Cuenca.re2" : "Cuenca.red")), std::string::npos) << fUltimo();
+                // The record named is the node's, or that of a line that names the element
+                // or ends at it.
+                EXPECT_NE(fUltimo().find(" del esquema)"), std::string::npos) << fUltimo();
+                if (re2 && tipo == 8) {
+                    EXPECT_NE(fUltimo().find("nombra el acuífero número " + std::to_string(numero) +
+                                             ", que el caso no tiene (registro " + std::to_string(de[0] + 1) +
+                                             " del esquema)."),
+                              std::string::npos)
+                        << fUltimo();
+                }
+                EXPECT_EQ(gNumNudosDibujo, 0);
+                EXPECT_FALSE(std::filesystem::exists(c + "importado/" + (re2 ? "Cuenca.rhs" : "Cuenca.rho")));
+            }
+        }
+    }
+}
+
+// The read-back of an import: the case as the save writes it opened in a folder of
+// its own (here under the test's folder), which leaves every table as it was and no
+// file behind; what the opening refuses refuses the import, with the opening's file,
+// named as the save names it, and line.
+TEST_F(EsquemaExterno, LaRelecturaDeUnaImportacion) {
+    const std::string temporal = carpetaTexto() + "temporal/";
+    std::filesystem::create_directories(temporal);
+    const char* const antes = std::getenv("TMPDIR");
+    const std::string tmpdirAntes = antes ? antes : "";
+    ::setenv("TMPDIR", temporal.c_str(), 1);
+    struct Devolver {
+        bool habia;
+        std::string valor;
+        ~Devolver() { habia ? ::setenv("TMPDIR", valor.c_str(), 1) : ::unsetenv("TMPDIR"); }
+    } devolver{antes != nullptr, tmpdirAntes};
+
+    const std::string c = carpetaTexto() + "caso/";
+    const std::vector<RegistroZeZ> r = fCaso(FormatoZeZ::RE2, c);
+    const std::string esquema = c + "Cuenca.re2";
+    ASSERT_TRUE(fEscribirBytes(esquema, fBytesZeZ(FormatoZeZ::RE2, r)));
+    pReiniciarCaso();
+    pPrepararImportacion(esquema);
+    ASSERT_TRUE(pImportarATsim()) << fUltimo();
+    interaccion.mostrados.clear();
+    const EstadoCaso importado = fTomarEstadoCaso();
+    const TablasZeZ zez = gTablasZeZ;
+    const std::vector<std::string> informe = fInformeControlPendiente();
+    EXPECT_TRUE(fImportadoSeAbre()) << fUltimo();
+    EXPECT_TRUE(fTomarEstadoCaso() == importado);
+    EXPECT_EQ(gCantElemZeZ, zez.gCantElemZeZ);
+    EXPECT_TRUE(gTablasZeZ.gNombresElemZeZ == zez.gNombresElemZeZ);
+    EXPECT_EQ(fInformeControlPendiente(), informe);
+    EXPECT_TRUE(interaccion.mostrados.empty()) << fUltimo();
+    EXPECT_TRUE(std::filesystem::is_empty(temporal));
+
+    // An aquifer drawn with a number past the case's aquifers, as a conversion that
+    // let it through would leave it: the opening's refusal refuses the import.
+    long acuifero = 0;
+    for (long d = 1; d <= gNumNudosDibujo && acuifero == 0; ++d)
+        if (gClaseNudo[d] == 7) acuifero = d;
+    ASSERT_GT(acuifero, 0);
+    gNroNudoEnClase[acuifero] = static_cast<std::int16_t>(gNumAcuiferos + 1);
+    EXPECT_FALSE(fImportadoSeAbre());
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    const std::string& texto = interaccion.mostrados[0].texto;
+    EXPECT_EQ(texto.rfind("El esquema " + esquema + " se guardaría como un caso que no se abre:\n", 0), 0u) << texto;
+    EXPECT_NE(texto.find("Error en el archivo Cuenca.rhs\nlínea "), std::string::npos) << texto;
+    EXPECT_NE(texto.find(", de la clase 7: su número en su clase, " + std::to_string(gNumAcuiferos + 1) +
+                         ", pasa de la cantidad de elementos de esa clase del caso (" + std::to_string(gNumAcuiferos) +
+                         ")."),
+              std::string::npos)
+        << texto;
+    EXPECT_EQ(texto.substr(texto.size() - std::string(").\nNo se importó nada.").size()), ").\nNo se importó nada.");
+    EXPECT_EQ(gNumNudosDibujo, 0);
+    EXPECT_TRUE(std::filesystem::is_empty(temporal));
 }
 
 }  // namespace

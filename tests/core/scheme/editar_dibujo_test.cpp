@@ -209,9 +209,9 @@ TEST_F(PruebaVelk, EtiquetasOpcionesEImagenesSeGuardanConElCaso) {
     gEtiqNudoTexto[1] = "N1";
     gEtiqNudoTexto[2] = "U-1";
     gNumLineasDibujo = 1;
-    gClaseLinea[1] = 1;
+    gClaseLinea[1] = 10;  // the demand's intake
     gNroLineaEnClase[1] = 1;
-    ++gNumLineasPorClase[1];
+    ++gNumLineasPorClase[10];
     gMzInciLineasDibujo(1, 1) = 1;
     gMzInciLineasDibujo(2, 1) = 2;
     gPuntosLineas(1, 1) = 100;

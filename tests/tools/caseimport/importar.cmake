@@ -1,5 +1,6 @@
 # Copies the case into a fresh folder with the outside scheme beside it, imports it
-# and checks that the case was saved and the outside files were left as they were.
+# and checks that the case was saved (with RECHAZADO: that the import failed and wrote
+# nothing) and the outside files were left as they were.
 file(REMOVE_RECURSE ${SALIDA})
 file(MAKE_DIRECTORY ${SALIDA}/caso)
 file(GLOB archivos ${CASO}/*)
@@ -10,11 +11,18 @@ if(TIPO STREQUAL "red")
 endif()
 file(COPY_FILE ${ESQUEMA} ${SALIDA}/caso/Cuenca.${TIPO})
 file(SHA256 ${SALIDA}/caso/Cuenca.${TIPO} antes)
-execute_process(COMMAND ${HERRAMIENTA} ${SALIDA}/caso/Cuenca.${TIPO} ${SALIDA}/salida RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "caseimport failed (${rc})")
-endif()
-if(NOT EXISTS ${SALIDA}/salida/${GUARDADO})
+execute_process(COMMAND ${HERRAMIENTA} ${SALIDA}/caso/Cuenca.${TIPO} ${SALIDA}/salida RESULT_VARIABLE rc
+                ERROR_VARIABLE mensajes)
+if(RECHAZADO)
+  if(rc EQUAL 0 OR EXISTS ${SALIDA}/salida/${GUARDADO})
+    message(FATAL_ERROR "caseimport took a damaged scheme (${rc})")
+  endif()
+  if(NOT mensajes MATCHES "Cuenca\\.${TIPO}")
+    message(FATAL_ERROR "the refusal does not name the scheme: ${mensajes}")
+  endif()
+elseif(NOT rc EQUAL 0)
+  message(FATAL_ERROR "caseimport failed (${rc}): ${mensajes}")
+elseif(NOT EXISTS ${SALIDA}/salida/${GUARDADO})
   message(FATAL_ERROR "no ${GUARDADO} written")
 endif()
 file(SHA256 ${SALIDA}/caso/Cuenca.${TIPO} despues)
