@@ -5,11 +5,11 @@
 
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
-#include "core/base/maximo_entero.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/lineas_de_elementos.h"
+#include "core/case/maximo_entero.h"
 #include "core/case/numeracion_modelo.h"
 #include "core/case/operaciones.h"
 #include "core/case/periodos.h"
