@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/base/arreglo.h"
-#include "core/case/numeracion_modelo.h"
 
 namespace velk {
 
