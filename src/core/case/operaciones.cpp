@@ -16,36 +16,6 @@
 
 namespace velk {
 
-void pAgregarALista(std::int16_t& ultimo, const std::string& nombre, std::int16_t numero, std::int16_t clase) {
-    const long siguiente = static_cast<long>(ultimo) + 1;
-    if (siguiente > gListaElementos.ultimo()) {
-        gListaElementos.redimPreservar(siguiente);
-        if (siguiente > gNumElemLista) gNumElemLista = static_cast<std::int16_t>(siguiente);
-    }
-    gListaElementos[siguiente] = tElementoLista{nombre, numero, clase};
-    ultimo = static_cast<std::int16_t>(siguiente);
-}
-
-std::int16_t fPosicionEnLista(std::int16_t clase, std::int16_t numero) {
-    const long n = std::min<long>(gNumElemLista, gListaElementos.ultimo());
-    if (clase < 20) {
-        for (long i = 1; i <= n; ++i)
-            if (gListaElementos[i].clase == clase && gListaElementos[i].numero == numero)
-                return static_cast<std::int16_t>(i);
-        return -99;
-    }
-    const std::string texto = std::to_string(numero) + std::to_string(clase - 20);
-    long long v = 0;
-    if (!fLeerEntero(texto, v)) return -99;
-    const long long buscado = (clase == 20 || clase == 51) ? v : -v;
-    for (long i = 1; i <= n; ++i) {
-        const auto& e = gListaElementos[i];
-        if (e.nombre.empty() && e.clase == 0) continue;  // not an element
-        if (e.numero == buscado) return static_cast<std::int16_t>(i);
-    }
-    return -99;
-}
-
 Arreglo<std::int16_t> fPosicionesRotadas(std::int16_t anterior, std::int16_t nuevo, std::int16_t periodos) {
     Arreglo<std::int16_t> s(periodos);
     for (long l = 1; l <= periodos; ++l) {

@@ -1,3 +1,4 @@
+#include "core/case/lista_elementos.h"
 #include "core/economics/economia.h"
 
 #include <algorithm>
