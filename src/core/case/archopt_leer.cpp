@@ -19,7 +19,6 @@
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/lista_elementos.h"
-#include "core/case/operaciones.h"
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"

@@ -13,7 +13,7 @@
 #include "core/case/archfis.h"
 #include "core/case/archfis_acuiferos.h"
 #include "core/case/indicadores.h"
-#include "core/case/operaciones.h"
+#include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/session/reiniciar_caso.h"
 #include "support/fixture.h"

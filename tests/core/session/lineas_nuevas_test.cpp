@@ -13,7 +13,6 @@
 #include "core/app/aplicacion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
-#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/scheme/comandos.h"

@@ -31,7 +31,6 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
-#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/dialogs/lines/demandas_dialogo.h"

@@ -24,7 +24,6 @@
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/lista_elementos.h"
-#include "core/case/operaciones.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
