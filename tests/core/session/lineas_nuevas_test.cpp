@@ -15,6 +15,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
+#include "core/scheme/cambio_tipo_condu.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/convertir.h"
 #include "core/scheme/edicion_util.h"

@@ -20,6 +20,7 @@
 #include "core/case/referencias.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
+#include "core/scheme/cambio_tipo_condu.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/edicion_util.h"
 #include "core/scheme/nombres_arch.h"

@@ -36,6 +36,7 @@
 #include "core/dialogs/lines/demandas_dialogo.h"
 #include "core/dialogs/transfer/nudo.h"
 #include "core/dialogs/transfer/toma.h"
+#include "core/scheme/cambio_tipo_condu.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/convertir.h"
 #include "core/scheme/edicion_util.h"
