@@ -9,7 +9,6 @@
 
 #include "core/base/interaccion.h"
 #include "core/case/lista_elementos.h"
-#include "core/case/operaciones.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"

@@ -17,7 +17,7 @@
 #include "core/case/archfis_secciones.h"
 #include "core/case/companeros.h"
 #include "core/case/dibujo.h"
-#include "core/case/operaciones.h"
+#include "core/case/lista_elementos.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/case/dibujo_esquema.h"

@@ -542,19 +542,13 @@ void pLeerArchivoPropio(std::string bytes, const std::string& abrir, long a, tAc
 
 }  // namespace
 
-void pLeerArchAcuiferos(std::int16_t a) {
-    tAcuifero& q = gAcuiferos[a];
+std::string fLeerArchivoAcuifero(const std::string& archivo, long a, tAcuifero& q, bool* falta) {
     std::string ruta, abrir, bytes;
-    if (!fBytesArchivoPropio(q.archivoDatos, ruta, abrir, bytes)) {
-        fMensaje(fTexto(1557) + "\n" + ruta, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-        return;
+    if (falta) *falta = false;
+    if (!fBytesArchivoPropio(archivo, ruta, abrir, bytes)) {
+        if (falta) *falta = true;
+        return fTexto(1557) + "\n" + ruta;
     }
-    pLeerArchivoPropio(std::move(bytes), abrir, a, q);
-}
-
-std::string fLeerArchivoAcuifero(const std::string& archivo, long a, tAcuifero& q) {
-    std::string ruta, abrir, bytes;
-    if (!fBytesArchivoPropio(archivo, ruta, abrir, bytes)) return fTexto(1557) + "\n" + ruta;
     tAcuifero leido = q;
     try {
         pLeerArchivoPropio(std::move(bytes), abrir, a, leido);
@@ -568,15 +562,15 @@ std::string fLeerArchivoAcuifero(const std::string& archivo, long a, tAcuifero& 
 }
 
 bool fLeerArchAcuiferos() {
-    try {
-        for (long a = 1; a <= gNumAcuiferos; ++a)
-            if (gAcuiferos[a].tipo > 100) pLeerArchAcuiferos(static_cast<std::int16_t>(a));
-    } catch (const ErrorArchFis& e) {
-        fMensaje(e.what(), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-        return false;
-    } catch (const ErrorIndice& e) {
-        fMensaje(fTexto(1894) + e.what(), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
-        return false;
+    for (long a = 1; a <= gNumAcuiferos; ++a) {
+        tAcuifero& q = gAcuiferos[a];
+        if (q.tipo <= 100) continue;
+        bool falta = false;
+        const std::string error = fLeerArchivoAcuifero(q.archivoDatos, a, q, &falta);
+        if (error.empty()) continue;
+        fMensaje(error, Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        // A missing file leaves the aquifer as the physical data file gave it.
+        if (!falta) return false;
     }
     return true;
 }

@@ -24,22 +24,19 @@ void pLeerBloquesAcuiferos(LectorArchFis& lector);
 // only when one is not 0).
 void pEscribirModeloAcuifero(EscritorArchFis& escritor, tAcuifero& acuifero, long a, bool datAdi);
 void pLeerModeloAcuifero(LectorArchFis& lector, tAcuifero& acuifero, bool datAdi);
-// The own data file of aquifer `a` (model type above 100) into its record: the path
-// is the aquifer's file name when it holds ":", else the case folder followed by it.
-// A missing file shows its message and leaves the aquifer as the physical data file
-// gave it. The file is read against its layout: a type other than 101 to 111, a
-// value line with other values than its layout's, anything but empty lines after
-// the model's lines, or a file that does not fit the tables is an `ErrorArchFis`
-// naming the file and the line.
-void pLeerArchAcuiferos(std::int16_t a);
-// The own data file named `archivo` (as the record keeps it) read, by the same rule,
-// into `q`, the record of aquifer `a`: its model type and the values of its model.
-// Answers the message that says why the file cannot be read (the file, the line and
-// what was expected there), `q` then untouched; empty when it was read.
-std::string fLeerArchivoAcuifero(const std::string& archivo, long a, tAcuifero& q);
+// The own data file named `archivo` (as the record keeps it) read into `q`, the record
+// of aquifer `a`: its model type and the values of its model. The path is the name
+// when it holds ":", else the case folder followed by it. The file is read against its
+// layout: a type other than 101 to 111, a value line with other values than its
+// layout's, anything but empty lines after the model's lines, or a file that does not
+// fit the tables cannot be read. Answers the message that says why the file cannot be
+// read (the file, the line and what was expected there), `q` then untouched; empty
+// when it was read. `falta`, when given, tells whether the file was not there to read.
+std::string fLeerArchivoAcuifero(const std::string& archivo, long a, tAcuifero& q, bool* falta = nullptr);
 // After the physical data file is closed: the own data files of every aquifer whose
-// model type is above 100, in aquifer order. Answers false (after its message) when
-// one holds data that cannot be read.
+// model type is above 100, in aquifer order, each by `fLeerArchivoAcuifero`. A missing
+// file shows its message and leaves the aquifer as the physical data file gave it.
+// Answers false (after its message) when one holds data that cannot be read.
 bool fLeerArchAcuiferos();
 // The output series and elementary actions that model `acuifero.tipo` fixes (their
 // counts and names), as the reader and the aquifer dialog set them.

@@ -18,7 +18,7 @@
 #include "core/case/archopt.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
-#include "core/case/operaciones.h"
+#include "core/case/lista_elementos.h"
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/tablas.h"

@@ -1,5 +1,9 @@
 #include "core/case/lista_elementos.h"
 
+#include <algorithm>
+#include <string>
+
+#include "core/base/formato.h"
 #include "core/case/tablas.h"
 
 namespace velk {
@@ -53,6 +57,36 @@ void pListaDesdeRegistros() {
     gNumElemLista = static_cast<std::int16_t>(l.size());
     gListaElementos.redim(gNumElemLista);
     for (long q = 1; q <= gNumElemLista; ++q) gListaElementos[q] = l[static_cast<std::size_t>(q - 1)];
+}
+
+void pAgregarALista(std::int16_t& ultimo, const std::string& nombre, std::int16_t numero, std::int16_t clase) {
+    const long siguiente = static_cast<long>(ultimo) + 1;
+    if (siguiente > gListaElementos.ultimo()) {
+        gListaElementos.redimPreservar(siguiente);
+        if (siguiente > gNumElemLista) gNumElemLista = static_cast<std::int16_t>(siguiente);
+    }
+    gListaElementos[siguiente] = tElementoLista{nombre, numero, clase};
+    ultimo = static_cast<std::int16_t>(siguiente);
+}
+
+std::int16_t fPosicionEnLista(std::int16_t clase, std::int16_t numero) {
+    const long n = std::min<long>(gNumElemLista, gListaElementos.ultimo());
+    if (clase < 20) {
+        for (long i = 1; i <= n; ++i)
+            if (gListaElementos[i].clase == clase && gListaElementos[i].numero == numero)
+                return static_cast<std::int16_t>(i);
+        return -99;
+    }
+    const std::string texto = std::to_string(numero) + std::to_string(clase - 20);
+    long long v = 0;
+    if (!fLeerEntero(texto, v)) return -99;
+    const long long buscado = (clase == 20 || clase == 51) ? v : -v;
+    for (long i = 1; i <= n; ++i) {
+        const auto& e = gListaElementos[i];
+        if (e.nombre.empty() && e.clase == 0) continue;  // not an element
+        if (e.numero == buscado) return static_cast<std::int16_t>(i);
+    }
+    return -99;
 }
 
 }  // namespace velk

@@ -2,7 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/base/textos.h"
+#include "core/case/archfis_acuiferos.h"
 #include "core/case/tablas.h"
 
 namespace velk {
@@ -33,5 +37,80 @@ void pNombresPeriodos() {
 }
 
 void pReiniciarTablasPeriodos() { gTablasPeriodos = TablasPeriodos{}; }
+
+Arreglo<std::int16_t> fPosicionesRotadas(std::int16_t anterior, std::int16_t nuevo, std::int16_t periodos) {
+    Arreglo<std::int16_t> s(periodos);
+    for (long l = 1; l <= periodos; ++l) {
+        const long mes = (nuevo - 1 + l - 1) % periodos + 1;
+        s[l] = static_cast<std::int16_t>(((mes - anterior) % periodos + periodos) % periodos + 1);
+    }
+    return s;
+}
+
+namespace {
+
+void pRotar(tMeses& t, const Arreglo<std::int16_t>& s) {
+    const tMeses copia = t;
+    for (long l = 1; l <= s.ultimo(); ++l) t[l] = copia[s[l]];
+}
+
+void pRotarFila(Matriz<double>& m, long fila, const Arreglo<std::int16_t>& s) {
+    if (fila > m.ultimo1() || m.ultimo2() < s.ultimo()) return;
+    std::vector<double> copia(static_cast<std::size_t>(s.ultimo()) + 1);
+    for (long l = 1; l <= s.ultimo(); ++l) copia[static_cast<std::size_t>(l)] = m(fila, l);
+    for (long l = 1; l <= s.ultimo(); ++l) m(fila, l) = copia[static_cast<std::size_t>(s[l])];
+}
+
+}  // namespace
+
+void pRotarMeses(std::int16_t anterior, std::int16_t nuevo) {
+    const std::int16_t p = gPeriodosAnio;
+    if (anterior == nuevo || p < 1 || p > kMaxPeriodosAnio) return;
+    if (anterior < 1 || anterior > p || nuevo < 1 || nuevo > p) return;
+    const auto s = fPosicionesRotadas(anterior, nuevo, p);
+    const bool sim = gModo != "Opti";
+
+    for (long i = 1; i <= gNumEmbalses; ++i) {
+        tEmbalse& e = gEmbalses[i];
+        pRotar(e.volMaxMes, s);
+        if (sim) pRotar(e.volObjetivoMes, s);
+        pRotar(e.volMinMes, s);
+        pRotar(e.evaporacionMes, s);
+    }
+    for (long j = 1; j <= gNumCondu1; ++j) {
+        pRotar(gCondu1[j].volMinMes, s);
+        pRotar(gCondu1[j].volMaxMes, s);
+        if (!sim && gCondu1[j].indCoste == 2) pRotarFila(gCostesMesCondu1, j, s);
+    }
+    if (sim) {
+        for (long j = 1; j <= gNumCondu2; ++j) {
+            pRotar(gCondu2[j].volMinMes, s);
+            pRotar(gCondu2[j].volMaxMes, s);
+        }
+        for (long j = 1; j <= gNumCondu3; ++j) {
+            pRotar(gCondu3[j].volMinMes, s);
+            pRotar(gCondu3[j].volMaxMes, s);
+        }
+        for (long j = 1; j <= gNumCondu4; ++j) {
+            pRotar(gCondu4[j].volMinMes, s);
+            pRotar(gCondu4[j].volMaxMes, s);
+        }
+    }
+    for (long d = 1; d <= gNumUsos; ++d) {
+        tUso& u = gUsos[d];
+        pRotar(u.volMes, s);  // the annual total at P + 1 stays
+        if (!sim) {
+            pRotarFila(gDemandaMensual, d, s);
+        } else {
+            const long n = std::min<long>(u.numTomas, kMaxTomasUso);
+            for (long k = 1; k <= n; ++k) pRotar(u.tomas[k].volMes, s);
+        }
+    }
+    if (sim) {
+        for (long i = 1; i <= gNumTomas && i <= gTomas.ultimo(); ++i) pRotar(gTomas[i].volMes, s);
+        for (long c = 1; c <= gNumCentrales; ++c) pRotar(gCentrales[c].volObjetivoMes, s);
+        pRotarMesesAcuiferos(s);
+    }
+}
 
 }  // namespace velk

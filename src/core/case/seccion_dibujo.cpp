@@ -20,7 +20,6 @@
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/case/dibujo_esquema.h"
-#include "core/case/operaciones.h"
 
 namespace velk {
 

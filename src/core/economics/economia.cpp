@@ -1,3 +1,4 @@
+#include "core/case/lista_elementos.h"
 #include "core/economics/economia.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 #include "core/base/formato.h"
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
-#include "core/case/operaciones.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 

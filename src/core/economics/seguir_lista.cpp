@@ -6,7 +6,6 @@
 
 #include "core/base/archivos.h"
 #include "core/case/lista_elementos.h"
-#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"
 

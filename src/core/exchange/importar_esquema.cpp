@@ -18,7 +18,6 @@
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
-#include "core/case/operaciones.h"
 #include "core/case/seccion_dibujo.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"

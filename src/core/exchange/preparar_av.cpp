@@ -9,7 +9,6 @@
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/lineas_de_elementos.h"
-#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/exchange/campos_av.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The commands on the selected element of the scheme: selection, dragging of nodes,
-// line points and line ends, delete, align, change of a conduit's type, copy and
-// paste, search by class and number. The selected and the copied element are held
-// by identity (core/scheme/edicion.h).
+// line points and line ends, delete, align, copy and paste, search by class and
+// number; a conduit's change of type has its own unit, core/scheme/cambio_tipo_condu.h.
+// The selected and the copied element are held by identity (core/scheme/edicion.h).
 
 #include <cstdint>
 #include <functional>
@@ -61,13 +61,9 @@ bool pBorrarElemento();
 // Lines whose start or end names no drawn node (a pasted line not yet attached).
 std::vector<long> fLineasSinConectar();
 
-// --- Align, conduit type ---
+// --- Align ---
 // Points 2 to 5 of the selected line spread evenly between its ends.
 bool pAlinearLinea();
-// The conduit drawn at `linea` becomes a conduit of type `tipo` (simulation cases):
-// the common data are kept, its record moves to the end of the new type and the line
-// into the new class.
-bool pCambiarTipoCondu(long linea, std::int16_t tipo);
 
 // --- Copy and paste ---
 // Remembers the selected element; `marcar` marks the case modified (the pop-up's

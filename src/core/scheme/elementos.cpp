@@ -10,7 +10,6 @@
 #include "core/case/dibujo.h"
 #include "core/case/lineas_de_elementos.h"
 #include "core/case/numeracion_modelo.h"
-#include "core/case/operaciones.h"
 #include "core/case/referencias.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"

@@ -1,7 +1,6 @@
 #include "core/scheme/nudos_finales.h"
 
 #include "core/case/numeracion_modelo.h"
-#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/reglas.h"

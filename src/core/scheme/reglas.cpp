@@ -1,7 +1,6 @@
 #include "core/scheme/reglas.h"
 
 #include "core/case/dibujo.h"
-#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/scheme/edicion.h"

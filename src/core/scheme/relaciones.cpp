@@ -7,7 +7,6 @@
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/lineas_de_elementos.h"
-#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/scheme/geometria.h"

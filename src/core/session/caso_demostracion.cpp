@@ -10,7 +10,6 @@
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
 #include "core/case/opciones.h"
-#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/session/escribir_caso.h"

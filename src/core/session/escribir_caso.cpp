@@ -18,7 +18,6 @@
 #include "core/case/dibujo.h"
 #include "core/case/numeracion_modelo.h"
 #include "core/case/opciones.h"
-#include "core/case/operaciones.h"
 #include "core/case/seccion_dibujo.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"

@@ -19,7 +19,6 @@
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
 #include "core/case/dibujo.h"
-#include "core/case/operaciones.h"
 #include "core/case/referencias.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"

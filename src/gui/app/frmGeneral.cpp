@@ -34,7 +34,6 @@
 #include "core/case/archopt.h"
 #include "core/case/companeros.h"
 #include "core/case/datos.h"
-#include "core/case/operaciones.h"
 #include "core/case/periodos.h"
 #include "core/case/series.h"
 #include "core/case/series_sondas.h"

@@ -16,6 +16,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/opciones.h"
 #include "core/case/tablas.h"
+#include "core/scheme/cambio_tipo_condu.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/editar_etiquetas.h"

@@ -13,7 +13,7 @@
 #include "core/case/archfis.h"
 #include "core/case/archfis_acuiferos.h"
 #include "core/case/indicadores.h"
-#include "core/case/operaciones.h"
+#include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/session/reiniciar_caso.h"
 #include "support/fixture.h"
@@ -332,6 +332,11 @@ TEST_F(Acuiferos, ArchivoPropioPorLaReglaDeSuLinea) {
             ASSERT_EQ(interaccion.mostrados.size(), 1u);
             EXPECT_EQ(fUltimoMensaje(), fTexto(1557) + "\n" + c.falta);
             EXPECT_EQ(gAcuiferos[1].alfa, 0);
+            // The aquifer dialog's reader says the same, and tells it missing.
+            tAcuifero q;
+            bool falta = false;
+            EXPECT_EQ(fLeerArchivoAcuifero(c.nombre, 1, q, &falta), fUltimoMensaje());
+            EXPECT_TRUE(falta);
         }
     }
 }
@@ -409,6 +414,12 @@ TEST_F(Acuiferos, ArchivoPropioContraSuDisposicion) {
         interaccion.pLimpiar();
         EXPECT_FALSE(fLeer());
         EXPECT_EQ(fUltimoMensaje().rfind("Error en el archivo " + ruta + "\n" + c.mensaje, 0), 0u) << fUltimoMensaje();
+        // The aquifer dialog's reader says the same, and tells it damaged.
+        tAcuifero q;
+        bool falta = true;
+        EXPECT_EQ(fLeerArchivoAcuifero("acu.txt", 1, q, &falta), fUltimoMensaje());
+        EXPECT_FALSE(falta);
+        EXPECT_EQ(q.tipo, 0);
     }
 }
 

@@ -11,7 +11,6 @@
 #include "core/base/textos.h"
 #include "core/case/archfis.h"
 #include "core/case/dibujo.h"
-#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/session/abrir.h"

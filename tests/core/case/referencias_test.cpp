@@ -14,7 +14,6 @@
 #include <string>
 
 #include "core/case/numeracion_modelo.h"
-#include "core/case/operaciones.h"
 #include "core/case/referencias.h"
 #include "core/case/tablas.h"
 #include "support/fixture.h"

@@ -11,7 +11,6 @@
 #include "core/base/codificacion.h"
 #include "core/base/formato.h"
 #include "core/case/lista_elementos.h"
-#include "core/case/operaciones.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"

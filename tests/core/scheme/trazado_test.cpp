@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/base/textos.h"
-#include "core/case/operaciones.h"
 #include "core/case/tomas.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/edicion_util.h"

@@ -16,6 +16,7 @@
 #include "core/case/dibujo.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
+#include "core/scheme/cambio_tipo_condu.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/edicion_util.h"
 #include "core/scheme/elementos.h"

@@ -13,7 +13,6 @@
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/numeracion_modelo.h"
-#include "core/case/operaciones.h"
 #include "core/case/referencias.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/transfer/nudo.h"

@@ -15,7 +15,6 @@
 #include "core/base/formato.h"
 #include "core/case/companeros.h"
 #include "core/case/dibujo.h"
-#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/scheme/comandos.h"

@@ -12,7 +12,6 @@
 
 #include "core/app/aplicacion.h"
 #include "core/case/dibujo.h"
-#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/dialogs/transfer/toma.h"

@@ -8,7 +8,6 @@
 
 #include "core/case/dibujo.h"
 #include "core/case/numeracion_modelo.h"
-#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "gui/app/panel_elementos.h"
 #include "prueba_app.h"

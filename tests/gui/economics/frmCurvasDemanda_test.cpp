@@ -25,7 +25,7 @@
 #include "core/base/archivos.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
-#include "core/case/operaciones.h"
+#include "core/case/lista_elementos.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/economics/economia.h"

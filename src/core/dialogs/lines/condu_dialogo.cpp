@@ -5,12 +5,12 @@
 
 #include "core/base/formato.h"
 #include "core/base/grilla_texto.h"
-#include "core/base/maximo_entero.h"
 #include "core/base/numero_tecleado.h"
 #include "core/base/textos.h"
 #include "core/case/acuiferos.h"
 #include "core/case/dibujo.h"
 #include "core/case/indicadores.h"
+#include "core/case/maximo_entero.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/common/reglas.h"

@@ -6,7 +6,6 @@
 #include "core/base/numero_tecleado.h"
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
-#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/dialogs/transfer/condu.h"

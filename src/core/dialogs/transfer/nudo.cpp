@@ -4,7 +4,6 @@
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/numeracion_modelo.h"
-#include "core/case/operaciones.h"
 #include "core/case/referencias.h"
 #include "core/case/tablas.h"
 #include "core/dialogs/common/marco.h"

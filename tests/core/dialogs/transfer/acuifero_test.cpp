@@ -603,7 +603,7 @@ TEST_F(PruebaAcuifero, OtroArchivoPropioDaSuTipoYSusValores) {
     EXPECT_EQ(q.numSalidas, 4);
     EXPECT_EQ(q.nombresSalidas[4], "volumen");
     const tAcuifero guardado = q;
-    pLeerArchAcuiferos(1);
+    EXPECT_TRUE(fLeerArchAcuiferos());
     EXPECT_TRUE(q == guardado);
     // Shown again, the file decides.
     pFISaFormAcuifero(1, form);

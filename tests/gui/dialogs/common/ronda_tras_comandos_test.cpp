@@ -25,6 +25,7 @@
 
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/scheme/cambio_tipo_condu.h"
 #include "core/scheme/comandos.h"
 #include "core/scheme/renumerar.h"
 #include "core/session/escribir_caso.h"

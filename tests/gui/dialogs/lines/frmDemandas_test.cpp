@@ -26,7 +26,6 @@
 #include "core/case/companeros.h"
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
-#include "core/case/operaciones.h"
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"

@@ -3,10 +3,7 @@
 #include <iterator>
 
 #include "core/base/textos.h"
-#include "core/case/archfis.h"
 #include "core/case/dibujo.h"
-#include "core/case/numeracion_modelo.h"
-#include "core/case/operaciones.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "support/fixture.h"
@@ -15,28 +12,6 @@ namespace velk {
 namespace {
 
 using prueba::PruebaVelk;
-
-TEST_F(PruebaVelk, PosicionEnLista) {
-    gNumUsos = 7;
-    gNumEmbalses = 1;
-    pDimensionarElementos();
-    std::int16_t ultimo = 0;
-    pAgregarALista(ultimo, "E", 1, 1);
-    pAgregarALista(ultimo, "U3", 3, 8);
-    pAgregarALista(ultimo, "U7", 7, 8);
-    pAgregarALista(ultimo, "T72", -72, 15);
-    pAgregarALista(ultimo, "Ind", 0, 0);
-    EXPECT_EQ(fPosicionEnLista(8, 3), 2);
-    EXPECT_EQ(fPosicionEnLista(22, 7), 4);
-    EXPECT_EQ(fPosicionEnLista(1, 2), -99);
-    EXPECT_EQ(fPosicionEnLista(0, 0), 5);
-    // The list grows past its reservation instead of writing outside it.
-    gNumElemLista = 5;
-    gListaElementos.redimPreservar(5);
-    pAgregarALista(ultimo, "X", 1, 9);
-    EXPECT_EQ(gNumElemLista, 6);
-    EXPECT_EQ(fPosicionEnLista(9, 1), 6);
-}
 
 void pDosUsos() {
     gNumUsos = 2;
@@ -142,78 +117,6 @@ TEST_F(PruebaVelk, TomaDeLineaYLineaDeToma) {
     EXPECT_EQ(fLineaDeToma(1, 1), 0);
 }
 
-TEST_F(PruebaVelk, RotarMesesDeOctubreAEnero) {
-    const auto s = fPosicionesRotadas(10, 1, 12);
-    EXPECT_EQ(s[1], 4);
-    EXPECT_EQ(s[10], 1);
-    gNumEmbalses = 1;
-    gNumCondu2 = 1;
-    gNumUsos = 1;
-    gNumCentrales = 1;
-    pDimensionarElementos();
-    for (long m = 1; m <= 12; ++m) {
-        gEmbalses[1].volMaxMes[m] = m;
-        gCondu2[1].volMaxMes[m] = m;
-        gUsos[1].volMes[m] = m;
-        gCentrales[1].volObjetivoMes[m] = m;
-    }
-    gUsos[1].volMes[13] = 78;
-    pRotarMeses(10, 1);
-    EXPECT_EQ(gEmbalses[1].volMaxMes[1], 4);   // January was at position 4
-    EXPECT_EQ(gEmbalses[1].volMaxMes[10], 1);  // October was at position 1
-    EXPECT_EQ(gCondu2[1].volMaxMes[1], 4);
-    EXPECT_EQ(gCentrales[1].volObjetivoMes[12], 3);
-    EXPECT_EQ(gUsos[1].volMes[13], 78);
-    pRotarMeses(1, 1);
-    EXPECT_EQ(gEmbalses[1].volMaxMes[1], 4);
-
-    // An optimisation case leaves conduits of types 2 to 4 and plants as they are.
-    gModo = "Opti";
-    pRotarMeses(1, 10);
-    EXPECT_EQ(gEmbalses[1].volMaxMes[1], 1);
-    EXPECT_EQ(gCondu2[1].volMaxMes[1], 4);
-    EXPECT_EQ(gCentrales[1].volObjetivoMes[1], 4);
-}
-
-TEST_F(PruebaVelk, NumerarNudosPoneLosFinalesAlFinal) {
-    // Three network nodes; the first drawn is a final node. One line ends on it.
-    gNumNudosDibujo = 3;
-    gNumNudosPorClase[10] = 3;
-    gNumEmbalses = 0;
-    const std::int16_t tipos[] = {4, 1, 1};
-    for (int j = 1; j <= 3; ++j) {
-        gClaseNudo[j] = 10;
-        gNroNudoEnClase[j] = static_cast<std::int16_t>(j);
-        gTipoNudoRed(0, j) = tipos[j - 1];
-        gCoordNudos(1, j) = 100.0 * j;
-        gEtiqNudoTexto[j] = "N" + std::to_string(j);
-        gEtiqNudoFuente[j] = "F" + std::to_string(j);
-    }
-    gNombresNudosModelo.redim(4);
-    gNombresNudosModelo[1] = "final";
-    gNumLineasDibujo = 1;
-    gMzInciLineasDibujo(1, 1) = 2;
-    gMzInciLineasDibujo(2, 1) = 1;
-    pNumerarNudosModelo();
-    EXPECT_EQ(gNumNudosFinales, 1);
-    EXPECT_EQ(gNumNudos, 2);
-    EXPECT_EQ(gCoordNudos(1, 3), 100);
-    EXPECT_EQ(gNroNudoEnClase[3], 3);
-    EXPECT_EQ(gTipoNudoRed(0, 3), 4);
-    EXPECT_EQ(gEtiqNudoTexto[3], "N1");
-    EXPECT_EQ(gEtiqNudoFuente[3], "F1");
-    EXPECT_EQ(gNombresNudosModelo[3], "final");
-    EXPECT_EQ(gCoordNudos(1, 1), 200);
-    EXPECT_EQ(gMzInciLineasDibujo(1, 1), 1);
-    EXPECT_EQ(gMzInciLineasDibujo(2, 1), 3);
-
-    // Already in order: nothing moves.
-    const TablasDibujo antes = gTablasDibujo;
-    pNumerarNudosModelo();
-    EXPECT_EQ(gCoordNudos(1, 3), antes.gCoordNudos(1, 3));
-    EXPECT_EQ(gMzInciLineasDibujo(2, 1), 3);
-}
-
 TEST_F(PruebaVelk, ComprobarTomasPorLasEtiquetasDeLasLineas) {
     gNumUsos = 2;
     pDimensionarElementos();
@@ -249,25 +152,6 @@ TEST_F(PruebaVelk, ComprobarTomasPorLasEtiquetasDeLasLineas) {
               "Problema en la asignación de las tomas.  Controle los valores existentes en el archivo de datos "
               "físicos.");
     EXPECT_EQ(interaccion.mostrados[0].titulo, fTexto(1350));
-}
-
-TEST_F(PruebaVelk, CuentaDeNudosDelDibujo) {
-    // 3 plain nodes, 2 reservoirs and 1 final node as network nodes.
-    gNumNudosPorClase[10] = 6;
-    const std::int16_t tipos[] = {1, 2, 1, 4, 2, 1};
-    for (int i = 1; i <= 6; ++i) gTipoNudoRed(0, i) = tipos[i - 1];
-    gNumEmbalses = 2;
-    pDimensionarElementos();
-    gEmbalses[1].nudo = 2;
-    gEmbalses[2].nudo = 5;
-    gEmbalses[1].nudoVertido = gEmbalses[2].nudoVertido = 1;
-    gArchFisico = (carpeta / "n.rhs").string();
-    gEsquemaPropio = "NO";
-    ASSERT_TRUE(pCrearArchFis(" "));
-    EXPECT_EQ(gNumNudosModelo, 5);
-    EXPECT_EQ(gNumNudos, 3);
-    EXPECT_EQ(gNumNudosFinales, 1);
-    EXPECT_EQ(gNumNudosRed, 6);
 }
 
 }  // namespace
