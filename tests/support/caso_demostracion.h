@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/base/codificacion.h"
+#include "core/case/dibujo.h"
 #include "support/fixture.h"
 
 namespace velk::prueba {
@@ -22,6 +23,18 @@ inline std::filesystem::path fCopiarDemostracion(const std::filesystem::path& ca
     std::filesystem::copy(fRutaFuente("samples/cuenca-demostracion"), destino,
                           std::filesystem::copy_options::recursive);
     return destino;
+}
+
+// The drawn line and the drawn node labelled `etiqueta`, by index; 0 when none.
+inline long fLineaDeEtiqueta(const std::string& etiqueta) {
+    for (long l = 1; l <= gNumLineasDibujo; ++l)
+        if (gEtiqLineaTexto[l] == etiqueta) return l;
+    return 0;
+}
+inline long fNudoDeEtiqueta(const std::string& etiqueta) {
+    for (long i = 1; i <= gNumNudosDibujo; ++i)
+        if (gEtiqNudoTexto[i] == etiqueta) return i;
+    return 0;
 }
 
 // The scheme file `ruta` without the row of the drawn line labelled `etiqueta` (in

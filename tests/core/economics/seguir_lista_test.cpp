@@ -66,16 +66,8 @@ public:
         pAbrirCaso(caso / "Cuenca.rhs");
         return caso / "Cuenca.rhs";
     }
-    static long fLinea(const std::string& etiqueta) {
-        for (long l = 1; l <= gNumLineasDibujo; ++l)
-            if (gEtiqLineaTexto[l] == etiqueta) return l;
-        return 0;
-    }
-    static long fNudo(const std::string& etiqueta) {
-        for (long i = 1; i <= gNumNudosDibujo; ++i)
-            if (gEtiqNudoTexto[i] == etiqueta) return i;
-        return 0;
-    }
+    static long fLinea(const std::string& etiqueta) { return prueba::fLineaDeEtiqueta(etiqueta); }
+    static long fNudo(const std::string& etiqueta) { return prueba::fNudoDeEtiqueta(etiqueta); }
     void pBorrar(std::int16_t tipo, long indice) {
         ASSERT_NE(indice, 0);
         interaccion.respuestas.push_back(Respuesta::Si);

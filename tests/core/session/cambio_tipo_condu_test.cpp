@@ -32,16 +32,8 @@ namespace fs = std::filesystem;
 
 class CambioTipoCondu : public prueba::PruebaSesion {
 protected:
-    static long fNudo(const std::string& etiqueta) {
-        for (long i = 1; i <= gNumNudosDibujo; ++i)
-            if (gEtiqNudoTexto[i] == etiqueta) return i;
-        return 0;
-    }
-    static long fLinea(const std::string& etiqueta) {
-        for (long l = 1; l <= gNumLineasDibujo; ++l)
-            if (gEtiqLineaTexto[l] == etiqueta) return l;
-        return 0;
-    }
+    static long fNudo(const std::string& etiqueta) { return prueba::fNudoDeEtiqueta(etiqueta); }
+    static long fLinea(const std::string& etiqueta) { return prueba::fLineaDeEtiqueta(etiqueta); }
     // The number of the type-`tipo` conduit named `nombre`; 0 none.
     template <class T>
     static long fRegistro(const Arreglo<T>& a, std::int16_t cuenta, const std::string& nombre) {

@@ -40,16 +40,8 @@ protected:
         pAbrirCaso(caso / "Cuenca.rhs");
         return caso / "Cuenca.rhs";
     }
-    static long fLinea(const std::string& etiqueta) {
-        for (long l = 1; l <= gNumLineasDibujo; ++l)
-            if (gEtiqLineaTexto[l] == etiqueta) return l;
-        return 0;
-    }
-    static long fNudo(const std::string& etiqueta) {
-        for (long i = 1; i <= gNumNudosDibujo; ++i)
-            if (gEtiqNudoTexto[i] == etiqueta) return i;
-        return 0;
-    }
+    static long fLinea(const std::string& etiqueta) { return prueba::fLineaDeEtiqueta(etiqueta); }
+    static long fNudo(const std::string& etiqueta) { return prueba::fNudoDeEtiqueta(etiqueta); }
     // Each intake of the records by name: its demand's name and its node.
     static std::map<std::string, std::pair<std::string, std::int16_t>> fTomas() {
         std::map<std::string, std::pair<std::string, std::int16_t>> r;

@@ -24,16 +24,8 @@ namespace fs = std::filesystem;
 
 class TipoCincoSinLinea : public prueba::PruebaSesion {
 protected:
-    static long fNudo(const std::string& etiqueta) {
-        for (long i = 1; i <= gNumNudosDibujo; ++i)
-            if (gEtiqNudoTexto[i] == etiqueta) return i;
-        return 0;
-    }
-    static long fLinea(const std::string& etiqueta) {
-        for (long l = 1; l <= gNumLineasDibujo; ++l)
-            if (gEtiqLineaTexto[l] == etiqueta) return l;
-        return 0;
-    }
+    static long fNudo(const std::string& etiqueta) { return prueba::fNudoDeEtiqueta(etiqueta); }
+    static long fLinea(const std::string& etiqueta) { return prueba::fLineaDeEtiqueta(etiqueta); }
     bool fMostrado(const std::string& texto) const {
         for (const auto& m : interaccion.mostrados)
             if (m.texto == texto) return true;
