@@ -47,16 +47,19 @@ protected:
         ASSERT_EQ(fGuardarCasoEn(ruta.string()), ResultadoGuardar::Guardado) << fMostrados();
         ASSERT_NO_FATAL_FAILURE(pAbrirCaso(ruta));
     }
-    static long fNudoDe(const std::string& etiqueta) {
-        for (long i = 1; i <= gNumNudosDibujo; ++i)
-            if (gEtiqNudoTexto[i] == etiqueta) return i;
-        return 0;
+    // The open case converted into `rhs`, beside a copy of the inflow file of `dir`.
+    void pConvertirEn(const fs::path& dir, const fs::path& rhs) {
+        fs::create_directories(rhs.parent_path());
+        fs::copy_file(dir / "Apo.apo", rhs.parent_path() / "Apo.apo");
+        interaccion.pLimpiar();
+        interaccion.archivos.push_back(rhs.string());
+        ServiciosGuardar sv = fServiciosGuardar();
+        ServiciosConvertir sc;
+        sc.pMostrarConvertido = [] {};
+        ASSERT_EQ(fConvertirCaso(sv, sc), ResultadoGuardar::Guardado) << fMostrados();
     }
-    static long fLineaDe(const std::string& etiqueta) {
-        for (long l = 1; l <= gNumLineasDibujo; ++l)
-            if (gEtiqLineaTexto[l] == etiqueta) return l;
-        return 0;
-    }
+    static long fNudoDe(const std::string& etiqueta) { return prueba::fNudoDeEtiqueta(etiqueta); }
+    static long fLineaDe(const std::string& etiqueta) { return prueba::fLineaDeEtiqueta(etiqueta); }
     // A line of class `clase` drawn between two labelled nodes; answers its label.
     std::string fTrazar(const std::string& a, const std::string& b, std::int16_t clase) {
         interaccion.pLimpiar();
@@ -362,14 +365,7 @@ TEST_F(ReferenciasSinLinea, UnRetornoSinLineaANudoFinalGuardaLoQueSeLee) {
         ASSERT_NO_FATAL_FAILURE(pBorrarLinea(linea));
         ASSERT_EQ(gEtiqNudoTexto[fNudoDe("Desembocadura")], "Desembocadura");
         const fs::path rhs = carpeta / "convertido" / "Cuenca.rhs";
-        fs::create_directories(rhs.parent_path());
-        fs::copy_file(dir / "Apo.apo", rhs.parent_path() / "Apo.apo");
-        interaccion.pLimpiar();
-        interaccion.archivos.push_back(rhs.string());
-        ServiciosGuardar sv = fServiciosGuardar();
-        ServiciosConvertir sc;
-        sc.pMostrarConvertido = [] {};
-        ASSERT_EQ(fConvertirCaso(sv, sc), ResultadoGuardar::Guardado) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pConvertirEn(dir, rhs));
         EXPECT_EQ(gRetornos[1].nudoEntrega, 0);
         ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
         EXPECT_EQ(gRetornos[1].nudoEntrega, 0);
@@ -385,14 +381,7 @@ TEST_F(ReferenciasSinLinea, UnRetornoSinLineaANudoFinalGuardaLoQueSeLee) {
         fs::copy(prueba::fRutaFuente("samples/cuenca-optimizacion"), dir, fs::copy_options::recursive);
         pAbrirCaso(dir / "Cuenca.rho");
         const fs::path rhs = carpeta / "convertido2" / "Cuenca.rhs";
-        fs::create_directories(rhs.parent_path());
-        fs::copy_file(dir / "Apo.apo", rhs.parent_path() / "Apo.apo");
-        interaccion.pLimpiar();
-        interaccion.archivos.push_back(rhs.string());
-        ServiciosGuardar sv = fServiciosGuardar();
-        ServiciosConvertir sc;
-        sc.pMostrarConvertido = [] {};
-        ASSERT_EQ(fConvertirCaso(sv, sc), ResultadoGuardar::Guardado) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pConvertirEn(dir, rhs));
         ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
         ASSERT_TRUE(fCambiarTipo(fNudoDe("Desembocadura"), 0)) << fMostrados();
         long linea = 0;
@@ -531,14 +520,7 @@ TEST_F(ReferenciasSinLinea, UnNudoHechoFinalEnOptimizacionYConvertido) {
             ASSERT_TRUE(fCambiarTipo(fNudoDe("Desembocadura"), 0)) << fMostrados();
         }
         const fs::path rhs = carpeta / (otroFinal ? "sim2" : "sim1") / "Cuenca.rhs";
-        fs::create_directories(rhs.parent_path());
-        fs::copy_file(dir / "Apo.apo", rhs.parent_path() / "Apo.apo");
-        interaccion.pLimpiar();
-        interaccion.archivos.push_back(rhs.string());
-        ServiciosGuardar sv = fServiciosGuardar();
-        ServiciosConvertir sc;
-        sc.pMostrarConvertido = [] {};
-        ASSERT_EQ(fConvertirCaso(sv, sc), ResultadoGuardar::Guardado) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pConvertirEn(dir, rhs));
         ASSERT_NO_FATAL_FAILURE(pAbrirCaso(rhs));
         ASSERT_EQ(gRetornos[1].nudoEntrega, 0);
         const auto retornos = gRetornos;
