@@ -305,15 +305,21 @@ std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t 
     // some column on, the names match a layout's one column over (a column lost
     // there, or one more) better than the chosen one matches them in place; every
     // later column would be offered under another element, or another class.
-    std::optional<std::vector<GrupoColumnas>> elegida;
+    // Where they tell none of those of the greatest count of own names from the
+    // others, the options choose: the layout whose energy and intake groups are those
+    // the case's options ask for now.
+    std::optional<std::vector<GrupoColumnas>> elegida, segunOpciones;
     long mejor = -1, corrida = -1;
-    bool empate = false;
+    int empatadas = 0, empatadasSegunOpciones = 0;
     for (unsigned mascara = 0; mascara < (1u << opcionales.size()); ++mascara) {
         Forma f;
+        bool comoOpciones = true;
         for (std::size_t i = 0, o = 0; i < todos.size(); ++i) {
             const bool opcional = o < opcionales.size() && opcionales[o] == i;
             const bool queda = !opcional || (mascara & (1u << o));
             if (opcional) ++o;
+            if (fDeEnergia(todos[i])) comoOpciones = comoOpciones && queda == (gOpEnergiaTodo != 0);
+            if (gModo != "Opti" && fDeTomas(todos[i])) comoOpciones = comoOpciones && queda == (gOpTomasGraf != 0);
             if (!queda) continue;
             f.grupos.push_back(i);
             const long primera = static_cast<long>(f.en.size()) + 1;
@@ -329,11 +335,21 @@ std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t 
             antes[static_cast<std::size_t>(c)] = antes[static_cast<std::size_t>(c - 1)] + (propias[static_cast<std::size_t>(c)] ? 1 : 0);
         if (largo == columnas) {
             const long propiosTotal = antes[static_cast<std::size_t>(hasta)];
-            if (propiosTotal >= mejor) {
-                empate = propiosTotal == mejor;
+            if (propiosTotal > mejor) {
                 mejor = propiosTotal;
-                elegida.emplace();
-                for (std::size_t i : f.grupos) elegida->push_back(todos[i]);
+                empatadas = empatadasSegunOpciones = 0;
+                elegida.reset();
+                segunOpciones.reset();
+            }
+            if (propiosTotal == mejor) {
+                std::vector<GrupoColumnas> grupos;
+                for (std::size_t i : f.grupos) grupos.push_back(todos[i]);
+                ++empatadas;
+                if (comoOpciones) {
+                    ++empatadasSegunOpciones;
+                    segunOpciones = grupos;
+                }
+                elegida = std::move(grupos);
             }
         }
         // Column c bears the name one column over, on side d: the layout's next
@@ -352,10 +368,12 @@ std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t 
             }
         }
     }
-    // Two layouts the names tell no better one from the other, or a shift: the
+    // A shift, or layouts that neither the names nor the options tell apart: the
     // columns cannot be told apart.
-    if (!elegida || empate || corrida > mejor) return std::nullopt;
-    return elegida;
+    if (!elegida || corrida > mejor) return std::nullopt;
+    if (empatadas == 1) return elegida;
+    if (empatadasSegunOpciones == 1) return segunOpciones;
+    return std::nullopt;
 }
 
 std::optional<std::vector<GrupoColumnas>> fDisposicionTabla() {

@@ -55,10 +55,13 @@ std::vector<std::string> fNombresColumnas();
 // renumbered since). Names of no element (a model's numbers, an element renamed
 // since) and a neighbour's name refuse no layout; a shift does: from some column on,
 // the names match a layout's one column over (a column lost, or one more) better
-// than the chosen one matches them in place, whatever the last column holds. Nothing
-// when the count allows no layout, when the names tell none better than another, or
-// when they show a shift: the columns cannot be told apart by class. Which files are
-// in the case folder plays no part.
+// than the chosen one matches them in place, whatever the last column holds. Where
+// the names tell none of the layouts they match best from the others (a model's
+// numbers, every element renamed since), the one whose energy and intake groups are
+// those the options ask for now is taken. Nothing when the count allows no layout,
+// when neither the names nor the options tell one, or when the names show a shift:
+// the columns cannot be told apart by class. Which files are in the case folder
+// plays no part.
 std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t columnas,
                                                                    const Arreglo<std::string>& nombres);
 

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "core/base/archivos.h"
@@ -32,6 +33,55 @@ namespace velk {
 namespace {
 
 using prueba::PruebaVelk;
+
+// Every element of the open case renamed after its run (the intakes too, unless
+// `tomas` is false): the all-results table's names are then no element's.
+void pRenombrarTodo(bool tomas) {
+    const auto renombrar = [](auto& arreglo, long n) {
+        for (long k = 1; k <= n && k <= arreglo.ultimo(); ++k) arreglo[k].nombre = "Nuevo " + arreglo[k].nombre;
+    };
+    renombrar(gEmbalses, gNumEmbalses);
+    renombrar(gCondu1, gNumCondu1);
+    renombrar(gCondu2, gNumCondu2);
+    renombrar(gCondu3, gNumCondu3);
+    renombrar(gCondu4, gNumCondu4);
+    renombrar(gCondu5, gNumCondu5);
+    renombrar(gAportaciones, gNumAportaciones);
+    renombrar(gUsos, gNumUsos);
+    renombrar(gCentrales, gNumCentrales);
+    renombrar(gRecargas, gNumRecargas);
+    renombrar(gAcuiferos, gNumAcuiferos);
+    renombrar(gBombeos, gNumBombeos);
+    renombrar(gRetornos, gNumRetornos);
+    for (long a = 1; a <= gNumAcuiferos; ++a)
+        for (long k = 1; k <= gAcuiferos[a].numSalidas; ++k)
+            gAcuiferos[a].nombresSalidas[k] = "Nuevo " + gAcuiferos[a].nombresSalidas[k];
+    if (tomas)
+        for (long u = 1; u <= gNumUsos; ++u) renombrar(gUsos[u].tomas, gUsos[u].numTomas);
+}
+
+// Each class of the charts' lists offers the columns of its groups in `forma`, and
+// only those; with no layout, no class offers a column.
+void pComprobarClases(const std::optional<std::vector<GrupoColumnas>>& forma) {
+    // Class-list codes and the layout's class of each.
+    const std::vector<std::pair<tClaseCombo, std::int16_t>> clases{
+        {10, 1}, {5, 2}, {6, 3}, {7, 4}, {8, 5}, {9, 6}, {2, 7}, {15, 8}, {4, 9}, {12, 10}, {1, 11}, {3, 12}, {13, 13},
+        {14, 15}};
+    for (const auto& [codigo, clase] : clases) {
+        std::vector<RangoColumnas> esperados;
+        std::int32_t antes = 0;
+        for (const auto& g : forma.value_or(std::vector<GrupoColumnas>{})) {
+            if (g.clase == clase) {
+                if (!esperados.empty() && esperados.back().ultima == antes)
+                    esperados.back().ultima = antes + g.elementos;
+                else
+                    esperados.push_back({antes + 1, antes + g.elementos});
+            }
+            antes += g.elementos;
+        }
+        EXPECT_EQ(fRangosClase(codigo, false), esperados) << codigo;
+    }
+}
 
 class TodoPRN : public PruebaVelk {
 protected:
@@ -829,6 +879,105 @@ TEST_F(TodoPRNNombres, LasColumnasDeTomasSeLeenConLaOpcionApagada) {
     EXPECT_EQ(fRangosClase(1, false), (R{{9, 12}}));
 }
 
+// A table whose names tell nothing of its layout, in a case of one plant and a
+// type-3 conduit with its losses, the energy option off: the model's column numbers,
+// or every element renamed since the run (or all but the intakes). Its count allows
+// three layouts (without the energy column, without "fEmbalse", without "fAcequia"),
+// which such names do not tell apart: the one the options ask for is read, without a
+// message. Where the names tell a shift, or neither they nor the options tell one
+// layout, the table is loaded with text 3050.
+TEST_F(TodoPRNNombres, NombresQueNoDicenNadaDejanElegirALasOpciones) {
+    gNumCondu3 = 1;
+    gCondu3.redim(1);
+    gCondu3[1].nombre = "Acequia";
+    gNumCentrales = 1;
+    gCentrales.redim(1);
+    gCentrales[1].nombre = "Central";
+    const auto numeros = [](std::vector<std::string>& n) {
+        for (std::size_t i = 0; i < n.size(); ++i) n[i] = std::to_string(i + 1);
+    };
+    const struct {
+        const char* que;
+        bool energiaTabla, tomasTabla;  // the options the table was written with
+        bool energia, tomas;            // and those of the case now
+        std::function<void(std::vector<std::string>&)> cambiar;
+        bool clases;
+    } casos[] = {
+        {"números", false, false, false, false, numeros, true},
+        {"todos los elementos renombrados", false, false, false, false, [](auto&) { pRenombrarTodo(true); }, true},
+        {"todos renombrados salvo las tomas", false, true, false, true, [](auto&) { pRenombrarTodo(false); }, true},
+        {"números con las tomas", false, true, false, true, numeros, true},
+        // With the column of energy the option no longer asks for, the count is also
+        // that of the table with the intakes and without the losses: neither is the
+        // options' table.
+        {"números con la columna de energía, la opción apagada", true, false, false, false, numeros, false},
+        // With the intakes too, the count alone tells it.
+        {"números con la columna de energía y las tomas, las opciones apagadas", true, true, false, false, numeros,
+         true},
+        // Two layouts of the energy column the option asks for: without "fEmbalse"
+        // and without "fAcequia".
+        {"números sin la columna de energía, la opción encendida", false, false, true, false, numeros, false},
+        {"números y una columna de menos",
+         false, false, false, false,
+         [&](std::vector<std::string>& n) {
+             numeros(n);
+             n.pop_back();
+         },
+         false},
+        // An element renamed since the run with its neighbour's name keeps the
+        // classes; the table's last column bearing the name of the one before reads
+        // as a shift.
+        {"la última toma renombrada con el nombre de su vecina", false, true, false, true,
+         [](auto&) { gUsos[2].tomas[3].nombre = "Toma 2"; }, true},
+        {"la última columna con el nombre de la anterior", false, true, false, true,
+         [](std::vector<std::string>& n) { n.back() = "Toma 2"; }, false},
+        {"sin Canal y un número al final", false, false, false, false,
+         [](std::vector<std::string>& n) {
+             n.erase(n.begin() + 2);
+             n.push_back("17");
+         },
+         false},
+        {"los nombres corridos una columna a la derecha, todos renombrados salvo las tomas", false, true, false, true,
+         [](std::vector<std::string>& n) {
+             n.insert(n.end() - 3, "x");
+             n.pop_back();
+             pRenombrarTodo(false);
+         },
+         false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        gEmbalses[1].nombre = "Embalse";
+        gCondu1[1].nombre = "Canal";
+        gCondu1[2].nombre = "Conducción Larga Norte";
+        gCondu3[1].nombre = "Acequia";
+        gCentrales[1].nombre = "Central";
+        gUsos[1].nombre = "Riego";
+        gUsos[2].nombre = "Abasto";
+        for (long k = 1; k <= 3; ++k) gUsos[2].tomas[k].nombre = "Toma " + std::to_string(k);
+        gAcuiferos[1].nombre = "Acuífero de la Vega";
+        gAcuiferos[1].nombresSalidas[1] = "volumen";
+        gAcuiferos[1].nombresSalidas[2] = "caudal salida";
+        gOpEnergiaTodo = c.energiaTabla ? -1 : 0;
+        gOpTomasGraf = c.tomasTabla ? -1 : 0;
+        // Embalse | fEmbalse | Canal | Conducción | Acequia | fAcequia | dRiego | sRiego |
+        // dAbasto | sAbasto | Central | (ECentral) | volumen | caudal salida | bAcuífero |
+        // rAcuífero | (Toma 1 | Toma 2 | Toma 3)
+        const std::vector<GrupoColumnas> forma = fDisposicionColumnas();
+        std::vector<std::string> nombres = fNombresColumnas();
+        ASSERT_EQ(nombres.size(), 15u + (c.energiaTabla ? 1 : 0) + (c.tomasTabla ? 3 : 0));
+        gOpEnergiaTodo = c.energia ? -1 : 0;
+        gOpTomasGraf = c.tomas ? -1 : 0;
+        c.cambiar(nombres);
+        // (A name repeated is also said, as always.)
+        const auto mostrados = fCargar(nombres);
+        if (c.clases) EXPECT_EQ(mostrados, std::vector<std::string>{});
+        else EXPECT_EQ(mostrados.empty() ? std::string() : mostrados.back(), fAvisoClases());
+        pComprobarClases(c.clases ? std::optional(forma) : std::nullopt);
+        EXPECT_EQ(fPrimeraColumnaSuma(), static_cast<std::int32_t>(nombres.size()) + 1);
+    }
+}
+
 // A case with elements of every class, its all-results table as the models write it,
 // with and without the loss tables' columns and with and without plants (and their
 // energy columns). The whole table loads without a message and each class offers
@@ -1003,6 +1152,78 @@ TEST_F(TodoPRNDemostracion, SinLaColumnaDeUnaAportacionNoSeLeeComoOtraTabla) {
                 EXPECT_TRUE(aportacion) << gNombresRes[1][k];
             }
         EXPECT_EQ(fRangosClase(2, false).empty(), quitada);
+    }
+}
+
+// The demonstration case's table as the simulation stand-in writes it (one plant,
+// conduits of types 2 and 3 with their losses, the energy option off, the intakes'
+// on), with names that tell nothing of its layout: the model's column numbers, every
+// element renamed since the run, or all but the intakes. Its count allows three
+// layouts (without the energy column, without "Cond2fil", without "Cond3fil"): the
+// one the options ask for is read with its classes, without a message. A column lost
+// where the names still tell it, the table shifted, or numbers and a column less,
+// which leave more than one layout of the options: text 3050.
+TEST_F(TodoPRNDemostracion, NombresQueNoDicenNadaSeLeenConLasClasesDeLasOpciones) {
+    const auto caso = prueba::fCopiarDemostracion(carpeta);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").generic_string()));
+    pSetearNombresArch();
+    gArchivosPrn[30] = (caso / "TodoPRN.wri").string();
+    ASSERT_EQ(gNumCentrales, 1);
+    ASSERT_EQ(gOpEnergiaTodo, 0);
+    ASSERT_NE(gOpTomasGraf, 0);
+    const auto numeros = [](std::vector<std::string>& n) {
+        for (std::size_t i = 0; i < n.size(); ++i) n[i] = std::to_string(i + 1);
+    };
+    const auto quitar = [](const char* nombre) {
+        return [nombre](std::vector<std::string>& n) {
+            const auto i = std::find(n.begin(), n.end(), nombre);
+            ASSERT_NE(i, n.end()) << nombre;
+            n.erase(i);
+        };
+    };
+    const struct {
+        const char* que;
+        std::function<void(std::vector<std::string>&)> cambiar;
+        bool clases;
+    } casos[] = {
+        {"tal como se escribió", [](auto&) {}, true},
+        {"números", numeros, true},
+        {"todos los elementos renombrados", [](auto&) { pRenombrarTodo(true); }, true},
+        {"todos renombrados salvo las tomas", [](auto&) { pRenombrarTodo(false); }, true},
+        {"sin Arroyo Claro", quitar("Arroyo Claro"), false},
+        {"sin Arroyo Claro y un número al final",
+         [&](std::vector<std::string>& n) {
+             quitar("Arroyo Claro")(n);
+             n.push_back("99");
+         },
+         false},
+        {"números y una columna de menos",
+         [&](std::vector<std::string>& n) {
+             numeros(n);
+             n.pop_back();
+         },
+         false},
+    };
+    const std::vector<GrupoColumnas> forma = fDisposicionColumnas();
+    const std::vector<std::string> escritos = fNombresColumnas();
+    ASSERT_EQ(escritos.size(), static_cast<std::size_t>(fLargoDisposicion(forma)));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").generic_string()));
+        pSetearNombresArch();
+        gArchivosPrn[30] = (caso / "TodoPRN.wri").string();
+        std::vector<std::string> nombres = escritos;
+        c.cambiar(nombres);
+        const auto C = static_cast<std::int32_t>(nombres.size());
+        Arreglo<std::string> n(C);
+        for (long i = 1; i <= C; ++i) n[i] = nombres[static_cast<std::size_t>(i - 1)];
+        prueba::pEscribir(caso / "TodoPRN.wri", fTextoTablaResultados("Salida de SP ", 54, C, n, Matriz<double>(C, 1)));
+        interaccion.pLimpiar();
+        EXPECT_TRUE(pCargarResultados(0));
+        EXPECT_EQ(prueba::fTextosMostrados(interaccion),
+                  c.clases ? std::vector<std::string>{}
+                           : std::vector<std::string>{fTextoCon(kTextoClasesDesconocidas, {(caso / "TodoPRN.wri").string()})});
+        pComprobarClases(c.clases ? std::optional(forma) : std::nullopt);
     }
 }
 
