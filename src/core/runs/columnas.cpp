@@ -305,9 +305,10 @@ std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t 
     // some column on, the names match a layout's one column over (a column lost
     // there, or one more) better than the chosen one matches them in place; every
     // later column would be offered under another element, or another class.
-    // Where they tell none of those of the greatest count of own names from the
-    // others, the options choose: the layout whose energy and intake groups are those
-    // the case's options ask for now.
+    // Where several layouts bear as many of their own names as the best (names that
+    // tell nothing: a model's numbers, elements renamed since), the options choose
+    // among them: the layout whose energy and intake groups are those the case's
+    // options ask for now.
     std::optional<std::vector<GrupoColumnas>> elegida, segunOpciones;
     long mejor = -1, corrida = -1;
     int empatadas = 0, empatadasSegunOpciones = 0;
