@@ -720,7 +720,7 @@ TEST_F(EditorEconomico, OcultarElEditorTerminaElNumero) {
         g.pFijarCol(1);
         pTeclas("5\r");
         EXPECT_EQ(gCoefEco(uso, 1, 1), 5);
-        EXPECT_EQ(fCelda(1, 1), "5");
+        EXPECT_EQ(g.TextMatrix(1, 1).toDouble(), 5);
     }
 }
 

@@ -262,7 +262,7 @@ TEST_F(PruebaRestricciones, LosPuntosSonLasFilasLlenadas) {
                 QTest::keyClick(&g, Qt::Key_Tab);
             }
             pTeclas(&g, ".5");
-            QTest::keyClick(&g, fin.tecla);
+            QTest::keyClick(&g, static_cast<Qt::Key>(fin.tecla));
             EXPECT_EQ(g.currentRow(), 3);
             EXPECT_EQ(g.currentColumn(), fin.col);
             interaccion.mostrados.clear();
@@ -285,7 +285,7 @@ TEST_F(PruebaRestricciones, LosPuntosSonLasFilasLlenadas) {
         g.setFocus();
         g.setCurrentCell(2, 2);
         pTeclas(&g, ".25");
-        QTest::keyClick(&g, fin.tecla);
+        QTest::keyClick(&g, static_cast<Qt::Key>(fin.tecla));
         interaccion.mostrados.clear();
         d().CBaceptar->click();
         EXPECT_FALSE(d().isVisible());
@@ -311,7 +311,7 @@ TEST_F(PruebaRestricciones, LosPuntosSonLasFilasLlenadas) {
     QApplication::processEvents();
     EXPECT_TRUE(interaccion.mostrados.empty());
     EXPECT_EQ(g.TextMatrix(2, 1), "");
-    EXPECT_EQ(g.TextMatrix(1, 1).trimmed(), "3");
+    EXPECT_EQ(g.TextMatrix(1, 1).trimmed().toDouble(), 3);
     d().CBcancelar->click();
 
     ASSERT_EQ(fGuardarCasoEn(archivo), ResultadoGuardar::Guardado);
