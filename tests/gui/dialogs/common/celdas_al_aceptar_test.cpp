@@ -990,8 +990,9 @@ protected:
     }
 
     // Every grid of every element dialog of the open case, found by opening every
-    // element and walking its widgets, with Enter, Down and Tab: the key makes a cell
-    // current (an empty one where the grid has one) and "Aceptar" is clicked with
+    // element and walking its widgets, with Enter, Down and Tab: a number typed (the
+    // cell's own, or 1 into an empty cell) and ended with the key, which makes a cell
+    // current (an empty one where the grid has one), and "Aceptar" clicked with
     // nothing typed there. The dialog closes with no message and the cell shows what
     // it showed. Answers the grids walked, those whose cell was empty marked so.
     std::set<std::string> pRonda() {
@@ -1017,6 +1018,13 @@ protected:
                         auto* g = d.findChild<Grilla*>(QString::fromStdString(grilla));
                         ASSERT_NE(g, nullptr);
                         pIrACelda(g, f, c);
+                        // The number typed first: the cell's own, or 1 into an empty one.
+                        const double v = fValorCelda(g, f, c);
+                        const bool vaciaP = g->TextMatrix(f, c).trimmed().isEmpty();
+                        const std::string propio = vaciaP ? std::string("1") : fTextoNumeroExacto(v);
+                        if (vaciaP || (!std::isnan(v) && propio.size() <= 7 &&
+                                       propio.find_first_not_of("0123456789.,") == std::string::npos))
+                            pTeclas(g, QString::fromStdString(propio));
                         QTest::keyClick(g, static_cast<Qt::Key>(fin.tecla));
                         ASSERT_EQ(g->currentRow(), fe);
                         ASSERT_EQ(g->currentColumn(), ce);
