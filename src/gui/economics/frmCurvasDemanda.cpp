@@ -982,6 +982,11 @@ void frmCurvasDemanda::keyPressEvent(QKeyEvent* evento) {
     QWidget::keyPressEvent(evento);
 }
 
+void frmCurvasDemanda::hideEvent(QHideEvent* evento) {
+    editor_.pCerrarNumero();
+    QWidget::hideEvent(evento);
+}
+
 void frmCurvasDemanda::pOcultarVentana(bool focoEsquema) {
     hide();
     if (focoEsquema && gFrmOrugc) gFrmOrugc->fWidget()->setFocus();

@@ -96,6 +96,9 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void changeEvent(QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    // Hidden by any path (Esc, the close button, a command): the number being typed
+    // ends, as when the grid gives the focus away.
+    void hideEvent(QHideEvent* evento) override;
 
 private:
     void pConstruir();

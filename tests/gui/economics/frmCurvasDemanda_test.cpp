@@ -18,6 +18,7 @@
 #include <qcustomplot.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -677,6 +678,50 @@ TEST_F(EditorEconomico, CadaTeclaQueMueveTerminaElNumeroYNoVaAUnaCabecera) {
             if (!quieta) tomado(f2, c2, 3);
             EXPECT_EQ(cabeceras(), antes);
         }
+}
+
+// Hiding the editor ends the number being typed, as the focus given away does: "11",
+// the editor hidden (Esc, its close button) and shown again, "5" Enter stores 5, never
+// 115; so does another element chosen and the first one chosen again.
+TEST_F(EditorEconomico, OcultarElEditorTerminaElNumero) {
+    Grilla& g = *f->MSFlexGrid1;
+    const std::vector<std::pair<std::string, std::function<void()>>> caminos = {
+        {"Esc",
+         [&g] {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&g, &esc);
+         }},
+        {"close button", [this] { f->close(); }},
+        {"another element",
+         [this] {
+             pElegir("Embalse La Peña");
+             pElegir("Regadío Vega Alta");
+         }},
+    };
+    for (const auto& [nombre, camino] : caminos) {
+        SCOPED_TRACE(nombre);
+        pElegir("Regadío Vega Alta");
+        const long uso = f->fElementoActual();
+        ASSERT_GT(uso, 0);
+        g.setCurrentCell(1, 1);
+        g.pFijarRow(1);
+        g.pFijarCol(1);
+        pTeclas("11");
+        camino();
+        QApplication::processEvents();
+        if (!f->isVisible()) {
+            f->pMostrarEn("");
+            QApplication::processEvents();
+        }
+        ASSERT_TRUE(f->isVisible());
+        ASSERT_EQ(f->fElementoActual(), uso);
+        g.setCurrentCell(1, 1);
+        g.pFijarRow(1);
+        g.pFijarCol(1);
+        pTeclas("5\r");
+        EXPECT_EQ(gCoefEco(uso, 1, 1), 5);
+        EXPECT_EQ(g.TextMatrix(1, 1).toDouble(), 5);
+    }
 }
 
 }  // namespace

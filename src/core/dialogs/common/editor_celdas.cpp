@@ -13,6 +13,7 @@ namespace velk {
 void EditorCeldas::pReiniciar() {
     filaEdicion_ = colEdicion_ = 0;
     iniciado_ = 0;
+    sinTecleo_ = false;
     reg_ = Registro{};
 }
 
@@ -24,6 +25,10 @@ void EditorCeldas::pEntrar(int fila, int col) {
 bool EditorCeldas::fSalir(CeldasGrilla& g) {
     bool tomado = true;
     rechazada_ = false;
+    // A cell a key made current and left with nothing typed or pasted into it keeps
+    // its text, an empty one too: nothing is read from it, nothing checked.
+    if (sinTecleo_) iniciado_ = 0;
+    sinTecleo_ = false;
     if (iniciado_ == 1 && filaSalida_ > 0) {
         iniciado_ = 0;
         const auto tecleado = fValorTecleado(g, filaSalida_, colSalida_);
@@ -82,6 +87,10 @@ void EditorCeldas::pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni
         else g.pFijarTexto(p.fila, p.col, p.texto);
         g.pFijarAlineacion(p.fila, p.col, p.alineacion);
     };
+    // A field that fell on a cell that takes no keys (a total, a heading, a closed row)
+    // is written nowhere: the cell shows its own value again.
+    for (const CeldaPrevia& p : antesDePegar_)
+        if (!fTomaTeclas(g, p.fila, p.col)) reponer(p);
     // The cells whose number the cell takes (the one each held before comes back as
     // it was): first by their fields, then by the grid's own refusal with every number
     // pasted in place. A refused cell gets back what it held; one message.
@@ -114,7 +123,8 @@ void EditorCeldas::pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni
     // refusal there gives back.
     reg_ = Registro{};
     filaEdicion_ = colEdicion_ = -1;
-    iniciado_ = 1;
+    iniciado_ = fTomaTeclas(g, filaSalida_, colSalida_) ? 1 : 0;
+    sinTecleo_ = false;
     textoPrevio_.clear();
     valorPrevio_.reset();
     alineacionPrevia_ = 0;
@@ -147,6 +157,7 @@ void EditorCeldas::pReponerPrevio(CeldasGrilla& g, int fila, int col) {
 void EditorCeldas::pDevolver(CeldasGrilla& g, int fila, int col) {
     pReponerPrevio(g, fila, col);
     iniciado_ = 0;
+    sinTecleo_ = false;
     reg_ = Registro{};
     if (alRechazar) alRechazar(fila, col);
 }
@@ -249,6 +260,8 @@ void EditorCeldas::pTerminarYMover(CeldasGrilla& g, std::optional<MovimientoCeld
     filaEdicionPrevia_ = filaEdicion_;
     colEdicionPrevia_ = colEdicion_;
     iniciado_ = 1;
+    // Nothing is typed into it yet: left so, it keeps what it shows.
+    sinTecleo_ = true;
     filaEdicion_ = f;
     colEdicion_ = c;
 }
@@ -273,6 +286,9 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
     }
     const std::string celda = g.fTexto(g.fFila(), g.fCol());
     if (celda.empty()) reg_.punto = reg_.decimales = 0;
+    // A key that changes the cell's text makes it typed into (a backspace on an empty
+    // cell, a key dropped, change nothing).
+    if (!quitado.empty()) sinTecleo_ = false;
     if (g.fFila() != filaEdicion_ || g.fCol() != colEdicion_ || iniciado_ == 0) {
         // What the cell held before its first key.
         textoPrevio_ = celda + quitado;
@@ -307,6 +323,7 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
         // is left.
         filaEdicion_ = g.fFila();
         colEdicion_ = g.fCol();
+        sinTecleo_ = false;
         reg_.texto += static_cast<char>(k);
         g.pAlinearDerecha(g.fFila(), g.fCol());
         g.pFijarTexto(g.fFila(), g.fCol(), reg_.texto);
@@ -326,6 +343,7 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
         reg_.largo = largo;
         filaEdicion_ = g.fFila();
         colEdicion_ = g.fCol();
+        sinTecleo_ = false;
         reg_.texto = texto;
         if (llano) reg_.valor = fNumeroEnCurso(reg_.texto);
         g.pAlinearDerecha(g.fFila(), g.fCol());

@@ -12,7 +12,9 @@
 // grid (`fCeldaDestino`, core/base/grilla_texto.h); where it cannot move it ends the
 // edit there as leaving the cell does. Enter moves one row down (up from the last row
 // that takes keys). A key, a paste and leaving the cell each end the number typed: the
-// next key starts a new one. Every other key that can belong to a number (a grouping comma, a second
+// next key starts a new one. The cell a key makes current, left (or "Aceptar" clicked)
+// with nothing typed or pasted into it, keeps its text, an empty one too: only a
+// number typed is read. Every other key that can belong to a number (a grouping comma, a second
 // point, a sign, an exponent's letter) goes into the text as it comes (not counted
 // in its length) and the text shows as typed: no key of a number is dropped. Enter
 // or leaving the cell reads such a text by the typed-number rule, and a text the
@@ -126,8 +128,9 @@ public:
     // A paste wrote rows `filaIni` to `filaFin` of columns `colIni` to `colFin`: each
     // cell written shows the number pasted as a typed one does and keeps it; a cell
     // whose field or grid refuses its number gets back what it held before the paste,
-    // with one message for the paste; the grid's totals (`alSalir`) follow at once,
-    // and leaving the current cell runs the checks.
+    // with one message for the paste; a cell that takes no keys (`fTomaTeclas`) keeps
+    // what it showed; the grid's totals (`alSalir`) follow at once, and leaving the
+    // current cell runs the checks.
     void pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni, int colFin);
     // Before a paste into rows `filaIni` to `filaFin`, columns `colIni` to `colFin`:
     // what the cells hold, for a grid of whole numbers to give back where the paste
@@ -163,6 +166,9 @@ private:
     int filaEdicion_ = 0, colEdicion_ = 0;
     int filaEdicionPrevia_ = 0, colEdicionPrevia_ = 0;
     std::int16_t iniciado_ = 0;
+    // The edit cell was made current by a key and nothing was typed or pasted into it
+    // since: leaving it reads nothing.
+    bool sinTecleo_ = false;
     bool rechazada_ = false;
     int filaSalida_ = 0, colSalida_ = 0;
     std::int16_t decimalesMostrados_ = 0;

@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/base/formato.h"
@@ -139,13 +138,12 @@ frmCentral::frmCentral(QWidget* padre) : frmElementoBase(padre, "frmCentral") {
 
     // The simulation file keeps the plant's volumes with three decimals.
     for (QLineEdit* c : {TBvolMax, TBvolMin}) pDecimalesArchivo(c, [] { return 3; });
-    pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, true, 0, true).decimalesFila = [](int) { return 3; };
+    EditorCeldas& e = pAgregarGrilla(MSFlexGrid1, &form.MSFlexGrid1, true, 0, true);
+    e.decimalesFila = [](int) { return 3; };
+    // The total follows every cell that is left and every paste.
+    e.alSalir = [this] { pConCeldas(0, [](CeldasGrilla& g) { pTotalCentral(g); }); };
     pAgregarMultiplicar(TBmultiplicador, Cmultiplicar, 0, 1, 0, 12);
     pEnlazar(MSFlexGrid1, [this] { pAjustarGrillaAlContenido(*MSFlexGrid1); });
-    // The total follows every cell that is left.
-    connect(MSFlexGrid1, &QTableWidget::currentCellChanged, this, [this] {
-        QTimer::singleShot(0, this, [this] { pConCeldas(0, [](CeldasGrilla& g) { pTotalCentral(g); }); });
-    });
     connect(CBnudoPie, &QComboBox::activated, this, &frmCentral::CBnudoPie_Click);
 
     form.CBnombre.texto = "Central ";

@@ -634,6 +634,80 @@ TEST(EditorCeldasRegla, LaCeldaALaQueLlevaEnterSaleComoEstaba) {
     }
 }
 
+// The cell a key makes current, left with nothing typed (or read by "Aceptar"), keeps
+// its text, an empty one too: no check of the grid's reads it as 0 and no message
+// shows; a backspace on it while empty changes nothing. A number typed there is read.
+TEST(EditorCeldasRegla, LaCeldaVaciaALaQueLlevaUnaTeclaQuedaVacia) {
+    for (const MovimientoCelda m : {MovimientoCelda::Enter, MovimientoCelda::Abajo, MovimientoCelda::Siguiente})
+        for (const char* luego : {"", "\b", "700"}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(m)) + " then \"" + luego + "\"");
+            InteraccionGuionada interaccion;
+            pUsarInteraccion(&interaccion);
+            TablaTexto t(4, 3);
+            t.colsFijas = 1;
+            EditorCeldas e;
+            std::vector<std::pair<int, int>> leidas;
+            // The grid's own refusal reads the cells it is asked about: an empty volume
+            // under a greater one would be refused.
+            e.rechazar = [&leidas](const CeldasGrilla& g, int fila, int col, double v) -> std::optional<MensajeCampo> {
+                leidas.emplace_back(fila, col);
+                if (fila > 1 && g.fValor(fila - 1, col) > v) return MensajeCampo{1760};
+                return std::nullopt;
+            };
+            t.pCargar(1, 1, 100.0, "100");
+            t.pFijarCelda(1, 2);
+            e.pEntrar(1, 2);
+            e.pTecla(t, '1');
+            e.pMover(t, m);
+            const int f = t.fFila(), c = t.fCol();
+            ASSERT_EQ(f, 2);
+            ASSERT_EQ(c, m == MovimientoCelda::Siguiente ? 1 : 2);
+            ASSERT_EQ(t.fTexto(f, c), "");
+            leidas.clear();
+            for (const char* k = luego; *k; ++k) e.pTecla(t, *k == '\b' ? kTeclaRetroceso : static_cast<std::int16_t>(*k));
+            EXPECT_TRUE(e.fSalir(t));
+            if (std::string(luego) == "700") {
+                EXPECT_EQ(t.fTexto(f, c), "700");
+                EXPECT_EQ(leidas.size(), 1u);
+            } else {
+                EXPECT_EQ(t.fTexto(f, c), "");
+                EXPECT_FALSE(t.fValorGuardado(f, c));
+                EXPECT_TRUE(leidas.empty());
+            }
+            EXPECT_TRUE(interaccion.mostrados.empty());
+            pUsarInteraccion(nullptr);
+        }
+}
+
+// A paste whose fields fall on cells that take no keys (the row total, a closed row)
+// writes them nowhere: those cells show what they showed, and the totals follow.
+TEST(EditorCeldasRegla, UnPegadoNoEscribeDondeNoSeTeclea) {
+    TablaTexto t(4, 4);
+    t.colsFijas = 0;
+    EditorCeldas e;
+    e.columnaTotal = true;
+    e.filaBloqueada = [](int fila) { return fila == 2; };
+    int totales = 0;
+    e.alSalir = [&totales] { ++totales; };
+    t.pCargar(1, 3, 12.0, "12");
+    t.pCargar(2, 2, 4.0, "4");
+    t.pFijarCelda(1, 2);
+    e.pEntrar(1, 2);
+    e.pAntesDePegar(t, 1, 2, 2, 3);
+    t.pFijarValor(1, 2, 5, "5");
+    t.pFijarValor(1, 3, 99, "99");
+    t.pFijarValor(2, 2, 98, "98");
+    t.pFijarValor(2, 3, 97, "97");
+    e.pPegado(t, 1, 2, 2, 3);
+    EXPECT_EQ(t.fValorGuardado(1, 2), 5);
+    EXPECT_EQ(t.fTexto(1, 3), "12");
+    EXPECT_EQ(t.fValorGuardado(1, 3), 12);
+    EXPECT_EQ(t.fTexto(2, 2), "4");
+    EXPECT_EQ(t.fTexto(2, 3), "");
+    EXPECT_FALSE(t.fValorGuardado(2, 3));
+    EXPECT_EQ(totales, 1);
+}
+
 // Enter in a grid of one row, a paste and the focus given to another control each
 // end the number typed: the next key starts a new one, never continues the last, and
 // Enter after a paste never writes the number typed before it over the pasted one.

@@ -16,6 +16,7 @@
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -940,6 +941,296 @@ TEST_F(CeldasAlAceptar, UnCoeficienteKRechazadoDaUnMensaje) {
         });
         EXPECT_EQ(interaccion.mostrados.size(), std::string(texto) == "2.5" ? 1u : 0u);
     }
+}
+
+}  // namespace
+}  // namespace velk::prueba
+
+namespace velk::prueba {
+namespace {
+
+// The keys that end a number by making another cell current.
+struct FinTecla {
+    const char* nombre;
+    int tecla;
+};
+constexpr FinTecla kFines[] = {{"Enter", Qt::Key_Return}, {"Down", Qt::Key_Down}, {"Tab", Qt::Key_Tab}};
+
+// Cells (fila, col) to (filaFin, colFin) of grid `g` selected, the clipboard text
+// `texto` pasted there through the grid's paste key.
+void pPegarBloque(Grilla* g, int fila, int col, int filaFin, int colFin, const QString& texto) {
+    pIrACelda(g, fila, col);
+    g->pFijarRowSel(filaFin);
+    g->pFijarColSel(colFin);
+    QApplication::clipboard()->setText(texto);
+    QKeyEvent k(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(g, &k);
+    QApplication::processEvents();
+}
+
+class CeldaSinTecleo : public CeldasAlAceptar {
+protected:
+    // In grid `g` of dialog `d`: the first cell that takes keys from which key `tecla`
+    // makes another cell that takes keys current, and that cell, found by trying; an
+    // empty one where the grid has one.
+    static std::optional<std::array<int, 4>> fPar(frmElementoBase& d, Grilla* g, int tecla) {
+        std::optional<std::array<int, 4>> llena;
+        for (int f = g->FixedRows(); f < g->Rows(); ++f)
+            for (int c = g->FixedCols(); c < g->Cols(); ++c) {
+                if (!fTomaTeclas(d, g, f, c)) continue;
+                pIrACelda(g, f, c);
+                const bool vaciaAntes = g->TextMatrix(f, c).trimmed().isEmpty();
+                QTest::keyClick(g, static_cast<Qt::Key>(tecla));
+                const int fe = g->currentRow(), ce = g->currentColumn();
+                if ((fe == f && ce == c) || !fTomaTeclas(d, g, fe, ce)) continue;
+                if (g->TextMatrix(fe, ce).trimmed().isEmpty() && !vaciaAntes) return std::array{f, c, fe, ce};
+                if (!llena) llena = std::array{f, c, fe, ce};
+            }
+        return llena;
+    }
+
+    // Every grid of every element dialog of the open case, found by opening every
+    // element and walking its widgets, with Enter, Down and Tab: a number typed (the
+    // cell's own, or 1 into an empty cell) and ended with the key, which makes a cell
+    // current (an empty one where the grid has one), and "Aceptar" clicked with
+    // nothing typed there. The dialog closes with no message and the cell shows what
+    // it showed. Answers the grids walked, those whose cell was empty marked so.
+    std::set<std::string> pRonda() {
+        std::set<std::string> grillas;
+        for (const auto& [nombre, e] : fDialogosConGrilla()) {
+            std::vector<std::string> nombresGrillas;
+            pConDialogo(e.first, e.second, [&nombresGrillas](frmElementoBase& d) {
+                for (const Grilla* g : d.findChildren<Grilla*>())
+                    if (d.fEditorDe(g) && fEnPantalla(g, &d)) nombresGrillas.push_back(g->objectName().toStdString());
+            });
+            for (const std::string& grilla : nombresGrillas)
+                for (const FinTecla& fin : kFines) {
+                    const std::string donde = nombre + "." + grilla;
+                    SCOPED_TRACE(donde + " " + fin.nombre);
+                    std::optional<std::array<int, 4>> par;
+                    pConDialogo(e.first, e.second, [&](frmElementoBase& d) {
+                        par = fPar(d, d.findChild<Grilla*>(QString::fromStdString(grilla)), fin.tecla);
+                    });
+                    if (!par) continue;
+                    const auto [f, c, fe, ce] = *par;
+                    bool vacia = false;
+                    pConDialogo(e.first, e.second, [&](frmElementoBase& d) {
+                        auto* g = d.findChild<Grilla*>(QString::fromStdString(grilla));
+                        ASSERT_NE(g, nullptr);
+                        pIrACelda(g, f, c);
+                        // The number typed first: the cell's own, or 1 into an empty one.
+                        const double v = fValorCelda(g, f, c);
+                        const bool vaciaP = g->TextMatrix(f, c).trimmed().isEmpty();
+                        const std::string propio = vaciaP ? std::string("1") : fTextoNumeroExacto(v);
+                        if (vaciaP || (!std::isnan(v) && propio.size() <= 7 &&
+                                       propio.find_first_not_of("0123456789.,") == std::string::npos))
+                            pTeclas(g, QString::fromStdString(propio));
+                        QTest::keyClick(g, static_cast<Qt::Key>(fin.tecla));
+                        ASSERT_EQ(g->currentRow(), fe);
+                        ASSERT_EQ(g->currentColumn(), ce);
+                        const QString antes = g->TextMatrix(fe, ce);
+                        vacia = antes.trimmed().isEmpty();
+                        interaccion.mostrados.clear();
+                        d.CBaceptar->click();
+                        QApplication::processEvents();
+                        EXPECT_FALSE(d.isVisible()) << "not accepted";
+                        EXPECT_TRUE(interaccion.mostrados.empty())
+                            << (interaccion.mostrados.empty() ? "" : interaccion.mostrados[0].texto);
+                        EXPECT_EQ(g->TextMatrix(fe, ce), antes) << "(" << fe << ", " << ce << ")";
+                    });
+                    grillas.insert(donde + (vacia ? " (empty)" : ""));
+                }
+        }
+        return grillas;
+    }
+};
+
+TEST_F(CeldaSinTecleo, UnaCeldaSinTecleoQuedaComoEstabaEnSimulacion) {
+    const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
+    std::filesystem::create_directories(carpetaCaso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
+    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+    // Hydraulic tables without points show empty cells.
+    for (long n = 1; n <= gNumCondu4; ++n) gCondu4[n].numPuntos = 0;
+    for (long n = 1; n <= gNumCondu5; ++n) gCondu5[n].numPuntos = 0;
+    const auto grillas = pRonda();
+    for (const char* g : {"frmCondu4.MSFlexGrid3 (empty)", "frmCondu5.MSFlexGrid3 (empty)", "frmEmbalse.MSFlexGrid1",
+                          "frmCentral.MSFlexGrid1", "frmUso.MSFlexGrid1", "frmToma.MSFlexGrid1"})
+        EXPECT_TRUE(grillas.contains(g)) << g;
+}
+
+TEST_F(CeldaSinTecleo, UnaCeldaSinTecleoQuedaComoEstabaEnOptimizacion) {
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+    for (long n = 1; n <= gNumCondu1; ++n) gCondu1[n].indCoste = 2;
+    const auto grillas = pRonda();
+    EXPECT_TRUE(grillas.contains("frmUso.MSFlexGrid1"));
+}
+
+// A type-4 and a type-5 conduit whose hydraulic table has no points: "5" typed at
+// point 1's elevation and ended with Enter, Down or Tab (the key makes an empty cell
+// current) is taken by "Aceptar" with no message, the empty cells stay empty, and
+// the save keeps the table: 5 at point 1, the rest 0 (a 0 ends the table).
+TEST_F(CeldaSinTecleo, LaTablaHidraulicaTomaElPuntoTecleado) {
+    const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
+    std::filesystem::create_directories(carpetaCaso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
+    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+    const auto tabla = [](std::int16_t tipo) -> auto& {
+        return tipo == 4 ? gCondu4[1].tablaCotaVolumen : gCondu5[1].tablaCotaVolumen;
+    };
+    const auto puntos = [](std::int16_t tipo) -> auto& { return tipo == 4 ? gCondu4[1].numPuntos : gCondu5[1].numPuntos; };
+    for (const std::int16_t tipo : {4, 5})
+        for (const FinTecla& fin : kFines) {
+            SCOPED_TRACE("type " + std::to_string(tipo) + " " + fin.nombre);
+            puntos(tipo) = 0;
+            const long i = fDibujado(1, tipo, 1);
+            ASSERT_GT(i, 0);
+            interaccion.mostrados.clear();
+            pConDialogo(1, i, [&fin](frmElementoBase& d) {
+                auto* g = d.findChild<Grilla*>("MSFlexGrid3");
+                ASSERT_NE(g, nullptr);
+                ASSERT_TRUE(fEnPantalla(g, &d));
+                pIrACelda(g, 1, 1);
+                pTeclas(g, "5");
+                QTest::keyClick(g, static_cast<Qt::Key>(fin.tecla));
+                const int fe = g->currentRow(), ce = g->currentColumn();
+                EXPECT_TRUE(fe != 1 || ce != 1);
+                d.CBaceptar->click();
+                QApplication::processEvents();
+                EXPECT_FALSE(d.isVisible());
+                EXPECT_EQ(g->TextMatrix(fe, ce), "");
+            });
+            EXPECT_TRUE(interaccion.mostrados.empty())
+                << (interaccion.mostrados.empty() ? "" : interaccion.mostrados[0].texto);
+            EXPECT_EQ(tabla(tipo)[1][1], 5);
+            for (int p = 2; p <= 10; ++p) EXPECT_EQ(tabla(tipo)[p][1], 0) << p;
+            for (int p = 1; p <= 10; ++p) EXPECT_EQ(tabla(tipo)[p][2], 0) << p;
+        }
+    ASSERT_EQ(fGuardarCasoEn(carpetaCaso + "Capacidad.rhs"), ResultadoGuardar::Guardado);
+    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+    for (const std::int16_t tipo : {4, 5}) {
+        SCOPED_TRACE(tipo);
+        EXPECT_EQ(tabla(tipo)[1][1], 5);
+        for (int p = 2; p <= puntos(tipo); ++p) EXPECT_EQ(tabla(tipo)[p][1], 0) << p;
+    }
+}
+
+// Every grid of every element dialog, found by walking them: a paste whose second
+// field falls on a cell beside it that takes no keys (the row total, a closed row such
+// as a reservoir's computed one) writes that field nowhere: the cell shows what it
+// shows when the first field is pasted alone. Answers the grids walked.
+class PegadoSobreCeldaCerrada : public CeldasAlAceptar {
+protected:
+    std::set<std::string> pRonda() {
+        std::set<std::string> grillas;
+        for (const auto& [nombre, e] : fDialogosConGrilla()) {
+            // Each grid's first cell that takes keys with a value cell beside it (right
+            // or below) that takes none.
+            std::vector<std::pair<std::string, std::array<int, 4>>> pares;
+            pConDialogo(e.first, e.second, [&pares](frmElementoBase& d) {
+                for (const Grilla* g : d.findChildren<Grilla*>()) {
+                    if (!d.fEditorDe(g) || !fEnPantalla(g, &d)) continue;
+                    const auto valor = [g](int f, int c) {
+                        return f >= g->FixedRows() && c >= g->FixedCols() && f < g->Rows() && c < g->Cols() &&
+                               !g->isRowHidden(f) && !g->isColumnHidden(c);
+                    };
+                    bool hallado = false;
+                    for (int f = g->FixedRows(); f < g->Rows() && !hallado; ++f)
+                        for (int c = g->FixedCols(); c < g->Cols() && !hallado; ++c) {
+                            if (!fTomaTeclas(d, g, f, c)) continue;
+                            for (const auto& [df, dc] : {std::pair{0, 1}, std::pair{1, 0}})
+                                if (!hallado && valor(f + df, c + dc) && !fTomaTeclas(d, g, f + df, c + dc)) {
+                                    pares.push_back({g->objectName().toStdString(), {f, c, f + df, c + dc}});
+                                    hallado = true;
+                                }
+                        }
+                }
+            });
+            for (const auto& [grilla, par] : pares) {
+                const std::string donde = nombre + "." + grilla;
+                SCOPED_TRACE(donde);
+                const auto [f, c, fn, cn] = par;
+                QString solo, texto;
+                for (const bool conVecina : {false, true})
+                    pConDialogo(e.first, e.second, [&](frmElementoBase& d) {
+                        auto* g = d.findChild<Grilla*>(QString::fromStdString(grilla));
+                        ASSERT_NE(g, nullptr);
+                        const double v = fValorCelda(g, f, c);
+                        texto = QString::fromStdString(fTextoNumeroExacto(std::isnan(v) ? 1.0 : v + 1));
+                        const QString vecina = QStringLiteral("987");
+                        if (!conVecina) {
+                            pPegarBloque(g, f, c, f, c, texto);
+                            solo = g->TextMatrix(fn, cn);
+                            return;
+                        }
+                        pPegarBloque(g, f, c, fn, cn, texto + (fn == f ? u'\t' : u'\r') + vecina);
+                        EXPECT_EQ(g->TextMatrix(fn, cn), solo) << "(" << fn << ", " << cn << ")";
+                        EXPECT_NE(g->TextMatrix(fn, cn).trimmed(), vecina);
+                    });
+                grillas.insert(donde);
+            }
+        }
+        return grillas;
+    }
+};
+
+TEST_F(PegadoSobreCeldaCerrada, EnCadaGrillaEnSimulacion) {
+    const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
+    std::filesystem::create_directories(carpetaCaso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
+    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+    gIdioma = 1;
+    const auto grillas = pRonda();
+    // The row totals and the reservoir's computed row.
+    for (const char* g : {"frmCentral.MSFlexGrid1", "frmUso.MSFlexGrid1", "frmToma.MSFlexGrid1", "frmEmbalse.MSFlexGrid1"})
+        EXPECT_TRUE(grillas.contains(g)) << g;
+}
+
+TEST_F(PegadoSobreCeldaCerrada, EnCadaGrillaEnOptimizacion) {
+    const auto caso = carpeta / "optimizacion";
+    std::filesystem::copy(fRutaFuente("samples/cuenca-optimizacion"), caso, std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rho").string()).exito);
+    gIdioma = 1;
+    const auto grillas = pRonda();
+    // The reservoir's target and computed rows are closed in an optimisation case.
+    EXPECT_TRUE(grillas.contains("frmEmbalse.MSFlexGrid1"));
+}
+
+// "Central El Salto": "11,999" pasted into month 12, then "11,999" TAB "99" pasted
+// over month 12 and the total: the total shows the sum of the months after each
+// paste, never the number pasted, and "Aceptar" stores the months.
+TEST_F(CeldasAlAceptar, ElTotalDeLaCentralSigueCadaPegado) {
+    fAbrirDemostracion();
+    ASSERT_EQ(gCentrales[1].nombre, "Central El Salto");
+    const long i = fDibujado(2, 3, 1);
+    ASSERT_GT(i, 0);
+    gIdioma = 1;
+    interaccion.mostrados.clear();
+    pConDialogo(2, i, [](frmElementoBase& d) {
+        auto* g = d.findChild<Grilla*>("MSFlexGrid1");
+        ASSERT_NE(g, nullptr);
+        const int total = g->Cols() - 1;
+        ASSERT_EQ(total, 12);
+        const auto suma = [g, total] {
+            double s = 0;
+            for (int c = 0; c < total; ++c) s += fValorCelda(g, 1, c);
+            return s;
+        };
+        pPegarBloque(g, 1, 11, 1, 11, "11,999");
+        EXPECT_EQ(fValorCelda(g, 1, 11), 11.999);
+        EXPECT_NEAR(fValorCelda(g, 1, total), suma(), 1e-9);
+        pPegarBloque(g, 1, 11, 1, total, "11,999\t99");
+        EXPECT_EQ(fValorCelda(g, 1, 11), 11.999);
+        EXPECT_NEAR(fValorCelda(g, 1, total), suma(), 1e-9);
+        EXPECT_NE(g->TextMatrix(1, total).trimmed(), "99.0");
+        d.CBaceptar->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(gCentrales[1].volObjetivoMes[12], 11.999);
 }
 
 }  // namespace

@@ -16,10 +16,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "core/base/textos.h"
 #include "core/case/tablas.h"
 #include "core/scheme/modos.h"
+#include "core/session/abrir.h"
+#include "core/session/guardar_caso.h"
 #include "gui/app/abrir.h"
 #include "gui/app/prueba_app.h"
 #include "gui/base/grilla.h"
@@ -218,6 +221,106 @@ TEST_F(PruebaRestricciones, LoRechazadoNoVuelveNiSeGuarda) {
     EXPECT_EQ(gIndicadoresAlarma[1].tablaComun[1][1], 10);
     EXPECT_EQ(gIndicadoresAlarma[1].tablaComun[1][2], 20);
     EXPECT_EQ(gIndicadoresAlarma[1].puntosComun, 2);
+}
+
+// The table's points are the rows the planner filled. "0" Tab "1" Tab "100" Tab ".5"
+// ended with Enter, Down or Tab makes an empty cell of row 3 current, nothing typed
+// there: "Aceptar" stores 2 points with no message, never a point 0 / 0, and the case
+// saved and opened again has them; the same with an existing indicator's last
+// coefficient typed anew. A volume typed and ended with Enter, then a click elsewhere,
+// leaves the empty volume below it empty, with no word of an order.
+TEST_F(PruebaRestricciones, LosPuntosSonLasFilasLlenadas) {
+    pAbrir();
+    const std::string archivo = gCarpetaCaso + "Cuenca.rhs";
+    struct Fin {
+        const char* nombre;
+        int tecla;
+        int col;  // the column of row 3 the key makes current
+    };
+    const Fin fines[] = {{"Enter", Qt::Key_Return, 2}, {"Down", Qt::Key_Down, 2}, {"Tab", Qt::Key_Tab, 1}};
+    const auto comprobar = [](std::int16_t n, double coef2) {
+        EXPECT_EQ(gIndicadoresAlarma[n].puntosComun, 2);
+        EXPECT_EQ(gIndicadoresAlarma[n].tablaComun[1][1], 0);
+        EXPECT_EQ(gIndicadoresAlarma[n].tablaComun[1][2], 100);
+        for (int m = 1; m <= gPeriodosAnio; ++m) {
+            EXPECT_EQ(gIndicadoresAlarma[n].tablaComun[1 + m][1], 1) << m;
+            EXPECT_EQ(gIndicadoresAlarma[n].tablaComun[1 + m][2], coef2) << m;
+        }
+    };
+    for (const Fin& fin : fines) {
+        SCOPED_TRACE(fin.nombre);
+        gModoDialogo = "Agregar";
+        QTimer::singleShot(0, [this, &fin] {
+            const auto embalse = d().lbElemDisp->findItems("Embalse La Peña", Qt::MatchExactly);
+            ASSERT_FALSE(embalse.isEmpty());
+            emit d().lbElemDisp->itemDoubleClicked(embalse.first());
+            Grilla& g = *d().MSFlexGrid2;
+            g.setFocus();
+            g.setCurrentCell(1, 1);
+            for (const char* numero : {"0", "1", "100"}) {
+                pTeclas(&g, numero);
+                QTest::keyClick(&g, Qt::Key_Tab);
+            }
+            pTeclas(&g, ".5");
+            QTest::keyClick(&g, static_cast<Qt::Key>(fin.tecla));
+            EXPECT_EQ(g.currentRow(), 3);
+            EXPECT_EQ(g.currentColumn(), fin.col);
+            interaccion.mostrados.clear();
+            d().CBaceptar->click();
+            EXPECT_FALSE(d().isVisible());
+            EXPECT_TRUE(interaccion.mostrados.empty());
+            if (d().isVisible()) d().CBcancelar->click();
+        });
+        const std::int16_t n = fNuevoIndicadorAlarma();
+        ASSERT_GT(n, 0);
+        comprobar(n, 0.5);
+
+        // The indicator shown again, its last coefficient typed anew.
+        gModoDialogo = "Mostrar";
+        gIndiceElemDialogo = static_cast<std::int16_t>(n - 1);
+        frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+        ASSERT_TRUE(d().isVisible());
+        Grilla& g = *d().MSFlexGrid2;
+        EXPECT_EQ(g.TextMatrix(3, 1), "");
+        g.setFocus();
+        g.setCurrentCell(2, 2);
+        pTeclas(&g, ".25");
+        QTest::keyClick(&g, static_cast<Qt::Key>(fin.tecla));
+        interaccion.mostrados.clear();
+        d().CBaceptar->click();
+        EXPECT_FALSE(d().isVisible());
+        EXPECT_TRUE(interaccion.mostrados.empty());
+        if (d().isVisible()) d().CBcancelar->click();
+        comprobar(n, 0.25);
+    }
+    ASSERT_EQ(gNumIndicadores, 3);
+
+    // A volume ended with Enter, then a click on the coefficient beside it.
+    gModoDialogo = "Agregar";
+    frmOrugc::ganchos.pMostrarIndicaAlarmaNoModal();
+    ASSERT_TRUE(d().isVisible());
+    Grilla& g = *d().MSFlexGrid2;
+    for (int fila = 1; fila < g.Rows(); ++fila)
+        for (int col = 1; col <= 2; ++col) g.pFijarTextMatrix(fila, col, QString());
+    g.setFocus();
+    g.setCurrentCell(1, 1);
+    interaccion.mostrados.clear();
+    pTeclas(&g, "3\r");
+    EXPECT_EQ(g.currentRow(), 2);
+    g.setCurrentCell(1, 2);
+    QApplication::processEvents();
+    EXPECT_TRUE(interaccion.mostrados.empty());
+    EXPECT_EQ(g.TextMatrix(2, 1), "");
+    EXPECT_EQ(g.TextMatrix(1, 1).trimmed().toDouble(), 3);
+    d().CBcancelar->click();
+
+    ASSERT_EQ(fGuardarCasoEn(archivo), ResultadoGuardar::Guardado);
+    ASSERT_TRUE(fAbrirCaso(archivo).exito);
+    ASSERT_EQ(gNumIndicadores, 3);
+    for (std::int16_t n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        comprobar(n, 0.25);
+    }
 }
 
 TEST_F(PruebaRestricciones, VentanaDePrioridades) {
