@@ -525,6 +525,8 @@ TEST_F(ConvertirMuestra, ConvierteLasTomasComoEstanDibujadas) {
             EXPECT_EQ(it->second, bytes) << nombre;
         }
         EXPECT_EQ(archivos[0].size(), archivos[1].size());
+        // The economic functions among them, each following its element.
+        EXPECT_EQ(archivos[0].count("EcuaPrecio.txt"), 1u);
         const bool aOpti = std::string(c.muestra.esquema) == "Cuenca.rhs";
         pAbrir(en(aOpti ? "t/conv/Cuenca.rho" : "t/conv/Cuenca.rhs"));
         std::int16_t d = 0;
