@@ -93,14 +93,18 @@ void pFallaTopologica(long i = 0) {
 
 }  // namespace
 
-bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
+namespace {
+
+// Every drawn line (`soloTomas`: every intake line) checked before any record is
+// written: a refused step leaves the records as they were.
+bool fLineasPasables(bool soloTomas) {
     const long numLineas = gNumLineasDibujo;
     if (numLineas < 0 || numLineas > gClaseLinea.ultimo()) {
         pFallaTopologica();
         return false;
     }
-    // Every line is checked first: a refused save leaves the records as they were.
     for (long i = 1; i <= numLineas; ++i) {
+        if (soloTomas && gClaseLinea[i] != 10) continue;
         ExtremosLinea x;
         if (!fExtremos(i, x)) {
             pFallaTopologica(i);
@@ -131,18 +135,25 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
             return false;
         }
     }
+    return true;
+}
 
-    // A simulation demand's intakes: each one's entry of the flat list, and where it
-    // stands among them (see the end of the pass). Taken before any entry changes.
-    struct TomaDeUso {
-        std::int16_t uso;
-        long entrada;
-        bool conLugar;     // already the demand's intake, at position `posicion`
-        long posicion;
-        long linea;        // its drawn line's place in the table; 0: no drawn line
-    };
-    std::vector<TomaDeUso> tomasDeUsos;
+// The intake lines into the records, once they were checked: a simulation demand's
+// intakes (their entries' demands, positions and nodes), an optimisation demand's
+// intake node.
+void pPasarLineasDeToma() {
+    const long numLineas = gNumLineasDibujo;
     if (gModo == "Sim") {
+        // A simulation demand's intakes: each one's entry of the flat list, and where
+        // it stands among them. Taken before any entry changes.
+        struct TomaDeUso {
+            std::int16_t uso;
+            long entrada;
+            bool conLugar;  // already the demand's intake, at position `posicion`
+            long posicion;
+            long linea;     // its drawn line's place in the table; 0: no drawn line
+        };
+        std::vector<TomaDeUso> tomasDeUsos;
         for (long i = 1; i <= numLineas; ++i) {
             if (gClaseLinea[i] != 10) continue;
             ExtremosLinea x;
@@ -154,15 +165,53 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
         for (long entrada : fEntradasSinLinea())
             tomasDeUsos.push_back({gTomas[entrada].uso, entrada, true, gTomas[entrada].posicionEnUso, 0});
         for (long u = 1; u <= gNumUsos && u <= gUsos.ultimo(); ++u) gUsos[u].numTomas = 0;
-    }
-    // An optimisation demand takes its water from its own intake line, which the
-    // pairing finds by the node the demand has now: every line is paired before any
-    // node is written.
-    std::vector<long> lineasPropias;
-    if (gModo == "Opti")
+        for (long i = 1; i <= numLineas; ++i) {
+            if (gClaseLinea[i] != 10) continue;
+            ExtremosLinea x;
+            fExtremos(i, x);
+            gTomas[x.n].nudoToma = x.s;
+        }
+        // Each demand's intakes keep their places: those it had stand in their order
+        // (an intake no line draws among them, where it was), and an intake new to the
+        // demand (drawn since the save before, or moved onto it) follows them in the
+        // order of the line table. The files keep an intake's companions (its risk
+        // coefficient, its result columns) by its position, so a save with no edit
+        // moves none of them.
+        std::stable_sort(tomasDeUsos.begin(), tomasDeUsos.end(), [](const TomaDeUso& a, const TomaDeUso& b) {
+            if (a.uso != b.uso) return a.uso < b.uso;
+            if (a.conLugar != b.conLugar) return a.conLugar;
+            if (a.conLugar && a.posicion != b.posicion) return a.posicion < b.posicion;
+            // Two at one place, or two new: the drawn ones in the order of their lines.
+            if ((a.linea == 0) != (b.linea == 0)) return a.linea != 0;
+            return a.linea < b.linea;
+        });
+        for (const TomaDeUso& t : tomasDeUsos) {
+            tUso& uso = gUsos[t.uso];
+            uso.numTomas = static_cast<std::int16_t>(uso.numTomas + 1);
+            gTomas[t.entrada].uso = t.uso;
+            gTomas[t.entrada].posicionEnUso = uso.numTomas;
+        }
+    } else if (gModo == "Opti") {
+        // An optimisation demand takes its water from its own intake line, which the
+        // pairing finds by the node the demand has now: every line is paired before
+        // any node is written. The further lines a conversion keeps drawn give it
+        // nothing.
+        std::vector<long> lineasPropias;
         for (long i = 1; i <= numLineas; ++i)
             if (gClaseLinea[i] == 10 && fTomaDeLinea(i).posicion == 1) lineasPropias.push_back(i);
+        for (long i : lineasPropias) {
+            ExtremosLinea x;
+            fExtremos(i, x);
+            gUsos[x.e].nudoTomaOpt = x.s;
+        }
+    }
+}
 
+}  // namespace
+
+bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
+    if (!fLineasPasables(false)) return false;
+    const long numLineas = gNumLineasDibujo;
     for (long i = 1; i <= numLineas; ++i) {
         ExtremosLinea x;
         fExtremos(i, x);
@@ -187,46 +236,24 @@ bool pPasarTopologiaDibujo(const std::string& /*tipoEsquema*/) {
                         Botones::Aceptar, Icono::Ninguno, fTexto(1351));
                 pPonerNudosDeLinea(x.clase, s, s, e);
                 break;
-            case 10:
-                if (gModo == "Sim") {
-                    gTomas[n].nudoToma = s;
-                } else if (gModo == "Opti" && std::binary_search(lineasPropias.begin(), lineasPropias.end(), i)) {
-                    // The demand's own intake line; the further lines a conversion
-                    // keeps drawn give it nothing.
-                    gUsos[e].nudoTomaOpt = s;
-                }
-                break;
             default:
+                // Intake lines: below, all together.
                 break;
         }
     }
-    if (gModo == "Sim") {
-        // Each demand's intakes keep their places: those it had stand in their order
-        // (an intake no line draws among them, where it was), and an intake new to the
-        // demand (drawn since the save before, or moved onto it) follows them in the
-        // order of the line table. The files keep an intake's companions (its risk
-        // coefficient, its result columns) by its position, so a save with no edit
-        // moves none of them.
-        std::stable_sort(tomasDeUsos.begin(), tomasDeUsos.end(), [](const TomaDeUso& a, const TomaDeUso& b) {
-            if (a.uso != b.uso) return a.uso < b.uso;
-            if (a.conLugar != b.conLugar) return a.conLugar;
-            if (a.conLugar && a.posicion != b.posicion) return a.posicion < b.posicion;
-            // Two at one place, or two new: the drawn ones in the order of their lines.
-            if ((a.linea == 0) != (b.linea == 0)) return a.linea != 0;
-            return a.linea < b.linea;
-        });
-        for (const TomaDeUso& t : tomasDeUsos) {
-            tUso& uso = gUsos[t.uso];
-            uso.numTomas = static_cast<std::int16_t>(uso.numTomas + 1);
-            gTomas[t.entrada].uso = t.uso;
-            gTomas[t.entrada].posicionEnUso = uso.numTomas;
-        }
-    }
+    pPasarLineasDeToma();
     return true;
 }
 
 bool pPasarDibujoARegistros(const std::string& tipoEsquema) {
     if (!pPasarTopologiaDibujo(tipoEsquema)) return false;
+    if (gModo == "Sim") pTomasAUsos();
+    return true;
+}
+
+bool pPasarTomasARegistros() {
+    if (!fLineasPasables(true)) return false;
+    pPasarLineasDeToma();
     if (gModo == "Sim") pTomasAUsos();
     return true;
 }

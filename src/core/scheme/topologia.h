@@ -34,6 +34,12 @@ bool pPasarTopologiaDibujo(const std::string& tipoEsquema);
 // ends cannot be written (see above); a table index out of range throws.
 bool pPasarDibujoARegistros(const std::string& tipoEsquema);
 
+// The same for the intakes alone: every intake line checked as above, then each
+// demand's intakes (simulation) or its intake node (optimisation) as the save writes
+// them, so that an intake line's end dragged onto another demand has moved its
+// intake. False, with nothing written, when an intake line cannot be passed.
+bool pPasarTomasARegistros();
+
 // The node count an optimisation case's save checks with: its drawn network nodes.
 std::int16_t fNudosModeloDelDibujo();
 

@@ -17,9 +17,12 @@ struct ServiciosConvertir {
 
 // The command: only a case saved as "*.rhs" or "*.rho" is converted; the checks come
 // before the file chooser; a cancelled chooser or a declined overwrite changes
-// nothing. The case is converted, then saved under the chosen name; the closing
-// message comes only after a successful save. When the save fails, the case stays
-// open converted, modified and without a scheme file of its own.
+// nothing. The case converted is the one its save would store: its intakes where
+// their drawn lines now end (a drawing whose intake lines cannot be passed is not
+// converted, and nothing changes). The case is converted, then saved under the
+// chosen name; the closing message comes only after a successful save. When the
+// save fails, the case stays open converted, modified and without a scheme file of
+// its own.
 ResultadoGuardar fConvertirCaso(ServiciosGuardar& sv, ServiciosConvertir& sc);
 
 }  // namespace velk

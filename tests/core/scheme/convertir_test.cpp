@@ -26,6 +26,9 @@
 #include "core/session/caso_demostracion.h"
 #include "core/session/convertir_caso.h"
 #include "core/session/escribir_caso.h"
+#include "core/session/estado_caso.h"
+#include "core/session/reiniciar_caso.h"
+#include "support/caso_demostracion.h"
 #include "support/fixture.h"
 
 namespace velk {
@@ -414,6 +417,162 @@ TEST_F(Convertir, LoQueSeRechazaNoCambiaNada) {
     gTipoEsquema = "re2";
     EXPECT_EQ(fConvertirEn(en("b/Opti.rho")), ResultadoGuardar::Cancelado);
     EXPECT_EQ(ultimo(), fTexto(1695));
+}
+
+// A sample copied afresh into the test's folder "t" (the same paths every time), with
+// one drawn line's row taken from its scheme file, opened, changed by `editar`, then
+// converted into "t/conv" by the command or, with `aMano`, by the conversion
+// procedures saved straight (the command as it was before it passed the intakes):
+// the files written.
+struct MuestraConvertida {
+    const char* muestra;
+    const char* esquema;
+    const char* sinLinea;  // "" none
+};
+
+class ConvertirMuestra : public Convertir {
+protected:
+    std::map<std::string, std::string> fConvertida(const MuestraConvertida& m, const std::function<void()>& editar,
+                                                   bool aMano = false) {
+        fs::remove_all(carpeta / "t");
+        fs::create_directories(carpeta / "t");
+        fs::copy(prueba::fRutaFuente(m.muestra), carpeta / "t" / "caso", fs::copy_options::recursive);
+        const fs::path esquema = carpeta / "t" / "caso" / m.esquema;
+        if (*m.sinLinea) prueba::pQuitarLineaDibujada(esquema, m.sinLinea);
+        pReiniciarCaso();
+        pReiniciarAplicacion();
+        gCarpetaConfig = (carpeta / "config").string();
+        pAbrir(esquema.string());
+        editar();
+        const bool aOpti = gModo == "Sim";
+        const fs::path destino = carpeta / "t" / "conv" / (aOpti ? "Cuenca.rho" : "Cuenca.rhs");
+        fs::create_directories(destino.parent_path());
+        fs::copy_file(carpeta / "t" / "caso" / "Apo.apo", destino.parent_path() / "Apo.apo");
+        // The planner names the simulation case's inflow file.
+        if (!aOpti && gArchAportaciones.empty()) gArchAportaciones = (destino.parent_path() / "Apo.apo").string();
+        interaccion.pLimpiar();
+        ResultadoGuardar r;
+        if (aMano) {
+            const std::string tipo = gTipoEsquema;
+            if (aOpti) pConvertirSimAOpti();
+            else pConvertirOptiASim();
+            gModo = aOpti ? "Opti" : "Sim";
+            gModificado = -1;
+            ServiciosGuardar sv = fServiciosGuardar();
+            r = fGuardarComoEn(destino.string(), tipo, false, sv);
+        } else {
+            r = fConvertirEn(destino.string());
+        }
+        std::string mostrados;
+        for (const auto& x : interaccion.mostrados) mostrados += x.texto + " | ";
+        EXPECT_EQ(r, ResultadoGuardar::Guardado) << m.muestra << " " << m.sinLinea << ": " << mostrados;
+        return prueba::fArchivosDeCarpeta(destino.parent_path());
+    }
+    // The first intake line drawn into the demand labelled `uso`.
+    static long fLineaDeTomaEn(const std::string& uso) {
+        for (long l = 1; l <= gNumLineasDibujo; ++l)
+            if (gClaseLinea[l] == 10 && gEtiqNudoTexto[gMzInciLineasDibujo(2, l)] == uso) return l;
+        return 0;
+    }
+};
+
+// An intake line's end dragged onto another demand, then the case converted, gives
+// the files of the same drag saved, then converted: the intake has moved before the
+// demands' intakes are read, beside an intake no line draws too, and in either
+// direction. Reopened, each demand takes its water where its remaining intake does.
+TEST_F(ConvertirMuestra, ConvierteLasTomasComoEstanDibujadas) {
+    const struct {
+        MuestraConvertida muestra;
+        const char* sinToma;   // the demand whose intake line is deleted first ("" none)
+        const char* de;        // the demand whose intake line's end is dragged
+        std::int16_t punto;    // that end: 1 its start, 6 its end
+        const char* hacia;     // onto this node
+        const char* uso;       // then, reopened, this demand
+        const char* nudo;      // takes its water at this node ("" none)
+    } casos[] = {
+        {{"samples/cuenca-demostracion", "Cuenca.rhs", ""}, "", "Regadío Los Llanos", 6, "Abastecimiento Villanueva",
+         "Regadío Los Llanos", ""},
+        {{"samples/cuenca-demostracion", "Cuenca.rhs", "Toma Azud"}, "", "Regadío Vega Alta", 6, "Regadío Los Llanos",
+         "Regadío Vega Alta", "Azud de la Vega"},
+        {{"samples/cuenca-optimizacion", "Cuenca.rho", ""}, "Abastecimiento Villanueva", "Regadío Vega Alta", 6,
+         "Abastecimiento Villanueva", "Abastecimiento Villanueva", "Embalse La Peña"},
+        {{"samples/cuenca-optimizacion", "Cuenca.rho", ""}, "", "Regadío Vega Alta", 1, "Confluencia",
+         "Regadío Vega Alta", "Confluencia"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.muestra.muestra) + " " + c.muestra.sinLinea + ": " + c.de + " -> " + c.hacia);
+        std::map<std::string, std::string> archivos[2];
+        for (const bool guardar : {false, true}) {
+            archivos[guardar] = fConvertida(c.muestra, [&] {
+                if (*c.sinToma) {
+                    pSeleccionar(1, static_cast<std::int16_t>(fLineaDeTomaEn(c.sinToma)));
+                    ASSERT_TRUE(pBorrarElemento());
+                }
+                const long l = fLineaDeTomaEn(c.de), hacia = prueba::fNudoDeEtiqueta(c.hacia);
+                ASSERT_GT(l, 0);
+                ASSERT_GT(hacia, 0);
+                ASSERT_TRUE(fSoltarExtremoLinea(l, c.punto, hacia));
+                if (!guardar) return;
+                ServiciosGuardar sv = fServiciosGuardar();
+                ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado);
+            });
+            if (HasFatalFailure()) return;
+        }
+        EXPECT_FALSE(archivos[0].empty());
+        for (const auto& [nombre, bytes] : archivos[1]) {
+            const auto it = archivos[0].find(nombre);
+            ASSERT_NE(it, archivos[0].end()) << nombre;
+            EXPECT_EQ(it->second, bytes) << nombre;
+        }
+        EXPECT_EQ(archivos[0].size(), archivos[1].size());
+        // The economic functions among them, each following its element.
+        EXPECT_EQ(archivos[0].count("EcuaPrecio.txt"), 1u);
+        const bool aOpti = std::string(c.muestra.esquema) == "Cuenca.rhs";
+        pAbrir(en(aOpti ? "t/conv/Cuenca.rho" : "t/conv/Cuenca.rhs"));
+        std::int16_t d = 0;
+        for (long k = 1; k <= gNumUsos; ++k)
+            if (gUsos[k].nombre == c.uso) d = static_cast<std::int16_t>(k);
+        ASSERT_GT(d, 0);
+        const long nudo = *c.nudo ? prueba::fNudoDeEtiqueta(c.nudo) : 0;
+        EXPECT_EQ(aOpti ? gUsos[d].nudoTomaOpt : gUsos[d].tomas[1].nudoToma, nudo ? gNroNudoEnClase[nudo] : 0);
+    }
+}
+
+// A case with nothing dragged converts as the conversion procedures saved straight
+// convert it, byte for byte.
+TEST_F(ConvertirMuestra, SinArrastreComoAntes) {
+    const MuestraConvertida muestras[] = {
+        {"samples/cuenca-demostracion", "Cuenca.rhs", ""},
+        {"samples/cuenca-demostracion", "Cuenca.rhs", "Toma Azud"},
+        {"samples/cuenca-optimizacion", "Cuenca.rho", ""},
+    };
+    for (const auto& m : muestras) {
+        SCOPED_TRACE(std::string(m.muestra) + " " + m.sinLinea);
+        const auto conComando = fConvertida(m, [] {});
+        const auto aMano = fConvertida(m, [] {}, true);
+        EXPECT_FALSE(conComando.empty());
+        EXPECT_EQ(conComando, aMano);
+    }
+}
+
+// An intake line that cannot be passed to the records (its end on no node) refuses
+// the conversion before anything is converted: the tables stay as they were, no
+// file is written, and the planner is told.
+TEST_F(Convertir, UnaTomaQueNoSePasaNoSeConvierte) {
+    pCasoDemostracion();
+    long l = 1;
+    while (l <= gNumLineasDibujo && gClaseLinea[l] != 10) ++l;
+    ASSERT_LE(l, gNumLineasDibujo);
+    gMzInciLineasDibujo(2, l) = 0;
+    gExito = 1;
+    const EstadoCaso antes = fTomarEstadoCaso();
+    EXPECT_EQ(fConvertirEn(en("b/Opti.rho")), ResultadoGuardar::Fallido);
+    EXPECT_EQ(ultimo(), fTexto(3480));
+    EXPECT_FALSE(fs::exists(carpeta / "b"));
+    gExito = 1;
+    EXPECT_TRUE(fTomarEstadoCaso() == antes);
+    EXPECT_EQ(gModo, "Sim");
+    EXPECT_EQ(mostrados, 0);
 }
 
 TEST_F(Convertir, CostesAlVolverASimulacion) {
