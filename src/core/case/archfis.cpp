@@ -496,7 +496,7 @@ void pContarNudos() {
                                              gNumNudosPorClase[10]);
     long finales = 0, modelo = 0;
     for (long i = 1; i <= gNumNudosRed; ++i) {
-        if (gTipoNudoRed(0, i) == 4)
+        if (fEsNudoFinal(i))
             ++finales;
         else
             ++modelo;
@@ -1064,7 +1064,7 @@ std::string fProblemaNudoEmbalseEnDibujo(std::int16_t nudo) {
         const long red = fUltimoRed();
         long resto = nudo - (red - fNudosFinalesHasta(red));
         for (long k = 1; j == 0 && k <= red; ++k)
-            if (gTipoNudoRed(0, k) == 4 && --resto == 0) j = k;
+            if (fEsNudoFinal(k) && --resto == 0) j = k;
     }
     if (j == 0) return fTexto(1886) + std::to_string(nudo) + fTexto(1891);
     if (gTipoNudoRed(0, j) == 2) return std::string();

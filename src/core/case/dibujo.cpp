@@ -26,15 +26,21 @@ std::int16_t fClaseDeExtremo(std::int16_t claseLinea, std::int16_t extremo) {
 
 long fUltimoRed() { return std::min<long>(gNumNudosPorClase[10], gTipoNudoRed.ultimo2()); }
 
+bool fEsNudoFinal(long j) { return j >= 1 && j <= gTipoNudoRed.ultimo2() && fTipoNudoFinal(gTipoNudoRed(0, j)); }
+
+bool fEsFinalDibujado(long nudo) {
+    return nudo >= 1 && nudo <= gNumNudosDibujo && gClaseNudo[nudo] == 10 && fEsNudoFinal(gNroNudoEnClase[nudo]);
+}
+
 std::int16_t fNudosFinalesHasta(long m) {
     long n = 0;
     for (long i = 1; i <= m && i <= gTipoNudoRed.ultimo2(); ++i)
-        if (gTipoNudoRed(0, i) == 4) ++n;
+        if (fEsNudoFinal(i)) ++n;
     return static_cast<std::int16_t>(n);
 }
 
 std::int16_t fNudoModeloDeRed(long j) {
-    if (j < 1 || j > fUltimoRed() || gTipoNudoRed(0, j) == 4) return 0;
+    if (j < 1 || j > fUltimoRed() || fEsNudoFinal(j)) return 0;
     return static_cast<std::int16_t>(j - fNudosFinalesHasta(j));
 }
 
@@ -42,7 +48,7 @@ long fRedDeNudoModelo(std::int16_t m) {
     if (m < 1) return 0;
     long modelo = 0;
     for (long j = 1; j <= fUltimoRed(); ++j)
-        if (gTipoNudoRed(0, j) != 4 && ++modelo == m) return j;
+        if (!fEsNudoFinal(j) && ++modelo == m) return j;
     return 0;
 }
 

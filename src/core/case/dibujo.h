@@ -115,7 +115,13 @@ std::int16_t fClaseDeExtremo(std::int16_t claseLinea, std::int16_t extremo);
 
 // The last class-10 number the tables hold.
 long fUltimoRed();
-// Network nodes 1..m whose kind is 4 (final node).
+// The one test of a final node: its network kind (`gTipoNudoRed`(0, j)) is 4.
+constexpr bool fTipoNudoFinal(std::int16_t tipo) { return tipo == 4; }
+// Whether class-10 node `j` is a final node; false beyond the network's tables.
+bool fEsNudoFinal(long j);
+// Whether drawn node `nudo` is a network node (drawing class 10) that is final.
+bool fEsFinalDibujado(long nudo);
+// Network nodes 1..m that are final nodes.
 std::int16_t fNudosFinalesHasta(long m);
 // The model node of class-10 node `j`; 0 for a final node or a number beyond the
 // network.

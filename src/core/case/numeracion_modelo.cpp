@@ -25,10 +25,10 @@ Arreglo<std::int16_t> fNumeracionModelo(const std::vector<std::int16_t>& tipos) 
     Arreglo<std::int16_t> numero(std::max<long>(red, 0));
     long k = 0;
     for (long j = 1; j <= red; ++j)
-        if (tipos[static_cast<std::size_t>(j)] != 4 && tipos[static_cast<std::size_t>(j)] >= 0)
+        if (!fTipoNudoFinal(tipos[static_cast<std::size_t>(j)]) && tipos[static_cast<std::size_t>(j)] >= 0)
             numero[j] = static_cast<std::int16_t>(++k);
     for (long j = 1; j <= red; ++j)
-        if (tipos[static_cast<std::size_t>(j)] == 4) numero[j] = static_cast<std::int16_t>(++k);
+        if (fTipoNudoFinal(tipos[static_cast<std::size_t>(j)])) numero[j] = static_cast<std::int16_t>(++k);
     return numero;
 }
 
@@ -77,10 +77,10 @@ bool pNumerarNudosModelo() {
     Arreglo<std::int16_t> nuevo(red);
     long numero = 0;
     for (long i = 1; i <= red; ++i)
-        if (gTipoNudoRed(0, i) != 4) nuevo[i] = static_cast<std::int16_t>(++numero);
+        if (!fEsNudoFinal(i)) nuevo[i] = static_cast<std::int16_t>(++numero);
     const long noFinales = numero;
     for (long i = 1; i <= red; ++i)
-        if (gTipoNudoRed(0, i) == 4) nuevo[i] = static_cast<std::int16_t>(++numero);
+        if (fEsNudoFinal(i)) nuevo[i] = static_cast<std::int16_t>(++numero);
     gNumNudos = static_cast<std::int16_t>(noFinales - gNumEmbalses);
     gNumNudosFinales = static_cast<std::int16_t>(red - noFinales);
 
@@ -90,13 +90,12 @@ bool pNumerarNudosModelo() {
 
     // New drawing index of every drawn node: the non-final nodes first, in order.
     const long nudos = gNumNudosDibujo;
-    auto fEsFinal = [&](long j) { return gClaseNudo[j] == 10 && gTipoNudoRed(0, gNroNudoEnClase[j]) == 4; };
     Arreglo<std::int16_t> indice(nudos);
     long k = 0;
     for (long j = 1; j <= nudos; ++j)
-        if (!fEsFinal(j)) indice[j] = static_cast<std::int16_t>(++k);
+        if (!fEsFinalDibujado(j)) indice[j] = static_cast<std::int16_t>(++k);
     for (long j = 1; j <= nudos; ++j)
-        if (fEsFinal(j)) indice[j] = static_cast<std::int16_t>(++k);
+        if (fEsFinalDibujado(j)) indice[j] = static_cast<std::int16_t>(++k);
 
     const TablasDibujo antes = gTablasDibujo;
     for (long j = 1; j <= nudos; ++j) {

@@ -261,13 +261,14 @@ bool fCampoNombra(const CampoReferencia& c, std::int16_t valor, std::int16_t num
     return valor == 0 && extremoFinal && c.finalComoCero && c.referido == Referido::Nudo && gModo == "Sim";
 }
 
-std::vector<std::string> fSinLineaNombran(Referido q, std::int16_t numero) {
+std::vector<std::string> fSinLineaNombran(Referido q, std::int16_t numero, bool sinFinal) {
     std::vector<std::string> r;
     if (numero < 1) return r;
     // The element to go (or the node to be made final) is no line's end: a 0 kept for
     // a final node names none of them.
     pRecorrerReferencias(q, [&](const CampoReferencia& c, const ReferenciaDeRegistro& x) {
         if (c.claseLinea == 0 || c.copia || !x.vigente || !fCampoNombra(c, *x.valor, numero) || !fCampoDelModo(c)) return;
+        if (sinFinal && c.finalComoCero) return;
         if (fTieneLineaDibujada(c, x)) return;
         if (std::find(r.begin(), r.end(), *x.nombre) == r.end()) r.push_back(*x.nombre);
     });
@@ -329,7 +330,7 @@ void pSoltarFinalesSinLinea() {
     const Arreglo<std::int16_t> modelo = fNumeracionModelo(tipos);
     std::vector<std::int16_t> finales;
     for (long j = 1; j <= modelo.ultimo(); ++j)
-        if (tipos[static_cast<std::size_t>(j)] == 4) finales.push_back(modelo[j]);
+        if (fTipoNudoFinal(tipos[static_cast<std::size_t>(j)])) finales.push_back(modelo[j]);
     if (finales.empty()) return;
     pRecorrerReferenciasNudo([&](const CampoReferencia& c, const ReferenciaDeRegistro& r) {
         if (!c.finalComoCero || c.claseLinea == 0 || !r.vigente || !fCampoDelModo(c)) return;

@@ -11,10 +11,12 @@
 // which takes it.
 //
 // A record whose line is not drawn keeps what it names through every command and
-// save: an element it names is not deleted (the deletion names the records), and a
-// node it names is not made final in a simulation case, whose file keeps 0 for a
-// final node in most fields (`finalComoCero`); such a 0 follows the case's one final
-// node when it is made plain, and no final node is made plain while others remain.
+// save: an element it names is not deleted (the deletion names the records). A
+// simulation file keeps 0 for a final node in most fields (`finalComoCero`), which
+// names the case's one final node: a node such a record names is made final only as
+// the case's one final node, and the record takes 0; the 0 follows the case's one
+// final node when it is made plain; while other final nodes remain, neither change is
+// made.
 
 #include <cstdint>
 #include <functional>
@@ -109,8 +111,12 @@ bool fCampoNombra(const CampoReferencia& c, std::int16_t valor, std::int16_t num
 
 // The records of the case's mode that name element `numero` of kind `q` by a field
 // that a line gives, with no such line drawn, each by its name, once, in the order
-// of the table. Such an element is not deleted and such a node is not made final.
-std::vector<std::string> fSinLineaNombran(Referido q, std::int16_t numero);
+// of the table. Such an element is not deleted. With `sinFinal`, only by a field
+// whose file keeps no 0 for a final node (a line's start): a node such a record
+// names is not made final; one named by the others only while another final node
+// remains (made the case's one final node, it gives them back none,
+// `pSoltarFinalesSinLinea`).
+std::vector<std::string> fSinLineaNombran(Referido q, std::int16_t numero, bool sinFinal = false);
 // The names as the refusals list them: "A", "B".
 std::string fListaDeNombres(const std::vector<std::string>& nombres);
 
@@ -121,7 +127,8 @@ void pNudoDeLineaAlElemento(long linea);
 
 // A simulation case: every field that a line gives and whose file keeps 0 for a final
 // node, in a record whose line is not drawn, names no node where it names a final
-// one (the save writes none there, and so the case in memory stays what it reads).
+// one (the save writes none there, and so the case in memory stays what it reads; a
+// node made the case's one final node does the same).
 void pSoltarFinalesSinLinea();
 
 // A simulation case: the records of the case's mode whose line is not drawn and

@@ -526,7 +526,7 @@ bool fLeerSeccion(Lector& l) {
             gTipoNudoRed(0, j) = tipo;
             l.fAsignarSiHay(c[5], gTipoNudoRed(1, j), delNudo(2469));
             gNombresNudosModelo[j] = c[8];
-            if (gTipoNudoRed(0, j) == 4) ++gNumNudosFinales;
+            if (fEsNudoFinal(j)) ++gNumNudosFinales;
             if (gTipoNudoRed(0, j) != 2) {
                 ++m;
                 if (m > gNombresNudos.ultimo()) gNombresNudos.redimPreservar(m);

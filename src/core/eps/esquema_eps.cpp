@@ -222,7 +222,7 @@ void pEpsEsqBloques(EscritorEps& w) {
         case 9: {  // network node
             ++k;
             const std::int16_t tipo = gTipoNudoRed(0, k);
-            if (tipo == 4) {
+            if (fTipoNudoFinal(tipo)) {
                 w.pPunto(centro, " bullet");
             } else if (tipo == 1 && gTipoNudoRed(1, k) == 1) {
                 b = 26;

@@ -545,7 +545,7 @@ void pDxfInsertarSimbolos(EscritorDxf& w) {
             ++m;
             const std::int16_t tipo = gTipoNudoRed(0, m);
             if (tipo == 2) codigo = 2;
-            else if (tipo == 4) codigo = 14;
+            else if (fTipoNudoFinal(tipo)) codigo = 14;
             else codigo = gTipoNudoRed(1, m) == 1 ? 26 : 1;
         }
         if (clase < 1 || clase > gBloqueDeTipo.ultimo() || gBloqueDeTipo[clase] == 0 || gBloqueDeTipo[codigo] == 0)

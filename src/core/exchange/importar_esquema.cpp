@@ -287,7 +287,7 @@ std::int16_t fNudoFinalMasCercano(long registro) {
     std::int16_t nudo = 0;
     const Conversion& c = *gConversion;
     for (std::size_t p = 1; p < c.red.size(); ++p) {
-        if (gTipoNudoRed(0, static_cast<long>(p)) != 4 && gTipoNudoRed(1, static_cast<long>(p)) != 4) continue;
+        if (!fEsNudoFinal(static_cast<long>(p)) && gTipoNudoRed(1, static_cast<long>(p)) != 4) continue;
         const std::int16_t d = c.red[p].nudo;
         const double dx = 5.0 * gCoordNudos(1, d) - rx;
         const double dy = (gCoordNudos(2, d) - 300.0) * 5.0 - ry;

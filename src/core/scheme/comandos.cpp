@@ -540,7 +540,7 @@ std::int16_t fTipoRedDe(long nudo) {
 }  // namespace
 
 void pRegistrarDialogoEdicion(std::int16_t tipo, std::int16_t clase, std::int16_t tipoRed, DialogoEdicion d) {
-    const long k = fClaveEdicion(tipo, clase, tipoRed == 4 ? 1 : tipoRed);
+    const long k = fClaveEdicion(tipo, clase, fTipoNudoFinal(tipoRed) ? std::int16_t{1} : tipoRed);
     if (d) fDialogosEdicion()[k] = std::move(d);
     else fDialogosEdicion().erase(k);
 }
@@ -581,7 +581,7 @@ bool fEditarSeleccion() {
     const std::int16_t pos = fPosicionEnDialogo(Sel().tipo, i);
     if (pos < 0) return false;
     std::int16_t k = Sel().tipo == 2 ? fTipoRedDe(i) : std::int16_t{0};
-    if (k == 4) k = 1;
+    if (fTipoNudoFinal(k)) k = 1;
     const auto it = fDialogosEdicion().find(fClaveEdicion(Sel().tipo, Sel().clase, k));
     if (it == fDialogosEdicion().end()) return false;
     gModoDialogo = "Mostrar";

@@ -111,8 +111,6 @@ std::vector<Conducto> fConductos(int tipo) {
     return r;
 }
 
-bool fEsNudoFinal(long m) { return m >= 0 && m <= gTipoNudoRed.ultimo2() && gTipoNudoRed(0, m) == 4; }
-
 }  // namespace
 
 FechaHora fAhora() { return gReloj ? gReloj() : fAhoraSistema(); }

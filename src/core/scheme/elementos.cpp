@@ -160,7 +160,7 @@ long fModeloDeDibujado(long i) {
     const long j = gNroNudoEnClase[i];
     if (const std::int16_t m = fNudoModeloDeRed(j); m >= 1) return m;
     const long red = fUltimoRed();
-    if (j < 1 || j > red || gTipoNudoRed(0, j) != 4) return -1;
+    if (j > red || !fEsNudoFinal(j)) return -1;
     return red - fNudosFinalesHasta(red) + fNudosFinalesHasta(j);
 }
 

@@ -111,7 +111,7 @@ void pQuitarNudoRed(std::int16_t m, std::int16_t tipo, std::int16_t r) {
         if (gNombresNudos.ultimo() >= p) gNombresNudos[gNombresNudos.ultimo()] = "";
     }
     if (gNumNudosRed > 0) --gNumNudosRed;
-    if (tipo == 4 && gNumNudosFinales > 0) --gNumNudosFinales;
+    if (fTipoNudoFinal(tipo) && gNumNudosFinales > 0) --gNumNudosFinales;
 }
 
 // Reservoir `r` is gone: the indicators no longer sum it (the later reservoirs take
@@ -307,7 +307,7 @@ bool fBorrarRegistros(long indice, std::int16_t tipo) {
         }
         case 10: {
             const std::int16_t kind = n <= gTipoNudoRed.ultimo2() ? gTipoNudoRed(0, n) : std::int16_t{0};
-            if (kind == 4 && sim) {
+            if (fTipoNudoFinal(kind) && sim) {
                 fMensaje("pBorrarElementosFIS Stop");
                 return false;
             }

@@ -108,12 +108,6 @@ ArregloFijo<bool, 10> fClasesLineaOfrecidas(std::int16_t claseNudo, const std::s
     return o;
 }
 
-bool fEsFinalDibujado(long nudo) {
-    if (fClaseDeNudo(nudo) != 10) return false;
-    const long j = gNroNudoEnClase[nudo];
-    return j >= 1 && j <= gTipoNudoRed.ultimo2() && gTipoNudoRed(0, j) == 4;
-}
-
 bool fPuedeIniciarLinea(long nudo) {
     if (!fLimiteConexiones(2, nudo)) return false;
     const std::int16_t c = fClaseDeNudo(nudo);

@@ -49,9 +49,6 @@ bool fConexionPermitida(long linea, std::int16_t punto, long nudo);
 // 9 connection, 10 intake). Conduits of type 5 are never offered.
 ArregloFijo<bool, 10> fClasesLineaOfrecidas(std::int16_t claseNudo, const std::string& modo);
 
-// Whether drawn node `nudo` is a final node of the network (kind 4).
-bool fEsFinalDibujado(long nudo);
-
 // The start-node rules: the outgoing limit, and neither a final node (class 4 or a
 // network node of kind 4) nor a use starts a line.
 bool fPuedeIniciarLinea(long nudo);

@@ -426,7 +426,7 @@ void pFinalesAlFinal(Orden& orden, long n) {
     const auto ranuras = fNudosRedDeTipo(red, false);
     auto fFinal = [&](long rango) {
         return rango >= 1 && rango <= static_cast<long>(ranuras.size()) &&
-               gTipoNudoRed(0, ranuras[static_cast<std::size_t>(rango - 1)]) == 4;
+               fEsNudoFinal(ranuras[static_cast<std::size_t>(rango - 1)]);
     };
     std::vector<std::int16_t> v;
     for (long k = 1; k <= n; ++k) v.push_back(orden[k]);

@@ -204,7 +204,7 @@ TEST_F(LineasNuevas, TomaDibujadaEnLaDemandaQueLaConversionDioSinLinea) {
     EXPECT_EQ(gNumTomas, tomas);
     long otro = 0;
     for (long n = 1; n <= gNumNudosDibujo && otro == 0; ++n)
-        if (n != desde && gClaseNudo[n] == 10 && gTipoNudoRed(0, gNroNudoEnClase[n]) != 4) otro = n;
+        if (n != desde && gClaseNudo[n] == 10 && !fEsFinalDibujado(n)) otro = n;
     ASSERT_NE(otro, 0);
     ASSERT_EQ(prueba::fTrazarLineaPrueba(otro, uso, 10), ResultadoLinea::Completada) << fMostrados();
     const long nueva = gNumLineasDibujo;

@@ -123,7 +123,7 @@ protected:
     // The first drawn final network node.
     static long fNudoFinal() {
         for (long i = 1; i <= gNumNudosDibujo; ++i)
-            if (gClaseNudo[i] == 10 && gTipoNudoRed(0, gNroNudoEnClase[i]) == 4) return i;
+            if (fEsFinalDibujado(i)) return i;
         return 0;
     }
     // Deletes every drawn line with an end on drawn node `n`.

@@ -1,15 +1,20 @@
 // What a record with no drawn line names stays named through the commands that do not
 // pass the node deletion: an aquifer that a line-less recharge or pumping names is
 // not deleted (the message names them, and its advice can be followed), the aquifers
-// after a deleted one keep their recharges and pumpings, and in a simulation case a
-// node that such a record names is not made final, whose file would keep none for it.
+// after a deleted one keep their recharges and pumpings, and in a simulation case,
+// whose file keeps none for a final node, a node that such a record names is made
+// final only as the case's one final node, and the one made plain gives such records
+// its number.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "core/base/archivos.h"
+#include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/numeracion_modelo.h"
@@ -398,7 +403,8 @@ TEST_F(ReferenciasSinLinea, UnRetornoSinLineaANudoFinalGuardaLoQueSeLee) {
 // node "Desembocadura" in a simulation case: the conduit "Río Bajo" (its row lost), a
 // pumping (its row lost), and the return, the inflow and the plant whose connection
 // to it was deleted, each holding 0 once saved. Made plain while it is the case's one
-// final node, the node gives them its number, in the case and after a save; while
+// final node, the node gives them its number, in the case and after a save, and a
+// notice names them; while
 // another final node remains, the change is refused naming them, nothing changes, and
 // the advice (each line drawn to the node) lets it through.
 TEST_F(ReferenciasSinLinea, UnNudoFinalHechoNudoLlevaLosRegistrosSinLinea) {
@@ -479,7 +485,12 @@ TEST_F(ReferenciasSinLinea, UnNudoFinalHechoNudoLlevaLosRegistrosSinLinea) {
         }
         interaccion.pLimpiar();
         ASSERT_TRUE(fCambiarTipo(desembocadura, 0)) << fMostrados();
-        EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
+        if (otroFinal) {
+            EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
+        } else {
+            ASSERT_EQ(interaccion.mostrados.size(), 1u) << fMostrados();
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(3500, {"\"Desembocadura\"", fListaDeNombres(nombres)}));
+        }
         for (int vuelta = 0; vuelta < 2; ++vuelta) {
             SCOPED_TRACE(vuelta == 0 ? "in the case" : "reopened");
             const std::int16_t ahora = fNudoModeloDeRed(gNroNudoEnClase[fNudoDe("Desembocadura")]);
@@ -537,6 +548,176 @@ TEST_F(ReferenciasSinLinea, UnNudoHechoFinalEnOptimizacionYConvertido) {
         ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
         EXPECT_EQ(fTipo(fNudoDe(nudo)), 1);
         EXPECT_EQ(gRetornos[1].nudoEntrega, fNudoModeloDeRed(gNroNudoEnClase[fNudoDe(nudo)]));
+    }
+}
+
+// A return, an inflow and a plant placed beside the demonstration case and joined to
+// nothing hold none for the node they end at, as one ending at the case's one final
+// node does. "Desembocadura" made plain gives them its number, and a notice names
+// them; saved and reopened, they end there. Made final again, it gives them back none:
+// the saved files are those of the case before the two changes. While another final
+// node remains, neither change is made (3101, 3420), and the advice followed (a line
+// drawn to the node the element should end at, or the element deleted) lets it
+// through.
+TEST_F(ReferenciasSinLinea, ElementosColocadosSinUnirJuntoAlNudoFinal) {
+    prueba::NudoSinDialogoDePrueba sinDialogo;
+    // The three placed elements' names, and the node each record says it ends at:
+    // the name of the node, "-" for none.
+    struct Colocados {
+        std::string retorno, aportacion, central;
+    };
+    const auto pColocar = [](Colocados& c) {
+        c.retorno = gEtiqNudoTexto[prueba::fColocarNudoPrueba(6, 900, 300)];
+        c.aportacion = gEtiqNudoTexto[prueba::fColocarNudoPrueba(8, 900, 500)];
+        c.central = gEtiqNudoTexto[prueba::fColocarNudoPrueba(3, 900, 700)];
+    };
+    const auto fNudo = [](std::int16_t m) -> std::string {
+        if (m == 0) return "-";
+        const long j = fRedDeNudoModelo(m);
+        for (long i = 1; i <= gNumNudosDibujo; ++i)
+            if (gClaseNudo[i] == 10 && gNroNudoEnClase[i] == j) return gEtiqNudoTexto[i];
+        return "#" + std::to_string(m);
+    };
+    const auto fTerminan = [&](const Colocados& c) {
+        std::vector<std::string> r;
+        for (long k = 1; k <= gNumRetornos; ++k)
+            if (gRetornos[k].nombre == c.retorno) r.push_back(fNudo(gRetornos[k].nudoEntrega));
+        for (long k = 1; k <= gNumAportaciones; ++k)
+            if (gAportaciones[k].nombre == c.aportacion) r.push_back(fNudo(gAportaciones[k].nudoEntrada));
+        for (long k = 1; k <= gNumCentrales; ++k)
+            if (gCentrales[k].nombre == c.central) r.push_back(fNudo(gCentrales[k].nudoDescarga));
+        return r;
+    };
+    using V = std::vector<std::string>;
+    // The drawn line of class `clase` whose start is the element labelled `elemento`.
+    const auto fLineaDesde = [](std::int16_t clase, const std::string& elemento) {
+        for (long l = 1; l <= gNumLineasDibujo; ++l)
+            if (gClaseLinea[l] == clase && gEtiqNudoTexto[gMzInciLineasDibujo(1, l)] == elemento) return l;
+        return 0L;
+    };
+    // Every file of a folder, by its name, with its bytes (but the design check's log,
+    // which each save extends).
+    const auto fArchivos = [](const fs::path& dir) {
+        std::map<std::string, std::string> r;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.is_regular_file() && e.path().filename() != "ControlVelk.txt") {
+                EXPECT_TRUE(fLeerBytes(e.path(), r[e.path().filename().string()]));
+            }
+        return r;
+    };
+
+    {
+        SCOPED_TRACE("the case's one final node");
+        const fs::path rhs = pDemostracion("uno");
+        Colocados c;
+        pColocar(c);
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        const auto antes = fArchivos(rhs.parent_path());
+        ASSERT_EQ(fTerminan(c), (V{"-", "-", "-"}));
+        const std::string lista = fListaDeNombres({c.retorno, c.aportacion, c.central});
+
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fCambiarTipo(fNudoDe("Desembocadura"), 0)) << fMostrados();
+        ASSERT_EQ(interaccion.mostrados.size(), 1u) << fMostrados();
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(3500, {"\"Desembocadura\"", lista}));
+        EXPECT_EQ(interaccion.mostrados[0].icono, Icono::Informacion);
+        EXPECT_EQ(fTerminan(c), (V{"Desembocadura", "Desembocadura", "Desembocadura"}));
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        EXPECT_EQ(fTipo(fNudoDe("Desembocadura")), 1);
+        EXPECT_EQ(fTerminan(c), (V{"Desembocadura", "Desembocadura", "Desembocadura"}));
+
+        // Made final again: the case as it was.
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fCambiarTipo(fNudoDe("Desembocadura"), 2)) << fMostrados();
+        EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
+        EXPECT_EQ(fTerminan(c), (V{"-", "-", "-"}));
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        const auto despues = fArchivos(rhs.parent_path());
+        ASSERT_EQ(despues.size(), antes.size());
+        for (const auto& [nombre, bytes] : antes) {
+            const auto it = despues.find(nombre);
+            EXPECT_TRUE(it != despues.end() && it->second == bytes) << nombre;
+        }
+
+        // Plain again, and another node made final: "Desembocadura" is not made final
+        // while the three name it; the advice followed, it is.
+        ASSERT_TRUE(fCambiarTipo(fNudoDe("Desembocadura"), 0)) << fMostrados();
+        const long otro = prueba::fColocarNudoPrueba(10, 1100, 900);
+        ASSERT_NE(otro, 0);
+        ASSERT_TRUE(fCambiarTipo(otro, 2)) << fMostrados();
+        const auto tipos = fTiposNudosRed();
+        const auto retornos = gRetornos;
+        const auto aportaciones = gAportaciones;
+        const auto centrales = gCentrales;
+        interaccion.pLimpiar();
+        EXPECT_FALSE(fCambiarTipo(fNudoDe("Desembocadura"), 2));
+        ASSERT_EQ(interaccion.mostrados.size(), 1u) << fMostrados();
+        EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(3101, {lista}));
+        EXPECT_EQ(fTiposNudosRed(), tipos);
+        EXPECT_EQ(gRetornos, retornos);
+        EXPECT_EQ(gAportaciones, aportaciones);
+        EXPECT_EQ(gCentrales, centrales);
+        fTrazar(c.retorno, "Desembocadura", 6);
+        fTrazar(c.aportacion, gEtiqNudoTexto[otro], 9);
+        interaccion.pLimpiar();
+        pSeleccionar(2, fNudoDe(c.central));
+        ASSERT_TRUE(fComandoBorrar()) << fMostrados();
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fCambiarTipo(fNudoDe("Desembocadura"), 2)) << fMostrados();
+        EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        EXPECT_EQ(fTipo(fNudoDe("Desembocadura")), 4);
+        EXPECT_EQ(fNudoDe(c.central), 0);
+        EXPECT_EQ(fTerminan(c), (V{"-", "-"}));
+        EXPECT_NE(fLineaDesde(6, c.retorno), 0);
+    }
+    {
+        SCOPED_TRACE("two final nodes");
+        const fs::path rhs = pDemostracion("dos");
+        const long nuevo = prueba::fColocarNudoPrueba(10, 1100, 900);
+        ASSERT_NE(nuevo, 0);
+        const std::string otro = gEtiqNudoTexto[nuevo];
+        ASSERT_TRUE(fCambiarTipo(nuevo, 2)) << fMostrados();
+        Colocados c;
+        pColocar(c);
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        const std::string lista = fListaDeNombres({c.retorno, c.aportacion, c.central});
+        for (const std::string& f : {std::string("Desembocadura"), otro}) {
+            SCOPED_TRACE(f);
+            const auto tipos = fTiposNudosRed();
+            const std::int16_t nudos = gNumNudos, finales = gNumNudosFinales;
+            const auto retornos = gRetornos;
+            const auto aportaciones = gAportaciones;
+            const auto centrales = gCentrales;
+            gModificado = 0;
+            interaccion.pLimpiar();
+            EXPECT_FALSE(fCambiarTipo(fNudoDe(f), 0));
+            ASSERT_EQ(interaccion.mostrados.size(), 1u) << fMostrados();
+            EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(3420, {lista}));
+            EXPECT_EQ(fTiposNudosRed(), tipos);
+            EXPECT_EQ(gNumNudos, nudos);
+            EXPECT_EQ(gNumNudosFinales, finales);
+            EXPECT_EQ(gRetornos, retornos);
+            EXPECT_EQ(gAportaciones, aportaciones);
+            EXPECT_EQ(gCentrales, centrales);
+            EXPECT_EQ(gModificado, 0);
+        }
+        // The advice: each line drawn to the final node it should end at, or the
+        // element deleted.
+        fTrazar(c.retorno, "Desembocadura", 6);
+        fTrazar(c.aportacion, otro, 9);
+        interaccion.pLimpiar();
+        pSeleccionar(2, fNudoDe(c.central));
+        ASSERT_TRUE(fComandoBorrar()) << fMostrados();
+        interaccion.pLimpiar();
+        ASSERT_TRUE(fCambiarTipo(fNudoDe("Desembocadura"), 0)) << fMostrados();
+        EXPECT_TRUE(interaccion.mostrados.empty()) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pGuardarYAbrir(rhs));
+        EXPECT_EQ(fTipo(fNudoDe("Desembocadura")), 1);
+        EXPECT_EQ(fNudoDe(c.central), 0);
+        // The inflow ends at the final node that remains, which its file keeps as none.
+        EXPECT_EQ(fTerminan(c), (V{"Desembocadura", "-"}));
+        EXPECT_NE(fLineaDesde(9, c.aportacion), 0);
     }
 }
 

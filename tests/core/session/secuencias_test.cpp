@@ -541,11 +541,13 @@ public:
     // The fields of a simulation case's records with no drawn line that its file keeps
     // as none at a final node, where they name none or a final node, each with its
     // record's name: the end of a conduit, a pumping, a return, an inflow and a plant's
-    // discharge, the node of a recharge and an intake.
-    void pCadaFinalSinLinea(const std::function<void(const std::string&, std::string&)>& f) {
+    // discharge, the node of a recharge and an intake; with `tambien`, where they name
+    // that node too.
+    void pCadaFinalSinLinea(const std::function<void(const std::string&, std::string&)>& f,
+                            const std::string& tambien = {}) {
         if (m.modo != "Sim") return;
         const auto visitar = [&](const std::string& k, std::string& v, bool linea) {
-            if (!linea && (v.empty() || fEsFinalEnSimulacion(v))) f(k, v);
+            if (!linea && (v.empty() || fEsFinalEnSimulacion(v) || (!tambien.empty() && v == tambien))) f(k, v);
         };
         for (auto& [k, c] : m.conductos) visitar(k, c.second.second, fLineaDe(fConducto, k));
         for (auto& [k, p] : m.recargas) visitar(k, p.first, fLineaDe([](std::int16_t c) { return c == 7; }, k));
@@ -1103,19 +1105,36 @@ public:
         if (i == 0) return false;
         const int antes = fTipoRed(i), despues = antes == 4 ? 1 : 4;
         const std::string que = "make \"" + n + "\" " + (despues == 4 ? "final" : "plain");
-        const std::set<std::string> nombran =
+        int finales = 0;
+        for (const auto& [k, tipo] : m.red) finales += tipo == 4 ? 1 : 0;
+        // Made final: the records with no line that name the node hold the change
+        // back, named, while another final node remains; made the case's one final
+        // node, only those whose line would leave it do, and the others keep none.
+        std::set<std::string> nombran =
             despues == 4 && m.modo == "Sim" ? fSinLineaNombran(n) : std::set<std::string>{};
+        if (despues == 4 && finales == 0) {
+            std::set<std::string> terminan;
+            pCadaFinalSinLinea(
+                [&](const std::string& k, std::string& v) {
+                    if (v == n) terminan.insert(k);
+                },
+                n);
+            for (const auto& [k, c] : m.conductos)
+                if (c.second.first == n) terminan.erase(k);
+            for (const auto& [k, p] : m.centrales)
+                if (p.first == n) terminan.erase(k);
+            for (const auto& k : terminan) nombran.erase(k);
+        }
         // Made plain: the records with no line that keep none for a final node (those
         // that name none keep none for sure) take the node when it is the case's one
-        // final node, and hold the change back, named, while another one remains.
+        // final node, named by a notice, and hold the change back, named, while
+        // another one remains.
         std::set<std::string> posibles, ceros;
         if (despues != 4)
             pCadaFinalSinLinea([&](const std::string& k, std::string& v) {
                 posibles.insert(k);
                 if (v.empty()) ceros.insert(k);
             });
-        int finales = 0;
-        for (const auto& [k, tipo] : m.red) finales += tipo == 4 ? 1 : 0;
         const bool otroFinal = despues != 4 && finales > 1;
         // The dialog's number of the node: its place among the network nodes that are
         // no reservoir.
@@ -1162,12 +1181,30 @@ public:
         }
         if (fTipoRed(i) != despues) pFallo(que + ": the node is of kind " + std::to_string(fTipoRed(i)));
         if (despues != 4 && !otroFinal) {
+            std::string mensajes;
+            for (const auto& msj : interaccion.mostrados) mensajes += " \"" + msj.texto + "\"";
+            for (const auto& k : ceros)
+                if (mensajes.find("\"" + k + "\"") == std::string::npos)
+                    pFallo(que + ": no notice names \"" + k + "\", which ends at it now");
             pCadaFinalSinLinea([&n](const std::string&, std::string& v) { v = n; });
             // An inflow's record, which a paste copies, holds the node now.
             for (const auto& k : posibles)
                 if (m.aportaciones.count(k)) guardado.aportaciones[k] = m.aportaciones[k];
         }
         m.red[n] = despues;
+        if (despues == 4 && finales == 0) {
+            // The case's one final node: the records with no line that end at it keep
+            // none, as its file does.
+            std::set<std::string> sueltos;
+            pCadaFinalSinLinea([&](const std::string& k, std::string& v) {
+                if (v == n) {
+                    v.clear();
+                    sueltos.insert(k);
+                }
+            });
+            for (const auto& k : sueltos)
+                if (m.aportaciones.count(k)) guardado.aportaciones[k] = m.aportaciones[k];
+        }
         interaccion.pLimpiar();
         return true;
     }

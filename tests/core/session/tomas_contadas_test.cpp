@@ -71,7 +71,7 @@ protected:
     static std::vector<long> fNudosRed() {
         std::vector<long> r;
         for (long n = 1; n <= gNumNudosDibujo; ++n)
-            if (gClaseNudo[n] == 10 && gTipoNudoRed(0, gNroNudoEnClase[n]) != 4) r.push_back(n);
+            if (gClaseNudo[n] == 10 && !fEsFinalDibujado(n)) r.push_back(n);
         return r;
     }
     // Every drawn intake line pairs with the intake of its label.

@@ -316,7 +316,7 @@ long fRedDeEmbalse(std::int16_t n) {
     long finales = 0;
     for (long j = 1; j <= fUltimoRed(); ++j) {
         const std::int16_t tipo = gTipoNudoRed(0, j);
-        if (tipo == 4) ++finales;
+        if (fTipoNudoFinal(tipo)) ++finales;
         if (tipo != 2) continue;
         const long m = j - finales;
         if (m <= gEmbalseDeNudo.ultimo() && gEmbalseDeNudo[m] == n) return j;

@@ -26,7 +26,7 @@ void pCargarNudo(std::int16_t p, FormNudo& f, long limite) {
     const long j = fExplorarRed(p).red;
     f.OBazud.elegida = 0;
     if (fEnRed(j)) {
-        if (gTipoNudoRed(0, j) == 4) f.OBazud.elegida = 2;
+        if (fEsNudoFinal(j)) f.OBazud.elegida = 2;
         if (gTipoNudoRed(1, j) == 1) f.OBazud.elegida = 1;
     }
     const long item = gItemActual;
@@ -40,8 +40,8 @@ bool fAgregando() { return gModoDialogo == "Agregar"; }
 // that the dialog lists and loads every node by the numbering the commands keep, not
 // by the one the next save would give.
 void pContarCambioDeTipo(std::int16_t antes, std::int16_t despues) {
-    if ((antes == 4) == (despues == 4)) return;
-    const auto d = static_cast<std::int16_t>(despues == 4 ? -1 : 1);
+    if (fTipoNudoFinal(antes) == fTipoNudoFinal(despues)) return;
+    const auto d = static_cast<std::int16_t>(fTipoNudoFinal(despues) ? -1 : 1);
     gNumNudos = static_cast<std::int16_t>(gNumNudos + d);
     gNumNudosModelo = static_cast<std::int16_t>(gNumNudosModelo + d);
     gNumNudosFinales = static_cast<std::int16_t>(gNumNudosFinales - d);
@@ -62,20 +62,22 @@ bool fRevisarTipoNudo(std::int16_t p, const FormNudo& f) {
     if (gModo != "Sim" || fAgregando() || p < 1) return true;
     const long j = fExplorarRed(p).red;
     if (!fEnRed(j)) return true;
-    const bool esFinal = gTipoNudoRed(0, j) == 4;
+    const bool esFinal = fEsNudoFinal(j);
     if (esFinal == (f.OBazud.elegida == 2)) return true;
     // A record whose line is not drawn keeps the node it names, and a simulation file
-    // keeps none for a final node: made final, the node would be lost to it; made
-    // plain while another final node remains, none would tell which one it named.
+    // keeps none for a final node, which names the case's one final node: while
+    // another final node remains, that none cannot tell which of them it names; and no
+    // line leaves a final node.
+    const bool otroFinal = fNudosFinalesHasta(fUltimoRed()) > (esFinal ? 1 : 0);
     std::vector<std::string> nombres;
     std::int16_t texto = 3101;
     if (esFinal) {
-        if (fNudosFinalesHasta(fUltimoRed()) < 2) return true;
+        if (!otroFinal) return true;
         nombres = fSinLineaEnFinal();
         texto = 3420;
     } else {
         const Arreglo<std::int16_t> modelos = fNumeracionModelo();
-        nombres = fSinLineaNombran(Referido::Nudo, j <= modelos.ultimo() ? modelos[j] : std::int16_t{0});
+        nombres = fSinLineaNombran(Referido::Nudo, j <= modelos.ultimo() ? modelos[j] : std::int16_t{0}, !otroFinal);
     }
     if (nombres.empty()) return true;
     fMensaje(fTextoCon(texto, {fListaDeNombres(nombres)}), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
@@ -129,9 +131,20 @@ bool pFormAFISNudo(std::int16_t p, const FormNudo& f) {
     const Arreglo<std::int16_t> despues = fNumeracionModelo();
     pMapearNudosModelo(fMapaModelo(antes, despues, {}));
     // The case's one final node made plain: the 0 that records with no drawn line
-    // keep for it named this node.
-    if (tipo == 4 && gTipoNudoRed(0, j) != 4 && fNudosFinalesHasta(fUltimoRed()) == 0 && j <= despues.ultimo())
+    // keep for it named this node, and they name it now (an element placed and not
+    // yet joined reads alike, and the planner is told). Made the case's one final node,
+    // the node gives those that name it back none, as its file keeps them: the one
+    // change undoes the other.
+    const bool eraFinal = fTipoNudoFinal(tipo), esFinal = fEsNudoFinal(j);
+    const std::int16_t finales = fNudosFinalesHasta(fUltimoRed());
+    if (eraFinal && !esFinal && finales == 0 && j <= despues.ultimo()) {
+        const std::vector<std::string> nombres = fSinLineaEnFinal();
         pFinalesSinLineaAlNudo(despues[j]);
+        if (!nombres.empty())
+            fMensaje(fTextoCon(3500, {"\"" + f.CBnombre.texto + "\"", fListaDeNombres(nombres)}), Botones::Aceptar,
+                     Icono::Informacion, fTexto(1351));
+    }
+    if (!eraFinal && esFinal && finales == 1) pSoltarFinalesSinLinea();
     return gTipoNudoRed(0, j) != tipo || gTipoNudoRed(1, j) != variante;
 }
 

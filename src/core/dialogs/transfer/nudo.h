@@ -37,17 +37,20 @@ void pOPTaFormNudo(std::int16_t p, FormNudo& f);
 // Form to record. In "Agregar" `p` is the new node's network number and the name
 // comes from `TBnombre`; otherwise `p` is the node number and the name comes from
 // the text of `CBnombre`. Answers whether the node's drawing changed (the caller
-// redraws the whole scheme).
+// redraws the whole scheme). In "Sim", the case's one final node made plain gives the
+// records with no drawn line that keep none for their final node its number, and a
+// notice names them; a node made the case's one final node gives those that name it
+// back none (the one change undoes the other).
 bool pFormAFISNudo(std::int16_t p, const FormNudo& f);
 bool pFormAoptNudo(std::int16_t p, const FormNudo& f);
 
 // The check of "Aceptar": in a simulation case an existing node `p` is not made
-// final while a record whose line is not drawn names it (its file keeps none for a
-// final node, and the record could not get it back), nor is a final node made plain
-// while another final node remains and such a record keeps none for its final node
-// (none could tell which one it is; made plain, the case's one final node gives such
-// records its number, `pFormAFISNudo`); the message names those records. Answers
-// whether the form may be stored.
+// final while a record whose line is not drawn names it by a line's start (no line
+// leaves a final node) or, while another final node remains, by any field (its file
+// keeps none for a final node, which could not tell which one), nor is a final node
+// made plain while another final node remains and such a record keeps none for its
+// final node; the message names those records and says how to draw their lines or
+// delete them. Answers whether the form may be stored.
 bool fRevisarTipoNudo(std::int16_t p, const FormNudo& f);
 
 inline constexpr Transferencia<FormNudo> kTransferenciaNudo{&pFISaFormNudo, &pOPTaFormNudo, &pFormAFISNudo,

@@ -106,7 +106,7 @@ TEST_F(PruebaFrmNudo, ElTercerNudoMuestraSuNumeroDeRed) {
         EXPECT_EQ(d().CBnombre->currentText(), "Desembocadura");
         EXPECT_EQ(d().lNum->text(), "5");
         EXPECT_FALSE(d().TBnombre->isVisible());
-        EXPECT_TRUE(d().OBazud[gTipoNudoRed(0, 5) == 4 ? 2 : 0]->isChecked());
+        EXPECT_TRUE(d().OBazud[fEsNudoFinal(5) ? 2 : 0]->isChecked());
         // Another entry: its node, its network number.
         d().CBnombre_Click(0);
         EXPECT_EQ(d().lNum->text(), "3");
