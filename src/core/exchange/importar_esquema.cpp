@@ -167,6 +167,17 @@ void pPasadaNudos(Conversion& c) {
             gNroNudoEnClase[d] = e.numero;
         else if (clase == 10)
             gNroNudoEnClase[d] = static_cast<std::int16_t>(c.red.back().modelo);
+        if (clase != 10) {
+            // Any other element's number names its record of the case's data, which
+            // the save, the element's dialog and "Ir al elem." look it up by: from 1
+            // to the class's records. Checked at the node's own record, before any
+            // line is drawn to it.
+            const long numero = gNroNudoEnClase[d];
+            if (numero < 1)
+                pFallarEsquema(fTextoCon(3450, {fElementoNudo(i, clase), std::to_string(numero)}));
+            if (const long registros = fRegistrosDeClaseNudo(clase); registros >= 0 && numero > registros)
+                pFallar(fTextoCon(2513, {fTexto(fQueNudo(i, clase)), std::to_string(numero), fEn(i)}));
+        }
         if (clase == 10 && !c.re2()) {
             // The model's nodes are 1 to `gNumNudosModelo`, the last of them the final
             // node: a number below stands for no node at all (the file is damaged), one
@@ -371,7 +382,9 @@ std::pair<std::int16_t, std::int16_t> fBuscarToma(long registro, const std::set<
             deToma = fUnir(delRegistro, c.size());
             return {static_cast<std::int16_t>(u), static_cast<std::int16_t>(t)};
         }
-    pFallar("Problema en la identificación del inicio o del fin de la toma de nombre: " + fNombreZeZ(gElementosZeZ[registro].nombre));
+    const std::string delRegistroLeido = fNombreZeZ(gElementosZeZ[registro].nombre);
+    pFallar("Problema en la identificación del inicio o del fin de la toma de nombre: " +
+            (delRegistroLeido.empty() ? fTexto(2559) : delRegistroLeido) + fTextoCon(3452, {std::to_string(registro)}));
 }
 
 // ---------------------------------------------------------------------------
@@ -468,6 +481,16 @@ std::optional<LineaNueva> fLineaRE2(Conversion& c, long i) {
         const tElementoZeZ& ini = fConectado(c, e.x1, i, 2516);
         const tElementoZeZ& fin = fConectado(c, e.y1, i, 2517);
         const std::int16_t s = ini.numero, en = fin.numero;
+        // The line takes the number of its start or of its end, which that record
+        // must carry (a "*.re2" node numbered 0 takes its class's next number, the
+        // connection the record's 0).
+        const bool delFin = ini.tipo != 3 && ini.tipo != 9 && ini.tipo != 10;
+        if ((delFin ? en : s) == 0) {
+            const long origen = (delFin ? e.y1 : e.x1) + 1;
+            pFallar("Línea de orden o. El programa se detendrá." +
+                    fTextoCon(3451, {std::to_string(i),
+                                     fElementoNudo(origen, fClaseNudo(c.formato, gElementosZeZ[origen].tipo))}));
+        }
         switch (ini.tipo) {
         case 2:
             // From a reservoir to a plant: the plant's intake, which the save writes as
@@ -499,7 +522,7 @@ std::optional<LineaNueva> fLineaRE2(Conversion& c, long i) {
     }
     default: return std::nullopt;
     }
-    if (l.numero == 0) pFallar("Línea de orden o. El programa se detendrá.");
+    if (l.numero == 0) pFallar("Línea de orden o. El programa se detendrá." + fEn(i));
     return l;
 }
 
@@ -816,13 +839,6 @@ bool fConvertir(FormatoZeZ formato) {
                 pFallar(fTextoCon(2552, {std::to_string(gNroNudoEnClase[c.red[k].nudo]), std::to_string(red)}));
         if (red < gNumNudosModelo)
             pFallar(fTextoCon(2553, {std::to_string(red), std::to_string(gNumNudosModelo)}));
-        // Any other drawn element's number names its record of the case's data, as the
-        // opening of the saved case holds it to (a line naming it has been refused
-        // already).
-        for (const auto& [i, d] : c.nudoDeRegistro)
-            if (const long registros = fRegistrosDeClaseNudo(gClaseNudo[d]);
-                gClaseNudo[d] != 10 && registros >= 0 && gNroNudoEnClase[d] > registros)
-                pFallar(fTextoCon(2513, {fTexto(fQueNudo(i, gClaseNudo[d])), std::to_string(gNroNudoEnClase[d]), fEn(i)}));
     } catch (const FalloImportacion& f) {
         const std::string& esquema = formato == FormatoZeZ::RE2 ? gArchRE2 : gArchRED;
         fMensaje(f.delEsquema ? fMensajeEsquemaNoValido(esquema, f.mensaje) : fMensajeEsquemaYDatos(formato, f.mensaje),

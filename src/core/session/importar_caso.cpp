@@ -1,5 +1,6 @@
 #include "core/session/importar_caso.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -36,6 +37,17 @@ std::string fCarpetaNueva() {
     return std::string();
 }
 
+// The system's temporary folder as the refusal names it: the library's, or, when it
+// finds none, the first of the variables it looks at ("/tmp" without any).
+std::string fNombreCarpetaTemporal() {
+    std::error_code ec;
+    const fs::path base = fs::temp_directory_path(ec);
+    if (!ec) return base.string();
+    for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"})
+        if (const char* valor = std::getenv(variable)) return valor;
+    return "/tmp";
+}
+
 // The opening's refusal of the case written into `carpeta`, or nothing when it opens
 // (or when the save wrote nothing).
 std::optional<std::string> fRechazoAlAbrir(const std::string& carpeta, const std::string& caso) {
@@ -55,7 +67,12 @@ bool fImportadoSeAbre() {
     const bool re2 = gTipoEsquema == "re2";
     const std::string esquema = re2 ? gArchRE2 : gArchRED;
     const std::string carpeta = fCarpetaNueva();
-    if (carpeta.empty()) return true;
+    // Without the read-back the case would be written unchecked.
+    if (carpeta.empty()) {
+        fMensaje(fTextoCon(3453, {fNombreCarpetaTemporal()}), Botones::Aceptar, Icono::Exclamacion, fTexto(1350));
+        pReiniciarTablasDibujo();
+        return false;
+    }
     std::optional<std::string> rechazo;
     {
         const CopiaTablasCaso copia;

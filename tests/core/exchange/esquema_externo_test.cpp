@@ -5,10 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 #include "core/base/archivos.h"
+#include "core/base/textos.h"
 #include "core/case/archfis.h"
 #include "core/case/dibujo.h"
 #include "core/case/dibujo_esquema.h"
@@ -42,6 +45,33 @@ std::string fDatosModelo(const std::string& ruta) {
     std::string b;
     fLeerBytes(ruta, b);
     return b.substr(0, b.find("\r\n\r\nIm"));
+}
+
+// TMPDIR names `carpeta` while it lives (the import's read-back makes its folder
+// there), and what it named before afterwards.
+class TemporalEn {
+public:
+    explicit TemporalEn(const std::string& carpeta) {
+        if (const char* antes = std::getenv("TMPDIR")) antes_ = antes;
+        ::setenv("TMPDIR", carpeta.c_str(), 1);
+    }
+    ~TemporalEn() { antes_ ? ::setenv("TMPDIR", antes_->c_str(), 1) : ::unsetenv("TMPDIR"); }
+    TemporalEn(const TemporalEn&) = delete;
+    TemporalEn& operator=(const TemporalEn&) = delete;
+
+private:
+    std::optional<std::string> antes_;
+};
+
+// Every file under `carpeta` with its bytes.
+std::map<std::string, std::string> fContenido(const std::string& carpeta) {
+    std::map<std::string, std::string> r;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(carpeta)) {
+        std::string b;
+        if (e.is_regular_file()) fLeerBytes(e.path(), b);
+        r[std::filesystem::relative(e.path(), carpeta).generic_string()] = b;
+    }
+    return r;
 }
 
 class EsquemaExterno : public prueba::PruebaVelk {
@@ -459,9 +489,18 @@ TEST_F(EsquemaExterno, ConversionesQueSeAbandonan) {
         {"a connection outside the records", {fNudoZeZ(1, 1, 0, 0, "N1"), fLineaZeZ(11, 0, "x", 0, 9)}, "fuera de los 2"},
         {"numbers not 1 to N", {fNudoZeZ(1, 1, 0, 0, "N1"), fNudoZeZ(1, 3, 0, 0, "N3")}, "no van de 1 a 2"},
         {"a conduit the case lacks", {fNudoZeZ(1, 1, 0, 0, "N1"), fLineaZeZ(5, 4, "x")}, "número 4"},
-        {"an unmatched intake", {fNudoZeZ(1, 1, 0, 0, "N1"), fLineaZeZ(14, 0, "Nadie")}, "toma de nombre: Nadie"},
+        {"an unmatched intake", {fNudoZeZ(1, 1, 0, 0, "N1"), fLineaZeZ(14, 0, "Nadie")},
+         "toma de nombre: Nadie (registro 2 del esquema: ninguna toma del archivo de datos lleva ese nombre)"},
+        {"an unmatched intake without a name", {fNudoZeZ(1, 1, 0, 0, "N1"), fLineaZeZ(14, 0, "")},
+         "toma de nombre: (sin nombre) (registro 2 del esquema: ninguna toma del archivo de datos lleva ese nombre)"},
+        // A plant numbered 0 takes its class's next number; the connection to it
+        // takes the record's 0.
         {"a line numbered 0", {fNudoZeZ(1, 1, 0, 0, "N1"), fNudoZeZ(9, 0, 0, 0, "P"), fLineaZeZ(11, 0, "x", 0, 1)},
-         "Línea de orden o"},
+         "Línea de orden o. El programa se detendrá. (registro 3 del esquema: la conexión toma el número de su línea "
+         "del registro 2, la central \"P\", y ese número es 0)"},
+        {"a line numbered 0 from a reservoir",
+         {fNudoZeZ(2, 1, 0, 0, "N1"), fNudoZeZ(9, 0, 0, 0, "P"), fLineaZeZ(11, 0, "x", 0, 1)},
+         "(registro 3 del esquema: la conexión toma el número de su línea del registro 2, la central \"P\""},
         {"an end at node 0", {fNudoZeZ(1, 1, 0, 0, "N1"), fLineaZeZ(5, 1, "x")}, "nudo 0 !!"},
         {"fewer network nodes than the model", {fNudoZeZ(1, 1, 0, 0, "N1"), fNudoZeZ(3, 1, 0, 0, "A")},
          "1 nudos de la red y el caso 2 nudos del modelo"},
@@ -471,6 +510,11 @@ TEST_F(EsquemaExterno, ConversionesQueSeAbandonan) {
         SCOPED_TRACE(c.que);
         pReiniciarCaso();
         pModelo(2, {{1, 2}});
+        // The elements the node records name.
+        gNumCentrales = 1;
+        gCentrales.redim(1);
+        gNumAportaciones = 511;
+        gAportaciones.redim(511);
         gArchRE2 = "/casos/Cuenca.re2";
         gArchFisico = "/casos/Cuenca.fis";
         interaccion.mostrados.clear();
@@ -546,6 +590,11 @@ TEST_F(EsquemaExterno, NumerosRepetidosSeRechazan) {
         SCOPED_TRACE(c.que);
         pReiniciarCaso();
         pModelo(3, {{1, 2}, {2, 3}});
+        // The elements the node records name.
+        gNumAportaciones = 1;
+        gAportaciones.redim(1);
+        gNumUsos = 1;
+        gUsos.redim(1);
         const bool re2 = c.formato == FormatoZeZ::RE2;
         (re2 ? gArchRE2 : gArchRED) = re2 ? "/casos/Cuenca.re2" : "/casos/Cuenca.red";
         interaccion.mostrados.clear();
@@ -1017,42 +1066,109 @@ TEST_F(EsquemaExterno, LasComprobacionesDeLaAperturaPorAmbasImportaciones) {
     }
 }
 
+// The records without the connections that start or end at record `k` (positions
+// from 0), and the position `k` then has.
+std::pair<std::vector<RegistroZeZ>, std::size_t> fSinConexionesDe(const std::vector<RegistroZeZ>& r, std::size_t k,
+                                                                 bool red) {
+    const std::int16_t conexion = red ? 6 : 11;
+    std::vector<std::size_t> quedan;
+    for (std::size_t p = 0; p < r.size(); ++p)
+        if (r[p].tipo != conexion || (static_cast<std::size_t>(r[p].x1) != k && static_cast<std::size_t>(r[p].y1) != k))
+            quedan.push_back(p);
+    std::vector<RegistroZeZ> sin = fEnOrden(r, quedan, red);
+    return {sin, static_cast<std::size_t>(std::find(quedan.begin(), quedan.end(), k) - quedan.begin())};
+}
+
 // Every node record outside the network names an element of the case's data by its
-// number: one past the class's elements (or at the top of the field) is refused by
-// both imports, naming the scheme and a record, and nothing is written; an aquifer,
-// which no line of the scheme may name, by its own record.
-TEST_F(EsquemaExterno, UnNumeroQuePasaDeSuClaseSeRechazaEnAmbasImportaciones) {
+// number, from 1 to the class's elements (a "*.re2" 0 takes the next number of its
+// class): one outside is refused by both imports at its own record, whether a line
+// names it or not (a demand numbered 99 at the demand's record, not at the intake
+// line drawn to it), and nothing is written, neither beside the scheme nor in the
+// temporary folder.
+TEST_F(EsquemaExterno, UnNumeroFueraDeSuClaseSeRechazaEnAmbasImportaciones) {
+    const std::string temporal = carpetaTexto() + "temporal/";
+    std::filesystem::create_directories(temporal);
+    const TemporalEn tmpdir(temporal);
     for (const FormatoZeZ f : {FormatoZeZ::RE2, FormatoZeZ::RED}) {
         const bool re2 = f == FormatoZeZ::RE2;
         SCOPED_TRACE(re2 ? "re2" : "red");
         const std::string c = carpetaTexto() + (re2 ? "re2/" : "red/");
         const std::vector<RegistroZeZ> r = fCaso(f, c);
+        // The import menus read the optimisation data from "Datgen.opt".
+        if (!re2) std::filesystem::copy_file(c + "Cuenca.rho", c + "Datgen.opt");
+        const std::string esquema = c + (re2 ? "Cuenca.re2" : "Cuenca.red");
         std::set<std::int16_t> tipos;
         for (const RegistroZeZ& e : r)
             if (fEsNudoZeZ(f, e.tipo) && e.tipo != 1 && e.tipo != 2) tipos.insert(e.tipo);
         ASSERT_GE(tipos.size(), re2 ? 5u : 3u);
+        std::vector<long> numeros{-1, -3, -5, -32768};
+        if (!re2) numeros.push_back(0);
         for (const std::int16_t tipo : tipos) {
             const std::vector<std::size_t> de = fDeTipo(r, tipo);
-            for (const long numero : {static_cast<long>(de.size()) + 1, 32767L}) {
-                SCOPED_TRACE("type " + std::to_string(tipo) + " numbered " + std::to_string(numero));
-                std::vector<RegistroZeZ> danados = r;
-                danados[de[0]].numero = static_cast<std::int16_t>(numero);
-                EXPECT_FALSE(fImportarYGuardar(f, c, danados, c + "importado/"));
-                EXPECT_NE(fUltimo().find(c + (re2 ? "Cuenca.re2" : "Cuenca.red")), std::string::npos) << fUltimo();
-                // The record named is the node's, or that of a line that names the element
-                // or ends at it.
-                EXPECT_NE(fUltimo().find(" del esquema)"), std::string::npos) << fUltimo();
-                if (re2 && tipo == 8) {
-                    EXPECT_NE(fUltimo().find("nombra el acuífero número " + std::to_string(numero) +
-                                             ", que el caso no tiene (registro " + std::to_string(de[0] + 1) +
-                                             " del esquema)."),
-                              std::string::npos)
-                        << fUltimo();
+            for (const long n : {static_cast<long>(de.size()) + 1, 99L, 32767L}) numeros.push_back(n);
+            for (const long numero : numeros)
+                for (const bool conLineas : {true, false}) {
+                    SCOPED_TRACE("type " + std::to_string(tipo) + " numbered " + std::to_string(numero) +
+                                 (conLineas ? "" : ", its connections left out"));
+                    std::vector<RegistroZeZ> danados = r;
+                    std::size_t k = de[0];
+                    danados[k].numero = static_cast<std::int16_t>(numero);
+                    if (!conLineas) std::tie(danados, k) = fSinConexionesDe(danados, k, !re2);
+                    ASSERT_TRUE(fEscribirBytes(esquema, fBytesZeZ(f, danados)));
+                    const auto antes = fContenido(c);
+                    pReiniciarCaso();
+                    interaccion.mostrados.clear();
+                    EXPECT_FALSE(fImportarEsquemaExterno(esquema));
+                    const std::string registro = std::to_string(k + 1);
+                    if (numero < 1) {
+                        EXPECT_EQ(fUltimo().rfind("El archivo " + esquema + " no es un esquema válido (registro " +
+                                                      registro + ", ",
+                                                  0),
+                                  0u)
+                            << fUltimo();
+                        EXPECT_NE(fUltimo().find("\": su número, " + std::to_string(numero) + ", es menor que 1"),
+                                  std::string::npos)
+                            << fUltimo();
+                    } else {
+                        EXPECT_EQ(fUltimo().rfind("El esquema " + esquema + " no concuerda con el archivo de datos ", 0),
+                                  0u)
+                            << fUltimo();
+                        EXPECT_NE(fUltimo().find(" número " + std::to_string(numero) + ", que el caso no tiene (registro " +
+                                                 registro + " del esquema)."),
+                                  std::string::npos)
+                            << fUltimo();
+                    }
+                    EXPECT_EQ(gNumNudosDibujo, 0);
+                    EXPECT_EQ(fContenido(c), antes);
+                    EXPECT_TRUE(std::filesystem::is_empty(temporal));
                 }
-                EXPECT_EQ(gNumNudosDibujo, 0);
-                EXPECT_FALSE(std::filesystem::exists(c + "importado/" + (re2 ? "Cuenca.rhs" : "Cuenca.rho")));
-            }
+            numeros.resize(numeros.size() - 3);
         }
+    }
+    // The damaged inputs of the fuzz targets that stood for such a record.
+    struct Entrada {
+        FormatoZeZ formato;
+        const char* archivo;
+        const char* mensaje;
+    };
+    for (const Entrada& e : {Entrada{FormatoZeZ::RED, "esquema_red/nudo-de-numero-negativo",
+                                     "(registro 8, el retorno \"Retorno Vega\": su número, -24416, es menor que 1"},
+                             Entrada{FormatoZeZ::RE2, "esquema_re2/nudo-de-numero-negativo",
+                                     "(registro 9, la demanda \"Abastecimiento Villanueva\": su número, -4747, es menor "
+                                     "que 1"}}) {
+        SCOPED_TRACE(e.archivo);
+        const bool re2 = e.formato == FormatoZeZ::RE2;
+        const std::string c = carpetaTexto() + (re2 ? "re2/" : "red/");
+        const std::string esquema = c + (re2 ? "Cuenca.re2" : "Cuenca.red");
+        std::filesystem::copy_file(prueba::fRutaFuente(std::string("tests/data/robustness/") + e.archivo), esquema,
+                                   std::filesystem::copy_options::overwrite_existing);
+        const auto antes = fContenido(c);
+        pReiniciarCaso();
+        interaccion.mostrados.clear();
+        EXPECT_FALSE(fImportarEsquemaExterno(esquema));
+        EXPECT_NE(fUltimo().find(e.mensaje), std::string::npos) << fUltimo();
+        EXPECT_EQ(fContenido(c), antes);
+        EXPECT_TRUE(std::filesystem::is_empty(temporal));
     }
 }
 
@@ -1063,14 +1179,7 @@ TEST_F(EsquemaExterno, UnNumeroQuePasaDeSuClaseSeRechazaEnAmbasImportaciones) {
 TEST_F(EsquemaExterno, LaRelecturaDeUnaImportacion) {
     const std::string temporal = carpetaTexto() + "temporal/";
     std::filesystem::create_directories(temporal);
-    const char* const antes = std::getenv("TMPDIR");
-    const std::string tmpdirAntes = antes ? antes : "";
-    ::setenv("TMPDIR", temporal.c_str(), 1);
-    struct Devolver {
-        bool habia;
-        std::string valor;
-        ~Devolver() { habia ? ::setenv("TMPDIR", valor.c_str(), 1) : ::unsetenv("TMPDIR"); }
-    } devolver{antes != nullptr, tmpdirAntes};
+    std::optional<TemporalEn> tmpdir(std::in_place, temporal);
 
     const std::string c = carpetaTexto() + "caso/";
     const std::vector<RegistroZeZ> r = fCaso(FormatoZeZ::RE2, c);
@@ -1101,7 +1210,14 @@ TEST_F(EsquemaExterno, LaRelecturaDeUnaImportacion) {
     EXPECT_FALSE(fImportadoSeAbre());
     ASSERT_EQ(interaccion.mostrados.size(), 1u);
     const std::string& texto = interaccion.mostrados[0].texto;
-    EXPECT_EQ(texto.rfind("El esquema " + esquema + " se guardaría como un caso que no se abre:\n", 0), 0u) << texto;
+    // The file named is the case the import would write, not the one beside the
+    // scheme (the scheme's folder holds a "Cuenca.rhs" too).
+    EXPECT_EQ(texto.rfind("El esquema " + esquema +
+                              " se guardaría como un caso que no se abre. El archivo y la línea que siguen son los "
+                              "del caso que escribiría la importación, no los de la carpeta del esquema:\n",
+                          0),
+              0u)
+        << texto;
     EXPECT_NE(texto.find("Error en el archivo Cuenca.rhs\nlínea "), std::string::npos) << texto;
     EXPECT_NE(texto.find(", de la clase 7: su número en su clase, " + std::to_string(gNumAcuiferos + 1) +
                          ", pasa de la cantidad de elementos de esa clase del caso (" + std::to_string(gNumAcuiferos) +
@@ -1111,6 +1227,22 @@ TEST_F(EsquemaExterno, LaRelecturaDeUnaImportacion) {
     EXPECT_EQ(texto.substr(texto.size() - std::string(").\nNo se importó nada.").size()), ").\nNo se importó nada.");
     EXPECT_EQ(gNumNudosDibujo, 0);
     EXPECT_TRUE(std::filesystem::is_empty(temporal));
+
+    // No folder can be made for the read-back (TMPDIR names no folder, or a file):
+    // the import is refused naming that folder, and nothing is written.
+    for (const std::string& ninguna : {carpetaTexto() + "no-existe", c + "Datos.dat"}) {
+        SCOPED_TRACE(ninguna);
+        tmpdir.emplace(ninguna);
+        const auto antes = fContenido(carpetaTexto());
+        pReiniciarCaso();
+        interaccion.mostrados.clear();
+        EXPECT_FALSE(fImportarEsquemaExterno(esquema));
+        EXPECT_EQ(fUltimo(), fTextoCon(3453, {ninguna}));
+        EXPECT_NE(fUltimo().find("en la carpeta temporal " + ninguna + ", que no existe o no admite escritura"),
+                  std::string::npos);
+        EXPECT_EQ(gNumNudosDibujo, 0);
+        EXPECT_EQ(fContenido(carpetaTexto()), antes);
+    }
 }
 
 }  // namespace
