@@ -16,6 +16,10 @@ std::int16_t fClaseNudoDeElemento(std::int16_t clase) {
     }
 }
 
+std::int16_t fClaseConexionDePlanta(std::int16_t claseLinea, std::int16_t claseNudoInicio) {
+    return claseLinea == 9 && claseNudoInicio == 3 ? std::int16_t{12} : claseLinea;
+}
+
 long fNudoDeElementoDeLinea(long linea) {
     if (linea < 1 || linea > gNumLineasDibujo || linea > gClaseLinea.ultimo()) return 0;
     const std::int16_t clase = gClaseLinea[linea];

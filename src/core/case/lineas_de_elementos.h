@@ -21,6 +21,12 @@ bool fLineaDeElemento(std::int16_t clase);
 // inflow, 3 hydro plant), 0 for any other class.
 std::int16_t fClaseNudoDeElemento(std::int16_t clase);
 
+// A connection (class 9) started at a hydro plant (node class 3) is the plant's
+// discharge connection, class 12: the line tool draws it so, and older scheme files
+// kept it in class 9. Every other class, and a connection from anything else, is its
+// own.
+std::int16_t fClaseConexionDePlanta(std::int16_t claseLinea, std::int16_t claseNudoInicio);
+
 // The drawn node that owns drawn line `linea`: the drawn node at its element end when
 // that node is a symbol of the owning class; 0 for a line of any other class, a line
 // whose element end is on no node yet (a connection into a plant before its end

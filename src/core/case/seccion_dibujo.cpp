@@ -577,6 +577,8 @@ bool fLeerSeccion(Lector& l) {
         if (!fEntero(c[4], desde) || !fEntero(c[5], hasta) || desde < 1 || desde > gNumNudosDibujo || hasta < 1 ||
             hasta > gNumNudosDibujo)
             return l.fFallar(que() + fTextoCon(2474, {std::to_string(gNumNudosDibujo), fCita(c[4]), fCita(c[5])}));
+        // A plant's connection to the network from an older file, drawn as an inflow's.
+        clase = fClaseConexionDePlanta(clase, gClaseNudo[desde]);
         // Each end stands on what the line's class joins (a recharge runs from a
         // network node to an aquifer): an end on another kind of symbol would give that
         // element's number to the model record as a node. Older schemes drew the

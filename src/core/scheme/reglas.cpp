@@ -1,6 +1,7 @@
 #include "core/scheme/reglas.h"
 
 #include "core/case/dibujo.h"
+#include "core/case/lineas_de_elementos.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
 #include "core/scheme/edicion.h"
@@ -117,8 +118,7 @@ bool fPuedeIniciarLinea(long nudo) {
 std::int16_t fClaseDeConexion(std::int16_t claseElegida, std::int16_t claseNudoInicio) {
     if (claseElegida != 9) return claseElegida;
     if (fEsRed(claseNudoInicio)) return 11;
-    if (claseNudoInicio == 3) return 12;
-    return 9;
+    return fClaseConexionDePlanta(claseElegida, claseNudoInicio);
 }
 
 bool fHayLinea(long desde, long hacia, long hasta) {

@@ -1,6 +1,7 @@
 // A drawn line stands on what its class joins: the opening refuses, with the file and
 // the line's row, a line whose end lies on another kind of symbol, in both kinds of
-// case. What the program draws reads (its samples and generators are opened
+// case; a plant's connection kept in an inflow's class by an older file is the
+// plant's. What the program draws reads (its samples and generators are opened
 // elsewhere).
 
 #include <gtest/gtest.h>
@@ -12,10 +13,14 @@
 #include <vector>
 
 #include "core/base/archivos.h"
+#include "core/case/dibujo.h"
+#include "core/scheme/esquema.h"
 #include "core/session/abrir.h"
 #include "core/session/caso_demostracion.h"
+#include "core/session/guardar_caso.h"
 #include "core/session/resultado_caso.h"
 #include "support/fixture.h"
+#include "support/prueba_sesion.h"
 
 namespace velk {
 namespace {
@@ -52,6 +57,7 @@ std::string fConCampo(const std::string& fila, std::size_t campo, const std::str
     return fila.substr(0, inicio) + texto + (fin == std::string::npos ? std::string() : fila.substr(fin));
 }
 
+using prueba::PruebaSesion;
 using prueba::PruebaVelk;
 
 TEST_F(PruebaVelk, UnaLineaSobreOtraClaseDeSimboloSeRechazaConSuFila) {
@@ -90,6 +96,8 @@ TEST_F(PruebaVelk, UnaLineaSobreOtraClaseDeSimboloSeRechazaConSuFila) {
                 const std::string propia = claseDe.at(fCampo(fila, campo));
                 for (const auto& [clase, nudo] : primeroDeClase) {
                     if (clase == propia) continue;
+                    // A connection started at a plant is the plant's (below).
+                    if (fCampo(fila, 2) == "9" && campo == 4 && clase == "3") continue;
                     SCOPED_TRACE("line " + std::to_string(k) + " field " + std::to_string(campo) + " on class " + clase);
                     std::vector<std::string> danadas = filas;
                     danadas[f] = fConCampo(fila, campo, " " + nudo + " ");
@@ -111,6 +119,52 @@ TEST_F(PruebaVelk, UnaLineaSobreOtraClaseDeSimboloSeRechazaConSuFila) {
         // The case as saved opens.
         ASSERT_TRUE(fEscribirBytes(ruta, bytes));
         EXPECT_TRUE(fAbrirCaso(ruta).exito);
+    }
+}
+
+// A plant's connection to the network that an older file drew in an inflow's class (9,
+// under whatever number in that class) opens as the plant's (class 12), with the plant
+// ending where its record says and no inflow's record touched: the case saves into the
+// demonstration case's own files. A connection from a return or from a network node
+// stays refused (the opening's table above, and the case copy's tests).
+TEST_F(PruebaSesion, LaConexionDeUnaCentralEnLaClaseDeLasAportacionesSeLeeComoLaDeLaCentral) {
+    const std::filesystem::path muestra = prueba::fRutaFuente("samples/cuenca-demostracion");
+    const std::string fila12 = " 14 \t 12 \t 1 \t 13 \t 3 \t";
+    for (const std::string numero : {" 1 ", " 3 "}) {
+        SCOPED_TRACE("number in class 9:" + numero);
+        pReiniciarCaso();
+        const std::filesystem::path caso = carpeta / ("caso" + numero.substr(1, 1));
+        const std::filesystem::path copia = carpeta / ("copia" + numero.substr(1, 1));
+        prueba::pCopiarCasoDemostracion(caso);
+        std::filesystem::create_directories(copia);
+        const std::string esquema = (caso / "Cuenca.rhs").string();
+        std::string bytes;
+        ASSERT_TRUE(fLeerBytes(esquema, bytes));
+        const std::size_t donde = bytes.find(fila12);
+        ASSERT_NE(donde, std::string::npos);
+        bytes.replace(donde, fila12.size(), " 14 \t 9 \t" + numero + "\t 13 \t 3 \t");
+        ASSERT_TRUE(fEscribirBytes(esquema, bytes));
+
+        pAbrirCaso(esquema);
+        EXPECT_EQ(gClaseLinea[14], 12);
+        EXPECT_EQ(gNroLineaEnClase[14], 1);
+        EXPECT_EQ(gNumLineasPorClase[9], 2);
+        EXPECT_EQ(gNumLineasPorClase[12], 1);
+        pPrepararEsquema();
+        ASSERT_EQ(fGuardarCasoEn((copia / "Cuenca.rhs").string()), ResultadoGuardar::Guardado) << fMostrados();
+        EXPECT_EQ(fMostrados(), "");
+
+        std::set<std::string> esperados, escritos;
+        for (const auto& e : std::filesystem::directory_iterator(muestra))
+            if (e.path().filename() != ".gitattributes") esperados.insert(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(copia)) escritos.insert(e.path().filename().string());
+        EXPECT_EQ(escritos, esperados);
+        for (const std::string& f : esperados) {
+            std::string esperado, escrito;
+            ASSERT_TRUE(fLeerBytes((muestra / f).string(), esperado));
+            ASSERT_TRUE(fLeerBytes((copia / f).string(), escrito)) << f;
+            EXPECT_TRUE(escrito == esperado) << f << " differs from the sample's";
+        }
     }
 }
 

@@ -6,24 +6,27 @@
 # the check's report "ControlVelk.txt" beside the case, as the window's save does.
 # MODO danado: the copy of a damaged scheme must fail with a message and write nothing.
 # MODO cambiado: the same for the folder of ESQUEMA copied with the text DE of its
-# scheme file made A; the message must hold MENSAJE.
+# scheme file made A; the message must hold MENSAJE. DE and A with MODO copia: that
+# changed folder is copied and checked against ESPERADO.
 file(REMOVE_RECURSE ${SALIDA})
 file(MAKE_DIRECTORY ${SALIDA})
 
-if(MODO STREQUAL "cambiado")
+if(DEFINED DE)
   get_filename_component(carpeta ${ESQUEMA} DIRECTORY)
   get_filename_component(nombre ${ESQUEMA} NAME)
   set(origen ${SALIDA}-origen)
   file(REMOVE_RECURSE ${origen})
   file(COPY ${carpeta}/ DESTINATION ${origen})
   file(READ ${origen}/${nombre} texto)
-  string(REPLACE "${DE}" "${A}" cambiado "${texto}")
-  if(cambiado STREQUAL texto)
+  string(REPLACE "${DE}" "${A}" nuevo "${texto}")
+  if(nuevo STREQUAL texto)
     message(FATAL_ERROR "\"${DE}\" is not in ${ESQUEMA}")
   endif()
-  file(WRITE ${origen}/${nombre} "${cambiado}")
+  file(WRITE ${origen}/${nombre} "${nuevo}")
   set(ESQUEMA ${origen}/${nombre})
-  set(MODO danado)
+  if(MODO STREQUAL "cambiado")
+    set(MODO danado)
+  endif()
 endif()
 
 if(MODO STREQUAL "danado")
