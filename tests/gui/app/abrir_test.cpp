@@ -256,7 +256,7 @@ TEST_F(PruebaAbrirMain, UnaEntradaRelativaYLaEnteraDeUnCasoSonUnaSola) {
     enum class Entrada { Relativa = 1, Entera = 3, Dialogo };
     for (Entrada entrada : {Entrada::Relativa, Entrada::Entera, Entrada::Dialogo}) {
         SCOPED_TRACE(static_cast<int>(entrada));
-        fs::create_directories(config);
+        pArmarRutasPrograma(programa, config);
         Arreglo<std::string> antigua(3);
         antigua[1] = "Cuenca.rhs";
         antigua[2] = "/casos/otro.rhs";
