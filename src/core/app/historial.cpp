@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "core/app/aplicacion.h"
 #include "core/base/archivos.h"
@@ -92,21 +93,15 @@ bool fEscribirHistorial(const std::string& ruta, const Arreglo<std::string>& lis
 }
 
 void pPonerEnHistorial(Arreglo<std::string>& lista, std::int16_t& n, const std::string& ruta) {
-    long k = 0;
+    // Every entry that names the case goes, the one an older version kept relative to
+    // the working folder too; the oldest falls off a full list.
+    const std::string caso = fRutaAbsoluta(ruta);
+    std::vector<std::string> nueva{ruta};
     for (long i = 1; i <= n; ++i)
-        if (lista[i] == ruta) {
-            k = i;
-            break;
-        }
-    if (k == 0) {
-        // New entry: the oldest falls off when the list is full.
-        n = std::min<std::int16_t>(static_cast<std::int16_t>(n + 1), gMaxHistorial);
-        k = n;
-    }
-    lista.redimPreservar(std::max<long>(n, lista.ultimo()));
-    for (long i = k; i > 1; --i) lista[i] = lista[i - 1];
-    lista[1] = ruta;
-    lista.redimPreservar(n);
+        if (fRutaAbsoluta(lista[i]) != caso) nueva.push_back(lista[i]);
+    n = static_cast<std::int16_t>(std::min<long>(static_cast<long>(nueva.size()), gMaxHistorial));
+    lista.redim(n);
+    for (long k = 1; k <= n; ++k) lista[k] = nueva[static_cast<std::size_t>(k - 1)];
 }
 
 std::string fArchHistorial() { return gCarpetaConfig.empty() ? std::string() : gCarpetaConfig + "/" + kArchHistorial; }

@@ -26,7 +26,10 @@ LecturaHistorial fLeerHistorial(const std::string& ruta, Arreglo<std::string>& l
 bool fEscribirHistorial(const std::string& ruta, const Arreglo<std::string>& lista, std::int16_t n);
 
 // Moves `ruta` to the top of the list (or adds it there, dropping the oldest entry
-// when the list is full). Paths are compared exactly, letter case included.
+// when the list is full). An entry names the case when it is the same full path
+// (`fRutaAbsoluta`: an entry kept relative to the working folder by an older version
+// is the case that a reopen opens), letter case included; the list keeps one entry
+// for each case.
 void pPonerEnHistorial(Arreglo<std::string>& lista, std::int16_t& n, const std::string& ruta);
 
 // The recent-files file of the configuration folder.

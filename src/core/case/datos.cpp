@@ -378,9 +378,7 @@ bool pLeerArchDatos() {
             if (gArchFisico.empty()) {
                 gArchFisico = ruta;
                 if (gTipoEsquema == "re2" && fTipoDeRuta(ruta) != "fis") {
-                    auto r = fMensaje("OJO, está abriendo un archivo *.re2 y el archivo de datos físicos no es *.fis\n "
-                                      "¿Desea continuar?",
-                                      Botones::SiNo, Icono::Exclamacion);
+                    auto r = fMensaje(fTextoCon(3461, {"\n "}), Botones::SiNo, Icono::Exclamacion);
                     if (r == Respuesta::No) return false;
                 }
             } else if (gArchFisico != fRutaDeNombre(nombre, n, false)) {

@@ -53,7 +53,9 @@ MapaElementos fMapaCambioClase(std::int16_t clase, std::int16_t numero, std::int
 // row goes, and an intake new to a place gets an empty one. Functions not yet read
 // are read first from `archivo` (the case's price-equation file), by the list as it
 // stood, whenever an intake moved. Without `siempre` nothing is done unless an intake
-// moved or `resto` is given.
+// moved or `resto` is given. An intake left with no place (its line dragged off its
+// demand) keeps its function apart (`gFuncionesAparte`) until it holds a place again,
+// as the save gives it one.
 class SeguirFuncionesTomas {
 public:
     explicit SeguirFuncionesTomas(std::string archivo);

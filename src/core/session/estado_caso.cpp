@@ -2,28 +2,12 @@
 
 namespace velk {
 
-EstadoCaso fTomarEstadoCaso() {
-    return {gTablasCaso,    gTablasDibujo,  gTablasDibujoEsquema, gTablasNombresArch, gTablasDatos,
-            gTablasCompaneros, gTablasOpciones, gTablasPeriodos,   gTablasSeries,      gTablasGeneral,
-            gTablasOpt,     gTablasEco,     gTablasEdicion};
-}
+EstadoCaso fTomarEstadoCaso() { return fTomarTablas(fTablasDelGuardado()); }
 
 void pDevolverEstadoCaso(const EstadoCaso& e) {
     const EstadoPantalla pantalla = gEstadoPantalla;
-    gTablasCaso = e.caso;
-    gTablasDibujo = e.dibujo;
-    gTablasDibujoEsquema = e.dibujoEsquema;
+    pDevolverTablas(fTablasDelGuardado(), e);
     gEstadoPantalla = pantalla;
-    gTablasNombresArch = e.nombres;
-    gTablasDatos = e.datos;
-    gTablasCompaneros = e.companeros;
-    gTablasOpciones = e.opciones;
-    gTablasPeriodos = e.periodos;
-    gTablasSeries = e.series;
-    gTablasGeneral = e.general;
-    gTablasOpt = e.opt;
-    gTablasEco = e.eco;
-    gTablasEdicion = e.edicion;
 }
 
 }  // namespace velk

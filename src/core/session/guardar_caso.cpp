@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <system_error>
+#include <tuple>
 #include <vector>
 
 #include "core/app/general.h"
@@ -240,7 +241,7 @@ ResultadoGuardar fSecuenciaGuardar(FormaGuardar forma, const std::string& rutaEl
     const std::string ruta = como ? fRutaAbsoluta(fConExtension(rutaElegida)) : gArchFisico;
     const std::string tipo = como ? fExtensionDelModo() : gTipoEsquema;
     const EstadoCaso antes = fTomarEstadoCaso();
-    const TablasCaso& casoAntes = antes.caso;
+    const TablasCaso& casoAntes = std::get<TablasCaso>(antes);
     bool redibujado = false;
     auto redibujar = [&] {
         redibujado = true;

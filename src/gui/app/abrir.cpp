@@ -150,8 +150,8 @@ void pReabrirCasoMain(frmMain& f, int indice) {
     }
     // An outside scheme is drawn in the view the window loaded with, as its import drew it.
     pTrasLeer(f, externo ? gArchFisico : ruta, !externo);
-    // The entry becomes the full path, so that the list holds the case once.
-    gHistorial[indice] = ruta;
+    // The case goes to the top by its full path; an entry kept relative goes with any
+    // other entry naming it, so that the list holds the case once.
     pActualizarHistorial(ruta);
     f.pCargarHistorial();
     if (f.ganchos.pIniciarEstadoGrafico) f.ganchos.pIniciarEstadoGrafico();

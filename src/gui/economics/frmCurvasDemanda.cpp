@@ -213,7 +213,7 @@ void frmCurvasDemanda::pConstruir() {
     auto* modos = new QHBoxLayout;
     chbExpandir = new QCheckBox(fr2);
     chbExpandir->setObjectName("chbExpandir");
-    chbValAnuales = new QCheckBox("Valores anuales", fr2);
+    chbValAnuales = new QCheckBox(fr2);
     chbValAnuales->setObjectName("chbValAnuales");
     cbMensualizar = new QPushButton("m --> A", fr2);
     cbMensualizar->setObjectName("cbMensualizar");
@@ -342,6 +342,7 @@ void frmCurvasDemanda::pConstruir() {
 void frmCurvasDemanda::pNombresIdioma() {
     pRotularControles(this, {{"frmCurvasDemanda", 750},
                              {"chbExpandir", 751},
+                             {"chbValAnuales", 3460},
                              {"cbCopiar", 752},
                              {"lMaximo", 753},
                              {"lMinimo", 768},

@@ -13,6 +13,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/base/archivos.h"
@@ -298,8 +299,7 @@ TEST_F(MensajesDeLectores, LaNegativaDeCadaLectorEstaEnElIdiomaDelPlanificador) 
              return fMostrado();
          },
          false,
-         {"OJO, está abriendo un archivo *.re2 y el archivo de datos físicos no es *.fis\n ¿Desea continuar?",
-          "Embalse La Peña"}},
+         {"Embalse La Peña"}},
         {"importación de un esquema red", [&] {
              const std::string caso = base + "f2/";
              std::filesystem::create_directories(caso);
@@ -394,6 +394,32 @@ TEST_F(MensajesDeLectores, LaNegativaDeCadaLectorEstaEnElIdiomaDelPlanificador) 
                 if (soloEspanolas.count(p)) espanolas += " " + p;
             EXPECT_EQ(espanolas, "") << mensaje;
         }
+    }
+}
+
+// The question of an outside simulation scheme whose physical data file is no "*.fis"
+// file is asked in the planner's language; "No" stops the reading.
+TEST_F(MensajesDeLectores, LaPreguntaDelEsquemaRe2EstaEnElIdiomaDelPlanificador) {
+    const std::vector<std::pair<std::int16_t, std::string>> preguntas{
+        {1, "OJO, está abriendo un archivo *.re2 y el archivo de datos físicos no es *.fis\n ¿Desea continuar?"},
+        {2, "CAUTION: you are opening a *.re2 file and the physical data file is not a *.fis file\n "
+            "Do you want to continue?"},
+        {3, "ATENÇÃO, está abrindo um arquivo *.re2 e o arquivo de dados físicos não é *.fis\n Deseja continuar?"}};
+    for (const auto& [idioma, pregunta] : preguntas) {
+        SCOPED_TRACE(idioma);
+        pReiniciarCaso();
+        interaccion.pLimpiar();
+        fCopia("cuenca-demostracion", "Datos.dat");
+        gCarpetaCaso = carpetaTexto();
+        gArchDatos = carpetaTexto() + "Datos.dat";
+        gTipoEsquema = "re2";
+        interaccion.respuestas.push_back(Respuesta::No);
+        gIdioma = idioma;
+        EXPECT_FALSE(pLeerArchDatos());
+        gIdioma = 1;
+        ASSERT_EQ(interaccion.mostrados.size(), 1u) << fMostrado();
+        EXPECT_EQ(interaccion.mostrados[0].texto, pregunta);
+        EXPECT_EQ(interaccion.mostrados[0].botones, Botones::SiNo);
     }
 }
 

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/app/aplicacion.h"
@@ -69,31 +71,18 @@ protected:
     // outcome flag.
     static EstadoCaso fEstado() {
         EstadoCaso e = fTomarEstadoCaso();
-        e.caso.gExito = 0;
-        e.caso.gArchControl.clear();
-        e.nombres.gArchVerResultados[0].clear();
-        e.nombres.gEstadoMenus = {};
+        std::get<TablasCaso>(e).gExito = 0;
+        std::get<TablasCaso>(e).gArchControl.clear();
+        std::get<TablasNombresArch>(e).gArchVerResultados[0].clear();
+        std::get<TablasNombresArch>(e).gEstadoMenus = {};
         return e;
     }
-    // Which tables differ, by name.
+    // Which tables differ, by their place in the list of the tables a save may change.
     static std::string fDiferencias(const EstadoCaso& a, const EstadoCaso& b) {
         std::string r;
-        auto ver = [&](bool igual, const char* nombre) {
-            if (!igual) r += std::string(" ") + nombre;
-        };
-        ver(a.caso == b.caso, "caso");
-        ver(a.dibujo == b.dibujo, "dibujo");
-        ver(a.dibujoEsquema == b.dibujoEsquema, "dibujoEsquema");
-        ver(a.nombres == b.nombres, "nombres");
-        ver(a.datos == b.datos, "datos");
-        ver(a.companeros == b.companeros, "companeros");
-        ver(a.opciones == b.opciones, "opciones");
-        ver(a.periodos == b.periodos, "periodos");
-        ver(a.series == b.series, "series");
-        ver(a.general == b.general, "general");
-        ver(a.opt == b.opt, "opt");
-        ver(a.eco == b.eco, "eco");
-        ver(a.edicion == b.edicion, "edicion");
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            ((r += (std::get<I>(a) == std::get<I>(b) ? std::string() : " " + std::to_string(I))), ...);
+        }(std::make_index_sequence<std::tuple_size_v<EstadoCaso>>{});
         return r;
     }
 };
@@ -164,10 +153,10 @@ TEST_F(GuardadoRechazado, NadaCambiaEnMemoriaYLaGuardaSiguienteEscribeLoDibujado
         const fs::path ref = pCaso(opti ? "ref-opti" : "ref", opti);
         const EstadoCaso abierto = fEstado();
         ASSERT_EQ(fGuardar(sv), ResultadoGuardar::Guardado) << fMostrados();
-        ASSERT_FALSE(abierto.dibujo == gTablasDibujo);  // the final node went last
+        ASSERT_FALSE(std::get<TablasDibujo>(abierto) == gTablasDibujo);  // the final node went last
         if (!opti) {
             // The records that name the final node follow it to its new number.
-            ASSERT_FALSE(abierto.caso == fTomarEstadoCaso().caso);
+            ASSERT_FALSE(std::get<TablasCaso>(abierto) == gTablasCaso);
         }
         auto escrito = prueba::fArchivosDeCarpeta(ref.parent_path());
         escrito.erase("ControlVelk.txt");

@@ -246,5 +246,44 @@ TEST_F(PruebaAbrirMain, UnCasoDadoPorUnaRutaRelativaEntraPorSuRutaEntera) {
     }
 }
 
+// A list an older version left, with the case kept relative to the working folder and
+// by its full path: opening the case by either entry, or by the open dialog, leaves it
+// once, at the top by its full path, the other cases after it in their order; the
+// menu and the file show the same list.
+TEST_F(PruebaAbrirMain, UnaEntradaRelativaYLaEnteraDeUnCasoSonUnaSola) {
+    const std::string ruta = pGuardar();
+    EnCarpeta en(carpeta);
+    enum class Entrada { Relativa = 1, Entera = 3, Dialogo };
+    for (Entrada entrada : {Entrada::Relativa, Entrada::Entera, Entrada::Dialogo}) {
+        SCOPED_TRACE(static_cast<int>(entrada));
+        pArmarRutasPrograma(programa, config);
+        Arreglo<std::string> antigua(3);
+        antigua[1] = "Cuenca.rhs";
+        antigua[2] = "/casos/otro.rhs";
+        antigua[3] = ruta;
+        ASSERT_TRUE(fEscribirHistorial(fArchHistorial(), antigua, 3));
+        frmMain* f = fIniciarConectado();
+        ASSERT_EQ(gNumHistorial, 3);
+        if (entrada == Entrada::Dialogo) {
+            interaccion.archivos.push_back(ruta);
+            f->mnuArchAbrir_Click();
+        } else {
+            f->mnuArchLista_Click(static_cast<int>(entrada));
+        }
+        ASSERT_EQ(gNumDocumentos, 1);
+        const std::vector<std::string> esperada{ruta, "/casos/otro.rhs"};
+        EXPECT_EQ(std::vector<std::string>(gHistorial.begin(), gHistorial.begin() + gNumHistorial), esperada);
+        Arreglo<std::string> enArchivo;
+        std::int16_t n = 0;
+        ASSERT_EQ(fLeerHistorial(fArchHistorial(), enArchivo, n), LecturaHistorial::Leido);
+        EXPECT_EQ(std::vector<std::string>(enArchivo.begin(), enArchivo.begin() + n), esperada);
+        EXPECT_TRUE(f->mnuArchLista[2]->isVisible());
+        EXPECT_FALSE(f->mnuArchLista[3]->isVisible());
+        ASSERT_TRUE(esquema.fCerrar());
+        pCerrarCasoMain(*f);
+        pCerrar(f);
+    }
+}
+
 }  // namespace
 }  // namespace velk::prueba

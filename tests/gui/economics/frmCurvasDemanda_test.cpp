@@ -349,6 +349,18 @@ TEST_F(EditorEconomico, ValoresAnualesDesdeLaVistaPorMes) {
     EXPECT_FALSE(f->isVisible());
 }
 
+// "Valores anuales" speaks the interface language, as the box beside it does.
+TEST_F(EditorEconomico, ValoresAnualesEnCadaIdioma) {
+    for (const auto& [idioma, rotulo] : std::vector<std::pair<std::int16_t, QString>>{
+             {2, "Annual values"}, {3, "Valores anuais"}, {1, "Valores anuales"}}) {
+        SCOPED_TRACE(idioma);
+        gIdioma = idioma;
+        f->pMostrarEn("");
+        EXPECT_EQ(f->chbValAnuales->text(), rotulo);
+        EXPECT_EQ(f->chbExpandir->text(), QString::fromStdString(fTexto(751)));
+    }
+}
+
 TEST_F(EditorEconomico, CadaBotonMuestraSuIcono) {
     QList<QImage> vistos;
     for (QAction* a : {f->Save, f->SaveAs, f->Salir, f->CopiarImagen, f->VerValores}) {
