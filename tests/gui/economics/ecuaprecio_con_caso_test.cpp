@@ -234,7 +234,8 @@ TEST_F(EcuaPrecioConCaso, CadaElementoDelCasoEnDiscoGuardaSuFuncion) {
                         break;
                     }
                     case Paso::GuardarCaso:
-                        ASSERT_TRUE(e->fGuardar()) << fTextosMostrados();
+                        e->mnuArchGuardar->trigger();
+                        ASSERT_EQ(gModificado, 0) << fTextosMostrados();
                         break;
                 }
             }
