@@ -223,8 +223,7 @@ TEST_F(EcuaPrecioConCaso, CadaElementoDelCasoEnDiscoGuardaSuFuncion) {
                         ed->Save->trigger();
                         if (p == Paso::EditorRechazado) {
                             // A refusal writes nothing and says what to do first.
-                            ASSERT_EQ(interaccion.mostrados.size(), 1u) << fTextosMostrados();
-                            EXPECT_EQ(interaccion.mostrados[0].texto, fTexto(3490));
+                            EXPECT_EQ(fTextosMostrados(), fTexto(3490) + "\n");
                             EXPECT_EQ(fBytes(caso / "EcuaPrecio.txt"), enDisco);
                             EXPECT_TRUE(ed->isVisible());
                         } else {
