@@ -19,7 +19,6 @@
 #include "core/base/monton.h"
 #include "core/case/tablas.h"
 #include "core/scheme/esquema.h"
-#include "core/scheme/nombres_arch.h"
 #include "core/session/abrir.h"
 #include "core/session/guardar_caso.h"
 
@@ -78,7 +77,6 @@ int main(int argc, char** argv) {
     }
     // Every failure has shown its message on standard error.
     if (!fLeerCasoDeRuta(esquema, false)) return 1;
-    pSetearNombresArch();
     pPrepararEsquema();
     return fGuardarCasoEn(salida + pNombreDeRuta(esquema)) == ResultadoGuardar::Guardado ? 0 : 1;
 }

@@ -19,7 +19,6 @@
 #include "core/runs/resultados.h"
 #include "core/runs/resumen.h"
 #include "core/runs/riesgo.h"
-#include "core/scheme/nombres_arch.h"
 #include "core/session/abrir.h"
 
 namespace {
@@ -50,7 +49,6 @@ int main(int argc, char** argv) {
     std::error_code ec;
     auto ruta = std::filesystem::absolute(argv[1], ec).lexically_normal().generic_string();
     if (!fAbrirCaso(ruta)) return 1;
-    pSetearNombresArch();
     bool ok = pCargarResultados(0);
     for (int s = 1; s <= 4; ++s) {
         std::cout << fmt::format("slot {}: periods={} columns={}\n", s, gNumPeriodosRes[s], gNumColumnasRes[s]);

@@ -803,7 +803,6 @@ int fEjecutarModelo(const char* nombre) {
         std::cerr << "No se pudo abrir el caso " << lista[1] << "\n";
         return 2;
     }
-    pSetearNombresArch();
     const char* falla = std::getenv("VELK_MODELO_FALLA");
     const std::string modoFalla = falla ? falla : "";
     if (modoFalla == "antes") {

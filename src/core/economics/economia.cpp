@@ -347,6 +347,8 @@ bool fHayCambiosEco() {
     return gTablasEco.gEcoCargado && (!(gCoefEco == gCoefEcoOri) || !(gModoMesesEco == gTablasEco.gModoMesesEcoOri));
 }
 
+bool fEcoEsperaAlCaso() { return gTablasEco.gEcoCargado && gTablasEco.gEcoRenumerado; }
+
 void pBuscarEcuacion(std::int16_t clase, std::int16_t numero, std::int16_t& fila) {
     for (long r = 1; r <= gNumEcuaciones && r <= gEcuaciones.ultimo1(); ++r)
         if (gEcuaciones(r, 1) == clase && gEcuaciones(r, 2) == numero) fila = static_cast<std::int16_t>(r);

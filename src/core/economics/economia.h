@@ -136,6 +136,10 @@ void pRestaurarOri();
 void pPongoEnMzActualMzOri();
 // True while some function or mode differs from the saved one.
 bool fHayCambiosEco();
+// True while elements changed numbers or went since the case was last saved (or its
+// functions read): the case's file keys each element by its number in the case on
+// disk, so it is written only with the case's own save.
+bool fEcoEsperaAlCaso();
 
 // The last row of `gEcuaciones` with the class code and number, or `fila` as it was.
 void pBuscarEcuacion(std::int16_t clase, std::int16_t numero, std::int16_t& fila);

@@ -32,6 +32,15 @@ bool fCopiar(const std::string& desde, const std::string& hacia) {
     return !ec;
 }
 
+// The case read: every file name follows its folder and mode, so that whoever opened
+// it (the window, a tool, a test) holds the same case, and a command that must carry
+// the price-equation file along finds it.
+ResultadoCaso fCasoAbierto() {
+    pSetearNombresArch();
+    gModificado = 0;
+    return ResultadoCaso{true, std::string()};
+}
+
 }  // namespace
 
 ResultadoCaso fAbrirCaso(const std::string& ruta) {
@@ -72,8 +81,7 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
             pReiniciarCaso();
             return r;
         }
-        gModificado = 0;
-        return ResultadoCaso{true, std::string()};
+        return fCasoAbierto();
     }
 
     // A missing control file or an options file that cannot be read has been shown;
@@ -100,8 +108,7 @@ ResultadoCaso fAbrirCaso(const std::string& ruta) {
         gOpRiesgo = -1;
         if (!pLeerDatosRiesgo()) gOpRiesgo = 0;
     }
-    gModificado = 0;
-    return ResultadoCaso{true, std::string()};
+    return fCasoAbierto();
 }
 
 bool fReabrirEsquemaExterno(const std::string& ruta) {

@@ -20,8 +20,8 @@ inline constexpr const char* kTipoEsquemaCerrado = ":   Modo = \"";
 // file's folder as the case folder and reads, for "*.rhs", the control file
 // "Datos.dat" (a missing one is shown and the opening goes on), the options file, the
 // series names and the physical data file with its drawing section and companion
-// files; for "*.rho", the options file and the optimisation data files. On failure
-// the case tables are reset.
+// files; for "*.rho", the options file and the optimisation data files; then sets
+// every case file name (`pSetearNombresArch`). On failure the case tables are reset.
 ResultadoCaso fAbrirCaso(const std::string& ruta);
 
 // Reopens a recent outside scheme: the case reset, the globals of the import and

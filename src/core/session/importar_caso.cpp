@@ -12,6 +12,7 @@
 #include "core/case/tablas.h"
 #include "core/exchange/esquema_externo.h"
 #include "core/exchange/importar_esquema.h"
+#include "core/scheme/nombres_arch.h"
 #include "core/session/abrir.h"
 #include "core/session/guardar_caso.h"
 #include "core/session/reiniciar_caso.h"
@@ -86,6 +87,8 @@ bool fImportadoSeAbre() {
             ~Devolver() {
                 pUsarInteraccion(&anterior);
                 copia.pDevolver();
+                // The windows' menus as the open case has them again.
+                pAplicarEstadoMenus();
                 std::error_code ec;
                 fs::remove_all(carpeta, ec);
             }

@@ -1009,9 +1009,14 @@ bool frmCurvasDemanda::fGuardar() {
         fMensaje(fTexto(1795), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
         return false;
     }
+    // Elements changed numbers since the case was saved: the file goes with the
+    // case's save, which keys it as the case on disk; the edits stay here meanwhile.
+    if (fEcoEsperaAlCaso()) {
+        fMensaje(fTexto(3490), Botones::Aceptar, Icono::Exclamacion, fTexto(1351));
+        return false;
+    }
     if (!fEscribirYGuardar()) return false;
     pPongoEnMzOriMzActual();
-    gTablasEco.gEcoRenumerado = false;
     hide();
     gEstadoEdicionEco = 0;
     return true;
@@ -1093,7 +1098,6 @@ void pConectarPropEco(frmMain& principal) {
         pCopiarMes1ATodos();
         if (!pEscribirArchEcuaPrecio(gArchEcuaPrecio)) return false;
         pPongoEnMzOriMzActual();
-        gTablasEco.gEcoRenumerado = false;
         return true;
     };
 }

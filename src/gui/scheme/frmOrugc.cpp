@@ -30,6 +30,7 @@
 #include "core/case/periodos.h"
 #include "core/case/tablas.h"
 #include "core/charts/tabla_valores.h"
+#include "core/economics/economia.h"
 #include "core/session/reiniciar_caso.h"
 #include "core/scheme/dibujo.h"
 #include "core/session/abrir.h"
@@ -749,6 +750,26 @@ bool frmOrugc::fGuardar() {
 void frmOrugc::mnuArchGuardar_Click() { fGuardar(); }
 
 bool frmOrugc::fPreguntarGuardar() {
+    // Elements changed numbers since the case was saved, and economic functions were
+    // edited: the price-equation file can only go with the case, so one answer
+    // covers both.
+    if (fEcoEsperaAlCaso() && fHayCambiosEco()) {
+        const Respuesta r = fMensaje(fTexto(1747), Botones::SiNoCancelar, Icono::Informacion, fTexto(1351));
+        if (r == Respuesta::Cancelar) return false;
+        if (r == Respuesta::No) {
+            pRestaurarOri();
+            gModificado = 0;
+            return true;
+        }
+        // The edited functions are written by the case's save; a save that writes
+        // nothing leaves them edited, not saved.
+        const TablasEco antes = gTablasEco;
+        pCopiarMes1ATodos();
+        pPongoEnMzOriMzActual();
+        if (fGuardar()) return true;
+        gTablasEco = antes;
+        return false;
+    }
     if (ganchos.fPreguntarGuardarEco && !ganchos.fPreguntarGuardarEco()) return false;
     if (gModificado == 0) return true;
     Respuesta r = fMensaje(fTexto(1747), Botones::SiNoCancelar, Icono::Informacion, fTexto(1351));

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/archivos.h"
 #include "core/case/dibujo.h"
 #include "core/case/lista_elementos.h"
 #include "core/case/tablas.h"
@@ -150,6 +151,49 @@ TEST_F(FuncionesTomas, LaFuncionSigueASuToma) {
             }
             EXPECT_EQ(leidasAhora, esperadas);
         }
+    }
+}
+
+// A case opened through the core alone (as a tool, the import's read-back or a test
+// opens it) names its own price-equation file: a deletion and a save carry every
+// function along, in both samples.
+TEST_F(FuncionesTomas, UnaAperturaDelNucleoLlevaSusFunciones) {
+    for (const char* muestra : {"samples/cuenca-demostracion/Cuenca.rhs", "samples/cuenca-optimizacion/Cuenca.rho"}) {
+        SCOPED_TRACE(muestra);
+        pReiniciarCaso();
+        const fs::path origen = prueba::fRutaFuente(muestra);
+        const fs::path caso = carpeta / origen.parent_path().filename();
+        fs::copy(origen.parent_path(), caso, fs::copy_options::recursive);
+        const fs::path esquema = caso / origen.filename();
+        // Each element's function, month by month, by name, as the case on disk has it.
+        auto funciones = [&] {
+            std::map<std::string, std::vector<double>> r;
+            pReiniciarCaso();
+            EXPECT_TRUE(fAbrirCaso(esquema.string()).exito) << fMostrados();
+            EXPECT_TRUE(fCargarEco(fRutaEnCarpeta(gCarpetaCaso, "EcuaPrecio.txt"))) << fMostrados();
+            for (long q = 1; q <= gNumElemLista; ++q) {
+                std::vector<double> v;
+                bool alguna = false;
+                for (long m = 1; m <= gCoefEco.meses(); ++m)
+                    for (long k = 1; k <= 7; ++k) {
+                        v.push_back(gCoefEco(q, m, k));
+                        alguna = alguna || gCoefEco(q, m, k) != 0;
+                    }
+                if (alguna) r[gListaElementos[q].nombre] = v;
+            }
+            pReiniciarCaso();
+            return r;
+        };
+        auto esperadas = funciones();
+        ASSERT_EQ(esperadas.size(), 3u);
+        ASSERT_EQ(esperadas.erase("Canal Alto"), 1u);
+
+        ASSERT_TRUE(fAbrirCaso(esquema.string()).exito) << fMostrados();
+        ASSERT_NO_FATAL_FAILURE(pBorrar(1, fLinea("Canal Alto")));
+        interaccion.pLimpiar();
+        ASSERT_EQ(fGuardarCasoEn(esquema.string()), ResultadoGuardar::Guardado) << fMostrados();
+        EXPECT_EQ(funciones(), esperadas);
+        fs::remove_all(caso);
     }
 }
 
