@@ -242,6 +242,37 @@ TEST_F(PruebaFrmNudo, TrasCambiarElTipoCadaNudoMuestraYGuardaElSuyo) {
     pCadaNudoMuestraElSuyo("reopened", true);
 }
 
+// A return placed and joined to nothing keeps none for the node it ends at, as one
+// ending at the case's one final node does: "Desembocadura" made plain in the dialog
+// gives it its number, and a notice names it while the dialog stores the node.
+TEST_F(PruebaFrmNudo, UnNudoFinalHechoNudoAvisaDeLosElementosSinUnir) {
+    fAbrirDemostracion();
+    // The return's own dialog, accepted as it opens.
+    QTimer::singleShot(0, [] {
+        QWidget* w = QApplication::activeModalWidget();
+        ASSERT_NE(w, nullptr);
+        auto* aceptar = w->findChild<QPushButton*>("CBaceptar");
+        ASSERT_NE(aceptar, nullptr);
+        aceptar->click();
+    });
+    const long retorno = fColocarNudo(900, 300, 6, 1, OpcionesNuevoElemento{});
+    ASSERT_NE(retorno, 0);
+    ASSERT_EQ(gClaseNudo[retorno], 6);
+    ASSERT_EQ(gRetornos[gNroNudoEnClase[retorno]].nudoEntrega, 0);
+    const std::string nombre = gEtiqNudoTexto[retorno];
+    interaccion.pLimpiar();
+    EXPECT_TRUE(fEditar(fDibujadoDeNombre("Desembocadura"), [this] {
+        d().OBazud[0]->click();
+        d().CBaceptar->click();
+    }));
+    EXPECT_FALSE(d().isVisible());
+    ASSERT_EQ(interaccion.mostrados.size(), 1u);
+    EXPECT_EQ(interaccion.mostrados[0].texto, fTextoCon(3500, {"\"Desembocadura\"", "\"" + nombre + "\""}));
+    const long j = gNroNudoEnClase[fDibujadoDeNombre("Desembocadura")];
+    EXPECT_EQ(gTipoNudoRed(0, j), 1);
+    EXPECT_EQ(gRetornos[gNroNudoEnClase[retorno]].nudoEntrega, fNudoModeloDeRed(j));
+}
+
 // A copy of the optimisation sample, open. Its final node is drawn last, so its own
 // save moves nothing; a plain node placed after it makes the save move it last.
 class PruebaNudoOptimizacion : public PruebaFrmNudo {
