@@ -1012,9 +1012,6 @@ TEST_F(TodoPRN, UnaColumnaQuitadaNoSeLeeComoOtraDisposicion) {
                g.fuente == "Evapo.prn";
     };
     const auto deEnergia = [](const GrupoColumnas& g) { return g.clase == 9 && g.prefijo == "E"; };
-    // Class-list codes and the layout's class of each.
-    const std::vector<std::pair<tClaseCombo, std::int16_t>> clases{
-        {10, 1}, {5, 2}, {6, 3}, {7, 4}, {8, 5}, {9, 6}, {2, 7}, {15, 8}, {4, 9}, {12, 10}, {1, 11}, {3, 12}, {13, 13}};
     const struct {
         const char* modo;
         bool perdidas;
@@ -1068,26 +1065,9 @@ TEST_F(TodoPRN, UnaColumnaQuitadaNoSeLeeComoOtraDisposicion) {
             interaccion.pLimpiar();
             EXPECT_TRUE(pCargarResultados(0));
         };
-        // Each class offers the columns of its groups, and only those.
-        const auto comprobarClases = [&](const std::vector<GrupoColumnas>& forma) {
-            for (const auto& [codigo, clase] : clases) {
-                std::vector<RangoColumnas> esperados;
-                std::int32_t antes = 0;
-                for (const auto& g : forma) {
-                    if (g.clase == clase) {
-                        if (!esperados.empty() && esperados.back().ultima == antes)
-                            esperados.back().ultima = antes + g.elementos;
-                        else
-                            esperados.push_back({antes + 1, antes + g.elementos});
-                    }
-                    antes += g.elementos;
-                }
-                EXPECT_EQ(fRangosClase(codigo, false), esperados) << codigo;
-            }
-        };
         cargar(nombres);
         EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{});
-        comprobarClases(grupos);
+        pComprobarClases(grupos);
         std::size_t desde = 0;
         for (std::size_t k = 0; k < grupos.size(); ++k) {
             const GrupoColumnas& g = grupos[k];
@@ -1103,11 +1083,11 @@ TEST_F(TodoPRN, UnaColumnaQuitadaNoSeLeeComoOtraDisposicion) {
                 EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{});
                 std::vector<GrupoColumnas> forma = grupos;
                 forma.erase(forma.begin() + static_cast<long>(k));
-                comprobarClases(forma);
+                pComprobarClases(forma);
             } else {
                 EXPECT_EQ(prueba::fTextosMostrados(interaccion),
                           std::vector<std::string>{fTextoCon(kTextoClasesDesconocidas, {carpetaTexto() + "TodoPRN.wri"})});
-                for (const auto& [codigo, clase] : clases) EXPECT_EQ(fRangosClase(codigo, false), std::vector<RangoColumnas>{}) << codigo;
+                pComprobarClases(std::nullopt);
                 EXPECT_EQ(fPrimeraColumnaSuma(), static_cast<std::int32_t>(menos.size()) + 1);
             }
         }
