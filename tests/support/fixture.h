@@ -11,6 +11,7 @@
 #include "core/base/interaccion.h"
 #include "core/base/textos.h"
 #include "core/session/reiniciar_caso.h"
+#include "support/rutas_prueba.h"
 
 namespace velk::prueba {
 

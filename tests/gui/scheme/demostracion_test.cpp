@@ -10,6 +10,7 @@
 #include "core/session/abrir.h"
 #include "core/session/reiniciar_caso.h"
 #include "gui/scheme/vista_esquema.h"
+#include "support/rutas_prueba.h"
 
 namespace velk {
 namespace {
