@@ -306,21 +306,21 @@ std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t 
     // there, or one more) better than the chosen one matches them in place; every
     // later column would be offered under another element, or another class.
     // Where several layouts bear as many of their own names as the best (names that
-    // tell nothing: a model's numbers, elements renamed since), the options choose
-    // among them: the layout whose energy and intake groups are those the case's
-    // options ask for now.
-    std::optional<std::vector<GrupoColumnas>> elegida, segunOpciones;
+    // tell nothing: a model's numbers, elements renamed since), the table is read only
+    // as the one of them that keeps every loss group, as a model writes its table,
+    // when it is the only one. The options now tell nothing of the run: they may have
+    // changed since.
+    std::optional<std::vector<GrupoColumnas>> elegida, completa;
     long mejor = -1, corrida = -1;
-    int empatadas = 0, empatadasSegunOpciones = 0;
+    int empatadas = 0, empatadasCompletas = 0;
     for (unsigned mascara = 0; mascara < (1u << opcionales.size()); ++mascara) {
         Forma f;
-        bool comoOpciones = true;
+        bool conPerdidas = true;
         for (std::size_t i = 0, o = 0; i < todos.size(); ++i) {
             const bool opcional = o < opcionales.size() && opcionales[o] == i;
             const bool queda = !opcional || (mascara & (1u << o));
             if (opcional) ++o;
-            if (fDeEnergia(todos[i])) comoOpciones = comoOpciones && queda == (gOpEnergiaTodo != 0);
-            if (gModo != "Opti" && fDeTomas(todos[i])) comoOpciones = comoOpciones && queda == (gOpTomasGraf != 0);
+            if (fDePerdidas(todos[i]) && !queda) conPerdidas = false;
             if (!queda) continue;
             f.grupos.push_back(i);
             const long primera = static_cast<long>(f.en.size()) + 1;
@@ -338,17 +338,17 @@ std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t 
             const long propiosTotal = antes[static_cast<std::size_t>(hasta)];
             if (propiosTotal > mejor) {
                 mejor = propiosTotal;
-                empatadas = empatadasSegunOpciones = 0;
+                empatadas = empatadasCompletas = 0;
                 elegida.reset();
-                segunOpciones.reset();
+                completa.reset();
             }
             if (propiosTotal == mejor) {
                 std::vector<GrupoColumnas> grupos;
                 for (std::size_t i : f.grupos) grupos.push_back(todos[i]);
                 ++empatadas;
-                if (comoOpciones) {
-                    ++empatadasSegunOpciones;
-                    segunOpciones = grupos;
+                if (conPerdidas) {
+                    ++empatadasCompletas;
+                    completa = grupos;
                 }
                 elegida = std::move(grupos);
             }
@@ -369,18 +369,17 @@ std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t 
             }
         }
     }
-    // A shift, or layouts that neither the names nor the options tell apart: the
-    // columns cannot be told apart.
+    // A shift, or layouts the names do not tell apart where no one of them is the
+    // model's: the columns cannot be told apart.
     if (!elegida || corrida > mejor) return std::nullopt;
     if (empatadas == 1) return elegida;
-    if (empatadasSegunOpciones == 1) return segunOpciones;
+    if (empatadasCompletas == 1) return completa;
     return std::nullopt;
 }
 
 std::optional<std::vector<GrupoColumnas>> fDisposicionTabla() {
     if (gNumColumnasRes[1] <= 0) return fDisposicionReconstruida();
-    if (gGruposReconstruidos) return gGruposReconstruidos;
-    return fDisposicionDeEncabezado(gNumColumnasRes[1] - gNumSeriesExtra, gNombresRes[1]);
+    return gGruposTabla;
 }
 
 std::int32_t fLargoDisposicion(const std::vector<GrupoColumnas>& grupos) {

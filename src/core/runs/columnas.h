@@ -57,18 +57,22 @@ std::vector<std::string> fNombresColumnas();
 // the names match a layout's one column over (a column lost, or one more) better
 // than the chosen one matches them in place, whatever the last column holds. Where
 // the names tell none of the layouts they match best from the others (a model's
-// numbers, every element renamed since), the one whose energy and intake groups are
-// those the options ask for now is taken. Nothing when the count allows no layout,
-// when neither the names nor the options tell one, or when the names show a shift:
-// the columns cannot be told apart by class. Which files are in the case folder
-// plays no part.
+// numbers, every element renamed since), the one of them that keeps every loss group,
+// as a model writes its table, is taken when it is the only one; the options play no
+// part (they may have changed since the run: energy and intake columns can make the
+// same count). Nothing when the count allows no layout, when the names tell no one
+// layout and the model's layouts no one either, or when the names show a shift: the
+// columns cannot be told apart by class. Which files are in the case folder plays no
+// part.
 std::optional<std::vector<GrupoColumnas>> fDisposicionDeEncabezado(std::int32_t columnas,
                                                                    const Arreglo<std::string>& nombres);
 
-// The groups of the table loaded in slot 1 of the result store: those the rebuild
-// wrote when the load rebuilt it, otherwise those its header tells; nothing when
-// its header cannot tell. With no table loaded, the groups a
-// rebuild would write now (`fDisposicionReconstruida`).
+// The groups of the table loaded in slot 1 of the result store, fixed when it was
+// stored (`gGruposTabla`): those the rebuild wrote when the load rebuilt it,
+// otherwise those its header told; nothing when its header could not tell. A
+// change of the case or its options after that changes none of them: the next load
+// decides. With no table loaded, the groups a rebuild would write now
+// (`fDisposicionReconstruida`).
 std::optional<std::vector<GrupoColumnas>> fDisposicionTabla();
 
 // The groups expected before a table is read (the expected column count): those

@@ -87,6 +87,7 @@ void pGuardarTablaResultados(int s, const TablaLeida& tabla) {
         for (long j = 1; j <= n && i <= tabla.valores.ultimo1() && j <= tabla.valores.ultimo2(); ++j)
             gValoresRes[s](j, i) = tabla.valores(i, j);
     }
+    if (s == 1) gGruposTabla = fDisposicionDeEncabezado(static_cast<std::int32_t>(c - gNumSeriesExtra), tabla.nombres);
 }
 
 void pCopiarTablaResultados(int s, std::int32_t& periodos, std::int32_t& columnas, Arreglo<std::string>& nombres,
@@ -214,10 +215,10 @@ bool pCargarResultados(std::int16_t reconstruir) {
             // names; another is the case's table when its header tells its groups (a
             // rebuilt one, without the columns of a loss table that was not there, or
             // one a model wrote).
-            std::optional<std::vector<GrupoColumnas>> escritos;
-            if (reconstruida && fLargoDisposicion(fGruposEscritos()) == C - X) escritos = fGruposEscritos();
-            const bool clasesConocidas =
-                escritos || fDisposicionDeEncabezado(static_cast<std::int32_t>(C - X), t.nombres).has_value();
+            std::optional<std::vector<GrupoColumnas>> grupos;
+            if (reconstruida && fLargoDisposicion(fGruposEscritos()) == C - X) grupos = fGruposEscritos();
+            else grupos = fDisposicionDeEncabezado(static_cast<std::int32_t>(C - X), t.nombres);
+            const bool clasesConocidas = grupos.has_value();
             if (clasesConocidas) E = static_cast<std::int32_t>(C - X);
             if (C > X + E) E = static_cast<std::int32_t>(C - X);
             if (C < X + E - 3)
@@ -233,7 +234,7 @@ bool pCargarResultados(std::int16_t reconstruir) {
             }
             gTablasResultados.gCapacidadPeriodos = static_cast<std::int32_t>(H);
             gTablasResultados.gCapacidadColumnas = static_cast<std::int32_t>(X + E);
-            gGruposReconstruidos.reset();
+            gGruposTabla.reset();
             if (C == X) {
                 fMensaje("El archivo " + todo + " no tiene resultados a graficar.", Botones::Aceptar,
                          Icono::Exclamacion, fTexto(1351));
@@ -241,7 +242,9 @@ bool pCargarResultados(std::int16_t reconstruir) {
                 if (gModo == "Opti" && t.periodos > H) t.periodos = static_cast<std::int32_t>(H);
                 gNumPeriodosTabla = t.periodos;
                 pGuardarTablaResultados(1, t);
-                gGruposReconstruidos = escritos;
+                // The layout is fixed now: a later change of the options or of the
+                // case changes no class range of this table.
+                gGruposTabla = std::move(grupos);
             }
         } else {
             ok = false;

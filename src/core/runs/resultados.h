@@ -96,9 +96,11 @@ struct TablasResultados {
     // Counts the tables put into the store (each adds one): a chart that took the
     // store before it changed (a rebuild of the all-results table) takes it again.
     std::int32_t gCargasTablas = 0;
-    // The groups of the table in slot 1 when the load rebuilt it just before: the
-    // columns the rebuild wrote, whatever their names (empty otherwise).
-    std::optional<std::vector<GrupoColumnas>> gGruposReconstruidos;
+    // The groups of the table in slot 1, fixed when it was stored: the columns the
+    // rebuild wrote, whatever their names, when the load rebuilt it just before;
+    // otherwise those its header told with the case as it was then (empty when it
+    // told none).
+    std::optional<std::vector<GrupoColumnas>> gGruposTabla;
     // The stale-results notice was shown for kind 1..5.
     ArregloFijo<std::int16_t, 5> gAvisoResulMostrado;
 };
@@ -122,7 +124,7 @@ inline auto& gIndicadoresDelResumen = gTablasResultados.gIndicadoresDelResumen;
 inline auto& gCargasIndicadores = gTablasResultados.gCargasIndicadores;
 inline auto& gCargasTablas = gTablasResultados.gCargasTablas;
 inline auto& gAvisoResulMostrado = gTablasResultados.gAvisoResulMostrado;
-inline auto& gGruposReconstruidos = gTablasResultados.gGruposReconstruidos;
+inline auto& gGruposTabla = gTablasResultados.gGruposTabla;
 
 void pReiniciarResultados();
 
@@ -146,7 +148,8 @@ bool pCargarResultados(std::int16_t reconstruir);
 inline constexpr int kTextoClasesDesconocidas = 3050;
 
 // Stores a table read by the result table reader into slot `s` (periods beyond the
-// store's capacity are dropped).
+// store's capacity are dropped); for slot 1 also the groups its header tells
+// (`gGruposTabla`).
 void pGuardarTablaResultados(int s, const TablaLeida& tabla);
 // Copies slot `s` into chart data: names 0..columns, values [column, period].
 void pCopiarTablaResultados(int s, std::int32_t& periodos, std::int32_t& columnas, Arreglo<std::string>& nombres,

@@ -42,9 +42,14 @@ protected:
         gCentrales[1].nombre = "Salto";
         gCentrales[2].nombre = "Presa";
     }
-    // The names row of a loaded table of every group, the plants' energy columns
-    // only `conEnergia`, the reservoirs' infiltration only `conFiltracion`.
-    static void pNombresCargados(bool conEnergia, bool conFiltracion = true) {
+    // A table of `leidas` columns stored in slot 1 (none when 0), as a load stores
+    // it: its names row holds every group, the plants' energy columns only
+    // `conEnergia`, the reservoirs' infiltration only `conFiltracion`.
+    static void pTablaCargada(std::int32_t leidas, bool conEnergia, bool conFiltracion = true) {
+        if (leidas <= 0) {
+            gNumColumnasRes[1] = 0;
+            return;
+        }
         const std::vector<std::string> todos = fNombresColumnas();
         std::vector<std::string> n;
         std::size_t i = 0;
@@ -52,8 +57,11 @@ protected:
             for (long j = 1; j <= g.elementos; ++j, ++i)
                 if ((conEnergia || g.prefijo != "E") && (conFiltracion || g.fuente != "Embfilt.prn"))
                     n.push_back(todos[i]);
-        gNombresRes[1].redim(static_cast<long>(n.size()));
-        for (std::size_t k = 0; k < n.size(); ++k) gNombresRes[1][static_cast<long>(k) + 1] = n[k];
+        TablaLeida t;
+        t.columnas = leidas + gNumSeriesExtra;
+        t.nombres.redim(t.columnas);
+        for (std::size_t k = 0; k < n.size(); ++k) t.nombres[static_cast<long>(k) + 1] = n[k];
+        pGuardarTablaResultados(1, t);
     }
 };
 
@@ -86,11 +94,10 @@ TEST_F(ClasesGrafico, RangosDeSimulacion) {
     } tablas[] = {{0, 0, false}, {1, 0, true}, {1, 17, true}, {1, 15, false}, {0, 15, false}};
     for (const auto& t : tablas) {
         gOpEnergiaTodo = t.opcion;
-        gNumColumnasRes[1] = t.leidas > 0 ? t.leidas + gNumSeriesExtra : 0;
         // With the energy option, 15 columns are either every group but the energy
         // columns or every group but the reservoirs' infiltration (two each): the
         // names row tells which.
-        pNombresCargados(t.energia);
+        pTablaCargada(t.leidas, t.energia);
         const bool energia = t.energia;
         for (const auto& c : casos)
             EXPECT_EQ(fRangosClase(c.codigo, false), energia ? c.conEnergia : c.sinEnergia)
@@ -148,8 +155,7 @@ TEST_F(ClasesGrafico, SinTablaDePerdidasSusColumnasNoEstan) {
     for (const auto& c : cargadas) {
         SCOPED_TRACE(c.leidas);
         gOpEnergiaTodo = c.opcion;
-        gNumColumnasRes[1] = c.leidas + gNumSeriesExtra;
-        pNombresCargados(c.opcion != 0, c.leidas != 13);
+        pTablaCargada(c.leidas, c.opcion != 0, c.leidas != 13);
         EXPECT_EQ(fRangosClase(10, false), c.embalses);
         EXPECT_EQ(fRangosClase(5, false), c.tipo1);
         EXPECT_EQ(fRangosClase(13, false), c.retornos);

@@ -880,13 +880,14 @@ TEST_F(TodoPRNNombres, LasColumnasDeTomasSeLeenConLaOpcionApagada) {
 }
 
 // A table whose names tell nothing of its layout, in a case of one plant and a
-// type-3 conduit with its losses, the energy option off: the model's column numbers,
-// or every element renamed since the run (or all but the intakes). Its count allows
-// three layouts (without the energy column, without "fEmbalse", without "fAcequia"),
-// which such names do not tell apart: the one the options ask for is read, without a
-// message. Where the names tell a shift, or neither they nor the options tell one
-// layout, the table is loaded with text 3050.
-TEST_F(TodoPRNNombres, NombresQueNoDicenNadaDejanElegirALasOpciones) {
+// type-3 conduit with its losses: the model's column numbers, or every element
+// renamed since the run (or all but the intakes). Its count allows three layouts
+// (without the energy column, without "fEmbalse", without "fAcequia"), which such
+// names do not tell apart: the one with every loss group, as the model writes it, is
+// read without a message, whatever the options say now. Where the names tell a
+// shift, or the count allows no such layout or more than one, the table is loaded
+// with text 3050.
+TEST_F(TodoPRNNombres, NombresQueNoDicenNadaSeLeenComoLosEscribeElModelo) {
     gNumCondu3 = 1;
     gCondu3.redim(1);
     gCondu3[1].nombre = "Acequia";
@@ -908,15 +909,15 @@ TEST_F(TodoPRNNombres, NombresQueNoDicenNadaDejanElegirALasOpciones) {
         {"todos renombrados salvo las tomas", false, true, false, true, [](auto&) { pRenombrarTodo(false); }, true},
         {"números con las tomas", false, true, false, true, numeros, true},
         // With the column of energy the option no longer asks for, the count is also
-        // that of the table with the intakes and without the losses: neither is the
-        // options' table.
-        {"números con la columna de energía, la opción apagada", true, false, false, false, numeros, false},
+        // that of the table with the intakes and without the losses, which no model
+        // writes.
+        {"números con la columna de energía, la opción apagada", true, false, false, false, numeros, true},
         // With the intakes too, the count alone tells it.
         {"números con la columna de energía y las tomas, las opciones apagadas", true, true, false, false, numeros,
          true},
-        // Two layouts of the energy column the option asks for: without "fEmbalse"
-        // and without "fAcequia".
-        {"números sin la columna de energía, la opción encendida", false, false, true, false, numeros, false},
+        // Two layouts of the energy column the option now asks for, without
+        // "fEmbalse" and without "fAcequia", and the model's without it.
+        {"números sin la columna de energía, la opción encendida", false, false, true, false, numeros, true},
         {"números y una columna de menos",
          false, false, false, false,
          [&](std::vector<std::string>& n) {
@@ -1140,10 +1141,11 @@ TEST_F(TodoPRNDemostracion, SinLaColumnaDeUnaAportacionNoSeLeeComoOtraTabla) {
 // on), with names that tell nothing of its layout: the model's column numbers, every
 // element renamed since the run, or all but the intakes. Its count allows three
 // layouts (without the energy column, without "Cond2fil", without "Cond3fil"): the
-// one the options ask for is read with its classes, without a message. A column lost
-// where the names still tell it, the table shifted, or numbers and a column less,
-// which leave more than one layout of the options: text 3050.
-TEST_F(TodoPRNDemostracion, NombresQueNoDicenNadaSeLeenConLasClasesDeLasOpciones) {
+// one with every loss group, as the model writes it, is read with its classes,
+// without a message. A column lost where the names still tell it, the table shifted,
+// or numbers and a column less, which leave more than one layout and none of the
+// model's: text 3050.
+TEST_F(TodoPRNDemostracion, NombresQueNoDicenNadaSeLeenConLasClasesDelModelo) {
     const auto caso = prueba::fCopiarDemostracion(carpeta);
     ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").generic_string()));
     pSetearNombresArch();
@@ -1205,6 +1207,194 @@ TEST_F(TodoPRNDemostracion, NombresQueNoDicenNadaSeLeenConLasClasesDeLasOpciones
                            : std::vector<std::string>{fTextoCon(kTextoClasesDesconocidas, {(caso / "TodoPRN.wri").string()})});
         pComprobarClases(c.clases ? std::optional(forma) : std::nullopt);
     }
+}
+
+// The demonstration case's table as the simulation stand-in writes it under the
+// options of its run, read once "SgrToma" or "SenerCH" (or both) were switched since:
+// with its names as written, as the model's column numbers, or every element renamed
+// since the run. The count allows other layouts (the intakes' four columns make up
+// for the three loss groups' four), but only one of those a model writes: the
+// table is read with the classes of its run, without a message.
+TEST_F(TodoPRNDemostracion, LasOpcionesCambiadasDesdeLaCorridaNoEligenLaDisposicion) {
+    const auto caso = prueba::fCopiarDemostracion(carpeta);
+    const auto numeros = [](std::vector<std::string>& n) {
+        for (std::size_t i = 0; i < n.size(); ++i) n[i] = std::to_string(i + 1);
+    };
+    const struct {
+        const char* que;
+        std::function<void(std::vector<std::string>&)> cambiar;
+    } nombres[] = {
+        {"tal como se escribió", [](auto&) {}},
+        {"números", numeros},
+        {"todos los elementos renombrados", [](auto&) { pRenombrarTodo(true); }},
+    };
+    // The options at the run (energy, intakes) and now.
+    const struct {
+        bool energiaCorrida, tomasCorrida, energia, tomas;
+    } opciones[] = {
+        {false, false, false, true}, {false, false, true, false}, {false, false, true, true},
+        {false, true, false, false}, {true, true, false, false},  {true, false, false, true},
+    };
+    for (const auto& o : opciones)
+        for (const auto& c : nombres) {
+            SCOPED_TRACE(std::string(c.que) + (o.energiaCorrida ? ", corrida con energía" : ", corrida sin energía") +
+                         (o.tomasCorrida ? " con tomas" : " sin tomas") + (o.energia ? "; ahora con energía" : "; ahora sin energía") +
+                         (o.tomas ? " con tomas" : " sin tomas"));
+            ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").generic_string()));
+            ASSERT_EQ(gNumCentrales, 1);
+            ASSERT_EQ(gTotalTomasUsos, 4);
+            pSetearNombresArch();
+            gArchivosPrn[30] = (caso / "TodoPRN.wri").string();
+            gOpEnergiaTodo = o.energiaCorrida ? -1 : 0;
+            gOpTomasGraf = o.tomasCorrida ? -1 : 0;
+            const std::vector<GrupoColumnas> forma = fDisposicionColumnas();
+            std::vector<std::string> escritos = fNombresColumnas();
+            gOpEnergiaTodo = o.energia ? -1 : 0;
+            gOpTomasGraf = o.tomas ? -1 : 0;
+            c.cambiar(escritos);
+            const auto C = static_cast<std::int32_t>(escritos.size());
+            Arreglo<std::string> n(C);
+            for (long i = 1; i <= C; ++i) n[i] = escritos[static_cast<std::size_t>(i - 1)];
+            prueba::pEscribir(caso / "TodoPRN.wri", fTextoTablaResultados("Salida de SP ", 54, C, n, Matriz<double>(C, 1)));
+            interaccion.pLimpiar();
+            EXPECT_TRUE(pCargarResultados(0));
+            EXPECT_EQ(prueba::fTextosMostrados(interaccion), std::vector<std::string>{});
+            pComprobarClases(forma);
+        }
+}
+
+// A case of two reservoirs, one plant, a type-2 and a type-3 conduit (each with its
+// loss column) and three intakes, its table written by the model, then "SenerCH"
+// switched on since the run, or both options: names as written, numbers or every
+// element renamed, the table is read with the classes of its run. With as many
+// plants as intakes, the energy and the intake columns make the same count: a table
+// whose names tell nothing, written with one of them and read under the other
+// option, is loaded with text 3050 (its names as written still tell it).
+TEST_F(TodoPRNNombres, LasOpcionesCambiadasDesdeLaCorridaNoEligenLaDisposicion) {
+    gNumEmbalses = 2;
+    gEmbalses.redim(2);
+    gEmbalses[1].nombre = "Alta";
+    gEmbalses[2].nombre = "Baja";
+    gNumCondu2 = 1;
+    gCondu2.redim(1);
+    gCondu2[1].nombre = "Zanja";
+    gNumCondu3 = 1;
+    gCondu3.redim(1);
+    gCondu3[1].nombre = "Acequia";
+    const auto numeros = [](std::vector<std::string>& n) {
+        for (std::size_t i = 0; i < n.size(); ++i) n[i] = std::to_string(i + 1);
+    };
+    const struct {
+        const char* que;
+        std::function<void(std::vector<std::string>&)> cambiar;
+        bool dicen;  // the names tell the layout
+    } nombres[] = {
+        {"tal como se escribió", [](auto&) {}, true},
+        {"números", numeros, false},
+        {"todos los elementos renombrados", [](auto&) { pRenombrarTodo(true); }, false},
+    };
+    const struct {
+        std::int16_t centrales;
+        bool energiaCorrida, tomasCorrida, energia, tomas;
+        bool clases;  // the classes when the names tell nothing
+    } casos[] = {
+        {1, false, false, true, false, true},  {1, false, false, true, true, true},
+        {1, false, true, true, true, true},    {1, true, true, false, false, true},
+        {3, true, false, false, true, false},  {3, false, true, true, false, false},
+        {3, false, false, true, false, true},  {3, false, false, false, true, true},
+        {3, true, true, false, false, true},   {3, true, false, true, false, false},
+    };
+    for (const auto& o : casos)
+        for (const auto& c : nombres) {
+            SCOPED_TRACE(std::string(c.que) + ", " + std::to_string(o.centrales) + " centrales" +
+                         (o.energiaCorrida ? ", corrida con energía" : ", corrida sin energía") +
+                         (o.tomasCorrida ? " con tomas" : " sin tomas") + (o.energia ? "; ahora con energía" : "; ahora sin energía") +
+                         (o.tomas ? " con tomas" : " sin tomas"));
+            gEmbalses[1].nombre = "Alta";
+            gEmbalses[2].nombre = "Baja";
+            gCondu1[1].nombre = "Canal";
+            gCondu1[2].nombre = "Conducción Larga Norte";
+            gCondu2[1].nombre = "Zanja";
+            gCondu3[1].nombre = "Acequia";
+            gUsos[1].nombre = "Riego";
+            gUsos[2].nombre = "Abasto";
+            for (long k = 1; k <= 3; ++k) gUsos[2].tomas[k].nombre = "Toma " + std::to_string(k);
+            gAcuiferos[1].nombre = "Acuífero de la Vega";
+            gAcuiferos[1].nombresSalidas[1] = "volumen";
+            gAcuiferos[1].nombresSalidas[2] = "caudal salida";
+            gNumCentrales = o.centrales;
+            gCentrales.redim(o.centrales);
+            for (long k = 1; k <= o.centrales; ++k) gCentrales[k].nombre = "Central " + std::to_string(k);
+            gOpEnergiaTodo = o.energiaCorrida ? -1 : 0;
+            gOpTomasGraf = o.tomasCorrida ? -1 : 0;
+            const std::vector<GrupoColumnas> forma = fDisposicionColumnas();
+            std::vector<std::string> escritos = fNombresColumnas();
+            gOpEnergiaTodo = o.energia ? -1 : 0;
+            gOpTomasGraf = o.tomas ? -1 : 0;
+            c.cambiar(escritos);
+            const bool clases = c.dicen || o.clases;
+            EXPECT_EQ(fCargar(escritos), clases ? std::vector<std::string>{} : std::vector<std::string>{fAvisoClases()});
+            pComprobarClases(clases ? std::optional(forma) : std::nullopt);
+            EXPECT_EQ(fPrimeraColumnaSuma(), static_cast<std::int32_t>(escritos.size()) + 1);
+        }
+}
+
+// The layout of a loaded table is fixed at its load: options switched in memory, an
+// element renamed or a conduit made another type change no class range of it until
+// the next load, which decides anew.
+TEST_F(TodoPRNNombres, ElCambioEnMemoriaNoMueveLasClasesDeLaTablaCargada) {
+    gNumCondu3 = 1;
+    gCondu3.redim(1);
+    gCondu3[1].nombre = "Acequia";
+    gNumCentrales = 1;
+    gCentrales.redim(1);
+    gCentrales[1].nombre = "Central";
+    std::vector<std::string> escritos = fNombresColumnas();
+    const std::vector<GrupoColumnas> forma = fDisposicionColumnas();
+    for (std::size_t i = 0; i < escritos.size(); ++i) escritos[i] = std::to_string(i + 1);
+    const std::vector<std::function<void()>> cambios{
+        [] { gOpEnergiaTodo = -1; },
+        [] { gOpTomasGraf = -1; },
+        [] {
+            gOpEnergiaTodo = -1;
+            gOpTomasGraf = -1;
+        },
+        [] { gCondu1[1].nombre = "Canal Nuevo"; },
+        [] {
+            gNumCondu3 = 0;
+            gNumCondu1 = 3;
+            gCondu1.redim(3);
+            gCondu1[3].nombre = "Acequia";
+        },
+    };
+    for (std::size_t k = 0; k < cambios.size(); ++k) {
+        SCOPED_TRACE(k);
+        gOpEnergiaTodo = 0;
+        gOpTomasGraf = 0;
+        gNumCondu1 = 2;
+        gCondu1.redim(2);
+        gCondu1[1].nombre = "Canal";
+        gNumCondu3 = 1;
+        EXPECT_EQ(fCargar(escritos), std::vector<std::string>{});
+        pComprobarClases(forma);
+        const std::int32_t suma = fPrimeraColumnaSuma();
+        cambios[k]();
+        pComprobarClases(forma);
+        EXPECT_EQ(fPrimeraColumnaSuma(), suma);
+    }
+    // The next load decides: the energy column the option now asks for, and three
+    // layouts of that count, only one of them the model's.
+    gOpEnergiaTodo = -1;
+    gOpTomasGraf = 0;
+    gNumCondu1 = 2;
+    gCondu1.redim(2);
+    gCondu1[1].nombre = "Canal";
+    gNumCondu3 = 1;
+    std::vector<std::string> conEnergia = fNombresColumnas();
+    const std::vector<GrupoColumnas> formaConEnergia = fDisposicionColumnas();
+    for (std::size_t i = 0; i < conEnergia.size(); ++i) conEnergia[i] = std::to_string(i + 1);
+    EXPECT_EQ(fCargar(conEnergia), std::vector<std::string>{});
+    pComprobarClases(formaConEnergia);
 }
 
 TEST_F(TodoPRN, OptimizacionSinEvaporacion) {
