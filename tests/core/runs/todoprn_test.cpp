@@ -1337,6 +1337,33 @@ TEST_F(TodoPRNNombres, LasOpcionesCambiadasDesdeLaCorridaNoEligenLaDisposicion) 
             pComprobarClases(clases ? std::optional(forma) : std::nullopt);
             EXPECT_EQ(fPrimeraColumnaSuma(), static_cast<std::int32_t>(escritos.size()) + 1);
         }
+    // The type-2 or the type-3 conduit made type 1 since the run, and "SenerCH"
+    // switched on: the count is that of the case's table with the energy column,
+    // but the names as written tell another case's table; it is loaded with text
+    // 3050 and no class offers another element's series.
+    gNumCentrales = 1;
+    gCentrales.redim(1);
+    gCentrales[1].nombre = "Central 1";
+    for (const bool tipo2 : {true, false}) {
+        SCOPED_TRACE(tipo2 ? "la de tipo 2 hecha tipo 1" : "la de tipo 3 hecha tipo 1");
+        gNumCondu1 = 2;
+        gCondu1.redim(2);
+        gCondu1[1].nombre = "Canal";
+        gCondu1[2].nombre = "Conducción Larga Norte";
+        gNumCondu2 = 1;
+        gNumCondu3 = 1;
+        gOpEnergiaTodo = 0;
+        gOpTomasGraf = 0;
+        const std::vector<std::string> escritos = fNombresColumnas();
+        gNumCondu1 = 3;
+        gCondu1.redim(3);
+        gCondu1[3].nombre = tipo2 ? gCondu2[1].nombre : gCondu3[1].nombre;
+        (tipo2 ? gNumCondu2 : gNumCondu3) = 0;
+        gOpEnergiaTodo = -1;
+        ASSERT_EQ(fNombresColumnas().size(), escritos.size());
+        EXPECT_EQ(fCargar(escritos), std::vector<std::string>{fAvisoClases()});
+        pComprobarClases(std::nullopt);
+    }
 }
 
 // The layout of a loaded table is fixed at its load: options switched in memory, an
