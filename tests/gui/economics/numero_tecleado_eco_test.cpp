@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPushButton>
 #include <qcustomplot.h>
 
 #include <filesystem>
@@ -202,7 +203,7 @@ TEST_F(NumeroTecleadoEco, CadaSalidaGuardaElNumeroEnSuElemento) {
 }
 
 // The editor hidden with Esc (or left shown), then a command on the scheme moves
-// "Canal Alto" or removes it: the number typed for it is never stored under "Río
+// "Canal Alto" or removes it, or adds an element: the number typed for it is never stored under "Río
 // Bajo", which took its number or its place; "Canal Alto" keeps it while it exists.
 TEST_F(NumeroTecleadoEco, UnComandoDelEsquemaNoLlevaElNumeroAOtroElemento) {
     struct Comando {
@@ -229,6 +230,19 @@ TEST_F(NumeroTecleadoEco, UnComandoDelEsquemaNoLlevaElNumeroAOtroElemento) {
              ASSERT_EQ(fLineaDeEtiqueta("Canal Alto"), 0);
          },
          true},
+        {"paste of a copy of Río Bajo",
+         [](NumeroTecleadoEco&) {
+             pSeleccionar(1, fLineaDeEtiqueta("Río Bajo"));
+             pCopiarElemento(false);
+             // The pasted conduit's dialog, accepted as it opens.
+             pAlMostrarse([] {
+                 QWidget* d = QApplication::activeModalWidget();
+                 ASSERT_NE(d, nullptr);
+                 d->findChild<QPushButton*>("CBaceptar")->click();
+             });
+             ASSERT_NE(fPegarElemento(300, 300), 0);
+         },
+         false},
     };
     for (const bool oculto : {true, false})
         for (const Comando& c : comandos) {
