@@ -108,13 +108,17 @@ public:
         return n;
     }
 
-    // The case's closing, answering "Sí" to the functions' question: it is asked, and
-    // the file written holds a = 4.56 for "Canal Alto".
-    void pCerrarGuardandoFunciones() {
+    // The case's closing, answering "Sí" to the functions' question (and to the
+    // case's, when the case was changed too): it is asked, and the file written holds
+    // a = 4.56 for "Canal Alto".
+    void pCerrarGuardandoFunciones(bool casoCambiado) {
         interaccion.pLimpiar();
-        interaccion.respuestas.push_back(Respuesta::Si);
+        if (casoCambiado) gModificado = -1;
+        const int preguntas = casoCambiado ? 2 : 1;
+        for (int i = 0; i < preguntas; ++i) interaccion.respuestas.push_back(Respuesta::Si);
         ASSERT_TRUE(e->fCerrar());
-        EXPECT_EQ(fPreguntas(), 1);
+        EXPECT_EQ(fPreguntas(), preguntas);
+        EXPECT_TRUE(interaccion.respuestas.empty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         pReiniciarCaso();
         ASSERT_TRUE(fAbrirCaso((caso / "Cuenca.rhs").string()).exito);
@@ -142,6 +146,7 @@ TEST_F(NumeroTecleadoEco, CadaSalidaGuardaElNumeroEnSuElemento) {
     struct Salida {
         const char* nombre;
         std::function<void(NumeroTecleadoEco&)> hacer;
+        bool casoCambiado = false;
     };
     const Salida salidas[] = {
         {"Esc",
@@ -179,6 +184,7 @@ TEST_F(NumeroTecleadoEco, CadaSalidaGuardaElNumeroEnSuElemento) {
              EXPECT_EQ(t.ed->tbNombreElem->text(), "Río Bajo");
          }},
         {"case closed", {}},
+        {"case closed, the case changed too", {}, true},
     };
     for (const Salida& s : salidas) {
         SCOPED_TRACE(s.nombre);
@@ -197,7 +203,7 @@ TEST_F(NumeroTecleadoEco, CadaSalidaGuardaElNumeroEnSuElemento) {
                 EXPECT_EQ(ed->MSChart2->graph(0)->data()->constBegin()->value, 4.56);
             }
         }
-        ASSERT_NO_FATAL_FAILURE(pCerrarGuardandoFunciones());
+        ASSERT_NO_FATAL_FAILURE(pCerrarGuardandoFunciones(s.casoCambiado));
         pCerrar(principal);
     }
 }
