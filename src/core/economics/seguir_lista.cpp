@@ -203,6 +203,15 @@ std::function<void()>& fAvisoListaElementos() {
     return aviso;
 }
 
+std::function<void()>& fAvisoAntesDeCambiar() {
+    static std::function<void()> aviso;
+    return aviso;
+}
+
+void pTerminarEdicionEco() {
+    if (const auto& aviso = fAvisoAntesDeCambiar()) aviso();
+}
+
 void pSeguirPosiciones(const std::vector<tElementoLista>& anterior, const Arreglo<std::int16_t>& desde) {
     pSeguirPosicionesEco(anterior, desde);
     pAvisarLista();

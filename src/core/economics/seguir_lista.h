@@ -71,6 +71,13 @@ private:
 // element renamed): the open economic properties editor follows the list at once.
 std::function<void()>& fAvisoListaElementos();
 
+// Run first by every command on the scheme that may give elements other numbers or
+// places in the flat list (a deletion, a renumbering, a conduit's change of type, a
+// paste) and by the case's closing: the open economic properties editor stores the
+// number being typed on the element it was typed for, before that element moves.
+std::function<void()>& fAvisoAntesDeCambiar();
+void pTerminarEdicionEco();
+
 // While a command is made of several steps (a conduit-type change removes and adds a
 // record), the record removal leaves the list to the command's own step.
 bool& fSeguimientoSuspendido();

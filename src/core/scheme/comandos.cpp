@@ -12,6 +12,7 @@
 #include "core/case/referencias.h"
 #include "core/case/tablas.h"
 #include "core/case/tomas.h"
+#include "core/economics/seguir_lista.h"
 #include "core/scheme/capacidad.h"
 #include "core/scheme/dibujo.h"
 #include "core/scheme/etiquetas.h"
@@ -376,6 +377,7 @@ bool fHayCopia() { return !Copia().fVacio(); }
 long fPegarElemento(double x, double y, const OpcionesNuevoElemento& op) {
     const long s = fIndiceDeElemento(Copia());
     if (s == 0) return 0;
+    pTerminarEdicionEco();
     const std::int16_t clase = Copia().clase;
     const std::int16_t b = Copia().numero;
     if (Copia().tipo == 2) {

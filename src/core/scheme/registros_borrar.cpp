@@ -380,6 +380,7 @@ std::pair<std::int16_t, std::int16_t> fElementoDeLista(long indice, std::int16_t
 }
 
 bool pBorrarElementosFIS(long indice, std::int16_t tipo) {
+    pTerminarEdicionEco();
     const auto [clase, numero] = fElementoDeLista(indice, tipo);
     if (clase != 0) fAsegurarEco(gArchEcuaPrecio);
     // The intakes' functions follow their intakes (a deleted intake's, and those of a

@@ -89,12 +89,15 @@ frmCurvasDemanda::frmCurvasDemanda(QWidget* padre) : QWidget(padre, Qt::Window) 
     pNombresIdioma();
     // An element drawn, renamed or deleted while the window is open shows at once.
     fAvisoListaElementos() = AvisoLista{this};
+    fAvisoAntesDeCambiar() = AvisoAntes{this};
 }
 
-// The hook goes with its window: one that another window put in place stays.
+// The hooks go with their window: one that another window put in place stays.
 frmCurvasDemanda::~frmCurvasDemanda() {
     const auto* aviso = fAvisoListaElementos().target<AvisoLista>();
     if (aviso && aviso->editor == this) fAvisoListaElementos() = nullptr;
+    const auto* antes = fAvisoAntesDeCambiar().target<AvisoAntes>();
+    if (antes && antes->editor == this) fAvisoAntesDeCambiar() = nullptr;
 }
 
 void frmCurvasDemanda::pConstruir() {
@@ -387,6 +390,8 @@ bool frmCurvasDemanda::fCajaLeida(QLineEdit* caja) {
 // Showing and activation.
 
 void frmCurvasDemanda::pMostrarEn(const std::string& elegido) {
+    // The number being typed stays with the element shown, whichever is chosen now.
+    pTerminarNumero();
     elegido_ = elegido;
     show();
     raise();
@@ -462,7 +467,8 @@ void frmCurvasDemanda::pSeguirCambioLista() {
             actual->setSelected(true);
         }
     }
-    // (A number being typed lands on the element it was typed for, now followed.)
+    // (A command that moves elements stored the number being typed first; one typed
+    // since lands on the element it was typed for, now followed.)
     if (actual) pMostrarSeleccion();
 }
 
@@ -514,8 +520,10 @@ bool frmCurvasDemanda::pElegirPorNombre() {
 
 void frmCurvasDemanda::changeEvent(QEvent* evento) {
     QWidget::changeEvent(evento);
-    if (evento->type() == QEvent::ActivationChange && !isActiveWindow() && gEstadoEdicionEco > 0)
-        gEstadoEdicionEco = 1;
+    if (evento->type() != QEvent::ActivationChange || isActiveWindow()) return;
+    // Another window (the scheme) took the focus: the number being typed is stored.
+    pTerminarNumero();
+    if (gEstadoEdicionEco > 0) gEstadoEdicionEco = 1;
 }
 
 void frmCurvasDemanda::pLlenarListaElementos() {
@@ -537,6 +545,11 @@ void frmCurvasDemanda::pConfirmarTecleada() {
     // A number being typed lands on the element it was typed for, before another is
     // shown.
     if (!mostrando_) pConfirmarCelda(MSFlexGrid1->Row(), MSFlexGrid1->Col());
+}
+
+void frmCurvasDemanda::pTerminarNumero() {
+    pConfirmarTecleada();
+    editor_.pCerrarNumero();
 }
 
 void frmCurvasDemanda::pMostrarSeleccion() {
@@ -954,7 +967,7 @@ bool frmCurvasDemanda::eventFilter(QObject* objeto, QEvent* evento) {
         }
     } else if (evento->type() == QEvent::FocusOut && objeto == MSFlexGrid1) {
         // Another control took the focus: a key typed on coming back starts a new
-        // number (a pop-up menu or another window does not).
+        // number (a pop-up menu does not; another window stores it, changeEvent).
         const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
         if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) editor_.pCerrarNumero();
     } else if (evento->type() == QEvent::FocusOut && (objeto == tbMaximo || objeto == tbMinimo)) {
@@ -984,7 +997,7 @@ void frmCurvasDemanda::keyPressEvent(QKeyEvent* evento) {
 }
 
 void frmCurvasDemanda::hideEvent(QHideEvent* evento) {
-    editor_.pCerrarNumero();
+    pTerminarNumero();
     QWidget::hideEvent(evento);
 }
 

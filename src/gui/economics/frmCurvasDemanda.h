@@ -58,6 +58,12 @@ public:
     void pCopiarImagen();
     void pVerValores();
 
+    // Ends the number being typed: it is stored in its cell for the element shown,
+    // with the cell's check, as leaving the cell stores it; the next key starts a new
+    // number. Hiding the window, its losing the focus to another window and every
+    // command on the scheme that moves elements end it so.
+    void pTerminarNumero();
+
     // Paste into the grid from the clipboard, committing every pasted cell.
     void pPegar();
     void pCopiar();
@@ -97,7 +103,7 @@ protected:
     void changeEvent(QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     // Hidden by any path (Esc, the close button, a command): the number being typed
-    // ends, as when the grid gives the focus away.
+    // is stored on its element at once.
     void hideEvent(QHideEvent* evento) override;
 
 private:
@@ -118,6 +124,11 @@ private:
     struct AvisoLista {
         frmCurvasDemanda* editor;
         void operator()() const { editor->pSeguirCambioLista(); }
+    };
+    // The hook by which a command on the scheme ends the number being typed first.
+    struct AvisoAntes {
+        frmCurvasDemanda* editor;
+        void operator()() const { editor->pTerminarNumero(); }
     };
     void pFijarActual(long posicion);
     // Selects the entry named `elegido_`; false when none.

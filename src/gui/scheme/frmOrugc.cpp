@@ -31,6 +31,7 @@
 #include "core/case/tablas.h"
 #include "core/charts/tabla_valores.h"
 #include "core/economics/economia.h"
+#include "core/economics/seguir_lista.h"
 #include "core/session/reiniciar_caso.h"
 #include "core/scheme/dibujo.h"
 #include "core/session/abrir.h"
@@ -750,6 +751,8 @@ bool frmOrugc::fGuardar() {
 void frmOrugc::mnuArchGuardar_Click() { fGuardar(); }
 
 bool frmOrugc::fPreguntarGuardar() {
+    // A number being typed in the economic editor is an edit of the case.
+    pTerminarEdicionEco();
     // Elements changed numbers since the case was saved, and economic functions were
     // edited: the price-equation file can only go with the case, so one answer
     // covers both.
