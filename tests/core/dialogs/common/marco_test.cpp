@@ -786,7 +786,9 @@ TEST(EditorCeldasRegla, DescartarQuitaLoTecleadoYNoLoPegado) {
             e.pTecla(t, '1');
         }
         e.pDescartar(t);
-        if (!pegado) EXPECT_EQ(t.fTexto(1, 1), "3.5");
+        if (!pegado) {
+            EXPECT_EQ(t.fTexto(1, 1), "3.5");
+        }
         EXPECT_EQ(t.fValorGuardado(1, 1), pegado ? 11 : 3.5);
         EXPECT_FALSE(e.fIniciado());
         e.pEntrar(1, 1);
