@@ -616,8 +616,11 @@ void pExtenderSeleccion(Grilla& g, MovimientoCelda m) {
 }
 
 void pBorrarBloqueGrilla(Grilla& grilla) {
-    for (int f = grilla.fFilaIni(); f <= grilla.fFilaFin(); ++f)
-        for (int c = grilla.fColIni(); c <= grilla.fColFin(); ++c) grilla.pFijarTextMatrix(f, c, QString());
+    const int filaIni = grilla.fFilaIni(), filaFin = grilla.fFilaFin();
+    const int colIni = grilla.fColIni(), colFin = grilla.fColFin();
+    for (int f = filaIni; f <= filaFin; ++f)
+        for (int c = colIni; c <= colFin; ++c) grilla.pFijarTextMatrix(f, c, QString());
+    emit grilla.bloqueBorrado(filaIni, filaFin, colIni, colFin);
 }
 
 void pAjustarGrillaAlContenido(Grilla& g) {

@@ -79,6 +79,11 @@ public:
     QRect visualRect(const QModelIndex& indice) const override;
     void scrollTo(const QModelIndex& indice, ScrollHint modo = EnsureVisible) override;
 
+signals:
+    // The cells of rows `filaIni` to `filaFin`, columns `colIni` to `colFin` were
+    // emptied (`pBorrarBloqueGrilla`): the cell editor ends the number being typed.
+    void bloqueBorrado(int filaIni, int filaFin, int colIni, int colFin);
+
 protected:
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
@@ -145,7 +150,7 @@ std::optional<MovimientoCelda> fMovimientoDeTecla(const QKeyEvent* k, bool& exte
 // Moves the selection's second corner as `m` takes it over the cells of the grid's
 // values shown (never a heading); the current cell stays.
 void pExtenderSeleccion(Grilla& grilla, MovimientoCelda m);
-// Empties every cell of the selection.
+// Empties every cell of the selection, then says so (`bloqueBorrado`).
 void pBorrarBloqueGrilla(Grilla& grilla);
 // A grid of a few rows shown whole: its cells below the fixed rows right-aligned,
 // its size that of its columns and of its rows not hidden.

@@ -10,11 +10,27 @@
 
 namespace velk {
 
+namespace {
+
+// Whether a cell's text is empty or blanks only: such a cell holds no number.
+bool fTextoVacio(const std::string& texto) { return texto.find_first_not_of(" \t") == std::string::npos; }
+
+}  // namespace
+
 void EditorCeldas::pReiniciar() {
     filaEdicion_ = colEdicion_ = 0;
     iniciado_ = 0;
     sinTecleo_ = false;
+    pegado_ = false;
     reg_ = Registro{};
+}
+
+void EditorCeldas::pDescartar(CeldasGrilla& g) {
+    // Keys typed into the edit cell since it was entered (not a paste, which wrote its
+    // cells whole) are taken back: the cell shows what it held before its first key.
+    if (iniciado_ == 1 && !sinTecleo_ && !pegado_ && fTomaTeclas(g, filaEdicion_, colEdicion_))
+        pReponerPrevio(g, filaEdicion_, colEdicion_);
+    pReiniciar();
 }
 
 void EditorCeldas::pEntrar(int fila, int col) {
@@ -29,7 +45,13 @@ bool EditorCeldas::fSalir(CeldasGrilla& g) {
     // its text, an empty one too: nothing is read from it, nothing checked.
     if (sinTecleo_) iniciado_ = 0;
     sinTecleo_ = false;
-    if (iniciado_ == 1 && filaSalida_ > 0) {
+    if (iniciado_ == 1 && filaSalida_ > 0 && fTextoVacio(g.fTexto(filaSalida_, colSalida_))) {
+        // A cell left empty holds nothing, whatever emptied it (keys erased, an empty
+        // field pasted, a paste refused back to empty, the block cleared): no number
+        // is read from it, written back or checked. The grid's totals still follow.
+        iniciado_ = 0;
+        g.pFijarTexto(filaSalida_, colSalida_, std::string());
+    } else if (iniciado_ == 1 && filaSalida_ > 0) {
         iniciado_ = 0;
         const auto tecleado = fValorTecleado(g, filaSalida_, colSalida_);
         if (!tecleado) {
@@ -125,6 +147,7 @@ void EditorCeldas::pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni
     filaEdicion_ = colEdicion_ = -1;
     iniciado_ = fTomaTeclas(g, filaSalida_, colSalida_) ? 1 : 0;
     sinTecleo_ = false;
+    pegado_ = true;
     textoPrevio_.clear();
     valorPrevio_.reset();
     alineacionPrevia_ = 0;
@@ -136,6 +159,21 @@ void EditorCeldas::pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni
     antesDePegar_.clear();
     if (mensaje) pMostrarMensajeCampo(*mensaje);
     // The grid's totals follow the paste at once.
+    if (alSalir) alSalir();
+}
+
+void EditorCeldas::pBorrado(CeldasGrilla& g, int filaIni, int filaFin, int colIni, int colFin) {
+    const bool dentro =
+        filaSalida_ >= filaIni && filaSalida_ <= filaFin && colSalida_ >= colIni && colSalida_ <= colFin;
+    if (dentro) {
+        // As after a paste of empty fields: the next key starts a new number, and
+        // leaving the cell reads it as emptied.
+        reg_ = Registro{};
+        filaEdicion_ = colEdicion_ = -1;
+        iniciado_ = fTomaTeclas(g, filaSalida_, colSalida_) ? 1 : 0;
+        sinTecleo_ = false;
+        pegado_ = true;
+    }
     if (alSalir) alSalir();
 }
 
@@ -260,6 +298,7 @@ void EditorCeldas::pTerminarYMover(CeldasGrilla& g, std::optional<MovimientoCeld
     filaEdicionPrevia_ = filaEdicion_;
     colEdicionPrevia_ = colEdicion_;
     iniciado_ = 1;
+    pegado_ = false;
     // Nothing is typed into it yet: left so, it keeps what it shows.
     sinTecleo_ = true;
     filaEdicion_ = f;
@@ -297,6 +336,7 @@ void EditorCeldas::pTecla(CeldasGrilla& g, std::int16_t k) {
         filaEdicionPrevia_ = filaEdicion_;
         colEdicionPrevia_ = colEdicion_;
         iniciado_ = 1;
+        pegado_ = false;
         filaEdicion_ = g.fFila();
         colEdicion_ = g.fCol();
         reg_ = Registro{};

@@ -31,9 +31,10 @@
 // (Enter and Backspace too), `pMover` on every key that moves the current cell, `pEntrar` when
 // a cell becomes current and `pSalir` when the current cell is left (after the
 // change, the left cell being the one `pEntrar` remembered), `pPegado` after a
-// paste, `pReiniciar` when another element is chosen, `pCerrarNumero` when the grid
-// gives the focus to another control, and `fSalir` on "Aceptar", which the number
-// being typed must not miss.
+// paste, `pBorrado` after a block was emptied, `pReiniciar` when another element is
+// chosen or the dialog shows again, `pDescartar` when it is left without accepting,
+// `pCerrarNumero` when the grid gives the focus to another control, and `fSalir` on
+// "Aceptar", which the number being typed must not miss.
 
 #include <cstdint>
 #include <functional>
@@ -121,9 +122,11 @@ public:
     void pEntrar(int fila, int col);
     void pSalir(CeldasGrilla& g) { fSalir(g); }
     // The current cell left: the number typed into it is read and checked, the cell
-    // rewritten and the grid's checks and totals run. Answers false when the text was
-    // refused (its message shown, the cell back as it was) or the grid's own check
-    // corrected it (its message shown): "Aceptar" stops there, one refusal one message.
+    // rewritten and the grid's checks and totals run. A cell left empty (or blanks)
+    // holds nothing: no number is read, written back or checked; the totals run.
+    // Answers false when the text was refused (its message shown, the cell back as it
+    // was) or the grid's own check corrected it (its message shown): "Aceptar" stops
+    // there, one refusal one message.
     bool fSalir(CeldasGrilla& g);
     // A paste wrote rows `filaIni` to `filaFin` of columns `colIni` to `colFin`: each
     // cell written shows the number pasted as a typed one does and keeps it; a cell
@@ -132,13 +135,22 @@ public:
     // what it showed; the grid's totals (`alSalir`) follow at once, and leaving the
     // current cell runs the checks.
     void pPegado(CeldasGrilla& g, int filaIni, int filaFin, int colIni, int colFin);
+    // The block of rows `filaIni` to `filaFin`, columns `colIni` to `colFin` was
+    // emptied (the pop-up "Eliminar"): the number being typed ends there (no key
+    // writes it back), the current cell, when in the block, is read as emptied when it
+    // is left, and the grid's totals follow at once.
+    void pBorrado(CeldasGrilla& g, int filaIni, int filaFin, int colIni, int colFin);
     // Before a paste into rows `filaIni` to `filaFin`, columns `colIni` to `colFin`:
     // what the cells hold, for a grid of whole numbers to give back where the paste
     // brought a fraction.
     void pAntesDePegar(const CeldasGrilla& g, int filaIni, int filaFin, int colIni, int colFin);
-    // Another element was chosen: the next key starts a new value, and nothing typed
-    // before is pending.
+    // Another element was chosen, or the dialog shows again: the next key starts a new
+    // value, and nothing typed before is pending.
     void pReiniciar();
+    // The dialog was left without accepting ("Cancelar", Esc, the close box): the keys
+    // typed into the edit cell are dropped, the cell showing what it held before them
+    // (what a paste wrote stays, as every other cell does), and nothing is pending.
+    void pDescartar(CeldasGrilla& g);
     // The grid gave the focus to another control: the next key starts a new number
     // (the text typed stays pending, read when the cell is left or on "Aceptar", and a
     // refusal gives back what the cell held before the edit).
@@ -169,6 +181,8 @@ private:
     // The edit cell was made current by a key and nothing was typed or pasted into it
     // since: leaving it reads nothing.
     bool sinTecleo_ = false;
+    // What the edit cell holds came from a paste, not from keys.
+    bool pegado_ = false;
     bool rechazada_ = false;
     int filaSalida_ = 0, colSalida_ = 0;
     std::int16_t decimalesMostrados_ = 0;

@@ -141,7 +141,8 @@ void pCargarTablaHidraulica(const R& r, FormCondu& f) {
     const int puntos = r.numPuntos > kMaxPuntosCondu ? int{kMaxPuntosCondu} : r.numPuntos;
     for (int p = 1; p <= kMaxPuntosCondu; ++p) {
         if (puntos <= 0) {
-            for (int fila = 1; fila <= 2; ++fila) f.MSFlexGrid3.pCargar(fila, p, 0.0, std::string());
+            // Empty cells hold nothing (a copy of them carries no 0).
+            for (int fila = 1; fila <= 2; ++fila) f.MSFlexGrid3.pFijarTexto(fila, p, std::string());
             continue;
         }
         const int q = p <= puntos ? p : puntos;

@@ -213,6 +213,7 @@ bool frmElementoBase::fMostrarNuevo(ElementoNuevo& e) {
     fForm().memoria.pOlvidar();
     fForm().TBnombre.pCargarTexto(e.nombre);
     gExito = 0;
+    pReiniciarEditores();
     Form_Activate();
     pFijarTamano();
     pColocar();
@@ -233,6 +234,7 @@ bool frmElementoBase::fMostrarExistente(long indice, std::int16_t posicion) {
     gNroElemActual = gItemActual = static_cast<std::int16_t>(indice);
     gIndiceElemDialogo = posicion;
     gExito = 0;
+    pReiniciarEditores();
     Form_Activate();
     pFijarTamano();
     pColocar();
@@ -377,7 +379,17 @@ void frmElementoBase::CBaceptar_Click() {
 
 void frmElementoBase::CBcancelar_Click() { reject(); }
 
+void frmElementoBase::pReiniciarEditores() {
+    for (auto& g : grillas_) g->editor.pReiniciar();
+}
+
 void frmElementoBase::reject() {
+    // The number being typed in a grid goes with every other edit not accepted: its cell
+    // shows what it held before the keys, and the next showing starts no number.
+    for (auto& g : grillas_) {
+        CeldasQt celdas(*g->grilla);
+        g->editor.pDescartar(celdas);
+    }
     // Nothing a refused box showed stays for the next showing, in the box or its form.
     for (QLineEdit* caja : fDescartarRechazadas(this))
         for (auto& e : enlaces_)
@@ -659,6 +671,11 @@ EditorCeldas& frmElementoBase::pAgregarGrilla(Grilla* g, TablaTexto* t, bool col
         // without a heading column).
         p->editor.primeraColumna = p->grilla->FixedCols();
         p->editor.pEntrar(fila, col);
+    });
+    // A block emptied ends the number being typed there: no key writes it back.
+    connect(g, &Grilla::bloqueBorrado, this, [p](int filaIni, int filaFin, int colIni, int colFin) {
+        CeldasQt celdas(*p->grilla);
+        p->editor.pBorrado(celdas, filaIni, filaFin, colIni, colFin);
     });
     enlaces_.push_back({g,
                         [p] {

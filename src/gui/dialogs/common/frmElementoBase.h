@@ -251,6 +251,8 @@ private:
     struct GrillaEnlazada;
 
     void pElegir(int indice);
+    // Every showing starts with no number being typed in any grid.
+    void pReiniciarEditores();
     bool fRevisarPendientes();
     // The pending checks, then every number box changed since the form gave it.
     bool fRevisarTodos();

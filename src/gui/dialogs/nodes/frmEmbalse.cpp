@@ -346,6 +346,12 @@ void frmEmbalse::pTabla(Grilla* g, TablaTexto* t, int tabla, int colPrimerMes) {
     e.salirEditada = [tabla](CeldasGrilla& c, int fila, int col) {
         return pSalirCeldaEmbalse(tabla, c, fila, col, fOpti());
     };
+    // The intermediate volumes follow the target and minimum rows after every cell
+    // left and every paste, as after a key.
+    if (tabla == 1)
+        e.alSalir = [this] {
+            if (!fOpti()) pConCeldas(0, pRecalcularIntermedios);
+        };
     // The risk levels: the risk file keeps whole numbers; the volumes, the curve and
     // the evaporation are kept with three decimals.
     e.enteros = tabla == 4;

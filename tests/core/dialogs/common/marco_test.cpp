@@ -679,6 +679,125 @@ TEST(EditorCeldasRegla, LaCeldaVaciaALaQueLlevaUnaTeclaQuedaVacia) {
         }
 }
 
+// A cell whose text is empty when it is left holds nothing, whatever emptied it: keys
+// typed and erased, an empty field pasted, a paste refused back to empty, a paste into
+// the row above it, the block cleared while a number is typed. Left by each way out (leaving it,
+// as "Aceptar" reads it, Enter, Down, Tab), no 0 is written back, the grid's own
+// refusal is never asked about it (the cell above holds 100: a 0 read below it would
+// be refused), no message shows, and the totals follow.
+TEST(EditorCeldasRegla, UnaCeldaVaciadaNoGuardaNada) {
+    struct Vaciado {
+        const char* nombre;
+        std::function<void(EditorCeldas&, TablaTexto&)> hacer;
+    };
+    const auto pegar = [](EditorCeldas& e, TablaTexto& t, int fila, const std::optional<double>& v,
+                          const std::string& texto) {
+        e.pAntesDePegar(t, fila, fila, 1, 1);
+        if (v) t.pFijarValor(fila, 1, *v, texto);
+        else t.pFijarTexto(fila, 1, texto);
+        e.pPegado(t, fila, fila, 1, 1);
+    };
+    const Vaciado vaciados[] = {
+        {"typed and erased", [](EditorCeldas& e, TablaTexto& t) {
+             e.pTecla(t, '5');
+             e.pTecla(t, kTeclaRetroceso);
+         }},
+        {"typed over a number and erased", [](EditorCeldas& e, TablaTexto& t) {
+             t.pCargar(2, 1, 40.0, "40");
+             e.pTecla(t, '5');
+             e.pTecla(t, kTeclaRetroceso);
+         }},
+        {"empty field pasted", [&pegar](EditorCeldas& e, TablaTexto& t) { pegar(e, t, 2, std::nullopt, ""); }},
+        {"blank field pasted over a number", [&pegar](EditorCeldas& e, TablaTexto& t) {
+             t.pCargar(2, 1, 40.0, "40");
+             pegar(e, t, 2, std::nullopt, " ");
+         }},
+        {"refused paste", [&pegar](EditorCeldas& e, TablaTexto& t) { pegar(e, t, 2, -5.0, "-5"); }},
+        {"paste above", [&pegar](EditorCeldas& e, TablaTexto& t) { pegar(e, t, 1, 150.0, "150"); }},
+        {"typed, then the block cleared", [](EditorCeldas& e, TablaTexto& t) {
+             e.pTecla(t, '5');
+             t.pFijarTexto(1, 1, "");
+             t.pFijarTexto(2, 1, "");
+             e.pBorrado(t, 1, 2, 1, 1);
+         }},
+    };
+    const std::pair<const char*, std::optional<MovimientoCelda>> salidas[] = {
+        {"left", std::nullopt},
+        {"Enter", MovimientoCelda::Enter},
+        {"Down", MovimientoCelda::Abajo},
+        {"Tab", MovimientoCelda::Siguiente}};
+    for (const Vaciado& v : vaciados)
+        for (const auto& [salida, m] : salidas) {
+            SCOPED_TRACE(std::string(v.nombre) + ", " + salida);
+            InteraccionGuionada interaccion;
+            pUsarInteraccion(&interaccion);
+            TablaTexto t(4, 3);
+            t.colsFijas = 1;
+            EditorCeldas e;
+            bool leida = false;
+            e.rechazar = [&leida](const CeldasGrilla& g, int fila, int col, double valor) -> std::optional<MensajeCampo> {
+                if (fila == 2 && col == 1) leida = true;
+                if (fila > 1 && g.fValor(fila - 1, col) > valor) return MensajeCampo{1760};
+                return std::nullopt;
+            };
+            int totales = 0;
+            e.alSalir = [&totales] { ++totales; };
+            t.pCargar(1, 1, 100.0, "100");
+            t.pFijarCelda(2, 1);
+            e.pEntrar(2, 1);
+            v.hacer(e, t);
+            ASSERT_EQ(t.fTexto(2, 1).find_first_not_of(' '), std::string::npos) << t.fTexto(2, 1);
+            interaccion.mostrados.clear();
+            totales = 0;
+            leida = false;
+            if (m) e.pMover(t, *m);
+            else EXPECT_TRUE(e.fSalir(t));
+            EXPECT_EQ(t.fTexto(2, 1), "");
+            EXPECT_FALSE(t.fValorGuardado(2, 1));
+            EXPECT_FALSE(leida);
+            EXPECT_TRUE(interaccion.mostrados.empty())
+                << (interaccion.mostrados.empty() ? "" : interaccion.mostrados[0].texto);
+            EXPECT_GE(totales, 1);
+            // Read again by "Aceptar" after a way out that moved: still nothing.
+            EXPECT_TRUE(e.fSalir(t));
+            EXPECT_EQ(t.fTexto(2, 1), "");
+            pUsarInteraccion(nullptr);
+        }
+}
+
+// The dialog left without accepting drops the keys typed into the edit cell (the cell
+// shows what it held before them), never what a paste wrote; the next key starts a new
+// number: "11" dropped, then "5" Enter is 5, never 115.
+TEST(EditorCeldasRegla, DescartarQuitaLoTecleadoYNoLoPegado) {
+    for (const bool pegado : {false, true}) {
+        SCOPED_TRACE(pegado ? "pasted" : "typed");
+        TablaTexto t(3, 3);
+        t.colsFijas = 1;
+        EditorCeldas e;
+        t.pCargar(1, 1, 3.5, "3.5");
+        t.pFijarCelda(1, 1);
+        e.pEntrar(1, 1);
+        if (pegado) {
+            e.pAntesDePegar(t, 1, 1, 1, 1);
+            t.pFijarValor(1, 1, 11, "11");
+            e.pPegado(t, 1, 1, 1, 1);
+        } else {
+            e.pTecla(t, '1');
+            e.pTecla(t, '1');
+        }
+        e.pDescartar(t);
+        if (!pegado) {
+            EXPECT_EQ(t.fTexto(1, 1), "3.5");
+        }
+        EXPECT_EQ(t.fValorGuardado(1, 1), pegado ? 11 : 3.5);
+        EXPECT_FALSE(e.fIniciado());
+        e.pEntrar(1, 1);
+        e.pTecla(t, '5');
+        e.pTecla(t, kTeclaEnter);
+        EXPECT_EQ(t.fValorGuardado(1, 1), 5);
+    }
+}
+
 // A paste whose fields fall on cells that take no keys (the row total, a closed row)
 // writes them nowhere: those cells show what they showed, and the totals follow.
 TEST(EditorCeldasRegla, UnPegadoNoEscribeDondeNoSeTeclea) {

@@ -6,9 +6,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStringList>
@@ -31,9 +34,13 @@
 #include "core/base/textos.h"
 #include "core/case/dibujo.h"
 #include "core/case/tablas.h"
+#include "core/scheme/cambio_tipo_condu.h"
 #include "core/scheme/modos.h"
+#include "core/scheme/reglas.h"
+#include "core/scheme/trazado.h"
 #include "core/session/guardar_caso.h"
 #include "gui/base/grilla.h"
+#include "gui/scheme/edicion_esquema.h"
 #include "gui/dialogs/common/prueba_dialogos.h"
 #include "support/caso_capacidad.h"
 #include "support/teclas_qt.h"
@@ -1231,6 +1238,455 @@ TEST_F(CeldasAlAceptar, ElTotalDeLaCentralSigueCadaPegado) {
     });
     EXPECT_TRUE(interaccion.mostrados.empty());
     EXPECT_EQ(gCentrales[1].volObjetivoMes[12], 11.999);
+}
+
+
+// ---- One number per cell, on every way out ---------------------------------------
+
+// How a dialog is left, or its cell: a key that moves, a click on another cell,
+// "Aceptar", and the three ways that drop what was not accepted.
+enum class Salida { Enter, Abajo, Tab, Clic, Aceptar, Cancelar, Escape, Cierre };
+struct FormaSalida {
+    const char* nombre;
+    Salida salida;
+};
+constexpr FormaSalida kSalidas[] = {{"Enter", Salida::Enter},     {"Down", Salida::Abajo},
+                                    {"Tab", Salida::Tab},         {"click on another cell", Salida::Clic},
+                                    {"Aceptar", Salida::Aceptar}, {"Cancelar", Salida::Cancelar},
+                                    {"Esc", Salida::Escape},      {"close box", Salida::Cierre}};
+bool fDescarta(Salida s) { return s == Salida::Cancelar || s == Salida::Escape || s == Salida::Cierre; }
+
+// Leaves dialog `d` as `s` says from cell (fila, col) of grid `g`; a key or a click
+// is followed by "Aceptar". `otra` is another cell that takes keys (for the click).
+void pSalirDe(frmElementoBase& d, Grilla* g, Salida s, std::pair<int, int> otra) {
+    switch (s) {
+    case Salida::Enter: QTest::keyClick(g, Qt::Key_Return); break;
+    case Salida::Abajo: QTest::keyClick(g, Qt::Key_Down); break;
+    case Salida::Tab: QTest::keyClick(g, Qt::Key_Tab); break;
+    case Salida::Clic: pIrACelda(g, otra.first, otra.second); break;
+    case Salida::Aceptar: break;
+    case Salida::Cancelar: d.CBcancelar->click(); break;
+    case Salida::Escape: QTest::keyClick(g, Qt::Key_Escape); break;
+    case Salida::Cierre: d.close(); break;
+    }
+    QApplication::processEvents();
+}
+
+// The number a cell stands for: its value, else its text read (an empty text, the
+// 0 its dialog stores for it), NaN for a text no number reads.
+double fNumeroDeCelda(const Grilla* g, int fila, int col) {
+    if (const auto v = g->ValueMatrix(fila, col)) return *v;
+    return fNumeroTecleado(g->TextMatrix(fila, col).trimmed().toStdString(), 2).value_or(NAN);
+}
+
+// The text that types the number cell (fila, col) holds, the keys the cell editor
+// takes (digits and one point), or "1" for an empty cell; none for any other.
+std::optional<QString> fTextoPropio(const Grilla* g, int fila, int col) {
+    if (g->TextMatrix(fila, col).trimmed().isEmpty()) return QString("1");
+    const double v = fNumeroDeCelda(g, fila, col);
+    if (std::isnan(v)) return std::nullopt;
+    const std::string t = fTextoNumeroExacto(v, 2);
+    if (t.size() > 7 || t.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+    return QString::fromStdString(t);
+}
+
+// What is put into the current cell before it or the dialog is left.
+enum class Entrada { Nada, Tecleado, TecleadoYBorrado, Pegado, PegadoVacio, PegadoRechazado, PegadoArriba, Eliminar };
+struct FormaEntrada {
+    const char* nombre;
+    Entrada entrada;
+};
+constexpr FormaEntrada kEntradas[] = {
+    {"nothing", Entrada::Nada},
+    {"its number typed", Entrada::Tecleado},
+    {"typed and erased", Entrada::TecleadoYBorrado},
+    {"its number pasted", Entrada::Pegado},
+    {"an empty field pasted", Entrada::PegadoVacio},
+    {"a refused paste", Entrada::PegadoRechazado},
+    {"a paste above it", Entrada::PegadoArriba},
+    {"\"Eliminar\"", Entrada::Eliminar},
+};
+
+// Puts `entrada` into cell (fila, col) of grid `g` of dialog `d`, made current by a
+// click. False where the grid offers no such thing (no row above that takes keys, no
+// "Eliminar" in its pop-up, a number its keys cannot type).
+bool fPoner(frmElementoBase& d, Grilla* g, int fila, int col, Entrada entrada) {
+    pIrACelda(g, fila, col);
+    switch (entrada) {
+    case Entrada::Nada: return true;
+    case Entrada::Tecleado: {
+        const auto t = fTextoPropio(g, fila, col);
+        if (!t) return false;
+        pTeclas(g, *t);
+        return true;
+    }
+    case Entrada::TecleadoYBorrado:
+        pTeclas(g, "5");
+        QTest::keyClick(g, Qt::Key_Backspace);
+        return true;
+    case Entrada::Pegado: {
+        const auto t = fTextoPropio(g, fila, col);
+        if (!t) return false;
+        pPegarBloque(g, fila, col, fila, col, *t);
+        return true;
+    }
+    case Entrada::PegadoVacio: pPegarBloque(g, fila, col, fila, col, " "); return true;
+    case Entrada::PegadoRechazado: pPegarBloque(g, fila, col, fila, col, "-5"); return true;
+    case Entrada::PegadoArriba: {
+        if (!fTomaTeclas(d, g, fila - 1, col)) return false;
+        const auto t = fTextoPropio(g, fila - 1, col);
+        if (!t) return false;
+        // The selection's corner one row up, the current cell staying: the paste
+        // writes the row above it.
+        pIrACelda(g, fila, col);
+        g->pFijarRowSel(fila - 1);
+        QApplication::clipboard()->setText(*t);
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(g, &k);
+        QApplication::processEvents();
+        return g->Row() == fila;
+    }
+    case Entrada::Eliminar: {
+        // The grid's pop-up, where it offers "Eliminar", over the cell typed into.
+        pTeclas(g, "5");
+        bool hay = false;
+        gMostrarMenuEmergente = [&hay](QMenu* menu) -> QAction* {
+            for (QAction* a : menu->actions())
+                if (a->objectName() == "mnuEdEliminar") {
+                    hay = true;
+                    a->trigger();
+                    return a;
+                }
+            return nullptr;
+        };
+        QMouseEvent m(QEvent::MouseButtonPress, g->visualRect(g->model()->index(fila, col)).center(),
+                      g->viewport()->mapToGlobal(g->visualRect(g->model()->index(fila, col)).center()),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &m);
+        gMostrarMenuEmergente = {};
+        QApplication::processEvents();
+        return hay;
+    }
+    }
+    return false;
+}
+
+// Every grid of every element dialog, found by walking them, crossed with what is put
+// into its current cell and the ways out of the cell or the dialog: a cell whose text
+// is empty when it is left holds nothing (it shows empty, no message, no 0 written
+// back); what "Aceptar" stored is what the cell showed, read again when the element
+// is opened; a dialog left by "Cancelar", Esc or its close box stored nothing.
+// A paste shows at once, in the cells the grid computes, what leaving the cell shows.
+class UnaCeldaUnNumero : public CeldasAlAceptar {
+protected:
+    std::set<std::string> pRonda() {
+        std::set<std::string> grillas;
+        gIdioma = 1;
+        for (const auto& [nombre, e] : fDialogosConGrilla()) {
+            // Each grid's cell: the first that takes keys with one that takes keys
+            // above it, else the first; and another for the click.
+            struct Celda {
+                std::string grilla;
+                int fila, col;
+                std::pair<int, int> otra;
+            };
+            std::vector<Celda> celdas;
+            pConDialogo(e.first, e.second, [&celdas](frmElementoBase& d) {
+                for (const Grilla* g : d.findChildren<Grilla*>()) {
+                    if (!d.fEditorDe(g) || !fEnPantalla(g, &d)) continue;
+                    std::vector<std::pair<int, int>> conTeclas;
+                    for (int f = g->FixedRows(); f < g->Rows(); ++f)
+                        for (int c = g->FixedCols(); c < g->Cols(); ++c)
+                            if (fTomaTeclas(d, g, f, c)) conTeclas.emplace_back(f, c);
+                    if (conTeclas.size() < 2) continue;
+                    auto elegida = conTeclas.front();
+                    for (const auto& [f, c] : conTeclas)
+                        if (fTomaTeclas(d, g, f - 1, c)) {
+                            elegida = {f, c};
+                            break;
+                        }
+                    const auto otra = elegida == conTeclas.back() ? conTeclas.front() : conTeclas.back();
+                    celdas.push_back({g->objectName().toStdString(), elegida.first, elegida.second, otra});
+                }
+            });
+            for (const Celda& celda : celdas)
+                for (const FormaEntrada& entrada : kEntradas)
+                    for (const FormaSalida& salida : kSalidas) {
+                        const std::string donde = nombre + "." + celda.grilla;
+                        SCOPED_TRACE(donde + ", " + entrada.nombre + ", " + salida.nombre);
+                        const int f = celda.fila, c = celda.col;
+                        const QString grilla = QString::fromStdString(celda.grilla);
+                        bool puesto = false, aceptado = false;
+                        QString antes;
+                        double mostrado = NAN;
+                        pConDialogo(e.first, e.second, [&](frmElementoBase& d) {
+                            auto* g = d.findChild<Grilla*>(grilla);
+                            ASSERT_NE(g, nullptr);
+                            antes = g->TextMatrix(f, c);
+                            puesto = fPoner(d, g, f, c, entrada.entrada);
+                            if (!puesto) return;
+                            // A paste shows at once what leaving shows in the cells the
+                            // grid computes (those that take no keys).
+                            const auto calculadas = [&d, g] {
+                                std::vector<QString> v;
+                                for (int fc = g->FixedRows(); fc < g->Rows(); ++fc)
+                                    for (int cc = g->FixedCols(); cc < g->Cols(); ++cc)
+                                        if (!fTomaTeclas(d, g, fc, cc)) v.push_back(g->TextMatrix(fc, cc));
+                                return v;
+                            };
+                            const auto trasPegar = calculadas();
+                            const bool vacia = g->TextMatrix(f, c).trimmed().isEmpty();
+                            interaccion.mostrados.clear();
+                            pSalirDe(d, g, salida.salida, celda.otra);
+                            if (fDescarta(salida.salida)) {
+                                EXPECT_FALSE(d.isVisible());
+                                return;
+                            }
+                            if (salida.salida != Salida::Aceptar) {
+                                EXPECT_TRUE(interaccion.mostrados.empty())
+                                    << (interaccion.mostrados.empty() ? "" : interaccion.mostrados[0].texto);
+                                if (vacia) {
+                                    EXPECT_EQ(g->TextMatrix(f, c), "") << "an emptied cell holds nothing";
+                                    EXPECT_FALSE(g->ValueMatrix(f, c));
+                                }
+                                if (entrada.entrada == Entrada::Pegado || entrada.entrada == Entrada::PegadoArriba) {
+                                    EXPECT_EQ(calculadas(), trasPegar) << "a computed cell lagged behind the paste";
+                                }
+                                interaccion.mostrados.clear();
+                                d.CBaceptar->click();
+                                QApplication::processEvents();
+                            }
+                            aceptado = !d.isVisible();
+                            if (!aceptado) return;
+                            if (vacia && salida.salida == Salida::Aceptar) {
+                                EXPECT_EQ(g->TextMatrix(f, c), "") << "an emptied cell holds nothing";
+                                EXPECT_FALSE(g->ValueMatrix(f, c));
+                            }
+                            mostrado = fNumeroDeCelda(g, f, c);
+                        });
+                        if (!puesto) continue;
+                        grillas.insert(donde);
+                        pConDialogo(e.first, e.second, [&](frmElementoBase& d) {
+                            auto* g = d.findChild<Grilla*>(grilla);
+                            ASSERT_NE(g, nullptr);
+                            if (aceptado) {
+                                EXPECT_EQ(fNumeroDeCelda(g, f, c), mostrado) << "stored another number";
+                            } else if (fDescarta(salida.salida)) {
+                                EXPECT_EQ(g->TextMatrix(f, c), antes) << "not dropped";
+                            }
+                        });
+                    }
+        }
+        return grillas;
+    }
+};
+
+TEST_F(UnaCeldaUnNumero, EnCadaGrillaYCadaSalida) {
+    const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
+    std::filesystem::create_directories(carpetaCaso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
+    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+    // Hydraulic tables without points show empty cells.
+    for (long n = 1; n <= gNumCondu4; ++n) gCondu4[n].numPuntos = 0;
+    const auto grillas = pRonda();
+    for (const char* g : {"frmCondu1.MSFlexGrid1", "frmCondu4.MSFlexGrid3", "frmEmbalse.MSFlexGrid1",
+                          "frmCentral.MSFlexGrid1", "frmUso.MSFlexGrid1", "frmToma.MSFlexGrid1"})
+        EXPECT_TRUE(grillas.contains(g)) << g;
+}
+
+// A type-4 conduit whose hydraulic table has no points ("Canal Alto" of the
+// demonstration case made type 4), emptied after a paste by each way the cells can be
+// emptied: "1,5 TAB 2,5" pasted and then "TAB" pasted over the same cells, "5" typed
+// and erased, "-5" pasted and refused. "Aceptar" stores a table of no points, and the
+// saved case keeps it (its count line stays 0): never ten points of zeros.
+TEST_F(CeldasAlAceptar, UnaTablaHidraulicaVaciadaQuedaSinPuntos) {
+    const auto caso = fAbrirDemostracion();
+    const std::string ruta = (caso / "Cuenca.rhs").string();
+    gIdioma = 1;
+    long l = 0;
+    for (long i = 1; i <= gNumLineasDibujo; ++i)
+        if (gClaseLinea[i] == 1 && fNombreRegistro(1, i) == "Canal Alto") l = i;
+    ASSERT_GT(l, 0);
+    ASSERT_TRUE(pCambiarTipoCondu(l, 4));
+    ASSERT_EQ(gClaseLinea[l], 4);
+    const std::int16_t n = gNroLineaEnClase[l];
+    ASSERT_EQ(gCondu4[n].numPuntos, 0);
+    const std::function<void(Grilla*)> vaciados[] = {
+        [](Grilla* g) {
+            pPegarBloque(g, 1, 1, 1, 2, "1,5\t2,5");
+            ASSERT_EQ(fValorCelda(g, 1, 2), 2.5);
+            pPegarBloque(g, 1, 1, 1, 2, "\t");
+        },
+        [](Grilla* g) {
+            pIrACelda(g, 1, 1);
+            pTeclas(g, "5");
+            QTest::keyClick(g, Qt::Key_Backspace);
+        },
+        [](Grilla* g) { pPegarBloque(g, 1, 1, 1, 1, "-5"); },
+    };
+    int k = 0;
+    for (const auto& vaciar : vaciados) {
+        SCOPED_TRACE(k++);
+        pConDialogo(1, l, [&vaciar](frmElementoBase& d) {
+            auto* g = d.findChild<Grilla*>("MSFlexGrid3");
+            ASSERT_NE(g, nullptr);
+            ASSERT_TRUE(fEnPantalla(g, &d));
+            vaciar(g);
+            for (int p = 1; p <= 10; ++p) ASSERT_EQ(g->TextMatrix(1, p).trimmed(), "") << p;
+            d.CBaceptar->click();
+            QApplication::processEvents();
+            EXPECT_FALSE(d.isVisible());
+            for (int p = 1; p <= 10; ++p) EXPECT_EQ(g->TextMatrix(1, p), "") << p;
+        });
+        EXPECT_EQ(gCondu4[n].numPuntos, 0);
+    }
+    ASSERT_EQ(fGuardarCasoEn(ruta), ResultadoGuardar::Guardado);
+    ASSERT_TRUE(fAbrirCaso(ruta).exito);
+    EXPECT_EQ(gCondu4[n].numPuntos, 0);
+}
+
+// "Embalse La Peña": a paste into the minimum row, and one into the target row, shows
+// the month's intermediate volume (the mean of the two) at once, as a key does.
+TEST_F(CeldasAlAceptar, ElVolumenIntermedioSigueCadaPegado) {
+    fAbrirDemostracion();
+    gIdioma = 1;
+    long i = 0;
+    for (long k = gNumNudosDibujo; k >= 1; --k)
+        if (gClaseNudo[k] == 10 && gTipoNudoRed(0, gNroNudoEnClase[k]) == 2) i = k;
+    ASSERT_GT(i, 0);
+    pConDialogo(2, i, [](frmElementoBase& d) {
+        EXPECT_EQ(d.CBnombre->currentText(), "Embalse La Peña");
+        auto* g = d.findChild<Grilla*>("MSFlexGrid1");
+        ASSERT_NE(g, nullptr);
+        const auto medio = [g](int c) { return (fValorCelda(g, 2, c) + fValorCelda(g, 4, c)) / 2; };
+        const double objetivo = fValorCelda(g, 2, 1), minimo = fValorCelda(g, 4, 1);
+        ASSERT_LT(minimo + 2, objetivo);
+        pPegarBloque(g, 4, 1, 4, 1, QString::fromStdString(fTextoNumeroExacto(minimo + 1, 1)));
+        EXPECT_EQ(fValorCelda(g, 4, 1), minimo + 1);
+        EXPECT_DOUBLE_EQ(fValorCelda(g, 3, 1), medio(1));
+        pPegarBloque(g, 2, 1, 2, 2, QString::fromStdString(fTextoNumeroExacto(objetivo - 1, 1)));
+        EXPECT_DOUBLE_EQ(fValorCelda(g, 3, 1), medio(1));
+        EXPECT_DOUBLE_EQ(fValorCelda(g, 3, 2), medio(2));
+    });
+}
+
+// Every showing of an element dialog starts with no number being typed: in every grid
+// of every dialog, found by walking them, "11" typed into a cell of a new element
+// (drawn as the planner draws it) and the dialog left by "Cancelar", Esc or its close
+// box; then another new element drawn, or the same element shown again, the cell's
+// own number (or 1) typed and Enter: the cell holds that number, never "11" before
+// it, and "Aceptar" stores it.
+class NumeroAlOcultar : public CeldasAlAceptar {
+protected:
+    // The dialog of a new element of the class of drawn element (tipo, i), drawn at
+    // its place (a node beside it, a line from its start node to its end node), with
+    // `f` run in it. Answers the new element's drawn index when it stays drawn, else 0.
+    // A class the planner cannot draw from that node (a type-5 conduit) shows none.
+    long fNuevo(std::int16_t tipo, long i, const std::function<void(frmElementoBase&)>& f) {
+        QTimer enDialogo;
+        enDialogo.setSingleShot(true);
+        QObject::connect(&enDialogo, &QTimer::timeout, [&f] {
+            auto* d = qobject_cast<frmElementoBase*>(QApplication::activeModalWidget());
+            if (!d) return;
+            f(*d);
+            if (d->isVisible()) d->reject();
+        });
+        enDialogo.start(0);
+        gModoDialogo = "Agregar";
+        if (tipo == 2) {
+            const std::int16_t clase = gClaseNudo[i];
+            const std::int16_t red = clase == 10 ? gTipoNudoRed(0, gNroNudoEnClase[i]) : std::int16_t{0};
+            ++colocados_;
+            const long k = fColocarNudo(gCoordNudos(1, i) + 40.0 * colocados_, gCoordNudos(2, i) + 30.0, clase, red);
+            QApplication::processEvents();
+            return k;
+        }
+        const std::int16_t clase = gClaseLinea[i];
+        const long inicio = gMzInciLineasDibujo(1, i), fin = gMzInciLineasDibujo(2, i);
+        pReiniciarTrazado();
+        const auto elegir = [clase, inicio](const ArregloFijo<bool, 10>& ofrecidas) -> std::int16_t {
+            for (std::int16_t c = 1; c <= 10; ++c)
+                if (ofrecidas[c] && fClaseDeConexion(c, gClaseNudo[inicio]) == clase) return c;
+            return 0;
+        };
+        const ResultadoLinea r = fPulsacionLinea(inicio, elegir);
+        QApplication::processEvents();
+        long k = 0;
+        if (r == ResultadoLinea::Iniciada && fPulsacionLinea(fin, {}) == ResultadoLinea::Completada) k = gNumLineasDibujo;
+        pReiniciarTrazado();
+        return k;
+    }
+    int colocados_ = 0;
+};
+
+TEST_F(NumeroAlOcultar, CadaMostradaEmpiezaSinNumero) {
+    const std::string carpetaCaso = (carpeta / "capacidad").string() + "/";
+    std::filesystem::create_directories(carpetaCaso);
+    ASSERT_TRUE(fGuardarCasoCapacidad(carpetaCaso, 18, 2).exito);
+    ASSERT_TRUE(fAbrirCaso(carpetaCaso + "Capacidad.rhs").exito);
+    gIdioma = 1;
+    std::set<std::string> grillas;
+    for (const auto& [nombre, e] : fDialogosConGrilla()) {
+        std::vector<std::pair<std::string, std::pair<int, int>>> celdas;
+        pConDialogo(e.first, e.second, [&celdas](frmElementoBase& d) {
+            for (const Grilla* g : d.findChildren<Grilla*>()) {
+                int f = 0, c = 0;
+                if (d.fEditorDe(g) && fEnPantalla(g, &d) && fPrimeraCeldaConTeclas(d, g, f, c))
+                    celdas.push_back({g->objectName().toStdString(), {f, c}});
+            }
+        });
+        for (const auto& [grilla, celda] : celdas)
+            for (const Salida salida : {Salida::Cancelar, Salida::Escape, Salida::Cierre})
+                for (const bool nuevo : {true, false}) {
+                    const std::string donde = nombre + "." + grilla;
+                    SCOPED_TRACE(donde + (salida == Salida::Cancelar ? ", Cancelar" : salida == Salida::Escape ? ", Esc" : ", close box") +
+                                 (nuevo ? ", a new element" : ", the same element"));
+                    const auto [f, c] = celda;
+                    const QString nombreGrilla = QString::fromStdString(grilla);
+                    bool tecleado = false;
+                    fNuevo(e.first, e.second, [&](frmElementoBase& d) {
+                        auto* g = d.findChild<Grilla*>(nombreGrilla);
+                        if (!g || !fEnPantalla(g, &d) || !fTomaTeclas(d, g, f, c)) return;
+                        tecleado = true;
+                        pIrACelda(g, f, c);
+                        pTeclas(g, "11");
+                        pSalirDe(d, g, salida, {});
+                        EXPECT_FALSE(d.isVisible());
+                    });
+                    if (!tecleado) continue;
+                    double esperado = NAN, guardado = NAN;
+                    const auto teclear = [&](frmElementoBase& d) {
+                        auto* g = d.findChild<Grilla*>(nombreGrilla);
+                        ASSERT_NE(g, nullptr);
+                        if (g->Row() != f || g->Col() != c) pIrACelda(g, f, c);
+                        const auto t = fTextoPropio(g, f, c);
+                        if (!t) return;
+                        esperado = fNumeroTecleado(t->toStdString(), 2).value_or(NAN);
+                        pTeclas(g, *t + "\r");
+                        EXPECT_EQ(fNumeroDeCelda(g, f, c), esperado) << g->TextMatrix(f, c).toStdString();
+                        d.CBaceptar->click();
+                        QApplication::processEvents();
+                        EXPECT_FALSE(d.isVisible()) << "not accepted";
+                    };
+                    const auto leer = [&](frmElementoBase& d) {
+                        if (auto* g = d.findChild<Grilla*>(nombreGrilla)) guardado = fNumeroDeCelda(g, f, c);
+                    };
+                    if (nuevo) {
+                        const long k = fNuevo(e.first, e.second, teclear);
+                        if (k == 0 || std::isnan(esperado)) continue;
+                        pConDialogo(e.first, k, leer);
+                    } else {
+                        pConDialogo(e.first, e.second, teclear);
+                        if (std::isnan(esperado)) continue;
+                        pConDialogo(e.first, e.second, leer);
+                    }
+                    EXPECT_EQ(guardado, esperado);
+                    grillas.insert(donde);
+                }
+    }
+    for (const char* g : {"frmCondu1.MSFlexGrid1", "frmCondu4.MSFlexGrid1", "frmCentral.MSFlexGrid1",
+                          "frmUso.MSFlexGrid1", "frmToma.MSFlexGrid1", "frmEmbalse.MSFlexGrid1"})
+        EXPECT_TRUE(grillas.contains(g)) << g;
 }
 
 }  // namespace
