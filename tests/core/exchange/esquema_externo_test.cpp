@@ -574,7 +574,9 @@ TEST_F(EsquemaExterno, LasNegativasDeLaConversionEnElIdiomaDelPlanificador) {
             ASSERT_EQ(interaccion.mostrados.size(), 1u);
             const auto& m = interaccion.mostrados[0];
             EXPECT_EQ(m.texto.rfind(marco, 0), 0u) << m.texto;
-            if (idioma != 1) EXPECT_EQ(m.texto.find(fTexto(c.texto)), std::string::npos) << m.texto;
+            if (idioma != 1) {
+                EXPECT_EQ(m.texto.find(fTexto(c.texto)), std::string::npos) << m.texto;
+            }
             EXPECT_EQ(m.icono, Icono::Exclamacion);
             EXPECT_EQ(m.titulo, titulo);
         }
